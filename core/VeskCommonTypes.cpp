@@ -1,0 +1,1 @@
+#include "VeskCommonTypes.h"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the suite in Release and starts it.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZURI_BUILD_TESTS=OFF
+cmake --build "$root/build/release" -j "$(nproc)"
+if [ -x "$root/build/release/zuriruvoz" ]; then
+  exec "$root/build/release/zuriruvoz" "$@"
+else
+  echo "Built the libraries; the suite window is not part of this build yet."
+fi
