@@ -1,0 +1,75 @@
+#include "VeskBaseModel.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskBaseModelClass, VeskObjectClass)
+
+VeskBaseModelClass::VeskBaseModelClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  saveData.ModifyParent = false;
+}
+
+void VeskBaseModelClass::SetDataPaths(const QString& systemPath, const QString& path,
+                                      const QString& fileName) {
+  baseModelData.DataBaseSystemPath.set(systemPath);
+  baseModelData.DataPath.set(path);
+  baseModelData.FileName.set(fileName);
+}
+
+void VeskBaseModelClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"MVersionNumber"))
+    baseModelData.VersionNumber = std::int32_t(std::lround(XMLTextToReal(value) * 1000));
+  else if (VeskSameText(name, u"VersionNumber"))
+    baseModelData.VersionNumber = XMLTextToInteger(value);
+  else
+    VeskObjectClass::RestoreAttribute(name, value);
+}
+
+void VeskBaseModelClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  if (auto* t = dynamic_cast<VeskBaseModelClass*>(target)) {
+    t->baseModelData.VersionNumber = baseModelData.VersionNumber;
+    t->baseModelData.DataBaseSystemPath = baseModelData.DataBaseSystemPath;
+    t->baseModelData.DataPath = baseModelData.DataPath;
+    t->baseModelData.FileName = baseModelData.FileName;
+  }
+}
+
+void VeskBaseModelClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, baseModelData);
+}
+
+void VeskBaseModelClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, baseModelData, "VeskBaseModelClass");
+}
+
+QByteArray VeskBaseModelClass::SaveToBytes(VeskProgressClass* progress) {
+  VeskXMLWriter writer;
+  writer.StartDocument(true);
+  RenumberComponents();
+  VeskXMLAttributes attributes;
+  SaveXMLAttributes(attributes);
+  const QString element = ClassName();
+  writer.StartElement(element, attributes);
+  SaveXMLObjects(writer, progress);
+  writer.EndElement(element);
+  writer.EndDocument();
+  return writer.ToUtf16LE();
+}
+
+void VeskBaseModelClass::SaveToFile(const QString& fileName, VeskProgressClass* progress) {
+  const QByteArray bytes = SaveToBytes(progress);
+  QSaveFile file(fileName);
+  auto fail = [&](const QString& reason) {
+    file.cancelWriting();
+    throw EFileWriteError(QStringLiteral("Cannot save file \"%1\": %2").arg(fileName, reason));
+  };
+  if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+  if (file.write(bytes) != bytes.size()) fail(file.errorString());
+  if (!file.commit()) fail(file.errorString());
+}

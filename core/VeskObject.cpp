@@ -1,0 +1,236 @@
+#include "VeskObject.h"
+
+#include "VeskXMLWriter.h"
+
+const VeskClassInfo& VeskObjectClass::StaticClassInfo() {
+  static const VeskClassInfo info{"VeskObjectClass", nullptr,
+                                  [](VeskObjectClass* p) -> VeskObjectClass* {
+                                    return new VeskObjectClass(p);
+                                  }};
+  return info;
+}
+
+VeskObjectClass::VeskObjectClass(VeskObjectClass* parent) : p_Parent(parent) {
+  saveData.Name.set(GetDefaultName());
+  saveData.Color = GetDefaultColor();
+}
+
+VeskObjectClass::~VeskObjectClass() = default;
+
+void VeskObjectClass::ApplyDefaultNameAndColor() {
+  saveData.Name.set(GetDefaultName());
+  saveData.Color = GetDefaultColor();
+}
+
+// ---- registry ----
+
+void VeskObjectClass::RegisterClass(const VeskClassInfo& info) {
+  const std::int32_t id = TClassRegistryListClass::Instance().Add(info);
+  if (info.classID == 0) info.classID = id;
+}
+
+std::int32_t VeskObjectClass::GetClassID(const VeskClassInfo& info) {
+  if (info.classID == 0)
+    throw EVeskException(QStringLiteral("Class %1 not registered").arg(QLatin1String(info.className)));
+  return info.classID;
+}
+
+const VeskClassInfo* VeskObjectClass::GetClassReferenceByID(std::int32_t id) {
+  return TClassRegistryListClass::Instance().Find(id);
+}
+
+const VeskClassInfo* VeskObjectClass::GetClassReferenceByName(const QString& name) {
+  return TClassRegistryListClass::Instance().Find(name);
+}
+
+std::unique_ptr<VeskObjectClass> VeskObjectClass::CreateInstance(const VeskClassInfo& info,
+                                                                 VeskObjectClass* parent) {
+  if (!info.create)
+    throw EVeskException(QStringLiteral("Class %1 cannot be created").arg(QLatin1String(info.className)));
+  return std::unique_ptr<VeskObjectClass>(info.create(parent));
+}
+
+// ---- snapshots ----
+
+std::unique_ptr<VeskObjectClass> VeskObjectClass::CreateFromStream(const VeskClassInfo& info,
+                                                                   VeskMemoryStream& stream,
+                                                                   VeskObjectClass* parent) {
+  auto object = CreateInstance(info, parent);
+  object->RestoreIt(parent, stream);
+  return object;
+}
+
+namespace {
+const VeskClassInfo& ClassOfIdentifier(std::int32_t id) {
+  const VeskClassInfo* info = VeskObjectClass::GetClassReferenceByID(id);
+  if (!info) throw EReadError(QStringLiteral("Unknown class identifier %1 in snapshot").arg(id));
+  return *info;
+}
+}  // namespace
+
+std::unique_ptr<VeskObjectClass> VeskObjectClass::RestoreFromStream(VeskMemoryStream& stream,
+                                                                    VeskObjectClass* newParent,
+                                                                    bool performFixUp) {
+  stream.Seek(0);
+  const std::int32_t id = stream.ReadInt32();
+  auto object = CreateFromStream(ClassOfIdentifier(id), stream, newParent);
+  object->RenumberComponents();
+  if (performFixUp) object->FixUp();
+  return object;
+}
+
+std::unique_ptr<VeskObjectClass> VeskObjectClass::Duplicate(VeskObjectClass* newParent,
+                                                            bool performFixUp) {
+  VeskMemoryStream stream;
+  SaveIt(stream);
+  return RestoreFromStream(stream, newParent, performFixUp);
+}
+
+void VeskObjectClass::SaveIt(VeskMemoryStream& stream) {
+  stream.WriteInt32(GetClassID());
+  RenumberComponents();
+  SaveItObjects(stream);
+  StoreSaveData();
+  WriteSaveRecord(stream, saveData);
+}
+
+void VeskObjectClass::SaveItObjects(VeskMemoryStream& stream) { stream.WriteInt32(0); }
+
+void VeskObjectClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  p_Parent = parent;
+  CreateLists();
+  CreateObjects();
+  for (std::int32_t id = stream.ReadInt32(); id != 0; id = stream.ReadInt32()) {
+    auto child = CreateFromStream(ClassOfIdentifier(id), stream, this);
+    RestoreObject(std::move(child));
+  }
+  ReadSaveRecord(stream, saveData, "VeskObjectClass");
+}
+
+void VeskObjectClass::RestoreItUndoRedo(VeskMemoryStream& stream) {
+  stream.Seek(0);
+  stream.ReadInt32();
+  RestoreIt(p_Parent, stream);
+  RenumberComponents();
+  FixUp();
+  SetToCalculate();
+}
+
+void VeskObjectClass::RestoreItUndoRedoItems(VeskMemoryStream& stream) {
+  stream.Seek(0);
+  for (std::int32_t id = stream.ReadInt32(); id != 0; id = stream.ReadInt32())
+    RestoreObject(CreateFromStream(ClassOfIdentifier(id), stream, this));
+}
+
+void VeskObjectClass::RestoreObject(std::unique_ptr<VeskObjectClass>) {}
+
+// ---- XML ----
+
+void VeskObjectClass::SaveToXML(VeskXMLWriter& writer, const QString& elementName) {
+  const QString element = elementName.isEmpty() ? ClassName() : elementName;
+  VeskXMLAttributes attributes;
+  SaveXMLAttributes(attributes);
+  writer.StartElement(element, attributes);
+  SaveXMLObjects(writer, nullptr);
+  writer.EndElement(element);
+}
+
+void VeskObjectClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  StoreSaveData();
+  const QString n = name();
+  if (!VeskSameText(n.trimmed(), GetDefaultName())) attributes.AddText(QStringLiteral("Name"), n);
+}
+
+void VeskObjectClass::SaveXMLObjects(VeskXMLWriter&, VeskProgressClass*) { saveData.Modified = false; }
+
+void VeskObjectClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"Name"))
+    saveData.Name.set(DecodeXMLText(value));
+  else if (VeskSameText(name, u"Color"))
+    saveData.Color = XMLTextToInteger(value);
+  else if (VeskSameText(name, u"SaveNumber"))
+    saveData.SaveNumber = XMLTextToInteger(value);
+  else if (VeskSameText(name, u"Visible"))
+    saveData.Visible = XMLTextToBoolean(value);
+}
+
+void VeskObjectClass::RestoreRecord(const QString&, bool, const QString&, const QString&) {}
+
+// ---- life cycle ----
+
+void VeskObjectClass::CreateLists() { p_ReferenceList.Clear(); }
+
+void VeskObjectClass::ClearLists() { p_ReferenceList.Clear(); }
+
+void VeskObjectClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  RenumberComponents();
+  if (copyName) target->setName(name());
+  target->setColor(color());
+}
+
+void VeskObjectClass::PasteDrawPropertiesTo(VeskObjectClass* target) { target->setVisible(visible()); }
+
+// ---- change propagation ----
+
+void VeskObjectClass::SetModified() {
+  if (!saveData.ModifySelf) return;
+  saveData.Modified = true;
+  if (p_Parent && saveData.ModifyParent) p_Parent->SetModified();
+  saveData.JustModified = true;
+}
+
+void VeskObjectClass::SetToCalculate() {
+  if (!saveData.ModifySelf) return;
+  saveData.Calculated = false;
+  if (p_Parent && saveData.ModifyParent) p_Parent->SetToCalculate();
+}
+
+void VeskObjectClass::SetToRedraw() {
+  if (saveData.ModifySelf && saveData.ModifyParent && p_Parent) p_Parent->SetToRedraw();
+}
+
+// ---- properties ----
+
+void VeskObjectClass::setName(const QString& value) {
+  if (value == name()) return;
+  saveData.Name.set(value);
+  SetModified();
+}
+
+void VeskObjectClass::setColor(TColor value) {
+  if (saveData.Color != value) saveData.Color = value;
+}
+
+void VeskObjectClass::setVisible(bool value) {
+  if (saveData.Visible != value) saveData.Visible = value;
+}
+
+TVeskRectF VeskObjectClass::InitBoundingRect() const {
+  TVeskRectF r;
+  r.Left = 100000;
+  r.Top = -100000;
+  r.Right = -100000;
+  r.Bottom = 100000;
+  return r;
+}
+
+TVeskVolumeF VeskObjectClass::InitBoundingVolume() const {
+  TVeskVolumeF v;
+  v.Left = 100000;
+  v.Top = -100000;
+  v.Front = -100000;
+  v.Right = -100000;
+  v.Bottom = 100000;
+  v.Back = 100000;
+  return v;
+}
+
+void VeskObjectClass::AddReference(VeskObjectClass* object) {
+  if (!HasAsReference(object)) p_ReferenceList.Add(object);
+}
+
+VeskObjectClass* VeskObjectClass::GetParent(const VeskClassInfo& classReference) const {
+  for (VeskObjectClass* p = p_Parent; p; p = p->p_Parent)
+    if (p->IsA(classReference)) return p;
+  return nullptr;
+}

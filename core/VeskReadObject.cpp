@@ -1,0 +1,259 @@
+#include "VeskReadObject.h"
+
+#include <expat.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "VeskProgress.h"
+
+namespace {
+
+struct ParseContext {
+  VeskReadXMLObjectClass* reader;
+  XML_Parser parser;
+  std::exception_ptr failure;
+};
+
+// Exceptions must not unwind through the parser's C frames: they are kept
+// and raised again once the parser has stopped.
+void XMLCALL StartHandler(void* data, const XML_Char* name, const XML_Char** atts) {
+  auto* ctx = static_cast<ParseContext*>(data);
+  if (ctx->failure) return;
+  try {
+    VeskXMLAttributeList attributes;
+    for (int i = 0; atts[i]; i += 2)
+      attributes.emplace_back(QString::fromUtf8(atts[i]), QString::fromUtf8(atts[i + 1]));
+    ctx->reader->OnStartElement(QString::fromUtf8(name), attributes);
+  } catch (...) {
+    ctx->failure = std::current_exception();
+    XML_StopParser(ctx->parser, XML_FALSE);
+  }
+}
+
+void XMLCALL EndHandler(void* data, const XML_Char* name) {
+  auto* ctx = static_cast<ParseContext*>(data);
+  if (ctx->failure) return;
+  try {
+    ctx->reader->OnEndElement(QString::fromUtf8(name));
+  } catch (...) {
+    ctx->failure = std::current_exception();
+    XML_StopParser(ctx->parser, XML_FALSE);
+  }
+}
+
+const QString kInvalidToken = QStringLiteral("not well-formed (invalid token)");
+
+}  // namespace
+
+qint64 VeskReadXMLObjectClass::CurrentByteIndex() const {
+  if (!p_Parser) return -1;
+  return qint64(XML_GetCurrentByteIndex(static_cast<XML_Parser>(p_Parser)));
+}
+
+void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader) {
+  XML_Parser parser = XML_ParserCreate(nullptr);
+  if (!parser) throw EVeskException(QStringLiteral("Out of memory"));
+  ParseContext ctx{&reader, parser, nullptr};
+  XML_SetUserData(parser, &ctx);
+  XML_SetElementHandler(parser, StartHandler, EndHandler);
+  reader.p_Parser = parser;
+  const XML_Status status = XML_Parse(parser, data.constData(), int(data.size()), XML_TRUE);
+  QString message;
+  qint64 line = 0, column = 0;
+  if (status == XML_STATUS_ERROR && !ctx.failure) {
+    message = QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser)));
+    line = qint64(XML_GetCurrentLineNumber(parser));
+    column = qint64(XML_GetCurrentColumnNumber(parser));
+  }
+  reader.p_Parser = nullptr;
+  XML_ParserFree(parser);
+  if (ctx.failure) std::rethrow_exception(ctx.failure);
+  if (status == XML_STATUS_ERROR) throw ESAXParseException(message, line, column);
+}
+
+// ---- VeskReadObjectClass ----
+
+VeskReadObjectClass::VeskReadObjectClass(VeskObjectClass* readerObject, VeskObjectClass* parent)
+    : FReaderObject(readerObject), p_Parent(parent) {
+  p_stack.resize(20);
+}
+
+VeskReadObjectClass::~VeskReadObjectClass() {
+  // Objects of elements that never ended belong to nobody else; free the
+  // deepest first, as their parents may still be on the stack.
+  while (p_stackIndex > 0) p_stack[size_t(p_stackIndex--)].reset();
+}
+
+VeskObjectClass* VeskReadObjectClass::TopOfStack() const {
+  return p_stackIndex == 0 ? p_Parent : p_stack[size_t(p_stackIndex)].get();
+}
+
+VeskObjectClass* VeskReadObjectClass::StackItem(int index) const {
+  if (index == 0) return p_Parent;
+  if (index < 0 || index > p_stackIndex) return nullptr;
+  return p_stack[size_t(index)].get();
+}
+
+std::unique_ptr<VeskObjectClass> VeskReadObjectClass::TakeTopObject() {
+  p_topObject = nullptr;
+  return std::move(p_ownedTop);
+}
+
+void VeskReadObjectClass::ClearTopObject() {
+  p_ownedTop.reset();
+  p_topObject = nullptr;
+}
+
+void VeskReadObjectClass::PushObject(std::unique_ptr<VeskObjectClass> object) {
+  if (p_stackIndex + 1 > MaxDepth)
+    throw EVeskException(
+        QStringLiteral("The file nests its elements more than %1 levels deep.").arg(MaxDepth));
+  ++p_stackIndex;
+  if (size_t(p_stackIndex) >= p_stack.size()) p_stack.resize(p_stack.size() + 4);
+  if (p_stackIndex == 1) p_topObject = object.get();
+  p_stack[size_t(p_stackIndex)] = std::move(object);
+}
+
+std::unique_ptr<VeskObjectClass> VeskReadObjectClass::PopObject() {
+  if (p_stackIndex == 0) return nullptr;
+  return std::move(p_stack[size_t(p_stackIndex--)]);
+}
+
+void VeskReadObjectClass::TranslateAttribute(VeskObjectClass*, QString&, QString&) {}
+
+void VeskReadObjectClass::RestoreAttributes(VeskObjectClass* object,
+                                            const VeskXMLAttributeList& attributes) {
+  for (const auto& [n, v] : attributes) {
+    QString name = n, value = v;
+    TranslateAttribute(object, name, value);
+    object->RestoreAttribute(name, value);
+  }
+}
+
+void VeskReadObjectClass::RestoreRecordAttributes(VeskObjectClass* owner, const QString& elementName,
+                                                  const VeskXMLAttributeList& attributes) {
+  if (!owner) return;
+  bool first = true;
+  for (const auto& [n, v] : attributes) {
+    owner->RestoreRecord(elementName, first, v, n);
+    first = false;
+  }
+}
+
+std::unique_ptr<VeskObjectClass> VeskReadObjectClass::CreateElementObject(const QString& elementName,
+                                                                          VeskObjectClass* parent) {
+  const QString lookup = p_stackIndex == 0 ? elementName : classReferencePrefix + elementName;
+  const VeskClassInfo* info = VeskObjectClass::GetClassReferenceByName(lookup);
+  if (!info || !info->create) return nullptr;
+  return VeskObjectClass::CreateInstance(*info, parent);
+}
+
+void VeskReadObjectClass::OnStartElement(const QString& elementName,
+                                         const VeskXMLAttributeList& attributes) {
+  VeskObjectClass* parent = TopOfStack();
+  auto object = CreateElementObject(elementName, parent);
+  FCurrentObject = object.get();
+  if (object)
+    RestoreAttributes(object.get(), attributes);
+  else
+    RestoreRecordAttributes(parent, elementName, attributes);
+  PushObject(std::move(object));
+}
+
+void VeskReadObjectClass::OnEndElement(const QString&) {
+  std::unique_ptr<VeskObjectClass> object = PopObject();
+  FCurrentObject = object.get();
+  if (!object) return;
+  AfterReadObject(object.get());
+  object->RestoreXMLDone();
+  if (p_stackIndex >= 1) {
+    if (VeskObjectClass* owner = p_stack[size_t(p_stackIndex)].get())
+      owner->RestoreObject(std::move(object));
+    // Objects under an element of no class belong to nobody; they are freed.
+  } else {
+    p_ownedTop = std::move(object);
+    p_topObject = p_ownedTop.get();
+  }
+  FCurrentObject = nullptr;
+}
+
+// ---- loader ----
+
+std::unique_ptr<VeskReadObjectClass> ParseModelStream(const QByteArray& data,
+                                                      VeskReaderFactory readerClass,
+                                                      VeskObjectClass* readerObject,
+                                                      VeskProgressClass* progress,
+                                                      VeskObjectClass* parent,
+                                                      const QString& classNamePrefix) {
+  std::unique_ptr<VeskReadObjectClass> reader =
+      readerClass ? readerClass(readerObject, parent)
+                  : std::make_unique<VeskReadObjectClass>(readerObject, parent);
+  reader->classReferencePrefix = classNamePrefix;
+  reader->FProgress = progress;
+  if (progress) {
+    progress->setMin(0);
+    progress->setMax(100);
+  }
+  ParseXMLStream(data, *reader);
+  return reader;
+}
+
+QByteArray CopyTextLines(const QByteArray& input) {
+  constexpr qsizetype Piece = 1000;
+  QByteArray out;
+  out.reserve(input.size() + input.size() / 16 + 2);
+  QByteArray line;
+  qsizetype pos = 0;
+  const qsizetype n = input.size();
+  while (pos < n) {
+    line.clear();
+    // The first byte of a line is dropped when it is a line feed and kept
+    // otherwise, even a carriage return; the line then ends at the next CR.
+    const char first = input[pos++];
+    if (first != '\n') line.append(first);
+    while (pos < n) {
+      const char c = input[pos++];
+      if (c == '\r') break;
+      line.append(c);
+    }
+    for (qsizetype p = 0; p < line.size(); p += Piece) {
+      const qsizetype len = std::min(Piece, line.size() - p);
+      const char* chunk = line.constData() + p;
+      const void* zero = std::memchr(chunk, 0, size_t(len));
+      out.append(chunk, zero ? static_cast<const char*>(zero) - chunk : len);
+    }
+    out.append("\r\n", 2);
+  }
+  return out;
+}
+
+std::unique_ptr<VeskReadObjectClass> LoadXMLFile(const QString& fileName, VeskReaderFactory readerClass,
+                                                 VeskObjectClass* readerObject,
+                                                 VeskProgressClass* progress, VeskObjectClass* parent,
+                                                 const QString& classNamePrefix) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray data = file.readAll();
+  file.close();
+  try {
+    return ParseModelStream(data, readerClass, readerObject, progress, parent, classNamePrefix);
+  } catch (const ESAXParseException& e) {
+    if (e.parserMessage() != kInvalidToken)
+      throw ESAXParseException(e.parserMessage(), e.line(), e.column(), fileName);
+  }
+  // Files with stray bytes in a one-byte encoding parse once more, rebuilt line by line.
+  try {
+    return ParseModelStream(CopyTextLines(data), readerClass, readerObject, progress, parent,
+                            classNamePrefix);
+  } catch (const ESAXParseException& e) {
+    throw ESAXParseException(e.parserMessage(), e.line(), e.column(), fileName);
+  }
+}
+
+std::unique_ptr<VeskReadObjectClass> LoadModelFile(const QString& fileName, VeskReaderFactory readerClass,
+                                                   VeskObjectClass* readerObject,
+                                                   VeskProgressClass* progress, VeskObjectClass* parent,
+                                                   const QString& classNamePrefix) {
+  return LoadXMLFile(fileName, readerClass, readerObject, progress, parent, classNamePrefix);
+}

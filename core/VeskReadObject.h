@@ -1,0 +1,121 @@
+#pragma once
+// Rebuilding object trees from XML files: one loader reads every file of the
+// system. Each element names the class of its object; its attributes feed the
+// object and the finished object is handed to the object of the enclosing
+// element.
+#include <QByteArray>
+#include <QString>
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "VeskObject.h"
+
+class VeskProgressClass;
+using VeskXMLAttributeList = std::vector<std::pair<QString, QString>>;
+
+// Parse base: runs expat and passes on the start and end of each element.
+class VeskReadXMLObjectClass {
+ public:
+  virtual ~VeskReadXMLObjectClass() = default;
+  virtual void OnStartElement(const QString& elementName, const VeskXMLAttributeList& attributes) = 0;
+  virtual void OnEndElement(const QString& elementName) = 0;
+  // Position of the parser in its input in bytes; -1 outside a parse.
+  qint64 CurrentByteIndex() const;
+
+ private:
+  friend void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader);
+  void* p_Parser = nullptr;
+};
+
+// Runs the parser over the bytes. A fatal parse error raises ESAXParseException
+// with the parser's message and position; an exception raised by the reader
+// passes through unchanged.
+void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader);
+
+class VeskReadObjectClass : public VeskReadXMLObjectClass {
+ public:
+  // Files nest a few levels deep; anything deeper is refused as damaged.
+  static constexpr int MaxDepth = 1000;
+
+  VeskReadObjectClass(VeskObjectClass* readerObject, VeskObjectClass* parent);
+  ~VeskReadObjectClass() override;
+
+  void OnStartElement(const QString& elementName, const VeskXMLAttributeList& attributes) override;
+  void OnEndElement(const QString& elementName) override;
+  // The name and value an attribute is read under; readers of older files
+  // translate them here.
+  virtual void TranslateAttribute(VeskObjectClass* object, QString& name, QString& value);
+  virtual void AfterReadObject(VeskObjectClass* /*object*/) {}
+
+  // The object of the root element; TakeTopObject hands it to the caller.
+  VeskObjectClass* topObject() const { return p_topObject; }
+  std::unique_ptr<VeskObjectClass> TakeTopObject();
+  void ClearTopObject();
+
+  VeskObjectClass* TopOfStack() const;
+  VeskObjectClass* StackItem(int index) const;  // depth 1 is the root's object
+  int stackIndex() const { return p_stackIndex; }
+
+  void PushObject(std::unique_ptr<VeskObjectClass> object);
+  std::unique_ptr<VeskObjectClass> PopObject();
+  void RestoreAttributes(VeskObjectClass* object, const VeskXMLAttributeList& attributes);
+  void RestoreRecordAttributes(VeskObjectClass* owner, const QString& elementName,
+                               const VeskXMLAttributeList& attributes);
+
+  QString classReferencePrefix;
+  VeskObjectClass* FCurrentObject = nullptr;
+  VeskProgressClass* FProgress = nullptr;
+  VeskObjectClass* FReaderObject = nullptr;
+
+ protected:
+  // Constructs the object of an element, or none when no class has its name.
+  virtual std::unique_ptr<VeskObjectClass> CreateElementObject(const QString& elementName,
+                                                               VeskObjectClass* parent);
+
+ private:
+  VeskObjectClass* p_Parent;
+  std::vector<std::unique_ptr<VeskObjectClass>> p_stack;  // entry 0 unused: the parent
+  int p_stackIndex = 0;
+  VeskObjectClass* p_topObject = nullptr;
+  std::unique_ptr<VeskObjectClass> p_ownedTop;
+};
+
+using VeskReaderFactory = std::unique_ptr<VeskReadObjectClass> (*)(VeskObjectClass* readerObject,
+                                                                   VeskObjectClass* parent);
+
+template <class Reader>
+std::unique_ptr<VeskReadObjectClass> VeskMakeReader(VeskObjectClass* readerObject,
+                                                    VeskObjectClass* parent) {
+  return std::make_unique<Reader>(readerObject, parent);
+}
+
+// Reads a file of the system into its object tree. Returns none when the file
+// does not exist or cannot be opened; a file that exists but is damaged raises
+// ESAXParseException naming the file, with the parser's message, line and
+// column. A too-new version or a value that does not convert passes through.
+// The caller takes topObject and calls FixUp on it.
+std::unique_ptr<VeskReadObjectClass> LoadModelFile(const QString& fileName,
+                                                   VeskReaderFactory readerClass = nullptr,
+                                                   VeskObjectClass* readerObject = nullptr,
+                                                   VeskProgressClass* progress = nullptr,
+                                                   VeskObjectClass* parent = nullptr,
+                                                   const QString& classNamePrefix = QString());
+std::unique_ptr<VeskReadObjectClass> LoadXMLFile(const QString& fileName,
+                                                 VeskReaderFactory readerClass = nullptr,
+                                                 VeskObjectClass* readerObject = nullptr,
+                                                 VeskProgressClass* progress = nullptr,
+                                                 VeskObjectClass* parent = nullptr,
+                                                 const QString& classNamePrefix = QString());
+std::unique_ptr<VeskReadObjectClass> ParseModelStream(const QByteArray& data,
+                                                      VeskReaderFactory readerClass,
+                                                      VeskObjectClass* readerObject,
+                                                      VeskProgressClass* progress,
+                                                      VeskObjectClass* parent,
+                                                      const QString& classNamePrefix);
+
+// Byte copy with every line end made CR LF and the text after a zero byte
+// dropped up to the end of its 1000-byte piece; used to retry files with
+// stray bytes.
+QByteArray CopyTextLines(const QByteArray& input);

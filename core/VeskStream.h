@@ -1,0 +1,46 @@
+#pragma once
+// In-memory byte stream for binary snapshots (copy, paste, undo).
+#include <QByteArray>
+#include <cstdint>
+#include <cstring>
+#include "VeskExceptions.h"
+
+class VeskMemoryStream {
+ public:
+  void Write(const void* data, qsizetype count) {
+    if (count <= 0) return;
+    if (p_Position == p_Data.size()) {
+      p_Data.append(static_cast<const char*>(data), count);
+    } else {
+      if (p_Position + count > p_Data.size()) p_Data.resize(p_Position + count);
+      std::memcpy(p_Data.data() + p_Position, data, size_t(count));
+    }
+    p_Position += count;
+  }
+  void Read(void* data, qsizetype count) {
+    if (count <= 0) return;
+    if (p_Position + count > p_Data.size())
+      throw EReadError(QStringLiteral("Stream read error"));
+    std::memcpy(data, p_Data.constData() + p_Position, size_t(count));
+    p_Position += count;
+  }
+  void WriteInt32(std::int32_t v) { Write(&v, sizeof v); }
+  std::int32_t ReadInt32() {
+    std::int32_t v;
+    Read(&v, sizeof v);
+    return v;
+  }
+  qsizetype position() const { return p_Position; }
+  void Seek(qsizetype pos) { p_Position = qBound<qsizetype>(0, pos, p_Data.size()); }
+  qsizetype size() const { return p_Data.size(); }
+  void Clear() {
+    p_Data.clear();
+    p_Position = 0;
+  }
+  const QByteArray& data() const { return p_Data; }
+  QByteArray& data() { return p_Data; }
+
+ private:
+  QByteArray p_Data;
+  qsizetype p_Position = 0;
+};
