@@ -3,6 +3,7 @@
 // items, each item with leaves. It follows the pattern every data class of
 // the system uses: a save record per class level, XML attributes written
 // when they differ from their defaults, children in owned typed lists.
+#include "QtPrinters.h"
 #include "VeskBaseModel.h"
 #include "VeskXMLWriter.h"
 
@@ -83,7 +84,7 @@ class TestItemClass : public VeskObjectClass {
     a.AddIntegerIfNot(QStringLiteral("Count"), itemData.Count, 0);
     a.AddRealIfNot(QStringLiteral("Factor"), itemData.Factor, 1.0);
     a.AddBooleanIfNot(QStringLiteral("Flag"), itemData.Flag, false);
-    a.AddTextIfNot(QStringLiteral("Note"), itemData.Note.text(), QString());
+    if (!itemData.Note.text().isEmpty()) a.AddLines(QStringLiteral("Note"), itemData.Note.text());
   }
   void SaveXMLObjects(VeskXMLWriter& w, VeskProgressClass* p) override {
     for (const auto& leaf : leaves) leaf->SaveToXML(w);

@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "TestClasses.h"
+#include "VeskReadObject.h"
+
+namespace {
+
+QByteArray Utf16(const QString& s) {
+  return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
+class XmlTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { RegisterTestClasses(); }
+  QString Write(const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  }
+  // Parses a document held as text; written the way the system writes files.
+  std::unique_ptr<VeskReadObjectClass> Parse(const QString& xml, const QString& prefix = QString(),
+                                             VeskObjectClass* parent = nullptr) {
+    return ParseModelStream(Utf16(xml), nullptr, nullptr, nullptr, parent, prefix);
+  }
+  QTemporaryDir dir;
+};
+
+const QString kHead = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n");
+
+TEST_F(XmlTest, BareBaseModelIsTwoUtf16Lines) {
+  VeskBaseModelClass model(nullptr);
+  const QString path = dir.filePath(QStringLiteral("bare.3dta"));
+  model.SaveToFile(path, nullptr);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), Utf16(kHead + QStringLiteral("<VeskBaseModelClass/>\r\n")));
+}
+
+TEST_F(XmlTest, TreeWritesTheSharedTextForms) {
+  auto model = std::make_unique<TestModelClass>(nullptr);
+  TestItemClass* item = model->AddItem(QStringLiteral("A & \"B\" <C>"));
+  item->itemData.Flag = true;
+  item->itemData.Note.set(QStringLiteral("one\r\ntwo"));
+  item->AddLeaf(1e-7);  // within 1e-6 of its default: not written
+  item->AddLeaf(2e-6);
+  const QString text = QString::fromUtf16(
+      reinterpret_cast<const char16_t*>(model->SaveToBytes().constData()), model->SaveToBytes().size() / 2);
+  EXPECT_EQ(text, kHead +
+                      "<TestModelClass VersionNumber=\"3064\">\r\n"
+                      "  <TestItemClass Name=\"A ^1^ ^2^B^2^ ^3^C^4^\" Flag=\"-1\" Note=\"one@&amp;two\">\r\n"
+                      "    <TestLeafClass/>\r\n"
+                      "    <TestLeafClass Length=\"2E-6\"/>\r\n"
+                      "  </TestItemClass>\r\n"
+                      "</TestModelClass>\r\n");
+}
+
+TEST_F(XmlTest, RealTextForms) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},          {1, "1"},           {-2.5, "-2.5"},
+      {0.1, "0.1"},      {1200.75, "1200.75"}, {0.0001, "0.0001"},
+      {0.00001, "1E-5"}, {-1.5e-7, "-1.5E-7"}, {1e15, "1E15"},
+      {123456789012345.0, "123456789012345"},   {1.0 / 3, "0.333333333333333"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XMLRealText(c.value), QLatin1String(c.text)) << c.value;
+  EXPECT_DOUBLE_EQ(XMLTextToReal(QStringLiteral("1,5")), 1.5);  // older files
+  EXPECT_DOUBLE_EQ(XMLTextToReal(QStringLiteral("2E-6")), 2e-6);
+  EXPECT_THROW(XMLTextToReal(QStringLiteral("abc")), EConvertError);
+  EXPECT_THROW(XMLTextToInteger(QStringLiteral("abc")), EConvertError);
+}
+
+TEST_F(XmlTest, BooleanTextForms) {
+  EXPECT_EQ(XMLBooleanText(true), QStringLiteral("-1"));
+  EXPECT_EQ(XMLBooleanText(false), QStringLiteral("0"));
+  for (const char* t : {"-1", "1", "7", "True", "TRUE"}) EXPECT_TRUE(XMLTextToBoolean(QLatin1String(t))) << t;
+  for (const char* t : {"0", "false", "False"}) EXPECT_FALSE(XMLTextToBoolean(QLatin1String(t))) << t;
+}
+
+TEST_F(XmlTest, SystemEscapes) {
+  EXPECT_EQ(EncodeXMLText(QStringLiteral("A & \"B\" <C>")), QStringLiteral("A ^1^ ^2^B^2^ ^3^C^4^"));
+  EXPECT_EQ(DecodeXMLText(QStringLiteral("say ^2^hi^2^")), QStringLiteral("say \"hi\""));
+  EXPECT_EQ(DecodeXMLLines(EncodeXMLLines(QStringLiteral("a\r\nb"))), QStringLiteral("a\r\nb"));
+}
+
+TEST_F(XmlTest, NameEqualToTheDefaultIsNotWritten) {
+  VeskObjectClass o(nullptr);
+  for (const char* n : {"", "  "}) {
+    o.saveData.Name.set(QLatin1String(n));
+    VeskXMLAttributes a;
+    o.SaveXMLAttributes(a);
+    EXPECT_EQ(a.count(), 0) << n;
+  }
+}
+
+// No text may change the structure of a file: characters XML reserves are
+// escaped beneath the system's own escapes, and control characters too.
+TEST_F(XmlTest, HostileTextsRoundTripWithoutChangingTheStructure) {
+  const QString hostile[] = {
+      QStringLiteral("x\"/><TestItemClass Name=\"y"),
+      QStringLiteral("tab\there & ^1^ raw"),
+      QStringLiteral("bell\x07 and nul"),
+  };
+  TestModelClass model(nullptr);
+  for (const QString& h : hostile) model.AddItem(h)->itemData.Note.set(h);
+  const QString path = dir.filePath(QStringLiteral("hostile.xml"));
+  model.SaveToFile(path, nullptr);
+  auto reader = LoadModelFile(path);
+  ASSERT_TRUE(reader);
+  auto* back = static_cast<TestModelClass*>(reader->topObject());
+  ASSERT_EQ(back->items.count(), 3);
+  EXPECT_EQ(back->items.GetItem(1)->name(), hostile[0]);
+  // "^1^" typed by a user reads back as "&": the system's escapes are its own.
+  EXPECT_EQ(back->items.GetItem(2)->name(), QStringLiteral("tab\there & & raw"));
+  EXPECT_EQ(back->items.GetItem(3)->name(), QStringLiteral("bell and nul"));
+}
+
+TEST_F(XmlTest, TreeRoundTripsThroughAFileAndSavingClearsModified) {
+  TestModelClass model(nullptr);
+  model.modelData.Revision = 3;
+  TestItemClass* a = model.AddItem(QStringLiteral("A"));
+  a->itemData.Count = 12;
+  a->itemData.Factor = 0.85;
+  a->itemData.Note.set(QStringLiteral("first\r\nsecond"));
+  a->AddLeaf(3600)->SetModified();
+  model.AddItem(QStringLiteral("B"))->AddLeaf(-0.5);
+  ASSERT_TRUE(model.modified());
+  const QString path = dir.filePath(QStringLiteral("model.3dta"));
+  model.SaveToFile(path, nullptr);
+  EXPECT_FALSE(model.modified());
+  EXPECT_FALSE(a->modified());
+  EXPECT_FALSE(a->leaves.GetItem(1)->modified());
+
+  auto reader = LoadModelFile(path);
+  ASSERT_TRUE(reader);
+  std::unique_ptr<VeskObjectClass> top = reader->TakeTopObject();
+  auto* back = dynamic_cast<TestModelClass*>(top.get());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->versionNumber(), 3064);
+  EXPECT_EQ(back->modelData.Revision, 3);
+  ASSERT_EQ(back->items.count(), 2);
+  const TestItemClass* x = back->items.GetItem(1);
+  EXPECT_EQ(x->name(), QStringLiteral("A"));
+  EXPECT_EQ(x->itemData.Count, 12);
+  EXPECT_DOUBLE_EQ(x->itemData.Factor, 0.85);
+  EXPECT_EQ(x->itemData.Note.text(), QStringLiteral("first\r\nsecond"));
+  EXPECT_EQ(x->parent(), back);
+  EXPECT_DOUBLE_EQ(x->leaves.GetItem(1)->leafData.Length, 3600);
+  EXPECT_DOUBLE_EQ(back->items.GetItem(2)->leaves.GetItem(1)->leafData.Length, -0.5);
+
+  // Saving what was read gives the same bytes.
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(back->SaveToBytes(), f.readAll());
+}
+
+class FailingModel : public TestModelClass {
+ public:
+  using TestModelClass::TestModelClass;
+  void SaveXMLObjects(VeskXMLWriter& w, VeskProgressClass* p) override {
+    TestModelClass::SaveXMLObjects(w, p);
+    if (fail) throw EVeskException(QStringLiteral("write failed"));
+  }
+  bool fail = false;
+};
+
+TEST_F(XmlTest, AFailedSaveKeepsThePreviousFile) {
+  FailingModel model(nullptr);
+  model.AddItem(QStringLiteral("kept"));
+  const QString path = dir.filePath(QStringLiteral("job.3MOD"));
+  model.SaveToFile(path, nullptr);
+  auto contents = [&] {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  };
+  const QByteArray old = contents();
+
+  model.AddItem(QStringLiteral("lost"));
+  model.fail = true;
+  EXPECT_THROW(model.SaveToFile(path, nullptr), EVeskException);
+  EXPECT_EQ(contents(), old);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("job.3MOD")});
+
+  // A folder that cannot be written to (not for root, who writes anyway).
+  model.fail = false;
+  if (::geteuid() != 0) {
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    try {
+      model.SaveToFile(path, nullptr);
+      ADD_FAILURE() << "no error";
+    } catch (const EFileWriteError& e) {
+      EXPECT_TRUE(e.message().contains(path));
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(contents(), old);
+  }
+  // A target that is a folder cannot be replaced by a file.
+  const QString folderPath = dir.filePath(QStringLiteral("folder.3MOD"));
+  QDir().mkdir(folderPath);
+  EXPECT_THROW(model.SaveToFile(folderPath, nullptr), EFileWriteError);
+}
+
+TEST_F(XmlTest, MismatchedAndUnbalancedElementsAreRefused) {
+  VeskXMLWriter w;
+  w.StartDocument();
+  w.StartElement(QStringLiteral("A"), {});
+  try {
+    w.EndElement(QStringLiteral("B"));
+    FAIL();
+  } catch (const EVeskException& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("Mismatched element: B vs A"));
+  }
+  try {
+    w.EndDocument();
+    FAIL();
+  } catch (const EVeskException& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("Open elements at end of document"));
+  }
+}
+
+// ---- reading ----
+
+TEST_F(XmlTest, AttributeNamesIgnoreCaseAndUnknownOnesAreSkipped) {
+  auto r = Parse(kHead + "<TestItemClass name=\"n1\" COUNT=\"4\" Whatever=\"x\"/>");
+  auto* item = static_cast<TestItemClass*>(r->topObject());
+  EXPECT_EQ(item->name(), QStringLiteral("n1"));
+  EXPECT_EQ(item->itemData.Count, 4);
+}
+
+TEST_F(XmlTest, MVersionNumberIsReadInThousandths) {
+  auto r = Parse(kHead + "<VeskBaseModelClass MVersionNumber=\"3.049\"/>");
+  EXPECT_EQ(static_cast<VeskBaseModelClass*>(r->topObject())->versionNumber(), 3049);
+}
+
+TEST_F(XmlTest, UnknownRootGivesNoTopObject) {
+  auto r = Parse(kHead + "<Nothing><TestItemClass/></Nothing>");
+  EXPECT_EQ(r->topObject(), nullptr);
+}
+
+// Records without a class of their own reach the enclosing object.
+class RecordCollector : public VeskObjectClass {
+  VESK_CLASS(RecordCollector)
+ public:
+  using VeskObjectClass::VeskObjectClass;
+  void RestoreRecord(const QString& rec, bool first, const QString& value, const QString& attr) override {
+    seen << QStringLiteral("%1:%2:%3=%4").arg(rec).arg(first).arg(attr, value);
+  }
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override { children.Add(std::move(child)); }
+  QStringList seen;
+  VeskObjectListClass children;
+};
+VESK_CLASS_IMPL(RecordCollector, VeskObjectClass)
+
+TEST_F(XmlTest, ElementsOfNoClassFeedTheEnclosingObjectsRecords) {
+  static bool registered = false;
+  if (!registered) VeskObjectClass::RegisterClass(RecordCollector::StaticClassInfo());
+  registered = true;
+  auto r = Parse(kHead +
+                 "<RecordCollector><Point X=\"1\" Y=\"2\"/><Point X=\"3\"/>"
+                 "<Wrapper><TestItemClass Name=\"orphan\"/></Wrapper><TestLeafClass/></RecordCollector>");
+  auto* c = static_cast<RecordCollector*>(r->topObject());
+  EXPECT_EQ(c->seen, QStringList({"Point:1:X=1", "Point:0:Y=2", "Point:1:X=3"}));
+  // The item inside the unknown element belongs to nobody; only the leaf arrives.
+  ASSERT_EQ(c->children.count(), 1);
+  EXPECT_TRUE(c->children.GetItem(1)->IsA(TestLeafClass::StaticClassInfo()));
+}
+
+TEST_F(XmlTest, PrefixAppliesBelowTheRootOnly) {
+  auto r = Parse(kHead + "<TestModelClass><ItemClass/></TestModelClass>", QStringLiteral("Test"));
+  auto* m = dynamic_cast<TestModelClass*>(r->topObject());
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->items.count(), 1);
+}
+
+TEST_F(XmlTest, DeepNestingGrowsTheStackAndTooDeepIsRefused) {
+  auto nested = [](int depth) {
+    QString s = kHead;
+    for (int i = 0; i < depth; ++i) s += QStringLiteral("<VeskObjectClass>");
+    for (int i = 0; i < depth; ++i) s += QStringLiteral("</VeskObjectClass>");
+    return s;
+  };
+  EXPECT_NE(Parse(nested(25))->topObject(), nullptr);
+  EXPECT_THROW(Parse(nested(VeskReadObjectClass::MaxDepth + 1)), EVeskException);
+}
+
+TEST_F(XmlTest, CopyTextLinesRewritesLineEndsAndCutsAtZeroBytes) {
+  EXPECT_EQ(CopyTextLines("ab\r\ncd"), QByteArray("ab\r\ncd\r\n"));
+  EXPECT_EQ(CopyTextLines("ab\ncd"), QByteArray("ab\ncd\r\n"));
+  EXPECT_EQ(CopyTextLines(QByteArray("ab\0cd\rx", 7)), QByteArray("ab\r\nx\r\n"));
+  QByteArray longLine(1500, 'a');
+  longLine[10] = 0;  // cuts the first 1000-byte piece, not the second
+  EXPECT_EQ(CopyTextLines(longLine), QByteArray(10, 'a') + QByteArray(500, 'a') + "\r\n");
+}
+
+// ---- the loader and bad input ----
+
+TEST_F(XmlTest, MissingFileIsNoResult) {
+  EXPECT_EQ(LoadModelFile(dir.filePath(QStringLiteral("absent.3MOD"))), nullptr);
+}
+
+TEST_F(XmlTest, InvalidByteInAOneByteFileIsRetriedOnce) {
+  // A stray byte that is no UTF-8 (an old single-byte file) parses on the retry
+  // only when the rebuilt copy drops it: here a zero byte ends its piece.
+  QByteArray bytes("<?xml version=\"1.0\"?>\r\n<TestItemClass Name=\"ok\"/>\0\x01junk", 52);
+  auto r = LoadModelFile(Write(QStringLiteral("stray.xml"), bytes));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->topObject()->name(), QStringLiteral("ok"));
+}
+
+TEST_F(XmlTest, DamagedFilesRaiseAParseErrorNamingTheFile) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty", QByteArray()},
+      {"truncated", Utf16(kHead + "<TestModelClass><TestItemClass Name=\"a\"/>")},
+      {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"utf16 with invalid token", Utf16(kHead + "<TestItemClass Name=\"a\" <>/>")},
+      {"wrong encoding", QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><A N=\"\xff\xfe\"/>")},
+      {"two roots", Utf16(kHead + "<A/><B/>")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Write(QString::fromLatin1(c.name), c.bytes);
+    try {
+      auto r = LoadModelFile(path);
+      ADD_FAILURE() << "no error";
+    } catch (const ESAXParseException& e) {
+      EXPECT_FALSE(e.parserMessage().isEmpty());
+      EXPECT_GE(e.line(), 1);
+      EXPECT_TRUE(e.message().contains(path));
+    }
+  }
+}
+
+class TooNewReader : public VeskReadObjectClass {
+ public:
+  using VeskReadObjectClass::VeskReadObjectClass;
+  void AfterReadObject(VeskObjectClass* o) override {
+    if (auto* m = dynamic_cast<VeskBaseModelClass*>(o); m && m->versionNumber() > ModelVersionTable::Newest)
+      throw EWrongVersionNumberException();
+  }
+};
+
+TEST_F(XmlTest, TooNewVersionPassesToTheCallerAndFreesWhatWasRead) {
+  const QString path = Write(QStringLiteral("new.3MOD"),
+                             Utf16(kHead + "<TestModelClass VersionNumber=\"3065\"><TestItemClass>"
+                                           "<TestLeafClass/></TestItemClass></TestModelClass>"));
+  EXPECT_THROW(LoadModelFile(path, &VeskMakeReader<TooNewReader>), EWrongVersionNumberException);
+}
+
+TEST_F(XmlTest, ValueThatDoesNotConvertPassesToTheCaller) {
+  const QString path = Write(QStringLiteral("bad.3MOD"), Utf16(kHead + "<TestItemClass Count=\"abc\"/>"));
+  try {
+    LoadModelFile(path);
+    FAIL();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("'abc' is not a valid integer value"));
+  }
+}
+
+TEST_F(XmlTest, ReaderParentIsTheRootsParent) {
+  VeskObjectClass owner(nullptr);
+  auto r = Parse(kHead + "<TestItemClass/>", QString(), &owner);
+  EXPECT_EQ(r->topObject()->parent(), &owner);
+  EXPECT_EQ(r->StackItem(0), &owner);
+}
+
+}  // namespace
