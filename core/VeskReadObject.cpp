@@ -3,16 +3,40 @@
 #include <expat.h>
 
 #include <QFile>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <QFileInfo>
 
 #include "VeskProgress.h"
 
 namespace {
 
+// Element and attribute names repeat through a file: each is converted once
+// and shared after that.
+class NameCache {
+ public:
+  const QString& Get(const char* name) {
+    const std::string_view key(name);
+    auto it = p_Names.find(key);
+    if (it != p_Names.end()) return it->second;
+    auto owned = std::make_unique<std::string>(key);
+    const std::string_view stable(*owned);
+    p_Keys.push_back(std::move(owned));
+    return p_Names.emplace(stable, QString::fromUtf8(name, qsizetype(key.size()))).first->second;
+  }
+
+ private:
+  std::vector<std::unique_ptr<std::string>> p_Keys;
+  std::unordered_map<std::string_view, QString> p_Names;
+};
+
 struct ParseContext {
   VeskReadXMLObjectClass* reader;
   XML_Parser parser;
   std::exception_ptr failure;
+  NameCache names;
+  VeskXMLAttributeList attributes;
 };
 
 // Exceptions must not unwind through the parser's C frames: they are kept
@@ -21,10 +45,11 @@ void XMLCALL StartHandler(void* data, const XML_Char* name, const XML_Char** att
   auto* ctx = static_cast<ParseContext*>(data);
   if (ctx->failure) return;
   try {
-    VeskXMLAttributeList attributes;
+    VeskXMLAttributeList& attributes = ctx->attributes;
+    attributes.clear();
     for (int i = 0; atts[i]; i += 2)
-      attributes.emplace_back(QString::fromUtf8(atts[i]), QString::fromUtf8(atts[i + 1]));
-    ctx->reader->OnStartElement(QString::fromUtf8(name), attributes);
+      attributes.emplace_back(ctx->names.Get(atts[i]), QString::fromUtf8(atts[i + 1]));
+    ctx->reader->OnStartElement(ctx->names.Get(name), attributes);
   } catch (...) {
     ctx->failure = std::current_exception();
     XML_StopParser(ctx->parser, XML_FALSE);
@@ -35,7 +60,7 @@ void XMLCALL EndHandler(void* data, const XML_Char* name) {
   auto* ctx = static_cast<ParseContext*>(data);
   if (ctx->failure) return;
   try {
-    ctx->reader->OnEndElement(QString::fromUtf8(name));
+    ctx->reader->OnEndElement(ctx->names.Get(name));
   } catch (...) {
     ctx->failure = std::current_exception();
     XML_StopParser(ctx->parser, XML_FALSE);
@@ -54,7 +79,7 @@ qint64 VeskReadXMLObjectClass::CurrentByteIndex() const {
 void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader) {
   XML_Parser parser = XML_ParserCreate(nullptr);
   if (!parser) throw EVeskException(QStringLiteral("Out of memory"));
-  ParseContext ctx{&reader, parser, nullptr};
+  ParseContext ctx{&reader, parser, nullptr, {}, {}};
   XML_SetUserData(parser, &ctx);
   XML_SetElementHandler(parser, StartHandler, EndHandler);
   reader.p_Parser = parser;
@@ -143,8 +168,13 @@ void VeskReadObjectClass::RestoreRecordAttributes(VeskObjectClass* owner, const 
 
 std::unique_ptr<VeskObjectClass> VeskReadObjectClass::CreateElementObject(const QString& elementName,
                                                                           VeskObjectClass* parent) {
-  const QString lookup = p_stackIndex == 0 ? elementName : classReferencePrefix + elementName;
-  const VeskClassInfo* info = VeskObjectClass::GetClassReferenceByName(lookup);
+  const QString lookup = p_stackIndex == 0 || classReferencePrefix.isEmpty()
+                             ? elementName
+                             : classReferencePrefix + elementName;
+  auto cached = p_ClassCache.constFind(lookup);
+  const VeskClassInfo* info = cached != p_ClassCache.constEnd()
+                                  ? *cached
+                                  : *p_ClassCache.insert(lookup, VeskObjectClass::GetClassReferenceByName(lookup));
   if (!info || !info->create) return nullptr;
   return VeskObjectClass::CreateInstance(*info, parent);
 }

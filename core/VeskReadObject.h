@@ -4,6 +4,7 @@
 // object and the finished object is handed to the object of the enclosing
 // element.
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -80,6 +81,7 @@ class VeskReadObjectClass : public VeskReadXMLObjectClass {
   int p_stackIndex = 0;
   VeskObjectClass* p_topObject = nullptr;
   std::unique_ptr<VeskObjectClass> p_ownedTop;
+  QHash<QString, const VeskClassInfo*> p_ClassCache;  // looked-up name -> class
 };
 
 using VeskReaderFactory = std::unique_ptr<VeskReadObjectClass> (*)(VeskObjectClass* readerObject,

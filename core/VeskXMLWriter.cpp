@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 
 #include "VeskExceptions.h"
@@ -88,22 +89,45 @@ bool XMLTextToBoolean(const QString& text) {
   throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
 }
 
+namespace {
+// Numbers in files are ASCII; reading them through std::from_chars keeps
+// loading fast and independent of the user's locale.
+bool AsciiNumber(const QString& text, char* buf, size_t size, size_t& len, bool commaIsPoint) {
+  QStringView t = QStringView(text).trimmed();
+  if (t.startsWith(u'+')) t = t.mid(1);
+  if (t.isEmpty() || size_t(t.size()) >= size) return false;
+  len = size_t(t.size());
+  for (size_t i = 0; i < len; ++i) {
+    const char16_t c = t[qsizetype(i)].unicode();
+    if (c > 127) return false;
+    buf[i] = (commaIsPoint && c == u',') ? '.' : char(c);
+  }
+  return true;
+}
+}  // namespace
+
 qint32 XMLTextToInteger(const QString& text) {
-  bool ok = false;
-  const qint32 v = text.trimmed().toInt(&ok);
-  if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-  return v;
+  char buf[32];
+  size_t len = 0;
+  qint32 v = 0;
+  if (AsciiNumber(text, buf, sizeof buf, len, false)) {
+    auto [end, ec] = std::from_chars(buf, buf + len, v);
+    if (ec == std::errc() && end == buf + len) return v;
+  }
+  throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 
 double XMLTextToReal(const QString& text) {
-  QString t = text.trimmed();
+  char buf[64];
+  size_t len = 0;
   // Files written under a comma decimal separator still read the same.
-  if (t.contains(u',') && !t.contains(u'.')) t.replace(u',', u'.');
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v))
-    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-  return v;
+  const bool comma = text.contains(u',') && !text.contains(u'.');
+  double v = 0;
+  if (AsciiNumber(text, buf, sizeof buf, len, comma)) {
+    auto [end, ec] = std::from_chars(buf, buf + len, v);
+    if (ec == std::errc() && end == buf + len && std::isfinite(v)) return v;
+  }
+  throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
 void VeskXMLAttributes::AddRealIfNot(const QString& name, double value, double def) {
