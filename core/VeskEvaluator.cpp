@@ -62,7 +62,20 @@ QString stripBlanks(QStringView text)
   return text.mid(first, last - first).toString();
 }
 
-bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+// Blanks and control characters at both ends, as users' texts are trimmed
+// everywhere else.
+QString trimText(QStringView text)
+{
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] <= u' ')
+    ++first;
+  while (last > first && text[last - 1] <= u' ')
+    --last;
+  return text.mid(first, last - first).toString();
+}
+
+bool isBlank(const QString &text) { return trimText(text).isEmpty(); }
 
 QString upperAscii(const QString &text)
 {
@@ -729,7 +742,7 @@ GroupExpansion expandGroups(const QString &input, const VariablesArray &values, 
     qsizetype marks = 0;
     while (marks < inside.size() && (inside[marks] == u'<' || inside[marks] == u'>'))
       ++marks;
-    inside = inside.mid(marks).trimmed();
+    inside = trimText(QStringView(inside).mid(marks));
 
     QStringList items;
     const QString blank = QStringLiteral(" ");
