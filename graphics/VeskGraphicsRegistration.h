@@ -1,0 +1,3 @@
+#pragma once
+// Registers the persistent classes of the drawing layer, after the settings.
+void RegisterGraphicsClasses();

@@ -1,0 +1,10 @@
+#include "VeskSettingsRegistration.h"
+
+#include "VeskObject.h"
+
+void RegisterSettingsClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterCoreClasses();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the persistent classes of the settings, after those of core.
+void RegisterSettingsClasses();
