@@ -1,17 +1,16 @@
 #pragma once
-// File type registration (spec Part 1.119, "File type registration"), for the
-// freedesktop.org desktops instead of the Windows registry.
+// File type registration for the freedesktop.org desktops.
 //
 // What is written, per user (under the XDG data home: $XDG_DATA_HOME when set
 // to an absolute path, else ~/.local/share; tests pass their own folder):
 // - applications/zuriruvoz.desktop: a Desktop Entry whose Exec line is the
 //   program path in double quotes followed by %f, escaped per the Desktop
-//   Entry specification, and whose MimeType line lists every registered type;
+//   Entry rules, and whose MimeType line lists every registered type;
 // - mime/packages/zuriruvoz.xml: a shared-mime-info package declaring one MIME
 //   type per registered extension with its glob pattern.
 // Both files are rewritten whole through a temporary file and a rename.
 //
-// Never done (unsafe step of the original, skipped): deleting or overriding
+// Never done: deleting or overriding
 // the user's own choice of default application (mimeapps.list is not touched).
 // With Notify on, the desktop's caches are refreshed by starting
 // update-mime-database and update-desktop-database when installed (detached,

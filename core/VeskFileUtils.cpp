@@ -79,7 +79,7 @@ bool OwnerCannotWrite(const QFileInfo& fi) { return !(fi.permissions() & QFileDe
 
 // Copies Source into Target through a QSaveFile (temporary file beside Target,
 // renamed over it on success). Open failures are reported through the flags
-// so that callers can raise or report them as their spec says.
+// so that callers can raise or report them as they need.
 enum class CopyFailure { None, OpenSource, CreateTarget, Copy };
 
 CopyFailure SafeCopy(const QString& source, const QString& target, bool keepAttributes, QString* reason) {

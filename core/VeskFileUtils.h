@@ -1,12 +1,12 @@
 #pragma once
-// File, folder and file-message helpers (spec Part 1.119).
+// File, folder and file-message helpers.
 //
 // The free functions through which the system touches the file system. Most of
 // them report a failure themselves through the message service (VeskMessages.h)
-// and let the caller go on; the message is the spec's text, then a line break
+// and let the caller go on; the message is the system's text, then a line break
 // and the reason the system gave. They are meant for the user-interface thread.
 //
-// Linux mapping of the Windows notions (decided for the port):
+// How the Windows notions map on Linux:
 // - paths use "/"; a folder may be given with or without its trailing "/";
 // - short (8.3) and long path names do not exist: the path comes back unchanged;
 // - the read-only attribute is "no write permission for the owner";
@@ -21,7 +21,7 @@
 
 #include <stdexcept>
 
-// Raised where the spec raises the platform's file-open error to the caller
+// Raised when a file cannot be opened or created
 // (CopyFileByStream, GetFileSizeByStream).
 class EFileOpenError : public std::runtime_error {
  public:
@@ -56,9 +56,8 @@ bool CopyFileByStream(const QString& source, const QString& target);
 bool CopyFileWithMessage(const QString& source, const QString& target, bool overwrite);
 
 // When SourceFolder + SourceName exists, copies it over TargetFolder +
-// TargetName (CopyFileWithMessage with Overwrite). The spec deletes the target
-// first; here the copy replaces it atomically instead, so a failed copy keeps
-// the old target. True when the copy was made.
+// TargetName (CopyFileWithMessage with Overwrite). The copy replaces the
+// target in one step, so a failed copy keeps the old target. True when the copy was made.
 bool ReplaceFileCopy(const QString& sourceFolder, const QString& sourceName,
                      const QString& targetFolder, const QString& targetName);
 
@@ -92,8 +91,8 @@ bool ClearReadOnlyWithPrompt(const QString& fileName);
 
 // First ClearReadOnlyWithPrompt; when the file stays read-only the answer is
 // false. Otherwise true when the file cannot be opened for reading and writing
-// or another open file description holds a lock on it (POSIX or flock). As the
-// spec states it, a file that does not exist cannot be opened: true.
+// or another open file description holds a lock on it (POSIX or flock). A file
+// that does not exist cannot be opened: true.
 bool IsFileLocked(const QString& fileName);
 
 // ---- Folders -----------------------------------------------------------------

@@ -393,7 +393,7 @@ bool TStgManager::OpenStream(const QString& path) {
   const QString& last = parts.constLast();
   if (last.isEmpty() || last == QLatin1String("..") || storage->StgIndexOf(last) >= 0) return false;
   const int k = storage->StrmIndexOf(last);
-  if (k < 0) return false;  // the spec creates it; a read-only load does not
+  if (k < 0) return false;  // a read-only load never creates it
   TStrmObject* stream = storage->GetStrmObjs(k);
   CurrentStream_ = stream;
   CurrentStorage_ = storage;

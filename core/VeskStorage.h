@@ -1,21 +1,19 @@
 #pragma once
-// Compound-file storage (spec Part 1.107), read-only, through libgsf.
+// Compound-file storage, read-only, through libgsf.
 //
 // Older model files were kept as compound files (OLE structured storage). The
-// loader (Part 1.104) still reads them: the XML text of the model is the
+// loader still reads them: the XML text of the model is the
 // content of the stream "model". TStgManager opens such a file as a tree of
 // storage objects (TStgObject) and stream objects (TStrmObject).
 //
-// Port decision (mends a fault): the manager is READ-ONLY. It never creates,
-// modifies or locks a file. Where the spec opens read-write, creates a missing
-// file, creates a missing storage on the way (ChangeStorage) or a missing
-// stream (OpenStream), this implementation fails instead (false / none) and
-// writes nothing: a load must never modify a user's old file. Writing
+// The manager is READ-ONLY. It never creates, modifies or locks a file:
+// opening a missing file, a missing storage on the way (ChangeStorage) or a
+// missing stream (OpenStream) fails (false / none) and writes nothing: a load must never modify a user's old file. Writing
 // (TStrmObject::Write, SetSize, CreateStream, CreateStorage) always fails.
 //
-// Paths use "\" as in the spec: the root is "\", a stream directly under the
+// Paths use "\": the root is "\", a stream directly under the
 // root is "\" + name, deeper elements are the owner's path + "\" + name.
-// Element names are compared ignoring case where the spec says so (index
+// Element names are compared ignoring case in (index
 // look-ups, path walking); FindStorage/FindStream compare exactly.
 #include <QByteArray>
 #include <QDateTime>
@@ -47,15 +45,13 @@ bool IsExtendedStorageFile(const QString& fileName);
 // completely. Nothing is ever written to the file.
 bool ReadCompoundStream(const QString& fileName, const QString& streamName, QByteArray& out);
 
-// The same with the reason of a failure, for the loader (Part 1.104): the spec
-// gives no result for a file that cannot be opened or a name that belongs to a
-// storage, while a missing stream was created empty there (so the parse of the
-// empty input failed); here nothing is created and the caller can tell.
+// The same with the reason of a failure, for the loader: nothing is created
+// for a missing stream, and the caller can tell the cases apart.
 enum class CompoundReadResult {
   crr_Ok,            // Out holds the whole stream
   crr_NotOpened,     // no compound file, or it cannot be opened
   crr_NotAStream,    // the name belongs to a storage
-  crr_NoSuchStream,  // no element of that name (the spec would add an empty stream)
+  crr_NoSuchStream,  // no element of that name
   crr_ReadFailed,    // the stream exists but cannot be read completely
 };
 CompoundReadResult ReadCompoundStreamResult(const QString& fileName, const QString& streamName, QByteArray& out);
@@ -145,7 +141,7 @@ class TStgObject {
   TStgObject* GetStgObjs(int i) const;
   TStrmObject* GetStrmObjs(int i) const;
 
-  // Read-only port: never creates anything; always nullptr.
+  // Reading is read-only: never creates anything; always nullptr.
   TStrmObject* CreateStream(const QString& name);
   TStgObject* CreateStorage(const QString& name);
 
@@ -225,8 +221,8 @@ class TStgManager {
 
   // Moves Storage: an empty name gives the root, ".." the owner, any other
   // name the sub-storage of that name. False (Error set, Storage unchanged)
-  // at the root for "..", or for a missing sub-storage (the spec creates it;
-  // this read-only port does not).
+  // at the root for "..", or for a missing sub-storage (never created:
+  // reading is read-only).
   bool ChangeStorage(const QString& name, TStgObject*& storage, QString* error = nullptr) const;
   // Whether Storage holds a sub-storage or a stream of that name.
   static bool ElementNameExists(const QString& name, const TStgObject* storage);

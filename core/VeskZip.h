@@ -1,9 +1,8 @@
 #pragma once
-// Zip archives of job files, backups and libraries (spec Part 1.119,
-// "Archives"), read through libzip.
+// Zip archives of job files, backups and libraries, read through libzip.
 //
-// Port decisions:
-// - The archiver component of the spec is not passed in: the functions open
+// Decisions:
+// - No archiver object is passed in: the functions open
 //   the archive themselves.
 // - Mend (unsafe input): before anything is written, every entry of the
 //   archive is checked. An archive with an entry whose name is absolute,

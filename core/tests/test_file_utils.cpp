@@ -1,4 +1,4 @@
-// Tests of the file, folder, message and association helpers (spec Part 1.119)
+// Tests of the file, folder, message and association helpers
 // and of the headless message service.
 #include <gtest/gtest.h>
 
@@ -305,7 +305,7 @@ TEST_F(FileUtilsTest, IsFileLocked) {
   // A read-only file that stays read-only counts as not locked.
   MakeReadOnly(f);
   EXPECT_FALSE(IsFileLocked(f));
-  // As the spec states it: a file that cannot be opened is locked.
+  // A file that cannot be opened counts as locked.
   EXPECT_TRUE(IsFileLocked(base + QStringLiteral("none")));
 }
 

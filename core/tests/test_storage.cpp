@@ -1,4 +1,4 @@
-// Tests of the read-only compound-file storage (spec Part 1.107).
+// Tests of the read-only compound-file storage.
 // Compound files are generated here with libgsf's writer.
 #include <gtest/gtest.h>
 

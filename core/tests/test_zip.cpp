@@ -1,4 +1,4 @@
-// Tests of zip extraction (spec Part 1.119, "Archives"), with the safety mend:
+// Tests of zip extraction, with the safety rule:
 // archives with unsafe entries are refused whole. Archives are made here with
 // libzip's writer.
 #include <gtest/gtest.h>
