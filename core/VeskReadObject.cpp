@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "VeskProgress.h"
+#include "VeskStorage.h"
 
 namespace {
 
@@ -285,5 +286,21 @@ std::unique_ptr<VeskReadObjectClass> LoadModelFile(const QString& fileName, Vesk
                                                    VeskObjectClass* readerObject,
                                                    VeskProgressClass* progress, VeskObjectClass* parent,
                                                    const QString& classNamePrefix) {
-  return LoadXMLFile(fileName, readerClass, readerObject, progress, parent, classNamePrefix);
+  if (!IsStorageFile(fileName))
+    return LoadXMLFile(fileName, readerClass, readerObject, progress, parent, classNamePrefix);
+  // Older files keep the model's XML in the stream "model" of a compound file,
+  // which is only ever read.
+  QByteArray data;
+  switch (ReadCompoundStreamResult(fileName, QStringLiteral("model"), data)) {
+    case CompoundReadResult::crr_Ok:
+    case CompoundReadResult::crr_NoSuchStream:  // parsed empty: a parse error
+      break;
+    default:
+      return nullptr;
+  }
+  try {
+    return ParseModelStream(data, readerClass, readerObject, progress, parent, classNamePrefix);
+  } catch (const ESAXParseException& e) {
+    throw ESAXParseException(e.parserMessage(), e.line(), e.column(), fileName);
+  }
 }

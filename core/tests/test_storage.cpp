@@ -445,3 +445,30 @@ TEST_F(StorageTest, TooDeepTreesAreRefused) {
   EXPECT_FALSE(m.OpenRoot(f));
   EXPECT_EQ(m.RootStorage(), nullptr);
 }
+
+#include "TestClasses.h"
+#include "VeskReadObject.h"
+
+namespace {
+
+TEST(CompoundLoaderTest, LoaderReadsTheModelStreamAndLeavesTheFileAlone) {
+  RegisterTestClasses();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("old.3NB"));
+  const QByteArray xml = "<?xml version=\"1.0\"?>\r\n<TestModelClass Revision=\"7\"><TestItemClass Name=\"B1\"/></TestModelClass>\r\n";
+  ASSERT_TRUE(WriteCompoundFile(file, {Stream(QStringLiteral("model"), xml)}));
+  const QByteArray before = FileBytes(file);
+  auto reader = LoadModelFile(file);
+  ASSERT_TRUE(reader);
+  auto* model = dynamic_cast<TestModelClass*>(reader->topObject());
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->modelData.Revision, 7);
+  EXPECT_EQ(model->items.GetItem(1)->name(), QStringLiteral("B1"));
+  EXPECT_EQ(FileBytes(file), before);
+
+  const QString noModel = dir.filePath(QStringLiteral("nomodel.3NB"));
+  ASSERT_TRUE(WriteCompoundFile(noModel, {Stream(QStringLiteral("other"), xml)}));
+  EXPECT_THROW(LoadModelFile(noModel), ESAXParseException);
+}
+
+}  // namespace
