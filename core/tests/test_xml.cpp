@@ -376,3 +376,33 @@ TEST_F(XmlTest, ReaderParentIsTheRootsParent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inputs the loader's fuzzer found interesting: each loads, or is refused
+// with the system's own error, and whatever loads saves and copies again.
+TEST(LoaderRegressionTest, FuzzedInputsLoadOrFailCleanly) {
+  RegisterTestClasses();
+  const QDir data(QStringLiteral(ZURI_TEST_DATA_DIR "/loader"));
+  const QStringList files = data.entryList(QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  int loaded = 0, refused = 0;
+  for (const QString& name : files) {
+    SCOPED_TRACE(name.toStdString());
+    try {
+      auto reader = LoadModelFile(data.filePath(name));
+      ASSERT_TRUE(reader);
+      if (VeskObjectClass* top = reader->topObject()) {
+        if (auto* model = dynamic_cast<VeskBaseModelClass*>(top)) EXPECT_FALSE(model->SaveToBytes().isEmpty());
+        EXPECT_TRUE(top->Duplicate(nullptr));
+      }
+      ++loaded;
+    } catch (const EVeskException& e) {
+      EXPECT_FALSE(e.message().isEmpty() && !dynamic_cast<const EWrongVersionNumberException*>(&e));
+      ++refused;
+    }
+  }
+  EXPECT_EQ(loaded + refused, files.size());
+}
+
+}  // namespace
