@@ -14,9 +14,9 @@ VeskBaseModelClass::VeskBaseModelClass(VeskObjectClass* parent) : VeskObjectClas
 
 void VeskBaseModelClass::SetDataPaths(const QString& systemPath, const QString& path,
                                       const QString& fileName) {
-  baseModelData.DataBaseSystemPath.set(systemPath);
-  baseModelData.DataPath.set(path);
-  baseModelData.FileName.set(fileName);
+  baseModelData.DataBaseSystemPath.Assign(systemPath);
+  baseModelData.DataPath.Assign(path);
+  baseModelData.FileName.Assign(fileName);
 }
 
 void VeskBaseModelClass::RestoreAttribute(const QString& name, const QString& value) {

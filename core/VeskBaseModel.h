@@ -26,12 +26,12 @@ class VeskBaseModelClass : public VeskObjectClass {
   explicit VeskBaseModelClass(VeskObjectClass* parent);
 
   std::int32_t versionNumber() const { return baseModelData.VersionNumber; }
-  QString dataBaseSystemPath() const { return baseModelData.DataBaseSystemPath.text(); }
-  void setDataBaseSystemPath(const QString& v) { baseModelData.DataBaseSystemPath.set(v); }
-  QString dataPath() const { return baseModelData.DataPath.text(); }
-  void setDataPath(const QString& v) { baseModelData.DataPath.set(v); }
-  QString fileName() const { return baseModelData.FileName.text(); }
-  void setFileName(const QString& v) { baseModelData.FileName.set(v); }
+  QString dataBaseSystemPath() const { return baseModelData.DataBaseSystemPath.ToString(); }
+  void setDataBaseSystemPath(const QString& v) { baseModelData.DataBaseSystemPath.Assign(v); }
+  QString dataPath() const { return baseModelData.DataPath.ToString(); }
+  void setDataPath(const QString& v) { baseModelData.DataPath.Assign(v); }
+  QString fileName() const { return baseModelData.FileName.ToString(); }
+  void setFileName(const QString& v) { baseModelData.FileName.Assign(v); }
   QString fullFileName() const { return fileName() + dataExtensionXML(); }
   virtual QString dataExtensionXML() const { return QString(); }
 

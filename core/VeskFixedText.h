@@ -1,32 +1,63 @@
 #pragma once
-// Fixed-length texts of the save records: zero-terminated UTF-16 arrays of
-// N + 1 units holding at most N characters, so records copy as plain bytes.
 #include <QString>
-#include <algorithm>
-#include <cstring>
+#include <cstddef>
 
-template <int N>
+// Fixed-length text types: zero-terminated UTF-16 arrays of N + 1 elements that
+// hold at most N characters (str80 has 81 elements of storage). Save records
+// use them for names and texts. Default-constructed they hold the empty text.
+//
+// Storing a QString cuts it to N UTF-16 code units; a cut that would leave the
+// first half of a surrogate pair at the end drops that half too, so the stored
+// text is always well-formed (it then holds N - 1 units). Reading back stops at
+// the first zero element, so a QString holding U+0000 reads back up to it.
+template <std::size_t N>
 struct VeskFixedText {
-  char16_t chars[N + 1];
+  static constexpr std::size_t MaxLength = N;
 
-  static constexpr int maxLength = N;
-  void clear() { std::memset(chars, 0, sizeof chars); }
-  // Stores the first N characters.
-  void set(const QString& text) {
-    const qsizetype n = std::min<qsizetype>(text.size(), N);
-    std::memcpy(chars, text.utf16(), size_t(n) * sizeof(char16_t));
-    std::memset(chars + n, 0, size_t(N + 1 - n) * sizeof(char16_t));
+  char16_t Data[N + 1] = {};
+
+  VeskFixedText() = default;
+  explicit VeskFixedText(const QString& Text) { Assign(Text); }
+
+  // Stores Text cut to N characters; the rest of the array is zeroed.
+  void Assign(const QString& Text) {
+    std::size_t n = static_cast<std::size_t>(Text.size());
+    if (n > N) {
+      n = N;
+      if (n > 0 && Text.at(static_cast<qsizetype>(n - 1)).isHighSurrogate()) --n;
+    }
+    const QChar* src = Text.constData();
+    std::size_t i = 0;
+    for (; i < n; ++i) Data[i] = src[i].unicode();
+    for (; i <= N; ++i) Data[i] = 0;
   }
-  QString text() const {
-    qsizetype n = 0;
-    while (n < N && chars[n]) ++n;
-    return QString(reinterpret_cast<const QChar*>(chars), n);
-  }
-  VeskFixedText& operator=(const QString& text) {
-    set(text);
+  VeskFixedText& operator=(const QString& Text) {
+    Assign(Text);
     return *this;
   }
-  bool operator==(const VeskFixedText& o) const { return std::memcmp(chars, o.chars, sizeof chars) == 0; }
+
+  // Number of characters before the terminating zero.
+  std::size_t Length() const {
+    std::size_t i = 0;
+    while (i < N && Data[i] != 0) ++i;
+    return i;
+  }
+  bool IsEmpty() const { return Data[0] == 0; }
+  void Clear() { Assign(QString()); }
+
+  // The stored text as a QString.
+  QString ToString() const {
+    return QString(reinterpret_cast<const QChar*>(Data), static_cast<qsizetype>(Length()));
+  }
+
+  // Texts are equal when their characters up to the terminator are equal.
+  friend bool operator==(const VeskFixedText& A, const VeskFixedText& B) {
+    const std::size_t n = A.Length();
+    if (n != B.Length()) return false;
+    for (std::size_t i = 0; i < n; ++i)
+      if (A.Data[i] != B.Data[i]) return false;
+    return true;
+  }
 };
 
 using str15 = VeskFixedText<15>;

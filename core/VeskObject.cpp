@@ -11,14 +11,14 @@ const VeskClassInfo& VeskObjectClass::StaticClassInfo() {
 }
 
 VeskObjectClass::VeskObjectClass(VeskObjectClass* parent) : p_Parent(parent) {
-  saveData.Name.set(GetDefaultName());
+  saveData.Name.Assign(GetDefaultName());
   saveData.Color = GetDefaultColor();
 }
 
 VeskObjectClass::~VeskObjectClass() = default;
 
 void VeskObjectClass::ApplyDefaultNameAndColor() {
-  saveData.Name.set(GetDefaultName());
+  saveData.Name.Assign(GetDefaultName());
   saveData.Color = GetDefaultColor();
 }
 
@@ -145,7 +145,7 @@ void VeskObjectClass::SaveXMLObjects(VeskXMLWriter&, VeskProgressClass*) { saveD
 
 void VeskObjectClass::RestoreAttribute(const QString& name, const QString& value) {
   if (VeskSameText(name, u"Name"))
-    saveData.Name.set(DecodeXMLText(value));
+    saveData.Name.Assign(DecodeXMLText(value));
   else if (VeskSameText(name, u"Color"))
     saveData.Color = XMLTextToInteger(value);
   else if (VeskSameText(name, u"SaveNumber"))
@@ -193,7 +193,7 @@ void VeskObjectClass::SetToRedraw() {
 
 void VeskObjectClass::setName(const QString& value) {
   if (value == name()) return;
-  saveData.Name.set(value);
+  saveData.Name.Assign(value);
   SetModified();
 }
 

@@ -153,9 +153,9 @@ class VeskObjectClass : public TObject {
   void setSource(VeskObjectClass* source) { p_Source = source; }
   virtual std::int32_t number() const { return p_Number; }
   virtual void setNumber(std::int32_t value) { p_Number = value; }
-  virtual QString name() const { return saveData.Name.text(); }
+  virtual QString name() const { return saveData.Name.ToString(); }
   virtual void setName(const QString& value);
-  void ClearName() { saveData.Name.clear(); }
+  void ClearName() { saveData.Name.Clear(); }
   std::int32_t saveNumber() const { return saveData.SaveNumber; }
   void setSaveNumber(std::int32_t value) { saveData.SaveNumber = value; }
   bool modified() const { return saveData.Modified; }

@@ -84,7 +84,7 @@ class TestItemClass : public VeskObjectClass {
     a.AddIntegerIfNot(QStringLiteral("Count"), itemData.Count, 0);
     a.AddRealIfNot(QStringLiteral("Factor"), itemData.Factor, 1.0);
     a.AddBooleanIfNot(QStringLiteral("Flag"), itemData.Flag, false);
-    if (!itemData.Note.text().isEmpty()) a.AddLines(QStringLiteral("Note"), itemData.Note.text());
+    if (!itemData.Note.ToString().isEmpty()) a.AddLines(QStringLiteral("Note"), itemData.Note.ToString());
   }
   void SaveXMLObjects(VeskXMLWriter& w, VeskProgressClass* p) override {
     for (const auto& leaf : leaves) leaf->SaveToXML(w);
@@ -98,7 +98,7 @@ class TestItemClass : public VeskObjectClass {
     else if (VeskSameText(n, u"Flag"))
       itemData.Flag = XMLTextToBoolean(v);
     else if (VeskSameText(n, u"Note"))
-      itemData.Note.set(DecodeXMLLines(v));
+      itemData.Note.Assign(DecodeXMLLines(v));
     else
       VeskObjectClass::RestoreAttribute(n, v);
   }
@@ -112,7 +112,7 @@ class TestModelClass : public VeskBaseModelClass {
   using VeskBaseModelClass::VeskBaseModelClass;
   TestItemClass* AddItem(const QString& name) {
     auto* item = items.Add(std::make_unique<TestItemClass>(this));
-    item->saveData.Name.set(name);
+    item->saveData.Name.Assign(name);
     return item;
   }
   void CreateLists() override {

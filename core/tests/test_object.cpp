@@ -176,7 +176,7 @@ void ExpectSameTree(const TestModelClass& a, const TestModelClass& b) {
     EXPECT_EQ(x->itemData.Count, y->itemData.Count);
     EXPECT_DOUBLE_EQ(x->itemData.Factor, y->itemData.Factor);
     EXPECT_EQ(x->itemData.Flag, y->itemData.Flag);
-    EXPECT_EQ(x->itemData.Note.text(), y->itemData.Note.text());
+    EXPECT_EQ(x->itemData.Note.ToString(), y->itemData.Note.ToString());
     ASSERT_EQ(x->leaves.count(), y->leaves.count());
     for (int j = 1; j <= x->leaves.count(); ++j) {
       EXPECT_DOUBLE_EQ(x->leaves.GetItem(j)->leafData.Length, y->leaves.GetItem(j)->leafData.Length);
@@ -188,13 +188,13 @@ void ExpectSameTree(const TestModelClass& a, const TestModelClass& b) {
 
 std::unique_ptr<TestModelClass> MakeTree() {
   auto model = std::make_unique<TestModelClass>(nullptr);
-  model->saveData.Name.set(QStringLiteral("Job 12"));
+  model->saveData.Name.Assign(QStringLiteral("Job 12"));
   model->modelData.Revision = 4;
   TestItemClass* a = model->AddItem(QStringLiteral("B1 & \"B2\" <x>"));
   a->itemData.Count = -3;
   a->itemData.Factor = 0.85;
   a->itemData.Flag = true;
-  a->itemData.Note.set(QStringLiteral("line one\r\nline two"));
+  a->itemData.Note.Assign(QStringLiteral("line one\r\nline two"));
   a->AddLeaf(1200.5);
   a->AddLeaf(2e-6);
   TestItemClass* b = model->AddItem(QStringLiteral("C1"));

@@ -47,7 +47,7 @@ TEST_F(XmlTest, TreeWritesTheSharedTextForms) {
   auto model = std::make_unique<TestModelClass>(nullptr);
   TestItemClass* item = model->AddItem(QStringLiteral("A & \"B\" <C>"));
   item->itemData.Flag = true;
-  item->itemData.Note.set(QStringLiteral("one\r\ntwo"));
+  item->itemData.Note.Assign(QStringLiteral("one\r\ntwo"));
   item->AddLeaf(1e-7);  // within 1e-6 of its default: not written
   item->AddLeaf(2e-6);
   const QString text = QString::fromUtf16(
@@ -94,7 +94,7 @@ TEST_F(XmlTest, SystemEscapes) {
 TEST_F(XmlTest, NameEqualToTheDefaultIsNotWritten) {
   VeskObjectClass o(nullptr);
   for (const char* n : {"", "  "}) {
-    o.saveData.Name.set(QLatin1String(n));
+    o.saveData.Name.Assign(QLatin1String(n));
     VeskXMLAttributes a;
     o.SaveXMLAttributes(a);
     EXPECT_EQ(a.count(), 0) << n;
@@ -110,7 +110,7 @@ TEST_F(XmlTest, HostileTextsRoundTripWithoutChangingTheStructure) {
       QStringLiteral("bell\x07 and nul"),
   };
   TestModelClass model(nullptr);
-  for (const QString& h : hostile) model.AddItem(h)->itemData.Note.set(h);
+  for (const QString& h : hostile) model.AddItem(h)->itemData.Note.Assign(h);
   const QString path = dir.filePath(QStringLiteral("hostile.xml"));
   model.SaveToFile(path, nullptr);
   auto reader = LoadModelFile(path);
@@ -129,7 +129,7 @@ TEST_F(XmlTest, TreeRoundTripsThroughAFileAndSavingClearsModified) {
   TestItemClass* a = model.AddItem(QStringLiteral("A"));
   a->itemData.Count = 12;
   a->itemData.Factor = 0.85;
-  a->itemData.Note.set(QStringLiteral("first\r\nsecond"));
+  a->itemData.Note.Assign(QStringLiteral("first\r\nsecond"));
   a->AddLeaf(3600)->SetModified();
   model.AddItem(QStringLiteral("B"))->AddLeaf(-0.5);
   ASSERT_TRUE(model.modified());
@@ -151,7 +151,7 @@ TEST_F(XmlTest, TreeRoundTripsThroughAFileAndSavingClearsModified) {
   EXPECT_EQ(x->name(), QStringLiteral("A"));
   EXPECT_EQ(x->itemData.Count, 12);
   EXPECT_DOUBLE_EQ(x->itemData.Factor, 0.85);
-  EXPECT_EQ(x->itemData.Note.text(), QStringLiteral("first\r\nsecond"));
+  EXPECT_EQ(x->itemData.Note.ToString(), QStringLiteral("first\r\nsecond"));
   EXPECT_EQ(x->parent(), back);
   EXPECT_DOUBLE_EQ(x->leaves.GetItem(1)->leafData.Length, 3600);
   EXPECT_DOUBLE_EQ(back->items.GetItem(2)->leaves.GetItem(1)->leafData.Length, -0.5);
