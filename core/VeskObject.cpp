@@ -1,5 +1,6 @@
 #include "VeskObject.h"
 
+#include "VeskLegacyIniFile.h"
 #include "VeskXMLWriter.h"
 
 const VeskClassInfo& VeskObjectClass::StaticClassInfo() {
@@ -166,6 +167,16 @@ void VeskObjectClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) 
   RenumberComponents();
   if (copyName) target->setName(name());
   target->setColor(color());
+}
+
+QString VeskObjectClass::IniSectionName(const QString& prefix, std::int32_t number) {
+  return prefix + QString::number(number) + QStringLiteral("CSObjectClass");
+}
+
+void VeskObjectClass::LoadFromIniFile(const TLegacyIniFile& iniFile, const QString& prefix) {
+  const QString section = IniSectionName(prefix, number());
+  saveData.Name.Assign(iniFile.ReadString(section, QStringLiteral("Name"), QString()));
+  saveData.SaveNumber = iniFile.ReadInteger(section, QStringLiteral("SaveNumber"), 0);
 }
 
 void VeskObjectClass::PasteDrawPropertiesTo(VeskObjectClass* target) { target->setVisible(visible()); }

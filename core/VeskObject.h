@@ -19,6 +19,7 @@
 class VeskXMLAttributes;
 class VeskXMLWriter;
 class VeskProgressClass;
+class TLegacyIniFile;
 
 using TColor = std::int32_t;  // 0x00BBGGRR
 
@@ -139,6 +140,10 @@ class VeskObjectClass : public TObject {
   virtual void PastePropertiesTo(VeskObjectClass* target, bool copyName);
   void PastePropertiesToUndoRedo(VeskObjectClass* target) { PastePropertiesTo(target, true); }
   virtual void PasteDrawPropertiesTo(VeskObjectClass* target);
+  // Reads the object from an older ini-based file: section Prefix, number and
+  // "CSObjectClass" (Wall3CSObjectClass). Subclasses read their keys after.
+  virtual void LoadFromIniFile(const TLegacyIniFile& iniFile, const QString& prefix);
+  static QString IniSectionName(const QString& prefix, std::int32_t number);
 
   // ---- change propagation ----
   virtual void SetModified();
