@@ -1,0 +1,99 @@
+#include "VeskFieldTable.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "VeskClassRegistry.h"
+#include "VeskXMLWriter.h"
+
+VeskFieldTable::VeskFieldTable(std::vector<VeskFieldInfo> fields, std::vector<char> defaults)
+    : p_Fields(std::move(fields)), p_Defaults(std::move(defaults)) {
+  for (int i = 0; i < int(p_Fields.size()); ++i) {
+    if (p_Fields[size_t(i)].rule == VeskWriteRule::Never) continue;
+    const QString key = VeskUpperAscii(QString::fromLatin1(p_Fields[size_t(i)].xmlName));
+    if (!p_ByName.contains(key)) p_ByName.insert(key, i);
+  }
+}
+
+void VeskFieldTable::SaveAttributes(const void* record, VeskXMLAttributes& attributes) const {
+  const char* r = static_cast<const char*>(record);
+  const char* d = p_Defaults.data();
+  for (const VeskFieldInfo& f : p_Fields)
+    if (f.rule != VeskWriteRule::Never) f.write(f.xmlName, r + f.offset, d + f.offset, f.rule, attributes);
+}
+
+bool VeskFieldTable::RestoreAttribute(void* record, const QString& name, const QString& value) const {
+  auto it = p_ByName.constFind(VeskUpperAscii(name));
+  if (it == p_ByName.constEnd()) return false;
+  const VeskFieldInfo& f = p_Fields[size_t(*it)];
+  f.read(static_cast<char*>(record) + f.offset, value);
+  return true;
+}
+
+void VeskFieldTable::ResetToDefaults(void* record) const {
+  std::int32_t size;
+  std::memcpy(&size, record, sizeof size);
+  std::memcpy(record, p_Defaults.data(), p_Defaults.size());
+  std::memcpy(record, &size, sizeof size);
+}
+
+int VeskFieldTable::CountWithRule(VeskWriteRule rule) const {
+  int n = 0;
+  for (const VeskFieldInfo& f : p_Fields) n += f.rule == rule ? 1 : 0;
+  return n;
+}
+
+namespace VeskFieldDetail {
+
+namespace {
+bool Writes(VeskWriteRule rule, bool differs) {
+  return rule == VeskWriteRule::Always || (rule == VeskWriteRule::IfChanged && differs);
+}
+QString Name(const char* n) { return QString::fromLatin1(n); }
+}  // namespace
+
+void WriteBool(const char* n, const void* f, const void* d, VeskWriteRule r, VeskXMLAttributes& a) {
+  const bool v = *static_cast<const bool*>(f);
+  if (Writes(r, v != *static_cast<const bool*>(d))) a.AddBoolean(Name(n), v);
+}
+void ReadBool(void* f, const QString& v) { *static_cast<bool*>(f) = XMLTextToBoolean(v); }
+
+void WriteInt32(const char* n, const void* f, const void* d, VeskWriteRule r, VeskXMLAttributes& a) {
+  const std::int32_t v = *static_cast<const std::int32_t*>(f);
+  if (Writes(r, v != *static_cast<const std::int32_t*>(d))) a.AddInteger(Name(n), v);
+}
+void ReadInt32(void* f, const QString& v) { *static_cast<std::int32_t*>(f) = XMLTextToInteger(v); }
+
+void WriteDouble(const char* n, const void* f, const void* d, VeskWriteRule r, VeskXMLAttributes& a) {
+  const double v = *static_cast<const double*>(f);
+  if (Writes(r, std::fabs(v - *static_cast<const double*>(d)) > 1e-6)) a.AddReal(Name(n), v);
+}
+void ReadDouble(void* f, const QString& v) { *static_cast<double*>(f) = XMLTextToReal(v); }
+
+void WriteTextValue(const char* n, const QString& value, const QString& def, VeskWriteRule r,
+                    VeskXMLAttributes& a, bool lines) {
+  if (!Writes(r, value != def)) return;
+  if (lines)
+    a.AddLines(Name(n), value);
+  else
+    a.AddText(Name(n), value);
+}
+
+QString ReadTextValue(const QString& value, bool lines) {
+  return lines ? DecodeXMLLines(value) : DecodeXMLText(value);
+}
+
+void WriteEnumValue(const char* n, int value, int def, std::span<const char* const> names, VeskWriteRule r,
+                    VeskXMLAttributes& a) {
+  if (!Writes(r, value != def)) return;
+  if (value >= 0 && size_t(value) < names.size()) a.Add(Name(n), QString::fromLatin1(names[size_t(value)]));
+}
+
+int ReadEnumValue(const QString& text, std::span<const char* const> names) {
+  const QString t = text.trimmed();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] && VeskSameText(t, QString::fromLatin1(names[i]))) return int(i);
+  return -1;
+}
+
+}  // namespace VeskFieldDetail
