@@ -72,7 +72,7 @@ double TanDeg(double Angle) {
   const double absAngle = std::fabs(Angle);
   if (absAngle == 90.0 || absAngle == 270.0) return 0.0;
   const double c = CosDeg(Angle);
-  // Left to the implementer: CosDeg is exactly 0 at other angles too (450,
+  // CosDeg is exactly 0 at other angles too (450,
   // 90.0000001, ...). Answer 0 there as at the guarded angles.
   if (c == 0.0) return 0.0;
   return SinDeg(Angle) / c;
@@ -82,7 +82,7 @@ double CotDeg(double Angle) {
   const double absAngle = std::fabs(Angle);
   if (absAngle == 0.0 || absAngle == 180.0) return 0.0;
   const double s = SinDeg(Angle);
-  // Left to the implementer: SinDeg is exactly 0 at other angles too (360,
+  // SinDeg is exactly 0 at other angles too (360,
   // 0.0000001, ...). Answer 0 there as at the guarded angles.
   if (s == 0.0) return 0.0;
   return CosDeg(Angle) / s;

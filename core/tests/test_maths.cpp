@@ -86,7 +86,7 @@ TEST(Maths, TanDegAndCotDeg) {
       {0, 0, 0},  // cot guarded
       {180, 0, 0},
       {-180, 0, 0},
-      // Left to the implementer: CosDeg exactly 0 gives TanDeg 0,
+      // CosDeg exactly 0 gives TanDeg 0,
       // SinDeg exactly 0 gives CotDeg 0.
       {450, 0, 0},
       {90.0000001, 0, 0},
