@@ -1,4 +1,5 @@
 #include "VeskBaseModel.h"
+#include "VeskNotes.h"
 
 void RegisterCoreClasses() {
   static bool done = false;
@@ -6,4 +7,6 @@ void RegisterCoreClasses() {
   done = true;
   VeskObjectClass::RegisterClass(VeskObjectClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskBaseModelClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskDescriptionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskNotesClass::StaticClassInfo());
 }
