@@ -1,4 +1,5 @@
 #include "VeskBaseModel.h"
+#include "VeskMemberModel.h"
 #include "VeskNotes.h"
 
 void RegisterCoreClasses() {
@@ -9,4 +10,6 @@ void RegisterCoreClasses() {
   VeskObjectClass::RegisterClass(VeskBaseModelClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskDescriptionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskNotesClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskMemberModelClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskMemberModelGroupClass::StaticClassInfo());
 }
