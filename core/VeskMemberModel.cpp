@@ -27,9 +27,8 @@ QString NoteLinesToAttribute(const QString& note) {
   QString out;
   const QString marker = VeskNoteLineBreak.toString();
   if (note.contains(marker)) {
-    const QStringList pieces = note.split(marker);
-    for (qsizetype i = 0; i < pieces.size(); ++i)
-      if (IsNotBlank(pieces[i])) out += pieces[i] + kAttributeLineBreak;
+    for (const QString& line : note.split(marker))
+      if (IsNotBlank(line)) out += line + kAttributeLineBreak;
     return out;
   }
   if (note.contains(u'\r')) {
