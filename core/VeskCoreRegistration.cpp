@@ -1,4 +1,6 @@
 #include "VeskBaseModel.h"
+#include "VeskMemberModel.h"
+#include "VeskNotes.h"
 
 void RegisterCoreClasses() {
   static bool done = false;
@@ -6,4 +8,8 @@ void RegisterCoreClasses() {
   done = true;
   VeskObjectClass::RegisterClass(VeskObjectClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskBaseModelClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskDescriptionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskNotesClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskMemberModelClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskMemberModelGroupClass::StaticClassInfo());
 }

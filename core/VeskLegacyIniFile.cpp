@@ -13,6 +13,7 @@ bool IsBlank(const QString& s) {
     if (c != u' ') return false;
   return true;
 }
+}  // namespace
 
 // Windows text of the older programs: Latin-1 covers every character those
 // files hold but the few typographic ones of code page 1252.
@@ -29,7 +30,6 @@ QString DecodeWindows1252(const QByteArray& bytes) {
   }
   return s;
 }
-}  // namespace
 
 QString ReadLegacyTextFile(const QString& fileName, bool* ok) {
   QFile f(fileName);

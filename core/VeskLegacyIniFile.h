@@ -44,3 +44,5 @@ class TLegacyIniFile {
 // Reads a whole text file of the older programs: UTF-8 or UTF-16 with a
 // byte-order mark, UTF-8 when valid, else the single-byte Windows text.
 QString ReadLegacyTextFile(const QString& fileName, bool* ok = nullptr);
+// Single-byte Windows text (code page 1252) of the older programs.
+QString DecodeWindows1252(const QByteArray& bytes);

@@ -4,11 +4,15 @@
 // never sees their classes.
 #include <QString>
 
+class VeskMemberModelGroupClass;
+
 class IVeskMember {
  public:
   virtual ~IVeskMember() = default;
   // The member's mark, at most 25 characters.
   virtual QString markName() const = 0;
+  // Stores the first 80 characters; does not mark the member modified.
+  virtual void setModelGroupName(const QString& value) = 0;
 };
 
 class IVeskModuleModel {
@@ -23,4 +27,28 @@ class IVeskJobModel {
   virtual ~IVeskJobModel() = default;
   // The module model currently in use, or none.
   virtual IVeskModuleModel* currentModel() const = 0;
+};
+
+// A module's common library: its member-model groups and the members of its
+// old-format member list.
+class IVeskCommonDataCollection {
+ public:
+  virtual ~IVeskCommonDataCollection() = default;
+  virtual int numberOfModelGroups() const = 0;
+  // 1-based; none for 0 or less.
+  virtual VeskMemberModelGroupClass* GetModelGroup(int i) const = 0;
+  // The first top-level group of exactly that name (case-sensitive), or none.
+  virtual VeskMemberModelGroupClass* GetModelGroupByName(const QString& name) const = 0;
+  // The first member of exactly that name, or none.
+  virtual IVeskMember* GetMemberByName(const QString& name) const = 0;
+  // Creates the module's default groups.
+  virtual void SetModelGroupDefaults() = 0;
+};
+
+// The report selection tree of a module or of the settings.
+class IVeskReportSelect {
+ public:
+  virtual ~IVeskReportSelect() = default;
+  // Rebuilds the default report tree.
+  virtual void SetDefaults() = 0;
 };

@@ -84,6 +84,7 @@ void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader) {
   XML_SetUserData(parser, &ctx);
   XML_SetElementHandler(parser, StartHandler, EndHandler);
   reader.p_Parser = parser;
+  reader.p_InputSize = data.size();
   const XML_Status status = XML_Parse(parser, data.constData(), int(data.size()), XML_TRUE);
   QString message;
   qint64 line = 0, column = 0;
@@ -93,6 +94,7 @@ void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader) {
     column = qint64(XML_GetCurrentColumnNumber(parser));
   }
   reader.p_Parser = nullptr;
+  reader.p_InputSize = 0;
   XML_ParserFree(parser);
   if (ctx.failure) std::rethrow_exception(ctx.failure);
   if (status == XML_STATUS_ERROR) throw ESAXParseException(message, line, column);

@@ -24,10 +24,13 @@ class VeskReadXMLObjectClass {
   virtual void OnEndElement(const QString& elementName) = 0;
   // Position of the parser in its input in bytes; -1 outside a parse.
   qint64 CurrentByteIndex() const;
+  // Size of the input under parse in bytes; 0 outside a parse.
+  qint64 InputSize() const { return p_InputSize; }
 
  private:
   friend void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader);
   void* p_Parser = nullptr;
+  qint64 p_InputSize = 0;
 };
 
 // Runs the parser over the bytes. A fatal parse error raises ESAXParseException

@@ -8,6 +8,7 @@ namespace {
 struct Member : IVeskMember {
   QString mark;
   QString markName() const override { return mark; }
+  void setModelGroupName(const QString&) override {}
 };
 struct Module : IVeskModuleModel {
   IVeskMember* member = nullptr;
