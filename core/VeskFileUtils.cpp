@@ -236,25 +236,6 @@ bool IsForbiddenFileNameChar(QChar c) {
   }
 }
 
-bool IsOnNetworkFileSystem(const QString& path) {
-  struct statfs st {};
-  if (::statfs(QFile::encodeName(path).constData(), &st) != 0) return false;
-  switch (static_cast<unsigned long>(st.f_type)) {
-    case 0x6969UL:      // NFS
-    case 0x517BUL:      // SMB
-    case 0xFF534D42UL:  // CIFS
-    case 0xFE534D42UL:  // SMB2
-    case 0x73757245UL:  // CODA
-    case 0x5346414FUL:  // AFS
-    case 0x564C4D58UL:  // NCP
-    case 0x65735546UL:  // FUSE (sshfs and the like)
-    case 0x01021997UL:  // v9fs
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 // ---- Files -------------------------------------------------------------------
@@ -557,25 +538,7 @@ QDateTime FileTimeToLocalDateTime(quint64 fileTime) {
 
 // ---- Help file -----------------------------------------------------------------
 
-bool LocalizeHelpFile(QString& helpFile) {
-  const bool uncPath = helpFile.startsWith(QLatin1String("//")) || helpFile.startsWith(QLatin1String("\\\\"));
-  const QString folder = QFileInfo(helpFile).absolutePath();
-  if (!uncPath && !IsOnNetworkFileSystem(folder)) return true;
-  if (!FileExists(helpFile)) return false;
-  const QString copy = GetExpandedTempFolder() + kSep + QFileInfo(helpFile).fileName();
-  bool same = false;
-  if (FileExists(copy)) {
-    try {
-      same = GetFileSizeByStream(copy) == GetFileSizeByStream(helpFile);
-    } catch (const EFileOpenError&) {
-      same = false;
-    }
-  }
-  if (!same) CopyFileWithMessage(helpFile, copy, true);
-  if (!FileExists(copy)) return false;
-  helpFile = copy;
-  return true;
-}
+bool LocalizeHelpFile(QString& helpFile) { return QFileInfo(helpFile).isReadable() && FileExists(helpFile); }
 
 // ---- File messages, once per kind ----------------------------------------------
 

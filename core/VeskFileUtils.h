@@ -161,11 +161,9 @@ QDateTime FileTimeToLocalDateTime(quint64 fileTime);
 
 // ---- Help file -----------------------------------------------------------------
 
-// When HelpFile does not begin with "//" (or "\\") and does not lie on a
-// network file system, true and nothing changes. Otherwise false when the
-// help file does not exist; else a local copy in the expanded temporary folder
-// is used (copied over when its size differs) and HelpFile becomes the copy
-// (true), or false when the copy does not exist.
+// Help is HTML opened in the user's browser, which reads it where it lies,
+// also on a network share: nothing is copied into a shared temporary folder.
+// True when the help file can be opened; HelpFile is left as it is.
 bool LocalizeHelpFile(QString& helpFile);
 
 // ---- File messages, once per kind ----------------------------------------------

@@ -430,13 +430,16 @@ TEST_F(FileUtilsTest, TempFolders) {
   EXPECT_TRUE(QFileInfo(GetExpandedTempFolder()).isDir());
 }
 
-TEST_F(FileUtilsTest, LocalizeHelpFileLeavesLocalFilesAlone) {
-  QString help = base + QStringLiteral("Zuriruvoz.chm");
+TEST_F(FileUtilsTest, HelpIsOpenedWhereItLiesAndNeverCopied) {
+  QString help = base + QStringLiteral("index.html");
   ASSERT_TRUE(WriteText(help, "help"));
   const QString before = help;
+  const QStringList tempBefore = QDir(GetExpandedTempFolder()).entryList(QDir::Files);
   EXPECT_TRUE(LocalizeHelpFile(help));
   EXPECT_EQ(help, before);
-  QString unc = QStringLiteral("//server/share/none.chm");
+  EXPECT_EQ(QDir(GetExpandedTempFolder()).entryList(QDir::Files).count(QStringLiteral("index.html")),
+            tempBefore.count(QStringLiteral("index.html")));
+  QString unc = QStringLiteral("//server/share/none.html");
   EXPECT_FALSE(LocalizeHelpFile(unc));
 }
 
