@@ -16,13 +16,26 @@ QString EncodeXMLText(const QString& text) {
   return r;
 }
 
+// Tokens are read left to right: replacing each token over the whole text in
+// turn would take the closing "^" of one token and the opening "^" of the next
+// for a token of its own ("\"1\"" is written ^2^1^2^).
 QString DecodeXMLText(const QString& text) {
   if (!text.contains(u'^')) return text;
-  QString r = text;
-  r.replace(QStringLiteral("^1^"), QStringLiteral("&"));
-  r.replace(QStringLiteral("^2^"), QStringLiteral("\""));
-  r.replace(QStringLiteral("^3^"), QStringLiteral("<"));
-  r.replace(QStringLiteral("^4^"), QStringLiteral(">"));
+  QString r;
+  r.reserve(text.size());
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (text[i] == u'^' && i + 2 < n && text[i + 2] == u'^') {
+      const char16_t d = text[i + 1].unicode();
+      const char16_t c = d == u'1' ? u'&' : d == u'2' ? u'"' : d == u'3' ? u'<' : d == u'4' ? u'>' : 0;
+      if (c) {
+        r += QChar(c);
+        i += 2;
+        continue;
+      }
+    }
+    r += text[i];
+  }
   return r;
 }
 

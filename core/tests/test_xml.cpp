@@ -88,6 +88,9 @@ TEST_F(XmlTest, BooleanTextForms) {
 TEST_F(XmlTest, SystemEscapes) {
   EXPECT_EQ(EncodeXMLText(QStringLiteral("A & \"B\" <C>")), QStringLiteral("A ^1^ ^2^B^2^ ^3^C^4^"));
   EXPECT_EQ(DecodeXMLText(QStringLiteral("say ^2^hi^2^")), QStringLiteral("say \"hi\""));
+  // Adjacent escapes around a single character must not be read as a token.
+  for (const char* t : {"\"1\"", "<2>", "&3&", "\"4>", "x^1", "^x^", "a^5^b"})
+    EXPECT_EQ(DecodeXMLText(EncodeXMLText(QString::fromLatin1(t))), QString::fromLatin1(t)) << t;
   EXPECT_EQ(DecodeXMLLines(EncodeXMLLines(QStringLiteral("a\r\nb"))), QStringLiteral("a\r\nb"));
 }
 
