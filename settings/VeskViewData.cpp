@@ -8,18 +8,12 @@ VESK_CLASS_IMPL(VeskViewDataClass, VeskObjectClass)
 VESK_CLASS_IMPL(VeskScheduleViewDataClass, VeskViewDataClass)
 VESK_CLASS_IMPL(SmartConnectionScheduleViewDataClass, VeskViewDataClass)
 
+// Records are packed to 4, so their reals are not aligned for a double
+// reference: setters assign the fields by name.
 namespace {
 constexpr double kTolerance = 1e-6;
 
 bool Differs(double a, double b) { return std::fabs(a - b) > kTolerance; }
-
-// Stores a real unless it is within the tolerance of the stored one; true
-// when it stored.
-bool StoreReal(double& field, double value) {
-  if (!Differs(field, value)) return false;
-  field = value;
-  return true;
-}
 
 template <class T>
 bool StoreValue(T& field, T value) {
@@ -53,19 +47,27 @@ void VeskViewDataClass::ApplyDefaultWidths() {
 }
 
 void VeskViewDataClass::setFirstColWidth(double value) {
-  if (StoreReal(viewData.FirstColWidth, value < 0.02 ? 0.02 : value)) SetModified();
+  if (!Differs(viewData.FirstColWidth, value)) return;
+  viewData.FirstColWidth = value < 0.02 ? 0.02 : value;
+  SetModified();
 }
 
 void VeskViewDataClass::setSecondColWidth(double value) {
-  if (StoreReal(viewData.SecondColWidth, value < 0.02 ? 0.02 : value)) SetModified();
+  if (!Differs(viewData.SecondColWidth, value)) return;
+  viewData.SecondColWidth = value < 0.02 ? 0.02 : value;
+  SetModified();
 }
 
 void VeskViewDataClass::setThirdColWidth(double value) {
-  if (StoreReal(viewData.ThirdColWidth, value < 0.02 ? 0.02 : value)) SetModified();
+  if (!Differs(viewData.ThirdColWidth, value)) return;
+  viewData.ThirdColWidth = value < 0.02 ? 0.02 : value;
+  SetModified();
 }
 
 void VeskViewDataClass::setTotalWidth(double value) {
-  if (StoreReal(viewData.TotalWidth, value > 1 ? 1 : value)) SetModified();
+  if (!Differs(viewData.TotalWidth, value)) return;
+  viewData.TotalWidth = value > 1 ? 1 : value;
+  SetModified();
 }
 
 bool VeskViewDataClass::hasChanged() const {
@@ -201,7 +203,9 @@ void VeskScheduleViewDataClass::setShowEmbodiedEnergy(bool value) {
   if (StoreValue(scheduleData.ShowEmbodiedEnergy, value)) SetModified();
 }
 void VeskScheduleViewDataClass::setFourtColWidth(double value) {
-  if (StoreReal(scheduleData.FourtColWidth, value < 0.2 ? 0.2 : value)) SetModified();
+  if (!Differs(scheduleData.FourtColWidth, value)) return;
+  scheduleData.FourtColWidth = value < 0.2 ? 0.2 : value;
+  SetModified();
 }
 void VeskScheduleViewDataClass::setShowCriticalOnly(bool value) {
   if (StoreValue(scheduleData.ShowCriticalOnly, value)) SetModified();
@@ -285,7 +289,9 @@ void SmartConnectionScheduleViewDataClass::setShowPicture(bool value) {
   if (StoreValue(connectionData.ShowPicture, value)) SetModified();
 }
 void SmartConnectionScheduleViewDataClass::setFourtColWidth(double value) {
-  if (StoreReal(connectionData.FourtColWidth, value < 0.2 ? 0.2 : value)) SetModified();
+  if (!Differs(connectionData.FourtColWidth, value)) return;
+  connectionData.FourtColWidth = value < 0.2 ? 0.2 : value;
+  SetModified();
 }
 
 bool SmartConnectionScheduleViewDataClass::hasChanged() const {
