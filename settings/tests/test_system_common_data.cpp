@@ -72,12 +72,11 @@ TEST_F(SystemCommonDataTest, ChangedSettingsRoundTrip) {
   settings.setStartPageNumber(5);
   settings.setMemberModelTitle(3);
   settings.applicationSettings()->setDisplayInOrder(2);
-  for (int i = 0; i < 5; ++i) {
-    VeskLastScreenPositionClass* p[] = {settings.viewBitmapPosition(), settings.viewMemDetPositionS(),
-                                        settings.viewMemDetPositionD(), settings.viewModDetPositionS(),
-                                        settings.viewModDetPositionD()};
-    p[i]->setFormLeft(i + 1);
-  }
+  settings.viewBitmapPosition()->setFormLeft(1);
+  settings.viewMemDetPositionS()->setFormLeft(2);
+  settings.viewMemDetPositionD()->setFormLeft(3);
+  settings.viewModDetPositionS()->setFormLeft(4);
+  settings.viewModDetPositionD()->setFormLeft(5);
   settings.scheduleViewData()->setShowRevisions(true);
   settings.scheduleFont()->setSize(12);
   settings.floatingMarkViewer()->setListTop(77);
@@ -198,9 +197,10 @@ TEST_F(SystemCommonDataTest, PastingCopiesEveryPartWithNames) {
   EXPECT_EQ(to.scheduleViewData()->minimumWeightToShow(), 9);
   EXPECT_EQ(to.scheduleFont()->name(), QStringLiteral("Tahoma"));
   EXPECT_FALSE(to.floatingMarkViewer()->showSize());
-  EXPECT_EQ(XmlText(to).mid(XmlText(to).indexOf(u'\n')), XmlText(from).mid(XmlText(from).indexOf(u'\n'))
-                                                            .replace(QStringLiteral("TestModuleSettingsClass"),
-                                                                     QStringLiteral("VeskSystemCommonDataClass")));
+  // Apart from the element name of the root, the target now writes what the source writes.
+  QString expected = XmlText(from);
+  expected.replace(QStringLiteral("TestModuleSettingsClass"), QStringLiteral("VeskSystemCommonDataClass"));
+  EXPECT_EQ(XmlText(to), expected);
 }
 
 TEST_F(SystemCommonDataTest, ImportFromOldTextSettings) {

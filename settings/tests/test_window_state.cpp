@@ -101,9 +101,9 @@ TEST_F(WindowStateTest, UndoRestoreRefillsBothPositions) {
   SetPosition(*settings.lastSchedulePosition(), 5, 6, 7, 8);
   VeskMemoryStream before;
   settings.SaveIt(before);
-  SetPosition(*settings.lastScreenPosition(), 0, 0, 0, 0);
-  SetPosition(*settings.lastSchedulePosition(), 0, 0, 0, 0);
   for (int i = 0; i < 2; ++i) {
+    SetPosition(*settings.lastScreenPosition(), 0, 0, 0, 0);
+    SetPosition(*settings.lastSchedulePosition(), 0, 0, 0, 0);
     settings.RestoreItUndoRedo(before);
     EXPECT_EQ(PositionText(*settings.lastScreenPosition()), QStringLiteral("normal 1x2 at 3,4"));
     EXPECT_EQ(PositionText(*settings.lastSchedulePosition()), QStringLiteral("normal 5x6 at 7,8"));
