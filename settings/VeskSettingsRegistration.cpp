@@ -1,10 +1,51 @@
 #include "VeskSettingsRegistration.h"
 
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskFont.h"
+#include "VeskHotKey.h"
 #include "VeskObject.h"
+#include "VeskPen.h"
+#include "VeskPrinterSettings.h"
+#include "VeskScheduleHeader.h"
+#include "VeskSystemCommonData.h"
+#include "VeskViewData.h"
+#include "VeskWindowState.h"
 
 void RegisterSettingsClasses() {
   static bool done = false;
   if (done) return;
   done = true;
   RegisterCoreClasses();
+  // This order fixes the class identifiers of snapshots; keep it.
+  for (const VeskClassInfo* info : {
+           &VeskButtonPositionClass::StaticClassInfo(),
+           &VeskLastScreenPositionClass::StaticClassInfo(),
+           &VeskApplicationSettingsClass::StaticClassInfo(),
+           &VeskApplicationSettingsSTDClass::StaticClassInfo(),
+           &VeskScheduleSystemDataClass::StaticClassInfo(),
+           &VeskRevisionSystemDataClass::StaticClassInfo(),
+           &VeskTreatmentSystemDataClass::StaticClassInfo(),
+           &VeskSystemCommonDataClass::StaticClassInfo(),
+           &VeskViewDataClass::StaticClassInfo(),
+           &VeskScheduleViewDataClass::StaticClassInfo(),
+           &SmartConnectionScheduleViewDataClass::StaticClassInfo(),
+           &VeskFontClass::StaticClassInfo(),
+           &VeskPenClass::StaticClassInfo(),
+           &VeskHorizontalPenClass::StaticClassInfo(),
+           &VeskVerticalPenClass::StaticClassInfo(),
+           &VeskOutsidePenClass::StaticClassInfo(),
+           &VeskHeaderPenClass::StaticClassInfo(),
+           &VeskConstructionLinePenClass::StaticClassInfo(),
+           &VeskPipePenClass::StaticClassInfo(),
+           &VeskPaperSizeClass::StaticClassInfo(),
+           &VeskPrinterClass::StaticClassInfo(),
+           &VeskScheduleHeaderClass::StaticClassInfo(),
+           &VeskHotKeyClass::StaticClassInfo(),
+           &VeskFloatingMarkViewerClass::StaticClassInfo(),
+           &VeskScheduleFontClass::StaticClassInfo(),
+           &VeskFrameSpanFontClass::StaticClassInfo(),
+           &VeskFrameNodeFontClass::StaticClassInfo(),
+           &VeskDrawingPlaneSystemDataClass::StaticClassInfo(),
+       })
+    VeskObjectClass::RegisterClass(*info);
 }
