@@ -6,6 +6,8 @@
 #include "VeskObject.h"
 #include "VeskPen.h"
 #include "VeskPrinterSettings.h"
+#include "VeskReportSelection.h"
+#include "VeskClientData.h"
 #include "VeskScheduleHeader.h"
 #include "VeskSystemCommonData.h"
 #include "VeskViewData.h"
@@ -48,4 +50,6 @@ void RegisterSettingsClasses() {
            &VeskDrawingPlaneSystemDataClass::StaticClassInfo(),
        })
     VeskObjectClass::RegisterClass(*info);
+  RegisterSettingsSelectionClasses();
+  RegisterClientDataClasses();
 }
