@@ -6,41 +6,93 @@
 #include <atomic>
 #include <deque>
 
+int VeskModalResultOf(VeskMsgDlgButtons button) {
+  switch (button.toInt()) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbClose: return mrClose;
+    default: return mrNone;
+  }
+}
+
+int VeskDefaultAnswer(const VeskMessageRequest& request) {
+  if (!request.DefaultButton || !request.Buttons.testFlags(request.DefaultButton)) return mrNone;
+  return VeskModalResultOf(request.DefaultButton);
+}
+
+int VeskMessageService::showDialog(const VeskMessageRequest& request) {
+  if (request.DialogType == VeskMsgDlgType::mtError) {
+    showError(request.Text);
+    return VeskDefaultAnswer(request);
+  }
+  if (request.Buttons.testFlag(mbYes))
+    return askYesNo(request.Text, request.DefaultButton == VeskMsgDlgButtons(mbYes)) ? mrYes : mrNo;
+  showInformation(request.Text);
+  return VeskDefaultAnswer(request);
+}
+
 struct VeskHeadlessMessageService::Data {
   mutable QMutex mutex;
   QList<VeskMessageRecord> records;
-  std::deque<bool> queuedAnswers;
+  std::deque<int> queuedResults;
 };
 
 VeskHeadlessMessageService::VeskHeadlessMessageService() : d_(std::make_unique<Data>()) {}
 VeskHeadlessMessageService::~VeskHeadlessMessageService() = default;
 
-void VeskHeadlessMessageService::record(VeskMessageKind kind, const QString& text, bool answer) {
+void VeskHeadlessMessageService::record(VeskMessageRecord r) {
   Data& d = *d_;
   QMutexLocker lock(&d.mutex);
-  d.records.append(VeskMessageRecord{kind, text, answer});
+  d.records.append(std::move(r));
+}
+
+std::optional<int> VeskHeadlessMessageService::takeQueued() {
+  Data& d = *d_;
+  QMutexLocker lock(&d.mutex);
+  if (d.queuedResults.empty()) return std::nullopt;
+  const int r = d.queuedResults.front();
+  d.queuedResults.pop_front();
+  return r;
 }
 
 void VeskHeadlessMessageService::showError(const QString& text) {
-  record(VeskMessageKind::mk_Error, text, false);
+  VeskMessageRecord r{VeskMessageKind::mk_Error, text, false, {}, mrOk};
+  r.Request.DialogType = VeskMsgDlgType::mtError;
+  r.Request.Text = text;
+  record(std::move(r));
 }
 
 void VeskHeadlessMessageService::showInformation(const QString& text) {
-  record(VeskMessageKind::mk_Information, text, false);
+  VeskMessageRecord r{VeskMessageKind::mk_Information, text, false, {}, mrOk};
+  r.Request.DialogType = VeskMsgDlgType::mtInformation;
+  r.Request.Text = text;
+  record(std::move(r));
 }
 
 bool VeskHeadlessMessageService::askYesNo(const QString& text, bool defaultYes) {
-  bool answer = defaultYes;
-  {
-    Data& d = *d_;
-    QMutexLocker lock(&d.mutex);
-    if (!d.queuedAnswers.empty()) {
-      answer = d.queuedAnswers.front();
-      d.queuedAnswers.pop_front();
-    }
-  }
-  record(VeskMessageKind::mk_Question, text, answer);
+  const std::optional<int> queued = takeQueued();
+  const bool answer = queued ? *queued == mrYes : defaultYes;
+  VeskMessageRecord r{VeskMessageKind::mk_Question, text, answer, {}, answer ? mrYes : mrNo};
+  r.Request.DialogType = VeskMsgDlgType::mtConfirmation;
+  r.Request.Text = text;
+  r.Request.Buttons = mbYes | mbNo;
+  r.Request.DefaultButton = defaultYes ? mbYes : mbNo;
+  record(std::move(r));
   return answer;
+}
+
+int VeskHeadlessMessageService::showDialog(const VeskMessageRequest& request) {
+  const int result = takeQueued().value_or(VeskDefaultAnswer(request));
+  record(VeskMessageRecord{VeskMessageKind::mk_Dialog, request.Text, result == mrYes, request, result});
+  return result;
 }
 
 QList<VeskMessageRecord> VeskHeadlessMessageService::records() const {
@@ -66,13 +118,15 @@ void VeskHeadlessMessageService::clear() {
   Data& d = *d_;
   QMutexLocker lock(&d.mutex);
   d.records.clear();
-  d.queuedAnswers.clear();
+  d.queuedResults.clear();
 }
 
-void VeskHeadlessMessageService::queueAnswer(bool yes) {
+void VeskHeadlessMessageService::queueAnswer(bool yes) { queueResult(yes ? mrYes : mrNo); }
+
+void VeskHeadlessMessageService::queueResult(int modalResult) {
   Data& d = *d_;
   QMutexLocker lock(&d.mutex);
-  d.queuedAnswers.push_back(yes);
+  d.queuedResults.push_back(modalResult);
 }
 
 namespace {

@@ -30,3 +30,11 @@ void SetProgressPosition(VeskProgressClass* progress, int position) {
   progress->setPosition(position);
   progress->Update();
 }
+
+void StepProgress(VeskProgressClass* progress) {
+  if (!progress) return;
+  int next = progress->position() + 1;
+  if (next > progress->max()) next = progress->min();
+  progress->setPosition(next);
+  progress->Update();
+}

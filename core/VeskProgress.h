@@ -47,3 +47,6 @@ class VeskProgressClass {
 // A minimum or maximum of 0 or below keeps the previous one.
 void StartProgress(VeskProgressClass* progress, const QString& caption, int minimum, int maximum);
 void SetProgressPosition(VeskProgressClass* progress, int position);
+// Position + 1, back to the minimum past the maximum; does nothing without a
+// reporter.
+void StepProgress(VeskProgressClass* progress);

@@ -37,3 +37,17 @@ TEST(ProgressTest, StartKeepsTheRangeForZeroBounds) {
   StartProgress(nullptr, QStringLiteral("none"), 1, 2);  // no reporter: nothing happens
   SetProgressPosition(nullptr, 3);
 }
+
+TEST(ProgressTest, StepWrapsToTheMinimum) {
+  int paints = 0;
+  VeskProgressClass p([&](const QString&, int) { ++paints; });
+  p.setMin(2);
+  p.setMax(4);
+  p.setPosition(3);
+  StepProgress(&p);
+  EXPECT_EQ(p.position(), 4);
+  StepProgress(&p);
+  EXPECT_EQ(p.position(), 2);
+  EXPECT_EQ(paints, 2);
+  StepProgress(nullptr);
+}
