@@ -1,0 +1,26 @@
+#pragma once
+// Drives a modal dialog from inside its own event loop: the action runs once
+// the dialog is up; a dialog the action left open is closed (and the test
+// fails), so no test can block.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+
+inline void WhenModal(std::function<void(QWidget*)> action) {
+  QTimer::singleShot(0, qApp, [action = std::move(action)] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) {
+      ADD_FAILURE() << "no modal dialog is open";
+      return;
+    }
+    action(w);
+    if (w->isVisible()) {
+      ADD_FAILURE() << "the dialog is still open";
+      if (auto* d = qobject_cast<QDialog*>(w)) d->done(-1);
+    }
+  });
+}

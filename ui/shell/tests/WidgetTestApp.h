@@ -1,0 +1,14 @@
+#pragma once
+// The QApplication of the widget tests, created on first use (the offscreen
+// platform unless the environment names another) and kept for the process.
+#include <QApplication>
+
+inline QApplication* WidgetTestApp() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "ui_shell_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return app;
+}
