@@ -125,6 +125,21 @@ void SetPublishedProperty(QObject* o, const char* name, const QVariant& value) {
   if (i >= 0 && meta->property(i).isWritable()) o->setProperty(name, value);
 }
 
+// The character a key gives; letters are capitals only with Shift.
+QString KeyText(int key, bool shift) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    default: break;
+  }
+  if (key < Qt::Key_Space || key > 0xFF) return QString();
+  const QChar c(key);
+  return QString(c.isLetter() && !shift ? c.toLower() : c);
+}
+
 }  // namespace
 
 const std::array<QColor, 2>& EditControlColors() {
@@ -333,9 +348,10 @@ void InsertTextAtCaret(const QString& text, QTextEdit* richEdit, QPoint caret) {
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   cursor.insertText(newLine);
 
-  const int caretColumn = markerAt >= 0 ? static_cast<int>(insertedAt + markerAt) : column;
-  QTextCursor place(richEdit->document()->findBlockByNumber(caret.y()));
-  place.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, caretColumn);
+  const QTextBlock changed = richEdit->document()->findBlockByNumber(caret.y());
+  const int caretColumn = markerAt >= 0 ? static_cast<int>(insertedAt + markerAt) : caret.x();
+  QTextCursor place(changed);
+  place.setPosition(changed.position() + std::clamp(caretColumn, 0, changed.length() - 1));
   richEdit->setTextCursor(place);
   if (markerAt >= 0) richEdit->setFocus();
 }
@@ -352,7 +368,10 @@ void SendKeyStroke(int key, Qt::KeyboardModifiers shiftState, bool /*extended*/)
     held |= modifier;
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, modifierKey, held));
   }
-  const QString text = VirtualKeyToChar(key);
+  // The key's character as the pressed modifiers make it; none with Ctrl or Alt.
+  const QString text = shiftState & (Qt::ControlModifier | Qt::AltModifier)
+                           ? QString()
+                           : KeyText(key, shiftState.testFlag(Qt::ShiftModifier));
   QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, held, text));
   QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, held, text));
   for (auto it = std::rbegin(order); it != std::rend(order); ++it) {
@@ -363,18 +382,7 @@ void SendKeyStroke(int key, Qt::KeyboardModifiers shiftState, bool /*extended*/)
 }
 
 QString VirtualKeyToChar(int key) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Tab: return QStringLiteral("\t");
-    case Qt::Key_Backspace: return QStringLiteral("\b");
-    case Qt::Key_Escape: return QStringLiteral("\x1b");
-    default: break;
-  }
-  if (key < Qt::Key_Space || key > 0xFF) return QString();
-  const QChar c(key);
-  const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-  return QString(c.isLetter() && !shift ? c.toLower() : c);
+  return KeyText(key, QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
 }
 
 void CommitGridEdit(QAbstractItemView* grid) {
