@@ -11,8 +11,8 @@ QString EncodeNoteLineBreaks(const QString& text) {
   const QString marker = VeskNoteLineBreak.toString();
   QString out;
   if (text.contains(marker)) {
-    for (const QString& piece : text.split(marker))
-      if (IsNotBlank(piece)) out += piece + kAttributeLineBreak;
+    for (const QString& part : text.split(marker))
+      if (IsNotBlank(part)) out += part + kAttributeLineBreak;
     return out;
   }
   if (text.contains(u'\r')) {

@@ -4,10 +4,10 @@
 // are CR LF.
 #include <QString>
 
-// The note for an XML attribute: with "#13#10" present every piece that is not
-// blank followed by "@&" (blank pieces are dropped); else, with CR present,
+// The note for an XML attribute: with "#13#10" present every part that is not
+// blank followed by "@&" (blank parts are dropped); else, with CR present,
 // every line (ended by CR, optionally followed by LF) followed by "@&", the
-// last piece included; else the text unchanged.
+// last part included; else the text unchanged.
 QString EncodeNoteLineBreaks(const QString& text);
 // Every "@&" replaced by "#13#10".
 QString DecodeNoteLineBreaks(const QString& text);

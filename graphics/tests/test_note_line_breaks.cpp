@@ -8,7 +8,7 @@ TEST(NoteLineBreaks, EncodeForAttributes) {
     const char* encoded;
   } cases[] = {
       {"first\r\nsecond", "first@&second@&"},
-      {"first#13#10#13#10second", "first@&second@&"},  // the blank piece is dropped
+      {"first#13#10#13#10second", "first@&second@&"},  // the blank part is dropped
       {"first#13#10  #13#10second#13#10", "first@&second@&"},
       {"first\rsecond\nstill second", "first@&second\nstill second@&"},
       {"first\r\n\r\nthird", "first@&@&third@&"},  // typed lines keep their blank ones

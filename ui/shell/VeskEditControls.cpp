@@ -311,10 +311,10 @@ void SetRichEditEncodedText(const QString& text, QTextEdit* richEdit) {
     if (IsNotBlank(text)) richEdit->append(text);
     return;
   }
-  QStringList pieces = text.split(marker);
+  QStringList parts = text.split(marker);
   // A note need not end with a line break: its last line is kept too.
-  if (pieces.last().isEmpty()) pieces.removeLast();
-  for (const QString& piece : pieces) richEdit->append(piece);
+  if (parts.last().isEmpty()) parts.removeLast();
+  for (const QString& part : parts) richEdit->append(part);
 }
 
 QString GetRichEditText(const QTextEdit* richEdit) {

@@ -91,7 +91,7 @@ void SetEditIntSilently(QLineEdit* edit, int value);
 // flag.
 void SetCalcEditSilently(QLineEdit* edit, double value);
 
-// Fills a rich edit from a note held with "#13#10" line breaks: each piece a
+// Fills a rich edit from a note held with "#13#10" line breaks: each part a
 // line; a note without line breaks is one line when it is not blank.
 void SetRichEditEncodedText(const QString& text, QTextEdit* richEdit);
 // The whole text with CR LF line breaks, trimmed of blanks.

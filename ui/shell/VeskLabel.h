@@ -44,7 +44,7 @@ struct LineDetailsType {
   int baseOffset = 0;  // from the line's top to its baseline
 };
 
-// One piece of text as it is drawn.
+// One part of text as it is drawn.
 struct VeskSymbolRun {
   QString text;
   QFont font;
@@ -67,7 +67,7 @@ VeskSymbolLayout LayoutSymbolText(const QFont& font, QPaintDevice* device, const
 
 // Draws marked-up text with the painter's font and pen into rect, or with
 // dt_CalcRect only sets rect's right edge and bottom to fit it. With a style
-// option each piece goes through the widget style's text drawing.
+// option each part goes through the widget style's text drawing.
 void DrawSymbolText(QPainter& canvas, const QString& text, QRect& rect, const QStyleOption* themeDetails, int flags);
 
 // The system's label. With MixedSymbols set it measures and paints its text
