@@ -8,6 +8,7 @@
 #include "VeskPrinterSettings.h"
 #include "VeskReportSelection.h"
 #include "VeskClientData.h"
+#include "VeskCompSystemData.h"
 #include "VeskScheduleHeader.h"
 #include "VeskSystemCommonData.h"
 #include "VeskViewData.h"
@@ -52,4 +53,5 @@ void RegisterSettingsClasses() {
     VeskObjectClass::RegisterClass(*info);
   RegisterSettingsSelectionClasses();
   RegisterClientDataClasses();
+  RegisterCompSettingsClasses();
 }
