@@ -10,9 +10,11 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTemporaryFile>
 
 #include <dl_codes.h>
+#include <dl_creationadapter.h>
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
@@ -250,16 +252,24 @@ const TVeskCADLineType* TVeskCADDrawing::FindLineType(const QString& name) const
   return nullptr;
 }
 
+namespace {
+const TVeskCADLayout* CurrentLayout(const TVeskCADDrawing& d) {
+  if (d.currentLayout < 0 || d.currentLayout >= int(d.layouts.size())) return nullptr;
+  return d.layouts[size_t(d.currentLayout)].get();
+}
+}  // namespace
+
 QRectF TVeskCADDrawing::Extents() const {
   ExtentBuilder b;
-  if (!layouts.empty())
-    for (const auto& e : layouts.front()->Entities) b.AddEntity(*e, QTransform(), 0);
+  if (const TVeskCADLayout* layout = CurrentLayout(*this))
+    for (const auto& e : layout->Entities) b.AddEntity(*e, QTransform(), 0);
   return b.any ? b.rect : QRectF();
 }
 
 void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
   const QRectF extents = Extents();
-  if (layouts.empty() || target.isEmpty()) return;
+  const TVeskCADLayout* layout = CurrentLayout(*this);
+  if (!layout || target.isEmpty()) return;
   const double w = extents.width(), h = extents.height();
   double scale = 1;
   if (w > 0 && h > 0)
@@ -276,7 +286,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer r{painter, *this};
-  for (const auto& e : layouts.front()->Entities) r.Draw(*e, view, 0);
+  for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
   painter.restore();
 }
 
@@ -497,7 +507,7 @@ std::string CADText(const QString& text) {
 
 int TrueColorValue(TColor c) { return (Red(c) << 16) | (Green(c) << 8) | Blue(c); }
 
-DL_Attributes AttributesOf(const TVeskCADEntity& e) {
+DL_Attributes EntityAttributes(const TVeskCADEntity& e) {
   const QString layer = e.Layer.isEmpty() ? QStringLiteral("0") : e.Layer;
   const QString lineType = e.LineType.isEmpty() ? QStringLiteral("BYLAYER") : e.LineType;
   return DL_Attributes(CADText(layer), e.ColorIndex, e.TrueColor ? TrueColorValue(e.Color) : -1, -1,
@@ -507,14 +517,14 @@ DL_Attributes AttributesOf(const TVeskCADEntity& e) {
 void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
   switch (e.Kind) {
     case cek_Polyline:
-      dxf.writePolyline(dw, DL_PolylineData(int(e.Points.size()), 0, 0, e.Closed ? 1 : 0), AttributesOf(e));
+      dxf.writePolyline(dw, DL_PolylineData(int(e.Points.size()), 0, 0, e.Closed ? 1 : 0), EntityAttributes(e));
       if (e.Width > 0) dw.dxfReal(43, e.Width);  // global width
       for (const QPointF& p : e.Points) dxf.writeVertex(dw, DL_VertexData(p.x(), p.y(), 0, 0));
       dxf.writePolylineEnd(dw);
       break;
     case cek_Hatch: {
       const DL_HatchData hatch(1, true, 1.0, 0.0, "SOLID");
-      dxf.writeHatch1(dw, hatch, AttributesOf(e));
+      dxf.writeHatch1(dw, hatch, EntityAttributes(e));
       const DL_HatchLoopData loop(int(e.Points.size()));
       dxf.writeHatchLoop1(dw, loop);
       for (qsizetype i = 0; i < e.Points.size(); ++i) {
@@ -523,12 +533,12 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
         dxf.writeHatchEdge(dw, DL_HatchEdgeData(a.x(), a.y(), b.x(), b.y()));
       }
       dxf.writeHatchLoop2(dw, loop);
-      dxf.writeHatch2(dw, hatch, AttributesOf(e));
+      dxf.writeHatch2(dw, hatch, EntityAttributes(e));
       break;
     }
     case cek_Circle:
       if (!e.Points.isEmpty())
-        dxf.writeCircle(dw, DL_CircleData(e.Points.first().x(), e.Points.first().y(), 0, e.Radius), AttributesOf(e));
+        dxf.writeCircle(dw, DL_CircleData(e.Points.first().x(), e.Points.first().y(), 0, e.Radius), EntityAttributes(e));
       break;
     case cek_Text:
       if (!e.Points.isEmpty()) {
@@ -537,14 +547,14 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
                       DL_TextData(p.x(), p.y(), 0, p.x(), p.y(), 0, e.Height, 1.0, 0, 0, 0, CADText(e.Text),
                                   CADText(e.Style.isEmpty() ? QStringLiteral("Standard") : e.Style),
                                   e.Angle * std::numbers::pi / 180),
-                      AttributesOf(e));
+                      EntityAttributes(e));
       }
       break;
     case cek_Insert:
       if (e.Block && !e.Points.isEmpty()) {
         const QPointF p = e.Points.first();
         dxf.writeInsert(dw, DL_InsertData(CADText(e.Block->Name), p.x(), p.y(), 0, e.ScaleX, e.ScaleY, 1, e.Angle, 1, 1, 0, 0),
-                        AttributesOf(e));
+                        EntityAttributes(e));
       }
       break;
   }
@@ -606,9 +616,16 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
     dw->sectionEnd();
 
     dw->sectionBlocks();
-    for (const char* space : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
-      dxf.writeBlock(*dw, DL_BlockData(space, 0, 0.0, 0.0, 0.0));
-      dxf.writeEndBlock(*dw, space);
+    // The model space's entities go to the entities section; the paper
+    // spaces keep theirs in their blocks (later layouts share the last).
+    const char* spaces[] = {"*Model_Space", "*Paper_Space", "*Paper_Space0"};
+    for (size_t s = 0; s < 3; ++s) {
+      dxf.writeBlock(*dw, DL_BlockData(spaces[s], 0, 0.0, 0.0, 0.0));
+      const size_t first = s == 0 ? drawing.layouts.size() : s;
+      const size_t last = s == 1 ? std::min<size_t>(2, drawing.layouts.size()) : drawing.layouts.size();
+      for (size_t i = first; i < last; ++i)
+        for (const auto& e : drawing.layouts[i]->Entities) WriteDXFEntity(dxf, *dw, *e);
+      dxf.writeEndBlock(*dw, spaces[s]);
     }
     for (const TVeskCADBlock* b : drawing.blockTable) {
       dxf.writeBlock(*dw, DL_BlockData(CADText(b->Name), 0, b->Base.x(), b->Base.y(), 0.0));
@@ -691,4 +708,261 @@ void VeskCADDataClass::SaveToFile() {
   if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(p_FileName, file.errorString());
   file.write(bytes);
   if (!file.commit()) RaiseWriteError(p_FileName, file.errorString());
+}
+
+// ---------------------------------------------------------------------------
+// Reading CAD files
+
+namespace {
+
+TColor PaletteTColor(int index) {
+  const QColor c = PaletteColor(index);
+  return QColorToTColor(c);
+}
+
+QString FromCAD(const std::string& text) { return QString::fromStdString(text); }
+
+// Builds a CAD drawing from what dxflib reads: model space into the first
+// layout, paper space into the second, block definitions into blocks.
+class DXFReader : public DL_CreationAdapter {
+ public:
+  explicit DXFReader(TVeskCADDrawing& drawing) : p_Drawing(drawing) {}
+
+  void addLayer(const DL_LayerData& d) override {
+    auto layer = std::make_unique<TVeskCADLayer>();
+    layer->Name = FromCAD(d.name);
+    const DL_Attributes a = getAttributes();
+    layer->Color = a.getColor24() >= 0 ? QColorToTColor(QColor::fromRgb(QRgb(a.getColor24())))
+                                       : PaletteTColor(std::abs(a.getColor()));
+    p_Drawing.layers.push_back(std::move(layer));
+  }
+  void addLinetypeDash(double length) override { p_Dashes.append(length); }
+  void addLinetype(const DL_LinetypeData& d) override {
+    TVeskCADLineType t;
+    t.Name = FromCAD(d.name);
+    t.Description = FromCAD(d.description);
+    t.Pattern = p_Dashes;
+    p_Dashes.clear();
+    p_Drawing.lineTypes.push_back(t);
+  }
+  void addTextStyle(const DL_StyleData& d) override {
+    p_Drawing.styles.push_back(TVeskCADStyle{FromCAD(d.name), FromCAD(d.primaryFontFile)});
+  }
+  void addBlock(const DL_BlockData& d) override {
+    const QString name = FromCAD(d.name);
+    // The spaces are layouts: the model first, then the paper spaces.
+    if (VeskSameText(name, u"*Model_Space")) {
+      p_SpaceLayout = 0;
+      return;
+    }
+    if (name.startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive)) {
+      bool numbered = false;
+      const int n = name.mid(12).toInt(&numbered);
+      p_SpaceLayout = numbered ? n + 2 : 1;
+      return;
+    }
+    auto block = std::make_unique<TVeskCADBlock>();
+    block->Name = name;
+    block->Base = QPointF(d.bpx, d.bpy);
+    p_Block = block.get();
+    p_Drawing.blocks.push_back(std::move(block));
+    p_Drawing.blockTable.push_back(p_Block);
+  }
+  void endBlock() override {
+    p_Block = nullptr;
+    p_SpaceLayout = -1;
+  }
+
+  void addLine(const DL_LineData& d) override {
+    TVeskCADEntity& e = New(cek_Polyline);
+    e.Points = {QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)};
+  }
+  void addPolyline(const DL_PolylineData& d) override {
+    TVeskCADEntity& e = New(cek_Polyline);
+    e.Closed = d.flags & 1;
+  }
+  void addVertex(const DL_VertexData& d) override {
+    if (p_Last && p_Last->Kind == cek_Polyline) p_Last->Points.append(QPointF(d.x, d.y));
+  }
+  void addArc(const DL_ArcData& d) override {
+    TVeskCADEntity& e = New(cek_Polyline);
+    double end = d.angle2;
+    while (end <= d.angle1) end += 360;
+    for (double a = d.angle1;; a += 10) {
+      const double t = std::min(a, end) * std::numbers::pi / 180;
+      e.Points.append(QPointF(d.cx + d.radius * std::cos(t), d.cy + d.radius * std::sin(t)));
+      if (a >= end) break;
+    }
+  }
+  void addCircle(const DL_CircleData& d) override {
+    TVeskCADEntity& e = New(cek_Circle);
+    e.Points = {QPointF(d.cx, d.cy)};
+    e.Radius = d.radius;
+  }
+  void addText(const DL_TextData& d) override {
+    TVeskCADEntity& e = New(cek_Text);
+    e.Points = {QPointF(d.ipx, d.ipy)};
+    e.Text = FromCAD(d.text);
+    e.Height = d.height;
+    e.Angle = d.angle * 180 / std::numbers::pi;
+    e.Style = FromCAD(d.style);
+  }
+  void addInsert(const DL_InsertData& d) override {
+    TVeskCADEntity& e = New(cek_Insert);
+    e.Points = {QPointF(d.ipx, d.ipy)};
+    e.ScaleX = d.sx;
+    e.ScaleY = d.sy;
+    e.Angle = d.angle;
+    p_References.emplace_back(&e, FromCAD(d.name));
+  }
+  void addHatch(const DL_HatchData&) override { New(cek_Hatch).Closed = true; }
+  void addHatchEdge(const DL_HatchEdgeData& d) override {
+    if (p_Last && p_Last->Kind == cek_Hatch && d.type == 1) p_Last->Points.append(QPointF(d.x1, d.y1));
+  }
+
+  // Blocks may be defined after their references.
+  void LinkReferences() {
+    for (auto& [entity, name] : p_References) entity->Block = p_Drawing.FindBlock(name);
+  }
+
+ private:
+  TVeskCADEntity& New(TVeskCADEntityKind kind) {
+    auto e = std::make_unique<TVeskCADEntity>();
+    e->Kind = kind;
+    const DL_Attributes a = getAttributes();
+    e->Layer = FromCAD(a.getLayer());
+    e->LineType = FromCAD(a.getLinetype());
+    e->ColorIndex = std::abs(a.getColor());
+    if (a.getColor24() >= 0) {
+      e->TrueColor = true;
+      e->Color = QColorToTColor(QColor::fromRgb(QRgb(a.getColor24())));
+    }
+    p_Last = e.get();
+    if (p_Block) {
+      p_Block->Entities.push_back(std::move(e));
+    } else {
+      const size_t index = p_SpaceLayout >= 0 ? size_t(p_SpaceLayout) : a.isInPaperSpace() ? 1 : 0;
+      while (p_Drawing.layouts.size() <= index) {
+        auto layout = std::make_unique<TVeskCADLayout>();
+        layout->Name = QStringLiteral("Layout%1").arg(p_Drawing.layouts.size());
+        p_Drawing.layouts.push_back(std::move(layout));
+      }
+      p_Drawing.layouts[index]->Entities.push_back(std::move(e));
+    }
+    return *p_Last;
+  }
+
+  TVeskCADDrawing& p_Drawing;
+  TVeskCADBlock* p_Block = nullptr;
+  int p_SpaceLayout = -1;
+  TVeskCADEntity* p_Last = nullptr;
+  QList<double> p_Dashes;
+  std::vector<std::pair<TVeskCADEntity*, QString>> p_References;
+};
+
+}  // namespace
+
+TVeskCADImage::TVeskCADImage(TVeskCADImageKind kind) : p_Kind(kind) {}
+
+TVeskCADImage::~TVeskCADImage() = default;
+
+bool TVeskCADImage::LoadFromFile(const QString& fileName) {
+  if (p_Kind == cik_SVG) {
+    p_Svg = std::make_unique<QSvgRenderer>(fileName);
+    return p_Svg->isValid();
+  }
+  p_Drawing = TVeskCADDrawing();
+  DXFReader reader(p_Drawing);
+  DL_Dxf dxf;
+  if (!dxf.in(QFile::encodeName(fileName).toStdString(), &reader)) return false;
+  reader.LinkReferences();
+  return true;
+}
+
+QSizeF TVeskCADImage::size() const {
+  if (p_Kind == cik_SVG) return p_Svg ? QSizeF(p_Svg->defaultSize()) : QSizeF();
+  return p_Drawing.Extents().size();
+}
+
+void TVeskCADImage::Draw(QPainter& painter, const QRectF& target) const {
+  if (p_Kind == cik_SVG) {
+    if (p_Svg) p_Svg->render(&painter, target);
+  } else {
+    p_Drawing.Render(painter, target);
+  }
+}
+
+std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName) {
+  if (!QFile::exists(fileName)) return nullptr;
+  const QString suffix = QFileInfo(fileName).suffix();
+  if (VeskSameText(suffix, u"dxf")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
+  if (VeskSameText(suffix, u"svg")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_SVG);
+  return nullptr;
+}
+
+void SelectFirstNonEmptyLayout(TVeskCADImage* image) {
+  if (!image) return;
+  TVeskCADDrawing& d = image->drawing();
+  for (size_t i = 0; i < d.layouts.size(); ++i)
+    if (!d.layouts[i]->Entities.empty()) {
+      d.currentLayout = int(i);
+      return;
+    }
+}
+
+void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& fileName) {
+  auto image = LoadCADImageFile(fileName);
+  if (!image || !image->LoadFromFile(fileName)) return;
+  SelectFirstNonEmptyLayout(image.get());
+  const QSizeF picture = image->size();
+  QPainter* painter = canvas.painter();
+  if (!painter || !(picture.width() > 0) || !(picture.height() > 0)) return;
+  // Proportions kept: the side with room to spare shrinks symmetrically, so
+  // the picture never spills out of the rectangle.
+  double left = rect.Left, top = rect.Top, right = rect.Right, bottom = rect.Bottom;
+  const double w = right - left, h = bottom - top;
+  if (w * picture.height() > h * picture.width()) {
+    const double cut = std::nearbyint((w - picture.width() * h / picture.height()) / 2);
+    left += cut;
+    right -= cut;
+  } else {
+    const double cut = std::nearbyint((h - picture.height() * w / picture.width()) / 2);
+    top += cut;
+    bottom -= cut;
+  }
+  image->Draw(*painter, QRectF(QPointF(left, top), QPointF(right, bottom)));
+}
+
+void VeskCADDataClass::ImportCADFile(const TRect& rect, const QString& fileName) {
+  auto image = LoadCADImageFile(fileName);
+  if (!image || image->kind() != TVeskCADImage::cik_DXF || !image->LoadFromFile(fileName)) return;
+  SelectFirstNonEmptyLayout(image.get());
+  TVeskCADDrawing& source = image->drawing();
+
+  // Blocks the imported entities refer to come along under their names.
+  for (auto& b : source.blocks) {
+    TVeskCADBlock* moved = b.get();
+    p_CADImage->blocks.push_back(std::move(b));
+    AddBlockEntities(moved);
+  }
+  source.blocks.clear();
+  for (const TVeskCADStyle& style : source.styles) p_CADImage->styles.push_back(style);
+
+  for (size_t i = 1; i < source.layouts.size(); ++i) {
+    TVeskCADLayout& layout = *source.layouts[i];
+    if (layout.Entities.empty()) continue;
+    source.currentLayout = int(i);
+    const QRectF extents = source.Extents();
+    TVeskCADBlock* block = CreateBlock(GetNextImportBlockName());
+    block->Entities = std::move(layout.Entities);
+    layout.Entities.clear();
+    block->Base = QPointF(extents.left(), extents.top());  // the lower left corner, y upward
+    AddBlockEntities(block);
+
+    auto reference = NewReference(block, rect.Left, rect.Bottom, 0, 0, 0);
+    const double w = extents.width(), h = extents.height();
+    reference->ScaleX = w > 0 ? (rect.Right - rect.Left) / w : 1;
+    reference->ScaleY = h > 0 ? (rect.Bottom - rect.Top) / h : 1;
+    AddEntityToLayout(std::move(reference));
+  }
 }

@@ -17,6 +17,7 @@
 #include "VeskObject.h"
 
 class QPainter;
+class QSvgRenderer;
 class TVeskCanvas;
 
 // The export formats a user can choose, with the extension each writes.
@@ -115,6 +116,7 @@ class TVeskCADDrawing {
   std::vector<TVeskCADLineType> lineTypes;
   std::vector<TVeskCADStyle> styles;
   std::vector<std::unique_ptr<TVeskCADLayout>> layouts;  // the model first
+  int currentLayout = 0;  // the layout drawn and measured
   // Every block made for the drawing; the block table holds the ones
   // registered by name.
   std::vector<std::unique_ptr<TVeskCADBlock>> blocks;
@@ -122,12 +124,47 @@ class TVeskCADDrawing {
 
   const TVeskCADBlock* FindBlock(const QString& name) const;
   const TVeskCADLineType* FindLineType(const QString& name) const;
-  // Extent of the entities of the first layout.
+  // Extent of the entities of the current layout.
   QRectF Extents() const;
-  // Draws the first layout into a rectangle of a painter, y upward, its
+  // Draws the current layout into a rectangle of a painter, y upward, its
   // proportions kept.
   void Render(QPainter& painter, const QRectF& target) const;
 };
+
+// A CAD file read to be drawn into a picture or imported as blocks: a DXF
+// file becomes a CAD drawing (model space first, paper space second), an SVG
+// file stays a picture.
+class TVeskCADImage {
+ public:
+  enum TVeskCADImageKind : std::uint8_t { cik_DXF, cik_SVG };
+  explicit TVeskCADImage(TVeskCADImageKind kind);
+  ~TVeskCADImage();
+  TVeskCADImage(const TVeskCADImage&) = delete;
+  TVeskCADImage& operator=(const TVeskCADImage&) = delete;
+
+  TVeskCADImageKind kind() const { return p_Kind; }
+  // False when the file cannot be read.
+  bool LoadFromFile(const QString& fileName);
+  TVeskCADDrawing& drawing() { return p_Drawing; }
+  // The width and height of the picture.
+  QSizeF size() const;
+  void Draw(QPainter& painter, const QRectF& target) const;
+
+ private:
+  TVeskCADImageKind p_Kind;
+  TVeskCADDrawing p_Drawing;
+  std::unique_ptr<QSvgRenderer> p_Svg;
+};
+
+// An empty image of the kind for the file's extension (".dxf", ".svg"; case
+// ignored), for the caller to load; none for a missing file and for kinds
+// that cannot be read here (".dwg", ".plt", ".cgm" and any other).
+std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName);
+// The first layout that holds any entity becomes the current one.
+void SelectFirstNonEmptyLayout(TVeskCADImage* image);
+// Draws a CAD file stretched into a rectangle with its proportions kept,
+// centred in it; other files draw nothing.
+void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& fileName);
 
 // ---------------------------------------------------------------------------
 // The collector.
@@ -193,6 +230,10 @@ class VeskCADDataClass : public VeskObjectClass {
   // caller that asks for it.
   TVeskCADEntity* InsertBlockScaledToSize(TVeskCADBlock* block, double x, double y, double width, double height,
                                           double angle);
+
+  // Reads a DXF file and places every non-empty layout after the first as a
+  // block scaled into the rectangle (canvas pixels).
+  void ImportCADFile(const TRect& rect, const QString& fileName);
 
   // Writes fileName in the format of exportClass. A format that cannot be
   // written raises ECADExportError, a failed write EFileWriteError; the

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -357,6 +358,119 @@ TEST_F(CADData, FailedWriteIsReported) {
     cad.setFileName(Path("missing/drawing") + GetExportFileExtension(format));
     EXPECT_THROW(cad.SaveToFile(), EFileWriteError) << int(format);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Reading CAD files back: pictures and imported blocks.
+struct CADFiles : CADData {
+  // A drawing of one red filled rectangle, model space, written as DXF.
+  QString FilledRectangleFile(const char* name, double w, double h, CADExportTypeSet format = cet_DXF) {
+    VeskCADDataClass out(nullptr);
+    TVeskCanvas pen;
+    pen.setPen(TVeskPen{0x0000FF, 1, psSolid, pmCopy});
+    out.AddFilledRectangle(pen, QPointF(0, 0), QPointF(w, h));
+    out.setExportClass(format);
+    out.setFileName(Path(name));
+    out.SaveToFile();
+    return out.fileName();
+  }
+  QImage Drawn(const QString& file, const TRect& rect) {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TVeskCanvas target;
+    target.Attach(&painter);
+    DrawPictureFile(target, rect, file);
+    target.Detach();
+    return image;
+  }
+  static bool Red(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::red); }
+  static bool White(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); }
+};
+
+TEST_F(CADFiles, ImageKindsByExtension) {
+  const QString dxf = FilledRectangleFile("upper.DXF", 10, 10);
+  ASSERT_TRUE(LoadCADImageFile(dxf));
+  EXPECT_EQ(LoadCADImageFile(dxf)->kind(), TVeskCADImage::cik_DXF);
+  EXPECT_FALSE(LoadCADImageFile(Path("absent.dxf")));
+  QFile dwg(Path("logo.dwg"));
+  ASSERT_TRUE(dwg.open(QIODevice::WriteOnly));
+  dwg.write("AC1018");
+  dwg.close();
+  EXPECT_FALSE(LoadCADImageFile(dwg.fileName()));  // no reader for it here
+  SelectFirstNonEmptyLayout(nullptr);
+}
+
+TEST_F(CADFiles, PictureKeepsItsProportionsInsideTheRectangle) {
+  struct Case {
+    const char* what;
+    CADExportTypeSet format;
+    double w, h;
+    TRect rect;
+    TPoint inside, outside;
+  } cases[] = {
+      {"wide DXF in a square: bands above and below", cet_DXF, 100, 50, {0, 0, 200, 200}, {100, 100}, {100, 40}},
+      {"tall DXF in a square: bands left and right", cet_DXF, 50, 100, {0, 0, 200, 200}, {100, 100}, {40, 100}},
+      {"very wide DXF in a wide rectangle stays inside it", cet_DXF, 800, 100, {0, 50, 200, 150}, {100, 100}, {100, 80}},
+      {"SVG picture", cet_SVG, 100, 50, {0, 0, 200, 200}, {100, 100}, {100, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = FilledRectangleFile(c.format == cet_SVG ? "picture.svg" : "picture.dxf", c.w, c.h, c.format);
+    const QImage image = Drawn(file, c.rect);
+    EXPECT_TRUE(Red(image, c.inside.X, c.inside.Y));
+    EXPECT_TRUE(White(image, c.outside.X, c.outside.Y));
+    for (int x = 0; x < 200; x += 10) {  // nothing spills out of the rectangle
+      EXPECT_TRUE(White(image, x, c.rect.Top - 2 < 0 ? 0 : c.rect.Top - 2) || c.rect.Top < 2);
+      EXPECT_TRUE(White(image, x, c.rect.Bottom + 1 > 199 ? 199 : c.rect.Bottom + 1) || c.rect.Bottom > 197);
+    }
+  }
+  EXPECT_TRUE(White(Drawn(Path("absent.dxf"), TRect{0, 0, 200, 200}), 100, 100));
+}
+
+TEST_F(CADFiles, ImportPlacesPaperSpaceAsABlockInTheRectangle) {
+  // A front page template: a frame in paper space, a note in model space.
+  VeskCADDataClass templ(nullptr);
+  TVeskCanvas pen;
+  auto paper = std::make_unique<TVeskCADLayout>();
+  paper->Name = QStringLiteral("Layout1");
+  templ.CADImage().layouts.push_back(std::move(paper));
+  templ.AddLine(pen, QPointF(0, 0), QPointF(1, 1));  // model space
+  templ.CADImage().currentLayout = 1;
+  auto frame = std::make_unique<TVeskCADEntity>();
+  frame->Points = {QPointF(10, 20), QPointF(50, 20), QPointF(50, 40), QPointF(10, 40)};
+  frame->Closed = true;
+  templ.AddEntityToLayout(std::move(frame), QStringLiteral("Layout1"));
+  templ.setFileName(Path("template.dxf"));
+  templ.SaveToFile();
+
+  cad.setReverseY(true);
+  cad.ImportCADFile(TRect{100, 200, 180, 240}, templ.fileName());
+  const TVeskCADDrawing& d = cad.CADImage();
+  ASSERT_EQ(d.blockTable.size(), 1u);
+  const TVeskCADBlock* block = d.blockTable.front();
+  EXPECT_EQ(block->Name, QStringLiteral("ImportBlock1"));
+  ASSERT_EQ(block->Entities.size(), 1u);
+  EXPECT_EQ(block->Base, QPointF(10, 20));
+  ASSERT_EQ(d.layouts.front()->Entities.size(), 1u);
+  const TVeskCADEntity& reference = *d.layouts.front()->Entities.front();
+  EXPECT_EQ(reference.Kind, cek_Insert);
+  EXPECT_EQ(reference.Block, block);
+  EXPECT_EQ(reference.Points.first(), QPointF(100, -240));
+  EXPECT_DOUBLE_EQ(reference.ScaleX, 2);  // 80 pixels for 40 units
+  EXPECT_DOUBLE_EQ(reference.ScaleY, 2);
+  // The frame now fills the rectangle, y reversed.
+  EXPECT_EQ(d.Extents(), QRectF(QPointF(100, -240), QPointF(180, -200)));
+
+  // A file with model space only brings nothing.
+  VeskCADDataClass other(nullptr);
+  other.ImportCADFile(TRect{0, 0, 10, 10}, FilledRectangleFile("model.dxf", 10, 10));
+  EXPECT_TRUE(other.CADImage().blockTable.empty());
+  EXPECT_TRUE(other.CADImage().layouts.front()->Entities.empty());
+  other.ImportCADFile(TRect{0, 0, 10, 10}, Path("absent.dxf"));
 }
 
 }  // namespace
