@@ -68,7 +68,7 @@ class IVeskOpenGL {
 
   // Tessellates one polygon of one contour with the odd winding rule (holes
   // joined to the outline by a slit are part of the contour) and hands the
-  // pieces back through the callbacks. The tessellator is freed even when a
+  // triangles back through the callbacks. The tessellator is freed even when a
   // callback raises.
   virtual void TessellateContour(const QList<TPoint3Dd>& contour,
                                  const std::function<void(VeskGLPrimitive)>& begin,
