@@ -538,7 +538,8 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
     }
     case cek_Circle:
       if (!e.Points.isEmpty())
-        dxf.writeCircle(dw, DL_CircleData(e.Points.first().x(), e.Points.first().y(), 0, e.Radius), EntityAttributes(e));
+        dxf.writeCircle(dw, DL_CircleData(e.Points.first().x(), e.Points.first().y(), 0, e.Radius),
+                        EntityAttributes(e));
       break;
     case cek_Text:
       if (!e.Points.isEmpty()) {
@@ -553,7 +554,9 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
     case cek_Insert:
       if (e.Block && !e.Points.isEmpty()) {
         const QPointF p = e.Points.first();
-        dxf.writeInsert(dw, DL_InsertData(CADText(e.Block->Name), p.x(), p.y(), 0, e.ScaleX, e.ScaleY, 1, e.Angle, 1, 1, 0, 0),
+        dxf.writeInsert(dw,
+                        DL_InsertData(CADText(e.Block->Name), p.x(), p.y(), 0, e.ScaleX, e.ScaleY, 1, e.Angle, 1,
+                                      1, 0, 0),
                         EntityAttributes(e));
       }
       break;
