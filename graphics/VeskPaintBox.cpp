@@ -177,6 +177,7 @@ void TVeskCanvas::ApplyBrush() {
 }
 
 int TVeskCanvas::pixelsPerInch() const {
+  if (p_PixelsPerInch > 0) return p_PixelsPerInch;
   const QPaintDevice* d = device();
   return d ? d->logicalDpiY() : 96;
 }
@@ -440,6 +441,11 @@ void TVeskPaintBox::Print(QPainter& printerPainter, const QRect& rect) {
 
   p_PrinterCanvas.setFont(font);
   p_PrinterCanvas.setFontColor(fontColor);
+  // Millimetre pens stay millimetres on the page: the resolution of the
+  // picture's units, not of the device.
+  const int deviceDpi = printerPainter.device() ? printerPainter.device()->logicalDpiY() : 96;
+  p_PrinterCanvas.setPixelsPerInch(
+      std::max(1, int(std::lround(double(deviceDpi) * p_Height / std::max(1, device.height())))));
   p_PrinterCanvas.Attach(&printerPainter);
   if (OnPaint) OnPaint(this);
 }

@@ -83,8 +83,10 @@ class TVeskCanvas {
   TColor fontColor() const { return p_FontColor; }
   void setFontColor(TColor color) { p_FontColor = color; }
 
-  // Logical resolution of the device; 96 without one.
+  // Logical resolution of the device; 96 without one. A canvas drawn through a
+  // scaling transform states the resolution of its own units instead.
   int pixelsPerInch() const;
+  void setPixelsPerInch(int value) { p_PixelsPerInch = value; }
   // The font's character height in pixels at that resolution, negative as
   // font heights are given.
   int fontHeight() const;
@@ -119,6 +121,7 @@ class TVeskCanvas {
   QFont p_Font;
   TColor p_FontColor = clBlack;
   TPoint p_PenPos;
+  int p_PixelsPerInch = 0;  // 0: the device's
 };
 
 // ---------------------------------------------------------------------------

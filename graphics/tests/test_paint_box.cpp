@@ -434,6 +434,24 @@ TEST_F(PaintBox, PrintDrawsTheSamePictureScaled) {
   }
 }
 
+TEST_F(PaintBox, PenWidthsInMillimetresHoldOnThePage) {
+  box.SetBounds(0, 0, 100, 50);
+  Show(R(0, 50, 100, 0));
+  int pen = 0, ppi = 0;
+  box.OnPaint = [&](TVeskPaintBox* b) {
+    b->setDPenWidth(2);
+    pen = b->canvas().pen().Width;
+    ppi = b->canvas().pixelsPerInch();
+  };
+  QImage page = Blank(400, 300);
+  page.setDotsPerMeterX(11811);  // 300 pixels per inch
+  page.setDotsPerMeterY(11811);
+  QPainter painter(&page);
+  box.Print(painter, QRect(0, 0, 200, 100));  // two page pixels to a picture pixel
+  EXPECT_EQ(ppi, 150);
+  EXPECT_EQ(pen, 12);  // 24 page pixels: 2 mm at 300 pixels per inch
+}
+
 TEST_F(PaintBox, PenWidthInMillimetresAndClear) {
   QImage image = Blank(100, 50);
   QPainter painter(&image);
