@@ -64,8 +64,8 @@ void WriteInt32(const char* n, const void* f, const void* d, VeskWriteRule r, Ve
 }
 void ReadInt32(void* f, const QString& v) { *static_cast<std::int32_t*>(f) = XMLTextToInteger(v); }
 
-// Records are packed to 4, so a real may sit off its natural alignment:
-// copied as bytes.
+// Records are packed to 4: a real may sit off its natural alignment, so it
+// is copied rather than dereferenced.
 void WriteDouble(const char* n, const void* f, const void* d, VeskWriteRule r, VeskXMLAttributes& a) {
   double v, def;
   std::memcpy(&v, f, sizeof v);

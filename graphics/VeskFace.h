@@ -1,4 +1,5 @@
 #pragma once
+#include "VeskSettingsEnums.h"  // FaceMaterialTypeSet
 // Faces: ordered polygons of 3D points that drawable objects rebuild from
 // their geometry. 2D drawings outline them, the 3D view tessellates or
 // strokes them, and section and plan code use their polygon tests. A face
@@ -21,16 +22,6 @@ enum FaceTypeSet : std::uint8_t {
   fct_Hole,
 };
 
-// The material a face shows; picks its colour from the settings.
-enum FaceMaterialTypeSet : std::uint8_t {
-  fmt_EA, fmt_UB, fmt_UBWeb, fmt_UC, fmt_UCWeb, fmt_CH, fmt_CHWeb, fmt_CHS, fmt_RB, fmt_CFZS,
-  fmt_CFCS, fmt_RHS, fmt_SHS, fmt_IT, fmt_UA, fmt_SP, fmt_MSF, fmt_MSFWeb, fmt_TFB, fmt_LSB,
-  fmt_TH, fmt_NotDefSteel, fmt_CST, fmt_CSTF1, fmt_GLB, fmt_GLBF1, fmt_LVL, fmt_LVLF1, fmt_MIB,
-  fmt_MIBFl, fmt_MTB, fmt_MTBFl, fmt_MIBCST, fmt_MCL, fmt_RT, fmt_SST, fmt_SSTF1, fmt_NotDefTim,
-  fmt_CEA, fmt_CUB, fmt_CCH, fmt_CCHS, fmt_CRHS, fmt_CSHS, fmt_CIT, fmt_CUA, fmt_CSP, fmt_CMSF,
-  fmt_CTFB, fmt_CUDO, fmt_NotDefConcrete, fmt_RFS, fmt_NotDef, fmt_GlueGap, fmt_UseFaceColor,
-  fmt_RestraintSupport,
-};
 
 enum AxisTypeSet : std::uint8_t { axt_X, axt_Y, axt_Z };
 

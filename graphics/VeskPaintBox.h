@@ -1,4 +1,5 @@
 #pragma once
+#include "VeskSettingsEnums.h"  // TBrushStyle
 // The 2D drawing surface of every module. Owners draw in world millimetres
 // with y upward; the box maps a chosen world rectangle plus margins onto its
 // pixels with equal scales on both axes unless told otherwise. It draws over
@@ -31,7 +32,6 @@ class QPaintDevice;
 
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode : std::uint8_t { pmCopy, pmNot };
-enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
 enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
 
 inline constexpr TColor clBlack = 0x000000;

@@ -9,6 +9,7 @@
 #include "VeskReportSelection.h"
 #include "VeskClientData.h"
 #include "VeskCompSystemData.h"
+#include "VeskModuleSettingsRegistration.h"
 #include "VeskScheduleHeader.h"
 #include "VeskSystemCommonData.h"
 #include "VeskViewData.h"
@@ -54,4 +55,5 @@ void RegisterSettingsClasses() {
   RegisterSettingsSelectionClasses();
   RegisterClientDataClasses();
   RegisterCompSettingsClasses();
+  RegisterModuleSettingsClasses();
 }
