@@ -9,6 +9,11 @@ std::span<const char* const> VeskEnumNames(MemberTypeSet) {
   return names;
 }
 
+std::span<const char* const> VeskEnumNames(MaterialCodeTypeSet) {
+  static const char* const names[] = {"mct_Australia", "mct_NewZealand"};
+  return names;
+}
+
 std::span<const char* const> VeskEnumNames(SpanMaterialTypeSet) {
   static const char* const names[] = {"smt_Timber", "smt_Steel", "smt_Concrete"};
   return names;

@@ -31,6 +31,10 @@ enum MemberTypeSet : std::uint8_t {
 };
 std::span<const char* const> VeskEnumNames(MemberTypeSet);
 
+// Which standards' libraries a job uses: the Australian or the New Zealand.
+enum MaterialCodeTypeSet : std::uint8_t { mct_Australia = 0, mct_NewZealand = 1 };
+std::span<const char* const> VeskEnumNames(MaterialCodeTypeSet);
+
 // Material family of a material choice.
 enum SpanMaterialTypeSet : std::uint8_t { smt_Timber = 0, smt_Steel = 1, smt_Concrete = 2 };
 std::span<const char* const> VeskEnumNames(SpanMaterialTypeSet);
