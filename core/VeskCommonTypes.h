@@ -1,8 +1,70 @@
 #pragma once
-// Enumerations shared by every module.
+// Enumerations shared by every module. Each is stored as one byte; those
+// written to files by name give their names through VeskEnumNames, in value
+// order.
 #include <cstdint>
+#include <span>
 
-// Kinds of member; stored as one byte.
+// Kinds of member ("mark"). Alternatives point to the primary they were made
+// from: 1, 2, 4, 6, 7, 10 and 12.
 enum MemberTypeSet : std::uint8_t {
-  mt_None = 16,
+  mt_Comp = 0,              // beam/column member
+  mt_CompAltSize = 1,       // its alternative size
+  mt_CompAltGeo = 2,        // its alternative geometry
+  mt_CompFrame = 3,         // member of an imported frame model
+  mt_CompFrameAltGeo = 4,   // alternative geometry of a frame member
+  mt_CompDraft = 5,         // framing-plan member
+  mt_CompDraftAltSize = 6,
+  mt_CompDraftAltGeo = 7,
+  mt_CompAnc = 8,           // ancillary: listed and printed, never analysed
+  mt_Foot = 9,
+  mt_FootAltSize = 10,
+  mt_Wind = 11,
+  mt_WindAltSize = 12,
+  mt_Load = 13,
+  mt_Didudi = 14,           // composite slab
+  mt_Connect = 15,          // steel connection
+  mt_None = 16,             // not a member
+  smt_Wind = 17,
+  smt_Design = 18,
+  smt_TieDown = 19,
+};
+std::span<const char* const> VeskEnumNames(MemberTypeSet);
+
+// Which standards' libraries a job uses: the Australian or the New Zealand.
+enum MaterialCodeTypeSet : std::uint8_t { mct_Australia = 0, mct_NewZealand = 1 };
+std::span<const char* const> VeskEnumNames(MaterialCodeTypeSet);
+
+// Material family of a material choice.
+enum SpanMaterialTypeSet : std::uint8_t { smt_Timber = 0, smt_Steel = 1, smt_Concrete = 2 };
+std::span<const char* const> VeskEnumNames(SpanMaterialTypeSet);
+
+// Stiffness and capacity methods of cross-laminated timber panels.
+enum CrossLamPNMethodTypeSet : std::uint8_t { clpnmt_Gamma, clpnmt_K, clpnmt_SAM, clpnmt_Timoshenko };
+std::span<const char* const> VeskEnumNames(CrossLamPNMethodTypeSet);
+enum CrossLamPAMethodTypeSet : std::uint8_t { clpamt_Simple, clpamt_K };
+std::span<const char* const> VeskEnumNames(CrossLamPAMethodTypeSet);
+
+// Sides of a wall that are plastered.
+enum PlasterTypeSet : std::uint8_t { pt_None, pt_Inside, pt_Outside, pt_BothSides };
+std::span<const char* const> VeskEnumNames(PlasterTypeSet);
+
+// Timber joint group; picks which capacity of a fastener applies.
+enum FastenerTypeSet : std::uint8_t { ft_J2, ft_J3, ft_J4, ft_JD4, ft_JD5, ft_JD6 };
+std::span<const char* const> VeskEnumNames(FastenerTypeSet);
+
+// Drawing scales the user can grow or shrink; the order is the bit order of
+// a set of scales.
+enum ScaleType : std::uint8_t {
+  sct_SpanDepth,
+  sct_LoadDepth,
+  sct_ArrowDepth,
+  sct_ArrowWidth,
+  sct_NodeSize,
+  sct_PictureSizeScr,
+  sct_PictureSizeRep,
+  sct_LabelSize,
+  sct_FastenerLogoSize,
+  sct_LineDiameter,
+  sct_DeflectionRatio,
 };

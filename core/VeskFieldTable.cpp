@@ -64,11 +64,18 @@ void WriteInt32(const char* n, const void* f, const void* d, VeskWriteRule r, Ve
 }
 void ReadInt32(void* f, const QString& v) { *static_cast<std::int32_t*>(f) = XMLTextToInteger(v); }
 
+// Records are packed to 4: a real may sit off its natural alignment, so it
+// is copied rather than dereferenced.
 void WriteDouble(const char* n, const void* f, const void* d, VeskWriteRule r, VeskXMLAttributes& a) {
-  const double v = *static_cast<const double*>(f);
-  if (Writes(r, std::fabs(v - *static_cast<const double*>(d)) > 1e-6)) a.AddReal(Name(n), v);
+  double v, def;
+  std::memcpy(&v, f, sizeof v);
+  std::memcpy(&def, d, sizeof def);
+  if (Writes(r, std::fabs(v - def) > 1e-6)) a.AddReal(Name(n), v);
 }
-void ReadDouble(void* f, const QString& v) { *static_cast<double*>(f) = XMLTextToReal(v); }
+void ReadDouble(void* f, const QString& v) {
+  const double value = XMLTextToReal(v);
+  std::memcpy(f, &value, sizeof value);
+}
 
 void WriteTextValue(const char* n, const QString& value, const QString& def, VeskWriteRule r,
                     VeskXMLAttributes& a, bool lines) {

@@ -4,13 +4,15 @@
 // defaults, the attributes written and the order they are written in cannot
 // drift apart.
 //
-//   #define VESK_FIELDS_VeskWindSystemData(X)                         \
-//     X(bool, ShowMap, false, "ShowMap", Always)                      \
-//     X(double, Height, 6000.0, "Height", IfChanged)                  \
-//     X(RegionTypeSet, Region, rgt_A2, "RegionType", IfChanged)      \
-//     X(str80, Title, str80(QStringLiteral("Wind")), "Title", Always) \
-//     X(std::int32_t, RunCount, 0, "", Never)
-//   VESK_RECORD(VeskWindSystemDataSaveDataType, VESK_FIELDS_VeskWindSystemData)
+/*
+   #define VESK_FIELDS_VeskWindSystemData(X)                         \
+     X(bool, ShowMap, false, "ShowMap", Always)                      \
+     X(double, Height, 6000.0, "Height", IfChanged)                  \
+     X(RegionTypeSet, Region, rgt_A2, "RegionType", IfChanged)      \
+     X(str80, Title, str80(QStringLiteral("Wind")), "Title", Always) \
+     X(std::int32_t, RunCount, 0, "", Never)
+   VESK_RECORD(VeskWindSystemDataSaveDataType, VESK_FIELDS_VeskWindSystemData)
+*/
 //
 // Rules: Always (written every time), IfChanged (written when it differs from
 // the default; reals by more than 1e-6), Never (kept in snapshots only).

@@ -1,5 +1,8 @@
 #include "VeskGraphicsRegistration.h"
 
+#include "VeskFace.h"
+#include "VeskLine.h"
+#include "VeskSelectableObject.h"
 #include "VeskSettingsRegistration.h"
 
 void RegisterGraphicsClasses() {
@@ -7,4 +10,8 @@ void RegisterGraphicsClasses() {
   if (done) return;
   done = true;
   RegisterSettingsClasses();
+  // The order fixes the class identifiers of snapshots for the run.
+  VeskObjectClass::RegisterClass(VeskSelectableObjectClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskFacePointClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(PlanePointClass::StaticClassInfo());
 }

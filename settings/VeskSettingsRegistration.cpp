@@ -8,6 +8,8 @@
 #include "VeskPrinterSettings.h"
 #include "VeskReportSelection.h"
 #include "VeskClientData.h"
+#include "VeskCompSystemData.h"
+#include "VeskModuleSettingsRegistration.h"
 #include "VeskScheduleHeader.h"
 #include "VeskSystemCommonData.h"
 #include "VeskViewData.h"
@@ -52,4 +54,6 @@ void RegisterSettingsClasses() {
     VeskObjectClass::RegisterClass(*info);
   RegisterSettingsSelectionClasses();
   RegisterClientDataClasses();
+  RegisterCompSettingsClasses();
+  RegisterModuleSettingsClasses();
 }

@@ -1,0 +1,971 @@
+#include "VeskCADData.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+#include <QTemporaryFile>
+
+#include <dl_codes.h>
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "VeskPaintBox.h"
+
+VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
+
+// ---------------------------------------------------------------------------
+// Formats and colours
+
+QString GetExportFileExtension(CADExportTypeSet exportClass) {
+  switch (exportClass) {
+    case cet_DXF: return QStringLiteral(".dxf");
+    case cet_DWG: return QStringLiteral(".dwg");
+    case cet_HPGL: return QStringLiteral(".plt");
+    case cet_PDF: return QStringLiteral(".pdf");
+    case cet_CGM: return QStringLiteral(".cgm");
+    case cet_SVG: return QStringLiteral(".svg");
+    case cet_SWF: return QStringLiteral(".swf");
+    case cet_PNG: return QStringLiteral(".png");
+  }
+  return QStringLiteral(".dxf");
+}
+
+bool CADExportAvailable(CADExportTypeSet exportClass) {
+  return exportClass == cet_DXF || exportClass == cet_PDF || exportClass == cet_SVG || exportClass == cet_PNG;
+}
+
+namespace {
+
+int Red(TColor c) { return c & 0xFF; }
+int Green(TColor c) { return (c >> 8) & 0xFF; }
+int Blue(TColor c) { return (c >> 16) & 0xFF; }
+
+QColor PaletteColor(int index) {
+  if (index < 1 || index > 255) return Qt::black;
+  return QColor::fromRgbF(float(dxfColors[index][0]), float(dxfColors[index][1]), float(dxfColors[index][2]));
+}
+
+}  // namespace
+
+int NearestCADColorIndex(TColor color) {
+  int best = 7;
+  double bestDistance = 1e300;
+  for (int i = 1; i <= 255; ++i) {
+    const double dr = Red(color) - dxfColors[i][0] * 255;
+    const double dg = Green(color) - dxfColors[i][1] * 255;
+    const double db = Blue(color) - dxfColors[i][2] * 255;
+    const double d = dr * dr + dg * dg + db * db;
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
+// ---------------------------------------------------------------------------
+// Extents and rendering
+
+namespace {
+
+// Blocks may refer to blocks; a block that refers to itself stops here.
+constexpr int kMaxBlockDepth = 32;
+
+QTransform ReferenceTransform(const TVeskCADEntity& e) {
+  QTransform m;
+  const QPointF at = e.Points.isEmpty() ? QPointF() : e.Points.first();
+  m.translate(at.x(), at.y());
+  m.rotate(e.Angle);
+  m.scale(e.ScaleX, e.ScaleY);
+  if (e.Block) m.translate(-e.Block->Base.x(), -e.Block->Base.y());
+  return m;
+}
+
+struct ExtentBuilder {
+  QRectF rect;
+  bool any = false;
+  void Add(const QPointF& p) {
+    if (!any) {
+      rect = QRectF(p, QSizeF(0, 0));
+      any = true;
+    } else {
+      rect.setLeft(std::min(rect.left(), p.x()));
+      rect.setRight(std::max(rect.right(), p.x()));
+      rect.setTop(std::min(rect.top(), p.y()));
+      rect.setBottom(std::max(rect.bottom(), p.y()));
+    }
+  }
+  void AddEntity(const TVeskCADEntity& e, const QTransform& t, int depth) {
+    switch (e.Kind) {
+      case cek_Polyline:
+      case cek_Hatch:
+        for (const QPointF& p : e.Points) Add(t.map(p));
+        break;
+      case cek_Circle:
+        if (!e.Points.isEmpty()) {
+          const QPointF c = e.Points.first();
+          for (const QPointF& d : {QPointF(-1, -1), QPointF(1, -1), QPointF(1, 1), QPointF(-1, 1)})
+            Add(t.map(c + d * e.Radius));
+        }
+        break;
+      case cek_Text:
+        if (!e.Points.isEmpty()) {
+          // Roughly the text's box: average glyphs are about 0.6 of the height wide.
+          QTransform r;
+          r.translate(e.Points.first().x(), e.Points.first().y());
+          r.rotate(e.Angle);
+          const double w = 0.6 * e.Height * std::max<qsizetype>(1, e.Text.size());
+          for (const QPointF& p : {QPointF(0, 0), QPointF(w, 0), QPointF(w, e.Height), QPointF(0, e.Height)})
+            Add(t.map(r.map(p)));
+        }
+        break;
+      case cek_Insert:
+        if (e.Block && depth < kMaxBlockDepth) {
+          const QTransform m = ReferenceTransform(e) * t;
+          for (const auto& child : e.Block->Entities) AddEntity(*child, m, depth + 1);
+        }
+        break;
+    }
+  }
+};
+
+struct Renderer {
+  QPainter& painter;
+  const TVeskCADDrawing& drawing;
+
+  QColor ColorOf(const TVeskCADEntity& e) const {
+    if (e.TrueColor) return TColorToQColor(e.Color);
+    if (e.ColorIndex == CADColorByLayer) {
+      for (const auto& l : drawing.layers)
+        if (l->Name == e.Layer) return TColorToQColor(l->Color);
+      return Qt::black;
+    }
+    return PaletteColor(e.ColorIndex);
+  }
+
+  QPen PenOf(const TVeskCADEntity& e) const {
+    QPen pen(ColorOf(e));
+    pen.setWidthF(e.Width);  // drawing units; 0 is one device pixel
+    if (e.LineType == QLatin1String("psDash"))
+      pen.setStyle(Qt::DashLine);
+    else if (e.LineType == QLatin1String("psDot"))
+      pen.setStyle(Qt::DotLine);
+    else if (e.LineType == QLatin1String("psDashDot"))
+      pen.setStyle(Qt::DashDotLine);
+    else if (e.LineType == QLatin1String("psDashDotDot"))
+      pen.setStyle(Qt::DashDotDotLine);
+    return pen;
+  }
+
+  void Draw(const TVeskCADEntity& e, const QTransform& t, int depth) {
+    painter.setTransform(t);
+    switch (e.Kind) {
+      case cek_Polyline: {
+        QPolygonF polygon(e.Points.begin(), e.Points.end());
+        painter.setPen(PenOf(e));
+        painter.setBrush(Qt::NoBrush);
+        if (e.Closed)
+          painter.drawPolygon(polygon);
+        else
+          painter.drawPolyline(polygon);
+        break;
+      }
+      case cek_Hatch: {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(e.Points.begin(), e.Points.end()));
+        path.closeSubpath();
+        painter.fillPath(path, ColorOf(e));
+        break;
+      }
+      case cek_Circle:
+        if (!e.Points.isEmpty()) {
+          painter.setPen(PenOf(e));
+          painter.setBrush(Qt::NoBrush);
+          painter.drawEllipse(e.Points.first(), e.Radius, e.Radius);
+        }
+        break;
+      case cek_Text:
+        if (!e.Points.isEmpty() && e.Height > 0) {
+          // Drawn at a fixed size and scaled: the baseline sits on the
+          // insertion point, the text upright in a y-up drawing.
+          QFont font(QStringLiteral("Arial"));
+          for (const auto& s : drawing.styles)
+            if (s.Name == e.Style) font.setFamily(s.FontName);
+          font.setPixelSize(100);
+          const double s = e.Height / 70.0;
+          QTransform m;
+          m.translate(e.Points.first().x(), e.Points.first().y());
+          m.rotate(e.Angle);
+          m.scale(s, -s);
+          painter.setTransform(m * t);
+          painter.setFont(font);
+          painter.setPen(ColorOf(e));
+          painter.drawText(QPointF(0, 0), e.Text);
+        }
+        break;
+      case cek_Insert:
+        if (e.Block && depth < kMaxBlockDepth) {
+          const QTransform m = ReferenceTransform(e) * t;
+          for (const auto& child : e.Block->Entities) Draw(*child, m, depth + 1);
+        }
+        break;
+    }
+  }
+};
+
+}  // namespace
+
+QRectF TVeskCADBlock::Extents() const {
+  ExtentBuilder b;
+  for (const auto& e : Entities) b.AddEntity(*e, QTransform(), 0);
+  return b.any ? b.rect : QRectF();
+}
+
+TVeskCADDrawing::TVeskCADDrawing() {
+  auto model = std::make_unique<TVeskCADLayout>();
+  model->Name = QStringLiteral("Model");
+  layouts.push_back(std::move(model));
+}
+
+const TVeskCADBlock* TVeskCADDrawing::FindBlock(const QString& name) const {
+  for (const TVeskCADBlock* b : blockTable)
+    if (VeskSameText(b->Name, name)) return b;
+  return nullptr;
+}
+
+const TVeskCADLineType* TVeskCADDrawing::FindLineType(const QString& name) const {
+  for (const auto& l : lineTypes)
+    if (VeskSameText(l.Name, name)) return &l;
+  return nullptr;
+}
+
+namespace {
+const TVeskCADLayout* CurrentLayout(const TVeskCADDrawing& d) {
+  if (d.currentLayout < 0 || d.currentLayout >= int(d.layouts.size())) return nullptr;
+  return d.layouts[size_t(d.currentLayout)].get();
+}
+}  // namespace
+
+QRectF TVeskCADDrawing::Extents() const {
+  ExtentBuilder b;
+  if (const TVeskCADLayout* layout = CurrentLayout(*this))
+    for (const auto& e : layout->Entities) b.AddEntity(*e, QTransform(), 0);
+  return b.any ? b.rect : QRectF();
+}
+
+void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
+  const QRectF extents = Extents();
+  const TVeskCADLayout* layout = CurrentLayout(*this);
+  if (!layout || target.isEmpty()) return;
+  const double w = extents.width(), h = extents.height();
+  double scale = 1;
+  if (w > 0 && h > 0)
+    scale = std::min(target.width() / w, target.height() / h);
+  else if (w > 0)
+    scale = target.width() / w;
+  else if (h > 0)
+    scale = target.height() / h;
+  // y grows upward in the drawing and downward on the page.
+  QTransform view;
+  view.translate(target.center().x(), target.center().y());
+  view.scale(scale, -scale);
+  view.translate(-extents.center().x(), -extents.center().y());
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  Renderer r{painter, *this};
+  for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
+  painter.restore();
+}
+
+// ---------------------------------------------------------------------------
+// The collector: tables
+
+VeskCADDataClass::VeskCADDataClass(VeskObjectClass* parent)
+    : VeskObjectClass(parent), p_CADImage(std::make_unique<TVeskCADDrawing>()) {}
+
+VeskCADDataClass::~VeskCADDataClass() = default;
+
+TVeskCADLayer* VeskCADDataClass::CreateAndAddLayer(const QString& name) {
+  auto layer = std::make_unique<TVeskCADLayer>();
+  layer->Name = name;
+  layer->Color = 8364031;
+  p_CADImage->layers.push_back(std::move(layer));
+  return p_CADImage->layers.back().get();
+}
+
+void VeskCADDataClass::CreateLineType(int index) {
+  static const struct {
+    const char* name;
+    const char* description;
+    std::initializer_list<double> pattern;
+  } types[] = {
+      {"psSolid", "Solid", {}},
+      {"psDash", "Dash", {25, -12.5}},
+      {"psDot", "Dot", {4, -12.5}},
+      {"psDashDot", "Dash dot", {25, -12.5, 4, -12.5}},
+      {"psDashDotDot", "Dash dot dot", {25, -12.5, 4, -12.5, 4, -12.5}},
+  };
+  if (index < 0 || index >= int(std::size(types))) return;
+  TVeskCADLineType t;
+  t.Name = QString::fromLatin1(types[index].name);
+  t.Description = QString::fromLatin1(types[index].description);
+  t.Pattern = QList<double>(types[index].pattern);
+  p_CADImage->lineTypes.push_back(t);
+}
+
+void VeskCADDataClass::CreateDefaultLineTypes() {
+  for (int i = 0; i < 5; ++i) CreateLineType(i);
+}
+
+const TVeskCADStyle& VeskCADDataClass::CreateAndAddStyle(const TVeskCanvas& canvas) {
+  TVeskCADStyle style;
+  style.Name = canvas.font().family();
+  style.FontName = canvas.font().family();
+  p_CADImage->styles.push_back(style);
+  return p_CADImage->styles.back();
+}
+
+QString VeskCADDataClass::GetNextBlockName() {
+  return p_BlockName + QStringLiteral("_Block_") + QString::number(p_BlockIndex++);
+}
+
+QString VeskCADDataClass::GetNextImportBlockName() {
+  return QStringLiteral("ImportBlock") + QString::number(p_ImportIndex++);
+}
+
+TVeskCADBlock* VeskCADDataClass::CreateBlock(const QString& name) {
+  auto block = std::make_unique<TVeskCADBlock>();
+  block->Name = name;
+  p_CADImage->blocks.push_back(std::move(block));
+  return p_CADImage->blocks.back().get();
+}
+
+// ---------------------------------------------------------------------------
+// The collector: entities
+
+bool VeskCADDataClass::AddEntityToLayout(std::unique_ptr<TVeskCADEntity> entity, const QString& layoutName) {
+  TVeskCADLayout* target = nullptr;
+  if (layoutName.isEmpty()) {
+    if (!p_CADImage->layouts.empty()) target = p_CADImage->layouts.front().get();
+  } else {
+    for (const auto& l : p_CADImage->layouts)
+      if (VeskSameText(l->Name, layoutName)) target = l.get();
+  }
+  if (!target) return false;
+  target->Entities.push_back(std::move(entity));
+  return true;
+}
+
+TVeskCADEntity* VeskCADDataClass::Add(std::unique_ptr<TVeskCADEntity> entity) {
+  TVeskCADEntity* e = entity.get();
+  if (pBlock) {
+    pBlock->Entities.push_back(std::move(entity));
+    return e;
+  }
+  return AddEntityToLayout(std::move(entity)) ? e : nullptr;
+}
+
+std::unique_ptr<TVeskCADEntity> VeskCADDataClass::NewPenEntity(const TVeskCanvas& canvas, TVeskCADEntityKind kind) {
+  auto e = std::make_unique<TVeskCADEntity>();
+  e->Kind = kind;
+  if (p_Layer) e->Layer = p_Layer->Name;
+  // Pens without a line type of their own (clear, inside frame) draw solid.
+  const TPenStyle style = canvas.pen().Style;
+  e->LineType = style <= psDashDotDot ? PenStyleName(style) : PenStyleName(psSolid);
+  return e;
+}
+
+TVeskCADEntity* VeskCADDataClass::AddLine(const TVeskCanvas& canvas, const QPointF& p1, const QPointF& p2) {
+  auto e = NewPenEntity(canvas, cek_Polyline);
+  e->Closed = true;
+  e->Points = {QPointF(p1.x(), Y(p1.y())), QPointF(p2.x(), Y(p2.y()))};
+  e->Color = canvas.pen().Color;
+  e->TrueColor = true;
+  e->ColorIndex = NearestCADColorIndex(e->Color);
+  e->Width = canvas.pen().Width;
+  return Add(std::move(e));
+}
+
+TVeskCADEntity* VeskCADDataClass::AddRectangle(const TVeskCanvas& canvas, const QPointF& p1, const QPointF& p2) {
+  auto e = NewPenEntity(canvas, cek_Polyline);
+  e->Closed = true;
+  e->Points = {QPointF(p1.x(), Y(p1.y())), QPointF(p2.x(), Y(p1.y())), QPointF(p2.x(), Y(p2.y())),
+               QPointF(p1.x(), Y(p2.y()))};
+  e->Color = canvas.pen().Color;
+  e->TrueColor = true;
+  e->ColorIndex = NearestCADColorIndex(e->Color);
+  e->Width = canvas.pen().Width;
+  return Add(std::move(e));
+}
+
+TVeskCADEntity* VeskCADDataClass::AddFilledRectangle(const TVeskCanvas& canvas, const QPointF& p1,
+                                                     const QPointF& p2) {
+  return AddPolygon(canvas, {p1, QPointF(p2.x(), p1.y()), p2, QPointF(p1.x(), p2.y())});
+}
+
+TVeskCADEntity* VeskCADDataClass::AddPolygon(const TVeskCanvas& canvas, const QList<QPointF>& points) {
+  auto e = NewPenEntity(canvas, cek_Hatch);
+  e->Closed = true;
+  for (const QPointF& p : points) e->Points.append(QPointF(p.x(), Y(p.y())));
+  e->Color = canvas.pen().Color;
+  e->ColorIndex = NearestCADColorIndex(e->Color);
+  return Add(std::move(e));
+}
+
+TVeskCADEntity* VeskCADDataClass::AddCircle(const TVeskCanvas& canvas, const QPointF& centre, double radius) {
+  auto e = NewPenEntity(canvas, cek_Circle);
+  e->Points = {QPointF(centre.x(), Y(centre.y()))};
+  e->Radius = radius;
+  return Add(std::move(e));
+}
+
+TVeskCADEntity* VeskCADDataClass::AddText(const TVeskCanvas& canvas, const QString& text, double x, double y,
+                                          double angle) {
+  auto e = std::make_unique<TVeskCADEntity>();
+  e->Kind = cek_Text;
+  if (p_Layer) e->Layer = p_Layer->Name;
+  e->Text = text;
+  e->Height = 0.7 * std::abs(canvas.fontHeight());
+  e->Color = canvas.fontColor();
+  e->TrueColor = true;
+  e->ColorIndex = NearestCADColorIndex(e->Color);
+  e->Angle = angle;
+  e->Style = canvas.font().family();
+  // The top of the text stays where the canvas drew the top of its text.
+  e->Points = {pReverseY ? QPointF(x, -y - e->Height) : QPointF(x, y)};
+  return Add(std::move(e));
+}
+
+void VeskCADDataClass::AddBlockEntities(TVeskCADBlock* block) {
+  if (!block || p_CADImage->FindBlock(block->Name)) return;
+  p_CADImage->blockTable.push_back(block);
+}
+
+std::unique_ptr<TVeskCADEntity> VeskCADDataClass::NewReference(TVeskCADBlock* block, double x, double y,
+                                                               double width, double height, double angle) {
+  auto e = std::make_unique<TVeskCADEntity>();
+  e->Kind = cek_Insert;
+  if (p_Layer) e->Layer = p_Layer->Name;
+  e->Block = block;
+  e->Points = {QPointF(x, Y(y))};
+  e->Angle = angle;
+  // A size of 0, or a block of no extent on that axis, keeps scale 1.
+  const QRectF extents = block ? block->Extents() : QRectF();
+  e->ScaleX = width != 0 && extents.width() > 0 ? width / extents.width() : 1;
+  e->ScaleY = height != 0 && extents.height() > 0 ? height / extents.height() : 1;
+  return e;
+}
+
+TVeskCADEntity* VeskCADDataClass::InsertBlock(TVeskCADBlock* block, double x, double y, double width,
+                                              double height, double angle, TVeskCADBlock* targetBlock) {
+  if (!block || !targetBlock) return nullptr;
+  targetBlock->Entities.push_back(NewReference(block, x, y, width, height, angle));
+  return targetBlock->Entities.back().get();
+}
+
+TVeskCADEntity* VeskCADDataClass::InsertBlockScaledToSize(TVeskCADBlock* block, double x, double y, double width,
+                                                          double height, double angle) {
+  if (!block) return nullptr;
+  auto e = NewReference(block, x, y, width, height, angle);
+  TVeskCADEntity* reference = e.get();
+  return AddEntityToLayout(std::move(e)) ? reference : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+namespace {
+
+// Texts of the file are plain ASCII; other characters travel as \U+XXXX.
+std::string CADText(const QString& text) {
+  std::string out;
+  for (const QChar ch : text) {
+    const char16_t u = ch.unicode();
+    if (u >= 32 && u < 127) {
+      out += char(u);
+    } else {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "\\U+%04X", unsigned(u));
+      out += buf;
+    }
+  }
+  return out;
+}
+
+int TrueColorValue(TColor c) { return (Red(c) << 16) | (Green(c) << 8) | Blue(c); }
+
+DL_Attributes EntityAttributes(const TVeskCADEntity& e) {
+  const QString layer = e.Layer.isEmpty() ? QStringLiteral("0") : e.Layer;
+  const QString lineType = e.LineType.isEmpty() ? QStringLiteral("BYLAYER") : e.LineType;
+  return DL_Attributes(CADText(layer), e.ColorIndex, e.TrueColor ? TrueColorValue(e.Color) : -1, -1,
+                       CADText(lineType));
+}
+
+void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
+  switch (e.Kind) {
+    case cek_Polyline:
+      dxf.writePolyline(dw, DL_PolylineData(int(e.Points.size()), 0, 0, e.Closed ? 1 : 0), EntityAttributes(e));
+      if (e.Width > 0) dw.dxfReal(43, e.Width);  // global width
+      for (const QPointF& p : e.Points) dxf.writeVertex(dw, DL_VertexData(p.x(), p.y(), 0, 0));
+      dxf.writePolylineEnd(dw);
+      break;
+    case cek_Hatch: {
+      const DL_HatchData hatch(1, true, 1.0, 0.0, "SOLID");
+      dxf.writeHatch1(dw, hatch, EntityAttributes(e));
+      const DL_HatchLoopData loop(int(e.Points.size()));
+      dxf.writeHatchLoop1(dw, loop);
+      for (qsizetype i = 0; i < e.Points.size(); ++i) {
+        const QPointF& a = e.Points[i];
+        const QPointF& b = e.Points[(i + 1) % e.Points.size()];
+        dxf.writeHatchEdge(dw, DL_HatchEdgeData(a.x(), a.y(), b.x(), b.y()));
+      }
+      dxf.writeHatchLoop2(dw, loop);
+      dxf.writeHatch2(dw, hatch, EntityAttributes(e));
+      break;
+    }
+    case cek_Circle:
+      if (!e.Points.isEmpty())
+        dxf.writeCircle(dw, DL_CircleData(e.Points.first().x(), e.Points.first().y(), 0, e.Radius),
+                        EntityAttributes(e));
+      break;
+    case cek_Text:
+      if (!e.Points.isEmpty()) {
+        const QPointF p = e.Points.first();
+        dxf.writeText(dw,
+                      DL_TextData(p.x(), p.y(), 0, p.x(), p.y(), 0, e.Height, 1.0, 0, 0, 0, CADText(e.Text),
+                                  CADText(e.Style.isEmpty() ? QStringLiteral("Standard") : e.Style),
+                                  e.Angle * std::numbers::pi / 180),
+                      EntityAttributes(e));
+      }
+      break;
+    case cek_Insert:
+      if (e.Block && !e.Points.isEmpty()) {
+        const QPointF p = e.Points.first();
+        dxf.writeInsert(dw,
+                        DL_InsertData(CADText(e.Block->Name), p.x(), p.y(), 0, e.ScaleX, e.ScaleY, 1, e.Angle, 1,
+                                      1, 0, 0),
+                        EntityAttributes(e));
+      }
+      break;
+  }
+}
+
+[[noreturn]] void RaiseWriteError(const QString& fileName, const QString& reason) {
+  throw EFileWriteError(QStringLiteral("Cannot save file \"%1\": %2").arg(fileName, reason));
+}
+
+QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
+  QTemporaryFile temporary;
+  if (!temporary.open()) RaiseWriteError(fileName, temporary.errorString());
+  temporary.close();
+  const QByteArray path = QFile::encodeName(temporary.fileName());
+  {
+    DL_Dxf dxf;
+    std::unique_ptr<DL_WriterA> dw(dxf.out(path.constData(), DL_Codes::AC1015));
+    if (!dw || dw->openFailed()) RaiseWriteError(fileName, QStringLiteral("the file cannot be created"));
+    dxf.writeHeader(*dw);
+    dw->sectionEnd();
+
+    dw->sectionTables();
+    dxf.writeVPort(*dw);
+    dw->tableLinetypes(int(3 + drawing.lineTypes.size()));
+    dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    for (const TVeskCADLineType& t : drawing.lineTypes) {
+      std::vector<double> pattern(t.Pattern.begin(), t.Pattern.end());
+      double length = 0;
+      for (double d : pattern) length += std::fabs(d);
+      dxf.writeLinetype(*dw, DL_LinetypeData(CADText(t.Name), CADText(t.Description), 0, int(pattern.size()),
+                                             length, pattern.empty() ? nullptr : pattern.data()));
+    }
+    dw->tableEnd();
+
+    dw->tableLayers(int(1 + drawing.layers.size()));
+    dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -1, "CONTINUOUS"));
+    for (const auto& l : drawing.layers)
+      dxf.writeLayer(*dw, DL_LayerData(CADText(l->Name), 0),
+                     DL_Attributes("", NearestCADColorIndex(l->Color), TrueColorValue(l->Color), -1, "CONTINUOUS"));
+    dw->tableEnd();
+
+    dw->tableStyle(int(1 + drawing.styles.size()));
+    dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    for (const TVeskCADStyle& s : drawing.styles)
+      dxf.writeStyle(*dw, DL_StyleData(CADText(s.Name), 0, 0.0, 1.0, 0.0, 0, 2.5, CADText(s.FontName), ""));
+    dw->tableEnd();
+
+    dxf.writeView(*dw);
+    dxf.writeUcs(*dw);
+    dw->tableAppid(1);
+    dxf.writeAppid(*dw, "ACAD");
+    dw->tableEnd();
+    dxf.writeDimStyle(*dw, 2.5, 0.625, 0.625, 0.625, 2.5);
+    dxf.writeBlockRecord(*dw);
+    for (const TVeskCADBlock* b : drawing.blockTable) dxf.writeBlockRecord(*dw, CADText(b->Name));
+    dw->tableEnd();
+    dw->sectionEnd();
+
+    dw->sectionBlocks();
+    // The model space's entities go to the entities section; the paper
+    // spaces keep theirs in their blocks (later layouts share the last).
+    const char* spaces[] = {"*Model_Space", "*Paper_Space", "*Paper_Space0"};
+    for (size_t s = 0; s < 3; ++s) {
+      dxf.writeBlock(*dw, DL_BlockData(spaces[s], 0, 0.0, 0.0, 0.0));
+      const size_t first = s == 0 ? drawing.layouts.size() : s;
+      const size_t last = s == 1 ? std::min<size_t>(2, drawing.layouts.size()) : drawing.layouts.size();
+      for (size_t i = first; i < last; ++i)
+        for (const auto& e : drawing.layouts[i]->Entities) WriteDXFEntity(dxf, *dw, *e);
+      dxf.writeEndBlock(*dw, spaces[s]);
+    }
+    for (const TVeskCADBlock* b : drawing.blockTable) {
+      dxf.writeBlock(*dw, DL_BlockData(CADText(b->Name), 0, b->Base.x(), b->Base.y(), 0.0));
+      for (const auto& e : b->Entities) WriteDXFEntity(dxf, *dw, *e);
+      dxf.writeEndBlock(*dw, CADText(b->Name));
+    }
+    dw->sectionEnd();
+
+    dw->sectionEntities();
+    if (!drawing.layouts.empty())
+      for (const auto& e : drawing.layouts.front()->Entities) WriteDXFEntity(dxf, *dw, *e);
+    dw->sectionEnd();
+    dxf.writeObjects(*dw);
+    dxf.writeObjectsEnd(*dw);
+    dw->dxfEOF();
+    dw->close();
+  }
+  QFile written(temporary.fileName());
+  if (!written.open(QIODevice::ReadOnly)) RaiseWriteError(fileName, written.errorString());
+  return written.readAll();
+}
+
+// The picture formats draw the drawing one drawing unit to a pixel (or a
+// millimetre on a PDF page), within sensible page sizes.
+QSizeF PictureSize(const QRectF& extents, double minimum, double maximum) {
+  double w = extents.width(), h = extents.height();
+  const double longest = std::max(w, h);
+  double scale = 1;
+  if (longest > maximum) scale = maximum / longest;
+  if (longest > 0 && longest * scale < minimum) scale = minimum / longest;
+  return QSizeF(std::max(minimum, w * scale), std::max(minimum, h * scale));
+}
+
+QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  const QRectF extents = drawing.Extents();
+  if (format == cet_SVG) {
+    const QSize size = PictureSize(extents, 16, 10000).toSize();
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QFileInfo(fileName).completeBaseName());
+    QPainter painter(&svg);
+    drawing.Render(painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+  } else if (format == cet_PDF) {
+    const QSizeF page = PictureSize(extents, 10, 5000);  // millimetres
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(page, QPageSize::Millimeter));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QFileInfo(fileName).completeBaseName());
+    QPainter painter(&pdf);
+    drawing.Render(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
+    painter.end();
+  } else {
+    const QSize size = PictureSize(extents, 16, 4000).toSize();
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawing.Render(painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    if (!image.save(&buffer, "PNG")) RaiseWriteError(fileName, QStringLiteral("the picture cannot be written"));
+  }
+  return buffer.data();
+}
+
+}  // namespace
+
+void VeskCADDataClass::SaveToFile() {
+  if (!CADExportAvailable(p_ExportClass))
+    throw ECADExportError(
+        QStringLiteral("Drawings cannot be saved as %1 files in this version. Please choose DXF, SVG, PDF or PNG.")
+            .arg(p_ExportClass == cet_HPGL ? QStringLiteral("HPGL")
+                                           : GetExportFileExtension(p_ExportClass).mid(1).toUpper()));
+  const QByteArray bytes = p_ExportClass == cet_DXF ? DXFBytes(*p_CADImage, p_FileName)
+                                                    : PictureBytes(*p_CADImage, p_ExportClass, p_FileName);
+  QSaveFile file(p_FileName);
+  if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(p_FileName, file.errorString());
+  file.write(bytes);
+  if (!file.commit()) RaiseWriteError(p_FileName, file.errorString());
+}
+
+// ---------------------------------------------------------------------------
+// Reading CAD files
+
+namespace {
+
+TColor PaletteTColor(int index) {
+  const QColor c = PaletteColor(index);
+  return QColorToTColor(c);
+}
+
+QString FromCAD(const std::string& text) { return QString::fromStdString(text); }
+
+// Builds a CAD drawing from what dxflib reads: model space into the first
+// layout, paper space into the second, block definitions into blocks.
+class DXFReader : public DL_CreationAdapter {
+ public:
+  explicit DXFReader(TVeskCADDrawing& drawing) : p_Drawing(drawing) {}
+
+  void addLayer(const DL_LayerData& d) override {
+    auto layer = std::make_unique<TVeskCADLayer>();
+    layer->Name = FromCAD(d.name);
+    const DL_Attributes a = getAttributes();
+    layer->Color = a.getColor24() >= 0 ? QColorToTColor(QColor::fromRgb(QRgb(a.getColor24())))
+                                       : PaletteTColor(std::abs(a.getColor()));
+    p_Drawing.layers.push_back(std::move(layer));
+  }
+  void addLinetypeDash(double length) override { p_Dashes.append(length); }
+  void addLinetype(const DL_LinetypeData& d) override {
+    TVeskCADLineType t;
+    t.Name = FromCAD(d.name);
+    t.Description = FromCAD(d.description);
+    t.Pattern = p_Dashes;
+    p_Dashes.clear();
+    p_Drawing.lineTypes.push_back(t);
+  }
+  void addTextStyle(const DL_StyleData& d) override {
+    p_Drawing.styles.push_back(TVeskCADStyle{FromCAD(d.name), FromCAD(d.primaryFontFile)});
+  }
+  void addBlock(const DL_BlockData& d) override {
+    const QString name = FromCAD(d.name);
+    // The spaces are layouts: the model first, then the paper spaces.
+    if (VeskSameText(name, u"*Model_Space")) {
+      p_SpaceLayout = 0;
+      return;
+    }
+    if (name.startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive)) {
+      bool numbered = false;
+      const int n = name.mid(12).toInt(&numbered);
+      p_SpaceLayout = numbered ? n + 2 : 1;
+      return;
+    }
+    auto block = std::make_unique<TVeskCADBlock>();
+    block->Name = name;
+    block->Base = QPointF(d.bpx, d.bpy);
+    p_Block = block.get();
+    p_Drawing.blocks.push_back(std::move(block));
+    p_Drawing.blockTable.push_back(p_Block);
+  }
+  void endBlock() override {
+    p_Block = nullptr;
+    p_SpaceLayout = -1;
+  }
+
+  void addLine(const DL_LineData& d) override {
+    TVeskCADEntity& e = New(cek_Polyline);
+    e.Points = {QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)};
+  }
+  void addPolyline(const DL_PolylineData& d) override {
+    TVeskCADEntity& e = New(cek_Polyline);
+    e.Closed = d.flags & 1;
+  }
+  void addVertex(const DL_VertexData& d) override {
+    if (p_Last && p_Last->Kind == cek_Polyline) p_Last->Points.append(QPointF(d.x, d.y));
+  }
+  void addArc(const DL_ArcData& d) override {
+    TVeskCADEntity& e = New(cek_Polyline);
+    double end = d.angle2;
+    while (end <= d.angle1) end += 360;
+    for (double a = d.angle1;; a += 10) {
+      const double t = std::min(a, end) * std::numbers::pi / 180;
+      e.Points.append(QPointF(d.cx + d.radius * std::cos(t), d.cy + d.radius * std::sin(t)));
+      if (a >= end) break;
+    }
+  }
+  void addCircle(const DL_CircleData& d) override {
+    TVeskCADEntity& e = New(cek_Circle);
+    e.Points = {QPointF(d.cx, d.cy)};
+    e.Radius = d.radius;
+  }
+  void addText(const DL_TextData& d) override {
+    TVeskCADEntity& e = New(cek_Text);
+    e.Points = {QPointF(d.ipx, d.ipy)};
+    e.Text = FromCAD(d.text);
+    e.Height = d.height;
+    e.Angle = d.angle * 180 / std::numbers::pi;
+    e.Style = FromCAD(d.style);
+  }
+  void addInsert(const DL_InsertData& d) override {
+    TVeskCADEntity& e = New(cek_Insert);
+    e.Points = {QPointF(d.ipx, d.ipy)};
+    e.ScaleX = d.sx;
+    e.ScaleY = d.sy;
+    e.Angle = d.angle;
+    p_References.emplace_back(&e, FromCAD(d.name));
+  }
+  void addHatch(const DL_HatchData&) override { New(cek_Hatch).Closed = true; }
+  void addHatchEdge(const DL_HatchEdgeData& d) override {
+    if (p_Last && p_Last->Kind == cek_Hatch && d.type == 1) p_Last->Points.append(QPointF(d.x1, d.y1));
+  }
+
+  // Blocks may be defined after their references.
+  void LinkReferences() {
+    for (auto& [entity, name] : p_References) entity->Block = p_Drawing.FindBlock(name);
+  }
+
+ private:
+  TVeskCADEntity& New(TVeskCADEntityKind kind) {
+    auto e = std::make_unique<TVeskCADEntity>();
+    e->Kind = kind;
+    const DL_Attributes a = getAttributes();
+    e->Layer = FromCAD(a.getLayer());
+    e->LineType = FromCAD(a.getLinetype());
+    e->ColorIndex = std::abs(a.getColor());
+    if (a.getColor24() >= 0) {
+      e->TrueColor = true;
+      e->Color = QColorToTColor(QColor::fromRgb(QRgb(a.getColor24())));
+    }
+    p_Last = e.get();
+    if (p_Block) {
+      p_Block->Entities.push_back(std::move(e));
+    } else {
+      const size_t index = p_SpaceLayout >= 0 ? size_t(p_SpaceLayout) : a.isInPaperSpace() ? 1 : 0;
+      while (p_Drawing.layouts.size() <= index) {
+        auto layout = std::make_unique<TVeskCADLayout>();
+        layout->Name = QStringLiteral("Layout%1").arg(p_Drawing.layouts.size());
+        p_Drawing.layouts.push_back(std::move(layout));
+      }
+      p_Drawing.layouts[index]->Entities.push_back(std::move(e));
+    }
+    return *p_Last;
+  }
+
+  TVeskCADDrawing& p_Drawing;
+  TVeskCADBlock* p_Block = nullptr;
+  int p_SpaceLayout = -1;
+  TVeskCADEntity* p_Last = nullptr;
+  QList<double> p_Dashes;
+  std::vector<std::pair<TVeskCADEntity*, QString>> p_References;
+};
+
+}  // namespace
+
+TVeskCADImage::TVeskCADImage(TVeskCADImageKind kind) : p_Kind(kind) {}
+
+TVeskCADImage::~TVeskCADImage() = default;
+
+bool TVeskCADImage::LoadFromFile(const QString& fileName) {
+  if (p_Kind == cik_SVG) {
+    p_Svg = std::make_unique<QSvgRenderer>(fileName);
+    return p_Svg->isValid();
+  }
+  p_Drawing = TVeskCADDrawing();
+  DXFReader reader(p_Drawing);
+  DL_Dxf dxf;
+  if (!dxf.in(QFile::encodeName(fileName).toStdString(), &reader)) return false;
+  reader.LinkReferences();
+  return true;
+}
+
+QSizeF TVeskCADImage::size() const {
+  if (p_Kind == cik_SVG) return p_Svg ? QSizeF(p_Svg->defaultSize()) : QSizeF();
+  return p_Drawing.Extents().size();
+}
+
+void TVeskCADImage::Draw(QPainter& painter, const QRectF& target) const {
+  if (p_Kind == cik_SVG) {
+    if (p_Svg) p_Svg->render(&painter, target);
+  } else {
+    p_Drawing.Render(painter, target);
+  }
+}
+
+std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName) {
+  if (!QFile::exists(fileName)) return nullptr;
+  const QString suffix = QFileInfo(fileName).suffix();
+  if (VeskSameText(suffix, u"dxf")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
+  if (VeskSameText(suffix, u"svg")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_SVG);
+  return nullptr;
+}
+
+void SelectFirstNonEmptyLayout(TVeskCADImage* image) {
+  if (!image) return;
+  TVeskCADDrawing& d = image->drawing();
+  for (size_t i = 0; i < d.layouts.size(); ++i)
+    if (!d.layouts[i]->Entities.empty()) {
+      d.currentLayout = int(i);
+      return;
+    }
+}
+
+void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& fileName) {
+  auto image = LoadCADImageFile(fileName);
+  if (!image || !image->LoadFromFile(fileName)) return;
+  SelectFirstNonEmptyLayout(image.get());
+  const QSizeF picture = image->size();
+  QPainter* painter = canvas.painter();
+  if (!painter || !(picture.width() > 0) || !(picture.height() > 0)) return;
+  // Proportions kept: the side with room to spare shrinks symmetrically, so
+  // the picture never spills out of the rectangle.
+  double left = rect.Left, top = rect.Top, right = rect.Right, bottom = rect.Bottom;
+  const double w = right - left, h = bottom - top;
+  if (w * picture.height() > h * picture.width()) {
+    const double cut = std::nearbyint((w - picture.width() * h / picture.height()) / 2);
+    left += cut;
+    right -= cut;
+  } else {
+    const double cut = std::nearbyint((h - picture.height() * w / picture.width()) / 2);
+    top += cut;
+    bottom -= cut;
+  }
+  image->Draw(*painter, QRectF(QPointF(left, top), QPointF(right, bottom)));
+}
+
+void VeskCADDataClass::ImportCADFile(const TRect& rect, const QString& fileName) {
+  auto image = LoadCADImageFile(fileName);
+  if (!image || image->kind() != TVeskCADImage::cik_DXF || !image->LoadFromFile(fileName)) return;
+  SelectFirstNonEmptyLayout(image.get());
+  TVeskCADDrawing& source = image->drawing();
+
+  // Blocks the imported entities refer to come along under their names.
+  for (auto& b : source.blocks) {
+    TVeskCADBlock* moved = b.get();
+    p_CADImage->blocks.push_back(std::move(b));
+    AddBlockEntities(moved);
+  }
+  source.blocks.clear();
+  for (const TVeskCADStyle& style : source.styles) p_CADImage->styles.push_back(style);
+
+  for (size_t i = 1; i < source.layouts.size(); ++i) {
+    TVeskCADLayout& layout = *source.layouts[i];
+    if (layout.Entities.empty()) continue;
+    source.currentLayout = int(i);
+    const QRectF extents = source.Extents();
+    TVeskCADBlock* block = CreateBlock(GetNextImportBlockName());
+    block->Entities = std::move(layout.Entities);
+    layout.Entities.clear();
+    block->Base = QPointF(extents.left(), extents.top());  // the lower left corner, y upward
+    AddBlockEntities(block);
+
+    auto reference = NewReference(block, rect.Left, rect.Bottom, 0, 0, 0);
+    const double w = extents.width(), h = extents.height();
+    reference->ScaleX = w > 0 ? (rect.Right - rect.Left) / w : 1;
+    reference->ScaleY = h > 0 ? (rect.Bottom - rect.Top) / h : 1;
+    AddEntityToLayout(std::move(reference));
+  }
+}

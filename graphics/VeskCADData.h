@@ -1,0 +1,261 @@
+#pragma once
+// The CAD output collector. The drawing code that paints on screen or paper
+// runs once more with a collector passed to it; every routine that receives
+// one adds entities (polylines, filled regions, circles, texts, block
+// references) to the CAD drawing held here, in the canvas pixels or the world
+// coordinates the caller passes. When the drawing is complete the collector
+// writes it in the chosen format: DXF, SVG, PDF or PNG.
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "VeskObject.h"
+
+class QPainter;
+class QSvgRenderer;
+class TVeskCanvas;
+
+// The export formats a user can choose, with the extension each writes.
+enum CADExportTypeSet : std::uint8_t {
+  cet_DXF,   // ".dxf"
+  cet_DWG,   // ".dwg"
+  cet_HPGL,  // ".plt"
+  cet_PDF,   // ".pdf"
+  cet_CGM,   // ".cgm"
+  cet_SVG,   // ".svg"
+  cet_SWF,   // ".swf"
+  cet_PNG,   // ".png"
+};
+QString GetExportFileExtension(CADExportTypeSet exportClass);
+// DWG, HPGL, CGM and SWF cannot be written here.
+bool CADExportAvailable(CADExportTypeSet exportClass);
+
+// A CAD file that cannot be written in the chosen format.
+class ECADExportError : public EVeskException {
+ public:
+  using EVeskException::EVeskException;
+};
+
+// ---------------------------------------------------------------------------
+// The CAD drawing.
+
+// The entity colour follows its layer.
+inline constexpr int CADColorByLayer = 256;
+// The nearest colour of the 256-colour CAD index palette (1 to 255).
+int NearestCADColorIndex(TColor color);
+
+struct TVeskCADLayer {
+  QString Name;
+  TColor Color = 0;
+};
+
+struct TVeskCADLineType {
+  QString Name;
+  QString Description;
+  QList<double> Pattern;  // dashes positive, gaps negative; empty = continuous
+};
+
+struct TVeskCADStyle {
+  QString Name;
+  QString FontName;
+};
+
+struct TVeskCADBlock;
+
+enum TVeskCADEntityKind : std::uint8_t {
+  cek_Polyline,  // light-weight polyline
+  cek_Hatch,     // filled region with one closed boundary
+  cek_Circle,
+  cek_Text,      // single-line text
+  cek_Insert,    // block reference
+};
+
+struct TVeskCADEntity {
+  TVeskCADEntityKind Kind = cek_Polyline;
+  QString Layer;     // empty: the default layer "0"
+  QString LineType;  // empty: by layer
+  TColor Color = 0;
+  int ColorIndex = CADColorByLayer;
+  bool TrueColor = false;  // Color is written as well as ColorIndex
+  double Width = 0;        // global width of a polyline
+  bool Closed = false;
+  QList<QPointF> Points;  // vertices, boundary, centre, insertion point
+  double Radius = 0;
+  QString Text;
+  double Height = 0;
+  double Angle = 0;  // degrees
+  QString Style;
+  const TVeskCADBlock* Block = nullptr;
+  double ScaleX = 1;
+  double ScaleY = 1;
+};
+
+struct TVeskCADBlock {
+  QString Name;
+  QPointF Base;
+  std::vector<std::unique_ptr<TVeskCADEntity>> Entities;
+  // Extent of the entities; an empty rectangle when there are none.
+  QRectF Extents() const;
+};
+
+struct TVeskCADLayout {
+  QString Name;
+  std::vector<std::unique_ptr<TVeskCADEntity>> Entities;
+};
+
+class TVeskCADDrawing {
+ public:
+  TVeskCADDrawing();
+
+  std::vector<std::unique_ptr<TVeskCADLayer>> layers;
+  std::vector<TVeskCADLineType> lineTypes;
+  std::vector<TVeskCADStyle> styles;
+  std::vector<std::unique_ptr<TVeskCADLayout>> layouts;  // the model first
+  int currentLayout = 0;  // the layout drawn and measured
+  // Every block made for the drawing; the block table holds the ones
+  // registered by name.
+  std::vector<std::unique_ptr<TVeskCADBlock>> blocks;
+  std::vector<const TVeskCADBlock*> blockTable;
+
+  const TVeskCADBlock* FindBlock(const QString& name) const;
+  const TVeskCADLineType* FindLineType(const QString& name) const;
+  // Extent of the entities of the current layout.
+  QRectF Extents() const;
+  // Draws the current layout into a rectangle of a painter, y upward, its
+  // proportions kept.
+  void Render(QPainter& painter, const QRectF& target) const;
+};
+
+// A CAD file read to be drawn into a picture or imported as blocks: a DXF
+// file becomes a CAD drawing (model space first, paper space second), an SVG
+// file stays a picture.
+class TVeskCADImage {
+ public:
+  enum TVeskCADImageKind : std::uint8_t { cik_DXF, cik_SVG };
+  explicit TVeskCADImage(TVeskCADImageKind kind);
+  ~TVeskCADImage();
+  TVeskCADImage(const TVeskCADImage&) = delete;
+  TVeskCADImage& operator=(const TVeskCADImage&) = delete;
+
+  TVeskCADImageKind kind() const { return p_Kind; }
+  // False when the file cannot be read.
+  bool LoadFromFile(const QString& fileName);
+  TVeskCADDrawing& drawing() { return p_Drawing; }
+  // The width and height of the picture.
+  QSizeF size() const;
+  void Draw(QPainter& painter, const QRectF& target) const;
+
+ private:
+  TVeskCADImageKind p_Kind;
+  TVeskCADDrawing p_Drawing;
+  std::unique_ptr<QSvgRenderer> p_Svg;
+};
+
+// An empty image of the kind for the file's extension (".dxf", ".svg"; case
+// ignored), for the caller to load; none for a missing file and for kinds
+// that cannot be read here (".dwg", ".plt", ".cgm" and any other).
+std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName);
+// The first layout that holds any entity becomes the current one.
+void SelectFirstNonEmptyLayout(TVeskCADImage* image);
+// Draws a CAD file stretched into a rectangle with its proportions kept,
+// centred in it; other files draw nothing.
+void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& fileName);
+
+// ---------------------------------------------------------------------------
+// The collector.
+
+class VeskCADDataClass : public VeskObjectClass {
+  VESK_CLASS(VeskCADDataClass)
+ public:
+  explicit VeskCADDataClass(VeskObjectClass* parent);
+  ~VeskCADDataClass() override;
+
+  TVeskCADDrawing& CADImage() { return *p_CADImage; }
+  const TVeskCADDrawing& CADImage() const { return *p_CADImage; }
+  CADExportTypeSet exportClass() const { return p_ExportClass; }
+  void setExportClass(CADExportTypeSet value) { p_ExportClass = value; }
+  QString fileName() const { return p_FileName; }
+  void setFileName(const QString& value) { p_FileName = value; }
+  QString blockName() const { return p_BlockName; }
+  void setBlockName(const QString& value) { p_BlockName = value; }
+  QString layout() const { return p_Layout; }
+  void setLayout(const QString& value) { p_Layout = value; }
+  TVeskCADLayer* layer() const { return p_Layer; }
+  void setLayer(TVeskCADLayer* value) { p_Layer = value; }
+  // New entities go into this block instead of a layout when set.
+  TVeskCADBlock* block() const { return pBlock; }
+  void setBlock(TVeskCADBlock* value) { pBlock = value; }
+  TVeskCADBlock* mainBlock() const { return pMainBlock; }
+  void setMainBlock(TVeskCADBlock* value) { pMainBlock = value; }
+  // Every y is negated on the way in (canvas pixels grow downward).
+  bool reverseY() const { return pReverseY; }
+  void setReverseY(bool value) { pReverseY = value; }
+
+  // ---- tables ----
+  // A layer of that name in the colour 8364031, added to the layer table.
+  TVeskCADLayer* CreateAndAddLayer(const QString& name);
+  // "psSolid", "psDash", "psDot", "psDashDot" and "psDashDotDot".
+  void CreateDefaultLineTypes();
+  void CreateLineType(int index);
+  // A text style named after the canvas font.
+  const TVeskCADStyle& CreateAndAddStyle(const TVeskCanvas& canvas);
+  QString GetNextBlockName();
+  QString GetNextImportBlockName();
+  // A new block of the drawing, not yet in the block table.
+  TVeskCADBlock* CreateBlock(const QString& name);
+
+  // ---- entities ----
+  // The entity goes into the named layout, or the first one; false and the
+  // entity discarded when there is none.
+  bool AddEntityToLayout(std::unique_ptr<TVeskCADEntity> entity, const QString& layoutName = QString());
+  // Each returns the entity added, none when it found no layout.
+  TVeskCADEntity* AddLine(const TVeskCanvas& canvas, const QPointF& p1, const QPointF& p2);
+  TVeskCADEntity* AddRectangle(const TVeskCanvas& canvas, const QPointF& p1, const QPointF& p2);
+  TVeskCADEntity* AddFilledRectangle(const TVeskCanvas& canvas, const QPointF& p1, const QPointF& p2);
+  TVeskCADEntity* AddPolygon(const TVeskCanvas& canvas, const QList<QPointF>& points);
+  TVeskCADEntity* AddCircle(const TVeskCanvas& canvas, const QPointF& centre, double radius);
+  TVeskCADEntity* AddText(const TVeskCanvas& canvas, const QString& text, double x, double y, double angle);
+  // Registers the block by name unless a block of its name exists.
+  void AddBlockEntities(TVeskCADBlock* block);
+  // A reference scaled to width x height (1 for a size of 0), added to the
+  // target block; without a target nothing is inserted.
+  TVeskCADEntity* InsertBlock(TVeskCADBlock* block, double x, double y, double width, double height, double angle,
+                              TVeskCADBlock* targetBlock);
+  // The same reference, added where new entities go; it is returned to the
+  // caller that asks for it.
+  TVeskCADEntity* InsertBlockScaledToSize(TVeskCADBlock* block, double x, double y, double width, double height,
+                                          double angle);
+
+  // Reads a DXF file and places every non-empty layout after the first as a
+  // block scaled into the rectangle (canvas pixels).
+  void ImportCADFile(const TRect& rect, const QString& fileName);
+
+  // Writes fileName in the format of exportClass. A format that cannot be
+  // written raises ECADExportError, a failed write EFileWriteError; the
+  // previous file is then left as it was.
+  void SaveToFile();
+
+ private:
+  TVeskCADEntity* Add(std::unique_ptr<TVeskCADEntity> entity);
+  std::unique_ptr<TVeskCADEntity> NewPenEntity(const TVeskCanvas& canvas, TVeskCADEntityKind kind);
+  std::unique_ptr<TVeskCADEntity> NewReference(TVeskCADBlock* block, double x, double y, double width,
+                                               double height, double angle);
+  double Y(double y) const { return pReverseY ? -y : y; }
+
+  std::unique_ptr<TVeskCADDrawing> p_CADImage;
+  CADExportTypeSet p_ExportClass = cet_DXF;
+  QString p_FileName;
+  QString p_BlockName;
+  QString p_Layout;
+  TVeskCADLayer* p_Layer = nullptr;
+  TVeskCADBlock* pBlock = nullptr;
+  TVeskCADBlock* pMainBlock = nullptr;
+  bool pReverseY = false;
+  int p_ImportIndex = 1;
+  int p_BlockIndex = 1;
+};

@@ -1,0 +1,476 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "VeskCADData.h"
+#include "VeskPaintBox.h"
+
+namespace {
+
+QGuiApplication* GuiApplication() {
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
+  if (QCoreApplication::instance()) return nullptr;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "graphics_tests";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);  // lives for the process
+  return app;
+}
+
+// What dxflib reads back from a file.
+struct ReadBack : DL_CreationAdapter {
+  struct Entity {
+    std::string kind, layer, lineType, block;
+    int color = 0;
+    int flags = 0;
+    std::vector<std::pair<double, double>> points;
+    double radius = 0, height = 0, angle = 0, scaleX = 0, scaleY = 0;
+    std::string text, style, name;
+  };
+  std::map<std::string, int> layers;  // name -> colour
+  std::map<std::string, std::vector<double>> lineTypes;
+  std::vector<std::string> blocks;
+  std::vector<Entity> entities;
+  std::string currentBlock;
+  std::vector<double> dashes;  // dxflib hands them before their line type
+
+  Entity& New(const char* kind) {
+    entities.push_back(Entity{});
+    Entity& e = entities.back();
+    e.kind = kind;
+    const DL_Attributes a = getAttributes();
+    e.layer = a.getLayer();
+    e.lineType = a.getLinetype();
+    e.color = a.getColor();
+    e.block = currentBlock;
+    return e;
+  }
+  void addLayer(const DL_LayerData& d) override { layers[d.name] = getAttributes().getColor(); }
+  void addLinetype(const DL_LinetypeData& d) override {
+    lineTypes[d.name] = dashes;
+    dashes.clear();
+  }
+  void addLinetypeDash(double length) override { dashes.push_back(length); }
+  void addBlock(const DL_BlockData& d) override {
+    currentBlock = d.name;
+    blocks.push_back(d.name);
+  }
+  void endBlock() override { currentBlock.clear(); }
+  void addPolyline(const DL_PolylineData& d) override { New("polyline").flags = d.flags; }
+  void addVertex(const DL_VertexData& d) override { entities.back().points.emplace_back(d.x, d.y); }
+  void addCircle(const DL_CircleData& d) override {
+    Entity& e = New("circle");
+    e.points.emplace_back(d.cx, d.cy);
+    e.radius = d.radius;
+  }
+  void addText(const DL_TextData& d) override {
+    Entity& e = New("text");
+    e.points.emplace_back(d.ipx, d.ipy);
+    e.height = d.height;
+    e.angle = d.angle;
+    e.text = d.text;
+    e.style = d.style;
+  }
+  void addInsert(const DL_InsertData& d) override {
+    Entity& e = New("insert");
+    e.points.emplace_back(d.ipx, d.ipy);
+    e.name = d.name;
+    e.scaleX = d.sx;
+    e.scaleY = d.sy;
+    e.angle = d.angle;
+  }
+  void addHatch(const DL_HatchData& d) override { New("hatch").flags = d.solid; }
+  void addHatchEdge(const DL_HatchEdgeData& d) override { entities.back().points.emplace_back(d.x1, d.y1); }
+
+  const Entity* Find(const char* kind, int n = 1) const {
+    for (const Entity& e : entities)
+      if (e.kind == kind && --n == 0) return &e;
+    return nullptr;
+  }
+};
+
+struct CADData : testing::Test {
+  QTemporaryDir dir;
+  VeskCADDataClass cad{nullptr};
+  TVeskCanvas canvas;
+  void SetUp() override {
+    ASSERT_TRUE(GuiApplication());
+    ASSERT_TRUE(dir.isValid());
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(20);
+    canvas.setFont(font);
+  }
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  void Pen(TColor colour, int width, TPenStyle style) { canvas.setPen(TVeskPen{colour, width, style, pmCopy}); }
+  ReadBack Read(const QString& path) {
+    ReadBack r;
+    DL_Dxf dxf;
+    EXPECT_TRUE(dxf.in(QFile::encodeName(path).toStdString(), &r));
+    return r;
+  }
+  // The typical run: a layer named after the drawing, line types and a style.
+  void StartDrawing() {
+    cad.setLayer(cad.CreateAndAddLayer(QStringLiteral("Beam_B1")));
+    cad.CreateDefaultLineTypes();
+    cad.CreateAndAddStyle(canvas);
+  }
+};
+
+TEST_F(CADData, NamesAndCounters) {
+  cad.setBlockName(QStringLiteral("Plan"));
+  EXPECT_EQ(cad.GetNextBlockName(), QStringLiteral("Plan_Block_1"));
+  EXPECT_EQ(cad.GetNextBlockName(), QStringLiteral("Plan_Block_2"));
+  EXPECT_EQ(cad.GetNextImportBlockName(), QStringLiteral("ImportBlock1"));
+  EXPECT_EQ(cad.GetNextImportBlockName(), QStringLiteral("ImportBlock2"));
+  EXPECT_EQ(cad.CreateAndAddLayer(QStringLiteral("L"))->Color, 8364031);
+  EXPECT_EQ(NearestCADColorIndex(8364031), 21);  // red 255, green 159, blue 127
+  EXPECT_EQ(NearestCADColorIndex(0x0000FF), 1);   // red
+  EXPECT_EQ(NearestCADColorIndex(0xFF0000), 5);   // blue
+  EXPECT_EQ(GetExportFileExtension(cet_HPGL), QStringLiteral(".plt"));
+  EXPECT_EQ(GetExportFileExtension(cet_SWF), QStringLiteral(".swf"));
+}
+
+TEST_F(CADData, ReversedYKeepsTheCanvasPicture) {
+  cad.setReverseY(true);
+  Pen(0x0000FF, 2, psDash);
+  const TVeskCADEntity* line = cad.AddLine(canvas, QPointF(10, 20), QPointF(30, 20));
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->Points, (QList<QPointF>{QPointF(10, -20), QPointF(30, -20)}));
+  EXPECT_TRUE(line->Closed);
+  EXPECT_EQ(line->LineType, QStringLiteral("psDash"));
+  EXPECT_EQ(line->Width, 2);
+
+  QFont font = canvas.font();
+  font.setPixelSize(20);
+  canvas.setFont(font);
+  const TVeskCADEntity* text = cad.AddText(canvas, QStringLiteral("B1"), 100, 50, 0);
+  ASSERT_TRUE(text);
+  EXPECT_DOUBLE_EQ(text->Height, 14);
+  EXPECT_EQ(text->Points.first(), QPointF(100, -64));
+
+  cad.setReverseY(false);
+  EXPECT_EQ(cad.AddText(canvas, QStringLiteral("B1"), 100, 50, 0)->Points.first(), QPointF(100, 50));
+}
+
+TEST_F(CADData, BlocksAndReferences) {
+  TVeskCADBlock* main = cad.CreateBlock(QStringLiteral("Main"));
+  TVeskCADBlock* part = cad.CreateBlock(QStringLiteral("Part"));
+  cad.setBlock(part);
+  Pen(0, 1, psSolid);
+  cad.AddRectangle(canvas, QPointF(0, 0), QPointF(40, 20));
+  EXPECT_EQ(part->Entities.size(), 1u);
+  EXPECT_TRUE(cad.CADImage().layouts.front()->Entities.empty());
+  cad.AddBlockEntities(part);
+  cad.AddBlockEntities(part);  // a block of that name exists
+  EXPECT_EQ(cad.CADImage().blockTable.size(), 1u);
+
+  const TVeskCADEntity* atSize = cad.InsertBlock(part, 0, 0, 0, 0, 0, main);
+  ASSERT_TRUE(atSize);
+  EXPECT_EQ(atSize->ScaleX, 1);
+  EXPECT_EQ(atSize->ScaleY, 1);
+  const TVeskCADEntity* scaled = cad.InsertBlock(part, 5, 5, 80, 10, 30, main);
+  EXPECT_EQ(scaled->ScaleX, 2);
+  EXPECT_EQ(scaled->ScaleY, 0.5);
+  EXPECT_EQ(main->Entities.size(), 2u);
+  EXPECT_EQ(cad.InsertBlock(part, 0, 0, 1, 1, 0, nullptr), nullptr);
+
+  cad.setBlock(nullptr);
+  EXPECT_TRUE(cad.InsertBlockScaledToSize(main, 0, 0, 0, 0, 0));
+  EXPECT_EQ(cad.CADImage().layouts.front()->Entities.size(), 1u);
+  EXPECT_FALSE(cad.AddEntityToLayout(std::make_unique<TVeskCADEntity>(), QStringLiteral("No such layout")));
+}
+
+TEST_F(CADData, DXFReadsBackWithEntitiesLayersAndLineTypes) {
+  StartDrawing();
+  cad.setReverseY(true);
+  Pen(0x0000FF, 1, psSolid);
+  cad.AddLine(canvas, QPointF(10, 20), QPointF(30, 20));
+  Pen(0x00FF00, 1, psDashDot);
+  cad.AddRectangle(canvas, QPointF(0, 0), QPointF(50, 25));
+  Pen(0xFF0000, 1, psDot);
+  cad.AddFilledRectangle(canvas, QPointF(60, 0), QPointF(70, 10));
+  cad.AddCircle(canvas, QPointF(5, 5), 3);
+  cad.AddText(canvas, QStringLiteral("Span 1 \u00B0"), 100, 50, 90);
+  Pen(0, 1, psClear);
+  cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
+  TVeskCADBlock* part = cad.CreateBlock(QStringLiteral("Beam_Block_1"));
+  cad.setBlock(part);
+  Pen(0, 1, psDashDotDot);
+  cad.AddLine(canvas, QPointF(0, 0), QPointF(10, 0));
+  cad.setBlock(nullptr);
+  cad.AddBlockEntities(part);
+  cad.InsertBlockScaledToSize(part, 7, 8, 20, 0, 45);
+
+  cad.setFileName(Path("drawing.dxf"));
+  cad.SaveToFile();
+  const ReadBack r = Read(Path("drawing.dxf"));
+
+  ASSERT_TRUE(r.layers.count("Beam_B1"));
+  EXPECT_EQ(r.layers.at("Beam_B1"), 21);
+  struct LineTypeCase {
+    const char* name;
+    std::vector<double> dashes;
+  } lineTypes[] = {
+      {"psSolid", {}},
+      {"psDash", {25, -12.5}},
+      {"psDot", {4, -12.5}},
+      {"psDashDot", {25, -12.5, 4, -12.5}},
+      {"psDashDotDot", {25, -12.5, 4, -12.5, 4, -12.5}},
+  };
+  for (const LineTypeCase& t : lineTypes) {
+    SCOPED_TRACE(t.name);
+    ASSERT_TRUE(r.lineTypes.count(t.name));
+    EXPECT_EQ(r.lineTypes.at(t.name), t.dashes);
+  }
+
+  // The blocks come before the entities.
+  ASSERT_EQ(std::count(r.blocks.begin(), r.blocks.end(), "Beam_Block_1"), 1);
+  const ReadBack::Entity* inBlock = r.Find("polyline", 1);
+  ASSERT_TRUE(inBlock);
+  EXPECT_EQ(inBlock->block, "Beam_Block_1");
+  EXPECT_EQ(inBlock->lineType, "psDashDotDot");
+
+  const ReadBack::Entity* line = r.Find("polyline", 2);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->layer, "Beam_B1");
+  EXPECT_EQ(line->lineType, "psSolid");
+  EXPECT_EQ(line->color, 1);
+  EXPECT_EQ(line->flags & 1, 1);  // closed
+  EXPECT_EQ(line->points, (std::vector<std::pair<double, double>>{{10, -20}, {30, -20}}));  // y reversed
+
+  const ReadBack::Entity* rect = r.Find("polyline", 3);
+  ASSERT_TRUE(rect);
+  EXPECT_EQ(rect->lineType, "psDashDot");
+  EXPECT_EQ(rect->points, (std::vector<std::pair<double, double>>{{0, 0}, {50, 0}, {50, -25}, {0, -25}}));
+
+  const ReadBack::Entity* clear = r.Find("polyline", 4);
+  ASSERT_TRUE(clear);
+  EXPECT_EQ(clear->lineType, "psSolid");  // pens without a line type draw solid
+
+  const ReadBack::Entity* fill = r.Find("hatch");
+  ASSERT_TRUE(fill);
+  EXPECT_EQ(fill->flags, 1);  // solid
+  EXPECT_EQ(fill->color, 5);
+  EXPECT_EQ(fill->lineType, "psDot");
+  EXPECT_EQ(fill->points, (std::vector<std::pair<double, double>>{{60, 0}, {70, 0}, {70, -10}, {60, -10}}));
+
+  const ReadBack::Entity* circle = r.Find("circle");
+  ASSERT_TRUE(circle);
+  EXPECT_EQ(circle->points.front(), std::make_pair(5.0, -5.0));
+  EXPECT_EQ(circle->radius, 3);
+  EXPECT_EQ(circle->layer, "Beam_B1");
+
+  const ReadBack::Entity* text = r.Find("text");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text, "Span 1 \\U+00B0");
+  EXPECT_DOUBLE_EQ(text->height, 14);
+  EXPECT_EQ(text->points.front(), std::make_pair(100.0, -64.0));
+  EXPECT_NEAR(text->angle, M_PI / 2, 1e-9);
+  EXPECT_EQ(text->style, "Liberation Sans");
+
+  const ReadBack::Entity* insert = r.Find("insert");
+  ASSERT_TRUE(insert);
+  EXPECT_EQ(insert->name, "Beam_Block_1");
+  EXPECT_EQ(insert->points.front(), std::make_pair(7.0, -8.0));
+  EXPECT_DOUBLE_EQ(insert->scaleX, 2);
+  EXPECT_DOUBLE_EQ(insert->scaleY, 1);
+  EXPECT_DOUBLE_EQ(insert->angle, 45);
+  EXPECT_TRUE(insert->block.empty());
+}
+
+TEST_F(CADData, PictureFormats) {
+  StartDrawing();
+  Pen(0x0000FF, 2, psSolid);
+  cad.AddRectangle(canvas, QPointF(0, 0), QPointF(200, 100));
+  cad.AddFilledRectangle(canvas, QPointF(20, 20), QPointF(80, 60));
+  cad.AddText(canvas, QStringLiteral("Label"), 100, 50, 0);
+
+  cad.setExportClass(cet_PNG);
+  cad.setFileName(Path("drawing.png"));
+  cad.SaveToFile();
+  const QImage png(Path("drawing.png"));
+  ASSERT_FALSE(png.isNull());
+  EXPECT_GT(png.width(), png.height());
+  EXPECT_EQ(png.pixelColor(png.width() / 4, png.height() / 2), QColor(Qt::red));  // the filled rectangle
+
+  cad.setExportClass(cet_SVG);
+  cad.setFileName(Path("drawing.svg"));
+  cad.SaveToFile();
+  QSvgRenderer svg(Path("drawing.svg"));
+  EXPECT_TRUE(svg.isValid());
+
+  cad.setExportClass(cet_PDF);
+  cad.setFileName(Path("drawing.pdf"));
+  cad.SaveToFile();
+  QFile pdf(Path("drawing.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST_F(CADData, FormatsWithoutAWriterAreRefused) {
+  StartDrawing();
+  cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
+  struct Case {
+    CADExportTypeSet format;
+    const char* message;
+  } cases[] = {
+      {cet_DWG, "Drawings cannot be saved as DWG files in this version. Please choose DXF, SVG, PDF or PNG."},
+      {cet_HPGL, "Drawings cannot be saved as HPGL files in this version. Please choose DXF, SVG, PDF or PNG."},
+      {cet_CGM, "Drawings cannot be saved as CGM files in this version. Please choose DXF, SVG, PDF or PNG."},
+      {cet_SWF, "Drawings cannot be saved as SWF files in this version. Please choose DXF, SVG, PDF or PNG."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_FALSE(CADExportAvailable(c.format));
+    cad.setExportClass(c.format);
+    cad.setFileName(Path("refused") + GetExportFileExtension(c.format));
+    try {
+      cad.SaveToFile();
+      ADD_FAILURE() << "saved";
+    } catch (const ECADExportError& e) {
+      EXPECT_EQ(e.message().toStdString(), c.message);
+    }
+    EXPECT_FALSE(QFile::exists(cad.fileName()));
+  }
+}
+
+TEST_F(CADData, FailedWriteIsReported) {
+  StartDrawing();
+  cad.AddLine(canvas, QPointF(0, 0), QPointF(1, 1));
+  for (CADExportTypeSet format : {cet_DXF, cet_SVG, cet_PDF, cet_PNG}) {
+    cad.setExportClass(format);
+    cad.setFileName(Path("missing/drawing") + GetExportFileExtension(format));
+    EXPECT_THROW(cad.SaveToFile(), EFileWriteError) << int(format);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Reading CAD files back: pictures and imported blocks.
+struct CADFiles : CADData {
+  // A drawing of one red filled rectangle, model space, written as DXF.
+  QString FilledRectangleFile(const char* name, double w, double h, CADExportTypeSet format = cet_DXF) {
+    VeskCADDataClass out(nullptr);
+    TVeskCanvas pen;
+    pen.setPen(TVeskPen{0x0000FF, 1, psSolid, pmCopy});
+    out.AddFilledRectangle(pen, QPointF(0, 0), QPointF(w, h));
+    out.setExportClass(format);
+    out.setFileName(Path(name));
+    out.SaveToFile();
+    return out.fileName();
+  }
+  QImage Drawn(const QString& file, const TRect& rect) {
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TVeskCanvas target;
+    target.Attach(&painter);
+    DrawPictureFile(target, rect, file);
+    target.Detach();
+    return image;
+  }
+  static bool Red(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::red); }
+  static bool White(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); }
+};
+
+TEST_F(CADFiles, ImageKindsByExtension) {
+  const QString dxf = FilledRectangleFile("upper.DXF", 10, 10);
+  ASSERT_TRUE(LoadCADImageFile(dxf));
+  EXPECT_EQ(LoadCADImageFile(dxf)->kind(), TVeskCADImage::cik_DXF);
+  EXPECT_FALSE(LoadCADImageFile(Path("absent.dxf")));
+  QFile dwg(Path("logo.dwg"));
+  ASSERT_TRUE(dwg.open(QIODevice::WriteOnly));
+  dwg.write("AC1018");
+  dwg.close();
+  EXPECT_FALSE(LoadCADImageFile(dwg.fileName()));  // no reader for it here
+  SelectFirstNonEmptyLayout(nullptr);
+}
+
+TEST_F(CADFiles, PictureKeepsItsProportionsInsideTheRectangle) {
+  struct Case {
+    const char* what;
+    CADExportTypeSet format;
+    double w, h;
+    TRect rect;
+    TPoint inside, outside;
+  } cases[] = {
+      {"wide DXF in a square: bands above and below", cet_DXF, 100, 50, {0, 0, 200, 200}, {100, 100}, {100, 40}},
+      {"tall DXF in a square: bands left and right", cet_DXF, 50, 100, {0, 0, 200, 200}, {100, 100}, {40, 100}},
+      {"very wide DXF in a wide rectangle stays inside it", cet_DXF, 800, 100, {0, 50, 200, 150}, {100, 100}, {100, 80}},
+      {"SVG picture", cet_SVG, 100, 50, {0, 0, 200, 200}, {100, 100}, {100, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = FilledRectangleFile(c.format == cet_SVG ? "picture.svg" : "picture.dxf", c.w, c.h, c.format);
+    const QImage image = Drawn(file, c.rect);
+    EXPECT_TRUE(Red(image, c.inside.X, c.inside.Y));
+    EXPECT_TRUE(White(image, c.outside.X, c.outside.Y));
+    for (int x = 0; x < 200; x += 10) {  // nothing spills out of the rectangle
+      EXPECT_TRUE(White(image, x, c.rect.Top - 2 < 0 ? 0 : c.rect.Top - 2) || c.rect.Top < 2);
+      EXPECT_TRUE(White(image, x, c.rect.Bottom + 1 > 199 ? 199 : c.rect.Bottom + 1) || c.rect.Bottom > 197);
+    }
+  }
+  EXPECT_TRUE(White(Drawn(Path("absent.dxf"), TRect{0, 0, 200, 200}), 100, 100));
+}
+
+TEST_F(CADFiles, ImportPlacesPaperSpaceAsABlockInTheRectangle) {
+  // A front page template: a frame in paper space, a note in model space.
+  VeskCADDataClass templ(nullptr);
+  TVeskCanvas pen;
+  auto paper = std::make_unique<TVeskCADLayout>();
+  paper->Name = QStringLiteral("Layout1");
+  templ.CADImage().layouts.push_back(std::move(paper));
+  templ.AddLine(pen, QPointF(0, 0), QPointF(1, 1));  // model space
+  templ.CADImage().currentLayout = 1;
+  auto frame = std::make_unique<TVeskCADEntity>();
+  frame->Points = {QPointF(10, 20), QPointF(50, 20), QPointF(50, 40), QPointF(10, 40)};
+  frame->Closed = true;
+  templ.AddEntityToLayout(std::move(frame), QStringLiteral("Layout1"));
+  templ.setFileName(Path("template.dxf"));
+  templ.SaveToFile();
+
+  cad.setReverseY(true);
+  cad.ImportCADFile(TRect{100, 200, 180, 240}, templ.fileName());
+  const TVeskCADDrawing& d = cad.CADImage();
+  ASSERT_EQ(d.blockTable.size(), 1u);
+  const TVeskCADBlock* block = d.blockTable.front();
+  EXPECT_EQ(block->Name, QStringLiteral("ImportBlock1"));
+  ASSERT_EQ(block->Entities.size(), 1u);
+  EXPECT_EQ(block->Base, QPointF(10, 20));
+  ASSERT_EQ(d.layouts.front()->Entities.size(), 1u);
+  const TVeskCADEntity& reference = *d.layouts.front()->Entities.front();
+  EXPECT_EQ(reference.Kind, cek_Insert);
+  EXPECT_EQ(reference.Block, block);
+  EXPECT_EQ(reference.Points.first(), QPointF(100, -240));
+  EXPECT_DOUBLE_EQ(reference.ScaleX, 2);  // 80 pixels for 40 units
+  EXPECT_DOUBLE_EQ(reference.ScaleY, 2);
+  // The frame now fills the rectangle, y reversed.
+  EXPECT_EQ(d.Extents(), QRectF(QPointF(100, -240), QPointF(180, -200)));
+
+  // A file with model space only brings nothing.
+  VeskCADDataClass other(nullptr);
+  other.ImportCADFile(TRect{0, 0, 10, 10}, FilledRectangleFile("model.dxf", 10, 10));
+  EXPECT_TRUE(other.CADImage().blockTable.empty());
+  EXPECT_TRUE(other.CADImage().layouts.front()->Entities.empty());
+  other.ImportCADFile(TRect{0, 0, 10, 10}, Path("absent.dxf"));
+}
+
+}  // namespace
