@@ -52,3 +52,16 @@ class IVeskReportSelect {
   // Rebuilds the default report tree.
   virtual void SetDefaults() = 0;
 };
+
+class VeskObjectClass;
+
+// A company-and-user settings record, as the settings reader completes the
+// records of older files.
+class IVeskSystemData {
+ public:
+  virtual ~IVeskSystemData() = default;
+  // The record's default-material settings.
+  virtual VeskObjectClass* materialSystemData() const = 0;
+  // Adds a hot key for each key type the record lacks.
+  virtual void UpdateHotKeys() = 0;
+};

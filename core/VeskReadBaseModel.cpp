@@ -207,10 +207,5 @@ void VeskReadBaseModelClass::AfterReadObject(VeskObjectClass* object) {
 
 void VeskReadBaseModelClass::OnEndElement(const QString& elementName) {
   VeskReadObjectClass::OnEndElement(elementName);
-  if (!FProgress) return;
-  const qint64 index = CurrentByteIndex();
-  const qint64 size = InputSize();
-  if (index < 0 || size <= 0) return;
-  const int position = int(std::lround(double(index) / double(size) * 100));
-  if (position != FProgress->position()) SetProgressPosition(FProgress, position);
+  ReportParsePosition();
 }

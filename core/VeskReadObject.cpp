@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <QFile>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -209,6 +210,15 @@ void VeskReadObjectClass::OnEndElement(const QString&) {
     p_topObject = p_ownedTop.get();
   }
   FCurrentObject = nullptr;
+}
+
+void VeskReadObjectClass::ReportParsePosition() {
+  if (!FProgress) return;
+  const qint64 index = CurrentByteIndex();
+  const qint64 size = InputSize();
+  if (index < 0 || size <= 0) return;
+  const int position = int(std::lround(double(index) / double(size) * 100));
+  if (position != FProgress->position()) SetProgressPosition(FProgress, position);
 }
 
 // ---- loader ----

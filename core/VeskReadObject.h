@@ -77,6 +77,9 @@ class VeskReadObjectClass : public VeskReadXMLObjectClass {
   // Constructs the object of an element, or none when no class has its name.
   virtual std::unique_ptr<VeskObjectClass> CreateElementObject(const QString& elementName,
                                                                VeskObjectClass* parent);
+  // Moves the attached progress reporter to the parse position, in percent
+  // of the input; repaints only on a change.
+  void ReportParsePosition();
 
  private:
   VeskObjectClass* p_Parent;
