@@ -292,6 +292,11 @@ void TVeskOpenGL::Paint() {
   if (!p_enabled) return;
   QOpenGLFunctions_2_1* gl = MakeCurrent();
   if (!gl) return;
+  // The context is released even when the owner's drawing raises.
+  struct Release {
+    TVeskOpenGL* view;
+    ~Release() { view->DoneCurrent(); }
+  } release{this};
   gl->glEnable(GL_DEPTH_TEST);
   gl->glEnable(GL_CULL_FACE);
   gl->glClearColor(static_cast<float>(p_backgroundColour & 0xFF) / 255.0f,
@@ -304,7 +309,6 @@ void TVeskOpenGL::Paint() {
   if (OnMakeModel) OnMakeModel(VeskGLRender, p_pictureStart, numberOfLists);
   CallPictureLists(*gl);
   gl->glFlush();
-  DoneCurrent();
   // The buddy has a context of its own: ask for its paint now.
   if (Buddy) Buddy->Invalidate();
 }

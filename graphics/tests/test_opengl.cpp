@@ -326,53 +326,49 @@ double TriangleArea(const TPoint3Dd& a, const TPoint3Dd& b, const TPoint3Dd& c) 
   return std::fabs((b.X - a.X) * (c.Y - a.Y) - (c.X - a.X) * (b.Y - a.Y)) / 2.0;
 }
 
+using Tessellator = std::function<void(const std::function<void(VeskGLPrimitive)>&,
+                                       const std::function<void(const TPoint3Dd&)>&, const std::function<void()>&)>;
+
 // Area covered by the tessellator's output.
-double TessellatedArea(const QList<QList<TPoint3Dd>>& contours, bool odd) {
+double TessellatedArea(const Tessellator& tessellate) {
   double area = 0.0;
   VeskGLPrimitive mode = VeskGLPrimitive::Triangles;
   QList<TPoint3Dd> points;
-  const auto flush = [&] {
-    for (qsizetype i = 2; i < points.size(); ++i) {
-      if (mode == VeskGLPrimitive::Triangles && i % 3 == 2)
-        area += TriangleArea(points[i - 2], points[i - 1], points[i]);
-      else if (mode == VeskGLPrimitive::TriangleFan)
-        area += TriangleArea(points[0], points[i - 1], points[i]);
-      else if (mode == VeskGLPrimitive::TriangleStrip)
-        area += TriangleArea(points[i - 2], points[i - 1], points[i]);
-    }
-  };
-  VeskTessellate(
-      contours, odd, TPoint3Dd{0, 0, 1},
+  tessellate(
       [&](VeskGLPrimitive p) {
         mode = p;
         points.clear();
       },
-      [&](const TPoint3Dd& p) { points.append(p); }, flush);
+      [&](const TPoint3Dd& p) { points.append(p); },
+      [&] {
+        for (qsizetype i = 2; i < points.size(); ++i) {
+          if (mode == VeskGLPrimitive::TriangleFan)
+            area += TriangleArea(points[0], points[i - 1], points[i]);
+          else if (mode == VeskGLPrimitive::TriangleStrip || i % 3 == 2)
+            area += TriangleArea(points[i - 2], points[i - 1], points[i]);
+        }
+      });
   return area;
 }
 
 TEST(OpenGLAids, TessellationFollowsTheWindingRule) {
   const QList<TPoint3Dd> outer{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
-  const QList<TPoint3Dd> innerSameWay{{1, 1, 0}, {3, 1, 0}, {3, 3, 0}, {1, 3, 0}};
-  EXPECT_NEAR(TessellatedArea({outer, innerSameWay}, true), 12.0, 1e-9);   // odd: a hole
-  EXPECT_NEAR(TessellatedArea({outer, innerSameWay}, false), 16.0, 1e-9);  // non-zero: filled
-  // One contour with its hole joined by a slit.
+  const QList<TPoint3Dd> inner{{1, 1, 0}, {3, 1, 0}, {3, 3, 0}, {1, 3, 0}};  // same way round
+  const auto both = [&](bool odd) {
+    return TessellatedArea([&](const auto& begin, const auto& vertex, const auto& end) {
+      VeskTessellate({outer, inner}, odd, TPoint3Dd{0, 0, 1}, begin, vertex, end);
+    });
+  };
+  EXPECT_NEAR(both(true), 12.0, 1e-9);   // odd: a hole
+  EXPECT_NEAR(both(false), 16.0, 1e-9);  // non-zero: filled
+  // One contour with its hole joined by a slit, through the interface.
   const QList<TPoint3Dd> slit{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0},
                               {1, 1, 0}, {1, 3, 0}, {3, 3, 0}, {3, 1, 0}, {1, 1, 0}};
   TVeskOpenGL view;
-  double area = 0.0;
-  QList<TPoint3Dd> points;
-  VeskGLPrimitive mode{};
-  view.TessellateContour(
-      slit, [&](VeskGLPrimitive p) { mode = p, points.clear(); }, [&](const TPoint3Dd& p) { points.append(p); },
-      [&] {
-        for (qsizetype i = 2; i < points.size(); ++i) {
-          if (mode == VeskGLPrimitive::Triangles && i % 3 == 2) area += TriangleArea(points[i - 2], points[i - 1], points[i]);
-          if (mode == VeskGLPrimitive::TriangleFan) area += TriangleArea(points[0], points[i - 1], points[i]);
-          if (mode == VeskGLPrimitive::TriangleStrip) area += TriangleArea(points[i - 2], points[i - 1], points[i]);
-        }
-      });
-  EXPECT_NEAR(area, 12.0, 1e-9);
+  EXPECT_NEAR(TessellatedArea([&](const auto& begin, const auto& vertex, const auto& end) {
+                view.TessellateContour(slit, begin, vertex, end);
+              }),
+              12.0, 1e-9);
 }
 
 TEST(OpenGLAids, TessellationPassesOnACallbackException) {
