@@ -22,5 +22,9 @@ for b in "$root"/build/release/bench/*_bench; do
   "$b" --benchmark_min_time=0.5 || status=1
 done
 
-ctest --test-dir "$root/build/test" -j "$jobs" --output-on-failure --timeout 300 || status=$?
+# The 3D view tests need an X display for their OpenGL context (Mesa);
+# without one they skip.
+xvfb=()
+command -v xvfb-run >/dev/null && xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
+"${xvfb[@]}" ctest --test-dir "$root/build/test" -j "$jobs" --output-on-failure --timeout 300 || status=$?
 exit $status

@@ -5,5 +5,7 @@
 // (QFontDatabase through the offscreen platform) make LeakSanitizer report it.
 
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
+  return "leak:libfontconfig.so\n"
+         // Mesa's software rasteriser keeps per-context state of the GL tests.
+         "leak:swrast_dri.so\n";
 }
