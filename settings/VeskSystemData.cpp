@@ -64,6 +64,18 @@ QString ExecutableFolder() {
 
 bool IsSeparator(QChar c) { return c == u'/' || c == u'\\'; }
 
+// Field by field, so that the bytes between fields do not count.
+bool SameRecord(const VeskSystemDataSaveDataType& a, const VeskSystemDataSaveDataType& b) {
+  const VeskFieldTable& table = VeskSystemDataSaveDataTypeFields();
+  VeskXMLAttributes ta, tb;
+  const char* defaults = static_cast<const char*>(table.defaults());
+  for (const VeskFieldInfo& f : table.fields()) {
+    f.write("F", reinterpret_cast<const char*>(&a) + f.offset, defaults + f.offset, VeskWriteRule::Always, ta);
+    f.write("F", reinterpret_cast<const char*>(&b) + f.offset, defaults + f.offset, VeskWriteRule::Always, tb);
+  }
+  return ta.items() == tb.items();
+}
+
 }  // namespace
 
 // ---- module page counters ----
@@ -408,7 +420,7 @@ void VeskSystemDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyNa
   next.MissingDataType = keep.MissingDataType;
   next.OpenInViewMode = keep.OpenInViewMode;
   next.DrawScaledFont = keep.DrawScaledFont;
-  const bool changed = std::memcmp(&next, &keep, sizeof next) != 0;
+  const bool changed = !SameRecord(next, keep);
   to->systemData = next;
   if (changed) to->SetModified();
   to->setSelectedPrinterName(selectedPrinterName());

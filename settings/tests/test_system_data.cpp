@@ -11,6 +11,18 @@ using namespace settings_test;
 
 namespace {
 
+// Every field of the record as text, run-time fields included.
+QStringList FieldTexts(const VeskSystemDataSaveDataType& r) {
+  const VeskFieldTable& table = VeskSystemDataSaveDataTypeFields();
+  const char* defaults = static_cast<const char*>(table.defaults());
+  VeskXMLAttributes a;
+  for (const VeskFieldInfo& f : table.fields())
+    f.write("F", reinterpret_cast<const char*>(&r) + f.offset, defaults + f.offset, VeskWriteRule::Always, a);
+  QStringList texts;
+  for (const auto& item : a.items()) texts << item.second;
+  return texts;
+}
+
 class SystemDataTest : public ModuleSettingsTest {
  protected:
   static std::unique_ptr<VeskSystemDataClass> XmlRoundTrip(VeskSystemDataClass& d) {
@@ -48,7 +60,7 @@ TEST_F(SystemDataTest, StoredSettingsReadBackAndRunTimeStateStaysOut) {
   d.FixUp();
   auto fresh = XmlRoundTrip(d);
   ASSERT_TRUE(fresh);
-  EXPECT_EQ(std::memcmp(&fresh->systemData, &d.systemData, sizeof d.systemData), 0);
+  EXPECT_EQ(FieldTexts(fresh->systemData), FieldTexts(d.systemData));
 
   d.setSubHeading(QStringLiteral("Structural & <Civil>"));
   d.systemData.AllowableStress = 1.2;
