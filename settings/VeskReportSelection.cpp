@@ -4,6 +4,7 @@
 
 #include "VeskRecentFiles.h"
 #include "VeskRounding.h"
+#include "VeskSettingsRegistration.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(VeskReportSTDSelectionClass, VeskObjectClass)
@@ -15,9 +16,7 @@ void RegisterSettingsSelectionClasses() {
   static bool done = false;
   if (done) return;
   done = true;
-  VeskObjectClass::RegisterClass(VeskRoundingClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskFileDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(ProjectTypeClass::StaticClassInfo());
+  RegisterSystemDataClasses();
   VeskObjectClass::RegisterClass(VeskReportSTDSelectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReportSTDSelectionCollectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReportSelectItemClass::StaticClassInfo());

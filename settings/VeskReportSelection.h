@@ -207,6 +207,6 @@ class VeskReportSelectClass : public VeskReportSelectItemClass {
   VeskReferenceList<VeskReportSelectItemClass> p_ReportSummaryItems;
 };
 
-// Registers the classes of the rounding rules, recent files, project types
-// and report selections, after those of core.
+// Registers the classes of the settings file and of the report selections,
+// after those of core.
 void RegisterSettingsSelectionClasses();

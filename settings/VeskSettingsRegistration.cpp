@@ -10,8 +10,12 @@
 #include "VeskClientData.h"
 #include "VeskCompSystemData.h"
 #include "VeskModuleSettingsRegistration.h"
+#include "VeskRecentFiles.h"
+#include "VeskRounding.h"
 #include "VeskScheduleHeader.h"
 #include "VeskSystemCommonData.h"
+#include "VeskSystemData.h"
+#include "VeskSystemDataCollection.h"
 #include "VeskViewData.h"
 #include "VeskWindowState.h"
 
@@ -56,4 +60,20 @@ void RegisterSettingsClasses() {
   RegisterClientDataClasses();
   RegisterCompSettingsClasses();
   RegisterModuleSettingsClasses();
+}
+
+void RegisterSystemDataClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // The classes of the settings file, in this order.
+  for (const VeskClassInfo* info : {
+           &VeskRoundingClass::StaticClassInfo(),
+           &VeskFileDataClass::StaticClassInfo(),
+           &VeskSystemDataClass::StaticClassInfo(),
+           &ProjectTypeClass::StaticClassInfo(),
+           &VeskSystemDataChangeClass::StaticClassInfo(),
+           &VeskSystemDataCollectionClass::StaticClassInfo(),
+       })
+    VeskObjectClass::RegisterClass(*info);
 }
