@@ -113,11 +113,14 @@ const VeskClassInfo* TableViewPen(std::int32_t index) {
   }
 }
 
+// The record of a company and user: the one object that offers the record's
+// services to the reader.
+bool IsRecord(const VeskObjectClass* object) { return dynamic_cast<const IVeskSystemData*>(object) != nullptr; }
+
 }  // namespace
 
 VeskReadCommonModelClass::VeskReadCommonModelClass(VeskObjectClass* readerObject, VeskObjectClass* parent)
-    : VeskReadObjectClass(readerObject, parent),
-      p_SystemData(VeskObjectClass::GetClassReferenceByName(QStringLiteral("VeskSystemDataClass"))) {}
+    : VeskReadObjectClass(readerObject, parent) {}
 
 std::int32_t VeskReadCommonModelClass::FileVersion() const {
   const auto* root = dynamic_cast<const VeskBaseModelClass*>(ModelObject());
@@ -193,7 +196,7 @@ void VeskReadCommonModelClass::TranslateAttribute(VeskObjectClass* object, QStri
   if (version < kPageLetter) {
     if (IsOf<DodeDizuSystemDataClass>(object))
       Rename(name, kFootingNames);
-    else if (IsOf(object, p_SystemData) || IsOf<VeskSystemCommonDataClass>(object))
+    else if (IsRecord(object) || IsOf<VeskSystemCommonDataClass>(object))
       Rename(name, kPageLetterName);
     else if (IsOf<VeskScheduleViewDataClass>(object))
       Rename(name, kScheduleColumns);
@@ -206,7 +209,7 @@ void VeskReadCommonModelClass::TranslateAttribute(VeskObjectClass* object, QStri
   if (version < kMaterialSettings && IsOf<VeskCompSystemDataClass>(object) && IsMaterialAttribute(fileName)) {
     // The element being read is not on the stack yet: the top is its record.
     VeskObjectClass* record = TopOfStack();
-    if (IsOf(record, p_SystemData))
+    if (IsRecord(record))
       if (auto* data = dynamic_cast<IVeskSystemData*>(record))
         if (VeskObjectClass* materials = data->materialSystemData())
           materials->RestoreAttribute(fileName, fileValue);
@@ -224,6 +227,6 @@ void VeskReadCommonModelClass::AfterReadObject(VeskObjectClass* object) {
     if (version < kBracingStudDetails) select->UpdateModelVersion48();
   }
   if (version < kTableViewPens && IsOf<VeskViewDataClass>(object)) p_PenIndex = 0;
-  if (version < kHotKeys && IsOf(object, p_SystemData))
+  if (version < kHotKeys && IsRecord(object))
     if (auto* data = dynamic_cast<IVeskSystemData*>(object)) data->UpdateHotKeys();
 }

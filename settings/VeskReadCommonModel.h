@@ -42,5 +42,4 @@ class VeskReadCommonModelClass : public VeskReadObjectClass {
   // One entry per open element: whether it was skipped, so that its end
   // pops nothing.
   std::vector<bool> p_Skipped;
-  const VeskClassInfo* p_SystemData;  // none until the record class is registered
 };

@@ -13,6 +13,8 @@
 #include <span>
 
 #include "VeskCommonTypes.h"
+#include "VeskMaterialSystemData.h"
+#include "VeskModelInterfaces.h"
 #include "VeskFieldTable.h"
 #include "VeskHotKey.h"
 #include "VeskObject.h"
@@ -40,16 +42,8 @@ class ViviDaviSystemDataClass;
 class VeskCompSystemDataClass;
 class VeskRevisionSystemDataClass;
 class VeskTreatmentSystemDataClass;
-class VeskMaterialSystemDataClass;
 class VeskReportSelectClass;
 class VeskSystemDataCollectionClass;
-
-// Material code, and so the libraries, new jobs get.
-enum MaterialCodeTypeSet : std::uint8_t { mct_Australia = 0, mct_NewZealand = 1 };
-inline std::span<const char* const> VeskEnumNames(MaterialCodeTypeSet) {
-  static const char* const names[] = {"mct_Australia", "mct_NewZealand"};
-  return names;
-}
 
 // Shape of hint windows.
 enum THintStyle : std::uint8_t { hsRectangle = 0, hsRounded = 1 };
@@ -325,7 +319,7 @@ struct TFocusAttributes {
   TColor FocusBorderColor = 0;
 };
 
-class VeskSystemDataClass : public VeskObjectClass, public IVeskPrintingCounters {
+class VeskSystemDataClass : public VeskObjectClass, public IVeskPrintingCounters, public IVeskSystemData {
   VESK_CLASS(VeskSystemDataClass)
  public:
   explicit VeskSystemDataClass(VeskObjectClass* parent);
@@ -363,7 +357,7 @@ class VeskSystemDataClass : public VeskObjectClass, public IVeskPrintingCounters
   VeskCompSystemDataClass* compSystemData() const { return p_CompSystemData.get(); }
   VeskRevisionSystemDataClass* revisionSystemData() const { return p_RevisionSystemData.get(); }
   VeskTreatmentSystemDataClass* treatmentSystemData() const { return p_TreatmentSystemData.get(); }
-  VeskMaterialSystemDataClass* materialSystemData() const { return p_MaterialSystemData.get(); }
+  VeskMaterialSystemDataClass* materialSystemData() const override { return p_MaterialSystemData.get(); }
   VeskReportSelectClass* reportSelect() const { return p_ReportSelect.get(); }
 
   // ---- links, never owned ----
@@ -452,7 +446,7 @@ class VeskSystemDataClass : public VeskObjectClass, public IVeskPrintingCounters
   VeskHotKeyClass* FindHotKey(std::int32_t key, bool shift, bool ctrl, bool alt) const;
   VeskHotKeyClass* FindHotKey(HotKeyTypeSet keyType) const;
   // Adds a hot key for every action that has none.
-  void UpdateHotKeys();
+  void UpdateHotKeys() override;
   void ClearHotKeys() { hotKeyList.Clear(); }
 
   // ---- recent files and project types ----

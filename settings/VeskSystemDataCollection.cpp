@@ -1,5 +1,7 @@
 #include "VeskSystemDataCollection.h"
 
+#include "VeskReadCommonModel.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -377,9 +379,8 @@ void VeskSystemDataChangeClass::RestoreAttribute(const QString& name, const QStr
 // ---- loading ----
 
 std::unique_ptr<VeskReadObjectClass> LoadSettingsFileReader(const QString& fileName, VeskProgressClass* progress) {
-  // The plain reader until the settings reader with its translations of
-  // older files is in place.
-  return LoadModelFile(fileName, nullptr, nullptr, progress);
+  // The settings reader brings files of older versions up to date.
+  return LoadModelFile(fileName, &VeskMakeReader<VeskReadCommonModelClass>, nullptr, progress);
 }
 
 namespace {

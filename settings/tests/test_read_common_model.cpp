@@ -22,12 +22,13 @@ using namespace settings_test;
 namespace {
 
 // Stand-ins of the settings file's root, the record of a company and user
-// and the change marker, just enough to show the reader's rules end to end.
+// and the change marker, just enough to show the reader's rules end to end;
+// the reader knows the record by the services it offers, not by its name.
 
-class VeskSystemDataClass : public VeskObjectClass, public IVeskSystemData {
-  VESK_CLASS(VeskSystemDataClass)
+class TestSystemDataClass : public VeskObjectClass, public IVeskSystemData {
+  VESK_CLASS(TestSystemDataClass)
  public:
-  explicit VeskSystemDataClass(VeskObjectClass* parent)
+  explicit TestSystemDataClass(VeskObjectClass* parent)
       : VeskObjectClass(parent),
         comp(std::make_unique<VeskCompSystemDataClass>(this)),
         foot(std::make_unique<DodeDizuSystemDataClass>(this)),
@@ -71,26 +72,26 @@ class VeskSystemDataClass : public VeskObjectClass, public IVeskSystemData {
   QStringList records;  // elements of no class whose attributes reached the record
   int hotKeyUpdates = 0;
 };
-VESK_CLASS_IMPL(VeskSystemDataClass, VeskObjectClass)
+VESK_CLASS_IMPL(TestSystemDataClass, VeskObjectClass)
 
-class VeskSystemDataCollectionClass : public VeskBaseModelClass {
-  VESK_CLASS(VeskSystemDataCollectionClass)
+class TestSystemDataCollectionClass : public VeskBaseModelClass {
+  VESK_CLASS(TestSystemDataCollectionClass)
  public:
   using VeskBaseModelClass::VeskBaseModelClass;
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override {
     if (child) children.push_back(std::move(child));
   }
-  VeskSystemDataClass* record() const {
+  TestSystemDataClass* record() const {
     for (const auto& child : children)
-      if (child->IsA(VeskSystemDataClass::StaticClassInfo())) return static_cast<VeskSystemDataClass*>(child.get());
+      if (child->IsA(TestSystemDataClass::StaticClassInfo())) return static_cast<TestSystemDataClass*>(child.get());
     return nullptr;
   }
   std::vector<std::unique_ptr<VeskObjectClass>> children;
 };
-VESK_CLASS_IMPL(VeskSystemDataCollectionClass, VeskBaseModelClass)
+VESK_CLASS_IMPL(TestSystemDataCollectionClass, VeskBaseModelClass)
 
-class VeskSystemDataChangeClass : public VeskBaseModelClass {
-  VESK_CLASS(VeskSystemDataChangeClass)
+class TestSystemDataChangeClass : public VeskBaseModelClass {
+  VESK_CLASS(TestSystemDataChangeClass)
  public:
   using VeskBaseModelClass::VeskBaseModelClass;
   void RestoreAttribute(const QString& name, const QString& value) override {
@@ -101,7 +102,7 @@ class VeskSystemDataChangeClass : public VeskBaseModelClass {
   }
   QString savedDateTime;
 };
-VESK_CLASS_IMPL(VeskSystemDataChangeClass, VeskBaseModelClass)
+VESK_CLASS_IMPL(TestSystemDataChangeClass, VeskBaseModelClass)
 
 class ReadCommonModelTest : public SettingsTest {
  protected:
@@ -110,9 +111,9 @@ class ReadCommonModelTest : public SettingsTest {
     static bool done = false;
     if (done) return;
     done = true;
-    for (const VeskClassInfo* info : {&VeskSystemDataClass::StaticClassInfo(),
-                                      &VeskSystemDataCollectionClass::StaticClassInfo(),
-                                      &VeskSystemDataChangeClass::StaticClassInfo()})
+    for (const VeskClassInfo* info : {&TestSystemDataClass::StaticClassInfo(),
+                                      &TestSystemDataCollectionClass::StaticClassInfo(),
+                                      &TestSystemDataChangeClass::StaticClassInfo()})
       VeskObjectClass::RegisterClass(*info);
   }
 };
@@ -122,8 +123,8 @@ class ReadCommonModelTest : public SettingsTest {
 QString SettingsFile(int version, const QString& recordAttributes, const QString& recordBody) {
   const QString versionAttribute =
       version ? QStringLiteral(" VersionNumber=\"%1\"").arg(version) : QString();
-  return QStringLiteral("<VeskSystemDataCollectionClass%1>\r\n<VeskSystemDataClass %2>\r\n%3\r\n"
-                        "</VeskSystemDataClass>\r\n</VeskSystemDataCollectionClass>\r\n")
+  return QStringLiteral("<TestSystemDataCollectionClass%1>\r\n<TestSystemDataClass %2>\r\n%3\r\n"
+                        "</TestSystemDataClass>\r\n</TestSystemDataCollectionClass>\r\n")
       .arg(versionAttribute, recordAttributes, recordBody);
 }
 
@@ -132,15 +133,15 @@ QByteArray Utf16(const QString& xml) {
   return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
-std::unique_ptr<VeskSystemDataCollectionClass> ReadSettings(const QString& xml) {
+std::unique_ptr<TestSystemDataCollectionClass> ReadSettings(const QString& xml) {
   auto reader = ParseModelStream(Utf16(xml), &VeskMakeReader<VeskReadCommonModelClass>, nullptr, nullptr,
                                  nullptr, QString());
   std::unique_ptr<VeskObjectClass> top = reader->TakeTopObject();
-  if (!top || !top->IsA(VeskSystemDataCollectionClass::StaticClassInfo())) {
+  if (!top || !top->IsA(TestSystemDataCollectionClass::StaticClassInfo())) {
     ADD_FAILURE() << "root is not the settings collection";
     return nullptr;
   }
-  return std::unique_ptr<VeskSystemDataCollectionClass>(static_cast<VeskSystemDataCollectionClass*>(top.release()));
+  return std::unique_ptr<TestSystemDataCollectionClass>(static_cast<TestSystemDataCollectionClass*>(top.release()));
 }
 
 QString Number(double value) { return QString::number(value, 'g', 10); }
@@ -170,7 +171,7 @@ struct Rule {
   int version;  // translated below it
   const char* recordAttributes;
   const char* recordBody;
-  std::function<QString(const VeskSystemDataClass&)> probe;
+  std::function<QString(const TestSystemDataClass&)> probe;
   const char* translated;
   const char* untranslated;  // "refused": the old text is not a value any more
 };
@@ -178,11 +179,11 @@ struct Rule {
 const Rule kRules[] = {
     {"old notes and description classes", 3002, "",
      R"(<VeskCompNotesClass Name="n"/><VeskCompDescriptionClass Name="d"/>)",
-     [](const VeskSystemDataClass& r) { return ClassNames(r.others); }, "VeskNotesClass VeskDescriptionClass", ""},
+     [](const TestSystemDataClass& r) { return ClassNames(r.others); }, "VeskNotesClass VeskDescriptionClass", ""},
     {"report type names", 3014, "",
      R"(<VeskReportSelectItemClass ReportType="rt_Dazade"/>)"
      R"(<VeskReportSTDSelectionClass ReportType="rt_Connection" FormReportType="rt_ConnectionCalculation"/>)",
-     [](const VeskSystemDataClass& r) {
+     [](const TestSystemDataClass& r) {
        auto* item = static_cast<VeskReportSelectItemClass*>(r.others.at(0).get());
        auto* form = static_cast<VeskReportSTDSelectionClass*>(r.others.at(1).get());
        return QStringList{ReportTypeName(item->reportType()), ReportTypeName(form->reportType()),
@@ -192,11 +193,11 @@ const Rule kRules[] = {
      "rt_Didudi rt_Connect rt_ConnectCalculation", "refused"},
     {"report tree rebuilt from its defaults", 3015, "",
      R"(<VeskReportSelectClass Name="3052"><VeskReportSelectItemClass ReportType="rt_Bracing"/></VeskReportSelectClass>)",
-     [](const VeskSystemDataClass& r) { return QString::number(r.reportSelect->numberOfSelectItems() > 1); }, "1",
+     [](const TestSystemDataClass& r) { return QString::number(r.reportSelect->numberOfSelectItems() > 1); }, "1",
      "0"},
     {"retired user data element", 3017, "",
      R"(<VeskSystemUserDataClass UserName="x"><VeskFontClass Size="14"/></VeskSystemUserDataClass>)",
-     [](const VeskSystemDataClass& r) {
+     [](const TestSystemDataClass& r) {
        QStringList sizes;
        for (const auto& font : r.fonts) sizes << Number(font->size());
        return QStringLiteral("fonts=%1 records=%2").arg(sizes.join(u' '), r.records.join(u' '));
@@ -204,20 +205,20 @@ const Rule kRules[] = {
      "fonts=14 records=", "fonts= records=VeskSystemUserDataClass"},
     {"page letter of the record and the module settings", 3019, R"(PageLetter="R")",
      R"(<VeskCompSystemDataClass PageLetter="B"/><DodeDizuSystemDataClass PageLetter="F"/>)",
-     [](const VeskSystemDataClass& r) {
+     [](const TestSystemDataClass& r) {
        return QStringList{r.beforePageNumber, r.comp->beforePageNumber(), r.foot->beforePageNumber()}.join(u' ');
      },
      "R B F", " C C"},
     {"misspelt footing safety factors", 3019, "",
      R"(<DodeDizuSystemDataClass SafteyFactorGravity="1.7" SafteyFactorUpLift="2.1"/>)",
-     [](const VeskSystemDataClass& r) {
+     [](const TestSystemDataClass& r) {
        return Number(r.foot->footData.SafetyFactorGravity) + u' ' + Number(r.foot->footData.SafetyFactorUpLift);
      },
      "1.7 2.1", "1 1.4"},
     {"schedule column widths", 3019, "",
      R"(<VeskCompSystemDataClass><VeskScheduleViewDataClass MarkFieldWidth="0.25" PictureFieldWidth="0.3")"
      R"( RevisionFieldWidth="0.15" SizeFieldWidth="0.35" TotalTableWidth="0.8"/></VeskCompSystemDataClass>)",
-     [](const VeskSystemDataClass& r) {
+     [](const TestSystemDataClass& r) {
        const auto* v = r.comp->compScheduleViewData();
        return QStringList{Number(v->firstColWidth()), Number(v->secondColWidth()), Number(v->thirdColWidth()),
                           Number(v->fourtColWidth()), Number(v->totalWidth())}
@@ -228,20 +229,20 @@ const Rule kRules[] = {
      R"(<VeskToolBarPositionClass Left="3"><VeskFontClass Size="9"/></VeskToolBarPositionClass>)"
      R"(<VeskCompToolBarPositionClass><VeskFontClass Size="10"/></VeskCompToolBarPositionClass>)"
      R"(<VeskLastToolBarPositionClass/>)",
-     [](const VeskSystemDataClass& r) { return QString::number(r.fonts.size()); }, "2", "0"},
+     [](const TestSystemDataClass& r) { return QString::number(r.fonts.size()); }, "2", "0"},
     {"bracing layout of a report item", 3046, "", R"(<VeskReportSelectItemClass ReportType="rt_BracingLayout"/>)",
-     [](const VeskSystemDataClass& r) {
+     [](const TestSystemDataClass& r) {
        return ReportTypeName(static_cast<VeskReportSelectItemClass*>(r.others.at(0).get())->reportType());
      },
      "rt_BracingFloorLayout", "refused"},
     {"bracing plane layout added to the report tree", 3046, "",
      R"(<VeskReportSelectClass Name="3052"><VeskReportSelectItemClass ReportType="rt_Bracing"/>)"
      R"(<VeskReportSelectItemClass ReportType="rt_BracingStudDetails"/></VeskReportSelectClass>)",
-     [](const VeskSystemDataClass& r) { return Flags(r.reportSelect.get()); }, "items=2 plane=1 stud=1",
+     [](const TestSystemDataClass& r) { return Flags(r.reportSelect.get()); }, "items=2 plane=1 stud=1",
      "items=2 plane=0 stud=1"},
     {"bracing stud details added to the report tree", 3047, "",
      R"(<VeskReportSelectClass Name="3052"><VeskReportSelectItemClass ReportType="rt_Bracing"/></VeskReportSelectClass>)",
-     [](const VeskSystemDataClass& r) { return Flags(r.reportSelect.get()); }, "items=1 plane=0 stud=1",
+     [](const TestSystemDataClass& r) { return Flags(r.reportSelect.get()); }, "items=1 plane=0 stud=1",
      "items=1 plane=0 stud=0"},
     {"plain pens of table views", 3050, "",
      R"(<VeskCompSystemDataClass><VeskScheduleViewDataClass><VeskPenClass Color="1"/><VeskPenClass Color="2"/>)"
@@ -249,13 +250,13 @@ const Rule kRules[] = {
      R"(</VeskScheduleViewDataClass></VeskCompSystemDataClass>)"
      R"(<DodeDizuSystemDataClass><VeskScheduleViewDataClass><VeskPenClass Color="6"/>)"
      R"(</VeskScheduleViewDataClass></DodeDizuSystemDataClass>)",
-     [](const VeskSystemDataClass& r) {
+     [](const TestSystemDataClass& r) {
        return PenColors(r.comp->compScheduleViewData()) + QStringLiteral(" | ") + PenColors(r.foot->footScheduleViewData());
      },
      "1 2 3 4 | 6 0 0 0", "0 0 0 0 | 0 0 0 0"},
     {"bracing layout of a standard form", 3052, "",
      R"(<VeskReportSTDSelectionClass ReportType="rt_BracingLayout" FormReportType="rt_BracingLayout"/>)",
-     [](const VeskSystemDataClass& r) {
+     [](const TestSystemDataClass& r) {
        auto* form = static_cast<VeskReportSTDSelectionClass*>(r.others.at(0).get());
        return ReportTypeName(form->reportType()) + u' ' + ReportTypeName(form->formReportType());
      },
@@ -263,18 +264,18 @@ const Rule kRules[] = {
     {"module schedule views", 3052, "",
      R"(<VeskCompSystemDataClass><VeskScheduleViewDataClass ShowSpacing="-1"/></VeskCompSystemDataClass>)"
      R"(<DodeDizuSystemDataClass><VeskScheduleViewDataClass ShowFootingDepth="0"/></DodeDizuSystemDataClass>)",
-     [](const VeskSystemDataClass& r) {
+     [](const TestSystemDataClass& r) {
        return QStringLiteral("%1 %2")
            .arg(r.comp->compScheduleViewData()->showSpacing())
            .arg(r.foot->footScheduleViewData()->showFootingDepth());
      },
      "1 0", "0 1"},
-    {"hot keys completed", 3054, "", "", [](const VeskSystemDataClass& r) { return Number(r.hotKeyUpdates); }, "1",
+    {"hot keys completed", 3054, "", "", [](const TestSystemDataClass& r) { return Number(r.hotKeyUpdates); }, "1",
      "0"},
     {"beam/column material attributes moved", 3057, "",
      R"(<VeskCompSystemDataClass SteelColor="255" UDOConcreteColor="7" SteelBearingLength="75.5")"
      R"( SuppTimberMaterialName="Pine ^1^ Fir" DefaultSpanMaterialType="smt_Steel"/>)",
-     [](const VeskSystemDataClass& r) {
+     [](const TestSystemDataClass& r) {
        const auto& m = r.material->materialData;
        return QStringList{Number(m.SteelColor), Number(m.UDOConcreteColor), Number(m.SteelBearingLength),
                           r.material->suppTimberMaterialName(),
@@ -313,7 +314,7 @@ TEST_F(ReadCommonModelTest, FileWithoutVersionGoesThroughEveryRule) {
       R"(SizeFieldWidth="0.4"><VeskPenClass Color="1"/></VeskScheduleViewDataClass></VeskCompSystemDataClass>)"
       R"(<VeskReportSelectClass Name="3052"/><VeskSystemUserDataClass><VeskFontClass Size="14"/></VeskSystemUserDataClass>)"));
   ASSERT_TRUE(settings);
-  const VeskSystemDataClass& record = *settings->record();
+  const TestSystemDataClass& record = *settings->record();
   EXPECT_EQ(record.beforePageNumber, QStringLiteral("R"));
   EXPECT_EQ(record.comp->beforePageNumber(), QStringLiteral("B"));
   EXPECT_EQ(record.comp->compScheduleViewData()->fourtColWidth(), 0.4);
@@ -341,8 +342,8 @@ TEST_F(ReadCommonModelTest, ViewPensNumberFromTheFirstInEachViewAndRestArePlain)
 TEST_F(ReadCommonModelTest, MaterialsMoveOnlyOutOfTheSettingsOfARecord) {
   // Beam/column settings straight under the root have no record to move to.
   auto settings = ReadSettings(QStringLiteral(
-      "<VeskSystemDataCollectionClass VersionNumber=\"3056\"><VeskCompSystemDataClass SteelColor=\"255\"/>"
-      "<VeskSystemDataClass/></VeskSystemDataCollectionClass>"));
+      "<TestSystemDataCollectionClass VersionNumber=\"3056\"><VeskCompSystemDataClass SteelColor=\"255\"/>"
+      "<TestSystemDataClass/></TestSystemDataCollectionClass>"));
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings->record()->material->materialData.SteelColor, 16711680);
   ASSERT_EQ(settings->children.size(), 2u);
@@ -374,7 +375,7 @@ TEST_F(ReadCommonModelFileTest, TooNewFileIsRefusedAtItsFirstChild) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.version << (c.withChild ? " with child" : " without child"));
     const QString xml = c.withChild ? SettingsFile(c.version, "", R"(<VeskCompSystemDataClass/>)")
-                                    : QStringLiteral("<VeskSystemDataCollectionClass VersionNumber=\"%1\"/>")
+                                    : QStringLiteral("<TestSystemDataCollectionClass VersionNumber=\"%1\"/>")
                                           .arg(c.version);
     const QString path = Write(QStringLiteral("VeskSystemData.3sys"), Utf16(xml));
     if (c.refused) {
@@ -392,17 +393,17 @@ TEST_F(ReadCommonModelFileTest, ChangeMarkersAndDamagedFiles) {
   for (const char* name : {"VeskSystemDataChange.3sys", "VeskCommonDataChange.3sys"}) {
     SCOPED_TRACE(name);
     const QString path = Write(QString::fromLatin1(name),
-                               Utf16(QStringLiteral("<VeskSystemDataChangeClass SavedDateTime=\"45000.5\"/>")));
+                               Utf16(QStringLiteral("<TestSystemDataChangeClass SavedDateTime=\"45000.5\"/>")));
     auto reader = LoadModelFile(path, &VeskMakeReader<VeskReadCommonModelClass>, nullptr, &progress);
     ASSERT_TRUE(reader);
     std::unique_ptr<VeskObjectClass> top = reader->TakeTopObject();
-    ASSERT_TRUE(top && top->IsA(VeskSystemDataChangeClass::StaticClassInfo()));
-    EXPECT_EQ(static_cast<VeskSystemDataChangeClass*>(top.get())->savedDateTime, QStringLiteral("45000.5"));
+    ASSERT_TRUE(top && top->IsA(TestSystemDataChangeClass::StaticClassInfo()));
+    EXPECT_EQ(static_cast<TestSystemDataChangeClass*>(top.get())->savedDateTime, QStringLiteral("45000.5"));
   }
   EXPECT_GT(progress.position(), 0);
 
   const QString damaged = Write(QStringLiteral("VeskSystemDataC.3sys"),
-                                Utf16(QStringLiteral("<VeskSystemDataCollectionClass><VeskSystemDataClass>")));
+                                Utf16(QStringLiteral("<TestSystemDataCollectionClass><TestSystemDataClass>")));
   EXPECT_THROW(LoadModelFile(damaged, &VeskMakeReader<VeskReadCommonModelClass>), ESAXParseException);
 }
 
