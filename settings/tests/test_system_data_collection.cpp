@@ -4,6 +4,7 @@
 
 #include "ModuleSettingsTestSupport.h"
 #include "VeskClientData.h"
+#include "VeskCompSystemData.h"
 #include "VeskFileUtils.h"
 #include "VeskMessages.h"
 #include "VeskSystemDataCollection.h"
@@ -255,6 +256,33 @@ TEST_F(SystemDataCollectionTest, SnapshotKeepsEveryList) {
   c.DoAfterRestoreItUndoRedo();
   ASSERT_EQ(c.numberOfUsers(), 1);
   EXPECT_EQ(c.GetUser(1)->name(), QStringLiteral("Ann"));
+}
+
+}  // namespace
+
+namespace {
+
+// An older settings file goes through the settings reader: renamed
+// attributes land under their new names and the beam/column settings'
+// material colours move to the default materials.
+TEST_F(SystemDataCollectionTest, OlderSettingsFileIsBroughtUpToDate) {
+  const QString xml = QStringLiteral(
+      "<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n"
+      "<VeskSystemDataCollectionClass VersionNumber=\"3018\">\r\n"
+      "  <VeskSystemDataClass CompanyName=\"Old Co\" PageLetter=\"R\">\r\n"
+      "    <VeskCompSystemDataClass PageLetter=\"B\" SteelColor=\"255\"/>\r\n"
+      "  </VeskSystemDataClass>\r\n"
+      "</VeskSystemDataCollectionClass>\r\n");
+  ASSERT_TRUE(WriteBytes(file("VeskSystemData.3sys"),
+                         QByteArray(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2)));
+  auto settings = LoadSystemDataCollection(folder, nullptr);
+  ASSERT_EQ(settings->numberOfSystemData(), 1);
+  VeskSystemDataClass* record = settings->GetSystemData(1);
+  EXPECT_EQ(record->companyName(), QStringLiteral("Old Co"));
+  EXPECT_EQ(record->beforePageNumber(), QStringLiteral("R"));
+  EXPECT_EQ(record->compSystemData()->beforePageNumber(), QStringLiteral("B"));
+  EXPECT_EQ(record->materialSystemData()->materialData.SteelColor, 255);
+  EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
 }
 
 }  // namespace
