@@ -338,6 +338,8 @@ void VeskDrawingPlaneClass::ApplyOpenGLTranslation(IVeskOpenGL& gl) {
 }
 
 void VeskDrawingPlaneClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  // The axis lengths come with the plate.
+  RecalculateDrawingData();
   csData.DrawAsCoordinateSystem = true;
   VeskCoordinateSystemClass::BuildOpenGL(gl, settings);
   csData.DrawAsCoordinateSystem = false;

@@ -1,7 +1,7 @@
 #pragma once
-// Section elements: drawable pieces of a section with a depth, a width and a
-// length (solid timber pieces, I-beam webs, glue gaps, steel webs, restraint
-// and reinforcement pieces). Each subclass draws its cross-section in its own
+// Section elements: drawable parts of a section with a depth, a width and a
+// length (solid timber parts, I-beam webs, glue gaps, steel webs, restraint
+// and reinforcement parts). Each subclass draws its cross-section in its own
 // UpdateDrawingPoints; the owner sets the dimensions and hands over its end
 // cuts; this class extrudes the section between them.
 #include <cstdint>
