@@ -373,8 +373,6 @@ void VeskDrawingPlaneClass::PastePropertiesTo(VeskObjectClass* target, bool copy
   p_PlaneSystemData->PastePropertiesTo(plane->p_PlaneSystemData.get(), true);
 }
 
-void VeskDrawingPlaneClass::CreateLists() { VeskCoordinateSystemClass::CreateLists(); }
-
 void VeskDrawingPlaneClass::SaveItObjects(VeskMemoryStream& stream) {
   if (p_PlaneNormal) p_PlaneNormal->SaveIt(stream);
   p_STDSelection->SaveIt(stream);

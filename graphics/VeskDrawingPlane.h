@@ -136,7 +136,6 @@ class VeskDrawingPlaneClass : public VeskCoordinateSystemClass {
   // ---- persistence ----
   void FixUp() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
-  void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;

@@ -197,6 +197,7 @@ TEST(DrawingPlane, XMLOfANewPlane) {
   for (const auto& [n, v] : a.items()) names << n;
   EXPECT_EQ(names, QStringList({"PlanType", "RatioType", "PrintToLayout", "PrintLandscape", "SaveToCAD",
                                 "CADFileName"}));
+  EXPECT_EQ(names.size(), VeskDrawingPlaneSaveDataTypeFields().CountWithRule(VeskWriteRule::Always));
   EXPECT_EQ(a.Value(QStringLiteral("PlanType")), QStringLiteral("dpt_FloorPlane"));
   EXPECT_EQ(a.Value(QStringLiteral("RatioType")), QStringLiteral("rt_ToFit"));
   EXPECT_EQ(a.Value(QStringLiteral("PrintToLayout")), QStringLiteral("-1"));

@@ -198,6 +198,7 @@ TEST(CuttingPlane, NewIsASquareCutAndUnchanged) {
   EXPECT_EQ(cut.offset(), 0);
   EXPECT_EQ(cut.planeNormal()->normalPoint(), P(1, 0, 0));
   EXPECT_TRUE(AttributeNames(cut).isEmpty());
+  EXPECT_EQ(VeskCuttingPlaneSaveDataTypeFields().CountWithRule(VeskWriteRule::Always), 0);
   EXPECT_FALSE(ToXML(cut).contains(QStringLiteral("VeskPlaneNormalClass")));
 }
 

@@ -299,6 +299,7 @@ TEST(Span, CutsAreWrittenOnlyWhenChanged) {
   s.i.setNumber(3);
   s.j.setNumber(8);
   EXPECT_EQ(AttributeNames(s.span), QStringList({"INodeIndex", "JNodeIndex"}));
+  EXPECT_EQ(VeskCommonSpanSaveDataTypeFields().CountWithRule(VeskWriteRule::Always), 2);
   VeskSpanClass empty(nullptr);
   VeskXMLAttributes zeros;
   empty.SaveXMLAttributes(zeros);
