@@ -7,8 +7,11 @@
 #include <functional>
 
 #include <QList>
+#include <QString>
 
 #include "VeskGeometryTypes.h"
+
+class QFont;
 
 enum class VeskGLCapability : std::uint8_t {
   ColorMaterial,
@@ -18,6 +21,7 @@ enum class VeskGLCapability : std::uint8_t {
   CullFace,
   Lighting,
   Blend,
+  PolygonSmooth,
 };
 
 enum class VeskGLPrimitive : std::uint8_t {
@@ -74,4 +78,18 @@ class IVeskOpenGL {
                                  const std::function<void(VeskGLPrimitive)>& begin,
                                  const std::function<void(const TPoint3Dd&)>& vertex,
                                  const std::function<void()>& end) = 0;
+
+  // ---- sizes on screen and labels ----
+  // The answers of a view that has no height or no screen resolution.
+  // World size of one screen pixel at the camera's distance.
+  virtual double GetDotSize() { return 1.0; }
+  // The view length that a size in points (1/72 inch) covers at the camera's
+  // distance.
+  virtual double GetRealSizeByPoint(double /*points*/) { return 1.0; }
+  // Text facing the viewer at the current position, its height in view units.
+  virtual void DrawFacingText(const QString& /*text*/, const QFont& /*font*/, double /*height*/) {}
+  // Front faces wound clockwise (labels) or counter-clockwise (everything else).
+  virtual void FrontFaceClockwise(bool /*clockwise*/) {}
+  // Base added to the glyph list numbers of the text drawn next.
+  virtual void ListBase(std::uint32_t /*base*/) {}
 };

@@ -4,6 +4,8 @@
 // the 3D faces, then the object's display list, clearing each flag when its
 // step succeeds. Subclasses fill the face lists; the base decides when that
 // happens and how faces become 3D geometry and colours.
+#include <QFont>
+
 #include <cstdint>
 
 #include "VeskFace.h"
@@ -34,6 +36,11 @@ struct TVeskMaterialColors {
 struct TVeskDrawSettings {
   bool DrawSolid = true;           // 3D faces filled and culled, else outlines
   double TransparencyIndex = 0.5;  // alpha of objects drawn transparent
+  TColor SelectedColor = 33023;    // selected objects and labels
+  double PixelsPerInch = 1.0;      // scale of pixel sizes: device resolution over 96
+  double NodeSize = 6.0;           // 3D node symbol, points
+  double LabelSize = 8.0;          // 3D labels, points
+  QFont SystemFont;                // 3D labels
   TVeskMaterialColors Materials;
 };
 

@@ -1,0 +1,140 @@
+#pragma once
+// What the geometry tests share: the classes registered, XML written to text
+// and read back, the attribute names an object writes, and a 3D view that
+// records what it is asked to do.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <cmath>
+
+#include "VeskGraphicsRegistration.h"
+#include "VeskOpenGLInterface.h"
+#include "VeskPlane.h"
+#include "VeskReadObject.h"
+#include "VeskXMLWriter.h"
+
+namespace geometry_test {
+
+inline void RegisterAll() {
+  RegisterGraphicsClasses();
+  RegisterGeometryClasses();
+}
+
+// Drawing text needs the application's fonts.
+inline QGuiApplication* GuiApplication() {
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
+  if (QCoreApplication::instance()) return nullptr;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "graphics_tests";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);  // lives for the process
+  return app;
+}
+
+inline QString ToXML(VeskObjectClass& object) {
+  VeskXMLWriter writer;
+  writer.StartDocument();
+  object.SaveToXML(writer);
+  writer.EndDocument();
+  return writer.text();
+}
+
+// The object of the document's root element; FixUp is the caller's.
+inline std::unique_ptr<VeskObjectClass> FromXML(VeskObjectClass& object) {
+  VeskXMLWriter writer;
+  writer.StartDocument();
+  object.SaveToXML(writer);
+  writer.EndDocument();
+  auto reader = ParseModelStream(writer.ToUtf16LE(), nullptr, nullptr, nullptr, nullptr, QString());
+  return reader ? reader->TakeTopObject() : nullptr;
+}
+
+template <class T>
+std::unique_ptr<T> ReadBack(VeskObjectClass& object) {
+  auto read = FromXML(object);
+  EXPECT_TRUE(read && read->IsA(T::StaticClassInfo()));
+  if (!read || !read->IsA(T::StaticClassInfo())) return nullptr;
+  return std::unique_ptr<T>(static_cast<T*>(read.release()));
+}
+
+template <class T>
+std::unique_ptr<T> Copy(VeskObjectClass& object) {
+  auto copy = object.Duplicate(nullptr);
+  return std::unique_ptr<T>(static_cast<T*>(copy.release()));
+}
+
+inline QStringList AttributeNames(VeskObjectClass& object) {
+  VeskXMLAttributes attributes;
+  object.SaveXMLAttributes(attributes);
+  QStringList names;
+  for (const auto& [name, value] : attributes.items()) names << name;
+  return names;
+}
+
+inline void ExpectNear(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-4) {
+  EXPECT_NEAR(actual.X, expected.X, tolerance);
+  EXPECT_NEAR(actual.Y, expected.Y, tolerance);
+  EXPECT_NEAR(actual.Z, expected.Z, tolerance);
+}
+
+inline bool Finite(const TPoint3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
+
+// Records the calls that place and label objects; compiles nothing.
+class RecordingGL : public IVeskOpenGL {
+ public:
+  QStringList calls;
+  QList<std::uint32_t> lists;
+  double dotSize = 0.001;
+  double metresPerPoint = 0.002;
+
+  void setDrawSolid(bool) override {}
+  bool IsList(std::uint32_t list) override { return lists.contains(list); }
+  void DeleteList(std::uint32_t list) override { lists.removeAll(list); }
+  void NewList(std::uint32_t list) override { lists << list; }
+  void EndList() override {}
+  void CallList(std::uint32_t) override { calls << QStringLiteral("call"); }
+  void PushMatrix() override { calls << QStringLiteral("push"); }
+  void PopMatrix() override { calls << QStringLiteral("pop"); }
+  void Translate(double x, double y, double z) override {
+    calls << QStringLiteral("translate %1 %2 %3").arg(x).arg(y).arg(z);
+  }
+  void Rotate(double angle, double x, double y, double z) override {
+    calls << QStringLiteral("rotate %1 about %2 %3 %4").arg(angle).arg(x).arg(y).arg(z);
+  }
+  void Enable(VeskGLCapability) override {}
+  void Disable(VeskGLCapability) override {}
+  void ColorMaterialFrontAmbientAndDiffuse() override {}
+  void PolygonModeFillFrontAndBack() override {}
+  void BlendSourceAlpha() override {}
+  void Color(double r, double g, double b) override { calls << QStringLiteral("color %1 %2 %3").arg(r).arg(g).arg(b); }
+  void Color(double r, double g, double b, double) override { Color(r, g, b); }
+  void Normal(double, double, double) override {}
+  void Begin(VeskGLPrimitive) override {}
+  void End() override {}
+  void Vertex(double, double, double) override {}
+  void TexCoord(double, double) override {}
+  void LoadName(std::uint32_t name) override { calls << QStringLiteral("name %1").arg(name); }
+  void TessellateContour(const QList<TPoint3Dd>&, const std::function<void(VeskGLPrimitive)>&,
+                         const std::function<void(const TPoint3Dd&)>&, const std::function<void()>&) override {}
+  double GetDotSize() override { return dotSize; }
+  double GetRealSizeByPoint(double points) override { return points * metresPerPoint; }
+  void DrawFacingText(const QString& text, const QFont&, double height) override {
+    calls << QStringLiteral("text '%1' %2").arg(text).arg(height);
+  }
+
+  int Count(const QString& prefix) const {
+    int n = 0;
+    for (const QString& c : calls) n += c.startsWith(prefix);
+    return n;
+  }
+  QStringList Matching(const QString& prefix) const {
+    QStringList found;
+    for (const QString& c : calls)
+      if (c.startsWith(prefix)) found << c;
+    return found;
+  }
+};
+
+}  // namespace geometry_test
