@@ -2,6 +2,7 @@
 
 #include "VeskFace.h"
 #include "VeskLine.h"
+#include "VeskPlane.h"
 #include "VeskSelectableObject.h"
 #include "VeskSettingsRegistration.h"
 
@@ -14,4 +15,5 @@ void RegisterGraphicsClasses() {
   VeskObjectClass::RegisterClass(VeskSelectableObjectClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskFacePointClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(PlanePointClass::StaticClassInfo());
+  RegisterGeometryClasses();
 }

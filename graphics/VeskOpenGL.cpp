@@ -27,6 +27,7 @@ GLenum CapabilityEnum(VeskGLCapability c) {
     case VeskGLCapability::CullFace: return GL_CULL_FACE;
     case VeskGLCapability::Lighting: return GL_LIGHTING;
     case VeskGLCapability::Blend: return GL_BLEND;
+    case VeskGLCapability::PolygonSmooth: return GL_POLYGON_SMOOTH;
   }
   return GL_DEPTH_TEST;
 }
@@ -649,6 +650,14 @@ void TVeskOpenGL::Rotate(double angle, double x, double y, double z) {
 
 void TVeskOpenGL::Enable(VeskGLCapability capability) {
   if (QOpenGLFunctions_2_1* gl = Funcs()) gl->glEnable(CapabilityEnum(capability));
+}
+
+void TVeskOpenGL::FrontFaceClockwise(bool clockwise) {
+  if (QOpenGLFunctions_2_1* gl = Funcs()) gl->glFrontFace(clockwise ? GL_CW : GL_CCW);
+}
+
+void TVeskOpenGL::ListBase(std::uint32_t base) {
+  if (QOpenGLFunctions_2_1* gl = Funcs()) gl->glListBase(base);
 }
 
 void TVeskOpenGL::Disable(VeskGLCapability capability) {

@@ -236,8 +236,8 @@ class TVeskOpenGL : public IVeskOpenGL {
   void UpdateViewingPositionToIdentical(const TVeskOpenGL& OpenGL, const TVeskVolumeF& vol);
   double GetDistanceFromEyePoint(const TPoint3D& point) const;
   static TPoint3D Difference(const TPoint3D& a, const TPoint3D& b);
-  double GetDotSize() const;
-  double GetRealSizeByPoint(double p) const;
+  double GetDotSize() const override;
+  double GetRealSizeByPoint(double p) const override;
   // Turns the camera about the view point: azimuth, or elevation when
   // `elevation`; degrees.
   void TurnCamera(double angle, bool elevation);
@@ -302,6 +302,9 @@ class TVeskOpenGL : public IVeskOpenGL {
   void ClearFontLists();
   // The text centred on the current point, facing the camera.
   void DrawFacingText(const QString& str, const QFont* fnt, double size);
+  void DrawFacingText(const QString& str, const QFont& fnt, double size) override { DrawFacingText(str, &fnt, size); }
+  void FrontFaceClockwise(bool clockwise) override;
+  void ListBase(std::uint32_t base) override;
   // Reads a picture into a new, bound 2D texture. False (and an error message)
   // when the file cannot be read; false when no context is current.
   bool LoadTexture(const QString& fileName, std::uint32_t& texture, bool LoadFromRes = false);

@@ -82,10 +82,10 @@ class IVeskOpenGL {
   // ---- sizes on screen and labels ----
   // The answers of a view that has no height or no screen resolution.
   // World size of one screen pixel at the camera's distance.
-  virtual double GetDotSize() { return 1.0; }
+  virtual double GetDotSize() const { return 1.0; }
   // The view length that a size in points (1/72 inch) covers at the camera's
   // distance.
-  virtual double GetRealSizeByPoint(double /*points*/) { return 1.0; }
+  virtual double GetRealSizeByPoint(double /*points*/) const { return 1.0; }
   // Text facing the viewer at the current position, its height in view units.
   virtual void DrawFacingText(const QString& /*text*/, const QFont& /*font*/, double /*height*/) {}
   // Front faces wound clockwise (labels) or counter-clockwise (everything else).

@@ -118,8 +118,8 @@ class RecordingGL : public IVeskOpenGL {
   void LoadName(std::uint32_t name) override { calls << QStringLiteral("name %1").arg(name); }
   void TessellateContour(const QList<TPoint3Dd>&, const std::function<void(VeskGLPrimitive)>&,
                          const std::function<void(const TPoint3Dd&)>&, const std::function<void()>&) override {}
-  double GetDotSize() override { return dotSize; }
-  double GetRealSizeByPoint(double points) override { return points * metresPerPoint; }
+  double GetDotSize() const override { return dotSize; }
+  double GetRealSizeByPoint(double points) const override { return points * metresPerPoint; }
   void DrawFacingText(const QString& text, const QFont&, double height) override {
     calls << QStringLiteral("text '%1' %2").arg(text).arg(height);
   }
