@@ -1,0 +1,468 @@
+#include "VeskCommonDataModule.h"
+
+#include <hunspell/hunspell.hxx>
+#include <poppler/qt6/poppler-qt6.h>
+#include <zip.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "VeskMessageDialogs.h"
+#include "VeskMessageForm.h"
+#include "VeskZip.h"
+
+namespace {
+
+TVeskCommonDataModuleUnit* gModule = nullptr;
+
+const QString kSystemDictionaryFolder = QStringLiteral("/usr/share/hunspell");
+
+bool IsInternetAddress(const QString& token) {
+  static const QRegularExpression address(
+      QStringLiteral(R"(^(\w+://|www\.)\S+$|^[\w.+-]+@[\w-]+(\.[\w-]+)+$)"), QRegularExpression::CaseInsensitiveOption);
+  return address.match(token).hasMatch();
+}
+
+// Blanks out the parts of a text the options exclude, keeping positions.
+QString MaskExcluded(QString text, VeskSpellOptions options) {
+  auto blank = [&text](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i)
+      if (text[i] != QLatin1Char('\n')) text[i] = QLatin1Char(' ');
+  };
+  if (options & so_IgnoreHTML) {
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    for (auto it = tag.globalMatch(text); it.hasNext();) {
+      const auto m = it.next();
+      blank(m.capturedStart(), m.capturedEnd());
+    }
+  }
+  if (options & so_IgnoreQuoted) {
+    static const QRegularExpression quoted(QStringLiteral("^[ \\t]*>.*$"), QRegularExpression::MultilineOption);
+    for (auto it = quoted.globalMatch(text); it.hasNext();) {
+      const auto m = it.next();
+      blank(m.capturedStart(), m.capturedEnd());
+    }
+  }
+  if (options & so_IgnoreInternet) {
+    static const QRegularExpression token(QStringLiteral("\\S+"));
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+      const auto m = it.next();
+      QString t = m.captured();
+      while (!t.isEmpty() && QStringLiteral(".,;:!?)\"'").contains(t.back())) t.chop(1);
+      if (IsInternetAddress(t)) blank(m.capturedStart(), m.capturedEnd());
+    }
+  }
+  return text;
+}
+
+bool HasDoubledCapitals(const QString& word) {
+  return word.size() > 2 && word[0].isUpper() && word[1].isUpper() && word[2].isLower();
+}
+
+QImage Filled(int w, int h, const QColor& colour) {
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(colour);
+  return image;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TVeskSpellChecker::TVeskSpellChecker() = default;
+TVeskSpellChecker::~TVeskSpellChecker() = default;
+
+bool TVeskSpellChecker::LoadDictionary(VeskSpellLanguage language) {
+  const QStringList names = language == VeskSpellLanguage::enAU
+                                ? QStringList{QStringLiteral("en_AU")}
+                                : QStringList{QStringLiteral("en_NZ"), QStringLiteral("en_GB")};
+  QStringList folders = dictionaryFolders;
+  folders << kSystemDictionaryFolder;
+  for (const QString& name : names) {
+    for (const QString& folder : folders) {
+      const QString aff = QDir(folder).filePath(name + QStringLiteral(".aff"));
+      const QString dic = QDir(folder).filePath(name + QStringLiteral(".dic"));
+      if (!QFileInfo::exists(aff) || !QFileInfo::exists(dic)) continue;
+      p_Hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
+      p_Latin1 = QString::fromStdString(p_Hunspell->get_dict_encoding()).compare(QStringLiteral("UTF-8"),
+                                                                                   Qt::CaseInsensitive) != 0;
+      p_DictionaryName = name;
+      return true;
+    }
+  }
+  p_Hunspell.reset();
+  p_DictionaryName.clear();
+  return false;
+}
+
+bool TVeskSpellChecker::Ignored(const QString& word) const {
+  if (word.isEmpty()) return true;
+  if ((p_Options & so_IgnoreUpperCase) && word == word.toUpper() && word != word.toLower()) return true;
+  if (p_Options & so_IgnoreNumberWords) {
+    for (QChar c : word)
+      if (c.isDigit()) return true;
+  }
+  bool letters = false;
+  for (QChar c : word) letters = letters || c.isLetter();
+  return !letters;  // plain numbers are never misspelt
+}
+
+bool TVeskSpellChecker::CheckWord(const QString& word) const {
+  if (!p_Hunspell || Ignored(word)) return true;
+  const std::string w = p_Latin1 ? word.toLatin1().toStdString() : word.toStdString();
+  return p_Hunspell->spell(w);
+}
+
+QStringList TVeskSpellChecker::Suggest(const QString& word) const {
+  QStringList out;
+  if (!p_Hunspell) return out;
+  const std::string w = p_Latin1 ? word.toLatin1().toStdString() : word.toStdString();
+  for (const std::string& s : p_Hunspell->suggest(w))
+    out << (p_Latin1 ? QString::fromLatin1(s.c_str()) : QString::fromStdString(s));
+  return out;
+}
+
+void TVeskSpellChecker::AddWord(const QString& word) {
+  if (p_Hunspell && !(p_Options & so_PrimaryOnly))
+    p_Hunspell->add(p_Latin1 ? word.toLatin1().toStdString() : word.toStdString());
+}
+
+QList<VeskSpellError> TVeskSpellChecker::CheckText(const QString& text) const {
+  QList<VeskSpellError> errors;
+  static const QRegularExpression wordPattern(QStringLiteral("[\\p{L}\\p{N}]+(?:['\\x{2019}][\\p{L}]+)*"));
+  const QString masked = MaskExcluded(text, p_Options);
+  QString previous;
+  qsizetype previousEnd = -1;
+  for (auto it = wordPattern.globalMatch(masked); it.hasNext();) {
+    const auto m = it.next();
+    const QString word = m.captured();
+    const int pos = int(m.capturedStart());
+    // Only blanks between the two words make a repetition.
+    const bool adjacent =
+        previousEnd >= 0 && masked.mid(previousEnd, pos - previousEnd).trimmed().isEmpty();
+    if ((p_Options & so_RepeatedWords) && adjacent && word.compare(previous, Qt::CaseInsensitive) == 0 &&
+        !Ignored(word))
+      errors.append({pos, int(word.size()), word, VeskSpellProblem::Repeated});
+    else if ((p_Options & so_DoubledCapitals) && HasDoubledCapitals(word))
+      errors.append({pos, int(word.size()), word, VeskSpellProblem::DoubledCapitals});
+    else if (!CheckWord(word))
+      errors.append({pos, int(word.size()), word, VeskSpellProblem::Misspelt});
+    previous = word;
+    previousEnd = m.capturedEnd();
+  }
+  return errors;
+}
+
+// ---------------------------------------------------------------------------
+
+bool TVeskZipArchiver::PackFiles(const QString& zipFile, const QStringList& files, QString* reason) const {
+  auto fail = [reason](const QString& why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  for (const QString& f : files)
+    if (!QFileInfo(f).isFile()) return fail(QStringLiteral("File not found: ") + f);
+  int error = 0;
+  // libzip writes into a temporary file and renames it over the archive only
+  // on a successful close.
+  zip_t* archive = zip_open(QFile::encodeName(zipFile).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!archive) {
+    zip_error_t ze;
+    zip_error_init_with_code(&ze, error);
+    const QString why = QString::fromUtf8(zip_error_strerror(&ze));
+    zip_error_fini(&ze);
+    return fail(why);
+  }
+  for (const QString& f : files) {
+    zip_source_t* source = zip_source_file(archive, QFile::encodeName(f).constData(), 0, -1);
+    const QByteArray name = QFileInfo(f).fileName().toUtf8();
+    if (!source || zip_file_add(archive, name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {
+      if (source) zip_source_free(source);
+      const QString why = QString::fromUtf8(zip_strerror(archive));
+      zip_discard(archive);
+      return fail(why);
+    }
+  }
+  if (zip_close(archive) != 0) {
+    const QString why = QString::fromUtf8(zip_strerror(archive));
+    zip_discard(archive);
+    return fail(why);
+  }
+  return true;
+}
+
+bool TVeskZipArchiver::Extract(const QString& zipFile, const QString& folder, const QString& mask,
+                               QString* reason) const {
+  return ExtractZipArchive(zipFile, folder, mask, reason);
+}
+
+// ---------------------------------------------------------------------------
+
+bool TVeskImageIO::LoadFromFile(const QString& fileName) {
+  QImageReader reader(fileName);
+  QImage image = reader.read();
+  if (image.isNull()) return false;
+  bitmap() = std::move(image);
+  return true;
+}
+
+bool TVeskImageIO::SaveToFile(const QString& fileName) {
+  const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+  if (!QImageWriter::supportedImageFormats().contains(format)) return false;
+  if (bitmap().isNull()) return false;
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&file, format);
+  if (!writer.write(bitmap())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+// ---------------------------------------------------------------------------
+
+TVeskPDFDocument::TVeskPDFDocument() = default;
+TVeskPDFDocument::~TVeskPDFDocument() = default;
+
+bool TVeskPDFDocument::LoadFromFile(const QString& fileName) {
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(fileName);
+  if (!doc || doc->isLocked()) {
+    p_Document.reset();
+    return false;
+  }
+  doc->setRenderHint(Poppler::Document::Antialiasing);
+  doc->setRenderHint(Poppler::Document::TextAntialiasing);
+  p_Document = std::move(doc);
+  return true;
+}
+
+void TVeskPDFDocument::Close() { p_Document.reset(); }
+
+int TVeskPDFDocument::pageCount() const { return p_Document ? p_Document->numPages() : 0; }
+
+QImage TVeskPDFDocument::RenderPage(int pageIndex, double dpi) const {
+  if (!p_Document || pageIndex < 0 || pageIndex >= pageCount()) return {};
+  const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
+  return page ? page->renderToImage(dpi, dpi) : QImage();
+}
+
+QList<TVeskPDFDocument::Hit> TVeskPDFDocument::Search(const QString& text) const {
+  QList<Hit> hits;
+  if (!p_Document || text.isEmpty()) return hits;
+  for (int i = 0; i < pageCount(); ++i) {
+    const std::unique_ptr<Poppler::Page> page = p_Document->page(i);
+    if (!page) continue;
+    for (const QRectF& r : page->search(text, Poppler::Page::IgnoreCase)) hits.append({i, r});
+  }
+  return hits;
+}
+
+// ---------------------------------------------------------------------------
+
+TVeskColorDialog::TVeskColorDialog(QWidget* parent) : QColorDialog(parent) {
+  setOption(QColorDialog::DontUseNativeDialog);
+}
+
+void TVeskColorDialog::showEvent(QShowEvent* event) {
+  QColorDialog::showEvent(event);
+  if (QWidget* main = VeskMainWindow()) CentreDialogOnForm(main, this);
+}
+
+// ---------------------------------------------------------------------------
+
+QStringList VeskImageSaveFilters() {
+  return {QStringLiteral("All images (*.bmp *.jpg *.jpeg *.png *.tif *.tiff *.gif *.svg)"),
+          QStringLiteral("Bitmap (*.bmp)"),
+          QStringLiteral("JPEG (*.jpg *.jpeg *.jpe)"),
+          QStringLiteral("PNG (*.png)"),
+          QStringLiteral("TIFF (*.tif *.tiff)")};
+}
+
+QStringList VeskImageOpenFilters() {
+  return {QStringLiteral("All images (*.bmp *.jpg *.jpeg *.png *.tif *.tiff *.gif *.svg *.ico)"),
+          QStringLiteral("Bitmap (*.bmp)"),
+          QStringLiteral("JPEG (*.jpg *.jpeg *.jpe)"),
+          QStringLiteral("PNG (*.png)"),
+          QStringLiteral("TIFF (*.tif *.tiff)"),
+          QStringLiteral("GIF (*.gif)"),
+          QStringLiteral("SVG (*.svg)"),
+          QStringLiteral("Icon (*.ico)")};
+}
+
+TVeskCommonDataModuleUnit::TVeskCommonDataModuleUnit(QObject* owner) : QObject(owner) {
+  WebUpdate.OnStatus = [this](TVeskWebUpdate* sender, const QString& status, int code) {
+    WebUpdateStatus(sender, status, code);
+  };
+  ilStateImages.transparent = true;
+  ilStateImages.blendColor = QColor(0, 255, 255);  // aqua
+  ilMarkCalculationStatus.transparent = true;
+  ilNorthPoint.backgroundColor = QColor(212, 208, 200);
+  DataModuleCreate();
+  gModule = this;
+}
+
+TVeskCommonDataModuleUnit::~TVeskCommonDataModuleUnit() {
+  if (gModule == this) gModule = nullptr;
+}
+
+TVeskCommonDataModuleUnit* VeskCommonDataModule() { return gModule; }
+
+void TVeskCommonDataModuleUnit::DataModuleCreate() {
+  const QString exeFolder = QCoreApplication::applicationDirPath();
+  AddictSpell.dictionaryFolders = {exeFolder + QStringLiteral("/Dictionaries/")};
+  p_HelpFile = exeFolder + QStringLiteral("/RODEzavid.odu");
+  p_ScreenBitMap = QImage(1, 1, QImage::Format_RGB888);
+  p_ScreenIEBitMap = QImage(1, 1, QImage::Format_RGB888);
+  // The reader works on the image library's bitmap; the platform bitmap is
+  // kept beside it for code that draws on the screen copy.
+  ImageEnIO.AttachBitmap(&p_ScreenIEBitMap);
+  FillImageLists();
+}
+
+void TVeskCommonDataModuleUnit::FillImageLists() {
+  // State images: unchecked, checked, partly checked.
+  for (int state = 0; state < 3; ++state) {
+    QImage image = Filled(16, 16, Qt::transparent);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(2, 2, 11, 11);
+    if (state == 1) {
+      p.setPen(QPen(Qt::black, 2));
+      p.drawPolyline(QPolygon({QPoint(4, 8), QPoint(7, 11), QPoint(12, 4)}));
+    } else if (state == 2) {
+      p.fillRect(5, 5, 6, 6, Qt::gray);
+    }
+    p.end();
+    ilStateImages.Add(image);
+  }
+  // Calculation status: not calculated, passed, failed, warning.
+  for (const QColor& colour : {QColor(Qt::gray), QColor(Qt::darkGreen), QColor(Qt::red), QColor(255, 165, 0)}) {
+    QImage image = Filled(16, 16, Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::black);
+    p.setBrush(colour);
+    p.drawEllipse(2, 2, 11, 11);
+    p.end();
+    ilMarkCalculationStatus.Add(image);
+  }
+  // North points turned in steps of 45 degrees.
+  for (int step = 0; step < 8; ++step) {
+    QImage image = Filled(64, 64, ilNorthPoint.backgroundColor);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(32, 32);
+    p.rotate(step * 45.0);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygon({QPoint(0, -26), QPoint(8, 14), QPoint(0, 8), QPoint(-8, 14)}));
+    p.end();
+    ilNorthPoint.Add(image);
+  }
+}
+
+void TVeskCommonDataModuleUnit::WebUpdateStatus(TVeskWebUpdate*, const QString&, int statusCode) {
+  if (statusCode != 2) return;
+  ShowMessageDialog(nullptr, nullptr,
+                    QStringLiteral("Update control file cannot be found!") + QLatin1Char('\r') +
+                        QStringLiteral("Update process will be discontinued."),
+                    QString(), pmAuto);
+}
+
+namespace {
+
+std::unique_ptr<QFileDialog> MakeFileDialog(QFileDialog::AcceptMode mode, const QStringList& filters) {
+  auto dialog = std::make_unique<QFileDialog>();
+  dialog->setAcceptMode(mode);
+  if (!filters.isEmpty()) dialog->setNameFilters(filters);
+  return dialog;
+}
+
+}  // namespace
+
+QFileDialog* TVeskCommonDataModuleUnit::dlgSaveImageEn() {
+  if (!p_SaveImage) p_SaveImage = MakeFileDialog(QFileDialog::AcceptSave, VeskImageSaveFilters());
+  return p_SaveImage.get();
+}
+
+QFileDialog* TVeskCommonDataModuleUnit::dlgOpenImageEn() {
+  if (!p_OpenImage) {
+    p_OpenImage = MakeFileDialog(QFileDialog::AcceptOpen, VeskImageOpenFilters());
+    p_OpenImage->setFileMode(QFileDialog::ExistingFile);
+  }
+  return p_OpenImage.get();
+}
+
+QFontDialog* TVeskCommonDataModuleUnit::VeskFontDialog() {
+  if (!p_FontDialog) {
+    p_FontDialog = std::make_unique<QFontDialog>(QFont(QStringLiteral("Arial")));
+    p_FontDialog->setOption(QFontDialog::ScalableFonts);
+  }
+  return p_FontDialog.get();
+}
+
+QFileDialog* TVeskCommonDataModuleUnit::dlgFolder() {
+  if (!p_Folder) {
+    p_Folder = MakeFileDialog(QFileDialog::AcceptOpen, {});
+    p_Folder->setFileMode(QFileDialog::Directory);
+    p_Folder->setOption(QFileDialog::ShowDirsOnly);
+  }
+  return p_Folder.get();
+}
+
+QFileDialog* TVeskCommonDataModuleUnit::dlgOpen() {
+  if (!p_Open) p_Open = MakeFileDialog(QFileDialog::AcceptOpen, {});
+  return p_Open.get();
+}
+
+QFileDialog* TVeskCommonDataModuleUnit::dlgSave() {
+  if (!p_Save) {
+    p_Save = MakeFileDialog(QFileDialog::AcceptSave, {});
+    p_Save->setFileMode(QFileDialog::AnyFile);  // the folder must exist
+    p_Save->setOption(QFileDialog::DontConfirmOverwrite, false);
+  }
+  return p_Save.get();
+}
+
+TVeskColorDialog* TVeskCommonDataModuleUnit::VeskColorDialog() {
+  if (!p_ColorDialog) p_ColorDialog = std::make_unique<TVeskColorDialog>();
+  return p_ColorDialog.get();
+}
+
+QPrintDialog* TVeskCommonDataModuleUnit::dlgPrint() {
+  if (!p_PrintDialog) {
+    p_Printer = std::make_unique<QPrinter>();
+    p_PrintDialog = std::make_unique<QPrintDialog>(p_Printer.get());
+  }
+  return p_PrintDialog.get();
+}
+
+// Only the picture formats this platform can read and write are offered.
+QFileDialog* TVeskCommonDataModuleUnit::dlgOpenPic() {
+  if (!p_OpenPic) {
+    p_OpenPic = MakeFileDialog(QFileDialog::AcceptOpen, {QStringLiteral("All pictures (*.bmp *.ico)"),
+                                                          QStringLiteral("Bitmaps (*.bmp)"),
+                                                          QStringLiteral("Icons (*.ico)")});
+    p_OpenPic->setFileMode(QFileDialog::ExistingFile);
+  }
+  return p_OpenPic.get();
+}
+
+QFileDialog* TVeskCommonDataModuleUnit::dlgSavePic() {
+  if (!p_SavePic)
+    p_SavePic = MakeFileDialog(QFileDialog::AcceptSave,
+                               {QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("JPEG images (*.jpg *.jpeg)")});
+  return p_SavePic.get();
+}
