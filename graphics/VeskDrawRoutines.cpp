@@ -203,8 +203,8 @@ void DrawFaceOnPaintBox(TVeskPaintBox& box, bool noDraw, const VeskFaceClass& fa
   RegisterFaceClick(box, face, IDd, listIndex);
 }
 
-void DrawFaceOutlineOnPlane(TVeskPaintBox& box, bool noFill, const VeskFaceClass& face, std::int32_t IDd,
-                            int listIndex, VeskCADDataClass* CADData) {
+void DrawFaceOutlineOnPlane(TVeskPaintBox& box, bool noFill, const VeskFaceClass& face, std::int32_t IDd, int listIndex,
+                            VeskCADDataClass* CADData) {
   if (!noFill) {
     const QList<TPointF> points = WorldPoints(face);
     box.DPolygon(points);
@@ -298,8 +298,8 @@ void DrawCurvedArrowSymbol(TVeskPaintBox& box, const ArrowSymbolData& data) {
   DrawSymbolFace(box, face, data);
 }
 
-void DrawArrow(TVeskPaintBox& box, const TPointF& position, std::int32_t IDd, double length, double width,
-               double angle, TColor fillColour, bool filled, bool tipAtPosition, bool lineArrow, TPenStyle penStyle,
+void DrawArrow(TVeskPaintBox& box, const TPointF& position, std::int32_t IDd, double length, double width, double angle,
+               TColor fillColour, bool filled, bool tipAtPosition, bool lineArrow, TPenStyle penStyle,
                VeskCADDataClass* CADData) {
   VeskFaceClass face(nullptr);
   if (lineArrow)
@@ -462,8 +462,7 @@ void BuildRotatedLabelFace(TVeskPaintBox& box, const TPointF& point, const QStri
   AddPoint(face, w, h);
   AddPoint(face, w, 0);
   AddPoint(face, 0, 0);
-  PlaceFace(face, angle,
-            TPointF{float(point.X + along * CosDeg(angle)), float(point.Y + along * SinDeg(angle))});
+  PlaceFace(face, angle, TPointF{float(point.X + along * CosDeg(angle)), float(point.Y + along * SinDeg(angle))});
 }
 
 // ---------------------------------------------------------------------------

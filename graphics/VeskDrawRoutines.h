@@ -24,14 +24,14 @@ class VeskCADDataClass;
 
 // One load or moment arrow symbol, as member drawings describe it.
 struct ArrowSymbolData {
-  std::int32_t ID = 0;       // of the click shape
-  double shaftLength = 0;    // overall length L, world units
-  double headSize = 0;       // q, world units
-  double angle = 0;          // degrees; at 0 the symbol points along +y
-  bool filled = false;       // fill the outline with the colour
+  std::int32_t ID = 0;         // of the click shape
+  double shaftLength = 0;      // overall length L, world units
+  double headSize = 0;         // q, world units
+  double angle = 0;            // degrees; at 0 the symbol points along +y
+  bool filled = false;         // fill the outline with the colour
   bool tipAtPosition = false;  // else the tail lies at position
-  bool lineArrow = false;    // single-line shaft and open head; never filled
-  bool roundTip = false;     // ring (straight) or ball (curved) at the tip
+  bool lineArrow = false;      // single-line shaft and open head; never filled
+  bool roundTip = false;       // ring (straight) or ball (curved) at the tip
   TColor colour = clBlack;
   TPenStyle penStyle = psSolid;
   TPointF position;
@@ -79,15 +79,15 @@ void DrawFacePolyline(TVeskPaintBox& box, const VeskFaceClass& face, std::int32_
 void DrawFaceOnPaintBox(TVeskPaintBox& box, bool noDraw, const VeskFaceClass& face, std::int32_t IDd, int listIndex,
                         VeskCADDataClass* CADData);
 // The face filled (and as a CAD polygon) unless noFill.
-void DrawFaceOutlineOnPlane(TVeskPaintBox& box, bool noFill, const VeskFaceClass& face, std::int32_t IDd,
-                            int listIndex, VeskCADDataClass* CADData);
+void DrawFaceOutlineOnPlane(TVeskPaintBox& box, bool noFill, const VeskFaceClass& face, std::int32_t IDd, int listIndex,
+                            VeskCADDataClass* CADData);
 // Load and moment symbols; their shapes go into click list 2 with the ID.
 void DrawStraightArrowSymbol(TVeskPaintBox& box, const ArrowSymbolData& data);
 void DrawCurvedArrowSymbol(TVeskPaintBox& box, const ArrowSymbolData& data);
 // A plain arrow; its shape goes into click list 2 with IDd. CAD lines end on
 // whole world units.
-void DrawArrow(TVeskPaintBox& box, const TPointF& position, std::int32_t IDd, double length, double width,
-               double angle, TColor fillColour, bool filled, bool tipAtPosition, bool lineArrow, TPenStyle penStyle,
+void DrawArrow(TVeskPaintBox& box, const TPointF& position, std::int32_t IDd, double length, double width, double angle,
+               TColor fillColour, bool filled, bool tipAtPosition, bool lineArrow, TPenStyle penStyle,
                VeskCADDataClass* CADData);
 // A text label on a patch of the paint box colour: type 0 ends the text
 // before the point, 1 starts it after the point, 2 centres it on the point.

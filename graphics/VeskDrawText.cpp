@@ -207,8 +207,7 @@ std::int32_t GetOutputTextWidth(const TVeskCanvas& canvas, const QString& Text) 
   return TextMetrics(canvas).Width(canvas.font(), Text);
 }
 
-std::int32_t GetOutputTextHeight(const TVeskCanvas& canvas, const QString& /*Text*/,
-                                 const VeskCADDataClass* CADData) {
+std::int32_t GetOutputTextHeight(const TVeskCanvas& canvas, const QString& /*Text*/, const VeskCADDataClass* CADData) {
   const TextMetrics metrics(canvas);
   return CADData ? metrics.CADTextHeight(canvas.font()) : metrics.Height(canvas.font());
 }
@@ -253,7 +252,7 @@ struct LineContext {
   TextMetrics metrics;
   QFont base;
   LineMode mode;
-  TVeskCanvas* output = nullptr;  // Draw only
+  TVeskCanvas* output = nullptr;    // Draw only
   VeskCADDataClass* cad = nullptr;  // Draw only
 };
 
@@ -288,9 +287,7 @@ QString WithoutLeadingBlanks(const QString& text) {
   return text.mid(i);
 }
 
-QString AlternateFontName(const QString& fontName) {
-  return fontName.isEmpty() ? QStringLiteral("Arial") : fontName;
-}
+QString AlternateFontName(const QString& fontName) { return fontName.isEmpty() ? QStringLiteral("Arial") : fontName; }
 
 // 80% of the font's size: rounded when drawing, cut when measuring.
 QFont SmallFont(const QFont& base, bool rounded) {
@@ -553,8 +550,7 @@ int WrapLines(const TextMetrics& metrics, const QFont& font, const VeskDrawTextC
 
 std::int32_t Reduced(std::int32_t value, std::int32_t by) { return Clamp32((long long)value - by); }
 
-void DrawItemAtOrigin(TVeskCanvas& canvas, VeskDrawTextClass& item, const QString& text,
-                      VeskCADDataClass* CADData) {
+void DrawItemAtOrigin(TVeskCanvas& canvas, VeskDrawTextClass& item, const QString& text, VeskCADDataClass* CADData) {
   const TextMetrics metrics(canvas);
   std::int32_t w, h;
   if (CADData) {

@@ -43,7 +43,7 @@ struct VeskDrawTextSaveDataType {
   Str1000 Text{};
   VeskFixedText<2> PadChr{};
   VeskFixedText<2> AlignChr{};
-  str25 FontName{};         // blank: "Arial"
+  str25 FontName{};            // blank: "Arial"
   std::int32_t MaxLength = 0;  // pixels; 0 or less: no limit
   TAlignment TextAlign = taLeftJustify;
   bool Underline = false;

@@ -44,7 +44,8 @@ class RecordingPaintEngine : public QPaintEngine {
     for (int i = 0; i < n; ++i) lines.push_back(Line{l[i], painter()->pen().color(), painter()->pen().widthF()});
   }
   void drawLines(const QLine* l, int n) override {
-    for (int i = 0; i < n; ++i) lines.push_back(Line{QLineF(l[i]), painter()->pen().color(), painter()->pen().widthF()});
+    for (int i = 0; i < n; ++i)
+      lines.push_back(Line{QLineF(l[i]), painter()->pen().color(), painter()->pen().widthF()});
   }
   void drawRects(const QRectF* r, int n) override {
     for (int i = 0; i < n; ++i) rects.push_back(r[i]);

@@ -343,7 +343,8 @@ TEST_F(Symbols, CurvedSymbolRadiusAndHead) {
     // From the far end of the arc round to the head at the other end.
     const int start = c.tip ? 0 : 40, tip = c.tip ? 37 : 3;
     EXPECT_EQ(shape->pts[start], Px(100 - side * R, 100));
-    EXPECT_EQ(shape->pts[c.tip ? 18 : 22], Px(100 + side * R * std::cos(95 * M_PI / 180), 100 + R * std::sin(95 * M_PI / 180)));
+    EXPECT_EQ(shape->pts[c.tip ? 18 : 22],
+              Px(100 + side * R * std::cos(95 * M_PI / 180), 100 + R * std::sin(95 * M_PI / 180)));
     EXPECT_EQ(shape->pts[tip], Px(100 + side * R, 100 - h / 2));
   }
   box.ClickListClear();

@@ -336,8 +336,7 @@ TEST_F(ReportText, MeasuringLaysTheLineOutWithoutDrawing) {
 
 TEST_F(ReportText, AlternateFontRunsAreMeasuredInTheirFont) {
   item.SetData(QStringLiteral("a") + Alt + "b" + Alt + "c", QString());
-  EXPECT_EQ(MeasureDrawTextWidth(canvas, item),
-            W("a") + 2 + W("b", 20, QStringLiteral("DejaVu Serif")) + W("c") + 2);
+  EXPECT_EQ(MeasureDrawTextWidth(canvas, item), W("a") + 2 + W("b", 20, QStringLiteral("DejaVu Serif")) + W("c") + 2);
   item.setFontName(QString());  // blank: "Arial", drawn with its substitute
   EXPECT_EQ(MeasureDrawTextWidth(canvas, item), W("a") + 2 + W("b", 20, QStringLiteral("Arial")) + W("c") + 2);
 }
