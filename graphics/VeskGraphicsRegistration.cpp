@@ -1,5 +1,6 @@
 #include "VeskGraphicsRegistration.h"
 
+#include "VeskDrawText.h"
 #include "VeskFace.h"
 #include "VeskLine.h"
 #include "VeskPlane.h"
@@ -16,4 +17,5 @@ void RegisterGraphicsClasses() {
   VeskObjectClass::RegisterClass(VeskFacePointClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(PlanePointClass::StaticClassInfo());
   RegisterGeometryClasses();
+  RegisterDrawTextClasses();
 }
