@@ -1,5 +1,7 @@
 #include "VeskSpan.h"
 
+#include "VeskDrawRoutines.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -15,24 +17,6 @@ VESK_CLASS_IMPL(VeskSpanClass, VeskCommonSpanClass)
 namespace {
 
 constexpr TColor kRed = 0x0000FF;
-
-// A world line with a click polygon 10 pixels wide around it.
-void DrawClickableSpanLine(TVeskPaintBox& pb, const TPointF& a, const TPointF& b, int clickList, std::int32_t id) {
-  pb.DMoveTo(a.X, a.Y);
-  pb.DLineTo(b.X, b.Y);
-  if (clickList <= 0) return;
-  const TPoint pa = pb.WorldToCanvas(a.X, a.Y);
-  const TPoint pb2 = pb.WorldToCanvas(b.X, b.Y);
-  const double dx = pb2.X - pa.X, dy = pb2.Y - pa.Y;
-  const double length = std::hypot(dx, dy);
-  // A line shorter than a pixel is clicked within 5 pixels of its point.
-  const double nx = length > 0 ? -dy / length * 5 : 0, ny = length > 0 ? dx / length * 5 : 5;
-  const double ex = length > 0 ? dx / length * 5 : 5, ey = length > 0 ? dy / length * 5 : 0;
-  auto at = [](double x, double y) { return TPoint{std::int32_t(std::lround(x)), std::int32_t(std::lround(y))}; };
-  const TPointArray shape = {at(pa.X - ex + nx, pa.Y - ey + ny), at(pb2.X + ex + nx, pb2.Y + ey + ny),
-                             at(pb2.X + ex - nx, pb2.Y + ey - ny), at(pa.X - ex - nx, pa.Y - ey - ny)};
-  pb.ClickListAdd(clickList, std::make_unique<ClickPolyClass>(shape, id));
-}
 
 // An arrow whose head is at the point, pointing at the angle (degrees, world).
 void DrawSideArrow(TVeskPaintBox& pb, const TPointF& head, TColor colour, double angle, double headSize,
@@ -166,7 +150,7 @@ void VeskCommonSpanClass::DrawOnPlanePT(TVeskPaintBox& pb, const TVeskDrawSettin
   canvas.setPen(TVeskPen{GetDrawColor(settings), 2, psDash, pmCopy});
   const TPointF pI = plane.GlobalToLocal(i->point());
   const TPointF pJ = plane.GlobalToLocal(j->point());
-  DrawClickableSpanLine(pb, pI, pJ, GetClickListIndex(), number());
+  DrawClickableLine(pb, pI, pJ, number(), GetClickListIndex(), nullptr);
   i->DrawOnPlanePT(pb, settings, plane);
   j->DrawOnPlanePT(pb, settings, plane);
   canvas.setPen(oldPen);
