@@ -68,6 +68,9 @@ TFrameVeskOpenGLViewer::TFrameVeskOpenGLViewer(QWidget* owner) : QFrame(owner) {
   gl.setBackgroundColour(0);  // black until the settings apply
   gl.setDrawSolid(true);
   gl.setSelectObjects(true);
+  // The object draws itself in the model event; the view's own picture
+  // lists, numbered from 1, would call some object's display list again.
+  gl.setNumberOfLists(0);
   GLCameraClass& camera = gl.Camera();
   camera.setMoveMode(mNone);
   camera.Projection = pPerspective;

@@ -41,6 +41,8 @@ TFrameVeskOrientationOpenGL::TFrameVeskOrientationOpenGL(QWidget* owner) : QFram
   gl.setFlatLighting(false);
   gl.setDrawSolid(false);
   gl.setSelectObjects(true);
+  // The arrows draw themselves; no picture lists of the view's own.
+  gl.setNumberOfLists(0);
   GLCameraClass& camera = gl.Camera();
   camera.setMoveMode(mNone);
   camera.Projection = pPerspective;

@@ -131,6 +131,19 @@ TEST_F(ViewerTest, ThePrismShowsInTheView) {
   EXPECT_GT(CountPrismPixels(picture), 2000);
   // The cross follows the main camera once the model was built.
   EXPECT_FALSE(frame_->FrameOrientationOpenGLControl()->reset());
+  // The cross shows its three arrows: red X, blue Y, teal Z.
+  const QImage cross = frame_->FrameOrientationOpenGLControl()->GL3DOrientationWidget()->grabFramebuffer();
+  int red = 0, blue = 0, teal = 0;
+  for (int y = 0; y < cross.height(); ++y)
+    for (int x = 0; x < cross.width(); ++x) {
+      const QRgb c = Rgb(cross, x, y);
+      red += IsPrismColour(c);
+      blue += qBlue(c) > 80 && qRed(c) < qBlue(c) / 3 && qGreen(c) < qBlue(c) / 3;
+      teal += qGreen(c) > 60 && qBlue(c) > 60 && qRed(c) < qGreen(c) / 3;
+    }
+  EXPECT_GT(red, 10);
+  EXPECT_GT(blue, 10);
+  EXPECT_GT(teal, 10);
 }
 
 TEST_F(ViewerTest, SavePictureWritesTheBevelArea) {
@@ -188,6 +201,8 @@ TEST_F(ViewerTest, WithoutAnObjectTheViewAndCrossAreReset) {
   EXPECT_EQ(CountPrismPixels(picture), 0);
   EXPECT_TRUE(frame_->FrameOrientationOpenGLControl()->reset());
   EXPECT_TRUE(frame_->openGLControl().Initialize());
+  // No picture lists of the view's own that could call an object's list.
+  EXPECT_EQ(frame_->openGLControl().NumberOfLists(), 0);
 }
 
 TEST_F(ViewerTest, OutlineSwitchSetsTheSettingsAndTheView) {
