@@ -247,8 +247,8 @@ bool VeskSelectableObjectClass::MakeOpenGLList(IVeskOpenGL& gl, const TVeskDrawS
   gl.Enable(VeskGLCapability::PointSmooth);
   gl.Enable(VeskGLCapability::LineSmooth);
   gl.Enable(VeskGLCapability::DepthTest);
-  gl.Enable(VeskGLCapability::CullFace);
-  gl.PolygonModeFillFrontAndBack();
+  // Culling and the polygon mode are the view's solid or outline choice, set
+  // before the list is called; setting them here would override it.
   const bool texture = objectData.DrawTexture;
   const bool transparent = objectData.DrawTransparent;
   if (transparent) {

@@ -35,7 +35,7 @@ class RecordingGL : public IVeskOpenGL {
   void Enable(VeskGLCapability c) override { calls << QStringLiteral("enable %1").arg(int(c)); }
   void Disable(VeskGLCapability c) override { calls << QStringLiteral("disable %1").arg(int(c)); }
   void ColorMaterialFrontAmbientAndDiffuse() override {}
-  void PolygonModeFillFrontAndBack() override {}
+  void PolygonModeFillFrontAndBack() override { calls << QStringLiteral("fill"); }
   void BlendSourceAlpha() override { calls << QStringLiteral("blend"); }
   void Color(double r, double g, double b) override { calls << QStringLiteral("color %1 %2 %3").arg(r).arg(g).arg(b); }
   void Color(double r, double g, double b, double a) override {
@@ -195,6 +195,19 @@ TEST(SelectableObject, BuildOpenGLCompilesOnceAndCallsEveryTime) {
   EXPECT_EQ(gl.Count(QStringLiteral("color 1 0 0 0.25")), 1);
   EXPECT_EQ(gl.Count(QStringLiteral("blend")), 1);
   EXPECT_EQ(gl.Count(QStringLiteral("tex")), 3);
+}
+
+// The solid or outline choice of the settings reaches the view, and the
+// object's own list never overrides it with filled, culled polygons.
+TEST(SelectableObject, OutlineChoiceIsNotOverriddenByTheList) {
+  TVeskDrawSettings settings;
+  settings.DrawSolid = false;
+  SquareObject square(nullptr);
+  RecordingGL gl;
+  square.BuildOpenGL(gl, settings);
+  EXPECT_EQ(gl.Count(QStringLiteral("solid 0")), 1);
+  EXPECT_EQ(gl.Count(QStringLiteral("fill")), 0);
+  EXPECT_EQ(gl.Count(QStringLiteral("enable %1").arg(int(VeskGLCapability::CullFace))), 0);
 }
 
 TEST(SelectableObject, ListCompiledWhileFacesPendingIsCompiledAgain) {
