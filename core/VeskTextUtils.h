@@ -203,7 +203,7 @@ using TDateTime = double;
 // The wall-clock date and time of Value (invalid QDateTime outside the range).
 QDateTime DateTimeToQDateTime(TDateTime Value, Qt::TimeSpec Spec = Qt::LocalTime);
 // The date-time value of the wall-clock date and time of DateTime (in its own
-// time spec); 0 for an invalid QDateTime.
+// time zone); 0 for an invalid QDateTime.
 TDateTime QDateTimeToDateTime(const QDateTime& DateTime);
 // The date-time value of midnight of Date; 0 for an invalid date.
 TDateTime QDateToDateTime(const QDate& Date);
