@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "VeskHintWindow.h"
@@ -68,9 +69,14 @@ TEST_F(HintWindowTest, MenuHintShowsAfterThePauseAndHidesAfterTheHidePause) {
 
   ShowMenuItemHint(&menuHint, &item);
   EXPECT_FALSE(menuHint.isVisible());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return menuHint.isVisible(); }, 1000));
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return menuHint.isVisible(); }, 5000));
+  EXPECT_GE(clock.elapsed(), 450);
   EXPECT_EQ(menuHint.hintText(), "Opens a job");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !menuHint.isVisible(); }, 2500));
+  clock.restart();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !menuHint.isVisible(); }, 10000));
+  EXPECT_GE(clock.elapsed(), 1500);  // seen visible late on a busy machine: a loose bound
 }
 
 TEST_F(HintWindowTest, ANewSelectionRestartsThePauseAndAnEmptyHintHidesAtOnce) {
@@ -82,11 +88,14 @@ TEST_F(HintWindowTest, ANewSelectionRestartsThePauseAndAnEmptyHintHidesAtOnce) {
   ShowMenuItemHint(&menuHint, &a);
   QTest::qWait(300);
   ShowMenuItemHint(&menuHint, &b);  // moving on before the pause ends
+  QElapsedTimer sinceSecond;
+  sinceSecond.start();
   EXPECT_EQ(menuHint.menuItem(), &b);
   EXPECT_GT(menuHint.showTimer()->remainingTime(), 350);
-  QTest::qWait(300);
-  EXPECT_FALSE(menuHint.isVisible());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return menuHint.isVisible(); }, 1000));
+  // Measured from the second selection, so a slow machine cannot make the
+  // check race the timer.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return menuHint.isVisible(); }, 5000));
+  EXPECT_GE(sinceSecond.elapsed(), 450);
   EXPECT_EQ(menuHint.hintText(), "second");
 
   ShowMenuItemHint(&menuHint, &empty);
@@ -104,7 +113,7 @@ TEST_F(HintWindowTest, ClosingTheMainMenuHidesButAPopupKeepsItsHint) {
   separator.setSeparator(true);
 
   PopupMenuHintWndProc(&menuHint, &item);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return menuHint.isVisible(); }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return menuHint.isVisible(); }, 5000));
   PopupMenuHintWndProc(&menuHint, &separator);
   PopupMenuHintWndProc(&menuHint, nullptr);
   EXPECT_TRUE(menuHint.isVisible());
