@@ -73,3 +73,13 @@ using str128 = VeskFixedText<128>;
 using str255 = VeskFixedText<255>;
 using Str500 = VeskFixedText<500>;
 using Str1000 = VeskFixedText<1000>;
+
+// Stores Value cut to the field's length; true when the stored text changed
+// (compared exactly).
+template <std::size_t N>
+bool VeskStoreText(VeskFixedText<N>& field, const QString& value) {
+  const QString cut = value.left(qsizetype(N));
+  if (cut == field.ToString()) return false;
+  field.Assign(cut);
+  return true;
+}

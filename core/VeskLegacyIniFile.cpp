@@ -3,9 +3,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <charconv>
 
 #include "VeskClassRegistry.h"
+#include "VeskExceptions.h"
+#include "VeskXMLWriter.h"
 
 namespace {
 bool IsBlank(const QString& s) {
@@ -126,14 +127,15 @@ bool TLegacyIniFile::ReadBool(const QString& section, const QString& ident, bool
 }
 
 double TLegacyIniFile::ReadReal(const QString& section, const QString& ident, double defaultValue) const {
-  QString text = ReadString(section, ident, QString()).trimmed();
+  const QString text = ReadString(section, ident, QString()).trimmed();
   if (text.isEmpty()) return defaultValue;
-  // Written with the Windows decimal separator of the day: "." or ",".
-  if (text.contains(u',') && !text.contains(u'.')) text.replace(u',', u'.');
-  const QByteArray ascii = text.toLatin1();
-  double v = 0;
-  auto [end, ec] = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), v);
-  return ec == std::errc() && end == ascii.constData() + ascii.size() ? v : defaultValue;
+  // Written with the Windows decimal separator of the day: "." or ",", as
+  // the XML files of that time.
+  try {
+    return XMLTextToReal(text);
+  } catch (const EConvertError&) {
+    return defaultValue;
+  }
 }
 
 void TLegacyIniFile::ReadSection(const QString& section, QStringList& strings) const {

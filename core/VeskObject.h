@@ -212,10 +212,22 @@ class VeskObjectClass : public TObject {
   bool IsA(const VeskClassInfo& classReference) const {
     return ClassInfo().InheritsFrom(classReference);
   }
+  // The same for an object or a class that may be missing (a class looked
+  // up by name that is not registered).
+  static bool IsA(const VeskObjectClass* object, const VeskClassInfo* classReference) {
+    return object && classReference && object->IsA(*classReference);
+  }
 
   VeskObjectSaveDataType saveData;
 
  protected:
+  // Setters of stored texts: the text cut to the field's length, and the
+  // object marked modified only on a real change.
+  template <std::size_t N>
+  void SetText(VeskFixedText<N>& field, const QString& value) {
+    if (VeskStoreText(field, value)) SetModified();
+  }
+
   // Classes that override GetDefaultName or GetDefaultColor call this from
   // their constructor: the base constructor cannot reach the overrides.
   void ApplyDefaultNameAndColor();

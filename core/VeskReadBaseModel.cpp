@@ -24,9 +24,6 @@ const VeskClassInfo* Registered(const char* name) {
   return VeskObjectClass::GetClassReferenceByName(QString::fromLatin1(name));
 }
 
-bool IsOf(const VeskObjectClass* object, const VeskClassInfo* info) {
-  return info && object->IsA(*info);
-}
 
 struct TextPair {
   const char16_t* from;
@@ -136,19 +133,19 @@ void VeskReadBaseModelClass::TranslateAttribute(VeskObjectClass* object, QString
   const QString fileName = name;
   const QString fileValue = value;
 
-  if (version < kCompClassNames && IsOf(object, &VeskCommonDataClass::StaticClassInfo()) &&
+  if (version < kCompClassNames && VeskObjectClass::IsA(object, &VeskCommonDataClass::StaticClassInfo()) &&
       VeskSameText(name, u"Description")) {
     value = DecodeXMLText(value);
     value.replace(QStringLiteral("@&"), VeskNoteLineBreak.toString());
   }
   if (version < kReportTypeNames) {
-    if (IsOf(object, p_Classes.reportSelectItem)) {
+    if (VeskObjectClass::IsA(object, p_Classes.reportSelectItem)) {
       if (VeskSameText(name, u"ReportType")) Rename(value, kReportTypes);
-    } else if (IsOf(object, p_Classes.reportSTDSelection) && IsReportTypeName(name)) {
+    } else if (VeskObjectClass::IsA(object, p_Classes.reportSTDSelection) && IsReportTypeName(name)) {
       Rename(value, kReportTypes);
     }
   }
-  if (version < kMemberLocations && IsOf(object, p_Classes.member)) {
+  if (version < kMemberLocations && VeskObjectClass::IsA(object, p_Classes.member)) {
     if (VeskSameText(name, u"DefaultMemberType")) {
       name = QStringLiteral("LocationType");
       Rename(value, kDefaultMemberTypes);
@@ -166,10 +163,10 @@ void VeskReadBaseModelClass::TranslateAttribute(VeskObjectClass* object, QString
     }
   }
   if (version < kBracingFloorLayout &&
-      (IsOf(object, p_Classes.reportSTDSelection) || IsOf(object, p_Classes.reportSelectItem)) &&
+      (VeskObjectClass::IsA(object, p_Classes.reportSTDSelection) || VeskObjectClass::IsA(object, p_Classes.reportSelectItem)) &&
       IsReportTypeName(name))
     Rename(value, kBracingLayout);
-  if (version < kCADNames && (IsOf(object, p_Classes.drawingPlane) || IsOf(object, p_Classes.memberSchedule))) {
+  if (version < kCADNames && (VeskObjectClass::IsA(object, p_Classes.drawingPlane) || VeskObjectClass::IsA(object, p_Classes.memberSchedule))) {
     if (VeskSameText(name, u"SaveToDXF"))
       name = QStringLiteral("SaveToCAD");
     else if (VeskSameText(name, u"DXFFileName"))
@@ -182,10 +179,10 @@ void VeskReadBaseModelClass::AfterReadObject(VeskObjectClass* object) {
   if (!ModelObject() || !object) return;
   const std::int32_t version = FileVersion();
 
-  if (version < kReportDefaults && IsOf(object, p_Classes.reportSelect))
+  if (version < kReportDefaults && VeskObjectClass::IsA(object, p_Classes.reportSelect))
     if (auto* select = dynamic_cast<IVeskReportSelect*>(object)) select->SetDefaults();
 
-  if (version < kMemberLocations && IsOf(object, p_Classes.commonDataCollection)) {
+  if (version < kMemberLocations && VeskObjectClass::IsA(object, p_Classes.commonDataCollection)) {
     auto* collection = dynamic_cast<IVeskCommonDataCollection*>(object);
     // Lists of unequal length (a member of no known location) assign nothing.
     if (collection && !p_ListMarkNames.isEmpty() && p_ListMarkNames.size() == p_ListMarkLocations.size()) {
@@ -202,7 +199,7 @@ void VeskReadBaseModelClass::AfterReadObject(VeskObjectClass* object) {
     p_ListMarkLocations.clear();
   }
 
-  if (version < kSplitCuttingPlanes && IsOf(object, p_Classes.span)) p_CuttingPlaneIndex = 0;
+  if (version < kSplitCuttingPlanes && VeskObjectClass::IsA(object, p_Classes.span)) p_CuttingPlaneIndex = 0;
 }
 
 void VeskReadBaseModelClass::OnEndElement(const QString& elementName) {

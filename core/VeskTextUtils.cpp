@@ -1,5 +1,7 @@
 #include "VeskTextUtils.h"
 
+#include "VeskClassRegistry.h"  // VeskSameText
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -56,12 +58,6 @@ qsizetype Find(const QString& s, const QString& sub, qsizetype from = 0) {
 
 char16_t FoldAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c; }
 
-bool SameTextAZ(const QString& a, const QString& b) {
-  if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i)
-    if (FoldAZ(a.at(i).unicode()) != FoldAZ(b.at(i).unicode())) return false;
-  return true;
-}
 
 bool IsDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
@@ -334,7 +330,7 @@ QString StripChar(QChar Mode, QChar Ch, const QString& Text) {
 }
 
 void ReplaceText(QString& Text, const QString& Old, const QString& New) {
-  if (SameTextAZ(Old, New)) return;
+  if (VeskSameText(Old, New)) return;
   QString result;
   QString rest = Text;
   qsizetype p;
@@ -508,7 +504,7 @@ void SortParallelListsByLeadingNumber(QStringList& List, QStringList& KeyList, Q
     for (qsizetype k = j; k < KeyList.size() && found < 0; ++k)
       if (KeyList.at(k) == key) found = k;
     for (qsizetype k = j; k < KeyList.size() && found < 0; ++k)
-      if (SameTextAZ(KeyList.at(k), key)) found = k;
+      if (VeskSameText(KeyList.at(k), key)) found = k;
     if (found < 0 || found == j) continue;
     MoveRow(&KeyList, found, j);
     MoveRow(Parallel1, found, j);

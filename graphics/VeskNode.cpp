@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "VeskDrawRoutines.h"
 #include "VeskDrawingPlane.h"
 #include "VeskMaths.h"
+#include "VeskOpenGLAids.h"
 #include "VeskOpenGLInterface.h"
 #include "VeskPaintBox.h"
 #include "VeskXMLWriter.h"
@@ -19,23 +21,6 @@ constexpr TColor kRed = 0x0000FF;
 constexpr float kVertices[6][3] = {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
 constexpr int kTriangles[8][3] = {{1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 2},
                                   {6, 3, 2}, {6, 4, 3}, {6, 5, 4}, {6, 2, 5}};
-
-// The outline of a face in world coordinates, registered as a click shape of
-// the list when it is above 0.
-void DrawGeometryFaceOutline(TVeskPaintBox& pb, const VeskFaceClass& face, int clickList, std::int32_t id,
-                             bool filled) {
-  QList<TPointF> world;
-  TPointArray pixels;
-  for (const auto& p : face.points()) {
-    world.append(TPointF{p->X(), p->Y()});
-    pixels.append(pb.WorldToCanvas(p->X(), p->Y()));
-  }
-  if (filled)
-    pb.DPolygon(world);
-  else
-    pb.DPolyline(world);
-  if (clickList > 0) pb.ClickListAdd(clickList, std::make_unique<ClickPolyClass>(pixels, id));
-}
 
 }  // namespace
 
@@ -168,13 +153,13 @@ void VeskNodeClass::DrawOnPlanePT(TVeskPaintBox& pb, const TVeskDrawSettings& se
     canvas.setPen(pen);
     canvas.setBrush(TVeskBrush{pen.Color, bsClear});
     AddArcPointsToFace(circle, false, false, p.X, p.Y, 0, 360, r5, false, 10);
-    DrawGeometryFaceOutline(pb, circle, GetClickListIndex(), number(), false);
-    DrawGeometryFaceOutline(pb, circle, -1, 0, true);
+    DrawFacePolyline(pb, circle, number(), GetClickListIndex());
+    DrawFaceOutlineOnPlane(pb, false, circle, 0, -1, nullptr);
   } else {
     pen.Width = 2;
     canvas.setPen(pen);
     AddArcPointsToFace(circle, false, false, p.X, p.Y, 0, 360, r5 - d, false, 10);
-    DrawGeometryFaceOutline(pb, circle, GetClickListIndex(), number(), false);
+    DrawFacePolyline(pb, circle, number(), GetClickListIndex());
   }
   if (style == 2) pb.DRectangle(p.X - r5, p.Y - r5 - d, p.X + r5 + d, p.Y - r5 - d - r5 / 2);
 
@@ -226,7 +211,7 @@ void VeskNodeClass::BuildOpenGLLabel(IVeskOpenGL& gl, const TVeskDrawSettings& s
   const double h = settings.LabelSize * gl.GetDotSize() * GetLabelFontSize(settings) / 8;
   const QString text = QStringLiteral("  %1").arg(number());
   const TColor c = GetLabelColor(settings);
-  gl.Color((c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
+  GLColorFromRGB(gl, c);
   gl.Enable(VeskGLCapability::PolygonSmooth);
   gl.ListBase(1000);
   gl.FrontFaceClockwise(true);

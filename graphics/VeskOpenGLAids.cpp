@@ -29,8 +29,7 @@ bool Distinct(const TPoint3D& a, const TPoint3D& b) { return Distance3D(a, b) > 
 // Free helpers
 
 void GLColorFromRGB(IVeskOpenGL& gl, TColor colour) {
-  gl.Color(static_cast<float>(colour & 0xFF) / 255.0f, static_cast<float>((colour >> 8) & 0xFF) / 255.0f,
-           static_cast<float>((colour >> 16) & 0xFF) / 255.0f);
+  gl.Color((colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
 }
 
 void GLColorFromRGBAlpha(IVeskOpenGL& gl, TColor colour, double alpha) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "VeskColor.h"
 #include "VeskSettingsEnums.h"  // TBrushStyle
 // The 2D drawing surface of every module. Owners draw in world millimetres
 // with y upward; the box maps a chosen world rectangle plus margins onto its
@@ -38,8 +39,6 @@ inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clBtnFace = 0xF0F0F0;
 
-QColor TColorToQColor(TColor color);
-TColor QColorToTColor(const QColor& color);
 
 // Name of a pen style as the CAD line types are named: "psSolid", "psDash", ...
 QString PenStyleName(TPenStyle style);

@@ -1,5 +1,7 @@
 #include "VeskSelectableObject.h"
 
+#include "VeskOpenGLAids.h"
+
 #include <atomic>
 
 #include "VeskMaths.h"
@@ -229,13 +231,10 @@ void VeskSelectableObjectClass::DrawTo(TVeskPaintBox&, const TVeskDrawSettings&,
 void VeskSelectableObjectClass::SetFaceGLColor(IVeskOpenGL& gl, const TVeskDrawSettings& settings,
                                                const VeskFaceClass* face) const {
   const TColor c = GetFaceColor(settings, face);
-  const double r = (c & 0xFF) / 255.0;
-  const double g = ((c >> 8) & 0xFF) / 255.0;
-  const double b = ((c >> 16) & 0xFF) / 255.0;
   if (objectData.DrawTransparent)
-    gl.Color(r, g, b, settings.TransparencyIndex);
+    GLColorFromRGBAlpha(gl, c, settings.TransparencyIndex);
   else
-    gl.Color(r, g, b);
+    GLColorFromRGB(gl, c);
 }
 
 bool VeskSelectableObjectClass::MakeOpenGLList(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {

@@ -19,10 +19,7 @@ VeskBracingSystemDataClass::VeskBracingSystemDataClass(VeskObjectClass* parent)
       p_DrawingPlaneSystemData(std::make_unique<VeskDrawingPlaneSystemDataClass>(this)) {}
 
 void VeskBracingSystemDataClass::setWallDefinitionName(const QString& value) {
-  const QString cut = value.left(qsizetype(str80::MaxLength));
-  if (cut == wallDefinitionName()) return;
-  bracingData.WallDefinitionName.Assign(cut);
-  SetModified();
+  SetText(bracingData.WallDefinitionName, value);
 }
 
 void VeskBracingSystemDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

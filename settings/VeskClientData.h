@@ -67,14 +67,6 @@ class VeskClientDataClass : public VeskObjectClass {
 
   VeskClientDataSaveDataType clientData;
 
- private:
-  template <std::size_t N>
-  void SetText(VeskFixedText<N>& field, const QString& value) {
-    const QString cut = value.left(qsizetype(N));
-    if (cut == field.ToString()) return;
-    field.Assign(cut);
-    SetModified();
-  }
 };
 
 // The roles of a record in a job; the class names the element and the list.
@@ -130,14 +122,6 @@ class VeskUserDataClass : public VeskObjectClass {
 
   VeskUsersDataSaveDataType userData;
 
- private:
-  template <std::size_t N>
-  void SetText(VeskFixedText<N>& field, const QString& value) {
-    const QString cut = value.left(qsizetype(N));
-    if (cut == field.ToString()) return;
-    field.Assign(cut);
-    SetModified();
-  }
 };
 
 using VeskUserDataListClass = VeskOwningList<VeskUserDataClass>;

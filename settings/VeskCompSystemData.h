@@ -340,13 +340,6 @@ class VeskCompSystemDataClass : public VeskSystemCommonDataClass {
     field = value;
     SetModified();
   }
-  template <std::size_t N>
-  void SetText(VeskFixedText<N>& field, const QString& value) {
-    const QString cut = value.left(qsizetype(N));
-    if (cut == field.ToString()) return;
-    field.Assign(cut);
-    SetModified();
-  }
 
   std::unique_ptr<VeskFrameSpanFontClass> p_FrameSpanFont;
   std::unique_ptr<VeskFrameNodeFontClass> p_FrameNodeFont;

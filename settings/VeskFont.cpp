@@ -1,5 +1,7 @@
 #include "VeskFont.h"
 
+#include "VeskColor.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -19,7 +21,6 @@ const std::array<QLatin1StringView, 4> kStyleNames{
     QLatin1StringView("fsBold"), QLatin1StringView("fsItalic"), QLatin1StringView("fsUnderline"),
     QLatin1StringView("fsStrikeOut")};
 
-QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 TColor ToTColor(const QColor& c) {
   const QColor rgb = c.toRgb();
   return TColor(rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16));
@@ -69,7 +70,7 @@ void VeskFontClass::PasteDataTo(QPainter& painter) const {
   QFont font = painter.font();
   PasteDataTo(font);
   painter.setFont(font);
-  painter.setPen(QPen(ToQColor(color())));
+  painter.setPen(QPen(TColorToQColor(color())));
 }
 
 void VeskFontClass::SetDataFrom(const QFont& font, const QColor& color) {

@@ -40,15 +40,6 @@ VESK_RECORD(VeskDefaultTSMaterialSaveDataType, VESK_FIELDS_VeskDefaultTSMaterial
   X(std::int32_t, MinimumSpacing, 30, "MinimumSpacing", Always)
 VESK_RECORD(VeskReinforceDefaultMaterialSaveDataType, VESK_FIELDS_VeskReinforceDefaultMaterial)
 
-// Stores Value cut to the field's length; true when the field changed.
-template <std::size_t N>
-bool VeskStoreDefaultText(VeskFixedText<N>& field, const QString& value) {
-  const QString cut = value.left(qsizetype(N));
-  if (cut == field.ToString()) return false;
-  field.Assign(cut);
-  return true;
-}
-
 // A material and grade name. Name writers store the text cut to 80
 // characters and mark the object modified when it changed (case counts).
 class VeskDefaultMaterialClass : public VeskObjectClass {
@@ -69,11 +60,6 @@ class VeskDefaultMaterialClass : public VeskObjectClass {
 
   VeskDefaultMaterialSaveDataType defaultData;
 
- protected:
-  template <std::size_t N>
-  void SetText(VeskFixedText<N>& field, const QString& value) {
-    if (VeskStoreDefaultText(field, value)) SetModified();
-  }
 };
 
 // A timber product: also its code (of a manufactured product), depth and width.
@@ -396,10 +382,6 @@ class VeskMaterialSystemDataClass : public VeskObjectClass {
   template <class T>
   T* Typed(Role role) const {
     return static_cast<T*>(p_Defaults[role].get());
-  }
-  template <std::size_t N>
-  void SetText(VeskFixedText<N>& field, const QString& value) {
-    if (VeskStoreDefaultText(field, value)) SetModified();
   }
 
   // Each slot holds an object of its role's class.

@@ -1,5 +1,7 @@
 #include "VeskPen.h"
 
+#include "VeskColor.h"
+
 #include <QColor>
 #include <QPen>
 #include <array>
@@ -22,7 +24,6 @@ const std::array<QLatin1StringView, 9> kStyleNames{
     QLatin1StringView("psInsideFrame"), QLatin1StringView("psUserStyle"),
     QLatin1StringView("psAlternate")};
 
-QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 }  // namespace
 
 VeskPenClass::VeskPenClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
@@ -56,7 +57,7 @@ TPenStyle VeskPenClass::PenStyleFromName(const QString& name) {
 }
 
 void VeskPenClass::PasteDataTo(QPen& pen) const {
-  pen.setColor(ToQColor(color()));
+  pen.setColor(TColorToQColor(color()));
   pen.setWidth(penData.Width);
   switch (penData.Style) {
     case psDash: pen.setStyle(Qt::DashLine); break;

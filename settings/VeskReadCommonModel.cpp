@@ -93,13 +93,10 @@ bool IsReportTypeName(const QString& name) {
   return VeskSameText(name, u"ReportType") || VeskSameText(name, u"FormReportType");
 }
 
-bool IsOf(const VeskObjectClass* object, const VeskClassInfo* info) {
-  return object && info && object->IsA(*info);
-}
 
 template <class T>
 bool IsOf(const VeskObjectClass* object) {
-  return IsOf(object, &T::StaticClassInfo());
+  return VeskObjectClass::IsA(object, &T::StaticClassInfo());
 }
 
 // The old pens of a table view, in the order the view wrote them.

@@ -549,13 +549,6 @@ class VeskSystemDataClass : public VeskObjectClass, public IVeskPrintingCounters
  private:
   class ModuleCounters;
 
-  template <std::size_t N>
-  void SetText(VeskFixedText<N>& field, const QString& value) {
-    const QString cut = value.left(qsizetype(N));
-    if (cut == field.ToString()) return;
-    field.Assign(cut);
-    SetModified();
-  }
   void StoreDataBaseSystemPath(const QString& value);
   VeskSystemDataCollectionClass* collection() const;
   // The owned module and schedule settings in snapshot order.

@@ -52,13 +52,6 @@ class VeskWallDefinitionClass : public VeskObjectClass {
     field = value;
     SetModified();
   }
-  template <std::size_t N>
-  void SetText(VeskFixedText<N>& field, const QString& value) {
-    const QString cut = value.left(qsizetype(N));
-    if (cut == field.ToString()) return;
-    field.Assign(cut);
-    SetModified();
-  }
 };
 
 #define VESK_FIELDS_VeskBracingWallDefinition(X)                   \

@@ -78,12 +78,4 @@ class ZoziRuvururSystemDataClass : public VeskSystemCommonDataClass {
 
   ZoziRuvururSystemDataSaveDataType connectData;
 
- private:
-  template <std::size_t N>
-  void SetText(VeskFixedText<N>& field, const QString& value) {
-    const QString cut = value.left(qsizetype(N));
-    if (cut == field.ToString()) return;
-    field.Assign(cut);
-    SetModified();
-  }
 };

@@ -1,5 +1,7 @@
 #include "VeskMessageForm.h"
 
+#include "VeskColor.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -53,7 +55,6 @@ int MulDiv(int a, int b, int c) {
   return int((p + (p >= 0 ? c / 2 : -c / 2)) / c);
 }
 
-QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QRect ScreenRect() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -255,7 +256,7 @@ std::unique_ptr<TFormDimmer> CreateDimmerForm(QObject* owner, const VeskDimmerSe
   if (!systemData || !systemData->ShowDimmerForm) return nullptr;
   auto dimmer = std::make_unique<TFormDimmer>(owner);
   QPalette palette = dimmer->palette();
-  palette.setColor(QPalette::Window, ToQColor(systemData->DimmerFormColor));
+  palette.setColor(QPalette::Window, TColorToQColor(systemData->DimmerFormColor));
   dimmer->setPalette(palette);
   dimmer->setWindowOpacity((systemData->DimmerAlphaBlendValue & 0xFF) / 255.0);
   dimmer->UpdateSize();
