@@ -1,0 +1,12 @@
+#include "VeskMaterialsRegistration.h"
+
+#include "VeskGraphicsRegistration.h"
+
+void RegisterMaterialsClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterGraphicsClasses();
+  // The order fixes the class identifiers of snapshots for the run: one
+  // call per area of the library, lower areas first.
+}

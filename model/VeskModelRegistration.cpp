@@ -1,0 +1,11 @@
+#include "VeskModelRegistration.h"
+
+#include "VeskMaterialsRegistration.h"
+
+void RegisterModelClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterMaterialsClasses();
+  // The order fixes the class identifiers of snapshots for the run.
+}
