@@ -51,6 +51,7 @@ TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
   sbMain->setFrameShape(QFrame::NoFrame);
   LabelProgress = new QLabel(QStringLiteral("Please wait. Loading data..."), sbMain);
   LabelProgress->setAlignment(Qt::AlignCenter);
+  sbMain->installEventFilter(this);
   sbBottomTemplate = MakeStatusBar(central, unused);
   StatusBar2 = MakeStatusBar(central, StatusBar2Panels);
   layout->addWidget(sbTopTemplate);
@@ -317,6 +318,15 @@ void TFormVeskMainProxy::RestoreWindowPosition() {
   } else {
     setWindowState(Qt::WindowNoState);
   }
+}
+
+bool TFormVeskMainProxy::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != sbMain || event->type() != QEvent::Resize) return QMainWindow::eventFilter(watched, event);
+  // The loading label stays in the middle of the scroll box.
+  LabelProgress->adjustSize();
+  LabelProgress->move((sbMain->width() - LabelProgress->width()) / 2, (sbMain->height() - LabelProgress->height()) / 2);
+  LabelProgress->raise();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TFormVeskMainProxy::changeEvent(QEvent* event) {

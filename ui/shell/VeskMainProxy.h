@@ -140,6 +140,7 @@ class TFormVeskMainProxy : public QMainWindow {
   virtual void OpenJobWithDialog();
   virtual void SaveJob();
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   IVeskJobModel* p_Model = nullptr;

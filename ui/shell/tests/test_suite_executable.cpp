@@ -79,6 +79,9 @@ TEST(SuiteExecutable, WindowShowsAndASecondStartRaisesTheFirst) {
     shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     if (ColourCount(shot) > 20) break;
   }
+  // The start-up menu comes up over the window once it has painted.
+  QThread::msleep(3000);
+  shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
   const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
   if (!dir.isEmpty()) shot.save(dir + QStringLiteral("/suite-executable.png"));
   EXPECT_GT(ColourCount(shot), 20) << "the screen stayed blank";
