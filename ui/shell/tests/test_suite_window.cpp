@@ -89,8 +89,23 @@ TEST(SuiteWindow, StartsWithNoJobShowsAndClosesSavingTheSettings) {
   // The start timer does its work once, on its second tick.
   EXPECT_FALSE(window.TimerOnStart.isActive());
 
+  // A modified job: Cancel to the reminder keeps the suite open, No closes
+  // it without saving.
+  struct ModifiedJob : RecordingJobRoad {
+    bool HasJob() const override { return true; }
+    bool IsModelModified() const override { return true; }
+    bool SaveJob(QWidget*) override { return record(QStringLiteral("save")); }
+  } modified;
+  window.jobRoad = &modified;
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueResult(mrCancel);
+  window.close();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().value(0).startsWith(QStringLiteral("REMINDER\r\nChanges to the current job")));
+  VeskHeadlessMessages().queueResult(mrNo);
   window.close();
   EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(modified.calls.isEmpty());
   EXPECT_TRUE(QFileInfo::exists(window.LayoutFileName()));
   EXPECT_TRUE(QFileInfo::exists(paths.SystemPath + QStringLiteral("VeskSystemData.3sys")));
   SetVeskMainWindow(nullptr);
