@@ -49,7 +49,8 @@ void Traits<ReportTypeSet, void>::write(const char* n, const void* f, const void
 }
 
 void Traits<ReportTypeSet, void>::read(void* f, const QString& v) {
-  *static_cast<ReportTypeSet*>(f) = XMLTextToReportType(v);
+  auto* field = static_cast<ReportTypeSet*>(f);
+  *field = XMLTextToReportType(v, *field);
 }
 
 }  // namespace VeskFieldDetail

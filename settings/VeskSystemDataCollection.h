@@ -178,9 +178,10 @@ std::unique_ptr<VeskReadObjectClass> LoadSettingsFileReader(const QString& fileN
 
 // The settings to use from the folder (given with its separator). A file
 // that cannot be read is reported, kept aside under another name and
-// replaced by settings of "Default company"; with no file at all the older
-// text settings are converted and the result saved at once, unless the
-// folder is read-only.
+// replaced by settings of "Default company"; a file of a newer version is
+// reported and left exactly as it is, and EWrongVersionNumberException
+// reaches the caller. With no file at all the older text settings are
+// converted and the result saved at once, unless the folder is read-only.
 std::unique_ptr<VeskSystemDataCollectionClass> LoadSystemDataCollection(const QString& systemFolder,
                                                                         VeskProgressClass* progress);
 // The marker of the folder, or a new one (time 0) when it is missing or
