@@ -206,6 +206,11 @@ bool VeskSystemDataClass::canPrintToPDFPrinter(const QStringList& installedPrint
                      [&](const QString& name) { return VeskSameText(name, wanted); });
 }
 
+bool VeskSystemDataClass::canPrintToPDFPrinter() const {
+  const IVeskInstalledPrinters* printers = VeskInstalledPrinters();
+  return printers && canPrintToPDFPrinter(printers->PrinterNames());
+}
+
 QString VeskSystemDataClass::currentUserName() const {
   return p_User ? p_User->name() : QStringLiteral("Default user");
 }

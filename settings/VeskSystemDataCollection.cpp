@@ -163,6 +163,24 @@ VeskPrinterClass* VeskSystemDataCollectionClass::GetPrinterByName(const QString&
   return nullptr;
 }
 
+namespace {
+std::unique_ptr<IVeskInstalledPrinters>& InstalledPrinters() {
+  static std::unique_ptr<IVeskInstalledPrinters> printers;
+  return printers;
+}
+}  // namespace
+
+void SetVeskInstalledPrinters(std::unique_ptr<IVeskInstalledPrinters> printers) {
+  InstalledPrinters() = std::move(printers);
+}
+
+const IVeskInstalledPrinters* VeskInstalledPrinters() { return InstalledPrinters().get(); }
+
+void VeskSystemDataCollectionClass::UpdatePrintersList(VeskProgressClass* progress) {
+  // Without the printer unit an empty list would drop every entry.
+  if (const IVeskInstalledPrinters* printers = VeskInstalledPrinters()) UpdatePrintersList(progress, *printers);
+}
+
 void VeskSystemDataCollectionClass::UpdatePrintersList(VeskProgressClass* progress,
                                                        const IVeskInstalledPrinters& printers) {
   const QStringList names = printers.PrinterNames();

@@ -53,6 +53,12 @@ class IVeskInstalledPrinters {
   virtual bool IsAvailable(const QString& printerName) const = 0;
 };
 
+// The installed printers of this run: the suite's start-up hands over the
+// printer unit's (InstallVeskPrinterServices, reports/VeskPrinters.h); none
+// until then.
+void SetVeskInstalledPrinters(std::unique_ptr<IVeskInstalledPrinters> printers);
+const IVeskInstalledPrinters* VeskInstalledPrinters();
+
 class VeskSystemDataCollectionClass : public VeskBaseModelClass {
   VESK_CLASS(VeskSystemDataCollectionClass)
  public:
@@ -104,6 +110,9 @@ class VeskSystemDataCollectionClass : public VeskBaseModelClass {
   // Adds the printers installed since, with their papers, refreshes the
   // connection state of all and drops those no longer installed.
   void UpdatePrintersList(VeskProgressClass* progress, const IVeskInstalledPrinters& printers);
+  // The same over the installed printers of this run; without them the
+  // entries stay as they are.
+  void UpdatePrintersList(VeskProgressClass* progress);
 
   // ---- button positions ----
   VeskButtonPositionClass* CreateAndAddVeskButtonPosition();
