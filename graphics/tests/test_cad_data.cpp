@@ -524,6 +524,9 @@ TEST_F(CADFiles, DamagedAndHostileDXFFilesAreRefusedWithAReason) {
       {"blocks doubling twenty-two times", Dxf(DoublingChain(22), Insert("B0")), "more than 4000000 entities"},
       {"blocks nested forty deep", Dxf(NestedChain(40), Insert("N0")), "nested more than 32 deep"},
       {"a group dxflib cannot read", "999\ndxflib\n", "damaged"},
+      {"a polyline declaring two thousand million points",
+       Dxf("", "0\nLWPOLYLINE\n8\n0\n90\n2147483647\n70\n0\n10\n0\n20\n0\n"), "declares"},
+      {"a spline declaring a negative count of knots", Dxf("", "0\nSPLINE\n8\n0\n72\n-5\n"), "declares"},
       {"a block base of 1e300", Dxf(Block("A", Line(), "1e300"), Insert("A")), "out of range"},
       {"a coordinate beyond the drawing's range", Dxf("", Line("2e10")), "out of range"},
       {"arc angles of 1e300", Dxf("", Arc("0", "1e300")), "out of range"},
@@ -625,6 +628,33 @@ TEST_F(CADFiles, NumbersOutOfRangeAreNeverWritten) {
     QFile after(file);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), kept);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs the CAD reader's fuzzer found: each reads or is refused with the
+// reader's own error, and whatever reads draws and exports again.
+TEST_F(CADFiles, FuzzedDrawingsReadOrFailCleanly) {
+  const QDir data(QStringLiteral(ZURI_TEST_DATA_DIR "/cad"));
+  const QStringList files = data.entryList(QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) {
+    SCOPED_TRACE(name.toStdString());
+    const QString file = Path("fuzzed.dxf");
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(data.filePath(name), file));
+    try {
+      Drawn(file, TRect{0, 0, 200, 200});
+      VeskCADDataClass into(nullptr);
+      into.ImportCADFile(TRect{0, 0, 100, 50}, file);
+      into.setFileName(Path("again.dxf"));
+      into.SaveToFile();
+    } catch (const EVeskException& e) {
+      EXPECT_FALSE(e.message().isEmpty());
+    }
   }
 }
 

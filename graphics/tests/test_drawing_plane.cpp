@@ -427,7 +427,7 @@ TEST(DrawingPlane, PrinterCheckSelectsThePrinterAndShowsWhyNot) {
     }
     ASSERT_EQ(VeskHeadlessMessages().count(), 1);
     EXPECT_EQ(VeskHeadlessMessages().records().first().Text, QString::fromLatin1(c.message));
-    EXPECT_EQ(VeskHeadlessMessages().records().first().DialogType, VeskMsgDlgType::mtError);
+    EXPECT_EQ(VeskHeadlessMessages().records().first().Request.DialogType, VeskMsgDlgType::mtError);
   }
 }
 
