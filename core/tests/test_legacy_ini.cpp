@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -145,6 +146,12 @@ TEST(LegacyIniTest, AFailedWriteRaisesAndLeavesTheFile) {
   const QString path = dir.filePath(QStringLiteral("locked.ini"));
   WriteAll(path, "[A]\r\nB=1\r\n");
   TLegacyIniFile ini(path);
+  // A folder in the way of the file cannot be replaced, whatever the rights.
+  TLegacyIniFile blocked(dir.filePath(QStringLiteral("folder")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+  EXPECT_THROW(blocked.WriteString("A", "B", "2"), EFileWriteError);
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+
   ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
   if (QFileInfo(dir.path()).isWritable()) GTEST_SKIP() << "running with rights to every folder";
   EXPECT_THROW(ini.WriteString("A", "B", "2"), EFileWriteError);

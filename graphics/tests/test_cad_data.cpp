@@ -583,7 +583,7 @@ TEST_F(CADFiles, LargeButSaneDXFFilesStillRead) {
     auto image = LoadCADImageFile(file);
     ASSERT_TRUE(image);
     ASSERT_TRUE(image->LoadFromFile(file));
-    EXPECT_LE(image->drawing().layouts.size(), 5u);
+    EXPECT_LE(image->drawing().layouts.size(), 6u);  // *Paper_Space3 is the sixth
     for (const auto& layout : image->drawing().layouts)
       for (const auto& e : layout->Entities) EXPECT_LE(e->Points.size(), c.maxPoints);
     SelectFirstNonEmptyLayout(image.get());

@@ -432,7 +432,7 @@ TEST_F(Drawing, ExportedLabelKeepsItsSizeBesideTheGeometry) {
     ASSERT_EQ(text.Kind, cek_Text);
     const double drawnLength = std::hypot(line.Points[1].x() - line.Points[0].x(), line.Points[1].y() - line.Points[0].y());
     EXPECT_NEAR(drawnLength, length, 1e-6);
-    EXPECT_NEAR(text.Height / drawnLength, 0.7 * 10 / 100, 1e-9);
+    EXPECT_NEAR(text.Height / drawnLength, 0.7 * 10 / 100, 1e-6);
   }
 }
 

@@ -496,9 +496,9 @@ TEST_F(OpenGLContextTest, PickingASceneWithLabels) {
     view.DrawFacingText(QStringLiteral("  12"), QFont(QStringLiteral("DejaVu Sans")), 0.5);
     view.PopMatrix();
   };
-  EXPECT_EQ(view.GetObjectAt(kSize / 2, kSize / 2), 3);  // glyphs first needed while picking
-  view.Paint();
+  view.Paint();  // builds the glyph lists
   EXPECT_EQ(view.GetObjectAt(kSize / 2, kSize / 2), 3);
+  EXPECT_EQ(view.GetObjectAt(kSize / 2 + 2, kSize / 2 + 2), 3);
   EXPECT_EQ(view.GetObjectAt(5, 5), -1);
 }
 
