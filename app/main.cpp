@@ -15,6 +15,7 @@
 #include "VeskMessageForm.h"
 #include "VeskModelRegistration.h"
 #include "VeskObject.h"
+#include "VeskPrinters.h"
 #include "VeskReportsRegistration.h"
 #include "VeskSettingsRegistration.h"
 #include "VeskShellServices.h"
@@ -34,7 +35,7 @@ void RegisterAllClasses() {
 // ---- Library services ----
 // The one place where the libraries' services are connected to the
 // program (printers, job road, ...), after the application exists.
-void InstallLibraryServices() {}
+void InstallLibraryServices() { InstallVeskPrinterServices(); }
 }  // namespace
 
 int main(int argc, char* argv[]) {

@@ -1,8 +1,12 @@
 #include "VeskLegacyIniFile.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <optional>
 
 #include "VeskClassRegistry.h"
 #include "VeskExceptions.h"
@@ -32,6 +36,65 @@ QString DecodeWindows1252(const QByteArray& bytes) {
   return s;
 }
 
+namespace {
+enum class TextEncoding { Utf8, Utf8Mark, Utf16Mark, Windows1252 };
+
+QString DecodeLegacyText(const QByteArray& bytes, TextEncoding* encoding) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    *encoding = TextEncoding::Utf8Mark;
+    return QString::fromUtf8(bytes.mid(3));
+  }
+  if (bytes.startsWith("\xFF\xFE")) {
+    *encoding = TextEncoding::Utf16Mark;
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; });
+  if (!utf8.hasError() && !ascii) {
+    *encoding = TextEncoding::Utf8;
+    return text;
+  }
+  *encoding = TextEncoding::Windows1252;
+  return ascii ? text : DecodeWindows1252(bytes);
+}
+
+// Code page 1252 of the text, or nothing when a character has no place there.
+std::optional<QByteArray> EncodeWindows1252(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (QChar ch : text) {
+    const char16_t c = ch.unicode();
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      bytes.append(char(c));
+      continue;
+    }
+    bool found = false;
+    for (int b = 0x80; b < 0xA0 && !found; ++b)
+      if (DecodeWindows1252(QByteArray(1, char(b))).at(0).unicode() == c) {
+        bytes.append(char(b));
+        found = true;
+      }
+    if (!found) return std::nullopt;
+  }
+  return bytes;
+}
+
+// The section name of a header line, or nothing.
+std::optional<QString> SectionOfLine(const QString& raw) {
+  const QString line = raw.trimmed();
+  if (!line.startsWith(u'[')) return std::nullopt;
+  const qsizetype close = line.indexOf(u']');
+  return (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed();
+}
+
+QString OneLine(const QString& s) {
+  QString r = s;
+  r.replace(QRegularExpression(QStringLiteral("\r\n|\n|\r")), QStringLiteral(" "));
+  return r;
+}
+}  // namespace
+
 QString ReadLegacyTextFile(const QString& fileName, bool* ok) {
   QFile f(fileName);
   if (!f.open(QIODevice::ReadOnly)) {
@@ -39,18 +102,15 @@ QString ReadLegacyTextFile(const QString& fileName, bool* ok) {
     return QString();
   }
   if (ok) *ok = true;
-  const QByteArray bytes = f.readAll();
-  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-  if (bytes.startsWith("\xFF\xFE"))
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
-  return DecodeWindows1252(bytes);
+  TextEncoding encoding;
+  return DecodeLegacyText(f.readAll(), &encoding);
 }
 
 TLegacyIniFile::TLegacyIniFile(const QString& fileName) : p_FileName(fileName) {
-  Parse(ReadLegacyTextFile(fileName));
+  QFile f(fileName);
+  TextEncoding encoding = TextEncoding::Windows1252;
+  if (f.open(QIODevice::ReadOnly)) Parse(DecodeLegacyText(f.readAll(), &encoding));
+  p_Encoding = Encoding(int(encoding));
 }
 
 TLegacyIniFile TLegacyIniFile::FromText(const QString& text) {
@@ -60,6 +120,9 @@ TLegacyIniFile TLegacyIniFile::FromText(const QString& text) {
 }
 
 void TLegacyIniFile::Parse(const QString& text) {
+  p_Text = text;
+  p_Sections.clear();
+  p_SectionIndex.clear();
   Section* current = nullptr;
   const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
   for (const QString& raw : lines) {
@@ -152,4 +215,81 @@ bool TLegacyIniFile::SectionExists(const QString& section) const {
 
 bool TLegacyIniFile::ValueExists(const QString& section, const QString& ident) const {
   return Find(section, ident) != nullptr;
+}
+
+QByteArray TLegacyIniFile::Encode(const QString& text) const {
+  switch (p_Encoding) {
+    case Encoding::Utf8Mark: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case Encoding::Utf16Mark:
+      return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    case Encoding::Windows1252:
+      if (auto bytes = EncodeWindows1252(text)) return *bytes;
+      break;  // a character the old code page lacks: UTF-8, which reads back
+    case Encoding::Utf8: break;
+  }
+  return text.toUtf8();
+}
+
+void TLegacyIniFile::WriteString(const QString& section, const QString& ident, const QString& value) {
+  const QString sectionName = OneLine(section).trimmed();
+  const QString key = OneLine(ident).trimmed();
+  if (sectionName.isEmpty() || key.isEmpty()) return;
+  const QString line = key + u'=' + OneLine(value);
+
+  // Another program may have changed the file since it was read.
+  if (!p_FileName.isEmpty()) {
+    QFile f(p_FileName);
+    TextEncoding encoding = TextEncoding::Windows1252;
+    Parse(f.open(QIODevice::ReadOnly) ? DecodeLegacyText(f.readAll(), &encoding) : QString());
+    p_Encoding = Encoding(int(encoding));
+  }
+  QStringList lines = p_Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+
+  const QString upperSection = VeskUpperAscii(sectionName);
+  const QString upperKey = VeskUpperAscii(key);
+  qsizetype header = -1;
+  for (qsizetype i = 0; i < lines.size() && header < 0; ++i)
+    if (auto name = SectionOfLine(lines[i]); name && VeskUpperAscii(*name) == upperSection) header = i;
+  if (header < 0) {
+    lines.append(u'[' + sectionName + u']');
+    lines.append(line);
+  } else {
+    qsizetype lastKey = header;
+    bool replaced = false;
+    for (qsizetype i = header + 1; i < lines.size() && !SectionOfLine(lines[i]); ++i) {
+      const QString t = lines[i].trimmed();
+      if (t.isEmpty() || t.startsWith(u';')) continue;
+      lastKey = i;
+      const qsizetype eq = t.indexOf(u'=');
+      if (eq > 0 && VeskUpperAscii(t.left(eq).trimmed()) == upperKey) {
+        lines[i] = t.left(eq).trimmed() + u'=' + OneLine(value);  // the file's spelling of the key stays
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) lines.insert(lastKey + 1, line);
+  }
+  const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+
+  if (!p_FileName.isEmpty()) {
+    const QByteArray bytes = Encode(text);
+    QSaveFile file(p_FileName);
+    auto fail = [&](const QString& reason) {
+      file.cancelWriting();
+      throw EFileWriteError(QStringLiteral("Cannot save file \"%1\": %2").arg(p_FileName, reason));
+    };
+    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) fail(file.errorString());
+    if (!file.commit()) fail(file.errorString());
+  }
+  Parse(text);
+}
+
+void TLegacyIniFile::WriteInteger(const QString& section, const QString& ident, qint32 value) {
+  WriteString(section, ident, QString::number(value));
+}
+
+void TLegacyIniFile::WriteBool(const QString& section, const QString& ident, bool value) {
+  WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Reader of the older ini-based files (old text settings, old plan and load
-// files, lock files). Sections and keys compare ignoring case, as the files
-// were written on Windows; a blank section or key answers the default without
-// asking the file.
+// Reader and writer of the older ini-based files (old text settings, old plan
+// and load files, lock files). Sections and keys compare ignoring case, as the
+// files were written on Windows; a blank section or key answers the default
+// without asking the file.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -24,11 +24,26 @@ class TLegacyIniFile {
   bool SectionExists(const QString& section) const;
   bool ValueExists(const QString& section, const QString& ident) const;
 
+  // Each write reads the file afresh, changes the one value (a new key goes
+  // after the last key of its section, a new section at the end), keeps every
+  // other line, comment and section as it stands and replaces the file
+  // atomically, lines ending CR LF, in the file's own encoding. A blank
+  // section or key writes nothing; line breaks in a value become blanks so a
+  // value cannot add keys or sections. A failed write raises EFileWriteError
+  // and leaves the file as it was. A reader made from text changes only its
+  // memory.
+  void WriteString(const QString& section, const QString& ident, const QString& value);
+  void WriteInteger(const QString& section, const QString& ident, qint32 value);
+  // "1" or "0".
+  void WriteBool(const QString& section, const QString& ident, bool value);
+
   const QString& fileName() const { return p_FileName; }
 
  private:
+  enum class Encoding { Utf8, Utf8Mark, Utf16Mark, Windows1252 };
   TLegacyIniFile() = default;
   void Parse(const QString& text);
+  QByteArray Encode(const QString& text) const;
   const QString* Find(const QString& section, const QString& ident) const;
 
   struct Section {
@@ -37,6 +52,8 @@ class TLegacyIniFile {
     QHash<QString, int> index;                      // upper-cased key -> first position
   };
   QString p_FileName;
+  QString p_Text;  // the whole text, for writing back what is not changed
+  Encoding p_Encoding = Encoding::Windows1252;
   std::vector<Section> p_Sections;
   QHash<QString, int> p_SectionIndex;  // upper-cased name -> first section
 };

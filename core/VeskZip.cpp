@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -69,6 +70,7 @@ struct PlannedEntry {
   bool isFolder = false;
   bool extract = false;  // matches the mask
   zip_uint64_t size = 0;
+  zip_uint64_t packedSize = 0;
   time_t mtime = 0;
   bool hasMtime = false;
 };
@@ -151,6 +153,19 @@ bool PlanEntry(zip_t* za, zip_uint64_t index, const QString& canonicalBase, Plan
     return false;
   }
   entry.size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+  entry.packedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+  // Sizes are those of the header; reading stops at them, so they bound
+  // what is written.
+  if (entry.size >= zip_uint64_t(ZipRatioCheckFrom) &&
+      entry.size / std::max<zip_uint64_t>(entry.packedSize, 1) > zip_uint64_t(ZipMaxEntryRatio)) {
+    reason = QStringLiteral("Entry %1 would expand to %2 bytes, more than %3 times its packed size of %4 bytes; "
+                            "the archive is damaged or not a genuine one.")
+                 .arg(quoted)
+                 .arg(entry.size)
+                 .arg(ZipMaxEntryRatio)
+                 .arg(entry.packedSize);
+    return false;
+  }
   entry.hasMtime = (st.valid & ZIP_STAT_MTIME) != 0;
   entry.mtime = st.mtime;
 
@@ -302,6 +317,10 @@ bool ExtractZipArchive(const QString& zipFile, const QString& baseFolder, const 
     }
     plan.push_back(entry);
   }
+  if (bytesToWrite > zip_uint64_t(ZipMaxExtractedBytes))
+    return fail(QStringLiteral("The archive would expand to %1 bytes, more than the %2 bytes allowed.")
+                    .arg(bytesToWrite)
+                    .arg(ZipMaxExtractedBytes));
   for (const QString& f : fileTargets) {
     if (neededFolders.contains(f))
       return fail(QStringLiteral("The archive holds both a file and a folder named \"%1\".").arg(f));

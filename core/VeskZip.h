@@ -18,8 +18,19 @@
 //   before a later I/O failure stay; each of them is complete.)
 // - Entry names without the UTF-8 flag are read as the OEM code page (CP437),
 //   as the system's archives were written.
+// - Mend (archive bombs): an archive whose entries would expand to more than
+//   ZipMaxExtractedBytes in all, or with a large entry more than
+//   ZipMaxEntryRatio times its packed size, is refused whole before anything
+//   is written.
 #include <QString>
 #include <QStringList>
+
+// Limits on what one archive may expand to. Job archives hold XML, pictures
+// and PDFs: far below the total, and XML packs some twenty to a hundred times.
+inline constexpr qint64 ZipMaxExtractedBytes = qint64(2) << 30;
+inline constexpr int ZipMaxEntryRatio = 200;
+// Entries below this size are never checked for their ratio.
+inline constexpr qint64 ZipRatioCheckFrom = qint64(16) << 20;
 
 // When Folder + Name + ".zip" exists: extracts all its entries ("*.*") into
 // Folder, then deletes the archive (DeleteFileWithMessage). A failure is shown

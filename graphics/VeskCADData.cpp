@@ -19,8 +19,12 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <unordered_map>
 
 #include "VeskPaintBox.h"
 
@@ -81,8 +85,10 @@ int NearestCADColorIndex(TColor color) {
 
 namespace {
 
-// Blocks may refer to blocks; a block that refers to itself stops here.
-constexpr int kMaxBlockDepth = 32;
+// Blocks may refer to blocks. Files are checked for cycles and for the work
+// they cause when read; the depth and the count of entities met bound any
+// drawing here as well.
+constexpr int kMaxBlockDepth = CADMaxBlockDepth;
 
 QTransform ReferenceTransform(const TVeskCADEntity& e) {
   QTransform m;
@@ -97,6 +103,7 @@ QTransform ReferenceTransform(const TVeskCADEntity& e) {
 struct ExtentBuilder {
   QRectF rect;
   bool any = false;
+  qint64 met = 0;
   void Add(const QPointF& p) {
     if (!any) {
       rect = QRectF(p, QSizeF(0, 0));
@@ -109,6 +116,7 @@ struct ExtentBuilder {
     }
   }
   void AddEntity(const TVeskCADEntity& e, const QTransform& t, int depth) {
+    if (++met > CADMaxWork) return;
     switch (e.Kind) {
       case cek_Polyline:
       case cek_Hatch:
@@ -145,6 +153,7 @@ struct ExtentBuilder {
 struct Renderer {
   QPainter& painter;
   const TVeskCADDrawing& drawing;
+  qint64 met = 0;
 
   QColor ColorOf(const TVeskCADEntity& e) const {
     if (e.TrueColor) return TColorToQColor(e.Color);
@@ -171,6 +180,7 @@ struct Renderer {
   }
 
   void Draw(const TVeskCADEntity& e, const QTransform& t, int depth) {
+    if (++met > CADMaxWork) return;
     painter.setTransform(t);
     switch (e.Kind) {
       case cek_Polyline: {
@@ -285,7 +295,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
   view.translate(-extents.center().x(), -extents.center().y());
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  Renderer r{painter, *this};
+  Renderer r{painter, *this, 0};
   for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
   painter.restore();
 }
@@ -433,12 +443,12 @@ TVeskCADEntity* VeskCADDataClass::AddCircle(const TVeskCanvas& canvas, const QPo
 }
 
 TVeskCADEntity* VeskCADDataClass::AddText(const TVeskCanvas& canvas, const QString& text, double x, double y,
-                                          double angle) {
+                                          double angle, double unitsPerPixel) {
   auto e = std::make_unique<TVeskCADEntity>();
   e->Kind = cek_Text;
   if (p_Layer) e->Layer = p_Layer->Name;
   e->Text = text;
-  e->Height = 0.7 * std::abs(canvas.fontHeight());
+  e->Height = 0.7 * std::abs(canvas.fontHeight()) * unitsPerPixel;
   e->Color = canvas.fontColor();
   e->TrueColor = true;
   e->ColorIndex = NearestCADColorIndex(e->Color);
@@ -567,7 +577,41 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
   throw EFileWriteError(QStringLiteral("Cannot save file \"%1\": %2").arg(fileName, reason));
 }
 
+// dxflib writes numbers into a fixed buffer: every number handed to it must
+// be finite and in range, and one that is not refuses the export.
+void CheckDXFValues(const TVeskCADDrawing& drawing, const QString& fileName) {
+  auto check = [&](double v, double limit = CADMaxCoordinate) {
+    if (!std::isfinite(v) || std::fabs(v) > limit)
+      throw ECADExportError(
+          QStringLiteral("Cannot save file \"%1\": the drawing holds a number CAD files cannot hold (%2).")
+              .arg(fileName)
+              .arg(v));
+  };
+  auto entity = [&](const TVeskCADEntity& e) {
+    for (const QPointF& p : e.Points) {
+      check(p.x());
+      check(p.y());
+    }
+    check(e.Width);
+    check(e.Radius);
+    check(e.Height);
+    check(e.Angle);
+    check(e.ScaleX, CADMaxScale);
+    check(e.ScaleY, CADMaxScale);
+  };
+  for (const TVeskCADLineType& t : drawing.lineTypes)
+    for (double d : t.Pattern) check(d);
+  for (const auto& layout : drawing.layouts)
+    for (const auto& e : layout->Entities) entity(*e);
+  for (const TVeskCADBlock* b : drawing.blockTable) {
+    check(b->Base.x());
+    check(b->Base.y());
+    for (const auto& e : b->Entities) entity(*e);
+  }
+}
+
 QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
+  CheckDXFValues(drawing, fileName);
   QTemporaryFile temporary;
   if (!temporary.open()) RaiseWriteError(fileName, temporary.errorString());
   temporary.close();
@@ -726,21 +770,49 @@ TColor PaletteTColor(int index) {
 QString FromCAD(const std::string& text) { return QString::fromStdString(text); }
 
 // Builds a CAD drawing from what dxflib reads: model space into the first
-// layout, paper space into the second, block definitions into blocks.
+// layout, paper space into the second, block definitions into blocks. Every
+// number is checked as it arrives; after the first problem the rest of the
+// file is ignored and error() tells what it was.
 class DXFReader : public DL_CreationAdapter {
  public:
   explicit DXFReader(TVeskCADDrawing& drawing) : p_Drawing(drawing) {}
 
+  const QString& error() const { return p_Error; }
+  void Fail(const QString& why) {
+    if (p_Error.isEmpty()) p_Error = why;
+  }
+
+  // Thrown to stop dxflib at the first problem.
+  struct StopReading {};
+
+  // Every group passes here before dxflib handles it: the counts dxflib
+  // allocates arrays for are checked first.
+  void processCodeValuePair(unsigned int code, const std::string& value) override {
+    if (code == 0) {
+      p_Group = QString::fromStdString(value).trimmed();
+    } else if (AllocatesFor(p_Group, code)) {
+      const qint64 count = LeadingInteger(value);
+      if (count < 0 || count > CADMaxEntities)
+        Fail(QStringLiteral("one %1 declares %2 points").arg(p_Group, QString::fromStdString(value).trimmed()));
+    }
+    if (!p_Error.isEmpty()) throw StopReading{};
+  }
+
   void addLayer(const DL_LayerData& d) override {
+    if (!p_Error.isEmpty()) return;
     auto layer = std::make_unique<TVeskCADLayer>();
     layer->Name = FromCAD(d.name);
     const DL_Attributes a = getAttributes();
     layer->Color = a.getColor24() >= 0 ? QColorToTColor(QColor::fromRgb(QRgb(a.getColor24())))
-                                       : PaletteTColor(std::abs(a.getColor()));
+                                       : PaletteTColor(ColorIndexOf(a));
     p_Drawing.layers.push_back(std::move(layer));
   }
-  void addLinetypeDash(double length) override { p_Dashes.append(length); }
+  void addLinetypeDash(double length) override {
+    if (!Numbers({length}) || !Count()) return;
+    p_Dashes.append(length);
+  }
   void addLinetype(const DL_LinetypeData& d) override {
+    if (!p_Error.isEmpty()) return;
     TVeskCADLineType t;
     t.Name = FromCAD(d.name);
     t.Description = FromCAD(d.description);
@@ -749,9 +821,11 @@ class DXFReader : public DL_CreationAdapter {
     p_Drawing.lineTypes.push_back(t);
   }
   void addTextStyle(const DL_StyleData& d) override {
+    if (!p_Error.isEmpty()) return;
     p_Drawing.styles.push_back(TVeskCADStyle{FromCAD(d.name), FromCAD(d.primaryFontFile)});
   }
   void addBlock(const DL_BlockData& d) override {
+    if (!p_Error.isEmpty()) return;
     const QString name = FromCAD(d.name);
     // The spaces are layouts: the model first, then the paper spaces.
     if (VeskSameText(name, u"*Model_Space")) {
@@ -759,11 +833,21 @@ class DXFReader : public DL_CreationAdapter {
       return;
     }
     if (name.startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive)) {
+      const QString number = name.mid(12);
+      if (number.isEmpty()) {
+        p_SpaceLayout = 1;
+        return;
+      }
       bool numbered = false;
-      const int n = name.mid(12).toInt(&numbered);
-      p_SpaceLayout = numbered ? n + 2 : 1;
+      const qint64 n = number.toLongLong(&numbered);
+      if (!numbered || n < 0 || n > CADMaxLayouts - 2)
+        return Fail(QStringLiteral("the layout \"%1\" is beyond the %2 layouts a drawing may have")
+                        .arg(name)
+                        .arg(CADMaxLayouts));
+      p_SpaceLayout = int(n) + 2;
       return;
     }
+    if (!Numbers({d.bpx, d.bpy})) return;
     auto block = std::make_unique<TVeskCADBlock>();
     block->Name = name;
     block->Base = QPointF(d.bpx, d.bpy);
@@ -777,65 +861,168 @@ class DXFReader : public DL_CreationAdapter {
   }
 
   void addLine(const DL_LineData& d) override {
-    TVeskCADEntity& e = New(cek_Polyline);
-    e.Points = {QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)};
+    if (!Numbers({d.x1, d.y1, d.x2, d.y2})) return;
+    if (TVeskCADEntity* e = New(cek_Polyline)) e->Points = {QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)};
   }
   void addPolyline(const DL_PolylineData& d) override {
-    TVeskCADEntity& e = New(cek_Polyline);
-    e.Closed = d.flags & 1;
+    if (TVeskCADEntity* e = New(cek_Polyline)) e->Closed = d.flags & 1;
   }
   void addVertex(const DL_VertexData& d) override {
+    if (!Numbers({d.x, d.y}) || !Count()) return;
     if (p_Last && p_Last->Kind == cek_Polyline) p_Last->Points.append(QPointF(d.x, d.y));
   }
   void addArc(const DL_ArcData& d) override {
-    TVeskCADEntity& e = New(cek_Polyline);
-    double end = d.angle2;
-    while (end <= d.angle1) end += 360;
-    for (double a = d.angle1;; a += 10) {
-      const double t = std::min(a, end) * std::numbers::pi / 180;
-      e.Points.append(QPointF(d.cx + d.radius * std::cos(t), d.cy + d.radius * std::sin(t)));
+    if (!Numbers({d.cx, d.cy, d.radius, d.angle1, d.angle2})) return;
+    TVeskCADEntity* e = New(cek_Polyline);
+    if (!e) return;
+    // At most one turn, in steps of ten degrees.
+    auto turn = [](double a) {
+      a = std::fmod(a, 360.0);
+      return a < 0 ? a + 360 : a;
+    };
+    const double start = turn(d.angle1);
+    double end = turn(d.angle2);
+    if (end <= start) end += 360;
+    for (int i = 0;; ++i) {
+      const double a = std::min(start + 10.0 * i, end);
+      const double t = a * std::numbers::pi / 180;
+      e->Points.append(QPointF(d.cx + d.radius * std::cos(t), d.cy + d.radius * std::sin(t)));
       if (a >= end) break;
     }
   }
   void addCircle(const DL_CircleData& d) override {
-    TVeskCADEntity& e = New(cek_Circle);
-    e.Points = {QPointF(d.cx, d.cy)};
-    e.Radius = d.radius;
+    if (!Numbers({d.cx, d.cy, d.radius})) return;
+    if (TVeskCADEntity* e = New(cek_Circle)) {
+      e->Points = {QPointF(d.cx, d.cy)};
+      e->Radius = d.radius;
+    }
   }
   void addText(const DL_TextData& d) override {
-    TVeskCADEntity& e = New(cek_Text);
-    e.Points = {QPointF(d.ipx, d.ipy)};
-    e.Text = FromCAD(d.text);
-    e.Height = d.height;
-    e.Angle = d.angle * 180 / std::numbers::pi;
-    e.Style = FromCAD(d.style);
+    if (!Numbers({d.ipx, d.ipy, d.height, d.angle})) return;
+    if (TVeskCADEntity* e = New(cek_Text)) {
+      e->Points = {QPointF(d.ipx, d.ipy)};
+      e->Text = FromCAD(d.text);
+      e->Height = d.height;
+      e->Angle = std::fmod(d.angle * 180 / std::numbers::pi, 360.0);
+      e->Style = FromCAD(d.style);
+    }
   }
   void addInsert(const DL_InsertData& d) override {
-    TVeskCADEntity& e = New(cek_Insert);
-    e.Points = {QPointF(d.ipx, d.ipy)};
-    e.ScaleX = d.sx;
-    e.ScaleY = d.sy;
-    e.Angle = d.angle;
-    p_References.emplace_back(&e, FromCAD(d.name));
+    if (!Numbers({d.ipx, d.ipy, d.angle}) || !Numbers({d.sx, d.sy}, CADMaxScale)) return;
+    if (TVeskCADEntity* e = New(cek_Insert)) {
+      e->Points = {QPointF(d.ipx, d.ipy)};
+      e->ScaleX = d.sx;
+      e->ScaleY = d.sy;
+      e->Angle = std::fmod(d.angle, 360.0);
+      p_References.emplace_back(e, FromCAD(d.name));
+    }
   }
-  void addHatch(const DL_HatchData&) override { New(cek_Hatch).Closed = true; }
+  void addHatch(const DL_HatchData&) override {
+    if (TVeskCADEntity* e = New(cek_Hatch)) e->Closed = true;
+  }
   void addHatchEdge(const DL_HatchEdgeData& d) override {
-    if (p_Last && p_Last->Kind == cek_Hatch && d.type == 1) p_Last->Points.append(QPointF(d.x1, d.y1));
+    if (!p_Error.isEmpty() || d.type != 1) return;
+    if (!Numbers({d.x1, d.y1}) || !Count()) return;
+    if (p_Last && p_Last->Kind == cek_Hatch) p_Last->Points.append(QPointF(d.x1, d.y1));
   }
 
-  // Blocks may be defined after their references.
+  // Blocks may be defined after their references. A block that inserts
+  // itself, directly or through others, blocks nested too deeply and a
+  // layout that would meet too many entities through its blocks are refused.
   void LinkReferences() {
+    if (!p_Error.isEmpty()) return;
     for (auto& [entity, name] : p_References) entity->Block = p_Drawing.FindBlock(name);
+    std::unordered_map<const TVeskCADBlock*, qint64> work;  // -1 while being counted
+    for (const auto& layout : p_Drawing.layouts) {
+      qint64 total = 0;
+      for (const auto& e : layout->Entities) {
+        total = std::min(total + 1 + (e->Block ? Work(e->Block, work, 1) : 0), CADMaxWork + 1);
+        if (!p_Error.isEmpty()) return;
+      }
+      if (total > CADMaxWork)
+        return Fail(QStringLiteral("its blocks would draw more than %1 entities").arg(CADMaxWork));
+    }
+    for (const auto& b : p_Drawing.blocks) {
+      Work(b.get(), work, 1);
+      if (!p_Error.isEmpty()) return;
+    }
   }
 
  private:
-  TVeskCADEntity& New(TVeskCADEntityKind kind) {
+  qint64 Work(const TVeskCADBlock* block, std::unordered_map<const TVeskCADBlock*, qint64>& work, int depth) {
+    if (depth > CADMaxBlockDepth) {
+      Fail(QStringLiteral("its blocks are nested more than %1 deep").arg(CADMaxBlockDepth));
+      return 0;
+    }
+    auto [it, first] = work.try_emplace(block, -1);
+    if (!first) {
+      if (it->second < 0) Fail(QStringLiteral("the block \"%1\" inserts itself").arg(block->Name));
+      return std::max<qint64>(it->second, 0);
+    }
+    qint64 total = 0;
+    for (const auto& e : block->Entities) {
+      total = std::min(total + 1 + (e->Block ? Work(e->Block, work, depth + 1) : 0), CADMaxWork + 1);
+      if (!p_Error.isEmpty()) return 0;
+    }
+    work[block] = total;
+    return total;
+  }
+
+  // Every number of a file must be finite and within the drawing's range.
+  bool Numbers(std::initializer_list<double> values, double limit = CADMaxCoordinate) {
+    if (!p_Error.isEmpty()) return false;
+    for (double v : values)
+      if (!std::isfinite(v) || std::fabs(v) > limit) {
+        Fail(QStringLiteral("it holds a number out of range (%1)").arg(v));
+        return false;
+      }
+    return true;
+  }
+
+  // Entities and points are counted against the limit.
+  bool Count() {
+    if (!p_Error.isEmpty()) return false;
+    if (++p_Count > CADMaxEntities) {
+      Fail(QStringLiteral("it holds more than %1 entities and points").arg(CADMaxEntities));
+      return false;
+    }
+    return true;
+  }
+
+  // The groups whose value dxflib takes as the size of an array.
+  static bool AllocatesFor(const QString& group, unsigned int code) {
+    if (VeskSameText(group, u"LWPOLYLINE")) return code == 90;
+    if (VeskSameText(group, u"SPLINE")) return code == 72 || code == 73 || code == 74;
+    if (VeskSameText(group, u"LEADER")) return code == 76;
+    return false;
+  }
+
+  // The integer a value starts with, as dxflib reads it; far beyond any
+  // limit when it has too many digits.
+  static qint64 LeadingInteger(const std::string& value) {
+    size_t i = 0;
+    while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i]))) ++i;
+    bool negative = false;
+    if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
+    qint64 n = 0;
+    for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i)
+      n = std::min<qint64>(n * 10 + (value[i] - '0'), qint64(1) << 40);
+    return negative ? -n : n;
+  }
+
+  static int ColorIndexOf(const DL_Attributes& a) {
+    const int c = a.getColor();
+    return c == std::numeric_limits<int>::min() ? 0 : std::abs(c);
+  }
+
+  TVeskCADEntity* New(TVeskCADEntityKind kind) {
+    if (!Count()) return nullptr;
     auto e = std::make_unique<TVeskCADEntity>();
     e->Kind = kind;
     const DL_Attributes a = getAttributes();
     e->Layer = FromCAD(a.getLayer());
     e->LineType = FromCAD(a.getLinetype());
-    e->ColorIndex = std::abs(a.getColor());
+    e->ColorIndex = ColorIndexOf(a);
     if (a.getColor24() >= 0) {
       e->TrueColor = true;
       e->Color = QColorToTColor(QColor::fromRgb(QRgb(a.getColor24())));
@@ -852,7 +1039,7 @@ class DXFReader : public DL_CreationAdapter {
       }
       p_Drawing.layouts[index]->Entities.push_back(std::move(e));
     }
-    return *p_Last;
+    return p_Last;
   }
 
   TVeskCADDrawing& p_Drawing;
@@ -861,6 +1048,9 @@ class DXFReader : public DL_CreationAdapter {
   TVeskCADEntity* p_Last = nullptr;
   QList<double> p_Dashes;
   std::vector<std::pair<TVeskCADEntity*, QString>> p_References;
+  qint64 p_Count = 0;
+  QString p_Group;  // the entity or table entry being read
+  QString p_Error;
 };
 
 }  // namespace
@@ -875,11 +1065,29 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName) {
     return p_Svg->isValid();
   }
   p_Drawing = TVeskCADDrawing();
-  DXFReader reader(p_Drawing);
-  DL_Dxf dxf;
-  if (!dxf.in(QFile::encodeName(fileName).toStdString(), &reader)) return false;
-  reader.LinkReferences();
-  return true;
+  QString error;
+  {
+    // Read group by group from a file of our own: dxflib shows each group to
+    // the reader before it acts on it only when reading from a file, and the
+    // file must be closed however reading stops.
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(QFile::encodeName(fileName).constData(), "r"), &std::fclose);
+    if (!file) return false;
+    DXFReader reader(p_Drawing);
+    DL_Dxf dxf;
+    try {
+      while (dxf.readDxfGroups(file.get(), &reader)) {
+      }
+    } catch (...) {
+      // dxflib throws on a group it cannot read; the reader on a problem it
+      // has already noted.
+      reader.Fail(QStringLiteral("it is damaged"));
+    }
+    reader.LinkReferences();
+    error = reader.error();
+  }
+  if (error.isEmpty()) return true;
+  p_Drawing = TVeskCADDrawing();
+  throw ECADFileError(QStringLiteral("The drawing file \"%1\" cannot be read: %2.").arg(fileName, error));
 }
 
 QSizeF TVeskCADImage::size() const {

@@ -41,6 +41,23 @@ class ECADExportError : public EVeskException {
   using EVeskException::EVeskException;
 };
 
+// A CAD file that is damaged or holds more than a drawing can: numbers that
+// are not finite or out of range, blocks that insert themselves or nest too
+// deeply, too many entities or layouts.
+class ECADFileError : public EVeskException {
+ public:
+  using EVeskException::EVeskException;
+};
+
+// What a CAD drawing may hold; a file beyond these is refused, and no value
+// beyond them is written.
+inline constexpr double CADMaxCoordinate = 1e10;  // drawing units, also radii, heights, widths, angles
+inline constexpr double CADMaxScale = 1e6;        // of a block reference
+inline constexpr int CADMaxBlockDepth = 32;       // block references within block references
+inline constexpr qint64 CADMaxEntities = 1000000;  // entities and vertices read from one file
+inline constexpr qint64 CADMaxWork = 4000000;      // entities met drawing one layout through its blocks
+inline constexpr int CADMaxLayouts = 256;
+
 // ---------------------------------------------------------------------------
 // The CAD drawing.
 
@@ -143,7 +160,8 @@ class TVeskCADImage {
   TVeskCADImage& operator=(const TVeskCADImage&) = delete;
 
   TVeskCADImageKind kind() const { return p_Kind; }
-  // False when the file cannot be read.
+  // False when the file cannot be opened; a damaged or hostile file raises
+  // ECADFileError and leaves the image empty.
   bool LoadFromFile(const QString& fileName);
   TVeskCADDrawing& drawing() { return p_Drawing; }
   // The width and height of the picture.
@@ -163,7 +181,8 @@ std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName);
 // The first layout that holds any entity becomes the current one.
 void SelectFirstNonEmptyLayout(TVeskCADImage* image);
 // Draws a CAD file stretched into a rectangle with its proportions kept,
-// centred in it; other files draw nothing.
+// centred in it; other files draw nothing. A damaged file raises
+// ECADFileError and draws nothing.
 void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& fileName);
 
 // ---------------------------------------------------------------------------
@@ -219,7 +238,11 @@ class VeskCADDataClass : public VeskObjectClass {
   TVeskCADEntity* AddFilledRectangle(const TVeskCanvas& canvas, const QPointF& p1, const QPointF& p2);
   TVeskCADEntity* AddPolygon(const TVeskCanvas& canvas, const QList<QPointF>& points);
   TVeskCADEntity* AddCircle(const TVeskCanvas& canvas, const QPointF& centre, double radius);
-  TVeskCADEntity* AddText(const TVeskCanvas& canvas, const QString& text, double x, double y, double angle);
+  // A text 0.7 of the font's pixel height high, in drawing units of
+  // unitsPerPixel each: a drawing in world units passes the world size of a
+  // canvas pixel, so the text keeps its size beside the geometry.
+  TVeskCADEntity* AddText(const TVeskCanvas& canvas, const QString& text, double x, double y, double angle,
+                          double unitsPerPixel = 1);
   // Registers the block by name unless a block of its name exists.
   void AddBlockEntities(TVeskCADBlock* block);
   // A reference scaled to width x height (1 for a size of 0), added to the
@@ -232,12 +255,14 @@ class VeskCADDataClass : public VeskObjectClass {
                                           double angle);
 
   // Reads a DXF file and places every non-empty layout after the first as a
-  // block scaled into the rectangle (canvas pixels).
+  // block scaled into the rectangle (canvas pixels). A damaged file raises
+  // ECADFileError and adds nothing.
   void ImportCADFile(const TRect& rect, const QString& fileName);
 
   // Writes fileName in the format of exportClass. A format that cannot be
-  // written raises ECADExportError, a failed write EFileWriteError; the
-  // previous file is then left as it was.
+  // written, or a DXF drawing holding a value beyond the limits above, raises
+  // ECADExportError, a failed write EFileWriteError; the previous file is
+  // then left as it was.
   void SaveToFile();
 
  private:

@@ -341,13 +341,15 @@ void DrawTextAtPoint(TVeskPaintBox& box, const TPointF& point, const QString& Te
   // w and h the text's size; g the gap along the text, a across it.
   double w, h, g, a;
   double anchorX = point.X, anchorY = point.Y;
+  // World units of one canvas pixel: the CAD sizes below are in pixels.
+  const double unitsPerPixel = std::fabs(box.CanvasToWorldDistanceY(1));
   if (CADData) {
-    w = GetOutputTextWidth(canvas, Text);
-    h = RoundInt(1.05 * canvas.TextHeight(Text));
-    g = 0.5 / 25 * canvas.pixelsPerInch();
-    a = 4.0 / 25 * canvas.pixelsPerInch();
+    w = GetOutputTextWidth(canvas, Text) * unitsPerPixel;
+    h = RoundInt(1.05 * canvas.TextHeight(Text)) * unitsPerPixel;
+    g = 0.5 / 25 * canvas.pixelsPerInch() * unitsPerPixel;
+    a = 4.0 / 25 * canvas.pixelsPerInch() * unitsPerPixel;
     // Below the point, across the text.
-    const double down = GetOutputTextHeight(canvas, QStringLiteral("H"), CADData);
+    const double down = GetOutputTextHeight(canvas, QStringLiteral("H"), CADData) * unitsPerPixel;
     anchorX += down * s;
     anchorY -= down * c;
   } else {
@@ -381,7 +383,7 @@ void DrawTextAtPoint(TVeskPaintBox& box, const TPointF& point, const QString& Te
     box.DPolygon(WorldPoints(patch));
   }
   DrawRotatedTextOnPaintBox(box, start, Text, ang);
-  if (CADData) CADData->AddText(canvas, Text, start.X, start.Y, ang);
+  if (CADData) CADData->AddText(canvas, Text, start.X, start.Y, ang, unitsPerPixel);
   RegisterFaceClick(box, patch, IDd, listIndex);
 }
 

@@ -5,6 +5,8 @@
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskLine.h"
 #include "VeskMaths.h"
+#include "VeskMessageDialogs.h"
+#include "VeskSystemData.h"
 #include "VeskOpenGLInterface.h"
 #include "VeskPrinterSettings.h"
 #include "VeskReportSelection.h"
@@ -238,6 +240,19 @@ bool VeskDrawingPlaneClass::ValidatePrinterConnectionOnly(const std::function<bo
   message = QStringLiteral(
       "Selected default printer is not found or does not support A4 paper size as required by ZURIruvoz.\r\n"
       "Please select another default printer.");
+  return false;
+}
+
+bool VeskDrawingPlaneClass::ValidatePrinterConnectionOnly(
+    QObject* owner, const VeskSystemDataClass& sysData, const std::function<void(const QString&)>& selectPrinter,
+    const std::function<bool(const QString&)>& isPlanPrinterValid) const {
+  const QString printer = printerName().trimmed().isEmpty() ? QString() : printerName();
+  if (selectPrinter) selectPrinter(printer);
+  QString message;
+  if (ValidatePrinterConnectionOnly(isPlanPrinterValid, sysData.systemData.DefaultPrinterValid, message)) return true;
+  const VeskDimmerSettings dimmer{sysData.systemData.ShowDimmerForm, sysData.systemData.DimmerFormColor,
+                                  sysData.systemData.DimmerAlphaBlendValue};
+  MessageDialogDimmed(owner, &dimmer, message, VeskMsgDlgType::mtError, mbOK);
   return false;
 }
 

@@ -13,6 +13,9 @@
 #include "VeskCoordinateSystem.h"
 #include "VeskFieldTable.h"
 
+class QObject;
+class VeskSystemDataClass;
+
 class VeskDrawingPlaneSystemDataClass;
 class VeskLineClass;
 class VeskPrinterClass;
@@ -123,6 +126,12 @@ class VeskDrawingPlaneClass : public VeskCoordinateSystemClass {
   // can print it; message says why not.
   bool ValidatePrinterConnectionOnly(const std::function<bool(const QString&)>& isPlanPrinterValid,
                                      bool defaultPrinterValid, QString& message) const;
+  // The check as printing runs it: the plane's printer (blank: the default
+  // printer) is made current through selectPrinter, and a failure is shown
+  // as an error message over owner before false is returned.
+  bool ValidatePrinterConnectionOnly(QObject* owner, const VeskSystemDataClass& sysData,
+                                     const std::function<void(const QString& printerName)>& selectPrinter,
+                                     const std::function<bool(const QString&)>& isPlanPrinterValid) const;
 
   // ---- drawing ----
   bool UpdateDrawingPoints() override;

@@ -180,7 +180,9 @@ void TVeskOpenGL::MakePartialFont(int start, int count, const QFont* fnt) {
 
 void TVeskOpenGL::DrawFacingText(const QString& str, const QFont* fnt, double size) {
   QOpenGLFunctions_2_1* gl = Funcs();
-  if (!gl) return;
+  // Glyph lists called in the selection pass crash Mesa's llvmpipe; texts
+  // are not picked.
+  if (!gl || p_picking) return;
   // Codes above 255 have no glyph table entry and are left out.
   for (const QChar ch : str) {
     const int code = ch.unicode();

@@ -26,6 +26,8 @@ QString PenStyleName(TPenStyle style) {
     case psDashDotDot: return QStringLiteral("psDashDotDot");
     case psClear: return QStringLiteral("psClear");
     case psInsideFrame: return QStringLiteral("psInsideFrame");
+    case psUserStyle: return QStringLiteral("psUserStyle");
+    case psAlternate: return QStringLiteral("psAlternate");
   }
   return QStringLiteral("psSolid");
 }
@@ -57,8 +59,10 @@ Qt::PenStyle ToQtPenStyle(TPenStyle style) {
     case psDashDot: return Qt::DashDotLine;
     case psDashDotDot: return Qt::DashDotDotLine;
     case psClear: return Qt::NoPen;
+    case psAlternate: return Qt::DotLine;
     case psSolid:
-    case psInsideFrame: break;
+    case psInsideFrame:
+    case psUserStyle: break;
   }
   return Qt::SolidLine;
 }

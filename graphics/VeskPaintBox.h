@@ -1,6 +1,6 @@
 #pragma once
 #include "VeskColor.h"
-#include "VeskSettingsEnums.h"  // TBrushStyle
+#include "VeskSettingsEnums.h"  // TPenStyle, TBrushStyle
 // The 2D drawing surface of every module. Owners draw in world millimetres
 // with y upward; the box maps a chosen world rectangle plus margins onto its
 // pixels with equal scales on both axes unless told otherwise. It draws over
@@ -31,7 +31,6 @@ class QPaintDevice;
 // ---------------------------------------------------------------------------
 // Pens, brushes and the canvas.
 
-enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode : std::uint8_t { pmCopy, pmNot };
 enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
 

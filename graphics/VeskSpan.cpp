@@ -18,22 +18,6 @@ namespace {
 
 constexpr TColor kRed = 0x0000FF;
 
-// An arrow whose head is at the point, pointing at the angle (degrees, world).
-void DrawSideArrow(TVeskPaintBox& pb, const TPointF& head, TColor colour, double angle, double headSize,
-                   double length) {
-  TVeskCanvas& canvas = pb.canvas();
-  TVeskPen pen = canvas.pen();
-  pen.Color = colour;
-  pen.Style = psSolid;
-  canvas.setPen(pen);
-  pb.DMoveTo(head.X - length * CosDeg(angle), head.Y - length * SinDeg(angle));
-  pb.DLineTo(head.X, head.Y);
-  for (double side : {150.0, -150.0}) {
-    pb.DMoveTo(head.X, head.Y);
-    pb.DLineTo(head.X + headSize * CosDeg(angle + side), head.Y + headSize * SinDeg(angle + side));
-  }
-}
-
 // Text from the point along the angle (degrees, world, y up).
 void DrawRotatedText(TVeskPaintBox& pb, const TPointF& at, const QString& text, double angle) {
   QPainter* painter = pb.canvas().painter();
@@ -168,7 +152,12 @@ void VeskCommonSpanClass::DrawOnPlanePT(TVeskPaintBox& pb, const TVeskDrawSettin
     const VeskLineClass line(nullptr, from, TPoint3D{side.to.X, side.to.Y, 0});
     const TPoint3D q = line.PointOnDistanceFromLine(from, 5 * r5);
     const double a = VeskLineClass::AngleWithXAxis(from, q);
-    DrawSideArrow(pb, side.from, kRed, a + 90, w, 5 * r5);
+    // The shared arrow points along +y at angle 0: at a + 90 it comes from
+    // the side's point q across the member to its end.
+    TVeskPen pen = canvas.pen();
+    pen.Color = kRed;
+    canvas.setPen(pen);
+    DrawArrow(pb, side.from, 0, 5 * r5, w, a + 90, kRed, false, true, true, psSolid, nullptr);
     DrawRotatedText(pb, TPointF{q.X, q.Y}, QString::fromUtf16(side.text), a);
   }
   canvas.setPen(oldPen);

@@ -106,3 +106,19 @@ bool PrinterIsAvailable() {
   const int index = printer.PrinterIndex();
   return index >= 0 && printer.source().IsAvailable(printer.Printers()[index]);
 }
+
+QStringList TVeskInstalledPrinters::PrinterNames() const { return p_Printer.Printers(); }
+
+QList<IVeskInstalledPrinters::Paper> TVeskInstalledPrinters::PaperSizes(const QString& printerName) const {
+  QList<Paper> papers;
+  // Asked of the source so that the current printer stays as it was.
+  for (const TPaperSizeInfo& p : p_Printer.source().PaperSizes(printerName))
+    papers.append(Paper{p.name, p.width, p.height});
+  return papers;
+}
+
+bool TVeskInstalledPrinters::IsAvailable(const QString& printerName) const {
+  return p_Printer.source().IsAvailable(printerName);
+}
+
+void InstallVeskPrinterServices() { SetVeskInstalledPrinters(std::make_unique<TVeskInstalledPrinters>(Printer())); }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "VeskExceptions.h"
+#include "VeskSystemDataCollection.h"  // IVeskInstalledPrinters
 
 // Raised when a printer position outside the list is made current.
 class EPrinter : public EVeskException {
@@ -94,3 +95,21 @@ class TPrinter {
 TPrinter& Printer();
 // True when the current printer can be opened.
 bool PrinterIsAvailable();
+
+// The installed printers as the settings see them (their printer entries and
+// whether the PDF printer is installed), read from a printer object: names in
+// its list's order, each printer's papers and whether it answers.
+class TVeskInstalledPrinters : public IVeskInstalledPrinters {
+ public:
+  explicit TVeskInstalledPrinters(TPrinter& printer) : p_Printer(printer) {}
+  QStringList PrinterNames() const override;
+  QList<Paper> PaperSizes(const QString& printerName) const override;
+  bool IsAvailable(const QString& printerName) const override;
+
+ private:
+  TPrinter& p_Printer;
+};
+
+// Called once by the suite's start-up: the settings read the installed
+// printers from the global printer object from then on.
+void InstallVeskPrinterServices();

@@ -4,20 +4,9 @@
 #include <cstdint>
 
 #include "VeskObject.h"
+#include "VeskSettingsEnums.h"  // TPenStyle
 
 class QPen;
-
-enum TPenStyle : std::uint8_t {
-  psSolid = 0,
-  psDash = 1,
-  psDot = 2,
-  psDashDot = 3,
-  psDashDotDot = 4,
-  psClear = 5,
-  psInsideFrame = 6,
-  psUserStyle = 7,
-  psAlternate = 8
-};
 
 #pragma pack(push, 4)
 struct VeskPenSaveDataType {

@@ -93,9 +93,9 @@ void VeskReportSTDSelectionClass::SaveXMLAttributes(VeskXMLAttributes& attribute
 
 void VeskReportSTDSelectionClass::RestoreAttribute(const QString& name, const QString& value) {
   if (VeskSameText(name, u"ReportType"))
-    stdData.ReportType = XMLTextToReportType(value);
+    stdData.ReportType = XMLTextToReportType(value, stdData.ReportType);
   else if (VeskSameText(name, u"FormReportType"))
-    stdData.FormReportType = XMLTextToReportType(value);
+    stdData.FormReportType = XMLTextToReportType(value, stdData.FormReportType);
   else if (VeskSameText(name, u"Selected"))
     setSelected(XMLTextToBoolean(value));
   else if (VeskSameText(name, u"STDFormName"))
@@ -415,7 +415,7 @@ void VeskReportSelectItemClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgre
 
 void VeskReportSelectItemClass::RestoreAttribute(const QString& name, const QString& value) {
   if (VeskSameText(name, u"ReportType"))
-    itemData.ReportType = XMLTextToReportType(value);
+    itemData.ReportType = XMLTextToReportType(value, itemData.ReportType);
   else if (VeskSameText(name, u"Selected"))
     setSelected(XMLTextToBoolean(value));
   else if (VeskSameText(name, u"ApplicationName"))

@@ -89,9 +89,10 @@ inline QString ReportTypeName(ReportTypeSet type) {
   return QString::number(i);
 }
 
-// Reads an enumerator name (letter case ignored) or such a decimal number;
-// any other text raises EConvertError, as other values that do not convert.
-inline ReportTypeSet XMLTextToReportType(const QString& text) {
+// Reads an enumerator name (letter case ignored) or such a decimal number.
+// Any other text answers `unknown`: a report kind this version does not know
+// leaves the field as it was rather than failing the whole file.
+inline ReportTypeSet XMLTextToReportType(const QString& text, ReportTypeSet unknown) {
   const QString t = text.trimmed();
   for (int i = 0; i < ReportTypeCount; ++i)
     if (const char* n = VeskReportTypeDetail::Names[size_t(i)];
@@ -100,5 +101,5 @@ inline ReportTypeSet XMLTextToReportType(const QString& text) {
   bool ok = false;
   const int value = t.toInt(&ok);
   if (ok && value >= 0 && value < ReportTypeCount) return ReportTypeSet(value);
-  throw EConvertError(QStringLiteral("'%1' is not a valid report type").arg(text));
+  return unknown;
 }

@@ -113,6 +113,20 @@ inline std::span<const char* const> VeskEnumNames(FaceMaterialTypeSet) {
   return names;
 }
 
+// The platform's line styles, shared by the saved pens and the drawing
+// surfaces.
+enum TPenStyle : std::uint8_t {
+  psSolid = 0,
+  psDash = 1,
+  psDot = 2,
+  psDashDot = 3,
+  psDashDotDot = 4,
+  psClear = 5,
+  psInsideFrame = 6,
+  psUserStyle = 7,
+  psAlternate = 8
+};
+
 // The platform's fill patterns.
 enum TBrushStyle : std::uint8_t {
   bsSolid = 0,

@@ -49,7 +49,8 @@ void Traits<ReportTypeSet, void>::write(const char* n, const void* f, const void
 }
 
 void Traits<ReportTypeSet, void>::read(void* f, const QString& v) {
-  *static_cast<ReportTypeSet*>(f) = XMLTextToReportType(v);
+  auto* field = static_cast<ReportTypeSet*>(f);
+  *field = XMLTextToReportType(v, *field);
 }
 
 }  // namespace VeskFieldDetail
@@ -203,6 +204,11 @@ bool VeskSystemDataClass::canPrintToPDFPrinter(const QStringList& installedPrint
   const QString wanted = systemData.SelectedPDFPrinterName.ToString();
   return std::any_of(installedPrinters.begin(), installedPrinters.end(),
                      [&](const QString& name) { return VeskSameText(name, wanted); });
+}
+
+bool VeskSystemDataClass::canPrintToPDFPrinter() const {
+  const IVeskInstalledPrinters* printers = VeskInstalledPrinters();
+  return printers && canPrintToPDFPrinter(printers->PrinterNames());
 }
 
 QString VeskSystemDataClass::currentUserName() const {

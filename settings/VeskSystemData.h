@@ -429,6 +429,9 @@ class VeskSystemDataClass : public VeskObjectClass, public IVeskPrintingCounters
   // Whether the installed printers (as the printer unit lists them) hold
   // the chosen PDF printer, ignoring case.
   bool canPrintToPDFPrinter(const QStringList& installedPrinters) const;
+  // Over the installed printers of this run (VeskInstalledPrinters); false
+  // without them.
+  bool canPrintToPDFPrinter() const;
   // The user's name, or "Default user" without one.
   QString currentUserName() const;
   bool openInViewMode() const { return systemData.JobInUse; }

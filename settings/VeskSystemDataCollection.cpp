@@ -163,6 +163,24 @@ VeskPrinterClass* VeskSystemDataCollectionClass::GetPrinterByName(const QString&
   return nullptr;
 }
 
+namespace {
+std::unique_ptr<IVeskInstalledPrinters>& InstalledPrinters() {
+  static std::unique_ptr<IVeskInstalledPrinters> printers;
+  return printers;
+}
+}  // namespace
+
+void SetVeskInstalledPrinters(std::unique_ptr<IVeskInstalledPrinters> printers) {
+  InstalledPrinters() = std::move(printers);
+}
+
+const IVeskInstalledPrinters* VeskInstalledPrinters() { return InstalledPrinters().get(); }
+
+void VeskSystemDataCollectionClass::UpdatePrintersList(VeskProgressClass* progress) {
+  // Without the printer unit an empty list would drop every entry.
+  if (const IVeskInstalledPrinters* printers = VeskInstalledPrinters()) UpdatePrintersList(progress, *printers);
+}
+
 void VeskSystemDataCollectionClass::UpdatePrintersList(VeskProgressClass* progress,
                                                        const IVeskInstalledPrinters& printers) {
   const QStringList names = printers.PrinterNames();
@@ -412,7 +430,6 @@ std::unique_ptr<VeskSystemDataCollectionClass> LoadSystemDataCollection(const QS
 
   if (QFileInfo::exists(fileName)) {
     if (progress) progress->setCaption(QStringLiteral("Loading System model data"));
-    int failure = fmk_SystemFileCannotOpen;
     try {
       std::unique_ptr<VeskReadObjectClass> reader = LoadSettingsFileReader(fileName, progress);
       if (reader) {
@@ -423,12 +440,15 @@ std::unique_ptr<VeskSystemDataCollectionClass> LoadSystemDataCollection(const QS
         }
       }
     } catch (const EWrongVersionNumberException&) {
-      failure = fmk_SystemFileNewerVersion;
+      // The newer program still needs its file: leave it untouched and let
+      // the caller stop.
+      ShowFileErrorMessage(fileName, fmk_SystemFileNewerVersion);
+      throw;
     } catch (const EVeskException&) {
     }
     // A file that cannot be read is kept aside and the program starts with
     // the default company rather than not at all or over the old file.
-    ShowFileErrorMessage(fileName, failure);
+    ShowFileErrorMessage(fileName, fmk_SystemFileCannotOpen);
     const bool keptAside = SetAsideDamagedFile(fileName);
     result->FixUp();
     if (keptAside && !IsFolderReadOnly(systemFolder)) result->SaveCollection(systemFolder, progress);

@@ -53,6 +53,12 @@ class IVeskInstalledPrinters {
   virtual bool IsAvailable(const QString& printerName) const = 0;
 };
 
+// The installed printers of this run: the suite's start-up hands over the
+// printer unit's (InstallVeskPrinterServices, reports/VeskPrinters.h); none
+// until then.
+void SetVeskInstalledPrinters(std::unique_ptr<IVeskInstalledPrinters> printers);
+const IVeskInstalledPrinters* VeskInstalledPrinters();
+
 class VeskSystemDataCollectionClass : public VeskBaseModelClass {
   VESK_CLASS(VeskSystemDataCollectionClass)
  public:
@@ -104,6 +110,9 @@ class VeskSystemDataCollectionClass : public VeskBaseModelClass {
   // Adds the printers installed since, with their papers, refreshes the
   // connection state of all and drops those no longer installed.
   void UpdatePrintersList(VeskProgressClass* progress, const IVeskInstalledPrinters& printers);
+  // The same over the installed printers of this run; without them the
+  // entries stay as they are.
+  void UpdatePrintersList(VeskProgressClass* progress);
 
   // ---- button positions ----
   VeskButtonPositionClass* CreateAndAddVeskButtonPosition();
@@ -178,9 +187,10 @@ std::unique_ptr<VeskReadObjectClass> LoadSettingsFileReader(const QString& fileN
 
 // The settings to use from the folder (given with its separator). A file
 // that cannot be read is reported, kept aside under another name and
-// replaced by settings of "Default company"; with no file at all the older
-// text settings are converted and the result saved at once, unless the
-// folder is read-only.
+// replaced by settings of "Default company"; a file of a newer version is
+// reported and left exactly as it is, and EWrongVersionNumberException
+// reaches the caller. With no file at all the older text settings are
+// converted and the result saved at once, unless the folder is read-only.
 std::unique_ptr<VeskSystemDataCollectionClass> LoadSystemDataCollection(const QString& systemFolder,
                                                                         VeskProgressClass* progress);
 // The marker of the folder, or a new one (time 0) when it is missing or

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "VeskExceptions.h"
 
 #include "QtPrinters.h"
 #include "VeskLegacyIniFile.h"
@@ -59,6 +65,98 @@ TEST(LegacyIniTest, MissingFileReadsAsEmpty) {
   const TLegacyIniFile ini(QStringLiteral("/nonexistent/none.ini"));
   EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("B"), 5), 5);
   EXPECT_FALSE(ini.SectionExists(QStringLiteral("A")));
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// Writes follow the Windows ini rules: sections and keys matched without
+// case, the file's spelling kept, a new key after the last key of its
+// section, a new section at the end, comments and other sections untouched,
+// lines ending CR LF.
+TEST(LegacyIniTest, WritesChangeOneValueAndKeepTheRest) {
+  const QByteArray before =
+      "; lock of job 12\r\n"
+      "[Lock]\r\n"
+      "User=anne\r\n"
+      "\r\n"
+      "[Other]\r\n"
+      "; keep me\r\n"
+      "Value=1\r\n";
+  const struct {
+    const char* what;
+    std::function<void(TLegacyIniFile&)> write;
+    QByteArray after;
+  } cases[] = {
+      {"replace without case", [](TLegacyIniFile& i) { i.WriteString("LOCK", "user", "bob"); },
+       "; lock of job 12\r\n[Lock]\r\nUser=bob\r\n\r\n[Other]\r\n; keep me\r\nValue=1\r\n"},
+      {"new key after the last key", [](TLegacyIniFile& i) { i.WriteInteger("lock", "Count", -7); },
+       "; lock of job 12\r\n[Lock]\r\nUser=anne\r\nCount=-7\r\n\r\n[Other]\r\n; keep me\r\nValue=1\r\n"},
+      {"new section at the end", [](TLegacyIniFile& i) { i.WriteBool("Flags", "Open", true); },
+       "; lock of job 12\r\n[Lock]\r\nUser=anne\r\n\r\n[Other]\r\n; keep me\r\nValue=1\r\n[Flags]\r\nOpen=1\r\n"},
+      {"false as 0", [](TLegacyIniFile& i) { i.WriteBool("Other", "Value", false); },
+       "; lock of job 12\r\n[Lock]\r\nUser=anne\r\n\r\n[Other]\r\n; keep me\r\nValue=0\r\n"},
+      {"line breaks add no keys", [](TLegacyIniFile& i) { i.WriteString("Lock", "User", "x\r\n[Evil]\nKey=1"); },
+       "; lock of job 12\r\n[Lock]\r\nUser=x [Evil] Key=1\r\n\r\n[Other]\r\n; keep me\r\nValue=1\r\n"},
+      {"blank key writes nothing", [](TLegacyIniFile& i) { i.WriteString("Lock", "  ", "x"); }, before},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.lck"));
+    WriteAll(path, before);
+    TLegacyIniFile ini(path);
+    c.write(ini);
+    EXPECT_EQ(ReadAll(path), c.after) << c.what;
+    EXPECT_EQ(TLegacyIniFile(path).ReadString("Lock", "User", ""), ini.ReadString("Lock", "User", "")) << c.what;
+  }
+}
+
+TEST(LegacyIniTest, WritesCreateTheFileReadItAfreshAndKeepItsEncoding) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("new.ini"));
+  TLegacyIniFile ini(path);
+  ini.WriteString("Job", "Name", "Shed");
+  EXPECT_EQ(ReadAll(path), QByteArray("[Job]\r\nName=Shed\r\n"));
+  EXPECT_EQ(ini.ReadString("job", "name", ""), QStringLiteral("Shed"));
+
+  // Another writer's change since this one read the file survives.
+  TLegacyIniFile other(path);
+  other.WriteInteger("Job", "Number", 4);
+  ini.WriteString("Job", "Name", QString::fromUtf8("Caf\xc3\xa9"));
+  EXPECT_EQ(ReadAll(path), QByteArray("[Job]\r\nName=Caf\xe9\r\nNumber=4\r\n"));  // code page 1252
+  EXPECT_EQ(ini.ReadInteger("Job", "Number", 0), 4);
+
+  const QString marked = dir.filePath(QStringLiteral("marked.ini"));
+  WriteAll(marked, "\xEF\xBB\xBF[A]\r\nB=\xc3\xa9\r\n");
+  TLegacyIniFile utf8(marked);
+  utf8.WriteString("A", "C", QString::fromUtf8("\xe2\x82\xac"));
+  EXPECT_EQ(ReadAll(marked), QByteArray("\xEF\xBB\xBF[A]\r\nB=\xc3\xa9\r\nC=\xe2\x82\xac\r\n"));
+}
+
+TEST(LegacyIniTest, AFailedWriteRaisesAndLeavesTheFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("locked.ini"));
+  WriteAll(path, "[A]\r\nB=1\r\n");
+  TLegacyIniFile ini(path);
+  // A folder in the way of the file cannot be replaced, whatever the rights.
+  TLegacyIniFile blocked(dir.filePath(QStringLiteral("folder")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+  EXPECT_THROW(blocked.WriteString("A", "B", "2"), EFileWriteError);
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  if (QFileInfo(dir.path()).isWritable()) GTEST_SKIP() << "running with rights to every folder";
+  EXPECT_THROW(ini.WriteString("A", "B", "2"), EFileWriteError);
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(ReadAll(path), QByteArray("[A]\r\nB=1\r\n"));
 }
 
 }  // namespace

@@ -262,6 +262,28 @@ TEST_F(ZipTest, EncryptedEntriesAreRefused) {
   EXPECT_TRUE(Errors().at(0).contains(QStringLiteral("encrypted")));
 }
 
+// An archive bomb: a few KiB that would fill the disk. Refused whole, with
+// the reason; a large entry that packs like real files still extracts.
+TEST_F(ZipTest, ArchivesThatExpandBeyondReasonAreRefused) {
+  ASSERT_TRUE(WriteText(job + QStringLiteral("Job.3NBM"), "good"));
+  const QByteArray zeros(int(ZipRatioCheckFrom) + 1024, '\0');
+  ExpectRefused({Item("Job.3NBM", "replaced"), Item("zeros.bin", zeros)}, "one entry a thousand times its size");
+  EXPECT_EQ(ReadText(job + QStringLiteral("Job.3NBM")), QByteArray("good"));
+
+  const QString zip = job + QStringLiteral("Job.zip");
+  ASSERT_TRUE(WriteZip(zip, {Item("zeros.bin", zeros)}));
+  QString reason;
+  EXPECT_FALSE(ExtractZipArchive(zip, job, QStringLiteral("*.*"), &reason));
+  EXPECT_TRUE(reason.contains(QStringLiteral("more than 200 times its packed size"))) << reason.toStdString();
+
+  QByteArray varied(int(ZipRatioCheckFrom) + 1024, Qt::Uninitialized);
+  quint32 x = 12345;
+  for (char& c : varied) c = char((x = x * 1103515245u + 12345u) >> 24);
+  ASSERT_TRUE(WriteZip(zip, {Item("scan.pdf", varied)}));
+  EXPECT_TRUE(ExtractZipArchive(zip, job, QStringLiteral("*.*"), &reason)) << reason.toStdString();
+  EXPECT_EQ(QFileInfo(job + QStringLiteral("scan.pdf")).size(), varied.size());
+}
+
 TEST_F(ZipTest, ExtractZipArchiveReportsWithoutMessages) {
   const QString zip = job + QStringLiteral("Job.zip");
   ASSERT_TRUE(WriteZip(zip, {Item("a.txt", "a"), Item("b.3NBM", "b")}));

@@ -13,6 +13,8 @@
 #include <dl_dxf.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -471,6 +473,189 @@ TEST_F(CADFiles, ImportPlacesPaperSpaceAsABlockInTheRectangle) {
   EXPECT_TRUE(other.CADImage().blockTable.empty());
   EXPECT_TRUE(other.CADImage().layouts.front()->Entities.empty());
   other.ImportCADFile(TRect{0, 0, 10, 10}, Path("absent.dxf"));
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged and hostile DXF files, each a run of group codes and values as a
+// fuzzer found them: the reader refuses them with a reason, quickly, and
+// the picture and import routines pass that on without drawing or adding
+// anything.
+QByteArray Dxf(const QByteArray& blocks, const QByteArray& entities) {
+  return "0\nSECTION\n2\nBLOCKS\n" + blocks + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entities +
+         "0\nENDSEC\n0\nEOF\n";
+}
+QByteArray Block(const QByteArray& name, const QByteArray& body, const QByteArray& base = "0") {
+  return "0\nBLOCK\n8\n0\n2\n" + name + "\n70\n0\n10\n" + base + "\n20\n0\n30\n0\n3\n" + name + "\n" + body +
+         "0\nENDBLK\n8\n0\n";
+}
+QByteArray Insert(const QByteArray& name) { return "0\nINSERT\n8\n0\n2\n" + name + "\n10\n0\n20\n0\n30\n0\n"; }
+QByteArray Line(const QByteArray& x = "1") { return "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n" + x + "\n21\n1\n31\n0\n"; }
+QByteArray Arc(const QByteArray& from, const QByteArray& to) {
+  return "0\nARC\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n50\n" + from + "\n51\n" + to + "\n";
+}
+// Blocks B0 .. B<levels-1>, each inserting the next one twice, the last a line.
+QByteArray DoublingChain(int levels) {
+  QByteArray blocks;
+  for (int i = 0; i < levels; ++i) {
+    const QByteArray next = "B" + QByteArray::number(i + 1);
+    blocks += Block("B" + QByteArray::number(i), i + 1 < levels ? Insert(next) + Insert(next) : Line());
+  }
+  return blocks;
+}
+QByteArray NestedChain(int levels) {
+  QByteArray blocks;
+  for (int i = 0; i < levels; ++i)
+    blocks += Block("N" + QByteArray::number(i), i + 1 < levels ? Insert("N" + QByteArray::number(i + 1)) : Line());
+  return blocks;
+}
+
+TEST_F(CADFiles, DamagedAndHostileDXFFilesAreRefusedWithAReason) {
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    const char* reason;
+  } cases[] = {
+      {"a block inserting itself twice", Dxf(Block("A", Insert("A") + Insert("A")), Insert("A")), "inserts itself"},
+      {"two blocks inserting each other", Dxf(Block("A", Insert("B")) + Block("B", Insert("A")), Line()),
+       "inserts itself"},
+      {"blocks doubling twenty-two times", Dxf(DoublingChain(22), Insert("B0")), "more than 4000000 entities"},
+      {"blocks nested forty deep", Dxf(NestedChain(40), Insert("N0")), "nested more than 32 deep"},
+      {"a group dxflib cannot read", "999\ndxflib\n", "damaged"},
+      {"a polyline declaring two thousand million points",
+       Dxf("", "0\nLWPOLYLINE\n8\n0\n90\n2147483647\n70\n0\n10\n0\n20\n0\n"), "declares"},
+      {"a spline declaring a negative count of knots", Dxf("", "0\nSPLINE\n8\n0\n72\n-5\n"), "declares"},
+      {"a block base of 1e300", Dxf(Block("A", Line(), "1e300"), Insert("A")), "out of range"},
+      {"a coordinate beyond the drawing's range", Dxf("", Line("2e10")), "out of range"},
+      {"arc angles of 1e300", Dxf("", Arc("0", "1e300")), "out of range"},
+      {"paper space numbered beyond an int", Dxf(Block("*Paper_Space99999999999", Line()), ""), "layouts"},
+      {"paper space numbered at the int's end", Dxf(Block("*Paper_Space2147483647", Line()), ""), "layouts"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = Path("hostile.dxf");
+    {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.bytes);
+    }
+    auto image = LoadCADImageFile(file);
+    ASSERT_TRUE(image);
+    try {
+      image->LoadFromFile(file);
+      ADD_FAILURE() << "read without complaint";
+    } catch (const ECADFileError& e) {
+      EXPECT_TRUE(e.message().startsWith(QStringLiteral("The drawing file \"%1\" cannot be read: ").arg(file)))
+          << e.message().toStdString();
+      EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.reason))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(image->drawing().Extents().isNull());
+    EXPECT_THROW(Drawn(file, TRect{0, 0, 200, 200}), ECADFileError);
+    VeskCADDataClass into(nullptr);
+    EXPECT_THROW(into.ImportCADFile(TRect{0, 0, 10, 10}, file), ECADFileError);
+    EXPECT_TRUE(into.CADImage().blocks.empty());
+    EXPECT_TRUE(into.CADImage().layouts.front()->Entities.empty());
+  }
+}
+
+TEST_F(CADFiles, LargeButSaneDXFFilesStillRead) {
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    qsizetype maxPoints;
+  } cases[] = {
+      {"arc angles of plus and minus 1e9", Dxf("", Arc("-1e9", "1e9")), 38},
+      {"arc angles far apart", Dxf("", Arc("7200", "10")), 38},
+      {"blocks doubling ten times", Dxf(DoublingChain(10), Insert("B0")), 2},
+      {"blocks nested thirty deep", Dxf(NestedChain(30), Insert("N0")), 2},
+      {"a numbered paper space", Dxf(Block("*Paper_Space3", Line()), ""), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = Path("large.dxf");
+    {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.bytes);
+    }
+    auto image = LoadCADImageFile(file);
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(image->LoadFromFile(file));
+    EXPECT_LE(image->drawing().layouts.size(), 6u);  // *Paper_Space3 is the sixth
+    for (const auto& layout : image->drawing().layouts)
+      for (const auto& e : layout->Entities) EXPECT_LE(e->Points.size(), c.maxPoints);
+    SelectFirstNonEmptyLayout(image.get());
+    EXPECT_FALSE(image->drawing().Extents().isNull());
+    Drawn(file, TRect{0, 0, 200, 200});
+  }
+}
+
+// dxflib writes numbers into a fixed buffer: a value out of range refuses
+// the export and leaves the earlier file.
+TEST_F(CADFiles, NumbersOutOfRangeAreNeverWritten) {
+  const QString file = FilledRectangleFile("kept.dxf", 10, 10);
+  QFile before(file);
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray kept = before.readAll();
+  before.close();
+  const struct {
+    const char* what;
+    std::function<void(VeskCADDataClass&)> spoil;
+  } cases[] = {
+      {"a huge coordinate", [](VeskCADDataClass& c) { c.CADImage().layouts.front()->Entities.front()->Points[0].setX(1e300); }},
+      {"a coordinate that is no number",
+       [](VeskCADDataClass& c) { c.CADImage().layouts.front()->Entities.front()->Points[0].setY(std::nan("")); }},
+      {"a block base of 1e300",
+       [](VeskCADDataClass& c) {
+         TVeskCADBlock* b = c.CreateBlock(QStringLiteral("B"));
+         b->Base = QPointF(1e300, 0);
+         c.AddBlockEntities(b);
+       }},
+      {"an infinite scale", [](VeskCADDataClass& c) {
+         c.CADImage().layouts.front()->Entities.front()->ScaleX = std::numeric_limits<double>::infinity();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    VeskCADDataClass out(nullptr);
+    TVeskCanvas pen;
+    out.AddLine(pen, QPointF(0, 0), QPointF(5, 5));
+    c.spoil(out);
+    out.setFileName(file);
+    EXPECT_THROW(out.SaveToFile(), ECADExportError);
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), kept);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs the CAD reader's fuzzer found: each reads or is refused with the
+// reader's own error, and whatever reads draws and exports again.
+TEST_F(CADFiles, FuzzedDrawingsReadOrFailCleanly) {
+  const QDir data(QStringLiteral(ZURI_TEST_DATA_DIR "/cad"));
+  const QStringList files = data.entryList(QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) {
+    SCOPED_TRACE(name.toStdString());
+    const QString file = Path("fuzzed.dxf");
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(data.filePath(name), file));
+    try {
+      Drawn(file, TRect{0, 0, 200, 200});
+      VeskCADDataClass into(nullptr);
+      into.ImportCADFile(TRect{0, 0, 100, 50}, file);
+      into.setFileName(Path("again.dxf"));
+      into.SaveToFile();
+    } catch (const EVeskException& e) {
+      EXPECT_FALSE(e.message().isEmpty());
+    }
+  }
 }
 
 }  // namespace

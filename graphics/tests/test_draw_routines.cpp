@@ -412,6 +412,30 @@ TEST_F(Drawing, LabelOnABackgroundPatch) {
   EXPECT_DOUBLE_EQ(Entities()[0]->Angle, 30);
 }
 
+// A label exported with a drawing keeps the size it has beside the drawing
+// on screen, whatever the drawing's units: against a line 100 pixels long,
+// text 0.7 of the font's 10 pixels.
+TEST_F(Drawing, ExportedLabelKeepsItsSizeBesideTheGeometry) {
+  for (const double unitsPerPixel : {1.0, 100.0}) {
+    SCOPED_TRACE(unitsPerPixel);
+    const double side = 200 * unitsPerPixel;
+    box.setWorldRect(TVeskRectF{0, float(side), float(side), 0});
+    ASSERT_EQ(box.WorldToCanvas(side, 0), (TPoint{200, 200}));
+    VeskCADDataClass out(nullptr);
+    const double y = side / 2, length = 100 * unitsPerPixel;
+    DrawWorldLine(box, &out, 0, y, length, y);
+    DrawTextAtPoint(box, P(float(side / 4), float(y / 2)), QStringLiteral("B1"), 0, 1, 0, 0, &out);
+    const auto& entities = out.CADImage().layouts.front()->Entities;
+    ASSERT_EQ(entities.size(), 2u);
+    const TVeskCADEntity& line = *entities[0];
+    const TVeskCADEntity& text = *entities[1];
+    ASSERT_EQ(text.Kind, cek_Text);
+    const double drawnLength = std::hypot(line.Points[1].x() - line.Points[0].x(), line.Points[1].y() - line.Points[0].y());
+    EXPECT_NEAR(drawnLength, length, 1e-6);
+    EXPECT_NEAR(text.Height / drawnLength, 0.7 * 10 / 100, 1e-6);
+  }
+}
+
 TEST_F(Drawing, RotatedTextRunsUpTheBox) {
   box.canvas().setBrush(TVeskBrush{clBlue, bsSolid});
   DrawRotatedTextOnPaintBox(box, P(100, 100), QStringLiteral("Vertical text"), 90);

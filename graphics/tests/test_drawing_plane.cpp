@@ -4,6 +4,8 @@
 
 #include "GeometryTestSupport.h"
 #include "VeskDrawingPlane.h"
+#include "VeskMessages.h"
+#include "VeskSystemData.h"
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskLine.h"
 #include "VeskMaths.h"
@@ -385,6 +387,48 @@ TEST(DrawingPlane, PrinterChecks) {
   EXPECT_FALSE(plane.ValidatePrinterConnectionOnly(onlyOffice, false, message));
   EXPECT_EQ(message, QStringLiteral("Selected default printer is not found or does not support A4 paper size as "
                                     "required by ZURIruvoz.\r\nPlease select another default printer."));
+}
+
+// As printing runs it: the plane's printer becomes current and a failure is
+// shown to the user as an error.
+TEST(DrawingPlane, PrinterCheckSelectsThePrinterAndShowsWhyNot) {
+  VeskDrawingPlaneClass plane(nullptr);
+  VeskSystemDataClass sysData(nullptr);
+  const auto onlyOffice = [](const QString& name) { return name == QStringLiteral("Office"); };
+  const struct {
+    const char* what;
+    const char* printer;
+    bool defaultValid;
+    bool expected;
+    const char* selected;
+    const char* message;
+  } cases[] = {
+      {"named and installed", "Office", false, true, "Office", nullptr},
+      {"named and gone", "Gone", true, false, "Gone",
+       "Selected plane layout printer is not found.\r\nPlease select another plane layout printer."},
+      {"blank, default fine", "  ", true, true, "", nullptr},
+      {"blank, default unfit", "", false, false, "",
+       "Selected default printer is not found or does not support A4 paper size as required by ZURIruvoz.\r\n"
+       "Please select another default printer."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    VeskHeadlessMessages().clear();
+    plane.setPrinterName(QString::fromLatin1(c.printer));
+    sysData.systemData.DefaultPrinterValid = c.defaultValid;
+    QStringList selected;
+    EXPECT_EQ(plane.ValidatePrinterConnectionOnly(
+                  nullptr, sysData, [&](const QString& name) { selected.append(name); }, onlyOffice),
+              c.expected);
+    EXPECT_EQ(selected, QStringList{QString::fromLatin1(c.selected)});
+    if (!c.message) {
+      EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
+      continue;
+    }
+    ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+    EXPECT_EQ(VeskHeadlessMessages().records().first().Text, QString::fromLatin1(c.message));
+    EXPECT_EQ(VeskHeadlessMessages().records().first().Request.DialogType, VeskMsgDlgType::mtError);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -482,6 +483,23 @@ TEST_F(OpenGLContextTest, PickingFindsObjectsInTheOwnersDisplayLists) {
   };
   view.Paint();
   EXPECT_EQ(view.GetObjectAt(kSize / 2, kSize / 2), 7);
+}
+
+// Labels face the camera through glyph display lists; picking a scene with
+// them never crashes and finds the object under them.
+TEST_F(OpenGLContextTest, PickingASceneWithLabels) {
+  view.OnMakeModel = [&](int, int&, int&) {
+    Square(view, 3, 0.0);
+    view.LoadName(4);
+    view.PushMatrix();
+    view.Translate(0.0, 0.0, 0.5);
+    view.DrawFacingText(QStringLiteral("  12"), QFont(QStringLiteral("DejaVu Sans")), 0.5);
+    view.PopMatrix();
+  };
+  view.Paint();  // builds the glyph lists
+  EXPECT_EQ(view.GetObjectAt(kSize / 2, kSize / 2), 3);
+  EXPECT_EQ(view.GetObjectAt(kSize / 2 + 2, kSize / 2 + 2), 3);
+  EXPECT_EQ(view.GetObjectAt(5, 5), -1);
 }
 
 QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0x00FFFFFF; }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "VeskPaintBox.h"
+#include "VeskPen.h"
 
 namespace {
 
@@ -471,3 +472,16 @@ TEST_F(PaintBox, PenWidthInMillimetresAndClear) {
 }
 
 }  // namespace
+
+// A saved pen's style goes onto the canvas pen as it is: one type, so both
+// headers live in one unit and every style has its name.
+TEST(PenStyles, SavedPensAndCanvasPensShareOneStyleType) {
+  static_assert(std::is_same_v<decltype(TVeskPen{}.Style), decltype(VeskPenSaveDataType{}.Style)>);
+  for (int s = psSolid; s <= psAlternate; ++s) {
+    VeskPenClass saved(nullptr);
+    saved.setStyle(TPenStyle(s));
+    TVeskPen pen;
+    pen.Style = saved.style();
+    EXPECT_EQ(PenStyleName(pen.Style), VeskPenClass::PenStyleName(saved.style())) << s;
+  }
+}

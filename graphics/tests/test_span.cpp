@@ -395,6 +395,27 @@ TEST(Span, SideLabelsAreRedArrowsAtBothEnds) {
   EXPECT_EQ(redPixels(images[0], 0, 240), 0);
   EXPECT_GT(redPixels(images[1], 0, 120), 0);    // at the I end
   EXPECT_GT(redPixels(images[1], 120, 240), 0);  // at the J end
+
+  // Each arrow stands across the member (which runs along x here): its red
+  // pixels reach 5 pixels' worth of five lengths up or down from the end,
+  // and no further along the member than its head is wide.
+  auto redBounds = [](const QImage& image, int fromX, int toX) {
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = fromX; x < toX; ++x)
+        if (image.pixelColor(x, y) == QColor(Qt::red)) r |= QRect(x, y, 1, 1);
+    return r;
+  };
+  for (const auto& [from, to] : {std::pair{0, 120}, std::pair{120, 240}}) {
+    const QRect arrow = redBounds(images[1], from, to);
+    EXPECT_GE(arrow.height(), 20) << from;
+    EXPECT_LT(arrow.width(), arrow.height() / 2) << from;
+  }
+  // Left of the member going from I to J is up, so the I arrow lies above
+  // the member line, and the J arrow (the line reversed) below it.
+  const int memberY = 60;
+  EXPECT_LE(redBounds(images[1], 0, 120).bottom(), memberY + 1);
+  EXPECT_GE(redBounds(images[1], 120, 240).top(), memberY - 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "VeskPrinters.h"
+#include "VeskSystemData.h"
+#include "VeskSystemDataCollection.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) {
@@ -143,6 +145,59 @@ TEST(SystemPrinters, AskingThePrintSystemIsSafe) {
     EXPECT_GT(paper.width, 0) << paper.name.toStdString();
     EXPECT_GT(paper.height, 0) << paper.name.toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The settings' printer entries and PDF check read the printer object.
+TEST_F(PrintersTest, SettingsReadTheInstalledPrintersOfThePrinterObject) {
+  TVeskInstalledPrinters installed(printer);
+  EXPECT_EQ(installed.PrinterNames(), printer.Printers());
+  VeskSystemDataCollectionClass collection(nullptr);
+  collection.FixUp();
+  collection.UpdatePrintersList(nullptr, installed);
+  ASSERT_EQ(collection.numberOfPrinters(), 3);
+  const VeskPrinterClass* plotter = collection.GetPrinterByName(QStringLiteral("plotter"));
+  ASSERT_TRUE(plotter);
+  ASSERT_EQ(plotter->numberOfPaperSizes(), 2);
+  EXPECT_EQ(plotter->GetPaperSize(2)->name(), QStringLiteral("Plotter A3"));
+  EXPECT_EQ(plotter->GetPaperSize(2)->pageHeight(), 4200);
+  EXPECT_TRUE(plotter->isConnected());
+  EXPECT_EQ(Current(), QStringLiteral("PDF Writer"));  // asking for papers leaves the current printer
+
+  SetVeskInstalledPrinters(std::make_unique<TVeskInstalledPrinters>(printer));
+  VeskSystemDataClass* settings = collection.currentSystemData();
+  settings->setSelectedPDFPrinterName(QStringLiteral("pdf writer"));
+  EXPECT_TRUE(settings->canPrintToPDFPrinter());
+  settings->setSelectedPDFPrinterName(QStringLiteral("Fax"));
+  EXPECT_FALSE(settings->canPrintToPDFPrinter());
+
+  system.names.removeAll(QStringLiteral("Plotter"));
+  printer.Refresh();
+  collection.UpdatePrintersList(nullptr);
+  EXPECT_EQ(collection.numberOfPrinters(), 2);
+  EXPECT_FALSE(collection.GetPrinterByName(QStringLiteral("Plotter")));
+  SetVeskInstalledPrinters(nullptr);
+}
+
+// Without the printer unit the settings know of no printers and keep their
+// entries.
+TEST(InstalledPrinters, StartUpConnectsTheSystemPrinters) {
+  SetVeskInstalledPrinters(nullptr);
+  VeskSystemDataCollectionClass collection(nullptr);
+  collection.FixUp();
+  collection.CreateAndAddPrinter()->setName(QStringLiteral("Kept"));
+  collection.UpdatePrintersList(nullptr);
+  EXPECT_EQ(collection.numberOfPrinters(), 1);
+  collection.currentSystemData()->setSelectedPDFPrinterName(QString());
+  EXPECT_FALSE(collection.currentSystemData()->canPrintToPDFPrinter());
+
+  InstallVeskPrinterServices();
+  ASSERT_TRUE(VeskInstalledPrinters());
+  EXPECT_EQ(VeskInstalledPrinters()->PrinterNames(), Printer().Printers());
+  SetVeskInstalledPrinters(nullptr);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ struct Rule {
   const char* recordBody;
   std::function<QString(const TestSystemDataClass&)> probe;
   const char* translated;
-  const char* untranslated;  // "refused": the old text is not a value any more
+  const char* untranslated;  // an old name that is no value any more leaves the default
 };
 
 const Rule kRules[] = {
@@ -190,7 +190,7 @@ const Rule kRules[] = {
                           ReportTypeName(form->formReportType())}
            .join(u' ');
      },
-     "rt_Didudi rt_Connect rt_ConnectCalculation", "refused"},
+     "rt_Didudi rt_Connect rt_ConnectCalculation", "rt_WindCalculation rt_Wind rt_Wind"},
     {"report tree rebuilt from its defaults", 3015, "",
      R"(<VeskReportSelectClass Name="3052"><VeskReportSelectItemClass ReportType="rt_Bracing"/></VeskReportSelectClass>)",
      [](const TestSystemDataClass& r) { return QString::number(r.reportSelect->numberOfSelectItems() > 1); }, "1",
@@ -234,7 +234,7 @@ const Rule kRules[] = {
      [](const TestSystemDataClass& r) {
        return ReportTypeName(static_cast<VeskReportSelectItemClass*>(r.others.at(0).get())->reportType());
      },
-     "rt_BracingFloorLayout", "refused"},
+     "rt_BracingFloorLayout", "rt_WindCalculation"},
     {"bracing plane layout added to the report tree", 3046, "",
      R"(<VeskReportSelectClass Name="3052"><VeskReportSelectItemClass ReportType="rt_Bracing"/>)"
      R"(<VeskReportSelectItemClass ReportType="rt_BracingStudDetails"/></VeskReportSelectClass>)",
@@ -260,7 +260,7 @@ const Rule kRules[] = {
        auto* form = static_cast<VeskReportSTDSelectionClass*>(r.others.at(0).get());
        return ReportTypeName(form->reportType()) + u' ' + ReportTypeName(form->formReportType());
      },
-     "rt_BracingFloorLayout rt_BracingFloorLayout", "refused"},
+     "rt_BracingFloorLayout rt_BracingFloorLayout", "rt_Wind rt_Wind"},
     {"module schedule views", 3052, "",
      R"(<VeskCompSystemDataClass><VeskScheduleViewDataClass ShowSpacing="-1"/></VeskCompSystemDataClass>)"
      R"(<DodeDizuSystemDataClass><VeskScheduleViewDataClass ShowFootingDepth="0"/></DodeDizuSystemDataClass>)",

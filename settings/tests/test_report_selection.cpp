@@ -477,16 +477,41 @@ TEST_F(ReportSelectionTest, ReadingMatchesNamesWithoutCaseAndCutsTexts) {
   EXPECT_FALSE(form->printBefore());
   EXPECT_TRUE(form->selected());
 
-  for (const char* bad : {"<VeskReportSelectItemClass ReportType=\"rt_Dazade\"/>",
-                          "<VeskReportSTDSelectionClass FormReportType=\"56\"/>",
-                          "<VeskReportSelectItemClass BlankPagesBefore=\"x\"/>"})
-    EXPECT_THROW(Parse(kHead + QLatin1String(bad)), EConvertError) << bad;
+  EXPECT_THROW(Parse(kHead + QLatin1String("<VeskReportSelectItemClass BlankPagesBefore=\"x\"/>")), EConvertError);
+}
+
+// A report kind this version does not know (an old name, a newer module's,
+// a number out of range) keeps the field's value; the rest of the node and
+// the file still read.
+TEST_F(ReportSelectionTest, UnknownReportKindKeepsTheDefault) {
+  const struct {
+    const char* value;
+  } cases[] = {{"rt_Dazade"}, {"rt_SomethingNewer"}, {"56"}, {"-1"}, {""}};
+  for (const auto& c : cases) {
+    const QString value = QString::fromLatin1(c.value);
+    auto item = Parse(kHead + QStringLiteral("<VeskReportSelectItemClass ReportType=\"%1\" BlankPagesAfter=\"3\">"
+                                             "<VeskReportSTDSelectionCollectionClass>"
+                                             "<VeskReportSTDSelectionClass ReportType=\"%1\" FormReportType=\"%1\" "
+                                             "ExtraForm=\"-1\"/>"
+                                             "</VeskReportSTDSelectionCollectionClass>"
+                                             "</VeskReportSelectItemClass>")
+                                  .arg(value));
+    auto& node = static_cast<VeskReportSelectItemClass&>(*item->topObject());
+    EXPECT_EQ(node.reportType(), VeskReportSelectItemClass(nullptr).reportType()) << c.value;
+    EXPECT_EQ(node.blankPagesAfter(), 3) << c.value;
+    ASSERT_EQ(node.STDSelection()->numberOfReportSTDSelections(), 1) << c.value;
+    const VeskReportSTDSelectionClass* form = node.STDSelection()->GetReportSTDSelection(1);
+    const VeskReportSTDSelectionClass fresh(nullptr);
+    EXPECT_EQ(form->reportType(), fresh.reportType()) << c.value;
+    EXPECT_EQ(form->formReportType(), fresh.formReportType()) << c.value;
+    EXPECT_TRUE(form->extraForm()) << c.value;
+  }
 }
 
 TEST_F(ReportSelectionTest, EveryReportKindNameReadsBack) {
   for (int i = 0; i < ReportTypeCount; ++i) {
     const auto type = ReportTypeSet(i);
-    EXPECT_EQ(XMLTextToReportType(ReportTypeName(type)), type) << i;
+    EXPECT_EQ(XMLTextToReportType(ReportTypeName(type), rt_None), type) << i;
   }
   EXPECT_EQ(ReportTypeName(rt_None), QStringLiteral("rt_None"));
   EXPECT_EQ(ReportTypeName(srt_TieDown), QStringLiteral("srt_TieDown"));

@@ -23,6 +23,11 @@ bool WriteBytes(const QString& fileName, const QByteArray& bytes) {
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+QString ReadUtf16(const QString& fileName) {
+  const QByteArray bytes = ReadBytes(fileName);
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
 class SystemDataCollectionTest : public ModuleSettingsTest {
  protected:
   void SetUp() override {
@@ -115,6 +120,45 @@ TEST_F(SystemDataCollectionTest, UnreadableFileIsKeptAsideAndDefaultsUsed) {
   LoadSystemDataCollection(folder, nullptr);
   EXPECT_EQ(ReadBytes(file("VeskSystemData.3sys.damaged")), QByteArray("first"));
   EXPECT_EQ(ReadBytes(file("VeskSystemData.3sys.damaged 1")), QByteArray("<a"));
+}
+
+// A newer program's settings file stays exactly as it is: not set aside, not
+// replaced by defaults; the caller learns why and stops.
+TEST_F(SystemDataCollectionTest, NewerFileIsLeftAloneAndTheCallerTold) {
+  VeskSystemDataCollectionClass c(nullptr);
+  c.FixUp();
+  c.currentSystemData()->setCompanyName(QStringLiteral("Newer Co"));
+  c.SaveCollection(folder, nullptr);
+  QString text = ReadUtf16(file("VeskSystemData.3sys"));
+  ASSERT_TRUE(text.contains(QStringLiteral("VersionNumber=\"3064\"")));
+  text.replace(QStringLiteral("VersionNumber=\"3064\""), QStringLiteral("VersionNumber=\"3065\""));
+  const QByteArray newer(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  ASSERT_TRUE(WriteBytes(file("VeskSystemData.3sys"), newer));
+
+  EXPECT_THROW(LoadSystemDataCollection(folder, nullptr), EWrongVersionNumberException);
+  EXPECT_EQ(ReadBytes(file("VeskSystemData.3sys")), newer);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("VeskSystemData.3sys")});
+  ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().records().first().Text.contains(QStringLiteral("newer version")));
+}
+
+// One report kind this version does not know does not make the whole
+// settings file damaged: the item keeps its default and the rest reads.
+TEST_F(SystemDataCollectionTest, UnknownReportKindDoesNotSetTheFileAside) {
+  VeskSystemDataCollectionClass c(nullptr);
+  c.FixUp();
+  c.currentSystemData()->setCompanyName(QStringLiteral("Report Co"));
+  c.SaveCollection(folder, nullptr);
+  QString text = ReadUtf16(file("VeskSystemData.3sys"));
+  ASSERT_TRUE(text.contains(QStringLiteral("\"rt_FootSchedule\"")));
+  text.replace(QStringLiteral("\"rt_FootSchedule\""), QStringLiteral("\"rt_Dazade\""));
+  ASSERT_TRUE(WriteBytes(file("VeskSystemData.3sys"),
+                         QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)));
+
+  auto read = LoadSystemDataCollection(folder, nullptr);
+  EXPECT_EQ(read->currentSystemData()->companyName(), QStringLiteral("Report Co"));
+  EXPECT_FALSE(QFile::exists(file("VeskSystemData.3sys.damaged")));
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
 }
 
 TEST_F(SystemDataCollectionTest, CurrentUserFollowsTheStoredIndex) {

@@ -53,11 +53,26 @@ TEST(PaintBoxToolBar, ZoomButtonsZoomWhileHeldAndLeaveZoomSelect) {
 
 TEST(PaintBoxToolBar, WithoutAPaintBoxButtonsDoNothing) {
   WidgetTestApp();
+  TVeskPaintBox other;  // a box the bar was never given
+  other.setWorldRect(TVeskRectF{0, 100, 100, 0});
   TFrameVeskPaintBoxToolBar bar;
+  int resets = 0;
+  bar.onResetMode = [&](TFrameVeskPaintBoxToolBar*) { ++resets; };
+
+  QTest::mouseClick(bar.btnSelect(), Qt::LeftButton);
+  EXPECT_TRUE(bar.btnSelect()->isChecked());
   QTest::mousePress(bar.btnZoomOut(), Qt::LeftButton);
+  EXPECT_FALSE(bar.btnSelect()->isChecked());  // leaving zoom-select needs no box
   QTest::mouseRelease(bar.btnZoomOut(), Qt::LeftButton);
+  bar.MoveLeft();
+  bar.StopMove();
   QTest::mouseClick(bar.btnRestore(), Qt::LeftButton);
-  SUCCEED();
+  EXPECT_EQ(resets, 1);  // the owner still hears of the restore
+
+  EXPECT_EQ(bar.paintBox(), nullptr);
+  EXPECT_EQ(other.zoomScale(), 1.0);
+  EXPECT_EQ(other.state(), _searchMode);
+  EXPECT_FALSE(other.zoomTimerEnabled());
 }
 
 class FakeView : public IVeskOpenGLToolBarView {

@@ -8,9 +8,12 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <cstddef>
 
 #include "VeskCommonDataModule.h"
 #include "VeskCoordinateSystem.h"
+#include "VeskFont.h"
+#include "VeskMaterialSystemData.h"
 #include "VeskMaths.h"
 #include "VeskMessages.h"
 #include "VeskOpenGLViewer.h"
@@ -52,6 +55,20 @@ class TestPrism : public VeskSelectableObjectClass {
     TVeskVolumeF vol;
     vol.Create(-h, h, h, h, -h, -h);
     return vol;
+  }
+};
+
+// The same box with universal beam faces, coloured as the settings say.
+class UBPrism : public TestPrism {
+ public:
+  using TestPrism::TestPrism;
+  bool UpdateFacePoints() override {
+    TestPrism::UpdateFacePoints();
+    for (int i = 1; i <= allFacesList().count(); ++i) allFacesList().GetItem(i)->setFaceMaterialType(fmt_UB);
+    return true;
+  }
+  TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override {
+    return VeskSelectableObjectClass::GetFaceColor(settings, face);
   }
 };
 
@@ -144,6 +161,63 @@ TEST_F(ViewerTest, ThePrismShowsInTheView) {
   EXPECT_GT(red, 10);
   EXPECT_GT(blue, 10);
   EXPECT_GT(teal, 10);
+}
+
+// Every drawing setting comes from the settings record, not the defaults.
+TEST(DrawSettingsFrom, TheSettingsRecordFillsEveryDrawingSetting) {
+  VeskSystemDataClass data(nullptr);
+  auto& d = data.systemData;
+  d.DrawSolid = false;
+  d.TransparencyIndex = 0.25;
+  d.SelectedColor = 0x123456;
+  d.PixelsPerInch = 1.5;
+  d.NodeSize = 9;
+  d.LabelSize = 11;
+  data.systemFont()->setName(QStringLiteral("DejaVu Serif"));
+  data.systemFont()->setSize(13);
+  auto& m = data.materialSystemData()->materialData;
+  m.TimberColor = 0x000101;
+  m.UBSteelColor = 0x000202;
+  m.UDOConcreteColor = 0x000303;
+  m.GlueGapColor = 0x000404;
+  const TVeskDrawSettings s = VeskDrawSettingsFrom(&data);
+  EXPECT_FALSE(s.DrawSolid);
+  EXPECT_DOUBLE_EQ(s.TransparencyIndex, 0.25);
+  EXPECT_EQ(s.SelectedColor, TColor(0x123456));
+  EXPECT_DOUBLE_EQ(s.PixelsPerInch, 1.5);
+  EXPECT_DOUBLE_EQ(s.NodeSize, 9);
+  EXPECT_DOUBLE_EQ(s.LabelSize, 11);
+  EXPECT_EQ(s.SystemFont.family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(s.SystemFont.pointSize(), 13);
+  EXPECT_EQ(s.Materials.TimberColor, TColor(0x000101));
+  EXPECT_EQ(s.Materials.UBSteelColor, TColor(0x000202));
+  EXPECT_EQ(s.Materials.UDOConcreteColor, TColor(0x000303));
+  EXPECT_EQ(s.Materials.GlueGapColor, TColor(0x000404));
+  // Each material colour is its own setting, none left at black.
+  const TVeskDrawSettings fresh = VeskDrawSettingsFrom(&data);
+  const auto* colours = reinterpret_cast<const TColor*>(&fresh.Materials);
+  for (size_t i = 0; i < sizeof(TVeskMaterialColors) / sizeof(TColor); ++i)
+    EXPECT_TRUE(colours[i] != 0 || i == offsetof(TVeskMaterialColors, RFSTimberColor) / sizeof(TColor) ||
+                i == offsetof(TVeskMaterialColors, THSteelColor) / sizeof(TColor))
+        << i;
+}
+
+// An object without a colour of its own draws its faces in their material's
+// colour from the settings.
+TEST_F(ViewerTest, MaterialFacesTakeTheirColourFromTheSettings) {
+  settings_->materialSystemData()->materialData.UBSteelColor = kPrismColour;
+  UBPrism beam(nullptr);
+  frame_->setDrawingObject(&beam);
+  frame_->DoOnShow();
+  frame_->show();
+  if (!QTest::qWaitForWindowExposed(frame_.get())) GTEST_SKIP() << "no window";
+  frame_->Refresh3DView(true);
+  QCoreApplication::processEvents();
+  if (!frame_->oglMain()->HasUsableContext()) GTEST_SKIP() << "no OpenGL 2.1 context";
+  const QImage picture = frame_->oglMain()->grabFramebuffer();
+  EXPECT_TRUE(IsPrismColour(Rgb(picture, 200, 150))) << std::hex << Rgb(picture, 200, 150);
+  EXPECT_GT(CountPrismPixels(picture), 2000);
+  frame_->setDrawingObject(nullptr);
 }
 
 TEST_F(ViewerTest, SavePictureWritesTheBevelArea) {
