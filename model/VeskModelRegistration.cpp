@@ -1,5 +1,6 @@
 #include "VeskModelRegistration.h"
 
+#include "VeskJobRegistration.h"
 #include "VeskMaterialsRegistration.h"
 
 void RegisterModelClasses() {
@@ -7,5 +8,6 @@ void RegisterModelClasses() {
   if (done) return;
   done = true;
   RegisterMaterialsClasses();
+  RegisterJobClasses();
   // The order fixes the class identifiers of snapshots for the run.
 }
