@@ -66,7 +66,8 @@ int VeskCommonModelCollectionClass::totalOfModelGroups() const {
 
 int VeskCommonModelCollectionClass::downLevel() const {
   int level = 1;
-  for (const auto& g : p_ModelGroupList) level = std::max(level, g->downLevel());
+  // A top-level group is level 1; each depth of sub-groups adds one.
+  for (const auto& g : p_ModelGroupList) level = std::max(level, 1 + g->downLevel());
   return level;
 }
 

@@ -211,6 +211,10 @@ TEST(CommonLibraryTest, EmptyLibrariesGetTheGroupGroup) {
   ASSERT_EQ(back->numberOfModelGroups(), 1);
   EXPECT_EQ(back->GetModelGroup(1)->name(), "Group");
 
+  EXPECT_EQ(back->downLevel(), 1);
+  back->GetModelGroup(1)->CreateAndAddMemberModelGroup();
+  EXPECT_EQ(back->downLevel(), 2);
+  EXPECT_EQ(back->totalOfModelGroups(), 2);
   back->GetModelGroup(1)->setName("Group1");
   back->CreateAndAddModelGroup()->setName("group2");
   EXPECT_EQ(back->GetNextModelGroupName("Group"), "Group3");
