@@ -1,25 +1,27 @@
 #include "VeskJobModules.h"
 
+#include "VeskCommonModel.h"
 #include "VeskModel.h"
 
-std::unique_ptr<VeskBaseModelClass> LoadEmptyModuleModel(VeskModelClass* jobModel, const QString& dataBaseFolder,
+std::unique_ptr<VeskCommonBaseModelClass> LoadEmptyModuleModel(VeskModelClass* jobModel, const QString& dataBaseFolder,
                                                          const QString& folder, VeskSystemDataClass* /*settings*/,
                                                          VeskProgressClass* /*progress*/, const QString& jobName) {
-  auto model = std::make_unique<VeskBaseModelClass>(jobModel);
+  auto model = std::make_unique<VeskCommonModelClass>(jobModel);
   model->SetDataPaths(dataBaseFolder, folder, jobName);
   return model;
 }
 
-std::unique_ptr<VeskBaseModelClass> CreateEmptyModuleModel(VeskModelClass* jobModel, VeskSystemDataClass* settings,
+std::unique_ptr<VeskCommonBaseModelClass> CreateEmptyModuleModel(VeskModelClass* jobModel, VeskSystemDataClass* settings,
                                                            VeskProgressClass* progress, const QString& jobName,
                                                            const QString& jobFolder, const QString& dataBaseFolder) {
-  return LoadEmptyModuleModel(jobModel, dataBaseFolder, jobFolder, settings, progress, jobName);
+  auto model = std::make_unique<VeskCommonModelClass>(jobModel);
+  model->CreateVeskModel(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
+  return model;
 }
 
-void FixUpModuleModelAfterLoading(VeskBaseModelClass* model, const QString& /*dataBaseFolder*/,
-                                  VeskProgressClass* /*progress*/, bool /*autoSave*/,
-                                  VeskSystemDataClass* /*settings*/) {
-  if (model) model->FixUp();
+void FixUpModuleModelAfterLoading(VeskCommonBaseModelClass* model, const QString& dataBaseFolder,
+                                  VeskProgressClass* progress, bool autoSave, VeskSystemDataClass* settings) {
+  if (model) model->FixUpAfterLoading(dataBaseFolder, progress, autoSave, settings);
 }
 
 const std::array<VeskJobModuleInfo, JobModuleCount>& JobModuleTable() {

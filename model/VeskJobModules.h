@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "VeskBaseModel.h"
+#include "VeskCommonBaseModel.h"
 
 class VeskModelClass;
 class VeskProgressClass;
@@ -28,12 +28,12 @@ constexpr int JobModuleCount = 8;
 // Loads the module's model of the job from Folder (the file of the job name
 // and the module's extension); always gives a model, an empty one without a
 // file. The model's data paths are set.
-using VeskModuleLoader = std::unique_ptr<VeskBaseModelClass> (*)(VeskModelClass* jobModel,
+using VeskModuleLoader = std::unique_ptr<VeskCommonBaseModelClass> (*)(VeskModelClass* jobModel,
                                                                  const QString& dataBaseFolder,
                                                                  const QString& folder, VeskSystemDataClass* settings,
                                                                  VeskProgressClass* progress, const QString& jobName);
 // The model of a new job.
-using VeskModuleCreator = std::unique_ptr<VeskBaseModelClass> (*)(VeskModelClass* jobModel,
+using VeskModuleCreator = std::unique_ptr<VeskCommonBaseModelClass> (*)(VeskModelClass* jobModel,
                                                                   VeskSystemDataClass* settings,
                                                                   VeskProgressClass* progress, const QString& jobName,
                                                                   const QString& jobFolder,
@@ -64,12 +64,12 @@ inline constexpr std::array<VeskJobModuleSet, JobModuleCount> JobModuleRestoreOr
     jm_Front, jm_Wind, jm_Load, jm_Comp, jm_Didudi, jm_Bracing, jm_Connect, jm_Foot};
 
 // The empty model of a module whose own loader does not exist yet.
-std::unique_ptr<VeskBaseModelClass> LoadEmptyModuleModel(VeskModelClass* jobModel, const QString& dataBaseFolder,
+std::unique_ptr<VeskCommonBaseModelClass> LoadEmptyModuleModel(VeskModelClass* jobModel, const QString& dataBaseFolder,
                                                          const QString& folder, VeskSystemDataClass* settings,
                                                          VeskProgressClass* progress, const QString& jobName);
-std::unique_ptr<VeskBaseModelClass> CreateEmptyModuleModel(VeskModelClass* jobModel, VeskSystemDataClass* settings,
+std::unique_ptr<VeskCommonBaseModelClass> CreateEmptyModuleModel(VeskModelClass* jobModel, VeskSystemDataClass* settings,
                                                            VeskProgressClass* progress, const QString& jobName,
                                                            const QString& jobFolder, const QString& dataBaseFolder);
 // The fix-up every module model gets after loading.
-void FixUpModuleModelAfterLoading(VeskBaseModelClass* model, const QString& dataBaseFolder,
+void FixUpModuleModelAfterLoading(VeskCommonBaseModelClass* model, const QString& dataBaseFolder,
                                   VeskProgressClass* progress, bool autoSave, VeskSystemDataClass* settings);

@@ -16,10 +16,6 @@ VESK_CLASS_IMPL(VeskModelClass, VeskBaseModelClass)
 
 namespace {
 
-const VeskClassInfo* RevisionClass() {
-  return VeskObjectClass::GetClassReferenceByName(QStringLiteral("VeskRevisionClass"));
-}
-
 bool IsClassNamed(const VeskObjectClass* object, const char* name) {
   return VeskObjectClass::IsA(object, VeskObjectClass::GetClassReferenceByName(QString::fromLatin1(name)));
 }
@@ -32,7 +28,7 @@ VeskModelClass::VeskModelClass(VeskObjectClass* parent) : VeskBaseModelClass(par
 
 VeskModelClass::~VeskModelClass() = default;
 
-void VeskModelClass::setModuleModel(VeskJobModuleSet module, std::unique_ptr<VeskBaseModelClass> model) {
+void VeskModelClass::setModuleModel(VeskJobModuleSet module, std::unique_ptr<VeskCommonBaseModelClass> model) {
   auto& slot = p_Modules[size_t(module)];
   if (model) model->setParent(this);
   if (p_CurrentModel && p_CurrentModel == slot.get()) p_CurrentModel = model.get();
@@ -46,47 +42,15 @@ void VeskModelClass::CreateLists() {
 
 // ---- revisions ----
 
-VeskObjectClass* VeskModelClass::CreateAndAddRevision() {
-  const VeskClassInfo* info = RevisionClass();
-  if (!info) return nullptr;
-  VeskObjectClass* revision = p_Revisions.Add(CreateInstance(*info, this));
+VeskRevisionClass* VeskModelClass::CreateAndAddRevision() {
+  VeskRevisionClass* revision = p_Revisions.Add(std::make_unique<VeskRevisionClass>(this));
   revision->setNumber(p_Revisions.count());
   SetModified();
   return revision;
 }
 
-void VeskModelClass::RemoveRevision(VeskObjectClass* revision) {
+void VeskModelClass::RemoveRevision(VeskRevisionClass* revision) {
   if (p_Revisions.Remove(revision)) SetModified();
-}
-
-VeskObjectClass* VeskModelClass::GetRevisionByName(const QString& name) const {
-  for (const auto& r : p_Revisions)
-    if (r->name() == name) return r.get();
-  return nullptr;
-}
-
-bool VeskModelClass::RevisionNameAlreadyExists(const QString& name, const VeskObjectClass* revision) const {
-  for (const auto& r : p_Revisions)
-    if (r.get() != revision && r->name().compare(name, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
-QString VeskModelClass::GetNextRevisionName(const QString& base) const {
-  for (int n = 1;; ++n) {
-    const QString candidate = base + QLatin1Char('_') + QString::number(n);
-    if (!RevisionNameAlreadyExists(candidate, nullptr)) return candidate;
-  }
-}
-
-void VeskModelClass::SortRevisions(int index) {
-  if (index == 0)
-    p_Revisions.Sort([](const VeskObjectClass* a, const VeskObjectClass* b) {
-      return CompareNaturalText(b->name(), a->name());
-    });
-  else if (index == 1)
-    p_Revisions.Sort([](const VeskObjectClass* a, const VeskObjectClass* b) {
-      return CompareNaturalText(a->name(), b->name());
-    });
 }
 
 void VeskModelClass::SaveItUndoRedoRevisions(VeskMemoryStream& stream) {
@@ -109,6 +73,50 @@ void VeskModelClass::LoadJobLibraries(const QString& dataBaseFolder, bool /*auto
   p_Libraries.Load(dataBaseFolder, p_ModelSystemData->materialCodeType());
 }
 
+// ---- passed on to the module models ----
+
+void VeskModelClass::ClearImages() {
+  for (const auto& m : p_Modules)
+    if (m) m->ClearImages();
+}
+
+void VeskModelClass::FixUpImages() {
+  for (const auto& m : p_Modules)
+    if (m) m->FixUpImages();
+}
+
+void VeskModelClass::FixUpMaterialData(VeskProgressClass* progress) {
+  for (const auto& m : p_Modules)
+    if (m) m->FixUpMaterialData(progress);
+}
+
+void VeskModelClass::ResetOpenGL() {
+  for (const auto& m : p_Modules)
+    if (m) m->ResetOpenGL();
+}
+
+void VeskModelClass::UpdateOnMaterialDataChanged(VeskProgressClass* progress) {
+  for (VeskJobModuleSet module : {jm_Comp, jm_Foot, jm_Connect})
+    if (VeskCommonBaseModelClass* m = moduleModel(module)) m->UpdateOnMaterialDataChanged(progress);
+}
+
+void VeskModelClass::LoadModelCollection(VeskObjectClass* parent, const QString& dataBaseFolder,
+                                         VeskProgressClass* progress, MaterialCodeTypeSet code) {
+  for (VeskJobModuleSet module : {jm_Didudi, jm_Comp, jm_Connect})
+    if (VeskCommonBaseModelClass* m = moduleModel(module)) m->LoadModelCollection(parent, dataBaseFolder, progress, code);
+}
+
+void VeskModelClass::UpdateCommonCollections(VeskObjectClass* parent, const QString& sourceDataBaseFolder,
+                                             VeskSystemDataClass* settings, VeskProgressClass* progress) {
+  LoadJobLibraries(sourceDataBaseFolder, true, settings, progress);
+  for (VeskJobModuleSet module : JobModuleSaveOrder)
+    if (VeskCommonBaseModelClass* m = moduleModel(module))
+      m->UpdateCommonCollections(this, sourceDataBaseFolder, settings, progress);
+  (void)parent;
+  RenumberComponents();
+  FixUp();
+}
+
 // ---- files ----
 
 void VeskModelClass::SaveToFile(const QString& fileName, VeskProgressClass* progress) {
@@ -117,9 +125,8 @@ void VeskModelClass::SaveToFile(const QString& fileName, VeskProgressClass* prog
 
 void VeskModelClass::SaveToFileAll(const QString& fileName, VeskProgressClass* progress) {
   for (VeskJobModuleSet module : JobModuleSaveOrder) {
-    VeskBaseModelClass* model = moduleModel(module);
-    if (model && model->modified())
-      model->SaveToFile(fileName + QString::fromLatin1(JobModuleInfo(module).extension), progress);
+    VeskCommonBaseModelClass* model = moduleModel(module);
+    if (model && model->modified()) model->SaveToFile(fileName, progress);
   }
 }
 
@@ -131,10 +138,10 @@ void VeskModelClass::RestoreModels(bool allModels, const QString& dataBaseFolder
     unpacked = ExtractJobArchive(backupFolder, jobName);
   for (VeskJobModuleSet module : JobModuleRestoreOrder) {
     const VeskJobModuleInfo& info = JobModuleInfo(module);
-    VeskBaseModelClass* old = moduleModel(module);
+    VeskCommonBaseModelClass* old = moduleModel(module);
     if (!allModels && (!old || old != p_CurrentModel)) continue;
     if (!QFileInfo(JobFilePath(backupFolder, jobName) + QString::fromLatin1(info.extension)).isFile()) continue;
-    std::unique_ptr<VeskBaseModelClass> model =
+    std::unique_ptr<VeskCommonBaseModelClass> model =
         info.loader(this, dataBaseFolder, backupFolder, settings, progress, jobName);
     FixUpModuleModelAfterLoading(model.get(), dataBaseFolder, progress, false, settings);
     model->SetModified();  // the next save writes it
@@ -186,8 +193,8 @@ void VeskModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   child->setParent(this);
   if (&child->ClassInfo() == &VeskModelSystemDataClass::StaticClassInfo()) {
     p_ModelSystemData.reset(static_cast<VeskModelSystemDataClass*>(child.release()));
-  } else if (VeskObjectClass::IsA(child.get(), RevisionClass())) {
-    p_Revisions.Add(std::move(child));
+  } else if (child->IsA(VeskRevisionClass::StaticClassInfo())) {
+    p_Revisions.Add(std::unique_ptr<VeskRevisionClass>(static_cast<VeskRevisionClass*>(child.release())));
   } else if (IsClassNamed(child.get(), "VeskReportSummaryClass")) {
     p_ReportSummary = std::move(child);
   }
@@ -213,8 +220,7 @@ void VeskModelClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskBaseModelClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<VeskModelClass*>(target);
   if (!t || t == this) return;
-  for (const auto& r : p_Revisions)
-    if (VeskObjectClass* copy = t->CreateAndAddRevision()) r->PastePropertiesTo(copy, true);
+  for (const auto& r : p_Revisions) r->PastePropertiesTo(t->CreateAndAddRevision(), true);
   p_ModelSystemData->PastePropertiesTo(t->p_ModelSystemData.get(), true);
   t->p_Libraries = p_Libraries;
   if (p_ReportSummary) t->p_ReportSummary = p_ReportSummary->Duplicate(t);
@@ -230,7 +236,7 @@ void VeskModelClass::SetToRedraw() {
 
 void VeskModelClass::SetSelectedState(bool state) {
   VeskBaseModelClass::SetSelectedState(state);
-  if (VeskBaseModelClass* bracing = bracingModel()) bracing->SetSelectedState(state);
+  if (VeskCommonBaseModelClass* bracing = bracingModel()) bracing->SetSelectedState(state);
 }
 
 // ---- loading ----

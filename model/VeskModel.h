@@ -9,8 +9,11 @@
 
 #include "VeskBaseModel.h"
 #include "VeskJobLibraries.h"
+#include "VeskJobModelServices.h"
 #include "VeskJobModules.h"
+#include "VeskModelInterfaces.h"
 #include "VeskModelSystemData.h"
+#include "VeskRevision.h"
 
 class VeskJobClass;
 class VeskProgressClass;
@@ -23,7 +26,7 @@ struct VeskModelSaveDataType {
 };
 #pragma pack(pop)
 
-class VeskModelClass : public VeskBaseModelClass {
+class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public IVeskJobModelServices {
   VESK_CLASS(VeskModelClass)
  public:
   explicit VeskModelClass(VeskObjectClass* parent);
@@ -37,32 +40,39 @@ class VeskModelClass : public VeskBaseModelClass {
   // The report summary, when its class is known to this program.
   VeskObjectClass* reportSummary() const { return p_ReportSummary.get(); }
 
-  VeskBaseModelClass* moduleModel(VeskJobModuleSet module) const { return p_Modules[size_t(module)].get(); }
-  void setModuleModel(VeskJobModuleSet module, std::unique_ptr<VeskBaseModelClass> model);
-  VeskBaseModelClass* frontModel() const { return moduleModel(jm_Front); }
-  VeskBaseModelClass* windModel() const { return moduleModel(jm_Wind); }
-  VeskBaseModelClass* loadModel() const { return moduleModel(jm_Load); }
-  VeskBaseModelClass* compModel() const { return moduleModel(jm_Comp); }
-  VeskBaseModelClass* bracingModel() const { return moduleModel(jm_Bracing); }
-  VeskBaseModelClass* didudiModel() const { return moduleModel(jm_Didudi); }
-  VeskBaseModelClass* connectModel() const { return moduleModel(jm_Connect); }
-  VeskBaseModelClass* footModel() const { return moduleModel(jm_Foot); }
+  VeskCommonBaseModelClass* moduleModel(VeskJobModuleSet module) const { return p_Modules[size_t(module)].get(); }
+  void setModuleModel(VeskJobModuleSet module, std::unique_ptr<VeskCommonBaseModelClass> model);
+  VeskCommonBaseModelClass* frontModel() const { return moduleModel(jm_Front); }
+  VeskCommonBaseModelClass* windModel() const { return moduleModel(jm_Wind); }
+  VeskCommonBaseModelClass* loadModel() const { return moduleModel(jm_Load); }
+  VeskCommonBaseModelClass* compModel() const { return moduleModel(jm_Comp); }
+  VeskCommonBaseModelClass* bracingModel() const { return moduleModel(jm_Bracing); }
+  VeskCommonBaseModelClass* didudiModel() const { return moduleModel(jm_Didudi); }
+  VeskCommonBaseModelClass* connectModel() const { return moduleModel(jm_Connect); }
+  VeskCommonBaseModelClass* footModel() const { return moduleModel(jm_Foot); }
   // The model of the module window that is open; not owned.
-  VeskBaseModelClass* currentModel() const { return p_CurrentModel; }
-  void setCurrentModel(VeskBaseModelClass* model) { p_CurrentModel = model; }
+  VeskCommonBaseModelClass* currentModel() const override { return p_CurrentModel; }
+  void setCurrentModel(VeskCommonBaseModelClass* model) { p_CurrentModel = model; }
 
-  QString currentUserName() const { return modelData.CurrentUserName.ToString(); }
+  QString currentUserName() const override { return modelData.CurrentUserName.ToString(); }
+  MaterialCodeTypeSet materialCodeType() const override { return p_ModelSystemData->materialCodeType(); }
+  double allowableStress() const override { return p_ModelSystemData->allowableStress(); }
+  // The material, bolt and weld libraries are not part of the program yet.
+  VeskObjectClass* materialCollection() const override { return nullptr; }
+  VeskObjectClass* boltCollection() const override { return nullptr; }
   void setCurrentUserName(const QString& v) { VeskStoreText(modelData.CurrentUserName, v); }
 
   // ---- revisions ----
-  VeskObjectClass* CreateAndAddRevision();
-  void RemoveRevision(VeskObjectClass* revision);
-  VeskObjectClass* GetRevision(int i) const { return p_Revisions.GetItem(i); }
+  VeskRevisionClass* CreateAndAddRevision();
+  void RemoveRevision(VeskRevisionClass* revision);
+  VeskRevisionClass* GetRevision(int i) const { return p_Revisions.GetItem(i); }
   int numberOfRevisions() const { return p_Revisions.count(); }
-  VeskObjectClass* GetRevisionByName(const QString& name) const;
-  bool RevisionNameAlreadyExists(const QString& name, const VeskObjectClass* revision) const;
-  QString GetNextRevisionName(const QString& base) const;
-  void SortRevisions(int index);
+  VeskRevisionClass* GetRevisionByName(const QString& name) const override { return p_Revisions.GetRevisionByName(name); }
+  bool RevisionNameAlreadyExists(const QString& name, const VeskRevisionClass* revision) const {
+    return p_Revisions.RevisionNameAlreadyExists(name, revision);
+  }
+  QString GetNextRevisionName(const QString& base) const { return p_Revisions.GetNextRevisionName(base); }
+  void SortRevisions(int index) { p_Revisions.SortRevisions(index); }
   void SaveItUndoRedoRevisions(VeskMemoryStream& stream);
   void RestoreItUndoRedoRevisions(VeskMemoryStream& stream);
 
@@ -70,10 +80,24 @@ class VeskModelClass : public VeskBaseModelClass {
   void LoadJobLibraries(const QString& dataBaseFolder, bool autoSave, VeskSystemDataClass* settings,
                         VeskProgressClass* progress);
 
+  // ---- passed on to the module models ----
+  void ClearImages();
+  void FixUpImages();
+  void FixUpMaterialData(VeskProgressClass* progress);
+  void ResetOpenGL();
+  // Beam/column, footing and connection only.
+  void UpdateOnMaterialDataChanged(VeskProgressClass* progress);
+  // The member-model libraries of the composite slab, beam/column and connection models.
+  void LoadModelCollection(VeskObjectClass* parent, const QString& dataBaseFolder, VeskProgressClass* progress,
+                           MaterialCodeTypeSet code);
+  // The libraries taken from another database folder into the settings' one.
+  void UpdateCommonCollections(VeskObjectClass* parent, const QString& sourceDataBaseFolder,
+                               VeskSystemDataClass* settings, VeskProgressClass* progress);
+
   // ---- files ----
   // Writes FileName + ".3MOD".
   void SaveToFile(const QString& fileName, VeskProgressClass* progress) override;
-  // Writes each modified module model as FileName + its extension.
+  // Writes each modified module model as FileName + the model's extension.
   void SaveToFileAll(const QString& fileName, VeskProgressClass* progress);
   // Reloads module files from a backup folder.
   void RestoreModels(bool allModels, const QString& dataBaseFolder, VeskSystemDataClass* settings,
@@ -97,9 +121,9 @@ class VeskModelClass : public VeskBaseModelClass {
  private:
   std::unique_ptr<VeskModelSystemDataClass> p_ModelSystemData;
   std::unique_ptr<VeskObjectClass> p_ReportSummary;
-  VeskObjectListClass p_Revisions;
-  std::array<std::unique_ptr<VeskBaseModelClass>, JobModuleCount> p_Modules;
-  VeskBaseModelClass* p_CurrentModel = nullptr;
+  VeskRevisionListClass p_Revisions;
+  std::array<std::unique_ptr<VeskCommonBaseModelClass>, JobModuleCount> p_Modules;
+  VeskCommonBaseModelClass* p_CurrentModel = nullptr;
   VeskJobLibrariesClass p_Libraries;
 };
 

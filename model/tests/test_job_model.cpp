@@ -1,6 +1,7 @@
 // The job model: opening a job folder, its file and settings, the module
 // files and their folders, and the translations of older files.
 #include "JobTestSupport.h"
+#include "VeskCommonModel.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskModel.h"
@@ -38,6 +39,14 @@ class VeskReportSummaryClass : public VeskObjectClass {
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override { groups.Add(std::move(child)); }
   VeskObjectListClass groups;
 };
+// A module model with a file of its own, as each built module has.
+class FootingStandInClass : public VeskCommonModelClass {
+  VESK_CLASS(FootingStandInClass)
+ public:
+  using VeskCommonModelClass::VeskCommonModelClass;
+  QString dataExtensionXML() const override { return QStringLiteral(".3FOT"); }
+};
+VESK_CLASS_IMPL(FootingStandInClass, VeskCommonModelClass)
 VESK_CLASS_IMPL(VeskReportSummaryGroupClass, VeskObjectClass)
 VESK_CLASS_IMPL(VeskReportSummaryClass, VeskObjectClass)
 
@@ -68,7 +77,7 @@ TEST_F(JobModelTest, AFolderWithOnlyTheJobFileOpensWithEmptyModels) {
   auto model = Open();
   for (const VeskJobModuleInfo& info : JobModuleTable()) {
     SCOPED_TRACE(info.propertyName);
-    VeskBaseModelClass* module = model->moduleModel(info.module);
+    VeskCommonBaseModelClass* module = model->moduleModel(info.module);
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->parent(), model.get());
     EXPECT_EQ(module->dataPath(), jobFolder);
@@ -183,8 +192,10 @@ TEST_F(JobModelTest, SettingsFollowTheirRules) {
 
 TEST_F(JobModelTest, OnlyModifiedModuleModelsAreSaved) {
   auto model = Open();
+  model->setModuleModel(jm_Foot, std::make_unique<FootingStandInClass>(model.get()));
   model->SaveToFileAll(jobFolder + QStringLiteral("Job"), nullptr);
   EXPECT_EQ(Names(jobFolder), (QStringList{QStringLiteral("Job.3MOD"), QStringLiteral("Job.3VJB")}));
+  model->windModel()->setName(QStringLiteral("Wind"));  // no module of its own yet: no file
   model->footModel()->setName(QStringLiteral("Footings"));
   ASSERT_TRUE(model->footModel()->modified());
   model->SaveToFileAll(jobFolder + QStringLiteral("Job"), nullptr);
@@ -217,8 +228,8 @@ TEST_F(JobModelTest, RestoringFromABackupReplacesTheCurrentModelOnly) {
   ASSERT_TRUE(PackJobArchive(backup, QStringLiteral("Job"), false, true));
   ASSERT_EQ(Names(backup), QStringList{QStringLiteral("Job.zip")});
 
-  VeskBaseModelClass* oldComp = model->compModel();
-  VeskBaseModelClass* oldWind = model->windModel();
+  VeskCommonBaseModelClass* oldComp = model->compModel();
+  VeskCommonBaseModelClass* oldWind = model->windModel();
   model->setCurrentModel(oldComp);
   model->RestoreModels(false, dataBase, settings.get(), nullptr, QStringLiteral("Job"), backup);
   EXPECT_NE(model->compModel(), oldComp);
@@ -246,4 +257,35 @@ TEST_F(JobModelTest, NewJobModelTakesTheSettingsDefaults) {
   // A snapshot carries the settings.
   auto copy = model->Duplicate(nullptr);
   EXPECT_EQ(static_cast<VeskModelClass*>(copy.get())->modelSystemData()->materialCodeType(), mct_NewZealand);
+}
+
+TEST_F(JobModelTest, RevisionsLiveInTheJobModelFile) {
+  auto model = Open();
+  VeskRevisionClass* r1 = model->CreateAndAddRevision();
+  EXPECT_EQ(r1->number(), 1);
+  EXPECT_TRUE(model->modified());
+  r1->setName(model->GetNextRevisionName(QStringLiteral("R")));
+  model->CreateAndAddRevision()->setName(QStringLiteral("r_2"));
+  EXPECT_EQ(r1->name(), QStringLiteral("R_1"));
+  EXPECT_EQ(model->GetNextRevisionName(QStringLiteral("R")), QStringLiteral("R_3"));
+  EXPECT_EQ(model->GetRevisionByName(QStringLiteral("R_2")), nullptr);
+  EXPECT_EQ(static_cast<IVeskJobModelServices*>(model.get())->GetRevisionByName(QStringLiteral("R_1")), r1);
+  r1->setDescription(QStringLiteral("first#13#10second"));
+
+  // Undo of the revision editors: the list as it was.
+  VeskMemoryStream stream;
+  model->SaveItUndoRedoRevisions(stream);
+  model->RemoveRevision(r1);
+  EXPECT_EQ(model->numberOfRevisions(), 1);
+  model->RestoreItUndoRedoRevisions(stream);
+  ASSERT_EQ(model->numberOfRevisions(), 2);
+  EXPECT_EQ(model->GetRevision(1)->name(), QStringLiteral("R_1"));
+
+  model->SaveToFile(jobFolder + QStringLiteral("Job"), nullptr);
+  auto again = Open();
+  ASSERT_EQ(again->numberOfRevisions(), 2);
+  EXPECT_EQ(again->GetRevision(1)->GetDecodedDescription(), QStringLiteral("first\r\nsecond"));
+  EXPECT_EQ(again->GetRevision(2)->name(), QStringLiteral("r_2"));
+  auto copy = again->Duplicate(nullptr);
+  EXPECT_EQ(static_cast<VeskModelClass*>(copy.get())->numberOfRevisions(), 2);
 }

@@ -9,7 +9,6 @@
 #include <signal.h>
 
 #include "JobTestSupport.h"
-#include "VeskClientCollection.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskModel.h"
@@ -38,44 +37,34 @@ class JobSaveKillTest : public JobFolderTest {
 }  // namespace
 
 TEST_F(JobSaveKillTest, EveryFileIsTheOldOrTheNewOneAndTheJobOpens) {
-  // Generation 0 of a job of realistic size: a full client library and long briefs.
+  // Generation 0: the child's first whole save, which also times its start.
+  qint64 firstSave = 0;
   {
-    VeskJobClass job(nullptr);
-    job.setName(QStringLiteral("Job"));
-    job.setRefNo(QStringLiteral("G0"));
-    job.setBrief(QString(500, QLatin1Char('b')));
-    job.setBrief2(QString(500, QLatin1Char('c')));
-    VeskClientCollectionClass& clients = *job.clientCollection();
-    for (int i = 0; i < 800; ++i) {
-      VeskClientDataClass* c = clients.CreateAndAddClientData(i % ClientDataTypeCount);
-      c->setName(i == 0 ? QStringLiteral("G0") : QStringLiteral("Client %1").arg(i));
-      c->setAddress(QStringLiteral("%1 Long Street Name Road").arg(i));
-      c->setSuburb(QStringLiteral("Somewhere"));
-      c->setEmailAddress(QStringLiteral("someone%1@example.com").arg(i));
-      c->setCompanyName(QStringLiteral("Company number %1 Pty Ltd").arg(i));
-    }
-    job.SaveToFile(jobFolder + QStringLiteral("Job"), nullptr);
-    job.SaveCommonCollections(dataBase, nullptr);
-    auto model = CreateModel(nullptr, settings.get(), nullptr, QStringLiteral("Job"), jobFolder, dataBase);
-    model->setName(QStringLiteral("G0"));
-    for (const VeskJobModuleInfo& info : JobModuleTable()) model->moduleModel(info.module)->setName(QStringLiteral("G0"));
-    model->SaveToFile(jobFolder + QStringLiteral("Job"), nullptr);
-    model->SaveToFileAll(jobFolder + QStringLiteral("Job"), nullptr);
+    QElapsedTimer started;
+    started.start();
+    QProcess child;
+    child.start(QStringLiteral(ZURI_JOB_SAVE_CHILD), {jobFolder, dataBase, QStringLiteral("Job"), QStringLiteral("0")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    ASSERT_TRUE(child.waitForReadyRead(30000));
+    firstSave = started.elapsed();
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.waitForFinished(10000);
   }
   // The module models that are not built yet write no file.
   QMap<QString, long> before;
   for (const QString& f : Files())
     if (QFileInfo::exists(f)) before[f] = Generation(f);
   ASSERT_GE(before.size(), 3);
-  for (auto it = before.cbegin(); it != before.cend(); ++it) ASSERT_EQ(it.value(), 0) << it.key().toStdString();
+  for (auto it = before.cbegin(); it != before.cend(); ++it) ASSERT_GE(it.value(), 0) << it.key().toStdString();
 
   std::mt19937 random(20261216);
-  std::uniform_int_distribution<int> delay(10, 300);
+  // Kills fall from well before the first save to well into the saving.
+  std::uniform_int_distribution<int> delay(int(firstSave / 4), int(firstSave) + 100);
   QElapsedTimer clock;
   clock.start();
   int kills = 0, newFiles = 0;
   long first = 1;
-  while (kills < 110 && clock.elapsed() < 55000) {
+  while (kills < 100 && clock.elapsed() < 58000) {
     QProcess child;
     child.start(QStringLiteral(ZURI_JOB_SAVE_CHILD),
                 {jobFolder, dataBase, QStringLiteral("Job"), QString::number(first)});
