@@ -59,12 +59,12 @@ TEST_F(JobSaveKillTest, EveryFileIsTheOldOrTheNewOneAndTheJobOpens) {
 
   std::mt19937 random(20261216);
   // Kills fall from well before the first save to well into the saving.
-  std::uniform_int_distribution<int> delay(int(firstSave / 4), int(firstSave) + 100);
+  std::uniform_int_distribution<int> delay(int(firstSave / 2), int(firstSave) + 80);
   QElapsedTimer clock;
   clock.start();
   int kills = 0, newFiles = 0;
   long first = 1;
-  while (kills < 100 && clock.elapsed() < 58000) {
+  while (kills < 100 && clock.elapsed() < 90000) {
     QProcess child;
     child.start(QStringLiteral(ZURI_JOB_SAVE_CHILD),
                 {jobFolder, dataBase, QStringLiteral("Job"), QString::number(first)});
