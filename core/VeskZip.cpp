@@ -361,3 +361,93 @@ bool ExtractFromZip(const QString& folder, const QString& name, const QString& s
   }
   return true;
 }
+
+bool WriteZipArchive(const QString& zipFile, const QString& baseFolder, const QStringList& files, QString* reason) {
+  auto fail = [&](const QString& text) {
+    if (reason) *reason = text;
+    return false;
+  };
+  const QDir base(baseFolder);
+  int code = 0;
+  const QByteArray native = QFile::encodeName(zipFile);
+  zip_t* za = zip_open(native.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  if (!za) return fail(ZipErrorText(code));
+  for (const QString& file : files) {
+    const QString entryName = base.relativeFilePath(QFileInfo(file).absoluteFilePath());
+    if (entryName.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(entryName)) {
+      zip_discard(za);
+      return fail(QStringLiteral("\"%1\" is not inside \"%2\".").arg(file, baseFolder));
+    }
+    const QByteArray path = QFile::encodeName(file);
+    zip_source_t* source = zip_source_file(za, path.constData(), 0, 0);
+    if (!source) {
+      const QString why = ArchiveErrorText(za);
+      zip_discard(za);
+      return fail(QStringLiteral("\"%1\" cannot be read: %2").arg(file, why));
+    }
+    const QByteArray name = entryName.toUtf8();
+    const zip_int64_t index = zip_file_add(za, name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+      zip_source_free(source);
+      const QString why = ArchiveErrorText(za);
+      zip_discard(za);
+      return fail(why);
+    }
+  }
+  if (zip_close(za) != 0) {
+    const QString why = ArchiveErrorText(za);
+    zip_discard(za);
+    return fail(why);
+  }
+  return true;
+}
+
+bool TestZipArchive(const QString& zipFile, QString* reason) {
+  auto fail = [&](const QString& text) {
+    if (reason) *reason = text;
+    return false;
+  };
+  int code = 0;
+  const QByteArray native = QFile::encodeName(zipFile);
+  std::unique_ptr<zip_t, ZipCloser> za(zip_open(native.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+  if (!za) return fail(ZipErrorText(code));
+  const zip_int64_t count = zip_get_num_entries(za.get(), 0);
+  if (count < 0) return fail(ArchiveErrorText(za.get()));
+  QByteArray buffer(256 * 1024, Qt::Uninitialized);
+  for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za.get(), i, 0, &st) != 0) return fail(ArchiveErrorText(za.get()));
+    std::unique_ptr<zip_file_t, ZipFileCloser> zf(zip_fopen_index(za.get(), i, 0));
+    if (!zf) return fail(ArchiveErrorText(za.get()));
+    zip_uint64_t total = 0;
+    for (;;) {
+      const zip_int64_t got = zip_fread(zf.get(), buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
+      if (got < 0)
+        return fail(QStringLiteral("Entry \"%1\" is corrupt: %2")
+                        .arg(QString::fromUtf8(st.name), QString::fromUtf8(zip_file_strerror(zf.get()))));
+      if (got == 0) break;
+      total += static_cast<zip_uint64_t>(got);
+    }
+    if ((st.valid & ZIP_STAT_SIZE) && total != st.size)
+      return fail(QStringLiteral("Entry \"%1\" has the wrong size.").arg(QString::fromUtf8(st.name)));
+  }
+  return true;
+}
+
+QStringList ListZipArchive(const QString& zipFile, QString* reason) {
+  QStringList names;
+  int code = 0;
+  const QByteArray native = QFile::encodeName(zipFile);
+  std::unique_ptr<zip_t, ZipCloser> za(zip_open(native.constData(), ZIP_RDONLY, &code));
+  if (!za) {
+    if (reason) *reason = ZipErrorText(code);
+    return names;
+  }
+  const zip_int64_t count = zip_get_num_entries(za.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+    if (name) names.append(QString::fromUtf8(name));
+  }
+  return names;
+}

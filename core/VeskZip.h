@@ -52,3 +52,18 @@ bool ExtractZipArchive(const QString& zipFile, const QString& baseFolder, const 
 // Windows-style mask match of an entry name, ignoring case: "*" any run of
 // characters, "?" one character; "*.*" and "*" match every name.
 bool ZipMaskMatches(const QString& mask, const QString& entryName);
+
+// Writes a new archive ZipFile (replacing one that exists) holding Files,
+// each stored under its path relative to BaseFolder with "/" separators.
+// libzip writes the archive to a temporary file and renames it into place,
+// so a failure keeps any previous archive. False with Reason set on failure.
+bool WriteZipArchive(const QString& zipFile, const QString& baseFolder, const QStringList& files,
+                     QString* reason = nullptr);
+
+// Reads every entry of the archive to its end, which checks each entry's
+// checksum and size. False with Reason set when the archive is damaged.
+bool TestZipArchive(const QString& zipFile, QString* reason = nullptr);
+
+// The entry names of the archive, in archive order; empty with Reason set
+// when the archive cannot be read.
+QStringList ListZipArchive(const QString& zipFile, QString* reason = nullptr);

@@ -296,3 +296,47 @@ TEST_F(ZipTest, ExtractZipArchiveReportsWithoutMessages) {
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
 }
+
+TEST_F(ZipTest, WrittenArchiveListsTestsAndExtractsItsFiles) {
+  ASSERT_TRUE(QDir().mkpath(job + QStringLiteral("sub")));
+  ASSERT_TRUE(WriteText(job + QStringLiteral("Job.3MOD"), QByteArray(20000, 'm')));
+  ASSERT_TRUE(WriteText(job + QStringLiteral("sub/Job.3NBM"), "beam"));
+  const QString zip = job + QStringLiteral("Job.zip");
+  QString reason;
+  ASSERT_TRUE(WriteZipArchive(zip, job, {job + QStringLiteral("Job.3MOD"), job + QStringLiteral("sub/Job.3NBM")},
+                              &reason))
+      << reason.toStdString();
+  EXPECT_EQ(ListZipArchive(zip), (QStringList{QStringLiteral("Job.3MOD"), QStringLiteral("sub/Job.3NBM")}));
+  EXPECT_TRUE(TestZipArchive(zip, &reason)) << reason.toStdString();
+  QFile::remove(job + QStringLiteral("sub/Job.3NBM"));
+  EXPECT_TRUE(ExtractZipArchive(zip, job, QStringLiteral("*.*")));
+  EXPECT_EQ(ReadText(job + QStringLiteral("sub/Job.3NBM")), QByteArray("beam"));
+}
+
+TEST_F(ZipTest, WritingRefusesFilesOutsideTheBaseAndKeepsTheOldArchive) {
+  const QString zip = job + QStringLiteral("Job.zip");
+  ASSERT_TRUE(WriteText(job + QStringLiteral("a"), "a"));
+  ASSERT_TRUE(WriteZipArchive(zip, job, {job + QStringLiteral("a")}));
+  ASSERT_TRUE(WriteText(outside + QStringLiteral("/b"), "b"));
+  QString reason;
+  EXPECT_FALSE(WriteZipArchive(zip, job, {outside + QStringLiteral("/b")}, &reason));
+  EXPECT_FALSE(WriteZipArchive(zip, job, {job + QStringLiteral("missing")}, &reason));
+  EXPECT_EQ(ListZipArchive(zip), QStringList{QStringLiteral("a")});
+}
+
+TEST_F(ZipTest, TestingFindsADamagedEntry) {
+  ZipItem it = Item("Job.3NBM", QByteArray("PAYLOAD-") + QByteArray(5000, 'p'));
+  it.store = true;
+  const QString zip = job + QStringLiteral("Job.zip");
+  ASSERT_TRUE(WriteZip(zip, {it}));
+  EXPECT_TRUE(TestZipArchive(zip));
+  QByteArray bytes = ReadText(zip);
+  bytes[bytes.indexOf("PAYLOAD-") + 100] = 'X';
+  ASSERT_TRUE(WriteText(zip, bytes));
+  QString reason;
+  EXPECT_FALSE(TestZipArchive(zip, &reason));
+  EXPECT_FALSE(reason.isEmpty());
+  ASSERT_TRUE(WriteText(zip, "no archive"));
+  EXPECT_FALSE(TestZipArchive(zip));
+  EXPECT_TRUE(ListZipArchive(zip).isEmpty());
+}

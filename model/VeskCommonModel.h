@@ -1,0 +1,72 @@
+#pragma once
+// The class every module model derives from directly: the common base model
+// with the module's own front pages, the report type they print under, and
+// the hooks of the bolt and weld libraries.
+#include "VeskCommonBaseModel.h"
+
+// What a module model needs of its front pages; the front-page library
+// implements it on its page collection (registered as
+// "ZuviVeduvPageCollectionClass").
+class IVeskPage {
+ public:
+  virtual ~IVeskPage() = default;
+  virtual void setReportType(ReportTypeSet value) = 0;
+  virtual void ClearImages() = 0;
+  virtual void FixUpImages() = 0;
+};
+
+class IVeskPageCollection {
+ public:
+  virtual ~IVeskPageCollection() = default;
+  virtual int numberOfPages() const = 0;
+  virtual IVeskPage* GetPage(int i) const = 0;  // 1-based
+};
+
+#pragma pack(push, 4)
+struct VeskCommonModelSaveDataType {
+  std::int32_t recordSize = 0;
+};
+#pragma pack(pop)
+
+class VeskCommonModelClass : public VeskCommonBaseModelClass {
+  VESK_CLASS(VeskCommonModelClass)
+ public:
+  explicit VeskCommonModelClass(VeskObjectClass* parent);
+  ~VeskCommonModelClass() override;
+
+  virtual ReportTypeSet GetReportType() const { return rt_None; }
+  virtual void StoreSaveBoltData() {}
+  virtual void StoreSaveWeldData() {}
+  virtual void FixUpBoltData() {}
+  virtual void FixUpWeldData() {}
+
+  // The module's front pages; none while the front-page library is not
+  // part of the program.
+  VeskObjectClass* pageCollection() const { return p_PageCollection.get(); }
+  VeskObjectClass* boltCollection() const;
+  void UpdateOnBoltDataChanged();
+  void UpdateOnWeldDataChanged();
+  void ClearImages() override;
+  void FixUpImages() override;
+
+  // The page collection's own undo preparation; the base model's
+  // DoBeforeUndoRedo and DoAfterRestoreItUndoRedo stay as they are.
+  void DoBeforeUndoRedoPages();
+  void DoAfterRestoreItUndoRedoPages() {}
+
+  void CreateLists() override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RenumberComponents() override;
+  void FixUp() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+
+  VeskCommonModelSaveDataType commonModelData;
+
+ private:
+  IVeskPageCollection* pages() const { return dynamic_cast<IVeskPageCollection*>(p_PageCollection.get()); }
+  std::unique_ptr<VeskObjectClass> p_PageCollection;
+};

@@ -1,0 +1,14 @@
+#include "VeskJobLibraries.h"
+
+QStringList VeskJobLibrariesClass::MaterialFileNames(MaterialCodeTypeSet code) {
+  const QString nz = code == mct_NewZealand ? QStringLiteral("NZ") : QString();
+  return {QStringLiteral("VeskTimberMaterial") + nz + QStringLiteral(".3dta"),
+          QStringLiteral("VeskSteelMaterial") + nz + QStringLiteral(".3dta"),
+          QStringLiteral("VeskConcreteMaterial") + nz + QStringLiteral(".3dta")};
+}
+
+void VeskJobLibrariesClass::Load(const QString& dataBaseFolder, MaterialCodeTypeSet code) {
+  p_DataBaseFolder = dataBaseFolder;
+  p_MaterialCode = code;
+  p_Loaded = true;
+}

@@ -1,0 +1,311 @@
+#include "VeskModel.h"
+
+#include <QFileInfo>
+
+#include "VeskFileUtils.h"
+#include "VeskJob.h"
+#include "VeskJobFiles.h"
+#include "VeskMessages.h"
+#include "VeskProgress.h"
+#include "VeskReadModel.h"
+#include "VeskSystemData.h"
+#include "VeskTextUtils.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskModelClass, VeskBaseModelClass)
+
+namespace {
+
+bool IsClassNamed(const VeskObjectClass* object, const char* name) {
+  return VeskObjectClass::IsA(object, VeskObjectClass::GetClassReferenceByName(QString::fromLatin1(name)));
+}
+
+}  // namespace
+
+VeskModelClass::VeskModelClass(VeskObjectClass* parent) : VeskBaseModelClass(parent) {
+  p_ModelSystemData = std::make_unique<VeskModelSystemDataClass>(this);
+}
+
+VeskModelClass::~VeskModelClass() = default;
+
+void VeskModelClass::setModuleModel(VeskJobModuleSet module, std::unique_ptr<VeskCommonBaseModelClass> model) {
+  auto& slot = p_Modules[size_t(module)];
+  if (model) model->setParent(this);
+  if (p_CurrentModel && p_CurrentModel == slot.get()) p_CurrentModel = model.get();
+  slot = std::move(model);
+}
+
+void VeskModelClass::CreateLists() {
+  VeskBaseModelClass::CreateLists();
+  p_Revisions.Clear();
+}
+
+// ---- revisions ----
+
+VeskRevisionClass* VeskModelClass::CreateAndAddRevision() {
+  VeskRevisionClass* revision = p_Revisions.Add(std::make_unique<VeskRevisionClass>(this));
+  revision->setNumber(p_Revisions.count());
+  SetModified();
+  return revision;
+}
+
+void VeskModelClass::RemoveRevision(VeskRevisionClass* revision) {
+  if (p_Revisions.Remove(revision)) SetModified();
+}
+
+void VeskModelClass::SaveItUndoRedoRevisions(VeskMemoryStream& stream) {
+  RenumberComponents();
+  for (const auto& r : p_Revisions) r->SaveIt(stream);
+  stream.WriteInt32(0);
+}
+
+void VeskModelClass::RestoreItUndoRedoRevisions(VeskMemoryStream& stream) {
+  p_Revisions.Clear();
+  RestoreItUndoRedoItems(stream);
+  RenumberComponents();
+  FixUp();
+}
+
+// ---- libraries ----
+
+void VeskModelClass::LoadJobLibraries(const QString& dataBaseFolder, bool /*autoSave*/,
+                                      VeskSystemDataClass* /*settings*/, VeskProgressClass* /*progress*/) {
+  p_Libraries.Load(dataBaseFolder, p_ModelSystemData->materialCodeType());
+}
+
+// ---- passed on to the module models ----
+
+void VeskModelClass::ClearImages() {
+  for (const auto& m : p_Modules)
+    if (m) m->ClearImages();
+}
+
+void VeskModelClass::FixUpImages() {
+  for (const auto& m : p_Modules)
+    if (m) m->FixUpImages();
+}
+
+void VeskModelClass::FixUpMaterialData(VeskProgressClass* progress) {
+  for (const auto& m : p_Modules)
+    if (m) m->FixUpMaterialData(progress);
+}
+
+void VeskModelClass::ResetOpenGL() {
+  for (const auto& m : p_Modules)
+    if (m) m->ResetOpenGL();
+}
+
+void VeskModelClass::UpdateOnMaterialDataChanged(VeskProgressClass* progress) {
+  for (VeskJobModuleSet module : {jm_Comp, jm_Foot, jm_Connect})
+    if (VeskCommonBaseModelClass* m = moduleModel(module)) m->UpdateOnMaterialDataChanged(progress);
+}
+
+void VeskModelClass::LoadModelCollection(VeskObjectClass* parent, const QString& dataBaseFolder,
+                                         VeskProgressClass* progress, MaterialCodeTypeSet code) {
+  for (VeskJobModuleSet module : {jm_Didudi, jm_Comp, jm_Connect})
+    if (VeskCommonBaseModelClass* m = moduleModel(module)) m->LoadModelCollection(parent, dataBaseFolder, progress, code);
+}
+
+void VeskModelClass::UpdateCommonCollections(VeskObjectClass* parent, const QString& sourceDataBaseFolder,
+                                             VeskSystemDataClass* settings, VeskProgressClass* progress) {
+  LoadJobLibraries(sourceDataBaseFolder, true, settings, progress);
+  for (VeskJobModuleSet module : JobModuleSaveOrder)
+    if (VeskCommonBaseModelClass* m = moduleModel(module))
+      m->UpdateCommonCollections(this, sourceDataBaseFolder, settings, progress);
+  (void)parent;
+  RenumberComponents();
+  FixUp();
+}
+
+// ---- files ----
+
+void VeskModelClass::SaveToFile(const QString& fileName, VeskProgressClass* progress) {
+  VeskBaseModelClass::SaveToFile(fileName + Extension(), progress);
+}
+
+void VeskModelClass::SaveToFileAll(const QString& fileName, VeskProgressClass* progress) {
+  for (VeskJobModuleSet module : JobModuleSaveOrder) {
+    VeskCommonBaseModelClass* model = moduleModel(module);
+    if (model && model->modified()) model->SaveToFile(fileName, progress);
+  }
+}
+
+void VeskModelClass::RestoreModels(bool allModels, const QString& dataBaseFolder, VeskSystemDataClass* settings,
+                                   VeskProgressClass* progress, const QString& jobName, const QString& backupFolder) {
+  bool unpacked = false;
+  if (backupFolder.contains(QStringLiteral("(backup"), Qt::CaseInsensitive) &&
+      QFileInfo(JobFilePath(backupFolder, jobName) + QStringLiteral(".zip")).isFile())
+    unpacked = ExtractJobArchive(backupFolder, jobName);
+  for (VeskJobModuleSet module : JobModuleRestoreOrder) {
+    const VeskJobModuleInfo& info = JobModuleInfo(module);
+    VeskCommonBaseModelClass* old = moduleModel(module);
+    if (!allModels && (!old || old != p_CurrentModel)) continue;
+    if (!QFileInfo(JobFilePath(backupFolder, jobName) + QString::fromLatin1(info.extension)).isFile()) continue;
+    std::unique_ptr<VeskCommonBaseModelClass> model =
+        info.loader(this, dataBaseFolder, backupFolder, settings, progress, jobName);
+    FixUpModuleModelAfterLoading(model.get(), dataBaseFolder, progress, false, settings);
+    model->SetModified();  // the next save writes it
+    setModuleModel(module, std::move(model));
+    if (module == jm_Comp) {
+      // The load module's loads go into the beam/column members again.
+      if (const auto after = JobModuleInfo(jm_Comp).afterLoading) after(this, settings);
+    }
+  }
+  if (unpacked) PackJobArchive(backupFolder, jobName, false, true);
+}
+
+void VeskModelClass::SaveItObjects(VeskMemoryStream& stream) {
+  for (const auto& r : p_Revisions) r->SaveIt(stream);
+  p_ModelSystemData->SaveIt(stream);
+  if (p_ReportSummary) p_ReportSummary->SaveIt(stream);
+  VeskBaseModelClass::SaveItObjects(stream);
+}
+
+void VeskModelClass::SaveIt(VeskMemoryStream& stream) {
+  VeskBaseModelClass::SaveIt(stream);
+  WriteSaveRecord(stream, modelData);
+}
+
+void VeskModelClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskBaseModelClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, modelData, "VeskModelClass");
+}
+
+void VeskModelClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskBaseModelClass::SaveXMLAttributes(attributes);
+  attributes.AddInteger(QStringLiteral("VersionNumber"), ModelVersionTable::Newest);
+}
+
+void VeskModelClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  p_ModelSystemData->SaveToXML(writer);
+  StartProgress(progress, QStringLiteral("Saving revisions data"), 0, p_Revisions.count());
+  int position = 0;
+  for (const auto& r : p_Revisions) {
+    r->SaveToXML(writer);
+    SetProgressPosition(progress, ++position);
+  }
+  if (p_ReportSummary) p_ReportSummary->SaveToXML(writer);
+  VeskBaseModelClass::SaveXMLObjects(writer, progress);
+}
+
+void VeskModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (!child) return;
+  child->setParent(this);
+  if (&child->ClassInfo() == &VeskModelSystemDataClass::StaticClassInfo()) {
+    p_ModelSystemData.reset(static_cast<VeskModelSystemDataClass*>(child.release()));
+  } else if (child->IsA(VeskRevisionClass::StaticClassInfo())) {
+    p_Revisions.Add(std::unique_ptr<VeskRevisionClass>(static_cast<VeskRevisionClass*>(child.release())));
+  } else if (IsClassNamed(child.get(), "VeskReportSummaryClass")) {
+    p_ReportSummary = std::move(child);
+  }
+  // The libraries of a snapshot or file are dropped: loading takes them from
+  // the database folder.
+}
+
+void VeskModelClass::RenumberComponents() {
+  int n = 0;
+  for (const auto& r : p_Revisions) r->setNumber(++n);
+  p_ModelSystemData->RenumberComponents();
+  if (p_ReportSummary) p_ReportSummary->RenumberComponents();
+}
+
+void VeskModelClass::FixUp() {
+  VeskBaseModelClass::FixUp();
+  p_ModelSystemData->FixUp();
+  for (const auto& r : p_Revisions) r->FixUp();
+  if (p_ReportSummary) p_ReportSummary->FixUp();
+}
+
+void VeskModelClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskBaseModelClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<VeskModelClass*>(target);
+  if (!t || t == this) return;
+  for (const auto& r : p_Revisions) r->PastePropertiesTo(t->CreateAndAddRevision(), true);
+  p_ModelSystemData->PastePropertiesTo(t->p_ModelSystemData.get(), true);
+  t->p_Libraries = p_Libraries;
+  if (p_ReportSummary) t->p_ReportSummary = p_ReportSummary->Duplicate(t);
+}
+
+void VeskModelClass::SetToRedraw() {
+  if (!modifySelf()) return;
+  setModifySelf(false);
+  for (const auto& m : p_Modules)
+    if (m) m->SetToRedraw();
+  setModifySelf(true);
+}
+
+void VeskModelClass::SetSelectedState(bool state) {
+  VeskBaseModelClass::SetSelectedState(state);
+  if (VeskCommonBaseModelClass* bracing = bracingModel()) bracing->SetSelectedState(state);
+}
+
+// ---- loading ----
+
+std::unique_ptr<VeskModelClass> LoadJobModel(bool useWorkingFolder, const QString& dataBaseFolder,
+                                             const QString& workingFolder, VeskSystemDataClass* settings,
+                                             VeskJobClass* job, VeskProgressClass* progress, const QString& jobName,
+                                             const QString& jobFolder) {
+  auto model = std::make_unique<VeskModelClass>(nullptr);
+  const QString base = JobFilePath(jobFolder, jobName);
+  const QString fileName = base + VeskModelClass::Extension();
+  if (QFileInfo::exists(fileName)) {
+    StartProgress(progress, QStringLiteral("Loading Model data"), 0, 100);
+    std::unique_ptr<VeskReadObjectClass> reader;
+    try {
+      reader = LoadModelFile(fileName, &VeskMakeReader<VeskReadModelClass>, nullptr, progress);
+    } catch (const EWrongVersionNumberException&) {
+      ShowFileErrorMessage(fileName, fmk_JobFileNewerVersion);
+      throw;
+    }
+    // The file exists: a default model in its place would be written over it.
+    if (!reader) throw EJobFileReadError(fileName, QStringLiteral("The file cannot be opened."));
+    auto top = reader->TakeTopObject();
+    if (!top || !top->IsA(VeskModelClass::StaticClassInfo()))
+      throw EJobFileReadError(fileName, QStringLiteral("The file holds no job model."));
+    model.reset(static_cast<VeskModelClass*>(top.release()));
+    model->setName(jobName);
+    model->ReSetModified();
+  }
+  model->SetDataPaths(dataBaseFolder, jobFolder, jobName);
+  model->LoadJobLibraries(dataBaseFolder, true, settings, progress);
+
+  if (!base.trimmed().isEmpty() && model->versionNumber() < 3049) {
+    if (job) job->UpdateDataVer50(model.get());
+    if (!IsFolderReadOnly(jobFolder)) {
+      try {
+        model->SaveToFile(base, progress);
+      } catch (const EVeskException& e) {
+        ShowErrorMessage(e.message());
+      }
+    }
+  }
+
+  for (const VeskJobModuleInfo& info : JobModuleTable()) {
+    const QString extension = QString::fromLatin1(info.extension);
+    const QString folder = useWorkingFolder && QFileInfo(JobFilePath(workingFolder, jobName) + extension).isFile()
+                               ? workingFolder
+                               : jobFolder;
+    model->setModuleModel(info.module, info.loader(model.get(), dataBaseFolder, folder, settings, progress, jobName));
+    FixUpModuleModelAfterLoading(model->moduleModel(info.module), dataBaseFolder, progress, true, settings);
+  }
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (info.afterLoading) info.afterLoading(model.get(), settings);
+
+  model->RenumberComponents();
+  model->FixUp();
+  model->ReSetModified();
+  if (settings) model->setCurrentUserName(settings->companyName());
+  return model;
+}
+
+std::unique_ptr<VeskModelClass> CreateModel(VeskObjectClass* parent, VeskSystemDataClass* settings,
+                                            VeskProgressClass* progress, const QString& jobName,
+                                            const QString& jobFolder, const QString& dataBaseFolder) {
+  auto model = std::make_unique<VeskModelClass>(parent);
+  if (settings) model->modelSystemData()->UpdateDefaultData(*settings);
+  model->LoadJobLibraries(dataBaseFolder, true, settings, progress);
+  for (VeskJobModuleSet module : JobModuleSaveOrder)
+    model->setModuleModel(module, JobModuleInfo(module).creator(model.get(), settings, progress, jobName, jobFolder,
+                                                                dataBaseFolder));
+  return model;
+}

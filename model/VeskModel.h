@@ -1,0 +1,142 @@
+#pragma once
+// The job model: the in-memory root of the design data of one open job. It
+// owns one model per design module, the revisions of the job, its settings,
+// the report summary and the libraries loaded for its material code. Its own
+// file "<job>.3MOD" holds the settings, the revisions and the report summary;
+// each module model has its own file beside it (see VeskJobModules.h).
+#include <array>
+#include <memory>
+
+#include "VeskBaseModel.h"
+#include "VeskJobLibraries.h"
+#include "VeskJobModelServices.h"
+#include "VeskJobModules.h"
+#include "VeskModelInterfaces.h"
+#include "VeskModelSystemData.h"
+#include "VeskRevision.h"
+
+class VeskJobClass;
+class VeskProgressClass;
+class VeskSystemDataClass;
+
+#pragma pack(push, 4)
+struct VeskModelSaveDataType {
+  std::int32_t recordSize = 0;
+  str80 CurrentUserName{};
+};
+#pragma pack(pop)
+
+class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public IVeskJobModelServices {
+  VESK_CLASS(VeskModelClass)
+ public:
+  explicit VeskModelClass(VeskObjectClass* parent);
+  ~VeskModelClass() override;
+
+  static QString Extension() { return QStringLiteral(".3MOD"); }
+  QString dataExtensionXML() const override { return Extension(); }
+
+  VeskModelSystemDataClass* modelSystemData() const { return p_ModelSystemData.get(); }
+  VeskJobLibrariesClass& libraries() { return p_Libraries; }
+  // The report summary, when its class is known to this program.
+  VeskObjectClass* reportSummary() const { return p_ReportSummary.get(); }
+
+  VeskCommonBaseModelClass* moduleModel(VeskJobModuleSet module) const { return p_Modules[size_t(module)].get(); }
+  void setModuleModel(VeskJobModuleSet module, std::unique_ptr<VeskCommonBaseModelClass> model);
+  VeskCommonBaseModelClass* frontModel() const { return moduleModel(jm_Front); }
+  VeskCommonBaseModelClass* windModel() const { return moduleModel(jm_Wind); }
+  VeskCommonBaseModelClass* loadModel() const { return moduleModel(jm_Load); }
+  VeskCommonBaseModelClass* compModel() const { return moduleModel(jm_Comp); }
+  VeskCommonBaseModelClass* bracingModel() const { return moduleModel(jm_Bracing); }
+  VeskCommonBaseModelClass* didudiModel() const { return moduleModel(jm_Didudi); }
+  VeskCommonBaseModelClass* connectModel() const { return moduleModel(jm_Connect); }
+  VeskCommonBaseModelClass* footModel() const { return moduleModel(jm_Foot); }
+  // The model of the module window that is open; not owned.
+  VeskCommonBaseModelClass* currentModel() const override { return p_CurrentModel; }
+  void setCurrentModel(VeskCommonBaseModelClass* model) { p_CurrentModel = model; }
+
+  QString currentUserName() const override { return modelData.CurrentUserName.ToString(); }
+  MaterialCodeTypeSet materialCodeType() const override { return p_ModelSystemData->materialCodeType(); }
+  double allowableStress() const override { return p_ModelSystemData->allowableStress(); }
+  // The material, bolt and weld libraries are not part of the program yet.
+  VeskObjectClass* materialCollection() const override { return nullptr; }
+  VeskObjectClass* boltCollection() const override { return nullptr; }
+  void setCurrentUserName(const QString& v) { VeskStoreText(modelData.CurrentUserName, v); }
+
+  // ---- revisions ----
+  VeskRevisionClass* CreateAndAddRevision();
+  void RemoveRevision(VeskRevisionClass* revision);
+  VeskRevisionClass* GetRevision(int i) const { return p_Revisions.GetItem(i); }
+  int numberOfRevisions() const { return p_Revisions.count(); }
+  VeskRevisionClass* GetRevisionByName(const QString& name) const override { return p_Revisions.GetRevisionByName(name); }
+  bool RevisionNameAlreadyExists(const QString& name, const VeskRevisionClass* revision) const {
+    return p_Revisions.RevisionNameAlreadyExists(name, revision);
+  }
+  QString GetNextRevisionName(const QString& base) const { return p_Revisions.GetNextRevisionName(base); }
+  void SortRevisions(int index) { p_Revisions.SortRevisions(index); }
+  void SaveItUndoRedoRevisions(VeskMemoryStream& stream);
+  void RestoreItUndoRedoRevisions(VeskMemoryStream& stream);
+
+  // ---- libraries ----
+  void LoadJobLibraries(const QString& dataBaseFolder, bool autoSave, VeskSystemDataClass* settings,
+                        VeskProgressClass* progress);
+
+  // ---- passed on to the module models ----
+  void ClearImages();
+  void FixUpImages();
+  void FixUpMaterialData(VeskProgressClass* progress);
+  void ResetOpenGL();
+  // Beam/column, footing and connection only.
+  void UpdateOnMaterialDataChanged(VeskProgressClass* progress);
+  // The member-model libraries of the composite slab, beam/column and connection models.
+  void LoadModelCollection(VeskObjectClass* parent, const QString& dataBaseFolder, VeskProgressClass* progress,
+                           MaterialCodeTypeSet code);
+  // The libraries taken from another database folder into the settings' one.
+  void UpdateCommonCollections(VeskObjectClass* parent, const QString& sourceDataBaseFolder,
+                               VeskSystemDataClass* settings, VeskProgressClass* progress);
+
+  // ---- files ----
+  // Writes FileName + ".3MOD".
+  void SaveToFile(const QString& fileName, VeskProgressClass* progress) override;
+  // Writes each modified module model as FileName + the model's extension.
+  void SaveToFileAll(const QString& fileName, VeskProgressClass* progress);
+  // Reloads module files from a backup folder.
+  void RestoreModels(bool allModels, const QString& dataBaseFolder, VeskSystemDataClass* settings,
+                     VeskProgressClass* progress, const QString& jobName, const QString& backupFolder);
+
+  void CreateLists() override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void RenumberComponents() override;
+  void FixUp() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SetToRedraw() override;
+  void SetSelectedState(bool state) override;
+
+  VeskModelSaveDataType modelData;
+
+ private:
+  std::unique_ptr<VeskModelSystemDataClass> p_ModelSystemData;
+  std::unique_ptr<VeskObjectClass> p_ReportSummary;
+  VeskRevisionListClass p_Revisions;
+  std::array<std::unique_ptr<VeskCommonBaseModelClass>, JobModuleCount> p_Modules;
+  VeskCommonBaseModelClass* p_CurrentModel = nullptr;
+  VeskJobLibrariesClass p_Libraries;
+};
+
+// Loads the job model of an open job: "<job>.3MOD" from the job folder, the
+// libraries, the revisions of older job files, then every module file (from
+// the working folder when asked and present there). A ".3MOD" that exists but
+// cannot be read, is damaged or is too new is reported with its name and the
+// failure passes on; nothing is written over it.
+std::unique_ptr<VeskModelClass> LoadJobModel(bool useWorkingFolder, const QString& dataBaseFolder,
+                                             const QString& workingFolder, VeskSystemDataClass* settings,
+                                             VeskJobClass* job, VeskProgressClass* progress, const QString& jobName,
+                                             const QString& jobFolder);
+// The job model of a new job.
+std::unique_ptr<VeskModelClass> CreateModel(VeskObjectClass* parent, VeskSystemDataClass* settings,
+                                            VeskProgressClass* progress, const QString& jobName,
+                                            const QString& jobFolder, const QString& dataBaseFolder);

@@ -1,0 +1,287 @@
+// Backups, archives, copies, the project lock and the validation of written
+// files of a job.
+#include "JobTestSupport.h"
+#include "VeskJob.h"
+#include "VeskJobFiles.h"
+#include "VeskProgress.h"
+#include "VeskZip.h"
+
+#include <random>
+
+#include <unistd.h>
+
+using namespace job_test;
+
+namespace {
+
+class JobFilesTest : public JobFolderTest {
+ protected:
+  // The job's files with distinct contents.
+  void MakeJob(const QStringList& extensions) {
+    for (const QString& e : extensions)
+      ASSERT_TRUE(WriteBytes(jobFolder + QStringLiteral("Job") + e, ("content of " + e).toUtf8()));
+  }
+  QString Backup(int n) const { return JobBackupFolder(jobFolder, QStringLiteral("Job"), n); }
+};
+
+}  // namespace
+
+TEST_F(JobFilesTest, RotationKeepsTheCountAndMakesANewestFolder) {
+  MakeJob({".3VJB", ".3MOD", ".3NBM", ".LOC"});
+  for (int n = 1; n <= 7; ++n) {
+    ASSERT_TRUE(QDir().mkpath(Backup(n)));
+    ASSERT_TRUE(WriteBytes(Backup(n) + QStringLiteral("/marker"), QByteArray::number(n)));
+  }
+  RotateJobBackups(jobFolder, QStringLiteral("Job"), false, 5);
+  for (int n = 2; n <= 5; ++n) EXPECT_EQ(ReadBytes(Backup(n) + QStringLiteral("/marker")), QByteArray::number(n - 1));
+  EXPECT_FALSE(QFileInfo::exists(Backup(6)));
+  EXPECT_FALSE(QFileInfo::exists(Backup(7)));
+  // Without zipping every file of the job's name is copied, its lock too.
+  EXPECT_EQ(Names(Backup(1)),
+            (QStringList{QStringLiteral("Job.3MOD"), QStringLiteral("Job.3NBM"), QStringLiteral("Job.3VJB"),
+                         QStringLiteral("Job.LOC")}));
+  EXPECT_EQ(ReadBytes(Backup(1) + QStringLiteral("/Job.3NBM")), QByteArray("content of .3NBM"));
+}
+
+TEST_F(JobFilesTest, RotationCountsOfOneTwoAndNone) {
+  MakeJob({".3VJB", ".zip", ".3MOD"});
+  struct Case {
+    int count;
+    int existing;
+    QStringList after;
+  };
+  const QString b1 = QStringLiteral("Job(backup 1)"), b2 = QStringLiteral("Job(backup 2)"),
+                b3 = QStringLiteral("Job(backup 3)");
+  for (const Case& c : {Case{1, 3, {}}, Case{2, 1, {b1, b2}}, Case{0, 3, {b1, b2, b3}}, Case{-1, 1, {b1}}}) {
+    SCOPED_TRACE(c.count);
+    DeleteFolder(JobBackupsFolder(jobFolder, QStringLiteral("Job")), false);
+    for (int n = 1; n <= c.existing; ++n) ASSERT_TRUE(QDir().mkpath(Backup(n)));
+    RotateJobBackups(jobFolder, QStringLiteral("Job"), true, c.count);
+    EXPECT_EQ(Names(JobBackupsFolder(jobFolder, QStringLiteral("Job"))), c.after);
+    // Zipped, the newest holds the job file and the archive only.
+    if (c.count == 2) EXPECT_EQ(Names(Backup(1)), (QStringList{QStringLiteral("Job.3VJB"), QStringLiteral("Job.zip")}));
+  }
+}
+
+TEST_F(JobFilesTest, ArchiveNeverHoldsTheJobFileTheLockOrAnotherZip) {
+  MakeJob({".3VJB", ".LOC", ".3MOD", ".3NBM", ".3WND", ".FOT"});
+  ASSERT_TRUE(WriteBytes(Job(".zip"), "old archive"));
+  ASSERT_TRUE(PackJobArchive(jobFolder, QStringLiteral("Job"), false, false));
+  EXPECT_EQ(ListZipArchive(Job(".zip")),
+            (QStringList{QStringLiteral("Job.3MOD"), QStringLiteral("Job.3NBM"), QStringLiteral("Job.3WND")}));
+  // Older forms only when asked.
+  ASSERT_TRUE(PackJobArchive(jobFolder, QStringLiteral("Job"), true, false));
+  EXPECT_TRUE(ListZipArchive(Job(".zip")).contains(QStringLiteral("Job.FOT")));
+  EXPECT_FALSE(ListZipArchive(Job(".zip")).contains(QStringLiteral("Job.3VJB")));
+}
+
+TEST_F(JobFilesTest, PackedFilesAreDeletedOnlyAfterAGoodArchive) {
+  MakeJob({".3VJB", ".3MOD"});
+  QByteArray beam;
+  std::mt19937 random(7);
+  for (int i = 0; i < 4000; ++i) beam.append(char(random()));  // packs to more than 512 bytes
+  ASSERT_TRUE(WriteBytes(Job(".3NBM"), beam));
+  ASSERT_TRUE(PackJobArchive(jobFolder, QStringLiteral("Job"), false, true));
+  EXPECT_EQ(Names(jobFolder), (QStringList{QStringLiteral("Job.3VJB"), QStringLiteral("Job.zip")}));
+  // Unpacking gives the files back whole.
+  ASSERT_TRUE(ExtractJobArchive(jobFolder, QStringLiteral("Job")));
+  EXPECT_EQ(ReadBytes(Job(".3NBM")), beam);
+  EXPECT_FALSE(QFileInfo::exists(Job(".zip")));
+
+  // A nearly empty archive is dropped and the files stay.
+  QFile::remove(Job(".3NBM"));
+  ASSERT_TRUE(PackJobArchive(jobFolder, QStringLiteral("Job"), false, true));
+  EXPECT_FALSE(QFileInfo::exists(Job(".zip")));
+  EXPECT_TRUE(QFileInfo::exists(Job(".3MOD")));
+  ASSERT_TRUE(WriteBytes(Job(".3NBM"), beam));
+
+  // An archive that cannot be written keeps every file.
+  const QStringList before = Names(jobFolder);
+  ASSERT_TRUE(QDir().mkpath(Job(".zip")));  // a folder in the archive's place
+  EXPECT_FALSE(PackJobArchive(jobFolder, QStringLiteral("Job"), false, true));
+  EXPECT_TRUE(QFileInfo::exists(Job(".3NBM")));
+  EXPECT_TRUE(QFileInfo::exists(Job(".3MOD")));
+  EXPECT_TRUE(Errors().contains(QStringLiteral("Errors occurred in the archive file")));
+}
+
+TEST_F(JobFilesTest, ExtractingAJobArchiveTakesOnlyTheJobsFiles) {
+  const QString other = root.path() + QStringLiteral("/other/");
+  ASSERT_TRUE(QDir().mkpath(other));
+  ASSERT_TRUE(WriteBytes(other + QStringLiteral("Job.3NBM"), "beam"));
+  ASSERT_TRUE(WriteBytes(other + QStringLiteral("startup.sh"), "rm -rf"));
+  ASSERT_TRUE(WriteZipArchive(Job(".zip"), other, {other + QStringLiteral("Job.3NBM"), other + QStringLiteral("startup.sh")}));
+  ASSERT_TRUE(ExtractJobArchive(jobFolder, QStringLiteral("Job")));
+  EXPECT_EQ(Names(jobFolder), QStringList{QStringLiteral("Job.3NBM")});
+}
+
+TEST_F(JobFilesTest, CopiesTakeTheRightFiles) {
+  MakeJob({".3VJB", ".LOC", ".3MOD", ".3NBM", ".zip"});
+  ASSERT_TRUE(WriteBytes(jobFolder + QStringLiteral("Other.3NBM"), "x"));
+  const QString target = root.path() + QStringLiteral("/copy/");
+  ASSERT_TRUE(QDir().mkpath(target));
+  CopyJobFiles(jobFolder, QStringLiteral("Job"), target, false);
+  EXPECT_EQ(Names(target), (QStringList{QStringLiteral("Job.3MOD"), QStringLiteral("Job.3NBM"),
+                                        QStringLiteral("Job.3VJB"), QStringLiteral("Job.zip")}));
+  DeleteFolder(target, false);
+  QDir().mkpath(target);
+  CopyJobFiles(jobFolder, QStringLiteral("Job"), target, true);
+  EXPECT_EQ(Names(target), (QStringList{QStringLiteral("Job.3VJB"), QStringLiteral("Job.zip")}));
+
+  // Under another name: the module files only, the source kept when not zipped.
+  DeleteFileWithMessage(Job(".zip"));
+  CopyJobFilesAs(jobFolder, QStringLiteral("Job"), target, false, true, false, QStringLiteral("New"));
+  EXPECT_EQ(ReadBytes(target + QStringLiteral("New.3NBM")), QByteArray("content of .3NBM"));
+  EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("New.3VJB")));
+  EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("New.LOC")));
+  EXPECT_TRUE(QFileInfo::exists(Job(".3NBM")));
+  EXPECT_FALSE(QFileInfo::exists(Job(".zip")));
+}
+
+TEST_F(JobFilesTest, ReadOnlyJobFilesAreFound) {
+  MakeJob({".3VJB", ".3MOD", ".LDS"});
+  EXPECT_FALSE(AnyJobFileReadOnly(jobFolder, QStringLiteral("Job")));
+  SetReadOnly(Job(".LDS"), true);
+  EXPECT_TRUE(AnyJobFileReadOnly(jobFolder, QStringLiteral("Job")));
+  // Only the first existing form counts.
+  MakeJob({".3NLD"});
+  EXPECT_FALSE(AnyJobFileReadOnly(jobFolder, QStringLiteral("Job")));
+  SetReadOnly(Job(".LDS"), false);
+}
+
+TEST_F(JobFilesTest, LockIsThisCompanysInAnyLetterCase) {
+  const QString lock = JobLockFileName(*settings);
+  EXPECT_EQ(lock, Job(".LOC"));
+  QString user;
+  EXPECT_FALSE(ReadLockFileUser(lock, user));
+  bool open = true;
+  EXPECT_FALSE(QueryOpenLockedJobFromWindow(nullptr, lock, *settings, open));
+
+  ASSERT_TRUE(WriteJobLock(*settings));
+  EXPECT_TRUE(ReadLockFileUser(lock, user));
+  EXPECT_EQ(user, QStringLiteral("Alpha Engineering"));
+
+  settings->setCompanyName(QStringLiteral("ALPHA engineering"));
+  EXPECT_TRUE(QueryOpenLockedJobFromWindow(nullptr, lock, *settings, open));
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty());
+  bool saveAs = false, own = false;
+  EXPECT_TRUE(QuerySaveLockedJob(nullptr, lock, *settings, saveAs, own));
+  EXPECT_TRUE(own);
+  EXPECT_FALSE(saveAs);
+  EXPECT_TRUE(WriteJobLock(*settings));  // renews its own lock
+  DeleteOwnJobLock(lock, QStringLiteral("alpha ENGINEERING"));
+  EXPECT_FALSE(QFileInfo::exists(lock));
+}
+
+TEST_F(JobFilesTest, AnotherCompanysLockAsksAndIsNeverTaken) {
+  const QString lock = JobLockFileName(*settings);
+  ASSERT_TRUE(WriteBytes(lock, "[User]\r\nName=Beta Builders\r\n"));
+  EXPECT_FALSE(WriteJobLock(*settings));
+  QString user;
+  ReadLockFileUser(lock, user);
+  EXPECT_EQ(user, QStringLiteral("Beta Builders"));
+  DeleteOwnJobLock(lock, settings->companyName());
+  EXPECT_TRUE(QFileInfo::exists(lock));
+
+  // Yes opens view-only, No does not open.
+  bool open = true;
+  VeskHeadlessMessages().queueResult(mrYes);
+  EXPECT_TRUE(QueryOpenLockedJobFromWindow(nullptr, lock, *settings, open));
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(settings->openInViewMode());
+  ASSERT_EQ(VeskHeadlessMessages().dialogs().size(), 1);
+  EXPECT_EQ(VeskHeadlessMessages().dialogs().at(0),
+            QStringLiteral("Project (Job) appears to have been opened by another user (Beta Builders).\n"
+                           "Do you wish to open Project in View Only Mode?"));
+  settings->systemData.JobInUse = false;
+  VeskHeadlessMessages().queueResult(mrNo);
+  EXPECT_TRUE(QueryOpenLockedJobFromWindow(nullptr, lock, *settings, open));
+  EXPECT_FALSE(open);
+  EXPECT_FALSE(settings->openInViewMode());
+
+  bool saveAs = false, own = true;
+  VeskHeadlessMessages().queueResult(mrYes);
+  EXPECT_TRUE(QuerySaveLockedJob(nullptr, lock, *settings, saveAs, own));
+  EXPECT_FALSE(own);
+  EXPECT_TRUE(saveAs);
+}
+
+TEST_F(JobFilesTest, ValidationReadsTheFileBack) {
+  VeskJobClass job(nullptr);
+  job.setName(QStringLiteral("Job"));
+  job.SaveToFile(jobFolder + QStringLiteral("Job"), nullptr);
+  VeskProgressClass progress;
+  EXPECT_TRUE(ValidateDataFile(Job(".3VJB"), &progress));
+  EXPECT_EQ(progress.caption(), QStringLiteral("Validate Job data"));
+
+  const QString text = ReadXml(Job(".3VJB"));
+  struct Case {
+    const char* what;
+    QString file;
+    bool valid;
+  };
+  ASSERT_TRUE(WriteXml(Job(".3MOD"), text.left(text.size() / 2)));
+  QString newer = text;
+  newer.replace(QStringLiteral("VersionNumber=\"3064\""), QStringLiteral("VersionNumber=\"3065\""));
+  ASSERT_TRUE(WriteXml(Job(".3NBM"), newer));
+  ASSERT_TRUE(WriteXml(Job(".3WND"), text));
+  SetReadOnly(Job(".3WND"), true);
+  QFile::setPermissions(Job(".3WND"), QFile::Permissions());  // unreadable
+  for (const Case& c : {Case{"missing", Job(".3FOT"), false}, Case{"truncated", Job(".3MOD"), false},
+                        Case{"too new", Job(".3NBM"), false}, Case{"a folder", jobFolder, false},
+                        Case{"good", Job(".3VJB"), true}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ValidateDataFile(c.file, nullptr), c.valid);
+  }
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(ValidateDataFile(Job(".3WND"), nullptr));
+  }
+  QFile::setPermissions(Job(".3WND"), QFile::ReadOwner | QFile::WriteOwner);
+  EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(JobFilesTest, DatabaseBackupIntoItselfIsRefusedBeforeAnyDeletion) {
+  ASSERT_TRUE(WriteBytes(dataBase + QStringLiteral("VeskBolt.3dta"), "bolts"));
+  ASSERT_TRUE(QDir().mkpath(dataBase + QStringLiteral("VeskCompDefaultModels/Australia")));
+  ASSERT_TRUE(WriteBytes(dataBase + QStringLiteral("VeskCompDefaultModels/Australia/m.3NBM"), "model"));
+  for (const QString& target : {dataBase, dataBase + QStringLiteral("sub"), dataBase + QStringLiteral("sub/")}) {
+    SCOPED_TRACE(target.toStdString());
+    QDir().mkpath(target);
+    for (bool zipped : {true, false}) {
+      VeskHeadlessMessages().clear();
+      EXPECT_FALSE(BackupDataBases(target, dataBase, zipped));
+      EXPECT_EQ(ReadBytes(dataBase + QStringLiteral("VeskBolt.3dta")), QByteArray("bolts"));
+      EXPECT_TRUE(QFileInfo::exists(dataBase + QStringLiteral("VeskCompDefaultModels/Australia/m.3NBM")));
+      EXPECT_EQ(Errors().size(), 1);
+    }
+  }
+  // Elsewhere the zipped backup leaves only the archive there and none behind.
+  const QString target = root.path() + QStringLiteral("/dbbackup");
+  QDir().mkpath(target);
+  ASSERT_TRUE(WriteBytes(target + QStringLiteral("/VeskWeld.3dta"), "stale"));
+  EXPECT_TRUE(BackupDataBases(target, dataBase, true));
+  EXPECT_EQ(Names(target), QStringList{QStringLiteral("VeskCommonFiles.zip")});
+  EXPECT_FALSE(QFileInfo::exists(dataBase + QStringLiteral("VeskCommonFiles.zip")));
+  QFile::remove(dataBase + QStringLiteral("VeskBolt.3dta"));
+  ASSERT_TRUE(QFile::copy(target + QStringLiteral("/VeskCommonFiles.zip"), dataBase + QStringLiteral("VeskCommonFiles.zip")));
+  EXPECT_TRUE(ExtractCommonFilesZip(dataBase));
+  EXPECT_EQ(ReadBytes(dataBase + QStringLiteral("VeskBolt.3dta")), QByteArray("bolts"));
+}
+
+TEST_F(JobFilesTest, LibraryBackupFollowsTheChangeMarker) {
+  ASSERT_TRUE(WriteBytes(dataBase + QStringLiteral("VeskBolt.3dta"), "bolts"));
+  EXPECT_TRUE(CommonDataBackupIsDue(dataBase));
+  MarkCommonDataForBackup(dataBase);
+  settings->systemData.ZipVeskCommonFiles = false;
+  settings->systemData.NumberOfVeskCommonFilesBackups = 3;
+  BackupCommonData(dataBase, *settings);
+  EXPECT_EQ(Names(CommonDataBackupFolder(dataBase, 1)),
+            (QStringList{QStringLiteral("VeskBolt.3dta"), QStringLiteral("VeskCommonDataChange.3sys")}));
+  EXPECT_FALSE(CommonDataBackupIsDue(dataBase));
+  settings->systemData.ZipVeskCommonFiles = true;
+  BackupCommonData(dataBase, *settings);
+  EXPECT_EQ(Names(CommonDataBackupFolder(dataBase, 1)),
+            (QStringList{QStringLiteral("VeskCommonDataChange.3sys"), QStringLiteral("VeskCommonFiles.zip")}));
+  EXPECT_TRUE(QFileInfo::exists(CommonDataBackupFolder(dataBase, 2)));
+  EXPECT_FALSE(QFileInfo::exists(dataBase + QStringLiteral("VeskCommonFiles.zip")));
+}
