@@ -289,9 +289,10 @@ void VeskMemberClass::StoreScheduleSaveData() {
 
 // ---- object framework ----
 
+// Every snapshot of a member carries its selection, which replaces this one.
 void VeskMemberClass::CreateLists() {
   VeskSelectableObjectClass::CreateLists();
-  p_STDSelection = std::make_unique<VeskReportSTDSelectionCollectionClass>(this);
+  if (!p_STDSelection) p_STDSelection = std::make_unique<VeskReportSTDSelectionCollectionClass>(this);
 }
 
 void VeskMemberClass::SaveItObjects(VeskMemoryStream& stream) {
