@@ -7,9 +7,5 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_BASEDIR="$root"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZURI_BUILD_TESTS=OFF
-cmake --build "$root/build/release" -j "$(nproc)"
-if [ -x "$root/build/release/zuriruvoz" ]; then
-  exec "$root/build/release/zuriruvoz" "$@"
-else
-  echo "Built the libraries; the suite window is not part of this build yet."
-fi
+cmake --build "$root/build/release" -j "$(nproc)" --target zuriruvoz
+exec "$root/build/release/zuriruvoz" "$@"

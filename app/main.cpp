@@ -1,0 +1,89 @@
+// The suite: registers every library's classes, installs the widget message
+// services and shows the suite window, whose first paint runs the start-up.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "VeskAddictSpellEdit.h"
+#include "VeskCommonDataModule.h"
+#include "VeskGraphicsRegistration.h"
+#include "VeskJobRoad.h"
+#include "VeskMaterialsRegistration.h"
+#include "VeskMemory.h"
+#include "VeskMessageForm.h"
+#include "VeskModelRegistration.h"
+#include "VeskObject.h"
+#include "VeskReportsRegistration.h"
+#include "VeskSettingsRegistration.h"
+#include "VeskShellServices.h"
+#include "VeskSingleInstance.h"
+#include "ZuriRuvozMain.h"
+
+namespace {
+void RegisterAllClasses() {
+  RegisterCoreClasses();
+  RegisterSettingsClasses();
+  RegisterGraphicsClasses();
+  RegisterMaterialsClasses();
+  RegisterModelClasses();
+  RegisterReportsClasses();
+}
+
+// ---- Library services ----
+// The one place where the libraries' services are connected to the
+// program (printers, job road, ...), after the application exists.
+void InstallLibraryServices() {}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  VeskTuneAllocator();
+  RegisterAllClasses();
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ZURIruvoz"));
+  QApplication::setApplicationDisplayName(QStringLiteral("ZURIruvoz"));
+
+  VeskSingleInstance instance(VeskSingleInstance::StandardFolder());
+  if (!instance.TryToBeFirst()) return 0;
+
+  InstallWidgetMessageServices();
+  InstallLibraryServices();
+  TVeskCommonDataModuleUnit dataModule;
+
+  const VeskSuitePaths paths = VeskSuitePaths::Standard();
+  SetVeskPersonalWordList(paths.SystemPath + QStringLiteral("PersonalWords.dic"));
+  ActivatePendingSpellControls();
+
+  VeskNoJobRoad jobs;
+  TFormZuriRuvozMain window(paths, jobs);
+  const QStringList args = QApplication::arguments();
+  if (args.size() > 1) window.startArgument = args.at(1);
+  SetVeskMainWindow(&window);
+  instance.onActivate = [&window] { window.BringToFront(); };
+
+  // Start-up timing: with ZURI_EXIT_AFTER_FIRST_PAINT set the program ends
+  // as soon as the suite window has painted once (the start-up benchmark).
+  if (qEnvironmentVariableIsSet("ZURI_EXIT_AFTER_FIRST_PAINT")) {
+    window.StartUp = false;
+    struct PaintWatch : QObject {
+      QWidget* window;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window)
+          QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+        return false;
+      }
+    };
+    auto* watch = new PaintWatch;
+    watch->window = &window;
+    watch->setParent(&window);
+    app.installEventFilter(watch);
+  }
+
+  window.show();
+  const int result = app.exec();
+  SetVeskMainWindow(nullptr);
+  RemoveWidgetMessageServices();
+  return result;
+}

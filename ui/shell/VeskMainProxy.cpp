@@ -1,0 +1,434 @@
+#include "VeskMainProxy.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "VeskBaseEmptyEditor.h"
+#include "VeskJobRoad.h"
+#include "VeskMessageDialogs.h"
+#include "VeskMessageForm.h"
+#include "VeskRecentFiles.h"
+#include "VeskStatusBarProgress.h"
+#include "VeskSystemData.h"
+#include "VeskSystemDataCollection.h"
+#include "VeskUserDetailsViewer.h"
+#include "VeskWindowState.h"
+
+namespace {
+QStatusBar* MakeStatusBar(QWidget* parent, QLabel* panels[2]) {
+  auto* bar = new QStatusBar(parent);
+  bar->setSizeGripEnabled(false);
+  for (int i = 0; i < 2; ++i) {
+    panels[i] = new QLabel(bar);
+    bar->addWidget(panels[i], i == 0 ? 1 : 0);
+  }
+  return bar;
+}
+}  // namespace
+
+TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
+  const VeskSuitePaths paths = VeskSuitePaths::Standard();
+  SystemPath = paths.SystemPath;
+  CrashJobDir = paths.CrashJobDir;
+  ProgramPath = paths.ProgramPath;
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  QLabel* unused[2];
+  sbTopTemplate = MakeStatusBar(central, unused);
+  sbMain = new QScrollArea(central);
+  sbMain->setObjectName(QStringLiteral("sbMain"));
+  sbMain->setWidgetResizable(true);
+  sbMain->setFrameShape(QFrame::NoFrame);
+  LabelProgress = new QLabel(QStringLiteral("Please wait. Loading data..."), sbMain);
+  LabelProgress->setAlignment(Qt::AlignCenter);
+  sbMain->installEventFilter(this);
+  sbBottomTemplate = MakeStatusBar(central, unused);
+  StatusBar2 = MakeStatusBar(central, StatusBar2Panels);
+  layout->addWidget(sbTopTemplate);
+  layout->addWidget(sbMain, 1);
+  layout->addWidget(sbBottomTemplate);
+  layout->addWidget(StatusBar2);
+  sbTopTemplate->hide();
+  sbBottomTemplate->hide();
+  setCentralWidget(central);
+  StatusBar1 = MakeStatusBar(this, StatusBar1Panels);
+  setStatusBar(StatusBar1);
+
+  QStyle* s = style();
+  ActionCreateNewJob = new QAction(s->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New..."), this);
+  ActionCreateNewJob->setStatusTip(QStringLiteral("Create new job"));
+  ActionOpenExistingJob = new QAction(s->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open..."), this);
+  ActionOpenExistingJob->setStatusTip(QStringLiteral("Open existing job"));
+  ActionSave = new QAction(s->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"), this);
+  ActionSave->setStatusTip(QStringLiteral("Save current job"));
+  ActionSaveAs = new QAction(QStringLiteral("Save As..."), this);
+  ActionExit = new QAction(s->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit"), this);
+  ActionExit->setStatusTip(QStringLiteral("Exit the program"));
+  ActionHelp = new QAction(s->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Help"), this);
+  ActionEditJobDetails = new QAction(QStringLiteral("Edit job details..."), this);
+  ActionCompanyDetails = new QAction(QStringLiteral("Company details..."), this);
+  for (QAction* a : {ActionCreateNewJob, ActionOpenExistingJob, ActionSave, ActionSaveAs, ActionExit, ActionHelp,
+                     ActionEditJobDetails, ActionCompanyDetails})
+    a->setToolTip(a->statusTip().isEmpty() ? a->text() : a->statusTip());
+  connect(ActionCreateNewJob, &QAction::triggered, this, [this] { CreateNewJob(); });
+  connect(ActionOpenExistingJob, &QAction::triggered, this, [this] { OpenJobWithDialog(); });
+  connect(ActionSave, &QAction::triggered, this, [this] { SaveJob(); });
+  connect(ActionExit, &QAction::triggered, this, &QWidget::close);
+  connect(ActionCompanyDetails, &QAction::triggered, this, [this] {
+    TFormVeskUserDetailsViewer viewer(this);
+    viewer.setVeskSystemData(GetCurrentSystemData());
+    RunDialog(viewer);
+  });
+
+  menuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  menuFile->addAction(ActionCreateNewJob);
+  menuFile->addAction(ActionOpenExistingJob);
+  menuFile->addAction(ActionSave);
+  menuFile->addAction(ActionSaveAs);
+  exitSeparator = menuFile->addSeparator();
+  menuFile->addAction(ActionExit);
+  menuJob = menuBar()->addMenu(QStringLiteral("&Job"));
+  menuJob->addAction(ActionEditJobDetails);
+  menuSet = menuBar()->addMenu(QStringLiteral("&Set"));
+  menuSet->addAction(ActionCompanyDetails);
+  menuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  menuHelp->addAction(ActionHelp);
+
+  tbEditFunctions = addToolBar(QStringLiteral("Edit functions"));
+  tbEditFunctions->setObjectName(QStringLiteral("tbEditFunctions"));
+  for (QAction* a : {ActionCreateNewJob, ActionOpenExistingJob, ActionSave, ActionExit, ActionHelp})
+    tbEditFunctions->addAction(a);
+  tbDesignTime = addToolBar(QStringLiteral("Design time"));
+  tbDesignTime->setObjectName(QStringLiteral("tbDesignTime"));
+  LabelDesignTime = new QLabel(QStringLiteral("Design time 000:00:00"), tbDesignTime);
+  tbDesignTime->addWidget(LabelDesignTime);
+  tbDesignTime->hide();
+
+  TimerOnStart.setInterval(100);
+  TimerHint.setInterval(100);
+  TimerResize.setInterval(100);
+  TimerMeasureDesignTime.setInterval(1000);
+  TimerHint.setSingleShot(true);
+  TimerResize.setSingleShot(true);
+  connect(&TimerOnStart, &QTimer::timeout, this, [this] {
+    if (!startTimerCounter.Tick()) return;
+    TimerOnStart.stop();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DoOnStart();
+    FreeStatusProgress();
+    QApplication::restoreOverrideCursor();
+  });
+  connect(&TimerHint, &QTimer::timeout, this, [this] {
+    ApplyUserFontsAndColors(true, true);
+    update();
+  });
+  connect(&TimerCheckBreakTime, &QTimer::timeout, this, [this] {
+    TimerCheckBreakTime.stop();
+    TimerMeasureDesignTime.stop();
+  });
+  connect(&TimerMeasureDesignTime, &QTimer::timeout, this, [this] {
+    if (!veskJob) return;
+    designTimeTotal += 1.0 / 86400.0;
+  });
+  connect(qApp, &QApplication::focusChanged, this, [this] {
+    if (QWidget* w = QApplication::focusWidget()) StatusBar1Panels[0]->setText(w->statusTip().replace(u'\n', QStringLiteral(", ")));
+  });
+  QPalette hint = StatusBar1Panels[0]->palette();
+  hint.setColor(QPalette::WindowText, Qt::blue);
+  StatusBar1Panels[0]->setPalette(hint);
+  UpdateActions();
+}
+
+TFormVeskMainProxy::~TFormVeskMainProxy() = default;
+
+void TFormVeskMainProxy::setVeskModel(IVeskJobModel* model) {
+  p_Model = model;
+  DoOnModelChanged();
+}
+
+void TFormVeskMainProxy::ApplyUserFontsAndColors(bool, bool) {}
+
+VeskSystemDataClass* TFormVeskMainProxy::GetCurrentSystemData() const {
+  return veskSystemDataCollection ? veskSystemDataCollection->currentSystemData() : nullptr;
+}
+
+bool TFormVeskMainProxy::IsModelModified() const { return jobRoad && jobRoad->IsModelModified(); }
+
+int TFormVeskMainProxy::QuerySaveChanges() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  if ((s && s->openInViewMode()) || !jobRoad || !jobRoad->HasJob() || !IsModelModified()) return mrYes;
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+  const int answer = MessageDialogDimmed(
+      this, &dimmer,
+      QStringLiteral("REMINDER\r\nChanges to the current job have not been saved recently.\r\nDo you wish to save changes now?"),
+      VeskMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel, QStringLiteral("Remind_To_Save"));
+  if (answer == mrYes && CanSaveModel()) jobRoad->SaveJob(this);
+  return answer;
+}
+
+bool TFormVeskMainProxy::ShowDimmer() {
+  if (p_Dimmer) return false;
+  const VeskDimmerSettings d = DimmerSettingsOf(GetCurrentSystemData());
+  p_Dimmer = CreateDimmerForm(this, GetCurrentSystemData() ? &d : nullptr);
+  return p_Dimmer != nullptr;
+}
+
+void TFormVeskMainProxy::ReleaseDimmer() { p_Dimmer.reset(); }
+
+int TFormVeskMainProxy::RunDialog(QDialog& dialog) {
+  const bool dimmed = ShowDimmer();
+  struct Release {
+    TFormVeskMainProxy* w;
+    bool dimmed;
+    ~Release() {
+      if (dimmed) w->ReleaseDimmer();
+    }
+  } release{this, dimmed};
+  return dialog.exec();
+}
+
+void TFormVeskMainProxy::SaveFocus() {
+  p_Focus = QApplication::focusWidget();
+  if (sbMain->focusPolicy() != Qt::NoFocus) sbMain->setFocus();
+}
+
+void TFormVeskMainProxy::RestoreFocus() {
+  if (p_Focus) p_Focus->setFocus();
+  p_Focus = nullptr;
+}
+
+VeskProgressClass* TFormVeskMainProxy::GetStatusProgress() {
+  if (!p_StatusProgress) {
+    StatusBar2Panels[0]->setMinimumWidth(StatusBar2->width() / 2);
+    p_StatusProgress = std::make_unique<VeskStatusBarProgress>(StatusBar2, StatusBar2Panels[0], StatusBar2Panels[1]);
+  }
+  return p_StatusProgress.get();
+}
+
+void TFormVeskMainProxy::FreeStatusProgress() {
+  p_StatusProgress.reset();
+  StatusBar2Panels[0]->setMinimumWidth(0);
+  RefreshStatusBars();
+}
+
+QString TFormVeskMainProxy::GetLastDataPath() const {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  return s ? s->lastDataPath() : QString();
+}
+
+QString TFormVeskMainProxy::GetJobFileName() const {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  return s ? s->lastFileName() + QStringLiteral(".3VJB") : QString();
+}
+
+QString TFormVeskMainProxy::GetRescueDirectory() const {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  return s ? s->lastDataPath() + s->lastFileName() + QStringLiteral("(Rescue)/") : QString();
+}
+
+QString TFormVeskMainProxy::GetLastBackupDirectory() const {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s) return QString();
+  return s->lastDataPath() + s->lastFileName() + QStringLiteral("(backups)/") + s->lastFileName() +
+         QStringLiteral("(backup 1)/");
+}
+
+void TFormVeskMainProxy::ResetTimers() {
+  TimerAutomaticSaveRec.stop();
+  TimerAutomaticSaveRem.stop();
+  TimerCheckBreakTime.stop();
+  const VeskTimerPlan plan = TimerPlanFor(GetCurrentSystemData(), ApplicationName);
+  TimerAutomaticSaveRec.setInterval(std::max(1, plan.RecoverySavingMs));
+  TimerAutomaticSaveRem.setInterval(std::max(1, plan.RemindSavingMs));
+  TimerCheckBreakTime.setInterval(std::max(1, plan.BreakMs));
+  // The suite window has nothing to rescue or remind of: module windows
+  // handle those ticks.
+  if (plan.RecoverySavingRuns && plan.RecoverySavingMs > 0) TimerAutomaticSaveRec.start();
+  if (plan.RemindSavingRuns && plan.RemindSavingMs > 0) TimerAutomaticSaveRem.start();
+  if (plan.DesignTimeRuns) {
+    TimerMeasureDesignTime.start();
+    if (plan.BreakMs > 0) TimerCheckBreakTime.start();
+  } else {
+    TimerMeasureDesignTime.stop();
+  }
+  tbDesignTime->setVisible(plan.DesignTimeToolbarShown);
+}
+
+void TFormVeskMainProxy::DoActivateMeasureDesignTime() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || ApplicationName == QLatin1String(ZuriRuvozApplicationName) || !s->systemData.MeasureDesignTime) return;
+  TimerCheckBreakTime.start();
+  TimerMeasureDesignTime.start();
+  if (!TimerAutomaticSaveRec.isActive() && s->systemData.AutomaticSaveRecovery) TimerAutomaticSaveRec.start();
+  if (!TimerAutomaticSaveRem.isActive() && s->systemData.AutomaticSaveRemind) TimerAutomaticSaveRem.start();
+}
+
+void TFormVeskMainProxy::OnAppDoCloseProc() {
+  AppDoClose = true;
+  CloseDown = true;
+  close();
+}
+
+void TFormVeskMainProxy::SaveWindowPosition() {
+  VeskApplicationSettingsClass* a = GetApplicationSettings();
+  if (!a || !a->lastScreenPosition()) return;
+  VeskLastScreenPositionClass* p = a->lastScreenPosition();
+  p->setFormMaximized(isMaximized());
+  if (!isMaximized()) {
+    const QRect g = normalGeometry();
+    p->setFormHeight(g.height());
+    p->setFormWidth(g.width());
+    p->setFormLeft(g.left());
+    p->setFormTop(g.top());
+  }
+}
+
+void TFormVeskMainProxy::RestoreWindowPosition() {
+  VeskApplicationSettingsClass* a = GetApplicationSettings();
+  if (!a || !a->lastScreenPosition()) return;
+  const VeskLastScreenPositionClass* p = a->lastScreenPosition();
+  QRect wanted(p->formLeft(), p->formTop(), p->formWidth(), p->formHeight());
+  QList<QRect> monitors;
+  for (QScreen* screen : QGuiApplication::screens()) monitors << screen->geometry();
+  const int monitor = std::max(0, MonitorOfRect(monitors, wanted));
+  QScreen* screen = QGuiApplication::screens().value(monitor);
+  const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+  if (wanted.left() < work.left()) wanted.moveLeft(work.left());
+  if (wanted.top() < work.top()) wanted.moveTop(work.top());
+  // A rectangle smaller than the window's own least size is the record's
+  // default, never a size the user left it at.
+  const QSize least = minimumSizeHint().expandedTo(minimumSize());
+  if (SetFormDimensions && wanted.width() >= least.width() && wanted.height() >= least.height() &&
+      (FixedFormSize || !p->formMaximized()))
+    setGeometry(wanted.intersected(work.adjusted(0, 0, work.width(), work.height())));
+  if (FixedFormSize) {
+    setWindowState(Qt::WindowNoState);
+  } else if (p->formMaximized() || wanted.width() >= work.width() || wanted.height() >= work.height()) {
+    setWindowState(Qt::WindowMaximized);
+  } else {
+    setWindowState(Qt::WindowNoState);
+  }
+}
+
+bool TFormVeskMainProxy::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != sbMain || event->type() != QEvent::Resize) return QMainWindow::eventFilter(watched, event);
+  // The loading label stays in the middle of the scroll box.
+  LabelProgress->adjustSize();
+  LabelProgress->move((sbMain->width() - LabelProgress->width()) / 2, (sbMain->height() - LabelProgress->height()) / 2);
+  LabelProgress->raise();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormVeskMainProxy::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && !Initialize) SaveWindowPosition();
+  QMainWindow::changeEvent(event);
+}
+
+QString TFormVeskMainProxy::LayoutFileName() const { return SystemPath + QStringLiteral("VeskToolBarCommonData.3dta"); }
+
+void TFormVeskMainProxy::SaveLayout() {
+  QDir().mkpath(SystemPath);
+  QSettings ini(LayoutFileName(), QSettings::IniFormat);
+  ini.setValue(ApplicationName + QStringLiteral("/WindowState"), saveState());
+}
+
+void TFormVeskMainProxy::RestoreLayout() {
+  QSettings ini(LayoutFileName(), QSettings::IniFormat);
+  const QByteArray state = ini.value(ApplicationName + QStringLiteral("/WindowState")).toByteArray();
+  if (!state.isEmpty()) restoreState(state);
+}
+
+void TFormVeskMainProxy::RefreshStatusBars() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  QString path;
+  if (s && !s->lastFileName().isEmpty()) path = s->lastDataPath() + s->lastFileName() + QStringLiteral(".3VJB");
+  StatusBar2Panels[0]->setText(
+      StatusBar2Panels[0]->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(50, StatusBar2->width() / 2 - 5)));
+  if (!veskJob) {
+    StatusBar2Panels[1]->clear();
+    StatusBar1Panels[1]->clear();
+  }
+}
+
+void TFormVeskMainProxy::BuildRecentFilesMenu() {
+  for (QAction* a : recentFileActions) {
+    menuFile->removeAction(a);
+    delete a;
+  }
+  recentFileActions.clear();
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  const int count = s ? s->lastFileCount() : 0;
+  for (int tag = 1; tag <= count; ++tag) {
+    auto* a = new QAction(this);
+    a->setData(tag);
+    connect(a, &QAction::triggered, this, [this, tag] { OpenRecentJob(tag); });
+    menuFile->insertAction(exitSeparator, a);
+    recentFileActions << a;
+  }
+  RefreshRecentFilesMenu();
+}
+
+void TFormVeskMainProxy::RefreshRecentFilesMenu() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  bool first = false;
+  for (QAction* a : recentFileActions) {
+    const int tag = a->data().toInt();
+    const bool visible = s && tag <= s->numberOfLastFiles();
+    a->setVisible(visible);
+    if (!visible) continue;
+    const VeskFileDataClass* f = s->GetLastFile(tag);
+    const VeskRecentFileCaption c = RecentFileCaption(tag, f->lastDataPath(), f->lastFileName(), s->lastDataPath());
+    a->setText(c.Caption);
+    a->setStatusTip(c.Hint);
+    a->setToolTip(c.Hint);
+    if (tag == 1) first = true;
+  }
+  exitSeparator->setVisible(true);
+  // The separator before Exit shows with the first recent file.
+  if (!first && !recentFileActions.isEmpty()) exitSeparator->setVisible(false);
+}
+
+void TFormVeskMainProxy::UpdateActions() {
+  const bool settings = GetCurrentSystemData() != nullptr;
+  const bool job = jobRoad && jobRoad->HasJob();
+  ActionCreateNewJob->setEnabled(settings);
+  ActionSave->setEnabled(IsModelModified());
+  ActionSaveAs->setEnabled(job && !OpenNoJob);
+  ActionHelp->setEnabled(QFileInfo::exists(ProgramPath + QStringLiteral("RODEzavid.odu")));
+  ActionEditJobDetails->setEnabled(job && settings);
+  ActionCompanyDetails->setEnabled(settings);
+}
+
+void TFormVeskMainProxy::OpenRecentJob(int index) {
+  if (jobRoad && jobRoad->OpenRecentJob(this, index)) OpenNoJob = false;
+  UpdateActions();
+}
+
+void TFormVeskMainProxy::CreateNewJob() {
+  if (jobRoad && jobRoad->CreateNewJob(this)) OpenNoJob = false;
+  UpdateActions();
+}
+
+void TFormVeskMainProxy::OpenJobWithDialog() {
+  SaveFocus();
+  if (jobRoad && jobRoad->OpenJobWithDialog(this)) OpenNoJob = false;
+  RestoreFocus();
+  UpdateActions();
+}
+
+void TFormVeskMainProxy::SaveJob() {
+  SaveFocus();
+  if (jobRoad && jobRoad->SaveJob(this)) DoAfterSave();
+  RestoreFocus();
+  UpdateActions();
+}

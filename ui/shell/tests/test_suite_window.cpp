@@ -1,0 +1,132 @@
+// The suite window run as a user would: the first paint starts the
+// start-up, the start-up menu is answered, and the window shows.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+#include <QTimer>
+
+#include <thread>
+
+#include "ModalCloser.h"
+#include "StartUpTestSupport.h"
+#include "VeskMessageForm.h"
+#include "VeskSingleInstance.h"
+#include "WidgetTestApp.h"
+#include "ZuriRuvozMain.h"
+#include "ZuriRuvozStartUpMenuEditor.h"
+
+namespace {
+// Distinct colours in a picture: a blank window has one or two.
+int ColourCount(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+  return int(colours.size());
+}
+
+// Runs the action on the first modal dialog of type T once it is up.
+template <class T>
+void WhenDialogAppears(std::function<void(T*)> action) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      action(dialog);
+    }
+  });
+  timer->start(50);
+}
+
+void WaitFor(const std::function<bool()>& done, int ms = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+}  // namespace
+
+TEST(SuiteWindow, StartsWithNoJobShowsAndClosesSavingTheSettings) {
+  WidgetTestApp();
+  RegisterShellTestClasses();
+  VeskHeadlessMessages().clear();
+  QTemporaryDir root;
+  const VeskSuitePaths paths = VeskSuitePaths::Below(root.path());
+  // A settings file with one named user and no introduction.
+  {
+    auto c = CollectionWithUsers({QStringLiteral("Jane")});
+    for (int i = 1; i <= c->numberOfSystemData(); ++i) c->GetSystemData(i)->systemData.ShowIntroductionScreen = false;
+    QDir().mkpath(paths.SystemPath);
+    c->SaveCollection(paths.SystemPath, nullptr);
+  }
+  VeskNoJobRoad jobs;
+  TFormZuriRuvozMain window(paths, jobs);
+  SetVeskMainWindow(&window);
+  bool finished = false, running = false;
+  window.onStartUpFinished = [&](bool r) {
+    finished = true;
+    running = r;
+  };
+  WhenDialogAppears<TFormZuriRuvozStartUpMenuEditor>([](TFormZuriRuvozStartUpMenuEditor* menu) {
+    menu->choice(suc_NoJob)->click();
+    menu->btnOK->click();
+  });
+  window.show();
+  WaitFor([&] { return finished; });
+  ASSERT_TRUE(finished);
+  EXPECT_TRUE(running);
+  EXPECT_TRUE(window.OpenNoJob);
+  EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("ZURIruvoz (V3.2")));
+  EXPECT_EQ(window.dataBaseSystemPath, paths.DefaultDataBasePath);
+  EXPECT_TRUE(QDir(paths.DefaultDataBasePath).exists());
+
+  const QImage shot = window.grab().toImage();
+  EXPECT_GT(ColourCount(shot), 20);
+  const QString shotFile = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+  if (!shotFile.isEmpty()) shot.save(shotFile + QStringLiteral("/suite-window.png"));
+
+  // The start timer does its work once, on its second tick.
+  EXPECT_FALSE(window.TimerOnStart.isActive());
+
+  // A modified job: Cancel to the reminder keeps the suite open, No closes
+  // it without saving.
+  struct ModifiedJob : RecordingJobRoad {
+    bool HasJob() const override { return true; }
+    bool IsModelModified() const override { return true; }
+    bool SaveJob(QWidget*) override { return record(QStringLiteral("save")); }
+  } modified;
+  window.jobRoad = &modified;
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueResult(mrCancel);
+  window.close();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().value(0).startsWith(QStringLiteral("REMINDER\r\nChanges to the current job")));
+  VeskHeadlessMessages().queueResult(mrNo);
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(modified.calls.isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(window.LayoutFileName()));
+  EXPECT_TRUE(QFileInfo::exists(paths.SystemPath + QStringLiteral("VeskSystemData.3sys")));
+  SetVeskMainWindow(nullptr);
+}
+
+TEST(SingleInstance, SecondStartAsksTheFirstToComeForward) {
+  WidgetTestApp();
+  QTemporaryDir dir;
+  VeskSingleInstance first(dir.path());
+  ASSERT_TRUE(first.TryToBeFirst());
+  int activations = 0;
+  first.onActivate = [&] { ++activations; };
+  // The second start runs in another thread of its own here: it blocks
+  // while the first answers on the event loop.
+  bool secondIsFirst = true;
+  std::thread second([&] {
+    VeskSingleInstance other(dir.path());
+    secondIsFirst = other.TryToBeFirst();
+  });
+  WaitFor([&] { return activations > 0; }, 5000);
+  second.join();
+  EXPECT_FALSE(secondIsFirst);
+  EXPECT_EQ(activations, 1);
+}
