@@ -1,6 +1,7 @@
 #include "VeskCommonBaseModel.h"
 
 #include <QSet>
+#include <unordered_map>
 
 #include "VeskCommonDataCollection.h"
 #include "VeskCommonModelCollection.h"
@@ -31,11 +32,23 @@ bool IsSourceKind(int k) { return k == 0 || k == 3 || k == 5 || k == 9 || k == 1
 bool IsRefreshPrimaryKind(int k) { return k == 0 || k == 3 || k == 5 || k == 9 || k == 11 || k == 13; }
 
 // Natural order of marks, upper-cased; marks equal ignoring case are equal.
-bool MarkLess(const VeskMemberClass* a, const VeskMemberClass* b) {
-  const QString x = a->markName().toUpper(), y = b->markName().toUpper();
-  if (x == y) return false;
-  return CompareNaturalText(y, x);
-}
+// The upper-cased marks are made once per sort.
+class MarkOrder {
+ public:
+  explicit MarkOrder(const VeskMemberListClass& list) {
+    keys.reserve(list.count());
+    for (const auto& m : list) keys.emplace(m.get(), m->markName().toUpper());
+  }
+  bool operator()(const VeskMemberClass* a, const VeskMemberClass* b) const {
+    const QString& x = keys.at(a);
+    const QString& y = keys.at(b);
+    if (x == y) return false;
+    return CompareNaturalText(y, x);
+  }
+
+ private:
+  std::unordered_map<const VeskMemberClass*, QString> keys;
+};
 }  // namespace
 
 std::function<QString(const QString&)> LibraryNoteLookup(const VeskCommonBaseModelClass* model) {
@@ -295,7 +308,11 @@ void VeskCommonBaseModelClass::SortByInputIndex() {
 }
 
 void VeskCommonBaseModelClass::NumberSourceMembers() {
-  for (const auto& m : p_MemberList) m->setSourceIndex(0);
+  std::unordered_multimap<const VeskMemberClass*, VeskMemberClass*> bySource;
+  for (const auto& m : p_MemberList) {
+    m->setSourceIndex(0);
+    if (m->sourceMember()) bySource.emplace(m->sourceMember(), m.get());
+  }
   int next = 0;
   for (const auto& m : p_MemberList) {
     if (m->sourceIndex() != 0) continue;
@@ -303,8 +320,9 @@ void VeskCommonBaseModelClass::NumberSourceMembers() {
     if (!primary) continue;
     ++next;
     primary->setSourceIndex(next);
-    for (const auto& o : p_MemberList)
-      if (o->sourceIndex() == 0 && o->sourceMember() == primary) o->setSourceIndex(next);
+    const auto [first, last] = bySource.equal_range(primary);
+    for (auto it = first; it != last; ++it)
+      if (it->second->sourceIndex() == 0) it->second->setSourceIndex(next);
   }
 }
 
@@ -324,7 +342,7 @@ bool VeskCommonBaseModelClass::SortMemberList(int index) {
       p_MemberList.Sort([](auto* a, auto* b) { return a->dateCreated() < b->dateCreated(); });
       break;
     case 1:
-      p_MemberList.Sort(MarkLess);
+      p_MemberList.Sort(MarkOrder(p_MemberList));
       break;
     case 2:
       p_MemberList.Sort([](auto* a, auto* b) { return a->dateEdited() > b->dateEdited(); });
@@ -334,10 +352,13 @@ bool VeskCommonBaseModelClass::SortMemberList(int index) {
         return schedule(a) != schedule(b) ? schedule(a) < schedule(b) : a->dateCreated() < b->dateCreated();
       });
       break;
-    case 51:
+    case 51: {
+      const MarkOrder markLess(p_MemberList);
       p_MemberList.Sort([&](auto* a, auto* b) {
-        return schedule(a) != schedule(b) ? schedule(a) < schedule(b) : MarkLess(a, b);
+        return schedule(a) != schedule(b) ? schedule(a) < schedule(b) : markLess(a, b);
       });
+      break;
+    }
       break;
     case 53:
       p_MemberList.Sort([&](auto* a, auto* b) {

@@ -36,7 +36,16 @@ VeskMemberClass::VeskMemberClass(VeskObjectClass* parent) : VeskSelectableObject
   ApplyDefaultMemberType();
 }
 
-VeskMemberClass::~VeskMemberClass() = default;
+VeskMemberClass::~VeskMemberClass() {
+  if (p_Revision) p_Revision->RemoveReference(this);
+}
+
+void VeskMemberClass::LinkRevision(VeskRevisionClass* revision) {
+  if (revision == p_Revision) return;
+  if (p_Revision) p_Revision->RemoveReference(this);
+  p_Revision = revision;
+  if (revision) revision->AddReference(this);
+}
 
 // Members are direct children of their model; a member of a module library
 // has none.
@@ -115,7 +124,7 @@ void VeskMemberClass::SetMemberScheduleIndex(std::int32_t index) {
 
 void VeskMemberClass::setRevision(VeskRevisionClass* value) {
   if (value == p_Revision) return;
-  p_Revision = value;
+  LinkRevision(value);
   memberData.RevisionName.Assign(value ? value->name() : QString());
   SetModified();
 }
@@ -280,7 +289,7 @@ int VeskMemberClass::GetStateIndex(const VeskMemberClass* currentMember, bool ow
 
 void VeskMemberClass::FixUpRevision() {
   auto* job = FindJobModel(this);
-  p_Revision = job ? job->GetRevisionByName(memberData.RevisionName.ToString()) : nullptr;
+  LinkRevision(job ? job->GetRevisionByName(memberData.RevisionName.ToString()) : nullptr);
 }
 
 void VeskMemberClass::StoreScheduleSaveData() {
@@ -289,9 +298,10 @@ void VeskMemberClass::StoreScheduleSaveData() {
 
 // ---- object framework ----
 
+// Every snapshot of a member carries its selection, which replaces this one.
 void VeskMemberClass::CreateLists() {
   VeskSelectableObjectClass::CreateLists();
-  p_STDSelection = std::make_unique<VeskReportSTDSelectionCollectionClass>(this);
+  if (!p_STDSelection) p_STDSelection = std::make_unique<VeskReportSTDSelectionCollectionClass>(this);
 }
 
 void VeskMemberClass::SaveItObjects(VeskMemoryStream& stream) {

@@ -194,6 +194,8 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   void setRevision(VeskRevisionClass* value);
   QString revisionName() const;
   void setRevisionName(const QString& value) { VeskStoreText(memberData.RevisionName, value); }
+  // Called by a revision that is destroyed; the name stays.
+  void ForgetRevision() { p_Revision = nullptr; }
   VeskMemberClass* sourceMember() const { return p_SourceMember; }
   void setSourceMember(VeskMemberClass* value);
   VeskMemberClass* criticalMember() const;
@@ -253,6 +255,9 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   void ApplyDefaultMemberType() { memberData.MemberType = GetdefaultMemberType(); }
 
  private:
+  // Links the revision and registers the member with it, so that a
+  // destroyed revision unlinks its members.
+  void LinkRevision(VeskRevisionClass* revision);
   template <class T>
   void SetValue(T& field, T value) {
     if (field == value) return;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "VeskMember.h"
 #include "VeskNoteLineBreaks.h"
 #include "VeskNoteText.h"
 #include "VeskXMLWriter.h"
@@ -10,6 +11,14 @@ VESK_CLASS_IMPL(VeskRevisionClass, VeskObjectClass)
 
 VeskRevisionClass::VeskRevisionClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
   revisionData.CreationDate = QDateToDateTime(QDate::currentDate());
+}
+
+VeskRevisionClass::~VeskRevisionClass() {
+  while (numberOfReferences() > 0) {
+    VeskObjectClass* object = GetReference(1);
+    RemoveReference(object);
+    if (auto* member = dynamic_cast<VeskMemberClass*>(object)) member->ForgetRevision();
+  }
 }
 
 void VeskRevisionClass::setCreationDate(TDateTime value) {

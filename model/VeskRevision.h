@@ -21,6 +21,8 @@ class VeskRevisionClass : public VeskObjectClass {
  public:
   // A new revision is dated today, without a time.
   explicit VeskRevisionClass(VeskObjectClass* parent);
+  // Unlinks the members that refer to the revision.
+  ~VeskRevisionClass() override;
 
   QString description() const { return revisionData.Description.ToString(); }
   void setDescription(const QString& value) { SetText(revisionData.Description, value); }

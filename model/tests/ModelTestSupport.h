@@ -75,7 +75,7 @@ class TestBeamModelClass : public VeskCommonModelClass {
 };
 
 // A job model of the tests' own with revisions and a user.
-class TestJobModelClass : public VeskBaseModelClass, public IVeskJobModelServices {
+class TestJobModelClass : public VeskBaseModelClass, public IVeskJobModelServices, public IVeskJobModel {
   VESK_CLASS(TestJobModelClass)
  public:
   using VeskBaseModelClass::VeskBaseModelClass;
@@ -90,7 +90,9 @@ class TestJobModelClass : public VeskBaseModelClass, public IVeskJobModelService
     r->setName(name);
     return r;
   }
+  IVeskModuleModel* currentModel() const override { return current; }
   VeskRevisionListClass revisions;
+  IVeskModuleModel* current = nullptr;
 };
 
 inline VESK_CLASS_IMPL(TestBeamMemberClass, VeskMemberClass)

@@ -268,6 +268,11 @@ TEST_F(MemberModelTest, MembersTakeUserAndSettingsFromTheJobModel) {
   m->FixUpRevision();
   ASSERT_TRUE(b1->revision());
   EXPECT_EQ(b1->revisionName(), "R_1");
+  // A removed revision leaves its members unlinked, their name kept.
+  job.revisions.Clear();
+  EXPECT_EQ(b1->revision(), nullptr);
+  b1->StoreSaveData();
+  EXPECT_EQ(b1->memberData.RevisionName.ToString(), "R_1");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "VeskCommonDataCollection.h"
 #include "VeskCommonModelCollection.h"
 #include "VeskNoteText.h"
+#include "VeskUndoRedo.h"
 #include "VeskXMLWriter.h"
 
 namespace {
@@ -43,6 +44,23 @@ TEST_F(UndoTest, MemberListStreamRestoresMarksLinksAndCurrentMember) {
   model->modelBaseData.CurrentMemberIndex = 9;
   model->RestoreItUndoRedoMembers(before);
   EXPECT_EQ(model->currentMember(), model->GetMember(1));
+}
+
+TEST_F(UndoTest, AnEditCommandKeepsTheMemberListAndTheCurrentMark) {
+  job.current = model.get();
+  model->Add("B1");
+  auto* b2 = model->Add("B2");
+  TController controller;
+  auto* command = controller.DoCommand(std::make_unique<VeskEditObjectCommand>(&job, uret_Spacing), 6);
+  EXPECT_EQ(command->p_MarkName, "B2");
+  model->SaveItUndoRedoMembers(command->p_UndoStream);
+  b2->setMarkName("B7");
+  model->SaveItUndoRedoMembers(command->p_RedoStream);
+  model->RestoreItUndoRedoMembers(command->p_UndoStream);
+  EXPECT_EQ(Marks(*model), "B1,B2");
+  EXPECT_EQ(model->currentMember()->markName(), command->p_MarkName);
+  model->RestoreItUndoRedoMembers(command->p_RedoStream);
+  EXPECT_EQ(Marks(*model), "B1,B7");
 }
 
 TEST_F(UndoTest, ErasedMembersComeBackBesideThePresentOnes) {
