@@ -1,6 +1,7 @@
 #include "VeskMaterialsRegistration.h"
 
 #include "VeskGraphicsRegistration.h"
+#include "VeskSteelRegistration.h"
 
 void RegisterMaterialsClasses() {
   static bool done = false;
@@ -9,4 +10,5 @@ void RegisterMaterialsClasses() {
   RegisterGraphicsClasses();
   // The order fixes the class identifiers of snapshots for the run: one
   // call per area of the library, lower areas first.
+  RegisterSteelSizeClasses();
 }
