@@ -165,26 +165,34 @@ TEST(SectionShape, FacesCutAtADepth) {
     EXPECT_EQ(fl.GetItem(2)->faceType(), fct_For2DHole);
   }
   {
-    // Half the depth off the top: the lower half remains, the cut runs
-    // through the hole, which opens onto the cut edge.
+    // Half the depth from the top: the upper half is returned; the cut runs
+    // through the hole, which opens onto the cut edge of the outline.
     VeskFaceListClass fl;
     plate.UpdateFaceListWithCut(fl, 100, true);
     ASSERT_EQ(fl.count(), 1);
     const TVeskRectF r = fl.GetItem(1)->boundingRect();
-    EXPECT_NEAR(r.Top, 100, 1e-4);
-    EXPECT_NEAR(r.Bottom, 0, 1e-4);
+    EXPECT_NEAR(r.Top, 200, 1e-4);
+    EXPECT_NEAR(r.Bottom, 100, 1e-4);
     EXPECT_GT(fl.GetItem(1)->numberOfFacePoints(), 5);
     bool holeCorner = false;
-    for (const auto& p : fl.GetItem(1)->points()) holeCorner |= std::fabs(p->X() - 40) < 1e-4 && std::fabs(p->Y() - 80) < 1e-4;
+    for (const auto& p : fl.GetItem(1)->points())
+      holeCorner |= std::fabs(p->X() - 40) < 1e-4 && std::fabs(p->Y() - 120) < 1e-4;
     EXPECT_TRUE(holeCorner);
   }
   {
-    // 50 off the bottom: the hole lies wholly in the kept upper part.
+    // 150 from the top: the strip above y = 50 holds the whole hole.
     VeskFaceListClass fl;
-    plate.UpdateFaceListWithCut(fl, 50, false);
+    plate.UpdateFaceListWithCut(fl, 150, true);
     ASSERT_EQ(fl.count(), 2);
     EXPECT_NEAR(fl.GetItem(1)->boundingRect().Bottom, 50, 1e-4);
     EXPECT_EQ(fl.GetItem(2)->faceType(), fct_For2DHole);
+  }
+  {
+    // 50 from the bottom: the strip below y = 50, without the hole.
+    VeskFaceListClass fl;
+    plate.UpdateFaceListWithCut(fl, 50, false);
+    ASSERT_EQ(fl.count(), 1);
+    EXPECT_NEAR(fl.GetItem(1)->boundingRect().Top, 50, 1e-4);
   }
   VeskFaceListClass copies;
   plate.CopyFaceList(copies);

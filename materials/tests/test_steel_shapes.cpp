@@ -27,6 +27,8 @@
 #include "SteelMaterialUnEqualAnglesSize.h"
 #include "SteelMaterialUniversalBeamSize.h"
 #include "SteelMaterialUniversalColumnSize.h"
+#include "SteelWeb.h"
+#include "VeskMaths.h"
 #include "VeskCADData.h"
 #include "VeskPaintBox.h"
 
@@ -269,6 +271,42 @@ TEST(SteelShapes, SolidTubeAndStiffenerCuts) {
   hollow->UpdateWebStiffnerFacePoints(13, thin);
   ASSERT_EQ(thin.count(), 1);
   EXPECT_EQ(thin.GetItem(1)->numberOfFacePoints(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SteelWeb, ThreePartsAroundTheHoles) {
+  TestSteelMaterial ub(UB);
+  SteelMaterialSizeClass* size = ub.AddSize(QStringLiteral("310UB40.4"), SteelMaterialUniversalBeamSizeClass::StaticClassInfo());
+  SteelWebClass web(nullptr);
+  web.setDepth(283.6);
+  web.setWidth(6000);  // member length
+  web.setLength(6.1);  // web thickness
+  web.setHoleLeftOffset(1000);
+  web.setHoleRightOffset(2000);
+  web.RecalculateDrawingData();
+  EXPECT_EQ(web.centreElement(), nullptr);  // no size, no parts
+
+  web.setMaterialCode(size);
+  for (const TPoint3D& p : {MakePoint3D(2000, 100, 0), MakePoint3D(2200, 100, 0), MakePoint3D(2200, 180, 0),
+                            MakePoint3D(2000, 180, 0), MakePoint3D(2000, 100, 0)})
+    web.holeFace().CreateAndAddFacePoint(p);
+  web.SetToRedraw();
+  web.RecalculateDrawingData();
+  ASSERT_TRUE(web.leftElement() && web.centreElement() && web.rightElement());
+  EXPECT_EQ(web.leftElement()->length(), 990);
+  EXPECT_EQ(web.centreElement()->width(), 6000 - 1000 - 2000 + 20);
+  EXPECT_EQ(web.centreElement()->offset(), 990);
+  EXPECT_EQ(web.rightElement()->length(), 1990);
+  web.centreElement()->RecalculateDrawingData();
+  const VeskFaceClass* face = web.centreElement()->faceList().GetItem(1);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->faceMaterialType(), fmt_UBWeb);
+  EXPECT_EQ(face->numberOfFacePoints(), 3 + 1 + 5 + 1 + 1 + 2);
+  web.leftElement()->RecalculateDrawingData();
+  EXPECT_EQ(web.leftElement()->faceList().GetItem(1)->numberOfFacePoints(), 5);  // no holes
 }
 
 }  // namespace
