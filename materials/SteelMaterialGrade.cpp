@@ -18,11 +18,11 @@ bool SteelMaterialGradeClass::isSet() const { return IsNotBlank(name()); }
 
 SteelType SteelMaterialGradeClass::typeOfSteel() const { return SteelTypeOf(this); }
 
-void SteelMaterialGradeClass::SetReal(double& field, double value) {
-  if (std::fabs(field - value) <= 1e-6) return;
-  field = value;
+bool SteelMaterialGradeClass::Changed(double current, double value) {
+  if (std::fabs(current - value) <= 1e-6) return false;
   SetModified();
   SetToCalculate();
+  return true;
 }
 
 void SteelMaterialGradeClass::setCompactX(const QString& value) {
@@ -39,9 +39,15 @@ void SteelMaterialGradeClass::setCompactY(const QString& value) {
   }
 }
 
-void SteelMaterialGradeClass::setKf(double value) { SetReal(gradeData.Kf, value); }
-void SteelMaterialGradeClass::setZex(double value) { SetReal(gradeData.Zex, value); }
-void SteelMaterialGradeClass::setZey(double value) { SetReal(gradeData.Zey, value); }
+void SteelMaterialGradeClass::setKf(double value) {
+  if (Changed(gradeData.Kf, value)) gradeData.Kf = value;
+}
+void SteelMaterialGradeClass::setZex(double value) {
+  if (Changed(gradeData.Zex, value)) gradeData.Zex = value;
+}
+void SteelMaterialGradeClass::setZey(double value) {
+  if (Changed(gradeData.Zey, value)) gradeData.Zey = value;
+}
 
 void SteelMaterialGradeClass::setGradeValues(std::int32_t value) {
   if (value == gradeData.GradeValues) return;

@@ -65,7 +65,9 @@ class SteelMaterialGradeClass : public VeskObjectClass {
   SteelMaterialGradeSaveDataType gradeData;
 
  private:
-  void SetReal(double& field, double value);
+  // Marks the grade for a change of more than 1e-6 (the record is packed:
+  // its reals are passed by value).
+  bool Changed(double current, double value);
 };
 
 using SteelMaterialGradeListClass = VeskOwningList<SteelMaterialGradeClass>;

@@ -62,9 +62,9 @@ SteelType SteelMaterialSizeClass::typeOfSteel() const { return SteelTypeOf(this)
 // ---------------------------------------------------------------------------
 // Reads and writes
 
-double SteelMaterialSizeClass::GetrootRadius() const { return std::min(sizeData.RootRadius, sizeData.Web_thk); }
+double SteelMaterialSizeClass::GetrootRadius() const { return std::min(double(sizeData.RootRadius), double(sizeData.Web_thk)); }
 
-double SteelMaterialSizeClass::GettoeRadius() const { return std::min(sizeData.ToeRadius, sizeData.Flange_thk); }
+double SteelMaterialSizeClass::GettoeRadius() const { return std::min(double(sizeData.ToeRadius), double(sizeData.Flange_thk)); }
 
 double SteelMaterialSizeClass::GetmaxRo() const { return std::min(sizeData.depth / 2, Getwidth() / 2); }
 
@@ -80,19 +80,12 @@ void SteelMaterialSizeClass::UpdateBuilUpSection(const TPointF&, double, bool, V
 
 TPoint3D SteelMaterialSizeClass::GetoffsetPoint() const { return MakePoint3D(Getwidth(), sizeData.depth, 0); }
 
-void SteelMaterialSizeClass::SetReal(double& field, double value, bool redraw) {
-  if (std::fabs(field - value) <= 1e-6) return;
-  field = value;
+bool SteelMaterialSizeClass::Changed(double current, double value, bool redraw) {
+  if (std::fabs(current - value) <= 1e-6) return false;
   SetModified();
   SetToCalculate();
   if (redraw) SetToRedraw();
-}
-
-void SteelMaterialSizeClass::SetYValue(double& field, double current, double value) {
-  if (std::fabs(current - value) <= 1e-6) return;
-  field = value;
-  SetModified();
-  SetToCalculate();
+  return true;
 }
 
 void SteelMaterialSizeClass::setPreference(bool value) {
@@ -127,10 +120,18 @@ double SteelMaterialSizeClass::Syy() const {
 double SteelMaterialSizeClass::Ryy() const {
   return OneOf(typeOfSteel(), {CHS, RB, SHS}) ? sizeData.Rxx : sizeData.Ryy;
 }
-void SteelMaterialSizeClass::setIyy(double value) { SetYValue(sizeData.Iyy, Iyy(), value); }
-void SteelMaterialSizeClass::setZyy(double value) { SetYValue(sizeData.Zyy, Zyy(), value); }
-void SteelMaterialSizeClass::setSyy(double value) { SetYValue(sizeData.Syy, Syy(), value); }
-void SteelMaterialSizeClass::setRyy(double value) { SetYValue(sizeData.Ryy, Ryy(), value); }
+void SteelMaterialSizeClass::setIyy(double value) {
+  if (Changed(Iyy(), value, false)) sizeData.Iyy = value;
+}
+void SteelMaterialSizeClass::setZyy(double value) {
+  if (Changed(Zyy(), value, false)) sizeData.Zyy = value;
+}
+void SteelMaterialSizeClass::setSyy(double value) {
+  if (Changed(Syy(), value, false)) sizeData.Syy = value;
+}
+void SteelMaterialSizeClass::setRyy(double value) {
+  if (Changed(Ryy(), value, false)) sizeData.Ryy = value;
+}
 
 double SteelMaterialSizeClass::maxWidth() const {
   return OneOf(typeOfSteel(), {CHS, RB}) ? sizeData.depth : Getwidth();
@@ -150,8 +151,8 @@ double SteelMaterialSizeClass::Cy_u() const {
 
 double SteelMaterialSizeClass::Rmin_u() const {
   if (sizeData.Rmin != 0) return sizeData.Rmin;
-  const double lower = std::min(Ryy(), sizeData.Rxx);
-  return lower != 0 ? lower : std::max(Ryy(), sizeData.Rxx);
+  const double lower = std::min(Ryy(), double(sizeData.Rxx));
+  return lower != 0 ? lower : std::max(Ryy(), double(sizeData.Rxx));
 }
 
 // ---------------------------------------------------------------------------

@@ -90,7 +90,9 @@ VESK_RECORD(SteelMaterialSizeSaveDataType, VESK_FIELDS_SteelMaterialSize)
 // for the dimensions the outline depends on).
 #define VESK_STEEL_SIZE_REAL(getter, setter, field, redraw) \
   double getter() const { return sizeData.field; }           \
-  void setter(double value) { SetReal(sizeData.field, value, redraw); }
+  void setter(double value) {                                \
+    if (Changed(sizeData.field, value, redraw)) sizeData.field = value; \
+  }
 
 class SteelMaterialSizeClass : public VeskCommonMaterialDataClass {
   VESK_CLASS(SteelMaterialSizeClass)
@@ -126,7 +128,9 @@ class SteelMaterialSizeClass : public VeskCommonMaterialDataClass {
   VESK_STEEL_SIZE_REAL(sp1, setSp1, sp1, true)
   VESK_STEEL_SIZE_REAL(depth, setDepth, depth, true)
   double width() const { return Getwidth(); }
-  void setWidth(double value) { SetReal(sizeData.width, value, true); }
+  void setWidth(double value) {
+    if (Changed(sizeData.width, value, true)) sizeData.width = value;
+  }
   VESK_STEEL_SIZE_REAL(d, setD, d, true)
   VESK_STEEL_SIZE_REAL(density, setDensity, Density, false)
   VESK_STEEL_SIZE_REAL(mass, setMass, Mass, false)
@@ -241,7 +245,9 @@ class SteelMaterialSizeClass : public VeskCommonMaterialDataClass {
   // ---- grade slots ----
   SteelMaterialGradeClass* CreateAndAddGrade();
   int numberOfGrades() const { return p_GradeList.count(); }
-  SteelMaterialGradeClass* GetGrade(int i) const { return p_GradeList.GetItem(i); }  // 1-based
+  SteelMaterialGradeClass* GetGrade(int i) const {  // 1-based, none outside the list
+    return i >= 1 && i <= p_GradeList.count() ? p_GradeList.GetItem(i) : nullptr;
+  }
   int numberOfValidGrades() const;
   SteelMaterialGradeClass* GetFirstSetGrade() const;
   SteelMaterialGradeClass* GetNextGrade(const SteelMaterialGradeClass* smg) const;
@@ -276,10 +282,10 @@ class SteelMaterialSizeClass : public VeskCommonMaterialDataClass {
   SteelMaterialSizeSaveDataType sizeData;
 
  protected:
-  void SetReal(double& field, double value, bool redraw);
-
- private:
-  void SetYValue(double& field, double current, double value);
+  // Marks the size for a change of more than 1e-6, and to be redrawn when
+  // the outline depends on the value. The record is packed: its reals are
+  // passed by value.
+  bool Changed(double current, double value, bool redraw);
 
   SteelMaterialGradeListClass p_GradeList;
 };

@@ -61,13 +61,17 @@ class VeskCommonMaterialDataClass : public VeskSelectableObjectClass {
   // ---- faces and nodes ----
   // Brings the faces up to date when they are flagged out of date.
   void RefreshData();
-  VeskFaceClass* GetFace(int i) const { return faceList().GetItem(i); }  // 1-based
+  VeskFaceClass* GetFace(int i) const {  // 1-based, none outside the list
+    return i >= 1 && i <= faceList().count() ? faceList().GetItem(i) : nullptr;
+  }
   int numberOfFaces() const { return faceList().count(); }
   VeskMaterialNodeClass* CreateAndAddNode(const TPoint3D& pt);
   void ClearNodeList() { p_NodeList->Clear(); }
   // Sets selected of every node.
   void SetNodeState(bool state);
-  VeskMaterialNodeClass* GetNode(int i) const { return p_NodeList->GetItem(i); }  // 1-based
+  VeskMaterialNodeClass* GetNode(int i) const {  // 1-based, none outside the list
+    return i >= 1 && i <= p_NodeList->count() ? p_NodeList->GetItem(i) : nullptr;
+  }
   int numberOfNodes() const { return p_NodeList->count(); }
   VeskCoordinateSystemClass* coordinateSystem() const { return p_CoordinateSystem.get(); }
 

@@ -144,9 +144,10 @@ TEST(SteelShapes, HollowAndSolidInsides) {
     bool dark;
   } probes[] = {
       {CHS, 0.5, 0.5, false},   // the bore
-      {CHS, 0.5, 0.03, true},   // inside the wall band near the top (4 mm of 101.6)
+      {CHS, 0.5, 0.04, true},   // the bore's edge, 4 mm of 101.6 below the top
       {RHS, 0.5, 0.5, false},
-      {UB, 0.5, 0.5, true},     // the web lines pass through the centre
+      {UB, 0.5, 0.5, false},    // between the two faces of the web
+      {UB, 0.5, 0.0, true},     // the top of the flange
       {MSF, 0.5, 0.5, false},
   };
   for (const Probe& p : probes) {

@@ -23,10 +23,11 @@ void MakeValid(S& s) {
   r.Mass = 10;
   r.Flange_thk = 5;
   r.Web_thk = 4;
-  for (double* v : {&r.csa, &r.Ixx, &r.Zxx, &r.Sxx, &r.Rxx, &r.Iyy, &r.Zyy, &r.Syy, &r.Ryy, &r.Inn, &r.Znn, &r.Snn,
-                    &r.Rnn, &r.Ipp, &r.Zpp, &r.Spp, &r.Rpp, &r.IeyL, &r.ZeyL, &r.IeyR, &r.ZeyR, &r.Jxy, &r.Iefx,
-                    &r.Zefx, &r.Zmax, &r.Zmin, &r.d1, &r.Xs, &r.Aesa, &r.GJf, &r.Ae})
-    *v = 1;
+  // The record is packed: its fields are set one by one, never through pointers.
+  r.csa = r.Ixx = r.Zxx = r.Sxx = r.Rxx = r.Iyy = r.Zyy = r.Syy = r.Ryy = 1;
+  r.Inn = r.Znn = r.Snn = r.Rnn = r.Ipp = r.Zpp = r.Spp = r.Rpp = 1;
+  r.IeyL = r.ZeyL = r.IeyR = r.ZeyR = r.Jxy = r.Iefx = r.Zefx = r.Zmax = r.Zmin = 1;
+  r.d1 = r.Xs = r.Aesa = r.GJf = r.Ae = 1;
   r.Ro = 5;  // between the web thickness and half the width
 }
 
@@ -35,8 +36,8 @@ TEST(SteelSize, NewSizeDefaultsAndWhatItWrites) {
   S size(nullptr);
   EXPECT_EQ(size.density(), 7850);
   EXPECT_EQ(size.ymod(), 200000);
-  EXPECT_EQ(size.sizeData.ToeRadius, 3);
-  EXPECT_EQ(size.sizeData.RootRadius, 8);
+  EXPECT_EQ(double(size.sizeData.ToeRadius), 3);
+  EXPECT_EQ(double(size.sizeData.RootRadius), 8);
   EXPECT_TRUE(size.preference() && size.applyUserCost() && size.LimitWidth());
   EXPECT_EQ(size.depth(), 0);
   EXPECT_EQ(size.numberOfGrades(), 0);
@@ -74,7 +75,7 @@ TEST(SteelSize, XMLWritesChangedValuesAndReadsThemBack) {
   EXPECT_EQ(read->Cnn(), -3.5);
   EXPECT_EQ(read->depth(), 304);
   EXPECT_FALSE(read->preference());
-  EXPECT_EQ(read->sizeData.ToeRadius, 3);
+  EXPECT_EQ(double(read->sizeData.ToeRadius), 3);
   ASSERT_EQ(read->numberOfGrades(), 1);
   EXPECT_EQ(read->GetGrade(1)->name(), QStringLiteral("300"));
   EXPECT_EQ(read->GetGrade(1)->gradeValues(), 320);
@@ -124,7 +125,7 @@ TEST(SteelSize, ReadsThatDependOnTheKind) {
   tube->setIyy(5);
   EXPECT_FALSE(tube->modified());
   tube->setIyy(4);
-  EXPECT_EQ(tube->sizeData.Iyy, 4);
+  EXPECT_EQ(double(tube->sizeData.Iyy), 4);
   EXPECT_EQ(tube->Iyy(), 5);
   EXPECT_EQ(tube->Iyy_u(), 5e6);
 
@@ -193,7 +194,8 @@ TEST(SteelSize, EveryCheckGivesItsMessage) {
       {RHS, [](S& s) { s.sizeData.Flange_thk = 0; }, "The value for Thickness must be greater than 0."},
       {LSB, [](S& s) { s.sizeData.Flange_thk = 0; }, "The value for Flange Depth must be greater than 0."},
       {UB, [](S& s) { s.sizeData.Flange_thk = 0; }, "The value for Flange Thickness must be greater than 0."},
-      {CHS, [](S& s) { s.sizeData.Web_thk = 0; }, "The value for Thickness must be greater than 0."},
+      // (with no wall the thread root may be the full diameter)
+      {CHS, [](S& s) { s.sizeData.Web_thk = 0; s.sizeData.width = 100; }, "The value for Thickness must be greater than 0."},
       {UB, [](S& s) { s.sizeData.Web_thk = 0; }, "The value for Web Thickness must be greater than 0."},
       {UB, [](S& s) { s.sizeData.ymod = 0; }, "The value for Youngs modulus must be greater than 0."},
       {UB, [](S& s) { s.sizeData.csa = 0; }, "The value for CSA must be greater than 0."},
@@ -339,8 +341,8 @@ TEST(SteelSize, PasteCopiesValuesAndGradeSlots) {
   source->PastePropertiesTo(target, false);
   EXPECT_EQ(target->name(), QStringLiteral("Target"));
   EXPECT_EQ(target->depth(), 101.6);
-  EXPECT_EQ(target->sizeData.Iyy, 7);
-  EXPECT_EQ(target->sizeData.ToeRadius, 2);
+  EXPECT_EQ(target->Iyy(), 7);  // a tube reads Ixx; its own y field is left
+  EXPECT_EQ(double(target->sizeData.ToeRadius), 2);
   EXPECT_FALSE(target->applyUserCost());
   ASSERT_EQ(target->numberOfGrades(), 5);
   EXPECT_EQ(target->GetGrade(5)->name(), QStringLiteral("C450"));
