@@ -1,6 +1,7 @@
 #include "VeskMaterialsRegistration.h"
 
 #include "VeskGraphicsRegistration.h"
+#include "VeskMaterialBaseRegistration.h"
 #include "VeskSteelRegistration.h"
 
 void RegisterMaterialsClasses() {
@@ -11,4 +12,5 @@ void RegisterMaterialsClasses() {
   // The order fixes the class identifiers of snapshots for the run: one
   // call per area of the library, lower areas first.
   RegisterSteelSizeClasses();
+  RegisterMaterialBaseClasses();
 }
