@@ -73,3 +73,8 @@ void SteelMaterialChannelsSizeClass::UpdateWebStiffnerFacePoints(double width, V
   const double D = depth(), tf = flange_thk(), tw = web_thk(), r = std::max(0.0, rootRadius());
   AddStiffenerPlate(faceList, tw, tf, D, r, width, fmt_CH, 1, -width / 2);
 }
+
+QList<QRectF> SteelMaterialChannelsSizeClass::BuiltUpRectangles() const {
+  const double D = depth(), B = Getwidth(), tf = flange_thk(), tw = web_thk();
+  return {QRectF(0, 0, B, tf), QRectF(0, tf, tw, D - 2 * tf), QRectF(0, D - tf, B, tf)};
+}

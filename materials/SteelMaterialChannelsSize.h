@@ -12,4 +12,7 @@ class SteelMaterialChannelsSizeClass : public SteelMaterialSizeClass {
   double GetrootRadius() const override;
   void UpdateFaceListForRoots(VeskFaceListClass& fl) override;
   void UpdateWebStiffnerFacePoints(double width, VeskFaceListClass& faceList) override;
+
+ protected:
+  QList<QRectF> BuiltUpRectangles() const override;
 };

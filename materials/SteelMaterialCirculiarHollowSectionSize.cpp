@@ -34,3 +34,8 @@ bool SteelMaterialCirculiarHollowSectionSizeClass::UpdateDrawingPoints() {
       CreateAndAddNode(p);
   return true;
 }
+
+// A tube is taken whole whatever the cut.
+void SteelMaterialCirculiarHollowSectionSizeClass::UpdateBuilUpSection(const TPointF& op, double, bool, VeskBuilUpSectionClass& bus) {
+  AddBuiltUpCircle(op, web_thk(), bus);
+}

@@ -10,4 +10,5 @@ class SteelMaterialCirculiarHollowSectionSizeClass : public SteelMaterialSizeCla
   bool UpdateDrawingPoints() override;
   TColor Get3DColor(const TVeskDrawSettings& settings) const override;
   TPoint3D GetoffsetPoint() const override;
+  void UpdateBuilUpSection(const TPointF& op, double cutDepth, bool fromTop, VeskBuilUpSectionClass& bus) override;
 };

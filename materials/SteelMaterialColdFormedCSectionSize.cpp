@@ -35,3 +35,10 @@ QList<QPointF> SteelMaterialColdFormedCSectionSizeClass::CentreLine() const {
   if (lip > t) c << QPointF(B - h, D - lip);
   return c;
 }
+
+QList<QRectF> SteelMaterialColdFormedCSectionSizeClass::BuiltUpRectangles() const {
+  const double D = depth(), B = Getwidth(), t = flange_thk(), lip = d();
+  QList<QRectF> parts = {QRectF(0, 0, B, t), QRectF(0, t, t, D - 2 * t), QRectF(0, D - t, B, t)};
+  if (lip > t) parts << QRectF(B - t, t, t, lip - t) << QRectF(B - t, D - lip, t, lip - t);
+  return parts;
+}

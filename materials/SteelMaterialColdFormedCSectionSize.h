@@ -14,4 +14,7 @@ class SteelMaterialColdFormedCSectionSizeClass : public SteelMaterialSizeClass {
   double GettoeRadius() const override;
   // The centre line of the plate from the bottom lip (or flange end) on.
   QList<QPointF> CentreLine() const;
+
+ protected:
+  QList<QRectF> BuiltUpRectangles() const override;
 };

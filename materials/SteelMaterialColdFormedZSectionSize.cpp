@@ -36,3 +36,10 @@ QList<QPointF> SteelMaterialColdFormedZSectionSizeClass::CentreLine() const {
   if (lip > t) c << QPointF(2 * B + h, lip);
   return c;
 }
+
+QList<QRectF> SteelMaterialColdFormedZSectionSizeClass::BuiltUpRectangles() const {
+  const double D = depth(), B = Getwidth(), t = flange_thk(), lip = d();
+  QList<QRectF> parts = {QRectF(B - t, 0, B + 2 * t, t), QRectF(B - t, t, t, D - 2 * t), QRectF(0, D - t, B, t)};
+  if (lip > t) parts << QRectF(2 * B, t, t, lip - t) << QRectF(0, D - lip, t, lip - t);
+  return parts;
+}

@@ -15,4 +15,7 @@ class SteelMaterialColdFormedZSectionSizeClass : public SteelMaterialSizeClass {
   double GetactualWidth() const override { return 2 * Getwidth() + flange_thk(); }
   // The centre line of the plate from the top lip (or flange end) on.
   QList<QPointF> CentreLine() const;
+
+ protected:
+  QList<QRectF> BuiltUpRectangles() const override;
 };

@@ -10,3 +10,9 @@
 #include "VeskMaths.h"
 
 VESK_ABSTRACT_CLASS_IMPL(SteelMaterialCommonAnglesSizeClass, SteelMaterialSizeClass)
+
+// The horizontal leg, then the vertical leg above it.
+QList<QRectF> SteelMaterialCommonAnglesSizeClass::BuiltUpRectangles() const {
+  const double D = depth(), B = Getwidth(), tf = flange_thk();
+  return {QRectF(0, 0, B, tf), QRectF(0, tf, tf, D - tf)};
+}

@@ -6,4 +6,7 @@ class SteelMaterialCommonAnglesSizeClass : public SteelMaterialSizeClass {
   VESK_CLASS(SteelMaterialCommonAnglesSizeClass)
  public:
   using SteelMaterialSizeClass::SteelMaterialSizeClass;
+
+ protected:
+  QList<QRectF> BuiltUpRectangles() const override;
 };

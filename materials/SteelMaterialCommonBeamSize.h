@@ -6,4 +6,7 @@ class SteelMaterialCommonBeamSizeClass : public SteelMaterialSizeClass {
   VESK_CLASS(SteelMaterialCommonBeamSizeClass)
  public:
   using SteelMaterialSizeClass::SteelMaterialSizeClass;
+
+ protected:
+  QList<QRectF> BuiltUpRectangles() const override;
 };

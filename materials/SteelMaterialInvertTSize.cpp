@@ -40,3 +40,8 @@ bool SteelMaterialInvertTSizeClass::UpdateDrawingPoints() {
       CreateAndAddNode(p);
   return true;
 }
+
+QList<QRectF> SteelMaterialInvertTSizeClass::BuiltUpRectangles() const {
+  const double D = depth(), B = Getwidth(), tf = flange_thk(), tw = web_thk();
+  return {QRectF(0, 0, B, tf), QRectF((B - tw) / 2, tf, tw, D - tf)};
+}

@@ -10,4 +10,7 @@ class SteelMaterialInvertTSizeClass : public SteelMaterialSizeClass {
   bool UpdateDrawingPoints() override;
   TColor Get3DColor(const TVeskDrawSettings& settings) const override;
   double GetrootRadius() const override;
+
+ protected:
+  QList<QRectF> BuiltUpRectangles() const override;
 };

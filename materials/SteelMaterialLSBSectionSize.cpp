@@ -69,3 +69,12 @@ void SteelMaterialLSBSectionSizeClass::UpdateWebStiffnerFacePoints(double width,
   const double D = depth(), tf = flange_thk(), tw = web_thk();
   AddStiffenerPlate(faceList, tw, tf, D, 13, width, fmt_LSB, 1, -width / 2);
 }
+
+// The plates of the two hollow flanges and the web, as the outline draws
+// them; a cut keeps the parts of them inside the band.
+QList<QRectF> SteelMaterialLSBSectionSizeClass::BuiltUpRectangles() const {
+  const double D = depth(), B = Getwidth(), tf = flange_thk(), tw = web_thk();
+  return {QRectF(0, 0, B, tw),           QRectF(tw, tf - tw, B - tw, tw), QRectF(B - tw, tw, tw, tf - 2 * tw),
+          QRectF(0, tw, tw, D - 2 * tw), QRectF(0, D - tw, B, tw),        QRectF(tw, D - tf, B - tw, tw),
+          QRectF(B - tw, D - tf + tw, tw, tf - 2 * tw)};
+}

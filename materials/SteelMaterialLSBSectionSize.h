@@ -15,4 +15,7 @@ class SteelMaterialLSBSectionSizeClass : public SteelMaterialSizeClass {
   double GetmaxRo() const override;
   double GetmaxRw() const override;
   void UpdateWebStiffnerFacePoints(double width, VeskFaceListClass& faceList) override;
+
+ protected:
+  QList<QRectF> BuiltUpRectangles() const override;
 };

@@ -26,3 +26,5 @@ bool SteelMaterialMildSteelFlatPlateSizeClass::UpdateDrawingPoints() {
       CreateAndAddNode(p);
   return true;
 }
+
+QList<QRectF> SteelMaterialMildSteelFlatPlateSizeClass::BuiltUpRectangles() const { return {QRectF(0, 0, Getwidth(), depth())}; }

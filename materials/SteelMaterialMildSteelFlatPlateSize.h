@@ -8,4 +8,7 @@ class SteelMaterialMildSteelFlatPlateSizeClass : public SteelMaterialSizeClass {
   using SteelMaterialSizeClass::SteelMaterialSizeClass;
   bool UpdateDrawingPoints() override;
   TColor Get3DColor(const TVeskDrawSettings& settings) const override;
+
+ protected:
+  QList<QRectF> BuiltUpRectangles() const override;
 };

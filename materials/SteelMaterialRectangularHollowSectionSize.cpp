@@ -41,3 +41,10 @@ bool SteelMaterialRectangularHollowSectionSizeClass::UpdateDrawingPoints() {
       CreateAndAddNode(p);
   return true;
 }
+
+// Bottom wall, left wall, top wall, right wall.
+QList<QRectF> SteelMaterialRectangularHollowSectionSizeClass::BuiltUpRectangles() const {
+  const double D = depth(), B = Getwidth(), tf = flange_thk();
+  return {QRectF(0, 0, B, tf), QRectF(0, tf, tf, D - 2 * tf), QRectF(0, D - tf, B, tf),
+          QRectF(B - tf, tf, tf, D - 2 * tf)};
+}

@@ -13,4 +13,7 @@ class SteelMaterialRectangularHollowSectionSizeClass : public SteelMaterialSizeC
 
  protected:
   virtual FaceMaterialTypeSet outlineKind() const { return fmt_RHS; }
+
+ protected:
+  QList<QRectF> BuiltUpRectangles() const override;
 };

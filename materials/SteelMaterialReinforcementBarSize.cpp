@@ -33,3 +33,8 @@ void SteelMaterialReinforcementBarSizeClass::DrawCrossSectionToCAD(TVeskCanvas& 
   SteelMaterialSizeClass::DrawCrossSectionToCAD(outCanvas, CADData);
   if (CADData) CADData->AddCircle(outCanvas, QPointF(depth() / 2, depth() / 2), depth() / 2);
 }
+
+// A bar is taken whole whatever the cut.
+void SteelMaterialReinforcementBarSizeClass::UpdateBuilUpSection(const TPointF& op, double, bool, VeskBuilUpSectionClass& bus) {
+  AddBuiltUpCircle(op, depth() / 2, bus);
+}

@@ -10,4 +10,5 @@ class SteelMaterialReinforcementBarSizeClass : public SteelMaterialSizeClass {
   TColor Get3DColor(const TVeskDrawSettings& settings) const override;
   TPoint3D GetoffsetPoint() const override;
   void DrawCrossSectionToCAD(TVeskCanvas& outCanvas, VeskCADDataClass* CADData) override;
+  void UpdateBuilUpSection(const TPointF& op, double cutDepth, bool fromTop, VeskBuilUpSectionClass& bus) override;
 };

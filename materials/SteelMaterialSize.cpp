@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "VeskBuilUpSection.h"
 #include "VeskInputCheck.h"
 #include "VeskMaths.h"
 #include "VeskMessageDialogs.h"
@@ -76,7 +77,49 @@ TColor SteelMaterialSizeClass::Get3DColor(const TVeskDrawSettings&) const { retu
 
 void SteelMaterialSizeClass::UpdateWebStiffnerFacePoints(double, VeskFaceListClass&) {}
 
-void SteelMaterialSizeClass::UpdateBuilUpSection(const TPointF&, double, bool, VeskBuilUpSectionClass&) {}
+void SteelMaterialSizeClass::UpdateBuilUpSection(const TPointF& op, double cutDepth, bool fromTop,
+                                                 VeskBuilUpSectionClass& bus) {
+  QList<QRectF> parts = BuiltUpRectangles();
+  if (cutDepth >= 1e-6) {
+    // Keep the band that remains: from the bottom up to e for a cut from
+    // the top, from D - e up to D for a cut from the bottom; a cut of the
+    // whole depth leaves nothing.
+    const double D = sizeData.depth, e = D - cutDepth;
+    if (e <= 0) return;
+    const double low = fromTop ? 0 : D - e, high = fromTop ? e : D;
+    QList<QRectF> kept;
+    for (const QRectF& r : parts) {
+      const double y0 = std::max(r.y(), low), y1 = std::min(r.y() + r.height(), high);
+      if (y1 - y0 > 1e-9) kept << QRectF(r.x(), y0, r.width(), y1 - y0);
+    }
+    // Bottom to top for a cut from the top, top to bottom for one from the bottom.
+    std::stable_sort(kept.begin(), kept.end(), [fromTop](const QRectF& a, const QRectF& b) {
+      return fromTop ? a.y() < b.y() : a.y() > b.y();
+    });
+    parts = kept;
+  }
+  for (const QRectF& r : parts) AddBuiltUpElement(bus, op, r.x(), r.y(), r.height(), r.width());
+}
+
+VeskBuilUpElementClass* SteelMaterialSizeClass::AddBuiltUpElement(VeskBuilUpSectionClass& section, const TPointF& origin,
+                                                                  double dx, double dy, double depth, double width) {
+  VeskBuilUpElementClass* element = section.CreateAndAddBuilUpElement();
+  element->setX(origin.X + dx);
+  element->setY(origin.Y + dy);
+  element->setDepth(depth);
+  element->setWidth(width);
+  element->setYmod(sizeData.ymod);
+  return element;
+}
+
+void SteelMaterialSizeClass::AddBuiltUpCircle(const TPointF& op, double wall, VeskBuilUpSectionClass& bus) {
+  const double D = sizeData.depth;
+  VeskBuilUpElementClass* element = AddBuiltUpElement(bus, op, 0, 0, D, D);
+  element->setShapeType(est_Circle);
+  const SteelMaterialGradeClass* grade = GetFirstSetGrade();
+  element->setGradeValues(grade ? grade->gradeValues() : 0);
+  element->setWebThick(wall);
+}
 
 TPoint3D SteelMaterialSizeClass::GetoffsetPoint() const { return MakePoint3D(Getwidth(), sizeData.depth, 0); }
 

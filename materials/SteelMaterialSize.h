@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 
 #include "SteelMaterialGrade.h"
 #include "VeskCommonMaterialData.h"
@@ -282,6 +283,13 @@ class SteelMaterialSizeClass : public VeskCommonMaterialDataClass {
   SteelMaterialSizeSaveDataType sizeData;
 
  protected:
+  // The rectangles (x, y, width, depth) the section is made of, in the order
+  // they are added to a built-up section uncut; none in the base.
+  virtual QList<QRectF> BuiltUpRectangles() const { return {}; }
+  // Adds one element of a tube or bar: a circle D x D with the wall given
+  // and the yield stress of the first named grade (0 without one).
+  void AddBuiltUpCircle(const TPointF& op, double wall, VeskBuilUpSectionClass& bus);
+
   // Marks the size for a change of more than 1e-6, and to be redrawn when
   // the outline depends on the value. The record is packed: its reals are
   // passed by value.
