@@ -240,6 +240,17 @@ TEST(SectionShape, NodesAndSnapshots) {
   auto* n = static_cast<VeskMaterialNodeClass*>(copy.get());
   EXPECT_EQ(n->nodeState(), nst_JNode);
   EXPECT_EQ(n->Y(), 2);
+
+  // A section's snapshot carries its record and its own coordinate system.
+  plate.setUseUserLength(true);
+  plate.setUserLength(750);
+  auto section = plate.Duplicate(nullptr);
+  auto* s = static_cast<VeskCommonMaterialDataClass*>(section.get());
+  EXPECT_TRUE(s->useUserLength());
+  EXPECT_EQ(s->userLength(), 750);
+  ASSERT_TRUE(s->coordinateSystem());
+  EXPECT_NE(s->coordinateSystem(), plate.coordinateSystem());
+  EXPECT_EQ(s->coordinateSystem()->parent(), nullptr);
 }
 
 }  // namespace
