@@ -19,6 +19,13 @@ std::span<const char* const> VeskEnumNames(SpanMaterialTypeSet) {
   return names;
 }
 
+std::span<const char* const> VeskEnumNames(SteelType) {
+  static const char* const names[] = {"EA",  "UB", "UC", "CH", "CHS", "RB",  "ZPR", "CPR", "RHS",
+                                      "SHS", "IT", "UA", "SP", "MSF", "TFB", "LSB", "TH",  "NotDef"};
+  static_assert(std::size(names) == NotDef + 1);
+  return names;
+}
+
 std::span<const char* const> VeskEnumNames(CrossLamPNMethodTypeSet) {
   static const char* const names[] = {"clpnmt_Gamma", "clpnmt_K", "clpnmt_SAM", "clpnmt_Timoshenko"};
   return names;

@@ -39,6 +39,30 @@ std::span<const char* const> VeskEnumNames(MaterialCodeTypeSet);
 enum SpanMaterialTypeSet : std::uint8_t { smt_Timber = 0, smt_Steel = 1, smt_Concrete = 2 };
 std::span<const char* const> VeskEnumNames(SpanMaterialTypeSet);
 
+// Kinds of steel section of a steel material; it selects the shape class of
+// its sizes. SP and NotDef sizes have no shape of their own.
+enum SteelType : std::uint8_t {
+  EA = 0,   // equal angle
+  UB,       // universal beam
+  UC,       // universal column
+  CH,       // parallel flange channel
+  CHS,      // circular hollow section
+  RB,       // round bar
+  ZPR = 6,  // cold-formed Z purlin
+  CPR = 7,  // cold-formed C purlin
+  RHS,      // rectangular hollow section
+  SHS,      // square hollow section
+  IT = 10,  // invert T
+  UA = 11,  // unequal angle
+  SP,       // special section
+  MSF = 13, // flat bar
+  TFB,      // tapered flange beam
+  LSB = 15, // hollow flange beam
+  TH = 16,  // top hat
+  NotDef = 17,
+};
+std::span<const char* const> VeskEnumNames(SteelType);
+
 // Stiffness and capacity methods of cross-laminated timber panels.
 enum CrossLamPNMethodTypeSet : std::uint8_t { clpnmt_Gamma, clpnmt_K, clpnmt_SAM, clpnmt_Timoshenko };
 std::span<const char* const> VeskEnumNames(CrossLamPNMethodTypeSet);

@@ -41,6 +41,7 @@ struct TVeskDrawSettings {
   double NodeSize = 6.0;           // 3D node symbol, points
   double LabelSize = 8.0;          // 3D labels, points
   QFont SystemFont;                // 3D labels
+  bool ShowCoordinateSystem = false;  // section views draw their axes
   TVeskMaterialColors Materials;
 };
 

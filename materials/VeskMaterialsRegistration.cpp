@@ -1,6 +1,8 @@
 #include "VeskMaterialsRegistration.h"
 
 #include "VeskGraphicsRegistration.h"
+#include "VeskMaterialBaseRegistration.h"
+#include "VeskSteelRegistration.h"
 
 void RegisterMaterialsClasses() {
   static bool done = false;
@@ -9,4 +11,6 @@ void RegisterMaterialsClasses() {
   RegisterGraphicsClasses();
   // The order fixes the class identifiers of snapshots for the run: one
   // call per area of the library, lower areas first.
+  RegisterSteelSizeClasses();
+  RegisterMaterialBaseClasses();
 }
