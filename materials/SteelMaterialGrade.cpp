@@ -18,7 +18,7 @@ bool SteelMaterialGradeClass::isSet() const { return IsNotBlank(name()); }
 
 SteelType SteelMaterialGradeClass::typeOfSteel() const { return SteelTypeOf(this); }
 
-void SteelMaterialGradeClass::SetReal(double& field, double value) {
+void SteelMaterialGradeClass::SetReal(VeskPackedDouble& field, double value) {
   if (std::fabs(field - value) <= 1e-6) return;
   field = value;
   SetModified();

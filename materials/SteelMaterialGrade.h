@@ -6,6 +6,9 @@
 #include "VeskCommonTypes.h"
 #include "VeskObject.h"
 
+// A double of a packed save record, which may not be 8-byte aligned.
+typedef double VeskPackedDouble __attribute__((aligned(1)));
+
 class QObject;
 #include <QStringList>
 struct VeskDimmerSettings;
@@ -65,7 +68,7 @@ class SteelMaterialGradeClass : public VeskObjectClass {
   SteelMaterialGradeSaveDataType gradeData;
 
  private:
-  void SetReal(double& field, double value);
+  void SetReal(VeskPackedDouble& field, double value);
 };
 
 using SteelMaterialGradeListClass = VeskOwningList<SteelMaterialGradeClass>;

@@ -80,7 +80,7 @@ void SteelMaterialSizeClass::UpdateBuilUpSection(const TPointF&, double, bool, V
 
 TPoint3D SteelMaterialSizeClass::GetoffsetPoint() const { return MakePoint3D(Getwidth(), sizeData.depth, 0); }
 
-void SteelMaterialSizeClass::SetReal(double& field, double value, bool redraw) {
+void SteelMaterialSizeClass::SetReal(VeskPackedDouble& field, double value, bool redraw) {
   if (std::fabs(field - value) <= 1e-6) return;
   field = value;
   SetModified();
@@ -88,7 +88,7 @@ void SteelMaterialSizeClass::SetReal(double& field, double value, bool redraw) {
   if (redraw) SetToRedraw();
 }
 
-void SteelMaterialSizeClass::SetYValue(double& field, double current, double value) {
+void SteelMaterialSizeClass::SetYValue(VeskPackedDouble& field, double current, double value) {
   if (std::fabs(current - value) <= 1e-6) return;
   field = value;
   SetModified();

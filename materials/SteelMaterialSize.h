@@ -276,10 +276,10 @@ class SteelMaterialSizeClass : public VeskCommonMaterialDataClass {
   SteelMaterialSizeSaveDataType sizeData;
 
  protected:
-  void SetReal(double& field, double value, bool redraw);
+  void SetReal(VeskPackedDouble& field, double value, bool redraw);
 
  private:
-  void SetYValue(double& field, double current, double value);
+  void SetYValue(VeskPackedDouble& field, double current, double value);
 
   SteelMaterialGradeListClass p_GradeList;
 };
