@@ -5,6 +5,7 @@
 #include "MatchMissingTimberMaterial.h"
 #include "MaterialDataSet.h"
 #include "MaterialSizeFormat.h"
+#include "SteelMaterial.h"
 #include "VeskBuilUpFaceSection.h"
 #include "VeskBuilUpSection.h"
 #include "VeskMaterialTreatment.h"
@@ -15,6 +16,7 @@ void RegisterMaterialBaseClasses() {
   if (done) return;
   done = true;
   VeskObjectClass::RegisterClass(MatchMissingClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SteelMaterialClass::StaticClassInfo());
   // Built-up sections are working objects, registered only so that a
   // snapshot of an owner that holds one can be restored.
   VeskObjectClass::RegisterClass(VeskBuilUpElementClass::StaticClassInfo());

@@ -286,6 +286,34 @@ TEST_F(MaterialBase, TreatmentLinkLooksInTheLibraryOfItsType) {
   library.treatments.Clear();
 }
 
+// An element's material choice: it reaches the libraries through itself.
+class TestChoiceClass : public VeskObjectClass, public IVeskMaterialChoice {
+ public:
+  TestChoiceClass() : VeskObjectClass(nullptr) {}
+  IVeskMaterialLibraries* GetmaterialCollection() const override { return libraries; }
+  IVeskMaterialLibraries* libraries = nullptr;
+};
+
+TEST_F(MaterialBase, ChoiceTreatmentLinksFindTheLibrariesThroughTheChoice) {
+  TestLibraryClass library;
+  VeskTreatmentClass* paint = library.AddTreatment(QStringLiteral("Paint"));
+  TestChoiceClass choice;
+  VeskMaterialDataTreatmentClass link(&choice);
+  link.linkData.TreatmentName.Assign(QStringLiteral("PAINT"));
+  link.setMaterialType(smt_Steel);
+  link.FixUp();
+  EXPECT_EQ(link.treatment(), nullptr);  // the choice knows no libraries yet
+  choice.libraries = &library;
+  link.FixUp();
+  EXPECT_EQ(link.treatment(), paint);
+  EXPECT_EQ(Attributes(link).value(QStringLiteral("MaterialType")), QStringLiteral("smt_Steel"));
+  // Saving stores the linked treatment's own name.
+  EXPECT_EQ(Attributes(link).value(QStringLiteral("TreatmentName")), QStringLiteral("Paint"));
+  EXPECT_FALSE(Attributes(link).contains(QStringLiteral("ToApply")));
+  link.setTreatment(nullptr);
+  EXPECT_EQ(link.storedTreatmentName(), QString());
+}
+
 TEST_F(MaterialBase, TreatmentUndoSnapshot) {
   TestLibraryClass library;
   library.AddTreatment(QStringLiteral("Paint"));
