@@ -2,6 +2,7 @@
 
 #include "VeskGraphicsRegistration.h"
 #include "VeskSteelRegistration.h"
+#include "VeskTimberRegistration.h"
 
 void RegisterMaterialsClasses() {
   static bool done = false;
@@ -11,4 +12,5 @@ void RegisterMaterialsClasses() {
   // The order fixes the class identifiers of snapshots for the run: one
   // call per area of the library, lower areas first.
   RegisterSteelSizeClasses();
+  RegisterTimberClasses();
 }

@@ -1,0 +1,18 @@
+#pragma once
+// Enumerations of the material libraries. Each is stored as one byte; those
+// written to files by name give their names through VeskEnumNames, in value
+// order.
+#include <cstdint>
+#include <span>
+
+#include "VeskCommonTypes.h"  // SpanMaterialTypeSet
+
+// Shape of an element of a built-up section: est_Rectangle is a solid
+// rectangle, every other value a circular hollow element.
+enum ElementShapeTypeSet : std::uint8_t { est_Circle, est_Square, est_Rectangle, est_Oval, est_Strip };
+
+// Which names a comparison of two material data sets looks at.
+enum MDSTypeSet : std::uint8_t { mds_TimberData = 0, mds_SteelData = 1, mds_ConcreteData = 2 };
+
+// What a library editor's import mark is reset on.
+enum ResetImportFlagTypeSet : std::uint8_t { rift_All, rift_Size, rift_Code, rift_Depth, rift_Width, rift_Grade };
