@@ -329,25 +329,26 @@ void CommonManufacturedCodeClass::LoadFromFile(const QString& fileName) {
   const TLegacyIniFile ini(fileName);
   const TimberMaterialClass* material = ownerMaterial();
   const QString row = ini.ReadString(ProductSection(material), name(), kZeroRow);
-  CommonManufacturedCodeSaveDataType c = commonData;
-  TakeRounded(row, 2, c.FlangeWidth);
-  std::int32_t flange = c.FlangeDepthTop;
+  // Locals: the record's reals are packed and must not be bound by reference.
+  std::int32_t flangeWidth = commonData.FlangeWidth, flange = commonData.FlangeDepthTop;
+  double web = commonData.WebThick, ei = commonData.EI, gj = commonData.GJ;
+  double gaw = commonData.GAW, yMod = commonData.Y_Mod;
+  TakeRounded(row, 2, flangeWidth);
   TakeRounded(row, 3, flange);
-  TakeItem(row, 4, c.WebThick);
-  double ei = c.EI, gj = c.GJ;
+  TakeItem(row, 4, web);
   TakeItem(row, 8, ei);
   TakeItem(row, 10, gj);
-  TakeItem(row, 16, c.GAW);
-  TakeItem(row, 14, c.Y_Mod);
-  if (c.Y_Mod == 0 && material) c.Y_Mod = ini.ReadReal(material->name(), QStringLiteral("E Flange"), 15200);
-  setFlangeWidth(c.FlangeWidth);
+  TakeItem(row, 16, gaw);
+  TakeItem(row, 14, yMod);
+  if (yMod == 0 && material) yMod = ini.ReadReal(material->name(), QStringLiteral("E Flange"), 15200);
+  setFlangeWidth(flangeWidth);
   setFlangeDepthTop(flange);
   setFlangeDepthBottom(flange);
-  setWebThick(c.WebThick);
+  setWebThick(web);
   setEI(std::nearbyint(ei));
   setGJ(std::nearbyint(gj));
-  setGAW(c.GAW);
-  setY_Mod(c.Y_Mod);
+  setGAW(gaw);
+  setY_Mod(yMod);
 }
 
 void CommonManufacturedCodeClass::UpdateWebStiffnerFacePoints(VeskFaceListClass& faces, double w) const {

@@ -480,6 +480,14 @@ bool TimberMaterialClass::Validate(bool showError) {
   return false;
 }
 
+bool TimberMaterialClass::ValidateAllData(QObject* owner, const VeskSystemDataClass* settings, bool showError) {
+  InputValidationCodes.Exclude(icc_TimberMaterial);
+  bool valid = ValidateCommonData(showError);
+  if (valid) valid = manufactured() ? ValidateManufactured(owner, settings, showError) : ValidateGrades(owner, settings, showError);
+  if (!valid) RegisterInputWarning(icc_TimberMaterial);
+  return valid;
+}
+
 bool TimberMaterialClass::ValidateGrades(QObject* owner, const VeskSystemDataClass* settings, bool showError) {
   for (const auto& g : p_Grades)
     if (g->useInGrade() == useInGrade() && !g->Validate(owner, settings, showError)) return false;

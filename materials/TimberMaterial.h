@@ -202,6 +202,9 @@ class TimberMaterialClass : public VeskObjectClass {
   bool ValidateCommonData(bool showError);
   bool Validate(bool showError);
   bool ValidateGrades(QObject* owner, const VeskSystemDataClass* settings, bool showError);
+  // The common checks, then the manufactured checks and codes or the grades
+  // of the material's kind.
+  bool ValidateAllData(QObject* owner, const VeskSystemDataClass* settings, bool showError);
 
   // ---- persistence ----
   void CreateLists() override;

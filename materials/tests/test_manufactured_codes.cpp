@@ -205,3 +205,31 @@ TEST_F(Codes, ClosestCode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Codes, LegacyProductFileLoads) {
+  TimberMaterialClass material(nullptr);
+  material.setName(QStringLiteral("LVL Beams"));
+  material.setTypeOfTimber(MIB);
+  auto* code = material.CreateAndAddIBeamCode();
+  code->setName(QStringLiteral("I240"));
+  code->LoadFromFile(QStringLiteral(ZURI_TEST_DATA_DIR "/Beams.dta"));
+  EXPECT_EQ(code->depth(), 240);
+  EXPECT_EQ(code->flangeWidth(), 45);
+  EXPECT_EQ(code->flangeDepthTop(), 36);  // 36.4 rounded, both flanges
+  EXPECT_EQ(code->flangeDepthBottom(), 36);
+  EXPECT_EQ(code->webThick(), 9.5);
+  EXPECT_EQ(code->weight(), 3.6);
+  EXPECT_EQ(code->EI(), 3.21e11);
+  EXPECT_EQ(code->GAW(), 2.1e6);
+  EXPECT_EQ(code->workingStressData().MomentMax, 8.5);
+  EXPECT_EQ(code->workingStressData().EndReactMax, 12);
+  EXPECT_EQ(code->workingStressData().InterReactMaxNoStiff, 10.5);
+  EXPECT_EQ(code->workingStressData().F_B, 20);  // 0 in the row: the material's "Fb Flange"
+  EXPECT_EQ(code->limitStateData().F_B, 48);
+  EXPECT_EQ(code->limitStateData().InterReactMaxStiff, 37);
+  EXPECT_EQ(code->Y_Mod(), 14000);  // 0 in the row: "E Flange"
+}
+
+}  // namespace

@@ -144,3 +144,53 @@ TEST_F(Materials, DefaultMaterialWritesOnlyK12AndReadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Materials, MaintenanceKeepsGradesInStepWithTheDimensions) {
+  TimberMaterialClass material(nullptr);
+  AddDimensions(material);
+  material.dimensionsCollection()->CreateAndAddWidth()->setSize(35);
+  auto* f17 = material.CreateAndAddGrade();
+  f17->setE(14000);
+  auto* other = material.CreateAndAddGrade();
+  other->setUseInGrade(true);
+  other->CreateAndAddTimberSize();
+  material.UpdateGradeGr();
+  EXPECT_EQ(f17->Gr(), 1167);  // 14000 / 12 = 1166.67
+  material.UpdateTimberSizes();
+  EXPECT_EQ(f17->numberOfTimberSizes(), 2);    // 90 x 45 and 90 x 35
+  EXPECT_EQ(other->numberOfTimberSizes(), 0);  // not of the material's kind
+
+  material.setUseInGrade(true);  // the in-grade grade gets its size factors
+  EXPECT_EQ(other->numberOfDepthNormalisation(), 1);
+  EXPECT_EQ(other->numberOfWidthNormalisation(), 2);
+  EXPECT_EQ(f17->numberOfDepthNormalisation(), 0);
+  material.setUseInGrade(false);
+  EXPECT_EQ(other->numberOfWidthNormalisation(), 0);
+
+  InputValidationCodes.Exclude(icc_TimberGrade);
+  EXPECT_FALSE(material.ValidateAllData(nullptr, nullptr, false));  // f17 has no strengths set
+  EXPECT_TRUE(InputValidationCodes.Contains(icc_TimberGrade));
+  EXPECT_TRUE(InputValidationCodes.Contains(icc_TimberMaterial));
+}
+
+TEST_F(Materials, DamagedSnapshotRecordRaises) {
+  TimberMaterialClass material(nullptr);
+  VeskMemoryStream stream;
+  material.SaveIt(stream);
+  QByteArray bytes = stream.data();
+  // The material record follows the object record; corrupt its size field.
+  const int at = bytes.size() - int(sizeof(ManufacturedDataRecord)) * 2 - int(sizeof(TimberMaterialSaveDataType));
+  bytes[at] = char(bytes[at] + 1);
+  VeskMemoryStream damaged;
+  damaged.Write(bytes.constData(), bytes.size());
+  try {
+    VeskObjectClass::RestoreFromStream(damaged, nullptr, true);
+    FAIL() << "no error raised";
+  } catch (const EDBBlobSize& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("TimberMaterialClass"));
+  }
+}
+
+}  // namespace
