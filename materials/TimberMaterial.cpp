@@ -74,7 +74,7 @@ CodeKind ConvertedCode(TimberType from, TimberType to) {
 }  // namespace
 
 void TimberMaterialClass::setTypeOfTimber(TimberType value) {
-  const TimberType from = materialData.TypeOfTimber;
+  const TimberType from = timberData.TypeOfTimber;
   if (value == from) return;
   for (const auto& c : p_Codes) c->setSelected(true);
   const int old = p_Codes.count();
@@ -93,46 +93,46 @@ void TimberMaterialClass::setTypeOfTimber(TimberType value) {
   }
   for (int i = p_Codes.count(); i >= 1; --i)
     if (p_Codes.GetItem(i)->selected()) RemoveCode(p_Codes.GetItem(i));
-  materialData.TypeOfTimber = value;
+  timberData.TypeOfTimber = value;
   SetModified();
 }
 
 // ---- flags ----
 
 #define MOD SetModified()
-VESK_VALUE_SETTER(TimberMaterialClass, setCanBeTreated, bool, materialData, CanBeTreated, MOD)
-VESK_VALUE_SETTER(TimberMaterialClass, setSoftWood, bool, materialData, SoftWood, MOD)
-VESK_VALUE_SETTER(TimberMaterialClass, setLamsVertical, bool, materialData, LamsVertical, MOD)
-VESK_VALUE_SETTER(TimberMaterialClass, setRadiataPine, bool, materialData, RadiataPine, MOD)
-VESK_REAL_SETTER(TimberMaterialClass, setPreCamberRadius, materialData, PreCamberRadius, MOD)
-VESK_REAL_SETTER(TimberMaterialClass, setJ21, materialData, J21, MOD)
-VESK_REAL_SETTER(TimberMaterialClass, setJ22, materialData, J22, MOD)
-VESK_REAL_SETTER(TimberMaterialClass, setJ2WidthCheck, materialData, J2WidthCheck, MOD)
-VESK_REAL_SETTER(TimberMaterialClass, setLaminationThickness, materialData, LaminationThickness, MOD)
-VESK_REAL_SETTER(TimberMaterialClass, setSteelDiameter, materialData, SteelDiameter, MOD)
-VESK_REAL_SETTER(TimberMaterialClass, setSteelDensity, materialData, SteelDensity, MOD)
-VESK_VALUE_SETTER(TimberMaterialClass, setESteel, std::int32_t, materialData, ESteel, MOD)
-VESK_VALUE_SETTER(TimberMaterialClass, setEndBearLengthMin, std::int32_t, materialData, EndBearLengthMin, MOD)
-VESK_VALUE_SETTER(TimberMaterialClass, setInterBearLengthMin, std::int32_t, materialData, InterBearLengthMin, MOD)
-VESK_VALUE_SETTER(TimberMaterialClass, setEndBearLengthMax, std::int32_t, materialData, EndBearLengthMax, MOD)
-VESK_VALUE_SETTER(TimberMaterialClass, setUseK1, bool, materialData, UseK1, MOD)
+VESK_VALUE_SETTER(TimberMaterialClass, setCanBeTreated, bool, timberData, CanBeTreated, MOD)
+VESK_VALUE_SETTER(TimberMaterialClass, setSoftWood, bool, timberData, SoftWood, MOD)
+VESK_VALUE_SETTER(TimberMaterialClass, setLamsVertical, bool, timberData, LamsVertical, MOD)
+VESK_VALUE_SETTER(TimberMaterialClass, setRadiataPine, bool, timberData, RadiataPine, MOD)
+VESK_REAL_SETTER(TimberMaterialClass, setPreCamberRadius, timberData, PreCamberRadius, MOD)
+VESK_REAL_SETTER(TimberMaterialClass, setJ21, timberData, J21, MOD)
+VESK_REAL_SETTER(TimberMaterialClass, setJ22, timberData, J22, MOD)
+VESK_REAL_SETTER(TimberMaterialClass, setJ2WidthCheck, timberData, J2WidthCheck, MOD)
+VESK_REAL_SETTER(TimberMaterialClass, setLaminationThickness, timberData, LaminationThickness, MOD)
+VESK_REAL_SETTER(TimberMaterialClass, setSteelDiameter, timberData, SteelDiameter, MOD)
+VESK_REAL_SETTER(TimberMaterialClass, setSteelDensity, timberData, SteelDensity, MOD)
+VESK_VALUE_SETTER(TimberMaterialClass, setESteel, std::int32_t, timberData, ESteel, MOD)
+VESK_VALUE_SETTER(TimberMaterialClass, setEndBearLengthMin, std::int32_t, timberData, EndBearLengthMin, MOD)
+VESK_VALUE_SETTER(TimberMaterialClass, setInterBearLengthMin, std::int32_t, timberData, InterBearLengthMin, MOD)
+VESK_VALUE_SETTER(TimberMaterialClass, setEndBearLengthMax, std::int32_t, timberData, EndBearLengthMax, MOD)
+VESK_VALUE_SETTER(TimberMaterialClass, setUseK1, bool, timberData, UseK1, MOD)
 
 void TimberMaterialClass::setUseInGrade(bool value) {
-  materialData.UseInGrade = value;
+  timberData.UseInGrade = value;
   p_DefaultGrade = nullptr;
   UpdateNormalisationData();
   SetModified();
 }
 
 double TimberMaterialClass::GetK12(int i) const {
-  return i == 2 ? materialData.K12Y : materialData.K12X;
+  return i == 2 ? timberData.K12Y : timberData.K12X;
 }
 
 void TimberMaterialClass::SetK12(int i, double value) {
   if (i == 2)
-    materialData.K12Y = value;
+    timberData.K12Y = value;
   else if (i == 1)
-    materialData.K12X = value;
+    timberData.K12X = value;
 }
 
 // ---- grades ----
@@ -402,7 +402,7 @@ bool OutOfRange(double value, double low, double high, const char* what, QString
 }  // namespace
 
 QString TimberMaterialClass::GetCommonDataError() const {
-  const TimberMaterialSaveDataType& d = materialData;
+  const TimberMaterialSaveDataType& d = timberData;
   const TimberType kind = typeOfTimber();
   QString m;
   if (OutOfRange(d.J21, 0.5, 5, "J2", m)) return m;
@@ -426,7 +426,7 @@ QString TimberMaterialClass::GetCommonDataError() const {
 }
 
 QString TimberMaterialClass::GetManufacturedDataError() const {
-  const TimberMaterialSaveDataType& d = materialData;
+  const TimberMaterialSaveDataType& d = timberData;
   const bool mcl = typeOfTimber() == MCL;
   auto bearing = [](std::int32_t v) { return v > 0 && v <= 200; };
   if (!bearing(d.EndBearLengthMin))
@@ -523,14 +523,14 @@ void TimberMaterialClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void TimberMaterialClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, materialData);
+  WriteSaveRecord(stream, timberData);
   WriteSaveRecord(stream, workingStressData);
   WriteSaveRecord(stream, limitStateData);
 }
 
 void TimberMaterialClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, materialData, "TimberMaterialClass");
+  ReadSaveRecord(stream, timberData, "TimberMaterialClass");
   ReadSaveRecord(stream, workingStressData, "TimberMaterialClass");
   ReadSaveRecord(stream, limitStateData, "TimberMaterialClass");
 }
@@ -566,10 +566,10 @@ void WriteManufacturedData(VeskXMLWriter& writer, const QString& element, const 
 
 void TimberMaterialClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   VeskObjectClass::SaveXMLAttributes(attributes);
-  TimberMaterialSaveDataTypeFields().SaveAttributes(&materialData, attributes);
-  const double k12[2] = {materialData.K12X, materialData.K12Y};
+  TimberMaterialSaveDataTypeFields().SaveAttributes(&timberData, attributes);
+  const double k12[2] = {timberData.K12X, timberData.K12Y};
   attributes.Add(QStringLiteral("K12"), RealsText(k12, 2));
-  attributes.AddBooleanIfNot(QStringLiteral("UseK1"), materialData.UseK1, false);
+  attributes.AddBooleanIfNot(QStringLiteral("UseK1"), timberData.UseK1, false);
 }
 
 void TimberMaterialClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
@@ -584,13 +584,13 @@ void TimberMaterialClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClas
 
 void TimberMaterialClass::RestoreAttribute(const QString& name, const QString& value) {
   if (VeskSameText(name, u"K12")) {
-    double k12[2] = {materialData.K12X, materialData.K12Y};
+    double k12[2] = {timberData.K12X, timberData.K12Y};
     ReadReals(value, k12, 2);
-    materialData.K12X = k12[0];
-    materialData.K12Y = k12[1];
+    timberData.K12X = k12[0];
+    timberData.K12Y = k12[1];
   } else if (VeskSameText(name, u"UseK1")) {
-    materialData.UseK1 = XMLTextToBoolean(value);
-  } else if (!TimberMaterialSaveDataTypeFields().RestoreAttribute(&materialData, name, value)) {
+    timberData.UseK1 = XMLTextToBoolean(value);
+  } else if (!TimberMaterialSaveDataTypeFields().RestoreAttribute(&timberData, name, value)) {
     VeskObjectClass::RestoreAttribute(name, value);
   }
 }
@@ -656,18 +656,18 @@ void TimberMaterialClass::RenumberComponents() {
 
 void TimberMaterialClass::StoreSaveData() {
   VeskObjectClass::StoreSaveData();
-  materialData.DefaultGradeIndex = p_DefaultGrade ? p_Grades.IndexOf(p_DefaultGrade) : 0;
-  materialData.CurrentGradeIndex = currentGrade ? p_Grades.IndexOf(currentGrade) : 0;
-  materialData.DefaultManufacturedCodeIndex = p_DefaultCode ? p_Codes.IndexOf(p_DefaultCode) : 0;
-  materialData.CurrentManufacturedCodeIndex = currentCode ? p_Codes.IndexOf(currentCode) : 0;
+  timberData.DefaultGradeIndex = p_DefaultGrade ? p_Grades.IndexOf(p_DefaultGrade) : 0;
+  timberData.CurrentGradeIndex = currentGrade ? p_Grades.IndexOf(currentGrade) : 0;
+  timberData.DefaultManufacturedCodeIndex = p_DefaultCode ? p_Codes.IndexOf(p_DefaultCode) : 0;
+  timberData.CurrentManufacturedCodeIndex = currentCode ? p_Codes.IndexOf(currentCode) : 0;
 }
 
 void TimberMaterialClass::FixUp() {
   VeskObjectClass::FixUp();
-  p_DefaultGrade = GetGrade(materialData.DefaultGradeIndex);
-  currentGrade = GetGrade(materialData.CurrentGradeIndex);
-  p_DefaultCode = GetCode(materialData.DefaultManufacturedCodeIndex);
-  currentCode = GetCode(materialData.CurrentManufacturedCodeIndex);
+  p_DefaultGrade = GetGrade(timberData.DefaultGradeIndex);
+  currentGrade = GetGrade(timberData.CurrentGradeIndex);
+  p_DefaultCode = GetCode(timberData.DefaultManufacturedCodeIndex);
+  currentCode = GetCode(timberData.CurrentManufacturedCodeIndex);
   // The grades first: their size factors link to the dimensions by their
   // positions in the file, before the dimensions are sorted.
   for (const auto& g : p_Grades) g->FixUp();
@@ -679,8 +679,8 @@ void TimberMaterialClass::PastePropertiesTo(VeskObjectClass* target, bool copyNa
   VeskObjectClass::PastePropertiesTo(target, copyName);
   auto* m = dynamic_cast<TimberMaterialClass*>(target);
   if (!m || m == this) return;
-  m->materialData.DefaultGradeIndex = p_DefaultGrade ? p_Grades.IndexOf(p_DefaultGrade) : 0;
-  m->materialData.DefaultManufacturedCodeIndex = p_DefaultCode ? p_Codes.IndexOf(p_DefaultCode) : 0;
+  m->timberData.DefaultGradeIndex = p_DefaultGrade ? p_Grades.IndexOf(p_DefaultGrade) : 0;
+  m->timberData.DefaultManufacturedCodeIndex = p_DefaultCode ? p_Codes.IndexOf(p_DefaultCode) : 0;
   m->setCostPerTonne(costPerTonne());
   m->setEmbodiedEnergy(embodiedEnergy());
   m->setUseInGrade(useInGrade());

@@ -65,7 +65,7 @@ class TimberMaterialClass : public VeskObjectClass {
   static std::unique_ptr<TimberMaterialClass> CreateMaterial(VeskObjectClass* parent);
 
   // ---- kind ----
-  TimberType typeOfTimber() const { return materialData.TypeOfTimber; }
+  TimberType typeOfTimber() const { return timberData.TypeOfTimber; }
   // A change of kind converts the codes where the kinds allow it.
   void setTypeOfTimber(TimberType value);
   bool composite() const { return typeOfTimber() == CST; }
@@ -83,43 +83,43 @@ class TimberMaterialClass : public VeskObjectClass {
   int GetfaceMaterialType() const;
 
   // ---- flags and coefficients ----
-  bool useInGrade() const { return materialData.UseInGrade; }
+  bool useInGrade() const { return timberData.UseInGrade; }
   // Also drops the default grade link and brings the size factors in step.
   void setUseInGrade(bool value);
-  bool canBeTreated() const { return materialData.CanBeTreated; }
+  bool canBeTreated() const { return timberData.CanBeTreated; }
   void setCanBeTreated(bool value);
-  bool softWood() const { return materialData.SoftWood; }
+  bool softWood() const { return timberData.SoftWood; }
   void setSoftWood(bool value);
-  bool lamsVertical() const { return materialData.LamsVertical; }
+  bool lamsVertical() const { return timberData.LamsVertical; }
   void setLamsVertical(bool value);
-  bool radiataPine() const { return materialData.RadiataPine; }
+  bool radiataPine() const { return timberData.RadiataPine; }
   void setRadiataPine(bool value);
-  double preCamberRadius() const { return materialData.PreCamberRadius; }
+  double preCamberRadius() const { return timberData.PreCamberRadius; }
   void setPreCamberRadius(double value);
-  double j21() const { return materialData.J21; }
+  double j21() const { return timberData.J21; }
   void setJ21(double value);
-  double j22() const { return materialData.J22; }
+  double j22() const { return timberData.J22; }
   void setJ22(double value);
-  double j2WidthCheck() const { return materialData.J2WidthCheck; }
+  double j2WidthCheck() const { return timberData.J2WidthCheck; }
   void setJ2WidthCheck(double value);
-  double laminationThickness() const { return materialData.LaminationThickness; }
+  double laminationThickness() const { return timberData.LaminationThickness; }
   void setLaminationThickness(double value);
-  double steelDiameter() const { return materialData.SteelDiameter; }
+  double steelDiameter() const { return timberData.SteelDiameter; }
   void setSteelDiameter(double value);
-  double steelDensity() const { return materialData.SteelDensity; }
+  double steelDensity() const { return timberData.SteelDensity; }
   void setSteelDensity(double value);
-  std::int32_t eSteel() const { return materialData.ESteel; }
+  std::int32_t eSteel() const { return timberData.ESteel; }
   void setESteel(std::int32_t value);
-  std::int32_t endBearLengthMin() const { return materialData.EndBearLengthMin; }
+  std::int32_t endBearLengthMin() const { return timberData.EndBearLengthMin; }
   void setEndBearLengthMin(std::int32_t value);
-  std::int32_t interBearLengthMin() const { return materialData.InterBearLengthMin; }
+  std::int32_t interBearLengthMin() const { return timberData.InterBearLengthMin; }
   void setInterBearLengthMin(std::int32_t value);
-  std::int32_t endBearLengthMax() const { return materialData.EndBearLengthMax; }
+  std::int32_t endBearLengthMax() const { return timberData.EndBearLengthMax; }
   void setEndBearLengthMax(std::int32_t value);
-  bool useK1() const { return materialData.UseK1; }
+  bool useK1() const { return timberData.UseK1; }
   void setUseK1(bool value);
-  QString note() const { return materialData.Note.ToString(); }
-  void setNote(const QString& value) { SetText(materialData.Note, value); }
+  QString note() const { return timberData.Note.ToString(); }
+  void setNote(const QString& value) { SetText(timberData.Note, value); }
   // K12 about X (1) and Y (2); stored without marking the material modified.
   double GetK12(int i) const;
   void SetK12(int i, double value);
@@ -223,7 +223,7 @@ class TimberMaterialClass : public VeskObjectClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
-  TimberMaterialSaveDataType materialData;
+  TimberMaterialSaveDataType timberData;
 
  protected:
   // Shows a check's message without dimming window.

@@ -118,7 +118,7 @@ TEST_F(Codes, OutlineFollowsTheMaterialKind) {
   EXPECT_EQ(code->GetFace(5)->faceMaterialType(), fmt_MTBFl);
   EXPECT_EQ(code->GetFace(5)->faceType(), fct_For2D);
 
-  material.materialData.TypeOfTimber = MIB;
+  material.timberData.TypeOfTimber = MIB;
   ASSERT_TRUE(code->UpdateDrawingPoints());
   ASSERT_EQ(code->numberOfFaces(), 3);
   // Bottom flange with the web's groove g = 12: (a, FDB - g) with a = (90 - 10) / 2 = 40
@@ -127,7 +127,7 @@ TEST_F(Codes, OutlineFollowsTheMaterialKind) {
   EXPECT_EQ(bottom->GetFacePoint(4)->point().X, 40);
   EXPECT_EQ(bottom->GetFacePoint(4)->point().Y, 33);
 
-  material.materialData.TypeOfTimber = LVL;
+  material.timberData.TypeOfTimber = LVL;
   ASSERT_TRUE(code->UpdateDrawingPoints());
   EXPECT_EQ(code->numberOfFaces(), 0);
 }

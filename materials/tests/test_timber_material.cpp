@@ -100,7 +100,7 @@ TEST_F(Materials, CommonAndManufacturedChecksGiveTheirMessages) {
     VeskHeadlessMessages().clear();
     TimberMaterialClass material(nullptr);
     AddDimensions(material);
-    material.materialData.TypeOfTimber = c.kind;
+    material.timberData.TypeOfTimber = c.kind;
     c.change(material);
     InputValidationCodes.Exclude(icc_TimberMaterial);
     EXPECT_EQ(material.Validate(true), c.message.isEmpty());
@@ -115,7 +115,7 @@ TEST_F(Materials, DefaultMaterialWritesOnlyK12AndReadsBack) {
   EXPECT_EQ(AttributeValue(material, QStringLiteral("K12")), QStringLiteral("1 1"));
 
   material.setName(QStringLiteral("Oregon"));
-  material.materialData.TypeOfTimber = GLB;
+  material.timberData.TypeOfTimber = GLB;
   material.SetK12(2, 0.8);
   material.setNote(QStringLiteral("a < b & \"c\""));
   material.limitStateData.K1[5] = 0.9;
