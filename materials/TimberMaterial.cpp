@@ -385,6 +385,8 @@ void TimberMaterialClass::ResetImportFlag(ResetImportFlagTypeSet kind, bool stat
   if (kind == rift_All || kind == rift_Grade)
     for (const auto& g : p_Grades) g->setImport(state);
   if (kind == rift_All || kind == rift_Depth || kind == rift_Width) p_Dimensions->ResetImportFlag(kind, state);
+  if (kind == rift_All || kind == rift_Code)
+    for (const auto& c : p_Codes) c->setImport(state);
 }
 
 // ---- checks ----
