@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <memory>
 
+#include <QList>
+#include <QPointF>
+
 #include "SteelMaterialGrade.h"
 #include "VeskCommonMaterialData.h"
 #include "VeskCommonTypes.h"

@@ -16,3 +16,7 @@ enum MDSTypeSet : std::uint8_t { mds_TimberData = 0, mds_SteelData = 1, mds_Conc
 
 // What a library editor's import mark is reset on.
 enum ResetImportFlagTypeSet : std::uint8_t { rift_All, rift_Size, rift_Code, rift_Depth, rift_Width, rift_Grade };
+
+// Residual stress class of the sections of a steel material.
+enum ResidualStressTypeSet : std::uint8_t { rst_SR, rst_HR, rst_CF, rst_LW, rst_HW };
+std::span<const char* const> VeskEnumNames(ResidualStressTypeSet);

@@ -1,6 +1,7 @@
 #include "VeskMaterialsRegistration.h"
 
 #include "VeskGraphicsRegistration.h"
+#include "VeskMaterialBaseRegistration.h"
 #include "VeskSteelRegistration.h"
 #include "VeskTimberRegistration.h"
 
@@ -12,5 +13,6 @@ void RegisterMaterialsClasses() {
   // The order fixes the class identifiers of snapshots for the run: one
   // call per area of the library, lower areas first.
   RegisterSteelSizeClasses();
+  RegisterMaterialBaseClasses();
   RegisterTimberClasses();
 }

@@ -1,0 +1,55 @@
+#pragma once
+// Five library names and a material family: the names an element refers to
+// that the libraries lack, or a description of an element's current choice.
+// Kept in snapshots only; its owners rebuild it after loading.
+#include <cstdint>
+
+#include "VeskMaterialTypes.h"
+#include "VeskObject.h"
+
+#pragma pack(push, 4)
+struct MaterialDataSetSaveDataType {
+  std::int32_t recordSize = 0;
+  str80 MaterialName{};
+  str80 GradeName{};
+  str80 DepthDimensionName{};  // timber sawn sizes
+  str80 WidthDimensionName{};
+  str80 MaterialCodeName{};  // manufactured code (timber) or size name (steel, concrete)
+  SpanMaterialTypeSet MaterialType = smt_Timber;
+};
+#pragma pack(pop)
+
+class MaterialDataSetClass : public VeskObjectClass {
+  VESK_CLASS(MaterialDataSetClass)
+ public:
+  explicit MaterialDataSetClass(VeskObjectClass* parent);
+
+  // The setters store the text cut to 80 characters when it differs (with
+  // case); they do not mark the set modified.
+  QString materialName() const { return setData.MaterialName.ToString(); }
+  void setMaterialName(const QString& v) { VeskStoreText(setData.MaterialName, v); }
+  QString gradeName() const { return setData.GradeName.ToString(); }
+  void setGradeName(const QString& v) { VeskStoreText(setData.GradeName, v); }
+  QString depthDimensionName() const { return setData.DepthDimensionName.ToString(); }
+  void setDepthDimensionName(const QString& v) { VeskStoreText(setData.DepthDimensionName, v); }
+  QString widthDimensionName() const { return setData.WidthDimensionName.ToString(); }
+  void setWidthDimensionName(const QString& v) { VeskStoreText(setData.WidthDimensionName, v); }
+  QString materialCodeName() const { return setData.MaterialCodeName.ToString(); }
+  void setMaterialCodeName(const QString& v) { VeskStoreText(setData.MaterialCodeName, v); }
+  SpanMaterialTypeSet materialType() const { return setData.MaterialType; }
+  void setMaterialType(SpanMaterialTypeSet v) { setData.MaterialType = v; }
+
+  // Any of the five names not blank.
+  bool isSet() const;
+  // Timber: any name; steel and concrete: the material, code or grade name.
+  bool IsSetFor(MDSTypeSet kind) const;
+  // This set is set for the kind, the families agree and the names of the
+  // kind are equal, compared exactly.
+  bool IsSameAs(const MaterialDataSetClass& other, MDSTypeSet kind) const;
+
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+
+  MaterialDataSetSaveDataType setData;
+};

@@ -1,0 +1,12 @@
+#include "SteelMaterialCommonAnglesSize.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "SteelMaterialEqualAnglesSize.h"
+#include "SteelShapeOutline.h"
+#include "SteelWebStiffeners.h"
+#include "VeskCADData.h"
+#include "VeskMaths.h"
+
+VESK_ABSTRACT_CLASS_IMPL(SteelMaterialCommonAnglesSizeClass, SteelMaterialSizeClass)

@@ -1,0 +1,9 @@
+#pragma once
+// The common base of universal beams and columns and tapered flange beams.
+#include "SteelMaterialSize.h"
+
+class SteelMaterialCommonBeamSizeClass : public SteelMaterialSizeClass {
+  VESK_CLASS(SteelMaterialCommonBeamSizeClass)
+ public:
+  using SteelMaterialSizeClass::SteelMaterialSizeClass;
+};

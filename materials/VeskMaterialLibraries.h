@@ -1,0 +1,42 @@
+#pragma once
+// What materials and element choices need of the libraries that own them.
+// The job's material collection and each library implement these; a link
+// finds them by walking up its parents, so it works wherever it is placed.
+#include <QString>
+
+#include "VeskCommonTypes.h"  // SpanMaterialTypeSet
+
+class VeskObjectClass;
+class VeskTreatmentClass;
+
+// A library's list of treatments (1-based).
+class IVeskTreatmentLibrary {
+ public:
+  virtual ~IVeskTreatmentLibrary() = default;
+  virtual int numberOfTreatments() const = 0;
+  virtual VeskTreatmentClass* GetTreatment(int i) const = 0;
+  // The first treatment whose name equals the name ignoring case; none when
+  // there is no such treatment.
+  virtual VeskTreatmentClass* GetTreatmentByName(const QString& name) const;
+};
+
+// The job's timber, steel and concrete libraries.
+class IVeskMaterialLibraries {
+ public:
+  virtual ~IVeskMaterialLibraries() = default;
+  // The library of the family (any family but timber and steel: concrete);
+  // none when it is not loaded.
+  virtual IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet family) const = 0;
+};
+
+// An element's material choice, which knows its job's libraries.
+class IVeskMaterialChoice {
+ public:
+  virtual ~IVeskMaterialChoice() = default;
+  virtual IVeskMaterialLibraries* GetmaterialCollection() const = 0;
+};
+
+// The nearest ancestor of object (never the object itself) that implements
+// the interface; none when no ancestor does.
+template <class Interface>
+Interface* FindAncestorImplementing(const VeskObjectClass* object);
