@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "VeskInputCheck.h"
+#include "VeskMaterialLibraries.h"
 #include "VeskMessageDialogs.h"
 #include "VeskTextUtils.h"
 #include "VeskTimberSetters.h"
 #include "VeskTimberText.h"
 #include "VeskXMLWriter.h"
 
-VESK_CLASS_IMPL(TimberMaterialClass, VeskObjectClass)
+VESK_CLASS_IMPL(TimberMaterialClass, VeskMaterialClass)
 
 ManufacturedDataRecord DefaultWorkingStressData() { return ManufacturedDataRecord{}; }
 
@@ -23,7 +24,7 @@ ManufacturedDataRecord DefaultLimitStateData() {
 }
 
 TimberMaterialClass::TimberMaterialClass(VeskObjectClass* parent)
-    : VeskObjectClass(parent),
+    : VeskMaterialClass(parent),
       workingStressData(DefaultWorkingStressData()),
       limitStateData(DefaultLimitStateData()),
       p_Dimensions(std::make_unique<VeskDimensionsCollectionClass>(this)) {}
@@ -41,19 +42,19 @@ std::unique_ptr<TimberMaterialClass> TimberMaterialClass::CreateMaterial(VeskObj
 
 // ---- kind ----
 
-int TimberMaterialClass::GetfaceMaterialType() const {
+FaceMaterialTypeSet TimberMaterialClass::GetfaceMaterialType() const {
   switch (typeOfTimber()) {
-    case CST: return 22;
-    case GLB: return 24;
-    case LVL: return 26;
-    case MIB: return 28;
-    case MIBCST: return 29;
-    case MCL: return 33;
-    case MTB: return 30;
-    case RT: return 34;
-    case SST: return 35;
-    case NotDefTim: return 37;
-    default: return 52;  // webbed beams take the material base's value
+    case CST: return FaceMaterialTypeSet(22);
+    case GLB: return FaceMaterialTypeSet(24);
+    case LVL: return FaceMaterialTypeSet(26);
+    case MIB: return FaceMaterialTypeSet(28);
+    case MIBCST: return FaceMaterialTypeSet(29);
+    case MCL: return FaceMaterialTypeSet(33);
+    case MTB: return FaceMaterialTypeSet(30);
+    case RT: return FaceMaterialTypeSet(34);
+    case SST: return FaceMaterialTypeSet(35);
+    case NotDefTim: return FaceMaterialTypeSet(37);
+    default: return VeskMaterialClass::GetfaceMaterialType();  // webbed beams
   }
 }
 
@@ -94,7 +95,32 @@ void TimberMaterialClass::setTypeOfTimber(TimberType value) {
   for (int i = p_Codes.count(); i >= 1; --i)
     if (p_Codes.GetItem(i)->selected()) RemoveCode(p_Codes.GetItem(i));
   timberData.TypeOfTimber = value;
+  ClearSizeFormatLists();
+  SetDefaultSizeFormatList();
   SetModified();
+}
+
+void TimberMaterialClass::SetDefaultSizeFormatList() {
+  VeskMaterialClass::SetDefaultSizeFormatList();
+  if (manufactured()) {
+    AddSizeFormat(QStringLiteral("Size"), QStringLiteral("<SIZE>"));
+  } else {
+    AddSizeFormat(QStringLiteral("Depth"), QStringLiteral("<DEPTH>"));
+    AddSizeFormat(QStringLiteral("Width"), QStringLiteral("<WIDTH>"));
+    AddSizeFormat(QStringLiteral("Grade"), QStringLiteral("<GRADE>"));
+  }
+  AddSizeFormat(QStringLiteral("Material name"), QStringLiteral("<MATERIAL_NAME>"));
+}
+
+void TimberMaterialClass::UpdateTreatmentList() {
+  UpdateTreatmentListFrom(FindAncestorImplementing<IVeskTreatmentLibrary>(this), smt_Timber);
+}
+
+bool TimberMaterialClass::ValidateDynamicFactors(QObject*, const VeskDimmerSettings*, bool) {
+  InputValidationCodes.Exclude(icc_TimberDynamicFactors);
+  if (VeskMaterialClass::ValidateDynamicFactors(nullptr, nullptr, false)) return true;
+  RegisterInputWarning(icc_TimberDynamicFactors);
+  return false;
 }
 
 // ---- flags ----
@@ -315,7 +341,7 @@ bool TimberMaterialClass::ValidateManufactured(QObject* owner, const VeskSystemD
 
 void TimberMaterialClass::SetToRedraw() {
   if (!saveData.ModifySelf) return;
-  VeskObjectClass::SetToRedraw();
+  VeskMaterialClass::SetToRedraw();
   if (!manufactured()) return;
   // The codes' requests must not come back up through the material.
   saveData.ModifySelf = false;
@@ -485,6 +511,7 @@ bool TimberMaterialClass::Validate(bool showError) {
 bool TimberMaterialClass::ValidateAllData(QObject* owner, const VeskSystemDataClass* settings, bool showError) {
   InputValidationCodes.Exclude(icc_TimberMaterial);
   bool valid = ValidateCommonData(showError);
+  if (valid) valid = ValidateDynamicFactors(owner, nullptr, showError);
   if (valid) valid = manufactured() ? ValidateManufactured(owner, settings, showError) : ValidateGrades(owner, settings, showError);
   if (!valid) RegisterInputWarning(icc_TimberMaterial);
   return valid;
@@ -499,7 +526,7 @@ bool TimberMaterialClass::ValidateGrades(QObject* owner, const VeskSystemDataCla
 // ---- persistence ----
 
 void TimberMaterialClass::CreateLists() {
-  VeskObjectClass::CreateLists();
+  VeskMaterialClass::CreateLists();
   p_Grades.Clear();
   p_Codes.Clear();
   p_DefaultGrade = nullptr;
@@ -509,7 +536,7 @@ void TimberMaterialClass::CreateLists() {
 }
 
 void TimberMaterialClass::ClearLists() {
-  VeskObjectClass::ClearLists();
+  VeskMaterialClass::ClearLists();
   p_DefaultGrade = nullptr;
   currentGrade = nullptr;
   p_Grades.Clear();
@@ -520,18 +547,18 @@ void TimberMaterialClass::SaveItObjects(VeskMemoryStream& stream) {
   for (const auto& g : p_Grades) g->SaveIt(stream);
   for (const auto& c : p_Codes) c->SaveIt(stream);
   p_Dimensions->SaveIt(stream);
-  VeskObjectClass::SaveItObjects(stream);
+  VeskMaterialClass::SaveItObjects(stream);
 }
 
 void TimberMaterialClass::SaveIt(VeskMemoryStream& stream) {
-  VeskObjectClass::SaveIt(stream);
+  VeskMaterialClass::SaveIt(stream);
   WriteSaveRecord(stream, timberData);
   WriteSaveRecord(stream, workingStressData);
   WriteSaveRecord(stream, limitStateData);
 }
 
 void TimberMaterialClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
-  VeskObjectClass::RestoreIt(parent, stream);
+  VeskMaterialClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, timberData, "TimberMaterialClass");
   ReadSaveRecord(stream, workingStressData, "TimberMaterialClass");
   ReadSaveRecord(stream, limitStateData, "TimberMaterialClass");
@@ -567,7 +594,7 @@ void WriteManufacturedData(VeskXMLWriter& writer, const QString& element, const 
 }  // namespace
 
 void TimberMaterialClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
-  VeskObjectClass::SaveXMLAttributes(attributes);
+  VeskMaterialClass::SaveXMLAttributes(attributes);
   TimberMaterialSaveDataTypeFields().SaveAttributes(&timberData, attributes);
   const double k12[2] = {timberData.K12X, timberData.K12Y};
   attributes.Add(QStringLiteral("K12"), RealsText(k12, 2));
@@ -581,7 +608,7 @@ void TimberMaterialClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClas
   WriteManufacturedData(writer, QStringLiteral("TMWorkingStressData"), workingStressData);
   WriteManufacturedData(writer, QStringLiteral("TMLimitStateData"), limitStateData);
   p_Dimensions->SaveToXML(writer);
-  VeskObjectClass::SaveXMLObjects(writer, progress);
+  VeskMaterialClass::SaveXMLObjects(writer, progress);
 }
 
 void TimberMaterialClass::RestoreAttribute(const QString& name, const QString& value) {
@@ -593,7 +620,7 @@ void TimberMaterialClass::RestoreAttribute(const QString& name, const QString& v
   } else if (VeskSameText(name, u"UseK1")) {
     timberData.UseK1 = XMLTextToBoolean(value);
   } else if (!TimberMaterialSaveDataTypeFields().RestoreAttribute(&timberData, name, value)) {
-    VeskObjectClass::RestoreAttribute(name, value);
+    VeskMaterialClass::RestoreAttribute(name, value);
   }
 }
 
@@ -605,7 +632,7 @@ void TimberMaterialClass::RestoreRecord(const QString& recordName, bool firstAtt
   else if (VeskSameText(recordName, u"TMLimitStateData") || VeskSameText(recordName, u"TMLimitedStateData"))
     r = &limitStateData;
   if (!r) {
-    VeskObjectClass::RestoreRecord(recordName, firstAttribute, value, attributeName);
+    VeskMaterialClass::RestoreRecord(recordName, firstAttribute, value, attributeName);
     return;
   }
   if (VeskSameText(attributeName, u"ChiShear"))
@@ -640,12 +667,12 @@ void TimberMaterialClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) 
     if (auto* depth = dynamic_cast<DepthDimensionClass*>(into))
       depth->depthData = static_cast<const DepthDimensionClass*>(old)->depthData;
   } else {
-    VeskObjectClass::RestoreObject(std::move(child));
+    VeskMaterialClass::RestoreObject(std::move(child));
   }
 }
 
 void TimberMaterialClass::RenumberComponents() {
-  VeskObjectClass::RenumberComponents();
+  VeskMaterialClass::RenumberComponents();
   int i = 0;
   for (const auto& g : p_Grades) {
     g->setNumber(++i);
@@ -657,7 +684,7 @@ void TimberMaterialClass::RenumberComponents() {
 }
 
 void TimberMaterialClass::StoreSaveData() {
-  VeskObjectClass::StoreSaveData();
+  VeskMaterialClass::StoreSaveData();
   timberData.DefaultGradeIndex = p_DefaultGrade ? p_Grades.IndexOf(p_DefaultGrade) : 0;
   timberData.CurrentGradeIndex = currentGrade ? p_Grades.IndexOf(currentGrade) : 0;
   timberData.DefaultManufacturedCodeIndex = p_DefaultCode ? p_Codes.IndexOf(p_DefaultCode) : 0;
@@ -665,7 +692,7 @@ void TimberMaterialClass::StoreSaveData() {
 }
 
 void TimberMaterialClass::FixUp() {
-  VeskObjectClass::FixUp();
+  VeskMaterialClass::FixUp();
   p_DefaultGrade = GetGrade(timberData.DefaultGradeIndex);
   currentGrade = GetGrade(timberData.CurrentGradeIndex);
   p_DefaultCode = GetCode(timberData.DefaultManufacturedCodeIndex);
@@ -678,13 +705,43 @@ void TimberMaterialClass::FixUp() {
 }
 
 void TimberMaterialClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
-  VeskObjectClass::PastePropertiesTo(target, copyName);
+  VeskMaterialClass::PastePropertiesTo(target, copyName);
   auto* m = dynamic_cast<TimberMaterialClass*>(target);
   if (!m || m == this) return;
+  PasteOwnValuesTo(m);
+  p_Dimensions->PastePropertiesTo(m->dimensionsCollection(), true);
+  for (const auto& g : p_Grades) g->PastePropertiesTo(m->CreateAndAddGrade(), true);
+  for (const auto& c : p_Codes) c->PastePropertiesTo(m->CreateAndAddCodeOfKind(typeOfTimber()), true);
+}
+
+void TimberMaterialClass::PastePropertiesToImport(VeskMaterialClass* target, bool copyName) {
+  VeskMaterialClass::PastePropertiesToImport(target, copyName);
+  auto* m = dynamic_cast<TimberMaterialClass*>(target);
+  if (!m || m == this) return;
+  PasteOwnValuesTo(m);
+  p_Dimensions->PastePropertiesToImport(m->dimensionsCollection(), false);
+  for (const auto& g : p_Grades) {
+    if (!g->import()) continue;
+    TimberGradeClass* into = m->GetGradeByName(g->name());
+    if (!into) into = m->CreateAndAddGrade();
+    g->PastePropertiesTo(into, true);
+  }
+  for (const auto& c : p_Codes) {
+    if (!c->import()) continue;
+    ManufacturedCodeClass* into = m->GetCodeByName(c->name());
+    if (!into) into = m->CreateAndAddCodeOfKind(typeOfTimber());
+    c->PastePropertiesTo(into, true);
+  }
+}
+
+ManufacturedCodeClass* TimberMaterialClass::CreateAndAddCodeOfKind(TimberType kind) {
+  if (kind == MTB) return CreateAndAddZorIredCode();
+  return CreateAndAddIBeamCode();
+}
+
+void TimberMaterialClass::PasteOwnValuesTo(TimberMaterialClass* m) const {
   m->timberData.DefaultGradeIndex = p_DefaultGrade ? p_Grades.IndexOf(p_DefaultGrade) : 0;
   m->timberData.DefaultManufacturedCodeIndex = p_DefaultCode ? p_Codes.IndexOf(p_DefaultCode) : 0;
-  m->setCostPerTonne(costPerTonne());
-  m->setEmbodiedEnergy(embodiedEnergy());
   m->setUseInGrade(useInGrade());
   m->setCanBeTreated(canBeTreated());
   m->setSoftWood(softWood());
@@ -708,11 +765,4 @@ void TimberMaterialClass::PastePropertiesTo(VeskObjectClass* target, bool copyNa
   m->setTypeOfTimber(typeOfTimber());
   m->SetK12(1, GetK12(1));
   m->SetK12(2, GetK12(2));
-  p_Dimensions->PastePropertiesTo(m->dimensionsCollection(), true);
-  for (const auto& g : p_Grades) g->PastePropertiesTo(m->CreateAndAddGrade(), true);
-  for (const auto& c : p_Codes) {
-    ManufacturedCodeClass* made = typeOfTimber() == MTB ? static_cast<ManufacturedCodeClass*>(m->CreateAndAddZorIredCode())
-                                                        : m->CreateAndAddIBeamCode();
-    c->PastePropertiesTo(made, true);
-  }
 }

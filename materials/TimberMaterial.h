@@ -4,6 +4,7 @@
 // round timber or a manufactured product range. It owns its grades, its
 // depth and width dimensions and the factors of manufactured products.
 #include "ManufacturedCode.h"
+#include "VeskMaterial.h"
 #include "TimberZorIredCode.h"
 #include "TimberGrade.h"
 #include "TimberTypes.h"
@@ -56,7 +57,7 @@ struct ManufacturedDataRecord {
 ManufacturedDataRecord DefaultWorkingStressData();
 ManufacturedDataRecord DefaultLimitStateData();
 
-class TimberMaterialClass : public VeskObjectClass {
+class TimberMaterialClass : public VeskMaterialClass {
   VESK_CLASS(TimberMaterialClass)
  public:
   explicit TimberMaterialClass(VeskObjectClass* parent);
@@ -80,7 +81,7 @@ class TimberMaterialClass : public VeskObjectClass {
   bool timberSolid() const { return typeOfTimber() == GLB || typeOfTimber() == LVL || typeOfTimber() == SST; }
   bool canLaminate() const { return !timberIBeam() && typeOfTimber() != RT; }
   // The face material type the 3D views colour the material by.
-  int GetfaceMaterialType() const;
+  FaceMaterialTypeSet GetfaceMaterialType() const override;
 
   // ---- flags and coefficients ----
   bool useInGrade() const { return timberData.UseInGrade; }
@@ -167,13 +168,6 @@ class TimberMaterialClass : public VeskObjectClass {
   bool ValidateManufactured(QObject* owner, const VeskSystemDataClass* settings, bool showError);
   void SetToRedraw() override;
 
-  // Cost of one tonne and embodied energy per kilogram; the manufactured
-  // codes are costed by their weight with them.
-  double costPerTonne() const { return p_CostPerTonne; }
-  void setCostPerTonne(double value) { p_CostPerTonne = value; }
-  double embodiedEnergy() const { return p_EmbodiedEnergy; }
-  void setEmbodiedEnergy(double value) { p_EmbodiedEnergy = value; }
-
   // ---- dimensions ----
   VeskDimensionsCollectionClass* dimensionsCollection() const { return p_Dimensions.get(); }
   void setDimensionsCollection(std::unique_ptr<VeskDimensionsCollectionClass> collection);
@@ -193,7 +187,16 @@ class TimberMaterialClass : public VeskObjectClass {
   void CheckNormalisationData();
   void FixUpGradeNFDuplicates();
   void SortTimberSizes(std::int32_t index);
-  void ResetImportFlag(ResetImportFlagTypeSet kind, bool state);
+  void ResetImportFlag(ResetImportFlagTypeSet kind, bool state) override;
+  // "Size" for manufactured products, else "Depth", "Width" and "Grade";
+  // then "Material name".
+  void SetDefaultSizeFormatList() override;
+  // One link per treatment of the timber library the material sits in.
+  void UpdateTreatmentList() override;
+  // As PastePropertiesTo, but only the dimensions, grades and codes marked
+  // for import, onto the target's entries of the same size or name.
+  void PastePropertiesToImport(VeskMaterialClass* target, bool copyName) override;
+  bool ValidateDynamicFactors(QObject* owner, const VeskDimmerSettings* systemData, bool showError) override;
 
   // ---- checks ----
   // The first failing common check as the user's message; empty when all pass.
@@ -230,13 +233,15 @@ class TimberMaterialClass : public VeskObjectClass {
   static void ShowCheckMessage(const QString& message);
 
  private:
+  // The flags, coefficients, factors and kind, through the target's setters.
+  void PasteOwnValuesTo(TimberMaterialClass* target) const;
+  // A code of the class that fits the kind: ZorIred or I-beam.
+  ManufacturedCodeClass* CreateAndAddCodeOfKind(TimberType kind);
   TimberGradeListClass p_Grades;
   std::unique_ptr<VeskDimensionsCollectionClass> p_Dimensions;
   TimberGradeClass* p_DefaultGrade = nullptr;
   ManufacturedCodeListClass p_Codes;
   ManufacturedCodeClass* p_DefaultCode = nullptr;
-  double p_CostPerTonne = 0;
-  double p_EmbodiedEnergy = 0;
 };
 
 class TimberMaterialListClass : public VeskOwningList<TimberMaterialClass> {};

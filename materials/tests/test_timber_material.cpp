@@ -111,7 +111,7 @@ TEST_F(Materials, CommonAndManufacturedChecksGiveTheirMessages) {
 
 TEST_F(Materials, DefaultMaterialWritesOnlyK12AndReadsBack) {
   TimberMaterialClass material(nullptr);
-  EXPECT_EQ(AttributeNames(material), QStringList{QStringLiteral("K12")});
+  EXPECT_EQ(AttributeNames(material), (QStringList{"SortNumber", "K12"}));
   EXPECT_EQ(AttributeValue(material, QStringLiteral("K12")), QStringLiteral("1 1"));
 
   material.setName(QStringLiteral("Oregon"));
