@@ -3,6 +3,7 @@
 #include "VeskGraphicsRegistration.h"
 #include "VeskMaterialBaseRegistration.h"
 #include "VeskSteelRegistration.h"
+#include "VeskTimberRegistration.h"
 
 void RegisterMaterialsClasses() {
   static bool done = false;
@@ -13,4 +14,5 @@ void RegisterMaterialsClasses() {
   // call per area of the library, lower areas first.
   RegisterSteelSizeClasses();
   RegisterMaterialBaseClasses();
+  RegisterTimberClasses();
 }

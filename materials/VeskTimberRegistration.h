@@ -1,0 +1,4 @@
+#pragma once
+// Registers the persistent classes of the timber library; called by
+// RegisterMaterialsClasses.
+void RegisterTimberClasses();
