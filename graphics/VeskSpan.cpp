@@ -16,7 +16,7 @@ VESK_CLASS_IMPL(VeskSpanClass, VeskCommonSpanClass)
 
 namespace {
 
-constexpr TColor kRed = 0x0000FF;
+constexpr TColor kSpanRed = 0x0000FF;
 
 // An arrow whose head is at the point, pointing at the angle (degrees, world).
 void DrawSideArrow(TVeskPaintBox& pb, const TPointF& head, TColor colour, double angle, double headSize,
@@ -168,7 +168,7 @@ void VeskCommonSpanClass::DrawOnPlanePT(TVeskPaintBox& pb, const TVeskDrawSettin
     const VeskLineClass line(nullptr, from, TPoint3D{side.to.X, side.to.Y, 0});
     const TPoint3D q = line.PointOnDistanceFromLine(from, 5 * r5);
     const double a = VeskLineClass::AngleWithXAxis(from, q);
-    DrawSideArrow(pb, side.from, kRed, a + 90, w, 5 * r5);
+    DrawSideArrow(pb, side.from, kSpanRed, a + 90, w, 5 * r5);
     DrawRotatedText(pb, TPointF{q.X, q.Y}, QString::fromUtf16(side.text), a);
   }
   canvas.setPen(oldPen);

@@ -7,9 +7,12 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 phases=()
-# Children's user+sys seconds so far, from the shell's `times`.
+# User+sys seconds of the finished children so far, from the shell's `times`
+# (which must run in this shell, not in a command substitution).
+cpu_file="$(mktemp)"
 child_cpu() {
-  times | sed -n 2p | awk '{
+  times > "$cpu_file"
+  sed -n 2p "$cpu_file" | awk '{
     n = 0
     for (i = 1; i <= 2; i++) { split($i, a, /[ms]/); n += a[1] * 60 + a[2] }
     printf "%.1f", n }'
@@ -18,18 +21,21 @@ child_cpu() {
 phase() {
   local name="$1"; shift
   local w0 c0 rc=0
-  w0=$(date +%s.%N); c0=$(child_cpu)
+  w0=$(date +%s.%N); child_cpu > "$cpu_file.0"; c0=$(cat "$cpu_file.0")
   "$@" || rc=$?
-  phases+=("$(awk -v n="$name" -v w0="$w0" -v w1="$(date +%s.%N)" -v c0="$c0" -v c1="$(child_cpu)" \
-    'BEGIN { printf "%-16s %8.1f %8.1f", n, w1 - w0, c1 - c0 }')")
+  child_cpu > "$cpu_file.1"
+  phases+=("$name|$(awk -v w0="$w0" -v w1="$(date +%s.%N)" -v c0="$c0" -v c1="$(cat "$cpu_file.1")" \
+    'BEGIN { printf "%.1f|%.1f", w1 - w0, c1 - c0 }')")
   return $rc
 }
 print_phases() {
   echo
   echo "Phase times (seconds, $(nproc) cores):"
-  printf "%-16s %8s %8s\n" phase wall cpu
-  printf "%s\n" "${phases[@]}"
-  printf "%s\n" "${phases[@]}" | awk '{ w += $2; c += $3 } END { printf "%-16s %8.1f %8.1f\n", "total", w, c }'
+  printf "%s\n" "phase|wall|cpu" "${phases[@]}" | awk -F'|' '
+    { printf "%-16s %8s %8s\n", $1, $2, $3 }
+    NR > 1 { w += $2; c += $3 }
+    END { printf "%-16s %8.1f %8.1f\n", "total", w, c }'
+  rm -f "$cpu_file" "$cpu_file.0" "$cpu_file.1"
 }
 
 phase setup "$root/scripts/setup.sh"
@@ -43,13 +49,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitizer_build() {
   cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
   cmake --build "$root/build/test" -j "$jobs"
 }
 release_build() {
   cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
-  cmake --build "$root/build/release" -j "$jobs"
+  cmake --build "$root/build/release" -j "$jobs" --target benchmarks
 }
 status=0
 run_benchmarks() {
