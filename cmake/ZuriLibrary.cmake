@@ -7,6 +7,11 @@ set(ZURI_UNITY_BATCH 8 CACHE STRING "Source files per unity batch (0 or 1: no un
 function(zuri_unity target)
   if(ZURI_UNITY_BATCH GREATER 1)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZURI_UNITY_BATCH})
+    # GCC warns when a test fixture from an anonymous namespace of an
+    # included file is a base class; in a batch every file is included.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 
