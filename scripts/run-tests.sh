@@ -6,6 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+cores="$(nproc)"
 phases=()
 # User+sys seconds of the finished children so far, from the shell's `times`
 # (which must run in this shell, not in a command substitution).
@@ -30,7 +31,7 @@ phase() {
 }
 print_phases() {
   echo
-  echo "Phase times (seconds, $(nproc) cores):"
+  echo "Phase times (seconds, $cores cores):"
   printf "%s\n" "phase|wall|cpu" "${phases[@]}" | awk -F'|' '
     { printf "%-16s %8s %8s\n", $1, $2, $3 }
     NR > 1 { w += $2; c += $3 }
@@ -42,7 +43,7 @@ phase setup "$root/scripts/setup.sh"
 # ccache shares results between checkouts and caches the precompiled headers.
 export CCACHE_BASEDIR="$root"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-jobs="$(nproc)"
+jobs="$cores"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
