@@ -15,6 +15,14 @@ function(zuri_unity target)
   endif()
 endfunction()
 
+# Test code compiles unoptimised in the sanitizer (Debug) build: optimising
+# the GoogleTest cases costs more than half of a test batch's compile time
+# and saves little run time. The libraries they test stay at -O1, and the
+# sanitizers cover both.
+function(zuri_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+endfunction()
+
 # zuri_add_gtest(<target> <Qt platform>)
 # CTest runs a test executable in ZURI_TEST_SHARDS processes, each running
 # its share of the cases (GoogleTest sharding). One process per case cost
@@ -51,6 +59,7 @@ function(zuri_library name)
       target_compile_definitions(${name}_tests PRIVATE ZURI_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
       target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h> <QString> <memory>)
       zuri_unity(${name}_tests)
+      zuri_test_code(${name}_tests)
       zuri_add_gtest(${name}_tests offscreen)
     endif()
   endif()
