@@ -13,7 +13,7 @@
 #include "VeskXMLWriter.h"
 
 namespace {
-bool IsBlank(const QString& s) {
+bool IsBlankLine(const QString& s) {
   for (QChar c : s)
     if (c != u' ') return false;
   return true;
@@ -168,7 +168,7 @@ const QString* TLegacyIniFile::Find(const QString& section, const QString& ident
 
 QString TLegacyIniFile::ReadString(const QString& section, const QString& ident,
                                    const QString& defaultValue) const {
-  if (IsBlank(section) || IsBlank(ident)) return defaultValue;
+  if (IsBlankLine(section) || IsBlankLine(ident)) return defaultValue;
   const QString* v = Find(section, ident);
   return v ? *v : defaultValue;
 }
@@ -203,7 +203,7 @@ double TLegacyIniFile::ReadReal(const QString& section, const QString& ident, do
 
 void TLegacyIniFile::ReadSection(const QString& section, QStringList& strings) const {
   strings.clear();
-  if (IsBlank(section)) return;
+  if (IsBlankLine(section)) return;
   auto s = p_SectionIndex.constFind(VeskUpperAscii(section.trimmed()));
   if (s == p_SectionIndex.constEnd()) return;
   for (const auto& [ident, value] : p_Sections[size_t(*s)].keys) strings.append(ident);

@@ -142,7 +142,7 @@ void TVeskTextColumns::Set(QChar c, std::int32_t pixels) {
 namespace {
 
 // Nearest integer, halves to even, limited to the 32-bit range; NaN gives 0.
-std::int32_t RoundInt(double v) {
+std::int32_t RoundTextInt(double v) {
   if (!(v == v)) return 0;
   if (v >= 2147483647.0) return INT_MAX;
   if (v <= -2147483648.0) return INT_MIN;
@@ -151,12 +151,12 @@ std::int32_t RoundInt(double v) {
 
 std::int32_t Clamp32(long long v) { return std::int32_t(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
-bool HaveGuiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+bool HaveTextGuiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
 // Whether the face fontconfig draws for the font is an outline font; "Arial"
 // is drawn with a metric-compatible substitute where it is not installed.
 bool DrawnAsOutlineFont(const QFont& font) {
-  if (!HaveGuiApplication()) return false;
+  if (!HaveTextGuiApplication()) return false;
   QFont drawn(font);
   drawn.setFamily(QFontInfo(font).family());
   return IsTrueTypeFont(drawn);
@@ -187,18 +187,18 @@ struct TextMetrics {
   }
   std::int32_t Width(const QFont& font, const QString& text) const {
     if (text.isEmpty()) return 0;
-    if (DrawnAsOutlineFont(font)) return RoundInt(QFontMetricsF(font, device).horizontalAdvance(text));
+    if (DrawnAsOutlineFont(font)) return RoundTextInt(QFontMetricsF(font, device).horizontalAdvance(text));
     double units = 0;
     for (const QChar c : text) units += TableUnits(c);
-    return RoundInt(units * std::abs(PointSize(font)) / 8 * ppi / 300);
+    return RoundTextInt(units * std::abs(PointSize(font)) / 8 * ppi / 300);
   }
-  std::int32_t Height(const QFont& font) const { return RoundInt(QFontMetricsF(font, device).height()); }
+  std::int32_t Height(const QFont& font) const { return RoundTextInt(QFontMetricsF(font, device).height()); }
   // As font heights are given: negative pixels.
   std::int32_t FontHeight(const QFont& font) const {
     if (font.pixelSize() > 0) return -font.pixelSize();
-    return -RoundInt(font.pointSizeF() * ppi / 72.0);
+    return -RoundTextInt(font.pointSizeF() * ppi / 72.0);
   }
-  std::int32_t CADTextHeight(const QFont& font) const { return RoundInt(0.7 * std::abs(FontHeight(font))); }
+  std::int32_t CADTextHeight(const QFont& font) const { return RoundTextInt(0.7 * std::abs(FontHeight(font))); }
 };
 
 }  // namespace
@@ -214,8 +214,8 @@ std::int32_t GetOutputTextHeight(const TVeskCanvas& canvas, const QString& /*Tex
 
 std::int32_t GetOutputLineHeight(const TVeskCanvas& canvas, const QString& Text, const VeskCADDataClass* CADData,
                                  double factor) {
-  if (CADData) return RoundInt(factor * 2 * std::abs(TextMetrics(canvas).FontHeight(canvas.font())));
-  return RoundInt(factor * GetOutputTextHeight(canvas, Text, nullptr));
+  if (CADData) return RoundTextInt(factor * 2 * std::abs(TextMetrics(canvas).FontHeight(canvas.font())));
+  return RoundTextInt(factor * GetOutputTextHeight(canvas, Text, nullptr));
 }
 
 void CopyCanvasSettings(const TVeskCanvas& from, TVeskCanvas& to) {
@@ -294,7 +294,7 @@ QFont SmallFont(const QFont& base, bool rounded) {
   QFont f(base);
   if (base.pixelSize() > 0) {
     const double s = 0.8 * base.pixelSize();
-    f.setPixelSize(std::max(1, rounded ? RoundInt(s) : int(s)));
+    f.setPixelSize(std::max(1, rounded ? RoundTextInt(s) : int(s)));
   } else {
     const double s = 0.8 * base.pointSizeF();
     f.setPointSizeF(std::max(1.0, rounded ? std::nearbyint(s) : std::trunc(s)));
@@ -440,7 +440,7 @@ void LayOutLine(LineContext& ctx, TVeskTextColumns* columns, TVeskRect& rect, co
   }
   // The height of a line does not depend on its characters.
   long long next = (long long)(toCAD ? ctx.metrics.CADTextHeight(base) : ctx.metrics.Height(base)) + lineTop;
-  if (toCAD) next += RoundInt(0.2 * 2 * std::abs(ctx.metrics.FontHeight(base)));
+  if (toCAD) next += RoundTextInt(0.2 * 2 * std::abs(ctx.metrics.FontHeight(base)));
   next += allowance;
   rect.Top = rect.Bottom = Clamp32(next);
   rect.Right = std::max(rect.Right, Clamp32((long long)rect.Left + drawnWidth + tab));
@@ -555,9 +555,9 @@ void DrawItemAtOrigin(TVeskCanvas& canvas, VeskDrawTextClass& item, const QStrin
   std::int32_t w, h;
   if (CADData) {
     w = metrics.Width(canvas.font(), text);
-    h = RoundInt(1.05 * metrics.Height(canvas.font()));
+    h = RoundTextInt(1.05 * metrics.Height(canvas.font()));
   } else {
-    w = RoundInt(QFontMetricsF(canvas.font(), canvas.device()).horizontalAdvance(text));
+    w = RoundTextInt(QFontMetricsF(canvas.font(), canvas.device()).horizontalAdvance(text));
     h = metrics.Height(canvas.font());
   }
   const double angle = item.textAngle();
@@ -568,11 +568,11 @@ void DrawItemAtOrigin(TVeskCanvas& canvas, VeskDrawTextClass& item, const QStrin
     along = double(item.maxLength() / 2) - w / 2;
   const TPoint origin = item.textOrigin();
   // Counter-clockwise on the page, whose y grows downward.
-  const std::int32_t x = RoundInt(origin.X + along * CosDeg(angle));
-  const std::int32_t y = RoundInt(origin.Y - along * SinDeg(angle));
+  const std::int32_t x = RoundTextInt(origin.X + along * CosDeg(angle));
+  const std::int32_t y = RoundTextInt(origin.Y - along * SinDeg(angle));
   DrawRotatedText(canvas, text, angle, x, y);
   if (CADData) CADData->AddText(canvas, text, x, y, angle);
-  item.setTextOrigin(TPoint{RoundInt(origin.X + h * SinDeg(angle)), RoundInt(origin.Y + h * CosDeg(angle))});
+  item.setTextOrigin(TPoint{RoundTextInt(origin.X + h * SinDeg(angle)), RoundTextInt(origin.Y + h * CosDeg(angle))});
 }
 
 }  // namespace
@@ -725,7 +725,7 @@ QString PadTextToFieldWidth(const TVeskCanvas& canvas, VeskDrawTextClass& item) 
         break;
     }
   };
-  const std::int32_t n = RoundInt(double((long long)b - a) * count / b);
+  const std::int32_t n = RoundTextInt(double((long long)b - a) * count / b);
   for (std::int32_t k = 1; k <= n; ++k) add(k);
   for (std::int32_t w = width(text); w < b;) {
     add(text.size());

@@ -14,8 +14,8 @@ VESK_CLASS_IMPL(VeskNodeClass, VeskSelectableObjectClass)
 
 namespace {
 
-constexpr TColor kBlue = 0xFF0000;
-constexpr TColor kRed = 0x0000FF;
+constexpr TColor kNodeBlue = 0xFF0000;
+constexpr TColor kNodeRed = 0x0000FF;
 
 // The octahedron of the 3D symbol: unit vertices 1 to 6 and its eight faces.
 constexpr float kVertices[6][3] = {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
@@ -101,7 +101,7 @@ void VeskNodeClass::RotateZOriginConstX(const TPoint3D& origin, double angle) {
 // ---- hooks ----
 
 TColor VeskNodeClass::GetNodeColor(const TVeskDrawSettings& settings) const {
-  return selected() ? settings.SelectedColor : kBlue;
+  return selected() ? settings.SelectedColor : kNodeBlue;
 }
 
 TColor VeskNodeClass::GetLabelColor(const TVeskDrawSettings&) const { return 0; }
@@ -122,15 +122,15 @@ void VeskNodeClass::DrawOnPlane(TVeskPaintBox&, const TVeskDrawSettings&, VeskCA
 TColor VeskNodeClass::GetDrawColor(const TVeskDrawSettings& settings) const {
   if (selected()) return settings.SelectedColor;
   switch (nodeData.NodeState) {
-    case nst_INode: return kRed;
-    case nst_JNode: return kBlue;
+    case nst_INode: return kNodeRed;
+    case nst_JNode: return kNodeBlue;
     case nst_None: break;
   }
   return 0;
 }
 
 TColor VeskNodeClass::GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass*) const {
-  return selected() ? settings.SelectedColor : kBlue;
+  return selected() ? settings.SelectedColor : kNodeBlue;
 }
 
 // ---- drawing ----

@@ -16,7 +16,7 @@ VESK_CLASS_IMPL(VeskSpanClass, VeskCommonSpanClass)
 
 namespace {
 
-constexpr TColor kRed = 0x0000FF;
+constexpr TColor kSpanRed = 0x0000FF;
 
 // Text from the point along the angle (degrees, world, y up).
 void DrawRotatedText(TVeskPaintBox& pb, const TPointF& at, const QString& text, double angle) {
@@ -155,9 +155,9 @@ void VeskCommonSpanClass::DrawOnPlanePT(TVeskPaintBox& pb, const TVeskDrawSettin
     // The shared arrow points along +y at angle 0: at a + 90 it comes from
     // the side's point q across the member to its end.
     TVeskPen pen = canvas.pen();
-    pen.Color = kRed;
+    pen.Color = kSpanRed;
     canvas.setPen(pen);
-    DrawArrow(pb, side.from, 0, 5 * r5, w, a + 90, kRed, false, true, true, psSolid, nullptr);
+    DrawArrow(pb, side.from, 0, 5 * r5, w, a + 90, kSpanRed, false, true, true, psSolid, nullptr);
     DrawRotatedText(pb, TPointF{q.X, q.Y}, QString::fromUtf16(side.text), a);
   }
   canvas.setPen(oldPen);

@@ -1,33 +1,88 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the tests with the sanitizers and the
 # benchmarks in Release, runs the benchmarks once and then every test.
+# Ends with a table of the time each phase took (wall and CPU) and repeats
+# CTest's summary line as the last line.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh"
+
+cores="$(nproc)"
+phases=()
+# User+sys seconds of the finished children so far, from the shell's `times`
+# (which must run in this shell, not in a command substitution).
+cpu_file="$(mktemp)"
+child_cpu() {
+  times > "$cpu_file"
+  sed -n 2p "$cpu_file" | awk '{
+    n = 0
+    for (i = 1; i <= 2; i++) { split($i, a, /[ms]/); n += a[1] * 60 + a[2] }
+    printf "%.1f", n }'
+}
+# phase <name> <command...>: runs the command and records its times.
+phase() {
+  local name="$1"; shift
+  local w0 c0 rc=0
+  w0=$(date +%s.%N); child_cpu > "$cpu_file.0"; c0=$(cat "$cpu_file.0")
+  "$@" || rc=$?
+  child_cpu > "$cpu_file.1"
+  phases+=("$name|$(awk -v w0="$w0" -v w1="$(date +%s.%N)" -v c0="$c0" -v c1="$(cat "$cpu_file.1")" \
+    'BEGIN { printf "%.1f|%.1f", w1 - w0, c1 - c0 }')")
+  return $rc
+}
+print_phases() {
+  echo
+  echo "Phase times (seconds, $cores cores):"
+  printf "%s\n" "phase|wall|cpu" "${phases[@]}" | awk -F'|' '
+    { printf "%-16s %8s %8s\n", $1, $2, $3 }
+    NR > 1 { w += $2; c += $3 }
+    END { printf "%-16s %8.1f %8.1f\n", "total", w, c }'
+  rm -f "$cpu_file" "$cpu_file.0" "$cpu_file.1"
+}
+
+phase setup "$root/scripts/setup.sh"
 # ccache shares results between checkouts and caches the precompiled headers.
 export CCACHE_BASEDIR="$root"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-jobs="$(nproc)"
+jobs="$cores"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON
-cmake --build "$root/build/test" -j "$jobs"
-
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON
-cmake --build "$root/build/release" -j "$jobs"
+sanitizer_build() {
+  cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
+  cmake --build "$root/build/test" -j "$jobs"
+}
+release_build() {
+  cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
+  cmake --build "$root/build/release" -j "$jobs" --target benchmarks
+}
 status=0
-shopt -s nullglob
-for b in "$root"/build/release/bench/*_bench; do
-  "$b" --benchmark_min_time=0.5 || status=1
-done
+run_benchmarks() {
+  local b
+  shopt -s nullglob
+  for b in "$root"/build/release/bench/*_bench; do
+    "$b" --benchmark_min_time=0.5 || status=1
+  done
+}
+run_tests() {
+  # The 3D view tests need an X display for their OpenGL context (Mesa);
+  # without one they skip.
+  local xvfb=()
+  command -v xvfb-run >/dev/null && xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  "${xvfb[@]}" ctest --test-dir "$root/build/test" -j "$jobs" --output-on-failure --timeout 300 \
+    2>&1 | tee "$root/build/test/ctest.log"
+  return "${PIPESTATUS[0]}"
+}
 
-# The 3D view tests need an X display for their OpenGL context (Mesa);
-# without one they skip.
-xvfb=()
-command -v xvfb-run >/dev/null && xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
-"${xvfb[@]}" ctest --test-dir "$root/build/test" -j "$jobs" --output-on-failure --timeout 300 || status=$?
+trap 'print_phases' EXIT
+phase "sanitizer build" sanitizer_build
+phase "release build" release_build
+phase benchmarks run_benchmarks
+phase tests run_tests || status=$?
+trap - EXIT
+print_phases
+# CI reads CTest's closing summary: it stays the last line.
+grep -E "tests passed|tests failed" "$root/build/test/ctest.log" | tail -n 1 || true
 exit $status

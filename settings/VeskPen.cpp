@@ -17,7 +17,7 @@ VESK_CLASS_IMPL(VeskConstructionLinePenClass, VeskPenClass)
 VESK_CLASS_IMPL(VeskPipePenClass, VeskPenClass)
 
 namespace {
-const std::array<QLatin1StringView, 9> kStyleNames{
+const std::array<QLatin1StringView, 9> kPenStyleNames{
     QLatin1StringView("psSolid"),       QLatin1StringView("psDash"),
     QLatin1StringView("psDot"),         QLatin1StringView("psDashDot"),
     QLatin1StringView("psDashDotDot"),  QLatin1StringView("psClear"),
@@ -47,12 +47,12 @@ bool VeskPenClass::hasChanged() const {
 }
 
 QString VeskPenClass::PenStyleName(TPenStyle s) {
-  return s < kStyleNames.size() ? QString(kStyleNames[s]) : QString(kStyleNames[psSolid]);
+  return s < kPenStyleNames.size() ? QString(kPenStyleNames[s]) : QString(kPenStyleNames[psSolid]);
 }
 
 TPenStyle VeskPenClass::PenStyleFromName(const QString& name) {
-  for (std::size_t i = 0; i < kStyleNames.size(); ++i)
-    if (VeskSameText(name, QString(kStyleNames[i]))) return TPenStyle(i);
+  for (std::size_t i = 0; i < kPenStyleNames.size(); ++i)
+    if (VeskSameText(name, QString(kPenStyleNames[i]))) return TPenStyle(i);
   return psSolid;
 }
 

@@ -13,7 +13,7 @@ VESK_CLASS_IMPL(VeskTreatmentSystemDataClass, VeskScheduleSystemDataClass)
 
 namespace {
 template <class T>
-std::unique_ptr<T> Take(std::unique_ptr<VeskObjectClass>& child) {
+std::unique_ptr<T> TakeCommonChild(std::unique_ptr<VeskObjectClass>& child) {
   return std::unique_ptr<T>(static_cast<T*>(child.release()));
 }
 }  // namespace
@@ -135,17 +135,17 @@ void VeskSystemCommonDataClass::SaveItObjects(VeskMemoryStream& stream) {
 void VeskSystemCommonDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (!child) return;
   if (child->IsA(VeskApplicationSettingsClass::StaticClassInfo())) {
-    p_ApplicationSettings = Take<VeskApplicationSettingsClass>(child);
+    p_ApplicationSettings = TakeCommonChild<VeskApplicationSettingsClass>(child);
   } else if (child->IsA(VeskLastScreenPositionClass::StaticClassInfo())) {
     // From the sixth on there is no position left to fill: dropped.
-    if (auto* slot = PositionSlot(p_PositionIndex)) *slot = Take<VeskLastScreenPositionClass>(child);
+    if (auto* slot = PositionSlot(p_PositionIndex)) *slot = TakeCommonChild<VeskLastScreenPositionClass>(child);
     ++p_PositionIndex;
   } else if (child->IsA(VeskScheduleViewDataClass::StaticClassInfo())) {
-    p_ScheduleViewData = Take<VeskScheduleViewDataClass>(child);
+    p_ScheduleViewData = TakeCommonChild<VeskScheduleViewDataClass>(child);
   } else if (child->IsA(VeskScheduleFontClass::StaticClassInfo())) {
-    p_ScheduleFont = Take<VeskScheduleFontClass>(child);
+    p_ScheduleFont = TakeCommonChild<VeskScheduleFontClass>(child);
   } else if (child->IsA(VeskFloatingMarkViewerClass::StaticClassInfo())) {
-    p_FloatingMarkViewer = Take<VeskFloatingMarkViewerClass>(child);
+    p_FloatingMarkViewer = TakeCommonChild<VeskFloatingMarkViewerClass>(child);
   } else {
     VeskObjectClass::RestoreObject(std::move(child));
   }
@@ -230,9 +230,9 @@ void VeskScheduleSystemDataClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskScheduleSystemDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (child && child->IsA(VeskViewDataClass::StaticClassInfo()))
-    p_TableViewData = Take<VeskViewDataClass>(child);
+    p_TableViewData = TakeCommonChild<VeskViewDataClass>(child);
   else if (child && child->IsA(VeskScheduleHeaderClass::StaticClassInfo()))
-    p_ScheduleHeaderList.Add(Take<VeskScheduleHeaderClass>(child));
+    p_ScheduleHeaderList.Add(TakeCommonChild<VeskScheduleHeaderClass>(child));
   else
     VeskSystemCommonDataClass::RestoreObject(std::move(child));
 }

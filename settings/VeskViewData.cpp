@@ -16,7 +16,7 @@ constexpr double kTolerance = 1e-6;
 bool Differs(double a, double b) { return std::fabs(a - b) > kTolerance; }
 
 template <class T>
-bool StoreValue(T& field, T value) {
+bool StoreViewValue(T& field, T value) {
   if (field == value) return false;
   field = value;
   return true;
@@ -182,25 +182,25 @@ VeskScheduleViewDataClass::VeskScheduleViewDataClass(VeskObjectClass* parent) : 
 }
 
 void VeskScheduleViewDataClass::setShowScheduleNote(bool value) {
-  if (StoreValue(scheduleData.ShowScheduleNote, value)) SetModified();
+  if (StoreViewValue(scheduleData.ShowScheduleNote, value)) SetModified();
 }
 void VeskScheduleViewDataClass::setShowCrossSections(bool value) {
-  if (StoreValue(scheduleData.ShowCrossSections, value)) SetModified();
+  if (StoreViewValue(scheduleData.ShowCrossSections, value)) SetModified();
 }
 void VeskScheduleViewDataClass::setShowRevisions(bool value) {
-  if (StoreValue(scheduleData.ShowRevisions, value)) SetModified();
+  if (StoreViewValue(scheduleData.ShowRevisions, value)) SetModified();
 }
 void VeskScheduleViewDataClass::setShowWeights(bool value) {
-  if (StoreValue(scheduleData.ShowWeights, value)) SetModified();
+  if (StoreViewValue(scheduleData.ShowWeights, value)) SetModified();
 }
 void VeskScheduleViewDataClass::setShowMaterialCost(bool value) {
-  if (StoreValue(scheduleData.ShowMaterialCost, value)) SetModified();
+  if (StoreViewValue(scheduleData.ShowMaterialCost, value)) SetModified();
 }
 void VeskScheduleViewDataClass::setShowTreatmentCost(bool value) {
-  if (StoreValue(scheduleData.ShowTreatmentCost, value)) SetModified();
+  if (StoreViewValue(scheduleData.ShowTreatmentCost, value)) SetModified();
 }
 void VeskScheduleViewDataClass::setShowEmbodiedEnergy(bool value) {
-  if (StoreValue(scheduleData.ShowEmbodiedEnergy, value)) SetModified();
+  if (StoreViewValue(scheduleData.ShowEmbodiedEnergy, value)) SetModified();
 }
 void VeskScheduleViewDataClass::setFourtColWidth(double value) {
   if (!Differs(scheduleData.FourtColWidth, value)) return;
@@ -208,10 +208,10 @@ void VeskScheduleViewDataClass::setFourtColWidth(double value) {
   SetModified();
 }
 void VeskScheduleViewDataClass::setShowCriticalOnly(bool value) {
-  if (StoreValue(scheduleData.ShowCriticalOnly, value)) SetModified();
+  if (StoreViewValue(scheduleData.ShowCriticalOnly, value)) SetModified();
 }
 void VeskScheduleViewDataClass::setMinimumWeightToShow(std::int32_t value) {
-  if (StoreValue(scheduleData.MinimumWeightToShow, value)) SetModified();
+  if (StoreViewValue(scheduleData.MinimumWeightToShow, value)) SetModified();
 }
 
 bool VeskScheduleViewDataClass::hasChanged() const {
@@ -283,10 +283,10 @@ SmartConnectionScheduleViewDataClass::SmartConnectionScheduleViewDataClass(VeskO
 }
 
 void SmartConnectionScheduleViewDataClass::setShowScheduleNote(bool value) {
-  if (StoreValue(connectionData.ShowScheduleNote, value)) SetModified();
+  if (StoreViewValue(connectionData.ShowScheduleNote, value)) SetModified();
 }
 void SmartConnectionScheduleViewDataClass::setShowPicture(bool value) {
-  if (StoreValue(connectionData.ShowPicture, value)) SetModified();
+  if (StoreViewValue(connectionData.ShowPicture, value)) SetModified();
 }
 void SmartConnectionScheduleViewDataClass::setFourtColWidth(double value) {
   if (!Differs(connectionData.FourtColWidth, value)) return;

@@ -10,8 +10,7 @@
 #include <ostream>
 #include <vector>
 
-// Readable failure output; internal linkage so other test files may have their own.
-static void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+#include "QtPrinters.h"
 
 namespace {
 

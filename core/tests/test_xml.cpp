@@ -10,7 +10,7 @@
 
 namespace {
 
-QByteArray Utf16(const QString& s) {
+QByteArray XmlUtf16(const QString& s) {
   return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
 }
 
@@ -27,12 +27,12 @@ class XmlTest : public ::testing::Test {
   // Parses a document held as text; written the way the system writes files.
   std::unique_ptr<VeskReadObjectClass> Parse(const QString& xml, const QString& prefix = QString(),
                                              VeskObjectClass* parent = nullptr) {
-    return ParseModelStream(Utf16(xml), nullptr, nullptr, nullptr, parent, prefix);
+    return ParseModelStream(XmlUtf16(xml), nullptr, nullptr, nullptr, parent, prefix);
   }
   QTemporaryDir dir;
 };
 
-const QString kHead = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n");
+const QString kXmlHead = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n");
 
 TEST_F(XmlTest, BareBaseModelIsTwoUtf16Lines) {
   VeskBaseModelClass model(nullptr);
@@ -40,7 +40,7 @@ TEST_F(XmlTest, BareBaseModelIsTwoUtf16Lines) {
   model.SaveToFile(path, nullptr);
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), Utf16(kHead + QStringLiteral("<VeskBaseModelClass/>\r\n")));
+  EXPECT_EQ(f.readAll(), XmlUtf16(kXmlHead + QStringLiteral("<VeskBaseModelClass/>\r\n")));
 }
 
 TEST_F(XmlTest, TreeWritesTheSharedTextForms) {
@@ -52,7 +52,7 @@ TEST_F(XmlTest, TreeWritesTheSharedTextForms) {
   item->AddLeaf(2e-6);
   const QString text = QString::fromUtf16(
       reinterpret_cast<const char16_t*>(model->SaveToBytes().constData()), model->SaveToBytes().size() / 2);
-  EXPECT_EQ(text, kHead +
+  EXPECT_EQ(text, kXmlHead +
                       "<TestModelClass VersionNumber=\"3064\">\r\n"
                       "  <TestItemClass Name=\"A ^1^ ^2^B^2^ ^3^C^4^\" Flag=\"-1\" Note=\"one@&amp;two\">\r\n"
                       "    <TestLeafClass/>\r\n"
@@ -233,19 +233,19 @@ TEST_F(XmlTest, MismatchedAndUnbalancedElementsAreRefused) {
 // ---- reading ----
 
 TEST_F(XmlTest, AttributeNamesIgnoreCaseAndUnknownOnesAreSkipped) {
-  auto r = Parse(kHead + "<TestItemClass name=\"n1\" COUNT=\"4\" Whatever=\"x\"/>");
+  auto r = Parse(kXmlHead + "<TestItemClass name=\"n1\" COUNT=\"4\" Whatever=\"x\"/>");
   auto* item = static_cast<TestItemClass*>(r->topObject());
   EXPECT_EQ(item->name(), QStringLiteral("n1"));
   EXPECT_EQ(item->itemData.Count, 4);
 }
 
 TEST_F(XmlTest, MVersionNumberIsReadInThousandths) {
-  auto r = Parse(kHead + "<VeskBaseModelClass MVersionNumber=\"3.049\"/>");
+  auto r = Parse(kXmlHead + "<VeskBaseModelClass MVersionNumber=\"3.049\"/>");
   EXPECT_EQ(static_cast<VeskBaseModelClass*>(r->topObject())->versionNumber(), 3049);
 }
 
 TEST_F(XmlTest, UnknownRootGivesNoTopObject) {
-  auto r = Parse(kHead + "<Nothing><TestItemClass/></Nothing>");
+  auto r = Parse(kXmlHead + "<Nothing><TestItemClass/></Nothing>");
   EXPECT_EQ(r->topObject(), nullptr);
 }
 
@@ -267,7 +267,7 @@ TEST_F(XmlTest, ElementsOfNoClassFeedTheEnclosingObjectsRecords) {
   static bool registered = false;
   if (!registered) VeskObjectClass::RegisterClass(RecordCollector::StaticClassInfo());
   registered = true;
-  auto r = Parse(kHead +
+  auto r = Parse(kXmlHead +
                  "<RecordCollector><Point X=\"1\" Y=\"2\"/><Point X=\"3\"/>"
                  "<Wrapper><TestItemClass Name=\"orphan\"/></Wrapper><TestLeafClass/></RecordCollector>");
   auto* c = static_cast<RecordCollector*>(r->topObject());
@@ -278,7 +278,7 @@ TEST_F(XmlTest, ElementsOfNoClassFeedTheEnclosingObjectsRecords) {
 }
 
 TEST_F(XmlTest, PrefixAppliesBelowTheRootOnly) {
-  auto r = Parse(kHead + "<TestModelClass><ItemClass/></TestModelClass>", QStringLiteral("Test"));
+  auto r = Parse(kXmlHead + "<TestModelClass><ItemClass/></TestModelClass>", QStringLiteral("Test"));
   auto* m = dynamic_cast<TestModelClass*>(r->topObject());
   ASSERT_TRUE(m);
   EXPECT_EQ(m->items.count(), 1);
@@ -286,7 +286,7 @@ TEST_F(XmlTest, PrefixAppliesBelowTheRootOnly) {
 
 TEST_F(XmlTest, DeepNestingGrowsTheStackAndTooDeepIsRefused) {
   auto nested = [](int depth) {
-    QString s = kHead;
+    QString s = kXmlHead;
     for (int i = 0; i < depth; ++i) s += QStringLiteral("<VeskObjectClass>");
     for (int i = 0; i < depth; ++i) s += QStringLiteral("</VeskObjectClass>");
     return s;
@@ -325,11 +325,11 @@ TEST_F(XmlTest, DamagedFilesRaiseAParseErrorNamingTheFile) {
     QByteArray bytes;
   } cases[] = {
       {"empty", QByteArray()},
-      {"truncated", Utf16(kHead + "<TestModelClass><TestItemClass Name=\"a\"/>")},
+      {"truncated", XmlUtf16(kXmlHead + "<TestModelClass><TestItemClass Name=\"a\"/>")},
       {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
-      {"utf16 with invalid token", Utf16(kHead + "<TestItemClass Name=\"a\" <>/>")},
+      {"utf16 with invalid token", XmlUtf16(kXmlHead + "<TestItemClass Name=\"a\" <>/>")},
       {"wrong encoding", QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><A N=\"\xff\xfe\"/>")},
-      {"two roots", Utf16(kHead + "<A/><B/>")},
+      {"two roots", XmlUtf16(kXmlHead + "<A/><B/>")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -356,13 +356,13 @@ class TooNewReader : public VeskReadObjectClass {
 
 TEST_F(XmlTest, TooNewVersionPassesToTheCallerAndFreesWhatWasRead) {
   const QString path = Write(QStringLiteral("new.3MOD"),
-                             Utf16(kHead + "<TestModelClass VersionNumber=\"3065\"><TestItemClass>"
+                             XmlUtf16(kXmlHead + "<TestModelClass VersionNumber=\"3065\"><TestItemClass>"
                                            "<TestLeafClass/></TestItemClass></TestModelClass>"));
   EXPECT_THROW(LoadModelFile(path, &VeskMakeReader<TooNewReader>), EWrongVersionNumberException);
 }
 
 TEST_F(XmlTest, ValueThatDoesNotConvertPassesToTheCaller) {
-  const QString path = Write(QStringLiteral("bad.3MOD"), Utf16(kHead + "<TestItemClass Count=\"abc\"/>"));
+  const QString path = Write(QStringLiteral("bad.3MOD"), XmlUtf16(kXmlHead + "<TestItemClass Count=\"abc\"/>"));
   try {
     LoadModelFile(path);
     FAIL();
@@ -373,7 +373,7 @@ TEST_F(XmlTest, ValueThatDoesNotConvertPassesToTheCaller) {
 
 TEST_F(XmlTest, ReaderParentIsTheRootsParent) {
   VeskObjectClass owner(nullptr);
-  auto r = Parse(kHead + "<TestItemClass/>", QString(), &owner);
+  auto r = Parse(kXmlHead + "<TestItemClass/>", QString(), &owner);
   EXPECT_EQ(r->topObject()->parent(), &owner);
   EXPECT_EQ(r->StackItem(0), &owner);
 }

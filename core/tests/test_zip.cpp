@@ -58,12 +58,12 @@ bool WriteZip(const QString& file, const std::vector<ZipItem>& items) {
   return zip_close(za) == 0;
 }
 
-bool WriteText(const QString& file, const QByteArray& text) {
+bool WriteZipTestFile(const QString& file, const QByteArray& text) {
   QFile f(file);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
 }
 
-QByteArray ReadText(const QString& file) {
+QByteArray ReadZipTestFile(const QString& file) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -132,12 +132,12 @@ TEST_F(ZipTest, ExtractZipAndDeleteUnpacksAndRemovesTheArchive) {
   ASSERT_TRUE(WriteZip(job + QStringLiteral("Job.zip"),
                        {model, Item("Job.3WND", "<wind/>"), ZipItem{"Sub/", {}, ZipItem::Folder},
                         Item("Sub/inner.txt", "inner"), ZipItem{"Empty/", {}, ZipItem::Folder}}));
-  ASSERT_TRUE(WriteText(job + QStringLiteral("Job.3WND"), "old wind"));
+  ASSERT_TRUE(WriteZipTestFile(job + QStringLiteral("Job.3WND"), "old wind"));
   EXPECT_TRUE(ExtractZipAndDelete(job, QStringLiteral("Job")));
   EXPECT_TRUE(Errors().isEmpty());
-  EXPECT_EQ(ReadText(job + QStringLiteral("Job.3NBM")), QByteArray(100000, 'n'));
-  EXPECT_EQ(ReadText(job + QStringLiteral("Job.3WND")), QByteArray("<wind/>"));
-  EXPECT_EQ(ReadText(job + QStringLiteral("Sub/inner.txt")), QByteArray("inner"));
+  EXPECT_EQ(ReadZipTestFile(job + QStringLiteral("Job.3NBM")), QByteArray(100000, 'n'));
+  EXPECT_EQ(ReadZipTestFile(job + QStringLiteral("Job.3WND")), QByteArray("<wind/>"));
+  EXPECT_EQ(ReadZipTestFile(job + QStringLiteral("Sub/inner.txt")), QByteArray("inner"));
   EXPECT_TRUE(QFileInfo(job + QStringLiteral("Empty")).isDir());
   EXPECT_FALSE(QFileInfo::exists(job + QStringLiteral("Job.zip")));
   EXPECT_EQ(QFileInfo(job + QStringLiteral("Job.3NBM")).lastModified().toSecsSinceEpoch(), 1000000000);
@@ -162,7 +162,7 @@ TEST_F(ZipTest, ExtractFromZipTakesOnlyTheSuffixAndKeepsTheArchive) {
                                     QStringLiteral("Job.zip")}));
   // The folder may be given without its trailing separator.
   EXPECT_TRUE(ExtractFromZip(job.chopped(1), QStringLiteral("Job"), QStringLiteral(".3WND")));
-  EXPECT_EQ(ReadText(job + QStringLiteral("Job.3wnd")), QByteArray("wind"));
+  EXPECT_EQ(ReadZipTestFile(job + QStringLiteral("Job.3wnd")), QByteArray("wind"));
 }
 
 TEST_F(ZipTest, NamesWithoutTheUtf8FlagAreReadAsCp437) {
@@ -170,11 +170,11 @@ TEST_F(ZipTest, NamesWithoutTheUtf8FlagAreReadAsCp437) {
   it.cp437 = true;
   ASSERT_TRUE(WriteZip(job + QStringLiteral("Job.zip"), {it}));
   EXPECT_TRUE(ExtractZipAndDelete(job, QStringLiteral("Job")));
-  EXPECT_EQ(ReadText(job + QString::fromUtf8("M\xC3\xBCller.3NBM")), QByteArray("cp437"));
+  EXPECT_EQ(ReadZipTestFile(job + QString::fromUtf8("M\xC3\xBCller.3NBM")), QByteArray("cp437"));
 }
 
 TEST_F(ZipTest, UnsafeEntriesRefuseTheWholeArchive) {
-  ASSERT_TRUE(WriteText(job + QStringLiteral("Job.3NBM"), "good"));
+  ASSERT_TRUE(WriteZipTestFile(job + QStringLiteral("Job.3NBM"), "good"));
   const ZipItem good = Item("Job.3NBM", "replaced");
   const ZipItem fresh = Item("fresh.txt", "fresh");
   ExpectRefused({good, fresh, Item("../evil.txt", "x")}, "dot-dot");
@@ -188,7 +188,7 @@ TEST_F(ZipTest, UnsafeEntriesRefuseTheWholeArchive) {
   ExpectRefused({good, Item("bad\nname.txt", "x")}, "control character");
   ExpectRefused({good, ZipItem{"link", "/etc/passwd", ZipItem::Symlink}}, "symlink entry");
   ExpectRefused({good, Item("./", "")}, "no name");
-  EXPECT_EQ(ReadText(job + QStringLiteral("Job.3NBM")), QByteArray("good"));
+  EXPECT_EQ(ReadZipTestFile(job + QStringLiteral("Job.3NBM")), QByteArray("good"));
   EXPECT_FALSE(QFileInfo::exists(job + QStringLiteral("fresh.txt")));
   EXPECT_FALSE(QFileInfo::exists(root.path() + QStringLiteral("/evil.txt")));
 }
@@ -196,16 +196,16 @@ TEST_F(ZipTest, UnsafeEntriesRefuseTheWholeArchive) {
 TEST_F(ZipTest, TargetsThroughLinksOutsideTheFolderAreRefused) {
   ASSERT_TRUE(QFile::link(outside, job + QStringLiteral("out")));
   ExpectRefused({Item("ok.txt", "x"), Item("out/evil.txt", "x")}, "folder link");
-  ASSERT_TRUE(WriteText(outside + QStringLiteral("/victim.txt"), "victim"));
+  ASSERT_TRUE(WriteZipTestFile(outside + QStringLiteral("/victim.txt"), "victim"));
   ASSERT_TRUE(QFile::link(outside + QStringLiteral("/victim.txt"), job + QStringLiteral("Job.3NBM")));
   ExpectRefused({Item("Job.3NBM", "overwritten")}, "file link");
-  EXPECT_EQ(ReadText(outside + QStringLiteral("/victim.txt")), QByteArray("victim"));
+  EXPECT_EQ(ReadZipTestFile(outside + QStringLiteral("/victim.txt")), QByteArray("victim"));
   EXPECT_TRUE(Tree(outside) == QStringList{QStringLiteral("victim.txt")});
 }
 
 TEST_F(ZipTest, FileAndFolderClashesAreRefusedBeforeWriting) {
   ExpectRefused({Item("a", "file"), Item("a/b", "inside")}, "file and folder in the archive");
-  ASSERT_TRUE(WriteText(job + QStringLiteral("plain"), "x"));
+  ASSERT_TRUE(WriteZipTestFile(job + QStringLiteral("plain"), "x"));
   ExpectRefused({Item("plain/b", "inside")}, "file in the folder in the way");
   ASSERT_TRUE(QDir().mkpath(job + QStringLiteral("dir")));
   ExpectRefused({Item("dir", "file")}, "folder in the way of a file");
@@ -217,14 +217,14 @@ TEST_F(ZipTest, CorruptEntryKeepsTheGoodFile) {
   it.store = true;
   const QString zip = job + QStringLiteral("Job.zip");
   ASSERT_TRUE(WriteZip(zip, {it}));
-  QByteArray bytes = ReadText(zip);
+  QByteArray bytes = ReadZipTestFile(zip);
   const qsizetype at = bytes.indexOf("PAYLOAD-");
   ASSERT_GE(at, 0);
   bytes[at + 100] = 'X';  // the checksum no longer matches
-  ASSERT_TRUE(WriteText(zip, bytes));
-  ASSERT_TRUE(WriteText(job + QStringLiteral("Job.3NBM"), "good"));
+  ASSERT_TRUE(WriteZipTestFile(zip, bytes));
+  ASSERT_TRUE(WriteZipTestFile(job + QStringLiteral("Job.3NBM"), "good"));
   EXPECT_FALSE(ExtractZipAndDelete(job, QStringLiteral("Job")));
-  EXPECT_EQ(ReadText(job + QStringLiteral("Job.3NBM")), QByteArray("good"));
+  EXPECT_EQ(ReadZipTestFile(job + QStringLiteral("Job.3NBM")), QByteArray("good"));
   EXPECT_TRUE(QFileInfo::exists(zip));
   EXPECT_EQ(Tree(job), (QStringList{QStringLiteral("Job.3NBM"), QStringLiteral("Job.zip")}));  // no temporary file
   ASSERT_EQ(Errors().size(), 1);
@@ -233,7 +233,7 @@ TEST_F(ZipTest, CorruptEntryKeepsTheGoodFile) {
 
 TEST_F(ZipTest, NotAZipIsReportedWithTheReason) {
   const QString zip = job + QStringLiteral("Job.zip");
-  ASSERT_TRUE(WriteText(zip, "this is no archive"));
+  ASSERT_TRUE(WriteZipTestFile(zip, "this is no archive"));
   EXPECT_FALSE(ExtractZipAndDelete(job, QStringLiteral("Job")));
   EXPECT_TRUE(QFileInfo::exists(zip));
   ASSERT_EQ(Errors().size(), 1);

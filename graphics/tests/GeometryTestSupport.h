@@ -9,12 +9,15 @@
 #include <cmath>
 
 #include "VeskGraphicsRegistration.h"
+#include "VeskMaths.h"
 #include "VeskOpenGLInterface.h"
 #include "VeskPlane.h"
 #include "VeskReadObject.h"
 #include "VeskXMLWriter.h"
 
 namespace geometry_test {
+
+inline TPoint3D P(double x, double y, double z = 0) { return MakePoint3D(x, y, z); }
 
 inline void RegisterAll() {
   RegisterGraphicsClasses();

@@ -24,7 +24,7 @@
 
 namespace {
 
-QGuiApplication* GuiApplication() {
+QGuiApplication* CadGuiApplication() {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
   if (QCoreApplication::instance()) return nullptr;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -36,7 +36,7 @@ QGuiApplication* GuiApplication() {
 }
 
 // What dxflib reads back from a file.
-struct ReadBack : DL_CreationAdapter {
+struct DxfReadBack : DL_CreationAdapter {
   struct Entity {
     std::string kind, layer, lineType, block;
     int color = 0;
@@ -112,7 +112,7 @@ struct CADData : testing::Test {
   VeskCADDataClass cad{nullptr};
   TVeskCanvas canvas;
   void SetUp() override {
-    ASSERT_TRUE(GuiApplication());
+    ASSERT_TRUE(CadGuiApplication());
     ASSERT_TRUE(dir.isValid());
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(20);
@@ -120,8 +120,8 @@ struct CADData : testing::Test {
   }
   QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
   void Pen(TColor colour, int width, TPenStyle style) { canvas.setPen(TVeskPen{colour, width, style, pmCopy}); }
-  ReadBack Read(const QString& path) {
-    ReadBack r;
+  DxfReadBack Read(const QString& path) {
+    DxfReadBack r;
     DL_Dxf dxf;
     EXPECT_TRUE(dxf.in(QFile::encodeName(path).toStdString(), &r));
     return r;
@@ -221,7 +221,7 @@ TEST_F(CADData, DXFReadsBackWithEntitiesLayersAndLineTypes) {
 
   cad.setFileName(Path("drawing.dxf"));
   cad.SaveToFile();
-  const ReadBack r = Read(Path("drawing.dxf"));
+  const DxfReadBack r = Read(Path("drawing.dxf"));
 
   ASSERT_TRUE(r.layers.count("Beam_B1"));
   EXPECT_EQ(r.layers.at("Beam_B1"), 21);
@@ -243,12 +243,12 @@ TEST_F(CADData, DXFReadsBackWithEntitiesLayersAndLineTypes) {
 
   // The blocks come before the entities.
   ASSERT_EQ(std::count(r.blocks.begin(), r.blocks.end(), "Beam_Block_1"), 1);
-  const ReadBack::Entity* inBlock = r.Find("polyline", 1);
+  const DxfReadBack::Entity* inBlock = r.Find("polyline", 1);
   ASSERT_TRUE(inBlock);
   EXPECT_EQ(inBlock->block, "Beam_Block_1");
   EXPECT_EQ(inBlock->lineType, "psDashDotDot");
 
-  const ReadBack::Entity* line = r.Find("polyline", 2);
+  const DxfReadBack::Entity* line = r.Find("polyline", 2);
   ASSERT_TRUE(line);
   EXPECT_EQ(line->layer, "Beam_B1");
   EXPECT_EQ(line->lineType, "psSolid");
@@ -256,29 +256,29 @@ TEST_F(CADData, DXFReadsBackWithEntitiesLayersAndLineTypes) {
   EXPECT_EQ(line->flags & 1, 1);  // closed
   EXPECT_EQ(line->points, (std::vector<std::pair<double, double>>{{10, -20}, {30, -20}}));  // y reversed
 
-  const ReadBack::Entity* rect = r.Find("polyline", 3);
+  const DxfReadBack::Entity* rect = r.Find("polyline", 3);
   ASSERT_TRUE(rect);
   EXPECT_EQ(rect->lineType, "psDashDot");
   EXPECT_EQ(rect->points, (std::vector<std::pair<double, double>>{{0, 0}, {50, 0}, {50, -25}, {0, -25}}));
 
-  const ReadBack::Entity* clear = r.Find("polyline", 4);
+  const DxfReadBack::Entity* clear = r.Find("polyline", 4);
   ASSERT_TRUE(clear);
   EXPECT_EQ(clear->lineType, "psSolid");  // pens without a line type draw solid
 
-  const ReadBack::Entity* fill = r.Find("hatch");
+  const DxfReadBack::Entity* fill = r.Find("hatch");
   ASSERT_TRUE(fill);
   EXPECT_EQ(fill->flags, 1);  // solid
   EXPECT_EQ(fill->color, 5);
   EXPECT_EQ(fill->lineType, "psDot");
   EXPECT_EQ(fill->points, (std::vector<std::pair<double, double>>{{60, 0}, {70, 0}, {70, -10}, {60, -10}}));
 
-  const ReadBack::Entity* circle = r.Find("circle");
+  const DxfReadBack::Entity* circle = r.Find("circle");
   ASSERT_TRUE(circle);
   EXPECT_EQ(circle->points.front(), std::make_pair(5.0, -5.0));
   EXPECT_EQ(circle->radius, 3);
   EXPECT_EQ(circle->layer, "Beam_B1");
 
-  const ReadBack::Entity* text = r.Find("text");
+  const DxfReadBack::Entity* text = r.Find("text");
   ASSERT_TRUE(text);
   EXPECT_EQ(text->text, "Span 1 \\U+00B0");
   EXPECT_DOUBLE_EQ(text->height, 14);
@@ -286,7 +286,7 @@ TEST_F(CADData, DXFReadsBackWithEntitiesLayersAndLineTypes) {
   EXPECT_NEAR(text->angle, M_PI / 2, 1e-9);
   EXPECT_EQ(text->style, "Liberation Sans");
 
-  const ReadBack::Entity* insert = r.Find("insert");
+  const DxfReadBack::Entity* insert = r.Find("insert");
   ASSERT_TRUE(insert);
   EXPECT_EQ(insert->name, "Beam_Block_1");
   EXPECT_EQ(insert->points.front(), std::make_pair(7.0, -8.0));

@@ -15,7 +15,7 @@
 
 namespace {
 
-QGuiApplication* GuiApplication() {
+QGuiApplication* DrawRoutinesGuiApplication() {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
   if (QCoreApplication::instance()) return nullptr;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,7 +29,7 @@ QGuiApplication* GuiApplication() {
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clBlue = 0xFF0000;
 
-TPointF P(double x, double y) { return TPointF{float(x), float(y)}; }
+TPointF PF(double x, double y) { return TPointF{float(x), float(y)}; }
 
 // A 200 x 200 pixel box showing the world square 0..200 on its bitmap, one
 // pixel a millimetre, y upward.
@@ -38,7 +38,7 @@ struct Drawing : testing::Test {
   VeskCADDataClass cad{nullptr};
 
   void SetUp() override {
-    ASSERT_TRUE(GuiApplication());
+    ASSERT_TRUE(DrawRoutinesGuiApplication());
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(10);
     box.setFont(font);
@@ -165,10 +165,10 @@ TEST_F(Drawing, ClickableLineIsABandFivePixelsEachSide) {
     const char* what;
     TPointF a, b;
   } cases[] = {
-      {"horizontal", P(20, 100), P(120, 100)},
-      {"vertical", P(100, 20), P(100, 120)},
-      {"diagonal", P(20, 20), P(120, 120)},
-      {"right to left", P(150, 60), P(30, 140)},
+      {"horizontal", PF(20, 100), PF(120, 100)},
+      {"vertical", PF(100, 20), PF(100, 120)},
+      {"diagonal", PF(20, 20), PF(120, 120)},
+      {"right to left", PF(150, 60), PF(30, 140)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,14 +187,14 @@ TEST_F(Drawing, ClickableLineIsABandFivePixelsEachSide) {
     EXPECT_FALSE(Hit(3, c.b.X + 5 * dx / len, c.b.Y + 5 * dy / len));  // past the end
   }
   box.ClickListClear();
-  DrawClickableLine(box, P(20, 100), P(120, 100), 1, 0, &cad);
+  DrawClickableLine(box, PF(20, 100), PF(120, 100), 1, 0, &cad);
   EXPECT_EQ(box.numberOfClickLists(), 0);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(PixelAt(70, 100), clBlack);
 }
 
 TEST_F(Drawing, CrossMarkTwoStrokesThroughThePoint) {
-  DrawCrossMark(box, P(100, 100), 40, 0, clRed, 1, psSolid, &cad);
+  DrawCrossMark(box, PF(100, 100), 40, 0, clRed, 1, psSolid, &cad);
   EXPECT_EQ(PixelAt(81, 100), clRed);
   EXPECT_EQ(PixelAt(100, 119), clRed);
   EXPECT_EQ(PixelAt(110, 110), clWhite);
@@ -205,7 +205,7 @@ TEST_F(Drawing, CrossMarkTwoStrokesThroughThePoint) {
 
 TEST_F(Drawing, FacesAsLinesFilledOrOnlyClickable) {
   VeskFaceClass face(nullptr);
-  for (const TPointF& p : {P(20, 20), P(80, 20), P(80, 80), P(20, 80), P(20, 20)})
+  for (const TPointF& p : {PF(20, 20), PF(80, 20), PF(80, 80), PF(20, 80), PF(20, 20)})
     face.CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
 
   DrawFaceOnPaintBox(box, true, face, 5, 1, &cad);
@@ -245,7 +245,7 @@ struct Symbols : Drawing {
     d.angle = angle;
     d.tipAtPosition = tip;
     d.colour = clRed;
-    d.position = P(100, 100);
+    d.position = PF(100, 100);
     return d;
   }
 };
@@ -258,10 +258,10 @@ TEST_F(Symbols, StraightSymbolTipOrTailAtThePosition) {
     TPointF tipAt;
     QRect extent;  // world: left, bottom, width, height
   } cases[] = {
-      {"tip at the position", 0, true, P(100, 100), QRect(90, 0, 20, 100)},
-      {"tail at the position", 0, false, P(100, 0), QRect(90, 0, 20, 100)},
-      {"turned a right angle", 90, true, P(100, 100), QRect(100, 90, 100, 20)},
-      {"turned, tail at the position", 90, false, P(200, 100), QRect(100, 90, 100, 20)},
+      {"tip at the position", 0, true, PF(100, 100), QRect(90, 0, 20, 100)},
+      {"tail at the position", 0, false, PF(100, 0), QRect(90, 0, 20, 100)},
+      {"turned a right angle", 90, true, PF(100, 100), QRect(100, 90, 100, 20)},
+      {"turned, tail at the position", 90, false, PF(200, 100), QRect(100, 90, 100, 20)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -359,7 +359,7 @@ TEST_F(Symbols, CurvedSymbolRadiusAndHead) {
 }
 
 TEST_F(Drawing, PlainArrowWithCADLinesOnWholeUnits) {
-  DrawArrow(box, P(100.4, 100.4), 9, 60, 20, 0, clRed, true, false, false, psSolid, &cad);
+  DrawArrow(box, PF(100.4, 100.4), 9, 60, 20, 0, clRed, true, false, false, psSolid, &cad);
   const ClickPolyClass* shape = Click(2);
   ASSERT_TRUE(shape);
   EXPECT_EQ(shape->ID, 9);
@@ -389,7 +389,7 @@ TEST_F(Drawing, LabelOnABackgroundPatch) {
     box.Clear(true);
     box.canvas().setBrush(TVeskBrush{clBlue, bsSolid});
     box.DRectangle(0, 200, 200, 0);  // a coloured background the patch covers
-    DrawTextAtPoint(box, P(100, 100), text, 0, c.type, 3, 1, nullptr);
+    DrawTextAtPoint(box, PF(100, 100), text, 0, c.type, 3, 1, nullptr);
     // The patch reaches half the gap beyond the text along it, 2 pixels across.
     EXPECT_TRUE(Hit(1, c.textLeft + 1, 99));
     EXPECT_TRUE(Hit(1, c.textLeft + w - 1, 99));
@@ -406,7 +406,7 @@ TEST_F(Drawing, LabelOnABackgroundPatch) {
     EXPECT_GT(ink, 10);
     EXPECT_EQ(box.canvas().brush().Color, clBlue);
   }
-  DrawTextAtPoint(box, P(100, 100), text, 30, 1, 0, 0, &cad);
+  DrawTextAtPoint(box, PF(100, 100), text, 30, 1, 0, 0, &cad);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(Entities()[0]->Text, text);
   EXPECT_DOUBLE_EQ(Entities()[0]->Angle, 30);
@@ -438,7 +438,7 @@ TEST_F(Drawing, ExportedLabelKeepsItsSizeBesideTheGeometry) {
 
 TEST_F(Drawing, RotatedTextRunsUpTheBox) {
   box.canvas().setBrush(TVeskBrush{clBlue, bsSolid});
-  DrawRotatedTextOnPaintBox(box, P(100, 100), QStringLiteral("Vertical text"), 90);
+  DrawRotatedTextOnPaintBox(box, PF(100, 100), QStringLiteral("Vertical text"), 90);
   const QRect ink = Ink();
   EXPECT_GT(ink.height(), 3 * ink.width());
   // Turned about its top-left corner: it runs upward from the point and to its right.
@@ -467,7 +467,7 @@ TEST_F(Drawing, LabelFaceCoversTheTurnedText) {
   face.CreateAndAddFacePoint(TPoint3D{1, 2, 3});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    BuildRotatedLabelFace(box, P(50, 50), text, c.angle, c.type, face);
+    BuildRotatedLabelFace(box, PF(50, 50), text, c.angle, c.type, face);
     ASSERT_EQ(face.numberOfFacePoints(), 5);
     const TVeskRectF r = face.boundingRect();
     EXPECT_NEAR(r.Left, c.extent.Left, 1e-3);
@@ -531,7 +531,7 @@ struct HotRects : testing::Test {
   TSelectRectList list;
   TRect rect;
   void SetUp() override {
-    ASSERT_TRUE(GuiApplication());
+    ASSERT_TRUE(DrawRoutinesGuiApplication());
     image.fill(Qt::white);
     canvas.SetDevice(&image);
     canvas.setBrush(TVeskBrush{clBlue, bsSolid});

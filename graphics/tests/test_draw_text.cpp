@@ -18,7 +18,7 @@
 
 namespace {
 
-QGuiApplication* GuiApplication() {
+QGuiApplication* DrawTextGuiApplication() {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
   if (QCoreApplication::instance()) return nullptr;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,7 +52,7 @@ struct ReportText : testing::Test {
   TVeskRect rect;
 
   void SetUp() override {
-    ASSERT_TRUE(GuiApplication());
+    ASSERT_TRUE(DrawTextGuiApplication());
     ASSERT_TRUE(painter.begin(&device));
     canvas.setFont(PixelFont(QStringLiteral("Liberation Sans"), 20));
     canvas.setBrush(TVeskBrush{clWhite, bsClear});
@@ -571,7 +571,7 @@ TEST_F(ReportText, RotatedNoteGoesIntoCADOutputToo) {
 }
 
 TEST(DrawTextItem, SettersStoreChangesCutToTheirFields) {
-  ASSERT_TRUE(GuiApplication());
+  ASSERT_TRUE(DrawTextGuiApplication());
   VeskDrawTextClass item(nullptr);
   EXPECT_EQ(item.textAlign(), taLeftJustify);
   item.setFontName(QStringLiteral("A font name longer than twenty-five"));
@@ -617,7 +617,7 @@ TEST(DrawTextItem, CopiesThroughASnapshot) {
 
 // Drawn on a 600 dpi image: the measured width is where the ink ends.
 TEST(ReportTextOnImage, MeasuredWidthMatchesTheInkOnAPrinterPage) {
-  ASSERT_TRUE(GuiApplication());
+  ASSERT_TRUE(DrawTextGuiApplication());
   QImage page(1200, 200, QImage::Format_RGB32);
   page.setDotsPerMeterX(int(std::lround(600 / 0.0254)));
   page.setDotsPerMeterY(int(std::lround(600 / 0.0254)));

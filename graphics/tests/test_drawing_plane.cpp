@@ -16,7 +16,6 @@ namespace {
 
 using namespace geometry_test;
 
-TPoint3D P(double x, double y, double z) { return MakePoint3D(x, y, z); }
 
 TEST(DrawingPlane, NewPlaneIsAFloorPlanToFit) {
   auto plane = VeskDrawingPlaneClass::CreatePlane(nullptr);

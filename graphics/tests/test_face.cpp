@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "VeskFace.h"
+#include "GeometryTestSupport.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskLine.h"
 #include "VeskMaths.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-TPoint3D P(double x, double y, double z = 0) { return MakePoint3D(x, y, z); }
+using geometry_test::P;
 
 void AddPoints(VeskFaceClass& face, std::initializer_list<TPoint3D> points) {
   for (const TPoint3D& p : points) face.CreateAndAddFacePoint(p);

@@ -12,7 +12,7 @@ namespace {
 std::string S(const QString& s) { return s.toStdString(); }
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-QGuiApplication* GuiApplication() {
+QGuiApplication* FontUtilsGuiApplication() {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
   if (QCoreApplication::instance()) return nullptr;  // a non-GUI application exists
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,7 +30,7 @@ TEST(FontUtils, FontsWithoutGuiApplication) {
 }
 
 TEST(FontUtils, Fonts) {
-  if (!GuiApplication()) GTEST_SKIP() << "a non-GUI application object exists";
+  if (!FontUtilsGuiApplication()) GTEST_SKIP() << "a non-GUI application object exists";
   EXPECT_EQ(S(ValidFontName(Q("No Such Font 8f3a"))), "Arial");
   EXPECT_EQ(S(ValidFontName(Q(""))), "Arial");
   EXPECT_FALSE(IsTrueTypeFont(QFont(Q("No Such Font 8f3a"))));

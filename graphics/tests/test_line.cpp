@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GeometryTestSupport.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskLine.h"
 #include "VeskMaths.h"
@@ -10,11 +11,11 @@
 
 namespace {
 
-TPoint3D P(double x, double y, double z = 0) { return MakePoint3D(x, y, z); }
+using geometry_test::P;
 
 VeskLineClass L(TPoint3D a, TPoint3D b) { return VeskLineClass(nullptr, a, b); }
 
-void ExpectPoint(const TPoint3D& got, const TPoint3D& want, double tolerance = 1e-4) {
+void ExpectLinePoint(const TPoint3D& got, const TPoint3D& want, double tolerance = 1e-4) {
   EXPECT_NEAR(got.X, want.X, tolerance);
   EXPECT_NEAR(got.Y, want.Y, tolerance);
   EXPECT_NEAR(got.Z, want.Z, tolerance);
@@ -44,9 +45,9 @@ TEST(Line, Intersections) {
     TPoint3D q{-99, -99, -99};
     EXPECT_EQ(L(c.a1, c.a2).IntersectionWithLine(L(c.b1, c.b2), q), c.meets);
     if (c.meets)
-      ExpectPoint(q, c.at, 1e-2);
+      ExpectLinePoint(q, c.at, 1e-2);
     else
-      ExpectPoint(q, P(-99, -99, -99));  // left as it was
+      ExpectLinePoint(q, P(-99, -99, -99));  // left as it was
     EXPECT_FALSE(std::isnan(q.X) || std::isnan(q.Y) || std::isnan(q.Z));
   }
 }
@@ -58,7 +59,7 @@ TEST(Line, SegmentIntersectionsNeedThePointOnTheSegments) {
   EXPECT_FALSE(a.LineSegmentIntersectionWithLineSegment(L(P(15, -5), P(15, 5)), q, 1e-6));
   // Infinite this line, the other as a segment.
   EXPECT_TRUE(a.IntersectionWithLineSegment(L(P(15, -5), P(15, 5)), q, 1e-6));
-  ExpectPoint(q, P(15, 0));
+  ExpectLinePoint(q, P(15, 0));
   EXPECT_FALSE(a.IntersectionWithLineSegment(L(P(5, 1), P(5, 5)), q, 1e-6));
 }
 
@@ -79,7 +80,7 @@ TEST(Line, ProjectionsAndDistances) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pt.X << "," << c.pt.Y);
-    ExpectPoint(x.PointProjectionOnLine(c.pt), c.foot);
+    ExpectLinePoint(x.PointProjectionOnLine(c.pt), c.foot);
     EXPECT_NEAR(x.PointDistanceFromLineSegment(c.pt), c.fromSegment, 1e-5);
     EXPECT_NEAR(x.PointDistanceFromLine(c.pt), c.fromLine, 1e-5);
     EXPECT_NEAR(x.PointDistanceAlongLine(c.pt), c.along, 1e-5);
@@ -89,11 +90,11 @@ TEST(Line, ProjectionsAndDistances) {
 TEST(Line, DegenerateLinesGiveNumbersNotNaN) {
   const VeskLineClass point = L(P(2, 2), P(2, 2));
   EXPECT_FALSE(point.valid());
-  ExpectPoint(point.PointProjectionOnLine(P(5, 6)), P(2, 2));
+  ExpectLinePoint(point.PointProjectionOnLine(P(5, 6)), P(2, 2));
   EXPECT_NEAR(point.PointDistanceFromLine(P(5, 6)), 5, 1e-6);
   EXPECT_EQ(point.PointDistanceAlongLine(P(5, 6)), 0);
   EXPECT_NEAR(point.PointDistanceFromLineSegment(P(5, 6)), 5, 1e-6);
-  ExpectPoint(point.PointOnDistanceFromLine(P(5, 6), 3), P(0, 0));
+  ExpectLinePoint(point.PointOnDistanceFromLine(P(5, 6), 3), P(0, 0));
   EXPECT_EQ(point.AngleXY(L(P(0, 0), P(1, 0))), 0);
   EXPECT_FALSE(point.OnLine(P(2, 2), 1e-6));
 }
@@ -104,10 +105,10 @@ TEST(Line, SideAndOffsetAndMirror) {
   EXPECT_FALSE(x.OnLineLeft(P(5, -1)));
   EXPECT_FALSE(x.OnLineLeft(P(5, 0)));
   EXPECT_TRUE(L(P(10, 0), P(0, 0)).OnLineLeft(P(5, -1)));
-  ExpectPoint(x.PointOnDistanceFromLine(P(4, 0), 2), P(4, 2));
-  ExpectPoint(L(P(0, 0), P(0, 10)).PointOnDistanceFromLine(P(0, 4), 2), P(-2, 4));
-  ExpectPoint(x.MirrorPoint(P(3, 4), 1e-6), P(3, -4));
-  ExpectPoint(x.MirrorPoint(P(3, 0), 1e-6), P(3, 0));
+  ExpectLinePoint(x.PointOnDistanceFromLine(P(4, 0), 2), P(4, 2));
+  ExpectLinePoint(L(P(0, 0), P(0, 10)).PointOnDistanceFromLine(P(0, 4), 2), P(-2, 4));
+  ExpectLinePoint(x.MirrorPoint(P(3, 4), 1e-6), P(3, -4));
+  ExpectLinePoint(x.MirrorPoint(P(3, 0), 1e-6), P(3, 0));
 }
 
 TEST(Line, OnLineAndSegment) {
@@ -131,15 +132,15 @@ TEST(Line, AnglesAndParallels) {
 TEST(Line, Transforms) {
   VeskLineClass l = L(P(1, 0, 0), P(2, 0, 0));
   l.RotateZ(P(0, 0), 90);
-  ExpectPoint(l.p1(), P(0, 1, 0));
-  ExpectPoint(l.p2(), P(0, 2, 0));
+  ExpectLinePoint(l.p1(), P(0, 1, 0));
+  ExpectLinePoint(l.p2(), P(0, 2, 0));
   l.RotateY(P(0, 0, 0), 90);  // the points lie on the axis
-  ExpectPoint(l.p1(), P(0, 1, 0));
+  ExpectLinePoint(l.p1(), P(0, 1, 0));
   l.Translate(P(1, 1, 1));
-  ExpectPoint(l.p2(), P(1, 3, 1));
+  ExpectLinePoint(l.p2(), P(1, 3, 1));
   VeskLineClass copy(nullptr);
   l.PastePropertiesTo(&copy, false);
-  ExpectPoint(copy.p1(), l.p1());
+  ExpectLinePoint(copy.p1(), l.p1());
 }
 
 TEST(Polygons, OverlapTests) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-QGuiApplication* GuiApplication() {
+QGuiApplication* OpenGLGuiApplication() {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
   if (QCoreApplication::instance()) return nullptr;
   static int argc = 1;
@@ -404,7 +404,7 @@ class OpenGLContextTest : public ::testing::Test {
   static constexpr int kSize = 200;
 
   void SetUp() override {
-    if (!GuiApplication()) GTEST_SKIP() << "no GUI application";
+    if (!OpenGLGuiApplication()) GTEST_SKIP() << "no GUI application";
     QSurfaceFormat format;
     format.setVersion(2, 1);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);

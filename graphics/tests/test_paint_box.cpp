@@ -12,7 +12,7 @@
 
 namespace {
 
-QGuiApplication* GuiApplication() {
+QGuiApplication* PaintBoxGuiApplication() {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
   if (QCoreApplication::instance()) return nullptr;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,7 +29,7 @@ TVeskRectF R(float l, float t, float r, float b) { return TVeskRectF{l, t, r, b}
 struct PaintBox : testing::Test {
   TVeskPaintBox box;
   void SetUp() override {
-    ASSERT_TRUE(GuiApplication());
+    ASSERT_TRUE(PaintBoxGuiApplication());
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(10);
     box.setFont(font);

@@ -10,7 +10,6 @@ namespace {
 
 using namespace geometry_test;
 
-TPoint3D P(double x, double y, double z) { return MakePoint3D(x, y, z); }
 
 TEST(Plane, IntersectionsWithLines) {
   VeskPlaneClass plane(nullptr);  // normal (0, 0, 1) through the origin

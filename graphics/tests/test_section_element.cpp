@@ -10,7 +10,6 @@ namespace {
 
 using namespace geometry_test;
 
-TPoint3D P(double x, double y, double z) { return MakePoint3D(x, y, z); }
 
 // A rectangular board width x depth with its corner at the section origin.
 class Board : public VeskSelectableElementClass {

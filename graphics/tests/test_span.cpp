@@ -14,7 +14,6 @@ namespace {
 
 using namespace geometry_test;
 
-TPoint3D P(double x, double y, double z) { return MakePoint3D(x, y, z); }
 
 // A model's nodes and a span over two of them.
 struct SpanOnNodes {
@@ -187,7 +186,7 @@ TEST(Span, SectionExtentsStartAtTheOrigin) {
 }
 
 // X of every point of a face.
-QList<float> Xs(const VeskFaceClass& face) {
+QList<float> SpanXs(const VeskFaceClass& face) {
   QList<float> xs;
   for (const auto& p : face.points()) xs << p->X();
   return xs;
@@ -231,8 +230,8 @@ TEST(Span, ExtrusionBetweenTheCuts) {
     const VeskFaceClass& start = *faces.GetItem(1);
     const VeskFaceClass& end = *faces.GetItem(2);
     EXPECT_EQ(start.numberOfFacePoints(), end.numberOfFacePoints());
-    for (float x : Xs(start)) EXPECT_NEAR(x, c.startX, 1e-6);
-    for (float x : Xs(end)) EXPECT_NEAR(x, c.endX, 1e-6);
+    for (float x : SpanXs(start)) EXPECT_NEAR(x, c.startX, 1e-6);
+    for (float x : SpanXs(end)) EXPECT_NEAR(x, c.endX, 1e-6);
     if (!c.sides) continue;
     // The section's width runs along -Z, its depth along Y; the end cap is reversed.
     EXPECT_EQ(start.numberOfFacePoints(), 5);

@@ -15,11 +15,7 @@
 #include "VeskSettingsRegistration.h"
 #include "VeskXMLWriter.h"
 
-// Lets GoogleTest print Qt texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-  *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']';
-}
+#include "../../core/tests/QtPrinters.h"
 
 namespace settings_test {
 

@@ -46,19 +46,19 @@ class SystemCommonDataTest : public SettingsTest {
 
 const QString kNewAttributes = QStringLiteral(
     "Show3DView=0; ShowBitmapView=0; BeforePageNumber=C; AfterPageNumber=; StartPageNumber=1; MemberModelTitle=1");
-const QString kPosition = QStringLiteral("VeskLastScreenPositionClass");
+const QString kScreenPositionClass = QStringLiteral("VeskLastScreenPositionClass");
 
 TEST_F(SystemCommonDataTest, NewSettingsWriteTheirAttributesAndChildren) {
   VeskSystemCommonDataClass settings(nullptr);
   EXPECT_EQ(Attributes(settings), kNewAttributes);
-  EXPECT_EQ(ChildElements(settings), (QStringList{"VeskApplicationSettingsClass", kPosition, kPosition, kPosition,
-                                                  kPosition, kPosition, "VeskScheduleFontClass"}));
+  EXPECT_EQ(ChildElements(settings), (QStringList{"VeskApplicationSettingsClass", kScreenPositionClass, kScreenPositionClass, kScreenPositionClass,
+                                                  kScreenPositionClass, kScreenPositionClass, "VeskScheduleFontClass"}));
   EXPECT_EQ(settings.numberOfHotKeys(), 0);
 
   TestModuleSettingsClass module(nullptr);
   module.floatingMarkViewer()->setShowEngineer(true);
   EXPECT_EQ(ChildElements(module),
-            (QStringList{"VeskApplicationSettingsClass", kPosition, kPosition, kPosition, kPosition, kPosition,
+            (QStringList{"VeskApplicationSettingsClass", kScreenPositionClass, kScreenPositionClass, kScreenPositionClass, kScreenPositionClass, kScreenPositionClass,
                          "VeskScheduleViewDataClass", "VeskScheduleFontClass", "VeskFloatingMarkViewerClass"}));
   EXPECT_EQ(module.numberOfHotKeys(), 3);
 }
