@@ -1,5 +1,6 @@
 #include "VeskMaterialsRegistration.h"
 
+#include "VeskConcreteRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskMaterialBaseRegistration.h"
 #include "VeskSteelRegistration.h"
@@ -13,4 +14,5 @@ void RegisterMaterialsClasses() {
   // call per area of the library, lower areas first.
   RegisterSteelSizeClasses();
   RegisterMaterialBaseClasses();
+  RegisterConcreteClasses();
 }
