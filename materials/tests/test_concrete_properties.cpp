@@ -224,3 +224,34 @@ TEST(ConcreteShapes, CentroidOfTheDrawnSection) {
 }
 
 }  // namespace
+
+#include "ConcreteOutlineCells.h"
+#include "VeskBuilUpSection.h"
+#include "VeskMaths.h"
+
+namespace {
+
+// A 100 x 200 rectangle: cells of 2 x 2 (100/500 and 200/500 round down to
+// less than 2), 50 columns in each of 100 rows. The summed cells give the
+// rectangle's own properties: A = 20000, Ix = 100*200^3/12 = 66.667*10^6,
+// Sx = 100*200^2/4 = 10^6.
+TEST(ConcreteOutlineCells, RectangleFillsTheWholeGrid) {
+  RegisterAll();
+  VeskFaceClass face(nullptr);
+  for (auto [x, y] : {std::pair{0, 0}, {0, 200}, {100, 200}, {100, 0}, {0, 0}})
+    face.CreateAndAddFacePoint(MakePoint3D(x, y, 0));
+  TVeskRectF bounds;
+  bounds.Left = 0;
+  bounds.Right = 100;
+  bounds.Bottom = 0;
+  bounds.Top = 200;
+  VeskBuilUpSectionClass section(nullptr);
+  section.setYmod(32000);
+  EXPECT_EQ(AddOutlineCells(face, bounds, 32000, section), 50 * 100);
+  section.RecalculateProperties();
+  EXPECT_NEAR(section.CSA(), 20000, 1e-6);
+  EXPECT_NEAR(section.Ixx(), 100 * 200.0 * 200 * 200 / 12 / 1e6, 1e-3);
+  EXPECT_NEAR(section.Sxx(), 1000, 1e-6);
+}
+
+}  // namespace

@@ -6,7 +6,6 @@
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialSize.h"
 #include "MaterialTestSupport.h"
-#include "VeskMemoryStream.h"
 
 namespace {
 
@@ -167,7 +166,7 @@ TEST(ConcreteSizeValidation, MessagesAndCodes) {
   Owned o = MakeValid(ct_UB);
   o.size->setName(QStringLiteral("310UB40"));
   o.size->setMass(0);
-  ClearRecordedMessages();
+  VeskHeadlessMessages().clear();
   EXPECT_FALSE(o.size->Validate(true));
   EXPECT_TRUE(InputValidationCodes.Contains(icc_ConcreteSize));
   ASSERT_EQ(RecordedMessages().size(), 1);
@@ -179,7 +178,7 @@ TEST(ConcreteSizeValidation, MessagesAndCodes) {
   ConcreteMaterialGradeClass* grade = o.size->CreateAndAddGrade();
   grade->setName(QStringLiteral("N32"));
   grade->setStrength(0);
-  ClearRecordedMessages();
+  VeskHeadlessMessages().clear();
   EXPECT_FALSE(o.size->ValidateAllData(nullptr, nullptr, true));
   EXPECT_TRUE(InputValidationCodes.Contains(icc_ConcreteGrade));
   EXPECT_TRUE(InputValidationCodes.Contains(icc_ConcreteSize));
@@ -258,7 +257,7 @@ TEST(ConcreteSize, DefaultsAndValuesByKind) {
   EXPECT_DOUBLE_EQ(shs.size->width(), 100);
   EXPECT_DOUBLE_EQ(shs.size->Iyy(), 7);
   // Writing Iyy compares with Ixx: an equal value changes nothing.
-  shs.size->SetModified(false);
+  shs.size->ReSetModified();
   shs.size->setIyy(7);
   EXPECT_FALSE(shs.size->modified());
 
@@ -328,7 +327,7 @@ TEST(ConcreteSize, MassFromTheNameOrTheArea) {
 
 TEST(ConcreteSize, WritesWithinTheToleranceChangeNothing) {
   Owned o = MakeValid(ct_UB);
-  o.size->SetModified(false);
+  o.size->ReSetModified();
   o.size->sizeData.SizeModified = false;
   o.size->setDepth(100 + 1e-7);
   o.size->setIxx(1 + 1e-7);
@@ -415,11 +414,12 @@ TEST(ConcreteSizePersistence, XMLAndSnapshotsKeepValuesGradesAndDefault) {
   EXPECT_EQ(back->defaultGrade(), back->GetGrade(2));
   EXPECT_DOUBLE_EQ(back->GetGrade(2)->strength(), 40);
 
-  auto copy = std::make_unique<Size>(nullptr);
-  VeskMemoryStream stream;
-  size.SaveIt(stream);
-  size.SaveItObjects(stream);
-  EXPECT_GT(stream.size(), 0);
+  auto snapshot = size.Duplicate(nullptr);
+  auto* dup = dynamic_cast<Size*>(snapshot.get());
+  ASSERT_TRUE(dup);
+  EXPECT_DOUBLE_EQ(dup->depth(), 100);
+  ASSERT_EQ(dup->numberOfGrades(), 2);
+  EXPECT_EQ(dup->defaultGrade(), dup->GetGrade(2));
 
   // A copy keeps the grades and points at its own default.
   Size target(nullptr);
