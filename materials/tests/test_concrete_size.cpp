@@ -6,6 +6,7 @@
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialSize.h"
 #include "MaterialTestSupport.h"
+#include "VeskInputCheck.h"
 
 namespace {
 
