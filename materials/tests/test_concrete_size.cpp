@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -428,6 +429,45 @@ TEST(ConcreteSizePersistence, XMLAndSnapshotsKeepValuesGradesAndDefault) {
   EXPECT_EQ(target.numberOfGrades(), 2);
   EXPECT_EQ(target.defaultGrade(), target.GetGrade(2));
   EXPECT_DOUBLE_EQ(target.Sxx(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace material_test;
+
+// A fresh size writes none of its own attributes; changing every written
+// field writes each of them once, and the radii and the change flag never.
+TEST(ConcreteSizePersistence, AttributesFollowTheFieldTable) {
+  RegisterAll();
+  ConcreteMaterialSizeClass fresh(nullptr);
+  const QStringList base = AttributeNames(fresh);
+  const auto& fields = ConcreteMaterialSizeSaveDataTypeFields().fields();
+  int written = 0;
+  for (const auto& f : fields) {
+    const QString name = QString::fromLatin1(f.xmlName);
+    if (name.isEmpty()) continue;
+    ++written;
+    EXPECT_FALSE(base.contains(name)) << f.xmlName;
+  }
+  EXPECT_EQ(written, 53 + 3);  // 53 reals, Preference, ApplyUserCost, DefaultGradeIndex
+
+  ConcreteMaterialSizeClass changed(nullptr);
+  std::memset(reinterpret_cast<char*>(&changed.sizeData) + sizeof(std::int32_t), 0,
+              sizeof(changed.sizeData) - sizeof(std::int32_t));
+  changed.setDensity(2500);
+  changed.setYmod(30000);
+  changed.sizeData.DefaultGradeIndex = 1;
+  changed.CreateAndAddGrade();
+  changed.setDefaultGrade(changed.GetGrade(1));
+  const QStringList names = AttributeNames(changed);
+  EXPECT_TRUE(names.contains(QStringLiteral("Preference")));
+  EXPECT_TRUE(names.contains(QStringLiteral("ApplyUserCost")));
+  EXPECT_TRUE(names.contains(QStringLiteral("DefaultGradeIndex")));
+  EXPECT_TRUE(names.contains(QStringLiteral("Density")));
+  EXPECT_FALSE(names.contains(QStringLiteral("ToeRadius")));
+  EXPECT_FALSE(names.contains(QStringLiteral("SizeModified")));
 }
 
 }  // namespace
