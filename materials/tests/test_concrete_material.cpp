@@ -187,6 +187,13 @@ TEST(ConcreteMaterial, XMLRoundTrip) {
   EXPECT_EQ(back->defaultSize(), back->GetSize(2));
   EXPECT_DOUBLE_EQ(back->GetSize(1)->web_thk(), 10);
   EXPECT_EQ(back->GetSize(1)->typeOfConcrete(), ct_CHS);
+
+  // A stored name whose size is missing survives the save.
+  auto missing = MaterialOf(ct_UB);
+  missing->concreteData.CurrentConcreteMaterialSizeName.Assign(QStringLiteral("Gone"));
+  missing->FixUp();
+  EXPECT_EQ(missing->currentSize(), nullptr);
+  EXPECT_TRUE(ToXML(*missing).contains(QStringLiteral("CurrentConcreteMaterialSizeName=\"Gone\"")));
 }
 
 }  // namespace
