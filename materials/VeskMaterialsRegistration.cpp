@@ -1,5 +1,6 @@
 #include "VeskMaterialsRegistration.h"
 
+#include "VeskConcreteRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskMaterialBaseRegistration.h"
 #include "VeskSteelRegistration.h"
@@ -15,4 +16,5 @@ void RegisterMaterialsClasses() {
   RegisterSteelSizeClasses();
   RegisterMaterialBaseClasses();
   RegisterTimberClasses();
+  RegisterConcreteClasses();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the concrete grade, size, shape and material classes.
+void RegisterConcreteClasses();
