@@ -3,6 +3,7 @@
 #include "VeskGraphicsRegistration.h"
 #include "VeskMaterialBaseRegistration.h"
 #include "VeskSteelRegistration.h"
+#include "VeskTimberProductRegistration.h"
 #include "VeskTimberRegistration.h"
 
 void RegisterMaterialsClasses() {
@@ -15,4 +16,5 @@ void RegisterMaterialsClasses() {
   RegisterSteelSizeClasses();
   RegisterMaterialBaseClasses();
   RegisterTimberClasses();
+  RegisterTimberProductClasses();
 }
