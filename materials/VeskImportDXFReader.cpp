@@ -53,6 +53,16 @@ class SegmentCollector : public DL_CreationAdapter {
     if (int(p_Vertices.size()) > MaxImportSegments) return Refuse(TooMany());
     p_Vertices.push_back(d);
   }
+  // Block definitions are not drawn where they stand: their entities are
+  // left out.
+  void addBlock(const DL_BlockData&) override {
+    FlushPolyline();
+    p_InBlock = true;
+  }
+  void endBlock() override {
+    FlushPolyline();
+    p_InBlock = false;
+  }
   void endSequence() override { FlushPolyline(); }
   void endSection() override { FlushPolyline(); }
 
@@ -89,7 +99,7 @@ class SegmentCollector : public DL_CreationAdapter {
     return false;
   }
   void Add(double x1, double y1, double x2, double y2) {
-    if (!failure.isEmpty()) return;
+    if (!failure.isEmpty() || p_InBlock) return;
     if (int(segments.size()) >= MaxImportSegments) return Refuse(TooMany());
     segments.push_back({x1, y1, x2, y2});
   }
@@ -120,6 +130,7 @@ class SegmentCollector : public DL_CreationAdapter {
     AddArc(cx, cy, std::fabs(r), std::atan2(a.y - cy, a.x - cx), theta);
   }
 
+  bool p_InBlock = false;
   bool p_InPolyline = false;
   bool p_Closed = false;
   std::vector<DL_VertexData> p_Vertices;

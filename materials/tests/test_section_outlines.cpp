@@ -356,6 +356,17 @@ TEST_F(DXFImport, ReadsLinesPolylinesArcsAndCircles) {
   EXPECT_NEAR(data.currentNode->X(), 0, 1e-6);
 }
 
+TEST_F(DXFImport, BlockDefinitionsAreLeftOut) {
+  const QByteArray body =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB1\n70\n0\n10\n0\n20\n0\n30\n0\n"
+      "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n999\n21\n999\n0\nENDBLK\n8\n0\n0\nENDSEC\n" +
+      Entities("0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n");
+  VeskImportFromCADDataClass data(nullptr);
+  ReadImportDataFromCADFile(Write(QStringLiteral("blocks.dxf"), body), data);
+  ASSERT_EQ(data.numberOfSpans(), 1);
+  EXPECT_FLOAT_EQ(data.GetSpan(1)->JNode()->X(), 10);
+}
+
 TEST_F(DXFImport, BulgedPolylineBecomesArcPieces) {
   // From (0, 0) to (100, 0) with bulge 1: a half circle of radius 50 below
   // the chord (counter-clockwise from (0, 0)), 18 pieces.
