@@ -4,6 +4,7 @@
 #include "VeskGraphicsRegistration.h"
 #include "VeskMaterialBaseRegistration.h"
 #include "VeskSteelRegistration.h"
+#include "VeskTimberProductRegistration.h"
 #include "VeskTimberRegistration.h"
 
 void RegisterMaterialsClasses() {
@@ -17,4 +18,5 @@ void RegisterMaterialsClasses() {
   RegisterMaterialBaseClasses();
   RegisterTimberClasses();
   RegisterConcreteClasses();
+  RegisterTimberProductClasses();
 }

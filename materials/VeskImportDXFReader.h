@@ -1,0 +1,26 @@
+#pragma once
+// Reads the lines, polylines, arcs and circles of a DXF drawing (in
+// millimetres) into the import container of a section outline: one node per
+// distinct end point, one span per straight segment, curves split into
+// straight pieces. Other CAD formats are refused.
+#include <QString>
+
+#include "VeskExceptions.h"
+
+class VeskImportFromCADDataClass;
+
+class ECADImportError : public EVeskException {
+ public:
+  using EVeskException::EVeskException;
+};
+
+// Largest number of straight segments one drawing may give.
+constexpr int MaxImportSegments = 50000;
+// Largest coordinate or radius taken, in millimetres.
+constexpr double MaxImportCoordinate = 1.0e7;
+
+// Replaces the container's nodes and spans with the drawing's. Raises
+// ECADImportError, leaving the container as it was, for a file that is not
+// a DXF drawing, cannot be read, holds an unusable number, too many
+// segments, or nothing to import.
+void ReadImportDataFromCADFile(const QString& fileName, VeskImportFromCADDataClass& data);
