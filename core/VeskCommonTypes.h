@@ -3,6 +3,7 @@
 // written to files by name give their names through VeskEnumNames, in value
 // order.
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 // Kinds of member ("mark"). Alternatives point to the primary they were made
@@ -92,3 +93,11 @@ enum ScaleType : std::uint8_t {
   sct_LineDiameter,
   sct_DeflectionRatio,
 };
+
+// True when the value is one of the kinds listed.
+template <class E>
+bool OneOf(E value, std::initializer_list<E> kinds) {
+  for (E k : kinds)
+    if (k == value) return true;
+  return false;
+}

@@ -242,3 +242,9 @@ class VeskObjectClass : public TObject {
 // Registers the persistent classes of core; called once at start-up before
 // any other library's registration.
 void RegisterCoreClasses();
+
+// Takes over an object the reader or a snapshot made, as its own class.
+template <class T>
+std::unique_ptr<T> TakeAs(std::unique_ptr<VeskObjectClass>& object) {
+  return std::unique_ptr<T>(static_cast<T*>(object.release()));
+}

@@ -10,6 +10,7 @@
 #include "VeskMessageDialogs.h"
 #include "VeskSectionFace.h"
 #include "VeskTextUtils.h"
+#include "VeskSizeChecks.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(ConcreteMaterialSizeClass, VeskCommonMaterialDataClass)
@@ -21,16 +22,6 @@ std::span<const char* const> VeskEnumNames(ConcreteType) {
 }
 
 namespace {
-
-bool OneOf(ConcreteType k, std::initializer_list<ConcreteType> kinds) {
-  return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
-}
-
-QString General(double value) { return QString::number(value, 'g', 15); }
-
-QString GreaterThanZero(const QString& what) {
-  return QStringLiteral("The value for ") + what + QStringLiteral(" must be greater than 0.");
-}
 
 QString Between(const QString& what, const QString& low, const QString& high) {
   return QStringLiteral("The value for ") + what + QStringLiteral(" must be between ") + low + QStringLiteral(" and ") +

@@ -9,23 +9,12 @@
 #include "VeskMessageDialogs.h"
 #include "VeskSteelInterfaces.h"
 #include "VeskTextUtils.h"
+#include "VeskSizeChecks.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(SteelMaterialSizeClass, VeskCommonMaterialDataClass)
 
 namespace {
-
-bool OneOf(SteelType k, std::initializer_list<SteelType> kinds) {
-  for (SteelType t : kinds)
-    if (t == k) return true;
-  return false;
-}
-
-QString General(double value) { return QString::number(value, 'g', 15); }
-
-QString GreaterThanZero(const QString& what) {
-  return QStringLiteral("The value for ") + what + QStringLiteral(" must be greater than 0.");
-}
 
 // Names compared ignoring the case of A to Z only.
 bool SameAsciiCase(const QString& a, const QString& b) {

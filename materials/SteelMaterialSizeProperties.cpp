@@ -9,12 +9,6 @@ namespace {
 
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
-bool OneOf(SteelType k, std::initializer_list<SteelType> kinds) {
-  for (SteelType t : kinds)
-    if (t == k) return true;
-  return false;
-}
-
 bool Positive(long double v) { return v > 0 && std::isfinite(double(v)); }
 
 // Plastic modulus about the axis parallel to the flange of a tee: a flange

@@ -21,10 +21,6 @@
 VESK_CLASS_IMPL(VeskCommonBaseModelClass, VeskBaseModelClass)
 
 namespace {
-template <class T>
-std::unique_ptr<T> Take(std::unique_ptr<VeskObjectClass>& object) {
-  return std::unique_ptr<T>(static_cast<T*>(object.release()));
-}
 
 // Kinds whose members are their own primary when families are numbered.
 bool IsSortPrimaryKind(int k) { return IsBaseKind(k) || k == 18 || k == 19; }
@@ -465,19 +461,19 @@ void VeskCommonBaseModelClass::SaveItObjects(VeskMemoryStream& stream) {
 void VeskCommonBaseModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (!child) return;
   if (child->IsA(VeskMemberClass::StaticClassInfo())) {
-    auto member = Take<VeskMemberClass>(child);
+    auto member = TakeAs<VeskMemberClass>(child);
     member->setParent(this);
     auto& list = member->temporaryDeleted() ? p_DeletedMemberList : p_MemberList;
     list.Add(std::move(member))->setNumber(list.count());
   } else if (child->IsA(VeskMemberScheduleClass::StaticClassInfo())) {
     child->setParent(this);
-    p_ScheduleList.Add(Take<VeskMemberScheduleClass>(child))->setNumber(p_ScheduleList.count());
+    p_ScheduleList.Add(TakeAs<VeskMemberScheduleClass>(child))->setNumber(p_ScheduleList.count());
   } else if (child->IsA(VeskCommonDataCollectionClass::StaticClassInfo())) {
-    setCommonDataCollection(Take<VeskCommonDataCollectionClass>(child));
+    setCommonDataCollection(TakeAs<VeskCommonDataCollectionClass>(child));
   } else if (child->IsA(VeskCommonModelCollectionClass::StaticClassInfo())) {
-    setCommonModelCollection(Take<VeskCommonModelCollectionClass>(child));
+    setCommonModelCollection(TakeAs<VeskCommonModelCollectionClass>(child));
   } else if (child->IsA(VeskCommonModelSystemDataClass::StaticClassInfo())) {
-    setModelSystemData(Take<VeskCommonModelSystemDataClass>(child));
+    setModelSystemData(TakeAs<VeskCommonModelSystemDataClass>(child));
   } else {
     VeskBaseModelClass::RestoreObject(std::move(child));
   }

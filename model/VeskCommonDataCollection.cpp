@@ -11,10 +11,6 @@
 VESK_CLASS_IMPL(VeskCommonDataCollectionClass, VeskBaseModelClass)
 
 namespace {
-template <class T>
-std::unique_ptr<T> Take(std::unique_ptr<VeskObjectClass>& object) {
-  return std::unique_ptr<T>(static_cast<T*>(object.release()));
-}
 
 // Natural order; texts equal in the exact comparison count as equal.
 template <class List, class Key>
@@ -238,13 +234,13 @@ void VeskCommonDataCollectionClass::RestoreObject(std::unique_ptr<VeskObjectClas
   if (!child) return;
   child->setParent(this);
   if (child->IsA(VeskMemberClass::StaticClassInfo()))
-    p_MemberList.Add(Take<VeskMemberClass>(child));
+    p_MemberList.Add(TakeAs<VeskMemberClass>(child));
   else if (child->IsA(VeskMemberModelGroupClass::StaticClassInfo()))
-    p_ModelGroupList.Add(Take<VeskMemberModelGroupClass>(child));
+    p_ModelGroupList.Add(TakeAs<VeskMemberModelGroupClass>(child));
   else if (child->IsA(VeskNotesClass::StaticClassInfo()))
-    p_NotesList.Add(Take<VeskNotesClass>(child));
+    p_NotesList.Add(TakeAs<VeskNotesClass>(child));
   else if (child->IsA(VeskDescriptionClass::StaticClassInfo()))
-    p_DescriptionList.Add(Take<VeskDescriptionClass>(child));
+    p_DescriptionList.Add(TakeAs<VeskDescriptionClass>(child));
   else
     VeskBaseModelClass::RestoreObject(std::move(child));
 }

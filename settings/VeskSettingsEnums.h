@@ -7,6 +7,13 @@
 #include <iterator>
 #include <span>
 
+// Shape of hint windows.
+enum THintStyle : std::uint8_t { hsRectangle = 0, hsRounded = 1 };
+inline std::span<const char* const> VeskEnumNames(THintStyle) {
+  static const char* const names[] = {"hsRectangle", "hsRounded"};
+  return names;
+}
+
 // Wind regions.
 enum RegionTypeSet : std::uint8_t {
   rgt_A1 = 0,

@@ -45,13 +45,6 @@ class VeskTreatmentSystemDataClass;
 class VeskReportSelectClass;
 class VeskSystemDataCollectionClass;
 
-// Shape of hint windows.
-enum THintStyle : std::uint8_t { hsRectangle = 0, hsRounded = 1 };
-inline std::span<const char* const> VeskEnumNames(THintStyle) {
-  static const char* const names[] = {"hsRectangle", "hsRounded"};
-  return names;
-}
-
 // What the suite window's status bar shows.
 enum StatusBarDataTypeSet : std::uint8_t { sbd_Client = 0, sbd_JobTitle = 1, sbd_ClientJobTitle = 2 };
 inline std::span<const char* const> VeskEnumNames(StatusBarDataTypeSet) {

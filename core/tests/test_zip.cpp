@@ -265,10 +265,10 @@ TEST_F(ZipTest, EncryptedEntriesAreRefused) {
 // An archive bomb: a few KiB that would fill the disk. Refused whole, with
 // the reason; a large entry that packs like real files still extracts.
 TEST_F(ZipTest, ArchivesThatExpandBeyondReasonAreRefused) {
-  ASSERT_TRUE(WriteText(job + QStringLiteral("Job.3NBM"), "good"));
+  ASSERT_TRUE(WriteZipTestFile(job + QStringLiteral("Job.3NBM"), "good"));
   const QByteArray zeros(int(ZipRatioCheckFrom) + 1024, '\0');
   ExpectRefused({Item("Job.3NBM", "replaced"), Item("zeros.bin", zeros)}, "one entry a thousand times its size");
-  EXPECT_EQ(ReadText(job + QStringLiteral("Job.3NBM")), QByteArray("good"));
+  EXPECT_EQ(ReadZipTestFile(job + QStringLiteral("Job.3NBM")), QByteArray("good"));
 
   const QString zip = job + QStringLiteral("Job.zip");
   ASSERT_TRUE(WriteZip(zip, {Item("zeros.bin", zeros)}));
@@ -299,8 +299,8 @@ TEST_F(ZipTest, ExtractZipArchiveReportsWithoutMessages) {
 
 TEST_F(ZipTest, WrittenArchiveListsTestsAndExtractsItsFiles) {
   ASSERT_TRUE(QDir().mkpath(job + QStringLiteral("sub")));
-  ASSERT_TRUE(WriteText(job + QStringLiteral("Job.3MOD"), QByteArray(20000, 'm')));
-  ASSERT_TRUE(WriteText(job + QStringLiteral("sub/Job.3NBM"), "beam"));
+  ASSERT_TRUE(WriteZipTestFile(job + QStringLiteral("Job.3MOD"), QByteArray(20000, 'm')));
+  ASSERT_TRUE(WriteZipTestFile(job + QStringLiteral("sub/Job.3NBM"), "beam"));
   const QString zip = job + QStringLiteral("Job.zip");
   QString reason;
   ASSERT_TRUE(WriteZipArchive(zip, job, {job + QStringLiteral("Job.3MOD"), job + QStringLiteral("sub/Job.3NBM")},
@@ -310,14 +310,14 @@ TEST_F(ZipTest, WrittenArchiveListsTestsAndExtractsItsFiles) {
   EXPECT_TRUE(TestZipArchive(zip, &reason)) << reason.toStdString();
   QFile::remove(job + QStringLiteral("sub/Job.3NBM"));
   EXPECT_TRUE(ExtractZipArchive(zip, job, QStringLiteral("*.*")));
-  EXPECT_EQ(ReadText(job + QStringLiteral("sub/Job.3NBM")), QByteArray("beam"));
+  EXPECT_EQ(ReadZipTestFile(job + QStringLiteral("sub/Job.3NBM")), QByteArray("beam"));
 }
 
 TEST_F(ZipTest, WritingRefusesFilesOutsideTheBaseAndKeepsTheOldArchive) {
   const QString zip = job + QStringLiteral("Job.zip");
-  ASSERT_TRUE(WriteText(job + QStringLiteral("a"), "a"));
+  ASSERT_TRUE(WriteZipTestFile(job + QStringLiteral("a"), "a"));
   ASSERT_TRUE(WriteZipArchive(zip, job, {job + QStringLiteral("a")}));
-  ASSERT_TRUE(WriteText(outside + QStringLiteral("/b"), "b"));
+  ASSERT_TRUE(WriteZipTestFile(outside + QStringLiteral("/b"), "b"));
   QString reason;
   EXPECT_FALSE(WriteZipArchive(zip, job, {outside + QStringLiteral("/b")}, &reason));
   EXPECT_FALSE(WriteZipArchive(zip, job, {job + QStringLiteral("missing")}, &reason));
@@ -330,13 +330,13 @@ TEST_F(ZipTest, TestingFindsADamagedEntry) {
   const QString zip = job + QStringLiteral("Job.zip");
   ASSERT_TRUE(WriteZip(zip, {it}));
   EXPECT_TRUE(TestZipArchive(zip));
-  QByteArray bytes = ReadText(zip);
+  QByteArray bytes = ReadZipTestFile(zip);
   bytes[bytes.indexOf("PAYLOAD-") + 100] = 'X';
-  ASSERT_TRUE(WriteText(zip, bytes));
+  ASSERT_TRUE(WriteZipTestFile(zip, bytes));
   QString reason;
   EXPECT_FALSE(TestZipArchive(zip, &reason));
   EXPECT_FALSE(reason.isEmpty());
-  ASSERT_TRUE(WriteText(zip, "no archive"));
+  ASSERT_TRUE(WriteZipTestFile(zip, "no archive"));
   EXPECT_FALSE(TestZipArchive(zip));
   EXPECT_TRUE(ListZipArchive(zip).isEmpty());
 }

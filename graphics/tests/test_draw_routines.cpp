@@ -424,7 +424,7 @@ TEST_F(Drawing, ExportedLabelKeepsItsSizeBesideTheGeometry) {
     VeskCADDataClass out(nullptr);
     const double y = side / 2, length = 100 * unitsPerPixel;
     DrawWorldLine(box, &out, 0, y, length, y);
-    DrawTextAtPoint(box, P(float(side / 4), float(y / 2)), QStringLiteral("B1"), 0, 1, 0, 0, &out);
+    DrawTextAtPoint(box, PF(float(side / 4), float(y / 2)), QStringLiteral("B1"), 0, 1, 0, 0, &out);
     const auto& entities = out.CADImage().layouts.front()->Entities;
     ASSERT_EQ(entities.size(), 2u);
     const TVeskCADEntity& line = *entities[0];

@@ -1,12 +1,20 @@
 #pragma once
-// Shared helpers of the materials tests: the attributes an object writes,
-// its XML text and an XML round trip through the loader.
+// What the materials tests share: the classes registered, the attributes an
+// object writes, XML written and read back, snapshot copies, a steel material
+// stand-in that owns sizes, and the messages the headless service recorded.
 #include <gtest/gtest.h>
 
 #include <QHash>
 #include <memory>
 #include <ostream>
 
+#include <QGuiApplication>
+#include <QStringList>
+
+#include "SteelMaterialSize.h"
+#include "VeskMaterialsRegistration.h"
+#include "VeskMessages.h"
+#include "VeskSteelInterfaces.h"
 #include "VeskObject.h"
 #include "VeskReadObject.h"
 #include "VeskXMLWriter.h"
@@ -46,6 +54,96 @@ std::unique_ptr<T> ReadXML(const QString& text, VeskObjectClass* parent = nullpt
 template <class T>
 std::unique_ptr<T> XMLRoundTrip(VeskObjectClass& object, VeskObjectClass* parent = nullptr) {
   return ReadXML<T>(XMLText(object), parent);
+}
+
+inline void RegisterAll() { RegisterMaterialsClasses(); }
+
+inline QString ToXML(VeskObjectClass& object) {
+  VeskXMLWriter writer;
+  writer.StartDocument();
+  object.SaveToXML(writer);
+  writer.EndDocument();
+  return writer.text();
+}
+
+inline std::unique_ptr<VeskObjectClass> ParseXML(const QString& document) {
+  const QByteArray bytes(reinterpret_cast<const char*>(document.utf16()), document.size() * 2);
+  auto reader = ParseModelStream(bytes, nullptr, nullptr, nullptr, nullptr, QString());
+  return reader ? reader->TakeTopObject() : nullptr;
+}
+
+// The object read back from its own XML, without FixUp.
+template <class T>
+std::unique_ptr<T> ReadBack(VeskObjectClass& object) {
+  auto read = ParseXML(ToXML(object));
+  EXPECT_TRUE(read && read->IsA(T::StaticClassInfo()));
+  if (!read || !read->IsA(T::StaticClassInfo())) return nullptr;
+  return std::unique_ptr<T>(static_cast<T*>(read.release()));
+}
+
+template <class T>
+std::unique_ptr<T> Copy(VeskObjectClass& object, VeskObjectClass* parent = nullptr) {
+  auto copy = object.Duplicate(parent);
+  return std::unique_ptr<T>(static_cast<T*>(copy.release()));
+}
+
+inline QStringList AttributeNames(VeskObjectClass& object) {
+  VeskXMLAttributes attributes;
+  object.SaveXMLAttributes(attributes);
+  QStringList names;
+  for (const auto& [name, value] : attributes.items()) names << name;
+  return names;
+}
+
+inline QString AttributeValue(VeskObjectClass& object, const QString& name) {
+  VeskXMLAttributes attributes;
+  object.SaveXMLAttributes(attributes);
+  return attributes.Value(name);
+}
+
+// The text of the last message shown since the last clear, empty when none.
+inline QString LastMessage() {
+  const auto records = VeskHeadlessMessages().records();
+  return records.isEmpty() ? QString() : records.last().Text;
+}
+
+inline QGuiApplication* GuiApplication() {
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
+  if (QCoreApplication::instance()) return nullptr;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "materials_tests";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);  // lives for the process
+  return app;
+}
+
+// A steel material of one kind that owns its sizes.
+class TestSteelMaterial : public VeskObjectClass, public IVeskSteelMaterial {
+ public:
+  explicit TestSteelMaterial(SteelType kind, double costPerTonne = 0, double energy = 0)
+      : VeskObjectClass(nullptr), p_Kind(kind), p_Cost(costPerTonne), p_Energy(energy) {}
+  SteelType typeOfSteel() const override { return p_Kind; }
+  double costPerTonne() const override { return p_Cost; }
+  double embodiedEnergy() const override { return p_Energy; }
+
+  SteelMaterialSizeClass* AddSize(const QString& name = QStringLiteral("Size"),
+                                  const VeskClassInfo& shape = SteelMaterialSizeClass::StaticClassInfo()) {
+    auto* size = sizes.Add(SteelMaterialSizeClass::CreateSteelMaterialSize(shape, this));
+    size->setName(name);
+    return size;
+  }
+  VeskOwningList<SteelMaterialSizeClass> sizes;
+
+ private:
+  SteelType p_Kind;
+  double p_Cost, p_Energy;
+};
+
+inline QStringList RecordedMessages() {
+  QStringList texts;
+  for (const auto& r : VeskHeadlessMessages().records()) texts << r.Text;
+  return texts;
 }
 
 }  // namespace materials_test

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "MaterialTestSupport.h"
+#include "MaterialsTestSupport.h"
 #include "VeskCADData.h"
 #include "VeskCommonMaterialData.h"
 #include "VeskMaths.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace material_test;
+using namespace materials_test;
 
 // A plate 100 wide and 200 deep with a 20 x 40 hole in the middle: its outline
 // for 2D, the hole, and a 3D face.

@@ -4,11 +4,11 @@
 
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialRectangularHollowSectionSize.h"
-#include "MaterialTestSupport.h"
+#include "MaterialsTestSupport.h"
 
 namespace {
 
-using namespace material_test;
+using namespace materials_test;
 
 std::unique_ptr<ConcreteMaterialClass> MaterialOf(ConcreteType kind) {
   RegisterAll();

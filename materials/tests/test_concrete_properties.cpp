@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "ConcreteMaterial.h"
-#include "MaterialTestSupport.h"
+#include "MaterialsTestSupport.h"
 
 namespace {
 
-using namespace material_test;
+using namespace materials_test;
 
 struct Dims {
   double d, w, tf, tw;

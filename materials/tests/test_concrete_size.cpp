@@ -6,12 +6,12 @@
 
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialSize.h"
-#include "MaterialTestSupport.h"
+#include "MaterialsTestSupport.h"
 #include "VeskInputCheck.h"
 
 namespace {
 
-using namespace material_test;
+using namespace materials_test;
 using Size = ConcreteMaterialSizeClass;
 
 // A size that passes every check of its kind.
@@ -435,7 +435,7 @@ TEST(ConcreteSizePersistence, XMLAndSnapshotsKeepValuesGradesAndDefault) {
 
 namespace {
 
-using namespace material_test;
+using namespace materials_test;
 
 // A fresh size writes none of its own attributes; changing every written
 // field writes each of them once, and the radii and the change flag never.

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "TimberCrossLamCalculation.h"
-#include "TimberTestSupport.h"
+#include "MaterialsTestSupport.h"
 
-using namespace timber_test;
+using namespace materials_test;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "TimberTestSupport.h"
+#include "MaterialsTestSupport.h"
 
 #include "VeskDimensionsCollection.h"
 #include "VeskInputCheck.h"
 
-using namespace timber_test;
+using namespace materials_test;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "TimberTestSupport.h"
+#include "MaterialsTestSupport.h"
 
 #include "TimberMaterial.h"
 #include "VeskInputCheck.h"
 
-using namespace timber_test;
+using namespace materials_test;
 
 namespace {
 

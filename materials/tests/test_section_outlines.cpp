@@ -5,13 +5,13 @@
 #include <set>
 
 #include "MaterialOutline.h"
-#include "TimberTestSupport.h"
+#include "MaterialsTestSupport.h"
 #include "VeskFace.h"
 #include "VeskImportDXFReader.h"
 #include "VeskImportFromCADData.h"
 #include "VeskMaths.h"
 
-using namespace timber_test;
+using namespace materials_test;
 
 namespace {
 

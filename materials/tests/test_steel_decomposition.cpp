@@ -2,7 +2,7 @@
 
 #include <QRectF>
 
-#include "MaterialTestSupport.h"
+#include "MaterialsTestSupport.h"
 #include "SteelMaterialCirculiarHollowSectionSize.h"
 #include "SteelMaterialColdFormedCSectionSize.h"
 #include "SteelMaterialColdFormedZSectionSize.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace material_test;
+using namespace materials_test;
 using S = SteelMaterialSizeClass;
 
 S* Make(TestSteelMaterial& m, const VeskClassInfo& cls, double D, double B, double tf, double tw, double d = 0) {

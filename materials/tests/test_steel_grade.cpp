@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "MaterialTestSupport.h"
+#include "MaterialsTestSupport.h"
 #include "SteelMaterialGrade.h"
 #include "SteelSupportGrade.h"
 #include "VeskInputCheck.h"
 
 namespace {
 
-using namespace material_test;
+using namespace materials_test;
 
 TEST(SteelGrade, ChecksByKindOfSteel) {
   struct Case {

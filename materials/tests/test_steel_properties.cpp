@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "MaterialTestSupport.h"
+#include "MaterialsTestSupport.h"
 #include "SteelMaterialSize.h"
 
 namespace {
 
-using namespace material_test;
+using namespace materials_test;
 using S = SteelMaterialSizeClass;
 
 struct Dims {

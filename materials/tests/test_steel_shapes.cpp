@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "MaterialTestSupport.h"
+#include "MaterialsTestSupport.h"
 #include "SteelMaterialChannelsSize.h"
 #include "SteelMaterialCirculiarHollowSectionSize.h"
 #include "SteelMaterialColdFormedCSectionSize.h"
@@ -34,7 +34,7 @@
 
 namespace {
 
-using namespace material_test;
+using namespace materials_test;
 using S = SteelMaterialSizeClass;
 
 struct Shape {

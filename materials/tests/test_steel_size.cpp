@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "MaterialTestSupport.h"
+#include "MaterialsTestSupport.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 #include "VeskInputCheck.h"
 
 namespace {
 
-using namespace material_test;
+using namespace materials_test;
 using S = SteelMaterialSizeClass;
 
 // Every value valid for every kind: the checks then pass, and one change

@@ -1,4 +1,4 @@
-#include "TimberTestSupport.h"
+#include "MaterialsTestSupport.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "VeskExceptions.h"
 #include "VeskInputCheck.h"
 
-using namespace timber_test;
+using namespace materials_test;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "TimberTestSupport.h"
+#include "MaterialsTestSupport.h"
 
 #include "CommonSolidTimber.h"
 #include "TimberZorIredCode.h"
 #include "TimberZoriredWeb.h"
 #include "VeskMaths.h"
 
-using namespace timber_test;
+using namespace materials_test;
 
 namespace {
 

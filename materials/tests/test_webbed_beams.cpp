@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "TimberTestSupport.h"
+#include "MaterialsTestSupport.h"
 #include "TimberWebbedBeamCalculation.h"
 #include "VeskInputCheck.h"
 
-using namespace timber_test;
+using namespace materials_test;
 
 namespace {
 

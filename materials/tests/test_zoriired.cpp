@@ -1,8 +1,8 @@
-#include "TimberTestSupport.h"
+#include "MaterialsTestSupport.h"
 
 #include "TimberMaterial.h"
 
-using namespace timber_test;
+using namespace materials_test;
 
 namespace {
 

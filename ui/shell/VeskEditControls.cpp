@@ -217,7 +217,7 @@ void SetEditReadOnly(QWidget* edit, bool readOnly) {
   SetBackground(e, EditControlColors()[readOnly ? 0 : 1]);
 }
 
-void ApplyFocusAttributes(QWidget* container, const TFocusAttributes& a) {
+void ApplyFocusAttributes(QWidget* container, const TFocusLook& a) {
   for (QWidget* w : ChildControls(container)) {
     const auto* edit = qobject_cast<const QLineEdit*>(w);
     if (!(edit && edit->isReadOnly()) && !IsReadOnlyRichEdit(w)) {
@@ -239,7 +239,7 @@ void ApplyFocusAttributes(QWidget* container, const TFocusAttributes& a) {
   }
 }
 
-void HighlightControlLabel(QWidget* control, QLabel* label, bool focused, const TFocusAttributes& attributes) {
+void HighlightControlLabel(QWidget* control, QLabel* label, bool focused, const TFocusLook& attributes) {
   if (!label) return;
   if (auto* edit = qobject_cast<QLineEdit*>(control); edit && edit->isReadOnly()) return;
   const int oldWidth = label->width();

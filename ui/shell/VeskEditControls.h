@@ -42,8 +42,8 @@ const std::array<QColor, 2>& EditFontColors();
 // colour its validation gave it.
 inline constexpr char VeskErrorStateProperty[] = "errorState";
 
-// The user's focus settings.
-struct TFocusAttributes {
+// The focus look of edit controls on screen, from the user's focus settings.
+struct TFocusLook {
   bool ShowFocusColor = false;
   bool ShowFocusBorder = false;
   bool ShowFocusLabel = false;
@@ -72,11 +72,11 @@ void SetEditReadOnly(QWidget* edit, bool readOnly);
 // Hands the focus settings to the controls (at any depth) that have the
 // properties FocusBorder, FocusBorderColor, FocusColor, FocusFontColor and
 // FocusLabel; read-only edits and rich edits are skipped.
-void ApplyFocusAttributes(QWidget* container, const TFocusAttributes& attributes);
+void ApplyFocusAttributes(QWidget* container, const TFocusLook& attributes);
 // Bold label while its control has the focus and ShowFocusColor is set. A
 // left-aligned TVeskLabel with AdjustPosition keeps its right edge in place.
 // Nothing for a read-only edit.
-void HighlightControlLabel(QWidget* control, QLabel* label, bool focused, const TFocusAttributes& attributes);
+void HighlightControlLabel(QWidget* control, QLabel* label, bool focused, const TFocusLook& attributes);
 // Gives the control the focus when it can take it.
 void FocusIfPossible(QWidget* control);
 

@@ -4,7 +4,7 @@
 
 void ApplyEditorFocusLook(QWidget* root, bool showFocusColor, bool showFocusBorder, bool showFocusLabel,
                           const QColor& focusColor, const QColor& focusFontColor, const QColor& focusBorderColor) {
-  TFocusAttributes a;
+  TFocusLook a;
   a.ShowFocusColor = showFocusColor;
   a.ShowFocusBorder = showFocusBorder;
   a.ShowFocusLabel = showFocusLabel;

@@ -8,12 +8,12 @@
 #include <QSize>
 #include <QWidget>
 
+#include "VeskSettingsEnums.h"  // THintStyle
+
 class QAction;
 class QMenu;
 class QMenuBar;
 class QTimer;
-
-enum THintStyle : std::uint8_t { hsRectangle, hsRounded };
 
 // The hint settings of the application. One lies on the suite window; every
 // hint window reads its settings from there and shows nothing without one.

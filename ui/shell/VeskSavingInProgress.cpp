@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QStatusBar>
 
+#include "VeskJobFiles.h"
 #include "VeskMessageForm.h"
 #include "VeskStatusBarProgress.h"
 #include "VeskSystemData.h"
@@ -21,18 +22,7 @@ QMap<int, VeskSaveHandler>& Handlers() {
   return handlers;
 }
 
-void MarkForBackup(const QString& folder, bool system) {
-  std::unique_ptr<VeskSystemDataChangeClass> marker =
-      system ? LoadSystemDataChange(folder, nullptr) : LoadCommonDataChange(folder, nullptr);
-  marker->DoBackUpNextTime();
-  marker->SaveToFile(QDir(folder).filePath(
-                         QString::fromUtf16(system ? SystemDataChangeFileName : CommonDataChangeFileName)),
-                     nullptr);
-}
 }  // namespace
-
-void MarkSystemDataForBackup(const QString& folder) { MarkForBackup(folder, true); }
-void MarkCommonDataForBackup(const QString& folder) { MarkForBackup(folder, false); }
 
 TFormVeskSavingInProgress* VeskSavingInProgressWindow() { return gSavingWindow; }
 void SetVeskSystemPath(const QString& folder) { gSystemPath = folder; }

@@ -72,7 +72,3 @@ void RegisterVeskSaveHandler(int kind, VeskSaveHandler handler);
 void SaveWithProgress(QWidget* owner, VeskObjectClass* object, VeskSystemDataClass* settings, bool fitWidth,
                       int kind);
 
-// Stamps the folder's change marker, so that the next backup takes the
-// settings (or the common libraries) saved there.
-void MarkSystemDataForBackup(const QString& folder);
-void MarkCommonDataForBackup(const QString& folder);

@@ -210,7 +210,7 @@ TEST_F(EditControlsTest, FocusAttributesAndLabels) {
   auto* nested = new FocusEdit(group);
   auto* plain = new QLineEdit(&frame);
 
-  TFocusAttributes a;
+  TFocusLook a;
   a.ShowFocusColor = true;
   a.ShowFocusBorder = true;
   a.ShowFocusLabel = true;
