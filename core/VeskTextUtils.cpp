@@ -133,6 +133,8 @@ QString FixedText(Ext r, int n, Ext scale) {
 
 }  // namespace
 
+bool TextToReal(const QString& text, double& value) { return ReadReal(text, value); }
+
 // ---------------------------------------------------------------------------
 // Numbers
 

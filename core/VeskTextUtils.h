@@ -42,6 +42,11 @@
 // infinities are written as "nan", "inf" and "-inf".
 QString FormatFloatDecimals(std::int32_t Decimals, std::int32_t LargeDecimals, double Value, double Threshold);
 
+// The text read as a real in the user's number format (no group
+// separators), else with "." as decimal separator; blanks at both ends are
+// ignored. False, and Value untouched, when it does not read or is not finite.
+bool TextToReal(const QString& text, double& value);
+
 // Decimal text of a 32-bit integer.
 QString IntegerToString(std::int32_t Value);
 

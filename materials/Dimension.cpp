@@ -119,7 +119,7 @@ void DepthDimensionClass::RelinkPreferredWidths() {
   const QStringList parts = preferredWidthsText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
   for (const QString& part : parts) {
     double size = 0;
-    if (!TimberTextToReal(part, size)) continue;
+    if (!TextToReal(part, size)) continue;
     if (auto* width = collection->GetExactWidth(size)) AddPreferredWidth(width);
   }
   saveData.ModifySelf = modifySelf;

@@ -272,7 +272,7 @@ void TimberMaterialClass::setDefaultCode(ManufacturedCodeClass* code) {
 
 ManufacturedCodeClass* TimberMaterialClass::GetClosestCode(const QString& depthText, const QString& widthText) const {
   double depth = 0, width = 0;
-  if (!TimberTextToReal(depthText, depth) || !TimberTextToReal(widthText, width)) return nullptr;
+  if (!TextToReal(depthText, depth) || !TextToReal(widthText, width)) return nullptr;
   return GetClosestCode(depth, width);
 }
 
@@ -359,12 +359,12 @@ void TimberMaterialClass::setDimensionsCollection(std::unique_ptr<VeskDimensions
 
 DepthDimensionClass* TimberMaterialClass::GetDepthBySize(const QString& text) const {
   double size = 0;
-  return TimberTextToReal(text, size) ? p_Dimensions->GetExactDepth(size) : nullptr;
+  return TextToReal(text, size) ? p_Dimensions->GetExactDepth(size) : nullptr;
 }
 
 WidthDimensionClass* TimberMaterialClass::GetWidthBySize(const QString& text) const {
   double size = 0;
-  return TimberTextToReal(text, size) ? p_Dimensions->GetExactWidth(size) : nullptr;
+  return TextToReal(text, size) ? p_Dimensions->GetExactWidth(size) : nullptr;
 }
 
 // ---- maintenance ----
@@ -577,7 +577,7 @@ void ReadReals(const QString& text, double* values, int n) {
   const QStringList items = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   for (int i = 0; i < n && i < items.size(); ++i) {
     double v = 0;
-    if (TimberTextToReal(items.at(i), v)) values[i] = v;
+    if (TextToReal(items.at(i), v)) values[i] = v;
   }
 }
 

@@ -26,7 +26,7 @@ bool TimberZoriredWebElementClass::UpdateDrawingPoints() {
     const double radius = materialCode->holeWidth() / 2.0;
     for (const QString& text : positions) {
       double x = 0;
-      if (!TimberTextToReal(text, x)) continue;
+      if (!TextToReal(text, x)) continue;
       face->CreateAndAddFacePoint(MakePoint3D(x, d, 0));
       const int before = face->numberOfFacePoints();
       CutHoleIntoFaceOutline(*face, x, d, x, centreY, -270, 90, radius);

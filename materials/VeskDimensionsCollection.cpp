@@ -126,11 +126,11 @@ WidthDimensionClass* VeskDimensionsCollectionClass::GetClosestWidth(double size)
 }
 DepthDimensionClass* VeskDimensionsCollectionClass::GetClosestDepth(const QString& text) const {
   double size = 0;
-  return TimberTextToReal(text, size) ? GetClosestDepth(size) : nullptr;
+  return TextToReal(text, size) ? GetClosestDepth(size) : nullptr;
 }
 WidthDimensionClass* VeskDimensionsCollectionClass::GetClosestWidth(const QString& text) const {
   double size = 0;
-  return TimberTextToReal(text, size) ? GetClosestWidth(size) : nullptr;
+  return TextToReal(text, size) ? GetClosestWidth(size) : nullptr;
 }
 DepthDimensionClass* VeskDimensionsCollectionClass::GetNextDepth(const DepthDimensionClass* depth) const {
   return Next<DepthDimensionClass>(p_Depths, depth);

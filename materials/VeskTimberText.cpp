@@ -9,23 +9,6 @@
 #include "VeskSystemData.h"
 #include "VeskXMLWriter.h"
 
-bool TimberTextToReal(const QString& text, double& value) {
-  const QString s = text.trimmed();
-  if (s.isEmpty()) return false;
-  bool ok = false;
-  QLocale user = QLocale::system();
-  user.setNumberOptions(QLocale::RejectGroupSeparator);
-  double v = user.toDouble(s, &ok);
-  if (!ok) {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    v = c.toDouble(s, &ok);
-  }
-  if (!ok || !std::isfinite(v)) return false;
-  value = v;
-  return true;
-}
-
 QString TimberRealToText(double value) {
   QString text = XMLRealText(value);
   const QString point = QLocale::system().decimalPoint();
@@ -36,7 +19,7 @@ QString TimberRealToText(double value) {
 bool TryTimberRowItem(const QString& row, int n, double& value) {
   const QStringList items = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (n < 1 || n > items.size()) return false;
-  return TimberTextToReal(items.at(n - 1), value);
+  return TextToReal(items.at(n - 1), value);
 }
 
 double TimberRowItem(const QString& row, int n) {

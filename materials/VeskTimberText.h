@@ -3,10 +3,8 @@
 // and the rows of the old ini files.
 #include <QString>
 
-// The text read as a real in the user's number format (no group
-// separators), else with "." as decimal separator; blanks at both ends are
-// ignored. False, and Value untouched, when it does not read.
-bool TimberTextToReal(const QString& text, double& value);
+#include "VeskTextUtils.h"  // TextToReal
+
 // A real in general format: up to 15 significant digits, no trailing zeros,
 // the user's decimal separator (45, 45.5, 0.001).
 QString TimberRealToText(double value);
