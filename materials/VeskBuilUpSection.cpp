@@ -58,25 +58,65 @@ void VeskBuilUpElementClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream
 
 namespace {
 
-// Position and extent of an element across the axis, and its extent along it.
+// Position and extent of an element across the axis, and its extent along
+// it; a circular hollow element keeps its outer and inner radius instead.
 struct Strip {
   double v, e, w;
+  bool ring = false;
+  double R = 0, r = 0;
 };
 
 std::vector<Strip> Strips(const VeskBuilUpElementListClass& elements, bool vertical) {
   std::vector<Strip> s;
   for (const auto& el : elements) {
     const auto& d = el->elementData;
-    s.push_back(vertical ? Strip{d.X, d.Width, d.Depth} : Strip{d.Y, d.Depth, d.Width});
+    Strip st = vertical ? Strip{d.X, d.Width, d.Depth} : Strip{d.Y, d.Depth, d.Width};
+    if (d.ShapeType != est_Rectangle) {
+      // Plastic action takes the whole wall: the real steel, not the
+      // effective wall of the elastic values.
+      st.ring = true;
+      st.R = d.Depth / 2;
+      st.r = std::max(0.0, d.Depth / 2 - d.WebThick);
+      st.v = (vertical ? d.X + d.Width / 2 : d.Y + d.Depth / 2) - st.R;
+      st.e = d.Depth;
+    }
+    s.push_back(st);
   }
   return s;
 }
 
-// Area above the axis minus the area below: continuous, piecewise linear
-// and never increasing in a.
+// Area of a disc of radius R lying beyond a line at distance d from its
+// centre, and the first moment of that part about the line.
+struct DiscPart {
+  double area, moment;
+};
+DiscPart DiscBeyond(double R, double d) {
+  if (!(R > 0) || d >= R) return {0, 0};
+  if (d <= -R) return {std::numbers::pi * R * R, -d * std::numbers::pi * R * R};
+  const double h = std::sqrt(R * R - d * d);
+  const double area = R * R * std::acos(d / R) - d * h;
+  return {area, 2.0 / 3.0 * h * h * h - d * area};
+}
+
+// The part of a ring above (or below) the axis a: area and first moment
+// about the axis, both positive.
+DiscPart RingPart(const Strip& s, double a, bool above) {
+  const double c = s.v + s.R;
+  const double d = above ? a - c : c - a;
+  const DiscPart outer = DiscBeyond(s.R, d), inner = DiscBeyond(s.r, d);
+  return {outer.area - inner.area, outer.moment - inner.moment};
+}
+
+// Area above the axis minus the area below: continuous and never
+// increasing in a; piecewise linear while no ring is cut.
 double Imbalance(const std::vector<Strip>& strips, double a) {
   double above = 0, below = 0;
   for (const Strip& s : strips) {
+    if (s.ring) {
+      above += RingPart(s, a, true).area;
+      below += RingPart(s, a, false).area;
+      continue;
+    }
     const double top = s.v + s.e;
     above += s.w * std::clamp(top - a, 0.0, s.e);
     below += s.w * std::clamp(a - s.v, 0.0, s.e);
@@ -84,11 +124,17 @@ double Imbalance(const std::vector<Strip>& strips, double a) {
   return above - below;
 }
 
+double StripArea(const Strip& s) {
+  return s.ring ? std::numbers::pi * (s.R * s.R - s.r * s.r) : std::abs(s.w * s.e);
+}
+
 double PlasticAxis(const std::vector<Strip>& strips) {
   double total = 0;
   std::vector<double> breaks;
+  bool rings = false;
   for (const Strip& s : strips) {
-    total += std::abs(s.w * s.e);
+    total += StripArea(s);
+    rings = rings || s.ring;
     breaks.push_back(s.v);
     breaks.push_back(s.v + s.e);
   }
@@ -98,6 +144,15 @@ double PlasticAxis(const std::vector<Strip>& strips) {
   std::sort(breaks.begin(), breaks.end());
   breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
   const double tolerance = 1e-12 * total;
+  if (rings) {
+    // A cut ring makes the imbalance curved: halve the interval instead.
+    double lo = breaks.front(), hi = breaks.back();
+    for (int i = 0; i < 200 && hi - lo > 1e-12 * (breaks.back() - breaks.front()); ++i) {
+      const double mid = (lo + hi) / 2;
+      (Imbalance(strips, mid) > 0 ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+  }
   // The imbalance is linear between neighbouring element edges: find the
   // first edge where it is no longer positive and solve on the segment before.
   double previous = breaks.front();
@@ -124,6 +179,10 @@ double PlasticAxis(const std::vector<Strip>& strips) {
 double PlasticModulus(const std::vector<Strip>& strips, double a) {
   double s = 0;
   for (const Strip& st : strips) {
+    if (st.ring) {
+      s += RingPart(st, a, true).moment + RingPart(st, a, false).moment;
+      continue;
+    }
     const double top = st.v + st.e;
     if (top > a) s += (st.v > a) ? st.w * st.e * (st.v + st.e / 2 - a) : st.w * (top - a) * (top - a) / 2;
     if (st.v < a) s += (top < a) ? st.w * st.e * (a - st.v - st.e / 2) : st.w * (a - st.v) * (a - st.v) / 2;
@@ -169,14 +228,20 @@ void VeskBuilUpSectionClass::RecalculateProperties() {
     const bool vertical = pass == 2;
     const std::vector<Strip> strips = Strips(p_Elements, vertical);
 
-    // Elastic centroid, every area weighted by its modular ratio.
+    // Elastic centroid, every area weighted by its modular ratio; a ring
+    // counts with the same area as in the second moment below.
     double nA = 0, nAv = 0;
     for (const auto& el : p_Elements) {
       const auto& d = el->elementData;
       const double n = d.ymod / refModulus;
       const double v = vertical ? d.X : d.Y, e = vertical ? d.Width : d.Depth;
-      nA += el->area() * n;
-      nAv += el->area() * n * (v + e / 2);
+      double area = el->area();
+      if (d.ShapeType != est_Rectangle) {
+        const double D = d.Depth, te = el->effWebThick();
+        area = (D * D - (D - 2 * te) * (D - 2 * te)) * std::numbers::pi / 4;
+      }
+      nA += area * n;
+      nAv += area * n * (v + e / 2);
     }
     if (!(std::abs(nA) > 0))
       throw EBuilUpSectionError(

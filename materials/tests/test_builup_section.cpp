@@ -251,3 +251,41 @@ TEST(BuilUpFaceSection, HoldsElementsWithSectionFaces) {
 }
 
 }  // namespace
+
+TEST(BuilUpSection, RingsCountWithTheirOwnAreaInCentroidAndPlasticModulus) {
+  // A CHS 100 x 4 (fy 250: the effective wall is the wall, 23000*16/25000 > 4)
+  // on its own: the plastic axis is its centre and
+  // S = (D^3 - (D - 2t)^3) / 6 = (100^3 - 92^3) / 6 = 36885.33 mm^3.
+  auto ring = [](VeskBuilUpSectionClass& s, double x, double y) {
+    auto* e = s.CreateAndAddBuilUpElement();
+    e->setX(x);
+    e->setY(y);
+    e->setDepth(100);
+    e->setWidth(100);
+    e->setWebThick(4);
+    e->setGradeValues(250);
+    e->setYmod(200000);
+    e->setShapeType(est_Circle);
+  };
+  auto alone = Section({});
+  ring(*alone, 0, 0);
+  alone->RecalculateProperties();
+  EXPECT_NEAR(alone->Sxx(), (1e6 - std::pow(92, 3)) / 6 / 1000, 1e-6);
+  EXPECT_NEAR(alone->Syy(), (1e6 - std::pow(92, 3)) / 6 / 1000, 1e-6);
+
+  // The same ring standing on a 200 x 10 plate, its centre 60 above the
+  // plate's underside. Ring area Ar = pi/4 (100^2 - 92^2) = 1206.4, plate
+  // 2000, half the total 1603.2 < 2000: the plastic axis a lies in the plate
+  // where 200 (10 - a) + Ar = (2000 + Ar) / 2, and
+  // S = 200 a^2 / 2 + 200 (10 - a)^2 / 2 + Ar (60 - a).
+  // Elastic centroid: (2000 * 5 + Ar * 60) / (2000 + Ar) = 25.69, where a
+  // ring counted as its 100 x 100 square would give 50.83.
+  auto mixed = Section({{0, 0, 200, 10}});
+  ring(*mixed, 50, 10);
+  mixed->RecalculateProperties();
+  const double Ar = std::numbers::pi / 4 * (100.0 * 100 - 92.0 * 92);
+  const double a = 10 - ((2000 + Ar) / 2 - Ar) / 200;
+  EXPECT_NEAR(mixed->Sxx(), (100 * a * a + 100 * (10 - a) * (10 - a) + Ar * (60 - a)) / 1000, 1e-6);
+  EXPECT_NEAR(mixed->Cy(), (2000 * 5 + Ar * 60) / (2000 + Ar), 1e-9);
+  EXPECT_NEAR(mixed->Cy(), 25.69, 0.01);
+}
