@@ -10,6 +10,7 @@
 #include "VeskMessageDialogs.h"
 #include "VeskSectionFace.h"
 #include "VeskTextUtils.h"
+#include "VeskClassRegistry.h"
 #include "VeskSizeChecks.h"
 #include "VeskXMLWriter.h"
 
@@ -29,18 +30,6 @@ QString Between(const QString& what, const QString& low, const QString& high) {
 }
 
 bool OutOfRange(double v) { return v < -10000 || v > 10000; }
-
-// Names compared ignoring the case of A to Z only.
-bool SameAsciiCase(const QString& a, const QString& b) {
-  if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-    if (x >= u'a' && x <= u'z') x = char16_t(x - 32);
-    if (y >= u'a' && y <= u'z') y = char16_t(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 const ConcreteMaterialClass* OwningMaterial(const ConcreteMaterialSizeClass* size) {
   return size->GetParent<ConcreteMaterialClass>();
@@ -280,7 +269,7 @@ void ConcreteMaterialSizeClass::RemoveGrade(ConcreteMaterialGradeClass* grade) {
 
 ConcreteMaterialGradeClass* ConcreteMaterialSizeClass::GetGradeByName(const QString& name) const {
   for (const auto& grade : p_GradeList)
-    if (SameAsciiCase(grade->name(), name)) return grade.get();
+    if (VeskSameText(grade->name(), name)) return grade.get();
   return nullptr;
 }
 

@@ -9,26 +9,11 @@
 #include "VeskMessageDialogs.h"
 #include "VeskSteelInterfaces.h"
 #include "VeskTextUtils.h"
+#include "VeskClassRegistry.h"
 #include "VeskSizeChecks.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(SteelMaterialSizeClass, VeskCommonMaterialDataClass)
-
-namespace {
-
-// Names compared ignoring the case of A to Z only.
-bool SameAsciiCase(const QString& a, const QString& b) {
-  if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-    if (x >= u'a' && x <= u'z') x = char16_t(x - 32);
-    if (y >= u'a' && y <= u'z') y = char16_t(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 SteelMaterialSizeClass::SteelMaterialSizeClass(VeskObjectClass* parent) : VeskCommonMaterialDataClass(parent) {}
 
@@ -217,7 +202,7 @@ SteelMaterialGradeClass* SteelMaterialSizeClass::GetNextGrade(const SteelMateria
 
 SteelMaterialGradeClass* SteelMaterialSizeClass::GetGradeByName(const QString& name) const {
   for (const auto& grade : p_GradeList)
-    if (grade->isSet() && SameAsciiCase(grade->name(), name)) return grade.get();
+    if (grade->isSet() && VeskSameText(grade->name(), name)) return grade.get();
   return nullptr;
 }
 

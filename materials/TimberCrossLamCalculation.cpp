@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
+constexpr double kCrossLamPi = std::numbers::pi;
 
 // Centre of each layer measured from the top face.
 std::vector<double> LayerCentres(const std::vector<CrossLamLayerValues>& layers) {
@@ -105,7 +106,7 @@ void CalculateCrossLamPanel(const std::vector<CrossLamLayerValues>& layers, Cros
         if (c >= 0 && c < n) {
           const double Grc = layers[size_t(c)].Gr;
           // A joint without rolling shear stiffness carries nothing.
-          gamma = Grc > 0 ? 1 / (1 + Pi * Pi * l.E * A * layers[size_t(c)].Thickness / (L * L * Grc * 1000)) : 0;
+          gamma = Grc > 0 ? 1 / (1 + kCrossLamPi * kCrossLamPi * l.E * A * layers[size_t(c)].Thickness / (L * L * Grc * 1000)) : 0;
         }
       }
       EI += l.E * (1000 * std::pow(l.Thickness, 3) / 12 + gamma * A * a * a);
@@ -220,11 +221,11 @@ void CalculateCrossLamPanel(const std::vector<CrossLamLayerValues>& layers, Cros
   const double I = Em > 0 ? EIx / Em : 0;
   R.R_x = sumA > 0 ? std::sqrt(I / sumA) : 1;
   const double E1 = n > 0 ? layers[0].E : 0;
-  const double Ncr = 0.67 * E1 * Pi * Pi * I / (L * L);
+  const double Ncr = 0.67 * E1 * kCrossLamPi * kCrossLamPi * I / (L * L);
   const double N = R.GA_x > 0 ? Ncr / (1 + 1.2 * Ncr / R.GA_x) : 0;
 
   // Vibration.
-  R.NaturalFreq = selfWeight > 0 && EIx > 0 ? Pi / (2 * std::pow(L / 1000, 2)) * std::sqrt(EIx / 1e6 / selfWeight) : 0;
+  R.NaturalFreq = selfWeight > 0 && EIx > 0 ? kCrossLamPi / (2 * std::pow(L / 1000, 2)) * std::sqrt(EIx / 1e6 / selfWeight) : 0;
   if (EIx > 0 && R.NaturalFreq > 0) {
     R.Def_1kN = L * L * L / (48 * EIx / 1000);
     R.Dynamic_f_F = 13 / (R.NaturalFreq / std::pow(R.Def_1kN, 0.7));

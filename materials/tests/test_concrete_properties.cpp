@@ -10,7 +10,7 @@ namespace {
 
 using namespace materials_test;
 
-struct Dims {
+struct ConcreteDims {
   double d, w, tf, tw;
 };
 
@@ -19,7 +19,7 @@ struct Made {
   ConcreteMaterialSizeClass* size;
 };
 
-Made MakeSize(ConcreteType kind, const Dims& dims) {
+Made MakeSize(ConcreteType kind, const ConcreteDims& dims) {
   RegisterAll();
   Made m{ConcreteMaterialClass::CreateMaterial(nullptr), nullptr};
   m.material->setTypeOfConcrete(kind);
@@ -35,7 +35,7 @@ Made MakeSize(ConcreteType kind, const Dims& dims) {
 TEST(ConcreteProperties, PlasticModuliOfOpenAndHollowShapes) {
   struct Case {
     ConcreteType kind;
-    Dims dims;
+    ConcreteDims dims;
     double Sxx, Syy;
   } cases[] = {
       // I: d 300, w 150, tf 10, tw 6, dw 280

@@ -10,11 +10,11 @@ namespace {
 using namespace materials_test;
 using S = SteelMaterialSizeClass;
 
-struct Dims {
+struct SteelDims {
   double D, B, tf, tw;
 };
 
-S* MakeSize(TestSteelMaterial& material, const Dims& d, const QString& name = QStringLiteral("Size")) {
+S* MakeSize(TestSteelMaterial& material, const SteelDims& d, const QString& name = QStringLiteral("Size")) {
   S* size = material.AddSize(name);
   size->setDepth(d.D);
   size->setWidth(d.B);
@@ -28,7 +28,7 @@ S* MakeSize(TestSteelMaterial& material, const Dims& d, const QString& name = QS
 TEST(SteelProperties, UniversalBeamsAndColumns) {
   struct Case {
     SteelType kind;
-    Dims d;
+    SteelDims d;
     double Sxx, Syy;
   } cases[] = {
       // 310UB40.4: D 304, B 165, tf 10.2, tw 6.1, h 283.6
@@ -67,7 +67,7 @@ TEST(SteelProperties, UniversalBeamsAndColumns) {
 // Both agree with a strip-by-strip integration of the section.
 TEST(SteelProperties, ChannelPlasticModuli) {
   struct Case {
-    Dims d;
+    SteelDims d;
     double Sxx, Syy;
   } cases[] = {
       // 200PFC: D 200, B 75, tf 12, tw 6, b 69; D tw = 1200 < 2 tf b = 1656: axis in the flanges
@@ -151,7 +151,7 @@ TEST(SteelProperties, RoundBar) {
 TEST(SteelProperties, RectangularAndSquareHollowSections) {
   struct Case {
     SteelType kind;
-    Dims d;
+    SteelDims d;
     double csa, Ixx, Iyy, Zxx, Zyy, Sxx, Syy, Jxy, perimeter;
   } cases[] = {
       // 150 x 50 x 5: t = 4.5, bi = 41, di = 141
@@ -288,7 +288,7 @@ TEST(SteelProperties, AnglesAreTakenAsTheLibraryGivesThem) {
 TEST(SteelProperties, DegenerateSizesComputeNothing) {
   struct Case {
     SteelType kind;
-    Dims d;
+    SteelDims d;
   } cases[] = {
       {CH, {0, 50, 5, 20}},     // no depth to divide by
       {CHS, {0, 0, 0, 4}},      // no diameter

@@ -118,6 +118,11 @@ inline std::unique_ptr<TestBeamModelClass> NewBeamModel(VeskObjectClass* parent 
 }
 
 // Reads a model file's bytes back into its object tree, fixed up.
+// A text as the UTF-16 bytes of a file.
+inline QByteArray Utf16(const QString& s) {
+  return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
 template <class T>
 std::unique_ptr<T> ReadBack(const QByteArray& bytes, VeskObjectClass* parent = nullptr) {
   auto reader = ParseModelStream(bytes, &VeskMakeReader<VeskReadBaseModelClass>, nullptr, nullptr, parent, QString());

@@ -67,7 +67,6 @@ void RegisterPages() {
   VeskObjectClass::RegisterClass(TestPageCollectionClass::StaticClassInfo());
 }
 
-QByteArray Utf16(const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); }
 
 TEST(CommonModelTest, PagesReadFromAFilePrintUnderTheModulesReportType) {
   RegisterPages();

@@ -7,8 +7,6 @@
 // schedule and library classes.
 namespace {
 
-QByteArray Utf16(const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); }
-
 const QString kHead = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\r\n");
 
 TEST(OldFilesTest, MembersOfAnOldLibraryGoToTheGroupOfTheirLocation) {

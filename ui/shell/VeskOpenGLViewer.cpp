@@ -50,7 +50,7 @@ double Diagonal(const TVeskVolumeF& vol) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-void SetBackground(QWidget* widget, const QColor& colour) {
+void SetPanelBackground(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, colour);
   widget->setPalette(palette);
@@ -207,9 +207,9 @@ void TFrameVeskOpenGLViewer::RefreshBackgroundColour() {
   gl.setBackgroundColour(data.ShowBackground ? data.BackgroundColour : QColorToTColor(QApplication::palette().color(QPalette::Window)));
   const QColor background = ViewBackground();
   p_FrameOrientation->setBackgroundColour(gl.BackgroundColour());
-  SetBackground(p_FrameToolBar, background);
-  SetBackground(this, background);
-  SetBackground(p_PanelModel, background);
+  SetPanelBackground(p_FrameToolBar, background);
+  SetPanelBackground(this, background);
+  SetPanelBackground(p_PanelModel, background);
   p_OglMain->update();
 }
 
