@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 
+#include "MedianReporter.h"
 #include "../model/tests/ModelTestSupport.h"
 #include "VeskMemory.h"
 
@@ -87,24 +88,12 @@ void BM_MemberListSnapshotRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_ModelSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ModelLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MemberListSnapshotRoundTrip)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        times[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   VeskTuneAllocator();
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
   if (t.count("BM_ModelSave") && t.count("BM_ModelLoad") && t.count("BM_MemberListSnapshotRoundTrip")) {
