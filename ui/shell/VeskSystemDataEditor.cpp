@@ -226,7 +226,8 @@ void TFormVeskSystemDataEditor::BuildPreferencesPages() {
 
   // "General "
   tsPreferencesGeneral = OptionsPage(pcPreferences, QStringLiteral("General "));
-  tsPreferencesGeneral->setToolTip(QStringLiteral("Sets the number of back ups created"));
+  pcPreferences->setTabToolTip(pcPreferences->indexOf(tsPreferencesGeneral),
+                               QStringLiteral("Sets the number of back ups created"));
   auto* general = new QFormLayout(tsPreferencesGeneral);
   auto check = [](QWidget* page, const char* caption, const char* hint = nullptr) {
     auto* box = new QCheckBox(QString::fromUtf8(caption), page);
@@ -498,7 +499,9 @@ void TFormVeskSystemDataEditor::ebExit(QObject* sender) {
   double value = 0;
   const bool read = OptionsReadNumber(ebMaxStressRatio->text(), value);
   if (read && std::fabs(value - s->systemData.AllowableStress) <= 1e-6) return;
-  if (read && VeskStressRatioInRange(value)) {
+  bool valid = false;
+  ebValueValidate(ebMaxStressRatio, ebMaxStressRatio->text(), valid);
+  if (valid) {
     s->systemData.AllowableStress = value;
     s->systemData.RecalculateAll = true;
     return;

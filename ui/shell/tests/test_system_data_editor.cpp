@@ -94,6 +94,19 @@ TEST_F(OptionsEditorFixture, FillsFromTheSettingsAndUnitLabelsFollowTheirSpinEdi
 
   QTest::mouseClick(editor.chbShowFocusColor, Qt::LeftButton);
   EXPECT_TRUE(editor.chbShowFocusBorder->isEnabled());
+  EXPECT_EQ(editor.pcPreferences->tabToolTip(1), "Sets the number of back ups created");
+
+  // The unit label is highlighted while its spin edit has the focus, when
+  // the settings show focus.
+  for (const bool showFocus : {false, true}) {
+    settings()->systemData.ShowFocusColor = showFocus;
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(editor.sebBreakInterval, &in);
+    EXPECT_EQ(editor.lbBreakIntervalUnit->font().bold(), showFocus);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(editor.sebBreakInterval, &out);
+    EXPECT_FALSE(editor.lbBreakIntervalUnit->font().bold());
+  }
 
   // Rounding rows in their order: force 2/10/1, stress ratio 2/0/0.
   EXPECT_EQ(editor.sgRounding->verticalHeaderItem(0)->text(), "Force (kN)");
