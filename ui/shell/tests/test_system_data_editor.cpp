@@ -301,6 +301,10 @@ TEST_F(OptionsEditorFixture, SuiteEditorShowsTheBackgroundPictureAndNamesTheHelp
   editor.pcMain->setCurrentWidget(editor.tsPreferences);
   editor.pcPreferences->setCurrentWidget(editor.tsPreferencesGeneral);
   editor.grab().save(QStringLiteral("/tmp/s1rest/suite_options_general.png"));
+  editor.pcMain->setCurrentWidget(editor.tsRounding);
+  editor.grab().save(QStringLiteral("/tmp/s1rest/suite_options_rounding.png"));
+  editor.pcMain->setCurrentWidget(editor.tsGeneral);
+  editor.grab().save(QStringLiteral("/tmp/s1rest/suite_options_path.png"));
 
   QTest::mouseClick(editor.btnOK, Qt::LeftButton);
   EXPECT_EQ(settings()->mainFormBMP(), dir.filePath(QStringLiteral("a/very/long/folder/name/background.bmp")));
