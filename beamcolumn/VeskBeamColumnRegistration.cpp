@@ -3,6 +3,7 @@
 #include "CommonCrossingData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
+#include "SpanMaterialData.h"
 #include "VeskCommonMaterialSet.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskCompAutoSelectItem.h"
@@ -21,4 +22,6 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompAutoSelectItemClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAutoSelectClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTimberReinforcementDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BasicSpanMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SpanMaterialDataClass::StaticClassInfo());
 }
