@@ -64,3 +64,48 @@ bool TimberChoicesHaveSameMaterial(const TimberChoiceLinks& a, const TimberChoic
       return true;
   }
 }
+
+int TimberStructuralApplication(int stored) { return std::max(1, stored); }
+
+double TimberStrength(const TimberMaterialClass& material, const TimberGradeClass& grade, bool limitState,
+                      int structuralApplication, double (GradePropertiesClass::*property)() const) {
+  if (!limitState) return (grade.workingStress()->*property)();
+  const GradePropertiesClass* chi = nullptr;
+  switch (TimberStructuralApplication(structuralApplication)) {
+    case 1:
+      chi = grade.chiCase1();
+      break;
+    case 2:
+      chi = grade.chiCase2();
+      break;
+    case 3:
+      chi = grade.chiCase3();
+      break;
+    default:
+      return 1;
+  }
+  const GradePropertiesClass* values = material.softWood() ? grade.limitStateSW() : grade.limitStateHW();
+  return (chi->*property)() * (values->*property)();
+}
+
+namespace timber_weight {
+
+// Steel rods replace timber: two rods per member, steel less timber density.
+constexpr double kRodPairDensity = 15100;
+
+double WeightOfArea(const TimberWeightInput& in, int n, double area) {
+  if (in.manufactured) return in.codeWeight * n;
+  // Every member with its own rods, like the other kinds count every member.
+  if (in.composite) return n * (in.depth * in.width * in.density + kRodPairDensity * in.rodArea) / 1e6;
+  if (in.laminated) return area * in.density / 1e6;
+  return n * area * in.density / 1e6;
+}
+
+}  // namespace timber_weight
+
+double TimberWeight(const TimberWeightInput& in, int n) { return timber_weight::WeightOfArea(in, n, in.csa); }
+
+double TimberDesignSelfWeight(const TimberWeightInput& in, int n, double area) {
+  if (in.type == MCL || in.type == PWB) return 0;
+  return timber_weight::WeightOfArea(in, n, area) / 98;
+}

@@ -1,5 +1,7 @@
 // Timber design values that come from the linked library objects alone.
 #include "BeamColumnTestSupport.h"
+#include <numbers>
+
 #include "TimberDesignValues.h"
 
 using namespace beamcolumn_test;
@@ -111,6 +113,82 @@ TEST_F(TimberDesignValuesTest, ManufacturedChoicesOfDifferentCodesAreDifferentMa
   EXPECT_FALSE(TimberChoicesHaveSameMaterial(s, t));
   TimberChoiceLinks none{};
   EXPECT_FALSE(TimberChoicesHaveSameMaterial(none, none));
+}
+
+}  // namespace
+
+namespace {
+
+class TimberStrengthAndWeightTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterAll(); }
+  TestCompJobClass job;
+};
+
+TEST_F(TimberStrengthAndWeightTest, StrengthsFollowTheDesignMethodWoodAndApplication) {
+  TimberMaterialClass* m = job.AddTimber(QStringLiteral("T"), SST);
+  TimberGradeClass& g = *m->GetGrade(1);
+  g.workingStress()->setFb(11);
+  g.limitStateSW()->setFb(40);
+  g.limitStateHW()->setFb(50);
+  g.chiCase1()->setFb(0.9);
+  g.chiCase2()->setFb(0.8);
+  g.chiCase3()->setFb(0.7);
+  const struct {
+    bool softWood, limitState;
+    int application;
+    double expected;
+  } cases[] = {
+      {true, false, 1, 11},         // working stress
+      {true, true, 0, 0.9 * 40},    // 0 reads as category 1
+      {true, true, 2, 0.8 * 40},
+      {false, true, 3, 0.7 * 50},   // hardwood
+      {false, true, 4, 1},          // no such category
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.softWood << c.limitState << c.application);
+    m->setSoftWood(c.softWood);
+    EXPECT_DOUBLE_EQ(TimberStrength(*m, g, c.limitState, c.application, &GradePropertiesClass::Fb), c.expected);
+  }
+  EXPECT_EQ(TimberStructuralApplication(0), 1);
+  EXPECT_EQ(TimberStructuralApplication(3), 3);
+}
+
+TEST_F(TimberStrengthAndWeightTest, WeightsCountEveryMember) {
+  TimberWeightInput sawn;
+  sawn.depth = 240;
+  sawn.width = 45;
+  sawn.csa = 240 * 45;
+  sawn.density = 600;
+  // One member: 10 800 mm² × 600 kg/m³ / 1e6 = 6.48 kg/m; three apart 19.44.
+  EXPECT_DOUBLE_EQ(TimberWeight(sawn, 1), 6.48);
+  EXPECT_DOUBLE_EQ(TimberWeight(sawn, 3), 19.44);
+  // Laminated, the area is the group's: 3 × 10 800 × 600 / 1e6 = 19.44.
+  TimberWeightInput laminated = sawn;
+  laminated.laminated = true;
+  laminated.csa = 3 * 240 * 45;
+  EXPECT_DOUBLE_EQ(TimberWeight(laminated, 3), 19.44);
+  // Design self weight divides by 98.
+  EXPECT_DOUBLE_EQ(TimberDesignSelfWeight(sawn, 1, 240 * 45), 6.48 / 98);
+
+  // Composite, two 12 mm rods per member (one rod 36π mm²):
+  //   one member (10 800 × 600 + 15 100 × 36π) / 1e6 = 6.48 + 1.707 737 = 8.187 737 kg/m;
+  //   two members twice that.
+  TimberWeightInput composite = sawn;
+  composite.composite = true;
+  composite.rodArea = 36 * std::numbers::pi;
+  const double one = (10800.0 * 600 + 15100 * 36 * std::numbers::pi) / 1e6;
+  EXPECT_DOUBLE_EQ(TimberWeight(composite, 1), one);
+  EXPECT_DOUBLE_EQ(TimberWeight(composite, 2), 2 * one);
+
+  TimberWeightInput product;
+  product.manufactured = true;
+  product.codeWeight = 4.2;
+  EXPECT_DOUBLE_EQ(TimberWeight(product, 2), 8.4);
+  for (TimberType panel : {MCL, PWB}) {
+    product.type = panel;
+    EXPECT_EQ(TimberDesignSelfWeight(product, 2, 1000), 0);
+  }
 }
 
 }  // namespace
