@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "TimberCrossLamCode.h"
+#include "TimberWebbedBeamCode.h"
 #include "VeskInputCheck.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskMessageDialogs.h"
@@ -231,6 +233,19 @@ TimberIBeamCodeClass* TimberMaterialClass::CreateAndAddIBeamCode() {
 
 TimberZorIredCodeClass* TimberMaterialClass::CreateAndAddZorIredCode() {
   auto* code = static_cast<TimberZorIredCodeClass*>(p_Codes.Add(std::make_unique<TimberZorIredCodeClass>(this)));
+  SetModified();
+  return code;
+}
+
+TimberCrossLamCodeClass* TimberMaterialClass::CreateAndAddCrossLamCode() {
+  auto* code = static_cast<TimberCrossLamCodeClass*>(p_Codes.Add(std::make_unique<TimberCrossLamCodeClass>(this)));
+  SetModified();
+  return code;
+}
+
+TimberWebbedBeamCodeClass* TimberMaterialClass::CreateAndAddWebbedBeamCode() {
+  auto* code =
+      static_cast<TimberWebbedBeamCodeClass*>(p_Codes.Add(std::make_unique<TimberWebbedBeamCodeClass>(this)));
   SetModified();
   return code;
 }
@@ -736,6 +751,8 @@ void TimberMaterialClass::PastePropertiesToImport(VeskMaterialClass* target, boo
 
 ManufacturedCodeClass* TimberMaterialClass::CreateAndAddCodeOfKind(TimberType kind) {
   if (kind == MTB) return CreateAndAddZorIredCode();
+  if (kind == MCL) return CreateAndAddCrossLamCode();
+  if (kind == PWB) return CreateAndAddWebbedBeamCode();
   return CreateAndAddIBeamCode();
 }
 

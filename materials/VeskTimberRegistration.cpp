@@ -8,6 +8,7 @@
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "TimberSize.h"
+#include "VeskCommonTimberData.h"
 #include "VeskDimensionsCollection.h"
 
 void RegisterTimberClasses() {
@@ -32,4 +33,5 @@ void RegisterTimberClasses() {
   reg(TimberZorIredLimitStateResultsClass::StaticClassInfo());
   reg(TimberZorIredCodeClass::StaticClassInfo());
   reg(TimberMaterialClass::StaticClassInfo());
+  reg(VeskCommonTimberDataClass::StaticClassInfo());
 }
