@@ -6,6 +6,7 @@
 #include "TimberMaterial.h"
 #include "VeskFace.h"
 #include "VeskInputCheck.h"
+#include "VeskMaterialTypes.h"  // LoadMaterialCollectionRecord
 #include "VeskSystemData.h"
 #include "VeskTimberText.h"
 #include "VeskXMLWriter.h"
@@ -279,8 +280,8 @@ void TimberCrossLamCodeClass::RecalculateWith(CrossLamPNMethodTypeSet pnMethod) 
   if (numberOfLayers() > 0) CalculateProperties(pnMethod, *p_Results, panelData.Width, panelData.BaseLength);
 }
 
-void TimberCrossLamCodeClass::RecalculateProperties(const LoadMaterialCollectionRecord*) {
-  RecalculateWith(panelData.PNMethodType);
+void TimberCrossLamCodeClass::RecalculateProperties(const LoadMaterialCollectionRecord* record) {
+  RecalculateWith(record ? record->CrossLamPNMethodType : panelData.PNMethodType);
 }
 
 void TimberCrossLamCodeClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings) {

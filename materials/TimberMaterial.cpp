@@ -340,7 +340,10 @@ void TimberMaterialClass::UpdateZorIredCodes() {
 
 void TimberMaterialClass::RecalculateProperties(const LoadMaterialCollectionRecord* record) {
   for (const auto& c : p_Codes)
-    if (c->ValidateAllData1(nullptr, nullptr, false)) c->RecalculateProperties(record);
+    if (c->ValidateAllData1(nullptr, nullptr, false))
+      c->RecalculateProperties(record);
+    else
+      c->ClearCalculatedResults();
 }
 
 bool TimberMaterialClass::ValidateManufactured(QObject* owner, const VeskSystemDataClass* settings, bool showError) {

@@ -7,6 +7,7 @@
 #include "TimberMaterial.h"
 #include "VeskFace.h"
 #include "VeskInputCheck.h"
+#include "VeskMaterialTypes.h"  // LoadMaterialCollectionRecord
 #include "VeskMaterialLibraries.h"
 #include "VeskSystemData.h"
 #include "VeskTimberText.h"
@@ -277,14 +278,18 @@ bool TimberWebbedBeamCodeClass::CalculateProperties(CrossLamPNMethodTypeSet pnMe
   return CalculateWebbedBeam(values, method == dmt_LimitState, length, blockingSpacing, results.resultsData);
 }
 
+void TimberWebbedBeamCodeClass::ClearCalculatedResults() {
+  // Capacities of an earlier state of the parts must not stay readable.
+  for (TimberWebbedBeamResultsClass* r : {p_WorkingStressResults.get(), p_LimitStateResults.get()}) {
+    const std::int32_t size = r->resultsData.recordSize;
+    r->resultsData = TimberWebbedBeamResultsSaveDataType{};
+    r->resultsData.recordSize = size;
+  }
+}
+
 void TimberWebbedBeamCodeClass::RecalculateWith(CrossLamPNMethodTypeSet pnMethod) {
   if (!Validate(nullptr, nullptr, false)) {
-    // Capacities of an earlier state of the parts must not stay readable.
-    for (TimberWebbedBeamResultsClass* r : {p_WorkingStressResults.get(), p_LimitStateResults.get()}) {
-      const std::int32_t size = r->resultsData.recordSize;
-      r->resultsData = TimberWebbedBeamResultsSaveDataType{};
-      r->resultsData.recordSize = size;
-    }
+    ClearCalculatedResults();
     return;
   }
   const double spacing = GetWebbedBeamBlockingSpacing(this->spacing());
@@ -292,9 +297,9 @@ void TimberWebbedBeamCodeClass::RecalculateWith(CrossLamPNMethodTypeSet pnMethod
   CalculateProperties(pnMethod, dmt_LimitState, baseLength(), spacing, *p_LimitStateResults);
 }
 
-void TimberWebbedBeamCodeClass::RecalculateProperties(const LoadMaterialCollectionRecord*) {
+void TimberWebbedBeamCodeClass::RecalculateProperties(const LoadMaterialCollectionRecord* record) {
   const TimberCrossLamCodeClass* panel = WebPanel();
-  RecalculateWith(panel ? panel->PNMethodType() : clpnmt_SAM);
+  RecalculateWith(record ? record->CrossLamPNMethodType : panel ? panel->PNMethodType() : clpnmt_SAM);
 }
 
 void TimberWebbedBeamCodeClass::UpdateDefaultMaterialData1(const VeskSystemDataClass* settings) {

@@ -120,6 +120,7 @@ class TimberWebbedBeamCodeClass : public CommonManufacturedCodeClass {
   // otherwise both are cleared.
   void RecalculateProperties(const LoadMaterialCollectionRecord* record) override;
   void RecalculateWith(CrossLamPNMethodTypeSet pnMethod);
+  void ClearCalculatedResults() override;
   void UpdateDefaultMaterialData1(const VeskSystemDataClass* settings);
 
   double GetactualWidth() const override;

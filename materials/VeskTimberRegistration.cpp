@@ -10,6 +10,9 @@
 #include "TimberSize.h"
 #include "VeskCommonTimberData.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskMaterialCollection.h"
+#include "VeskTimberLamination.h"
+#include "VeskTimberMaterialCollection.h"
 
 void RegisterTimberClasses() {
   static bool done = false;
@@ -34,4 +37,7 @@ void RegisterTimberClasses() {
   reg(TimberZorIredCodeClass::StaticClassInfo());
   reg(TimberMaterialClass::StaticClassInfo());
   reg(VeskCommonTimberDataClass::StaticClassInfo());
+  reg(VeskTimberLaminationClass::StaticClassInfo());
+  reg(VeskTimberMaterialCollectionClass::StaticClassInfo());
+  reg(VeskMaterialCollectionClass::StaticClassInfo());
 }

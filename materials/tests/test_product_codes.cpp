@@ -6,6 +6,7 @@
 #include "TimberCrossLamCode.h"
 #include "TimberGrade.h"
 #include "TimberWebbedBeamCode.h"
+#include "VeskTimberMaterialCollection.h"
 #include "VeskFace.h"
 #include "VeskInputCheck.h"
 
@@ -329,6 +330,42 @@ TEST_F(ProductCodes, RemovingThePanelLeavesTheWebUnlinked) {
   EXPECT_FALSE(code->Validate(nullptr, nullptr, false));
   code->FixUp();
   EXPECT_EQ(code->web()->missingData()->materialCodeName(), QStringLiteral("P15"));
+}
+
+}  // namespace
+
+namespace {
+
+// The real library: a webbed beam read back from the library file links its
+// parts, and the library's recalculation gives capacities only while the web
+// is a plywood panel.
+TEST_F(ProductCodes, WebbedBeamInALoadedLibrary) {
+  VeskTimberMaterialCollectionClass collection(nullptr);
+  for (TimberMaterialClass* m : {lamella, flange, plywood, webbed})
+    m->PastePropertiesTo(collection.CreateAndAddMaterial(), true);
+  TimberMaterialClass* copiedWebbed = collection.GetMaterialByName(QStringLiteral("Webbed"));
+  Beam()->PastePropertiesTo(copiedWebbed->CreateAndAddWebbedBeamCode(), true);
+  collection.FixUp();
+
+  auto loaded = XMLRoundTrip<VeskTimberMaterialCollectionClass>(collection);
+  ASSERT_TRUE(loaded);
+  loaded->FixUp();
+  LoadMaterialCollectionRecord record;
+  record.CrossLamPNMethodType = clpnmt_Gamma;
+  loaded->RecalculateProperties(record);
+  auto* code = dynamic_cast<TimberWebbedBeamCodeClass*>(loaded->GetMaterialByName(QStringLiteral("webbed"))->GetCode(1));
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->web()->materialCode(), loaded->GetMaterialByName(QStringLiteral("Plywood"))->GetCode(1));
+  EXPECT_FALSE(code->web()->hasMissingData());
+  EXPECT_NEAR(double(code->limitStateResults()->resultsData.Ixf), 133.0425e6, 1);
+
+  // The web's panel is removed from the library: the next load recalculates
+  // nothing from the old web.
+  loaded->GetMaterialByName(QStringLiteral("Plywood"))->RemoveCode(code->web()->materialCode());
+  EXPECT_EQ(code->web()->materialCode(), nullptr);
+  loaded->RecalculateProperties(record);
+  EXPECT_EQ(double(code->limitStateResults()->resultsData.Ixf), 0);
+  EXPECT_EQ(double(code->limitStateResults()->resultsData.MomentMax), 0);
 }
 
 }  // namespace
