@@ -1,5 +1,7 @@
 #include "VeskMaterialBaseRegistration.h"
 
+#include "VeskMaterialData.h"
+
 #include "MatchMissingConcreteMaterial.h"
 #include "MatchMissingSupportMaterial.h"
 #include "MatchMissingTimberMaterial.h"
@@ -31,6 +33,7 @@ void RegisterMaterialBaseClasses() {
   VeskObjectClass::RegisterClass(VeskMaterialDataTreatmentClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MaterialSizeFormatClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MaterialDataSetClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MatchMissingSizeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MatchMissingGradeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MatchMissingDepthClass::StaticClassInfo());

@@ -6,8 +6,12 @@
 
 #include "VeskCommonTypes.h"  // SpanMaterialTypeSet
 
+class SteelMaterialClass;
+class TimberMaterialClass;
 class VeskObjectClass;
 class VeskTreatmentClass;
+class TimberMaterialClass;
+class SteelMaterialClass;
 
 // A library's list of treatments (1-based).
 class IVeskTreatmentLibrary {
@@ -20,13 +24,44 @@ class IVeskTreatmentLibrary {
   virtual VeskTreatmentClass* GetTreatmentByName(const QString& name) const;
 };
 
+// The materials of the timber library (1-based).
+class IVeskTimberMaterialLibrary {
+ public:
+  virtual ~IVeskTimberMaterialLibrary() = default;
+  virtual int numberOfMaterials() const = 0;
+  virtual TimberMaterialClass* GetMaterial(int i) const = 0;
+  // The first material whose name equals the name ignoring case; none when
+  // there is no such material.
+  virtual TimberMaterialClass* GetMaterialByName(const QString& name) const;
+};
+
+// The materials of the steel library (1-based).
+class IVeskSteelMaterialLibrary {
+ public:
+  virtual ~IVeskSteelMaterialLibrary() = default;
+  virtual int numberOfMaterials() const = 0;
+  virtual SteelMaterialClass* GetMaterial(int i) const = 0;
+  // Ignoring case, as above.
+  virtual SteelMaterialClass* GetMaterialByName(const QString& name) const;
+};
+
 // The job's timber, steel and concrete libraries.
 class IVeskMaterialLibraries {
  public:
   virtual ~IVeskMaterialLibraries() = default;
+  // None while the library is not loaded.
+  virtual IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const { return nullptr; }
+  virtual IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const { return nullptr; }
   // The library of the family (any family but timber and steel: concrete);
   // none when it is not loaded.
   virtual IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet family) const = 0;
+  // The materials of the timber and steel libraries (1-based; none outside
+  // the list). Element choices link their material names through them; a
+  // collection without that library keeps the defaults.
+  virtual int numberOfTimberMaterials() const { return 0; }
+  virtual TimberMaterialClass* GetTimberMaterial(int /*i*/) const { return nullptr; }
+  virtual int numberOfSteelMaterials() const { return 0; }
+  virtual SteelMaterialClass* GetSteelMaterial(int /*i*/) const { return nullptr; }
 };
 
 // An element's material choice, which knows its job's libraries.

@@ -8,7 +8,11 @@
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "TimberSize.h"
+#include "VeskCommonTimberData.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskMaterialCollection.h"
+#include "VeskTimberLamination.h"
+#include "VeskTimberMaterialCollection.h"
 
 void RegisterTimberClasses() {
   static bool done = false;
@@ -32,4 +36,8 @@ void RegisterTimberClasses() {
   reg(TimberZorIredLimitStateResultsClass::StaticClassInfo());
   reg(TimberZorIredCodeClass::StaticClassInfo());
   reg(TimberMaterialClass::StaticClassInfo());
+  reg(VeskCommonTimberDataClass::StaticClassInfo());
+  reg(VeskTimberLaminationClass::StaticClassInfo());
+  reg(VeskTimberMaterialCollectionClass::StaticClassInfo());
+  reg(VeskMaterialCollectionClass::StaticClassInfo());
 }

@@ -1,0 +1,18 @@
+#pragma once
+// How the beam/column material choices reach the job's libraries: through
+// the material collection of the job model that owns them.
+#include <QString>
+
+class IVeskMaterialLibraries;
+class SteelMaterialClass;
+class TimberMaterialClass;
+class VeskObjectClass;
+
+// The material collection of the nearest job model above object; none
+// without a job model or when it has no libraries.
+IVeskMaterialLibraries* FindModelMaterialCollection(const VeskObjectClass* object);
+
+// The first material whose name equals name ignoring case; none without a
+// collection, for an empty name or when the library lacks it.
+TimberMaterialClass* FindTimberMaterialByName(const IVeskMaterialLibraries* libraries, const QString& name);
+SteelMaterialClass* FindSteelMaterialByName(const IVeskMaterialLibraries* libraries, const QString& name);
