@@ -45,14 +45,14 @@ void RoleDefaultNames(const VeskDefaultTSMaterialClass* role, bool timber, Defau
     if (const VeskDefaultTimberMaterialClass* t = role->timber()) {
       record.MaterialName.Assign(t->materialName());
       record.GradeName.Assign(t->materialGradeName());
-      record.DepthDimensionName.Assign(t->materialDepthName());
-      record.WidthDimensionName.Assign(t->materialWidthName());
-      record.MaterialCodeName.Assign(t->materialCodeName());
+      record.DepthName.Assign(t->materialDepthName());
+      record.WidthName.Assign(t->materialWidthName());
+      record.CodeName.Assign(t->materialCodeName());
     }
   } else if (const VeskDefaultSteelMaterialClass* s = role->steel()) {
     record.MaterialName.Assign(s->materialName());
     record.GradeName.Assign(s->materialGradeName());
-    record.MaterialCodeName.Assign(s->materialSizeName());
+    record.CodeName.Assign(s->materialSizeName());
   }
 }
 
@@ -176,20 +176,20 @@ bool CommonCrossingDataClass::ValidateCrossing(QObject* owner, const VeskSystemD
 }
 
 TimberMaterialClass* CommonCrossingDataClass::FirstTimberMaterialOf(std::initializer_list<TimberType> types) const {
-  IVeskMaterialLibraries* libraries = GetModelMaterialCollection();
-  if (!libraries) return nullptr;
+  IVeskTimberMaterialLibrary* library = TimberLibraryOf(GetModelMaterialCollection());
+  if (!library) return nullptr;
   for (TimberType type : types)
-    for (int i = 1; i <= libraries->numberOfTimberMaterials(); ++i)
-      if (TimberMaterialClass* m = libraries->GetTimberMaterial(i); m && m->typeOfTimber() == type) return m;
+    for (int i = 1; i <= library->numberOfMaterials(); ++i)
+      if (TimberMaterialClass* m = library->GetMaterial(i); m && m->typeOfTimber() == type) return m;
   return nullptr;
 }
 
 SteelMaterialClass* CommonCrossingDataClass::FirstSteelMaterialOf(std::initializer_list<SteelType> types) const {
-  IVeskMaterialLibraries* libraries = GetModelMaterialCollection();
-  if (!libraries) return nullptr;
+  IVeskSteelMaterialLibrary* library = SteelLibraryOf(GetModelMaterialCollection());
+  if (!library) return nullptr;
   for (SteelType type : types)
-    for (int i = 1; i <= libraries->numberOfSteelMaterials(); ++i)
-      if (SteelMaterialClass* m = libraries->GetSteelMaterial(i); m && m->typeOfSteel() == type) return m;
+    for (int i = 1; i <= library->numberOfMaterials(); ++i)
+      if (SteelMaterialClass* m = library->GetMaterial(i); m && m->typeOfSteel() == type) return m;
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 // is analysed. Rebuilt by every calculation, never saved. The engine adds
 // its own fields; these are the ones the timber hand-over writes and reads.
 #include "TimberTypes.h"
+#include "VeskMaterialTypes.h"
 #include "VeskObject.h"
 
 class BasicSpanMaterialDataClass : public VeskObjectClass {

@@ -3,7 +3,7 @@
 // member, or a group side by side or one above the other, with the steel
 // rods of composite timber. Millimetres and newtons; the span timber data
 // store the result and hand it to the engine.
-#include "TimberTypes.h"
+#include "VeskMaterialTypes.h"  // LaminationTypeSet
 
 struct TimberSectionInput {
   double depth = 0;  // current depth and width sizes

@@ -194,13 +194,13 @@ MaterialDataSetClass* VeskCommonMaterialSetClass::currentMissingData() const {
 bool VeskCommonMaterialSetClass::hasMissingData() const { return currentMissingData()->isSet(); }
 
 TimberMaterialClass* VeskCommonMaterialSetClass::GetFirstTimberMaterial() const {
-  IVeskMaterialLibraries* libraries = GetModelMaterialCollection();
-  return libraries && libraries->numberOfTimberMaterials() > 0 ? libraries->GetTimberMaterial(1) : nullptr;
+  IVeskTimberMaterialLibrary* library = TimberLibraryOf(GetModelMaterialCollection());
+  return library && library->numberOfMaterials() > 0 ? library->GetMaterial(1) : nullptr;
 }
 
 SteelMaterialClass* VeskCommonMaterialSetClass::GetFirstSteelMaterial() const {
-  IVeskMaterialLibraries* libraries = GetModelMaterialCollection();
-  return libraries && libraries->numberOfSteelMaterials() > 0 ? libraries->GetSteelMaterial(1) : nullptr;
+  IVeskSteelMaterialLibrary* library = SteelLibraryOf(GetModelMaterialCollection());
+  return library && library->numberOfMaterials() > 0 ? library->GetMaterial(1) : nullptr;
 }
 
 void VeskCommonMaterialSetClass::GetDefaultMaterialNames(const VeskSystemDataClass*,
@@ -489,16 +489,17 @@ void VeskCommonMaterialSetClass::UpdateDefaultMaterialData(const VeskSystemDataC
     if (timber) {
       setData.TimberMaterialName = names.MaterialName;
       setData.TimberGradeName = names.GradeName;
-      setData.ManufacturedCodeName = names.MaterialCodeName;
+      setData.ManufacturedCodeName = names.CodeName;
     } else {
       setData.SteelMaterialName = names.MaterialName;
-      setData.SteelMaterialSizeName = names.MaterialCodeName;
+      setData.SteelMaterialSizeName = names.CodeName;
       setData.SteelMaterialGradeName = names.GradeName;
     }
     return;
   }
   if (timber) {
-    if (!libraries || libraries->numberOfTimberMaterials() == 0) return;
+    IVeskTimberMaterialLibrary* library = TimberLibraryOf(libraries);
+    if (!library || library->numberOfMaterials() == 0) return;
     TimberMaterialClass* m = GetFirstTimberMaterial();
     if (!m) return;
     VeskStoreText(setData.TimberMaterialName, m->name());
@@ -508,7 +509,8 @@ void VeskCommonMaterialSetClass::UpdateDefaultMaterialData(const VeskSystemDataC
     if (m->manufactured() && m->numberOfCodes() > 0) VeskStoreText(setData.ManufacturedCodeName, m->GetCode(1)->name());
     return;
   }
-  if (!libraries || libraries->numberOfSteelMaterials() == 0) return;
+  IVeskSteelMaterialLibrary* library = SteelLibraryOf(libraries);
+  if (!library || library->numberOfMaterials() == 0) return;
   SteelMaterialClass* m = GetFirstSteelMaterial();
   if (!m) return;
   VeskStoreText(setData.SteelMaterialName, m->name());

@@ -5,9 +5,7 @@
 // and width; the links into the job's libraries follow the names at FixUp.
 #include <memory>
 
-#include "DefaultMaterialDataRecord.h"
 #include "MaterialDataSet.h"
-#include "ReplaceMaterialDataRecord.h"
 #include "VeskSelectableObject.h"
 
 class IVeskMaterialLibraries;

@@ -4,6 +4,8 @@
 #include <QString>
 
 class IVeskMaterialLibraries;
+class IVeskSteelMaterialLibrary;
+class IVeskTimberMaterialLibrary;
 class SteelMaterialClass;
 class TimberMaterialClass;
 class VeskObjectClass;
@@ -11,6 +13,11 @@ class VeskObjectClass;
 // The material collection of the nearest job model above object; none
 // without a job model or when it has no libraries.
 IVeskMaterialLibraries* FindModelMaterialCollection(const VeskObjectClass* object);
+
+// The collection's timber and steel libraries; none without collection or
+// while the library is not loaded.
+IVeskTimberMaterialLibrary* TimberLibraryOf(const IVeskMaterialLibraries* libraries);
+IVeskSteelMaterialLibrary* SteelLibraryOf(const IVeskMaterialLibraries* libraries);
 
 // The first material whose name equals name ignoring case; none without a
 // collection, for an empty name or when the library lacks it.

@@ -8,11 +8,6 @@ std::span<const char* const> VeskEnumNames(TimberType) {
   return names;
 }
 
-std::span<const char* const> VeskEnumNames(LaminationTypeSet) {
-  static const char* const names[] = {"lt_None", "lt_Nailed", "lt_Bolted", "lt_Connected", "lt_Glued", "lt_Composite"};
-  return names;
-}
-
 std::span<const char* const> VeskEnumNames(StrengthGroupTypeSet) {
   static const char* const names[] = {"sgt_S1",  "sgt_S2",  "sgt_S3",  "sgt_S4",  "sgt_S5",
                                       "sgt_S6",  "sgt_S7",  "sgt_SD1", "sgt_SD2", "sgt_SD3",

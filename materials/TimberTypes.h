@@ -9,10 +9,6 @@
 enum TimberType : std::uint8_t { CST, GLB, LVL, MIB, MIBCST, MCL, MTB, PWB, RT, SST, NotDefTim };
 std::span<const char* const> VeskEnumNames(TimberType);
 
-// How members side by side are joined.
-enum LaminationTypeSet : std::uint8_t { lt_None, lt_Nailed, lt_Bolted, lt_Connected, lt_Glued, lt_Composite };
-std::span<const char* const> VeskEnumNames(LaminationTypeSet);
-
 enum StrengthGroupTypeSet : std::uint8_t {
   sgt_S1, sgt_S2, sgt_S3, sgt_S4, sgt_S5, sgt_S6, sgt_S7,
   sgt_SD1, sgt_SD2, sgt_SD3, sgt_SD4, sgt_SD5, sgt_SD6, sgt_SD7, sgt_SD8

@@ -6,8 +6,6 @@
 
 #include "VeskCommonTypes.h"  // SpanMaterialTypeSet
 
-class SteelMaterialClass;
-class TimberMaterialClass;
 class VeskObjectClass;
 class VeskTreatmentClass;
 class TimberMaterialClass;
@@ -55,13 +53,6 @@ class IVeskMaterialLibraries {
   // The library of the family (any family but timber and steel: concrete);
   // none when it is not loaded.
   virtual IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet family) const = 0;
-  // The materials of the timber and steel libraries (1-based; none outside
-  // the list). Element choices link their material names through them; a
-  // collection without that library keeps the defaults.
-  virtual int numberOfTimberMaterials() const { return 0; }
-  virtual TimberMaterialClass* GetTimberMaterial(int /*i*/) const { return nullptr; }
-  virtual int numberOfSteelMaterials() const { return 0; }
-  virtual SteelMaterialClass* GetSteelMaterial(int /*i*/) const { return nullptr; }
 };
 
 // An element's material choice, which knows its job's libraries.

@@ -37,10 +37,8 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
   VeskObjectClass* boltCollection() const override { return nullptr; }
 
   IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet) const override { return nullptr; }
-  int numberOfTimberMaterials() const override { return timber.count(); }
-  TimberMaterialClass* GetTimberMaterial(int i) const override { return timber.GetItem(i); }
-  int numberOfSteelMaterials() const override { return steel.count(); }
-  SteelMaterialClass* GetSteelMaterial(int i) const override { return steel.GetItem(i); }
+  IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const override { return &p_TimberLibrary; }
+  IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const override { return &p_SteelLibrary; }
 
   // A timber material with the ten F-grades F4 .. F34.
   TimberMaterialClass* AddTimber(const QString& name, TimberType type) {
@@ -62,6 +60,22 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
 
   VeskOwningList<TimberMaterialClass> timber;
   VeskOwningList<SteelMaterialClass> steel;
+
+ private:
+  struct TimberLibrary : IVeskTimberMaterialLibrary {
+    explicit TimberLibrary(const TestCompJobClass& job) : job(job) {}
+    int numberOfMaterials() const override { return job.timber.count(); }
+    TimberMaterialClass* GetMaterial(int i) const override { return job.timber.GetItem(i); }
+    const TestCompJobClass& job;
+  };
+  struct SteelLibrary : IVeskSteelMaterialLibrary {
+    explicit SteelLibrary(const TestCompJobClass& job) : job(job) {}
+    int numberOfMaterials() const override { return job.steel.count(); }
+    SteelMaterialClass* GetMaterial(int i) const override { return job.steel.GetItem(i); }
+    const TestCompJobClass& job;
+  };
+  mutable TimberLibrary p_TimberLibrary{*this};
+  mutable SteelLibrary p_SteelLibrary{*this};
 };
 
 inline void RegisterAll() { RegisterBeamColumnClasses(); }
