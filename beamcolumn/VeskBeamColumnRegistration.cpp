@@ -1,5 +1,7 @@
 #include "VeskBeamColumnRegistration.h"
 
+#include "ConcreteData.h"
+
 #include "CommonCrossingData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
@@ -19,6 +21,7 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCommonMaterialSetClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(CrossingDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(FaciaDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ConcreteDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAutoSelectItemClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAutoSelectClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTimberReinforcementDataClass::StaticClassInfo());

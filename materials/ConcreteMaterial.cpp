@@ -10,6 +10,8 @@
 #include "ConcreteMaterialRectangularHollowSectionSize.h"
 #include "ConcreteMaterialSquareHollowSectionSize.h"
 #include "ConcreteMaterialTaperedFlangeBeamSize.h"
+#include "VeskMaterialLibraries.h"
+#include "VeskTextUtils.h"
 #include "ConcreteMaterialUnEqualAnglesSize.h"
 #include "ConcreteMaterialUniversalBeamSize.h"
 #include "VeskInputCheck.h"
@@ -397,4 +399,12 @@ void ConcreteMaterialClass::SetToRedraw() {
   setModifySelf(false);
   for (const auto& size : p_SizeList) size->SetToRedraw();
   setModifySelf(true);
+}
+
+ConcreteMaterialClass* IVeskConcreteMaterialLibrary::GetMaterialByName(const QString& name) const {
+  for (int i = 1; i <= numberOfMaterials(); ++i) {
+    ConcreteMaterialClass* m = GetMaterial(i);
+    if (m && VeskSameText(m->name(), name)) return m;
+  }
+  return nullptr;
 }

@@ -10,6 +10,7 @@ class VeskObjectClass;
 class VeskTreatmentClass;
 class TimberMaterialClass;
 class SteelMaterialClass;
+class ConcreteMaterialClass;
 
 // A library's list of treatments (1-based).
 class IVeskTreatmentLibrary {
@@ -43,6 +44,15 @@ class IVeskSteelMaterialLibrary {
   virtual SteelMaterialClass* GetMaterialByName(const QString& name) const;
 };
 
+class IVeskConcreteMaterialLibrary {
+ public:
+  virtual ~IVeskConcreteMaterialLibrary() = default;
+  virtual int numberOfMaterials() const = 0;
+  virtual ConcreteMaterialClass* GetMaterial(int i) const = 0;
+  // Ignoring case, the first match.
+  ConcreteMaterialClass* GetMaterialByName(const QString& name) const;
+};
+
 // The job's timber, steel and concrete libraries.
 class IVeskMaterialLibraries {
  public:
@@ -50,6 +60,7 @@ class IVeskMaterialLibraries {
   // None while the library is not loaded.
   virtual IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const { return nullptr; }
   virtual IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const { return nullptr; }
+  virtual IVeskConcreteMaterialLibrary* GetConcreteMaterialLibrary() const { return nullptr; }
   // The library of the family (any family but timber and steel: concrete);
   // none when it is not loaded.
   virtual IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet family) const = 0;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 
+#include "ConcreteMaterial.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
@@ -58,8 +59,27 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
     return m;
   }
 
+  // A concrete material with one size of the given depth and width and one
+  // grade of the given strength.
+  ConcreteMaterialClass* AddConcrete(const QString& name, ConcreteType type, const QString& size, double depth,
+                                     double width, const QString& grade, double strength) {
+    auto* m = concrete.Add(ConcreteMaterialClass::CreateMaterial(this));
+    m->setName(name);
+    m->setTypeOfConcrete(type);
+    ConcreteMaterialSizeClass* s = m->CreateAndAddSize();
+    s->setName(size);
+    s->setDepth(depth);
+    s->setWidth(width);
+    ConcreteMaterialGradeClass* g = s->CreateAndAddGrade();
+    g->setName(grade);
+    g->setStrength(strength);
+    return m;
+  }
+  IVeskConcreteMaterialLibrary* GetConcreteMaterialLibrary() const override { return &p_ConcreteLibrary; }
+
   VeskOwningList<TimberMaterialClass> timber;
   VeskOwningList<SteelMaterialClass> steel;
+  VeskOwningList<ConcreteMaterialClass> concrete;
 
  private:
   struct TimberLibrary : IVeskTimberMaterialLibrary {
@@ -76,6 +96,13 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
   };
   mutable TimberLibrary p_TimberLibrary{*this};
   mutable SteelLibrary p_SteelLibrary{*this};
+  struct ConcreteLibrary : IVeskConcreteMaterialLibrary {
+    explicit ConcreteLibrary(const TestCompJobClass& job) : job(job) {}
+    int numberOfMaterials() const override { return job.concrete.count(); }
+    ConcreteMaterialClass* GetMaterial(int i) const override { return job.concrete.GetItem(i); }
+    const TestCompJobClass& job;
+  };
+  mutable ConcreteLibrary p_ConcreteLibrary{*this};
 };
 
 inline void RegisterAll() { RegisterBeamColumnClasses(); }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "BeamColumnTestSupport.h"
+#include "ConcreteData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
 #include "VeskSystemData.h"
@@ -100,11 +101,31 @@ HolderKind MaterialSetKind(const char* label, SpanMaterialTypeSet family) {
   return ProtocolOf<H>(kind);
 }
 
+// The concrete choice of an element: the part is the grade of the size.
+HolderKind ConcreteDataKind() {
+  HolderKind kind;
+  kind.label = "ConcreteData";
+  kind.family = smt_Concrete;
+  kind.make = [](VeskObjectClass* parent) { return std::unique_ptr<VeskObjectClass>(new ConcreteDataClass(parent)); };
+  const auto as = [](VeskObjectClass& o) -> ConcreteDataClass& { return static_cast<ConcreteDataClass&>(o); };
+  kind.setNames = [as](VeskObjectClass& o, const QString& material, const QString& part) {
+    as(o).concreteData.ConcreteMaterialName.Assign(material);
+    as(o).concreteData.ConcreteMaterialSizeName.Assign(QStringLiteral("400x200"));
+    as(o).concreteData.ConcreteMaterialGradeName.Assign(part);
+  };
+  kind.storedMaterial = [as](VeskObjectClass& o) { return as(o).concreteData.ConcreteMaterialName.ToString(); };
+  kind.materialLinked = [as](VeskObjectClass& o) { return as(o).material() != nullptr; };
+  kind.partLinked = [as](VeskObjectClass& o) { return as(o).materialGrade() != nullptr; };
+  kind.missing = [as](VeskObjectClass& o) -> const MaterialDataSetClass& { return *as(o).missingData(); };
+  return ProtocolOf<ConcreteDataClass>(kind);
+}
+
 const HolderKind kHolderKinds[] = {
     MaterialSetKind<CrossingDataClass>("CrossingTimber", smt_Timber),
     MaterialSetKind<CrossingDataClass>("CrossingSteel", smt_Steel),
     MaterialSetKind<FaciaDataClass>("FaciaTimber", smt_Timber),
     MaterialSetKind<FaciaDataClass>("FaciaSteel", smt_Steel),
+    ConcreteDataKind(),
 };
 
 class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
@@ -115,11 +136,31 @@ class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
     job.AddTimber(QStringLiteral("Hardwood"), SST);
     job.AddSteel(QStringLiteral("Angles"), EA, QStringLiteral("50x50x5"), QStringLiteral("300"));
     job.AddSteel(QStringLiteral("Channels"), CH, QStringLiteral("50x50x5"), QStringLiteral("300"));
+    job.AddConcrete(QStringLiteral("Precast"), ct_RHS, QStringLiteral("400x200"), 400, 200, QStringLiteral("N32"), 32);
+    job.AddConcrete(QStringLiteral("Insitu"), ct_RHS, QStringLiteral("400x200"), 400, 200, QStringLiteral("N32"), 32);
   }
   const HolderKind& kind() const { return GetParam(); }
-  QString material() const { return kind().family == smt_Timber ? QStringLiteral("Radiata") : QStringLiteral("Angles"); }
-  QString other() const { return kind().family == smt_Timber ? QStringLiteral("Hardwood") : QStringLiteral("Channels"); }
-  QString part() const { return kind().family == smt_Timber ? QStringLiteral("F17") : QStringLiteral("300"); }
+  QString material() const {
+    switch (kind().family) {
+      case smt_Timber: return QStringLiteral("Radiata");
+      case smt_Steel: return QStringLiteral("Angles");
+      default: return QStringLiteral("Precast");
+    }
+  }
+  QString other() const {
+    switch (kind().family) {
+      case smt_Timber: return QStringLiteral("Hardwood");
+      case smt_Steel: return QStringLiteral("Channels");
+      default: return QStringLiteral("Insitu");
+    }
+  }
+  QString part() const {
+    switch (kind().family) {
+      case smt_Timber: return QStringLiteral("F17");
+      case smt_Steel: return QStringLiteral("300");
+      default: return QStringLiteral("N32");
+    }
+  }
   // A holder of the job with stored names, fixed up as after loading.
   std::unique_ptr<VeskObjectClass> Loaded(const QString& materialName, const QString& partName) {
     auto h = kind().make(&job);

@@ -1,0 +1,100 @@
+#pragma once
+// The concrete choice of an element: material, size (section shape) and
+// grade held as library names, linked to the job's concrete library after
+// loading; names the library lacks are kept and recorded for the repair
+// forms, never raised.
+#include <memory>
+
+#include "ConcreteMaterial.h"
+#include "MaterialDataSet.h"
+#include "SpanScheduleDataRecord.h"
+#include "VeskFixedText.h"
+#include "VeskMaterialData.h"
+
+class VeskSystemDataClass;
+
+#pragma pack(push, 4)
+struct ConcreteDataSaveDataType {
+  std::int32_t recordSize = 0;
+  str80 ConcreteMaterialName{};
+  str80 ConcreteMaterialSizeName{};
+  str80 ConcreteMaterialGradeName{};
+};
+#pragma pack(pop)
+
+class ConcreteDataClass : public VeskMaterialDataClass {
+  VESK_CLASS(ConcreteDataClass)
+ public:
+  explicit ConcreteDataClass(VeskObjectClass* parent);
+  ~ConcreteDataClass() override;
+
+  ConcreteMaterialClass* material() const { return p_Material; }
+  void setMaterial(ConcreteMaterialClass* value);
+  ConcreteMaterialSizeClass* materialSize() const { return p_MaterialSize; }
+  void setMaterialSize(ConcreteMaterialSizeClass* value);
+  ConcreteMaterialGradeClass* materialGrade() const { return p_MaterialGrade; }
+  void setMaterialGrade(ConcreteMaterialGradeClass* value);
+  QString materialGradeName() const { return p_MaterialGrade ? p_MaterialGrade->name() : QString(); }
+  void setMaterialGradeName(const QString& name);
+  QString materialMSGName() const;
+  void setMaterialMSGName(const QString& text);
+  QString materialSGName() const;
+  void setMaterialSGName(const QString& text);
+
+  MaterialDataSetClass* missingData() const { return p_MissingData.get(); }
+  bool hasMissingData() const { return p_MissingData->isSet(); }
+  bool isSet() const { return p_Material && p_MaterialSize && p_MaterialGrade; }
+  double actualDepth() const { return p_MaterialSize ? p_MaterialSize->depth() : 0; }
+  double actualWidth() const { return p_MaterialSize ? p_MaterialSize->width() : 0; }
+  double fyldweb() const { return p_MaterialGrade ? p_MaterialGrade->strength() : 0; }
+  std::int32_t maxNumberOf() const override;
+  bool HasSameMaterialType(const ConcreteDataClass& other) const { return p_Material == other.p_Material; }
+  virtual bool HasSameMaterial(const ConcreteDataClass& other) const;
+
+  // ---- holder protocol ----
+  IVeskConcreteMaterialLibrary* concreteLibrary() const;
+  virtual void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& record) const;
+  void UpdateCurrentDataSet(MaterialDataSetClass& set) const;
+  bool HasSameDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record) const;
+  void ReplaceMaterialData(const MaterialDataSetClass& newSet, const ReplaceMaterialDataRecord& record);
+  void UpdateMissingData(const MaterialDataSetClass& newSet);
+  // The repair of one missing name: only holders whose current and missing
+  // names are those the form shows.
+  void UpdateMissingMaterialData(const MaterialDataSetClass& currentSet, const MaterialDataSetClass& missingSet,
+                                 const MaterialDataSetClass& newSet);
+  virtual void FixUpMissingData();
+  virtual void UpdateOnMaterialDataChanged();
+  virtual void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
+  virtual bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError);
+  bool ValidateMaterial(QObject* owner, const VeskSystemDataClass* settings, bool showError);
+
+  // ---- schedule texts ----
+  void UpdateScheduleDataRecord(SpanScheduleDataRecord& record) const;
+  QString GetSizeString(const SpanScheduleDataRecord& record) const;
+  QString GetSizeOnlyString(const SpanScheduleDataRecord& record) const;
+
+  // ---- persistence ----
+  void StoreMaterialNames(ConcreteDataSaveDataType& record) const;
+  void CreateLists() override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void FixUp() override;
+  void StoreSaveData() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+
+  ConcreteDataSaveDataType concreteData;
+
+ protected:
+  void LinkStoredNames();
+  void RelinkToMaterial(ConcreteMaterialSizeClass* before);
+  void RelinkGradeToSize();
+
+  ConcreteMaterialClass* p_Material = nullptr;
+  ConcreteMaterialSizeClass* p_MaterialSize = nullptr;
+  ConcreteMaterialGradeClass* p_MaterialGrade = nullptr;
+  std::unique_ptr<MaterialDataSetClass> p_MissingData;
+};
