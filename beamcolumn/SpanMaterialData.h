@@ -3,6 +3,7 @@
 // section and material values the span material hands over before a member
 // is analysed. Rebuilt by every calculation, never saved. The engine adds
 // its own fields; these are the ones the timber hand-over writes and reads.
+#include "ConcreteMaterialSize.h"
 #include "TimberTypes.h"
 #include "VeskMaterialTypes.h"
 #include "VeskObject.h"
@@ -50,6 +51,15 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
   double BasicFsply = 0, FbPly = 0, Eply = 0, QNail = 0, ZxPly = 0, PhiPly = 0, PhiNail = 0;
   double K13Ply = 1, K14Ply = 1, K16Ply = 1, K17Ply = 1, K19Ply = 1, G19 = 1, G61 = 1;
   int noofPly = 0, thickply = 0;
+  // Capacity factors and the section values the concrete hand-over writes.
+  double PhiMoment = 0, PhiTens = 0, PhiShear = 0, Phicomp = 0, PhiBear = 0;
+  double d = 0, sp1 = 0, mass = 0, Flange_thk = 0, Web_thk = 0, Jxy = 0, Iw = 0, GJf = 0, Rxx = 0, Cx = 0;
+  double Zyy = 0, ryy = 0, cy = 0, Sxx = 0, Syy = 0, Zexx = 0, Zeyy = 0, d1 = 0;
+  double GradeValues = 0, fyldweb = 0, fyld = 0;
+  // Concrete.
+  ConcreteType TypeOfConcrete = ct_NotDef;
+  double Conc_ymod = 0, Conc_Fyld = 0, Conc_d = 0, Conc_Ast = 0, Conc_q = 0, Conc_ju = 0, Conc_ku = 0;
+  double Conc_au = 0, Conc_k = 0, Conc_a_d = 0, conc_p = 0, Conc_a = 0, Conc_Vu = 0;
 
  private:
   double p_Ixx = 0;

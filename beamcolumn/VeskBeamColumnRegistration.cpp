@@ -1,6 +1,7 @@
 #include "VeskBeamColumnRegistration.h"
 
 #include "ConcreteData.h"
+#include "MemberSpanConcreteData.h"
 
 #include "CommonCrossingData.h"
 #include "CrossingData.h"
@@ -22,6 +23,7 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(CrossingDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(FaciaDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ConcreteDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanConcreteDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAutoSelectItemClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAutoSelectClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTimberReinforcementDataClass::StaticClassInfo());

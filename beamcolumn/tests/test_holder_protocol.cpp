@@ -5,6 +5,7 @@
 
 #include "BeamColumnTestSupport.h"
 #include "ConcreteData.h"
+#include "MemberSpanConcreteData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
 #include "VeskSystemData.h"
@@ -101,12 +102,13 @@ HolderKind MaterialSetKind(const char* label, SpanMaterialTypeSet family) {
   return ProtocolOf<H>(kind);
 }
 
-// The concrete choice of an element: the part is the grade of the size.
-HolderKind ConcreteDataKind() {
+// The concrete choice of an element or a span: the part is the grade of the size.
+template <class C>
+HolderKind ConcreteDataKind(const char* label) {
   HolderKind kind;
-  kind.label = "ConcreteData";
+  kind.label = label;
   kind.family = smt_Concrete;
-  kind.make = [](VeskObjectClass* parent) { return std::unique_ptr<VeskObjectClass>(new ConcreteDataClass(parent)); };
+  kind.make = [](VeskObjectClass* parent) { return std::unique_ptr<VeskObjectClass>(new C(parent)); };
   const auto as = [](VeskObjectClass& o) -> ConcreteDataClass& { return static_cast<ConcreteDataClass&>(o); };
   kind.setNames = [as](VeskObjectClass& o, const QString& material, const QString& part) {
     as(o).concreteData.ConcreteMaterialName.Assign(material);
@@ -125,7 +127,8 @@ const HolderKind kHolderKinds[] = {
     MaterialSetKind<CrossingDataClass>("CrossingSteel", smt_Steel),
     MaterialSetKind<FaciaDataClass>("FaciaTimber", smt_Timber),
     MaterialSetKind<FaciaDataClass>("FaciaSteel", smt_Steel),
-    ConcreteDataKind(),
+    ConcreteDataKind<ConcreteDataClass>("ConcreteData"),
+    ConcreteDataKind<MemberSpanConcreteDataClass>("SpanConcreteData"),
 };
 
 class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {

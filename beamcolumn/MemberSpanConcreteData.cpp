@@ -1,0 +1,188 @@
+#include "MemberSpanConcreteData.h"
+
+#include <cmath>
+
+#include "ConcreteDesignValues.h"
+#include "SpanMaterialData.h"
+#include "VeskMaterialSystemData.h"
+#include "VeskStream.h"
+#include "VeskSystemData.h"
+#include "VeskTimberText.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(MemberSpanConcreteDataClass, ConcreteDataClass)
+
+MemberSpanConcreteDataClass::MemberSpanConcreteDataClass(VeskObjectClass* parent) : ConcreteDataClass(parent) {}
+
+void MemberSpanConcreteDataClass::setMinimumCover(std::int32_t value) {
+  if (value == spanConcreteData.MinimumCover) return;
+  spanConcreteData.MinimumCover = value;
+  SetModified();
+  SetToCalculate();
+}
+
+void MemberSpanConcreteDataClass::setMinimumSpacing(std::int32_t value) {
+  if (value == spanConcreteData.MinimumSpacing) return;
+  spanConcreteData.MinimumSpacing = value;
+  SetModified();
+  SetToCalculate();
+}
+
+double MemberSpanConcreteDataClass::gamma() const { return ConcreteGamma(p_MaterialGrade ? p_MaterialGrade->strength() : 0); }
+
+double MemberSpanConcreteDataClass::Ixx() const {
+  if (p_IxxValid) return p_Ixx;
+  double value = 0;
+  if (p_MaterialSize) {
+    const double i = p_MaterialSize->Ixx_u(), z = p_MaterialSize->Zxx_u();
+    const double t = z != 0 ? i / z : 0;
+    const double c = std::min(p_MaterialSize->depth() - t, t);
+    const double n = i != 0 ? (c + 1000) * i / i : 0;
+    value = (p_MaterialSize->csa() * (c + 1000 - n) * (c + 1000 - n) + i) / 1e6;
+  }
+  p_Ixx = value;
+  p_IxxValid = true;
+  return value;
+}
+
+void MemberSpanConcreteDataClass::SetToCalculate() {
+  ConcreteDataClass::SetToCalculate();
+  p_IxxValid = false;
+}
+
+void MemberSpanConcreteDataClass::UpdateSpanDataProperties(int loadAxis, SpanMaterialDataClass& span, bool) const {
+  if (!p_Material || !p_MaterialSize) return;
+  const ConcreteMaterialSizeClass& size = *p_MaterialSize;
+  const int n = span.NumberOf;
+  span.TypeOfConcrete = p_Material->typeOfConcrete();
+  double depth = size.depth(), width = size.width();
+  if (span.TypeOfConcrete == ct_UDO) {
+    const TVeskRectF r = size.boundingRect();
+    depth = std::abs(r.Top - r.Bottom);
+    width = std::abs(r.Right - r.Left);
+  }
+  if (loadAxis == 0) {
+    span.Depth = depth;
+    span.Width = width;
+    span.EIxx = size.Ixx_u() * size.ymod() * n;
+    span.Zxx = size.Zxx_u() * n;
+    span.setIxx(Ixx_u() * n);
+  } else {
+    span.Depth = width;
+    span.Width = depth;
+    span.EIxx = size.Iyy_u() * size.ymod() * n;
+    span.Zxx = size.Zyy_u() * n;
+    span.setIxx(size.Iyy_u() * n);
+  }
+  span.CSA = n * size.csa();
+  span.Moisture = 0;
+  span.YMod = size.ymod();
+  // The concrete checks of the engine read none of these factors.
+  span.PhiMoment = span.PhiTens = span.PhiShear = span.Phicomp = span.PhiBear = 0.9;
+  // Like area and stiffness, the self weight counts every member.
+  span.DesSW = ConcreteDesignSelfWeight(size.Mass_u(), n);
+  span.setName(p_Material->name());
+  span.d = size.d_u();
+  span.sp1 = size.sp1();
+  span.mass = size.Mass_u();
+  if (span.TypeOfConcrete == ct_UDO) {
+    span.Flange_thk = span.Web_thk = 10;
+  } else {
+    span.Flange_thk = size.flange_thk();
+    span.Web_thk = size.web_thk();
+  }
+  if (span.Web_thk == 0) span.Web_thk = span.Flange_thk;
+  span.Jxy = size.Jxy_u();
+  span.Iw = size.Iw_u();
+  span.GJf = size.GJf_u();
+  span.Rxx = size.Rxx();
+  span.Cx = size.Cx_u();
+  span.Iyy = size.Iyy_u();
+  span.Zyy = size.Zyy_u();
+  span.ryy = size.Ryy();
+  span.cy = size.Cy_u();
+  span.Sxx = size.Sxx_u();
+  span.Syy = size.Syy_u();
+  span.Zexx = std::abs(size.Zefx()) < 1e-6 ? size.Zxx_u() : size.Zefx();
+  span.Zeyy = std::abs(size.ZeyL_u()) < 1e-6 ? size.Zyy_u() : size.ZeyL_u();
+  span.d1 = size.d1();
+
+  const double fc = fyldweb();
+  const ConcreteSectionDesignValues v = ConcreteDesignValues(span.Depth, span.Width, fc, size.density());
+  span.Conc_Fyld = v.Conc_Fyld;
+  span.Conc_ymod = v.Conc_ymod;
+  span.fyld = v.fyld;
+  span.Conc_d = v.Conc_d;
+  span.Conc_Ast = v.Conc_Ast;
+  span.Conc_q = v.Conc_q;
+  span.Conc_k = v.Conc_k;
+  span.Conc_ku = v.Conc_ku;
+  span.Conc_au = v.Conc_au;
+  span.Conc_a = v.Conc_a;
+  span.Conc_ju = v.Conc_ju;
+  span.conc_p = v.conc_p;
+  span.Conc_Vu = v.Conc_Vu;
+  if (p_MaterialGrade) {
+    span.GradeValues = std::nearbyint(fc);
+    span.fyldweb = fc;
+    span.NumberOf = numberOf();
+  }
+}
+
+void MemberSpanConcreteDataClass::GetDefaultMaterialNames(const VeskSystemDataClass* settings,
+                                                          DefaultMaterialDataRecord& record) const {
+  record = DefaultMaterialDataRecord{};
+  const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
+  if (!m) return;
+  record.MaterialName.Assign(m->concreteMaterialName());
+  record.CodeName.Assign(m->concreteMaterialSizeName());
+  record.GradeName.Assign(m->concreteMaterialGradeName());
+}
+
+void MemberSpanConcreteDataClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings) {
+  if (!settings) return;
+  ConcreteDataClass::UpdateDefaultMaterialData(settings);
+  const VeskMaterialSystemDataClass* m = settings->materialSystemData();
+  if (const VeskReinforceDefaultMaterialClass* r = m ? m->reinforceMaterial() : nullptr) {
+    spanConcreteData.MinimumCover = r->minimumCover();
+    spanConcreteData.MinimumSpacing = r->minimumSpacing();
+  }
+}
+
+bool MemberSpanConcreteDataClass::Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix,
+                                           bool showError) {
+  if (!ConcreteDataClass::Validate(owner, settings, prefix, showError)) return false;
+  if (numberOf() >= 1 && numberOf() <= 4) return true;
+  if (showError)
+    ShowTimberError(owner, settings,
+                    prefix + "The number of sections for " + p_Material->name() +
+                        " is outside the allowable range of 1 to 4.");
+  return false;
+}
+
+void MemberSpanConcreteDataClass::SaveIt(VeskMemoryStream& stream) {
+  ConcreteDataClass::SaveIt(stream);
+  WriteSaveRecord(stream, spanConcreteData);
+}
+
+void MemberSpanConcreteDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  ConcreteDataClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, spanConcreteData, "MemberSpanConcreteDataClass");
+}
+
+void MemberSpanConcreteDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  ConcreteDataClass::SaveXMLAttributes(attributes);
+  if (spanConcreteData.MinimumCover > 0)
+    attributes.AddIntegerIfNot(QStringLiteral("MinimumCover"), spanConcreteData.MinimumCover, 0);
+  if (spanConcreteData.MinimumSpacing > 0)
+    attributes.AddIntegerIfNot(QStringLiteral("MinimumSpacing"), spanConcreteData.MinimumSpacing, 0);
+}
+
+void MemberSpanConcreteDataClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"MinimumCover"))
+    spanConcreteData.MinimumCover = XMLTextToInteger(value);
+  else if (VeskSameText(name, u"MinimumSpacing"))
+    spanConcreteData.MinimumSpacing = XMLTextToInteger(value);
+  else
+    ConcreteDataClass::RestoreAttribute(name, value);
+}

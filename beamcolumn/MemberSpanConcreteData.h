@@ -1,0 +1,63 @@
+#pragma once
+// The concrete data of one span of a beam/column member: the concrete
+// choice with the minimum cover and clear spacing of its reinforcement, the
+// span's second moment of area, the stress-block factor, the values handed
+// to the calculation engine and the working values of the section analysis.
+#include "ConcreteData.h"
+#include "VeskGeometryTypes.h"
+
+class SpanMaterialDataClass;
+
+#pragma pack(push, 4)
+struct MemberSpanConcreteDataSaveDataType {
+  std::int32_t recordSize = 0;
+  std::int32_t MinimumCover = 0;    // mm
+  std::int32_t MinimumSpacing = 0;  // mm, clear between bars
+  TPoint3D Origin{};
+  double Angle = 0;
+  bool OnLeft = false;
+  double TotalArea = 0, LeftArea = 0, RightArea = 0, MomentX = 0, MomentY = 0;
+  double CcTotal = 0, CcLeft = 0, CcRight = 0, MaxDistLeft = 0, MaxDistRight = 0;
+  double FbRatioLeft = 0, FbRatioRight = 0, FbLeft = 0, FbRight = 0, MbLeft = 0, MbRight = 0;
+  double No = 0, Dg = 0, Dq = 0, ConcCompArea = 0, ConcAxialCap = 0;
+  TPoint3D CentroidXY{}, LeftCentroidXY{}, RightCentroidXY{};
+  TPoint3D ACOriginLeft{}, ACOriginRight{}, ACLeftCentroidXY{}, ACRightCentroidXY{};
+};
+#pragma pack(pop)
+
+class MemberSpanConcreteDataClass : public ConcreteDataClass {
+  VESK_CLASS(MemberSpanConcreteDataClass)
+ public:
+  explicit MemberSpanConcreteDataClass(VeskObjectClass* parent);
+
+  std::int32_t minimumCover() const { return spanConcreteData.MinimumCover; }
+  void setMinimumCover(std::int32_t value);
+  std::int32_t minimumSpacing() const { return spanConcreteData.MinimumSpacing; }
+  void setMinimumSpacing(std::int32_t value);
+
+  double gamma() const;
+  // Second moment of area about x in 10⁶ mm⁴, cached until the span is
+  // marked to be recalculated.
+  double Ixx() const;
+  double Ixx_u() const { return Ixx() * 1e6; }
+
+  // Fills the engine's record for load axis 0 (x) or 1 (y); the caller has
+  // set its NumberOf and calls only with a material linked.
+  void UpdateSpanDataProperties(int loadAxis, SpanMaterialDataClass& span, bool limitState) const;
+
+  void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& record) const override;
+  void UpdateDefaultMaterialData(const VeskSystemDataClass* settings) override;
+  bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError) override;
+
+  void SetToCalculate() override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+
+  MemberSpanConcreteDataSaveDataType spanConcreteData;
+
+ private:
+  mutable double p_Ixx = 0;
+  mutable bool p_IxxValid = false;
+};

@@ -1,0 +1,80 @@
+// The concrete data of a span: cover and spacing, the member count check and
+// the values handed to the engine, against hand calculations.
+#include "BeamColumnTestSupport.h"
+#include "MemberSpanConcreteData.h"
+#include "SpanMaterialData.h"
+
+using namespace beamcolumn_test;
+
+namespace {
+
+class MemberSpanConcreteDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAll();
+    ConcreteMaterialClass* m = job.AddConcrete("Precast", ct_MSF, "400x200", 400, 200, "N32", 32);
+    ConcreteMaterialSizeClass* size = m->GetSize(1);
+    size->RecalculateProperties();
+    size->setMass(192);
+    m->GetSize(1)->CreateAndAddGrade()->setName("N40");
+    m->GetSize(1)->GetGrade(2)->setStrength(40);
+    span = std::make_unique<MemberSpanConcreteDataClass>(&job);
+    span->concreteData.ConcreteMaterialName.Assign("Precast");
+    span->concreteData.ConcreteMaterialSizeName.Assign("400x200");
+    span->concreteData.ConcreteMaterialGradeName.Assign("N32");
+    span->FixUp();
+  }
+  TestCompJobClass job;
+  std::unique_ptr<MemberSpanConcreteDataClass> span;
+};
+
+TEST_F(MemberSpanConcreteDataTest, CoverAndSpacingWrittenOnlyWhenSet) {
+  EXPECT_FALSE(Attributes(*span).contains("MinimumCover"));
+  span->setMinimumCover(40);
+  span->setMinimumSpacing(25);
+  const auto attributes = Attributes(*span);
+  EXPECT_EQ(attributes.value("MinimumCover"), QString("40"));
+  EXPECT_EQ(attributes.value("MinimumSpacing"), QString("25"));
+  MemberSpanConcreteDataClass back(&job);
+  back.RestoreAttribute("minimumcover", "40");
+  EXPECT_EQ(back.minimumCover(), 40);
+  EXPECT_EQ(back.minimumSpacing(), 0);
+}
+
+TEST_F(MemberSpanConcreteDataTest, NumberOfMembersBetweenOneAndFour) {
+  for (int n : {1, 4, 5, 0}) {
+    span->setNumberOf(n);
+    EXPECT_EQ(span->Validate(nullptr, nullptr, QString(), false), n >= 1 && n <= 4) << n;
+  }
+}
+
+TEST_F(MemberSpanConcreteDataTest, EngineValuesOfTheFourHundredByTwoHundredSection) {
+  ASSERT_TRUE(span->isSet());
+  span->setNumberOf(2);
+  SpanMaterialDataClass record(nullptr);
+  record.NumberOf = 2;
+  span->UpdateSpanDataProperties(0, record, true);
+  EXPECT_DOUBLE_EQ(record.Depth, 400);
+  EXPECT_DOUBLE_EQ(record.Width, 200);
+  EXPECT_DOUBLE_EQ(record.Conc_d, 350);                 // 400 - 50
+  EXPECT_NEAR(record.Conc_Ast, 603.1858, 1e-4);         // 3 x pi x 16^2 / 4
+  EXPECT_NEAR(record.Conc_q, 0.0966040, 1e-6);          // 603.19 x 410 / (400 x 200 x 32)
+  EXPECT_NEAR(record.DesSW, 2 * 192 / 98.0, 1e-9);      // both members
+  EXPECT_DOUBLE_EQ(record.GradeValues, 32);
+  // Plain rectangle: Ixx = 200 x 400^3 / 12 = 1066.67e6 mm^4 per member.
+  EXPECT_NEAR(span->Ixx(), 1066.667, 0.01);
+  EXPECT_NEAR(record.Ixx(), 2 * 1066.667e6, 1e4);
+
+  // y axis: depth and width swap.
+  span->UpdateSpanDataProperties(1, record, true);
+  EXPECT_DOUBLE_EQ(record.Depth, 200);
+  EXPECT_DOUBLE_EQ(record.Conc_d, 150);
+}
+
+TEST_F(MemberSpanConcreteDataTest, GammaFollowsTheLinkedGrade) {
+  EXPECT_NEAR(span->gamma(), 0.821, 1e-9);  // 0.85 - 0.00725 x 4
+  span->setMaterialGradeName("N40");
+  EXPECT_NEAR(span->gamma(), 0.763, 1e-9);  // 0.85 - 0.00725 x 12
+}
+
+}  // namespace
