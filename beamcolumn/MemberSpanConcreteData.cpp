@@ -186,3 +186,101 @@ void MemberSpanConcreteDataClass::RestoreAttribute(const QString& name, const QS
   else
     ConcreteDataClass::RestoreAttribute(name, value);
 }
+
+// ---- section analysis ----
+
+namespace member_span_concrete {
+
+TPoint3D ToPoint3D(const ConcreteSectionPoint& p) { return TPoint3D{float(p.x), float(p.y), 0.0f}; }
+ConcreteSectionPoint FromPoint3D(const TPoint3D& p) { return {p.X, p.Y}; }
+
+}  // namespace member_span_concrete
+
+using member_span_concrete::FromPoint3D;
+using member_span_concrete::ToPoint3D;
+
+std::vector<ConcreteSectionPolygon> MemberSpanConcreteDataClass::SectionPolygons() const {
+  std::vector<ConcreteSectionPolygon> polygons;
+  if (!p_MaterialSize) return polygons;
+  VeskFaceListClass faces;
+  p_MaterialSize->UpdateFaceList(faces);
+  for (int i = 1; i <= faces.count(); ++i) {
+    const VeskFaceClass* face = faces.GetItem(i);
+    const FaceTypeSet type = face->faceType();
+    if (type != fct_For2D && type != fct_For23D && type != fct_For2DHole && type != fct_Hole) continue;
+    ConcreteSectionPolygon polygon;
+    polygon.hole = type == fct_For2DHole || type == fct_Hole;
+    for (int j = 1; j <= face->numberOfFacePoints(); ++j) {
+      const TPoint3D p = face->GetFacePoint(j)->point();
+      polygon.points.push_back({p.X, p.Y});
+    }
+    if (polygon.points.size() >= 3) polygons.push_back(std::move(polygon));
+  }
+  return polygons;
+}
+
+std::vector<ConcreteSectionBar> MemberSpanConcreteDataClass::SectionBars(double) const { return {}; }
+
+ConcreteSectionAnalysis MemberSpanConcreteDataClass::MakeAnalysis(double position) {
+  ConcreteSectionAnalysis analysis(SectionPolygons(), SectionBars(position), fyldweb(), gamma());
+  analysis.origin = FromPoint3D(spanConcreteData.Origin);
+  analysis.angle = spanConcreteData.Angle;
+  analysis.valid = ConcreteDataClass::Validate(nullptr, nullptr, QString(), false) && numberOf() >= 1 &&
+                   numberOf() <= 4;
+  return analysis;
+}
+
+void MemberSpanConcreteDataClass::KeepAnalysis(const ConcreteSectionAnalysis& a) {
+  MemberSpanConcreteDataSaveDataType& d = spanConcreteData;
+  const ConcreteSectionResults& r = a.results;
+  d.Origin = ToPoint3D(a.origin);
+  d.Angle = a.angle;
+  d.TotalArea = r.TotalArea;
+  d.LeftArea = r.LeftArea;
+  d.RightArea = r.RightArea;
+  d.CcTotal = r.CcTotal;
+  d.CcLeft = r.CcLeft;
+  d.CcRight = r.CcRight;
+  d.MaxDistLeft = r.MaxDistLeft;
+  d.MaxDistRight = r.MaxDistRight;
+  d.FbRatioLeft = r.FbRatioLeft;
+  d.FbRatioRight = r.FbRatioRight;
+  d.FbLeft = r.FbLeft;
+  d.FbRight = r.FbRight;
+  d.MbLeft = r.MbLeft;
+  d.MbRight = r.MbRight;
+  d.No = r.No;
+  d.Dg = r.Dg;
+  d.Dq = r.Dq;
+  d.ConcCompArea = r.ConcCompArea;
+  d.ConcAxialCap = r.ConcAxialCap;
+  d.CentroidXY = ToPoint3D(r.CentroidXY);
+  d.LeftCentroidXY = ToPoint3D(r.LeftCentroidXY);
+  d.RightCentroidXY = ToPoint3D(r.RightCentroidXY);
+  d.ACOriginLeft = ToPoint3D(r.ACOriginLeft);
+  d.ACOriginRight = ToPoint3D(r.ACOriginRight);
+  d.ACLeftCentroidXY = ToPoint3D(r.ACLeftCentroidXY);
+  d.ACRightCentroidXY = ToPoint3D(r.ACRightCentroidXY);
+  p_LeftFaces = a.leftFaces();
+  p_RightFaces = a.rightFaces();
+}
+
+void MemberSpanConcreteDataClass::RecalculateStartingNeutralAxis(double momentX, double momentY) {
+  ConcreteSectionAnalysis analysis = MakeAnalysis(0);
+  analysis.RecalculateStartingNeutralAxis(momentX, momentY);
+  spanConcreteData.Origin = ToPoint3D(analysis.origin);
+  spanConcreteData.Angle = analysis.angle;
+}
+
+bool MemberSpanConcreteDataClass::RecalculateNeutralAxis(bool positiveMoment, bool applyGamma, double position) {
+  ConcreteSectionAnalysis analysis = MakeAnalysis(position);
+  analysis.RecalculateNeutralAxis(positiveMoment, applyGamma);
+  KeepAnalysis(analysis);
+  return true;
+}
+
+void MemberSpanConcreteDataClass::RecalculateProperties1(bool positiveMoment, double position) {
+  ConcreteSectionAnalysis analysis = MakeAnalysis(position);
+  analysis.RecalculateProperties1(positiveMoment);
+  KeepAnalysis(analysis);
+}

@@ -3,7 +3,10 @@
 // choice with the minimum cover and clear spacing of its reinforcement, the
 // span's second moment of area, the stress-block factor, the values handed
 // to the calculation engine and the working values of the section analysis.
+#include <vector>
+
 #include "ConcreteData.h"
+#include "ConcreteSectionAnalysis.h"
 #include "VeskGeometryTypes.h"
 
 class SpanMaterialDataClass;
@@ -45,6 +48,42 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   // set its NumberOf and calls only with a material linked.
   void UpdateSpanDataProperties(int loadAxis, SpanMaterialDataClass& span, bool limitState) const;
 
+  // Working values of the last section analysis (read by value: the record is packed).
+  double angle() const { return spanConcreteData.Angle; }
+  double totalArea() const { return spanConcreteData.TotalArea; }
+  double leftArea() const { return spanConcreteData.LeftArea; }
+  double rightArea() const { return spanConcreteData.RightArea; }
+  double ccTotal() const { return spanConcreteData.CcTotal; }
+  double ccLeft() const { return spanConcreteData.CcLeft; }
+  double ccRight() const { return spanConcreteData.CcRight; }
+  double maxDistLeft() const { return spanConcreteData.MaxDistLeft; }
+  double maxDistRight() const { return spanConcreteData.MaxDistRight; }
+  double fbRatioLeft() const { return spanConcreteData.FbRatioLeft; }
+  double fbRatioRight() const { return spanConcreteData.FbRatioRight; }
+  double fbLeft() const { return spanConcreteData.FbLeft; }
+  double fbRight() const { return spanConcreteData.FbRight; }
+  double mbLeft() const { return spanConcreteData.MbLeft; }
+  double mbRight() const { return spanConcreteData.MbRight; }
+  double no() const { return spanConcreteData.No; }
+  double dg() const { return spanConcreteData.Dg; }
+  double dq() const { return spanConcreteData.Dq; }
+  double momentX() const { return spanConcreteData.MomentX; }
+  double momentY() const { return spanConcreteData.MomentY; }
+  TPoint3D origin() const { return spanConcreteData.Origin; }
+
+  // ---- section analysis at a position along the member (mm) ----
+  void RecalculateStartingNeutralAxis(double momentX, double momentY);
+  bool RecalculateNeutralAxis(bool positiveMoment, bool applyGamma, double position);
+  void RecalculateProperties1(bool positiveMoment, double position);
+  // The section's contours from the linked size's faces, holes marked.
+  std::vector<ConcreteSectionPolygon> SectionPolygons() const;
+  // The bars that take part at the position; the longitudinal reinforcement
+  // of the span supplies them.
+  virtual std::vector<ConcreteSectionBar> SectionBars(double position) const;
+  // Parts of the section either side of the last dividing line, for drawing.
+  const std::vector<ConcreteSectionPolygon>& leftFaces() const { return p_LeftFaces; }
+  const std::vector<ConcreteSectionPolygon>& rightFaces() const { return p_RightFaces; }
+
   void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& record) const override;
   void UpdateDefaultMaterialData(const VeskSystemDataClass* settings) override;
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError) override;
@@ -58,6 +97,10 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   MemberSpanConcreteDataSaveDataType spanConcreteData;
 
  private:
+  ConcreteSectionAnalysis MakeAnalysis(double position);
+  void KeepAnalysis(const ConcreteSectionAnalysis& analysis);
+
+  std::vector<ConcreteSectionPolygon> p_LeftFaces, p_RightFaces;
   mutable double p_Ixx = 0;
   mutable bool p_IxxValid = false;
 };

@@ -77,4 +77,21 @@ TEST_F(MemberSpanConcreteDataTest, GammaFollowsTheLinkedGrade) {
   EXPECT_NEAR(span->gamma(), 0.763, 1e-9);  // 0.85 - 0.00725 x 12
 }
 
+TEST_F(MemberSpanConcreteDataTest, SectionAnalysisOfTheSpanWithoutBars) {
+  span->RecalculateStartingNeutralAxis(0, 0);
+  EXPECT_EQ(span->angle(), 0);
+  EXPECT_TRUE(span->RecalculateNeutralAxis(true, false, 0));
+  EXPECT_NEAR(span->totalArea(), 80000, 1);
+  EXPECT_NEAR(span->ccTotal(), 80000 * 32, 32);  // area x f'c
+  EXPECT_DOUBLE_EQ(span->no(), span->ccTotal());
+  EXPECT_EQ(span->fbLeft() + span->fbRight() + span->mbLeft() + span->mbRight(), 0);
+  EXPECT_NEAR(span->leftArea(), 40000, 1) << "half the section above the centroid";
+  EXPECT_FALSE(span->leftFaces().empty());
+
+  span->setNumberOf(5);  // invalid: every area and force stays 0
+  EXPECT_TRUE(span->RecalculateNeutralAxis(true, false, 0));
+  EXPECT_EQ(span->leftArea(), 0);
+  EXPECT_EQ(span->ccLeft(), 0);
+}
+
 }  // namespace
