@@ -2,6 +2,7 @@
 
 #include "ConcreteData.h"
 #include "MemberSpanConcreteData.h"
+#include "VeskReinforcementData.h"
 
 #include "CommonCrossingData.h"
 #include "CrossingData.h"
@@ -24,6 +25,8 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(FaciaDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ConcreteDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanConcreteDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskReinforcementMaterialClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskReinforcementDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAutoSelectItemClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAutoSelectClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTimberReinforcementDataClass::StaticClassInfo());

@@ -1,0 +1,192 @@
+#include "VeskReinforcementMaterial.h"
+
+#include "VeskCompMaterialLookup.h"
+#include "VeskMaterialLibraries.h"
+#include "VeskStream.h"
+#include "VeskTimberText.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskReinforcementMaterialClass, VeskSelectableObjectClass)
+
+VeskReinforcementMaterialClass::VeskReinforcementMaterialClass(VeskObjectClass* parent)
+    : VeskSelectableObjectClass(parent), p_MissingData(std::make_unique<MaterialDataSetClass>(this)) {
+  p_MissingData->setMaterialType(smt_Steel);
+}
+
+VeskReinforcementMaterialClass::~VeskReinforcementMaterialClass() = default;
+
+IVeskMaterialLibraries* VeskReinforcementMaterialClass::materialCollection() const {
+  return FindAncestorImplementing<IVeskMaterialLibraries>(this);
+}
+
+void VeskReinforcementMaterialClass::RelinkGradeToSize() {
+  if (!p_MaterialSize) {
+    p_MaterialGrade = nullptr;
+    return;
+  }
+  p_MissingData->setMaterialCodeName(QString());
+  VeskStoreText(reinforcementMaterialData.MaterialSizeName, p_MaterialSize->name());
+  p_MaterialGrade = p_MaterialSize->GetGradeByName(reinforcementMaterialData.MaterialGradeName.ToString());
+  if (!p_MaterialGrade && p_MaterialSize->numberOfGrades() > 0) {
+    p_MaterialGrade = p_MaterialSize->GetFirstSetGrade();
+    if (p_MaterialGrade) {
+      p_MissingData->setGradeName(QString());
+      VeskStoreText(reinforcementMaterialData.MaterialGradeName, p_MaterialGrade->name());
+    }
+  }
+}
+
+void VeskReinforcementMaterialClass::setMaterial(SteelMaterialClass* value) {
+  if (p_Material == value) return;
+  SteelMaterialSizeClass* before = p_MaterialSize;
+  p_Material = value;
+  if (value) {
+    p_MissingData->setMaterialName(QString());
+    VeskStoreText(reinforcementMaterialData.MaterialName, value->name());
+    p_MaterialSize = before ? value->GetClosestSize(before->depth()) : value->defaultSize();
+  } else {
+    p_MaterialSize = nullptr;
+  }
+  RelinkGradeToSize();
+  SetModified();
+  SetToRedraw();
+  SetToCalculate();
+}
+
+void VeskReinforcementMaterialClass::setMaterialSize(SteelMaterialSizeClass* value) {
+  if (p_MaterialSize == value) return;
+  p_MaterialSize = value;
+  RelinkGradeToSize();
+  SetModified();
+  SetToRedraw();
+  SetToCalculate();
+}
+
+void VeskReinforcementMaterialClass::setMaterialGrade(SteelMaterialGradeClass* value) {
+  if (p_MaterialGrade == value) return;
+  p_MaterialGrade = value;
+  if (value) {
+    p_MissingData->setGradeName(QString());
+    VeskStoreText(reinforcementMaterialData.MaterialGradeName, value->name());
+  }
+  SetModified();
+  SetToRedraw();
+  SetToCalculate();
+}
+
+void VeskReinforcementMaterialClass::UpdateCurrentDataSet(MaterialDataSetClass& set) const {
+  set.setMaterialType(smt_Steel);
+  if (p_Material) set.setMaterialName(p_Material->name());
+  if (p_MaterialSize) set.setMaterialCodeName(p_MaterialSize->name());
+  if (p_MaterialGrade) set.setGradeName(p_MaterialGrade->name());
+}
+
+bool VeskReinforcementMaterialClass::Validate(QObject* owner, const VeskSystemDataClass* settings,
+                                              const QString& prefix, bool showError) {
+  QString text;
+  if (!p_Material)
+    text = QStringLiteral("No Steel Section has been selected.");
+  else if (!p_Material->Validate(false))
+    text = "Data entries for steel material '" + p_Material->name() + "' are not valid.";
+  else if (!p_MaterialSize)
+    text = "No size for " + p_Material->name() + " has been selected.";
+  else if (!p_MaterialSize->Validate(false))
+    text = "Data entries for steel material size '" + p_MaterialSize->name() + "' are not valid.";
+  else if (!p_MaterialGrade)
+    text = "No grade for " + p_Material->name() + " has been selected.";
+  if (text.isEmpty()) return true;
+  if (showError) ShowTimberError(owner, settings, prefix + text);
+  return false;
+}
+
+void VeskReinforcementMaterialClass::FixUpMaterialData() {
+  p_Material = FindSteelMaterialByName(materialCollection(), reinforcementMaterialData.MaterialName.ToString());
+  p_MaterialSize =
+      p_Material ? p_Material->GetSizeByName(reinforcementMaterialData.MaterialSizeName.ToString()) : nullptr;
+  p_MaterialGrade =
+      p_MaterialSize ? p_MaterialSize->GetGradeByName(reinforcementMaterialData.MaterialGradeName.ToString())
+                     : nullptr;
+  // Names are recorded once and not cleared here; an empty name records nothing.
+  MaterialDataSetClass& missing = *p_MissingData;
+  const auto record = [](const VeskObjectClass* link, QString current, const QString& stored, auto set) {
+    if (!link && current.isEmpty() && !stored.isEmpty()) set(stored);
+  };
+  record(p_Material, missing.materialName(), reinforcementMaterialData.MaterialName.ToString(),
+         [&](const QString& v) { missing.setMaterialName(v); });
+  record(p_MaterialSize, missing.materialCodeName(), reinforcementMaterialData.MaterialSizeName.ToString(),
+         [&](const QString& v) { missing.setMaterialCodeName(v); });
+  record(p_MaterialGrade, missing.gradeName(), reinforcementMaterialData.MaterialGradeName.ToString(),
+         [&](const QString& v) { missing.setGradeName(v); });
+}
+
+void VeskReinforcementMaterialClass::FixUp() {
+  VeskSelectableObjectClass::FixUp();
+  FixUpMaterialData();
+}
+
+void VeskReinforcementMaterialClass::StoreSaveData() {
+  VeskSelectableObjectClass::StoreSaveData();
+  if (p_Material) VeskStoreText(reinforcementMaterialData.MaterialName, p_Material->name());
+  if (p_MaterialSize) VeskStoreText(reinforcementMaterialData.MaterialSizeName, p_MaterialSize->name());
+  if (p_MaterialGrade) VeskStoreText(reinforcementMaterialData.MaterialGradeName, p_MaterialGrade->name());
+}
+
+void VeskReinforcementMaterialClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskSelectableObjectClass::PastePropertiesTo(target, copyName);
+  auto* to = dynamic_cast<VeskReinforcementMaterialClass*>(target);
+  if (!to) return;
+  const auto linkedOr = [](const VeskObjectClass* link, const str80& stored) {
+    return link ? link->name() : stored.ToString();
+  };
+  VeskStoreText(to->reinforcementMaterialData.MaterialName, linkedOr(p_Material, reinforcementMaterialData.MaterialName));
+  VeskStoreText(to->reinforcementMaterialData.MaterialSizeName,
+                linkedOr(p_MaterialSize, reinforcementMaterialData.MaterialSizeName));
+  VeskStoreText(to->reinforcementMaterialData.MaterialGradeName,
+                linkedOr(p_MaterialGrade, reinforcementMaterialData.MaterialGradeName));
+}
+
+void VeskReinforcementMaterialClass::CreateLists() { VeskSelectableObjectClass::CreateLists(); }
+
+void VeskReinforcementMaterialClass::SaveItObjects(VeskMemoryStream& stream) {
+  p_MissingData->SaveIt(stream);
+  VeskSelectableObjectClass::SaveItObjects(stream);
+}
+
+void VeskReinforcementMaterialClass::SaveIt(VeskMemoryStream& stream) {
+  VeskSelectableObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, reinforcementMaterialData);
+}
+
+void VeskReinforcementMaterialClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskSelectableObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, reinforcementMaterialData, "VeskReinforcementMaterialClass");
+}
+
+void VeskReinforcementMaterialClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskSelectableObjectClass::SaveXMLAttributes(attributes);
+  attributes.AddTextIfNot(QStringLiteral("MaterialName"), reinforcementMaterialData.MaterialName.ToString(), QString());
+  attributes.AddTextIfNot(QStringLiteral("MaterialSizeName"), reinforcementMaterialData.MaterialSizeName.ToString(),
+                          QString());
+  attributes.AddTextIfNot(QStringLiteral("MaterialGradeName"), reinforcementMaterialData.MaterialGradeName.ToString(),
+                          QString());
+}
+
+void VeskReinforcementMaterialClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"MaterialName"))
+    reinforcementMaterialData.MaterialName.Assign(DecodeXMLText(value));
+  else if (VeskSameText(name, u"MaterialSizeName"))
+    reinforcementMaterialData.MaterialSizeName.Assign(DecodeXMLText(value));
+  else if (VeskSameText(name, u"MaterialGradeName"))
+    reinforcementMaterialData.MaterialGradeName.Assign(DecodeXMLText(value));
+  else
+    VeskSelectableObjectClass::RestoreAttribute(name, value);
+}
+
+void VeskReinforcementMaterialClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (child && child->IsA(MaterialDataSetClass::StaticClassInfo())) {
+    p_MissingData.reset(static_cast<MaterialDataSetClass*>(child.release()));
+    p_MissingData->setParent(this);
+    return;
+  }
+  VeskSelectableObjectClass::RestoreObject(std::move(child));
+}

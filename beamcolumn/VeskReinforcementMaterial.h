@@ -1,0 +1,68 @@
+#pragma once
+// The reinforcement steel of one object: steel material, bar size and grade
+// held as library names linked to the job's steel library, with the names
+// the library lacks kept for the repair forms.
+#include <memory>
+
+#include "MaterialDataSet.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
+#include "VeskFixedText.h"
+#include "VeskObject.h"
+
+class VeskSystemDataClass;
+class IVeskMaterialLibraries;
+
+#pragma pack(push, 4)
+struct VeskReinforcementMaterialSaveDataType {
+  std::int32_t recordSize = 0;
+  str80 MaterialName{};
+  str80 MaterialSizeName{};
+  str80 MaterialGradeName{};
+};
+#pragma pack(pop)
+
+class VeskReinforcementMaterialClass : public VeskSelectableObjectClass {
+  VESK_CLASS(VeskReinforcementMaterialClass)
+ public:
+  explicit VeskReinforcementMaterialClass(VeskObjectClass* parent);
+  ~VeskReinforcementMaterialClass() override;
+
+  SteelMaterialClass* material() const { return p_Material; }
+  void setMaterial(SteelMaterialClass* value);
+  SteelMaterialSizeClass* materialSize() const { return p_MaterialSize; }
+  void setMaterialSize(SteelMaterialSizeClass* value);
+  SteelMaterialGradeClass* materialGrade() const { return p_MaterialGrade; }
+  void setMaterialGrade(SteelMaterialGradeClass* value);
+  MaterialDataSetClass* missingData() const { return p_MissingData.get(); }
+  bool hasMissingData() const { return p_MissingData->isSet(); }
+  bool isSet() const { return p_Material && p_MaterialSize && p_MaterialGrade; }
+  virtual IVeskMaterialLibraries* materialCollection() const;
+
+  void UpdateCurrentDataSet(MaterialDataSetClass& set) const;
+  virtual bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError);
+  // The relinking by the stored names, also used when the libraries change.
+  void FixUpMaterialData();
+
+  void CreateLists() override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void FixUp() override;
+  void StoreSaveData() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+
+  VeskReinforcementMaterialSaveDataType reinforcementMaterialData;
+
+ protected:
+  void RelinkGradeToSize();
+
+  SteelMaterialClass* p_Material = nullptr;
+  SteelMaterialSizeClass* p_MaterialSize = nullptr;
+  SteelMaterialGradeClass* p_MaterialGrade = nullptr;
+  std::unique_ptr<MaterialDataSetClass> p_MissingData;
+};
