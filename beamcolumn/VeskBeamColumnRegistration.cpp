@@ -2,6 +2,7 @@
 
 #include "ConcreteData.h"
 #include "MemberSpanConcreteData.h"
+#include "VeskReinforcementBar.h"
 #include "VeskReinforcementData.h"
 
 #include "CommonCrossingData.h"
@@ -27,6 +28,7 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(MemberSpanConcreteDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReinforcementMaterialClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReinforcementDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskReinforcementBarClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAutoSelectItemClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAutoSelectClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTimberReinforcementDataClass::StaticClassInfo());

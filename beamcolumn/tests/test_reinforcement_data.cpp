@@ -1,7 +1,9 @@
 // A bar set under a concrete span: its steel names, its entries in XML and
 // their checks against the span's minimum spacing.
 #include "BeamColumnTestSupport.h"
+#include "VeskTextUtils.h"
 #include "MemberSpanConcreteData.h"
+#include "VeskReinforcementBar.h"
 #include "VeskReinforcementData.h"
 
 using namespace beamcolumn_test;
@@ -85,6 +87,28 @@ TEST_F(ReinforcementDataTest, MissingSteelNamesAreRecordedAsStored) {
   EXPECT_EQ(set->missingData()->materialCodeName(), QString("N16"));
   EXPECT_TRUE(set->missingData()->gradeName().isEmpty()) << "an empty name records nothing";
   EXPECT_FALSE(set->Validate(nullptr, nullptr, QString(), false));
+}
+
+TEST_F(ReinforcementDataTest, BarLengthAndPaste) {
+  auto set = BarSet(span.get());
+  set->setStartOffset(100);
+  set->setEndOffset(200);
+  VeskReinforcementBarClass bar(set.get());
+  EXPECT_DOUBLE_EQ(bar.barLength(), 300) << "no group yet: the offsets alone";
+  bar.setBarUnitLength(2500);
+  EXPECT_DOUBLE_EQ(bar.barLength(), 2500) << "its own length unchanged";
+
+  bar.reinforcementMaterialData.MaterialSizeName.Assign("N16");
+  bar.setReferencePoint({40, 50});
+  bar.setBendAngle(45);
+  EXPECT_EQ(Attributes(bar).value("ReferencePoint"), PointToStr(TPoint{40, 50}));
+  VeskReinforcementBarClass copy(&job);
+  bar.PastePropertiesTo(&copy, false);
+  EXPECT_EQ(copy.referencePoint().X, 40);
+  EXPECT_EQ(copy.referencePoint().Y, 50);
+  EXPECT_EQ(copy.bendAngle(), 45);
+  EXPECT_EQ(copy.barUnitLength(), 0) << "its own length is not copied";
+  EXPECT_EQ(copy.reinforcementMaterialData.MaterialSizeName.ToString(), QString("N16"));
 }
 
 }  // namespace
