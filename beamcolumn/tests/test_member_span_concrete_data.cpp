@@ -94,4 +94,17 @@ TEST_F(MemberSpanConcreteDataTest, SectionAnalysisOfTheSpanWithoutBars) {
   EXPECT_EQ(span->ccLeft(), 0);
 }
 
+TEST_F(MemberSpanConcreteDataTest, SnapshotCarriesCoverAndAnalysisValues) {
+  span->setMinimumCover(40);
+  span->RecalculateStartingNeutralAxis(0, 0);
+  span->RecalculateNeutralAxis(true, true, 0);
+  auto copy = SnapshotCopy<MemberSpanConcreteDataClass>(*span, &job);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->minimumCover(), 40);
+  EXPECT_DOUBLE_EQ(copy->ccLeft(), span->ccLeft());
+  EXPECT_DOUBLE_EQ(copy->leftArea(), span->leftArea());
+  EXPECT_TRUE(copy->isSet());
+  EXPECT_EQ(copy->concreteData.ConcreteMaterialGradeName.ToString(), QString("N32"));
+}
+
 }  // namespace

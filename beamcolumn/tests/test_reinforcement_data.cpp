@@ -111,4 +111,17 @@ TEST_F(ReinforcementDataTest, BarLengthAndPaste) {
   EXPECT_EQ(copy.reinforcementMaterialData.MaterialSizeName.ToString(), QString("N16"));
 }
 
+TEST_F(ReinforcementDataTest, SnapshotCarriesTheEntriesAndNames) {
+  auto set = BarSet(span.get());
+  set->setBarCount(5);
+  set->setFitFullWidth(true);
+  set->setEndOffset(-300);
+  auto copy = SnapshotCopy<VeskReinforcementDataClass>(*set, span.get());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->barCount(), 5);
+  EXPECT_TRUE(copy->fitFullWidth());
+  EXPECT_EQ(copy->endOffset(), -300);
+  EXPECT_TRUE(copy->isSet());
+}
+
 }  // namespace
