@@ -355,6 +355,7 @@ template <class Traits>
 void VeskMaterialLibraryClass<Traits>::RestoreItUndoRedoTreatments(VeskMemoryStream& stream) {
   // The materials' links keep the names and find the restored treatments.
   StoreSaveData();
+  StoreSaveTreatmentData();
   p_Treatments.Clear();
   RestoreItUndoRedoItems(stream);
   DoAfterRestoreItUndoRedo();

@@ -43,12 +43,13 @@ SteelType SteelTypeOfLegacyCode(int code) {
 
 namespace steel_library {
 
-// The size file a prefix of the old section list names, when it is a plain
-// file name whose file (after links are followed) lies in the folder; empty
-// otherwise. The list is outside input: it must not reach other files.
+// Whether the size file a prefix of the old section list names is a plain
+// file name whose file (after links are followed) lies in the folder; the
+// problem otherwise. The list is outside input: it must not reach other
+// files.
 bool SizeFileInFolder(const QString& folder, const QString& prefix, QString& problem) {
   const QString fileName = prefix + QStringLiteral("_Prop.Dta");
-  if (prefix.isEmpty() || prefix == QStringLiteral(".") || prefix == QStringLiteral("..") ||
+  if (prefix == QStringLiteral(".") || prefix == QStringLiteral("..") ||
       prefix.contains(QLatin1Char('/')) || prefix.contains(QLatin1Char('\\')) || prefix.contains(QLatin1Char(':')) ||
       prefix.contains(QChar(0))) {
     problem = QStringLiteral("\"%1\" is not a file name.").arg(fileName);
@@ -86,8 +87,9 @@ void VeskSteelMaterialCollectionClass::ImportFromIniFile(const QString& folder, 
     material->setResidualStressType(ResidualStressOfSteelType(type, material->residualStressType()));
     const QString prefix = ini.ReadString(sections, key, QString());
     QString problem;
-    const bool sizesAllowed = steel_library::SizeFileInFolder(folder, prefix, problem);
-    if (!sizesAllowed)
+    // An empty prefix names no size file: a material without sizes.
+    const bool sizesAllowed = !prefix.isEmpty() && steel_library::SizeFileInFolder(folder, prefix, problem);
+    if (!sizesAllowed && !problem.isEmpty())
       ShowMessageNoDimmer(QStringLiteral("Error reading steel material %1: %2").arg(key, problem));
     if (type == ZPR) {
       material->setName(key + QStringLiteral(" only Z"));

@@ -327,12 +327,13 @@ TEST_F(MaterialLibraryFiles, SizeFilesOutsideTheFolderAreRefused) {
   const QString outsidePrefix = QDir(dir.path()).relativeFilePath(QDir(elsewhere.path()).filePath(QStringLiteral("X")));
   ASSERT_TRUE(QFile::link(QDir(elsewhere.path()).filePath(QStringLiteral("X_Prop.Dta")), Path(QStringLiteral("L_Prop.Dta"))));
   WriteFile(QStringLiteral("SteelSec.Dta"),
-            QStringLiteral("[Steel Sections]\r\nRelative=%1\r\nAbsolute=%2\r\nLinked=L\r\n")
+            QStringLiteral("[Steel Sections]\r\nRelative=%1\r\nAbsolute=%2\r\nLinked=L\r\nBlank=\r\n")
                 .arg(outsidePrefix, QDir(elsewhere.path()).filePath(QStringLiteral("X")))
                 .toUtf8());
   auto lib = LoadSteelMaterialCollection(nullptr, dir.path(), Record(mct_Australia), nullptr);
-  ASSERT_EQ(lib->numberOfMaterials(), 3);
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(lib->GetMaterial(i)->numberOfSizes(), 0) << i;
+  ASSERT_EQ(lib->numberOfMaterials(), 4);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(lib->GetMaterial(i)->numberOfSizes(), 0) << i;
+  // One message for each refused prefix; a blank one names no file.
   const QStringList messages = RecordedMessages();
   ASSERT_EQ(messages.size(), 3);
   EXPECT_TRUE(messages[0].contains(QStringLiteral("is not a file name"))) << messages[0].toStdString();
