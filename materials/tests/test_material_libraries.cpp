@@ -355,7 +355,8 @@ TEST_F(MaterialLibraryReader, OlderFilesAreTranslated) {
   const QString body = QStringLiteral(
       "<SteelMaterialClass Name=\"A\" TypeOfSteel=\"pR\" ResidualStressType=\"rst_SR\" SortNumber=\"1\">"
       "<SteelMaterialPurlinSizeClass Name=\"Z1\" Cost=\"12.5\"/></SteelMaterialClass>"
-      "<SteelMaterialClass Name=\"B\" TypeOfSteel=\"SP\" ResidualStressType=\"rst_LW\" SortNumber=\"2\"/>"
+      "<SteelMaterialClass Name=\"B\" TypeOfSteel=\"SP\" ResidualStressType=\"rst_LW\" SortNumber=\"2\">"
+      "<MaterialSizeFormatClass Name=\"species\" Code=\"&lt;Species&gt;\"/></SteelMaterialClass>"
       "<SteelMaterialClass Name=\"C\" TypeOfSteel=\"CPR\" SortNumber=\"3\">"
       "<SteelMaterialColdFormedCSectionSizeClass Name=\"C1\" d=\"20\"/></SteelMaterialClass>");
   struct Case {
@@ -367,7 +368,8 @@ TEST_F(MaterialLibraryReader, OlderFilesAreTranslated) {
     double cLip;
   };
   const Case cases[] = {
-      {3007, ZPR, rst_CF, true, 12.5, 16},   // every translation
+      {3001, ZPR, rst_CF, true, 12.5, 16},   // every translation
+      {3007, ZPR, rst_CF, true, 12.5, 16},   // all but the size-format texts
       {3019, NotDef, rst_SR, false, 0, 20},  // PR no longer known, the purlin element left to the base
       {3063, NotDef, rst_SR, false, 0, 20},
       {3064, NotDef, rst_SR, false, 0, 20},
@@ -384,6 +386,10 @@ TEST_F(MaterialLibraryReader, OlderFilesAreTranslated) {
         c.version < 3064 ? ResidualStressOfSteelType(a->typeOfSteel(), rst_SR) : rst_SR;
     EXPECT_EQ(a->residualStressType(), c.version < 3008 ? c.aStress : expectedA);
     EXPECT_EQ(lib->GetMaterial(2)->residualStressType(), rst_LW);
+    ASSERT_EQ(lib->GetMaterial(2)->numberOfSizeFormats(), 1);
+    const MaterialSizeFormatClass* format = lib->GetMaterial(2)->GetSizeFormat(1);
+    EXPECT_EQ(format->name(), c.version < 3002 ? QStringLiteral("Material name") : QStringLiteral("species"));
+    EXPECT_EQ(format->code(), c.version < 3002 ? QStringLiteral("<MATERIAL_NAME>") : QStringLiteral("<Species>"));
     EXPECT_EQ(lib->GetMaterial(3)->residualStressType(), c.version < 3064 ? rst_CF : rst_HR);
     if (c.purlinRenamed) {
       ASSERT_EQ(a->numberOfSizes(), 1);
