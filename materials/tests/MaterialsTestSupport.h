@@ -175,6 +175,11 @@ struct ImagePaintBox {
     return qRgb(255, 255, 255);
   }
   bool Dark(double x, double y, int r = 1) { return qGray(InkNear(x, y, r)) < 128; }
+  // Kept to be looked at when ZURI_SHAPE_IMAGES names a folder.
+  void Keep(const QString& name) {
+    const QString folder = qEnvironmentVariable("ZURI_SHAPE_IMAGES");
+    if (!folder.isEmpty()) image().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+  }
 };
 
 }  // namespace materials_test

@@ -181,6 +181,7 @@ TEST(ConcreteOutlineSize, DrawsOutlineAndHole) {
   TVeskDrawSettings settings;
   settings.Materials.UDOConcreteColor = 0x000000;
   m.size->DrawTo(picture.box, settings, nullptr, nullptr);
+  picture.Keep(QStringLiteral("ConcreteOutlineSize"));
   auto dark = [&](double x, double y) { return picture.Dark(x, y); };
   struct Probe {
     double x, y;

@@ -278,6 +278,33 @@ TEST(SteelShapes, SolidTubeAndStiffenerCuts) {
 
 namespace {
 
+// The fillet faces handed to members lie off the section plane by their
+// shift across the width: a channel's by -B/2 + r/2, an I section's by
+// -B/2 + tw/2 + r; their outline stays where the section draws it.
+TEST(SteelShapes, RootFacesShiftedAcrossTheWidth) {
+  RegisterAll();
+  for (const Shape& s : Shapes()) {
+    if (s.kind != CH && s.kind != UB && s.kind != UC) continue;
+    SCOPED_TRACE(s.cls.className);
+    TestSteelMaterial material(s.kind);
+    S* size = Make(material, s);
+    size->setRootRadius(9);
+    const double r = size->rootRadius();
+    ASSERT_GT(r, 0);
+    // UB 165 wide, web 6.1: -82.5 + 3.05 + r; UC 256, 10.5: -128 + 5.25 + r; CH 75: -37.5 + r/2.
+    const double shift = s.kind == CH ? -s.B / 2 + r / 2 : -s.B / 2 + s.tw / 2 + r;
+    VeskFaceListClass roots;
+    size->UpdateFaceListForRoots(roots);
+    ASSERT_EQ(roots.count(), s.kind == CH ? 2 : 4);
+    for (const auto& face : roots)
+      for (const auto& p : face->points()) {
+        EXPECT_NEAR(p->Z(), shift, 1e-4);
+        EXPECT_GE(p->X(), -1e-4);
+        EXPECT_LE(p->X(), s.B + 1e-4);
+      }
+  }
+}
+
 TEST(SteelWeb, ThreePartsAroundTheHoles) {
   TestSteelMaterial ub(UB);
   SteelMaterialSizeClass* size = ub.AddSize(QStringLiteral("310UB40.4"), SteelMaterialUniversalBeamSizeClass::StaticClassInfo());
