@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
 #include <cmath>
 #include <memory>
 
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialUserDefinedOutlineSize.h"
 #include "MaterialsTestSupport.h"
+#include "VeskCADData.h"
 #include "VeskSelectableObject.h"
 
 namespace {
@@ -192,6 +198,39 @@ TEST(ConcreteOutlineSize, DrawsOutlineAndHole) {
       {100, 110, false}, {25, 250, false}, {175, 30, false},                    // inside both
   };
   for (const Probe& p : probes) EXPECT_EQ(dark(p.x, p.y), p.dark) << p.x << ", " << p.y;
+}
+
+// Lines dxflib reads back, by block.
+struct UdoDxfLines : DL_CreationAdapter {
+  std::string current;
+  std::map<std::string, int> lines;
+  void addBlock(const DL_BlockData& d) override { current = d.name; }
+  void endBlock() override { current.clear(); }
+  void addLine(const DL_LineData&) override { ++lines[current]; }
+  void addPolyline(const DL_PolylineData&) override { ++lines[current]; }
+};
+
+// The outline and its hole go into one CAD block: four edges each.
+TEST(ConcreteOutlineSize, OneDXFBlockWithOutlineAndHole) {
+  GuiApplication();
+  UdoMade m = MakeUdo();
+  ASSERT_TRUE(m.size);
+  UdoBuild(m, UdoShape::RectangleWithHole);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  VeskCADDataClass cad(nullptr);
+  cad.setBlockName(QStringLiteral("Outline"));
+  TVeskCanvas canvas;
+  TVeskRect rect;
+  rect.Create(0, 0, 200, 300);
+  m.size->DrawCrossSection(canvas, rect, 0, false, &cad);
+  cad.setFileName(dir.filePath(QStringLiteral("outline.dxf")));
+  cad.setExportClass(cet_DXF);
+  cad.SaveToFile();
+  UdoDxfLines reader;
+  DL_Dxf dxf;
+  ASSERT_TRUE(dxf.in(QFile::encodeName(cad.fileName()).toStdString(), &reader));
+  EXPECT_EQ(reader.lines["Outline_Block_1"], 8);
 }
 
 }  // namespace
