@@ -28,16 +28,3 @@ std::span<const char* const> VeskEnumNames(DesignMethodTypeSet);
 // How the laminations of a built-up timber member are joined.
 enum LaminationTypeSet : std::uint8_t { lt_None, lt_Nailed, lt_Bolted, lt_Connected, lt_Glued, lt_Composite };
 std::span<const char* const> VeskEnumNames(LaminationTypeSet);
-
-// What every library loader is handed. Passed by value, five bytes.
-#pragma pack(push, 1)
-struct LoadMaterialCollectionRecord {
-  // The old timber ini import reads "TimbProp.dta" when set, else "Timber.dta".
-  bool UseSystemFile = true;
-  // A library built by an import is saved at once under its new file name.
-  bool AutoSave = false;
-  MaterialCodeTypeSet MaterialCodeType = mct_Australia;
-  CrossLamPNMethodTypeSet CrossLamPNMethodType = clpnmt_SAM;
-  CrossLamPAMethodTypeSet CrossLamPAMethodType = clpamt_Simple;
-};
-#pragma pack(pop)
