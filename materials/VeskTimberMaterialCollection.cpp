@@ -1,5 +1,6 @@
 #include "VeskTimberMaterialCollection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -252,7 +253,7 @@ void VeskTimberMaterialCollectionClass::MarkLoadFailed(VeskLibraryLoadState stat
 bool VeskTimberMaterialCollectionClass::SaveCollection(const QString& folder, MaterialCodeTypeSet code,
                                                        VeskProgressClass* progress) {
   if (readOnly()) return false;
-  SaveToFile(folder + FileName(code), progress);
+  SaveToFile(QDir(folder).filePath(FileName(code)), progress);
   return true;
 }
 
@@ -454,7 +455,8 @@ void VeskTimberMaterialCollectionClass::PastePropertiesTo(VeskObjectClass* targe
 
 bool VeskTimberMaterialCollectionClass::ImportOldTimberFiles(const QString& folder, bool useSystemFile,
                                                              VeskProgressClass* progress) {
-  const QString fileName = folder + (useSystemFile ? QStringLiteral("TimbProp.dta") : QStringLiteral("Timber.dta"));
+  const QString fileName =
+      QDir(folder).filePath(useSystemFile ? QStringLiteral("TimbProp.dta") : QStringLiteral("Timber.dta"));
   if (!QFileInfo(fileName).isFile()) return true;
   const bool readable = QFile(fileName).open(QIODevice::ReadOnly);
   QStringList names;
@@ -468,10 +470,20 @@ bool VeskTimberMaterialCollectionClass::ImportOldTimberFiles(const QString& fold
   }
   StartProgress(progress, QStringLiteral("Loading timber material data"), 0, int(names.size()));
   int done = 0;
+  const int before = p_Materials.count();
   for (const QString& name : names) {
     TimberMaterialClass* material = CreateAndAddMaterial();
     material->setName(name);
-    material->LoadFromFile(fileName);
+    try {
+      material->LoadFromFile(fileName);
+    } catch (const EVeskException& e) {
+      // A value that does not convert would leave a grade at made-up values:
+      // nothing of the file is taken.
+      while (p_Materials.count() > before) RemoveMaterial(p_Materials.GetItem(p_Materials.count()));
+      material_library::TellLoadFailure(fileName, fmk_SystemFileCannotOpen,
+                                        QStringLiteral("Timber species \"%1\": %2").arg(name, e.message()));
+      return false;
+    }
     SetProgressPosition(progress, ++done);
   }
   return true;
@@ -483,8 +495,9 @@ std::unique_ptr<VeskTimberMaterialCollectionClass> LoadTimberMaterialCollection(
                                                                                 VeskProgressClass* progress) {
   auto library = std::make_unique<VeskTimberMaterialCollectionClass>(holder);
   const QString primaryName = VeskTimberMaterialCollectionClass::FileName(record.MaterialCodeType);
-  QString fileName = folder + primaryName;
-  if (!QFileInfo(fileName).isFile()) fileName = folder + VeskTimberMaterialCollectionClass::CombinedFileName();
+  const QDir dir(folder);
+  QString fileName = dir.filePath(primaryName);
+  if (!QFileInfo(fileName).isFile()) fileName = dir.filePath(VeskTimberMaterialCollectionClass::CombinedFileName());
 
   if (QFileInfo(fileName).isFile()) {
     StartProgress(progress, QStringLiteral("Loading Timber Material data"), 0, 100);

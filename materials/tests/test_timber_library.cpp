@@ -629,12 +629,15 @@ TEST_F(TimberLibraryFiles, DamagedSpeciesFilesAreReportedAndNotReplaced) {
   struct Case {
     const char* what;
     QByteArray bytes;
+    const char* reason;
   };
   const Case cases[] = {
-      {"empty", QByteArray()},
-      {"binary", QByteArray("\x00\x01\xff\xfe[\x00\x00\x9c", 8)},
-      {"cut before the species", full.left(10)},
-      {"no species list", QByteArray("[Hardwood]\r\nJ2=1\r\n")},
+      {"empty", QByteArray(), "no timber species"},
+      {"binary", QByteArray("\x00\x01\xff\xfe[\x00\x00\x9c", 8), "no timber species"},
+      {"cut before the species", full.left(10), "no timber species"},
+      {"no species list", QByteArray("[Hardwood]\r\nJ2=1\r\n"), "no timber species"},
+      // A grade row that does not convert: no species is taken half-read.
+      {"bad grade value", QByteArray(full).replace("F8=8.6 5.2", "F8=8.6 5,2x"), "Timber species \"Hardwood\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -647,7 +650,7 @@ TEST_F(TimberLibraryFiles, DamagedSpeciesFilesAreReportedAndNotReplaced) {
     const QStringList told = VeskHeadlessMessages().informations();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.first().contains(name));
-    EXPECT_TRUE(told.first().contains(QStringLiteral("no timber species")));
+    EXPECT_TRUE(told.first().contains(QString::fromLatin1(c.reason))) << told.first().toStdString();
     // No library file: the import runs again once the file is mended.
     EXPECT_EQ(Files(), QStringList{QStringLiteral("TimbProp.dta")});
     EXPECT_EQ(FileBytes(name), c.bytes);
