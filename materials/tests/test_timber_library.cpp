@@ -240,6 +240,36 @@ TEST_F(TimberLibraryFiles, CombinedFileOfOlderVersionsGivesItsTimberEntries) {
   EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
 }
 
+TEST_F(TimberLibraryFiles, OlderFilesAreBroughtUpToDateOnceByTheirVersion) {
+  VeskTimberMaterialCollectionClass library(nullptr);
+  TimberMaterialClass* zor = library.CreateAndAddMaterial();
+  zor->setName(QStringLiteral("Zor"));
+  zor->setTypeOfTimber(MTB);
+  zor->CreateAndAddIBeamCode()->setName(QStringLiteral("Z200"));
+  const QString text = FromUtf16(library.SaveToBytes());
+  ASSERT_TRUE(text.contains(QStringLiteral("VersionNumber=\"3064\"")));
+  struct Case {
+    const char* version;
+    bool converted;  // ZorIred materials hold ZorIred codes from 3036 on
+  };
+  for (const Case& c : {Case{"3020", true}, Case{"3035", true}, Case{"3036", false}}) {
+    SCOPED_TRACE(c.version);
+    WriteBytes(folder + QStringLiteral("VeskTimberMaterial.3dta"),
+               Utf16(QString(text).replace(QStringLiteral("VersionNumber=\"3064\""),
+                                           QStringLiteral("VersionNumber=\"%1\"").arg(QString::fromLatin1(c.version)))));
+    auto loaded = Load(mct_Australia);
+    ASSERT_TRUE(loaded->loaded());
+    TimberMaterialClass* m = loaded->GetMaterial(1);
+    ASSERT_TRUE(m && m->numberOfCodes() == 1);
+    EXPECT_EQ(m->GetCode(1)->name(), QStringLiteral("Z200"));
+    EXPECT_EQ(m->GetCode(1)->IsA(TimberZorIredCodeClass::StaticClassInfo()), c.converted);
+    // A second fix-up finds nothing left to convert.
+    ManufacturedCodeClass* code = m->GetCode(1);
+    loaded->FixUp();
+    EXPECT_EQ(m->GetCode(1), code);
+  }
+}
+
 TEST_F(TimberLibraryFiles, EmptyFolderGivesTheSixLaminationsAndSavesThemWhenAsked) {
   auto library = Load(mct_Australia, false);
   EXPECT_EQ(library->numberOfMaterials(), 0);
