@@ -86,9 +86,6 @@ class TimberLibraryFiles : public ::testing::Test {
   QString folder;
 };
 
-}  // namespace timber_library_test
-
-using namespace timber_library_test;
 
 // ---- laminations ----
 
@@ -504,8 +501,6 @@ TEST(TimberLibraryLookups, SortOrdersAndRememberedIndex) {
 
 // ---- the old species ini file ----
 
-namespace timber_library_test {
-
 // Three species: a hardwood with every key, a manufactured range that is
 // also marked glued-laminated, and a species with no section of its own.
 const char* const kSpeciesFile =
@@ -557,8 +552,6 @@ const char* const kSpeciesFile =
     "[Beam Co]\r\n"
     "Manufactured=1\r\n"
     "GlueLam=1\r\n";
-
-}  // namespace timber_library_test
 
 TEST_F(TimberLibraryFiles, OldSpeciesFileBecomesTheLibraryAndIsSavedOnce) {
   WriteBytes(folder + QStringLiteral("TimbProp.dta"), QByteArray(kSpeciesFile));
@@ -686,3 +679,5 @@ TEST_F(TimberLibraryFiles, DamagedSpeciesFilesAreReportedAndNotReplaced) {
     EXPECT_EQ(FileBytes(name), c.bytes);
   }
 }
+
+}  // namespace timber_library_test
