@@ -277,6 +277,7 @@ TEST_F(MaterialLibraryFiles, MissingFilesFallBackByCode) {
   auto noSteel = LoadSteelMaterialCollection(nullptr, empty.path(), Record(mct_Australia), nullptr);
   EXPECT_EQ(noSteel->numberOfMaterials(), 0);
   EXPECT_EQ(noSteel->fileName(), QStringLiteral("VeskSteelMaterial.3dta"));
+  EXPECT_FALSE(QFileInfo::exists(QDir(empty.path()).filePath(QStringLiteral("VeskSteelMaterial.3dta"))));
   EXPECT_TRUE(RecordedMessages().isEmpty());
 }
 
