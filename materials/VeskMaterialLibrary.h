@@ -160,6 +160,12 @@ class VeskMaterialLibraryClass : public VeskBaseModelClass,
 // file is missing.
 inline constexpr const char16_t* VeskCombinedMaterialFileName = u"VeskMaterial.3dta";
 
+namespace material_library {
+// Tells the user once per kind of failure that a library file could not be
+// read: the file, and the reason when there is one.
+void TellLoadFailure(const QString& fileName, int kind, const QString& reason);
+}  // namespace material_library
+
 // Loads a library of the class Library from folder: its file for the code,
 // else the combined file. Sets *noFile when neither exists (the result is
 // then empty). A file that exists but cannot be read, or was written by a
