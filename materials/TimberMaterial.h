@@ -187,6 +187,9 @@ class TimberMaterialClass : public VeskMaterialClass {
   void CheckNormalisationData();
   void FixUpGradeNFDuplicates();
   void SortTimberSizes(std::int32_t index);
+  // Reads the material, whose name is set, from the old species ini file:
+  // flags, factors, grades, in-grade codes, depths, widths and size text.
+  void LoadFromFile(const QString& fileName);
   void ResetImportFlag(ResetImportFlagTypeSet kind, bool state) override;
   // "Size" for manufactured products, else "Depth", "Width" and "Grade";
   // then "Material name".

@@ -9,6 +9,9 @@
 #include "TimberMaterial.h"
 #include "TimberSize.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskMaterialCollection.h"
+#include "VeskTimberLamination.h"
+#include "VeskTimberMaterialCollection.h"
 
 void RegisterTimberClasses() {
   static bool done = false;
@@ -32,4 +35,7 @@ void RegisterTimberClasses() {
   reg(TimberZorIredLimitStateResultsClass::StaticClassInfo());
   reg(TimberZorIredCodeClass::StaticClassInfo());
   reg(TimberMaterialClass::StaticClassInfo());
+  reg(VeskTimberLaminationClass::StaticClassInfo());
+  reg(VeskTimberMaterialCollectionClass::StaticClassInfo());
+  reg(VeskMaterialCollectionClass::StaticClassInfo());
 }
