@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QDir>
 #include <QFile>
 #include <QtNumeric>
 
@@ -11,6 +12,8 @@
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskTimberMaterialCollection.h"
 
 // ---------------------------------------------------------------------------
 // Comma-separated data
@@ -447,4 +450,51 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
 std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(VeskObjectClass* parent) {
   return BuildDefaultTimberMaterials(DefaultDataFile(QStringLiteral("timber/material_library.csv")),
                                      DefaultDataFile(QStringLiteral("timber/section_library.csv")), parent);
+}
+
+// ---------------------------------------------------------------------------
+// Library files of a new database folder
+
+QStringList CreateDefaultLibraryFiles(const QString& folder) {
+  const QDir dir(folder);
+  auto anyOf = [&](std::initializer_list<const char*> names) {
+    for (const char* n : names)
+      if (QFileInfo::exists(dir.filePath(QLatin1String(n)))) return true;
+    return false;
+  };
+  // What the loaders read for an Australian job before they would build an
+  // empty library: a user's own libraries, however old, win.
+  const bool needSteel = !anyOf({"VeskSteelMaterial.3dta", "VeskMaterial.3dta", "SteelSec.Dta"});
+  const bool needTimber = !anyOf({"VeskTimberMaterial.3dta", "VeskMaterial.3dta", "TimbProp.dta", "Timber.dta"});
+  QStringList written;
+  if (!needSteel && !needTimber) return written;
+
+  // Build both before writing either, so bad data writes nothing.
+  auto steel = std::make_unique<VeskSteelMaterialCollectionClass>(nullptr);
+  auto timber = std::make_unique<VeskTimberMaterialCollectionClass>(nullptr);
+  if (needSteel) {
+    std::int32_t n = 0;
+    for (auto& m : BuildDefaultSteelMaterials(steel.get())) {
+      m->setSortNumber(++n);
+      steel->RestoreObject(std::move(m));
+    }
+  }
+  if (needTimber) {
+    std::int32_t n = 0;
+    for (auto& m : BuildDefaultTimberMaterials(timber.get())) {
+      m->setSortNumber(++n);
+      timber->RestoreObject(std::move(m));
+    }
+    timber->CreateLaminations();
+  }
+  const QString path = QDir::cleanPath(folder) + QLatin1Char('/');
+  if (needSteel) {
+    steel->SaveCollection(path, mct_Australia, nullptr);
+    written << VeskSteelMaterialCollectionClass::FileNameOf(mct_Australia);
+  }
+  if (needTimber) {
+    timber->SaveCollection(path, mct_Australia, nullptr);
+    written << VeskTimberMaterialCollectionClass::FileName(mct_Australia);
+  }
+  return written;
 }

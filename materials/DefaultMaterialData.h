@@ -93,6 +93,15 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
                                                                             VeskObjectClass* parent);
 std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(VeskObjectClass* parent);
 
+// Writes the default Australian steel and timber library files
+// ("VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta") into a database
+// folder for each library the loaders would find nothing for: neither its
+// file, nor the combined file of older versions, nor the old ini files it is
+// imported from. Files already there are never touched. Answers the names of
+// the files written; raises EDefaultDataError or EFileWriteError, having
+// written nothing over anything.
+QStringList CreateDefaultLibraryFiles(const QString& folder);
+
 // The suite's own copy of a data file (":/materials/data/" + name); raises
 // EDefaultDataError when it is missing.
 QByteArray DefaultDataFile(const QString& name);

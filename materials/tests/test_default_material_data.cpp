@@ -206,3 +206,120 @@ TEST_F(DefaultMaterialData, TimberGradesTakeTheBuiltInTablesAndTheDataAddsWhatTh
 }
 
 }  // namespace
+
+// ---- the library files of a new database folder ----
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "LoadMaterialCollectionRecord.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskTimberMaterialCollection.h"
+
+namespace {
+
+QByteArray DefaultLibraryBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  EXPECT_EQ(CreateDefaultLibraryFiles(folder),
+            QStringList({QStringLiteral("VeskSteelMaterial.3dta"), QStringLiteral("VeskTimberMaterial.3dta")}));
+
+  LoadMaterialCollectionRecord record;
+  record.MaterialCodeType = mct_Australia;
+  // Each library through its own loader, as a job's holder loads them.
+  auto steelLibrary = LoadSteelMaterialCollection(nullptr, folder, record, nullptr);
+  VeskSteelMaterialCollectionClass* steel = steelLibrary.get();
+  steel->FixUp();
+  ASSERT_EQ(steel->loadFailureReason(), QString());
+  ASSERT_EQ(steel->numberOfMaterials(), 8);
+  // Found by name after the round trip through the file, with dimensions and
+  // computed properties (hand values in DefaultSectionProperties).
+  SteelMaterialSizeClass* ub = steel->GetMaterialByName(QStringLiteral("universal beams"))->GetSizeByName(QStringLiteral("310UB40.4"));
+  ASSERT_TRUE(ub);
+  EXPECT_EQ(ub->depth(), 304);
+  EXPECT_EQ(ub->flange_thk(), 10.2);
+  EXPECT_NEAR(ub->Ixx(), 86.42, 0.01);
+  EXPECT_NEAR(ub->Sxx(), 632.65, 0.01);
+  EXPECT_EQ(ub->typeOfSteel(), UB);
+  ASSERT_TRUE(ub->GetGradeByName(QStringLiteral("300")));
+  EXPECT_EQ(ub->GetGradeByName(QStringLiteral("300"))->gradeValues(), 320);
+  SteelMaterialSizeClass* uc = steel->GetMaterialByName(QStringLiteral("Universal Columns"))->GetSizeByName(QStringLiteral("200UC46.2"));
+  ASSERT_TRUE(uc);
+  EXPECT_EQ(uc->width(), 203);
+  EXPECT_NEAR(uc->csa() / 5900, 1, 0.003);
+  SteelMaterialSizeClass* pfc =
+      steel->GetMaterialByName(QStringLiteral("Parallel Flange Channels"))->GetSizeByName(QStringLiteral("150PFC"));
+  ASSERT_TRUE(pfc);
+  EXPECT_EQ(pfc->typeOfSteel(), CH);
+  EXPECT_NEAR(pfc->csa(), 2253.92, 0.01);
+  EXPECT_NEAR(pfc->Cy(), 24.91, 0.01);
+
+  auto timberLibrary = LoadTimberMaterialCollection(nullptr, folder, record, nullptr);
+  VeskTimberMaterialCollectionClass* timber = timberLibrary.get();
+  ASSERT_TRUE(timber->loaded());
+  timber->FixUp();
+  TimberMaterialClass* mgp = timber->GetMaterialByName(QStringLiteral("MGP Pine"));
+  ASSERT_TRUE(mgp);
+  TimberGradeClass* mgp12 = mgp->GetGradeByName(QStringLiteral("MGP12"));
+  ASSERT_TRUE(mgp12);
+  EXPECT_EQ(mgp12->density(), 540);
+  ASSERT_TRUE(mgp12->FindNormalisationForSize(true, 240));
+  EXPECT_NEAR(mgp12->FindNormalisationForSize(true, 240)->Fb(), 24.0 / 28, 1e-12);
+  EXPECT_EQ(timber->numberOfLaminations(), 6);
+
+  // A New Zealand job does not read the Australian files: its libraries fall
+  // back to the combined file of older versions only.
+  record.MaterialCodeType = mct_NewZealand;
+  EXPECT_EQ(LoadSteelMaterialCollection(nullptr, folder, record, nullptr)->numberOfMaterials(), 0);
+  EXPECT_EQ(LoadTimberMaterialCollection(nullptr, folder, record, nullptr)->numberOfMaterials(), 0);
+}
+
+TEST_F(DefaultMaterialData, LibrariesAlreadyInTheFolderAreNeverReplaced) {
+  const struct {
+    const char* present;
+    QStringList written;
+  } cases[] = {
+      {"VeskSteelMaterial.3dta", {QStringLiteral("VeskTimberMaterial.3dta")}},
+      {"SteelSec.Dta", {QStringLiteral("VeskTimberMaterial.3dta")}},
+      {"VeskTimberMaterial.3dta", {QStringLiteral("VeskSteelMaterial.3dta")}},
+      {"TimbProp.dta", {QStringLiteral("VeskSteelMaterial.3dta")}},
+      {"Timber.dta", {QStringLiteral("VeskSteelMaterial.3dta")}},
+      {"VeskMaterial.3dta", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.present);
+    QTemporaryDir dir;
+    const QString mine = dir.filePath(QLatin1String(c.present));
+    {
+      QFile f(mine);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("the user's own");
+    }
+    EXPECT_EQ(CreateDefaultLibraryFiles(dir.path()), c.written);
+    EXPECT_EQ(DefaultLibraryBytes(mine), QByteArray("the user's own"));
+    // Once written, a second start writes nothing.
+    EXPECT_EQ(CreateDefaultLibraryFiles(dir.path()), QStringList());
+  }
+}
+
+TEST_F(DefaultMaterialData, AFolderThatCannotBeWrittenRaisesAndWritesNothing) {
+  // A "folder" below a plain file can hold nothing.
+  QTemporaryDir dir;
+  const QString plain = dir.filePath(QStringLiteral("plain"));
+  {
+    QFile f(plain);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+  EXPECT_THROW(CreateDefaultLibraryFiles(plain + QStringLiteral("/database/")), EFileWriteError);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList({QStringLiteral("plain")}));
+  EXPECT_EQ(DefaultLibraryBytes(plain), QByteArray("x"));
+}
+
+}  // namespace
