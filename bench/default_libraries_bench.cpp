@@ -66,6 +66,29 @@ void BM_LoadDefaultLibraries(benchmark::State& state) {
   SetLibraryCounters(state);
 }
 
+// The two libraries alone, to see where the time goes.
+void BM_LoadDefaultSteelLibrary(benchmark::State& state) {
+  LoadMaterialCollectionRecord record;
+  for (auto _ : state) {
+    auto steel = LoadSteelMaterialCollection(nullptr, Libraries().folder, record, nullptr);
+    benchmark::DoNotOptimize(steel.get());
+    state.PauseTiming();
+    steel.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_LoadDefaultTimberLibrary(benchmark::State& state) {
+  LoadMaterialCollectionRecord record;
+  for (auto _ : state) {
+    auto timber = LoadTimberMaterialCollection(nullptr, Libraries().folder, record, nullptr);
+    benchmark::DoNotOptimize(timber.get());
+    state.PauseTiming();
+    timber.reset();
+    state.ResumeTiming();
+  }
+}
+
 void XMLCALL LibraryNoStart(void*, const XML_Char*, const XML_Char**) {}
 void XMLCALL LibraryNoEnd(void*, const XML_Char*) {}
 
@@ -85,6 +108,8 @@ void BM_BareExpatParseOfLibraries(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LoadDefaultLibraries)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadDefaultSteelLibrary)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadDefaultTimberLibrary)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareExpatParseOfLibraries)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace
 
