@@ -334,8 +334,18 @@ void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolde
     ExtractJobArchive(folder, name);
     if (QDir(rescueFolder()).exists()) ExtractJobArchive(rescueFolder(), name);
   }
+  if (fromWorkingFolder) {
+    // The working folder's copies win; what it lacks comes from the job folder.
+    QStringList extensions = {VeskModelClass::Extension()};
+    for (const VeskJobModuleInfo& info : JobModuleTable()) extensions << info.extension;
+    for (const QString& e : extensions)
+      if (!RoadFileExists(p_WorkingFolder + name + e) && RoadFileExists(folder + name + e))
+        CopyFileWithMessage(folder + name + e, p_WorkingFolder + name + e, false);
+  }
   p_Model = LoadJobModel(fromWorkingFolder, db, p_WorkingFolder, s, p_Job.get(), p_View.StatusProgress(), name,
-                         folder);
+                         fromWorkingFolder ? p_WorkingFolder : folder);
+  // Recovered or not, the model belongs to the job folder.
+  if (fromWorkingFolder) p_Model->SetDataPaths(db, folder, name);
   if (fromWorkingFolder) {
     // Recovered work lives only in the working folder until it is saved.
     p_Model->SetModified();

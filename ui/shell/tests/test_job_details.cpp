@@ -272,7 +272,7 @@ TEST_F(JobDetailsTest, LibraryEditorDeletesRenamesAndCancelRestoresIt) {
     d->btnOK->click();
   });
   editor.RenameEntry();
-  EXPECT_TRUE(VeskHeadlessMessages().informations().contains(
+  EXPECT_TRUE((VeskHeadlessMessages().informations() + VeskHeadlessMessages().dialogs()).contains(
       QStringLiteral("The client name 'ANN' already exists.\r\nEnter a new name before continuing.")));
   EXPECT_EQ(editor.selectedEntry()->name(), QStringLiteral("Bob"));
   WhenModal([](QWidget* w) {

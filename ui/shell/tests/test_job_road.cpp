@@ -8,9 +8,16 @@ namespace {
 
 const QString kOtherUserLock = QStringLiteral("[User]\r\nName=Beta\r\n");
 
+// The job model's own mark for these tests: its first revision's
+// description (the model's name is the job's).
 void RenameModel(VeskModelClass* model, const QString& name) {
-  model->setName(name);
+  if (model->numberOfRevisions() == 0) model->CreateAndAddRevision();
+  model->GetRevision(1)->setDescription(name);
   model->SetModified();
+}
+
+QString ModelMark(const VeskModelClass* model) {
+  return model->numberOfRevisions() > 0 ? model->GetRevision(1)->description() : QString();
 }
 
 }  // namespace
@@ -35,7 +42,7 @@ TEST_F(JobRoadTest, NewJobSavedClosedAndOpenedAgainHasEveryField) {
   EXPECT_EQ(road->job()->name(), QStringLiteral("Smith house"));
   EXPECT_EQ(road->job()->client()->name(), QStringLiteral("Mrs Smith"));
   EXPECT_EQ(road->job()->brief(), QStringLiteral("Two storeys"));
-  EXPECT_EQ(road->model()->name(), QStringLiteral("Model A"));
+  EXPECT_EQ(ModelMark(road->model()), QStringLiteral("Model A"));
   EXPECT_TRUE(QFileInfo::exists(Job(".LOC")));
   // Opening made the first backup of the job.
   EXPECT_TRUE(QFileInfo::exists(JobFilePath(JobBackupFolder(jobs, QStringLiteral("Job"), 1), QStringLiteral("Job.3VJB"))));
@@ -120,7 +127,8 @@ TEST_F(JobRoadTest, SaveAsUnderTheSameNameKeepsTheCreationDate) {
   // The new job is whole under its name, with its new date.
   std::unique_ptr<VeskJobClass> copy =
       LoadJobFile(dataBase, jobs, QStringLiteral("Other"), settings.get(), nullptr);
-  EXPECT_EQ(copy->creationDate(), road->job()->creationDate());
+  // The file keeps whole seconds.
+  EXPECT_NEAR(copy->creationDate(), road->job()->creationDate(), 1.5 / 86400.0);
 }
 
 TEST_F(JobRoadTest, AnotherUsersLockOpensViewOnlyAndNothingIsEverWritten) {
@@ -191,7 +199,7 @@ TEST_F(JobRoadTest, CrashFolderOffersRecoveryAtTheFirstOpening) {
     ASSERT_TRUE(road->OpenLastJob(nullptr, true));
     ASSERT_FALSE(Messages().isEmpty());
     EXPECT_TRUE(Messages().first().startsWith(QStringLiteral("Project (Job) appears to have closed unexpectedly.")));
-    EXPECT_EQ(road->model()->name(), c.modelName);
+    EXPECT_EQ(ModelMark(road->model()), c.modelName);
     // Recovered work is a pending save; declined work is gone for good.
     EXPECT_EQ(road->IsModelModified(), c.answer == mrYes);
     ASSERT_TRUE(road->SaveJob() || c.answer == mrNo);
@@ -199,7 +207,7 @@ TEST_F(JobRoadTest, CrashFolderOffersRecoveryAtTheFirstOpening) {
     MakeRoad();
     road->Initialize = false;
     ASSERT_TRUE(road->OpenLastJob(nullptr, true));
-    EXPECT_EQ(road->model()->name(), c.modelName);
+    EXPECT_EQ(ModelMark(road->model()), c.modelName);
     road->CloseJob(QString());
     DeleteFolder(work, false);
   }
@@ -214,10 +222,10 @@ TEST_F(JobRoadTest, OpeningFromABackupFolderWarnsAndAsksForANewName) {
   road->CloseJob(QString());
   // A second opening after a save rotates the backups: "(backup 2)" exists.
   const QString backup = JobBackupFolder(jobs, QStringLiteral("Job"), 1);
-  view.openFiles = {backup + QStringLiteral("Job.3VJB")};
+  view.openFiles = {JobFilePath(backup, QStringLiteral("Job.3VJB"))};
   view.saveFiles = {jobs + QStringLiteral("Restored.3VJB")};
   VeskHeadlessMessages().clear();
-  ASSERT_TRUE(road->OpenJobWithDialog());
+  ASSERT_TRUE(road->OpenJobWithDialog()) << Messages().join(u'|').toStdString();
   EXPECT_TRUE(Messages().contains(QStringLiteral(
       "It looks like you loaded Job from Job Backup directory.\r\nIt is reccommended that you save the Job to another "
       "directory.")));

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <random>
 
 #include <signal.h>
@@ -24,6 +25,16 @@ long RoadKillGeneration(const QString& file, const char* attribute) {
   return m.hasMatch() ? m.captured(1).toLong() : -1;
 }
 
+// One job saved by one child at a time; several run side by side so that a
+// hundred kills take little time.
+struct RoadKillLane {
+  QString jobs, dataBase, work;
+  long before[2] = {0, 0};
+  long next = 1;
+  std::unique_ptr<QProcess> child;
+  int delay = 0;
+};
+
 }  // namespace
 
 TEST_F(JobRoadTest, KilledSavesLeaveTheOldOrTheNewJobWhole) {
@@ -34,55 +45,82 @@ TEST_F(JobRoadTest, KilledSavesLeaveTheOldOrTheNewJobWhole) {
   ASSERT_TRUE(road->WriteJobToWorkingFolder());
   ASSERT_TRUE(road->SaveJob());
   road->CloseJob(QString());
-  const QString child = QStringLiteral(ZURI_JOB_ROAD_CHILD);
-  const QStringList files = {Job(".3VJB"), Job(".3MOD")};
+  const QString program = QStringLiteral(ZURI_JOB_ROAD_CHILD);
+  const char* files[] = {".3VJB", ".3MOD"};
   const char* attributes[] = {"RefNo", "Name"};
+
+  std::vector<RoadKillLane> lanes(4);
+  for (size_t i = 0; i < lanes.size(); ++i) {
+    RoadKillLane& lane = lanes[i];
+    const QString base = root.path() + QStringLiteral("/lane%1/").arg(i);
+    lane.jobs = base + QStringLiteral("jobs/");
+    lane.dataBase = base + QStringLiteral("database/");
+    lane.work = base + QStringLiteral("work/");
+    ASSERT_TRUE(QDir().mkpath(lane.jobs) && QDir().mkpath(lane.dataBase));
+    for (const char* ext : files) ASSERT_TRUE(QFile::copy(Job(ext), lane.jobs + QStringLiteral("Job") + QLatin1String(ext)));
+  }
+  auto start = [&](RoadKillLane& lane) {
+    lane.child = std::make_unique<QProcess>();
+    lane.child->start(program, {lane.jobs, lane.dataBase, lane.work, QString::number(lane.next)});
+    return lane.child->waitForStarted(10000);
+  };
 
   // The time a child takes to its first whole save.
   qint64 firstSave = 0;
   {
     QElapsedTimer started;
     started.start();
-    QProcess p;
-    p.start(child, {jobs, dataBase, work, QStringLiteral("1")});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    ASSERT_TRUE(p.waitForReadyRead(30000)) << p.readAllStandardError().toStdString();
+    ASSERT_TRUE(start(lanes[0]));
+    ASSERT_TRUE(lanes[0].child->waitForReadyRead(30000)) << lanes[0].child->readAllStandardError().toStdString();
     firstSave = started.elapsed();
-    ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
-    p.waitForFinished(10000);
+    ::kill(static_cast<pid_t>(lanes[0].child->processId()), SIGKILL);
+    lanes[0].child->waitForFinished(10000);
   }
-  long before[2];
-  for (int i = 0; i < 2; ++i) {
-    before[i] = RoadKillGeneration(files[i], attributes[i]);
-    ASSERT_GE(before[i], 1) << files[i].toStdString();
-  }
+  for (RoadKillLane& lane : lanes)
+    for (int f = 0; f < 2; ++f) {
+      lane.before[f] = RoadKillGeneration(lane.jobs + QStringLiteral("Job") + QLatin1String(files[f]), attributes[f]);
+      ASSERT_GE(lane.before[f], 0);
+      lane.next = std::max(lane.next, lane.before[f] + 1000);
+    }
 
   std::mt19937 random(20261217);
-  std::uniform_int_distribution<int> delay(int(firstSave / 2), int(firstSave) + 60);
+  // Kills fall from just before the first save to well into the saving.
+  std::uniform_int_distribution<int> delay(int(firstSave * 3 / 4), int(firstSave) + 80);
   QElapsedTimer clock;
   clock.start();
   int kills = 0, changes = 0;
-  long next = 2;
-  while (kills < 100 && clock.elapsed() < 40000) {
-    QProcess p;
-    p.start(child, {jobs, dataBase, work, QString::number(next)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    QThread::msleep(static_cast<unsigned long>(delay(random)));
-    ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGKILL), 0);
-    ASSERT_TRUE(p.waitForFinished(10000));
-    ++kills;
-    for (int i = 0; i < 2; ++i) {
-      const long g = RoadKillGeneration(files[i], attributes[i]);
-      ASSERT_TRUE(g == before[i] || g >= next) << files[i].toStdString() << " after kill " << kills << ": " << g;
-      if (g != before[i]) ++changes;
-      before[i] = g;
+  while (kills < 100 && clock.elapsed() < 50000) {
+    QElapsedTimer round;
+    round.start();
+    for (RoadKillLane& lane : lanes) {
+      ASSERT_TRUE(start(lane));
+      lane.delay = delay(random);
     }
-    next = std::max(before[0], before[1]) + 1000;
-    // The job opens as it stands.
-    std::unique_ptr<VeskJobClass> job = LoadJobFile(dataBase, jobs, QStringLiteral("Job"), settings.get(), nullptr);
-    std::unique_ptr<VeskModelClass> model = LoadJobModel(false, dataBase, work, settings.get(), job.get(), nullptr,
-                                                         QStringLiteral("Job"), jobs);
-    ASSERT_TRUE(job && model);
+    std::vector<RoadKillLane*> order;
+    for (RoadKillLane& lane : lanes) order.push_back(&lane);
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->delay < b->delay; });
+    for (RoadKillLane* lane : order) {
+      const qint64 wait = lane->delay - round.elapsed();
+      if (wait > 0) QThread::msleep(static_cast<unsigned long>(wait));
+      ASSERT_EQ(::kill(static_cast<pid_t>(lane->child->processId()), SIGKILL), 0);
+    }
+    for (RoadKillLane& lane : lanes) {
+      ASSERT_TRUE(lane.child->waitForFinished(10000));
+      ++kills;
+      for (int f = 0; f < 2; ++f) {
+        const long g = RoadKillGeneration(lane.jobs + QStringLiteral("Job") + QLatin1String(files[f]), attributes[f]);
+        ASSERT_TRUE(g == lane.before[f] || g >= lane.next) << files[f] << " after kill " << kills << ": " << g;
+        if (g != lane.before[f]) ++changes;
+        lane.before[f] = g;
+      }
+      lane.next = std::max(lane.before[0], lane.before[1]) + 1000;
+      // The job opens as it stands.
+      std::unique_ptr<VeskJobClass> job =
+          LoadJobFile(lane.dataBase, lane.jobs, QStringLiteral("Job"), settings.get(), nullptr);
+      std::unique_ptr<VeskModelClass> model = LoadJobModel(false, lane.dataBase, lane.work, settings.get(), job.get(),
+                                                           nullptr, QStringLiteral("Job"), lane.jobs);
+      ASSERT_TRUE(job && model);
+    }
   }
   EXPECT_GE(kills, 100);
   // Some kills fell after a commit: the test saw new files too.

@@ -1,4 +1,4 @@
-// Test helper: opens the last job of a job folder through the job road and
+// Test helper: loads the last job of a job folder through the job road and
 // saves it over and over, each round a new generation, the way the suite
 // saves (job file and job model through the working folder). Prints each
 // generation once the save returned. The kill test stops it at random moments.
@@ -34,9 +34,14 @@ int main(int argc, char** argv) {
   settings.SetLastFileData(QString::fromLocal8Bit(argv[1]), QStringLiteral("Job"));
   SilentRoadView view;
   VeskJobRoadClass road(view, [&settings] { return &settings; }, QString::fromLocal8Bit(argv[3]));
-  // A killed run leaves its working folder: this is not the first opening.
+  // Only the saving is under test: the job is loaded without the opening's
+  // lock, recovery question and backups.
   road.Initialize = false;
-  if (!road.OpenLastJob(nullptr, false)) return 3;
+  try {
+    road.LoadJobAndModel(false, false);
+  } catch (...) {
+    return 3;
+  }
   for (long generation = QString::fromLocal8Bit(argv[4]).toLong();; ++generation) {
     const QString mark = QStringLiteral("G%1").arg(generation);
     road.job()->setRefNo(mark);
