@@ -1,13 +1,14 @@
 // The suite's save road killed at random moments: the job folder always holds
-// the job before or after a save, each file whole, and the job opens.
+// the job before or after a save, each file whole, and the job opens. The
+// saving runs in a forked child of the test, killed with SIGKILL.
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
-#include <algorithm>
 #include <random>
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "JobRoadTestSupport.h"
 
@@ -25,102 +26,92 @@ long RoadKillGeneration(const QString& file, const char* attribute) {
   return m.hasMatch() ? m.captured(1).toLong() : -1;
 }
 
-// One job saved by one child at a time; several run side by side so that a
-// hundred kills take little time.
-struct RoadKillLane {
-  QString jobs, dataBase, work;
-  long before[2] = {0, 0};
-  long next = 1;
-  std::unique_ptr<QProcess> child;
-  int delay = 0;
-};
+// Loads the job and saves it Rounds times (forever when 0), each save a new
+// generation, the way the suite saves: job file and job model through the
+// working folder. False when a save failed.
+bool RoadKillSaveLoop(const QString& jobs, const QString& dataBase, const QString& work, long first, int rounds) {
+  VeskSystemDataClass settings(nullptr);
+  settings.setCompanyName(QStringLiteral("Alpha"));
+  settings.setDataBaseSystemPath(dataBase);
+  settings.SetLastFileData(jobs, QStringLiteral("Job"));
+  QueuedRoadView view;
+  VeskJobRoadClass road(view, [&settings] { return &settings; }, work);
+  road.Initialize = false;
+  road.LoadJobAndModel(false, false);
+  for (long generation = first; rounds == 0 || generation < first + rounds; ++generation) {
+    const QString mark = QStringLiteral("G%1").arg(generation);
+    road.job()->setRefNo(mark);
+    road.model()->setName(mark);
+    road.model()->SetModified();
+    if (!road.WriteJobToWorkingFolder() || !road.SaveJob()) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
 TEST_F(JobRoadTest, KilledSavesLeaveTheOldOrTheNewJobWhole) {
   CreateJob(QStringLiteral("Title"));
-  road->job()->setRefNo(QStringLiteral("G0"));
-  road->model()->setName(QStringLiteral("G0"));
-  road->model()->SetModified();
-  ASSERT_TRUE(road->WriteJobToWorkingFolder());
-  ASSERT_TRUE(road->SaveJob());
   road->CloseJob(QString());
-  const QString program = QStringLiteral(ZURI_JOB_ROAD_CHILD);
-  const char* files[] = {".3VJB", ".3MOD"};
+  const QString files[] = {Job(".3VJB"), Job(".3MOD")};
   const char* attributes[] = {"RefNo", "Name"};
-
-  std::vector<RoadKillLane> lanes(4);
-  for (size_t i = 0; i < lanes.size(); ++i) {
-    RoadKillLane& lane = lanes[i];
-    const QString base = root.path() + QStringLiteral("/lane%1/").arg(i);
-    lane.jobs = base + QStringLiteral("jobs/");
-    lane.dataBase = base + QStringLiteral("database/");
-    lane.work = base + QStringLiteral("work/");
-    ASSERT_TRUE(QDir().mkpath(lane.jobs) && QDir().mkpath(lane.dataBase));
-    for (const char* ext : files) ASSERT_TRUE(QFile::copy(Job(ext), lane.jobs + QStringLiteral("Job") + QLatin1String(ext)));
-  }
-  auto start = [&](RoadKillLane& lane) {
-    lane.child = std::make_unique<QProcess>();
-    lane.child->start(program, {lane.jobs, lane.dataBase, lane.work, QString::number(lane.next)});
-    return lane.child->waitForStarted(10000);
-  };
-
-  // The time a child takes to its first whole save.
-  qint64 firstSave = 0;
+  // One load and save makes generation 1.
+  ASSERT_TRUE(RoadKillSaveLoop(jobs, dataBase, work, 1, 1));
+  long before[2];
+  for (int f = 0; f < 2; ++f) ASSERT_EQ(before[f] = RoadKillGeneration(files[f], attributes[f]), 1);
+  // A forked child's load and two saves, timed (a fresh child copies its
+  // pages as it writes, so it is slower than the test itself).
+  qint64 childTime = 0;
   {
-    QElapsedTimer started;
-    started.start();
-    ASSERT_TRUE(start(lanes[0]));
-    ASSERT_TRUE(lanes[0].child->waitForReadyRead(30000)) << lanes[0].child->readAllStandardError().toStdString();
-    firstSave = started.elapsed();
-    ::kill(static_cast<pid_t>(lanes[0].child->processId()), SIGKILL);
-    lanes[0].child->waitForFinished(10000);
+    QElapsedTimer t;
+    t.start();
+    const pid_t probe = ::fork();
+    ASSERT_GE(probe, 0);
+    if (probe == 0) ::_exit(RoadKillSaveLoop(jobs, dataBase, work, 2, 2) ? 0 : 3);
+    int status = 0;
+    ASSERT_EQ(::waitpid(probe, &status, 0), probe);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    childTime = std::max<qint64>(t.elapsed(), 10);
+    for (int f = 0; f < 2; ++f) ASSERT_EQ(before[f] = RoadKillGeneration(files[f], attributes[f]), 3);
   }
-  for (RoadKillLane& lane : lanes)
-    for (int f = 0; f < 2; ++f) {
-      lane.before[f] = RoadKillGeneration(lane.jobs + QStringLiteral("Job") + QLatin1String(files[f]), attributes[f]);
-      ASSERT_GE(lane.before[f], 0);
-      lane.next = std::max(lane.next, lane.before[f] + 1000);
-    }
 
   std::mt19937 random(20261217);
-  // Kills fall from just before the first save to well into the saving.
-  std::uniform_int_distribution<int> delay(int(firstSave * 3 / 4), int(firstSave) + 80);
+  // Kills fall anywhere from the load to the second save.
+  std::uniform_int_distribution<int> delay(0, int(childTime));
   QElapsedTimer clock;
   clock.start();
   int kills = 0, changes = 0;
-  while (kills < 100 && clock.elapsed() < 50000) {
-    QElapsedTimer round;
-    round.start();
-    for (RoadKillLane& lane : lanes) {
-      ASSERT_TRUE(start(lane));
-      lane.delay = delay(random);
-    }
-    std::vector<RoadKillLane*> order;
-    for (RoadKillLane& lane : lanes) order.push_back(&lane);
-    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->delay < b->delay; });
-    for (RoadKillLane* lane : order) {
-      const qint64 wait = lane->delay - round.elapsed();
-      if (wait > 0) QThread::msleep(static_cast<unsigned long>(wait));
-      ASSERT_EQ(::kill(static_cast<pid_t>(lane->child->processId()), SIGKILL), 0);
-    }
-    for (RoadKillLane& lane : lanes) {
-      ASSERT_TRUE(lane.child->waitForFinished(10000));
-      ++kills;
-      for (int f = 0; f < 2; ++f) {
-        const long g = RoadKillGeneration(lane.jobs + QStringLiteral("Job") + QLatin1String(files[f]), attributes[f]);
-        ASSERT_TRUE(g == lane.before[f] || g >= lane.next) << files[f] << " after kill " << kills << ": " << g;
-        if (g != lane.before[f]) ++changes;
-        lane.before[f] = g;
+  long next = 4;
+  while (kills < 100 && clock.elapsed() < 40000) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      bool saved = false;
+      try {
+        saved = RoadKillSaveLoop(jobs, dataBase, work, next, 0);
+      } catch (...) {
       }
-      lane.next = std::max(lane.before[0], lane.before[1]) + 1000;
-      // The job opens as it stands.
-      std::unique_ptr<VeskJobClass> job =
-          LoadJobFile(lane.dataBase, lane.jobs, QStringLiteral("Job"), settings.get(), nullptr);
-      std::unique_ptr<VeskModelClass> model = LoadJobModel(false, lane.dataBase, lane.work, settings.get(), job.get(),
-                                                           nullptr, QStringLiteral("Job"), lane.jobs);
-      ASSERT_TRUE(job && model);
+      ::_exit(saved ? 0 : 3);
     }
+    QThread::msleep(static_cast<unsigned long>(delay(random)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    // Killed, never ended by a failed save.
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended with " << WEXITSTATUS(status);
+    ++kills;
+    for (int f = 0; f < 2; ++f) {
+      const long g = RoadKillGeneration(files[f], attributes[f]);
+      ASSERT_TRUE(g == before[f] || g >= next) << files[f].toStdString() << " after kill " << kills << ": " << g;
+      if (g != before[f]) ++changes;
+      before[f] = g;
+    }
+    next = std::max(before[0], before[1]) + 100000;
+    // The job opens as it stands.
+    std::unique_ptr<VeskJobClass> job = LoadJobFile(dataBase, jobs, QStringLiteral("Job"), settings.get(), nullptr);
+    std::unique_ptr<VeskModelClass> model =
+        LoadJobModel(false, dataBase, work, settings.get(), job.get(), nullptr, QStringLiteral("Job"), jobs);
+    ASSERT_TRUE(job && model);
   }
   EXPECT_GE(kills, 100);
   // Some kills fell after a commit: the test saw new files too.
