@@ -188,10 +188,14 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
   menuFile->insertAction(exitSeparator, restoreRescue);
   menuFile->insertAction(exitSeparator, restoreBackup);
 
-  menuRun = menuBar()->addMenu(QStringLiteral("&Run"));
+  // The picture never asks for more room than the window gives.
+  background->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  menuRun = new QMenu(QStringLiteral("&Run"), this);
+  menuBar()->insertMenu(menuHelp->menuAction(), menuRun);
   menuRun->addActions(moduleActions);
   menuRun->addAction(ActionRunPrint);
-  menuBackup = menuBar()->addMenu(QStringLiteral("&Backup"));
+  menuBackup = new QMenu(QStringLiteral("&Backup"), this);
+  menuBar()->insertMenu(menuHelp->menuAction(), menuBackup);
   connect(menuBackup->addAction(QStringLiteral("Backup ZURIruvoz data bases")), &QAction::triggered, this,
           [this] { BackupDataBases(); });
   connect(menuBackup->addAction(QStringLiteral("Backup current project ")), &QAction::triggered, this,
