@@ -46,7 +46,11 @@ void TypeInto(QLineEdit* edit, const QString& text) {
   emit edit->editingFinished();
 }
 
-void SaveSuiteShot(QWidget* w, const char* name) { w->grab().save(QStringLiteral("/tmp/s2-") + QLatin1String(name) + QStringLiteral(".png")); }
+// Screenshots for a person to look at, when ZURI_SCREENSHOT_DIR names a folder.
+void SaveSuiteShot(QWidget* w, const char* name) {
+  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) w->grab().save(dir + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+}
 
 // A suite whose settings file holds one user and whose start-up menu answers Choice.
 struct SuiteRun {
