@@ -6,6 +6,7 @@
 // identifier, the children, a zero identifier and the records from the base
 // class down. See docs/architecture.md for the pattern every class follows.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -75,10 +76,17 @@ void WriteSaveRecord(VeskMemoryStream& stream, R& record) {
 // EDBBlobSize with the class name and leaves the record as it was.
 template <class R>
 void ReadSaveRecord(VeskMemoryStream& stream, R& record, const char* className) {
-  R read;
-  stream.Read(&read, sizeof(R));
-  if (read.recordSize != std::int32_t(sizeof(R))) throw EDBBlobSize(QString::fromLatin1(className));
-  record = read;
+  // The size is checked in the stream before the record is touched, so a
+  // wrong record leaves it whole without a copy of it on the way.
+  const qsizetype at = stream.position();
+  std::int32_t size = 0;
+  stream.Peek(at + qsizetype(offsetof(R, recordSize)), &size, sizeof size);
+  stream.Peek(at, nullptr, sizeof(R));
+  if (size != std::int32_t(sizeof(R))) {
+    stream.Seek(at + qsizetype(sizeof(R)));
+    throw EDBBlobSize(QString::fromLatin1(className));
+  }
+  stream.Read(&record, sizeof(R));
 }
 
 class VeskObjectClass : public TObject {

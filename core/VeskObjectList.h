@@ -83,6 +83,20 @@ class VeskOwningList {
                        return less(a.get(), b.get());
                      });
   }
+  // Stable sort on a key taken once per item, for keys that are dear to
+  // make (natural-order marks) and would otherwise be made per comparison.
+  template <class KeyOf, class Less>
+  void SortByKey(KeyOf keyOf, Less less) {
+    using Key = decltype(keyOf(static_cast<const T*>(nullptr)));
+    std::vector<std::pair<Key, std::size_t>> keyed;
+    keyed.reserve(p_Items.size());
+    for (std::size_t i = 0; i < p_Items.size(); ++i) keyed.emplace_back(keyOf(p_Items[i].get()), i);
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+    std::vector<std::unique_ptr<T>> sorted;
+    sorted.reserve(p_Items.size());
+    for (const auto& k : keyed) sorted.push_back(std::move(p_Items[k.second]));
+    p_Items = std::move(sorted);
+  }
   auto begin() const { return p_Items.begin(); }
   auto end() const { return p_Items.end(); }
 

@@ -24,12 +24,20 @@ class VeskMemoryStream {
     std::memcpy(data, p_Data.constData() + p_Position, size_t(count));
     p_Position += count;
   }
+  // Copies count bytes at pos without moving (data may be null to check
+  // only that they are there); a stream too short raises as Read does.
+  void Peek(qsizetype pos, void* data, qsizetype count) const {
+    if (pos < 0 || count < 0 || pos + count > p_Data.size()) throw EReadError(QStringLiteral("Stream read error"));
+    if (data && count > 0) std::memcpy(data, p_Data.constData() + pos, size_t(count));
+  }
   void WriteInt32(std::int32_t v) { Write(&v, sizeof v); }
   std::int32_t ReadInt32() {
     std::int32_t v;
     Read(&v, sizeof v);
     return v;
   }
+  // Room for count more bytes, so that long runs of writes do not regrow.
+  void Reserve(qsizetype count) { p_Data.reserve(p_Position + count); }
   qsizetype position() const { return p_Position; }
   void Seek(qsizetype pos) { p_Position = qBound<qsizetype>(0, pos, p_Data.size()); }
   qsizetype size() const { return p_Data.size(); }

@@ -362,29 +362,6 @@ QStringList SplitText(const QString& Text, QChar SeparatorChar) {
 
 namespace {
 
-struct NaturalPiece {
-  QStringView Text;
-  bool Digits = false;
-};
-
-// Cuts s into at most 10 runs of digits or of other characters, ignoring a
-// blank tail (a run ends where the rest of the text is blank).
-int CutNaturalPieces(const QString& s, NaturalPiece (&pieces)[10]) {
-  const qsizetype end = TrimmedRightLength(s);
-  int count = 0;
-  qsizetype pos = 0;
-  while (pos < end && count < 10) {
-    const bool digits = IsDigit(s.at(pos));
-    qsizetype q = pos + 1;
-    while (q < end && IsDigit(s.at(q)) == digits) ++q;
-    pieces[count].Text = QStringView(s).mid(pos, q - pos);
-    pieces[count].Digits = digits;
-    ++count;
-    pos = q;
-  }
-  return count;
-}
-
 // Compares two runs of digits by their value: -1, 0 or 1. Exact for runs of
 // any length (the value comparison of StrToRoundedInt where that fits).
 int CompareDigitRuns(QStringView a, QStringView b) {
@@ -404,43 +381,48 @@ int CompareCodeUnits(QStringView a, QStringView b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-QString ReplaceFirstTilde(const QString& s) {
-  QString r = s;
-  const qsizetype p = r.indexOf(QLatin1Char('~'));
-  if (p >= 0) r[p] = QLatin1Char('-');
-  return r;
-}
-
 }  // namespace
 
-bool CompareNaturalText(const QString& A, const QString& B) {
-  const QString a = ReplaceFirstTilde(A);
-  const QString b = ReplaceFirstTilde(B);
-  if (a.isEmpty() && b.isEmpty()) return false;
-  if (a.isEmpty()) return true;
-  if (b.isEmpty()) return false;
+// Cuts the text into at most 10 runs of digits or of other characters,
+// ignoring a blank tail (a run ends where the rest of the text is blank).
+NaturalTextKey::NaturalTextKey(const QString& text) : p_Text(text) {
+  const qsizetype tilde = p_Text.indexOf(QLatin1Char('~'));
+  if (tilde >= 0) p_Text[tilde] = QLatin1Char('-');
+  const qsizetype end = TrimmedRightLength(p_Text);
+  qsizetype pos = 0;
+  while (pos < end && p_Count < 10) {
+    const bool digits = IsDigit(p_Text.at(pos));
+    qsizetype q = pos + 1;
+    while (q < end && IsDigit(p_Text.at(q)) == digits) ++q;
+    p_Runs[p_Count++] = Run{int(pos), int(q - pos), digits};
+    pos = q;
+  }
+}
 
-  NaturalPiece pa[10];
-  NaturalPiece pb[10];
-  const int na = CutNaturalPieces(a, pa);
-  const int nb = CutNaturalPieces(b, pb);
+bool NaturalTextKey::SortsAfter(const NaturalTextKey& other) const {
+  const bool emptyA = p_Text.isEmpty();
+  const bool emptyB = other.p_Text.isEmpty();
+  if (emptyA || emptyB) return emptyA && !emptyB;
   for (int k = 0; k < 10; ++k) {
-    const bool hasA = k < na;
-    const bool hasB = k < nb;
+    const bool hasA = k < p_Count;
+    const bool hasB = k < other.p_Count;
     if (hasA && !hasB) return true;
     if (!hasA) return false;
-    if (pb[k].Digits) {
-      if (!pa[k].Digits) return true;
-      const int c = CompareDigitRuns(pa[k].Text, pb[k].Text);
+    const bool digitsA = p_Runs[k].Digits;
+    if (other.p_Runs[k].Digits) {
+      if (!digitsA) return true;
+      const int c = CompareDigitRuns(RunText(k), other.RunText(k));
       if (c != 0) return c > 0;
     } else {
-      if (pa[k].Digits) return false;
-      const int c = CompareCodeUnits(pa[k].Text, pb[k].Text);
+      if (digitsA) return false;
+      const int c = CompareCodeUnits(RunText(k), other.RunText(k));
       if (c != 0) return c > 0;
     }
   }
   return false;
 }
+
+bool CompareNaturalText(const QString& A, const QString& B) { return NaturalTextKey(A).SortsAfter(NaturalTextKey(B)); }
 
 namespace {
 
@@ -468,10 +450,13 @@ void SortParallelListsNatural(QStringList& List, QStringList* Parallel1, QString
   // i's text sorts after to position i, and look again) leaves at position i
   // the first occurrence of the smallest remaining text and keeps the others
   // in order: it is a stable sort, done here in O(n log n).
+  std::vector<NaturalTextKey> keys;
+  keys.reserve(std::size_t(List.size()));
+  for (const QString& text : List) keys.emplace_back(text);
   std::vector<qsizetype> order(static_cast<std::size_t>(List.size()));
   std::iota(order.begin(), order.end(), qsizetype(0));
   std::stable_sort(order.begin(), order.end(),
-                   [&List](qsizetype x, qsizetype y) { return CompareNaturalText(List.at(y), List.at(x)); });
+                   [&keys](qsizetype x, qsizetype y) { return keys[std::size_t(y)].SortsAfter(keys[std::size_t(x)]); });
   ApplyOrder(Parallel1, order);
   ApplyOrder(Parallel2, order);
   ApplyOrder(Parallel3, order);

@@ -111,6 +111,27 @@ QStringList SplitText(const QString& Text, QChar SeparatorChar);
 // the first "~" counts as "-", empty texts sort last, at most 10 runs count.
 bool CompareNaturalText(const QString& A, const QString& B);
 
+// A text cut once into its natural-order runs, for sorting many texts
+// without cutting them again at every comparison.
+class NaturalTextKey {
+ public:
+  explicit NaturalTextKey(const QString& text);
+  // True when this key's text sorts after other's (CompareNaturalText).
+  bool SortsAfter(const NaturalTextKey& other) const;
+  bool operator==(const NaturalTextKey& other) const { return p_Text == other.p_Text; }
+
+ private:
+  struct Run {
+    int Start = 0;
+    int Length = 0;
+    bool Digits = false;
+  };
+  QStringView RunText(int k) const { return QStringView(p_Text).mid(p_Runs[k].Start, p_Runs[k].Length); }
+  QString p_Text;
+  Run p_Runs[10];
+  int p_Count = 0;
+};
+
 // Sorts List into ascending natural order and applies every move to each
 // parallel list given (nullptr for none). The result is that of moving
 // each smallest row up in turn: a stable sort. Parallel lists shorter than

@@ -29,22 +29,8 @@ bool IsRefreshPrimaryKind(int k) { return k == 0 || k == 3 || k == 5 || k == 9 |
 
 // Natural order of marks, upper-cased; marks equal ignoring case are equal.
 // The upper-cased marks are made once per sort.
-class MarkOrder {
- public:
-  explicit MarkOrder(const VeskMemberListClass& list) {
-    keys.reserve(list.count());
-    for (const auto& m : list) keys.emplace(m.get(), m->markName().toUpper());
-  }
-  bool operator()(const VeskMemberClass* a, const VeskMemberClass* b) const {
-    const QString& x = keys.at(a);
-    const QString& y = keys.at(b);
-    if (x == y) return false;
-    return CompareNaturalText(y, x);
-  }
-
- private:
-  std::unordered_map<const VeskMemberClass*, QString> keys;
-};
+NaturalTextKey MarkKey(const VeskMemberClass* m) { return NaturalTextKey(m->markName().toUpper()); }
+bool MarkKeyLess(const NaturalTextKey& x, const NaturalTextKey& y) { return !(x == y) && y.SortsAfter(x); }
 }  // namespace
 
 std::function<QString(const QString&)> LibraryNoteLookup(const VeskCommonBaseModelClass* model) {
@@ -338,7 +324,7 @@ bool VeskCommonBaseModelClass::SortMemberList(int index) {
       p_MemberList.Sort([](auto* a, auto* b) { return a->dateCreated() < b->dateCreated(); });
       break;
     case 1:
-      p_MemberList.Sort(MarkOrder(p_MemberList));
+      p_MemberList.SortByKey(MarkKey, MarkKeyLess);
       break;
     case 2:
       p_MemberList.Sort([](auto* a, auto* b) { return a->dateEdited() > b->dateEdited(); });
@@ -348,13 +334,11 @@ bool VeskCommonBaseModelClass::SortMemberList(int index) {
         return schedule(a) != schedule(b) ? schedule(a) < schedule(b) : a->dateCreated() < b->dateCreated();
       });
       break;
-    case 51: {
-      const MarkOrder markLess(p_MemberList);
-      p_MemberList.Sort([&](auto* a, auto* b) {
-        return schedule(a) != schedule(b) ? schedule(a) < schedule(b) : markLess(a, b);
-      });
-      break;
-    }
+    case 51:
+      p_MemberList.SortByKey([&](const VeskMemberClass* m) { return std::make_pair(schedule(m), MarkKey(m)); },
+                             [](const auto& a, const auto& b) {
+                               return a.first != b.first ? a.first < b.first : MarkKeyLess(a.second, b.second);
+                             });
       break;
     case 53:
       p_MemberList.Sort([&](auto* a, auto* b) {

@@ -49,7 +49,15 @@ void VeskCommonBaseModelClass::FinishMembersRestore() {
 
 void VeskCommonBaseModelClass::SaveItUndoRedoMembers(VeskMemoryStream& stream) {
   DoBeforeUndoRedo();
-  for (const auto& m : p_MemberList) m->SaveIt(stream);
+  // Members of a model are alike in size: the first one tells how much room
+  // the list needs, which spares copying the growing snapshot again and again.
+  bool first = true;
+  for (const auto& m : p_MemberList) {
+    const qsizetype start = stream.position();
+    m->SaveIt(stream);
+    if (first) stream.Reserve((stream.position() - start) * (p_MemberList.count() - 1) + 4);
+    first = false;
+  }
   stream.WriteInt32(0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "VeskColor.h"
 #include "VeskEditorFocusLook.h"
+#include "VeskHintWindow.h"
 #include "VeskMessageForm.h"
 #include "VeskMessages.h"
 #include "VeskSystemData.h"
@@ -76,6 +77,7 @@ void StyleEditControls(QWidget* root, const VeskSystemDataClass* settings) {
 
 TFormVeskBaseEmptyEditor::TFormVeskBaseEmptyEditor(QWidget* parent) : QDialog(parent), programPath(ProgramFolder()) {
   setModal(true);
+  p_MenuItemHint = new TVeskMenuItemHint(this);
 }
 
 TFormVeskBaseEmptyEditor::~TFormVeskBaseEmptyEditor() = default;
@@ -108,12 +110,16 @@ void TFormVeskBaseEmptyEditor::UndoUnconfirmedChanges() {
 }
 
 void TFormVeskBaseEmptyEditor::done(int r) {
+  // The window before this dialog shows the pop-up hints again.
+  p_MenuHintHook.reset();
+  p_MenuItemHint->ReleaseHandle();
   QDialog::done(r);
   UndoUnconfirmedChanges();
 }
 
 void TFormVeskBaseEmptyEditor::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  if (!p_MenuHintHook) p_MenuHintHook = std::make_unique<VeskPopupMenuHintHook>(p_MenuItemHint);
   PlaceFormOnMainMonitor(this, VeskMainWindow(), 7, Qt::WindowNoState, parentWidget());
 }
 

@@ -15,6 +15,8 @@
 
 class IVeskJobModel;
 class TFormDimmer;
+class TVeskMenuItemHint;
+class VeskPopupMenuHintHook;
 class VeskObjectClass;
 class VeskSystemDataClass;
 
@@ -46,6 +48,8 @@ class TFormVeskBaseEmptyEditor : public QDialog {
 
   TController& undoController() { return p_Undo; }
   int undoLimit() const;
+  // Shows the hints of the pop-up menus opened while the dialog is shown.
+  TVeskMenuItemHint* menuItemHint() const { return p_MenuItemHint; }
 
   bool Initialising = true;
   bool SizeWithAspect = false;
@@ -74,6 +78,8 @@ class TFormVeskBaseEmptyEditor : public QDialog {
   VeskSystemDataClass* p_SystemData = nullptr;
   TController p_Undo;
   std::unique_ptr<TFormDimmer> p_Dimmer;
+  TVeskMenuItemHint* p_MenuItemHint = nullptr;  // owned as child
+  std::unique_ptr<VeskPopupMenuHintHook> p_MenuHintHook;
 };
 
 class TFrameVeskBaseEmptyEditor : public QFrame {

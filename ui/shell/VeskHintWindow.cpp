@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "VeskMessageForm.h"
 
@@ -218,6 +220,62 @@ void InstallMenuItemHint(QMenuBar* mainMenu, TVeskMenuItemHint* menuHint) {
 
 void InstallPopupMenuHint(QMenu* popupMenu, TVeskMenuItemHint* menuHint) {
   if (popupMenu && menuHint) ConnectPopupMenu(popupMenu, menuHint);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+std::vector<VeskPopupMenuHintHook*>& PopupMenuHintHooks() {
+  static std::vector<VeskPopupMenuHintHook*> hooks;
+  return hooks;
+}
+
+// A menu of a menu bar, or a submenu of one.
+bool IsMenuBarMenu(const QMenu* menu) {
+  for (int depth = 0; menu && depth < 32; ++depth) {
+    const QMenu* parentMenu = nullptr;
+    for (QObject* owner : menu->menuAction()->associatedObjects()) {
+      if (qobject_cast<QMenuBar*>(owner)) return true;
+      if (auto* m = qobject_cast<QMenu*>(owner)) parentMenu = m;
+    }
+    menu = parentMenu;
+  }
+  return false;
+}
+
+const char kPopupHintHooked[] = "veskPopupHintHooked";
+
+}  // namespace
+
+VeskPopupMenuHintHook::VeskPopupMenuHintHook(TVeskMenuItemHint* menuHint, QObject* parent)
+    : QObject(parent), p_MenuHint(menuHint) {
+  PopupMenuHintHooks().push_back(this);
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+VeskPopupMenuHintHook::~VeskPopupMenuHintHook() {
+  auto& hooks = PopupMenuHintHooks();
+  hooks.erase(std::remove(hooks.begin(), hooks.end(), this), hooks.end());
+}
+
+bool VeskPopupMenuHintHook::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Show || PopupMenuHintHooks().empty() || PopupMenuHintHooks().back() != this)
+    return false;
+  auto* menu = qobject_cast<QMenu*>(watched);
+  if (!menu || !p_MenuHint || IsMenuBarMenu(menu)) return false;
+  // Connected for this opening only, to the hook on top now.
+  QObject* link = menu->findChild<QObject*>(QLatin1String(kPopupHintHooked), Qt::FindDirectChildrenOnly);
+  delete link;
+  link = new QObject(menu);
+  link->setObjectName(QLatin1String(kPopupHintHooked));
+  TVeskMenuItemHint* hint = p_MenuHint;
+  connect(menu, &QMenu::hovered, link, [hint = QPointer<TVeskMenuItemHint>(hint)](QAction* a) {
+    PopupMenuHintWndProc(hint, a);
+  });
+  connect(menu, &QMenu::aboutToHide, link, &QObject::deleteLater);
+  connect(hint, &QObject::destroyed, link, &QObject::deleteLater);
+  return false;
 }
 
 // ---------------------------------------------------------------------------

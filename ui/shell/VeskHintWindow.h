@@ -107,6 +107,24 @@ void InstallMenuItemHint(QMenuBar* mainMenu, TVeskMenuItemHint* menuHint);
 // Connects a pop-up menu and its submenus to PopupMenuHintWndProc.
 void InstallPopupMenuHint(QMenu* popupMenu, TVeskMenuItemHint* menuHint);
 
+// Shows the hints of every pop-up menu of the application that opens while
+// the hook lives (context menus, drop-down button menus), but not those of a
+// menu bar, which InstallMenuItemHint serves. Hooks nest: the newest one takes
+// the pop-up menus, and when it goes the one before takes them again, as a
+// dialog's hook does over its main window's.
+class VeskPopupMenuHintHook : public QObject {
+ public:
+  explicit VeskPopupMenuHintHook(TVeskMenuItemHint* menuHint, QObject* parent = nullptr);
+  ~VeskPopupMenuHintHook() override;
+  TVeskMenuItemHint* menuHint() const { return p_MenuHint; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPointer<TVeskMenuItemHint> p_MenuHint;
+};
+
 // Shows a text once each time the mouse comes to a different item of a
 // combo-box list, however often the caller asks.
 class TVeskComboItemHint : public TVeskHTMLHintWindow {

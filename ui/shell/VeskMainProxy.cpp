@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "VeskBaseEmptyEditor.h"
+#include "VeskHintWindow.h"
 #include "VeskJobRoad.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
@@ -113,6 +114,9 @@ TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
   LabelDesignTime = new QLabel(QStringLiteral("Design time 000:00:00"), tbDesignTime);
   tbDesignTime->addWidget(LabelDesignTime);
   tbDesignTime->hide();
+
+  MenuItemHint = new TVeskMenuItemHint(this);
+  new VeskPopupMenuHintHook(MenuItemHint, this);
 
   TimerOnStart.setInterval(100);
   TimerHint.setInterval(100);
@@ -318,6 +322,14 @@ void TFormVeskMainProxy::RestoreWindowPosition() {
   } else {
     setWindowState(Qt::WindowNoState);
   }
+}
+
+void TFormVeskMainProxy::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Descendants add their menus after this constructor; the bar is complete
+  // by the first show.
+  if (!p_MenuHintInstalled) InstallMenuItemHint(menuBar(), MenuItemHint);
+  p_MenuHintInstalled = true;
 }
 
 bool TFormVeskMainProxy::eventFilter(QObject* watched, QEvent* event) {

@@ -21,6 +21,7 @@
 class IVeskJobModel;
 class IVeskJobRoad;
 class TFormDimmer;
+class TVeskMenuItemHint;
 class VeskApplicationSettingsClass;
 class VeskObjectClass;
 class VeskProgressClass;
@@ -129,6 +130,9 @@ class TFormVeskMainProxy : public QMainWindow {
   QAction* exitSeparator = nullptr;
   QList<QAction*> recentFileActions;
 
+  // Shows the hints of the items of the menu bar and of pop-up menus.
+  TVeskMenuItemHint* MenuItemHint = nullptr;
+
   QTimer TimerOnStart, TimerHint, TimerResize, TimerMeasureDesignTime, TimerCheckBreakTime, TimerAutomaticSaveRec,
       TimerAutomaticSaveRem;
   double designTimeTotal = 0;
@@ -140,6 +144,7 @@ class TFormVeskMainProxy : public QMainWindow {
   virtual void OpenJobWithDialog();
   virtual void SaveJob();
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -147,4 +152,5 @@ class TFormVeskMainProxy : public QMainWindow {
   std::unique_ptr<TFormDimmer> p_Dimmer;
   QPointer<QWidget> p_Focus;
   std::unique_ptr<VeskProgressClass> p_StatusProgress;
+  bool p_MenuHintInstalled = false;
 };

@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "VeskBaseEditor.h"
 #include "VeskHintWindow.h"
+#include "VeskMainProxy.h"
 #include "VeskMessageForm.h"
 #include "WidgetTestApp.h"
 
@@ -179,6 +181,51 @@ TEST_F(HintWindowTest, ToolTipsOfTheApplicationGoThroughTheHintWindow) {
     if (auto* h = qobject_cast<TVeskHTMLHintWindow*>(w); h && h->isVisible() && h->hintText() == "Widget hint")
       shown = true;
   EXPECT_TRUE(shown);
+}
+
+// Opens a pop-up menu, moves over an item and closes it again.
+void HoverPopupItem(QMenu& menu, QAction* item) {
+  menu.popup(QPoint(20, 20));
+  emit menu.hovered(item);
+  menu.hide();
+}
+
+TEST_F(HintWindowTest, PopupMenusShowTheHintsOfTheNewestWindowAndMenuBarMenusAreLeftToTheBar) {
+  TFormVeskMainProxy window;
+  QMenu popup;
+  QAction* cut = popup.addAction(QStringLiteral("Cut"));
+  cut->setStatusTip(QStringLiteral("Cuts the mark"));
+  TVeskMenuItemHint* mainHint = window.MenuItemHint;
+  ASSERT_NE(mainHint, nullptr);
+
+  HoverPopupItem(popup, cut);
+  EXPECT_EQ(mainHint->menuItem(), cut);
+  mainHint->DoActivateHint(nullptr);
+
+  {
+    TFormVeskBaseEditor dialog;
+    dialog.show();
+    HoverPopupItem(popup, cut);
+    EXPECT_EQ(dialog.menuItemHint()->menuItem(), cut) << "the dialog shown on top takes the pop-up";
+    EXPECT_EQ(mainHint->menuItem(), nullptr);
+    dialog.reject();
+    HoverPopupItem(popup, cut);
+    EXPECT_EQ(mainHint->menuItem(), cut) << "closing the dialog gives the pop-ups back";
+    mainHint->DoActivateHint(nullptr);
+  }
+  HoverPopupItem(popup, cut);
+  EXPECT_EQ(mainHint->menuItem(), cut) << "a freed dialog leaves the main window's hook";
+
+  // The menu bar's items are shown from the first show on, by the bar's rule:
+  // closing the menu hides the hint.
+  window.show();
+  window.ActionSave->setStatusTip(QStringLiteral("Save current job"));
+  window.menuFile->popup(QPoint(20, 20));
+  emit window.menuFile->hovered(window.ActionSave);
+  EXPECT_EQ(mainHint->menuItem(), window.ActionSave);
+  window.menuFile->hide();
+  QTest::qWait(20);
+  EXPECT_EQ(mainHint->menuItem(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,608 @@
+#include "VeskSystemDataEditor.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstring>
+
+#include "VeskColor.h"
+#include "VeskCommonDataModule.h"
+#include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
+#include "VeskRounding.h"
+#include "VeskSavingInProgress.h"
+#include "VeskSystemData.h"
+#include "VeskSystemDataCollection.h"
+#include "ZuriRuvozStartUp.h"
+
+namespace {
+constexpr double kStressRatioLow = 0.01;
+constexpr double kStressRatioHigh = 2.0;
+constexpr int kRoundingDigitsLimit = 18;
+
+// The ten rounding rows, in the order of the grid.
+struct OptionsRoundingRow {
+  const char* title;
+  VeskRoundingRule rule;
+};
+const OptionsRoundingRow kOptionsRoundingRows[] = {
+    {"Force (kN)", VeskRoundingRule::Force},       {"Moment (kNm)", VeskRoundingRule::Moment},
+    {"Pressure (kPa)", VeskRoundingRule::Pressure}, {"Distance (mm)", VeskRoundingRule::Distance},
+    {"Area (mm^2)", VeskRoundingRule::Area},        {"Inertia (mm^4)", VeskRoundingRule::Inertia},
+    {"Stress ratio", VeskRoundingRule::StressRatio}, {"Stress (MPa)", VeskRoundingRule::Stress},
+    {"Volume (mm^3)", VeskRoundingRule::Volume},    {"Angle (deg)", VeskRoundingRule::Angle},
+};
+
+QString OptionsWithSeparator(const QString& folder) {
+  const QString f = folder.trimmed();
+  return f.endsWith(u'/') || f.endsWith(u'\\') ? f : f + u'/';
+}
+
+QString OptionsNumberText(double value) { return QString::number(value, 'f', 2); }
+
+// Reads "1.5" and, from older habits, "1,5".
+bool OptionsReadNumber(const QString& text, double& value) {
+  QString t = text.trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  value = t.toDouble(&ok);
+  return ok && std::isfinite(value);
+}
+
+// Whole numbers in the digits columns, a decimal in the value column; digits
+// above the limit are refused and the cell stays in edit.
+class OptionsRoundingDelegate : public QStyledItemDelegate {
+ public:
+  OptionsRoundingDelegate(TFormVeskSystemDataEditor* editor, QObject* parent)
+      : QStyledItemDelegate(parent), p_Editor(editor) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    Q_UNUSED(index);
+    return edit;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    static_cast<QLineEdit*>(editor)->setText(index.data().toString());
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    const QString text = static_cast<QLineEdit*>(editor)->text().trimmed();
+    if (index.column() == 1) {
+      double value = 0;
+      if (OptionsReadNumber(text, value) && value >= 0) model->setData(index, QString::number(value));
+      return;
+    }
+    bool ok = false;
+    const int digits = text.toInt(&ok);
+    if (!ok || digits < 0) return;
+    const QString error = VeskRoundingDigitsError(index.column(), digits);
+    if (error.isEmpty()) {
+      model->setData(index, QString::number(digits));
+      return;
+    }
+    if (!p_Editor->ignoreValidate) ShowMessageNoDimmer(error);
+    auto* view = p_Editor->sgRounding;
+    QTimer::singleShot(0, view, [view, index] {
+      view->setCurrentIndex(index);
+      view->edit(index);
+    });
+  }
+
+ private:
+  TFormVeskSystemDataEditor* p_Editor;
+};
+
+QWidget* OptionsPage(QTabWidget* tabs, const QString& caption) {
+  auto* page = new QWidget(tabs);
+  tabs->addTab(page, caption);
+  return page;
+}
+
+QSpinBox* OptionsSpin(QWidget* parent, int low, int high, int step = 1) {
+  auto* spin = new QSpinBox(parent);
+  spin->setRange(low, high);
+  spin->setSingleStep(step);
+  return spin;
+}
+
+// A spin edit followed by its unit label.
+QHBoxLayout* OptionsSpinWithUnit(QSpinBox* spin, QLabel* unit) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(spin);
+  row->addWidget(unit);
+  row->addStretch(1);
+  return row;
+}
+}  // namespace
+
+bool VeskStressRatioInRange(double value) {
+  return std::isfinite(value) && value >= kStressRatioLow - 1e-12 && value <= kStressRatioHigh + 1e-12;
+}
+
+QString VeskStressRatioRangeMessage() {
+  return QStringLiteral("The value for Maximum stress ratio must be between ") + QString::number(kStressRatioLow) +
+         QStringLiteral(" and ") + QString::number(kStressRatioHigh) + QStringLiteral(".");
+}
+
+QString VeskIntervalUnitLabel(int value, bool minutes) {
+  if (minutes) return value == 1 ? QStringLiteral("Minute") : QStringLiteral("Minutes");
+  return value == 1 ? QStringLiteral("Entry") : QStringLiteral("Entries");
+}
+
+QString VeskRoundingDigitsError(int valueColumn, int digits) {
+  if (digits <= kRoundingDigitsLimit) return QString();
+  if (valueColumn == 0)
+    return QStringLiteral("The number of significant digits must be less or equal to ") +
+           QString::number(kRoundingDigitsLimit) + QStringLiteral(".");
+  if (valueColumn == 2)
+    return QStringLiteral("The number of round to number of significant digits must be less or equal to ") +
+           QString::number(kRoundingDigitsLimit) + QStringLiteral(".");
+  return QString();
+}
+
+QString VeskDataBaseFolderQuestion(const QString& folder) {
+  return QStringLiteral("DataBase directory \"") + folder + QStringLiteral("\" cannot be found.\n") +
+         QStringLiteral("Do you want to create new DataBase directory \"") + folder + QStringLiteral("\"?");
+}
+
+// ---------------------------------------------------------------------------
+
+TFormVeskSystemDataEditor::TFormVeskSystemDataEditor(QWidget* parent)
+    : TFormVeskBaseEditor(parent), defaultDataBasePath(VeskSuitePaths::Standard().DefaultDataBasePath) {
+  setWindowTitle(QStringLiteral("System data editor"));
+  // The settings snapshot is not a job edit: values stored at once are put
+  // back without a job model too.
+  p_UndoWithoutModel = true;
+  auto* layout = new QVBoxLayout(PanelMain);
+  pcMain = new QTabWidget(PanelMain);
+  pcMain->setObjectName(QStringLiteral("pcMain"));
+  layout->addWidget(pcMain);
+  BuildGeneralPage();
+  BuildPreferencesPages();
+  BuildRoundingPage();
+  resize(640, 500);
+}
+
+void TFormVeskSystemDataEditor::BuildGeneralPage() {
+  tsGeneral = OptionsPage(pcMain, QStringLiteral("General "));
+  auto* layout = new QVBoxLayout(tsGeneral);
+  auto* box = new QGroupBox(QStringLiteral("Material database path"), tsGeneral);
+  auto* row = new QHBoxLayout(box);
+  edDataBasePath = new QLineEdit(box);
+  edDataBasePath->setObjectName(QStringLiteral("edDataBasePath"));
+  btnBrowseDataBasePath = new QPushButton(QStringLiteral("..."), box);
+  btnBrowseDataBasePath->setAutoDefault(false);
+  row->addWidget(edDataBasePath, 1);
+  row->addWidget(btnBrowseDataBasePath);
+  layout->addWidget(box);
+  btnDefaultDataBasePath = new QPushButton(QStringLiteral("Set to default database path"), tsGeneral);
+  btnDefaultDataBasePath->setAutoDefault(false);
+  layout->addWidget(btnDefaultDataBasePath, 0, Qt::AlignLeft);
+  layout->addStretch(1);
+  connect(edDataBasePath, &QLineEdit::textChanged, edDataBasePath, [this](const QString& text) {
+    edDataBasePath->setToolTip(text);
+  });
+  connect(btnDefaultDataBasePath, &QPushButton::clicked, this, [this] {
+    QString path = defaultDataBasePath;
+    while (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(u'\\'))) path.chop(1);
+    edDataBasePath->setText(path);
+  });
+  connect(btnBrowseDataBasePath, &QPushButton::clicked, this, [this] {
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Material database path"), edDataBasePath->text());
+    if (!folder.isEmpty()) edDataBasePath->setText(QDir::toNativeSeparators(folder));
+  });
+}
+
+void TFormVeskSystemDataEditor::BuildPreferencesPages() {
+  tsPreferences = OptionsPage(pcMain, QStringLiteral("Preferences "));
+  auto* outer = new QVBoxLayout(tsPreferences);
+  pcPreferences = new QTabWidget(tsPreferences);
+  pcPreferences->setObjectName(QStringLiteral("pcPreferences"));
+  outer->addWidget(pcPreferences);
+
+  // "Design"
+  tsDesign = OptionsPage(pcPreferences, QStringLiteral("Design"));
+  auto* design = new QFormLayout(tsDesign);
+  ebMaxStressRatio = new QLineEdit(tsDesign);
+  ebMaxStressRatio->setObjectName(QStringLiteral("ebMaxStressRatio"));
+  ebMaxStressRatio->setToolTip(
+      QStringLiteral("This may be set to any desired value. (eg. Can be used for farm structure as 1.20)"));
+  design->addRow(QStringLiteral("Max stress ratio"), ebMaxStressRatio);
+  cbMaterialCodeType = new QComboBox(tsDesign);
+  cbMaterialCodeType->addItems({QStringLiteral("Australian code"), QStringLiteral("New Zealand code")});
+  cbMaterialCodeType->setToolTip(QStringLiteral("Select the country that the project adheres to"));
+  design->addRow(QStringLiteral("Material code type"), cbMaterialCodeType);
+
+  // "General "
+  tsPreferencesGeneral = OptionsPage(pcPreferences, QStringLiteral("General "));
+  pcPreferences->setTabToolTip(pcPreferences->indexOf(tsPreferencesGeneral),
+                               QStringLiteral("Sets the number of back ups created"));
+  auto* general = new QFormLayout(tsPreferencesGeneral);
+  auto check = [](QWidget* page, const char* caption, const char* hint = nullptr) {
+    auto* box = new QCheckBox(QString::fromUtf8(caption), page);
+    if (hint) box->setToolTip(QString::fromUtf8(hint));
+    return box;
+  };
+  chbConfirmToDelete = check(tsPreferencesGeneral, "Confirm to delete", "Provide final prompt befor deleting a mark");
+  general->addRow(chbConfirmToDelete);
+  chbMeasureDesignTime = check(tsPreferencesGeneral, "Measure design time - stop after break of ");
+  sebBreakInterval = OptionsSpin(tsPreferencesGeneral, 1, 60);
+  lbBreakIntervalUnit = new QLabel(tsPreferencesGeneral);
+  auto* breakRow = OptionsSpinWithUnit(sebBreakInterval, lbBreakIntervalUnit);
+  breakRow->insertWidget(0, chbMeasureDesignTime);
+  general->addRow(breakRow);
+  chbSaveDeletedMarks = check(tsPreferencesGeneral, "Save deleted marks",
+                              "Tranfer deleted marks to a backup file with optional change of mark label");
+  general->addRow(chbSaveDeletedMarks);
+  chbDoSpellCheck = check(tsPreferencesGeneral, "Do automatic spell check",
+                          "check all spelling before closing form or intpu dialog");
+  general->addRow(chbDoSpellCheck);
+  chbSaveMarkNameInUC =
+      check(tsPreferencesGeneral, "Save mark name in upper case", "Always convert mark lables to uppercase");
+  general->addRow(chbSaveMarkNameInUC);
+  sebScrollIncrementSpeed = OptionsSpin(tsPreferencesGeneral, 5, 150, 5);
+  general->addRow(QStringLiteral("Scroll increment speed"), sebScrollIncrementSpeed);
+  sebLastFileCount = OptionsSpin(tsPreferencesGeneral, 2, 15);
+  lbLastFileCountUnit = new QLabel(tsPreferencesGeneral);
+  general->addRow(QStringLiteral("Recently used file list"), OptionsSpinWithUnit(sebLastFileCount, lbLastFileCountUnit));
+  sebNumberOfUndoRedoCopies = OptionsSpin(tsPreferencesGeneral, 0, 10);
+  general->addRow(QStringLiteral("Number of Undo Redo copies"), sebNumberOfUndoRedoCopies);
+  chbDoAutomaticUpdate =
+      check(tsPreferencesGeneral, "Do automatic update", "Always check for updates on program start");
+  general->addRow(chbDoAutomaticUpdate);
+  chbConfirmToCancel =
+      check(tsPreferencesGeneral, "Confirm to cancel", "provide a final confirmation to cancel an operation");
+  general->addRow(chbConfirmToCancel);
+
+  // "File management "
+  tsFileManagement = OptionsPage(pcPreferences, QStringLiteral("File management "));
+  auto* files = new QFormLayout(tsFileManagement);
+  chbZipJobFiles = check(tsFileManagement, "Zip job files");
+  files->addRow(chbZipJobFiles);
+  chbZipVeskCommonFiles = check(tsFileManagement, "Zip VESK common backup files");
+  files->addRow(chbZipVeskCommonFiles);
+  sebNumberOfJobFilesBackups = OptionsSpin(tsFileManagement, 1, 20);
+  files->addRow(QStringLiteral("Number of job files backups"), sebNumberOfJobFilesBackups);
+  sebNumberOfVeskCommonFilesBackups = OptionsSpin(tsFileManagement, 1, 20);
+  files->addRow(QStringLiteral("Number of VESK common files backups"), sebNumberOfVeskCommonFilesBackups);
+  chbAutomaticSaveRecovery = check(tsFileManagement, "Automatically save for crash recovery after every");
+  sebRecoverySavingInterval = OptionsSpin(tsFileManagement, 1, 10);
+  lbRecoveryIntervalUnit = new QLabel(tsFileManagement);
+  auto* recoveryRow = OptionsSpinWithUnit(sebRecoverySavingInterval, lbRecoveryIntervalUnit);
+  recoveryRow->insertWidget(0, chbAutomaticSaveRecovery);
+  files->addRow(recoveryRow);
+  chbAutomaticSaveRemind = check(tsFileManagement, "Automatically remind to save after every");
+  sebRemindSavingInterval = OptionsSpin(tsFileManagement, 1, 60);
+  lbRemindIntervalUnit = new QLabel(tsFileManagement);
+  auto* remindRow = OptionsSpinWithUnit(sebRemindSavingInterval, lbRemindIntervalUnit);
+  remindRow->insertWidget(0, chbAutomaticSaveRemind);
+  files->addRow(remindRow);
+  chbValidateJobFiles = check(tsFileManagement, "Validate job files after saving");
+  files->addRow(chbValidateJobFiles);
+
+  // "View options "
+  tsViewOptions = OptionsPage(pcPreferences, QStringLiteral("View options "));
+  auto* view = new QFormLayout(tsViewOptions);
+  chbShowDesignTime = check(tsViewOptions, "Show design time on main form");
+  view->addRow(chbShowDesignTime);
+  chbShowFocusColor = check(tsViewOptions, "Show focus color");
+  chbShowFocusBorder = check(tsViewOptions, "Show focus border");
+  chbShowFocusLabel = check(tsViewOptions, "Show focus label");
+  auto* focusRow = new QHBoxLayout;
+  for (QCheckBox* b : {chbShowFocusColor, chbShowFocusBorder, chbShowFocusLabel}) focusRow->addWidget(b);
+  focusRow->addStretch(1);
+  view->addRow(focusRow);
+  cbHintStyle = new QComboBox(tsViewOptions);
+  cbHintStyle->addItems({QStringLiteral("Rectangle"), QStringLiteral("Rounded")});
+  view->addRow(QStringLiteral("Hint style"), cbHintStyle);
+  chbShowDimmerForm = check(tsViewOptions, "Show dimmed background");
+  sebDimmerAlphaBlendValue = OptionsSpin(tsViewOptions, 50, 200, 5);
+  pnDimmerFormColor = new QLabel(tsViewOptions);
+  pnDimmerFormColor->setFixedSize(40, 20);
+  pnDimmerFormColor->setFrameShape(QFrame::Panel);
+  pnDimmerFormColor->setAutoFillBackground(true);
+  btnDimmerFormColor = new QPushButton(QStringLiteral("..."), tsViewOptions);
+  btnDimmerFormColor->setAutoDefault(false);
+  btnDimmerFormColor->setFixedWidth(30);
+  auto* dimmerRow = new QHBoxLayout;
+  dimmerRow->addWidget(chbShowDimmerForm);
+  dimmerRow->addWidget(sebDimmerAlphaBlendValue);
+  dimmerRow->addWidget(pnDimmerFormColor);
+  dimmerRow->addWidget(btnDimmerFormColor);
+  dimmerRow->addStretch(1);
+  view->addRow(dimmerRow);
+  chbReturnIsTab = check(tsViewOptions, "Return is tab");
+  view->addRow(chbReturnIsTab);
+  auto* statusBox = new QGroupBox(QStringLiteral(" Status bar data type "), tsViewOptions);
+  auto* statusRow = new QHBoxLayout(statusBox);
+  rbStatusBarClient = new QRadioButton(QStringLiteral("Client"), statusBox);
+  rbStatusBarJobTitle = new QRadioButton(QStringLiteral("Job title"), statusBox);
+  rbStatusBarClientJobTitle = new QRadioButton(QStringLiteral("Client && Job title"), statusBox);
+  for (QRadioButton* b : {rbStatusBarClient, rbStatusBarJobTitle, rbStatusBarClientJobTitle}) statusRow->addWidget(b);
+  view->addRow(statusBox);
+  sebStatusBarDataWidth = OptionsSpin(tsViewOptions, 200, 800, 10);
+  view->addRow(QStringLiteral("Status bar data width"), sebStatusBarDataWidth);
+  chbShowMarksInTreeView = check(tsViewOptions, "Show marks in Tree view");
+  chbShowMarksInTreeView->hide();
+  ebTransparencyIndex = new QLineEdit(tsViewOptions);
+  ebTransparencyIndex->hide();
+
+  p_Checks = {
+      {chbDoSpellCheck, &VeskSystemDataSaveDataType::DoSpellCheck},
+      {chbDoAutomaticUpdate, &VeskSystemDataSaveDataType::DoAutomaticUpdate},
+      {chbSaveMarkNameInUC, &VeskSystemDataSaveDataType::SaveMarkNameInUC},
+      {chbValidateJobFiles, &VeskSystemDataSaveDataType::ValidateJobFiles},
+      {chbZipJobFiles, &VeskSystemDataSaveDataType::ZipJobFiles},
+      {chbZipVeskCommonFiles, &VeskSystemDataSaveDataType::ZipVeskCommonFiles},
+      {chbConfirmToDelete, &VeskSystemDataSaveDataType::ConfirmToDelete},
+      {chbConfirmToCancel, &VeskSystemDataSaveDataType::ConfirmToCancel},
+      {chbSaveDeletedMarks, &VeskSystemDataSaveDataType::SaveDeletedMarks},
+      {chbAutomaticSaveRecovery, &VeskSystemDataSaveDataType::AutomaticSaveRecovery},
+      {chbAutomaticSaveRemind, &VeskSystemDataSaveDataType::AutomaticSaveRemind},
+      {chbMeasureDesignTime, &VeskSystemDataSaveDataType::MeasureDesignTime},
+      {chbShowDesignTime, &VeskSystemDataSaveDataType::ShowDesignTime},
+      {chbShowMarksInTreeView, &VeskSystemDataSaveDataType::ShowMarksInTreeView},
+      {chbShowFocusColor, &VeskSystemDataSaveDataType::ShowFocusColor},
+      {chbShowFocusBorder, &VeskSystemDataSaveDataType::ShowFocusBorder},
+      {chbShowFocusLabel, &VeskSystemDataSaveDataType::ShowFocusLabel},
+      {chbReturnIsTab, &VeskSystemDataSaveDataType::ReturnIsTab},
+      {chbShowDimmerForm, &VeskSystemDataSaveDataType::ShowDimmerForm},
+  };
+  // The recent-file count is stored through its setter, which shortens the list.
+  p_Spins = {
+      {sebRecoverySavingInterval, &VeskSystemDataSaveDataType::RecoverySavingInterval},
+      {sebRemindSavingInterval, &VeskSystemDataSaveDataType::RemindSavingInterval},
+      {sebBreakInterval, &VeskSystemDataSaveDataType::BreakInterval},
+      {sebScrollIncrementSpeed, &VeskSystemDataSaveDataType::ScrollIncrementSpeed},
+      {sebDimmerAlphaBlendValue, &VeskSystemDataSaveDataType::DimmerAlphaBlendValue},
+      {sebNumberOfJobFilesBackups, &VeskSystemDataSaveDataType::NumberOfJobFilesBackups},
+      {sebNumberOfVeskCommonFilesBackups, &VeskSystemDataSaveDataType::NumberOfVeskCommonFilesBackups},
+      {sebNumberOfUndoRedoCopies, &VeskSystemDataSaveDataType::NumberOfUndoRedoCopies},
+      {sebStatusBarDataWidth, &VeskSystemDataSaveDataType::StatusBarDataWidth},
+  };
+
+  connect(ebMaxStressRatio, &QLineEdit::editingFinished, this, [this] { ebExit(ebMaxStressRatio); });
+  connect(cbMaterialCodeType, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!p_Filled || !veskSystemData() || index < 0) return;
+    veskSystemData()->systemData.MaterialCodeType = MaterialCodeTypeSet(index);
+  });
+  connect(chbShowFocusColor, &QCheckBox::clicked, this, [this] { chbClick(chbShowFocusColor); });
+  for (QSpinBox* s : {sebBreakInterval, sebLastFileCount, sebRecoverySavingInterval, sebRemindSavingInterval}) {
+    connect(s, &QSpinBox::valueChanged, this, [this] { UpdateUnitLabels(); });
+    s->installEventFilter(this);
+  }
+  connect(btnDimmerFormColor, &QPushButton::clicked, this, [this] {
+    QColor chosen;
+    if (TVeskCommonDataModuleUnit* module = VeskCommonDataModule()) {
+      TVeskColorDialog* dialog = module->VeskColorDialog();
+      dialog->setCurrentColor(pnDimmerFormColor->palette().color(QPalette::Window));
+      if (dialog->exec() != QDialog::Accepted) return;
+      chosen = dialog->currentColor();
+    } else {
+      chosen = QColorDialog::getColor(pnDimmerFormColor->palette().color(QPalette::Window), this);
+    }
+    if (chosen.isValid()) setDimmerFormColor(QColorToTColor(chosen));
+  });
+}
+
+void TFormVeskSystemDataEditor::BuildRoundingPage() {
+  tsRounding = OptionsPage(pcMain, QStringLiteral("Rounding "));
+  auto* layout = new QVBoxLayout(tsRounding);
+  sgRounding = new QTableWidget(int(std::size(kOptionsRoundingRows)), 3, tsRounding);
+  sgRounding->setObjectName(QStringLiteral("sgRounding"));
+  sgRounding->setHorizontalHeaderLabels({QStringLiteral("Number of\nsignificant digits"),
+                                         QStringLiteral("Upto value"),
+                                         QStringLiteral("Else round to number\nof significant digits")});
+  QStringList titles;
+  for (const auto& row : kOptionsRoundingRows) titles << QString::fromLatin1(row.title);
+  sgRounding->setVerticalHeaderLabels(titles);
+  sgRounding->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  sgRounding->setItemDelegate(new OptionsRoundingDelegate(this, sgRounding));
+  layout->addWidget(sgRounding);
+}
+
+void TFormVeskSystemDataEditor::setDimmerFormColor(TColor colour) {
+  p_DimmerColor = colour;
+  QPalette palette = pnDimmerFormColor->palette();
+  // A system colour (high byte set) is the button face of the default.
+  palette.setColor(QPalette::Window, (std::uint32_t(colour) >> 24) != 0 ? palette.color(QPalette::Button)
+                                                                        : TColorToQColor(colour));
+  pnDimmerFormColor->setPalette(palette);
+}
+
+void TFormVeskSystemDataEditor::UpdateUnitLabels() {
+  lbBreakIntervalUnit->setText(VeskIntervalUnitLabel(sebBreakInterval->value(), true));
+  lbRecoveryIntervalUnit->setText(VeskIntervalUnitLabel(sebRecoverySavingInterval->value(), true));
+  lbRemindIntervalUnit->setText(VeskIntervalUnitLabel(sebRemindSavingInterval->value(), true));
+  lbLastFileCountUnit->setText(VeskIntervalUnitLabel(sebLastFileCount->value(), false));
+}
+
+void TFormVeskSystemDataEditor::UpdateFocusBoxes() {
+  chbShowFocusBorder->setEnabled(chbShowFocusColor->isChecked());
+  chbShowFocusLabel->setEnabled(chbShowFocusColor->isChecked());
+}
+
+void TFormVeskSystemDataEditor::FillRounding() {
+  VeskSystemDataClass* s = veskSystemData();
+  for (int r = 0; r < int(std::size(kOptionsRoundingRows)); ++r) {
+    const VeskRoundingClass* rule = s->rounding(kOptionsRoundingRows[r].rule);
+    if (!rule) continue;
+    const QString cells[3] = {QString::number(rule->signficantDigits1()), QString::number(rule->roundUpTo()),
+                              QString::number(rule->signficantDigits2())};
+    for (int c = 0; c < 3; ++c) sgRounding->setItem(r, c, new QTableWidgetItem(cells[c]));
+  }
+}
+
+void TFormVeskSystemDataEditor::StoreRounding() {
+  VeskSystemDataClass* s = veskSystemData();
+  for (int r = 0; r < int(std::size(kOptionsRoundingRows)); ++r) {
+    VeskRoundingClass* rule = s->rounding(kOptionsRoundingRows[r].rule);
+    if (!rule || !sgRounding->item(r, 0)) continue;
+    rule->setSignficantDigits1(sgRounding->item(r, 0)->text().toInt());
+    double upTo = rule->roundUpTo();
+    if (OptionsReadNumber(sgRounding->item(r, 1)->text(), upTo)) rule->setRoundUpTo(upTo);
+    rule->setSignficantDigits2(sgRounding->item(r, 2)->text().toInt());
+  }
+}
+
+void TFormVeskSystemDataEditor::InitialiseControls() {
+  TFormVeskBaseEditor::InitialiseControls();
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s) return;
+  p_Filled = false;
+  const VeskSystemDataSaveDataType& d = s->systemData;
+  s->systemData.RecalculateAll = false;
+  ignoreValidate = false;
+  p_OpeningStressRatio = d.AllowableStress;
+  p_OpeningMaterialCode = d.MaterialCodeType;
+  pcMain->setCurrentIndex(0);
+  pcPreferences->setCurrentIndex(1);  // the preferences' "General "
+
+  for (const CheckBinding& b : p_Checks) b.box->setChecked(d.*(b.field));
+  for (const SpinBinding& b : p_Spins) b.edit->setValue(d.*(b.field));
+  sebLastFileCount->setValue(d.LastFileCount);
+  edDataBasePath->setText(s->dataBaseSystemPath1());
+  ebMaxStressRatio->setText(OptionsNumberText(d.AllowableStress));
+  cbMaterialCodeType->setCurrentIndex(int(d.MaterialCodeType));
+  cbHintStyle->setCurrentIndex(int(d.HintStyle));
+  rbStatusBarClient->setChecked(d.StatusBarDataType == sbd_Client);
+  rbStatusBarJobTitle->setChecked(d.StatusBarDataType == sbd_JobTitle);
+  rbStatusBarClientJobTitle->setChecked(d.StatusBarDataType == sbd_ClientJobTitle);
+  ebTransparencyIndex->setText(QString::number(d.TransparencyIndex));
+  setDimmerFormColor(d.DimmerFormColor);
+  FillRounding();
+  UpdateUnitLabels();
+  UpdateFocusBoxes();
+  p_Filled = true;
+}
+
+void TFormVeskSystemDataEditor::ebValueValidate(QLineEdit* edit, const QString& text, bool& valid) {
+  if (edit != ebMaxStressRatio) return;
+  double value = 0;
+  valid = OptionsReadNumber(text, value) && VeskStressRatioInRange(value);
+}
+
+void TFormVeskSystemDataEditor::ebExit(QObject* sender) {
+  VeskSystemDataClass* s = veskSystemData();
+  if (sender != ebMaxStressRatio || !s || !p_Filled) return;
+  double value = 0;
+  const bool read = OptionsReadNumber(ebMaxStressRatio->text(), value);
+  if (read && std::fabs(value - s->systemData.AllowableStress) <= 1e-6) return;
+  bool valid = false;
+  ebValueValidate(ebMaxStressRatio, ebMaxStressRatio->text(), valid);
+  if (valid) {
+    s->systemData.AllowableStress = value;
+    s->systemData.RecalculateAll = true;
+    return;
+  }
+  if (!ignoreValidate) ShowMessageNoDimmer(VeskStressRatioRangeMessage());
+  ebMaxStressRatio->setText(OptionsNumberText(s->systemData.AllowableStress));
+}
+
+void TFormVeskSystemDataEditor::ebEnter(QObject*) {}
+
+void TFormVeskSystemDataEditor::sebExit(QObject* sender) {
+  if (auto* spin = qobject_cast<QSpinBox*>(sender)) SetUnitLabelFocus(spin, false);
+}
+
+void TFormVeskSystemDataEditor::chbClick(QObject* sender) {
+  if (sender == chbShowFocusColor) UpdateFocusBoxes();
+}
+
+void TFormVeskSystemDataEditor::SetUnitLabelFocus(QSpinBox* edit, bool on) {
+  QLabel* unit = edit == sebBreakInterval            ? lbBreakIntervalUnit
+                 : edit == sebLastFileCount          ? lbLastFileCountUnit
+                 : edit == sebRecoverySavingInterval ? lbRecoveryIntervalUnit
+                 : edit == sebRemindSavingInterval   ? lbRemindIntervalUnit
+                                                     : nullptr;
+  if (!unit) return;
+  QFont font = unit->font();
+  font.setBold(on && veskSystemData() && veskSystemData()->systemData.ShowFocusColor);
+  unit->setFont(font);
+}
+
+bool TFormVeskSystemDataEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* spin = qobject_cast<QSpinBox*>(watched)) {
+    if (event->type() == QEvent::FocusIn) SetUnitLabelFocus(spin, true);
+    if (event->type() == QEvent::FocusOut) sebExit(spin);
+  }
+  return TFormVeskBaseEditor::eventFilter(watched, event);
+}
+
+void TFormVeskSystemDataEditor::StoreControls() {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s) return;
+  VeskSystemDataSaveDataType& d = s->systemData;
+  const VeskSystemDataSaveDataType before = d;
+  for (const CheckBinding& b : p_Checks) d.*(b.field) = b.box->isChecked();
+  StoreRounding();
+  // An empty path keeps the stored folder.
+  const QString path = edDataBasePath->text().trimmed();
+  if (!path.isEmpty()) s->setDataBaseSystemPath(OptionsWithSeparator(path));
+  for (const SpinBinding& b : p_Spins) d.*(b.field) = b.edit->value();
+  s->setLastFileCount(sebLastFileCount->value());
+  double transparency = d.TransparencyIndex;
+  if (OptionsReadNumber(ebTransparencyIndex->text(), transparency)) d.TransparencyIndex = transparency;
+  d.DimmerFormColor = p_DimmerColor;
+  d.HintStyle = THintStyle(std::max(0, cbHintStyle->currentIndex()));
+  d.StatusBarDataType = rbStatusBarJobTitle->isChecked()         ? sbd_JobTitle
+                        : rbStatusBarClientJobTitle->isChecked() ? sbd_ClientJobTitle
+                                                                 : sbd_Client;
+  DoOnSystemOptionsChanged();
+  if (std::memcmp(&before, &d, sizeof d) != 0) s->SetModified();
+}
+
+bool TFormVeskSystemDataEditor::CheckDataBaseFolder() {
+  const QString folder = OptionsWithSeparator(edDataBasePath->text());
+  if (QDir(folder).exists()) return true;
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+  if (MessageDialogDimmed(this, &dimmer, VeskDataBaseFolderQuestion(folder), VeskMsgDlgType::mtConfirmation,
+                          mbYes | mbNo) == mrYes &&
+      !CreateDataBaseFolder(folder))
+    ShowMessageNoDimmer(QStringLiteral("Cannot create the folder \"") + folder + QStringLiteral("\"."));
+  if (QDir(folder).exists()) return true;
+  ignoreValidate = false;
+  DoOnIgnoreValidateChanged();
+  pcMain->setCurrentWidget(tsGeneral);
+  return false;
+}
+
+void TFormVeskSystemDataEditor::ActionOKExecute() {
+  if (!veskSystemData()) return;
+  // The edit being left is stored first.
+  ebExit(ebMaxStressRatio);
+  if (!CheckDataBaseFolder()) return;
+  StoreControls();
+  VeskObjectClass* parent = veskSystemData()->parent();
+  if (parent && parent->IsA(VeskSystemDataCollectionClass::StaticClassInfo())) {
+    try {
+      SaveWithProgress(this, parent, veskSystemData(), true, svk_SystemData);
+    } catch (const EVeskException& e) {
+      // The options stay as set; only the file could not be written.
+      ShowMessageNoDimmer(e.message());
+    }
+  }
+  TFormVeskBaseEditor::ActionOKExecute();
+}
+
+void TFormVeskSystemDataEditor::UndoUnconfirmedChanges() {
+  TFormVeskBaseEditor::UndoUnconfirmedChanges();
+  VeskSystemDataClass* s = veskSystemData();
+  if (result() == QDialog::Accepted || !s || !p_Filled) return;
+  // A stress ratio or material code entered and then cancelled would
+  // otherwise stay in force for every later calculation.
+  s->systemData.AllowableStress = p_OpeningStressRatio;
+  s->systemData.MaterialCodeType = p_OpeningMaterialCode;
+  s->systemData.RecalculateAll = false;
+}
