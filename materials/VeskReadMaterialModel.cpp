@@ -97,7 +97,13 @@ VeskReadMaterialModelClass::VeskReadMaterialModelClass(VeskObjectClass* readerOb
     : VeskReadObjectClass(readerObject, parent) {}
 
 std::int32_t VeskReadMaterialModelClass::FileVersion() const {
-  if (const auto* root = dynamic_cast<const VeskBaseModelClass*>(ModelObject())) return root->versionNumber();
+  const VeskObjectClass* top = ModelObject();
+  if (top && top == FVersionRoot) return FVersionOfRoot;
+  if (const auto* root = dynamic_cast<const VeskBaseModelClass*>(top)) {
+    FVersionRoot = top;
+    FVersionOfRoot = root->versionNumber();
+    return FVersionOfRoot;
+  }
   return FModelVersionNumber;
 }
 

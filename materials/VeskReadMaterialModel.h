@@ -33,6 +33,10 @@ class VeskReadMaterialModelClass : public VeskReadObjectClass {
   std::int32_t FileVersion() const;
 
   std::int32_t FModelVersionNumber = 0;
+  // The top object's version, asked for at every element and attribute: it
+  // is final once the top object stands on the stack.
+  mutable const VeskObjectClass* FVersionRoot = nullptr;
+  mutable std::int32_t FVersionOfRoot = 0;
 };
 
 // The residual stress class the kind of steel implies (cold-formed, lightly
