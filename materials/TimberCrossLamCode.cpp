@@ -6,6 +6,7 @@
 #include "TimberMaterial.h"
 #include "VeskFace.h"
 #include "VeskInputCheck.h"
+#include "VeskMaths.h"
 #include "VeskMaterialTypes.h"  // LoadMaterialCollectionRecord
 #include "VeskSystemData.h"
 #include "VeskTimberText.h"

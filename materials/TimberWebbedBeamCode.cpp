@@ -7,6 +7,7 @@
 #include "TimberMaterial.h"
 #include "VeskFace.h"
 #include "VeskInputCheck.h"
+#include "VeskMaths.h"
 #include "VeskMaterialTypes.h"  // LoadMaterialCollectionRecord
 #include "VeskMaterialLibraries.h"
 #include "VeskSystemData.h"
