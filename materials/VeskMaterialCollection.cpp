@@ -33,6 +33,10 @@ std::unique_ptr<VeskBaseModelClass> VeskMaterialCollectionClass::CreateLibrary(c
 
 IVeskTimberMaterialLibrary* VeskMaterialCollectionClass::GetTimberMaterialLibrary() const { return p_Timber.get(); }
 
+IVeskSteelMaterialLibrary* VeskMaterialCollectionClass::GetSteelMaterialLibrary() const {
+  return dynamic_cast<IVeskSteelMaterialLibrary*>(p_Steel.get());
+}
+
 IVeskTreatmentLibrary* VeskMaterialCollectionClass::GetTreatmentLibrary(SpanMaterialTypeSet family) const {
   switch (family) {
     case smt_Timber: return p_Timber.get();

@@ -27,6 +27,8 @@ class VeskMaterialCollectionClass : public VeskBaseModelClass, public IVeskMater
 
   IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet family) const override;
   IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const override;
+  // The steel library when its class answers steel choices.
+  IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const override;
 
   // Frees the three libraries and loads them from the folder (which ends with
   // a path separator), links them, and recalculates the timber library.
