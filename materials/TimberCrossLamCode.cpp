@@ -7,7 +7,7 @@
 #include "VeskFace.h"
 #include "VeskInputCheck.h"
 #include "VeskMaths.h"
-#include "VeskMaterialTypes.h"  // LoadMaterialCollectionRecord
+#include "LoadMaterialCollectionRecord.h"
 #include "VeskSystemData.h"
 #include "VeskTimberText.h"
 #include "VeskXMLWriter.h"

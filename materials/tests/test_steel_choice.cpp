@@ -2,6 +2,8 @@
 #include "SteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
+#include "VeskMaterialCollection.h"
+#include "VeskSteelMaterialCollection.h"
 
 using namespace materials_test;
 
@@ -173,6 +175,17 @@ TEST_F(SteelChoice, ValidationShowsTheFirstProblemOnly) {
   ASSERT_EQ(VeskHeadlessMessages().records().size(), 1);
   EXPECT_EQ(LastMessage(), QStringLiteral("No size for Beams has been selected."));
   EXPECT_TRUE(noSize->ValidateMaterial(false));  // the material itself is chosen
+}
+
+TEST_F(SteelChoice, TheJobsLibrariesAnswerAChoiceBelowThem) {
+  VeskMaterialCollectionClass holder(nullptr);
+  SteelMaterialClass* m = holder.steelCollection()->CreateAndAddMaterial();
+  m->setName(QStringLiteral("Beams"));
+  SteelDataClass choice(&holder);
+  choice.steelData.MaterialName.Assign(QStringLiteral("BEAMS"));
+  choice.FixUp();
+  EXPECT_EQ(choice.material(), m);
+  EXPECT_EQ(choice.GetDefaultMaterial(), m);
 }
 
 TEST_F(SteelChoice, RemovedSizeLeavesNoLinkAndNamesRoundTrip) {
