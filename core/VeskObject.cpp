@@ -1,6 +1,9 @@
 #include "VeskObject.h"
 
+#include <unordered_map>
+
 #include "VeskLegacyIniFile.h"
+#include "VeskObjectLink.h"
 #include "VeskXMLWriter.h"
 
 const VeskClassInfo& VeskObjectClass::StaticClassInfo() {
@@ -16,7 +19,54 @@ VeskObjectClass::VeskObjectClass(VeskObjectClass* parent) : p_Parent(parent) {
   saveData.Color = GetDefaultColor();
 }
 
-VeskObjectClass::~VeskObjectClass() = default;
+namespace {
+// The first link to each linked object; the links to one object form a
+// chain through the links themselves.
+// Never freed: objects that outlive static destruction still clear their links.
+std::unordered_map<const VeskObjectClass*, VeskObjectLinkBase*>& LinkHeads() {
+  static auto* heads = new std::unordered_map<const VeskObjectClass*, VeskObjectLinkBase*>;
+  return *heads;
+}
+}  // namespace
+
+VeskObjectClass::~VeskObjectClass() { VeskObjectLinkBase::ClearLinksTo(this); }
+
+void VeskObjectLinkBase::ClearLinksTo(const VeskObjectClass* target) {
+  auto& heads = LinkHeads();
+  if (heads.empty()) return;
+  const auto it = heads.find(target);
+  if (it == heads.end()) return;
+  for (VeskObjectLinkBase* link = it->second; link;) {
+    VeskObjectLinkBase* next = link->p_Next;
+    link->p_Target = nullptr;
+    link->p_Prev = link->p_Next = nullptr;
+    link = next;
+  }
+  heads.erase(it);
+}
+
+void VeskObjectLinkBase::Attach(VeskObjectClass* target) {
+  if (target == p_Target) return;
+  auto& heads = LinkHeads();
+  if (p_Target) {
+    if (p_Prev) {
+      p_Prev->p_Next = p_Next;
+    } else if (p_Next) {
+      heads[p_Target] = p_Next;
+    } else {
+      heads.erase(p_Target);
+    }
+    if (p_Next) p_Next->p_Prev = p_Prev;
+    p_Prev = p_Next = nullptr;
+  }
+  p_Target = target;
+  if (target) {
+    VeskObjectLinkBase*& head = heads[target];
+    p_Next = head;
+    if (p_Next) p_Next->p_Prev = this;
+    head = this;
+  }
+}
 
 void VeskObjectClass::ApplyDefaultNameAndColor() {
   saveData.Name.Assign(GetDefaultName());

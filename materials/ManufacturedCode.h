@@ -59,6 +59,9 @@ class ManufacturedCodeClass : public VeskCommonMaterialDataClass {
   virtual void LoadFromFile(const QString& fileName);
   virtual TColor Get3DColor(const VeskSystemDataClass* systemData) const;
   virtual void RecalculateProperties(const LoadMaterialCollectionRecord* /*record*/) {}
+  // Called instead when the code does not validate: results worked out
+  // from parts must not outlive the parts' change.
+  virtual void ClearCalculatedResults() {}
   virtual bool ValidateAllData1(QObject* /*owner*/, const VeskSystemDataClass* /*systemData*/, bool /*showError*/) {
     return true;
   }

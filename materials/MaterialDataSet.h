@@ -19,6 +19,25 @@ struct MaterialDataSetSaveDataType {
 };
 #pragma pack(pop)
 
+// The default names of an element's material, filled from the settings.
+struct DefaultMaterialDataRecord {
+  str80 MaterialName{};
+  str80 GradeName{};
+  str80 DepthName{};
+  str80 WidthName{};
+  str80 CodeName{};  // manufactured code (timber) or size name (steel)
+};
+
+// Which names a bulk replacement of a library choice changes.
+struct ReplaceMaterialDataRecord {
+  SpanMaterialTypeSet SpanMaterialType = smt_Timber;
+  bool ReplaceMaterial = false;
+  bool ReplaceCode = false;  // timber code, steel size
+  bool ReplaceGrade = false;
+  bool ReplaceDepth = false;
+  bool ReplaceWidth = false;
+};
+
 class MaterialDataSetClass : public VeskObjectClass {
   VESK_CLASS(MaterialDataSetClass)
  public:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "TimberCrossLamCode.h"
+#include "TimberWebbedBeamCode.h"
 #include "VeskInputCheck.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskMessageDialogs.h"
@@ -235,6 +237,19 @@ TimberZorIredCodeClass* TimberMaterialClass::CreateAndAddZorIredCode() {
   return code;
 }
 
+TimberCrossLamCodeClass* TimberMaterialClass::CreateAndAddCrossLamCode() {
+  auto* code = static_cast<TimberCrossLamCodeClass*>(p_Codes.Add(std::make_unique<TimberCrossLamCodeClass>(this)));
+  SetModified();
+  return code;
+}
+
+TimberWebbedBeamCodeClass* TimberMaterialClass::CreateAndAddWebbedBeamCode() {
+  auto* code =
+      static_cast<TimberWebbedBeamCodeClass*>(p_Codes.Add(std::make_unique<TimberWebbedBeamCodeClass>(this)));
+  SetModified();
+  return code;
+}
+
 void TimberMaterialClass::RemoveCode(ManufacturedCodeClass* code) {
   if (!code || p_Codes.IndexOf(code) == 0) return;
   if (p_DefaultCode == code) p_DefaultCode = nullptr;
@@ -325,7 +340,10 @@ void TimberMaterialClass::UpdateZorIredCodes() {
 
 void TimberMaterialClass::RecalculateProperties(const LoadMaterialCollectionRecord* record) {
   for (const auto& c : p_Codes)
-    if (c->ValidateAllData1(nullptr, nullptr, false)) c->RecalculateProperties(record);
+    if (c->ValidateAllData1(nullptr, nullptr, false))
+      c->RecalculateProperties(record);
+    else
+      c->ClearCalculatedResults();
 }
 
 bool TimberMaterialClass::ValidateManufactured(QObject* owner, const VeskSystemDataClass* settings, bool showError) {
@@ -736,6 +754,8 @@ void TimberMaterialClass::PastePropertiesToImport(VeskMaterialClass* target, boo
 
 ManufacturedCodeClass* TimberMaterialClass::CreateAndAddCodeOfKind(TimberType kind) {
   if (kind == MTB) return CreateAndAddZorIredCode();
+  if (kind == MCL) return CreateAndAddCrossLamCode();
+  if (kind == PWB) return CreateAndAddWebbedBeamCode();
   return CreateAndAddIBeamCode();
 }
 

@@ -12,6 +12,8 @@
 
 class QObject;
 class VeskSystemDataClass;
+class TimberCrossLamCodeClass;
+class TimberWebbedBeamCodeClass;
 
 #define VESK_FIELDS_TimberMaterial(X)                                                        \
   X(bool, UseInGrade, false, "UseInGrade", IfChanged)                                        \
@@ -146,6 +148,8 @@ class TimberMaterialClass : public VeskMaterialClass {
   // ---- manufactured codes ----
   TimberIBeamCodeClass* CreateAndAddIBeamCode();
   TimberZorIredCodeClass* CreateAndAddZorIredCode();
+  TimberCrossLamCodeClass* CreateAndAddCrossLamCode();
+  TimberWebbedBeamCodeClass* CreateAndAddWebbedBeamCode();
   void RemoveCode(ManufacturedCodeClass* code);
   ManufacturedCodeClass* GetCode(int i) const { return i >= 1 && i <= p_Codes.count() ? p_Codes.GetItem(i) : nullptr; }
   int numberOfCodes() const { return p_Codes.count(); }

@@ -1,5 +1,8 @@
 #include "VeskMaterialBaseRegistration.h"
 
+#include "SteelData.h"
+#include "VeskMaterialData.h"
+
 #include "MatchMissingConcreteMaterial.h"
 #include "MatchMissingSupportMaterial.h"
 #include "MatchMissingTimberMaterial.h"
@@ -31,6 +34,8 @@ void RegisterMaterialBaseClasses() {
   VeskObjectClass::RegisterClass(VeskMaterialDataTreatmentClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MaterialSizeFormatClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MaterialDataSetClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MatchMissingSizeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MatchMissingGradeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MatchMissingDepthClass::StaticClassInfo());

@@ -21,6 +21,12 @@ void VeskMaterialCollectionClass::FreeLibraries() {
   p_Timber.reset();
 }
 
+IVeskTimberMaterialLibrary* VeskMaterialCollectionClass::GetTimberMaterialLibrary() const { return p_Timber.get(); }
+
+IVeskSteelMaterialLibrary* VeskMaterialCollectionClass::GetSteelMaterialLibrary() const {
+  return p_Steel.get();
+}
+
 IVeskTreatmentLibrary* VeskMaterialCollectionClass::GetTreatmentLibrary(SpanMaterialTypeSet family) const {
   switch (family) {
     case smt_Timber: return p_Timber.get();

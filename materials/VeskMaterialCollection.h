@@ -27,6 +27,8 @@ class VeskMaterialCollectionClass : public VeskBaseModelClass, public IVeskMater
   VeskConcreteMaterialCollectionClass* concreteCollection() const { return p_Concrete.get(); }
 
   IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet family) const override;
+  IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const override;
+  IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const override;
 
   // Frees the three libraries and loads them from the folder (which ends with
   // a path separator), links them, and recalculates the timber library.

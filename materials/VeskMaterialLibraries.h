@@ -8,6 +8,8 @@
 
 class VeskObjectClass;
 class VeskTreatmentClass;
+class TimberMaterialClass;
+class SteelMaterialClass;
 
 // A library's list of treatments (1-based).
 class IVeskTreatmentLibrary {
@@ -20,10 +22,34 @@ class IVeskTreatmentLibrary {
   virtual VeskTreatmentClass* GetTreatmentByName(const QString& name) const;
 };
 
+// The materials of the timber library (1-based).
+class IVeskTimberMaterialLibrary {
+ public:
+  virtual ~IVeskTimberMaterialLibrary() = default;
+  virtual int numberOfMaterials() const = 0;
+  virtual TimberMaterialClass* GetMaterial(int i) const = 0;
+  // The first material whose name equals the name ignoring case; none when
+  // there is no such material.
+  virtual TimberMaterialClass* GetMaterialByName(const QString& name) const;
+};
+
+// The materials of the steel library (1-based).
+class IVeskSteelMaterialLibrary {
+ public:
+  virtual ~IVeskSteelMaterialLibrary() = default;
+  virtual int numberOfMaterials() const = 0;
+  virtual SteelMaterialClass* GetMaterial(int i) const = 0;
+  // Ignoring case, as above.
+  virtual SteelMaterialClass* GetMaterialByName(const QString& name) const;
+};
+
 // The job's timber, steel and concrete libraries.
 class IVeskMaterialLibraries {
  public:
   virtual ~IVeskMaterialLibraries() = default;
+  // None while the library is not loaded.
+  virtual IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const { return nullptr; }
+  virtual IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const { return nullptr; }
   // The library of the family (any family but timber and steel: concrete);
   // none when it is not loaded.
   virtual IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet family) const = 0;

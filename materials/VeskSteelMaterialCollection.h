@@ -27,10 +27,23 @@ using VeskSteelMaterialCollectionSaveDataType = VeskMaterialLibrarySaveDataType;
 
 extern template class VeskMaterialLibraryClass<VeskSteelLibraryTraits>;
 
-class VeskSteelMaterialCollectionClass : public VeskMaterialLibraryClass<VeskSteelLibraryTraits> {
+class VeskSteelMaterialCollectionClass : public VeskMaterialLibraryClass<VeskSteelLibraryTraits>,
+                                         public IVeskSteelMaterialLibrary {
   VESK_CLASS(VeskSteelMaterialCollectionClass)
  public:
   explicit VeskSteelMaterialCollectionClass(VeskObjectClass* parent);
+
+  // What the steel choices of elements look their materials up in.
+  int numberOfMaterials() const override { return VeskMaterialLibraryClass::numberOfMaterials(); }
+  SteelMaterialClass* GetMaterial(int i) const override {
+    return i >= 1 && i <= numberOfMaterials() ? VeskMaterialLibraryClass::GetMaterial(i) : nullptr;
+  }
+  SteelMaterialClass* GetMaterialByName(const QString& name) const override {
+    return VeskMaterialLibraryClass::GetMaterialByName(name);
+  }
+  IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const override {
+    return const_cast<VeskSteelMaterialCollectionClass*>(this);
+  }
 
   // The first material of the kind in list order; none when there is none.
   SteelMaterialClass* GetFirstMaterialByType(SteelType type) const;

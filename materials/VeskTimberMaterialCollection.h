@@ -29,7 +29,8 @@ struct VeskTimberMaterialCollectionSaveDataType {
 
 class VeskTimberMaterialCollectionClass : public VeskBaseModelClass,
                                           public IVeskTreatmentLibrary,
-                                          public IVeskMaterialLibraries {
+                                          public IVeskMaterialLibraries,
+                                          public IVeskTimberMaterialLibrary {
   VESK_CLASS(VeskTimberMaterialCollectionClass)
  public:
   explicit VeskTimberMaterialCollectionClass(VeskObjectClass* parent);
@@ -46,11 +47,14 @@ class VeskTimberMaterialCollectionClass : public VeskBaseModelClass,
   static QString CombinedFileName() { return QStringLiteral("VeskMaterial.3dta"); }
 
   // ---- materials ----
-  TimberMaterialClass* GetMaterial(int i) const;  // 1-based; none outside the list
-  int numberOfMaterials() const { return p_Materials.count(); }
+  TimberMaterialClass* GetMaterial(int i) const override;  // 1-based; none outside the list
+  int numberOfMaterials() const override { return p_Materials.count(); }
   int numberOfMaterialsToImport() const;
   // Look-ups ignore case.
-  TimberMaterialClass* GetMaterialByName(const QString& name) const;
+  TimberMaterialClass* GetMaterialByName(const QString& name) const override;
+  IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const override {
+    return const_cast<VeskTimberMaterialCollectionClass*>(this);
+  }
   bool MaterialNameAlreadyExists(const QString& name, const TimberMaterialClass* material) const;
   TimberMaterialClass* GetFirstMaterialByType(TimberType kind) const;
   // The default material of supports: the first GLB, LVL, RT or SST material

@@ -2,7 +2,9 @@
 
 #include "CommonOutline.h"
 #include "MaterialOutline.h"
+#include "TimberCrossLamCode.h"
 #include "TimberCrossLamResults.h"
+#include "TimberWebbedBeamCode.h"
 #include "TimberWebbedBeamResults.h"
 #include "VeskImportFromCADData.h"
 
@@ -19,8 +21,15 @@ void RegisterTimberProductClasses() {
   reg(CommonOutlineClass::StaticClassInfo());
   reg(MaterialOutlineClass::StaticClassInfo());
   reg(MaterialHoleOutlineClass::StaticClassInfo());
+  reg(TimberCrossLamCodeLayerClass::StaticClassInfo());
   reg(TimberCrossLamResultsClass::StaticClassInfo());
+  reg(TimberCrossLamCodeClass::StaticClassInfo());
   reg(TimberWebbedBeamResultsClass::StaticClassInfo());
   reg(TimberWebbedBeamWorkingStressResultsClass::StaticClassInfo());
   reg(TimberWebbedBeamLimitStateResultsClass::StaticClassInfo());
+  reg(TimberWebbedBeamTopFlangeClass::StaticClassInfo());
+  reg(TimberWebbedBeamBottomFlangeClass::StaticClassInfo());
+  reg(TimberWebbedBeamWebClass::StaticClassInfo());
+  reg(TimberWebbedBeamBlockingClass::StaticClassInfo());
+  reg(TimberWebbedBeamCodeClass::StaticClassInfo());
 }

@@ -8,6 +8,7 @@
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "TimberSize.h"
+#include "VeskCommonTimberData.h"
 #include "VeskDimensionsCollection.h"
 #include "VeskMaterialCollection.h"
 #include "VeskTimberLamination.h"
@@ -35,6 +36,7 @@ void RegisterTimberClasses() {
   reg(TimberZorIredLimitStateResultsClass::StaticClassInfo());
   reg(TimberZorIredCodeClass::StaticClassInfo());
   reg(TimberMaterialClass::StaticClassInfo());
+  reg(VeskCommonTimberDataClass::StaticClassInfo());
   reg(VeskTimberLaminationClass::StaticClassInfo());
   reg(VeskTimberMaterialCollectionClass::StaticClassInfo());
   reg(VeskMaterialCollectionClass::StaticClassInfo());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SteelMaterial.h"
+#include "TimberMaterial.h"
 #include "VeskMaterialTreatment.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
@@ -38,6 +40,24 @@ Interface* FindAncestorImplementing(const VeskObjectClass* object) {
 template IVeskMaterialLibraries* FindAncestorImplementing<IVeskMaterialLibraries>(const VeskObjectClass*);
 template IVeskMaterialChoice* FindAncestorImplementing<IVeskMaterialChoice>(const VeskObjectClass*);
 template IVeskTreatmentLibrary* FindAncestorImplementing<IVeskTreatmentLibrary>(const VeskObjectClass*);
+template IVeskTimberMaterialLibrary* FindAncestorImplementing<IVeskTimberMaterialLibrary>(const VeskObjectClass*);
+template IVeskSteelMaterialLibrary* FindAncestorImplementing<IVeskSteelMaterialLibrary>(const VeskObjectClass*);
+
+TimberMaterialClass* IVeskTimberMaterialLibrary::GetMaterialByName(const QString& name) const {
+  for (int i = 1; i <= numberOfMaterials(); ++i) {
+    TimberMaterialClass* m = GetMaterial(i);
+    if (m && VeskSameText(m->name(), name)) return m;
+  }
+  return nullptr;
+}
+
+SteelMaterialClass* IVeskSteelMaterialLibrary::GetMaterialByName(const QString& name) const {
+  for (int i = 1; i <= numberOfMaterials(); ++i) {
+    SteelMaterialClass* m = GetMaterial(i);
+    if (m && VeskSameText(m->name(), name)) return m;
+  }
+  return nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // Treatment

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestClasses.h"
+#include "VeskObjectLink.h"
 
 namespace {
 
@@ -104,6 +105,30 @@ TEST_F(ObjectTest, ReferencesAreKeptOnceAndNeverOwned) {
   a->RemoveReference(b);
   EXPECT_FALSE(a->hasReference());
   EXPECT_EQ(model.items.count(), 2);  // b is still alive and owned by the model
+}
+
+TEST_F(ObjectTest, LinksClearWhenTheirTargetIsFreedInAnyOrder) {
+  auto a = std::make_unique<VeskObjectClass>(nullptr);
+  auto b = std::make_unique<VeskObjectClass>(nullptr);
+  VeskObjectLink<VeskObjectClass> first, middle, last, other;
+  first = a.get();
+  middle = a.get();
+  last = a.get();
+  other = b.get();
+  {
+    VeskObjectLink<VeskObjectClass> gone;  // a link freed before its target
+    gone = a.get();
+  }
+  middle = b.get();  // moved: out of a's chain, into b's
+  a.reset();
+  EXPECT_EQ(first.get(), nullptr);
+  EXPECT_EQ(last.get(), nullptr);
+  EXPECT_EQ(middle.get(), b.get());
+  first = b.get();
+  b.reset();
+  EXPECT_EQ(first.get(), nullptr);
+  EXPECT_EQ(middle.get(), nullptr);
+  EXPECT_EQ(other.get(), nullptr);
 }
 
 TEST_F(ObjectTest, PastePropertiesCopiesNameAndColour) {

@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include "SteelMaterialSize.h"
+#include "TimberMaterial.h"
+#include "VeskMaterialLibraries.h"
 #include "VeskMaterialsRegistration.h"
 #include "VeskMessages.h"
 #include "VeskSteelInterfaces.h"
@@ -180,6 +182,31 @@ struct ImagePaintBox {
     const QString folder = qEnvironmentVariable("ZURI_SHAPE_IMAGES");
     if (!folder.isEmpty()) image().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
   }
+};
+
+// A timber library that owns its materials; choices placed below it find
+// it up their parents.
+class TestTimberLibrary : public VeskObjectClass, public IVeskTimberMaterialLibrary {
+ public:
+  TestTimberLibrary() : VeskObjectClass(nullptr) {}
+  int numberOfMaterials() const override { return materials.count(); }
+  TimberMaterialClass* GetMaterial(int i) const override {
+    return i >= 1 && i <= materials.count() ? materials.GetItem(i) : nullptr;
+  }
+  // A material with the ten F-grades, of the kind, with the depths and
+  // widths given (sawn kinds).
+  TimberMaterialClass* AddMaterial(const QString& name, TimberType kind = SST,
+                                   std::initializer_list<double> depths = {},
+                                   std::initializer_list<double> widths = {}) {
+    auto* m = materials.Add(TimberMaterialClass::CreateMaterial(this));
+    m->setName(name);
+    m->setTypeOfTimber(kind);
+    for (double d : depths) m->dimensionsCollection()->CreateAndAddDepth()->setSize(d);
+    for (double w : widths) m->dimensionsCollection()->CreateAndAddWidth()->setSize(w);
+    return m;
+  }
+  void RemoveMaterial(TimberMaterialClass* m) { materials.Remove(m); }
+  VeskOwningList<TimberMaterialClass> materials;
 };
 
 }  // namespace materials_test

@@ -1,0 +1,93 @@
+#pragma once
+// What every element's material choice shares, whatever the material: how
+// many members stand side by side and at what spacing, the size the user
+// typed, bearing and stress-ratio settings, and the treatments applied to
+// the chosen material (links to library treatments by name).
+#include <cstdint>
+
+#include "VeskCommonMaterialData.h"
+#include "VeskMaterialLibraries.h"
+#include "VeskMaterialTreatment.h"
+
+#pragma pack(push, 4)
+struct VeskMaterialDataSaveDataType {
+  std::int32_t recordSize = 0;
+  std::int32_t NumberOf = 1;  // members side by side
+  std::int32_t Spacing = 0;
+  bool LaminateHorizontally = true;
+  double UserDepth = 1000;
+  double UserWidth = 1000;
+  double BearingEnd = 35;  // read from files, never written
+  double BearingInternal = 42;
+  double StressRatio = 100;
+};
+#pragma pack(pop)
+
+class VeskMaterialDataClass : public VeskCommonMaterialDataClass, public IVeskMaterialChoice {
+  VESK_CLASS(VeskMaterialDataClass)
+ public:
+  explicit VeskMaterialDataClass(VeskObjectClass* parent);
+  ~VeskMaterialDataClass() override;
+
+  std::int32_t numberOf() const { return choiceData.NumberOf; }
+  void setNumberOf(std::int32_t value);
+  std::int32_t spacing() const { return choiceData.Spacing; }
+  void setSpacing(std::int32_t value);
+  bool laminateHorizontally() const { return choiceData.LaminateHorizontally; }
+  void setLaminateHorizontally(bool value);
+  virtual double userDepth() const { return choiceData.UserDepth; }
+  void setUserDepth(double value);
+  double userWidth() const { return choiceData.UserWidth; }
+  void setUserWidth(double value);
+  double bearingEnd() const { return choiceData.BearingEnd; }
+  void setBearingEnd(double value);
+  double bearingInternal() const { return choiceData.BearingInternal; }
+  void setBearingInternal(double value);
+  double stressRatio() const { return choiceData.StressRatio; }
+  void setStressRatio(double value);
+  TPointF primarySectionOffset{};  // set and read by the members, not saved
+
+  virtual double minCopeStartDepth() const { return 35; }
+  virtual double minCopeEndDepth() const { return 0; }
+  virtual std::int32_t maxNumberOf() const { return 1; }
+  // The job's libraries found up the parents; none without them.
+  virtual IVeskMaterialLibraries* materialCollection() const;
+  IVeskMaterialLibraries* GetmaterialCollection() const override { return materialCollection(); }
+  virtual void UpdateTreatmentList() {}
+
+  // ---- treatments (1-based) ----
+  VeskMaterialDataTreatmentClass* GetTreatment(int i) const {
+    return i >= 1 && i <= p_Treatments.count() ? p_Treatments.GetItem(i) : nullptr;
+  }
+  int numberOfTreatments() const { return p_Treatments.count(); }
+  VeskMaterialDataTreatmentClass* AddMaterialDataTreatment();
+  // The first link to a treatment of that name ignoring case; links without
+  // a treatment are passed over.
+  VeskMaterialDataTreatmentClass* FindMaterialDataTreatmentByName(const QString& name) const;
+  void RemoveMaterialDataTreatment(VeskMaterialDataTreatmentClass* link);
+  void FixUpTreatmentData();
+  void StoreSaveTreatmentData();
+
+  // ---- undo of the treatment links ----
+  void DoBeforeUndoRedo();
+  void DoAfterRestoreItUndoRedo();
+  void SaveItUndoRedoTreatments(VeskMemoryStream& stream);
+  void RestoreItUndoRedoTreatments(VeskMemoryStream& stream);
+
+  void CreateLists() override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void RenumberComponents() override;
+  void FixUp() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+
+  VeskMaterialDataSaveDataType choiceData;
+
+ private:
+  VeskMaterialDataTreatmentListClass p_Treatments;
+};
