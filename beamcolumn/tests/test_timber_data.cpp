@@ -1,0 +1,66 @@
+// The timber choice of an element: names, links and what it stores.
+#include "BeamColumnTestSupport.h"
+#include "TimberData.h"
+
+using namespace beamcolumn_test;
+
+namespace {
+
+class TimberDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterAll(); }
+  TestCompJobClass job;
+};
+
+TEST_F(TimberDataTest, AMaterialNoLongerInTheLibraryRecordsEveryPartAndKeepsItsNames) {
+  job.AddTimber(QStringLiteral("Radiata"), SST);
+  TimberDataClass choice(&job);
+  choice.timberData.TimberMaterialName.Assign(QStringLiteral("Old species"));
+  choice.timberData.TimberGradeName.Assign(QStringLiteral("F17"));
+  choice.timberData.DepthDimensionName.Assign(QStringLiteral("90"));
+  choice.FixUp();
+  const MaterialDataSetClass& missing = *choice.missingData();
+  EXPECT_EQ(missing.materialName(), QStringLiteral("Old species"));
+  EXPECT_EQ(missing.gradeName(), QStringLiteral("F17"));
+  EXPECT_EQ(missing.depthDimensionName(), QStringLiteral("90"));
+  EXPECT_EQ(missing.widthDimensionName(), QStringLiteral("not defined"));
+  EXPECT_EQ(missing.materialCodeName(), QStringLiteral("not defined"));
+
+  choice.StoreSaveData();
+  auto read = ReadBack<TimberDataClass>(choice);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->timberData.TimberMaterialName.ToString(), QStringLiteral("Old species"));
+  EXPECT_EQ(read->timberData.DepthDimensionName.ToString(), QStringLiteral("90"));
+  EXPECT_FALSE(Attributes(*read).contains(QStringLiteral("WidthDimensionName")));
+}
+
+TEST_F(TimberDataTest, StructuralApplicationReadsAsAtLeastOneAndIsWrittenWhenNotOne) {
+  TimberDataClass choice(&job);
+  EXPECT_EQ(choice.structuralApplication(), 1);
+  EXPECT_EQ(Attributes(choice).value(QStringLiteral("StructuralApplication")), QStringLiteral("0"));
+  choice.timberData.StructuralApplication = 1;
+  EXPECT_FALSE(Attributes(choice).contains(QStringLiteral("StructuralApplication")));
+  EXPECT_FALSE(Attributes(choice).contains(QStringLiteral("TimberMaterialName")));
+  EXPECT_EQ(sizeof(TimberDataSaveDataType), 1304u);
+}
+
+TEST_F(TimberDataTest, ManufacturedChoicesCompareTheirCodesAndLinkWithoutGradeOrSizes) {
+  TimberMaterialClass* webbed = job.AddTimber(QStringLiteral("Webbed"), MIB);
+  webbed->CreateAndAddIBeamCode()->setName(QStringLiteral("W240"));
+  webbed->CreateAndAddIBeamCode()->setName(QStringLiteral("W300"));
+  TimberDataClass a(&job), b(&job);
+  for (auto [choice, code] : {std::pair{&a, "W240"}, {&b, "W300"}}) {
+    choice->timberData.TimberMaterialName.Assign(QStringLiteral("Webbed"));
+    choice->timberData.TimberGradeName.Assign(QStringLiteral("F17"));
+    choice->timberData.ManufacturedCodeName.Assign(QLatin1String(code));
+    choice->FixUp();
+    EXPECT_FALSE(choice->hasMissingData());
+    EXPECT_TRUE(choice->timberData.TimberGradeName.ToString().isEmpty()) << "products have no grade";
+  }
+  EXPECT_FALSE(a.HasSameMaterial(b));
+  b.timberData.ManufacturedCodeName.Assign(QStringLiteral("W240"));
+  b.FixUp();
+  EXPECT_TRUE(a.HasSameMaterial(b));
+}
+
+}  // namespace
