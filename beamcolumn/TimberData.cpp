@@ -3,6 +3,7 @@
 #include "TimberDesignValues.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskStream.h"
+#include "VeskTimberText.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(TimberDataClass, VeskMaterialDataClass)
@@ -231,6 +232,48 @@ bool TimberDataClass::HasSameMaterial(const TimberDataClass& other) const {
                              t.p_Depth,    t.p_Width,                t.p_Code};
   };
   return TimberChoicesHaveSameMaterial(links(*this), links(other));
+}
+
+// ---- checks ----
+
+QString TimberDataClass::GetValidationText() const {
+  if (!p_Material) return QStringLiteral("No timber has been selected.");
+  const QString material = p_Material->name();
+  if (!p_Material->GetCommonDataError().isEmpty())
+    return QStringLiteral("Data entries for timber material '") + material + QStringLiteral("' are not valid.");
+  if (p_Material->manufactured()) {
+    if (!p_Code) return QStringLiteral("No size code for '") + material + QStringLiteral("' has been selected.");
+    if (!p_Code->CheckPositiveValues().isEmpty())
+      return QStringLiteral("Data entries for size code '") + p_Code->name() + QStringLiteral("' are not valid.");
+    return QString();
+  }
+  const bool round = p_Material->roundTimber();
+  const QString depthName = round ? QStringLiteral("left end diameter") : QStringLiteral("depth");
+  const QString widthName = round ? QStringLiteral("right end diameter") : QStringLiteral("width");
+  const auto gradeText = [&]() -> QString {
+    if (!p_Grade) return QStringLiteral("No grade for '") + material + QStringLiteral("' has been selected.");
+    if (!p_Grade->CheckPositiveValues().isEmpty())
+      return QStringLiteral("Data entries for grade '") + p_Grade->name() + QStringLiteral("' are not valid.");
+    return QString();
+  };
+  const auto sizeText = [&](const DimensionClass* size, const QString& what) -> QString {
+    if (!size) return QStringLiteral("No ") + what + QStringLiteral(" for '") + material + QStringLiteral("' has been selected.");
+    if (size->size() <= 0) return QStringLiteral("Data entries for ") + what + QStringLiteral(" are not valid.");
+    return QString();
+  };
+  // Round timber names its diameters first, other timber its grade first.
+  QString text = round ? sizeText(p_Depth, depthName) : gradeText();
+  if (text.isEmpty()) text = round ? sizeText(p_Width, widthName) : sizeText(p_Depth, depthName);
+  if (text.isEmpty()) text = round ? gradeText() : sizeText(p_Width, widthName);
+  return text;
+}
+
+bool TimberDataClass::Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix,
+                               bool showError) {
+  const QString text = GetValidationText();
+  if (text.isEmpty()) return true;
+  if (showError) ShowTimberError(owner, settings, prefix + text);
+  return false;
 }
 
 // ---- persistence ----

@@ -49,6 +49,11 @@ class TimberDataClass : public VeskMaterialDataClass {
   virtual void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& names) const;
   virtual void LinkStoredNames();
   virtual bool HasSameMaterial(const TimberDataClass& other) const;
+  // The first failing check of the choice as the user reads it; empty when
+  // the choice is complete.
+  QString GetValidationText() const;
+  // With showError the prefix and the message go to the error box.
+  virtual bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError);
   void UpdateCurrentDataSet(MaterialDataSetClass& set) const;
   bool HasSameDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record) const;
   void ReplaceMaterialData(const MaterialDataSetClass& newSet, const ReplaceMaterialDataRecord& record);

@@ -1,6 +1,7 @@
 // The timber choice of an element: names, links and what it stores.
 #include "BeamColumnTestSupport.h"
 #include "TimberData.h"
+#include "VeskMessages.h"
 
 using namespace beamcolumn_test;
 
@@ -61,6 +62,49 @@ TEST_F(TimberDataTest, ManufacturedChoicesCompareTheirCodesAndLinkWithoutGradeOr
   b.timberData.ManufacturedCodeName.Assign(QStringLiteral("W240"));
   b.FixUp();
   EXPECT_TRUE(a.HasSameMaterial(b));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimberDataTest, ChecksNameTheFirstMissingPartOfTheChoice) {
+  job.AddTimber(QStringLiteral("Radiata"), SST);
+  job.AddTimber(QStringLiteral("Poles"), RT);
+  job.AddTimber(QStringLiteral("Joists"), MIB);
+  const struct {
+    const char* material;
+    const char* grade;
+    const char* depth;
+    const char* width;
+    const char* message;
+  } cases[] = {
+      {"", "F17", "90", "45", "No timber has been selected."},
+      {"Radiata", "", "90", "45", "No grade for 'Radiata' has been selected."},
+      {"Radiata", "F17", "", "45", "No depth for 'Radiata' has been selected."},
+      {"Radiata", "F17", "90", "", "No width for 'Radiata' has been selected."},
+      {"Radiata", "F17", "90", "45", ""},
+      {"Poles", "", "", "45", "No left end diameter for 'Poles' has been selected."},
+      {"Poles", "", "90", "", "No right end diameter for 'Poles' has been selected."},
+      {"Poles", "", "90", "45", "No grade for 'Poles' has been selected."},
+      {"Joists", "F17", "90", "45", "No size code for 'Joists' has been selected."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TimberDataClass choice(&job);
+    choice.timberData.TimberMaterialName.Assign(QLatin1String(c.material));
+    choice.timberData.TimberGradeName.Assign(QLatin1String(c.grade));
+    choice.timberData.DepthDimensionName.Assign(QLatin1String(c.depth));
+    choice.timberData.WidthDimensionName.Assign(QLatin1String(c.width));
+    choice.FixUp();
+    EXPECT_EQ(choice.GetValidationText(), QLatin1String(c.message));
+    VeskHeadlessMessages().clear();
+    EXPECT_EQ(choice.Validate(nullptr, nullptr, QStringLiteral("Member B1 - "), true), QLatin1String(c.message).isEmpty());
+    if (*c.message) {
+      ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+      EXPECT_EQ(VeskHeadlessMessages().records().first().Text, QStringLiteral("Member B1 - ") + QLatin1String(c.message));
+    }
+  }
 }
 
 }  // namespace
