@@ -1,6 +1,7 @@
 #include "TimberData.h"
 
 #include "TimberDesignValues.h"
+#include "TimberScheduleText.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskStream.h"
 #include "VeskTimberText.h"
@@ -232,6 +233,27 @@ bool TimberDataClass::HasSameMaterial(const TimberDataClass& other) const {
                              t.p_Depth,    t.p_Width,                t.p_Code};
   };
   return TimberChoicesHaveSameMaterial(links(*this), links(other));
+}
+
+// ---- schedule texts ----
+
+void TimberDataClass::UpdateScheduleDataRecord(SpanScheduleDataRecord& record) const {
+  FillTimberScheduleRecord(record, p_Material, p_Grade ? p_Grade->name() : QString(), p_Code ? p_Code->name() : QString(),
+                           p_Depth ? SizeText(p_Depth->size()) : QString(), p_Width ? SizeText(p_Width->size()) : QString());
+}
+
+QString TimberDataClass::GetSizeString(const SpanScheduleDataRecord& record) const {
+  if (!p_Material) return QString();
+  SpanScheduleDataRecord copy = record;
+  if (copy.Material.isEmpty()) UpdateScheduleDataRecord(copy);
+  return TimberSizeString(copy, *p_Material);
+}
+
+QString TimberDataClass::GetSizeOnlyString(const SpanScheduleDataRecord& record) const {
+  if (!p_Material) return QString();
+  SpanScheduleDataRecord copy = record;
+  if (copy.Material.isEmpty()) UpdateScheduleDataRecord(copy);
+  return TimberSizeOnlyString(copy, *p_Material);
 }
 
 // ---- checks ----

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "MaterialDataSet.h"
+#include "SpanScheduleDataRecord.h"
 #include "TimberMaterial.h"
 #include "VeskMaterialData.h"
 
@@ -49,6 +50,12 @@ class TimberDataClass : public VeskMaterialDataClass {
   virtual void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& names) const;
   virtual void LinkStoredNames();
   virtual bool HasSameMaterial(const TimberDataClass& other) const;
+  // ---- schedule texts ----
+  void UpdateScheduleDataRecord(SpanScheduleDataRecord& record) const;
+  // The record is filled from the choice first when its material is empty.
+  QString GetSizeString(const SpanScheduleDataRecord& record) const;
+  QString GetSizeOnlyString(const SpanScheduleDataRecord& record) const;
+
   // The first failing check of the choice as the user reads it; empty when
   // the choice is complete.
   QString GetValidationText() const;

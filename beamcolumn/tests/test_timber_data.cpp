@@ -108,3 +108,28 @@ TEST_F(TimberDataTest, ChecksNameTheFirstMissingPartOfTheChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimberDataTest, SizeTextsUseARecordAsGivenOrFillAnEmptyOneFromTheChoice) {
+  TimberMaterialClass* m = job.AddTimber(QStringLiteral("Radiata"), SST);
+  m->ClearSizeFormatLists();
+  TimberDataClass choice(&job);
+  choice.timberData.TimberMaterialName.Assign(QStringLiteral("Radiata"));
+  choice.timberData.TimberGradeName.Assign(QStringLiteral("F17"));
+  choice.timberData.DepthDimensionName.Assign(QStringLiteral("90"));
+  choice.timberData.WidthDimensionName.Assign(QStringLiteral("45"));
+  choice.FixUp();
+  SpanScheduleDataRecord empty;
+  empty.NumOf = 2;
+  EXPECT_EQ(choice.GetSizeString(empty), QStringLiteral("2/90x45 F17 Radiata"));
+  EXPECT_EQ(choice.GetSizeOnlyString(empty), QStringLiteral("2/90x45"));
+  SpanScheduleDataRecord given;
+  given.Material = QStringLiteral("Other");
+  given.Grade = QStringLiteral("MGP10");
+  given.SectDepth = QStringLiteral("140");
+  given.SectWidth = QStringLiteral("35");
+  EXPECT_EQ(choice.GetSizeString(given), QStringLiteral("140x35 MGP10 Other"));
+}
+
+}  // namespace
