@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "VeskAddictSpellEdit.h"
+#include "VeskBeamColumnRegistration.h"
 #include "VeskCommonDataModule.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskJobRoad.h"
@@ -29,6 +30,7 @@ void RegisterAllClasses() {
   RegisterGraphicsClasses();
   RegisterMaterialsClasses();
   RegisterModelClasses();
+  RegisterBeamColumnClasses();
   RegisterReportsClasses();
 }
 

@@ -1,0 +1,29 @@
+#include "VeskBeamColumnRegistration.h"
+
+#include "CommonCrossingData.h"
+#include "CrossingData.h"
+#include "FaciaData.h"
+#include "SpanMaterialData.h"
+#include "TimberData.h"
+#include "VeskCommonMaterialSet.h"
+#include "VeskCompAutoSelect.h"
+#include "VeskCompAutoSelectItem.h"
+#include "VeskCompTimberReinforcementData.h"
+#include "VeskModelRegistration.h"
+
+void RegisterBeamColumnClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterModelClasses();
+  // The order fixes the class identifiers of snapshots for the run.
+  VeskObjectClass::RegisterClass(VeskCommonMaterialSetClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CrossingDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(FaciaDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompAutoSelectItemClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompAutoSelectClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompTimberReinforcementDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(TimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BasicSpanMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SpanMaterialDataClass::StaticClassInfo());
+}

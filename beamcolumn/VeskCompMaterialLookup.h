@@ -1,0 +1,25 @@
+#pragma once
+// How the beam/column material choices reach the job's libraries: through
+// the material collection of the job model that owns them.
+#include <QString>
+
+class IVeskMaterialLibraries;
+class IVeskSteelMaterialLibrary;
+class IVeskTimberMaterialLibrary;
+class SteelMaterialClass;
+class TimberMaterialClass;
+class VeskObjectClass;
+
+// The material collection of the nearest job model above object; none
+// without a job model or when it has no libraries.
+IVeskMaterialLibraries* FindModelMaterialCollection(const VeskObjectClass* object);
+
+// The collection's timber and steel libraries; none without collection or
+// while the library is not loaded.
+IVeskTimberMaterialLibrary* TimberLibraryOf(const IVeskMaterialLibraries* libraries);
+IVeskSteelMaterialLibrary* SteelLibraryOf(const IVeskMaterialLibraries* libraries);
+
+// The first material whose name equals name ignoring case; none without a
+// collection, for an empty name or when the library lacks it.
+TimberMaterialClass* FindTimberMaterialByName(const IVeskMaterialLibraries* libraries, const QString& name);
+SteelMaterialClass* FindSteelMaterialByName(const IVeskMaterialLibraries* libraries, const QString& name);

@@ -1,0 +1,129 @@
+#pragma once
+// What the beam/column tests share: the classes registered, a job model
+// stand-in that owns small timber and steel libraries, XML written and read
+// back, and the messages the headless service recorded.
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <memory>
+#include <ostream>
+
+#include "SteelMaterial.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
+#include "TimberMaterial.h"
+#include "VeskBaseModel.h"
+#include "VeskBeamColumnRegistration.h"
+#include "VeskJobModelServices.h"
+#include "VeskMaterialLibraries.h"
+#include "VeskReadObject.h"
+#include "VeskXMLWriter.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace beamcolumn_test {
+
+// A job model with its material collection: the holders under it find
+// their libraries as they do under the real job model.
+class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices, public IVeskMaterialLibraries {
+ public:
+  TestCompJobClass() : VeskBaseModelClass(nullptr) {}
+
+  VeskRevisionClass* GetRevisionByName(const QString&) const override { return nullptr; }
+  QString currentUserName() const override { return QString(); }
+  MaterialCodeTypeSet materialCodeType() const override { return MaterialCodeTypeSet{}; }
+  double allowableStress() const override { return 0; }
+  VeskObjectClass* materialCollection() const override { return const_cast<TestCompJobClass*>(this); }
+  VeskObjectClass* boltCollection() const override { return nullptr; }
+
+  IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet) const override { return nullptr; }
+  IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const override { return &p_TimberLibrary; }
+  IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const override { return &p_SteelLibrary; }
+
+  // A timber material with the ten F-grades F4 .. F34, depth 90 and width 45.
+  TimberMaterialClass* AddTimber(const QString& name, TimberType type) {
+    auto* m = timber.Add(TimberMaterialClass::CreateMaterial(this));
+    m->setName(name);
+    m->setTypeOfTimber(type);
+    if (VeskDimensionsCollectionClass* sizes = m->dimensionsCollection(); sizes && sizes->numberOfDepths() == 0) {
+      sizes->CreateAndAddDepth()->setSize(90);
+      sizes->CreateAndAddWidth()->setSize(45);
+    }
+    return m;
+  }
+  // A steel material with one size whose first grade slot is named.
+  SteelMaterialClass* AddSteel(const QString& name, SteelType type, const QString& size, const QString& grade) {
+    auto* m = steel.Add(std::make_unique<SteelMaterialClass>(this));
+    m->setName(name);
+    m->setTypeOfSteel(type);
+    SteelMaterialSizeClass* s = m->CreateAndAddSize();
+    s->setName(size);
+    s->GetGrade(1)->setName(grade);
+    return m;
+  }
+
+  VeskOwningList<TimberMaterialClass> timber;
+  VeskOwningList<SteelMaterialClass> steel;
+
+ private:
+  struct TimberLibrary : IVeskTimberMaterialLibrary {
+    explicit TimberLibrary(const TestCompJobClass& job) : job(job) {}
+    int numberOfMaterials() const override { return job.timber.count(); }
+    TimberMaterialClass* GetMaterial(int i) const override { return job.timber.GetItem(i); }
+    const TestCompJobClass& job;
+  };
+  struct SteelLibrary : IVeskSteelMaterialLibrary {
+    explicit SteelLibrary(const TestCompJobClass& job) : job(job) {}
+    int numberOfMaterials() const override { return job.steel.count(); }
+    SteelMaterialClass* GetMaterial(int i) const override { return job.steel.GetItem(i); }
+    const TestCompJobClass& job;
+  };
+  mutable TimberLibrary p_TimberLibrary{*this};
+  mutable SteelLibrary p_SteelLibrary{*this};
+};
+
+inline void RegisterAll() { RegisterBeamColumnClasses(); }
+
+inline QHash<QString, QString> Attributes(VeskObjectClass& object) {
+  VeskXMLAttributes attributes;
+  object.SaveXMLAttributes(attributes);
+  QHash<QString, QString> result;
+  for (const auto& [name, value] : attributes.items()) result.insert(name, value);
+  return result;
+}
+
+inline QString ToXML(VeskObjectClass& object) {
+  VeskXMLWriter writer;
+  writer.StartDocument();
+  object.SaveToXML(writer);
+  writer.EndDocument();
+  return writer.text();
+}
+
+// The object read back from XML, without FixUp.
+template <class T>
+std::unique_ptr<T> FromXML(const QString& document) {
+  const QByteArray bytes(reinterpret_cast<const char*>(document.utf16()), document.size() * 2);
+  auto reader = ParseModelStream(bytes, nullptr, nullptr, nullptr, nullptr, QString());
+  std::unique_ptr<VeskObjectClass> top = reader ? reader->TakeTopObject() : nullptr;
+  if (!top || !top->IsA(T::StaticClassInfo())) {
+    ADD_FAILURE() << "root is not a " << T::StaticClassInfo().className;
+    return nullptr;
+  }
+  return std::unique_ptr<T>(static_cast<T*>(top.release()));
+}
+
+template <class T>
+std::unique_ptr<T> ReadBack(VeskObjectClass& object) {
+  return FromXML<T>(ToXML(object));
+}
+
+// A copy through a binary snapshot.
+template <class T>
+std::unique_ptr<T> SnapshotCopy(VeskObjectClass& object, VeskObjectClass* parent) {
+  std::unique_ptr<VeskObjectClass> copy = object.Duplicate(parent);
+  EXPECT_TRUE(copy && copy->IsA(T::StaticClassInfo()));
+  return std::unique_ptr<T>(static_cast<T*>(copy.release()));
+}
+
+}  // namespace beamcolumn_test

@@ -1,0 +1,287 @@
+// Every material holder runs through the same protocol: fix-up after
+// loading, names kept on save, missing names recorded for the repair forms,
+// replacement, repair and defaults. One table row per holder and family.
+#include <functional>
+
+#include "BeamColumnTestSupport.h"
+#include "CrossingData.h"
+#include "FaciaData.h"
+#include "TimberData.h"
+#include "VeskSystemData.h"
+
+using namespace beamcolumn_test;
+
+namespace {
+
+// What the conformance test needs of one holder: how to make it, how to
+// give it stored names, and its protocol operations, which every holder
+// class declares under the same names.
+struct HolderKind {
+  const char* label;
+  SpanMaterialTypeSet family;
+  std::function<std::unique_ptr<VeskObjectClass>(VeskObjectClass*)> make;
+  // Stored names: material and the part that must be chosen within it
+  // (a timber grade, a steel grade within the library's size).
+  std::function<void(VeskObjectClass&, const QString& material, const QString& part)> setNames;
+  std::function<QString(VeskObjectClass&)> storedMaterial;
+  std::function<bool(VeskObjectClass&)> materialLinked;
+  std::function<bool(VeskObjectClass&)> partLinked;
+  std::function<const MaterialDataSetClass&(VeskObjectClass&)> missing;
+  std::function<bool(VeskObjectClass&)> hasMissingData;
+  std::function<void(VeskObjectClass&, MaterialDataSetClass&)> updateCurrentDataSet;
+  std::function<void(VeskObjectClass&, const MaterialDataSetClass&, const MaterialDataSetClass&,
+                     const MaterialDataSetClass&)>
+      updateMissingMaterialData;
+  std::function<bool(VeskObjectClass&, const MaterialDataSetClass&, const ReplaceMaterialDataRecord&)>
+      hasSameDataForReplacement;
+  std::function<void(VeskObjectClass&, const MaterialDataSetClass&, const ReplaceMaterialDataRecord&)> replace;
+  std::function<void(VeskObjectClass&, const VeskSystemDataClass*)> updateDefaults;
+};
+
+void PrintTo(const HolderKind& kind, std::ostream* os) { *os << kind.label; }
+
+// The protocol operations of a holder class, by their common names.
+template <class H>
+HolderKind ProtocolOf(HolderKind kind) {
+  const auto as = [](VeskObjectClass& o) -> H& { return static_cast<H&>(o); };
+  kind.hasMissingData = [as](VeskObjectClass& o) { return as(o).hasMissingData(); };
+  kind.updateCurrentDataSet = [as](VeskObjectClass& o, MaterialDataSetClass& s) { as(o).UpdateCurrentDataSet(s); };
+  kind.updateMissingMaterialData = [as](VeskObjectClass& o, const MaterialDataSetClass& c,
+                                        const MaterialDataSetClass& m, const MaterialDataSetClass& n) {
+    as(o).UpdateMissingMaterialData(c, m, n);
+  };
+  kind.hasSameDataForReplacement = [as](VeskObjectClass& o, const MaterialDataSetClass& s,
+                                        const ReplaceMaterialDataRecord& r) {
+    return as(o).HasSameDataForReplacement(s, r);
+  };
+  kind.replace = [as](VeskObjectClass& o, const MaterialDataSetClass& s, const ReplaceMaterialDataRecord& r) {
+    as(o).ReplaceMaterialData(s, r);
+  };
+  kind.updateDefaults = [as](VeskObjectClass& o, const VeskSystemDataClass* settings) {
+    as(o).UpdateDefaultMaterialData(settings);
+  };
+  return kind;
+}
+
+// Crossing and facia data, timber or steel.
+template <class H>
+HolderKind MaterialSetKind(const char* label, SpanMaterialTypeSet family) {
+  HolderKind kind;
+  kind.label = label;
+  kind.family = family;
+  kind.make = [family](VeskObjectClass* parent) {
+    auto h = std::make_unique<H>(parent);
+    h->setData.SpanMaterialType = family;
+    h->crossingData.UseModulas = false;
+    return std::unique_ptr<VeskObjectClass>(std::move(h));
+  };
+  const auto as = [](VeskObjectClass& o) -> H& { return static_cast<H&>(o); };
+  kind.setNames = [as, family](VeskObjectClass& o, const QString& material, const QString& part) {
+    H& h = as(o);
+    if (family == smt_Timber) {
+      h.setData.TimberMaterialName.Assign(material);
+      h.setData.TimberGradeName.Assign(part);
+    } else {
+      h.setData.SteelMaterialName.Assign(material);
+      h.setData.SteelMaterialSizeName.Assign(QStringLiteral("50x50x5"));
+      h.setData.SteelMaterialGradeName.Assign(part);
+    }
+  };
+  kind.storedMaterial = [as, family](VeskObjectClass& o) {
+    return family == smt_Timber ? as(o).setData.TimberMaterialName.ToString()
+                                : as(o).setData.SteelMaterialName.ToString();
+  };
+  kind.materialLinked = [as, family](VeskObjectClass& o) {
+    return family == smt_Timber ? as(o).timberMaterial() != nullptr : as(o).steelMaterial() != nullptr;
+  };
+  kind.partLinked = [as, family](VeskObjectClass& o) {
+    return family == smt_Timber ? as(o).timberGrade() != nullptr : as(o).steelMaterialGrade() != nullptr;
+  };
+  kind.missing = [as, family](VeskObjectClass& o) -> const MaterialDataSetClass& {
+    return family == smt_Timber ? *as(o).missingTimberData() : *as(o).missingSteelData();
+  };
+  return ProtocolOf<H>(kind);
+}
+
+// The timber choice of an element.
+HolderKind TimberDataKind() {
+  HolderKind kind;
+  kind.label = "TimberData";
+  kind.family = smt_Timber;
+  kind.make = [](VeskObjectClass* parent) { return std::unique_ptr<VeskObjectClass>(new TimberDataClass(parent)); };
+  const auto as = [](VeskObjectClass& o) -> TimberDataClass& { return static_cast<TimberDataClass&>(o); };
+  kind.setNames = [as](VeskObjectClass& o, const QString& material, const QString& part) {
+    as(o).timberData.TimberMaterialName.Assign(material);
+    as(o).timberData.TimberGradeName.Assign(part);
+    as(o).timberData.DepthDimensionName.Assign(QStringLiteral("90"));
+    as(o).timberData.WidthDimensionName.Assign(QStringLiteral("45"));
+  };
+  kind.storedMaterial = [as](VeskObjectClass& o) { return as(o).timberData.TimberMaterialName.ToString(); };
+  kind.materialLinked = [as](VeskObjectClass& o) { return as(o).material() != nullptr; };
+  kind.partLinked = [as](VeskObjectClass& o) { return as(o).materialGrade() != nullptr; };
+  kind.missing = [as](VeskObjectClass& o) -> const MaterialDataSetClass& { return *as(o).missingData(); };
+  return ProtocolOf<TimberDataClass>(kind);
+}
+
+const HolderKind kHolderKinds[] = {
+    TimberDataKind(),
+    MaterialSetKind<CrossingDataClass>("CrossingTimber", smt_Timber),
+    MaterialSetKind<CrossingDataClass>("CrossingSteel", smt_Steel),
+    MaterialSetKind<FaciaDataClass>("FaciaTimber", smt_Timber),
+    MaterialSetKind<FaciaDataClass>("FaciaSteel", smt_Steel),
+};
+
+class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
+ protected:
+  void SetUp() override {
+    RegisterAll();
+    job.AddTimber(QStringLiteral("Radiata"), SST);
+    job.AddTimber(QStringLiteral("Hardwood"), SST);
+    job.AddSteel(QStringLiteral("Angles"), EA, QStringLiteral("50x50x5"), QStringLiteral("300"));
+    job.AddSteel(QStringLiteral("Channels"), CH, QStringLiteral("50x50x5"), QStringLiteral("300"));
+  }
+  const HolderKind& kind() const { return GetParam(); }
+  QString material() const { return kind().family == smt_Timber ? QStringLiteral("Radiata") : QStringLiteral("Angles"); }
+  QString other() const { return kind().family == smt_Timber ? QStringLiteral("Hardwood") : QStringLiteral("Channels"); }
+  QString part() const { return kind().family == smt_Timber ? QStringLiteral("F17") : QStringLiteral("300"); }
+  // A holder of the job with stored names, fixed up as after loading.
+  std::unique_ptr<VeskObjectClass> Loaded(const QString& materialName, const QString& partName) {
+    auto h = kind().make(&job);
+    kind().setNames(*h, materialName, partName);
+    h->FixUp();
+    return h;
+  }
+  TestCompJobClass job;
+};
+
+TEST_P(HolderProtocolTest, FixUpLinksWhatTheLibraryHasAndRecordsTheRest) {
+  auto complete = Loaded(material(), part());
+  EXPECT_TRUE(kind().materialLinked(*complete));
+  EXPECT_TRUE(kind().partLinked(*complete));
+  EXPECT_FALSE(kind().hasMissingData(*complete));
+
+  // A material the library has with a part it lacks: only the part is missing.
+  auto partMissing = Loaded(material().toUpper(), QStringLiteral("Unobtainium"));
+  EXPECT_TRUE(kind().materialLinked(*partMissing)) << "library names ignore case";
+  EXPECT_FALSE(kind().partLinked(*partMissing));
+  EXPECT_TRUE(kind().missing(*partMissing).materialName().isEmpty());
+  EXPECT_EQ(kind().missing(*partMissing).gradeName(), QStringLiteral("Unobtainium"));
+  EXPECT_TRUE(kind().hasMissingData(*partMissing));
+}
+
+TEST_P(HolderProtocolTest, AMissingMaterialIsRecordedWithNotDefinedForEmptyNamesAndSurvivesSaving) {
+  auto h = Loaded(QStringLiteral("Gone"), QString());
+  EXPECT_FALSE(kind().materialLinked(*h));
+  EXPECT_EQ(kind().missing(*h).materialName(), QStringLiteral("Gone"));
+  EXPECT_EQ(kind().missing(*h).gradeName(), QStringLiteral("not defined"));
+  EXPECT_TRUE(kind().hasMissingData(*h));
+
+  // A second fix-up keeps the first missing names.
+  kind().setNames(*h, QStringLiteral("Other"), QStringLiteral("G"));
+  h->FixUp();
+  EXPECT_EQ(kind().missing(*h).materialName(), QStringLiteral("Gone"));
+
+  kind().setNames(*h, QStringLiteral("Gone"), QString());
+  h->StoreSaveData();
+  EXPECT_EQ(kind().storedMaterial(*h), QStringLiteral("Gone"));
+  auto read = ReadBack<VeskObjectClass>(*h);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(kind().storedMaterial(*read), QStringLiteral("Gone"));
+
+  // A snapshot copy keeps the missing names (they are not in XML).
+  auto copy = SnapshotCopy<VeskObjectClass>(*h, &job);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(kind().missing(*copy).materialName(), QStringLiteral("Gone"));
+}
+
+TEST_P(HolderProtocolTest, StoreSaveDataWritesTheLinkedNames) {
+  auto h = Loaded(material().toLower(), part());
+  h->StoreSaveData();
+  EXPECT_EQ(kind().storedMaterial(*h), material()) << "the library's spelling is stored";
+}
+
+TEST_P(HolderProtocolTest, RepairAppliesOnlyToHoldersWithTheSameCurrentAndMissingNames) {
+  auto h = Loaded(material(), QStringLiteral("Unobtainium"));
+  MaterialDataSetClass current(nullptr), missingSet(nullptr), newSet(nullptr);
+  kind().updateCurrentDataSet(*h, current);
+  EXPECT_EQ(current.materialType(), kind().family);
+  EXPECT_EQ(current.materialName(), material());
+  missingSet.setData = kind().missing(*h).setData;
+  newSet.setMaterialType(kind().family);
+  newSet.setMaterialName(material());
+  newSet.setGradeName(part());
+
+  // The current material differs from the holder's only in case: no repair.
+  MaterialDataSetClass otherCase(nullptr);
+  kind().updateCurrentDataSet(*h, otherCase);
+  otherCase.setMaterialName(material().toUpper());
+  kind().updateMissingMaterialData(*h, otherCase, missingSet, newSet);
+  EXPECT_FALSE(kind().partLinked(*h));
+  EXPECT_TRUE(kind().hasMissingData(*h));
+
+  kind().updateMissingMaterialData(*h, current, missingSet, newSet);
+  EXPECT_TRUE(kind().partLinked(*h));
+  EXPECT_FALSE(kind().hasMissingData(*h));
+}
+
+TEST_P(HolderProtocolTest, ReplacementMatchesByMaterialAndKeepsTheOldNameWhenTheNewOneIsMissing) {
+  auto h = Loaded(material(), part());
+  MaterialDataSetClass set(nullptr);
+  kind().updateCurrentDataSet(*h, set);
+  ReplaceMaterialDataRecord materialOnly;
+  materialOnly.SpanMaterialType = kind().family;
+  materialOnly.ReplaceMaterial = true;
+  materialOnly.ReplaceGrade = true;
+  set.setGradeName(QStringLiteral("another grade"));
+  EXPECT_TRUE(kind().hasSameDataForReplacement(*h, set, materialOnly)) << "ReplaceMaterial ignores the other flags";
+  ReplaceMaterialDataRecord gradeOnly = materialOnly;
+  gradeOnly.ReplaceMaterial = false;
+  EXPECT_FALSE(kind().hasSameDataForReplacement(*h, set, gradeOnly));
+  set.setMaterialName(other());
+  EXPECT_FALSE(kind().hasSameDataForReplacement(*h, set, materialOnly));
+
+  MaterialDataSetClass replacement(nullptr);
+  replacement.setMaterialType(kind().family);
+  replacement.setMaterialName(QStringLiteral("Not in library"));
+  job.ReSetModified();
+  h->ReSetModified();
+  kind().replace(*h, replacement, materialOnly);
+  EXPECT_FALSE(kind().materialLinked(*h));
+  EXPECT_TRUE(h->modified());
+  h->StoreSaveData();
+  EXPECT_EQ(kind().storedMaterial(*h), material());
+
+  replacement.setMaterialName(other());
+  kind().replace(*h, replacement, materialOnly);
+  EXPECT_TRUE(kind().materialLinked(*h));
+  h->StoreSaveData();
+  EXPECT_EQ(kind().storedMaterial(*h), other());
+}
+
+TEST_P(HolderProtocolTest, DefaultsFillOnlyAnEmptyOrMissingMaterial) {
+  VeskSystemDataClass settings(nullptr);
+  auto present = kind().make(&job);
+  kind().setNames(*present, other(), QString());
+  kind().updateDefaults(*present, &settings);
+  EXPECT_EQ(kind().storedMaterial(*present), other());
+
+  // Nothing named in the settings: the library's first suitable material,
+  // names only until the next fix-up.
+  auto lacking = kind().make(&job);
+  kind().setNames(*lacking, QStringLiteral("Gone"), QString());
+  kind().updateDefaults(*lacking, &settings);
+  EXPECT_EQ(kind().storedMaterial(*lacking), material());
+  EXPECT_FALSE(kind().materialLinked(*lacking));
+  lacking->FixUp();
+  EXPECT_TRUE(kind().materialLinked(*lacking));
+  EXPECT_TRUE(kind().partLinked(*lacking));
+
+  auto noSettings = kind().make(&job);
+  kind().updateDefaults(*noSettings, nullptr);
+  EXPECT_TRUE(kind().storedMaterial(*noSettings).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, HolderProtocolTest, ::testing::ValuesIn(kHolderKinds),
+                         [](const ::testing::TestParamInfo<HolderKind>& info) { return std::string(info.param.label); });
+
+}  // namespace
