@@ -59,8 +59,7 @@ int main(int argc, char* argv[]) {
   SetVeskPersonalWordList(paths.SystemPath + QStringLiteral("PersonalWords.dic"));
   ActivatePendingSpellControls();
 
-  VeskNoJobRoad jobs;
-  TFormZuriRuvozMain window(paths, jobs);
+  TFormZuriRuvozMain window(paths);
   const QStringList args = QApplication::arguments();
   if (args.size() > 1) window.startArgument = args.at(1);
   SetVeskMainWindow(&window);

@@ -9,6 +9,7 @@
 #include "CrossingData.h"
 #include "FaciaData.h"
 #include "SpanMaterialData.h"
+#include "TimberData.h"
 #include "VeskCommonMaterialSet.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskCompAutoSelectItem.h"
@@ -32,6 +33,7 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompAutoSelectItemClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAutoSelectClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTimberReinforcementDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(TimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BasicSpanMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(SpanMaterialDataClass::StaticClassInfo());
 }

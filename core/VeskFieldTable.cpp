@@ -1,18 +1,39 @@
 #include "VeskFieldTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "VeskClassRegistry.h"
 #include "VeskXMLWriter.h"
 
+namespace {
+// Compares text, folded to upper case (ASCII), with an upper-cased key, by
+// UTF-16 code unit, the order the keys are kept in.
+int CompareFoldedWithKey(QStringView text, const QString& key) {
+  const qsizetype n = std::min(text.size(), key.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    char16_t c = text[i].unicode();
+    if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+    const char16_t k = key[i].unicode();
+    if (c != k) return c < k ? -1 : 1;
+  }
+  return text.size() == key.size() ? 0 : (text.size() < key.size() ? -1 : 1);
+}
+}  // namespace
+
 VeskFieldTable::VeskFieldTable(std::vector<VeskFieldInfo> fields, std::vector<char> defaults)
     : p_Fields(std::move(fields)), p_Defaults(std::move(defaults)) {
   for (int i = 0; i < int(p_Fields.size()); ++i) {
     if (p_Fields[size_t(i)].rule == VeskWriteRule::Never) continue;
-    const QString key = VeskUpperAscii(QString::fromLatin1(p_Fields[size_t(i)].xmlName));
-    if (!p_ByName.contains(key)) p_ByName.insert(key, i);
+    p_ByName.emplace_back(VeskUpperAscii(QString::fromLatin1(p_Fields[size_t(i)].xmlName)), i);
   }
+  // The first field of a name wins.
+  std::stable_sort(p_ByName.begin(), p_ByName.end(),
+                   [](const auto& a, const auto& b) { return CompareFoldedWithKey(a.first, b.first) < 0; });
+  p_ByName.erase(std::unique(p_ByName.begin(), p_ByName.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 p_ByName.end());
 }
 
 void VeskFieldTable::SaveAttributes(const void* record, VeskXMLAttributes& attributes) const {
@@ -23,9 +44,11 @@ void VeskFieldTable::SaveAttributes(const void* record, VeskXMLAttributes& attri
 }
 
 bool VeskFieldTable::RestoreAttribute(void* record, const QString& name, const QString& value) const {
-  auto it = p_ByName.constFind(VeskUpperAscii(name));
-  if (it == p_ByName.constEnd()) return false;
-  const VeskFieldInfo& f = p_Fields[size_t(*it)];
+  auto it = std::lower_bound(p_ByName.begin(), p_ByName.end(), name, [](const auto& entry, const QString& n) {
+    return CompareFoldedWithKey(n, entry.first) > 0;
+  });
+  if (it == p_ByName.end() || CompareFoldedWithKey(name, it->first) != 0) return false;
+  const VeskFieldInfo& f = p_Fields[size_t(it->second)];
   f.read(static_cast<char*>(record) + f.offset, value);
   return true;
 }

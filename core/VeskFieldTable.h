@@ -72,7 +72,9 @@ class VeskFieldTable {
  private:
   std::vector<VeskFieldInfo> p_Fields;
   std::vector<char> p_Defaults;
-  QHash<QString, int> p_ByName;  // upper-cased attribute name -> field
+  // Upper-cased attribute names with their field, sorted: a reader looks a
+  // name up for every attribute, without making an upper-cased copy.
+  std::vector<std::pair<QString, int>> p_ByName;
 };
 
 namespace VeskFieldDetail {

@@ -22,9 +22,10 @@ VeskObjectClass::VeskObjectClass(VeskObjectClass* parent) : p_Parent(parent) {
 namespace {
 // The first link to each linked object; the links to one object form a
 // chain through the links themselves.
+// Never freed: objects that outlive static destruction still clear their links.
 std::unordered_map<const VeskObjectClass*, VeskObjectLinkBase*>& LinkHeads() {
-  static std::unordered_map<const VeskObjectClass*, VeskObjectLinkBase*> heads;
-  return heads;
+  static auto* heads = new std::unordered_map<const VeskObjectClass*, VeskObjectLinkBase*>;
+  return *heads;
 }
 }  // namespace
 

@@ -329,3 +329,9 @@ std::int32_t LabelNumberKind(std::int32_t n) { return n / 100000; }
 std::int32_t LabelNumberThousands(std::int32_t n) { return (n % 100000) / 1000; }
 
 std::int32_t LabelNumberUnits(std::int32_t n) { return n % 1000; }
+
+TColor DrawPenColor(const TVeskDrawSettings& settings, bool selected, TColor faceColor) {
+  if (settings.PrintToPrinter) return settings.PrintColor ? faceColor : TColor(0x000000);
+  if (settings.DrawSelected && selected) return settings.SelectedColor;
+  return faceColor;
+}

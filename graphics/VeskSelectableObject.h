@@ -42,8 +42,18 @@ struct TVeskDrawSettings {
   double LabelSize = 8.0;          // 3D labels, points
   QFont SystemFont;                // 3D labels
   bool ShowCoordinateSystem = false;  // section views draw their axes
+  bool ShowNode = true;               // outline editors mark every node
+  bool ShowNodeNumber = true;         // and write its number
+  bool DrawSelected = true;           // the selected object is drawn in SelectedColor
+  bool PrintToPrinter = false;        // drawing for a printed page: no selection colour
+  bool PrintColor = false;            // printed pages keep the material colours, else black
+  bool PrintToPDF = false;            // drawing for a PDF page
   TVeskMaterialColors Materials;
 };
+
+// The pen colour of a drawn face: a printed page takes the face colour only
+// when printing in colour, else black; the screen marks the selected object.
+TColor DrawPenColor(const TVeskDrawSettings& settings, bool selected, TColor faceColor);
 
 #pragma pack(push, 4)
 struct VeskSelectableObjectSaveDataType {

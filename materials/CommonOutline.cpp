@@ -5,7 +5,10 @@
 #include <limits>
 #include <vector>
 
+#include "MaterialHoleOutline.h"
+#include "VeskDrawRoutines.h"
 #include "VeskFace.h"
+#include "VeskPaintBox.h"
 #include "VeskImportFromCADData.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
@@ -645,4 +648,51 @@ void CommonOutlineClass::SetSelectedState(bool state) {
   VeskSelectableObjectClass::SetSelectedState(state);
   for (int i = 1; i <= numberOfNodes(); ++i) GetNode(i)->SetSelectedState(state);
   for (int i = 1; i <= numberOfEdges(); ++i) GetEdge(i)->SetSelectedState(state);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void CommonOutlineClass::SetPaintBox(TVeskPaintBox& pb) const {
+  if (std::fabs(pb.zoomScale() - 1) > 1e-6) return;
+  pb.setVAlignement(va_Center);
+  pb.setHAlignement(ha_Center);
+  pb.setWorldRect(boundingRect());
+}
+
+namespace {
+
+// Two red arrows from the origin: up the Y axis to 1.1 x the top of the
+// extent and along the X axis to 1.1 x its right side.
+void DrawOutlineAxes(TVeskPaintBox& pb, const TVeskRectF& extent) {
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  const TVeskBrush oldBrush = canvas.brush();
+  TVeskPen pen = oldPen;
+  pen.Color = 0x0000FF;
+  pen.Width = 1;
+  pen.Style = psSolid;
+  canvas.setPen(pen);
+  const double head = pb.CanvasToWorldDistanceX(canvas.TextWidth(QStringLiteral("W")));
+  const double top = 1.1 * extent.Top, right = 1.1 * extent.Right;
+  pb.DDrawLine(0, 0, 0, top);
+  DrawArrow(pb, TPointF{0, float(top)}, 0, head, head / 2, 0, 0x0000FF, true, true, false, psSolid, nullptr);
+  pb.DDrawLine(0, 0, right, 0);
+  DrawArrow(pb, TPointF{float(right), 0}, 0, head, head / 2, -90, 0x0000FF, true, true, false, psSolid, nullptr);
+  canvas.setBrush(oldBrush);
+  canvas.setPen(oldPen);
+}
+
+}  // namespace
+
+void CommonOutlineClass::DrawOutlineToPaintBox(TVeskPaintBox& pb, VeskObjectClass* selectedObject,
+                                               const TVeskDrawSettings& settings) {
+  if (settings.ShowCoordinateSystem) DrawOutlineAxes(pb, boundingRect());
+  for (const auto& edge : p_Edges) edge->DrawOutlineToPaintBox(pb, selectedObject, settings);
+  for (const auto& node : p_Nodes) node->DrawOutlineToPaintBox(pb, selectedObject, settings);
+  const bool hole = dynamic_cast<const MaterialHoleOutlineClass*>(this) != nullptr;
+  const TVeskPen oldPen = pb.canvas().pen();
+  DrawCrossMark(pb, TPointF{float(linkPointX()), float(linkPointY())}, 20, hole ? 45 : 0,
+                hole ? TColor(0xFF0000) : TColor(0x0000FF), 1, psSolid, nullptr);
+  pb.canvas().setPen(oldPen);
 }

@@ -15,6 +15,7 @@
 #include "VeskFieldTable.h"
 
 class QObject;
+class TVeskPaintBox;
 class VeskFaceClass;
 class VeskImportFromCADDataClass;
 struct VeskDimmerSettings;
@@ -91,6 +92,12 @@ class CommonOutlineClass : public VeskSelectableObjectClass {
   void UpdateEdgesFromImportData();
   virtual bool Validate(QObject* owner, const VeskDimmerSettings* settings, const QString& prefix, bool showErrors);
   static bool LeftBottomINode(const VeskObjectClass* object);
+  // Only at zoom scale 1: centred on the outline's extent.
+  void SetPaintBox(TVeskPaintBox& pb) const;
+  // The axes when the settings show them, every edge, every node and the
+  // link point: a red upright cross, or a blue turned one for a hole.
+  virtual void DrawOutlineToPaintBox(TVeskPaintBox& pb, VeskObjectClass* selectedObject,
+                                     const TVeskDrawSettings& settings);
 
   TVeskRectF boundingRect() const override;
   void CreateLists() override;

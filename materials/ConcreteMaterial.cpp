@@ -10,10 +10,9 @@
 #include "ConcreteMaterialRectangularHollowSectionSize.h"
 #include "ConcreteMaterialSquareHollowSectionSize.h"
 #include "ConcreteMaterialTaperedFlangeBeamSize.h"
-#include "VeskMaterialLibraries.h"
-#include "VeskTextUtils.h"
 #include "ConcreteMaterialUnEqualAnglesSize.h"
 #include "ConcreteMaterialUniversalBeamSize.h"
+#include "ConcreteMaterialUserDefinedOutlineSize.h"
 #include "VeskInputCheck.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskTextUtils.h"
@@ -116,6 +115,7 @@ const VeskClassInfo& ConcreteMaterialClass::SizeClassOf(ConcreteType kind) {
     case ct_UA: return ConcreteMaterialUnEqualAnglesSizeClass::StaticClassInfo();
     case ct_MSF: return ConcreteMaterialMildFlatPlateSizeClass::StaticClassInfo();
     case ct_TFB: return ConcreteMaterialTaperedFlangeBeamSizeClass::StaticClassInfo();
+    case ct_UDO: return ConcreteMaterialUserDefinedOutlineSizeClass::StaticClassInfo();
     default: return ConcreteMaterialSizeClass::StaticClassInfo();
   }
 }

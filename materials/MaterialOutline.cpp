@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "VeskFace.h"
+#include "VeskPaintBox.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(MaterialHoleOutlineClass, CommonOutlineClass)
@@ -172,5 +173,25 @@ void MaterialOutlineClass::SetSelectedState(bool state) {
   for (int i = 1; i <= numberOfHoles(); ++i) {
     GetHole(i)->setSelected(state);
     GetHole(i)->SetSelectedState(state);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void MaterialOutlineClass::DrawOutlineToPaintBox(TVeskPaintBox& pb, VeskObjectClass* selectedObject,
+                                                 const TVeskDrawSettings& settings) {
+  CommonOutlineClass::DrawOutlineToPaintBox(pb, selectedObject, settings);
+  // The settings are the caller's: the holes get a copy without the axes.
+  TVeskDrawSettings holeSettings = settings;
+  holeSettings.ShowCoordinateSystem = false;
+  for (const auto& hole : p_Holes) {
+    // No parent: moving the copy must not mark this outline modified.
+    MaterialHoleOutlineClass placed(nullptr);
+    hole->PastePropertiesTo(&placed, true);
+    placed.Renumber(1);
+    placed.SetSelectedState(hole->selected());
+    placed.Translate(hole->originPoint() - hole->linkPoint());
+    placed.DrawOutlineToPaintBox(pb, selectedObject, holeSettings);
   }
 }

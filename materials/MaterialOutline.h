@@ -16,6 +16,9 @@ class MaterialOutlineClass : public CommonOutlineClass {
   // Another hole than except has the name, letter case ignored.
   bool HoleNameAlreadyExists(const QString& name, const MaterialHoleOutlineClass* except) const;
 
+  // The outline, then each hole placed in it, without axes.
+  void DrawOutlineToPaintBox(TVeskPaintBox& pb, VeskObjectClass* selectedObject,
+                             const TVeskDrawSettings& settings) override;
   bool Validate(QObject* owner, const VeskDimmerSettings* settings, const QString& prefix, bool showErrors) override;
 
   void CreateLists() override;

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "CommonOutline.h"
+#include "MaterialHoleOutline.h"
+#include "VeskDrawRoutines.h"
+#include "VeskPaintBox.h"
 #include "VeskMaths.h"
 #include "VeskXMLWriter.h"
 
@@ -83,4 +86,34 @@ void OutlineEdgeClass::RestoreAttribute(const QString& name, const QString& valu
     outlineEdgeData.JPointNumber = XMLTextToInteger(value);
   else
     VeskSelectableObjectClass::RestoreAttribute(name, value);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void OutlineEdgeClass::DrawOutlineToPaintBox(TVeskPaintBox& pb, VeskObjectClass* /*selectedObject*/,
+                                             const TVeskDrawSettings& settings) {
+  if (!INode() || !JNode()) return;
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  TVeskPen pen = oldPen;
+  const bool inHole = dynamic_cast<MaterialHoleOutlineClass*>(GetParent<CommonOutlineClass>()) != nullptr;
+  pen.Color = selected() ? settings.SelectedColor : inHole ? TColor(0xFF0000) : TColor(0x0000FF);
+  pen.Width = selected() ? 3 : 2;
+  pen.Style = psSolid;
+  canvas.setPen(pen);
+  const double x1 = INode()->X(), y1 = INode()->Y(), x2 = JNode()->X(), y2 = JNode()->Y();
+  pb.DDrawLine(x1, y1, x2, y2);
+  // The click band: two pixels to either side of the edge.
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  if (length > 0) {
+    const double half = pb.CanvasToWorldDistanceX(2);
+    const double nx = -(y2 - y1) / length * half, ny = (x2 - x1) / length * half;
+    VeskFaceClass band(nullptr);
+    for (const auto& [x, y] : {std::pair{x1 + nx, y1 + ny}, std::pair{x2 + nx, y2 + ny}, std::pair{x2 - nx, y2 - ny},
+                               std::pair{x1 - nx, y1 - ny}, std::pair{x1 + nx, y1 + ny}})
+      band.CreateAndAddFacePoint(MakePoint3D(x, y, 0));
+    RegisterFaceClick(pb, band, number(), GetClickListIndex());
+  }
+  canvas.setPen(oldPen);
 }

@@ -29,6 +29,9 @@ class OutlineEdgeClass : public VeskSelectableObjectClass {
   // Degrees counter-clockwise from +X, above 0 up to 360.
   double edgeAngle() const;
   TPoint3D CalcMidCoordinate() const;
+  // The line, blue in a hole and red otherwise, clickable along a band of
+  // two pixels to each side.
+  void DrawOutlineToPaintBox(TVeskPaintBox& pb, VeskObjectClass* selectedObject, const TVeskDrawSettings& settings);
   // ratio of the way from INode, or from JNode when fromIPoint is false.
   void GetPoint3DOnEdge(bool fromIPoint, TPoint3D& point, double ratio) const;
 

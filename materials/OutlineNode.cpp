@@ -1,5 +1,9 @@
 #include "OutlineNode.h"
 
+#include <cmath>
+
+#include "VeskDrawRoutines.h"
+#include "VeskPaintBox.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(OutlineNodeClass, VeskSelectableObjectClass)
@@ -54,4 +58,35 @@ void OutlineNodeClass::RestoreAttribute(const QString& name, const QString& valu
     outlineNodeData.Y = XMLTextToInteger(value);
   else
     VeskSelectableObjectClass::RestoreAttribute(name, value);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void DrawOutlineNodeDisc(TVeskPaintBox& pb, double x, double y, TColor fill, std::int32_t id, int listIndex) {
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  const TVeskBrush oldBrush = canvas.brush();
+  VeskFaceClass circle(nullptr);
+  AddArcPointsToFace(circle, false, false, x, y, 0, 360, pb.CanvasToWorldDistanceX(6), false, 10);
+  DrawFaceOnPaintBox(pb, true, circle, id, listIndex, nullptr);
+  TVeskPen pen = oldPen;
+  pen.Color = clWhite;
+  canvas.setPen(pen);
+  canvas.setBrush(TVeskBrush{fill, bsSolid});
+  QList<TPointF> points;
+  for (const auto& p : circle.points()) points << TPointF{p->X(), p->Y()};
+  pb.DPolygon(points);
+  canvas.setBrush(oldBrush);
+  canvas.setPen(oldPen);
+}
+
+void OutlineNodeClass::DrawOutlineToPaintBox(TVeskPaintBox& pb, VeskObjectClass* /*selectedObject*/,
+                                             const TVeskDrawSettings& settings) {
+  if (selected() || settings.ShowNode)
+    DrawOutlineNodeDisc(pb, X(), Y(), selected() ? settings.SelectedColor : clBlack, number(), GetClickListIndex());
+  if (settings.ShowNodeNumber) {
+    const double u = -pb.CanvasToWorldDistanceY(std::round(settings.PixelsPerInch));
+    pb.DTextOut(X() + 3 * u, Y() - 5 * u, QString::number(saveNumber()));
+  }
 }

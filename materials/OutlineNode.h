@@ -7,6 +7,13 @@
 
 #include "VeskSelectableObject.h"
 
+class TVeskPaintBox;
+
+// A disc of 6 pixels radius about the world point, registered for clicks
+// under the id and filled in the colour with a white rim. The pen and brush
+// are kept.
+void DrawOutlineNodeDisc(TVeskPaintBox& pb, double x, double y, TColor fill, std::int32_t id, int listIndex);
+
 #pragma pack(push, 4)
 struct OutlineNodeSaveDataType {
   std::int32_t recordSize = 0;
@@ -26,6 +33,8 @@ class OutlineNodeClass : public VeskSelectableObjectClass {
   void setY(std::int32_t value);
   QPoint P() const { return QPoint(outlineNodeData.X, outlineNodeData.Y); }
   void Translate(const QPoint& offset);
+  // The disc when selected or the settings show nodes, then the number.
+  void DrawOutlineToPaintBox(TVeskPaintBox& pb, VeskObjectClass* selectedObject, const TVeskDrawSettings& settings);
 
   int GetClickListIndex() const override { return 40; }
   void SaveIt(VeskMemoryStream& stream) override;

@@ -54,7 +54,7 @@ bool SteelMaterialChannelsSizeClass::UpdateDrawingPoints() {
 }
 
 void SteelMaterialChannelsSizeClass::UpdateFaceListForRoots(VeskFaceListClass& fl) {
-  const double D = depth(), tf = flange_thk(), tw = web_thk(), r = rootRadius();
+  const double D = depth(), B = Getwidth(), tf = flange_thk(), tw = web_thk(), r = rootRadius();
   if (r <= 1e-6) return;
   for (const bool bottom : {true, false}) {
     auto* face = fl.Add(std::make_unique<VeskFaceClass>(nullptr));
@@ -66,6 +66,7 @@ void SteelMaterialChannelsSizeClass::UpdateFaceListForRoots(VeskFaceListClass& f
     else
       o.Arc(tw + r, D - tf - r, r, 180, 90);
     o.Close();
+    face->Translate(MakePoint3D(0, 0, -B / 2 + r / 2));
   }
 }
 

@@ -107,6 +107,7 @@ void SteelMaterialUniversalBeamSizeClass::UpdateFaceListForRoots(VeskFaceListCla
     o.P(root.x, root.y);
     o.Arc(root.cx, root.cy, r, root.a0, root.a1);
     o.Close();
+    face->Translate(MakePoint3D(0, 0, -B / 2 + tw / 2 + r));
   }
 }
 

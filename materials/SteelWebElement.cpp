@@ -1,5 +1,6 @@
 #include "SteelWebElement.h"
 
+#include "CommonSolidTimber.h"
 #include "SteelMaterialSize.h"
 #include "SteelWeb.h"
 #include "VeskMaths.h"
@@ -44,3 +45,17 @@ bool SteelWebElementClass::UpdateDrawingPoints() {
   return true;
 }
 
+
+void SteelWebElementClass::ApplyStartCuttingPlane(VeskPlaneClass& plane) const {
+  if (!webElementData.IgnoreOffset || !ICuttingPlane())
+    VeskSelectableElementClass::ApplyStartCuttingPlane(plane);
+  else
+    ApplyElementPlane(*this, plane, false);
+}
+
+void SteelWebElementClass::ApplyEndCuttingPlane(VeskPlaneClass& plane) const {
+  if (!webElementData.IgnoreOffset || !JCuttingPlane())
+    VeskSelectableElementClass::ApplyEndCuttingPlane(plane);
+  else
+    ApplyElementPlane(*this, plane, true);
+}

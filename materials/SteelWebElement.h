@@ -28,6 +28,10 @@ class SteelWebElementClass : public VeskSelectableElementClass {
   void setMaterialCode(SteelMaterialSizeClass* value) { p_MaterialCode = value; }
 
   bool UpdateDrawingPoints() override;
+  // With IgnoreOffset and a cutting plane: that plane's normal through the
+  // element's own start (end), aligned on its edges as the cut asks.
+  void ApplyStartCuttingPlane(VeskPlaneClass& plane) const override;
+  void ApplyEndCuttingPlane(VeskPlaneClass& plane) const override;
 
   SteelWebElementSaveDataType webElementData;
 

@@ -6,7 +6,8 @@
 #include "TimberMaterial.h"
 #include "VeskFace.h"
 #include "VeskInputCheck.h"
-#include "VeskMaterialTypes.h"  // LoadMaterialCollectionRecord
+#include "VeskMaths.h"
+#include "LoadMaterialCollectionRecord.h"
 #include "VeskSystemData.h"
 #include "VeskTimberText.h"
 #include "VeskXMLWriter.h"

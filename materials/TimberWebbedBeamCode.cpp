@@ -7,7 +7,8 @@
 #include "TimberMaterial.h"
 #include "VeskFace.h"
 #include "VeskInputCheck.h"
-#include "VeskMaterialTypes.h"  // LoadMaterialCollectionRecord
+#include "VeskMaths.h"
+#include "LoadMaterialCollectionRecord.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskSystemData.h"
 #include "VeskTimberText.h"
@@ -19,6 +20,7 @@ VESK_CLASS_IMPL(TimberWebbedBeamBottomFlangeClass, TimberWebbedBeamFlangeClass)
 VESK_CLASS_IMPL(TimberWebbedBeamWebClass, VeskCommonTimberDataClass)
 VESK_CLASS_IMPL(TimberWebbedBeamBlockingClass, VeskCommonTimberDataClass)
 VESK_CLASS_IMPL(TimberWebbedBeamCodeClass, CommonManufacturedCodeClass)
+VESK_CLASS_IMPL(TimberWebbedBeamBlockingElementClass, VeskSelectableElementClass)
 
 std::span<const char* const> VeskEnumNames(WebbedBeamWebTypeSet) {
   static const char* const names[] = {"wbwt_Left", "wbwt_Center", "wbwt_Right", "wbwt_BothSides"};
@@ -472,4 +474,26 @@ void TimberWebbedBeamCodeClass::PastePropertiesTo(VeskObjectClass* target, bool 
   p_BottomFlange->PastePropertiesTo(code->p_BottomFlange.get(), true);
   p_Web->PastePropertiesTo(code->p_Web.get(), true);
   p_Blocking->PastePropertiesTo(code->p_Blocking.get(), true);
+}
+
+// ---------------------------------------------------------------------------
+// Drawn blocking
+
+void TimberWebbedBeamBlockingElementClass::setMaterialCode(TimberWebbedBeamCodeClass* code) {
+  p_Code = code;
+  SetToRedraw();
+}
+
+bool TimberWebbedBeamBlockingElementClass::UpdateDrawingPoints() {
+  const bool result = VeskSelectableElementClass::UpdateDrawingPoints();
+  const TimberWebbedBeamCodeClass* code = materialCode();
+  if (!code) return result;
+  const TimberWebbedBeamBlockingClass& blocking = *code->blocking();
+  const double d = blocking.actualDepth(), w = blocking.actualWidth();
+  VeskFaceClass* f = CreateAndAddFace();
+  f->setFaceMaterialType(WebbedPartFaceType(blocking));
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.0, d}, {w, d}, {w, 0.0}, {0.0, 0.0}})
+    f->CreateAndAddFacePoint(MakePoint3D(x, y, 0));
+  setLength(code->depth() - code->topFlange()->actualDepth() - code->bottomFlange()->actualDepth());
+  return result;
 }

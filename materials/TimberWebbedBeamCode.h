@@ -9,6 +9,7 @@
 #include "TimberWebbedBeamResults.h"
 #include "TimberZorIredCode.h"  // DesignMethodTypeSet
 #include "VeskCommonTimberData.h"
+#include "VeskSectionElement.h"
 
 class TimberCrossLamCodeClass;
 
@@ -149,4 +150,21 @@ class TimberWebbedBeamCodeClass : public CommonManufacturedCodeClass {
   std::unique_ptr<TimberWebbedBeamBlockingClass> p_Blocking;
   std::unique_ptr<TimberWebbedBeamResultsClass> p_WorkingStressResults;
   std::unique_ptr<TimberWebbedBeamResultsClass> p_LimitStateResults;
+};
+
+// The blocking between the flanges as the members' 3D views draw it: its
+// cross-section extruded over the clear height between the flanges.
+class TimberWebbedBeamBlockingElementClass : public VeskSelectableElementClass {
+  VESK_CLASS(TimberWebbedBeamBlockingElementClass)
+ public:
+  using VeskSelectableElementClass::VeskSelectableElementClass;
+
+  TimberWebbedBeamCodeClass* materialCode() const { return p_Code.get(); }
+  void setMaterialCode(TimberWebbedBeamCodeClass* code);
+  bool unitDraw = false;
+
+  bool UpdateDrawingPoints() override;
+
+ private:
+  VeskObjectLink<TimberWebbedBeamCodeClass> p_Code;
 };

@@ -40,8 +40,6 @@ class TimberZorIredLimitStateResultsClass : public TimberZorIredResultsClass {
 
 class TimberZorIredResultsListClass : public VeskOwningList<TimberZorIredResultsClass> {};
 
-enum DesignMethodTypeSet : std::uint8_t { dmt_PermissibleStress, dmt_LimitState };
-
 #pragma pack(push, 4)
 struct TimberZorIredCodeSaveDataType {
   std::int32_t recordSize = 0;

@@ -30,15 +30,8 @@ void VeskBuilUpFaceElementClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettin
   for (const auto& face : faceList()) {
     const FaceTypeSet type = face->faceType();
     if (type != fct_For2D && type != fct_For23D && type != fct_LineStrip && type != fct_For2DHole) continue;
-    TColor colour;
-    if (pb.printing())
-      colour = GetFaceColor(settings, face.get());
-    else if (selectedObject == this)
-      colour = settings.SelectedColor;
-    else
-      colour = GetFaceColor(settings, face.get());
     TVeskPen pen = savedPen;
-    pen.Color = colour;
+    pen.Color = DrawPenColor(settings, selectedObject == this, GetFaceColor(settings, face.get()));
     canvas.setPen(pen);
     DrawFaceOnPaintBox(pb, false, *face, number(), GetClickListIndex(), cadData);
   }

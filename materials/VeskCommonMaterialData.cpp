@@ -296,17 +296,20 @@ void VeskCommonMaterialDataClass::DrawFaces(TVeskPaintBox& pb, const TVeskDrawSe
     if (std::fabs(angle) > 1e-6) copy->RotateZ(angle);
     if (offset) copy->Translate(MakePoint3D(offset->X, offset->Y, 0));
     TVeskPen pen = canvas.pen();
-    pen.Color = selectedObject == this ? settings.SelectedColor : GetFaceColor(settings, face.get());
+    pen.Color = DrawPenColor(settings, selectedObject == this, GetFaceColor(settings, face.get()));
     canvas.setPen(pen);
-    if (type != fct_LineStrip) {
+    // A PDF page takes each outline once, through the routine below, so the
+    // section is not left out of the page.
+    const bool ownPolyline = type != fct_LineStrip && !settings.PrintToPDF;
+    if (ownPolyline) {
       QList<TPointF> points;
       for (const auto& p : copy->points())
         if (offset || !p->dummy()) points << TPointF{p->X(), p->Y()};
       pb.DPolyline(points);
     }
-    // Outlines are drawn above; the routine registers them for clicks and
-    // draws the open strips.
-    DrawFaceOnPaintBox(pb, type != fct_LineStrip, *copy, number(), GetClickListIndex(), nullptr);
+    // The routine registers every face for clicks and draws what is not
+    // drawn above.
+    DrawFaceOnPaintBox(pb, ownPolyline, *copy, number(), GetClickListIndex(), nullptr);
   }
   canvas.setBrush(oldBrush);
   canvas.setPen(oldPen);

@@ -13,6 +13,7 @@
 #include "ConcreteMaterialTaperedFlangeBeamSize.h"
 #include "ConcreteMaterialUnEqualAnglesSize.h"
 #include "ConcreteMaterialUniversalBeamSize.h"
+#include "ConcreteMaterialUserDefinedOutlineSize.h"
 
 void RegisterConcreteClasses() {
   static bool done = false;
@@ -30,5 +31,6 @@ void RegisterConcreteClasses() {
   VeskObjectClass::RegisterClass(ConcreteMaterialSquareHollowSectionSizeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ConcreteMaterialInvertTSizeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ConcreteMaterialMildFlatPlateSizeClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ConcreteMaterialUserDefinedOutlineSizeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ConcreteMaterialClass::StaticClassInfo());
 }

@@ -1,8 +1,12 @@
 #include "VeskImportFromCADData.h"
 
+#include <cmath>
 #include <limits>
 
+#include "OutlineNode.h"
+#include "VeskDrawRoutines.h"
 #include "VeskMaths.h"
+#include "VeskPaintBox.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(VeskImportNodeClass, VeskNodeClass)
@@ -170,4 +174,41 @@ void VeskImportFromCADDataClass::FixUp() {
   VeskObjectClass::FixUp();
   RenumberComponents();
   for (int i = 1; i <= numberOfSpans(); ++i) GetSpan(i)->FixUp();
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void VeskImportNodeClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                 VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
+  VeskSelectableObjectClass::DrawTo(pb, settings, selectedObject, cadData);
+  DrawOutlineNodeDisc(pb, X(), Y(), selected() ? settings.SelectedColor : clBlack, number(), GetClickListIndex());
+}
+
+void VeskImportSpanClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                 VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
+  VeskSelectableObjectClass::DrawTo(pb, settings, selectedObject, cadData);
+  if (!INode() || !JNode()) return;
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  TVeskPen pen = oldPen;
+  pen.Width = 2;
+  pen.Color = selected() ? settings.SelectedColor : clBlack;
+  canvas.setPen(pen);
+  DrawClickableLine(pb, TPointF{INode()->X(), INode()->Y()}, TPointF{JNode()->X(), JNode()->Y()}, number(),
+                    GetClickListIndex(), cadData);
+  canvas.setPen(oldPen);
+}
+
+void VeskImportFromCADDataClass::SetPaintBox(TVeskPaintBox& pb) const {
+  if (std::fabs(pb.zoomScale() - 1) > 1e-6) return;
+  pb.setVAlignement(va_Center);
+  pb.setHAlignement(ha_Center);
+  pb.setWorldRect(boundingRect());
+}
+
+void VeskImportFromCADDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                        VeskObjectClass* selectedObject) {
+  for (const auto& span : p_Spans) span->DrawTo(pb, settings, selectedObject, nullptr);
+  for (const auto& node : p_Nodes) node->DrawTo(pb, settings, selectedObject, nullptr);
 }

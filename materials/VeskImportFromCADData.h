@@ -52,6 +52,10 @@ class VeskImportFromCADDataClass : public VeskObjectClass {
   void RotateAroundNode(std::int32_t angle);
 
   TVeskRectF boundingRect() const override;
+  // Only at zoom scale 1: centred on the nodes' extent.
+  void SetPaintBox(TVeskPaintBox& pb) const;
+  // Every span, then every node.
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject);
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
   void SaveIt(VeskMemoryStream& stream) override;

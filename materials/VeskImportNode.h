@@ -7,4 +7,7 @@ class VeskImportNodeClass : public VeskNodeClass {
  public:
   explicit VeskImportNodeClass(VeskObjectClass* parent);
   int GetClickListIndex() const override { return 29; }
+  // A disc of 6 pixels radius, clickable, filled black or in the selection colour.
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
 };

@@ -8,6 +8,9 @@ class VeskImportSpanClass : public VeskSpanClass {
  public:
   explicit VeskImportSpanClass(VeskObjectClass* parent);
   int GetClickListIndex() const override { return 2; }
+  // A clickable line two pixels wide, black or in the selection colour.
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
   // Re-links the end nodes by their positions in the container's node list.
   void FixUpNodeReferences() override;
 };

@@ -1,5 +1,6 @@
 #include "VeskMaterialBaseRegistration.h"
 
+#include "SteelData.h"
 #include "VeskMaterialData.h"
 
 #include "MatchMissingConcreteMaterial.h"
@@ -34,6 +35,7 @@ void RegisterMaterialBaseClasses() {
   VeskObjectClass::RegisterClass(MaterialSizeFormatClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MaterialDataSetClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MatchMissingSizeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MatchMissingGradeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MatchMissingDepthClass::StaticClassInfo());

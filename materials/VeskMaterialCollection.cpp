@@ -1,54 +1,50 @@
 #include "VeskMaterialCollection.h"
 
+#include "VeskConcreteMaterialCollection.h"
+#include "VeskSteelMaterialCollection.h"
 #include "VeskTimberMaterialCollection.h"
 
 VESK_CLASS_IMPL(VeskMaterialCollectionClass, VeskBaseModelClass)
 
-namespace {
-constexpr const char* kSteelLibraryClass = "VeskSteelMaterialCollectionClass";
-constexpr const char* kConcreteLibraryClass = "VeskConcreteMaterialCollectionClass";
-}  // namespace
-
 VeskMaterialCollectionClass::VeskMaterialCollectionClass(VeskObjectClass* parent)
     : VeskBaseModelClass(parent),
       p_Timber(std::make_unique<VeskTimberMaterialCollectionClass>(this)),
-      p_Steel(CreateLibrary(kSteelLibraryClass)),
-      p_Concrete(CreateLibrary(kConcreteLibraryClass)) {}
+      p_Steel(std::make_unique<VeskSteelMaterialCollectionClass>(this)),
+      p_Concrete(std::make_unique<VeskConcreteMaterialCollectionClass>(this)) {}
 
-// Element choices and materials keep links into the libraries; the timber
-// library goes last as steel and concrete may name its materials.
-VeskMaterialCollectionClass::~VeskMaterialCollectionClass() {
+VeskMaterialCollectionClass::~VeskMaterialCollectionClass() { FreeLibraries(); }
+
+// Concrete and steel first: their materials may name timber ones.
+void VeskMaterialCollectionClass::FreeLibraries() {
   p_Concrete.reset();
   p_Steel.reset();
   p_Timber.reset();
-}
-
-std::unique_ptr<VeskBaseModelClass> VeskMaterialCollectionClass::CreateLibrary(const char* className) {
-  const VeskClassInfo* info = GetClassReferenceByName(QString::fromLatin1(className));
-  if (!info) return nullptr;
-  auto object = CreateInstance(*info, this);
-  if (!object || !object->IsA(VeskBaseModelClass::StaticClassInfo())) return nullptr;
-  return TakeAs<VeskBaseModelClass>(object);
 }
 
 IVeskTimberMaterialLibrary* VeskMaterialCollectionClass::GetTimberMaterialLibrary() const { return p_Timber.get(); }
 
+IVeskSteelMaterialLibrary* VeskMaterialCollectionClass::GetSteelMaterialLibrary() const {
+  return p_Steel.get();
+}
+
+IVeskConcreteMaterialLibrary* VeskMaterialCollectionClass::GetConcreteMaterialLibrary() const {
+  return p_Concrete.get();
+}
+
 IVeskTreatmentLibrary* VeskMaterialCollectionClass::GetTreatmentLibrary(SpanMaterialTypeSet family) const {
   switch (family) {
     case smt_Timber: return p_Timber.get();
-    case smt_Steel: return dynamic_cast<IVeskTreatmentLibrary*>(p_Steel.get());
-    default: return dynamic_cast<IVeskTreatmentLibrary*>(p_Concrete.get());
+    case smt_Steel: return p_Steel.get();
+    default: return p_Concrete.get();
   }
 }
 
 void VeskMaterialCollectionClass::LoadCollections(const QString& folder, VeskProgressClass* progress,
-                                                  LoadMaterialCollectionRecord record) {
-  p_Concrete.reset();
-  p_Steel.reset();
-  p_Timber.reset();
+                                                  const LoadMaterialCollectionRecord& record) {
+  FreeLibraries();
   p_Timber = LoadTimberMaterialCollection(this, folder, record, progress);
-  p_Steel = CreateLibrary(kSteelLibraryClass);
-  p_Concrete = CreateLibrary(kConcreteLibraryClass);
+  p_Steel = LoadSteelMaterialCollection(this, folder, record, progress);
+  p_Concrete = LoadConcreteMaterialCollection(this, folder, record, progress);
   FixUp();
   p_Timber->RecalculateProperties(record);
 }
@@ -56,39 +52,48 @@ void VeskMaterialCollectionClass::LoadCollections(const QString& folder, VeskPro
 void VeskMaterialCollectionClass::SaveCollection(const QString& folder, MaterialCodeTypeSet code,
                                                  VeskProgressClass* progress) {
   p_Timber->SaveCollection(folder, code, progress);
+  p_Steel->SaveCollection(folder, code, progress);
+  p_Concrete->SaveCollection(folder, code, progress);
 }
 
 void VeskMaterialCollectionClass::ResetImportFlag(ResetImportFlagTypeSet kind, bool state) {
   p_Timber->ResetImportFlag(kind, state);
+  p_Steel->ResetImportFlag(kind, state);
+  p_Concrete->ResetImportFlag(kind, state);
 }
 
-void VeskMaterialCollectionClass::SortMaterials(std::int32_t index) { p_Timber->SortMaterials(index); }
+void VeskMaterialCollectionClass::SortMaterials(std::int32_t index) {
+  p_Timber->SortMaterials(index);
+  p_Steel->SortMaterials(index);
+  p_Concrete->SortMaterials(index);
+}
 
 void VeskMaterialCollectionClass::CreateLists() {
   VeskBaseModelClass::CreateLists();
-  p_Concrete.reset();
-  p_Steel.reset();
+  FreeLibraries();
   p_Timber = std::make_unique<VeskTimberMaterialCollectionClass>(this);
-  p_Steel = CreateLibrary(kSteelLibraryClass);
-  p_Concrete = CreateLibrary(kConcreteLibraryClass);
+  p_Steel = std::make_unique<VeskSteelMaterialCollectionClass>(this);
+  p_Concrete = std::make_unique<VeskConcreteMaterialCollectionClass>(this);
 }
 
 void VeskMaterialCollectionClass::SaveItObjects(VeskMemoryStream& stream) {
   p_Timber->SaveIt(stream);
-  if (p_Steel) p_Steel->SaveIt(stream);
-  if (p_Concrete) p_Concrete->SaveIt(stream);
+  p_Steel->SaveIt(stream);
+  p_Concrete->SaveIt(stream);
   VeskBaseModelClass::SaveItObjects(stream);
 }
 
 void VeskMaterialCollectionClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (!child) return;
-  child->setParent(this);
   if (child->IsA(VeskTimberMaterialCollectionClass::StaticClassInfo())) {
+    child->setParent(this);
     p_Timber = TakeAs<VeskTimberMaterialCollectionClass>(child);
-  } else if (IsA(child.get(), GetClassReferenceByName(QString::fromLatin1(kSteelLibraryClass)))) {
-    p_Steel = TakeAs<VeskBaseModelClass>(child);
-  } else if (IsA(child.get(), GetClassReferenceByName(QString::fromLatin1(kConcreteLibraryClass)))) {
-    p_Concrete = TakeAs<VeskBaseModelClass>(child);
+  } else if (child->IsA(VeskSteelMaterialCollectionClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_Steel = TakeAs<VeskSteelMaterialCollectionClass>(child);
+  } else if (child->IsA(VeskConcreteMaterialCollectionClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_Concrete = TakeAs<VeskConcreteMaterialCollectionClass>(child);
   } else {
     VeskBaseModelClass::RestoreObject(std::move(child));
   }
@@ -97,15 +102,15 @@ void VeskMaterialCollectionClass::RestoreObject(std::unique_ptr<VeskObjectClass>
 void VeskMaterialCollectionClass::RenumberComponents() {
   VeskBaseModelClass::RenumberComponents();
   p_Timber->RenumberComponents();
-  if (p_Steel) p_Steel->RenumberComponents();
-  if (p_Concrete) p_Concrete->RenumberComponents();
+  p_Steel->RenumberComponents();
+  p_Concrete->RenumberComponents();
 }
 
 void VeskMaterialCollectionClass::FixUp() {
   VeskBaseModelClass::FixUp();
   p_Timber->FixUp();
-  if (p_Steel) p_Steel->FixUp();
-  if (p_Concrete) p_Concrete->FixUp();
+  p_Steel->FixUp();
+  p_Concrete->FixUp();
 }
 
 void VeskMaterialCollectionClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
@@ -113,12 +118,12 @@ void VeskMaterialCollectionClass::PastePropertiesTo(VeskObjectClass* target, boo
   auto* t = dynamic_cast<VeskMaterialCollectionClass*>(target);
   if (!t || t == this) return;
   p_Timber->PastePropertiesTo(t->p_Timber.get(), true);
-  if (p_Steel && t->p_Steel) p_Steel->PastePropertiesTo(t->p_Steel.get(), true);
-  if (p_Concrete && t->p_Concrete) p_Concrete->PastePropertiesTo(t->p_Concrete.get(), true);
+  p_Steel->PastePropertiesTo(t->p_Steel.get(), true);
+  p_Concrete->PastePropertiesTo(t->p_Concrete.get(), true);
 }
 
 std::unique_ptr<VeskMaterialCollectionClass> LoadMaterialCollection(VeskObjectClass* parent, const QString& folder,
-                                                                    LoadMaterialCollectionRecord record,
+                                                                    const LoadMaterialCollectionRecord& record,
                                                                     VeskProgressClass* progress) {
   auto holder = std::make_unique<VeskMaterialCollectionClass>(parent);
   holder->LoadCollections(folder, progress, record);

@@ -5,11 +5,14 @@
 // never written as a file: each library has its own.
 #include <memory>
 
+#include "LoadMaterialCollectionRecord.h"
 #include "VeskBaseModel.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskMaterialTypes.h"
 
+class VeskConcreteMaterialCollectionClass;
 class VeskProgressClass;
+class VeskSteelMaterialCollectionClass;
 class VeskTimberMaterialCollectionClass;
 
 class VeskMaterialCollectionClass : public VeskBaseModelClass, public IVeskMaterialLibraries {
@@ -20,18 +23,18 @@ class VeskMaterialCollectionClass : public VeskBaseModelClass, public IVeskMater
   ~VeskMaterialCollectionClass() override;
 
   VeskTimberMaterialCollectionClass* timberCollection() const { return p_Timber.get(); }
-  // The steel and concrete libraries (registered by their class names);
-  // none when their classes are not part of the program.
-  VeskBaseModelClass* steelLibrary() const { return p_Steel.get(); }
-  VeskBaseModelClass* concreteLibrary() const { return p_Concrete.get(); }
+  VeskSteelMaterialCollectionClass* steelCollection() const { return p_Steel.get(); }
+  VeskConcreteMaterialCollectionClass* concreteCollection() const { return p_Concrete.get(); }
 
   IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet family) const override;
   IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const override;
+  IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const override;
+  IVeskConcreteMaterialLibrary* GetConcreteMaterialLibrary() const override;
 
   // Frees the three libraries and loads them from the folder (which ends with
   // a path separator), links them, and recalculates the timber library.
-  void LoadCollections(const QString& folder, VeskProgressClass* progress, LoadMaterialCollectionRecord record);
-  // Each library's file of the code, timber, steel, concrete. A library that
+  void LoadCollections(const QString& folder, VeskProgressClass* progress, const LoadMaterialCollectionRecord& record);
+  // Each library's file of the code: timber, steel, concrete. A library that
   // could not be read is left as its file is.
   void SaveCollection(const QString& folder, MaterialCodeTypeSet code, VeskProgressClass* progress);
 
@@ -47,14 +50,13 @@ class VeskMaterialCollectionClass : public VeskBaseModelClass, public IVeskMater
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
  private:
-  // The library of the registered class name, empty, with the holder as parent.
-  std::unique_ptr<VeskBaseModelClass> CreateLibrary(const char* className);
+  void FreeLibraries();
   std::unique_ptr<VeskTimberMaterialCollectionClass> p_Timber;
-  std::unique_ptr<VeskBaseModelClass> p_Steel;
-  std::unique_ptr<VeskBaseModelClass> p_Concrete;
+  std::unique_ptr<VeskSteelMaterialCollectionClass> p_Steel;
+  std::unique_ptr<VeskConcreteMaterialCollectionClass> p_Concrete;
 };
 
 // A holder whose parent is the given one, loaded from the folder.
 std::unique_ptr<VeskMaterialCollectionClass> LoadMaterialCollection(VeskObjectClass* parent, const QString& folder,
-                                                                    LoadMaterialCollectionRecord record,
+                                                                    const LoadMaterialCollectionRecord& record,
                                                                     VeskProgressClass* progress);

@@ -9,3 +9,8 @@ std::span<const char* const> VeskEnumNames(LaminationTypeSet) {
   static const char* const names[] = {"lt_None", "lt_Nailed", "lt_Bolted", "lt_Connected", "lt_Glued", "lt_Composite"};
   return names;
 }
+
+std::span<const char* const> VeskEnumNames(DesignMethodTypeSet) {
+  static const char* const names[] = {"dmt_PermissibleStress", "dmt_LimitState"};
+  return names;
+}

@@ -21,19 +21,10 @@ enum ResetImportFlagTypeSet : std::uint8_t { rift_All, rift_Size, rift_Code, rif
 enum ResidualStressTypeSet : std::uint8_t { rst_SR, rst_HR, rst_CF, rst_LW, rst_HW };
 std::span<const char* const> VeskEnumNames(ResidualStressTypeSet);
 
+// The design method of a member: permissible (working) stress or limit state.
+enum DesignMethodTypeSet : std::uint8_t { dmt_PermissibleStress, dmt_LimitState };
+std::span<const char* const> VeskEnumNames(DesignMethodTypeSet);
+
 // How the laminations of a built-up timber member are joined.
 enum LaminationTypeSet : std::uint8_t { lt_None, lt_Nailed, lt_Bolted, lt_Connected, lt_Glued, lt_Composite };
 std::span<const char* const> VeskEnumNames(LaminationTypeSet);
-
-// What every library loader is handed. Passed by value, five bytes.
-#pragma pack(push, 1)
-struct LoadMaterialCollectionRecord {
-  // The old timber ini import reads "TimbProp.dta" when set, else "Timber.dta".
-  bool UseSystemFile = true;
-  // A library built by an import is saved at once under its new file name.
-  bool AutoSave = false;
-  MaterialCodeTypeSet MaterialCodeType = mct_Australia;
-  CrossLamPNMethodTypeSet CrossLamPNMethodType = clpnmt_SAM;
-  CrossLamPAMethodTypeSet CrossLamPAMethodType = clpamt_Simple;
-};
-#pragma pack(pop)

@@ -3,6 +3,7 @@
 #include "VeskConcreteRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskMaterialBaseRegistration.h"
+#include "VeskMaterialLibraryRegistration.h"
 #include "VeskSteelRegistration.h"
 #include "VeskTimberProductRegistration.h"
 #include "VeskTimberRegistration.h"
@@ -19,4 +20,5 @@ void RegisterMaterialsClasses() {
   RegisterTimberClasses();
   RegisterConcreteClasses();
   RegisterTimberProductClasses();
+  RegisterSteelConcreteLibraryClasses();
 }

@@ -1,5 +1,6 @@
 #include "VeskTimberMaterialCollection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -8,7 +9,7 @@
 #include "VeskMaterialCollection.h"
 #include "VeskMessages.h"
 #include "VeskProgress.h"
-#include "VeskReadBaseModel.h"
+#include "VeskReadMaterialModel.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
 
@@ -242,15 +243,26 @@ void VeskTimberMaterialCollectionClass::ClearAllLists() {
 
 // ---- files ----
 
-void VeskTimberMaterialCollectionClass::setLoadFailed(const QString& reason) {
-  p_Loaded = false;
-  p_LoadError = reason;
+void VeskTimberMaterialCollectionClass::MarkLoadFailed(VeskLibraryLoadState state, const QString& fileName,
+                                                       const QString& reason) {
+  p_LoadState = state;
+  p_LoadFailureFile = fileName;
+  p_LoadFailureReason = reason;
 }
 
-void VeskTimberMaterialCollectionClass::SaveCollection(const QString& folder, MaterialCodeTypeSet code,
+bool VeskTimberMaterialCollectionClass::SaveCollection(const QString& folder, MaterialCodeTypeSet code,
                                                        VeskProgressClass* progress) {
-  if (!p_Loaded) return;
-  SaveToFile(folder + FileName(code), progress);
+  if (readOnly()) return false;
+  SaveToFile(QDir(folder).filePath(FileName(code)), progress);
+  return true;
+}
+
+void VeskTimberMaterialCollectionClass::SaveToFile(const QString& fileName, VeskProgressClass* progress) {
+  if (readOnly())
+    throw EFileWriteError(QStringLiteral("Cannot save file \"%1\": the timber library could not be read from \"%2\", "
+                                         "so it is not saved.")
+                              .arg(fileName, p_LoadFailureFile));
+  VeskBaseModelClass::SaveToFile(fileName, progress);
 }
 
 // ---- undo ----
@@ -443,73 +455,76 @@ void VeskTimberMaterialCollectionClass::PastePropertiesTo(VeskObjectClass* targe
 
 bool VeskTimberMaterialCollectionClass::ImportOldTimberFiles(const QString& folder, bool useSystemFile,
                                                              VeskProgressClass* progress) {
-  const QString fileName = folder + (useSystemFile ? QStringLiteral("TimbProp.dta") : QStringLiteral("Timber.dta"));
+  const QString fileName =
+      QDir(folder).filePath(useSystemFile ? QStringLiteral("TimbProp.dta") : QStringLiteral("Timber.dta"));
   if (!QFileInfo(fileName).isFile()) return true;
   const bool readable = QFile(fileName).open(QIODevice::ReadOnly);
   QStringList names;
   if (readable) TLegacyIniFile(fileName).ReadSection(QStringLiteral("Species List"), names);
   if (names.isEmpty()) {
     // A species file that exists but gives nothing is damaged or cut short.
-    ShowErrorMessage(FileErrorMessageText(fileName, fmk_SystemFileCannotOpen) + QStringLiteral("\r\n") +
-                     (readable ? QStringLiteral("The file holds no timber species.")
-                               : QStringLiteral("The file cannot be read.")));
+    material_library::TellLoadFailure(fileName, fmk_SystemFileCannotOpen,
+                                      readable ? QStringLiteral("The file holds no timber species.")
+                                               : QStringLiteral("The file cannot be read."));
     return false;
   }
   StartProgress(progress, QStringLiteral("Loading timber material data"), 0, int(names.size()));
   int done = 0;
+  const int before = p_Materials.count();
   for (const QString& name : names) {
     TimberMaterialClass* material = CreateAndAddMaterial();
     material->setName(name);
-    material->LoadFromFile(fileName);
+    try {
+      material->LoadFromFile(fileName);
+    } catch (const EVeskException& e) {
+      // A value that does not convert would leave a grade at made-up values:
+      // nothing of the file is taken.
+      while (p_Materials.count() > before) RemoveMaterial(p_Materials.GetItem(p_Materials.count()));
+      material_library::TellLoadFailure(fileName, fmk_SystemFileCannotOpen,
+                                        QStringLiteral("Timber species \"%1\": %2").arg(name, e.message()));
+      return false;
+    }
     SetProgressPosition(progress, ++done);
   }
   return true;
 }
 
-namespace {
-
-// The library could not be read: the user is told which file and why.
-void ReportTimberLibraryReadFailure(VeskTimberMaterialCollectionClass* library, const QString& fileName,
-                                    int kind, const QString& detail) {
-  QString text = FileErrorMessageText(fileName, kind);
-  if (!detail.isEmpty()) text += QStringLiteral("\r\n") + detail;
-  library->setLoadFailed(text);
-  ShowErrorMessage(text);
-}
-
-}  // namespace
-
 std::unique_ptr<VeskTimberMaterialCollectionClass> LoadTimberMaterialCollection(VeskMaterialCollectionClass* holder,
                                                                                 const QString& folder,
-                                                                                LoadMaterialCollectionRecord record,
+                                                                                const LoadMaterialCollectionRecord& record,
                                                                                 VeskProgressClass* progress) {
   auto library = std::make_unique<VeskTimberMaterialCollectionClass>(holder);
   const QString primaryName = VeskTimberMaterialCollectionClass::FileName(record.MaterialCodeType);
-  QString fileName = folder + primaryName;
-  if (!QFileInfo(fileName).isFile()) fileName = folder + VeskTimberMaterialCollectionClass::CombinedFileName();
+  const QDir dir(folder);
+  QString fileName = dir.filePath(primaryName);
+  if (!QFileInfo(fileName).isFile()) fileName = dir.filePath(VeskTimberMaterialCollectionClass::CombinedFileName());
 
   if (QFileInfo(fileName).isFile()) {
     StartProgress(progress, QStringLiteral("Loading Timber Material data"), 0, 100);
+    auto fail = [&](VeskLibraryLoadState state, const QString& reason) {
+      library->MarkLoadFailed(state, fileName, reason);
+      material_library::TellLoadFailure(
+          fileName, state == lls_NewerVersion ? fmk_SystemFileNewerVersion : fmk_SystemFileCannotOpen, reason);
+      return std::move(library);
+    };
     std::unique_ptr<VeskObjectClass> top;
     try {
-      auto reader = LoadModelFile(fileName, &VeskMakeReader<VeskReadBaseModelClass>, library.get(), progress, holder);
-      if (reader) top = reader->TakeTopObject();
-      if (!reader) {
-        ReportTimberLibraryReadFailure(library.get(), fileName, fmk_SystemFileCannotOpen, QString());
-        return library;
-      }
+      auto reader =
+          LoadModelFile(fileName, &VeskMakeReader<VeskReadMaterialModelClass>, library.get(), progress, holder);
+      if (!reader) return fail(lls_CannotOpen, QStringLiteral("The file cannot be opened."));
+      top = reader->TakeTopObject();
     } catch (const EWrongVersionNumberException&) {
-      ReportTimberLibraryReadFailure(library.get(), fileName, fmk_SystemFileNewerVersion, QString());
-      return library;
+      return fail(lls_NewerVersion, QString());
     } catch (const EVeskException& e) {
-      ReportTimberLibraryReadFailure(library.get(), fileName, fmk_SystemFileCannotOpen, e.message());
-      return library;
+      return fail(lls_CannotOpen, e.message());
+    } catch (const std::exception&) {
+      return fail(lls_CannotOpen, QStringLiteral("The file cannot be read."));
     }
-    if (!top || !top->IsA(VeskTimberMaterialCollectionClass::StaticClassInfo())) {
-      ReportTimberLibraryReadFailure(library.get(), fileName, fmk_SystemFileCannotOpen,
-                                     QStringLiteral("The file holds no timber material data."));
-      return library;
-    }
+    if (!top || !top->IsA(VeskTimberMaterialCollectionClass::StaticClassInfo()))
+      return fail(lls_CannotOpen, QStringLiteral("The file holds no timber library."));
+    // A newer file without entries never reaches the reader's version check.
+    if (static_cast<VeskTimberMaterialCollectionClass*>(top.get())->versionNumber() > ModelVersionTable::Newest)
+      return fail(lls_NewerVersion, QString());
     library = TakeAs<VeskTimberMaterialCollectionClass>(top);
     library->setParent(holder);
     library->RenumberComponents();

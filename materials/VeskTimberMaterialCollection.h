@@ -4,12 +4,14 @@
 // the user chose for material names the library lacks.
 #include <memory>
 
+#include "LoadMaterialCollectionRecord.h"
 #include "MatchMissingMaterial.h"
 #include "MatchMissingSupportMaterial.h"
 #include "MatchMissingTimberMaterial.h"
 #include "TimberMaterial.h"
 #include "VeskBaseModel.h"
 #include "VeskMaterialLibraries.h"
+#include "VeskMaterialLibrary.h"  // VeskLibraryLoadState
 #include "VeskMaterialTypes.h"
 #include "VeskTimberLamination.h"
 #include "VeskTreatment.h"
@@ -113,14 +115,19 @@ class VeskTimberMaterialCollectionClass : public VeskBaseModelClass,
   // with the user told, when the file exists but gives no species.
   bool ImportOldTimberFiles(const QString& folder, bool useSystemFile, VeskProgressClass* progress);
   // Writes the library file of the code into the folder. A library that
-  // could not be read is never written: the file it came from stays.
-  void SaveCollection(const QString& folder, MaterialCodeTypeSet code, VeskProgressClass* progress);
-  // False when the library file existed but could not be read (damaged,
-  // too new); such a library is read-only.
-  bool loaded() const { return p_Loaded; }
-  bool readOnly() const { return !p_Loaded; }
-  void setLoadFailed(const QString& reason);
-  const QString& loadError() const { return p_LoadError; }
+  // could not be read writes nothing and answers false: the file it came
+  // from stays.
+  bool SaveCollection(const QString& folder, MaterialCodeTypeSet code, VeskProgressClass* progress);
+  // Refuses (EFileWriteError) for a library whose file could not be read.
+  void SaveToFile(const QString& fileName, VeskProgressClass* progress) override;
+  // A library whose file existed but could not be read (damaged, too new)
+  // is read-only.
+  VeskLibraryLoadState loadState() const { return p_LoadState; }
+  bool loaded() const { return p_LoadState == lls_Loaded; }
+  bool readOnly() const { return p_LoadState != lls_Loaded; }
+  const QString& loadFailureFile() const { return p_LoadFailureFile; }
+  const QString& loadFailureReason() const { return p_LoadFailureReason; }
+  void MarkLoadFailed(VeskLibraryLoadState state, const QString& fileName, const QString& reason);
 
   // ---- undo ----
   void SaveItUndoRedoMaterials(VeskMemoryStream& stream);
@@ -152,9 +159,10 @@ class VeskTimberMaterialCollectionClass : public VeskBaseModelClass,
   VeskTimberLaminationListClass p_Laminations;
   MatchMissingMaterialListClass p_MatchMissingMaterials;
   MatchMissingMaterialListClass p_MatchMissingSupportMaterials;
-  bool p_Loaded = true;
   bool p_Upgraded = false;  // the conversions of older files have run
-  QString p_LoadError;
+  VeskLibraryLoadState p_LoadState = lls_Loaded;
+  QString p_LoadFailureFile;
+  QString p_LoadFailureReason;
 };
 
 // Loads the timber library of the folder for the record's material code:
@@ -163,5 +171,5 @@ class VeskTimberMaterialCollectionClass : public VeskBaseModelClass,
 // read-only library and the user is told once.
 std::unique_ptr<VeskTimberMaterialCollectionClass> LoadTimberMaterialCollection(VeskMaterialCollectionClass* holder,
                                                                                 const QString& folder,
-                                                                                LoadMaterialCollectionRecord record,
+                                                                                const LoadMaterialCollectionRecord& record,
                                                                                 VeskProgressClass* progress);

@@ -4,12 +4,6 @@
 
 VESK_CLASS_IMPL(VeskCommonModelSystemDataClass, VeskObjectClass)
 
-namespace {
-constexpr const char* kDesignMethodNames[] = {"dmt_PermissibleStress", "dmt_LimitState"};
-}
-
-std::span<const char* const> VeskEnumNames(DesignMethodTypeSet) { return kDesignMethodNames; }
-
 void VeskCommonModelSystemDataClass::setMarkDesignMethod(DesignMethodTypeSet value) {
   if (modelSettingsData.MarkDesignMethod == value) return;
   modelSettingsData.MarkDesignMethod = value;
@@ -34,13 +28,14 @@ void VeskCommonModelSystemDataClass::RestoreIt(VeskObjectClass* parent, VeskMemo
 void VeskCommonModelSystemDataClass::SaveXMLAttributes(VeskXMLAttributes& a) {
   VeskObjectClass::SaveXMLAttributes(a);
   if (markDesignMethod() != dmt_PermissibleStress)
-    a.Add(QStringLiteral("MarkDesignMethod"), QString::fromLatin1(kDesignMethodNames[markDesignMethod()]));
+    a.Add(QStringLiteral("MarkDesignMethod"), QString::fromLatin1(VeskEnumNames(DesignMethodTypeSet{})[markDesignMethod()]));
 }
 
 void VeskCommonModelSystemDataClass::RestoreAttribute(const QString& name, const QString& value) {
   if (VeskSameText(name, u"MarkDesignMethod")) {
-    for (std::size_t i = 0; i < std::size(kDesignMethodNames); ++i)
-      if (VeskSameText(value, QString::fromLatin1(kDesignMethodNames[i])))
+    const auto names = VeskEnumNames(DesignMethodTypeSet{});
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (VeskSameText(value, QString::fromLatin1(names[i])))
         modelSettingsData.MarkDesignMethod = DesignMethodTypeSet(i);
   } else {
     VeskObjectClass::RestoreAttribute(name, value);

@@ -2,12 +2,10 @@
 // The base of each module's model settings, owned by the module model.
 #include <span>
 
+#include "VeskMaterialTypes.h"  // DesignMethodTypeSet
 #include "VeskObject.h"
 
 class VeskSystemDataClass;
-
-enum DesignMethodTypeSet : std::uint8_t { dmt_PermissibleStress, dmt_LimitState };
-std::span<const char* const> VeskEnumNames(DesignMethodTypeSet);
 
 #pragma pack(push, 4)
 struct VeskCommonModelSystemDataSaveDataType {

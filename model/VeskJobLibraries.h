@@ -1,8 +1,9 @@
 #pragma once
-// What the job model holds of the shared libraries of the database folder
-// until the material, bolt and weld libraries exist: the folder and the
-// material code the job's libraries are loaded for, and their file names.
-// Each library later takes the place of its name here.
+// Where the job's shared libraries come from: the database folder and the
+// material code they were loaded for, and the library file names. The
+// material libraries themselves are the job model's material collection;
+// the bolt and weld libraries are known by their file names until they
+// exist.
 #include <QString>
 #include <QStringList>
 

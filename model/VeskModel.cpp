@@ -9,6 +9,7 @@
 #include "VeskProgress.h"
 #include "VeskReadModel.h"
 #include "VeskSystemData.h"
+#include "VeskTimberMaterialCollection.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
 
@@ -68,9 +69,45 @@ void VeskModelClass::RestoreItUndoRedoRevisions(VeskMemoryStream& stream) {
 
 // ---- libraries ----
 
-void VeskModelClass::LoadJobLibraries(const QString& dataBaseFolder, bool /*autoSave*/,
-                                      VeskSystemDataClass* /*settings*/, VeskProgressClass* /*progress*/) {
-  p_Libraries.Load(dataBaseFolder, p_ModelSystemData->materialCodeType());
+void VeskModelClass::LoadJobLibraries(const QString& dataBaseFolder, bool autoSave, VeskSystemDataClass* settings,
+                                      VeskProgressClass* progress) {
+  const MaterialCodeTypeSet code = p_ModelSystemData->materialCodeType();
+  p_Libraries.Load(dataBaseFolder, code);
+  // Without a database folder there is nothing to read, and nowhere an
+  // imported library could be saved.
+  if (dataBaseFolder.trimmed().isEmpty()) {
+    for (const auto& m : p_Modules)
+      if (m) m->StoreSaveMaterialData();
+    p_MaterialCollection = std::make_unique<VeskMaterialCollectionClass>(this);
+    FixUpMaterialData(progress);
+    return;
+  }
+  LoadMaterialCollectionRecord record;
+  record.UseSystemFile = true;
+  record.AutoSave = autoSave;
+  record.MaterialCodeType = code;
+  if (settings && settings->materialSystemData()) {
+    record.CrossLamPNMethodType = settings->materialSystemData()->crossLamPNMethodType();
+    record.CrossLamPAMethodType = settings->materialSystemData()->crossLamPAMethodType();
+  }
+  QString folder = dataBaseFolder;
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  // Elements link to the libraries by name: the names are kept before the
+  // old libraries go, and the links re-made to the new ones.
+  for (const auto& m : p_Modules)
+    if (m) m->StoreSaveMaterialData();
+  p_MaterialCollection.reset();
+  p_MaterialCollection = LoadMaterialCollection(this, folder, record, progress);
+  p_MaterialCollection->FixUp();
+  p_MaterialCollection->timberCollection()->RecalculateProperties(record);
+  FixUpMaterialData(progress);
+}
+
+void VeskModelClass::SaveJobLibraries(VeskProgressClass* progress) {
+  if (!p_MaterialCollection || !p_Libraries.loaded() || p_Libraries.dataBaseFolder().trimmed().isEmpty()) return;
+  QString folder = p_Libraries.dataBaseFolder();
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  p_MaterialCollection->SaveCollection(folder, p_Libraries.materialCode(), progress);
 }
 
 // ---- passed on to the module models ----

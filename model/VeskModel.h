@@ -11,6 +11,7 @@
 #include "VeskJobLibraries.h"
 #include "VeskJobModelServices.h"
 #include "VeskJobModules.h"
+#include "VeskMaterialCollection.h"
 #include "VeskModelInterfaces.h"
 #include "VeskModelSystemData.h"
 #include "VeskRevision.h"
@@ -57,8 +58,10 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   QString currentUserName() const override { return modelData.CurrentUserName.ToString(); }
   MaterialCodeTypeSet materialCodeType() const override { return p_ModelSystemData->materialCodeType(); }
   double allowableStress() const override { return p_ModelSystemData->allowableStress(); }
-  // The material, bolt and weld libraries are not part of the program yet.
-  VeskObjectClass* materialCollection() const override { return nullptr; }
+  // The job's material libraries; none before they are loaded.
+  VeskObjectClass* materialCollection() const override { return p_MaterialCollection.get(); }
+  VeskMaterialCollectionClass* materialLibraries() const { return p_MaterialCollection.get(); }
+  // The bolt and weld libraries are not part of the program yet.
   VeskObjectClass* boltCollection() const override { return nullptr; }
   void setCurrentUserName(const QString& v) { VeskStoreText(modelData.CurrentUserName, v); }
 
@@ -77,8 +80,13 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   void RestoreItUndoRedoRevisions(VeskMemoryStream& stream);
 
   // ---- libraries ----
+  // Replaces the material libraries by those of the folder for the job's
+  // material code, linked and recalculated.
   void LoadJobLibraries(const QString& dataBaseFolder, bool autoSave, VeskSystemDataClass* settings,
                         VeskProgressClass* progress);
+  // Writes the material libraries into the folder they came from, under the
+  // job's material code.
+  void SaveJobLibraries(VeskProgressClass* progress);
 
   // ---- passed on to the module models ----
   void ClearImages();
@@ -125,6 +133,7 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   std::array<std::unique_ptr<VeskCommonBaseModelClass>, JobModuleCount> p_Modules;
   VeskCommonBaseModelClass* p_CurrentModel = nullptr;
   VeskJobLibrariesClass p_Libraries;
+  std::unique_ptr<VeskMaterialCollectionClass> p_MaterialCollection;
 };
 
 // Loads the job model of an open job: "<job>.3MOD" from the job folder, the

@@ -41,11 +41,15 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
   IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const override { return &p_TimberLibrary; }
   IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const override { return &p_SteelLibrary; }
 
-  // A timber material with the ten F-grades F4 .. F34.
+  // A timber material with the ten F-grades F4 .. F34, depth 90 and width 45.
   TimberMaterialClass* AddTimber(const QString& name, TimberType type) {
     auto* m = timber.Add(TimberMaterialClass::CreateMaterial(this));
     m->setName(name);
     m->setTypeOfTimber(type);
+    if (VeskDimensionsCollectionClass* sizes = m->dimensionsCollection(); sizes && sizes->numberOfDepths() == 0) {
+      sizes->CreateAndAddDepth()->setSize(90);
+      sizes->CreateAndAddWidth()->setSize(45);
+    }
     return m;
   }
   // A steel material with one size whose first grade slot is named.

@@ -8,6 +8,7 @@
 #include "MemberSpanConcreteData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
+#include "TimberData.h"
 #include "VeskSystemData.h"
 
 using namespace beamcolumn_test;
@@ -38,6 +39,8 @@ struct HolderKind {
   std::function<void(VeskObjectClass&, const MaterialDataSetClass&, const ReplaceMaterialDataRecord&)> replace;
   std::function<void(VeskObjectClass&, const VeskSystemDataClass*)> updateDefaults;
 };
+
+void PrintTo(const HolderKind& kind, std::ostream* os) { *os << kind.label; }
 
 // The protocol operations of a holder class, by their common names.
 template <class H>
@@ -102,6 +105,26 @@ HolderKind MaterialSetKind(const char* label, SpanMaterialTypeSet family) {
   return ProtocolOf<H>(kind);
 }
 
+// The timber choice of an element.
+HolderKind TimberDataKind() {
+  HolderKind kind;
+  kind.label = "TimberData";
+  kind.family = smt_Timber;
+  kind.make = [](VeskObjectClass* parent) { return std::unique_ptr<VeskObjectClass>(new TimberDataClass(parent)); };
+  const auto as = [](VeskObjectClass& o) -> TimberDataClass& { return static_cast<TimberDataClass&>(o); };
+  kind.setNames = [as](VeskObjectClass& o, const QString& material, const QString& part) {
+    as(o).timberData.TimberMaterialName.Assign(material);
+    as(o).timberData.TimberGradeName.Assign(part);
+    as(o).timberData.DepthDimensionName.Assign(QStringLiteral("90"));
+    as(o).timberData.WidthDimensionName.Assign(QStringLiteral("45"));
+  };
+  kind.storedMaterial = [as](VeskObjectClass& o) { return as(o).timberData.TimberMaterialName.ToString(); };
+  kind.materialLinked = [as](VeskObjectClass& o) { return as(o).material() != nullptr; };
+  kind.partLinked = [as](VeskObjectClass& o) { return as(o).materialGrade() != nullptr; };
+  kind.missing = [as](VeskObjectClass& o) -> const MaterialDataSetClass& { return *as(o).missingData(); };
+  return ProtocolOf<TimberDataClass>(kind);
+}
+
 // The concrete choice of an element or a span: the part is the grade of the size.
 template <class C>
 HolderKind ConcreteDataKind(const char* label) {
@@ -123,6 +146,7 @@ HolderKind ConcreteDataKind(const char* label) {
 }
 
 const HolderKind kHolderKinds[] = {
+    TimberDataKind(),
     MaterialSetKind<CrossingDataClass>("CrossingTimber", smt_Timber),
     MaterialSetKind<CrossingDataClass>("CrossingSteel", smt_Steel),
     MaterialSetKind<FaciaDataClass>("FaciaTimber", smt_Timber),

@@ -18,6 +18,7 @@
 #include "VeskMessages.h"
 #include "VeskSteelInterfaces.h"
 #include "VeskObject.h"
+#include "VeskPaintBox.h"
 #include "VeskReadObject.h"
 #include "VeskXMLWriter.h"
 
@@ -147,6 +148,41 @@ inline QStringList RecordedMessages() {
   for (const auto& r : VeskHeadlessMessages().records()) texts << r.Text;
   return texts;
 }
+
+// A double-buffered paint box over an image, white, mapping the world
+// rectangle onto w x h pixels.
+struct ImagePaintBox {
+  TVeskPaintBox box;
+  ImagePaintBox(int w, int h, const TVeskRectF& world) {
+    GuiApplication();
+    box.setColor(clWhite);
+    box.SetBounds(0, 0, w, h);
+    box.setDoubleBuffer(true);
+    box.setWorldRect(world);
+  }
+  // The finished picture.
+  const QImage& image() {
+    box.canvas().Release();
+    return box.bitmap();
+  }
+  // The colour of the first pixel within r pixels of the world point that is
+  // not white; white when there is none.
+  QRgb InkNear(double x, double y, int r = 1) {
+    const QImage& picture = image();
+    const TPoint p = box.WorldToCanvas(x, y);
+    for (int dy = -r; dy <= r; ++dy)
+      for (int dx = -r; dx <= r; ++dx)
+        if (picture.valid(p.X + dx, p.Y + dy) && picture.pixel(p.X + dx, p.Y + dy) != qRgb(255, 255, 255))
+          return picture.pixel(p.X + dx, p.Y + dy);
+    return qRgb(255, 255, 255);
+  }
+  bool Dark(double x, double y, int r = 1) { return qGray(InkNear(x, y, r)) < 128; }
+  // Kept to be looked at when ZURI_SHAPE_IMAGES names a folder.
+  void Keep(const QString& name) {
+    const QString folder = qEnvironmentVariable("ZURI_SHAPE_IMAGES");
+    if (!folder.isEmpty()) image().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+  }
+};
 
 // A timber library that owns its materials; choices placed below it find
 // it up their parents.

@@ -322,6 +322,22 @@ TEST_F(ProductCodes, WebbedBeamSectionOutline) {
   EXPECT_EQ(code->GetFace(4)->faceMaterialType(), plywood->GetfaceMaterialType());
 }
 
+TEST_F(ProductCodes, DrawnBlockingSpansTheClearHeight) {
+  TimberWebbedBeamBlockingElementClass element(nullptr);
+  EXPECT_TRUE(element.UpdateDrawingPoints());
+  EXPECT_EQ(element.faceList().count(), 0);
+  {
+    TimberWebbedBeamCodeClass* code = Beam();
+    element.setMaterialCode(code);
+    ASSERT_TRUE(element.UpdateDrawingPoints());
+    ASSERT_EQ(element.faceList().count(), 1);
+    EXPECT_EQ(element.length(), 300 - 45 - 45);
+    EXPECT_EQ(element.faceList().GetItem(1)->GetFacePoint(3)->point().X, 90);  // the blocking's width
+    webbed->RemoveCode(code);
+  }
+  EXPECT_EQ(element.materialCode(), nullptr);  // never left pointing at a freed code
+}
+
 TEST_F(ProductCodes, RemovingThePanelLeavesTheWebUnlinked) {
   TimberWebbedBeamCodeClass* code = Beam();
   ASSERT_EQ(code->web()->materialCode(), web);

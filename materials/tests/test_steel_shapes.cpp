@@ -28,6 +28,8 @@
 #include "SteelMaterialUniversalBeamSize.h"
 #include "SteelMaterialUniversalColumnSize.h"
 #include "SteelWeb.h"
+#include "SteelWebElement.h"
+#include "VeskPlane.h"
 #include "VeskMaths.h"
 #include "VeskCADData.h"
 #include "VeskPaintBox.h"
@@ -278,6 +280,33 @@ TEST(SteelShapes, SolidTubeAndStiffenerCuts) {
 
 namespace {
 
+// The fillet faces handed to members lie off the section plane by their
+// shift across the width: a channel's by -B/2 + r/2, an I section's by
+// -B/2 + tw/2 + r; their outline stays where the section draws it.
+TEST(SteelShapes, RootFacesShiftedAcrossTheWidth) {
+  RegisterAll();
+  for (const Shape& s : Shapes()) {
+    if (s.kind != CH && s.kind != UB && s.kind != UC) continue;
+    SCOPED_TRACE(s.cls.className);
+    TestSteelMaterial material(s.kind);
+    S* size = Make(material, s);
+    size->setRootRadius(9);
+    const double r = size->rootRadius();
+    ASSERT_GT(r, 0);
+    // UB 165 wide, web 6.1: -82.5 + 3.05 + r; UC 256, 10.5: -128 + 5.25 + r; CH 75: -37.5 + r/2.
+    const double shift = s.kind == CH ? -s.B / 2 + r / 2 : -s.B / 2 + s.tw / 2 + r;
+    VeskFaceListClass roots;
+    size->UpdateFaceListForRoots(roots);
+    ASSERT_EQ(roots.count(), s.kind == CH ? 2 : 4);
+    for (const auto& face : roots)
+      for (const auto& p : face->points()) {
+        EXPECT_NEAR(p->Z(), shift, 1e-4);
+        EXPECT_GE(p->X(), -1e-4);
+        EXPECT_LE(p->X(), s.B + 1e-4);
+      }
+  }
+}
+
 TEST(SteelWeb, ThreePartsAroundTheHoles) {
   TestSteelMaterial ub(UB);
   SteelMaterialSizeClass* size = ub.AddSize(QStringLiteral("310UB40.4"), SteelMaterialUniversalBeamSizeClass::StaticClassInfo());
@@ -308,6 +337,53 @@ TEST(SteelWeb, ThreePartsAroundTheHoles) {
   EXPECT_EQ(face->numberOfFacePoints(), 3 + 1 + 5 + 1 + 1 + 2);
   web.leftElement()->RecalculateDrawingData();
   EXPECT_EQ(web.leftElement()->faceList().GetItem(1)->numberOfFacePoints(), 5);  // no holes
+}
+
+// With IgnoreOffset the web part's end planes stand at its own ends
+// (x 0 and Length) on the cut's alignment edge, whatever the cut's offset;
+// without it, or without a cut, the element's own planes apply.
+TEST(SteelWeb, IgnoreOffsetPlanesAtTheElementEnds) {
+  VeskCuttingPlaneClass startCut(nullptr), endCut(nullptr);
+  startCut.setLength(50);  // 50 beyond the start
+  startCut.setVAlignement(va_Top);
+  startCut.setHAlignement(ha_Right);
+  startCut.planeNormal()->setNormalPoint(MakePoint3D(-1, 0.5, 0));
+  endCut.setLength(30);
+  endCut.setVAlignement(va_Bottom);
+  endCut.setHAlignement(ha_Left);
+  endCut.planeNormal()->setNormalPoint(MakePoint3D(1, 0, 0.25));
+  struct Case {
+    bool ignore, withCuts;
+    TPoint3D startNormal, startOrigin, endNormal, endOrigin;
+  } cases[] = {
+      // The cut planes at their offsets: x -50 and 1000 + 30.
+      {false, true, {-1, 0.5, 0}, {-50, 200, -10}, {1, 0, 0.25}, {1030, 0, 0}},
+      // At the element's ends; top edge y 200, right edge z -10.
+      {true, true, {-1, 0.5, 0}, {0, 200, -10}, {1, 0, 0.25}, {1000, 0, 0}},
+      // No cuts: square ends.
+      {true, false, {-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1000, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ignore << c.withCuts);
+    SteelWebElementClass element(nullptr, nullptr);
+    element.setDepth(200);
+    element.setWidth(10);
+    element.setLength(1000);
+    element.setIgnoreOffset(c.ignore);
+    if (c.withCuts) {
+      element.setICuttingPlane(&startCut);
+      element.setJCuttingPlane(&endCut);
+    }
+    VeskPlaneClass start(nullptr), end(nullptr);
+    element.ApplyStartCuttingPlane(start);
+    element.ApplyEndCuttingPlane(end);
+    for (const auto& [got, want] : {std::pair{start.normal(), c.startNormal}, {start.origin(), c.startOrigin},
+                                    {end.normal(), c.endNormal}, {end.origin(), c.endOrigin}}) {
+      EXPECT_FLOAT_EQ(got.X, want.X);
+      EXPECT_FLOAT_EQ(got.Y, want.Y);
+      EXPECT_FLOAT_EQ(got.Z, want.Z);
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "MaterialsTestSupport.h"
 #include "TimberGrade.h"
 #include "VeskCommonTimberData.h"
+#include "VeskMaterialCollection.h"
+#include "VeskTimberMaterialCollection.h"
 #include "VeskSystemData.h"
 
 using namespace materials_test;
@@ -262,6 +264,17 @@ TEST_F(TimberChoice, NamesRoundTripThroughXMLAndSnapshots) {
   auto copy = Copy<VeskCommonTimberDataClass>(*missing, &library);
   EXPECT_EQ(copy->missingData()->materialName(), QStringLiteral("Ash"));
   EXPECT_EQ(copy->missingData()->parent(), copy.get());
+}
+
+TEST_F(TimberChoice, TheJobsLibrariesAnswerAChoiceBelowThem) {
+  VeskMaterialCollectionClass holder(nullptr);
+  TimberMaterialClass* m = holder.timberCollection()->CreateAndAddMaterial();
+  m->setName(QStringLiteral("Pine"));
+  VeskCommonTimberDataClass choice(&holder);
+  choice.timberData.MaterialName.Assign(QStringLiteral("pine"));
+  choice.FixUp();
+  EXPECT_EQ(choice.material(), m);
+  EXPECT_EQ(choice.GetTimberLibrary(), holder.GetTimberMaterialLibrary());
 }
 
 TEST_F(TimberChoice, PasteGivesTheTargetNamesOnly) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "VeskFileUtils.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMaterialTreatment.h"
 #include "VeskTimberMaterialCollection.h"
@@ -70,6 +71,7 @@ class TimberLibraryFiles : public ::testing::Test {
   void SetUp() override {
     RegisterAll();
     VeskHeadlessMessages().clear();
+    ResetFileMessagesShownForTests();
     ASSERT_TRUE(dir.isValid());
     folder = dir.path() + QLatin1Char('/');
   }
@@ -84,9 +86,6 @@ class TimberLibraryFiles : public ::testing::Test {
   QString folder;
 };
 
-}  // namespace timber_library_test
-
-using namespace timber_library_test;
 
 // ---- laminations ----
 
@@ -219,6 +218,55 @@ TEST_F(TimberLibraryFiles, NewZealandJobFallsBackToTheCombinedFileNotTheAustrali
   EXPECT_EQ(Load(mct_NewZealand)->GetMaterial(1)->name(), QStringLiteral("Combined"));
 }
 
+TEST_F(TimberLibraryFiles, CombinedFileOfOlderVersionsGivesItsTimberEntries) {
+  const QString combined = QStringLiteral(
+      "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n"
+      "<VeskMaterialCollectionClass VersionNumber=\"3064\">\r\n"
+      "  <TimberMaterialClass Name=\"Old Pine\"/>\r\n"
+      "  <VeskTimberTreatmentClass Name=\"LOSP\"/>\r\n"
+      "  <SteelMaterialClass Name=\"Old Steel\"/>\r\n"
+      "</VeskMaterialCollectionClass>\r\n");
+  WriteBytes(folder + QStringLiteral("VeskMaterial.3dta"), Utf16(combined));
+  auto holder = LoadMaterialCollection(nullptr, folder, Record(mct_Australia), nullptr);
+  VeskTimberMaterialCollectionClass* timber = holder->timberCollection();
+  EXPECT_TRUE(timber->loaded());
+  ASSERT_EQ(timber->numberOfMaterials(), 1);
+  EXPECT_EQ(timber->GetMaterial(1)->name(), QStringLiteral("Old Pine"));
+  EXPECT_EQ(timber->numberOfTreatments(), 1);
+  EXPECT_EQ(timber->fileName(), QStringLiteral("VeskTimberMaterial.3dta"));
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
+}
+
+TEST_F(TimberLibraryFiles, OlderFilesAreBroughtUpToDateOnceByTheirVersion) {
+  VeskTimberMaterialCollectionClass library(nullptr);
+  TimberMaterialClass* zor = library.CreateAndAddMaterial();
+  zor->setName(QStringLiteral("Zor"));
+  zor->setTypeOfTimber(MTB);
+  zor->CreateAndAddIBeamCode()->setName(QStringLiteral("Z200"));
+  const QString text = FromUtf16(library.SaveToBytes());
+  ASSERT_TRUE(text.contains(QStringLiteral("VersionNumber=\"3064\"")));
+  struct Case {
+    const char* version;
+    bool converted;  // ZorIred materials hold ZorIred codes from 3036 on
+  };
+  for (const Case& c : {Case{"3020", true}, Case{"3035", true}, Case{"3036", false}}) {
+    SCOPED_TRACE(c.version);
+    WriteBytes(folder + QStringLiteral("VeskTimberMaterial.3dta"),
+               Utf16(QString(text).replace(QStringLiteral("VersionNumber=\"3064\""),
+                                           QStringLiteral("VersionNumber=\"%1\"").arg(QString::fromLatin1(c.version)))));
+    auto loaded = Load(mct_Australia);
+    ASSERT_TRUE(loaded->loaded());
+    TimberMaterialClass* m = loaded->GetMaterial(1);
+    ASSERT_TRUE(m && m->numberOfCodes() == 1);
+    EXPECT_EQ(m->GetCode(1)->name(), QStringLiteral("Z200"));
+    EXPECT_EQ(m->GetCode(1)->IsA(TimberZorIredCodeClass::StaticClassInfo()), c.converted);
+    // A second fix-up finds nothing left to convert.
+    ManufacturedCodeClass* code = m->GetCode(1);
+    loaded->FixUp();
+    EXPECT_EQ(m->GetCode(1), code);
+  }
+}
+
 TEST_F(TimberLibraryFiles, EmptyFolderGivesTheSixLaminationsAndSavesThemWhenAsked) {
   auto library = Load(mct_Australia, false);
   EXPECT_EQ(library->numberOfMaterials(), 0);
@@ -251,26 +299,33 @@ TEST_F(TimberLibraryFiles, UnreadableFilesLeaveAReadOnlyLibraryAndTheFileUntouch
       {"too new", Utf16(QString(goodText).replace(QStringLiteral("VersionNumber=\"3064\""),
                                                    QStringLiteral("VersionNumber=\"3065\""))),
        "newer version"},
+      {"too new and empty",
+       Utf16(QStringLiteral("<?xml version=\"1.0\"?>\r\n<VeskTimberMaterialCollectionClass VersionNumber=\"4000\"/>\r\n")),
+       "newer version"},
       {"another kind of file",
        Utf16(QStringLiteral("<?xml version=\"1.0\"?>\r\n<TimberMaterialClass Name=\"Pine\"/>\r\n")),
-       "no timber material data"},
+       "holds no timber library"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes(name, c.bytes);
     VeskHeadlessMessages().clear();
+    ResetFileMessagesShownForTests();
     auto library = Load(mct_Australia, true);
     EXPECT_FALSE(library->loaded());
     EXPECT_TRUE(library->readOnly());
+    EXPECT_EQ(library->loadFailureFile(), name);
     EXPECT_EQ(library->numberOfMaterials(), 0);
     // Told once, with the file and the reason.
-    const QStringList errors = VeskHeadlessMessages().errors();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().contains(name)) << errors.first().toStdString();
-    EXPECT_TRUE(errors.first().contains(QString::fromLatin1(c.reason))) << errors.first().toStdString();
-    EXPECT_EQ(library->loadError(), errors.first());
+    const QStringList told = VeskHeadlessMessages().informations();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(name)) << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(QString::fromLatin1(c.reason))) << told.first().toStdString();
+    Load(mct_Australia, true);
+    EXPECT_EQ(VeskHeadlessMessages().count(), 1);
     // Nothing writes the empty library over the file.
-    library->SaveCollection(folder, mct_Australia, nullptr);
+    EXPECT_FALSE(library->SaveCollection(folder, mct_Australia, nullptr));
+    EXPECT_THROW(library->SaveToFile(name, nullptr), EFileWriteError);
     EXPECT_EQ(FileBytes(name), c.bytes);
   }
 }
@@ -446,8 +501,6 @@ TEST(TimberLibraryLookups, SortOrdersAndRememberedIndex) {
 
 // ---- the old species ini file ----
 
-namespace timber_library_test {
-
 // Three species: a hardwood with every key, a manufactured range that is
 // also marked glued-laminated, and a species with no section of its own.
 const char* const kSpeciesFile =
@@ -499,8 +552,6 @@ const char* const kSpeciesFile =
     "[Beam Co]\r\n"
     "Manufactured=1\r\n"
     "GlueLam=1\r\n";
-
-}  // namespace timber_library_test
 
 TEST_F(TimberLibraryFiles, OldSpeciesFileBecomesTheLibraryAndIsSavedOnce) {
   WriteBytes(folder + QStringLiteral("TimbProp.dta"), QByteArray(kSpeciesFile));
@@ -601,26 +652,32 @@ TEST_F(TimberLibraryFiles, DamagedSpeciesFilesAreReportedAndNotReplaced) {
   struct Case {
     const char* what;
     QByteArray bytes;
+    const char* reason;
   };
   const Case cases[] = {
-      {"empty", QByteArray()},
-      {"binary", QByteArray("\x00\x01\xff\xfe[\x00\x00\x9c", 8)},
-      {"cut before the species", full.left(10)},
-      {"no species list", QByteArray("[Hardwood]\r\nJ2=1\r\n")},
+      {"empty", QByteArray(), "no timber species"},
+      {"binary", QByteArray("\x00\x01\xff\xfe[\x00\x00\x9c", 8), "no timber species"},
+      {"cut before the species", full.left(10), "no timber species"},
+      {"no species list", QByteArray("[Hardwood]\r\nJ2=1\r\n"), "no timber species"},
+      // A grade row that does not convert: no species is taken half-read.
+      {"bad grade value", QByteArray(full).replace("F8=8.6 5.2", "F8=8.6 5,2x"), "Timber species \"Hardwood\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes(name, c.bytes);
     VeskHeadlessMessages().clear();
+    ResetFileMessagesShownForTests();
     auto library = Load(mct_Australia, true);
     EXPECT_EQ(library->numberOfMaterials(), 0);
     EXPECT_EQ(library->numberOfLaminations(), 6);
-    const QStringList errors = VeskHeadlessMessages().errors();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().contains(name));
-    EXPECT_TRUE(errors.first().contains(QStringLiteral("no timber species")));
+    const QStringList told = VeskHeadlessMessages().informations();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(name));
+    EXPECT_TRUE(told.first().contains(QString::fromLatin1(c.reason))) << told.first().toStdString();
     // No library file: the import runs again once the file is mended.
     EXPECT_EQ(Files(), QStringList{QStringLiteral("TimbProp.dta")});
     EXPECT_EQ(FileBytes(name), c.bytes);
   }
 }
+
+}  // namespace timber_library_test

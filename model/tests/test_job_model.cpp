@@ -5,6 +5,7 @@
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskModel.h"
+#include "VeskTimberMaterialCollection.h"
 #include "VeskXMLWriter.h"
 #include "VeskZip.h"
 
@@ -257,6 +258,34 @@ TEST_F(JobModelTest, NewJobModelTakesTheSettingsDefaults) {
   // A snapshot carries the settings.
   auto copy = model->Duplicate(nullptr);
   EXPECT_EQ(static_cast<VeskModelClass*>(copy.get())->modelSystemData()->materialCodeType(), mct_NewZealand);
+}
+
+TEST_F(JobModelTest, MaterialLibrariesComeFromTheDatabaseAndAreReplacedOnReload) {
+  // A New Zealand job with only the Australian file and the combined file of
+  // older versions takes the combined one.
+  for (const char* name : {"VeskTimberMaterial.3dta", "VeskMaterial.3dta"}) {
+    VeskTimberMaterialCollectionClass library(nullptr);
+    library.CreateAndAddMaterial()->setName(QString::fromLatin1(name));
+    library.SaveToFile(dataBase + QString::fromLatin1(name), nullptr);
+  }
+  settings->systemData.MaterialCodeType = mct_NewZealand;
+  auto model = CreateModel(nullptr, settings.get(), nullptr, QStringLiteral("Job"), jobFolder, dataBase);
+  VeskMaterialCollectionClass* libraries = model->materialLibraries();
+  ASSERT_TRUE(libraries);
+  EXPECT_EQ(model->materialCollection(), libraries);
+  EXPECT_EQ(libraries->parent(), model.get());
+  ASSERT_EQ(libraries->timberCollection()->numberOfMaterials(), 1);
+  EXPECT_EQ(libraries->timberCollection()->GetMaterial(1)->name(), QStringLiteral("VeskMaterial.3dta"));
+  EXPECT_EQ(libraries->timberCollection()->numberOfLaminations(), 6);
+
+  // Saving writes the job's own file; a reload takes it in a new holder.
+  model->SaveJobLibraries(nullptr);
+  EXPECT_TRUE(QFileInfo::exists(dataBase + QStringLiteral("VeskTimberMaterialNZ.3dta")));
+  model->LoadJobLibraries(dataBase, false, settings.get(), nullptr);
+  EXPECT_NE(model->materialLibraries(), nullptr);
+  EXPECT_EQ(model->materialLibraries()->parent(), model.get());
+  EXPECT_EQ(model->materialLibraries()->timberCollection()->fileName(), QStringLiteral("VeskTimberMaterialNZ.3dta"));
+  EXPECT_EQ(model->materialLibraries()->timberCollection()->GetMaterial(1)->name(), QStringLiteral("VeskMaterial.3dta"));
 }
 
 TEST_F(JobModelTest, RevisionsLiveInTheJobModelFile) {

@@ -25,3 +25,604 @@ bool VeskNoJobRoad::AnyJobFileReadOnly(const QString& dataPath, const QString& f
   const QFileInfo job(dataPath + fileName + QStringLiteral(".3VJB"));
   return job.exists() && !job.isWritable();
 }
+
+// ---------------------------------------------------------------------------
+
+#include <QDateTime>
+#include <QDir>
+
+#include "VeskExceptions.h"
+#include "VeskFileUtils.h"
+#include "VeskJob.h"
+#include "VeskJobFiles.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskRecentFiles.h"
+#include "VeskSystemData.h"
+#include "VeskTextUtils.h"
+
+namespace {
+const QString kRoadJobExt = QStringLiteral(".3VJB");
+const QString kRoadOldJobExt = QStringLiteral(".VJB");
+
+const QString& CorruptedJobText() {
+  static const QString t = QStringLiteral(
+      "It looks like that saved Job file is corrupted.\r\nWe recommend that you save this Job again.");
+  return t;
+}
+
+const QString& ReadOnlyJobText() {
+  static const QString t = QStringLiteral(
+      "It looks like that some of Job files are marked READ ONLY.\r\nWe recommend that you change all file "
+      "attributes to allow writing to the file.");
+  return t;
+}
+
+bool RoadFileExists(const QString& path) { return QFileInfo(path).isFile(); }
+
+bool JobFileExists(const QString& folder, const QString& name) {
+  return RoadFileExists(folder + name + kRoadJobExt) || RoadFileExists(folder + name + kRoadOldJobExt);
+}
+
+QString RoadFolderWithSeparator(const QString& folder) {
+  return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+bool RoadAskYesNo(const QString& text) {
+  return MessageDialog(text, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+}
+
+// The files the job model writes for a save: its own and each modified module's.
+QStringList PendingModelFiles(const VeskModelClass& model, const QString& name) {
+  QStringList files = {name + VeskModelClass::Extension()};
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (const VeskCommonBaseModelClass* m = model.moduleModel(info.module); m && m->modified())
+      files << name + info.extension;
+  return files;
+}
+
+void ResetModelTree(VeskModelClass& model) {
+  model.ReSetModified();
+  if (model.modelSystemData()) model.modelSystemData()->ReSetModified();
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (VeskCommonBaseModelClass* m = model.moduleModel(info.module)) m->ReSetModified();
+}
+}  // namespace
+
+QString JobFileNameLengthError(const QString& chosenFile) {
+  const QFileInfo info(chosenFile);
+  const QString name = info.completeBaseName();
+  if (name.size() > MaxJobFileNameLength)
+    return QStringLiteral("The file name entered is too long.\r\nPlease enter file name with length less than or "
+                          "equal to ") +
+           QString::number(MaxJobFileNameLength) + QStringLiteral(".");
+  const QString lockPath = RoadFolderWithSeparator(info.absolutePath()) + name + QStringLiteral(".LOC");
+  if (lockPath.size() > MaxJobPathLength)
+    return QStringLiteral("The total file path name entered is too long.\r\nPlease enter file path name with "
+                          "length less than or equal to ") +
+           QString::number(MaxJobPathLength) + QStringLiteral(".");
+  return {};
+}
+
+VeskJobRoadClass::VeskJobRoadClass(IVeskJobRoadView& view, std::function<VeskSystemDataClass*()> settings,
+                                   QString workingFolder)
+    : p_View(view), p_Settings(std::move(settings)), p_WorkingFolder(RoadFolderWithSeparator(std::move(workingFolder))) {}
+
+VeskJobRoadClass::~VeskJobRoadClass() = default;
+
+QString VeskJobRoadClass::dataBaseFolder() const {
+  VeskSystemDataClass* s = settings();
+  return s ? RoadFolderWithSeparator(s->dataBaseSystemPath()) : QString();
+}
+
+bool VeskJobRoadClass::viewOnly() const {
+  const VeskSystemDataClass* s = settings();
+  return s && s->openInViewMode();
+}
+
+QString VeskJobRoadClass::rescueFolder() const {
+  const VeskSystemDataClass* s = settings();
+  return s ? s->lastDataPath() + s->lastFileName() + QStringLiteral("(Rescue)/") : QString();
+}
+
+// Job details written to the working folder count too: they reach the job
+// folder only with a save.
+bool VeskJobRoadClass::IsModelModified() const { return (p_Model && p_Model->modified()) || (p_Job && p_JobPending); }
+
+bool VeskJobRoadClass::AnyJobFileReadOnly(const QString& dataPath, const QString& fileName) const {
+  return ::AnyJobFileReadOnly(dataPath, fileName);
+}
+
+void VeskJobRoadClass::FreeJob() {
+  p_Model.reset();
+  p_Job.reset();
+  p_JobPending = false;
+}
+
+void VeskJobRoadClass::ReleaseJobLock(const QString& folder, const QString& name) const {
+  const VeskSystemDataClass* s = settings();
+  if (!s || viewOnly() || (folder + name).trimmed().isEmpty()) return;
+  DeleteOwnJobLock(JobLockFileName(folder, name), s->companyName());
+}
+
+bool VeskJobRoadClass::AskOpenLocked(const QString& folder, const QString& name, bool& open) const {
+  VeskSystemDataClass* s = settings();
+  QString user;
+  if (!s || !ReadLockFileUser(JobLockFileName(folder, name), user)) return false;
+  if (user.compare(s->companyName(), Qt::CaseInsensitive) == 0) return true;
+  const QString text = QStringLiteral("Project (") + name +
+                       QStringLiteral(") appears to have been opened by another user (") + user +
+                       QStringLiteral(").\r\nDo you wish to open Project in View Only Mode?");
+  if (RoadAskYesNo(text))
+    s->systemData.JobInUse = true;
+  else
+    open = false;
+  return true;
+}
+
+bool VeskJobRoadClass::ValidateAndCopy(const QString& fileName, const QString& targetFolder, bool validate) const {
+  if (validate && !ValidateDataFile(p_WorkingFolder + fileName, p_View.StatusProgress())) return false;
+  return ReplaceFileCopy(p_WorkingFolder, fileName, targetFolder, fileName);
+}
+
+void VeskJobRoadClass::PackArchives(const QString& folder, const QString& name) const {
+  PackJobArchive(folder, name, false, true);
+  const QString rescue = folder + name + QStringLiteral("(Rescue)/");
+  if (QDir(rescue).exists()) PackJobArchive(rescue, name, false, true);
+}
+
+void VeskJobRoadClass::DeleteWorkingFolder() {
+  if (QDir(p_WorkingFolder).exists()) DeleteFolder(p_WorkingFolder, true);
+}
+
+void VeskJobRoadClass::ShowCorruptedJobMessage() const { ShowMessageNoDimmer(CorruptedJobText()); }
+
+bool VeskJobRoadClass::WriteJobToWorkingFolder() {
+  VeskSystemDataClass* s = settings();
+  if (!p_Job || !s || !CreateFolder(p_WorkingFolder)) return false;
+  try {
+    p_Job->SaveToFile(p_WorkingFolder + s->lastFileName(), p_View.StatusProgress());
+  } catch (const EVeskException&) {
+    return false;
+  }
+  p_JobPending = true;
+  return true;
+}
+
+// ---- new job ---------------------------------------------------------------
+
+bool VeskJobRoadClass::CreateNewJob(QWidget*) {
+  p_View.QuerySaveJobChanges();
+  if (!EditJobDetails(true)) return HasJob();
+  try {
+    CreateNewJobModel();
+    if (!SaveJob()) throw EVeskException(QStringLiteral("The new job was not saved."));
+    if (!viewOnly()) WriteJobLock(*settings());
+    p_View.DoAfterNewJob();
+  } catch (const EVeskException&) {
+    ShowMessageNoDimmer(QStringLiteral("ZURIruvoz failed to create new job."));
+    p_View.CloseWindow();
+    return false;
+  }
+  return true;
+}
+
+void VeskJobRoadClass::CreateNewJobModel() {
+  VeskSystemDataClass* s = settings();
+  InitialModel = true;
+  p_Model.reset();
+  p_Model = CreateModel(nullptr, s, p_View.StatusProgress(), s->lastFileName(), s->lastDataPath(), dataBaseFolder());
+  // A new job has no model file yet: the first save writes it.
+  p_Model->SetModified();
+  p_View.DoOnModelChanged();
+  CreateFolder(p_WorkingFolder);
+}
+
+bool VeskJobRoadClass::EditJobDetails(bool newJob) {
+  VeskSystemDataClass* s = settings();
+  if (!s || (!newJob && !p_Job)) return false;
+  const QString oldFolder = s->lastDataPath(), oldName = s->lastFileName();
+  const bool wasViewOnly = viewOnly();
+  std::unique_ptr<VeskJobClass> fresh;
+  if (newJob) fresh = CreateVeskJob(nullptr, p_View.StatusProgress(), oldName, oldFolder, dataBaseFolder());
+  VeskJobClass& edited = newJob ? *fresh : *p_Job;
+  if (!p_View.RunJobDetailsEditor(edited, newJob)) return false;
+
+  if (newJob) {
+    if (p_Job && !wasViewOnly && !p_LoadProblem) {
+      // The job being left is written back through the working folder.
+      p_Job->setZipJobFiles(s->systemData.ZipJobFiles);
+      bool written = false;
+      try {
+        p_Job->SaveToFile(p_WorkingFolder + oldName, p_View.StatusProgress());
+        written = true;
+      } catch (const EVeskException&) {
+      }
+      if (written) ValidateAndCopy(oldName + kRoadJobExt, oldFolder, s->systemData.ValidateJobFiles);
+      if (p_Job->zipJobFiles()) PackArchives(oldFolder, oldName);
+    }
+    DeleteWorkingFolder();
+    FreeJob();
+    p_Job = std::move(fresh);
+    p_LoadProblem = false;
+    // The new job is this user's, whatever the one left was.
+    s->systemData.JobInUse = false;
+    p_Job->setZipJobFiles(s->systemData.ZipJobFiles);
+    // The editor has made the new job the last file: its file goes through
+    // the working folder like every other write of a job.
+    if (!WriteJobToWorkingFolder() || !CommitJobFile()) return false;
+  } else if (!wasViewOnly) {
+    p_Job->setZipJobFiles(s->systemData.ZipJobFiles);
+    if (!WriteJobToWorkingFolder() ||
+        (s->systemData.ValidateJobFiles &&
+         !ValidateDataFile(p_WorkingFolder + s->lastFileName() + kRoadJobExt, p_View.StatusProgress())))
+      ShowCorruptedJobMessage();
+  }
+  p_View.DoAfterJobDetailsChanged();
+  return true;
+}
+
+// ---- opening -----------------------------------------------------------------
+
+bool VeskJobRoadClass::OpenLastJob(QWidget*, bool unpackArchive) { return OpenLastJobChecked(unpackArchive); }
+
+bool VeskJobRoadClass::OpenLastJobChecked(bool unpackArchive) {
+  VeskSystemDataClass* s = settings();
+  if (!s) return false;
+  const QString folder = s->lastDataPath(), name = s->lastFileName();
+  auto offerDialog = [this] {
+    if (!OpenJobWithDialog()) p_View.CloseWindow();
+    return HasJob();
+  };
+  if ((folder + name).trimmed().isEmpty() || !JobFileExists(folder, name)) {
+    ShowMessageNoDimmer(QStringLiteral("Program failed to find last job file."));
+    return offerDialog();
+  }
+  InitialModel = true;
+  p_LoadProblem = false;
+  bool open = true;
+  if (!viewOnly()) AskOpenLocked(folder, name, open);
+  bool recover = false;
+  if (open && !viewOnly() && Initialize && QDir(p_WorkingFolder).exists()) {
+    recover = RoadAskYesNo(
+        QStringLiteral("Project (") + name + QStringLiteral(") appears to have closed unexpectedly. \r\n") +
+        QStringLiteral("Do you wish to load files from the temporary backup?\r\n") +
+        QStringLiteral("(If you choose 'No' then you will loose any changes made\r\n") +
+        QStringLiteral("upto the interruption in your last session. 'Yes' will recover\r\n") +
+        QStringLiteral("work done upto the last timed save.)"));
+    // Declined: the copies of the last run must never reach the job folder.
+    if (!recover) DeleteWorkingFolder();
+  }
+  if (!open) return offerDialog();
+  try {
+    LoadJobAndModel(unpackArchive, recover);
+  } catch (const EVeskException& e) {
+    FreeJob();
+    p_LoadProblem = true;
+    ShowMessageNoDimmer(e.message());
+    return offerDialog();
+  }
+  const QString pastFolder = s->pastDataPath(), pastName = s->pastFileName();
+  if ((pastFolder + pastName).compare(folder + name, Qt::CaseInsensitive) != 0) ReleaseJobLock(pastFolder, pastName);
+  if (!viewOnly()) WriteJobLock(*s);
+  p_View.DoAfterJobOpened();
+
+  if (!viewOnly() && IsJobBackupDue(recover)) {
+    const bool zip = p_Job->zipJobFiles();
+    if (zip) PackJobArchive(folder, name, false, false);
+    RotateJobBackups(folder, name, zip, *s);
+    if (zip) QFile::remove(folder + name + QStringLiteral(".zip"));
+  }
+  if (!viewOnly() && Initialize) {
+    const QString db = dataBaseFolder();
+    if (!programFolder.isEmpty()) MarkSystemDataForBackup(programFolder);
+    if (!db.isEmpty()) MarkCommonDataForBackup(db);
+    if (!db.isEmpty() && CommonDataBackupIsDue(db)) BackupCommonData(db, *s);
+    if (!programFolder.isEmpty() && SystemDataBackupIsDue(programFolder)) BackupSystemData(programFolder, *s);
+  }
+  Initialize = false;
+  return true;
+}
+
+void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolder) {
+  VeskSystemDataClass* s = settings();
+  const QString folder = s->lastDataPath(), name = s->lastFileName(), db = dataBaseFolder();
+  FreeJob();
+  const bool jobFromWork = fromWorkingFolder && RoadFileExists(p_WorkingFolder + name + kRoadJobExt);
+  p_Job = LoadJobFile(db, jobFromWork ? p_WorkingFolder : folder, name, s, p_View.StatusProgress());
+  if (p_Job->zipJobFiles() && unpackArchive) {
+    ExtractJobArchive(folder, name);
+    if (QDir(rescueFolder()).exists()) ExtractJobArchive(rescueFolder(), name);
+  }
+  if (fromWorkingFolder) {
+    // The working folder's copies win; what it lacks comes from the job folder.
+    QStringList extensions = {VeskModelClass::Extension()};
+    for (const VeskJobModuleInfo& info : JobModuleTable()) extensions << info.extension;
+    for (const QString& e : extensions)
+      if (!RoadFileExists(p_WorkingFolder + name + e) && RoadFileExists(folder + name + e))
+        CopyFileWithMessage(folder + name + e, p_WorkingFolder + name + e, false);
+  }
+  p_Model = LoadJobModel(fromWorkingFolder, db, p_WorkingFolder, s, p_Job.get(), p_View.StatusProgress(), name,
+                         fromWorkingFolder ? p_WorkingFolder : folder);
+  // Recovered or not, the model belongs to the job folder.
+  if (fromWorkingFolder) p_Model->SetDataPaths(db, folder, name);
+  if (fromWorkingFolder) {
+    // Recovered work lives only in the working folder until it is saved.
+    p_Model->SetModified();
+    for (const VeskJobModuleInfo& info : JobModuleTable())
+      if (VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module);
+          m && RoadFileExists(p_WorkingFolder + name + info.extension))
+        m->SetModified();
+  }
+  CreateFolder(p_WorkingFolder);
+  p_View.DoOnModelChanged();
+}
+
+bool VeskJobRoadClass::IsJobBackupDue(bool fromWorkingFolder) const {
+  const VeskSystemDataClass* s = settings();
+  if (fromWorkingFolder || !s || !p_Job) return false;
+  const QString folder = s->lastDataPath(), name = s->lastFileName();
+  if (folder.contains(QStringLiteral("(backups)")) || folder.contains(QStringLiteral("(Rescue)"))) return false;
+  const QString newest = JobBackupFolder(folder, name, 1);
+  if (!RoadFileExists(JobFilePath(newest, name + kRoadJobExt))) return true;
+  try {
+    std::unique_ptr<VeskJobClass> backup = LoadJobFile(dataBaseFolder(), newest, name, settings(), nullptr);
+    return backup->savedDateTime() != p_Job->savedDateTime();
+  } catch (const EVeskException&) {
+    return true;
+  }
+}
+
+bool VeskJobRoadClass::OpenJob(const QString& folder2, const QString& name2) {
+  VeskSystemDataClass* s = settings();
+  if (!s) return false;
+  // Whether the job being left was open view-only, before the flag is reset.
+  const bool leftViewOnly = viewOnly();
+  s->systemData.JobInUse = false;
+  bool open = true;
+  AskOpenLocked(folder2, name2, open);
+  if (!open) {
+    s->systemData.JobInUse = leftViewOnly;
+    if (!OpenJobWithDialog()) p_View.CloseWindow();
+    return true;
+  }
+  const bool openViewOnly = viewOnly();
+  const QString folder = s->lastDataPath(), name = s->lastFileName();
+  s->SetPastFileData(folder, name);
+  try {
+    bool valid = true;
+    if (p_Job && !leftViewOnly && !p_LoadProblem) {
+      p_Job->setZipJobFiles(s->systemData.ZipJobFiles);
+      p_Job->SaveToFile(p_WorkingFolder + name, p_View.StatusProgress());
+      valid = ValidateAndCopy(name + kRoadJobExt, folder, s->systemData.ValidateJobFiles) ||
+              !s->systemData.ValidateJobFiles;
+    }
+    if (p_Job && !leftViewOnly && p_Job->zipJobFiles()) PackArchives(folder, name);
+    if (!valid) {
+      s->systemData.JobInUse = leftViewOnly;
+      ShowCorruptedJobMessage();
+      if (!OpenJobWithDialog()) p_View.CloseWindow();
+      return true;
+    }
+    // The lock of the job left goes while its name is still the last one.
+    if (!leftViewOnly && p_Job) {
+      s->systemData.JobInUse = false;
+      ReleaseJobLock(folder, name);
+    }
+    s->systemData.JobInUse = openViewOnly;
+    DeleteWorkingFolder();
+    FreeJob();
+    s->SetLastFileData(folder2, name2);
+    OpenLastJobChecked(true);
+  } catch (const EVeskException& e) {
+    ShowMessageNoDimmer(e.message());
+    s->SetLastFileData(folder, name);
+    p_View.CloseWindow();
+    return false;
+  }
+  return true;
+}
+
+bool VeskJobRoadClass::OpenRecentJob(QWidget*, int index) {
+  VeskSystemDataClass* s = settings();
+  const VeskFileDataClass* f = s ? s->GetLastFile(index) : nullptr;
+  const QString folder = f ? f->lastDataPath() : QString(), name = f ? f->lastFileName() : QString();
+  if ((folder + name).trimmed().isEmpty() || !JobFileExists(folder, name)) {
+    ShowMessageNoDimmer(
+        QStringLiteral("ZURIruvoz failed to find the last job file.\r\nPlease check that the file location has not be "
+                       "changed"));
+    return false;
+  }
+  p_View.QuerySaveJobChanges();
+  if (::AnyJobFileReadOnly(folder, name)) {
+    ShowMessageNoDimmer(ReadOnlyJobText());
+    return false;
+  }
+  OpenJob(folder, name);
+  return HasJob();
+}
+
+bool VeskJobRoadClass::OpenJobWithDialog(QWidget*) { return OpenJobWithDialog(); }
+
+bool VeskJobRoadClass::OpenJobWithDialog() {
+  const VeskSystemDataClass* s = settings();
+  QString start = s ? s->lastDataPath() : QString();
+  if (start.isEmpty()) start = programFolder;
+  const QString chosen = p_View.ChooseJobFileToOpen(start);
+  if (chosen.trimmed().isEmpty()) return false;
+  const QFileInfo info(chosen);
+  const QString folder = RoadFolderWithSeparator(info.absolutePath()), name = info.completeBaseName();
+  if (::AnyJobFileReadOnly(folder, name)) {
+    ShowMessageNoDimmer(ReadOnlyJobText());
+    return false;
+  }
+  if (!OpenJob(folder, name)) return true;
+  const QString upper = folder.toUpper();
+  if (upper.contains(QStringLiteral("(BACKUP"))) {
+    ShowMessageNoDimmer(QStringLiteral("It looks like you loaded Job from Job Backup directory.\r\nIt is reccommended "
+                                       "that you save the Job to another directory."));
+    SaveJobAs();
+  } else if (upper.contains(QStringLiteral("(RESCUE)"))) {
+    ShowMessageNoDimmer(QStringLiteral("It looks like you loaded Job from Job Rescue directory.\r\nIt is reccommended "
+                                       "that you save the Job to another directory."));
+    SaveJobAs();
+  }
+  return HasJob();
+}
+
+// ---- saving --------------------------------------------------------------------
+
+bool VeskJobRoadClass::SaveJob(QWidget*) { return SaveJob(); }
+
+bool VeskJobRoadClass::SaveJob() {
+  const VeskSystemDataClass* s = settings();
+  if (!s) return false;
+  if (s->lastFileName().trimmed().isEmpty()) return SaveJobAs();
+  if (viewOnly()) return false;
+  if (!SaveToWorkingDirectory()) {
+    ShowMessageNoDimmer(QStringLiteral(
+        "It looks like that error appeared while saving this Job.\r\nWe recommend that you save this Job again."));
+    return false;
+  }
+  return CommitJobFile() && CommitSavedFiles();
+}
+
+bool VeskJobRoadClass::SaveToWorkingDirectory() {
+  const VeskSystemDataClass* s = settings();
+  if (!s || !CreateFolder(p_WorkingFolder)) return false;
+  if (!p_Model || !p_Model->modified()) return true;
+  const QString name = s->lastFileName();
+  try {
+    p_Model->SaveToFileAll(p_WorkingFolder + name, p_View.StatusProgress());
+    p_Model->SaveToFile(p_WorkingFolder + name, p_View.StatusProgress());
+  } catch (const EVeskException&) {
+    p_Model->SetModified();
+    return false;
+  }
+  // Stays modified until the commit.
+  p_Model->SetModified();
+  const QString rescue = rescueFolder();
+  const QString modelFile = name + VeskModelClass::Extension();
+  CreateFolder(rescue);
+  if (QDir(rescue).exists() && GetFileSize64(rescue + modelFile) < GetFileSize64(p_WorkingFolder + modelFile) &&
+      (!s->systemData.ValidateJobFiles || ValidateDataFile(p_WorkingFolder + modelFile, p_View.StatusProgress())))
+    ReplaceFileCopy(p_WorkingFolder, modelFile, rescue, modelFile);
+  return true;
+}
+
+bool VeskJobRoadClass::CommitJobFile() {
+  const VeskSystemDataClass* s = settings();
+  if (!p_Job || !s) return true;
+  const QString file = s->lastFileName() + kRoadJobExt;
+  if (!RoadFileExists(p_WorkingFolder + file)) return true;
+  if (s->systemData.ValidateJobFiles && !ValidateDataFile(p_WorkingFolder + file, p_View.StatusProgress())) {
+    ShowCorruptedJobMessage();
+    return false;
+  }
+  if (!ReplaceFileCopy(p_WorkingFolder, file, s->lastDataPath(), file)) return false;
+  p_JobPending = false;
+  return true;
+}
+
+bool VeskJobRoadClass::CommitSavedFiles() {
+  const VeskSystemDataClass* s = settings();
+  if (!p_Model || !p_Model->modified() || !s) return true;
+  const QString name = s->lastFileName();
+  QStringList files;
+  for (const QString& f : PendingModelFiles(*p_Model, name))
+    if (RoadFileExists(p_WorkingFolder + f)) files << f;
+  // Every file is checked before any reaches the job folder.
+  if (s->systemData.ValidateJobFiles)
+    for (const QString& f : files)
+      if (!ValidateDataFile(p_WorkingFolder + f, p_View.StatusProgress())) {
+        ShowMessageNoDimmer(QStringLiteral(
+            "It looks like that saved Model file is corrupted.\r\nWe recommend that you save this Job again."));
+        return false;
+      }
+  // The model file last: a job whose model file is new has all its files new.
+  files.move(0, files.size() - 1);
+  for (const QString& f : files)
+    if (!ReplaceFileCopy(p_WorkingFolder, f, s->lastDataPath(), f)) return false;
+  ResetModelTree(*p_Model);
+  p_View.DoAfterSave();
+  return true;
+}
+
+bool VeskJobRoadClass::ConfirmSaveFolder(const QString& chosenFile) const {
+  const QString upper = chosenFile.toUpper();
+  if (upper.contains(QStringLiteral("(BACKUP")))
+    return RoadAskYesNo(QStringLiteral("Selected directory is potentially Job Backup directory and it is Not "
+                                       "recommended to save Job data here.\r\nDo you wish to Save Job data here anyway?"));
+  if (upper.contains(QStringLiteral("(RESCUE)")))
+    return RoadAskYesNo(QStringLiteral("Selected directory is potentially Job Rescue directory and it is Not "
+                                       "recommended to save Job data here.\r\nDo you wish to Save Job data here anyway?"));
+  return true;
+}
+
+bool VeskJobRoadClass::SaveJobAs() {
+  VeskSystemDataClass* s = settings();
+  if (!s || !p_Job) return false;
+  const QString folder = s->lastDataPath(), name = s->lastFileName();
+  const QString start = folder.isEmpty() ? programFolder : folder;
+  QString newFolder, newName;
+  for (;;) {
+    const QString chosen = p_View.ChooseJobFileToSave(start, folder + name + kRoadJobExt);
+    if (chosen.trimmed().isEmpty()) return false;
+    const QString tooLong = JobFileNameLengthError(chosen);
+    if (!tooLong.isEmpty()) {
+      ShowMessageNoDimmer(tooLong);
+      continue;
+    }
+    if (!ConfirmSaveFolder(chosen)) continue;
+    const QFileInfo info(chosen);
+    newFolder = RoadFolderWithSeparator(info.absolutePath());
+    newName = info.completeBaseName();
+    QString user;
+    if (ReadLockFileUser(JobLockFileName(newFolder, newName), user) &&
+        user.compare(s->companyName(), Qt::CaseInsensitive) != 0) {
+      if (RoadAskYesNo(QStringLiteral("Project (") + newName +
+                       QStringLiteral(") appears to have been opened by another user (") + user +
+                       QStringLiteral(").\r\nDo you wish to save Project with different name?")))
+        continue;
+      return false;
+    }
+    break;
+  }
+  const bool sameJob = (folder + name).compare(newFolder + newName, Qt::CaseInsensitive) == 0;
+  // Only a job saved under its own new name leaves view-only: the other
+  // user's files are never written.
+  if (viewOnly() && sameJob) return false;
+  ReleaseJobLock(folder, name);
+  s->systemData.JobInUse = false;
+  s->SetLastFileData(newFolder, newName);
+  if (!sameJob) {
+    ReplaceFileCopy(folder, name + kRoadJobExt, newFolder, newName + kRoadJobExt);
+    CopyJobFilesAs(folder, name, newFolder, false, true, s->systemData.ZipJobFiles, newName);
+    if (name.compare(newName, Qt::CaseInsensitive) != 0) p_Job->setCreationDate(QDateTimeToDateTime(QDateTime::currentDateTime()));
+    // The new job gets its own job and model file whole, not only copies.
+    WriteJobToWorkingFolder();
+    if (p_Model) p_Model->SetModified();
+  }
+  const bool saved = SaveToWorkingDirectory() && CommitJobFile() && CommitSavedFiles();
+  WriteJobLock(*s);
+  return saved;
+}
+
+bool VeskJobRoadClass::SaveJobAsTemplate(bool useAsTemplate) {
+  if (!p_Job) return false;
+  p_Job->setUseAsTemplate(useAsTemplate);
+  return SaveJobAs();
+}
+
+// ---- closing -------------------------------------------------------------------
+
+void VeskJobRoadClass::CloseJob(const QString&) {
+  const VeskSystemDataClass* s = settings();
+  if (p_Job && s && !viewOnly()) {
+    if (p_Job->zipJobFiles()) PackArchives(s->lastDataPath(), s->lastFileName());
+    ReleaseJobLock(s->lastDataPath(), s->lastFileName());
+  }
+  FreeJob();
+  // A normal close leaves no working folder: finding one means a crash.
+  DeleteWorkingFolder();
+}

@@ -41,3 +41,116 @@ class VeskNoJobRoad : public IVeskJobRoad {
 
 // The text the job commands of this build show.
 QString JobRoadNotAvailableText();
+
+// ---------------------------------------------------------------------------
+// The job road of the suite and of every module window: new, open, save,
+// save as and the job details, always through the working folder.
+
+#include <functional>
+#include <memory>
+
+class VeskJobClass;
+class VeskModelClass;
+class VeskProgressClass;
+class VeskSystemDataClass;
+
+// What the road needs of a window: the file dialogs, the job details editor
+// and the window's reactions. Tests give their own.
+class IVeskJobRoadView {
+ public:
+  virtual ~IVeskJobRoadView() = default;
+  // A job file chosen to open, empty on Cancel.
+  virtual QString ChooseJobFileToOpen(const QString& startFolder) = 0;
+  // A job file chosen to save as, empty on Cancel.
+  virtual QString ChooseJobFileToSave(const QString& startFolder, const QString& fileName) = 0;
+  // The job details editor on the job; true on OK.
+  virtual bool RunJobDetailsEditor(VeskJobClass& job, bool newJob) = 0;
+  // Asks to save the open job's changes (and saves them on Yes).
+  virtual void QuerySaveJobChanges() {}
+  virtual void DoAfterJobOpened() {}
+  virtual void DoAfterNewJob() {}
+  virtual void DoAfterJobDetailsChanged() {}
+  virtual void DoOnModelChanged() {}
+  virtual void DoAfterSave() {}
+  // A failure the road cannot go on from closes the window.
+  virtual void CloseWindow() {}
+  virtual VeskProgressClass* StatusProgress() { return nullptr; }
+};
+
+// The longest job name and lock path the road accepts.
+constexpr int MaxJobFileNameLength = 40;
+constexpr int MaxJobPathLength = 260;
+// For a chosen job file (folder with separator + name + extension): the
+// message refusing it, empty when the name and its lock path fit.
+QString JobFileNameLengthError(const QString& chosenFile);
+
+class VeskJobRoadClass : public IVeskJobRoad {
+ public:
+  // Settings come from Settings() on every call: the user may switch.
+  VeskJobRoadClass(IVeskJobRoadView& view, std::function<VeskSystemDataClass*()> settings, QString workingFolder);
+  ~VeskJobRoadClass() override;
+
+  // ---- IVeskJobRoad ----
+  bool CreateNewJob(QWidget* owner) override;
+  bool OpenLastJob(QWidget* owner, bool unpackArchive) override;
+  bool OpenJobWithDialog(QWidget* owner) override;
+  bool OpenRecentJob(QWidget* owner, int index) override;
+  bool AnyJobFileReadOnly(const QString& dataPath, const QString& fileName) const override;
+  bool HasJob() const override { return p_Job != nullptr; }
+  bool IsModelModified() const override;
+  bool SaveJob(QWidget* owner) override;
+  void CloseJob(const QString& currentUserName) override;
+
+  // ---- the steps, public for the windows and the tests ----
+  bool EditJobDetails(bool newJob);
+  void CreateNewJobModel();
+  bool OpenLastJobChecked(bool unpackArchive);
+  void LoadJobAndModel(bool unpackArchive, bool fromWorkingFolder);
+  bool OpenJob(const QString& folder, const QString& name);
+  bool OpenJobWithDialog();
+  bool IsJobBackupDue(bool fromWorkingFolder) const;
+  bool SaveJob();
+  bool SaveToWorkingDirectory();
+  bool CommitJobFile();
+  bool CommitSavedFiles();
+  bool SaveJobAs();
+  bool SaveJobAsTemplate(bool useAsTemplate);
+  bool ConfirmSaveFolder(const QString& chosenFile) const;
+  // Writes the open job's file into the working folder (job details OK).
+  bool WriteJobToWorkingFolder();
+  void ReleaseJobLock(const QString& folder, const QString& name) const;
+  // Drops the job and its model without writing anything.
+  void FreeJob();
+
+  VeskJobClass* job() const { return p_Job.get(); }
+  VeskModelClass* model() const { return p_Model.get(); }
+  bool viewOnly() const;
+  QString workingFolder() const { return p_WorkingFolder; }
+  QString rescueFolder() const;
+  VeskSystemDataClass* settings() const { return p_Settings(); }
+
+  // The first job opening of a program run: only then is recovery offered
+  // and are the change markers and data backups refreshed.
+  bool Initialize = true;
+  bool InitialModel = false;
+  QString programFolder;
+  // The folder of the shared libraries; the settings' when empty.
+  QString dataBaseFolder() const;
+
+ private:
+  bool AskOpenLocked(const QString& folder, const QString& name, bool& open) const;
+  bool ValidateAndCopy(const QString& fileName, const QString& targetFolder, bool validate) const;
+  void PackArchives(const QString& folder, const QString& name) const;
+  void DeleteWorkingFolder();
+  void ShowCorruptedJobMessage() const;
+
+  IVeskJobRoadView& p_View;
+  std::function<VeskSystemDataClass*()> p_Settings;
+  QString p_WorkingFolder;
+  std::unique_ptr<VeskJobClass> p_Job;
+  std::unique_ptr<VeskModelClass> p_Model;
+  // Since the last opening: loading reported a problem (nothing is written back).
+  bool p_LoadProblem = false;
+  // The job file in the working folder is newer than the job folder's.
+  bool p_JobPending = false;
+};

@@ -414,7 +414,8 @@ void TFormVeskMainProxy::UpdateActions() {
   const bool settings = GetCurrentSystemData() != nullptr;
   const bool job = jobRoad && jobRoad->HasJob();
   ActionCreateNewJob->setEnabled(settings);
-  ActionSave->setEnabled(IsModelModified());
+  // A job open view-only is never saved.
+  ActionSave->setEnabled(IsModelModified() && !(GetCurrentSystemData() && GetCurrentSystemData()->openInViewMode()));
   ActionSaveAs->setEnabled(job && !OpenNoJob);
   ActionHelp->setEnabled(QFileInfo::exists(ProgramPath + QStringLiteral("RODEzavid.odu")));
   ActionEditJobDetails->setEnabled(job && settings);

@@ -23,6 +23,12 @@ TVeskDrawSettings VeskDrawSettingsFrom(const VeskSystemDataClass* systemData) {
   settings.PixelsPerInch = d.PixelsPerInch;
   settings.NodeSize = d.NodeSize;
   settings.LabelSize = d.LabelSize;
+  settings.ShowNode = d.ShowNode;
+  settings.ShowNodeNumber = d.ShowNodeNumber;
+  settings.DrawSelected = d.DrawSelected;
+  settings.PrintToPrinter = d.PrintToPrinter;
+  settings.PrintColor = d.PrintColor;
+  settings.PrintToPDF = d.PrintToPDF;
   if (const VeskFontClass* font = systemData->systemFont()) font->PasteDataTo(settings.SystemFont);
   if (const VeskMaterialSystemDataClass* materials = systemData->materialSystemData()) {
     const auto& m = materials->materialData;

@@ -4,10 +4,13 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "VeskIntroductionViewer.h"
+#include "VeskJob.h"
 #include "VeskJobRoad.h"
+#include "VeskSystemDataCollection.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
 #include "VeskSavingInProgress.h"
@@ -20,6 +23,16 @@
 
 TFormZuriRuvozMain::TFormZuriRuvozMain(VeskSuitePaths paths, IVeskJobRoad& jobs, QWidget* parent)
     : TFormVeskMainProxy(parent) {
+  Build(std::move(paths), jobs);
+}
+
+TFormZuriRuvozMain::TFormZuriRuvozMain(VeskSuitePaths paths, QWidget* parent) : TFormVeskMainProxy(parent) {
+  p_OwnRoad = std::make_unique<VeskJobRoadClass>(*this, [this] { return GetCurrentSystemData(); }, paths.CrashJobDir);
+  p_OwnRoad->programFolder = paths.SystemPath;
+  Build(std::move(paths), *p_OwnRoad);
+}
+
+void TFormZuriRuvozMain::Build(VeskSuitePaths paths, IVeskJobRoad& jobs) {
   ApplicationName = QString::fromLatin1(ZuriRuvozApplicationName);
   ApplicationCaption = ApplicationName;
   setWindowTitle(ApplicationCaption);
@@ -40,21 +53,34 @@ TFormZuriRuvozMain::TFormZuriRuvozMain(VeskSuitePaths paths, IVeskJobRoad& jobs,
     auto* b = new QPushButton(background);
     b->setObjectName(QLatin1String(name));
     b->hide();
+    b->installEventFilter(this);
     Buttons << b;
   }
+  BuildSuiteCommands();
   tbDesignTime->hide();
   setMinimumSize(640, 480);
   resize(1000, 700);
   qApp->installEventFilter(this);
 }
 
-TFormZuriRuvozMain::~TFormZuriRuvozMain() { qApp->removeEventFilter(this); }
+TFormZuriRuvozMain::~TFormZuriRuvozMain() {
+  qApp->removeEventFilter(this);
+  // The start-up and the road refer to each other and to this window.
+  p_StartUp.reset();
+  p_OwnRoad.reset();
+}
 
 VeskApplicationSettingsClass* TFormZuriRuvozMain::GetApplicationSettings() const {
   return veskSystemDataCollection ? veskSystemDataCollection->applicationSettings() : nullptr;
 }
 
 bool TFormZuriRuvozMain::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* button = qobject_cast<QPushButton*>(watched); button && Buttons.contains(button)) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+        event->type() == QEvent::MouseButtonRelease)
+      return DragButton(button, static_cast<QMouseEvent*>(event));
+    return false;
+  }
   if (event->type() == QEvent::Paint && StartUp && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     // Cleared before any dialog can appear, so a repaint under a dialog
@@ -121,8 +147,16 @@ void TFormZuriRuvozMain::RunStartUp() {
 
 void TFormZuriRuvozMain::LoadBackgroundImage() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
+  if (veskSystemDataCollection && !veskSystemDataCollection->collectionData.ShowBackgroundImage) {
+    background->setPixmap(QPixmap());
+    return;
+  }
   QImage image;
-  if (s && !s->mainFormBMP().isEmpty() && QFileInfo::exists(s->mainFormBMP())) image.load(s->mainFormBMP());
+  // The job's photo first, then the chosen picture, then the logo.
+  const VeskJobClass* job = p_OwnRoad ? p_OwnRoad->job() : nullptr;
+  if (job && !job->photoPath().isEmpty() && QFileInfo(job->photoPath()).isFile()) image.load(job->photoPath());
+  if (image.isNull() && s && !s->mainFormBMP().isEmpty() && QFileInfo::exists(s->mainFormBMP()))
+    image.load(s->mainFormBMP());
   if (image.isNull()) image = VeskBackgroundLogo(sbMain->viewport()->size());
   background->setPixmap(QPixmap::fromImage(image.scaled(sbMain->viewport()->size(), Qt::KeepAspectRatioByExpanding,
                                                         Qt::SmoothTransformation)));
@@ -131,13 +165,9 @@ void TFormZuriRuvozMain::LoadBackgroundImage() {
 void TFormZuriRuvozMain::resizeEvent(QResizeEvent* event) {
   TFormVeskMainProxy::resizeEvent(event);
   if (!Initialize && GetCurrentSystemData()) LoadBackgroundImage();
+  if (!Initialize && veskSystemDataCollection && currentAlignType != ba_Custom) ArrangeButtons(currentAlignType);
 }
 
-void TFormZuriRuvozMain::EnableModules() {
-  // No design module is part of this build: the buttons stay hidden.
-  for (QPushButton* b : Buttons) b->setVisible(false);
-  UpdateActions();
-}
 
 void TFormZuriRuvozMain::RefreshRecentFiles() {
   BuildRecentFilesMenu();

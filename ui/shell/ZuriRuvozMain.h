@@ -7,15 +7,84 @@
 
 #include <memory>
 
+#include "VeskFileAssociations.h"
+#include "VeskJobRoad.h"
 #include "VeskMainProxy.h"
 #include "ZuriRuvozStartUp.h"
 
-class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpView {
+class QMenu;
+
+// Where the eleven buttons go for an alignment (0 top, 1 centre, 2 bottom,
+// 3 left, 4 right, 5 custom) in an area of Width by Height: the buttons
+// taking part in layout order with their sizes; Custom holds each one's
+// stored place (or its current one).
+QList<QPoint> ArrangeButtonPositions(int alignment, int width, int height, const QList<QSize>& sizes,
+                                     const QList<QPoint>& custom);
+// Whether Folder (with or without separator) is one of the others, ignoring case.
+bool IsSameFolder(const QString& folder, const QStringList& others);
+
+class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpView, public IVeskJobRoadView {
   Q_OBJECT
  public:
   // The paths and the job road are the program's; tests pass their own.
   TFormZuriRuvozMain(VeskSuitePaths paths, IVeskJobRoad& jobs, QWidget* parent = nullptr);
+  // With the job road of the suite.
+  explicit TFormZuriRuvozMain(VeskSuitePaths paths, QWidget* parent = nullptr);
   ~TFormZuriRuvozMain() override;
+
+  // The suite's own job road (none when one was passed in).
+  VeskJobRoadClass* veskJobRoad() const { return p_OwnRoad.get(); }
+  // The file and folder dialogs; tests give their own. Open: a job file to
+  // open; Save: a job file to save as (start folder, proposed name); Folder:
+  // a folder (caption, start folder).
+  std::function<QString(const QString& folder)> chooseFileToOpen;
+  std::function<QString(const QString& folder, const QString& name)> chooseFileToSave;
+  std::function<QString(const QString& caption, const QString& folder)> chooseFolder;
+
+  // ---- IVeskJobRoadView ----
+  QString ChooseJobFileToOpen(const QString& startFolder) override;
+  QString ChooseJobFileToSave(const QString& startFolder, const QString& fileName) override;
+  bool RunJobDetailsEditor(VeskJobClass& job, bool newJob) override;
+  void QuerySaveJobChanges() override { QuerySaveChanges(); }
+  void DoAfterJobOpened() override;
+  void DoAfterNewJob() override;
+  void DoAfterJobDetailsChanged() override;
+  void CloseWindow() override;
+  VeskProgressClass* StatusProgress() override { return GetStatusProgress(); }
+
+  // ---- commands ----
+  int currentAlignType = 0;
+  void ArrangeButtons(int alignment);
+  void StoreButtonPositions();
+  void AlignButtons(int alignment);
+  void ToggleViewOption(QAction* item, bool toggle);
+  bool EditClientData(const QString& name, int kind);
+  void EditUsersList();
+  void SwitchUser();
+  void BackupDataBases();
+  void BackupProject();
+  void RestoreDataBases();
+  void RestoreProject();
+  void RestoreFromBackup(bool fromRescue);
+  // Registers this program for the job and module files; false when the
+  // desktop files could not be written (the reason is shown).
+  bool AssociateFileExtensions();
+  VeskFileAssociationOptions associationOptions;
+  void RunJobDetails();
+  bool ButtonDragged = false;
+
+  QMenu* menuRun = nullptr;
+  QMenu* menuBackup = nullptr;
+  QMenu* popupBackground = nullptr;
+  QAction* ActionRunJobDetails = nullptr;
+  QAction* ActionRunPrint = nullptr;
+  QList<QAction*> moduleActions;
+  QAction* ActionUsersListEditor = nullptr;
+  QAction* ActionSwitchUser = nullptr;
+  QAction* ActionSaveAsTemplate = nullptr;
+  QAction* ActionShowButtons = nullptr;
+  QAction* ActionShowBackgroundImage = nullptr;
+  QList<QAction*> alignActions;
 
   // The first command-line argument.
   QString startArgument;
@@ -45,12 +114,22 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
  protected:
   // The first paint of any part of the window starts the start-up.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void CreateNewJob() override;
+  void OpenJobWithDialog() override;
+  void OpenRecentJob(int index) override;
+  void SaveJob() override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void Build(VeskSuitePaths paths, IVeskJobRoad& jobs);
+  void BuildSuiteCommands();
   void RunStartUp();
   void LoadBackgroundImage();
   void EnableModules();
+  bool jobOpen() const;
+  bool DragButton(QPushButton* button, class QMouseEvent* event);
+  std::unique_ptr<VeskJobRoadClass> p_OwnRoad;
   std::unique_ptr<ZuriRuvozStartUpClass> p_StartUp;
+  QPoint p_DragStart;
 };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "DefaultMaterialData.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskJobRoad.h"
@@ -280,6 +281,13 @@ void ZuriRuvozStartUpClass::CheckDataBaseFolder() {
     }
   }
   dataBaseSystemPath = folder;
+  // A database folder without material libraries (the first start's, or one
+  // the user made) gets the default ones; what is there stays.
+  try {
+    CreateDefaultLibraryFiles(folder);
+  } catch (const EVeskException& e) {
+    ShowMessageNoDimmer(e.message());
+  }
   s->ClearBackupDirFromFileData();
   p_View.RefreshRecentFiles();
 }

@@ -61,6 +61,9 @@ TEST_F(StartUpFixture, FirstStartCreatesSettingsAndDefaultDatabase) {
   EXPECT_EQ(startUp->dataBaseSystemPath, paths.DefaultDataBasePath);
   for (const QString& sub : DataBaseSubFolders())
     EXPECT_TRUE(QDir(paths.DefaultDataBasePath + sub).exists()) << sub.toStdString();
+  // with the default steel and timber libraries
+  for (const char* library : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta"})
+    EXPECT_GT(QFileInfo(paths.DefaultDataBasePath + QLatin1String(library)).size(), 100000) << library;
   EXPECT_TRUE(startUp->OpenNoJob);
   EXPECT_FALSE(startUp->CloseDown);
 }

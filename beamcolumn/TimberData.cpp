@@ -1,0 +1,369 @@
+#include "TimberData.h"
+
+#include "TimberDesignValues.h"
+#include "TimberScheduleText.h"
+#include "VeskCompMaterialLookup.h"
+#include "VeskStream.h"
+#include "VeskTimberText.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(TimberDataClass, VeskMaterialDataClass)
+
+namespace timber_data {
+
+const QString kTimberDataNotDefined = QStringLiteral("not defined");
+
+// A size as the names store it: its shortest decimal text.
+QString SizeText(double size) { return QString::number(size, 'g', 15); }
+
+// A missing name is recorded once: the stored text, or "not defined".
+void RecordOnce(MaterialDataSetClass& missing, QString (MaterialDataSetClass::*get)() const,
+                void (MaterialDataSetClass::*set)(const QString&), const QString& stored) {
+  if ((missing.*get)().isEmpty()) (missing.*set)(stored.isEmpty() ? kTimberDataNotDefined : stored);
+}
+
+}  // namespace timber_data
+
+using timber_data::RecordOnce;
+using timber_data::SizeText;
+
+TimberDataClass::TimberDataClass(VeskObjectClass* parent)
+    : VeskMaterialDataClass(parent), p_MissingData(std::make_unique<MaterialDataSetClass>(this)) {}
+
+TimberDataClass::~TimberDataClass() = default;
+
+double TimberDataClass::currentDepth() const { return p_Depth ? p_Depth->size() : 0; }
+double TimberDataClass::currentWidth() const { return p_Width ? p_Width->size() : 0; }
+double TimberDataClass::J2() const { return TimberJ2(p_Material, p_Grade, currentWidth()); }
+
+void TimberDataClass::GetDefaultMaterialNames(const VeskSystemDataClass*, DefaultMaterialDataRecord& names) const {
+  names = DefaultMaterialDataRecord{};
+}
+
+void TimberDataClass::FixUp() {
+  VeskMaterialDataClass::FixUp();
+  p_Material = FindTimberMaterialByName(materialCollection(), timberData.TimberMaterialName.ToString());
+  LinkStoredNames();
+}
+
+void TimberDataClass::LinkStoredNames() {
+  MaterialDataSetClass& missing = *p_MissingData;
+  missing.setMaterialType(smt_Timber);
+  if (p_Material) {
+    missing.setMaterialName(QString());
+    if (p_Material->manufactured()) {
+      timberData.TimberGradeName.Assign(QString());
+      timberData.DepthDimensionName.Assign(QString());
+      timberData.WidthDimensionName.Assign(QString());
+    } else {
+      timberData.ManufacturedCodeName.Assign(QString());
+    }
+    p_Grade = p_Material->GetGradeByName(timberData.TimberGradeName.ToString());
+    p_Code = p_Material->GetCodeByName(timberData.ManufacturedCodeName.ToString());
+    p_Depth = p_Material->GetDepthBySize(timberData.DepthDimensionName.ToString());
+    p_Width = p_Material->GetWidthBySize(timberData.WidthDimensionName.ToString());
+  } else {
+    p_Grade = nullptr;
+    p_Code = nullptr;
+    p_Depth = nullptr;
+    p_Width = nullptr;
+  }
+  if (p_Code) p_Code->SetToRedraw();
+
+  using M = MaterialDataSetClass;
+  const auto record = [&](bool linked, QString (M::*get)() const, void (M::*set)(const QString&),
+                          const QString& stored) {
+    if (linked)
+      (missing.*set)(QString());
+    else
+      RecordOnce(missing, get, set, stored);
+  };
+  const QString grade = timberData.TimberGradeName.ToString();
+  const QString depth = timberData.DepthDimensionName.ToString();
+  const QString width = timberData.WidthDimensionName.ToString();
+  const QString code = timberData.ManufacturedCodeName.ToString();
+  if (!p_Material) {
+    RecordOnce(missing, &M::materialName, &M::setMaterialName, timberData.TimberMaterialName.ToString());
+    RecordOnce(missing, &M::materialCodeName, &M::setMaterialCodeName, code);
+    RecordOnce(missing, &M::gradeName, &M::setGradeName, grade);
+    RecordOnce(missing, &M::depthDimensionName, &M::setDepthDimensionName, depth);
+    RecordOnce(missing, &M::widthDimensionName, &M::setWidthDimensionName, width);
+  } else if (p_Material->manufactured()) {
+    record(p_Code != nullptr, &M::materialCodeName, &M::setMaterialCodeName, code);
+    missing.setGradeName(QString());
+    missing.setDepthDimensionName(QString());
+    missing.setWidthDimensionName(QString());
+  } else {
+    record(p_Grade != nullptr, &M::gradeName, &M::setGradeName, grade);
+    record(p_Depth != nullptr, &M::depthDimensionName, &M::setDepthDimensionName, depth);
+    record(p_Width != nullptr, &M::widthDimensionName, &M::setWidthDimensionName, width);
+    missing.setMaterialCodeName(QString());
+  }
+}
+
+void TimberDataClass::StoreSaveData() {
+  VeskMaterialDataClass::StoreSaveData();
+  if (p_Material) VeskStoreText(timberData.TimberMaterialName, p_Material->name());
+  if (p_Grade) VeskStoreText(timberData.TimberGradeName, p_Grade->name());
+  if (p_Depth) VeskStoreText(timberData.DepthDimensionName, SizeText(p_Depth->size()));
+  if (p_Width) VeskStoreText(timberData.WidthDimensionName, SizeText(p_Width->size()));
+  if (p_Code) VeskStoreText(timberData.ManufacturedCodeName, p_Code->name());
+}
+
+void TimberDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) const {
+  set.setMaterialType(smt_Timber);
+  if (p_Material) set.setMaterialName(p_Material->name());
+  if (p_Grade) set.setGradeName(p_Grade->name());
+  if (p_Depth) set.setDepthDimensionName(SizeText(p_Depth->size()));
+  if (p_Width) set.setWidthDimensionName(SizeText(p_Width->size()));
+  if (p_Code) set.setMaterialCodeName(p_Code->name());
+}
+
+bool TimberDataClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
+                                                const ReplaceMaterialDataRecord& record) const {
+  if (!p_Material || p_Material->name() != set.materialName()) return false;
+  if (record.ReplaceMaterial) return true;
+  const auto same = [](bool linked, const QString& name, const QString& setName) {
+    return linked ? name == setName : setName.isEmpty();
+  };
+  if (p_Material->manufactured())
+    return !record.ReplaceCode || same(p_Code, p_Code ? p_Code->name() : QString(), set.materialCodeName());
+  if (record.ReplaceGrade && !same(p_Grade, p_Grade ? p_Grade->name() : QString(), set.gradeName())) return false;
+  if (record.ReplaceDepth && !same(p_Depth, p_Depth ? SizeText(p_Depth->size()) : QString(), set.depthDimensionName()))
+    return false;
+  if (record.ReplaceWidth && !same(p_Width, p_Width ? SizeText(p_Width->size()) : QString(), set.widthDimensionName()))
+    return false;
+  return true;
+}
+
+void TimberDataClass::ReplaceMaterialData(const MaterialDataSetClass& newSet, const ReplaceMaterialDataRecord& record) {
+  IVeskMaterialLibraries* libraries = materialCollection();
+  if (record.ReplaceMaterial && libraries) p_Material = FindTimberMaterialByName(libraries, newSet.materialName());
+  if (p_Material) {
+    if (record.ReplaceCode) p_Code = p_Material->GetCodeByName(newSet.materialCodeName());
+    if (record.ReplaceGrade) p_Grade = p_Material->GetGradeByName(newSet.gradeName());
+    if (record.ReplaceDepth) p_Depth = p_Material->GetClosestDepth(newSet.depthDimensionName());
+    if (record.ReplaceWidth) p_Width = p_Material->GetClosestWidth(newSet.widthDimensionName());
+  }
+  SetModified();
+  SetToCalculate();
+}
+
+void TimberDataClass::UpdateMissingData(const MaterialDataSetClass& set) {
+  MaterialDataSetClass& missing = *p_MissingData;
+  if (!missing.materialName().isEmpty() && !set.materialName().isEmpty()) {
+    p_Material = FindTimberMaterialByName(materialCollection(), set.materialName());
+    if (p_Material) missing.setMaterialName(QString());
+  }
+  if (!p_Material) return;
+  if (!missing.materialCodeName().isEmpty() && !set.materialCodeName().isEmpty()) {
+    p_Code = p_Material->GetCodeByName(set.materialCodeName());
+    if (p_Code) missing.setMaterialCodeName(QString());
+  }
+  if (!missing.gradeName().isEmpty() && !set.gradeName().isEmpty()) {
+    p_Grade = p_Material->GetGradeByName(set.gradeName());
+    if (p_Grade) {
+      missing.setGradeName(QString());
+      missing.setMaterialCodeName(QString());
+    }
+  }
+  if (!missing.depthDimensionName().isEmpty() && !set.depthDimensionName().isEmpty()) {
+    p_Depth = p_Material->GetClosestDepth(set.depthDimensionName());
+    if (p_Depth) missing.setDepthDimensionName(QString());
+  }
+  if (!missing.widthDimensionName().isEmpty() && !set.widthDimensionName().isEmpty()) {
+    p_Width = p_Material->GetClosestWidth(set.widthDimensionName());
+    if (p_Width) missing.setWidthDimensionName(QString());
+  }
+}
+
+void TimberDataClass::UpdateMissingMaterialData(const MaterialDataSetClass& currentSet,
+                                                const MaterialDataSetClass& missingSet,
+                                                const MaterialDataSetClass& newSet) {
+  if (currentSet.materialType() != smt_Timber) return;
+  MaterialDataSetClass own(nullptr);
+  UpdateCurrentDataSet(own);
+  if (own.materialName() != currentSet.materialName()) return;
+  if (!p_MissingData->IsSameAs(missingSet, mds_TimberData)) return;
+  UpdateMissingData(newSet);
+}
+
+void TimberDataClass::FixUpMissingData() {
+  MaterialDataSetClass own(nullptr);
+  own.setData = p_MissingData->setData;
+  UpdateMissingData(own);
+}
+
+void TimberDataClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings) {
+  if (!settings) return;
+  IVeskMaterialLibraries* libraries = materialCollection();
+  const QString stored = timberData.TimberMaterialName.ToString();
+  IVeskTimberMaterialLibrary* library = TimberLibraryOf(libraries);
+  if (!stored.isEmpty() && !(library && !library->GetMaterialByName(stored))) return;
+  DefaultMaterialDataRecord names;
+  GetDefaultMaterialNames(settings, names);
+  if (!names.MaterialName.ToString().isEmpty()) {
+    timberData.TimberMaterialName = names.MaterialName;
+    timberData.TimberGradeName = names.GradeName;
+    timberData.DepthDimensionName = names.DepthName;
+    timberData.WidthDimensionName = names.WidthName;
+    timberData.ManufacturedCodeName = names.CodeName;
+    return;
+  }
+  if (!library || library->numberOfMaterials() == 0) return;
+  TimberMaterialClass* m = library->GetMaterial(1);
+  VeskStoreText(timberData.TimberMaterialName, m->name());
+  TimberGradeClass* grade = m->defaultGrade();
+  if (!grade || grade->useInGrade() != m->useInGrade()) grade = m->GetFirstGrade(m->useInGrade());
+  if (grade) VeskStoreText(timberData.TimberGradeName, grade->name());
+  if (m->manufactured()) {
+    if (m->numberOfCodes() > 0) VeskStoreText(timberData.ManufacturedCodeName, m->GetCode(1)->name());
+  } else {
+    VeskDimensionsCollectionClass* sizes = m->dimensionsCollection();
+    if (sizes && sizes->numberOfDepths() > 0)
+      VeskStoreText(timberData.DepthDimensionName, SizeText(sizes->GetDepth(1)->size()));
+    if (sizes && sizes->numberOfWidths() > 0)
+      VeskStoreText(timberData.WidthDimensionName, SizeText(sizes->GetWidth(1)->size()));
+  }
+}
+
+bool TimberDataClass::HasSameMaterial(const TimberDataClass& other) const {
+  const auto links = [](const TimberDataClass& t) {
+    return TimberChoiceLinks{t.numberOf(), t.laminateHorizontally(), t.p_Material, t.p_Grade,
+                             t.p_Depth,    t.p_Width,                t.p_Code};
+  };
+  return TimberChoicesHaveSameMaterial(links(*this), links(other));
+}
+
+// ---- schedule texts ----
+
+void TimberDataClass::UpdateScheduleDataRecord(SpanScheduleDataRecord& record) const {
+  FillTimberScheduleRecord(record, p_Material, p_Grade ? p_Grade->name() : QString(), p_Code ? p_Code->name() : QString(),
+                           p_Depth ? SizeText(p_Depth->size()) : QString(), p_Width ? SizeText(p_Width->size()) : QString());
+}
+
+QString TimberDataClass::GetSizeString(const SpanScheduleDataRecord& record) const {
+  if (!p_Material) return QString();
+  SpanScheduleDataRecord copy = record;
+  if (copy.Material.isEmpty()) UpdateScheduleDataRecord(copy);
+  return TimberSizeString(copy, *p_Material);
+}
+
+QString TimberDataClass::GetSizeOnlyString(const SpanScheduleDataRecord& record) const {
+  if (!p_Material) return QString();
+  SpanScheduleDataRecord copy = record;
+  if (copy.Material.isEmpty()) UpdateScheduleDataRecord(copy);
+  return TimberSizeOnlyString(copy, *p_Material);
+}
+
+// ---- checks ----
+
+QString TimberDataClass::GetValidationText() const {
+  if (!p_Material) return QStringLiteral("No timber has been selected.");
+  const QString material = p_Material->name();
+  if (!p_Material->GetCommonDataError().isEmpty())
+    return QStringLiteral("Data entries for timber material '") + material + QStringLiteral("' are not valid.");
+  if (p_Material->manufactured()) {
+    if (!p_Code) return QStringLiteral("No size code for '") + material + QStringLiteral("' has been selected.");
+    if (!p_Code->CheckPositiveValues().isEmpty())
+      return QStringLiteral("Data entries for size code '") + p_Code->name() + QStringLiteral("' are not valid.");
+    return QString();
+  }
+  const bool round = p_Material->roundTimber();
+  const QString depthName = round ? QStringLiteral("left end diameter") : QStringLiteral("depth");
+  const QString widthName = round ? QStringLiteral("right end diameter") : QStringLiteral("width");
+  const auto gradeText = [&]() -> QString {
+    if (!p_Grade) return QStringLiteral("No grade for '") + material + QStringLiteral("' has been selected.");
+    if (!p_Grade->CheckPositiveValues().isEmpty())
+      return QStringLiteral("Data entries for grade '") + p_Grade->name() + QStringLiteral("' are not valid.");
+    return QString();
+  };
+  const auto sizeText = [&](const DimensionClass* size, const QString& what) -> QString {
+    if (!size) return QStringLiteral("No ") + what + QStringLiteral(" for '") + material + QStringLiteral("' has been selected.");
+    if (size->size() <= 0) return QStringLiteral("Data entries for ") + what + QStringLiteral(" are not valid.");
+    return QString();
+  };
+  // Round timber names its diameters first, other timber its grade first.
+  QString text = round ? sizeText(p_Depth, depthName) : gradeText();
+  if (text.isEmpty()) text = round ? sizeText(p_Width, widthName) : sizeText(p_Depth, depthName);
+  if (text.isEmpty()) text = round ? gradeText() : sizeText(p_Width, widthName);
+  return text;
+}
+
+bool TimberDataClass::Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix,
+                               bool showError) {
+  const QString text = GetValidationText();
+  if (text.isEmpty()) return true;
+  if (showError) ShowTimberError(owner, settings, prefix + text);
+  return false;
+}
+
+// ---- persistence ----
+
+void TimberDataClass::CreateLists() {
+  VeskMaterialDataClass::CreateLists();
+  p_MissingRestored = false;
+}
+
+void TimberDataClass::SaveItObjects(VeskMemoryStream& stream) {
+  p_MissingData->SaveIt(stream);
+  VeskMaterialDataClass::SaveItObjects(stream);
+}
+
+void TimberDataClass::SaveIt(VeskMemoryStream& stream) {
+  VeskMaterialDataClass::SaveIt(stream);
+  WriteSaveRecord(stream, timberData);
+}
+
+void TimberDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskMaterialDataClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, timberData, "TimberDataClass");
+}
+
+void TimberDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (!p_MissingRestored && child && child->IsA(MaterialDataSetClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_MissingData.reset(static_cast<MaterialDataSetClass*>(child.release()));
+    p_MissingRestored = true;
+    return;
+  }
+  VeskMaterialDataClass::RestoreObject(std::move(child));
+}
+
+void TimberDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskMaterialDataClass::SaveXMLAttributes(attributes);
+  const QString material = timberData.TimberMaterialName.ToString();
+  if (!material.isEmpty()) {
+    attributes.AddText(QStringLiteral("TimberMaterialName"), material);
+    attributes.AddTextIfNot(QStringLiteral("TimberTreatmentName"), timberData.TimberTreatmentName.ToString(), QString());
+    attributes.AddTextIfNot(QStringLiteral("TimberGradeName"), timberData.TimberGradeName.ToString(), QString());
+    attributes.AddTextIfNot(QStringLiteral("DepthDimensionName"), timberData.DepthDimensionName.ToString(), QString());
+    attributes.AddTextIfNot(QStringLiteral("WidthDimensionName"), timberData.WidthDimensionName.ToString(), QString());
+    attributes.AddTextIfNot(QStringLiteral("ManufacturedCodeName"), timberData.ManufacturedCodeName.ToString(),
+                            QString());
+  }
+  attributes.AddIntegerIfNot(QStringLiteral("StructuralApplication"), timberData.StructuralApplication, 1);
+}
+
+void TimberDataClass::RestoreAttribute(const QString& name, const QString& value) {
+  const struct {
+    const char16_t* name;
+    str80 TimberDataSaveDataType::* field;
+  } names[] = {
+      {u"TimberMaterialName", &TimberDataSaveDataType::TimberMaterialName},
+      {u"TimberTreatmentName", &TimberDataSaveDataType::TimberTreatmentName},
+      {u"TimberGradeName", &TimberDataSaveDataType::TimberGradeName},
+      {u"DepthDimensionName", &TimberDataSaveDataType::DepthDimensionName},
+      {u"WidthDimensionName", &TimberDataSaveDataType::WidthDimensionName},
+      {u"ManufacturedCodeName", &TimberDataSaveDataType::ManufacturedCodeName},
+  };
+  for (const auto& n : names)
+    if (VeskSameText(name, n.name)) {
+      (timberData.*n.field).Assign(DecodeXMLText(value));
+      return;
+    }
+  if (VeskSameText(name, u"StructuralApplication"))
+    timberData.StructuralApplication = XMLTextToInteger(value);
+  else
+    VeskMaterialDataClass::RestoreAttribute(name, value);
+}

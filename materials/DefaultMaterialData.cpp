@@ -1,0 +1,500 @@
+#include "DefaultMaterialData.h"
+
+#include <cmath>
+
+#include <QDir>
+#include <QFile>
+#include <QtNumeric>
+
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
+#include "SteelSectionGeometry.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
+#include "VeskDimensionsCollection.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskTimberMaterialCollection.h"
+
+// ---------------------------------------------------------------------------
+// Comma-separated data
+
+DefaultDataTable DefaultDataTable::Parse(const QByteArray& bytes, const QString& fileName) {
+  DefaultDataTable table;
+  table.fileName = fileName;
+  const QList<QByteArray> lines = bytes.split('\n');
+  int lineNumber = 0;
+  for (QByteArray line : lines) {
+    ++lineNumber;
+    if (line.endsWith('\r')) line.chop(1);
+    if (lineNumber == 1 && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
+    if (line.trimmed().isEmpty()) continue;
+    QStringList fields = QString::fromUtf8(line).split(QLatin1Char(','));
+    for (QString& f : fields) f = f.trimmed();
+    if (table.header.isEmpty()) {
+      table.header = fields;
+      continue;
+    }
+    if (fields.first() == QLatin1String("-")) continue;  // units line
+    DefaultDataRow row{lineNumber, fields};
+    if (fields.size() != table.header.size())
+      table.Fail(row, QStringLiteral("it has %1 fields where the heading has %2.")
+                          .arg(fields.size())
+                          .arg(table.header.size()));
+    table.rows.append(row);
+  }
+  if (table.header.isEmpty())
+    throw EDefaultDataError(QStringLiteral("The data file \"%1\" is empty.").arg(fileName));
+  return table;
+}
+
+int DefaultDataTable::Column(const QString& name) const {
+  const int i = header.indexOf(name);
+  if (i < 0)
+    throw EDefaultDataError(QStringLiteral("The data file \"%1\" has no column \"%2\".").arg(fileName, name));
+  return i;
+}
+
+QString DefaultDataTable::Text(const DefaultDataRow& row, const QString& column) const {
+  return row.fields.at(Column(column));
+}
+
+double DefaultDataTable::Number(const DefaultDataRow& row, const QString& column, double blankValue) const {
+  const QString text = Text(row, column);
+  if (text.isEmpty()) {
+    if (qIsNaN(blankValue)) Fail(row, QStringLiteral("the value for %1 is missing.").arg(column));
+    return blankValue;
+  }
+  bool ok = false;
+  const double value = text.toDouble(&ok);  // the data always uses "."
+  if (!ok || !std::isfinite(value))
+    Fail(row, QStringLiteral("the value \"%1\" for %2 is not a number.").arg(text, column));
+  return value;
+}
+
+void DefaultDataTable::Fail(const DefaultDataRow& row, const QString& problem) const {
+  throw EDefaultDataError(QStringLiteral("Line %1 of the data file \"%2\": %3").arg(row.line).arg(fileName, problem));
+}
+
+QByteArray DefaultDataFile(const QString& name) {
+  QFile file(QStringLiteral(":/materials/data/") + name);
+  if (!file.open(QIODevice::ReadOnly))
+    throw EDefaultDataError(QStringLiteral("The data file \"%1\" is missing from the program.").arg(name));
+  return file.readAll();
+}
+
+// ---------------------------------------------------------------------------
+// Steel sections
+
+namespace {
+
+bool DefaultFamilyIn(const QString& family, std::initializer_list<const char*> list) {
+  for (const char* f : list)
+    if (family == QLatin1String(f)) return true;
+  return false;
+}
+
+void CheckDefaultSection(const DefaultDataTable& table, const DefaultDataRow& row, const DefaultSteelSection& s) {
+  auto positive = [&](double value, const char* what) {
+    if (!(value > 0)) table.Fail(row, QStringLiteral("the value for %1 must be greater than 0.").arg(QLatin1String(what)));
+  };
+  if (s.name.isEmpty()) table.Fail(row, QStringLiteral("the section has no name."));
+  if (s.grade.isEmpty()) table.Fail(row, QStringLiteral("the section %1 has no grade.").arg(s.name));
+  positive(s.d, "d");
+  if (s.family != QLatin1String("CHS")) positive(s.b, "b");
+  positive(s.tf, "the thickness");
+  positive(s.tw, "the thickness");
+  if (s.r < 0) table.Fail(row, QStringLiteral("the radius must not be negative."));
+  const bool hollow = DefaultFamilyIn(s.family, {"CHS", "RHS", "SHS"});
+  // The walls must leave a section: flanges inside the depth, web inside the
+  // width, a hollow inside the tube.
+  const bool fits = hollow ? (2 * s.tf < s.d && (s.family == QLatin1String("CHS") || 2 * s.tf < s.b) &&
+                              (s.family == QLatin1String("CHS") || s.r <= std::min(s.d, s.b) / 2))
+                           : (2 * s.tf < s.d && s.tw < s.b && 2 * (s.tf + s.r) < s.d &&
+                              (s.family == QLatin1String("PFC") ? s.tw + s.r <= s.b : s.tw + 2 * s.r <= s.b));
+  if (!fits) table.Fail(row, QStringLiteral("the dimensions of %1 do not make a section.").arg(s.name));
+}
+
+}  // namespace
+
+QList<DefaultSteelSection> ReadDefaultOpenSections(const QByteArray& bytes, const QString& fileName) {
+  const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
+  QList<DefaultSteelSection> result;
+  for (const DefaultDataRow& row : table.rows) {
+    DefaultSteelSection s;
+    s.line = row.line;
+    s.name = table.Text(row, QStringLiteral("section"));
+    s.family = table.Text(row, QStringLiteral("sec_type"));
+    s.grade = table.Text(row, QStringLiteral("grade"));
+    if (!DefaultFamilyIn(s.family, {"UB", "UC", "PFC", "WB", "WC"}))
+      table.Fail(row, QStringLiteral("the section type \"%1\" is not known.").arg(s.family));
+    s.d = table.Number(row, QStringLiteral("d"));
+    s.b = table.Number(row, QStringLiteral("b"));
+    s.tf = table.Number(row, QStringLiteral("t_f"));
+    s.tw = table.Number(row, QStringLiteral("t_w"));
+    // Welded sections have no root radius.
+    s.r = table.Number(row, QStringLiteral("r_1"), 0.0);
+    CheckDefaultSection(table, row, s);
+    result.append(s);
+  }
+  return result;
+}
+
+QList<DefaultSteelSection> ReadDefaultHollowSections(const QByteArray& bytes, const QString& fileName) {
+  const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
+  QList<DefaultSteelSection> result;
+  for (const DefaultDataRow& row : table.rows) {
+    DefaultSteelSection s;
+    s.line = row.line;
+    s.name = table.Text(row, QStringLiteral("section"));
+    s.family = table.Text(row, QStringLiteral("sec_type"));
+    s.grade = table.Text(row, QStringLiteral("grade"));
+    if (!DefaultFamilyIn(s.family, {"CHS", "RHS", "SHS"}))
+      table.Fail(row, QStringLiteral("the section type \"%1\" is not known.").arg(s.family));
+    const bool circular = s.family == QLatin1String("CHS");
+    s.d = table.Number(row, QStringLiteral("d"));
+    s.b = circular ? 0.0 : table.Number(row, QStringLiteral("b"));
+    s.tf = s.tw = table.Number(row, QStringLiteral("t"));
+    s.r = circular ? 0.0 : table.Number(row, QStringLiteral("r_o"));
+    if (s.family == QLatin1String("SHS") && std::abs(s.b - s.d) > 1e-9)
+      table.Fail(row, QStringLiteral("the square section %1 has different sides.").arg(s.name));
+    CheckDefaultSection(table, row, s);
+    result.append(s);
+  }
+  return result;
+}
+
+int DefaultYieldStress(const QString& family, const QString& grade, double t) {
+  if (grade == QLatin1String("C250")) return 250;
+  if (grade == QLatin1String("C350")) return 350;
+  if (grade == QLatin1String("C450")) return 450;
+  if (grade != QLatin1String("GR300")) return 0;
+  if (family == QLatin1String("WB") || family == QLatin1String("WC")) {
+    // Grade 300 plate.
+    if (t <= 8) return 320;
+    if (t <= 12) return 310;
+    if (t <= 20) return 300;
+    if (t <= 50) return 280;
+    if (t <= 80) return 270;
+    return 260;
+  }
+  // Grade 300 hot-rolled sections.
+  if (t <= 11) return 320;
+  if (t <= 17) return 300;
+  return 280;
+}
+
+namespace {
+
+SteelType DefaultSteelKind(const QString& family) {
+  if (family == QLatin1String("UB") || family == QLatin1String("WB")) return UB;
+  if (family == QLatin1String("UC") || family == QLatin1String("WC")) return UC;
+  if (family == QLatin1String("PFC")) return CH;
+  if (family == QLatin1String("CHS")) return CHS;
+  if (family == QLatin1String("RHS")) return RHS;
+  return SHS;
+}
+
+// The designation's mass: the number after the last letter (310UB40.4 ->
+// 40.4); 0 when there is none.
+double DefaultDesignationMass(const QString& name) {
+  int i = name.size();
+  while (i > 0 && !name.at(i - 1).isLetter()) --i;
+  bool ok = false;
+  const double mass = name.mid(i).toDouble(&ok);
+  return ok ? mass : 0.0;
+}
+
+// The grade's name in the library: GR300 is grade 300, hollow grades keep
+// their name.
+QString DefaultGradeName(const QString& grade) {
+  return grade.startsWith(QLatin1String("GR")) ? grade.mid(2) : grade;
+}
+
+}  // namespace
+
+void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
+  using namespace steel_geometry;
+  const bool circular = s.family == QLatin1String("CHS");
+  const bool hollow = circular || s.family == QLatin1String("RHS") || s.family == QLatin1String("SHS");
+  const bool channel = s.family == QLatin1String("PFC");
+  SectionValues v;
+  if (circular)
+    v = CircularHollow(s.d, s.tw);
+  else if (hollow)
+    v = RectangularHollow(s.d, s.b, s.tf, s.r);
+  else if (channel)
+    v = Channel(s.d, s.b, s.tf, s.tw, s.r);
+  else
+    v = ISection(s.d, s.b, s.tf, s.tw, s.r);
+
+  size.setName(s.name);
+  size.setDepth(s.d);
+  // A CHS's width is its thread root diameter: unthreaded, the diameter.
+  size.setWidth(circular ? s.d : s.b);
+  size.setFlange_thk(s.tf);
+  size.setWeb_thk(s.tw);
+  if (!hollow) size.setRootRadius(s.r);
+  size.setCsa(v.area);
+  // Rolled and welded I-sections weigh what their designation says; the
+  // others by their area.
+  const double designated = hollow || channel ? 0.0 : DefaultDesignationMass(s.name);
+  size.setMass(designated > 0 ? designated : v.area * size.density() / 1e6);
+  size.setIxx(v.Ix / 1e6);
+  size.setZxx(v.Zx / 1e3);
+  size.setSxx(v.Sx / 1e3);
+  size.setRxx(v.rx);
+  size.setIyy(v.Iy / 1e6);
+  size.setZyy(v.Zy / 1e3);
+  size.setSyy(v.Sy / 1e3);
+  size.setRyy(v.ry);
+  // Cx along the depth, Cy across the width (from the back of a channel);
+  // a CHS keeps 0 as the size's own calculation does.
+  size.setCx(circular ? 0.0 : v.yc);
+  size.setCy(circular ? 0.0 : v.xc);
+  size.setZmax(v.Ix / std::min(v.yc, s.d - v.yc) / 1e3);
+  size.setZmin(v.Zx / 1e3);
+  size.setRmax(std::max(v.rx, v.ry));
+  size.setRmin(std::min(v.rx, v.ry));
+  size.setJxy(v.J / 1e3);
+  size.setIw(v.Iw / 1e9);
+
+  const QString gradeName = DefaultGradeName(s.grade);
+  if (size.GetGradeByName(gradeName)) return;
+  SteelMaterialGradeClass* slot = nullptr;
+  for (int i = 1; i <= size.numberOfGrades() && !slot; ++i)
+    if (!size.GetGrade(i)->isSet()) slot = size.GetGrade(i);
+  if (!slot) slot = size.CreateAndAddGrade();
+  slot->setName(gradeName);
+  slot->setGradeValues(DefaultYieldStress(s.family, s.grade, s.tf));
+  slot->setGradeValuesWeb(DefaultYieldStress(s.family, s.grade, s.tw));
+}
+
+std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
+                                                                          const QByteArray& hollowSections,
+                                                                          VeskObjectClass* parent) {
+  QList<DefaultSteelSection> sections = ReadDefaultOpenSections(openSections, QStringLiteral("AUS_open_sections.csv"));
+  sections += ReadDefaultHollowSections(hollowSections, QStringLiteral("AUS_hollow_sections.csv"));
+
+  static const struct {
+    const char* family;
+    const char* name;
+    ResidualStressTypeSet residual;
+  } families[] = {
+      {"UB", "Universal Beams", rst_HR},          {"UC", "Universal Columns", rst_HR},
+      {"PFC", "Parallel Flange Channels", rst_HR}, {"WB", "Welded Beams", rst_HW},
+      {"WC", "Welded Columns", rst_HW},            {"CHS", "Circular Hollow Sections", rst_CF},
+      {"RHS", "Rectangular Hollow Sections", rst_CF}, {"SHS", "Square Hollow Sections", rst_CF},
+  };
+  std::vector<std::unique_ptr<SteelMaterialClass>> result;
+  for (const auto& f : families) {
+    const QString family = QLatin1String(f.family);
+    auto material = SteelMaterialClass::CreateMaterial(parent);
+    material->setName(QLatin1String(f.name));
+    material->setTypeOfSteel(DefaultSteelKind(family));
+    material->setResidualStressType(f.residual);
+    for (const DefaultSteelSection& s : sections) {
+      if (s.family != family) continue;
+      // A hollow section of several grades is one size with a slot for each.
+      SteelMaterialSizeClass* size = material->GetSizeByName(s.name);
+      if (size && size->GetGradeByName(DefaultGradeName(s.grade)))
+        throw EDefaultDataError(QStringLiteral("Line %1 of the data file: the section %2 of grade %3 is listed twice.")
+                                    .arg(s.line)
+                                    .arg(s.name, s.grade));
+      FillDefaultSteelSize(size ? *size : *material->CreateAndAddSize(), s);
+    }
+    if (material->numberOfSizes() > 0) material->setDefaultSize(material->GetSize(1));
+    result.push_back(std::move(material));
+  }
+  return result;
+}
+
+std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(VeskObjectClass* parent) {
+  return BuildDefaultSteelMaterials(DefaultDataFile(QStringLiteral("steel/AUS_open_sections.csv")),
+                                    DefaultDataFile(QStringLiteral("steel/AUS_hollow_sections.csv")), parent);
+}
+
+// ---------------------------------------------------------------------------
+// Timber grades
+
+namespace {
+
+// A grade of the data that the built-in tables know.
+bool DefaultFGradeOf(const QString& grade, FGradeTypeSet& kind) {
+  static const char* const names[FGradeCount] = {"F4",   "F5",   "F7",   "F8",   "F11",   "F14",   "F17",
+                                                 "F22",  "F27",  "F34",  "GL8",  "GL10",  "GL12",  "GL13",
+                                                 "GL17", "GL18", "MGP10", "MGP12", "MGP15", "A17"};
+  for (int i = 0; i < FGradeCount; ++i)
+    if (grade == QLatin1String(names[i])) {
+      kind = FGradeTypeSet(i);
+      return true;
+    }
+  return false;
+}
+
+struct DefaultTimberLine {
+  const char* name;
+  TimberType kind;
+  bool softWood;
+  bool inGrade;
+  const char* gradeType;   // grade_type of the data
+  int seasoned;            // -1 any, 0 unseasoned, 1 seasoned
+  const char* nameSuffix;  // the data's name ends with it ("" for any)
+  const char* sizes;       // material of the section data ("" for none)
+};
+
+const DefaultTimberLine kDefaultTimberLines[] = {
+    {"Seasoned Softwood", SST, true, false, "F", 1, " Seasoned Softwood", "seasoned softwood"},
+    {"Seasoned Hardwood", SST, false, false, "F", 1, " Seasoned Hardwood", ""},
+    {"Unseasoned Softwood", SST, true, false, "F", 0, " Unseasoned Softwood", ""},
+    {"Unseasoned Hardwood", SST, false, false, "F", 0, " Unseasoned Hardwood", "unseasoned hardwood"},
+    {"MGP Pine", SST, true, true, "MGP", 1, "", "seasoned softwood"},
+    {"Glulam", GLB, true, false, "GL", 1, "", "glulam"},
+};
+
+// Moisture content given to unseasoned grades: above 15 % the calculations
+// treat timber as unseasoned.
+constexpr int kDefaultUnseasonedMoisture = 25;
+
+void AddDefaultDimensions(TimberMaterialClass& material, const DefaultDataTable& sections, const QString& which) {
+  VeskDimensionsCollectionClass* dims = material.dimensionsCollection();
+  for (const DefaultDataRow& row : sections.rows) {
+    if (sections.Text(row, QStringLiteral("material")) != which) continue;
+    // Built-up members are made of these boards, not sizes of their own.
+    if (sections.Text(row, QStringLiteral("shape_type")) != QLatin1String("single_board")) continue;
+    const double d = sections.Number(row, QStringLiteral("d"));
+    const double b = sections.Number(row, QStringLiteral("b"));
+    if (!(d > 0) || !(b > 0)) sections.Fail(row, QStringLiteral("the size must be greater than 0."));
+    if (!dims->GetExactDepth(d)) dims->CreateAndAddDepth()->setSize(d);
+    if (!dims->GetExactWidth(b)) dims->CreateAndAddWidth()->setSize(b);
+  }
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(const QByteArray& gradeBytes,
+                                                                            const QByteArray& sectionBytes,
+                                                                            VeskObjectClass* parent) {
+  const DefaultDataTable grades = DefaultDataTable::Parse(gradeBytes, QStringLiteral("material_library.csv"));
+  const DefaultDataTable sections = DefaultDataTable::Parse(sectionBytes, QStringLiteral("section_library.csv"));
+  std::vector<std::unique_ptr<TimberMaterialClass>> result;
+  for (const DefaultTimberLine& line : kDefaultTimberLines) {
+    auto material = std::make_unique<TimberMaterialClass>(parent);
+    material->setName(QLatin1String(line.name));
+    material->setTypeOfTimber(line.kind);
+    material->setSoftWood(line.softWood);
+    material->setUseInGrade(line.inGrade);
+    if (*line.sizes) AddDefaultDimensions(*material, sections, QLatin1String(line.sizes));
+
+    // Base rows of the grades (the data's size-specific rows are the depth
+    // factors of in-grade timber, below).
+    for (const DefaultDataRow& row : grades.rows) {
+      if (grades.Text(row, QStringLiteral("grade_type")) != QLatin1String(line.gradeType)) continue;
+      const QString dataName = grades.Text(row, QStringLiteral("name"));
+      const QString gradeName = grades.Text(row, QStringLiteral("grade"));
+      const bool seasoned = grades.Text(row, QStringLiteral("seasoned")).compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+      if (line.seasoned >= 0 && seasoned != (line.seasoned == 1)) continue;
+      if (*line.nameSuffix ? !dataName.endsWith(QLatin1String(line.nameSuffix)) : dataName != gradeName) continue;
+      FGradeTypeSet kind;
+      if (!DefaultFGradeOf(gradeName, kind))
+        grades.Fail(row, QStringLiteral("the grade \"%1\" is not known.").arg(gradeName));
+      if (material->GetGradeByName(gradeName))
+        grades.Fail(row, QStringLiteral("the grade %1 is listed twice.").arg(gradeName));
+      TimberGradeClass* grade = material->CreateAndAddGrade();
+      grade->setName(gradeName);
+      // The built-in tables hold; the data adds the density where it has one.
+      grade->SetDefaults(kind);
+      const double density = grades.Number(row, QStringLiteral("density"), 0.0);
+      // The glued-laminated rows carry the shear modulus in their density
+      // column (E / 15): no timber is that dense, so those are not taken.
+      if (density > 0 && line.kind != GLB) grade->setDensity(int(std::lround(density)));
+      if (!seasoned) grade->setMoisture(kDefaultUnseasonedMoisture);
+      grade->setUseInGrade(line.inGrade);
+    }
+
+    if (line.inGrade) {
+      // Depth factors: a row "MGP10 190mm depth" divided by the grade's own
+      // row, for each of the four strengths the data gives.
+      for (int i = 1; i <= material->numberOfGrades(); ++i) {
+        TimberGradeClass* grade = material->GetGrade(i);
+        grade->FixUpDuplicates();
+        const DefaultDataRow* base = nullptr;
+        for (const DefaultDataRow& row : grades.rows)
+          if (grades.Text(row, QStringLiteral("name")) == grade->name()) base = &row;
+        for (const DefaultDataRow& row : grades.rows) {
+          const QString dataName = grades.Text(row, QStringLiteral("name"));
+          const QString prefix = grade->name() + QLatin1Char(' ');
+          if (!base || !dataName.startsWith(prefix) || !dataName.endsWith(QLatin1String("mm depth"))) continue;
+          bool ok = false;
+          const double depth = dataName.mid(prefix.size()).chopped(8).toDouble(&ok);
+          if (!ok) grades.Fail(row, QStringLiteral("the depth of \"%1\" is not a number.").arg(dataName));
+          NormalisationClass* factors = grade->FindNormalisationForSize(true, depth);
+          if (!factors) continue;  // the material has no such depth
+          auto ratio = [&](const char* column) {
+            const double baseValue = grades.Number(*base, QLatin1String(column));
+            if (!(baseValue > 0)) grades.Fail(*base, QStringLiteral("the value for %1 must be greater than 0.").arg(QLatin1String(column)));
+            return grades.Number(row, QLatin1String(column)) / baseValue;
+          };
+          factors->setFb(ratio("f_b"));
+          factors->setFt(ratio("f_t"));
+          factors->setFs(ratio("f_s"));
+          factors->setFc(ratio("f_c"));
+        }
+      }
+    }
+    material->UpdateTimberSizes();
+    if (material->numberOfGrades() > 0) result.push_back(std::move(material));
+  }
+  return result;
+}
+
+std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(VeskObjectClass* parent) {
+  return BuildDefaultTimberMaterials(DefaultDataFile(QStringLiteral("timber/material_library.csv")),
+                                     DefaultDataFile(QStringLiteral("timber/section_library.csv")), parent);
+}
+
+// ---------------------------------------------------------------------------
+// Library files of a new database folder
+
+QStringList CreateDefaultLibraryFiles(const QString& folder) {
+  const QDir dir(folder);
+  auto anyOf = [&](std::initializer_list<const char*> names) {
+    for (const char* n : names)
+      if (QFileInfo::exists(dir.filePath(QLatin1String(n)))) return true;
+    return false;
+  };
+  // What the loaders read for an Australian job before they would build an
+  // empty library: a user's own libraries, however old, win.
+  const bool needSteel = !anyOf({"VeskSteelMaterial.3dta", "VeskMaterial.3dta", "SteelSec.Dta"});
+  const bool needTimber = !anyOf({"VeskTimberMaterial.3dta", "VeskMaterial.3dta", "TimbProp.dta", "Timber.dta"});
+  QStringList written;
+  if (!needSteel && !needTimber) return written;
+
+  // Build both before writing either, so bad data writes nothing.
+  auto steel = std::make_unique<VeskSteelMaterialCollectionClass>(nullptr);
+  auto timber = std::make_unique<VeskTimberMaterialCollectionClass>(nullptr);
+  if (needSteel) {
+    std::int32_t n = 0;
+    for (auto& m : BuildDefaultSteelMaterials(steel.get())) {
+      m->setSortNumber(++n);
+      steel->RestoreObject(std::move(m));
+    }
+  }
+  if (needTimber) {
+    std::int32_t n = 0;
+    for (auto& m : BuildDefaultTimberMaterials(timber.get())) {
+      m->setSortNumber(++n);
+      timber->RestoreObject(std::move(m));
+    }
+    timber->CreateLaminations();
+  }
+  const QString path = QDir::cleanPath(folder) + QLatin1Char('/');
+  if (needSteel) {
+    steel->SaveCollection(path, mct_Australia, nullptr);
+    written << VeskSteelMaterialCollectionClass::FileNameOf(mct_Australia);
+  }
+  if (needTimber) {
+    timber->SaveCollection(path, mct_Australia, nullptr);
+    written << VeskTimberMaterialCollectionClass::FileName(mct_Australia);
+  }
+  return written;
+}

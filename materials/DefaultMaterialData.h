@@ -1,0 +1,107 @@
+#pragma once
+// The default material libraries of a new database folder, built from the
+// published section and grade data the suite carries with it (resources
+// under ":/materials/data/"). Sizes get the dimensions of the data and the
+// section properties computed from them; timber grades take the built-in
+// default tables, the data adds what those tables lack.
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "VeskCommonTypes.h"
+#include "VeskExceptions.h"
+
+class VeskObjectClass;
+class SteelMaterialClass;
+class SteelMaterialSizeClass;
+class TimberMaterialClass;
+
+// A data file whose content cannot be used; the message names the file, the
+// line and the value.
+class EDefaultDataError : public EVeskException {
+ public:
+  using EVeskException::EVeskException;
+};
+
+// One row of a comma-separated data file and the line it came from.
+struct DefaultDataRow {
+  int line = 0;
+  QStringList fields;
+};
+
+// The rows of a comma-separated file with a header line, skipping a units
+// line (first field "-") and blank lines. Raises EDefaultDataError for a
+// missing header or a row whose field count differs from the header's.
+struct DefaultDataTable {
+  QString fileName;
+  QStringList header;
+  QList<DefaultDataRow> rows;
+
+  static DefaultDataTable Parse(const QByteArray& bytes, const QString& fileName);
+  // The column of a header name; raises when the file lacks it.
+  int Column(const QString& name) const;
+  QString Text(const DefaultDataRow& row, const QString& column) const;
+  // The number in a column; raises for text that is not a number. A blank
+  // field gives blankValue when one is allowed (not NaN), else raises.
+  double Number(const DefaultDataRow& row, const QString& column, double blankValue = qQNaN()) const;
+  [[noreturn]] void Fail(const DefaultDataRow& row, const QString& problem) const;
+};
+
+// One steel size of the data: its designation, kind and grade, and the
+// dimensions in mm (for CHS b is 0; r is the root radius of open sections,
+// the outside corner radius of RHS and SHS).
+struct DefaultSteelSection {
+  int line = 0;
+  QString name;     // e.g. 310UB40.4
+  QString family;   // UB, UC, PFC, WB, WC, CHS, RHS, SHS
+  QString grade;    // GR300, C350, ...
+  double d = 0, b = 0, tf = 0, tw = 0, r = 0;
+};
+
+QList<DefaultSteelSection> ReadDefaultOpenSections(const QByteArray& bytes, const QString& fileName);
+QList<DefaultSteelSection> ReadDefaultHollowSections(const QByteArray& bytes, const QString& fileName);
+
+// Yield stress (MPa) of a grade of the data for an element of thickness t:
+// hot-rolled sections of grade GR300 by the thickness of the flange or web,
+// welded sections by the plate thickness, hollow sections by their grade.
+// 0 for a grade the suite does not know.
+int DefaultYieldStress(const QString& family, const QString& grade, double t);
+
+// Fills a size of a material of the family's kind from a section of the data:
+// name, dimensions, computed properties and a grade slot for the section's
+// grade (the next free slot; an existing slot of that name is kept).
+void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSection& section);
+
+// The default steel materials, one per family in the order UB, UC, PFC, WB,
+// WC, CHS, RHS, SHS, with parent as their parent. The bytes overloads take
+// the two data files; the other reads the suite's own copies.
+std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
+                                                                          const QByteArray& hollowSections,
+                                                                          VeskObjectClass* parent);
+std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(VeskObjectClass* parent);
+
+// The default timber materials: seasoned and unseasoned softwood and
+// hardwood with the F-grades, machine-graded pine with the MGP grades and
+// glued-laminated timber with the GL grades, each with the depths and widths
+// the section data lists for it.
+std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(const QByteArray& grades,
+                                                                            const QByteArray& sections,
+                                                                            VeskObjectClass* parent);
+std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(VeskObjectClass* parent);
+
+// Writes the default Australian steel and timber library files
+// ("VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta") into a database
+// folder for each library the loaders would find nothing for: neither its
+// file, nor the combined file of older versions, nor the old ini files it is
+// imported from. Files already there are never touched. Answers the names of
+// the files written; raises EDefaultDataError or EFileWriteError, having
+// written nothing over anything.
+QStringList CreateDefaultLibraryFiles(const QString& folder);
+
+// The suite's own copy of a data file (":/materials/data/" + name); raises
+// EDefaultDataError when it is missing.
+QByteArray DefaultDataFile(const QString& name);

@@ -1,0 +1,126 @@
+#pragma once
+// The steel section an element uses: a steel material of the job's steel
+// library, one of its sizes and one of that size's grades, stored by names
+// and linked by them after every load. Names the library lacks are kept in
+// the missing-data set until the user maps them.
+#include <memory>
+
+#include "MaterialDataSet.h"
+#include "VeskMaterialData.h"
+#include "VeskObjectLink.h"
+
+class SteelMaterialClass;
+class SteelMaterialSizeClass;
+class SteelMaterialGradeClass;
+class VeskSystemDataClass;
+class IVeskSteelMaterialLibrary;
+
+#pragma pack(push, 4)
+struct SteelDataSaveDataType {
+  std::int32_t recordSize = 0;
+  str80 MaterialName{};
+  str80 MaterialSizeName{};
+  str80 MaterialGradeName{};
+};
+#pragma pack(pop)
+
+class SteelDataClass : public VeskMaterialDataClass {
+  VESK_CLASS(SteelDataClass)
+ public:
+  explicit SteelDataClass(VeskObjectClass* parent);
+  ~SteelDataClass() override;
+
+  // ---- links ----
+  SteelMaterialClass* material() const { return p_Material.get(); }
+  void setMaterial(SteelMaterialClass* value);
+  SteelMaterialSizeClass* materialSize() const { return p_Size.get(); }
+  void setMaterialSize(SteelMaterialSizeClass* value);
+  SteelMaterialGradeClass* materialGrade() const { return p_Grade.get(); }
+  void setMaterialGrade(SteelMaterialGradeClass* value);
+  QString materialGradeName() const;
+  void setMaterialGradeName(const QString& value);
+  // "material, size, grade"; writing links the pieces without changing the
+  // stored names.
+  QString materialMSGName() const;
+  void setMaterialMSGName(const QString& value);
+  QString materialSGName() const;
+  void setMaterialSGName(const QString& value);
+
+  QString materialName() const { return steelData.MaterialName.ToString(); }
+  QString materialSizeName() const { return steelData.MaterialSizeName.ToString(); }
+  QString storedGradeName() const { return steelData.MaterialGradeName.ToString(); }
+  MaterialDataSetClass* missingData() const { return p_MissingData.get(); }
+
+  bool isSet() const { return material() && materialSize() && materialGrade(); }
+  bool hasMissingData() const;
+  bool isChannel() const;
+  bool isCircle() const;
+  bool isIBeam() const;
+  bool isInvertT() const;
+  bool isRectang() const;
+  double holeOffset() const;
+  double fyldweb() const;
+  double Zex() const;
+  double Zey() const;
+  bool HasSameMaterialType(const SteelDataClass& other) const { return material() == other.material(); }
+  IVeskSteelMaterialLibrary* GetSteelLibrary() const;
+
+  // ---- overridable ----
+  virtual double bottomAddition() const { return 0; }
+  virtual double topAddition() const { return 0; }
+  virtual double leftAddition() const { return 0; }
+  virtual double rightAddition() const { return 0; }
+  virtual void UpdateCombinedProperties() {}
+  virtual void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& names) const;
+  virtual SteelMaterialClass* GetDefaultMaterial() const;
+  virtual void FixUpMissingData();
+  virtual void UpdateOnMaterialDataChanged();
+  virtual bool HasSameMaterial(const SteelDataClass& other) const;
+  virtual void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
+  virtual void ClearAllData();
+  virtual bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefixText,
+                        bool showError);
+  bool ValidateMaterial(bool showError);
+
+  // ---- missing data and bulk replacement ----
+  void UpdateCurrentDataSet(MaterialDataSetClass& set) const;
+  bool HasSameDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& replace) const;
+  void ReplaceMaterialData(const MaterialDataSetClass& newSet, const ReplaceMaterialDataRecord& replace);
+  bool HasSameMissingData(const SteelDataClass& other) const;
+  void UpdateMissingData(const MaterialDataSetClass& set);
+
+  // ---- overrides ----
+  bool calculated() const override;
+  double GetactualDepth() const override;
+  double GetactualWidth() const override;
+  TPoint3D GetoffsetPoint() const override;
+  double minCopeStartDepth() const override;
+  double minCopeEndDepth() const override;
+  std::int32_t maxNumberOf() const override;
+  void UpdateTreatmentList() override;
+  bool UpdateDrawingPoints() override;
+
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void FixUp() override;
+  void StoreSaveData() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+
+  SteelDataSaveDataType steelData;
+
+ private:
+  SteelMaterialClass* FindMaterial(const QString& name) const;
+  void MaterialChanged();
+  void UpdateForMaterial();
+  void UpdateForSize();
+  void StoreChoiceNames(SteelDataSaveDataType& record) const;
+
+  VeskObjectLink<SteelMaterialClass> p_Material;
+  VeskObjectLink<SteelMaterialSizeClass> p_Size;
+  VeskObjectLink<SteelMaterialGradeClass> p_Grade;
+  std::unique_ptr<MaterialDataSetClass> p_MissingData;
+};

@@ -1,0 +1,267 @@
+#include "SteelSectionGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace steel_geometry {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A piece of a section: a rectangle, or the fillet (spandrel) between two
+// perpendicular faces and an arc of radius r tangent to both. A fillet's
+// corner is where the faces meet; (sx, sy) point from the corner into it.
+// Removed pieces carry sign -1 and lie inside the pieces they are cut from.
+struct GeometryPiece {
+  bool fillet = false;
+  double sign = 1;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // rectangle
+  double cx = 0, cy = 0, sx = 1, sy = 1, r = 0;  // fillet
+};
+
+GeometryPiece Rectangle(double x0, double y0, double x1, double y1, double sign = 1) {
+  GeometryPiece p;
+  p.x0 = std::min(x0, x1);
+  p.x1 = std::max(x0, x1);
+  p.y0 = std::min(y0, y1);
+  p.y1 = std::max(y0, y1);
+  p.sign = sign;
+  return p;
+}
+
+GeometryPiece Fillet(double cx, double cy, double sx, double sy, double r, double sign = 1) {
+  GeometryPiece p;
+  p.fillet = true;
+  p.cx = cx;
+  p.cy = cy;
+  p.sx = sx;
+  p.sy = sy;
+  p.r = r;
+  p.sign = sign;
+  return p;
+}
+
+// The fillet in its own axes: 0 <= u <= r along one face, 0 <= v <= h(u)
+// with h(u) = r - sqrt(r^2 - (r - u)^2). Symmetric in u and v, so the same
+// integrals serve both directions.
+struct FilletIntegrals {
+  double r;
+  double F(double w) const {  // integral of sqrt(r^2 - w^2) dw
+    const double s = std::sqrt(std::max(0.0, r * r - w * w));
+    return (w * s + r * r * std::asin(std::clamp(w / r, -1.0, 1.0))) / 2;
+  }
+  // Area of the part with u < U.
+  double H0(double U) const { return r * U - (F(r) - F(r - U)); }
+  // First moment (integral of u) of the part with u < U.
+  double H1(double U) const {
+    const double w = r - U;
+    return r * U * U / 2 - (r * (F(r) - F(w)) - std::pow(std::max(0.0, r * r - w * w), 1.5) / 3);
+  }
+  double area() const { return (1 - kPi / 4) * r * r; }
+  double firstMoment() const { return r * r * r * (5.0 / 6 - kPi / 4); }
+  double secondMoment() const { return std::pow(r, 4) * (1 - 5 * kPi / 16); }
+};
+
+// Area, first and second moment of a piece along one axis, and the area and
+// first moment of the part below a line of that axis.
+struct AxisView {
+  bool alongX;
+  double lo(const GeometryPiece& p) const { return alongX ? p.x0 : p.y0; }
+  double hi(const GeometryPiece& p) const { return alongX ? p.x1 : p.y1; }
+  double other(const GeometryPiece& p) const { return alongX ? p.y1 - p.y0 : p.x1 - p.x0; }
+  double corner(const GeometryPiece& p) const { return alongX ? p.cx : p.cy; }
+  double dir(const GeometryPiece& p) const { return alongX ? p.sx : p.sy; }
+
+  double area(const GeometryPiece& p) const {
+    if (p.fillet) return FilletIntegrals{p.r}.area();
+    return (hi(p) - lo(p)) * other(p);
+  }
+  double moment1(const GeometryPiece& p) const {
+    if (p.fillet) {
+      const FilletIntegrals f{p.r};
+      return corner(p) * f.area() + dir(p) * f.firstMoment();
+    }
+    return other(p) * (hi(p) * hi(p) - lo(p) * lo(p)) / 2;
+  }
+  double moment2(const GeometryPiece& p) const {
+    if (p.fillet) {
+      const FilletIntegrals f{p.r};
+      const double c = corner(p);
+      return c * c * f.area() + 2 * c * dir(p) * f.firstMoment() + f.secondMoment();
+    }
+    return other(p) * (std::pow(hi(p), 3) - std::pow(lo(p), 3)) / 3;
+  }
+  // {area, first moment} of the part of the piece below a.
+  std::pair<double, double> below(const GeometryPiece& p, double a) const {
+    if (!p.fillet) {
+      const double t = std::clamp(a, lo(p), hi(p));
+      return {(t - lo(p)) * other(p), other(p) * (t * t - lo(p) * lo(p)) / 2};
+    }
+    const FilletIntegrals f{p.r};
+    const double c = corner(p);
+    double areaPart, uPart;  // area and integral of u of the part below a
+    if (dir(p) > 0) {
+      const double U = std::clamp(a - c, 0.0, p.r);
+      areaPart = f.H0(U);
+      uPart = f.H1(U);
+    } else {
+      const double U = std::clamp(c - a, 0.0, p.r);
+      areaPart = f.area() - f.H0(U);
+      uPart = f.firstMoment() - f.H1(U);
+    }
+    return {areaPart, c * areaPart + dir(p) * uPart};
+  }
+  double extentLo(const GeometryPiece& p) const {
+    return p.fillet ? std::min(corner(p), corner(p) + dir(p) * p.r) : lo(p);
+  }
+  double extentHi(const GeometryPiece& p) const {
+    return p.fillet ? std::max(corner(p), corner(p) + dir(p) * p.r) : hi(p);
+  }
+};
+
+struct AxisResult {
+  double area = 0, centroid = 0, I = 0, S = 0, extent0 = 0, extent1 = 0;
+};
+
+// Properties for bending about the line of constant coordinate of the view
+// (the view along y gives the horizontal axis).
+AxisResult AlongAxis(const std::vector<GeometryPiece>& pieces, bool alongX) {
+  const AxisView view{alongX};
+  AxisResult out;
+  double m1 = 0, m2 = 0;
+  out.extent0 = 1e300;
+  out.extent1 = -1e300;
+  for (const GeometryPiece& p : pieces) {
+    out.area += p.sign * view.area(p);
+    m1 += p.sign * view.moment1(p);
+    m2 += p.sign * view.moment2(p);
+    if (p.sign > 0) {
+      out.extent0 = std::min(out.extent0, view.extentLo(p));
+      out.extent1 = std::max(out.extent1, view.extentHi(p));
+    }
+  }
+  out.centroid = m1 / out.area;
+  out.I = m2 - out.area * out.centroid * out.centroid;
+
+  // Plastic neutral axis: the line halving the area (area below rises with a).
+  auto belowOf = [&](double a) {
+    double area = 0, moment = 0;
+    for (const GeometryPiece& p : pieces) {
+      const auto [pa, pm] = view.below(p, a);
+      area += p.sign * pa;
+      moment += p.sign * pm;
+    }
+    return std::pair<double, double>{area, moment};
+  };
+  double lo = out.extent0, hi = out.extent1;
+  for (int i = 0; i < 200 && hi - lo > 1e-13 * (out.extent1 - out.extent0); ++i) {
+    const double mid = (lo + hi) / 2;
+    (belowOf(mid).first < out.area / 2 ? lo : hi) = mid;
+  }
+  const double a = (lo + hi) / 2;
+  const auto [areaBelow, momentBelow] = belowOf(a);
+  // integral of |s - a| = (above part) + (below part)
+  out.S = (m1 - a * out.area) - 2 * (momentBelow - a * areaBelow);
+  return out;
+}
+
+SectionValues Combine(const std::vector<GeometryPiece>& pieces) {
+  const AxisResult x = AlongAxis(pieces, true);   // across the width
+  const AxisResult y = AlongAxis(pieces, false);  // up the depth
+  SectionValues v;
+  v.area = y.area;
+  v.xc = x.centroid;
+  v.yc = y.centroid;
+  v.Ix = y.I;
+  v.Iy = x.I;
+  v.Zx = v.Ix / std::max(y.centroid - y.extent0, y.extent1 - y.centroid);
+  v.Zy = v.Iy / std::max(x.centroid - x.extent0, x.extent1 - x.centroid);
+  v.Sx = y.S;
+  v.Sy = x.S;
+  v.rx = std::sqrt(v.Ix / v.area);
+  v.ry = std::sqrt(v.Iy / v.area);
+  return v;
+}
+
+}  // namespace
+
+SectionValues ISection(double D, double B, double tf, double tw, double r) {
+  const double xl = (B - tw) / 2, xr = (B + tw) / 2;
+  std::vector<GeometryPiece> pieces{Rectangle(0, 0, B, tf), Rectangle(0, D - tf, B, D), Rectangle(xl, tf, xr, D - tf)};
+  if (r > 0) {
+    pieces.push_back(Fillet(xl, tf, -1, 1, r));
+    pieces.push_back(Fillet(xr, tf, 1, 1, r));
+    pieces.push_back(Fillet(xl, D - tf, -1, -1, r));
+    pieces.push_back(Fillet(xr, D - tf, 1, -1, r));
+  }
+  SectionValues v = Combine(pieces);
+  // Flanges and web as rectangles, and the web-flange junctions with their
+  // fillets (El Darwish and Johnston).
+  const double D1 = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
+  v.J = 2.0 / 3 * (B - 0.63 * tf) * std::pow(tf, 3) + (D - 2 * tf) * std::pow(tw, 3) / 3 +
+        2 * (tw / tf) * (0.145 + 0.1 * r / tf) * std::pow(D1, 4);
+  v.Iw = v.Iy * (D - tf) * (D - tf) / 4;
+  return v;
+}
+
+SectionValues Channel(double D, double B, double tf, double tw, double r) {
+  std::vector<GeometryPiece> pieces{Rectangle(0, 0, B, tf), Rectangle(0, D - tf, B, D), Rectangle(0, tf, tw, D - tf)};
+  if (r > 0) {
+    pieces.push_back(Fillet(tw, tf, 1, 1, r));
+    pieces.push_back(Fillet(tw, D - tf, 1, -1, r));
+  }
+  SectionValues v = Combine(pieces);
+  // Flanges with one free end each, the clear web, and two corner junctions
+  // with their fillets.
+  const double flange = B * std::pow(tf, 3) * (1.0 / 3 - 0.21 * (tf / B) * (1 - std::pow(tf / B, 4) / 12));
+  const double alpha = (tw / tf) * (0.07 + 0.076 * r / tf);
+  const double Dj = 2 * ((3 * r + tf + tw) - std::sqrt(2 * (2 * r + tf) * (2 * r + tw)));
+  v.J = 2 * flange + (D - 2 * tf) * std::pow(tw, 3) / 3 + 2 * alpha * std::pow(Dj, 4);
+  const double b = B - tw / 2, h = D - tf;
+  v.Iw = tf * std::pow(b, 3) * h * h / 12 * (3 * b * tf + 2 * h * tw) / (6 * b * tf + h * tw);
+  return v;
+}
+
+SectionValues CircularHollow(double D, double t) {
+  SectionValues v;
+  const double di = D - 2 * t;
+  v.area = kPi / 4 * (D * D - di * di);
+  v.xc = v.yc = D / 2;
+  v.Ix = v.Iy = kPi / 64 * (std::pow(D, 4) - std::pow(di, 4));
+  v.Zx = v.Zy = v.Ix / (D / 2);
+  v.Sx = v.Sy = (std::pow(D, 3) - std::pow(di, 3)) / 6;
+  v.rx = v.ry = std::sqrt(v.Ix / v.area);
+  v.J = 2 * v.Ix;
+  v.Iw = 0;
+  return v;
+}
+
+SectionValues RectangularHollow(double D, double B, double t, double ro) {
+  std::vector<GeometryPiece> pieces{Rectangle(0, 0, B, D), Rectangle(t, t, B - t, D - t, -1)};
+  if (ro > 0) {
+    pieces.push_back(Fillet(0, 0, 1, 1, ro, -1));
+    pieces.push_back(Fillet(B, 0, -1, 1, ro, -1));
+    pieces.push_back(Fillet(0, D, 1, -1, ro, -1));
+    pieces.push_back(Fillet(B, D, -1, -1, ro, -1));
+  }
+  const double ri = ro - t;
+  if (ri > 0) {
+    pieces.push_back(Fillet(t, t, 1, 1, ri));
+    pieces.push_back(Fillet(B - t, t, -1, 1, ri));
+    pieces.push_back(Fillet(t, D - t, 1, -1, ri));
+    pieces.push_back(Fillet(B - t, D - t, -1, -1, ri));
+  }
+  SectionValues v = Combine(pieces);
+  // Thin-walled closed section on the wall's mid-line, corners of radius
+  // ro - t/2: J = t^3 p / 3 + 4 Ah^2 t / p.
+  const double rm = std::max(0.0, ro - t / 2);
+  const double p = 2 * ((B - t) + (D - t)) - 2 * rm * (4 - kPi);
+  const double Ah = (B - t) * (D - t) - rm * rm * (4 - kPi);
+  v.J = std::pow(t, 3) * p / 3 + 4 * Ah * Ah * t / p;
+  v.Iw = 0;
+  return v;
+}
+
+}  // namespace steel_geometry

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the steel and concrete libraries with the class registry.
+void RegisterSteelConcreteLibraryClasses();

@@ -1,0 +1,325 @@
+// The default libraries built from the published data the suite carries.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DefaultMaterialData.h"
+#include "MaterialsTestSupport.h"
+#include "SteelMaterial.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
+#include "VeskMaterialsRegistration.h"
+
+namespace {
+
+class DefaultMaterialData : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterMaterialsClasses(); }
+};
+
+SteelMaterialClass* DefaultSteelByName(const std::vector<std::unique_ptr<SteelMaterialClass>>& list, const char* name) {
+  for (const auto& m : list)
+    if (m->name() == QLatin1String(name)) return m.get();
+  return nullptr;
+}
+
+const char kDefaultOpenHeader[] =
+    "name,section,sec_type,mat_type,grade,d,b,t_f,t_w,r_1,r_2,alpha\n"
+    "-,-,-,,-,mm,mm,mm,mm,mm,mm,degrees\n";
+
+TEST_F(DefaultMaterialData, BadRowsGiveTheFileTheLineAndTheValue) {
+  const struct {
+    const char* rows;
+    const char* message;
+  } cases[] = {
+      {"310UB40.4 (GR300),310UB40.4,UB,HotRolledSection,GR300,304,165,1O.2,6.1,11.4,,\n",
+       "Line 3 of the data file \"open.csv\": the value \"1O.2\" for t_f is not a number."},
+      {"310UB40.4 (GR300),310UB40.4,UB,HotRolledSection,GR300,304,165,10.2,6.1\n",
+       "Line 3 of the data file \"open.csv\": it has 9 fields where the heading has 12."},
+      {"x,310UB40.4,UB,HotRolledSection,GR300,304,,10.2,6.1,11.4,,\n",
+       "Line 3 of the data file \"open.csv\": the value for b is missing."},
+      {"x,310UB40.4,UB,HotRolledSection,GR300,304,165,0,6.1,11.4,,\n",
+       "Line 3 of the data file \"open.csv\": the value for the thickness must be greater than 0."},
+      {"x,310UB40.4,UB,HotRolledSection,GR300,20,165,10.2,6.1,11.4,,\n",
+       "Line 3 of the data file \"open.csv\": the dimensions of 310UB40.4 do not make a section."},
+      {"x,310XB40.4,XB,HotRolledSection,GR300,304,165,10.2,6.1,11.4,,\n",
+       "Line 3 of the data file \"open.csv\": the section type \"XB\" is not known."},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadDefaultOpenSections(QByteArray(kDefaultOpenHeader) + c.rows, QStringLiteral("open.csv"));
+      ADD_FAILURE() << "accepted " << c.rows;
+    } catch (const EDefaultDataError& e) {
+      EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
+    }
+  }
+  // A file without the columns the reader needs.
+  EXPECT_THROW(ReadDefaultOpenSections("name,section\nx,y\n", QStringLiteral("open.csv")), EDefaultDataError);
+  EXPECT_THROW(ReadDefaultOpenSections("", QStringLiteral("open.csv")), EDefaultDataError);
+  // A welded section without a root radius is fine.
+  const auto welded = ReadDefaultOpenSections(
+      QByteArray(kDefaultOpenHeader) + "1200WB455 (GR300),1200WB455,WB,WeldedSection,GR300,1200,500,40,16,,,\r\n",
+      QStringLiteral("open.csv"));
+  ASSERT_EQ(welded.size(), 1);
+  EXPECT_EQ(welded[0].r, 0.0);
+}
+
+TEST_F(DefaultMaterialData, YieldStressByGradeAndThickness) {
+  const struct {
+    const char* family;
+    const char* grade;
+    double t;
+    int fy;
+  } cases[] = {
+      {"UB", "GR300", 6.1, 320},  {"UB", "GR300", 11, 320},  {"UB", "GR300", 11.8, 300}, {"UC", "GR300", 17, 300},
+      {"UC", "GR300", 25, 280},   {"WB", "GR300", 8, 320},   {"WB", "GR300", 12, 310},   {"WB", "GR300", 16, 300},
+      {"WB", "GR300", 40, 280},   {"WC", "GR300", 80, 270},  {"WC", "GR300", 100, 260},  {"CHS", "C250", 3, 250},
+      {"RHS", "C350", 6, 350},    {"SHS", "C450", 9, 450},   {"UB", "GR250", 10, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DefaultYieldStress(QLatin1String(c.family), QLatin1String(c.grade), c.t), c.fy)
+        << c.family << " " << c.grade << " " << c.t;
+}
+
+TEST_F(DefaultMaterialData, SuiteCarriesTheSteelSizesWithTheirProperties) {
+  const auto steel = BuildDefaultSteelMaterials(nullptr);
+  ASSERT_EQ(steel.size(), 8u);
+  const char* const names[] = {"Universal Beams",          "Universal Columns",           "Parallel Flange Channels",
+                               "Welded Beams",             "Welded Columns",              "Circular Hollow Sections",
+                               "Rectangular Hollow Sections", "Square Hollow Sections"};
+  const SteelType kinds[] = {UB, UC, CH, UB, UC, CHS, RHS, SHS};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(steel[i]->name(), QLatin1String(names[i]));
+    EXPECT_EQ(steel[i]->typeOfSteel(), kinds[i]);
+    EXPECT_GT(steel[i]->numberOfSizes(), 5) << names[i];
+    // Every size passes the library's own checks.
+    for (int s = 1; s <= steel[i]->numberOfSizes(); ++s)
+      EXPECT_EQ(steel[i]->GetSize(s)->GetValidationMessage(), QString()) << steel[i]->GetSize(s)->name().toStdString();
+  }
+
+  // 310UB40.4: the published dimensions, properties in the library's units
+  // (A 5210 mm2, Ix 86.4e6 mm4, Zx 568e3 mm3, Sx 633e3, J 157e3, Iw 165e9).
+  SteelMaterialSizeClass* ub = DefaultSteelByName(steel, "Universal Beams")->GetSizeByName(QStringLiteral("310ub40.4"));
+  ASSERT_TRUE(ub);
+  EXPECT_EQ(ub->depth(), 304);
+  EXPECT_EQ(ub->width(), 165);
+  EXPECT_EQ(ub->flange_thk(), 10.2);
+  EXPECT_EQ(ub->web_thk(), 6.1);
+  EXPECT_NEAR(ub->csa(), 5207.5, 0.1);
+  EXPECT_NEAR(ub->Ixx(), 86.42, 0.01);
+  EXPECT_NEAR(ub->Zxx(), 86.42e3 / 152, 0.1);
+  EXPECT_NEAR(ub->Sxx(), 632.65, 0.01);
+  EXPECT_NEAR(ub->Jxy(), 156.56, 0.01);
+  EXPECT_NEAR(ub->Iw() / 165, 1, 0.005);
+  EXPECT_EQ(ub->mass(), 40.4);  // the designation's mass
+  EXPECT_NEAR(ub->Cx(), 152, 1e-9);
+  EXPECT_NEAR(ub->Cy(), 82.5, 1e-9);
+  // Grade 300: flange 10.2 and web 6.1 are both at most 11 mm.
+  SteelMaterialGradeClass* g300 = ub->GetGradeByName(QStringLiteral("300"));
+  ASSERT_TRUE(g300);
+  EXPECT_EQ(g300->gradeValues(), 320);
+  EXPECT_EQ(g300->gradeValuesWeb(), 320);
+
+  // 200UC46.2: D 203.4, B 203, tf 11, tw 7.3, r 11.4 (published A 5900, Ix 45.9e6).
+  SteelMaterialSizeClass* uc = DefaultSteelByName(steel, "Universal Columns")->GetSizeByName(QStringLiteral("200UC46.2"));
+  ASSERT_TRUE(uc);
+  EXPECT_EQ(uc->depth(), 203.4);
+  EXPECT_NEAR(uc->csa() / 5900, 1, 0.003);
+  EXPECT_NEAR(uc->Ixx() / 45.9, 1, 0.003);
+
+  // 150PFC: mass from the area (2253.9 mm2 * 7850 kg/m3 = 17.69 kg/m), the
+  // centroid 24.91 from the back of the web.
+  SteelMaterialSizeClass* pfc = DefaultSteelByName(steel, "Parallel Flange Channels")->GetSizeByName(QStringLiteral("150PFC"));
+  ASSERT_TRUE(pfc);
+  EXPECT_EQ(pfc->depth(), 150);
+  EXPECT_EQ(pfc->width(), 75);
+  EXPECT_NEAR(pfc->mass(), 2253.92 * 7850 / 1e6, 1e-3);
+  EXPECT_NEAR(pfc->Cy(), 24.91, 0.01);
+
+  // A hollow section listed in two grades is one size with two slots.
+  SteelMaterialSizeClass* rhs =
+      DefaultSteelByName(steel, "Rectangular Hollow Sections")->GetSizeByName(QStringLiteral("100x50x2RHS"));
+  ASSERT_TRUE(rhs);
+  EXPECT_EQ(rhs->numberOfValidGrades(), 2);
+  ASSERT_TRUE(rhs->GetGradeByName(QStringLiteral("C450")));
+  EXPECT_EQ(rhs->GetGradeByName(QStringLiteral("C450"))->gradeValues(), 450);
+}
+
+TEST_F(DefaultMaterialData, ASectionListedTwiceInOneGradeIsRefused) {
+  const QByteArray open = QByteArray(kDefaultOpenHeader) +
+                          "a,150PFC,PFC,HotRolledSection,GR300,150,75,9.5,6,10,,\n"
+                          "b,150PFC,PFC,HotRolledSection,GR300,150,75,9.5,6,10,,\n";
+  const QByteArray hollow = "name,section,sec_type,mat_type,grade,d,b,t,r_o\n";
+  EXPECT_THROW(BuildDefaultSteelMaterials(open, hollow, nullptr), EDefaultDataError);
+}
+
+TEST_F(DefaultMaterialData, TimberGradesTakeTheBuiltInTablesAndTheDataAddsWhatTheyLack) {
+  const auto timber = BuildDefaultTimberMaterials(nullptr);
+  auto byName = [&](const char* name) -> TimberMaterialClass* {
+    for (const auto& m : timber)
+      if (m->name() == QLatin1String(name)) return m.get();
+    return nullptr;
+  };
+  TimberMaterialClass* seasoned = byName("Seasoned Softwood");
+  TimberMaterialClass* wet = byName("Unseasoned Hardwood");
+  TimberMaterialClass* mgp = byName("MGP Pine");
+  TimberMaterialClass* glulam = byName("Glulam");
+  ASSERT_TRUE(seasoned && wet && mgp && glulam && byName("Seasoned Hardwood") && byName("Unseasoned Softwood"));
+
+  EXPECT_EQ(seasoned->numberOfGrades(), 10);
+  EXPECT_TRUE(seasoned->softWood());
+  EXPECT_FALSE(wet->softWood());
+  TimberGradeClass* f17 = seasoned->GetGradeByName(QStringLiteral("F17"));
+  ASSERT_TRUE(f17);
+  EXPECT_EQ(f17->limitStateSW()->Fb(), 42);
+  EXPECT_EQ(f17->workingStress()->Fb(), 17);  // only the built-in table has it
+  EXPECT_LE(f17->moisture(), 15);
+  EXPECT_GT(wet->GetGradeByName(QStringLiteral("F17"))->moisture(), 15);
+  // Sizes from the section data: 7 depths by 2 widths of seasoned softwood.
+  EXPECT_EQ(f17->numberOfTimberSizes(), 14);
+  EXPECT_TRUE(f17->FindTimberSize(90, 45));
+
+  // MGP10: density from the data, strength reduced for deeper sections by
+  // the data's depth rows: f_b 16/17 at 190, 15/17 at 240, 14/17 at 290.
+  EXPECT_TRUE(mgp->useInGrade());
+  TimberGradeClass* mgp10 = mgp->GetGradeByName(QStringLiteral("MGP10"));
+  ASSERT_TRUE(mgp10);
+  EXPECT_EQ(mgp10->density(), 500);
+  EXPECT_EQ(mgp10->limitStateSW()->Fb(), 17);
+  const struct {
+    double depth, fb, ft;
+  } factors[] = {{140, 1, 1}, {190, 16.0 / 17, 7.1 / 7.7}, {240, 15.0 / 17, 6.6 / 7.7}, {290, 14.0 / 17, 6.1 / 7.7}};
+  for (const auto& f : factors) {
+    NormalisationClass* n = mgp10->FindNormalisationForSize(true, f.depth);
+    ASSERT_TRUE(n) << f.depth;
+    EXPECT_NEAR(n->Fb(), f.fb, 1e-12) << f.depth;
+    EXPECT_NEAR(n->Ft(), f.ft, 1e-12) << f.depth;
+  }
+
+  // The glued-laminated rows hold the shear modulus in their density
+  // column; the grade keeps a timber density.
+  EXPECT_EQ(glulam->typeOfTimber(), GLB);
+  TimberGradeClass* gl18 = glulam->GetGradeByName(QStringLiteral("GL18"));
+  ASSERT_TRUE(gl18);
+  EXPECT_EQ(gl18->limitStateSW()->Fb(), 45);
+  EXPECT_LT(gl18->density(), 1000);
+}
+
+}  // namespace
+
+// ---- the library files of a new database folder ----
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "LoadMaterialCollectionRecord.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskTimberMaterialCollection.h"
+
+namespace {
+
+QByteArray DefaultLibraryBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  EXPECT_EQ(CreateDefaultLibraryFiles(folder),
+            QStringList({QStringLiteral("VeskSteelMaterial.3dta"), QStringLiteral("VeskTimberMaterial.3dta")}));
+
+  LoadMaterialCollectionRecord record;
+  record.MaterialCodeType = mct_Australia;
+  // Each library through its own loader, as a job's holder loads them.
+  auto steelLibrary = LoadSteelMaterialCollection(nullptr, folder, record, nullptr);
+  VeskSteelMaterialCollectionClass* steel = steelLibrary.get();
+  steel->FixUp();
+  ASSERT_EQ(steel->loadFailureReason(), QString());
+  ASSERT_EQ(steel->numberOfMaterials(), 8);
+  // Found by name after the round trip through the file, with dimensions and
+  // computed properties (hand values in DefaultSectionProperties).
+  SteelMaterialSizeClass* ub = steel->GetMaterialByName(QStringLiteral("universal beams"))->GetSizeByName(QStringLiteral("310UB40.4"));
+  ASSERT_TRUE(ub);
+  EXPECT_EQ(ub->depth(), 304);
+  EXPECT_EQ(ub->flange_thk(), 10.2);
+  EXPECT_NEAR(ub->Ixx(), 86.42, 0.01);
+  EXPECT_NEAR(ub->Sxx(), 632.65, 0.01);
+  EXPECT_EQ(ub->typeOfSteel(), UB);
+  ASSERT_TRUE(ub->GetGradeByName(QStringLiteral("300")));
+  EXPECT_EQ(ub->GetGradeByName(QStringLiteral("300"))->gradeValues(), 320);
+  SteelMaterialSizeClass* uc = steel->GetMaterialByName(QStringLiteral("Universal Columns"))->GetSizeByName(QStringLiteral("200UC46.2"));
+  ASSERT_TRUE(uc);
+  EXPECT_EQ(uc->width(), 203);
+  EXPECT_NEAR(uc->csa() / 5900, 1, 0.003);
+  SteelMaterialSizeClass* pfc =
+      steel->GetMaterialByName(QStringLiteral("Parallel Flange Channels"))->GetSizeByName(QStringLiteral("150PFC"));
+  ASSERT_TRUE(pfc);
+  EXPECT_EQ(pfc->typeOfSteel(), CH);
+  EXPECT_NEAR(pfc->csa(), 2253.92, 0.01);
+  EXPECT_NEAR(pfc->Cy(), 24.91, 0.01);
+
+  auto timberLibrary = LoadTimberMaterialCollection(nullptr, folder, record, nullptr);
+  VeskTimberMaterialCollectionClass* timber = timberLibrary.get();
+  ASSERT_TRUE(timber->loaded());
+  timber->FixUp();
+  TimberMaterialClass* mgp = timber->GetMaterialByName(QStringLiteral("MGP Pine"));
+  ASSERT_TRUE(mgp);
+  TimberGradeClass* mgp12 = mgp->GetGradeByName(QStringLiteral("MGP12"));
+  ASSERT_TRUE(mgp12);
+  EXPECT_EQ(mgp12->density(), 540);
+  ASSERT_TRUE(mgp12->FindNormalisationForSize(true, 240));
+  EXPECT_NEAR(mgp12->FindNormalisationForSize(true, 240)->Fb(), 24.0 / 28, 1e-12);
+  EXPECT_EQ(timber->numberOfLaminations(), 6);
+
+  // A New Zealand job does not read the Australian files: its libraries fall
+  // back to the combined file of older versions only.
+  record.MaterialCodeType = mct_NewZealand;
+  EXPECT_EQ(LoadSteelMaterialCollection(nullptr, folder, record, nullptr)->numberOfMaterials(), 0);
+  EXPECT_EQ(LoadTimberMaterialCollection(nullptr, folder, record, nullptr)->numberOfMaterials(), 0);
+}
+
+TEST_F(DefaultMaterialData, LibrariesAlreadyInTheFolderAreNeverReplaced) {
+  const struct {
+    const char* present;
+    QStringList written;
+  } cases[] = {
+      {"VeskSteelMaterial.3dta", {QStringLiteral("VeskTimberMaterial.3dta")}},
+      {"SteelSec.Dta", {QStringLiteral("VeskTimberMaterial.3dta")}},
+      {"VeskTimberMaterial.3dta", {QStringLiteral("VeskSteelMaterial.3dta")}},
+      {"TimbProp.dta", {QStringLiteral("VeskSteelMaterial.3dta")}},
+      {"Timber.dta", {QStringLiteral("VeskSteelMaterial.3dta")}},
+      {"VeskMaterial.3dta", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.present);
+    QTemporaryDir dir;
+    const QString mine = dir.filePath(QLatin1String(c.present));
+    {
+      QFile f(mine);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("the user's own");
+    }
+    EXPECT_EQ(CreateDefaultLibraryFiles(dir.path()), c.written);
+    EXPECT_EQ(DefaultLibraryBytes(mine), QByteArray("the user's own"));
+    // Once written, a second start writes nothing.
+    EXPECT_EQ(CreateDefaultLibraryFiles(dir.path()), QStringList());
+  }
+}
+
+TEST_F(DefaultMaterialData, AFolderThatCannotBeWrittenRaisesAndWritesNothing) {
+  // A "folder" below a plain file can hold nothing.
+  QTemporaryDir dir;
+  const QString plain = dir.filePath(QStringLiteral("plain"));
+  {
+    QFile f(plain);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+  EXPECT_THROW(CreateDefaultLibraryFiles(plain + QStringLiteral("/database/")), EFileWriteError);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList({QStringLiteral("plain")}));
+  EXPECT_EQ(DefaultLibraryBytes(plain), QByteArray("x"));
+}
+
+}  // namespace

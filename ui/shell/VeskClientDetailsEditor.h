@@ -1,0 +1,47 @@
+#pragma once
+// The client library editor for one kind of party: add, copy, rename and
+// delete entries and edit their details. Cancel puts the library back as it
+// was when the editor opened.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "VeskBaseEditor.h"
+
+class VeskClientCollectionClass;
+class VeskClientDataClass;
+
+// Saving kind 6 writes the client library into the settings' database folder.
+void RegisterClientLibrarySaveHandler();
+
+class TFormVeskClientDetailsEditor : public TFormVeskBaseEditor {
+  Q_OBJECT
+ public:
+  explicit TFormVeskClientDetailsEditor(QWidget* parent = nullptr);
+
+  VeskClientCollectionClass* clientCollection = nullptr;
+  int clientDataType = 0;
+  QString initialName;
+
+  void InitialiseControls() override;
+  VeskClientDataClass* selectedEntry() const;
+  void AddEntry(bool copy);
+  void RenameEntry();
+  void DeleteEntry();
+
+  QListWidget* lbNames = nullptr;
+  QLineEdit *ebCompanyName, *ebAddress, *ebAddress2, *ebTown, *ebPostCode, *ebMap, *ebPhone, *ebFax, *ebMobile,
+      *ebEmailAddress;
+  QComboBox* cbState = nullptr;
+  QPushButton *btnAdd, *btnCopy, *btnDelete, *btnRename;
+
+ protected:
+  void ActionOKExecute() override;
+
+ private:
+  void FillNames(VeskClientDataClass* select);
+  void ShowEntry();
+  void StoreEntry();
+  bool p_Showing = false;
+};

@@ -1,0 +1,311 @@
+// The suite window's commands: button layouts, backups refused into the
+// wrong folders, and the job road walked through the real windows.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <QTimer>
+
+#include "ModalCloser.h"
+#include "StartUpTestSupport.h"
+#include "VeskAddictSpellEdit.h"
+#include "VeskClientDetails.h"
+#include "VeskJob.h"
+#include "VeskJobDetailsEditor.h"
+#include "VeskJobFiles.h"
+#include "VeskMessageForm.h"
+#include "VeskModel.h"
+#include "VeskModelRegistration.h"
+#include "WidgetTestApp.h"
+#include "ZuriRuvozMain.h"
+#include "ZuriRuvozStartUpMenuEditor.h"
+
+namespace {
+
+template <class T>
+void WhenSuiteDialogAppears(std::function<void(T*)> action) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      action(dialog);
+    }
+  });
+  timer->start(50);
+}
+
+void WaitForSuite(const std::function<bool()>& done, int ms = 20000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  emit edit->editingFinished();
+}
+
+// Screenshots for a person to look at, when ZURI_SCREENSHOT_DIR names a folder.
+void SaveSuiteShot(QWidget* w, const char* name) {
+  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) w->grab().save(dir + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+// A suite whose settings file holds one user and whose start-up menu answers Choice.
+struct SuiteRun {
+  explicit SuiteRun(const VeskSuitePaths& paths) : window(paths) {
+    SetVeskMainWindow(&window);
+    window.onStartUpFinished = [this](bool r) {
+      finished = true;
+      running = r;
+    };
+  }
+  ~SuiteRun() { SetVeskMainWindow(nullptr); }
+  bool Start(int choice) {
+    WhenSuiteDialogAppears<TFormZuriRuvozStartUpMenuEditor>([choice](TFormZuriRuvozStartUpMenuEditor* menu) {
+      menu->choice(choice)->click();
+      menu->btnOK->click();
+    });
+    window.show();
+    WaitForSuite([this] { return finished; });
+    return finished && running;
+  }
+  TFormZuriRuvozMain window;
+  bool finished = false, running = false;
+};
+
+class SuiteCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WidgetTestApp();
+    RegisterModelClasses();
+    VeskHeadlessMessages().clear();
+    paths = VeskSuitePaths::Below(root.path());
+    jobs = root.path() + QStringLiteral("/jobs/");
+    QDir().mkpath(jobs);
+    auto c = CollectionWithUsers({QStringLiteral("Jane")});
+    for (int i = 1; i <= c->numberOfSystemData(); ++i) c->GetSystemData(i)->systemData.ShowIntroductionScreen = false;
+    QDir().mkpath(paths.SystemPath);
+    c->SaveCollection(paths.SystemPath, nullptr);
+  }
+  void TearDown() override { VeskHeadlessMessages().clear(); }
+  QTemporaryDir root;
+  VeskSuitePaths paths;
+  QString jobs;
+};
+
+}  // namespace
+
+TEST(SuiteButtons, LayoutsPlaceElevenButtons) {
+  const QList<QSize> eleven(11, QSize(100, 60));
+  // Centre: four columns of three, three, three and two.
+  const QList<QPoint> centre = ArrangeButtonPositions(ba_Center, 1000, 600, eleven, {});
+  QMap<int, int> perColumn;
+  for (const QPoint& p : centre) ++perColumn[p.x()];
+  EXPECT_EQ(perColumn.values(), QList<int>({3, 3, 3, 2}));
+  // left = (1000 - 4*100 - 4*10 + 10) / 2 = 285; top = (600 - 3*60 - 20) / 2 = 200.
+  EXPECT_EQ(centre.first(), QPoint(285, 200));
+  EXPECT_EQ(centre[3], QPoint(395, 200));
+  EXPECT_EQ(centre[10], QPoint(615, 270));
+  // Top in a window narrower than two buttons: one under the other.
+  const QList<QPoint> top = ArrangeButtonPositions(ba_Top, 150, 600, QList<QSize>(3, QSize(100, 60)), {});
+  EXPECT_EQ(top, QList<QPoint>({{0, 0}, {0, 60}, {0, 120}}));
+  EXPECT_EQ(ArrangeButtonPositions(ba_Bottom, 250, 600, QList<QSize>(3, QSize(100, 60)), {}),
+            QList<QPoint>({{0, 540}, {100, 540}, {0, 480}}));
+  EXPECT_EQ(ArrangeButtonPositions(ba_Left, 500, 130, QList<QSize>(3, QSize(100, 60)), {}),
+            QList<QPoint>({{0, 0}, {0, 60}, {100, 0}}));
+  EXPECT_EQ(ArrangeButtonPositions(ba_Right, 500, 130, QList<QSize>(3, QSize(100, 60)), {}),
+            QList<QPoint>({{400, 0}, {400, 60}, {300, 0}}));
+  const QList<QPoint> custom = {{7, 8}, {9, 10}};
+  EXPECT_EQ(ArrangeButtonPositions(ba_Custom, 500, 500, QList<QSize>(2, QSize(10, 10)), custom), custom);
+}
+
+TEST(SuiteButtons, SameFolderIgnoresCaseAndSeparator) {
+  EXPECT_TRUE(IsSameFolder(QStringLiteral("/tmp/DataBase/"), {QStringLiteral("/tmp/database")}));
+  EXPECT_TRUE(IsSameFolder(QStringLiteral("/tmp/a/../database"), {QString(), QStringLiteral("/tmp/database/")}));
+  EXPECT_FALSE(IsSameFolder(QStringLiteral("/tmp/database/backup"), {QStringLiteral("/tmp/database")}));
+}
+
+TEST_F(SuiteCommandsTest, NewJobSavedClosedAndOpenedAgainThroughTheWindows) {
+  {
+    SuiteRun run(paths);
+    run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("House.3VJB"); };
+    WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+      TypeInto(editor->ebReferenceNo, QStringLiteral("J-101"));
+      TypeInto(editor->ebJobTitle, QStringLiteral("Smith residence"));
+      TypeInto(editor->ebInvoiceNumber, QStringLiteral("INV 7"));
+      editor->cbStatus->setCurrentIndex(1);
+      emit editor->cbStatus->activated(1);
+      editor->chbAddressAsClients->setChecked(false);
+      TypeInto(editor->ebAddress, QStringLiteral("12 Site Road"));
+      editor->rebBrief->setPlainText(QStringLiteral("Timber floor and roof"));
+      TFrameVeskClientDetails* client = editor->frames[0];
+      TypeInto(client->ebName, QStringLiteral("Mary Smith"));
+      TypeInto(client->ebAddress, QStringLiteral("3 Home St"));
+      TypeInto(client->ebEmailAddress, QStringLiteral("mary@smith.com.au"));
+      editor->pcDetails->setCurrentIndex(1);
+      TypeInto(editor->frames[1]->ebName, QStringLiteral("Arch Co"));
+      editor->pcDetails->setCurrentIndex(0);
+      SaveSuiteShot(editor, "job-details");
+      editor->rebBrief->setFocus();
+      editor->btnOK->setFocus();
+      editor->btnOK->click();
+    });
+    ASSERT_TRUE(run.Start(suc_NewJob)) << VeskHeadlessMessages().records().size();
+    VeskJobRoadClass* road = run.window.veskJobRoad();
+    ASSERT_TRUE(road->job());
+    EXPECT_TRUE(QFileInfo::exists(jobs + QStringLiteral("House.3VJB")));
+    EXPECT_TRUE(QFileInfo::exists(jobs + QStringLiteral("House.LOC")));
+    // The job details button is there and works; the modules wait for the launcher.
+    EXPECT_TRUE(run.window.Buttons[9]->isVisible());
+    EXPECT_TRUE(run.window.Buttons[9]->isEnabled());
+    EXPECT_FALSE(run.window.Buttons[3]->isEnabled());
+    SaveSuiteShot(&run.window, "suite-window-job");
+    // A second edit of the details, then Save.
+    WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+      TypeInto(editor->ebPostCode, QStringLiteral("3121"));
+      editor->btnOK->click();
+    });
+    run.window.Buttons[9]->click();
+    EXPECT_TRUE(run.window.ActionSave->isEnabled());
+    run.window.ActionSave->trigger();
+    EXPECT_FALSE(road->IsModelModified());
+    run.window.close();
+    EXPECT_FALSE(QFileInfo::exists(jobs + QStringLiteral("House.LOC")));
+  }
+  {
+    SuiteRun run(paths);
+    ASSERT_TRUE(run.Start(suc_OpenLastJob));
+    const VeskJobClass* job = run.window.veskJobRoad()->job();
+    ASSERT_TRUE(job);
+    bool seen = false;
+    WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([&seen](TFormVeskJobDetailsEditor* editor) {
+      seen = true;
+      EXPECT_EQ(editor->ebReferenceNo->text(), QStringLiteral("J-101"));
+      EXPECT_EQ(editor->ebJobTitle->text(), QStringLiteral("Smith residence"));
+      EXPECT_EQ(editor->ebInvoiceNumber->text(), QStringLiteral("INV 7"));
+      EXPECT_EQ(editor->cbStatus->currentText(), QStringLiteral("In Progress"));
+      EXPECT_FALSE(editor->chbAddressAsClients->isChecked());
+      EXPECT_EQ(editor->ebAddress->text(), QStringLiteral("12 Site Road"));
+      EXPECT_EQ(editor->ebPostCode->text(), QStringLiteral("3121"));
+      EXPECT_EQ(editor->rebBrief->toPlainText(), QStringLiteral("Timber floor and roof"));
+      EXPECT_EQ(editor->frames[0]->ebName->text(), QStringLiteral("Mary Smith"));
+      EXPECT_EQ(editor->frames[0]->ebAddress->text(), QStringLiteral("3 Home St"));
+      EXPECT_EQ(editor->frames[0]->ebEmailAddress->text(), QStringLiteral("mary@smith.com.au"));
+      EXPECT_TRUE(editor->frames[0]->btnSendEmail->isEnabled());
+      EXPECT_EQ(editor->frames[1]->ebName->text(), QStringLiteral("Arch Co"));
+      EXPECT_NE(editor->ebCreationDate->text(), QStringLiteral("Unknown"));
+      editor->reject();
+    });
+    run.window.ActionRunJobDetails->trigger();
+    EXPECT_TRUE(seen);
+    run.window.close();
+  }
+}
+
+TEST_F(SuiteCommandsTest, BackupsIntoTheDatabaseOrJobFolderAreRefused) {
+  SuiteRun run(paths);
+  run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("B.3VJB"); };
+  WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+    TypeInto(editor->ebReferenceNo, QStringLiteral("B1"));
+    editor->btnOK->click();
+  });
+  ASSERT_TRUE(run.Start(suc_NewJob));
+  const QString db = run.window.GetCurrentSystemData()->dataBaseSystemPath();
+  const QStringList before = QDir(db).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  run.window.chooseFolder = [db](const QString&, const QString&) { return db; };
+  VeskHeadlessMessages().clear();
+  run.window.BackupDataBases();
+  run.window.chooseFolder = [this](const QString&, const QString&) { return jobs; };
+  run.window.BackupProject();
+  EXPECT_EQ(VeskHeadlessMessages().informations() + VeskHeadlessMessages().dialogs(),
+            QStringList({QStringLiteral("You can not backup the Data Base into the ZURIRuvoz directory or the "
+                                        "DataBase Directory."),
+                         QStringLiteral("You can not backup the Project Data into the current Project directory.")}));
+  QStringList after = QDir(db).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  after.removeAll(QStringLiteral("database backup"));
+  QStringList expected = before;
+  expected.removeAll(QStringLiteral("database backup"));
+  EXPECT_EQ(after, expected);
+  // A folder of its own takes the project backup.
+  const QString target = root.path() + QStringLiteral("/copy/");
+  QDir().mkpath(target);
+  run.window.chooseFolder = [target](const QString&, const QString&) { return target; };
+  run.window.BackupProject();
+  EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("B.3VJB")));
+  run.window.close();
+}
+
+TEST_F(SuiteCommandsTest, AssociatesTheJobAndModuleFiles) {
+  TFormZuriRuvozMain window(paths);
+  window.associationOptions.DataHome = root.path() + QStringLiteral("/share");
+  window.associationOptions.Notify = false;
+  ASSERT_TRUE(window.AssociateFileExtensions());
+  for (const char* ext : {".3VJB", ".3NBM", ".3WND"})
+    EXPECT_EQ(GetAssociatedProgram(QLatin1String(ext), window.associationOptions),
+              QCoreApplication::applicationFilePath())
+        << ext;
+}
+
+TEST_F(SuiteCommandsTest, ViewOnlyAndRecoveryThroughTheWindows) {
+  {
+    SuiteRun run(paths);
+    run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("Shed.3VJB"); };
+    WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+      TypeInto(editor->ebReferenceNo, QStringLiteral("S1"));
+      editor->btnOK->click();
+    });
+    ASSERT_TRUE(run.Start(suc_NewJob));
+    run.window.close();
+  }
+  const QString lock = jobs + QStringLiteral("Shed.LOC");
+  {
+    QFile f(lock);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[User]\r\nName=Beta\r\n");
+  }
+  const QByteArray model = [this] {
+    QFile f(jobs + QStringLiteral("Shed.3MOD"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  {
+    SuiteRun run(paths);
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueResult(mrYes);
+    ASSERT_TRUE(run.Start(suc_OpenLastJob));
+    EXPECT_TRUE(VeskHeadlessMessages().records().value(0).Text.contains(
+        QStringLiteral("appears to have been opened by another user (Beta)")));
+    ASSERT_TRUE(run.window.veskJobRoad()->viewOnly());
+    EXPECT_TRUE(run.window.sbTopTemplate->isVisible());
+    run.window.veskJobRoad()->model()->SetModified();
+    EXPECT_FALSE(run.window.veskJobRoad()->SaveJob());
+    EXPECT_FALSE(run.window.ActionSave->isEnabled());
+    SaveSuiteShot(&run.window, "suite-window-view-only");
+    run.window.close();
+  }
+  // Nothing of the other user's job was written, locked or backed up.
+  QFile f(lock);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("[User]\r\nName=Beta\r\n"));
+  f.close();
+  QFile m(jobs + QStringLiteral("Shed.3MOD"));
+  ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+  EXPECT_EQ(m.readAll(), model);
+  EXPECT_FALSE(QDir(JobBackupsFolder(jobs, QStringLiteral("Shed"))).exists());
+
+  // A working folder left by a run that died offers recovery.
+  ASSERT_TRUE(QFile::remove(lock));
+  ASSERT_TRUE(QDir().mkpath(paths.CrashJobDir));
+  {
+    SuiteRun run(paths);
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueResult(mrNo);
+    ASSERT_TRUE(run.Start(suc_OpenLastJob));
+    EXPECT_TRUE(VeskHeadlessMessages().records().value(0).Text.startsWith(
+        QStringLiteral("Project (Shed) appears to have closed unexpectedly.")));
+    EXPECT_TRUE(run.window.veskJobRoad()->job());
+    EXPECT_FALSE(run.window.veskJobRoad()->viewOnly());
+    run.window.close();
+  }
+}
