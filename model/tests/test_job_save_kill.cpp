@@ -1,13 +1,17 @@
 // A job being saved is killed at random moments: every job file must then be
-// either the one before or a new one, whole, and the job must open.
+// either the one before or a new one, whole, and the job must open. The
+// saving runs in a forked child of the test (a fresh program would spend
+// most of each round starting up).
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <random>
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "JobSaveChild.h"
 #include "JobTestSupport.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
@@ -40,15 +44,28 @@ TEST_F(JobSaveKillTest, EveryFileIsTheOldOrTheNewOneAndTheJobOpens) {
   // Generation 0: the child's first whole save, which also times its start.
   qint64 firstSave = 0;
   {
+    int announce[2];
+    ASSERT_EQ(::pipe(announce), 0);
     QElapsedTimer started;
     started.start();
-    QProcess child;
-    child.start(QStringLiteral(ZURI_JOB_SAVE_CHILD), {jobFolder, dataBase, QStringLiteral("Job"), QStringLiteral("0")});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    ASSERT_TRUE(child.waitForReadyRead(30000));
-    firstSave = started.elapsed();
-    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-    child.waitForFinished(10000);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(announce[0]);
+      try {
+        RunJobSaveChild(jobFolder, dataBase, QStringLiteral("Job"), 0, announce[1]);
+      } catch (...) {
+      }
+      ::_exit(3);
+    }
+    ::close(announce[1]);
+    long generation = -1;
+    const bool saved = ::read(announce[0], &generation, sizeof generation) == sizeof generation;
+    firstSave = std::max<qint64>(started.elapsed(), 10);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(announce[0]);
+    ASSERT_TRUE(saved && generation == 0);
   }
   // The module models that are not built yet write no file.
   QMap<QString, long> before;
@@ -64,14 +81,22 @@ TEST_F(JobSaveKillTest, EveryFileIsTheOldOrTheNewOneAndTheJobOpens) {
   clock.start();
   int kills = 0, newFiles = 0;
   long first = 1;
-  while (kills < 100 && clock.elapsed() < 90000) {
-    QProcess child;
-    child.start(QStringLiteral(ZURI_JOB_SAVE_CHILD),
-                {jobFolder, dataBase, QStringLiteral("Job"), QString::number(first)});
-    ASSERT_TRUE(child.waitForStarted(10000));
+  while (kills < 100 && clock.elapsed() < 240000) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        RunJobSaveChild(jobFolder, dataBase, QStringLiteral("Job"), first, -1);
+      } catch (...) {
+      }
+      ::_exit(3);
+    }
     QThread::msleep(static_cast<unsigned long>(delay(random)));
-    ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
-    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    // Killed, never ended by a failed save.
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended with " << WEXITSTATUS(status);
     ++kills;
     for (const QString& f : before.keys()) {
       const long g = Generation(f);

@@ -1,32 +1,21 @@
-// Test helper: builds a job of realistic size and saves it over and over,
-// each round a new generation, the way the suite saves a job (job file,
-// client library, job model, modified module models). Prints each
-// generation once it is saved whole. The kill test stops it at random moments.
-//
-//   model_job_save_child <job folder> <database folder> <job name> <first generation>
-#include <QCoreApplication>
+#pragma once
+// Builds a job of realistic size and saves it over and over, each round a
+// new generation, the way the suite saves a job (job file, client library,
+// job model, modified module models). After each whole save it writes the
+// generation to announceFd (when not -1). Never returns: the kill test runs
+// it in a forked child and stops it at random moments.
 #include <QString>
 #include <cstdio>
+#include <unistd.h>
 
 #include "VeskClientCollection.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskModel.h"
-#include "VeskModelRegistration.h"
 #include "VeskSystemData.h"
 
-int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s <job folder> <database folder> <job name> <first generation>\n", argv[0]);
-    return 2;
-  }
-  QCoreApplication app(argc, argv);
-  RegisterModelClasses();
-  const QString jobFolder = QString::fromLocal8Bit(argv[1]);
-  const QString dataBase = QString::fromLocal8Bit(argv[2]);
-  const QString jobName = QString::fromLocal8Bit(argv[3]);
-  const long first = QString::fromLocal8Bit(argv[4]).toLong();
-
+[[noreturn]] inline void RunJobSaveChild(const QString& jobFolder, const QString& dataBase, const QString& jobName,
+                                         long first, int announceFd) {
   VeskSystemDataClass settings(nullptr);
   VeskJobClass job(nullptr);
   job.setName(jobName);
@@ -54,7 +43,6 @@ int main(int argc, char** argv) {
     job.SaveCommonCollections(dataBase, nullptr);
     model->SaveToFile(base, nullptr);
     model->SaveToFileAll(base, nullptr);
-    std::printf("%ld\n", generation);
-    std::fflush(stdout);
+    if (announceFd != -1 && ::write(announceFd, &generation, sizeof generation) < 0) ::_exit(4);
   }
 }
