@@ -66,40 +66,33 @@ void VeskCommonTimberDataClass::setMaterialCode(ManufacturedCodeClass* value) {
   SetToCalculate();
 }
 
-void VeskCommonTimberDataClass::setMaterialDepth(DepthDimensionClass* value) {
-  if (value == materialDepth()) {
+template <class D>
+void VeskCommonTimberDataClass::SetMaterialSize(VeskObjectLink<D>& link, D* value,
+                                                void (MaterialDataSetClass::*clearMissing)(const QString&),
+                                                str80& storedName) {
+  if (value == link.get()) {
     if (value && value->modified()) {
       SetToCalculate();
       SetToRedraw();
     }
     return;
   }
-  p_Depth = value;
+  link = value;
   if (value) {
-    p_MissingData->setDepthDimensionName(QString());
-    timberData.DepthName.Assign(SizeText(value->size()));
+    (p_MissingData.get()->*clearMissing)(QString());
+    storedName.Assign(SizeText(value->size()));
   }
   SetModified();
   SetToCalculate();
   SetToRedraw();
 }
 
+void VeskCommonTimberDataClass::setMaterialDepth(DepthDimensionClass* value) {
+  SetMaterialSize(p_Depth, value, &MaterialDataSetClass::setDepthDimensionName, timberData.DepthName);
+}
+
 void VeskCommonTimberDataClass::setMaterialWidth(WidthDimensionClass* value) {
-  if (value == materialWidth()) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
-  }
-  p_Width = value;
-  if (value) {
-    p_MissingData->setWidthDimensionName(QString());
-    timberData.WidthName.Assign(SizeText(value->size()));
-  }
-  SetModified();
-  SetToCalculate();
-  SetToRedraw();
+  SetMaterialSize(p_Width, value, &MaterialDataSetClass::setWidthDimensionName, timberData.WidthName);
 }
 
 double VeskCommonTimberDataClass::actualDepth() const {

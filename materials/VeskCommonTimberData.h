@@ -108,6 +108,11 @@ class VeskCommonTimberDataClass : public VeskSelectableObjectClass {
   static QString SizeText(double size);
 
  private:
+  // The depth and width setters: a new size links, names itself and clears
+  // its missing name; the same size edited in the library only recalculates.
+  template <class D>
+  void SetMaterialSize(VeskObjectLink<D>& link, D* value, void (MaterialDataSetClass::*clearMissing)(const QString&),
+                       str80& storedName);
   void UpdateDependentChoices();
   void RelinkNames();
   void RecordMissingNames();

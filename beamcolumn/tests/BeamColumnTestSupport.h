@@ -19,8 +19,7 @@
 #include "VeskMaterialLibraries.h"
 #include "VeskReadObject.h"
 #include "VeskXMLWriter.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "../../materials/tests/MaterialsTestSupport.h"
 
 namespace beamcolumn_test {
 
@@ -111,33 +110,13 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
 
 inline void RegisterAll() { RegisterBeamColumnClasses(); }
 
-inline QHash<QString, QString> Attributes(VeskObjectClass& object) {
-  VeskXMLAttributes attributes;
-  object.SaveXMLAttributes(attributes);
-  QHash<QString, QString> result;
-  for (const auto& [name, value] : attributes.items()) result.insert(name, value);
-  return result;
-}
-
-inline QString ToXML(VeskObjectClass& object) {
-  VeskXMLWriter writer;
-  writer.StartDocument();
-  object.SaveToXML(writer);
-  writer.EndDocument();
-  return writer.text();
-}
-
+// XML written and read back as the materials tests do it.
+using materials_test::Attributes;
+inline QString ToXML(VeskObjectClass& object) { return materials_test::XMLText(object); }
 // The object read back from XML, without FixUp.
 template <class T>
 std::unique_ptr<T> FromXML(const QString& document) {
-  const QByteArray bytes(reinterpret_cast<const char*>(document.utf16()), document.size() * 2);
-  auto reader = ParseModelStream(bytes, nullptr, nullptr, nullptr, nullptr, QString());
-  std::unique_ptr<VeskObjectClass> top = reader ? reader->TakeTopObject() : nullptr;
-  if (!top || !top->IsA(T::StaticClassInfo())) {
-    ADD_FAILURE() << "root is not a " << T::StaticClassInfo().className;
-    return nullptr;
-  }
-  return std::unique_ptr<T>(static_cast<T*>(top.release()));
+  return materials_test::ReadXML<T>(document);
 }
 
 template <class T>
