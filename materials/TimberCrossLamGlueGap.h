@@ -5,6 +5,7 @@
 // a library, so the classes are not registered.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "VeskObjectLink.h"
 #include "VeskObjectList.h"
