@@ -9,8 +9,16 @@ VESK_ABSTRACT_CLASS_IMPL(CommonSolidTimberClass, VeskSelectableElementClass)
 VESK_ABSTRACT_CLASS_IMPL(SolidTimberClass, CommonSolidTimberClass)
 VESK_ABSTRACT_CLASS_IMPL(TimberIBeamWebClass, CommonSolidTimberClass)
 
-void ApplyElementPlane(const VeskSelectableElementClass& element, VeskPlaneClass& plane, bool atEnd) {
+void ApplyElementPlane(const VeskSelectableElementClass& element, VeskPlaneClass& plane, bool atEnd,
+                       bool ignoreOffset) {
   const VeskCuttingPlaneClass* cut = atEnd ? element.JCuttingPlane() : element.ICuttingPlane();
+  if (!ignoreOffset || !cut) {
+    if (atEnd)
+      element.VeskSelectableElementClass::ApplyEndCuttingPlane(plane);
+    else
+      element.VeskSelectableElementClass::ApplyStartCuttingPlane(plane);
+    return;
+  }
   const TVeskRectF r = element.boundingRect();
   double y = 0, z = 0;
   if (cut->VAlignement() == va_Top) y = r.Top;
@@ -61,17 +69,11 @@ bool SolidTimberElementClass::UpdateDrawingPoints() {
 }
 
 void SolidTimberElementClass::ApplyStartCuttingPlane(VeskPlaneClass& plane) const {
-  if (!IgnoreOffset || !ICuttingPlane())
-    VeskSelectableElementClass::ApplyStartCuttingPlane(plane);
-  else
-    ApplyElementPlane(*this, plane, false);
+  ApplyElementPlane(*this, plane, false, IgnoreOffset);
 }
 
 void SolidTimberElementClass::ApplyEndCuttingPlane(VeskPlaneClass& plane) const {
-  if (!IgnoreOffset || !JCuttingPlane())
-    VeskSelectableElementClass::ApplyEndCuttingPlane(plane);
-  else
-    ApplyElementPlane(*this, plane, true);
+  ApplyElementPlane(*this, plane, true, IgnoreOffset);
 }
 
 // ---- the piece ----

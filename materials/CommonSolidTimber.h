@@ -7,9 +7,12 @@
 
 class ManufacturedCodeClass;
 
-// Element planes that may lie at the element's own ends instead of at the
-// owner's cut offsets; shared by the solid timber and ZorIred web pieces.
-void ApplyElementPlane(const VeskSelectableElementClass& element, VeskPlaneClass& plane, bool atEnd);
+// An element's start or end plane: with ignoreOffset and the owner's cut
+// present it lies at the element's own end on the cut's alignment edges,
+// otherwise the element base's plane applies. Shared by the solid timber,
+// ZorIred web and steel web pieces.
+void ApplyElementPlane(const VeskSelectableElementClass& element, VeskPlaneClass& plane, bool atEnd,
+                       bool ignoreOffset);
 
 class SolidTimberElementClass : public VeskSelectableElementClass {
   VESK_CLASS(SolidTimberElementClass)

@@ -47,15 +47,9 @@ bool SteelWebElementClass::UpdateDrawingPoints() {
 
 
 void SteelWebElementClass::ApplyStartCuttingPlane(VeskPlaneClass& plane) const {
-  if (!webElementData.IgnoreOffset || !ICuttingPlane())
-    VeskSelectableElementClass::ApplyStartCuttingPlane(plane);
-  else
-    ApplyElementPlane(*this, plane, false);
+  ApplyElementPlane(*this, plane, false, webElementData.IgnoreOffset);
 }
 
 void SteelWebElementClass::ApplyEndCuttingPlane(VeskPlaneClass& plane) const {
-  if (!webElementData.IgnoreOffset || !JCuttingPlane())
-    VeskSelectableElementClass::ApplyEndCuttingPlane(plane);
-  else
-    ApplyElementPlane(*this, plane, true);
+  ApplyElementPlane(*this, plane, true, webElementData.IgnoreOffset);
 }

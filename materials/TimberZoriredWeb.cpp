@@ -41,17 +41,11 @@ bool TimberZoriredWebElementClass::UpdateDrawingPoints() {
 }
 
 void TimberZoriredWebElementClass::ApplyStartCuttingPlane(VeskPlaneClass& plane) const {
-  if (!IgnoreOffset || !ICuttingPlane())
-    VeskSelectableElementClass::ApplyStartCuttingPlane(plane);
-  else
-    ApplyElementPlane(*this, plane, false);
+  ApplyElementPlane(*this, plane, false, IgnoreOffset);
 }
 
 void TimberZoriredWebElementClass::ApplyEndCuttingPlane(VeskPlaneClass& plane) const {
-  if (!IgnoreOffset || !JCuttingPlane())
-    VeskSelectableElementClass::ApplyEndCuttingPlane(plane);
-  else
-    ApplyElementPlane(*this, plane, true);
+  ApplyElementPlane(*this, plane, true, IgnoreOffset);
 }
 
 // ---- the web ----
