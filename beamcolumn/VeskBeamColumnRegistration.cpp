@@ -2,6 +2,7 @@
 
 #include "ConcreteData.h"
 #include "MemberSpanConcreteData.h"
+#include "MemberSpanSteelData.h"
 #include "VeskReinforcementBar.h"
 #include "VeskReinforcementData.h"
 
@@ -36,4 +37,8 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(TimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BasicSpanMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(SpanMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCommonSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCompositeSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanMSFlatSteelDataClass::StaticClassInfo());
 }

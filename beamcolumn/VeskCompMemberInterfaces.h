@@ -2,9 +2,15 @@
 // What the span material choices need of the beam/column member and span
 // that own them. The member and span classes implement these; a choice
 // finds them up its parent links, so it works before they exist.
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include "VeskCommonTypes.h"  // SteelType
 
 #include "VeskCommonModelSystemData.h"  // DesignMethodTypeSet
+
+class IVeskCompMemberSpan;
 
 class IVeskCompMember {
  public:
@@ -22,6 +28,19 @@ class IVeskCompMember {
   // The blocking spacing of webbed beams: the text evaluated with the
   // member's design variables.
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;
+  // Any span has one.
+  virtual bool hasHaunch() const { return false; }
+  virtual bool hasBuildUpSection() const { return false; }
+  virtual bool hasCope() const { return false; }
+  virtual IVeskCompMemberSpan* currentMemberSpan() const { return nullptr; }
+  // The steel kinds a cope can be cut into.
+  virtual QList<SteelType> copeSteelSet() const { return {EA, UB, UC, CH, IT, UA, MSF, TFB}; }
+  // Their names separated by ", ".
+  QString copeSteelSetString() const {
+    QStringList names;
+    for (SteelType t : copeSteelSet()) names << QString::fromLatin1(VeskEnumNames(t)[t]);
+    return names.join(QStringLiteral(", "));
+  }
 };
 
 class IVeskCompMemberSpan {
@@ -32,4 +51,7 @@ class IVeskCompMemberSpan {
   // "NONE" gives none (-1), else the text evaluated as an equation.
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;
   virtual double spanLength() const = 0;
+  virtual bool hasHaunch() const { return false; }
+  virtual bool hasBuildUpSection() const { return false; }
+  virtual bool hasCope() const { return false; }
 };
