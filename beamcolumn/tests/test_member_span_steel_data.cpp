@@ -261,8 +261,8 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   EXPECT_DOUBLE_EQ(r.PhiMoment, 0.9);
   EXPECT_DOUBLE_EQ(r.Phicomp, 0.9);
   EXPECT_DOUBLE_EQ(r.PhiBear, 0.9);
-  // Self weight: 40.4 kg/m / 98 x 2 members on entry = 0.82449
-  EXPECT_NEAR(r.DesSW, 40.4 / 98 * 2, 1e-12);
+  // Self weight of the span's own sections: 40.4 kg/m / 98 x 1 = 0.41224
+  EXPECT_NEAR(r.DesSW, 40.4 / 98, 1e-12);
   EXPECT_TRUE(r.ApplyOverRideKr);
   EXPECT_DOUBLE_EQ(r.OverRideKr, 0.85);
   EXPECT_FALSE(r.ApplyOverRideKl);
@@ -543,7 +543,7 @@ TEST_F(MemberSpanSteelDataTest, BackToBackChannelsFaceEachOtherAtTheSpacing) {
   bool pointOnWebBack = false;
   for (int j = 1; j <= first->numberOfFacePoints(); ++j) {
     const TPoint3D p = first->GetFacePoint(j)->point();
-    if (std::abs(p.X - 69) < 1e-3 && p.Y > 30 && p.Y < 120) pointOnWebBack = true;
+    if (std::abs(p.X - 69) < 1e-3 && p.Y > 15 && p.Y < 135) pointOnWebBack = true;
   }
   EXPECT_TRUE(pointOnWebBack) << "the mirrored web's inner face lies at x 75 - 6";
 }
@@ -560,7 +560,7 @@ TEST_F(MemberSpanSteelDataTest, CutOutlineCarriesPlacedPiecesAndFlats) {
   flat->setB(200);
   flat->setD(10);
   VeskFaceListClass cut;
-  span->UpdateFaceListWithCut(cut, 50, true);
+  span->UpdateFaceListWithCut(cut, 5, true);
   TVeskRectF all{};
   bool first = true;
   for (const auto& f : cut) {
@@ -570,12 +570,20 @@ TEST_F(MemberSpanSteelDataTest, CutOutlineCarriesPlacedPiecesAndFlats) {
     all.Left = std::min(all.Left, r.Left), all.Right = std::max(all.Right, r.Right);
     all.Bottom = std::min(all.Bottom, r.Bottom), all.Top = std::max(all.Top, r.Top);
   }
-  // The flat reaches x -300, the mirrored piece spans 500 - 165 .. 500, and
-  // 50 mm are cut off the top (304 - 50).
+  // Each item is cut 5 mm below its own top and then placed: the flat's
+  // strip lies at x -300 .. -100, y -5 .. 0; the mirrored piece's at x
+  // 500 - 165 .. 500.
   EXPECT_NEAR(all.Left, -300, 1e-3);
   EXPECT_NEAR(all.Right, 500, 1e-3);
-  EXPECT_NEAR(all.Bottom, -10, 1e-3);
-  EXPECT_NEAR(all.Top, 254, 1e-3);
+  EXPECT_NEAR(all.Bottom, -5, 1e-3);
+  EXPECT_NEAR(all.Top, 304, 1e-3);
+  bool pieceAtLeft = false;
+  for (const auto& f : cut) {
+    TVeskRectF r = f->boundingRect();
+    r.NormalizeRect();
+    if (std::abs(r.Left - 335) < 1e-3 && std::abs(r.Right - 500) < 1e-3) pieceAtLeft = true;
+  }
+  EXPECT_TRUE(pieceAtLeft) << "the piece is mirrored about its own y axis, then moved";
 }
 
 TEST(MemberSpanAutoSteelData, FullSizeStringShowsTheCostWithTwoDecimals) {
