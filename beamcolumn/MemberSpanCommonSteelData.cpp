@@ -1,5 +1,6 @@
 #include "MemberSpanCommonSteelData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "SpanMaterialData.h"
@@ -7,6 +8,7 @@
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 #include "TBeamDetails.h"
+#include "VeskCompAutoSelect.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskInputCheck.h"
@@ -99,6 +101,106 @@ void MemberSpanCommonSteelDataClass::SetToCalculate() {
 IVeskMaterialLibraries* MemberSpanCommonSteelDataClass::materialCollection() const {
   if (IVeskMaterialLibraries* libraries = FindModelMaterialCollection(this)) return libraries;
   return SteelDataClass::materialCollection();
+}
+
+// ---- automatic size selection ----
+
+void MemberSpanCommonSteelDataClass::AutoResetMaterialProperty(AutoSelectItemTypeSet item) {
+  if (item == asit_SteelSize) p_AutoSize = materialSize();
+  if (item == asit_SteelGrade) p_AutoGrade = materialGrade();
+}
+
+bool MemberSpanCommonSteelDataClass::ResetMaterialProperty(const VeskCompAutoSelectClass& selection,
+                                                           AutoSelectItemTypeSet item) {
+  switch (item) {
+    case asit_SteelSize: return FirstAutoSize(selection);
+    case asit_SteelGrade: return FirstAutoGrade();
+    case asit_SteelNumberOf: return ResetAutoNumberOf(selection);
+    default: return true;
+  }
+}
+
+bool MemberSpanCommonSteelDataClass::SetNextMaterialProperty(const VeskCompAutoSelectClass& selection,
+                                                             AutoSelectItemTypeSet item) {
+  switch (item) {
+    case asit_SteelSize: return NextAutoSize(selection);
+    case asit_SteelGrade: return NextAutoGrade();
+    case asit_SteelNumberOf: return NextAutoNumberOf(selection);
+    default: return false;
+  }
+}
+
+void MemberSpanCommonSteelDataClass::SetAutoMaterialProperty() {
+  setMaterialSize(autoMaterialSize());
+  setMaterialGrade(autoMaterialGrade());
+}
+
+bool MemberSpanCommonSteelDataClass::FirstAutoSize(const VeskCompAutoSelectClass& selection) {
+  SteelMaterialClass* m = material();
+  if (!m) return false;
+  m->SortSizes(80);
+  for (int i = 1; i <= m->numberOfSizes(); ++i) {
+    SteelMaterialSizeClass* s = m->GetSize(i);
+    if (!s->Validate(false)) continue;
+    const bool deep = selection.allDepth() || s->actualDepth() >= selection.minDepth();
+    const bool wide = selection.allWidth() || s->actualWidth() >= selection.minWidth();
+    if (deep && wide) {
+      p_AutoSize = s;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MemberSpanCommonSteelDataClass::NextAutoSize(const VeskCompAutoSelectClass& selection) {
+  SteelMaterialClass* m = material();
+  if (!m || !autoMaterialSize()) return false;
+  for (SteelMaterialSizeClass* s = m->GetNextSize(autoMaterialSize()); s; s = m->GetNextSize(s)) {
+    if (!s->Validate(false)) continue;
+    const bool deep = selection.allDepth() || s->actualDepth() <= selection.maxDepth();
+    const bool wide = selection.allWidth() || s->actualWidth() <= selection.maxWidth();
+    if (!deep || !wide) return false;
+    p_AutoSize = s;
+    return true;
+  }
+  return false;
+}
+
+bool MemberSpanCommonSteelDataClass::FirstAutoGrade() {
+  SteelMaterialSizeClass* s = materialSize();
+  if (!s) return false;
+  for (int i = 1; i <= s->numberOfGrades(); ++i) {
+    SteelMaterialGradeClass* g = s->GetGrade(i);
+    if (g->isSet() && g->Validate(false)) {
+      p_AutoGrade = g;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MemberSpanCommonSteelDataClass::NextAutoGrade() {
+  SteelMaterialSizeClass* s = materialSize();
+  if (!s || !autoMaterialGrade()) return false;
+  for (SteelMaterialGradeClass* g = s->GetNextGrade(autoMaterialGrade()); g; g = s->GetNextGrade(g)) {
+    if (g->Validate(false)) {
+      p_AutoGrade = g;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MemberSpanCommonSteelDataClass::ResetAutoNumberOf(const VeskCompAutoSelectClass& selection) {
+  choiceData.NumberOf = selection.allNumberOf() ? 1 : std::min(selection.minNumberOf(), maxNumberOf());
+  return true;
+}
+
+bool MemberSpanCommonSteelDataClass::NextAutoNumberOf(const VeskCompAutoSelectClass& selection) {
+  const std::int32_t limit = selection.allNumberOf() ? maxNumberOf() : std::min(selection.maxNumberOf(), maxNumberOf());
+  if (numberOf() >= limit) return false;
+  setNumberOf(numberOf() + 1);
+  return true;
 }
 
 // ---- engine hand-over ----

@@ -7,8 +7,11 @@
 #include <cstdint>
 
 #include "SteelData.h"
+#include "VeskCompAutoSelectItem.h"
+#include "VeskObjectLink.h"
 
 class IVeskCompMember;
+class VeskCompAutoSelectClass;
 class SpanMaterialDataClass;
 struct TSteelRecord;
 
@@ -74,6 +77,30 @@ class MemberSpanCommonSteelDataClass : public SteelDataClass {
   // The first failing check's message, empty when the choice is usable.
   virtual QString ValidationMessage() const;
 
+  // ---- automatic size selection ----
+  // The candidates the selection steps through; the choice itself changes
+  // only at SetAutoMaterialProperty.
+  SteelMaterialSizeClass* autoMaterialSize() const { return p_AutoSize.get(); }
+  SteelMaterialGradeClass* autoMaterialGrade() const { return p_AutoGrade.get(); }
+  // The current size or grade becomes the candidate of that step.
+  void AutoResetMaterialProperty(AutoSelectItemTypeSet item);
+  // The first candidate of the step; true for steps of other materials.
+  bool ResetMaterialProperty(const VeskCompAutoSelectClass& selection, AutoSelectItemTypeSet item);
+  // The next candidate of the step; false when there is none or for steps of
+  // other materials.
+  bool SetNextMaterialProperty(const VeskCompAutoSelectClass& selection, AutoSelectItemTypeSet item);
+  void SetAutoMaterialProperty();
+  // Sorts the material's sizes by depth and width (the library order
+  // changes), then takes the first valid size at or above the minimums.
+  bool FirstAutoSize(const VeskCompAutoSelectClass& selection);
+  // The next valid size when it keeps within the maximums; the search ends
+  // at the first valid size that does not.
+  bool NextAutoSize(const VeskCompAutoSelectClass& selection);
+  bool FirstAutoGrade();
+  bool NextAutoGrade();
+  bool ResetAutoNumberOf(const VeskCompAutoSelectClass& selection);
+  bool NextAutoNumberOf(const VeskCompAutoSelectClass& selection);
+
   IVeskMaterialLibraries* materialCollection() const override;
   void SetToCalculate() override;
   bool HasSameMaterial(const SteelDataClass& other) const override;
@@ -99,6 +126,8 @@ class MemberSpanCommonSteelDataClass : public SteelDataClass {
  private:
   void MarkOverrideChanged();
 
+  VeskObjectLink<SteelMaterialSizeClass> p_AutoSize;
+  VeskObjectLink<SteelMaterialGradeClass> p_AutoGrade;
   mutable bool p_SectionValid = false;
   mutable double p_Ixx = 0;          // 10^6 mm^4
   mutable double p_NeutralAxis = 0;  // mm

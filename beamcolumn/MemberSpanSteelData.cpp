@@ -12,6 +12,7 @@
 #include "SteelScheduleText.h"
 #include "TBeamDetails.h"
 #include "VeskCompMemberInterfaces.h"
+#include "VeskBuilUpSection.h"
 #include "VeskFace.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
@@ -323,6 +324,57 @@ void MemberSpanSteelDataClass::UpdateFaceListWithCut(VeskFaceListClass& faces, d
       own.GetItem(1)->Translate(TPoint3D{float(flat->x()), float(flat->y()), 0});
       faces.Add(own.Extract(1));
     }
+  }
+}
+
+void MemberSpanSteelDataClass::UpdateBuilUpSection(const TPointF& op, bool fromTop, VeskBuilUpSectionClass& bus,
+                                                   double cutDepth) const {
+  if (SteelMaterialSizeClass* s = materialSize()) s->UpdateBuilUpSection(op, cutDepth, fromTop, bus);
+  for (const auto& piece : p_Pieces) {
+    SteelMaterialSizeClass* ps = piece->materialSize();
+    const double turn = std::fmod(piece->rotationAngle(), 360.0);
+    const double quarters = turn / 90;
+    if (!ps || std::abs(quarters - std::round(quarters)) > 1e-9) continue;
+    const int k = ((int(std::lround(quarters)) % 4) + 4) % 4;  // counter-clockwise quarter turns
+    VeskBuilUpSectionClass own(nullptr);
+    ps->UpdateBuilUpSection(TPointF{}, cutDepth, fromTop, own);
+    for (int i = 1; i <= own.numberOfBuilUpElements(); ++i) {
+      const VeskBuilUpElementClass* e = own.GetBuilUpElement(i);
+      double x = e->x(), y = e->y(), w = e->width(), d = e->depth();
+      if (piece->flip()) x = -(x + w);
+      double nx = x, ny = y, nw = w, nd = d;
+      switch (k) {
+        case 1: nx = -(y + d), ny = x, nw = d, nd = w; break;
+        case 2: nx = -(x + w), ny = -(y + d); break;
+        case 3: nx = y, ny = -(x + w), nw = d, nd = w; break;
+        default: break;
+      }
+      VeskBuilUpElementClass* placed = bus.CreateAndAddBuilUpElement();
+      placed->setX(op.X + piece->x() + nx);
+      placed->setY(op.Y + piece->y() + ny);
+      placed->setWidth(nw);
+      placed->setDepth(nd);
+      placed->setYmod(e->ymod());
+      placed->setShapeType(e->shapeType());
+      placed->setGradeValues(e->gradeValues());
+      placed->setWebThick(e->webThick());
+    }
+  }
+  for (const auto& flat : p_Flats) {
+    // The band of the flat a cut leaves, as for a section's own rectangles.
+    double low = 0, high = flat->d();
+    if (cutDepth >= 1e-6) {
+      const double e = flat->d() - cutDepth;
+      if (e <= 0) continue;
+      low = fromTop ? 0 : flat->d() - e;
+      high = fromTop ? e : flat->d();
+    }
+    VeskBuilUpElementClass* placed = bus.CreateAndAddBuilUpElement();
+    placed->setX(op.X + flat->x());
+    placed->setY(op.Y + flat->y() + low);
+    placed->setWidth(flat->b());
+    placed->setDepth(high - low);
+    placed->setYmod(flat->e());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "MemberSpanMSFlatSteelData.h"
 
 struct SpanScheduleDataRecord;
+class VeskBuilUpSectionClass;
 
 class MemberSpanSteelDataClass : public MemberSpanCommonSteelDataClass {
   VESK_CLASS(MemberSpanSteelDataClass)
@@ -46,6 +47,11 @@ class MemberSpanSteelDataClass : public MemberSpanCommonSteelDataClass {
   void CopyFaceList(VeskFaceListClass& faces) const;
   // The same, each item cut at the depth in its own coordinates first.
   void UpdateFaceListWithCut(VeskFaceListClass& faces, double cutDepth, bool fromTop) const;
+  // The elements of the whole section placed at op, each item cut at the
+  // depth in its own coordinates and then mirrored, turned and moved into
+  // place like its outline. Pieces turned by other than a multiple of 90
+  // degrees cannot be made of upright rectangles and are left out.
+  void UpdateBuilUpSection(const TPointF& op, bool fromTop, VeskBuilUpSectionClass& bus, double cutDepth) const;
 
   bool isComposite() const override { return p_Pieces.count() > 0 || p_Flats.count() > 0; }
   double leftAddition() const override;

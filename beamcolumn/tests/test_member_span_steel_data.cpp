@@ -10,6 +10,8 @@
 #include "SpanMaterialData.h"
 #include "SpanScheduleDataRecord.h"
 #include "TBeamDetails.h"
+#include "VeskBuilUpSection.h"
+#include "VeskCompAutoSelect.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskFace.h"
 #include "VeskInputCheck.h"
@@ -584,6 +586,139 @@ TEST_F(MemberSpanSteelDataTest, CutOutlineCarriesPlacedPiecesAndFlats) {
     if (std::abs(r.Left - 335) < 1e-3 && std::abs(r.Right - 500) < 1e-3) pieceAtLeft = true;
   }
   EXPECT_TRUE(pieceAtLeft) << "the piece is mirrored about its own y axis, then moved";
+}
+
+TEST_F(MemberSpanSteelDataTest, BuiltUpElementsOfACutSectionArePlacedAndIncludeTheFlats) {
+  auto span = UBSpan();
+  auto* piece = span->CreateAndAddCompositeSteelData();  // the UB again
+  piece->setX(500);
+  piece->setFlip(true);
+  auto* turned = span->CreateAndAddCompositeSteelData();
+  turned->setX(-100);
+  turned->setRotationAngle(90);
+  auto* skewed = span->CreateAndAddCompositeSteelData();
+  skewed->setRotationAngle(45);
+  auto* flat = span->CreateAndAddMSFlatSteelData();
+  flat->setX(-300);
+  flat->setY(-10);
+  flat->setB(200);
+  flat->setD(10);
+  flat->setE(100000);
+
+  VeskBuilUpSectionClass own(nullptr);
+  job.steel.GetItem(1)->GetSize(1)->UpdateBuilUpSection(TPointF{}, 0, true, own);
+  const int perSection = own.numberOfBuilUpElements();
+  ASSERT_GT(perSection, 0);
+
+  VeskBuilUpSectionClass bus(nullptr);
+  span->UpdateBuilUpSection(TPointF{1000, 0}, true, bus, 0);
+  // The chosen section, two placed pieces (not the one at 45 degrees), the flat.
+  ASSERT_EQ(bus.numberOfBuilUpElements(), 3 * perSection + 1);
+  auto extent = [&](int from, int count) {
+    TVeskRectF r{1e9f, -1e9f, -1e9f, 1e9f};
+    for (int i = from; i < from + count; ++i) {
+      const VeskBuilUpElementClass* e = bus.GetBuilUpElement(i);
+      r.Left = std::min(r.Left, float(e->x()));
+      r.Right = std::max(r.Right, float(e->x() + e->width()));
+      r.Bottom = std::min(r.Bottom, float(e->y()));
+      r.Top = std::max(r.Top, float(e->y() + e->depth()));
+    }
+    return r;
+  };
+  // Mirrored about its own y axis, then moved to x 500 (+ 1000 of op).
+  const TVeskRectF mirrored = extent(perSection + 1, perSection);
+  EXPECT_NEAR(mirrored.Left, 1500 - 165, 1e-3);
+  EXPECT_NEAR(mirrored.Right, 1500, 1e-3);
+  EXPECT_NEAR(mirrored.Bottom, 0, 1e-3);
+  // A quarter turn counter-clockwise: depth across to the left, width up.
+  const TVeskRectF quarter = extent(2 * perSection + 1, perSection);
+  EXPECT_NEAR(quarter.Left, 900 - 304, 1e-3);
+  EXPECT_NEAR(quarter.Right, 900, 1e-3);
+  EXPECT_NEAR(quarter.Bottom, 0, 1e-3);
+  EXPECT_NEAR(quarter.Top, 165, 1e-3);
+  const VeskBuilUpElementClass* plate = bus.GetBuilUpElement(3 * perSection + 1);
+  EXPECT_DOUBLE_EQ(plate->x(), 700);
+  EXPECT_DOUBLE_EQ(plate->y(), -10);
+  EXPECT_DOUBLE_EQ(plate->width(), 200);
+  EXPECT_DOUBLE_EQ(plate->depth(), 10);
+  EXPECT_DOUBLE_EQ(plate->ymod(), 100000);
+
+  // Cut 4 mm from the top: the flat keeps its lower 6 mm.
+  VeskBuilUpSectionClass cut(nullptr);
+  span->UpdateBuilUpSection(TPointF{}, true, cut, 4);
+  const VeskBuilUpElementClass* cutPlate = cut.GetBuilUpElement(cut.numberOfBuilUpElements());
+  EXPECT_DOUBLE_EQ(cutPlate->y(), -10);
+  EXPECT_DOUBLE_EQ(cutPlate->depth(), 6);
+}
+
+// ---- automatic size selection ----
+
+TEST_F(MemberSpanSteelDataTest, AutomaticSelectionStepsThroughValidSizesGradesAndCounts) {
+  SteelMaterialClass* ub = job.steel.GetItem(1);
+  // Sizes 304 (from the fixture), then 250, an invalid 180 and 150 deep, out of order.
+  for (const auto& [name, depth, valid] : {std::tuple{"250UB", 250.0, true}, std::tuple{"180UB", 180.0, false},
+                                           std::tuple{"150UB", 150.0, true}}) {
+    SteelMaterialSizeClass* s = ub->CreateAndAddSize();
+    s->setName(QString::fromLatin1(name));
+    s->GetGrade(1)->setName(QStringLiteral("300"));
+    FillSpanSteelUB(*s);
+    s->setDepth(depth);
+    if (!valid) s->setMass(0);
+  }
+  auto span = UBSpan();
+  VeskCompAutoSelectClass selection(nullptr);
+  selection.setAllDepth(false);
+  selection.setMinDepth(160);
+  selection.setMaxDepth(260);
+
+  ASSERT_TRUE(span->ResetMaterialProperty(selection, asit_SteelSize));
+  EXPECT_EQ(ub->GetSize(1)->name(), QStringLiteral("150UB")) << "the library's sizes are sorted by depth";
+  EXPECT_EQ(span->autoMaterialSize()->name(), QStringLiteral("250UB")) << "180UB is not valid, 150UB too shallow";
+  EXPECT_EQ(span->materialSize()->name(), QStringLiteral("310UB40.4")) << "the choice waits for the last step";
+  EXPECT_FALSE(span->SetNextMaterialProperty(selection, asit_SteelSize)) << "304 deep is above the maximum";
+  span->SetAutoMaterialProperty();
+  EXPECT_EQ(span->materialSize()->name(), QStringLiteral("250UB"));
+
+  // Grades: the first set and valid slot, then the following valid ones.
+  SteelMaterialSizeClass* size = span->materialSize();
+  size->GetGrade(2)->setName(QStringLiteral("350"));
+  size->GetGrade(2)->setGradeValues(350);
+  size->GetGrade(2)->setGradeValuesWeb(360);
+  size->GetGrade(2)->setKf(1);
+  size->GetGrade(2)->setZex(640);
+  size->GetGrade(2)->setZey(140);
+  ASSERT_TRUE(span->ResetMaterialProperty(selection, asit_SteelGrade));
+  EXPECT_EQ(span->autoMaterialGrade()->name(), QStringLiteral("300"));
+  ASSERT_TRUE(span->SetNextMaterialProperty(selection, asit_SteelGrade));
+  EXPECT_EQ(span->autoMaterialGrade()->name(), QStringLiteral("350"));
+  EXPECT_FALSE(span->SetNextMaterialProperty(selection, asit_SteelGrade));
+
+  // Counts: from the smaller of the minimum and the kind's maximum (4 for a UB).
+  selection.setAllNumberOf(false);
+  selection.setMinNumberOf(2);
+  selection.setMaxNumberOf(3);
+  ASSERT_TRUE(span->ResetMaterialProperty(selection, asit_SteelNumberOf));
+  EXPECT_EQ(span->numberOf(), 2);
+  EXPECT_TRUE(span->SetNextMaterialProperty(selection, asit_SteelNumberOf));
+  EXPECT_EQ(span->numberOf(), 3);
+  EXPECT_FALSE(span->SetNextMaterialProperty(selection, asit_SteelNumberOf));
+  EXPECT_TRUE(span->ResetMaterialProperty(selection, asit_TimberDepth)) << "other materials' steps pass";
+  EXPECT_FALSE(span->SetNextMaterialProperty(selection, asit_TimberDepth));
+}
+
+TEST_F(MemberSpanSteelDataTest, EffectiveModulusComesFromTheSectionForColdFormedKinds) {
+  SteelMaterialSizeClass* z = job.steel.GetItem(5)->GetSize(1);
+  z->setZeyL(20);
+  z->setZeyR(18);
+  auto purlin = Span(QStringLiteral("Purlin"), QStringLiteral("Z15019"));
+  // Cold-formed: Zxx of the section (568 x 1000), about y the smaller of
+  // ZeyL and ZeyR (18 x 1000); a hot-rolled UB takes the grade's Zex, Zey.
+  EXPECT_DOUBLE_EQ(purlin->GetZe(lat_XAxis), 568e3);
+  EXPECT_DOUBLE_EQ(purlin->GetZe(lat_YAxis), 18e3);
+  EXPECT_DOUBLE_EQ(purlin->GetZe(lat_ZAxis), 0);
+  auto ub = UBSpan();
+  EXPECT_DOUBLE_EQ(ub->GetZe(lat_XAxis), 633e3);
+  EXPECT_DOUBLE_EQ(ub->GetZe(lat_YAxis), 139e3);
 }
 
 TEST(MemberSpanAutoSteelData, FullSizeStringShowsTheCostWithTwoDecimals) {
