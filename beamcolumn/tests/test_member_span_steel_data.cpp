@@ -9,6 +9,7 @@
 #include "MemberSpanSteelData.h"
 #include "SpanMaterialData.h"
 #include "SpanScheduleDataRecord.h"
+#include "SteelScheduleText.h"
 #include "TBeamDetails.h"
 #include "VeskBuilUpSection.h"
 #include "VeskCompAutoSelect.h"
@@ -719,6 +720,50 @@ TEST_F(MemberSpanSteelDataTest, EffectiveModulusComesFromTheSectionForColdFormed
   auto ub = UBSpan();
   EXPECT_DOUBLE_EQ(ub->GetZe(lat_XAxis), 633e3);
   EXPECT_DOUBLE_EQ(ub->GetZe(lat_YAxis), 139e3);
+}
+
+// ---- schedule texts ----
+
+TEST_F(MemberSpanSteelDataTest, ScheduleTextsOfSteelChoicesAndBuiltUpPieces) {
+  struct Row {
+    SteelType kind;
+    const char* size;
+    const char* scheduleSize;  // what the record's Size receives
+  };
+  const Row rows[] = {
+      {CHS, "60.3 3.6", "60.3 x 3.6 thick CHS"},
+      {CHS, "20 10", "20 dia ROD"},  // the wall reaches the centre
+      {CHS, "CHS60", ""},
+      {RB, "16 N", ""},
+      {RB, "16 500", "16 dia Reo Bar"},
+      {UB, "310UB40.4", "310UB40.4"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.size);
+    auto* m = job.AddSteel(QStringLiteral("Kind"), row.kind, QString::fromLatin1(row.size), QStringLiteral("300"));
+    auto span = Span(QStringLiteral("Kind"), QString::fromLatin1(row.size));
+    SpanScheduleDataRecord record;
+    SteelUpdateScheduleDataRecord(*span, record);
+    EXPECT_EQ(record.SpanMaterialType, smt_Steel);
+    EXPECT_EQ(record.Size, QString::fromLatin1(row.scheduleSize));
+    EXPECT_EQ(record.SectDepth, QString::fromLatin1(row.size));
+    EXPECT_EQ(record.Grade, QStringLiteral("300"));
+    span.reset();
+    job.steel.Remove(m);
+  }
+  auto span = UBSpan();
+  SpanScheduleDataRecord four;
+  four.NumOf = 4;
+  EXPECT_EQ(SteelSizeString(*span, four), QStringLiteral("4/310UB40.4 300 UB"));
+
+  // Built-up: the pieces' texts, then the flats', each after "+ " on a new line.
+  span->CreateAndAddCompositeSteelData();
+  auto* flat = span->CreateAndAddMSFlatSteelData();
+  flat->setName(QStringLiteral("MS flat section 1"));
+  flat->setB(200);
+  flat->setD(12.5);
+  EXPECT_EQ(span->GetBuildUpSizeString(SpanScheduleDataRecord{}),
+            QStringLiteral("310UB40.4 300 UB\r\n+ 200x12.5 MS flat section 1"));
 }
 
 TEST(MemberSpanAutoSteelData, FullSizeStringShowsTheCostWithTwoDecimals) {
