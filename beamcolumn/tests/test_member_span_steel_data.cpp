@@ -291,6 +291,23 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   EXPECT_DOUBLE_EQ(r.Zxx, 92.7e3);
   EXPECT_DOUBLE_EQ(r.Ixx(), 7.65e6);
   EXPECT_DOUBLE_EQ(r.Ze, 139e3);
+
+  // Two sections side by side 12 apart: 2 x 165 + (2 - 1) x 12 = 342.
+  span->setNumberOf(2);
+  r.NumHoriLams = 2;
+  r.Spacing = 12;
+  span->UpdateSpanDataProperties(0, r, true);
+  EXPECT_DOUBLE_EQ(r.EffectiveWidth, 342);
+  EXPECT_EQ(r.NumberOf, 2);
+
+  // A steel choice without built-up pieces weighs the members the engine
+  // counted on entry: 40.4 / 98 x 3.
+  MemberSpanCompositeSteelDataClass single(member.get());
+  single.SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("300"));
+  single.FixUp();
+  r.NumberOf = 3;
+  single.UpdateSpanDataProperties(0, r, true);
+  EXPECT_NEAR(r.DesSW, 40.4 / 98 * 3, 1e-12);
 }
 
 TEST_F(MemberSpanSteelDataTest, CapacityFactorsAndAngleAxesFollowTheKind) {
