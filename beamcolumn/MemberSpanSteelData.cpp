@@ -430,7 +430,7 @@ bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
   VeskFaceListClass placed;
   for (const auto& piece : p_Pieces) piece->PlacedFaces(placed);
   for (const auto& flat : p_Flats) {
-    flat->RefreshData();
+    flat->UpdateDrawingPoints();  // its faces and, when drawn, its nodes
     for (int i = 1; i <= flat->numberOfFaces(); ++i) {
       auto copy = std::make_unique<VeskFaceClass>(nullptr);
       flat->GetFace(i)->PastePropertiesTo(copy.get(), true);
@@ -449,13 +449,13 @@ bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
   if (drawNodes()) {
     ClearNodeList();
     if (size) {
-      size->RefreshData();
+      size->UpdateDrawingPoints();
       for (int i = 1; i <= size->numberOfNodes(); ++i) CreateAndAddNode(size->GetNode(i)->point());
     }
     for (const auto& flat : p_Flats)
       for (int i = 1; i <= flat->numberOfNodes(); ++i) CreateAndAddNode(flat->GetNode(i)->point());
     for (const auto& piece : p_Pieces) {
-      piece->RefreshData();
+      piece->UpdateDrawingPoints();
       for (int i = 1; i <= piece->numberOfNodes(); ++i) CreateAndAddNode(piece->GetNode(i)->point());
     }
     for (int i = 1; i <= numberOfNodes(); ++i) GetNode(i)->setNumber(i);

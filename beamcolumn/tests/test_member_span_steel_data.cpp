@@ -568,6 +568,36 @@ TEST_F(MemberSpanSteelDataTest, BackToBackChannelsFaceEachOtherAtTheSpacing) {
   EXPECT_TRUE(pointOnWebBack) << "the mirrored web's inner face lies at x 75 - 6";
 }
 
+TEST_F(MemberSpanSteelDataTest, AdditionsAndOffsetFollowThePlacedPiecesAndFlats) {
+  auto span = UBSpan();
+  auto* flat = span->CreateAndAddMSFlatSteelData();
+  flat->setX(-300);
+  flat->setY(-10);
+  flat->setB(200);
+  flat->setD(10);
+  auto* piece = span->CreateAndAddCompositeSteelData();
+  piece->setX(500);
+  piece->setFlip(true);  // spans x 335 .. 500
+  // Extent x -300 .. 500, y -10 .. 304 around the UB's 0 .. 165, 0 .. 304.
+  EXPECT_DOUBLE_EQ(span->leftAddition(), 300);
+  EXPECT_DOUBLE_EQ(span->bottomAddition(), 10);
+  EXPECT_NEAR(span->rightAddition(), 800 - 300 - 165, 1e-3);
+  EXPECT_NEAR(span->topAddition(), 0, 1e-3);
+  span->SetdrawNodes(true);
+  ASSERT_TRUE(span->UpdateDrawingPoints());
+  // Half of what the additions reach beyond the section on each side:
+  // x (-300 - 0) / 2 + (500 - 165) / 2 = 17.5, y (-10 - 0) / 2 = -5.
+  EXPECT_NEAR(span->primarySectionOffset.X, 17.5, 1e-3);
+  EXPECT_NEAR(span->primarySectionOffset.Y, -5, 1e-3);
+  ASSERT_GT(span->numberOfNodes(), 8);
+  for (int i = 1; i <= span->numberOfNodes(); ++i) EXPECT_EQ(span->GetNode(i)->number(), i);
+
+  // Without a size nothing is drawn.
+  span->setMaterialSize(nullptr);
+  EXPECT_FALSE(span->UpdateDrawingPoints());
+  EXPECT_EQ(span->numberOfFaces(), 0);
+}
+
 TEST_F(MemberSpanSteelDataTest, CutOutlineCarriesPlacedPiecesAndFlats) {
   auto span = UBSpan();
   auto* piece = span->CreateAndAddCompositeSteelData();
