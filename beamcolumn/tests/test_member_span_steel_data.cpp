@@ -241,6 +241,30 @@ TEST_F(MemberSpanSteelDataTest, PastingReplacesThePiecesTheSourceHasAndLeavesThe
   EXPECT_FALSE(source->HasSameMaterial(*again));
 }
 
+TEST_F(MemberSpanSteelDataTest, PiecesTakePartInReplacementAndMissingData) {
+  auto span = UBSpan();
+  auto* ubPiece = span->CreateAndAddCompositeSteelData();  // the library's first: UB
+  auto* anglePiece = span->CreateAndAddCompositeSteelData();
+  anglePiece->setMaterial(job.steel.GetItem(3));
+  MaterialDataSetClass toReplace(nullptr), replacement(nullptr);
+  ubPiece->UpdateCurrentDataSet(toReplace);
+  replacement.setMaterialType(smt_Steel);
+  replacement.setMaterialName(QStringLiteral("PFC"));
+  ReplaceMaterialDataRecord materialOnly;
+  materialOnly.SpanMaterialType = smt_Steel;
+  materialOnly.ReplaceMaterial = true;
+  span->ReplaceMaterialBuildUpData(toReplace, replacement, materialOnly);
+  EXPECT_EQ(ubPiece->material()->name(), QStringLiteral("PFC"));
+  EXPECT_EQ(anglePiece->material()->name(), QStringLiteral("UA")) << "only matching pieces are replaced";
+  EXPECT_EQ(span->material()->name(), QStringLiteral("UB")) << "the span's own section is not a piece";
+
+  EXPECT_FALSE(span->hasMissingBuildUpData());
+  anglePiece->SetNamesFromRecord(QStringLiteral("Gone"), QString(), QString());
+  span->FixUp();
+  EXPECT_TRUE(span->hasMissingBuildUpData());
+  EXPECT_FALSE(span->hasMissingData());
+}
+
 // ---- hand-over to the engine ----
 
 TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
