@@ -13,6 +13,7 @@
 #include "TBeamDetails.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskBuilUpSection.h"
+#include "VeskCADData.h"
 #include "VeskFace.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
@@ -461,6 +462,18 @@ bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
     for (int i = 1; i <= numberOfNodes(); ++i) GetNode(i)->setNumber(i);
   }
   return result;
+}
+
+void MemberSpanSteelDataClass::DrawCrossSectionToCAD(TVeskCanvas& outCanvas, VeskCADDataClass* CADData) {
+  MemberSpanCommonSteelDataClass::DrawCrossSectionToCAD(outCanvas, CADData);
+  SteelMaterialSizeClass* size = materialSize();
+  if (!CADData || !size) return;
+  TVeskCADBlock* block = CADData->CreateBlock(CADData->GetNextBlockName());
+  CADData->setBlock(block);
+  size->DrawCrossSectionToCAD(outCanvas, CADData);
+  CADData->AddBlockEntities(block);
+  CADData->InsertBlock(block, 0, 0, 0, 0, 0, CADData->mainBlock());
+  CADData->setBlock(CADData->mainBlock());
 }
 
 // ---- lists and persistence ----

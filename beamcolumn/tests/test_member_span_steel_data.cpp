@@ -12,6 +12,8 @@
 #include "SteelScheduleText.h"
 #include "TBeamDetails.h"
 #include "VeskBuilUpSection.h"
+#include "VeskCADData.h"
+#include "VeskPaintBox.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskFace.h"
@@ -620,6 +622,25 @@ TEST_F(MemberSpanSteelDataTest, AdditionsAndOffsetFollowThePlacedPiecesAndFlats)
   span->setMaterialSize(nullptr);
   EXPECT_FALSE(span->UpdateDrawingPoints());
   EXPECT_EQ(span->numberOfFaces(), 0);
+}
+
+TEST_F(MemberSpanSteelDataTest, CADExportPutsTheChosenSizeIntoABlockOfItsOwn) {
+  materials_test::GuiApplication();
+  auto span = UBSpan();
+  span->CreateAndAddMSFlatSteelData();
+  VeskCADDataClass cad(nullptr);
+  cad.setBlockName(QStringLiteral("Span"));
+  TVeskCADBlock* main = cad.CreateBlock(QStringLiteral("Main"));
+  cad.setMainBlock(main);
+  cad.setBlock(main);
+  TVeskCanvas canvas;
+  span->DrawCrossSectionToCAD(canvas, &cad);
+  EXPECT_EQ(cad.block(), main) << "the main block is current again";
+  const TVeskCADBlock* block = cad.CADImage().FindBlock(QStringLiteral("Span_Block_1"));
+  ASSERT_TRUE(block);
+  ASSERT_EQ(main->Entities.size(), 1u);
+  EXPECT_EQ(main->Entities.front()->Kind, cek_Insert);
+  EXPECT_EQ(main->Entities.front()->Block, block);
 }
 
 TEST_F(MemberSpanSteelDataTest, CutOutlineCarriesPlacedPiecesAndFlats) {
