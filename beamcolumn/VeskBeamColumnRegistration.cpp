@@ -13,6 +13,12 @@
 #include "VeskCommonMaterialSet.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskCompAutoSelectItem.h"
+#include "VeskBasePlateSteelData.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskCommonSteelData.h"
+#include "VeskCompAxialSupportMaterialData.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskCompTimberReinforcementData.h"
 #include "VeskModelRegistration.h"
 
@@ -36,4 +42,11 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(TimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BasicSpanMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(SpanMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCommonSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompSupportMaterialClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBasePlateTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBasePlateSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompAxialSupportMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompSupportClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompAxialMemberSupportClass::StaticClassInfo());
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "VeskCommonModelSystemData.h"  // DesignMethodTypeSet
+#include "VeskObject.h"
 
 class IVeskCompMember {
  public:
@@ -33,3 +34,12 @@ class IVeskCompMemberSpan {
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;
   virtual double spanLength() const = 0;
 };
+
+// The nearest ancestor of object (never object itself) that implements the
+// interface (the member, the span); none outside one.
+template <class Interface>
+Interface* FindCompAncestor(const VeskObjectClass* object) {
+  for (VeskObjectClass* p = object ? object->parent() : nullptr; p; p = p->parent())
+    if (auto* found = dynamic_cast<Interface*>(p)) return found;
+  return nullptr;
+}
