@@ -273,8 +273,8 @@ TEST_F(SupportMaterialTest, ATimberSupportWithoutItsMaterialRaisesInsteadOfCalcu
     s->UpdateSpanDataProperties2(true, record);
     FAIL() << "no exception";
   } catch (const EVeskException& e) {
-    EXPECT_EQ(e.message(),
-              QStringLiteral("No timber material has been selected for a support, so its bearing cannot be calculated."));
+    EXPECT_EQ(e.message(), QStringLiteral("No timber material has been selected for a support, so its bearing "
+                                          "cannot be calculated."));
   }
   EXPECT_DOUBLE_EQ(record.GetK(1, 1), 0) << "nothing was written";
 }
