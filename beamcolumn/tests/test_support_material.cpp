@@ -294,14 +294,14 @@ TEST_F(SupportMaterialTest, StructuralApplicationIsStoredAsZeroButReadsAtLeastOn
   s.setStructuralApplication(2);
   s.setOrientationType(sot_Parallel);
   s.setMaterialType(smt_Concrete);
-  s.supportData.ConcreteGradeName.Assign(QStringLiteral("N32 & <special>"));
+  s.supportData.ConcreteGradeName.Assign(QStringLiteral("N32 & <site>"));
   s.supportData.TimberGradeName.Assign(QStringLiteral("F17"));  // no material: not written
   auto read = ReadBack<VeskCompSupportMaterialClass>(s);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->structuralApplication(), 2);
   EXPECT_EQ(read->orientationType(), sot_Parallel);
   EXPECT_EQ(read->materialType(), smt_Concrete);
-  EXPECT_EQ(read->concreteGradeName(), QStringLiteral("N32 & <special>"));
+  EXPECT_EQ(read->concreteGradeName(), QStringLiteral("N32 & <site>"));
   EXPECT_TRUE(read->timberGradeName().isEmpty());
 }
 
