@@ -14,6 +14,12 @@
 #include "VeskCommonMaterialSet.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskCompAutoSelectItem.h"
+#include "VeskBasePlateSteelData.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskCommonSteelData.h"
+#include "VeskCompAxialSupportMaterialData.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskCompTimberReinforcementData.h"
 #include "VeskModelRegistration.h"
 
@@ -41,4 +47,11 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(MemberSpanSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanCompositeSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanMSFlatSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCommonSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompSupportMaterialClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBasePlateTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBasePlateSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompAxialSupportMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompSupportClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompAxialMemberSupportClass::StaticClassInfo());
 }

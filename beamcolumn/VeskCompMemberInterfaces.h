@@ -9,6 +9,7 @@
 #include "VeskCommonTypes.h"  // SteelType
 
 #include "VeskCommonModelSystemData.h"  // DesignMethodTypeSet
+#include "VeskObject.h"
 
 class IVeskCompMemberSpan;
 
@@ -55,3 +56,12 @@ class IVeskCompMemberSpan {
   virtual bool hasBuildUpSection() const { return false; }
   virtual bool hasCope() const { return false; }
 };
+
+// The nearest ancestor of object (never object itself) that implements the
+// interface (the member, the span); none outside one.
+template <class Interface>
+Interface* FindCompAncestor(const VeskObjectClass* object) {
+  for (VeskObjectClass* p = object ? object->parent() : nullptr; p; p = p->parent())
+    if (auto* found = dynamic_cast<Interface*>(p)) return found;
+  return nullptr;
+}
