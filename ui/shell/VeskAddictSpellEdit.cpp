@@ -27,6 +27,7 @@ QList<QPointer<QWidget>>& Pending() {
   return pending;
 }
 QString gWordList;
+VeskSpellLanguage gLanguage = VeskSpellLanguage::enAU;
 // The module whose checker was given its dictionary and words (a new
 // module may reuse a freed one's address).
 QPointer<TVeskCommonDataModuleUnit> gPreparedFor;
@@ -53,7 +54,7 @@ TVeskSpellChecker* VeskLiveSpellChecker() {
   if (!gPrepared || gPreparedFor != module) {
     gPreparedFor = module;
     gPrepared = true;
-    module->AddictSpell.LoadDictionary(VeskSpellLanguage::enAU);
+    module->AddictSpell.LoadDictionary(gLanguage);
     LoadPersonalWords(module->AddictSpell);
   }
   return &module->AddictSpell;
@@ -77,6 +78,15 @@ void SetVeskPersonalWordList(const QString& fileName) {
 }
 
 QString VeskPersonalWordList() { return gWordList; }
+
+void SetVeskSpellLanguage(VeskSpellLanguage language) {
+  if (language == gLanguage) return;
+  gLanguage = language;
+  // The next use loads the other dictionary and the user's words again.
+  gPrepared = false;
+}
+
+VeskSpellLanguage VeskSpellLanguageInUse() { return gLanguage; }
 
 void AddVeskPersonalWord(const QString& word) {
   const QString w = word.trimmed();

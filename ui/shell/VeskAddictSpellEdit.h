@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class QTableWidget;
@@ -24,6 +25,11 @@ void RegisterPendingSpellControl(QWidget* control);
 void SetVeskPersonalWordList(const QString& fileName);
 QString VeskPersonalWordList();
 void AddVeskPersonalWord(const QString& word);
+
+// The English the checker's dictionary follows (Australian at first).
+enum class VeskSpellLanguage : std::uint8_t;
+void SetVeskSpellLanguage(VeskSpellLanguage language);
+VeskSpellLanguage VeskSpellLanguageInUse();
 
 // What the user does about one misspelt word.
 struct VeskSpellAnswer {
