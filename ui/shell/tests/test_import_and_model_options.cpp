@@ -1,14 +1,19 @@
 // The client import from another database folder, the job model's options
 // dialog, the spell checker's settings and the template banners.
 #include <QFile>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include "JobRoadTestSupport.h"
 #include "ModalCloser.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskClientCollection.h"
+#include "VeskClientDetails.h"
+#include "VeskCommonDataModule.h"
 #include "VeskClientDetailsEditor.h"
 #include "VeskImportClientData.h"
+#include "VeskJobDetailsEditor.h"
+#include "VeskEditControls.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskMainProxy.h"
 #include "VeskModel.h"
@@ -342,6 +347,115 @@ TEST(TemplateBanners, TextBlinkAndMove) {
   window.RunTemplateTimer(false);
   EXPECT_FALSE(window.TimerTemplate.isActive());
   EXPECT_FALSE(window.sbTopTemplate->isVisibleTo(&window));
+}
+
+// Answers every spelling dialog until destroyed: "beem" becomes "beam",
+// any other word is ignored for the rest of the check.
+class SpellDialogAnswerer {
+ public:
+  SpellDialogAnswerer() {
+    QObject::connect(&p_Timer, &QTimer::timeout, [this] {
+      auto* d = qobject_cast<TVeskSpellDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      const QString text = d->findChild<QLabel*>()->text();
+      asked << text;
+      d->answer = text.contains(QStringLiteral(">beem<")) ? VeskSpellAnswer{VeskSpellAnswer::Change, QStringLiteral("beam")}
+                                                           : VeskSpellAnswer{VeskSpellAnswer::IgnoreAll, QString()};
+      d->accept();
+    });
+    p_Timer.start(10);
+  }
+  QStringList asked;
+
+ private:
+  QTimer p_Timer;
+};
+
+class DialogSpellChecks : public ImportClientsTest {
+ protected:
+  void SetUp() override {
+    ImportClientsTest::SetUp();
+    module = std::make_unique<TVeskCommonDataModuleUnit>();
+  }
+  bool Loaded() const { return VeskLiveSpellChecker() && VeskLiveSpellChecker()->loaded(); }
+  std::unique_ptr<TVeskCommonDataModuleUnit> module;
+};
+
+TEST_F(DialogSpellChecks, JobDetailsCheckPartiesTitleAddressAndBriefsInOneSequence) {
+  if (!Loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  job->client()->setAddress(QStringLiteral("12 beem street"));
+  job->geologist()->setSuburb(QStringLiteral("beem town"));
+  job->setName(QStringLiteral("timber beem"));
+  job->jobSite()->setAddress(QStringLiteral("beem road"));
+  job->setBrief(QStringLiteral("a beem#13#10second line"));
+  job->setAddressAsClients(true);
+  TFormVeskJobDetailsEditor editor;
+  editor.InitialiseData(job.get(), nullptr, settings.get());
+  VeskHeadlessMessages().clear();
+  {
+    SpellDialogAnswerer answerer;
+    editor.btnSpellCheck->click();
+  }
+  EXPECT_EQ(job->client()->address(), QStringLiteral("12 beam street"));
+  EXPECT_EQ(job->geologist()->suburb(), QStringLiteral("beam town"));
+  EXPECT_EQ(job->name(), QStringLiteral("timber beam"));
+  // The job's own address is the client's: not checked.
+  EXPECT_EQ(job->jobSite()->address(), QStringLiteral("beem road"));
+  EXPECT_EQ(GetRichEditText(editor.rebBrief), QStringLiteral("a beam\r\nsecond line"));
+  // One end message for the whole sequence.
+  EXPECT_EQ(AllMessageTexts().count(QStringLiteral("The spelling check is complete.")), 1);
+
+  // The check on OK shows no end message.
+  job->setName(QStringLiteral("roof beem"));
+  editor.InitialiseData(job.get(), nullptr, settings.get());
+  editor.ebReferenceNo->setText(QStringLiteral("R1"));
+  emit editor.ebReferenceNo->editingFinished();
+  settings->systemData.DoSpellCheck = true;
+  VeskHeadlessMessages().clear();
+  {
+    SpellDialogAnswerer answerer;
+    editor.btnOK->click();
+  }
+  EXPECT_EQ(job->name(), QStringLiteral("roof beam"));
+  EXPECT_FALSE(AllMessageTexts().contains(QStringLiteral("The spelling check is complete.")));
+}
+
+TEST_F(DialogSpellChecks, LibraryEditorAndNameDialogCheck) {
+  if (!Loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  destination->GetClientDataByName(QStringLiteral("Ann"), cdt_Client)->setSuburb(QStringLiteral("beem hill"));
+  TFormVeskClientDetailsEditor editor;
+  editor.clientCollection = destination;
+  editor.clientDataType = cdt_Client;
+  editor.initialName = QStringLiteral("Ann");
+  editor.InitialiseData(job.get(), nullptr, settings.get());
+  ASSERT_TRUE(editor.btnSpellCheck->isEnabled());
+  {
+    SpellDialogAnswerer answerer;
+    editor.btnSpellCheck->click();
+  }
+  EXPECT_EQ(destination->GetClientDataByName(QStringLiteral("Ann"), cdt_Client)->suburb(), QStringLiteral("beam hill"));
+
+  // The name dialog shows its button only when asked, and checks on OK.
+  TFormVeskRename plain;
+  WhenModal([](QWidget* w) {
+    EXPECT_FALSE(qobject_cast<TFormVeskRename*>(w)->btnSpellCheck->isVisible());
+    qobject_cast<TFormVeskRename*>(w)->reject();
+  });
+  plain.exec();
+  settings->systemData.DoSpellCheck = true;
+  QString name;
+  {
+    SpellDialogAnswerer answerer;
+    WhenModal([](QWidget* w) {
+      auto* d = qobject_cast<TFormVeskRename*>(w);
+      EXPECT_TRUE(d->btnSpellCheck->isVisible());
+      d->ebName->setText(QStringLiteral("beem yard"));
+      d->btnOK->click();
+    });
+    name = AskForName(nullptr, QStringLiteral("Add new client"), QStringLiteral("New client name"), QString(),
+                      settings.get(), [](const QString&) { return true; }, true);
+  }
+  EXPECT_EQ(name, QStringLiteral("beam yard"));
 }
 
 }  // namespace ImportAndModelOptionsTest
