@@ -93,9 +93,6 @@ TFormVeskImportClientData::TFormVeskImportClientData(QWidget* parent) : TFormVes
   for (int i = 0; i < 5; ++i) {
     rbKinds[i] = new QRadioButton(QLatin1String(kImportKinds[i].caption), kinds);
     kindsLayout->addWidget(rbKinds[i]);
-    connect(rbKinds[i], &QRadioButton::toggled, this, [this](bool on) {
-      if (on && !p_Filling) RefreshGrids();
-    });
   }
   rbKinds[0]->setChecked(true);
   btnCopyToNew = new QPushButton(QStringLiteral("Copy to new"), PanelMain);
@@ -134,6 +131,10 @@ TFormVeskImportClientData::TFormVeskImportClientData(QWidget* parent) : TFormVes
   grid->addWidget(sbSource, 1, 0, 1, 3);
   grid->addWidget(sbDestination, 2, 0, 1, 3);
 
+  for (QRadioButton* rb : rbKinds)
+    connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+      if (on && !p_Filling) RefreshGrids();
+    });
   connect(btnOpenSource, &QPushButton::clicked, this, [this] { btnOpenSourceClick(); });
   connect(btnEditDestination, &QPushButton::clicked, this, [this] { EditClient(false); });
   connect(btnEditSource, &QPushButton::clicked, this, [this] { EditClient(true); });

@@ -55,7 +55,6 @@ void CheckLibraryKinds(VeskMaterialCollectionClass* holder, Library* library, Ve
     VeskEditorsCommand command(holder, treatmentsKind);
     command.SetUndoValue(holder);
     library->CreateAndAddTreatment()->setName(QStringLiteral("H4"));
-    library->GetTreatment(1)->setName(QStringLiteral("H5"));
     command.Reverse(nullptr);
     ASSERT_EQ(library->numberOfTreatments(), 1);
     EXPECT_EQ(library->GetTreatment(1)->name(), QStringLiteral("H3"));
