@@ -16,9 +16,8 @@
 #include "VeskSystemData.h"
 
 void RegisterClientLibrarySaveHandler() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  // Registered again before every save: a handler put in its place since
+  // (a test's, a module's) never decides where the client library goes.
   RegisterVeskSaveHandler(
       svk_Clients,
       {[](VeskObjectClass* o) { return o && o->modified(); },

@@ -14,6 +14,7 @@
 #include "VeskImportClientData.h"
 #include "VeskJobDetailsEditor.h"
 #include "VeskEditControls.h"
+#include "VeskFileUtils.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskMainProxy.h"
 #include "VeskModel.h"
@@ -204,6 +205,7 @@ TEST_F(ImportClientsTest, AnUnreadableSourceLeavesTheListEmpty) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("not a library");
   file.close();
+  ResetFileMessagesShownForTests();
   EXPECT_FALSE(dialog->OpenSource(broken));
   EXPECT_EQ(dialog->StringGridSource->rowCount(), 0);
   EXPECT_FALSE(AllMessageTexts().isEmpty());
