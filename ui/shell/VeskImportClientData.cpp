@@ -1,5 +1,7 @@
 #include "VeskImportClientData.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -45,7 +47,8 @@ void PrepareGrid(QTableWidget* grid, const QStringList& headings) {
   grid->setColumnWidth(0, 20);
   if (headings.size() > 2) {
     grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
-    grid->setColumnWidth(2, 40);
+    // The tick column fits its heading.
+    grid->setColumnWidth(2, std::max(40, grid->fontMetrics().horizontalAdvance(headings.at(2)) + 16));
   }
 }
 
@@ -57,7 +60,8 @@ QStatusBar* MakeFolderBar(QWidget* parent, const QString& title, QLabel*& folder
   auto* bar = new QStatusBar(parent);
   bar->setSizeGripEnabled(false);
   auto* caption = new QLabel(title, bar);
-  caption->setFixedWidth(120);
+  // 120 pixels, or the title's own width in a larger font.
+  caption->setFixedWidth(std::max(120, caption->fontMetrics().horizontalAdvance(title) + 8));
   bar->addWidget(caption);
   folder = new QLabel(bar);
   folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
