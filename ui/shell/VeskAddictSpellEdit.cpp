@@ -177,7 +177,8 @@ TVeskSpellDialog::TVeskSpellDialog(QWidget* parent, const QString& word, const Q
   answer.kind = VeskSpellAnswer::Cancel;
 }
 
-QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool explicitCheck) {
+QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool explicitCheck,
+                            const std::function<void(int index)>& beforeText) {
   VeskSpellSequence sequence(VeskLiveSpellChecker(), [owner](const QString&, int, const QString& word,
                                                              const QStringList& suggestions) {
     TVeskSpellDialog dialog(owner, word, suggestions);
@@ -185,7 +186,10 @@ QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool expli
     return dialog.answer;
   });
   QStringList result;
-  for (const QString& text : texts) result << sequence.CheckText(text);
+  for (int i = 0; i < texts.size(); ++i) {
+    if (beforeText) beforeText(i);
+    result << sequence.CheckText(texts.at(i));
+  }
   if (explicitCheck && !sequence.cancelled()) ShowMessageNoDimmer(QStringLiteral("The spelling check is complete."));
   return result;
 }

@@ -57,7 +57,10 @@ class VeskSpellSequence {
 // Checks texts in order with the spelling dialog and returns them
 // corrected; the explicit check (a spell-check button) ends with a message
 // unless cancelled, the check on OK does not.
-QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool explicitCheck);
+// BeforeText, when given, runs before text i is checked (to show the page
+// that holds it).
+QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool explicitCheck,
+                            const std::function<void(int index)>& beforeText = {});
 // Marks the misspelt cells of one grid column (no dialog).
 void MarkMisspeltCells(QTableWidget* grid, int column);
 

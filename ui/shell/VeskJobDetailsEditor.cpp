@@ -423,7 +423,13 @@ void TFormVeskJobDetailsEditor::SpellCheck(bool explicitCheck) {
   texts << ebJobTitle->text();
   if (siteAddress) texts << ebAddress->text() << ebAddress2->text() << ebTown->text();
   texts << GetRichEditText(rebBrief) << GetRichEditText(rebBrief2);
-  const QStringList checked = SpellCheckTexts(this, texts, explicitCheck);
+  // Each party's page is shown while its texts are checked, then the page
+  // that was shown before.
+  const int shownTab = pcDetails->currentIndex();
+  const QStringList checked = SpellCheckTexts(this, texts, explicitCheck, [this, shownTab](int i) {
+    pcDetails->setCurrentIndex(i < 25 ? i / 5 : shownTab);
+  });
+  pcDetails->setCurrentIndex(shownTab);
   if (checked.size() != texts.size()) return;
   int at = 0;
   for (TFrameVeskClientDetails* f : frames) {

@@ -393,11 +393,16 @@ TEST_F(DialogSpellChecks, JobDetailsCheckPartiesTitleAddressAndBriefsInOneSequen
   job->setAddressAsClients(true);
   TFormVeskJobDetailsEditor editor;
   editor.InitialiseData(job.get(), nullptr, settings.get());
+  editor.pcDetails->setCurrentIndex(2);
+  QList<int> tabsSeen;
+  QObject::connect(editor.pcDetails, &QTabWidget::currentChanged, [&](int i) { tabsSeen << i; });
   VeskHeadlessMessages().clear();
   {
     SpellDialogAnswerer answerer;
     editor.btnSpellCheck->click();
   }
+  // Client, Architect, Builder, Building surveyor, Geologist, then back.
+  EXPECT_EQ(tabsSeen, QList<int>({0, 1, 2, 3, 4, 2}));
   EXPECT_EQ(job->client()->address(), QStringLiteral("12 beam street"));
   EXPECT_EQ(job->geologist()->suburb(), QStringLiteral("beam town"));
   EXPECT_EQ(job->name(), QStringLiteral("timber beam"));
