@@ -27,6 +27,7 @@ QList<QPointer<QWidget>>& Pending() {
   return pending;
 }
 QString gWordList;
+VeskSpellLanguage gLanguage = VeskSpellLanguage::enAU;
 // The module whose checker was given its dictionary and words (a new
 // module may reuse a freed one's address).
 QPointer<TVeskCommonDataModuleUnit> gPreparedFor;
@@ -53,7 +54,7 @@ TVeskSpellChecker* VeskLiveSpellChecker() {
   if (!gPrepared || gPreparedFor != module) {
     gPreparedFor = module;
     gPrepared = true;
-    module->AddictSpell.LoadDictionary(VeskSpellLanguage::enAU);
+    module->AddictSpell.LoadDictionary(gLanguage);
     LoadPersonalWords(module->AddictSpell);
   }
   return &module->AddictSpell;
@@ -77,6 +78,15 @@ void SetVeskPersonalWordList(const QString& fileName) {
 }
 
 QString VeskPersonalWordList() { return gWordList; }
+
+void SetVeskSpellLanguage(VeskSpellLanguage language) {
+  if (language == gLanguage) return;
+  gLanguage = language;
+  // The next use loads the other dictionary and the user's words again.
+  gPrepared = false;
+}
+
+VeskSpellLanguage VeskSpellLanguageInUse() { return gLanguage; }
 
 void AddVeskPersonalWord(const QString& word) {
   const QString w = word.trimmed();
@@ -167,7 +177,8 @@ TVeskSpellDialog::TVeskSpellDialog(QWidget* parent, const QString& word, const Q
   answer.kind = VeskSpellAnswer::Cancel;
 }
 
-QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool explicitCheck) {
+QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool explicitCheck,
+                            const std::function<void(int index)>& beforeText) {
   VeskSpellSequence sequence(VeskLiveSpellChecker(), [owner](const QString&, int, const QString& word,
                                                              const QStringList& suggestions) {
     TVeskSpellDialog dialog(owner, word, suggestions);
@@ -175,7 +186,10 @@ QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool expli
     return dialog.answer;
   });
   QStringList result;
-  for (const QString& text : texts) result << sequence.CheckText(text);
+  for (int i = 0; i < texts.size(); ++i) {
+    if (beforeText) beforeText(i);
+    result << sequence.CheckText(texts.at(i));
+  }
   if (explicitCheck && !sequence.cancelled()) ShowMessageNoDimmer(QStringLiteral("The spelling check is complete."));
   return result;
 }

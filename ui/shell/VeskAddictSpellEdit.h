@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class QTableWidget;
@@ -24,6 +25,11 @@ void RegisterPendingSpellControl(QWidget* control);
 void SetVeskPersonalWordList(const QString& fileName);
 QString VeskPersonalWordList();
 void AddVeskPersonalWord(const QString& word);
+
+// The English the checker's dictionary follows (Australian at first).
+enum class VeskSpellLanguage : std::uint8_t;
+void SetVeskSpellLanguage(VeskSpellLanguage language);
+VeskSpellLanguage VeskSpellLanguageInUse();
 
 // What the user does about one misspelt word.
 struct VeskSpellAnswer {
@@ -51,7 +57,10 @@ class VeskSpellSequence {
 // Checks texts in order with the spelling dialog and returns them
 // corrected; the explicit check (a spell-check button) ends with a message
 // unless cancelled, the check on OK does not.
-QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool explicitCheck);
+// BeforeText, when given, runs before text i is checked (to show the page
+// that holds it).
+QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool explicitCheck,
+                            const std::function<void(int index)>& beforeText = {});
 // Marks the misspelt cells of one grid column (no dialog).
 void MarkMisspeltCells(QTableWidget* grid, int column);
 

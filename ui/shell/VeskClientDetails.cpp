@@ -121,6 +121,20 @@ void TFrameVeskClientDetails::StoreFields() {
   r->setEmailAddress(ebEmailAddress->text());
 }
 
+QStringList TFrameVeskClientDetails::SpellTexts() const {
+  return {ebName->text(), ebCompanyName->text(), ebAddress->text(), ebAddress2->text(), ebTown->text()};
+}
+
+void TFrameVeskClientDetails::StoreSpellTexts(const QStringList& texts) {
+  QLineEdit* edits[] = {ebName, ebCompanyName, ebAddress, ebAddress2, ebTown};
+  for (int i = 0; i < 5 && i < texts.size(); ++i) edits[i]->setText(texts.at(i));
+  StoreFields();
+}
+
+void TFrameVeskClientDetails::SpellCheck(bool explicitCheck) {
+  StoreSpellTexts(SpellCheckTexts(this, SpellTexts(), explicitCheck));
+}
+
 void TFrameVeskClientDetails::SendEmail() {
   const QString address = ebEmailAddress->text().trimmed();
   if (address.isEmpty() || !p_ValidEmail) return;

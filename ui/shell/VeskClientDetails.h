@@ -48,6 +48,11 @@ class TFrameVeskClientDetails : public TFrameVeskBaseEmptyEditor {
 
   // Stores every control into the record.
   void StoreFields();
+  // The texts the spell check runs over: name, company name, address lines
+  // 1 and 2, town; the corrected ones go back into the edits and the record.
+  QStringList SpellTexts() const;
+  void StoreSpellTexts(const QStringList& texts);
+  void SpellCheck(bool explicitCheck);
 
  private:
   void SelectFromLibrary();

@@ -16,9 +16,8 @@
 #include "VeskSystemData.h"
 
 void RegisterClientLibrarySaveHandler() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  // Registered again before every save: a handler put in its place since
+  // (a test's, a module's) never decides where the client library goes.
   RegisterVeskSaveHandler(
       svk_Clients,
       {[](VeskObjectClass* o) { return o && o->modified(); },
@@ -42,7 +41,9 @@ TFormVeskClientDetailsEditor::TFormVeskClientDetailsEditor(QWidget* parent) : TF
   btnCopy = new QPushButton(QStringLiteral("Co&py"), PanelMain);
   btnDelete = new QPushButton(QStringLiteral("&Delete"), PanelMain);
   btnRename = new QPushButton(QStringLiteral("&Rename"), PanelMain);
-  for (QPushButton* b : {btnAdd, btnCopy, btnDelete, btnRename}) buttons->addWidget(b);
+  btnSpellCheck = new QPushButton(QStringLiteral("Spelling"), PanelMain);
+  btnSpellCheck->setObjectName(QStringLiteral("btnSpellCheck"));
+  for (QPushButton* b : {btnAdd, btnCopy, btnDelete, btnRename, btnSpellCheck}) buttons->addWidget(b);
   left->addLayout(buttons);
   layout->addLayout(left, 1);
   auto* form = new QFormLayout;
@@ -73,6 +74,7 @@ TFormVeskClientDetailsEditor::TFormVeskClientDetailsEditor(QWidget* parent) : TF
   connect(btnCopy, &QPushButton::clicked, this, [this] { AddEntry(true); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteEntry(); });
   connect(btnRename, &QPushButton::clicked, this, [this] { RenameEntry(); });
+  connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheck(true); });
   resize(680, 420);
 }
 
@@ -137,6 +139,7 @@ void TFormVeskClientDetailsEditor::ShowEntry() {
   btnDelete->setEnabled(any);
   btnRename->setEnabled(any);
   btnCopy->setEnabled(any);
+  btnSpellCheck->setEnabled(any);
   btnAdd->setEnabled(clientCollection != nullptr);
   p_Showing = false;
 }
@@ -176,7 +179,7 @@ void TFormVeskClientDetailsEditor::AddEntry(bool copy) {
         if (!clientCollection->ClientDataNameAlreadyExists(n, clientDataType, nullptr)) return true;
         ShowMessageNoDimmer(ClientNameTakenText(kind, n));
         return false;
-      });
+      }, true);
   if (name.isEmpty()) return;
   VeskClientDataClass* added = clientCollection->CreateAndAddClientData(clientDataType);
   if (source) source->PastePropertiesTo(added, false);
@@ -227,12 +230,23 @@ void TFormVeskClientDetailsEditor::DeleteEntry() {
   ShowEntry();
 }
 
+void TFormVeskClientDetailsEditor::SpellCheck(bool explicitCheck) {
+  if (!selectedEntry()) return;
+  QLineEdit* edits[] = {ebCompanyName, ebAddress, ebAddress2, ebTown};
+  QStringList texts;
+  for (QLineEdit* e : edits) texts << e->text();
+  const QStringList checked = SpellCheckTexts(this, texts, explicitCheck);
+  for (int i = 0; i < 4 && i < checked.size(); ++i) edits[i]->setText(checked.at(i));
+  StoreEntry();
+}
+
 void TFormVeskClientDetailsEditor::ActionOKExecute() {
   StoreEntry();
   if (clientCollection) {
     clientCollection->SortClientList(0, clientDataType);
     RegisterClientLibrarySaveHandler();
-    if (veskSystemData()) SaveWithProgress(this, clientCollection, veskSystemData(), false, svk_Clients);
+    if (veskSystemData() && saveOnOK)
+      SaveWithProgress(this, clientCollection, veskSystemData(), false, svk_Clients);
   }
   TFormVeskBaseEditor::ActionOKExecute();
 }

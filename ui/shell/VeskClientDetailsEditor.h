@@ -23,6 +23,9 @@ class TFormVeskClientDetailsEditor : public TFormVeskBaseEditor {
   VeskClientCollectionClass* clientCollection = nullptr;
   int clientDataType = 0;
   QString initialName;
+  // A library loaded from another folder is edited in memory only: OK must
+  // not write it over the library of the database folder.
+  bool saveOnOK = true;
 
   void InitialiseControls() override;
   VeskClientDataClass* selectedEntry() const;
@@ -34,7 +37,10 @@ class TFormVeskClientDetailsEditor : public TFormVeskBaseEditor {
   QLineEdit *ebCompanyName, *ebAddress, *ebAddress2, *ebTown, *ebPostCode, *ebMap, *ebPhone, *ebFax, *ebMobile,
       *ebEmailAddress;
   QComboBox* cbState = nullptr;
-  QPushButton *btnAdd, *btnCopy, *btnDelete, *btnRename;
+  QPushButton *btnAdd, *btnCopy, *btnDelete, *btnRename, *btnSpellCheck;
+  // One check over company name, address lines and town of the selected
+  // entry, stored into it.
+  void SpellCheck(bool explicitCheck);
 
  protected:
   void ActionOKExecute() override;

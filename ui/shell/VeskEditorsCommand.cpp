@@ -1,11 +1,123 @@
 #include "VeskEditorsCommand.h"
 
 #include "VeskClientCollection.h"
+#include "VeskCommonBaseModel.h"
+#include "VeskCommonDataCollection.h"
+#include "VeskCommonModelSystemData.h"
+#include "VeskConcreteMaterialCollection.h"
 #include "VeskJob.h"
+#include "VeskMaterialCollection.h"
 #include "VeskModel.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskTimberMaterialCollection.h"
+
+namespace VeskEditorsCommandParts {
+
+// What of a material library a kind snapshots.
+enum class LibraryPart { Materials, Treatments, CurrentMaterial, CurrentMaterialTreatments };
+enum class LibraryFamily { Timber, Steel, Concrete };
+
+struct LibraryKind {
+  int kind;
+  LibraryFamily family;
+  LibraryPart part;
+};
+
+constexpr LibraryKind kLibraryKinds[] = {
+    {urest_MaterialCollectionTimberMaterials, LibraryFamily::Timber, LibraryPart::Materials},
+    {urest_MaterialCollectionSteelMaterials, LibraryFamily::Steel, LibraryPart::Materials},
+    {urest_MaterialCollectionConcreteMaterials, LibraryFamily::Concrete, LibraryPart::Materials},
+    {urest_MaterialCollectionTimberTreatments, LibraryFamily::Timber, LibraryPart::Treatments},
+    {urest_MaterialCollectionSteelTreatments, LibraryFamily::Steel, LibraryPart::Treatments},
+    {urest_MaterialCollectionConcreteTreatments, LibraryFamily::Concrete, LibraryPart::Treatments},
+    {urest_TimberMaterial, LibraryFamily::Timber, LibraryPart::CurrentMaterial},
+    {urest_SteelMaterial, LibraryFamily::Steel, LibraryPart::CurrentMaterial},
+    {urest_ConcreteMaterial, LibraryFamily::Concrete, LibraryPart::CurrentMaterial},
+    {urest_TimberMaterialTreatments, LibraryFamily::Timber, LibraryPart::CurrentMaterialTreatments},
+    {urest_SteelMaterialTreatments, LibraryFamily::Steel, LibraryPart::CurrentMaterialTreatments},
+    {urest_ConcreteMaterialTreatments, LibraryFamily::Concrete, LibraryPart::CurrentMaterialTreatments},
+};
+
+const LibraryKind* FindLibraryKind(int kind) {
+  for (const LibraryKind& k : kLibraryKinds)
+    if (k.kind == kind) return &k;
+  return nullptr;
+}
+
+VeskMaterialClass* CurrentMaterialOf(VeskTimberMaterialCollectionClass* library) { return library->currentMaterial; }
+template <class Library>
+VeskMaterialClass* CurrentMaterialOf(Library* library) {
+  return library->currentMaterial();
+}
+
+// Snapshot of one part of one library; the name of the material taken, or
+// none when the part is not there (no library, no current material).
+template <class Library>
+bool SaveLibraryPart(Library* library, LibraryPart part, VeskMemoryStream& stream, QString& materialName) {
+  if (!library) return false;
+  switch (part) {
+    case LibraryPart::Materials:
+      library->SaveItUndoRedoMaterials(stream);
+      return true;
+    case LibraryPart::Treatments:
+      library->SaveItUndoRedoTreatments(stream);
+      return true;
+    case LibraryPart::CurrentMaterial:
+    case LibraryPart::CurrentMaterialTreatments: {
+      VeskMaterialClass* material = CurrentMaterialOf(library);
+      if (!material) return false;
+      materialName = material->name();
+      if (part == LibraryPart::CurrentMaterial)
+        material->SaveIt(stream);
+      else
+        material->SaveItUndoRedoTreatments(stream);
+      return true;
+    }
+  }
+  return false;
+}
+
+template <class Library>
+void RestoreLibraryPart(Library* library, LibraryPart part, VeskMemoryStream& stream, const QString& materialName) {
+  if (!library) return;
+  switch (part) {
+    case LibraryPart::Materials:
+      library->RestoreItUndoRedoMaterials(stream);
+      return;
+    case LibraryPart::Treatments:
+      library->RestoreItUndoRedoTreatments(stream);
+      return;
+    case LibraryPart::CurrentMaterial:
+    case LibraryPart::CurrentMaterialTreatments: {
+      // A material removed since the snapshot has nothing to take it back.
+      VeskMaterialClass* material = library->GetMaterialByName(materialName);
+      if (!material) return;
+      if (part == LibraryPart::CurrentMaterial) {
+        material->RestoreItUndoRedo(stream);
+        library->FixUp();
+      } else {
+        material->RestoreItUndoRedoTreatments(stream);
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace VeskEditorsCommandParts
+
+using namespace VeskEditorsCommandParts;
 
 VeskEditorsCommand::VeskEditorsCommand(VeskObjectClass* object, int editorsType) : p_EditorsType(editorsType) {
-  if (auto* model = dynamic_cast<VeskModelClass*>(object)) TakeCurrentMark(model);
+  auto* model = dynamic_cast<VeskModelClass*>(object);
+  if (!model) return;
+  TakeCurrentMark(model);
+  auto* module = dynamic_cast<VeskCommonBaseModelClass*>(model->currentModel());
+  VeskMemberClass* member = module ? module->currentMember() : nullptr;
+  if (!member) return;
+  if (member->memberType() == mt_CompFrame)
+    p_SourceMarkName = member->markName();
+  else if (member->memberType() == mt_CompFrameAltGeo && member->sourceMember())
+    p_SourceMarkName = member->sourceMember()->markName();
 }
 
 void VeskEditorsCommand::Execute(IVeskJobModel* model) { VeskCommand::Execute(model); }
@@ -13,21 +125,96 @@ void VeskEditorsCommand::Execute(IVeskJobModel* model) { VeskCommand::Execute(mo
 void VeskEditorsCommand::SetUndoValue(VeskObjectClass* object) {
   p_Object = nullptr;
   p_UndoStream = VeskMemoryStream();
+  p_SnapshotName.clear();
   if (!object) return;
   auto* model = dynamic_cast<VeskModelClass*>(object);
+  bool taken = false;
   if ((p_EditorsType == urest_ClientCollection && dynamic_cast<VeskClientCollectionClass*>(object)) ||
       (p_EditorsType == urest_VeskJob && dynamic_cast<VeskJobClass*>(object))) {
     object->SaveIt(p_UndoStream);
+    taken = true;
   } else if (model && p_EditorsType == urest_ModelSystemData && model->modelSystemData()) {
     // The job model's own settings and revisions are snapshot whether or
     // not a module model is current: Cancel must always put them back.
     model->modelSystemData()->SaveIt(p_UndoStream);
+    taken = true;
   } else if (model && p_EditorsType == urest_VeskRevision) {
     model->SaveItUndoRedoRevisions(p_UndoStream);
+    taken = true;
+  } else if (model) {
+    taken = SaveModelSnapshot(object);
   } else {
-    return;
+    taken = SaveMaterialSnapshot(object);
   }
-  p_Object = object;
+  if (taken) p_Object = object;
+}
+
+bool VeskEditorsCommand::SaveMaterialSnapshot(VeskObjectClass* object) {
+  auto* holder = dynamic_cast<VeskMaterialCollectionClass*>(object);
+  if (!holder) return false;
+  if (p_EditorsType == urest_MaterialCollection) {
+    holder->SaveIt(p_UndoStream);
+    return true;
+  }
+  const LibraryKind* kind = FindLibraryKind(p_EditorsType);
+  if (!kind) return false;
+  switch (kind->family) {
+    case LibraryFamily::Timber:
+      return SaveLibraryPart(holder->timberCollection(), kind->part, p_UndoStream, p_SnapshotName);
+    case LibraryFamily::Steel:
+      return SaveLibraryPart(holder->steelCollection(), kind->part, p_UndoStream, p_SnapshotName);
+    case LibraryFamily::Concrete:
+      return SaveLibraryPart(holder->concreteCollection(), kind->part, p_UndoStream, p_SnapshotName);
+  }
+  return false;
+}
+
+bool VeskEditorsCommand::SaveModelSnapshot(VeskObjectClass* object) {
+  auto* model = static_cast<VeskModelClass*>(object);
+  auto* module = dynamic_cast<VeskCommonBaseModelClass*>(model->currentModel());
+  if (!module) return false;
+  switch (p_EditorsType) {
+    case urest_CommonDataCollection:
+      if (!module->commonDataCollection()) return false;
+      module->commonDataCollection()->SaveIt(p_UndoStream);
+      return true;
+    case urest_VeskMember: {
+      VeskMemberClass* member = module->currentMember();
+      if (!member) return false;
+      module->DoBeforeUndoRedo();
+      p_SnapshotName = member->markName();
+      member->SaveIt(p_UndoStream);
+      return true;
+    }
+    case urest_VeskMembers:
+      module->SaveItUndoRedoMembers(p_UndoStream);
+      return true;
+    case urest_VeskCompMFMembers:
+      module->SaveItUndoRedoCompMFMembers(p_UndoStream);
+      return true;
+    case urest_VeskModel:
+      module->SaveIt(p_UndoStream);
+      return true;
+    case urest_VeskModelSchedules:
+      module->SaveItUndoRedoSchedules(p_UndoStream);
+      // Each member's schedule, in member order, goes back with them.
+      p_List.clear();
+      for (int i = 1; i <= module->numberOfMembers(); ++i)
+        p_List << QString::number(module->GetMember(i)->memberScheduleIndex());
+      return true;
+    case urest_VeskMemberSchedules:
+      module->SaveItUndoRedoMemberSchedule(p_UndoStream);
+      return true;
+    case urest_VeskMemberRevisions:
+      module->SaveItUndoRedoMemberRevision(p_UndoStream);
+      return true;
+    case urest_CommonModelSystemData:
+      if (!module->modelSystemData()) return false;
+      module->modelSystemData()->SaveIt(p_UndoStream);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void VeskEditorsCommand::Reverse(IVeskJobModel* model) {
@@ -39,6 +226,82 @@ void VeskEditorsCommand::Reverse(IVeskJobModel* model) {
     jobModel->modelSystemData()->RestoreItUndoRedo(p_UndoStream);
   else if (jobModel && p_EditorsType == urest_VeskRevision)
     jobModel->RestoreItUndoRedoRevisions(p_UndoStream);
+  else if (jobModel)
+    RestoreModelSnapshot();
+  else if (dynamic_cast<VeskMaterialCollectionClass*>(p_Object))
+    RestoreMaterialSnapshot();
   else
     p_Object->RestoreItUndoRedo(p_UndoStream);
+}
+
+void VeskEditorsCommand::RestoreMaterialSnapshot() {
+  auto* holder = static_cast<VeskMaterialCollectionClass*>(p_Object);
+  if (p_EditorsType == urest_MaterialCollection) {
+    holder->RestoreItUndoRedo(p_UndoStream);
+    return;
+  }
+  const LibraryKind* kind = FindLibraryKind(p_EditorsType);
+  if (!kind) return;
+  switch (kind->family) {
+    case LibraryFamily::Timber:
+      RestoreLibraryPart(holder->timberCollection(), kind->part, p_UndoStream, p_SnapshotName);
+      break;
+    case LibraryFamily::Steel:
+      RestoreLibraryPart(holder->steelCollection(), kind->part, p_UndoStream, p_SnapshotName);
+      break;
+    case LibraryFamily::Concrete:
+      RestoreLibraryPart(holder->concreteCollection(), kind->part, p_UndoStream, p_SnapshotName);
+      break;
+  }
+}
+
+void VeskEditorsCommand::RestoreModelSnapshot() {
+  auto* model = static_cast<VeskModelClass*>(p_Object);
+  auto* module = dynamic_cast<VeskCommonBaseModelClass*>(model->currentModel());
+  // The module window that took the snapshot has closed: nothing to put back.
+  if (!module) return;
+  switch (p_EditorsType) {
+    case urest_CommonDataCollection:
+      if (module->commonDataCollection()) module->commonDataCollection()->RestoreItUndoRedo(p_UndoStream);
+      break;
+    case urest_VeskMember: {
+      VeskMemberClass* member = module->GetMemberByMarkName(p_SnapshotName);
+      if (!member) break;
+      module->DoBeforeUndoRedo();
+      p_UndoStream.Seek(0);
+      member->RestoreItUndoRedo(p_UndoStream);
+      module->DoAfterRestoreItUndoRedo();
+      member->SetToRedraw();
+      break;
+    }
+    case urest_VeskMembers:
+      module->RestoreItUndoRedoMembers(p_UndoStream);
+      break;
+    case urest_VeskCompMFMembers:
+      // The frame read back replaces the present one and its geometry
+      // alternatives, which the snapshot holds as well.
+      if (VeskMemberClass* frame = module->GetMemberByMarkName(p_SourceMarkName)) module->RemoveMember(frame, true);
+      module->RestoreItUndoRedoCompMFMembers(p_UndoStream);
+      break;
+    case urest_VeskModel:
+      module->RestoreItUndoRedo(p_UndoStream);
+      break;
+    case urest_VeskModelSchedules:
+      module->RestoreItUndoRedoSchedules(p_UndoStream);
+      for (int i = 1; i <= module->numberOfMembers() && i <= p_List.count(); ++i)
+        module->GetMember(i)->SetMemberScheduleIndex(p_List.at(i - 1).toInt());
+      break;
+    case urest_VeskMemberSchedules:
+      module->RestoreItUndoRedoMemberSchedule(p_UndoStream);
+      break;
+    case urest_VeskMemberRevisions:
+      module->RestoreItUndoRedoMemberRevision(p_UndoStream);
+      break;
+    case urest_CommonModelSystemData:
+      if (module->modelSystemData()) module->modelSystemData()->RestoreItUndoRedo(p_UndoStream);
+      break;
+    default:
+      break;
+  }
+  module->setCurrentMember(module->GetMemberByMarkName(p_MarkName));
 }

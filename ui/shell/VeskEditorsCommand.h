@@ -8,9 +8,34 @@
 class VeskObjectClass;
 
 enum VeskUndoRedoEditorsTypeSet : int {
+  urest_CommonDataCollection = 2,
+  urest_VeskMember = 5,
+  urest_VeskMembers = 6,
+  urest_VeskCompMFMembers = 7,
+  urest_STDFormCollection = 14,
+  urest_MaterialCollection = 15,
+  urest_MaterialCollectionTimberMaterials = 16,
+  urest_MaterialCollectionSteelMaterials = 17,
+  urest_MaterialCollectionConcreteMaterials = 18,
+  urest_MaterialCollectionTimberTreatments = 19,
+  urest_MaterialCollectionSteelTreatments = 20,
+  urest_MaterialCollectionConcreteTreatments = 21,
+  urest_BoltCollection = 22,
+  urest_WeldCollection = 23,
+  urest_VeskModel = 24,
+  urest_VeskModelSchedules = 25,
+  urest_VeskMemberSchedules = 26,
+  urest_VeskMemberRevisions = 27,
+  urest_TimberMaterial = 30,
+  urest_TimberMaterialTreatments = 31,
+  urest_SteelMaterial = 33,
+  urest_SteelMaterialTreatments = 34,
+  urest_ConcreteMaterial = 36,
+  urest_ConcreteMaterialTreatments = 37,
   urest_ClientCollection = 50,
   urest_VeskJob = 51,
   urest_ModelSystemData = 86,
+  urest_CommonModelSystemData = 87,
   urest_VeskRevision = 88,
 };
 
@@ -30,5 +55,12 @@ class VeskEditorsCommand : public VeskCommand {
   QString p_SourceMarkName;
 
  private:
+  bool SaveMaterialSnapshot(VeskObjectClass* object);
+  void RestoreMaterialSnapshot();
+  bool SaveModelSnapshot(VeskObjectClass* object);
+  void RestoreModelSnapshot();
+
   VeskObjectClass* p_Object = nullptr;
+  // The material or member the snapshot was taken of, found again by name.
+  QString p_SnapshotName;
 };

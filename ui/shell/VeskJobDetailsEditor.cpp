@@ -264,7 +264,11 @@ TFormVeskJobDetailsEditor::TFormVeskJobDetailsEditor(QWidget* parent) : TFormVes
   btnAddClient = new QPushButton(QStringLiteral("Add client"), PanelMain);
   btnEditClient = new QPushButton(QStringLiteral("Edit client"), PanelMain);
   btnClearClients = new QPushButton(QStringLiteral("Clear clients"), PanelMain);
-  for (QPushButton* b : {btnAddClient, btnEditClient, btnClearClients}) tabButtons->addWidget(b);
+  btnSpellCheck = new QPushButton(QStringLiteral("Spelling"), PanelMain);
+  btnSpellCheck->setObjectName(QStringLiteral("btnSpellCheck"));
+  btnSpellCheck->setToolTip(QStringLiteral("Spell check the job details"));
+  for (QPushButton* b : {btnAddClient, btnEditClient, btnSpellCheck, btnClearClients}) tabButtons->addWidget(b);
+  connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheck(true); });
   tabButtons->addStretch(1);
   layout->addLayout(tabButtons);
   connect(pcDetails, &QTabWidget::currentChanged, this, [this] { RelabelTabButtons(); });
@@ -410,6 +414,40 @@ void TFormVeskJobDetailsEditor::PickDate(bool due) {
     j->setCompletionDate(chosen);
 }
 
+void TFormVeskJobDetailsEditor::SpellCheck(bool explicitCheck) {
+  VeskJobClass* j = job();
+  if (!j) return;
+  QStringList texts;
+  for (TFrameVeskClientDetails* f : frames) texts << f->SpellTexts();
+  const bool siteAddress = !chbAddressAsClients->isChecked();
+  texts << ebJobTitle->text();
+  if (siteAddress) texts << ebAddress->text() << ebAddress2->text() << ebTown->text();
+  texts << GetRichEditText(rebBrief) << GetRichEditText(rebBrief2);
+  // Each party's page is shown while its texts are checked, then the page
+  // that was shown before.
+  const int shownTab = pcDetails->currentIndex();
+  const QStringList checked = SpellCheckTexts(this, texts, explicitCheck, [this, shownTab](int i) {
+    pcDetails->setCurrentIndex(i < 25 ? i / 5 : shownTab);
+  });
+  pcDetails->setCurrentIndex(shownTab);
+  if (checked.size() != texts.size()) return;
+  int at = 0;
+  for (TFrameVeskClientDetails* f : frames) {
+    f->StoreSpellTexts(checked.mid(at, 5));
+    at += 5;
+  }
+  ebJobTitle->setText(checked.at(at++));
+  if (siteAddress) {
+    ebAddress->setText(checked.at(at++));
+    ebAddress2->setText(checked.at(at++));
+    ebTown->setText(checked.at(at++));
+  }
+  // The briefs keep their line breaks: the checker changes words only.
+  rebBrief->setPlainText(QString(checked.at(at++)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  rebBrief2->setPlainText(QString(checked.at(at++)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  StoreFields();
+}
+
 void TFormVeskJobDetailsEditor::ActionOKExecute() {
   CheckReference();
   StoreDesignTime();
@@ -423,6 +461,7 @@ void TFormVeskJobDetailsEditor::ActionOKExecute() {
         QStringLiteral("No reference has been entered.\r\nYou must enter a reference Number before continuing."));
     return;
   }
+  if (s->systemData.DoSpellCheck) SpellCheck(false);
   if (newJob && !ChooseNewJobFile(*j, *s, chooseJobFile)) return;
   TFormVeskBaseEditor::ActionOKExecute();
 }

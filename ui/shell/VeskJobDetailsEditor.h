@@ -41,6 +41,10 @@ class TFormVeskJobDetailsEditor : public TFormVeskBaseEditor {
 
   void InitialiseControls() override;
   VeskJobClass* job() const;
+  // One spell check over the five parties, the title, the job address
+  // (unless it is the client's) and both briefs; the corrected texts are
+  // stored. The explicit check (the button) ends with a message.
+  void SpellCheck(bool explicitCheck);
 
   QLineEdit *ebReferenceNo, *ebJobTitle, *ebInvoiceNumber, *ebDueDate, *ebCompletionDate, *ebCreationDate,
       *ebDesignTime, *ebAddress, *ebAddress2, *ebTown, *ebPostCode, *ebMap, *ebPhotoPath;
@@ -48,7 +52,7 @@ class TFormVeskJobDetailsEditor : public TFormVeskBaseEditor {
   QCheckBox* chbAddressAsClients = nullptr;
   QWidget* pnlJobAddress = nullptr;
   QPushButton *btnDueDate, *btnCompletionDate, *btnResetDesignTime, *btnPhoto, *btnAddClient, *btnEditClient,
-      *btnClearClients;
+      *btnClearClients, *btnSpellCheck;
   QTextEdit *rebBrief, *rebBrief2;
   QTabWidget* pcDetails = nullptr;
   TFrameVeskClientDetails* frames[5] = {};

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenuBar>
+#include <QPainter>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
@@ -12,6 +13,7 @@
 
 #include "VeskBaseEmptyEditor.h"
 #include "VeskHintWindow.h"
+#include "VeskJob.h"
 #include "VeskJobRoad.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
@@ -23,6 +25,38 @@
 #include "VeskWindowState.h"
 
 namespace {
+// One template banner: the text in red at size 9, from the left in the top
+// banner and from the right in the bottom one, hidden while it blinks off.
+class TVeskTemplateBanner : public QWidget {
+ public:
+  TVeskTemplateBanner(TFormVeskMainProxy* window, bool fromRight, QWidget* parent)
+      : QWidget(parent), p_Window(window), p_FromRight(fromRight) {
+    setMinimumHeight(QFontMetrics(BannerFont()).height() + 2);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!p_Window->ShowTemplateLabel) return;
+    const QString text = p_Window->TemplateBannerText();
+    if (text.isEmpty()) return;
+    QPainter painter(this);
+    painter.setFont(BannerFont());
+    painter.setPen(Qt::red);
+    const int width = painter.fontMetrics().horizontalAdvance(text);
+    const int x = p_FromRight ? this->width() - p_Window->TemplateLabelPos - width : p_Window->TemplateLabelPos;
+    painter.drawText(QRect(x, 0, width, height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+  }
+
+ private:
+  QFont BannerFont() const {
+    QFont f = font();
+    f.setPointSize(9);
+    return f;
+  }
+  TFormVeskMainProxy* p_Window;
+  bool p_FromRight;
+};
+
 QStatusBar* MakeStatusBar(QWidget* parent, QLabel* panels[2]) {
   auto* bar = new QStatusBar(parent);
   bar->setSizeGripEnabled(false);
@@ -59,8 +93,12 @@ TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
   layout->addWidget(sbMain, 1);
   layout->addWidget(sbBottomTemplate);
   layout->addWidget(StatusBar2);
+  sbTopTemplate->addWidget(new TVeskTemplateBanner(this, false, sbTopTemplate), 1);
+  sbBottomTemplate->addWidget(new TVeskTemplateBanner(this, true, sbBottomTemplate), 1);
   sbTopTemplate->hide();
   sbBottomTemplate->hide();
+  TimerTemplate.setInterval(2000);
+  connect(&TimerTemplate, &QTimer::timeout, this, [this] { TemplateTimerTick(); });
   setCentralWidget(central);
   StatusBar1 = MakeStatusBar(this, StatusBar1Panels);
   setStatusBar(StatusBar1);
@@ -245,6 +283,40 @@ QString TFormVeskMainProxy::GetLastBackupDirectory() const {
   if (!s) return QString();
   return s->lastDataPath() + s->lastFileName() + QStringLiteral("(backups)/") + s->lastFileName() +
          QStringLiteral("(backup 1)/");
+}
+
+QString TemplateBannerText(bool useAsTemplate, bool viewOnly) {
+  if (useAsTemplate && viewOnly) return QStringLiteral("This is Template Job and it is opened in View Only Mode");
+  if (useAsTemplate) return QStringLiteral("This is Template Job");
+  if (viewOnly) return QStringLiteral("This Job is opened in View Only Mode");
+  return QString();
+}
+
+QString TFormVeskMainProxy::TemplateBannerText() const {
+  const auto* job = dynamic_cast<const VeskJobClass*>(veskJob);
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  return ::TemplateBannerText(job && job->useAsTemplate(), s && s->openInViewMode());
+}
+
+void TFormVeskMainProxy::RunTemplateTimer(bool run) {
+  ShowTemplateLabel = true;
+  TemplateLabelPos = 0;
+  sbTopTemplate->setVisible(run);
+  sbBottomTemplate->setVisible(run);
+  if (run)
+    TimerTemplate.start();
+  else
+    TimerTemplate.stop();
+}
+
+void TFormVeskMainProxy::TemplateTimerTick() {
+  ShowTemplateLabel = !ShowTemplateLabel;
+  TemplateLabelPos += 50;
+  if (TemplateLabelPos > width()) TemplateLabelPos = 0;
+  sbTopTemplate->update();
+  sbBottomTemplate->update();
+  for (QStatusBar* bar : {sbTopTemplate, sbBottomTemplate})
+    for (QWidget* w : bar->findChildren<QWidget*>()) w->update();
 }
 
 void TFormVeskMainProxy::ResetTimers() {

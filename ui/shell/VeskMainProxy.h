@@ -28,6 +28,10 @@ class VeskProgressClass;
 class VeskSystemDataClass;
 class VeskSystemDataCollectionClass;
 
+// The text of the template banners; empty for a job that is neither a
+// template nor open view-only.
+QString TemplateBannerText(bool useAsTemplate, bool viewOnly);
+
 class TFormVeskMainProxy : public QMainWindow {
   Q_OBJECT
  public:
@@ -99,6 +103,11 @@ class TFormVeskMainProxy : public QMainWindow {
   void SaveLayout();
   void RestoreLayout();
   void DoActivateMeasureDesignTime();
+  // The banners run while the job is a template or open view-only: every
+  // two seconds the text blinks and moves 50 pixels on.
+  void RunTemplateTimer(bool run);
+  void TemplateTimerTick();
+  QString TemplateBannerText() const;
   void OnAppDoCloseProc();
   // Shows a dialog bracketed by the dimmer; its result.
   int RunDialog(class QDialog& dialog);
@@ -134,7 +143,7 @@ class TFormVeskMainProxy : public QMainWindow {
   TVeskMenuItemHint* MenuItemHint = nullptr;
 
   QTimer TimerOnStart, TimerHint, TimerResize, TimerMeasureDesignTime, TimerCheckBreakTime, TimerAutomaticSaveRec,
-      TimerAutomaticSaveRem;
+      TimerAutomaticSaveRem, TimerTemplate;
   double designTimeTotal = 0;
 
  protected:

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "VeskAddictSpellEdit.h"
 #include "VeskSystemData.h"
 
 TFormVeskRename::TFormVeskRename(QWidget* parent) : QDialog(parent) {
@@ -20,6 +21,10 @@ TFormVeskRename::TFormVeskRename(QWidget* parent) : QDialog(parent) {
   row->addWidget(ebName, 1);
   layout->addLayout(row);
   auto* buttons = new QHBoxLayout;
+  btnSpellCheck = new QPushButton(QStringLiteral("Spelling"), this);
+  btnSpellCheck->setObjectName(QStringLiteral("btnSpellCheck"));
+  btnSpellCheck->hide();
+  buttons->addWidget(btnSpellCheck);
   buttons->addStretch(1);
   btnOK = new QPushButton(QStringLiteral("&OK"), this);
   btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -28,6 +33,8 @@ TFormVeskRename::TFormVeskRename(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnSpellCheck, &QPushButton::clicked, this,
+          [this] { ebName->setText(SpellCheckTexts(this, {ebName->text()}, true).value(0, ebName->text())); });
 }
 
 int TFormVeskRename::exec() {
@@ -42,16 +49,20 @@ int TFormVeskRename::exec() {
       ebName->setCursorPosition(at);
     });
   btnOK->setDefault(!(veskSystemData && veskSystemData->systemData.ReturnIsTab));
+  btnSpellCheck->setVisible(doSpellCheck);
   return QDialog::exec();
 }
 
 void TFormVeskRename::accept() {
+  if (doSpellCheck && veskSystemData && veskSystemData->systemData.DoSpellCheck)
+    ebName->setText(SpellCheckTexts(this, {ebName->text()}, false).value(0, ebName->text()));
   newName = ebName->text().trimmed();
   QDialog::accept();
 }
 
 QString AskForName(QWidget* parent, const QString& caption, const QString& label, const QString& proposed,
-                   VeskSystemDataClass* settings, const std::function<bool(const QString&)>& accept) {
+                   VeskSystemDataClass* settings, const std::function<bool(const QString&)>& accept,
+                   bool doSpellCheck) {
   QString name = proposed;
   for (;;) {
     TFormVeskRename dialog(parent);
@@ -59,6 +70,7 @@ QString AskForName(QWidget* parent, const QString& caption, const QString& label
     dialog.labelCaption = label;
     dialog.newName = name;
     dialog.veskSystemData = settings;
+    dialog.doSpellCheck = doSpellCheck;
     if (dialog.exec() != QDialog::Accepted) return {};
     name = dialog.newName;
     if (accept(name)) return name;

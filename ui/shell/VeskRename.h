@@ -26,6 +26,7 @@ class TFormVeskRename : public QDialog {
   QLineEdit* ebName = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
+  QPushButton* btnSpellCheck = nullptr;
 
   int exec() override;
 
@@ -34,5 +35,7 @@ class TFormVeskRename : public QDialog {
 };
 
 // Asks for a name until Accept takes it or the user cancels; empty on Cancel.
+// With DoSpellCheck the dialog shows its spell-check button.
 QString AskForName(QWidget* parent, const QString& caption, const QString& label, const QString& proposed,
-                   VeskSystemDataClass* settings, const std::function<bool(const QString&)>& accept);
+                   VeskSystemDataClass* settings, const std::function<bool(const QString&)>& accept,
+                   bool doSpellCheck = false);

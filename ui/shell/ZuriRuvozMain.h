@@ -59,6 +59,15 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
   void AlignButtons(int alignment);
   void ToggleViewOption(QAction* item, bool toggle);
   bool EditClientData(const QString& name, int kind);
+  // The job model's options; a new material code brings its libraries.
+  bool EditModelSystemOptions();
+  // Records from another database folder's client library.
+  bool ImportClients();
+  // The spell checker's settings of the current user.
+  bool EditSpellingSettings();
+  QString SpellConfigFileName() const;
+  QString SpellConfigUser() const;
+  void SaveClientLibrary();
   void EditUsersList();
   void SwitchUser();
   void BackupDataBases();
@@ -80,6 +89,10 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
   QAction* ActionRunPrint = nullptr;
   QList<QAction*> moduleActions;
   QAction* ActionUsersListEditor = nullptr;
+  QAction* ActionModelSystemOptions = nullptr;
+  QAction* ActionSpellingSettings = nullptr;
+  QMenu* ActionImport = nullptr;
+  QAction* ActionImportClients = nullptr;
   QAction* ActionSwitchUser = nullptr;
   QAction* ActionSaveAsTemplate = nullptr;
   QAction* ActionShowButtons = nullptr;

@@ -15,11 +15,14 @@
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
 #include "VeskJobDetailsEditor.h"
+#include "VeskImportClientData.h"
 #include "VeskJobFiles.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
+#include "VeskModelSystemDataEditor.h"
 #include "VeskProjectTypeEditor.h"
 #include "VeskSelectUserEditor.h"
+#include "VeskSpellSettings.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
 #include "VeskUserListEditor.h"
@@ -161,8 +164,7 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
     if (!p_OwnRoad || !CanSaveModel()) return;
     SaveFocus();
     p_OwnRoad->SaveJobAsTemplate(false);
-    sbTopTemplate->hide();
-    sbBottomTemplate->hide();
+    RunTemplateTimer(false);
     RestoreFocus();
     RefreshRecentFilesMenu();
     RefreshStatusBars();
@@ -172,10 +174,7 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
   connect(ActionSaveAsTemplate, &QAction::triggered, this, [this] {
     if (!p_OwnRoad || !CanSaveModel()) return;
     SaveFocus();
-    if (p_OwnRoad->SaveJobAsTemplate(true)) {
-      sbTopTemplate->show();
-      sbBottomTemplate->show();
-    }
+    if (p_OwnRoad->SaveJobAsTemplate(true)) RunTemplateTimer(true);
     RestoreFocus();
     RefreshRecentFilesMenu();
   });
@@ -184,6 +183,10 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
   auto* restoreBackup = new QAction(QStringLiteral("Restore Project from last backup"), this);
   connect(restoreRescue, &QAction::triggered, this, [this] { RestoreFromBackup(true); });
   connect(restoreBackup, &QAction::triggered, this, [this] { RestoreFromBackup(false); });
+  ActionImport = new QMenu(QStringLiteral("Import..."), this);
+  ActionImportClients = ActionImport->addAction(QStringLiteral("Clients..."));
+  connect(ActionImportClients, &QAction::triggered, this, [this] { ImportClients(); });
+  menuFile->insertMenu(exitSeparator, ActionImport);
   menuFile->insertAction(exitSeparator, ActionRunPrint);
   menuFile->insertAction(exitSeparator, restoreRescue);
   menuFile->insertAction(exitSeparator, restoreBackup);
@@ -205,6 +208,10 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
   connect(menuBackup->addAction(QStringLiteral("Restore to current project")), &QAction::triggered, this,
           [this] { RestoreProject(); });
 
+  ActionSpellingSettings = menuSet->addAction(QStringLiteral("Spelling settings..."));
+  connect(ActionSpellingSettings, &QAction::triggered, this, [this] { EditSpellingSettings(); });
+  ActionModelSystemOptions = menuSet->addAction(QStringLiteral("Model system options..."));
+  connect(ActionModelSystemOptions, &QAction::triggered, this, [this] { EditModelSystemOptions(); });
   const struct {
     const char* caption;
     int kind;
@@ -291,6 +298,8 @@ bool TFormZuriRuvozMain::jobOpen() const { return !OpenNoJob && jobRoad && jobRo
 
 void TFormZuriRuvozMain::EnableModules() {
   const bool job = jobOpen();
+  // Each user checks spelling with settings of their own.
+  ApplySpellConfig(ReadSpellConfig(SpellConfigFileName(), SpellConfigUser()));
   ActionRunJobDetails->setEnabled(job);
   // Launching modules and printing the whole job come with the module
   // launcher and the print dialog.
@@ -313,6 +322,8 @@ void TFormZuriRuvozMain::EnableModules() {
   ActionSave->setEnabled(job && IsModelModified() && !(GetCurrentSystemData() && GetCurrentSystemData()->openInViewMode()));
   ActionSaveAsTemplate->setEnabled(job);
   ActionEditJobDetails->setEnabled(job);
+  ActionImport->setEnabled(job);
+  ActionImportClients->setEnabled(job);
 }
 
 void TFormZuriRuvozMain::ArrangeButtons(int alignment) {
@@ -426,10 +437,7 @@ void TFormZuriRuvozMain::DoAfterJobOpened() {
   OpenNoJob = false;
   const VeskSystemDataClass* s = GetCurrentSystemData();
   const bool banner = s && (s->openInViewMode() || (p_OwnRoad && p_OwnRoad->job() && p_OwnRoad->job()->useAsTemplate()));
-  sbTopTemplate->setVisible(banner);
-  sbBottomTemplate->setVisible(banner);
-  if (banner)
-    sbTopTemplate->showMessage(s->openInViewMode() ? QStringLiteral("View only") : QStringLiteral("Template"));
+  RunTemplateTimer(banner);
   EnableModules();
   LoadBackgroundImage();
   RefreshRecentFilesMenu();
@@ -495,6 +503,84 @@ bool TFormZuriRuvozMain::EditClientData(const QString& name, int kind) {
   editor.clientDataType = kind;
   editor.InitialiseData(job, veskModel(), GetCurrentSystemData());
   return RunDialog(editor) == QDialog::Accepted;
+}
+
+QString TFormZuriRuvozMain::SpellConfigFileName() const { return SystemPath + QStringLiteral("Spell.cfg"); }
+
+QString TFormZuriRuvozMain::SpellConfigUser() const {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  return s ? s->userName() : QString();
+}
+
+bool TFormZuriRuvozMain::EditSpellingSettings() {
+  TFormVeskSpellSettings dialog(this);
+  dialog.config = ReadSpellConfig(SpellConfigFileName(), SpellConfigUser());
+  dialog.InitialiseData(veskJob, veskModel(), GetCurrentSystemData());
+  if (RunDialog(dialog) != QDialog::Accepted) return false;
+  ApplySpellConfig(dialog.config);
+  try {
+    QDir().mkpath(SystemPath);
+    WriteSpellConfig(SpellConfigFileName(), SpellConfigUser(), dialog.config);
+  } catch (const std::exception& e) {
+    ShowMessageNoDimmer(QString::fromStdString(e.what()));
+    return false;
+  }
+  return true;
+}
+
+bool TFormZuriRuvozMain::ImportClients() {
+  VeskJobClass* job = p_OwnRoad ? p_OwnRoad->job() : nullptr;
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!job || !job->clientCollection() || !s) return false;
+  VeskMemoryStream before;
+  job->clientCollection()->SaveIt(before);
+  TFormVeskImportClientData dialog(this);
+  dialog.programPath = ProgramPath;
+  if (chooseFolder)
+    dialog.chooseFolder = [this](const QString& start) {
+      return chooseFolder(QStringLiteral("Select directory"), start);
+    };
+  dialog.p_ClientCollection = job->clientCollection();
+  dialog.InitialiseData(job, veskModel(), s);
+  if (RunDialog(dialog) != QDialog::Accepted) return false;
+  VeskMemoryStream after;
+  job->clientCollection()->SaveIt(after);
+  if (after.data() != before.data()) SaveClientLibrary();
+  return true;
+}
+
+void TFormZuriRuvozMain::SaveClientLibrary() {
+  VeskJobClass* job = p_OwnRoad ? p_OwnRoad->job() : nullptr;
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!job || !s) return;
+  const QString db = FolderWithSeparator(s->dataBaseSystemPath());
+  MarkCommonDataForBackup(db);
+  try {
+    job->SaveCommonCollections(db, GetStatusProgress());
+  } catch (const std::exception& e) {
+    ShowMessageNoDimmer(QString::fromStdString(e.what()));
+  }
+  FreeStatusProgress();
+}
+
+bool TFormZuriRuvozMain::EditModelSystemOptions() {
+  VeskModelClass* model = p_OwnRoad ? p_OwnRoad->model() : nullptr;
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!model || !s) return false;
+  const MaterialCodeTypeSet before = model->materialCodeType();
+  TFormVeskModelSystemDataEditor editor(this);
+  editor.InitialiseData(veskJob, model, s);
+  const bool ok = RunDialog(editor) == QDialog::Accepted;
+  if (ok && model->materialCodeType() != before) {
+    // The libraries of the new code replace the old ones; the members'
+    // materials are found again in them.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    model->LoadJobLibraries(FolderWithSeparator(s->dataBaseSystemPath()), true, s, GetStatusProgress());
+    model->FixUpMaterialData(GetStatusProgress());
+    QApplication::restoreOverrideCursor();
+  }
+  FreeStatusProgress();
+  return ok;
 }
 
 void TFormZuriRuvozMain::EditUsersList() {

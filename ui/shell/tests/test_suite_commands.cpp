@@ -9,13 +9,16 @@
 #include "ModalCloser.h"
 #include "StartUpTestSupport.h"
 #include "VeskAddictSpellEdit.h"
+#include "VeskClientCollection.h"
 #include "VeskClientDetails.h"
 #include "VeskJob.h"
+#include "VeskImportClientData.h"
 #include "VeskJobDetailsEditor.h"
 #include "VeskJobFiles.h"
 #include "VeskMessageForm.h"
 #include "VeskModel.h"
 #include "VeskModelRegistration.h"
+#include "VeskModelSystemDataEditor.h"
 #include "WidgetTestApp.h"
 #include "ZuriRuvozMain.h"
 #include "ZuriRuvozStartUpMenuEditor.h"
@@ -237,6 +240,56 @@ TEST_F(SuiteCommandsTest, BackupsIntoTheDatabaseOrJobFolderAreRefused) {
   run.window.close();
 }
 
+TEST_F(SuiteCommandsTest, ModelOptionsAndClientImportFromTheSetAndFileMenus) {
+  SuiteRun run(paths);
+  run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("M.3VJB"); };
+  WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+    TypeInto(editor->ebReferenceNo, QStringLiteral("M1"));
+    editor->btnOK->click();
+  });
+  ASSERT_TRUE(run.Start(suc_NewJob));
+  QStringList setItems;
+  for (QAction* a : run.window.menuSet->actions()) setItems << a->text();
+  EXPECT_EQ(setItems.mid(setItems.indexOf(QStringLiteral("Spelling settings...")), 2),
+            QStringList({"Spelling settings...", "Model system options..."}));
+  EXPECT_TRUE(run.window.ActionImportClients->isEnabled());
+
+  // A new material code brings the libraries of that code.
+  VeskModelClass* model = run.window.veskJobRoad()->model();
+  ASSERT_EQ(model->materialCodeType(), mct_Australia);
+  WhenSuiteDialogAppears<TFormVeskModelSystemDataEditor>([](TFormVeskModelSystemDataEditor* editor) {
+    editor->cbMaterialCode->setCurrentIndex(editor->cbMaterialCode->findText(QStringLiteral("New Zealand code")));
+    emit editor->cbMaterialCode->activated(editor->cbMaterialCode->currentIndex());
+    editor->btnOK->click();
+  });
+  run.window.ActionModelSystemOptions->trigger();
+  EXPECT_EQ(model->materialCodeType(), mct_NewZealand);
+  EXPECT_NE(model->materialLibraries(), nullptr);
+
+  // Clients from another database folder reach the job and the library file.
+  const QString other = root.path() + QStringLiteral("/other/");
+  QDir().mkpath(other);
+  {
+    VeskClientCollectionClass source(nullptr);
+    source.CreateAndAddClientData(cdt_Architect)->setName(QStringLiteral("Ivy Plans"));
+    source.SaveCollection(other, nullptr);
+  }
+  run.window.chooseFolder = [other](const QString&, const QString&) { return other; };
+  WhenSuiteDialogAppears<TFormVeskImportClientData>([](TFormVeskImportClientData* dialog) {
+    dialog->btnOpenSource->click();
+    dialog->SetKind(cdt_Architect);
+    dialog->btnCopyAll->click();
+    dialog->btnOK->click();
+  });
+  run.window.ActionImportClients->trigger();
+  VeskJobClass* job = run.window.veskJobRoad()->job();
+  EXPECT_NE(job->clientCollection()->GetClientDataByName(QStringLiteral("Ivy Plans"), cdt_Architect), nullptr);
+  const QString db = run.window.GetCurrentSystemData()->dataBaseSystemPath();
+  auto saved = LoadClientCollection(db, nullptr, false);
+  EXPECT_NE(saved->GetClientDataByName(QStringLiteral("Ivy Plans"), cdt_Architect), nullptr);
+  run.window.close();
+}
+
 TEST_F(SuiteCommandsTest, AssociatesTheJobAndModuleFiles) {
   TFormZuriRuvozMain window(paths);
   window.associationOptions.DataHome = root.path() + QStringLiteral("/share");
@@ -278,6 +331,7 @@ TEST_F(SuiteCommandsTest, ViewOnlyAndRecoveryThroughTheWindows) {
         QStringLiteral("appears to have been opened by another user (Beta)")));
     ASSERT_TRUE(run.window.veskJobRoad()->viewOnly());
     EXPECT_TRUE(run.window.sbTopTemplate->isVisible());
+    EXPECT_TRUE(run.window.TimerTemplate.isActive());
     run.window.veskJobRoad()->model()->SetModified();
     EXPECT_FALSE(run.window.veskJobRoad()->SaveJob());
     EXPECT_FALSE(run.window.ActionSave->isEnabled());
