@@ -6,7 +6,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
 
 #include "DefaultMaterialData.h"
 #include "LoadMaterialCollectionRecord.h"
@@ -45,22 +49,31 @@ void SetLibraryCounters(benchmark::State& state) {
       benchmark::Counter(double(Libraries().bytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+struct LoadedLibraries {
+  std::unique_ptr<VeskSteelMaterialCollectionClass> steel;
+  std::unique_ptr<VeskTimberMaterialCollectionClass> timber;
+};
+
+// Each library through its own loader and linked, as a job's holder loads them.
+LoadedLibraries LoadLibrariesOnce(const LoadMaterialCollectionRecord& record) {
+  LoadedLibraries loaded;
+  loaded.steel = LoadSteelMaterialCollection(nullptr, Libraries().folder, record, nullptr);
+  loaded.timber = LoadTimberMaterialCollection(nullptr, Libraries().folder, record, nullptr);
+  loaded.steel->FixUp();
+  loaded.timber->FixUp();
+  loaded.timber->RecalculateProperties(record);
+  return loaded;
+}
+
 void BM_LoadDefaultLibraries(benchmark::State& state) {
   LoadMaterialCollectionRecord record;
   record.MaterialCodeType = mct_Australia;
   for (auto _ : state) {
-    // Each library through its own loader and linked, as a job's holder
-    // loads them.
-    auto steel = LoadSteelMaterialCollection(nullptr, Libraries().folder, record, nullptr);
-    auto timber = LoadTimberMaterialCollection(nullptr, Libraries().folder, record, nullptr);
-    steel->FixUp();
-    timber->FixUp();
-    timber->RecalculateProperties(record);
-    benchmark::DoNotOptimize(steel.get());
-    benchmark::DoNotOptimize(timber.get());
+    LoadedLibraries loaded = LoadLibrariesOnce(record);
+    benchmark::DoNotOptimize(loaded.steel.get());
+    benchmark::DoNotOptimize(loaded.timber.get());
     state.PauseTiming();  // freeing the libraries is not part of loading them
-    steel.reset();
-    timber.reset();
+    loaded = {};
     state.ResumeTiming();
   }
   SetLibraryCounters(state);
@@ -92,18 +105,51 @@ void BM_LoadDefaultTimberLibrary(benchmark::State& state) {
 void XMLCALL LibraryNoStart(void*, const XML_Char*, const XML_Char**) {}
 void XMLCALL LibraryNoEnd(void*, const XML_Char*) {}
 
-void BM_BareExpatParseOfLibraries(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const QByteArray& name : {QByteArray("VeskSteelMaterial.3dta"), QByteArray("VeskTimberMaterial.3dta")}) {
-      QFile f(Libraries().folder + QString::fromLatin1(name));
-      f.open(QIODevice::ReadOnly);
-      const QByteArray data = f.readAll();
-      XML_Parser p = XML_ParserCreate(nullptr);
-      XML_SetElementHandler(p, LibraryNoStart, LibraryNoEnd);
-      if (XML_Parse(p, data.constData(), int(data.size()), XML_TRUE) != XML_STATUS_OK) state.SkipWithError("parse");
-      XML_ParserFree(p);
-    }
+// Reads and parses both files with handlers that do nothing.
+bool BareParseOnce() {
+  bool ok = true;
+  for (const QByteArray& name : {QByteArray("VeskSteelMaterial.3dta"), QByteArray("VeskTimberMaterial.3dta")}) {
+    QFile f(Libraries().folder + QString::fromLatin1(name));
+    f.open(QIODevice::ReadOnly);
+    const QByteArray data = f.readAll();
+    XML_Parser p = XML_ParserCreate(nullptr);
+    XML_SetElementHandler(p, LibraryNoStart, LibraryNoEnd);
+    ok = XML_Parse(p, data.constData(), int(data.size()), XML_TRUE) == XML_STATUS_OK && ok;
+    XML_ParserFree(p);
   }
+  return ok;
+}
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The target ratio from paired rounds: each round loads once and parses
+// once, back to back, in this thread's CPU time, so a busy host slows both
+// sides of a round alike; the median of the rounds' ratios.
+double PairedShare(int rounds) {
+  LoadMaterialCollectionRecord record;
+  record.MaterialCodeType = mct_Australia;
+  std::vector<double> shares;
+  for (int i = 0; i < rounds; ++i) {
+    double t0 = ThreadSeconds();
+    LoadedLibraries loaded = LoadLibrariesOnce(record);
+    const double load = ThreadSeconds() - t0;
+    loaded = {};
+    t0 = ThreadSeconds();
+    BareParseOnce();
+    const double parse = ThreadSeconds() - t0;
+    shares.push_back(parse / load);
+  }
+  std::nth_element(shares.begin(), shares.begin() + rounds / 2, shares.end());
+  return shares[size_t(rounds / 2)];
+}
+
+void BM_BareExpatParseOfLibraries(benchmark::State& state) {
+  for (auto _ : state)
+    if (!BareParseOnce()) state.SkipWithError("parse");
   SetLibraryCounters(state);
 }
 
@@ -120,9 +166,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
   if (t.count("BM_LoadDefaultLibraries") && t.count("BM_BareExpatParseOfLibraries")) {
-    const double share = t["BM_BareExpatParseOfLibraries"] / t["BM_LoadDefaultLibraries"];
-    std::printf("default libraries load throughput / bare expat throughput: %.2f (at least 0.50: %s)\n", share,
-                share >= 0.5 ? "met" : "NOT met");
+    const double share = PairedShare(101);
+    std::printf("default libraries load throughput / bare expat throughput: %.2f (at least 0.50: %s; medians "
+                "above: %.2f)\n",
+                share, share >= 0.5 ? "met" : "NOT met",
+                t["BM_BareExpatParseOfLibraries"] / t["BM_LoadDefaultLibraries"]);
   }
   benchmark::Shutdown();
   return 0;

@@ -1,6 +1,8 @@
 #include "VeskFieldTable.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -22,8 +24,12 @@ int CompareFoldedWithKey(QStringView text, const QString& key) {
 }
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t> g_FieldTableCount{0};
+}  // namespace
+
 VeskFieldTable::VeskFieldTable(std::vector<VeskFieldInfo> fields, std::vector<char> defaults)
-    : p_Fields(std::move(fields)), p_Defaults(std::move(defaults)) {
+    : p_Fields(std::move(fields)), p_Defaults(std::move(defaults)), p_Id(++g_FieldTableCount) {
   for (int i = 0; i < int(p_Fields.size()); ++i) {
     if (p_Fields[size_t(i)].rule == VeskWriteRule::Never) continue;
     p_ByName.emplace_back(VeskUpperAscii(QString::fromLatin1(p_Fields[size_t(i)].xmlName)), i);
@@ -43,12 +49,48 @@ void VeskFieldTable::SaveAttributes(const void* record, VeskXMLAttributes& attri
     if (f.rule != VeskWriteRule::Never) f.write(f.xmlName, r + f.offset, d + f.offset, f.rule, attributes);
 }
 
-bool VeskFieldTable::RestoreAttribute(void* record, const QString& name, const QString& value) const {
+int VeskFieldTable::FindField(const QString& name) const {
   auto it = std::lower_bound(p_ByName.begin(), p_ByName.end(), name, [](const auto& entry, const QString& n) {
     return CompareFoldedWithKey(n, entry.first) > 0;
   });
-  if (it == p_ByName.end() || CompareFoldedWithKey(name, it->first) != 0) return false;
-  const VeskFieldInfo& f = p_Fields[size_t(it->second)];
+  if (it == p_ByName.end() || CompareFoldedWithKey(name, it->first) != 0) return -1;
+  return it->second;
+}
+
+namespace {
+// A reader passes one shared name object for every attribute of a name, and
+// each attribute is offered to the tables of every class level in turn: the
+// last answers per table and name are kept. An entry holds a reference to
+// the name's buffer, so a buffer at the same address has the same text.
+struct FieldLookupEntry {
+  std::uint64_t table = 0;
+  QString name;
+  int field = -1;
+};
+constexpr std::size_t FieldLookupSize = 4096;
+thread_local std::array<FieldLookupEntry, FieldLookupSize> t_FieldLookup;
+}  // namespace
+
+bool VeskFieldTable::RestoreAttribute(void* record, const QString& name, const QString& value) const {
+  int field;
+  // Only heap buffers are counted; static and raw texts are looked up every time.
+  if (name.data_ptr().isMutable()) {
+    const std::uintptr_t key =
+        (reinterpret_cast<std::uintptr_t>(name.constData()) >> 4) ^ std::uintptr_t(p_Id * 0x9E3779B97F4A7C15ull >> 40);
+    FieldLookupEntry& entry = t_FieldLookup[key % FieldLookupSize];
+    if (entry.table == p_Id && entry.name.constData() == name.constData() && entry.name.size() == name.size()) {
+      field = entry.field;
+    } else {
+      field = FindField(name);
+      entry.table = p_Id;
+      entry.name = name;
+      entry.field = field;
+    }
+  } else {
+    field = FindField(name);
+  }
+  if (field < 0) return false;
+  const VeskFieldInfo& f = p_Fields[size_t(field)];
   f.read(static_cast<char*>(record) + f.offset, value);
   return true;
 }

@@ -75,6 +75,11 @@ class VeskFieldTable {
   // Upper-cased attribute names with their field, sorted: a reader looks a
   // name up for every attribute, without making an upper-cased copy.
   std::vector<std::pair<QString, int>> p_ByName;
+  // Tells tables apart in the readers' lookup cache, even one made where a
+  // freed one stood.
+  std::uint64_t p_Id;
+  // The field of an attribute name, or -1.
+  int FindField(const QString& name) const;
 };
 
 namespace VeskFieldDetail {

@@ -3,7 +3,10 @@
 #include <expat.h>
 
 #include <QFile>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,23 +18,62 @@
 namespace {
 
 // Element and attribute names repeat through a file: each is converted once
-// and shared after that.
+// and shared after that. Expat hands attribute names from its own interned
+// table, so most lookups end in the small front keyed by the text's address;
+// the text is still compared, as element names come from reused buffers.
 class NameCache {
  public:
   const QString& Get(const char* name) {
+    // Interned names lie side by side: consecutive slots for neighbouring texts.
+    Front& front = p_Front[(reinterpret_cast<std::uintptr_t>(name) >> 2) % FrontSize];
+    if (front.text == name && std::strcmp(front.key->c_str(), name) == 0) return *front.value;
     const std::string_view key(name);
     auto it = p_Names.find(key);
-    if (it != p_Names.end()) return it->second;
-    auto owned = std::make_unique<std::string>(key);
-    const std::string_view stable(*owned);
-    p_Keys.push_back(std::move(owned));
-    return p_Names.emplace(stable, QString::fromUtf8(name, qsizetype(key.size()))).first->second;
+    if (it == p_Names.end()) {
+      auto owned = std::make_unique<std::string>(key);
+      const std::string_view stable(*owned);
+      p_Keys.push_back(std::move(owned));
+      it = p_Names.emplace(stable, Entry{p_Keys.back().get(), QString::fromUtf8(name, qsizetype(key.size()))}).first;
+    }
+    front = Front{name, it->second.key, &it->second.value};
+    return it->second.value;
   }
 
  private:
+  struct Entry {
+    const std::string* key;
+    QString value;
+  };
+  struct Front {
+    const char* text = nullptr;
+    const std::string* key = nullptr;
+    const QString* value = nullptr;
+  };
+  static constexpr std::size_t FrontSize = 2048;
   std::vector<std::unique_ptr<std::string>> p_Keys;
-  std::unordered_map<std::string_view, QString> p_Names;
+  std::unordered_map<std::string_view, Entry> p_Names;
+  std::vector<Front> p_Front = std::vector<Front>(FrontSize);
 };
+
+// Sets Out to the UTF-8 text. Most values are short ASCII numbers that are
+// read and dropped, so Out's buffer is reused when nothing else shares it.
+void AssignUtf8(QString& out, const char* text) {
+  const qsizetype n = qsizetype(std::strlen(text));
+  if (!out.isDetached() || out.capacity() < n) {
+    out = QString::fromUtf8(text, n);
+    return;
+  }
+  out.resize(n);
+  char16_t* d = reinterpret_cast<char16_t*>(out.data());
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      out = QString::fromUtf8(text, n);
+      return;
+    }
+    d[i] = char16_t(c);
+  }
+}
 
 struct ParseContext {
   VeskReadXMLObjectClass* reader;
@@ -48,9 +90,15 @@ void XMLCALL StartHandler(void* data, const XML_Char* name, const XML_Char** att
   if (ctx->failure) return;
   try {
     VeskXMLAttributeList& attributes = ctx->attributes;
-    attributes.clear();
-    for (int i = 0; atts[i]; i += 2)
-      attributes.emplace_back(ctx->names.Get(atts[i]), QString::fromUtf8(atts[i + 1]));
+    std::size_t count = 0;
+    while (atts[2 * count]) ++count;
+    attributes.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      auto& [attributeName, attributeValue] = attributes[i];
+      const QString& cachedName = ctx->names.Get(atts[2 * i]);
+      if (attributeName.constData() != cachedName.constData()) attributeName = cachedName;
+      AssignUtf8(attributeValue, atts[2 * i + 1]);
+    }
     ctx->reader->OnStartElement(ctx->names.Get(name), attributes);
   } catch (...) {
     ctx->failure = std::current_exception();
@@ -153,6 +201,10 @@ void VeskReadObjectClass::TranslateAttribute(VeskObjectClass*, QString&, QString
 
 void VeskReadObjectClass::RestoreAttributes(VeskObjectClass* object,
                                             const VeskXMLAttributeList& attributes) {
+  if (!TranslatesAttributes()) {
+    for (const auto& [name, value] : attributes) object->RestoreAttribute(name, value);
+    return;
+  }
   for (const auto& [n, v] : attributes) {
     QString name = n, value = v;
     TranslateAttribute(object, name, value);
@@ -172,6 +224,17 @@ void VeskReadObjectClass::RestoreRecordAttributes(VeskObjectClass* owner, const 
 
 std::unique_ptr<VeskObjectClass> VeskReadObjectClass::CreateElementObject(const QString& elementName,
                                                                           VeskObjectClass* parent) {
+  const bool root = p_stackIndex == 0;
+  ElementClassEntry* entry = nullptr;
+  if (elementName.data_ptr().isMutable()) {
+    entry = &p_ElementClasses[(reinterpret_cast<std::uintptr_t>(elementName.constData()) >> 4) %
+                              p_ElementClasses.size()];
+    if (entry->root == root && entry->name.constData() == elementName.constData() &&
+        entry->name.size() == elementName.size()) {
+      if (!entry->info || !entry->info->create) return nullptr;
+      return VeskObjectClass::CreateInstance(*entry->info, parent);
+    }
+  }
   const QString lookup = p_stackIndex == 0 || classReferencePrefix.isEmpty()
                              ? elementName
                              : classReferencePrefix + elementName;
@@ -179,6 +242,7 @@ std::unique_ptr<VeskObjectClass> VeskReadObjectClass::CreateElementObject(const 
   const VeskClassInfo* info = cached != p_ClassCache.constEnd()
                                   ? *cached
                                   : *p_ClassCache.insert(lookup, VeskObjectClass::GetClassReferenceByName(lookup));
+  if (entry) *entry = ElementClassEntry{elementName, root, info};
   if (!info || !info->create) return nullptr;
   return VeskObjectClass::CreateInstance(*info, parent);
 }
@@ -271,14 +335,11 @@ QByteArray CopyTextLines(const QByteArray& input) {
   return out;
 }
 
-std::unique_ptr<VeskReadObjectClass> LoadXMLFile(const QString& fileName, VeskReaderFactory readerClass,
-                                                 VeskObjectClass* readerObject,
-                                                 VeskProgressClass* progress, VeskObjectClass* parent,
-                                                 const QString& classNamePrefix) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return nullptr;
-  const QByteArray data = file.readAll();
-  file.close();
+namespace {
+std::unique_ptr<VeskReadObjectClass> ParseXMLFileData(const QByteArray& data, const QString& fileName,
+                                                      VeskReaderFactory readerClass, VeskObjectClass* readerObject,
+                                                      VeskProgressClass* progress, VeskObjectClass* parent,
+                                                      const QString& classNamePrefix) {
   try {
     return ParseModelStream(data, readerClass, readerObject, progress, parent, classNamePrefix);
   } catch (const ESAXParseException& e) {
@@ -294,15 +355,35 @@ std::unique_ptr<VeskReadObjectClass> LoadXMLFile(const QString& fileName, VeskRe
   }
 }
 
+bool ReadWholeFile(const QString& fileName, QByteArray& data) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  data = file.readAll();
+  return true;
+}
+}  // namespace
+
+std::unique_ptr<VeskReadObjectClass> LoadXMLFile(const QString& fileName, VeskReaderFactory readerClass,
+                                                 VeskObjectClass* readerObject,
+                                                 VeskProgressClass* progress, VeskObjectClass* parent,
+                                                 const QString& classNamePrefix) {
+  QByteArray data;
+  if (!ReadWholeFile(fileName, data)) return nullptr;
+  return ParseXMLFileData(data, fileName, readerClass, readerObject, progress, parent, classNamePrefix);
+}
+
 std::unique_ptr<VeskReadObjectClass> LoadModelFile(const QString& fileName, VeskReaderFactory readerClass,
                                                    VeskObjectClass* readerObject,
                                                    VeskProgressClass* progress, VeskObjectClass* parent,
                                                    const QString& classNamePrefix) {
-  if (!IsStorageFile(fileName))
-    return LoadXMLFile(fileName, readerClass, readerObject, progress, parent, classNamePrefix);
+  // Read once: the first bytes tell an XML file from an older compound file.
+  QByteArray data;
+  if (!ReadWholeFile(fileName, data)) return nullptr;
+  if (!IsStorageHeader(data))
+    return ParseXMLFileData(data, fileName, readerClass, readerObject, progress, parent, classNamePrefix);
   // Older files keep the model's XML in the stream "model" of a compound file,
   // which is only ever read.
-  QByteArray data;
+  data.clear();
   switch (ReadCompoundStreamResult(fileName, QStringLiteral("model"), data)) {
     case CompoundReadResult::crr_Ok:
     case CompoundReadResult::crr_NoSuchStream:  // parsed empty: a parse error

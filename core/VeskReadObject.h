@@ -5,6 +5,7 @@
 // element.
 #include <QByteArray>
 #include <QHash>
+#include <array>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -51,6 +52,9 @@ class VeskReadObjectClass : public VeskReadXMLObjectClass {
   // The name and value an attribute is read under; readers of older files
   // translate them here.
   virtual void TranslateAttribute(VeskObjectClass* object, QString& name, QString& value);
+  // False while TranslateAttribute would change nothing: the file's own texts
+  // are then passed on without copies.
+  virtual bool TranslatesAttributes() const { return true; }
   virtual void AfterReadObject(VeskObjectClass* /*object*/) {}
 
   // The object of the root element; TakeTopObject hands it to the caller.
@@ -88,6 +92,15 @@ class VeskReadObjectClass : public VeskReadXMLObjectClass {
   VeskObjectClass* p_topObject = nullptr;
   std::unique_ptr<VeskObjectClass> p_ownedTop;
   QHash<QString, const VeskClassInfo*> p_ClassCache;  // looked-up name -> class
+  // The last class per element name, found by the name's buffer: a parse
+  // passes one shared name object for every element of a name. The entry
+  // holds the name, so its buffer cannot be reused for another text.
+  struct ElementClassEntry {
+    QString name;
+    bool root = false;
+    const VeskClassInfo* info = nullptr;
+  };
+  std::array<ElementClassEntry, 64> p_ElementClasses;
 };
 
 using VeskReaderFactory = std::unique_ptr<VeskReadObjectClass> (*)(VeskObjectClass* readerObject,

@@ -61,10 +61,11 @@ bool SameNameIgnoringCase(const QString& a, const QString& b) {
 
 // ---- Free functions --------------------------------------------------------------
 
-bool IsStorageFile(const QString& fileName) {
-  const QByteArray header = ReadHeader(fileName, 8);
-  return header.size() == 8 && std::memcmp(header.constData(), kSignature, 8) == 0;
+bool IsStorageHeader(const QByteArray& start) {
+  return start.size() >= 8 && std::memcmp(start.constData(), kSignature, 8) == 0;
 }
+
+bool IsStorageFile(const QString& fileName) { return IsStorageHeader(ReadHeader(fileName, 8)); }
 
 bool IsExtendedStorageFile(const QString& fileName) {
   const QByteArray header = ReadHeader(fileName, 0x20);

@@ -31,6 +31,8 @@ typedef struct _GsfInfile GsfInfile;
 class TStgObject;
 class TStgManager;
 
+// True when the bytes start like a compound file.
+bool IsStorageHeader(const QByteArray& start);
 // True when the file is a compound file (its header carries the compound-file
 // signature).
 bool IsStorageFile(const QString& fileName);

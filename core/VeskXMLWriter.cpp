@@ -1,5 +1,7 @@
 #include "VeskXMLWriter.h"
 
+#include <algorithm>
+
 #include <QtEndian>
 #include <cmath>
 #include <charconv>
@@ -105,16 +107,21 @@ bool XMLTextToBoolean(const QString& text) {
 namespace {
 // Numbers in files are ASCII; reading them through std::from_chars keeps
 // loading fast and independent of the user's locale.
-bool AsciiNumber(const QString& text, char* buf, size_t size, size_t& len, bool commaIsPoint) {
+bool AsciiNumber(const QString& text, char* buf, size_t size, size_t& len, bool* comma = nullptr) {
   QStringView t = QStringView(text).trimmed();
   if (t.startsWith(u'+')) t = t.mid(1);
   if (t.isEmpty() || size_t(t.size()) >= size) return false;
   len = size_t(t.size());
+  bool sawComma = false, sawPoint = false;
   for (size_t i = 0; i < len; ++i) {
     const char16_t c = t[qsizetype(i)].unicode();
     if (c > 127) return false;
-    buf[i] = (commaIsPoint && c == u',') ? '.' : char(c);
+    sawComma |= c == u',';
+    sawPoint |= c == u'.';
+    buf[i] = char(c);
   }
+  // Files written under a comma decimal separator still read the same.
+  if (comma) *comma = sawComma && !sawPoint;
   return true;
 }
 }  // namespace
@@ -123,7 +130,7 @@ qint32 XMLTextToInteger(const QString& text) {
   char buf[32];
   size_t len = 0;
   qint32 v = 0;
-  if (AsciiNumber(text, buf, sizeof buf, len, false)) {
+  if (AsciiNumber(text, buf, sizeof buf, len)) {
     auto [end, ec] = std::from_chars(buf, buf + len, v);
     if (ec == std::errc() && end == buf + len) return v;
   }
@@ -133,10 +140,10 @@ qint32 XMLTextToInteger(const QString& text) {
 double XMLTextToReal(const QString& text) {
   char buf[64];
   size_t len = 0;
-  // Files written under a comma decimal separator still read the same.
-  const bool comma = text.contains(u',') && !text.contains(u'.');
   double v = 0;
-  if (AsciiNumber(text, buf, sizeof buf, len, comma)) {
+  bool comma = false;
+  if (AsciiNumber(text, buf, sizeof buf, len, &comma)) {
+    if (comma) std::replace(buf, buf + len, ',', '.');
     auto [end, ec] = std::from_chars(buf, buf + len, v);
     if (ec == std::errc() && end == buf + len && std::isfinite(v)) return v;
   }

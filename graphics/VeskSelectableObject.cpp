@@ -30,8 +30,6 @@ void UnionWith(TVeskRectF& r, const TVeskRectF& other) {
 
 VeskSelectableObjectClass::VeskSelectableObjectClass(VeskObjectClass* parent)
     : VeskObjectClass(parent),
-      p_FaceList(std::make_unique<VeskFaceListClass>()),
-      p_AllFacesList(std::make_unique<VeskFaceListClass>()),
       p_DisplayListName(NextDisplayListName()) {}
 
 VeskSelectableObjectClass::~VeskSelectableObjectClass() = default;
@@ -44,14 +42,14 @@ void VeskSelectableObjectClass::CreateLists() {
   objectData.UpdateDrawingPoints = true;
   objectData.UpdateFacePoints = true;
   objectData.UpdateGLDisplayList = true;
-  p_FaceList = std::make_unique<VeskFaceListClass>();
-  p_AllFacesList = std::make_unique<VeskFaceListClass>();
+  p_FaceList.Clear();
+  p_AllFacesList.Clear();
 }
 
 void VeskSelectableObjectClass::ClearLists() {
   VeskObjectClass::ClearLists();
-  p_FaceList->Clear();
-  p_AllFacesList->Clear();
+  p_FaceList.Clear();
+  p_AllFacesList.Clear();
 }
 
 void VeskSelectableObjectClass::SaveIt(VeskMemoryStream& stream) {
@@ -107,12 +105,12 @@ void VeskSelectableObjectClass::SetToRedraw() {
 }
 
 bool VeskSelectableObjectClass::UpdateDrawingPoints() {
-  p_FaceList->Clear();
+  p_FaceList.Clear();
   return true;
 }
 
 bool VeskSelectableObjectClass::UpdateFacePoints() {
-  p_AllFacesList->Clear();
+  p_AllFacesList.Clear();
   return true;
 }
 
@@ -127,14 +125,14 @@ void VeskSelectableObjectClass::RecalculateDrawingData() {
 }
 
 VeskFaceClass* VeskSelectableObjectClass::CreateAndAddFace() {
-  return p_FaceList->Add(std::make_unique<VeskFaceClass>(this));
+  return p_FaceList.Add(std::make_unique<VeskFaceClass>(this));
 }
 
 TVeskRectF VeskSelectableObjectClass::boundingRect() const {
   TVeskRectF r = VeskObjectClass::boundingRect();
   // The extent is read from faces that are built on demand.
   const_cast<VeskSelectableObjectClass*>(this)->UpdateDrawingPointsStep();
-  for (const auto& face : *p_FaceList) UnionWith(r, face->boundingRect());
+  for (const auto& face : p_FaceList) UnionWith(r, face->boundingRect());
   return r;
 }
 
@@ -255,11 +253,11 @@ bool VeskSelectableObjectClass::MakeOpenGLList(IVeskOpenGL& gl, const TVeskDrawS
     gl.Enable(VeskGLCapability::Blend);
     gl.BlendSourceAlpha();
   }
-  if (!p_AllFacesList->isEmpty()) {
+  if (!p_AllFacesList.isEmpty()) {
     gl.PushMatrix();
     ApplyOpenGLTranslation(gl);
     ApplyOpenGLRotation(gl);
-    for (const auto& face : *p_AllFacesList) {
+    for (const auto& face : p_AllFacesList) {
       switch (face->faceType()) {
         case fct_LineStrip:
           SetFaceGLColor(gl, settings, face.get());

@@ -135,10 +135,10 @@ class VeskSelectableObjectClass : public VeskObjectClass {
   void RestoreAttribute(const QString& name, const QString& value) override;
 
   // ---- properties ----
-  VeskFaceListClass& faceList() { return *p_FaceList; }
-  const VeskFaceListClass& faceList() const { return *p_FaceList; }
-  VeskFaceListClass& allFacesList() { return *p_AllFacesList; }
-  const VeskFaceListClass& allFacesList() const { return *p_AllFacesList; }
+  VeskFaceListClass& faceList() { return p_FaceList; }
+  const VeskFaceListClass& faceList() const { return p_FaceList; }
+  VeskFaceListClass& allFacesList() { return p_AllFacesList; }
+  const VeskFaceListClass& allFacesList() const { return p_AllFacesList; }
   bool updateDrawingPoints() const { return objectData.UpdateDrawingPoints; }
   void setUpdateDrawingPoints(bool value) { objectData.UpdateDrawingPoints = value; }
   bool updateFacePoints() const { return objectData.UpdateFacePoints; }
@@ -168,8 +168,9 @@ class VeskSelectableObjectClass : public VeskObjectClass {
   void UpdateDrawingPointsStep();
   void SetFaceGLColor(IVeskOpenGL& gl, const TVeskDrawSettings& settings, const VeskFaceClass* face) const;
 
-  std::unique_ptr<VeskFaceListClass> p_FaceList;
-  std::unique_ptr<VeskFaceListClass> p_AllFacesList;
+  // Held in place: libraries create thousands of these objects while loading.
+  VeskFaceListClass p_FaceList;
+  VeskFaceListClass p_AllFacesList;
   std::uint32_t p_DisplayListName;
 };
 

@@ -60,11 +60,14 @@ bool MakeMapping(const TVeskRect& outRect, const TVeskRectF& R, double factor, C
 }  // namespace
 
 VeskCommonMaterialDataClass::VeskCommonMaterialDataClass(VeskObjectClass* parent)
-    : VeskSelectableObjectClass(parent),
-      p_CoordinateSystem(std::make_unique<VeskCoordinateSystemClass>(nullptr)),
-      p_NodeList(std::make_unique<VeskMaterialNodeListClass>()) {}
+    : VeskSelectableObjectClass(parent) {}
 
 VeskCommonMaterialDataClass::~VeskCommonMaterialDataClass() = default;
+
+VeskCoordinateSystemClass* VeskCommonMaterialDataClass::coordinateSystem() const {
+  if (!p_CoordinateSystem) p_CoordinateSystem = std::make_unique<VeskCoordinateSystemClass>(nullptr);
+  return p_CoordinateSystem.get();
+}
 
 // ---------------------------------------------------------------------------
 // Faces and nodes
@@ -74,13 +77,13 @@ void VeskCommonMaterialDataClass::RefreshData() {
 }
 
 VeskMaterialNodeClass* VeskCommonMaterialDataClass::CreateAndAddNode(const TPoint3D& pt) {
-  auto* node = p_NodeList->Add(std::make_unique<VeskMaterialNodeClass>(this));
+  auto* node = p_NodeList.Add(std::make_unique<VeskMaterialNodeClass>(this));
   node->setPoint(pt);
   return node;
 }
 
 void VeskCommonMaterialDataClass::SetNodeState(bool state) {
-  for (const auto& node : *p_NodeList) node->setSelected(state);
+  for (const auto& node : p_NodeList) node->setSelected(state);
 }
 
 TVeskRectF VeskCommonMaterialDataClass::RotatedExtent(double angle) const {
@@ -320,7 +323,7 @@ void VeskCommonMaterialDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSetti
   VeskSelectableObjectClass::DrawTo(pb, settings, selectedObject, cadData);
   DrawFaces(pb, settings, selectedObject, nullptr);
   if (materialData.DrawNodes)
-    for (const auto& node : *p_NodeList) node->DrawTo(pb, settings, selectedObject, nullptr);
+    for (const auto& node : p_NodeList) node->DrawTo(pb, settings, selectedObject, nullptr);
 }
 
 void VeskCommonMaterialDataClass::Draw(TVeskPaintBox& pb, TVeskCanvas& outCanvas, VeskObjectClass* selectedObject,
@@ -399,14 +402,15 @@ void VeskCommonMaterialDataClass::ResetOpenGL() {
 
 void VeskCommonMaterialDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   RefreshData();
-  if (p_CoordinateSystem && settings.ShowCoordinateSystem && numberOfFaces() > 0) {
+  if (settings.ShowCoordinateSystem && numberOfFaces() > 0) {
+    VeskCoordinateSystemClass* axes = coordinateSystem();
     const std::int32_t diameter = std::int32_t(std::lround(gl.GetDotSize() * 2000));
-    p_CoordinateSystem->setDiameter(diameter);
+    axes->setDiameter(diameter);
     const TVeskVolumeF v = boundingVolume();
-    p_CoordinateSystem->setLengthX(std::int32_t(std::lround((double(v.Right) - v.Left) * 1000)) + diameter);
-    p_CoordinateSystem->setLengthY(std::int32_t(std::lround((double(v.Top) - v.Bottom) * 1000 / 2)) + diameter);
-    p_CoordinateSystem->setLengthZ(std::int32_t(std::lround((double(v.Front) - v.Back) * 1000 / 2)) + diameter);
-    p_CoordinateSystem->BuildOpenGL(gl, settings);
+    axes->setLengthX(std::int32_t(std::lround((double(v.Right) - v.Left) * 1000)) + diameter);
+    axes->setLengthY(std::int32_t(std::lround((double(v.Top) - v.Bottom) * 1000 / 2)) + diameter);
+    axes->setLengthZ(std::int32_t(std::lround((double(v.Front) - v.Back) * 1000 / 2)) + diameter);
+    axes->BuildOpenGL(gl, settings);
   }
   VeskSelectableObjectClass::BuildOpenGL(gl, settings);
 }
@@ -424,11 +428,12 @@ void VeskCommonMaterialDataClass::SetToRedraw() {
 
 void VeskCommonMaterialDataClass::CreateLists() {
   VeskSelectableObjectClass::CreateLists();
-  p_NodeList = std::make_unique<VeskMaterialNodeListClass>();
+  p_NodeList.Clear();
 }
 
 void VeskCommonMaterialDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  if (p_CoordinateSystem) p_CoordinateSystem->SaveIt(stream);
+  // Snapshots always hold the axes, as they did when every size had them.
+  coordinateSystem()->SaveIt(stream);
   VeskSelectableObjectClass::SaveItObjects(stream);
 }
 

@@ -66,14 +66,15 @@ class VeskCommonMaterialDataClass : public VeskSelectableObjectClass {
   }
   int numberOfFaces() const { return faceList().count(); }
   VeskMaterialNodeClass* CreateAndAddNode(const TPoint3D& pt);
-  void ClearNodeList() { p_NodeList->Clear(); }
+  void ClearNodeList() { p_NodeList.Clear(); }
   // Sets selected of every node.
   void SetNodeState(bool state);
   VeskMaterialNodeClass* GetNode(int i) const {  // 1-based, none outside the list
-    return i >= 1 && i <= p_NodeList->count() ? p_NodeList->GetItem(i) : nullptr;
+    return i >= 1 && i <= p_NodeList.count() ? p_NodeList.GetItem(i) : nullptr;
   }
-  int numberOfNodes() const { return p_NodeList->count(); }
-  VeskCoordinateSystemClass* coordinateSystem() const { return p_CoordinateSystem.get(); }
+  int numberOfNodes() const { return p_NodeList.count(); }
+  // Made on first use: a library holds thousands of sizes, few ever drawn.
+  VeskCoordinateSystemClass* coordinateSystem() const;
 
   // Twice the larger side of boundingRectR: the default prism length.
   double UnitLength() const;
@@ -136,6 +137,6 @@ class VeskCommonMaterialDataClass : public VeskSelectableObjectClass {
   void DrawFaces(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
                  const TPoint3D* offset);
 
-  std::unique_ptr<VeskCoordinateSystemClass> p_CoordinateSystem;
-  std::unique_ptr<VeskMaterialNodeListClass> p_NodeList;
+  mutable std::unique_ptr<VeskCoordinateSystemClass> p_CoordinateSystem;
+  VeskMaterialNodeListClass p_NodeList;
 };

@@ -1,5 +1,7 @@
 #include "VeskReadMaterialModel.h"
 
+#include <algorithm>
+
 #include "ConcreteMaterialSize.h"
 #include "MaterialSizeFormat.h"
 #include "SteelMaterial.h"
@@ -154,6 +156,14 @@ void VeskReadMaterialModelClass::TranslateAttribute(VeskObjectClass* object, QSt
   if (version < kPurlinNames && object->IsA(SteelMaterialClass::StaticClassInfo()) &&
       VeskSameText(name, u"TypeOfSteel") && VeskSameText(value, u"PR"))
     value = QStringLiteral("ZPR");
+}
+
+bool VeskReadMaterialModelClass::TranslatesAttributes() const {
+  using namespace read_material_model;
+  if (!ModelObject()) return false;
+  std::int32_t newest = std::max(kSpeciesFormats, kPurlinNames);
+  for (const auto& rename : kAttributeRenames) newest = std::max(newest, rename.below);
+  return FileVersion() < newest;
 }
 
 void VeskReadMaterialModelClass::AfterReadObject(VeskObjectClass* object) {

@@ -23,6 +23,7 @@ class VeskReadMaterialModelClass : public VeskReadObjectClass {
   void OnStartElement(const QString& elementName, const VeskXMLAttributeList& attributes) override;
   void OnEndElement(const QString& elementName) override;
   void TranslateAttribute(VeskObjectClass* object, QString& name, QString& value) override;
+  bool TranslatesAttributes() const override;
   void AfterReadObject(VeskObjectClass* object) override;
 
  protected:
