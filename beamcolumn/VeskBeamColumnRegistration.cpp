@@ -8,6 +8,8 @@
 #include "CommonCrossingData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
+#include "MemberSpanCommonTimberData.h"
+#include "MemberSpanTimberData.h"
 #include "SpanMaterialData.h"
 #include "TimberData.h"
 #include "VeskCommonMaterialSet.h"
@@ -36,4 +38,6 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(TimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BasicSpanMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(SpanMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCommonTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanTimberDataClass::StaticClassInfo());
 }

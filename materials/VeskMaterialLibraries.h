@@ -4,13 +4,14 @@
 // finds them by walking up its parents, so it works wherever it is placed.
 #include <QString>
 
-#include "VeskCommonTypes.h"  // SpanMaterialTypeSet
+#include "VeskMaterialTypes.h"  // SpanMaterialTypeSet, LaminationTypeSet
 
 class VeskObjectClass;
 class VeskTreatmentClass;
 class TimberMaterialClass;
 class SteelMaterialClass;
 class ConcreteMaterialClass;
+class VeskTimberLaminationClass;
 
 // A library's list of treatments (1-based).
 class IVeskTreatmentLibrary {
@@ -32,6 +33,8 @@ class IVeskTimberMaterialLibrary {
   // The first material whose name equals the name ignoring case; none when
   // there is no such material.
   virtual TimberMaterialClass* GetMaterialByName(const QString& name) const;
+  // The library's lamination of the joining type; none when it has none.
+  virtual VeskTimberLaminationClass* GetLaminationByType(LaminationTypeSet) const { return nullptr; }
 };
 
 // The materials of the steel library (1-based).
