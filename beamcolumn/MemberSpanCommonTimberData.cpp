@@ -5,6 +5,9 @@
 #include <numbers>
 
 #include "FaciaData.h"
+#include "GradeProperties.h"
+#include "TimberCrossLamCode.h"
+#include "TimberWebbedBeamCode.h"
 #include "SpanMaterialData.h"
 #include "TBeamDetails.h"
 #include "TimberDesignValues.h"
@@ -260,14 +263,56 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
     ManufacturedCodeClass* code = materialCode();
     if (!code) return;
     record.Depth = code->depth();
-    if (const auto* c = dynamic_cast<const CommonManufacturedCodeClass*>(code)) {
+    const DesignMethodTypeSet method = IsLimitStateDesign() ? dmt_LimitState : dmt_PermissibleStress;
+    const auto pnMethod = CrossLamPNMethodTypeSet(0);  // the library's options, all zero
+    double panelEffectiveDepth = -1;
+    if (auto* webbed = dynamic_cast<TimberWebbedBeamCodeClass*>(code); webbed && m->timberPWB()) {
+      double blocking = -1;
+      if (member && member->applyMaterialToAllSpans())
+        blocking = member->GetWebbedBeamBlockingSpacing(webbed->spacing());
+      else if (IVeskCompMemberSpan* span = ownerSpan())
+        blocking = span->GetWebbedBeamBlockingSpacing(webbed->spacing());
+      TimberWebbedBeamResultsClass results(nullptr);
+      webbed->CalculateProperties(pnMethod, method, record.SpanLength, blocking, results);
+      const auto& r = results.resultsData;
+      record.EIxx = yAxis ? r.EIy : r.EIx;
+      record.EIyy = yAxis ? r.EIx : r.EIy;
+      record.GJxx = r.GJ;
+      record.YMod = r.Ef;
+      record.DesSW = r.SelfWeight / 98;
+      record.Width = r.WebPanelSlenderness;
+    } else if (auto* panel = dynamic_cast<TimberCrossLamCodeClass*>(code); panel && m->timberMCL()) {
+      record.Width = userWidth();
+      TimberCrossLamResultsClass results(nullptr);
+      panel->CalculateProperties(pnMethod, results, userWidth(), record.SpanLength);
+      const auto& r = results.resultsData;
+      record.EIxx = yAxis ? r.EI_y : r.EI_x;
+      record.EIyy = yAxis ? r.EI_x : r.EI_y;
+      record.GJxx = r.GA_x;
+      record.YMod = r.ETopLam;
+      record.DesSW = r.SelfWeight / 98;
+      panelEffectiveDepth = r.EffectiveThkX;
+      if (panel->numberOfLayers() > 0) {
+        const auto layerFp = [useLS](const TimberCrossLamCodeLayerClass* layer) {
+          const TimberGradeClass* g = layer ? layer->materialGrade() : nullptr;
+          if (!g) return 0.0;
+          const GradePropertiesClass* set = useLS ? g->limitStateSW() : g->workingStress();
+          return set ? set->Fp() : 0.0;
+        };
+        record.FpUp = layerFp(panel->GetLayer(1));
+        record.FpDown = layerFp(panel->GetLayer(panel->numberOfLayers()));
+      }
+    } else if (const auto* c = dynamic_cast<const CommonManufacturedCodeClass*>(code)) {
       record.Width = c->flangeWidth();
       record.YMod = c->Y_Mod();
       record.EIxx = c->EI() * 1e9;
       record.EIyy = c->Iyy() * record.YMod;
       record.GJxx = c->GJ() * 1e6;
     }
+    // Of the code's depth: a record not yet given a depth would leave the
+    // engine a zero effective depth and shear offset.
     record.EffectiveDepth = record.NumVertLams * record.Depth;
+    if (panelEffectiveDepth >= 0) record.EffectiveDepth = panelEffectiveDepth;
     record.EffectiveWidth = record.Width - record.WidthUS;
     if (std::abs(record.YMod) <= 1e-6) {
       record.setIxx(1e9);

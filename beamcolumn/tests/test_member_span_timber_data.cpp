@@ -70,12 +70,13 @@ class MemberSpanTimberDataTest : public ::testing::Test {
     t->FixUp();
     return t;
   }
-  SpanMaterialDataClass Record(bool yAxis, MemberSpanTimberDataClass& t, int horizontal = 1, int spacing = 0) {
-    SpanMaterialDataClass r(nullptr);
-    r.NumberOf = t.numberOf();
-    r.NumHoriLams = horizontal;
-    r.Spacing = spacing;
-    t.UpdateSpanDataProperties(yAxis, nullptr, r, true);
+  std::unique_ptr<SpanMaterialDataClass> Record(bool yAxis, MemberSpanTimberDataClass& t, int horizontal = 1,
+                                                int spacing = 0) {
+    auto r = std::make_unique<SpanMaterialDataClass>(nullptr);
+    r->NumberOf = t.numberOf();
+    r->NumHoriLams = horizontal;
+    r->Spacing = spacing;
+    t.UpdateSpanDataProperties(yAxis, nullptr, *r, true);
     return r;
   }
   TestCompJobClass job;
@@ -106,10 +107,10 @@ TEST_F(MemberSpanTimberDataTest, MoistureReadByTheSpanAndHandedToTheEngine) {
     t->spanTimberData.TimberRemainGreen = c.remainGreen;
     t->spanTimberData.EMC = c.storedEMC;
     EXPECT_EQ(t->EMC(), c.readEMC);
-    const SpanMaterialDataClass r = Record(false, *t);
-    EXPECT_EQ(r.EMC, c.engineEMC);
-    EXPECT_EQ(r.TimberRemainsGreen, c.engineGreen);
-    EXPECT_EQ(r.IsTimberUnseasoned, c.gradeMoisture > 15);
+    const auto r = Record(false, *t);
+    EXPECT_EQ(r->EMC, c.engineEMC);
+    EXPECT_EQ(r->TimberRemainsGreen, c.engineGreen);
+    EXPECT_EQ(r->IsTimberUnseasoned, c.gradeMoisture > 15);
   }
 }
 
@@ -143,11 +144,13 @@ TEST_F(MemberSpanTimberDataTest, AttributesAreWrittenOnlyWhenNotDefaultAndPoleSh
   EXPECT_TRUE(read->applyTemperature());
   EXPECT_TRUE(read->faciaData());
 
+  t->reinforcementData()->setNumberOf(2);
   auto copy = SnapshotCopy<MemberSpanTimberDataClass>(*t, &member);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->laminationType(), lt_Glued);
   EXPECT_EQ(copy->timberData.TimberGradeName.ToString(), QStringLiteral("F17"));
-  EXPECT_TRUE(copy->reinforcementData()->toApply());
+  EXPECT_TRUE(copy->poleShaved());
+  EXPECT_EQ(copy->reinforcementData()->numberOf(), 2);
   EXPECT_EQ(sizeof(MemberSpanCommonTimberDataSaveDataType), 160u);
 }
 
@@ -199,8 +202,7 @@ TEST_F(MemberSpanTimberDataTest, ChecksStopAtTheFirstFailureWithTheSpansOwnMessa
   t->setLamination(job.GetTimberMaterialLibrary()->GetLaminationByType(lt_Nailed));
   EXPECT_TRUE(t->Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true));
   member.cantilever = true;
-  t->faciaData()->setData.TimberMaterialName.Assign(QStringLiteral("Gone"));
-  t->faciaData()->FixUp();
+  t->faciaData()->setDepth(0);
   EXPECT_FALSE(t->Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true));
   EXPECT_EQ(last(), QStringLiteral("Member B1 - Data entries for facia are not valid."));
 }
@@ -213,16 +215,16 @@ TEST_F(MemberSpanTimberDataTest, ChecksStopAtTheFirstFailureWithTheSpansOwnMessa
 TEST_F(MemberSpanTimberDataTest, GluedMembersSideBySideHandTheirGroupValuesAboutTheMinorAxis) {
   auto t = Span(QStringLiteral("240"), QStringLiteral("45"), lt_Glued, 2);
   t->choiceData.Spacing = 10;
-  const SpanMaterialDataClass y = Record(true, *t, 2, 10);
-  EXPECT_NEAR(y.Ixx(), 19980000.0, 1e-3);
-  EXPECT_NEAR(y.Zxx, 399600.0, 1e-6);
-  EXPECT_NEAR(y.EIxx, 14000.0 * 19980000.0, 1);
-  EXPECT_EQ(y.NumberOf, 1) << "joined members act as one";
-  EXPECT_EQ(y.LamType, lt_Glued);
-  EXPECT_NEAR(y.LamFactor, 1.2, 1e-12);
+  const auto y = Record(true, *t, 2, 10);
+  EXPECT_NEAR(y->Ixx(), 19980000.0, 1e-3);
+  EXPECT_NEAR(y->Zxx, 399600.0, 1e-6);
+  EXPECT_NEAR(y->EIxx, 14000.0 * 19980000.0, 1);
+  EXPECT_EQ(y->NumberOf, 1) << "joined members act as one";
+  EXPECT_EQ(y->LamType, lt_Glued);
+  EXPECT_NEAR(y->LamFactor, 1.2, 1e-12);
   // Turned a quarter: the depth across is the two widths and the gap.
-  EXPECT_NEAR(y.EffectiveDepth, 2 * 45 + 10, 1e-9);
-  EXPECT_NEAR(y.ShearOffset, 1.5 * 100, 1e-9);
+  EXPECT_NEAR(y->EffectiveDepth, 2 * 45 + 10, 1e-9);
+  EXPECT_NEAR(y->ShearOffset, 1.5 * 100, 1e-9);
 }
 
 // One 240 deep × 45 wide member about the major axis:
@@ -232,42 +234,42 @@ TEST_F(MemberSpanTimberDataTest, GluedMembersSideBySideHandTheirGroupValuesAbout
 //   weight = 45·240·500/10⁶ = 5.4 kg/m, DesSW = 5.4/98
 TEST_F(MemberSpanTimberDataTest, OneSawnMemberHandsItsSectionWeightAndGradeValues) {
   auto t = Span(QStringLiteral("240"), QStringLiteral("45"));
-  const SpanMaterialDataClass x = Record(false, *t);
-  EXPECT_NEAR(x.Ixx(), 51840000.0, 1e-6);
-  EXPECT_NEAR(x.Zxx, 432000.0, 1e-6);
-  EXPECT_NEAR(x.GJxx, 930 * 6428868.75, 1e-2);
-  EXPECT_NEAR(x.DesSW, 5.4 / 98, 1e-12);
-  EXPECT_EQ(x.Depth, 240);
-  EXPECT_EQ(x.Width, 45);
-  EXPECT_EQ(x.YMod, 14000);
-  EXPECT_EQ(x.grade(), QStringLiteral("F17"));
-  EXPECT_EQ(x.Moisture, 12);
-  EXPECT_FALSE(x.RoundTimber);
+  const auto x = Record(false, *t);
+  EXPECT_NEAR(x->Ixx(), 51840000.0, 1e-6);
+  EXPECT_NEAR(x->Zxx, 432000.0, 1e-6);
+  EXPECT_NEAR(x->GJxx, 930 * 6428868.75, 1e-2);
+  EXPECT_NEAR(x->DesSW, 5.4 / 98, 1e-12);
+  EXPECT_EQ(x->Depth, 240);
+  EXPECT_EQ(x->Width, 45);
+  EXPECT_EQ(x->YMod, 14000);
+  EXPECT_EQ(x->grade(), QStringLiteral("F17"));
+  EXPECT_EQ(x->Moisture, 12);
+  EXPECT_FALSE(x->RoundTimber);
 
   // A notch at a wall stud scales the modulus.
   member.notch = true;
   member.eModifier = 0.5;
-  EXPECT_EQ(Record(false, *t).YMod, 7000);
+  EXPECT_EQ(Record(false, *t)->YMod, 7000);
 }
 
 TEST_F(MemberSpanTimberDataTest, AJoiningWithoutStrengthLeavesTheMembersApart) {
   auto t = Span(QStringLiteral("240"), QStringLiteral("45"), lt_Bolted, 2);
   t->choiceData.Spacing = 10;
-  const SpanMaterialDataClass x = Record(false, *t, 2, 12);
-  EXPECT_TRUE(x.NoLam);
-  EXPECT_EQ(x.LamFactor, 1);
-  EXPECT_NEAR(x.EffectiveWidth, 2 * 45 + 12, 1e-9) << "the engine record's spacing";
+  const auto x = Record(false, *t, 2, 12);
+  EXPECT_TRUE(x->NoLam);
+  EXPECT_EQ(x->LamFactor, 1);
+  EXPECT_NEAR(x->EffectiveWidth, 2 * 45 + 12, 1e-9) << "the engine record's spacing";
 }
 
 TEST_F(MemberSpanTimberDataTest, ZeroDepthHandsZerosWithoutFailing) {
   sawn->dimensionsCollection()->CreateAndAddDepth()->setSize(0);
   auto t = Span(QStringLiteral("0"), QStringLiteral("45"));
-  const SpanMaterialDataClass x = Record(false, *t);
-  EXPECT_EQ(x.Ixx(), 0);
-  EXPECT_EQ(x.Zxx, 0);
-  EXPECT_EQ(x.EIxx, 0);
-  EXPECT_EQ(x.GJxx, 0);
-  EXPECT_EQ(x.CSA, 0);
+  const auto x = Record(false, *t);
+  EXPECT_EQ(x->Ixx(), 0);
+  EXPECT_EQ(x->Zxx, 0);
+  EXPECT_EQ(x->EIxx, 0);
+  EXPECT_EQ(x->GJxx, 0);
+  EXPECT_EQ(x->CSA, 0);
 }
 
 // An I-beam code: EI is kept in 10⁹ N·mm² and GJ in 10⁶ N·mm².
