@@ -151,6 +151,11 @@ class TimberDataClass : public VeskMaterialDataClass {
   ManufacturedCodeClass* autoMaterialCode() const { return p_AutoCode; }
   std::int32_t autoNumberOf() const { return p_AutoNumberOf; }
 
+  // ---- section drawing ----
+  // The section's faces, the width across and the depth upward from the
+  // bottom-left corner; none and false while the choice is not valid.
+  bool UpdateDrawingPoints() override;
+
   // ---- persistence ----
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;

@@ -5,6 +5,7 @@
 #include "TBeamDetails.h"
 #include "TimberData.h"
 #include "VeskCompAutoSelect.h"
+#include "VeskFace.h"
 
 using namespace beamcolumn_test;
 
@@ -167,6 +168,43 @@ TEST_F(TimberChoiceTest, GradeAndNumberCandidatesKeepTheirKind) {
   EXPECT_TRUE(choice.SetNextMaterialProperty(*range, asit_TimberNumberOf));
   EXPECT_FALSE(choice.SetNextMaterialProperty(*range, asit_TimberNumberOf));
   EXPECT_EQ(choice.autoNumberOf(), 3);
+}
+
+}  // namespace timber_choice_test
+
+namespace timber_choice_test {
+
+TEST_F(TimberChoiceTest, SectionFacesFollowTheKindOfTimberAndAnInvalidChoiceHasNone) {
+  Choice(QStringLiteral("Sawn"), QStringLiteral("F17"), QStringLiteral("190"), QStringLiteral("35"));
+  ASSERT_TRUE(choice.UpdateDrawingPoints());
+  ASSERT_EQ(choice.numberOfFaces(), 2);
+  EXPECT_EQ(choice.GetFace(1)->faceMaterialType(), fmt_SSTF1);
+  const VeskFaceClass& diagonals = *choice.GetFace(2);
+  EXPECT_EQ(diagonals.faceMaterialType(), fmt_SST);
+  ASSERT_EQ(diagonals.numberOfFacePoints(), 5);
+  EXPECT_EQ(diagonals.GetFacePoint(2)->X(), 35);
+  EXPECT_EQ(diagonals.GetFacePoint(2)->Y(), 190);
+
+  TimberMaterialClass* poles = job.AddTimber(QStringLiteral("Poles"), RT);
+  poles->dimensionsCollection()->CreateAndAddDepth()->setSize(200);
+  poles->dimensionsCollection()->CreateAndAddWidth()->setSize(180);
+  TimberDataClass pole(&job);
+  pole.timberData.TimberMaterialName.Assign(QStringLiteral("Poles"));
+  pole.timberData.TimberGradeName.Assign(QStringLiteral("F17"));
+  pole.timberData.DepthDimensionName.Assign(QStringLiteral("200"));
+  pole.timberData.WidthDimensionName.Assign(QStringLiteral("180"));
+  pole.FixUp();
+  ASSERT_TRUE(pole.UpdateDrawingPoints());
+  ASSERT_EQ(pole.numberOfFaces(), 5) << "the outline and four rings";
+  // Diameter (200 + 180) / 2 = 190: the outline's radius 95, the first ring 0.4 × 190 = 76.
+  const VeskFaceClass& outline = *pole.GetFace(1);
+  EXPECT_NEAR(outline.GetFacePoint(1)->X() - 90, 95, 1e-3);
+  EXPECT_NEAR(pole.GetFace(2)->GetFacePoint(1)->X() - 90, 76, 1e-3);
+
+  choice.timberData.TimberGradeName.Assign(QStringLiteral("Gone"));
+  choice.FixUp();
+  EXPECT_FALSE(choice.UpdateDrawingPoints());
+  EXPECT_EQ(choice.numberOfFaces(), 0);
 }
 
 }  // namespace timber_choice_test
