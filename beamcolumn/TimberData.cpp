@@ -74,6 +74,49 @@ double TimberDataClass::Fp() const { return timber_data::Strength(*this, &GradeP
 double TimberDataClass::Fsj() const { return timber_data::Strength(*this, &GradePropertiesClass::Fsj); }
 double TimberDataClass::Ftp() const { return timber_data::Strength(*this, &GradePropertiesClass::Ftp); }
 
+double TimberDataClass::ManChiShear(int caseNumber) const {
+  if (!p_Material) return 0;
+  const ManufacturedDataRecord& r = IsLimitStateDesign() ? p_Material->limitStateData : p_Material->workingStressData;
+  return ManufacturedChi(r.ChiShear, caseNumber);
+}
+
+double TimberDataClass::ManChiBending(int caseNumber) const {
+  if (!p_Material) return 0;
+  const ManufacturedDataRecord& r = IsLimitStateDesign() ? p_Material->limitStateData : p_Material->workingStressData;
+  return ManufacturedChi(r.ChiBending, caseNumber);
+}
+
+double TimberDataClass::ManK1(bool useLS, double curK1) const {
+  if (!p_Material) return 0;
+  return ManufacturedK1(useLS ? p_Material->limitStateData : p_Material->workingStressData, curK1);
+}
+
+double TimberDataClass::ManF_B(bool useLS) const {
+  if (!p_Code) return 0;
+  return (useLS ? p_Code->limitStateData() : p_Code->workingStressData()).F_B;
+}
+
+namespace timber_data {
+double CodeCapacity(const TimberDataClass& t, int n, double ManufacturedPropertiesRecord::* field) {
+  const ManufacturedCodeClass* code = t.materialCode();
+  if (!code) return 0;
+  return n * ((t.IsLimitStateDesign() ? code->limitStateData() : code->workingStressData()).*field);
+}
+}  // namespace timber_data
+
+double TimberDataClass::ManShearMax(int n) const {
+  return timber_data::CodeCapacity(*this, n, &ManufacturedPropertiesRecord::ShearMax);
+}
+double TimberDataClass::ManEndReactMax(int n) const {
+  return timber_data::CodeCapacity(*this, n, &ManufacturedPropertiesRecord::EndReactMax);
+}
+double TimberDataClass::ManInterReactMaxNoStiff(int n) const {
+  return timber_data::CodeCapacity(*this, n, &ManufacturedPropertiesRecord::InterReactMaxNoStiff);
+}
+double TimberDataClass::ManInterReactMaxStiff(int n) const {
+  return timber_data::CodeCapacity(*this, n, &ManufacturedPropertiesRecord::InterReactMaxStiff);
+}
+
 std::int32_t TimberDataClass::maxNumberOf() const { return p_Material && p_Material->timberMCL() ? 1 : 6; }
 
 // ---- write accessors ----

@@ -79,6 +79,18 @@ class TimberDataClass : public VeskMaterialDataClass {
   double Ftp() const;
   std::int32_t maxNumberOf() const override;
 
+  // Factors and capacities of manufactured products as the engine reads
+  // them; 0 without material (code).
+  double ManChiShear(int caseNumber) const;
+  double ManChiBending(int caseNumber) const;
+  // useLS chooses the record, whatever the design method.
+  double ManK1(bool useLS, double curK1) const;
+  double ManF_B(bool useLS) const;
+  double ManShearMax(int numberOf) const;
+  double ManEndReactMax(int numberOf) const;
+  double ManInterReactMaxNoStiff(int numberOf) const;
+  double ManInterReactMaxStiff(int numberOf) const;
+
   // ---- write accessors ----
   void setMaterial(TimberMaterialClass* value);
   void setMaterialGrade(TimberGradeClass* value);

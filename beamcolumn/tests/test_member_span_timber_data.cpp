@@ -9,6 +9,7 @@
 #include "GradeProperties.h"
 #include "MemberSpanTimberData.h"
 #include "SpanMaterialData.h"
+#include "TimberWebbedBeamCode.h"
 #include "TBeamDetails.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompTimberReinforcementData.h"
@@ -330,6 +331,25 @@ TEST_F(MemberSpanTimberDataTest, TheDesignMethodAndDefaultsComeFromTheMemberAndT
   MemberSpanTimberDataClass alone(&job);
   EXPECT_FALSE(alone.IsLimitStateDesign()) << "no member";
   EXPECT_GT(member.crossingFixUps, 0) << "linking asks the span to relink its crossing data";
+}
+
+TEST_F(MemberSpanTimberDataTest, AWebbedBeamTakesItsSelfWeightFromTheLibraryResultsNotTheTimberWeight) {
+  TimberMaterialClass* webbed = job.AddTimber(QStringLiteral("Webbed"), PWB);
+  ManufacturedCodeClass* code = webbed->CreateAndAddWebbedBeamCode();
+  code->setName(QStringLiteral("WB300"));
+  code->codeData.Depth = 300;
+  code->codeData.Weight = 25;  // kg/m; the timber weight would give 25/98
+  MemberSpanTimberDataClass t(&member);
+  t.timberData.TimberMaterialName.Assign(QStringLiteral("Webbed"));
+  t.timberData.ManufacturedCodeName.Assign(QStringLiteral("WB300"));
+  t.FixUp();
+  SpanMaterialDataClass x(nullptr);
+  x.DesSW = -1;
+  x.SpanLength = 3000;
+  t.UpdateSpanDataProperties(false, nullptr, x, true);
+  // A web that is not a plywood panel leaves the results cleared: no self weight.
+  EXPECT_EQ(x.DesSW, 0);
+  EXPECT_EQ(x.Depth, 300);
 }
 
 }  // namespace span_timber_test
