@@ -5,6 +5,7 @@
 #include "GradeProperties.h"
 #include "TBeamDetails.h"
 #include "TimberDesignValues.h"
+#include "VeskMaths.h"
 #include "VeskTreatment.h"
 #include "TimberScheduleText.h"
 #include "VeskCompMaterialLookup.h"
@@ -115,6 +116,29 @@ double TimberDataClass::ManInterReactMaxNoStiff(int n) const {
 }
 double TimberDataClass::ManInterReactMaxStiff(int n) const {
   return timber_data::CodeCapacity(*this, n, &ManufacturedPropertiesRecord::InterReactMaxStiff);
+}
+
+double TimberDataClass::GetactualDepth() const {
+  if (!p_Material) return 0;
+  if (p_Material->manufactured()) return p_Code ? p_Code->GetactualDepth() : 0;
+  return currentDepth();
+}
+
+double TimberDataClass::GetactualWidth() const {
+  if (!p_Material) return 0;
+  if (p_Material->manufactured()) return p_Code ? p_Code->GetactualWidth() : 0;
+  return currentWidth();
+}
+
+TPoint3D TimberDataClass::GetoffsetPoint() const {
+  if (!p_Material) return VeskMaterialDataClass::GetoffsetPoint();
+  if (p_Material->manufactured()) return p_Code ? p_Code->GetoffsetPoint() : VeskMaterialDataClass::GetoffsetPoint();
+  return MakePoint3D(currentWidth(), currentDepth(), 0);
+}
+
+double TimberDataClass::userDepth() const {
+  if (p_Code && p_Material && p_Material->timberMCL()) return p_Code->GetactualDepth();
+  return VeskMaterialDataClass::userDepth();
 }
 
 std::int32_t TimberDataClass::maxNumberOf() const { return p_Material && p_Material->timberMCL() ? 1 : 6; }

@@ -78,6 +78,12 @@ class TimberDataClass : public VeskMaterialDataClass {
   double Fsj() const;
   double Ftp() const;
   std::int32_t maxNumberOf() const override;
+  // The section's size: the linked depth and width, or the code's.
+  double GetactualDepth() const override;
+  double GetactualWidth() const override;
+  TPoint3D GetoffsetPoint() const override;
+  // A cross-laminated panel is as deep as its code.
+  double userDepth() const override;
 
   // Factors and capacities of manufactured products as the engine reads
   // them; 0 without material (code).

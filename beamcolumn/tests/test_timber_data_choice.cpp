@@ -261,3 +261,27 @@ TEST_F(TimberChoiceTest, ManufacturedFactorsComeFromTheDesignMethodsRecordsAndCa
 }
 
 }  // namespace timber_choice_test
+
+namespace timber_choice_test {
+
+TEST_F(TimberChoiceTest, TheSectionSizeIsTheLinkedSizesOrTheCodes) {
+  EXPECT_EQ(choice.GetactualDepth(), 0) << "no material";
+  Choice(QStringLiteral("Sawn"), QStringLiteral("F17"), QStringLiteral("190"), QStringLiteral("35"));
+  EXPECT_EQ(choice.GetactualDepth(), 190);
+  EXPECT_EQ(choice.GetactualWidth(), 35);
+  EXPECT_EQ(choice.GetoffsetPoint().X, 35);
+  EXPECT_EQ(choice.GetoffsetPoint().Y, 190);
+  EXPECT_EQ(choice.maxNumberOf(), 6);
+
+  TimberMaterialClass* joists = job.AddTimber(QStringLiteral("Joists"), MIB);
+  auto* code = static_cast<CommonManufacturedCodeClass*>(joists->CreateAndAddIBeamCode());
+  code->setName(QStringLiteral("J300"));
+  code->codeData.Depth = 300;
+  code->commonData.FlangeWidth = 58;
+  choice.setMaterial(joists);
+  choice.setMaterialCode(code);
+  EXPECT_EQ(choice.GetactualDepth(), 300);
+  EXPECT_EQ(choice.GetactualWidth(), 58);
+}
+
+}  // namespace timber_choice_test
