@@ -173,6 +173,8 @@ class TimberDataClass : public VeskMaterialDataClass {
   // The section's faces, the width across and the depth upward from the
   // bottom-left corner; none and false while the choice is not valid.
   bool UpdateDrawingPoints() override;
+  // The code draws the faces this choice copies.
+  void SetToRedraw() override;
 
   // ---- persistence ----
   void CreateLists() override;

@@ -28,6 +28,11 @@ void Circle(VeskFaceClass& face, double cx, double cy, double radius) {
 
 }  // namespace timber_drawing
 
+void TimberDataClass::SetToRedraw() {
+  VeskMaterialDataClass::SetToRedraw();
+  if (p_Code) p_Code->SetToRedraw();
+}
+
 bool TimberDataClass::UpdateDrawingPoints() {
   using namespace timber_drawing;
   const bool result = VeskMaterialDataClass::UpdateDrawingPoints();
