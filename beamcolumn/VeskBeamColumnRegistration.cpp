@@ -9,6 +9,8 @@
 #include "CommonCrossingData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
+#include "MemberSpanCommonTimberData.h"
+#include "MemberSpanTimberData.h"
 #include "SpanMaterialData.h"
 #include "TimberData.h"
 #include "VeskCommonMaterialSet.h"
@@ -54,4 +56,6 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompAxialSupportMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompSupportClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAxialMemberSupportClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCommonTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanTimberDataClass::StaticClassInfo());
 }

@@ -1,0 +1,3 @@
+#include "MemberSpanTimberData.h"
+
+VESK_CLASS_IMPL(MemberSpanTimberDataClass, MemberSpanCommonTimberDataClass)
