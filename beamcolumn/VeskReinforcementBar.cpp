@@ -65,6 +65,9 @@ double VeskReinforcementBarClass::barLength() const {
                                 set ? set->startOffset() : 0, set ? set->endOffset() : 0);
 }
 
+void VeskReinforcementBarClass::DrawCrossSection(TVeskCanvas&, const TVeskRectF&, VeskCADDataClass*, double, double,
+                                                 const TVeskRectF&) {}
+
 void VeskReinforcementBarClass::SaveIt(VeskMemoryStream& stream) {
   VeskCommonReinforcementBarClass::SaveIt(stream);
   WriteSaveRecord(stream, barData);

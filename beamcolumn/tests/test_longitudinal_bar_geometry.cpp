@@ -2,12 +2,12 @@
 // the bar count ends for every spacing.
 #include <gtest/gtest.h>
 
-#include "LongitudinalBarLayout.h"
+#include "LongitudinalBarGeometry.h"
 
 #include <QList>
 #include <limits>
 
-namespace bar_layout_test {
+namespace bar_geometry_test {
 
 BarLayoutFace Face(std::int32_t count, std::int32_t distance, double diameter,
                    BarPositionTypeSet type = bpt_EqualCenters, bool fitFull = false, std::int32_t angle = 0) {
@@ -43,7 +43,7 @@ BarLayoutGroup Group(BarLayoutShape shape, BarLayoutPlacement placement, double 
 const BarLayoutFace kNoBars = Face(0, 100, 0);
 
 
-TEST(LongitudinalBarLayoutTest, RowPositions) {
+TEST(LongitudinalBarGeometryTest, RowPositions) {
   const BarLayoutGroup rectAt0 = Group(BarLayoutShape::Rectangle, BarLayoutPlacement::ReferencePoint, 300, 500);
   BarLayoutGroup rectCover = Group(BarLayoutShape::Rectangle, BarLayoutPlacement::CoverPoints, 0, 0);
   rectCover.coverPointBL = {40, 40};
@@ -96,7 +96,7 @@ TEST(LongitudinalBarLayoutTest, RowPositions) {
   }
 }
 
-TEST(LongitudinalBarLayoutTest, LineLengthAtAnAngle) {
+TEST(LongitudinalBarGeometryTest, LineLengthAtAnAngle) {
   // Box 300 x 100 at 30 degrees: 300 tan 30 = 173.2 > 100, so the line leaves
   // through the top: sqrt(100^2 + (100 / tan 30)^2) = 200.
   EXPECT_NEAR(BarRowLength(true, 30, 300, 100), 200, 1e-9);
@@ -108,7 +108,7 @@ TEST(LongitudinalBarLayoutTest, LineLengthAtAnAngle) {
   EXPECT_DOUBLE_EQ(BarRowLength(false, 30, 300, 100), 300);  // a rectangle's row ignores the angle
 }
 
-TEST(LongitudinalBarLayoutTest, TopRowOfARectangleSitsAboveTheSideColumns) {
+TEST(LongitudinalBarGeometryTest, TopRowOfARectangleSitsAboveTheSideColumns) {
   const BarLayoutGroup group = Group(BarLayoutShape::Rectangle, BarLayoutPlacement::ReferencePoint, 300, 500);
   const BarLayoutFace top = Face(3, 142, 16, bpt_EqualCenters, true);
   const BarLayoutFace bottom = WithBars(Face(3, 100, 16), {{8, 8}, {150, 8}, {292, 8}}, 16);
@@ -129,7 +129,7 @@ TEST(LongitudinalBarLayoutTest, TopRowOfARectangleSitsAboveTheSideColumns) {
             (TPoint{8, 124}));
 }
 
-TEST(LongitudinalBarLayoutTest, ColumnPositions) {
+TEST(LongitudinalBarGeometryTest, ColumnPositions) {
   const BarLayoutGroup group = Group(BarLayoutShape::Rectangle, BarLayoutPlacement::ReferencePoint, 300, 500);
   const BarLayoutFace rows = Face(3, 100, 16);
   const BarLayoutFace bottomBars = WithBars(rows, {{8, 8}, {108, 8}, {208, 8}}, 16);
@@ -169,7 +169,7 @@ TEST(LongitudinalBarLayoutTest, ColumnPositions) {
             (QList<TPoint>{{252, 148}, {252, 248}, {252, 348}}));
 }
 
-TEST(LongitudinalBarLayoutTest, RingPositions) {
+TEST(LongitudinalBarGeometryTest, RingPositions) {
   // Ring of diameter 300 with 20 mm bars: R' = 150 - 10 = 140, C = 2 pi 140 = 879.6.
   // At 100 centres the ninth bar ends at 820, a tenth would end at 920.
   const BarLayoutGroup ring = Group(BarLayoutShape::Circle, BarLayoutPlacement::ReferencePoint, 0, 300);
@@ -201,7 +201,7 @@ TEST(LongitudinalBarLayoutTest, RingPositions) {
             0);
 }
 
-TEST(LongitudinalBarLayoutTest, FitCountEndsForEveryInput) {
+TEST(LongitudinalBarGeometryTest, FitCountEndsForEveryInput) {
   const auto d16 = [](int) { return 16.0; };
   const auto d0 = [](int) { return 0.0; };
   const struct {
@@ -242,7 +242,7 @@ TEST(LongitudinalBarLayoutTest, FitCountEndsForEveryInput) {
             1);
 }
 
-TEST(LongitudinalBarLayoutTest, RoundingHalvesToEven) {
+TEST(LongitudinalBarGeometryTest, RoundingHalvesToEven) {
   EXPECT_EQ(BarLayoutRound(2.5), 2);
   EXPECT_EQ(BarLayoutRound(3.5), 4);
   EXPECT_EQ(BarLayoutRound(-2.5), -2);
@@ -250,4 +250,4 @@ TEST(LongitudinalBarLayoutTest, RoundingHalvesToEven) {
   EXPECT_EQ(BarLayoutRound(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
-}  // namespace bar_layout_test
+}  // namespace bar_geometry_test
