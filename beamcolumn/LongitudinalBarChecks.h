@@ -46,3 +46,7 @@ QString BarGroupExtentError(const QString& groupName, double start, double lengt
                             double startMax, double lengthMax);
 // Size of a group placed by reference or centre point (cover points need none).
 QString BarGroupSizeError(bool circle, bool byCoverPoints, double depth, double width);
+
+// The input-check code a failed check of a span's longitudinal reinforcement
+// records; the editors open the reinforcement dialog on it.
+inline constexpr int icc_LongitudinalReinforcement = 29;
