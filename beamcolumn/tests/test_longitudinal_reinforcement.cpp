@@ -443,4 +443,26 @@ TEST_F(LongitudinalReinforcementTest, FaceDataTakeTheSettingsDefaultBarsAndTheSp
   }
 }
 
+TEST_F(LongitudinalReinforcementTest, TheSectionAnalysisTakesTheBarsOfTheFacesInUseThatRunOverThePosition) {
+  bars->GetSize(1)->setCsa(201);
+  bars->GetSize(1)->GetGrade(1)->setGradeValues(500);
+  span->iOn = 1000;
+  span->jOn = 4000;
+  BuildTwoGroups();
+  // Bars of a face a line does not use never count.
+  AddBar(line, bsgt_Left, 10, 10);
+  rectangle->bottomReinforcementData()->setStartOffset(-500);  // starts at 1500
+  line->userReinforcementData()->setEndOffset(600);            // ends at 4600
+  const struct {
+    double position;
+    std::size_t count;
+  } cases[] = {{1200, 7}, {1500, 8}, {2000, 8}, {4000, 8}, {4500, 1}, {999, 0}};
+  for (const auto& c : cases) EXPECT_EQ(concrete->SectionBars(c.position).size(), c.count) << c.position;
+  const ConcreteSectionBar first = concrete->SectionBars(2000).front();  // the rectangle's user bar
+  EXPECT_EQ(first.at.x, 80);
+  EXPECT_EQ(first.at.y, 120);
+  EXPECT_EQ(first.area, 201);
+  EXPECT_EQ(first.fsy, 500);
+}
+
 }  // namespace longitudinal_reinforcement_test
