@@ -123,16 +123,16 @@ void LongitudinalBarGroupClass::setCoverPointTR(const TPoint& value) {
   SettingChanged();
 }
 
-namespace longitudinal_bar_group {
-bool StoreReal(double& field, double value) {
-  if (std::abs(field - value) <= kTolerance) return false;
-  field = value;
-  return true;
-}
-}  // namespace longitudinal_bar_group
+// The record is packed: its reals are read and written by value.
+#define LONGITUDINAL_BAR_GROUP_STORE_REAL(field, value)                          \
+  do {                                                                           \
+    if (std::abs(groupData.field - (value)) <= longitudinal_bar_group::kTolerance) return; \
+    groupData.field = (value);                                                   \
+    SettingChanged();                                                            \
+  } while (false)
 
 void LongitudinalBarGroupClass::setDepth(double value) {
-  if (longitudinal_bar_group::StoreReal(groupData.Depth, value)) SettingChanged();
+  LONGITUDINAL_BAR_GROUP_STORE_REAL(Depth, value);
 }
 
 double LongitudinalBarGroupClass::width() const {
@@ -140,15 +140,15 @@ double LongitudinalBarGroupClass::width() const {
 }
 
 void LongitudinalBarGroupClass::setWidth(double value) {
-  if (longitudinal_bar_group::StoreReal(groupData.Width, value)) SettingChanged();
+  LONGITUDINAL_BAR_GROUP_STORE_REAL(Width, value);
 }
 
 void LongitudinalBarGroupClass::setStart(double value) {
-  if (longitudinal_bar_group::StoreReal(groupData.Start, value)) SettingChanged();
+  LONGITUDINAL_BAR_GROUP_STORE_REAL(Start, value);
 }
 
 void LongitudinalBarGroupClass::setLength(double value) {
-  if (longitudinal_bar_group::StoreReal(groupData.Length, value)) SettingChanged();
+  LONGITUDINAL_BAR_GROUP_STORE_REAL(Length, value);
 }
 
 void LongitudinalBarGroupClass::setStartOffset(std::int32_t value) { Store(groupData.StartOffset, value); }
@@ -489,3 +489,5 @@ void LongitudinalBarGroupClass::PastePropertiesTo(VeskObjectClass* target, bool 
   p_LeftEnd->PastePropertiesTo(to->p_LeftEnd.get(), copyName);
   p_RightEnd->PastePropertiesTo(to->p_RightEnd.get(), copyName);
 }
+
+#undef LONGITUDINAL_BAR_GROUP_STORE_REAL
