@@ -61,7 +61,7 @@ BarLayoutGroup GroupOf(const LongitudinalBarGroupClass& g, const MemberSpanConcr
 void PlaceBars(VeskCompReinforcementDataClass& data, const BarLayoutResult& layout, const QString& prefix) {
   data.SetBarsSelected(false);
   for (int k = 1; k <= layout.count(); ++k) {
-    LongitudinalBarClass* bar = data.GetBar(k);
+    LongitudinalBarClass* bar = k <= data.numberOfBars() ? data.GetBar(k) : nullptr;
     if (!bar) {
       const QString name = data.GetNextLongitudinalBarName(prefix);
       bar = data.CreateAndAddLongitudinalBar();

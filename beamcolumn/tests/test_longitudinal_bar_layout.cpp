@@ -17,11 +17,17 @@ class LongitudinalBarLayoutTest : public ::testing::Test {
   void SetUp() override {
     beamcolumn_test::RegisterAll();
     SteelMaterialClass* bars = job.AddSteel("Bars", RB, "N16", "500");
-    bars->GetSize(1)->setDepth(16);
     SteelMaterialSizeClass* n20 = bars->CreateAndAddSize();
     n20->setName("N20");
-    n20->setDepth(20);
     n20->GetGrade(1)->setName("500");
+    for (SteelMaterialSizeClass* size : {bars->GetSize(1), n20}) {
+      size->setDepth(size == n20 ? 20 : 16);
+      size->setDensity(7850);
+      size->setYmod(200000);
+      size->RecalculateProperties();
+      size->setMass(size->sectionArea() * 7850e-6);  // kg/m
+      ASSERT_EQ(size->GetValidationMessage(), QString());
+    }
     ConcreteMaterialClass* m = job.AddConcrete("Precast", ct_MSF, "500x300", 500, 300, "N32", 32);
     m->GetSize(1)->RecalculateProperties();
     span = std::make_unique<MemberSpanConcreteDataClass>(&job);
@@ -188,7 +194,7 @@ TEST_F(LongitudinalBarLayoutTest, ChecksOfTheWholeReinforcementSetAndClearCode29
   EXPECT_TRUE(g1->validMaterial());
 
   // A user bar without material fails the material step and marks the group.
-  user->setReferencePoint({150, 250});
+  user->setReferencePoint({150, 150});
   EXPECT_TRUE(CheckAll());
   user->setMaterial(nullptr);
   EXPECT_FALSE(CheckAll(false));
@@ -228,6 +234,7 @@ TEST_F(LongitudinalBarLayoutTest, GroupSettingsCheck) {
   }
   // A face's spacing below the minimum names the face.
   g->setShapeType(bgt_Rectangle);
+  g->setGroupPositionType(gpt_CoverPoints);
   g->topReinforcementData()->setBarDistance(30);  // 25 clear + 16 bar = 41 at least
   VeskHeadlessMessages().clear();
   EXPECT_FALSE(g->ValidateAllData(nullptr, nullptr, QString(), true));
