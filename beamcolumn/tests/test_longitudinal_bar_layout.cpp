@@ -197,7 +197,8 @@ TEST_F(LongitudinalBarLayoutTest, ChecksOfTheWholeReinforcementSetAndClearCode29
   user->setReferencePoint({150, 150});
   EXPECT_TRUE(CheckAll());
   user->setMaterial(nullptr);
-  EXPECT_FALSE(CheckAll(false));
+  EXPECT_FALSE(CheckAll());
+  EXPECT_EQ(materials_test::RecordedMessages().last(), "G_1 - User data - No Steel Section has been selected.");
   EXPECT_FALSE(g1->validMaterial());
   EXPECT_TRUE(InputValidationCodes.Contains(29));
 
