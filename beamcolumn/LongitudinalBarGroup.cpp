@@ -6,6 +6,7 @@
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompReinforcement.h"
 #include "VeskFieldTable.h"
+#include "VeskOpenGLInterface.h"
 #include "VeskProgress.h"
 #include "VeskStream.h"
 #include "VeskTextUtils.h"
@@ -331,6 +332,16 @@ void LongitudinalBarGroupClass::DrawCrossSection(TVeskCanvas& canvas, const TVes
 
 void LongitudinalBarGroupClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   VeskSelectableObjectClass::BuildOpenGL(gl, settings);
+  gl.PushMatrix();
+  gl.Translate(groupData.BarUnitLength <= 0 ? actualStart() * 0.001 : 0, 0, 0);
+  p_Bottom->BuildOpenGL(gl, settings);
+  if (groupData.ShapeType == bgt_Rectangle) {
+    p_Left->BuildOpenGL(gl, settings);
+    p_Top->BuildOpenGL(gl, settings);
+    p_Right->BuildOpenGL(gl, settings);
+  }
+  p_User->BuildOpenGL(gl, settings);
+  gl.PopMatrix();
 }
 
 void LongitudinalBarGroupClass::SetToRedraw() {
