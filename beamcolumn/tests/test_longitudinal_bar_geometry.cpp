@@ -51,6 +51,11 @@ TEST(LongitudinalBarGeometryTest, RowPositions) {
   const BarLayoutGroup rectCentred = Group(BarLayoutShape::Rectangle, BarLayoutPlacement::CenterPoint, 200, 400);
   const BarLayoutGroup lineCentred = Group(BarLayoutShape::Line, BarLayoutPlacement::CenterPoint, 200, 0);
   const BarLayoutGroup lineAt0 = Group(BarLayoutShape::Line, BarLayoutPlacement::ReferencePoint, 300, 100);
+  BarLayoutGroup lineFromBottomRight = Group(BarLayoutShape::Line, BarLayoutPlacement::CoverPoints, 0, 0);
+  lineFromBottomRight.coverPointBL = {40, 40};
+  lineFromBottomRight.coverPointTR = {40, 40};
+  lineFromBottomRight.startCorner = BarLayoutCorner::BottomRight;
+  const BarLayoutGroup squareCentred = Group(BarLayoutShape::Line, BarLayoutPlacement::CenterPoint, 200, 200);
   BarLayoutFace firstBarLarger = Face(5, 100, 16);
   firstBarLarger.barDiameters = {32};
   firstBarLarger.barPoints = {{0, 0}};
@@ -86,6 +91,14 @@ TEST(LongitudinalBarGeometryTest, RowPositions) {
       {"one bar not turned", lineAt0, Face(1, 100, 16, bpt_EqualCenters, false, 30), false, {{8, 8}}},
       // Turned 30 degrees about bar 1: (8, 8) + 100 x (cos 30, sin 30) = (94.6, 58) -> (95, 58).
       {"turned line", lineAt0, Face(2, 100, 16, bpt_EqualCenters, false, 30), false, {{8, 8}, {95, 58}}},
+      // Cover box (40, 40) to (260, 460) started at its bottom-right corner (260, 40):
+      // (268, 48) and (368, 48), bar 2 turned 180 degrees about bar 1 to (168, 48).
+      {"line from the bottom-right corner", lineFromBottomRight, Face(2, 100, 16, bpt_EqualCenters, false, 180), false,
+       {{268, 48}, {168, 48}}},
+      // Centred line at 90 degrees over the box's 200 height: laid out across as
+      // (58, 250), (150, 250), (242, 250), then every bar turned about the centre (150, 250).
+      {"centred line turned about the centre", squareCentred, Face(3, 80, 16, bpt_EqualCenters, true, 90), false,
+       {{150, 158}, {150, 250}, {150, 342}}},
       // Turned -90: bar 2 goes straight down from bar 1.
       {"turned down", lineAt0, Face(2, 50, 16, bpt_EqualCenters, false, -90), false, {{8, 8}, {8, -42}}},
   };
