@@ -26,6 +26,9 @@ class IVeskCompMember {
   // Rotation of the section about the member's axis, degrees.
   virtual double memberRotation() const = 0;
   virtual bool applyMaterialToAllSpans() const = 0;
+  // Length along the member, mm. Not pure, so the stand-ins of other
+  // holders need not answer it.
+  virtual double memberLength() const { return 0; }
   // The blocking spacing of webbed beams: the text evaluated with the
   // member's design variables.
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;
@@ -55,6 +58,9 @@ class IVeskCompMemberSpan {
   virtual bool hasHaunch() const { return false; }
   virtual bool hasBuildUpSection() const { return false; }
   virtual bool hasCope() const { return false; }
+  // Distances of the span's start and end from the member's start, mm.
+  virtual double IOnLength() const { return 0; }
+  virtual double JOnLength() const { return 0; }
 };
 
 // The nearest ancestor of object (never object itself) that implements the

@@ -43,8 +43,32 @@ double VeskReinforcementDataClass::minimumDistance() const {
 
 double VeskReinforcementDataClass::ownerLength() const {
   for (VeskObjectClass* p = parent(); p; p = p->parent())
+  {
     if (const auto* span = dynamic_cast<const IVeskCompMemberSpan*>(p)) return span->spanLength();
+    if (const auto* member = dynamic_cast<const IVeskCompMember*>(p)) return member->memberLength();
+  }
   return 0;
+}
+
+double VeskReinforcementDataClass::startOnLength() const {
+  for (VeskObjectClass* p = parent(); p; p = p->parent())
+    if (const auto* span = dynamic_cast<const IVeskCompMemberSpan*>(p))
+      return span->IOnLength() - reinforcementData.StartOffset;
+  return -reinforcementData.StartOffset;
+}
+
+double VeskReinforcementDataClass::endOnLength() const {
+  for (VeskObjectClass* p = parent(); p; p = p->parent()) {
+    if (const auto* span = dynamic_cast<const IVeskCompMemberSpan*>(p))
+      return span->JOnLength() + reinforcementData.EndOffset;
+    if (const auto* member = dynamic_cast<const IVeskCompMember*>(p))
+      return member->memberLength() + reinforcementData.EndOffset;
+  }
+  return reinforcementData.EndOffset;
+}
+
+bool VeskReinforcementDataClass::IsDistanceOn(double distance) const {
+  return startOnLength() - 1e-6 <= distance && distance <= endOnLength() + 1e-6;
 }
 
 double VeskReinforcementDataClass::minimumOffset() const { return ReinforcementMinimumOffset(ownerLength()); }

@@ -42,6 +42,11 @@ class VeskReinforcementDataClass : public VeskReinforcementMaterialClass {
   double minimumOffset() const;
   double maximumOffset() const;
   virtual double memberRotation() const { return 0; }
+  // Where the bars start and end along the member (mm): the span's ends
+  // moved outwards by the offsets; the member's length when outside a span.
+  double startOnLength() const;
+  double endOnLength() const;
+  bool IsDistanceOn(double distance) const;
 
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError) override;
   bool ValidateBarGeometry(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError);
