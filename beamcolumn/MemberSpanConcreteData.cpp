@@ -4,6 +4,8 @@
 
 #include "ConcreteDesignValues.h"
 #include "SpanMaterialData.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskMaterialLibraries.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
 #include "VeskSystemData.h"
@@ -26,6 +28,11 @@ void MemberSpanConcreteDataClass::setMinimumSpacing(std::int32_t value) {
   spanConcreteData.MinimumSpacing = value;
   SetModified();
   SetToCalculate();
+}
+
+double MemberSpanConcreteDataClass::GetrotationAngle() const {
+  const auto* member = FindCompAncestor<IVeskCompMember>(this);
+  return member ? member->memberRotation() : 0;
 }
 
 double MemberSpanConcreteDataClass::gamma() const { return ConcreteGamma(p_MaterialGrade ? p_MaterialGrade->strength() : 0); }

@@ -38,6 +38,9 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   std::int32_t minimumSpacing() const { return spanConcreteData.MinimumSpacing; }
   void setMinimumSpacing(std::int32_t value);
 
+  // The owning member's rotation about its axis, degrees; 0 without a member.
+  double GetrotationAngle() const override;
+
   double gamma() const;
   // Second moment of area about x in 10⁶ mm⁴, cached until the span is
   // marked to be recalculated.

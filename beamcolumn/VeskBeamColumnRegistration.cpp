@@ -13,6 +13,10 @@
 #include "VeskCommonMaterialSet.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskCompAutoSelectItem.h"
+#include "VeskCompMaterialData.h"
+#include "CommonMaterialData.h"
+#include "VeskCompCalculationData.h"
+#include "MemberSpanAutoConcreteData.h"
 #include "VeskCompTimberReinforcementData.h"
 #include "VeskModelRegistration.h"
 
@@ -36,4 +40,12 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(TimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BasicSpanMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(SpanMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanAutoConcreteDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MaterialLocationClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CommonMaterialClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CheckPointMaterialClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CommonMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CheckPointMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompCalculationDataClass::StaticClassInfo());
 }

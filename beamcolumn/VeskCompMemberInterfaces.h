@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "VeskCommonModelSystemData.h"  // DesignMethodTypeSet
+#include "VeskObject.h"
 
 class IVeskCompMember {
  public:
@@ -22,6 +23,11 @@ class IVeskCompMember {
   // The blocking spacing of webbed beams: the text evaluated with the
   // member's design variables.
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;
+  // The member's length, mm.
+  virtual double memberLength() const { return 0; }
+  // A span material of the member changed: the member refreshes what
+  // depends on it.
+  virtual void UpdateOnMaterialDataModified() {}
 };
 
 class IVeskCompMemberSpan {
@@ -32,4 +38,42 @@ class IVeskCompMemberSpan {
   // "NONE" gives none (-1), else the text evaluated as an equation.
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;
   virtual double spanLength() const = 0;
+  // Where the span starts and ends along the member, mm.
+  virtual double IOnLength() const { return 0; }
+  virtual double JOnLength() const { return IOnLength() + spanLength(); }
 };
+
+// The member features a check point's material state refers to; the
+// feature classes implement these.
+class IVeskCompMemberHole {
+ public:
+  virtual ~IVeskCompMemberHole() = default;
+  virtual bool HasSameProperties(const IVeskCompMemberHole& other) const = 0;
+};
+
+class IVeskCompHaunch {
+ public:
+  virtual ~IVeskCompHaunch() = default;
+  virtual bool HasSameMaterial(const IVeskCompHaunch& other) const = 0;
+};
+
+class IVeskCompCope {
+ public:
+  virtual ~IVeskCompCope() = default;
+  virtual bool applyWebStiffner() const = 0;
+  virtual bool HasSameMaterial(const IVeskCompCope& other) const = 0;
+};
+
+class IVeskCompMemberNotch {
+ public:
+  virtual ~IVeskCompMemberNotch() = default;
+};
+
+// The nearest parent of the object that implements the interface; none
+// when no parent does.
+template <class Interface>
+Interface* FindCompAncestor(const VeskObjectClass* object) {
+  for (VeskObjectClass* p = object ? object->parent() : nullptr; p; p = p->parent())
+    if (auto* found = dynamic_cast<Interface*>(p)) return found;
+  return nullptr;
+}

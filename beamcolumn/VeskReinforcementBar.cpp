@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "ReinforcementBarRules.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskMaterialLibraries.h"
 #include "VeskReinforcementData.h"
 #include "VeskStream.h"
 #include "VeskTextUtils.h"
@@ -63,6 +65,32 @@ double VeskReinforcementBarClass::barLength() const {
     set = dynamic_cast<const VeskReinforcementDataClass*>(p);
   return ReinforcementBarLength(barData.BarUnitLength, groupActualLength(), set != nullptr,
                                 set ? set->startOffset() : 0, set ? set->endOffset() : 0);
+}
+
+namespace {
+
+const VeskReinforcementDataClass* ReinforcementBarOwningSet(const VeskObjectClass* bar) {
+  for (VeskObjectClass* p = bar->parent(); p; p = p->parent())
+    if (const auto* set = dynamic_cast<const VeskReinforcementDataClass*>(p)) return set;
+  return nullptr;
+}
+
+}  // namespace
+
+double VeskReinforcementBarClass::startOnLength() const {
+  const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this);
+  const VeskReinforcementDataClass* set = ReinforcementBarOwningSet(this);
+  return (span ? std::nearbyint(span->IOnLength()) : 0) - (set ? set->startOffset() : 0);
+}
+
+double VeskReinforcementBarClass::endOnLength() const {
+  double end = 0;
+  if (const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this))
+    end = std::nearbyint(span->JOnLength());
+  else if (const auto* member = FindCompAncestor<IVeskCompMember>(this))
+    end = std::nearbyint(member->memberLength());
+  const VeskReinforcementDataClass* set = ReinforcementBarOwningSet(this);
+  return end + (set ? set->endOffset() : 0);
 }
 
 void VeskReinforcementBarClass::SaveIt(VeskMemoryStream& stream) {

@@ -46,6 +46,11 @@ class VeskReinforcementBarClass : public VeskCommonReinforcementBarClass {
   // Its own length when set, else the owning group's rounded length plus the
   // owning bar set's offsets.
   double barLength() const override;
+  // Where the bar starts and ends along the member, mm: the owning span's
+  // ends rounded to whole millimetres (the member's length without a span),
+  // moved out by the owning bar set's offsets.
+  double startOnLength() const;
+  double endOnLength() const;
   // The rounded length of the owning bar group; 0 until the longitudinal
   // reinforcement owns the bar.
   virtual double groupActualLength() const { return 0; }

@@ -42,9 +42,27 @@ double VeskReinforcementDataClass::minimumDistance() const {
 }
 
 double VeskReinforcementDataClass::ownerLength() const {
-  for (VeskObjectClass* p = parent(); p; p = p->parent())
-    if (const auto* span = dynamic_cast<const IVeskCompMemberSpan*>(p)) return span->spanLength();
+  if (const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this)) return span->spanLength();
+  if (const auto* member = FindCompAncestor<IVeskCompMember>(this)) return member->memberLength();
   return 0;
+}
+
+double VeskReinforcementDataClass::startOnLength() const {
+  const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this);
+  return (span ? span->IOnLength() : 0) - reinforcementData.StartOffset;
+}
+
+double VeskReinforcementDataClass::endOnLength() const {
+  double end = 0;
+  if (const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this))
+    end = span->JOnLength();
+  else if (const auto* member = FindCompAncestor<IVeskCompMember>(this))
+    end = member->memberLength();
+  return end + reinforcementData.EndOffset;
+}
+
+bool VeskReinforcementDataClass::IsDistanceOn(double distance) const {
+  return startOnLength() - 1e-6 <= distance && distance <= endOnLength() + 1e-6;
 }
 
 double VeskReinforcementDataClass::minimumOffset() const { return ReinforcementMinimumOffset(ownerLength()); }

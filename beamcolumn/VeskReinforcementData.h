@@ -41,6 +41,11 @@ class VeskReinforcementDataClass : public VeskReinforcementMaterialClass {
   double minimumDistance() const;
   double minimumOffset() const;
   double maximumOffset() const;
+  // Where the bars start and end along the member, mm: the owning span's
+  // ends (the member's length without a span) moved out by the offsets.
+  double startOnLength() const;
+  double endOnLength() const;
+  bool IsDistanceOn(double distance) const;
   virtual double memberRotation() const { return 0; }
 
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError) override;
@@ -55,7 +60,7 @@ class VeskReinforcementDataClass : public VeskReinforcementMaterialClass {
   VeskReinforcementDataSaveDataType reinforcementData;
 
  private:
-  // The owning span's length, 0 outside a span.
+  // The owning span's length, else the owning member's, else 0.
   double ownerLength() const;
   template <class T>
   void SetBarValue(T& field, T value);

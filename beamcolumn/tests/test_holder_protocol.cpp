@@ -9,6 +9,7 @@
 #include "CrossingData.h"
 #include "FaciaData.h"
 #include "TimberData.h"
+#include "VeskCompMaterialData.h"
 #include "VeskSystemData.h"
 
 using namespace beamcolumn_test;
@@ -145,6 +146,30 @@ HolderKind ConcreteDataKind(const char* label) {
   return ProtocolOf<ConcreteDataClass>(kind);
 }
 
+// The span material holder, passing every operation to the family in force.
+HolderKind SpanHolderKind(const char* label, SpanMaterialTypeSet family) {
+  HolderKind kind = family == smt_Timber ? TimberDataKind() : ConcreteDataKind<MemberSpanConcreteDataClass>(label);
+  HolderKind inner = kind;
+  kind.label = label;
+  kind.make = [family](VeskObjectClass* parent) {
+    auto h = VeskCompMaterialDataClass::CreateMaterialData(parent);
+    h->setSpanMaterialType(family);
+    return std::unique_ptr<VeskObjectClass>(std::move(h));
+  };
+  // The names and links live in the data object of the family.
+  const auto data = [family](VeskObjectClass& o) -> VeskObjectClass& {
+    auto& h = static_cast<VeskCompMaterialDataClass&>(o);
+    if (family == smt_Timber) return *h.timberData();
+    return *h.concreteData();
+  };
+  kind.setNames = [inner, data](VeskObjectClass& o, const QString& m, const QString& p) { inner.setNames(data(o), m, p); };
+  kind.storedMaterial = [inner, data](VeskObjectClass& o) { return inner.storedMaterial(data(o)); };
+  kind.materialLinked = [inner, data](VeskObjectClass& o) { return inner.materialLinked(data(o)); };
+  kind.partLinked = [inner, data](VeskObjectClass& o) { return inner.partLinked(data(o)); };
+  kind.missing = [inner, data](VeskObjectClass& o) -> const MaterialDataSetClass& { return inner.missing(data(o)); };
+  return ProtocolOf<VeskCompMaterialDataClass>(kind);
+}
+
 const HolderKind kHolderKinds[] = {
     TimberDataKind(),
     MaterialSetKind<CrossingDataClass>("CrossingTimber", smt_Timber),
@@ -153,6 +178,8 @@ const HolderKind kHolderKinds[] = {
     MaterialSetKind<FaciaDataClass>("FaciaSteel", smt_Steel),
     ConcreteDataKind<ConcreteDataClass>("ConcreteData"),
     ConcreteDataKind<MemberSpanConcreteDataClass>("SpanConcreteData"),
+    SpanHolderKind("SpanMaterialTimber", smt_Timber),
+    SpanHolderKind("SpanMaterialConcrete", smt_Concrete),
 };
 
 class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
