@@ -31,6 +31,18 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
   QString grade() const { return p_Grade; }
   void setGrade(const QString& value) { p_Grade = value; }
 
+  // The modification factors K of the timber code by load combination
+  // (1 .. KCombinations) and factor number (1 .. KFactors); 0 until set.
+  // Out of range is ignored on writing and reads 0.
+  static constexpr int KCombinations = 15;
+  static constexpr int KFactors = 33;
+  void SetK(int combination, int factor, double value) {
+    if (KInRange(combination, factor)) p_K[combination - 1][factor - 1] = value;
+  }
+  double GetK(int combination, int factor) const {
+    return KInRange(combination, factor) ? p_K[combination - 1][factor - 1] : 0.0;
+  }
+
   // Section (millimetres, newtons).
   double Depth = 0, Width = 0, WidthUS = 0, EffectiveDepth = 0, EffectiveWidth = 0;
   double CSA = 0, Zxx = 0, Iyy = 0, EIxx = 0, EIyy = 0, GJxx = 0, YMod = 0, Gmod = 0;
@@ -62,6 +74,10 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
   double Conc_au = 0, Conc_k = 0, Conc_a_d = 0, conc_p = 0, Conc_a = 0, Conc_Vu = 0;
 
  private:
+  static bool KInRange(int combination, int factor) {
+    return combination >= 1 && combination <= KCombinations && factor >= 1 && factor <= KFactors;
+  }
   double p_Ixx = 0;
   QString p_Grade;
+  double p_K[KCombinations][KFactors] = {};
 };

@@ -17,6 +17,12 @@
 #include "CommonMaterialData.h"
 #include "VeskCompCalculationData.h"
 #include "MemberSpanAutoConcreteData.h"
+#include "VeskBasePlateSteelData.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskCommonSteelData.h"
+#include "VeskCompAxialSupportMaterialData.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskCompTimberReinforcementData.h"
 #include "VeskModelRegistration.h"
 
@@ -48,4 +54,11 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(CommonMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(CheckPointMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompCalculationDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCommonSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompSupportMaterialClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBasePlateTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBasePlateSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompAxialSupportMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompSupportClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompAxialMemberSupportClass::StaticClassInfo());
 }

@@ -1,6 +1,8 @@
 #include "VeskCompMaterialLookup.h"
 
+#include "ConcreteMaterialGrade.h"
 #include "SteelMaterial.h"
+#include "SteelSupportGrade.h"
 #include "TimberMaterial.h"
 #include "VeskJobModelServices.h"
 #include "VeskMaterialLibraries.h"
@@ -26,4 +28,27 @@ TimberMaterialClass* FindTimberMaterialByName(const IVeskMaterialLibraries* libr
 SteelMaterialClass* FindSteelMaterialByName(const IVeskMaterialLibraries* libraries, const QString& name) {
   IVeskSteelMaterialLibrary* library = SteelLibraryOf(libraries);
   return library && !name.isEmpty() ? library->GetMaterialByName(name) : nullptr;
+}
+
+namespace {
+
+template <class Library>
+auto FindSupportGradeIn(const Library* library, const QString& name) -> decltype(library->GetSupportGrade(1)) {
+  if (!library || name.isEmpty()) return nullptr;
+  for (int i = 1; i <= library->numberOfSupportGrades(); ++i) {
+    auto* grade = library->GetSupportGrade(i);
+    if (grade && VeskSameText(grade->name(), name)) return grade;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SteelSupportGradeClass* FindSteelSupportGradeByName(const IVeskMaterialLibraries* libraries, const QString& name) {
+  return FindSupportGradeIn(SteelLibraryOf(libraries), name);
+}
+
+ConcreteMaterialGradeClass* FindConcreteSupportGradeByName(const IVeskMaterialLibraries* libraries,
+                                                           const QString& name) {
+  return FindSupportGradeIn(libraries ? libraries->GetConcreteMaterialLibrary() : nullptr, name);
 }

@@ -3,10 +3,12 @@
 // the material collection of the job model that owns them.
 #include <QString>
 
+class ConcreteMaterialGradeClass;
 class IVeskMaterialLibraries;
 class IVeskSteelMaterialLibrary;
 class IVeskTimberMaterialLibrary;
 class SteelMaterialClass;
+class SteelSupportGradeClass;
 class TimberMaterialClass;
 class VeskObjectClass;
 
@@ -23,3 +25,9 @@ IVeskSteelMaterialLibrary* SteelLibraryOf(const IVeskMaterialLibraries* librarie
 // collection, for an empty name or when the library lacks it.
 TimberMaterialClass* FindTimberMaterialByName(const IVeskMaterialLibraries* libraries, const QString& name);
 SteelMaterialClass* FindSteelMaterialByName(const IVeskMaterialLibraries* libraries, const QString& name);
+
+// The library's grade for supports whose name equals name ignoring case;
+// none without a collection or library, for an empty name or when absent.
+SteelSupportGradeClass* FindSteelSupportGradeByName(const IVeskMaterialLibraries* libraries, const QString& name);
+ConcreteMaterialGradeClass* FindConcreteSupportGradeByName(const IVeskMaterialLibraries* libraries,
+                                                           const QString& name);

@@ -69,8 +69,8 @@ class IVeskCompMemberNotch {
   virtual ~IVeskCompMemberNotch() = default;
 };
 
-// The nearest parent of the object that implements the interface; none
-// when no parent does.
+// The nearest ancestor of object (never object itself) that implements the
+// interface (the member, the span); none outside one.
 template <class Interface>
 Interface* FindCompAncestor(const VeskObjectClass* object) {
   for (VeskObjectClass* p = object ? object->parent() : nullptr; p; p = p->parent())

@@ -37,6 +37,10 @@ class VeskConcreteMaterialCollectionClass : public VeskMaterialLibraryClass<Vesk
   ConcreteMaterialClass* GetMaterial(int i) const override {
     return i >= 1 && i <= numberOfMaterials() ? VeskMaterialLibraryClass::GetMaterial(i) : nullptr;
   }
+  int numberOfSupportGrades() const override { return numberOfGrades(); }
+  ConcreteMaterialGradeClass* GetSupportGrade(int i) const override {
+    return i >= 1 && i <= numberOfGrades() ? GetGrade(i) : nullptr;
+  }
 };
 
 // The concrete library of the folder for the record's material code (never

@@ -11,6 +11,8 @@ class VeskTreatmentClass;
 class TimberMaterialClass;
 class SteelMaterialClass;
 class ConcreteMaterialClass;
+class ConcreteMaterialGradeClass;
+class SteelSupportGradeClass;
 
 // A library's list of treatments (1-based).
 class IVeskTreatmentLibrary {
@@ -32,6 +34,9 @@ class IVeskTimberMaterialLibrary {
   // The first material whose name equals the name ignoring case; none when
   // there is no such material.
   virtual TimberMaterialClass* GetMaterialByName(const QString& name) const;
+  // The default material of supports: the first GLB, LVL, RT or SST material
+  // that is not in-grade; empty when there is none.
+  QString GetFirstSupportMaterialName() const;
 };
 
 // The materials of the steel library (1-based).
@@ -42,6 +47,9 @@ class IVeskSteelMaterialLibrary {
   virtual SteelMaterialClass* GetMaterial(int i) const = 0;
   // Ignoring case, as above.
   virtual SteelMaterialClass* GetMaterialByName(const QString& name) const;
+  // The grades of steel that supports bear on (1-based); none by default.
+  virtual int numberOfSupportGrades() const { return 0; }
+  virtual SteelSupportGradeClass* GetSupportGrade(int /*i*/) const { return nullptr; }
 };
 
 class IVeskConcreteMaterialLibrary {
@@ -51,6 +59,9 @@ class IVeskConcreteMaterialLibrary {
   virtual ConcreteMaterialClass* GetMaterial(int i) const = 0;
   // Ignoring case, the first match.
   ConcreteMaterialClass* GetMaterialByName(const QString& name) const;
+  // The grades of concrete that supports bear on (1-based); none by default.
+  virtual int numberOfSupportGrades() const { return 0; }
+  virtual ConcreteMaterialGradeClass* GetSupportGrade(int /*i*/) const { return nullptr; }
 };
 
 // The job's timber, steel and concrete libraries.

@@ -41,6 +41,10 @@ class VeskSteelMaterialCollectionClass : public VeskMaterialLibraryClass<VeskSte
   SteelMaterialClass* GetMaterialByName(const QString& name) const override {
     return VeskMaterialLibraryClass::GetMaterialByName(name);
   }
+  int numberOfSupportGrades() const override { return numberOfGrades(); }
+  SteelSupportGradeClass* GetSupportGrade(int i) const override {
+    return i >= 1 && i <= numberOfGrades() ? GetGrade(i) : nullptr;
+  }
   IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const override {
     return const_cast<VeskSteelMaterialCollectionClass*>(this);
   }

@@ -66,14 +66,6 @@ TimberMaterialClass* VeskTimberMaterialCollectionClass::GetFirstMaterialByType(T
   return nullptr;
 }
 
-QString VeskTimberMaterialCollectionClass::GetFirstSupportMaterialName() const {
-  for (const auto& m : p_Materials) {
-    const TimberType kind = m->typeOfTimber();
-    if ((kind == GLB || kind == LVL || kind == RT || kind == SST) && !m->useInGrade()) return m->name();
-  }
-  return QString();
-}
-
 TimberMaterialClass* VeskTimberMaterialCollectionClass::CreateAndAddMaterial() {
   TimberMaterialClass* material = p_Materials.Add(TimberMaterialClass::CreateMaterial(this));
   material->setSortNumber(p_Materials.count());

@@ -57,9 +57,6 @@ class VeskTimberMaterialCollectionClass : public VeskBaseModelClass,
   }
   bool MaterialNameAlreadyExists(const QString& name, const TimberMaterialClass* material) const;
   TimberMaterialClass* GetFirstMaterialByType(TimberType kind) const;
-  // The default material of supports: the first GLB, LVL, RT or SST material
-  // that is not in-grade; empty when there is none.
-  QString GetFirstSupportMaterialName() const;
   // A new material with the ten default grades, numbered last.
   TimberMaterialClass* CreateAndAddMaterial();
   void RemoveMaterial(TimberMaterialClass* material);

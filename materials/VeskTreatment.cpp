@@ -51,6 +51,16 @@ TimberMaterialClass* IVeskTimberMaterialLibrary::GetMaterialByName(const QString
   return nullptr;
 }
 
+QString IVeskTimberMaterialLibrary::GetFirstSupportMaterialName() const {
+  for (int i = 1; i <= numberOfMaterials(); ++i) {
+    const TimberMaterialClass* m = GetMaterial(i);
+    if (!m) continue;
+    const TimberType kind = m->typeOfTimber();
+    if ((kind == GLB || kind == LVL || kind == RT || kind == SST) && !m->useInGrade()) return m->name();
+  }
+  return QString();
+}
+
 SteelMaterialClass* IVeskSteelMaterialLibrary::GetMaterialByName(const QString& name) const {
   for (int i = 1; i <= numberOfMaterials(); ++i) {
     SteelMaterialClass* m = GetMaterial(i);

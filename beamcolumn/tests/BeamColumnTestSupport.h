@@ -12,6 +12,7 @@
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
+#include "SteelSupportGrade.h"
 #include "TimberMaterial.h"
 #include "VeskBaseModel.h"
 #include "VeskBeamColumnRegistration.h"
@@ -83,6 +84,20 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
   VeskOwningList<TimberMaterialClass> timber;
   VeskOwningList<SteelMaterialClass> steel;
   VeskOwningList<ConcreteMaterialClass> concrete;
+  // The grades supports bear on, of the steel and the concrete library.
+  VeskOwningList<SteelSupportGradeClass> steelSupportGrades;
+  VeskOwningList<ConcreteMaterialGradeClass> concreteSupportGrades;
+  SteelSupportGradeClass* AddSteelSupportGrade(const QString& name) {
+    auto* g = steelSupportGrades.Add(std::make_unique<SteelSupportGradeClass>(this));
+    g->setName(name);
+    return g;
+  }
+  ConcreteMaterialGradeClass* AddConcreteSupportGrade(const QString& name, double strength) {
+    auto* g = concreteSupportGrades.Add(std::make_unique<ConcreteMaterialGradeClass>(this));
+    g->setName(name);
+    g->setStrength(strength);
+    return g;
+  }
 
  private:
   struct TimberLibrary : IVeskTimberMaterialLibrary {
@@ -95,6 +110,8 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
     explicit SteelLibrary(const TestCompJobClass& job) : job(job) {}
     int numberOfMaterials() const override { return job.steel.count(); }
     SteelMaterialClass* GetMaterial(int i) const override { return job.steel.GetItem(i); }
+    int numberOfSupportGrades() const override { return job.steelSupportGrades.count(); }
+    SteelSupportGradeClass* GetSupportGrade(int i) const override { return job.steelSupportGrades.GetItem(i); }
     const TestCompJobClass& job;
   };
   mutable TimberLibrary p_TimberLibrary{*this};
@@ -103,6 +120,8 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
     explicit ConcreteLibrary(const TestCompJobClass& job) : job(job) {}
     int numberOfMaterials() const override { return job.concrete.count(); }
     ConcreteMaterialClass* GetMaterial(int i) const override { return job.concrete.GetItem(i); }
+    int numberOfSupportGrades() const override { return job.concreteSupportGrades.count(); }
+    ConcreteMaterialGradeClass* GetSupportGrade(int i) const override { return job.concreteSupportGrades.GetItem(i); }
     const TestCompJobClass& job;
   };
   mutable ConcreteLibrary p_ConcreteLibrary{*this};

@@ -10,6 +10,11 @@
 #include "FaciaData.h"
 #include "TimberData.h"
 #include "VeskCompMaterialData.h"
+#include "VeskBasePlateSteelData.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskCommonSteelData.h"
+#include "VeskCompAxialSupportMaterialData.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskSystemData.h"
 
 using namespace beamcolumn_test;
@@ -39,6 +44,10 @@ struct HolderKind {
       hasSameDataForReplacement;
   std::function<void(VeskObjectClass&, const MaterialDataSetClass&, const ReplaceMaterialDataRecord&)> replace;
   std::function<void(VeskObjectClass&, const VeskSystemDataClass*)> updateDefaults;
+  // The library material a holder takes by default when nothing is named,
+  // where that is not the family's first (base plates take a flat or a
+  // sawn material); none for the first.
+  const char* defaultMaterial = nullptr;
 };
 
 void PrintTo(const HolderKind& kind, std::ostream* os) { *os << kind.label; }
@@ -170,6 +179,92 @@ HolderKind SpanHolderKind(const char* label, SpanMaterialTypeSet family) {
   return ProtocolOf<VeskCompMaterialDataClass>(kind);
 }
 
+// A light steel choice: material, the library's size, grade of that size.
+template <class H>
+HolderKind CommonSteelKind(const char* label) {
+  HolderKind kind;
+  kind.label = label;
+  kind.family = smt_Steel;
+  kind.make = [](VeskObjectClass* parent) { return std::unique_ptr<VeskObjectClass>(new H(parent)); };
+  const auto as = [](VeskObjectClass& o) -> H& { return static_cast<H&>(o); };
+  kind.setNames = [as](VeskObjectClass& o, const QString& material, const QString& part) {
+    as(o).steelData.MaterialName.Assign(material);
+    as(o).steelData.MaterialSizeName.Assign(QStringLiteral("50x50x5"));
+    as(o).steelData.MaterialGradeName.Assign(part);
+  };
+  kind.storedMaterial = [as](VeskObjectClass& o) { return as(o).materialName(); };
+  kind.materialLinked = [as](VeskObjectClass& o) { return as(o).material() != nullptr; };
+  kind.partLinked = [as](VeskObjectClass& o) { return as(o).materialGrade() != nullptr; };
+  kind.missing = [as](VeskObjectClass& o) -> const MaterialDataSetClass& { return *as(o).missingData(); };
+  return ProtocolOf<H>(kind);
+}
+
+// The timber a support bears on: a material and its grade.
+HolderKind SupportTimberKind() {
+  HolderKind kind;
+  kind.label = "SupportTimber";
+  kind.family = smt_Timber;
+  kind.make = [](VeskObjectClass* parent) {
+    return std::unique_ptr<VeskObjectClass>(new VeskCompSupportMaterialClass(parent));
+  };
+  const auto as = [](VeskObjectClass& o) -> VeskCompSupportMaterialClass& {
+    return static_cast<VeskCompSupportMaterialClass&>(o);
+  };
+  kind.setNames = [as](VeskObjectClass& o, const QString& material, const QString& part) {
+    as(o).supportData.TimberMaterialName.Assign(material);
+    as(o).supportData.TimberGradeName.Assign(part);
+  };
+  kind.storedMaterial = [as](VeskObjectClass& o) { return as(o).timberMaterialName(); };
+  kind.materialLinked = [as](VeskObjectClass& o) { return as(o).timberMaterial() != nullptr; };
+  kind.partLinked = [as](VeskObjectClass& o) { return as(o).timberGrade() != nullptr; };
+  kind.missing = [as](VeskObjectClass& o) -> const MaterialDataSetClass& { return *as(o).missingTimberData(); };
+  return ProtocolOf<VeskCompSupportMaterialClass>(kind);
+}
+
+// A column's base plate of the family, answering through that family's choice.
+HolderKind BasePlateKind(const char* label, SpanMaterialTypeSet family) {
+  HolderKind kind;
+  kind.label = label;
+  kind.family = family;
+  kind.defaultMaterial = family == smt_Timber ? nullptr : "Plates";
+  kind.make = [family](VeskObjectClass* parent) {
+    auto plate = std::make_unique<VeskCompAxialSupportMaterialDataClass>(parent);
+    plate->plateData.MaterialType = family;
+    return std::unique_ptr<VeskObjectClass>(std::move(plate));
+  };
+  const auto as = [](VeskObjectClass& o) -> VeskCompAxialSupportMaterialDataClass& {
+    return static_cast<VeskCompAxialSupportMaterialDataClass&>(o);
+  };
+  kind.setNames = [as, family](VeskObjectClass& o, const QString& material, const QString& part) {
+    if (family == smt_Timber) {
+      VeskCommonTimberDataSaveDataType& names = as(o).timber()->timberData;
+      names.MaterialName.Assign(material);
+      names.GradeName.Assign(part);
+      names.DepthName.Assign(QStringLiteral("90"));
+      names.WidthName.Assign(QStringLiteral("45"));
+    } else {
+      VeskCommonSteelDataSaveDataType& names = as(o).steel()->steelData;
+      names.MaterialName.Assign(material);
+      names.MaterialSizeName.Assign(QStringLiteral("50x50x5"));
+      names.MaterialGradeName.Assign(part);
+    }
+  };
+  kind.storedMaterial = [as, family](VeskObjectClass& o) {
+    return family == smt_Timber ? as(o).timber()->materialName() : as(o).steel()->materialName();
+  };
+  kind.materialLinked = [as, family](VeskObjectClass& o) {
+    return family == smt_Timber ? as(o).timber()->material() != nullptr : as(o).steel()->material() != nullptr;
+  };
+  kind.partLinked = [as, family](VeskObjectClass& o) {
+    return family == smt_Timber ? as(o).timber()->materialGrade() != nullptr
+                                : as(o).steel()->materialGrade() != nullptr;
+  };
+  kind.missing = [as, family](VeskObjectClass& o) -> const MaterialDataSetClass& {
+    return family == smt_Timber ? *as(o).timber()->missingData() : *as(o).steel()->missingData();
+  };
+  return ProtocolOf<VeskCompAxialSupportMaterialDataClass>(kind);
+}
+
 const HolderKind kHolderKinds[] = {
     TimberDataKind(),
     MaterialSetKind<CrossingDataClass>("CrossingTimber", smt_Timber),
@@ -180,6 +275,10 @@ const HolderKind kHolderKinds[] = {
     ConcreteDataKind<MemberSpanConcreteDataClass>("SpanConcreteData"),
     SpanHolderKind("SpanMaterialTimber", smt_Timber),
     SpanHolderKind("SpanMaterialConcrete", smt_Concrete),
+    CommonSteelKind<VeskCommonSteelDataClass>("CommonSteelData"),
+    SupportTimberKind(),
+    BasePlateKind("BasePlateTimber", smt_Timber),
+    BasePlateKind("BasePlateSteel", smt_Steel),
 };
 
 class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
@@ -192,6 +291,7 @@ class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
     job.AddSteel(QStringLiteral("Channels"), CH, QStringLiteral("50x50x5"), QStringLiteral("300"));
     job.AddConcrete(QStringLiteral("Precast"), ct_RHS, QStringLiteral("400x200"), 400, 200, QStringLiteral("N32"), 32);
     job.AddConcrete(QStringLiteral("Insitu"), ct_RHS, QStringLiteral("400x200"), 400, 200, QStringLiteral("N32"), 32);
+    job.AddSteel(QStringLiteral("Plates"), MSF, QStringLiteral("50x50x5"), QStringLiteral("300"));
   }
   const HolderKind& kind() const { return GetParam(); }
   QString material() const {
@@ -341,7 +441,7 @@ TEST_P(HolderProtocolTest, DefaultsFillOnlyAnEmptyOrMissingMaterial) {
   auto lacking = kind().make(&job);
   kind().setNames(*lacking, QStringLiteral("Gone"), QString());
   kind().updateDefaults(*lacking, &settings);
-  EXPECT_EQ(kind().storedMaterial(*lacking), material());
+  EXPECT_EQ(kind().storedMaterial(*lacking), kind().defaultMaterial ? QString(kind().defaultMaterial) : material());
   EXPECT_FALSE(kind().materialLinked(*lacking));
   lacking->FixUp();
   EXPECT_TRUE(kind().materialLinked(*lacking));

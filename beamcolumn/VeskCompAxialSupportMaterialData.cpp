@@ -1,0 +1,223 @@
+#include "VeskCompAxialSupportMaterialData.h"
+
+#include <cmath>
+
+#include "VeskBasePlateSteelData.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskFieldTable.h"
+#include "VeskMaterialSystemData.h"
+#include "VeskMember.h"
+#include "VeskSystemData.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskCompAxialSupportMaterialDataClass, VeskObjectClass)
+
+VeskCompAxialSupportMaterialDataClass::VeskCompAxialSupportMaterialDataClass(VeskObjectClass* parent)
+    : VeskObjectClass(parent),
+      p_Timber(std::make_unique<VeskBasePlateTimberDataClass>(this)),
+      p_Steel(std::make_unique<VeskBasePlateSteelDataClass>(this)) {
+  plateData.recordSize = sizeof(plateData);
+}
+
+VeskCompAxialSupportMaterialDataClass::~VeskCompAxialSupportMaterialDataClass() = default;
+
+void VeskCompAxialSupportMaterialDataClass::setMaterialType(SpanMaterialTypeSet value) {
+  if (value == plateData.MaterialType) return;
+  plateData.MaterialType = value;
+  SetModified();
+  SetToCalculate();
+}
+
+void VeskCompAxialSupportMaterialDataClass::setLength(double value) {
+  if (std::fabs(value - plateData.Length) <= 1e-6) return;
+  plateData.Length = value;
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+bool VeskCompAxialSupportMaterialDataClass::hasMissingData() const {
+  switch (materialType()) {
+    case smt_Timber: return p_Timber->hasMissingData();
+    case smt_Steel: return p_Steel->hasMissingData();
+    default: return false;
+  }
+}
+
+QString VeskCompAxialSupportMaterialDataClass::memberName() const {
+  const IVeskCompMember* member = FindCompAncestor<IVeskCompMember>(this);
+  return member ? member->markName() : QString();
+}
+
+// ---- holder protocol ----
+
+void VeskCompAxialSupportMaterialDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) const {
+  set.setMaterialType(materialType());
+  if (materialType() == smt_Timber) p_Timber->UpdateCurrentDataSet(set);
+  if (materialType() == smt_Steel) p_Steel->UpdateCurrentDataSet(set);
+}
+
+void VeskCompAxialSupportMaterialDataClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings) {
+  const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
+  if (m && m->basePlateMaterial()) plateData.MaterialType = m->basePlateMaterial()->materialType();
+  p_Timber->UpdateDefaultMaterialData(settings);
+  p_Steel->UpdateDefaultMaterialData(settings);
+}
+
+bool VeskCompAxialSupportMaterialDataClass::HasSameMaterialDataForReplacement(
+    const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& replace) const {
+  if (materialType() != set.materialType()) return false;
+  switch (materialType()) {
+    case smt_Timber: return p_Timber->HasSameDataForReplacement(set, replace);
+    case smt_Steel: return p_Steel->HasSameDataForReplacement(set, replace);
+    default: return false;
+  }
+}
+
+void VeskCompAxialSupportMaterialDataClass::ReplaceMaterialData(const MaterialDataSetClass& set,
+                                                                const MaterialDataSetClass& newSet,
+                                                                const ReplaceMaterialDataRecord& replace) {
+  if (HasSameMaterialDataForReplacement(set, replace)) ReplaceMaterialData(newSet, replace);
+}
+
+void VeskCompAxialSupportMaterialDataClass::ReplaceMaterialData(const MaterialDataSetClass& newSet,
+                                                                const ReplaceMaterialDataRecord& replace) {
+  if (newSet.materialType() == smt_Timber) {
+    p_Timber->ReplaceMaterialData(newSet, replace);
+    plateData.MaterialType = smt_Timber;
+  } else if (newSet.materialType() == smt_Steel) {
+    p_Steel->ReplaceMaterialData(newSet, replace);
+    plateData.MaterialType = smt_Steel;
+  }
+}
+
+bool VeskCompAxialSupportMaterialDataClass::HasSameMissingData(const VeskCompAxialSupportMaterialDataClass& other) const {
+  if (materialType() != other.materialType()) return false;
+  switch (materialType()) {
+    case smt_Timber: return p_Timber->HasSameMissingData(*other.p_Timber);
+    case smt_Steel: return p_Steel->HasSameMissingData(*other.p_Steel);
+    default: return false;
+  }
+}
+
+void VeskCompAxialSupportMaterialDataClass::UpdateMissingMaterialData(const MaterialDataSetClass& currentSet,
+                                                                      const MaterialDataSetClass& missingSet,
+                                                                      const MaterialDataSetClass& newSet) {
+  if (materialType() != currentSet.materialType()) return;
+  MaterialDataSetClass own(nullptr);
+  if (materialType() == smt_Timber) {
+    p_Timber->UpdateCurrentDataSet(own);
+    if (own.materialName() == currentSet.materialName() && p_Timber->missingData()->IsSameAs(missingSet, mds_TimberData))
+      p_Timber->UpdateMissingData(newSet);
+  } else if (materialType() == smt_Steel) {
+    p_Steel->UpdateCurrentDataSet(own);
+    if (own.materialName() == currentSet.materialName() && p_Steel->missingData()->IsSameAs(missingSet, mds_SteelData))
+      p_Steel->UpdateMissingData(newSet);
+  }
+}
+
+bool VeskCompAxialSupportMaterialDataClass::Validate(QObject* owner, const VeskSystemDataClass* settings,
+                                                     const QString& prefixText, bool showError) {
+  switch (materialType()) {
+    case smt_Timber: return p_Timber->Validate(owner, settings, prefixText, showError);
+    case smt_Steel: return p_Steel->Validate(owner, settings, prefixText, showError);
+    default: return false;
+  }
+}
+
+// ---- change propagation ----
+
+void VeskCompAxialSupportMaterialDataClass::SetModified() {
+  if (!modifySelf()) return;
+  VeskObjectClass::SetModified();
+  if (auto* member = FindCompAncestor<VeskMemberClass>(this)) member->UpdateOnMaterialDataModified();
+}
+
+void VeskCompAxialSupportMaterialDataClass::SetToRedraw() {
+  if (!modifySelf()) return;
+  VeskObjectClass::SetToRedraw();
+  // The choices mark their parent, this object, in turn: keep that silent.
+  setModifySelf(false);
+  p_Timber->SetToRedraw();
+  p_Steel->SetToRedraw();
+  setModifySelf(true);
+}
+
+// ---- persistence ----
+
+void VeskCompAxialSupportMaterialDataClass::SaveItObjects(VeskMemoryStream& stream) {
+  p_Timber->SaveIt(stream);
+  p_Steel->SaveIt(stream);
+  VeskObjectClass::SaveItObjects(stream);
+}
+
+void VeskCompAxialSupportMaterialDataClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, plateData);
+}
+
+void VeskCompAxialSupportMaterialDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, plateData, "VeskCompAxialSupportMaterialDataClass");
+}
+
+void VeskCompAxialSupportMaterialDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskObjectClass::SaveXMLAttributes(attributes);
+  VeskFieldDetail::WriteEnumValue("MaterialType", plateData.MaterialType, smt_Timber,
+                                  VeskEnumNames(SpanMaterialTypeSet{}), VeskWriteRule::IfChanged, attributes);
+  attributes.AddReal(QStringLiteral("Length"), plateData.Length);
+}
+
+void VeskCompAxialSupportMaterialDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  if (materialType() == smt_Timber) p_Timber->SaveToXML(writer);
+  if (materialType() == smt_Steel) p_Steel->SaveToXML(writer);
+  VeskObjectClass::SaveXMLObjects(writer, progress);
+}
+
+void VeskCompAxialSupportMaterialDataClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"MaterialType") || VeskSameText(name, u"SpanMaterialType")) {
+    const int v = VeskFieldDetail::ReadEnumValue(value, VeskEnumNames(SpanMaterialTypeSet{}));
+    if (v >= 0) plateData.MaterialType = SpanMaterialTypeSet(v);
+  } else if (VeskSameText(name, u"Length")) {
+    plateData.Length = XMLTextToReal(value);
+  } else {
+    VeskObjectClass::RestoreAttribute(name, value);
+  }
+}
+
+void VeskCompAxialSupportMaterialDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (child && child->IsA(VeskBasePlateTimberDataClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_Timber.reset(static_cast<VeskBasePlateTimberDataClass*>(child.release()));
+    return;
+  }
+  if (child && child->IsA(VeskBasePlateSteelDataClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_Steel.reset(static_cast<VeskBasePlateSteelDataClass*>(child.release()));
+    return;
+  }
+  VeskObjectClass::RestoreObject(std::move(child));
+}
+
+void VeskCompAxialSupportMaterialDataClass::FixUp() {
+  VeskObjectClass::FixUp();
+  p_Timber->FixUp();
+  p_Steel->FixUp();
+}
+
+void VeskCompAxialSupportMaterialDataClass::StoreSaveData() {
+  VeskObjectClass::StoreSaveData();
+  p_Timber->StoreSaveData();
+  p_Steel->StoreSaveData();
+}
+
+void VeskCompAxialSupportMaterialDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  auto* to = dynamic_cast<VeskCompAxialSupportMaterialDataClass*>(target);
+  if (!to || to == this) return;
+  p_Timber->PastePropertiesTo(to->p_Timber.get(), copyName);
+  p_Steel->PastePropertiesTo(to->p_Steel.get(), copyName);
+  to->setMaterialType(materialType());
+  to->setLength(length());
+}
