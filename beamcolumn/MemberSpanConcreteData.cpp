@@ -6,6 +6,8 @@
 #include "SpanMaterialData.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskMaterialLibraries.h"
+#include "VeskCompMaterialLookup.h"
+#include "VeskCompReinforcement.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
 #include "VeskSystemData.h"
@@ -14,7 +16,79 @@
 
 VESK_CLASS_IMPL(MemberSpanConcreteDataClass, ConcreteDataClass)
 
-MemberSpanConcreteDataClass::MemberSpanConcreteDataClass(VeskObjectClass* parent) : ConcreteDataClass(parent) {}
+MemberSpanConcreteDataClass::MemberSpanConcreteDataClass(VeskObjectClass* parent)
+    : ConcreteDataClass(parent), p_Reinforcement(std::make_unique<VeskCompReinforcementClass>(this)) {}
+
+MemberSpanConcreteDataClass::~MemberSpanConcreteDataClass() = default;
+
+bool MemberSpanConcreteDataClass::ValidateReinforcement(QObject* owner, const VeskSystemDataClass* settings,
+                                                        const QString& prefix, bool showError) {
+  return p_Reinforcement->Validate(owner, settings, prefix, showError);
+}
+
+IVeskMaterialLibraries* MemberSpanConcreteDataClass::materialCollection() const {
+  if (IVeskMaterialLibraries* libraries = FindModelMaterialCollection(this)) return libraries;
+  return ConcreteDataClass::materialCollection();
+}
+
+void MemberSpanConcreteDataClass::UpdateOnMaterialDataChanged() {
+  if (!p_MaterialSize || !p_MaterialSize->modified()) return;
+  ConcreteDataClass::UpdateOnMaterialDataChanged();
+  if (p_MaterialSize->sizeModified()) {
+    p_Reinforcement->RecalculateBars();
+    p_Reinforcement->UpdateBarList();
+  }
+}
+
+void MemberSpanConcreteDataClass::SetToRedraw() {
+  if (!modifySelf()) return;
+  ConcreteDataClass::SetToRedraw();
+  setModifySelf(false);
+  p_Reinforcement->SetToRedraw();
+  setModifySelf(true);
+}
+
+void MemberSpanConcreteDataClass::ResetOpenGL() {
+  ConcreteDataClass::ResetOpenGL();
+  p_Reinforcement->ResetOpenGL();
+}
+
+void MemberSpanConcreteDataClass::SaveItObjects(VeskMemoryStream& stream) {
+  p_Reinforcement->SaveIt(stream);
+  ConcreteDataClass::SaveItObjects(stream);
+}
+
+void MemberSpanConcreteDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  p_Reinforcement->SaveToXML(writer);
+  ConcreteDataClass::SaveXMLObjects(writer, progress);
+}
+
+void MemberSpanConcreteDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (child && child->IsA(VeskCompReinforcementClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_Reinforcement = TakeAs<VeskCompReinforcementClass>(child);
+    return;
+  }
+  ConcreteDataClass::RestoreObject(std::move(child));
+}
+
+void MemberSpanConcreteDataClass::RenumberComponents() {
+  ConcreteDataClass::RenumberComponents();
+  p_Reinforcement->RenumberComponents();
+}
+
+void MemberSpanConcreteDataClass::FixUp() {
+  ConcreteDataClass::FixUp();
+  p_Reinforcement->FixUp();
+}
+
+void MemberSpanConcreteDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  ConcreteDataClass::PastePropertiesTo(target, copyName);
+  auto* to = dynamic_cast<MemberSpanConcreteDataClass*>(target);
+  if (!to || to == this) return;
+  to->p_Reinforcement->ClearLists();
+  p_Reinforcement->PastePropertiesTo(to->p_Reinforcement.get(), true);
+}
 
 void MemberSpanConcreteDataClass::setMinimumCover(std::int32_t value) {
   if (value == spanConcreteData.MinimumCover) return;
@@ -33,6 +107,17 @@ void MemberSpanConcreteDataClass::setMinimumSpacing(std::int32_t value) {
 double MemberSpanConcreteDataClass::GetrotationAngle() const {
   const auto* member = FindCompAncestor<IVeskCompMember>(this);
   return member ? member->memberRotation() : 0;
+}
+
+TVeskRectF MemberSpanConcreteDataClass::GetboundingRectR() const {
+  TVeskRectF rect = ConcreteDataClass::GetboundingRectR();
+  if (!p_Reinforcement) return rect;
+  const TVeskRectF bars = p_Reinforcement->boundingRect();
+  rect.Left = std::min(rect.Left, bars.Left);
+  rect.Top = std::max(rect.Top, bars.Top);
+  rect.Right = std::max(rect.Right, bars.Right);
+  rect.Bottom = std::min(rect.Bottom, bars.Bottom);
+  return rect;
 }
 
 double MemberSpanConcreteDataClass::gamma() const { return ConcreteGamma(p_MaterialGrade ? p_MaterialGrade->strength() : 0); }
@@ -226,7 +311,24 @@ std::vector<ConcreteSectionPolygon> MemberSpanConcreteDataClass::SectionPolygons
   return polygons;
 }
 
-std::vector<ConcreteSectionBar> MemberSpanConcreteDataClass::SectionBars(double) const { return {}; }
+std::vector<ConcreteSectionBar> MemberSpanConcreteDataClass::SectionBars(double position) const {
+  std::vector<ConcreteSectionBar> bars;
+  for (const auto& group : p_Reinforcement->barGroupList()) {
+    for (BarSubgroupTypeSet face : {bsgt_User, bsgt_Bottom, bsgt_Left, bsgt_Top, bsgt_Right}) {
+      if (!group->UsesFace(face)) continue;
+      const VeskCompReinforcementDataClass* set = group->GetSubgroup(face);
+      if (!set->IsDistanceOn(position)) continue;
+      for (const auto& bar : set->barList()) {
+        const SteelMaterialSizeClass* size = bar->materialSize();
+        const SteelMaterialGradeClass* grade = bar->materialGrade();
+        if (!size) continue;  // a bar without a size carries nothing
+        const TPoint at = bar->referencePoint();
+        bars.push_back({{double(at.X), double(at.Y)}, size->csa(), size->ymod(), grade ? double(grade->gradeValues()) : 0});
+      }
+    }
+  }
+  return bars;
+}
 
 ConcreteSectionAnalysis MemberSpanConcreteDataClass::MakeAnalysis(double position) {
   ConcreteSectionAnalysis analysis(SectionPolygons(), SectionBars(position), fyldweb(), gamma());

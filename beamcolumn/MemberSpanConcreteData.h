@@ -10,6 +10,7 @@
 #include "VeskGeometryTypes.h"
 
 class SpanMaterialDataClass;
+class VeskCompReinforcementClass;
 
 #pragma pack(push, 4)
 struct MemberSpanConcreteDataSaveDataType {
@@ -32,6 +33,12 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   VESK_CLASS(MemberSpanConcreteDataClass)
  public:
   explicit MemberSpanConcreteDataClass(VeskObjectClass* parent);
+  ~MemberSpanConcreteDataClass() override;
+
+  // The longitudinal reinforcement of the span, owned and never none.
+  VeskCompReinforcementClass* reinforcement() const { return p_Reinforcement.get(); }
+  bool ValidateReinforcement(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix,
+                             bool showError);
 
   std::int32_t minimumCover() const { return spanConcreteData.MinimumCover; }
   void setMinimumCover(std::int32_t value);
@@ -40,6 +47,8 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
 
   // The owning member's rotation about its axis, degrees; 0 without a member.
   double GetrotationAngle() const override;
+  // The section's rectangle grown to take in the reinforcement's bars.
+  TVeskRectF GetboundingRectR() const override;
 
   double gamma() const;
   // Second moment of area about x in 10⁶ mm⁴, cached until the span is
@@ -80,8 +89,8 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   void RecalculateProperties1(bool positiveMoment, double position);
   // The section's contours from the linked size's faces, holes marked.
   std::vector<ConcreteSectionPolygon> SectionPolygons() const;
-  // The bars that take part at the position; the longitudinal reinforcement
-  // of the span supplies them.
+  // The bars of the reinforcement whose bar set runs over the position:
+  // all five faces of a rectangle group, the bottom and user bars of others.
   virtual std::vector<ConcreteSectionBar> SectionBars(double position) const;
   // Parts of the section either side of the last dividing line, for drawing.
   const std::vector<ConcreteSectionPolygon>& leftFaces() const { return p_LeftFaces; }
@@ -91,7 +100,18 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   void UpdateDefaultMaterialData(const VeskSystemDataClass* settings) override;
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError) override;
 
+  void UpdateOnMaterialDataChanged() override;
+  IVeskMaterialLibraries* materialCollection() const override;
+
   void SetToCalculate() override;
+  void SetToRedraw() override;
+  void ResetOpenGL() override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void RenumberComponents() override;
+  void FixUp() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
@@ -103,6 +123,7 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   ConcreteSectionAnalysis MakeAnalysis(double position);
   void KeepAnalysis(const ConcreteSectionAnalysis& analysis);
 
+  std::unique_ptr<VeskCompReinforcementClass> p_Reinforcement;
   std::vector<ConcreteSectionPolygon> p_LeftFaces, p_RightFaces;
   mutable double p_Ixx = 0;
   mutable bool p_IxxValid = false;

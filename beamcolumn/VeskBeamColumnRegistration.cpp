@@ -25,6 +25,7 @@
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompTimberReinforcementData.h"
 #include "VeskModelRegistration.h"
+#include "VeskCompReinforcement.h"
 
 void RegisterBeamColumnClasses() {
   static bool done = false;
@@ -61,4 +62,25 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompAxialSupportMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompSupportClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAxialMemberSupportClass::StaticClassInfo());
+  // The longitudinal reinforcement of concrete spans.
+  VeskObjectClass::RegisterClass(VeskCompReinforcementDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompTopReinforcementDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLeftReinforcementDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompBottomReinforcementDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompRightReinforcementDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompUserReinforcementDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompReinforcementBarClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(LongitudinalBarClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(LongitudinalBarGroupClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BarGroupEndConditionsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BarGroupLeftEndConditionsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BarGroupRightEndConditionsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(TopLongitudinalBarClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(LeftLongitudinalBarClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BottomLongitudinalBarClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RightLongitudinalBarClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(UserLongitudinalBarClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompReinforcementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskReinforcementBarAdditionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskReinforcementBarBendClass::StaticClassInfo());
 }

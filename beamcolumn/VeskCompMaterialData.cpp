@@ -6,6 +6,7 @@
 
 #include "VeskCADData.h"
 #include "VeskCompMemberInterfaces.h"
+#include "VeskCompReinforcement.h"
 #include "VeskFieldTable.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskMaterialSystemData.h"
@@ -30,24 +31,7 @@ MDSTypeSet CompMaterialDataSetKind(SpanMaterialTypeSet family) {
   }
 }
 
-// Operations that not every family's data class offers yet.
-template <class D>
-bool CompMaterialHasReinforcement(const D& data) {
-  if constexpr (requires { data.hasReinforcement(); })
-    return data.hasReinforcement();
-  else
-    return false;
-}
-
-template <class D>
-bool CompMaterialValidateReinforcement(D& data, QObject* owner, const VeskSystemDataClass* settings,
-                                       const QString& prefix, bool showError) {
-  if constexpr (requires { data.ValidateReinforcement(owner, settings, prefix, showError); })
-    return data.ValidateReinforcement(owner, settings, prefix, showError);
-  else
-    return true;
-}
-
+// The timber choice has nothing to refresh after a library edit.
 template <class D>
 void CompMaterialDataChanged(D& data) {
   if constexpr (requires { data.UpdateOnMaterialDataChanged(); }) data.UpdateOnMaterialDataChanged();
@@ -171,7 +155,8 @@ bool VeskCompMaterialDataClass::hasMissingBuildUpData() const {
 }
 
 bool VeskCompMaterialDataClass::hasReinforcement() const {
-  return holderData.SpanMaterialType == smt_Concrete && p_ConcreteData && CompMaterialHasReinforcement(*p_ConcreteData);
+  return holderData.SpanMaterialType == smt_Concrete && p_ConcreteData && p_ConcreteData->reinforcement() &&
+         p_ConcreteData->reinforcement()->numberOfBarGroups() > 0;
 }
 
 bool VeskCompMaterialDataClass::canApplyLateralLoad() const {
@@ -294,7 +279,7 @@ bool VeskCompMaterialDataClass::ValidateMaterial(QObject* owner, const VeskSyste
 bool VeskCompMaterialDataClass::ValidateReinforcement(QObject* owner, const VeskSystemDataClass* settings,
                                                       const QString& prefix, bool showError) {
   if (spanMaterialType() != smt_Concrete) return true;
-  return p_ConcreteData && CompMaterialValidateReinforcement(*p_ConcreteData, owner, settings, prefix, showError);
+  return p_ConcreteData && p_ConcreteData->ValidateReinforcement(owner, settings, prefix, showError);
 }
 
 void VeskCompMaterialDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) const {

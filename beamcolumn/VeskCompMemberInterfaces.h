@@ -20,11 +20,12 @@ class IVeskCompMember {
   // Rotation of the section about the member's axis, degrees.
   virtual double memberRotation() const = 0;
   virtual bool applyMaterialToAllSpans() const = 0;
+  // Length along the member, mm. Not pure, so the stand-ins of other
+  // holders need not answer it.
+  virtual double memberLength() const { return 0; }
   // The blocking spacing of webbed beams: the text evaluated with the
   // member's design variables.
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;
-  // The member's length, mm.
-  virtual double memberLength() const { return 0; }
   // A span material of the member changed: the member refreshes what
   // depends on it.
   virtual void UpdateOnMaterialDataModified() {}
@@ -38,9 +39,9 @@ class IVeskCompMemberSpan {
   // "NONE" gives none (-1), else the text evaluated as an equation.
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;
   virtual double spanLength() const = 0;
-  // Where the span starts and ends along the member, mm.
+  // Distances of the span's start and end from the member's start, mm.
   virtual double IOnLength() const { return 0; }
-  virtual double JOnLength() const { return IOnLength() + spanLength(); }
+  virtual double JOnLength() const { return 0; }
 };
 
 // The member features a check point's material state refers to; the

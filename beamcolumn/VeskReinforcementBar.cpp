@@ -93,6 +93,9 @@ double VeskReinforcementBarClass::endOnLength() const {
   return end + (set ? set->endOffset() : 0);
 }
 
+void VeskReinforcementBarClass::DrawCrossSection(TVeskCanvas&, const TVeskRectF&, VeskCADDataClass*, double, double,
+                                                 const TVeskRectF&) {}
+
 void VeskReinforcementBarClass::SaveIt(VeskMemoryStream& stream) {
   VeskCommonReinforcementBarClass::SaveIt(stream);
   WriteSaveRecord(stream, barData);

@@ -54,6 +54,10 @@ class VeskReinforcementBarClass : public VeskCommonReinforcementBarClass {
   // The rounded length of the owning bar group; 0 until the longitudinal
   // reinforcement owns the bar.
   virtual double groupActualLength() const { return 0; }
+  // The bar's section on a section drawing: moved to its centre, turned by
+  // -rotation about the section's centre, scaled and placed in rect.
+  void DrawCrossSection(TVeskCanvas& canvas, const TVeskRectF& rect, VeskCADDataClass* cadData, double rotation,
+                        double ratio, const TVeskRectF& sectionRect);
 
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;

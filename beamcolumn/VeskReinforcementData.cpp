@@ -42,23 +42,29 @@ double VeskReinforcementDataClass::minimumDistance() const {
 }
 
 double VeskReinforcementDataClass::ownerLength() const {
-  if (const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this)) return span->spanLength();
-  if (const auto* member = FindCompAncestor<IVeskCompMember>(this)) return member->memberLength();
+  for (VeskObjectClass* p = parent(); p; p = p->parent())
+  {
+    if (const auto* span = dynamic_cast<const IVeskCompMemberSpan*>(p)) return span->spanLength();
+    if (const auto* member = dynamic_cast<const IVeskCompMember*>(p)) return member->memberLength();
+  }
   return 0;
 }
 
 double VeskReinforcementDataClass::startOnLength() const {
-  const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this);
-  return (span ? span->IOnLength() : 0) - reinforcementData.StartOffset;
+  for (VeskObjectClass* p = parent(); p; p = p->parent())
+    if (const auto* span = dynamic_cast<const IVeskCompMemberSpan*>(p))
+      return span->IOnLength() - reinforcementData.StartOffset;
+  return -reinforcementData.StartOffset;
 }
 
 double VeskReinforcementDataClass::endOnLength() const {
-  double end = 0;
-  if (const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this))
-    end = span->JOnLength();
-  else if (const auto* member = FindCompAncestor<IVeskCompMember>(this))
-    end = member->memberLength();
-  return end + reinforcementData.EndOffset;
+  for (VeskObjectClass* p = parent(); p; p = p->parent()) {
+    if (const auto* span = dynamic_cast<const IVeskCompMemberSpan*>(p))
+      return span->JOnLength() + reinforcementData.EndOffset;
+    if (const auto* member = dynamic_cast<const IVeskCompMember*>(p))
+      return member->memberLength() + reinforcementData.EndOffset;
+  }
+  return reinforcementData.EndOffset;
 }
 
 bool VeskReinforcementDataClass::IsDistanceOn(double distance) const {

@@ -41,12 +41,12 @@ class VeskReinforcementDataClass : public VeskReinforcementMaterialClass {
   double minimumDistance() const;
   double minimumOffset() const;
   double maximumOffset() const;
-  // Where the bars start and end along the member, mm: the owning span's
-  // ends (the member's length without a span) moved out by the offsets.
+  virtual double memberRotation() const { return 0; }
+  // Where the bars start and end along the member (mm): the span's ends
+  // moved outwards by the offsets; the member's length when outside a span.
   double startOnLength() const;
   double endOnLength() const;
   bool IsDistanceOn(double distance) const;
-  virtual double memberRotation() const { return 0; }
 
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError) override;
   bool ValidateBarGeometry(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError);

@@ -4,6 +4,7 @@
 #include "VeskMaterialLibraries.h"
 #include "VeskStream.h"
 #include "VeskTimberText.h"
+#include "VeskClassRegistry.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(VeskReinforcementMaterialClass, VeskSelectableObjectClass)
@@ -189,4 +190,107 @@ void VeskReinforcementMaterialClass::RestoreObject(std::unique_ptr<VeskObjectCla
     return;
   }
   VeskSelectableObjectClass::RestoreObject(std::move(child));
+}
+
+// ---- defaults, replacement and repair ----
+
+void VeskReinforcementMaterialClass::GetDefaultMaterialNames(const VeskSystemDataClass*,
+                                                             DefaultMaterialDataRecord& record) const {
+  record = DefaultMaterialDataRecord{};
+}
+
+void VeskReinforcementMaterialClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings) {
+  if (!settings) return;
+  DefaultMaterialDataRecord names;
+  GetDefaultMaterialNames(settings, names);
+  IVeskSteelMaterialLibrary* library = SteelLibraryOf(materialCollection());
+  const QString stored = reinforcementMaterialData.MaterialName.ToString();
+  if (!stored.isEmpty() && !(library && !library->GetMaterialByName(stored))) return;
+  VeskReinforcementMaterialSaveDataType& d = reinforcementMaterialData;
+  if (!names.MaterialName.ToString().isEmpty()) {
+    d.MaterialName.Assign(names.MaterialName.ToString());
+    d.MaterialSizeName.Assign(names.CodeName.ToString());
+    d.MaterialGradeName.Assign(names.GradeName.ToString());
+    return;
+  }
+  if (!library) return;
+  SteelMaterialClass* bar = nullptr;
+  for (int i = 1; i <= library->numberOfMaterials() && !bar; ++i)
+    if (SteelMaterialClass* m = library->GetMaterial(i); m && m->typeOfSteel() == RB) bar = m;
+  if (!bar) return;
+  d.MaterialName.Assign(bar->name());
+  SteelMaterialSizeClass* size = bar->defaultSize();
+  if (!size) return;
+  d.MaterialSizeName.Assign(size->name());
+  if (size->numberOfGrades() > 0)
+    if (SteelMaterialGradeClass* grade = size->GetFirstSetGrade()) d.MaterialGradeName.Assign(grade->name());
+}
+
+bool VeskReinforcementMaterialClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
+                                                               const ReplaceMaterialDataRecord& record) const {
+  if (!p_Material || p_Material->name() != set.materialName()) return false;
+  if (record.ReplaceMaterial) return true;
+  const auto matches = [](const VeskObjectClass* linked, const QString& name) {
+    return linked ? VeskSameText(linked->name(), name) : name.isEmpty();
+  };
+  const bool sizeMatches = matches(p_MaterialSize, set.materialCodeName());
+  if (record.ReplaceCode && !sizeMatches) return false;
+  if (record.ReplaceGrade) return sizeMatches && matches(p_MaterialGrade, set.gradeName());
+  return true;
+}
+
+void VeskReinforcementMaterialClass::ReplaceMaterialData(const MaterialDataSetClass& newSet,
+                                                         const ReplaceMaterialDataRecord& record) {
+  // A new material brings its own closest size, so no size or grade of the
+  // old material stays linked.
+  if (record.ReplaceMaterial)
+    if (SteelMaterialClass* m = FindSteelMaterialByName(materialCollection(), newSet.materialName())) setMaterial(m);
+  if (p_Material && record.ReplaceCode)
+    if (SteelMaterialSizeClass* s = p_Material->GetSizeByName(newSet.materialCodeName())) setMaterialSize(s);
+  if (p_MaterialSize && record.ReplaceGrade)
+    if (SteelMaterialGradeClass* g = p_MaterialSize->GetGradeByName(newSet.gradeName())) setMaterialGrade(g);
+  SetModified();
+  SetToCalculate();
+}
+
+void VeskReinforcementMaterialClass::UpdateMissingData(const MaterialDataSetClass& newSet) {
+  MaterialDataSetClass& missing = *p_MissingData;
+  VeskReinforcementMaterialSaveDataType& d = reinforcementMaterialData;
+  if (!missing.materialName().isEmpty() && !newSet.materialName().isEmpty()) {
+    p_Material = FindSteelMaterialByName(materialCollection(), newSet.materialName());
+    if (p_Material) {
+      missing.setMaterialName(QString());
+      VeskStoreText(d.MaterialName, p_Material->name());
+    }
+  }
+  if (!p_Material) return;
+  if (!missing.materialCodeName().isEmpty() && !newSet.materialCodeName().isEmpty()) {
+    p_MaterialSize = p_Material->GetSizeByName(newSet.materialCodeName());
+    if (p_MaterialSize) {
+      missing.setMaterialCodeName(QString());
+      VeskStoreText(d.MaterialSizeName, p_MaterialSize->name());
+    }
+  }
+  if (!p_MaterialSize) return;
+  if (!missing.gradeName().isEmpty() && !newSet.gradeName().isEmpty()) {
+    p_MaterialGrade = p_MaterialSize->GetGradeByName(newSet.gradeName());
+    if (p_MaterialGrade) {
+      missing.setGradeName(QString());
+      VeskStoreText(d.MaterialGradeName, p_MaterialGrade->name());
+    }
+  }
+  SetModified();
+  SetToRedraw();
+  SetToCalculate();
+}
+
+void VeskReinforcementMaterialClass::PasteMaterialPropertiesTo(VeskReinforcementMaterialClass* target) const {
+  if (!target) return;
+  const auto linkedOr = [](const VeskObjectClass* link, const str80& stored) {
+    return link ? link->name() : stored.ToString();
+  };
+  VeskReinforcementMaterialSaveDataType& to = target->reinforcementMaterialData;
+  VeskStoreText(to.MaterialName, linkedOr(p_Material, reinforcementMaterialData.MaterialName));
+  VeskStoreText(to.MaterialSizeName, linkedOr(p_MaterialSize, reinforcementMaterialData.MaterialSizeName));
+  VeskStoreText(to.MaterialGradeName, linkedOr(p_MaterialGrade, reinforcementMaterialData.MaterialGradeName));
 }

@@ -13,6 +13,8 @@
 
 class VeskSystemDataClass;
 class IVeskMaterialLibraries;
+struct DefaultMaterialDataRecord;
+struct ReplaceMaterialDataRecord;
 
 #pragma pack(push, 4)
 struct VeskReinforcementMaterialSaveDataType {
@@ -41,6 +43,20 @@ class VeskReinforcementMaterialClass : public VeskSelectableObjectClass {
   virtual IVeskMaterialLibraries* materialCollection() const;
 
   void UpdateCurrentDataSet(MaterialDataSetClass& set) const;
+  // Cleared here; the bars and bar data of a concrete span read the settings.
+  virtual void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& record) const;
+  // Gives an object without a usable material the default names: those of
+  // the settings, else the library's first round bar with its default size
+  // and first named grade. The caller fixes the object up.
+  void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
+  // Material names compared with case, size and grade names without.
+  bool HasSameDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record) const;
+  void ReplaceMaterialData(const MaterialDataSetClass& newSet, const ReplaceMaterialDataRecord& record);
+  // Links the names the user chose for the ones the library lacks.
+  void UpdateMissingData(const MaterialDataSetClass& newSet);
+  // The three names only, linked or stored, into the target's record.
+  void PasteMaterialPropertiesTo(VeskReinforcementMaterialClass* target) const;
+  int GetClickListIndex() const override { return 10; }
   virtual bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError);
   // The relinking by the stored names, also used when the libraries change.
   void FixUpMaterialData();
