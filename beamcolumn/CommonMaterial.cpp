@@ -5,10 +5,12 @@
 
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberInterfaces.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskStream.h"
 
 VESK_CLASS_IMPL(CommonMaterialClass, VeskObjectClass)
 VESK_CLASS_IMPL(CheckPointMaterialClass, CommonMaterialClass)
+VESK_CLASS_IMPL(SupportMaterialClass, VeskObjectClass)
 
 namespace {
 
@@ -91,4 +93,12 @@ void CheckPointMaterialClass::SaveIt(VeskMemoryStream& stream) {
 void CheckPointMaterialClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   CommonMaterialClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, checkPointData, "CheckPointMaterialClass");
+}
+
+SupportMaterialClass::SupportMaterialClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+
+void SupportMaterialClass::ClearData() { p_MaterialData = nullptr; }
+
+bool SupportMaterialClass::HasSameMaterial(const SupportMaterialClass& other) const {
+  return p_MaterialData && other.p_MaterialData && p_MaterialData->HasSameMaterial(*other.p_MaterialData);
 }

@@ -12,6 +12,7 @@ class IVeskCompHaunch;
 class IVeskCompMemberHole;
 class IVeskCompMemberNotch;
 class VeskCompMaterialDataClass;
+class VeskCompSupportMaterialClass;
 
 #pragma pack(push, 4)
 struct CheckPointMaterialSaveDataType {
@@ -75,4 +76,19 @@ class CheckPointMaterialClass : public CommonMaterialClass {
   const IVeskCompHaunch* p_Haunch = nullptr;
   const IVeskCompCope* p_Cope = nullptr;
   const IVeskCompMemberNotch* p_Notch = nullptr;
+};
+
+// The bearing material at a support.
+class SupportMaterialClass : public VeskObjectClass {
+  VESK_CLASS(SupportMaterialClass)
+ public:
+  explicit SupportMaterialClass(VeskObjectClass* parent);
+
+  VeskCompSupportMaterialClass* materialData() const { return p_MaterialData; }
+  void setMaterialData(VeskCompSupportMaterialClass* value) { p_MaterialData = value; }
+  virtual void ClearData();
+  bool HasSameMaterial(const SupportMaterialClass& other) const;
+
+ private:
+  VeskCompSupportMaterialClass* p_MaterialData = nullptr;
 };

@@ -6,6 +6,7 @@
 
 VESK_CLASS_IMPL(CommonMaterialDataClass, VeskObjectClass)
 VESK_CLASS_IMPL(CheckPointMaterialDataClass, CommonMaterialDataClass)
+VESK_CLASS_IMPL(SupportMaterialDataClass, CommonMaterialDataClass)
 
 CommonMaterialDataClass::CommonMaterialDataClass(VeskObjectClass* parent)
     : VeskObjectClass(parent), p_SpanMaterialData(std::make_unique<SpanMaterialDataClass>(this)) {}
@@ -34,3 +35,8 @@ CheckPointMaterialDataClass::CheckPointMaterialDataClass(VeskObjectClass* parent
     : CommonMaterialDataClass(parent), p_MaterialData(std::make_unique<CheckPointMaterialClass>(this)) {}
 
 CheckPointMaterialDataClass::~CheckPointMaterialDataClass() = default;
+
+SupportMaterialDataClass::SupportMaterialDataClass(VeskObjectClass* parent)
+    : CommonMaterialDataClass(parent), p_MaterialData(std::make_unique<SupportMaterialClass>(this)) {}
+
+SupportMaterialDataClass::~SupportMaterialDataClass() = default;

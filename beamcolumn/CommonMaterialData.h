@@ -43,3 +43,17 @@ class CheckPointMaterialDataClass : public CommonMaterialDataClass {
 };
 
 class CheckPointMaterialDataListClass : public VeskOwningList<CheckPointMaterialDataClass> {};
+
+class SupportMaterialDataClass : public CommonMaterialDataClass {
+  VESK_CLASS(SupportMaterialDataClass)
+ public:
+  explicit SupportMaterialDataClass(VeskObjectClass* parent);
+  ~SupportMaterialDataClass() override;
+
+  SupportMaterialClass* materialData() const { return p_MaterialData.get(); }
+
+ private:
+  std::unique_ptr<SupportMaterialClass> p_MaterialData;
+};
+
+class SupportMaterialDataListClass : public VeskOwningList<SupportMaterialDataClass> {};

@@ -54,6 +54,8 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(CheckPointMaterialClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(CommonMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(CheckPointMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SupportMaterialClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SupportMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompCalculationDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCommonSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompSupportMaterialClass::StaticClassInfo());

@@ -23,4 +23,26 @@ CheckPointMaterialDataClass* VeskCompCalculationDataClass::FindCheckPointMateria
   return nullptr;
 }
 
-void VeskCompCalculationDataClass::ClearMaterialData() { p_CheckPoints.Clear(); }
+SupportMaterialDataClass* VeskCompCalculationDataClass::AddSupportMaterialData(const SupportMaterialClass& material,
+                                                                               double distance, bool* created) {
+  SupportMaterialDataClass* entry = FindSupportMaterialData(material);
+  if (created) *created = entry == nullptr;
+  if (!entry) {
+    entry = p_Supports.Add(std::make_unique<SupportMaterialDataClass>(this));
+    entry->materialData()->setMaterialData(material.materialData());
+  }
+  entry->AddLocation(distance);
+  return entry;
+}
+
+SupportMaterialDataClass* VeskCompCalculationDataClass::FindSupportMaterialData(
+    const SupportMaterialClass& material) const {
+  for (const auto& entry : p_Supports)
+    if (entry->materialData()->HasSameMaterial(material)) return entry.get();
+  return nullptr;
+}
+
+void VeskCompCalculationDataClass::ClearMaterialData() {
+  p_CheckPoints.Clear();
+  p_Supports.Clear();
+}

@@ -6,6 +6,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberInterfaces.h"
+#include "VeskCompSupportMaterial.h"
 
 using namespace beamcolumn_test;
 
@@ -229,6 +230,41 @@ TEST_F(CheckPointMaterialTest, SnapshotsCarryDistancesAndDepthsButNoLinks) {
 
   // Calculation results write nothing of their own to a file.
   EXPECT_EQ(Attributes(state).size(), Attributes(*std::make_unique<CheckPointMaterialClass>(nullptr)).size());
+}
+
+TEST_F(CheckPointMaterialTest, SupportsOfOneBearingMaterialShareAnEntry) {
+  const auto support = [&](const QString& grade) {
+    auto s = std::make_unique<VeskCompSupportMaterialClass>(&job);
+    s->supportData.MaterialType = smt_Timber;
+    s->supportData.TimberMaterialName.Assign(QStringLiteral("Radiata"));
+    s->supportData.TimberGradeName.Assign(grade);
+    s->FixUp();
+    return s;
+  };
+  auto f17 = support(QStringLiteral("F17"));
+  auto alsoF17 = support(QStringLiteral("F17"));
+  auto f8 = support(QStringLiteral("F8"));
+
+  VeskCompCalculationDataClass calculation(nullptr);
+  SupportMaterialClass scratch(nullptr);
+  bool created = false;
+  scratch.setMaterialData(f17.get());
+  SupportMaterialDataClass* first = calculation.AddSupportMaterialData(scratch, 0, &created);
+  EXPECT_TRUE(created);
+  scratch.setMaterialData(alsoF17.get());
+  EXPECT_EQ(calculation.AddSupportMaterialData(scratch, 6000, &created), first);
+  EXPECT_FALSE(created);
+  scratch.setMaterialData(f8.get());
+  EXPECT_NE(calculation.AddSupportMaterialData(scratch, 3000, &created), first);
+  EXPECT_TRUE(created);
+  scratch.ClearData();
+  EXPECT_EQ(calculation.FindSupportMaterialData(scratch), nullptr) << "no bearing material matches nothing";
+
+  ASSERT_EQ(calculation.numberOfSupportMaterialData(), 2);
+  EXPECT_EQ(first->numberOfLocations(), 2);
+  EXPECT_EQ(first->materialData()->materialData(), f17.get());
+  calculation.ClearMaterialData();
+  EXPECT_EQ(calculation.numberOfSupportMaterialData(), 0);
 }
 
 }  // namespace
