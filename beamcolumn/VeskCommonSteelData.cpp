@@ -203,9 +203,21 @@ bool VeskCommonSteelDataClass::HasSameDataForReplacement(const MaterialDataSetCl
 
 void VeskCommonSteelDataClass::ReplaceMaterialData(const MaterialDataSetClass& newSet,
                                                    const ReplaceMaterialDataRecord& replace) {
-  if (replace.ReplaceMaterial && GetSteelLibrary()) p_Material = FindMaterial(newSet.materialName());
+  // Parts that are not replaced are looked up again by name within the new
+  // material, as loading the job again would: a size or grade of the old
+  // material must not stay linked under the new one.
+  const QString sizeName = materialSize() ? materialSize()->name() : materialSizeName();
+  const QString gradeName = materialGrade() ? materialGrade()->name() : materialGradeName();
+  if (replace.ReplaceMaterial && GetSteelLibrary()) {
+    p_Material = FindMaterial(newSet.materialName());
+    p_Size = material() ? material()->GetSizeByName(sizeName) : nullptr;
+    p_Grade = materialSize() ? materialSize()->GetGradeByName(gradeName) : nullptr;
+  }
   if (SteelMaterialClass* m = material()) {
-    if (replace.ReplaceCode) p_Size = m->GetSizeByName(newSet.materialCodeName());
+    if (replace.ReplaceCode) {
+      p_Size = m->GetSizeByName(newSet.materialCodeName());
+      p_Grade = materialSize() ? materialSize()->GetGradeByName(gradeName) : nullptr;
+    }
     if (materialSize() && replace.ReplaceGrade) p_Grade = materialSize()->GetGradeByName(newSet.gradeName());
   }
   SetModified();

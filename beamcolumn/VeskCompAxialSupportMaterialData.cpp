@@ -46,7 +46,7 @@ bool VeskCompAxialSupportMaterialDataClass::hasMissingData() const {
 }
 
 QString VeskCompAxialSupportMaterialDataClass::memberName() const {
-  const IVeskCompMember* member = FindCompAncestor<IVeskCompMember>(this);
+  const VeskMemberClass* member = FindCompAncestor<VeskMemberClass>(this);
   return member ? member->markName() : QString();
 }
 

@@ -15,6 +15,7 @@
 #include "VeskInputCheck.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskMaterialSystemData.h"
+#include "VeskMember.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 #include "VeskXMLWriter.h"
@@ -460,7 +461,7 @@ void VeskCompSupportMaterialClass::UpdateSpanDataProperties2(bool limitState, Sp
   if (materialType() != smt_Timber) return;
   TimberMaterialClass* m = timberMaterial();
   if (!m) {
-    const IVeskCompMember* member = FindCompAncestor<IVeskCompMember>(this);
+    const VeskMemberClass* member = FindCompAncestor<VeskMemberClass>(this);
     const QString mark = member ? member->markName() : QString();
     throw EVeskException(
         (mark.isEmpty() ? QString() : mark + QStringLiteral(": ")) +

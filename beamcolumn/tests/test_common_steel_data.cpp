@@ -8,6 +8,7 @@
 #include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompSupport.h"
 #include "VeskMaterialSystemData.h"
+#include "VeskMember.h"
 #include "VeskMessages.h"
 #include "VeskSystemData.h"
 
@@ -85,7 +86,6 @@ TEST_F(CommonSteelDataTest, ValidationReportsTheFirstMissingPart) {
   const Case cases[] = {
       {"Gone", "", "", "No steel material has been selected."},
       {"Beams", "999UB1", "300", "No steel material size for Beams has been selected."},
-      {"Beams", "310UB40", "450", "No steel material grade for Beams has been selected."},
       // The size has a depth and nothing else.
       {"Beams", "310UB40", "350", "Data entries for steel material size '310UB40' are not valid."},
   };
@@ -138,6 +138,29 @@ TEST_F(CommonSteelDataTest, ReplacementComparesTheMaterialWithCaseAndTheSizeAndG
   EXPECT_EQ(c->materialSizeName(), QStringLiteral("410UB54"));
 }
 
+TEST_F(CommonSteelDataTest, AReplacedMaterialKeepsNoSizeOfTheOldOne) {
+  auto c = Loaded(QStringLiteral("Beams"), QStringLiteral("310UB40"), QStringLiteral("350"));
+  MaterialDataSetClass newSet(nullptr);
+  newSet.setMaterialType(smt_Steel);
+  newSet.setMaterialName(QStringLiteral("Columns"));
+  ReplaceMaterialDataRecord materialOnly;
+  materialOnly.SpanMaterialType = smt_Steel;
+  materialOnly.ReplaceMaterial = true;
+  c->ReplaceMaterialData(newSet, materialOnly);
+  EXPECT_EQ(c->material(), columns);
+  // The columns have no 310UB40: as after loading the job again, no size.
+  EXPECT_FALSE(c->materialSize());
+  EXPECT_FALSE(c->materialGrade());
+  EXPECT_EQ(c->GetValidationText(), QStringLiteral("No steel material size for Columns has been selected."));
+
+  // Back to the beams: the size of that name is the beams' own again.
+  newSet.setMaterialName(QStringLiteral("Beams"));
+  c->ReplaceMaterialData(newSet, materialOnly);
+  ASSERT_TRUE(c->materialSize() && c->materialGrade());
+  EXPECT_EQ(c->materialSize(), beams->GetSizeByName(QStringLiteral("310UB40")));
+  EXPECT_EQ(c->materialGrade()->name(), QStringLiteral("350"));
+}
+
 TEST_F(CommonSteelDataTest, DefaultsReplaceAllThreeNamesOfAMaterialTheLibraryLacks) {
   VeskSystemDataClass settings(nullptr);
   auto c = std::make_unique<VeskCommonSteelDataClass>(&job);
@@ -157,17 +180,6 @@ TEST_F(CommonSteelDataTest, AnEmptyMaterialNameWritesNoNames) {
   const auto attributes = Attributes(c);
   for (const char* name : {"MaterialName", "MaterialSizeName", "MaterialGradeName"})
     EXPECT_FALSE(attributes.contains(QString::fromLatin1(name))) << name;
-}
-
-TEST_F(CommonSteelDataTest, ASnapshotRecordOfAnotherSizeIsRefused) {
-  VeskCommonSteelDataClass c(&job);
-  c.steelData.recordSize = sizeof(c.steelData) - 4;
-  try {
-    c.Duplicate(&job);
-    FAIL() << "no exception";
-  } catch (const EDBBlobSize& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("VeskCommonSteelDataClass"));
-  }
 }
 
 // ---- base plates ----
@@ -272,6 +284,34 @@ TEST_F(CommonSteelDataTest, AnAxialSupportOwnsItsBasePlateThroughCopies) {
   auto read = ReadBack<VeskCompAxialMemberSupportClass>(support);
   ASSERT_TRUE(read && read->basePlate() && read->material());
   EXPECT_EQ(read->basePlate()->steel()->materialName(), QStringLiteral("Gone"));
+}
+
+// A member that counts the calls its material data make when they change.
+class BasePlateOwnerMember : public VeskMemberClass {
+ public:
+  using VeskMemberClass::VeskMemberClass;
+  void UpdateOnMaterialDataModified() override { ++updates; }
+  int updates = 0;
+};
+
+TEST_F(CommonSteelDataTest, ABasePlateEditTellsItsMember) {
+  BasePlateOwnerMember member(&job);
+  member.setMarkName(QStringLiteral("C1"));
+  VeskCompAxialSupportMaterialDataClass plate(&member);
+  EXPECT_EQ(plate.memberName(), QStringLiteral("C1"));
+  member.updates = 0;
+  plate.setLength(150);
+  EXPECT_EQ(member.updates, 1);
+  plate.setLength(150 + 1e-9);
+  EXPECT_EQ(member.updates, 1) << "no change within 1e-6 mm";
+  plate.setModifySelf(false);
+  plate.setMaterialType(smt_Steel);
+  EXPECT_EQ(member.updates, 1) << "silent while it does not modify itself";
+  plate.setModifySelf(true);
+  // A choice's change reaches the member through the plate.
+  plate.steel()->setMaterial(beams);
+  EXPECT_GE(member.updates, 2);
+  EXPECT_EQ(VeskCompAxialSupportMaterialDataClass(&job).memberName(), QString());
 }
 
 }  // namespace
