@@ -6,6 +6,7 @@
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompReinforcement.h"
 #include "VeskFieldTable.h"
+#include "VeskOpenGLInterface.h"
 #include "VeskProgress.h"
 #include "VeskStream.h"
 #include "VeskTextUtils.h"
@@ -123,16 +124,16 @@ void LongitudinalBarGroupClass::setCoverPointTR(const TPoint& value) {
   SettingChanged();
 }
 
-namespace longitudinal_bar_group {
-bool StoreReal(double& field, double value) {
-  if (std::abs(field - value) <= kTolerance) return false;
-  field = value;
-  return true;
-}
-}  // namespace longitudinal_bar_group
+// The record is packed: its reals are read and written by value.
+#define LONGITUDINAL_BAR_GROUP_STORE_REAL(field, value)                          \
+  do {                                                                           \
+    if (std::abs(groupData.field - (value)) <= longitudinal_bar_group::kTolerance) return; \
+    groupData.field = (value);                                                   \
+    SettingChanged();                                                            \
+  } while (false)
 
 void LongitudinalBarGroupClass::setDepth(double value) {
-  if (longitudinal_bar_group::StoreReal(groupData.Depth, value)) SettingChanged();
+  LONGITUDINAL_BAR_GROUP_STORE_REAL(Depth, value);
 }
 
 double LongitudinalBarGroupClass::width() const {
@@ -140,15 +141,15 @@ double LongitudinalBarGroupClass::width() const {
 }
 
 void LongitudinalBarGroupClass::setWidth(double value) {
-  if (longitudinal_bar_group::StoreReal(groupData.Width, value)) SettingChanged();
+  LONGITUDINAL_BAR_GROUP_STORE_REAL(Width, value);
 }
 
 void LongitudinalBarGroupClass::setStart(double value) {
-  if (longitudinal_bar_group::StoreReal(groupData.Start, value)) SettingChanged();
+  LONGITUDINAL_BAR_GROUP_STORE_REAL(Start, value);
 }
 
 void LongitudinalBarGroupClass::setLength(double value) {
-  if (longitudinal_bar_group::StoreReal(groupData.Length, value)) SettingChanged();
+  LONGITUDINAL_BAR_GROUP_STORE_REAL(Length, value);
 }
 
 void LongitudinalBarGroupClass::setStartOffset(std::int32_t value) { Store(groupData.StartOffset, value); }
@@ -331,6 +332,16 @@ void LongitudinalBarGroupClass::DrawCrossSection(TVeskCanvas& canvas, const TVes
 
 void LongitudinalBarGroupClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   VeskSelectableObjectClass::BuildOpenGL(gl, settings);
+  gl.PushMatrix();
+  gl.Translate(groupData.BarUnitLength <= 0 ? actualStart() * 0.001 : 0, 0, 0);
+  p_Bottom->BuildOpenGL(gl, settings);
+  if (groupData.ShapeType == bgt_Rectangle) {
+    p_Left->BuildOpenGL(gl, settings);
+    p_Top->BuildOpenGL(gl, settings);
+    p_Right->BuildOpenGL(gl, settings);
+  }
+  p_User->BuildOpenGL(gl, settings);
+  gl.PopMatrix();
 }
 
 void LongitudinalBarGroupClass::SetToRedraw() {
@@ -489,3 +500,5 @@ void LongitudinalBarGroupClass::PastePropertiesTo(VeskObjectClass* target, bool 
   p_LeftEnd->PastePropertiesTo(to->p_LeftEnd.get(), copyName);
   p_RightEnd->PastePropertiesTo(to->p_RightEnd.get(), copyName);
 }
+
+#undef LONGITUDINAL_BAR_GROUP_STORE_REAL

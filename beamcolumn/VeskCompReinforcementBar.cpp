@@ -4,6 +4,7 @@
 
 #include "LongitudinalBarGroup.h"
 #include "VeskCompMaterialLookup.h"
+#include "VeskOpenGLInterface.h"
 #include "VeskCompReinforcementNames.h"
 
 VESK_CLASS_IMPL(VeskCompReinforcementBarClass, VeskReinforcementBarClass)
@@ -24,6 +25,49 @@ LongitudinalBarGroupClass* VeskCompReinforcementBarClass::group() const {
 double VeskCompReinforcementBarClass::groupActualLength() const {
   const LongitudinalBarGroupClass* g = group();
   return g ? std::nearbyint(g->actualLength()) : 0;
+}
+
+VeskObjectClass* VeskCompReinforcementBarClass::owningGroup() const { return group(); }
+
+void VeskCompReinforcementBarClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  VeskReinforcementBarClass::BuildOpenGL(gl, settings);
+  LongitudinalBarGroupClass* g = group();
+  if (barUnitLength() != 0 || !g) return;
+  const auto* face = dynamic_cast<const VeskCompReinforcementDataClass*>(parent());
+  const auto turnToFace = [&] {
+    if (g->shapeType() == bgt_Circle) {
+      gl.Rotate(-bendAngle(), 1, 0, 0);
+      return;
+    }
+    switch (face ? face->subgroupType() : bsgt_User) {
+      case bsgt_Left:
+        gl.Rotate(90, 1, 0, 0);
+        break;
+      case bsgt_Bottom:
+        gl.Rotate(180, 1, 0, 0);
+        break;
+      case bsgt_Right:
+        gl.Rotate(-90, 1, 0, 0);
+        break;
+      default:
+        break;
+    }
+  };
+  if (g->leftEndConditions()->isBent())
+    if (VeskReinforcementBarBendDataClass* data = g->FindBarBendData(g->leftEndConditions(), this)) {
+      gl.PushMatrix();
+      turnToFace();
+      data->BuildOpenGL(gl, settings);
+      gl.PopMatrix();
+    }
+  if (g->rightEndConditions()->isBent())
+    if (VeskReinforcementBarBendDataClass* data = g->FindBarBendData(g->rightEndConditions(), this)) {
+      gl.PushMatrix();
+      gl.Translate(barLength() * 0.001, 0, 0);
+      turnToFace();
+      data->BuildOpenGL(gl, settings);
+      gl.PopMatrix();
+    }
 }
 
 IVeskMaterialLibraries* VeskCompReinforcementBarClass::materialCollection() const {

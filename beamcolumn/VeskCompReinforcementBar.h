@@ -17,6 +17,9 @@ class VeskCompReinforcementBarClass : public VeskReinforcementBarClass {
   // The enclosing bar group, none outside one.
   LongitudinalBarGroupClass* group() const;
   double groupActualLength() const override;
+  VeskObjectClass* owningGroup() const override;
+  // Cogs and hooks at the bar's ends when its group has them.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
   IVeskMaterialLibraries* materialCollection() const override;
   // The settings' default reinforcement names, each cut to 80 characters.
   void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& record) const override;

@@ -7,6 +7,7 @@
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompReinforcement.h"
 #include "VeskCompReinforcementNames.h"
+#include "VeskOpenGLInterface.h"
 #include "VeskProgress.h"
 #include "VeskXMLWriter.h"
 
@@ -147,8 +148,17 @@ void VeskCompReinforcementDataClass::DrawCrossSection(TVeskCanvas& canvas, const
 }
 
 void VeskCompReinforcementDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
-  (void)gl;
-  (void)settings;
+  const MemberSpanConcreteDataClass* span = spanConcreteData();
+  if (!span) return;
+  const TVeskRectF r = span->boundingRect();
+  for (const auto& bar : p_BarList) {
+    const TPoint at = bar->referencePoint();
+    gl.PushMatrix();
+    gl.Translate(((double(r.Right) - r.Left) / 2 - at.X) * 0.001, (at.Y - (double(r.Top) - r.Bottom) / 2) * 0.001,
+                 bar->barUnitLength() < 1 ? -startOffset() * 0.001 : 0);
+    bar->BuildOpenGL(gl, settings);
+    gl.PopMatrix();
+  }
 }
 
 void VeskCompReinforcementDataClass::SetToRedraw() {

@@ -5,6 +5,10 @@
 #include "ReinforcementBarRules.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskMaterialLibraries.h"
+#include "VeskDrawRoutines.h"
+#include "VeskFace.h"
+#include "VeskPaintBox.h"
+#include "VeskMaths.h"
 #include "VeskReinforcementData.h"
 #include "VeskStream.h"
 #include "VeskTextUtils.h"
@@ -50,6 +54,63 @@ void VeskCommonReinforcementBarClass::PastePropertiesTo(VeskObjectClass* target,
   if (auto* to = dynamic_cast<VeskCommonReinforcementBarClass*>(target)) to->setReferencePoint(referencePoint());
 }
 
+TVeskRectF VeskCommonReinforcementBarClass::boundingRect() const {
+  if (!p_MaterialSize) return VeskReinforcementMaterialClass::boundingRect();
+  TVeskRectF r = p_MaterialSize->boundingRect();
+  const TPoint at = referencePoint();
+  r.Left += float(at.X);
+  r.Right += float(at.X);
+  r.Top += float(at.Y);
+  r.Bottom += float(at.Y);
+  return r;
+}
+
+bool VeskCommonReinforcementBarClass::UpdateDrawingPoints() {
+  const bool result = VeskReinforcementMaterialClass::UpdateDrawingPoints();
+  if (!VeskReinforcementMaterialClass::Validate(nullptr, nullptr, QString(), false)) return false;
+  p_MaterialSize->RefreshData();
+  const double half = p_MaterialSize->depth() / 2;
+  for (const auto& face : p_MaterialSize->faceList()) {
+    VeskFaceClass* copy = CreateAndAddFace();
+    face->PastePropertiesTo(copy, false);
+    copy->Translate(MakePoint3D(-half, -half, 0));
+  }
+  return result;
+}
+
+bool VeskCommonReinforcementBarClass::UpdateFacePoints() {
+  const bool result = VeskReinforcementMaterialClass::UpdateFacePoints();
+  const double length = barLength();
+  for (const auto& face : faceList()) {
+    if ((face->faceType() != fct_For3D && face->faceType() != fct_For23D) || face->dummy()) continue;
+    auto copy = std::make_unique<VeskFaceClass>(nullptr);
+    face->PastePropertiesTo(copy.get(), false);
+    copy->RotateY(-90);
+    auto* start = allFacesList().Add(std::make_unique<VeskFaceClass>(this));
+    auto* end = allFacesList().Add(std::make_unique<VeskFaceClass>(this));
+    start->setFaceType(fct_For3D);
+    for (VeskFaceClass* f : {start, end}) f->setFaceMaterialType(face->faceMaterialType());
+    for (const auto& p : copy->points()) {
+      if (p->dummy()) continue;
+      const TPoint3D q = p->point();
+      start->CreateAndAddFacePoint(ScalePoint3D(q, 0.001))->setLocked(p->locked());
+      end->CreateAndAddFacePoint(ScalePoint3D(MakePoint3D(double(q.X) + length, q.Y, q.Z), 0.001))
+          ->setLocked(p->locked());
+    }
+    for (int i = 1; i <= start->numberOfFacePoints() - 1; ++i) {
+      const TPoint3D s1 = start->GetFacePoint(i)->point(), s2 = start->GetFacePoint(i + 1)->point();
+      const TPoint3D e1 = end->GetFacePoint(i)->point(), e2 = end->GetFacePoint(i + 1)->point();
+      if (Distance3D(s1, s2) < 1e-6 && Distance3D(e1, e2) < 1e-6) continue;
+      auto* side = allFacesList().Add(std::make_unique<VeskFaceClass>(this));
+      side->setFaceType(fct_For3D);
+      side->setFaceMaterialType(face->faceMaterialType());
+      for (const TPoint3D& p : {s2, s1, e1, e2}) side->CreateAndAddFacePoint(p);
+    }
+    end->ReversePointsOrder();
+  }
+  return result;
+}
+
 VeskReinforcementBarClass::VeskReinforcementBarClass(VeskObjectClass* parent)
     : VeskCommonReinforcementBarClass(parent) {}
 
@@ -91,6 +152,59 @@ double VeskReinforcementBarClass::endOnLength() const {
     end = std::nearbyint(member->memberLength());
   const VeskReinforcementDataClass* set = ReinforcementBarOwningSet(this);
   return end + (set ? set->endOffset() : 0);
+}
+
+void VeskReinforcementBarClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                       VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
+  VeskCommonReinforcementBarClass::DrawTo(pb, settings, selectedObject, cadData);
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  TVeskPen pen = oldPen;
+  pen.Color = DrawPenColor(settings, selectedObject == this, GetFaceColor(settings, nullptr));
+  canvas.setPen(pen);
+  DrawBarFaces(pb, settings);
+  canvas.setPen(oldPen);
+}
+
+void VeskReinforcementBarClass::DrawBarFaces(TVeskPaintBox& pb, const TVeskDrawSettings& settings) {
+  RecalculateDrawingData();
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  const TVeskBrush oldBrush = canvas.brush();
+  TVeskPen pen = oldPen;
+  pen.Color = clBlack;
+  canvas.setPen(pen);
+  const VeskReinforcementDataClass* set = GetParent<VeskReinforcementDataClass>();
+  const double rotation = set ? set->memberRotation() : 0;
+  const VeskObjectClass* group = owningGroup();
+  const std::int32_t id = group ? 10000 * group->number() + number() : number();
+  const TPoint at = referencePoint();
+  const bool printing = settings.PrintToPrinter || settings.PrintToPDF;
+  for (const auto& face : faceList()) {
+    const FaceTypeSet type = face->faceType();
+    if (type != fct_For2D && type != fct_For23D && type != fct_LineStrip) continue;
+    VeskFaceClass copy(nullptr);
+    face->PastePropertiesTo(&copy, false);
+    copy.Translate(MakePoint3D(at.X, at.Y, 0));
+    if (rotation != 0) copy.RotateZ(rotation);
+    TVeskBrush brush;
+    brush.Style = bsSolid;
+    if (printing)
+      brush.Color = settings.PrintColor ? GetFaceColor(settings, face.get()) : pb.color();
+    else
+      brush.Color = selected() ? settings.SelectedColor : GetFaceColor(settings, face.get());
+    canvas.setBrush(brush);
+    const bool fill = (type == fct_For2D || type == fct_For23D) && !settings.PrintToPDF;
+    if (fill) {
+      QList<TPointF> points;
+      for (const auto& p : copy.points())
+        if (!p->dummy()) points << TPointF{p->X(), p->Y()};
+      pb.DPolygon(points);
+    }
+    DrawFaceOnPaintBox(pb, fill, copy, id, GetClickListIndex(), nullptr);
+  }
+  canvas.setBrush(oldBrush);
+  canvas.setPen(oldPen);
 }
 
 void VeskReinforcementBarClass::DrawCrossSection(TVeskCanvas&, const TVeskRectF&, VeskCADDataClass*, double, double,

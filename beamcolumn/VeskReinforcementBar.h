@@ -25,6 +25,14 @@ class VeskCommonReinforcementBarClass : public VeskReinforcementMaterialClass {
   void setReferencePoint(const TPoint& value);
   virtual double barLength() const { return 100; }
 
+  // The size's rectangle moved to the bar's centre.
+  TVeskRectF boundingRect() const override;
+  // The size's faces centred on the bar's own origin; none while the
+  // material is not complete.
+  bool UpdateDrawingPoints() override;
+  // A straight bar barLength long along x, in metres.
+  bool UpdateFacePoints() override;
+
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
@@ -54,8 +62,15 @@ class VeskReinforcementBarClass : public VeskCommonReinforcementBarClass {
   // The rounded length of the owning bar group; 0 until the longitudinal
   // reinforcement owns the bar.
   virtual double groupActualLength() const { return 0; }
+  // The bar group that owns the bar, none here.
+  virtual VeskObjectClass* owningGroup() const { return nullptr; }
   // The bar's section on a section drawing: moved to its centre, turned by
   // -rotation about the section's centre, scaled and placed in rect.
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
+  // The bar's section filled at its centre, turned with the member, and
+  // registered for clicks.
+  virtual void DrawBarFaces(TVeskPaintBox& pb, const TVeskDrawSettings& settings);
   void DrawCrossSection(TVeskCanvas& canvas, const TVeskRectF& rect, VeskCADDataClass* cadData, double rotation,
                         double ratio, const TVeskRectF& sectionRect);
 

@@ -2,6 +2,9 @@
 
 #include "BarGroupEndConditions.h"
 #include "VeskCompMaterialLookup.h"
+#include "VeskFace.h"
+#include "VeskMaths.h"
+#include "VeskOpenGLInterface.h"
 
 VESK_CLASS_IMPL(VeskReinforcementBarAdditionClass, VeskCommonReinforcementBarClass)
 VESK_CLASS_IMPL(VeskReinforcementBarBendClass, VeskCommonReinforcementBarClass)
@@ -63,7 +66,30 @@ IVeskMaterialLibraries* VeskReinforcementBarBendClass::materialCollection() cons
   return VeskCommonReinforcementBarClass::materialCollection();
 }
 
-bool VeskReinforcementBarBendClass::UpdateFacePoints() { return VeskCommonReinforcementBarClass::UpdateFacePoints(); }
+bool VeskReinforcementBarBendClass::UpdateFacePoints() {
+  const bool result = VeskCommonReinforcementBarClass::UpdateFacePoints();
+  const double angle = bendAngle();
+  const double rb = bendRadius(), rt = barRadius() / 2;
+  const auto u = [&](double t) { return rb + rt * CosDeg(t); };
+  const auto tube = [&](double h, double t) {
+    return MakePoint3D(-u(t) * SinDeg(h), rt * SinDeg(t), u(t) * CosDeg(h));
+  };
+  const auto centre = [&](double h) { return MakePoint3D(-rb * SinDeg(h), 0, rb * CosDeg(h)); };
+  const auto addFace = [&](std::initializer_list<TPoint3D> points) {
+    auto* face = allFacesList().Add(std::make_unique<VeskFaceClass>(this));
+    face->setFaceType(fct_For3D);
+    for (const TPoint3D& p : points) face->CreateAndAddFacePoint(ScalePoint3D(p, 0.001));
+    face->CreateAndAddFacePoint(ScalePoint3D(*points.begin(), 0.001));  // closed
+  };
+  for (int h = 0; h < angle; h += 5) {
+    for (int t = 0; t <= 355; t += 5) {
+      addFace({tube(h, t), tube(h + 5, t), tube(h + 5, t + 5), tube(h, t + 5)});
+      if (t == 0) addFace({tube(h, 0), centre(h), centre(h + 5), tube(h + 5, 0)});
+    }
+    addFace({centre(h), tube(h, 360), tube(h + 5, 360), centre(h + 5)});
+  }
+  return result;
+}
 
 // ---- bend data ----
 
@@ -104,4 +130,28 @@ void VeskReinforcementBarBendDataClass::SetToRedraw() {
 
 void VeskReinforcementBarBendDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   VeskSelectableObjectClass::BuildOpenGL(gl, settings);
+  const BarGroupEndConditionsClass* ends = endConditions();
+  if (!ends || !p_Bend || !p_Addition) return;
+  const double rb = p_Bend->bendRadius() * 0.001;
+  const double alpha = ends->bendAngle();
+  const bool cog = ends->endConditionType() == bgect_Cog;
+  gl.PushMatrix();
+  if (ends->IsA(BarGroupRightEndConditionsClass::StaticClassInfo())) gl.Rotate(180, 0, 1, 0);
+  gl.PushMatrix();
+  gl.Translate(0, -rb, 0);
+  gl.Rotate(90, 0, 0, 1);
+  gl.Rotate(90, 1, 0, 0);
+  p_Bend->BuildOpenGL(gl, settings);
+  gl.PopMatrix();
+  gl.PushMatrix();
+  if (cog) {
+    gl.Translate(0, -rb * (1 - SinDeg(alpha)), -rb * CosDeg(alpha));
+    gl.Rotate(-alpha - 90, 0, 0, 1);
+  } else {
+    gl.Translate(0, -rb * (1 + CosDeg(alpha)), -rb * SinDeg(alpha));
+    gl.Rotate(-alpha, 0, 0, 1);
+  }
+  p_Addition->BuildOpenGL(gl, settings);
+  gl.PopMatrix();
+  gl.PopMatrix();
 }

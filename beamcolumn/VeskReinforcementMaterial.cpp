@@ -241,15 +241,25 @@ bool VeskReinforcementMaterialClass::HasSameDataForReplacement(const MaterialDat
 
 void VeskReinforcementMaterialClass::ReplaceMaterialData(const MaterialDataSetClass& newSet,
                                                          const ReplaceMaterialDataRecord& record) {
-  // A new material brings its own closest size, so no size or grade of the
-  // old material stays linked.
-  if (record.ReplaceMaterial)
-    if (SteelMaterialClass* m = FindSteelMaterialByName(materialCollection(), newSet.materialName())) setMaterial(m);
-  if (p_Material && record.ReplaceCode)
-    if (SteelMaterialSizeClass* s = p_Material->GetSizeByName(newSet.materialCodeName())) setMaterialSize(s);
-  if (p_MaterialSize && record.ReplaceGrade)
-    if (SteelMaterialGradeClass* g = p_MaterialSize->GetGradeByName(newSet.gradeName())) setMaterialGrade(g);
+  if (record.ReplaceMaterial && materialCollection()) {
+    // A new material brings its own closest size; a name the library lacks
+    // leaves nothing linked and the stored names as they were.
+    if (SteelMaterialClass* m = FindSteelMaterialByName(materialCollection(), newSet.materialName())) {
+      setMaterial(m);
+    } else {
+      p_Material = nullptr;
+      p_MaterialSize = nullptr;
+      p_MaterialGrade = nullptr;
+    }
+  }
+  if (p_Material && record.ReplaceCode) {
+    // Grades belong to their size: the new size's grade of the same name.
+    p_MaterialSize = p_Material->GetSizeByName(newSet.materialCodeName());
+    RelinkGradeToSize();
+  }
+  if (p_MaterialSize && record.ReplaceGrade) p_MaterialGrade = p_MaterialSize->GetGradeByName(newSet.gradeName());
   SetModified();
+  SetToRedraw();
   SetToCalculate();
 }
 

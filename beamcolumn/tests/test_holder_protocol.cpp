@@ -15,6 +15,7 @@
 #include "VeskCommonSteelData.h"
 #include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompSupportMaterial.h"
+#include "VeskCompReinforcementData.h"
 #include "VeskSystemData.h"
 
 using namespace beamcolumn_test;
@@ -48,6 +49,12 @@ struct HolderKind {
   // where that is not the family's first (base plates take a flat or a
   // sawn material); none for the first.
   const char* defaultMaterial = nullptr;
+  // Holders of one kind of material name their own library entries.
+  const char* materialName = nullptr;
+  const char* otherName = nullptr;
+  const char* partName = nullptr;
+  // Reinforcement records nothing for an empty name.
+  bool recordsNotDefined = true;
 };
 
 void PrintTo(const HolderKind& kind, std::ostream* os) { *os << kind.label; }
@@ -265,6 +272,34 @@ HolderKind BasePlateKind(const char* label, SpanMaterialTypeSet family) {
   return ProtocolOf<VeskCompAxialSupportMaterialDataClass>(kind);
 }
 
+// The bar steel of one face of a concrete span's bar group: the part is the
+// grade of the bar size.
+HolderKind ReinforcementDataKind() {
+  HolderKind kind;
+  kind.label = "ReinforcementBarData";
+  kind.family = smt_Steel;
+  kind.materialName = "Bars";
+  kind.otherName = "Mesh bars";
+  kind.partName = "500";
+  kind.recordsNotDefined = false;
+  kind.make = [](VeskObjectClass* parent) {
+    return std::unique_ptr<VeskObjectClass>(new VeskCompBottomReinforcementDataClass(parent));
+  };
+  const auto as = [](VeskObjectClass& o) -> VeskCompReinforcementDataClass& {
+    return static_cast<VeskCompReinforcementDataClass&>(o);
+  };
+  kind.setNames = [as](VeskObjectClass& o, const QString& material, const QString& part) {
+    as(o).reinforcementMaterialData.MaterialName.Assign(material);
+    as(o).reinforcementMaterialData.MaterialSizeName.Assign(QStringLiteral("N16"));
+    as(o).reinforcementMaterialData.MaterialGradeName.Assign(part);
+  };
+  kind.storedMaterial = [as](VeskObjectClass& o) { return as(o).reinforcementMaterialData.MaterialName.ToString(); };
+  kind.materialLinked = [as](VeskObjectClass& o) { return as(o).material() != nullptr; };
+  kind.partLinked = [as](VeskObjectClass& o) { return as(o).materialGrade() != nullptr; };
+  kind.missing = [as](VeskObjectClass& o) -> const MaterialDataSetClass& { return *as(o).missingData(); };
+  return ProtocolOf<VeskCompReinforcementDataClass>(kind);
+}
+
 const HolderKind kHolderKinds[] = {
     TimberDataKind(),
     MaterialSetKind<CrossingDataClass>("CrossingTimber", smt_Timber),
@@ -279,6 +314,7 @@ const HolderKind kHolderKinds[] = {
     SupportTimberKind(),
     BasePlateKind("BasePlateTimber", smt_Timber),
     BasePlateKind("BasePlateSteel", smt_Steel),
+    ReinforcementDataKind(),
 };
 
 class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
@@ -292,9 +328,12 @@ class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
     job.AddConcrete(QStringLiteral("Precast"), ct_RHS, QStringLiteral("400x200"), 400, 200, QStringLiteral("N32"), 32);
     job.AddConcrete(QStringLiteral("Insitu"), ct_RHS, QStringLiteral("400x200"), 400, 200, QStringLiteral("N32"), 32);
     job.AddSteel(QStringLiteral("Plates"), MSF, QStringLiteral("50x50x5"), QStringLiteral("300"));
+    job.AddSteel(QStringLiteral("Bars"), RB, QStringLiteral("N16"), QStringLiteral("500"));
+    job.AddSteel(QStringLiteral("Mesh bars"), RB, QStringLiteral("N16"), QStringLiteral("500"));
   }
   const HolderKind& kind() const { return GetParam(); }
   QString material() const {
+    if (kind().materialName) return QString::fromLatin1(kind().materialName);
     switch (kind().family) {
       case smt_Timber: return QStringLiteral("Radiata");
       case smt_Steel: return QStringLiteral("Angles");
@@ -302,6 +341,7 @@ class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
     }
   }
   QString other() const {
+    if (kind().otherName) return QString::fromLatin1(kind().otherName);
     switch (kind().family) {
       case smt_Timber: return QStringLiteral("Hardwood");
       case smt_Steel: return QStringLiteral("Channels");
@@ -309,6 +349,7 @@ class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
     }
   }
   QString part() const {
+    if (kind().partName) return QString::fromLatin1(kind().partName);
     switch (kind().family) {
       case smt_Timber: return QStringLiteral("F17");
       case smt_Steel: return QStringLiteral("300");
@@ -344,7 +385,8 @@ TEST_P(HolderProtocolTest, AMissingMaterialIsRecordedWithNotDefinedForEmptyNames
   auto h = Loaded(QStringLiteral("Gone"), QString());
   EXPECT_FALSE(kind().materialLinked(*h));
   EXPECT_EQ(kind().missing(*h).materialName(), QStringLiteral("Gone"));
-  EXPECT_EQ(kind().missing(*h).gradeName(), QStringLiteral("not defined"));
+  EXPECT_EQ(kind().missing(*h).gradeName(),
+            kind().recordsNotDefined ? QStringLiteral("not defined") : QString());
   EXPECT_TRUE(kind().hasMissingData(*h));
 
   // A second fix-up keeps the first missing names.
