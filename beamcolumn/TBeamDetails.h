@@ -10,6 +10,14 @@ struct TTimberRecord {
   QString FaciaWidth;
   QString FaciaGrade;             // a grade name, or a modulus of elasticity
   QString SupportingMemberGrade;
+  // The span's own timber.
+  QString Grade;  // a grade, or the code of a manufactured product
+  int Depth = 0;
+  int Width = 0;
+  QString ConnectionName;  // how members side by side are joined
+  int EMC = 0;
+  bool PoleShaved = false;
+  int numCant = 0;  // plies of the cantilever reinforcement
 };
 
 struct TSteelRecord {

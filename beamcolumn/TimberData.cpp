@@ -1,6 +1,11 @@
 #include "TimberData.h"
 
+#include <cmath>
+
+#include "GradeProperties.h"
+#include "TBeamDetails.h"
 #include "TimberDesignValues.h"
+#include "VeskTreatment.h"
 #include "TimberScheduleText.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskStream.h"
@@ -51,6 +56,284 @@ double TimberDataClass::GetactualWidth() const {
 }
 
 double TimberDataClass::J2() const { return TimberJ2(p_Material, p_Grade, currentWidth()); }
+double TimberDataClass::DepthUS() const { return p_Depth ? p_Depth->underSize() : 0; }
+double TimberDataClass::WidthUS() const { return p_Width ? p_Width->underSize() : 0; }
+double TimberDataClass::currentDiameter() const { return std::nearbyint((currentDepth() + currentWidth()) / 2); }
+double TimberDataClass::currentLamThick() const { return p_Material ? p_Material->laminationThickness() : 0; }
+QString TimberDataClass::materialGradeName() const { return p_Grade ? p_Grade->name() : QString(); }
+QString TimberDataClass::materialCodeName() const { return p_Code ? p_Code->name() : QString(); }
+QString TimberDataClass::materialDepthName() const { return p_Depth ? SizeText(p_Depth->size()) : QString(); }
+QString TimberDataClass::materialWidthName() const { return p_Width ? SizeText(p_Width->size()) : QString(); }
+
+QString TimberDataClass::materialMGDWName() const {
+  return QStringList{p_Material ? p_Material->name() : QString(), materialGradeName(), materialDepthName(),
+                     materialWidthName(), materialCodeName()}
+      .join(QStringLiteral(", "));
+}
+
+double TimberDataClass::E() const { return p_Grade ? p_Grade->E() : 0; }
+double TimberDataClass::G() const { return p_Grade ? p_Grade->G() : 0; }
+
+namespace timber_data {
+double Strength(const TimberDataClass& t, double (GradePropertiesClass::*property)() const) {
+  if (!t.material() || !t.materialGrade()) return 0;
+  return TimberStrength(*t.material(), *t.materialGrade(), t.IsLimitStateDesign(), t.structuralApplication(),
+                        property);
+}
+}  // namespace timber_data
+
+double TimberDataClass::Fb() const { return timber_data::Strength(*this, &GradePropertiesClass::Fb); }
+double TimberDataClass::Ft() const { return timber_data::Strength(*this, &GradePropertiesClass::Ft); }
+double TimberDataClass::Fs() const { return timber_data::Strength(*this, &GradePropertiesClass::Fs); }
+double TimberDataClass::Fc() const { return timber_data::Strength(*this, &GradePropertiesClass::Fc); }
+double TimberDataClass::Fp() const { return timber_data::Strength(*this, &GradePropertiesClass::Fp); }
+double TimberDataClass::Fsj() const { return timber_data::Strength(*this, &GradePropertiesClass::Fsj); }
+double TimberDataClass::Ftp() const { return timber_data::Strength(*this, &GradePropertiesClass::Ftp); }
+
+std::int32_t TimberDataClass::maxNumberOf() const { return p_Material && p_Material->timberMCL() ? 1 : 6; }
+
+// ---- write accessors ----
+
+void TimberDataClass::setMaterial(TimberMaterialClass* value) {
+  if (value == p_Material) {
+    if (value && value->modified()) {
+      SetToCalculate();
+      SetToRedraw();
+    }
+    return;
+  }
+  p_Material = value;
+  MaterialChanged();
+  UpdateTreatmentList();
+}
+
+void TimberDataClass::setMaterialGrade(TimberGradeClass* value) {
+  if (value == p_Grade) return;
+  p_Grade = value;
+  if (value) {
+    p_MissingData->setGradeName(QString());
+    p_MissingData->setMaterialCodeName(QString());
+    VeskStoreText(timberData.TimberGradeName, value->name());
+  }
+  SetModified();
+  SetToCalculate();
+}
+
+void TimberDataClass::setMaterialDepth(DepthDimensionClass* value) {
+  if (value == p_Depth) {
+    if (value && value->modified()) {
+      SetToCalculate();
+      SetToRedraw();
+    }
+    return;
+  }
+  p_Depth = value;
+  if (value) {
+    p_MissingData->setDepthDimensionName(QString());
+    VeskStoreText(timberData.DepthDimensionName, SizeText(value->size()));
+  }
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+void TimberDataClass::setMaterialWidth(WidthDimensionClass* value) {
+  if (value == p_Width) {
+    if (value && value->modified()) {
+      SetToCalculate();
+      SetToRedraw();
+    }
+    return;
+  }
+  p_Width = value;
+  if (value) {
+    p_MissingData->setWidthDimensionName(QString());
+    VeskStoreText(timberData.WidthDimensionName, SizeText(value->size()));
+  }
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+namespace timber_data {
+// The code's depth and, for I-beam codes, its flange width, as whole numbers.
+void StoreCodeSizes(TimberDataSaveDataType& data, const ManufacturedCodeClass& code) {
+  VeskStoreText(data.MCDepthDimensionName, QString::number(code.depth()));
+  if (const auto* flanged = dynamic_cast<const CommonManufacturedCodeClass*>(&code);
+      flanged && code.ownerMaterial() && code.ownerMaterial()->timberIBeam())
+    VeskStoreText(data.MCWidthDimensionName, QString::number(flanged->flangeWidth()));
+}
+}  // namespace timber_data
+
+void TimberDataClass::setMaterialCode(ManufacturedCodeClass* value) {
+  if (value == p_Code) {
+    if (value && value->modified()) {
+      SetToCalculate();
+      SetToRedraw();
+    }
+    return;
+  }
+  p_Code = value;
+  if (value) {
+    p_MissingData->setMaterialCodeName(QString());
+    p_MissingData->setGradeName(QString());
+    p_MissingData->setDepthDimensionName(QString());
+    p_MissingData->setWidthDimensionName(QString());
+    VeskStoreText(timberData.ManufacturedCodeName, value->name());
+    timber_data::StoreCodeSizes(timberData, *value);
+  }
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+void TimberDataClass::setMaterialTreatment(VeskTreatmentClass* value) {
+  if (value == p_Treatment) return;
+  p_Treatment = value;
+  VeskStoreText(timberData.TimberTreatmentName, value ? value->name() : QString());
+  SetModified();
+  SetToCalculate();
+}
+
+void TimberDataClass::setStructuralApplication(int value) {
+  if (value == structuralApplication()) return;
+  timberData.StructuralApplication = value;
+  SetModified();
+  SetToCalculate();
+}
+
+void TimberDataClass::setMaterialGradeName(const QString& name) {
+  p_Grade = p_Material ? p_Material->GetGradeByName(name) : nullptr;
+}
+
+void TimberDataClass::setMaterialCodeName(const QString& name) {
+  p_Code = p_Material ? p_Material->GetCodeByName(name) : nullptr;
+  SetToCalculate();
+  SetToRedraw();
+}
+
+void TimberDataClass::setMaterialDepthName(const QString& name) {
+  p_Depth = p_Material ? p_Material->GetClosestDepth(name) : nullptr;
+  SetToRedraw();
+}
+
+void TimberDataClass::setMaterialWidthName(const QString& name) {
+  p_Width = p_Material ? p_Material->GetClosestWidth(name) : nullptr;
+  SetToRedraw();
+}
+
+void TimberDataClass::setMaterialMGDWName(const QString& text) {
+  QStringList items = text.split(QLatin1Char(','));
+  while (items.size() > 5) items.removeLast();
+  for (QString& item : items) item = item.trimmed();
+  while (items.size() < 5) items.append(QString());
+  p_Material = FindTimberMaterialByName(materialCollection(), items[0]);
+  p_Grade = p_Material ? p_Material->GetGradeByName(items[1]) : nullptr;
+  p_Depth = p_Material ? p_Material->GetClosestDepth(items[2]) : nullptr;
+  p_Width = p_Material ? p_Material->GetClosestWidth(items[3]) : nullptr;
+  p_Code = p_Material ? p_Material->GetCodeByName(items[4]) : nullptr;
+  SetToCalculate();
+  SetToRedraw();
+}
+
+// ---- a new material ----
+
+void TimberDataClass::RelinkToMaterial() {
+  if (!p_Material) {
+    p_Grade = nullptr;
+    p_Code = nullptr;
+    p_Depth = nullptr;
+    p_Width = nullptr;
+    return;
+  }
+  TimberMaterialClass& m = *p_Material;
+  p_MissingData->setMaterialName(QString());
+  VeskStoreText(timberData.TimberMaterialName, m.name());
+  p_Grade = m.GetGradeByName(timberData.TimberGradeName.ToString());
+  if (p_Grade && p_Grade->useInGrade() != m.useInGrade()) p_Grade = nullptr;
+  if (!p_Grade) p_Grade = m.defaultGrade();
+  const QString depth = timberData.DepthDimensionName.ToString();
+  const QString width = timberData.WidthDimensionName.ToString();
+  p_Code = m.GetCodeByName(timberData.ManufacturedCodeName.ToString());
+  if (!p_Code) p_Code = m.GetClosestCode(depth, width);
+  if (!p_Code) p_Code = m.defaultCode();
+  p_Depth = m.GetClosestDepth(depth);
+  if (!p_Depth) p_Depth = m.GetClosestDepth(timberData.MCDepthDimensionName.ToString());
+  VeskDimensionsCollectionClass* sizes = m.dimensionsCollection();
+  if (!p_Depth && sizes && sizes->numberOfDepths() > 0) p_Depth = sizes->GetDepth(1);
+  p_Width = m.GetClosestWidth(width);
+  if (!p_Width) p_Width = m.GetClosestWidth(timberData.MCWidthDimensionName.ToString());
+  if (!p_Width && sizes && sizes->numberOfWidths() > 0) p_Width = sizes->GetWidth(1);
+}
+
+void TimberDataClass::MaterialChanged() {
+  RelinkToMaterial();
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+bool TimberDataClass::HasSameMaterialType(const TimberDataClass& other) const {
+  return p_Material && p_Material == other.p_Material;
+}
+
+void TimberDataClass::UpdateOnMaterialDataChanged() {
+  if (!p_Material || !p_Material->modified()) return;
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+bool TimberDataClass::ValidateMaterial(bool showError) {
+  QString text;
+  if (!p_Material)
+    text = QStringLiteral("No timber has been selected.");
+  else if (!p_Material->GetCommonDataError().isEmpty())
+    text = QStringLiteral("Data entries for timber material '") + p_Material->name() +
+           QStringLiteral("' are not valid.");
+  if (text.isEmpty()) return true;
+  if (showError) ShowTimberError(nullptr, nullptr, text);
+  return false;
+}
+
+void TimberDataClass::UpdateTreatmentList() {
+  for (int i = 1; i <= numberOfTreatments(); ++i) GetTreatment(i)->setSelected(false);
+  if (p_Material) {
+    for (int i = 1; i <= p_Material->numberOfTreatments(); ++i) {
+      VeskMaterialTreatmentClass* materialLink = p_Material->GetTreatment(i);
+      if (!materialLink->toApply() || !materialLink->treatment()) continue;
+      VeskMaterialDataTreatmentClass* link = FindMaterialDataTreatmentByName(materialLink->treatment()->name());
+      if (!link) {
+        link = AddMaterialDataTreatment();
+        link->setTreatment(materialLink->treatment());
+        link->setMaterialType(smt_Timber);
+      }
+      link->setSelected(true);
+    }
+  }
+  for (int i = numberOfTreatments(); i >= 1; --i)
+    if (!GetTreatment(i)->selected()) RemoveMaterialDataTreatment(GetTreatment(i));
+}
+
+void TimberDataClass::SetPropertiesFromRecord(const TBeamDetails& record) {
+  const TTimberRecord& r = record.TimberRecord;
+  VeskStoreText(timberData.TimberMaterialName, r.Timber);
+  VeskStoreText(timberData.TimberGradeName, r.Grade);
+  VeskStoreText(timberData.ManufacturedCodeName, r.Grade);
+  VeskStoreText(timberData.DepthDimensionName, QString::number(r.Depth));
+  VeskStoreText(timberData.WidthDimensionName, QString::number(r.Width));
+}
+
+void TimberDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskMaterialDataClass::PastePropertiesTo(target, copyName);
+  auto* to = dynamic_cast<TimberDataClass*>(target);
+  if (!to || to == this) return;
+  StoreSaveData();
+  const std::int32_t size = to->timberData.recordSize;
+  to->timberData = timberData;
+  to->timberData.recordSize = size;
+  to->SetToRedraw();
+}
 
 void TimberDataClass::GetDefaultMaterialNames(const VeskSystemDataClass*, DefaultMaterialDataRecord& names) const {
   names = DefaultMaterialDataRecord{};
@@ -58,7 +341,11 @@ void TimberDataClass::GetDefaultMaterialNames(const VeskSystemDataClass*, Defaul
 
 void TimberDataClass::FixUp() {
   VeskMaterialDataClass::FixUp();
-  p_Material = FindTimberMaterialByName(materialCollection(), timberData.TimberMaterialName.ToString());
+  IVeskMaterialLibraries* libraries = materialCollection();
+  p_Material = FindTimberMaterialByName(libraries, timberData.TimberMaterialName.ToString());
+  IVeskTreatmentLibrary* treatments = libraries ? libraries->GetTreatmentLibrary(smt_Timber) : nullptr;
+  const QString treatment = timberData.TimberTreatmentName.ToString();
+  p_Treatment = treatments && !treatment.isEmpty() ? treatments->GetTreatmentByName(treatment) : nullptr;
   LinkStoredNames();
 }
 
@@ -123,7 +410,11 @@ void TimberDataClass::StoreSaveData() {
   if (p_Grade) VeskStoreText(timberData.TimberGradeName, p_Grade->name());
   if (p_Depth) VeskStoreText(timberData.DepthDimensionName, SizeText(p_Depth->size()));
   if (p_Width) VeskStoreText(timberData.WidthDimensionName, SizeText(p_Width->size()));
-  if (p_Code) VeskStoreText(timberData.ManufacturedCodeName, p_Code->name());
+  if (p_Code) {
+    VeskStoreText(timberData.ManufacturedCodeName, p_Code->name());
+    timber_data::StoreCodeSizes(timberData, *p_Code);
+  }
+  if (p_Treatment) VeskStoreText(timberData.TimberTreatmentName, p_Treatment->name());
 }
 
 void TimberDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) const {

@@ -8,9 +8,14 @@
 #include "MaterialDataSet.h"
 #include "SpanScheduleDataRecord.h"
 #include "TimberMaterial.h"
+#include "VeskCompAutoSelectItem.h"  // AutoSelectItemTypeSet
 #include "VeskMaterialData.h"
 
+class VeskCompAutoSelectClass;
+
 class VeskSystemDataClass;
+class VeskTreatmentClass;
+struct TBeamDetails;
 
 #pragma pack(push, 4)
 struct TimberDataSaveDataType {
@@ -47,6 +52,66 @@ class TimberDataClass : public VeskMaterialDataClass {
   int structuralApplication() const { return std::max(1, timberData.StructuralApplication); }
   // J2 of the material for the linked width.
   double J2() const;
+  double DepthUS() const;
+  double WidthUS() const;
+  // (depth + width) / 2, the nearest whole number, halves to even.
+  double currentDiameter() const;
+  double currentLamThick() const;
+  QString materialGradeName() const;
+  QString materialCodeName() const;
+  QString materialDepthName() const;
+  QString materialWidthName() const;
+  // Material, grade, depth, width and code names joined by ", ".
+  QString materialMGDWName() const;
+  VeskTreatmentClass* materialTreatment() const { return p_Treatment; }
+  bool manufactured() const { return p_Material && p_Material->manufactured(); }
+  bool timberIBeam() const { return p_Material && p_Material->timberIBeam(); }
+  bool timberMCL() const { return p_Material && p_Material->timberMCL(); }
+  bool timberMTB() const { return p_Material && p_Material->timberMTB(); }
+  bool timberPWB() const { return p_Material && p_Material->timberPWB(); }
+  // The grade's moduli; 0 without grade.
+  double E() const;
+  double G() const;
+  // Strengths of the grade for the design method (a grade must be linked).
+  double Fb() const;
+  double Ft() const;
+  double Fs() const;
+  double Fc() const;
+  double Fp() const;
+  double Fsj() const;
+  double Ftp() const;
+  std::int32_t maxNumberOf() const override;
+
+  // ---- write accessors ----
+  void setMaterial(TimberMaterialClass* value);
+  void setMaterialGrade(TimberGradeClass* value);
+  void setMaterialDepth(DepthDimensionClass* value);
+  void setMaterialWidth(WidthDimensionClass* value);
+  void setMaterialCode(ManufacturedCodeClass* value);
+  void setMaterialTreatment(VeskTreatmentClass* value);
+  void setStructuralApplication(int value);
+  // Looked up in the linked material: grade and code by name, depth and
+  // width by the closest size.
+  void setMaterialGradeName(const QString& name);
+  void setMaterialCodeName(const QString& name);
+  void setMaterialDepthName(const QString& name);
+  void setMaterialWidthName(const QString& name);
+  void setMaterialMGDWName(const QString& text);
+
+  // Limit-state design here; the span answers with its member's method.
+  virtual bool IsLimitStateDesign() const { return true; }
+  virtual void CalculateBuildUpProperties() {}
+  // After a new material: relink the parts, mark modified, to be
+  // calculated and to be redrawn.
+  virtual void MaterialChanged();
+  virtual void RelinkToMaterial();
+  // Older binary jobs: the timber record of the beam.
+  virtual void SetPropertiesFromRecord(const TBeamDetails& record);
+  bool HasSameMaterialType(const TimberDataClass& other) const;
+  void UpdateOnMaterialDataChanged();
+  bool ValidateMaterial(bool showError);
+  void UpdateTreatmentList() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
   // ---- holder protocol ----
   bool hasMissingData() const { return p_MissingData->isSet(); }
@@ -73,6 +138,27 @@ class TimberDataClass : public VeskMaterialDataClass {
   void FixUpMissingData();
   void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
 
+  // ---- automatic size selection ----
+  // The candidate of the item: the first one within the range's minimum
+  // bounds, or the next one within its maximum bounds. False when there is
+  // none; the candidate is then kept.
+  bool ResetMaterialProperty(const VeskCompAutoSelectClass& range, AutoSelectItemTypeSet item);
+  bool SetNextMaterialProperty(const VeskCompAutoSelectClass& range, AutoSelectItemTypeSet item);
+  // The candidate of the item becomes the current choice.
+  void AutoResetMaterialProperty(AutoSelectItemTypeSet item);
+  // The candidates become the choice.
+  void SetAutoMaterialProperty();
+  TimberGradeClass* autoMaterialGrade() const { return p_AutoGrade; }
+  DepthDimensionClass* autoMaterialDepth() const { return p_AutoDepth; }
+  WidthDimensionClass* autoMaterialWidth() const { return p_AutoWidth; }
+  ManufacturedCodeClass* autoMaterialCode() const { return p_AutoCode; }
+  std::int32_t autoNumberOf() const { return p_AutoNumberOf; }
+
+  // ---- section drawing ----
+  // The section's faces, the width across and the depth upward from the
+  // bottom-left corner; none and false while the choice is not valid.
+  bool UpdateDrawingPoints() override;
+
   // ---- persistence ----
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
@@ -92,6 +178,12 @@ class TimberDataClass : public VeskMaterialDataClass {
   DepthDimensionClass* p_Depth = nullptr;
   WidthDimensionClass* p_Width = nullptr;
   ManufacturedCodeClass* p_Code = nullptr;
+  VeskTreatmentClass* p_Treatment = nullptr;
+  TimberGradeClass* p_AutoGrade = nullptr;
+  DepthDimensionClass* p_AutoDepth = nullptr;
+  WidthDimensionClass* p_AutoWidth = nullptr;
+  ManufacturedCodeClass* p_AutoCode = nullptr;
+  std::int32_t p_AutoNumberOf = 0;  // 0: no candidate
   std::unique_ptr<MaterialDataSetClass> p_MissingData;
   bool p_MissingRestored = false;
 };

@@ -8,6 +8,8 @@
 #include "CommonCrossingData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
+#include "MemberSpanCommonTimberData.h"
+#include "MemberSpanTimberData.h"
 #include "SpanMaterialData.h"
 #include "TimberData.h"
 #include "VeskCommonMaterialSet.h"
@@ -85,4 +87,6 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompReinforcementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReinforcementBarAdditionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReinforcementBarBendClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCommonTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanTimberDataClass::StaticClassInfo());
 }

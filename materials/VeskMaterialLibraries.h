@@ -4,7 +4,7 @@
 // finds them by walking up its parents, so it works wherever it is placed.
 #include <QString>
 
-#include "VeskCommonTypes.h"  // SpanMaterialTypeSet
+#include "VeskMaterialTypes.h"  // SpanMaterialTypeSet, LaminationTypeSet
 
 class VeskObjectClass;
 class VeskTreatmentClass;
@@ -13,6 +13,7 @@ class SteelMaterialClass;
 class ConcreteMaterialClass;
 class ConcreteMaterialGradeClass;
 class SteelSupportGradeClass;
+class VeskTimberLaminationClass;
 
 // A library's list of treatments (1-based).
 class IVeskTreatmentLibrary {
@@ -37,6 +38,8 @@ class IVeskTimberMaterialLibrary {
   // The default material of supports: the first GLB, LVL, RT or SST material
   // that is not in-grade; empty when there is none.
   QString GetFirstSupportMaterialName() const;
+  // The library's lamination of the joining type; none when it has none.
+  virtual VeskTimberLaminationClass* GetLaminationByType(LaminationTypeSet) const { return nullptr; }
 };
 
 // The materials of the steel library (1-based).

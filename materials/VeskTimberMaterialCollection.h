@@ -81,7 +81,7 @@ class VeskTimberMaterialCollectionClass : public VeskBaseModelClass,
   VeskTimberLaminationClass* CreateAndAddLamination();
   VeskTimberLaminationClass* GetLamination(int i) const;
   int numberOfLaminations() const { return p_Laminations.count(); }
-  VeskTimberLaminationClass* GetLaminationByType(LaminationTypeSet type) const;
+  VeskTimberLaminationClass* GetLaminationByType(LaminationTypeSet type) const override;
   // Appends the six standard laminations, lt_None to lt_Composite.
   void CreateLaminations();
 

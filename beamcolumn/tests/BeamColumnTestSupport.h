@@ -19,6 +19,7 @@
 #include "VeskJobModelServices.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskReadObject.h"
+#include "VeskTimberLamination.h"
 #include "VeskXMLWriter.h"
 #include "../../materials/tests/MaterialsTestSupport.h"
 
@@ -81,7 +82,16 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
   }
   IVeskConcreteMaterialLibrary* GetConcreteMaterialLibrary() const override { return &p_ConcreteLibrary; }
 
+  // A lamination of the timber library: how members side by side are joined.
+  VeskTimberLaminationClass* AddLamination(LaminationTypeSet type, double factor) {
+    auto* l = laminations.Add(std::make_unique<VeskTimberLaminationClass>(this));
+    l->setLaminationType(type);
+    l->setLaminationFactor(factor);
+    return l;
+  }
+
   VeskOwningList<TimberMaterialClass> timber;
+  VeskOwningList<VeskTimberLaminationClass> laminations;
   VeskOwningList<SteelMaterialClass> steel;
   VeskOwningList<ConcreteMaterialClass> concrete;
   // The grades supports bear on, of the steel and the concrete library.
@@ -104,6 +114,11 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
     explicit TimberLibrary(const TestCompJobClass& job) : job(job) {}
     int numberOfMaterials() const override { return job.timber.count(); }
     TimberMaterialClass* GetMaterial(int i) const override { return job.timber.GetItem(i); }
+    VeskTimberLaminationClass* GetLaminationByType(LaminationTypeSet type) const override {
+      for (const auto& l : job.laminations)
+        if (l->laminationType() == type) return l.get();
+      return nullptr;
+    }
     const TestCompJobClass& job;
   };
   struct SteelLibrary : IVeskSteelMaterialLibrary {

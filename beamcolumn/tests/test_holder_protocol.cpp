@@ -8,6 +8,7 @@
 #include "MemberSpanConcreteData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
+#include "MemberSpanTimberData.h"
 #include "TimberData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskBasePlateSteelData.h"
@@ -122,12 +123,13 @@ HolderKind MaterialSetKind(const char* label, SpanMaterialTypeSet family) {
   return ProtocolOf<H>(kind);
 }
 
-// The timber choice of an element.
-HolderKind TimberDataKind() {
+// The timber choice of an element or a span.
+template <class T = TimberDataClass>
+HolderKind TimberDataKind(const char* label = "TimberData") {
   HolderKind kind;
-  kind.label = "TimberData";
+  kind.label = label;
   kind.family = smt_Timber;
-  kind.make = [](VeskObjectClass* parent) { return std::unique_ptr<VeskObjectClass>(new TimberDataClass(parent)); };
+  kind.make = [](VeskObjectClass* parent) { return std::unique_ptr<VeskObjectClass>(new T(parent)); };
   const auto as = [](VeskObjectClass& o) -> TimberDataClass& { return static_cast<TimberDataClass&>(o); };
   kind.setNames = [as](VeskObjectClass& o, const QString& material, const QString& part) {
     as(o).timberData.TimberMaterialName.Assign(material);
@@ -302,6 +304,7 @@ HolderKind ReinforcementDataKind() {
 
 const HolderKind kHolderKinds[] = {
     TimberDataKind(),
+    TimberDataKind<MemberSpanTimberDataClass>("SpanTimberData"),
     MaterialSetKind<CrossingDataClass>("CrossingTimber", smt_Timber),
     MaterialSetKind<CrossingDataClass>("CrossingSteel", smt_Steel),
     MaterialSetKind<FaciaDataClass>("FaciaTimber", smt_Timber),

@@ -1,0 +1,335 @@
+// The timber data of a span: moisture, joining and flags, the facia and
+// reinforcement it owns, its checks, older records, and the section values
+// it hands to the calculation engine.
+#include <cmath>
+#include <numbers>
+
+#include "BeamColumnTestSupport.h"
+#include "FaciaData.h"
+#include "GradeProperties.h"
+#include "MemberSpanTimberData.h"
+#include "SpanMaterialData.h"
+#include "TBeamDetails.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskCompTimberReinforcementData.h"
+#include "VeskMessages.h"
+
+using namespace beamcolumn_test;
+
+namespace span_timber_test {
+
+// A member between the job and its span timber: what the span data ask of it.
+class SpanTimberTestMember : public VeskObjectClass, public IVeskCompMember, public IVeskCompMemberSpan {
+ public:
+  using VeskObjectClass::VeskObjectClass;
+  DesignMethodTypeSet markDesignMethod() const override { return method; }
+  int structuralApplication() const override { return application; }
+  bool hasCantilever() const override { return cantilever; }
+  bool hasNotchWallStud() const override { return notch; }
+  double notchEModifier() const override { return eModifier; }
+  QString markName() const override { return QStringLiteral("B1"); }
+  double memberRotation() const override { return 0; }
+  bool applyMaterialToAllSpans() const override { return true; }
+  double GetWebbedBeamBlockingSpacing(const QString&) const override { return -1; }
+  void FixUpCrossingData() override { ++crossingFixUps; }
+  double spanLength() const override { return 3000; }
+
+  DesignMethodTypeSet method = dmt_LimitState;
+  int application = 1;
+  bool cantilever = false;
+  bool notch = false;
+  double eModifier = 1;
+  int crossingFixUps = 0;
+};
+
+class MemberSpanTimberDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAll();
+    sawn = job.AddTimber(QStringLiteral("Sawn"), SST);
+    grade = sawn->GetGradeByName(QStringLiteral("F17"));
+    grade->setE(14000);
+    grade->setG(930);
+    grade->setDensity(500);
+    grade->setMoisture(12);
+    sawn->dimensionsCollection()->CreateAndAddDepth()->setSize(240);
+    job.AddLamination(lt_Nailed, 1.1);
+    job.AddLamination(lt_Glued, 1.2);
+    job.AddLamination(lt_Bolted, 0);
+  }
+  // A span choice of the member with the material's grade F17 and the given sizes.
+  std::unique_ptr<MemberSpanTimberDataClass> Span(const QString& depth, const QString& width,
+                                                  LaminationTypeSet lamination = lt_None, int numberOf = 1) {
+    auto t = std::make_unique<MemberSpanTimberDataClass>(&member);
+    t->timberData.TimberMaterialName.Assign(QStringLiteral("Sawn"));
+    t->timberData.TimberGradeName.Assign(QStringLiteral("F17"));
+    t->timberData.DepthDimensionName.Assign(depth);
+    t->timberData.WidthDimensionName.Assign(width);
+    t->spanTimberData.LaminationType = lamination;
+    t->choiceData.NumberOf = numberOf;
+    t->FixUp();
+    return t;
+  }
+  std::unique_ptr<SpanMaterialDataClass> Record(bool yAxis, MemberSpanTimberDataClass& t, int horizontal = 1,
+                                                int spacing = 0) {
+    auto r = std::make_unique<SpanMaterialDataClass>(nullptr);
+    r->NumberOf = t.numberOf();
+    r->NumHoriLams = horizontal;
+    r->Spacing = spacing;
+    t.UpdateSpanDataProperties(yAxis, nullptr, *r, true);
+    return r;
+  }
+  TestCompJobClass job;
+  SpanTimberTestMember member{&job};
+  TimberMaterialClass* sawn = nullptr;
+  TimberGradeClass* grade = nullptr;
+};
+
+TEST_F(MemberSpanTimberDataTest, MoistureReadByTheSpanAndHandedToTheEngine) {
+  const struct {
+    int gradeMoisture;
+    bool remainGreen;
+    int storedEMC;
+    int readEMC;
+    int engineEMC;
+    bool engineGreen;
+  } cases[] = {
+      {20, true, 15, 1, 15, false},   // unseasoned, green: 1, but the engine reads at least 15; below 25 not green
+      {20, false, 15, 0, 15, false},  // unseasoned, not kept green
+      {12, false, 12, 12, 15, false}, // seasoned: the stored value, raised to 15
+      {12, true, 18, 18, 18, false},  // the green flag does not apply to seasoned timber
+      {25, true, 15, 1, 15, true},    // 25 or more and kept green: stays green in the engine
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gradeMoisture * 100 + c.storedEMC);
+    grade->setMoisture(c.gradeMoisture);
+    auto t = Span(QStringLiteral("90"), QStringLiteral("45"));
+    t->spanTimberData.TimberRemainGreen = c.remainGreen;
+    t->spanTimberData.EMC = c.storedEMC;
+    EXPECT_EQ(t->EMC(), c.readEMC);
+    const auto r = Record(false, *t);
+    EXPECT_EQ(r->EMC, c.engineEMC);
+    EXPECT_EQ(r->TimberRemainsGreen, c.engineGreen);
+    EXPECT_EQ(r->IsTimberUnseasoned, c.gradeMoisture > 15);
+  }
+}
+
+TEST_F(MemberSpanTimberDataTest, AttributesAreWrittenOnlyWhenNotDefaultAndPoleShavedAlsoAppliesTheReinforcement) {
+  auto t = Span(QStringLiteral("90"), QStringLiteral("45"));
+  t->StoreSaveData();
+  const auto plain = Attributes(*t);
+  for (const char* name : {"LaminationType", "EMC", "TimberRemainGreen", "PoleShaved", "ApplyTemperature", "Depth",
+                           "CSA", "Ixx"})
+    EXPECT_FALSE(plain.contains(QLatin1String(name))) << name;
+  EXPECT_TRUE(ToXML(*t).contains(QStringLiteral("FaciaDataClass"))) << "the facia is always written";
+  EXPECT_FALSE(ToXML(*t).contains(QStringLiteral("VeskCompTimberReinforcementDataClass"))) << "only for I-beams";
+
+  t->setLamination(job.GetTimberMaterialLibrary()->GetLaminationByType(lt_Glued));
+  t->setEMC(12);
+  t->setPoleShaved(true);
+  t->setApplyTemperature(true);
+  t->StoreSaveData();
+  const auto set = Attributes(*t);
+  EXPECT_EQ(set.value(QStringLiteral("LaminationType")), QStringLiteral("lt_Glued"));
+  EXPECT_EQ(set.value(QStringLiteral("EMC")), QStringLiteral("12"));
+  EXPECT_EQ(set.value(QStringLiteral("PoleShaved")), QStringLiteral("-1"));
+  EXPECT_EQ(set.value(QStringLiteral("ApplyTemperature")), QStringLiteral("-1"));
+
+  auto read = ReadBack<MemberSpanTimberDataClass>(*t);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->laminationType(), lt_Glued);
+  EXPECT_EQ(read->spanTimberData.EMC, 12);
+  EXPECT_TRUE(read->poleShaved());
+  EXPECT_TRUE(read->reinforcementData()->toApply()) << "older files keep the apply flag in PoleShaved";
+  EXPECT_TRUE(read->applyTemperature());
+  EXPECT_TRUE(read->faciaData());
+
+  t->reinforcementData()->setNumberOf(2);
+  auto copy = SnapshotCopy<MemberSpanTimberDataClass>(*t, &member);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->laminationType(), lt_Glued);
+  EXPECT_EQ(copy->timberData.TimberGradeName.ToString(), QStringLiteral("F17"));
+  EXPECT_TRUE(copy->poleShaved());
+  EXPECT_EQ(copy->reinforcementData()->numberOf(), 2);
+  EXPECT_EQ(sizeof(MemberSpanCommonTimberDataSaveDataType), 160u);
+}
+
+TEST_F(MemberSpanTimberDataTest, OlderRecordsNameTheJoiningInWords) {
+  const struct {
+    const char* connection;
+    LaminationTypeSet type;
+  } cases[] = {{"", lt_None},         {"none", lt_None},     {"NAILED", lt_Nailed},
+               {"Bolted", lt_Bolted}, {"glued", lt_Glued},   {"Split ring", lt_Connected}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.connection);
+    TBeamDetails record;
+    record.TimberRecord.Timber = QStringLiteral("Sawn");
+    record.TimberRecord.Grade = QStringLiteral("F17");
+    record.TimberRecord.Depth = 240;
+    record.TimberRecord.Width = 45;
+    record.TimberRecord.ConnectionName = QLatin1String(c.connection);
+    record.TimberRecord.EMC = 18;
+    record.TimberRecord.PoleShaved = true;
+    record.TimberRecord.numCant = 3;
+    MemberSpanTimberDataClass t(&member);
+    t.SetPropertiesFromRecord(record);
+    EXPECT_EQ(t.laminationType(), c.type);
+    EXPECT_EQ(t.spanTimberData.EMC, 18);
+    EXPECT_TRUE(t.timberRemainGreen());
+    EXPECT_TRUE(t.reinforcementData()->toApply());
+    EXPECT_EQ(t.reinforcementData()->numberOf(), 3);
+    EXPECT_EQ(t.timberData.ManufacturedCodeName.ToString(), QStringLiteral("F17"));
+    EXPECT_EQ(t.timberData.DepthDimensionName.ToString(), QStringLiteral("240"));
+  }
+}
+
+TEST_F(MemberSpanTimberDataTest, ChecksStopAtTheFirstFailureWithTheSpansOwnMessages) {
+  VeskHeadlessMessages().clear();
+  const auto last = [] { return VeskHeadlessMessages().records().last().Text; };
+  // No material.
+  MemberSpanTimberDataClass none(&member);
+  EXPECT_FALSE(none.Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true));
+  ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+  EXPECT_EQ(last(),
+            QStringLiteral("Span 1 - No material has been selected.\r\nPlease select a material before continuing"));
+
+  // A laminating material of a member needs a joining.
+  auto t = Span(QStringLiteral("90"), QStringLiteral("45"));
+  EXPECT_FALSE(t->Validate(nullptr, nullptr, QString(), true));
+  EXPECT_EQ(last(), QStringLiteral("No lamination for 'Sawn' has been selected."));
+
+  // A cantilever member checks its facia, without the prefix.
+  t->setLamination(job.GetTimberMaterialLibrary()->GetLaminationByType(lt_Nailed));
+  EXPECT_TRUE(t->Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true));
+  member.cantilever = true;
+  t->faciaData()->setDepth(0);
+  EXPECT_FALSE(t->Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true));
+  EXPECT_EQ(last(), QStringLiteral("Member B1 - Data entries for facia are not valid."));
+}
+
+// Section values handed over for one load axis. Two glued 45 × 240 members
+// laid side by side with a gap of 10, bending about the minor axis:
+//   I0 = 45³·240/12 = 1 822 500, A = 45·240 = 10 800, v/2 = (45 + 10)/2 = 27.5
+//   Iyy = 2 (I0 + A·27.5²) = 2 (1 822 500 + 8 167 500) = 19 980 000 mm⁴
+//   outer fibre = 27.5 + 22.5 = 50, Zyy = Iyy / 50 = 399 600 mm³
+TEST_F(MemberSpanTimberDataTest, GluedMembersSideBySideHandTheirGroupValuesAboutTheMinorAxis) {
+  auto t = Span(QStringLiteral("240"), QStringLiteral("45"), lt_Glued, 2);
+  t->choiceData.Spacing = 10;
+  const auto y = Record(true, *t, 2, 10);
+  EXPECT_NEAR(y->Ixx(), 19980000.0, 1e-3);
+  EXPECT_NEAR(y->Zxx, 399600.0, 1e-6);
+  EXPECT_NEAR(y->EIxx, 14000.0 * 19980000.0, 1);
+  EXPECT_EQ(y->NumberOf, 1) << "joined members act as one";
+  EXPECT_EQ(y->LamType, lt_Glued);
+  EXPECT_NEAR(y->LamFactor, 1.2, 1e-12);
+  // Turned a quarter: the depth across is the two widths and the gap.
+  EXPECT_NEAR(y->EffectiveDepth, 2 * 45 + 10, 1e-9);
+  EXPECT_NEAR(y->ShearOffset, 1.5 * 100, 1e-9);
+}
+
+// One 240 deep × 45 wide member about the major axis:
+//   Ixx = 240³·45/12 = 51 840 000 mm⁴, Zxx = 240²·45/6 = 432 000 mm³
+//   J = 45³·240/3·(1 − 0.63·45/240) = 7 290 000·0.881 875 = 6 428 868.75 mm⁴
+//   GJxx = 930·J = 5 978 847 937.5 N·mm²
+//   weight = 45·240·500/10⁶ = 5.4 kg/m, DesSW = 5.4/98
+TEST_F(MemberSpanTimberDataTest, OneSawnMemberHandsItsSectionWeightAndGradeValues) {
+  auto t = Span(QStringLiteral("240"), QStringLiteral("45"));
+  const auto x = Record(false, *t);
+  EXPECT_NEAR(x->Ixx(), 51840000.0, 1e-6);
+  EXPECT_NEAR(x->Zxx, 432000.0, 1e-6);
+  EXPECT_NEAR(x->GJxx, 930 * 6428868.75, 1e-2);
+  EXPECT_NEAR(x->DesSW, 5.4 / 98, 1e-12);
+  EXPECT_EQ(x->Depth, 240);
+  EXPECT_EQ(x->Width, 45);
+  EXPECT_EQ(x->YMod, 14000);
+  EXPECT_EQ(x->grade(), QStringLiteral("F17"));
+  EXPECT_EQ(x->Moisture, 12);
+  EXPECT_FALSE(x->RoundTimber);
+
+  // A notch at a wall stud scales the modulus.
+  member.notch = true;
+  member.eModifier = 0.5;
+  EXPECT_EQ(Record(false, *t)->YMod, 7000);
+}
+
+TEST_F(MemberSpanTimberDataTest, AJoiningWithoutStrengthLeavesTheMembersApart) {
+  auto t = Span(QStringLiteral("240"), QStringLiteral("45"), lt_Bolted, 2);
+  t->choiceData.Spacing = 10;
+  const auto x = Record(false, *t, 2, 12);
+  EXPECT_TRUE(x->NoLam);
+  EXPECT_EQ(x->LamFactor, 1);
+  EXPECT_NEAR(x->EffectiveWidth, 2 * 45 + 12, 1e-9) << "the engine record's spacing";
+}
+
+TEST_F(MemberSpanTimberDataTest, ZeroDepthHandsZerosWithoutFailing) {
+  sawn->dimensionsCollection()->CreateAndAddDepth()->setSize(0);
+  auto t = Span(QStringLiteral("0"), QStringLiteral("45"));
+  const auto x = Record(false, *t);
+  EXPECT_EQ(x->Ixx(), 0);
+  EXPECT_EQ(x->Zxx, 0);
+  EXPECT_EQ(x->EIxx, 0);
+  EXPECT_EQ(x->GJxx, 0);
+  EXPECT_EQ(x->CSA, 0);
+}
+
+// An I-beam code: EI is kept in 10⁹ N·mm² and GJ in 10⁶ N·mm².
+//   EIxx = 500·10⁹ N·mm², Ixx = EIxx / E = 500·10⁹ / 12 000 = 41 666 666.7 mm⁴
+TEST_F(MemberSpanTimberDataTest, AnIBeamHandsTheCodesValuesInNewtonMillimetres) {
+  TimberMaterialClass* ibeam = job.AddTimber(QStringLiteral("Ibeam"), MIB);
+  auto* code = static_cast<CommonManufacturedCodeClass*>(ibeam->CreateAndAddIBeamCode());
+  code->setName(QStringLiteral("I240"));
+  code->codeData.Depth = 240;
+  code->commonData.FlangeWidth = 63;
+  code->commonData.EI = 500;
+  code->commonData.GJ = 2;
+  code->commonData.Y_Mod = 12000;
+  MemberSpanTimberDataClass t(&member);
+  t.timberData.TimberMaterialName.Assign(QStringLiteral("Ibeam"));
+  t.timberData.ManufacturedCodeName.Assign(QStringLiteral("I240"));
+  t.FixUp();
+  t.reinforcementData()->setToApply(true);
+  SpanMaterialDataClass x(nullptr);
+  t.UpdateSpanDataProperties(false, nullptr, x, false);
+  EXPECT_NEAR(x.EIxx, 500e9, 1);
+  EXPECT_NEAR(x.GJxx, 2e6, 1e-6);
+  EXPECT_NEAR(x.Ixx(), 500e9 / 12000, 1e-3);
+  EXPECT_EQ(x.Depth, 240);
+  EXPECT_EQ(x.Width, 63);
+  EXPECT_EQ(x.Moisture, 12);
+  EXPECT_EQ(x.Strength, sgt_SD1);
+  EXPECT_TRUE(x.ReinForceCant);
+  EXPECT_EQ(x.BasicFsply, 1.8) << "working stress";
+  EXPECT_EQ(x.FbPly, 11);
+  EXPECT_TRUE(ToXML(t).contains(QStringLiteral("VeskCompTimberReinforcementDataClass")));
+}
+
+TEST_F(MemberSpanTimberDataTest, PastingCopiesTheChoiceTheJoiningAndTheFlags) {
+  auto from = Span(QStringLiteral("240"), QStringLiteral("45"), lt_Glued, 2);
+  from->setEMC(18);
+  from->setTimberRemainGreen(true);
+  from->setApplyTemperature(true);
+  from->reinforcementData()->setNumberOf(3);
+  auto to = Span(QStringLiteral("90"), QStringLiteral("45"), lt_Nailed);
+  from->PastePropertiesTo(to.get(), false);
+  to->FixUp();  // the names are pasted; the links follow them
+  EXPECT_EQ(to->materialDepth(), from->materialDepth());
+  EXPECT_EQ(to->lamination(), from->lamination());
+  to->StoreSaveData();
+  EXPECT_EQ(to->laminationType(), lt_Glued) << "saving keeps the pasted joining";
+  EXPECT_EQ(to->spanTimberData.EMC, 18);
+  EXPECT_TRUE(to->timberRemainGreen());
+  EXPECT_TRUE(to->applyTemperature());
+  EXPECT_EQ(to->reinforcementData()->numberOf(), 3);
+}
+
+TEST_F(MemberSpanTimberDataTest, TheDesignMethodAndDefaultsComeFromTheMemberAndTheSettings) {
+  auto t = Span(QStringLiteral("90"), QStringLiteral("45"));
+  EXPECT_TRUE(t->IsLimitStateDesign());
+  member.method = dmt_PermissibleStress;
+  EXPECT_FALSE(t->IsLimitStateDesign());
+  MemberSpanTimberDataClass alone(&job);
+  EXPECT_FALSE(alone.IsLimitStateDesign()) << "no member";
+  EXPECT_GT(member.crossingFixUps, 0) << "linking asks the span to relink its crossing data";
+}
+
+}  // namespace span_timber_test
