@@ -72,6 +72,22 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
   ConcreteType TypeOfConcrete = ct_NotDef;
   double Conc_ymod = 0, Conc_Fyld = 0, Conc_d = 0, Conc_Ast = 0, Conc_q = 0, Conc_ju = 0, Conc_ku = 0;
   double Conc_au = 0, Conc_k = 0, Conc_a_d = 0, conc_p = 0, Conc_a = 0, Conc_Vu = 0;
+  // Steel.
+  SteelType TypeOfSteel = NotDef;
+  ResidualStressTypeSet ResidualStressType = rst_SR;
+  double Density = 0;
+  double rnn = 0, cnn = 0, Snn = 0, Znn = 0, Inn = 0, rpp = 0, cpp = 0, Spp = 0, Zpp = 0, Ipp = 0;
+  double IeyL = 0, IeyR = 0, ZeyL = 0, ZeyR = 0, Ze = 0;
+  double Ro = 0, Fu = 0, Zmax = 0, Zmin = 0, Rmax = 0, Rmin = 0, Ve = 0, Ae = 0, kf = 0;
+  // AS 4100 factors the user fixed; the engine determines a factor itself
+  // unless its flag is set.
+  double OverRideKr = 1, OverRideKl = 2, OverRideKt = 1, OverRideBM = -0.8, OverRideAM = 1;
+  bool ApplyOverRideKr = false, ApplyOverRideKl = false, ApplyOverRideKt = false;
+  bool ApplyOverRideBM = false, ApplyOverRideAM = false;
+  QString CompactX() const { return p_CompactX; }
+  void setCompactX(const QString& value) { p_CompactX = value; }
+  QString CompactY() const { return p_CompactY; }
+  void setCompactY(const QString& value) { p_CompactY = value; }
 
  private:
   static bool KInRange(int combination, int factor) {
@@ -80,4 +96,5 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
   double p_Ixx = 0;
   QString p_Grade;
   double p_K[KCombinations][KFactors] = {};
+  QString p_CompactX, p_CompactY;
 };

@@ -3,6 +3,8 @@
 // the material choices read it; the legacy file conversion fills it.
 #include <QString>
 
+#include <array>
+
 struct TTimberRecord {
   int NumberOf = 1;
   QString Timber;                 // material name
@@ -20,8 +22,27 @@ struct TTimberRecord {
   int numCant = 0;  // plies of the cantilever reinforcement
 };
 
+// One further steel section of an old built-up steel mark.
+struct SteelSect {
+  QString SectionName;
+  QString SectSize;
+  QString SectGrade;
+  int X = 0;  // mm
+  int Y = 0;
+  int Flip = 0;  // 1: mirrored
+  bool RotateXAxis = false;
+};
+
 struct TSteelRecord {
   int NumberOf = 1;
+  QString SectionName;
+  QString SectSize;
+  QString SectGrade;
+  // Four flats: items 1-4 X, 5-8 Y, 9-12 breadth, 13-16 depth (0-based here).
+  std::array<int, 24> AdditionalSect{};
+  std::array<SteelSect, 4> AdditionalSteelSect{};
+  // 0 when not overridden.
+  double OverRideKt = 0, OverRideKl = 0, OverRideKr = 0, OverRideBM = 0;
 };
 
 struct TBeamDetails {

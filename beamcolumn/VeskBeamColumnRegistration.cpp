@@ -2,6 +2,7 @@
 
 #include "ConcreteData.h"
 #include "MemberSpanConcreteData.h"
+#include "MemberSpanSteelData.h"
 #include "VeskReinforcementBar.h"
 #include "VeskReinforcementData.h"
 
@@ -89,4 +90,8 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskReinforcementBarBendClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanCommonTimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCommonSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCompositeSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanMSFlatSteelDataClass::StaticClassInfo());
 }

@@ -2,10 +2,16 @@
 // What the span material choices need of the beam/column member and span
 // that own them. The member and span classes implement these; a choice
 // finds them up its parent links, so it works before they exist.
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include "VeskCommonTypes.h"  // SteelType
 
 #include "VeskCommonModelSystemData.h"  // DesignMethodTypeSet
 #include "VeskObject.h"
+
+class IVeskCompMemberSpan;
 
 class IVeskCompMember {
  public:
@@ -29,6 +35,19 @@ class IVeskCompMember {
   // A span material of the member changed: the member refreshes what
   // depends on it.
   virtual void UpdateOnMaterialDataModified() {}
+  // Any span has one.
+  virtual bool hasHaunch() const { return false; }
+  virtual bool hasBuildUpSection() const { return false; }
+  virtual bool hasCope() const { return false; }
+  virtual IVeskCompMemberSpan* currentMemberSpan() const { return nullptr; }
+  // The steel kinds a cope can be cut into.
+  virtual QList<SteelType> copeSteelSet() const { return {EA, UB, UC, CH, IT, UA, MSF, TFB}; }
+  // Their names separated by ", ".
+  QString copeSteelSetString() const {
+    QStringList names;
+    for (SteelType t : copeSteelSet()) names << QString::fromLatin1(VeskEnumNames(t)[t]);
+    return names.join(QStringLiteral(", "));
+  }
 };
 
 class IVeskCompMemberSpan {
@@ -42,6 +61,9 @@ class IVeskCompMemberSpan {
   // Distances of the span's start and end from the member's start, mm.
   virtual double IOnLength() const { return 0; }
   virtual double JOnLength() const { return 0; }
+  virtual bool hasHaunch() const { return false; }
+  virtual bool hasBuildUpSection() const { return false; }
+  virtual bool hasCope() const { return false; }
 };
 
 // The member features a check point's material state refers to; the

@@ -1,5 +1,6 @@
 #include "SteelData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "SteelMaterial.h"
@@ -188,6 +189,21 @@ double SteelDataClass::fyldweb() const {
 
 double SteelDataClass::Zex() const { return materialGrade() ? materialGrade()->Zex() * 1000 : 0; }
 double SteelDataClass::Zey() const { return materialGrade() ? materialGrade()->Zey() * 1000 : 0; }
+
+double SteelDataClass::GetZe(LoadAxisTypeSet axis) const {
+  const SteelType kind = SteelKind(material());
+  const bool ownValue = kind == ZPR || kind == CPR || kind == LSB || kind == TH;
+  const SteelMaterialSizeClass* size = materialSize();
+  switch (axis) {
+    case lat_XAxis:
+      if (ownValue) return size ? size->Zxx_u() : 0;
+      return Zex();
+    case lat_YAxis:
+      if (ownValue) return size ? std::min(size->ZeyL_u(), size->ZeyR_u()) : 0;
+      return Zey();
+    default: return 0;
+  }
+}
 
 bool SteelDataClass::calculated() const {
   return VeskMaterialDataClass::calculated() && material() && !material()->modified();
@@ -391,6 +407,24 @@ void SteelDataClass::UpdateMissingData(const MaterialDataSetClass& set) {
     p_Grade = materialSize()->GetGradeByName(set.gradeName());
     if (materialGrade()) missing.setGradeName(QString());
   }
+}
+
+void SteelDataClass::UpdateMissingMaterialData(const MaterialDataSetClass& currentSet,
+                                               const MaterialDataSetClass& missingSet,
+                                               const MaterialDataSetClass& newSet) {
+  if (currentSet.materialType() != smt_Steel) return;
+  MaterialDataSetClass own(nullptr);
+  UpdateCurrentDataSet(own);
+  if (own.materialName() != currentSet.materialName()) return;
+  if (!p_MissingData->IsSameAs(missingSet, mds_SteelData)) return;
+  UpdateMissingData(newSet);
+}
+
+void SteelDataClass::SetNamesFromRecord(const QString& sectionName, const QString& sizeName,
+                                        const QString& gradeName) {
+  steelData.MaterialName.Assign(sectionName);
+  steelData.MaterialSizeName.Assign(sizeName);
+  steelData.MaterialGradeName.Assign(gradeName);
 }
 
 void SteelDataClass::FixUpMissingData() {

@@ -15,6 +15,9 @@ class SteelMaterialGradeClass;
 class VeskSystemDataClass;
 class IVeskSteelMaterialLibrary;
 
+// The axis a section is loaded about.
+enum LoadAxisTypeSet : std::uint8_t { lat_XAxis, lat_YAxis, lat_ZAxis };
+
 #pragma pack(push, 4)
 struct SteelDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -63,6 +66,9 @@ class SteelDataClass : public VeskMaterialDataClass {
   double Zex() const;
   double Zey() const;
   bool HasSameMaterialType(const SteelDataClass& other) const { return material() == other.material(); }
+  // Effective section modulus about the axis, mm^3: the section's own value
+  // for cold-formed and hollow-flange kinds, else the grade's.
+  double GetZe(LoadAxisTypeSet axis) const;
   IVeskSteelMaterialLibrary* GetSteelLibrary() const;
 
   // ---- overridable ----
@@ -88,6 +94,11 @@ class SteelDataClass : public VeskMaterialDataClass {
   void ReplaceMaterialData(const MaterialDataSetClass& newSet, const ReplaceMaterialDataRecord& replace);
   bool HasSameMissingData(const SteelDataClass& other) const;
   void UpdateMissingData(const MaterialDataSetClass& set);
+  void UpdateMissingMaterialData(const MaterialDataSetClass& currentSet, const MaterialDataSetClass& missingSet,
+                                 const MaterialDataSetClass& newSet);
+  // The names of a record of older binary jobs, cut to 80 characters; the
+  // links follow at the next FixUp.
+  void SetNamesFromRecord(const QString& sectionName, const QString& sizeName, const QString& gradeName);
 
   // ---- overrides ----
   bool calculated() const override;

@@ -6,6 +6,7 @@
 #include "BeamColumnTestSupport.h"
 #include "ConcreteData.h"
 #include "MemberSpanConcreteData.h"
+#include "MemberSpanSteelData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
 #include "MemberSpanTimberData.h"
@@ -164,6 +165,27 @@ HolderKind ConcreteDataKind(const char* label) {
   return ProtocolOf<ConcreteDataClass>(kind);
 }
 
+// The steel choice of a span: the part is the grade of the library's size.
+HolderKind SpanSteelDataKind() {
+  HolderKind kind;
+  kind.label = "SpanSteelData";
+  kind.family = smt_Steel;
+  kind.make = [](VeskObjectClass* parent) {
+    return std::unique_ptr<VeskObjectClass>(new MemberSpanSteelDataClass(parent));
+  };
+  const auto as = [](VeskObjectClass& o) -> MemberSpanSteelDataClass& {
+    return static_cast<MemberSpanSteelDataClass&>(o);
+  };
+  kind.setNames = [as](VeskObjectClass& o, const QString& material, const QString& part) {
+    as(o).SetNamesFromRecord(material, QStringLiteral("50x50x5"), part);
+  };
+  kind.storedMaterial = [as](VeskObjectClass& o) { return as(o).materialName(); };
+  kind.materialLinked = [as](VeskObjectClass& o) { return as(o).material() != nullptr; };
+  kind.partLinked = [as](VeskObjectClass& o) { return as(o).materialGrade() != nullptr; };
+  kind.missing = [as](VeskObjectClass& o) -> const MaterialDataSetClass& { return *as(o).missingData(); };
+  return ProtocolOf<MemberSpanSteelDataClass>(kind);
+}
+
 // The span material holder, passing every operation to the family in force.
 HolderKind SpanHolderKind(const char* label, SpanMaterialTypeSet family) {
   HolderKind kind = family == smt_Timber ? TimberDataKind() : ConcreteDataKind<MemberSpanConcreteDataClass>(label);
@@ -311,6 +333,7 @@ const HolderKind kHolderKinds[] = {
     MaterialSetKind<FaciaDataClass>("FaciaSteel", smt_Steel),
     ConcreteDataKind<ConcreteDataClass>("ConcreteData"),
     ConcreteDataKind<MemberSpanConcreteDataClass>("SpanConcreteData"),
+    SpanSteelDataKind(),
     SpanHolderKind("SpanMaterialTimber", smt_Timber),
     SpanHolderKind("SpanMaterialConcrete", smt_Concrete),
     CommonSteelKind<VeskCommonSteelDataClass>("CommonSteelData"),

@@ -1,0 +1,172 @@
+#include "MemberSpanCompositeSteelData.h"
+
+#include <cmath>
+
+#include "SteelMaterial.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
+#include "TBeamDetails.h"
+#include "VeskFace.h"
+#include "VeskStream.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(MemberSpanCompositeSteelDataClass, MemberSpanCommonSteelDataClass)
+
+MemberSpanCompositeSteelDataClass::MemberSpanCompositeSteelDataClass(VeskObjectClass* parent)
+    : MemberSpanCommonSteelDataClass(parent) {
+  compositeData.recordSize = sizeof(compositeData);
+}
+
+std::unique_ptr<MemberSpanCompositeSteelDataClass> MemberSpanCompositeSteelDataClass::CreateCompositeSteelData(
+    VeskObjectClass* parent) {
+  auto piece = std::make_unique<MemberSpanCompositeSteelDataClass>(parent);
+  if (SteelMaterialClass* m = piece->GetDefaultMaterial()) {
+    piece->setMaterial(m);
+    if (m->numberOfSizes() > 0) piece->setMaterialSize(m->GetSize(1));
+    if (SteelMaterialSizeClass* s = piece->materialSize(); s && s->numberOfGrades() > 0)
+      piece->setMaterialGrade(s->GetGrade(1));
+  }
+  return piece;
+}
+
+void MemberSpanCompositeSteelDataClass::MarkPlacementChanged() {
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+void MemberSpanCompositeSteelDataClass::setX(double value) {
+  if (std::abs(compositeData.X - value) <= 1e-6) return;
+  compositeData.X = value;
+  MarkPlacementChanged();
+}
+
+void MemberSpanCompositeSteelDataClass::setY(double value) {
+  if (std::abs(compositeData.Y - value) <= 1e-6) return;
+  compositeData.Y = value;
+  MarkPlacementChanged();
+}
+
+void MemberSpanCompositeSteelDataClass::setFlip(bool value) {
+  if (compositeData.Flip == value) return;
+  compositeData.Flip = value;
+  MarkPlacementChanged();
+}
+
+void MemberSpanCompositeSteelDataClass::setRotationAngle(double value) {
+  if (std::abs(compositeData.RotationAngle - value) <= 1e-6) return;
+  compositeData.RotationAngle = value;
+  MarkPlacementChanged();
+}
+
+void MemberSpanCompositeSteelDataClass::SetCompositePropertiesFromRecord(const SteelSect& entry) {
+  SetNamesFromRecord(entry.SectionName, entry.SectSize, entry.SectGrade);
+  setX(entry.X);
+  setY(entry.Y);
+  if (!entry.RotateXAxis) {
+    setFlip(entry.Flip == 1);
+    setRotationAngle(0);
+  } else if (entry.Flip == 1) {
+    setFlip(true);
+    setRotationAngle(-270);
+  } else {
+    setFlip(false);
+    setRotationAngle(90);
+  }
+}
+
+void MemberSpanCompositeSteelDataClass::Place(VeskFaceClass& face) const {
+  if (flip()) face.FlipHorizontally();
+  if (rotationAngle() != 0) face.RotateZ(rotationAngle());
+  face.Translate(TPoint3D{float(x()), float(y()), 0});
+}
+
+void MemberSpanCompositeSteelDataClass::PlacedFaces(VeskFaceListClass& faces) const {
+  SteelMaterialSizeClass* size = materialSize();
+  if (!size) return;
+  VeskFaceListClass own;
+  size->CopyFaceList(own);
+  while (own.count() > 0) {
+    Place(*own.GetItem(1));
+    faces.Add(own.Extract(1));
+  }
+}
+
+void MemberSpanCompositeSteelDataClass::PlacedFacesWithCut(VeskFaceListClass& faces, double cutDepth,
+                                                           bool fromTop) const {
+  SteelMaterialSizeClass* size = materialSize();
+  if (!size) return;
+  VeskFaceListClass own;
+  size->UpdateFaceListWithCut(own, cutDepth, fromTop);
+  while (own.count() > 0) {
+    Place(*own.GetItem(1));
+    faces.Add(own.Extract(1));
+  }
+}
+
+bool MemberSpanCompositeSteelDataClass::UpdateDrawingPoints() {
+  const bool result = MemberSpanCommonSteelDataClass::UpdateDrawingPoints();
+  SteelMaterialSizeClass* size = materialSize();
+  if (drawNodes() && size) {
+    // The piece keeps its own placed copies: the library's size is shared.
+    ClearNodeList();
+    size->SetdrawNodes(true);
+    size->RefreshData();
+    const double a = rotationAngle() * M_PI / 180;
+    for (int i = 1; i <= size->numberOfNodes(); ++i) {
+      TPoint3D p = size->GetNode(i)->point();
+      if (flip()) p.X = -p.X;
+      const double px = p.X * std::cos(a) - p.Y * std::sin(a), py = p.X * std::sin(a) + p.Y * std::cos(a);
+      CreateAndAddNode(TPoint3D{float(px + x()), float(py + y()), p.Z});
+    }
+  }
+  return result;
+}
+
+bool MemberSpanCompositeSteelDataClass::HasSameMaterial(const SteelDataClass& other) const {
+  if (!MemberSpanCommonSteelDataClass::HasSameMaterial(other)) return false;
+  const auto* o = dynamic_cast<const MemberSpanCompositeSteelDataClass*>(&other);
+  return o && std::abs(x() - o->x()) < 1e-6 && std::abs(y() - o->y()) < 1e-6 &&
+         std::abs(rotationAngle() - o->rotationAngle()) < 1e-6 && flip() == o->flip();
+}
+
+void MemberSpanCompositeSteelDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  MemberSpanCommonSteelDataClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<MemberSpanCompositeSteelDataClass*>(target);
+  if (!t || t == this) return;
+  t->setX(x());
+  t->setY(y());
+  t->setFlip(flip());
+  t->setRotationAngle(rotationAngle());
+}
+
+void MemberSpanCompositeSteelDataClass::SaveIt(VeskMemoryStream& stream) {
+  MemberSpanCommonSteelDataClass::SaveIt(stream);
+  WriteSaveRecord(stream, compositeData);
+}
+
+void MemberSpanCompositeSteelDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  MemberSpanCommonSteelDataClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, compositeData, "MemberSpanCompositeSteelDataClass");
+}
+
+void MemberSpanCompositeSteelDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  MemberSpanCommonSteelDataClass::SaveXMLAttributes(attributes);
+  attributes.AddRealIfNot(QStringLiteral("X"), x(), 0);
+  attributes.AddRealIfNot(QStringLiteral("Y"), y(), 0);
+  attributes.AddRealIfNot(QStringLiteral("RotationAngle"), rotationAngle(), 0);
+  attributes.AddBooleanIfNot(QStringLiteral("Flip"), flip(), false);
+}
+
+void MemberSpanCompositeSteelDataClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"X"))
+    compositeData.X = XMLTextToReal(value);
+  else if (VeskSameText(name, u"Y"))
+    compositeData.Y = XMLTextToReal(value);
+  else if (VeskSameText(name, u"RotationAngle"))
+    compositeData.RotationAngle = XMLTextToReal(value);
+  else if (VeskSameText(name, u"Flip"))
+    compositeData.Flip = XMLTextToBoolean(value);
+  else
+    MemberSpanCommonSteelDataClass::RestoreAttribute(name, value);
+}

@@ -1,0 +1,522 @@
+#include "MemberSpanSteelData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BuiltUpSteelProperties.h"
+#include "SpanMaterialData.h"
+#include "SpanScheduleDataRecord.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialColdFormedZSectionSize.h"
+#include "SteelMaterialSize.h"
+#include "SteelScheduleText.h"
+#include "TBeamDetails.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskBuilUpSection.h"
+#include "VeskFace.h"
+#include "VeskMaterialSystemData.h"
+#include "VeskStream.h"
+#include "VeskSystemData.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(MemberSpanSteelDataClass, MemberSpanCommonSteelDataClass)
+
+namespace member_span_steel {
+
+// Grows r by the other rectangle (y upwards: Top is the larger).
+void ExtendRect(TVeskRectF& r, const TVeskRectF& o) {
+  r.Left = std::min(r.Left, o.Left);
+  r.Right = std::max(r.Right, o.Right);
+  r.Top = std::max(r.Top, o.Top);
+  r.Bottom = std::min(r.Bottom, o.Bottom);
+}
+
+TVeskRectF FaceRect(const VeskFaceClass& f) {
+  TVeskRectF r = f.boundingRect();
+  r.NormalizeRect();
+  return r;
+}
+
+template <class List>
+QString NextName(const List& list, const QString& base) {
+  for (int n = 1;; ++n) {
+    const QString candidate = base + QStringLiteral(" ") + QString::number(n);
+    bool used = false;
+    for (const auto& item : list)
+      if (item->name() == candidate) used = true;
+    if (!used) return candidate;
+  }
+}
+
+template <class List, class Item>
+bool NameTaken(const List& list, const QString& name, const Item* skip) {
+  for (const auto& item : list)
+    if (item.get() != skip && item->name() == name) return true;
+  return false;
+}
+
+}  // namespace member_span_steel
+
+using member_span_steel::ExtendRect;
+using member_span_steel::FaceRect;
+
+MemberSpanSteelDataClass::MemberSpanSteelDataClass(VeskObjectClass* parent) : MemberSpanCommonSteelDataClass(parent) {}
+
+MemberSpanSteelDataClass::~MemberSpanSteelDataClass() = default;
+
+// ---- pieces and flats ----
+
+void MemberSpanSteelDataClass::MarkPiecesChanged() {
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+MemberSpanCompositeSteelDataClass* MemberSpanSteelDataClass::CreateAndAddCompositeSteelData() {
+  auto* piece = p_Pieces.Add(MemberSpanCompositeSteelDataClass::CreateCompositeSteelData(this));
+  MarkPiecesChanged();
+  return piece;
+}
+
+MemberSpanMSFlatSteelDataClass* MemberSpanSteelDataClass::CreateAndAddMSFlatSteelData() {
+  auto* flat = p_Flats.Add(std::make_unique<MemberSpanMSFlatSteelDataClass>(this));
+  MarkPiecesChanged();
+  return flat;
+}
+
+void MemberSpanSteelDataClass::RemoveCompositeSteelData(MemberSpanCompositeSteelDataClass* piece) {
+  if (p_Pieces.Remove(piece)) MarkPiecesChanged();
+}
+
+void MemberSpanSteelDataClass::RemoveMSFlatSteelData(MemberSpanMSFlatSteelDataClass* flat) {
+  if (p_Flats.Remove(flat)) MarkPiecesChanged();
+}
+
+bool MemberSpanSteelDataClass::CompositeSteelDataNameAlreadyExists(const QString& name,
+                                                                   const MemberSpanCompositeSteelDataClass* skip) const {
+  return member_span_steel::NameTaken(p_Pieces, name, skip);
+}
+
+bool MemberSpanSteelDataClass::MSFlatSteelDataNameAlreadyExists(const QString& name,
+                                                                const MemberSpanMSFlatSteelDataClass* skip) const {
+  return member_span_steel::NameTaken(p_Flats, name, skip);
+}
+
+QString MemberSpanSteelDataClass::GetNextCompositeSteelDataName(const QString& base) const {
+  return member_span_steel::NextName(p_Pieces, base);
+}
+
+QString MemberSpanSteelDataClass::GetNextMSFlatSteelDataName(const QString& base) const {
+  return member_span_steel::NextName(p_Flats, base);
+}
+
+bool MemberSpanSteelDataClass::hasMissingBuildUpData() const {
+  for (const auto& piece : p_Pieces)
+    if (piece->hasMissingData()) return true;
+  return false;
+}
+
+void MemberSpanSteelDataClass::ReplaceMaterialBuildUpData(const MaterialDataSetClass& setToReplace,
+                                                          const MaterialDataSetClass& newSet,
+                                                          const ReplaceMaterialDataRecord& replace) {
+  for (const auto& piece : p_Pieces)
+    if (piece->HasSameDataForReplacement(setToReplace, replace)) piece->ReplaceMaterialData(newSet, replace);
+}
+
+// ---- schedules ----
+
+void MemberSpanSteelDataClass::UpdateBuildUpSizeStrings(QStringList& lines, const SpanScheduleDataRecord& record) const {
+  for (const auto& piece : p_Pieces)
+    if (piece->material()) lines << SteelSizeString(*piece, record);
+  for (const auto& flat : p_Flats) lines << flat->GetSizeString(record);
+}
+
+QString MemberSpanSteelDataClass::GetBuildUpSizeString(const SpanScheduleDataRecord& record) const {
+  QStringList lines;
+  UpdateBuildUpSizeStrings(lines, record);
+  return lines.join(QStringLiteral("\r\n+ "));
+}
+
+// ---- section properties ----
+
+void MemberSpanSteelDataClass::CalculateBuildUpProperties() const {
+  const SteelMaterialSizeClass* s = materialSize();
+  if (!s) {
+    SetBuildUpProperties(0, 0);
+    return;
+  }
+  const BuiltUpSteelMain main{s->Ixx_u(), s->Zxx_u(), s->depth(), s->csa(), s->ymod()};
+  std::vector<BuiltUpSteelFlat> flats;
+  for (const auto& f : p_Flats) flats.push_back({f->y(), f->b(), f->d(), f->e()});
+  std::vector<BuiltUpSteelPiece> pieces;
+  for (const auto& p : p_Pieces) {
+    BuiltUpSteelPiece piece;
+    piece.Y = p->y();
+    piece.rotationAngle = p->rotationAngle();
+    if (const SteelMaterialSizeClass* ps = p->materialSize()) {
+      piece.sized = true;
+      piece.ymod = ps->ymod();
+      piece.Ixx = ps->Ixx_u();
+      piece.Zxx = ps->Zxx_u();
+      piece.depth = ps->depth();
+      piece.Iyy = ps->Iyy_u();
+      piece.Zyy = ps->Zyy_u();
+      piece.width = ps->width();
+      piece.csa = ps->csa();
+    }
+    pieces.push_back(piece);
+  }
+  const BuiltUpSteelResult r = CalculateBuiltUpSteelSection(main, flats, pieces);
+  SetBuildUpProperties(r.Ixx / 1e6, r.neutralAxis);
+}
+
+void MemberSpanSteelDataClass::UpdateSpanDataProperties(int loadAxis, SpanMaterialDataClass& span,
+                                                        bool limitState) const {
+  MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(loadAxis, span, limitState);
+  const SteelMaterialSizeClass* s = materialSize();
+  if (!material() || !s || !materialGrade()) return;
+  // Flats carry no self weight of their own here, as before.
+  double mass = s->Mass_u();
+  for (const auto& piece : p_Pieces)
+    if (const SteelMaterialSizeClass* ps = piece->materialSize()) mass += ps->Mass_u();
+  span.DesSW = mass / 98 * span.NumberOf;
+}
+
+// ---- validation, defaults, comparison ----
+
+bool MemberSpanSteelDataClass::Validate(QObject* owner, const VeskSystemDataClass* settings,
+                                        const QString& prefixText, bool showError) {
+  if (!MemberSpanCommonSteelDataClass::Validate(owner, settings, prefixText, showError)) return false;
+  for (const auto& piece : p_Pieces)
+    if (!piece->Validate(owner, settings, QStringLiteral("Composite Steel Data - "), showError)) return false;
+  return true;
+}
+
+void MemberSpanSteelDataClass::GetDefaultMaterialNames(const VeskSystemDataClass* settings,
+                                                       DefaultMaterialDataRecord& names) const {
+  names = DefaultMaterialDataRecord{};
+  const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
+  if (!m) return;
+  names.MaterialName.Assign(m->steelMaterialName());
+  names.CodeName.Assign(m->steelMaterialSizeName());
+  names.GradeName.Assign(m->steelMaterialGradeName());
+}
+
+bool MemberSpanSteelDataClass::HasSameMaterial(const SteelDataClass& other) const {
+  const auto* o = dynamic_cast<const MemberSpanSteelDataClass*>(&other);
+  if (!o || numberOf() != o->numberOf()) return false;
+  if (numberOf() >= 2 && laminateHorizontally() != o->laminateHorizontally()) return false;
+  if (!MemberSpanCommonSteelDataClass::HasSameMaterial(other)) return false;
+  if (p_Pieces.count() != o->p_Pieces.count() || p_Flats.count() != o->p_Flats.count()) return false;
+  for (int i = 1; i <= p_Pieces.count(); ++i)
+    if (!p_Pieces.GetItem(i)->HasSameMaterial(*o->p_Pieces.GetItem(i))) return false;
+  for (int i = 1; i <= p_Flats.count(); ++i)
+    if (!p_Flats.GetItem(i)->HasSameMaterial(*o->p_Flats.GetItem(i))) return false;
+  return true;
+}
+
+// ---- legacy records ----
+
+void MemberSpanSteelDataClass::SetPropertiesFromRecord(const TSteelRecord& record) {
+  MemberSpanCommonSteelDataClass::SetPropertiesFromRecord(record);
+  for (const SteelSect& entry : record.AdditionalSteelSect) {
+    if (entry.SectionName.trimmed().isEmpty()) continue;
+    MemberSpanCompositeSteelDataClass* piece = CreateAndAddCompositeSteelData();
+    piece->setName(GetNextCompositeSteelDataName(QStringLiteral("Composite section")));
+    piece->SetCompositePropertiesFromRecord(entry);
+  }
+  const auto& a = record.AdditionalSect;
+  for (int k = 0; k < 4; ++k) {
+    const int x = a[k], y = a[4 + k], b = a[8 + k], d = a[12 + k];
+    if (x > 1000 || y > 1000 || b > 1000 || d > 1000 || (b <= 0 && d <= 0)) continue;
+    MemberSpanMSFlatSteelDataClass* flat = CreateAndAddMSFlatSteelData();
+    flat->setName(GetNextMSFlatSteelDataName(QStringLiteral("MS flat section")));
+    flat->setX(x);
+    flat->setY(y);
+    flat->setB(b);
+    flat->setD(d);
+  }
+}
+
+// ---- outline ----
+
+double MemberSpanSteelDataClass::GetrotationAngle() const {
+  const IVeskCompMember* member = OwningMember();
+  return member ? member->memberRotation() : 0;
+}
+
+void MemberSpanSteelDataClass::SetdrawNodes(bool value) {
+  MemberSpanCommonSteelDataClass::SetdrawNodes(value);
+  if (SteelMaterialSizeClass* s = materialSize()) s->SetdrawNodes(value);
+  for (const auto& piece : p_Pieces) {
+    piece->SetdrawNodes(value);
+    if (SteelMaterialSizeClass* s = piece->materialSize()) s->SetdrawNodes(value);
+  }
+  for (const auto& flat : p_Flats) flat->SetdrawNodes(value);
+}
+
+bool MemberSpanSteelDataClass::AdditionsRect(TVeskRectF& rect) const {
+  VeskFaceListClass faces;
+  for (const auto& piece : p_Pieces) piece->PlacedFaces(faces);
+  bool any = faces.count() > 0;
+  rect = TVeskRectF{};
+  for (const auto& f : faces) ExtendRect(rect, FaceRect(*f));
+  for (const auto& flat : p_Flats) {
+    any = true;
+    ExtendRect(rect, TVeskRectF{float(flat->x()), float(flat->y() + flat->d()), float(flat->x() + flat->b()),
+                                float(flat->y())});
+  }
+  return any;
+}
+
+double MemberSpanSteelDataClass::leftAddition() const {
+  double m = 0;
+  for (const auto& p : p_Pieces) m = std::min(m, p->x());
+  for (const auto& f : p_Flats) m = std::min(m, f->x());
+  return -m;
+}
+
+double MemberSpanSteelDataClass::bottomAddition() const {
+  double m = 0;
+  for (const auto& p : p_Pieces) m = std::min(m, p->y());
+  for (const auto& f : p_Flats) m = std::min(m, f->y());
+  return -m;
+}
+
+double MemberSpanSteelDataClass::rightAddition() const {
+  if (!isComposite() || !materialSize()) return 0;
+  TVeskRectF r{};
+  if (SteelMaterialSizeClass* s = materialSize()) ExtendRect(r, TVeskRectF{0, float(s->depth()), float(s->width()), 0});
+  TVeskRectF a;
+  if (AdditionsRect(a)) ExtendRect(r, a);
+  return std::max(0.0, r.Width() - leftAddition() - materialSize()->width());
+}
+
+double MemberSpanSteelDataClass::topAddition() const {
+  if (!isComposite() || !materialSize()) return 0;
+  TVeskRectF r{};
+  if (SteelMaterialSizeClass* s = materialSize()) ExtendRect(r, TVeskRectF{0, float(s->depth()), float(s->width()), 0});
+  TVeskRectF a;
+  if (AdditionsRect(a)) ExtendRect(r, a);
+  return std::max(0.0, r.Height() - bottomAddition() - materialSize()->depth());
+}
+
+void MemberSpanSteelDataClass::CopyFaceList(VeskFaceListClass& faces) const {
+  if (SteelMaterialSizeClass* s = materialSize()) s->CopyFaceList(faces);
+  for (const auto& piece : p_Pieces) piece->PlacedFaces(faces);
+  for (const auto& flat : p_Flats) {
+    VeskFaceListClass own;
+    flat->CopyFaceList(own);
+    while (own.count() > 0) {
+      own.GetItem(1)->Translate(TPoint3D{float(flat->x()), float(flat->y()), 0});
+      faces.Add(own.Extract(1));
+    }
+  }
+}
+
+void MemberSpanSteelDataClass::UpdateFaceListWithCut(VeskFaceListClass& faces, double cutDepth, bool fromTop) const {
+  if (SteelMaterialSizeClass* s = materialSize()) s->UpdateFaceListWithCut(faces, cutDepth, fromTop);
+  for (const auto& piece : p_Pieces) piece->PlacedFacesWithCut(faces, cutDepth, fromTop);
+  for (const auto& flat : p_Flats) {
+    VeskFaceListClass own;
+    flat->UpdateFaceListWithCut(own, cutDepth, fromTop);
+    while (own.count() > 0) {
+      own.GetItem(1)->Translate(TPoint3D{float(flat->x()), float(flat->y()), 0});
+      faces.Add(own.Extract(1));
+    }
+  }
+}
+
+void MemberSpanSteelDataClass::UpdateBuilUpSection(const TPointF& op, bool fromTop, VeskBuilUpSectionClass& bus,
+                                                   double cutDepth) const {
+  if (SteelMaterialSizeClass* s = materialSize()) s->UpdateBuilUpSection(op, cutDepth, fromTop, bus);
+  for (const auto& piece : p_Pieces) {
+    SteelMaterialSizeClass* ps = piece->materialSize();
+    const double turn = std::fmod(piece->rotationAngle(), 360.0);
+    const double quarters = turn / 90;
+    if (!ps || std::abs(quarters - std::round(quarters)) > 1e-9) continue;
+    const int k = ((int(std::lround(quarters)) % 4) + 4) % 4;  // counter-clockwise quarter turns
+    VeskBuilUpSectionClass own(nullptr);
+    ps->UpdateBuilUpSection(TPointF{}, cutDepth, fromTop, own);
+    for (int i = 1; i <= own.numberOfBuilUpElements(); ++i) {
+      const VeskBuilUpElementClass* e = own.GetBuilUpElement(i);
+      double x = e->x(), y = e->y(), w = e->width(), d = e->depth();
+      if (piece->flip()) x = -(x + w);
+      double nx = x, ny = y, nw = w, nd = d;
+      switch (k) {
+        case 1: nx = -(y + d), ny = x, nw = d, nd = w; break;
+        case 2: nx = -(x + w), ny = -(y + d); break;
+        case 3: nx = y, ny = -(x + w), nw = d, nd = w; break;
+        default: break;
+      }
+      VeskBuilUpElementClass* placed = bus.CreateAndAddBuilUpElement();
+      placed->setX(op.X + piece->x() + nx);
+      placed->setY(op.Y + piece->y() + ny);
+      placed->setWidth(nw);
+      placed->setDepth(nd);
+      placed->setYmod(e->ymod());
+      placed->setShapeType(e->shapeType());
+      placed->setGradeValues(e->gradeValues());
+      placed->setWebThick(e->webThick());
+    }
+  }
+  for (const auto& flat : p_Flats) {
+    // The band of the flat a cut leaves, as for a section's own rectangles.
+    double low = 0, high = flat->d();
+    if (cutDepth >= 1e-6) {
+      const double e = flat->d() - cutDepth;
+      if (e <= 0) continue;
+      low = fromTop ? 0 : flat->d() - e;
+      high = fromTop ? e : flat->d();
+    }
+    VeskBuilUpElementClass* placed = bus.CreateAndAddBuilUpElement();
+    placed->setX(op.X + flat->x());
+    placed->setY(op.Y + flat->y() + low);
+    placed->setWidth(flat->b());
+    placed->setDepth(high - low);
+    placed->setYmod(flat->e());
+  }
+}
+
+bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
+  // The inherited step clears the faces and answers for the chosen size.
+  const bool result = VeskMaterialDataClass::UpdateDrawingPoints();
+  primarySectionOffset = TPointF{};
+  if (!MemberSpanCommonSteelDataClass::ChoiceValidationMessage().isEmpty()) return false;
+  SteelMaterialSizeClass* size = materialSize();
+  VeskFaceListClass sizeFaces;
+  TPoint3D p{};
+  TVeskRectF mainRect{};
+  if (size) {
+    size->UpdateFaceList(sizeFaces);
+    p = size->offsetPoint();
+    for (const auto& f : sizeFaces) ExtendRect(mainRect, FaceRect(*f));
+  }
+  const bool zSection = size && size->IsA(SteelMaterialColdFormedZSectionSizeClass::StaticClassInfo());
+  const int copies = std::max(1, numberOf());
+  const double gap = spacing();
+  for (int i = 1; i <= copies; ++i) {
+    for (const auto& source : sizeFaces) {
+      VeskFaceClass* f = CreateAndAddFace();
+      source->PastePropertiesTo(f, true);
+      if (!zSection) {
+        if (copies > 1 && i % 2 == 1) {
+          // Odd copies face the even ones back to back.
+          if (laminateHorizontally()) {
+            f->FlipHorizontally();
+            f->Translate(TPoint3D{p.X, 0, 0});
+          } else {
+            f->FlipVertically();
+            f->Translate(TPoint3D{0, p.Y, 0});
+          }
+        }
+        if (laminateHorizontally())
+          f->Translate(TPoint3D{float((gap + p.X) * (i - 1)), 0, 0});
+        else
+          f->Translate(TPoint3D{0, float((gap + p.Y) * (i - 1)), 0});
+      } else if (copies > 1) {
+        if (i == 1) {
+          f->Translate(TPoint3D{float(size->flange_thk()), 0, 0});
+        } else {
+          f->FlipHorizontally();
+          f->FlipVertically();
+          f->Translate(TPoint3D{float(2 * size->width() + size->flange_thk()),
+                                float(size->depth() + size->flange_thk()), 0});
+        }
+      }
+    }
+  }
+  TVeskRectF additions{};
+  VeskFaceListClass placed;
+  for (const auto& piece : p_Pieces) piece->PlacedFaces(placed);
+  for (const auto& flat : p_Flats) {
+    flat->RefreshData();
+    for (int i = 1; i <= flat->numberOfFaces(); ++i) {
+      auto copy = std::make_unique<VeskFaceClass>(nullptr);
+      flat->GetFace(i)->PastePropertiesTo(copy.get(), true);
+      copy->Translate(TPoint3D{float(flat->x()), float(flat->y()), 0});
+      placed.Add(std::move(copy));
+    }
+  }
+  for (const auto& source : placed) {
+    source->PastePropertiesTo(CreateAndAddFace(), true);
+    ExtendRect(additions, FaceRect(*source));
+  }
+  if (additions.Left < mainRect.Left) primarySectionOffset.X += (additions.Left - mainRect.Left) / 2;
+  if (additions.Right > mainRect.Right) primarySectionOffset.X += (additions.Right - mainRect.Right) / 2;
+  if (additions.Top > mainRect.Top) primarySectionOffset.Y += (additions.Top - mainRect.Top) / 2;
+  if (additions.Bottom < mainRect.Bottom) primarySectionOffset.Y += (additions.Bottom - mainRect.Bottom) / 2;
+  if (drawNodes()) {
+    ClearNodeList();
+    if (size) {
+      size->RefreshData();
+      for (int i = 1; i <= size->numberOfNodes(); ++i) CreateAndAddNode(size->GetNode(i)->point());
+    }
+    for (const auto& flat : p_Flats)
+      for (int i = 1; i <= flat->numberOfNodes(); ++i) CreateAndAddNode(flat->GetNode(i)->point());
+    for (const auto& piece : p_Pieces) {
+      piece->RefreshData();
+      for (int i = 1; i <= piece->numberOfNodes(); ++i) CreateAndAddNode(piece->GetNode(i)->point());
+    }
+    for (int i = 1; i <= numberOfNodes(); ++i) GetNode(i)->setNumber(i);
+  }
+  return result;
+}
+
+// ---- lists and persistence ----
+
+void MemberSpanSteelDataClass::CreateLists() {
+  MemberSpanCommonSteelDataClass::CreateLists();
+  p_Pieces.Clear();
+  p_Flats.Clear();
+}
+
+void MemberSpanSteelDataClass::SaveItObjects(VeskMemoryStream& stream) {
+  for (const auto& piece : p_Pieces) piece->SaveIt(stream);
+  for (const auto& flat : p_Flats) flat->SaveIt(stream);
+  MemberSpanCommonSteelDataClass::SaveItObjects(stream);
+}
+
+void MemberSpanSteelDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  for (const auto& piece : p_Pieces) piece->SaveToXML(writer);
+  for (const auto& flat : p_Flats) flat->SaveToXML(writer);
+  MemberSpanCommonSteelDataClass::SaveXMLObjects(writer, progress);
+}
+
+void MemberSpanSteelDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (child && child->IsA(MemberSpanCompositeSteelDataClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_Pieces.Add(TakeAs<MemberSpanCompositeSteelDataClass>(child));
+    return;
+  }
+  if (child && child->IsA(MemberSpanMSFlatSteelDataClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_Flats.Add(TakeAs<MemberSpanMSFlatSteelDataClass>(child));
+    return;
+  }
+  MemberSpanCommonSteelDataClass::RestoreObject(std::move(child));
+}
+
+void MemberSpanSteelDataClass::FixUp() {
+  MemberSpanCommonSteelDataClass::FixUp();
+  for (const auto& piece : p_Pieces) piece->FixUp();
+}
+
+void MemberSpanSteelDataClass::StoreSaveData() {
+  MemberSpanCommonSteelDataClass::StoreSaveData();
+  for (const auto& piece : p_Pieces) piece->StoreSaveData();
+}
+
+void MemberSpanSteelDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  MemberSpanCommonSteelDataClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<MemberSpanSteelDataClass*>(target);
+  if (!t || t == this) return;
+  for (int i = 1; i <= p_Pieces.count(); ++i) {
+    if (t->p_Pieces.count() < i) t->CreateAndAddCompositeSteelData();
+    p_Pieces.GetItem(i)->PastePropertiesTo(t->p_Pieces.GetItem(i), copyName);
+  }
+  for (int i = 1; i <= p_Flats.count(); ++i) {
+    if (t->p_Flats.count() < i) t->CreateAndAddMSFlatSteelData();
+    p_Flats.GetItem(i)->PastePropertiesTo(t->p_Flats.GetItem(i), copyName);
+  }
+}
