@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FaciaData.h"
 #include "VeskCADData.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompReinforcement.h"
@@ -55,6 +56,8 @@ R VeskCompMaterialDataClass::WithCurrent(R none, F&& f) const {
   switch (holderData.SpanMaterialType) {
     case smt_Timber:
       return p_TimberData ? R(f(*p_TimberData)) : none;
+    case smt_Steel:
+      return p_SteelData ? R(f(*p_SteelData)) : none;
     case smt_Concrete:
       return p_ConcreteData ? R(f(*p_ConcreteData)) : none;
     default:
@@ -65,13 +68,17 @@ R VeskCompMaterialDataClass::WithCurrent(R none, F&& f) const {
 template <class F>
 void VeskCompMaterialDataClass::ForEachData(F&& f) const {
   if (p_TimberData) f(*p_TimberData);
+  if (p_SteelData) f(*p_SteelData);
   if (p_ConcreteData) f(*p_ConcreteData);
 }
 
 void VeskCompMaterialDataClass::CreateFamilyData(SpanMaterialTypeSet family) {
   switch (family) {
     case smt_Timber:
-      if (!p_TimberData) p_TimberData = std::make_unique<TimberDataClass>(this);
+      if (!p_TimberData) p_TimberData = std::make_unique<MemberSpanTimberDataClass>(this);
+      break;
+    case smt_Steel:
+      if (!p_SteelData) p_SteelData = std::make_unique<MemberSpanSteelDataClass>(this);
       break;
     case smt_Concrete:
       if (!p_ConcreteData) p_ConcreteData = std::make_unique<MemberSpanConcreteDataClass>(this);
@@ -138,6 +145,8 @@ bool VeskCompMaterialDataClass::hasChosenMaterial() const {
   switch (spanMaterialType()) {
     case smt_Timber:
       return p_TimberData && !p_TimberData->timberData.TimberMaterialName.IsEmpty();
+    case smt_Steel:
+      return p_SteelData && !p_SteelData->steelData.MaterialName.IsEmpty();
     case smt_Concrete:
       return p_ConcreteData && !p_ConcreteData->concreteData.ConcreteMaterialName.IsEmpty();
     default:
@@ -150,8 +159,14 @@ bool VeskCompMaterialDataClass::hasMissingData() const {
 }
 
 bool VeskCompMaterialDataClass::hasMissingBuildUpData() const {
-  // Concrete has no built-up pieces.
-  return false;
+  switch (spanMaterialType()) {
+    case smt_Timber:
+      return p_TimberData && p_TimberData->hasMissingBuildUpData();
+    case smt_Steel:
+      return p_SteelData && p_SteelData->hasMissingBuildUpData();
+    default:
+      return false;  // concrete has no built-up pieces
+  }
 }
 
 bool VeskCompMaterialDataClass::hasReinforcement() const {
@@ -227,6 +242,9 @@ bool VeskCompMaterialDataClass::HasSameMaterial(const VeskCompMaterialDataClass*
     case smt_Timber:
       same = p_TimberData && other->p_TimberData && p_TimberData->HasSameMaterial(*other->p_TimberData);
       break;
+    case smt_Steel:
+      same = p_SteelData && other->p_SteelData && p_SteelData->HasSameMaterial(*other->p_SteelData);
+      break;
     case smt_Concrete:
       same = p_ConcreteData && other->p_ConcreteData && p_ConcreteData->HasSameMaterial(*other->p_ConcreteData);
       break;
@@ -244,6 +262,8 @@ bool VeskCompMaterialDataClass::HasSameMaterialType(const VeskCompMaterialDataCl
   switch (spanMaterialType()) {
     case smt_Timber:
       return p_TimberData && other->p_TimberData && p_TimberData->material() == other->p_TimberData->material();
+    case smt_Steel:
+      return p_SteelData && other->p_SteelData && p_SteelData->HasSameMaterialType(*other->p_SteelData);
     case smt_Concrete:
       return p_ConcreteData && other->p_ConcreteData && p_ConcreteData->HasSameMaterialType(*other->p_ConcreteData);
     default:
@@ -257,10 +277,11 @@ bool VeskCompMaterialDataClass::Validate(QObject* owner, const VeskSystemDataCla
     // Timber and concrete messages stand without the caller's prefix.
     case smt_Timber:
       return p_TimberData && p_TimberData->Validate(owner, settings, QString(), showError);
+    case smt_Steel:
+      return p_SteelData && p_SteelData->Validate(owner, settings, prefix, showError);
     case smt_Concrete:
       return p_ConcreteData && p_ConcreteData->Validate(owner, settings, QString(), showError);
     default:
-      (void)prefix;
       return false;
   }
 }
@@ -269,6 +290,8 @@ bool VeskCompMaterialDataClass::ValidateMaterial(QObject* owner, const VeskSyste
   switch (spanMaterialType()) {
     case smt_Timber:
       return p_TimberData && p_TimberData->Validate(owner, settings, QString(), showError);
+    case smt_Steel:
+      return p_SteelData && p_SteelData->ValidateMaterial(showError);
     case smt_Concrete:
       return p_ConcreteData && p_ConcreteData->ValidateMaterial(owner, settings, showError);
     default:
@@ -324,10 +347,30 @@ void VeskCompMaterialDataClass::UpdateMissingMaterialData(const MaterialDataSetC
   });
 }
 
-void VeskCompMaterialDataClass::UpdateMissingMaterialBuildUpData(const MaterialDataSetClass&,
-                                                                 const MaterialDataSetClass&,
-                                                                 const MaterialDataSetClass&) {
+void VeskCompMaterialDataClass::UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& currentSet,
+                                                                 const MaterialDataSetClass& missingSet,
+                                                                 const MaterialDataSetClass& newSet) {
   // Only steel spans have built-up pieces to repair.
+  if (spanMaterialType() != smt_Steel || currentSet.materialType() != smt_Steel || !p_SteelData) return;
+  for (int i = 1; i <= p_SteelData->numberOfCompositeSteelData(); ++i) {
+    MemberSpanCompositeSteelDataClass* piece = p_SteelData->GetCompositeSteelData(i);
+    MaterialDataSetClass own(nullptr);
+    piece->UpdateCurrentDataSet(own);
+    if (own.materialName() == currentSet.materialName() && piece->missingData()->IsSameAs(missingSet, mds_SteelData))
+      piece->UpdateMissingData(newSet);
+  }
+}
+
+void VeskCompMaterialDataClass::SetPropertiesFromRecord(const TBeamDetails& record) {
+  CreateFamilyData(smt_Timber);
+  CreateFamilyData(smt_Steel);
+  if (spanMaterialType() != smt_Timber)
+    p_SteelData->setNumberOf(record.SteelRecord.NumberOf);
+  else
+    p_TimberData->setNumberOf(record.TimberRecord.NumberOf);
+  p_TimberData->SetPropertiesFromRecord(record);
+  if (FaciaDataClass* facia = p_TimberData->faciaData()) facia->SetPropertiesFromRecord(record, false);
+  p_SteelData->SetPropertiesFromRecord(record.SteelRecord);
 }
 
 void VeskCompMaterialDataClass::UpdateOnMaterialDataChanged() {
@@ -418,6 +461,9 @@ void VeskCompMaterialDataClass::PasteMaterialPropertiesTo(VeskCompMaterialDataCl
     case smt_Timber:
       if (p_TimberData && target->p_TimberData) p_TimberData->PastePropertiesTo(target->p_TimberData.get(), true);
       break;
+    case smt_Steel:
+      if (p_SteelData && target->p_SteelData) p_SteelData->PastePropertiesTo(target->p_SteelData.get(), true);
+      break;
     case smt_Concrete:
       if (p_ConcreteData && target->p_ConcreteData)
         p_ConcreteData->PastePropertiesTo(target->p_ConcreteData.get(), true);
@@ -504,9 +550,12 @@ void VeskCompMaterialDataClass::RestoreAttribute(const QString& name, const QStr
 
 void VeskCompMaterialDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (!child) return;
-  if (child->IsA(TimberDataClass::StaticClassInfo())) {
+  if (child->IsA(MemberSpanTimberDataClass::StaticClassInfo())) {
     child->setParent(this);
-    p_TimberData = TakeAs<TimberDataClass>(child);
+    p_TimberData = TakeAs<MemberSpanTimberDataClass>(child);
+  } else if (child->IsA(MemberSpanSteelDataClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_SteelData = TakeAs<MemberSpanSteelDataClass>(child);
   } else if (child->IsA(MemberSpanConcreteDataClass::StaticClassInfo())) {
     child->setParent(this);
     p_ConcreteData = TakeAs<MemberSpanConcreteDataClass>(child);

@@ -8,7 +8,9 @@
 
 #include "MemberSpanAutoConcreteData.h"
 #include "MemberSpanConcreteData.h"
-#include "TimberData.h"
+#include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
+#include "TBeamDetails.h"
 #include "VeskFace.h"
 #include "VeskFixedText.h"
 #include "VeskObjectList.h"
@@ -43,7 +45,8 @@ class VeskCompMaterialDataClass : public VeskObjectClass {
   SpanMaterialTypeSet spanMaterialType() const { return holderData.SpanMaterialType; }
   // Creates the new family's object on its first use; the others stay.
   void setSpanMaterialType(SpanMaterialTypeSet value);
-  TimberDataClass* timberData() const { return p_TimberData.get(); }
+  MemberSpanTimberDataClass* timberData() const { return p_TimberData.get(); }
+  MemberSpanSteelDataClass* steelData() const { return p_SteelData.get(); }
   MemberSpanConcreteDataClass* concreteData() const { return p_ConcreteData.get(); }
   // The data object of the family in force; none when a file named a family
   // without its data.
@@ -97,6 +100,8 @@ class VeskCompMaterialDataClass : public VeskObjectClass {
   void UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& currentSet, const MaterialDataSetClass& missingSet,
                                         const MaterialDataSetClass& newSet);
   void UpdateOnMaterialDataChanged();
+  // A span converted from a binary job of an older program generation.
+  void SetPropertiesFromRecord(const TBeamDetails& record);
   // ---- passed to every data object there is ----
   void FixUpTreatmentData();
   void StoreSaveMaterialData();
@@ -142,7 +147,8 @@ class VeskCompMaterialDataClass : public VeskObjectClass {
   void ForEachData(F&& f) const;
   void CreateFamilyData(SpanMaterialTypeSet family);
 
-  std::unique_ptr<TimberDataClass> p_TimberData;
+  std::unique_ptr<MemberSpanTimberDataClass> p_TimberData;
+  std::unique_ptr<MemberSpanSteelDataClass> p_SteelData;
   std::unique_ptr<MemberSpanConcreteDataClass> p_ConcreteData;
   std::unique_ptr<MemberSpanAutoConcreteDataListClass> p_AutoConcrete;
 };

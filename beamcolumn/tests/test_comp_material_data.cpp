@@ -25,6 +25,7 @@ class CompMaterialDataTest : public ::testing::Test {
     ConcreteMaterialClass* precast = job.AddConcrete(QStringLiteral("Precast"), ct_RHS, QStringLiteral("400x200"), 400,
                                                      200, QStringLiteral("N32"), 32);
     FillValidConcreteSize(*precast->GetSize(1));
+    job.AddSteel(QStringLiteral("Beams"), UB, QStringLiteral("310UB40"), QStringLiteral("300"));
   }
   // A span material of the job, timber 45 deep and 90 wide, linked.
   std::unique_ptr<VeskCompMaterialDataClass> TimberSpan() {
@@ -73,6 +74,33 @@ TEST_F(CompMaterialDataTest, SwitchingFamiliesKeepsEachFamilysObjectAndRestoresT
   EXPECT_EQ(span->currentData(), timber);
 }
 
+TEST_F(CompMaterialDataTest, TimberToSteelAndBackGivesTheSameTimberObject) {
+  auto span = TimberSpan();
+  TimberDataClass* timber = span->timberData();
+  span->setSpanMaterialType(smt_Steel);
+  ASSERT_NE(span->steelData(), nullptr);
+  EXPECT_EQ(span->steelData()->parent(), span.get());
+  span->steelData()->SetNamesFromRecord(QStringLiteral("Beams"), QStringLiteral("310UB40"), QStringLiteral("300"));
+  span->FixUp();
+  ASSERT_TRUE(span->steelData()->materialGrade());
+  MemberSpanSteelDataClass* steel = span->steelData();
+
+  span->setSpanMaterialType(smt_Timber);
+  EXPECT_EQ(span->timberData(), timber);
+  EXPECT_EQ(span->timberData()->materialGrade()->name(), QStringLiteral("F17"));
+  span->setSpanMaterialType(smt_Steel);
+  EXPECT_EQ(span->steelData(), steel);
+  EXPECT_EQ(span->steelData()->materialGrade()->name(), QStringLiteral("300"));
+
+  // Saved with steel in force and read back: only the steel choice remains.
+  span->StoreSaveMaterialData();
+  auto read = ReadBack<VeskCompMaterialDataClass>(*span);
+  ASSERT_TRUE(read && read->steelData());
+  EXPECT_EQ(read->spanMaterialType(), smt_Steel);
+  EXPECT_EQ(read->timberData(), nullptr);
+  EXPECT_EQ(read->steelData()->materialName(), QStringLiteral("Beams"));
+}
+
 TEST_F(CompMaterialDataTest, AFileHoldsOnlyTheFamilyInForceAndASnapshotHoldsThemAll) {
   auto span = TimberSpan();
   span->setSpanMaterialType(smt_Concrete);
@@ -81,7 +109,7 @@ TEST_F(CompMaterialDataTest, AFileHoldsOnlyTheFamilyInForceAndASnapshotHoldsThem
   span->StoreSaveMaterialData();
 
   const QString xml = ToXML(*span);
-  EXPECT_TRUE(xml.contains(QStringLiteral("<TimberDataClass"))) << xml.toStdString();
+  EXPECT_TRUE(xml.contains(QStringLiteral("<MemberSpanTimberDataClass"))) << xml.toStdString();
   EXPECT_FALSE(xml.contains(QStringLiteral("ConcreteData"))) << xml.toStdString();
   EXPECT_FALSE(Attributes(*span).contains(QStringLiteral("SpanMaterialType"))) << "timber is the default";
   auto read = FromXML<VeskCompMaterialDataClass>(xml);
@@ -201,7 +229,7 @@ TEST_F(CompMaterialDataTest, ASectionDrawnFromAFileMatchesOnlyTheSameFile) {
   EXPECT_EQ(a->crossSectionSize().size(), 255);
 }
 
-TEST_F(CompMaterialDataTest, TimberAndConcreteMessagesStandWithoutTheCallersPrefix) {
+TEST_F(CompMaterialDataTest, TimberAndConcreteMessagesStandAloneAndSteelTakesThePrefix) {
   auto span = VeskCompMaterialDataClass::CreateMaterialData(&job);
   span->setSpanMaterialType(smt_Concrete);
   const qsizetype before = RecordedMessages().size();
@@ -211,6 +239,12 @@ TEST_F(CompMaterialDataTest, TimberAndConcreteMessagesStandWithoutTheCallersPref
   LinkConcrete(*span);
   EXPECT_TRUE(span->Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true));
   EXPECT_TRUE(span->ValidateReinforcement(nullptr, nullptr, QString(), false));
+
+  // Steel puts the caller's prefix in front.
+  span->setSpanMaterialType(smt_Steel);
+  EXPECT_FALSE(span->Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true));
+  EXPECT_EQ(RecordedMessages().last(), QStringLiteral("Span 1 - No Steel Section has been selected."));
+  EXPECT_TRUE(span->ValidateReinforcement(nullptr, nullptr, QString(), false)) << "only concrete has bars";
 }
 
 TEST_F(CompMaterialDataTest, PastingCopiesTheFamilyItsChoiceAndTheDrawingButNotTheImportMark) {

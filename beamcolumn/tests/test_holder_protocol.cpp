@@ -188,7 +188,9 @@ HolderKind SpanSteelDataKind() {
 
 // The span material holder, passing every operation to the family in force.
 HolderKind SpanHolderKind(const char* label, SpanMaterialTypeSet family) {
-  HolderKind kind = family == smt_Timber ? TimberDataKind() : ConcreteDataKind<MemberSpanConcreteDataClass>(label);
+  HolderKind kind = family == smt_Timber  ? TimberDataKind()
+                    : family == smt_Steel ? SpanSteelDataKind()
+                                          : ConcreteDataKind<MemberSpanConcreteDataClass>(label);
   HolderKind inner = kind;
   kind.label = label;
   kind.make = [family](VeskObjectClass* parent) {
@@ -200,6 +202,7 @@ HolderKind SpanHolderKind(const char* label, SpanMaterialTypeSet family) {
   const auto data = [family](VeskObjectClass& o) -> VeskObjectClass& {
     auto& h = static_cast<VeskCompMaterialDataClass&>(o);
     if (family == smt_Timber) return *h.timberData();
+    if (family == smt_Steel) return *h.steelData();
     return *h.concreteData();
   };
   kind.setNames = [inner, data](VeskObjectClass& o, const QString& m, const QString& p) { inner.setNames(data(o), m, p); };
@@ -335,6 +338,7 @@ const HolderKind kHolderKinds[] = {
     ConcreteDataKind<MemberSpanConcreteDataClass>("SpanConcreteData"),
     SpanSteelDataKind(),
     SpanHolderKind("SpanMaterialTimber", smt_Timber),
+    SpanHolderKind("SpanMaterialSteel", smt_Steel),
     SpanHolderKind("SpanMaterialConcrete", smt_Concrete),
     CommonSteelKind<VeskCommonSteelDataClass>("CommonSteelData"),
     SupportTimberKind(),
