@@ -367,7 +367,6 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
       record.RadiataPine = m->radiataPine();
       record.PoleShaved = spanTimberData.PoleShaved;
       record.Steamed = false;
-      record.AvgDiameter = double(int(std::nearbyint(currentDepth() + currentWidth())) / 2);
       record.J9 = record.K21Axial = record.K21Shear = record.K21Moment = record.K21AxialT = 1;
     }
     bool noLam = false;
@@ -393,6 +392,8 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
     section.GJxx = spanTimberData.GJxx;
     section.GJyy = spanTimberData.GJyy;
     HandOverTimberSection(SectionInput(), section, yAxis, spacing(), record);
+    // Of the net sizes just handed over.
+    if (record.RoundTimber) record.AvgDiameter = double(int(std::nearbyint(record.Depth + record.Width)) / 2);
     if (noLam) {
       record.NoLam = true;
       if (!yAxis) record.EffectiveWidth = record.NumHoriLams * record.Width + (record.NumHoriLams - 1) * record.Spacing;

@@ -12,5 +12,4 @@ class MemberSpanTimberDataClass : public MemberSpanCommonTimberDataClass {
   bool isComposite() const { return false; }
   bool hasMissingBuildUpData() const { return false; }
   void CalculateBuildUpProperties() override { p_BuildUpCalculated = true; }
-  bool HasSameMaterial(const TimberDataClass& other) const override;
 };

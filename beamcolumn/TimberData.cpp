@@ -5,6 +5,7 @@
 #include "GradeProperties.h"
 #include "TBeamDetails.h"
 #include "TimberDesignValues.h"
+#include "VeskMaths.h"
 #include "VeskTreatment.h"
 #include "TimberScheduleText.h"
 #include "VeskCompMaterialLookup.h"
@@ -89,6 +90,72 @@ double TimberDataClass::Fc() const { return timber_data::Strength(*this, &GradeP
 double TimberDataClass::Fp() const { return timber_data::Strength(*this, &GradePropertiesClass::Fp); }
 double TimberDataClass::Fsj() const { return timber_data::Strength(*this, &GradePropertiesClass::Fsj); }
 double TimberDataClass::Ftp() const { return timber_data::Strength(*this, &GradePropertiesClass::Ftp); }
+
+double TimberDataClass::ManChiShear(int caseNumber) const {
+  if (!p_Material) return 0;
+  const ManufacturedDataRecord& r = IsLimitStateDesign() ? p_Material->limitStateData : p_Material->workingStressData;
+  return ManufacturedChi(r.ChiShear, caseNumber);
+}
+
+double TimberDataClass::ManChiBending(int caseNumber) const {
+  if (!p_Material) return 0;
+  const ManufacturedDataRecord& r = IsLimitStateDesign() ? p_Material->limitStateData : p_Material->workingStressData;
+  return ManufacturedChi(r.ChiBending, caseNumber);
+}
+
+double TimberDataClass::ManK1(bool useLS, double curK1) const {
+  if (!p_Material) return 0;
+  return ManufacturedK1(useLS ? p_Material->limitStateData : p_Material->workingStressData, curK1);
+}
+
+double TimberDataClass::ManF_B(bool useLS) const {
+  if (!p_Code) return 0;
+  return (useLS ? p_Code->limitStateData() : p_Code->workingStressData()).F_B;
+}
+
+namespace timber_data {
+double CodeCapacity(const TimberDataClass& t, int n, double ManufacturedPropertiesRecord::* field) {
+  const ManufacturedCodeClass* code = t.materialCode();
+  if (!code) return 0;
+  return n * ((t.IsLimitStateDesign() ? code->limitStateData() : code->workingStressData()).*field);
+}
+}  // namespace timber_data
+
+double TimberDataClass::ManShearMax(int n) const {
+  return timber_data::CodeCapacity(*this, n, &ManufacturedPropertiesRecord::ShearMax);
+}
+double TimberDataClass::ManEndReactMax(int n) const {
+  return timber_data::CodeCapacity(*this, n, &ManufacturedPropertiesRecord::EndReactMax);
+}
+double TimberDataClass::ManInterReactMaxNoStiff(int n) const {
+  return timber_data::CodeCapacity(*this, n, &ManufacturedPropertiesRecord::InterReactMaxNoStiff);
+}
+double TimberDataClass::ManInterReactMaxStiff(int n) const {
+  return timber_data::CodeCapacity(*this, n, &ManufacturedPropertiesRecord::InterReactMaxStiff);
+}
+
+double TimberDataClass::GetactualDepth() const {
+  if (!p_Material) return 0;
+  if (p_Material->manufactured()) return p_Code ? p_Code->GetactualDepth() : 0;
+  return currentDepth();
+}
+
+double TimberDataClass::GetactualWidth() const {
+  if (!p_Material) return 0;
+  if (p_Material->manufactured()) return p_Code ? p_Code->GetactualWidth() : 0;
+  return currentWidth();
+}
+
+TPoint3D TimberDataClass::GetoffsetPoint() const {
+  if (!p_Material) return VeskMaterialDataClass::GetoffsetPoint();
+  if (p_Material->manufactured()) return p_Code ? p_Code->GetoffsetPoint() : VeskMaterialDataClass::GetoffsetPoint();
+  return MakePoint3D(currentWidth(), currentDepth(), 0);
+}
+
+double TimberDataClass::userDepth() const {
+  if (p_Code && p_Material && p_Material->timberMCL()) return p_Code->GetactualDepth();
+  return VeskMaterialDataClass::userDepth();
+}
 
 std::int32_t TimberDataClass::maxNumberOf() const { return p_Material && p_Material->timberMCL() ? 1 : 6; }
 

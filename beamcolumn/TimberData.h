@@ -81,6 +81,24 @@ class TimberDataClass : public VeskMaterialDataClass {
   double Fsj() const;
   double Ftp() const;
   std::int32_t maxNumberOf() const override;
+  // The section's size: the linked depth and width, or the code's.
+  double GetactualDepth() const override;
+  double GetactualWidth() const override;
+  TPoint3D GetoffsetPoint() const override;
+  // A cross-laminated panel is as deep as its code.
+  double userDepth() const override;
+
+  // Factors and capacities of manufactured products as the engine reads
+  // them; 0 without material (code).
+  double ManChiShear(int caseNumber) const;
+  double ManChiBending(int caseNumber) const;
+  // useLS chooses the record, whatever the design method.
+  double ManK1(bool useLS, double curK1) const;
+  double ManF_B(bool useLS) const;
+  double ManShearMax(int numberOf) const;
+  double ManEndReactMax(int numberOf) const;
+  double ManInterReactMaxNoStiff(int numberOf) const;
+  double ManInterReactMaxStiff(int numberOf) const;
 
   // ---- write accessors ----
   void setMaterial(TimberMaterialClass* value);

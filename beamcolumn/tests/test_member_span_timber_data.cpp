@@ -9,6 +9,7 @@
 #include "GradeProperties.h"
 #include "MemberSpanTimberData.h"
 #include "SpanMaterialData.h"
+#include "TimberWebbedBeamCode.h"
 #include "TBeamDetails.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompTimberReinforcementData.h"
@@ -330,6 +331,53 @@ TEST_F(MemberSpanTimberDataTest, TheDesignMethodAndDefaultsComeFromTheMemberAndT
   MemberSpanTimberDataClass alone(&job);
   EXPECT_FALSE(alone.IsLimitStateDesign()) << "no member";
   EXPECT_GT(member.crossingFixUps, 0) << "linking asks the span to relink its crossing data";
+}
+
+TEST_F(MemberSpanTimberDataTest, AWebbedBeamTakesItsSelfWeightFromTheLibraryResultsNotTheTimberWeight) {
+  TimberMaterialClass* webbed = job.AddTimber(QStringLiteral("Webbed"), PWB);
+  ManufacturedCodeClass* code = webbed->CreateAndAddWebbedBeamCode();
+  code->setName(QStringLiteral("WB300"));
+  code->codeData.Depth = 300;
+  code->codeData.Weight = 25;  // kg/m; the timber weight would give 25/98
+  MemberSpanTimberDataClass t(&member);
+  t.timberData.TimberMaterialName.Assign(QStringLiteral("Webbed"));
+  t.timberData.ManufacturedCodeName.Assign(QStringLiteral("WB300"));
+  t.FixUp();
+  SpanMaterialDataClass x(nullptr);
+  x.DesSW = -1;
+  x.SpanLength = 3000;
+  t.UpdateSpanDataProperties(false, nullptr, x, true);
+  // A web that is not a plywood panel leaves the results cleared: no self weight.
+  EXPECT_EQ(x.DesSW, 0);
+  EXPECT_EQ(x.Depth, 300);
+}
+
+// A pole 200 (undersize 2) by 181: the section from the sizes, d = (200 + 181)/2
+// = 190.5, Ixx = π·190.5⁴/64 = 64 647 214.8 mm⁴ (190.5⁴ = 1 316 982 245.06);
+// the average diameter from the net sizes, round(198 + 181) div 2 = 379 div 2 = 189.
+TEST_F(MemberSpanTimberDataTest, APoleHandsItsRoundSectionAndTheAverageOfItsNetDiameters) {
+  TimberMaterialClass* poles = job.AddTimber(QStringLiteral("Poles"), RT);
+  poles->setRadiataPine(true);
+  DepthDimensionClass* left = poles->dimensionsCollection()->CreateAndAddDepth();
+  left->setSize(200);
+  left->setUnderSize(2);
+  poles->dimensionsCollection()->CreateAndAddWidth()->setSize(181);
+  poles->GetGradeByName(QStringLiteral("F17"))->setE(14000);
+  MemberSpanTimberDataClass t(&member);
+  t.timberData.TimberMaterialName.Assign(QStringLiteral("Poles"));
+  t.timberData.TimberGradeName.Assign(QStringLiteral("F17"));
+  t.timberData.DepthDimensionName.Assign(QStringLiteral("200"));
+  t.timberData.WidthDimensionName.Assign(QStringLiteral("181"));
+  t.FixUp();
+  t.setPoleShaved(true);
+  SpanMaterialDataClass x(nullptr);
+  t.UpdateSpanDataProperties(false, nullptr, x, true);
+  EXPECT_TRUE(x.RoundTimber);
+  EXPECT_TRUE(x.RadiataPine);
+  EXPECT_TRUE(x.PoleShaved);
+  EXPECT_EQ(x.AvgDiameter, 189);
+  EXPECT_NEAR(x.Ixx(), 64647214.8, 0.1);
+  EXPECT_EQ(x.K21Moment, 1);
 }
 
 }  // namespace span_timber_test

@@ -6,6 +6,7 @@
 #include "TimberData.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskFace.h"
+#include "VeskTreatment.h"
 
 using namespace beamcolumn_test;
 
@@ -205,6 +206,82 @@ TEST_F(TimberChoiceTest, SectionFacesFollowTheKindOfTimberAndAnInvalidChoiceHasN
   choice.FixUp();
   EXPECT_FALSE(choice.UpdateDrawingPoints());
   EXPECT_EQ(choice.numberOfFaces(), 0);
+}
+
+}  // namespace timber_choice_test
+
+namespace timber_choice_test {
+
+TEST_F(TimberChoiceTest, TreatmentsFollowThoseTheMaterialApplies) {
+  VeskTreatmentClass preserved(nullptr), painted(nullptr);
+  preserved.setName(QStringLiteral("H3"));
+  painted.setName(QStringLiteral("Painted"));
+  VeskMaterialTreatmentClass* h3 = sawn->CreateAndAddTreatment();
+  h3->setTreatment(&preserved);
+  h3->setToApply(true);
+  VeskMaterialTreatmentClass* paint = sawn->CreateAndAddTreatment();
+  paint->setTreatment(&painted);
+  // An entry the material does not apply is dropped.
+  choice.AddMaterialDataTreatment()->setTreatment(&painted);
+
+  choice.setMaterial(sawn);
+  ASSERT_EQ(choice.numberOfTreatments(), 1);
+  EXPECT_EQ(choice.GetTreatment(1)->treatment(), &preserved);
+  EXPECT_EQ(choice.GetTreatment(1)->materialType(), smt_Timber);
+
+  paint->setToApply(true);
+  choice.UpdateTreatmentList();
+  EXPECT_EQ(choice.numberOfTreatments(), 2);
+  EXPECT_EQ(choice.FindMaterialDataTreatmentByName(QStringLiteral("h3")), choice.GetTreatment(1)) << "kept, not added twice";
+}
+
+}  // namespace timber_choice_test
+
+namespace timber_choice_test {
+
+TEST_F(TimberChoiceTest, ManufacturedFactorsComeFromTheDesignMethodsRecordsAndCapacitiesCountTheMembers) {
+  TimberMaterialClass* joists = job.AddTimber(QStringLiteral("Joists"), MIB);
+  joists->limitStateData.ChiShear[0] = 0.9;
+  joists->limitStateData.ChiShear[2] = 0.7;
+  const double k1[6] = {1.0, 1.25, 1.75, 2.0, 2.5, 3.0};
+  std::copy(std::begin(k1), std::end(k1), joists->workingStressData.K1);
+  ManufacturedCodeClass* code = joists->CreateAndAddIBeamCode();
+  code->setName(QStringLiteral("J240"));
+  ManufacturedPropertiesRecord capacities = code->limitStateData();
+  capacities.ShearMax = 12.5;
+  code->setLimitStateData(capacities);
+  choice.timberData.TimberMaterialName.Assign(QStringLiteral("Joists"));
+  choice.timberData.ManufacturedCodeName.Assign(QStringLiteral("J240"));
+  choice.FixUp();
+  EXPECT_EQ(choice.ManChiShear(3), 0.7);
+  EXPECT_EQ(choice.ManChiShear(0), 0.9) << "outside 1 to 3: entry 1";
+  EXPECT_EQ(choice.ManChiShear(7), 0.9);
+  EXPECT_EQ(choice.ManK1(false, 1.5), 1.25) << "halfway: the lower entry";
+  EXPECT_EQ(choice.ManShearMax(2), 25);
+}
+
+}  // namespace timber_choice_test
+
+namespace timber_choice_test {
+
+TEST_F(TimberChoiceTest, TheSectionSizeIsTheLinkedSizesOrTheCodes) {
+  EXPECT_EQ(choice.GetactualDepth(), 0) << "no material";
+  Choice(QStringLiteral("Sawn"), QStringLiteral("F17"), QStringLiteral("190"), QStringLiteral("35"));
+  EXPECT_EQ(choice.GetactualDepth(), 190);
+  EXPECT_EQ(choice.GetactualWidth(), 35);
+  EXPECT_EQ(choice.GetoffsetPoint().X, 35);
+  EXPECT_EQ(choice.GetoffsetPoint().Y, 190);
+  EXPECT_EQ(choice.maxNumberOf(), 6);
+
+  TimberMaterialClass* joists = job.AddTimber(QStringLiteral("Joists"), MIB);
+  auto* code = static_cast<CommonManufacturedCodeClass*>(joists->CreateAndAddIBeamCode());
+  code->setName(QStringLiteral("J300"));
+  code->codeData.Depth = 300;
+  code->commonData.FlangeWidth = 58;
+  choice.setMaterial(joists);
+  choice.setMaterialCode(code);
+  EXPECT_EQ(choice.GetactualDepth(), 300);
+  EXPECT_EQ(choice.GetactualWidth(), 58);
 }
 
 }  // namespace timber_choice_test
