@@ -111,7 +111,7 @@ bool MemberSpanCompositeSteelDataClass::UpdateDrawingPoints() {
     // The piece keeps its own placed copies: the library's size is shared.
     ClearNodeList();
     size->SetdrawNodes(true);
-    size->RefreshData();
+    size->UpdateDrawingPoints();
     const double a = rotationAngle() * M_PI / 180;
     for (int i = 1; i <= size->numberOfNodes(); ++i) {
       TPoint3D p = size->GetNode(i)->point();

@@ -13,6 +13,7 @@
 #include "TBeamDetails.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskBuilUpSection.h"
+#include "VeskCADData.h"
 #include "VeskFace.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
@@ -430,7 +431,7 @@ bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
   VeskFaceListClass placed;
   for (const auto& piece : p_Pieces) piece->PlacedFaces(placed);
   for (const auto& flat : p_Flats) {
-    flat->RefreshData();
+    flat->UpdateDrawingPoints();  // its faces and, when drawn, its nodes
     for (int i = 1; i <= flat->numberOfFaces(); ++i) {
       auto copy = std::make_unique<VeskFaceClass>(nullptr);
       flat->GetFace(i)->PastePropertiesTo(copy.get(), true);
@@ -449,18 +450,30 @@ bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
   if (drawNodes()) {
     ClearNodeList();
     if (size) {
-      size->RefreshData();
+      size->UpdateDrawingPoints();
       for (int i = 1; i <= size->numberOfNodes(); ++i) CreateAndAddNode(size->GetNode(i)->point());
     }
     for (const auto& flat : p_Flats)
       for (int i = 1; i <= flat->numberOfNodes(); ++i) CreateAndAddNode(flat->GetNode(i)->point());
     for (const auto& piece : p_Pieces) {
-      piece->RefreshData();
+      piece->UpdateDrawingPoints();
       for (int i = 1; i <= piece->numberOfNodes(); ++i) CreateAndAddNode(piece->GetNode(i)->point());
     }
     for (int i = 1; i <= numberOfNodes(); ++i) GetNode(i)->setNumber(i);
   }
   return result;
+}
+
+void MemberSpanSteelDataClass::DrawCrossSectionToCAD(TVeskCanvas& outCanvas, VeskCADDataClass* CADData) {
+  MemberSpanCommonSteelDataClass::DrawCrossSectionToCAD(outCanvas, CADData);
+  SteelMaterialSizeClass* size = materialSize();
+  if (!CADData || !size) return;
+  TVeskCADBlock* block = CADData->CreateBlock(CADData->GetNextBlockName());
+  CADData->setBlock(block);
+  size->DrawCrossSectionToCAD(outCanvas, CADData);
+  CADData->AddBlockEntities(block);
+  CADData->InsertBlock(block, 0, 0, 0, 0, 0, CADData->mainBlock());
+  CADData->setBlock(CADData->mainBlock());
 }
 
 // ---- lists and persistence ----

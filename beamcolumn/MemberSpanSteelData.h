@@ -69,6 +69,9 @@ class MemberSpanSteelDataClass : public MemberSpanCommonSteelDataClass {
   void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& names) const override;
   bool HasSameMaterial(const SteelDataClass& other) const override;
   bool UpdateDrawingPoints() override;
+  // The chosen size's own export in a block of its own, inserted into the
+  // main block; pieces and flats are not exported.
+  void DrawCrossSectionToCAD(TVeskCanvas& outCanvas, VeskCADDataClass* CADData) override;
 
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;

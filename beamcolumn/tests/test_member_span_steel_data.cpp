@@ -12,6 +12,8 @@
 #include "SteelScheduleText.h"
 #include "TBeamDetails.h"
 #include "VeskBuilUpSection.h"
+#include "VeskCADData.h"
+#include "VeskPaintBox.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskFace.h"
@@ -241,6 +243,30 @@ TEST_F(MemberSpanSteelDataTest, PastingReplacesThePiecesTheSourceHasAndLeavesThe
   EXPECT_FALSE(source->HasSameMaterial(*again));
 }
 
+TEST_F(MemberSpanSteelDataTest, PiecesTakePartInReplacementAndMissingData) {
+  auto span = UBSpan();
+  auto* ubPiece = span->CreateAndAddCompositeSteelData();  // the library's first: UB
+  auto* anglePiece = span->CreateAndAddCompositeSteelData();
+  anglePiece->setMaterial(job.steel.GetItem(3));
+  MaterialDataSetClass toReplace(nullptr), replacement(nullptr);
+  ubPiece->UpdateCurrentDataSet(toReplace);
+  replacement.setMaterialType(smt_Steel);
+  replacement.setMaterialName(QStringLiteral("PFC"));
+  ReplaceMaterialDataRecord materialOnly;
+  materialOnly.SpanMaterialType = smt_Steel;
+  materialOnly.ReplaceMaterial = true;
+  span->ReplaceMaterialBuildUpData(toReplace, replacement, materialOnly);
+  EXPECT_EQ(ubPiece->material()->name(), QStringLiteral("PFC"));
+  EXPECT_EQ(anglePiece->material()->name(), QStringLiteral("UA")) << "only matching pieces are replaced";
+  EXPECT_EQ(span->material()->name(), QStringLiteral("UB")) << "the span's own section is not a piece";
+
+  EXPECT_FALSE(span->hasMissingBuildUpData());
+  anglePiece->SetNamesFromRecord(QStringLiteral("Gone"), QString(), QString());
+  span->FixUp();
+  EXPECT_TRUE(span->hasMissingBuildUpData());
+  EXPECT_FALSE(span->hasMissingData());
+}
+
 // ---- hand-over to the engine ----
 
 TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
@@ -291,6 +317,23 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   EXPECT_DOUBLE_EQ(r.Zxx, 92.7e3);
   EXPECT_DOUBLE_EQ(r.Ixx(), 7.65e6);
   EXPECT_DOUBLE_EQ(r.Ze, 139e3);
+
+  // Two sections side by side 12 apart: 2 x 165 + (2 - 1) x 12 = 342.
+  span->setNumberOf(2);
+  r.NumHoriLams = 2;
+  r.Spacing = 12;
+  span->UpdateSpanDataProperties(0, r, true);
+  EXPECT_DOUBLE_EQ(r.EffectiveWidth, 342);
+  EXPECT_EQ(r.NumberOf, 2);
+
+  // A steel choice without built-up pieces weighs the members the engine
+  // counted on entry: 40.4 / 98 x 3.
+  MemberSpanCompositeSteelDataClass single(member.get());
+  single.SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("300"));
+  single.FixUp();
+  r.NumberOf = 3;
+  single.UpdateSpanDataProperties(0, r, true);
+  EXPECT_NEAR(r.DesSW, 40.4 / 98 * 3, 1e-12);
 }
 
 TEST_F(MemberSpanSteelDataTest, CapacityFactorsAndAngleAxesFollowTheKind) {
@@ -549,6 +592,55 @@ TEST_F(MemberSpanSteelDataTest, BackToBackChannelsFaceEachOtherAtTheSpacing) {
     if (std::abs(p.X - 69) < 1e-3 && p.Y > 15 && p.Y < 135) pointOnWebBack = true;
   }
   EXPECT_TRUE(pointOnWebBack) << "the mirrored web's inner face lies at x 75 - 6";
+}
+
+TEST_F(MemberSpanSteelDataTest, AdditionsAndOffsetFollowThePlacedPiecesAndFlats) {
+  auto span = UBSpan();
+  auto* flat = span->CreateAndAddMSFlatSteelData();
+  flat->setX(-300);
+  flat->setY(-10);
+  flat->setB(200);
+  flat->setD(10);
+  auto* piece = span->CreateAndAddCompositeSteelData();
+  piece->setX(500);
+  piece->setFlip(true);  // spans x 335 .. 500
+  // Extent x -300 .. 500, y -10 .. 304 around the UB's 0 .. 165, 0 .. 304.
+  EXPECT_DOUBLE_EQ(span->leftAddition(), 300);
+  EXPECT_DOUBLE_EQ(span->bottomAddition(), 10);
+  EXPECT_NEAR(span->rightAddition(), 800 - 300 - 165, 1e-3);
+  EXPECT_NEAR(span->topAddition(), 0, 1e-3);
+  span->SetdrawNodes(true);
+  ASSERT_TRUE(span->UpdateDrawingPoints());
+  // Half of what the additions reach beyond the section on each side:
+  // x (-300 - 0) / 2 + (500 - 165) / 2 = 17.5, y (-10 - 0) / 2 = -5.
+  EXPECT_NEAR(span->primarySectionOffset.X, 17.5, 1e-3);
+  EXPECT_NEAR(span->primarySectionOffset.Y, -5, 1e-3);
+  ASSERT_GT(span->numberOfNodes(), 8);
+  for (int i = 1; i <= span->numberOfNodes(); ++i) EXPECT_EQ(span->GetNode(i)->number(), i);
+
+  // Without a size nothing is drawn.
+  span->setMaterialSize(nullptr);
+  EXPECT_FALSE(span->UpdateDrawingPoints());
+  EXPECT_EQ(span->numberOfFaces(), 0);
+}
+
+TEST_F(MemberSpanSteelDataTest, CADExportPutsTheChosenSizeIntoABlockOfItsOwn) {
+  materials_test::GuiApplication();
+  auto span = UBSpan();
+  span->CreateAndAddMSFlatSteelData();
+  VeskCADDataClass cad(nullptr);
+  cad.setBlockName(QStringLiteral("Span"));
+  TVeskCADBlock* main = cad.CreateBlock(QStringLiteral("Main"));
+  cad.setMainBlock(main);
+  cad.setBlock(main);
+  TVeskCanvas canvas;
+  span->DrawCrossSectionToCAD(canvas, &cad);
+  EXPECT_EQ(cad.block(), main) << "the main block is current again";
+  const TVeskCADBlock* block = cad.CADImage().FindBlock(QStringLiteral("Span_Block_1"));
+  ASSERT_TRUE(block);
+  ASSERT_EQ(main->Entities.size(), 1u);
+  EXPECT_EQ(main->Entities.front()->Kind, cek_Insert);
+  EXPECT_EQ(main->Entities.front()->Block, block);
 }
 
 TEST_F(MemberSpanSteelDataTest, CutOutlineCarriesPlacedPiecesAndFlats) {
