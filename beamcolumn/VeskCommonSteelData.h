@@ -63,7 +63,8 @@ class VeskCommonSteelDataClass : public VeskSelectableObjectClass {
   // All names empty here; descendants fill the settings' defaults.
   virtual void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& names) const;
   virtual void FixUpMissingData();
-  virtual bool HasSameDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& replace) const;
+  virtual bool HasSameDataForReplacement(const MaterialDataSetClass& set,
+                                         const ReplaceMaterialDataRecord& replace) const;
   virtual bool HasSameMaterial(const VeskCommonSteelDataClass& other) const;
   virtual bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefixText,
                         bool showError);

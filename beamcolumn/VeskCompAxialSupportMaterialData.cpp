@@ -92,7 +92,8 @@ void VeskCompAxialSupportMaterialDataClass::ReplaceMaterialData(const MaterialDa
   }
 }
 
-bool VeskCompAxialSupportMaterialDataClass::HasSameMissingData(const VeskCompAxialSupportMaterialDataClass& other) const {
+bool VeskCompAxialSupportMaterialDataClass::HasSameMissingData(
+    const VeskCompAxialSupportMaterialDataClass& other) const {
   if (materialType() != other.materialType()) return false;
   switch (materialType()) {
     case smt_Timber: return p_Timber->HasSameMissingData(*other.p_Timber);
@@ -108,11 +109,13 @@ void VeskCompAxialSupportMaterialDataClass::UpdateMissingMaterialData(const Mate
   MaterialDataSetClass own(nullptr);
   if (materialType() == smt_Timber) {
     p_Timber->UpdateCurrentDataSet(own);
-    if (own.materialName() == currentSet.materialName() && p_Timber->missingData()->IsSameAs(missingSet, mds_TimberData))
+    if (own.materialName() == currentSet.materialName() &&
+        p_Timber->missingData()->IsSameAs(missingSet, mds_TimberData))
       p_Timber->UpdateMissingData(newSet);
   } else if (materialType() == smt_Steel) {
     p_Steel->UpdateCurrentDataSet(own);
-    if (own.materialName() == currentSet.materialName() && p_Steel->missingData()->IsSameAs(missingSet, mds_SteelData))
+    if (own.materialName() == currentSet.materialName() &&
+        p_Steel->missingData()->IsSameAs(missingSet, mds_SteelData))
       p_Steel->UpdateMissingData(newSet);
   }
 }

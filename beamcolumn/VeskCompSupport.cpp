@@ -63,3 +63,15 @@ void VeskCompAxialMemberSupportClass::FixUp() {
   VeskCompSupportClass::FixUp();
   p_BasePlate->FixUp();
 }
+
+bool ValidateSupportMaterials(const QList<VeskCompSupportClass*>& supports, bool applySameSpan,
+                              VeskCompAxialSupportMaterialDataClass* basePlate, const QString& markName,
+                              const VeskSystemDataClass* settings, bool showError) {
+  QList<LoadAxisTypeSet> axes{lat_XAxis};
+  if (!applySameSpan) axes << lat_YAxis;
+  for (LoadAxisTypeSet axis : axes)
+    for (VeskCompSupportClass* support : supports)
+      if (support && support->material() && !support->material()->Validate(showError, axis)) return false;
+  if (!basePlate) return true;
+  return basePlate->Validate(nullptr, settings, markName + QStringLiteral(" (Axial support base plate) - "), showError);
+}

@@ -2,12 +2,15 @@
 // A support of a beam/column member, as far as the material data reach it:
 // each owns the material of the element it bears on, created with it. The
 // axial support of a column owns its base plate as well.
+#include <QList>
+#include <QString>
 #include <memory>
 
 #include "VeskObject.h"
 
 class VeskCompAxialSupportMaterialDataClass;
 class VeskCompSupportMaterialClass;
+class VeskSystemDataClass;
 
 class VeskCompSupportClass : public VeskObjectClass {
   VESK_CLASS(VeskCompSupportClass)
@@ -43,3 +46,12 @@ class VeskCompAxialMemberSupportClass : public VeskCompSupportClass {
  private:
   std::unique_ptr<VeskCompAxialSupportMaterialDataClass> p_BasePlate;
 };
+
+// The member's input check of its supports' materials: every support about
+// the X axis, then, unless both axes use the same spans, every support about
+// the Y axis, stopping at the first failure; after them the base plate, when
+// the member can take one (basePlate given), with the prefix of the mark name
+// and " (Axial support base plate) - ".
+bool ValidateSupportMaterials(const QList<VeskCompSupportClass*>& supports, bool applySameSpan,
+                              VeskCompAxialSupportMaterialDataClass* basePlate, const QString& markName,
+                              const VeskSystemDataClass* settings, bool showError);

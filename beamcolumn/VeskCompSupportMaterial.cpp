@@ -235,7 +235,8 @@ bool VeskCompSupportMaterialClass::HasSameMaterialDataForReplacement(const Mater
     case smt_Timber: {
       const bool sameMaterial = timberMaterial() && VeskSameText(timberMaterial()->name(), set.materialName());
       if (replace.ReplaceMaterial || !sameMaterial) return sameMaterial;
-      if (!timberMaterial()->manufactured() && replace.ReplaceGrade) return GradeMatches(timberGrade(), set.gradeName());
+      if (!timberMaterial()->manufactured() && replace.ReplaceGrade)
+        return GradeMatches(timberGrade(), set.gradeName());
       return true;
     }
     // A steel support is matched by its grade like a concrete one, so a
@@ -257,7 +258,8 @@ void VeskCompSupportMaterialClass::ReplaceMaterialData(const MaterialDataSetClas
   switch (newSet.materialType()) {
     case smt_Timber:
       if (replace.ReplaceMaterial) p_TimberMaterial = FindTimberMaterialByName(Libraries(), newSet.materialName());
-      if (timberMaterial() && replace.ReplaceGrade) p_TimberGrade = timberMaterial()->GetGradeByName(newSet.gradeName());
+      if (timberMaterial() && replace.ReplaceGrade)
+        p_TimberGrade = timberMaterial()->GetGradeByName(newSet.gradeName());
       supportData.MaterialType = smt_Timber;
       break;
     case smt_Steel:
@@ -414,11 +416,12 @@ QString VeskCompSupportMaterialClass::GetValidationText(LoadAxisTypeSet axis, in
       } else if (!m->timberMCL()) {
         if (!timberGrade()) {
           found = kSupportNotChosen;
-          text = QStringLiteral("No grade for '") + m->name() + QStringLiteral("' has been selected for support about ") +
-                 about;
+          text = QStringLiteral("No grade for '") + m->name() +
+                 QStringLiteral("' has been selected for support about ") + about;
         } else if (!timberGrade()->CheckPositiveValues().isEmpty()) {
           found = kSupportDataNotValid;
-          text = QStringLiteral("Data entries for grade '") + timberGrade()->name() + QStringLiteral("' are not valid.");
+          text = QStringLiteral("Data entries for grade '") + timberGrade()->name() +
+                 QStringLiteral("' are not valid.");
         }
       }
       break;
@@ -438,7 +441,8 @@ QString VeskCompSupportMaterialClass::GetValidationText(LoadAxisTypeSet axis, in
         text = QStringLiteral("No grade has been selected for support about ") + about;
       } else if (!concreteGrade()->GetValidationText().isEmpty()) {
         found = kSupportDataNotValid;
-        text = QStringLiteral("Data entries for grade '") + concreteGrade()->name() + QStringLiteral("' are not valid.");
+        text = QStringLiteral("Data entries for grade '") + concreteGrade()->name() +
+               QStringLiteral("' are not valid.");
       }
       break;
   }

@@ -255,7 +255,8 @@ TEST_F(CommonSteelDataTest, ABasePlateValidatesTheChoiceOfItsTypeOnly) {
   const QString prefix = QStringLiteral("C1 (Axial support base plate) - ");
   EXPECT_FALSE(plate.Validate(nullptr, nullptr, prefix, true));
   ASSERT_EQ(VeskHeadlessMessages().count(), 1);
-  EXPECT_EQ(VeskHeadlessMessages().records().first().Text, prefix + QStringLiteral("No steel material has been selected."));
+  EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
+            prefix + QStringLiteral("No steel material has been selected."));
 
   // Concrete has no base plate: it fails without a message and offers no names.
   plate.setMaterialType(smt_Concrete);

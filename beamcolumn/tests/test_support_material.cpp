@@ -5,6 +5,7 @@
 #include "SpanMaterialData.h"
 #include "TBeamDetails.h"
 #include "TimberGrade.h"
+#include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskExceptions.h"
@@ -273,8 +274,8 @@ TEST_F(SupportMaterialTest, ATimberSupportWithoutItsMaterialRaisesInsteadOfCalcu
     s->UpdateSpanDataProperties2(true, record);
     FAIL() << "no exception";
   } catch (const EVeskException& e) {
-    EXPECT_EQ(e.message(),
-              QStringLiteral("No timber material has been selected for a support, so its bearing cannot be calculated."));
+    EXPECT_EQ(e.message(), QStringLiteral("No timber material has been selected for a support, so its bearing "
+                                          "cannot be calculated."));
   }
   EXPECT_DOUBLE_EQ(record.GetK(1, 1), 0) << "nothing was written";
 }
@@ -293,14 +294,14 @@ TEST_F(SupportMaterialTest, StructuralApplicationIsStoredAsZeroButReadsAtLeastOn
   s.setStructuralApplication(2);
   s.setOrientationType(sot_Parallel);
   s.setMaterialType(smt_Concrete);
-  s.supportData.ConcreteGradeName.Assign(QStringLiteral("N32 & <special>"));
+  s.supportData.ConcreteGradeName.Assign(QStringLiteral("N32 & <site>"));
   s.supportData.TimberGradeName.Assign(QStringLiteral("F17"));  // no material: not written
   auto read = ReadBack<VeskCompSupportMaterialClass>(s);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->structuralApplication(), 2);
   EXPECT_EQ(read->orientationType(), sot_Parallel);
   EXPECT_EQ(read->materialType(), smt_Concrete);
-  EXPECT_EQ(read->concreteGradeName(), QStringLiteral("N32 & <special>"));
+  EXPECT_EQ(read->concreteGradeName(), QStringLiteral("N32 & <site>"));
   EXPECT_TRUE(read->timberGradeName().isEmpty());
 }
 
@@ -379,6 +380,45 @@ TEST_F(SupportMaterialTest, ASupportKeepsItsMaterialThroughSnapshotsAndXml) {
   ASSERT_TRUE(read && read->material());
   EXPECT_EQ(read->material()->steelGradeName(), QStringLiteral("Gone"));
   EXPECT_EQ(read->material()->materialType(), smt_Steel);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SupportMaterialTest, TheMemberChecksEverySupportAboutXThenYThenTheBasePlate) {
+  VeskCompSupportClass first(&job), second(&job);
+  VeskCompAxialMemberSupportClass axial(&job);
+  first.material()->supportData.TimberMaterialName.Assign(QStringLiteral("Radiata"));
+  first.material()->supportData.TimberGradeName.Assign(QStringLiteral("F17"));
+  second.material()->supportData.MaterialType = smt_Steel;
+  second.material()->supportData.SteelGradeName.Assign(QStringLiteral("250"));
+  axial.basePlate()->setMaterialType(smt_Steel);
+  for (VeskObjectClass* o : std::initializer_list<VeskObjectClass*>{&first, &second, &axial}) o->FixUp();
+  const QList<VeskCompSupportClass*> supports{&first, &second};
+
+  // The supports pass; the base plate has no steel chosen.
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(ValidateSupportMaterials(supports, false, axial.basePlate(), QStringLiteral("C1"), nullptr, true));
+  ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+  EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
+            QStringLiteral("C1 (Axial support base plate) - No steel material has been selected."));
+  VeskHeadlessMessages().clear();
+  EXPECT_TRUE(ValidateSupportMaterials(supports, false, nullptr, QStringLiteral("C1"), nullptr, true))
+      << "a member that cannot take a base plate does not check it";
+
+  // The second support fails: one message, about the X axis, or never about Y
+  // when both axes use the same spans.
+  second.material()->supportData.SteelGradeName.Assign(QStringLiteral("Gone"));
+  second.FixUp();
+  for (bool sameSpans : {false, true}) {
+    VeskHeadlessMessages().clear();
+    EXPECT_FALSE(ValidateSupportMaterials(supports, sameSpans, axial.basePlate(), QStringLiteral("C1"), nullptr, true));
+    ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+    EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
+              QStringLiteral("No grade has been selected for support about X Axis"));
+  }
+  InputValidationCodes.Clear();
 }
 
 }  // namespace
