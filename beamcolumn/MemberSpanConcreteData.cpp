@@ -71,6 +71,13 @@ void MemberSpanConcreteDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSetti
   p_Reinforcement->DrawTo(pb, settings, selectedObject, cadData);
 }
 
+void MemberSpanConcreteDataClass::DrawShapeToCanvas(TVeskCanvas& outCanvas, const TVeskRect& outRect,
+                                                    VeskCADDataClass* CADData, double rotation, double scale,
+                                                    const TVeskRectF& rect) {
+  ConcreteDataClass::DrawShapeToCanvas(outCanvas, outRect, CADData, rotation, scale, rect);
+  p_Reinforcement->DrawCrossSection(outCanvas, outRect, CADData, rotation, scale, rect);
+}
+
 void MemberSpanConcreteDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   p_Reinforcement->SetBarsUnitLength(std::int32_t(std::nearbyint(UnitLength())));
   gl.PushMatrix();

@@ -102,6 +102,9 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   // then the bars.
   void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
               VeskCADDataClass* cadData) override;
+  // The section drawing's bars, on the same scale.
+  void DrawShapeToCanvas(TVeskCanvas& outCanvas, const TVeskRect& outRect, VeskCADDataClass* CADData,
+                         double rotation, double scale, const TVeskRectF& rect) override;
   // The bars at the section's unit length, turned with the member, then the section.
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
   IVeskMaterialLibraries* materialCollection() const override;

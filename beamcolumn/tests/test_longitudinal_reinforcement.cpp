@@ -511,6 +511,25 @@ TEST_F(LongitudinalReinforcementTest, TheSectionDrawsTheCurrentGroupAndThoseOver
   const TPoint centre = box.WorldToCanvas(100, 100);
   EXPECT_NE(QColor(box.bitmap().pixel(centre.X, centre.Y)), QColor(Qt::white)) << "the bar is filled";
 
+  // On a section drawing the bar lies where the section's own mapping puts
+  // it: a 200 x 400 section at 0.45 in a 200 pixel square is offset by
+  // dx = (200 - 200 x 0.45) / 2 = 55 and dy = (-200 + 400 x 0.45) / 2 + 200 = 190,
+  // so the bar at (100, 100) is drawn round pixel (100, 145), radius 3.6.
+  QImage image(200, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  TVeskCanvas canvas;
+  canvas.SetDevice(&image);
+  TVeskRect outRect;
+  outRect.Create(0, 0, 200, 200);
+  first->DrawCrossSection(canvas, outRect, nullptr, 0, 0.45, TVeskRectF{0, 400, 200, 0});
+  canvas.Release();
+  int inked = 0, astray = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (image.pixel(x, y) != QColor(Qt::white).rgb()) (std::abs(x - 100) <= 6 && std::abs(y - 145) <= 6 ? inked : astray)++;
+  EXPECT_GT(inked, 0);
+  EXPECT_EQ(astray, 0);
+
   // A preview at a unit length draws every group.
   reinforcement().SetBarsUnitLength(500);
   box.ClickListClear();
