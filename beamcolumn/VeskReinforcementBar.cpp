@@ -207,8 +207,35 @@ void VeskReinforcementBarClass::DrawBarFaces(TVeskPaintBox& pb, const TVeskDrawS
   canvas.setPen(oldPen);
 }
 
-void VeskReinforcementBarClass::DrawCrossSection(TVeskCanvas&, const TVeskRectF&, VeskCADDataClass*, double, double,
-                                                 const TVeskRectF&) {}
+void VeskReinforcementBarClass::DrawCrossSection(TVeskCanvas& canvas, const TVeskRect& rect, VeskCADDataClass* cadData,
+                                                 double rotation, double ratio, const TVeskRectF& sectionRect) {
+  RecalculateDrawingData();
+  // The section drawing's own mapping: sectionRect scaled by ratio and
+  // centred in rect, y turned to the canvas.
+  const double rw = double(sectionRect.Right) - sectionRect.Left, rh = double(sectionRect.Top) - sectionRect.Bottom;
+  const double ow = double(rect.Right) - rect.Left, oh = double(rect.Top) - rect.Bottom;
+  const double dx = (ow - rw * ratio) / 2 + (rect.Left - ratio * sectionRect.Left);
+  const double dy = (oh + rh * ratio) / 2 + (rect.Bottom + ratio * sectionRect.Bottom);
+  const auto map = [&](double x, double y) { return QPointF(x * ratio + dx, -y * ratio + dy); };
+  const TPoint3D centre = MakePoint3D((double(sectionRect.Left) + sectionRect.Right) / 2,
+                                      (double(sectionRect.Top) + sectionRect.Bottom) / 2, 0);
+  const TPoint at = referencePoint();
+  for (const auto& face : faceList()) {
+    const FaceTypeSet type = face->faceType();
+    if (type != fct_For2D && type != fct_For23D && type != fct_For2DHole) continue;
+    VeskFaceClass copy(nullptr);
+    face->PastePropertiesTo(&copy, false);
+    copy.Translate(MakePoint3D(at.X, at.Y, 0));
+    if (std::abs(rotation) > 1e-6) copy.RotateZOrigin(centre, -rotation);
+    for (int i = 2; i <= copy.numberOfFacePoints(); ++i) {
+      const VeskFacePointClass* a = copy.GetFacePoint(i - 1);
+      const VeskFacePointClass* b = copy.GetFacePoint(i);
+      if (!a->visible() || !b->visible()) continue;
+      DrawOutputLine(canvas, map(a->X(), a->Y()), map(b->X(), b->Y()), cadData);
+    }
+  }
+}
+
 
 void VeskReinforcementBarClass::SaveIt(VeskMemoryStream& stream) {
   VeskCommonReinforcementBarClass::SaveIt(stream);

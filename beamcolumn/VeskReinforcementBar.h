@@ -71,7 +71,7 @@ class VeskReinforcementBarClass : public VeskCommonReinforcementBarClass {
   // The bar's section filled at its centre, turned with the member, and
   // registered for clicks.
   virtual void DrawBarFaces(TVeskPaintBox& pb, const TVeskDrawSettings& settings);
-  void DrawCrossSection(TVeskCanvas& canvas, const TVeskRectF& rect, VeskCADDataClass* cadData, double rotation,
+  void DrawCrossSection(TVeskCanvas& canvas, const TVeskRect& rect, VeskCADDataClass* cadData, double rotation,
                         double ratio, const TVeskRectF& sectionRect);
 
   void SaveIt(VeskMemoryStream& stream) override;
