@@ -153,11 +153,6 @@ void MemberSpanConcreteDataClass::setMinimumSpacing(std::int32_t value) {
   SetToCalculate();
 }
 
-double MemberSpanConcreteDataClass::GetrotationAngle() const {
-  const auto* member = FindCompAncestor<IVeskCompMember>(this);
-  return member ? member->memberRotation() : 0;
-}
-
 TVeskRectF MemberSpanConcreteDataClass::GetboundingRectR() const {
   TVeskRectF rect = ConcreteDataClass::GetboundingRectR();
   if (!p_Reinforcement) return rect;

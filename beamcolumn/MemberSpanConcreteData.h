@@ -45,8 +45,6 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   std::int32_t minimumSpacing() const { return spanConcreteData.MinimumSpacing; }
   void setMinimumSpacing(std::int32_t value);
 
-  // The owning member's rotation about its axis, degrees; 0 without a member.
-  double GetrotationAngle() const override;
   // The section's rectangle grown to take in the reinforcement's bars.
   TVeskRectF GetboundingRectR() const override;
 

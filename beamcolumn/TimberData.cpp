@@ -40,22 +40,6 @@ TimberDataClass::~TimberDataClass() = default;
 
 double TimberDataClass::currentDepth() const { return p_Depth ? p_Depth->size() : 0; }
 double TimberDataClass::currentWidth() const { return p_Width ? p_Width->size() : 0; }
-static bool TimberDataIsManufactured(const TimberMaterialClass* m) {
-  return m && m->typeOfTimber() >= MIB && m->typeOfTimber() <= PWB;
-}
-
-double TimberDataClass::GetactualDepth() const {
-  if (!p_Material) return 0;
-  if (TimberDataIsManufactured(p_Material)) return p_Code ? p_Code->actualDepth() : 0;
-  return currentDepth();
-}
-
-double TimberDataClass::GetactualWidth() const {
-  if (!p_Material) return 0;
-  if (TimberDataIsManufactured(p_Material)) return p_Code ? p_Code->actualWidth() : 0;
-  return currentWidth();
-}
-
 double TimberDataClass::J2() const { return TimberJ2(p_Material, p_Grade, currentWidth()); }
 double TimberDataClass::DepthUS() const { return p_Depth ? p_Depth->underSize() : 0; }
 double TimberDataClass::WidthUS() const { return p_Width ? p_Width->underSize() : 0; }

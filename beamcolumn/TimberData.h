@@ -46,9 +46,6 @@ class TimberDataClass : public VeskMaterialDataClass {
   MaterialDataSetClass* missingData() const { return p_MissingData.get(); }
   double currentDepth() const;
   double currentWidth() const;
-  // One member's section: the chosen dimensions, or the manufactured code's.
-  double GetactualDepth() const override;
-  double GetactualWidth() const override;
   int structuralApplication() const { return std::max(1, timberData.StructuralApplication); }
   // J2 of the material for the linked width.
   double J2() const;
