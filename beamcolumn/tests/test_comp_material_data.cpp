@@ -290,4 +290,47 @@ TEST_F(CompMaterialDataTest, CandidatesSortByTheChosenKeyAndAreNeverSaved) {
   EXPECT_EQ(span->numberOfAutoConcreteData(), 0) << "a new list frees the old one";
 }
 
+TEST_F(CompMaterialDataTest, CandidatesSortByGradeInNaturalOrder) {
+  ConcreteMaterialSizeClass* size = job.concrete.GetItem(1)->GetSize(1);
+  for (const char* grade : {"N100", "N8", "N40"}) size->CreateAndAddGrade()->setName(QString::fromLatin1(grade));
+  auto span = TimberSpan();
+  span->SetAutoDataList(smt_Concrete);
+  for (const char* grade : {"N100", "N32", "N8", "N40"}) {
+    MemberSpanAutoConcreteDataClass* c = span->CreateAndAddAutoConcreteData();
+    c->concreteData.ConcreteMaterialName.Assign(QStringLiteral("Precast"));
+    c->concreteData.ConcreteMaterialSizeName.Assign(QStringLiteral("400x200"));
+    c->concreteData.ConcreteMaterialGradeName.Assign(QString::fromLatin1(grade));
+    c->FixUp();
+    ASSERT_TRUE(c->materialGrade()) << grade;
+  }
+  span->SortAutoConcreteData(2);
+  QStringList order;
+  for (int i = 1; i <= span->numberOfAutoConcreteData(); ++i)
+    order << span->GetAutoConcreteData(i)->materialGrade()->name();
+  EXPECT_EQ(order, QStringList({"N8", "N32", "N40", "N100"})) << "digits compare by value";
+
+  // Depth of one member: all 400 here, so the order stays.
+  span->SortAutoConcreteData(0);
+  EXPECT_EQ(span->GetAutoConcreteData(1)->materialGrade()->name(), QStringLiteral("N8"));
+}
+
+TEST_F(CompMaterialDataTest, AnOldBeamRecordFillsTheTimberAndSteelChoices) {
+  auto span = TimberSpan();
+  span->setSpanMaterialType(smt_Steel);
+  TBeamDetails record;
+  record.TimberRecord.NumberOf = 2;
+  record.SteelRecord.NumberOf = 3;
+  record.SteelRecord.SectionName = QStringLiteral("Beams");
+  record.SteelRecord.SectSize = QStringLiteral("310UB40");
+  record.SteelRecord.SectGrade = QStringLiteral("300");
+  span->SetPropertiesFromRecord(record);
+  ASSERT_TRUE(span->steelData() && span->timberData());
+  EXPECT_EQ(span->steelData()->numberOf(), 3) << "the family in force takes its own count";
+  EXPECT_EQ(span->timberData()->numberOf(), 1);
+  span->FixUp();
+  EXPECT_EQ(span->steelData()->materialName(), QStringLiteral("Beams"));
+  ASSERT_TRUE(span->steelData()->materialGrade());
+  EXPECT_EQ(span->steelData()->materialGrade()->name(), QStringLiteral("300"));
+}
+
 }  // namespace
