@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ConcreteScheduleText.h"
+#include "VeskCompAutoSelect.h"
 #include "VeskFieldTable.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
@@ -431,4 +432,130 @@ void ConcreteDataClass::StoreSaveData() {
 void ConcreteDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskMaterialDataClass::PastePropertiesTo(target, copyName);
   if (auto* to = dynamic_cast<ConcreteDataClass*>(target)) StoreMaterialNames(to->concreteData);
+}
+
+// ---- automatic size selection ----
+
+namespace {
+
+// A size within the selection's limits on depth and width; the lower limits
+// for the first size, the upper ones for the sizes after it.
+bool ConcreteAutoSizeFits(const VeskCompAutoSelectClass& select, const ConcreteMaterialSizeClass& size, bool lower) {
+  const bool depthOk = lower ? size.actualDepth() >= select.minDepth() : size.actualDepth() <= select.maxDepth();
+  const bool widthOk = lower ? size.actualWidth() >= select.minWidth() : size.actualWidth() <= select.maxWidth();
+  if (select.allDepth() && select.allWidth()) return true;
+  if (select.allDepth()) return widthOk;
+  if (select.allWidth()) return depthOk;
+  return depthOk && widthOk;
+}
+
+// Members side by side as the selection allows, never more than the choice can take.
+std::int32_t ConcreteAutoNumberOfLimit(const VeskCompAutoSelectClass& select, std::int32_t allowed) {
+  return select.allNumberOf() ? allowed : std::min(select.maxNumberOf(), allowed);
+}
+
+}  // namespace
+
+void ConcreteDataClass::AutoResetMaterialProperty(AutoSelectItemTypeSet item) {
+  if (item == asit_ConcreteSize)
+    p_AutoMaterialSize = p_MaterialSize;
+  else if (item == asit_ConcreteGrade)
+    p_AutoMaterialGrade = p_MaterialGrade;
+}
+
+bool ConcreteDataClass::ResetMaterialProperty(const VeskCompAutoSelectClass& select, AutoSelectItemTypeSet item) {
+  switch (item) {
+    case asit_ConcreteSize: {
+      if (!p_Material) return false;
+      p_Material->SortSizes(80);  // ascending depth, then width
+      for (int i = 1; i <= p_Material->numberOfSizes(); ++i) {
+        ConcreteMaterialSizeClass* size = p_Material->GetSize(i);
+        if (size->Validate(false) && ConcreteAutoSizeFits(select, *size, true)) {
+          p_AutoMaterialSize = size;
+          return true;
+        }
+      }
+      return false;
+    }
+    case asit_ConcreteGrade: {
+      if (!p_MaterialSize) return false;
+      for (int i = 1; i <= p_MaterialSize->numberOfGrades(); ++i) {
+        ConcreteMaterialGradeClass* grade = p_MaterialSize->GetGrade(i);
+        if (grade->Validate(false)) {
+          p_AutoMaterialGrade = grade;
+          return true;
+        }
+      }
+      return false;
+    }
+    case asit_ConcreteNumberOf: {
+      const std::int32_t first = select.allNumberOf() ? 1 : std::min(select.minNumberOf(), maxNumberOf());
+      setNumberOf(std::max<std::int32_t>(1, first));
+      return true;
+    }
+    default: return true;
+  }
+}
+
+bool ConcreteDataClass::SetNextMaterialProperty(const VeskCompAutoSelectClass& select, AutoSelectItemTypeSet item) {
+  switch (item) {
+    case asit_ConcreteSize: {
+      if (!p_Material) return false;
+      for (ConcreteMaterialSizeClass* size = p_Material->GetNextSize(p_AutoMaterialSize); size;
+           size = p_Material->GetNextSize(size)) {
+        if (!size->Validate(false)) continue;
+        // The first valid size decides, even when a later one would fit.
+        if (!ConcreteAutoSizeFits(select, *size, false)) return false;
+        p_AutoMaterialSize = size;
+        return true;
+      }
+      return false;
+    }
+    case asit_ConcreteGrade: {
+      if (!p_MaterialSize) return false;
+      int from = 0;
+      for (int i = 1; i <= p_MaterialSize->numberOfGrades(); ++i)
+        if (p_MaterialSize->GetGrade(i) == p_AutoMaterialGrade) from = i;
+      for (int i = from + 1; i <= p_MaterialSize->numberOfGrades(); ++i) {
+        ConcreteMaterialGradeClass* grade = p_MaterialSize->GetGrade(i);
+        if (grade->Validate(false)) {
+          p_AutoMaterialGrade = grade;
+          return true;
+        }
+      }
+      return false;
+    }
+    case asit_ConcreteNumberOf: {
+      if (numberOf() >= ConcreteAutoNumberOfLimit(select, maxNumberOf())) return false;
+      setNumberOf(numberOf() + 1);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void ConcreteDataClass::SetAutoMaterialProperty() {
+  setMaterialSize(p_AutoMaterialSize);
+  setMaterialGrade(p_AutoMaterialGrade);
+}
+
+void ConcreteDataClass::UpdateTreatmentList() {
+  for (int i = 1; i <= numberOfTreatments(); ++i) GetTreatment(i)->setSelected(false);
+  if (p_Material) {
+    for (int i = 1; i <= p_Material->numberOfTreatments(); ++i) {
+      const VeskMaterialTreatmentClass* link = p_Material->GetTreatment(i);
+      if (!link->toApply() || !link->treatment()) continue;
+      VeskMaterialDataTreatmentClass* entry = FindMaterialDataTreatmentByName(link->treatment()->name());
+      if (!entry) {
+        entry = AddMaterialDataTreatment();
+        entry->setTreatment(link->treatment());
+        entry->setMaterialType(smt_Concrete);
+      }
+      entry->setSelected(true);
+    }
+  }
+  std::vector<VeskMaterialDataTreatmentClass*> unselected;
+  for (int i = 1; i <= numberOfTreatments(); ++i)
+    if (!GetTreatment(i)->selected()) unselected.push_back(GetTreatment(i));
+  for (VeskMaterialDataTreatmentClass* entry : unselected) RemoveMaterialDataTreatment(entry);
 }

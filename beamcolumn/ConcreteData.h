@@ -8,9 +8,11 @@
 #include "ConcreteMaterial.h"
 #include "MaterialDataSet.h"
 #include "SpanScheduleDataRecord.h"
+#include "VeskCompAutoSelectItem.h"
 #include "VeskFixedText.h"
 #include "VeskMaterialData.h"
 
+class VeskCompAutoSelectClass;
 class VeskSystemDataClass;
 
 #pragma pack(push, 4)
@@ -68,6 +70,20 @@ class ConcreteDataClass : public VeskMaterialDataClass {
   virtual bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError);
   bool ValidateMaterial(QObject* owner, const VeskSystemDataClass* settings, bool showError);
 
+  // ---- automatic size selection ----
+  // The size and grade the selection is trying; the choice takes them only
+  // through SetAutoMaterialProperty.
+  ConcreteMaterialSizeClass* autoMaterialSize() const { return p_AutoMaterialSize; }
+  ConcreteMaterialGradeClass* autoMaterialGrade() const { return p_AutoMaterialGrade; }
+  void AutoResetMaterialProperty(AutoSelectItemTypeSet item);
+  // The first candidate within the selection's lower limits; false when none.
+  bool ResetMaterialProperty(const VeskCompAutoSelectClass& select, AutoSelectItemTypeSet item);
+  // The next candidate; false when there is none or it passes the upper limits.
+  bool SetNextMaterialProperty(const VeskCompAutoSelectClass& select, AutoSelectItemTypeSet item);
+  void SetAutoMaterialProperty();
+  // Follows the treatments the linked material applies.
+  void UpdateTreatmentList() override;
+
   // ---- schedule texts ----
   void UpdateScheduleDataRecord(SpanScheduleDataRecord& record) const;
   QString GetSizeString(const SpanScheduleDataRecord& record) const;
@@ -97,4 +113,8 @@ class ConcreteDataClass : public VeskMaterialDataClass {
   ConcreteMaterialSizeClass* p_MaterialSize = nullptr;
   ConcreteMaterialGradeClass* p_MaterialGrade = nullptr;
   std::unique_ptr<MaterialDataSetClass> p_MissingData;
+
+ private:
+  ConcreteMaterialSizeClass* p_AutoMaterialSize = nullptr;
+  ConcreteMaterialGradeClass* p_AutoMaterialGrade = nullptr;
 };

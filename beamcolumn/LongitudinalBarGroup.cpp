@@ -318,7 +318,7 @@ void LongitudinalBarGroupClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSetting
   p_User->DrawTo(pb, settings, selectedObject, cadData);
 }
 
-void LongitudinalBarGroupClass::DrawCrossSection(TVeskCanvas& canvas, const TVeskRectF& rect,
+void LongitudinalBarGroupClass::DrawCrossSection(TVeskCanvas& canvas, const TVeskRect& rect,
                                                  VeskCADDataClass* cadData, double rotation, double ratio,
                                                  const TVeskRectF& sectionRect) {
   p_Bottom->DrawCrossSection(canvas, rect, cadData, rotation, ratio, sectionRect);

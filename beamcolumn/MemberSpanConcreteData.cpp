@@ -4,8 +4,13 @@
 
 #include "ConcreteDesignValues.h"
 #include "SpanMaterialData.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskMaterialLibraries.h"
 #include "VeskCompMaterialLookup.h"
+#include "VeskCompMemberInterfaces.h"
 #include "VeskCompReinforcement.h"
+#include "VeskOpenGLInterface.h"
+#include "VeskPaintBox.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
 #include "VeskSystemData.h"
@@ -36,6 +41,52 @@ void MemberSpanConcreteDataClass::UpdateOnMaterialDataChanged() {
     p_Reinforcement->RecalculateBars();
     p_Reinforcement->UpdateBarList();
   }
+}
+
+double MemberSpanConcreteDataClass::GetrotationAngle() const {
+  for (VeskObjectClass* p = parent(); p; p = p->parent())
+    if (const auto* member = dynamic_cast<const IVeskCompMember*>(p)) return member->memberRotation();
+  return 0;
+}
+
+void MemberSpanConcreteDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                         VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
+  ConcreteDataClass::DrawTo(pb, settings, selectedObject, cadData);
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  const TVeskBrush oldBrush = canvas.brush();
+  TVeskPen pen = oldPen;
+  pen.Color = 0x008000;  // green
+  pen.Style = psDot;
+  pen.Width = 1;
+  canvas.setPen(pen);
+  TVeskBrush brush = oldBrush;
+  brush.Style = bsClear;
+  canvas.setBrush(brush);
+  for (const ConcreteSectionPolygon& polygon : p_LeftFaces) {
+    QList<TPointF> points;
+    for (const ConcreteSectionPoint& p : polygon.points) points << TPointF{float(p.x), float(p.y)};
+    pb.DPolygon(points);
+  }
+  canvas.setBrush(oldBrush);
+  canvas.setPen(oldPen);
+  p_Reinforcement->DrawTo(pb, settings, selectedObject, cadData);
+}
+
+void MemberSpanConcreteDataClass::DrawShapeToCanvas(TVeskCanvas& outCanvas, const TVeskRect& outRect,
+                                                    VeskCADDataClass* CADData, double rotation, double scale,
+                                                    const TVeskRectF& rect) {
+  ConcreteDataClass::DrawShapeToCanvas(outCanvas, outRect, CADData, rotation, scale, rect);
+  p_Reinforcement->DrawCrossSection(outCanvas, outRect, CADData, rotation, scale, rect);
+}
+
+void MemberSpanConcreteDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  p_Reinforcement->SetBarsUnitLength(std::int32_t(std::nearbyint(UnitLength())));
+  gl.PushMatrix();
+  if (GetrotationAngle() != 0) gl.Rotate(-GetrotationAngle(), 1, 0, 0);
+  p_Reinforcement->BuildOpenGL(gl, settings);
+  gl.PopMatrix();
+  ConcreteDataClass::BuildOpenGL(gl, settings);
 }
 
 void MemberSpanConcreteDataClass::SetToRedraw() {
@@ -100,6 +151,17 @@ void MemberSpanConcreteDataClass::setMinimumSpacing(std::int32_t value) {
   spanConcreteData.MinimumSpacing = value;
   SetModified();
   SetToCalculate();
+}
+
+TVeskRectF MemberSpanConcreteDataClass::GetboundingRectR() const {
+  TVeskRectF rect = ConcreteDataClass::GetboundingRectR();
+  if (!p_Reinforcement) return rect;
+  const TVeskRectF bars = p_Reinforcement->boundingRect();
+  rect.Left = std::min(rect.Left, bars.Left);
+  rect.Top = std::max(rect.Top, bars.Top);
+  rect.Right = std::max(rect.Right, bars.Right);
+  rect.Bottom = std::min(rect.Bottom, bars.Bottom);
+  return rect;
 }
 
 double MemberSpanConcreteDataClass::gamma() const { return ConcreteGamma(p_MaterialGrade ? p_MaterialGrade->strength() : 0); }

@@ -45,6 +45,9 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   std::int32_t minimumSpacing() const { return spanConcreteData.MinimumSpacing; }
   void setMinimumSpacing(std::int32_t value);
 
+  // The section's rectangle grown to take in the reinforcement's bars.
+  TVeskRectF GetboundingRectR() const override;
+
   double gamma() const;
   // Second moment of area about x in 10⁶ mm⁴, cached until the span is
   // marked to be recalculated.
@@ -96,6 +99,17 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError) override;
 
   void UpdateOnMaterialDataChanged() override;
+  // The member's rotation of the section, 0 outside a member.
+  double GetrotationAngle() const override;
+  // The section, the compression part of the last analysis dotted in green,
+  // then the bars.
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
+  // The section drawing's bars, on the same scale.
+  void DrawShapeToCanvas(TVeskCanvas& outCanvas, const TVeskRect& outRect, VeskCADDataClass* CADData,
+                         double rotation, double scale, const TVeskRectF& rect) override;
+  // The bars at the section's unit length, turned with the member, then the section.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
   IVeskMaterialLibraries* materialCollection() const override;
 
   void SetToCalculate() override;

@@ -95,6 +95,6 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
   }
   double p_Ixx = 0;
   QString p_Grade;
-  QString p_CompactX, p_CompactY;
   double p_K[KCombinations][KFactors] = {};
+  QString p_CompactX, p_CompactY;
 };

@@ -16,6 +16,10 @@
 #include "VeskCommonMaterialSet.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskCompAutoSelectItem.h"
+#include "VeskCompMaterialData.h"
+#include "CommonMaterialData.h"
+#include "VeskCompCalculationData.h"
+#include "MemberSpanAutoConcreteData.h"
 #include "VeskBasePlateSteelData.h"
 #include "VeskBasePlateTimberData.h"
 #include "VeskCommonSteelData.h"
@@ -46,10 +50,16 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(TimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BasicSpanMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(SpanMaterialDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(MemberSpanCommonSteelDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(MemberSpanSteelDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(MemberSpanCompositeSteelDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(MemberSpanMSFlatSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanAutoConcreteDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MaterialLocationClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CommonMaterialClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CheckPointMaterialClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CommonMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CheckPointMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SupportMaterialClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SupportMaterialDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompCalculationDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCommonSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompSupportMaterialClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskBasePlateTimberDataClass::StaticClassInfo());
@@ -57,8 +67,6 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompAxialSupportMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompSupportClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAxialMemberSupportClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(MemberSpanCommonTimberDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(MemberSpanTimberDataClass::StaticClassInfo());
   // The longitudinal reinforcement of concrete spans.
   VeskObjectClass::RegisterClass(VeskCompReinforcementDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTopReinforcementDataClass::StaticClassInfo());
@@ -80,4 +88,10 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompReinforcementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReinforcementBarAdditionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReinforcementBarBendClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCommonTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCommonSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCompositeSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanMSFlatSteelDataClass::StaticClassInfo());
 }

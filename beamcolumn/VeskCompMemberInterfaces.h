@@ -32,6 +32,9 @@ class IVeskCompMember {
   // The blocking spacing of webbed beams: the text evaluated with the
   // member's design variables.
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;
+  // A span material of the member changed: the member refreshes what
+  // depends on it.
+  virtual void UpdateOnMaterialDataModified() {}
   // Any span has one.
   virtual bool hasHaunch() const { return false; }
   virtual bool hasBuildUpSection() const { return false; }
@@ -55,12 +58,38 @@ class IVeskCompMemberSpan {
   // "NONE" gives none (-1), else the text evaluated as an equation.
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;
   virtual double spanLength() const = 0;
-  virtual bool hasHaunch() const { return false; }
-  virtual bool hasBuildUpSection() const { return false; }
-  virtual bool hasCope() const { return false; }
   // Distances of the span's start and end from the member's start, mm.
   virtual double IOnLength() const { return 0; }
   virtual double JOnLength() const { return 0; }
+  virtual bool hasHaunch() const { return false; }
+  virtual bool hasBuildUpSection() const { return false; }
+  virtual bool hasCope() const { return false; }
+};
+
+// The member features a check point's material state refers to; the
+// feature classes implement these.
+class IVeskCompMemberHole {
+ public:
+  virtual ~IVeskCompMemberHole() = default;
+  virtual bool HasSameProperties(const IVeskCompMemberHole& other) const = 0;
+};
+
+class IVeskCompHaunch {
+ public:
+  virtual ~IVeskCompHaunch() = default;
+  virtual bool HasSameMaterial(const IVeskCompHaunch& other) const = 0;
+};
+
+class IVeskCompCope {
+ public:
+  virtual ~IVeskCompCope() = default;
+  virtual bool applyWebStiffner() const = 0;
+  virtual bool HasSameMaterial(const IVeskCompCope& other) const = 0;
+};
+
+class IVeskCompMemberNotch {
+ public:
+  virtual ~IVeskCompMemberNotch() = default;
 };
 
 // The nearest ancestor of object (never object itself) that implements the

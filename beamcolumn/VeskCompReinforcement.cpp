@@ -136,7 +136,7 @@ void VeskCompReinforcementClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettin
       group->DrawTo(pb, settings, selectedObject, cadData);
 }
 
-void VeskCompReinforcementClass::DrawCrossSection(TVeskCanvas& canvas, const TVeskRectF& rect,
+void VeskCompReinforcementClass::DrawCrossSection(TVeskCanvas& canvas, const TVeskRect& rect,
                                                   VeskCADDataClass* cadData, double rotation, double ratio,
                                                   const TVeskRectF& sectionRect) {
   for (const auto& group : p_BarGroupList)

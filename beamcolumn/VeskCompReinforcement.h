@@ -69,7 +69,7 @@ class VeskCompReinforcementClass : public VeskObjectClass {
   // ---- drawing ----
   void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
               VeskCADDataClass* cadData);
-  void DrawCrossSection(TVeskCanvas& canvas, const TVeskRectF& rect, VeskCADDataClass* cadData, double rotation,
+  void DrawCrossSection(TVeskCanvas& canvas, const TVeskRect& rect, VeskCADDataClass* cadData, double rotation,
                         double ratio, const TVeskRectF& sectionRect);
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings);
   void ResetOpenGL();

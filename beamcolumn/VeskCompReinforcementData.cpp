@@ -141,7 +141,7 @@ void VeskCompReinforcementDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSe
   for (const auto& bar : p_BarList) bar->DrawTo(pb, settings, selectedObject, cadData);
 }
 
-void VeskCompReinforcementDataClass::DrawCrossSection(TVeskCanvas& canvas, const TVeskRectF& rect,
+void VeskCompReinforcementDataClass::DrawCrossSection(TVeskCanvas& canvas, const TVeskRect& rect,
                                                       VeskCADDataClass* cadData, double rotation, double ratio,
                                                       const TVeskRectF& sectionRect) {
   for (const auto& bar : p_BarList) bar->DrawCrossSection(canvas, rect, cadData, rotation, ratio, sectionRect);

@@ -77,7 +77,7 @@ class VeskCompReinforcementDataClass : public VeskReinforcementDataClass {
   // ---- drawing ----
   void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
               VeskCADDataClass* cadData) override;
-  void DrawCrossSection(TVeskCanvas& canvas, const TVeskRectF& rect, VeskCADDataClass* cadData, double rotation,
+  void DrawCrossSection(TVeskCanvas& canvas, const TVeskRect& rect, VeskCADDataClass* cadData, double rotation,
                         double ratio, const TVeskRectF& sectionRect);
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
   void SetToRedraw() override;

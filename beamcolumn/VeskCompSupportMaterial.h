@@ -9,6 +9,7 @@
 #include <span>
 
 #include "MaterialDataSet.h"
+#include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskObjectLink.h"
 #include "VeskSelectableObject.h"
 
@@ -25,8 +26,8 @@ struct TBeamDetails;
 enum SupportOrientationTypeSet : std::uint8_t { sot_Parallel = 0, sot_Perpendicular = 1 };
 std::span<const char* const> VeskEnumNames(SupportOrientationTypeSet);
 
-// The axis of a member that a validation or a load is about.
-enum LoadAxisTypeSet : std::uint8_t { lat_XAxis = 0, lat_YAxis = 1, lat_ZAxis = 2 };
+// The axis of a member that a validation or a load is about:
+// LoadAxisTypeSet of the steel choice.
 
 #pragma pack(push, 4)
 struct VeskCompSupportMaterialSaveDataType {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "ReinforcementBarRules.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskMaterialLibraries.h"
 #include "VeskDrawRoutines.h"
 #include "VeskFace.h"
 #include "VeskPaintBox.h"
@@ -126,6 +128,32 @@ double VeskReinforcementBarClass::barLength() const {
                                 set ? set->startOffset() : 0, set ? set->endOffset() : 0);
 }
 
+namespace {
+
+const VeskReinforcementDataClass* ReinforcementBarOwningSet(const VeskObjectClass* bar) {
+  for (VeskObjectClass* p = bar->parent(); p; p = p->parent())
+    if (const auto* set = dynamic_cast<const VeskReinforcementDataClass*>(p)) return set;
+  return nullptr;
+}
+
+}  // namespace
+
+double VeskReinforcementBarClass::startOnLength() const {
+  const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this);
+  const VeskReinforcementDataClass* set = ReinforcementBarOwningSet(this);
+  return (span ? std::nearbyint(span->IOnLength()) : 0) - (set ? set->startOffset() : 0);
+}
+
+double VeskReinforcementBarClass::endOnLength() const {
+  double end = 0;
+  if (const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this))
+    end = std::nearbyint(span->JOnLength());
+  else if (const auto* member = FindCompAncestor<IVeskCompMember>(this))
+    end = std::nearbyint(member->memberLength());
+  const VeskReinforcementDataClass* set = ReinforcementBarOwningSet(this);
+  return end + (set ? set->endOffset() : 0);
+}
+
 void VeskReinforcementBarClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
                                        VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
   VeskCommonReinforcementBarClass::DrawTo(pb, settings, selectedObject, cadData);
@@ -179,8 +207,35 @@ void VeskReinforcementBarClass::DrawBarFaces(TVeskPaintBox& pb, const TVeskDrawS
   canvas.setPen(oldPen);
 }
 
-void VeskReinforcementBarClass::DrawCrossSection(TVeskCanvas&, const TVeskRectF&, VeskCADDataClass*, double, double,
-                                                 const TVeskRectF&) {}
+void VeskReinforcementBarClass::DrawCrossSection(TVeskCanvas& canvas, const TVeskRect& rect, VeskCADDataClass* cadData,
+                                                 double rotation, double ratio, const TVeskRectF& sectionRect) {
+  RecalculateDrawingData();
+  // The section drawing's own mapping: sectionRect scaled by ratio and
+  // centred in rect, y turned to the canvas.
+  const double rw = double(sectionRect.Right) - sectionRect.Left, rh = double(sectionRect.Top) - sectionRect.Bottom;
+  const double ow = double(rect.Right) - rect.Left, oh = double(rect.Top) - rect.Bottom;
+  const double dx = (ow - rw * ratio) / 2 + (rect.Left - ratio * sectionRect.Left);
+  const double dy = (oh + rh * ratio) / 2 + (rect.Bottom + ratio * sectionRect.Bottom);
+  const auto map = [&](double x, double y) { return QPointF(x * ratio + dx, -y * ratio + dy); };
+  const TPoint3D centre = MakePoint3D((double(sectionRect.Left) + sectionRect.Right) / 2,
+                                      (double(sectionRect.Top) + sectionRect.Bottom) / 2, 0);
+  const TPoint at = referencePoint();
+  for (const auto& face : faceList()) {
+    const FaceTypeSet type = face->faceType();
+    if (type != fct_For2D && type != fct_For23D && type != fct_For2DHole) continue;
+    VeskFaceClass copy(nullptr);
+    face->PastePropertiesTo(&copy, false);
+    copy.Translate(MakePoint3D(at.X, at.Y, 0));
+    if (std::abs(rotation) > 1e-6) copy.RotateZOrigin(centre, -rotation);
+    for (int i = 2; i <= copy.numberOfFacePoints(); ++i) {
+      const VeskFacePointClass* a = copy.GetFacePoint(i - 1);
+      const VeskFacePointClass* b = copy.GetFacePoint(i);
+      if (!a->visible() || !b->visible()) continue;
+      DrawOutputLine(canvas, map(a->X(), a->Y()), map(b->X(), b->Y()), cadData);
+    }
+  }
+}
+
 
 void VeskReinforcementBarClass::SaveIt(VeskMemoryStream& stream) {
   VeskCommonReinforcementBarClass::SaveIt(stream);

@@ -54,6 +54,11 @@ class VeskReinforcementBarClass : public VeskCommonReinforcementBarClass {
   // Its own length when set, else the owning group's rounded length plus the
   // owning bar set's offsets.
   double barLength() const override;
+  // Where the bar starts and ends along the member, mm: the owning span's
+  // ends rounded to whole millimetres (the member's length without a span),
+  // moved out by the owning bar set's offsets.
+  double startOnLength() const;
+  double endOnLength() const;
   // The rounded length of the owning bar group; 0 until the longitudinal
   // reinforcement owns the bar.
   virtual double groupActualLength() const { return 0; }
@@ -66,7 +71,7 @@ class VeskReinforcementBarClass : public VeskCommonReinforcementBarClass {
   // The bar's section filled at its centre, turned with the member, and
   // registered for clicks.
   virtual void DrawBarFaces(TVeskPaintBox& pb, const TVeskDrawSettings& settings);
-  void DrawCrossSection(TVeskCanvas& canvas, const TVeskRectF& rect, VeskCADDataClass* cadData, double rotation,
+  void DrawCrossSection(TVeskCanvas& canvas, const TVeskRect& rect, VeskCADDataClass* cadData, double rotation,
                         double ratio, const TVeskRectF& sectionRect);
 
   void SaveIt(VeskMemoryStream& stream) override;

@@ -60,7 +60,7 @@ class VeskReinforcementDataClass : public VeskReinforcementMaterialClass {
   VeskReinforcementDataSaveDataType reinforcementData;
 
  private:
-  // The owning span's length, 0 outside a span.
+  // The owning span's length, else the owning member's, else 0.
   double ownerLength() const;
   template <class T>
   void SetBarValue(T& field, T value);

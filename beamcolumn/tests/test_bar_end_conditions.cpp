@@ -3,6 +3,7 @@
 #include "BeamColumnTestSupport.h"
 #include "MemberSpanConcreteData.h"
 #include "VeskCompReinforcement.h"
+#include "../../graphics/tests/GeometryTestSupport.h"
 
 using namespace beamcolumn_test;
 
@@ -14,6 +15,15 @@ class BarEndConditionsTest : public ::testing::Test {
     RegisterAll();
     SteelMaterialClass* bars = job.AddSteel(QStringLiteral("Bars"), RB, QStringLiteral("N16"), QStringLiteral("500"));
     bars->GetSize(1)->setDepth(16);
+    // Section values of a 16 mm round bar, so the size passes its checks and draws.
+    auto& n16 = bars->GetSize(1)->sizeData;
+    n16.Mass = 1.58;
+    n16.csa = 201;
+    n16.Ixx = 3217;
+    n16.Zxx = 402;
+    n16.Sxx = 683;
+    n16.Rxx = 4;
+    n16.Jxy = 6434;
     SteelMaterialSizeClass* n20 = bars->CreateAndAddSize();
     n20->setName(QStringLiteral("N20"));
     n20->setDepth(20);
@@ -133,6 +143,70 @@ TEST_F(BarEndConditionsTest, LinesBendOnlyTheirRowAndMissingDataBendsNothing) {
   EXPECT_EQ(BendDataCount(), 2) << "the user bar of a line is drawn straight";
   AddBar(bsgt_User, QStringLiteral("N99"));
   EXPECT_EQ(BendDataCount(), 0) << "a bar lacking library data stops all bends of its group";
+}
+
+TEST_F(BarEndConditionsTest, TheBendIsATubeOfFiveDegreeStepsAndNoneForNoAngle) {
+  AddBar(bsgt_Bottom, QStringLiteral("N16"));
+  group->leftEndConditions()->setBendRadius(64);
+  // Faces of the swept tube beyond the straight section's own: per 5 degree
+  // step 72 round the tube, one closing the first side and one the last.
+  const struct {
+    BarGroupEndConditionTypeSet type;
+    int angle;
+    int tubeFaces;
+  } cases[] = {
+      {bgect_Cog, 0, 18 * 74},   // 90 degrees
+      {bgect_Hook, 30, 30 * 74}, // 150 degrees
+      {bgect_Cog, 90, 0},        // no bend left
+      {bgect_Cog, 100, 0},
+  };
+  int straightFaces = -1;
+  for (const auto& c : cases) {
+    BothEnds(c.type, bgect_Straight);
+    group->leftEndConditions()->setBendAngle(c.angle);
+    ASSERT_EQ(BendDataCount(), 1);
+    VeskReinforcementBarBendDataClass* data = group->barBendDataList().GetItem(1);
+    data->UpdateDrawingPoints();
+    VeskReinforcementBarBendClass* bend = data->bend();
+    bend->SetToRedraw();
+    bend->RecalculateDrawingData();
+    if (straightFaces < 0) {
+      // The straight part alone: the same bend with no angle.
+      auto straight = std::make_unique<VeskReinforcementBarBendClass>(nullptr);
+      bend->PasteMaterialPropertiesTo(straight.get());
+      straight->setParent(&job);
+      straight->FixUpMaterialData();
+      straight->RecalculateDrawingData();
+      straightFaces = straight->allFacesList().count();
+    }
+    EXPECT_EQ(bend->allFacesList().count() - straightFaces, c.tubeFaces) << int(c.type) << " " << c.angle;
+  }
+}
+
+TEST_F(BarEndConditionsTest, TheThreeDViewTurnsEachEndToItsFace) {
+  LongitudinalBarClass* bar = AddBar(bsgt_Bottom, QStringLiteral("N16"));
+  BothEnds(bgect_Hook, bgect_Cog);
+  group->setGroupLocationType(glt_StartLength);
+  group->setStart(1500);
+  group->setLength(2000);
+  group->UpdateDrawingPoints();
+  geometry_test::RecordingGL gl;
+  TVeskDrawSettings settings;
+  concrete->reinforcement()->BuildOpenGL(gl, settings);
+  const QStringList& calls = gl.calls;
+  EXPECT_TRUE(calls.contains(QStringLiteral("translate 1.5 0 0"))) << "the group starts at its start";
+  EXPECT_EQ(calls.count(QStringLiteral("rotate 180 about 1 0 0")), 2) << "a bottom bar's ends turn down";
+  EXPECT_TRUE(calls.contains(QStringLiteral("translate %1 0 0").arg(bar->barLength() * 0.001)))
+      << "the right end is moved along the bar";
+  EXPECT_EQ(calls.count(QStringLiteral("rotate 180 about 0 1 0")), 1) << "and turned round";
+  EXPECT_TRUE(calls.contains(QStringLiteral("rotate -90 about 0 0 1"))) << "the cog's leg turns by -alpha - 90";
+
+  // A bar drawn at its own length is drawn without ends and from the group's start.
+  concrete->reinforcement()->SetBarsUnitLength(500);
+  gl.calls.clear();
+  concrete->reinforcement()->BuildOpenGL(gl, settings);
+  EXPECT_TRUE(gl.calls.contains(QStringLiteral("translate 0 0 0")));
+  EXPECT_FALSE(gl.calls.contains(QStringLiteral("rotate 180 about 1 0 0")));
 }
 
 }  // namespace bar_end_conditions_test

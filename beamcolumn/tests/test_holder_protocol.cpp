@@ -11,6 +11,7 @@
 #include "FaciaData.h"
 #include "MemberSpanTimberData.h"
 #include "TimberData.h"
+#include "VeskCompMaterialData.h"
 #include "VeskBasePlateSteelData.h"
 #include "VeskBasePlateTimberData.h"
 #include "VeskCommonSteelData.h"
@@ -185,6 +186,33 @@ HolderKind SpanSteelDataKind() {
   return ProtocolOf<MemberSpanSteelDataClass>(kind);
 }
 
+// The span material holder, passing every operation to the family in force.
+HolderKind SpanHolderKind(const char* label, SpanMaterialTypeSet family) {
+  HolderKind kind = family == smt_Timber  ? TimberDataKind()
+                    : family == smt_Steel ? SpanSteelDataKind()
+                                          : ConcreteDataKind<MemberSpanConcreteDataClass>(label);
+  HolderKind inner = kind;
+  kind.label = label;
+  kind.make = [family](VeskObjectClass* parent) {
+    auto h = VeskCompMaterialDataClass::CreateMaterialData(parent);
+    h->setSpanMaterialType(family);
+    return std::unique_ptr<VeskObjectClass>(std::move(h));
+  };
+  // The names and links live in the data object of the family.
+  const auto data = [family](VeskObjectClass& o) -> VeskObjectClass& {
+    auto& h = static_cast<VeskCompMaterialDataClass&>(o);
+    if (family == smt_Timber) return *h.timberData();
+    if (family == smt_Steel) return *h.steelData();
+    return *h.concreteData();
+  };
+  kind.setNames = [inner, data](VeskObjectClass& o, const QString& m, const QString& p) { inner.setNames(data(o), m, p); };
+  kind.storedMaterial = [inner, data](VeskObjectClass& o) { return inner.storedMaterial(data(o)); };
+  kind.materialLinked = [inner, data](VeskObjectClass& o) { return inner.materialLinked(data(o)); };
+  kind.partLinked = [inner, data](VeskObjectClass& o) { return inner.partLinked(data(o)); };
+  kind.missing = [inner, data](VeskObjectClass& o) -> const MaterialDataSetClass& { return inner.missing(data(o)); };
+  return ProtocolOf<VeskCompMaterialDataClass>(kind);
+}
+
 // A light steel choice: material, the library's size, grade of that size.
 template <class H>
 HolderKind CommonSteelKind(const char* label) {
@@ -309,6 +337,9 @@ const HolderKind kHolderKinds[] = {
     ConcreteDataKind<ConcreteDataClass>("ConcreteData"),
     ConcreteDataKind<MemberSpanConcreteDataClass>("SpanConcreteData"),
     SpanSteelDataKind(),
+    SpanHolderKind("SpanMaterialTimber", smt_Timber),
+    SpanHolderKind("SpanMaterialSteel", smt_Steel),
+    SpanHolderKind("SpanMaterialConcrete", smt_Concrete),
     CommonSteelKind<VeskCommonSteelDataClass>("CommonSteelData"),
     SupportTimberKind(),
     BasePlateKind("BasePlateTimber", smt_Timber),

@@ -8,6 +8,7 @@
 #include "MemberSpanConcreteData.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompReinforcement.h"
+#include "VeskPaintBox.h"
 #include "VeskSystemData.h"
 
 using namespace beamcolumn_test;
@@ -463,6 +464,77 @@ TEST_F(LongitudinalReinforcementTest, TheSectionAnalysisTakesTheBarsOfTheFacesIn
   EXPECT_EQ(first.at.y, 120);
   EXPECT_EQ(first.area, 201);
   EXPECT_EQ(first.fsy, 500);
+}
+
+TEST_F(LongitudinalReinforcementTest, TheSectionDrawsTheCurrentGroupAndThoseOverlappingIt) {
+  ASSERT_TRUE(materials_test::GuiApplication());
+  // Section values of a 16 mm round bar, so the size passes its checks and draws.
+  auto& n16 = bars->GetSize(1)->sizeData;
+  n16.Mass = 1.58;
+  n16.csa = 201;
+  n16.Ixx = 3217;
+  n16.Zxx = 402;
+  n16.Sxx = 683;
+  n16.Rxx = 4;
+  n16.Jxy = 6434;
+  LongitudinalBarGroupClass* first = reinforcement().CreateAndAddBarGroup();
+  LongitudinalBarGroupClass* second = reinforcement().CreateAndAddBarGroup();
+  LongitudinalBarGroupClass* elsewhere = reinforcement().CreateAndAddBarGroup();
+  AddBar(first, bsgt_Bottom, 100, 100);
+  AddBar(second, bsgt_Top, 50, 150);
+  AddBar(second, bsgt_Top, 150, 150);
+  AddBar(elsewhere, bsgt_User, 30, 30);
+  for (LongitudinalBarGroupClass* g : {first, second, elsewhere}) g->setGroupLocationType(glt_StartLength);
+  second->setStart(100);  // runs over the first group's 0 to 200
+  elsewhere->setStart(1000);
+  reinforcement().setCurrentBarGroup(first);
+
+  TVeskPaintBox box;
+  box.setColor(clWhite);
+  box.SetBounds(0, 0, 200, 200);
+  box.setDoubleBuffer(true);
+  box.setWorldRect(TVeskRectF{0, 200, 200, 0});
+  TVeskDrawSettings settings;
+  reinforcement().DrawTo(box, settings, nullptr, nullptr);
+  // Clicks carry 10000 x the group's number + the bar's number, each face
+  // in its own list.
+  const auto ids = [&](int list) {
+    QList<int> out;
+    if (ClickListClass* clicks = box.GetClickList(list))
+      for (int i = 1; i <= clicks->count(); ++i) out << clicks->clickedID(i);
+    return out;
+  };
+  EXPECT_EQ(ids(13), QList<int>({10001}));
+  EXPECT_EQ(ids(11), QList<int>({20001, 20002}));
+  EXPECT_TRUE(ids(15).isEmpty()) << "a group elsewhere along the member is left out";
+  box.canvas().Release();
+  const TPoint centre = box.WorldToCanvas(100, 100);
+  EXPECT_NE(QColor(box.bitmap().pixel(centre.X, centre.Y)), QColor(Qt::white)) << "the bar is filled";
+
+  // On a section drawing the bar lies where the section's own mapping puts
+  // it: a 200 x 400 section at 0.45 in a 200 pixel square is offset by
+  // dx = (200 - 200 x 0.45) / 2 = 55 and dy = (-200 + 400 x 0.45) / 2 + 200 = 190,
+  // so the bar at (100, 100) is drawn round pixel (100, 145), radius 3.6.
+  QImage image(200, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  TVeskCanvas canvas;
+  canvas.SetDevice(&image);
+  TVeskRect outRect;
+  outRect.Create(0, 0, 200, 200);
+  first->DrawCrossSection(canvas, outRect, nullptr, 0, 0.45, TVeskRectF{0, 400, 200, 0});
+  canvas.Release();
+  int inked = 0, astray = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (image.pixel(x, y) != QColor(Qt::white).rgb()) (std::abs(x - 100) <= 6 && std::abs(y - 145) <= 6 ? inked : astray)++;
+  EXPECT_GT(inked, 0);
+  EXPECT_EQ(astray, 0);
+
+  // A preview at a unit length draws every group.
+  reinforcement().SetBarsUnitLength(500);
+  box.ClickListClear();
+  reinforcement().DrawTo(box, settings, nullptr, nullptr);
+  EXPECT_EQ(ids(15), QList<int>({30001}));
 }
 
 }  // namespace longitudinal_reinforcement_test
