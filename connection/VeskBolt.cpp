@@ -1,6 +1,8 @@
 #include "VeskBolt.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "ConnectionLibraryLists.h"
@@ -168,7 +170,9 @@ void VeskBoltClass::setPreference(bool value) {
 std::int32_t VeskBoltClass::nutDistance() const {
   if (boltData.NutDistance > 0) return boltData.NutDistance;
   const double derived = BoltRoundEven(shaftLength() - 1.5 * nutThickness());
-  return derived < 0 ? 0 : std::int32_t(derived);
+  // Values read from a file can be anything: keep the result an integer.
+  if (!(derived > 0)) return 0;
+  return derived >= double(INT32_MAX) ? INT32_MAX : std::int32_t(derived);
 }
 
 void VeskBoltClass::setCurrentBoltLength(VeskBoltLengthClass* length) {

@@ -68,6 +68,10 @@ TEST(BoltDimensions, EdgeCasesOfRoundingAndOfABoltWithoutGroup) {
   EXPECT_DOUBLE_EQ(loose.headThickness(), 16);
   EXPECT_DOUBLE_EQ(loose.nutThickness(), 16);
   EXPECT_DOUBLE_EQ(loose.threadLength(), 48);
+  // A diameter from a damaged file: 0 - 1.5 x (-2e9) = 3e9 does not fit an
+  // integer and is held at the largest one.
+  loose.setDiameter(-2000000000);
+  EXPECT_EQ(loose.nutDistance(), INT32_MAX);
 
   BoltInGroup b;
   b.group->setHeadThicknessRatio(1.5);
