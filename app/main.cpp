@@ -9,6 +9,7 @@
 #include "VeskAddictSpellEdit.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCommonDataModule.h"
+#include "VeskConnectionRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskJobRoad.h"
 #include "VeskMaterialsRegistration.h"
@@ -31,6 +32,7 @@ void RegisterAllClasses() {
   RegisterMaterialsClasses();
   RegisterModelClasses();
   RegisterBeamColumnClasses();
+  RegisterConnectionClasses();
   RegisterReportsClasses();
 }
 

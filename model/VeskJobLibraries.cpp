@@ -1,5 +1,22 @@
 #include "VeskJobLibraries.h"
 
+#include <array>
+
+namespace {
+std::array<VeskJobSharedLibraryLoader, JobSharedLibraryCount>& SharedLibraryLoaders() {
+  static std::array<VeskJobSharedLibraryLoader, JobSharedLibraryCount> loaders{};
+  return loaders;
+}
+}  // namespace
+
+void SetJobSharedLibraryLoader(VeskJobSharedLibrarySet kind, VeskJobSharedLibraryLoader loader) {
+  SharedLibraryLoaders()[size_t(kind)] = loader;
+}
+
+VeskJobSharedLibraryLoader JobSharedLibraryLoader(VeskJobSharedLibrarySet kind) {
+  return SharedLibraryLoaders()[size_t(kind)];
+}
+
 QStringList VeskJobLibrariesClass::MaterialFileNames(MaterialCodeTypeSet code) {
   const QString nz = code == mct_NewZealand ? QStringLiteral("NZ") : QString();
   return {QStringLiteral("VeskTimberMaterial") + nz + QStringLiteral(".3dta"),

@@ -22,6 +22,8 @@ class IVeskJobModelServices {
   // The job's material libraries and bolt library, or none.
   virtual VeskObjectClass* materialCollection() const = 0;
   virtual VeskObjectClass* boltCollection() const = 0;
+  // The job's weld library, or none.
+  virtual VeskObjectClass* weldCollection() const { return nullptr; }
 };
 
 // The nearest ancestor of Object that is a job model, or none.

@@ -2,12 +2,14 @@
 
 #include <QFileInfo>
 
+#include "VeskCommonModel.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskMessages.h"
 #include "VeskProgress.h"
 #include "VeskReadModel.h"
+#include "VeskReportSummaryInterface.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
 #include "VeskTextUtils.h"
@@ -21,10 +23,26 @@ bool IsClassNamed(const VeskObjectClass* object, const char* name) {
   return VeskObjectClass::IsA(object, VeskObjectClass::GetClassReferenceByName(QString::fromLatin1(name)));
 }
 
+// An object of a class of a library built on this one, when it is registered.
+std::unique_ptr<VeskObjectClass> CreateRegistered(const char* name, VeskObjectClass* parent) {
+  const VeskClassInfo* info = VeskObjectClass::GetClassReferenceByName(QString::fromLatin1(name));
+  return info ? VeskObjectClass::CreateInstance(*info, parent) : nullptr;
+}
+
+std::unique_ptr<VeskBaseModelClass> CreateEmptySharedLibrary(VeskJobSharedLibrarySet kind) {
+  auto object = CreateRegistered(kind == jsl_Bolt ? "VeskBoltCollectionClass" : "VeskWeldCollectionClass", nullptr);
+  if (!dynamic_cast<VeskBaseModelClass*>(object.get())) return nullptr;
+  return std::unique_ptr<VeskBaseModelClass>(static_cast<VeskBaseModelClass*>(object.release()));
+}
+
 }  // namespace
 
 VeskModelClass::VeskModelClass(VeskObjectClass* parent) : VeskBaseModelClass(parent) {
   p_ModelSystemData = std::make_unique<VeskModelSystemDataClass>(this);
+  p_ReportSummary = CreateRegistered("VeskReportSummaryClass", this);
+  // The shared libraries have no parent: nothing inside them reaches the job.
+  for (int kind = 0; kind < JobSharedLibraryCount; ++kind)
+    p_SharedLibraries[size_t(kind)] = CreateEmptySharedLibrary(VeskJobSharedLibrarySet(kind));
 }
 
 VeskModelClass::~VeskModelClass() = default;
@@ -101,6 +119,50 @@ void VeskModelClass::LoadJobLibraries(const QString& dataBaseFolder, bool autoSa
   p_MaterialCollection->FixUp();
   p_MaterialCollection->timberCollection()->RecalculateProperties(record);
   FixUpMaterialData(progress);
+  LoadSharedLibraries(folder);
+}
+
+void VeskModelClass::LoadSharedLibraries(const QString& folder) {
+  std::array<std::unique_ptr<VeskBaseModelClass>, JobSharedLibraryCount> loaded;
+  // Both are read before either is replaced, so a failure leaves the job
+  // with the libraries it had.
+  for (int kind = 0; kind < JobSharedLibraryCount; ++kind)
+    if (const VeskJobSharedLibraryLoader loader = JobSharedLibraryLoader(VeskJobSharedLibrarySet(kind)))
+      loaded[size_t(kind)] = loader(folder);
+  // Joint parts link library items by name: the names are kept before the
+  // old libraries go, and the links re-made to the new ones.
+  for (const auto& m : p_Modules)
+    if (auto* model = dynamic_cast<VeskCommonModelClass*>(m.get())) {
+      model->StoreSaveBoltData();
+      model->StoreSaveWeldData();
+    }
+  for (int kind = 0; kind < JobSharedLibraryCount; ++kind)
+    if (loaded[size_t(kind)]) {
+      p_SharedLibraries[size_t(kind)] = std::move(loaded[size_t(kind)]);
+      p_SharedLibraries[size_t(kind)]->FixUp();
+    }
+  for (const auto& m : p_Modules)
+    if (auto* model = dynamic_cast<VeskCommonModelClass*>(m.get())) {
+      model->FixUpBoltData();
+      model->FixUpWeldData();
+    }
+}
+
+void VeskModelClass::SaveSharedLibrary(VeskJobSharedLibrarySet kind, const QString& folder,
+                                       VeskProgressClass* progress) {
+  auto* library = dynamic_cast<IVeskJobSharedLibrary*>(p_SharedLibraries[size_t(kind)].get());
+  if (!library || folder.trimmed().isEmpty()) return;
+  QString target = folder;
+  if (!target.endsWith(QLatin1Char('/'))) target += QLatin1Char('/');
+  library->SaveCollection(target, progress);
+}
+
+void VeskModelClass::SaveBoltCollection(const QString& folder, VeskProgressClass* progress) {
+  SaveSharedLibrary(jsl_Bolt, folder, progress);
+}
+
+void VeskModelClass::SaveWeldCollection(const QString& folder, VeskProgressClass* progress) {
+  SaveSharedLibrary(jsl_Weld, folder, progress);
 }
 
 void VeskModelClass::SaveJobLibraries(VeskProgressClass* progress) {
@@ -145,7 +207,15 @@ void VeskModelClass::LoadModelCollection(VeskObjectClass* parent, const QString&
 
 void VeskModelClass::UpdateCommonCollections(VeskObjectClass* parent, const QString& sourceDataBaseFolder,
                                              VeskSystemDataClass* settings, VeskProgressClass* progress) {
+  const QString dataBaseFolder = p_Libraries.dataBaseFolder();
   LoadJobLibraries(sourceDataBaseFolder, true, settings, progress);
+  // The bolt and weld libraries taken from the other folder become the
+  // database folder's own.
+  if (!dataBaseFolder.trimmed().isEmpty() &&
+      QFileInfo(dataBaseFolder).canonicalFilePath() != QFileInfo(sourceDataBaseFolder).canonicalFilePath()) {
+    SaveBoltCollection(dataBaseFolder, progress);
+    SaveWeldCollection(dataBaseFolder, progress);
+  }
   for (VeskJobModuleSet module : JobModuleSaveOrder)
     if (VeskCommonBaseModelClass* m = moduleModel(module))
       m->UpdateCommonCollections(this, sourceDataBaseFolder, settings, progress);
@@ -340,6 +410,7 @@ std::unique_ptr<VeskModelClass> CreateModel(VeskObjectClass* parent, VeskSystemD
                                             const QString& jobFolder, const QString& dataBaseFolder) {
   auto model = std::make_unique<VeskModelClass>(parent);
   if (settings) model->modelSystemData()->UpdateDefaultData(*settings);
+  if (auto* summary = dynamic_cast<IVeskReportSummary*>(model->reportSummary())) summary->SetDefaults();
   model->LoadJobLibraries(dataBaseFolder, true, settings, progress);
   for (VeskJobModuleSet module : JobModuleSaveOrder)
     model->setModuleModel(module, JobModuleInfo(module).creator(model.get(), settings, progress, jobName, jobFolder,

@@ -61,8 +61,10 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   // The job's material libraries; none before they are loaded.
   VeskObjectClass* materialCollection() const override { return p_MaterialCollection.get(); }
   VeskMaterialCollectionClass* materialLibraries() const { return p_MaterialCollection.get(); }
-  // The bolt and weld libraries are not part of the program yet.
-  VeskObjectClass* boltCollection() const override { return nullptr; }
+  // The bolt and weld libraries of the database folder; none when the
+  // program has no connection library.
+  VeskObjectClass* boltCollection() const override { return p_SharedLibraries[jsl_Bolt].get(); }
+  VeskObjectClass* weldCollection() const override { return p_SharedLibraries[jsl_Weld].get(); }
   void setCurrentUserName(const QString& v) { VeskStoreText(modelData.CurrentUserName, v); }
 
   // ---- revisions ----
@@ -87,6 +89,9 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   // Writes the material libraries into the folder they came from, under the
   // job's material code.
   void SaveJobLibraries(VeskProgressClass* progress);
+  // Write "VeskBolt.3dta" and "VeskWeld.3dta" into Folder.
+  void SaveBoltCollection(const QString& folder, VeskProgressClass* progress);
+  void SaveWeldCollection(const QString& folder, VeskProgressClass* progress);
 
   // ---- passed on to the module models ----
   void ClearImages();
@@ -134,6 +139,12 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   VeskCommonBaseModelClass* p_CurrentModel = nullptr;
   VeskJobLibrariesClass p_Libraries;
   std::unique_ptr<VeskMaterialCollectionClass> p_MaterialCollection;
+  std::array<std::unique_ptr<VeskBaseModelClass>, JobSharedLibraryCount> p_SharedLibraries;
+
+  // Replaces the bolt and weld libraries by those of Folder. A library that
+  // cannot be read raises and the libraries in use stay.
+  void LoadSharedLibraries(const QString& folder);
+  void SaveSharedLibrary(VeskJobSharedLibrarySet kind, const QString& folder, VeskProgressClass* progress);
 };
 
 // Loads the job model of an open job: "<job>.3MOD" from the job folder, the

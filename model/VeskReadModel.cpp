@@ -1,6 +1,7 @@
 #include "VeskReadModel.h"
 
 #include "VeskBaseModel.h"
+#include "VeskReportSummaryInterface.h"
 #include "VeskTextUtils.h"
 
 VeskReadModelClass::VeskReadModelClass(VeskObjectClass* readerObject, VeskObjectClass* parent)
@@ -50,4 +51,7 @@ void VeskReadModelClass::TranslateAttribute(VeskObjectClass* object, QString& na
 void VeskReadModelClass::AfterReadObject(VeskObjectClass* object) {
   VeskReadObjectClass::AfterReadObject(object);
   if (object == topObject() && fileVersion() > ModelVersionTable::Newest) throw EWrongVersionNumberException();
+  // Summaries older than the current layout are rebuilt.
+  if (fileVersion() < 3015)
+    if (auto* summary = dynamic_cast<IVeskReportSummary*>(object)) summary->SetDefaults();
 }

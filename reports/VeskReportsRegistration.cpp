@@ -1,10 +1,18 @@
 #include "VeskReportsRegistration.h"
 
 #include "VeskGraphicsRegistration.h"
+#include "VeskModelRegistration.h"
+#include "VeskReportSummary.h"
 
 void RegisterReportsClasses() {
   static bool done = false;
   if (done) return;
   done = true;
   RegisterGraphicsClasses();
+  // The report summary is a child of the job model.
+  RegisterModelClasses();
+  VeskObjectClass::RegisterClass(VeskReportSummaryClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskReportSummaryGroupClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskReportApplicationSummaryClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskReportSummaryItemClass::StaticClassInfo());
 }

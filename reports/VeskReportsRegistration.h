@@ -1,3 +1,4 @@
 #pragma once
-// Registers the persistent classes of report assembly, after the drawing layer.
+// Registers the persistent classes of report assembly (the report summary),
+// after the drawing layer and the job model.
 void RegisterReportsClasses();

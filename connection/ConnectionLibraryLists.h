@@ -1,0 +1,57 @@
+#pragma once
+// List operations the bolt and weld libraries share: lookups by name (ASCII
+// case folded) and the three sort orders of the library editors.
+#include "ConnectionLibraryTypes.h"
+#include "VeskObjectList.h"
+#include "VeskTextUtils.h"
+
+namespace connection_lists {
+
+template <class T>
+T* ItemAt(const VeskOwningList<T>& list, int i) {
+  return i >= 1 && i <= list.count() ? list.GetItem(i) : nullptr;
+}
+
+template <class T>
+T* ItemByName(const VeskOwningList<T>& list, const QString& name) {
+  for (const auto& item : list)
+    if (VeskSameText(item->name(), name)) return item.get();
+  return nullptr;
+}
+
+template <class T>
+bool NameTaken(const VeskOwningList<T>& list, const QString& name, const T* except) {
+  for (const auto& item : list)
+    if (item.get() != except && VeskSameText(item->name(), name)) return true;
+  return false;
+}
+
+// Items with equal keys keep their order.
+template <class T>
+void SortList(VeskOwningList<T>& list, int sortIndex) {
+  switch (sortIndex) {
+    case lsi_NameAscending:
+      list.SortByKey([](const T* t) { return NaturalTextKey(t->name()); },
+                     [](const NaturalTextKey& a, const NaturalTextKey& b) { return b.SortsAfter(a); });
+      break;
+    case lsi_NameDescending:
+      list.SortByKey([](const T* t) { return NaturalTextKey(t->name()); },
+                     [](const NaturalTextKey& a, const NaturalTextKey& b) { return a.SortsAfter(b); });
+      break;
+    case lsi_UserOrder:
+      list.Sort([](const T* a, const T* b) { return a->sortNumber() < b->sortNumber(); });
+      break;
+    default:
+      break;
+  }
+}
+
+template <class T>
+bool TakeChild(VeskOwningList<T>& list, std::unique_ptr<VeskObjectClass>& child, VeskObjectClass* owner) {
+  if (!child || !child->IsA(T::StaticClassInfo())) return false;
+  if (owner) child->setParent(owner);
+  list.Add(std::unique_ptr<T>(static_cast<T*>(child.release())));
+  return true;
+}
+
+}  // namespace connection_lists

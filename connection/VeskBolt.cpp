@@ -1,0 +1,302 @@
+#include "VeskBolt.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "ConnectionLibraryLists.h"
+#include "VeskBoltGroup.h"
+#include "VeskMaths.h"
+#include "VeskMessageDialogs.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskBoltLengthClass, VeskObjectClass)
+VESK_CLASS_IMPL(VeskBoltClass, VeskObjectClass)
+
+namespace {
+// Nearest whole number, halves to the even neighbour (the default rounding
+// mode): 4.5 gives 4, 7.5 gives 8.
+double BoltRoundEven(double value) { return std::nearbyint(value); }
+// Lengths and bolts further away than this are never taken as the closest.
+constexpr std::int32_t kBoltClosestLimit = 10000;
+}  // namespace
+
+// ---- length ----
+
+VeskBoltLengthClass::VeskBoltLengthClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+
+void VeskBoltLengthClass::setSize(std::int32_t value) {
+  if (lengthData.Size == value) return;
+  lengthData.Size = value;
+  SetModified();
+}
+
+void VeskBoltLengthClass::setPreference(bool value) {
+  if (lengthData.Preference == value) return;
+  lengthData.Preference = value;
+  SetModified();
+}
+
+bool VeskBoltLengthClass::Validate(QObject* owner, const VeskDimmerSettings* systemData, bool showError) {
+  if (lengthData.Size > 0) return true;
+  if (showError)
+    ShowMessageDialog(owner, systemData, QStringLiteral("Length size must be set to the value greater than 0."));
+  return false;
+}
+
+void VeskBoltLengthClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  if (auto* length = dynamic_cast<VeskBoltLengthClass*>(target)) {
+    length->setSize(size());
+    length->setPreference(preference());
+  }
+}
+
+void VeskBoltLengthClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, lengthData);
+}
+
+void VeskBoltLengthClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, lengthData, "VeskBoltLengthClass");
+}
+
+void VeskBoltLengthClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskObjectClass::SaveXMLAttributes(attributes);
+  VeskBoltLengthSaveDataTypeFields().SaveAttributes(&lengthData, attributes);
+}
+
+void VeskBoltLengthClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (!VeskBoltLengthSaveDataTypeFields().RestoreAttribute(&lengthData, name, value))
+    VeskObjectClass::RestoreAttribute(name, value);
+}
+
+// ---- bolt ----
+
+VeskBoltClass::VeskBoltClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+
+const VeskBoltGroupClass* VeskBoltClass::group() const { return GetParent<VeskBoltGroupClass>(); }
+
+VeskBoltLengthClass* VeskBoltClass::CreateAndAddLength() {
+  return p_Lengths.Add(std::make_unique<VeskBoltLengthClass>(this));
+}
+
+void VeskBoltClass::RemoveLength(VeskBoltLengthClass* length) {
+  if (length && length == p_CurrentBoltLength) p_CurrentBoltLength = nullptr;
+  p_Lengths.Remove(length);
+}
+
+VeskBoltLengthClass* VeskBoltClass::GetBoltLength(int i) const { return connection_lists::ItemAt(p_Lengths, i); }
+
+std::int32_t VeskBoltClass::maximumLengthSize() const {
+  std::int32_t result = 0;
+  for (const auto& l : p_Lengths) result = std::max(result, l->size());
+  return result;
+}
+
+bool VeskBoltClass::LengthSizeAlreadyExists(std::int32_t size, const VeskBoltLengthClass* except) const {
+  for (const auto& l : p_Lengths)
+    if (l.get() != except && l->size() == size) return true;
+  return false;
+}
+
+void VeskBoltClass::SortLengthList() {
+  p_Lengths.Sort([](const VeskBoltLengthClass* a, const VeskBoltLengthClass* b) { return a->size() < b->size(); });
+}
+
+VeskBoltLengthClass* VeskBoltClass::GetClosestLength(const QString& size) const {
+  bool ok = false;
+  const int n = size.trimmed().toInt(&ok);
+  return ok ? GetClosestLength(std::int32_t(n)) : nullptr;
+}
+
+VeskBoltLengthClass* VeskBoltClass::GetClosestLength(std::int32_t size) const {
+  VeskBoltLengthClass* result = nullptr;
+  qint64 best = kBoltClosestLimit;
+  for (const auto& l : p_Lengths) {
+    const qint64 distance = std::llabs(qint64(l->size()) - qint64(size));
+    if (distance < best) {
+      best = distance;
+      result = l.get();
+    }
+  }
+  return result;
+}
+
+void VeskBoltClass::setDiameter(std::int32_t value) {
+  if (boltData.Diameter == value) return;
+  boltData.Diameter = value;
+  SetModified();
+  SetToCalculate();
+}
+
+void VeskBoltClass::setThreadPitch(double value) {
+  if (std::fabs(boltData.ThreadPitch - value) <= 1e-6) return;
+  boltData.ThreadPitch = value;
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+void VeskBoltClass::setThreadAngle(double value) {
+  if (std::fabs(boltData.ThreadAngle - value) <= 1e-6) return;
+  boltData.ThreadAngle = value;
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+void VeskBoltClass::setHoleOversize(double value) {
+  if (std::fabs(boltData.HoleOversize - value) <= 1e-6) return;
+  boltData.HoleOversize = value;
+  SetModified();
+  SetToCalculate();
+}
+
+void VeskBoltClass::setSortNumber(std::int32_t value) {
+  if (boltData.SortNumber == value) return;
+  boltData.SortNumber = value;
+  SetModified();
+}
+
+void VeskBoltClass::setPreference(bool value) {
+  if (boltData.Preference == value) return;
+  boltData.Preference = value;
+  SetModified();
+}
+
+std::int32_t VeskBoltClass::nutDistance() const {
+  if (boltData.NutDistance > 0) return boltData.NutDistance;
+  const double derived = BoltRoundEven(shaftLength() - 1.5 * nutThickness());
+  // Values read from a file can be anything: keep the result an integer.
+  if (!(derived > 0)) return 0;
+  return derived >= double(INT32_MAX) ? INT32_MAX : std::int32_t(derived);
+}
+
+void VeskBoltClass::setCurrentBoltLength(VeskBoltLengthClass* length) {
+  p_CurrentBoltLength = length;
+  boltData.ActualLength = length ? length->size() : 0;
+}
+
+double VeskBoltClass::headDiameter() const {
+  const double d = boltData.Diameter;
+  const VeskBoltGroupClass* g = group();
+  return g ? BoltRoundEven(d * g->headDiameterRatio()) : 2 * d;
+}
+
+double VeskBoltClass::headThickness() const {
+  const double d = boltData.Diameter;
+  const VeskBoltGroupClass* g = group();
+  return g ? BoltRoundEven(d * g->headThicknessRatio()) : d;
+}
+
+double VeskBoltClass::nutDiameter() const {
+  const double d = boltData.Diameter;
+  const VeskBoltGroupClass* g = group();
+  return g ? BoltRoundEven(d * g->nutDiameterRatio()) : 2 * d;
+}
+
+double VeskBoltClass::nutThickness() const {
+  const double d = boltData.Diameter;
+  const VeskBoltGroupClass* g = group();
+  return g ? BoltRoundEven(d * g->nutThicknessRatio()) : d;
+}
+
+double VeskBoltClass::threadLength() const {
+  const double d = boltData.Diameter;
+  const VeskBoltGroupClass* g = group();
+  if (!g) return 3 * d;
+  if (g->fullThreadLength()) return shaftLength();
+  const double t = BoltRoundEven(d * g->threadLengthRatio());
+  return shaftLength() >= t ? t : shaftLength();
+}
+
+double VeskBoltClass::threadDepth() const {
+  return boltData.ThreadAngle > 1e-6 ? boltData.ThreadPitch / TanDeg(boltData.ThreadAngle) : 0.0;
+}
+
+double VeskBoltClass::minorDiameter() const { return boltData.Diameter - 2 * threadDepth(); }
+
+double VeskBoltClass::diameterArea() const {
+  const double d = boltData.Diameter;
+  return std::numbers::pi * d * d / 4;
+}
+
+double VeskBoltClass::minorDiameterArea() const {
+  const double d = minorDiameter();
+  return std::numbers::pi * d * d / 4;
+}
+
+void VeskBoltClass::DoAfterRestoreItUndoRedo() {
+  RenumberComponents();
+  FixUp();
+}
+
+void VeskBoltClass::CreateLists() {
+  VeskObjectClass::CreateLists();
+  p_Lengths.Clear();
+  p_CurrentBoltLength = nullptr;
+}
+
+void VeskBoltClass::SaveItObjects(VeskMemoryStream& stream) {
+  for (const auto& l : p_Lengths) l->SaveIt(stream);
+  VeskObjectClass::SaveItObjects(stream);
+}
+
+void VeskBoltClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, boltData);
+}
+
+void VeskBoltClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, boltData, "VeskBoltClass");
+}
+
+void VeskBoltClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskObjectClass::SaveXMLAttributes(attributes);
+  VeskBoltSaveDataTypeFields().SaveAttributes(&boltData, attributes);
+}
+
+void VeskBoltClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  for (const auto& l : p_Lengths) l->SaveToXML(writer);
+  VeskObjectClass::SaveXMLObjects(writer, progress);
+}
+
+void VeskBoltClass::RestoreAttribute(const QString& name, const QString& value) {
+  // The run-time values are never read from a file.
+  if (VeskSameText(name, u"NutDistance") || VeskSameText(name, u"ActualLength")) return;
+  if (!VeskBoltSaveDataTypeFields().RestoreAttribute(&boltData, name, value))
+    VeskObjectClass::RestoreAttribute(name, value);
+}
+
+void VeskBoltClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (!connection_lists::TakeChild(p_Lengths, child, this)) VeskObjectClass::RestoreObject(std::move(child));
+}
+
+void VeskBoltClass::RenumberComponents() {
+  int n = 0;
+  for (const auto& l : p_Lengths) l->setNumber(++n);
+}
+
+void VeskBoltClass::FixUp() {
+  VeskObjectClass::FixUp();
+  SortLengthList();
+  for (const auto& l : p_Lengths) l->FixUp();
+}
+
+void VeskBoltClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<VeskBoltClass*>(target);
+  if (!t || t == this) return;
+  t->setDiameter(diameter());
+  t->setThreadPitch(threadPitch());
+  t->setThreadAngle(threadAngle());
+  t->setHoleOversize(holeOversize());
+  t->setSortNumber(sortNumber());
+  t->setPreference(preference());
+  t->ClearAllLists();
+  for (const auto& l : p_Lengths) l->PastePropertiesTo(t->CreateAndAddLength(), true);
+}

@@ -1,0 +1,39 @@
+#include "VeskConnectionRegistration.h"
+
+#include "BoltDataSet.h"
+#include "VeskBoltCollection.h"
+#include "VeskModelRegistration.h"
+#include "VeskWeldCollection.h"
+#include "WeldDataSet.h"
+
+namespace {
+std::unique_ptr<VeskBaseModelClass> LoadJobBoltLibrary(const QString& folder) { return LoadBoltCollection(folder); }
+std::unique_ptr<VeskBaseModelClass> LoadJobWeldLibrary(const QString& folder) { return LoadWeldCollection(folder); }
+}  // namespace
+
+void RegisterConnectionClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterModelClasses();
+  // bolt sizes
+  VeskObjectClass::RegisterClass(VeskBoltLengthClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltDataSetClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBoltClass::StaticClassInfo());
+  // bolt groups
+  VeskObjectClass::RegisterClass(MatchMissingLengthClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MatchMissingBoltClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MatchMissingBoltGroupClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBoltGradeClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBoltGroupClass::StaticClassInfo());
+  // welds
+  VeskObjectClass::RegisterClass(WeldDataSetClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskWeldClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MatchMissingWeldClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskWeldCollectionClass::StaticClassInfo());
+  // bolt library
+  VeskObjectClass::RegisterClass(VeskBoltCollectionClass::StaticClassInfo());
+
+  SetJobSharedLibraryLoader(jsl_Bolt, &LoadJobBoltLibrary);
+  SetJobSharedLibraryLoader(jsl_Weld, &LoadJobWeldLibrary);
+}
