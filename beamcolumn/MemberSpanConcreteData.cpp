@@ -1,5 +1,6 @@
 #include "MemberSpanConcreteData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ConcreteDesignValues.h"
@@ -41,6 +42,17 @@ void MemberSpanConcreteDataClass::UpdateOnMaterialDataChanged() {
     p_Reinforcement->RecalculateBars();
     p_Reinforcement->UpdateBarList();
   }
+}
+
+TVeskRectF MemberSpanConcreteDataClass::GetboundingRectR() const {
+  TVeskRectF r = ConcreteDataClass::GetboundingRectR();
+  const TVeskRectF bars = p_Reinforcement->boundingRect();
+  if (bars.Left > bars.Right || bars.Bottom > bars.Top) return r;  // no bars
+  r.Left = std::min(r.Left, bars.Left);
+  r.Bottom = std::min(r.Bottom, bars.Bottom);
+  r.Right = std::max(r.Right, bars.Right);
+  r.Top = std::max(r.Top, bars.Top);
+  return r;
 }
 
 double MemberSpanConcreteDataClass::GetrotationAngle() const {

@@ -101,6 +101,8 @@ class VeskCompReinforcementDataClass : public VeskReinforcementDataClass {
   // holds one.
   void BarsRemoved();
 
+  // Bars leave only through RemoveLongitudinalBar or ClearBars, which keep
+  // the reinforcement's flat list free of freed bars.
   LongitudinalBarListClass p_BarList;
 };
 

@@ -304,3 +304,55 @@ void VeskReinforcementMaterialClass::PasteMaterialPropertiesTo(VeskReinforcement
   VeskStoreText(to.MaterialSizeName, linkedOr(p_MaterialSize, reinforcementMaterialData.MaterialSizeName));
   VeskStoreText(to.MaterialGradeName, linkedOr(p_MaterialGrade, reinforcementMaterialData.MaterialGradeName));
 }
+
+void VeskReinforcementMaterialClass::FixUpMissingData() {
+  MaterialDataSetClass& missing = *p_MissingData;
+  VeskReinforcementMaterialSaveDataType& d = reinforcementMaterialData;
+  // The missing name, else the stored one, of each part not linked yet.
+  const auto wanted = [](const QString& missingName, const str80& stored) {
+    return missingName.isEmpty() ? stored.ToString() : missingName;
+  };
+  bool linked = false;
+  if (!p_Material && !missing.materialName().isEmpty()) {
+    p_Material = FindSteelMaterialByName(materialCollection(), missing.materialName());
+    if (p_Material) {
+      missing.setMaterialName(QString());
+      VeskStoreText(d.MaterialName, p_Material->name());
+      linked = true;
+    }
+  }
+  if (p_Material && !p_MaterialSize) {
+    p_MaterialSize = p_Material->GetSizeByName(wanted(missing.materialCodeName(), d.MaterialSizeName));
+    if (p_MaterialSize) {
+      missing.setMaterialCodeName(QString());
+      VeskStoreText(d.MaterialSizeName, p_MaterialSize->name());
+      linked = true;
+    }
+  }
+  if (p_MaterialSize && !p_MaterialGrade) {
+    p_MaterialGrade = p_MaterialSize->GetGradeByName(wanted(missing.gradeName(), d.MaterialGradeName));
+    if (p_MaterialGrade) {
+      missing.setGradeName(QString());
+      VeskStoreText(d.MaterialGradeName, p_MaterialGrade->name());
+      linked = true;
+    }
+  }
+  if (linked) SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+void VeskReinforcementMaterialClass::UpdateOnMaterialDataChanged() {
+  if (!p_Material || !p_Material->modified()) return;
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+bool VeskReinforcementMaterialClass::HasSameMaterial(const VeskReinforcementMaterialClass& other) const {
+  const auto same = [](const VeskObjectClass* a, const VeskObjectClass* b) {
+    return a == b || (a && b && VeskSameText(a->name(), b->name()));
+  };
+  return same(p_Material, other.p_Material) && same(p_MaterialSize, other.p_MaterialSize) &&
+         same(p_MaterialGrade, other.p_MaterialGrade);
+}

@@ -54,6 +54,12 @@ class VeskReinforcementMaterialClass : public VeskSelectableObjectClass {
   void ReplaceMaterialData(const MaterialDataSetClass& newSet, const ReplaceMaterialDataRecord& record);
   // Links the names the user chose for the ones the library lacks.
   void UpdateMissingData(const MaterialDataSetClass& newSet);
+  // Links the recorded missing names the library now has, clearing them.
+  virtual void FixUpMissingData();
+  // Marks the object changed when its linked steel material was edited.
+  virtual void UpdateOnMaterialDataChanged();
+  // The same material, size and grade (names without regard to case).
+  virtual bool HasSameMaterial(const VeskReinforcementMaterialClass& other) const;
   // The three names only, linked or stored, into the target's record.
   void PasteMaterialPropertiesTo(VeskReinforcementMaterialClass* target) const;
   int GetClickListIndex() const override { return 10; }

@@ -427,6 +427,26 @@ TEST_F(LongitudinalReinforcementTest, ReplacementAndRepairReachTheBarsOfOneFaceI
   EXPECT_EQ(lackingTop->materialSize(), nullptr) << "only a steel set repairs bars";
 }
 
+TEST_F(LongitudinalReinforcementTest, ABarLinksItsMissingNamesOnceTheLibraryHasThem) {
+  LongitudinalBarGroupClass* g = reinforcement().CreateAndAddBarGroup();
+  LongitudinalBarClass* bar = g->userReinforcementData()->CreateAndAddLongitudinalBar();
+  bar->reinforcementMaterialData.MaterialName.Assign(QStringLiteral("Imported bars"));
+  bar->reinforcementMaterialData.MaterialSizeName.Assign(QStringLiteral("N12"));
+  bar->reinforcementMaterialData.MaterialGradeName.Assign(QStringLiteral("250"));
+  bar->FixUp();
+  ASSERT_TRUE(bar->hasMissingData());
+  EXPECT_FALSE(bar->HasSameMaterial(*AddBar(g, bsgt_User, 0, 0)));
+  job.AddSteel(QStringLiteral("Imported bars"), RB, QStringLiteral("N12"), QStringLiteral("250"));
+  bar->FixUpMissingData();
+  EXPECT_TRUE(bar->isSet());
+  EXPECT_FALSE(bar->hasMissingData());
+  EXPECT_EQ(bar->materialSize()->name(), QStringLiteral("N12"));
+  LongitudinalBarClass* twin = g->userReinforcementData()->CreateAndAddLongitudinalBar();
+  bar->PasteMaterialPropertiesTo(twin);
+  twin->FixUp();
+  EXPECT_TRUE(bar->HasSameMaterial(*twin));
+}
+
 TEST_F(LongitudinalReinforcementTest, FaceDataTakeTheSettingsDefaultBarsAndTheSpansLibrary) {
   VeskSystemDataClass settings(nullptr);
   VeskReinforceDefaultMaterialClass* defaults = settings.materialSystemData()->reinforceMaterial();
