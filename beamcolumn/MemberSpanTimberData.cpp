@@ -1,6 +1,12 @@
 #include "MemberSpanTimberData.h"
 
+#include <algorithm>
+
+#include "VeskCompMaterialData.h"
+#include "VeskFace.h"
+#include "VeskMaths.h"
 #include "VeskStream.h"
+#include "VeskTimberLamination.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(MemberSpanTimberDataClass, MemberSpanCommonTimberDataClass)
@@ -23,6 +29,37 @@ bool PieceNameTaken(const List& list, const QString& name, const Item* skip) {
   for (const auto& item : list)
     if (item.get() != skip && item->name() == name) return true;
   return false;
+}
+
+// Grows r by the other rectangle (y upwards: Top is the larger).
+void ExtendPieceRect(TVeskRectF& r, const TVeskRectF& o) {
+  r.Left = std::min(r.Left, o.Left);
+  r.Right = std::max(r.Right, o.Right);
+  r.Top = std::max(r.Top, o.Top);
+  r.Bottom = std::min(r.Bottom, o.Bottom);
+}
+
+TVeskRectF PieceFaceRect(const VeskFaceClass& f) {
+  TVeskRectF r = f.boundingRect();
+  r.NormalizeRect();
+  return r;
+}
+
+// The faces of a timber choice of these links, built on a scratch choice so
+// that the span's own faces stay as they are.
+void BuildTimberFaces(VeskObjectClass* parent, const TimberDataClass& source, VeskFaceListClass& faces) {
+  TimberDataClass scratch(parent);
+  scratch.setMaterial(source.material());
+  scratch.setMaterialCode(source.materialCode());
+  scratch.setMaterialGrade(source.materialGrade());
+  scratch.setMaterialDepth(source.materialDepth());
+  scratch.setMaterialWidth(source.materialWidth());
+  scratch.UpdateDrawingPoints();
+  for (const auto& f : scratch.faceList()) {
+    auto copy = std::make_unique<VeskFaceClass>(nullptr);
+    f->PastePropertiesTo(copy.get(), true);
+    faces.Add(std::move(copy));
+  }
 }
 
 }  // namespace member_span_timber
@@ -183,4 +220,71 @@ void MemberSpanTimberDataClass::PastePropertiesTo(VeskObjectClass* target, bool 
     if (t->p_Solids.count() < i) t->CreateAndAddSolidTimberData();
     p_Solids.GetItem(i)->PastePropertiesTo(t->p_Solids.GetItem(i), copyName);
   }
+}
+
+// ---- cross-section faces ----
+
+bool MemberSpanTimberDataClass::UpdateDrawingPoints() {
+  using namespace member_span_timber;
+  VeskMaterialDataClass::UpdateDrawingPoints();
+  faceList().Clear();
+  primarySectionOffset = TPointF{};
+  auto* holder = dynamic_cast<VeskCompMaterialDataClass*>(parent());
+  if (!holder || !holder->ValidateMaterial(nullptr, nullptr, false)) return false;
+
+  VeskFaceListClass primary;
+  BuildTimberFaces(this, *this, primary);
+  TVeskRectF mainRect{};
+  for (const auto& f : primary) ExtendPieceRect(mainRect, PieceFaceRect(*f));
+
+  // Joined members touch; members apart keep the holder's spacing.
+  const TimberMaterialClass* m = material();
+  const LaminationTypeSet joining = lamination() ? lamination()->laminationType() : lt_None;
+  const bool apart = !m || !m->canLaminate() || (lamination() && (joining == lt_None || joining == lt_Composite));
+  const double gap = apart ? holder->spacing() : 0;
+  const TPoint3D size = GetoffsetPoint();
+  const bool across = holder->laminateHorizontally();
+  for (int i = 1; i <= std::max(1, numberOf()); ++i) {
+    const double shift = (gap + (across ? size.X : size.Y)) * (i - 1);
+    for (const auto& source : primary) {
+      VeskFaceClass* f = CreateAndAddFace();
+      source->PastePropertiesTo(f, true);
+      f->Translate(across ? MakePoint3D(shift, 0, 0) : MakePoint3D(0, shift, 0));
+    }
+  }
+
+  bool anyPiece = false;
+  TVeskRectF pieces{};
+  const auto addPlaced = [&](VeskFaceClass& source) {
+    source.PastePropertiesTo(CreateAndAddFace(), true);
+    const TVeskRectF r = PieceFaceRect(source);
+    if (!anyPiece) pieces = r;
+    else ExtendPieceRect(pieces, r);
+    anyPiece = true;
+  };
+  for (const auto& piece : p_Pieces) {
+    VeskFaceListClass faces;
+    BuildTimberFaces(this, *piece, faces);
+    for (const auto& f : faces) {
+      if (piece->flip()) f->FlipHorizontally();
+      if (piece->rotationAngle() != 0) f->RotateZ(piece->rotationAngle());
+      f->Translate(MakePoint3D(piece->x(), piece->y(), 0));
+      addPlaced(*f);
+    }
+  }
+  for (const auto& solid : p_Solids) {
+    VeskFaceClass face(nullptr);
+    face.setFaceMaterialType(fmt_SST);
+    for (const auto& [px, py] :
+         {std::pair{0.0, 0.0}, {0.0, solid->d()}, {solid->b(), solid->d()}, {solid->b(), 0.0}})
+      face.CreateAndAddFacePoint(MakePoint3D(solid->x() + px, solid->y() + py, 0));
+    addPlaced(face);
+  }
+  if (anyPiece) {
+    if (pieces.Left < mainRect.Left) primarySectionOffset.X += (pieces.Left - mainRect.Left) / 2;
+    if (pieces.Right > mainRect.Right) primarySectionOffset.X += (pieces.Right - mainRect.Right) / 2;
+    if (pieces.Top > mainRect.Top) primarySectionOffset.Y += (pieces.Top - mainRect.Top) / 2;
+    if (pieces.Bottom < mainRect.Bottom) primarySectionOffset.Y += (pieces.Bottom - mainRect.Bottom) / 2;
+  }
+  return true;
 }

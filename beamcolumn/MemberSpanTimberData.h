@@ -49,6 +49,10 @@ class MemberSpanTimberDataClass : public MemberSpanCommonTimberDataClass {
   // with "Composite Timber Data - ".
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError) override;
   bool HasSameMaterial(const TimberDataClass& other) const override;
+  // The primary section's faces repeated for each member, then the
+  // placed pieces', the primary section offset keeping the whole centred;
+  // false outside a span's material holder or when the holder's checks fail.
+  bool UpdateDrawingPoints() override;
 
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;

@@ -6,6 +6,7 @@
 #include "MemberSpanAutoTimberData.h"
 #include "MemberSpanTimberData.h"
 #include "VeskCompMaterialData.h"
+#include "VeskFace.h"
 #include "VeskMessages.h"
 
 using namespace beamcolumn_test;
@@ -244,6 +245,45 @@ TEST_F(SpanTimberPiecesTest, PiecesDecideSamenessInListOrderAndPastingKeepsTheTa
   EXPECT_TRUE(one->HasSameMaterial(*again));
   again->GetSolidTimberData(1)->setX(5);
   EXPECT_FALSE(one->HasSameMaterial(*again));
+}
+
+// Two 90 x 45 members side by side, joined (no gap), and a 100 x 20 plate
+// at (0, -20) under them. One member's outline spans x 0..45, y 0..90; the
+// plate x 0..100, y -20..0. The plate overhangs right by 100 - 45 = 55 and
+// below by 20, so the primary section moves by 55/2 = 27.5 right and 20/2 =
+// 10 down.
+TEST_F(SpanTimberPiecesTest, TheSectionFacesRepeatTheMembersAndPlaceThePieces) {
+  auto holder = VeskCompMaterialDataClass::CreateMaterialData(&job);
+  holder->setSpanMaterialType(smt_Timber);
+  MemberSpanTimberDataClass& span = *holder->timberData();
+  span.timberData.TimberMaterialName.Assign(QStringLiteral("Sawn"));
+  span.timberData.TimberGradeName.Assign(QStringLiteral("F17"));
+  span.timberData.DepthDimensionName.Assign(QStringLiteral("90"));
+  span.timberData.WidthDimensionName.Assign(QStringLiteral("45"));
+  span.FixUp();
+  span.setNumberOf(2);
+  span.setLaminateHorizontally(true);
+  MemberSpanSolidTimberDataClass* plate = span.CreateAndAddSolidTimberData();
+  plate->setY(-20);
+
+  ASSERT_TRUE(span.UpdateDrawingPoints());
+  // Outline and diagonals of each member, then the plate.
+  ASSERT_EQ(span.faceList().count(), 5);
+  TVeskRectF second = span.faceList().GetItem(3)->boundingRect();
+  second.NormalizeRect();
+  EXPECT_DOUBLE_EQ(second.Left, 45);
+  EXPECT_DOUBLE_EQ(second.Right, 90);
+  TVeskRectF placed = span.faceList().GetItem(5)->boundingRect();
+  placed.NormalizeRect();
+  EXPECT_DOUBLE_EQ(placed.Bottom, -20);
+  EXPECT_DOUBLE_EQ(placed.Right, 100);
+  EXPECT_DOUBLE_EQ(span.primarySectionOffset.X, 27.5);
+  EXPECT_DOUBLE_EQ(span.primarySectionOffset.Y, -10);
+
+  // Outside a holder there is nothing to draw.
+  auto alone = Span();
+  EXPECT_FALSE(alone->UpdateDrawingPoints());
+  EXPECT_EQ(alone->faceList().count(), 0);
 }
 
 TEST_F(SpanTimberPiecesTest, ACandidatesSizeTextEndsWithItsCostInCents) {
