@@ -11,6 +11,8 @@
 #include "FaciaData.h"
 #include "MemberSpanCommonTimberData.h"
 #include "MemberSpanTimberData.h"
+#include "MemberSpanCompositeTimberData.h"
+#include "MemberSpanSolidTimberData.h"
 #include "SpanMaterialData.h"
 #include "TimberData.h"
 #include "VeskCommonMaterialSet.h"
@@ -88,7 +90,9 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompReinforcementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReinforcementBarAdditionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReinforcementBarBendClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanSolidTimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanCommonTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberSpanCompositeTimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanTimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanCommonSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanSteelDataClass::StaticClassInfo());

@@ -350,7 +350,11 @@ void VeskCompMaterialDataClass::UpdateMissingMaterialData(const MaterialDataSetC
 void VeskCompMaterialDataClass::UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& currentSet,
                                                                  const MaterialDataSetClass& missingSet,
                                                                  const MaterialDataSetClass& newSet) {
-  // Only steel spans have built-up pieces to repair.
+  // Timber pieces count as missing data, so they must be repairable too.
+  if (spanMaterialType() == smt_Timber && currentSet.materialType() == smt_Timber && p_TimberData) {
+    p_TimberData->UpdateMissingMaterialBuildUpData(currentSet, missingSet, newSet);
+    return;
+  }
   if (spanMaterialType() != smt_Steel || currentSet.materialType() != smt_Steel || !p_SteelData) return;
   for (int i = 1; i <= p_SteelData->numberOfCompositeSteelData(); ++i) {
     MemberSpanCompositeSteelDataClass* piece = p_SteelData->GetCompositeSteelData(i);

@@ -10,6 +10,7 @@
 #include "CrossingData.h"
 #include "FaciaData.h"
 #include "MemberSpanTimberData.h"
+#include "MemberSpanCompositeTimberData.h"
 #include "TimberData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskBasePlateSteelData.h"
@@ -330,6 +331,7 @@ HolderKind ReinforcementDataKind() {
 const HolderKind kHolderKinds[] = {
     TimberDataKind(),
     TimberDataKind<MemberSpanTimberDataClass>("SpanTimberData"),
+    TimberDataKind<MemberSpanCompositeTimberDataClass>("CompositeTimberPiece"),
     MaterialSetKind<CrossingDataClass>("CrossingTimber", smt_Timber),
     MaterialSetKind<CrossingDataClass>("CrossingSteel", smt_Steel),
     MaterialSetKind<FaciaDataClass>("FaciaTimber", smt_Timber),
