@@ -448,10 +448,25 @@ void SortCandidates(List& list, int order) {
 }  // namespace comp_material_candidates
 
 void VeskCompMaterialDataClass::SetAutoDataList(SpanMaterialTypeSet family) {
+  p_AutoTimber.reset();
   p_AutoSteel.reset();
   p_AutoConcrete.reset();
+  if (family == smt_Timber) p_AutoTimber = std::make_unique<MemberSpanAutoTimberDataListClass>();
   if (family == smt_Steel) p_AutoSteel = std::make_unique<MemberSpanAutoSteelDataListClass>();
   if (family == smt_Concrete) p_AutoConcrete = std::make_unique<MemberSpanAutoConcreteDataListClass>();
+}
+
+MemberSpanAutoTimberDataClass* VeskCompMaterialDataClass::CreateAndAddAutoTimberData() {
+  if (!p_AutoTimber) return nullptr;
+  return p_AutoTimber->Add(std::make_unique<MemberSpanAutoTimberDataClass>(this));
+}
+
+MemberSpanAutoTimberDataClass* VeskCompMaterialDataClass::GetAutoTimberData(int index) const {
+  return p_AutoTimber ? p_AutoTimber->GetItem(index) : nullptr;
+}
+
+void VeskCompMaterialDataClass::SortAutoTimberData(int order) {
+  if (p_AutoTimber) comp_material_candidates::SortCandidates(*p_AutoTimber, order);
 }
 
 MemberSpanAutoSteelDataClass* VeskCompMaterialDataClass::CreateAndAddAutoSteelData() {

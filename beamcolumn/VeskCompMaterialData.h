@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "MemberSpanAutoConcreteData.h"
+#include "MemberSpanAutoTimberData.h"
 #include "MemberSpanAutoSteelData.h"
 #include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
@@ -114,6 +115,10 @@ class VeskCompMaterialDataClass : public VeskObjectClass {
   // ---- candidates of automatic multi-material selection (never saved) ----
   // Frees every candidate list, then starts an empty one for the family.
   void SetAutoDataList(SpanMaterialTypeSet family);
+  MemberSpanAutoTimberDataClass* CreateAndAddAutoTimberData();
+  MemberSpanAutoTimberDataClass* GetAutoTimberData(int index) const;
+  int numberOfAutoTimberData() const { return p_AutoTimber ? p_AutoTimber->count() : 0; }
+  void SortAutoTimberData(int order);
   MemberSpanAutoSteelDataClass* CreateAndAddAutoSteelData();
   MemberSpanAutoSteelDataClass* GetAutoSteelData(int index) const;
   int numberOfAutoSteelData() const { return p_AutoSteel ? p_AutoSteel->count() : 0; }
@@ -157,6 +162,7 @@ class VeskCompMaterialDataClass : public VeskObjectClass {
   std::unique_ptr<MemberSpanTimberDataClass> p_TimberData;
   std::unique_ptr<MemberSpanSteelDataClass> p_SteelData;
   std::unique_ptr<MemberSpanConcreteDataClass> p_ConcreteData;
+  std::unique_ptr<MemberSpanAutoTimberDataListClass> p_AutoTimber;
   std::unique_ptr<MemberSpanAutoSteelDataListClass> p_AutoSteel;
   std::unique_ptr<MemberSpanAutoConcreteDataListClass> p_AutoConcrete;
 };

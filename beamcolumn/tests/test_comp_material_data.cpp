@@ -395,6 +395,38 @@ TEST_F(CompMaterialDataTest, SteelCandidatesSortByEachKeyAndLiveOnlyInTheirOwnLi
   EXPECT_EQ(span->GetAutoSteelData(1), nullptr);
 }
 
+TEST_F(CompMaterialDataTest, TimberCandidatesLiveInTheirOwnListAndSortLikeTheOthers) {
+  auto span = TimberSpan();
+  span->SetAutoDataList(smt_Timber);
+  EXPECT_EQ(span->CreateAndAddAutoSteelData(), nullptr) << "only the timber list exists";
+  const struct {
+    int numberOf;
+    double cost;
+  } candidates[] = {{1, 30}, {3, 10}, {2, 20}};
+  for (const auto& c : candidates) {
+    MemberSpanAutoTimberDataClass* a = span->CreateAndAddAutoTimberData();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->parent(), span.get());
+    a->setNumberOf(c.numberOf);
+    a->setMaterialCost(c.cost);
+  }
+  const auto costs = [&] {
+    QList<double> list;
+    for (int i = 1; i <= span->numberOfAutoTimberData(); ++i) list << span->GetAutoTimberData(i)->materialCost();
+    return list;
+  };
+  span->SortAutoTimberData(7);
+  EXPECT_EQ(costs(), (QList<double>{30, 10, 20})) << "an unknown order leaves the list";
+  span->SortAutoTimberData(3);
+  EXPECT_EQ(costs(), (QList<double>{30, 20, 10})) << "number of members";
+  span->SortAutoTimberData(4);
+  EXPECT_EQ(costs(), (QList<double>{10, 20, 30})) << "cost";
+  EXPECT_FALSE(ToXML(*span).contains(QStringLiteral("MemberSpanAuto")));
+  span->SetAutoDataList(smt_Steel);
+  EXPECT_EQ(span->numberOfAutoTimberData(), 0) << "a new list frees the timber one";
+  EXPECT_EQ(span->GetAutoTimberData(1), nullptr);
+}
+
 TEST_F(CompMaterialDataTest, AnOldBeamRecordFillsTheTimberAndSteelChoices) {
   auto span = TimberSpan();
   span->setSpanMaterialType(smt_Steel);
