@@ -46,6 +46,7 @@ void MemberSpanConcreteDataClass::UpdateOnMaterialDataChanged() {
 
 TVeskRectF MemberSpanConcreteDataClass::GetboundingRectR() const {
   TVeskRectF r = ConcreteDataClass::GetboundingRectR();
+  if (!p_Reinforcement) return r;
   const TVeskRectF bars = p_Reinforcement->boundingRect();
   if (bars.Left > bars.Right || bars.Bottom > bars.Top) return r;  // no bars
   r.Left = std::min(r.Left, bars.Left);
@@ -163,17 +164,6 @@ void MemberSpanConcreteDataClass::setMinimumSpacing(std::int32_t value) {
   spanConcreteData.MinimumSpacing = value;
   SetModified();
   SetToCalculate();
-}
-
-TVeskRectF MemberSpanConcreteDataClass::GetboundingRectR() const {
-  TVeskRectF rect = ConcreteDataClass::GetboundingRectR();
-  if (!p_Reinforcement) return rect;
-  const TVeskRectF bars = p_Reinforcement->boundingRect();
-  rect.Left = std::min(rect.Left, bars.Left);
-  rect.Top = std::max(rect.Top, bars.Top);
-  rect.Right = std::max(rect.Right, bars.Right);
-  rect.Bottom = std::min(rect.Bottom, bars.Bottom);
-  return rect;
 }
 
 double MemberSpanConcreteDataClass::gamma() const { return ConcreteGamma(p_MaterialGrade ? p_MaterialGrade->strength() : 0); }

@@ -99,8 +99,6 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError) override;
 
   void UpdateOnMaterialDataChanged() override;
-  // The section's turned extent widened by the bars'.
-  TVeskRectF GetboundingRectR() const override;
   // The member's rotation of the section, 0 outside a member.
   double GetrotationAngle() const override;
   // The section, the compression part of the last analysis dotted in green,

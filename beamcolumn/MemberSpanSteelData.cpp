@@ -247,6 +247,9 @@ double MemberSpanSteelDataClass::GetrotationAngle() const {
 }
 
 void MemberSpanSteelDataClass::SetdrawNodes(bool value) {
+  // The node list is built with the outline: showing nodes on an outline
+  // already built would otherwise draw none until the next change.
+  if (value != drawNodes()) setUpdateDrawingPoints(true);
   MemberSpanCommonSteelDataClass::SetdrawNodes(value);
   if (SteelMaterialSizeClass* s = materialSize()) s->SetdrawNodes(value);
   for (const auto& piece : p_Pieces) {
@@ -462,6 +465,26 @@ bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
     for (int i = 1; i <= numberOfNodes(); ++i) GetNode(i)->setNumber(i);
   }
   return result;
+}
+
+void MemberSpanSteelDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                      VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
+  // The node list is rebuilt only while nodes are drawn, so the drawing
+  // points are brought up to date before the flag is held back.
+  RefreshData();
+  const bool nodes = drawNodes();
+  // The inherited drawing would put the nodes on as well; holding them back
+  // there draws and registers each node for clicks once, after the outline
+  // of every piece and flat.
+  struct NodesHeldBack {
+    VeskCommonMaterialDataSaveDataType& data;
+    bool value;
+    ~NodesHeldBack() { data.DrawNodes = value; }
+  } restore{materialData, nodes};
+  materialData.DrawNodes = false;
+  MemberSpanCommonSteelDataClass::DrawTo(pb, settings, selectedObject, cadData);
+  if (!nodes) return;
+  for (int i = 1; i <= numberOfNodes(); ++i) GetNode(i)->DrawTo(pb, settings, selectedObject, nullptr);
 }
 
 void MemberSpanSteelDataClass::DrawCrossSectionToCAD(TVeskCanvas& outCanvas, VeskCADDataClass* CADData) {

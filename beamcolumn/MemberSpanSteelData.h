@@ -69,6 +69,9 @@ class MemberSpanSteelDataClass : public MemberSpanCommonSteelDataClass {
   void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& names) const override;
   bool HasSameMaterial(const SteelDataClass& other) const override;
   bool UpdateDrawingPoints() override;
+  // The whole outline, then, when nodes are drawn, every node once over it.
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
   // The chosen size's own export in a block of its own, inserted into the
   // main block; pieces and flats are not exported.
   void DrawCrossSectionToCAD(TVeskCanvas& outCanvas, VeskCADDataClass* CADData) override;

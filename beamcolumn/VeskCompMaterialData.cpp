@@ -409,26 +409,15 @@ void VeskCompMaterialDataClass::UpdateFaceList(VeskFaceListClass& faces) {
 
 // ---- candidates ----
 
-void VeskCompMaterialDataClass::SetAutoDataList(SpanMaterialTypeSet family) {
-  p_AutoConcrete.reset();
-  if (family == smt_Concrete) p_AutoConcrete = std::make_unique<MemberSpanAutoConcreteDataListClass>();
-}
+namespace comp_material_candidates {
 
-MemberSpanAutoConcreteDataClass* VeskCompMaterialDataClass::CreateAndAddAutoConcreteData() {
-  if (!p_AutoConcrete) return nullptr;
-  return p_AutoConcrete->Add(std::make_unique<MemberSpanAutoConcreteDataClass>(this));
-}
-
-MemberSpanAutoConcreteDataClass* VeskCompMaterialDataClass::GetAutoConcreteData(int index) const {
-  return p_AutoConcrete ? p_AutoConcrete->GetItem(index) : nullptr;
-}
-
-void VeskCompMaterialDataClass::SortAutoConcreteData(int order) {
-  if (!p_AutoConcrete || order < 0 || order > 4) return;
-  using Auto = MemberSpanAutoConcreteDataClass;
-  // A pair without a grade on either side counts as equal, which is no
-  // strict order: the sort is an insertion sort that never needs one.
-  const auto before = [order](const Auto* a, const Auto* b) {
+// Sorts a candidate list ascending by one of the five keys; any other order
+// leaves it. A pair without a grade on either side counts as equal, which is
+// no strict order: an insertion sort never needs one.
+template <class List>
+void SortCandidates(List& list, int order) {
+  if (order < 0 || order > 4) return;
+  const auto before = [order](const auto* a, const auto* b) {
     switch (order) {
       case 0:
         return a->actualDepth() < b->actualDepth();
@@ -443,13 +432,48 @@ void VeskCompMaterialDataClass::SortAutoConcreteData(int order) {
         return a->materialCost() < b->materialCost();
     }
   };
-  for (int i = 2; i <= p_AutoConcrete->count(); ++i) {
+  for (int i = 2; i <= list.count(); ++i) {
     int j = i;
-    while (j > 1 && before(p_AutoConcrete->GetItem(j), p_AutoConcrete->GetItem(j - 1))) {
-      p_AutoConcrete->Move(j, j - 1);
+    while (j > 1 && before(list.GetItem(j), list.GetItem(j - 1))) {
+      list.Move(j, j - 1);
       --j;
     }
   }
+}
+
+}  // namespace comp_material_candidates
+
+void VeskCompMaterialDataClass::SetAutoDataList(SpanMaterialTypeSet family) {
+  p_AutoSteel.reset();
+  p_AutoConcrete.reset();
+  if (family == smt_Steel) p_AutoSteel = std::make_unique<MemberSpanAutoSteelDataListClass>();
+  if (family == smt_Concrete) p_AutoConcrete = std::make_unique<MemberSpanAutoConcreteDataListClass>();
+}
+
+MemberSpanAutoSteelDataClass* VeskCompMaterialDataClass::CreateAndAddAutoSteelData() {
+  if (!p_AutoSteel) return nullptr;
+  return p_AutoSteel->Add(std::make_unique<MemberSpanAutoSteelDataClass>(this));
+}
+
+MemberSpanAutoSteelDataClass* VeskCompMaterialDataClass::GetAutoSteelData(int index) const {
+  return p_AutoSteel ? p_AutoSteel->GetItem(index) : nullptr;
+}
+
+void VeskCompMaterialDataClass::SortAutoSteelData(int order) {
+  if (p_AutoSteel) comp_material_candidates::SortCandidates(*p_AutoSteel, order);
+}
+
+MemberSpanAutoConcreteDataClass* VeskCompMaterialDataClass::CreateAndAddAutoConcreteData() {
+  if (!p_AutoConcrete) return nullptr;
+  return p_AutoConcrete->Add(std::make_unique<MemberSpanAutoConcreteDataClass>(this));
+}
+
+MemberSpanAutoConcreteDataClass* VeskCompMaterialDataClass::GetAutoConcreteData(int index) const {
+  return p_AutoConcrete ? p_AutoConcrete->GetItem(index) : nullptr;
+}
+
+void VeskCompMaterialDataClass::SortAutoConcreteData(int order) {
+  if (p_AutoConcrete) comp_material_candidates::SortCandidates(*p_AutoConcrete, order);
 }
 
 // ---- copying and change ----

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "MemberSpanAutoConcreteData.h"
+#include "MemberSpanAutoSteelData.h"
 #include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
@@ -111,7 +112,13 @@ class VeskCompMaterialDataClass : public VeskObjectClass {
   void UpdateFaceList(VeskFaceListClass& faces);
 
   // ---- candidates of automatic multi-material selection (never saved) ----
+  // Frees every candidate list, then starts an empty one for the family.
   void SetAutoDataList(SpanMaterialTypeSet family);
+  MemberSpanAutoSteelDataClass* CreateAndAddAutoSteelData();
+  MemberSpanAutoSteelDataClass* GetAutoSteelData(int index) const;
+  int numberOfAutoSteelData() const { return p_AutoSteel ? p_AutoSteel->count() : 0; }
+  // The same orders as the concrete candidates.
+  void SortAutoSteelData(int order);
   MemberSpanAutoConcreteDataClass* CreateAndAddAutoConcreteData();
   MemberSpanAutoConcreteDataClass* GetAutoConcreteData(int index) const;
   int numberOfAutoConcreteData() const { return p_AutoConcrete ? p_AutoConcrete->count() : 0; }
@@ -150,5 +157,6 @@ class VeskCompMaterialDataClass : public VeskObjectClass {
   std::unique_ptr<MemberSpanTimberDataClass> p_TimberData;
   std::unique_ptr<MemberSpanSteelDataClass> p_SteelData;
   std::unique_ptr<MemberSpanConcreteDataClass> p_ConcreteData;
+  std::unique_ptr<MemberSpanAutoSteelDataListClass> p_AutoSteel;
   std::unique_ptr<MemberSpanAutoConcreteDataListClass> p_AutoConcrete;
 };

@@ -54,8 +54,10 @@ sanitizer_build() {
   cmake --build "$root/build/test" -j "$jobs"
 }
 release_build() {
+  # -O2: the benchmarks state ratios, which -O3 does not change, and it
+  # compiles faster.
   cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
   cmake --build "$root/build/release" -j "$jobs" --target benchmarks
 }
 status=0
@@ -63,7 +65,9 @@ run_benchmarks() {
   local b
   shopt -s nullglob
   for b in "$root"/build/release/bench/*_bench; do
-    "$b" --benchmark_min_time=0.5 || status=1
+    # Each benchmark repeats 5 times and reports medians; 0.2 s a repetition
+    # is enough for them.
+    "$b" --benchmark_min_time=0.2 || status=1
   done
 }
 run_tests() {

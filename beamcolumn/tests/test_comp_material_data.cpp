@@ -314,6 +314,87 @@ TEST_F(CompMaterialDataTest, CandidatesSortByGradeInNaturalOrder) {
   EXPECT_EQ(span->GetAutoConcreteData(1)->materialGrade()->name(), QStringLiteral("N8"));
 }
 
+TEST_F(CompMaterialDataTest, SteelCandidatesSortByEachKeyAndLiveOnlyInTheirOwnList) {
+  // Three sizes of one material, each with one grade; every key puts the
+  // candidates in a different order.
+  SteelMaterialClass* beams = job.steel.GetItem(1);
+  struct Size {
+    const char* name;
+    double depth, width;
+    const char* grade;
+  };
+  const Size sizes[] = {{"310UB40", 304, 165, "350"}, {"200UB25", 203, 133, "300"}, {"250UB31", 252, 146, "250"}};
+  for (const Size& z : sizes) {
+    SteelMaterialSizeClass* size = beams->GetSizeByName(QString::fromLatin1(z.name));
+    if (!size) {
+      size = beams->CreateAndAddSize();
+      size->setName(QString::fromLatin1(z.name));
+    }
+    size->setDepth(z.depth);
+    size->setWidth(z.width);
+    size->GetGrade(1)->setName(QString::fromLatin1(z.grade));
+  }
+
+  auto span = TimberSpan();
+  span->SetAutoDataList(smt_Steel);
+  EXPECT_EQ(span->numberOfAutoSteelData(), 0);
+  EXPECT_EQ(span->CreateAndAddAutoConcreteData(), nullptr) << "only the steel list exists";
+  span->SortAutoSteelData(0);  // empty list: nothing happens
+  struct Candidate {
+    const char* size;
+    int numberOf;
+    double cost;
+  };
+  const Candidate candidates[] = {{"310UB40", 1, 30}, {"200UB25", 3, 10}, {"250UB31", 2, 20}};
+  for (const Candidate& c : candidates) {
+    MemberSpanAutoSteelDataClass* a = span->CreateAndAddAutoSteelData();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->parent(), span.get());
+    SteelMaterialSizeClass* size = beams->GetSizeByName(QString::fromLatin1(c.size));
+    a->setMaterial(beams);
+    a->setMaterialSize(size);
+    a->setMaterialGrade(size->GetGrade(1));
+    a->setNumberOf(c.numberOf);
+    a->setMaterialCost(c.cost);
+    a->setSizeDescription(size->name());
+  }
+  EXPECT_EQ(span->GetAutoSteelData(0), nullptr);
+  const auto costs = [&] {
+    QList<double> list;
+    for (int i = 1; i <= span->numberOfAutoSteelData(); ++i) list << span->GetAutoSteelData(i)->materialCost();
+    return list;
+  };
+  // Keys by cost 10 / 20 / 30: depth 203 / 252 / 304, width 133 / 146 /
+  // 165, grade 300 / 250 / 350, members 3 / 2 / 1.
+  const struct {
+    int order;
+    QList<double> costs;
+    const char* why;
+  } sorts[] = {
+      {5, {30, 10, 20}, "an unknown order leaves the list"},
+      {-1, {30, 10, 20}, "so does a negative one"},
+      {2, {20, 10, 30}, "grade"},
+      {0, {10, 20, 30}, "depth of one member"},
+      {3, {30, 20, 10}, "number of members"},
+      {1, {10, 20, 30}, "width of one member"},
+      {3, {30, 20, 10}, "number of members again"},
+      {4, {10, 20, 30}, "cost"},
+  };
+  for (const auto& sort : sorts) {
+    span->SortAutoSteelData(sort.order);
+    EXPECT_EQ(costs(), sort.costs) << sort.why;
+  }
+  EXPECT_EQ(span->GetAutoSteelData(1)->fullSizeString(), QStringLiteral("200UB25 $10.00"));
+
+  EXPECT_FALSE(ToXML(*span).contains(QStringLiteral("MemberSpanAuto")));
+  auto copy = SnapshotCopy<VeskCompMaterialDataClass>(*span, &job);
+  EXPECT_EQ(copy->numberOfAutoSteelData(), 0) << "candidates are never copied";
+  span->SetAutoDataList(smt_Concrete);
+  EXPECT_EQ(span->numberOfAutoSteelData(), 0) << "a new list frees the steel one";
+  EXPECT_EQ(span->CreateAndAddAutoSteelData(), nullptr);
+  EXPECT_EQ(span->GetAutoSteelData(1), nullptr);
+}
+
 TEST_F(CompMaterialDataTest, AnOldBeamRecordFillsTheTimberAndSteelChoices) {
   auto span = TimberSpan();
   span->setSpanMaterialType(smt_Steel);

@@ -624,6 +624,44 @@ TEST_F(MemberSpanSteelDataTest, AdditionsAndOffsetFollowThePlacedPiecesAndFlats)
   EXPECT_EQ(span->numberOfFaces(), 0);
 }
 
+TEST_F(MemberSpanSteelDataTest, DrawingPutsEveryNodeOnceOverTheBuiltUpOutline) {
+  auto span = UBSpan();
+  auto* flat = span->CreateAndAddMSFlatSteelData();
+  flat->setX(-300);
+  flat->setY(-10);
+  flat->setB(200);
+  flat->setD(10);
+  // One pixel per millimetre over x -400 .. 600, y -100 .. 400.
+  const TVeskRectF world{-400, 400, 600, -100};
+  TVeskDrawSettings settings;
+  // The flat's bottom edge runs along y -10; its node at the middle of that
+  // edge is (-300 + 200 / 2, -10) = (-200, -10), a disc of radius 6 pixels,
+  // so 4 pixels under it only the node leaves ink.
+  {
+    materials_test::ImagePaintBox pb(1000, 500, world);
+    span->DrawTo(pb.box, settings, nullptr, nullptr);
+    EXPECT_TRUE(pb.Dark(-250, -10)) << "the flat's outline";
+    EXPECT_FALSE(pb.Dark(-200, -14)) << "no nodes unless asked for";
+    ClickListClass* none = pb.box.GetClickList(40);
+    EXPECT_TRUE(!none || none->count() == 0);
+  }
+  // Asked for after the outline was drawn: the nodes still come.
+  span->SetdrawNodes(true);
+  materials_test::ImagePaintBox pb(1000, 500, world);
+  span->DrawTo(pb.box, settings, nullptr, nullptr);
+  EXPECT_TRUE(pb.Dark(-250, -10));
+  EXPECT_TRUE(pb.Dark(-200, -14)) << "the flat's node";
+  EXPECT_TRUE(pb.Dark(-100, 4)) << "the flat's top right corner node";
+  ASSERT_GE(span->numberOfNodes(), 8) << "the flat's eight at least";
+  ClickListClass* clicks = pb.box.GetClickList(40);
+  ASSERT_TRUE(clicks);
+  QList<int> ids, expected;
+  for (int i = 1; i <= clicks->count(); ++i) ids << clicks->clickedID(i);
+  for (int i = 1; i <= span->numberOfNodes(); ++i) expected << i;
+  EXPECT_EQ(ids, expected) << "each node is registered for clicks once, by its number";
+  EXPECT_TRUE(span->drawNodes()) << "the flag is kept";
+}
+
 TEST_F(MemberSpanSteelDataTest, CADExportPutsTheChosenSizeIntoABlockOfItsOwn) {
   materials_test::GuiApplication();
   auto span = UBSpan();

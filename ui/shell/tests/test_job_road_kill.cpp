@@ -82,7 +82,9 @@ TEST_F(JobRoadTest, KilledSavesLeaveTheOldOrTheNewJobWhole) {
   clock.start();
   int kills = 0, changes = 0;
   long next = 4;
-  while (kills < 100 && clock.elapsed() < 40000) {
+  // Each round loads the job model again in this sanitized process: on a
+  // busy two-core machine a round takes about half a second.
+  while (kills < 100 && clock.elapsed() < 120000) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -246,12 +246,20 @@ TEST_F(OptionsEditorFixture, RoundingDigitsAboveEighteenAreRefusedInTheCell) {
     ASSERT_NE(edit, nullptr);
     edit->setText(QString::fromLatin1(c.typed));
     QTest::keyClick(edit, Qt::Key_Return);  // commits through a queued call
+    const auto openEditor = [grid]() -> QLineEdit* {
+      QLineEdit* found = nullptr;
+      for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) found = e;
+      return found;
+    };
+    // The queued commit and a refusal's reopened editor come late on a busy machine.
     QTest::qWait(30);
+    for (int waited = 0; waited < 2000 && (VeskHeadlessMessages().count() > 0) != (openEditor() != nullptr);
+         waited += 20)
+      QTest::qWait(20);
     EXPECT_EQ(grid->item(1, c.column)->text(), c.kept);
     EXPECT_EQ(VeskHeadlessMessages().count() > 0, c.message);
-    QLineEdit* open = nullptr;
-    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-      if (e->isVisible()) open = e;
+    QLineEdit* open = openEditor();
     EXPECT_EQ(open != nullptr, c.message) << "a refused cell stays in edit";
     if (open) QTest::keyClick(open, Qt::Key_Escape);
     QTest::qWait(30);
