@@ -1,5 +1,6 @@
 #include "VeskMaterial.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "VeskEvaluator.h"
@@ -242,6 +243,26 @@ void VeskMaterialClass::FixUpTreatmentData() {
 
 void VeskMaterialClass::StoreSaveTreatmentData() {
   for (const auto& link : p_Treatments) link->StoreSaveData();
+}
+
+void VeskTreatmentLinkPositions::Take(const VeskMaterialClass& material, const VeskObjectClass* library) {
+  for (int i = 1; i <= material.numberOfTreatments(); ++i) {
+    VeskMaterialTreatmentClass* link = material.GetTreatment(i);
+    const VeskTreatmentClass* treatment = link ? link->treatment() : nullptr;
+    if (!treatment || treatment->parent() != library || treatment->number() < 1) continue;
+    const std::int32_t position = treatment->number();
+    for (const auto& [number, holder] : p_Holders)
+      if (number == position && holder != treatment) p_Shared.push_back(position);
+    p_Holders.emplace_back(position, treatment);
+    p_Entries.push_back({link, position});
+  }
+}
+
+void VeskTreatmentLinkPositions::Apply(const QStringList& restoredNames) const {
+  for (const Entry& e : p_Entries) {
+    if (e.position > restoredNames.size() || std::ranges::find(p_Shared, e.position) != p_Shared.end()) continue;
+    e.link->linkData.TreatmentName.Assign(restoredNames.at(e.position - 1));
+  }
 }
 
 void VeskMaterialClass::UpdateTreatmentListFrom(const IVeskTreatmentLibrary* library, SpanMaterialTypeSet family) {

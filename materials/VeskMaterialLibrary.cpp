@@ -353,11 +353,17 @@ void VeskMaterialLibraryClass<Traits>::SaveItUndoRedoTreatments(VeskMemoryStream
 
 template <class Traits>
 void VeskMaterialLibraryClass<Traits>::RestoreItUndoRedoTreatments(VeskMemoryStream& stream) {
-  // The materials' links keep the names and find the restored treatments.
+  // The materials' links follow their treatments back by position: a
+  // treatment renamed since the snapshot returns under its old name.
   StoreSaveData();
   StoreSaveTreatmentData();
+  VeskTreatmentLinkPositions positions;
+  for (const auto& m : p_Materials) positions.Take(*m, this);
   p_Treatments.Clear();
   RestoreItUndoRedoItems(stream);
+  QStringList restoredNames;
+  for (const auto& t : p_Treatments) restoredNames << t->name();
+  positions.Apply(restoredNames);
   DoAfterRestoreItUndoRedo();
 }
 

@@ -2,6 +2,10 @@
 // The link of a library material to one library treatment, by name, with
 // whether the treatment applies by default.
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <QStringList>
 
 #include "VeskFieldTable.h"
 #include "VeskTreatment.h"
@@ -68,3 +72,31 @@ class VeskMaterialDataTreatmentClass : public VeskMaterialTreatmentClass {
 
 using VeskMaterialTreatmentListClass = VeskOwningList<VeskMaterialTreatmentClass>;
 using VeskMaterialDataTreatmentListClass = VeskOwningList<VeskMaterialDataTreatmentClass>;
+
+class VeskMaterialClass;
+
+// The materials' treatment links across reading a library's treatments back
+// from a snapshot. A renamed treatment comes back under its old name, so the
+// links cannot go by the current name: each link notes the position its
+// treatment had when the snapshot was taken (the library numbers its
+// treatments then) and takes the name of the treatment read back at that
+// position. A link whose treatment is not of the library, was added after
+// the snapshot or shares its number keeps its stored name.
+class VeskTreatmentLinkPositions {
+ public:
+  // Before the library's treatments go; Library owns the treatments.
+  void Take(const VeskMaterialClass& material, const VeskObjectClass* library);
+  // After the snapshot's treatments are read back in their order; sets the
+  // stored names, which the links re-link by at the next FixUp.
+  void Apply(const QStringList& restoredNames) const;
+
+ private:
+  struct Entry {
+    VeskMaterialTreatmentClass* link;
+    std::int32_t position;
+  };
+  std::vector<Entry> p_Entries;
+  // The treatment holding each number, and the numbers held by two.
+  std::vector<std::pair<std::int32_t, const VeskTreatmentClass*>> p_Holders;
+  std::vector<std::int32_t> p_Shared;
+};

@@ -283,10 +283,16 @@ void VeskTimberMaterialCollectionClass::SaveItUndoRedoTreatments(VeskMemoryStrea
 }
 
 void VeskTimberMaterialCollectionClass::RestoreItUndoRedoTreatments(VeskMemoryStream& stream) {
-  // The materials' links go with the old treatments; they come back by name.
+  // The materials' links follow their treatments back by position: a
+  // treatment renamed since the snapshot returns under its old name.
   StoreSaveTreatmentData();
+  VeskTreatmentLinkPositions positions;
+  for (const auto& m : p_Materials) positions.Take(*m, this);
   p_Treatments.Clear();
   RestoreItUndoRedoItems(stream);
+  QStringList restoredNames;
+  for (const auto& t : p_Treatments) restoredNames << t->name();
+  positions.Apply(restoredNames);
   RenumberComponents();
   FixUp();
 }

@@ -1,5 +1,6 @@
 #include "VeskEditorsCommand.h"
 
+#include "VeskBoltCollection.h"
 #include "VeskClientCollection.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonDataCollection.h"
@@ -10,6 +11,7 @@
 #include "VeskModel.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskTimberMaterialCollection.h"
+#include "VeskWeldCollection.h"
 
 namespace VeskEditorsCommandParts {
 
@@ -130,7 +132,9 @@ void VeskEditorsCommand::SetUndoValue(VeskObjectClass* object) {
   auto* model = dynamic_cast<VeskModelClass*>(object);
   bool taken = false;
   if ((p_EditorsType == urest_ClientCollection && dynamic_cast<VeskClientCollectionClass*>(object)) ||
-      (p_EditorsType == urest_VeskJob && dynamic_cast<VeskJobClass*>(object))) {
+      (p_EditorsType == urest_VeskJob && dynamic_cast<VeskJobClass*>(object)) ||
+      (p_EditorsType == urest_BoltCollection && dynamic_cast<VeskBoltCollectionClass*>(object)) ||
+      (p_EditorsType == urest_WeldCollection && dynamic_cast<VeskWeldCollectionClass*>(object))) {
     object->SaveIt(p_UndoStream);
     taken = true;
   } else if (model && p_EditorsType == urest_ModelSystemData && model->modelSystemData()) {
@@ -232,6 +236,12 @@ void VeskEditorsCommand::Reverse(IVeskJobModel* model) {
     RestoreMaterialSnapshot();
   else
     p_Object->RestoreItUndoRedo(p_UndoStream);
+  // The bolt and weld libraries are read back in place, so the job model
+  // keeps holding them; their groups then re-link their grades by name.
+  if (auto* bolts = dynamic_cast<VeskBoltCollectionClass*>(p_Object))
+    bolts->DoAfterRestoreItUndoRedo();
+  else if (auto* welds = dynamic_cast<VeskWeldCollectionClass*>(p_Object))
+    welds->DoAfterRestoreItUndoRedo();
 }
 
 void VeskEditorsCommand::RestoreMaterialSnapshot() {

@@ -1,13 +1,18 @@
 // Cancel in an editor puts back exactly what it snapshot when it opened:
 // a material library's materials, treatments or current material, the
-// whole set of libraries, and the parts of the module model in use.
+// whole set of libraries, the bolt and weld libraries, and the parts of the
+// module model in use.
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include "ConcreteMaterial.h"
 #include "ModelTestSupport.h"
 #include "SteelMaterial.h"
 #include "TimberMaterial.h"
+#include "VeskBoltCollection.h"
 #include "VeskCommonModelSystemData.h"
+#include "VeskConnectionRegistration.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskEditorsCommand.h"
 #include "VeskMaterialCollection.h"
@@ -15,6 +20,7 @@
 #include "VeskModel.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskTimberMaterialCollection.h"
+#include "VeskWeldCollection.h"
 
 namespace EditorsCommandKindsTest {
 
@@ -238,6 +244,93 @@ TEST_F(EditorsCommandModuleKinds, NoModuleInUseTakesNothing) {
   }
   // The job model's own revisions are snapshot all the same.
   EXPECT_TRUE(Snapshot(urest_VeskRevision)->hasSnapshot());
+}
+
+// The job model's bolt and weld libraries: read back in place, so the job
+// model holds the restored library, and a group's grade link finds the
+// restored grade.
+class EditorsCommandSharedLibraries : public EditorsCommandKinds {
+ protected:
+  void SetUp() override {
+    EditorsCommandKinds::SetUp();
+    RegisterConnectionClasses();
+    model = std::make_unique<VeskModelClass>(nullptr);
+    bolts = dynamic_cast<VeskBoltCollectionClass*>(model->boltCollection());
+    welds = dynamic_cast<VeskWeldCollectionClass*>(model->weldCollection());
+    ASSERT_TRUE(bolts && welds);
+    auto* grade = bolts->CreateAndAddBoltGrade();
+    grade->setName(QStringLiteral("8.8"));
+    auto* group = bolts->CreateAndAddBoltGroup();
+    group->setName(QStringLiteral("Structural"));
+    group->setBoltGrade(grade);
+    auto* weld = welds->CreateAndAddWeld();
+    weld->setName(QStringLiteral("E41XX"));
+    weld->setTensileStress(410);
+  }
+  std::unique_ptr<VeskModelClass> model;
+  VeskBoltCollectionClass* bolts = nullptr;
+  VeskWeldCollectionClass* welds = nullptr;
+};
+
+TEST_F(EditorsCommandSharedLibraries, BoltLibraryComesBackWithItsGradeLinks) {
+  VeskEditorsCommand command(bolts, urest_BoltCollection);
+  command.SetUndoValue(bolts);
+  ASSERT_TRUE(command.hasSnapshot());
+  auto* other = bolts->CreateAndAddBoltGrade();
+  other->setName(QStringLiteral("4.6"));
+  bolts->GetBoltGroup(1)->setName(QStringLiteral("Renamed"));
+  bolts->GetBoltGroup(1)->setBoltGrade(other);
+  bolts->GetBoltGradeByName(QStringLiteral("8.8"))->setName(QStringLiteral("10.9"));
+  bolts->CreateAndAddBoltGroup()->setName(QStringLiteral("Added"));
+  command.Reverse(model.get());
+
+  ASSERT_EQ(model->boltCollection(), bolts);
+  ASSERT_EQ(bolts->numberOfBoltGroups(), 1);
+  ASSERT_EQ(bolts->numberOfBoltGrades(), 1);
+  VeskBoltGroupClass* group = bolts->GetBoltGroup(1);
+  EXPECT_EQ(group->name(), QStringLiteral("Structural"));
+  ASSERT_TRUE(group->boltGrade());
+  EXPECT_EQ(group->boltGrade(), bolts->GetBoltGradeByName(QStringLiteral("8.8")));
+
+  // The job model saves the restored library, not the edited one.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  model->SaveBoltCollection(folder.path(), nullptr);
+  auto saved = LoadBoltCollection(folder.path() + QLatin1Char('/'));
+  ASSERT_EQ(saved->numberOfBoltGroups(), 1);
+  EXPECT_EQ(saved->GetBoltGroup(1)->boltGradeName(), QStringLiteral("8.8"));
+}
+
+TEST_F(EditorsCommandSharedLibraries, WeldLibraryComesBackAndKindsMustFitTheLibrary) {
+  VeskEditorsCommand command(welds, urest_WeldCollection);
+  command.SetUndoValue(welds);
+  ASSERT_TRUE(command.hasSnapshot());
+  welds->GetWeld(1)->setName(QStringLiteral("E48XX"));
+  welds->GetWeld(1)->setTensileStress(480);
+  welds->CreateAndAddWeld()->setName(QStringLiteral("Added"));
+  command.Reverse(model.get());
+  ASSERT_EQ(model->weldCollection(), welds);
+  ASSERT_EQ(welds->numberOfWelds(), 1);
+  EXPECT_EQ(welds->GetWeld(1)->name(), QStringLiteral("E41XX"));
+  EXPECT_EQ(welds->GetWeld(1)->tensileStress(), 410);
+  EXPECT_EQ(welds->GetWeldByName(QStringLiteral("E41XX")), welds->GetWeld(1));
+
+  // A kind given the other library snapshots nothing and restores nothing.
+  struct Mismatch {
+    VeskObjectClass* library;
+    int kind;
+  };
+  for (const Mismatch& m : {Mismatch{bolts, urest_WeldCollection}, Mismatch{welds, urest_BoltCollection},
+                            Mismatch{model.get(), urest_BoltCollection}}) {
+    VeskEditorsCommand wrong(m.library, m.kind);
+    wrong.SetUndoValue(m.library);
+    EXPECT_FALSE(wrong.hasSnapshot()) << m.kind;
+  }
+  bolts->GetBoltGroup(1)->setName(QStringLiteral("Kept"));
+  VeskEditorsCommand wrong(bolts, urest_WeldCollection);
+  wrong.SetUndoValue(bolts);
+  wrong.Reverse(model.get());
+  EXPECT_EQ(bolts->GetBoltGroup(1)->name(), QStringLiteral("Kept"));
 }
 
 }  // namespace EditorsCommandKindsTest
