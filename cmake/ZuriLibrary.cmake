@@ -3,7 +3,7 @@
 # template instances and their debug information are then made once per batch
 # instead of once per file. Names at file scope (anonymous namespaces, static
 # functions, macros) must therefore be unique within a folder.
-set(ZURI_UNITY_BATCH 8 CACHE STRING "Source files per unity batch (0 or 1: no unity build)")
+set(ZURI_UNITY_BATCH 32 CACHE STRING "Source files per unity batch (0 or 1: no unity build)")
 function(zuri_unity target)
   if(ZURI_UNITY_BATCH GREATER 1)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZURI_UNITY_BATCH})
