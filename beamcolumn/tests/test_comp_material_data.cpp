@@ -1,6 +1,10 @@
 // The material of a span: one data object per family, the family in force
 // answers, only it goes into a file; members side by side; the section
 // drawing file; the candidates of automatic selection.
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "BeamColumnTestSupport.h"
 #include "CompSpanTestSupport.h"
 #include "VeskCompMaterialData.h"
@@ -425,6 +429,44 @@ TEST_F(CompMaterialDataTest, TimberCandidatesLiveInTheirOwnListAndSortLikeTheOth
   span->SetAutoDataList(smt_Steel);
   EXPECT_EQ(span->numberOfAutoTimberData(), 0) << "a new list frees the timber one";
   EXPECT_EQ(span->GetAutoTimberData(1), nullptr);
+}
+
+TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLinesAskForIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile svg(dir.filePath(QStringLiteral("section.svg")));
+  ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+  svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+            "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/></svg>");
+  svg.close();
+  auto span = TimberSpan();
+  const TVeskRectF world{0, 0, 200, 100};
+  const auto reddish = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
+  const auto countInk = [&](const QImage& image, bool wantRed) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb c = image.pixel(x, y);
+        n += wantRed ? reddish(c) : (c != qRgb(255, 255, 255) && !reddish(c));
+      }
+    return n;
+  };
+  {
+    span->setCrossSectionPath(dir.path() + QLatin1Char('/'));
+    span->setCrossSectionName(QStringLiteral("section.svg"));
+    materials_test::ImagePaintBox pb(200, 100, world);
+    span->DrawCrossSection(pb.box, nullptr);
+    // A square picture in the 180 x 80 box inside the 10-pixel margin: 80 x 80.
+    EXPECT_GT(countInk(pb.image(), true), 80 * 80 * 3 / 4) << "the picture, kept square, fills the box's height";
+    EXPECT_LT(countInk(pb.image(), true), 82 * 82);
+  }
+  {
+    span->setCrossSectionName(QStringLiteral("gone.svg"));
+    materials_test::ImagePaintBox pb(200, 100, world);
+    span->DrawCrossSection(pb.box, nullptr);
+    EXPECT_EQ(countInk(pb.image(), true), 0);
+    EXPECT_GT(countInk(pb.image(), false), 20) << "the two lines asking for a file are written";
+  }
 }
 
 TEST_F(CompMaterialDataTest, AnOldBeamRecordFillsTheTimberAndSteelChoices) {

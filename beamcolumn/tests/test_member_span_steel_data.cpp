@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "BeamColumnTestSupport.h"
+#include "VeskCompMaterialData.h"
 #include "MemberSpanAutoSteelData.h"
 #include "MemberSpanSteelData.h"
 #include "SpanMaterialData.h"
@@ -265,6 +266,41 @@ TEST_F(MemberSpanSteelDataTest, PiecesTakePartInReplacementAndMissingData) {
   span->FixUp();
   EXPECT_TRUE(span->hasMissingBuildUpData());
   EXPECT_FALSE(span->hasMissingData());
+}
+
+TEST_F(MemberSpanSteelDataTest, TheSpanHolderRepairsAMissingGradeOfItsSteelPiecesOnly) {
+  auto holder = VeskCompMaterialDataClass::CreateMaterialData(member.get());
+  holder->setSpanMaterialType(smt_Steel);
+  MemberSpanSteelDataClass* steel = holder->steelData();
+  ASSERT_TRUE(steel);
+  steel->SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("300"));
+  auto* piece = steel->CreateAndAddCompositeSteelData();
+  piece->SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("999"));
+  steel->FixUp();
+  ASSERT_TRUE(holder->hasMissingBuildUpData());
+  EXPECT_EQ(piece->materialGrade(), nullptr);
+
+  MaterialDataSetClass current(nullptr), missingSet(nullptr), newSet(nullptr);
+  piece->UpdateCurrentDataSet(current);
+  missingSet.setData = piece->missingData()->setData;
+  newSet.setMaterialType(smt_Steel);
+  newSet.setMaterialName(QStringLiteral("UB"));
+  newSet.setGradeName(QStringLiteral("300"));
+  // A set of another family, or of another material, repairs nothing.
+  MaterialDataSetClass timberSet(nullptr);
+  timberSet.setData = current.setData;
+  timberSet.setMaterialType(smt_Timber);
+  holder->UpdateMissingMaterialBuildUpData(timberSet, missingSet, newSet);
+  MaterialDataSetClass otherMaterial(nullptr);
+  otherMaterial.setData = current.setData;
+  otherMaterial.setMaterialName(QStringLiteral("PFC"));
+  holder->UpdateMissingMaterialBuildUpData(otherMaterial, missingSet, newSet);
+  EXPECT_TRUE(holder->hasMissingBuildUpData());
+
+  holder->UpdateMissingMaterialBuildUpData(current, missingSet, newSet);
+  EXPECT_FALSE(holder->hasMissingBuildUpData());
+  ASSERT_TRUE(piece->materialGrade());
+  EXPECT_EQ(piece->materialGrade()->name(), QStringLiteral("300"));
 }
 
 // ---- hand-over to the engine ----
