@@ -539,23 +539,4 @@ void ConcreteDataClass::SetAutoMaterialProperty() {
   setMaterialGrade(p_AutoMaterialGrade);
 }
 
-void ConcreteDataClass::UpdateTreatmentList() {
-  for (int i = 1; i <= numberOfTreatments(); ++i) GetTreatment(i)->setSelected(false);
-  if (p_Material) {
-    for (int i = 1; i <= p_Material->numberOfTreatments(); ++i) {
-      const VeskMaterialTreatmentClass* link = p_Material->GetTreatment(i);
-      if (!link->toApply() || !link->treatment()) continue;
-      VeskMaterialDataTreatmentClass* entry = FindMaterialDataTreatmentByName(link->treatment()->name());
-      if (!entry) {
-        entry = AddMaterialDataTreatment();
-        entry->setTreatment(link->treatment());
-        entry->setMaterialType(smt_Concrete);
-      }
-      entry->setSelected(true);
-    }
-  }
-  std::vector<VeskMaterialDataTreatmentClass*> unselected;
-  for (int i = 1; i <= numberOfTreatments(); ++i)
-    if (!GetTreatment(i)->selected()) unselected.push_back(GetTreatment(i));
-  for (VeskMaterialDataTreatmentClass* entry : unselected) RemoveMaterialDataTreatment(entry);
-}
+void ConcreteDataClass::UpdateTreatmentList() { SelectTreatmentsOf(p_Material, smt_Concrete); }

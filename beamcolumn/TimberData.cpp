@@ -347,24 +347,7 @@ bool TimberDataClass::ValidateMaterial(bool showError) {
   return false;
 }
 
-void TimberDataClass::UpdateTreatmentList() {
-  for (int i = 1; i <= numberOfTreatments(); ++i) GetTreatment(i)->setSelected(false);
-  if (p_Material) {
-    for (int i = 1; i <= p_Material->numberOfTreatments(); ++i) {
-      VeskMaterialTreatmentClass* materialLink = p_Material->GetTreatment(i);
-      if (!materialLink->toApply() || !materialLink->treatment()) continue;
-      VeskMaterialDataTreatmentClass* link = FindMaterialDataTreatmentByName(materialLink->treatment()->name());
-      if (!link) {
-        link = AddMaterialDataTreatment();
-        link->setTreatment(materialLink->treatment());
-        link->setMaterialType(smt_Timber);
-      }
-      link->setSelected(true);
-    }
-  }
-  for (int i = numberOfTreatments(); i >= 1; --i)
-    if (!GetTreatment(i)->selected()) RemoveMaterialDataTreatment(GetTreatment(i));
-}
+void TimberDataClass::UpdateTreatmentList() { SelectTreatmentsOf(p_Material, smt_Timber); }
 
 void TimberDataClass::SetPropertiesFromRecord(const TBeamDetails& record) {
   const TTimberRecord& r = record.TimberRecord;

@@ -260,24 +260,7 @@ void SteelDataClass::ClearAllData() {
 
 // ---- treatments ----
 
-void SteelDataClass::UpdateTreatmentList() {
-  for (int i = 1; i <= numberOfTreatments(); ++i) GetTreatment(i)->setSelected(false);
-  if (SteelMaterialClass* m = material()) {
-    for (int i = 1; i <= m->numberOfTreatments(); ++i) {
-      VeskMaterialTreatmentClass* materialLink = m->GetTreatment(i);
-      if (!materialLink->toApply() || !materialLink->treatment()) continue;
-      VeskMaterialDataTreatmentClass* link = FindMaterialDataTreatmentByName(materialLink->treatment()->name());
-      if (!link) {
-        link = AddMaterialDataTreatment();
-        link->setTreatment(materialLink->treatment());
-        link->setMaterialType(smt_Steel);
-      }
-      link->setSelected(true);
-    }
-  }
-  for (int i = numberOfTreatments(); i >= 1; --i)
-    if (!GetTreatment(i)->selected()) RemoveMaterialDataTreatment(GetTreatment(i));
-}
+void SteelDataClass::UpdateTreatmentList() { SelectTreatmentsOf(material(), smt_Steel); }
 
 // ---- validation ----
 

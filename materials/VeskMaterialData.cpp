@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "VeskMaterial.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(VeskMaterialDataClass, VeskCommonMaterialDataClass)
@@ -89,6 +90,25 @@ VeskMaterialDataTreatmentClass* VeskMaterialDataClass::AddMaterialDataTreatment(
   auto* link = p_Treatments.Add(std::make_unique<VeskMaterialDataTreatmentClass>(this));
   SetModified();
   return link;
+}
+
+void VeskMaterialDataClass::SelectTreatmentsOf(const VeskMaterialClass* material, SpanMaterialTypeSet family) {
+  for (int i = 1; i <= numberOfTreatments(); ++i) GetTreatment(i)->setSelected(false);
+  if (material) {
+    for (int i = 1; i <= material->numberOfTreatments(); ++i) {
+      const VeskMaterialTreatmentClass* applied = material->GetTreatment(i);
+      if (!applied->toApply() || !applied->treatment()) continue;
+      VeskMaterialDataTreatmentClass* link = FindMaterialDataTreatmentByName(applied->treatment()->name());
+      if (!link) {
+        link = AddMaterialDataTreatment();
+        link->setTreatment(applied->treatment());
+        link->setMaterialType(family);
+      }
+      link->setSelected(true);
+    }
+  }
+  for (int i = numberOfTreatments(); i >= 1; --i)
+    if (!GetTreatment(i)->selected()) RemoveMaterialDataTreatment(GetTreatment(i));
 }
 
 VeskMaterialDataTreatmentClass* VeskMaterialDataClass::FindMaterialDataTreatmentByName(const QString& name) const {

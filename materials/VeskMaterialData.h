@@ -9,6 +9,8 @@
 #include "VeskMaterialLibraries.h"
 #include "VeskMaterialTreatment.h"
 
+class VeskMaterialClass;
+
 #pragma pack(push, 4)
 struct VeskMaterialDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -65,6 +67,10 @@ class VeskMaterialDataClass : public VeskCommonMaterialDataClass, public IVeskMa
   // a treatment are passed over.
   VeskMaterialDataTreatmentClass* FindMaterialDataTreatmentByName(const QString& name) const;
   void RemoveMaterialDataTreatment(VeskMaterialDataTreatmentClass* link);
+  // The choice's treatment list becomes the treatments the material applies:
+  // links kept or added for each, every other link removed. The families'
+  // UpdateTreatmentList call this with their material.
+  void SelectTreatmentsOf(const VeskMaterialClass* material, SpanMaterialTypeSet family);
   void FixUpTreatmentData();
   void StoreSaveTreatmentData();
 
