@@ -140,6 +140,9 @@ class MemberSpanCommonTimberDataClass : public TimberDataClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
   void SetToCalculate() override;
+  // Without DrawSingle: the ZorIred web or webbed-beam blocking of every
+  // member side by side, and a panel's glue gaps.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
 
   MemberSpanCommonTimberDataSaveDataType spanTimberData;
 

@@ -49,6 +49,9 @@ TVeskRectF PieceFaceRect(const VeskFaceClass& f) {
 // that the span's own faces stay as they are.
 void BuildTimberFaces(VeskObjectClass* parent, const TimberDataClass& source, VeskFaceListClass& faces) {
   TimberDataClass scratch(parent);
+  // A panel is drawn as wide as the source chose.
+  scratch.setUserWidth(source.userWidth());
+  scratch.setDrawSingle(source.drawSingle());
   scratch.setMaterial(source.material());
   scratch.setMaterialCode(source.materialCode());
   scratch.setMaterialGrade(source.materialGrade());
@@ -230,7 +233,10 @@ bool MemberSpanTimberDataClass::UpdateDrawingPoints() {
   faceList().Clear();
   primarySectionOffset = TPointF{};
   auto* holder = dynamic_cast<VeskCompMaterialDataClass*>(parent());
-  if (!holder || !holder->ValidateMaterial(nullptr, nullptr, false)) return false;
+  if (!holder || !holder->ValidateMaterial(nullptr, nullptr, false)) {
+    UpdateDrawingElements(false);
+    return false;
+  }
 
   VeskFaceListClass primary;
   BuildTimberFaces(this, *this, primary);
@@ -286,5 +292,6 @@ bool MemberSpanTimberDataClass::UpdateDrawingPoints() {
     if (pieces.Top > mainRect.Top) primarySectionOffset.Y += (pieces.Top - mainRect.Top) / 2;
     if (pieces.Bottom < mainRect.Bottom) primarySectionOffset.Y += (pieces.Bottom - mainRect.Bottom) / 2;
   }
+  UpdateDrawingElements(true);
   return true;
 }

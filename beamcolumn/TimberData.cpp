@@ -4,7 +4,10 @@
 
 #include "GradeProperties.h"
 #include "TBeamDetails.h"
+#include "TimberCrossLamGlueGap.h"
 #include "TimberDesignValues.h"
+#include "TimberWebbedBeamCode.h"
+#include "TimberZoriredWeb.h"
 #include "VeskMaths.h"
 #include "VeskTreatment.h"
 #include "TimberScheduleText.h"

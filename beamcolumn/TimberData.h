@@ -11,6 +11,9 @@
 #include "VeskCompAutoSelectItem.h"  // AutoSelectItemTypeSet
 #include "VeskMaterialData.h"
 
+class TimberCrossLamGlueGapClass;
+class TimberWebbedBeamBlockingElementClass;
+class TimberZoriredWebClass;
 class VeskCompAutoSelectClass;
 
 class VeskSystemDataClass;
@@ -173,8 +176,16 @@ class TimberDataClass : public VeskMaterialDataClass {
   // The section's faces, the width across and the depth upward from the
   // bottom-left corner; none and false while the choice is not valid.
   bool UpdateDrawingPoints() override;
-  // The code draws the faces this choice copies.
+  // The code draws the faces this choice copies; the drawing elements follow.
   void SetToRedraw() override;
+  void ResetOpenGL() override;
+  // The section's prism; with DrawSingle also the parts its faces cannot
+  // show in 3D: the ZorIred web, the glue gaps or the webbed beam's blocking.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
+  // Each exists only while the material has its type and a valid code.
+  TimberZoriredWebClass* zoriredWeb() const { return p_ZoriredWeb.get(); }
+  TimberCrossLamGlueGapClass* crossLamGlueGap() const { return p_GlueGap.get(); }
+  TimberWebbedBeamBlockingElementClass* webbedBeamBlocking() const { return p_Blocking.get(); }
 
   // ---- persistence ----
   void CreateLists() override;
@@ -189,7 +200,20 @@ class TimberDataClass : public VeskMaterialDataClass {
 
   TimberDataSaveDataType timberData;
 
+ protected:
+  // Keeps the drawing element of the material's type, sized to the faces
+  // just built, and frees the others; all of them when the choice is not
+  // valid.
+  void UpdateDrawingElements(bool valid);
+  // The ZorIred web, or the webbed beam's two blockings, of one member whose
+  // centre lies `across` mm off the section's centre along its width.
+  void BuildMemberElementsOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings, double across);
+  void BuildGlueGapOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings);
+
  private:
+  // The section's faces; valid tells whether the choice passed its checks.
+  bool UpdateSectionFaces(bool& valid);
+
   TimberMaterialClass* p_Material = nullptr;
   TimberGradeClass* p_Grade = nullptr;
   DepthDimensionClass* p_Depth = nullptr;
@@ -203,4 +227,8 @@ class TimberDataClass : public VeskMaterialDataClass {
   std::int32_t p_AutoNumberOf = 0;  // 0: no candidate
   std::unique_ptr<MaterialDataSetClass> p_MissingData;
   bool p_MissingRestored = false;
+  // Drawing elements: transient, rebuilt with the faces.
+  std::unique_ptr<TimberZoriredWebClass> p_ZoriredWeb;
+  std::unique_ptr<TimberCrossLamGlueGapClass> p_GlueGap;
+  std::unique_ptr<TimberWebbedBeamBlockingElementClass> p_Blocking;
 };

@@ -1,0 +1,568 @@
+// The 3D view of a timber choice: the drawing elements it owns for a
+// ZorIred web, a panel's glue gaps and a webbed beam's blocking, which exist
+// only while the material has that type, and where they are drawn, for one
+// member and for members side by side.
+#include <QMatrix4x4>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "BeamColumnTestSupport.h"
+#include "CompSpanTestSupport.h"
+#include "Dimension.h"
+#include "MemberSpanTimberData.h"
+#include "TimberCrossLamCode.h"
+#include "TimberCrossLamGlueGap.h"
+#include "TimberGrade.h"
+#include "TimberWebbedBeamCode.h"
+#include "TimberZorIredCode.h"
+#include "TimberZoriredWeb.h"
+#include "VeskCompMaterialData.h"
+#include "VeskFace.h"
+#include "VeskOpenGLInterface.h"
+
+using namespace beamcolumn_test;
+
+namespace timber_data_3d {
+
+// A view that keeps its matrix stack and replays display lists as OpenGL
+// does, so each called list yields the extent of what it drew, in metres,
+// where it lands in the scene.
+class WorldExtentGL : public IVeskOpenGL {
+ public:
+  struct Drawn {
+    std::uint32_t list = 0;
+    double lo[3] = {1e9, 1e9, 1e9};
+    double hi[3] = {-1e9, -1e9, -1e9};
+    bool empty() const { return lo[0] > hi[0]; }
+    double mid(int axis) const { return (lo[axis] + hi[axis]) / 2; }
+  };
+  std::vector<Drawn> drawn;
+
+  // The extents drawn by that display list, in the order called.
+  std::vector<Drawn> Of(std::uint32_t list) const {
+    std::vector<Drawn> found;
+    for (const Drawn &d : drawn)
+      if (d.list == list && !d.empty()) found.push_back(d);
+    return found;
+  }
+
+  void setDrawSolid(bool) override {}
+  bool IsList(std::uint32_t list) override { return p_Lists.count(list) > 0; }
+  void DeleteList(std::uint32_t list) override { p_Lists.erase(list); }
+  void NewList(std::uint32_t list) override {
+    p_Compiling = &p_Lists[list];
+    p_Compiling->clear();
+  }
+  void EndList() override { p_Compiling = nullptr; }
+  void CallList(std::uint32_t list) override {
+    Drawn d;
+    d.list = list;
+    const auto it = p_Lists.find(list);
+    if (it != p_Lists.end())
+      for (const Op &op : it->second) Apply(op, &d);
+    drawn.push_back(d);
+  }
+  void PushMatrix() override { Do(Op{Op::Push}); }
+  void PopMatrix() override { Do(Op{Op::Pop}); }
+  void Translate(double x, double y, double z) override { Do(Op{Op::Translate, {x, y, z, 0}}); }
+  void Rotate(double angle, double x, double y, double z) override { Do(Op{Op::Rotate, {x, y, z, angle}}); }
+  void Enable(VeskGLCapability) override {}
+  void Disable(VeskGLCapability) override {}
+  void ColorMaterialFrontAmbientAndDiffuse() override {}
+  void PolygonModeFillFrontAndBack() override {}
+  void BlendSourceAlpha() override {}
+  void Color(double, double, double) override {}
+  void Color(double, double, double, double) override {}
+  void Normal(double, double, double) override {}
+  void Begin(VeskGLPrimitive) override {}
+  void End() override {}
+  void Vertex(double, double, double) override {}
+  void TexCoord(double, double) override {}
+  void LoadName(std::uint32_t) override {}
+  void TessellateContour(const QList<TPoint3Dd> &contour, const std::function<void(VeskGLPrimitive)> &,
+                         const std::function<void(const TPoint3Dd &)> &, const std::function<void()> &) override {
+    Op op{Op::Contour};
+    op.contour = contour;
+    Do(op);
+  }
+
+ private:
+  struct Op {
+    enum Kind { Push, Pop, Translate, Rotate, Contour } kind;
+    double a[4] = {0, 0, 0, 0};
+    QList<TPoint3Dd> contour;
+  };
+  void Do(const Op &op) {
+    if (p_Compiling)
+      p_Compiling->push_back(op);
+    else
+      Apply(op, nullptr);
+  }
+  void Apply(const Op &op, Drawn *d) {
+    switch (op.kind) {
+      case Op::Push:
+        p_Stack.push_back(p_Stack.back());
+        break;
+      case Op::Pop:
+        p_Stack.pop_back();
+        break;
+      case Op::Translate:
+        p_Stack.back().translate(float(op.a[0]), float(op.a[1]), float(op.a[2]));
+        break;
+      case Op::Rotate:
+        p_Stack.back().rotate(float(op.a[3]), float(op.a[0]), float(op.a[1]), float(op.a[2]));
+        break;
+      case Op::Contour:
+        if (!d) break;
+        for (const TPoint3Dd &p : op.contour) {
+          const QVector3D w = p_Stack.back().map(QVector3D(float(p.X), float(p.Y), float(p.Z)));
+          for (int i = 0; i < 3; ++i) {
+            d->lo[i] = std::min(d->lo[i], double(w[i]));
+            d->hi[i] = std::max(d->hi[i], double(w[i]));
+          }
+        }
+        break;
+    }
+  }
+  std::map<std::uint32_t, std::vector<Op>> p_Lists;
+  std::vector<Op> *p_Compiling = nullptr;
+  std::vector<QMatrix4x4> p_Stack{QMatrix4x4()};
+};
+
+constexpr double kWorldTolerance = 1e-6;  // metres, single-precision matrices
+
+void ExpectSpan(const WorldExtentGL::Drawn &d, int axis, double lo, double hi) {
+  EXPECT_NEAR(d.lo[axis], lo, kWorldTolerance) << "axis " << axis;
+  EXPECT_NEAR(d.hi[axis], hi, kWorldTolerance) << "axis " << axis;
+}
+
+// The centres across (z) of the pieces drawn by a list, in mm, sorted.
+std::vector<double> CentresAcross(const std::vector<WorldExtentGL::Drawn> &drawn) {
+  std::vector<double> z;
+  for (const auto &d : drawn) z.push_back(std::round(d.mid(2) * 1e4) / 10);
+  std::sort(z.begin(), z.end());
+  z.erase(std::unique(z.begin(), z.end()), z.end());
+  return z;
+}
+
+// A small timber library: a ZorIred 300 deep with holes, a 3 x 5 mm plywood
+// panel 1200 wide of lamellas 100 wide, webbed beams 300 deep of LVL 90 x 45
+// flanges, 45 x 35 blocking and the plywood as webs, and sawn timber.
+class TimberData3DTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAll();
+    VeskHeadlessMessages().clear();
+    sawn = job.AddTimber(QStringLiteral("Sawn"), SST);
+    lamella = job.AddTimber(QStringLiteral("Lamella"), SST);
+    lamella->dimensionsCollection()->CreateAndAddDepth()->setSize(5);
+    lamella->dimensionsCollection()->CreateAndAddWidth()->setSize(100);
+    TimberMaterialClass *flange = job.AddTimber(QStringLiteral("Flange LVL"), LVL);
+    flange->dimensionsCollection()->CreateAndAddDepth()->setSize(45);
+    flange->dimensionsCollection()->CreateAndAddWidth()->setSize(90);
+    flange->dimensionsCollection()->CreateAndAddWidth()->setSize(35);
+    for (TimberMaterialClass *m : {sawn, lamella, flange}) {
+      TimberGradeClass *g = m->GetGradeByName(QStringLiteral("F17"));
+      g->setE(10000);
+      g->setG(500);
+      g->setDensity(600);
+    }
+
+    zoriredMaterial = job.AddTimber(QStringLiteral("ZorIred"), MTB);
+    zorired = zoriredMaterial->CreateAndAddZorIredCode();
+    zorired->setName(QStringLiteral("ZR300"));
+    zorired->setBaseLength(6000);
+    zorired->setDepth(300);
+    zorired->setWeight(3);
+    zorired->setFlangeWidth(90);
+    zorired->setFlangeDepthTop(35);
+    zorired->setFlangeDepthBottom(35);
+    zorired->setWebThick(1.2);
+    zorired->setEI(1);
+    zorired->setGJ(1);
+    zorired->setGAW(1);
+    ManufacturedPropertiesRecord r;
+    r.MomentMax = r.ShearMax = r.EndReactMax = r.InterReactMaxNoStiff = r.InterReactMaxStiff = r.F_B = 1;
+    zorired->setWorkingStressData(r);
+    zorired->setLimitStateData(r);
+    zorired->setHoleEndOffset(300);
+    zorired->setHoleDepth(150);
+    zorired->setHoleSpacing(600);
+
+    plywoodMaterial = job.AddTimber(QStringLiteral("Plywood"), MCL);
+    panel = plywoodMaterial->CreateAndAddCrossLamCode();
+    panel->setName(QStringLiteral("P15"));
+    panel->setWidth(1200);
+    for (int i = 0; i < 3; ++i) {
+      TimberCrossLamCodeLayerClass *layer = panel->CreateAndAddLayer();
+      layer->setName(panel->GetNextLayerName(QStringLiteral("Layer")));
+      layer->timberData.MaterialName.Assign(QStringLiteral("Lamella"));
+      layer->timberData.GradeName.Assign(QStringLiteral("F17"));
+      layer->timberData.DepthName.Assign(QStringLiteral("5"));
+      layer->timberData.WidthName.Assign(QStringLiteral("100"));
+      layer->setLaminateLongways(i != 1);
+      layer->FixUp();
+    }
+    panel->RecalculateWith(clpnmt_SAM);
+
+    webbedMaterial = job.AddTimber(QStringLiteral("Webbed"), PWB);
+    bothSides = WebbedBeam(QStringLiteral("WB300"), wbwt_BothSides);
+    centreWeb = WebbedBeam(QStringLiteral("WB300C"), wbwt_Center);
+  }
+
+  TimberWebbedBeamCodeClass *WebbedBeam(const QString &name, WebbedBeamWebTypeSet type) {
+    TimberWebbedBeamCodeClass *code = webbedMaterial->CreateAndAddWebbedBeamCode();
+    code->setName(name);
+    code->setDepth(300);
+    code->setBaseLength(6000);
+    code->setWebType(type);
+    const auto part = [](VeskCommonTimberDataClass *p, const char *width) {
+      p->timberData.MaterialName.Assign(QStringLiteral("Flange LVL"));
+      p->timberData.GradeName.Assign(QStringLiteral("F17"));
+      p->timberData.DepthName.Assign(QStringLiteral("45"));
+      p->timberData.WidthName.Assign(QString::fromLatin1(width));
+    };
+    part(code->topFlange(), "90");
+    part(code->bottomFlange(), "90");
+    part(code->blocking(), "35");
+    code->web()->timberData.MaterialName.Assign(QStringLiteral("Plywood"));
+    code->web()->timberData.CodeName.Assign(QStringLiteral("P15"));
+    code->FixUp();
+    return code;
+  }
+
+  // Chooses the material and code (none for sawn timber, which takes 90 x 45
+  // F17) and builds the faces.
+  static void Choose(TimberDataClass &choice, TimberMaterialClass *m, ManufacturedCodeClass *code) {
+    choice.setMaterial(m);
+    if (code)
+      choice.setMaterialCode(code);
+    else {
+      choice.setMaterialGradeName(QStringLiteral("F17"));
+      choice.setMaterialDepthName(QStringLiteral("90"));
+      choice.setMaterialWidthName(QStringLiteral("45"));
+    }
+    choice.RecalculateDrawingData();
+  }
+
+  // Which elements the choice holds: "web", "glue gap", "blocking".
+  static QStringList Elements(const TimberDataClass &choice) {
+    QStringList held;
+    if (choice.zoriredWeb()) held << QStringLiteral("web");
+    if (choice.crossLamGlueGap()) held << QStringLiteral("glue gap");
+    if (choice.webbedBeamBlocking()) held << QStringLiteral("blocking");
+    return held;
+  }
+
+  TestCompJobClass job;
+  TimberMaterialClass *sawn = nullptr;
+  TimberMaterialClass *lamella = nullptr;
+  TimberMaterialClass *zoriredMaterial = nullptr;
+  TimberMaterialClass *plywoodMaterial = nullptr;
+  TimberMaterialClass *webbedMaterial = nullptr;
+  TimberZorIredCodeClass *zorired = nullptr;
+  TimberCrossLamCodeClass *panel = nullptr;
+  TimberWebbedBeamCodeClass *bothSides = nullptr;
+  TimberWebbedBeamCodeClass *centreWeb = nullptr;
+};
+
+TEST_F(TimberData3DTest, TheFixtureCodesAreValid) {
+  for (ManufacturedCodeClass *code :
+       std::initializer_list<ManufacturedCodeClass *>{zorired, panel, bothSides, centreWeb})
+    EXPECT_EQ(code->CheckPositiveValues(), QString()) << code->name().toStdString();
+}
+
+// One choice changes type step by step; each step keeps only the element
+// of the new type (the others are freed, which ASan checks), and a choice
+// that fails its checks keeps none.
+TEST_F(TimberData3DTest, ElementsExistOnlyWhileTheMaterialHasTheirType) {
+  TimberDataClass choice(&job);
+  struct Step {
+    const char *what;
+    std::function<void()> change;
+    QStringList held;
+    bool built;
+  };
+  const Step steps[] = {
+      {"ZorIred", [&] { Choose(choice, zoriredMaterial, zorired); }, {"web"}, true},
+      {"panel", [&] { Choose(choice, plywoodMaterial, panel); }, {"glue gap"}, true},
+      {"webbed beam", [&] { Choose(choice, webbedMaterial, bothSides); }, {"blocking"}, true},
+      {"back to the ZorIred", [&] { Choose(choice, zoriredMaterial, zorired); }, {"web"}, true},
+      {"sawn timber", [&] { Choose(choice, sawn, nullptr); }, {}, true},
+      {"webbed beam again", [&] { Choose(choice, webbedMaterial, bothSides); }, {"blocking"}, true},
+      {"its code fails its checks",
+       [&] {
+         bothSides->setDepth(80);  // shallower than its flanges
+         choice.SetToRedraw();
+         choice.RecalculateDrawingData();
+       },
+       {},
+       false},
+      {"no material", [&] { Choose(choice, nullptr, nullptr); }, {}, true},
+  };
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    EXPECT_EQ(Elements(choice), s.held);
+    choice.SetToRedraw();
+    EXPECT_EQ(choice.UpdateDrawingPoints(), s.built);
+    EXPECT_EQ(Elements(choice), s.held);
+    if (!s.built) EXPECT_EQ(choice.numberOfFaces(), 0);
+  }
+}
+
+// Lengths, depths and widths of the elements, from the faces the choice
+// built (view extent: twice the larger side of the faces, rotation 0).
+TEST_F(TimberData3DTest, ElementsAreSizedFromTheCodeAndTheViewExtent) {
+  TimberDataClass choice(&job);
+
+  // ZorIred: faces 90 wide and 300 deep, extent 2 x 300 = 600. The web runs
+  // that far along the member, its holes along it, and is 1.2 thick.
+  Choose(choice, zoriredMaterial, zorired);
+  ASSERT_TRUE(choice.zoriredWeb());
+  EXPECT_DOUBLE_EQ(choice.GetViewExtent(), 600);
+  const TimberZoriredWebClass &web = *choice.zoriredWeb();
+  EXPECT_TRUE(web.UnitDraw);
+  EXPECT_EQ(web.materialCode, zorired);
+  EXPECT_DOUBLE_EQ(web.depth(), 300);
+  EXPECT_DOUBLE_EQ(web.width(), 600);
+  EXPECT_DOUBLE_EQ(web.length(), 1.2);
+
+  // Panel: 15 deep (its three layers). Drawn as a group it is UserWidth
+  // wide, 600 here, and the panel's faces follow while the choice copies
+  // them; drawn single it is the panel's own 1200. Extents 2 x 600 and
+  // 2 x 1200.
+  choice.setUserWidth(600);
+  Choose(choice, plywoodMaterial, panel);
+  for (const bool single : {false, true}) {
+    SCOPED_TRACE(single ? "single" : "group");
+    choice.setDrawSingle(single);
+    choice.SetToRedraw();
+    choice.RecalculateDrawingData();
+    const double width = single ? 1200 : 600;
+    const TVeskRectF faces = choice.boundingRect();
+    EXPECT_DOUBLE_EQ(double(faces.Right) - faces.Left, width);
+    ASSERT_TRUE(choice.crossLamGlueGap());
+    const TimberCrossLamGlueGapClass &gap = *choice.crossLamGlueGap();
+    EXPECT_EQ(gap.panel(), panel);
+    EXPECT_DOUBLE_EQ(gap.depth(), 15);
+    EXPECT_DOUBLE_EQ(gap.width(), width);
+    EXPECT_DOUBLE_EQ(gap.length(), 2 * width);
+    // The library's panel is left as it was.
+    EXPECT_EQ(panel->drawWidth(), 0);
+    EXPECT_FALSE(panel->drawSinglePanel());
+    panel->RecalculateDrawingData();
+    const TVeskRectF own = panel->boundingRect();
+    EXPECT_DOUBLE_EQ(double(own.Right) - own.Left, 1200);
+  }
+
+  // Webbed beam: the blocking spans the clear height 300 - 45 - 45 = 210.
+  Choose(choice, webbedMaterial, bothSides);
+  ASSERT_TRUE(choice.webbedBeamBlocking());
+  TimberWebbedBeamBlockingElementClass &blocking = *choice.webbedBeamBlocking();
+  EXPECT_TRUE(blocking.unitDraw);
+  EXPECT_EQ(blocking.materialCode(), bothSides);
+  blocking.RecalculateDrawingData();
+  EXPECT_DOUBLE_EQ(blocking.length(), 210);
+}
+
+// Redrawing reaches the elements; a new view resets their display lists and
+// the code's.
+TEST_F(TimberData3DTest, RedrawAndResetReachTheElementsAndTheCode) {
+  TimberDataClass choice(&job);
+  choice.setDrawSingle(true);
+  Choose(choice, zoriredMaterial, zorired);
+  WorldExtentGL gl;
+  choice.BuildOpenGL(gl, TVeskDrawSettings{});
+  TimberZoriredWebClass *web = choice.zoriredWeb();
+  ASSERT_TRUE(web && web->centreElement());
+  EXPECT_FALSE(web->centreElement()->updateGLDisplayList());
+  zorired->setUpdateGLDisplayList(false);
+
+  choice.SetToRedraw();
+  EXPECT_TRUE(web->updateDrawingPoints());
+  EXPECT_TRUE(web->centreElement()->updateDrawingPoints());
+  EXPECT_TRUE(zorired->updateDrawingPoints());
+
+  choice.BuildOpenGL(gl, TVeskDrawSettings{});
+  ASSERT_EQ(choice.zoriredWeb(), web) << "the element is kept, not made again";
+  zorired->setUpdateGLDisplayList(false);
+  choice.ResetOpenGL();
+  EXPECT_TRUE(zorired->updateGLDisplayList());
+  EXPECT_TRUE(web->updateGLDisplayList());
+}
+
+// One member drawn single, rotation 0 (the section's prism runs along x
+// from 0 to the view extent, its centre on the axis, y up, the width on z).
+TEST_F(TimberData3DTest, DrawnSingleTheElementsLieInThePrism) {
+  TimberDataClass choice(&job);
+  choice.setDrawSingle(true);
+
+  // ZorIred: the web centred in the flanges: x 0..0.6 m like the prism,
+  // y -0.15..0.15 (300 deep), z within half the 1.2 mm thickness.
+  Choose(choice, zoriredMaterial, zorired);
+  {
+    WorldExtentGL gl;
+    choice.BuildOpenGL(gl, TVeskDrawSettings{});
+    const auto prism = gl.Of(choice.displayListName());
+    ASSERT_EQ(prism.size(), 1u);
+    ExpectSpan(prism[0], 0, 0, 0.6);
+    const auto web = gl.Of(choice.zoriredWeb()->centreElement()->displayListName());
+    ASSERT_EQ(web.size(), 1u);
+    ExpectSpan(web[0], 0, 0, 0.6);
+    ExpectSpan(web[0], 1, -0.15, 0.15);
+    ExpectSpan(web[0], 2, -0.0006, 0.0006);
+  }
+
+  // Webbed beams, extent 2 x 300 = 600: blocking 45 along the member at
+  // each end (x 0..0.045 and 0.555..0.6), standing on the 45 mm bottom
+  // flange (y -0.105..0.105), 35 wide. Between two webs one blocking on the
+  // axis; beside a centre web of 15 two, at +-(15 + 35)/2 = +-25 mm.
+  struct Case {
+    const char *what;
+    TimberWebbedBeamCodeClass *code;
+    std::vector<double> across;  // mm
+  };
+  for (const Case &c : {Case{"webs both sides", bothSides, {0}}, Case{"centre web", centreWeb, {-25, 25}}}) {
+    SCOPED_TRACE(c.what);
+    Choose(choice, webbedMaterial, c.code);
+    WorldExtentGL gl;
+    choice.BuildOpenGL(gl, TVeskDrawSettings{});
+    ASSERT_DOUBLE_EQ(choice.GetViewExtent(), 600);
+    const auto blocks = gl.Of(choice.webbedBeamBlocking()->displayListName());
+    ASSERT_EQ(blocks.size(), 2 * c.across.size());
+    for (const auto &b : blocks) {
+      const bool first = b.mid(0) < 0.3;
+      ExpectSpan(b, 0, first ? 0 : 0.555, first ? 0.045 : 0.6);
+      ExpectSpan(b, 1, -0.105, 0.105);
+      EXPECT_NEAR(b.hi[2] - b.lo[2], 0.035, kWorldTolerance);
+    }
+    EXPECT_EQ(CentresAcross(blocks), c.across);
+  }
+
+  // Panel drawn single, 1200 wide, extent 2400: the cross layer's glue gap
+  // (1 mm: Round(0.04 x 15)) at every lamella joint f = 100, 200, ... while
+  // 2400 - 1 >= f: 23 of them, the first at x 0.1..0.101.
+  Choose(choice, plywoodMaterial, panel);
+  {
+    WorldExtentGL gl;
+    choice.BuildOpenGL(gl, TVeskDrawSettings{});
+    ASSERT_TRUE(choice.crossLamGlueGap());
+    ASSERT_EQ(choice.crossLamGlueGap()->layerGlueGaps().count(), 1);
+    const auto *layerGap = choice.crossLamGlueGap()->layerGlueGaps().GetItem(1);
+    ASSERT_TRUE(layerGap->glueGap());
+    const auto gaps = gl.Of(layerGap->glueGap()->displayListName());
+    ASSERT_EQ(gaps.size(), 23u);
+    ExpectSpan(gaps[0], 0, 0.1, 0.101);
+    EXPECT_NEAR(gaps[0].hi[2] - gaps[0].lo[2], 1.2, kWorldTolerance);
+  }
+
+  // Without DrawSingle a choice draws its prism only.
+  choice.setDrawSingle(false);
+  Choose(choice, zoriredMaterial, zorired);
+  WorldExtentGL gl;
+  choice.BuildOpenGL(gl, TVeskDrawSettings{});
+  ASSERT_FALSE(gl.drawn.empty());
+  for (const auto& d : gl.drawn) EXPECT_EQ(d.list, choice.displayListName());
+}
+
+// The member's rotation turns the elements with the prism: at 90 degrees
+// the ZorIred web's depth lies across (z) and its thickness upright (y).
+TEST_F(TimberData3DTest, TheElementsTurnWithTheMember) {
+  CompMemberStandInClass member(&job);
+  member.rotation = 90;
+  MemberSpanCommonTimberDataClass span(&member);
+  span.setDrawSingle(true);
+  Choose(span, zoriredMaterial, zorired);
+  WorldExtentGL gl;
+  span.BuildOpenGL(gl, TVeskDrawSettings{});
+  const auto web = gl.Of(span.zoriredWeb()->centreElement()->displayListName());
+  ASSERT_EQ(web.size(), 1u);
+  ExpectSpan(web[0], 0, 0, 0.6);
+  ExpectSpan(web[0], 1, -0.0006, 0.0006);
+  ExpectSpan(web[0], 2, -0.15, 0.15);
+
+  // The blocking of a webbed beam stands across the member then (webbed
+  // beams of a member are joined).
+  span.setLamination(job.AddLamination(lt_Nailed, 1.1));
+  Choose(span, webbedMaterial, bothSides);
+  ASSERT_TRUE(span.webbedBeamBlocking());
+  WorldExtentGL turned;
+  span.BuildOpenGL(turned, TVeskDrawSettings{});
+  const auto blocks = turned.Of(span.webbedBeamBlocking()->displayListName());
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_NEAR(blocks[0].hi[2] - blocks[0].lo[2], 0.210, kWorldTolerance);
+  EXPECT_NEAR(blocks[0].hi[1] - blocks[0].lo[1], 0.035, kWorldTolerance);
+}
+
+// Three members of a span side by side (DrawSingle off): the elements once
+// (web) or twice (blocking) per member, at a pitch of member width plus the
+// gap: none for nailed members, the holder's spacing of 10 for glued ones
+// and for a ZorIred, which cannot laminate. Stacked members draw none.
+TEST_F(TimberData3DTest, MembersSideBySideAtThePitchOfTheirJoint) {
+  VeskTimberLaminationClass *nailed = job.AddLamination(lt_Nailed, 1.1);
+  VeskTimberLaminationClass *glued = job.AddLamination(lt_Glued, 1.2);
+  struct Case {
+    const char *what;
+    bool webbed;
+    VeskTimberLaminationClass *lamination;
+    bool horizontally;
+    std::vector<double> across;  // mm, centres of the members
+  };
+  // Webbed beam 90 + 2 x 15 = 120 wide, ZorIred 90.
+  const Case cases[] = {
+      {"nailed webbed beams touch", true, nailed, true, {-120, 0, 120}},
+      {"glued webbed beams keep the spacing", true, glued, true, {-130, 0, 130}},
+      {"stacked webbed beams", true, nailed, false, {}},
+      {"nailed ZorIreds keep the spacing", false, nailed, true, {-100, 0, 100}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    auto holder = VeskCompMaterialDataClass::CreateMaterialData(&job);
+    holder->setSpanMaterialType(smt_Timber);
+    MemberSpanTimberDataClass &span = *holder->timberData();
+    Choose(span, c.webbed ? webbedMaterial : zoriredMaterial,
+           c.webbed ? static_cast<ManufacturedCodeClass *>(bothSides) : zorired);
+    span.setLamination(c.lamination);
+    span.setNumberOf(3);
+    span.setSpacing(10);
+    span.setLaminateHorizontally(c.horizontally);
+    span.SetToRedraw();
+    WorldExtentGL gl;
+    span.BuildOpenGL(gl, TVeskDrawSettings{});
+    ASSERT_EQ(Elements(span), QStringList{QString::fromLatin1(c.webbed ? "blocking" : "web")})
+        << "the built-up span keeps the element of its type";
+    const std::uint32_t list =
+        c.webbed ? span.webbedBeamBlocking()->displayListName() : span.zoriredWeb()->centreElement()->displayListName();
+    const auto drawn = gl.Of(list);
+    EXPECT_EQ(drawn.size(), c.across.size() * (c.webbed ? 2 : 1));
+    EXPECT_EQ(CentresAcross(drawn), c.across);
+  }
+}
+
+// The built-up span holds the same elements as a single choice, told the
+// span's UserWidth for a panel, and frees them when its holder's checks fail.
+TEST_F(TimberData3DTest, TheBuiltUpSpanKeepsTheElementsOfItsType) {
+  auto holder = VeskCompMaterialDataClass::CreateMaterialData(&job);
+  holder->setSpanMaterialType(smt_Timber);
+  MemberSpanTimberDataClass &span = *holder->timberData();
+  span.setUserWidth(600);
+  Choose(span, plywoodMaterial, panel);
+  ASSERT_EQ(Elements(span), QStringList{QStringLiteral("glue gap")});
+  const TVeskRectF faces = span.boundingRect();
+  EXPECT_DOUBLE_EQ(double(faces.Right) - faces.Left, 600) << "the panel is drawn as wide as the span chose";
+  EXPECT_DOUBLE_EQ(span.crossLamGlueGap()->width(), 600);
+  EXPECT_DOUBLE_EQ(span.crossLamGlueGap()->length(), 1200);
+
+  Choose(span, zoriredMaterial, zorired);
+  EXPECT_EQ(Elements(span), QStringList{QStringLiteral("web")});
+  zorired->setBaseLength(0);  // the code fails its checks, so the holder's
+  span.SetToRedraw();
+  EXPECT_FALSE(span.UpdateDrawingPoints());
+  EXPECT_TRUE(Elements(span).isEmpty());
+}
+
+}  // namespace timber_data_3d
