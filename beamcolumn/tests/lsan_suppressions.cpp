@@ -4,4 +4,9 @@
 // fontconfig keeps its configuration in memory it never frees; the section
 // drawings of the reinforcement paint through the offscreen platform.
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         // Mesa's software rasteriser keeps per-context state of the pictures
+         // of the timber 3D views.
+         "leak:swrast_dri.so\n";
+}

@@ -2,7 +2,12 @@
 // ZorIred web, a panel's glue gaps and a webbed beam's blocking, which exist
 // only while the material has that type, and where they are drawn, for one
 // member and for members side by side.
+#include <QImage>
 #include <QMatrix4x4>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QSurfaceFormat>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -21,6 +26,7 @@
 #include "TimberZoriredWeb.h"
 #include "VeskCompMaterialData.h"
 #include "VeskFace.h"
+#include "VeskOpenGL.h"
 #include "VeskOpenGLInterface.h"
 
 using namespace beamcolumn_test;
@@ -466,7 +472,7 @@ TEST_F(TimberData3DTest, DrawnSingleTheElementsLieInThePrism) {
   WorldExtentGL gl;
   choice.BuildOpenGL(gl, TVeskDrawSettings{});
   ASSERT_FALSE(gl.drawn.empty());
-  for (const auto& d : gl.drawn) EXPECT_EQ(d.list, choice.displayListName());
+  for (const auto &d : gl.drawn) EXPECT_EQ(d.list, choice.displayListName());
 }
 
 // The member's rotation turns the elements with the prism: at 90 degrees
@@ -563,6 +569,121 @@ TEST_F(TimberData3DTest, TheBuiltUpSpanKeepsTheElementsOfItsType) {
   span.SetToRedraw();
   EXPECT_FALSE(span.UpdateDrawingPoints());
   EXPECT_TRUE(Elements(span).isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Rendered with Mesa (needs an X display: the test command runs CTest under
+// xvfb-run). Set ZURI_PICTURE_DIR to keep the pictures as PNG files.
+
+class TimberData3DPictureTest : public TimberData3DTest {
+ protected:
+  static constexpr int kSize = 400;
+  static constexpr double kViewSize = 0.8;  // metres across the picture
+
+  void SetUp() override {
+    TimberData3DTest::SetUp();
+    if (!materials_test::GuiApplication()) GTEST_SKIP() << "no GUI application";
+    QSurfaceFormat format;
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    context = std::make_unique<QOpenGLContext>();
+    context->setFormat(format);
+    if (!context->create()) GTEST_SKIP() << "no OpenGL context can be made (no display?)";
+    surface = std::make_unique<QOffscreenSurface>();
+    surface->setFormat(context->format());
+    surface->create();
+    if (!context->makeCurrent(surface.get())) GTEST_SKIP() << "the OpenGL context cannot be made current";
+    if (!TVeskOpenGL::CurrentFunctions()) GTEST_SKIP() << "no OpenGL 2.1 compatibility functions";
+    fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::Depth);
+    fbo->bind();
+    view.Resize(kSize, kSize);
+    view.setBackgroundColour(0xFFFFFF);
+    view.Camera().Projection = pOrthographic;
+    view.setOrthogonalSize(kViewSize);
+    view.Camera().MinViewDistance = 0.01;
+    view.Camera().MaxViewDistance = 100;
+  }
+
+  void TearDown() override {
+    if (fbo) fbo->release();
+    fbo.reset();
+    if (context) context->doneCurrent();
+    surface.reset();
+    context.reset();
+  }
+
+  // The choice seen from the eye towards the point, orthographic.
+  QImage Render(VeskSelectableObjectClass &choice, const TPoint3D &eye, const TPoint3D &at, const char *file) {
+    view.Camera().Eye.SetPoint3D(eye);
+    view.Camera().ViewPoint.SetPoint3D(at);
+    TVeskDrawSettings settings;
+    settings.DrawSolid = true;
+    view.OnMakeModel = [&](int, int &, int &) { choice.BuildOpenGL(view, settings); };
+    choice.ResetOpenGL();
+    view.Paint();
+    QImage picture;
+    EXPECT_TRUE(view.DumpToBitmap(picture));
+    if (const QString dir = qEnvironmentVariable("ZURI_PICTURE_DIR"); !dir.isEmpty())
+      picture.save(dir + QLatin1Char('/') + QString::fromLatin1(file));
+    return picture;
+  }
+
+  // The pixel where a point of the picture plane lies, `right` and `up` in
+  // metres from the view point (the view is kViewSize across, 1 px margin).
+  static QPoint PixelAt(double right, double up) {
+    const double scale = (kSize - 2) / kViewSize;
+    return QPoint(int(1 + kSize / 2.0 - 1 + right * scale), int(kSize - 1 - (kSize / 2.0 + up * scale)));
+  }
+  static bool IsBackground(const QImage &picture, double right, double up) {
+    return (picture.pixel(PixelAt(right, up)) & 0xFFFFFF) == 0xFFFFFF;
+  }
+
+  std::unique_ptr<QOpenGLContext> context;
+  std::unique_ptr<QOffscreenSurface> surface;
+  std::unique_ptr<QOpenGLFramebufferObject> fbo;
+  TVeskOpenGL view;
+};
+
+// A ZorIred span seen from its side: the web fills the space between the
+// flanges except for its one hole, 150 across at mid-length and mid-depth
+// (end offset 100: run 600 - 2 x 100 = 400, one hole at 600 / 2 = 300).
+TEST_F(TimberData3DPictureTest, AZorIredSpanShowsItsWebWithItsHole) {
+  zorired->setHoleEndOffset(100);
+  auto holder = VeskCompMaterialDataClass::CreateMaterialData(&job);
+  holder->setSpanMaterialType(smt_Timber);
+  MemberSpanTimberDataClass &span = *holder->timberData();
+  Choose(span, zoriredMaterial, zorired);
+  ASSERT_TRUE(span.zoriredWeb());
+  const QImage picture = Render(span, TPoint3D{0.3f, 0.0f, 5.0f}, TPoint3D{0.3f, 0.0f, 0.0f}, "zorired_span.png");
+  EXPECT_TRUE(IsBackground(picture, 0, 0)) << "through the hole";
+  EXPECT_TRUE(IsBackground(picture, 0, 0.06)) << "inside the hole, below its top";
+  EXPECT_FALSE(IsBackground(picture, -0.2, 0)) << "the web beside the hole";
+  EXPECT_FALSE(IsBackground(picture, 0, 0.1)) << "the web above the hole";
+  EXPECT_FALSE(IsBackground(picture, 0, 0.13)) << "the top flange";
+  EXPECT_TRUE(IsBackground(picture, 0, 0.17)) << "above the beam";
+  EXPECT_TRUE(IsBackground(picture, -0.35, 0)) << "before its start";
+}
+
+// Three nailed webbed beams seen from the member's end: only the blocking
+// is drawn in 3D, 35 wide and 210 high on each member's axis, 120 apart.
+TEST_F(TimberData3DPictureTest, ThreeWebbedBeamsShowTheirBlockingSideBySide) {
+  auto holder = VeskCompMaterialDataClass::CreateMaterialData(&job);
+  holder->setSpanMaterialType(smt_Timber);
+  MemberSpanTimberDataClass &span = *holder->timberData();
+  Choose(span, webbedMaterial, bothSides);
+  span.setLamination(job.AddLamination(lt_Nailed, 1.1));
+  span.setNumberOf(3);
+  span.setSpacing(10);
+  span.SetToRedraw();
+  const QImage picture = Render(span, TPoint3D{-5.0f, 0.0f, 0.0f}, TPoint3D{0.0f, 0.0f, 0.0f}, "webbed_span.png");
+  for (const double z : {-0.12, 0.0, 0.12}) {
+    SCOPED_TRACE(z);
+    EXPECT_FALSE(IsBackground(picture, z, 0)) << "a blocking";
+    EXPECT_FALSE(IsBackground(picture, z, 0.1)) << "near its top";
+    EXPECT_TRUE(IsBackground(picture, z, 0.12)) << "the top flange is not drawn in 3D";
+    EXPECT_TRUE(IsBackground(picture, z + 0.03, 0)) << "beside it";
+  }
 }
 
 }  // namespace timber_data_3d
