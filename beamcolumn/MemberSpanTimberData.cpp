@@ -49,6 +49,8 @@ TVeskRectF PieceFaceRect(const VeskFaceClass& f) {
 // that the span's own faces stay as they are.
 void BuildTimberFaces(VeskObjectClass* parent, const TimberDataClass& source, VeskFaceListClass& faces) {
   TimberDataClass scratch(parent);
+  // Setting its links must not mark the span modified or to be calculated.
+  scratch.setModifyParent(false);
   // A panel is drawn as wide as the source chose.
   scratch.setUserWidth(source.userWidth());
   scratch.setDrawSingle(source.drawSingle());

@@ -571,6 +571,29 @@ TEST_F(TimberData3DTest, TheBuiltUpSpanKeepsTheElementsOfItsType) {
   EXPECT_TRUE(Elements(span).isEmpty());
 }
 
+// Drawing the built-up span builds its primary faces on a scratch choice;
+// that never marks the span, its holder or the member modified or to be
+// calculated again.
+TEST_F(TimberData3DTest, DrawingABuiltUpSpanChangesNothing) {
+  CompMemberStandInClass member(&job);
+  auto holder = VeskCompMaterialDataClass::CreateMaterialData(&member);
+  holder->setSpanMaterialType(smt_Timber);
+  MemberSpanTimberDataClass& span = *holder->timberData();
+  span.setLamination(job.AddLamination(lt_Nailed, 1.1));
+  Choose(span, sawn, nullptr);
+  span.CreateAndAddSolidTimberData();
+  for (VeskObjectClass* o : std::initializer_list<VeskObjectClass*>{&span, holder.get(), &member}) {
+    o->ReSetModified();
+    o->setCalculated(true);
+  }
+  span.SetToRedraw();
+  ASSERT_TRUE(span.UpdateDrawingPoints());
+  for (VeskObjectClass* o : std::initializer_list<VeskObjectClass*>{&span, holder.get(), &member}) {
+    EXPECT_FALSE(o->modified());
+    EXPECT_TRUE(o->calculated());
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Rendered with Mesa (needs an X display: the test command runs CTest under
 // xvfb-run). Set ZURI_PICTURE_DIR to keep the pictures as PNG files.
