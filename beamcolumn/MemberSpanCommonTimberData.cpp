@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "CurvedBeamData.h"
 #include "FaciaData.h"
 #include "GradeProperties.h"
 #include "TimberCrossLamCode.h"
@@ -14,6 +15,7 @@
 #include "TimberEngineHandOver.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskCompMemberInterfaces.h"
+#include "VeskCompMemberNotch.h"
 #include "VeskCompTimberReinforcementData.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
@@ -52,7 +54,9 @@ using span_timber_data::FindOwnerImplementing;
 MemberSpanCommonTimberDataClass::MemberSpanCommonTimberDataClass(VeskObjectClass* parent)
     : TimberDataClass(parent),
       p_Facia(std::make_unique<FaciaDataClass>(this)),
-      p_Reinforcement(std::make_unique<VeskCompTimberReinforcementDataClass>(this)) {
+      p_Reinforcement(std::make_unique<VeskCompTimberReinforcementDataClass>(this)),
+      p_CurvedBeam(std::make_unique<CurvedBeamDataClass>(this)),
+      p_Notch(std::make_unique<VeskCompMemberNotchClass>(this)) {
   MemberSpanCommonTimberDataSaveDataTypeFields().ResetToDefaults(&spanTimberData);
 }
 
@@ -466,6 +470,8 @@ bool MemberSpanCommonTimberDataClass::Validate(QObject* owner, const VeskSystemD
     text = QStringLiteral("Member ") + member->markName() + QStringLiteral(" - Data entries for facia are not valid.");
     prefixed = false;
   }
+  if (text.isEmpty() && m->timberSolid() && !p_CurvedBeam->Validate(owner, settings, false))
+    text = QStringLiteral("Data entries for Curved beam data are not valid.");
   if (text.isEmpty() && m->timberIBeam() && !p_Reinforcement->Validate(owner, settings, false))
     text = QStringLiteral("Data entries for Timber reinforcement data are not valid.");
   if (text.isEmpty()) return true;
@@ -488,6 +494,7 @@ void MemberSpanCommonTimberDataClass::SetPropertiesFromRecord(const TBeamDetails
 
 void MemberSpanCommonTimberDataClass::SaveItObjects(VeskMemoryStream& stream) {
   p_Facia->SaveIt(stream);
+  p_CurvedBeam->SaveIt(stream);
   p_Reinforcement->SaveIt(stream);
   TimberDataClass::SaveItObjects(stream);
 }
@@ -509,7 +516,12 @@ void MemberSpanCommonTimberDataClass::SaveXMLAttributes(VeskXMLAttributes& attri
 
 void MemberSpanCommonTimberDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
   p_Facia->SaveToXML(writer);
-  if (timberIBeam()) p_Reinforcement->SaveToXML(writer);
+  // A material the libraries lack keeps both children: its kind is unknown
+  // until the name is repaired, and a save must not drop them.
+  const TimberMaterialClass* m = material();
+  const bool kindUnknown = !m && !timberData.TimberMaterialName.IsEmpty();
+  if (kindUnknown || (m && m->timberSolid())) p_CurvedBeam->SaveToXML(writer);
+  if (kindUnknown || timberIBeam()) p_Reinforcement->SaveToXML(writer);
   TimberDataClass::SaveXMLObjects(writer, progress);
 }
 
@@ -535,6 +547,16 @@ void MemberSpanCommonTimberDataClass::RestoreObject(std::unique_ptr<VeskObjectCl
   if (child && child->IsA(VeskCompTimberReinforcementDataClass::StaticClassInfo())) {
     child->setParent(this);
     p_Reinforcement.reset(static_cast<VeskCompTimberReinforcementDataClass*>(child.release()));
+    return;
+  }
+  if (child && child->IsA(CurvedBeamDataClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_CurvedBeam.reset(static_cast<CurvedBeamDataClass*>(child.release()));
+    return;
+  }
+  if (child && child->IsA(VeskCompMemberNotchClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_Notch.reset(static_cast<VeskCompMemberNotchClass*>(child.release()));
     return;
   }
   TimberDataClass::RestoreObject(std::move(child));
@@ -563,6 +585,7 @@ void MemberSpanCommonTimberDataClass::PastePropertiesTo(VeskObjectClass* target,
   to->setPoleShaved(poleShaved());
   to->setApplyTemperature(applyTemperature());
   p_Facia->PastePropertiesTo(to->p_Facia.get(), copyName);
+  p_CurvedBeam->PastePropertiesTo(to->p_CurvedBeam.get(), copyName);
   p_Reinforcement->PastePropertiesTo(to->p_Reinforcement.get(), copyName);
   to->SetToRedraw();
 }

@@ -11,10 +11,12 @@
 #include "VeskFieldTable.h"
 #include "VeskMaterialTypes.h"
 
+class CurvedBeamDataClass;
 class FaciaDataClass;
 class IVeskCompMember;
 class IVeskCompMemberSpan;
 class SpanMaterialDataClass;
+class VeskCompMemberNotchClass;
 class VeskCompTimberReinforcementDataClass;
 class VeskTimberLaminationClass;
 struct TBeamDetails;
@@ -72,6 +74,10 @@ class MemberSpanCommonTimberDataClass : public TimberDataClass {
 
   FaciaDataClass* faciaData() const { return p_Facia.get(); }
   VeskCompTimberReinforcementDataClass* reinforcementData() const { return p_Reinforcement.get(); }
+  CurvedBeamDataClass* curvedBeamData() const { return p_CurvedBeam.get(); }
+  // The single notch of older files, which the member turns into its own
+  // notches; never written.
+  VeskCompMemberNotchClass* notchData() const { return p_Notch.get(); }
 
   // ---- computed section (of the last CalculateSectionProperties) ----
   double depth() const { return spanTimberData.Depth; }
@@ -154,5 +160,7 @@ class MemberSpanCommonTimberDataClass : public TimberDataClass {
  private:
   std::unique_ptr<FaciaDataClass> p_Facia;
   std::unique_ptr<VeskCompTimberReinforcementDataClass> p_Reinforcement;
+  std::unique_ptr<CurvedBeamDataClass> p_CurvedBeam;
+  std::unique_ptr<VeskCompMemberNotchClass> p_Notch;
   VeskTimberLaminationClass* p_Lamination = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "CommonCrossingData.h"
 #include "CrossingData.h"
+#include "CurvedBeamData.h"
 #include "FaciaData.h"
 #include "MemberSpanCommonTimberData.h"
 #include "MemberSpanTimberData.h"
@@ -29,6 +30,7 @@
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompTimberReinforcementData.h"
+#include "VeskCompMemberNotch.h"
 #include "VeskModelRegistration.h"
 #include "VeskCompReinforcement.h"
 
@@ -98,4 +100,7 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(MemberSpanSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanCompositeSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanMSFlatSteelDataClass::StaticClassInfo());
+  // Member features a span's timber data owns.
+  VeskObjectClass::RegisterClass(CurvedBeamDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberNotchClass::StaticClassInfo());
 }

@@ -29,6 +29,9 @@ class IVeskCompMember {
   // Length along the member, mm. Not pure, so the stand-ins of other
   // holders need not answer it.
   virtual double memberLength() const { return 0; }
+  // 1-based spans of the current axis; none outside the list.
+  virtual int numberOfMemberSpans() const { return 0; }
+  virtual IVeskCompMemberSpan* GetMemberSpan(int /*i*/) const { return nullptr; }
   // The blocking spacing of webbed beams: the text evaluated with the
   // member's design variables.
   virtual double GetWebbedBeamBlockingSpacing(const QString& spacingText) const = 0;

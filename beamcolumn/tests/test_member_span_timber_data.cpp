@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "BeamColumnTestSupport.h"
+#include "CurvedBeamData.h"
 #include "FaciaData.h"
 #include "GradeProperties.h"
 #include "MemberSpanTimberData.h"
@@ -12,7 +13,9 @@
 #include "TimberWebbedBeamCode.h"
 #include "TBeamDetails.h"
 #include "VeskCompMemberInterfaces.h"
+#include "VeskCompMemberNotch.h"
 #include "VeskCompTimberReinforcementData.h"
+#include "VeskInputCheck.h"
 #include "VeskMessages.h"
 
 using namespace beamcolumn_test;
@@ -378,6 +381,114 @@ TEST_F(MemberSpanTimberDataTest, APoleHandsItsRoundSectionAndTheAverageOfItsNetD
   EXPECT_EQ(x.AvgDiameter, 189);
   EXPECT_NEAR(x.Ixx(), 64647214.8, 0.1);
   EXPECT_EQ(x.K21Moment, 1);
+}
+
+TEST_F(MemberSpanTimberDataTest, SolidTimberKeepsItsCurvedBeamInFilesAndOtherKindsDoNotWriteIt) {
+  job.AddTimber(QStringLiteral("Glulam"), GLB);
+  job.AddTimber(QStringLiteral("Veneer"), LVL);
+  job.AddTimber(QStringLiteral("Poles"), RT);
+  job.AddTimber(QStringLiteral("Ibeam"), MIB);
+  const struct {
+    const char* material;
+    bool curved, reinforcement;
+  } cases[] = {
+      {"Sawn", true, false},  {"Glulam", true, false}, {"Veneer", true, false}, {"Poles", false, false},
+      {"Ibeam", false, true},
+      // Not in the library: the kind is unknown until repaired, so a save keeps both.
+      {"Lost", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.material);
+    MemberSpanTimberDataClass t(&member);
+    t.timberData.TimberMaterialName.Assign(QLatin1String(c.material));
+    t.FixUp();
+    t.curvedBeamData()->setCurvedBeamType(cbt_Single);
+    t.curvedBeamData()->setTaperPitch(4);
+    const QString xml = ToXML(t);
+    EXPECT_EQ(xml.contains(QStringLiteral("<CurvedBeamDataClass")), c.curved);
+    EXPECT_EQ(xml.contains(QStringLiteral("<VeskCompTimberReinforcementDataClass")), c.reinforcement);
+    EXPECT_FALSE(xml.contains(QStringLiteral("VeskCompMemberNotchClass")));
+    const auto read = FromXML<MemberSpanTimberDataClass>(xml);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->curvedBeamData());
+    EXPECT_EQ(read->curvedBeamData()->parent(), read.get());
+    EXPECT_EQ(read->curvedBeamData()->curvedBeamType(), c.curved ? cbt_Single : cbt_None);
+    EXPECT_EQ(read->curvedBeamData()->taperPitch(), c.curved ? 4 : 0);
+  }
+}
+
+TEST_F(MemberSpanTimberDataTest, AnOlderFilesNotchIsReadAndNeverWrittenAgain) {
+  auto t = Span(QStringLiteral("90"), QStringLiteral("45"));
+  ASSERT_TRUE(t->notchData());
+  QString xml = ToXML(*t);
+  ASSERT_TRUE(xml.contains(QStringLiteral("</MemberSpanTimberDataClass>")));
+  xml.replace(QStringLiteral("</MemberSpanTimberDataClass>"),
+              QStringLiteral("<VeskCompMemberNotchClass Length=\"300\" NotchType=\"nt_Circle\"/>"
+                             "</MemberSpanTimberDataClass>"));
+  const auto read = FromXML<MemberSpanTimberDataClass>(xml);
+  ASSERT_TRUE(read);
+  ASSERT_TRUE(read->notchData());
+  EXPECT_EQ(read->notchData()->parent(), read.get());
+  EXPECT_EQ(read->notchData()->userLength(), 300);
+  EXPECT_EQ(read->notchData()->notchType(), nt_Circle);
+  EXPECT_FALSE(ToXML(*read).contains(QStringLiteral("VeskCompMemberNotchClass")));
+  // Nor is it in snapshots: a copy has a fresh one.
+  const auto copy = SnapshotCopy<MemberSpanTimberDataClass>(*read, &member);
+  ASSERT_TRUE(copy && copy->notchData());
+  EXPECT_EQ(copy->notchData()->userLength(), 0);
+}
+
+TEST_F(MemberSpanTimberDataTest, SnapshotsCarryTheCurvedBeamAndADamagedRecordOfItRaises) {
+  auto t = Span(QStringLiteral("90"), QStringLiteral("45"));
+  t->curvedBeamData()->setCurvedBeamType(cbt_Curved);
+  t->curvedBeamData()->setRadius(4321.5);
+  const auto copy = SnapshotCopy<MemberSpanTimberDataClass>(*t, &member);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->curvedBeamData()->radius(), 4321.5);
+  EXPECT_EQ(copy->curvedBeamData()->parent(), copy.get());
+
+  VeskMemoryStream own;
+  t->curvedBeamData()->SaveIt(own);
+  const QByteArray record = own.data().right(int(sizeof(CurvedBeamDataSaveDataType)));
+  VeskMemoryStream stream;
+  t->SaveIt(stream);
+  QByteArray bytes = stream.data();
+  const qsizetype at = bytes.indexOf(record);
+  ASSERT_GE(at, 0) << "the curved beam is a child of the snapshot";
+  bytes[at] = char(bytes[at] + 1);  // its record size
+  VeskMemoryStream damaged;
+  damaged.Write(bytes.constData(), bytes.size());
+  try {
+    VeskObjectClass::RestoreFromStream(damaged, &member, true);
+    FAIL() << "no error raised";
+  } catch (const EDBBlobSize& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("CurvedBeamDataClass"));
+  }
+}
+
+TEST_F(MemberSpanTimberDataTest, SolidTimberChecksItsCurvedBeamAfterTheFaciaAndPastesIt) {
+  VeskHeadlessMessages().clear();
+  auto t = Span(QStringLiteral("90"), QStringLiteral("45"));
+  t->setLamination(job.GetTimberMaterialLibrary()->GetLaminationByType(lt_Nailed));
+  t->curvedBeamData()->setCurvedBeamType(cbt_Curved);
+  t->curvedBeamData()->setNumberOfSegments(0);
+  EXPECT_FALSE(t->Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true));
+  ASSERT_EQ(VeskHeadlessMessages().count(), 1) << "the curved beam's own message is not shown";
+  EXPECT_EQ(materials_test::LastMessage(), QStringLiteral("Span 1 - Data entries for Curved beam data are not valid."));
+  EXPECT_TRUE(InputValidationCodes.Contains(12));
+
+  member.cantilever = true;
+  t->faciaData()->setDepth(0);
+  EXPECT_FALSE(t->Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true));
+  EXPECT_EQ(materials_test::LastMessage(), QStringLiteral("Member B1 - Data entries for facia are not valid."));
+
+  auto to = Span(QStringLiteral("90"), QStringLiteral("45"));
+  t->PastePropertiesTo(to.get(), false);
+  EXPECT_EQ(to->curvedBeamData()->curvedBeamType(), cbt_Curved);
+  EXPECT_EQ(to->curvedBeamData()->numberOfSegments(), 0);
+  t->curvedBeamData()->setNumberOfSegments(3);
+  EXPECT_TRUE(t->curvedBeamData()->Validate(nullptr, nullptr, false));
+  EXPECT_FALSE(InputValidationCodes.Contains(12));
 }
 
 }  // namespace span_timber_test
