@@ -4,11 +4,11 @@
 #include "MemberSpanCommonTimberData.h"
 #include "VeskCompMaterialData.h"
 
-void MemberSpanCommonTimberDataClass::BuildOpenGL(IVeskOpenGL &gl, const TVeskDrawSettings &settings) {
+void MemberSpanCommonTimberDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   TimberDataClass::BuildOpenGL(gl, settings);
   if (drawSingle()) return;
   // The holder's lay and spacing: those of the family in force, this one.
-  const auto *holder = dynamic_cast<const VeskCompMaterialDataClass *>(parent());
+  const auto* holder = dynamic_cast<const VeskCompMaterialDataClass*>(parent());
   const bool horizontally = holder ? holder->laminateHorizontally() : laminateHorizontally();
   if (horizontally) {
     const LaminationTypeSet joining = joiningType();

@@ -17,7 +17,7 @@
 
 namespace timber_drawing {
 
-void Rectangle(VeskFaceClass &face, double x0, double y0, double x1, double y1) {
+void Rectangle(VeskFaceClass& face, double x0, double y0, double x1, double y1) {
   face.CreateAndAddFacePoint(MakePoint3D(x0, y0, 0));
   face.CreateAndAddFacePoint(MakePoint3D(x0, y1, 0));
   face.CreateAndAddFacePoint(MakePoint3D(x1, y1, 0));
@@ -25,7 +25,7 @@ void Rectangle(VeskFaceClass &face, double x0, double y0, double x1, double y1) 
 }
 
 // A circle as a closed polygon fine enough for the section views.
-void Circle(VeskFaceClass &face, double cx, double cy, double radius) {
+void Circle(VeskFaceClass& face, double cx, double cy, double radius) {
   constexpr int kSegments = 72;
   for (int i = 0; i <= kSegments; ++i) {
     const double a = 2 * std::numbers::pi * i / kSegments;
@@ -35,7 +35,7 @@ void Circle(VeskFaceClass &face, double cx, double cy, double radius) {
 
 }  // namespace timber_drawing
 
-bool TimberDataClass::UpdateSectionFaces(bool &valid) {
+bool TimberDataClass::UpdateSectionFaces(bool& valid) {
   using namespace timber_drawing;
   valid = false;
   const bool result = VeskMaterialDataClass::UpdateDrawingPoints();
@@ -45,9 +45,9 @@ bool TimberDataClass::UpdateSectionFaces(bool &valid) {
     return false;
   }
   valid = true;
-  const TimberMaterialClass &m = *p_Material;
+  const TimberMaterialClass& m = *p_Material;
   const auto newFace = [this](FaceMaterialTypeSet kind) {
-    VeskFaceClass *face = CreateAndAddFace();
+    VeskFaceClass* face = CreateAndAddFace();
     face->setFaceMaterialType(kind);
     return face;
   };
@@ -56,7 +56,7 @@ bool TimberDataClass::UpdateSectionFaces(bool &valid) {
     VeskFaceListClass faces;
     // A panel draws the width and the single panel of this choice while its
     // faces are copied; the library's own views keep the panel's settings.
-    auto *panel = m.timberMCL() ? dynamic_cast<TimberCrossLamCodeClass *>(p_Code) : nullptr;
+    auto* panel = m.timberMCL() ? dynamic_cast<TimberCrossLamCodeClass*>(p_Code) : nullptr;
     const double libraryDrawWidth = panel ? panel->drawWidth() : 0;
     const bool librarySingle = panel && panel->drawSinglePanel();
     if (panel) {
@@ -70,7 +70,7 @@ bool TimberDataClass::UpdateSectionFaces(bool &valid) {
       panel->setDrawSinglePanel(librarySingle);
       panel->SetToRedraw();
     }
-    for (const auto &f : faces) f->PastePropertiesTo(CreateAndAddFace(), true);
+    for (const auto& f : faces) f->PastePropertiesTo(CreateAndAddFace(), true);
     return result;
   }
   const double D = currentDepth();
@@ -99,7 +99,7 @@ bool TimberDataClass::UpdateSectionFaces(bool &valid) {
       const int count = std::max(1, t > 0 ? int(std::nearbyint(across / t)) : 1);
       for (int i = 0; i < count; ++i) {
         const double a = std::nearbyint(across * i / count), b = std::nearbyint(across * (i + 1) / count);
-        VeskFaceClass &face = *newFace(glulam ? fmt_GLB : fmt_LVL);
+        VeskFaceClass& face = *newFace(glulam ? fmt_GLB : fmt_LVL);
         if (vertical)
           Rectangle(face, a, 0, b, D);
         else
@@ -116,7 +116,7 @@ bool TimberDataClass::UpdateSectionFaces(bool &valid) {
     default: {
       Rectangle(*newFace(fmt_SSTF1), 0, 0, W, D);
       // The diagonals.
-      VeskFaceClass &cross = *newFace(fmt_SST);
+      VeskFaceClass& cross = *newFace(fmt_SST);
       for (auto [x, y] : {std::pair{0.0, 0.0}, {W, D}, {W, 0.0}, {0.0, D}, {0.0, 0.0}})
         cross.CreateAndAddFacePoint(MakePoint3D(x, y, 0));
       break;
@@ -137,9 +137,9 @@ bool TimberDataClass::UpdateDrawingPoints() {
 void TimberDataClass::UpdateDrawingElements(bool valid) {
   const bool coded = valid && p_Material && p_Material->manufactured() && p_Code;
   const TimberType kind = coded ? p_Material->typeOfTimber() : NotDefTim;
-  auto *zorired = kind == MTB ? dynamic_cast<TimberZorIredCodeClass *>(p_Code) : nullptr;
-  auto *panel = kind == MCL ? dynamic_cast<TimberCrossLamCodeClass *>(p_Code) : nullptr;
-  auto *webbed = kind == PWB ? dynamic_cast<TimberWebbedBeamCodeClass *>(p_Code) : nullptr;
+  auto* zorired = kind == MTB ? dynamic_cast<TimberZorIredCodeClass*>(p_Code) : nullptr;
+  auto* panel = kind == MCL ? dynamic_cast<TimberCrossLamCodeClass*>(p_Code) : nullptr;
+  auto* webbed = kind == PWB ? dynamic_cast<TimberWebbedBeamCodeClass*>(p_Code) : nullptr;
   if (!zorired) p_ZoriredWeb.reset();
   if (!panel) p_GlueGap.reset();
   if (!webbed) p_Blocking.reset();
@@ -196,7 +196,7 @@ void TimberDataClass::ResetOpenGL() {
   if (p_Blocking) p_Blocking->ResetOpenGL();
 }
 
-void TimberDataClass::BuildOpenGL(IVeskOpenGL &gl, const TVeskDrawSettings &settings) {
+void TimberDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   VeskMaterialDataClass::BuildOpenGL(gl, settings);
   if (!drawSingle()) return;
   BuildMemberElementsOpenGL(gl, settings, 0);
@@ -205,7 +205,7 @@ void TimberDataClass::BuildOpenGL(IVeskOpenGL &gl, const TVeskDrawSettings &sett
 
 // The section's prism runs along +x from 0, its centre on the axis, the
 // width along -z; elements centre their own cross-section.
-void TimberDataClass::BuildMemberElementsOpenGL(IVeskOpenGL &gl, const TVeskDrawSettings &settings, double across) {
+void TimberDataClass::BuildMemberElementsOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings, double across) {
   constexpr double mm = 0.001;
   const double angle = GetrotationAngle();
   if (p_ZoriredWeb && p_ZoriredWeb->materialCode) {
@@ -217,9 +217,9 @@ void TimberDataClass::BuildMemberElementsOpenGL(IVeskOpenGL &gl, const TVeskDraw
     p_ZoriredWeb->BuildOpenGL(gl, settings);
     gl.PopMatrix();
   }
-  const TimberWebbedBeamCodeClass *code = p_Blocking ? p_Blocking->materialCode() : nullptr;
+  const TimberWebbedBeamCodeClass* code = p_Blocking ? p_Blocking->materialCode() : nullptr;
   if (!code) return;
-  const TimberWebbedBeamBlockingClass &blocking = *code->blocking();
+  const TimberWebbedBeamBlockingClass& blocking = *code->blocking();
   const double length = GetViewExtent();
   const double along[] = {blocking.actualDepth() / 2, length - blocking.actualDepth() / 2};
   // Standing on the bottom flange; a centre web has blocking on each side.
@@ -240,7 +240,7 @@ void TimberDataClass::BuildMemberElementsOpenGL(IVeskOpenGL &gl, const TVeskDraw
     }
 }
 
-void TimberDataClass::BuildGlueGapOpenGL(IVeskOpenGL &gl, const TVeskDrawSettings &settings) {
+void TimberDataClass::BuildGlueGapOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   if (!p_GlueGap || !p_GlueGap->panel()) return;
   gl.PushMatrix();
   gl.Rotate(GetrotationAngle(), 1, 0, 0);

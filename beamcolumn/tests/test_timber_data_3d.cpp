@@ -50,7 +50,7 @@ class WorldExtentGL : public IVeskOpenGL {
   // The extents drawn by that display list, in the order called.
   std::vector<Drawn> Of(std::uint32_t list) const {
     std::vector<Drawn> found;
-    for (const Drawn &d : drawn)
+    for (const Drawn& d : drawn)
       if (d.list == list && !d.empty()) found.push_back(d);
     return found;
   }
@@ -68,7 +68,7 @@ class WorldExtentGL : public IVeskOpenGL {
     d.list = list;
     const auto it = p_Lists.find(list);
     if (it != p_Lists.end())
-      for (const Op &op : it->second) Apply(op, &d);
+      for (const Op& op : it->second) Apply(op, &d);
     drawn.push_back(d);
   }
   void PushMatrix() override { Do(Op{Op::Push}); }
@@ -88,8 +88,8 @@ class WorldExtentGL : public IVeskOpenGL {
   void Vertex(double, double, double) override {}
   void TexCoord(double, double) override {}
   void LoadName(std::uint32_t) override {}
-  void TessellateContour(const QList<TPoint3Dd> &contour, const std::function<void(VeskGLPrimitive)> &,
-                         const std::function<void(const TPoint3Dd &)> &, const std::function<void()> &) override {
+  void TessellateContour(const QList<TPoint3Dd>& contour, const std::function<void(VeskGLPrimitive)>&,
+                         const std::function<void(const TPoint3Dd&)>&, const std::function<void()>&) override {
     Op op{Op::Contour};
     op.contour = contour;
     Do(op);
@@ -101,13 +101,13 @@ class WorldExtentGL : public IVeskOpenGL {
     double a[4] = {0, 0, 0, 0};
     QList<TPoint3Dd> contour;
   };
-  void Do(const Op &op) {
+  void Do(const Op& op) {
     if (p_Compiling)
       p_Compiling->push_back(op);
     else
       Apply(op, nullptr);
   }
-  void Apply(const Op &op, Drawn *d) {
+  void Apply(const Op& op, Drawn* d) {
     switch (op.kind) {
       case Op::Push:
         p_Stack.push_back(p_Stack.back());
@@ -123,7 +123,7 @@ class WorldExtentGL : public IVeskOpenGL {
         break;
       case Op::Contour:
         if (!d) break;
-        for (const TPoint3Dd &p : op.contour) {
+        for (const TPoint3Dd& p : op.contour) {
           const QVector3D w = p_Stack.back().map(QVector3D(float(p.X), float(p.Y), float(p.Z)));
           for (int i = 0; i < 3; ++i) {
             d->lo[i] = std::min(d->lo[i], double(w[i]));
@@ -134,21 +134,21 @@ class WorldExtentGL : public IVeskOpenGL {
     }
   }
   std::map<std::uint32_t, std::vector<Op>> p_Lists;
-  std::vector<Op> *p_Compiling = nullptr;
+  std::vector<Op>* p_Compiling = nullptr;
   std::vector<QMatrix4x4> p_Stack{QMatrix4x4()};
 };
 
 constexpr double kWorldTolerance = 1e-6;  // metres, single-precision matrices
 
-void ExpectSpan(const WorldExtentGL::Drawn &d, int axis, double lo, double hi) {
+void ExpectSpan(const WorldExtentGL::Drawn& d, int axis, double lo, double hi) {
   EXPECT_NEAR(d.lo[axis], lo, kWorldTolerance) << "axis " << axis;
   EXPECT_NEAR(d.hi[axis], hi, kWorldTolerance) << "axis " << axis;
 }
 
 // The centres across (z) of the pieces drawn by a list, in mm, sorted.
-std::vector<double> CentresAcross(const std::vector<WorldExtentGL::Drawn> &drawn) {
+std::vector<double> CentresAcross(const std::vector<WorldExtentGL::Drawn>& drawn) {
   std::vector<double> z;
-  for (const auto &d : drawn) z.push_back(std::round(d.mid(2) * 1e4) / 10);
+  for (const auto& d : drawn) z.push_back(std::round(d.mid(2) * 1e4) / 10);
   std::sort(z.begin(), z.end());
   z.erase(std::unique(z.begin(), z.end()), z.end());
   return z;
@@ -166,12 +166,12 @@ class TimberData3DTest : public ::testing::Test {
     lamella = job.AddTimber(QStringLiteral("Lamella"), SST);
     lamella->dimensionsCollection()->CreateAndAddDepth()->setSize(5);
     lamella->dimensionsCollection()->CreateAndAddWidth()->setSize(100);
-    TimberMaterialClass *flange = job.AddTimber(QStringLiteral("Flange LVL"), LVL);
+    TimberMaterialClass* flange = job.AddTimber(QStringLiteral("Flange LVL"), LVL);
     flange->dimensionsCollection()->CreateAndAddDepth()->setSize(45);
     flange->dimensionsCollection()->CreateAndAddWidth()->setSize(90);
     flange->dimensionsCollection()->CreateAndAddWidth()->setSize(35);
-    for (TimberMaterialClass *m : {sawn, lamella, flange}) {
-      TimberGradeClass *g = m->GetGradeByName(QStringLiteral("F17"));
+    for (TimberMaterialClass* m : {sawn, lamella, flange}) {
+      TimberGradeClass* g = m->GetGradeByName(QStringLiteral("F17"));
       g->setE(10000);
       g->setG(500);
       g->setDensity(600);
@@ -203,7 +203,7 @@ class TimberData3DTest : public ::testing::Test {
     panel->setName(QStringLiteral("P15"));
     panel->setWidth(1200);
     for (int i = 0; i < 3; ++i) {
-      TimberCrossLamCodeLayerClass *layer = panel->CreateAndAddLayer();
+      TimberCrossLamCodeLayerClass* layer = panel->CreateAndAddLayer();
       layer->setName(panel->GetNextLayerName(QStringLiteral("Layer")));
       layer->timberData.MaterialName.Assign(QStringLiteral("Lamella"));
       layer->timberData.GradeName.Assign(QStringLiteral("F17"));
@@ -219,13 +219,13 @@ class TimberData3DTest : public ::testing::Test {
     centreWeb = WebbedBeam(QStringLiteral("WB300C"), wbwt_Center);
   }
 
-  TimberWebbedBeamCodeClass *WebbedBeam(const QString &name, WebbedBeamWebTypeSet type) {
-    TimberWebbedBeamCodeClass *code = webbedMaterial->CreateAndAddWebbedBeamCode();
+  TimberWebbedBeamCodeClass* WebbedBeam(const QString& name, WebbedBeamWebTypeSet type) {
+    TimberWebbedBeamCodeClass* code = webbedMaterial->CreateAndAddWebbedBeamCode();
     code->setName(name);
     code->setDepth(300);
     code->setBaseLength(6000);
     code->setWebType(type);
-    const auto part = [](VeskCommonTimberDataClass *p, const char *width) {
+    const auto part = [](VeskCommonTimberDataClass* p, const char* width) {
       p->timberData.MaterialName.Assign(QStringLiteral("Flange LVL"));
       p->timberData.GradeName.Assign(QStringLiteral("F17"));
       p->timberData.DepthName.Assign(QStringLiteral("45"));
@@ -242,7 +242,7 @@ class TimberData3DTest : public ::testing::Test {
 
   // Chooses the material and code (none for sawn timber, which takes 90 x 45
   // F17) and builds the faces.
-  static void Choose(TimberDataClass &choice, TimberMaterialClass *m, ManufacturedCodeClass *code) {
+  static void Choose(TimberDataClass& choice, TimberMaterialClass* m, ManufacturedCodeClass* code) {
     choice.setMaterial(m);
     if (code)
       choice.setMaterialCode(code);
@@ -255,7 +255,7 @@ class TimberData3DTest : public ::testing::Test {
   }
 
   // Which elements the choice holds: "web", "glue gap", "blocking".
-  static QStringList Elements(const TimberDataClass &choice) {
+  static QStringList Elements(const TimberDataClass& choice) {
     QStringList held;
     if (choice.zoriredWeb()) held << QStringLiteral("web");
     if (choice.crossLamGlueGap()) held << QStringLiteral("glue gap");
@@ -264,20 +264,20 @@ class TimberData3DTest : public ::testing::Test {
   }
 
   TestCompJobClass job;
-  TimberMaterialClass *sawn = nullptr;
-  TimberMaterialClass *lamella = nullptr;
-  TimberMaterialClass *zoriredMaterial = nullptr;
-  TimberMaterialClass *plywoodMaterial = nullptr;
-  TimberMaterialClass *webbedMaterial = nullptr;
-  TimberZorIredCodeClass *zorired = nullptr;
-  TimberCrossLamCodeClass *panel = nullptr;
-  TimberWebbedBeamCodeClass *bothSides = nullptr;
-  TimberWebbedBeamCodeClass *centreWeb = nullptr;
+  TimberMaterialClass* sawn = nullptr;
+  TimberMaterialClass* lamella = nullptr;
+  TimberMaterialClass* zoriredMaterial = nullptr;
+  TimberMaterialClass* plywoodMaterial = nullptr;
+  TimberMaterialClass* webbedMaterial = nullptr;
+  TimberZorIredCodeClass* zorired = nullptr;
+  TimberCrossLamCodeClass* panel = nullptr;
+  TimberWebbedBeamCodeClass* bothSides = nullptr;
+  TimberWebbedBeamCodeClass* centreWeb = nullptr;
 };
 
 TEST_F(TimberData3DTest, TheFixtureCodesAreValid) {
-  for (ManufacturedCodeClass *code :
-       std::initializer_list<ManufacturedCodeClass *>{zorired, panel, bothSides, centreWeb})
+  for (ManufacturedCodeClass* code :
+       std::initializer_list<ManufacturedCodeClass*>{zorired, panel, bothSides, centreWeb})
     EXPECT_EQ(code->CheckPositiveValues(), QString()) << code->name().toStdString();
 }
 
@@ -287,7 +287,7 @@ TEST_F(TimberData3DTest, TheFixtureCodesAreValid) {
 TEST_F(TimberData3DTest, ElementsExistOnlyWhileTheMaterialHasTheirType) {
   TimberDataClass choice(&job);
   struct Step {
-    const char *what;
+    const char* what;
     std::function<void()> change;
     QStringList held;
     bool built;
@@ -309,7 +309,7 @@ TEST_F(TimberData3DTest, ElementsExistOnlyWhileTheMaterialHasTheirType) {
        false},
       {"no material", [&] { Choose(choice, nullptr, nullptr); }, {}, true},
   };
-  for (const Step &s : steps) {
+  for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     s.change();
     EXPECT_EQ(Elements(choice), s.held);
@@ -330,7 +330,7 @@ TEST_F(TimberData3DTest, ElementsAreSizedFromTheCodeAndTheViewExtent) {
   Choose(choice, zoriredMaterial, zorired);
   ASSERT_TRUE(choice.zoriredWeb());
   EXPECT_DOUBLE_EQ(choice.GetViewExtent(), 600);
-  const TimberZoriredWebClass &web = *choice.zoriredWeb();
+  const TimberZoriredWebClass& web = *choice.zoriredWeb();
   EXPECT_TRUE(web.UnitDraw);
   EXPECT_EQ(web.materialCode, zorired);
   EXPECT_DOUBLE_EQ(web.depth(), 300);
@@ -352,7 +352,7 @@ TEST_F(TimberData3DTest, ElementsAreSizedFromTheCodeAndTheViewExtent) {
     const TVeskRectF faces = choice.boundingRect();
     EXPECT_DOUBLE_EQ(double(faces.Right) - faces.Left, width);
     ASSERT_TRUE(choice.crossLamGlueGap());
-    const TimberCrossLamGlueGapClass &gap = *choice.crossLamGlueGap();
+    const TimberCrossLamGlueGapClass& gap = *choice.crossLamGlueGap();
     EXPECT_EQ(gap.panel(), panel);
     EXPECT_DOUBLE_EQ(gap.depth(), 15);
     EXPECT_DOUBLE_EQ(gap.width(), width);
@@ -368,7 +368,7 @@ TEST_F(TimberData3DTest, ElementsAreSizedFromTheCodeAndTheViewExtent) {
   // Webbed beam: the blocking spans the clear height 300 - 45 - 45 = 210.
   Choose(choice, webbedMaterial, bothSides);
   ASSERT_TRUE(choice.webbedBeamBlocking());
-  TimberWebbedBeamBlockingElementClass &blocking = *choice.webbedBeamBlocking();
+  TimberWebbedBeamBlockingElementClass& blocking = *choice.webbedBeamBlocking();
   EXPECT_TRUE(blocking.unitDraw);
   EXPECT_EQ(blocking.materialCode(), bothSides);
   blocking.RecalculateDrawingData();
@@ -383,7 +383,7 @@ TEST_F(TimberData3DTest, RedrawAndResetReachTheElementsAndTheCode) {
   Choose(choice, zoriredMaterial, zorired);
   WorldExtentGL gl;
   choice.BuildOpenGL(gl, TVeskDrawSettings{});
-  TimberZoriredWebClass *web = choice.zoriredWeb();
+  TimberZoriredWebClass* web = choice.zoriredWeb();
   ASSERT_TRUE(web && web->centreElement());
   EXPECT_FALSE(web->centreElement()->updateGLDisplayList());
   zorired->setUpdateGLDisplayList(false);
@@ -428,11 +428,11 @@ TEST_F(TimberData3DTest, DrawnSingleTheElementsLieInThePrism) {
   // flange (y -0.105..0.105), 35 wide. Between two webs one blocking on the
   // axis; beside a centre web of 15 two, at +-(15 + 35)/2 = +-25 mm.
   struct Case {
-    const char *what;
-    TimberWebbedBeamCodeClass *code;
+    const char* what;
+    TimberWebbedBeamCodeClass* code;
     std::vector<double> across;  // mm
   };
-  for (const Case &c : {Case{"webs both sides", bothSides, {0}}, Case{"centre web", centreWeb, {-25, 25}}}) {
+  for (const Case& c : {Case{"webs both sides", bothSides, {0}}, Case{"centre web", centreWeb, {-25, 25}}}) {
     SCOPED_TRACE(c.what);
     Choose(choice, webbedMaterial, c.code);
     WorldExtentGL gl;
@@ -440,7 +440,7 @@ TEST_F(TimberData3DTest, DrawnSingleTheElementsLieInThePrism) {
     ASSERT_DOUBLE_EQ(choice.GetViewExtent(), 600);
     const auto blocks = gl.Of(choice.webbedBeamBlocking()->displayListName());
     ASSERT_EQ(blocks.size(), 2 * c.across.size());
-    for (const auto &b : blocks) {
+    for (const auto& b : blocks) {
       const bool first = b.mid(0) < 0.3;
       ExpectSpan(b, 0, first ? 0 : 0.555, first ? 0.045 : 0.6);
       ExpectSpan(b, 1, -0.105, 0.105);
@@ -458,7 +458,7 @@ TEST_F(TimberData3DTest, DrawnSingleTheElementsLieInThePrism) {
     choice.BuildOpenGL(gl, TVeskDrawSettings{});
     ASSERT_TRUE(choice.crossLamGlueGap());
     ASSERT_EQ(choice.crossLamGlueGap()->layerGlueGaps().count(), 1);
-    const auto *layerGap = choice.crossLamGlueGap()->layerGlueGaps().GetItem(1);
+    const auto* layerGap = choice.crossLamGlueGap()->layerGlueGaps().GetItem(1);
     ASSERT_TRUE(layerGap->glueGap());
     const auto gaps = gl.Of(layerGap->glueGap()->displayListName());
     ASSERT_EQ(gaps.size(), 23u);
@@ -472,7 +472,7 @@ TEST_F(TimberData3DTest, DrawnSingleTheElementsLieInThePrism) {
   WorldExtentGL gl;
   choice.BuildOpenGL(gl, TVeskDrawSettings{});
   ASSERT_FALSE(gl.drawn.empty());
-  for (const auto &d : gl.drawn) EXPECT_EQ(d.list, choice.displayListName());
+  for (const auto& d : gl.drawn) EXPECT_EQ(d.list, choice.displayListName());
 }
 
 // The member's rotation turns the elements with the prism: at 90 degrees
@@ -509,12 +509,12 @@ TEST_F(TimberData3DTest, TheElementsTurnWithTheMember) {
 // gap: none for nailed members, the holder's spacing of 10 for glued ones
 // and for a ZorIred, which cannot laminate. Stacked members draw none.
 TEST_F(TimberData3DTest, MembersSideBySideAtThePitchOfTheirJoint) {
-  VeskTimberLaminationClass *nailed = job.AddLamination(lt_Nailed, 1.1);
-  VeskTimberLaminationClass *glued = job.AddLamination(lt_Glued, 1.2);
+  VeskTimberLaminationClass* nailed = job.AddLamination(lt_Nailed, 1.1);
+  VeskTimberLaminationClass* glued = job.AddLamination(lt_Glued, 1.2);
   struct Case {
-    const char *what;
+    const char* what;
     bool webbed;
-    VeskTimberLaminationClass *lamination;
+    VeskTimberLaminationClass* lamination;
     bool horizontally;
     std::vector<double> across;  // mm, centres of the members
   };
@@ -525,13 +525,13 @@ TEST_F(TimberData3DTest, MembersSideBySideAtThePitchOfTheirJoint) {
       {"stacked webbed beams", true, nailed, false, {}},
       {"nailed ZorIreds keep the spacing", false, nailed, true, {-100, 0, 100}},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto holder = VeskCompMaterialDataClass::CreateMaterialData(&job);
     holder->setSpanMaterialType(smt_Timber);
-    MemberSpanTimberDataClass &span = *holder->timberData();
+    MemberSpanTimberDataClass& span = *holder->timberData();
     Choose(span, c.webbed ? webbedMaterial : zoriredMaterial,
-           c.webbed ? static_cast<ManufacturedCodeClass *>(bothSides) : zorired);
+           c.webbed ? static_cast<ManufacturedCodeClass*>(bothSides) : zorired);
     span.setLamination(c.lamination);
     span.setNumberOf(3);
     span.setSpacing(10);
@@ -554,7 +554,7 @@ TEST_F(TimberData3DTest, MembersSideBySideAtThePitchOfTheirJoint) {
 TEST_F(TimberData3DTest, TheBuiltUpSpanKeepsTheElementsOfItsType) {
   auto holder = VeskCompMaterialDataClass::CreateMaterialData(&job);
   holder->setSpanMaterialType(smt_Timber);
-  MemberSpanTimberDataClass &span = *holder->timberData();
+  MemberSpanTimberDataClass& span = *holder->timberData();
   span.setUserWidth(600);
   Choose(span, plywoodMaterial, panel);
   ASSERT_EQ(Elements(span), QStringList{QStringLiteral("glue gap")});
@@ -637,12 +637,12 @@ class TimberData3DPictureTest : public TimberData3DTest {
   }
 
   // The choice seen from the eye towards the point, orthographic.
-  QImage Render(VeskSelectableObjectClass &choice, const TPoint3D &eye, const TPoint3D &at, const char *file) {
+  QImage Render(VeskSelectableObjectClass& choice, const TPoint3D& eye, const TPoint3D& at, const char* file) {
     view.Camera().Eye.SetPoint3D(eye);
     view.Camera().ViewPoint.SetPoint3D(at);
     TVeskDrawSettings settings;
     settings.DrawSolid = true;
-    view.OnMakeModel = [&](int, int &, int &) { choice.BuildOpenGL(view, settings); };
+    view.OnMakeModel = [&](int, int&, int&) { choice.BuildOpenGL(view, settings); };
     choice.ResetOpenGL();
     view.Paint();
     QImage picture;
@@ -658,7 +658,7 @@ class TimberData3DPictureTest : public TimberData3DTest {
     const double scale = (kSize - 2) / kViewSize;
     return QPoint(int(1 + kSize / 2.0 - 1 + right * scale), int(kSize - 1 - (kSize / 2.0 + up * scale)));
   }
-  static bool IsBackground(const QImage &picture, double right, double up) {
+  static bool IsBackground(const QImage& picture, double right, double up) {
     return (picture.pixel(PixelAt(right, up)) & 0xFFFFFF) == 0xFFFFFF;
   }
 
@@ -675,7 +675,7 @@ TEST_F(TimberData3DPictureTest, AZorIredSpanShowsItsWebWithItsHole) {
   zorired->setHoleEndOffset(100);
   auto holder = VeskCompMaterialDataClass::CreateMaterialData(&job);
   holder->setSpanMaterialType(smt_Timber);
-  MemberSpanTimberDataClass &span = *holder->timberData();
+  MemberSpanTimberDataClass& span = *holder->timberData();
   Choose(span, zoriredMaterial, zorired);
   ASSERT_TRUE(span.zoriredWeb());
   const QImage picture = Render(span, TPoint3D{0.3f, 0.0f, 5.0f}, TPoint3D{0.3f, 0.0f, 0.0f}, "zorired_span.png");
@@ -693,7 +693,7 @@ TEST_F(TimberData3DPictureTest, AZorIredSpanShowsItsWebWithItsHole) {
 TEST_F(TimberData3DPictureTest, ThreeWebbedBeamsShowTheirBlockingSideBySide) {
   auto holder = VeskCompMaterialDataClass::CreateMaterialData(&job);
   holder->setSpanMaterialType(smt_Timber);
-  MemberSpanTimberDataClass &span = *holder->timberData();
+  MemberSpanTimberDataClass& span = *holder->timberData();
   Choose(span, webbedMaterial, bothSides);
   span.setLamination(job.AddLamination(lt_Nailed, 1.1));
   span.setNumberOf(3);
