@@ -227,15 +227,7 @@ TEST_F(CurvedBeamDataTest, FilesAndSnapshotsKeepTheStoredShape) {
   data->SaveIt(stream);
   QByteArray bytes = stream.data();
   const int at = bytes.size() - int(sizeof(CurvedBeamDataSaveDataType));
-  bytes[at] = char(bytes[at] + 1);
-  VeskMemoryStream damaged;
-  damaged.Write(bytes.constData(), bytes.size());
-  try {
-    VeskObjectClass::RestoreFromStream(damaged, nullptr, true);
-    FAIL() << "no error raised";
-  } catch (const EDBBlobSize& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("CurvedBeamDataClass"));
-  }
+  materials_test::ExpectDamagedRecordRaises(bytes, at, nullptr, QStringLiteral("CurvedBeamDataClass"));
 }
 
 }  // namespace curved_beam_test

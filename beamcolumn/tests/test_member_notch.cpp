@@ -205,15 +205,7 @@ TEST_F(MemberNotchTest, FilesWriteWhatDiffersAndReadTheOlderLengthName) {
   n.SaveIt(stream);
   QByteArray bytes = stream.data();
   const int at = bytes.size() - int(sizeof(VeskCompMemberNotchSaveDataType));
-  bytes[at] = char(bytes[at] + 1);
-  VeskMemoryStream damaged;
-  damaged.Write(bytes.constData(), bytes.size());
-  try {
-    VeskObjectClass::RestoreFromStream(damaged, nullptr, true);
-    FAIL() << "no error raised";
-  } catch (const EDBBlobSize& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("VeskCompMemberNotchClass"));
-  }
+  materials_test::ExpectDamagedRecordRaises(bytes, at, nullptr, QStringLiteral("VeskCompMemberNotchClass"));
 }
 
 }  // namespace member_notch_test

@@ -455,15 +455,7 @@ TEST_F(MemberSpanTimberDataTest, SnapshotsCarryTheCurvedBeamAndADamagedRecordOfI
   QByteArray bytes = stream.data();
   const qsizetype at = bytes.indexOf(record);
   ASSERT_GE(at, 0) << "the curved beam is a child of the snapshot";
-  bytes[at] = char(bytes[at] + 1);  // its record size
-  VeskMemoryStream damaged;
-  damaged.Write(bytes.constData(), bytes.size());
-  try {
-    VeskObjectClass::RestoreFromStream(damaged, &member, true);
-    FAIL() << "no error raised";
-  } catch (const EDBBlobSize& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("CurvedBeamDataClass"));
-  }
+  materials_test::ExpectDamagedRecordRaises(bytes, at, &member, QStringLiteral("CurvedBeamDataClass"));
 }
 
 TEST_F(MemberSpanTimberDataTest, SolidTimberChecksItsCurvedBeamAfterTheFaciaAndPastesIt) {

@@ -4,16 +4,14 @@
 // member and for members side by side.
 #include <QImage>
 #include <QMatrix4x4>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <QSurfaceFormat>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "../../graphics/tests/OffscreenGLTarget.h"
+#include "../../graphics/tests/SilentOpenGL.h"
 #include "BeamColumnTestSupport.h"
 #include "CompSpanTestSupport.h"
 #include "Dimension.h"
@@ -36,7 +34,7 @@ namespace timber_data_3d {
 // A view that keeps its matrix stack and replays display lists as OpenGL
 // does, so each called list yields the extent of what it drew, in metres,
 // where it lands in the scene.
-class WorldExtentGL : public IVeskOpenGL {
+class WorldExtentGL : public SilentOpenGL {
  public:
   struct Drawn {
     std::uint32_t list = 0;
@@ -55,7 +53,6 @@ class WorldExtentGL : public IVeskOpenGL {
     return found;
   }
 
-  void setDrawSolid(bool) override {}
   bool IsList(std::uint32_t list) override { return p_Lists.count(list) > 0; }
   void DeleteList(std::uint32_t list) override { p_Lists.erase(list); }
   void NewList(std::uint32_t list) override {
@@ -75,19 +72,6 @@ class WorldExtentGL : public IVeskOpenGL {
   void PopMatrix() override { Do(Op{Op::Pop}); }
   void Translate(double x, double y, double z) override { Do(Op{Op::Translate, {x, y, z, 0}}); }
   void Rotate(double angle, double x, double y, double z) override { Do(Op{Op::Rotate, {x, y, z, angle}}); }
-  void Enable(VeskGLCapability) override {}
-  void Disable(VeskGLCapability) override {}
-  void ColorMaterialFrontAmbientAndDiffuse() override {}
-  void PolygonModeFillFrontAndBack() override {}
-  void BlendSourceAlpha() override {}
-  void Color(double, double, double) override {}
-  void Color(double, double, double, double) override {}
-  void Normal(double, double, double) override {}
-  void Begin(VeskGLPrimitive) override {}
-  void End() override {}
-  void Vertex(double, double, double) override {}
-  void TexCoord(double, double) override {}
-  void LoadName(std::uint32_t) override {}
   void TessellateContour(const QList<TPoint3Dd>& contour, const std::function<void(VeskGLPrimitive)>&,
                          const std::function<void(const TPoint3Dd&)>&, const std::function<void()>&) override {
     Op op{Op::Contour};
@@ -606,20 +590,7 @@ class TimberData3DPictureTest : public TimberData3DTest {
   void SetUp() override {
     TimberData3DTest::SetUp();
     if (!materials_test::GuiApplication()) GTEST_SKIP() << "no GUI application";
-    QSurfaceFormat format;
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    context = std::make_unique<QOpenGLContext>();
-    context->setFormat(format);
-    if (!context->create()) GTEST_SKIP() << "no OpenGL context can be made (no display?)";
-    surface = std::make_unique<QOffscreenSurface>();
-    surface->setFormat(context->format());
-    surface->create();
-    if (!context->makeCurrent(surface.get())) GTEST_SKIP() << "the OpenGL context cannot be made current";
-    if (!TVeskOpenGL::CurrentFunctions()) GTEST_SKIP() << "no OpenGL 2.1 compatibility functions";
-    fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::Depth);
-    fbo->bind();
+    if (const QString why = target.Open(kSize); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
     view.Resize(kSize, kSize);
     view.setBackgroundColour(0xFFFFFF);
     view.Camera().Projection = pOrthographic;
@@ -628,13 +599,7 @@ class TimberData3DPictureTest : public TimberData3DTest {
     view.Camera().MaxViewDistance = 100;
   }
 
-  void TearDown() override {
-    if (fbo) fbo->release();
-    fbo.reset();
-    if (context) context->doneCurrent();
-    surface.reset();
-    context.reset();
-  }
+  void TearDown() override { target.Close(); }
 
   // The choice seen from the eye towards the point, orthographic.
   QImage Render(VeskSelectableObjectClass& choice, const TPoint3D& eye, const TPoint3D& at, const char* file) {
@@ -662,9 +627,7 @@ class TimberData3DPictureTest : public TimberData3DTest {
     return (picture.pixel(PixelAt(right, up)) & 0xFFFFFF) == 0xFFFFFF;
   }
 
-  std::unique_ptr<QOpenGLContext> context;
-  std::unique_ptr<QOffscreenSurface> surface;
-  std::unique_ptr<QOpenGLFramebufferObject> fbo;
+  offscreen_gl::OffscreenGLTarget target;
   TVeskOpenGL view;
 };
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "SilentOpenGL.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskMaths.h"
 #include "VeskOpenGLInterface.h"
@@ -85,18 +86,16 @@ inline void ExpectNear(const TPoint3D& actual, const TPoint3D& expected, double 
 inline bool Finite(const TPoint3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
 // Records the calls that place and label objects; compiles nothing.
-class RecordingGL : public IVeskOpenGL {
+class RecordingGL : public SilentOpenGL {
  public:
   QStringList calls;
   QList<std::uint32_t> lists;
   double dotSize = 0.001;
   double metresPerPoint = 0.002;
 
-  void setDrawSolid(bool) override {}
   bool IsList(std::uint32_t list) override { return lists.contains(list); }
   void DeleteList(std::uint32_t list) override { lists.removeAll(list); }
   void NewList(std::uint32_t list) override { lists << list; }
-  void EndList() override {}
   void CallList(std::uint32_t) override { calls << QStringLiteral("call"); }
   void PushMatrix() override { calls << QStringLiteral("push"); }
   void PopMatrix() override { calls << QStringLiteral("pop"); }
@@ -106,21 +105,9 @@ class RecordingGL : public IVeskOpenGL {
   void Rotate(double angle, double x, double y, double z) override {
     calls << QStringLiteral("rotate %1 about %2 %3 %4").arg(angle).arg(x).arg(y).arg(z);
   }
-  void Enable(VeskGLCapability) override {}
-  void Disable(VeskGLCapability) override {}
-  void ColorMaterialFrontAmbientAndDiffuse() override {}
-  void PolygonModeFillFrontAndBack() override {}
-  void BlendSourceAlpha() override {}
   void Color(double r, double g, double b) override { calls << QStringLiteral("color %1 %2 %3").arg(r).arg(g).arg(b); }
   void Color(double r, double g, double b, double) override { Color(r, g, b); }
-  void Normal(double, double, double) override {}
-  void Begin(VeskGLPrimitive) override {}
-  void End() override {}
-  void Vertex(double, double, double) override {}
-  void TexCoord(double, double) override {}
   void LoadName(std::uint32_t name) override { calls << QStringLiteral("name %1").arg(name); }
-  void TessellateContour(const QList<TPoint3Dd>&, const std::function<void(VeskGLPrimitive)>&,
-                         const std::function<void(const TPoint3Dd&)>&, const std::function<void()>&) override {}
   double GetDotSize() const override { return dotSize; }
   double GetRealSizeByPoint(double points) const override { return points * metresPerPoint; }
   void DrawFacingText(const QString& text, const QFont&, double height) override {

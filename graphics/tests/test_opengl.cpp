@@ -4,14 +4,13 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions_2_1>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "OffscreenGLTarget.h"
+#include "SilentOpenGL.h"
 #include "VeskMessages.h"
 #include "VeskOpenGL.h"
 #include "VeskOpenGLAids.h"
@@ -270,33 +269,10 @@ TEST(OpenGLMouse, ShiftDragPansOnlyAfterMovingMoreThanFourPixels) {
 // ---------------------------------------------------------------------------
 // Helpers that need no context
 
-class NormalRecorder : public IVeskOpenGL {
+class NormalRecorder : public SilentOpenGL {
  public:
-  void setDrawSolid(bool) override {}
-  bool IsList(std::uint32_t) override { return false; }
-  void DeleteList(std::uint32_t) override {}
-  void NewList(std::uint32_t) override {}
-  void EndList() override {}
-  void CallList(std::uint32_t) override {}
-  void PushMatrix() override {}
-  void PopMatrix() override {}
-  void Translate(double, double, double) override {}
-  void Rotate(double, double, double, double) override {}
-  void Enable(VeskGLCapability) override {}
-  void Disable(VeskGLCapability) override {}
-  void ColorMaterialFrontAmbientAndDiffuse() override {}
-  void PolygonModeFillFrontAndBack() override {}
-  void BlendSourceAlpha() override {}
-  void Color(double, double, double) override {}
-  void Color(double, double, double, double) override {}
   void Normal(double x, double y, double z) override { normal = TPoint3Dd{x, y, z}; }
-  void Begin(VeskGLPrimitive) override {}
-  void End() override {}
   void Vertex(double, double, double) override { ++vertices; }
-  void TexCoord(double, double) override {}
-  void LoadName(std::uint32_t) override {}
-  void TessellateContour(const QList<TPoint3Dd>&, const std::function<void(VeskGLPrimitive)>&,
-                         const std::function<void(const TPoint3Dd&)>&, const std::function<void()>&) override {}
 
   TPoint3Dd normal{9.0, 9.0, 9.0};
   int vertices = 0;
@@ -405,31 +381,12 @@ class OpenGLContextTest : public ::testing::Test {
 
   void SetUp() override {
     if (!OpenGLGuiApplication()) GTEST_SKIP() << "no GUI application";
-    QSurfaceFormat format;
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    context = std::make_unique<QOpenGLContext>();
-    context->setFormat(format);
-    if (!context->create()) GTEST_SKIP() << "no OpenGL context can be made (no display?)";
-    surface = std::make_unique<QOffscreenSurface>();
-    surface->setFormat(context->format());
-    surface->create();
-    if (!context->makeCurrent(surface.get())) GTEST_SKIP() << "the OpenGL context cannot be made current";
-    if (!TVeskOpenGL::CurrentFunctions()) GTEST_SKIP() << "no OpenGL 2.1 compatibility functions";
-    fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, QOpenGLFramebufferObject::Depth);
-    fbo->bind();
+    if (const QString why = target.Open(kSize); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
     view.Resize(kSize, kSize);
     view.Camera().Eye.SetPoint3D(TPoint3D{0.0f, 0.0f, 10.0f});
   }
 
-  void TearDown() override {
-    if (fbo) fbo->release();
-    fbo.reset();
-    if (context) context->doneCurrent();
-    surface.reset();
-    context.reset();
-  }
+  void TearDown() override { target.Close(); }
 
   // A square of side 2 at depth z, facing +z.
   static void Square(IVeskOpenGL& gl, std::uint32_t name, double z) {
@@ -442,9 +399,7 @@ class OpenGLContextTest : public ::testing::Test {
     gl.End();
   }
 
-  std::unique_ptr<QOpenGLContext> context;
-  std::unique_ptr<QOffscreenSurface> surface;
-  std::unique_ptr<QOpenGLFramebufferObject> fbo;
+  offscreen_gl::OffscreenGLTarget target;
   TVeskOpenGL view;
 };
 

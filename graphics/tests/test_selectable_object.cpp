@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "SilentOpenGL.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskMaths.h"
 #include "VeskOpenGLInterface.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // Records what an object asks of the 3D view, one line per call.
-class RecordingGL : public IVeskOpenGL {
+class RecordingGL : public SilentOpenGL {
  public:
   QStringList calls;
   QList<std::uint32_t> lists;
@@ -34,7 +35,6 @@ class RecordingGL : public IVeskOpenGL {
   void Rotate(double, double, double, double) override { calls << QStringLiteral("rotate"); }
   void Enable(VeskGLCapability c) override { calls << QStringLiteral("enable %1").arg(int(c)); }
   void Disable(VeskGLCapability c) override { calls << QStringLiteral("disable %1").arg(int(c)); }
-  void ColorMaterialFrontAmbientAndDiffuse() override {}
   void PolygonModeFillFrontAndBack() override { calls << QStringLiteral("fill"); }
   void BlendSourceAlpha() override { calls << QStringLiteral("blend"); }
   void Color(double r, double g, double b) override { calls << QStringLiteral("color %1 %2 %3").arg(r).arg(g).arg(b); }
@@ -46,7 +46,6 @@ class RecordingGL : public IVeskOpenGL {
   void End() override { calls << QStringLiteral("end"); }
   void Vertex(double x, double y, double z) override { calls << QStringLiteral("vertex %1 %2 %3").arg(x).arg(y).arg(z); }
   void TexCoord(double s, double t) override { calls << QStringLiteral("tex %1 %2").arg(s).arg(t); }
-  void LoadName(std::uint32_t) override {}
   void TessellateContour(const QList<TPoint3Dd>& contour, const std::function<void(VeskGLPrimitive)>& begin,
                          const std::function<void(const TPoint3Dd&)>& vertex,
                          const std::function<void()>& end) override {

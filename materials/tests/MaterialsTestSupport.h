@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include "SteelMaterialSize.h"
+#include "VeskExceptions.h"
+#include "VeskStream.h"
 #include "TimberMaterial.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskMaterialsRegistration.h"
@@ -108,6 +110,22 @@ inline QString AttributeValue(VeskObjectClass& object, const QString& name) {
 inline QString LastMessage() {
   const auto records = VeskHeadlessMessages().records();
   return records.isEmpty() ? QString() : records.last().Text;
+}
+
+// A snapshot whose record size word at `at` is damaged must raise the
+// blob-size error naming the class whose record it is.
+inline void ExpectDamagedRecordRaises(QByteArray bytes, qsizetype at, VeskObjectClass* parent,
+                                      const QString& className) {
+  ASSERT_GE(at, 0);
+  bytes[at] = char(bytes[at] + 1);
+  VeskMemoryStream damaged;
+  damaged.Write(bytes.constData(), bytes.size());
+  try {
+    VeskObjectClass::RestoreFromStream(damaged, parent, true);
+    ADD_FAILURE() << "no error raised";
+  } catch (const EDBBlobSize& e) {
+    EXPECT_EQ(e.message(), className);
+  }
 }
 
 inline QGuiApplication* GuiApplication() {

@@ -1,5 +1,6 @@
 #include <QStringList>
 
+#include "../../graphics/tests/SilentOpenGL.h"
 #include "MaterialsTestSupport.h"
 #include "TimberCrossLamCode.h"
 #include "TimberCrossLamGlueGap.h"
@@ -12,37 +13,14 @@ using namespace materials_test;
 namespace {
 
 // Records where the glue gaps are placed; compiles nothing.
-class GlueGapRecordingGL : public IVeskOpenGL {
+class GlueGapRecordingGL : public SilentOpenGL {
  public:
   QStringList translations;
   int calledLists = 0;
-  void setDrawSolid(bool) override {}
-  bool IsList(std::uint32_t) override { return false; }
-  void DeleteList(std::uint32_t) override {}
-  void NewList(std::uint32_t) override {}
-  void EndList() override {}
   void CallList(std::uint32_t) override { ++calledLists; }
-  void PushMatrix() override {}
-  void PopMatrix() override {}
   void Translate(double x, double y, double z) override {
     translations << QStringLiteral("%1 %2 %3").arg(x).arg(y).arg(z);
   }
-  void Rotate(double, double, double, double) override {}
-  void Enable(VeskGLCapability) override {}
-  void Disable(VeskGLCapability) override {}
-  void ColorMaterialFrontAmbientAndDiffuse() override {}
-  void PolygonModeFillFrontAndBack() override {}
-  void BlendSourceAlpha() override {}
-  void Color(double, double, double) override {}
-  void Color(double, double, double, double) override {}
-  void Normal(double, double, double) override {}
-  void Begin(VeskGLPrimitive) override {}
-  void End() override {}
-  void Vertex(double, double, double) override {}
-  void TexCoord(double, double) override {}
-  void LoadName(std::uint32_t) override {}
-  void TessellateContour(const QList<TPoint3Dd> &, const std::function<void(VeskGLPrimitive)> &,
-                         const std::function<void(const TPoint3Dd &)> &, const std::function<void()> &) override {}
 };
 
 // Lamellas 100 wide; a 5/35/35 panel whose middle layer runs across, so the

@@ -182,15 +182,7 @@ TEST_F(Materials, DamagedSnapshotRecordRaises) {
   QByteArray bytes = stream.data();
   // The material record follows the object record; corrupt its size field.
   const int at = bytes.size() - int(sizeof(ManufacturedDataRecord)) * 2 - int(sizeof(TimberMaterialSaveDataType));
-  bytes[at] = char(bytes[at] + 1);
-  VeskMemoryStream damaged;
-  damaged.Write(bytes.constData(), bytes.size());
-  try {
-    VeskObjectClass::RestoreFromStream(damaged, nullptr, true);
-    FAIL() << "no error raised";
-  } catch (const EDBBlobSize& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("TimberMaterialClass"));
-  }
+  materials_test::ExpectDamagedRecordRaises(bytes, at, nullptr, QStringLiteral("TimberMaterialClass"));
 }
 
 }  // namespace
