@@ -19,27 +19,6 @@
 
 VESK_CLASS_IMPL(VeskCompMaterialDataClass, VeskObjectClass)
 
-namespace {
-
-MDSTypeSet CompMaterialDataSetKind(SpanMaterialTypeSet family) {
-  switch (family) {
-    case smt_Timber:
-      return mds_TimberData;
-    case smt_Steel:
-      return mds_SteelData;
-    default:
-      return mds_ConcreteData;
-  }
-}
-
-// The timber choice has nothing to refresh after a library edit.
-template <class D>
-void CompMaterialDataChanged(D& data) {
-  if constexpr (requires { data.UpdateOnMaterialDataChanged(); }) data.UpdateOnMaterialDataChanged();
-}
-
-}  // namespace
-
 VeskCompMaterialDataClass::VeskCompMaterialDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
 
 VeskCompMaterialDataClass::~VeskCompMaterialDataClass() = default;
@@ -60,6 +39,21 @@ R VeskCompMaterialDataClass::WithCurrent(R none, F&& f) const {
       return p_SteelData ? R(f(*p_SteelData)) : none;
     case smt_Concrete:
       return p_ConcreteData ? R(f(*p_ConcreteData)) : none;
+    default:
+      return none;
+  }
+}
+
+template <class R, class F>
+R VeskCompMaterialDataClass::WithCurrentPair(const VeskCompMaterialDataClass& other, R none, F&& f) const {
+  if (other.spanMaterialType() != spanMaterialType()) return none;
+  switch (holderData.SpanMaterialType) {
+    case smt_Timber:
+      return p_TimberData && other.p_TimberData ? R(f(*p_TimberData, *other.p_TimberData)) : none;
+    case smt_Steel:
+      return p_SteelData && other.p_SteelData ? R(f(*p_SteelData, *other.p_SteelData)) : none;
+    case smt_Concrete:
+      return p_ConcreteData && other.p_ConcreteData ? R(f(*p_ConcreteData, *other.p_ConcreteData)) : none;
     default:
       return none;
   }
@@ -236,21 +230,8 @@ void VeskCompMaterialDataClass::DrawCrossSectionToCanvas(TVeskCanvas& canvas, co
 // ---- holder protocol ----
 
 bool VeskCompMaterialDataClass::HasSameMaterial(const VeskCompMaterialDataClass* other) const {
-  if (!other || other->spanMaterialType() != spanMaterialType()) return false;
-  bool same = false;
-  switch (spanMaterialType()) {
-    case smt_Timber:
-      same = p_TimberData && other->p_TimberData && p_TimberData->HasSameMaterial(*other->p_TimberData);
-      break;
-    case smt_Steel:
-      same = p_SteelData && other->p_SteelData && p_SteelData->HasSameMaterial(*other->p_SteelData);
-      break;
-    case smt_Concrete:
-      same = p_ConcreteData && other->p_ConcreteData && p_ConcreteData->HasSameMaterial(*other->p_ConcreteData);
-      break;
-    default:
-      break;
-  }
+  if (!other) return false;
+  bool same = WithCurrentPair(*other, false, [](auto& a, auto& b) { return a.HasSameMaterial(b); });
   // A section drawn from a file is only the same as one drawn from the same file.
   if (same && hasCrossSectionFile())
     same = crossSectionFile().compare(other->crossSectionFile(), Qt::CaseInsensitive) == 0;
@@ -258,17 +239,8 @@ bool VeskCompMaterialDataClass::HasSameMaterial(const VeskCompMaterialDataClass*
 }
 
 bool VeskCompMaterialDataClass::HasSameMaterialType(const VeskCompMaterialDataClass* other) const {
-  if (!other || other->spanMaterialType() != spanMaterialType()) return false;
-  switch (spanMaterialType()) {
-    case smt_Timber:
-      return p_TimberData && other->p_TimberData && p_TimberData->material() == other->p_TimberData->material();
-    case smt_Steel:
-      return p_SteelData && other->p_SteelData && p_SteelData->HasSameMaterialType(*other->p_SteelData);
-    case smt_Concrete:
-      return p_ConcreteData && other->p_ConcreteData && p_ConcreteData->HasSameMaterialType(*other->p_ConcreteData);
-    default:
-      return false;
-  }
+  // The same linked material; two without one count as the same.
+  return other && WithCurrentPair(*other, false, [](auto& a, auto& b) { return a.material() == b.material(); });
 }
 
 bool VeskCompMaterialDataClass::Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix,
@@ -337,12 +309,8 @@ void VeskCompMaterialDataClass::UpdateMissingMaterialData(const MaterialDataSetC
                                                           const MaterialDataSetClass& missingSet,
                                                           const MaterialDataSetClass& newSet) {
   if (currentSet.materialType() != spanMaterialType()) return;
-  const MDSTypeSet kind = CompMaterialDataSetKind(spanMaterialType());
   WithCurrent(0, [&](auto& data) {
-    MaterialDataSetClass own(nullptr);
-    data.UpdateCurrentDataSet(own);
-    if (own.materialName() == currentSet.materialName() && data.missingData()->IsSameAs(missingSet, kind))
-      data.UpdateMissingData(newSet);
+    data.UpdateMissingMaterialData(currentSet, missingSet, newSet);
     return 0;
   });
 }
@@ -356,13 +324,8 @@ void VeskCompMaterialDataClass::UpdateMissingMaterialBuildUpData(const MaterialD
     return;
   }
   if (spanMaterialType() != smt_Steel || currentSet.materialType() != smt_Steel || !p_SteelData) return;
-  for (int i = 1; i <= p_SteelData->numberOfCompositeSteelData(); ++i) {
-    MemberSpanCompositeSteelDataClass* piece = p_SteelData->GetCompositeSteelData(i);
-    MaterialDataSetClass own(nullptr);
-    piece->UpdateCurrentDataSet(own);
-    if (own.materialName() == currentSet.materialName() && piece->missingData()->IsSameAs(missingSet, mds_SteelData))
-      piece->UpdateMissingData(newSet);
-  }
+  for (int i = 1; i <= p_SteelData->numberOfCompositeSteelData(); ++i)
+    p_SteelData->GetCompositeSteelData(i)->UpdateMissingMaterialData(currentSet, missingSet, newSet);
 }
 
 void VeskCompMaterialDataClass::SetPropertiesFromRecord(const TBeamDetails& record) {
@@ -379,7 +342,7 @@ void VeskCompMaterialDataClass::SetPropertiesFromRecord(const TBeamDetails& reco
 
 void VeskCompMaterialDataClass::UpdateOnMaterialDataChanged() {
   WithCurrent(0, [](auto& data) {
-    CompMaterialDataChanged(data);
+    data.UpdateOnMaterialDataChanged();
     return 0;
   });
 }
@@ -500,20 +463,10 @@ void VeskCompMaterialDataClass::SortAutoConcreteData(int order) {
 void VeskCompMaterialDataClass::PasteMaterialPropertiesTo(VeskCompMaterialDataClass* target) {
   if (!target) return;
   target->setSpanMaterialType(spanMaterialType());
-  switch (spanMaterialType()) {
-    case smt_Timber:
-      if (p_TimberData && target->p_TimberData) p_TimberData->PastePropertiesTo(target->p_TimberData.get(), true);
-      break;
-    case smt_Steel:
-      if (p_SteelData && target->p_SteelData) p_SteelData->PastePropertiesTo(target->p_SteelData.get(), true);
-      break;
-    case smt_Concrete:
-      if (p_ConcreteData && target->p_ConcreteData)
-        p_ConcreteData->PastePropertiesTo(target->p_ConcreteData.get(), true);
-      break;
-    default:
-      break;
-  }
+  WithCurrentPair(*target, 0, [](auto& from, auto& to) {
+    from.PastePropertiesTo(&to, true);
+    return 0;
+  });
 }
 
 void VeskCompMaterialDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

@@ -154,6 +154,10 @@ class VeskCompMaterialDataClass : public VeskObjectClass {
   // Calls f with the data object of the family in force; none gives `none`.
   template <class R, class F>
   R WithCurrent(R none, F&& f) const;
+  // Calls f with the data objects of the family in force here and in other;
+  // `none` when the families differ or either lacks its object.
+  template <class R, class F>
+  R WithCurrentPair(const VeskCompMaterialDataClass& other, R none, F&& f) const;
   // Calls f with each data object there is, timber, steel, concrete.
   template <class F>
   void ForEachData(F&& f) const;
