@@ -4,7 +4,6 @@
 
 #include "VeskBasePlateSteelData.h"
 #include "VeskBasePlateTimberData.h"
-#include "VeskCompMemberInterfaces.h"
 #include "VeskFieldTable.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskMember.h"
@@ -46,7 +45,7 @@ bool VeskCompAxialSupportMaterialDataClass::hasMissingData() const {
 }
 
 QString VeskCompAxialSupportMaterialDataClass::memberName() const {
-  const VeskMemberClass* member = FindCompAncestor<VeskMemberClass>(this);
+  const VeskMemberClass* member = GetParent<VeskMemberClass>();
   return member ? member->markName() : QString();
 }
 
@@ -106,17 +105,15 @@ void VeskCompAxialSupportMaterialDataClass::UpdateMissingMaterialData(const Mate
                                                                       const MaterialDataSetClass& missingSet,
                                                                       const MaterialDataSetClass& newSet) {
   if (materialType() != currentSet.materialType()) return;
-  MaterialDataSetClass own(nullptr);
-  if (materialType() == smt_Timber) {
+  if (materialType() == smt_Steel) {
+    p_Steel->UpdateMissingMaterialData(currentSet, missingSet, newSet);
+  } else if (materialType() == smt_Timber) {
+    // The timber choice has no such test of its own.
+    MaterialDataSetClass own(nullptr);
     p_Timber->UpdateCurrentDataSet(own);
     if (own.materialName() == currentSet.materialName() &&
         p_Timber->missingData()->IsSameAs(missingSet, mds_TimberData))
       p_Timber->UpdateMissingData(newSet);
-  } else if (materialType() == smt_Steel) {
-    p_Steel->UpdateCurrentDataSet(own);
-    if (own.materialName() == currentSet.materialName() &&
-        p_Steel->missingData()->IsSameAs(missingSet, mds_SteelData))
-      p_Steel->UpdateMissingData(newSet);
   }
 }
 
@@ -134,7 +131,7 @@ bool VeskCompAxialSupportMaterialDataClass::Validate(QObject* owner, const VeskS
 void VeskCompAxialSupportMaterialDataClass::SetModified() {
   if (!modifySelf()) return;
   VeskObjectClass::SetModified();
-  if (auto* member = FindCompAncestor<VeskMemberClass>(this)) member->UpdateOnMaterialDataModified();
+  if (auto* member = GetParent<VeskMemberClass>()) member->UpdateOnMaterialDataModified();
 }
 
 void VeskCompAxialSupportMaterialDataClass::SetToRedraw() {

@@ -9,7 +9,6 @@
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "VeskCompMaterialLookup.h"
-#include "VeskCompMemberInterfaces.h"
 #include "VeskExceptions.h"
 #include "VeskFieldTable.h"
 #include "VeskInputCheck.h"
@@ -465,7 +464,7 @@ void VeskCompSupportMaterialClass::UpdateSpanDataProperties2(bool limitState, Sp
   if (materialType() != smt_Timber) return;
   TimberMaterialClass* m = timberMaterial();
   if (!m) {
-    const VeskMemberClass* member = FindCompAncestor<VeskMemberClass>(this);
+    const VeskMemberClass* member = GetParent<VeskMemberClass>();
     const QString mark = member ? member->markName() : QString();
     throw EVeskException(
         (mark.isEmpty() ? QString() : mark + QStringLiteral(": ")) +
