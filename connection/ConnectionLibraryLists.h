@@ -1,6 +1,10 @@
 #pragma once
 // List operations the bolt and weld libraries share: lookups by name (ASCII
 // case folded) and the three sort orders of the library editors.
+#include <QtGlobal>
+#include <cstdint>
+#include <cstdlib>
+
 #include "ConnectionLibraryTypes.h"
 #include "VeskObjectList.h"
 #include "VeskTextUtils.h"
@@ -24,6 +28,22 @@ bool NameTaken(const VeskOwningList<T>& list, const QString& name, const T* exce
   for (const auto& item : list)
     if (item.get() != except && VeskSameText(item->name(), name)) return true;
   return false;
+}
+
+// The first item whose key (a whole number of mm) is nearest to the target;
+// an item 10000 mm or more away is never taken.
+template <class T, class KeyOf>
+T* ClosestItem(const VeskOwningList<T>& list, std::int32_t target, KeyOf keyOf) {
+  T* result = nullptr;
+  qint64 best = 10000;
+  for (const auto& item : list) {
+    const qint64 distance = std::llabs(qint64(keyOf(*item)) - qint64(target));
+    if (distance < best) {
+      best = distance;
+      result = item.get();
+    }
+  }
+  return result;
 }
 
 // Items with equal keys keep their order.

@@ -6,20 +6,10 @@
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskJobFiles.h"
-#include "VeskMessages.h"
+#include "VeskMaterialLibrary.h"
 #include "ZoziRuvururReadModel.h"
 
 namespace connection_library {
-
-// Tells the user once per run that a system file cannot be read, with the
-// reason.
-inline void TellLibraryReadFailure(const QString& fileName, const QString& reason) {
-  if (FileMessageShown(fmk_SystemFileCannotOpen)) return;
-  MarkFileMessageShown(fmk_SystemFileCannotOpen);
-  QString text = FileErrorMessageText(fileName, fmk_SystemFileCannotOpen);
-  if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
-  ShowInformationMessage(text);
-}
 
 // Folder ends with the path separator. Without the file the library is
 // empty. A file that is there but cannot be opened or read is never taken
@@ -31,7 +21,7 @@ std::unique_ptr<Library> LoadLibrary(const QString& folder, const QString& word)
   const QString fileName = folder + Library::FileName();
   if (!QFileInfo::exists(fileName)) return result;
   const auto fail = [&](const QString& reason) {
-    TellLibraryReadFailure(fileName, reason);
+    material_library::TellLoadFailure(fileName, fmk_SystemFileCannotOpen, reason);
     return EJobFileReadError(fileName, reason);
   };
   std::unique_ptr<VeskObjectClass> top;
@@ -41,7 +31,8 @@ std::unique_ptr<Library> LoadLibrary(const QString& folder, const QString& word)
     if (reader) top = reader->TakeTopObject();
     else throw fail(QStringLiteral("The file cannot be opened."));
   } catch (const EWrongVersionNumberException&) {
-    TellLibraryReadFailure(fileName, QStringLiteral("The file was written by a newer version of the program."));
+    material_library::TellLoadFailure(fileName, fmk_SystemFileCannotOpen,
+                                      QStringLiteral("The file was written by a newer version of the program."));
     throw;
   } catch (const EJobFileReadError&) {
     throw;

@@ -18,8 +18,6 @@ namespace {
 // Nearest whole number, halves to the even neighbour (the default rounding
 // mode): 4.5 gives 4, 7.5 gives 8.
 double BoltRoundEven(double value) { return std::nearbyint(value); }
-// Lengths and bolts further away than this are never taken as the closest.
-constexpr std::int32_t kBoltClosestLimit = 10000;
 }  // namespace
 
 // ---- length ----
@@ -113,16 +111,7 @@ VeskBoltLengthClass* VeskBoltClass::GetClosestLength(const QString& size) const 
 }
 
 VeskBoltLengthClass* VeskBoltClass::GetClosestLength(std::int32_t size) const {
-  VeskBoltLengthClass* result = nullptr;
-  qint64 best = kBoltClosestLimit;
-  for (const auto& l : p_Lengths) {
-    const qint64 distance = std::llabs(qint64(l->size()) - qint64(size));
-    if (distance < best) {
-      best = distance;
-      result = l.get();
-    }
-  }
-  return result;
+  return connection_lists::ClosestItem(p_Lengths, size, [](const VeskBoltLengthClass& l) { return l.size(); });
 }
 
 void VeskBoltClass::setDiameter(std::int32_t value) {
@@ -266,8 +255,8 @@ void VeskBoltClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* pro
 }
 
 void VeskBoltClass::RestoreAttribute(const QString& name, const QString& value) {
-  // The run-time values are never read from a file.
-  if (VeskSameText(name, u"NutDistance") || VeskSameText(name, u"ActualLength")) return;
+  // The run-time values are never read from a file: their fields are not in
+  // the table, and the base takes only its own names.
   if (!VeskBoltSaveDataTypeFields().RestoreAttribute(&boltData, name, value))
     VeskObjectClass::RestoreAttribute(name, value);
 }

@@ -141,16 +141,7 @@ bool VeskBoltGroupClass::BoltNameAlreadyExists(const QString& name, const VeskBo
 }
 
 VeskBoltClass* VeskBoltGroupClass::GetClosestBolt(std::int32_t diameter) const {
-  VeskBoltClass* result = nullptr;
-  qint64 best = 10000;
-  for (const auto& b : p_Bolts) {
-    const qint64 distance = std::llabs(qint64(b->diameter()) - qint64(diameter));
-    if (distance < best) {
-      best = distance;
-      result = b.get();
-    }
-  }
-  return result;
+  return connection_lists::ClosestItem(p_Bolts, diameter, [](const VeskBoltClass& b) { return b.diameter(); });
 }
 
 void VeskBoltGroupClass::SortBolts(int sortIndex) { connection_lists::SortList(p_Bolts, sortIndex); }

@@ -26,32 +26,29 @@ class NameCache {
   const QString& Get(const char* name) {
     // Interned names lie side by side: consecutive slots for neighbouring texts.
     Front& front = p_Front[(reinterpret_cast<std::uintptr_t>(name) >> 2) % FrontSize];
-    if (front.text == name && std::strcmp(front.key->c_str(), name) == 0) return *front.value;
+    if (front.text == name && std::strcmp(front.key, name) == 0) return *front.value;
     const std::string_view key(name);
     auto it = p_Names.find(key);
     if (it == p_Names.end()) {
       auto owned = std::make_unique<std::string>(key);
       const std::string_view stable(*owned);
       p_Keys.push_back(std::move(owned));
-      it = p_Names.emplace(stable, Entry{p_Keys.back().get(), QString::fromUtf8(name, qsizetype(key.size()))}).first;
+      it = p_Names.emplace(stable, QString::fromUtf8(name, qsizetype(key.size()))).first;
     }
-    front = Front{name, it->second.key, &it->second.value};
-    return it->second.value;
+    // The map's key views an owned, terminated string.
+    front = Front{name, it->first.data(), &it->second};
+    return it->second;
   }
 
  private:
-  struct Entry {
-    const std::string* key;
-    QString value;
-  };
   struct Front {
     const char* text = nullptr;
-    const std::string* key = nullptr;
+    const char* key = nullptr;
     const QString* value = nullptr;
   };
   static constexpr std::size_t FrontSize = 2048;
   std::vector<std::unique_ptr<std::string>> p_Keys;
-  std::unordered_map<std::string_view, Entry> p_Names;
+  std::unordered_map<std::string_view, QString> p_Names;
   std::vector<Front> p_Front = std::vector<Front>(FrontSize);
 };
 

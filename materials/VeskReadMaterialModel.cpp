@@ -55,6 +55,14 @@ constexpr AttributeRename kAttributeRenames[] = {
     {kCrossLamLayerNames, "TimberCrossLamCodeLayerClass", u"WidthDimensionName", u"WidthName"},
 };
 
+// The version from which no attribute needs translating.
+constexpr std::int32_t NewestAttributeTranslation() {
+  std::int32_t newest = std::max(kSpeciesFormats, kPurlinNames);
+  for (const auto& rename : kAttributeRenames) newest = std::max(newest, rename.below);
+  return newest;
+}
+constexpr std::int32_t kAttributeTranslationsEnd = NewestAttributeTranslation();
+
 struct ElementRename {
   std::int32_t below;
   const char16_t* element;
@@ -160,10 +168,7 @@ void VeskReadMaterialModelClass::TranslateAttribute(VeskObjectClass* object, QSt
 
 bool VeskReadMaterialModelClass::TranslatesAttributes() const {
   using namespace read_material_model;
-  if (!ModelObject()) return false;
-  std::int32_t newest = std::max(kSpeciesFormats, kPurlinNames);
-  for (const auto& rename : kAttributeRenames) newest = std::max(newest, rename.below);
-  return FileVersion() < newest;
+  return ModelObject() && FileVersion() < kAttributeTranslationsEnd;
 }
 
 void VeskReadMaterialModelClass::AfterReadObject(VeskObjectClass* object) {

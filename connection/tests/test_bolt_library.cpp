@@ -250,6 +250,23 @@ TEST_F(BoltLibraryFile, BooleansReadFromNumbersAndWordsInAnyCase) {
   EXPECT_FALSE(library->GetBoltGroup(3)->fullThreadLength());
 }
 
+TEST_F(BoltLibraryFile, RunTimeValuesInAFileAreNotRead) {
+  const QString text = QStringLiteral(
+      "<VeskBoltCollectionClass VersionNumber=\"3064\">"
+      "<VeskBoltGroupClass Name=\"A\">"
+      "<VeskBoltClass Name=\"M20\" NutDistance=\"7\" ActualLength=\"90\" nutdistance=\"8\"/>"
+      "</VeskBoltGroupClass>"
+      "</VeskBoltCollectionClass>");
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("VeskBolt.3dta"), XmlBytes(text)));
+  auto library = LoadBoltCollection(folder);
+  ASSERT_EQ(library->numberOfBoltGroups(), 1);
+  const VeskBoltClass* bolt = library->GetBoltGroup(1)->GetBolt(1);
+  ASSERT_NE(bolt, nullptr);
+  EXPECT_EQ(bolt->name(), QStringLiteral("M20"));
+  EXPECT_EQ(bolt->boltData.NutDistance, 0);
+  EXPECT_EQ(bolt->boltData.ActualLength, 0);
+}
+
 TEST_F(BoltLibraryFile, AbsentFileGivesAnEmptyLibraryWithoutAMessage) {
   auto library = LoadBoltCollection(folder);
   EXPECT_EQ(library->numberOfBoltGroups(), 0);
