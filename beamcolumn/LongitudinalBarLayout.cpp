@@ -75,10 +75,7 @@ void PlaceBars(VeskCompReinforcementDataClass& data, const BarLayoutResult& layo
     bar->setReferencePoint(layout.points[k - 1]);
     if (k <= layout.bendAngles.size()) bar->setBendAngle(layout.bendAngles[k - 1]);
   }
-  QList<LongitudinalBarClass*> surplus;
-  for (int i = 1; i <= data.numberOfBars(); ++i)
-    if (!data.GetBar(i)->selected()) surplus.append(data.GetBar(i));
-  for (LongitudinalBarClass* bar : surplus) data.RemoveLongitudinalBar(bar);
+  data.RemoveUnselectedBars();
   data.RenumberComponents();
 }
 

@@ -49,6 +49,16 @@ void VeskCompReinforcementDataClass::RemoveLongitudinalBar(LongitudinalBarClass*
   BarsRemoved();
 }
 
+void VeskCompReinforcementDataClass::RemoveUnselectedBars() {
+  QList<const LongitudinalBarClass*> surplus;
+  for (const auto& bar : p_BarList)
+    if (!bar->selected()) surplus.append(bar.get());
+  if (surplus.isEmpty()) return;
+  for (const LongitudinalBarClass* bar : surplus) p_BarList.Remove(bar);
+  SetModified();
+  BarsRemoved();
+}
+
 void VeskCompReinforcementDataClass::ClearBars() {
   if (p_BarList.isEmpty()) return;
   p_BarList.Clear();
