@@ -272,12 +272,11 @@ void LongitudinalBarGroupClass::UpdateDefaultMaterialData(const VeskSystemDataCl
 VeskReinforcementBarBendDataClass* LongitudinalBarGroupClass::FindBarBendData(
     const BarGroupEndConditionsClass* ends, const VeskReinforcementBarClass* bar) const {
   if (!bar) return nullptr;
-  const double diameter = bar->materialSize() ? bar->materialSize()->depth() : 0;
   for (const auto& data : p_BendDataList) {
     if (data->endConditions() != ends) continue;
     const VeskReinforcementBarClass* other = data->reinforcementBar();
-    const double d = other && other->materialSize() ? other->materialSize()->depth() : 0;
-    if (other && std::abs(d - diameter) <= longitudinal_bar_group::kTolerance) return data.get();
+    if (other && std::abs(other->barDiameter() - bar->barDiameter()) <= longitudinal_bar_group::kTolerance)
+      return data.get();
   }
   return nullptr;
 }

@@ -8,10 +8,6 @@
 
 namespace bar_layout_run {
 
-double BarDiameter(const VeskReinforcementMaterialClass* bar) {
-  return bar && bar->materialSize() ? bar->materialSize()->depth() : 0;
-}
-
 BarLayoutFace FaceOf(const VeskCompReinforcementDataClass* data) {
   BarLayoutFace face;
   if (!data) return face;
@@ -20,10 +16,10 @@ BarLayoutFace FaceOf(const VeskCompReinforcementDataClass* data) {
   face.positionType = data->barsPositionType();
   face.fitFullWidth = data->fitFullWidth();
   face.angle = data->angle();
-  face.ownDiameter = BarDiameter(data);
+  face.ownDiameter = data->barDiameter();
   for (int i = 1; i <= data->numberOfBars(); ++i) {
     const LongitudinalBarClass* bar = data->GetBar(i);
-    face.barDiameters.append(BarDiameter(bar));
+    face.barDiameters.append(bar->barDiameter());
     face.barPoints.append(bar->referencePoint());
   }
   return face;
