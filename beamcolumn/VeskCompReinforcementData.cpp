@@ -116,9 +116,8 @@ bool VeskCompReinforcementDataClass::GetHasMissingBarData() const {
 // ---- library data ----
 
 double VeskCompReinforcementDataClass::memberRotation() const {
-  for (VeskObjectClass* p = parent(); p; p = p->parent())
-    if (const auto* member = dynamic_cast<const IVeskCompMember*>(p)) return member->memberRotation();
-  return 0;
+  const IVeskCompMember* member = FindCompAncestor<IVeskCompMember>(this);
+  return member ? member->memberRotation() : 0;
 }
 
 IVeskMaterialLibraries* VeskCompReinforcementDataClass::materialCollection() const {
