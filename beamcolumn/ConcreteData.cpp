@@ -454,6 +454,13 @@ std::int32_t ConcreteAutoNumberOfLimit(const VeskCompAutoSelectClass& select, st
   return select.allNumberOf() ? allowed : std::min(select.maxNumberOf(), allowed);
 }
 
+// The first grade past position from (1-based) that passes its check; none when none does.
+ConcreteMaterialGradeClass* ConcreteAutoValidGradeAfter(const ConcreteMaterialSizeClass& size, int from) {
+  for (int i = from + 1; i <= size.numberOfGrades(); ++i)
+    if (ConcreteMaterialGradeClass* grade = size.GetGrade(i); grade->Validate(false)) return grade;
+  return nullptr;
+}
+
 }  // namespace
 
 void ConcreteDataClass::AutoResetMaterialProperty(AutoSelectItemTypeSet item) {
@@ -479,14 +486,10 @@ bool ConcreteDataClass::ResetMaterialProperty(const VeskCompAutoSelectClass& sel
     }
     case asit_ConcreteGrade: {
       if (!p_MaterialSize) return false;
-      for (int i = 1; i <= p_MaterialSize->numberOfGrades(); ++i) {
-        ConcreteMaterialGradeClass* grade = p_MaterialSize->GetGrade(i);
-        if (grade->Validate(false)) {
-          p_AutoMaterialGrade = grade;
-          return true;
-        }
-      }
-      return false;
+      ConcreteMaterialGradeClass* grade = ConcreteAutoValidGradeAfter(*p_MaterialSize, 0);
+      if (!grade) return false;
+      p_AutoMaterialGrade = grade;
+      return true;
     }
     case asit_ConcreteNumberOf: {
       const std::int32_t first = select.allNumberOf() ? 1 : std::min(select.minNumberOf(), maxNumberOf());
@@ -516,14 +519,10 @@ bool ConcreteDataClass::SetNextMaterialProperty(const VeskCompAutoSelectClass& s
       int from = 0;
       for (int i = 1; i <= p_MaterialSize->numberOfGrades(); ++i)
         if (p_MaterialSize->GetGrade(i) == p_AutoMaterialGrade) from = i;
-      for (int i = from + 1; i <= p_MaterialSize->numberOfGrades(); ++i) {
-        ConcreteMaterialGradeClass* grade = p_MaterialSize->GetGrade(i);
-        if (grade->Validate(false)) {
-          p_AutoMaterialGrade = grade;
-          return true;
-        }
-      }
-      return false;
+      ConcreteMaterialGradeClass* grade = ConcreteAutoValidGradeAfter(*p_MaterialSize, from);
+      if (!grade) return false;
+      p_AutoMaterialGrade = grade;
+      return true;
     }
     case asit_ConcreteNumberOf: {
       if (numberOf() >= ConcreteAutoNumberOfLimit(select, maxNumberOf())) return false;

@@ -18,10 +18,6 @@ namespace longitudinal_bar_group {
 
 constexpr double kTolerance = 1e-6;
 
-bool SamePoint(const TPoint& a, const TPoint& b) {
-  return std::hypot(double(a.X) - double(b.X), double(a.Y) - double(b.Y)) <= kTolerance;
-}
-
 template <class E>
 void WriteEnum(const char* name, E value, E def, VeskXMLAttributes& attributes) {
   VeskFieldDetail::WriteEnumValue(name, int(value), int(def), VeskEnumNames(E{}), VeskWriteRule::IfChanged,
@@ -61,6 +57,13 @@ void LongitudinalBarGroupClass::ForEachFace(F f) const {
   f(static_cast<VeskCompReinforcementDataClass*>(p_User.get()));
 }
 
+template <class F>
+void LongitudinalBarGroupClass::ForEachUsedFace(F f) const {
+  ForEachFace([&](VeskCompReinforcementDataClass* face) {
+    if (UsesFace(face->subgroupType())) f(face);
+  });
+}
+
 VeskCompReinforcementClass* LongitudinalBarGroupClass::reinforcement() const {
   return GetParent<VeskCompReinforcementClass>();
 }
@@ -82,20 +85,14 @@ void LongitudinalBarGroupClass::Store(T& field, T value) {
 
 void LongitudinalBarGroupClass::setShapeType(BarGroupShapeTypeSet value) {
   if (groupData.ShapeType == value) return;
-  groupData.ShapeType = value;
-  SetModified();
   ClearBars();
-  SetToRedraw();
-  SetToCalculate();
+  Store(groupData.ShapeType, value);
 }
 
 void LongitudinalBarGroupClass::setStartPositionType(BarStartPositionTypeSet value) {
   if (groupData.StartPositionType == value) return;
-  groupData.StartPositionType = value;
-  SetModified();
   ClearBars();
-  SetToRedraw();
-  SetToCalculate();
+  Store(groupData.StartPositionType, value);
 }
 
 void LongitudinalBarGroupClass::setGroupPositionType(BarGroupPositionTypeSet value) {
@@ -106,23 +103,11 @@ void LongitudinalBarGroupClass::setGroupLocationType(BarGroupLocationTypeSet val
   Store(groupData.GroupLocationType, value);
 }
 
-void LongitudinalBarGroupClass::setReferencePoint(const TPoint& value) {
-  if (longitudinal_bar_group::SamePoint(groupData.ReferencePoint, value)) return;
-  groupData.ReferencePoint = value;
-  SettingChanged();
-}
+void LongitudinalBarGroupClass::setReferencePoint(const TPoint& value) { Store(groupData.ReferencePoint, value); }
 
-void LongitudinalBarGroupClass::setCoverPointBL(const TPoint& value) {
-  if (longitudinal_bar_group::SamePoint(groupData.CoverPointBL, value)) return;
-  groupData.CoverPointBL = value;
-  SettingChanged();
-}
+void LongitudinalBarGroupClass::setCoverPointBL(const TPoint& value) { Store(groupData.CoverPointBL, value); }
 
-void LongitudinalBarGroupClass::setCoverPointTR(const TPoint& value) {
-  if (longitudinal_bar_group::SamePoint(groupData.CoverPointTR, value)) return;
-  groupData.CoverPointTR = value;
-  SettingChanged();
-}
+void LongitudinalBarGroupClass::setCoverPointTR(const TPoint& value) { Store(groupData.CoverPointTR, value); }
 
 // The record is packed: its reals are read and written by value.
 #define LONGITUDINAL_BAR_GROUP_STORE_REAL(field, value)                          \
@@ -254,13 +239,7 @@ void LongitudinalBarGroupClass::SetBarsSelected(bool state) {
 
 void LongitudinalBarGroupClass::SetBarsUnitLength(std::int32_t value) {
   groupData.BarUnitLength = value;
-  p_Bottom->SetBarsUnitLength(value);
-  if (groupData.ShapeType == bgt_Rectangle) {
-    p_Left->SetBarsUnitLength(value);
-    p_Top->SetBarsUnitLength(value);
-    p_Right->SetBarsUnitLength(value);
-  }
-  p_User->SetBarsUnitLength(value);
+  ForEachUsedFace([&](VeskCompReinforcementDataClass* face) { face->SetBarsUnitLength(value); });
 }
 
 void LongitudinalBarGroupClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings) {
@@ -272,12 +251,11 @@ void LongitudinalBarGroupClass::UpdateDefaultMaterialData(const VeskSystemDataCl
 VeskReinforcementBarBendDataClass* LongitudinalBarGroupClass::FindBarBendData(
     const BarGroupEndConditionsClass* ends, const VeskReinforcementBarClass* bar) const {
   if (!bar) return nullptr;
-  const double diameter = bar->materialSize() ? bar->materialSize()->depth() : 0;
   for (const auto& data : p_BendDataList) {
     if (data->endConditions() != ends) continue;
     const VeskReinforcementBarClass* other = data->reinforcementBar();
-    const double d = other && other->materialSize() ? other->materialSize()->depth() : 0;
-    if (other && std::abs(d - diameter) <= longitudinal_bar_group::kTolerance) return data.get();
+    if (other && std::abs(other->barDiameter() - bar->barDiameter()) <= longitudinal_bar_group::kTolerance)
+      return data.get();
   }
   return nullptr;
 }
@@ -309,38 +287,23 @@ bool LongitudinalBarGroupClass::UpdateDrawingPoints() {
 
 void LongitudinalBarGroupClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
                                        VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
-  p_Bottom->DrawTo(pb, settings, selectedObject, cadData);
-  if (groupData.ShapeType == bgt_Rectangle) {
-    p_Left->DrawTo(pb, settings, selectedObject, cadData);
-    p_Top->DrawTo(pb, settings, selectedObject, cadData);
-    p_Right->DrawTo(pb, settings, selectedObject, cadData);
-  }
-  p_User->DrawTo(pb, settings, selectedObject, cadData);
+  ForEachUsedFace(
+      [&](VeskCompReinforcementDataClass* face) { face->DrawTo(pb, settings, selectedObject, cadData); });
 }
 
 void LongitudinalBarGroupClass::DrawCrossSection(TVeskCanvas& canvas, const TVeskRect& rect,
                                                  VeskCADDataClass* cadData, double rotation, double ratio,
                                                  const TVeskRectF& sectionRect) {
-  p_Bottom->DrawCrossSection(canvas, rect, cadData, rotation, ratio, sectionRect);
-  if (groupData.ShapeType == bgt_Rectangle) {
-    p_Left->DrawCrossSection(canvas, rect, cadData, rotation, ratio, sectionRect);
-    p_Top->DrawCrossSection(canvas, rect, cadData, rotation, ratio, sectionRect);
-    p_Right->DrawCrossSection(canvas, rect, cadData, rotation, ratio, sectionRect);
-  }
-  p_User->DrawCrossSection(canvas, rect, cadData, rotation, ratio, sectionRect);
+  ForEachUsedFace([&](VeskCompReinforcementDataClass* face) {
+    face->DrawCrossSection(canvas, rect, cadData, rotation, ratio, sectionRect);
+  });
 }
 
 void LongitudinalBarGroupClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   VeskSelectableObjectClass::BuildOpenGL(gl, settings);
   gl.PushMatrix();
   gl.Translate(groupData.BarUnitLength <= 0 ? actualStart() * 0.001 : 0, 0, 0);
-  p_Bottom->BuildOpenGL(gl, settings);
-  if (groupData.ShapeType == bgt_Rectangle) {
-    p_Left->BuildOpenGL(gl, settings);
-    p_Top->BuildOpenGL(gl, settings);
-    p_Right->BuildOpenGL(gl, settings);
-  }
-  p_User->BuildOpenGL(gl, settings);
+  ForEachUsedFace([&](VeskCompReinforcementDataClass* face) { face->BuildOpenGL(gl, settings); });
   gl.PopMatrix();
 }
 

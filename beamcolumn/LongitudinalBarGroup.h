@@ -159,6 +159,9 @@ class LongitudinalBarGroupClass : public VeskSelectableObjectClass {
   // The faces in the order the group writes and lays them out.
   template <class F>
   void ForEachFace(F f) const;
+  // The same order, only the faces UsesFace takes.
+  template <class F>
+  void ForEachUsedFace(F f) const;
   void SettingChanged();
   template <class T>
   void Store(T& field, T value);

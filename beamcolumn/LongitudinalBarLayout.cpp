@@ -8,10 +8,6 @@
 
 namespace bar_layout_run {
 
-double BarDiameter(const VeskReinforcementMaterialClass* bar) {
-  return bar && bar->materialSize() ? bar->materialSize()->depth() : 0;
-}
-
 BarLayoutFace FaceOf(const VeskCompReinforcementDataClass* data) {
   BarLayoutFace face;
   if (!data) return face;
@@ -20,10 +16,10 @@ BarLayoutFace FaceOf(const VeskCompReinforcementDataClass* data) {
   face.positionType = data->barsPositionType();
   face.fitFullWidth = data->fitFullWidth();
   face.angle = data->angle();
-  face.ownDiameter = BarDiameter(data);
+  face.ownDiameter = data->barDiameter();
   for (int i = 1; i <= data->numberOfBars(); ++i) {
     const LongitudinalBarClass* bar = data->GetBar(i);
-    face.barDiameters.append(BarDiameter(bar));
+    face.barDiameters.append(bar->barDiameter());
     face.barPoints.append(bar->referencePoint());
   }
   return face;
@@ -75,10 +71,7 @@ void PlaceBars(VeskCompReinforcementDataClass& data, const BarLayoutResult& layo
     bar->setReferencePoint(layout.points[k - 1]);
     if (k <= layout.bendAngles.size()) bar->setBendAngle(layout.bendAngles[k - 1]);
   }
-  QList<LongitudinalBarClass*> surplus;
-  for (int i = 1; i <= data.numberOfBars(); ++i)
-    if (!data.GetBar(i)->selected()) surplus.append(data.GetBar(i));
-  for (LongitudinalBarClass* bar : surplus) data.RemoveLongitudinalBar(bar);
+  data.RemoveUnselectedBars();
   data.RenumberComponents();
 }
 

@@ -18,8 +18,7 @@ QList<BarCheckBar> BarsOf(const VeskCompReinforcementDataClass* data) {
   if (!data) return bars;
   for (int i = 1; i <= data->numberOfBars(); ++i) {
     const LongitudinalBarClass* bar = data->GetBar(i);
-    bars.append(BarCheckBar{bar->name(), bar->referencePoint(),
-                            bar->materialSize() ? bar->materialSize()->depth() : 0});
+    bars.append(BarCheckBar{bar->name(), bar->referencePoint(), bar->barDiameter()});
   }
   return bars;
 }

@@ -5,7 +5,6 @@
 
 #include "ConcreteDesignValues.h"
 #include "SpanMaterialData.h"
-#include "VeskCompMemberInterfaces.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskCompMemberInterfaces.h"
@@ -57,9 +56,8 @@ TVeskRectF MemberSpanConcreteDataClass::GetboundingRectR() const {
 }
 
 double MemberSpanConcreteDataClass::GetrotationAngle() const {
-  for (VeskObjectClass* p = parent(); p; p = p->parent())
-    if (const auto* member = dynamic_cast<const IVeskCompMember*>(p)) return member->memberRotation();
-  return 0;
+  const IVeskCompMember* member = FindCompAncestor<IVeskCompMember>(this);
+  return member ? member->memberRotation() : 0;
 }
 
 void MemberSpanConcreteDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,

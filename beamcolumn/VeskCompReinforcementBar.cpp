@@ -53,21 +53,17 @@ void VeskCompReinforcementBarClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDraw
         break;
     }
   };
-  if (g->leftEndConditions()->isBent())
-    if (VeskReinforcementBarBendDataClass* data = g->FindBarBendData(g->leftEndConditions(), this)) {
-      gl.PushMatrix();
-      turnToFace();
-      data->BuildOpenGL(gl, settings);
-      gl.PopMatrix();
-    }
-  if (g->rightEndConditions()->isBent())
-    if (VeskReinforcementBarBendDataClass* data = g->FindBarBendData(g->rightEndConditions(), this)) {
-      gl.PushMatrix();
-      gl.Translate(barLength() * 0.001, 0, 0);
-      turnToFace();
-      data->BuildOpenGL(gl, settings);
-      gl.PopMatrix();
-    }
+  BarGroupEndConditionsClass* const bothEnds[] = {g->leftEndConditions(), g->rightEndConditions()};
+  for (BarGroupEndConditionsClass* ends : bothEnds) {
+    if (!ends->isBent()) continue;
+    VeskReinforcementBarBendDataClass* data = g->FindBarBendData(ends, this);
+    if (!data) continue;
+    gl.PushMatrix();
+    if (ends == g->rightEndConditions()) gl.Translate(barLength() * 0.001, 0, 0);
+    turnToFace();
+    data->BuildOpenGL(gl, settings);
+    gl.PopMatrix();
+  }
 }
 
 IVeskMaterialLibraries* VeskCompReinforcementBarClass::materialCollection() const {

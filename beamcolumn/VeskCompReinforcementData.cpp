@@ -49,6 +49,16 @@ void VeskCompReinforcementDataClass::RemoveLongitudinalBar(LongitudinalBarClass*
   BarsRemoved();
 }
 
+void VeskCompReinforcementDataClass::RemoveUnselectedBars() {
+  QList<const LongitudinalBarClass*> surplus;
+  for (const auto& bar : p_BarList)
+    if (!bar->selected()) surplus.append(bar.get());
+  if (surplus.isEmpty()) return;
+  for (const LongitudinalBarClass* bar : surplus) p_BarList.Remove(bar);
+  SetModified();
+  BarsRemoved();
+}
+
 void VeskCompReinforcementDataClass::ClearBars() {
   if (p_BarList.isEmpty()) return;
   p_BarList.Clear();
@@ -106,9 +116,8 @@ bool VeskCompReinforcementDataClass::GetHasMissingBarData() const {
 // ---- library data ----
 
 double VeskCompReinforcementDataClass::memberRotation() const {
-  for (VeskObjectClass* p = parent(); p; p = p->parent())
-    if (const auto* member = dynamic_cast<const IVeskCompMember*>(p)) return member->memberRotation();
-  return 0;
+  const IVeskCompMember* member = FindCompAncestor<IVeskCompMember>(this);
+  return member ? member->memberRotation() : 0;
 }
 
 IVeskMaterialLibraries* VeskCompReinforcementDataClass::materialCollection() const {

@@ -35,6 +35,8 @@ class VeskCompReinforcementDataClass : public VeskReinforcementDataClass {
   LongitudinalBarClass* CreateAndAddLongitudinalBar();
   // Frees the bar; the reinforcement's flat list is rebuilt at once.
   void RemoveLongitudinalBar(LongitudinalBarClass* bar);
+  // Frees every bar that is not selected; the flat list is rebuilt once.
+  void RemoveUnselectedBars();
   void ClearBars();
   bool LongitudinalBarNameAlreadyExists(const QString& name, const LongitudinalBarClass* skip) const;
   QString GetNextLongitudinalBarName(const QString& base) const;

@@ -128,19 +128,9 @@ double VeskReinforcementBarClass::barLength() const {
                                 set ? set->startOffset() : 0, set ? set->endOffset() : 0);
 }
 
-namespace {
-
-const VeskReinforcementDataClass* ReinforcementBarOwningSet(const VeskObjectClass* bar) {
-  for (VeskObjectClass* p = bar->parent(); p; p = p->parent())
-    if (const auto* set = dynamic_cast<const VeskReinforcementDataClass*>(p)) return set;
-  return nullptr;
-}
-
-}  // namespace
-
 double VeskReinforcementBarClass::startOnLength() const {
   const auto* span = FindCompAncestor<IVeskCompMemberSpan>(this);
-  const VeskReinforcementDataClass* set = ReinforcementBarOwningSet(this);
+  const VeskReinforcementDataClass* set = GetParent<VeskReinforcementDataClass>();
   return (span ? std::nearbyint(span->IOnLength()) : 0) - (set ? set->startOffset() : 0);
 }
 
@@ -150,7 +140,7 @@ double VeskReinforcementBarClass::endOnLength() const {
     end = std::nearbyint(span->JOnLength());
   else if (const auto* member = FindCompAncestor<IVeskCompMember>(this))
     end = std::nearbyint(member->memberLength());
-  const VeskReinforcementDataClass* set = ReinforcementBarOwningSet(this);
+  const VeskReinforcementDataClass* set = GetParent<VeskReinforcementDataClass>();
   return end + (set ? set->endOffset() : 0);
 }
 

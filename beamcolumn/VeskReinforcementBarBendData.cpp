@@ -39,7 +39,7 @@ VeskReinforcementBarBendDataClass* VeskReinforcementBarBendClass::bendData() con
   return GetParent<VeskReinforcementBarBendDataClass>();
 }
 
-double VeskReinforcementBarBendClass::barRadius() const { return materialSize() ? materialSize()->depth() : 0; }
+double VeskReinforcementBarBendClass::barRadius() const { return barDiameter(); }
 
 double VeskReinforcementBarBendClass::bendRadius() const {
   const VeskReinforcementBarBendDataClass* data = bendData();

@@ -51,10 +51,8 @@ double VeskReinforcementDataClass::ownerLength() const {
 }
 
 double VeskReinforcementDataClass::startOnLength() const {
-  for (VeskObjectClass* p = parent(); p; p = p->parent())
-    if (const auto* span = dynamic_cast<const IVeskCompMemberSpan*>(p))
-      return span->IOnLength() - reinforcementData.StartOffset;
-  return -reinforcementData.StartOffset;
+  const IVeskCompMemberSpan* span = FindCompAncestor<IVeskCompMemberSpan>(this);
+  return (span ? span->IOnLength() : 0) - reinforcementData.StartOffset;
 }
 
 double VeskReinforcementDataClass::endOnLength() const {
