@@ -194,6 +194,13 @@ QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool expli
   return result;
 }
 
+void SpellCheckEdits(QWidget* owner, const QList<QLineEdit*>& edits, bool explicitCheck) {
+  QStringList texts;
+  for (const QLineEdit* e : edits) texts << e->text();
+  const QStringList checked = SpellCheckTexts(owner, texts, explicitCheck);
+  for (int i = 0; i < edits.size() && i < checked.size(); ++i) edits.at(i)->setText(checked.at(i));
+}
+
 void MarkMisspeltCells(QTableWidget* grid, int column) {
   TVeskSpellChecker* checker = VeskLiveSpellChecker();
   for (int r = 0; r < grid->rowCount(); ++r) {

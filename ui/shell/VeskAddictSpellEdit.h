@@ -61,6 +61,8 @@ class VeskSpellSequence {
 // that holds it).
 QStringList SpellCheckTexts(QWidget* owner, const QStringList& texts, bool explicitCheck,
                             const std::function<void(int index)>& beforeText = {});
+// The same over the texts of one-line edits, the corrected ones put back.
+void SpellCheckEdits(QWidget* owner, const QList<QLineEdit*>& edits, bool explicitCheck);
 // Marks the misspelt cells of one grid column (no dialog).
 void MarkMisspeltCells(QTableWidget* grid, int column);
 

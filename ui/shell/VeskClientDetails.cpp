@@ -121,18 +121,20 @@ void TFrameVeskClientDetails::StoreFields() {
   r->setEmailAddress(ebEmailAddress->text());
 }
 
+QList<QLineEdit*> TFrameVeskClientDetails::SpellEdits() const {
+  return {ebName, ebCompanyName, ebAddress, ebAddress2, ebTown};
+}
+
 QStringList TFrameVeskClientDetails::SpellTexts() const {
-  return {ebName->text(), ebCompanyName->text(), ebAddress->text(), ebAddress2->text(), ebTown->text()};
+  QStringList texts;
+  for (const QLineEdit* e : SpellEdits()) texts << e->text();
+  return texts;
 }
 
 void TFrameVeskClientDetails::StoreSpellTexts(const QStringList& texts) {
-  QLineEdit* edits[] = {ebName, ebCompanyName, ebAddress, ebAddress2, ebTown};
-  for (int i = 0; i < 5 && i < texts.size(); ++i) edits[i]->setText(texts.at(i));
+  const QList<QLineEdit*> edits = SpellEdits();
+  for (int i = 0; i < edits.size() && i < texts.size(); ++i) edits.at(i)->setText(texts.at(i));
   StoreFields();
-}
-
-void TFrameVeskClientDetails::SpellCheck(bool explicitCheck) {
-  StoreSpellTexts(SpellCheckTexts(this, SpellTexts(), explicitCheck));
 }
 
 void TFrameVeskClientDetails::SendEmail() {

@@ -50,11 +50,12 @@ class TFrameVeskClientDetails : public TFrameVeskBaseEmptyEditor {
   void StoreFields();
   // The texts the spell check runs over: name, company name, address lines
   // 1 and 2, town; the corrected ones go back into the edits and the record.
+  static constexpr int kSpellTextCount = 5;
   QStringList SpellTexts() const;
   void StoreSpellTexts(const QStringList& texts);
-  void SpellCheck(bool explicitCheck);
 
  private:
+  QList<QLineEdit*> SpellEdits() const;
   void SelectFromLibrary();
   bool p_ValidEmail = false;
 };

@@ -15,7 +15,7 @@
 #include "VeskSavingInProgress.h"
 #include "VeskSystemData.h"
 
-void RegisterClientLibrarySaveHandler() {
+void SaveClientLibraryWithProgress(QWidget* owner, VeskClientCollectionClass* library, VeskSystemDataClass* settings) {
   // Registered again before every save: a handler put in its place since
   // (a test's, a module's) never decides where the client library goes.
   RegisterVeskSaveHandler(
@@ -25,6 +25,7 @@ void RegisterClientLibrarySaveHandler() {
          if (auto* c = dynamic_cast<VeskClientCollectionClass*>(o); c && s)
            c->SaveCollection(s->dataBaseSystemPath(), progress);
        }});
+  SaveWithProgress(owner, library, settings, false, svk_Clients);
 }
 
 TFormVeskClientDetailsEditor::TFormVeskClientDetailsEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
@@ -232,11 +233,7 @@ void TFormVeskClientDetailsEditor::DeleteEntry() {
 
 void TFormVeskClientDetailsEditor::SpellCheck(bool explicitCheck) {
   if (!selectedEntry()) return;
-  QLineEdit* edits[] = {ebCompanyName, ebAddress, ebAddress2, ebTown};
-  QStringList texts;
-  for (QLineEdit* e : edits) texts << e->text();
-  const QStringList checked = SpellCheckTexts(this, texts, explicitCheck);
-  for (int i = 0; i < 4 && i < checked.size(); ++i) edits[i]->setText(checked.at(i));
+  SpellCheckEdits(this, {ebCompanyName, ebAddress, ebAddress2, ebTown}, explicitCheck);
   StoreEntry();
 }
 
@@ -244,9 +241,7 @@ void TFormVeskClientDetailsEditor::ActionOKExecute() {
   StoreEntry();
   if (clientCollection) {
     clientCollection->SortClientList(0, clientDataType);
-    RegisterClientLibrarySaveHandler();
-    if (veskSystemData() && saveOnOK)
-      SaveWithProgress(this, clientCollection, veskSystemData(), false, svk_Clients);
+    if (veskSystemData() && saveOnOK) SaveClientLibraryWithProgress(this, clientCollection, veskSystemData());
   }
   TFormVeskBaseEditor::ActionOKExecute();
 }

@@ -12,8 +12,11 @@
 class VeskClientCollectionClass;
 class VeskClientDataClass;
 
-// Saving kind 6 writes the client library into the settings' database folder.
-void RegisterClientLibrarySaveHandler();
+class VeskSystemDataClass;
+
+// Saves the client library, when modified, into the settings' database
+// folder, with the progress window (saving kind 6).
+void SaveClientLibraryWithProgress(QWidget* owner, VeskClientCollectionClass* library, VeskSystemDataClass* settings);
 
 class TFormVeskClientDetailsEditor : public TFormVeskBaseEditor {
   Q_OBJECT

@@ -46,6 +46,20 @@ const LibraryKind* FindLibraryKind(int kind) {
   return nullptr;
 }
 
+// Act run on the holder's library of the family.
+template <class Act>
+auto WithFamilyLibrary(VeskMaterialCollectionClass* holder, LibraryFamily family, Act act) {
+  switch (family) {
+    case LibraryFamily::Timber:
+      return act(holder->timberCollection());
+    case LibraryFamily::Steel:
+      return act(holder->steelCollection());
+    case LibraryFamily::Concrete:
+      break;
+  }
+  return act(holder->concreteCollection());
+}
+
 VeskMaterialClass* CurrentMaterialOf(VeskTimberMaterialCollectionClass* library) { return library->currentMaterial; }
 template <class Library>
 VeskMaterialClass* CurrentMaterialOf(Library* library) {
@@ -162,15 +176,9 @@ bool VeskEditorsCommand::SaveMaterialSnapshot(VeskObjectClass* object) {
   }
   const LibraryKind* kind = FindLibraryKind(p_EditorsType);
   if (!kind) return false;
-  switch (kind->family) {
-    case LibraryFamily::Timber:
-      return SaveLibraryPart(holder->timberCollection(), kind->part, p_UndoStream, p_SnapshotName);
-    case LibraryFamily::Steel:
-      return SaveLibraryPart(holder->steelCollection(), kind->part, p_UndoStream, p_SnapshotName);
-    case LibraryFamily::Concrete:
-      return SaveLibraryPart(holder->concreteCollection(), kind->part, p_UndoStream, p_SnapshotName);
-  }
-  return false;
+  return WithFamilyLibrary(holder, kind->family, [&](auto* library) {
+    return SaveLibraryPart(library, kind->part, p_UndoStream, p_SnapshotName);
+  });
 }
 
 bool VeskEditorsCommand::SaveModelSnapshot(VeskObjectClass* object) {
@@ -252,17 +260,9 @@ void VeskEditorsCommand::RestoreMaterialSnapshot() {
   }
   const LibraryKind* kind = FindLibraryKind(p_EditorsType);
   if (!kind) return;
-  switch (kind->family) {
-    case LibraryFamily::Timber:
-      RestoreLibraryPart(holder->timberCollection(), kind->part, p_UndoStream, p_SnapshotName);
-      break;
-    case LibraryFamily::Steel:
-      RestoreLibraryPart(holder->steelCollection(), kind->part, p_UndoStream, p_SnapshotName);
-      break;
-    case LibraryFamily::Concrete:
-      RestoreLibraryPart(holder->concreteCollection(), kind->part, p_UndoStream, p_SnapshotName);
-      break;
-  }
+  WithFamilyLibrary(holder, kind->family, [&](auto* library) {
+    RestoreLibraryPart(library, kind->part, p_UndoStream, p_SnapshotName);
+  });
 }
 
 void VeskEditorsCommand::RestoreModelSnapshot() {
@@ -278,7 +278,6 @@ void VeskEditorsCommand::RestoreModelSnapshot() {
       VeskMemberClass* member = module->GetMemberByMarkName(p_SnapshotName);
       if (!member) break;
       module->DoBeforeUndoRedo();
-      p_UndoStream.Seek(0);
       member->RestoreItUndoRedo(p_UndoStream);
       module->DoAfterRestoreItUndoRedo();
       member->SetToRedraw();

@@ -14,7 +14,6 @@
 #include "VeskEditorsCommand.h"
 #include "VeskMessageDialogs.h"
 #include "VeskRename.h"
-#include "VeskSavingInProgress.h"
 #include "VeskSystemData.h"
 
 namespace VeskImportClientDataParts {
@@ -30,6 +29,13 @@ constexpr ImportKind kImportKinds[] = {{"Client", cdt_Client, "client"},
                                        {"Builder", cdt_Builder, "builder"},
                                        {"Surveyor", cdt_BuildingSurveyor, "surveyor"},
                                        {"Geologist", cdt_Geologist, "geologist"}};
+
+// The kind of the checked button; the client's when none is checked.
+const ImportKind& CheckedImportKind(QRadioButton* const (&buttons)[5]) {
+  for (int i = 0; i < 5; ++i)
+    if (buttons[i]->isChecked()) return kImportKinds[i];
+  return kImportKinds[0];
+}
 
 VeskClientDataClass* RecordOf(const QTableWidget* grid, int row) {
   const QTableWidgetItem* item = row >= 0 ? grid->item(row, 1) : nullptr;
@@ -50,6 +56,34 @@ void PrepareGrid(QTableWidget* grid, const QStringList& headings) {
     // The tick column fits its heading.
     grid->setColumnWidth(2, std::max(40, grid->fontMetrics().horizontalAdvance(headings.at(2)) + 16));
   }
+}
+
+// One row per record of the kind: its number and its name (carrying the
+// record) and, in the source list, its tick; the current row is kept.
+void FillClientGrid(QTableWidget* grid, VeskClientCollectionClass* library, int kind, bool withTicks) {
+  const int row = grid->currentRow();
+  grid->setRowCount(0);
+  const int n = library ? library->GetNumberOfClientData(kind) : 0;
+  grid->setRowCount(n);
+  for (int i = 1; i <= n; ++i) {
+    VeskClientDataClass* r = library->GetClientData(kind, i);
+    auto* number = new QTableWidgetItem(QString::number(i));
+    auto* name = new QTableWidgetItem(r->name());
+    name->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(r)));
+    if (withTicks) {
+      number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    grid->setItem(i - 1, 0, number);
+    grid->setItem(i - 1, 1, name);
+    if (!withTicks) continue;
+    auto* tick = new QTableWidgetItem;
+    tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    tick->setCheckState(r->import() ? Qt::Checked : Qt::Unchecked);
+    tick->setTextAlignment(Qt::AlignCenter);
+    grid->setItem(i - 1, 2, tick);
+  }
+  if (n > 0) grid->setCurrentCell(std::clamp(row, 0, n - 1), 1);
 }
 
 QString ImportFolderWithSeparator(const QString& folder) {
@@ -170,17 +204,9 @@ void TFormVeskImportClientData::InitialiseControls() {
   ShowFolders();
 }
 
-int TFormVeskImportClientData::GetKind() const {
-  for (int i = 0; i < 5; ++i)
-    if (rbKinds[i]->isChecked()) return kImportKinds[i].kind;
-  return cdt_Client;
-}
+int TFormVeskImportClientData::GetKind() const { return CheckedImportKind(rbKinds).kind; }
 
-QString TFormVeskImportClientData::GetKindWord() const {
-  for (int i = 0; i < 5; ++i)
-    if (rbKinds[i]->isChecked()) return QLatin1String(kImportKinds[i].word);
-  return QStringLiteral("client");
-}
+QString TFormVeskImportClientData::GetKindWord() const { return QLatin1String(CheckedImportKind(rbKinds).word); }
 
 void TFormVeskImportClientData::SetKind(int kind) {
   for (int i = 0; i < 5; ++i)
@@ -210,44 +236,12 @@ void TFormVeskImportClientData::RefreshGrids() {
 }
 
 void TFormVeskImportClientData::FillDestinationGrid() {
-  const int kind = GetKind();
-  const int row = StringGridDestination->currentRow();
-  StringGridDestination->setRowCount(0);
-  const int n = p_ClientCollection ? p_ClientCollection->GetNumberOfClientData(kind) : 0;
-  StringGridDestination->setRowCount(n);
-  for (int i = 1; i <= n; ++i) {
-    VeskClientDataClass* r = p_ClientCollection->GetClientData(kind, i);
-    StringGridDestination->setItem(i - 1, 0, new QTableWidgetItem(QString::number(i)));
-    auto* name = new QTableWidgetItem(r->name());
-    name->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(r)));
-    StringGridDestination->setItem(i - 1, 1, name);
-  }
-  if (n > 0) StringGridDestination->setCurrentCell(std::clamp(row, 0, n - 1), 1);
+  FillClientGrid(StringGridDestination, p_ClientCollection, GetKind(), false);
 }
 
 void TFormVeskImportClientData::FillSourceGrid() {
   p_Filling = true;
-  const int kind = GetKind();
-  const int row = StringGridSource->currentRow();
-  StringGridSource->setRowCount(0);
-  const int n = p_SourceDataCollection ? p_SourceDataCollection->GetNumberOfClientData(kind) : 0;
-  StringGridSource->setRowCount(n);
-  for (int i = 1; i <= n; ++i) {
-    VeskClientDataClass* r = p_SourceDataCollection->GetClientData(kind, i);
-    auto* number = new QTableWidgetItem(QString::number(i));
-    number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    StringGridSource->setItem(i - 1, 0, number);
-    auto* name = new QTableWidgetItem(r->name());
-    name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    name->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(r)));
-    StringGridSource->setItem(i - 1, 1, name);
-    auto* tick = new QTableWidgetItem;
-    tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    tick->setCheckState(r->import() ? Qt::Checked : Qt::Unchecked);
-    tick->setTextAlignment(Qt::AlignCenter);
-    StringGridSource->setItem(i - 1, 2, tick);
-  }
-  if (n > 0) StringGridSource->setCurrentCell(std::clamp(row, 0, n - 1), 1);
+  FillClientGrid(StringGridSource, p_SourceDataCollection.get(), GetKind(), true);
   p_Filling = false;
   ColourSourceRows();
 }
@@ -420,9 +414,6 @@ void TFormVeskImportClientData::EditClient(bool source) {
 }
 
 void TFormVeskImportClientData::ActionOKExecute() {
-  if (p_ClientCollection && veskSystemData()) {
-    RegisterClientLibrarySaveHandler();
-    SaveWithProgress(this, p_ClientCollection, veskSystemData(), false, svk_Clients);
-  }
+  if (p_ClientCollection && veskSystemData()) SaveClientLibraryWithProgress(this, p_ClientCollection, veskSystemData());
   TFormVeskBaseEditor::ActionOKExecute();
 }

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 #include "VeskAddictSpellEdit.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskClientCollection.h"
@@ -273,10 +275,8 @@ TFormVeskJobDetailsEditor::TFormVeskJobDetailsEditor(QWidget* parent) : TFormVes
   layout->addLayout(tabButtons);
   connect(pcDetails, &QTabWidget::currentChanged, this, [this] { RelabelTabButtons(); });
   connect(btnAddClient, &QPushButton::clicked, this, [this] {
-    if (visibleFrame()->SaveData() && job() && veskSystemData()) {
-      RegisterClientLibrarySaveHandler();
-      SaveWithProgress(this, job()->clientCollection(), veskSystemData(), false, svk_Clients);
-    }
+    if (visibleFrame()->SaveData() && job() && veskSystemData())
+      SaveClientLibraryWithProgress(this, job()->clientCollection(), veskSystemData());
   });
   connect(btnEditClient, &QPushButton::clicked, this, [this] {
     if (!job()) return;
@@ -427,14 +427,15 @@ void TFormVeskJobDetailsEditor::SpellCheck(bool explicitCheck) {
   // that was shown before.
   const int shownTab = pcDetails->currentIndex();
   const QStringList checked = SpellCheckTexts(this, texts, explicitCheck, [this, shownTab](int i) {
-    pcDetails->setCurrentIndex(i < 25 ? i / 5 : shownTab);
+    constexpr int perParty = TFrameVeskClientDetails::kSpellTextCount;
+    pcDetails->setCurrentIndex(i < perParty * int(std::size(frames)) ? i / perParty : shownTab);
   });
   pcDetails->setCurrentIndex(shownTab);
   if (checked.size() != texts.size()) return;
   int at = 0;
   for (TFrameVeskClientDetails* f : frames) {
-    f->StoreSpellTexts(checked.mid(at, 5));
-    at += 5;
+    f->StoreSpellTexts(checked.mid(at, TFrameVeskClientDetails::kSpellTextCount));
+    at += TFrameVeskClientDetails::kSpellTextCount;
   }
   ebJobTitle->setText(checked.at(at++));
   if (siteAddress) {

@@ -93,8 +93,10 @@ TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
   layout->addWidget(sbMain, 1);
   layout->addWidget(sbBottomTemplate);
   layout->addWidget(StatusBar2);
-  sbTopTemplate->addWidget(new TVeskTemplateBanner(this, false, sbTopTemplate), 1);
-  sbBottomTemplate->addWidget(new TVeskTemplateBanner(this, true, sbBottomTemplate), 1);
+  TemplateBanners[0] = new TVeskTemplateBanner(this, false, sbTopTemplate);
+  TemplateBanners[1] = new TVeskTemplateBanner(this, true, sbBottomTemplate);
+  sbTopTemplate->addWidget(TemplateBanners[0], 1);
+  sbBottomTemplate->addWidget(TemplateBanners[1], 1);
   sbTopTemplate->hide();
   sbBottomTemplate->hide();
   TimerTemplate.setInterval(2000);
@@ -313,10 +315,7 @@ void TFormVeskMainProxy::TemplateTimerTick() {
   ShowTemplateLabel = !ShowTemplateLabel;
   TemplateLabelPos += 50;
   if (TemplateLabelPos > width()) TemplateLabelPos = 0;
-  sbTopTemplate->update();
-  sbBottomTemplate->update();
-  for (QStatusBar* bar : {sbTopTemplate, sbBottomTemplate})
-    for (QWidget* w : bar->findChildren<QWidget*>()) w->update();
+  for (QWidget* banner : TemplateBanners) banner->update();
 }
 
 void TFormVeskMainProxy::ResetTimers() {

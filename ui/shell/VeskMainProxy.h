@@ -124,6 +124,8 @@ class TFormVeskMainProxy : public QMainWindow {
   QLabel* StatusBar2Panels[2] = {};
   QStatusBar* sbTopTemplate = nullptr;
   QStatusBar* sbBottomTemplate = nullptr;
+  // The banners the template timer repaints, top and bottom.
+  QWidget* TemplateBanners[2] = {};
   QMenu* menuFile = nullptr;
   QMenu* menuJob = nullptr;
   QMenu* menuSet = nullptr;

@@ -33,8 +33,7 @@ TFormVeskRename::TFormVeskRename(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(btnSpellCheck, &QPushButton::clicked, this,
-          [this] { ebName->setText(SpellCheckTexts(this, {ebName->text()}, true).value(0, ebName->text())); });
+  connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckEdits(this, {ebName}, true); });
 }
 
 int TFormVeskRename::exec() {
@@ -54,8 +53,7 @@ int TFormVeskRename::exec() {
 }
 
 void TFormVeskRename::accept() {
-  if (doSpellCheck && veskSystemData && veskSystemData->systemData.DoSpellCheck)
-    ebName->setText(SpellCheckTexts(this, {ebName->text()}, false).value(0, ebName->text()));
+  if (doSpellCheck && veskSystemData && veskSystemData->systemData.DoSpellCheck) SpellCheckEdits(this, {ebName}, false);
   newName = ebName->text().trimmed();
   QDialog::accept();
 }

@@ -26,7 +26,12 @@ constexpr struct {
     {so_IgnoreQuoted, "Ignore quoted lines"},
     {so_PrimaryOnly, "Suggest from the main dictionary only"},
 };
-constexpr VeskSpellOptions kAllOffered = 0x7FF;
+constexpr VeskSpellOptions kAllOffered = [] {
+  VeskSpellOptions all = 0;
+  for (const auto& o : kOfferedOptions) all |= o.option;
+  return all;
+}();
+
 // A user with no name still keeps settings of its own.
 QString SectionOf(const QString& userName) {
   const QString name = userName.trimmed();

@@ -435,9 +435,7 @@ void TFormZuriRuvozMain::DoAfterJobOpened() {
   veskJob = p_OwnRoad ? p_OwnRoad->job() : nullptr;
   if (p_OwnRoad) setVeskModel(p_OwnRoad->model());
   OpenNoJob = false;
-  const VeskSystemDataClass* s = GetCurrentSystemData();
-  const bool banner = s && (s->openInViewMode() || (p_OwnRoad && p_OwnRoad->job() && p_OwnRoad->job()->useAsTemplate()));
-  RunTemplateTimer(banner);
+  RunTemplateTimer(!TemplateBannerText().isEmpty());
   EnableModules();
   LoadBackgroundImage();
   RefreshRecentFilesMenu();
@@ -572,11 +570,10 @@ bool TFormZuriRuvozMain::EditModelSystemOptions() {
   editor.InitialiseData(veskJob, model, s);
   const bool ok = RunDialog(editor) == QDialog::Accepted;
   if (ok && model->materialCodeType() != before) {
-    // The libraries of the new code replace the old ones; the members'
-    // materials are found again in them.
+    // The libraries of the new code replace the old ones; loading them
+    // finds the members' materials again in them.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     model->LoadJobLibraries(FolderWithSeparator(s->dataBaseSystemPath()), true, s, GetStatusProgress());
-    model->FixUpMaterialData(GetStatusProgress());
     QApplication::restoreOverrideCursor();
   }
   FreeStatusProgress();

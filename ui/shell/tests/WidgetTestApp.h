@@ -2,6 +2,8 @@
 // The QApplication of the widget tests, created on first use (the offscreen
 // platform unless the environment names another) and kept for the process.
 #include <QApplication>
+#include <QPixmap>
+#include <QWidget>
 
 inline QApplication* WidgetTestApp() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
@@ -11,4 +13,10 @@ inline QApplication* WidgetTestApp() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   return app;
+}
+
+// Screenshots for a person to look at, when ZURI_SCREENSHOT_DIR names a folder.
+inline void SaveReviewShot(QWidget* w, const char* name) {
+  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) w->grab().save(dir + u'/' + QLatin1String(name) + QStringLiteral(".png"));
 }

@@ -28,18 +28,6 @@ using namespace road_test;
 
 namespace ImportAndModelOptionsTest {
 
-// Screenshots for a person to look at, when ZURI_SCREENSHOT_DIR names a folder.
-void SaveImportShot(QWidget* w, const char* name) {
-  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) w->grab().save(dir + u'/' + QLatin1String(name) + QStringLiteral(".png"));
-}
-
-QStringList AllMessageTexts() {
-  QStringList all;
-  for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) all << r.Text;
-  return all;
-}
-
 // The destination holds client "Ann" and builder "Bob"; the other folder's
 // library holds clients "Ann" (another address), "ann" and "Cy", and
 // builder "Dee".
@@ -106,7 +94,7 @@ TEST_F(ImportClientsTest, SourceRowsAreTickedAndColouredByTheDestination) {
   EXPECT_EQ(RowColour("ann"), QColor(Qt::yellow));
   EXPECT_EQ(RowColour("Cy"), QColor(Qt::yellow));
   dialog->show();
-  SaveImportShot(dialog.get(), "import-client");
+  SaveReviewShot(dialog.get(), "import-client");
   dialog->StringGridSource->setCurrentCell(SourceRow("ann"), 1);
   EXPECT_TRUE(dialog->btnCopyToNew->isEnabled());
   EXPECT_FALSE(dialog->btnCopyToExisting->isEnabled());
@@ -154,7 +142,7 @@ TEST_F(ImportClientsTest, CopiesAndCancelPutsTheLibraryBack) {
     d->btnOK->click();
   });
   dialog->btnCopyToNew->click();
-  EXPECT_TRUE(AllMessageTexts().contains(QStringLiteral("The client 'Ann' already exists.")));
+  EXPECT_TRUE(Messages().contains(QStringLiteral("The client 'Ann' already exists.")));
   ASSERT_TRUE(destination->GetClientDataByName(QStringLiteral("Cy Two"), cdt_Client));
   EXPECT_EQ(destination->GetClientDataByName(QStringLiteral("Cy Two"), cdt_Client)->address(),
             QStringLiteral("9 Far Ave"));
@@ -208,7 +196,7 @@ TEST_F(ImportClientsTest, AnUnreadableSourceLeavesTheListEmpty) {
   ResetFileMessagesShownForTests();
   EXPECT_FALSE(dialog->OpenSource(broken));
   EXPECT_EQ(dialog->StringGridSource->rowCount(), 0);
-  EXPECT_FALSE(AllMessageTexts().isEmpty());
+  EXPECT_FALSE(Messages().isEmpty());
   EXPECT_EQ(Column(dialog->StringGridDestination), QStringList({"Ann"}));
   // A folder dialog the user cancels changes nothing.
   dialog->chooseFolder = [](const QString&) { return QString(); };
@@ -248,11 +236,11 @@ TEST_F(ModelOptionsTest, StressRatioLimitsAndRecalculation) {
     VeskHeadlessMessages().clear();
     Enter(QLatin1String(c.text));
     EXPECT_DOUBLE_EQ(model->allowableStress(), c.stored) << c.text;
-    EXPECT_EQ(AllMessageTexts().contains(refusal), c.refused) << c.text;
+    EXPECT_EQ(Messages().contains(refusal), c.refused) << c.text;
     if (c.refused) EXPECT_EQ(editor->ebStressRatio->text(), QStringLiteral("2.00")) << c.text;
   }
   EXPECT_TRUE(settings->systemData.RecalculateAll);
-  SaveImportShot(editor.get(), "model-options");
+  SaveReviewShot(editor.get(), "model-options");
   // The stored value entered again changes nothing.
   settings->systemData.RecalculateAll = false;
   Enter(QStringLiteral("2.000"));
@@ -410,7 +398,7 @@ TEST_F(DialogSpellChecks, JobDetailsCheckPartiesTitleAddressAndBriefsInOneSequen
   EXPECT_EQ(job->jobSite()->address(), QStringLiteral("beem road"));
   EXPECT_EQ(GetRichEditText(editor.rebBrief), QStringLiteral("a beam\r\nsecond line"));
   // One end message for the whole sequence.
-  EXPECT_EQ(AllMessageTexts().count(QStringLiteral("The spelling check is complete.")), 1);
+  EXPECT_EQ(Messages().count(QStringLiteral("The spelling check is complete.")), 1);
 
   // The check on OK shows no end message.
   job->setName(QStringLiteral("roof beem"));
@@ -424,7 +412,7 @@ TEST_F(DialogSpellChecks, JobDetailsCheckPartiesTitleAddressAndBriefsInOneSequen
     editor.btnOK->click();
   }
   EXPECT_EQ(job->name(), QStringLiteral("roof beam"));
-  EXPECT_FALSE(AllMessageTexts().contains(QStringLiteral("The spelling check is complete.")));
+  EXPECT_FALSE(Messages().contains(QStringLiteral("The spelling check is complete.")));
 }
 
 TEST_F(DialogSpellChecks, LibraryEditorAndNameDialogCheck) {

@@ -49,12 +49,6 @@ void TypeInto(QLineEdit* edit, const QString& text) {
   emit edit->editingFinished();
 }
 
-// Screenshots for a person to look at, when ZURI_SCREENSHOT_DIR names a folder.
-void SaveSuiteShot(QWidget* w, const char* name) {
-  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) w->grab().save(dir + u'/' + QLatin1String(name) + QStringLiteral(".png"));
-}
-
 // A suite whose settings file holds one user and whose start-up menu answers Choice.
 struct SuiteRun {
   explicit SuiteRun(const VeskSuitePaths& paths) : window(paths) {
@@ -150,7 +144,7 @@ TEST_F(SuiteCommandsTest, NewJobSavedClosedAndOpenedAgainThroughTheWindows) {
       editor->pcDetails->setCurrentIndex(1);
       TypeInto(editor->frames[1]->ebName, QStringLiteral("Arch Co"));
       editor->pcDetails->setCurrentIndex(0);
-      SaveSuiteShot(editor, "job-details");
+      SaveReviewShot(editor, "job-details");
       editor->rebBrief->setFocus();
       editor->btnOK->setFocus();
       editor->btnOK->click();
@@ -164,7 +158,7 @@ TEST_F(SuiteCommandsTest, NewJobSavedClosedAndOpenedAgainThroughTheWindows) {
     EXPECT_TRUE(run.window.Buttons[9]->isVisible());
     EXPECT_TRUE(run.window.Buttons[9]->isEnabled());
     EXPECT_FALSE(run.window.Buttons[3]->isEnabled());
-    SaveSuiteShot(&run.window, "suite-window-job");
+    SaveReviewShot(&run.window, "suite-window-job");
     // A second edit of the details, then Save.
     WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
       TypeInto(editor->ebPostCode, QStringLiteral("3121"));
@@ -335,7 +329,7 @@ TEST_F(SuiteCommandsTest, ViewOnlyAndRecoveryThroughTheWindows) {
     run.window.veskJobRoad()->model()->SetModified();
     EXPECT_FALSE(run.window.veskJobRoad()->SaveJob());
     EXPECT_FALSE(run.window.ActionSave->isEnabled());
-    SaveSuiteShot(&run.window, "suite-window-view-only");
+    SaveReviewShot(&run.window, "suite-window-view-only");
     run.window.close();
   }
   // Nothing of the other user's job was written, locked or backed up.
