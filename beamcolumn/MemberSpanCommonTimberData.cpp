@@ -30,13 +30,6 @@ static_assert(sizeof(MemberSpanCommonTimberDataSaveDataType) == 160, "the binary
 
 namespace span_timber_data {
 
-template <class I>
-I* FindOwnerImplementing(const VeskObjectClass* object) {
-  for (VeskObjectClass* p = object->parent(); p; p = p->parent())
-    if (auto* found = dynamic_cast<I*>(p)) return found;
-  return nullptr;
-}
-
 // The joining named by an older job's connection text.
 LaminationTypeSet LaminationFromConnection(const QString& text) {
   const QString t = text.trimmed();
@@ -48,8 +41,6 @@ LaminationTypeSet LaminationFromConnection(const QString& text) {
 }
 
 }  // namespace span_timber_data
-
-using span_timber_data::FindOwnerImplementing;
 
 MemberSpanCommonTimberDataClass::MemberSpanCommonTimberDataClass(VeskObjectClass* parent)
     : TimberDataClass(parent),
@@ -117,11 +108,11 @@ LaminationTypeSet MemberSpanCommonTimberDataClass::joiningType() const {
 // ---- owners ----
 
 const IVeskCompMember* MemberSpanCommonTimberDataClass::ownerMember() const {
-  return FindOwnerImplementing<const IVeskCompMember>(this);
+  return FindCompAncestor<const IVeskCompMember>(this);
 }
 
 IVeskCompMemberSpan* MemberSpanCommonTimberDataClass::ownerSpan() const {
-  return FindOwnerImplementing<IVeskCompMemberSpan>(this);
+  return FindCompAncestor<IVeskCompMemberSpan>(this);
 }
 
 double MemberSpanCommonTimberDataClass::GetrotationAngle() const {
