@@ -155,7 +155,7 @@ TimberSectionInput MemberSpanCommonTimberDataClass::SectionInput() const {
   return in;
 }
 
-void MemberSpanCommonTimberDataClass::CalculateSectionProperties(bool laminated) {
+TimberSectionProperties MemberSpanCommonTimberDataClass::CalculateSectionProperties(bool laminated) {
   const TimberSectionProperties p = CalculateTimberSectionProperties(SectionInput(), laminated);
   MemberSpanCommonTimberDataSaveDataType& r = spanTimberData;
   r.Depth = p.Depth;
@@ -175,6 +175,7 @@ void MemberSpanCommonTimberDataClass::CalculateSectionProperties(bool laminated)
   r.d1 = p.d1;
   r.I_steel = p.I_steel;
   r.Qxx = p.Qxx;
+  return p;
 }
 
 double MemberSpanCommonTimberDataClass::sectionArea() const {
@@ -341,7 +342,7 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
     }
     record.ShearOffset = 1.5 * record.EffectiveDepth;
   } else {
-    CalculateSectionProperties(false);
+    TimberSectionProperties section = CalculateSectionProperties(false);
     record.UseInGrade = m->useInGrade();
     record.Moisture = grade ? grade->moisture() : 0;
     record.NoLam = false;
@@ -373,19 +374,9 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
         record.LamFactor = 1;
         noLam = true;
       } else {
-        CalculateSectionProperties(true);
+        section = CalculateSectionProperties(true);
       }
     }
-    TimberSectionProperties section;
-    section.CSA = spanTimberData.CSA;
-    section.Ixx = spanTimberData.Ixx;
-    section.Iyy = spanTimberData.Iyy;
-    section.Zxx = spanTimberData.Zxx;
-    section.Zyy = spanTimberData.Zyy;
-    section.EIxx = spanTimberData.EIxx;
-    section.EIyy = spanTimberData.EIyy;
-    section.GJxx = spanTimberData.GJxx;
-    section.GJyy = spanTimberData.GJyy;
     HandOverTimberSection(SectionInput(), section, yAxis, spacing(), record);
     // Of the net sizes just handed over.
     if (record.RoundTimber) record.AvgDiameter = double(int(std::nearbyint(record.Depth + record.Width)) / 2);
