@@ -30,13 +30,6 @@ static_assert(sizeof(MemberSpanCommonTimberDataSaveDataType) == 160, "the binary
 
 namespace span_timber_data {
 
-template <class I>
-I* FindOwnerImplementing(const VeskObjectClass* object) {
-  for (VeskObjectClass* p = object->parent(); p; p = p->parent())
-    if (auto* found = dynamic_cast<I*>(p)) return found;
-  return nullptr;
-}
-
 // The joining named by an older job's connection text.
 LaminationTypeSet LaminationFromConnection(const QString& text) {
   const QString t = text.trimmed();
@@ -48,8 +41,6 @@ LaminationTypeSet LaminationFromConnection(const QString& text) {
 }
 
 }  // namespace span_timber_data
-
-using span_timber_data::FindOwnerImplementing;
 
 MemberSpanCommonTimberDataClass::MemberSpanCommonTimberDataClass(VeskObjectClass* parent)
     : TimberDataClass(parent),
@@ -117,11 +108,11 @@ LaminationTypeSet MemberSpanCommonTimberDataClass::joiningType() const {
 // ---- owners ----
 
 const IVeskCompMember* MemberSpanCommonTimberDataClass::ownerMember() const {
-  return FindOwnerImplementing<const IVeskCompMember>(this);
+  return FindCompAncestor<const IVeskCompMember>(this);
 }
 
 IVeskCompMemberSpan* MemberSpanCommonTimberDataClass::ownerSpan() const {
-  return FindOwnerImplementing<IVeskCompMemberSpan>(this);
+  return FindCompAncestor<IVeskCompMemberSpan>(this);
 }
 
 double MemberSpanCommonTimberDataClass::GetrotationAngle() const {
@@ -164,7 +155,7 @@ TimberSectionInput MemberSpanCommonTimberDataClass::SectionInput() const {
   return in;
 }
 
-void MemberSpanCommonTimberDataClass::CalculateSectionProperties(bool laminated) {
+TimberSectionProperties MemberSpanCommonTimberDataClass::CalculateSectionProperties(bool laminated) {
   const TimberSectionProperties p = CalculateTimberSectionProperties(SectionInput(), laminated);
   MemberSpanCommonTimberDataSaveDataType& r = spanTimberData;
   r.Depth = p.Depth;
@@ -184,6 +175,7 @@ void MemberSpanCommonTimberDataClass::CalculateSectionProperties(bool laminated)
   r.d1 = p.d1;
   r.I_steel = p.I_steel;
   r.Qxx = p.Qxx;
+  return p;
 }
 
 double MemberSpanCommonTimberDataClass::sectionArea() const {
@@ -350,7 +342,7 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
     }
     record.ShearOffset = 1.5 * record.EffectiveDepth;
   } else {
-    CalculateSectionProperties(false);
+    TimberSectionProperties section = CalculateSectionProperties(false);
     record.UseInGrade = m->useInGrade();
     record.Moisture = grade ? grade->moisture() : 0;
     record.NoLam = false;
@@ -382,19 +374,9 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
         record.LamFactor = 1;
         noLam = true;
       } else {
-        CalculateSectionProperties(true);
+        section = CalculateSectionProperties(true);
       }
     }
-    TimberSectionProperties section;
-    section.CSA = spanTimberData.CSA;
-    section.Ixx = spanTimberData.Ixx;
-    section.Iyy = spanTimberData.Iyy;
-    section.Zxx = spanTimberData.Zxx;
-    section.Zyy = spanTimberData.Zyy;
-    section.EIxx = spanTimberData.EIxx;
-    section.EIyy = spanTimberData.EIyy;
-    section.GJxx = spanTimberData.GJxx;
-    section.GJyy = spanTimberData.GJyy;
     HandOverTimberSection(SectionInput(), section, yAxis, spacing(), record);
     // Of the net sizes just handed over.
     if (record.RoundTimber) record.AvgDiameter = double(int(std::nearbyint(record.Depth + record.Width)) / 2);

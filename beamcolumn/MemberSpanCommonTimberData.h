@@ -104,9 +104,12 @@ class MemberSpanCommonTimberDataClass : public TimberDataClass {
   LaminationTypeSet joiningType() const;
   // What the section computation reads of the choice.
   TimberSectionInput SectionInput() const;
-  void CalculateSectionProperties(bool laminated);
+  // Stores the section's values and returns them.
+  TimberSectionProperties CalculateSectionProperties(bool laminated);
   double sectionArea() const;
   double outsidePerimeter() const;
+  // NumberOf times an I-beam code's EI, kept in the code's units of 10⁹ N·mm²;
+  // 0 for other timber.
   double manEI() const;
   // Kilograms per metre of n members.
   double TimberWeight(int numberOf) const;

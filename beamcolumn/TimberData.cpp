@@ -148,14 +148,17 @@ std::int32_t TimberDataClass::maxNumberOf() const { return p_Material && p_Mater
 
 // ---- write accessors ----
 
-void TimberDataClass::setMaterial(TimberMaterialClass* value) {
-  if (value == p_Material) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
+bool TimberDataClass::KeepsLink(const VeskObjectClass* current, const VeskObjectClass* value) {
+  if (value != current) return false;
+  if (value && value->modified()) {
+    SetToCalculate();
+    SetToRedraw();
   }
+  return true;
+}
+
+void TimberDataClass::setMaterial(TimberMaterialClass* value) {
+  if (KeepsLink(p_Material, value)) return;
   p_Material = value;
   MaterialChanged();
   UpdateTreatmentList();
@@ -174,13 +177,7 @@ void TimberDataClass::setMaterialGrade(TimberGradeClass* value) {
 }
 
 void TimberDataClass::setMaterialDepth(DepthDimensionClass* value) {
-  if (value == p_Depth) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
-  }
+  if (KeepsLink(p_Depth, value)) return;
   p_Depth = value;
   if (value) {
     p_MissingData->setDepthDimensionName(QString());
@@ -192,13 +189,7 @@ void TimberDataClass::setMaterialDepth(DepthDimensionClass* value) {
 }
 
 void TimberDataClass::setMaterialWidth(WidthDimensionClass* value) {
-  if (value == p_Width) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
-  }
+  if (KeepsLink(p_Width, value)) return;
   p_Width = value;
   if (value) {
     p_MissingData->setWidthDimensionName(QString());
@@ -220,13 +211,7 @@ void StoreCodeSizes(TimberDataSaveDataType& data, const ManufacturedCodeClass& c
 }  // namespace timber_data
 
 void TimberDataClass::setMaterialCode(ManufacturedCodeClass* value) {
-  if (value == p_Code) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
-  }
+  if (KeepsLink(p_Code, value)) return;
   p_Code = value;
   if (value) {
     p_MissingData->setMaterialCodeName(QString());
@@ -338,13 +323,16 @@ void TimberDataClass::UpdateOnMaterialDataChanged() {
   SetToRedraw();
 }
 
-bool TimberDataClass::ValidateMaterial(bool showError) {
-  QString text;
-  if (!p_Material)
-    text = QStringLiteral("No timber has been selected.");
-  else if (!p_Material->GetCommonDataError().isEmpty())
-    text = QStringLiteral("Data entries for timber material '") + p_Material->name() +
+QString TimberDataClass::MaterialValidationText() const {
+  if (!p_Material) return QStringLiteral("No timber has been selected.");
+  if (!p_Material->GetCommonDataError().isEmpty())
+    return QStringLiteral("Data entries for timber material '") + p_Material->name() +
            QStringLiteral("' are not valid.");
+  return QString();
+}
+
+bool TimberDataClass::ValidateMaterial(bool showError) {
+  const QString text = MaterialValidationText();
   if (text.isEmpty()) return true;
   if (showError) ShowTimberError(nullptr, nullptr, text);
   return false;
@@ -603,10 +591,8 @@ QString TimberDataClass::GetSizeOnlyString(const SpanScheduleDataRecord& record)
 // ---- checks ----
 
 QString TimberDataClass::GetValidationText() const {
-  if (!p_Material) return QStringLiteral("No timber has been selected.");
+  if (QString text = MaterialValidationText(); !text.isEmpty()) return text;
   const QString material = p_Material->name();
-  if (!p_Material->GetCommonDataError().isEmpty())
-    return QStringLiteral("Data entries for timber material '") + material + QStringLiteral("' are not valid.");
   if (p_Material->manufactured()) {
     if (!p_Code) return QStringLiteral("No size code for '") + material + QStringLiteral("' has been selected.");
     if (!p_Code->CheckPositiveValues().isEmpty())

@@ -211,6 +211,12 @@ class TimberDataClass : public VeskMaterialDataClass {
   void BuildGlueGapOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings);
 
  private:
+  // True when value is the linked object already: then only a change the
+  // library made to it marks the choice to be calculated and redrawn.
+  bool KeepsLink(const VeskObjectClass* current, const VeskObjectClass* value);
+  // The material's own checks: none linked, or its data not valid; empty
+  // when it passes.
+  QString MaterialValidationText() const;
   // The section's faces; valid tells whether the choice passed its checks.
   bool UpdateSectionFaces(bool& valid);
 

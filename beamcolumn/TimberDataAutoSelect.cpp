@@ -6,26 +6,33 @@
 
 namespace timber_auto_select {
 
-// The first valid dimension from start on (start included) that the test accepts.
-template <class D, class Next, class Accept>
-D* FirstValid(D* start, Next next, Accept accept) {
+// The candidate becomes the first valid dimension from start on (start
+// included) that is at least min, any size with all.
+template <class D, class Next>
+bool TakeFirstValid(D*& candidate, D* start, Next next, bool all, double min) {
   for (D* d = start; d; d = next(d))
-    if (d->Validate(false) && accept(*d)) return d;
-  return nullptr;
+    if (d->Validate(false) && (all || d->size() >= min)) {
+      candidate = d;
+      return true;
+    }
+  return false;
 }
 
-// The first valid dimension after d; the bound is tested on it alone, so a
-// candidate beyond the bound ends the stepping.
+// The candidate steps to the first valid dimension after it; the bound is
+// tested on that one alone, so a dimension beyond it ends the stepping.
 template <class D, class Next>
-D* NextValid(D* d, Next next) {
-  for (D* n = d ? next(d) : nullptr; n; n = next(n))
-    if (n->Validate(false)) return n;
-  return nullptr;
+bool TakeNextValid(D*& candidate, Next next, bool all, double max) {
+  for (D* n = candidate ? next(candidate) : nullptr; n; n = next(n)) {
+    if (!n->Validate(false)) continue;
+    if (!all && n->size() > max) return false;
+    candidate = n;
+    return true;
+  }
+  return false;
 }
 
 bool GradeValid(TimberGradeClass& g) { return g.Validate(nullptr, nullptr, false); }
 bool CodeValid(const ManufacturedCodeClass& c) { return c.CheckPositiveValues().isEmpty(); }
-double CodeWidth(const ManufacturedCodeClass& c) { return c.GetactualWidth(); }
 
 }  // namespace timber_auto_select
 
@@ -34,27 +41,17 @@ bool TimberDataClass::ResetMaterialProperty(const VeskCompAutoSelectClass& range
   TimberMaterialClass* m = p_Material;
   if (!m) return false;
   VeskDimensionsCollectionClass* sizes = m->dimensionsCollection();
+  const auto nextDepth = [m](const DepthDimensionClass* d) { return m->GetNextDepth(d); };
+  const auto nextWidth = [m](const WidthDimensionClass* w) { return m->GetNextWidth(w); };
   switch (item) {
     case asit_TimberDepth:
-    case asit_TimberRoundMin: {
-      if (!sizes || sizes->numberOfDepths() == 0) return false;
-      DepthDimensionClass* d = FirstValid(
-          sizes->GetDepth(1), [m](const DepthDimensionClass* x) { return m->GetNextDepth(x); },
-          [&](const DepthDimensionClass& x) { return range.allDepth() || x.size() >= range.minDepth(); });
-      if (!d) return false;
-      p_AutoDepth = d;
-      return true;
-    }
+    case asit_TimberRoundMin:
+      return sizes && sizes->numberOfDepths() > 0 &&
+             TakeFirstValid(p_AutoDepth, sizes->GetDepth(1), nextDepth, range.allDepth(), range.minDepth());
     case asit_TimberWidth:
-    case asit_TimberRoundMax: {
-      if (!sizes || sizes->numberOfWidths() == 0) return false;
-      WidthDimensionClass* w = FirstValid(
-          sizes->GetWidth(1), [m](const WidthDimensionClass* x) { return m->GetNextWidth(x); },
-          [&](const WidthDimensionClass& x) { return range.allWidth() || x.size() >= range.minWidth(); });
-      if (!w) return false;
-      p_AutoWidth = w;
-      return true;
-    }
+    case asit_TimberRoundMax:
+      return sizes && sizes->numberOfWidths() > 0 &&
+             TakeFirstValid(p_AutoWidth, sizes->GetWidth(1), nextWidth, range.allWidth(), range.minWidth());
     case asit_TimberGrade:
       for (int i = 1; i <= m->numberOfGrades(); ++i) {
         TimberGradeClass* g = m->GetGrade(i);
@@ -76,7 +73,7 @@ bool TimberDataClass::ResetMaterialProperty(const VeskCompAutoSelectClass& range
         ManufacturedCodeClass* c = m->GetCode(i);
         if (!CodeValid(*c)) continue;
         if (!range.allDepth() && c->depth() < range.minDepth()) continue;
-        if (!range.allWidth() && CodeWidth(*c) < range.minWidth()) continue;
+        if (!range.allWidth() && c->GetactualWidth() < range.minWidth()) continue;
         p_AutoCode = c;
         return true;
       }
@@ -90,21 +87,15 @@ bool TimberDataClass::SetNextMaterialProperty(const VeskCompAutoSelectClass& ran
   using namespace timber_auto_select;
   TimberMaterialClass* m = p_Material;
   if (!m) return false;
+  const auto nextDepth = [m](const DepthDimensionClass* d) { return m->GetNextDepth(d); };
+  const auto nextWidth = [m](const WidthDimensionClass* w) { return m->GetNextWidth(w); };
   switch (item) {
     case asit_TimberDepth:
-    case asit_TimberRoundMin: {
-      DepthDimensionClass* d = NextValid(p_AutoDepth, [m](const DepthDimensionClass* x) { return m->GetNextDepth(x); });
-      if (!d || (!range.allDepth() && d->size() > range.maxDepth())) return false;
-      p_AutoDepth = d;
-      return true;
-    }
+    case asit_TimberRoundMin:
+      return TakeNextValid(p_AutoDepth, nextDepth, range.allDepth(), range.maxDepth());
     case asit_TimberWidth:
-    case asit_TimberRoundMax: {
-      WidthDimensionClass* w = NextValid(p_AutoWidth, [m](const WidthDimensionClass* x) { return m->GetNextWidth(x); });
-      if (!w || (!range.allWidth() && w->size() > range.maxWidth())) return false;
-      p_AutoWidth = w;
-      return true;
-    }
+    case asit_TimberRoundMax:
+      return TakeNextValid(p_AutoWidth, nextWidth, range.allWidth(), range.maxWidth());
     case asit_TimberGrade:
       for (TimberGradeClass* g = p_AutoGrade ? m->GetNextGrade(p_AutoGrade) : nullptr; g; g = m->GetNextGrade(g))
         if (GradeValid(*g)) {
@@ -122,7 +113,7 @@ bool TimberDataClass::SetNextMaterialProperty(const VeskCompAutoSelectClass& ran
       for (ManufacturedCodeClass* c = p_AutoCode ? m->GetNextCode(p_AutoCode) : nullptr; c; c = m->GetNextCode(c)) {
         if (!CodeValid(*c)) continue;
         if ((!range.allDepth() && c->depth() > range.maxDepth()) ||
-            (!range.allWidth() && CodeWidth(*c) > range.maxWidth()))
+            (!range.allWidth() && c->GetactualWidth() > range.maxWidth()))
           return false;
         p_AutoCode = c;
         return true;
