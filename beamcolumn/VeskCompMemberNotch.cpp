@@ -52,44 +52,52 @@ VeskCompMemberNotchClass::VeskCompMemberNotchClass(VeskObjectClass* parent) : Ve
 
 // ---- setters ----
 
+namespace member_notch {
+
+// The record is packed: its fields are read and written by value, never
+// bound to a reference.
 template <class T>
-void VeskCompMemberNotchClass::SetNotchValue(T& field, T value) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (std::fabs(value - field) <= 1e-6) return;
-  } else {
-    if (value == field) return;
-  }
-  field = value;
-  SetModified();
-  SetToCalculate();
+bool NotchValueDiffers(T stored, T value) {
+  if constexpr (std::is_floating_point_v<T>)
+    return std::fabs(value - stored) > 1e-6;
+  else
+    return value != stored;
 }
 
-void VeskCompMemberNotchClass::setToApply(bool value) { SetNotchValue(notchData.ToApply, value); }
-void VeskCompMemberNotchClass::setNotchType(NotchTypeSet value) { SetNotchValue(notchData.NotchType, value); }
-void VeskCompMemberNotchClass::setDefinitionType(NotchDefinitionTypeSet value) {
-  SetNotchValue(notchData.DefinitionType, value);
-}
-void VeskCompMemberNotchClass::setHAlignement(HAlignementTypeSet value) {
-  SetNotchValue(notchData.HAlignement, value);
-}
-void VeskCompMemberNotchClass::setRatio(double value) { SetNotchValue(notchData.Ratio, value); }
-void VeskCompMemberNotchClass::setDepth(double value) { SetNotchValue(notchData.Depth, value); }
-void VeskCompMemberNotchClass::setDiameter(double value) { SetNotchValue(notchData.Diameter, value); }
-void VeskCompMemberNotchClass::setInside(double value) { SetNotchValue(notchData.Inside, value); }
-void VeskCompMemberNotchClass::setUserLength(double value) { SetNotchValue(notchData.UserLength, value); }
-void VeskCompMemberNotchClass::setSupportNumber(std::int32_t value) { SetNotchValue(notchData.SupportNumber, value); }
-void VeskCompMemberNotchClass::setLocationAlong(bool value) { SetNotchValue(notchData.LocationAlong, value); }
-void VeskCompMemberNotchClass::setOtherSide(bool value) { SetNotchValue(notchData.OtherSide, value); }
-void VeskCompMemberNotchClass::setApplyOnTop(bool value) { SetNotchValue(notchData.ApplyOnTop, value); }
-void VeskCompMemberNotchClass::setSegments(std::int32_t value) { SetNotchValue(notchData.Segments, value); }
-void VeskCompMemberNotchClass::setEx(double value) { SetNotchValue(notchData.Ex, value); }
-void VeskCompMemberNotchClass::setFbx(double value) { SetNotchValue(notchData.Fbx, value); }
-void VeskCompMemberNotchClass::setFcx(double value) { SetNotchValue(notchData.Fcx, value); }
-void VeskCompMemberNotchClass::setFtx(double value) { SetNotchValue(notchData.Ftx, value); }
-void VeskCompMemberNotchClass::setApplyFbx(bool value) { SetNotchValue(notchData.ApplyFbx, value); }
-void VeskCompMemberNotchClass::setApplyFcx(bool value) { SetNotchValue(notchData.ApplyFcx, value); }
-void VeskCompMemberNotchClass::setApplyFtx(bool value) { SetNotchValue(notchData.ApplyFtx, value); }
-void VeskCompMemberNotchClass::setIsWallStud(bool value) { SetNotchValue(notchData.IsWallStud, value); }
+}  // namespace member_notch
+
+#define VESK_NOTCH_SETTER(setter, Type, Field)                               \
+  void VeskCompMemberNotchClass::setter(Type value) {                         \
+    if (!member_notch::NotchValueDiffers<Type>(notchData.Field, value)) return; \
+    notchData.Field = value;                                                  \
+    SetModified();                                                            \
+    SetToCalculate();                                                         \
+  }
+
+VESK_NOTCH_SETTER(setToApply, bool, ToApply)
+VESK_NOTCH_SETTER(setNotchType, NotchTypeSet, NotchType)
+VESK_NOTCH_SETTER(setDefinitionType, NotchDefinitionTypeSet, DefinitionType)
+VESK_NOTCH_SETTER(setHAlignement, HAlignementTypeSet, HAlignement)
+VESK_NOTCH_SETTER(setRatio, double, Ratio)
+VESK_NOTCH_SETTER(setDepth, double, Depth)
+VESK_NOTCH_SETTER(setDiameter, double, Diameter)
+VESK_NOTCH_SETTER(setInside, double, Inside)
+VESK_NOTCH_SETTER(setUserLength, double, UserLength)
+VESK_NOTCH_SETTER(setSupportNumber, std::int32_t, SupportNumber)
+VESK_NOTCH_SETTER(setLocationAlong, bool, LocationAlong)
+VESK_NOTCH_SETTER(setOtherSide, bool, OtherSide)
+VESK_NOTCH_SETTER(setApplyOnTop, bool, ApplyOnTop)
+VESK_NOTCH_SETTER(setSegments, std::int32_t, Segments)
+VESK_NOTCH_SETTER(setEx, double, Ex)
+VESK_NOTCH_SETTER(setFbx, double, Fbx)
+VESK_NOTCH_SETTER(setFcx, double, Fcx)
+VESK_NOTCH_SETTER(setFtx, double, Ftx)
+VESK_NOTCH_SETTER(setApplyFbx, bool, ApplyFbx)
+VESK_NOTCH_SETTER(setApplyFcx, bool, ApplyFcx)
+VESK_NOTCH_SETTER(setApplyFtx, bool, ApplyFtx)
+VESK_NOTCH_SETTER(setIsWallStud, bool, IsWallStud)
+
+#undef VESK_NOTCH_SETTER
 
 void VeskCompMemberNotchClass::setLocationStr(const QString& value) {
   // The location moves the cut, so the member's results no longer hold.

@@ -134,10 +134,6 @@ class VeskCompMemberNotchClass : public VeskObjectClass, public IVeskCompMemberN
   void RestoreAttribute(const QString& name, const QString& value) override;
 
   VeskCompMemberNotchSaveDataType notchData;
-
- private:
-  template <class T>
-  void SetNotchValue(T& field, T value);
 };
 
 // The member's notches, 1-based; a notch's number is its place here.
