@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BuiltUpSteelProperties.h"
 #include "SpanMaterialData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
@@ -17,14 +18,6 @@
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(MemberSpanCommonSteelDataClass, SteelDataClass)
-
-namespace member_span_common_steel {
-
-bool ColdFormedKind(SteelType t) { return t == ZPR || t == CPR || t == LSB || t == TH; }
-
-}  // namespace member_span_common_steel
-
-using member_span_common_steel::ColdFormedKind;
 
 MemberSpanCommonSteelDataClass::MemberSpanCommonSteelDataClass(VeskObjectClass* parent) : SteelDataClass(parent) {
   spanSteelData.recordSize = sizeof(spanSteelData);
@@ -87,9 +80,7 @@ void MemberSpanCommonSteelDataClass::CalculateBuildUpProperties() const {
     SetBuildUpProperties(0, 0);
     return;
   }
-  const double i = size->Ixx_u(), z = size->Zxx_u();
-  const double d = z != 0 ? i / z : 0;
-  SetBuildUpProperties(size->Ixx(), std::min(size->depth() - d, d));
+  SetBuildUpProperties(size->Ixx(), BuiltUpCentroidHeight(size->Ixx_u(), size->Zxx_u(), size->depth()));
 }
 
 void MemberSpanCommonSteelDataClass::SetToCalculate() {
@@ -233,7 +224,7 @@ void MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(int loadAxis, Span
   r.EffectiveWidth = r.NumHoriLams * r.Width;
   if (numberOf() > 1) r.EffectiveWidth += (r.NumHoriLams - 1) * r.Spacing;
   r.PhiMoment = r.PhiTens = r.PhiShear = 0.9;
-  if (ColdFormedKind(kind)) {
+  if (ColdFormedSteelKind(kind)) {
     r.Phicomp = 0.85;
     r.PhiBear = 0.75;
   } else {
@@ -326,7 +317,7 @@ void MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(int loadAxis, Span
   // count as designed. Recorded for the calculation loop, never shown here.
   if ((kind == EA || kind == UA) && s->Rmin_u() == 0)
     p_HandOverProblem = QStringLiteral("R min has not been set.\r\nSet this value before continuing.");
-  else if (limitState && s->Sxx() == 0 && !ColdFormedKind(kind))
+  else if (limitState && s->Sxx() == 0 && !ColdFormedSteelKind(kind))
     p_HandOverProblem = QStringLiteral(
         "Sxx has not been set.\r\nSet this value before continuing\r\nOR try use Working Stress Analysis");
   if (!p_HandOverProblem.isEmpty()) InputErrorCodes.Include(icc_SteelSize);

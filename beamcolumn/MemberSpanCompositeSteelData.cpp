@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BuiltUpPieceRecords.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
@@ -126,8 +127,7 @@ bool MemberSpanCompositeSteelDataClass::UpdateDrawingPoints() {
 bool MemberSpanCompositeSteelDataClass::HasSameMaterial(const SteelDataClass& other) const {
   if (!MemberSpanCommonSteelDataClass::HasSameMaterial(other)) return false;
   const auto* o = dynamic_cast<const MemberSpanCompositeSteelDataClass*>(&other);
-  return o && std::abs(x() - o->x()) < 1e-6 && std::abs(y() - o->y()) < 1e-6 &&
-         std::abs(rotationAngle() - o->rotationAngle()) < 1e-6 && flip() == o->flip();
+  return o && built_up_piece_records::SamePlacement(compositeData, o->compositeData);
 }
 
 void MemberSpanCompositeSteelDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
@@ -152,21 +152,10 @@ void MemberSpanCompositeSteelDataClass::RestoreIt(VeskObjectClass* parent, VeskM
 
 void MemberSpanCompositeSteelDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   MemberSpanCommonSteelDataClass::SaveXMLAttributes(attributes);
-  attributes.AddRealIfNot(QStringLiteral("X"), x(), 0);
-  attributes.AddRealIfNot(QStringLiteral("Y"), y(), 0);
-  attributes.AddRealIfNot(QStringLiteral("RotationAngle"), rotationAngle(), 0);
-  attributes.AddBooleanIfNot(QStringLiteral("Flip"), flip(), false);
+  built_up_piece_records::SavePlacementAttributes(attributes, compositeData);
 }
 
 void MemberSpanCompositeSteelDataClass::RestoreAttribute(const QString& name, const QString& value) {
-  if (VeskSameText(name, u"X"))
-    compositeData.X = XMLTextToReal(value);
-  else if (VeskSameText(name, u"Y"))
-    compositeData.Y = XMLTextToReal(value);
-  else if (VeskSameText(name, u"RotationAngle"))
-    compositeData.RotationAngle = XMLTextToReal(value);
-  else if (VeskSameText(name, u"Flip"))
-    compositeData.Flip = XMLTextToBoolean(value);
-  else
+  if (!built_up_piece_records::RestorePlacementAttribute(name, value, compositeData))
     MemberSpanCommonSteelDataClass::RestoreAttribute(name, value);
 }

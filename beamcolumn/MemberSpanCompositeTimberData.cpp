@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BuiltUpPieceRecords.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskDimensionsCollection.h"
 #include "VeskMaterialLibraries.h"
@@ -65,8 +66,7 @@ void MemberSpanCompositeTimberDataClass::setRotationAngle(double value) {
 bool MemberSpanCompositeTimberDataClass::HasSameMaterial(const TimberDataClass& other) const {
   if (!MemberSpanCommonTimberDataClass::HasSameMaterial(other)) return false;
   const auto* o = dynamic_cast<const MemberSpanCompositeTimberDataClass*>(&other);
-  return o && std::abs(x() - o->x()) < 1e-6 && std::abs(y() - o->y()) < 1e-6 &&
-         std::abs(rotationAngle() - o->rotationAngle()) < 1e-6 && flip() == o->flip();
+  return o && built_up_piece_records::SamePlacement(compositeData, o->compositeData);
 }
 
 void MemberSpanCompositeTimberDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
@@ -91,21 +91,10 @@ void MemberSpanCompositeTimberDataClass::RestoreIt(VeskObjectClass* parent, Vesk
 
 void MemberSpanCompositeTimberDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   MemberSpanCommonTimberDataClass::SaveXMLAttributes(attributes);
-  attributes.AddRealIfNot(QStringLiteral("X"), x(), 0);
-  attributes.AddRealIfNot(QStringLiteral("Y"), y(), 0);
-  attributes.AddRealIfNot(QStringLiteral("RotationAngle"), rotationAngle(), 0);
-  attributes.AddBooleanIfNot(QStringLiteral("Flip"), flip(), false);
+  built_up_piece_records::SavePlacementAttributes(attributes, compositeData);
 }
 
 void MemberSpanCompositeTimberDataClass::RestoreAttribute(const QString& name, const QString& value) {
-  if (VeskSameText(name, u"X"))
-    compositeData.X = XMLTextToReal(value);
-  else if (VeskSameText(name, u"Y"))
-    compositeData.Y = XMLTextToReal(value);
-  else if (VeskSameText(name, u"RotationAngle"))
-    compositeData.RotationAngle = XMLTextToReal(value);
-  else if (VeskSameText(name, u"Flip"))
-    compositeData.Flip = XMLTextToBoolean(value);
-  else
+  if (!built_up_piece_records::RestorePlacementAttribute(name, value, compositeData))
     MemberSpanCommonTimberDataClass::RestoreAttribute(name, value);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BuiltUpPieceRecords.h"
 #include "SpanScheduleDataRecord.h"
 #include "VeskFace.h"
 #include "VeskStream.h"
@@ -52,8 +53,7 @@ QString MemberSpanMSFlatSteelDataClass::GetSizeString(const SpanScheduleDataReco
 }
 
 bool MemberSpanMSFlatSteelDataClass::HasSameMaterial(const MemberSpanMSFlatSteelDataClass& other) const {
-  return std::abs(x() - other.x()) < 1e-6 && std::abs(y() - other.y()) < 1e-6 && std::abs(b() - other.b()) < 1e-6 &&
-         std::abs(d() - other.d()) < 1e-6;
+  return built_up_piece_records::SamePlate(flatData, other.flatData);
 }
 
 bool MemberSpanMSFlatSteelDataClass::UpdateDrawingPoints() {
@@ -108,20 +108,6 @@ void MemberSpanMSFlatSteelDataClass::SaveXMLAttributes(VeskXMLAttributes& attrib
 }
 
 void MemberSpanMSFlatSteelDataClass::RestoreAttribute(const QString& name, const QString& value) {
-  if (VeskSameText(name, u"X"))
-    flatData.X = XMLTextToReal(value);
-  else if (VeskSameText(name, u"Y"))
-    flatData.Y = XMLTextToReal(value);
-  else if (VeskSameText(name, u"B"))
-    flatData.B = XMLTextToReal(value);
-  else if (VeskSameText(name, u"D"))
-    flatData.D = XMLTextToReal(value);
-  else if (VeskSameText(name, u"E"))
-    flatData.E = XMLTextToReal(value);
-  else if (VeskSameText(name, u"CSA"))
-    flatData.CSA = XMLTextToReal(value);
-  else if (VeskSameText(name, u"Ixx"))
-    flatData.Ixx = XMLTextToReal(value);
-  else
+  if (!built_up_piece_records::RestorePlateAttribute(name, value, flatData))
     VeskCommonMaterialDataClass::RestoreAttribute(name, value);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BuiltUpPieceRecords.h"
 #include "VeskStream.h"
 #include "VeskXMLWriter.h"
 
@@ -49,8 +50,7 @@ void MemberSpanSolidTimberDataClass::setIxx(double value) {
 }
 
 bool MemberSpanSolidTimberDataClass::HasSameMaterial(const MemberSpanSolidTimberDataClass& other) const {
-  return std::abs(x() - other.x()) < 1e-6 && std::abs(y() - other.y()) < 1e-6 && std::abs(b() - other.b()) < 1e-6 &&
-         std::abs(d() - other.d()) < 1e-6;
+  return built_up_piece_records::SamePlate(solidData, other.solidData);
 }
 
 void MemberSpanSolidTimberDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
@@ -89,20 +89,6 @@ void MemberSpanSolidTimberDataClass::SaveXMLAttributes(VeskXMLAttributes& attrib
 }
 
 void MemberSpanSolidTimberDataClass::RestoreAttribute(const QString& name, const QString& value) {
-  if (VeskSameText(name, u"X"))
-    solidData.X = XMLTextToReal(value);
-  else if (VeskSameText(name, u"Y"))
-    solidData.Y = XMLTextToReal(value);
-  else if (VeskSameText(name, u"B"))
-    solidData.B = XMLTextToReal(value);
-  else if (VeskSameText(name, u"D"))
-    solidData.D = XMLTextToReal(value);
-  else if (VeskSameText(name, u"E"))
-    solidData.E = XMLTextToReal(value);
-  else if (VeskSameText(name, u"CSA"))
-    solidData.CSA = XMLTextToReal(value);
-  else if (VeskSameText(name, u"Ixx"))
-    solidData.Ixx = XMLTextToReal(value);
-  else
+  if (!built_up_piece_records::RestorePlateAttribute(name, value, solidData))
     VeskCommonMaterialDataClass::RestoreAttribute(name, value);
 }

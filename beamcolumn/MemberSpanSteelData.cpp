@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BuiltUpPieceList.h"
 #include "BuiltUpSteelProperties.h"
 #include "SpanMaterialData.h"
 #include "SpanScheduleDataRecord.h"
@@ -22,44 +23,8 @@
 
 VESK_CLASS_IMPL(MemberSpanSteelDataClass, MemberSpanCommonSteelDataClass)
 
-namespace member_span_steel {
-
-// Grows r by the other rectangle (y upwards: Top is the larger).
-void ExtendRect(TVeskRectF& r, const TVeskRectF& o) {
-  r.Left = std::min(r.Left, o.Left);
-  r.Right = std::max(r.Right, o.Right);
-  r.Top = std::max(r.Top, o.Top);
-  r.Bottom = std::min(r.Bottom, o.Bottom);
-}
-
-TVeskRectF FaceRect(const VeskFaceClass& f) {
-  TVeskRectF r = f.boundingRect();
-  r.NormalizeRect();
-  return r;
-}
-
-template <class List>
-QString NextName(const List& list, const QString& base) {
-  for (int n = 1;; ++n) {
-    const QString candidate = base + QStringLiteral(" ") + QString::number(n);
-    bool used = false;
-    for (const auto& item : list)
-      if (item->name() == candidate) used = true;
-    if (!used) return candidate;
-  }
-}
-
-template <class List, class Item>
-bool NameTaken(const List& list, const QString& name, const Item* skip) {
-  for (const auto& item : list)
-    if (item.get() != skip && item->name() == name) return true;
-  return false;
-}
-
-}  // namespace member_span_steel
-
-using member_span_steel::ExtendRect;
-using member_span_steel::FaceRect;
+using built_up_piece_list::ExtendRect;
+using built_up_piece_list::FaceRect;
 
 MemberSpanSteelDataClass::MemberSpanSteelDataClass(VeskObjectClass* parent) : MemberSpanCommonSteelDataClass(parent) {}
 
@@ -95,20 +60,20 @@ void MemberSpanSteelDataClass::RemoveMSFlatSteelData(MemberSpanMSFlatSteelDataCl
 
 bool MemberSpanSteelDataClass::CompositeSteelDataNameAlreadyExists(const QString& name,
                                                                    const MemberSpanCompositeSteelDataClass* skip) const {
-  return member_span_steel::NameTaken(p_Pieces, name, skip);
+  return built_up_piece_list::NameTaken(p_Pieces, name, skip);
 }
 
 bool MemberSpanSteelDataClass::MSFlatSteelDataNameAlreadyExists(const QString& name,
                                                                 const MemberSpanMSFlatSteelDataClass* skip) const {
-  return member_span_steel::NameTaken(p_Flats, name, skip);
+  return built_up_piece_list::NameTaken(p_Flats, name, skip);
 }
 
 QString MemberSpanSteelDataClass::GetNextCompositeSteelDataName(const QString& base) const {
-  return member_span_steel::NextName(p_Pieces, base);
+  return built_up_piece_list::NextName(p_Pieces, base);
 }
 
 QString MemberSpanSteelDataClass::GetNextMSFlatSteelDataName(const QString& base) const {
-  return member_span_steel::NextName(p_Flats, base);
+  return built_up_piece_list::NextName(p_Flats, base);
 }
 
 bool MemberSpanSteelDataClass::hasMissingBuildUpData() const {
@@ -208,12 +173,7 @@ bool MemberSpanSteelDataClass::HasSameMaterial(const SteelDataClass& other) cons
   if (!o || numberOf() != o->numberOf()) return false;
   if (numberOf() >= 2 && laminateHorizontally() != o->laminateHorizontally()) return false;
   if (!MemberSpanCommonSteelDataClass::HasSameMaterial(other)) return false;
-  if (p_Pieces.count() != o->p_Pieces.count() || p_Flats.count() != o->p_Flats.count()) return false;
-  for (int i = 1; i <= p_Pieces.count(); ++i)
-    if (!p_Pieces.GetItem(i)->HasSameMaterial(*o->p_Pieces.GetItem(i))) return false;
-  for (int i = 1; i <= p_Flats.count(); ++i)
-    if (!p_Flats.GetItem(i)->HasSameMaterial(*o->p_Flats.GetItem(i))) return false;
-  return true;
+  return built_up_piece_list::SamePieces(p_Pieces, o->p_Pieces) && built_up_piece_list::SamePieces(p_Flats, o->p_Flats);
 }
 
 // ---- legacy records ----
@@ -259,18 +219,16 @@ void MemberSpanSteelDataClass::SetdrawNodes(bool value) {
   for (const auto& flat : p_Flats) flat->SetdrawNodes(value);
 }
 
-bool MemberSpanSteelDataClass::AdditionsRect(TVeskRectF& rect) const {
+TVeskRectF MemberSpanSteelDataClass::SectionRect(const SteelMaterialSizeClass& size) const {
+  TVeskRectF r{};
+  ExtendRect(r, TVeskRectF{0, float(size.depth()), float(size.width()), 0});
   VeskFaceListClass faces;
   for (const auto& piece : p_Pieces) piece->PlacedFaces(faces);
-  bool any = faces.count() > 0;
-  rect = TVeskRectF{};
-  for (const auto& f : faces) ExtendRect(rect, FaceRect(*f));
-  for (const auto& flat : p_Flats) {
-    any = true;
-    ExtendRect(rect, TVeskRectF{float(flat->x()), float(flat->y() + flat->d()), float(flat->x() + flat->b()),
-                                float(flat->y())});
-  }
-  return any;
+  for (const auto& f : faces) ExtendRect(r, FaceRect(*f));
+  for (const auto& flat : p_Flats)
+    ExtendRect(r, TVeskRectF{float(flat->x()), float(flat->y() + flat->d()), float(flat->x() + flat->b()),
+                             float(flat->y())});
+  return r;
 }
 
 double MemberSpanSteelDataClass::leftAddition() const {
@@ -288,21 +246,15 @@ double MemberSpanSteelDataClass::bottomAddition() const {
 }
 
 double MemberSpanSteelDataClass::rightAddition() const {
-  if (!isComposite() || !materialSize()) return 0;
-  TVeskRectF r{};
-  if (SteelMaterialSizeClass* s = materialSize()) ExtendRect(r, TVeskRectF{0, float(s->depth()), float(s->width()), 0});
-  TVeskRectF a;
-  if (AdditionsRect(a)) ExtendRect(r, a);
-  return std::max(0.0, r.Width() - leftAddition() - materialSize()->width());
+  const SteelMaterialSizeClass* s = materialSize();
+  if (!isComposite() || !s) return 0;
+  return std::max(0.0, SectionRect(*s).Width() - leftAddition() - s->width());
 }
 
 double MemberSpanSteelDataClass::topAddition() const {
-  if (!isComposite() || !materialSize()) return 0;
-  TVeskRectF r{};
-  if (SteelMaterialSizeClass* s = materialSize()) ExtendRect(r, TVeskRectF{0, float(s->depth()), float(s->width()), 0});
-  TVeskRectF a;
-  if (AdditionsRect(a)) ExtendRect(r, a);
-  return std::max(0.0, r.Height() - bottomAddition() - materialSize()->depth());
+  const SteelMaterialSizeClass* s = materialSize();
+  if (!isComposite() || !s) return 0;
+  return std::max(0.0, SectionRect(*s).Height() - bottomAddition() - s->depth());
 }
 
 void MemberSpanSteelDataClass::CopyFaceList(VeskFaceListClass& faces) const {
@@ -520,16 +472,8 @@ void MemberSpanSteelDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgres
 }
 
 void MemberSpanSteelDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (child && child->IsA(MemberSpanCompositeSteelDataClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_Pieces.Add(TakeAs<MemberSpanCompositeSteelDataClass>(child));
+  if (built_up_piece_list::RestorePiece(this, p_Pieces, child) || built_up_piece_list::RestorePiece(this, p_Flats, child))
     return;
-  }
-  if (child && child->IsA(MemberSpanMSFlatSteelDataClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_Flats.Add(TakeAs<MemberSpanMSFlatSteelDataClass>(child));
-    return;
-  }
   MemberSpanCommonSteelDataClass::RestoreObject(std::move(child));
 }
 
@@ -547,12 +491,6 @@ void MemberSpanSteelDataClass::PastePropertiesTo(VeskObjectClass* target, bool c
   MemberSpanCommonSteelDataClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<MemberSpanSteelDataClass*>(target);
   if (!t || t == this) return;
-  for (int i = 1; i <= p_Pieces.count(); ++i) {
-    if (t->p_Pieces.count() < i) t->CreateAndAddCompositeSteelData();
-    p_Pieces.GetItem(i)->PastePropertiesTo(t->p_Pieces.GetItem(i), copyName);
-  }
-  for (int i = 1; i <= p_Flats.count(); ++i) {
-    if (t->p_Flats.count() < i) t->CreateAndAddMSFlatSteelData();
-    p_Flats.GetItem(i)->PastePropertiesTo(t->p_Flats.GetItem(i), copyName);
-  }
+  built_up_piece_list::PastePieces(p_Pieces, t->p_Pieces, [t] { t->CreateAndAddCompositeSteelData(); }, copyName);
+  built_up_piece_list::PastePieces(p_Flats, t->p_Flats, [t] { t->CreateAndAddMSFlatSteelData(); }, copyName);
 }

@@ -89,8 +89,8 @@ class MemberSpanSteelDataClass : public MemberSpanCommonSteelDataClass {
 
  private:
   void MarkPiecesChanged();
-  // Extent of the placed pieces and flats; false without any.
-  bool AdditionsRect(TVeskRectF& rect) const;
+  // Extent of the chosen size with the placed pieces and flats.
+  TVeskRectF SectionRect(const SteelMaterialSizeClass& size) const;
 
   MemberSpanCompositeSteelDataListClass p_Pieces;
   MemberSpanMSFlatSteelDataListClass p_Flats;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BuiltUpPieceList.h"
 #include "VeskCompMaterialData.h"
 #include "VeskFace.h"
 #include "VeskMaths.h"
@@ -12,38 +13,6 @@
 VESK_CLASS_IMPL(MemberSpanTimberDataClass, MemberSpanCommonTimberDataClass)
 
 namespace member_span_timber {
-
-template <class List>
-QString NextPieceName(const List& list, const QString& base) {
-  for (int n = 1;; ++n) {
-    const QString candidate = base + QStringLiteral(" ") + QString::number(n);
-    bool used = false;
-    for (const auto& item : list)
-      if (item->name() == candidate) used = true;
-    if (!used) return candidate;
-  }
-}
-
-template <class List, class Item>
-bool PieceNameTaken(const List& list, const QString& name, const Item* skip) {
-  for (const auto& item : list)
-    if (item.get() != skip && item->name() == name) return true;
-  return false;
-}
-
-// Grows r by the other rectangle (y upwards: Top is the larger).
-void ExtendPieceRect(TVeskRectF& r, const TVeskRectF& o) {
-  r.Left = std::min(r.Left, o.Left);
-  r.Right = std::max(r.Right, o.Right);
-  r.Top = std::max(r.Top, o.Top);
-  r.Bottom = std::min(r.Bottom, o.Bottom);
-}
-
-TVeskRectF PieceFaceRect(const VeskFaceClass& f) {
-  TVeskRectF r = f.boundingRect();
-  r.NormalizeRect();
-  return r;
-}
 
 // The faces of a timber choice of these links, built on a scratch choice so
 // that the span's own faces stay as they are.
@@ -104,20 +73,20 @@ void MemberSpanTimberDataClass::RemoveSolidTimberData(MemberSpanSolidTimberDataC
 
 bool MemberSpanTimberDataClass::CompositeTimberDataNameAlreadyExists(
     const QString& name, const MemberSpanCompositeTimberDataClass* skip) const {
-  return member_span_timber::PieceNameTaken(p_Pieces, name, skip);
+  return built_up_piece_list::NameTaken(p_Pieces, name, skip);
 }
 
 bool MemberSpanTimberDataClass::SolidTimberDataNameAlreadyExists(const QString& name,
                                                                  const MemberSpanSolidTimberDataClass* skip) const {
-  return member_span_timber::PieceNameTaken(p_Solids, name, skip);
+  return built_up_piece_list::NameTaken(p_Solids, name, skip);
 }
 
 QString MemberSpanTimberDataClass::GetNextCompositeTimberDataName(const QString& base) const {
-  return member_span_timber::NextPieceName(p_Pieces, base);
+  return built_up_piece_list::NextName(p_Pieces, base);
 }
 
 QString MemberSpanTimberDataClass::GetNextSolidTimberDataName(const QString& base) const {
-  return member_span_timber::NextPieceName(p_Solids, base);
+  return built_up_piece_list::NextName(p_Solids, base);
 }
 
 // ---- library names ----
@@ -161,12 +130,8 @@ bool MemberSpanTimberDataClass::HasSameMaterial(const TimberDataClass& other) co
   if (!o || numberOf() != o->numberOf()) return false;
   if (numberOf() >= 2 && laminateHorizontally() != o->laminateHorizontally()) return false;
   if (!MemberSpanCommonTimberDataClass::HasSameMaterial(other)) return false;
-  if (p_Pieces.count() != o->p_Pieces.count() || p_Solids.count() != o->p_Solids.count()) return false;
-  for (int i = 1; i <= p_Pieces.count(); ++i)
-    if (!p_Pieces.GetItem(i)->HasSameMaterial(*o->p_Pieces.GetItem(i))) return false;
-  for (int i = 1; i <= p_Solids.count(); ++i)
-    if (!p_Solids.GetItem(i)->HasSameMaterial(*o->p_Solids.GetItem(i))) return false;
-  return true;
+  return built_up_piece_list::SamePieces(p_Pieces, o->p_Pieces) &&
+         built_up_piece_list::SamePieces(p_Solids, o->p_Solids);
 }
 
 // ---- lists and persistence ----
@@ -190,16 +155,9 @@ void MemberSpanTimberDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgre
 }
 
 void MemberSpanTimberDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (child && child->IsA(MemberSpanCompositeTimberDataClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_Pieces.Add(TakeAs<MemberSpanCompositeTimberDataClass>(child));
+  if (built_up_piece_list::RestorePiece(this, p_Pieces, child) ||
+      built_up_piece_list::RestorePiece(this, p_Solids, child))
     return;
-  }
-  if (child && child->IsA(MemberSpanSolidTimberDataClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_Solids.Add(TakeAs<MemberSpanSolidTimberDataClass>(child));
-    return;
-  }
   MemberSpanCommonTimberDataClass::RestoreObject(std::move(child));
 }
 
@@ -217,20 +175,16 @@ void MemberSpanTimberDataClass::PastePropertiesTo(VeskObjectClass* target, bool 
   MemberSpanCommonTimberDataClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<MemberSpanTimberDataClass*>(target);
   if (!t || t == this) return;
-  for (int i = 1; i <= p_Pieces.count(); ++i) {
-    if (t->p_Pieces.count() < i) t->CreateAndAddCompositeTimberData();
-    p_Pieces.GetItem(i)->PastePropertiesTo(t->p_Pieces.GetItem(i), copyName);
-  }
-  for (int i = 1; i <= p_Solids.count(); ++i) {
-    if (t->p_Solids.count() < i) t->CreateAndAddSolidTimberData();
-    p_Solids.GetItem(i)->PastePropertiesTo(t->p_Solids.GetItem(i), copyName);
-  }
+  built_up_piece_list::PastePieces(p_Pieces, t->p_Pieces, [t] { t->CreateAndAddCompositeTimberData(); }, copyName);
+  built_up_piece_list::PastePieces(p_Solids, t->p_Solids, [t] { t->CreateAndAddSolidTimberData(); }, copyName);
 }
 
 // ---- cross-section faces ----
 
 bool MemberSpanTimberDataClass::UpdateDrawingPoints() {
   using namespace member_span_timber;
+  using built_up_piece_list::ExtendRect;
+  using built_up_piece_list::FaceRect;
   VeskMaterialDataClass::UpdateDrawingPoints();
   faceList().Clear();
   primarySectionOffset = TPointF{};
@@ -243,7 +197,7 @@ bool MemberSpanTimberDataClass::UpdateDrawingPoints() {
   VeskFaceListClass primary;
   BuildTimberFaces(this, *this, primary);
   TVeskRectF mainRect{};
-  for (const auto& f : primary) ExtendPieceRect(mainRect, PieceFaceRect(*f));
+  for (const auto& f : primary) ExtendRect(mainRect, FaceRect(*f));
 
   // Joined members touch; members apart keep the holder's spacing.
   const TimberMaterialClass* m = material();
@@ -265,9 +219,9 @@ bool MemberSpanTimberDataClass::UpdateDrawingPoints() {
   TVeskRectF pieces{};
   const auto addPlaced = [&](VeskFaceClass& source) {
     source.PastePropertiesTo(CreateAndAddFace(), true);
-    const TVeskRectF r = PieceFaceRect(source);
+    const TVeskRectF r = FaceRect(source);
     if (!anyPiece) pieces = r;
-    else ExtendPieceRect(pieces, r);
+    else ExtendRect(pieces, r);
     anyPiece = true;
   };
   for (const auto& piece : p_Pieces) {

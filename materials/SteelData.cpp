@@ -190,9 +190,10 @@ double SteelDataClass::fyldweb() const {
 double SteelDataClass::Zex() const { return materialGrade() ? materialGrade()->Zex() * 1000 : 0; }
 double SteelDataClass::Zey() const { return materialGrade() ? materialGrade()->Zey() * 1000 : 0; }
 
+bool ColdFormedSteelKind(SteelType kind) { return kind == ZPR || kind == CPR || kind == LSB || kind == TH; }
+
 double SteelDataClass::GetZe(LoadAxisTypeSet axis) const {
-  const SteelType kind = SteelKind(material());
-  const bool ownValue = kind == ZPR || kind == CPR || kind == LSB || kind == TH;
+  const bool ownValue = ColdFormedSteelKind(SteelKind(material()));
   const SteelMaterialSizeClass* size = materialSize();
   switch (axis) {
     case lat_XAxis:

@@ -18,6 +18,10 @@ class IVeskSteelMaterialLibrary;
 // The axis a section is loaded about.
 enum LoadAxisTypeSet : std::uint8_t { lat_XAxis, lat_YAxis, lat_ZAxis };
 
+// The cold-formed kinds (Z and C purlins, hollow flange beams, top hats):
+// their sizes carry their own effective moduli.
+bool ColdFormedSteelKind(SteelType kind);
+
 #pragma pack(push, 4)
 struct SteelDataSaveDataType {
   std::int32_t recordSize = 0;
