@@ -25,9 +25,9 @@ class IVeskJobSharedLibrary {
 enum VeskJobSharedLibrarySet : int { jsl_Bolt = 0, jsl_Weld = 1 };
 constexpr int JobSharedLibraryCount = 2;
 
-// Reads a shared library from Folder (ending with the path separator): an
-// empty one without a file; raises when a file is there but cannot be read.
-// The result implements IVeskJobSharedLibrary.
+// Reads a shared library from Folder (ending with the path separator), fixed
+// up: an empty one without a file; raises when a file is there but cannot be
+// read. The result implements IVeskJobSharedLibrary.
 using VeskJobSharedLibraryLoader = std::unique_ptr<VeskBaseModelClass> (*)(const QString& folder);
 // Set once by the registration of the library that owns the kind; none until
 // then, and the job model then has no such library.

@@ -137,10 +137,7 @@ void VeskModelClass::LoadSharedLibraries(const QString& folder) {
       model->StoreSaveWeldData();
     }
   for (int kind = 0; kind < JobSharedLibraryCount; ++kind)
-    if (loaded[size_t(kind)]) {
-      p_SharedLibraries[size_t(kind)] = std::move(loaded[size_t(kind)]);
-      p_SharedLibraries[size_t(kind)]->FixUp();
-    }
+    if (loaded[size_t(kind)]) p_SharedLibraries[size_t(kind)] = std::move(loaded[size_t(kind)]);
   for (const auto& m : p_Modules)
     if (auto* model = dynamic_cast<VeskCommonModelClass*>(m.get())) {
       model->FixUpBoltData();
