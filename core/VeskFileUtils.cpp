@@ -609,3 +609,7 @@ void ResetFileMessagesShownForTests() {
   QMutexLocker lock(&gShownMutex);
   gShownKinds.clear();
 }
+
+QString FolderWithSeparator(const QString& folder) {
+  return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}

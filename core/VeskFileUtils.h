@@ -127,6 +127,9 @@ bool CopyFolder(const QString& source, const QString& target, bool keepTimes);
 // mounted read-only.
 bool IsFolderReadOnly(const QString& folder);
 
+// The folder with a "/" after it; an empty folder stays empty.
+QString FolderWithSeparator(const QString& folder);
+
 // The system temporary folder, with its trailing separator.
 QString GetTempFolder();
 // The system temporary folder expanded to a full (canonical) path, without a

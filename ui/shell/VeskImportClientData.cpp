@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "VeskFileUtils.h"
 #include "VeskClientCollection.h"
 #include "VeskClientDetailsEditor.h"
 #include "VeskEditorsCommand.h"
@@ -84,10 +85,6 @@ void FillClientGrid(QTableWidget* grid, VeskClientCollectionClass* library, int 
     grid->setItem(i - 1, 2, tick);
   }
   if (n > 0) grid->setCurrentCell(std::clamp(row, 0, n - 1), 1);
-}
-
-QString ImportFolderWithSeparator(const QString& folder) {
-  return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 QStatusBar* MakeFolderBar(QWidget* parent, const QString& title, QLabel*& folder) {
@@ -305,7 +302,7 @@ void TFormVeskImportClientData::btnOpenSourceClick() {
 
 bool TFormVeskImportClientData::OpenSource(const QString& folder) {
   p_SourceDataCollection.reset();
-  sourceFolder = ImportFolderWithSeparator(folder);
+  sourceFolder = FolderWithSeparator(folder);
   try {
     // The other folder's library is read only: nothing is written there.
     p_SourceDataCollection = LoadClientCollection(sourceFolder, nullptr, false);

@@ -64,10 +64,6 @@ bool JobFileExists(const QString& folder, const QString& name) {
   return RoadFileExists(folder + name + kRoadJobExt) || RoadFileExists(folder + name + kRoadOldJobExt);
 }
 
-QString RoadFolderWithSeparator(const QString& folder) {
-  return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
 bool RoadAskYesNo(const QString& text) {
   return MessageDialog(text, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
 }
@@ -96,7 +92,7 @@ QString JobFileNameLengthError(const QString& chosenFile) {
     return QStringLiteral("The file name entered is too long.\r\nPlease enter file name with length less than or "
                           "equal to ") +
            QString::number(MaxJobFileNameLength) + QStringLiteral(".");
-  const QString lockPath = RoadFolderWithSeparator(info.absolutePath()) + name + QStringLiteral(".LOC");
+  const QString lockPath = FolderWithSeparator(info.absolutePath()) + name + QStringLiteral(".LOC");
   if (lockPath.size() > MaxJobPathLength)
     return QStringLiteral("The total file path name entered is too long.\r\nPlease enter file path name with "
                           "length less than or equal to ") +
@@ -106,13 +102,13 @@ QString JobFileNameLengthError(const QString& chosenFile) {
 
 VeskJobRoadClass::VeskJobRoadClass(IVeskJobRoadView& view, std::function<VeskSystemDataClass*()> settings,
                                    QString workingFolder)
-    : p_View(view), p_Settings(std::move(settings)), p_WorkingFolder(RoadFolderWithSeparator(std::move(workingFolder))) {}
+    : p_View(view), p_Settings(std::move(settings)), p_WorkingFolder(FolderWithSeparator(std::move(workingFolder))) {}
 
 VeskJobRoadClass::~VeskJobRoadClass() = default;
 
 QString VeskJobRoadClass::dataBaseFolder() const {
   VeskSystemDataClass* s = settings();
-  return s ? RoadFolderWithSeparator(s->dataBaseSystemPath()) : QString();
+  return s ? FolderWithSeparator(s->dataBaseSystemPath()) : QString();
 }
 
 bool VeskJobRoadClass::viewOnly() const {
@@ -451,7 +447,7 @@ bool VeskJobRoadClass::OpenJobWithDialog() {
   const QString chosen = p_View.ChooseJobFileToOpen(start);
   if (chosen.trimmed().isEmpty()) return false;
   const QFileInfo info(chosen);
-  const QString folder = RoadFolderWithSeparator(info.absolutePath()), name = info.completeBaseName();
+  const QString folder = FolderWithSeparator(info.absolutePath()), name = info.completeBaseName();
   if (::AnyJobFileReadOnly(folder, name)) {
     ShowMessageNoDimmer(ReadOnlyJobText());
     return false;
@@ -575,7 +571,7 @@ bool VeskJobRoadClass::SaveJobAs() {
     }
     if (!ConfirmSaveFolder(chosen)) continue;
     const QFileInfo info(chosen);
-    newFolder = RoadFolderWithSeparator(info.absolutePath());
+    newFolder = FolderWithSeparator(info.absolutePath());
     newName = info.completeBaseName();
     QString user;
     if (ReadLockFileUser(JobLockFileName(newFolder, newName), user) &&

@@ -30,10 +30,6 @@
 #include "ZuriRuvozMain.h"
 
 namespace {
-QString FolderWithSeparator(const QString& folder) {
-  return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
 struct SuiteButtonInfo {
   const char* caption;
   const char* action;
