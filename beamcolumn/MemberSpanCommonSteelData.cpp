@@ -377,9 +377,7 @@ void MemberSpanCommonSteelDataClass::SetPropertiesFromRecord(const TSteelRecord&
 // ---- validation ----
 
 const IVeskCompMember* MemberSpanCommonSteelDataClass::OwningMember() const {
-  for (const VeskObjectClass* p = parent(); p; p = p->parent())
-    if (const auto* member = dynamic_cast<const IVeskCompMember*>(p)) return member;
-  return nullptr;
+  return FindCompAncestor<const IVeskCompMember>(this);
 }
 
 QString MemberSpanCommonSteelDataClass::ChoiceValidationMessage() const {

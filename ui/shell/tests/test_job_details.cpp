@@ -45,12 +45,6 @@ class JobDetailsTest : public JobRoadTest {
 
 QDate DateOf(TDateTime v) { return DateTimeToQDateTime(v).date(); }
 
-// Screenshots for a person to look at, when ZURI_SCREENSHOT_DIR names a folder.
-void SaveDetailsShot(QWidget* w, const char* name) {
-  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) w->grab().save(dir + u'/' + QLatin1String(name) + QStringLiteral(".png"));
-}
-
 }  // namespace
 
 TEST(SelectDate, FebruaryFollowsTheGregorianCalendar) {
@@ -63,7 +57,7 @@ TEST(SelectDate, FebruaryFollowsTheGregorianCalendar) {
     dialog.initialDate = QDateToDateTime(QDate(c.year, 3, 31));
     dialog.InitialiseData(nullptr, nullptr, nullptr);
     dialog.cbMonth->setCurrentIndex(1);
-    if (c.year == 2100) SaveDetailsShot(&dialog, "select-date");
+    if (c.year == 2100) SaveReviewShot(&dialog, "select-date");
     dialog.btnOK->click();
     EXPECT_EQ(DateOf(dialog.currentDate), QDate(c.year, 2, c.day)) << c.year;
   }
@@ -224,7 +218,7 @@ TEST_F(JobDetailsTest, ClientSearchNarrowsUntilReset) {
   EXPECT_EQ(Names(dialog.lbNames), QStringList({"Bob"}));
   dialog.Reset();
   EXPECT_EQ(Names(dialog.lbNames), QStringList({"Ann", "Bob", "Cat"}));
-  SaveDetailsShot(&dialog, "select-client");
+  SaveReviewShot(&dialog, "select-client");
 }
 
 TEST_F(JobDetailsTest, PartyFrameOffersItsRecordToTheLibrary) {
@@ -269,7 +263,7 @@ TEST_F(JobDetailsTest, LibraryEditorDeletesRenamesAndCancelRestoresIt) {
   editor.InitialiseData(job.get(), nullptr, settings.get());
   EXPECT_EQ(editor.windowTitle(), QStringLiteral("Clients details editor"));
   ASSERT_EQ(editor.selectedEntry()->name(), QStringLiteral("Cat"));
-  SaveDetailsShot(&editor, "client-library-editor");
+  SaveReviewShot(&editor, "client-library-editor");
   // Deleting the last entry selects the one before it.
   editor.DeleteEntry();
   EXPECT_EQ(editor.selectedEntry()->name(), QStringLiteral("Bob"));
@@ -287,7 +281,7 @@ TEST_F(JobDetailsTest, LibraryEditorDeletesRenamesAndCancelRestoresIt) {
   WhenModal([](QWidget* w) {
     auto* d = qobject_cast<TFormVeskRename*>(w);
     d->ebName->setText(QStringLiteral("  Zoe "));
-    SaveDetailsShot(d, "rename");
+    SaveReviewShot(d, "rename");
     d->btnOK->click();
   });
   editor.RenameEntry();
