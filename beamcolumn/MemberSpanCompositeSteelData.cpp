@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "BuiltUpPieceRecords.h"
+#include "BuiltUpSectionRecords.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "BuiltUpPieceRecords.h"
+#include "BuiltUpSectionRecords.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskDimensionsCollection.h"
 #include "VeskMaterialLibraries.h"

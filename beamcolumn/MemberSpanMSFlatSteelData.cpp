@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "BuiltUpPieceRecords.h"
+#include "BuiltUpSectionRecords.h"
 #include "SpanScheduleDataRecord.h"
 #include "VeskFace.h"
 #include "VeskStream.h"

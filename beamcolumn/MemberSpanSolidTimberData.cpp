@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "BuiltUpPieceRecords.h"
+#include "BuiltUpSectionRecords.h"
 #include "VeskStream.h"
 #include "VeskXMLWriter.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BuiltUpPieceList.h"
+#include "BuiltUpSectionLists.h"
 #include "BuiltUpSteelProperties.h"
 #include "SpanMaterialData.h"
 #include "SpanScheduleDataRecord.h"

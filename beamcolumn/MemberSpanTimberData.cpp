@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "BuiltUpPieceList.h"
+#include "BuiltUpSectionLists.h"
 #include "VeskCompMaterialData.h"
 #include "VeskFace.h"
 #include "VeskMaths.h"
