@@ -118,6 +118,8 @@ void TFormZuriRuvozMain::RunStartUp() {
   s.PreselectStartFile();
   if (dimmed) ReleaseDimmer();
   s.StartUpMenuLoop();
+  // A job that could not be opened leaves no loading progress behind.
+  FreeStatusProgress();
   CloseDown = s.CloseDown;
   OpenNoJob = s.OpenNoJob;
   ToContinue = s.ToContinue;
