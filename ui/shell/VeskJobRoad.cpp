@@ -342,7 +342,12 @@ void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolde
   // The archives go only once the model has been read from their files.
   QStringList unpacked;
   if (p_Job->zipJobFiles() && unpackArchive) {
-    if (ExtractJobArchive(folder, name, false)) unpacked << folder;
+    // An archive that cannot be unpacked keeps the job closed: opened
+    // without its files, its next save would pack over them.
+    if (!ExtractJobArchive(folder, name, false))
+      throw EJobFileReadError(folder + name + QStringLiteral(".zip"),
+                              QStringLiteral("The job's archive cannot be unpacked; the job is not opened."));
+    unpacked << folder;
     if (QDir(rescueFolder()).exists() && ExtractJobArchive(rescueFolder(), name, false)) unpacked << rescueFolder();
   }
   if (fromWorkingFolder) {

@@ -1,6 +1,7 @@
 // The job road: new, save, open, save as, locks, recovery and backups, with
 // the dialogs answered from queues.
 #include "JobRoadTestSupport.h"
+#include "VeskZip.h"
 
 using namespace road_test;
 
@@ -299,4 +300,44 @@ TEST_F(JobRoadTest, TwoUsersOfOneCompanyNeverTakeEachOthersLock) {
   EXPECT_FALSE(road->SaveJob());
   road->CloseJob(QString());
   EXPECT_EQ(RoadReadBytes(Job(".LOC")), lock);
+}
+
+TEST_F(JobRoadTest, AnArchiveWhoseModelCannotBeReadIsKept) {
+  settings->systemData.ZipJobFiles = true;
+  CreateJob(QStringLiteral("Title"));
+  road->CloseJob(QString());
+  // The archive's model file is damaged; its entry is spelt in capitals.
+  const QString other = root.path() + QStringLiteral("/other/");
+  QDir().mkpath(other);
+  ASSERT_TRUE(RoadWriteBytes(other + QStringLiteral("JOB.3MOD"), QByteArray("<\0b\0r\0o\0k\0e\0n\0", 14)));
+  ASSERT_TRUE(WriteZipArchive(Job(".zip"), other, {other + QStringLiteral("JOB.3MOD")}));
+  QFile::remove(Job(".3MOD"));
+  MakeRoad();
+  road->Initialize = false;
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(road->OpenLastJob(nullptr, true));
+  EXPECT_EQ(view.closed, 1);
+  // Read under the job's own name, failed, and the archive is still there.
+  EXPECT_TRUE(QFileInfo::exists(Job(".3MOD")));
+  EXPECT_TRUE(QFileInfo::exists(Job(".zip")));
+  EXPECT_FALSE(QFileInfo::exists(jobs + QStringLiteral("JOB.3MOD")));
+}
+
+TEST_F(JobRoadTest, AnArchiveThatCannotBeUnpackedKeepsTheJobClosed) {
+  settings->systemData.ZipJobFiles = true;
+  CreateJob(QStringLiteral("Title"));
+  road->CloseJob(QString());
+  const QString other = root.path() + QStringLiteral("/two/");
+  QDir().mkpath(other);
+  ASSERT_TRUE(RoadWriteBytes(other + QStringLiteral("JOB.3NBM"), "one"));
+  ASSERT_TRUE(RoadWriteBytes(other + QStringLiteral("Job.3NBM"), "two"));
+  ASSERT_TRUE(WriteZipArchive(Job(".zip"), other, {other + QStringLiteral("JOB.3NBM"), other + QStringLiteral("Job.3NBM")}));
+  const QByteArray archive = RoadReadBytes(Job(".zip"));
+  MakeRoad();
+  road->Initialize = false;
+  EXPECT_FALSE(road->OpenLastJob(nullptr, true));
+  EXPECT_FALSE(road->HasJob());
+  // Nothing packed over the colleague's archive.
+  road->CloseJob(QString());
+  EXPECT_EQ(RoadReadBytes(Job(".zip")), archive);
 }
