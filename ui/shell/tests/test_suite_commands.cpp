@@ -518,6 +518,15 @@ TEST_F(SuiteCommandsTest, OptionsMailAboutAndTheJobInTheStatusBar) {
   ASSERT_TRUE(run.Start(suc_NewJob));
   EXPECT_EQ(run.window.StatusBar2Panels[1]->text(), QStringLiteral("Reference : REF-9"));
   EXPECT_EQ(run.window.StatusBar1Panels[1]->text(), QStringLiteral("Client : Mary Smith"));
+  // Both show whole, inside the window.
+  QApplication::processEvents();
+  for (QLabel* panel : {run.window.StatusBar1Panels[1], run.window.StatusBar2Panels[1]}) {
+    const QRect at(panel->mapTo(&run.window, QPoint(0, 0)), panel->size());
+    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()))
+        << at.x() << " " << at.width() << " of " << run.window.width() << " min " << panel->minimumWidth();
+    EXPECT_LE(at.right(), run.window.rect().right());
+  }
+  SaveReviewShot(&run.window, "suite-status-bar");
 
   ASSERT_TRUE(run.window.ActionSystemOptions->isEnabled());
   QString caption;
