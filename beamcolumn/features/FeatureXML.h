@@ -44,8 +44,4 @@ bool TakeRestored(std::unique_ptr<VeskObjectClass>& child, std::unique_ptr<T>& o
   return true;
 }
 
-inline void WriteIfChanged(VeskObjectClass& child, VeskXMLWriter& writer) {
-  if (child.hasChanged()) child.SaveToXML(writer);
-}
-
 }  // namespace feature_xml

@@ -1,138 +1,93 @@
 #include "SpanRestraintData.h"
 
-#include "FeatureXML.h"
 #include "TBeamDetails.h"
 #include "VeskXMLWriter.h"
 
-VESK_CLASS_IMPL(SpanRestraintDataClass, VeskObjectClass)
+VESK_ABSTRACT_CLASS_IMPL(RestraintRulePairClass, VeskObjectClass)
+VESK_CLASS_IMPL(SpanRestraintDataClass, RestraintRulePairClass)
 VESK_CLASS_IMPL(SpanXRestraintDataClass, SpanRestraintDataClass)
 VESK_CLASS_IMPL(SpanYRestraintDataClass, SpanRestraintDataClass)
-VESK_CLASS_IMPL(SpanColumnRestraintDataClass, VeskObjectClass)
+VESK_CLASS_IMPL(SpanColumnRestraintDataClass, RestraintRulePairClass)
 
-namespace span_restraint {
-using feature_xml::TakeRestored;
-using feature_xml::WriteIfChanged;
-}  // namespace span_restraint
+RestraintRulePairClass::RestraintRulePairClass(VeskObjectClass* parent,
+                                               std::unique_ptr<CommonRestraintDataClass> first,
+                                               std::unique_ptr<CommonRestraintDataClass> second)
+    : VeskObjectClass(parent), p_First(std::move(first)), p_Second(std::move(second)) {
+  p_First->setParent(this);
+  p_Second->setParent(this);
+}
+
+RestraintRulePairClass::~RestraintRulePairClass() = default;
+
+void RestraintRulePairClass::UpdateDefaultData(const VeskCompSystemDataClass* settings) {
+  p_First->UpdateDefaultData(settings);
+  p_Second->UpdateDefaultData(settings);
+}
+
+void RestraintRulePairClass::SetPropertiesFromRecord(const TBeamDetails& record,
+                                                     const VeskCompSystemDataClass* settings) {
+  p_First->SetPropertiesFromRecord(record, settings);
+  p_Second->SetPropertiesFromRecord(record, settings);
+}
+
+bool RestraintRulePairClass::hasChanged() const {
+  return VeskObjectClass::hasChanged() || p_First->hasChanged() || p_Second->hasChanged();
+}
+
+void RestraintRulePairClass::FixUp() {
+  VeskObjectClass::FixUp();
+  p_First->FixUp();
+  p_Second->FixUp();
+}
+
+void RestraintRulePairClass::StoreSaveData() {
+  VeskObjectClass::StoreSaveData();
+  p_First->StoreSaveData();
+  p_Second->StoreSaveData();
+}
+
+void RestraintRulePairClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  auto* to = dynamic_cast<RestraintRulePairClass*>(target);
+  if (!to || to == this) return;
+  p_First->PastePropertiesTo(to->p_First.get(), false);
+  p_Second->PastePropertiesTo(to->p_Second.get(), false);
+}
+
+void RestraintRulePairClass::SaveItObjects(VeskMemoryStream& stream) {
+  p_First->SaveIt(stream);
+  p_Second->SaveIt(stream);
+  VeskObjectClass::SaveItObjects(stream);
+}
+
+void RestraintRulePairClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  for (std::unique_ptr<CommonRestraintDataClass>* owned : {&p_First, &p_Second})
+    if (child && &child->ClassInfo() == &(*owned)->ClassInfo()) {
+      owned->reset(static_cast<CommonRestraintDataClass*>(child.release()));
+      (*owned)->setParent(this);
+      return;
+    }
+  VeskObjectClass::RestoreObject(std::move(child));
+}
+
+void RestraintRulePairClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  // A rule as new is not written: reading leaves it at its defaults.
+  if (p_First->hasChanged()) p_First->SaveToXML(writer);
+  if (p_Second->hasChanged()) p_Second->SaveToXML(writer);
+  VeskObjectClass::SaveXMLObjects(writer, progress);
+}
 
 SpanRestraintDataClass::SpanRestraintDataClass(VeskObjectClass* parent)
-    : VeskObjectClass(parent),
-      p_Top(std::make_unique<TopRestraintDataClass>(this)),
-      p_Bottom(std::make_unique<BottomRestraintDataClass>(this)) {}
-
-SpanRestraintDataClass::~SpanRestraintDataClass() = default;
-
-void SpanRestraintDataClass::UpdateDefaultData(const VeskCompSystemDataClass* settings) {
-  p_Top->UpdateDefaultData(settings);
-  p_Bottom->UpdateDefaultData(settings);
-}
+    : RestraintRulePairClass(parent, std::make_unique<TopRestraintDataClass>(nullptr),
+                             std::make_unique<BottomRestraintDataClass>(nullptr)) {}
 
 void SpanRestraintDataClass::SetPropertiesFromRecord(const TBeamDetails& record,
                                                      const VeskCompSystemDataClass* settings) {
   p_TopAdditional = record.RestraintsXAxis.TopAdditional.trimmed();
   p_BottomAdditional = record.RestraintsXAxis.BottomAdditional.trimmed();
-  p_Top->SetPropertiesFromRecord(record, settings);
-  p_Bottom->SetPropertiesFromRecord(record, settings);
+  RestraintRulePairClass::SetPropertiesFromRecord(record, settings);
 }
-
-bool SpanRestraintDataClass::hasChanged() const {
-  return VeskObjectClass::hasChanged() || p_Top->hasChanged() || p_Bottom->hasChanged();
-}
-
-void SpanRestraintDataClass::FixUp() {
-  VeskObjectClass::FixUp();
-  p_Top->FixUp();
-  p_Bottom->FixUp();
-}
-
-void SpanRestraintDataClass::StoreSaveData() {
-  VeskObjectClass::StoreSaveData();
-  p_Top->StoreSaveData();
-  p_Bottom->StoreSaveData();
-}
-
-void SpanRestraintDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
-  VeskObjectClass::PastePropertiesTo(target, copyName);
-  auto* to = dynamic_cast<SpanRestraintDataClass*>(target);
-  if (!to || to == this) return;
-  p_Top->PastePropertiesTo(to->topData(), false);
-  p_Bottom->PastePropertiesTo(to->bottomData(), false);
-}
-
-void SpanRestraintDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  p_Top->SaveIt(stream);
-  p_Bottom->SaveIt(stream);
-  VeskObjectClass::SaveItObjects(stream);
-}
-
-void SpanRestraintDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (span_restraint::TakeRestored(child, p_Top, this) || span_restraint::TakeRestored(child, p_Bottom, this))
-    return;
-  VeskObjectClass::RestoreObject(std::move(child));
-}
-
-void SpanRestraintDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
-  span_restraint::WriteIfChanged(*p_Top, writer);
-  span_restraint::WriteIfChanged(*p_Bottom, writer);
-  VeskObjectClass::SaveXMLObjects(writer, progress);
-}
-
-// ---- column rules ----
 
 SpanColumnRestraintDataClass::SpanColumnRestraintDataClass(VeskObjectClass* parent)
-    : VeskObjectClass(parent),
-      p_X(std::make_unique<ColumnXRestraintDataClass>(this)),
-      p_Y(std::make_unique<ColumnYRestraintDataClass>(this)) {}
-
-SpanColumnRestraintDataClass::~SpanColumnRestraintDataClass() = default;
-
-void SpanColumnRestraintDataClass::UpdateDefaultData(const VeskCompSystemDataClass* settings) {
-  p_X->UpdateDefaultData(settings);
-  p_Y->UpdateDefaultData(settings);
-}
-
-void SpanColumnRestraintDataClass::SetPropertiesFromRecord(const TBeamDetails& record,
-                                                           const VeskCompSystemDataClass* settings) {
-  p_X->SetPropertiesFromRecord(record, settings);
-  p_Y->SetPropertiesFromRecord(record, settings);
-}
-
-bool SpanColumnRestraintDataClass::hasChanged() const {
-  return VeskObjectClass::hasChanged() || p_X->hasChanged() || p_Y->hasChanged();
-}
-
-void SpanColumnRestraintDataClass::FixUp() {
-  VeskObjectClass::FixUp();
-  p_X->FixUp();
-  p_Y->FixUp();
-}
-
-void SpanColumnRestraintDataClass::StoreSaveData() {
-  VeskObjectClass::StoreSaveData();
-  p_X->StoreSaveData();
-  p_Y->StoreSaveData();
-}
-
-void SpanColumnRestraintDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
-  VeskObjectClass::PastePropertiesTo(target, copyName);
-  auto* to = dynamic_cast<SpanColumnRestraintDataClass*>(target);
-  if (!to || to == this) return;
-  p_X->PastePropertiesTo(to->xAxisData(), false);
-  p_Y->PastePropertiesTo(to->yAxisData(), false);
-}
-
-void SpanColumnRestraintDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  p_X->SaveIt(stream);
-  p_Y->SaveIt(stream);
-  VeskObjectClass::SaveItObjects(stream);
-}
-
-void SpanColumnRestraintDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (span_restraint::TakeRestored(child, p_X, this) || span_restraint::TakeRestored(child, p_Y, this)) return;
-  VeskObjectClass::RestoreObject(std::move(child));
-}
-
-void SpanColumnRestraintDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
-  span_restraint::WriteIfChanged(*p_X, writer);
-  span_restraint::WriteIfChanged(*p_Y, writer);
-  VeskObjectClass::SaveXMLObjects(writer, progress);
-}
+    : RestraintRulePairClass(parent, std::make_unique<ColumnXRestraintDataClass>(nullptr),
+                             std::make_unique<ColumnYRestraintDataClass>(nullptr)) {}

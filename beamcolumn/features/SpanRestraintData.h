@@ -5,20 +5,17 @@
 
 #include "CommonRestraintData.h"
 
-class SpanRestraintDataClass : public VeskObjectClass {
-  VESK_CLASS(SpanRestraintDataClass)
+// Two owned rules, created with the owner, written only when changed, and
+// replaced by restored rules of their own class.
+class RestraintRulePairClass : public VeskObjectClass {
+  VESK_CLASS(RestraintRulePairClass)
  public:
-  explicit SpanRestraintDataClass(VeskObjectClass* parent);
-  ~SpanRestraintDataClass() override;
-
-  TopRestraintDataClass* topData() const { return p_Top.get(); }
-  BottomRestraintDataClass* bottomData() const { return p_Bottom.get(); }
-  // Unique locations of older jobs; not saved.
-  QString topAdditional() const { return p_TopAdditional; }
-  QString bottomAdditional() const { return p_BottomAdditional; }
+  RestraintRulePairClass(VeskObjectClass* parent, std::unique_ptr<CommonRestraintDataClass> first,
+                         std::unique_ptr<CommonRestraintDataClass> second);
+  ~RestraintRulePairClass() override;
 
   void UpdateDefaultData(const VeskCompSystemDataClass* settings);
-  void SetPropertiesFromRecord(const TBeamDetails& record, const VeskCompSystemDataClass* settings);
+  virtual void SetPropertiesFromRecord(const TBeamDetails& record, const VeskCompSystemDataClass* settings);
 
   bool hasChanged() const override;
   void FixUp() override;
@@ -26,12 +23,27 @@ class SpanRestraintDataClass : public VeskObjectClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
   void SaveItObjects(VeskMemoryStream& stream) override;
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
-  // Each rule only when it differs from a new one.
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
 
+ protected:
+  std::unique_ptr<CommonRestraintDataClass> p_First;
+  std::unique_ptr<CommonRestraintDataClass> p_Second;
+};
+
+class SpanRestraintDataClass : public RestraintRulePairClass {
+  VESK_CLASS(SpanRestraintDataClass)
+ public:
+  explicit SpanRestraintDataClass(VeskObjectClass* parent);
+
+  TopRestraintDataClass* topData() const { return static_cast<TopRestraintDataClass*>(p_First.get()); }
+  BottomRestraintDataClass* bottomData() const { return static_cast<BottomRestraintDataClass*>(p_Second.get()); }
+  // Unique locations of older jobs; not saved.
+  QString topAdditional() const { return p_TopAdditional; }
+  QString bottomAdditional() const { return p_BottomAdditional; }
+
+  void SetPropertiesFromRecord(const TBeamDetails& record, const VeskCompSystemDataClass* settings) override;
+
  private:
-  std::unique_ptr<TopRestraintDataClass> p_Top;
-  std::unique_ptr<BottomRestraintDataClass> p_Bottom;
   QString p_TopAdditional;
   QString p_BottomAdditional;
 };
@@ -48,27 +60,11 @@ class SpanYRestraintDataClass : public SpanRestraintDataClass {
   using SpanRestraintDataClass::SpanRestraintDataClass;
 };
 
-class SpanColumnRestraintDataClass : public VeskObjectClass {
+class SpanColumnRestraintDataClass : public RestraintRulePairClass {
   VESK_CLASS(SpanColumnRestraintDataClass)
  public:
   explicit SpanColumnRestraintDataClass(VeskObjectClass* parent);
-  ~SpanColumnRestraintDataClass() override;
 
-  ColumnXRestraintDataClass* xAxisData() const { return p_X.get(); }
-  ColumnYRestraintDataClass* yAxisData() const { return p_Y.get(); }
-
-  void UpdateDefaultData(const VeskCompSystemDataClass* settings);
-  void SetPropertiesFromRecord(const TBeamDetails& record, const VeskCompSystemDataClass* settings);
-
-  bool hasChanged() const override;
-  void FixUp() override;
-  void StoreSaveData() override;
-  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
-  void SaveItObjects(VeskMemoryStream& stream) override;
-  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
-  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
-
- private:
-  std::unique_ptr<ColumnXRestraintDataClass> p_X;
-  std::unique_ptr<ColumnYRestraintDataClass> p_Y;
+  ColumnXRestraintDataClass* xAxisData() const { return static_cast<ColumnXRestraintDataClass*>(p_First.get()); }
+  ColumnYRestraintDataClass* yAxisData() const { return static_cast<ColumnYRestraintDataClass*>(p_Second.get()); }
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "BeamColumnTestSupport.h"
+#include "CompSpanTestSupport.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompSystemData.h"
@@ -13,18 +14,13 @@
 
 namespace feature_test {
 
-class FeatureSpanStandIn : public VeskObjectClass,
-                           public IVeskCompMemberSpan,
+// The span materials' stand-in span with a material and spacing texts.
+class FeatureSpanStandIn : public beamcolumn_test::CompSpanStandInClass,
                            public IVeskCompMemberSpanFeatures,
                            public IVeskCompSpanDesignVariables {
  public:
   explicit FeatureSpanStandIn(VeskObjectClass* parent)
-      : VeskObjectClass(parent), material(std::make_unique<VeskCompMaterialDataClass>(this)) {}
-  void FixUpCrossingData() override {}
-  double GetWebbedBeamBlockingSpacing(const QString&) const override { return -1; }
-  double spanLength() const override { return end - start; }
-  double IOnLength() const override { return start; }
-  double JOnLength() const override { return end; }
+      : CompSpanStandInClass(parent), material(std::make_unique<VeskCompMaterialDataClass>(this)) {}
   VeskCompMaterialDataClass* spanMaterialData() const override { return material.get(); }
   double IOnLengthExt() const override { return start; }
   double JOnLengthExt() const override { return end; }
@@ -38,29 +34,16 @@ class FeatureSpanStandIn : public VeskObjectClass,
     return v < 0 ? 0 : (v > spanLength() ? spanLength() : v);
   }
 
-  double start = 0;
-  double end = 0;
   double sectionWidth = 0;
   std::unique_ptr<VeskCompMaterialDataClass> material;
 };
 
-class FeatureMemberStandIn : public VeskObjectClass,
-                             public IVeskCompMember,
+// The span materials' stand-in member with nodes, spans and a batten.
+class FeatureMemberStandIn : public beamcolumn_test::CompMemberStandInClass,
                              public IVeskCompMemberGeometry,
                              public IVeskCompMemberRestraintSettings {
  public:
-  explicit FeatureMemberStandIn(VeskObjectClass* parent = nullptr) : VeskObjectClass(parent) {}
-  // IVeskCompMember
-  DesignMethodTypeSet markDesignMethod() const override { return DesignMethodTypeSet{}; }
-  int structuralApplication() const override { return 1; }
-  bool hasCantilever() const override { return false; }
-  bool hasNotchWallStud() const override { return false; }
-  double notchEModifier() const override { return 1; }
-  QString markName() const override { return QStringLiteral("B1"); }
-  double memberRotation() const override { return 0; }
-  bool applyMaterialToAllSpans() const override { return false; }
-  double GetWebbedBeamBlockingSpacing(const QString&) const override { return -1; }
-  double memberLength() const override { return length; }
+  explicit FeatureMemberStandIn(VeskObjectClass* parent = nullptr) : CompMemberStandInClass(parent) {}
   // IVeskCompMemberGeometry
   int numberOfNodes() const override { return nodes.count(); }
   VeskNodeClass* GetNode(int i) const override { return i >= 1 && i <= nodes.count() ? nodes.GetItem(i) : nullptr; }
@@ -105,7 +88,6 @@ class FeatureMemberStandIn : public VeskObjectClass,
     double depth = 10;
     double width = 50;
   } batten;
-  double length = 0;
   double pitchAngle = 0;
   bool axisX = true;
   double top = 200;
