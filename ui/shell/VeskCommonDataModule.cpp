@@ -17,6 +17,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <mutex>
+#include <system_error>
+
 #include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
 #include "VeskZip.h"
@@ -79,30 +82,121 @@ QImage Filled(int w, int h, const QColor& colour) {
 
 // ---------------------------------------------------------------------------
 
-TVeskSpellChecker::TVeskSpellChecker() = default;
-TVeskSpellChecker::~TVeskSpellChecker() = default;
+namespace {
+// Hunspell counts its users of a shared character table without a lock,
+// so dictionaries are made and freed one at a time across threads.
+std::mutex& HunspellLifeLock() {
+  static std::mutex lock;
+  return lock;
+}
+}  // namespace
 
-bool TVeskSpellChecker::LoadDictionary(VeskSpellLanguage language) {
-  const QStringList names = language == VeskSpellLanguage::enAU
+struct VeskHunspellDeleter {
+  void operator()(Hunspell* speller) const {
+    const std::lock_guard<std::mutex> hold(HunspellLifeLock());
+    delete speller;
+  }
+};
+
+struct TVeskSpellChecker::Dictionary {
+  std::unique_ptr<Hunspell, VeskHunspellDeleter> Speller;
+  bool Latin1 = false;
+  QString Name;
+  std::string Encode(const QString& word) const { return Latin1 ? word.toLatin1().toStdString() : word.toStdString(); }
+  QString Decode(const std::string& word) const {
+    return Latin1 ? QString::fromLatin1(word.c_str()) : QString::fromStdString(word);
+  }
+};
+
+std::unique_ptr<TVeskSpellChecker::Dictionary> TVeskSpellChecker::ReadDictionary(const DictionaryRequest& request) {
+  const QStringList names = request.Language == VeskSpellLanguage::enAU
                                 ? QStringList{QStringLiteral("en_AU")}
                                 : QStringList{QStringLiteral("en_NZ"), QStringLiteral("en_GB")};
-  QStringList folders = dictionaryFolders;
+  QStringList folders = request.Folders;
   folders << kSystemDictionaryFolder;
   for (const QString& name : names) {
     for (const QString& folder : folders) {
       const QString aff = QDir(folder).filePath(name + QStringLiteral(".aff"));
       const QString dic = QDir(folder).filePath(name + QStringLiteral(".dic"));
       if (!QFileInfo::exists(aff) || !QFileInfo::exists(dic)) continue;
-      p_Hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
-      p_Latin1 = QString::fromStdString(p_Hunspell->get_dict_encoding()).compare(QStringLiteral("UTF-8"),
-                                                                                   Qt::CaseInsensitive) != 0;
-      p_DictionaryName = name;
-      return true;
+      auto d = std::make_unique<Dictionary>();
+      {
+        const std::lock_guard<std::mutex> hold(HunspellLifeLock());
+        d->Speller.reset(new Hunspell(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData()));
+      }
+      d->Latin1 = QString::fromStdString(d->Speller->get_dict_encoding()).compare(QStringLiteral("UTF-8"),
+                                                                                  Qt::CaseInsensitive) != 0;
+      d->Name = name;
+      // The user's own words belong to every dictionary the user loads.
+      QFile words(request.WordList);
+      if (!request.WordList.isEmpty() && words.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QByteArray& line : words.readAll().split('\n')) {
+          const QString word = QString::fromUtf8(line).trimmed();
+          if (!word.isEmpty()) d->Speller->add(d->Encode(word));
+        }
+      }
+      return d;
     }
   }
-  p_Hunspell.reset();
-  p_DictionaryName.clear();
-  return false;
+  return nullptr;
+}
+
+TVeskSpellChecker::TVeskSpellChecker() = default;
+
+TVeskSpellChecker::~TVeskSpellChecker() {
+  if (p_Loading.valid()) p_Loading.wait();
+}
+
+bool TVeskSpellChecker::LoadDictionary(VeskSpellLanguage language) {
+  RequestDictionary(language);
+  Settle();
+  return p_Dictionary != nullptr;
+}
+
+void TVeskSpellChecker::RequestDictionary(VeskSpellLanguage language, const QString& wordList) {
+  // A load under way is finished first: only one thread makes or frees a
+  // dictionary at a time.
+  if (p_Loading.valid()) {
+    try {
+      p_Loading.get();
+    } catch (...) {
+    }
+  }
+  p_Dictionary.reset();
+  p_Request = DictionaryRequest{language, dictionaryFolders, wordList};
+}
+
+void TVeskSpellChecker::LoadInBackground() {
+  if (!p_Request || p_Loading.valid()) return;
+  try {
+    p_Loading = std::async(std::launch::async, [request = *p_Request] { return ReadDictionary(request); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first check loads it.
+  }
+}
+
+void TVeskSpellChecker::Settle() const {
+  if (p_Loading.valid()) {
+    try {
+      p_Dictionary = p_Loading.get();
+    } catch (...) {
+      p_Dictionary.reset();
+    }
+    p_Request.reset();
+  } else if (p_Request) {
+    p_Dictionary = ReadDictionary(*p_Request);
+    p_Request.reset();
+  }
+}
+
+bool TVeskSpellChecker::loaded() const {
+  Settle();
+  return p_Dictionary != nullptr;
+}
+
+QString TVeskSpellChecker::dictionaryName() const {
+  Settle();
+  return p_Dictionary ? p_Dictionary->Name : QString();
 }
 
 bool TVeskSpellChecker::Ignored(const QString& word) const {
@@ -118,23 +212,23 @@ bool TVeskSpellChecker::Ignored(const QString& word) const {
 }
 
 bool TVeskSpellChecker::CheckWord(const QString& word) const {
-  if (!p_Hunspell || Ignored(word)) return true;
-  const std::string w = p_Latin1 ? word.toLatin1().toStdString() : word.toStdString();
-  return p_Hunspell->spell(w);
+  if (Ignored(word)) return true;
+  Settle();
+  return !p_Dictionary || p_Dictionary->Speller->spell(p_Dictionary->Encode(word));
 }
 
 QStringList TVeskSpellChecker::Suggest(const QString& word) const {
   QStringList out;
-  if (!p_Hunspell) return out;
-  const std::string w = p_Latin1 ? word.toLatin1().toStdString() : word.toStdString();
-  for (const std::string& s : p_Hunspell->suggest(w))
-    out << (p_Latin1 ? QString::fromLatin1(s.c_str()) : QString::fromStdString(s));
+  Settle();
+  if (!p_Dictionary) return out;
+  for (const std::string& s : p_Dictionary->Speller->suggest(p_Dictionary->Encode(word)))
+    out << p_Dictionary->Decode(s);
   return out;
 }
 
 void TVeskSpellChecker::AddWord(const QString& word) {
-  if (p_Hunspell && !(p_Options & so_PrimaryOnly))
-    p_Hunspell->add(p_Latin1 ? word.toLatin1().toStdString() : word.toStdString());
+  Settle();
+  if (p_Dictionary && !(p_Options & so_PrimaryOnly)) p_Dictionary->Speller->add(p_Dictionary->Encode(word));
 }
 
 QList<VeskSpellError> TVeskSpellChecker::CheckText(const QString& text) const {

@@ -14,10 +14,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class Hunspell;
 class QFileDialog;
 class QFontDialog;
 class QPrintDialog;
@@ -57,6 +58,9 @@ struct VeskSpellError {
   VeskSpellProblem Problem = VeskSpellProblem::Misspelt;
 };
 
+// Reading a dictionary takes longer than the suite's first paint, so the
+// checker loads the requested one when a word is first checked, or on a
+// worker thread started by LoadInBackground, which that first check joins.
 class TVeskSpellChecker {
  public:
   TVeskSpellChecker();
@@ -70,12 +74,18 @@ class TVeskSpellChecker {
   QStringList dictionaryFolders;
   QString interfaceFontName = QStringLiteral("Tahoma");
 
-  // Loads the dictionary of a language. New Zealand English takes the en_NZ
-  // dictionary where one is installed, else en_GB. False when none is found.
+  // Loads the dictionary of a language now. New Zealand English takes the
+  // en_NZ dictionary where one is installed, else en_GB. False when none is
+  // found.
   bool LoadDictionary(VeskSpellLanguage language);
-  bool loaded() const { return p_Hunspell != nullptr; }
+  // The dictionary of a language with the words of a word list (one a line),
+  // loaded when first needed; any dictionary in use is dropped.
+  void RequestDictionary(VeskSpellLanguage language, const QString& wordList = QString());
+  // Starts loading the requested dictionary on a worker thread.
+  void LoadInBackground();
+  bool loaded() const;
   // The file name of the loaded dictionary without extension ("en_AU").
-  QString dictionaryName() const { return p_DictionaryName; }
+  QString dictionaryName() const;
 
   // True for a word the dictionary knows or the options exclude; true also
   // without a dictionary (nothing can be checked).
@@ -87,10 +97,20 @@ class TVeskSpellChecker {
   void AddWord(const QString& word);
 
  private:
+  struct Dictionary;
+  struct DictionaryRequest {
+    VeskSpellLanguage Language = VeskSpellLanguage::enAU;
+    QStringList Folders;
+    QString WordList;
+  };
+  // Runs on the worker thread too: it touches nothing but its request.
+  static std::unique_ptr<Dictionary> ReadDictionary(const DictionaryRequest& request);
   bool Ignored(const QString& word) const;
-  std::unique_ptr<Hunspell> p_Hunspell;
-  bool p_Latin1 = false;
-  QString p_DictionaryName;
+  // Waits for or runs the requested load; none is left pending after it.
+  void Settle() const;
+  mutable std::unique_ptr<Dictionary> p_Dictionary;
+  mutable std::optional<DictionaryRequest> p_Request;
+  mutable std::future<std::unique_ptr<Dictionary>> p_Loading;
   VeskSpellOptions p_Options = kDefaultSpellOptions;
 };
 
