@@ -1,7 +1,6 @@
 #include "VeskCommonDataModule.h"
 
 #include <hunspell/hunspell.hxx>
-#include <poppler/qt6/poppler-qt6.h>
 #include <zip.h>
 
 #include <QCoreApplication>
@@ -11,6 +10,7 @@
 #include <QFontDialog>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,6 +22,7 @@
 
 #include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
+#include "VeskPdfEngine.h"
 #include "VeskZip.h"
 
 namespace {
@@ -326,39 +327,48 @@ bool TVeskImageIO::SaveToFile(const QString& fileName) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// The module's entry, looked for once: beside the executable, then where
+// the build put it. The module stays loaded for the run.
+VeskOpenPdfFileFunction PdfModuleEntry() {
+  static const VeskOpenPdfFileFunction entry = [] {
+    QStringList places = {QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kVeskPdfModuleName))};
+#ifdef ZURI_PDF_MODULE_PATH
+    places << QStringLiteral(ZURI_PDF_MODULE_PATH);
+#endif
+    for (const QString& place : places) {
+      if (!QFileInfo::exists(place)) continue;
+      QLibrary module(place);
+      if (auto f = reinterpret_cast<VeskOpenPdfFileFunction>(module.resolve(kVeskOpenPdfFileEntry))) return f;
+    }
+    return VeskOpenPdfFileFunction(nullptr);
+  }();
+  return entry;
+}
+}  // namespace
+
 TVeskPDFDocument::TVeskPDFDocument() = default;
 TVeskPDFDocument::~TVeskPDFDocument() = default;
 
 bool TVeskPDFDocument::LoadFromFile(const QString& fileName) {
-  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(fileName);
-  if (!doc || doc->isLocked()) {
-    p_Document.reset();
-    return false;
-  }
-  doc->setRenderHint(Poppler::Document::Antialiasing);
-  doc->setRenderHint(Poppler::Document::TextAntialiasing);
-  p_Document = std::move(doc);
-  return true;
+  p_Document.reset();
+  if (const VeskOpenPdfFileFunction open = PdfModuleEntry()) p_Document.reset(open(fileName));
+  return p_Document != nullptr;
 }
 
 void TVeskPDFDocument::Close() { p_Document.reset(); }
 
-int TVeskPDFDocument::pageCount() const { return p_Document ? p_Document->numPages() : 0; }
+int TVeskPDFDocument::pageCount() const { return p_Document ? p_Document->pageCount() : 0; }
 
 QImage TVeskPDFDocument::RenderPage(int pageIndex, double dpi) const {
   if (!p_Document || pageIndex < 0 || pageIndex >= pageCount()) return {};
-  const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
-  return page ? page->renderToImage(dpi, dpi) : QImage();
+  return p_Document->RenderPage(pageIndex, dpi);
 }
 
 QList<TVeskPDFDocument::Hit> TVeskPDFDocument::Search(const QString& text) const {
   QList<Hit> hits;
   if (!p_Document || text.isEmpty()) return hits;
-  for (int i = 0; i < pageCount(); ++i) {
-    const std::unique_ptr<Poppler::Page> page = p_Document->page(i);
-    if (!page) continue;
-    for (const QRectF& r : page->search(text, Poppler::Page::IgnoreCase)) hits.append({i, r});
-  }
+  for (const IVeskPdfFile::Hit& h : p_Document->Search(text)) hits.append({h.Page, h.Rect});
   return hits;
 }
 
@@ -426,45 +436,57 @@ void TVeskCommonDataModuleUnit::DataModuleCreate() {
 
 void TVeskCommonDataModuleUnit::FillImageLists() {
   // State images: unchecked, checked, partly checked.
-  for (int state = 0; state < 3; ++state) {
-    QImage image = Filled(16, 16, Qt::transparent);
-    QPainter p(&image);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(2, 2, 11, 11);
-    if (state == 1) {
-      p.setPen(QPen(Qt::black, 2));
-      p.drawPolyline(QPolygon({QPoint(4, 8), QPoint(7, 11), QPoint(12, 4)}));
-    } else if (state == 2) {
-      p.fillRect(5, 5, 6, 6, Qt::gray);
+  ilStateImages.AddOnFirstUse([] {
+    QList<QImage> images;
+    for (int state = 0; state < 3; ++state) {
+      QImage image = Filled(16, 16, Qt::transparent);
+      QPainter p(&image);
+      p.setPen(Qt::black);
+      p.setBrush(Qt::white);
+      p.drawRect(2, 2, 11, 11);
+      if (state == 1) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawPolyline(QPolygon({QPoint(4, 8), QPoint(7, 11), QPoint(12, 4)}));
+      } else if (state == 2) {
+        p.fillRect(5, 5, 6, 6, Qt::gray);
+      }
+      p.end();
+      images << image;
     }
-    p.end();
-    ilStateImages.Add(image);
-  }
+    return images;
+  });
   // Calculation status: not calculated, passed, failed, warning.
-  for (const QColor& colour : {QColor(Qt::gray), QColor(Qt::darkGreen), QColor(Qt::red), QColor(255, 165, 0)}) {
-    QImage image = Filled(16, 16, Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::black);
-    p.setBrush(colour);
-    p.drawEllipse(2, 2, 11, 11);
-    p.end();
-    ilMarkCalculationStatus.Add(image);
-  }
+  ilMarkCalculationStatus.AddOnFirstUse([] {
+    QList<QImage> images;
+    for (const QColor& colour : {QColor(Qt::gray), QColor(Qt::darkGreen), QColor(Qt::red), QColor(255, 165, 0)}) {
+      QImage image = Filled(16, 16, Qt::transparent);
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::black);
+      p.setBrush(colour);
+      p.drawEllipse(2, 2, 11, 11);
+      p.end();
+      images << image;
+    }
+    return images;
+  });
   // North points turned in steps of 45 degrees.
-  for (int step = 0; step < 8; ++step) {
-    QImage image = Filled(64, 64, ilNorthPoint.backgroundColor);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(32, 32);
-    p.rotate(step * 45.0);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygon({QPoint(0, -26), QPoint(8, 14), QPoint(0, 8), QPoint(-8, 14)}));
-    p.end();
-    ilNorthPoint.Add(image);
-  }
+  ilNorthPoint.AddOnFirstUse([background = ilNorthPoint.backgroundColor] {
+    QList<QImage> images;
+    for (int step = 0; step < 8; ++step) {
+      QImage image = Filled(64, 64, background);
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.translate(32, 32);
+      p.rotate(step * 45.0);
+      p.setPen(Qt::black);
+      p.setBrush(Qt::black);
+      p.drawPolygon(QPolygon({QPoint(0, -26), QPoint(8, 14), QPoint(0, 8), QPoint(-8, 14)}));
+      p.end();
+      images << image;
+    }
+    return images;
+  });
 }
 
 void TVeskCommonDataModuleUnit::WebUpdateStatus(TVeskWebUpdate*, const QString&, int statusCode) {

@@ -17,15 +17,14 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QFileDialog;
 class QFontDialog;
 class QPrintDialog;
 class QPrinter;
-namespace Poppler {
-class Document;
-}
+class IVeskPdfFile;
 
 // ---------------------------------------------------------------------------
 // Spell checking of notes.
@@ -151,6 +150,7 @@ class TVeskImageIO {
 // ---------------------------------------------------------------------------
 // PDF documents.
 
+// Read through the PDF module (VeskPdfEngine.h), loaded on the first file.
 class TVeskPDFDocument {
  public:
   TVeskPDFDocument();
@@ -158,7 +158,8 @@ class TVeskPDFDocument {
   TVeskPDFDocument(const TVeskPDFDocument&) = delete;
   TVeskPDFDocument& operator=(const TVeskPDFDocument&) = delete;
 
-  // False for a missing, damaged or password-protected file.
+  // False for a missing, damaged or password-protected file, and when the
+  // PDF module cannot be loaded.
   bool LoadFromFile(const QString& fileName);
   void Close();
   int pageCount() const;
@@ -172,7 +173,7 @@ class TVeskPDFDocument {
   QList<Hit> Search(const QString& text) const;
 
  private:
-  std::unique_ptr<Poppler::Document> p_Document;
+  std::unique_ptr<IVeskPdfFile> p_Document;
 };
 
 // ---------------------------------------------------------------------------
@@ -193,6 +194,7 @@ class TVeskWebUpdate {
 // ---------------------------------------------------------------------------
 // Image lists.
 
+// The images are drawn when first asked for, not while the program starts.
 class TVeskImageList {
  public:
   TVeskImageList(int width, int height) : p_Width(width), p_Height(height) {}
@@ -201,14 +203,21 @@ class TVeskImageList {
   bool transparent = false;
   QColor blendColor;
   QColor backgroundColor = Qt::transparent;
-  int count() const { return int(p_Images.size()); }
-  const QImage& image(int index) const { return p_Images.at(index); }
+  int count() const { return int(Images().size()); }
+  const QImage& image(int index) const { return Images().at(index); }
   void Add(const QImage& image) { p_Images.push_back(image); }
+  // Images drawn on first use, after those added.
+  void AddOnFirstUse(std::function<QList<QImage>()> draw) { p_Draw = std::move(draw); }
 
  private:
+  const QList<QImage>& Images() const {
+    if (p_Draw) p_Images += std::exchange(p_Draw, {})();
+    return p_Images;
+  }
   int p_Width;
   int p_Height;
-  QList<QImage> p_Images;
+  mutable QList<QImage> p_Images;
+  mutable std::function<QList<QImage>()> p_Draw;
 };
 
 // The colour dialog, centred on the suite window when shown.
