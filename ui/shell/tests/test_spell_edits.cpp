@@ -215,6 +215,7 @@ TEST_F(SpellFixture, SwitchUserAppliesTheNewUsersSpellingSettings) {
   t.start();
   while (!finished && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
   ASSERT_TRUE(finished);
+  SaveReviewShot(&window, "suite_window_no_job");
 
   TVeskSpellChecker* checker = VeskLiveSpellChecker();
   ASSERT_TRUE(checker);
