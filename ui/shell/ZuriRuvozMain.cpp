@@ -108,6 +108,7 @@ void TFormZuriRuvozMain::RunStartUp() {
   const bool dimmed = ShowDimmer();
   s.SetStartFile(startArgument);
   s.CheckUsers();
+  if (!s.CloseDown) ApplyUserSpellSettings();
   s.ShowIntroduction();
   if (!s.CloseDown) {
     LoadBackgroundImage();

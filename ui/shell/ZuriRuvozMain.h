@@ -67,6 +67,9 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
   bool EditSpellingSettings();
   QString SpellConfigFileName() const;
   QString SpellConfigUser() const;
+  // Each user checks spelling with settings of their own: read at start-up
+  // and on every switch of user.
+  void ApplyUserSpellSettings();
   void SaveClientLibrary();
   void EditUsersList();
   void SwitchUser();

@@ -314,8 +314,6 @@ bool TFormZuriRuvozMain::jobOpen() const { return !OpenNoJob && jobRoad && jobRo
 
 void TFormZuriRuvozMain::EnableModules() {
   const bool job = jobOpen();
-  // Each user checks spelling with settings of their own.
-  ApplySpellConfig(ReadSpellConfig(SpellConfigFileName(), SpellConfigUser()));
   ActionRunJobDetails->setEnabled(job);
   // Launching modules and printing the whole job come with the module
   // launcher and the print dialog.
@@ -528,6 +526,10 @@ QString TFormZuriRuvozMain::SpellConfigUser() const {
   return s ? s->userName() : QString();
 }
 
+void TFormZuriRuvozMain::ApplyUserSpellSettings() {
+  ApplySpellConfig(ReadSpellConfig(SpellConfigFileName(), SpellConfigUser()));
+}
+
 bool TFormZuriRuvozMain::EditSpellingSettings() {
   TFormVeskSpellSettings dialog(this);
   dialog.config = ReadSpellConfig(SpellConfigFileName(), SpellConfigUser());
@@ -619,6 +621,7 @@ void TFormZuriRuvozMain::SwitchUser() {
   VeskSystemDataClass* s = GetCurrentSystemData();
   if (!s) return;
   s->SetCurrentCompanyData();
+  ApplyUserSpellSettings();
   s->systemData.JobInUse = viewOnly;
   if (p_OwnRoad && p_OwnRoad->model()) p_OwnRoad->model()->setCurrentUserName(JobLockUserName(*s));
   if (!name.isEmpty()) s->SetLastFileData(folder, name);
