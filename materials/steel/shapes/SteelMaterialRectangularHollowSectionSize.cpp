@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HollowSectionCorners.h"
 #include "SteelMaterialEqualAnglesSize.h"
 #include "SteelShapeOutline.h"
 #include "SteelWebStiffeners.h"
@@ -11,7 +12,9 @@
 
 VESK_CLASS_IMPL(SteelMaterialRectangularHollowSectionSizeClass, SteelMaterialSizeClass)
 
-double SteelMaterialRectangularHollowSectionSizeClass::GetrootRadius() const { return std::min({depth() / 2, Getwidth() / 2, 2.5 * flange_thk()}); }
+double SteelMaterialRectangularHollowSectionSizeClass::GetrootRadius() const {
+  return HollowOuterCornerRadius(depth(), Getwidth(), flange_thk());
+}
 
 double SteelMaterialRectangularHollowSectionSizeClass::GettoeRadius() const {
   const double tf = flange_thk();
