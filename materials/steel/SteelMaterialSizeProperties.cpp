@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SteelDesignConstants.h"
+#include "HollowSectionCorners.h"
 #include "SteelMaterialSize.h"
 #include "SteelSectionGeometry.h"
 #include "VeskSteelInterfaces.h"
@@ -298,11 +299,7 @@ double SteelMaterialSizeClass::outsidePerimeter() const {
       if (d > tf) return 2 * B + 2 * d + 2 * (d - tf) + 2 * (D - tf) + 2 * (B - tf);
       return 2 * B + 2 * D + 2 * (B - tf);
     case RHS:
-    case SHS: {
-      // The outer face: the rectangle less what its rounded corners cut off.
-      const double ro = std::max(0.0, std::min({D / 2, B / 2, 2.5 * tf}));
-      return double(2 * (B + D) - (8 - 2 * Pi) * ro);
-    }
+    case SHS: return HollowOutsidePerimeter(D, B, tf);
     case IT: return 2 * (B + D + tf);
     case UA:
     case MSF: return 2 * (B + D);

@@ -1,5 +1,7 @@
 #include "SteelSectionGeometry.h"
 
+#include "HollowSectionCorners.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -279,6 +281,6 @@ SectionValues RectangularHollow(double D, double B, double t, double ro) {
   return v;
 }
 
-double HollowSectionCornerRadius(double D, double B, double t) { return std::max(0.0, std::min({D / 2, B / 2, 2.5 * t})); }
+double HollowSectionCornerRadius(double D, double B, double t) { return HollowOuterCornerRadius(D, B, t); }
 
 }  // namespace steel_geometry

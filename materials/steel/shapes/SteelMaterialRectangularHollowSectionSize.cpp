@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HollowSectionCorners.h"
 #include "SteelMaterialEqualAnglesSize.h"
 #include "SteelSectionGeometry.h"
 #include "SteelShapeOutline.h"
@@ -13,7 +14,7 @@
 VESK_CLASS_IMPL(SteelMaterialRectangularHollowSectionSizeClass, SteelMaterialSizeClass)
 
 double SteelMaterialRectangularHollowSectionSizeClass::GetrootRadius() const {
-  return steel_geometry::HollowSectionCornerRadius(depth(), Getwidth(), flange_thk());
+  return HollowOuterCornerRadius(depth(), Getwidth(), flange_thk());
 }
 
 double SteelMaterialRectangularHollowSectionSizeClass::GettoeRadius() const {
