@@ -33,6 +33,9 @@
 #include "VeskCompMemberNotch.h"
 #include "VeskModelRegistration.h"
 #include "VeskCompReinforcement.h"
+// The member's load input.
+#include "DynamicLoadData.h"
+#include "VeskCompLoadCaseCollection.h"
 
 void RegisterBeamColumnClasses() {
   static bool done = false;
@@ -103,4 +106,28 @@ void RegisterBeamColumnClasses() {
   // Member features a span's timber data owns.
   VeskObjectClass::RegisterClass(CurvedBeamDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberNotchClass::StaticClassInfo());
+  // The member's load input: load cases and combinations with their factors.
+  VeskObjectClass::RegisterClass(VeskCompLoadCaseSpanDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCaseCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCaseXCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCaseYCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CombinationFactClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCombinationDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DeflectionMagnitudeClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(Deflection1MagnitudeClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(Deflection2MagnitudeClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(McKCombinationCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(WorkingMcKCombinationCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(StrengthMcKCombinationCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ServiceMcKCombinationCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(StrengthFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DeflectionFactorsClass::StaticClassInfo());
+  // Variables.
+  VeskObjectClass::RegisterClass(VariableClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DimensionVariableClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(LoadVariableClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VariableCollectionClass::StaticClassInfo());
+  // The older load record.
+  VeskObjectClass::RegisterClass(DynamicLoadDataClass::StaticClassInfo());
 }
