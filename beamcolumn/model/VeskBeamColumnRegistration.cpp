@@ -35,6 +35,8 @@
 #include "VeskCompReinforcement.h"
 // The member's load input.
 #include "DynamicLoadData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompDeflection.h"
 #include "VeskCompLoadCaseCollection.h"
 
 void RegisterBeamColumnClasses() {
@@ -128,6 +130,19 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(DimensionVariableClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(LoadVariableClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VariableCollectionClass::StaticClassInfo());
+  // Load-combination headings and their templates.
+  VeskObjectClass::RegisterClass(VeskCompWorkingStressFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLSStrengthFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLSServiceabilityFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLCFactorsCollectionTemplateClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCombinationFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLCFactorsCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompAppliedLCFactorsCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompReactionLCFactorsCollectionClass::StaticClassInfo());
+  // Deflection tables and timber profiles.
+  VeskObjectClass::RegisterClass(VeskCompDeflectionDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompDeflectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompTimberProfileClass::StaticClassInfo());
   // The older load record.
   VeskObjectClass::RegisterClass(DynamicLoadDataClass::StaticClassInfo());
 }
