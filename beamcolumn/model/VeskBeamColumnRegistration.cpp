@@ -37,7 +37,11 @@
 #include "DynamicLoadData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompDeflection.h"
+#include "VeskCompLCReactionMultipliesCollection.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompWindData.h"
 
 void RegisterBeamColumnClasses() {
   static bool done = false;
@@ -130,6 +134,18 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(DimensionVariableClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(LoadVariableClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VariableCollectionClass::StaticClassInfo());
+  // Distributed-load lists.
+  VeskObjectClass::RegisterClass(UDLoadCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberUDLoadClass::StaticClassInfo());
+  // Reaction data of older files.
+  VeskObjectClass::RegisterClass(VeskCompLoadCombinationReactionMultipliersClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLCReactionMultipliesCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BasicReactionDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BasicLocalReactionDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BasicGlobalReactionDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ReactionDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ReactionDataXClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ReactionDataYClass::StaticClassInfo());
   // Load-combination headings and their templates.
   VeskObjectClass::RegisterClass(VeskCompWorkingStressFactorsClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompLSStrengthFactorsClass::StaticClassInfo());
@@ -139,10 +155,12 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompLCFactorsCollectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAppliedLCFactorsCollectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompReactionLCFactorsCollectionClass::StaticClassInfo());
-  // Deflection tables and timber profiles.
+  // Deflection tables and timber profiles, floor dynamics, wind.
   VeskObjectClass::RegisterClass(VeskCompDeflectionDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompDeflectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTimberProfileClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompNaturalFrequencyFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompWindDataClass::StaticClassInfo());
   // The older load record.
   VeskObjectClass::RegisterClass(DynamicLoadDataClass::StaticClassInfo());
 }
