@@ -243,15 +243,17 @@ double VeskCompLoadCaseCollectionClass::SystemFactorValue(const SystemFactorsCla
   return v;
 }
 
+// "PS1" reads the working-stress case; any other text the limit-state
+// strength case for strength factors and the serviceability case for
+// deflection factors.
 double VeskCompLoadCaseCollectionClass::GetSFreal(int lComb, const QString& designType,
                                                   const IVeskSpanDesignValues* span, const VariablesArray& designValues,
                                                   double length) const {
   const VeskCompLoadCombinationDataClass* c = GetLoadCombination(lComb);
   if (!c) return 1;
-  const McKCombinationCaseClass* mc =
-      designType == QStringLiteral("PS1") ? static_cast<McKCombinationCaseClass*>(c->combFactors())
-                                          : c->LSStrengthCombFactors();
-  return SystemFactorValue(mc->strengthFactor(), false, span, designValues, length);
+  const SystemFactorsClass* f = designType == QStringLiteral("PS1") ? c->combFactors()->strengthFactor()
+                                                                    : c->LSStrengthCombFactors()->strengthFactor();
+  return SystemFactorValue(f, false, span, designValues, length);
 }
 
 double VeskCompLoadCaseCollectionClass::GetDFreal(int lComb, const QString& designType,
@@ -259,10 +261,9 @@ double VeskCompLoadCaseCollectionClass::GetDFreal(int lComb, const QString& desi
                                                   double length) const {
   const VeskCompLoadCombinationDataClass* c = GetLoadCombination(lComb);
   if (!c) return 1;
-  const McKCombinationCaseClass* mc =
-      designType == QStringLiteral("PS1") ? static_cast<McKCombinationCaseClass*>(c->combFactors())
-                                          : c->LSServiceCombFactors();
-  return SystemFactorValue(mc->deflectionFactor(), true, span, designValues, length);
+  const SystemFactorsClass* f = designType == QStringLiteral("PS1") ? c->combFactors()->deflectionFactor()
+                                                                    : c->LSServiceCombFactors()->deflectionFactor();
+  return SystemFactorValue(f, true, span, designValues, length);
 }
 
 StrengthFactorsClass* VeskCompLoadCaseCollectionClass::CreateAndAddStrengthFactor() {
