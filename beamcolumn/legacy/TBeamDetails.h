@@ -77,6 +77,24 @@ struct TRestraintData {
   TPurlinBridgingRecord BottomPurlinBridgingRecord;
 };
 
+// ---- The load-combination headings of an old mark: one entry per heading
+// 1..15 (index 0 is heading 1) ----
+// Dead- and live-load factor of one design method.
+struct TLoadModFactors {
+  double DeadLoad = 0;
+  double LiveLoad = 0;
+};
+// Working stress, limit-state strength, limit-state serviceability.
+using TLoadModFactorSet = std::array<TLoadModFactors, 3>;
+struct TDeflectionLimitRec {
+  double Limit = 0;  // mm
+  double Ratio = 0;  // span over deflection
+};
+// The limit-state K1 first, the working-stress K1 second.
+using TK1Pair = std::array<double, 2>;
+template <class T>
+using THeadingArray = std::array<T, 15>;
+
 struct TBeamDetails {
   QString CrossingStr;  // depth, width, spacing, location, grade or modulus; blank separated
   TTimberRecord TimberRecord;
@@ -88,4 +106,33 @@ struct TBeamDetails {
   QString topRestraintMark;
   QString bottomRestraintMark;
   QString G13Equations;  // the X and the Y formula separated by "~"
+
+  // ---- Load input: headings, floor dynamics and wind ----
+  THeadingArray<QString> UserDefinedLoadCombHeading{};
+  THeadingArray<TLoadModFactorSet> UserDefinedLoadModFactors{};
+  THeadingArray<TK1Pair> UserDefinedK1{};
+  THeadingArray<bool> UserDefinedApplyLoadsToOtherMembers{};
+  THeadingArray<TDeflectionLimitRec> UserDefinedDeflectionArray{};
+  THeadingArray<double> UserDefinedCantDeflectionLimit{};
+  THeadingArray<bool> UserDefinedModifyLCombByPitch{};
+  THeadingArray<QString> ReactionsLoadCombHeading{};
+  THeadingArray<TLoadModFactorSet> ReactionsLoadModFactors{};
+  THeadingArray<TK1Pair> ReactionsK1{};
+  THeadingArray<bool> ReactionsApplyLoadsToOtherMembers{};
+  THeadingArray<TDeflectionLimitRec> ReactionsDeflectionArray{};
+  THeadingArray<double> ReactionsCantDeflectionLimit{};
+  THeadingArray<bool> ReactionsModifyLCombByPitch{};
+  THeadingArray<QString> AppliedLoadCombHeading{};
+  THeadingArray<TLoadModFactorSet> AppliedLoadModFactors{};
+  THeadingArray<TK1Pair> AppliedK1{};
+  THeadingArray<bool> AppliedApplyLoadsToOtherMembers{};
+  THeadingArray<TDeflectionLimitRec> AppliedDeflectionArray{};
+  THeadingArray<double> AppliedCantDeflectionLimit{};
+  // Blank-separated items of the floor-dynamics settings.
+  QString NaturalFrequencyFactors;
+  bool Cyclonic = false;
+  // Wind speeds, m/s: permissible, ultimate, serviceability.
+  double WSP = 0, WSU = 0, WSS = 0;
+  double CPT1Cyc = 0, CPT1NonCyc = 0, CPT2Cyc = 0, CPT2NonCyc = 0;
+  double CPT3Cyc = 0, CPT3NonCyc = 0, CPT4Cyc = 0, CPT4NonCyc = 0;
 };

@@ -175,3 +175,27 @@ Interface* FindCompAncestor(const VeskObjectClass* object) {
     if (auto* found = dynamic_cast<Interface*>(p)) return found;
   return nullptr;
 }
+
+// ---- What the load input (load cases, headings, variables, floor
+// dynamics, wind) needs of its member ----
+class VariableCollectionClass;
+class VeskCompTimberProfileClass;
+
+class IVeskCompMemberLoadInput {
+ public:
+  virtual ~IVeskCompMemberLoadInput() = default;
+  virtual DesignMethodTypeSet markDesignMethod() const = 0;
+  virtual MaterialCodeTypeSet materialCodeType() const = 0;
+  // Degrees.
+  virtual double pitch() const = 0;
+  virtual bool isColumn() const = 0;
+  // The member keeps the older load structure with base load cases and
+  // timber profiles of its own.
+  virtual bool useVeskDLDLoadStructure() const = 0;
+  virtual VeskCompTimberProfileClass* currentTimberProfile() const = 0;
+  virtual VariableCollectionClass* variableCollection() const = 0;
+  // Per span in order, the moisture content the creep factor of an older
+  // load record reads: 0 for a span that is not timber, 12 for
+  // manufactured timber, else its grade's (0 without a grade).
+  virtual QList<int> spanMoistures() const = 0;
+};

@@ -38,6 +38,15 @@
 #include "VeskCompMemberModel.h"
 #include "VeskModelRegistration.h"
 #include "VeskCompReinforcement.h"
+// The member's load input.
+#include "DynamicLoadData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompDeflection.h"
+#include "VeskCompLCReactionMultipliesCollection.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompWindData.h"
 
 void RegisterBeamColumnClasses() {
   static bool done = false;
@@ -134,4 +143,55 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(BottomRestraintDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberModelClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberModelGroupClass::StaticClassInfo());
+  // The member's load input: load cases and combinations with their factors.
+  VeskObjectClass::RegisterClass(VeskCompLoadCaseSpanDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCaseCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCaseXCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCaseYCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CombinationFactClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCombinationDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DeflectionMagnitudeClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(Deflection1MagnitudeClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(Deflection2MagnitudeClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(McKCombinationCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(WorkingMcKCombinationCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(StrengthMcKCombinationCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ServiceMcKCombinationCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(StrengthFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DeflectionFactorsClass::StaticClassInfo());
+  // Variables.
+  VeskObjectClass::RegisterClass(VariableClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DimensionVariableClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(LoadVariableClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VariableCollectionClass::StaticClassInfo());
+  // Distributed-load lists.
+  VeskObjectClass::RegisterClass(UDLoadCaseClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberUDLoadClass::StaticClassInfo());
+  // Reaction data of older files.
+  VeskObjectClass::RegisterClass(VeskCompLoadCombinationReactionMultipliersClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLCReactionMultipliesCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BasicReactionDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BasicLocalReactionDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BasicGlobalReactionDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ReactionDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ReactionDataXClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ReactionDataYClass::StaticClassInfo());
+  // Load-combination headings and their templates.
+  VeskObjectClass::RegisterClass(VeskCompWorkingStressFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLSStrengthFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLSServiceabilityFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLCFactorsCollectionTemplateClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLoadCombinationFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompLCFactorsCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompAppliedLCFactorsCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompReactionLCFactorsCollectionClass::StaticClassInfo());
+  // Deflection tables and timber profiles, floor dynamics, wind.
+  VeskObjectClass::RegisterClass(VeskCompDeflectionDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompDeflectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompTimberProfileClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompNaturalFrequencyFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompWindDataClass::StaticClassInfo());
+  // The older load record.
+  VeskObjectClass::RegisterClass(DynamicLoadDataClass::StaticClassInfo());
 }

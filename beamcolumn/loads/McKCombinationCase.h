@@ -1,0 +1,93 @@
+#pragma once
+// One design case of a load combination (working stress, limit-state
+// strength or serviceability): a factor per load case, the K1 values of
+// beam and joints, and links to one strength and one deflection system
+// factor of the collection, saved as their positions.
+#include "CombinationFact.h"
+#include "SystemFactors.h"
+#include "VeskObjectLink.h"
+
+#define VESK_FIELDS_McKCombinationCase(X)                                          \
+  X(double, K1Beam, 0.0, "K1Beam", IfChanged)                                      \
+  X(double, K1Joint, 0.0, "K1Joint", IfChanged)                                    \
+  X(std::int32_t, DeflectionFactorIndex, 0, "", Never)                             \
+  X(std::int32_t, StrengthFactorIndex, 0, "", Never)                               \
+  X(std::int32_t, CombinationFactsCount, 0, "", Never)
+VESK_RECORD(McKCombinationCaseSaveDataType, VESK_FIELDS_McKCombinationCase)
+
+class VeskCompLoadCaseCollectionClass;
+
+class McKCombinationCaseClass : public VeskObjectClass {
+  VESK_CLASS(McKCombinationCaseClass)
+ public:
+  explicit McKCombinationCaseClass(VeskObjectClass* parent);
+
+  double k1Beam() const { return caseData.K1Beam; }
+  void setK1Beam(double value) { caseData.K1Beam = value; }
+  double k1Joint() const { return caseData.K1Joint; }
+  void setK1Joint(double value) { caseData.K1Joint = value; }
+  std::int32_t combinationFactsCount() const { return caseData.CombinationFactsCount; }
+  void setCombinationFactsCount(std::int32_t value) { caseData.CombinationFactsCount = value; }
+  StrengthFactorsClass* strengthFactor() const { return p_StrengthFactor.get(); }
+  void setStrengthFactor(StrengthFactorsClass* value);
+  DeflectionFactorsClass* deflectionFactor() const { return p_DeflectionFactor.get(); }
+  void setDeflectionFactor(DeflectionFactorsClass* value);
+
+  // Appends a factor of 0 and counts it.
+  CombinationFactClass* CreateAdnAddCombinationFact();
+  // Deletes factor i (1-based); the count stays.
+  void RemoveCombinationFact(int i);
+  void ClearCombinationFacts();
+  CombinationFactClass* GetCombinationFact(int i) const { return p_Facts.GetItem(i); }
+  int numberOfCombinationFacts() const { return p_Facts.count(); }
+  // Any factor above 0.
+  bool isSet() const;
+  bool hasChanged() const override;
+
+  // A system factor was removed from the collection at position: a link to
+  // it goes, stored positions above it move down one.
+  void StrengthFactorRemoved(const StrengthFactorsClass* factor, int position);
+  void DeflectionFactorRemoved(const DeflectionFactorsClass* factor, int position);
+  // Links the system factors at the stored positions of the collection.
+  void RelinkSystemFactors(const VeskCompLoadCaseCollectionClass* collection);
+
+  void StoreSaveData() override;
+  void FixUp() override;
+  void RenumberComponents() override;
+  void CreateLists() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+
+  McKCombinationCaseSaveDataType caseData;
+
+ private:
+  // Every factor's saved number is its position again.
+  void NumberFactorsByPosition();
+  VeskOwningList<CombinationFactClass> p_Facts;
+  VeskObjectLink<StrengthFactorsClass> p_StrengthFactor;
+  VeskObjectLink<DeflectionFactorsClass> p_DeflectionFactor;
+};
+
+class WorkingMcKCombinationCaseClass : public McKCombinationCaseClass {
+  VESK_CLASS(WorkingMcKCombinationCaseClass)
+ public:
+  using McKCombinationCaseClass::McKCombinationCaseClass;
+};
+
+class StrengthMcKCombinationCaseClass : public McKCombinationCaseClass {
+  VESK_CLASS(StrengthMcKCombinationCaseClass)
+ public:
+  using McKCombinationCaseClass::McKCombinationCaseClass;
+};
+
+class ServiceMcKCombinationCaseClass : public McKCombinationCaseClass {
+  VESK_CLASS(ServiceMcKCombinationCaseClass)
+ public:
+  using McKCombinationCaseClass::McKCombinationCaseClass;
+};

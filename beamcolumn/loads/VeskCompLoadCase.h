@@ -1,0 +1,204 @@
+#pragma once
+// A base load case of a member axis, built by the calculation from a member
+// load (or kept from an older job), with its creep data per span.
+#include <array>
+
+#include "VeskCompLoadTypes.h"
+#include "VeskFieldTable.h"
+#include "VeskObject.h"
+
+// J2S and J2US default to 1 and are left out of a file at 1: a new entry
+// and one read back without them agree.
+#define VESK_FIELDS_VeskCompLoadCaseSpanData(X)      \
+  X(double, J2S, 1.0, "J2S", IfChanged)              \
+  X(double, J2US, 1.0, "J2US", IfChanged)            \
+  X(std::int32_t, Moisture, 0, "Moisture", IfChanged) \
+  X(double, Creep, 0.0, "Creep", IfChanged)
+VESK_RECORD(VeskCompLoadCaseSpanDataSaveDataType, VESK_FIELDS_VeskCompLoadCaseSpanData)
+
+class VeskCompLoadCaseSpanDataClass : public VeskObjectClass {
+  VESK_CLASS(VeskCompLoadCaseSpanDataClass)
+ public:
+  explicit VeskCompLoadCaseSpanDataClass(VeskObjectClass* parent);
+
+  double J2S() const { return spanData.J2S; }
+  void setJ2S(double value) { spanData.J2S = value; }
+  double J2US() const { return spanData.J2US; }
+  void setJ2US(double value) { spanData.J2US = value; }
+  std::int32_t moisture() const { return spanData.Moisture; }
+  void setMoisture(std::int32_t value) { spanData.Moisture = value; }
+  double creep() const { return spanData.Creep; }
+  void setCreep(double value) { spanData.Creep = value; }
+  // The creep factor j2 at the moisture content: seasoned up to 15 %,
+  // unseasoned from 25 %, straight between; kept within 1 to 3.
+  void Recalculate();
+
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+
+  VeskCompLoadCaseSpanDataSaveDataType spanData;
+};
+
+class DimensionVariableClass;
+
+struct TPoint3DF {
+  float x = 0, y = 0, z = 0;
+};
+
+#pragma pack(push, 4)
+struct VeskCompLoadCaseSaveDataType {
+  std::int32_t recordSize = 0;
+  VeskFixedText<2> LoadCase{QStringLiteral("A")};
+  VeskFixedText<1> LoadType{QStringLiteral("W")};
+  str255 Magnitude{QStringLiteral("1")};
+  str128 Location{};
+  LoadHeightTypeSet LoadHeightType = lht_Top;
+  bool ApplyJ2 = false;
+  str255 BaseMagnitude{};
+  str20 Origin{};
+  str255 LoadMagnitude{QStringLiteral("1")};
+  bool ToApply = true;
+  bool LocationAlong = true;
+  double LoadAngle = 0;
+  VeskFixedText<10> LoadAngleStr{QStringLiteral("0")};
+  str128 MagnSource{};
+  std::int32_t LocationAdj = 0;
+  FrameLoadTypeSet FrameLoadType = flt_None;
+  FrameLoadLocationTypeSet FrameLoadLocation = fllt_Normal;
+  bool LocalLoad = false;
+  str80 SourceLoadName{};
+  // Heading of each load combination 1..15 (index 0 is combination 1).
+  std::array<str80, kLoadCombinationCount> Headings{};
+  std::int32_t BaseCaseNumber = 0;
+  bool SameAxis = false;
+  std::int32_t InputIndex = 0;
+  bool IsAdditional = false;
+  bool IsColumnSW = false;
+  bool TransferAxial = false;
+  HOffsetTypeSet HOffsetType = ho_Centroids;
+  VOffsetTypeSet VOffsetType = vo_Centroids;
+  TPoint3DF GlobalOffset{};
+  TPoint3DF EndOffset{};
+};
+#pragma pack(pop)
+
+class VeskCompLoadCaseClass : public VeskObjectClass {
+  VESK_CLASS(VeskCompLoadCaseClass)
+ public:
+  explicit VeskCompLoadCaseClass(VeskObjectClass* parent);
+
+  QString loadCase() const { return loadCaseData.LoadCase.ToString(); }
+  void setLoadCase(const QString& value) { VeskStoreText(loadCaseData.LoadCase, value); }
+  QString loadType() const { return loadCaseData.LoadType.ToString(); }
+  void setLoadType(const QString& value) { SetCalculatedText(loadCaseData.LoadType, value); }
+  QString magnitude() const { return loadCaseData.Magnitude.ToString(); }
+  void setMagnitude(const QString& value) { SetCalculatedText(loadCaseData.Magnitude, value); }
+  // "0" for an empty or blank location.
+  QString location() const;
+  void setLocation(const QString& value) { SetCalculatedText(loadCaseData.Location, value); }
+  LoadHeightTypeSet loadHeightType() const { return loadCaseData.LoadHeightType; }
+  void setLoadHeightType(LoadHeightTypeSet value) { SetCalculatedValue(loadCaseData.LoadHeightType, value); }
+  bool applyJ2() const { return loadCaseData.ApplyJ2; }
+  void setApplyJ2(bool value) { SetCalculatedValue(loadCaseData.ApplyJ2, value); }
+  QString baseMagnitude() const { return loadCaseData.BaseMagnitude.ToString(); }
+  void setBaseMagnitude(const QString& value) { VeskStoreText(loadCaseData.BaseMagnitude, value); }
+  QString origin() const { return loadCaseData.Origin.ToString(); }
+  void setOrigin(const QString& value) { VeskStoreText(loadCaseData.Origin, value); }
+  QString loadMagnitude() const { return loadCaseData.LoadMagnitude.ToString(); }
+  void setLoadMagnitude(const QString& value) { VeskStoreText(loadCaseData.LoadMagnitude, value); }
+  bool toApply() const { return loadCaseData.ToApply; }
+  void setToApply(bool value) { SetCalculatedValue(loadCaseData.ToApply, value); }
+  bool locationAlong() const { return loadCaseData.LocationAlong; }
+  void setLocationAlong(bool value) { SetCalculatedValue(loadCaseData.LocationAlong, value); }
+  QString loadAngleStr() const { return loadCaseData.LoadAngleStr.ToString(); }
+  void setLoadAngleStr(const QString& value) { SetCalculatedText(loadCaseData.LoadAngleStr, value); }
+  QString magnSource() const { return loadCaseData.MagnSource.ToString(); }
+  void setMagnSource(const QString& value) { VeskStoreText(loadCaseData.MagnSource, value); }
+  QString sourceLoadName() const { return loadCaseData.SourceLoadName.ToString(); }
+  void setSourceLoadName(const QString& value) { VeskStoreText(loadCaseData.SourceLoadName, value); }
+  std::int32_t locationAdj() const { return loadCaseData.LocationAdj; }
+  void setLocationAdj(std::int32_t value) { loadCaseData.LocationAdj = value; }
+  FrameLoadTypeSet frameLoadType() const { return loadCaseData.FrameLoadType; }
+  void setFrameLoadType(FrameLoadTypeSet value) { loadCaseData.FrameLoadType = value; }
+  FrameLoadLocationTypeSet frameLoadLocation() const { return loadCaseData.FrameLoadLocation; }
+  void setFrameLoadLocation(FrameLoadLocationTypeSet value) { loadCaseData.FrameLoadLocation = value; }
+  bool localLoad() const { return loadCaseData.LocalLoad; }
+  void setLocalLoad(bool value) { loadCaseData.LocalLoad = value; }
+  bool sameAxis() const { return loadCaseData.SameAxis; }
+  void setSameAxis(bool value) { loadCaseData.SameAxis = value; }
+  std::int32_t inputIndex() const { return loadCaseData.InputIndex; }
+  void setInputIndex(std::int32_t value) { loadCaseData.InputIndex = value; }
+  bool isAdditional() const { return loadCaseData.IsAdditional; }
+  void setIsAdditional(bool value) { loadCaseData.IsAdditional = value; }
+  bool isColumnSW() const { return loadCaseData.IsColumnSW; }
+  void setIsColumnSW(bool value) { loadCaseData.IsColumnSW = value; }
+  bool transferAxial() const { return loadCaseData.TransferAxial; }
+  void setTransferAxial(bool value) { loadCaseData.TransferAxial = value; }
+  std::int32_t baseCaseNumber() const { return loadCaseData.BaseCaseNumber; }
+  void setBaseCaseNumber(std::int32_t value) { loadCaseData.BaseCaseNumber = value; }
+  HOffsetTypeSet HOffsetType() const { return loadCaseData.HOffsetType; }
+  void setHOffsetType(HOffsetTypeSet value) { loadCaseData.HOffsetType = value; }
+  VOffsetTypeSet VOffsetType() const { return loadCaseData.VOffsetType; }
+  void setVOffsetType(VOffsetTypeSet value) { loadCaseData.VOffsetType = value; }
+  TPoint3DF globalOffset() const { return loadCaseData.GlobalOffset; }
+  void setGlobalOffset(const TPoint3DF& value) { loadCaseData.GlobalOffset = value; }
+  TPoint3DF endOffset() const { return loadCaseData.EndOffset; }
+  void setEndOffset(const TPoint3DF& value) { loadCaseData.EndOffset = value; }
+
+  // LoadAngleStr evaluated in degrees with the member's pitch as PCH; 0 when
+  // it does not evaluate.
+  double loadAngle() const;
+  // The magnitude before its comment names WIND, WPU or WPS.
+  bool useWind() const;
+  QString GetHeadings(int i) const;
+  void SetHeadings(int i, const QString& text);
+
+  VeskCompLoadCaseSpanDataClass* GetSpanData(int i) const { return p_SpanData.GetItem(i); }
+  // Entry i, appended when the list is shorter.
+  VeskCompLoadCaseSpanDataClass* UpdateSpanData(int i);
+  int numberOfSpanData() const { return p_SpanData.count(); }
+  void Recalculate();
+  // The variable's code names in the magnitude, else in the location
+  // (before their comments); applied tells whether the case applies.
+  bool VariableUsed(Variables variable, bool& applied) const;
+  // Writes the value of a dimension variable in degrees in place of its
+  // code (LW0..LW8, LS0..LS8) in the magnitude, outside the comment.
+  void ReplacePitchVariables(Variables code, double value);
+  void ReplacePitchVariables(const DimensionVariableClass& variable);
+
+  void CreateLists() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+
+  VeskCompLoadCaseSaveDataType loadCaseData;
+
+ private:
+  template <std::size_t N>
+  void SetCalculatedText(VeskFixedText<N>& field, const QString& value) {
+    if (!VeskStoreText(field, value)) return;
+    SetModified();
+    SetToCalculate();
+  }
+  template <class T>
+  void SetCalculatedValue(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    SetModified();
+    SetToCalculate();
+  }
+  VeskOwningList<VeskCompLoadCaseSpanDataClass> p_SpanData;
+};
+
+// The magnitude text before its first "'", upper-cased.
+QString LoadTextBeforeComment(const QString& text);
+// The text before its comment names WIND, WPU or WPS.
+bool LoadTextUsesWind(const QString& text);

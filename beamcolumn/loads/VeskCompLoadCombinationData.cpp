@@ -1,0 +1,229 @@
+#include "VeskCompLoadCombinationData.h"
+
+#include <QRegularExpression>
+
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskCompLoadCombinationDataClass, VeskObjectClass)
+
+bool IsDefaultHeadingName(const QString& name) {
+  const QString t = name.trimmed();
+  if (t.isEmpty()) return false;
+  if (VeskSameText(t, u"DL")) return true;
+  static const QRegularExpression pattern(QStringLiteral("^(BC|LC)([0-9]+)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = pattern.match(t);
+  if (!m.hasMatch()) return false;
+  bool ok = false;
+  const int n = m.captured(2).toInt(&ok);
+  return ok && n >= 1 && n <= kLoadCombinationCount;
+}
+
+VeskCompLoadCombinationDataClass::VeskCompLoadCombinationDataClass(VeskObjectClass* parent)
+    : VeskObjectClass(parent),
+      p_DeflectionLim1(std::make_unique<Deflection1MagnitudeClass>(this)),
+      p_DeflectionLim2(std::make_unique<Deflection2MagnitudeClass>(this)),
+      p_CombFactors(std::make_unique<WorkingMcKCombinationCaseClass>(this)),
+      p_LSStrengthCombFactors(std::make_unique<StrengthMcKCombinationCaseClass>(this)),
+      p_LSServiceCombFactors(std::make_unique<ServiceMcKCombinationCaseClass>(this)) {
+  VeskCompLoadCombinationDataSaveDataTypeFields().ResetToDefaults(&combinationData);
+}
+
+VeskCompLoadCombinationDataClass::~VeskCompLoadCombinationDataClass() = default;
+
+McKCombinationCaseClass* VeskCompLoadCombinationDataClass::CombinationCaseFor(const QString& designType) const {
+  if (VeskSameText(designType, u"PS1")) return p_CombFactors.get();
+  if (VeskSameText(designType, u"LS1")) return p_LSStrengthCombFactors.get();
+  return p_LSServiceCombFactors.get();
+}
+
+void VeskCompLoadCombinationDataClass::setDimensionVariable(DimensionVariableClass* value) {
+  if (value == p_DimensionVariable.get()) return;
+  p_DimensionVariable = value;
+  if (!value) combinationData.DimensionVariableIndex = 0;
+  StoreSaveData();
+  SetModified();
+  SetToCalculate();
+}
+
+void VeskCompLoadCombinationDataClass::CreateFactorsItem() {
+  p_CombFactors->CreateAdnAddCombinationFact();
+  p_LSStrengthCombFactors->CreateAdnAddCombinationFact();
+  p_LSServiceCombFactors->CreateAdnAddCombinationFact();
+}
+
+void VeskCompLoadCombinationDataClass::RemoveFactorsItem(int n) {
+  for (McKCombinationCaseClass* c :
+       {static_cast<McKCombinationCaseClass*>(p_CombFactors.get()), static_cast<McKCombinationCaseClass*>(p_LSStrengthCombFactors.get()),
+        static_cast<McKCombinationCaseClass*>(p_LSServiceCombFactors.get())})
+    while (c->numberOfCombinationFacts() > n) c->RemoveCombinationFact(c->numberOfCombinationFacts());
+}
+
+void VeskCompLoadCombinationDataClass::RemoveFactorsAt(int position) {
+  for (McKCombinationCaseClass* c :
+       {static_cast<McKCombinationCaseClass*>(p_CombFactors.get()), static_cast<McKCombinationCaseClass*>(p_LSStrengthCombFactors.get()),
+        static_cast<McKCombinationCaseClass*>(p_LSServiceCombFactors.get())})
+    if (position >= 1 && position <= c->numberOfCombinationFacts()) c->RemoveCombinationFact(position);
+}
+
+void VeskCompLoadCombinationDataClass::ClearFactorsItems() {
+  p_CombFactors->ClearCombinationFacts();
+  p_LSStrengthCombFactors->ClearCombinationFacts();
+  p_LSServiceCombFactors->ClearCombinationFacts();
+}
+
+double VeskCompLoadCombinationDataClass::GetFact(int i) const {
+  const auto* collection = GetParent<VeskCompLoadCaseCollectionClass>();
+  if (!collection) return 0;
+  const McKCombinationCaseClass* c = collection->markDesignMethod() == dmt_LimitState
+                                         ? static_cast<const McKCombinationCaseClass*>(p_LSStrengthCombFactors.get())
+                                         : p_CombFactors.get();
+  const CombinationFactClass* f = i >= 1 && i <= c->numberOfCombinationFacts() ? c->GetCombinationFact(i) : nullptr;
+  return f ? f->fact() : 0;
+}
+
+bool VeskCompLoadCombinationDataClass::isSet() const {
+  const auto* collection = GetParent<VeskCompLoadCaseCollectionClass>();
+  if (!collection) return false;
+  return collection->markDesignMethod() == dmt_LimitState ? p_LSStrengthCombFactors->isSet()
+                                                          : p_CombFactors->isSet();
+}
+
+bool VeskCompLoadCombinationDataClass::GetApplySysFactor(StressTypeSet stress) const {
+  const auto* member = FindCompAncestor<IVeskCompMemberLoadInput>(this);
+  if (!member) return false;
+  const McKCombinationCaseClass* c = member->markDesignMethod() == dmt_LimitState
+                                         ? static_cast<const McKCombinationCaseClass*>(p_LSStrengthCombFactors.get())
+                                         : p_CombFactors.get();
+  const StrengthFactorsClass* f = c->strengthFactor();
+  return f && f->GetApplySysFactor(stress);
+}
+
+int VeskCompLoadCombinationDataClass::GetDefNumInt(const QString& designType) const {
+  const int n = designType == QStringLiteral("PS1") ? combinationData.DeflectionNumber
+                                                    : combinationData.LSServiceDeflectionNumber;
+  if (n != 0) return n;
+  const auto* collection = GetParent<VeskCompLoadCaseCollectionClass>();
+  const int position = collection ? collection->IndexOfLoadCombination(this) : 0;
+  return position > 0 ? position : number();
+}
+
+bool VeskCompLoadCombinationDataClass::hasDefaultHeading() const { return IsDefaultHeadingName(name()); }
+
+// A combination that names a dimension variable is written, or the link
+// would be lost.
+bool VeskCompLoadCombinationDataClass::hasChanged() const {
+  return VeskObjectClass::hasChanged() || p_DimensionVariable.get() || combinationData.DimensionVariableIndex > 0 ||
+         p_DeflectionLim1->hasChanged() || p_DeflectionLim2->hasChanged() ||
+         p_CombFactors->hasChanged() || p_LSStrengthCombFactors->hasChanged() || p_LSServiceCombFactors->hasChanged();
+}
+
+// A link not yet made keeps its stored position.
+void VeskCompLoadCombinationDataClass::StoreSaveData() {
+  if (!p_DimensionVariable.get()) return;
+  const auto* member = FindCompAncestor<IVeskCompMemberLoadInput>(this);
+  const VariableCollectionClass* variables = member ? member->variableCollection() : nullptr;
+  combinationData.DimensionVariableIndex =
+      variables ? variables->IndexOfDimensionVariable(p_DimensionVariable.get()) : p_DimensionVariable->number();
+}
+
+void VeskCompLoadCombinationDataClass::FixUp() {
+  VeskObjectClass::FixUp();
+  const int index = combinationData.DimensionVariableIndex;
+  const auto* member = FindCompAncestor<IVeskCompMemberLoadInput>(this);
+  const VariableCollectionClass* variables = member ? member->variableCollection() : nullptr;
+  p_DimensionVariable = index > 0 && variables && variables->numberOfDimensionVariables() >= index
+                            ? variables->GetDimensionVariable(index)
+                            : nullptr;
+  p_CombFactors->FixUp();
+  p_LSStrengthCombFactors->FixUp();
+  p_LSServiceCombFactors->FixUp();
+}
+
+void VeskCompLoadCombinationDataClass::RenumberComponents() {
+  VeskObjectClass::RenumberComponents();
+  p_CombFactors->RenumberComponents();
+  p_LSStrengthCombFactors->RenumberComponents();
+  p_LSServiceCombFactors->RenumberComponents();
+}
+
+void VeskCompLoadCombinationDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<VeskCompLoadCombinationDataClass*>(target);
+  if (!t) return;
+  t->combinationData.DeflectionNumber = combinationData.DeflectionNumber;
+  t->combinationData.LSStrengthDeflectionNumber = combinationData.LSStrengthDeflectionNumber;
+  t->combinationData.LSServiceDeflectionNumber = combinationData.LSServiceDeflectionNumber;
+  p_DeflectionLim1->PastePropertiesTo(t->p_DeflectionLim1.get(), false);
+  p_DeflectionLim2->PastePropertiesTo(t->p_DeflectionLim2.get(), false);
+  p_CombFactors->PastePropertiesTo(t->p_CombFactors.get(), false);
+  p_LSStrengthCombFactors->PastePropertiesTo(t->p_LSStrengthCombFactors.get(), false);
+  p_LSServiceCombFactors->PastePropertiesTo(t->p_LSServiceCombFactors.get(), false);
+}
+
+void VeskCompLoadCombinationDataClass::SaveItObjects(VeskMemoryStream& stream) {
+  p_DeflectionLim1->SaveIt(stream);
+  p_DeflectionLim2->SaveIt(stream);
+  p_CombFactors->SaveIt(stream);
+  p_LSStrengthCombFactors->SaveIt(stream);
+  p_LSServiceCombFactors->SaveIt(stream);
+  VeskObjectClass::SaveItObjects(stream);
+}
+
+void VeskCompLoadCombinationDataClass::SaveIt(VeskMemoryStream& stream) {
+  StoreSaveData();
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, combinationData);
+}
+
+void VeskCompLoadCombinationDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, combinationData, "VeskCompLoadCombinationDataClass");
+}
+
+void VeskCompLoadCombinationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (!child) return;
+  if (child->IsA(Deflection1MagnitudeClass::StaticClassInfo()))
+    p_DeflectionLim1 = TakeAs<Deflection1MagnitudeClass>(child);
+  else if (child->IsA(Deflection2MagnitudeClass::StaticClassInfo()))
+    p_DeflectionLim2 = TakeAs<Deflection2MagnitudeClass>(child);
+  else if (child->IsA(WorkingMcKCombinationCaseClass::StaticClassInfo()))
+    p_CombFactors = TakeAs<WorkingMcKCombinationCaseClass>(child);
+  else if (child->IsA(StrengthMcKCombinationCaseClass::StaticClassInfo()))
+    p_LSStrengthCombFactors = TakeAs<StrengthMcKCombinationCaseClass>(child);
+  else if (child->IsA(ServiceMcKCombinationCaseClass::StaticClassInfo()))
+    p_LSServiceCombFactors = TakeAs<ServiceMcKCombinationCaseClass>(child);
+}
+
+void VeskCompLoadCombinationDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  StoreSaveData();
+  VeskObjectClass::SaveXMLAttributes(attributes);
+  // Only changed combinations are written: the number puts each back in
+  // its place.
+  if (number() > 0) attributes.AddInteger(QStringLiteral("SaveNumber"), number());
+  if (combinationData.DimensionVariableIndex > 0)
+    attributes.AddInteger(QStringLiteral("DimensionVariableIndex"), combinationData.DimensionVariableIndex);
+  if (combinationData.LabelNumber > 0)
+    attributes.AddInteger(QStringLiteral("LabelNumber"), combinationData.LabelNumber);
+  VeskCompLoadCombinationDataSaveDataTypeFields().SaveAttributes(&combinationData, attributes);
+}
+
+void VeskCompLoadCombinationDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  p_DeflectionLim1->SaveToXML(writer);
+  p_DeflectionLim2->SaveToXML(writer);
+  p_CombFactors->SaveToXML(writer);
+  p_LSStrengthCombFactors->SaveToXML(writer);
+  p_LSServiceCombFactors->SaveToXML(writer);
+  VeskObjectClass::SaveXMLObjects(writer, progress);
+}
+
+void VeskCompLoadCombinationDataClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"DimensionVariableIndex"))
+    combinationData.DimensionVariableIndex = XMLTextToInteger(value);
+  else if (VeskSameText(name, u"LabelNumber"))
+    combinationData.LabelNumber = XMLTextToInteger(value);
+  else if (!VeskCompLoadCombinationDataSaveDataTypeFields().RestoreAttribute(&combinationData, name, value))
+    VeskObjectClass::RestoreAttribute(name, value);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// One load combination of a member axis: its working-stress, limit-state
+// strength and serviceability cases, two deflection limits, its label and
+// whether it applies to the axis; it may name a dimension variable of the
+// member. Written with its number ("SaveNumber"), because only changed
+// combinations are written.
+#include "McKCombinationCase.h"
+#include "Variable.h"
+#include "VeskCompLoadTypes.h"
+#include "VeskMaterialTypes.h"  // DesignMethodTypeSet
+
+#define VESK_FIELDS_VeskCompLoadCombinationData(X)                          \
+  X(std::int32_t, DeflectionNumber, 0, "", Never)                          \
+  X(std::int32_t, LSStrengthDeflectionNumber, 0, "", Never)                \
+  X(std::int32_t, LSServiceDeflectionNumber, 0, "", Never)                 \
+  X(std::int32_t, DimensionVariableIndex, 0, "", Never)                    \
+  X(LoadLabels, LoadLabel, LoadLabels::NONE, "LoadLabel", IfChanged)       \
+  X(std::int32_t, LabelNumber, 0, "", Never)                               \
+  X(bool, AppliedAxis, false, "AppliedAxis", IfChanged)
+VESK_RECORD(VeskCompLoadCombinationDataSaveDataType, VESK_FIELDS_VeskCompLoadCombinationData)
+
+
+class VeskCompLoadCombinationDataClass : public VeskObjectClass {
+  VESK_CLASS(VeskCompLoadCombinationDataClass)
+ public:
+  explicit VeskCompLoadCombinationDataClass(VeskObjectClass* parent);
+  ~VeskCompLoadCombinationDataClass() override;
+
+  Deflection1MagnitudeClass* deflectionLim1() const { return p_DeflectionLim1.get(); }
+  Deflection2MagnitudeClass* deflectionLim2() const { return p_DeflectionLim2.get(); }
+  WorkingMcKCombinationCaseClass* combFactors() const { return p_CombFactors.get(); }
+  StrengthMcKCombinationCaseClass* LSStrengthCombFactors() const { return p_LSStrengthCombFactors.get(); }
+  ServiceMcKCombinationCaseClass* LSServiceCombFactors() const { return p_LSServiceCombFactors.get(); }
+  // The case the look-ups read for a design text: "PS1" working stress,
+  // "LS1" limit-state strength, any other serviceability (compared ignoring
+  // case).
+  McKCombinationCaseClass* CombinationCaseFor(const QString& designType) const;
+
+  DimensionVariableClass* dimensionVariable() const { return p_DimensionVariable.get(); }
+  void setDimensionVariable(DimensionVariableClass* value);
+  LoadLabels loadLabel() const { return combinationData.LoadLabel; }
+  void setLoadLabel(LoadLabels value) { combinationData.LoadLabel = value; }
+  std::int32_t labelNumber() const { return combinationData.LabelNumber; }
+  void setLabelNumber(std::int32_t value) { combinationData.LabelNumber = value; }
+  bool appliedAxis() const { return combinationData.AppliedAxis; }
+  void setAppliedAxis(bool value) { combinationData.AppliedAxis = value; }
+  std::int32_t deflectionNumber() const { return combinationData.DeflectionNumber; }
+  void setDeflectionNumber(std::int32_t value) { combinationData.DeflectionNumber = value; }
+
+  void CreateFactorsItem();
+  // Deletes factors from the end of each case while more than n remain.
+  void RemoveFactorsItem(int n);
+  // Deletes factor position (1-based) of each case: the factors of later
+  // load cases move with their cases.
+  void RemoveFactorsAt(int position);
+  void ClearFactorsItems();
+
+  // Factor i of the case of the collection's design method; 0 outside one.
+  double GetFact(int i) const;
+  bool isSet() const;
+  bool GetApplySysFactor(StressTypeSet stress) const;
+  // DeflectionNumber for "PS1", else LSServiceDeflectionNumber; the
+  // combination's own position when that is 0.
+  int GetDefNumInt(const QString& designType) const;
+  bool hasDefaultHeading() const;
+  bool hasChanged() const override;
+
+  void StoreSaveData() override;
+  void FixUp() override;
+  void RenumberComponents() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+
+  VeskCompLoadCombinationDataSaveDataType combinationData;
+
+ private:
+  std::unique_ptr<Deflection1MagnitudeClass> p_DeflectionLim1;
+  std::unique_ptr<Deflection2MagnitudeClass> p_DeflectionLim2;
+  std::unique_ptr<WorkingMcKCombinationCaseClass> p_CombFactors;
+  std::unique_ptr<StrengthMcKCombinationCaseClass> p_LSStrengthCombFactors;
+  std::unique_ptr<ServiceMcKCombinationCaseClass> p_LSServiceCombFactors;
+  // A variable of the member's collection; never owned.
+  VeskObjectLink<DimensionVariableClass> p_DimensionVariable;
+};
+
+// "DL", or "BC"/"LC" followed by 1 to 15, ignoring case.
+bool IsDefaultHeadingName(const QString& name);

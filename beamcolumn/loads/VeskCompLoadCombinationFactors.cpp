@@ -1,0 +1,341 @@
+#include "VeskCompLoadCombinationFactors.h"
+
+#include "CombinationFact.h"  // LoadRealDiffers
+#include "TBeamDetails.h"
+#include "VeskCompDeflection.h"
+#include "VeskCompLoadCombinationData.h"  // IsDefaultHeadingName
+#include "VeskCompMemberInterfaces.h"
+#include "VeskJobModelServices.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskCompFactorsClass, VeskObjectClass)
+VESK_CLASS_IMPL(VeskCompWorkingStressFactorsClass, VeskCompFactorsClass)
+VESK_CLASS_IMPL(VeskCompLSStrengthFactorsClass, VeskCompFactorsClass)
+VESK_CLASS_IMPL(VeskCompLSServiceabilityFactorsClass, VeskCompFactorsClass)
+VESK_CLASS_IMPL(VeskCompLoadCombinationFactorsClass, VeskObjectClass)
+
+std::span<const double> K1ChoiceTable(MaterialCodeTypeSet code, bool workingStress, bool joint) {
+  static const double auWorkingBeam[] = {1.0, 1.4, 1.65, 1.7, 1.75, 1.75};
+  static const double auLimitBeam[] = {0.57, 0.8, 0.94, 0.97, 1.0, 1.0};
+  static const double auJoint[] = {0.57, 0.69, 0.77, 0.86, 1.0, 1.14};
+  static const double nzWorkingBeam[] = {1.0, 1.4, 1.75};
+  static const double nzOther[] = {0.6, 0.8, 1.0};
+  if (code == mct_NewZealand) return workingStress && !joint ? std::span<const double>(nzWorkingBeam) : nzOther;
+  if (joint) return auJoint;
+  return workingStress ? std::span<const double>(auWorkingBeam) : auLimitBeam;
+}
+
+namespace load_headings {
+
+constexpr double kHeadingOneDeadLoad = 1.35;  // AS/NZS 1170.0 cl 4.2.2(a): 1.35 G
+constexpr double kHeadingOneLimit = 12.5;
+constexpr double kHeadingOneRatio = 300;
+
+bool HeadingValueTaken(int kind, double value) { return kind != 1 || value > 0; }
+
+}  // namespace load_headings
+
+// ---- factor set ----
+
+VeskCompFactorsClass::VeskCompFactorsClass(VeskObjectClass* parent, double defDeadLoad, double defLiveLoad)
+    : VeskObjectClass(parent) {
+  factorsData.DefDeadLoad = defDeadLoad;
+  factorsData.DefLiveLoad = defLiveLoad;
+  SetDefaults();
+}
+
+void VeskCompFactorsClass::SetValue(std::size_t offset, double value) {
+  if (!StorePackedReal(&factorsData, offset, value)) return;
+  SetModified();
+  SetToCalculate();
+}
+
+bool VeskCompFactorsClass::DefaultK1(double& beam, double& joint) const {
+  const IVeskJobModelServices* job = FindJobModel(this);
+  if (!job) return false;
+  const MaterialCodeTypeSet code = job->materialCodeType();
+  beam = K1ChoiceTable(code, isWorkingStress(), false).front();
+  joint = K1ChoiceTable(code, isWorkingStress(), true).front();
+  return true;
+}
+
+void VeskCompFactorsClass::SetDefaults() {
+  double beam = 0, joint = 0;
+  if (DefaultK1(beam, joint)) {
+    factorsData.K1Beam = beam;
+    factorsData.K1Joint = joint;
+  }
+  factorsData.DeadLoad = factorsData.DefDeadLoad;
+  factorsData.LiveLoad = factorsData.DefLiveLoad;
+}
+
+bool VeskCompFactorsClass::hasChanged() const {
+  if (VeskObjectClass::hasChanged() || LoadRealDiffers(factorsData.DeadLoad, factorsData.DefDeadLoad) ||
+      LoadRealDiffers(factorsData.LiveLoad, factorsData.DefLiveLoad))
+    return true;
+  double beam = 0, joint = 0;
+  return DefaultK1(beam, joint) &&
+         (LoadRealDiffers(factorsData.K1Beam, beam) || LoadRealDiffers(factorsData.K1Joint, joint));
+}
+
+void VeskCompFactorsClass::SetPropertiesFromRecord(const TBeamDetails& record, int index, int kind) {
+  if (index < 1 || index > 15 || kind < 1 || kind > 3) return;
+  const size_t h = size_t(index - 1);
+  const auto& factors = kind == 1 ? record.UserDefinedLoadModFactors
+                        : kind == 2 ? record.AppliedLoadModFactors
+                                    : record.ReactionsLoadModFactors;
+  const auto& k1s = kind == 1 ? record.UserDefinedK1 : kind == 2 ? record.AppliedK1 : record.ReactionsK1;
+  const TLoadModFactors& f = factors[h][size_t(legacySlot())];
+  const double k1 = k1s[h][isWorkingStress() ? 1 : 0];
+  if (load_headings::HeadingValueTaken(kind, f.DeadLoad)) factorsData.DeadLoad = f.DeadLoad;
+  if (load_headings::HeadingValueTaken(kind, f.LiveLoad)) factorsData.LiveLoad = f.LiveLoad;
+  if (load_headings::HeadingValueTaken(kind, k1)) {
+    factorsData.K1Beam = k1;
+    factorsData.K1Joint = k1;
+  }
+}
+
+void VeskCompFactorsClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  if (auto* t = dynamic_cast<VeskCompFactorsClass*>(target)) {
+    t->setDeadLoad(deadLoad());
+    t->setLiveLoad(liveLoad());
+    t->setK1Beam(k1Beam());
+    t->setK1Joint(k1Joint());
+  }
+}
+
+void VeskCompFactorsClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, factorsData);
+}
+
+void VeskCompFactorsClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, factorsData, "VeskCompFactorsClass");
+}
+
+void VeskCompFactorsClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskObjectClass::SaveXMLAttributes(attributes);
+  attributes.AddRealIfNot(QStringLiteral("DeadLoad"), factorsData.DeadLoad, factorsData.DefDeadLoad);
+  attributes.AddRealIfNot(QStringLiteral("LiveLoad"), factorsData.LiveLoad, factorsData.DefLiveLoad);
+  attributes.AddReal(QStringLiteral("K1Beam"), factorsData.K1Beam);
+  attributes.AddReal(QStringLiteral("K1Joint"), factorsData.K1Joint);
+}
+
+void VeskCompFactorsClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"DeadLoad"))
+    factorsData.DeadLoad = XMLTextToReal(value);
+  else if (VeskSameText(name, u"LiveLoad"))
+    factorsData.LiveLoad = XMLTextToReal(value);
+  else if (VeskSameText(name, u"K1Beam"))
+    factorsData.K1Beam = XMLTextToReal(value);
+  else if (VeskSameText(name, u"K1Joint"))
+    factorsData.K1Joint = XMLTextToReal(value);
+  else
+    VeskObjectClass::RestoreAttribute(name, value);
+}
+
+// ---- heading ----
+
+VeskCompLoadCombinationFactorsClass::VeskCompLoadCombinationFactorsClass(VeskObjectClass* parent)
+    : VeskObjectClass(parent),
+      p_WorkingStress(std::make_unique<VeskCompWorkingStressFactorsClass>(this)),
+      p_LSStrength(std::make_unique<VeskCompLSStrengthFactorsClass>(this)),
+      p_LSServiceability(std::make_unique<VeskCompLSServiceabilityFactorsClass>(this)) {
+  SetDefaults();
+}
+
+VeskCompLoadCombinationFactorsClass::~VeskCompLoadCombinationFactorsClass() = default;
+
+void VeskCompLoadCombinationFactorsClass::SetDefaults() {
+  ClearName();
+  headingData.DeflLimit = 9;
+  headingData.DeflRatio = 360;
+  headingData.DeflLimitCan = 9;
+  headingData.ApplyToOther = true;
+  headingData.ModifyByPitch = false;
+  headingData.DeadLoadOnly = false;
+  headingData.ActualAxialLoad = 0;
+  headingData.ElasticAxialLoad = 0;
+  headingData.ReactValue.Clear();
+  p_WorkingStress->SetDefaults();
+  p_LSStrength->SetDefaults();
+  p_LSServiceability->SetDefaults();
+}
+
+void VeskCompLoadCombinationFactorsClass::SetDefaultHeading(int n) {
+  if (n == 1) {
+    saveData.Name.Assign(QStringLiteral("DL"));
+    p_LSStrength->factorsData.DeadLoad = load_headings::kHeadingOneDeadLoad;
+    headingData.DeflLimit = load_headings::kHeadingOneLimit;
+    headingData.DeflRatio = load_headings::kHeadingOneRatio;
+    headingData.DeflLimitCan = load_headings::kHeadingOneLimit;
+  } else {
+    saveData.Name.Assign(QStringLiteral("BC") + QString::number(n));
+  }
+}
+
+void VeskCompLoadCombinationFactorsClass::SetValue(std::size_t offset, double value) {
+  if (!StorePackedReal(&headingData, offset, value)) return;
+  SetModified();
+  SetToCalculate();
+}
+
+void VeskCompLoadCombinationFactorsClass::SetFlag(bool& field, bool value) {
+  if (field == value) return;
+  field = value;
+  SetModified();
+  SetToCalculate();
+}
+
+double VeskCompLoadCombinationFactorsClass::TableValue(bool ratio) const {
+  const auto* member = FindCompAncestor<IVeskCompMemberLoadInput>(this);
+  if (!member || !member->useVeskDLDLoadStructure()) return 0;
+  const VeskCompTimberProfileClass* profile = member->currentTimberProfile();
+  if (!profile || !profile->deflection() || profile->name() == QStringLiteral("System")) return 0;
+  const double k1 = member->markDesignMethod() == dmt_LimitState ? p_LSStrength->k1Beam() : p_WorkingStress->k1Beam();
+  return ratio ? profile->deflection()->DeflectionRatio(k1) : profile->deflection()->DeflectionLimit(k1);
+}
+
+double VeskCompLoadCombinationFactorsClass::deflLimit() const {
+  const double v = TableValue(false);
+  return v >= 1e-6 ? v : headingData.DeflLimit;
+}
+
+double VeskCompLoadCombinationFactorsClass::deflRatio() const {
+  const double v = TableValue(true);
+  return v >= 1e-6 ? v : headingData.DeflRatio;
+}
+
+bool VeskCompLoadCombinationFactorsClass::hasDefaultHeading() const { return IsDefaultHeadingName(name()); }
+
+bool VeskCompLoadCombinationFactorsClass::hasChanged() const {
+  bool changed = VeskObjectClass::hasChanged();
+  const QString n = name();
+  const auto& d = headingData;
+  if (d.Number == 1) {
+    changed = changed || !VeskSameText(n, u"DL") || LoadRealDiffers(d.DeflLimit, 12.5) ||
+              LoadRealDiffers(d.DeflRatio, 300) || LoadRealDiffers(d.DeflLimitCan, 12.5);
+  } else {
+    const QString number = QString::number(d.Number);
+    changed = changed || (!VeskSameText(n, QStringLiteral("BC") + number) &&
+                          !VeskSameText(n, QStringLiteral("LC") + number)) ||
+              LoadRealDiffers(d.DeflLimit, 9) || LoadRealDiffers(d.DeflRatio, 360) || LoadRealDiffers(d.DeflLimitCan, 9);
+  }
+  return changed || p_WorkingStress->hasChanged() || p_LSStrength->hasChanged() || p_LSServiceability->hasChanged() ||
+         !d.ApplyToOther || d.ModifyByPitch || d.DeadLoadOnly || color() != GetDefaultColor();
+}
+
+void VeskCompLoadCombinationFactorsClass::SetPropertiesFromRecord(const TBeamDetails& record, int index, int kind) {
+  if (index < 1 || index > 15 || kind < 1 || kind > 3) return;
+  const bool modify = modifySelf();
+  setModifySelf(false);
+  const size_t h = size_t(index - 1);
+  const QString& heading = kind == 1   ? record.UserDefinedLoadCombHeading[h]
+                           : kind == 2 ? record.AppliedLoadCombHeading[h]
+                                       : record.ReactionsLoadCombHeading[h];
+  const TDeflectionLimitRec& limit = kind == 1   ? record.UserDefinedDeflectionArray[h]
+                                     : kind == 2 ? record.AppliedDeflectionArray[h]
+                                                 : record.ReactionsDeflectionArray[h];
+  const double cant = kind == 1   ? record.UserDefinedCantDeflectionLimit[h]
+                      : kind == 2 ? record.AppliedCantDeflectionLimit[h]
+                                  : record.ReactionsCantDeflectionLimit[h];
+  const bool applyToOther = kind == 1   ? record.UserDefinedApplyLoadsToOtherMembers[h]
+                            : kind == 2 ? record.AppliedApplyLoadsToOtherMembers[h]
+                                        : record.ReactionsApplyLoadsToOtherMembers[h];
+  if (kind != 1 || !heading.trimmed().isEmpty()) saveData.Name.Assign(heading);
+  if (load_headings::HeadingValueTaken(kind, limit.Limit)) headingData.DeflLimit = limit.Limit;
+  if (load_headings::HeadingValueTaken(kind, limit.Ratio)) headingData.DeflRatio = limit.Ratio;
+  if (load_headings::HeadingValueTaken(kind, cant)) headingData.DeflLimitCan = cant;
+  headingData.ApplyToOther = applyToOther;
+  if (kind == 1) headingData.ModifyByPitch = record.UserDefinedModifyLCombByPitch[h];
+  if (kind == 3) headingData.ModifyByPitch = record.ReactionsModifyLCombByPitch[h];
+  p_WorkingStress->SetPropertiesFromRecord(record, index, kind);
+  p_LSStrength->SetPropertiesFromRecord(record, index, kind);
+  p_LSServiceability->SetPropertiesFromRecord(record, index, kind);
+  setModifySelf(modify);
+}
+
+void VeskCompLoadCombinationFactorsClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<VeskCompLoadCombinationFactorsClass*>(target);
+  if (!t) return;
+  t->headingData.DeflLimit = deflLimit();
+  t->headingData.DeflRatio = deflRatio();
+  t->headingData.DeflLimitCan = headingData.DeflLimitCan;
+  t->headingData.CombinationNumber = headingData.CombinationNumber;
+  t->headingData.ApplyToOther = headingData.ApplyToOther;
+  t->headingData.ModifyByPitch = headingData.ModifyByPitch;
+  t->headingData.DeadLoadOnly = headingData.DeadLoadOnly;
+  p_WorkingStress->PastePropertiesTo(t->p_WorkingStress.get(), false);
+  p_LSStrength->PastePropertiesTo(t->p_LSStrength.get(), false);
+  p_LSServiceability->PastePropertiesTo(t->p_LSServiceability.get(), false);
+  t->SetModified();
+  t->SetToCalculate();
+}
+
+void VeskCompLoadCombinationFactorsClass::SaveItObjects(VeskMemoryStream& stream) {
+  p_WorkingStress->SaveIt(stream);
+  p_LSStrength->SaveIt(stream);
+  p_LSServiceability->SaveIt(stream);
+  VeskObjectClass::SaveItObjects(stream);
+}
+
+void VeskCompLoadCombinationFactorsClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, headingData);
+}
+
+void VeskCompLoadCombinationFactorsClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, headingData, "VeskCompLoadCombinationFactorsClass");
+}
+
+void VeskCompLoadCombinationFactorsClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (!child) return;
+  if (child->IsA(VeskCompWorkingStressFactorsClass::StaticClassInfo()))
+    p_WorkingStress = TakeAs<VeskCompWorkingStressFactorsClass>(child);
+  else if (child->IsA(VeskCompLSStrengthFactorsClass::StaticClassInfo()))
+    p_LSStrength = TakeAs<VeskCompLSStrengthFactorsClass>(child);
+  else if (child->IsA(VeskCompLSServiceabilityFactorsClass::StaticClassInfo()))
+    p_LSServiceability = TakeAs<VeskCompLSServiceabilityFactorsClass>(child);
+}
+
+void VeskCompLoadCombinationFactorsClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskObjectClass::SaveXMLAttributes(attributes);
+  attributes.AddInteger(QStringLiteral("Number"), headingData.Number);
+  attributes.AddRealIfNot(QStringLiteral("DeflLimit"), headingData.DeflLimit, 9);
+  attributes.AddRealIfNot(QStringLiteral("DeflRatio"), headingData.DeflRatio, 360);
+  attributes.AddRealIfNot(QStringLiteral("DeflLimitCan"), headingData.DeflLimitCan, 9);
+  attributes.AddBooleanIfNot(QStringLiteral("ApplyToOther"), headingData.ApplyToOther, true);
+  attributes.AddBooleanIfNot(QStringLiteral("ModifyByPitch"), headingData.ModifyByPitch, false);
+  attributes.AddBooleanIfNot(QStringLiteral("DeadLoadOnly"), headingData.DeadLoadOnly, false);
+  attributes.AddIntegerIfNot(QStringLiteral("Color"), color(), GetDefaultColor());
+}
+
+void VeskCompLoadCombinationFactorsClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  p_WorkingStress->SaveToXML(writer);
+  p_LSStrength->SaveToXML(writer);
+  p_LSServiceability->SaveToXML(writer);
+  VeskObjectClass::SaveXMLObjects(writer, progress);
+}
+
+void VeskCompLoadCombinationFactorsClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"Number"))
+    setNumber(XMLTextToInteger(value));
+  else if (VeskSameText(name, u"DeflLimit"))
+    headingData.DeflLimit = XMLTextToReal(value);
+  else if (VeskSameText(name, u"DeflRatio"))
+    headingData.DeflRatio = XMLTextToReal(value);
+  else if (VeskSameText(name, u"DeflLimitCan"))
+    headingData.DeflLimitCan = XMLTextToReal(value);
+  else if (VeskSameText(name, u"ApplyToOther"))
+    headingData.ApplyToOther = XMLTextToBoolean(value);
+  else if (VeskSameText(name, u"ModifyByPitch"))
+    headingData.ModifyByPitch = XMLTextToBoolean(value);
+  else if (VeskSameText(name, u"DeadLoadOnly"))
+    headingData.DeadLoadOnly = XMLTextToBoolean(value);
+  else
+    VeskObjectClass::RestoreAttribute(name, value);
+}

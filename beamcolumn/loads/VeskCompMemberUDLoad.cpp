@@ -1,0 +1,277 @@
+#include "VeskCompMemberUDLoad.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "DynamicLoadData.h"  // LegacyTextToReal
+#include "VeskCompLoadCase.h"  // LoadTextUsesWind
+#include "VeskCompLoadTypes.h"
+#include "VeskEvaluator.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(UDLoadCaseClass, VeskObjectClass)
+VESK_CLASS_IMPL(VeskCompMemberUDLoadClass, VeskObjectClass)
+
+namespace udl_lists {
+
+QStringList UDLItems(const QString& text) { return text.split(u' ', Qt::SkipEmptyParts); }
+
+bool IsUDLWord(const QString& item) {
+  return VeskSameText(item, u"RLS") || VeskSameText(item, u"RLL") || VeskSameText(item, u"WIND");
+}
+
+}  // namespace udl_lists
+
+UDLoadCaseClass::UDLoadCaseClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  UDLoadCaseSaveDataTypeFields().ResetToDefaults(&udlData);
+}
+
+void UDLoadCaseClass::setMagnitude(const QString& value) {
+  if (!VeskStoreText(udlData.Magnitude, value)) return;
+  SetModified();
+  SetToCalculate();
+}
+
+void UDLoadCaseClass::setLocation(const QString& value) {
+  if (!VeskStoreText(udlData.Location, value)) return;
+  SetModified();
+  SetToCalculate();
+}
+
+void UDLoadCaseClass::setApplyLocation(bool value) {
+  if (value == udlData.ApplyLocation) return;
+  udlData.ApplyLocation = value;
+  SetModified();
+  SetToCalculate();
+}
+
+bool UDLoadCaseClass::isSet() const {
+  const QStringList items = udl_lists::UDLItems(magnitude());
+  if (items.isEmpty()) return false;
+  VariablesArray ones;
+  ones.fill(1.0);
+  for (const QString& item : items) {
+    ParseresultRec result;
+    if (ParseExpression(item, ones, result, true) <= 0) return false;
+    const double v = ExpressionTokenValue(1, result);
+    if (!std::isfinite(v) || std::fabs(v) <= 1e-6) return false;
+  }
+  return true;
+}
+
+bool UDLoadCaseClass::useWind() const { return LoadTextUsesWind(magnitude()); }
+
+bool UDLoadCaseClass::hasChanged() const {
+  return VeskObjectClass::hasChanged() || !VeskSameText(magnitude(), u"0") || !udlData.Location.IsEmpty() ||
+         udlData.ApplyLocation;
+}
+
+void UDLoadCaseClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  if (auto* t = dynamic_cast<UDLoadCaseClass*>(target)) {
+    t->setMagnitude(magnitude());
+    t->setLocation(location());
+    t->setApplyLocation(applyLocation());
+  }
+}
+
+void UDLoadCaseClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, udlData);
+}
+
+void UDLoadCaseClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, udlData, "UDLoadCaseClass");
+}
+
+void UDLoadCaseClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskObjectClass::SaveXMLAttributes(attributes);
+  if (!VeskSameText(magnitude(), u"0")) attributes.AddText(QStringLiteral("Magnitude"), magnitude());
+  UDLoadCaseSaveDataTypeFields().SaveAttributes(&udlData, attributes);
+}
+
+void UDLoadCaseClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"Magnitude"))
+    udlData.Magnitude.Assign(DecodeXMLText(value));
+  else if (!UDLoadCaseSaveDataTypeFields().RestoreAttribute(&udlData, name, value))
+    VeskObjectClass::RestoreAttribute(name, value);
+}
+
+// ---- list ----
+
+VeskCompMemberUDLoadClass::VeskCompMemberUDLoadClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  VeskCompMemberUDLoadSaveDataTypeFields().ResetToDefaults(&listData);
+}
+
+std::unique_ptr<VeskCompMemberUDLoadClass> VeskCompMemberUDLoadClass::CreateMemberUDLoad(VeskObjectClass* parent) {
+  auto list = std::make_unique<VeskCompMemberUDLoadClass>(parent);
+  for (int n = 1; n <= kLoadCombinationCount; ++n) list->AddEntry(n);
+  return list;
+}
+
+QString VeskCompMemberUDLoadClass::DefaultDescription(int number) {
+  switch (number) {
+    case 1: return QStringLiteral("No UDL list");
+    case 2: return QStringLiteral("UDL list 1");
+    case 3: return QStringLiteral("UDL list 2");
+    default: return QString();
+  }
+}
+
+void VeskCompMemberUDLoadClass::CreateLists() {
+  VeskObjectClass::CreateLists();
+  p_Entries.Clear();
+}
+
+UDLoadCaseClass* VeskCompMemberUDLoadClass::AddEntry(int number) {
+  auto* e = p_Entries.Add(std::make_unique<UDLoadCaseClass>(this));
+  e->setNumber(number);
+  return e;
+}
+
+UDLoadCaseClass* VeskCompMemberUDLoadClass::GetUDLoadCaseByNumber(int n) const {
+  for (const auto& e : p_Entries)
+    if (e->number() == n) return e.get();
+  return nullptr;
+}
+
+void VeskCompMemberUDLoadClass::AdjustNumberOfLoadCombinations() {
+  while (p_Entries.count() < kLoadCombinationCount) AddEntry(p_Entries.count() + 1);
+}
+
+void VeskCompMemberUDLoadClass::SortUDLoadCases(int sortIndex) {
+  if (sortIndex == 0)
+    p_Entries.Sort([](const UDLoadCaseClass* a, const UDLoadCaseClass* b) { return a->number() < b->number(); });
+}
+
+bool VeskCompMemberUDLoadClass::isSet() const {
+  return std::any_of(p_Entries.begin(), p_Entries.end(), [](const auto& e) { return e->isSet(); });
+}
+
+int VeskCompMemberUDLoadClass::numberOfUDLoadCasesSet() const {
+  return int(std::count_if(p_Entries.begin(), p_Entries.end(), [](const auto& e) { return e->isSet(); }));
+}
+
+int VeskCompMemberUDLoadClass::lastUDLoadCasesSet() const {
+  for (int i = p_Entries.count(); i >= 1; --i)
+    if (p_Entries.GetItem(i)->isSet()) return i;
+  return 0;
+}
+
+bool VeskCompMemberUDLoadClass::useWind() const {
+  return std::any_of(p_Entries.begin(), p_Entries.end(), [](const auto& e) { return e->isSet() && e->useWind(); });
+}
+
+bool VeskCompMemberUDLoadClass::hasLongMagnitude() const {
+  return std::any_of(p_Entries.begin(), p_Entries.end(),
+                     [](const auto& e) { return udl_lists::UDLItems(e->magnitude()).size() >= 2; });
+}
+
+QString VeskCompMemberUDLoadClass::UDLString() const {
+  QStringList taken;
+  for (const auto& e : p_Entries) {
+    QString chosen = QStringLiteral("0");
+    for (const QString& item : udl_lists::UDLItems(e->magnitude())) {
+      double v = 0;
+      if (udl_lists::IsUDLWord(item) || (LegacyTextToReal(item, v) && v != 0)) {
+        chosen = item;
+        break;
+      }
+    }
+    taken << chosen;
+  }
+  return taken.join(u',');
+}
+
+void VeskCompMemberUDLoadClass::UpdateLoadCasesMagnitudeFromString(const QString& text) {
+  const QStringList fields = text.split(u',');
+  for (int i = 1; i <= p_Entries.count(); ++i) {
+    QString field = i <= fields.size() ? fields[i - 1].trimmed() : QString();
+    if (field.isEmpty()) field = QStringLiteral("0");
+    double v = 0;
+    if (udl_lists::IsUDLWord(field) || LegacyTextToReal(field, v)) p_Entries.GetItem(i)->setMagnitude(field);
+  }
+}
+
+bool VeskCompMemberUDLoadClass::hasChanged() const {
+  const QString description = listData.Description.ToString();
+  const int n = listData.Number;
+  const bool descriptionChanged =
+      n >= 1 && n <= 3 ? !VeskSameText(description, DefaultDescription(n)) : !description.isEmpty();
+  return VeskObjectClass::hasChanged() || descriptionChanged || listData.IsImported ||
+         listData.LoadType.ToString() != QStringLiteral("U") ||
+         std::any_of(p_Entries.begin(), p_Entries.end(), [](const auto& e) { return e->hasChanged(); });
+}
+
+void VeskCompMemberUDLoadClass::FixUp() {
+  VeskObjectClass::FixUp();
+  for (int n = 1; n <= kLoadCombinationCount; ++n)
+    if (!GetUDLoadCaseByNumber(n)) AddEntry(n);
+  SortUDLoadCases(0);
+  if (listData.Description.IsEmpty()) {
+    const QString n = name();
+    if (VeskSameText(n, u"NONE"))
+      listData.Description.Assign(DefaultDescription(1));
+    else if (VeskSameText(n, u"UDL1"))
+      listData.Description.Assign(DefaultDescription(2));
+    else if (VeskSameText(n, u"UDL2"))
+      listData.Description.Assign(DefaultDescription(3));
+  }
+}
+
+void VeskCompMemberUDLoadClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<VeskCompMemberUDLoadClass*>(target);
+  if (!t) return;
+  for (int i = 1; i <= numberOfUDLoadCases(); ++i) {
+    while (t->numberOfUDLoadCases() < i) t->AddEntry(t->numberOfUDLoadCases() + 1);
+    GetUDLoadCase(i)->PastePropertiesTo(t->GetUDLoadCase(i), false);
+  }
+  t->setName(name());
+  t->setDescription(description());
+  t->setIsImported(isImported());
+  t->setLoadType(loadType());
+}
+
+void VeskCompMemberUDLoadClass::SaveItObjects(VeskMemoryStream& stream) {
+  for (const auto& e : p_Entries) e->SaveIt(stream);
+  VeskObjectClass::SaveItObjects(stream);
+}
+
+void VeskCompMemberUDLoadClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, listData);
+}
+
+void VeskCompMemberUDLoadClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, listData, "VeskCompMemberUDLoadClass");
+}
+
+void VeskCompMemberUDLoadClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (child && child->IsA(UDLoadCaseClass::StaticClassInfo())) p_Entries.Add(TakeAs<UDLoadCaseClass>(child));
+}
+
+void VeskCompMemberUDLoadClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskObjectClass::SaveXMLAttributes(attributes);
+  if (!VeskSameText(description(), DefaultDescription(listData.Number)))
+    attributes.AddText(QStringLiteral("Description"), description());
+  if (!VeskSameText(loadType(), u"U")) attributes.AddText(QStringLiteral("LoadType"), loadType());
+  VeskCompMemberUDLoadSaveDataTypeFields().SaveAttributes(&listData, attributes);
+}
+
+void VeskCompMemberUDLoadClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  for (const auto& e : p_Entries)
+    if (e->hasChanged()) e->SaveToXML(writer);
+  VeskObjectClass::SaveXMLObjects(writer, progress);
+}
+
+void VeskCompMemberUDLoadClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"Description"))
+    listData.Description.Assign(DecodeXMLText(value));
+  else if (VeskSameText(name, u"LoadType"))
+    listData.LoadType.Assign(DecodeXMLText(value));
+  else if (!VeskCompMemberUDLoadSaveDataTypeFields().RestoreAttribute(&listData, name, value))
+    VeskObjectClass::RestoreAttribute(name, value);
+}

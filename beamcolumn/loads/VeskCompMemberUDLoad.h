@@ -1,0 +1,104 @@
+#pragma once
+// A named list of fifteen distributed-load entries, entry k giving the load
+// and its location for load combination k. Members, member loads and the
+// model (from the load module) hold such lists.
+#include "VeskFieldTable.h"
+#include "VeskObject.h"
+
+#define VESK_FIELDS_UDLoadCase(X)                              \
+  X(str255, Magnitude, str255(QStringLiteral("0")), "", Never) \
+  X(str255, Location, str255(), "Location", IfChanged)         \
+  X(bool, ApplyLocation, false, "ApplyLocation", IfChanged)    \
+  X(std::int32_t, Number, 0, "Number", Always)
+VESK_RECORD(UDLoadCaseSaveDataType, VESK_FIELDS_UDLoadCase)
+
+class UDLoadCaseClass : public VeskObjectClass {
+  VESK_CLASS(UDLoadCaseClass)
+ public:
+  explicit UDLoadCaseClass(VeskObjectClass* parent);
+
+  QString magnitude() const { return udlData.Magnitude.ToString(); }
+  void setMagnitude(const QString& value);
+  QString location() const { return udlData.Location.ToString(); }
+  void setLocation(const QString& value);
+  bool applyLocation() const { return udlData.ApplyLocation; }
+  void setApplyLocation(bool value);
+  std::int32_t number() const override { return udlData.Number; }
+  void setNumber(std::int32_t value) override { udlData.Number = value; }
+  // Every blank-separated item evaluates, with all variables 1, to a value
+  // other than 0.
+  bool isSet() const;
+  bool useWind() const;
+  bool hasChanged() const override;
+
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+
+  UDLoadCaseSaveDataType udlData;
+};
+
+#define VESK_FIELDS_VeskCompMemberUDLoad(X)                          \
+  X(str255, Description, str255(), "", Never)                        \
+  X(bool, IsImported, false, "IsImported", IfChanged)                \
+  X(VeskFixedText<1>, LoadType, VeskFixedText<1>(QStringLiteral("U")), "", Never) \
+  X(std::int32_t, Number, 0, "Number", Always)
+VESK_RECORD(VeskCompMemberUDLoadSaveDataType, VESK_FIELDS_VeskCompMemberUDLoad)
+
+class VeskCompMemberUDLoadClass : public VeskObjectClass {
+  VESK_CLASS(VeskCompMemberUDLoadClass)
+ public:
+  explicit VeskCompMemberUDLoadClass(VeskObjectClass* parent);
+  // A list with its fifteen entries numbered 1 to 15.
+  static std::unique_ptr<VeskCompMemberUDLoadClass> CreateMemberUDLoad(VeskObjectClass* parent);
+  // "No UDL list", "UDL list 1", "UDL list 2" for numbers 1 to 3, else empty.
+  static QString DefaultDescription(int number);
+
+  QString description() const { return listData.Description.ToString(); }
+  void setDescription(const QString& value) { SetText(listData.Description, value); }
+  bool isImported() const { return listData.IsImported; }
+  void setIsImported(bool value) { listData.IsImported = value; }
+  QString loadType() const { return listData.LoadType.ToString(); }
+  void setLoadType(const QString& value) { SetText(listData.LoadType, value); }
+  std::int32_t number() const override { return listData.Number; }
+  void setNumber(std::int32_t value) override { listData.Number = value; }
+
+  UDLoadCaseClass* GetUDLoadCase(int i) const { return p_Entries.GetItem(i); }
+  UDLoadCaseClass* GetUDLoadCaseByNumber(int n) const;
+  int numberOfUDLoadCases() const { return p_Entries.count(); }
+  void AdjustNumberOfLoadCombinations();
+  void SortUDLoadCases(int sortIndex);
+  bool isSet() const;
+  int numberOfUDLoadCasesSet() const;
+  int lastUDLoadCasesSet() const;
+  bool useWind() const;
+  bool hasLongMagnitude() const;
+  // Per entry the first item that is RLS, RLL, WIND or a number other than
+  // 0, else "0"; joined with ",".
+  QString UDLString() const;
+  // Field i of the comma-separated text becomes the magnitude of entry i
+  // when it is RLS, RLL, WIND or a number; an empty field gives "0".
+  void UpdateLoadCasesMagnitudeFromString(const QString& text);
+  bool hasChanged() const override;
+
+  void FixUp() override;
+  void CreateLists() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+
+  VeskCompMemberUDLoadSaveDataType listData;
+
+ private:
+  UDLoadCaseClass* AddEntry(int number);
+  VeskOwningList<UDLoadCaseClass> p_Entries;
+};
+
+class VeskCompMemberUDLoadListClass : public VeskOwningList<VeskCompMemberUDLoadClass> {};

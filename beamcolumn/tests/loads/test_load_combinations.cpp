@@ -1,0 +1,307 @@
+// Load combinations: factors by load case and design case, system factors
+// chosen by span, and their survival through files, snapshots, removals
+// and the import of older load records.
+#include "DynamicLoadData.h"
+#include "LoadsTestSupport.h"
+#include "VeskCompLoadCaseCollection.h"
+
+using namespace beamcolumn_test;
+
+namespace load_combination_test {
+
+class LoadCombinationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAll();
+    collection = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+    collection->AdjustNumberOfLoadCombinations();
+    collection->ClearLoadCases1();
+  }
+  // The collection read back from its file and adjusted as a member does.
+  std::unique_ptr<VeskCompLoadCaseXCollectionClass> FileCopy() {
+    auto back = ReadBack<VeskCompLoadCaseXCollectionClass>(*collection);
+    if (back) back->AdjustNumberOfLoadCombinations();
+    return back;
+  }
+  StrengthFactorsClass* StrengthFactor(const QString& text) {
+    StrengthFactorsClass* f = collection->CreateAndAddStrengthFactor();
+    f->setSystemFactorStr(text);
+    return f;
+  }
+  std::unique_ptr<VeskCompLoadCaseXCollectionClass> collection;
+  VariablesArray values{};
+};
+
+// Factor texts choose their expression by the span truncated to whole
+// millimetres: "f1,L1,f2,L2,f3" gives f1 up to L1, f2 up to L2, else f3.
+TEST_F(LoadCombinationTest, StrengthFactorsFollowTheSpan) {
+  const struct {
+    const char* text;
+    double span;
+    double factor;
+  } cases[] = {
+      {"0.85", 12000, 0.85},
+      {"0.8,3000,0.9,6000,1.0", 2500, 0.8},
+      {"0.8,3000,0.9,6000,1.0", 3000, 0.8},
+      {"0.8,3000,0.9,6000,1.0", 3000.4, 0.8},
+      {"0.8,3000,0.9,6000,1.0", 4500, 0.9},
+      {"0.8,3000,0.9,6000,1.0", 7000, 1.0},
+      {"0.8,3000", 9000, 0.8},   // a limit counts only with a comma after it
+      {"0.8,abc,0.9", 100, 0.9},  // a limit that is no whole number is passed over
+      {"1.5*", 3000, 0.999},     // does not evaluate
+      {"0*SPN", 3000, 1.0},      // 0 becomes 1
+  };
+  StrengthFactorsClass* f = StrengthFactor(QString());
+  collection->GetLoadCombination(2)->LSStrengthCombFactors()->setStrengthFactor(f);
+  for (const auto& c : cases) {
+    f->setSystemFactorStr(QString::fromLatin1(c.text));
+    EXPECT_DOUBLE_EQ(collection->GetSFreal(2, QStringLiteral("LS1"), nullptr, values, c.span), c.factor)
+        << c.text << " at " << c.span;
+  }
+  EXPECT_DOUBLE_EQ(collection->GetSFreal(3, QStringLiteral("LS1"), nullptr, values, 3000), 1.0);
+}
+
+// A negative deflection factor -v stands for 1 / v^3: -2 gives 1/8.
+TEST_F(LoadCombinationTest, DeflectionFactorsTurnNegativeValuesIntoCubedInverses) {
+  DeflectionFactorsClass* f = collection->CreateAndAddDeflectionFactor();
+  collection->GetLoadCombination(1)->LSServiceCombFactors()->setDeflectionFactor(f);
+  f->setSystemFactorStr(QStringLiteral("-2"));
+  EXPECT_DOUBLE_EQ(collection->GetDFreal(1, QStringLiteral("LS2"), nullptr, values, 4000), 0.125);
+  f->setSystemFactorStr(QStringLiteral("0"));
+  EXPECT_DOUBLE_EQ(collection->GetDFreal(1, QStringLiteral("LS2"), nullptr, values, 4000), 1.0);
+}
+
+// The span's own section goes into a copy of the design values.
+TEST_F(LoadCombinationTest, SystemFactorsReadTheSpansSection) {
+  struct Span : IVeskSpanDesignValues {
+    void UpdateDesignVals(VariablesArray& v) const override { v[DEP] = 300; }
+  } span;
+  StrengthFactorsClass* f = StrengthFactor(QStringLiteral("DEP/1000+0.5"));
+  collection->GetLoadCombination(1)->combFactors()->setStrengthFactor(f);
+  EXPECT_DOUBLE_EQ(collection->GetSFreal(1, QStringLiteral("PS1"), &span, values, 3000), 0.8);
+  EXPECT_DOUBLE_EQ(values[DEP], 0);
+}
+
+TEST_F(LoadCombinationTest, DesignTextsChooseTheCombinationCase) {
+  collection->CreateAndAddLoadCase11();
+  VeskCompLoadCombinationDataClass* c = collection->GetLoadCombination(4);
+  c->combFactors()->GetCombinationFact(1)->setFact(1.0);
+  c->LSStrengthCombFactors()->GetCombinationFact(1)->setFact(1.5);
+  c->LSServiceCombFactors()->GetCombinationFact(1)->setFact(0.7);
+  c->LSStrengthCombFactors()->setK1Beam(0.8);
+  c->LSServiceCombFactors()->setK1Beam(0.57);
+  EXPECT_DOUBLE_EQ(collection->GetCF(4, 1, QStringLiteral("ps1")), 1.0);
+  EXPECT_DOUBLE_EQ(collection->GetCF(4, 1, QStringLiteral("LS1")), 1.5);
+  EXPECT_DOUBLE_EQ(collection->GetCF(4, 1, QStringLiteral("LS2")), 0.7);
+  EXPECT_DOUBLE_EQ(collection->GetK1Beam(4, QStringLiteral("LS2")), 0.8);
+  EXPECT_FALSE(collection->GetLoadCombination(5)->LSStrengthCombFactors()->isSet());
+}
+
+TEST_F(LoadCombinationTest, DefaultHeadingNames) {
+  for (const char* name : {"lc7", "BC15", "DL"}) EXPECT_TRUE(IsDefaultHeadingName(QString::fromLatin1(name))) << name;
+  for (const char* name : {"LC16", "BC0", "", "Wind"}) EXPECT_FALSE(IsDefaultHeadingName(QString::fromLatin1(name))) << name;
+}
+
+// Factors of 0 are not written; the others carry their positions.
+TEST_F(LoadCombinationTest, FactorsKeepTheirLoadCasesThroughAFile) {
+  for (int i = 0; i < 3; ++i) collection->CreateAndAddLoadCase11();
+  McKCombinationCaseClass* c = collection->GetLoadCombination(2)->LSStrengthCombFactors();
+  c->GetCombinationFact(1)->setFact(1.2);
+  c->GetCombinationFact(3)->setFact(1.5);
+  auto back = FileCopy();
+  ASSERT_TRUE(back);
+  const McKCombinationCaseClass* r = back->GetLoadCombination(2)->LSStrengthCombFactors();
+  EXPECT_DOUBLE_EQ(r->GetCombinationFact(1)->fact(), 1.2);
+  EXPECT_DOUBLE_EQ(r->GetCombinationFact(2)->fact(), 0);
+  EXPECT_DOUBLE_EQ(r->GetCombinationFact(3)->fact(), 1.5);
+  EXPECT_GE(r->numberOfCombinationFacts(), 15);
+  EXPECT_EQ(back->numberOfLoadCases(), 3);
+}
+
+// Only changed combinations are written; each finds its own place again.
+TEST_F(LoadCombinationTest, ACombinationKeepsItsNumberBesideDefaultOnes) {
+  collection->CreateAndAddLoadCase11();
+  collection->GetLoadCombination(7)->combFactors()->GetCombinationFact(1)->setFact(1.25);
+  collection->GetLoadCombination(12)->deflectionLim1()->setMaximum(20);
+  auto back = FileCopy();
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->numberOfLoadCombinations(), 15);
+  EXPECT_DOUBLE_EQ(back->GetCF(7, 1, QStringLiteral("PS1")), 1.25);
+  EXPECT_DOUBLE_EQ(back->GetCF(6, 1, QStringLiteral("PS1")), 0);
+  EXPECT_DOUBLE_EQ(back->GetLoadCombination(12)->deflectionLim1()->maximum(), 20);
+  for (int i = 1; i <= 15; ++i) EXPECT_EQ(back->GetLoadCombination(i)->GetDefNumInt(QStringLiteral("PS1")), i);
+  // Nothing changed: no combination is written, fifteen come back.
+  auto fresh = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection(nullptr);
+  EXPECT_FALSE(ToXML(*fresh).contains(QStringLiteral("VeskCompLoadCombinationDataClass")));
+}
+
+// Older files wrote no numbers: the combinations read are numbered in file
+// order.
+TEST_F(LoadCombinationTest, CombinationsWithoutNumbersAreTakenInFileOrder) {
+  auto c = std::make_unique<VeskCompLoadCaseCollectionClass>(nullptr);
+  for (double k1 : {0.5, 0.6}) {
+    auto comb = std::make_unique<VeskCompLoadCombinationDataClass>(c.get());
+    comb->combFactors()->setK1Beam(k1);
+    c->RestoreObject(std::move(comb));
+  }
+  c->AdjustNumberOfLoadCombinations();
+  ASSERT_EQ(c->numberOfLoadCombinations(), 15);
+  EXPECT_DOUBLE_EQ(c->GetK1Beam(1, QStringLiteral("PS1")), 0.5);
+  EXPECT_DOUBLE_EQ(c->GetK1Beam(2, QStringLiteral("PS1")), 0.6);
+  EXPECT_EQ(c->GetLoadCombination(15)->combFactors()->numberOfCombinationFacts(), 15);
+}
+
+TEST_F(LoadCombinationTest, TensionPerpendicularSurvivesAFile) {
+  StrengthFactorsClass* f = StrengthFactor(QStringLiteral("0.9"));
+  f->setFtp(true);
+  f->setFb(true);
+  auto back = FileCopy();
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->numberOfStrengthFactors(), 1);
+  EXPECT_TRUE(back->GetStrengthFactor(1)->GetApplySysFactor(st_TensPerp));
+  EXPECT_TRUE(back->GetStrengthFactor(1)->GetApplySysFactor(st_Bend));
+  EXPECT_FALSE(back->GetStrengthFactor(1)->GetApplySysFactor(st_Shear));
+  EXPECT_FALSE(back->GetStrengthFactor(1)->GetApplySysFactor(st_Notch));
+}
+
+TEST_F(LoadCombinationTest, ASnapshotKeepsFactorsAndLinks) {
+  for (int i = 0; i < 3; ++i) collection->CreateAndAddLoadCase11();
+  StrengthFactor(QStringLiteral("0.8"));
+  StrengthFactorsClass* second = StrengthFactor(QStringLiteral("0.9"));
+  McKCombinationCaseClass* c = collection->GetLoadCombination(3)->LSStrengthCombFactors();
+  c->setStrengthFactor(second);
+  c->GetCombinationFact(2)->setFact(1.5);
+  auto copy = SnapshotCopy<VeskCompLoadCaseXCollectionClass>(*collection, nullptr);
+  const McKCombinationCaseClass* r = copy->GetLoadCombination(3)->LSStrengthCombFactors();
+  EXPECT_EQ(r->strengthFactor(), copy->GetStrengthFactor(2));
+  EXPECT_DOUBLE_EQ(r->GetCombinationFact(2)->fact(), 1.5);
+  EXPECT_DOUBLE_EQ(copy->GetSFreal(3, QStringLiteral("LS1"), nullptr, values, 1000), 0.9);
+}
+
+// Removing load case 2 takes its factors out of every combination case:
+// case 3's factors move with it to position 2.
+TEST_F(LoadCombinationTest, RemovingALoadCaseKeepsTheOthersFactors) {
+  for (int i = 0; i < 3; ++i) collection->CreateAndAddLoadCase11();
+  for (int k = 1; k <= 15; ++k)
+    for (McKCombinationCaseClass* c : {static_cast<McKCombinationCaseClass*>(collection->GetLoadCombination(k)->combFactors()),
+                                       static_cast<McKCombinationCaseClass*>(collection->GetLoadCombination(k)->LSStrengthCombFactors()),
+                                       static_cast<McKCombinationCaseClass*>(collection->GetLoadCombination(k)->LSServiceCombFactors())})
+      for (int i = 1; i <= 3; ++i) c->GetCombinationFact(i)->setFact(k + i / 10.0);
+  collection->RemoveLoadCase(collection->GetLoadCase(2));
+  ASSERT_EQ(collection->numberOfLoadCases(), 2);
+  for (int k = 1; k <= 15; ++k)
+    for (const char* design : {"PS1", "LS1", "LS2"}) {
+      EXPECT_DOUBLE_EQ(collection->GetCF(k, 1, QString::fromLatin1(design)), k + 0.1);
+      EXPECT_DOUBLE_EQ(collection->GetCF(k, 2, QString::fromLatin1(design)), k + 0.3);
+      EXPECT_GE(collection->GetLoadCombination(k)->combFactors()->numberOfCombinationFacts(), 15);
+    }
+  auto back = FileCopy();
+  ASSERT_TRUE(back);
+  EXPECT_DOUBLE_EQ(back->GetCF(9, 2, QStringLiteral("LS1")), 9.3);
+  auto copy = SnapshotCopy<VeskCompLoadCaseXCollectionClass>(*collection, nullptr);
+  EXPECT_DOUBLE_EQ(copy->GetCF(9, 2, QStringLiteral("LS1")), 9.3);
+}
+
+// A case added after the factors were topped up gets the factor at its
+// own position.
+TEST_F(LoadCombinationTest, ANewCaseTakesTheFactorAtItsPosition) {
+  collection->AdjustNumberOfLoadCombinations();
+  VeskCompLoadCaseClass* lc = collection->CreateAndAddLoadCase11();
+  (void)lc;
+  collection->GetLoadCombination(2)->combFactors()->GetCombinationFact(1)->setFact(1.1);
+  EXPECT_DOUBLE_EQ(collection->GetCF(2, 1, QStringLiteral("PS1")), 1.1);
+  EXPECT_EQ(collection->GetLoadCombination(2)->combFactors()->numberOfCombinationFacts(), 15);
+}
+
+// Removing strength factor 2 of 3 leaves no case naming it, and the case
+// naming factor 3 names it at its new position 2.
+TEST_F(LoadCombinationTest, RemovingASystemFactorLeavesNoLinkToIt) {
+  StrengthFactorsClass* f1 = StrengthFactor(QStringLiteral("0.7"));
+  StrengthFactorsClass* f2 = StrengthFactor(QStringLiteral("0.8"));
+  StrengthFactorsClass* f3 = StrengthFactor(QStringLiteral("0.9"));
+  collection->GetLoadCombination(1)->combFactors()->setStrengthFactor(f1);
+  collection->GetLoadCombination(2)->combFactors()->setStrengthFactor(f2);
+  collection->GetLoadCombination(3)->combFactors()->setStrengthFactor(f3);
+  collection->RemoveStrengthFactor(f2);
+  EXPECT_EQ(collection->GetLoadCombination(2)->combFactors()->strengthFactor(), nullptr);
+  EXPECT_EQ(collection->GetLoadCombination(2)->combFactors()->caseData.StrengthFactorIndex, 0);
+  EXPECT_EQ(collection->GetLoadCombination(3)->combFactors()->caseData.StrengthFactorIndex, 2);
+  collection->FixUp();
+  EXPECT_EQ(collection->GetLoadCombination(2)->combFactors()->strengthFactor(), nullptr);
+  EXPECT_EQ(collection->GetLoadCombination(3)->combFactors()->strengthFactor(), f3);
+  EXPECT_DOUBLE_EQ(collection->GetSFreal(2, QStringLiteral("PS1"), nullptr, values, 1000), 1.0);
+  auto back = FileCopy();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetLoadCombination(3)->combFactors()->strengthFactor(), back->GetStrengthFactor(2));
+  EXPECT_EQ(back->GetLoadCombination(2)->combFactors()->strengthFactor(), nullptr);
+  // A link is all that combination 3 holds, and it is kept.
+  EXPECT_TRUE(collection->GetLoadCombination(3)->hasChanged());
+  EXPECT_FALSE(collection->GetLoadCombination(2)->hasChanged());
+}
+
+TEST_F(LoadCombinationTest, PastingCopiesCasesFactorsAndLinksByPosition) {
+  for (int i = 0; i < 2; ++i) collection->CreateAndAddLoadCase11();
+  StrengthFactor(QStringLiteral("0.7"));
+  collection->GetLoadCombination(5)->LSStrengthCombFactors()->setStrengthFactor(StrengthFactor(QStringLiteral("0.8")));
+  collection->GetLoadCombination(5)->LSStrengthCombFactors()->GetCombinationFact(2)->setFact(1.5);
+  auto target = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection(nullptr);
+  for (int i = 0; i < 4; ++i) target->CreateAndAddLoadCase11();
+  collection->PastePropertiesTo(target.get(), true);
+  EXPECT_EQ(target->numberOfLoadCases(), 2);
+  EXPECT_EQ(target->numberOfStrengthFactors(), 2);
+  EXPECT_EQ(target->GetLoadCombination(5)->LSStrengthCombFactors()->strengthFactor(), target->GetStrengthFactor(2));
+  EXPECT_DOUBLE_EQ(target->GetCF(5, 2, QStringLiteral("LS1")), 1.5);
+}
+
+TEST_F(LoadCombinationTest, AnOlderLoadRecordIsTakenOver) {
+  loads_test::LoadMemberStandInClass member(nullptr);
+  member.moistures = {0, 12, 15};
+  auto c = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection(&member);
+  DynamicLoadDataClass record(nullptr);
+  TDLD& d = record.DLD;
+  d.LoopSpan.UseLoopAsSpan = true;
+  d.NumOfSystemFactors = {2, 1};
+  d.SystemFactor[0][0] = QStringLiteral("0.8");
+  d.SystemFactor[1][0] = QStringLiteral("0.9");
+  d.ApplySysFactor[1][0] = true;
+  d.SystemFactor[0][1] = QStringLiteral("-300");
+  d.NumOfBaseLoadCases = 2;
+  d.BaseLoads[0] = {QStringLiteral("U"), QStringLiteral("RDL*SPC"), QString(), QString(), QStringLiteral("abc"), {}, true, QStringLiteral("0.4"), false};
+  d.BaseLoads[1] = {QStringLiteral("U"), QStringLiteral("RLL*SPC"), QStringLiteral("0"), QString(), QStringLiteral("1,5"), {}, false, {}, false};
+  d.CombFactors[1].Factors[0] = QStringLiteral("1");
+  d.CombFactors[1].Factors[1] = QStringLiteral(" 1 ");
+  d.LSStrengthCombFactors[1].Factors[0] = QStringLiteral("1.2");
+  d.LSStrengthCombFactors[1].Factors[1] = QStringLiteral("1.5");
+  d.LSStrengthCombFactors[1].K1 = QStringLiteral("0.8");
+  d.LSStrengthCombFactors[1].SF = QStringLiteral("2");
+  d.LSServiceCombFactors[1].DF = QStringLiteral("1");
+  d.LSServiceCombFactors[1].SF = QStringLiteral("7");  // no such factor
+  d.DeflectionNumber[1] = QStringLiteral("4");
+  d.DeflectionLim[0][1] = {15, 300, 7.5};
+  c->SetPropertiesFromDLD(record);
+
+  EXPECT_TRUE(c->useLoopAsSpan());
+  ASSERT_EQ(c->numberOfStrengthFactors(), 2);
+  EXPECT_TRUE(c->GetStrengthFactor(2)->Fb());
+  ASSERT_EQ(c->numberOfLoadCases(), 2);
+  const VeskCompLoadCaseClass* first = c->GetLoadCase(1);
+  EXPECT_EQ(first->magnitude(), QStringLiteral("RDL*SPC"));
+  EXPECT_TRUE(first->applyJ2());
+  EXPECT_EQ(first->loadMagnitude(), QStringLiteral("0.4"));
+  ASSERT_EQ(first->numberOfSpanData(), 3);
+  EXPECT_DOUBLE_EQ(first->GetSpanData(1)->J2S(), 2);  // "abc" is no number
+  EXPECT_EQ(first->GetSpanData(2)->moisture(), 12);
+  EXPECT_DOUBLE_EQ(c->GetLoadCase(2)->GetSpanData(3)->J2US(), 1.5);
+  EXPECT_DOUBLE_EQ(c->GetCF(2, 2, QStringLiteral("PS1")), 1);
+  EXPECT_DOUBLE_EQ(c->GetCF(2, 2, QStringLiteral("LS1")), 1.5);
+  EXPECT_DOUBLE_EQ(c->GetK1Beam(2, QStringLiteral("LS1")), 0.8);
+  EXPECT_EQ(c->GetLoadCombination(2)->LSStrengthCombFactors()->strengthFactor(), c->GetStrengthFactor(2));
+  EXPECT_EQ(c->GetLoadCombination(2)->LSServiceCombFactors()->strengthFactor(), nullptr);
+  // -300 stands for 1 / 300^3.
+  EXPECT_DOUBLE_EQ(c->GetDFreal(2, QStringLiteral("LS2"), nullptr, values, 3000), 1.0 / 27e6);
+  EXPECT_EQ(c->GetLoadCombination(2)->GetDefNumInt(QStringLiteral("PS1")), 4);
+  EXPECT_EQ(c->GetLoadCombination(2)->deflectionLim1()->ratio(), 300);
+  EXPECT_DOUBLE_EQ(c->GetLoadCombination(2)->deflectionLim1()->cantMax(), 7.5);
+}
+
+}  // namespace load_combination_test
