@@ -154,7 +154,7 @@ void DrawPageTitleBlock(TVeskCanvas& canvas, TVeskRect& r, VeskSystemDataClass& 
   CentreColumn column{w, r};
   column.centre = (r.Right - r.Left) / 2 + r.Left;
   const QString companyName = company ? company->companyName() : QString();
-  w.SetFont(companyName.size() <= 35 ? 16 : companyName.size() <= 50 ? 14 : 12, true);
+  w.SetFont(CompanyNameFontSize(companyName), true);
   column.rect.Top = int(w.HeightOfH() * 0.2) + r.Top;
   column.rect.Bottom = column.rect.Top;
   column.leftLimit = column.centre - w.WidthOf(companyName) / 2;
@@ -234,6 +234,12 @@ std::int32_t MillimetresToPixels(double mm, int pixelsPerInch) {
   return std::int32_t(std::lround(pixelsPerInch * mm / 25.4));
 }
 
+int CompanyNameFontSize(const QString& companyName) {
+  return companyName.size() <= 35 ? 16 : companyName.size() <= 50 ? 14 : 12;
+}
+
+int RoundBorderCorner(int pageHeight) { return pageHeight / 20; }
+
 QString ProgramVersionLine() {
   return QStringLiteral("Ver . 1.00.1, ") + QStringLiteral(__DATE__).simplified();
 }
@@ -288,7 +294,7 @@ void DrawOwnPageBorder(TPrinter* printer, TVeskCanvas& canvas, const TVeskRect& 
     if (sd.PrintRoundBorders) {
       if (QPainter* p = canvas.painter()) {
         // The corner ellipse is H div 20 wide and high.
-        const int corner = H / 20;
+        const int corner = RoundBorderCorner(H);
         p->save();
         p->setBrush(Qt::NoBrush);
         QPen qpen(Qt::black);
