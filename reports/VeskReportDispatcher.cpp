@@ -117,6 +117,9 @@ TReportDispatchTable::TReportDispatchTable() {
   row(rt_CompCriticalCalculation, P, "members with a critical combination");
   row(rt_CompAllCalculation, P, "members with a critical combination");
   row(rt_CompReactions, P, "the four reaction reports");
+  // Printed by the reaction reports' row only.
+  for (ReportTypeSet t : {rt_CompReactionsF, rt_CompReactionsUF, rt_CompReactionsFC, rt_CompReactionsUFC})
+    row(t, N, "with the reaction reports");
   group(rt_Bracing);
   row(rt_BracingFloorLayout, P, "floors to lay out");
   row(rt_BracingDetails, P, "floors with details");
@@ -154,7 +157,7 @@ const TReportDispatchRow* TReportDispatchTable::Find(ReportTypeSet type) const {
 
 void TReportDispatchTable::SetDrawer(ReportTypeSet type, TReportDrawer drawer) {
   for (TReportDispatchRow& r : p_Rows)
-    if (r.type == type && !r.group) r.drawer = std::move(drawer);
+    if (r.type == type && !r.group && !IsReactionItem(type)) r.drawer = std::move(drawer);
 }
 
 bool TReportDispatchTable::IsActive(ReportTypeSet type) const {
@@ -203,8 +206,10 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   sd.PrintingFirstPage = true;
 
   bool mainDocument = false;
-  for (int i = 1; i <= select->numberOfReportItems(); ++i)
-    if (select->GetReportItem(i)->reportType() != rt_STDStandard) mainDocument = true;
+  for (int i = 1; i <= select->numberOfReportItems(); ++i) {
+    const ReportTypeSet type = select->GetReportItem(i)->reportType();
+    if (type != rt_STDStandard && !IsReactionItem(type) && table.IsActive(type)) mainDocument = true;
+  }
 
   auto applyResolution = [&] {
     measureCanvas.setPixelsPerInch(printerResolution);

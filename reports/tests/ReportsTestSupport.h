@@ -11,7 +11,15 @@
 #include <QStringList>
 #include <memory>
 
+#include <QImage>
+#include <QPair>
+#include <QTemporaryDir>
+
 #include "VeskFormPages.h"
+#include "VeskMessages.h"
+#include "VeskReportDispatcher.h"
+#include "VeskReportSummary.h"
+#include "VeskSystemData.h"
 #include "VeskPaintBox.h"
 #include "VeskPrinters.h"
 
@@ -117,6 +125,7 @@ class TestFormPage : public IVeskFormPage {
   int width = 210, height = 297;
   int marginLeft = 10, marginRight = 10, marginTop = 10, marginBottom = 10;
   int printed = 0;
+  int drawn = 0;
   int prepared = 0;
 
   QString pageName() const override { return name; }
@@ -130,6 +139,7 @@ class TestFormPage : public IVeskFormPage {
   }
   void Prepare(VeskSystemDataClass&, const VeskJobClass*) override { ++prepared; }
   void PrintToCanvas(TVeskCanvas& canvas, const TVeskRect&) override {
+    ++drawn;
     canvas.TextOut(10, 10, QStringLiteral("Form ") + name);
   }
   void PrintToPrinter(TPrinter& printer, TDevMode*) override {
@@ -169,6 +179,36 @@ class TestFormLibrary : public IVeskFormPageCollection, public IVeskFormPageSour
   }
   IVeskFormPageCollection* FrontLibrary() override { return this; }
   IVeskFormPageCollection* ModuleForms(ReportTypeSet) override { return this; }
+};
+
+// A report run of the tests: settings, summary and a selection tree of
+// their own, printing into a PDF file of a temporary folder; report items
+// get drawers that print named objects of given page counts.
+class ReportRunFixture {
+ public:
+  ReportRunFixture();
+  ~ReportRunFixture();
+
+  // A module heading and a report item under it, both selected and active.
+  VeskReportSelectItemClass* AddItem(ReportTypeSet group, ReportTypeSet type, const QString& name);
+  // The item's drawer prints each object on its pages, one summary entry each.
+  void PrintObjects(ReportTypeSet type, const QList<QPair<QString, int>>& objects);
+  TReportRun Run();
+  QString PdfPath() const;
+  bool Print();  // both passes as the print window runs them
+
+  VeskSystemDataClass settings{nullptr};
+  VeskReportSummaryClass summary{nullptr};
+  TestFormLibrary forms;
+  FakePrinter fake;
+  TReportDispatchTable table;
+  QTemporaryDir dir;
+  QImage screenImage{1, 1, QImage::Format_RGB32};
+  TVeskCanvas screen;
+  VeskHeadlessMessageService messages;
+
+ private:
+  VeskMessageService* p_Messages = nullptr;
 };
 
 }  // namespace reports_test
