@@ -144,7 +144,8 @@ void DrawPageTitleBlock(TVeskCanvas& canvas, TVeskRect& r, VeskSystemDataClass& 
       w.Draw(text, QStringLiteral("Reference : ") + job->refNo(), QStringLiteral(":"));
     }
     w.SetFont(std::max(1, 8 - 4), true);
-    text.Left = std::max(text.Left, text.Right - widest);
+    // Kept inside the title block when it is wider than the column.
+    text.Left = std::min(text.Right - widest, r.Right - w.WidthOf(ProgramVersionLine()) - w.WidthOfW() / 2);
     w.Draw(text, ProgramVersionLine());
     w.SetFont(8, false);
     referenceBottom = text.Bottom;

@@ -1,5 +1,9 @@
 #include "ReportsTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <QFile>
+
 #include "VeskDrawText.h"
 #include "VeskReportPage.h"
 #include "VeskReportSelection.h"
@@ -21,7 +25,14 @@ ReportRunFixture::ReportRunFixture() {
   sd.ShowBorder = true;
 }
 
-ReportRunFixture::~ReportRunFixture() { InstallVeskMessageService(p_Messages); }
+ReportRunFixture::~ReportRunFixture() {
+  InstallVeskMessageService(p_Messages);
+  // The printed report for a person to look at.
+  const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!shots.isEmpty() && test && QFile::exists(PdfPath()))
+    QFile::copy(PdfPath(), shots + u'/' + QString::fromLatin1(test->name()) + QStringLiteral(".pdf"));
+}
 
 QString ReportRunFixture::PdfPath() const { return dir.filePath(QStringLiteral("report.pdf")); }
 
