@@ -284,11 +284,12 @@ int TPrinter::PrinterIndex() {
 }
 
 void TPrinter::SetPrinterIndex(int index) {
+  if (p_Printing) throw EPrinter(QStringLiteral("Printing in progress"));
   const int count = int(Printers().size());
   if (index == -1)
     p_PrinterIndex = DefaultIndex();
   else if (index < 0 || index >= count)
-    throw EPrinter(QStringLiteral("Printer selected is not valid"));
+    throw EPrinter(QStringLiteral("Printer index out of range"));
   else
     p_PrinterIndex = index;
 }

@@ -6,6 +6,7 @@
 
 #include "VeskCompSystemData.h"
 #include "VeskFont.h"
+#include "VeskJob.h"
 #include "VeskMessageDialogs.h"
 #include "VeskPageBorder.h"
 #include "VeskPaintBox.h"
@@ -172,7 +173,6 @@ TReportDispatchTable& ReportDispatchTable() {
 
 bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHardCopy,
                           const TReportDispatchTable& table) {
-  Q_UNUSED(toHardCopy);
   VeskSystemDataClass& settings = *run.settings;
   auto& sd = settings.systemData;
   TPrinter& printer = run.printer ? *run.printer : Printer();
@@ -188,6 +188,14 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
     return false;
   }
   run.devMode = devMode;
+  // The suite's PDF file: the user names it before anything is printed.
+  if (!toHardCopy && !run.counting() && run.chooseFile &&
+      VeskSameText(settings.selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName))) {
+    const QString file = run.chooseFile(QStringLiteral("Save Main report to PDF file."),
+                                        ProposedPdfFileName(run.job ? run.job->name() : QString()));
+    if (file.isEmpty()) return false;
+    printer.SetPDFFileName(file);
+  }
   SetDevModeA4Portrait(devMode, sd.PrintDuplex, printer);
   VeskReportSelectClass* select = settings.reportSelect();
   select->UpdateReportItemList();

@@ -1,11 +1,20 @@
 #include "VeskReportPage.h"
 
+#include "VeskFileUtils.h"
 #include "VeskPageBorder.h"
 #include "VeskPaintBox.h"
 #include "VeskPrinterSettings.h"
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
+
+QString ProposedPdfFileName(const QString& name) {
+  // Separators and other forbidden characters become "_"; a name cannot
+  // climb out of the folder the user picks.
+  QString base = MakeValidFileName(name.simplified());
+  if (base.isEmpty()) base = QStringLiteral("Report");
+  return base + QStringLiteral(".pdf");
+}
 
 bool TReportRun::counting() const { return settings && settings->systemData.UpdateSummary; }
 

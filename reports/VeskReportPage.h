@@ -5,6 +5,9 @@
 // the job, the form pages and the report summary. Every page of a run is
 // started through StartReportPage, which counts it and, outside the counting
 // pass, turns the printer's page.
+#include <QString>
+#include <functional>
+
 #include "VeskGeometryTypes.h"
 #include "VeskReportTypes.h"
 
@@ -28,12 +31,18 @@ struct TReportRun {
   IVeskFormPageSource* forms = nullptr;
   VeskReportSummaryClass* summary = nullptr;
   VeskProgressWindow* progress = nullptr;
+  // Asks where a PDF file goes (dialog title, proposed name); empty: the
+  // user cancelled. None: the printer's PDF file as it is set.
+  std::function<QString(const QString& title, const QString& proposedName)> chooseFile;
 
   // The counting pass: pages are counted, nothing reaches the printer.
   bool counting() const;
   // The page rectangle (0, 0, page width, page height) in device pixels.
   TVeskRect PageRect() const;
 };
+
+// A PDF file name proposed from a job or form name: one file-name component.
+QString ProposedPdfFileName(const QString& name);
 
 // Sets the device mode of the next page for the report type: portrait, and
 // the paper the type asks for (A4 unless a form's paper is found).

@@ -72,7 +72,7 @@ void ReportRunFixture::PrintObjects(ReportTypeSet type, const QList<QPair<QStrin
   });
 }
 
-TReportRun ReportRunFixture::Run() {
+TReportRun ReportRunFixture::NewRun() {
   TReportRun run;
   run.printer = fake.printer.get();
   run.settings = &settings;
@@ -81,6 +81,6 @@ TReportRun ReportRunFixture::Run() {
   return run;
 }
 
-bool ReportRunFixture::Print() { return PrintReportPasses(screen, Run(), false, table); }
+bool ReportRunFixture::Print() { return PrintReportPasses(screen, NewRun(), false, table); }
 
 }  // namespace reports_test

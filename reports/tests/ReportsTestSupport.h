@@ -193,7 +193,7 @@ class ReportRunFixture {
   VeskReportSelectItemClass* AddItem(ReportTypeSet group, ReportTypeSet type, const QString& name);
   // The item's drawer prints each object on its pages, one summary entry each.
   void PrintObjects(ReportTypeSet type, const QList<QPair<QString, int>>& objects);
-  TReportRun Run();
+  TReportRun NewRun();
   QString PdfPath() const;
   bool Print();  // both passes as the print window runs them
 

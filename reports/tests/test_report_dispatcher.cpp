@@ -7,6 +7,7 @@
 
 #include "ReportsTestSupport.h"
 #include "VeskCompSystemData.h"
+#include "VeskJob.h"
 #include "VeskReportDispatcher.h"
 #include "VeskReportSelection.h"
 #include "VeskReportSummary.h"
@@ -153,4 +154,32 @@ TEST(ReportDispatchRows, EveryReportTypeHasOneRowAndDrawersPlugIn) {
   EXPECT_TRUE(table.IsActive(rt_WindCalculation));
   table.SetDrawer(rt_Comp, [](TReportRun&, VeskReportSelectItemClass&) {});
   EXPECT_FALSE(table.Find(rt_Comp)->drawer);  // headings draw nothing of their own
+}
+
+TEST_F(ReportDispatchTest, ThePdfFileIsAskedForWithANameOfOneComponent) {
+  settings.setSelectedPDFPrinterName(QStringLiteral("PDF file"));
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
+  PrintObjects(rt_CompCalculation, {{QStringLiteral("B1"), 1}});
+  VeskJobClass job(nullptr);
+  job.setName(QStringLiteral("../../etc/Smith: house"));
+  QString title, proposed;
+  const QString chosen = dir.filePath(QStringLiteral("chosen.pdf"));
+  TReportRun run = NewRun();
+  run.job = &job;
+  run.chooseFile = [&](const QString& t, const QString& p) {
+    title = t;
+    proposed = p;
+    return chosen;
+  };
+  ASSERT_TRUE(PrintSelectedReports(screen, run, false, table));
+  EXPECT_EQ(title, QStringLiteral("Save Main report to PDF file."));
+  EXPECT_EQ(proposed, QStringLiteral(".._.._etc_Smith_ house.pdf"));
+  EXPECT_FALSE(proposed.contains(QLatin1Char('/')));
+  EXPECT_EQ(ReadPdf(chosen).texts.size(), 1);
+  // Cancelling the chooser prints nothing.
+  QFile::remove(chosen);
+  run.chooseFile = [](const QString&, const QString&) { return QString(); };
+  EXPECT_FALSE(PrintSelectedReports(screen, run, false, table));
+  EXPECT_FALSE(QFile::exists(chosen));
+  EXPECT_EQ(ProposedPdfFileName(QString()), QStringLiteral("Report.pdf"));
 }
