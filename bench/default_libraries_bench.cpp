@@ -120,12 +120,6 @@ bool BareParseOnce() {
   return ok;
 }
 
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // The target ratio from paired rounds: each round loads once and parses
 // once, back to back, in this thread's CPU time, so a busy host slows both
 // sides of a round alike; the median of the rounds' ratios.

@@ -161,12 +161,6 @@ void BM_ReportContentsFirst(benchmark::State& state) {
   for (auto _ : state) B().Report(true);
 }
 
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // The median over rounds of (a's time / b's time), a and b back to back in
 // each round, so a busy host slows both sides of a round alike.
 double PairedRatio(int rounds, const std::function<void()>& a, const std::function<void()>& b) {
