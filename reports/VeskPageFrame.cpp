@@ -100,7 +100,7 @@ QString TimeText(const QTime& time) {
 
 // Draws the title block into r; r's bottom becomes the last line drawn.
 void DrawPageTitleBlock(TVeskCanvas& canvas, TVeskRect& r, VeskSystemDataClass& settings,
-                        const VeskJobClass* job, int resolution) {
+                        const VeskJobClass* job, int resolution, int pageHeight) {
   TitleBlockWriter w(canvas);
   w.SetFont(8, false);
   canvas.setFontColor(clBlack);
@@ -212,7 +212,7 @@ void DrawPageTitleBlock(TVeskCanvas& canvas, TVeskRect& r, VeskSystemDataClass& 
     const QImage picture(logo);
     if (!picture.isNull() && picture.width() > 0 && picture.height() > 0) {
       const int inset = sd.PrintRoundBorders
-                            ? 2 * int((1.0 - 1.0 / std::sqrt(2.0)) * ((r.Bottom - r.Top) / 60))
+                            ? 2 * int((1.0 - 1.0 / std::sqrt(2.0)) * (pageHeight / 60))
                             : ScaleByResolution(5, resolution);
       int left = r.Left + inset, top = r.Top + inset, right = column.leftLimit, bottom = r.Bottom;
       const int boxW = right - left, boxH = bottom - top;
@@ -313,7 +313,7 @@ void DrawOwnPageBorder(TPrinter* printer, TVeskCanvas& canvas, const TVeskRect& 
     canvas.setPen(pen);
     TVeskRect title;
     title.Create(frame.Left, frame.Top, frame.Right, frame.Top + S(290));
-    DrawPageTitleBlock(canvas, title, settings, job, resolution);
+    DrawPageTitleBlock(canvas, title, settings, job, resolution, H);
     canvas.setFont(callerFont);
     int titleBottom =
         std::max(title.Bottom, frame.Top + S(290)) + canvas.TextHeight(QStringLiteral("H")) / 5;
