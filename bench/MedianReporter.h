@@ -4,7 +4,6 @@
 // repetitions: a busy host slows single runs unevenly.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,10 +19,3 @@ class MedianReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times;
 };
 
-// CPU seconds of this thread: the measure of paired rounds, which a busy
-// host slows less than wall time.
-inline double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "MedianReporter.h"
+#include "PairedRounds.h"
 #include "VeskDrawText.h"
 #include "VeskMemory.h"
 #include "VeskPageFrame.h"
@@ -161,22 +162,15 @@ void BM_ReportContentsFirst(benchmark::State& state) {
   for (auto _ : state) B().Report(true);
 }
 
-// The median over rounds of (a's time / b's time), a and b back to back in
-// each round, so a busy host slows both sides of a round alike.
-double PairedRatio(int rounds, const std::function<void()>& a, const std::function<void()>& b) {
-  std::vector<double> ratios;
+// The median over rounds of a's time over b's, back to back in each round.
+double PairedRounds(int rounds, const std::function<void()>& a, const std::function<void()>& b) {
+  PairedRatio ratio;
   for (int i = 0; i < rounds; ++i) {
-    double t0 = ThreadSeconds();
-    a();
-    const double ta = ThreadSeconds() - t0;
-    t0 = ThreadSeconds();
-    b();
-    const double tb = ThreadSeconds() - t0;
-    if (tb > 0) ratios.push_back(ta / tb);
+    const double ta = ThreadTimeOf([&a] { a(); return 0; });
+    const double tb = ThreadTimeOf([&b] { b(); return 0; });
+    ratio.Add(ta, tb);
   }
-  if (ratios.empty()) return 0;
-  std::nth_element(ratios.begin(), ratios.begin() + long(ratios.size() / 2), ratios.end());
-  return ratios[ratios.size() / 2];
+  return ratio.Median();
 }
 
 BENCHMARK(BM_FramedMarkedUpPagesToPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -195,12 +189,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
   if (t.count("BM_FramedMarkedUpPagesToPdf") && t.count("BM_BareDrawTextToPdfWriter")) {
-    const double r = PairedRatio(9, [] { B().FramedPages(); }, [] { B().BarePages(); });
+    const double r = PairedRounds(9, [] { B().FramedPages(); }, [] { B().BarePages(); });
     std::printf("framed marked-up pages / bare drawText, paired: %.2f (at most 3.00: %s)\n", r,
                 r <= 3.0 ? "met" : "NOT met");
   }
   if (t.count("BM_ReportSinglePass") && t.count("BM_ReportContentsFirst")) {
-    const double r = PairedRatio(9, [] { B().Report(true); }, [] { B().Report(false); });
+    const double r = PairedRounds(9, [] { B().Report(true); }, [] { B().Report(false); });
     std::printf("contents first / single pass, paired: %.2f (at most 2.50: %s)\n", r, r <= 2.5 ? "met" : "NOT met");
   }
   benchmark::Shutdown();
