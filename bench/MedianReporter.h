@@ -18,3 +18,4 @@ class MedianReporter : public benchmark::ConsoleReporter {
   }
   std::map<std::string, double> times;
 };
+

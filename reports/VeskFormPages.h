@@ -1,0 +1,62 @@
+#pragma once
+// What report printing needs of the front-page library: its border forms
+// and standard forms. The library itself comes later; until a job model
+// offers one (IVeskFormPageSource found up the parents), pages get the own
+// frame and form selections print nothing.
+#include <QRectF>
+#include <QString>
+
+#include "VeskReportTypes.h"
+
+struct TDevMode;
+class TPrinter;
+class TVeskCanvas;
+class VeskJobClass;
+class VeskSystemDataClass;
+struct TVeskRect;
+
+// One page of a library as report printing uses it.
+class IVeskFormPage {
+ public:
+  virtual ~IVeskFormPage() = default;
+  virtual QString pageName() const = 0;
+  // The form must start on a front page when printing both sides.
+  virtual bool printAsNewPage() const = 0;
+  // Whole millimetres.
+  virtual int pageMarginLeft() const = 0;
+  virtual int pageMarginRight() const = 0;
+  virtual int pageMarginTop() const = 0;
+  virtual int pageMarginBottom() const = 0;
+  // The area drawn into, millimetres: the working area or the user's.
+  virtual QRectF workingArea(bool formWorkingArea) const = 0;
+  // Fills the page's variables for the page being printed (page number and
+  // total) and fixes it up with its images.
+  virtual void Prepare(VeskSystemDataClass& settings, const VeskJobClass* job) = 0;
+  // Draws the page onto a canvas within the page rectangle (borders).
+  virtual void PrintToCanvas(TVeskCanvas& canvas, const TVeskRect& pageRect) = 0;
+  // Prints the page as a page of the running job.
+  virtual void PrintToPrinter(TPrinter& printer, TDevMode* devMode) = 0;
+  // Writes the page's paper and orientation into the device mode.
+  virtual void SetPrinterPaperProperties(TDevMode& devMode) const = 0;
+  virtual void ClearImages() = 0;
+};
+
+// An ordered set of pages: the front-page library or a module's own forms.
+class IVeskFormPageCollection {
+ public:
+  virtual ~IVeskFormPageCollection() = default;
+  // The first page applied as border whose paper differs from the size by
+  // less than the tolerance (mm) in height and width, in that orientation.
+  virtual IVeskFormPage* GetPageBySize(int height, int width, bool portrait, double tolerance) = 0;
+  virtual IVeskFormPage* GetPageByName(const QString& name) = 0;
+};
+
+// Where the pages of a job come from.
+class IVeskFormPageSource {
+ public:
+  virtual ~IVeskFormPageSource() = default;
+  // The front-page library; none without one.
+  virtual IVeskFormPageCollection* FrontLibrary() = 0;
+  // A module's own forms, chosen by report type; none without.
+  virtual IVeskFormPageCollection* ModuleForms(ReportTypeSet reportType) = 0;
+};

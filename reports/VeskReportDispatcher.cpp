@@ -1,0 +1,303 @@
+#include "VeskReportDispatcher.h"
+
+#include <QFont>
+#include <QImage>
+#include <exception>
+
+#include "VeskCompSystemData.h"
+#include "VeskFont.h"
+#include "VeskJob.h"
+#include "VeskMessageDialogs.h"
+#include "VeskPageBorder.h"
+#include "VeskPaintBox.h"
+#include "VeskPrinters.h"
+#include "VeskProgressWindow.h"
+#include "VeskReportContents.h"
+#include "VeskReportSelection.h"
+#include "VeskReportSummary.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+bool IsReactionItem(ReportTypeSet type) { return type >= rt_CompReactionsF && type <= rt_CompReactionsUFC; }
+
+void PrintContentsItem(TReportRun& run, VeskReportSelectItemClass&) {
+  auto& sd = run.settings->systemData;
+  if (sd.PrintSummaryFirst) return;  // printed before the first report
+  StartReportPage(run, rt_ReportContents, false);
+  sd.ShowPageReference = false;
+  PrintReportContents(run);
+  sd.ShowPageReference = true;
+}
+
+void PrintAppendixForms(TReportRun& run, VeskReportSelectItemClass& item) {
+  const VeskReportSTDSelectionCollectionClass* selections = item.STDSelection();
+  for (int i = 1; selections && i <= selections->numberOfReportSTDSelections(); ++i) {
+    const VeskReportSTDSelectionClass* s = selections->GetReportSTDSelection(i);
+    if (!s || !s->printToReport()) continue;
+    if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Form : ") + s->STDFormName(), 2);
+    PrintStandardForm(run, rt_AppendixList, true, *s);
+    if (run.progress) run.progress->IncreaseProgress();
+  }
+}
+
+// Everything a run changes in the settings and canvases, given back however
+// the run ends.
+class RunState {
+ public:
+  RunState(VeskSystemDataClass& settings, TVeskCanvas& measureCanvas)
+      : p_Settings(settings),
+        p_Measure(measureCanvas),
+        p_MeasureResolution(measureCanvas.pixelsPerInch()),
+        p_PrintToPrinter(settings.systemData.PrintToPrinter),
+        p_ShowPageReference(settings.systemData.ShowPageReference) {
+    if (VeskCompSystemDataClass* comp = settings.compSystemData()) {
+      p_DrawCompactedLoads = comp->compData.DrawCompactedLoads;
+      comp->compData.DrawCompactedLoads = true;
+    }
+  }
+  ~RunState() { Restore(); }
+  int measureResolution() const { return p_MeasureResolution; }
+  void Restore() {
+    if (p_Restored) return;
+    p_Restored = true;
+    auto& sd = p_Settings.systemData;
+    if (VeskCompSystemDataClass* comp = p_Settings.compSystemData())
+      comp->compData.DrawCompactedLoads = p_DrawCompactedLoads;
+    p_Measure.setPixelsPerInch(p_MeasureResolution);
+    sd.PixelsPerInch = 1.0;
+    sd.PrintToPrinter = false;
+    sd.ShowPageReference = false;
+  }
+
+ private:
+  VeskSystemDataClass& p_Settings;
+  TVeskCanvas& p_Measure;
+  int p_MeasureResolution;
+  bool p_PrintToPrinter;
+  bool p_ShowPageReference;
+  bool p_DrawCompactedLoads = true;
+  bool p_Restored = false;
+};
+
+void CopySystemFont(const VeskSystemDataClass& settings, TVeskCanvas& canvas) {
+  if (!settings.systemFont()) return;
+  QFont font = canvas.font();
+  settings.systemFont()->PasteDataTo(font);
+  canvas.setFont(font);
+}
+
+void PrintBlankReportPages(TReportRun& run, const VeskReportSelectItemClass& item, bool before) {
+  if (!run.settings->systemData.PrintBlankPages) return;
+  const int count = before ? item.blankPagesBefore() : item.blankPagesAfter();
+  for (int i = 0; i < count; ++i) {
+    StartReportPage(run, rt_None, true);
+    TVeskRect area;
+    DrawReportPageBorder(run, area);
+  }
+}
+
+}  // namespace
+
+TReportDispatchTable::TReportDispatchTable() {
+  const auto P = TReportSortSetting::PrintInOrder;
+  const auto S = TReportSortSetting::ScheduleInOrder;
+  const auto N = TReportSortSetting::None;
+  auto group = [this](ReportTypeSet t) { p_Rows.append({t, true, N, QStringLiteral("heading"), {}}); };
+  auto row = [this](ReportTypeSet t, TReportSortSetting sort, const char* objects) {
+    p_Rows.append({t, false, sort, QString::fromLatin1(objects), {}});
+  };
+  group(rt_Wind);
+  row(rt_WindCalculation, P, "wind members to print");
+  group(rt_Load);
+  row(rt_LoadCalculation, P, "the load module");
+  group(rt_Comp);
+  row(rt_CompSchedule, S, "member schedules from the second on");
+  row(rt_CompFrameSummary, P, "imported frame models");
+  row(rt_CompCalculation, P, "the beam/column module");
+  row(rt_CompCriticalCalculation, P, "members with a critical combination");
+  row(rt_CompAllCalculation, P, "members with a critical combination");
+  row(rt_CompReactions, P, "the four reaction reports");
+  // Printed by the reaction reports' row only.
+  for (ReportTypeSet t : {rt_CompReactionsF, rt_CompReactionsUF, rt_CompReactionsFC, rt_CompReactionsUFC})
+    row(t, N, "with the reaction reports");
+  group(rt_Bracing);
+  row(rt_BracingFloorLayout, P, "floors to lay out");
+  row(rt_BracingDetails, P, "floors with details");
+  row(rt_BracingPlaneLayout, P, "drawing planes to lay out");
+  row(rt_BracingStudDetails, P, "floors with details");
+  for (ReportTypeSet t : {rt_Brick, rt_BrickCalculation, rt_Earth, rt_EarthCalculation}) group(t);
+  group(rt_Didudi);
+  row(rt_DidudiCalculation, P, "the composite slab module");
+  group(rt_Foot);
+  row(rt_FootSchedule, S, "footing schedules from the second on");
+  row(rt_FootCalculation, P, "the footing module");
+  row(rt_FootCriticalCalculation, P, "footings to print");
+  row(rt_FootAllCalculation, P, "footings to print");
+  group(rt_Connect);
+  row(rt_ConnectCalculation, P, "the connection module");
+  group(rt_STD);
+  row(rt_STDStandard, N, "the front-page library");
+  row(rt_STDExtra, N, "each module's extra forms");
+  group(rt_Report);
+  row(rt_ReportContents, N, "the contents");
+  group(rt_Appendix);
+  row(rt_AppendixList, N, "the item's standard forms");
+  row(rt_RevisionsSchedule, N, "the job's revisions");
+  row(rt_TimberTreatmentSchedule, N, "timber treatments");
+  row(rt_SteelTreatmentSchedule, N, "steel treatments");
+  SetDrawer(rt_ReportContents, PrintContentsItem);
+  SetDrawer(rt_AppendixList, PrintAppendixForms);
+}
+
+const TReportDispatchRow* TReportDispatchTable::Find(ReportTypeSet type) const {
+  for (const TReportDispatchRow& r : p_Rows)
+    if (r.type == type) return &r;
+  return nullptr;
+}
+
+void TReportDispatchTable::SetDrawer(ReportTypeSet type, TReportDrawer drawer) {
+  for (TReportDispatchRow& r : p_Rows)
+    if (r.type == type && !r.group && !IsReactionItem(type)) r.drawer = std::move(drawer);
+}
+
+bool TReportDispatchTable::IsActive(ReportTypeSet type) const {
+  const TReportDispatchRow* r = Find(type);
+  return r && (r->group || r->drawer);
+}
+
+TReportDispatchTable& ReportDispatchTable() {
+  static TReportDispatchTable table;
+  return table;
+}
+
+bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHardCopy,
+                          const TReportDispatchTable& table) {
+  VeskSystemDataClass& settings = *run.settings;
+  auto& sd = settings.systemData;
+  TPrinter& printer = run.printer ? *run.printer : Printer();
+  run.printer = &printer;
+  RunState state(settings, measureCanvas);
+  std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(nullptr);
+  run.progress = progress.get();
+  VeskDimmerSettings dimmer{sd.ShowDimmerForm, sd.DimmerFormColor, sd.DimmerAlphaBlendValue};
+
+  TDevMode* devMode = nullptr;
+  if (!printer.GetDevMode(devMode)) {
+    ShowMessageNoDimmer(QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)));
+    return false;
+  }
+  run.devMode = devMode;
+  // The suite's PDF file: the user names it before anything is printed.
+  if (!toHardCopy && !run.counting() && run.chooseFile &&
+      VeskSameText(settings.selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName))) {
+    const QString file = run.chooseFile(QStringLiteral("Save Main report to PDF file."),
+                                        ProposedPdfFileName(run.job ? run.job->name() : QString()));
+    if (file.isEmpty()) return false;
+    printer.SetPDFFileName(file);
+  }
+  SetDevModeA4Portrait(devMode, sd.PrintDuplex, printer);
+  VeskReportSelectClass* select = settings.reportSelect();
+  select->UpdateReportItemList();
+  if (select->numberOfReportItems() == 0) return true;
+
+  // The counting pass measures on a tiny image at the printer's resolution.
+  const int printerResolution = printer.PixelsPerInchY();
+  QImage countImage(1, 1, QImage::Format_RGB32);
+  countImage.setDotsPerMeterX(qRound(printer.PixelsPerInchX() / 0.0254));
+  countImage.setDotsPerMeterY(qRound(printerResolution / 0.0254));
+  TVeskCanvas countCanvas;
+  countCanvas.SetDevice(&countImage);
+  run.measureCanvas = &countCanvas;
+  sd.PrintToPrinter = true;
+  sd.ShowPageReference = true;
+  sd.PrintingFirstPage = true;
+
+  bool mainDocument = false;
+  for (int i = 1; i <= select->numberOfReportItems(); ++i) {
+    const ReportTypeSet type = select->GetReportItem(i)->reportType();
+    if (type != rt_STDStandard && !IsReactionItem(type) && table.IsActive(type)) mainDocument = true;
+  }
+
+  auto applyResolution = [&] {
+    measureCanvas.setPixelsPerInch(printerResolution);
+    CopySystemFont(settings, countCanvas);
+    if (run.canvas) CopySystemFont(settings, *run.canvas);
+    sd.PixelsPerInch = state.measureResolution() > 0 ? double(printerResolution) / state.measureResolution() : 1.0;
+  };
+
+  try {
+    if (mainDocument) {
+      SetPageForReportType(run, rt_None);
+      if (run.counting()) {
+        run.canvas = &countCanvas;
+      } else {
+        printer.BeginDocDC(devMode);
+        run.canvas = &printer.Canvas();
+      }
+      applyResolution();
+      settings.ResetPrintingCounters();
+      if (progress) {
+        progress->setCanAbort(false);
+        progress->Show();
+      }
+      if (run.counting()) {
+        if (run.summary) run.summary->ClearData();
+      } else if (sd.PrintSummaryFirst && settings.hasToPrintReportContents()) {
+        StartReportPage(run, rt_ReportContents, false);
+        sd.ShowPageReference = false;
+        PrintReportContents(run);
+        sd.ShowPageReference = true;
+        settings.ResetPrintingCounters();
+      }
+      for (int i = 1; i <= select->numberOfReportItems(); ++i) {
+        VeskReportSelectItemClass* item = select->GetReportItem(i);
+        devMode->orientation = TDevMode::Portrait;
+        sd.PrintToPrinter = true;
+        sd.ShowCritical = true;
+        sd.PrintToDummyCanvas = false;
+        if (progress) {
+          progress->ResetProgress();
+          progress->WriteStatusLabel(
+              QStringLiteral("Printing : ") + item->applicationName() + QStringLiteral(" - ") + item->name(), 1);
+        }
+        const ReportTypeSet type = item->reportType();
+        if (IsReactionItem(type) || type > rt_SteelTreatmentSchedule || !table.IsActive(type)) continue;
+        applyResolution();
+        sd.CurrentReportType = type;
+        if (run.summary) {
+          run.summary->SetCurrentSummaryGroup(type);
+          run.summary->ClearCurrentSummaryGroupData();
+        }
+        PrintBlankReportPages(run, *item, true);
+        if (const TReportDispatchRow* row = table.Find(type); row && row->drawer) row->drawer(run, *item);
+        CopySystemFont(settings, *run.canvas);
+        CopySystemFont(settings, countCanvas);
+        PrintBlankReportPages(run, *item, false);
+      }
+      if (!run.counting()) printer.EndDoc();
+    }
+  } catch (const std::exception& e) {
+    if (printer.Printing()) printer.Abort();
+    state.Restore();
+    if (progress) progress->Close();
+    const auto* ve = dynamic_cast<const EVeskException*>(&e);
+    ShowMessageDialog(nullptr, &dimmer, ve ? ve->message() : QString::fromLocal8Bit(e.what()));
+    return false;
+  }
+  sd.ShowPageReference = false;
+  return true;
+}
+
+bool PrintReportPasses(TVeskCanvas& measureCanvas, TReportRun run, bool toHardCopy,
+                       const TReportDispatchTable& table) {
+  auto& sd = run.settings->systemData;
+  run.settings->reportSelect()->UpdateReportItemList();
+  if (sd.PrintSummaryFirst && run.settings->hasToPrintReportContents()) {
+    sd.UpdateSummary = true;
+    const bool counted = PrintSelectedReports(measureCanvas, run, toHardCopy, table);
+    sd.UpdateSummary = false;
+    if (!counted) return false;
+  }
+  return PrintSelectedReports(measureCanvas, run, toHardCopy, table);
+}

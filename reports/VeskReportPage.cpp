@@ -1,0 +1,76 @@
+#include "VeskReportPage.h"
+
+#include "VeskFileUtils.h"
+#include "VeskPageBorder.h"
+#include "VeskPaintBox.h"
+#include "VeskPrinterSettings.h"
+#include "VeskPrinters.h"
+#include "VeskSystemData.h"
+#include "VeskSystemDataCollection.h"
+
+QString ProposedPdfFileName(const QString& name) {
+  // Separators and other forbidden characters become "_"; a name cannot
+  // climb out of the folder the user picks.
+  QString base = MakeValidFileName(name.simplified());
+  if (base.isEmpty()) base = QStringLiteral("Report");
+  return base + QStringLiteral(".pdf");
+}
+
+bool TReportRun::counting() const { return settings && settings->systemData.UpdateSummary; }
+
+TVeskRect TReportRun::PageRect() const {
+  TVeskRect r;
+  if (printer) r.Create(0, 0, printer->PageWidth(), printer->PageHeight());
+  return r;
+}
+
+void SetPageForReportType(TReportRun& run, ReportTypeSet reportType) {
+  if (!run.devMode) return;
+  TDevMode& mode = *run.devMode;
+  auto& sd = run.settings->systemData;
+  mode.fields |= TDevMode::FieldOrientation;
+  mode.orientation = TDevMode::Portrait;
+  const VeskPaperSizeClass* paper = nullptr;
+  if (reportType == rt_STDStandard || reportType == rt_STDExtra) {
+    // A form prints on the paper it names, of the printer entry of the
+    // current printer.
+    const auto* collection = run.settings->GetParent<VeskSystemDataCollectionClass>();
+    const VeskPrinterClass* entry =
+        collection && run.printer ? collection->GetPrinterByName(GetCurrentPrinterName(*run.printer)) : nullptr;
+    if (entry) paper = entry->GetPaperSizeByName(run.settings->paperSize());
+    if (!sd.PrintPortrait) mode.orientation = TDevMode::Landscape;
+  }
+  if (!(mode.fields & TDevMode::FieldPaperSize)) return;
+  mode.paperSize = TDevMode::PaperUser;
+  mode.fields |= TDevMode::FieldPaperWidth | TDevMode::FieldPaperLength;
+  mode.paperWidth = std::int16_t(paper && paper->pageWidth() > 0 ? paper->pageWidth() : 2100);
+  mode.paperLength = std::int16_t(paper && paper->pageHeight() > 0 ? paper->pageHeight() : 2970);
+  sd.PrinterPageWidth = mode.paperWidth / 10;
+  sd.PrinterPageHeight = mode.paperLength / 10;
+}
+
+void StartReportPage(TReportRun& run, ReportTypeSet reportType, bool count) {
+  auto& sd = run.settings->systemData;
+  if (sd.PrintingFirstPage) {
+    // The job began with this page's device mode.
+    sd.PrintingFirstPage = false;
+  } else {
+    SetPageForReportType(run, reportType);
+    if (run.printer && !run.counting()) run.printer->NewPageDC(run.devMode);
+  }
+  if (count) run.settings->UpdatePrintingCounters();
+}
+
+void StartNextReportPage(TReportRun& run) {
+  auto& sd = run.settings->systemData;
+  if (sd.PrintingFirstPage) {
+    sd.PrintingFirstPage = false;
+    return;
+  }
+  run.settings->UpdatePrintingCounters();
+  if (run.printer && !run.counting()) run.printer->NewPageDC(run.devMode);
+}
+
+void DrawReportPageBorder(TReportRun& run, TVeskRect& drawingArea) {
+  DrawPageBorder(run.printer, *run.canvas, run.PageRect(), drawingArea, *run.settings, run.job, run.forms);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// One print run as the dispatcher and the report drawers share it: the
+// printer, the canvas drawn on (the printer's, or the measuring canvas in the
+// counting pass), the measuring canvas, the job's device mode, the settings,
+// the job, the form pages and the report summary. Every page of a run is
+// started through StartReportPage, which counts it and, outside the counting
+// pass, turns the printer's page.
+#include <QString>
+#include <functional>
+
+#include "VeskGeometryTypes.h"
+#include "VeskReportTypes.h"
+
+struct TDevMode;
+class IVeskFormPageSource;
+class TPrinter;
+class TVeskCanvas;
+class VeskJobClass;
+class VeskProgressWindow;
+class VeskReportSummaryClass;
+class VeskReportSummaryItemClass;
+class VeskSystemDataClass;
+
+struct TReportRun {
+  TPrinter* printer = nullptr;
+  TVeskCanvas* canvas = nullptr;
+  TVeskCanvas* measureCanvas = nullptr;
+  TDevMode* devMode = nullptr;
+  VeskSystemDataClass* settings = nullptr;
+  const VeskJobClass* job = nullptr;
+  IVeskFormPageSource* forms = nullptr;
+  VeskReportSummaryClass* summary = nullptr;
+  VeskProgressWindow* progress = nullptr;
+  // Asks where a PDF file goes (dialog title, proposed name); empty: the
+  // user cancelled. None: the printer's PDF file as it is set.
+  std::function<QString(const QString& title, const QString& proposedName)> chooseFile;
+
+  // The counting pass: pages are counted, nothing reaches the printer.
+  bool counting() const;
+  // The page rectangle (0, 0, page width, page height) in device pixels.
+  TVeskRect PageRect() const;
+};
+
+// A PDF file name proposed from a job or form name: one file-name component.
+QString ProposedPdfFileName(const QString& name);
+
+// Sets the device mode of the next page for the report type: portrait, and
+// the paper the type asks for (A4 unless a form's paper is found).
+void SetPageForReportType(TReportRun& run, ReportTypeSet reportType);
+// Starts the next page: the job's first page is taken as it is; any other
+// gets its device mode and, outside the counting pass, a new printer page.
+// With count the page counters advance.
+void StartReportPage(TReportRun& run, ReportTypeSet reportType, bool count);
+// A drawer's further page: counted, and a printer page outside the counting
+// pass, laid out as the page before.
+void StartNextReportPage(TReportRun& run);
+// The page's frame: a border form when the settings ask for one and the
+// library has one, else the own frame; gives the drawing area.
+void DrawReportPageBorder(TReportRun& run, TVeskRect& drawingArea);

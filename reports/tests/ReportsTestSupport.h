@@ -1,0 +1,214 @@
+#pragma once
+// What the report printing tests share: a print system of their own, a page
+// library of their own, and reading printed PDF files back.
+#include <poppler-qt6.h>
+
+#include <QGuiApplication>
+#include <QList>
+#include <QMap>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include <QImage>
+#include <QPair>
+#include <QTemporaryDir>
+
+#include "VeskFormPages.h"
+#include "VeskMessages.h"
+#include "VeskReportDispatcher.h"
+#include "VeskReportSummary.h"
+#include "VeskSystemData.h"
+#include "VeskPaintBox.h"
+#include "VeskPrinters.h"
+
+namespace reports_test {
+
+// Fonts and PDF painting need the GUI application.
+inline void EnsureGuiApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "reports_tests";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);
+}
+
+// One printer of the fake print system.
+struct FakePrinterEntry {
+  QString name;
+  QStringList papers{QStringLiteral("A4")};
+  bool opens = true;       // the printer can be opened
+  bool queueAnswers = true;  // its job queue can be read
+  bool duplex = false;
+  TPrinterGeometry geometry;
+};
+
+class FakePrintSystem : public TPrinterSource {
+ public:
+  QList<FakePrinterEntry> printers;
+  QString defaultName;
+
+  const FakePrinterEntry* Find(const QString& name) const {
+    for (const FakePrinterEntry& p : printers)
+      if (p.name == name) return &p;
+    return nullptr;
+  }
+  QStringList PrinterNames() const override {
+    QStringList names;
+    for (const FakePrinterEntry& p : printers) names << p.name;
+    return names;
+  }
+  QString DefaultPrinterName() const override { return defaultName; }
+  std::optional<TPrinterDevice> Device(const QString& name) const override {
+    const FakePrinterEntry* p = Find(name);
+    if (!p || !p->opens) return std::nullopt;
+    return TPrinterDevice{name, QString(), QString(), QPrinterInfo()};
+  }
+  QList<TPaperSizeInfo> PaperSizes(const QString& name) const override {
+    QList<TPaperSizeInfo> papers;
+    if (const FakePrinterEntry* p = Find(name))
+      for (const QString& paper : p->papers) papers.append({paper, 2100, 2970});
+    return papers;
+  }
+  bool IsAvailable(const QString& name) const override {
+    const FakePrinterEntry* p = Find(name);
+    return p && p->queueAnswers;
+  }
+  bool SupportsDuplex(const QString& name) const override {
+    const FakePrinterEntry* p = Find(name);
+    return p && p->duplex;
+  }
+  TPrinterGeometry Geometry(const QString& name) const override {
+    const FakePrinterEntry* p = Find(name);
+    return p ? p->geometry : PdfFileGeometry();
+  }
+};
+
+// A printer object over a fake print system the test keeps a pointer to.
+struct FakePrinter {
+  FakePrintSystem* system = nullptr;
+  std::unique_ptr<TPrinter> printer;
+  FakePrinter() {
+    auto source = std::make_unique<FakePrintSystem>();
+    system = source.get();
+    printer = std::make_unique<TPrinter>(std::move(source));
+  }
+};
+
+// The pages of a printed PDF file.
+struct PdfPages {
+  QList<QSizeF> sizesMM;
+  QStringList texts;
+};
+
+inline PdfPages ReadPdf(const QString& fileName) {
+  PdfPages pages;
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(fileName);
+  if (!doc) return pages;
+  for (int i = 0; i < doc->numPages(); ++i) {
+    std::unique_ptr<Poppler::Page> page = doc->page(i);
+    const QSizeF pt = page->pageSizeF();
+    pages.sizesMM.append(QSizeF(qRound(pt.width() * 25.4 / 72.0), qRound(pt.height() * 25.4 / 72.0)));
+    pages.texts.append(page->text(QRectF()));
+  }
+  return pages;
+}
+
+// A page of the tests' page library.
+class TestFormPage : public IVeskFormPage {
+ public:
+  QString name;
+  bool newPage = false;
+  bool border = false;
+  bool portrait = true;
+  int width = 210, height = 297;
+  int marginLeft = 10, marginRight = 10, marginTop = 10, marginBottom = 10;
+  int printed = 0;
+  int drawn = 0;
+  int prepared = 0;
+
+  QString pageName() const override { return name; }
+  bool printAsNewPage() const override { return newPage; }
+  int pageMarginLeft() const override { return marginLeft; }
+  int pageMarginRight() const override { return marginRight; }
+  int pageMarginTop() const override { return marginTop; }
+  int pageMarginBottom() const override { return marginBottom; }
+  QRectF workingArea(bool) const override {
+    return QRectF(QPointF(marginLeft, marginTop), QPointF(width - marginRight, height - marginBottom));
+  }
+  void Prepare(VeskSystemDataClass&, const VeskJobClass*) override { ++prepared; }
+  void PrintToCanvas(TVeskCanvas& canvas, const TVeskRect&) override {
+    ++drawn;
+    canvas.TextOut(10, 10, QStringLiteral("Form ") + name);
+  }
+  void PrintToPrinter(TPrinter& printer, TDevMode*) override {
+    ++printed;
+    printer.Canvas().TextOut(100, 100, QStringLiteral("Form ") + name);
+  }
+  void SetPrinterPaperProperties(TDevMode& mode) const override {
+    mode.orientation = portrait ? TDevMode::Portrait : TDevMode::Landscape;
+  }
+  void ClearImages() override {}
+};
+
+class TestFormLibrary : public IVeskFormPageCollection, public IVeskFormPageSource {
+ public:
+  QList<std::shared_ptr<TestFormPage>> pages;
+  int sizeQueries = 0;
+
+  TestFormPage& Add(const QString& name) {
+    pages.append(std::make_shared<TestFormPage>());
+    pages.back()->name = name;
+    return *pages.back();
+  }
+  IVeskFormPage* GetPageBySize(int height, int width, bool portrait, double tolerance) override {
+    ++sizeQueries;
+    for (auto& p : pages) {
+      const int h = portrait ? p->height : p->width, w = portrait ? p->width : p->height;
+      if (p->border && p->portrait == portrait && std::abs(h - height) < tolerance &&
+          std::abs(w - width) < tolerance)
+        return p.get();
+    }
+    return nullptr;
+  }
+  IVeskFormPage* GetPageByName(const QString& name) override {
+    for (auto& p : pages)
+      if (p->name == name) return p.get();
+    return nullptr;
+  }
+  IVeskFormPageCollection* FrontLibrary() override { return this; }
+  IVeskFormPageCollection* ModuleForms(ReportTypeSet) override { return this; }
+};
+
+// A report run of the tests: settings, summary and a selection tree of
+// their own, printing into a PDF file of a temporary folder; report items
+// get drawers that print named objects of given page counts.
+class ReportRunFixture {
+ public:
+  ReportRunFixture();
+  ~ReportRunFixture();
+
+  // A module heading and a report item under it, both selected and active.
+  VeskReportSelectItemClass* AddItem(ReportTypeSet group, ReportTypeSet type, const QString& name);
+  // The item's drawer prints each object on its pages, one summary entry each.
+  void PrintObjects(ReportTypeSet type, const QList<QPair<QString, int>>& objects);
+  TReportRun NewRun();
+  QString PdfPath() const;
+  bool Print();  // both passes as the print window runs them
+
+  VeskSystemDataClass settings{nullptr};
+  VeskReportSummaryClass summary{nullptr};
+  TestFormLibrary forms;
+  FakePrinter fake;
+  TReportDispatchTable table;
+  QTemporaryDir dir;
+  QImage screenImage{1, 1, QImage::Format_RGB32};
+  TVeskCanvas screen;
+  VeskHeadlessMessageService messages;
+
+ private:
+  VeskMessageService* p_Messages = nullptr;
+};
+
+}  // namespace reports_test

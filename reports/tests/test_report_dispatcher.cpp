@@ -1,0 +1,185 @@
+// Printing a job report: the items in the selection's order as one job, the
+// contents page first or in its place, blank pages, items that print nothing,
+// and a drawer that fails.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "ReportsTestSupport.h"
+#include "VeskCompSystemData.h"
+#include "VeskJob.h"
+#include "VeskReportDispatcher.h"
+#include "VeskReportSelection.h"
+#include "VeskReportSummary.h"
+
+using namespace reports_test;
+
+namespace {
+
+class ReportDispatchTest : public ::testing::Test, public ReportRunFixture {};
+
+int CountOf(const QString& text, QChar c) { return int(text.count(c)); }
+
+}  // namespace
+
+TEST_F(ReportDispatchTest, ContentsFirstListsItemsWithLeadersAndTheReportStartsAtPageOne) {
+  settings.systemData.PrintSummaryFirst = true;
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
+  PrintObjects(rt_CompCalculation, {{QStringLiteral("B1"), 2}, {QStringLiteral("B2"), 1}});
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  ASSERT_TRUE(Print());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 4);
+  const QString contents = pdf.texts[0];
+  EXPECT_TRUE(QString(contents).remove(QLatin1Char(' ')).contains(QStringLiteral("CONTENTS")));
+  EXPECT_TRUE(contents.contains(QStringLiteral("Member calculations")));
+  EXPECT_TRUE(contents.contains(QStringLiteral("B1 beam")));
+  EXPECT_GT(CountOf(contents, QLatin1Char('.')), 20);  // dotted leaders
+  EXPECT_FALSE(contents.contains(QStringLiteral("Page :")));  // no page reference on the contents
+  EXPECT_TRUE(pdf.texts[1].contains(QStringLiteral("Page : 1")));
+  EXPECT_TRUE(pdf.texts[3].contains(QStringLiteral("Page : 3")));
+  // The counting pass gave each entry its pages; the contents show them.
+  const VeskReportSummaryGroupClass* group =
+      summary.FindApplicationSummaryGroup(rt_CompCalculation)->FindSummaryGroup(rt_CompCalculation);
+  ASSERT_EQ(group->numberOfSummaryItems(), 2);
+  EXPECT_EQ(group->GetSummaryItem(1)->pageCount(), 2);
+  EXPECT_TRUE(contents.contains(QStringLiteral("B2 beam")));
+  EXPECT_TRUE(contents.trimmed().endsWith(settings.beforePageNumber() + QStringLiteral("3")));
+  EXPECT_EQ(messages.count(), 0);
+  EXPECT_FALSE(settings.systemData.UpdateSummary);
+}
+
+TEST_F(ReportDispatchTest, ContentsInPlaceStartOnAnOddPage) {
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
+  PrintObjects(rt_CompCalculation, {{QStringLiteral("B1"), 5}});
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  ASSERT_TRUE(Print());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 7);
+  EXPECT_TRUE(pdf.texts[4].contains(QStringLiteral("Page : 5")));
+  EXPECT_TRUE(pdf.texts[5].trimmed().isEmpty());  // page 6 stays empty
+  EXPECT_TRUE(QString(pdf.texts[6]).remove(QLatin1Char(' ')).contains(QStringLiteral("CONTENTS")));
+  EXPECT_TRUE(pdf.texts[6].contains(QStringLiteral("B1")));
+}
+
+TEST_F(ReportDispatchTest, ItemsBeyondTheReportTypesAndRowsWithoutDrawerPrintNothing) {
+  settings.systemData.PrintBlankPages = true;
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
+  PrintObjects(rt_CompCalculation, {{QStringLiteral("B1"), 1}});
+  VeskReportSelectItemClass* schedule = AddItem(rt_Comp, srt_TieDown, QStringLiteral("Tie-down schedule"));
+  schedule->setBlankPagesBefore(2);
+  schedule->setBlankPagesAfter(2);
+  VeskReportSelectItemClass* footings = AddItem(rt_Foot, rt_FootCalculation, QStringLiteral("Footings"));
+  footings->setBlankPagesBefore(1);  // no drawer plugged in: never printed
+  ASSERT_TRUE(Print());
+  EXPECT_EQ(ReadPdf(PdfPath()).texts.size(), 1);
+
+  // Blank pages of a printed item are framed pages.
+  VeskReportSelectItemClass* calc = settings.reportSelect()->FindItemByType(rt_CompCalculation);
+  calc->setBlankPagesBefore(1);
+  calc->setBlankPagesAfter(1);
+  ASSERT_TRUE(Print());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 3);
+  EXPECT_TRUE(pdf.texts[1].contains(QStringLiteral("Calculation of B1")));
+  EXPECT_TRUE(pdf.texts[2].contains(QStringLiteral("Page : 3")));
+}
+
+TEST_F(ReportDispatchTest, NothingToPrintBeginsNoJob) {
+  VeskReportSelectItemClass* schedule = AddItem(rt_Comp, srt_TieDown, QStringLiteral("Tie-down schedule"));
+  schedule->setActiveItem(true);
+  settings.reportSelect()->FindItemByType(rt_Comp)->setSelected(false);
+  ASSERT_TRUE(Print());
+  EXPECT_FALSE(QFile::exists(PdfPath()));
+}
+
+TEST_F(ReportDispatchTest, ARaisingDrawerLeavesNoFileAndRestoresTheSettings) {
+  {
+    QFile earlier(PdfPath());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier report");
+  }
+  auto& sd = settings.systemData;
+  settings.compSystemData()->compData.DrawCompactedLoads = false;
+  sd.PrintSummaryFirst = false;
+  sd.ShowPageReference = true;
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
+  table.SetDrawer(rt_CompCalculation, [](TReportRun& run, VeskReportSelectItemClass& item) {
+    StartReportPage(run, item.reportType(), true);
+    TVeskRect area;
+    DrawReportPageBorder(run, area);
+    throw EVeskException(QStringLiteral("Member B1 has no results."));
+  });
+  EXPECT_FALSE(Print());
+  QFile kept(PdfPath());
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("earlier report"));
+  EXPECT_FALSE(fake.printer->Printing());
+  EXPECT_FALSE(settings.compSystemData()->compData.DrawCompactedLoads);
+  EXPECT_EQ(screen.pixelsPerInch(), 96);
+  EXPECT_EQ(sd.PixelsPerInch, 1.0);
+  EXPECT_FALSE(sd.PrintToPrinter);
+  EXPECT_FALSE(sd.ShowPageReference);
+  ASSERT_EQ(messages.count(), 1);
+  EXPECT_EQ(messages.records()[0].Text, QStringLiteral("Member B1 has no results."));
+}
+
+TEST_F(ReportDispatchTest, APrintRunRestoresTheSettingsItChanged) {
+  settings.compSystemData()->compData.DrawCompactedLoads = false;
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
+  bool compactedWhilePrinting = false;
+  double scaleWhilePrinting = 0;
+  table.SetDrawer(rt_CompCalculation, [&](TReportRun& run, VeskReportSelectItemClass& item) {
+    StartReportPage(run, item.reportType(), true);
+    compactedWhilePrinting = run.settings->compSystemData()->compData.DrawCompactedLoads;
+    scaleWhilePrinting = run.settings->systemData.PixelsPerInch;
+  });
+  ASSERT_TRUE(Print());
+  EXPECT_TRUE(compactedWhilePrinting);
+  EXPECT_DOUBLE_EQ(scaleWhilePrinting, 600.0 / 96.0);
+  EXPECT_FALSE(settings.compSystemData()->compData.DrawCompactedLoads);
+  EXPECT_EQ(settings.systemData.PixelsPerInch, 1.0);
+  EXPECT_EQ(screen.pixelsPerInch(), 96);
+}
+
+TEST(ReportDispatchRows, EveryReportTypeHasOneRowAndDrawersPlugIn) {
+  TReportDispatchTable table;
+  for (int t = 0; t <= int(rt_SteelTreatmentSchedule); ++t)
+    EXPECT_NE(table.Find(ReportTypeSet(t)), nullptr) << ReportTypeName(ReportTypeSet(t)).toStdString();
+  EXPECT_EQ(table.Find(srt_TieDown), nullptr);
+  EXPECT_TRUE(table.IsActive(rt_Comp));  // a heading
+  EXPECT_TRUE(table.IsActive(rt_ReportContents));
+  EXPECT_FALSE(table.IsActive(rt_WindCalculation));
+  table.SetDrawer(rt_WindCalculation, [](TReportRun&, VeskReportSelectItemClass&) {});
+  EXPECT_TRUE(table.IsActive(rt_WindCalculation));
+  table.SetDrawer(rt_Comp, [](TReportRun&, VeskReportSelectItemClass&) {});
+  EXPECT_FALSE(table.Find(rt_Comp)->drawer);  // headings draw nothing of their own
+}
+
+TEST_F(ReportDispatchTest, ThePdfFileIsAskedForWithANameOfOneComponent) {
+  settings.setSelectedPDFPrinterName(QStringLiteral("PDF file"));
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
+  PrintObjects(rt_CompCalculation, {{QStringLiteral("B1"), 1}});
+  VeskJobClass job(nullptr);
+  job.setName(QStringLiteral("../../etc/Smith: house"));
+  QString title, proposed;
+  const QString chosen = dir.filePath(QStringLiteral("chosen.pdf"));
+  TReportRun run = NewRun();
+  run.job = &job;
+  run.chooseFile = [&](const QString& t, const QString& p) {
+    title = t;
+    proposed = p;
+    return chosen;
+  };
+  ASSERT_TRUE(PrintSelectedReports(screen, run, false, table));
+  EXPECT_EQ(title, QStringLiteral("Save Main report to PDF file."));
+  EXPECT_EQ(proposed, QStringLiteral(".._.._etc_Smith_ house.pdf"));
+  EXPECT_FALSE(proposed.contains(QLatin1Char('/')));
+  EXPECT_EQ(ReadPdf(chosen).texts.size(), 1);
+  // Cancelling the chooser prints nothing.
+  QFile::remove(chosen);
+  run.chooseFile = [](const QString&, const QString&) { return QString(); };
+  EXPECT_FALSE(PrintSelectedReports(screen, run, false, table));
+  EXPECT_FALSE(QFile::exists(chosen));
+  EXPECT_EQ(ProposedPdfFileName(QString()), QStringLiteral("Report.pdf"));
+}
