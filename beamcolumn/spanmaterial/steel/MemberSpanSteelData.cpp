@@ -119,6 +119,7 @@ void MemberSpanSteelDataClass::CalculateBuildUpProperties() const {
     BuiltUpSteelPiece piece;
     piece.Y = p->y();
     piece.rotationAngle = p->rotationAngle();
+    piece.flip = p->flip();
     if (const SteelMaterialSizeClass* ps = p->materialSize()) {
       piece.sized = true;
       piece.ymod = ps->ymod();
