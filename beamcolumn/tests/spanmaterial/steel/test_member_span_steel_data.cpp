@@ -739,12 +739,12 @@ TEST_F(MemberSpanSteelDataTest, CutOutlineCarriesPlacedPiecesAndFlats) {
     all.Left = std::min(all.Left, r.Left), all.Right = std::max(all.Right, r.Right);
     all.Bottom = std::min(all.Bottom, r.Bottom), all.Top = std::max(all.Top, r.Top);
   }
-  // Each item is cut 5 mm below its own top and then placed: the flat's
-  // strip lies at x -300 .. -100, y -5 .. 0; the mirrored piece's at x
-  // 500 - 165 .. 500.
-  EXPECT_NEAR(all.Left, -300, 1e-3);
+  // One line 5 mm below the top of the placed section (304): the strips of
+  // the chosen size and of the mirrored piece (x 500 - 165 .. 500) lie
+  // between 299 and 304; the flat under the section has none.
+  EXPECT_NEAR(all.Left, 0, 1e-3);
   EXPECT_NEAR(all.Right, 500, 1e-3);
-  EXPECT_NEAR(all.Bottom, -5, 1e-3);
+  EXPECT_NEAR(all.Bottom, 299, 1e-3);
   EXPECT_NEAR(all.Top, 304, 1e-3);
   bool pieceAtLeft = false;
   for (const auto& f : cut) {
@@ -753,6 +753,18 @@ TEST_F(MemberSpanSteelDataTest, CutOutlineCarriesPlacedPiecesAndFlats) {
     if (std::abs(r.Left - 335) < 1e-3 && std::abs(r.Right - 500) < 1e-3) pieceAtLeft = true;
   }
   EXPECT_TRUE(pieceAtLeft) << "the piece is mirrored about its own y axis, then moved";
+
+  // 5 mm above the bottom of the placed section (the flat's, -10): only the
+  // flat's lower strip.
+  VeskFaceListClass fromBottom;
+  span->UpdateFaceListWithCut(fromBottom, 5, false);
+  ASSERT_EQ(fromBottom.count(), 1);
+  TVeskRectF strip = fromBottom.GetItem(1)->boundingRect();
+  strip.NormalizeRect();
+  EXPECT_NEAR(strip.Left, -300, 1e-3);
+  EXPECT_NEAR(strip.Right, -100, 1e-3);
+  EXPECT_NEAR(strip.Bottom, -10, 1e-3);
+  EXPECT_NEAR(strip.Top, -5, 1e-3);
 }
 
 TEST_F(MemberSpanSteelDataTest, BuiltUpElementsOfACutSectionArePlacedAndIncludeTheFlats) {
@@ -810,12 +822,52 @@ TEST_F(MemberSpanSteelDataTest, BuiltUpElementsOfACutSectionArePlacedAndIncludeT
   EXPECT_DOUBLE_EQ(plate->depth(), 10);
   EXPECT_DOUBLE_EQ(plate->ymod(), 100000);
 
-  // Cut 4 mm from the top: the flat keeps its lower 6 mm.
+  // A cut is one line through the placed section, 4 mm below its top (304
+  // once the piece at 45 degrees, drawn up to (165 + 304) / sqrt 2 = 331.6,
+  // is gone): nothing reaches above 300 and the flat under the section
+  // stays whole.
+  span->RemoveCompositeSteelData(skewed);
   VeskBuilUpSectionClass cut(nullptr);
   span->UpdateBuilUpSection(TPointF{}, true, cut, 4);
+  double top = -1e9;
+  for (int i = 1; i <= cut.numberOfBuilUpElements(); ++i)
+    top = std::max(top, cut.GetBuilUpElement(i)->y() + cut.GetBuilUpElement(i)->depth());
+  EXPECT_NEAR(top, 300, 1e-9);
   const VeskBuilUpElementClass* cutPlate = cut.GetBuilUpElement(cut.numberOfBuilUpElements());
   EXPECT_DOUBLE_EQ(cutPlate->y(), -10);
-  EXPECT_DOUBLE_EQ(cutPlate->depth(), 6);
+  EXPECT_DOUBLE_EQ(cutPlate->depth(), 10);
+
+  // 4 mm above the bottom of the placed section (-10): the flat keeps its
+  // upper 6 mm and the chosen section is whole.
+  VeskBuilUpSectionClass fromBottom(nullptr);
+  span->UpdateBuilUpSection(TPointF{}, false, fromBottom, 4);
+  VeskBuilUpSectionClass whole(nullptr);
+  span->UpdateBuilUpSection(TPointF{}, false, whole, 0);
+  ASSERT_EQ(fromBottom.numberOfBuilUpElements(), whole.numberOfBuilUpElements());
+  for (int i = 1; i <= perSection; ++i)
+    EXPECT_DOUBLE_EQ(fromBottom.GetBuilUpElement(i)->depth(), whole.GetBuilUpElement(i)->depth());
+  const VeskBuilUpElementClass* upper = fromBottom.GetBuilUpElement(fromBottom.numberOfBuilUpElements());
+  EXPECT_DOUBLE_EQ(upper->y(), -6);
+  EXPECT_DOUBLE_EQ(upper->depth(), 6);
+}
+
+TEST_F(MemberSpanSteelDataTest, AFlatUnderTheSectionStaysWholeUnderACutFromTheTop) {
+  // A 200 x 20 flat under the 304-deep section, cut 50 from the top: the
+  // line at 254 runs through the chosen section only.
+  auto span = UBSpan();
+  auto* flat = span->CreateAndAddMSFlatSteelData();
+  flat->setY(-20);
+  flat->setB(200);
+  flat->setD(20);
+  VeskBuilUpSectionClass cut(nullptr);
+  span->UpdateBuilUpSection(TPointF{}, true, cut, 50);
+  const VeskBuilUpElementClass* plate = cut.GetBuilUpElement(cut.numberOfBuilUpElements());
+  EXPECT_DOUBLE_EQ(plate->y(), -20);
+  EXPECT_DOUBLE_EQ(plate->depth(), 20);
+  double top = -1e9;
+  for (int i = 1; i <= cut.numberOfBuilUpElements(); ++i)
+    top = std::max(top, cut.GetBuilUpElement(i)->y() + cut.GetBuilUpElement(i)->depth());
+  EXPECT_NEAR(top, 254, 1e-9);
 }
 
 // ---- automatic size selection ----
