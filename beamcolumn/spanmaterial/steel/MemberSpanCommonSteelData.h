@@ -69,6 +69,8 @@ class MemberSpanCommonSteelDataClass : public SteelDataClass {
   // with material, size and grade linked. Library values the steel checks
   // cannot do without record an input-check code (the member is then not
   // designed) and their text in handOverProblem(); nothing is shown.
+  // Units the engine reads (SpanMaterialDataClass): Zexx in mm³ like Zxx
+  // (EngineZexx), DesSW in kN/m (SelfWeightFromMass), SpanHandOverUnits.h.
   virtual void UpdateSpanDataProperties(int loadAxis, SpanMaterialDataClass& span, bool limitState) const;
   // Why the last hand-over recorded an input-check code; empty when it did not.
   QString handOverProblem() const { return p_HandOverProblem; }

@@ -6,6 +6,7 @@
 
 #include "BuiltUpSectionLists.h"
 #include "BuiltUpSteelProperties.h"
+#include "SpanHandOverUnits.h"
 #include "SpanMaterialData.h"
 #include "SpanScheduleDataRecord.h"
 #include "SteelMaterial.h"
@@ -148,7 +149,7 @@ void MemberSpanSteelDataClass::UpdateSpanDataProperties(int loadAxis, SpanMateri
   double mass = s->Mass_u();
   for (const auto& piece : p_Pieces)
     if (const SteelMaterialSizeClass* ps = piece->materialSize()) mass += ps->Mass_u();
-  span.DesSW = mass / 98 * span.NumberOf;
+  span.DesSW = SelfWeightFromMass(mass * span.NumberOf);
 }
 
 // ---- validation, defaults, comparison ----

@@ -59,7 +59,7 @@ TEST_F(MemberSpanConcreteDataTest, EngineValuesOfTheFourHundredByTwoHundredSecti
   EXPECT_DOUBLE_EQ(record.Conc_d, 350);                 // 400 - 50
   EXPECT_NEAR(record.Conc_Ast, 603.1858, 1e-4);         // 3 x pi x 16^2 / 4
   EXPECT_NEAR(record.Conc_q, 0.0966040, 1e-6);          // 603.19 x 410 / (400 x 200 x 32)
-  EXPECT_NEAR(record.DesSW, 2 * 192 / 98.0, 1e-9);      // both members
+  EXPECT_NEAR(record.DesSW, 2 * 192 * 9.80665 / 1000, 1e-9);  // both members: 3.765754 kN/m
   EXPECT_DOUBLE_EQ(record.GradeValues, 32);
   // Plain rectangle: Ixx = 200 x 400^3 / 12 = 1066.67e6 mm^4 per member.
   EXPECT_NEAR(span->Ixx(), 1066.667, 0.01);

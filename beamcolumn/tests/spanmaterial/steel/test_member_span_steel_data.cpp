@@ -326,8 +326,9 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   EXPECT_DOUBLE_EQ(r.PhiMoment, 0.9);
   EXPECT_DOUBLE_EQ(r.Phicomp, 0.9);
   EXPECT_DOUBLE_EQ(r.PhiBear, 0.9);
-  // Self weight of the span's own sections: 40.4 kg/m / 98 x 1 = 0.41224
-  EXPECT_NEAR(r.DesSW, 40.4 / 98, 1e-12);
+  // Self weight of the span's own sections: 40.4 kg/m x 9.80665 / 1000
+  // = 0.396189 kN/m (the old kg/m / 98 gave 0.41224, 4 % high).
+  EXPECT_NEAR(r.DesSW, 0.396189, 1e-6);
   EXPECT_TRUE(r.ApplyOverRideKr);
   EXPECT_DOUBLE_EQ(r.OverRideKr, 0.85);
   EXPECT_FALSE(r.ApplyOverRideKl);
@@ -344,10 +345,11 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   EXPECT_EQ(r.NumberOf, 1) << "the span's own number of sections replaces the holder's";
   EXPECT_TRUE(InputErrorCodes.IsEmpty());
 
-  // Zefx is kept in 10^4 mm^3: 1.5 hands over 15 000.
+  // Zefx is kept in 10^3 mm^3 like Zxx and handed over in mm^3: 1.5 gives
+  // 1500 (not 15 000), the same unit as the 568e3 of Zxx_u above.
   job.steel.GetItem(1)->GetSize(1)->setZefx(1.5);
   span->UpdateSpanDataProperties(1, r, true);
-  EXPECT_DOUBLE_EQ(r.Zexx, 15000);
+  EXPECT_DOUBLE_EQ(r.Zexx, 1500);
   // About y: the minor axis values of the size alone.
   EXPECT_DOUBLE_EQ(r.EIxx, 7.65e6 * 200000);
   EXPECT_DOUBLE_EQ(r.Zxx, 92.7e3);
@@ -363,13 +365,13 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   EXPECT_EQ(r.NumberOf, 2);
 
   // A steel choice without built-up pieces weighs the members the engine
-  // counted on entry: 40.4 / 98 x 3.
+  // counted on entry: 3 x 40.4 x 9.80665 / 1000 = 1.188566 kN/m.
   MemberSpanCompositeSteelDataClass single(member.get());
   single.SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("300"));
   single.FixUp();
   r.NumberOf = 3;
   single.UpdateSpanDataProperties(0, r, true);
-  EXPECT_NEAR(r.DesSW, 40.4 / 98 * 3, 1e-12);
+  EXPECT_NEAR(r.DesSW, 1.188566, 1e-6);
 }
 
 TEST_F(MemberSpanSteelDataTest, CapacityFactorsAndAngleAxesFollowTheKind) {
@@ -473,7 +475,7 @@ TEST_F(MemberSpanSteelDataTest, BuiltUpSpanHandsOverItsTransformedSectionAndPiec
   piece->setY(304);
   SpanMaterialDataClass r(nullptr);
   span->UpdateSpanDataProperties(0, r, false);
-  EXPECT_NEAR(r.DesSW, (40.4 + 40.4) / 98, 1e-12);
+  EXPECT_NEAR(r.DesSW, (40.4 + 40.4) * 9.80665 / 1000, 1e-12);  // 0.792377 kN/m
   EXPECT_GT(r.Ixx(), 2 * 86.4e6) << "the built-up value goes to the engine";
   EXPECT_DOUBLE_EQ(r.EIxx, 86.4e6 * 200000) << "stiffness of the chosen size alone";
 }
