@@ -389,7 +389,9 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
     record.YMod = E();
     if (member && member->hasNotchWallStud()) record.YMod *= member->notchEModifier();
   }
-  if (!m->timberMCL() && !m->timberPWB()) record.DesSW = TimberWeight(record.NumberOf) / 98;
+  // Joined members act as one in the record, but every member weighs.
+  const int weighed = joining != lt_None ? std::max(1, numberOf()) : record.NumberOf;
+  if (!m->timberMCL() && !m->timberPWB()) record.DesSW = SelfWeightFromMass(TimberWeight(weighed));
 }
 
 // ---- holder protocol ----
