@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ConcreteScheduleText.h"
+#include "MemberFacesSideBySide.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskFieldTable.h"
 #include "VeskMaterialSystemData.h"
@@ -309,6 +310,17 @@ bool ConcreteDataClass::ValidateMaterial(QObject* owner, const VeskSystemDataCla
   if (text.isEmpty()) return true;
   if (showError) ShowTimberError(owner, settings, text);
   return false;
+}
+
+// ---- drawing ----
+
+bool ConcreteDataClass::UpdateDrawingPoints() {
+  const bool result = VeskMaterialDataClass::UpdateDrawingPoints();
+  if (!ConcreteDataClass::Validate(nullptr, nullptr, QString(), false)) return false;
+  VeskFaceListClass faces;
+  p_MaterialSize->UpdateFaceList(faces);
+  AddFacesPerMember(*this, faces, p_MaterialSize->offsetPoint(), numberOf(), laminateHorizontally(), spacing());
+  return result;
 }
 
 // ---- schedule texts ----

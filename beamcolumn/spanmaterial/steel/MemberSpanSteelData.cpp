@@ -6,6 +6,7 @@
 
 #include "BuiltUpSectionLists.h"
 #include "BuiltUpSteelProperties.h"
+#include "MemberFacesSideBySide.h"
 #include "SpanHandOverUnits.h"
 #include "SpanMaterialData.h"
 #include "SpanScheduleDataRecord.h"
@@ -402,28 +403,15 @@ bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
     for (const auto& f : sizeFaces) ExtendRect(mainRect, FaceRect(*f));
   }
   const bool zSection = size && size->IsA(SteelMaterialColdFormedZSectionSizeClass::StaticClassInfo());
-  const int copies = std::max(1, numberOf());
-  const double gap = spacing();
-  for (int i = 1; i <= copies; ++i) {
-    for (const auto& source : sizeFaces) {
-      VeskFaceClass* f = CreateAndAddFace();
-      source->PastePropertiesTo(f, true);
-      if (!zSection) {
-        if (copies > 1 && i % 2 == 1) {
-          // Odd copies face the even ones back to back.
-          if (laminateHorizontally()) {
-            f->FlipHorizontally();
-            f->Translate(TPoint3D{p.X, 0, 0});
-          } else {
-            f->FlipVertically();
-            f->Translate(TPoint3D{0, p.Y, 0});
-          }
-        }
-        if (laminateHorizontally())
-          f->Translate(TPoint3D{float((gap + p.X) * (i - 1)), 0, 0});
-        else
-          f->Translate(TPoint3D{0, float((gap + p.Y) * (i - 1)), 0});
-      } else if (copies > 1) {
+  if (!zSection) {
+    AddFacesPerMember(*this, sizeFaces, p, numberOf(), laminateHorizontally(), spacing());
+  } else {
+    const int copies = std::max(1, numberOf());
+    for (int i = 1; i <= copies; ++i) {
+      for (const auto& source : sizeFaces) {
+        VeskFaceClass* f = CreateAndAddFace();
+        source->PastePropertiesTo(f, true);
+        if (copies == 1) continue;
         if (i == 1) {
           f->Translate(TPoint3D{float(size->flange_thk()), 0, 0});
         } else {

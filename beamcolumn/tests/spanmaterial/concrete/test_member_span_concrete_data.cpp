@@ -108,3 +108,59 @@ TEST_F(MemberSpanConcreteDataTest, SnapshotCarriesCoverAndAnalysisValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TVeskRectF SpanConcreteFaceRect(const VeskFaceClass& face) {
+  TVeskRectF r = face.boundingRect();
+  r.NormalizeRect();
+  return r;
+}
+
+// The section draws the size's faces, one set per member: the 400 deep,
+// 200 wide flat spans x 0 .. 200, y 0 .. 400, its offset point (the extent
+// a member takes). Two members side by side 10 apart: the first mirrored
+// (x -> -x) and moved back by 200 (x 0 .. 200), the second moved by
+// 200 + 10 (x 210 .. 410).
+TEST_F(MemberSpanConcreteDataTest, TheSectionDrawsTheSizesFacesOncePerMember) {
+  VeskFaceListClass own;
+  job.concrete.GetItem(1)->GetSize(1)->UpdateFaceList(own);
+  ASSERT_EQ(own.count(), 1);
+
+  ASSERT_TRUE(span->UpdateDrawingPoints());
+  ASSERT_EQ(span->numberOfFaces(), 1) << "a valid span draws its section, not only its bars";
+  TVeskRectF r = SpanConcreteFaceRect(*span->GetFace(1));
+  EXPECT_NEAR(r.Left, 0, 1e-3);
+  EXPECT_NEAR(r.Right, 200, 1e-3);
+  EXPECT_NEAR(r.Top, 400, 1e-3);
+
+  span->setNumberOf(2);
+  span->setSpacing(10);
+  span->setLaminateHorizontally(true);
+  ASSERT_TRUE(span->UpdateDrawingPoints());
+  ASSERT_EQ(span->numberOfFaces(), 2);
+  r = SpanConcreteFaceRect(*span->GetFace(1));
+  EXPECT_NEAR(r.Left, 0, 1e-3);
+  EXPECT_NEAR(r.Right, 200, 1e-3);
+  r = SpanConcreteFaceRect(*span->GetFace(2));
+  EXPECT_NEAR(r.Left, 210, 1e-3);
+  EXPECT_NEAR(r.Right, 410, 1e-3);
+
+  // Stacked: the first flipped upside down and moved back up by 400
+  // (y 0 .. 400), the second moved up by 400 + 10 (y 410 .. 810).
+  span->setLaminateHorizontally(false);
+  ASSERT_TRUE(span->UpdateDrawingPoints());
+  r = SpanConcreteFaceRect(*span->GetFace(1));
+  EXPECT_NEAR(r.Bottom, 0, 1e-3);
+  EXPECT_NEAR(r.Top, 400, 1e-3);
+  r = SpanConcreteFaceRect(*span->GetFace(2));
+  EXPECT_NEAR(r.Bottom, 410, 1e-3);
+  EXPECT_NEAR(r.Top, 810, 1e-3);
+
+  // A choice that does not validate draws nothing.
+  span->setMaterialGrade(nullptr);
+  EXPECT_FALSE(span->UpdateDrawingPoints());
+  EXPECT_EQ(span->numberOfFaces(), 0);
+}
+
+}  // namespace
