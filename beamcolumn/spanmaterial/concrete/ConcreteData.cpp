@@ -461,11 +461,6 @@ bool ConcreteAutoSizeFits(const VeskCompAutoSelectClass& select, const ConcreteM
   return depthOk && widthOk;
 }
 
-// Members side by side as the selection allows, never more than the choice can take.
-std::int32_t ConcreteAutoNumberOfLimit(const VeskCompAutoSelectClass& select, std::int32_t allowed) {
-  return select.allNumberOf() ? allowed : std::min(select.maxNumberOf(), allowed);
-}
-
 // The first grade past position from (1-based) that passes its check; none when none does.
 ConcreteMaterialGradeClass* ConcreteAutoValidGradeAfter(const ConcreteMaterialSizeClass& size, int from) {
   for (int i = from + 1; i <= size.numberOfGrades(); ++i)
@@ -503,11 +498,9 @@ bool ConcreteDataClass::ResetMaterialProperty(const VeskCompAutoSelectClass& sel
       p_AutoMaterialGrade = grade;
       return true;
     }
-    case asit_ConcreteNumberOf: {
-      const std::int32_t first = select.allNumberOf() ? 1 : std::min(select.minNumberOf(), maxNumberOf());
-      setNumberOf(std::max<std::int32_t>(1, first));
+    case asit_ConcreteNumberOf:
+      setNumberOf(AutoNumberOfFirst(select.allNumberOf(), select.minNumberOf()));
       return true;
-    }
     default: return true;
   }
 }
@@ -537,8 +530,9 @@ bool ConcreteDataClass::SetNextMaterialProperty(const VeskCompAutoSelectClass& s
       return true;
     }
     case asit_ConcreteNumberOf: {
-      if (numberOf() >= ConcreteAutoNumberOfLimit(select, maxNumberOf())) return false;
-      setNumberOf(numberOf() + 1);
+      const std::int32_t next = AutoNumberOfAfter(numberOf(), select.allNumberOf(), select.maxNumberOf());
+      if (next == 0) return false;
+      setNumberOf(next);
       return true;
     }
     default: return false;

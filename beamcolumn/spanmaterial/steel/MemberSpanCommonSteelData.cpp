@@ -184,14 +184,14 @@ bool MemberSpanCommonSteelDataClass::NextAutoGrade() {
 }
 
 bool MemberSpanCommonSteelDataClass::ResetAutoNumberOf(const VeskCompAutoSelectClass& selection) {
-  choiceData.NumberOf = selection.allNumberOf() ? 1 : std::min(selection.minNumberOf(), maxNumberOf());
+  choiceData.NumberOf = AutoNumberOfFirst(selection.allNumberOf(), selection.minNumberOf());
   return true;
 }
 
 bool MemberSpanCommonSteelDataClass::NextAutoNumberOf(const VeskCompAutoSelectClass& selection) {
-  const std::int32_t limit = selection.allNumberOf() ? maxNumberOf() : std::min(selection.maxNumberOf(), maxNumberOf());
-  if (numberOf() >= limit) return false;
-  setNumberOf(numberOf() + 1);
+  const std::int32_t next = AutoNumberOfAfter(numberOf(), selection.allNumberOf(), selection.maxNumberOf());
+  if (next == 0) return false;
+  setNumberOf(next);
   return true;
 }
 

@@ -923,6 +923,10 @@ TEST_F(MemberSpanSteelDataTest, AutomaticSelectionStepsThroughValidSizesGradesAn
   EXPECT_TRUE(span->SetNextMaterialProperty(selection, asit_SteelNumberOf));
   EXPECT_EQ(span->numberOf(), 3);
   EXPECT_FALSE(span->SetNextMaterialProperty(selection, asit_SteelNumberOf));
+  // A minimum of 0 starts at one member, never at none.
+  selection.setMinNumberOf(0);
+  ASSERT_TRUE(span->ResetMaterialProperty(selection, asit_SteelNumberOf));
+  EXPECT_EQ(span->numberOf(), 1);
   EXPECT_TRUE(span->ResetMaterialProperty(selection, asit_TimberDepth)) << "other materials' steps pass";
   EXPECT_FALSE(span->SetNextMaterialProperty(selection, asit_TimberDepth));
 }
