@@ -179,6 +179,7 @@ void ConcreteDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) const {
 
 bool ConcreteDataClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
                                                   const ReplaceMaterialDataRecord& record) const {
+  if (set.materialType() != smt_Concrete) return false;
   const bool sameMaterial = p_Material && p_Material->name() == set.materialName();
   if (record.ReplaceMaterial || !sameMaterial) return sameMaterial;
   const bool sizeMatches = ConcreteNameMatches(p_MaterialSize, set.materialCodeName());

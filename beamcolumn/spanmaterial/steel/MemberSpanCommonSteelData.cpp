@@ -183,6 +183,11 @@ bool MemberSpanCommonSteelDataClass::NextAutoGrade() {
   return false;
 }
 
+bool MemberSpanCommonSteelDataClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
+                                                               const ReplaceMaterialDataRecord& replace) const {
+  return set.materialType() == smt_Steel && SteelDataClass::HasSameDataForReplacement(set, replace);
+}
+
 bool MemberSpanCommonSteelDataClass::ResetAutoNumberOf(const VeskCompAutoSelectClass& selection) {
   choiceData.NumberOf = AutoNumberOfFirst(selection.allNumberOf(), selection.minNumberOf());
   return true;

@@ -106,6 +106,8 @@ class MemberSpanCommonSteelDataClass : public SteelDataClass {
   IVeskMaterialLibraries* materialCollection() const override;
   void SetToCalculate() override;
   bool HasSameMaterial(const SteelDataClass& other) const override;
+  // The steel choice's comparison, for a set of the steel family only.
+  bool HasSameDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& replace) const;
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefixText,
                 bool showError) override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
