@@ -1,6 +1,7 @@
 // The concrete data of a span: cover and spacing, the member count check and
 // the values handed to the engine, against hand calculations.
 #include "BeamColumnTestSupport.h"
+#include "ConcreteMaterialUserDefinedOutlineSize.h"
 #include "MemberSpanConcreteData.h"
 #include "SpanMaterialData.h"
 
@@ -161,6 +162,60 @@ TEST_F(MemberSpanConcreteDataTest, TheSectionDrawsTheSizesFacesOncePerMember) {
   span->setMaterialGrade(nullptr);
   EXPECT_FALSE(span->UpdateDrawingPoints());
   EXPECT_EQ(span->numberOfFaces(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A span of the 300 x 600 user outline with a 100 x 100 hole: net
+// 170 000 mm² at 2400 kg/m³ weighs 408 kg/m and hands the engine
+// DesSW = 408 x 9.80665 / 1000 = 4.001 kN/m (it handed 0 before the outline
+// carried its mass, and 408 / 98 = 4.163 by the old rule).
+TEST_F(MemberSpanConcreteDataTest, AUserOutlineHandsItsOwnWeight) {
+  ConcreteMaterialClass* m = job.AddConcrete("Outline", ct_UDO, "Beam with duct", 600, 300, "N32", 32);
+  auto* size = dynamic_cast<ConcreteMaterialUserDefinedOutlineSizeClass*>(m->GetSize(1));
+  ASSERT_TRUE(size);
+  MaterialOutlineClass* outline = size->outline();
+  outline->setOutlineType(olt_Rectangle);
+  outline->setWidth(300);
+  outline->setDepth(600);
+  MaterialHoleOutlineClass* duct = outline->CreateAndAddHole();
+  duct->setOutlineType(olt_Rectangle);
+  duct->setWidth(100);
+  duct->setDepth(100);
+  duct->setOriginPointX(100);
+  duct->setOriginPointY(250);
+  ASSERT_TRUE(size->RecalculateProperties());
+  ASSERT_NEAR(size->csa(), 170000, 1e-6);
+
+  MemberSpanConcreteDataClass udo(&job);
+  udo.concreteData.ConcreteMaterialName.Assign("Outline");
+  udo.concreteData.ConcreteMaterialSizeName.Assign("Beam with duct");
+  udo.concreteData.ConcreteMaterialGradeName.Assign("N32");
+  udo.FixUp();
+  SpanMaterialDataClass record(nullptr);
+  record.NumberOf = 1;
+  udo.UpdateSpanDataProperties(0, record, true);
+  EXPECT_NEAR(record.mass, 408, 1e-9);
+  EXPECT_NEAR(record.DesSW, 408 * 9.80665 / 1000, 1e-12);
+  EXPECT_NEAR(record.DesSW, 4.001, 0.0005);
+}
+
+}  // namespace
+
+namespace {
+
+// Zexx reaches the engine in mm³, as the steel hand-over gives it: without
+// an effective modulus the section's Zxx_u = 400² x 200 / 6 = 5.333e6 mm³;
+// Zefx 1.5 (10³ mm³) gives 1500 mm³ (it went over unscaled, as 1.5).
+TEST_F(MemberSpanConcreteDataTest, TheEffectiveModulusIsHandedOverInCubicMillimetres) {
+  SpanMaterialDataClass record(nullptr);
+  span->UpdateSpanDataProperties(0, record, true);
+  EXPECT_NEAR(record.Zexx, 400.0 * 400 * 200 / 6, 1e-3);
+  job.concrete.GetItem(1)->GetSize(1)->setZefx(1.5);
+  span->UpdateSpanDataProperties(0, record, true);
+  EXPECT_DOUBLE_EQ(record.Zexx, 1500);
 }
 
 }  // namespace
