@@ -112,10 +112,15 @@ TEST_F(MemberSpanConcreteDataTest, SnapshotCarriesCoverAndAnalysisValues) {
 
 namespace {
 
-TVeskRectF SpanConcreteFaceRect(const VeskFaceClass& face) {
-  TVeskRectF r = face.boundingRect();
+// The face's extent: left, right, bottom, top.
+void ExpectSpanConcreteFace(const VeskFaceClass* face, float left, float right, float bottom, float top) {
+  ASSERT_TRUE(face);
+  TVeskRectF r = face->boundingRect();
   r.NormalizeRect();
-  return r;
+  EXPECT_NEAR(r.Left, left, 1e-3);
+  EXPECT_NEAR(r.Right, right, 1e-3);
+  EXPECT_NEAR(r.Bottom, bottom, 1e-3);
+  EXPECT_NEAR(r.Top, top, 1e-3);
 }
 
 // The section draws the size's faces, one set per member: the 400 deep,
@@ -130,33 +135,22 @@ TEST_F(MemberSpanConcreteDataTest, TheSectionDrawsTheSizesFacesOncePerMember) {
 
   ASSERT_TRUE(span->UpdateDrawingPoints());
   ASSERT_EQ(span->numberOfFaces(), 1) << "a valid span draws its section, not only its bars";
-  TVeskRectF r = SpanConcreteFaceRect(*span->GetFace(1));
-  EXPECT_NEAR(r.Left, 0, 1e-3);
-  EXPECT_NEAR(r.Right, 200, 1e-3);
-  EXPECT_NEAR(r.Top, 400, 1e-3);
+  ExpectSpanConcreteFace(span->GetFace(1), 0, 200, 0, 400);
 
   span->setNumberOf(2);
   span->setSpacing(10);
   span->setLaminateHorizontally(true);
   ASSERT_TRUE(span->UpdateDrawingPoints());
   ASSERT_EQ(span->numberOfFaces(), 2);
-  r = SpanConcreteFaceRect(*span->GetFace(1));
-  EXPECT_NEAR(r.Left, 0, 1e-3);
-  EXPECT_NEAR(r.Right, 200, 1e-3);
-  r = SpanConcreteFaceRect(*span->GetFace(2));
-  EXPECT_NEAR(r.Left, 210, 1e-3);
-  EXPECT_NEAR(r.Right, 410, 1e-3);
+  ExpectSpanConcreteFace(span->GetFace(1), 0, 200, 0, 400);
+  ExpectSpanConcreteFace(span->GetFace(2), 210, 410, 0, 400);
 
   // Stacked: the first flipped upside down and moved back up by 400
   // (y 0 .. 400), the second moved up by 400 + 10 (y 410 .. 810).
   span->setLaminateHorizontally(false);
   ASSERT_TRUE(span->UpdateDrawingPoints());
-  r = SpanConcreteFaceRect(*span->GetFace(1));
-  EXPECT_NEAR(r.Bottom, 0, 1e-3);
-  EXPECT_NEAR(r.Top, 400, 1e-3);
-  r = SpanConcreteFaceRect(*span->GetFace(2));
-  EXPECT_NEAR(r.Bottom, 410, 1e-3);
-  EXPECT_NEAR(r.Top, 810, 1e-3);
+  ExpectSpanConcreteFace(span->GetFace(1), 0, 200, 0, 400);
+  ExpectSpanConcreteFace(span->GetFace(2), 0, 200, 410, 810);
 
   // A choice that does not validate draws nothing.
   span->setMaterialGrade(nullptr);
