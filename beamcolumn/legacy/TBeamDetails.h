@@ -45,8 +45,47 @@ struct TSteelRecord {
   double OverRideKt = 0, OverRideKl = 0, OverRideKr = 0, OverRideBM = 0;
 };
 
+// ---- Restraints of older marks: the X-axis block and the marks and sources
+// of the restraining members.
+
+struct TPurlinBridgingRecord {
+  int NumberOfBridging = 0;
+  bool SpansAreLapped = false;
+  QString BridgingDetailsTo;
+};
+
+struct TRestraintData {
+  QString Top;  // spacing texts
+  QString Bottom;
+  QString XRestAxis;
+  QString YRestAxis;
+  double G13X = 1.0;
+  double G13Y = 1.0;
+  bool SetRestraintatdescretelocations = false;
+  bool BottomResLocatetAtTopResOnly = false;
+  int TopLeftOffSet = 0;
+  int TopRightOffSet = 0;
+  int TopLeftEndSpacing = 0;
+  int TopRightEndSpacing = 0;
+  int TopInternalSpacing = 0;
+  QString TopAdditional;  // blank-separated distances
+  QString BottomAdditional;
+  bool RetraintsAtPointsofCFSelect = false;
+  bool TopUsingPurlinBridging = false;
+  bool BottomUsingPurlinBridging = false;
+  TPurlinBridgingRecord TopPurlinBridgingRecord;
+  TPurlinBridgingRecord BottomPurlinBridgingRecord;
+};
+
 struct TBeamDetails {
   QString CrossingStr;  // depth, width, spacing, location, grade or modulus; blank separated
   TTimberRecord TimberRecord;
   TSteelRecord SteelRecord;
+  // Restraints.
+  TRestraintData RestraintsXAxis;
+  QString topRestraintSource;  // one character: "F", "L", "R", "S" or "W" a library model
+  QString bottomRestraintSource;
+  QString topRestraintMark;
+  QString bottomRestraintMark;
+  QString G13Equations;  // the X and the Y formula separated by "~"
 };

@@ -95,6 +95,78 @@ class IVeskCompMemberNotch {
   virtual ~IVeskCompMemberNotch() = default;
 };
 
+// ---- Member features: what the elements placed on a member (holes,
+// restraints) and the restraint rules need of the member and its spans,
+// grouped as nodes and geometry, restraint settings and design variables.
+
+class TVeskPaintBox;
+struct TVeskDrawSettings;
+class VeskCompMaterialDataClass;
+class VeskCompSystemDataClass;
+class VeskNodeClass;
+struct TPoint3D;
+
+// Nodes and geometry.
+class IVeskCompMemberGeometry {
+ public:
+  virtual ~IVeskCompMemberGeometry() = default;
+  // 1-based; none outside the list.
+  virtual int numberOfNodes() const = 0;
+  virtual VeskNodeClass* GetNode(int i) const = 0;
+  // The start node; none without nodes.
+  virtual VeskNodeClass* INode() const = 0;
+  // Pitch, or pitch - 90 for a column, degrees.
+  virtual double currentPitch() const { return 0; }
+  virtual double pitch() const { return 0; }
+  virtual bool isColumn() const { return false; }
+  // The drawing shows the X axis (else the Y axis).
+  virtual bool currentAxisIsX() const { return true; }
+  // Edges of the drawn section at the point's distance from the start, mm.
+  virtual double TopEdgeOnDistance(const TPoint3D& point) const = 0;
+  virtual double BottomEdgeOnDistance(const TPoint3D& point) const = 0;
+  virtual double FrontEdgeOnDistance(const TPoint3D& point) const = 0;
+  virtual double BackEdgeOnDistance(const TPoint3D& point) const = 0;
+  // A section depth at the scale the member is drawn at.
+  virtual double GetScaledDepth(const TVeskPaintBox& pb, double depth) const = 0;
+  // The module settings the member is drawn with; none gives the defaults.
+  virtual const VeskCompSystemDataClass* compSystemData() const { return nullptr; }
+  // 1-based spans of the X list (x true) or the Y list.
+  virtual int GetNumberOfMemberXYSpans(bool x) const = 0;
+  virtual IVeskCompMemberSpan* GetMemberXYSpan(bool x, int i) const = 0;
+  // The member gives one material to every span: its own.
+  virtual VeskCompMaterialDataClass* memberMaterialData() const { return nullptr; }
+};
+
+// What a feature needs of a span besides IVeskCompMemberSpan.
+class IVeskCompMemberSpanFeatures {
+ public:
+  virtual ~IVeskCompMemberSpanFeatures() = default;
+  virtual VeskCompMaterialDataClass* spanMaterialData() const = 0;
+  // The span's ends extended by its cutting-plane offsets, mm.
+  virtual double IOnLengthExt() const = 0;
+  virtual double JOnLengthExt() const = 0;
+  virtual double crossSectionWidth() const = 0;
+};
+
+// Restraint settings: the batten of the member's restraints.
+class IVeskCompMemberRestraintSettings {
+ public:
+  virtual ~IVeskCompMemberRestraintSettings() = default;
+  virtual double battenDepth() const = 0;
+  virtual double battenWidth() const = 0;
+  // Every placed restraint takes the batten depth and width.
+  virtual void UpdateRestraintsDimensions() = 0;
+};
+
+// Design variables: a spacing text of a span's restraint rules.
+class IVeskCompSpanDesignVariables {
+ public:
+  virtual ~IVeskCompSpanDesignVariables() = default;
+  // 0 for "FULL"; else the text evaluated ("spn" the span length), clamped
+  // to 0 .. span length; the span length when it does not evaluate.
+  virtual double GetRestraintDistance(const QString& text) const = 0;
+};
+
 // The nearest ancestor of object (never object itself) that implements the
 // interface (the member, the span); none outside one.
 template <class Interface>

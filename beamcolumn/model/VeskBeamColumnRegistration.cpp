@@ -31,6 +31,11 @@
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompTimberReinforcementData.h"
 #include "VeskCompMemberNotch.h"
+#include "VeskCompMemberElement.h"
+#include "VeskCompMemberRestraint.h"
+#include "SpanRestraintData.h"
+#include "MemberRestraintData.h"
+#include "VeskCompMemberModel.h"
 #include "VeskModelRegistration.h"
 #include "VeskCompReinforcement.h"
 
@@ -103,4 +108,30 @@ void RegisterBeamColumnClasses() {
   // Member features a span's timber data owns.
   VeskObjectClass::RegisterClass(CurvedBeamDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberNotchClass::StaticClassInfo());
+  // Features placed at the member's nodes, restraint rules, holes and
+  // member-model templates.
+  VeskObjectClass::RegisterClass(VeskCompMemberElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SpanRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SpanXRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SpanYRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(SpanColumnRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberCommonRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberXRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberYRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MemberColumnRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberRestraintClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberXRestraintClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberYRestraintClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberXColumnRestraintClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberYColumnRestraintClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(PurlinBridgingClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CommonRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CommonColumnRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ColumnXRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ColumnYRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(TopRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BottomRestraintDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberModelClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberModelGroupClass::StaticClassInfo());
 }
