@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Time from process start to the first paint of the suite window, against a
-# bare QApplication with an empty QMainWindow, under Xvfb: the median of five
-# runs of each, taken in turns. Fails when the suite takes more than twice
-# the bare window's time.
+# bare QApplication with an empty QMainWindow, under Xvfb, in a fresh home.
+# The rounds are paired (bare, suite, bare, suite, ...) so that a change in
+# the machine's load falls on both alike; it reports each median and their
+# ratio, and fails when the ratio is above 2.
 #   bash bench/startup_bench.sh [suite executable] [baseline executable]
-# Both default to a Release build in build/bench (configured with
-# -DZURI_BUILD_BENCH=ON and -DZURI_BUILD_TESTS=OFF).
+# Both default to a Release build in build/bench (configured as the test
+# command's Release build: -DCMAKE_BUILD_TYPE=Release
+# -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZURI_BUILD_TESTS=OFF
+# -DZURI_BUILD_BENCH=ON; targets zuriruvoz and startup_baseline).
+# ZURI_STARTUP_ROUNDS sets the number of pairs (9).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 suite="${1:-$root/build/bench/zuriruvoz}"
@@ -26,12 +30,13 @@ run_ms() {
   end=$(date +%s%N)
   echo $(( (end - start) / 1000000 ))
 }
-median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 "$baseline" >/dev/null 2>&1 || true  # warm the file cache
 "$suite" >/dev/null 2>&1 || true
+rounds="${ZURI_STARTUP_ROUNDS:-9}"
 b=(); s=()
-for _ in 1 2 3 4 5; do
+for _ in $(seq "$rounds"); do
   b+=("$(run_ms "$baseline")")
   s+=("$(run_ms "$suite")")
 done
@@ -39,6 +44,8 @@ mb=$(median "${b[@]}")
 ms=$(median "${s[@]}")
 echo "bare window:  ${b[*]} ms, median $mb ms"
 echo "suite window: ${s[*]} ms, median $ms ms"
+ratio=$(awk -v s="$ms" -v b="$mb" 'BEGIN { printf "%.2f", s / (b > 0 ? b : 1) }')
+echo "ratio of medians (suite / bare): $ratio"
 if [ "$ms" -le $(( 2 * mb )) ]; then
   echo "within twice the bare window's time"
 else

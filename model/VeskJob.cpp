@@ -105,7 +105,13 @@ void VeskJobClass::SaveCommonCollections(const QString& dataBaseFolder, VeskProg
 
 void VeskJobClass::UpdateCommonCollections(VeskObjectClass* /*parent*/, const QString& sourceDataBaseFolder,
                                            VeskSystemDataClass& settings, VeskProgressClass* progress) {
-  setClientCollection(LoadClientCollection(sourceDataBaseFolder, progress, false));
+  // A folder without a client library (new or older form) would give an
+  // empty one: the database folder's stays.
+  const QString source = FolderWithSeparator(sourceDataBaseFolder);
+  if (!QFileInfo(source + QStringLiteral("VeskClientData.3dta")).isFile() &&
+      !QFileInfo(source + QStringLiteral("ZuviVeduvDataBase.dta")).isFile())
+    return;
+  setClientCollection(LoadClientCollection(source, progress, false));
   SaveCommonCollections(settings.dataBaseSystemPath(), progress);
 }
 

@@ -7,12 +7,14 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <functional>
 
 #include <unistd.h>
 
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
+#include "VeskClientData.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
@@ -130,8 +132,17 @@ void RotateNumbered(const QString& parent, const std::function<QString(int)>& nu
   if (count <= 0) return;
   CreateFolder(parent);
   if (!QFileInfo(parent).isDir()) return;
-  for (int n = count; QFileInfo(numbered(n)).isDir(); ++n)
-    if (!DeleteFolder(numbered(n), false)) break;
+  // Every numbered folder from Count on goes, also past a gap in the numbers.
+  const QString one = QFileInfo(numbered(1)).fileName(), two = QFileInfo(numbered(2)).fileName();
+  qsizetype head = 0;
+  while (head < one.size() && head < two.size() && one[head] == two[head]) ++head;
+  const QString prefix = one.left(head), suffix = one.mid(head + 1);
+  for (const QString& name : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    if (!name.startsWith(prefix) || !name.endsWith(suffix) || name.size() <= prefix.size() + suffix.size()) continue;
+    bool isNumber = false;
+    const int n = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()).toInt(&isNumber);
+    if (isNumber && n >= count && numbered(n) == JobFilePath(parent, name)) DeleteFolder(numbered(n), false);
+  }
   for (int n = count - 1; n >= 1; --n) {
     if (QFileInfo(numbered(n)).isDir()) MoveFolder(numbered(n), numbered(n + 1), true);
     if (n == 1) {
@@ -141,7 +152,6 @@ void RotateNumbered(const QString& parent, const std::function<QString(int)>& nu
   }
 }
 
-QString CompanyOf(const VeskSystemDataClass& settings) { return settings.companyName(); }
 
 VeskDimmerSettings DimmerOf(const VeskSystemDataClass& settings) {
   VeskDimmerSettings d;
@@ -156,21 +166,24 @@ QString CanonicalFolder(const QString& folder) {
   return c.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : c;
 }
 
+QString MarkerFileName(bool common) {
+  return QString::fromUtf16(common ? CommonDataChangeFileName : SystemDataChangeFileName);
+}
+
 // A change marker's time, or -1 when the file is missing or unreadable.
 double MarkerTime(const QString& folder, bool common) {
-  const QString name = QString::fromUtf16(common ? CommonDataChangeFileName : SystemDataChangeFileName);
-  if (!Exists(JobFilePath(folder, name))) return -1;
+  if (!Exists(JobFilePath(folder, MarkerFileName(common)))) return -1;
   auto marker = common ? LoadCommonDataChange(Folder(folder), nullptr) : LoadSystemDataChange(Folder(folder), nullptr);
   return marker ? marker->savedDateTime() : -1;
 }
 
-void MarkForBackup(const QString& folder, bool common) {
+void MarkForBackup(const QString& folder, bool common, bool onlyWhenMissing) {
+  if (onlyWhenMissing && Exists(JobFilePath(folder, MarkerFileName(common)))) return;
   auto marker = common ? LoadCommonDataChange(Folder(folder), nullptr) : LoadSystemDataChange(Folder(folder), nullptr);
   if (!marker) return;
   marker->DoBackUpNextTime();
-  const QString name = QString::fromUtf16(common ? CommonDataChangeFileName : SystemDataChangeFileName);
   try {
-    marker->SaveToFile(JobFilePath(folder, name), nullptr);
+    marker->SaveToFile(JobFilePath(folder, MarkerFileName(common)), nullptr);
   } catch (const std::exception& e) {
     ShowErrorMessage(QString::fromUtf8(e.what()));
   }
@@ -230,24 +243,41 @@ bool PackJobFor3DViewer(const QString& folder, const QString& jobName, bool incl
   return PackJob(folder, jobName, includeOlderForms, deletePackedFiles, true);
 }
 
-bool ExtractJobArchive(const QString& folder, const QString& jobName) {
+bool ExtractJobArchive(const QString& folder, const QString& jobName, bool deleteArchive) {
   const QString zip = JobFilePath(folder, jobName) + QStringLiteral(".zip");
   if (!Exists(zip)) return true;
   static const char* const extensions[] = {".3MOD", ".3NBM", ".NBM",  ".3NB", ".ANC", ".DLD", ".3NLD", ".LDS",
                                            ".3LDS", ".3LD",  ".3FOT", ".FOT", ".3WND", ".WND", ".3FNT", ".FNT",
                                            ".3BDK", ".BDX",  ".RAM",  ".SKT", ".BRK",  ".SLB", ".3BRC", ".3TDN",
                                            ".3TD",  ".TDN",  ".3CON", ".CON"};
+  auto refuse = [&](const QString& reason) {
+    ShowErrorMessage(QStringLiteral("Can not extract Zip File: ") + zip + QLatin1Char('\n') + reason);
+    return false;
+  };
+  // Entries match the job's names in any letter case. Each comes out in a
+  // folder of its own and takes the job's spelling, so an entry "JOB.3MOD"
+  // neither stays unread nor lands on another job's file "JOB.3MOD".
+  QTemporaryDir staging(JobFilePath(folder, QStringLiteral(".unpack-XXXXXX")));
+  if (!staging.isValid()) return refuse(staging.errorString());
   QString reason;
+  QStringList extracted;
   for (const char* e : extensions) {
     // The job name is taken literally: mask characters in it match only themselves.
     const QString name = jobName + QString::fromLatin1(e);
     if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) continue;
-    if (!ExtractZipArchive(zip, folder, name, &reason)) {
-      ShowErrorMessage(QStringLiteral("Can not extract Zip File: ") + zip + QLatin1Char('\n') + reason);
-      return false;
+    if (!ExtractZipArchive(zip, staging.path(), name, &reason, &extracted)) return refuse(reason);
+    if (extracted.size() > 1) {
+      QStringList entries;
+      for (const QString& f : extracted) entries << QFileInfo(f).fileName();
+      return refuse(QStringLiteral("The archive holds %1 for the one file \"%2\".")
+                        .arg(entries.join(QStringLiteral(" and ")), name));
     }
+    if (extracted.isEmpty()) continue;
+    const QString target = JobFilePath(folder, name);
+    if ((Exists(target) && !QFile::remove(target)) || !QFile::rename(extracted.first(), target))
+      return refuse(QStringLiteral("The file \"%1\" cannot be written.").arg(target));
   }
-  return DeleteFileWithMessage(zip);
+  return !deleteArchive || DeleteFileWithMessage(zip);
 }
 
 void CopyJobFilesAs(const QString& sourceFolder, const QString& sourceName, const QString& targetFolder,
@@ -399,14 +429,16 @@ bool PackSystemFiles(const QString& programFolder) {
   return true;
 }
 
-bool ExtractCommonFilesZip(const QString& folder) {
+bool ExtractCommonFilesZip(const QString& folder) { return ExtractCommonFilesZip(folder, folder); }
+
+bool ExtractCommonFilesZip(const QString& folder, const QString& targetFolder) {
   const QString zip = JobFilePath(folder, QStringLiteral("VeskCommonFiles.zip"));
   if (!Exists(zip)) return true;
   QStringList masks = DataBaseLibraryFileNames();
   for (const QString& sub : DataBaseDefaultModelFolders()) masks << sub + QStringLiteral("/*");
   QString reason;
   for (const QString& mask : masks) {
-    if (!ExtractZipArchive(zip, folder, mask, &reason)) {
+    if (!ExtractZipArchive(zip, targetFolder, mask, &reason)) {
       ShowErrorMessage(QStringLiteral("Can not extract Zip File: ") + zip + QLatin1Char('\n') + reason);
       return false;
     }
@@ -421,7 +453,11 @@ void DeleteDataBaseFiles(const QString& folder) {
 
 void BackupCommonData(const QString& dataBaseFolder, const VeskSystemDataClass& settings) {
   const bool zipped = settings.systemData.ZipVeskCommonFiles;
-  if (zipped) PackCommonFiles(dataBaseFolder);
+  // A failed archive would push a good backup out for a broken one.
+  if (zipped && !PackCommonFiles(dataBaseFolder)) {
+    DeleteFileWithMessage(JobFilePath(dataBaseFolder, QStringLiteral("VeskCommonFiles.zip")));
+    return;
+  }
   const QString zip = QStringLiteral("VeskCommonFiles.zip");
   RotateNumbered(
       JobFilePath(dataBaseFolder, QStringLiteral("Common data backup")),
@@ -440,7 +476,10 @@ void BackupCommonData(const QString& dataBaseFolder, const VeskSystemDataClass& 
 
 void BackupSystemData(const QString& programFolder, const VeskSystemDataClass& settings) {
   const bool zipped = settings.systemData.ZipVeskCommonFiles;
-  if (zipped) PackSystemFiles(programFolder);
+  if (zipped && !PackSystemFiles(programFolder)) {
+    DeleteFileWithMessage(JobFilePath(programFolder, QStringLiteral("VeskSystemFiles.zip")));
+    return;
+  }
   const QString zip = QStringLiteral("VeskSystemFiles.zip");
   RotateNumbered(
       JobFilePath(programFolder, QStringLiteral("System data backup")),
@@ -493,8 +532,17 @@ bool BackupDataBases(const QString& targetFolder, const QString& dataBaseFolder,
   return true;
 }
 
-void MarkCommonDataForBackup(const QString& dataBaseFolder) { MarkForBackup(dataBaseFolder, true); }
-void MarkSystemDataForBackup(const QString& programFolder) { MarkForBackup(programFolder, false); }
+void MarkCommonDataForBackup(const QString& dataBaseFolder) { MarkForBackup(dataBaseFolder, true, false); }
+void MarkSystemDataForBackup(const QString& programFolder) { MarkForBackup(programFolder, false, false); }
+void CreateCommonDataMarkerIfMissing(const QString& dataBaseFolder) { MarkForBackup(dataBaseFolder, true, true); }
+void CreateSystemDataMarkerIfMissing(const QString& programFolder) { MarkForBackup(programFolder, false, true); }
+
+bool FolderHoldsDataBaseBackup(const QString& folder) {
+  if (Exists(JobFilePath(folder, QStringLiteral("VeskCommonFiles.zip")))) return true;
+  for (const QString& name : DataBaseLibraryFileNames())
+    if (Exists(JobFilePath(folder, name))) return true;
+  return false;
+}
 
 void BackupInstallation(const QString& programFile, const QString& versionText) {
   const QFileInfo program(programFile);
@@ -509,6 +557,11 @@ void BackupInstallation(const QString& programFile, const QString& versionText) 
 }
 
 // ---- project lock --------------------------------------------------------------
+
+QString JobLockUserName(const VeskSystemDataClass& settings) {
+  const QString company = settings.companyData() ? settings.companyData()->name().trimmed() : QString();
+  return company.isEmpty() ? settings.currentUserName() : company;
+}
 
 QString JobLockFileName(const VeskSystemDataClass& settings) {
   return JobLockFileName(settings.lastDataPath(), settings.lastFileName());
@@ -528,7 +581,7 @@ bool ReadLockFileUser(const QString& lockFile, QString& user) {
 bool QueryOpenLockedJobFromWindow(QObject* owner, const QString& lockFile, VeskSystemDataClass& settings, bool& open) {
   QString company;
   if (!ReadLockFileUser(lockFile, company)) return false;
-  if (company.compare(CompanyOf(settings), Qt::CaseInsensitive) != 0) {
+  if (company.compare(JobLockUserName(settings), Qt::CaseInsensitive) != 0) {
     const VeskDimmerSettings dimmer = DimmerOf(settings);
     const QString text = QStringLiteral("Project (") + settings.lastFileName() +
                          QStringLiteral(") appears to have been opened by another user (") + company +
@@ -545,7 +598,7 @@ bool QuerySaveLockedJob(QObject* owner, const QString& lockFile, VeskSystemDataC
                         bool& ownLock) {
   QString company;
   if (!ReadLockFileUser(lockFile, company)) return false;
-  ownLock = company.compare(CompanyOf(settings), Qt::CaseInsensitive) == 0;
+  ownLock = company.compare(JobLockUserName(settings), Qt::CaseInsensitive) == 0;
   if (!ownLock) {
     const VeskDimmerSettings dimmer = DimmerOf(settings);
     const QString text = QStringLiteral("Project (") + settings.lastFileName() +
@@ -558,7 +611,7 @@ bool QuerySaveLockedJob(QObject* owner, const QString& lockFile, VeskSystemDataC
 }
 
 bool WriteJobLock(const VeskSystemDataClass& settings) {
-  return WriteJobLock(JobLockFileName(settings), CompanyOf(settings));
+  return WriteJobLock(JobLockFileName(settings), JobLockUserName(settings));
 }
 
 bool WriteJobLock(const QString& lockFile, const QString& companyName) {

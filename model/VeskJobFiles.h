@@ -45,10 +45,13 @@ bool PackJobArchive(const QString& folder, const QString& jobName, bool includeO
 bool PackJobFor3DViewer(const QString& folder, const QString& jobName, bool includeOlderForms,
                         bool deletePackedFiles);
 
-// Extracts from "<job>.zip" in Folder only the job's own module files and
-// deletes the archive when that worked. True when there was nothing to do or
-// every file came out.
-bool ExtractJobArchive(const QString& folder, const QString& jobName);
+// Extracts from "<job>.zip" in Folder only the job's own module files, each
+// under the job's own spelling of its name whatever the letter case of its
+// entry ("JOB.3MOD" comes out as "Job.3MOD"); an archive holding two entries
+// for one file is refused naming them. With DeleteArchive the archive is
+// deleted when that worked. True when there was nothing to do or every file
+// came out.
+bool ExtractJobArchive(const QString& folder, const QString& jobName, bool deleteArchive = true);
 
 // Copies the job's module files to TargetFolder under TargetName.
 void CopyJobFilesAs(const QString& sourceFolder, const QString& sourceName, const QString& targetFolder,
@@ -83,8 +86,11 @@ bool PackSystemFiles(const QString& programFolder);
 // Extracts from "VeskCommonFiles.zip" only the library files and the files of
 // the default-model folders; the archive stays.
 bool ExtractCommonFilesZip(const QString& folder);
+// The same into TargetFolder, which then holds the libraries: Folder is not written.
+bool ExtractCommonFilesZip(const QString& folder, const QString& targetFolder);
 void DeleteDataBaseFiles(const QString& folder);
 
+// A failed pack of the archive to be backed up rotates nothing.
 void BackupCommonData(const QString& dataBaseFolder, const VeskSystemDataClass& settings);
 void BackupSystemData(const QString& programFolder, const VeskSystemDataClass& settings);
 // Whether the numbered folder 1 lacks the folder's change marker or holds
@@ -98,8 +104,18 @@ bool SystemDataBackupIsDue(const QString& programFolder);
 bool BackupDataBases(const QString& targetFolder, VeskSystemDataClass& settings);
 bool BackupDataBases(const QString& targetFolder, const QString& dataBaseFolder, bool zipped);
 
+// Stamp the folder's change marker with the time now: the next opening
+// backs the folder up. Called when a library or the settings are saved.
 void MarkCommonDataForBackup(const QString& dataBaseFolder);
 void MarkSystemDataForBackup(const QString& programFolder);
+// Create the marker only where it is missing; an existing one keeps its
+// time, so that opening a job never asks for a backup of unchanged files.
+void CreateCommonDataMarkerIfMissing(const QString& dataBaseFolder);
+void CreateSystemDataMarkerIfMissing(const QString& programFolder);
+
+// Whether Folder holds a backup of the libraries: the library archive or one
+// of the library files.
+bool FolderHoldsDataBaseBackup(const QString& folder);
 
 // Copies ProgramFile into "Installation backup" beside it as
 // "<name>_<major>_<minor>_<release>_<build><ext>"; an existing copy stays.
@@ -107,10 +123,16 @@ void BackupInstallation(const QString& programFile, const QString& versionText);
 
 // ---- project lock --------------------------------------------------------------
 //
-// The lock only tells other users which company has a job open; it is
-// advisory and no access control: anyone who can write the folder can remove
-// it. It is an ini file, section "User", key "Name" holding the company, so
-// other installations read it; "Host", "Login" and "Process" say who wrote it.
+// The lock only tells other users who has a job open; it is advisory and no
+// access control: anyone who can write the folder can remove it. It is an ini
+// file, section "User", key "Name" holding the name of the settings' company
+// record, which is the current user's name (two users of one company are two
+// names), so other installations read it; "Host", "Login" and "Process" say
+// who wrote it.
+
+// The name a lock and the job model carry for these settings: the company
+// record's name (the current user's), else the current user's name.
+QString JobLockUserName(const VeskSystemDataClass& settings);
 
 // The lock file of the settings' last job.
 QString JobLockFileName(const VeskSystemDataClass& settings);
@@ -119,20 +141,20 @@ QString JobLockFileName(const QString& jobFolder, const QString& jobName);
 // Whether the lock file exists; User receives the company it names.
 bool ReadLockFileUser(const QString& lockFile, QString& user);
 
-// When another company holds the lock, asks whether to open view-only: Yes
+// When another user holds the lock, asks whether to open view-only: Yes
 // sets the settings' JobInUse, No clears Open. Whether the lock exists.
 bool QueryOpenLockedJobFromWindow(QObject* owner, const QString& lockFile, VeskSystemDataClass& settings, bool& open);
-// Before saving: OwnLock tells whether the lock names this company; for
-// another company asks whether to save under another name (Yes sets SaveAs).
+// Before saving: OwnLock tells whether the lock names this user; for
+// another user asks whether to save under another name (Yes sets SaveAs).
 bool QuerySaveLockedJob(QObject* owner, const QString& lockFile, VeskSystemDataClass& settings, bool& saveAs,
                         bool& ownLock);
 
-// Writes this company's lock of the settings' last job. The file is created
-// exclusively; an existing lock of this company is renewed, another company's
-// lock is left alone. The lock is read back: true when it names this company.
+// Writes this user's lock of the settings' last job. The file is created
+// exclusively; an existing lock of this user is renewed, another user's lock
+// is left alone. The lock is read back: true when it names this user.
 bool WriteJobLock(const VeskSystemDataClass& settings);
 bool WriteJobLock(const QString& lockFile, const QString& companyName);
-// Deletes the lock when it names this company.
+// Deletes the lock when it names this user.
 void DeleteOwnJobLock(const QString& lockFile, const QString& companyName);
 
 // ---- validation ----------------------------------------------------------------

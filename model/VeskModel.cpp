@@ -11,6 +11,8 @@
 #include "VeskReadModel.h"
 #include "VeskReportSummaryInterface.h"
 #include "VeskSystemData.h"
+#include "VeskConcreteMaterialCollection.h"
+#include "VeskSteelMaterialCollection.h"
 #include "VeskTimberMaterialCollection.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
@@ -204,14 +206,29 @@ void VeskModelClass::LoadModelCollection(VeskObjectClass* parent, const QString&
 
 void VeskModelClass::UpdateCommonCollections(VeskObjectClass* parent, const QString& sourceDataBaseFolder,
                                              VeskSystemDataClass* settings, VeskProgressClass* progress) {
-  const QString dataBaseFolder = p_Libraries.dataBaseFolder();
-  LoadJobLibraries(sourceDataBaseFolder, true, settings, progress);
-  // The bolt and weld libraries taken from the other folder become the
-  // database folder's own.
-  if (!dataBaseFolder.trimmed().isEmpty() &&
-      QFileInfo(dataBaseFolder).canonicalFilePath() != QFileInfo(sourceDataBaseFolder).canonicalFilePath()) {
-    SaveBoltCollection(dataBaseFolder, progress);
-    SaveWeldCollection(dataBaseFolder, progress);
+  const QString dataBaseFolder = FolderWithSeparator(settings ? settings->dataBaseSystemPath() : p_Libraries.dataBaseFolder());
+  const QString source = FolderWithSeparator(sourceDataBaseFolder);
+  const bool elsewhere = !dataBaseFolder.trimmed().isEmpty() &&
+                         QFileInfo(dataBaseFolder).canonicalFilePath() != QFileInfo(source).canonicalFilePath();
+  // Read as they are: nothing is written into the folder read from.
+  LoadJobLibraries(source, !elsewhere, settings, progress);
+  if (elsewhere) {
+    // Each library the other folder holds becomes the database folder's
+    // own; one it lacks stays as it was there.
+    const MaterialCodeTypeSet code = p_Libraries.materialCode();
+    auto holds = [&](const QString& name) { return QFileInfo(source + name).isFile(); };
+    const QStringList materials = VeskJobLibrariesClass::MaterialFileNames(code);  // timber, steel, concrete
+    if (p_MaterialCollection && materials.size() == 3) {
+      if (holds(materials[0])) p_MaterialCollection->timberCollection()->SaveCollection(dataBaseFolder, code, progress);
+      if (holds(materials[1])) p_MaterialCollection->steelCollection()->SaveCollection(dataBaseFolder, code, progress);
+      if (holds(materials[2]))
+        p_MaterialCollection->concreteCollection()->SaveCollection(dataBaseFolder, code, progress);
+    }
+    if (holds(VeskJobLibrariesClass::BoltFileName())) SaveBoltCollection(dataBaseFolder, progress);
+    if (holds(VeskJobLibrariesClass::WeldFileName())) SaveWeldCollection(dataBaseFolder, progress);
+    // The job's libraries are the database folder's from now on, never the
+    // other folder's.
+    LoadJobLibraries(dataBaseFolder, true, settings, progress);
   }
   for (VeskJobModuleSet module : JobModuleSaveOrder)
     if (VeskCommonBaseModelClass* m = moduleModel(module))
@@ -398,7 +415,7 @@ std::unique_ptr<VeskModelClass> LoadJobModel(bool useWorkingFolder, const QStrin
   model->RenumberComponents();
   model->FixUp();
   model->ReSetModified();
-  if (settings) model->setCurrentUserName(settings->companyName());
+  if (settings) model->setCurrentUserName(JobLockUserName(*settings));
   return model;
 }
 
@@ -412,5 +429,6 @@ std::unique_ptr<VeskModelClass> CreateModel(VeskObjectClass* parent, VeskSystemD
   for (VeskJobModuleSet module : JobModuleSaveOrder)
     model->setModuleModel(module, JobModuleInfo(module).creator(model.get(), settings, progress, jobName, jobFolder,
                                                                 dataBaseFolder));
+  if (settings) model->setCurrentUserName(JobLockUserName(*settings));
   return model;
 }

@@ -1,5 +1,7 @@
 #include "VeskReportSummary.h"
 
+#include <algorithm>
+
 #include "VeskMember.h"
 #include "VeskMemberSchedule.h"
 #include "VeskReportSelection.h"
@@ -117,6 +119,12 @@ void VeskReportSummaryItemClass::SaveIt(VeskMemoryStream& stream) {
 void VeskReportSummaryItemClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, itemData, "VeskReportSummaryItemClass");
+  BoundPageNumbers();
+}
+
+void VeskReportSummaryItemClass::BoundPageNumbers() {
+  itemData.StartPage = std::clamp<std::int32_t>(itemData.StartPage, 0, VeskMaxReportPages);
+  itemData.PageCount = std::clamp<std::int32_t>(itemData.PageCount, 0, VeskMaxReportPages);
 }
 
 void VeskReportSummaryItemClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
@@ -127,6 +135,8 @@ void VeskReportSummaryItemClass::SaveXMLAttributes(VeskXMLAttributes& attributes
 void VeskReportSummaryItemClass::RestoreAttribute(const QString& name, const QString& value) {
   if (!VeskReportSummaryItemSaveDataTypeFields().RestoreAttribute(&itemData, name, value))
     VeskObjectClass::RestoreAttribute(name, value);
+  // A job model file's numbers are outside input: the contents page adds them up.
+  BoundPageNumbers();
 }
 
 // ---- group ----
@@ -425,7 +435,8 @@ void VeskReportSummaryClass::UpdatePageStrings(VeskSystemDataClass* systemData) 
   if (!systemData || !systemData->reportSelect()) return;
   VeskReportSelectClass* select = systemData->reportSelect();
   const bool blankPages = systemData->systemData.PrintBlankPages;
-  std::int32_t n = 0;
+  // Wide enough for every bounded count, so the sum never wraps.
+  std::int64_t n = 0;
   bool first = true;
   const VeskReportApplicationSummaryClass* previous = nullptr;
   for (int i = 1; i <= select->numberOfReportSummaryItems(); ++i) {

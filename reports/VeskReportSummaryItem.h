@@ -7,6 +7,10 @@
 
 class VeskSystemDataClass;
 
+// The most pages a report entry starts on or takes; a file's numbers are
+// bounded to 0 .. this on reading.
+inline constexpr std::int32_t VeskMaxReportPages = 100000;
+
 #define VESK_FIELDS_VeskReportSummaryItem(X)                      \
   X(str16, PageString, str16{}, "PageString", Always)             \
   X(std::int32_t, StartPage, 0, "StartPage", Always)              \
@@ -39,6 +43,8 @@ class VeskReportSummaryItemClass : public VeskObjectClass {
 
   // The pages from the start page to the last one counted so far.
   void UpdatePageCount(const VeskSystemDataClass* systemData);
+  // Bounds the start page and the page count to 0 .. VeskMaxReportPages.
+  void BoundPageNumbers();
 
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 
+#include "VeskClientData.h"
 #include "VeskFileUtils.h"
 #include "VeskMessages.h"
 #include "VeskModelRegistration.h"
@@ -72,6 +73,8 @@ class JobFolderTest : public ::testing::Test {
     ResetFileMessagesShownForTests();
     settings = std::make_unique<VeskSystemDataClass>(nullptr);
     settings->setCompanyName(QStringLiteral("Alpha Engineering"));
+    // The company record holds the current user's name (the start-up puts it there).
+    settings->companyData()->setName(QStringLiteral("Ann Smith"));
     settings->SetLastFileData(jobFolder, QStringLiteral("Job"));
   }
   void TearDown() override {

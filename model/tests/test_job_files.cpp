@@ -114,6 +114,34 @@ TEST_F(JobFilesTest, ExtractingAJobArchiveTakesOnlyTheJobsFiles) {
   EXPECT_EQ(Names(jobFolder), QStringList{QStringLiteral("Job.3NBM")});
 }
 
+TEST_F(JobFilesTest, ArchiveEntriesInOtherLetterCaseComeOutUnderTheJobsName) {
+  const QString other = root.path() + QStringLiteral("/other/");
+  ASSERT_TRUE(QDir().mkpath(other));
+  ASSERT_TRUE(WriteBytes(other + QStringLiteral("JOB.3MOD"), "model"));
+  ASSERT_TRUE(WriteBytes(other + QStringLiteral("job.3nbm"), "beam"));
+  ASSERT_TRUE(WriteZipArchive(Job(".zip"), other, {other + QStringLiteral("JOB.3MOD"), other + QStringLiteral("job.3nbm")}));
+  // Another job "JOB" in the same folder is never written over.
+  ASSERT_TRUE(WriteBytes(jobFolder + QStringLiteral("JOB.3MOD"), "the other job"));
+  // Kept until the caller has read the model.
+  ASSERT_TRUE(ExtractJobArchive(jobFolder, QStringLiteral("Job"), false));
+  EXPECT_EQ(ReadBytes(Job(".3MOD")), QByteArray("model"));
+  EXPECT_EQ(ReadBytes(jobFolder + QStringLiteral("Job.3NBM")), QByteArray("beam"));
+  EXPECT_EQ(ReadBytes(jobFolder + QStringLiteral("JOB.3MOD")), QByteArray("the other job"));
+  EXPECT_TRUE(QFileInfo::exists(Job(".zip")));
+  EXPECT_EQ(Names(jobFolder), (QStringList{QStringLiteral("JOB.3MOD"), QStringLiteral("Job.3MOD"),
+                                           QStringLiteral("Job.3NBM"), QStringLiteral("Job.zip")}));
+
+  // Two entries for one file: refused, named, and the archive kept.
+  ASSERT_TRUE(WriteBytes(other + QStringLiteral("Job.3MOD"), "second model"));
+  ASSERT_TRUE(WriteZipArchive(Job(".zip"), other, {other + QStringLiteral("JOB.3MOD"), other + QStringLiteral("Job.3MOD")}));
+  QFile::remove(Job(".3MOD"));
+  EXPECT_FALSE(ExtractJobArchive(jobFolder, QStringLiteral("Job")));
+  EXPECT_FALSE(QFileInfo::exists(Job(".3MOD")));
+  EXPECT_TRUE(QFileInfo::exists(Job(".zip")));
+  ASSERT_EQ(Errors().size(), 1);
+  EXPECT_TRUE(Errors().at(0).contains(QStringLiteral("JOB.3MOD and Job.3MOD"))) << Errors().at(0).toStdString();
+}
+
 TEST_F(JobFilesTest, CopiesTakeTheRightFiles) {
   MakeJob({".3VJB", ".LOC", ".3MOD", ".3NBM", ".zip"});
   ASSERT_TRUE(WriteBytes(jobFolder + QStringLiteral("Other.3NBM"), "x"));
@@ -148,7 +176,7 @@ TEST_F(JobFilesTest, ReadOnlyJobFilesAreFound) {
   SetReadOnly(Job(".LDS"), false);
 }
 
-TEST_F(JobFilesTest, LockIsThisCompanysInAnyLetterCase) {
+TEST_F(JobFilesTest, LockIsThisUsersInAnyLetterCase) {
   const QString lock = JobLockFileName(*settings);
   EXPECT_EQ(lock, Job(".LOC"));
   QString user;
@@ -158,9 +186,9 @@ TEST_F(JobFilesTest, LockIsThisCompanysInAnyLetterCase) {
 
   ASSERT_TRUE(WriteJobLock(*settings));
   EXPECT_TRUE(ReadLockFileUser(lock, user));
-  EXPECT_EQ(user, QStringLiteral("Alpha Engineering"));
+  EXPECT_EQ(user, QStringLiteral("Ann Smith"));
 
-  settings->setCompanyName(QStringLiteral("ALPHA engineering"));
+  settings->companyData()->setName(QStringLiteral("ANN smith"));
   EXPECT_TRUE(QueryOpenLockedJobFromWindow(nullptr, lock, *settings, open));
   EXPECT_TRUE(open);
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty());
@@ -169,18 +197,50 @@ TEST_F(JobFilesTest, LockIsThisCompanysInAnyLetterCase) {
   EXPECT_TRUE(own);
   EXPECT_FALSE(saveAs);
   EXPECT_TRUE(WriteJobLock(*settings));  // renews its own lock
-  DeleteOwnJobLock(lock, QStringLiteral("alpha ENGINEERING"));
+  DeleteOwnJobLock(lock, QStringLiteral("ann SMITH"));
   EXPECT_FALSE(QFileInfo::exists(lock));
 }
 
-TEST_F(JobFilesTest, AnotherCompanysLockAsksAndIsNeverTaken) {
+TEST_F(JobFilesTest, TwoUsersOfOneCompanyAreTwoLockHolders) {
+  // Both users' settings name the same company; only the user differs.
+  VeskSystemDataClass bob(nullptr);
+  bob.setCompanyName(settings->companyName());
+  bob.companyData()->setName(QStringLiteral("Bob Jones"));
+  bob.SetLastFileData(jobFolder, QStringLiteral("Job"));
+  ASSERT_TRUE(WriteJobLock(*settings));
+  EXPECT_FALSE(WriteJobLock(bob));
+  QString user;
+  ReadLockFileUser(Job(".LOC"), user);
+  EXPECT_EQ(user, QStringLiteral("Ann Smith"));
+  DeleteOwnJobLock(Job(".LOC"), JobLockUserName(bob));
+  EXPECT_TRUE(QFileInfo::exists(Job(".LOC")));
+
+  // Bob is asked before opening and before saving over Ann's job.
+  bool open = true;
+  VeskHeadlessMessages().queueResult(mrNo);
+  EXPECT_TRUE(QueryOpenLockedJobFromWindow(nullptr, Job(".LOC"), bob, open));
+  EXPECT_FALSE(open);
+  ASSERT_EQ(VeskHeadlessMessages().dialogs().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().at(0).contains(QStringLiteral("opened by another user (Ann Smith)")));
+  bool saveAs = false, own = true;
+  VeskHeadlessMessages().queueResult(mrYes);
+  EXPECT_TRUE(QuerySaveLockedJob(nullptr, Job(".LOC"), bob, saveAs, own));
+  EXPECT_FALSE(own);
+  EXPECT_TRUE(saveAs);
+
+  // Settings whose company record is still empty fall back to the user's name.
+  VeskSystemDataClass none(nullptr);
+  EXPECT_EQ(JobLockUserName(none), none.currentUserName());
+}
+
+TEST_F(JobFilesTest, AnotherUsersLockAsksAndIsNeverTaken) {
   const QString lock = JobLockFileName(*settings);
   ASSERT_TRUE(WriteBytes(lock, "[User]\r\nName=Beta Builders\r\n"));
   EXPECT_FALSE(WriteJobLock(*settings));
   QString user;
   ReadLockFileUser(lock, user);
   EXPECT_EQ(user, QStringLiteral("Beta Builders"));
-  DeleteOwnJobLock(lock, settings->companyName());
+  DeleteOwnJobLock(lock, JobLockUserName(*settings));
   EXPECT_TRUE(QFileInfo::exists(lock));
 
   // Yes opens view-only, No does not open.
@@ -284,4 +344,55 @@ TEST_F(JobFilesTest, LibraryBackupFollowsTheChangeMarker) {
             (QStringList{QStringLiteral("VeskCommonDataChange.3sys"), QStringLiteral("VeskCommonFiles.zip")}));
   EXPECT_TRUE(QFileInfo::exists(CommonDataBackupFolder(dataBase, 2)));
   EXPECT_FALSE(QFileInfo::exists(dataBase + QStringLiteral("VeskCommonFiles.zip")));
+}
+
+TEST_F(JobFilesTest, MarkersAreMadeOnlyWhereMissingAndStampedBySaves) {
+  const QString marker = dataBase + QStringLiteral("VeskCommonDataChange.3sys");
+  CreateCommonDataMarkerIfMissing(dataBase);
+  ASSERT_TRUE(QFileInfo::exists(marker));
+  const QByteArray made = ReadBytes(marker);
+  settings->systemData.ZipVeskCommonFiles = false;
+  settings->systemData.NumberOfVeskCommonFilesBackups = 3;
+  ASSERT_TRUE(WriteBytes(dataBase + QStringLiteral("VeskBolt.3dta"), "bolts"));
+  BackupCommonData(dataBase, *settings);
+  // Further openings find the marker and leave it: no backup is due.
+  for (int start = 0; start < 3; ++start) {
+    CreateCommonDataMarkerIfMissing(dataBase);
+    EXPECT_EQ(ReadBytes(marker), made);
+    EXPECT_FALSE(CommonDataBackupIsDue(dataBase));
+  }
+  // A saved library stamps it: the next opening backs up.
+  ::sleep(1);
+  MarkCommonDataForBackup(dataBase);
+  EXPECT_TRUE(CommonDataBackupIsDue(dataBase));
+  // The settings' marker alike.
+  CreateSystemDataMarkerIfMissing(jobFolder);
+  EXPECT_TRUE(QFileInfo::exists(jobFolder + QStringLiteral("VeskSystemDataChange.3sys")));
+}
+
+TEST_F(JobFilesTest, AFailedPackRotatesNothingAndGapsDoNotKeepOldFolders) {
+  ASSERT_TRUE(WriteBytes(dataBase + QStringLiteral("VeskBolt.3dta"), "bolts"));
+  MarkCommonDataForBackup(dataBase);
+  settings->systemData.NumberOfVeskCommonFilesBackups = 3;
+  settings->systemData.ZipVeskCommonFiles = false;
+  BackupCommonData(dataBase, *settings);
+  const QByteArray good = ReadBytes(CommonDataBackupFolder(dataBase, 1) + QStringLiteral("/VeskBolt.3dta"));
+  ASSERT_EQ(good, QByteArray("bolts"));
+  // The archive cannot be made (a folder in its place): the good backup stays newest.
+  settings->systemData.ZipVeskCommonFiles = true;
+  ASSERT_TRUE(QDir().mkpath(dataBase + QStringLiteral("VeskCommonFiles.zip")));
+  BackupCommonData(dataBase, *settings);
+  EXPECT_EQ(ReadBytes(CommonDataBackupFolder(dataBase, 1) + QStringLiteral("/VeskBolt.3dta")), good);
+  EXPECT_FALSE(QFileInfo::exists(CommonDataBackupFolder(dataBase, 2)));
+  QDir(dataBase + QStringLiteral("VeskCommonFiles.zip")).removeRecursively();
+
+  // Numbered folders 1, 2, 4 and 7: a count of 3 keeps 1 to 3 only.
+  for (int n : {4, 7}) ASSERT_TRUE(QDir().mkpath(Backup(n)));
+  ASSERT_TRUE(QDir().mkpath(Backup(1)));
+  ASSERT_TRUE(QDir().mkpath(Backup(2)));
+  ASSERT_TRUE(QDir().mkpath(JobBackupsFolder(jobFolder, QStringLiteral("Job")) + QStringLiteral("/notes")));
+  RotateJobBackups(jobFolder, QStringLiteral("Job"), false, 3);
+  EXPECT_EQ(Names(JobBackupsFolder(jobFolder, QStringLiteral("Job"))),
+            (QStringList{QStringLiteral("Job(backup 1)"), QStringLiteral("Job(backup 2)"),
+                         QStringLiteral("Job(backup 3)"), QStringLiteral("notes")}));
 }

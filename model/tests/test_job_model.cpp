@@ -87,7 +87,8 @@ TEST_F(JobModelTest, AFolderWithOnlyTheJobFileOpensWithEmptyModels) {
   EXPECT_DOUBLE_EQ(model->modelSystemData()->allowableStress(), 1.0);
   EXPECT_EQ(model->modelSystemData()->stateType(), st_Vic);
   EXPECT_FALSE(model->modified());
-  EXPECT_EQ(model->currentUserName(), QStringLiteral("Alpha Engineering"));
+  // The user, not the company: two users of one company are told apart.
+  EXPECT_EQ(model->currentUserName(), QStringLiteral("Ann Smith"));
   EXPECT_EQ(model->name(), QString());
   ASSERT_TRUE(QFileInfo::exists(Job(".3MOD")));
   EXPECT_TRUE(ValidateDataFile(Job(".3MOD"), nullptr));

@@ -279,3 +279,36 @@ TEST_F(ReportSummaryTest, OlderJobFilesTranslateReportTypesOrRebuildTheSummary) 
   EXPECT_EQ(rebuilt->numberOfApplicationSummaryGroups(), 12);
   EXPECT_EQ(rebuilt->FindApplicationSummaryGroup(rt_ConnectCalculation)->numberOfSummaryItems(), 0);
 }
+
+TEST_F(ReportSummaryTest, PageNumbersReadFromAFileAreBoundedSoTheContentsNeverWrap) {
+  VeskReportSelectClass* select = settings.reportSelect();
+  select->SetDefaults();
+  select->UpdateReportItemList();
+  settings.setBeforePageNumber(QStringLiteral("P"));
+  settings.systemData.StartPageNumber = 1;
+  settings.systemData.ResetPageNumber = false;
+  summary.SetCurrentSummaryGroup(rt_CompCalculation);
+  VeskReportSummaryItemClass* huge = summary.CreateAndAddSummaryItem(&settings, QStringLiteral("B1"), QString());
+  VeskReportSummaryItemClass* next = summary.CreateAndAddSummaryItem(&settings, QStringLiteral("B2"), QString());
+  // The numbers as a damaged or hostile job model file holds them.
+  const struct {
+    const char *start, *count;
+    std::int32_t boundStart, boundCount;
+  } cases[] = {{"0", "2147483647", 0, VeskMaxReportPages},
+               {"-7", "-3", 0, 0},
+               {"99999999", "4", VeskMaxReportPages, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    huge->RestoreAttribute(QStringLiteral("StartPage"), QString::fromLatin1(c.start));
+    huge->RestoreAttribute(QStringLiteral("PageCount"), QString::fromLatin1(c.count));
+    EXPECT_EQ(huge->startPage(), c.boundStart);
+    EXPECT_EQ(huge->pageCount(), c.boundCount);
+  }
+  huge->RestoreAttribute(QStringLiteral("StartPage"), QStringLiteral("1"));
+  huge->RestoreAttribute(QStringLiteral("PageCount"), QStringLiteral("2147483647"));
+  next->RestoreAttribute(QStringLiteral("StartPage"), QStringLiteral("2"));
+  next->RestoreAttribute(QStringLiteral("PageCount"), QStringLiteral("2147483647"));
+  summary.UpdatePageStrings(&settings);
+  EXPECT_EQ(huge->pageString(), QStringLiteral("P1"));
+  EXPECT_EQ(next->pageString(), QStringLiteral("P%1").arg(1 + VeskMaxReportPages));
+}

@@ -1,10 +1,13 @@
 #include "MAPIMail.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "VeskFileUtils.h"
+#include "VeskJobFiles.h"
 #include "VeskMessageDialogs.h"
 
 namespace {
@@ -194,4 +197,29 @@ bool IsValidEmailAddress(const QString& text) {
       if (!IsMailPartCharacter(c)) return false;
   return domain.size() >= 4 && domain.contains(u'.') && !domain.startsWith(u'.') && !domain.endsWith(u'.') &&
          domain.at(domain.size() - 2) != u'.';
+}
+
+QString JobMailFolder() { return FolderWithSeparator(QDir::tempPath()) + QStringLiteral("Vesk email job data/"); }
+
+bool SendJobFilesMail(const QString& jobFolder, const QString& workingFolder, const QString& jobName) {
+  if (!CheckMailClients()) return false;
+  const QString folder = JobMailFolder();
+  if (QDir(folder).exists()) DeleteFolder(folder, true);
+  CreateFolder(folder);
+  for (const char* e : {".3VJB", ".3NBM", ".3FOT", ".3WND", ".3NLD", ".3FNT", ".3BRC", ".3BDK", ".3CON"}) {
+    const QString name = jobName + QLatin1String(e);
+    const QString from = QFileInfo(JobFilePath(workingFolder, name)).isFile() ? workingFolder : jobFolder;
+    if (QFileInfo(JobFilePath(from, name)).isFile())
+      CopyFileWithMessage(JobFilePath(from, name), folder + name, true);
+  }
+  PackJobArchive(folder, jobName, false, false);
+  TMAPIMail mail;
+  mail.subject = QStringLiteral("Current job files e-mail");
+  mail.body = QStringLiteral("Please enter your message...");
+  mail.recipients << SmtpAddress(VeskSupportEmailAddress());
+  const QString archive = folder + jobName + QStringLiteral(".zip");
+  if (QFileInfo(archive).isFile()) mail.attachments << folder + jobName + QStringLiteral(".3VJB") << archive;
+  mail.requestReceipt = true;
+  mail.editDialog = true;
+  return mail.Send();
 }

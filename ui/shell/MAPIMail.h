@@ -60,4 +60,15 @@ bool SendMailTo(QObject* owner, VeskSystemDataClass* settings, const QString& ad
 // The enquiry to the support address.
 bool SendEnquiryMail(QObject* owner, VeskSystemDataClass* settings, const QString& applicationCaption);
 
+// The folder the job's files are gathered in for mailing: "Vesk email job
+// data" in the temporary folder.
+QString JobMailFolder();
+// "Send current job email...": copies the job's files (the working folder's
+// copy first, else the job folder's) into the mail folder, packs the module
+// files and hands the job file and the archive to the mail client, addressed
+// to support. The folder of the mail before is removed first; this one stays
+// until the next, since the mail client reads the attachments after this
+// returns. False when no mail client could take it.
+bool SendJobFilesMail(const QString& jobFolder, const QString& workingFolder, const QString& jobName);
+
 bool IsValidEmailAddress(const QString& text);

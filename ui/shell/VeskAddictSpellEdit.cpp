@@ -37,15 +37,6 @@ void Recheck(QWidget* w) {
   if (auto* edit = qobject_cast<TVeskAddictSpellEdit*>(w)) edit->RecheckSpelling();
   if (auto* rich = qobject_cast<TVeskAddictSpellRichEdit*>(w)) rich->RecheckSpelling();
 }
-
-void LoadPersonalWords(TVeskSpellChecker& checker) {
-  QFile file(gWordList);
-  if (gWordList.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-  for (const QByteArray& line : file.readAll().split('\n')) {
-    const QString word = QString::fromUtf8(line).trimmed();
-    if (!word.isEmpty()) checker.AddWord(word);
-  }
-}
 }  // namespace
 
 TVeskSpellChecker* VeskLiveSpellChecker() {
@@ -54,8 +45,7 @@ TVeskSpellChecker* VeskLiveSpellChecker() {
   if (!gPrepared || gPreparedFor != module) {
     gPreparedFor = module;
     gPrepared = true;
-    module->AddictSpell.LoadDictionary(gLanguage);
-    LoadPersonalWords(module->AddictSpell);
+    module->AddictSpell.RequestDictionary(gLanguage, gWordList);
   }
   return &module->AddictSpell;
 }

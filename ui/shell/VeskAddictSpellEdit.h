@@ -13,8 +13,9 @@
 class QTableWidget;
 class TVeskSpellChecker;
 
-// The checker of the common data module with its dictionary loaded (en-AU),
-// none before the module exists.
+// The checker of the common data module, none before the module exists.
+// Its dictionary (en-AU at first) and the user's words load on the first
+// check, or earlier on a worker thread (ApplySpellConfig starts one).
 TVeskSpellChecker* VeskLiveSpellChecker();
 // Controls created before the checker waited; now they check.
 void ActivatePendingSpellControls();

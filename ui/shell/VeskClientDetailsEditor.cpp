@@ -44,6 +44,7 @@ TFormVeskClientDetailsEditor::TFormVeskClientDetailsEditor(QWidget* parent) : TF
   btnRename = new QPushButton(QStringLiteral("&Rename"), PanelMain);
   btnSpellCheck = new QPushButton(QStringLiteral("Spelling"), PanelMain);
   btnSpellCheck->setObjectName(QStringLiteral("btnSpellCheck"));
+  btnSpellCheck->setAutoDefault(false);
   for (QPushButton* b : {btnAdd, btnCopy, btnDelete, btnRename, btnSpellCheck}) buttons->addWidget(b);
   left->addLayout(buttons);
   layout->addLayout(left, 1);

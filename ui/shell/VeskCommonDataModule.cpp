@@ -1,7 +1,6 @@
 #include "VeskCommonDataModule.h"
 
 #include <hunspell/hunspell.hxx>
-#include <poppler/qt6/poppler-qt6.h>
 #include <zip.h>
 
 #include <QCoreApplication>
@@ -11,14 +10,19 @@
 #include <QFontDialog>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <mutex>
+#include <system_error>
+
 #include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
+#include "VeskPdfEngine.h"
 #include "VeskZip.h"
 
 namespace {
@@ -79,30 +83,121 @@ QImage Filled(int w, int h, const QColor& colour) {
 
 // ---------------------------------------------------------------------------
 
-TVeskSpellChecker::TVeskSpellChecker() = default;
-TVeskSpellChecker::~TVeskSpellChecker() = default;
+namespace {
+// Hunspell counts its users of a shared character table without a lock,
+// so dictionaries are made and freed one at a time across threads.
+std::mutex& HunspellLifeLock() {
+  static std::mutex lock;
+  return lock;
+}
+}  // namespace
 
-bool TVeskSpellChecker::LoadDictionary(VeskSpellLanguage language) {
-  const QStringList names = language == VeskSpellLanguage::enAU
+struct VeskHunspellDeleter {
+  void operator()(Hunspell* speller) const {
+    const std::lock_guard<std::mutex> hold(HunspellLifeLock());
+    delete speller;
+  }
+};
+
+struct TVeskSpellChecker::Dictionary {
+  std::unique_ptr<Hunspell, VeskHunspellDeleter> Speller;
+  bool Latin1 = false;
+  QString Name;
+  std::string Encode(const QString& word) const { return Latin1 ? word.toLatin1().toStdString() : word.toStdString(); }
+  QString Decode(const std::string& word) const {
+    return Latin1 ? QString::fromLatin1(word.c_str()) : QString::fromStdString(word);
+  }
+};
+
+std::unique_ptr<TVeskSpellChecker::Dictionary> TVeskSpellChecker::ReadDictionary(const DictionaryRequest& request) {
+  const QStringList names = request.Language == VeskSpellLanguage::enAU
                                 ? QStringList{QStringLiteral("en_AU")}
                                 : QStringList{QStringLiteral("en_NZ"), QStringLiteral("en_GB")};
-  QStringList folders = dictionaryFolders;
+  QStringList folders = request.Folders;
   folders << kSystemDictionaryFolder;
   for (const QString& name : names) {
     for (const QString& folder : folders) {
       const QString aff = QDir(folder).filePath(name + QStringLiteral(".aff"));
       const QString dic = QDir(folder).filePath(name + QStringLiteral(".dic"));
       if (!QFileInfo::exists(aff) || !QFileInfo::exists(dic)) continue;
-      p_Hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
-      p_Latin1 = QString::fromStdString(p_Hunspell->get_dict_encoding()).compare(QStringLiteral("UTF-8"),
-                                                                                   Qt::CaseInsensitive) != 0;
-      p_DictionaryName = name;
-      return true;
+      auto d = std::make_unique<Dictionary>();
+      {
+        const std::lock_guard<std::mutex> hold(HunspellLifeLock());
+        d->Speller.reset(new Hunspell(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData()));
+      }
+      d->Latin1 = QString::fromStdString(d->Speller->get_dict_encoding()).compare(QStringLiteral("UTF-8"),
+                                                                                  Qt::CaseInsensitive) != 0;
+      d->Name = name;
+      // The user's own words belong to every dictionary the user loads.
+      QFile words(request.WordList);
+      if (!request.WordList.isEmpty() && words.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QByteArray& line : words.readAll().split('\n')) {
+          const QString word = QString::fromUtf8(line).trimmed();
+          if (!word.isEmpty()) d->Speller->add(d->Encode(word));
+        }
+      }
+      return d;
     }
   }
-  p_Hunspell.reset();
-  p_DictionaryName.clear();
-  return false;
+  return nullptr;
+}
+
+TVeskSpellChecker::TVeskSpellChecker() = default;
+
+TVeskSpellChecker::~TVeskSpellChecker() {
+  if (p_Loading.valid()) p_Loading.wait();
+}
+
+bool TVeskSpellChecker::LoadDictionary(VeskSpellLanguage language) {
+  RequestDictionary(language);
+  Settle();
+  return p_Dictionary != nullptr;
+}
+
+void TVeskSpellChecker::RequestDictionary(VeskSpellLanguage language, const QString& wordList) {
+  // A load under way is finished first: only one thread makes or frees a
+  // dictionary at a time.
+  if (p_Loading.valid()) {
+    try {
+      p_Loading.get();
+    } catch (...) {
+    }
+  }
+  p_Dictionary.reset();
+  p_Request = DictionaryRequest{language, dictionaryFolders, wordList};
+}
+
+void TVeskSpellChecker::LoadInBackground() {
+  if (!p_Request || p_Loading.valid()) return;
+  try {
+    p_Loading = std::async(std::launch::async, [request = *p_Request] { return ReadDictionary(request); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first check loads it.
+  }
+}
+
+void TVeskSpellChecker::Settle() const {
+  if (p_Loading.valid()) {
+    try {
+      p_Dictionary = p_Loading.get();
+    } catch (...) {
+      p_Dictionary.reset();
+    }
+    p_Request.reset();
+  } else if (p_Request) {
+    p_Dictionary = ReadDictionary(*p_Request);
+    p_Request.reset();
+  }
+}
+
+bool TVeskSpellChecker::loaded() const {
+  Settle();
+  return p_Dictionary != nullptr;
+}
+
+QString TVeskSpellChecker::dictionaryName() const {
+  Settle();
+  return p_Dictionary ? p_Dictionary->Name : QString();
 }
 
 bool TVeskSpellChecker::Ignored(const QString& word) const {
@@ -118,23 +213,23 @@ bool TVeskSpellChecker::Ignored(const QString& word) const {
 }
 
 bool TVeskSpellChecker::CheckWord(const QString& word) const {
-  if (!p_Hunspell || Ignored(word)) return true;
-  const std::string w = p_Latin1 ? word.toLatin1().toStdString() : word.toStdString();
-  return p_Hunspell->spell(w);
+  if (Ignored(word)) return true;
+  Settle();
+  return !p_Dictionary || p_Dictionary->Speller->spell(p_Dictionary->Encode(word));
 }
 
 QStringList TVeskSpellChecker::Suggest(const QString& word) const {
   QStringList out;
-  if (!p_Hunspell) return out;
-  const std::string w = p_Latin1 ? word.toLatin1().toStdString() : word.toStdString();
-  for (const std::string& s : p_Hunspell->suggest(w))
-    out << (p_Latin1 ? QString::fromLatin1(s.c_str()) : QString::fromStdString(s));
+  Settle();
+  if (!p_Dictionary) return out;
+  for (const std::string& s : p_Dictionary->Speller->suggest(p_Dictionary->Encode(word)))
+    out << p_Dictionary->Decode(s);
   return out;
 }
 
 void TVeskSpellChecker::AddWord(const QString& word) {
-  if (p_Hunspell && !(p_Options & so_PrimaryOnly))
-    p_Hunspell->add(p_Latin1 ? word.toLatin1().toStdString() : word.toStdString());
+  Settle();
+  if (p_Dictionary && !(p_Options & so_PrimaryOnly)) p_Dictionary->Speller->add(p_Dictionary->Encode(word));
 }
 
 QList<VeskSpellError> TVeskSpellChecker::CheckText(const QString& text) const {
@@ -232,39 +327,48 @@ bool TVeskImageIO::SaveToFile(const QString& fileName) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// The module's entry, looked for once: beside the executable, then where
+// the build put it. The module stays loaded for the run.
+VeskOpenPdfFileFunction PdfModuleEntry() {
+  static const VeskOpenPdfFileFunction entry = [] {
+    QStringList places = {QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kVeskPdfModuleName))};
+#ifdef ZURI_PDF_MODULE_PATH
+    places << QStringLiteral(ZURI_PDF_MODULE_PATH);
+#endif
+    for (const QString& place : places) {
+      if (!QFileInfo::exists(place)) continue;
+      QLibrary module(place);
+      if (auto f = reinterpret_cast<VeskOpenPdfFileFunction>(module.resolve(kVeskOpenPdfFileEntry))) return f;
+    }
+    return VeskOpenPdfFileFunction(nullptr);
+  }();
+  return entry;
+}
+}  // namespace
+
 TVeskPDFDocument::TVeskPDFDocument() = default;
 TVeskPDFDocument::~TVeskPDFDocument() = default;
 
 bool TVeskPDFDocument::LoadFromFile(const QString& fileName) {
-  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(fileName);
-  if (!doc || doc->isLocked()) {
-    p_Document.reset();
-    return false;
-  }
-  doc->setRenderHint(Poppler::Document::Antialiasing);
-  doc->setRenderHint(Poppler::Document::TextAntialiasing);
-  p_Document = std::move(doc);
-  return true;
+  p_Document.reset();
+  if (const VeskOpenPdfFileFunction open = PdfModuleEntry()) p_Document.reset(open(fileName));
+  return p_Document != nullptr;
 }
 
 void TVeskPDFDocument::Close() { p_Document.reset(); }
 
-int TVeskPDFDocument::pageCount() const { return p_Document ? p_Document->numPages() : 0; }
+int TVeskPDFDocument::pageCount() const { return p_Document ? p_Document->pageCount() : 0; }
 
 QImage TVeskPDFDocument::RenderPage(int pageIndex, double dpi) const {
   if (!p_Document || pageIndex < 0 || pageIndex >= pageCount()) return {};
-  const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
-  return page ? page->renderToImage(dpi, dpi) : QImage();
+  return p_Document->RenderPage(pageIndex, dpi);
 }
 
 QList<TVeskPDFDocument::Hit> TVeskPDFDocument::Search(const QString& text) const {
   QList<Hit> hits;
   if (!p_Document || text.isEmpty()) return hits;
-  for (int i = 0; i < pageCount(); ++i) {
-    const std::unique_ptr<Poppler::Page> page = p_Document->page(i);
-    if (!page) continue;
-    for (const QRectF& r : page->search(text, Poppler::Page::IgnoreCase)) hits.append({i, r});
-  }
+  for (const IVeskPdfFile::Hit& h : p_Document->Search(text)) hits.append({h.Page, h.Rect});
   return hits;
 }
 
@@ -332,45 +436,57 @@ void TVeskCommonDataModuleUnit::DataModuleCreate() {
 
 void TVeskCommonDataModuleUnit::FillImageLists() {
   // State images: unchecked, checked, partly checked.
-  for (int state = 0; state < 3; ++state) {
-    QImage image = Filled(16, 16, Qt::transparent);
-    QPainter p(&image);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(2, 2, 11, 11);
-    if (state == 1) {
-      p.setPen(QPen(Qt::black, 2));
-      p.drawPolyline(QPolygon({QPoint(4, 8), QPoint(7, 11), QPoint(12, 4)}));
-    } else if (state == 2) {
-      p.fillRect(5, 5, 6, 6, Qt::gray);
+  ilStateImages.AddOnFirstUse([] {
+    QList<QImage> images;
+    for (int state = 0; state < 3; ++state) {
+      QImage image = Filled(16, 16, Qt::transparent);
+      QPainter p(&image);
+      p.setPen(Qt::black);
+      p.setBrush(Qt::white);
+      p.drawRect(2, 2, 11, 11);
+      if (state == 1) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawPolyline(QPolygon({QPoint(4, 8), QPoint(7, 11), QPoint(12, 4)}));
+      } else if (state == 2) {
+        p.fillRect(5, 5, 6, 6, Qt::gray);
+      }
+      p.end();
+      images << image;
     }
-    p.end();
-    ilStateImages.Add(image);
-  }
+    return images;
+  });
   // Calculation status: not calculated, passed, failed, warning.
-  for (const QColor& colour : {QColor(Qt::gray), QColor(Qt::darkGreen), QColor(Qt::red), QColor(255, 165, 0)}) {
-    QImage image = Filled(16, 16, Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::black);
-    p.setBrush(colour);
-    p.drawEllipse(2, 2, 11, 11);
-    p.end();
-    ilMarkCalculationStatus.Add(image);
-  }
+  ilMarkCalculationStatus.AddOnFirstUse([] {
+    QList<QImage> images;
+    for (const QColor& colour : {QColor(Qt::gray), QColor(Qt::darkGreen), QColor(Qt::red), QColor(255, 165, 0)}) {
+      QImage image = Filled(16, 16, Qt::transparent);
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::black);
+      p.setBrush(colour);
+      p.drawEllipse(2, 2, 11, 11);
+      p.end();
+      images << image;
+    }
+    return images;
+  });
   // North points turned in steps of 45 degrees.
-  for (int step = 0; step < 8; ++step) {
-    QImage image = Filled(64, 64, ilNorthPoint.backgroundColor);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(32, 32);
-    p.rotate(step * 45.0);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygon({QPoint(0, -26), QPoint(8, 14), QPoint(0, 8), QPoint(-8, 14)}));
-    p.end();
-    ilNorthPoint.Add(image);
-  }
+  ilNorthPoint.AddOnFirstUse([background = ilNorthPoint.backgroundColor] {
+    QList<QImage> images;
+    for (int step = 0; step < 8; ++step) {
+      QImage image = Filled(64, 64, background);
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.translate(32, 32);
+      p.rotate(step * 45.0);
+      p.setPen(Qt::black);
+      p.setBrush(Qt::black);
+      p.drawPolygon(QPolygon({QPoint(0, -26), QPoint(8, 14), QPoint(0, 8), QPoint(-8, 14)}));
+      p.end();
+      images << image;
+    }
+    return images;
+  });
 }
 
 void TVeskCommonDataModuleUnit::WebUpdateStatus(TVeskWebUpdate*, const QString&, int statusCode) {

@@ -14,17 +14,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
-class Hunspell;
 class QFileDialog;
 class QFontDialog;
 class QPrintDialog;
 class QPrinter;
-namespace Poppler {
-class Document;
-}
+class IVeskPdfFile;
 
 // ---------------------------------------------------------------------------
 // Spell checking of notes.
@@ -57,6 +57,9 @@ struct VeskSpellError {
   VeskSpellProblem Problem = VeskSpellProblem::Misspelt;
 };
 
+// Reading a dictionary takes longer than the suite's first paint, so the
+// checker loads the requested one when a word is first checked, or on a
+// worker thread started by LoadInBackground, which that first check joins.
 class TVeskSpellChecker {
  public:
   TVeskSpellChecker();
@@ -70,12 +73,18 @@ class TVeskSpellChecker {
   QStringList dictionaryFolders;
   QString interfaceFontName = QStringLiteral("Tahoma");
 
-  // Loads the dictionary of a language. New Zealand English takes the en_NZ
-  // dictionary where one is installed, else en_GB. False when none is found.
+  // Loads the dictionary of a language now. New Zealand English takes the
+  // en_NZ dictionary where one is installed, else en_GB. False when none is
+  // found.
   bool LoadDictionary(VeskSpellLanguage language);
-  bool loaded() const { return p_Hunspell != nullptr; }
+  // The dictionary of a language with the words of a word list (one a line),
+  // loaded when first needed; any dictionary in use is dropped.
+  void RequestDictionary(VeskSpellLanguage language, const QString& wordList = QString());
+  // Starts loading the requested dictionary on a worker thread.
+  void LoadInBackground();
+  bool loaded() const;
   // The file name of the loaded dictionary without extension ("en_AU").
-  QString dictionaryName() const { return p_DictionaryName; }
+  QString dictionaryName() const;
 
   // True for a word the dictionary knows or the options exclude; true also
   // without a dictionary (nothing can be checked).
@@ -87,10 +96,20 @@ class TVeskSpellChecker {
   void AddWord(const QString& word);
 
  private:
+  struct Dictionary;
+  struct DictionaryRequest {
+    VeskSpellLanguage Language = VeskSpellLanguage::enAU;
+    QStringList Folders;
+    QString WordList;
+  };
+  // Runs on the worker thread too: it touches nothing but its request.
+  static std::unique_ptr<Dictionary> ReadDictionary(const DictionaryRequest& request);
   bool Ignored(const QString& word) const;
-  std::unique_ptr<Hunspell> p_Hunspell;
-  bool p_Latin1 = false;
-  QString p_DictionaryName;
+  // Waits for or runs the requested load; none is left pending after it.
+  void Settle() const;
+  mutable std::unique_ptr<Dictionary> p_Dictionary;
+  mutable std::optional<DictionaryRequest> p_Request;
+  mutable std::future<std::unique_ptr<Dictionary>> p_Loading;
   VeskSpellOptions p_Options = kDefaultSpellOptions;
 };
 
@@ -131,6 +150,7 @@ class TVeskImageIO {
 // ---------------------------------------------------------------------------
 // PDF documents.
 
+// Read through the PDF module (VeskPdfEngine.h), loaded on the first file.
 class TVeskPDFDocument {
  public:
   TVeskPDFDocument();
@@ -138,7 +158,8 @@ class TVeskPDFDocument {
   TVeskPDFDocument(const TVeskPDFDocument&) = delete;
   TVeskPDFDocument& operator=(const TVeskPDFDocument&) = delete;
 
-  // False for a missing, damaged or password-protected file.
+  // False for a missing, damaged or password-protected file, and when the
+  // PDF module cannot be loaded.
   bool LoadFromFile(const QString& fileName);
   void Close();
   int pageCount() const;
@@ -152,7 +173,7 @@ class TVeskPDFDocument {
   QList<Hit> Search(const QString& text) const;
 
  private:
-  std::unique_ptr<Poppler::Document> p_Document;
+  std::unique_ptr<IVeskPdfFile> p_Document;
 };
 
 // ---------------------------------------------------------------------------
@@ -173,6 +194,7 @@ class TVeskWebUpdate {
 // ---------------------------------------------------------------------------
 // Image lists.
 
+// The images are drawn when first asked for, not while the program starts.
 class TVeskImageList {
  public:
   TVeskImageList(int width, int height) : p_Width(width), p_Height(height) {}
@@ -181,14 +203,21 @@ class TVeskImageList {
   bool transparent = false;
   QColor blendColor;
   QColor backgroundColor = Qt::transparent;
-  int count() const { return int(p_Images.size()); }
-  const QImage& image(int index) const { return p_Images.at(index); }
+  int count() const { return int(Images().size()); }
+  const QImage& image(int index) const { return Images().at(index); }
   void Add(const QImage& image) { p_Images.push_back(image); }
+  // Images drawn on first use, after those added.
+  void AddOnFirstUse(std::function<QList<QImage>()> draw) { p_Draw = std::move(draw); }
 
  private:
+  const QList<QImage>& Images() const {
+    if (p_Draw) p_Images += std::exchange(p_Draw, {})();
+    return p_Images;
+  }
   int p_Width;
   int p_Height;
-  QList<QImage> p_Images;
+  mutable QList<QImage> p_Images;
+  mutable std::function<QList<QImage>()> p_Draw;
 };
 
 // The colour dialog, centred on the suite window when shown.

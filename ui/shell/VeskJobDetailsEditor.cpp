@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -76,7 +77,7 @@ bool ChooseNewJobFile(VeskJobClass& job, VeskSystemDataClass& settings,
     const QString folder = info.absolutePath() + u'/', name = info.completeBaseName();
     QString user;
     if (ReadLockFileUser(JobLockFileName(folder, name), user) &&
-        user.compare(settings.companyName(), Qt::CaseInsensitive) != 0) {
+        user.compare(JobLockUserName(settings), Qt::CaseInsensitive) != 0) {
       if (MessageDialog(QStringLiteral("Project (") + name +
                             QStringLiteral(") appears to have been opened by another user (") + user +
                             QStringLiteral(").\r\nDo you wish to save Project with different name?"),
@@ -91,12 +92,12 @@ bool ChooseNewJobFile(VeskJobClass& job, VeskSystemDataClass& settings,
       if (MessageDialog(text, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return false;
     }
     // The job open until now is this user's no more; the chosen name is.
-    if (!settings.openInViewMode()) DeleteOwnJobLock(JobLockFileName(settings), settings.companyName());
+    if (!settings.openInViewMode()) DeleteOwnJobLock(JobLockFileName(settings), JobLockUserName(settings));
     settings.SetLastFileData(folder, name);
     for (const char* extension : kOldJobExtensions)
       if (QFileInfo::exists(folder + name + QLatin1String(extension)))
         DeleteFileWithMessage(folder + name + QLatin1String(extension));
-    WriteJobLock(JobLockFileName(folder, name), settings.companyName());
+    WriteJobLock(JobLockFileName(folder, name), JobLockUserName(settings));
     return true;
   }
 }
@@ -258,7 +259,13 @@ TFormVeskJobDetailsEditor::TFormVeskJobDetailsEditor(QWidget* parent) : TFormVes
   for (int i = 0; i < 5; ++i) {
     frames[i] = new TFrameVeskClientDetails(pcDetails);
     frames[i]->clientDataType = kJobTabKinds[i];
-    pcDetails->addTab(frames[i], QLatin1String(kJobTabNames[i]));
+    // On a low screen the party's fields scroll instead of squeezing
+    // below their height.
+    auto* scroll = new QScrollArea(pcDetails);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(frames[i]);
+    pcDetails->addTab(scroll, QLatin1String(kJobTabNames[i]));
     pcDetails->setTabToolTip(i, QLatin1String(kJobTabNames[i]) + QStringLiteral(" details"));
   }
   layout->addWidget(pcDetails, 1);
@@ -268,6 +275,7 @@ TFormVeskJobDetailsEditor::TFormVeskJobDetailsEditor(QWidget* parent) : TFormVes
   btnClearClients = new QPushButton(QStringLiteral("Clear clients"), PanelMain);
   btnSpellCheck = new QPushButton(QStringLiteral("Spelling"), PanelMain);
   btnSpellCheck->setObjectName(QStringLiteral("btnSpellCheck"));
+  btnSpellCheck->setAutoDefault(false);
   btnSpellCheck->setToolTip(QStringLiteral("Spell check the job details"));
   for (QPushButton* b : {btnAddClient, btnEditClient, btnSpellCheck, btnClearClients}) tabButtons->addWidget(b);
   connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheck(true); });

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "VeskMessageDialogs.h"
 
 QString JobRoadNotAvailableText() {
@@ -138,14 +140,14 @@ void VeskJobRoadClass::FreeJob() {
 void VeskJobRoadClass::ReleaseJobLock(const QString& folder, const QString& name) const {
   const VeskSystemDataClass* s = settings();
   if (!s || viewOnly() || (folder + name).trimmed().isEmpty()) return;
-  DeleteOwnJobLock(JobLockFileName(folder, name), s->companyName());
+  DeleteOwnJobLock(JobLockFileName(folder, name), JobLockUserName(*s));
 }
 
 bool VeskJobRoadClass::AskOpenLocked(const QString& folder, const QString& name, bool& open) const {
   VeskSystemDataClass* s = settings();
   QString user;
   if (!s || !ReadLockFileUser(JobLockFileName(folder, name), user)) return false;
-  if (user.compare(s->companyName(), Qt::CaseInsensitive) == 0) return true;
+  if (user.compare(JobLockUserName(*s), Qt::CaseInsensitive) == 0) return true;
   const QString text = QStringLiteral("Project (") + name +
                        QStringLiteral(") appears to have been opened by another user (") + user +
                        QStringLiteral(").\r\nDo you wish to open Project in View Only Mode?");
@@ -173,11 +175,20 @@ void VeskJobRoadClass::DeleteWorkingFolder() {
 
 void VeskJobRoadClass::ShowCorruptedJobMessage() const { ShowMessageNoDimmer(CorruptedJobText()); }
 
+void VeskJobRoadClass::WriteJobFile(VeskJobClass& job, const QString& fileName) const {
+  // The saved time tells the opening whether the newest backup is older
+  // than the job: every write moves it on, by a second at least, as the
+  // file keeps whole seconds.
+  const TDateTime now = QDateTimeToDateTime(QDateTime::currentDateTime());
+  job.setSavedDateTime(std::max(now, job.savedDateTime() + 1.0 / 86400.0));
+  job.SaveToFile(fileName, p_View.StatusProgress());
+}
+
 bool VeskJobRoadClass::WriteJobToWorkingFolder() {
   VeskSystemDataClass* s = settings();
   if (!p_Job || !s || !CreateFolder(p_WorkingFolder)) return false;
   try {
-    p_Job->SaveToFile(p_WorkingFolder + s->lastFileName(), p_View.StatusProgress());
+    WriteJobFile(*p_Job, p_WorkingFolder + s->lastFileName());
   } catch (const EVeskException&) {
     return false;
   }
@@ -230,7 +241,7 @@ bool VeskJobRoadClass::EditJobDetails(bool newJob) {
       p_Job->setZipJobFiles(s->systemData.ZipJobFiles);
       bool written = false;
       try {
-        p_Job->SaveToFile(p_WorkingFolder + oldName, p_View.StatusProgress());
+        WriteJobFile(*p_Job, p_WorkingFolder + oldName);
         written = true;
       } catch (const EVeskException&) {
       }
@@ -311,8 +322,10 @@ bool VeskJobRoadClass::OpenLastJobChecked(bool unpackArchive) {
   }
   if (!viewOnly() && Initialize) {
     const QString db = dataBaseFolder();
-    if (!programFolder.isEmpty()) MarkSystemDataForBackup(programFolder);
-    if (!db.isEmpty()) MarkCommonDataForBackup(db);
+    // Only a missing marker is made here: saving a library or the settings
+    // stamps them, so unchanged files are not backed up again.
+    if (!programFolder.isEmpty()) CreateSystemDataMarkerIfMissing(programFolder);
+    if (!db.isEmpty()) CreateCommonDataMarkerIfMissing(db);
     if (!db.isEmpty() && CommonDataBackupIsDue(db)) BackupCommonData(db, *s);
     if (!programFolder.isEmpty() && SystemDataBackupIsDue(programFolder)) BackupSystemData(programFolder, *s);
   }
@@ -326,9 +339,16 @@ void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolde
   FreeJob();
   const bool jobFromWork = fromWorkingFolder && RoadFileExists(p_WorkingFolder + name + kRoadJobExt);
   p_Job = LoadJobFile(db, jobFromWork ? p_WorkingFolder : folder, name, s, p_View.StatusProgress());
+  // The archives go only once the model has been read from their files.
+  QStringList unpacked;
   if (p_Job->zipJobFiles() && unpackArchive) {
-    ExtractJobArchive(folder, name);
-    if (QDir(rescueFolder()).exists()) ExtractJobArchive(rescueFolder(), name);
+    // An archive that cannot be unpacked keeps the job closed: opened
+    // without its files, its next save would pack over them.
+    if (!ExtractJobArchive(folder, name, false))
+      throw EJobFileReadError(folder + name + QStringLiteral(".zip"),
+                              QStringLiteral("The job's archive cannot be unpacked; the job is not opened."));
+    unpacked << folder;
+    if (QDir(rescueFolder()).exists() && ExtractJobArchive(rescueFolder(), name, false)) unpacked << rescueFolder();
   }
   if (fromWorkingFolder) {
     // The working folder's copies win; what it lacks comes from the job folder.
@@ -340,6 +360,7 @@ void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolde
   }
   p_Model = LoadJobModel(fromWorkingFolder, db, p_WorkingFolder, s, p_Job.get(), p_View.StatusProgress(), name,
                          fromWorkingFolder ? p_WorkingFolder : folder);
+  for (const QString& f : unpacked) DeleteFileWithMessage(f + name + QStringLiteral(".zip"));
   // Recovered or not, the model belongs to the job folder.
   if (fromWorkingFolder) p_Model->SetDataPaths(db, folder, name);
   if (fromWorkingFolder) {
@@ -389,7 +410,7 @@ bool VeskJobRoadClass::OpenJob(const QString& folder2, const QString& name2) {
     bool valid = true;
     if (p_Job && !leftViewOnly && !p_LoadProblem) {
       p_Job->setZipJobFiles(s->systemData.ZipJobFiles);
-      p_Job->SaveToFile(p_WorkingFolder + name, p_View.StatusProgress());
+      WriteJobFile(*p_Job, p_WorkingFolder + name);
       valid = ValidateAndCopy(name + kRoadJobExt, folder, s->systemData.ValidateJobFiles) ||
               !s->systemData.ValidateJobFiles;
     }
@@ -488,6 +509,8 @@ bool VeskJobRoadClass::SaveToWorkingDirectory() {
   if (!s || !CreateFolder(p_WorkingFolder)) return false;
   if (!p_Model || !p_Model->modified()) return true;
   const QString name = s->lastFileName();
+  // The job file goes with every save, stamped with its time.
+  if (p_Job && !WriteJobToWorkingFolder()) return false;
   try {
     p_Model->SaveToFileAll(p_WorkingFolder + name, p_View.StatusProgress());
     p_Model->SaveToFile(p_WorkingFolder + name, p_View.StatusProgress());
@@ -575,7 +598,7 @@ bool VeskJobRoadClass::SaveJobAs() {
     newName = info.completeBaseName();
     QString user;
     if (ReadLockFileUser(JobLockFileName(newFolder, newName), user) &&
-        user.compare(s->companyName(), Qt::CaseInsensitive) != 0) {
+        user.compare(JobLockUserName(*s), Qt::CaseInsensitive) != 0) {
       if (RoadAskYesNo(QStringLiteral("Project (") + newName +
                        QStringLiteral(") appears to have been opened by another user (") + user +
                        QStringLiteral(").\r\nDo you wish to save Project with different name?")))

@@ -143,6 +143,8 @@ class VeskJobRoadClass : public IVeskJobRoad {
   void PackArchives(const QString& folder, const QString& name) const;
   void DeleteWorkingFolder();
   void ShowCorruptedJobMessage() const;
+  // Writes Job to FileName + ".3VJB", its saved time stamped first.
+  void WriteJobFile(VeskJobClass& job, const QString& fileName) const;
 
   IVeskJobRoadView& p_View;
   std::function<VeskSystemDataClass*()> p_Settings;

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "VeskBaseEmptyEditor.h"
 #include "VeskHintWindow.h"
 #include "VeskJob.h"
@@ -437,9 +439,27 @@ void TFormVeskMainProxy::RefreshStatusBars() {
   if (s && !s->lastFileName().isEmpty()) path = s->lastDataPath() + s->lastFileName() + QStringLiteral(".3VJB");
   StatusBar2Panels[0]->setText(
       StatusBar2Panels[0]->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(50, StatusBar2->width() / 2 - 5)));
-  if (!veskJob) {
+  const auto* job = dynamic_cast<const VeskJobClass*>(veskJob);
+  // The job's panels keep the width the settings give them, the path the rest.
+  const int dataWidth = job && s ? std::clamp(int(s->systemData.StatusBarDataWidth), 0, width() / 2) : 0;
+  for (QLabel* panel : {StatusBar1Panels[1], StatusBar2Panels[1]}) panel->setMinimumWidth(dataWidth);
+  if (!job || !s) {
     StatusBar2Panels[1]->clear();
     StatusBar1Panels[1]->clear();
+    return;
+  }
+  StatusBar2Panels[1]->setText(QStringLiteral("Reference : ") + job->refNo());
+  const QString client = job->client() ? job->client()->name() : QString();
+  switch (s->systemData.StatusBarDataType) {
+    case sbd_JobTitle:
+      StatusBar1Panels[1]->setText(QStringLiteral("Job title : ") + job->name());
+      break;
+    case sbd_ClientJobTitle:
+      StatusBar1Panels[1]->setText(QStringLiteral("Client (Job title) : ") + client + QStringLiteral(" (") +
+                                   job->name() + QStringLiteral(")"));
+      break;
+    default:
+      StatusBar1Panels[1]->setText(QStringLiteral("Client : ") + client);
   }
 }
 
@@ -495,17 +515,21 @@ void TFormVeskMainProxy::UpdateActions() {
 
 void TFormVeskMainProxy::OpenRecentJob(int index) {
   if (jobRoad && jobRoad->OpenRecentJob(this, index)) OpenNoJob = false;
+  // Opened or not, the loading progress leaves the status bar.
+  FreeStatusProgress();
   UpdateActions();
 }
 
 void TFormVeskMainProxy::CreateNewJob() {
   if (jobRoad && jobRoad->CreateNewJob(this)) OpenNoJob = false;
+  FreeStatusProgress();
   UpdateActions();
 }
 
 void TFormVeskMainProxy::OpenJobWithDialog() {
   SaveFocus();
   if (jobRoad && jobRoad->OpenJobWithDialog(this)) OpenNoJob = false;
+  FreeStatusProgress();
   RestoreFocus();
   UpdateActions();
 }
@@ -513,6 +537,7 @@ void TFormVeskMainProxy::OpenJobWithDialog() {
 void TFormVeskMainProxy::SaveJob() {
   SaveFocus();
   if (jobRoad && jobRoad->SaveJob(this)) DoAfterSave();
+  FreeStatusProgress();
   RestoreFocus();
   UpdateActions();
 }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <array>
 
 #include "VeskMessageDialogs.h"
@@ -64,6 +65,29 @@ QRect ScreenRect() {
 void CentreOver(QWidget* form, const QRect& target) {
   const QRect f = form->frameGeometry();
   form->move(target.left() + (target.width() - f.width()) / 2, target.top() + (target.height() - f.height()) / 2);
+}
+
+// Keeps a form placed on its owner inside the work area of the screen it
+// lands on: an owner near an edge, or a form larger than the screen, would
+// put its buttons out of reach. A form too large shrinks, down to its least
+// size.
+void KeepInWorkArea(QWidget* form) {
+  QScreen* screen = QGuiApplication::screenAt(form->frameGeometry().center());
+  if (!screen) screen = form->screen();
+  if (!screen) return;
+  const QRect work = screen->availableGeometry();
+  QRect frame = form->frameGeometry();
+  const QSize border = frame.size() - form->size();
+  const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
+  const QSize fits(std::max(least.width(), std::min(form->width(), work.width() - border.width())),
+                   std::max(least.height(), std::min(form->height(), work.height() - border.height())));
+  if (fits != form->size()) {
+    form->resize(fits);
+    frame.setSize(fits + border);
+  }
+  const int left = std::max(work.left(), std::min(frame.left(), work.right() + 1 - frame.width()));
+  const int top = std::max(work.top(), std::min(frame.top(), work.bottom() + 1 - frame.height()));
+  if (left != frame.left() || top != frame.top()) form->move(left, top);
 }
 
 QStyle::StandardPixmap IconOf(VeskMsgDlgType type) {
@@ -296,7 +320,10 @@ void PlaceFormOnMainMonitor(QWidget* form, QWidget* mainWindow, int placement, Q
         QWidget* owner = ownerForm ? ownerForm->window() : nullptr;
         if (!owner && form->parentWidget()) owner = form->parentWidget()->window();
         if (!owner) owner = QApplication::activeWindow();
-        if (owner && owner != form) CentreOver(form, owner->frameGeometry());
+        if (owner && owner != form) {
+          CentreOver(form, owner->frameGeometry());
+          KeepInWorkArea(form);
+        }
         break;
       }
       case 1:
@@ -304,6 +331,7 @@ void PlaceFormOnMainMonitor(QWidget* form, QWidget* mainWindow, int placement, Q
       case 3:
       case 6:
         CentreOver(form, mainRect);
+        KeepInWorkArea(form);
         break;
       default:
         break;

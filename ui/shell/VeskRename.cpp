@@ -23,6 +23,8 @@ TFormVeskRename::TFormVeskRename(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QHBoxLayout;
   btnSpellCheck = new QPushButton(QStringLiteral("Spelling"), this);
   btnSpellCheck->setObjectName(QStringLiteral("btnSpellCheck"));
+  // Return in the name presses OK, never a check of the spelling.
+  btnSpellCheck->setAutoDefault(false);
   btnSpellCheck->hide();
   buttons->addWidget(btnSpellCheck);
   buttons->addStretch(1);

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QStatusBar>
 
+#include "VeskExceptions.h"
 #include "VeskJobFiles.h"
 #include "VeskMessageForm.h"
 #include "VeskStatusBarProgress.h"
@@ -65,11 +66,34 @@ void TFormVeskSavingInProgress::showEvent(QShowEvent* event) {
 }
 
 namespace {
+bool IsSpecifiedSaveKind(int kind) {
+  switch (kind) {
+    case svk_Job: case svk_CommonData: case svk_MemberModels: case svk_Timber: case svk_Steel: case svk_Concrete:
+    case svk_Clients: case svk_Bolts: case svk_Welds: case svk_SystemData:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool IsModified(VeskObjectClass* object, int kind) {
   if (!object) return false;
   if (kind == svk_SystemData) return true;
   const auto h = Handlers().constFind(kind);
+  // An edit that believes itself saved while nothing was written is lost.
+  if (IsSpecifiedSaveKind(kind) && (h == Handlers().constEnd() || !h->IsModified || !h->Save))
+    throw EVeskException(QStringLiteral("This kind of data (%1) cannot be saved in this build of ZURIruvoz: "
+                                        "nothing has been written.")
+                             .arg(kind));
   return h != Handlers().constEnd() && h->IsModified && h->IsModified(object);
+}
+
+// The libraries' kinds stamp the database folder's change marker, so the
+// next opening backs the library up.
+void MarkLibrarySaved(int kind, const VeskSystemDataClass* settings) {
+  if (kind == svk_Job || kind == svk_SystemData || !settings) return;
+  const QString folder = settings->dataBaseSystemPath1();
+  if (!folder.isEmpty() && QDir(folder).exists()) MarkCommonDataForBackup(folder);
 }
 }  // namespace
 
@@ -114,5 +138,6 @@ void SaveWithProgress(QWidget* owner, VeskObjectClass* object, VeskSystemDataCla
     collection->SaveCollection(gSystemPath, progress);
     return;
   }
+  MarkLibrarySaved(kind, settings);
   Handlers().value(kind).Save(object, settings, progress);
 }

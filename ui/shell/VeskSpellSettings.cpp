@@ -64,7 +64,11 @@ void WriteSpellConfig(const QString& fileName, const QString& userName, const Ve
 
 void ApplySpellConfig(const VeskSpellConfig& config) {
   SetVeskSpellLanguage(config.language);
-  if (TVeskSpellChecker* checker = VeskLiveSpellChecker()) checker->setOptions(config.options);
+  if (TVeskSpellChecker* checker = VeskLiveSpellChecker()) {
+    checker->setOptions(config.options);
+    // Read while the user is busy elsewhere; the first check waits for it.
+    checker->LoadInBackground();
+  }
 }
 
 TFormVeskSpellSettings::TFormVeskSpellSettings(QWidget* parent) : TFormVeskBaseEditor(parent) {

@@ -16,8 +16,8 @@ struct VeskSpellConfig {
 VeskSpellConfig ReadSpellConfig(const QString& fileName, const QString& userName);
 // Raises EFileWriteError when the file cannot be written.
 void WriteSpellConfig(const QString& fileName, const QString& userName, const VeskSpellConfig& config);
-// The live checker takes the options and, when the language changed, the
-// other dictionary.
+// The live checker takes the options and, when the language changed, starts
+// reading the other dictionary.
 void ApplySpellConfig(const VeskSpellConfig& config);
 
 class TFormVeskSpellSettings : public TFormVeskBaseEditor {

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "VeskAddictSpellEdit.h"
 #include "VeskClientData.h"
 #include "VeskExceptions.h"
@@ -53,10 +55,10 @@ TFormVeskUserListEditor::TFormVeskUserListEditor(QWidget* parent) : TFormVeskBas
   grid->verticalHeader()->hide();
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->setColumnWidth(0, 20);
-  grid->setColumnWidth(2, 40);
-  grid->setColumnWidth(3, 90);
-  grid->setColumnWidth(4, 140);
+  // Each column at least as wide as its heading: "Initials" shows whole.
+  const int widths[] = {20, 0, 40, 90, 140};
+  for (int c : {0, 2, 3, 4})
+    grid->setColumnWidth(c, std::max(widths[c], grid->horizontalHeader()->sectionSizeHint(c)));
   grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   layout->addWidget(grid);
   auto* buttons = new QHBoxLayout;
@@ -101,6 +103,8 @@ void TFormVeskUserListEditor::InitialiseControls() {
     command->SetUndoValue(veskSystemDataCollection);
   }
   FillGrid();
+  // With no user yet the empty row takes no typing: Add is the way in.
+  if (!veskSystemDataCollection || veskSystemDataCollection->numberOfUsers() == 0) btnAdd->setFocus();
 }
 
 void TFormVeskUserListEditor::FillGrid() {

@@ -108,6 +108,7 @@ void TFormZuriRuvozMain::RunStartUp() {
   const bool dimmed = ShowDimmer();
   s.SetStartFile(startArgument);
   s.CheckUsers();
+  if (!s.CloseDown) ApplyUserSpellSettings();
   s.ShowIntroduction();
   if (!s.CloseDown) {
     LoadBackgroundImage();
@@ -118,6 +119,8 @@ void TFormZuriRuvozMain::RunStartUp() {
   s.PreselectStartFile();
   if (dimmed) ReleaseDimmer();
   s.StartUpMenuLoop();
+  // A job that could not be opened leaves no loading progress behind.
+  FreeStatusProgress();
   CloseDown = s.CloseDown;
   OpenNoJob = s.OpenNoJob;
   ToContinue = s.ToContinue;

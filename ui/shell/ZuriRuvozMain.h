@@ -67,6 +67,9 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
   bool EditSpellingSettings();
   QString SpellConfigFileName() const;
   QString SpellConfigUser() const;
+  // Each user checks spelling with settings of their own: read at start-up
+  // and on every switch of user.
+  void ApplyUserSpellSettings();
   void SaveClientLibrary();
   void EditUsersList();
   void SwitchUser();
@@ -75,6 +78,11 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
   void RestoreDataBases();
   void RestoreProject();
   void RestoreFromBackup(bool fromRescue);
+  // "System options...": the suite's settings editor; a new database folder
+  // opens the job again on its libraries.
+  bool EditSystemOptions();
+  // "Send current job email...": the job's files to the support address.
+  bool SendCurrentJobEmail();
   // Registers this program for the job and module files; false when the
   // desktop files could not be written (the reason is shown).
   bool AssociateFileExtensions();
@@ -94,6 +102,10 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
   QMenu* ActionImport = nullptr;
   QAction* ActionImportClients = nullptr;
   QAction* ActionSwitchUser = nullptr;
+  QAction* ActionSystemOptions = nullptr;
+  QAction* ActionSendEmail = nullptr;
+  QAction* ActionSendJobEmail = nullptr;
+  QAction* ActionAbout = nullptr;
   QAction* ActionSaveAsTemplate = nullptr;
   QAction* ActionShowButtons = nullptr;
   QAction* ActionShowBackgroundImage = nullptr;

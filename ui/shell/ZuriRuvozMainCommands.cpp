@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
 #include "VeskClientCollection.h"
+#include "MAPIMail.h"
+#include "VeskAboutViewer.h"
 #include "VeskClientDetailsEditor.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
@@ -27,6 +30,7 @@
 #include "VeskSystemDataCollection.h"
 #include "VeskUserListEditor.h"
 #include "VeskWindowState.h"
+#include "ZuriRuvozSystemDataEditor.h"
 #include "ZuriRuvozMain.h"
 
 namespace {
@@ -234,6 +238,8 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
     editor.InitialiseData(veskJob, veskModel(), GetCurrentSystemData());
     RunDialog(editor);
   });
+  ActionSystemOptions = menuSet->addAction(QStringLiteral("System options..."));
+  connect(ActionSystemOptions, &QAction::triggered, this, [this] { EditSystemOptions(); });
   ActionUsersListEditor = menuSet->addAction(QStringLiteral("Users list..."));
   connect(ActionUsersListEditor, &QAction::triggered, this, [this] { EditUsersList(); });
   connect(menuSet->addAction(QStringLiteral("Associate application with files")), &QAction::triggered, this,
@@ -242,6 +248,20 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
   ActionSwitchUser->setObjectName(QStringLiteral("btnSwitchUser"));
   connect(ActionSwitchUser, &QAction::triggered, this, [this] { SwitchUser(); });
   tbEditFunctions->addAction(ActionSwitchUser);
+
+  ActionSendEmail = menuHelp->addAction(QStringLiteral("Send email..."));
+  connect(ActionSendEmail, &QAction::triggered, this,
+          [this] { SendEnquiryMail(this, GetCurrentSystemData(), ApplicationCaption); });
+  ActionSendJobEmail = menuHelp->addAction(QStringLiteral("Send current job email..."));
+  connect(ActionSendJobEmail, &QAction::triggered, this, [this] { SendCurrentJobEmail(); });
+  ActionAbout = menuHelp->addAction(QStringLiteral("About..."));
+  connect(ActionAbout, &QAction::triggered, this, [this] {
+    TFormVeskAboutViewer about(this);
+    about.applicationName = ApplicationName;
+    about.applicationCaption = ApplicationCaption;
+    about.onAppDoClose = [this] { OnAppDoCloseProc(); };
+    RunDialog(about);
+  });
 
   popupBackground = new QMenu(this);
   const struct {
@@ -294,8 +314,6 @@ bool TFormZuriRuvozMain::jobOpen() const { return !OpenNoJob && jobRoad && jobRo
 
 void TFormZuriRuvozMain::EnableModules() {
   const bool job = jobOpen();
-  // Each user checks spelling with settings of their own.
-  ApplySpellConfig(ReadSpellConfig(SpellConfigFileName(), SpellConfigUser()));
   ActionRunJobDetails->setEnabled(job);
   // Launching modules and printing the whole job come with the module
   // launcher and the print dialog.
@@ -320,6 +338,8 @@ void TFormZuriRuvozMain::EnableModules() {
   ActionEditJobDetails->setEnabled(job);
   ActionImport->setEnabled(job);
   ActionImportClients->setEnabled(job);
+  ActionSystemOptions->setEnabled(GetCurrentSystemData() != nullptr);
+  ActionSendJobEmail->setEnabled(job);
 }
 
 void TFormZuriRuvozMain::ArrangeButtons(int alignment) {
@@ -506,6 +526,10 @@ QString TFormZuriRuvozMain::SpellConfigUser() const {
   return s ? s->userName() : QString();
 }
 
+void TFormZuriRuvozMain::ApplyUserSpellSettings() {
+  ApplySpellConfig(ReadSpellConfig(SpellConfigFileName(), SpellConfigUser()));
+}
+
 bool TFormZuriRuvozMain::EditSpellingSettings() {
   TFormVeskSpellSettings dialog(this);
   dialog.config = ReadSpellConfig(SpellConfigFileName(), SpellConfigUser());
@@ -597,8 +621,9 @@ void TFormZuriRuvozMain::SwitchUser() {
   VeskSystemDataClass* s = GetCurrentSystemData();
   if (!s) return;
   s->SetCurrentCompanyData();
+  ApplyUserSpellSettings();
   s->systemData.JobInUse = viewOnly;
-  if (p_OwnRoad && p_OwnRoad->model()) p_OwnRoad->model()->setCurrentUserName(s->currentUserName());
+  if (p_OwnRoad && p_OwnRoad->model()) p_OwnRoad->model()->setCurrentUserName(JobLockUserName(*s));
   if (!name.isEmpty()) s->SetLastFileData(folder, name);
   BuildRecentFilesMenu();
   if (p_OwnRoad && p_OwnRoad->job() && !viewOnly) WriteJobLock(*s);
@@ -665,18 +690,32 @@ void TFormZuriRuvozMain::RestoreDataBases() {
         "You can not restore the Data Base from the ZURIRuvoz directory or the Database directory."));
     return;
   }
+  // A folder without a backup would give empty libraries in place of the
+  // user's: it is refused before anything changes.
+  if (!FolderHoldsDataBaseBackup(chosen)) {
+    ShowMessageNoDimmer(QStringLiteral("The folder \"") + chosen +
+                        QStringLiteral("\" holds no backup of the ZURIruvoz data bases.\r\nNothing has been restored."));
+    return;
+  }
   TFormVeskMainProxy::QuerySaveChanges();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool zipped = QFileInfo::exists(chosen + QStringLiteral("VeskCommonFiles.zip"));
+  // An archive is unpacked aside: nothing is written into the chosen folder.
+  QTemporaryDir unpacked;
+  QString source = chosen;
   bool failed = false;
+  if (QFileInfo::exists(chosen + QStringLiteral("VeskCommonFiles.zip"))) {
+    source = FolderWithSeparator(unpacked.path());
+    failed = !unpacked.isValid() || !ExtractCommonFilesZip(chosen, source);
+  }
   try {
-    if (zipped) ExtractCommonFilesZip(chosen);
-    job->UpdateCommonCollections(nullptr, chosen, *s, GetStatusProgress());
-    if (p_OwnRoad->model()) p_OwnRoad->model()->UpdateCommonCollections(nullptr, chosen, s, GetStatusProgress());
+    if (!failed) {
+      job->UpdateCommonCollections(nullptr, source, *s, GetStatusProgress());
+      if (p_OwnRoad->model()) p_OwnRoad->model()->UpdateCommonCollections(nullptr, source, s, GetStatusProgress());
+      MarkCommonDataForBackup(db);
+    }
   } catch (const EVeskException&) {
     failed = true;
   }
-  if (zipped) DeleteDataBaseFiles(chosen);
   QApplication::restoreOverrideCursor();
   FreeStatusProgress();
   if (failed) {
@@ -740,4 +779,39 @@ void TFormZuriRuvozMain::RestoreFromBackup(bool fromRescue) {
   DoAfterJobOpened();
   FreeStatusProgress();
   if (dimmed) ReleaseDimmer();
+}
+
+// ---- options, mail and about ---------------------------------------------------
+
+bool TFormZuriRuvozMain::EditSystemOptions() {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s) return false;
+  const QString dataBaseBefore = FolderWithSeparator(s->dataBaseSystemPath());
+  TFormZuriRuvozSystemDataEditor editor(this);
+  editor.InitialiseData(veskJob, veskModel(), s);
+  editor.setWindowTitle(editor.windowTitle() + QStringLiteral("  ( Current User : ") + s->currentUserName() +
+                        QStringLiteral(" )"));
+  if (RunDialog(editor) != QDialog::Accepted) return false;
+  ApplyUserFontsAndColors(false, false);
+  dataBaseSystemPath = s->dataBaseSystemPath();
+  if (FolderWithSeparator(dataBaseSystemPath).compare(dataBaseBefore, Qt::CaseInsensitive) != 0 && p_OwnRoad &&
+      p_OwnRoad->job()) {
+    // The job's libraries come from the new folder: the job is opened again,
+    // its changes saved first when the user wants.
+    QuerySaveChanges();
+    p_OwnRoad->OpenLastJobChecked(false);
+    DoAfterJobOpened();
+  }
+  LoadBackgroundImage();
+  BuildRecentFilesMenu();
+  RefreshStatusBars();
+  ResetTimers();
+  FreeStatusProgress();
+  return true;
+}
+
+bool TFormZuriRuvozMain::SendCurrentJobEmail() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || !p_OwnRoad || !p_OwnRoad->job()) return false;
+  return SendJobFilesMail(s->lastDataPath(), CrashJobDir, s->lastFileName());
 }

@@ -320,3 +320,23 @@ TEST_F(JobDetailsTest, SnapshotCommandKinds) {
   ASSERT_EQ(model->numberOfRevisions(), 1);
   EXPECT_EQ(model->GetRevision(1)->description(), QStringLiteral("first"));
 }
+
+TEST_F(JobDetailsTest, FitsALaptopScreenWithEveryPartyFieldAtItsHeight) {
+  TFormVeskJobDetailsEditor editor;
+  editor.InitialiseData(job.get(), nullptr, settings.get());
+  // 1366 x 768 less a task bar and the window's title.
+  const QSize screen(1366, 768 - 40 - 32);
+  const QSize least = editor.minimumSizeHint();
+  EXPECT_LE(least.width(), screen.width());
+  EXPECT_LE(least.height(), screen.height());
+  // Squeezed to that size the party's fields keep their own height and scroll.
+  editor.resize(std::min(editor.width(), screen.width()), screen.height());
+  editor.show();
+  QApplication::processEvents();
+  TFrameVeskClientDetails* client = editor.frames[0];
+  EXPECT_GE(client->height(), client->minimumSizeHint().height());
+  for (QLineEdit* e : {client->ebName, client->ebAddress, client->ebEmailAddress})
+    EXPECT_GE(e->height(), e->minimumSizeHint().height());
+  SaveReviewShot(&editor, "job-details-laptop");
+  editor.hide();
+}

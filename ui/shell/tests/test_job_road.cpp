@@ -1,6 +1,7 @@
 // The job road: new, save, open, save as, locks, recovery and backups, with
 // the dialogs answered from queues.
 #include "JobRoadTestSupport.h"
+#include "VeskZip.h"
 
 using namespace road_test;
 
@@ -219,8 +220,23 @@ TEST_F(JobRoadTest, OpeningFromABackupFolderWarnsAndAsksForANewName) {
   MakeRoad();
   road->Initialize = false;
   ASSERT_TRUE(road->OpenLastJob(nullptr, true));
+  EXPECT_TRUE(QFileInfo::exists(JobBackupFolder(jobs, QStringLiteral("Job"), 1)));
+  // Opened again without a save: the newest backup is still the job.
   road->CloseJob(QString());
-  // A second opening after a save rotates the backups: "(backup 2)" exists.
+  MakeRoad();
+  road->Initialize = false;
+  ASSERT_TRUE(road->OpenLastJob(nullptr, true));
+  EXPECT_FALSE(QFileInfo::exists(JobBackupFolder(jobs, QStringLiteral("Job"), 2)));
+  // A save stamps the job file: the next opening rotates, "(backup 2)" exists.
+  RenameModel(road->model(), QStringLiteral("Saved"));
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QString());
+  MakeRoad();
+  road->Initialize = false;
+  ASSERT_TRUE(road->OpenLastJob(nullptr, true));
+  EXPECT_TRUE(QFileInfo::exists(JobBackupFolder(jobs, QStringLiteral("Job"), 2)));
+  EXPECT_EQ(ModelMark(road->model()), QStringLiteral("Saved"));
+  road->CloseJob(QString());
   const QString backup = JobBackupFolder(jobs, QStringLiteral("Job"), 1);
   view.openFiles = {JobFilePath(backup, QStringLiteral("Job.3VJB"))};
   view.saveFiles = {jobs + QStringLiteral("Restored.3VJB")};
@@ -247,4 +263,81 @@ TEST_F(JobRoadTest, MissingAndReadOnlyJobsAreRefused) {
   EXPECT_FALSE(road->OpenJobWithDialog());
   EXPECT_FALSE(road->HasJob());
   EXPECT_EQ(RoadReadBytes(Job(".3VJB")), QByteArray("not a job"));
+}
+
+TEST_F(JobRoadTest, TwoUsersOfOneCompanyNeverTakeEachOthersLock) {
+  // Ann and Bob share the company's name; their company records hold their own.
+  settings->companyData()->setName(QStringLiteral("Ann"));
+  CreateJob(QStringLiteral("Title"));
+  QString holder;
+  ASSERT_TRUE(ReadLockFileUser(Job(".LOC"), holder));
+  EXPECT_EQ(holder, QStringLiteral("Ann"));
+  ASSERT_TRUE(road->model());
+  EXPECT_EQ(road->model()->currentUserName(), QStringLiteral("Ann"));
+  const QByteArray lock = RoadReadBytes(Job(".LOC"));
+
+  // Bob's run, Ann's job still open: asked, and No opens nothing.
+  std::unique_ptr<VeskSystemDataClass> ann = std::move(settings);
+  settings = std::make_unique<VeskSystemDataClass>(nullptr);
+  settings->setCompanyName(ann->companyName());
+  settings->companyData()->setName(QStringLiteral("Bob"));
+  settings->setDataBaseSystemPath(dataBase);
+  settings->SetLastFileData(jobs, QStringLiteral("Job"));
+  auto annRoad = std::move(road);
+  MakeRoad();
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueResult(mrNo);
+  EXPECT_FALSE(road->OpenLastJob(nullptr, true));
+  ASSERT_FALSE(Messages().isEmpty());
+  EXPECT_EQ(Messages().first(), QStringLiteral("Project (Job) appears to have been opened by another user (Ann).\r\n"
+                                               "Do you wish to open Project in View Only Mode?"));
+  EXPECT_EQ(RoadReadBytes(Job(".LOC")), lock);
+  // Yes opens it view-only: nothing of Ann's is taken or written.
+  VeskHeadlessMessages().queueResult(mrYes);
+  settings->SetLastFileData(jobs, QStringLiteral("Job"));
+  ASSERT_TRUE(road->OpenLastJob(nullptr, true));
+  EXPECT_TRUE(road->viewOnly());
+  EXPECT_FALSE(road->SaveJob());
+  road->CloseJob(QString());
+  EXPECT_EQ(RoadReadBytes(Job(".LOC")), lock);
+}
+
+TEST_F(JobRoadTest, AnArchiveWhoseModelCannotBeReadIsKept) {
+  settings->systemData.ZipJobFiles = true;
+  CreateJob(QStringLiteral("Title"));
+  road->CloseJob(QString());
+  // The archive's model file is damaged; its entry is spelt in capitals.
+  const QString other = root.path() + QStringLiteral("/other/");
+  QDir().mkpath(other);
+  ASSERT_TRUE(RoadWriteBytes(other + QStringLiteral("JOB.3MOD"), QByteArray("<\0b\0r\0o\0k\0e\0n\0", 14)));
+  ASSERT_TRUE(WriteZipArchive(Job(".zip"), other, {other + QStringLiteral("JOB.3MOD")}));
+  QFile::remove(Job(".3MOD"));
+  MakeRoad();
+  road->Initialize = false;
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(road->OpenLastJob(nullptr, true));
+  EXPECT_EQ(view.closed, 1);
+  // Read under the job's own name, failed, and the archive is still there.
+  EXPECT_TRUE(QFileInfo::exists(Job(".3MOD")));
+  EXPECT_TRUE(QFileInfo::exists(Job(".zip")));
+  EXPECT_FALSE(QFileInfo::exists(jobs + QStringLiteral("JOB.3MOD")));
+}
+
+TEST_F(JobRoadTest, AnArchiveThatCannotBeUnpackedKeepsTheJobClosed) {
+  settings->systemData.ZipJobFiles = true;
+  CreateJob(QStringLiteral("Title"));
+  road->CloseJob(QString());
+  const QString other = root.path() + QStringLiteral("/two/");
+  QDir().mkpath(other);
+  ASSERT_TRUE(RoadWriteBytes(other + QStringLiteral("JOB.3NBM"), "one"));
+  ASSERT_TRUE(RoadWriteBytes(other + QStringLiteral("Job.3NBM"), "two"));
+  ASSERT_TRUE(WriteZipArchive(Job(".zip"), other, {other + QStringLiteral("JOB.3NBM"), other + QStringLiteral("Job.3NBM")}));
+  const QByteArray archive = RoadReadBytes(Job(".zip"));
+  MakeRoad();
+  road->Initialize = false;
+  EXPECT_FALSE(road->OpenLastJob(nullptr, true));
+  EXPECT_FALSE(road->HasJob());
+  // Nothing packed over the colleague's archive.
+  road->CloseJob(QString());
+  EXPECT_EQ(RoadReadBytes(Job(".zip")), archive);
 }

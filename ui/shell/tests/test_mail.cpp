@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "MAPIMail.h"
+#include "VeskZip.h"
 #include "VeskMessages.h"
 
 namespace {
@@ -132,4 +134,35 @@ TEST_F(FakeMailTools, EnquiryGoesToTheSupportAddress) {
   ASSERT_GE(a.size(), 3);
   EXPECT_EQ(a.mid(1, 2), QStringList({QStringLiteral("--subject"), QStringLiteral("Enquiry - ZURIruvoz")}));
   EXPECT_EQ(a.last(), QStringLiteral("mailto:help@firm.com"));
+}
+
+TEST_F(FakeMailTools, TheCurrentJobGoesAsItsFileAndAnArchiveOfTheWorkingCopies) {
+  const QString jobs = dir.filePath(QStringLiteral("jobs/")), work = dir.filePath(QStringLiteral("work/"));
+  QDir().mkpath(jobs);
+  QDir().mkpath(work);
+  auto write = [](const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write(jobs + QStringLiteral("Job.3VJB"), "job");
+  write(jobs + QStringLiteral("Job.3NBM"), "saved beams");
+  write(jobs + QStringLiteral("Job.3WND"), "wind");
+  write(jobs + QStringLiteral("Job.LOC"), "lock");
+  write(work + QStringLiteral("Job.3NBM"), "beams being edited");
+  ASSERT_TRUE(SendJobFilesMail(jobs, work, QStringLiteral("Job")));
+  const QString folder = JobMailFolder();
+  EXPECT_EQ(Recorded(),
+            QStringList({QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Current job files e-mail"),
+                         QStringLiteral("--body"), QStringLiteral("Please enter your message..."),
+                         QStringLiteral("--attach"), folder + QStringLiteral("Job.3VJB"), QStringLiteral("--attach"),
+                         folder + QStringLiteral("Job.zip"), QStringLiteral("mailto:") + VeskSupportEmailAddress()}));
+  // The working copy goes, never the lock.
+  EXPECT_EQ(ListZipArchive(folder + QStringLiteral("Job.zip")),
+            QStringList({QStringLiteral("Job.3NBM"), QStringLiteral("Job.3WND")}));
+  QFile beams(folder + QStringLiteral("Job.3NBM"));
+  ASSERT_TRUE(beams.open(QIODevice::ReadOnly));
+  EXPECT_EQ(beams.readAll(), QByteArray("beams being edited"));
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Job.LOC")));
+  QDir(folder).removeRecursively();
 }

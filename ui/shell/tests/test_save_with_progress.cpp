@@ -71,3 +71,31 @@ TEST_F(SaveFixture, AFailingSaverStillRemovesTheWindows) {
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(w->isVisible() && w != &owner) << w->metaObject()->className();
 }
+
+TEST_F(SaveFixture, AKindWithoutItsSaverRaisesInsteadOfSavingNothing) {
+  VeskObjectClass library(nullptr);
+  for (int kind : {int(svk_Job), int(svk_Timber), int(svk_MemberModels)}) {
+    SCOPED_TRACE(kind);
+    EXPECT_THROW(SaveWithProgress(nullptr, &library, nullptr, false, kind), EVeskException);
+    EXPECT_EQ(VeskSavingInProgressWindow(), nullptr);
+  }
+  // A kind no save knows of stays a quiet no-op.
+  EXPECT_NO_THROW(SaveWithProgress(nullptr, &library, nullptr, false, 7));
+  EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(SaveFixture, ASavedLibraryStampsTheDatabaseFoldersChangeMarker) {
+  const QString db = dir.path() + QStringLiteral("/database/");
+  ASSERT_TRUE(QDir().mkpath(db));
+  auto collection = CollectionWithUsers({QStringLiteral("Jane")});
+  collection->currentSystemData()->setDataBaseSystemPath(db);
+  int saves = 0;
+  RegisterVeskSaveHandler(svk_Clients, {[](VeskObjectClass*) { return true; },
+                                        [&](VeskObjectClass*, VeskSystemDataClass*, VeskProgressClass*) { ++saves; }});
+  VeskObjectClass library(nullptr);
+  SaveWithProgress(nullptr, &library, collection->currentSystemData(), false, svk_Clients);
+  EXPECT_EQ(saves, 1);
+  const auto marker = LoadCommonDataChange(db, nullptr);
+  ASSERT_TRUE(QFileInfo::exists(db + QStringLiteral("VeskCommonDataChange.3sys")));
+  EXPECT_GT(marker->savedDateTime(), 0.0);
+}

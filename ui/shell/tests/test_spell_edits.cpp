@@ -1,12 +1,24 @@
-// Live and explicit spell checking in the system's own edits.
+// Live and explicit spell checking in the system's own edits, and each
+// user's spelling settings in the suite.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "StartUpTestSupport.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskCommonDataModule.h"
+#include "VeskMessageForm.h"
+#include "VeskModelRegistration.h"
+#include "VeskSelectUserEditor.h"
+#include "VeskSpellSettings.h"
 #include "WidgetTestApp.h"
+#include "ZuriRuvozMain.h"
+#include "ZuriRuvozStartUpMenuEditor.h"
 
 namespace {
 struct SpellFixture : ::testing::Test {
@@ -14,6 +26,33 @@ struct SpellFixture : ::testing::Test {
     WidgetTestApp();
     VeskHeadlessMessages().clear();
   }
+};
+
+// Answers every modal dialog of type T with Action until destroyed.
+template <class T>
+class AnswerModalsOf {
+ public:
+  explicit AnswerModalsOf(std::function<void(T*)> action) {
+    QObject::connect(&p_Timer, &QTimer::timeout, [this, action] {
+      if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) action(d);
+    });
+    p_Timer.start(10);
+  }
+
+ private:
+  QTimer p_Timer;
+};
+
+// Spelling dialogs: the words asked, "beem" changed to "beam".
+struct BeemAnswers {
+  QStringList asked;
+  AnswerModalsOf<TVeskSpellDialog> answerer{[this](TVeskSpellDialog* d) {
+    const QString text = d->findChild<QLabel*>()->text();
+    asked << text.section(u'>', -3, -3).section(u'<', 0, 0);
+    d->answer = text.contains(QStringLiteral(">beem<")) ? VeskSpellAnswer{VeskSpellAnswer::Change, QStringLiteral("beam")}
+                                                         : VeskSpellAnswer{VeskSpellAnswer::Ignore, QString()};
+    d->accept();
+  }};
 };
 }  // namespace
 
@@ -114,4 +153,93 @@ TEST(SpellEditLabel, Positions) {
                {lpBottomCenter, {185, 94}}, {lpRightTop, {304, 50}},    {lpRightCenter, {304, 63}},
                {lpRighBottom, {304, 76}},  {lpTopRight, {270, 32}},     {lpBottomRight, {270, 94}}};
   for (const auto& c : cases) EXPECT_EQ(SpellEditLabelPosition(c.pos, edit, label, 4), c.at) << int(c.pos);
+}
+
+// The program starts without reading the dictionary; the first check of a
+// dialog reads it (or waits for the reading begun with the user's
+// settings) with the user's words, and finds the misspelt word.
+TEST_F(SpellFixture, FirstCheckInADialogFindsTheMisspeltWord) {
+  if (VeskCommonDataModule()) GTEST_SKIP() << "a common data module is already there";
+  QTemporaryDir dir;
+  const QString list = dir.filePath(QStringLiteral("PersonalWords.dic"));
+  QFile words(list);
+  ASSERT_TRUE(words.open(QIODevice::WriteOnly));
+  words.write("Zuriplank\n");
+  words.close();
+  for (const bool inBackground : {false, true}) {
+    SCOPED_TRACE(inBackground ? "read on a worker thread" : "read on first use");
+    TVeskCommonDataModuleUnit module;
+    SetVeskPersonalWordList(list);
+    ActivatePendingSpellControls();
+    if (inBackground) ApplySpellConfig(VeskSpellConfig{});
+    QWidget owner;
+    BeemAnswers answers;
+    const QStringList checked =
+        SpellCheckTexts(&owner, {QStringLiteral("Zuriplank beem"), QStringLiteral("a beem")}, false);
+    if (!VeskLiveSpellChecker()->loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+    EXPECT_EQ(checked, (QStringList{"Zuriplank beam", "a beam"}));
+    EXPECT_EQ(answers.asked, (QStringList{"beem", "beem"}));
+  }
+  SetVeskPersonalWordList(QString());
+}
+
+// After "Switch user" the new user's spelling settings apply at once.
+TEST_F(SpellFixture, SwitchUserAppliesTheNewUsersSpellingSettings) {
+  if (VeskCommonDataModule()) GTEST_SKIP() << "a common data module is already there";
+  RegisterModelClasses();
+  QTemporaryDir root;
+  const VeskSuitePaths paths = VeskSuitePaths::Below(root.path());
+  auto c = CollectionWithUsers({QStringLiteral("Jane"), QStringLiteral("Tom")});
+  for (int i = 1; i <= c->numberOfSystemData(); ++i) c->GetSystemData(i)->systemData.ShowIntroductionScreen = false;
+  QDir().mkpath(paths.SystemPath);
+  c->SaveCollection(paths.SystemPath, nullptr);
+  const VeskSpellConfig toms{so_LiveSpelling | so_IgnoreUpperCase, VeskSpellLanguage::enNZ};
+  WriteSpellConfig(paths.SystemPath + QStringLiteral("Spell.cfg"), QStringLiteral("Tom"), toms);
+
+  TVeskCommonDataModuleUnit module;
+  TFormZuriRuvozMain window(paths);
+  SetVeskMainWindow(&window);
+  QString pick = QStringLiteral("Jane");
+  AnswerModalsOf<TFormVeskSelectUserEditor> users([&pick](TFormVeskSelectUserEditor* d) {
+    for (QAbstractButton* b : d->buttons->buttons()) b->setChecked(b->text() == pick);
+    d->btnOK->click();
+  });
+  AnswerModalsOf<TFormZuriRuvozStartUpMenuEditor> menu([](TFormZuriRuvozStartUpMenuEditor* d) {
+    d->choice(suc_NoJob)->click();
+    d->btnOK->click();
+  });
+  bool finished = false;
+  window.onStartUpFinished = [&finished](bool) { finished = true; };
+  window.show();
+  QElapsedTimer t;
+  t.start();
+  while (!finished && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(finished);
+  SaveReviewShot(&window, "suite_window_no_job");
+
+  TVeskSpellChecker* checker = VeskLiveSpellChecker();
+  ASSERT_TRUE(checker);
+  EXPECT_EQ(checker->options(), kDefaultSpellOptions);
+  EXPECT_EQ(VeskSpellLanguageInUse(), VeskSpellLanguage::enAU);
+
+  pick = QStringLiteral("Tom");
+  window.SwitchUser();
+  EXPECT_EQ(window.SpellConfigUser(), QStringLiteral("Tom"));
+  EXPECT_EQ(checker->options(), toms.options);
+  EXPECT_EQ(VeskSpellLanguageInUse(), VeskSpellLanguage::enNZ);
+  if (checker->loaded()) {
+    EXPECT_TRUE(checker->dictionaryName() == "en_NZ" || checker->dictionaryName() == "en_GB");
+    EXPECT_TRUE(checker->CheckText(QStringLiteral("BEEM")).isEmpty());  // capitals are Tom's to skip
+  }
+
+  pick = QStringLiteral("Jane");
+  window.SwitchUser();
+  EXPECT_EQ(checker->options(), kDefaultSpellOptions);
+  EXPECT_EQ(VeskSpellLanguageInUse(), VeskSpellLanguage::enAU);
+  if (checker->loaded()) {
+    EXPECT_EQ(checker->dictionaryName(), "en_AU");
+    EXPECT_EQ(checker->CheckText(QStringLiteral("BEEM")).size(), 1);
+  }
+  window.close();
+  SetVeskMainWindow(nullptr);
 }

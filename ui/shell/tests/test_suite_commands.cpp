@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QSet>
 #include <QTimer>
 
@@ -10,6 +11,7 @@
 #include "StartUpTestSupport.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskClientCollection.h"
+#include "VeskFileUtils.h"
 #include "VeskClientDetails.h"
 #include "VeskJob.h"
 #include "VeskImportClientData.h"
@@ -20,6 +22,9 @@
 #include "VeskModelRegistration.h"
 #include "VeskModelSystemDataEditor.h"
 #include "WidgetTestApp.h"
+#include "MAPIMail.h"
+#include "VeskAboutViewer.h"
+#include "ZuriRuvozSystemDataEditor.h"
 #include "ZuriRuvozMain.h"
 #include "ZuriRuvozStartUpMenuEditor.h"
 
@@ -356,4 +361,223 @@ TEST_F(SuiteCommandsTest, ViewOnlyAndRecoveryThroughTheWindows) {
     EXPECT_FALSE(run.window.veskJobRoad()->viewOnly());
     run.window.close();
   }
+}
+
+namespace {
+QByteArray SuiteFileBytes(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A settings file at Paths with the one user Name.
+void SaveSuiteSettingsWithUser(const VeskSuitePaths& paths, const QString& name) {
+  auto c = CollectionWithUsers({name});
+  for (int i = 1; i <= c->numberOfSystemData(); ++i) c->GetSystemData(i)->systemData.ShowIntroductionScreen = false;
+  QDir().mkpath(paths.SystemPath);
+  c->SaveCollection(paths.SystemPath, nullptr);
+}
+
+void NewSuiteJob(SuiteRun& run, const QString& file, const QString& reference) {
+  run.window.chooseFileToSave = [file](const QString&, const QString&) { return file; };
+  WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([reference](TFormVeskJobDetailsEditor* editor) {
+    TypeInto(editor->ebReferenceNo, reference);
+    TypeInto(editor->frames[0]->ebName, QStringLiteral("Mary Smith"));
+    editor->btnOK->click();
+  });
+}
+}  // namespace
+
+TEST_F(SuiteCommandsTest, TwoUsersOfOneCompanyAskBeforeOpeningEachOthersJob) {
+  // Ann and Bob each run the suite on a machine of their own; both settings
+  // name the same company.
+  SaveSuiteSettingsWithUser(paths, QStringLiteral("Ann"));
+  const VeskSuitePaths bobs = VeskSuitePaths::Below(root.path() + QStringLiteral("/bob"));
+  SaveSuiteSettingsWithUser(bobs, QStringLiteral("Bob"));
+  const QString lock = jobs + QStringLiteral("House.LOC");
+  SuiteRun ann(paths);
+  NewSuiteJob(ann, jobs + QStringLiteral("House.3VJB"), QStringLiteral("H-1"));
+  ASSERT_TRUE(ann.Start(suc_NewJob));
+  ASSERT_TRUE(ann.window.veskJobRoad()->job());
+  EXPECT_TRUE(SuiteFileBytes(lock).contains("Name=Ann\r\n")) << SuiteFileBytes(lock).toStdString();
+  EXPECT_EQ(ann.window.veskJobRoad()->model()->currentUserName(), QStringLiteral("Ann"));
+  const QByteArray annsLock = SuiteFileBytes(lock);
+  {
+    SuiteRun bob(bobs);
+    bob.window.chooseFileToOpen = [this](const QString&) { return jobs + QStringLiteral("House.3VJB"); };
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueResult(mrYes);
+    ASSERT_TRUE(bob.Start(suc_OpenJob));
+    ASSERT_FALSE(VeskHeadlessMessages().dialogs().isEmpty());
+    EXPECT_EQ(VeskHeadlessMessages().dialogs().first(),
+              QStringLiteral("Project (House) appears to have been opened by another user (Ann).\r\n"
+                             "Do you wish to open Project in View Only Mode?"));
+    ASSERT_TRUE(bob.window.veskJobRoad()->viewOnly());
+    EXPECT_TRUE(bob.window.sbTopTemplate->isVisible());
+    EXPECT_FALSE(bob.window.ActionSave->isEnabled());
+    EXPECT_EQ(SuiteFileBytes(lock), annsLock);
+    SaveReviewShot(&bob.window, "suite-second-user-view-only");
+    bob.window.close();
+  }
+  // Bob's closing leaves Ann's lock; Ann's own closing removes it.
+  EXPECT_EQ(SuiteFileBytes(lock), annsLock);
+  ann.window.close();
+  EXPECT_FALSE(QFileInfo::exists(lock));
+}
+
+TEST_F(SuiteCommandsTest, RestoringTheDataBasesFromAFolderWithoutABackupChangesNothing) {
+  SuiteRun run(paths);
+  NewSuiteJob(run, jobs + QStringLiteral("R.3VJB"), QStringLiteral("R1"));
+  ASSERT_TRUE(run.Start(suc_NewJob));
+  VeskJobClass* job = run.window.veskJobRoad()->job();
+  ASSERT_TRUE(job);
+  const QString db = FolderWithSeparator(run.window.GetCurrentSystemData()->dataBaseSystemPath());
+  job->clientCollection()->CreateAndAddClientData(cdt_Client)->setName(QStringLiteral("Kept Client"));
+  job->SaveCommonCollections(db, nullptr);
+  const QByteArray clients = SuiteFileBytes(db + QStringLiteral("VeskClientData.3dta"));
+  ASSERT_FALSE(clients.isEmpty());
+
+  const QString empty = root.path() + QStringLiteral("/empty/");
+  QDir().mkpath(empty);
+  run.window.chooseFolder = [empty](const QString&, const QString&) { return empty; };
+  VeskHeadlessMessages().clear();
+  run.window.RestoreDataBases();
+  EXPECT_EQ((VeskHeadlessMessages().informations() + VeskHeadlessMessages().dialogs()).value(0),
+            QStringLiteral("The folder \"") + empty +
+                QStringLiteral("\" holds no backup of the ZURIruvoz data bases.\r\nNothing has been restored."));
+  EXPECT_EQ(SuiteFileBytes(db + QStringLiteral("VeskClientData.3dta")), clients);
+  EXPECT_EQ(job->clientCollection()->GetNumberOfClientData(cdt_Client), 1);
+  EXPECT_TRUE(run.window.isVisible());
+  EXPECT_TRUE(QDir(empty).isEmpty());
+  SaveReviewShot(&run.window, "suite-restore-refused");
+
+  // A real backup, packed: restored into the database folder, the libraries
+  // read from there, and the backup folder left exactly as it was.
+  const QString backup = root.path() + QStringLiteral("/dbbackup/");
+  QDir().mkpath(backup);
+  run.window.chooseFolder = [backup](const QString&, const QString&) { return backup; };
+  run.window.BackupDataBases();
+  ASSERT_TRUE(QFileInfo::exists(backup + QStringLiteral("VeskCommonFiles.zip")));
+  const QStringList backupFiles = QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const QByteArray archive = SuiteFileBytes(backup + QStringLiteral("VeskCommonFiles.zip"));
+  job->clientCollection()->CreateAndAddClientData(cdt_Client)->setName(QStringLiteral("Added Later"));
+  job->SaveCommonCollections(db, nullptr);
+  VeskHeadlessMessages().clear();
+  run.window.RestoreDataBases();
+  const QStringList told = VeskHeadlessMessages().informations() + VeskHeadlessMessages().dialogs() +
+                           VeskHeadlessMessages().errors();
+  EXPECT_TRUE(told.contains(QStringLiteral("Data Base has now been restored."))) << told.join(u'|').toStdString();
+  EXPECT_EQ(SuiteFileBytes(db + QStringLiteral("VeskClientData.3dta")), clients);
+  EXPECT_EQ(job->clientCollection()->GetNumberOfClientData(cdt_Client), 1);
+  EXPECT_EQ(QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), backupFiles);
+  EXPECT_EQ(SuiteFileBytes(backup + QStringLiteral("VeskCommonFiles.zip")), archive);
+  VeskModelClass* model = run.window.veskJobRoad()->model();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(FolderWithSeparator(model->libraries().dataBaseFolder()), db);
+  run.window.close();
+}
+
+TEST_F(SuiteCommandsTest, StartsWithoutAChangeBackNothingUpAgain) {
+  {
+    SuiteRun run(paths);
+    NewSuiteJob(run, jobs + QStringLiteral("Quiet.3VJB"), QStringLiteral("Q1"));
+    ASSERT_TRUE(run.Start(suc_NewJob));
+    run.window.close();
+  }
+  QString db;
+  QByteArray commonMarker, systemMarker;
+  for (int start = 1; start <= 3; ++start) {
+    SCOPED_TRACE(start);
+    SuiteRun run(paths);
+    ASSERT_TRUE(run.Start(suc_OpenLastJob));
+    ASSERT_TRUE(run.window.veskJobRoad()->job());
+    db = FolderWithSeparator(run.window.GetCurrentSystemData()->dataBaseSystemPath());
+    // The first opening makes the first backups; later ones find nothing changed.
+    EXPECT_TRUE(QDir(CommonDataBackupFolder(db, 1)).exists());
+    EXPECT_FALSE(QDir(CommonDataBackupFolder(db, 2)).exists());
+    EXPECT_TRUE(QDir(SystemDataBackupFolder(paths.SystemPath, 1)).exists());
+    EXPECT_FALSE(QDir(SystemDataBackupFolder(paths.SystemPath, 2)).exists());
+    EXPECT_TRUE(QDir(JobBackupFolder(jobs, QStringLiteral("Quiet"), 1)).exists());
+    EXPECT_FALSE(QDir(JobBackupFolder(jobs, QStringLiteral("Quiet"), 2)).exists());
+    const QByteArray common = SuiteFileBytes(db + QStringLiteral("VeskCommonDataChange.3sys"));
+    const QByteArray system = SuiteFileBytes(paths.SystemPath + QStringLiteral("VeskSystemDataChange.3sys"));
+    ASSERT_FALSE(common.isEmpty());
+    if (start > 1) {
+      EXPECT_EQ(common, commonMarker);
+      EXPECT_EQ(system, systemMarker);
+    }
+    commonMarker = common;
+    systemMarker = system;
+    if (start == 3) SaveReviewShot(&run.window, "suite-third-start");
+    run.window.close();
+  }
+}
+
+TEST_F(SuiteCommandsTest, OptionsMailAboutAndTheJobInTheStatusBar) {
+  SuiteRun run(paths);
+  NewSuiteJob(run, jobs + QStringLiteral("S.3VJB"), QStringLiteral("REF-9"));
+  ASSERT_TRUE(run.Start(suc_NewJob));
+  EXPECT_EQ(run.window.StatusBar2Panels[1]->text(), QStringLiteral("Reference : REF-9"));
+  EXPECT_EQ(run.window.StatusBar1Panels[1]->text(), QStringLiteral("Client : Mary Smith"));
+  // Both show whole, inside the window.
+  QApplication::processEvents();
+  for (QLabel* panel : {run.window.StatusBar1Panels[1], run.window.StatusBar2Panels[1]}) {
+    const QRect at(panel->mapTo(&run.window, QPoint(0, 0)), panel->size());
+    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()))
+        << at.x() << " " << at.width() << " of " << run.window.width() << " min " << panel->minimumWidth();
+    EXPECT_LE(at.right(), run.window.rect().right());
+  }
+  SaveReviewShot(&run.window, "suite-status-bar");
+
+  ASSERT_TRUE(run.window.ActionSystemOptions->isEnabled());
+  QString caption;
+  WhenSuiteDialogAppears<TFormZuriRuvozSystemDataEditor>([&caption](TFormZuriRuvozSystemDataEditor* editor) {
+    caption = editor->windowTitle();
+    editor->reject();
+  });
+  run.window.ActionSystemOptions->trigger();
+  EXPECT_TRUE(caption.endsWith(QStringLiteral("  ( Current User : Jane )"))) << caption.toStdString();
+
+  QString about, version;
+  WhenSuiteDialogAppears<TFormVeskAboutViewer>([&](TFormVeskAboutViewer* viewer) {
+    about = viewer->windowTitle();
+    version = viewer->lbVersion->text();
+    SaveReviewShot(viewer, "suite-about");
+    viewer->btnClose->click();
+  });
+  run.window.ActionAbout->trigger();
+  EXPECT_EQ(about, QStringLiteral("About ZURIruvoz"));
+  EXPECT_EQ(version, QStringLiteral("Version 3.20 (Build 5247)"));
+
+  // Without a mail client both mail commands say so.
+  SetVeskMailTools({root.path() + QStringLiteral("/no-mail"), root.path() + QStringLiteral("/no-mime")});
+  VeskHeadlessMessages().clear();
+  run.window.ActionSendEmail->trigger();
+  ASSERT_TRUE(run.window.ActionSendJobEmail->isEnabled());
+  run.window.ActionSendJobEmail->trigger();
+  SetVeskMailTools({});
+  EXPECT_EQ(VeskHeadlessMessages().informations().size() + VeskHeadlessMessages().dialogs().size(), 2);
+  run.window.close();
+}
+
+TEST_F(SuiteCommandsTest, AJobThatCannotBeOpenedLeavesNoLoadingProgress) {
+  SuiteRun run(paths);
+  ASSERT_TRUE(run.Start(suc_NoJob));
+  {
+    QFile damaged(jobs + QStringLiteral("Broken.3VJB"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("<\0V\0e\0s\0k\0", 10));
+  }
+  int asked = 0;
+  run.window.chooseFileToOpen = [this, &asked](const QString&) {
+    return ++asked == 1 ? jobs + QStringLiteral("Broken.3VJB") : QString();
+  };
+  VeskHeadlessMessages().clear();
+  run.window.ActionOpenExistingJob->trigger();
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(run.window.veskJobRoad()->job());
+  for (QLabel* panel : {run.window.StatusBar2Panels[0], run.window.StatusBar2Panels[1]})
+    EXPECT_FALSE(panel->text().contains(QStringLiteral("Loading"))) << panel->text().toStdString();
+  for (const QProgressBar* bar : run.window.StatusBar2->findChildren<QProgressBar*>()) EXPECT_FALSE(bar->isVisible());
+  SaveReviewShot(&run.window, "suite-failed-open");
+  run.window.close();
 }

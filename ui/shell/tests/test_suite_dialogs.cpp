@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTest>
 
 #include "ModalCloser.h"
@@ -10,6 +12,8 @@
 #include "VeskModelInterfaces.h"
 #include "VeskProjectTypeEditor.h"
 #include "VeskRecentFiles.h"
+#include "VeskRename.h"
+#include "VeskMessageForm.h"
 #include "VeskSavingInProgress.h"
 #include "VeskSelectUserEditor.h"
 #include "VeskUserDetailsViewer.h"
@@ -306,4 +310,64 @@ TEST(CompanyDetails, PhoneLineAndShownLines) {
   EXPECT_TRUE(lines.contains(QStringLiteral("Registered User : Jane")));
   EXPECT_FALSE(lines.join(u'|').contains(QStringLiteral("Mobile")));
   EXPECT_FALSE(lines.join(u'|').contains(QStringLiteral("Building Practitioner")));
+}
+
+TEST_F(DialogFixture, ReturnInTheNewNameDialogPressesOKNotSpelling) {
+  // As a new user has it: Return is Tab, spell checking offered.
+  for (bool returnIsTab : {true, false}) {
+    SCOPED_TRACE(returnIsTab);
+    settings()->systemData.ReturnIsTab = returnIsTab;
+    TFormVeskRename dialog;
+    dialog.formCaption = QStringLiteral("Add new client");
+    dialog.labelCaption = QStringLiteral("New client name");
+    dialog.veskSystemData = settings();
+    dialog.doSpellCheck = true;
+    WhenModal([](QWidget* w) {
+      auto* d = qobject_cast<TFormVeskRename*>(w);
+      ASSERT_TRUE(d);
+      d->ebName->setFocus();
+      QTest::keyClicks(d->ebName, QStringLiteral("Smith Pty Ltd"));
+      QTest::keyClick(d->ebName, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.newName, QStringLiteral("Smith Pty Ltd"));
+    EXPECT_FALSE(dialog.btnSpellCheck->autoDefault());
+  }
+}
+
+TEST_F(DialogFixture, FirstStartUserListOffersAddAndShowsEveryHeading) {
+  auto empty = std::make_unique<VeskSystemDataCollectionClass>(nullptr);
+  TFormVeskUserListEditor editor;
+  editor.veskSystemDataCollection = empty.get();
+  editor.InitialiseData(nullptr, nullptr, settings());
+  WhenModal([](QWidget* w) {
+    auto* e = qobject_cast<TFormVeskUserListEditor*>(w);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->focusWidget(), e->btnAdd);
+    QHeaderView* header = e->grid->horizontalHeader();
+    for (int c : {2, 3, 4}) EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+    SaveReviewShot(e, "user-list-first-start");
+    // Space on the focused Add makes the first user.
+    QTest::keyClick(e->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(e->veskSystemDataCollection->numberOfUsers(), 1);
+    e->reject();
+  });
+  editor.exec();
+}
+
+TEST(DialogPlacement, AFormPlacedOnItsOwnerStaysInsideTheWorkArea) {
+  WidgetTestApp();
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget owner;
+  // An owner hanging off the bottom right corner.
+  owner.setGeometry(work.right() - 150, work.bottom() - 100, 400, 300);
+  for (const QSize size : {QSize(300, 200), QSize(work.width() + 200, work.height() + 200)}) {
+    SCOPED_TRACE(size.width());
+    QDialog form;
+    form.setMinimumSize(120, 80);
+    form.resize(size);
+    PlaceFormOnMainMonitor(&form, &owner, 7, Qt::WindowNoState, &owner);
+    const QRect frame = form.frameGeometry();
+    EXPECT_TRUE(work.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  }
 }

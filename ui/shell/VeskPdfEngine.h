@@ -1,0 +1,29 @@
+#pragma once
+// The PDF reader sits in a module of its own (ui/shell/pdf), loaded when the
+// first PDF is opened: its libraries take longer to load than the suite
+// window takes to show. The module and the shell meet only here.
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class IVeskPdfFile {
+ public:
+  virtual ~IVeskPdfFile() = default;
+  struct Hit {
+    int Page = 0;
+    QRectF Rect;  // in points
+  };
+  virtual int pageCount() const = 0;
+  // PageIndex lies in 0..pageCount - 1.
+  virtual QImage RenderPage(int pageIndex, double dpi) const = 0;
+  // Every place of text, ignoring case.
+  virtual QList<Hit> Search(const QString& text) const = 0;
+};
+
+// The module's one entry: the file opened, none for a missing, damaged or
+// password-protected file. The caller owns the result.
+using VeskOpenPdfFileFunction = IVeskPdfFile* (*)(const QString& fileName);
+inline constexpr char kVeskOpenPdfFileEntry[] = "VeskOpenPdfFile";
+// The module's file name, beside the executable.
+inline constexpr char kVeskPdfModuleName[] = "libzuri_pdf.so";
