@@ -6,15 +6,14 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "DefaultMaterialData.h"
 #include "LoadMaterialCollectionRecord.h"
 #include "MedianReporter.h"
+#include "PairedRounds.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskTimberMaterialCollection.h"
 #include "VeskMaterialsRegistration.h"
@@ -120,31 +119,18 @@ bool BareParseOnce() {
   return ok;
 }
 
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // The target ratio from paired rounds: each round loads once and parses
-// once, back to back, in this thread's CPU time, so a busy host slows both
-// sides of a round alike; the median of the rounds' ratios.
+// once.
 double PairedShare(int rounds) {
   LoadMaterialCollectionRecord record;
   record.MaterialCodeType = mct_Australia;
-  std::vector<double> shares;
+  PairedRatio share;
   for (int i = 0; i < rounds; ++i) {
-    double t0 = ThreadSeconds();
-    LoadedLibraries loaded = LoadLibrariesOnce(record);
-    const double load = ThreadSeconds() - t0;
-    loaded = {};
-    t0 = ThreadSeconds();
-    BareParseOnce();
-    const double parse = ThreadSeconds() - t0;
-    shares.push_back(parse / load);
+    const double load = ThreadTimeOf([&record] { return LoadLibrariesOnce(record); });
+    const double parse = ThreadTimeOf([] { return BareParseOnce(); });
+    share.Add(parse, load);
   }
-  std::nth_element(shares.begin(), shares.begin() + rounds / 2, shares.end());
-  return shares[size_t(rounds / 2)];
+  return share.Median();
 }
 
 void BM_BareExpatParseOfLibraries(benchmark::State& state) {

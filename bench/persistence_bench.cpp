@@ -9,6 +9,7 @@
 #include <map>
 
 #include "MedianReporter.h"
+#include "PairedRounds.h"
 #include "../core/tests/TestClasses.h"
 #include "VeskMemory.h"
 #include "VeskReadObject.h"
@@ -74,32 +75,65 @@ void BM_Load(benchmark::State& state) {
 void XMLCALL NoStart(void*, const XML_Char*, const XML_Char**) {}
 void XMLCALL NoEnd(void*, const XML_Char*) {}
 
+// Reads and parses the file with handlers that do nothing.
+bool BareParseOnce() {
+  QFile f(F().path);
+  f.open(QIODevice::ReadOnly);
+  const QByteArray data = f.readAll();
+  XML_Parser p = XML_ParserCreate(nullptr);
+  XML_SetElementHandler(p, NoStart, NoEnd);
+  const bool ok = XML_Parse(p, data.constData(), int(data.size()), XML_TRUE) == XML_STATUS_OK;
+  XML_ParserFree(p);
+  return ok;
+}
+
 void BM_BareExpatParse(benchmark::State& state) {
-  for (auto _ : state) {
-    QFile f(F().path);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray data = f.readAll();
-    XML_Parser p = XML_ParserCreate(nullptr);
-    XML_SetElementHandler(p, NoStart, NoEnd);
-    if (XML_Parse(p, data.constData(), int(data.size()), XML_TRUE) != XML_STATUS_OK) state.SkipWithError("parse");
-    XML_ParserFree(p);
-  }
+  for (auto _ : state)
+    if (!BareParseOnce()) state.SkipWithError("parse");
   SetCounters(state, F().bytes.size());
+}
+
+// The tree saved into a snapshot and restored from it, the copy returned.
+std::unique_ptr<VeskObjectClass> SnapshotCopyOnce(qint64* size = nullptr) {
+  VeskMemoryStream s;
+  F().model->SaveIt(s);
+  if (size) *size = s.size();
+  return VeskObjectClass::RestoreFromStream(s, nullptr, true);
 }
 
 void BM_SnapshotCopy(benchmark::State& state) {
   qint64 size = 0;
   for (auto _ : state) {
-    VeskMemoryStream s;
-    F().model->SaveIt(s);
-    size = s.size();
-    auto copy = VeskObjectClass::RestoreFromStream(s, nullptr, true);
+    auto copy = SnapshotCopyOnce(&size);
     benchmark::DoNotOptimize(copy.get());
     state.PauseTiming();
     copy.reset();
     state.ResumeTiming();
   }
   SetCounters(state, size);
+}
+
+// The two target ratios from paired rounds: each round saves, loads, parses
+// bare and copies once.
+struct PersistenceRatios {
+  double loadShare;    // bare parse time / load time
+  double copySpeedup;  // (save + load) time / snapshot copy time
+};
+
+PersistenceRatios PairedRatios(int rounds) {
+  PairedRatio share, speedup;
+  for (int i = 0; i < rounds; ++i) {
+    const double save = ThreadTimeOf([] {
+      F().model->SaveToFile(F().path, nullptr);
+      return true;
+    });
+    const double load = ThreadTimeOf([] { return LoadModelFile(F().path); });
+    const double parse = ThreadTimeOf([] { return BareParseOnce(); });
+    const double copy = ThreadTimeOf([] { return SnapshotCopyOnce(); });
+    share.Add(parse, load);
+    speedup.Add(save + load, copy);
+  }
+  return {share.Median(), speedup.Median()};
 }
 
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -115,12 +149,13 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
   if (t.count("BM_Load") && t.count("BM_BareExpatParse") && t.count("BM_Save") && t.count("BM_SnapshotCopy")) {
-    const double loadShare = t["BM_BareExpatParse"] / t["BM_Load"];
-    const double copySpeedup = (t["BM_Save"] + t["BM_Load"]) / t["BM_SnapshotCopy"];
-    std::printf("load throughput / bare expat throughput: %.2f (at least 0.50: %s)\n", loadShare,
-                loadShare >= 0.5 ? "met" : "NOT met");
-    std::printf("(save + load) / snapshot copy: %.1f (at least 5: %s)\n", copySpeedup,
-                copySpeedup >= 5 ? "met" : "NOT met");
+    const PersistenceRatios paired = PairedRatios(21);
+    std::printf("load throughput / bare expat throughput: %.2f (at least 0.50: %s; medians above: %.2f)\n",
+                paired.loadShare, paired.loadShare >= 0.5 ? "met" : "NOT met",
+                t["BM_BareExpatParse"] / t["BM_Load"]);
+    std::printf("(save + load) / snapshot copy: %.1f (at least 5: %s; medians above: %.1f)\n", paired.copySpeedup,
+                paired.copySpeedup >= 5 ? "met" : "NOT met",
+                (t["BM_Save"] + t["BM_Load"]) / t["BM_SnapshotCopy"]);
   }
   benchmark::Shutdown();
   return 0;

@@ -424,6 +424,12 @@ bool NaturalTextKey::SortsAfter(const NaturalTextKey& other) const {
 
 bool CompareNaturalText(const QString& A, const QString& B) { return NaturalTextKey(A).SortsAfter(NaturalTextKey(B)); }
 
+bool NaturalTextLess(const QString& A, const QString& B) {
+  const NaturalTextKey a(A), b(B);
+  if (b.SortsAfter(a)) return true;
+  return !a.SortsAfter(b) && A < B;
+}
+
 namespace {
 
 // Applies the permutation (new row i is old row order[i]) to the first

@@ -111,6 +111,11 @@ QStringList SplitText(const QString& Text, QChar SeparatorChar);
 // the first "~" counts as "-", empty texts sort last, at most 10 runs count.
 bool CompareNaturalText(const QString& A, const QString& B);
 
+// A strict order for sorting names naturally: A before B in the natural
+// order, and texts the natural order holds equal ("1" and "01") by UTF-16
+// code unit.
+bool NaturalTextLess(const QString& A, const QString& B);
+
 // A text cut once into its natural-order runs, for sorting many texts
 // without cutting them again at every comparison.
 class NaturalTextKey {

@@ -26,6 +26,7 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "VeskDXFGroupGuard.h"
 #include "VeskPaintBox.h"
 
 VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
@@ -788,13 +789,8 @@ class DXFReader : public DL_CreationAdapter {
   // Every group passes here before dxflib handles it: the counts dxflib
   // allocates arrays for are checked first.
   void processCodeValuePair(unsigned int code, const std::string& value) override {
-    if (code == 0) {
-      p_Group = QString::fromStdString(value).trimmed();
-    } else if (AllocatesFor(p_Group, code)) {
-      const qint64 count = LeadingInteger(value);
-      if (count < 0 || count > CADMaxEntities)
-        Fail(QStringLiteral("one %1 declares %2 points").arg(p_Group, QString::fromStdString(value).trimmed()));
-    }
+    if (!p_Counts.Accept(code, value))
+      Fail(QStringLiteral("one %1 declares %2 points").arg(p_Counts.entity(), p_Counts.declared()));
     if (!p_Error.isEmpty()) throw StopReading{};
   }
 
@@ -989,27 +985,6 @@ class DXFReader : public DL_CreationAdapter {
     return true;
   }
 
-  // The groups whose value dxflib takes as the size of an array.
-  static bool AllocatesFor(const QString& group, unsigned int code) {
-    if (VeskSameText(group, u"LWPOLYLINE")) return code == 90;
-    if (VeskSameText(group, u"SPLINE")) return code == 72 || code == 73 || code == 74;
-    if (VeskSameText(group, u"LEADER")) return code == 76;
-    return false;
-  }
-
-  // The integer a value starts with, as dxflib reads it; far beyond any
-  // limit when it has too many digits.
-  static qint64 LeadingInteger(const std::string& value) {
-    size_t i = 0;
-    while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i]))) ++i;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
-    qint64 n = 0;
-    for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i)
-      n = std::min<qint64>(n * 10 + (value[i] - '0'), qint64(1) << 40);
-    return negative ? -n : n;
-  }
-
   static int ColorIndexOf(const DL_Attributes& a) {
     const int c = a.getColor();
     return c == std::numeric_limits<int>::min() ? 0 : std::abs(c);
@@ -1049,7 +1024,7 @@ class DXFReader : public DL_CreationAdapter {
   QList<double> p_Dashes;
   std::vector<std::pair<TVeskCADEntity*, QString>> p_References;
   qint64 p_Count = 0;
-  QString p_Group;  // the entity or table entry being read
+  TVeskDXFCountGuard p_Counts{CADMaxEntities};
   QString p_Error;
 };
 
@@ -1067,16 +1042,9 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName) {
   p_Drawing = TVeskCADDrawing();
   QString error;
   {
-    // Read group by group from a file of our own: dxflib shows each group to
-    // the reader before it acts on it only when reading from a file, and the
-    // file must be closed however reading stops.
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(QFile::encodeName(fileName).constData(), "r"), &std::fclose);
-    if (!file) return false;
     DXFReader reader(p_Drawing);
-    DL_Dxf dxf;
     try {
-      while (dxf.readDxfGroups(file.get(), &reader)) {
-      }
+      if (!ReadDXFFileGroups(fileName, reader)) return false;
     } catch (...) {
       // dxflib throws on a group it cannot read; the reader on a problem it
       // has already noted.

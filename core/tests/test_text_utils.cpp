@@ -329,6 +329,21 @@ TEST(TextUtils, CompareNaturalText) {
   }
 }
 
+TEST(TextUtils, NaturalTextLessIsAStrictOrder) {
+  // Texts the natural order holds equal fall back on their code units, so
+  // exactly one of two different texts comes first.
+  struct Case {
+    const char* a;
+    const char* b;
+  } firstBeforeSecond[] = {{"B2", "B12"}, {"01", "1"}, {"B01", "B1"}, {"B12", "B12  "}, {"A", ""}, {"B-1", "B~1"}};
+  for (const Case& c : firstBeforeSecond) {
+    SCOPED_TRACE(std::string("'") + c.a + "' vs '" + c.b + "'");
+    EXPECT_TRUE(NaturalTextLess(Q(c.a), Q(c.b)));
+    EXPECT_FALSE(NaturalTextLess(Q(c.b), Q(c.a)));
+  }
+  EXPECT_FALSE(NaturalTextLess(Q("1"), Q("1")));
+}
+
 // The row-by-row move method, literally.
 void LiteralNaturalSort(QStringList& list, QStringList& parallel) {
   for (qsizetype i = 0; i < list.size(); ++i) {

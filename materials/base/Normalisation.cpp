@@ -21,9 +21,23 @@ void NormalisationClass::setDimension(DimensionClass* value) {
   StoreSaveData();
 }
 
+namespace {
+
+// The position FixUp links by: the dimension's place in its collection as
+// the list stands now, which its number equals only until the list is
+// sorted or shortened.
+std::int32_t DimensionPosition(const DimensionClass* dimension) {
+  if (!dimension) return 0;
+  const auto* collection = dynamic_cast<const VeskDimensionsCollectionClass*>(dimension->parent());
+  const int at = collection ? collection->PositionOf(dimension) : 0;
+  return at > 0 ? at : dimension->number();
+}
+
+}  // namespace
+
 void NormalisationClass::StoreSaveData() {
   GradePropertiesClass::StoreSaveData();
-  normalisationData.DimensionIndex = p_Dimension ? p_Dimension->number() : 0;
+  normalisationData.DimensionIndex = DimensionPosition(p_Dimension);
 }
 
 void NormalisationClass::FixUp() {

@@ -26,6 +26,9 @@ class NormalisationClass : public GradePropertiesClass {
   DimensionClass* dimension() const { return p_Dimension; }
   // Stores the link and its position at once.
   void setDimension(DimensionClass* value);
+  // Drops the link but keeps the stored position, so FixUp can link again
+  // once the dimensions are back.
+  void UnlinkDimension() { p_Dimension = nullptr; }
 
   // Links the dimension at DimensionIndex of the owning material's depths
   // (depth factors) or widths (width factors); none when out of range.

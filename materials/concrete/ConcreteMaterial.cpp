@@ -194,9 +194,7 @@ void ConcreteMaterialClass::SortSizes(int sortIndex) {
   const bool descending = sortIndex % 2 == 1;
   if (row == 0) {
     p_SizeList.Sort([descending](const ConcreteMaterialSizeClass* a, const ConcreteMaterialSizeClass* b) {
-      const QString& first = descending ? b->name() : a->name();
-      const QString& second = descending ? a->name() : b->name();
-      return first != second && !CompareNaturalText(first, second);
+      return descending ? NaturalTextLess(b->name(), a->name()) : NaturalTextLess(a->name(), b->name());
     });
     return;
   }
@@ -262,7 +260,9 @@ void ConcreteMaterialClass::CopyNamesAndKind(ConcreteMaterialClass* target) {
 void ConcreteMaterialClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskMaterialClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<ConcreteMaterialClass*>(target);
-  if (!t) return;
+  // Onto itself there is nothing to copy; adding sizes would grow the list
+  // being walked.
+  if (!t || t == this) return;
   CopyNamesAndKind(t);
   for (const auto& size : p_SizeList) size->PastePropertiesTo(t->CreateAndAddSize(), true);
   t->setDisplaySizeInOrder(displaySizeInOrder());
@@ -271,7 +271,7 @@ void ConcreteMaterialClass::PastePropertiesTo(VeskObjectClass* target, bool copy
 void ConcreteMaterialClass::PastePropertiesToImport(VeskMaterialClass* target, bool copyName) {
   VeskMaterialClass::PastePropertiesToImport(target, copyName);
   auto* t = dynamic_cast<ConcreteMaterialClass*>(target);
-  if (!t) return;
+  if (!t || t == this) return;
   CopyNamesAndKind(t);
   for (const auto& size : p_SizeList) {
     if (!size->import()) continue;

@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "ConcreteShapeOutline.h"
+#include "HollowSectionCorners.h"
 #include "VeskMaths.h"
 
 VESK_CLASS_IMPL(ConcreteMaterialRectangularHollowSectionSizeClass, ConcreteMaterialSizeClass)
 
 double ConcreteMaterialRectangularHollowSectionSizeClass::GetrootRadius() const {
-  return std::min({depth() / 2, Getwidth() / 2, 2.5 * flange_thk()});
+  return HollowOuterCornerRadius(depth(), Getwidth(), flange_thk());
 }
 
 double ConcreteMaterialRectangularHollowSectionSizeClass::GettoeRadius() const {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "ConcreteMaterial.h"
+#include "HollowSectionCorners.h"
 #include "VeskInputCheck.h"
 #include "VeskMaths.h"
 #include "VeskMessageDialogs.h"
@@ -187,7 +188,7 @@ double ConcreteMaterialSizeClass::outsidePerimeter() const {
     case ct_CH: return 2 * (w + d) + 2 * (w - tw);
     case ct_CHS: return M_PI * d;
     case ct_RHS:
-    case ct_SHS: return 4 * (w + d - 2 * tf);
+    case ct_SHS: return HollowOutsidePerimeter(d, w, tf);
     case ct_IT: return 2 * (w + d + tf);
     case ct_UA:
     case ct_MSF: return 2 * (w + d);

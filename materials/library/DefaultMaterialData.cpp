@@ -177,8 +177,9 @@ int DefaultYieldStress(const QString& family, const QString& grade, double t) {
     if (t <= 80) return 270;
     return 260;
   }
-  // Grade 300 hot-rolled sections.
-  if (t <= 11) return 320;
+  // Grade 300 hot-rolled sections: 320 MPa only below 11 mm (200UC46.2 and
+  // 180PFC, of 11 mm flanges, are 300 MPa sections).
+  if (t < 11) return 320;
   if (t <= 17) return 300;
   return 280;
 }
@@ -259,14 +260,18 @@ void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
   size.setIw(v.Iw / 1e9);
 
   const QString gradeName = DefaultGradeName(s.grade);
-  if (size.GetGradeByName(gradeName)) return;
-  SteelMaterialGradeClass* slot = nullptr;
-  for (int i = 1; i <= size.numberOfGrades() && !slot; ++i)
-    if (!size.GetGrade(i)->isSet()) slot = size.GetGrade(i);
-  if (!slot) slot = size.CreateAndAddGrade();
-  slot->setName(gradeName);
-  slot->setGradeValues(DefaultYieldStress(s.family, s.grade, s.tf));
-  slot->setGradeValuesWeb(DefaultYieldStress(s.family, s.grade, s.tw));
+  if (!size.GetGradeByName(gradeName)) {
+    SteelMaterialGradeClass* slot = nullptr;
+    for (int i = 1; i <= size.numberOfGrades() && !slot; ++i)
+      if (!size.GetGrade(i)->isSet()) slot = size.GetGrade(i);
+    if (!slot) slot = size.CreateAndAddGrade();
+    slot->setName(gradeName);
+    slot->setGradeValues(DefaultYieldStress(s.family, s.grade, s.tf));
+    slot->setGradeValuesWeb(DefaultYieldStress(s.family, s.grade, s.tw));
+  }
+  // The form factor and effective moduli of each grade, as the size editor's
+  // recalculation gives them.
+  size.CalculateGradeDesignValues();
 }
 
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
@@ -344,8 +349,10 @@ struct DefaultTimberLine {
 
 const DefaultTimberLine kDefaultTimberLines[] = {
     {"Seasoned Softwood", SST, true, false, "F", 1, " Seasoned Softwood", "seasoned softwood"},
-    {"Seasoned Hardwood", SST, false, false, "F", 1, " Seasoned Hardwood", ""},
-    {"Unseasoned Softwood", SST, true, false, "F", 0, " Unseasoned Softwood", ""},
+    // The data lists no sizes of these two: each takes the range nearest to
+    // it, dressed seasoned sizes and sawn unseasoned ones.
+    {"Seasoned Hardwood", SST, false, false, "F", 1, " Seasoned Hardwood", "seasoned softwood"},
+    {"Unseasoned Softwood", SST, true, false, "F", 0, " Unseasoned Softwood", "unseasoned hardwood"},
     {"Unseasoned Hardwood", SST, false, false, "F", 0, " Unseasoned Hardwood", "unseasoned hardwood"},
     {"MGP Pine", SST, true, true, "MGP", 1, "", "seasoned softwood"},
     {"Glulam", GLB, true, false, "GL", 1, "", "glulam"},

@@ -73,7 +73,9 @@ int DefaultYieldStress(const QString& family, const QString& grade, double t);
 
 // Fills a size of a material of the family's kind from a section of the data:
 // name, dimensions, computed properties and a grade slot for the section's
-// grade (the next free slot; an existing slot of that name is kept).
+// grade (the next free slot; an existing slot of that name is kept), and
+// the form factor and effective moduli of its grades (the size must belong
+// to a material for those).
 void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSection& section);
 
 // The default steel materials, one per family in the order UB, UC, PFC, WB,

@@ -9,6 +9,7 @@
 #include "VeskDrawRoutines.h"
 #include "VeskFace.h"
 #include "VeskPaintBox.h"
+#include "VeskImportDXFReader.h"
 #include "VeskImportFromCADData.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
@@ -421,15 +422,23 @@ void CommonOutlineClass::RecalculateProperties() {
 
 void CommonOutlineClass::UpdateEdgesFromImportData() {
   const QPoint d = linkPoint() - p_ImportData->linkPoint();
+  // Whole millimetres of the outline. Within the import's limit an int
+  // holds every point and every difference the outline takes of two; a
+  // point moved beyond it is refused before any edge is added.
+  auto placed = [&d](const VeskNodeClass* n) {
+    const double x = std::round(n->X()) + d.x(), y = std::round(n->Y()) + d.y();
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > MaxImportCoordinate ||
+        std::fabs(y) > MaxImportCoordinate)
+      throw ECADImportError(FarCoordinateMessage());
+    return QPoint(int(x), int(y));
+  };
+  std::vector<std::pair<QPoint, QPoint>> lines;
   for (int i = 1; i <= p_ImportData->numberOfSpans(); ++i) {
     const VeskImportSpanClass* span = p_ImportData->GetSpan(i);
-    const VeskNodeClass* a = span->INode();
-    const VeskNodeClass* b = span->JNode();
-    if (!a || !b) continue;
-    const QPoint start(int(std::lround(a->X())), int(std::lround(a->Y())));
-    const QPoint end(int(std::lround(b->X())), int(std::lround(b->Y())));
-    CreateAndAddEdge(start + d, end + d, true);
+    if (!span->INode() || !span->JNode()) continue;
+    lines.emplace_back(placed(span->INode()), placed(span->JNode()));
   }
+  for (const auto& [start, end] : lines) CreateAndAddEdge(start, end, true);
 }
 
 void CommonOutlineClass::ShowValidationMessage(QObject* owner, const VeskDimmerSettings* settings,

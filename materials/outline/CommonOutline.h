@@ -88,7 +88,8 @@ class CommonOutlineClass : public VeskSelectableObjectClass {
   // Moves the leftmost point to X = 0 and any point below Y = 0 up to it.
   void RecalculateProperties();
   // Every span of the import container becomes an edge, the import's link
-  // point falling on the outline's.
+  // point falling on the outline's. Raises ECADImportError, adding nothing,
+  // when a point lands beyond the import's coordinate limit.
   void UpdateEdgesFromImportData();
   virtual bool Validate(QObject* owner, const VeskDimmerSettings* settings, const QString& prefix, bool showErrors);
   static bool LeftBottomINode(const VeskObjectClass* object);

@@ -4,12 +4,12 @@
 #include <dl_dxf.h>
 
 #include <cmath>
-#include <fstream>
 #include <vector>
 
 #include <QFileInfo>
 #include <QHash>
 
+#include "VeskDXFGroupGuard.h"
 #include "VeskImportFromCADData.h"
 #include "VeskMaths.h"
 
@@ -20,11 +20,23 @@ struct Segment {
 };
 
 // Collects straight segments; a bad number or too many segments marks the
-// drawing refused and ignores the rest (no exception crosses dxflib).
+// drawing refused and ignores the rest. A count dxflib would allocate for
+// beyond the segment limit stops the reading at once.
 class SegmentCollector : public DL_CreationAdapter {
  public:
   std::vector<Segment> segments;
   QString failure;
+
+  // Thrown to stop dxflib before it allocates for a refused count.
+  struct StopReading {};
+
+  void processCodeValuePair(unsigned int code, const std::string& value) override {
+    if (p_Counts.Accept(code, value)) return;
+    Refuse(QStringLiteral("The drawing cannot be imported: one %1 declares %2 points, where 0 to %3 are taken.")
+               .arg(p_Counts.entity(), p_Counts.declared())
+               .arg(MaxImportSegments));
+    throw StopReading{};
+  }
 
   void addLine(const DL_LineData& d) override {
     FlushPolyline();
@@ -87,8 +99,7 @@ class SegmentCollector : public DL_CreationAdapter {
   bool Usable(std::initializer_list<double> values) {
     for (double v : values)
       if (!std::isfinite(v) || std::fabs(v) > MaxImportCoordinate) {
-        Refuse(QStringLiteral("The drawing holds a coordinate that is not a number or lies beyond %1 mm.")
-                   .arg(MaxImportCoordinate, 0, 'f', 0));
+        Refuse(FarCoordinateMessage());
         return false;
       }
     return failure.isEmpty();
@@ -127,9 +138,13 @@ class SegmentCollector : public DL_CreationAdapter {
     const double h = r * std::cos(theta / 2) * (theta > 0 ? 1 : -1);
     const double ux = -(b.y - a.y) / chord, uy = (b.x - a.x) / chord;
     const double cx = mx + ux * h, cy = my + uy * h;
+    // A bulge near a whole turn puts the centre and radius far beyond the
+    // vertices: refused as any far coordinate is.
+    if (!Usable({cx, cy, r})) return;
     AddArc(cx, cy, std::fabs(r), std::atan2(a.y - cy, a.x - cx), theta);
   }
 
+  TVeskDXFCountGuard p_Counts{MaxImportSegments};
   bool p_InBlock = false;
   bool p_InPolyline = false;
   bool p_Closed = false;
@@ -138,20 +153,27 @@ class SegmentCollector : public DL_CreationAdapter {
 
 }  // namespace
 
+QString FarCoordinateMessage() {
+  return QStringLiteral("The drawing holds a coordinate that is not a number or lies beyond %1 mm.")
+      .arg(MaxImportCoordinate, 0, 'f', 0);
+}
+
 void ReadImportDataFromCADFile(const QString& fileName, VeskImportFromCADDataClass& data) {
   const QFileInfo info(fileName);
   if (info.suffix().compare(QStringLiteral("dxf"), Qt::CaseInsensitive) != 0)
     throw ECADImportError(
         QStringLiteral("Only DXF drawings can be imported: %1 is not a DXF file.").arg(info.fileName()));
-  std::ifstream stream(QFile::encodeName(fileName).toStdString(), std::ios::in);
-  if (!stream.is_open())
-    throw ECADImportError(QStringLiteral("The drawing %1 could not be opened.").arg(info.fileName()));
   SegmentCollector collector;
   bool read = false;
   try {
-    DL_Dxf dxf;
-    read = dxf.in(stream, &collector);
+    if (!ReadDXFFileGroups(fileName, collector))
+      throw ECADImportError(QStringLiteral("The drawing %1 could not be opened.").arg(info.fileName()));
     collector.FlushPolyline();
+    read = true;
+  } catch (const SegmentCollector::StopReading&) {
+    read = true;  // the collector says why
+  } catch (const ECADImportError&) {
+    throw;
   } catch (...) {
     read = false;
   }

@@ -19,6 +19,9 @@ constexpr int MaxImportSegments = 50000;
 // Largest coordinate or radius taken, in millimetres.
 constexpr double MaxImportCoordinate = 1.0e7;
 
+// Why a drawing with a coordinate beyond MaxImportCoordinate is refused.
+QString FarCoordinateMessage();
+
 // Replaces the container's nodes and spans with the drawing's. Raises
 // ECADImportError, leaving the container as it was, for a file that is not
 // a DXF drawing, cannot be read, holds an unusable number, too many

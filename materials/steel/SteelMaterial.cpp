@@ -164,14 +164,8 @@ void SteelMaterialClass::SortSizes(int index) {
   const bool descending = index % 2 == 1;
   const Key& key = keys[index / 2];
   if (!key) {
-    // Natural order of the names; identical-looking names by code unit so
-    // that the order is a true one.
-    auto less = [](const QString& a, const QString& b) {
-      if (CompareNaturalText(b, a)) return true;
-      return !CompareNaturalText(a, b) && a < b;
-    };
     p_Sizes.Sort([&](const SteelMaterialSizeClass* a, const SteelMaterialSizeClass* b) {
-      return descending ? less(b->name(), a->name()) : less(a->name(), b->name());
+      return descending ? NaturalTextLess(b->name(), a->name()) : NaturalTextLess(a->name(), b->name());
     });
     return;
   }

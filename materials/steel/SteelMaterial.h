@@ -31,7 +31,7 @@ class SteelMaterialClass : public VeskMaterialClass, public IVeskSteelMaterial {
   // A new kind resets the size formats to the defaults; the sizes keep their
   // class until UpdateSizes.
   void setTypeOfSteel(SteelType value);
-  ResidualStressTypeSet residualStressType() const { return steelData.ResidualStressType; }
+  ResidualStressTypeSet residualStressType() const override { return steelData.ResidualStressType; }
   void setResidualStressType(ResidualStressTypeSet value);
   std::int32_t displaySizeInOrder() const { return steelData.DisplayMaterialSizeInOrder; }
   void setDisplaySizeInOrder(std::int32_t value);

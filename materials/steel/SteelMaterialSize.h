@@ -242,6 +242,11 @@ class SteelMaterialSizeClass : public VeskCommonMaterialDataClass {
   // the yield stress of the first set grade: min(t, 23000 t^2 / (fy D)).
   // Capacities of slender tubes take it; area, mass and stiffness do not.
   double effectiveWall() const;
+  // Fills the form factor, effective moduli and compactness codes of every
+  // set grade with a yield stress from the size's dimensions and stored
+  // gross properties, for UB, UC, CH, CHS, RB, RHS and SHS. False for other
+  // kinds and for a size lacking a property; its grades keep their values.
+  bool CalculateGradeDesignValues();
 
   // ---- grade slots ----
   SteelMaterialGradeClass* CreateAndAddGrade();
@@ -296,6 +301,10 @@ class SteelMaterialSizeClass : public VeskCommonMaterialDataClass {
   bool Changed(double current, double value, bool redraw);
 
   SteelMaterialGradeListClass p_GradeList;
+
+ private:
+  // The section properties of RecalculateProperties, without the grades.
+  bool RecalculateSectionProperties();
 };
 
 using SteelMaterialSizeListClass = VeskOwningList<SteelMaterialSizeClass>;

@@ -2,7 +2,10 @@
 #include <QLocale>
 #include <cmath>
 
+#include "SteelDesignConstants.h"
+#include "HollowSectionCorners.h"
 #include "SteelMaterialSize.h"
+#include "SteelSectionGeometry.h"
 #include "VeskSteelInterfaces.h"
 
 namespace {
@@ -30,6 +33,49 @@ long double TeePlasticModulus(long double b, long double tf, long double tw, lon
 }  // namespace
 
 bool SteelMaterialSizeClass::RecalculateProperties() {
+  if (!RecalculateSectionProperties()) return false;
+  CalculateGradeDesignValues();
+  return true;
+}
+
+bool SteelMaterialSizeClass::CalculateGradeDesignValues() {
+  const SteelType k = typeOfSteel();
+  if (!OneOf(k, {UB, UC, CH, CHS, RB, RHS, SHS})) return false;
+  const IVeskSteelMaterial* material = FindSteelMaterial(this);
+  SteelDesignSection section;
+  section.kind = k;
+  section.residual = material ? material->residualStressType() : rst_HR;
+  section.D = sizeData.depth;
+  section.B = Getwidth();
+  section.tf = sizeData.Flange_thk;
+  section.tw = sizeData.Web_thk;
+  section.area = sizeData.csa;
+  section.Ix = Ixx_u();
+  section.Iy = Iyy_u();
+  section.Zx = Zxx_u();
+  section.Zy = Zyy_u();
+  section.Sx = Sxx_u();
+  section.Sy = Syy_u();
+  bool all = true;
+  for (int i = 1; i <= numberOfGrades(); ++i) {
+    SteelMaterialGradeClass* grade = GetGrade(i);
+    if (!grade->isSet() || grade->gradeValues() <= 0) continue;
+    const SteelDesignConstants c =
+        CalculateSteelDesignConstants(section, SteelDesignYield(grade->gradeValues(), grade->gradeValuesWeb()));
+    if (!c.valid) {
+      all = false;
+      continue;
+    }
+    grade->setKf(c.kf);
+    grade->setZex(c.Zex / 1000);
+    grade->setZey(c.Zey / 1000);
+    grade->setCompactX(QString(QLatin1Char(c.compactX)));
+    grade->setCompactY(QString(QLatin1Char(c.compactY)));
+  }
+  return all;
+}
+
+bool SteelMaterialSizeClass::RecalculateSectionProperties() {
   const SteelType k = typeOfSteel();
   const long double D = sizeData.depth, B = Getwidth(), tf = sizeData.Flange_thk, tw = sizeData.Web_thk;
   const long double rho = sizeData.Density;
@@ -85,33 +131,28 @@ bool SteelMaterialSizeClass::RecalculateProperties() {
     }
     case RHS:
     case SHS: {
-      const long double t = 0.9L * tf;
-      if (!Positive(t) || B <= 2 * t || D <= 2 * t) return false;
-      const long double bi = B - 2 * t, di = D - 2 * t;
-      const long double area = B * D - bi * di - (t * t - t * t * Pi / 4);
-      if (!Positive(area)) return false;
-      const long double Ix = (B * D * D * D - bi * di * di * di) / 12;
-      const long double Iy = (B * B * B * D - bi * bi * bi * di) / 12;
-      const long double rc = 1.5L * t;
-      const long double p = 2 * ((B - t) + (D - t)) - 2 * rc * (4 - Pi);
-      const long double Ah = (B - t) * (D - t) - rc * rc * (4 - Pi);
-      if (!Positive(p)) return false;
-      setCsa(double(area));
-      setMass(double(area * rho / 1e6));
-      setIxx(double(Ix / 1e6));
-      setIyy(double(Iy / 1e6));
-      setZxx(double(Ix / (D / 2) / 1000));
-      setZyy(double(Iy / (B / 2) / 1000));
+      // The real wall with its rounded corners, as the published tables give
+      // area, mass and stiffness; slender walls are left to the effective
+      // moduli and form factor of the grades.
+      if (!Positive(tf) || B <= 2 * tf || D <= 2 * tf) return false;
+      const steel_geometry::SectionValues v =
+          steel_geometry::RectangularHollow(double(D), double(B), double(tf), steel_geometry::HollowSectionCornerRadius(double(D), double(B), double(tf)));
+      if (!Positive(v.area) || !Positive(v.Ix) || !Positive(v.Iy) || !Positive(v.J)) return false;
+      setCsa(v.area);
+      setMass(double(v.area * rho / 1e6));
+      setIxx(v.Ix / 1e6);
+      setIyy(v.Iy / 1e6);
+      setZxx(v.Zx / 1000);
+      setZyy(v.Zy / 1000);
       // Centroid distances to the extreme fibres: across the depth for x.
       setCx(double(D / 2));
       setCy(double(B / 2));
-      setRxx(double(std::sqrt(Ix / area)));
-      setRyy(double(std::sqrt(Iy / area)));
-      const long double h = 2 * t * Ah / p;
-      setJxy(double((t * t * t * p / 3 + 2 * h * Ah) / 1000));
+      setRxx(v.rx);
+      setRyy(v.ry);
+      setJxy(v.J / 1000);
       setIw(0);
-      setSxx(double((B * D * D - bi * di * di) / 4 / 1000));
-      setSyy(double((B * B * D - bi * bi * di) / 4 / 1000));
+      setSxx(v.Sx / 1000);
+      setSyy(v.Sy / 1000);
       return true;
     }
     case IT: {
@@ -166,7 +207,11 @@ bool SteelMaterialSizeClass::RecalculateProperties() {
         setIyy(double(Iy / 1e6));
       }
       setJxy(double((tf * tf * tf * widthUsed + tw * tw * tw * L) / 3000));
-      setIw(double(tf * widthUsed * widthUsed * widthUsed * (D - tf / 2) * (D - tf / 2) / 1.2e10L));
+      // A tee's shear centre lies where flange and stem meet, so both warp
+      // only about their own mid-lines: Iw = (B^3 tf^3 / 4 + Ls^3 tw^3) / 36
+      // with the stem Ls = D - tf/2 measured to the flange's mid-thickness.
+      const long double Ls = D - tf / 2;
+      setIw(double((widthUsed * widthUsed * widthUsed * tf * tf * tf / 4 + Ls * Ls * Ls * tw * tw * tw) / 36 / 1e9L));
       setSxx(double(TeePlasticModulus(B, tf, tw, L) / 1000));
       setSyy(double((B * B * tf + tw * tw * L) / 4 / 1000));
       return true;
@@ -254,11 +299,7 @@ double SteelMaterialSizeClass::outsidePerimeter() const {
       if (d > tf) return 2 * B + 2 * d + 2 * (d - tf) + 2 * (D - tf) + 2 * (B - tf);
       return 2 * B + 2 * D + 2 * (B - tf);
     case RHS:
-    case SHS: {
-      // The outer face: the rectangle less what its rounded corners cut off.
-      const double ro = std::max(0.0, std::min({D / 2, B / 2, 2.5 * tf}));
-      return double(2 * (B + D) - (8 - 2 * Pi) * ro);
-    }
+    case SHS: return HollowOutsidePerimeter(D, B, tf);
     case IT: return 2 * (B + D + tf);
     case UA:
     case MSF: return 2 * (B + D);

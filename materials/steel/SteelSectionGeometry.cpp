@@ -1,5 +1,7 @@
 #include "SteelSectionGeometry.h"
 
+#include "HollowSectionCorners.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -213,14 +215,29 @@ SectionValues Channel(double D, double B, double tf, double tw, double r) {
     pieces.push_back(Fillet(tw, D - tf, 1, -1, r));
   }
   SectionValues v = Combine(pieces);
-  // Flanges with one free end each, the clear web, and two corner junctions
-  // with their fillets.
-  const double flange = B * std::pow(tf, 3) * (1.0 / 3 - 0.21 * (tf / B) * (1 - std::pow(tf / B, 4) / 12));
+  // Torsion: the flanges (one free end each), the clear web and the two
+  // corner junctions with their fillets.
+  const double flange = B * std::pow(tf, 3) * (1.0 / 3 - 0.105 * (tf / B) * (1 - std::pow(tf / B, 4) / 192));
   const double alpha = (tw / tf) * (0.07 + 0.076 * r / tf);
   const double Dj = 2 * ((3 * r + tf + tw) - std::sqrt(2 * (2 * r + tf) * (2 * r + tw)));
   v.J = 2 * flange + (D - 2 * tf) * std::pow(tw, 3) / 3 + 2 * alpha * std::pow(Dj, 4);
-  const double b = B - tw / 2, h = D - tf;
-  v.Iw = tf * std::pow(b, 3) * h * h / 12 * (3 * b * tf + 2 * h * tw) / (6 * b * tf + h * tw);
+  // Warping: the sectorial coordinate of the wall's mid-line (web mid-line
+  // at x = 0, flange mid-lines h apart) over the real area, fillets counted
+  // with the flanges. About a pole at distance e behind the web, a flange
+  // point at x has w = (h/2)(e - x) and a web point at y has w = e y; e puts
+  // the pole at the shear centre (the integral of w y vanishes).
+  const double h = D - tf, x0 = -tw / 2, x1 = B - tw / 2, xf = tw / 2;
+  const FilletIntegrals fi{r};
+  const double filletArea = r > 0 ? fi.area() : 0, filletU = r > 0 ? fi.firstMoment() : 0,
+               filletUU = r > 0 ? fi.secondMoment() : 0;
+  // One flange with its fillet: area, and first and second moments in x.
+  const double Af = tf * (x1 - x0) + filletArea;
+  const double M1 = tf * (x1 * x1 - x0 * x0) / 2 + filletArea * xf + filletU;
+  const double M2 = tf * (std::pow(x1, 3) - std::pow(x0, 3)) / 3 + filletArea * xf * xf + 2 * xf * filletU + filletUU;
+  const double webI = tw * std::pow(D - 2 * tf, 3) / 12;
+  const double flanges = h * h / 2;  // both flanges' (h/2)^2
+  const double e = flanges * M1 / (flanges * Af + webI);
+  v.Iw = flanges * (e * e * Af - 2 * e * M1 + M2) + e * e * webI;
   return v;
 }
 
@@ -263,5 +280,7 @@ SectionValues RectangularHollow(double D, double B, double t, double ro) {
   v.Iw = 0;
   return v;
 }
+
+double HollowSectionCornerRadius(double D, double B, double t) { return HollowOuterCornerRadius(D, B, t); }
 
 }  // namespace steel_geometry

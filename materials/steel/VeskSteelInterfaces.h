@@ -3,6 +3,7 @@
 // The steel material implements it; sizes and grades find it by walking
 // their parents, so they build and test without the material itself.
 #include "VeskCommonTypes.h"
+#include "VeskMaterialTypes.h"
 
 class VeskObjectClass;
 
@@ -12,6 +13,8 @@ class IVeskSteelMaterial {
   virtual SteelType typeOfSteel() const = 0;
   virtual double costPerTonne() const = 0;    // cost of one tonne
   virtual double embodiedEnergy() const = 0;  // per kilogram of mass
+  // The residual stress class of the sections, for their slenderness limits.
+  virtual ResidualStressTypeSet residualStressType() const = 0;
 };
 
 // The nearest ancestor of object (never object itself) that is a steel

@@ -147,6 +147,8 @@ class TestSteelMaterial : public VeskObjectClass, public IVeskSteelMaterial {
   SteelType typeOfSteel() const override { return p_Kind; }
   double costPerTonne() const override { return p_Cost; }
   double embodiedEnergy() const override { return p_Energy; }
+  ResidualStressTypeSet residualStressType() const override { return residual; }
+  ResidualStressTypeSet residual = rst_HR;
 
   SteelMaterialSizeClass* AddSize(const QString& name = QStringLiteral("Size"),
                                   const VeskClassInfo& shape = SteelMaterialSizeClass::StaticClassInfo()) {

@@ -57,12 +57,20 @@ NormalisationClass* ForDimension(const NormalisationListClass& list, const Dimen
   return nullptr;
 }
 
+void StorePositions(const NormalisationListClass& list) {
+  for (const auto& n : list)
+    if (n->dimension()) n->setDimension(n->dimension());
+}
+
 void SortByDimension(NormalisationListClass& list) {
   // Factors without a dimension compare equal to everything.
   list.Sort([](const NormalisationClass* a, const NormalisationClass* b) {
     if (!a->dimension() || !b->dimension()) return false;
     return a->dimension()->size() < b->dimension()->size();
   });
+  // The dimensions may have been sorted too: a second FixUp must link each
+  // factor to the dimension it has now, not to the one at its old place.
+  StorePositions(list);
 }
 
 void RemoveRepeatedDimensions(NormalisationListClass& list) {
@@ -168,6 +176,29 @@ void TimberGradeClass::FixUpDuplicates() {
   for (int i = 1; i <= dimensions->numberOfWidths(); ++i)
     if (!GetWidthNormalisationForDimension(dimensions->GetWidth(i)))
       UpdateNormalisationList(dimensions->GetWidth(i), true, false);
+}
+
+void TimberGradeClass::RemoveNormalisationsOf(const DimensionClass* dimension) {
+  if (!dimension) return;
+  for (auto* list : {&p_DepthNormalisations, &p_WidthNormalisations})
+    for (int i = list->count(); i >= 1; --i)
+      if (list->GetItem(i)->dimension() == dimension) list->Delete(i);
+}
+
+void TimberGradeClass::StoreDimensionPositions() {
+  StorePositions(p_DepthNormalisations);
+  StorePositions(p_WidthNormalisations);
+}
+
+void TimberGradeClass::UnlinkNormalisations() {
+  for (auto* list : {&p_DepthNormalisations, &p_WidthNormalisations})
+    for (const auto& n : *list) n->UnlinkDimension();
+}
+
+void TimberGradeClass::RelinkUnlinkedNormalisations() {
+  for (auto* list : {&p_DepthNormalisations, &p_WidthNormalisations})
+    for (const auto& n : *list)
+      if (!n->dimension()) n->FixUp();
 }
 
 void TimberGradeClass::CheckNormalisationData() {
@@ -504,15 +535,25 @@ void TimberGradeClass::PastePropertiesTo(VeskObjectClass* target, bool copyName)
   grade->setJointGroupLSHW(jointGroupLSHW());
   const auto* material = GetParent<TimberMaterialClass>();
   if (!useInGrade() || !material || !material->useInGrade() || !material->dimensionsCollection()) return;
-  const VeskDimensionsCollectionClass* dimensions = material->dimensionsCollection();
-  for (int i = 1; i <= dimensions->numberOfDepths(); ++i) {
-    grade->UpdateNormalisationList(dimensions->GetDepth(i), true, true);
-    if (GetDepthNormalisation(i) && grade->GetDepthNormalisation(i))
-      GetDepthNormalisation(i)->PastePropertiesTo(grade->GetDepthNormalisation(i), false);
-  }
-  for (int i = 1; i <= dimensions->numberOfWidths(); ++i) {
-    grade->UpdateNormalisationList(dimensions->GetWidth(i), true, false);
-    if (GetWidthNormalisation(i) && grade->GetWidthNormalisation(i))
-      GetWidthNormalisation(i)->PastePropertiesTo(grade->GetWidthNormalisation(i), false);
-  }
+  // The copy's factors belong to its own material's dimension of the same
+  // size; a size the copy's material lacks gets none.
+  const auto* into = grade->GetParent<TimberMaterialClass>();
+  if (!into || !into->dimensionsCollection()) return;
+  const VeskDimensionsCollectionClass* from = material->dimensionsCollection();
+  const VeskDimensionsCollectionClass* own = into->dimensionsCollection();
+  auto paste = [&](DimensionClass* source, DimensionClass* target, bool isDepth) {
+    if (!target) return;
+    grade->UpdateNormalisationList(target, true, isDepth);
+    NormalisationClass* copy = isDepth ? grade->GetDepthNormalisationForDimension(target)
+                                       : grade->GetWidthNormalisationForDimension(target);
+    NormalisationClass* factors =
+        isDepth ? GetDepthNormalisationForDimension(source) : GetWidthNormalisationForDimension(source);
+    if (!copy) return;
+    if (factors) factors->PastePropertiesTo(copy, false);
+    copy->setDimension(target);  // its own position, not the source's
+  };
+  for (int i = 1; i <= from->numberOfDepths(); ++i)
+    paste(from->GetDepth(i), own->GetExactDepth(from->GetDepth(i)->size()), true);
+  for (int i = 1; i <= from->numberOfWidths(); ++i)
+    paste(from->GetWidth(i), own->GetExactWidth(from->GetWidth(i)->size()), false);
 }

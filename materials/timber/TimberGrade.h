@@ -102,6 +102,17 @@ class TimberGradeClass : public VeskObjectClass {
   void UpdateNormalisationList(DimensionClass* dimension, bool toAdd, bool isDepth);
   void FixUpDuplicates();
   void CheckNormalisationData();
+  // Frees the factors of a dimension that is about to be freed, in-grade or
+  // not.
+  void RemoveNormalisationsOf(const DimensionClass* dimension);
+  // Keeps each linked factor's stored position in step with its dimension's
+  // place in the material's lists, so a FixUp finds the same dimension.
+  void StoreDimensionPositions();
+  // Before the material's dimensions are freed: every factor lets go of its
+  // dimension and keeps its stored position.
+  void UnlinkNormalisations();
+  // Links by stored position the factors that have no dimension.
+  void RelinkUnlinkedNormalisations();
   TimberSizeClass* FindTimberSize(double depth, double width) const;
   // One size per depth and candidate width of the owning material.
   void UpdateTimberSizes();

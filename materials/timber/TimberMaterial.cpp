@@ -371,6 +371,9 @@ void TimberMaterialClass::SetToRedraw() {
 
 void TimberMaterialClass::setDimensionsCollection(std::unique_ptr<VeskDimensionsCollectionClass> collection) {
   if (!collection) return;
+  // The old dimensions are freed: the size factors link to the new ones at
+  // the next FixUp, by their stored positions.
+  for (const auto& g : p_Grades) g->UnlinkNormalisations();
   collection->setParent(this);
   p_Dimensions = std::move(collection);
 }

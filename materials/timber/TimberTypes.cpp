@@ -44,9 +44,12 @@ const Table kWorkingStress{{
     {11.2, 5.4, 1.25, 11.2, 13300, 900, 5.2, 2.05, 0.5, sgt_SD5, jgt_JD4},
     {17, 10.2, 1.45, 13, 14000, 930, 7.8, 2.95, 0.5, sgt_SD3, jgt_JD4},
     {17.2, 8.6, 1.7, 17.2, 18500, 1230, 7.8, 2.95, 0.5, sgt_SD3, jgt_JD4},
-    {6.9, 4.1, 0.7, 5.2, 10000, 530, 4.1, 1.7, 0.5, sgt_SD6, jgt_JD4},
-    {8.6, 5.2, 0.85, 6.6, 12000, 610, 4.1, 1.7, 0.5, sgt_SD6, jgt_JD4},
-    {11, 6.6, 1.05, 8.4, 15000, 700, 6.6, 2.45, 0.5, sgt_SD4, jgt_JD4},
+    // MGP10, MGP12, MGP15: the stiffness of the limit-state rows, which is
+    // what the grades are made to (the F-grade rows they once copied are
+    // 6 % and 1 % lower for MGP12 and MGP15).
+    {6.9, 4.1, 0.7, 5.2, 10000, 670, 4.1, 1.7, 0.5, sgt_SD6, jgt_JD4},
+    {8.6, 5.2, 0.85, 6.6, 12700, 850, 4.1, 1.7, 0.5, sgt_SD6, jgt_JD4},
+    {11, 6.6, 1.05, 8.4, 15200, 1010, 6.6, 2.45, 0.5, sgt_SD4, jgt_JD4},
     {17, 10.2, 1.45, 13, 14000, 930, 7.8, 2.95, 0.5, sgt_SD3, jgt_JD3},
 }};
 

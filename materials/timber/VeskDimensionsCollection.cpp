@@ -60,6 +60,7 @@ VeskDimensionsCollectionClass::VeskDimensionsCollectionClass(VeskObjectClass* pa
 
 void VeskDimensionsCollectionClass::CreateLists() {
   VeskObjectClass::CreateLists();
+  UnlinkGradeFactors();
   currentDepth = nullptr;
   currentWidth = nullptr;
   p_Depths.Clear();
@@ -68,6 +69,7 @@ void VeskDimensionsCollectionClass::CreateLists() {
 
 void VeskDimensionsCollectionClass::ClearLists() {
   VeskObjectClass::ClearLists();
+  UnlinkGradeFactors();
   currentDepth = nullptr;
   currentWidth = nullptr;
   p_Depths.Clear();
@@ -87,8 +89,14 @@ WidthDimensionClass* VeskDimensionsCollectionClass::CreateAndAddWidth() {
 }
 
 void VeskDimensionsCollectionClass::RemoveDepth(DepthDimensionClass* depth) {
+  if (!depth || p_Depths.IndexOf(depth) == 0) return;
   if (currentDepth == depth) currentDepth = nullptr;
-  if (p_Depths.Remove(depth)) SetModified();
+  const std::vector<TimberGradeClass*> grades = OwnerGrades();
+  for (TimberGradeClass* grade : grades) grade->RemoveNormalisationsOf(depth);
+  p_Depths.Remove(depth);
+  // The depths after it moved up one place.
+  for (TimberGradeClass* grade : grades) grade->StoreDimensionPositions();
+  SetModified();
 }
 
 void VeskDimensionsCollectionClass::RemoveWidth(WidthDimensionClass* width) {
@@ -101,12 +109,20 @@ void VeskDimensionsCollectionClass::RemoveWidth(WidthDimensionClass* width) {
     depth->StorePreferredWidthsText();
   }
   if (currentWidth == width) currentWidth = nullptr;
+  const std::vector<TimberGradeClass*> grades = OwnerGrades();
+  for (TimberGradeClass* grade : grades) grade->RemoveNormalisationsOf(width);
   p_Widths.Remove(width);
+  for (TimberGradeClass* grade : grades) grade->StoreDimensionPositions();
   for (int i = 1; i <= numberOfDepths(); ++i) {
     GetDepth(i)->RemoveAllPreferredWidths();
     GetDepth(i)->RelinkPreferredWidths();
   }
   SetModified();
+}
+
+int VeskDimensionsCollectionClass::PositionOf(const DimensionClass* dimension) const {
+  if (const int i = p_Depths.IndexOf(dimension)) return i;
+  return p_Widths.IndexOf(dimension);
 }
 
 double VeskDimensionsCollectionClass::maximumDepthSize() const { return MaximumSize(p_Depths); }
@@ -199,6 +215,8 @@ void VeskDimensionsCollectionClass::RenumberComponents() {
 
 void VeskDimensionsCollectionClass::FixUp() {
   VeskObjectClass::FixUp();
+  // Factors let go when the lists were restored link again by position.
+  for (TimberGradeClass* grade : OwnerGrades()) grade->RelinkUnlinkedNormalisations();
   SortDepthsList();
   SortWidthsList();
   for (const auto& d : p_Depths) d->FixUp();
@@ -231,12 +249,23 @@ void VeskDimensionsCollectionClass::PastePropertiesToImport(VeskDimensionsCollec
 }
 
 void VeskDimensionsCollectionClass::AfterDimensionsSorted(bool depths) {
-  auto* material = dynamic_cast<TimberMaterialClass*>(parent());
-  if (!material) return;
-  for (int i = 1; i <= material->numberOfGrades(); ++i) {
+  for (TimberGradeClass* grade : OwnerGrades()) {
     if (depths)
-      material->GetGrade(i)->SortDepthNormalisationList();
+      grade->SortDepthNormalisationList();
     else
-      material->GetGrade(i)->SortWidthNormalisationList();
+      grade->SortWidthNormalisationList();
   }
+}
+
+std::vector<TimberGradeClass*> VeskDimensionsCollectionClass::OwnerGrades() const {
+  std::vector<TimberGradeClass*> grades;
+  auto* material = dynamic_cast<TimberMaterialClass*>(parent());
+  // Only the material's own collection: one being replaced is no longer it.
+  if (!material || material->dimensionsCollection() != this) return grades;
+  for (int i = 1; i <= material->numberOfGrades(); ++i) grades.push_back(material->GetGrade(i));
+  return grades;
+}
+
+void VeskDimensionsCollectionClass::UnlinkGradeFactors() {
+  for (TimberGradeClass* grade : OwnerGrades()) grade->UnlinkNormalisations();
 }

@@ -2,8 +2,12 @@
 // The depths and widths of one sawn timber material. The grades of the
 // material build their sizes from these pairs and keep their size factors
 // per depth and per width.
+#include <vector>
+
 #include "Dimension.h"
 #include "VeskMaterialTypes.h"
+
+class TimberGradeClass;
 
 class VeskDimensionsCollectionClass : public VeskObjectClass {
   VESK_CLASS(VeskDimensionsCollectionClass)
@@ -12,6 +16,8 @@ class VeskDimensionsCollectionClass : public VeskObjectClass {
 
   DepthDimensionClass* CreateAndAddDepth();
   WidthDimensionClass* CreateAndAddWidth();
+  // Both also free the size factors the owning material's grades keep for
+  // the dimension, so no factor keeps a link to a freed dimension.
   void RemoveDepth(DepthDimensionClass* depth);
   // Also drops the width from every depth's preferred widths first, so no
   // depth keeps a link to a freed width.
@@ -21,6 +27,9 @@ class VeskDimensionsCollectionClass : public VeskObjectClass {
   WidthDimensionClass* GetWidth(int i) const { return static_cast<WidthDimensionClass*>(p_Widths.GetItem(i)); }
   int numberOfDepths() const { return p_Depths.count(); }
   int numberOfWidths() const { return p_Widths.count(); }
+  // 1-based place of a depth in the depths or a width in the widths; 0 when
+  // it is in neither.
+  int PositionOf(const DimensionClass* dimension) const;
   double maximumDepthSize() const;
   double maximumWidthSize() const;
 
@@ -64,6 +73,11 @@ class VeskDimensionsCollectionClass : public VeskObjectClass {
  private:
   // The owning timber material's grades re-sort their size factors.
   void AfterDimensionsSorted(bool depths);
+  // The grades of the owning timber material, none without one.
+  std::vector<TimberGradeClass*> OwnerGrades() const;
+  // Before the lists are emptied: the grades' factors let go of the
+  // dimensions but keep their positions for the next FixUp.
+  void UnlinkGradeFactors();
   DimensionListClass p_Depths;
   DimensionListClass p_Widths;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HollowSectionCorners.h"
 #include "SteelMaterialEqualAnglesSize.h"
+#include "SteelSectionGeometry.h"
 #include "SteelShapeOutline.h"
 #include "SteelWebStiffeners.h"
 #include "VeskCADData.h"
@@ -11,7 +13,9 @@
 
 VESK_CLASS_IMPL(SteelMaterialRectangularHollowSectionSizeClass, SteelMaterialSizeClass)
 
-double SteelMaterialRectangularHollowSectionSizeClass::GetrootRadius() const { return std::min({depth() / 2, Getwidth() / 2, 2.5 * flange_thk()}); }
+double SteelMaterialRectangularHollowSectionSizeClass::GetrootRadius() const {
+  return HollowOuterCornerRadius(depth(), Getwidth(), flange_thk());
+}
 
 double SteelMaterialRectangularHollowSectionSizeClass::GettoeRadius() const {
   const double tf = flange_thk();

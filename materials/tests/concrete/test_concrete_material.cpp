@@ -81,6 +81,19 @@ TEST(ConcreteMaterial, SortIndexes) {
   }
 }
 
+TEST(ConcreteMaterial, NamesTheNaturalOrderHoldsEqualSortTheSameFromEitherStart) {
+  // "1" and "01" are equal by value: their code units decide, whatever the
+  // order they start in.
+  for (const QStringList& start : {QStringList{"1", "01", "S10", "S2"}, QStringList{"S2", "S10", "01", "1"}}) {
+    auto m = MaterialOf(ct_MSF);
+    for (const QString& name : start) Add(*m, name, 100);
+    m->SortSizes(0);
+    EXPECT_EQ(Names(*m), QStringList({"01", "1", "S2", "S10"})) << start.join(' ').toStdString();
+    m->SortSizes(1);
+    EXPECT_EQ(Names(*m), QStringList({"S10", "S2", "1", "01"})) << start.join(' ').toStdString();
+  }
+}
+
 TEST(ConcreteMaterial, SortByKindAndByDimensions) {
   // Iyy of a tube reads Ixx.
   auto chs = MaterialOf(ct_CHS);
@@ -166,6 +179,17 @@ TEST(ConcreteMaterial, SizeFormatsAndImport) {
   ASSERT_EQ(target->numberOfSizes(), 1);
   EXPECT_DOUBLE_EQ(existing->Ixx(), 42);
   EXPECT_EQ(existing->name(), QStringLiteral("B"));
+}
+
+TEST(ConcreteMaterial, PastingOntoItselfLeavesTheSizesAsTheyAre) {
+  auto m = MaterialOf(ct_UB);
+  Add(*m, "A", 100);
+  Add(*m, "B", 200)->setImport(true);
+  m->PastePropertiesTo(m.get(), true);
+  EXPECT_EQ(Names(*m), QStringList({"A", "B"}));
+  m->PastePropertiesToImport(m.get(), true);
+  EXPECT_EQ(Names(*m), QStringList({"A", "B"}));
+  EXPECT_DOUBLE_EQ(m->GetSize(2)->depth(), 200);
 }
 
 TEST(ConcreteMaterial, XMLRoundTrip) {

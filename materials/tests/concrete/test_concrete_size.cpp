@@ -281,8 +281,11 @@ TEST(ConcreteSize, AreaPerimeterAndClearDepth) {
       {ct_TFB, 2 * 100 * 10.5 + 6 * 179, 2 * (200 + 200 - 6), 179},
       {ct_CH, 2 * 10.5 * 94 + 6 * 200, 2 * 300 + 2 * 94, 179},
       {ct_CHS, M_PI * 40000 / 4 - M_PI * 188 * 188 / 4, M_PI * 200, 200},
-      {ct_RHS, 10.5 * 2 * 79 + 2 * 10.5 * 200, 4 * (300 - 21), 179},
-      {ct_SHS, 10.5 * 2 * 179 + 2 * 10.5 * 200, 4 * (400 - 21), 179},
+      // Hollow sections: the outside face only, as steel gives it, with
+      // outer corners of 2.5 tf = 26.25: 2(d + w) - (8 - 2 pi) 26.25,
+      // 600 - 45.0664 = 554.934 and (square, w = d) 800 - 45.0664 = 754.934.
+      {ct_RHS, 10.5 * 2 * 79 + 2 * 10.5 * 200, 554.93361, 179},
+      {ct_SHS, 10.5 * 2 * 179 + 2 * 10.5 * 200, 754.93361, 179},
       {ct_IT, 100 * 10.5 + 6 * 189.5, 2 * (100 + 200 + 10.5), 190},
       {ct_MSF, 100 * 200, 600, 200},
       {ct_SP, 0, 0, 179},
@@ -294,7 +297,7 @@ TEST(ConcreteSize, AreaPerimeterAndClearDepth) {
     o.size->setFlange_thk(10.5);
     o.size->setWeb_thk(6);
     EXPECT_NEAR(o.size->sectionArea(), c.area, 1e-9) << int(c.kind);
-    EXPECT_NEAR(o.size->outsidePerimeter(), c.perimeter, 1e-9) << int(c.kind);
+    EXPECT_NEAR(o.size->outsidePerimeter(), c.perimeter, 1e-5) << int(c.kind);
     EXPECT_DOUBLE_EQ(o.size->d_u(), c.d_u) << int(c.kind);
   }
 }

@@ -71,7 +71,9 @@ TEST_F(DefaultMaterialData, YieldStressByGradeAndThickness) {
     double t;
     int fy;
   } cases[] = {
-      {"UB", "GR300", 6.1, 320},  {"UB", "GR300", 11, 320},  {"UB", "GR300", 11.8, 300}, {"UC", "GR300", 17, 300},
+      // Hot-rolled grade 300: 320 MPa below 11 mm, 300 from 11 to 17 mm, 280 above.
+      {"UB", "GR300", 6.1, 320},  {"UB", "GR300", 10.9, 320}, {"UC", "GR300", 11, 300},
+      {"UB", "GR300", 11.8, 300}, {"UC", "GR300", 17, 300},
       {"UC", "GR300", 25, 280},   {"WB", "GR300", 8, 320},   {"WB", "GR300", 12, 310},   {"WB", "GR300", 16, 300},
       {"WB", "GR300", 40, 280},   {"WC", "GR300", 80, 270},  {"WC", "GR300", 100, 260},  {"CHS", "C250", 3, 250},
       {"RHS", "C350", 6, 350},    {"SHS", "C450", 9, 450},   {"UB", "GR250", 10, 0},
@@ -92,9 +94,14 @@ TEST_F(DefaultMaterialData, SuiteCarriesTheSteelSizesWithTheirProperties) {
     EXPECT_EQ(steel[i]->name(), QLatin1String(names[i]));
     EXPECT_EQ(steel[i]->typeOfSteel(), kinds[i]);
     EXPECT_GT(steel[i]->numberOfSizes(), 5) << names[i];
-    // Every size passes the library's own checks.
-    for (int s = 1; s <= steel[i]->numberOfSizes(); ++s)
-      EXPECT_EQ(steel[i]->GetSize(s)->GetValidationMessage(), QString()) << steel[i]->GetSize(s)->name().toStdString();
+    // Every size and every grade of it passes the library's own checks.
+    for (int s = 1; s <= steel[i]->numberOfSizes(); ++s) {
+      SteelMaterialSizeClass* size = steel[i]->GetSize(s);
+      EXPECT_EQ(size->GetValidationMessage(), QString()) << size->name().toStdString();
+      for (SteelMaterialGradeClass* g = size->GetFirstSetGrade(); g; g = size->GetNextGrade(g))
+        EXPECT_EQ(g->GetValidationText(), QString()) << size->name().toStdString() << " " << g->name().toStdString();
+      EXPECT_TRUE(size->ValidateAllData(nullptr, nullptr, false)) << size->name().toStdString();
+    }
   }
 
   // 310UB40.4: the published dimensions, properties in the library's units
@@ -114,11 +121,59 @@ TEST_F(DefaultMaterialData, SuiteCarriesTheSteelSizesWithTheirProperties) {
   EXPECT_EQ(ub->mass(), 40.4);  // the designation's mass
   EXPECT_NEAR(ub->Cx(), 152, 1e-9);
   EXPECT_NEAR(ub->Cy(), 82.5, 1e-9);
-  // Grade 300: flange 10.2 and web 6.1 are both at most 11 mm.
+  // Grade 300: flange 10.2 and web 6.1 are both below 11 mm.
   SteelMaterialGradeClass* g300 = ub->GetGradeByName(QStringLiteral("300"));
   ASSERT_TRUE(g300);
   EXPECT_EQ(g300->gradeValues(), 320);
   EXPECT_EQ(g300->gradeValuesWeb(), 320);
+  // Its design constants (hand values in SteelDesignConstants): compact both
+  // ways, Zex = S = 632.7, Zey = 1.5 Zy = 139.0, kf 0.952.
+  EXPECT_NEAR(g300->Kf(), 0.952, 0.0006);
+  EXPECT_NEAR(g300->Zex(), 632.7, 0.06);
+  EXPECT_NEAR(g300->Zey(), 139.0, 0.06);
+  EXPECT_EQ(g300->compactX(), QStringLiteral("C"));
+  EXPECT_EQ(g300->compactY(), QStringLiteral("C"));
+
+  // The other hand values, grade 300 unless named.
+  const struct {
+    const char* material;
+    const char* size;
+    const char* grade;
+    double kf, Zex, Zey;  // 0: not checked here
+    const char* compactY;
+  } designed[] = {
+      // minor axis non-compact: Zey = 61.2 + (25 - 9.20)/16 * 30.6 = 91.4
+      {"Universal Beams", "250UB31.4", "300", 1, 0, 91.4, "N"},
+      // flange 19.6 at 280, web 11.9 at 300: kf 0.950 at 280 MPa
+      {"Universal Beams", "610UB125", "300", 0.950, 0, 0, "C"},
+      // slender about y: Zey by the effective width 109.6, kf 0.967
+      {"Rectangular Hollow Sections", "200x100x6RHS", "C450", 0.967, 210.2, 109.6, "S"},
+      // compact: Zex = Zey = S = 248.2, kf 1
+      {"Square Hollow Sections", "150x9SHS", "C350", 1, 248.2, 248.2, "C"},
+  };
+  for (const auto& d : designed) {
+    SCOPED_TRACE(d.size);
+    SteelMaterialSizeClass* size = DefaultSteelByName(steel, d.material)->GetSizeByName(QLatin1String(d.size));
+    ASSERT_TRUE(size);
+    SteelMaterialGradeClass* grade = size->GetGradeByName(QLatin1String(d.grade));
+    ASSERT_TRUE(grade);
+    EXPECT_NEAR(grade->Kf(), d.kf, 0.0006);
+    if (d.Zex > 0) EXPECT_NEAR(grade->Zex(), d.Zex, 0.06);
+    if (d.Zey > 0) EXPECT_NEAR(grade->Zey(), d.Zey, 0.06);
+    EXPECT_EQ(grade->compactY(), QLatin1String(d.compactY));
+  }
+  // 610UB125 is designed with its flanges' 280 MPa.
+  SteelMaterialGradeClass* heavy =
+      DefaultSteelByName(steel, "Universal Beams")->GetSizeByName(QStringLiteral("610UB125"))->GetGradeByName(QStringLiteral("300"));
+  EXPECT_EQ(heavy->gradeValues(), 280);
+  EXPECT_EQ(heavy->gradeValuesWeb(), 300);
+  // Flanges of exactly 11 mm are 300 MPa sections, as published.
+  for (const auto& [material, name] : {std::pair{"Universal Columns", "200UC46.2"}, std::pair{"Parallel Flange Channels", "180PFC"}}) {
+    SteelMaterialSizeClass* size = DefaultSteelByName(steel, material)->GetSizeByName(QLatin1String(name));
+    ASSERT_TRUE(size) << name;
+    EXPECT_EQ(size->flange_thk(), 11) << name;
+    EXPECT_EQ(size->GetGradeByName(QStringLiteral("300"))->gradeValues(), 300) << name;
+  }
 
   // 200UC46.2: D 203.4, B 203, tf 11, tw 7.3, r 11.4 (published A 5900, Ix 45.9e6).
   SteelMaterialSizeClass* uc = DefaultSteelByName(steel, "Universal Columns")->GetSizeByName(QStringLiteral("200UC46.2"));
@@ -135,6 +190,11 @@ TEST_F(DefaultMaterialData, SuiteCarriesTheSteelSizesWithTheirProperties) {
   EXPECT_EQ(pfc->width(), 75);
   EXPECT_NEAR(pfc->mass(), 2253.92 * 7850 / 1e6, 1e-3);
   EXPECT_NEAR(pfc->Cy(), 24.91, 0.01);
+  // Torsion and warping with their fillets (hand values in
+  // DefaultSectionProperties), within 2 % of the published J 56.6e3 mm4 and
+  // Iw 4.56e9 mm6.
+  EXPECT_NEAR(pfc->Jxy() / 56.6, 1, 0.02);
+  EXPECT_NEAR(pfc->Iw() / 4.56, 1, 0.02);
 
   // A hollow section listed in two grades is one size with two slots.
   SteelMaterialSizeClass* rhs =
@@ -165,6 +225,19 @@ TEST_F(DefaultMaterialData, TimberGradesTakeTheBuiltInTablesAndTheDataAddsWhatTh
   TimberMaterialClass* mgp = byName("MGP Pine");
   TimberMaterialClass* glulam = byName("Glulam");
   ASSERT_TRUE(seasoned && wet && mgp && glulam && byName("Seasoned Hardwood") && byName("Unseasoned Softwood"));
+  // The data lists no sizes of seasoned hardwood or unseasoned softwood:
+  // they take the nearest range (seasoned softwood, unseasoned hardwood), so
+  // every grade of every default material has sizes, and those two pass
+  // their checks (without sizes they failed them).
+  for (const auto& m : timber) {
+    SCOPED_TRACE(m->name().toStdString());
+    for (int i = 1; i <= m->numberOfGrades(); ++i) EXPECT_GT(m->GetGrade(i)->numberOfTimberSizes(), 0);
+  }
+  for (const char* name : {"Seasoned Hardwood", "Unseasoned Softwood", "Seasoned Softwood", "Unseasoned Hardwood"})
+    EXPECT_TRUE(byName(name)->ValidateAllData(nullptr, nullptr, true))
+        << name << ": " << materials_test::RecordedMessages().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(byName("Seasoned Hardwood")->GetGradeByName(QStringLiteral("F17"))->FindTimberSize(90, 45));
+  EXPECT_TRUE(byName("Unseasoned Softwood")->GetGradeByName(QStringLiteral("F7"))->FindTimberSize(100, 38));
 
   EXPECT_EQ(seasoned->numberOfGrades(), 10);
   EXPECT_TRUE(seasoned->softWood());
@@ -186,6 +259,11 @@ TEST_F(DefaultMaterialData, TimberGradesTakeTheBuiltInTablesAndTheDataAddsWhatTh
   ASSERT_TRUE(mgp10);
   EXPECT_EQ(mgp10->density(), 500);
   EXPECT_EQ(mgp10->limitStateSW()->Fb(), 17);
+  // MGP12: E 12 700 and G 850 MPa, as its limit-state row and the data give.
+  TimberGradeClass* mgp12 = mgp->GetGradeByName(QStringLiteral("MGP12"));
+  ASSERT_TRUE(mgp12);
+  EXPECT_EQ(mgp12->E(), 12700);
+  EXPECT_EQ(mgp12->G(), 850);
   const struct {
     double depth, fb, ft;
   } factors[] = {{140, 1, 1}, {190, 16.0 / 17, 7.1 / 7.7}, {240, 15.0 / 17, 6.6 / 7.7}, {290, 14.0 / 17, 6.1 / 7.7}};

@@ -135,6 +135,35 @@ TEST(DefaultSectionProperties, ChannelCentroidAndMinorAxisPlasticModulus) {
   EXPECT_NEAR(v.Iy / Iy, 1, 1e-5);
 }
 
+TEST(DefaultSectionProperties, ChannelTorsionAndWarpingWithTheirFillets) {
+  // 150PFC: D 150, B 75, tf 9.5, tw 6, r 10.
+  const double D = 150, B = 75, tf = 9.5, tw = 6, r = 10;
+  const SectionValues v = steel_geometry::Channel(D, B, tf, tw, r);
+  // Torsion: each flange has one free end (its toe), the web none, and each
+  // corner junction adds alpha Dj^4 for its fillet:
+  //   flange  B tf^3 (1/3 - 0.105 (tf/B)(1 - (tf/B)^4/192)) = 64 303.1 * 0.320 033 = 20 579.1
+  //   web     (D - 2tf) tw^3 / 3 = 131 * 216 / 3 = 9 432
+  //   alpha = (tw/tf)(0.07 + 0.076 r/tf) = 0.094 74,
+  //   Dj = 2 ((3r + tf + tw) - sqrt(2 (2r + tf)(2r + tw))) = 12.668, alpha Dj^4 = 2 439.7
+  //   J = 2 * 20 579.1 + 9 432 + 2 * 2 439.7 = 55 469
+  // (counting the toe as a second free end, as before, gave 53 759).
+  EXPECT_NEAR(v.J, 55469, 2);
+  // Warping: mid-line sectorial coordinate over the real area, h = D - tf = 140.5,
+  // flange from x = -3 to 72 about the web's mid-line, its fillet at x = 3:
+  //   Af = 712.5 + 21.46 = 733.96, M1 = 24 581.25 + 64.38 + 47.94 = 24 693.6,
+  //   M2 = 1 182 037.5 + 193.1 + 287.6 + 182.5 = 1 182 700.7, web I = 6 * 131^3/12 = 1 124 045.5
+  //   e = (h^2/2) M1 / ((h^2/2) Af + web I) = 2.437 29e8 / 8.368 33e6 = 29.125
+  //   Iw = (h^2/2)(e^2 Af - 2 e M1 + M2) + e^2 web I = 3.6213e9 + 0.9535e9 = 4.575e9
+  // (the thin-walled formula without fillets gives 4.407e9).
+  EXPECT_NEAR(v.Iw / 4.5747e9, 1, 2e-4);
+  // The published values of this size: J 56.6e3 mm4, Iw 4.56e9 mm6. The
+  // exact St Venant constant of the drawn section, solved on grids of 0.25
+  // to 0.031 mm and extrapolated, is 54.9e3: the formula lies between.
+  EXPECT_NEAR(v.J / 56.6e3, 1, 0.02);
+  EXPECT_NEAR(v.J / 54.9e3, 1, 0.015);
+  EXPECT_NEAR(v.Iw / 4.56e9, 1, 0.02);
+}
+
 TEST(DefaultSectionProperties, HollowSections) {
   // CHS 100 x 4: A = pi/4 (100^2 - 92^2) = 1206.37; I = pi/64 (100^4 - 92^4) = 1 392 152.8;
   // S = (100^3 - 92^3)/6 = 36 885.3; J = 2 I.

@@ -323,6 +323,29 @@ class DXFImport : public SectionOutline {
   QTemporaryDir dir;
 };
 
+TEST_F(SectionOutline, ImportedPointsBeyondTheLimitAreRefusedWhole) {
+  // Moved after reading, a point can lie beyond what the outline's whole
+  // millimetres hold; nothing of the import is taken then.
+  CommonOutlineClass o(nullptr);
+  VeskImportFromCADDataClass* data = o.importData();
+  data->AddSpan(data->AddNode(MakePoint3D(0, 0, 0)), data->AddNode(MakePoint3D(100, 0, 0)));
+  data->AddSpan(data->AddNode(MakePoint3D(100, 0, 0)), data->AddNode(MakePoint3D(5.0e12, 0, 0)));
+  try {
+    o.UpdateEdgesFromImportData();
+    ADD_FAILURE() << "no error raised";
+  } catch (const ECADImportError& e) {
+    EXPECT_EQ(e.message(), FarCoordinateMessage());
+  }
+  EXPECT_EQ(o.numberOfEdges(), 0);
+  EXPECT_EQ(o.numberOfNodes(), 0);
+  // Up to the limit itself the points are taken.
+  data->Clear();
+  data->AddSpan(data->AddNode(MakePoint3D(-MaxImportCoordinate, 0, 0)), data->AddNode(MakePoint3D(MaxImportCoordinate, 0, 0)));
+  o.UpdateEdgesFromImportData();
+  ASSERT_EQ(o.numberOfEdges(), 1);
+  EXPECT_EQ(o.GetEdge(1)->JNode()->P(), QPoint(10000000, 0));
+}
+
 TEST_F(DXFImport, ReadsLinesPolylinesArcsAndCircles) {
   // A 200 x 100 closed polyline, a line up its right side (shared nodes), a
   // quarter arc of radius 50 (90 degrees: 9 pieces) and a circle (36).
@@ -395,6 +418,20 @@ TEST_F(DXFImport, RefusedFiles) {
        "The drawing holds a coordinate that is not a number or lies beyond 10000000 mm."},
       {"radius.dxf", Entities("0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n-3\n"),
        "The drawing holds an arc or circle whose radius is not greater than 0."},
+      // (0, 0) to (9999999, 0) with bulge 9999999: the included angle is
+      // 4 atan(9999999) = 2 pi - 4e-7, so r = chord / (2 sin(angle / 2))
+      // = 9999999 / (2 x 2e-7) = 2.5e13 mm, the centre as far: refused,
+      // though every vertex and the bulge lie within the limit.
+      {"bulge.dxf", Entities("0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n42\n9999999\n10\n9999999\n20\n0\n"),
+       "The drawing holds a coordinate that is not a number or lies beyond 10000000 mm."},
+      // Counts dxflib would allocate for are refused before it does: a
+      // drawing of under 100 bytes declaring 100,000,000 vertices.
+      {"vertices.dxf", Entities("0\nLWPOLYLINE\n8\n0\n90\n100000000\n70\n0\n10\n0\n20\n0\n"),
+       "The drawing cannot be imported: one LWPOLYLINE declares 100000000 points, where 0 to 50000 are taken."},
+      {"spline.dxf", Entities("0\nSPLINE\n8\n0\n73\n50001\n"),
+       "The drawing cannot be imported: one SPLINE declares 50001 points, where 0 to 50000 are taken."},
+      {"leader.dxf", Entities("0\nLEADER\n8\n0\n76\n-1\n"),
+       "The drawing cannot be imported: one LEADER declares -1 points, where 0 to 50000 are taken."},
   };
   for (const Case& c : cases) {
     try {

@@ -4,6 +4,7 @@
 
 #include "MaterialsTestSupport.h"
 #include "SteelMaterialSize.h"
+#include "SteelSectionGeometry.h"
 
 namespace {
 
@@ -146,43 +147,53 @@ TEST(SteelProperties, RoundBar) {
   EXPECT_NEAR(bar->sectionArea(), 314.1592653589793, 1e-9);
 }
 
-// Box of B x D with the design wall t = 0.9 tf: Ix = (B D^3 - bi di^3)/12 with
-// bi = B - 2t, di = D - 2t; Sx = (B D^2 - bi di^2)/4.
-TEST(SteelProperties, RectangularAndSquareHollowSections) {
+// Box of B x D with the real wall t = tf and corners as drawn (outside
+// radius ro = 2.5 t, inside ro - t = 1.5 t):
+//   A = B D - (B - 2t)(D - 2t) - (4 - pi)(ro^2 - ri^2)
+// The second moments, moduli and torsion constant are those of the exact
+// section (SteelSectionGeometry, checked by hand in its own tests).
+TEST(SteelProperties, RectangularAndSquareHollowSectionsFromTheRealWall) {
   struct Case {
     SteelType kind;
     SteelDims d;
-    double csa, Ixx, Iyy, Zxx, Zyy, Sxx, Syy, Jxy, perimeter;
+    double csa, perimeter;
   } cases[] = {
-      // 150 x 50 x 5: t = 4.5, bi = 41, di = 141
-      // A = 7500 - 5781 - (20.25 - 20.25 pi/4) = 1714.654
-      // Ix = (50*150^3 - 41*141^3)/12 = 4484828.25; Iy = (50^3*150 - 41^3*141)/12 = 752678.25
-      // Sx = (50*150^2 - 41*141^2)/4 = 77469.75; Sy = (50^2*150 - 41^2*141)/4 = 34494.75
-      // perimeter = 2(150 + 50) - (8 - 2 pi) 12.5 (outer corner radius 2.5 tf)
-      {RHS, {150, 50, 5, 0}, 1714.6543128087983, 4.48482825, 0.75267825, 59.79771, 30.10713, 77.46975, 34.49475,
-       2115.950979703327, 378.53981633974485},
-      // 100 x 100 x 5: t = 0.9 tf = 4.5
-      {SHS, {100, 100, 5, 0}, 1714.6543128087983, 2.61875325, 2.61875325, 52.375065, 52.375065, 61.60725, 61.60725,
-       4018.7064065955237, 378.53981633974485},
+      // 150 x 50 x 5: A = 7500 - 140*40 - (4 - pi)(12.5^2 - 7.5^2) = 1900 - 85.84 = 1814.16
+      // perimeter = 2(150 + 50) - (8 - 2 pi) 12.5
+      {RHS, {150, 50, 5, 0}, 1900 - (4 - M_PI) * 100, 378.53981633974485},
+      // 100 x 100 x 5 SHS: A = 10000 - 90^2 - 85.84 = 1814.16 mm2, mass 14.24 kg/m
+      // (published 1810 mm2 and 14.2 kg/m; the design wall 0.9 t gave 1715 and 13.46)
+      {SHS, {100, 100, 5, 0}, 1900 - (4 - M_PI) * 100, 378.53981633974485},
   };
   for (const Case& c : cases) {
     TestSteelMaterial material(c.kind);
     S* box = MakeSize(material, c.d);
     ASSERT_TRUE(box->RecalculateProperties());
+    const steel_geometry::SectionValues v = steel_geometry::RectangularHollow(c.d.D, c.d.B, 5, 12.5);
     EXPECT_NEAR(box->csa(), c.csa, 1e-9);
-    EXPECT_NEAR(box->Ixx(), c.Ixx, 1e-12);
-    EXPECT_NEAR(box->Iyy(), c.Iyy, 1e-12);
-    EXPECT_NEAR(box->Zxx(), c.Zxx, 1e-9);
-    EXPECT_NEAR(box->Zyy(), c.Zyy, 1e-9);
-    EXPECT_NEAR(box->Sxx(), c.Sxx, 1e-9);
-    EXPECT_NEAR(box->Syy(), c.Syy, 1e-9);
-    EXPECT_NEAR(box->Jxy(), c.Jxy, 1e-8);
+    EXPECT_NEAR(box->mass(), c.csa * 7850 / 1e6, 1e-12);
+    EXPECT_NEAR(box->Ixx(), v.Ix / 1e6, 1e-12);
+    EXPECT_NEAR(box->Iyy(), v.Iy / 1e6, 1e-12);
+    EXPECT_NEAR(box->Zxx(), v.Zx / 1e3, 1e-9);
+    EXPECT_NEAR(box->Zyy(), v.Zy / 1e3, 1e-9);
+    EXPECT_NEAR(box->Sxx(), v.Sx / 1e3, 1e-9);
+    EXPECT_NEAR(box->Syy(), v.Sy / 1e3, 1e-9);
+    EXPECT_NEAR(box->Rxx(), v.rx, 1e-9);
+    EXPECT_NEAR(box->Jxy(), v.J / 1e3, 1e-8);
+    EXPECT_EQ(box->Iw(), 0);
     EXPECT_EQ(box->Cx(), c.d.D / 2);  // to the extreme fibre across the depth
     EXPECT_EQ(box->Cy(), c.d.B / 2);
     EXPECT_NEAR(box->outsidePerimeter(), c.perimeter, 1e-9);
     // The section as the library lists it: t 2(B - 2t) + 2 t D with t = tf.
     EXPECT_NEAR(box->sectionArea(), 5 * 2 * (c.d.B - 10) + 2 * 5 * c.d.D, 1e-9);
   }
+  // The published 100 x 100 x 5 SHS: A 1810 mm2, 14.2 kg/m, Ix 2.66e6 mm4.
+  TestSteelMaterial shs(SHS);
+  S* square = MakeSize(shs, {100, 100, 5, 0});
+  ASSERT_TRUE(square->RecalculateProperties());
+  EXPECT_NEAR(square->csa() / 1810, 1, 0.003);
+  EXPECT_NEAR(square->mass() / 14.2, 1, 0.003);
+  EXPECT_NEAR(square->Ixx() / 2.66, 1, 0.003);
 }
 
 // Invert T: flange 200 x 20 on its outer face, stem 10 x 180, D = 200.
@@ -208,6 +219,12 @@ TEST(SteelProperties, InvertTee) {
   EXPECT_NEAR(tee->Sxx(), 195.95, 1e-9);
   EXPECT_NEAR(tee->Syy(), 204.5, 1e-9);                   // (200^2 20 + 10^2 180)/4
   EXPECT_NEAR(tee->Jxy(), 593.3333333333334, 1e-9);       // (20^3 200 + 10^3 180)/3
+  // Warping about the shear centre at the flange-stem junction, stem
+  // Ls = D - tf/2 = 190 to the flange's mid-thickness:
+  //   Iw = (B^3 tf^3 / 4 + Ls^3 tw^3) / 36 = (1.6e10 + 6.859e9) / 36 = 0.635e9 mm6
+  // (the one-flange I-section formula gave 481e9, 760 times too large).
+  EXPECT_NEAR(tee->Iw(), (1.6e10 + 6.859e9) / 36 / 1e9, 1e-12);
+  EXPECT_NEAR(tee->Iw(), 0.635, 0.0005);
   EXPECT_NEAR(tee->sectionArea(), 5800, 1e-9);
 
   // A stocky tee with the width limit (fy 250: Le = min(180, 343*10/15.81) = 180,

@@ -82,12 +82,18 @@ const DefaultCase kDefaults[] = {
     // GL18: Gr = 18500 / 12 = 1541.67 -> 1542
     {fgt_GL18, {17.2, 8.6, 1.7, 17.2, 18500, 1230, 7.8, 2.95, 0.5}, {45, 25, 5, 45, 18500, 1230, 10, 4.2, 0.5},
      {50, 25, 5, 50, 18500, 1230, 23, 8.7, 0.5}, sgt_SD3, jgt_JD4, 1542, {{0.95, 0.85}, {0.9, 0.8}, {0.8, 0.75}}},
-    // MGP12: hardwood as softwood; Gr = 12000 / 12 = 1000
-    {fgt_MGP12, {8.6, 5.2, 0.85, 6.6, 12000, 610, 4.1, 1.7, 0.5}, {28, 12, 3.5, 24, 12700, 850, 10, 4.2, 0.5},
-     {28, 12, 3.5, 24, 12700, 850, 10, 4.2, 0.5}, sgt_SD6, jgt_JD4, 1000, {{0.9, 0.85}, {0.7, 0.8}, {0.6, 0.75}}},
-    // MGP15 takes the heavier factor band; Gr = 15000 / 12 = 1250
-    {fgt_MGP15, {11, 6.6, 1.05, 8.4, 15000, 700, 6.6, 2.45, 0.5}, {39, 18, 4.3, 30, 15200, 1010, 10, 4.2, 0.5},
-     {39, 18, 4.3, 30, 15200, 1010, 10, 4.2, 0.5}, sgt_SD4, jgt_JD4, 1250, {{0.95, 0.85}, {0.85, 0.8}, {0.75, 0.75}}},
+    // The MGP grades carry the E and G of their limit-state rows (E 10000,
+    // 12700, 15200; G 670, 850, 1010 MPa) in every record, so the grade's own
+    // E and G are those too.
+    // MGP10: Gr = 10000 / 12 = 833.33 -> 833
+    {fgt_MGP10, {6.9, 4.1, 0.7, 5.2, 10000, 670, 4.1, 1.7, 0.5}, {17, 7.7, 2.6, 18, 10000, 670, 10, 4.2, 0.5},
+     {17, 7.7, 2.6, 18, 10000, 670, 10, 4.2, 0.5}, sgt_SD6, jgt_JD4, 833, {{0.9, 0.85}, {0.7, 0.8}, {0.6, 0.75}}},
+    // MGP12: hardwood as softwood; Gr = 12700 / 12 = 1058.33 -> 1058
+    {fgt_MGP12, {8.6, 5.2, 0.85, 6.6, 12700, 850, 4.1, 1.7, 0.5}, {28, 12, 3.5, 24, 12700, 850, 10, 4.2, 0.5},
+     {28, 12, 3.5, 24, 12700, 850, 10, 4.2, 0.5}, sgt_SD6, jgt_JD4, 1058, {{0.9, 0.85}, {0.7, 0.8}, {0.6, 0.75}}},
+    // MGP15 takes the heavier factor band; Gr = 15200 / 12 = 1266.67 -> 1267
+    {fgt_MGP15, {11, 6.6, 1.05, 8.4, 15200, 1010, 6.6, 2.45, 0.5}, {39, 18, 4.3, 30, 15200, 1010, 10, 4.2, 0.5},
+     {39, 18, 4.3, 30, 15200, 1010, 10, 4.2, 0.5}, sgt_SD4, jgt_JD4, 1267, {{0.95, 0.85}, {0.85, 0.8}, {0.75, 0.75}}},
     // A17: Gr = 14000 / 12 -> 1167
     {fgt_A17, {17, 10.2, 1.45, 13, 14000, 930, 7.8, 2.95, 0.5}, {45, 26, 5.1, 40, 16000, 930, 17, 6, 0.5},
      {45, 26, 5.1, 40, 16000, 930, 17, 6, 0.5}, sgt_SD3, jgt_JD3, 1167, {{0.95, 0.85}, {0.85, 0.8}, {0.75, 0.75}}},
@@ -266,6 +272,134 @@ TEST_F(Grades, NormalisationsFollowDimensionsOfInGradeGrades) {
   grade->GetDepthNormalisation(2)->FixUp();  // beyond the depths: unlinked
   grade->CheckNormalisationData();
   EXPECT_EQ(grade->numberOfDepthNormalisation(), 1);
+}
+
+// Size factors keep to the dimension they were given for, whatever happens
+// to the lists around them.
+class GradeFactors : public Grades {
+ protected:
+  // An in-grade grade with a factor for every dimension of the material.
+  TimberGradeClass* InGradeGrade(TimberMaterialClass& owner) {
+    owner.setUseInGrade(true);
+    auto* grade = owner.CreateAndAddGrade();
+    grade->setUseInGrade(true);
+    grade->FixUpDuplicates();
+    return grade;
+  }
+  static double DepthFb(const TimberGradeClass* grade, double size) {
+    const NormalisationClass* n = grade->FindNormalisationForSize(true, size);
+    return n ? n->Fb() : -1;
+  }
+  static double WidthFt(const TimberGradeClass* grade, double size) {
+    const NormalisationClass* n = grade->FindNormalisationForSize(false, size);
+    return n ? n->Ft() : -1;
+  }
+};
+
+TEST_F(GradeFactors, FixingUpAgainKeepsEachFactorOnItsDepth) {
+  // Stored unsorted, 240 then 90, with 0.8 on 240 and 1.2 on 90: the first
+  // fix-up sorts the depths to 90, 240; the job model fixes the library up
+  // once more after loading, which must not swap the factors.
+  auto* d240 = Depth(240);
+  auto* d90 = Depth(90);
+  TimberGradeClass* grade = InGradeGrade(material);
+  grade->GetDepthNormalisationForDimension(d240)->setFb(0.8);
+  grade->GetDepthNormalisationForDimension(d90)->setFb(1.2);
+  material.RenumberComponents();
+  auto read = ReadBack<TimberMaterialClass>(material);
+  ASSERT_TRUE(read);
+  for (int pass = 1; pass <= 3; ++pass) {
+    SCOPED_TRACE(pass);
+    read->FixUp();
+    EXPECT_EQ(read->dimensionsCollection()->GetDepth(1)->size(), 90);
+    EXPECT_EQ(DepthFb(read->GetGrade(1), 240), 0.8);
+    EXPECT_EQ(DepthFb(read->GetGrade(1), 90), 1.2);
+  }
+  // And they are saved so.
+  auto again = ReadBack<TimberMaterialClass>(*read);
+  ASSERT_TRUE(again);
+  again->FixUp();
+  EXPECT_EQ(DepthFb(again->GetGrade(1), 240), 0.8);
+  EXPECT_EQ(DepthFb(again->GetGrade(1), 90), 1.2);
+}
+
+TEST_F(GradeFactors, RemovingADimensionFreesItsFactors) {
+  auto* d90 = Depth(90);
+  auto* d140 = Depth(140);
+  auto* w35 = Width(35);
+  auto* w45 = Width(45);
+  TimberGradeClass* grade = InGradeGrade(material);
+  auto* plain = material.CreateAndAddGrade();  // factors kept while not in-grade
+  plain->setUseInGrade(true);
+  plain->FixUpDuplicates();
+  plain->setUseInGrade(false);
+  grade->GetDepthNormalisationForDimension(d140)->setFb(1.1);
+  grade->GetWidthNormalisationForDimension(w45)->setFt(0.9);
+  material.RenumberComponents();
+
+  material.dimensionsCollection()->RemoveDepth(d90);
+  material.dimensionsCollection()->RemoveWidth(w35);
+  for (const TimberGradeClass* g : std::vector<const TimberGradeClass*>{grade, plain}) {
+    ASSERT_EQ(g->numberOfDepthNormalisation(), 1);
+    ASSERT_EQ(g->numberOfWidthNormalisation(), 1);
+    EXPECT_EQ(g->GetDepthNormalisation(1)->dimension(), d140);
+    EXPECT_EQ(g->GetWidthNormalisation(1)->dimension(), w45);
+  }
+  // The factors left link by their new places, through a fix-up and a file.
+  material.FixUp();
+  EXPECT_EQ(DepthFb(grade, 140), 1.1);
+  EXPECT_EQ(WidthFt(grade, 45), 0.9);
+  auto read = ReadBack<TimberMaterialClass>(material);
+  ASSERT_TRUE(read);
+  read->FixUp();
+  EXPECT_EQ(DepthFb(read->GetGrade(1), 140), 1.1);
+  EXPECT_EQ(WidthFt(read->GetGrade(1), 45), 0.9);
+}
+
+TEST_F(GradeFactors, APastedGradeTakesFactorsOnItsOwnMaterialsDimensions) {
+  Depth(90);
+  Depth(140);
+  Width(45);
+  TimberGradeClass* grade = InGradeGrade(material);
+  grade->FindNormalisationForSize(true, 140)->setFb(1.3);
+  grade->FindNormalisationForSize(false, 45)->setFt(0.7);
+
+  // A whole copy: its grade's factors lie on the copy's own dimensions.
+  auto copy = std::make_unique<TimberMaterialClass>(nullptr);
+  material.PastePropertiesTo(copy.get(), true);
+  ASSERT_EQ(copy->numberOfGrades(), 1);
+  const TimberGradeClass* pasted = copy->GetGrade(1);
+  ASSERT_EQ(pasted->numberOfDepthNormalisation(), 2);
+  ASSERT_EQ(pasted->numberOfWidthNormalisation(), 1);
+  for (int i = 1; i <= 2; ++i)
+    EXPECT_EQ(pasted->GetDepthNormalisation(i)->dimension()->parent(), copy->dimensionsCollection());
+  EXPECT_EQ(pasted->GetWidthNormalisation(1)->dimension()->parent(), copy->dimensionsCollection());
+  EXPECT_EQ(DepthFb(pasted, 140), 1.3);
+  EXPECT_EQ(DepthFb(pasted, 90), 1.0);
+  EXPECT_EQ(WidthFt(pasted, 45), 0.7);
+
+  // An import into a material whose depths stand in another order, one of
+  // them missing: the factors go by size, none for the size it lacks.
+  TimberMaterialClass other(nullptr);
+  other.setUseInGrade(true);
+  other.dimensionsCollection()->CreateAndAddDepth()->setSize(140);
+  other.dimensionsCollection()->CreateAndAddDepth()->setSize(70);
+  other.dimensionsCollection()->CreateAndAddWidth()->setSize(45);
+  grade->setImport(true);
+  material.PastePropertiesToImport(&other, false);
+  ASSERT_EQ(other.numberOfGrades(), 1);
+  const TimberGradeClass* imported = other.GetGrade(1);
+  ASSERT_EQ(imported->numberOfDepthNormalisation(), 1);
+  EXPECT_EQ(imported->GetDepthNormalisation(1)->dimension(), other.dimensionsCollection()->GetDepth(1));
+  EXPECT_EQ(DepthFb(imported, 140), 1.3);
+  EXPECT_EQ(WidthFt(imported, 45), 0.7);
+
+  // The source's dimensions may go; the copies keep theirs.
+  material.dimensionsCollection()->RemoveDepth(material.dimensionsCollection()->GetExactDepth(140));
+  copy->FixUp();
+  EXPECT_EQ(DepthFb(copy->GetGrade(1), 140), 1.3);
+  other.FixUp();
+  EXPECT_EQ(DepthFb(other.GetGrade(1), 140), 1.3);
 }
 
 TEST_F(Grades, XmlWritesGroupsByNameAndKeepsSixSets) {
