@@ -146,6 +146,16 @@ void CommonCrossingDataClass::FixUp() {
   ClearMissingCodeNames();
 }
 
+bool CommonCrossingDataClass::hasMissingData() const {
+  if (crossingData.UseModulas) {
+    const bool timber = isTimber();
+    const bool linked = timber ? timberMaterial() != nullptr : steelMaterial() != nullptr;
+    const QString stored = (timber ? setData.TimberMaterialName : setData.SteelMaterialName).ToString().trimmed();
+    if (!linked && stored.isEmpty()) return false;
+  }
+  return VeskCommonMaterialSetClass::hasMissingData();
+}
+
 void CommonCrossingDataClass::FixUpMissingData() {
   VeskCommonMaterialSetClass::FixUpMissingData();
   ClearMissingCodeNames();

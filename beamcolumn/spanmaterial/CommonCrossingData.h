@@ -52,6 +52,9 @@ class CommonCrossingDataClass : public VeskCommonMaterialSetClass {
   IVeskMaterialLibraries* GetModelMaterialCollection() const override;
   void FixUp() override;
   void FixUpMissingData() override;
+  // The user's modulus stands in for a material never chosen: such a choice
+  // lacks nothing in the library.
+  bool hasMissingData() const override;
   void GetValidationText(QString& text) const override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
   // Older binary jobs: the crossing text or the facia fields of the record.

@@ -352,6 +352,7 @@ bool VeskCommonMaterialSetClass::HasSameMaterial(const VeskCommonMaterialSetClas
     case MIBCST:
     case MCL:
     case MTB:
+    case PWB:
       return p_ManufacturedCode == other.p_ManufacturedCode;
     case CST:
     case GLB:

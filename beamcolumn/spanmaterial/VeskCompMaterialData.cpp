@@ -286,6 +286,7 @@ void VeskCompMaterialDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) 
 
 bool VeskCompMaterialDataClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
                                                           const ReplaceMaterialDataRecord& record) const {
+  if (set.materialType() != spanMaterialType()) return false;
   return WithCurrent(false, [&](auto& data) { return data.HasSameDataForReplacement(set, record); });
 }
 

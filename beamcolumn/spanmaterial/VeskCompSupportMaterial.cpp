@@ -220,8 +220,10 @@ bool VeskCompSupportMaterialClass::HasSameMaterial(const VeskCompSupportMaterial
   using support_material::SameLinkedName;
   switch (materialType()) {
     case smt_Timber:
+      // The bearing record carries the category (limited to 1 .. 3) too.
       return SameLinkedName(timberMaterial(), other.timberMaterial()) &&
-             SameLinkedName(timberGrade(), other.timberGrade());
+             SameLinkedName(timberGrade(), other.timberGrade()) &&
+             std::clamp(structuralApplication(), 1, 3) == std::clamp(other.structuralApplication(), 1, 3);
     case smt_Steel: return SameLinkedName(steelGrade(), other.steelGrade());
     default: return SameLinkedName(concreteGrade(), other.concreteGrade());
   }

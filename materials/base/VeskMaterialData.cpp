@@ -1,5 +1,6 @@
 #include "VeskMaterialData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "VeskMaterial.h"
@@ -23,6 +24,17 @@ bool StoreMaterialDataReal(double& field, double value) {
 }
 
 }  // namespace
+
+std::int32_t VeskMaterialDataClass::AutoNumberOfFirst(bool allNumberOf, std::int32_t selectionMin) const {
+  return allNumberOf ? 1 : std::clamp<std::int32_t>(selectionMin, 1, std::max<std::int32_t>(1, maxNumberOf()));
+}
+
+std::int32_t VeskMaterialDataClass::AutoNumberOfAfter(std::int32_t current, bool allNumberOf,
+                                                      std::int32_t selectionMax) const {
+  const std::int32_t limit = allNumberOf ? maxNumberOf() : std::min(selectionMax, maxNumberOf());
+  const std::int32_t next = std::max<std::int32_t>(1, current + 1);
+  return next <= limit ? next : 0;
+}
 
 void VeskMaterialDataClass::setNumberOf(std::int32_t value) {
   if (value == choiceData.NumberOf) return;

@@ -52,6 +52,13 @@ class VeskMaterialDataClass : public VeskCommonMaterialDataClass, public IVeskMa
   virtual double minCopeStartDepth() const { return 35; }
   virtual double minCopeEndDepth() const { return 0; }
   virtual std::int32_t maxNumberOf() const { return 1; }
+  // The one rule of automatic selection for the number of members of every
+  // family, never below 1: the first count tried is 1 when the selection
+  // takes every count, else its minimum limited to maxNumberOf; the count
+  // after current is one more while neither the selection's maximum (when
+  // it has one) nor maxNumberOf is passed, else 0 (no further count).
+  std::int32_t AutoNumberOfFirst(bool allNumberOf, std::int32_t selectionMin) const;
+  std::int32_t AutoNumberOfAfter(std::int32_t current, bool allNumberOf, std::int32_t selectionMax) const;
   // The job's libraries found up the parents; none without them.
   virtual IVeskMaterialLibraries* materialCollection() const;
   IVeskMaterialLibraries* GetmaterialCollection() const override { return materialCollection(); }

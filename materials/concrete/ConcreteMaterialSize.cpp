@@ -222,7 +222,7 @@ double ConcreteMaterialSizeClass::Mass_u() const {
   const ConcreteMaterialClass* material = OwningMaterial(this);
   if (!material) return 0;
   if (sizeData.Mass != 0) return sizeData.Mass;
-  if (OneOf(material->typeOfConcrete(), {ct_CHS, ct_IT, ct_MSF})) return sizeData.Density * sizeData.csa / 1e6;
+  if (OneOf(material->typeOfConcrete(), {ct_CHS, ct_IT, ct_MSF, ct_UDO})) return MassOfNetArea(sizeData.csa);
   // The catalogue mass ends the name: 310UB40.4 weighs 40.4 kg/m.
   const QString text = name();
   qsizetype start = 0;

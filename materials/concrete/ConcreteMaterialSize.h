@@ -235,6 +235,9 @@ class ConcreteMaterialSizeClass : public VeskCommonMaterialDataClass {
   double Mass_u() const;            // kg/m
   double cost() const;              // per metre
   double energy() const;            // per metre
+  // kg/m of a net area (mm²) at the size's density (kg/m³): the one rule of
+  // every kind that derives its mass from its area.
+  double MassOfNetArea(double area) const { return sizeData.Density * area / 1e6; }
 
   // ---- grades ----
   ConcreteMaterialGradeClass* CreateAndAddGrade();

@@ -19,7 +19,6 @@ double Checked(double value) {
 
 bool ConcreteMaterialSizeClass::RecalculateProperties() {
   const double d = sizeData.depth, w = Getwidth(), tf = sizeData.Flange_thk, tw = sizeData.Web_thk;
-  const double density = sizeData.Density;
   try {
     switch (typeOfConcrete()) {
       case ct_UB:
@@ -45,7 +44,7 @@ bool ConcreteMaterialSizeClass::RecalculateProperties() {
         const double di = d - 2 * tw;
         const double area = Checked(M_PI / 4 * (d * d - di * di));
         setCsa(area);
-        setMass(Checked(area * density / 1e6));
+        setMass(Checked(MassOfNetArea(area)));
         // The catalogue's second moment takes pi as 22/7.
         const double I = (std::pow(d, 4) - std::pow(di, 4)) * 11 / 224;
         setIxx(Checked(I / 1e6));
@@ -74,7 +73,7 @@ bool ConcreteMaterialSizeClass::RecalculateProperties() {
         // d is the stem below the flange here; y runs from the flange's outer face.
         const double area = Checked(d * tw + w * tf);
         setCsa(area);
-        setMass(Checked(area * density / 1e6));
+        setMass(Checked(MassOfNetArea(area)));
         const double cx = Checked((tf * tf * w / 2 + (d / 2 + tf) * d * tw) / area);
         setCx(cx);
         const double I = tf * tf * tf * w / 12 + (cx - tf / 2) * (cx - tf / 2) * w * tf + d * d * d * tw / 12 +
@@ -110,7 +109,7 @@ bool ConcreteMaterialSizeClass::RecalculateProperties() {
         setWeb_thk(w);
         const double area = w * d;
         setCsa(area);
-        setMass(Checked(area * density / 1e6));
+        setMass(Checked(MassOfNetArea(area)));
         const double Ix = d * d * d * w / 12;
         setIxx(Checked(Ix / 1e6));
         setZxx(Checked(d * d * w / 6 / 1000));

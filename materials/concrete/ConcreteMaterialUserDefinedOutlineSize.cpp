@@ -108,6 +108,7 @@ bool ConcreteMaterialUserDefinedOutlineSizeClass::RecalculateProperties() {
   setRyy(section.Ryy());
   setCy(section.Cy());
   setCsa(section.CSA());
+  setMass(MassOfNetArea(section.CSA()));
   return true;
 }
 
@@ -184,5 +185,10 @@ void ConcreteMaterialUserDefinedOutlineSizeClass::RenumberComponents() {
 
 void ConcreteMaterialUserDefinedOutlineSizeClass::FixUp() {
   ConcreteMaterialSizeClass::FixUp();
+  // Sizes calculated before the outline gave its mass kept 0 kg/m.
+  if (sizeData.Mass == 0 && sizeData.csa > 0) {
+    const double mass = MassOfNetArea(sizeData.csa);
+    if (std::isfinite(mass)) sizeData.Mass = mass;
+  }
   p_Outline->FixUp();
 }

@@ -1,5 +1,7 @@
 #include "BarGroupEndConditions.h"
 
+#include <algorithm>
+
 #include "VeskClassRegistry.h"
 #include "VeskFieldTable.h"
 #include "VeskStream.h"
@@ -25,7 +27,11 @@ void BarGroupEndConditionsClass::setEndConditionType(BarGroupEndConditionTypeSet
 }
 void BarGroupEndConditionsClass::setBendLength(std::int32_t value) { Store(endData.BendLength, value); }
 void BarGroupEndConditionsClass::setBendRadius(std::int32_t value) { Store(endData.BendRadius, value); }
-void BarGroupEndConditionsClass::setBendAngle(std::int32_t value) { Store(endData.BendAngle, value); }
+std::int32_t BarGroupEndConditionsClass::LimitedBendAngle(std::int32_t value) {
+  return std::clamp(value, -BendAngleLimit, BendAngleLimit);
+}
+
+void BarGroupEndConditionsClass::setBendAngle(std::int32_t value) { Store(endData.BendAngle, LimitedBendAngle(value)); }
 
 void BarGroupEndConditionsClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskObjectClass::PastePropertiesTo(target, copyName);
@@ -45,6 +51,7 @@ void BarGroupEndConditionsClass::SaveIt(VeskMemoryStream& stream) {
 void BarGroupEndConditionsClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, endData, "BarGroupEndConditionsClass");
+  endData.BendAngle = LimitedBendAngle(endData.BendAngle);
 }
 
 void BarGroupEndConditionsClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
@@ -66,7 +73,7 @@ void BarGroupEndConditionsClass::RestoreAttribute(const QString& name, const QSt
   } else if (VeskSameText(name, u"BendRadius")) {
     endData.BendRadius = XMLTextToInteger(value);
   } else if (VeskSameText(name, u"BendAngle")) {
-    endData.BendAngle = XMLTextToInteger(value);
+    endData.BendAngle = LimitedBendAngle(XMLTextToInteger(value));
   } else {
     VeskObjectClass::RestoreAttribute(name, value);
   }

@@ -27,7 +27,11 @@ class BarGroupEndConditionsClass : public VeskObjectClass {
   void setBendLength(std::int32_t value);
   std::int32_t bendRadius() const { return endData.BendRadius; }
   void setBendRadius(std::int32_t value);
-  std::int32_t bendAngle() const { return endData.BendAngle; }
+  // Kept within ±BendAngleLimit on writing and reading (files and
+  // snapshots), so a bend turns through no more than a full turn.
+  static constexpr std::int32_t BendAngleLimit = 180;
+  static std::int32_t LimitedBendAngle(std::int32_t value);
+  std::int32_t bendAngle() const { return LimitedBendAngle(endData.BendAngle); }
   void setBendAngle(std::int32_t value);
   // A cog or a hook: the ends that get bend data.
   bool isBent() const { return endData.EndConditionType == bgect_Cog || endData.EndConditionType == bgect_Hook; }

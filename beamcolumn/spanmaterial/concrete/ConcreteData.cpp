@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "ConcreteScheduleText.h"
+#include "MemberFacesSideBySide.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskFieldTable.h"
 #include "VeskMaterialSystemData.h"
@@ -178,6 +179,7 @@ void ConcreteDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) const {
 
 bool ConcreteDataClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
                                                   const ReplaceMaterialDataRecord& record) const {
+  if (set.materialType() != smt_Concrete) return false;
   const bool sameMaterial = p_Material && p_Material->name() == set.materialName();
   if (record.ReplaceMaterial || !sameMaterial) return sameMaterial;
   const bool sizeMatches = ConcreteNameMatches(p_MaterialSize, set.materialCodeName());
@@ -309,6 +311,17 @@ bool ConcreteDataClass::ValidateMaterial(QObject* owner, const VeskSystemDataCla
   if (text.isEmpty()) return true;
   if (showError) ShowTimberError(owner, settings, text);
   return false;
+}
+
+// ---- drawing ----
+
+bool ConcreteDataClass::UpdateDrawingPoints() {
+  const bool result = VeskMaterialDataClass::UpdateDrawingPoints();
+  if (!ConcreteDataClass::Validate(nullptr, nullptr, QString(), false)) return false;
+  VeskFaceListClass faces;
+  p_MaterialSize->UpdateFaceList(faces);
+  AddFacesPerMember(*this, faces, p_MaterialSize->offsetPoint(), numberOf(), laminateHorizontally(), spacing());
+  return result;
 }
 
 // ---- schedule texts ----
@@ -449,11 +462,6 @@ bool ConcreteAutoSizeFits(const VeskCompAutoSelectClass& select, const ConcreteM
   return depthOk && widthOk;
 }
 
-// Members side by side as the selection allows, never more than the choice can take.
-std::int32_t ConcreteAutoNumberOfLimit(const VeskCompAutoSelectClass& select, std::int32_t allowed) {
-  return select.allNumberOf() ? allowed : std::min(select.maxNumberOf(), allowed);
-}
-
 // The first grade past position from (1-based) that passes its check; none when none does.
 ConcreteMaterialGradeClass* ConcreteAutoValidGradeAfter(const ConcreteMaterialSizeClass& size, int from) {
   for (int i = from + 1; i <= size.numberOfGrades(); ++i)
@@ -491,11 +499,9 @@ bool ConcreteDataClass::ResetMaterialProperty(const VeskCompAutoSelectClass& sel
       p_AutoMaterialGrade = grade;
       return true;
     }
-    case asit_ConcreteNumberOf: {
-      const std::int32_t first = select.allNumberOf() ? 1 : std::min(select.minNumberOf(), maxNumberOf());
-      setNumberOf(std::max<std::int32_t>(1, first));
+    case asit_ConcreteNumberOf:
+      setNumberOf(AutoNumberOfFirst(select.allNumberOf(), select.minNumberOf()));
       return true;
-    }
     default: return true;
   }
 }
@@ -525,8 +531,9 @@ bool ConcreteDataClass::SetNextMaterialProperty(const VeskCompAutoSelectClass& s
       return true;
     }
     case asit_ConcreteNumberOf: {
-      if (numberOf() >= ConcreteAutoNumberOfLimit(select, maxNumberOf())) return false;
-      setNumberOf(numberOf() + 1);
+      const std::int32_t next = AutoNumberOfAfter(numberOf(), select.allNumberOf(), select.maxNumberOf());
+      if (next == 0) return false;
+      setNumberOf(next);
       return true;
     }
     default: return false;

@@ -83,6 +83,9 @@ class ConcreteDataClass : public VeskMaterialDataClass {
   void SetAutoMaterialProperty();
   // Follows the treatments the linked material applies.
   void UpdateTreatmentList() override;
+  // The size's faces once per member (AddFacesPerMember); none while the
+  // choice does not validate.
+  bool UpdateDrawingPoints() override;
 
   // ---- schedule texts ----
   void UpdateScheduleDataRecord(SpanScheduleDataRecord& record) const;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "SpanHandOverUnits.h"
+
 double ConcreteGamma(double fc) {
   if (!(fc > 28)) return 0.85;
   return std::clamp(0.85 - 0.00725 * (fc - 28), 0.67, 0.85);
@@ -30,4 +32,4 @@ ConcreteSectionDesignValues ConcreteDesignValues(double depth, double width, dou
   return v;
 }
 
-double ConcreteDesignSelfWeight(double massPerMember, int n) { return massPerMember * n / 98; }
+double ConcreteDesignSelfWeight(double massPerMember, int n) { return SelfWeightFromMass(massPerMember * n); }

@@ -28,5 +28,5 @@ struct ConcreteSectionDesignValues {
 // strength (MPa), density in kg/m³.
 ConcreteSectionDesignValues ConcreteDesignValues(double depth, double width, double fc, double density);
 
-// Self weight of n members in the engine's units (kg/m divided by 98).
+// Self weight of n members in kN/m (SelfWeightFromMass).
 double ConcreteDesignSelfWeight(double massPerMember, int n);

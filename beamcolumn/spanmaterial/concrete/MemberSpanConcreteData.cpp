@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ConcreteDesignValues.h"
+#include "SpanHandOverUnits.h"
 #include "SpanMaterialData.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskCompMaterialLookup.h"
@@ -239,7 +240,7 @@ void MemberSpanConcreteDataClass::UpdateSpanDataProperties(int loadAxis, SpanMat
   span.cy = size.Cy_u();
   span.Sxx = size.Sxx_u();
   span.Syy = size.Syy_u();
-  span.Zexx = std::abs(size.Zefx()) < 1e-6 ? size.Zxx_u() : size.Zefx();
+  span.Zexx = EngineZexx(size.Zefx(), size.Zxx_u());
   span.Zeyy = std::abs(size.ZeyL_u()) < 1e-6 ? size.Zyy_u() : size.ZeyL_u();
   span.d1 = size.d1();
 

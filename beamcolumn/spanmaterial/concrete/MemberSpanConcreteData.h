@@ -55,7 +55,9 @@ class MemberSpanConcreteDataClass : public ConcreteDataClass {
   double Ixx_u() const { return Ixx() * 1e6; }
 
   // Fills the engine's record for load axis 0 (x) or 1 (y); the caller has
-  // set its NumberOf and calls only with a material linked.
+  // set its NumberOf and calls only with a material linked. Units the engine
+  // reads: Zexx in mm³ like Zxx (EngineZexx), DesSW in kN/m
+  // (SelfWeightFromMass), SpanHandOverUnits.h.
   void UpdateSpanDataProperties(int loadAxis, SpanMaterialDataClass& span, bool limitState) const;
 
   // Working values of the last section analysis (read by value: the record is packed).

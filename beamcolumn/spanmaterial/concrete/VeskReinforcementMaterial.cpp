@@ -228,6 +228,7 @@ void VeskReinforcementMaterialClass::UpdateDefaultMaterialData(const VeskSystemD
 
 bool VeskReinforcementMaterialClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
                                                                const ReplaceMaterialDataRecord& record) const {
+  if (set.materialType() != smt_Steel) return false;
   if (!p_Material || p_Material->name() != set.materialName()) return false;
   if (record.ReplaceMaterial) return true;
   const auto matches = [](const VeskObjectClass* linked, const QString& name) {

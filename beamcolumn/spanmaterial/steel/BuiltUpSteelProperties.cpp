@@ -28,7 +28,23 @@ bool PieceCounts(const BuiltUpSteelPiece& p, bool& turned) {
   return p.Zxx != 0 && p.Ixx != 0 && p.csa != 0;
 }
 
+// Counter-clockwise quarter turns of an angle that is a multiple of 90.
+int QuarterTurns(double angle) { return ((int(std::lround(angle / 90)) % 4) + 4) % 4; }
+
 }  // namespace built_up_steel
+
+double BuiltUpPieceCentroidHeight(const BuiltUpSteelPiece& p) {
+  double cx = BuiltUpCentroidHeight(p.Iyy, p.Zyy, p.width);
+  const double cy = BuiltUpCentroidHeight(p.Ixx, p.Zxx, p.depth);
+  if (p.flip) cx = -cx;
+  // A turn of (x, y) by k quarters: (x, y), (-y, x), (-x, -y), (y, -x).
+  switch (built_up_steel::QuarterTurns(p.rotationAngle)) {
+    case 1: return p.Y + cx;
+    case 2: return p.Y - cy;
+    case 3: return p.Y - cx;
+    default: return p.Y + cy;
+  }
+}
 
 BuiltUpSteelResult CalculateBuiltUpSteelSection(const BuiltUpSteelMain& main,
                                                 const std::vector<BuiltUpSteelFlat>& flats,
@@ -47,8 +63,7 @@ BuiltUpSteelResult CalculateBuiltUpSteelSection(const BuiltUpSteelMain& main,
     if (!built_up_steel::PieceCounts(p, turned)) continue;
     const double n = e0 != 0 ? p.ymod / e0 : 1;
     const double I = turned ? p.Iyy : p.Ixx;
-    const double c = turned ? BuiltUpCentroidHeight(p.Iyy, p.Zyy, p.width) : BuiltUpCentroidHeight(p.Ixx, p.Zxx, p.depth);
-    items.push_back({n * p.csa, n * I, c + p.Y});
+    items.push_back({n * p.csa, n * I, BuiltUpPieceCentroidHeight(p)});
   }
   double sumA = 0, sumAy = 0;
   for (const Item& i : items) {

@@ -22,12 +22,15 @@ struct BuiltUpSteelFlat {
   double E = 0;
 };
 
-// A further section placed with its reference line at Y, turned by
-// rotationAngle degrees; sized is false without a linked size.
+// A further section placed as the drawing places it: mirrored about its own
+// y axis when flipped, turned counter-clockwise by rotationAngle degrees about
+// its origin, its origin then moved up to Y; sized is false without a linked
+// size.
 struct BuiltUpSteelPiece {
   bool sized = false;
   double Y = 0;
   double rotationAngle = 0;
+  bool flip = false;
   double ymod = 0;
   double Ixx = 0, Zxx = 0, depth = 0;
   double Iyy = 0, Zyy = 0, width = 0;
@@ -43,8 +46,13 @@ struct BuiltUpSteelResult {
 // library values give it: d = I / Z (0 when Z is 0), then min(h - d, d).
 double BuiltUpCentroidHeight(double I, double Z, double h);
 
+// The height above the span's reference line of a counting piece's centroid:
+// its own centroid (c(Iyy, Zyy, width) across, c(Ixx, Zxx, depth) up) placed
+// as the piece is.
+double BuiltUpPieceCentroidHeight(const BuiltUpSteelPiece& piece);
+
 // NA = sum(n A y) / sum(n A) over the chosen section, the flats (centroid at
-// Y + D/2) and the pieces (centroid at their centroid height + Y); then
+// Y + D/2) and the pieces (centroid placed as drawn); then
 // I = sum(n (I + A (y - NA)^2)). Flats count when 0 < B < 500 and
 // 0 < D < 500; pieces when sized, turned by a multiple of 90 degrees (up to
 // 360) and their I, Z and area about the axis used are not 0. Items that do

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BuiltUpSteelProperties.h"
+#include "SpanHandOverUnits.h"
 #include "SpanMaterialData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
@@ -182,15 +183,20 @@ bool MemberSpanCommonSteelDataClass::NextAutoGrade() {
   return false;
 }
 
+bool MemberSpanCommonSteelDataClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
+                                                               const ReplaceMaterialDataRecord& replace) const {
+  return set.materialType() == smt_Steel && SteelDataClass::HasSameDataForReplacement(set, replace);
+}
+
 bool MemberSpanCommonSteelDataClass::ResetAutoNumberOf(const VeskCompAutoSelectClass& selection) {
-  choiceData.NumberOf = selection.allNumberOf() ? 1 : std::min(selection.minNumberOf(), maxNumberOf());
+  choiceData.NumberOf = AutoNumberOfFirst(selection.allNumberOf(), selection.minNumberOf());
   return true;
 }
 
 bool MemberSpanCommonSteelDataClass::NextAutoNumberOf(const VeskCompAutoSelectClass& selection) {
-  const std::int32_t limit = selection.allNumberOf() ? maxNumberOf() : std::min(selection.maxNumberOf(), maxNumberOf());
-  if (numberOf() >= limit) return false;
-  setNumberOf(numberOf() + 1);
+  const std::int32_t next = AutoNumberOfAfter(numberOf(), selection.allNumberOf(), selection.maxNumberOf());
+  if (next == 0) return false;
+  setNumberOf(next);
   return true;
 }
 
@@ -231,7 +237,7 @@ void MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(int loadAxis, Span
     r.Phicomp = 0.9;
     r.PhiBear = 0.9;
   }
-  r.DesSW = s->Mass_u() / 98 * r.NumberOf;
+  r.DesSW = SelfWeightFromMass(s->Mass_u() * r.NumberOf);
   if (applyOverRideKr()) {
     r.OverRideKr = overRideKr();
     r.ApplyOverRideKr = true;
@@ -271,8 +277,7 @@ void MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(int loadAxis, Span
   r.cy = s->Cy_u();
   r.Sxx = s->Sxx_u();
   r.Syy = s->Syy_u();
-  // The library keeps Zefx in 10^4 mm^3 (not 10^3 like the other moduli).
-  r.Zexx = std::abs(s->Zefx()) < 1e-6 ? s->Zxx_u() : s->Zefx() * 10000;
+  r.Zexx = EngineZexx(s->Zefx(), s->Zxx_u());
   r.rnn = s->Rnn();
   r.cnn = s->Cnn();
   r.Snn = s->Snn();

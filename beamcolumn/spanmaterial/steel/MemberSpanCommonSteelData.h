@@ -69,6 +69,8 @@ class MemberSpanCommonSteelDataClass : public SteelDataClass {
   // with material, size and grade linked. Library values the steel checks
   // cannot do without record an input-check code (the member is then not
   // designed) and their text in handOverProblem(); nothing is shown.
+  // Units the engine reads (SpanMaterialDataClass): Zexx in mm³ like Zxx
+  // (EngineZexx), DesSW in kN/m (SelfWeightFromMass), SpanHandOverUnits.h.
   virtual void UpdateSpanDataProperties(int loadAxis, SpanMaterialDataClass& span, bool limitState) const;
   // Why the last hand-over recorded an input-check code; empty when it did not.
   QString handOverProblem() const { return p_HandOverProblem; }
@@ -104,6 +106,8 @@ class MemberSpanCommonSteelDataClass : public SteelDataClass {
   IVeskMaterialLibraries* materialCollection() const override;
   void SetToCalculate() override;
   bool HasSameMaterial(const SteelDataClass& other) const override;
+  // The steel choice's comparison, for a set of the steel family only.
+  bool HasSameDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& replace) const;
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefixText,
                 bool showError) override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;

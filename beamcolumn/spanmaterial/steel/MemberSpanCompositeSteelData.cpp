@@ -82,27 +82,27 @@ void MemberSpanCompositeSteelDataClass::Place(VeskFaceClass& face) const {
   face.Translate(TPoint3D{float(x()), float(y()), 0});
 }
 
-void MemberSpanCompositeSteelDataClass::PlacedFaces(VeskFaceListClass& faces) const {
-  SteelMaterialSizeClass* size = materialSize();
-  if (!size) return;
-  VeskFaceListClass own;
-  size->CopyFaceList(own);
+void MemberSpanCompositeSteelDataClass::PlaceAll(VeskFaceListClass& own, VeskFaceListClass& faces) const {
   while (own.count() > 0) {
     Place(*own.GetItem(1));
     faces.Add(own.Extract(1));
   }
 }
 
-void MemberSpanCompositeSteelDataClass::PlacedFacesWithCut(VeskFaceListClass& faces, double cutDepth,
-                                                           bool fromTop) const {
+void MemberSpanCompositeSteelDataClass::PlacedFaces(VeskFaceListClass& faces) const {
   SteelMaterialSizeClass* size = materialSize();
   if (!size) return;
   VeskFaceListClass own;
-  size->UpdateFaceListWithCut(own, cutDepth, fromTop);
-  while (own.count() > 0) {
-    Place(*own.GetItem(1));
-    faces.Add(own.Extract(1));
-  }
+  size->CopyFaceList(own);
+  PlaceAll(own, faces);
+}
+
+void MemberSpanCompositeSteelDataClass::PlacedOutlineFaces(VeskFaceListClass& faces) const {
+  SteelMaterialSizeClass* size = materialSize();
+  if (!size) return;
+  VeskFaceListClass own;
+  size->UpdateFaceListWithCut(own, 0, true);
+  PlaceAll(own, faces);
 }
 
 bool MemberSpanCompositeSteelDataClass::UpdateDrawingPoints() {

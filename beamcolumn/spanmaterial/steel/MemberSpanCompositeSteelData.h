@@ -38,8 +38,9 @@ class MemberSpanCompositeSteelDataClass : public MemberSpanCommonSteelDataClass 
   void SetCompositePropertiesFromRecord(const SteelSect& entry);
   // The chosen size's faces mirrored, turned and moved into place.
   void PlacedFaces(VeskFaceListClass& faces) const;
-  // The same for the faces cut at a depth in the piece's own coordinates.
-  void PlacedFacesWithCut(VeskFaceListClass& faces, double cutDepth, bool fromTop) const;
+  // The same for every drawn outline, holes included; a cut of the span
+  // runs through these placed faces.
+  void PlacedOutlineFaces(VeskFaceListClass& faces) const;
   // Mirror, turn and move of one face of the piece's own coordinates.
   void Place(VeskFaceClass& face) const;
 
@@ -54,6 +55,8 @@ class MemberSpanCompositeSteelDataClass : public MemberSpanCommonSteelDataClass 
   MemberSpanCompositeSteelDataSaveDataType compositeData;
 
  private:
+  // Moves every face of own, placed, into faces.
+  void PlaceAll(VeskFaceListClass& own, VeskFaceListClass& faces) const;
   void MarkPlacementChanged();
 };
 

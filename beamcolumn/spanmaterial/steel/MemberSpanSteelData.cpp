@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "BuiltUpSectionLists.h"
 #include "BuiltUpSteelProperties.h"
+#include "MemberFacesSideBySide.h"
+#include "SpanHandOverUnits.h"
 #include "SpanMaterialData.h"
 #include "SpanScheduleDataRecord.h"
 #include "SteelMaterial.h"
@@ -16,6 +19,7 @@
 #include "VeskBuilUpSection.h"
 #include "VeskCADData.h"
 #include "VeskFace.h"
+#include "VeskLine.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
 #include "VeskSystemData.h"
@@ -119,6 +123,7 @@ void MemberSpanSteelDataClass::CalculateBuildUpProperties() const {
     BuiltUpSteelPiece piece;
     piece.Y = p->y();
     piece.rotationAngle = p->rotationAngle();
+    piece.flip = p->flip();
     if (const SteelMaterialSizeClass* ps = p->materialSize()) {
       piece.sized = true;
       piece.ymod = ps->ymod();
@@ -145,7 +150,7 @@ void MemberSpanSteelDataClass::UpdateSpanDataProperties(int loadAxis, SpanMateri
   double mass = s->Mass_u();
   for (const auto& piece : p_Pieces)
     if (const SteelMaterialSizeClass* ps = piece->materialSize()) mass += ps->Mass_u();
-  span.DesSW = mass / 98 * span.NumberOf;
+  span.DesSW = SelfWeightFromMass(mass * span.NumberOf);
 }
 
 // ---- validation, defaults, comparison ----
@@ -219,9 +224,9 @@ void MemberSpanSteelDataClass::SetdrawNodes(bool value) {
   for (const auto& flat : p_Flats) flat->SetdrawNodes(value);
 }
 
-TVeskRectF MemberSpanSteelDataClass::SectionRect(const SteelMaterialSizeClass& size) const {
+TVeskRectF MemberSpanSteelDataClass::SectionRect(const SteelMaterialSizeClass* size) const {
   TVeskRectF r{};
-  ExtendRect(r, TVeskRectF{0, float(size.depth()), float(size.width()), 0});
+  if (size) ExtendRect(r, TVeskRectF{0, float(size->depth()), float(size->width()), 0});
   VeskFaceListClass faces;
   for (const auto& piece : p_Pieces) piece->PlacedFaces(faces);
   for (const auto& f : faces) ExtendRect(r, FaceRect(*f));
@@ -248,13 +253,13 @@ double MemberSpanSteelDataClass::bottomAddition() const {
 double MemberSpanSteelDataClass::rightAddition() const {
   const SteelMaterialSizeClass* s = materialSize();
   if (!isComposite() || !s) return 0;
-  return std::max(0.0, SectionRect(*s).Width() - leftAddition() - s->width());
+  return std::max(0.0, SectionRect(s).Width() - leftAddition() - s->width());
 }
 
 double MemberSpanSteelDataClass::topAddition() const {
   const SteelMaterialSizeClass* s = materialSize();
   if (!isComposite() || !s) return 0;
-  return std::max(0.0, SectionRect(*s).Height() - bottomAddition() - s->depth());
+  return std::max(0.0, SectionRect(s).Height() - bottomAddition() - s->depth());
 }
 
 void MemberSpanSteelDataClass::CopyFaceList(VeskFaceListClass& faces) const {
@@ -270,22 +275,87 @@ void MemberSpanSteelDataClass::CopyFaceList(VeskFaceListClass& faces) const {
   }
 }
 
+double MemberSpanSteelDataClass::CutLineHeight(double cutDepth, bool fromTop) const {
+  const TVeskRectF r = SectionRect(materialSize());
+  return fromTop ? r.Top - cutDepth : r.Bottom + cutDepth;
+}
+
+namespace span_steel_cut {
+
+// The part of a placed face on the strip's side of the line at height y:
+// above it for a cut from the top, below it for one from the bottom.
+void AddStripOfFace(const VeskFaceClass& face, double y, bool fromTop, VeskFaceListClass& faces) {
+  const TVeskRectF r = FaceRect(face);
+  const double reach = 2 * (std::abs(double(r.Left)) + std::abs(double(r.Right))) + 1;
+  VeskLineClass line(nullptr, MakePoint3D(-reach, y, 0), MakePoint3D(reach, y, 0));
+  auto kept = std::make_unique<VeskFaceClass>(nullptr);
+  kept->setFaceType(face.faceType());
+  kept->setFaceMaterialType(face.faceMaterialType());
+  face.CutByLine(line, fromTop, *kept);
+  if (kept->numberOfFacePoints() >= 3) faces.Add(std::move(kept));
+}
+
+}  // namespace span_steel_cut
+
 void MemberSpanSteelDataClass::UpdateFaceListWithCut(VeskFaceListClass& faces, double cutDepth, bool fromTop) const {
-  if (SteelMaterialSizeClass* s = materialSize()) s->UpdateFaceListWithCut(faces, cutDepth, fromTop);
-  for (const auto& piece : p_Pieces) piece->PlacedFacesWithCut(faces, cutDepth, fromTop);
+  // One line through the placed section; the chosen size lies from 0 up to
+  // its depth, so its own cut at the same line serves.
+  const bool cut = cutDepth >= 1e-6;
+  const double y = cut ? CutLineHeight(cutDepth, fromTop) : 0;
+  if (SteelMaterialSizeClass* s = materialSize()) {
+    const double own = !cut ? 0 : fromTop ? s->depth() - y : y;
+    if (!cut || own >= s->depth()) s->UpdateFaceListWithCut(faces, 0, fromTop);
+    else if (own >= 1e-6) s->UpdateFaceListWithCut(faces, own, fromTop);
+  }
+  VeskFaceListClass placed;
+  for (const auto& piece : p_Pieces) piece->PlacedOutlineFaces(placed);
   for (const auto& flat : p_Flats) {
     VeskFaceListClass own;
-    flat->UpdateFaceListWithCut(own, cutDepth, fromTop);
+    flat->UpdateFaceListWithCut(own, 0, fromTop);
     while (own.count() > 0) {
       own.GetItem(1)->Translate(TPoint3D{float(flat->x()), float(flat->y()), 0});
-      faces.Add(own.Extract(1));
+      placed.Add(own.Extract(1));
     }
   }
+  if (!cut) {
+    while (placed.count() > 0) faces.Add(placed.Extract(1));
+    return;
+  }
+  for (const auto& f : placed) span_steel_cut::AddStripOfFace(*f, y, fromTop, faces);
 }
 
 void MemberSpanSteelDataClass::UpdateBuilUpSection(const TPointF& op, bool fromTop, VeskBuilUpSectionClass& bus,
                                                    double cutDepth) const {
-  if (SteelMaterialSizeClass* s = materialSize()) s->UpdateBuilUpSection(op, cutDepth, fromTop, bus);
+  // What a cut leaves lies below the line for a cut from the top, above it
+  // for one from the bottom.
+  const bool cut = cutDepth >= 1e-6;
+  const double line = cut ? CutLineHeight(cutDepth, fromTop) : 0;
+  const double low = cut && !fromTop ? line : -std::numeric_limits<double>::infinity();
+  const double high = cut && fromTop ? line : std::numeric_limits<double>::infinity();
+  SteelMaterialSizeClass* s = materialSize();
+  if (s) {
+    const double own = !cut ? 0 : fromTop ? s->depth() - line : line;
+    if (own < s->depth() - 1e-9 || !cut) s->UpdateBuilUpSection(op, std::max(0.0, own), fromTop, bus);
+  }
+  // Adds a placed element, or what of it lies between low and high. A
+  // circle is kept whole, as its size keeps it under a cut, unless it lies
+  // wholly beyond the line.
+  auto place = [&](const VeskBuilUpElementClass* e, double x, double y, double w, double d) -> VeskBuilUpElementClass* {
+    double y0 = y, y1 = y + d;
+    if (e && e->shapeType() == est_Circle) {
+      if (y1 <= low || y0 >= high) return nullptr;
+    } else {
+      y0 = std::max(y0, low);
+      y1 = std::min(y1, high);
+      if (y1 - y0 <= 1e-9) return nullptr;
+    }
+    VeskBuilUpElementClass* placed = bus.CreateAndAddBuilUpElement();
+    placed->setX(op.X + x);
+    placed->setY(op.Y + y0);
+    placed->setWidth(w);
+    placed->setDepth(y1 - y0);
+    return placed;
+  };
   for (const auto& piece : p_Pieces) {
     SteelMaterialSizeClass* ps = piece->materialSize();
     const double turn = std::fmod(piece->rotationAngle(), 360.0);
@@ -293,7 +363,7 @@ void MemberSpanSteelDataClass::UpdateBuilUpSection(const TPointF& op, bool fromT
     if (!ps || std::abs(quarters - std::round(quarters)) > 1e-9) continue;
     const int k = ((int(std::lround(quarters)) % 4) + 4) % 4;  // counter-clockwise quarter turns
     VeskBuilUpSectionClass own(nullptr);
-    ps->UpdateBuilUpSection(TPointF{}, cutDepth, fromTop, own);
+    ps->UpdateBuilUpSection(TPointF{}, 0, fromTop, own);
     for (int i = 1; i <= own.numberOfBuilUpElements(); ++i) {
       const VeskBuilUpElementClass* e = own.GetBuilUpElement(i);
       double x = e->x(), y = e->y(), w = e->width(), d = e->depth();
@@ -305,33 +375,17 @@ void MemberSpanSteelDataClass::UpdateBuilUpSection(const TPointF& op, bool fromT
         case 3: nx = y, ny = -(x + w), nw = d, nd = w; break;
         default: break;
       }
-      VeskBuilUpElementClass* placed = bus.CreateAndAddBuilUpElement();
-      placed->setX(op.X + piece->x() + nx);
-      placed->setY(op.Y + piece->y() + ny);
-      placed->setWidth(nw);
-      placed->setDepth(nd);
-      placed->setYmod(e->ymod());
-      placed->setShapeType(e->shapeType());
-      placed->setGradeValues(e->gradeValues());
-      placed->setWebThick(e->webThick());
+      if (VeskBuilUpElementClass* placed = place(e, piece->x() + nx, piece->y() + ny, nw, nd)) {
+        placed->setYmod(e->ymod());
+        placed->setShapeType(e->shapeType());
+        placed->setGradeValues(e->gradeValues());
+        placed->setWebThick(e->webThick());
+      }
     }
   }
-  for (const auto& flat : p_Flats) {
-    // The band of the flat a cut leaves, as for a section's own rectangles.
-    double low = 0, high = flat->d();
-    if (cutDepth >= 1e-6) {
-      const double e = flat->d() - cutDepth;
-      if (e <= 0) continue;
-      low = fromTop ? 0 : flat->d() - e;
-      high = fromTop ? e : flat->d();
-    }
-    VeskBuilUpElementClass* placed = bus.CreateAndAddBuilUpElement();
-    placed->setX(op.X + flat->x());
-    placed->setY(op.Y + flat->y() + low);
-    placed->setWidth(flat->b());
-    placed->setDepth(high - low);
-    placed->setYmod(flat->e());
-  }
+  for (const auto& flat : p_Flats)
+    if (VeskBuilUpElementClass* placed = place(nullptr, flat->x(), flat->y(), flat->b(), flat->d()))
+      placed->setYmod(flat->e());
 }
 
 bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
@@ -349,28 +403,15 @@ bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
     for (const auto& f : sizeFaces) ExtendRect(mainRect, FaceRect(*f));
   }
   const bool zSection = size && size->IsA(SteelMaterialColdFormedZSectionSizeClass::StaticClassInfo());
-  const int copies = std::max(1, numberOf());
-  const double gap = spacing();
-  for (int i = 1; i <= copies; ++i) {
-    for (const auto& source : sizeFaces) {
-      VeskFaceClass* f = CreateAndAddFace();
-      source->PastePropertiesTo(f, true);
-      if (!zSection) {
-        if (copies > 1 && i % 2 == 1) {
-          // Odd copies face the even ones back to back.
-          if (laminateHorizontally()) {
-            f->FlipHorizontally();
-            f->Translate(TPoint3D{p.X, 0, 0});
-          } else {
-            f->FlipVertically();
-            f->Translate(TPoint3D{0, p.Y, 0});
-          }
-        }
-        if (laminateHorizontally())
-          f->Translate(TPoint3D{float((gap + p.X) * (i - 1)), 0, 0});
-        else
-          f->Translate(TPoint3D{0, float((gap + p.Y) * (i - 1)), 0});
-      } else if (copies > 1) {
+  if (!zSection) {
+    AddFacesPerMember(*this, sizeFaces, p, numberOf(), laminateHorizontally(), spacing());
+  } else {
+    const int copies = std::max(1, numberOf());
+    for (int i = 1; i <= copies; ++i) {
+      for (const auto& source : sizeFaces) {
+        VeskFaceClass* f = CreateAndAddFace();
+        source->PastePropertiesTo(f, true);
+        if (copies == 1) continue;
         if (i == 1) {
           f->Translate(TPoint3D{float(size->flange_thk()), 0, 0});
         } else {

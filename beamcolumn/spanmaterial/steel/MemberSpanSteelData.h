@@ -45,11 +45,13 @@ class MemberSpanSteelDataClass : public MemberSpanCommonSteelDataClass {
   // ---- section outline ----
   // The chosen size's outer faces, the pieces' placed and the flats' moved.
   void CopyFaceList(VeskFaceListClass& faces) const;
-  // The same, each item cut at the depth in its own coordinates first.
+  // The strip of the placed section between its top (or bottom) and one
+  // line cutDepth below (above) it, as a size gives its own cut outline.
   void UpdateFaceListWithCut(VeskFaceListClass& faces, double cutDepth, bool fromTop) const;
-  // The elements of the whole section placed at op, each item cut at the
-  // depth in its own coordinates and then mirrored, turned and moved into
-  // place like its outline. Pieces turned by other than a multiple of 90
+  // The elements of the whole section placed at op: each item mirrored,
+  // turned and moved into place like its outline, then what a cut leaves
+  // of it, the cut being one line cutDepth below the top (above the bottom)
+  // of the placed section. Pieces turned by other than a multiple of 90
   // degrees cannot be made of upright rectangles and are left out.
   void UpdateBuilUpSection(const TPointF& op, bool fromTop, VeskBuilUpSectionClass& bus, double cutDepth) const;
 
@@ -90,7 +92,9 @@ class MemberSpanSteelDataClass : public MemberSpanCommonSteelDataClass {
  private:
   void MarkPiecesChanged();
   // Extent of the chosen size with the placed pieces and flats.
-  TVeskRectF SectionRect(const SteelMaterialSizeClass& size) const;
+  TVeskRectF SectionRect(const SteelMaterialSizeClass* size) const;
+  // The height in section coordinates of the line a cut runs along.
+  double CutLineHeight(double cutDepth, bool fromTop) const;
 
   MemberSpanCompositeSteelDataListClass p_Pieces;
   MemberSpanMSFlatSteelDataListClass p_Flats;

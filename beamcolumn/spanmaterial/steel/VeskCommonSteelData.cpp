@@ -192,6 +192,7 @@ void VeskCommonSteelDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) c
 bool VeskCommonSteelDataClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
                                                          const ReplaceMaterialDataRecord& replace) const {
   using common_steel::SteelPartMatches;
+  if (set.materialType() != smt_Steel) return false;
   // The material name is compared with regard to case, the others without.
   const bool sameMaterial = material() && material()->name() == set.materialName();
   if (replace.ReplaceMaterial || !sameMaterial) return sameMaterial;

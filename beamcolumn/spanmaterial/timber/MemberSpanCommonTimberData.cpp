@@ -7,6 +7,7 @@
 #include "CurvedBeamData.h"
 #include "FaciaData.h"
 #include "GradeProperties.h"
+#include "SpanHandOverUnits.h"
 #include "TimberCrossLamCode.h"
 #include "TimberWebbedBeamCode.h"
 #include "SpanMaterialData.h"
@@ -275,7 +276,7 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
       record.EIyy = yAxis ? r.EIx : r.EIy;
       record.GJxx = r.GJ;
       record.YMod = r.Ef;
-      record.DesSW = r.SelfWeight / 98;
+      record.DesSW = SelfWeightFromMass(r.SelfWeight);
       record.Width = r.WebPanelSlenderness;
     } else if (auto* panel = dynamic_cast<TimberCrossLamCodeClass*>(code); panel && m->timberMCL()) {
       record.Width = userWidth();
@@ -286,7 +287,7 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
       record.EIyy = yAxis ? r.EI_x : r.EI_y;
       record.GJxx = r.GA_x;
       record.YMod = r.ETopLam;
-      record.DesSW = r.SelfWeight / 98;
+      record.DesSW = SelfWeightFromMass(r.SelfWeight);
       panelEffectiveDepth = r.EffectiveThkX;
       if (panel->numberOfLayers() > 0) {
         const auto layerFp = [useLS](const TimberCrossLamCodeLayerClass* layer) {
@@ -388,7 +389,9 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
     record.YMod = E();
     if (member && member->hasNotchWallStud()) record.YMod *= member->notchEModifier();
   }
-  if (!m->timberMCL() && !m->timberPWB()) record.DesSW = TimberWeight(record.NumberOf) / 98;
+  // Joined members act as one in the record, but every member weighs.
+  const int weighed = joining != lt_None ? std::max(1, numberOf()) : record.NumberOf;
+  if (!m->timberMCL() && !m->timberPWB()) record.DesSW = SelfWeightFromMass(TimberWeight(weighed));
 }
 
 // ---- holder protocol ----

@@ -453,6 +453,7 @@ void TimberDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) const {
 
 bool TimberDataClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
                                                 const ReplaceMaterialDataRecord& record) const {
+  if (set.materialType() != smt_Timber) return false;
   if (!p_Material || p_Material->name() != set.materialName()) return false;
   if (record.ReplaceMaterial) return true;
   const auto same = [](bool linked, const QString& name, const QString& setName) {

@@ -61,12 +61,9 @@ bool TimberDataClass::ResetMaterialProperty(const VeskCompAutoSelectClass& range
         }
       }
       return false;
-    case asit_TimberNumberOf: {
-      const int first = range.allNumberOf() ? 1 : range.minNumberOf();
-      if (first < 1 || first > maxNumberOf()) return false;
-      p_AutoNumberOf = first;
+    case asit_TimberNumberOf:
+      p_AutoNumberOf = AutoNumberOfFirst(range.allNumberOf(), range.minNumberOf());
       return true;
-    }
     case asit_TimberICode:
       m->SortCodes(2);
       for (int i = 1; i <= m->numberOfCodes(); ++i) {
@@ -104,9 +101,9 @@ bool TimberDataClass::SetNextMaterialProperty(const VeskCompAutoSelectClass& ran
         }
       return false;
     case asit_TimberNumberOf: {
-      const int last = range.allNumberOf() ? maxNumberOf() : std::min(range.maxNumberOf(), maxNumberOf());
-      if (p_AutoNumberOf < 1 || p_AutoNumberOf + 1 > last) return false;
-      ++p_AutoNumberOf;
+      const std::int32_t next = AutoNumberOfAfter(p_AutoNumberOf, range.allNumberOf(), range.maxNumberOf());
+      if (next == 0) return false;
+      p_AutoNumberOf = next;
       return true;
     }
     case asit_TimberICode:

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "SpanHandOverUnits.h"
+
 double TimberJ2(const TimberMaterialClass* material, const TimberGradeClass* grade, double widthSize) {
   if (!material) return 0;
   double j2 = material->j21();
@@ -107,5 +109,5 @@ double TimberWeight(const TimberWeightInput& in, int n) { return timber_weight::
 
 double TimberDesignSelfWeight(const TimberWeightInput& in, int n, double area) {
   if (in.type == MCL || in.type == PWB) return 0;
-  return timber_weight::WeightOfArea(in, n, area) / 98;
+  return SelfWeightFromMass(timber_weight::WeightOfArea(in, n, area));
 }

@@ -106,7 +106,11 @@ TimberSectionProperties CalculateTimberSectionProperties(const TimberSectionInpu
     // One above the other: a section n deep.
     const double depth = n * D;
     if (in.composite) {
-      p.Ixx = depth * depth * depth * B / 12 + n * steelIxx;
+      // Each member's rods lie at its own centre ± d1/2, e = (i + 1/2) D − nD/2
+      // from the group's: Σ k A1 ((e + d1/2)² + (e − d1/2)²) adds
+      // 2 k A1 Σe² = 2 k A1 D² n (n² − 1) / 12 to the members' own terms.
+      const double placedRods = 2 * k * rodArea * D * D * n * (double(n) * n - 1) / 12;
+      p.Ixx = depth * depth * depth * B / 12 + n * steelIxx + placedRods;
       p.Zxx = 2 * p.Ixx / depth;
     } else {
       p.Zxx = B * depth * depth / 6;

@@ -5,6 +5,7 @@
 #include "FaciaData.h"
 #include "ManufacturedCode.h"
 #include "TBeamDetails.h"
+#include "TimberWebbedBeamCode.h"
 #include "VeskInputCheck.h"
 #include "VeskMessages.h"
 
@@ -224,6 +225,48 @@ TEST_F(CrossingDataTest, SameMaterialComparesTheLinkedLibraryObjects) {
   EXPECT_TRUE(a.HasSameMaterial(b));
   b.setTimberGrade(sawn->GetGradeByName(QStringLiteral("F27")));
   EXPECT_FALSE(a.HasSameMaterial(b));
+}
+
+TEST_F(CrossingDataTest, WebbedBeamsOfDifferentCodesAreNotTheSameMaterial) {
+  TimberMaterialClass* webbed = job.AddTimber(QStringLiteral("Webbed"), PWB);
+  ManufacturedCodeClass* wb300 = webbed->CreateAndAddWebbedBeamCode();
+  wb300->setName(QStringLiteral("WB300"));
+  ManufacturedCodeClass* wb400 = webbed->CreateAndAddWebbedBeamCode();
+  wb400->setName(QStringLiteral("WB400"));
+  CrossingDataClass a(&job), b(&job);
+  for (CrossingDataClass* c : {&a, &b}) {
+    c->setSpanMaterialType(smt_Timber);
+    c->setTimberMaterial(webbed);
+    c->setManufacturedCode(wb300);
+  }
+  EXPECT_TRUE(a.HasSameMaterial(b));
+  b.setManufacturedCode(wb400);
+  EXPECT_FALSE(a.HasSameMaterial(b)) << "a 400 deep webbed beam is stiffer than a 300 deep one";
+}
+
+TEST_F(CrossingDataTest, AUserModulusWithoutAMaterialLacksNothingInTheLibrary) {
+  for (SpanMaterialTypeSet family : {smt_Timber, smt_Steel}) {
+    CrossingDataClass crossing(&job);
+    FaciaDataClass facia(&job);
+    for (CommonCrossingDataClass* c : {static_cast<CommonCrossingDataClass*>(&crossing),
+                                       static_cast<CommonCrossingDataClass*>(&facia)}) {
+      c->setData.SpanMaterialType = family;
+      c->crossingData.UseModulas = true;
+      c->FixUp();
+      EXPECT_FALSE(c->hasMissingData()) << int(family);
+      // Without the user's modulus the material must be chosen.
+      c->crossingData.UseModulas = false;
+      EXPECT_TRUE(c->hasMissingData()) << int(family);
+      // A material named but not in the library is reported either way.
+      c->crossingData.UseModulas = true;
+      if (family == smt_Timber)
+        c->setData.TimberMaterialName.Assign(QStringLiteral("Unobtainium"));
+      else
+        c->setData.SteelMaterialName.Assign(QStringLiteral("Unobtainium"));
+      c->FixUp();
+      EXPECT_TRUE(c->hasMissingData()) << int(family);
+    }
+  }
 }
 
 struct LegacyCrossingCase {

@@ -479,6 +479,19 @@ TEST_P(HolderProtocolTest, ReplacementMatchesByMaterialAndKeepsTheOldNameWhenThe
   materialOnly.ReplaceGrade = true;
   set.setGradeName(QStringLiteral("another grade"));
   EXPECT_TRUE(kind().hasSameDataForReplacement(*h, set, materialOnly)) << "ReplaceMaterial ignores the other flags";
+  // The same names in a set of another family never match.
+  for (SpanMaterialTypeSet family : {smt_Timber, smt_Steel, smt_Concrete}) {
+    if (family == kind().family) continue;
+    MaterialDataSetClass otherFamily(nullptr);
+    kind().updateCurrentDataSet(*h, otherFamily);
+    otherFamily.setMaterialType(family);
+    ReplaceMaterialDataRecord any = materialOnly;
+    any.SpanMaterialType = family;
+    EXPECT_FALSE(kind().hasSameDataForReplacement(*h, otherFamily, any)) << int(family);
+    any.ReplaceMaterial = false;
+    any.ReplaceGrade = false;
+    EXPECT_FALSE(kind().hasSameDataForReplacement(*h, otherFamily, any)) << int(family);
+  }
   ReplaceMaterialDataRecord gradeOnly = materialOnly;
   gradeOnly.ReplaceMaterial = false;
   EXPECT_FALSE(kind().hasSameDataForReplacement(*h, set, gradeOnly));

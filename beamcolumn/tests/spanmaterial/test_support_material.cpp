@@ -123,6 +123,22 @@ TEST_F(SupportMaterialTest, SupportsShareBearingValuesOnlyWithTheSameNamedMateri
   EXPECT_FALSE(noGrade->HasSameMaterial(*noGrade)) << "a side without its grade is not the same";
   EXPECT_FALSE(a->HasSameMaterial(*steel));
   EXPECT_TRUE(steel->HasSameMaterial(*Loaded(smt_Steel, QStringLiteral("250"))));
+
+  // The bearing record of timber carries the structural application
+  // category: a support of category 2 (structures other than houses) does
+  // not share the record of one of category 1. Above 3 reads as 3, 0 as 1.
+  b->setStructuralApplication(2);
+  EXPECT_FALSE(a->HasSameMaterial(*b));
+  EXPECT_FALSE(b->HasSameMaterial(*a));
+  a->setStructuralApplication(2);
+  EXPECT_TRUE(a->HasSameMaterial(*b));
+  a->setStructuralApplication(3);
+  b->setStructuralApplication(4);
+  EXPECT_TRUE(a->HasSameMaterial(*b));
+  // Steel and concrete bearings read no category.
+  auto otherSteel = Loaded(smt_Steel, QStringLiteral("250"));
+  otherSteel->setStructuralApplication(3);
+  EXPECT_TRUE(steel->HasSameMaterial(*otherSteel));
 }
 
 TEST_F(SupportMaterialTest, AManufacturedTimberLosesItsGradeNameAtFixUp) {

@@ -117,3 +117,38 @@ TEST_F(MaterialChoice, TreatmentUndoSnapshot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A choice that takes up to four members, as a span's.
+class FourMemberChoice : public VeskMaterialDataClass {
+ public:
+  using VeskMaterialDataClass::VeskMaterialDataClass;
+  std::int32_t maxNumberOf() const override { return 4; }
+};
+
+TEST(MaterialChoiceNumberOf, AutomaticSelectionStepsTheCountFromOneUpToTheLimits) {
+  FourMemberChoice choice(nullptr);
+  struct FirstCase {
+    bool all;
+    std::int32_t min, first;
+  };
+  for (const FirstCase& c : {FirstCase{true, 3, 1}, FirstCase{false, 2, 2}, FirstCase{false, 0, 1},
+                             FirstCase{false, -2, 1}, FirstCase{false, 9, 4}})
+    EXPECT_EQ(choice.AutoNumberOfFirst(c.all, c.min), c.first) << c.all << " " << c.min;
+  struct NextCase {
+    std::int32_t current;
+    bool all;
+    std::int32_t max, next;
+  };
+  for (const NextCase& c : {NextCase{1, true, 1, 2}, NextCase{3, true, 1, 4}, NextCase{4, true, 9, 0},
+                            NextCase{2, false, 3, 3}, NextCase{3, false, 3, 0}, NextCase{0, false, 3, 1},
+                            NextCase{1, false, 0, 0}})
+    EXPECT_EQ(choice.AutoNumberOfAfter(c.current, c.all, c.max), c.next) << c.current << " " << c.all << " " << c.max;
+  // A choice of one member only never steps past it.
+  VeskMaterialDataClass single(nullptr);
+  EXPECT_EQ(single.AutoNumberOfFirst(false, 3), 1);
+  EXPECT_EQ(single.AutoNumberOfAfter(1, true, 4), 0);
+}
+
+}  // namespace

@@ -115,6 +115,48 @@ TEST(ConcreteOutlineSize, PropertiesMatchHandCalculations) {
   }
 }
 
+// The 300 x 600 outline with a 100 x 100 hole at the default 2400 kg/m³:
+// net A = 300 x 600 - 100 x 100 = 170 000 mm², mass = 2400 x 170 000 / 10⁶
+// = 408 kg/m, as the other kinds derive theirs from area and density.
+void UdoBeamWithHole(UdoMade& m) {
+  UdoRectangle(*m.outline(), 300, 600);
+  MaterialHoleOutlineClass* hole = m.outline()->CreateAndAddHole();
+  UdoRectangle(*hole, 100, 100);
+  hole->setOriginPointX(100);
+  hole->setOriginPointY(250);
+}
+
+TEST(ConcreteOutlineSize, TheOutlineCarriesItsOwnWeight) {
+  UdoMade m = MakeUdo();
+  ASSERT_TRUE(m.size);
+  UdoBeamWithHole(m);
+  ASSERT_DOUBLE_EQ(m.size->density(), 2400);
+  ASSERT_TRUE(m.size->RecalculateProperties());
+  EXPECT_NEAR(m.size->csa(), 170000, 1e-6);
+  EXPECT_NEAR(m.size->mass(), 408, 1e-9);
+  EXPECT_NEAR(m.size->Mass_u(), 408, 1e-9);
+
+  // A size saved with mass 0 before the outline gave one gets it when the
+  // file is read and fixed up; until then Mass_u derives it the same way.
+  m.size->sizeData.Mass = 0;
+  EXPECT_NEAR(m.size->Mass_u(), 408, 1e-9);
+  auto read = ReadBack<ConcreteMaterialClass>(*m.material);
+  ASSERT_TRUE(read);
+  auto* size = dynamic_cast<ConcreteMaterialUserDefinedOutlineSizeClass*>(read->GetSize(1));
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->mass(), 0);
+  size->ReSetModified();
+  read->FixUp();
+  EXPECT_NEAR(size->mass(), 408, 1e-9);
+  EXPECT_FALSE(size->modified()) << "healing on opening changes nothing the user made";
+
+  // Without a computed area there is nothing to derive from.
+  UdoMade blank = MakeUdo();
+  ASSERT_TRUE(blank.size);
+  blank.size->FixUp();
+  EXPECT_EQ(blank.size->mass(), 0);
+}
+
 TEST(ConcreteOutlineSize, InvalidOrEmptyOutlineIsRefused) {
   UdoMade m = MakeUdo();
   ASSERT_TRUE(m.size);

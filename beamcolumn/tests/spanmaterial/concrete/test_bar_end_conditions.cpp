@@ -1,5 +1,7 @@
 // The ends of a bar group's bars: straight, cog or hook, kept in XML and
 // snapshots, and the bend data that draw them, one per end and diameter.
+#include <limits>
+
 #include "BeamColumnTestSupport.h"
 #include "MemberSpanConcreteData.h"
 #include "VeskCompReinforcement.h"
@@ -109,6 +111,29 @@ TEST_F(BarEndConditionsTest, TheBendTurnsThroughNinetyOrOneEightyLessTheBendAngl
   }
 }
 
+TEST_F(BarEndConditionsTest, ABendAngleIsHeldWithinAHalfTurnWhenReadOrWritten) {
+  BarGroupLeftEndConditionsClass* left = group->leftEndConditions();
+  const struct {
+    const char* text;
+    int angle;
+  } read[] = {{"-36000", -180}, {"-2147483648", -180}, {"2147483647", 180}, {"-180", -180}, {"45", 45}};
+  for (const auto& c : read) {
+    BarGroupLeftEndConditionsClass fromFile(group);
+    fromFile.RestoreAttribute(QStringLiteral("BendAngle"), QString::fromLatin1(c.text));
+    EXPECT_EQ(fromFile.endData.BendAngle, c.angle) << c.text;
+  }
+  left->setBendAngle(-36000);
+  EXPECT_EQ(left->bendAngle(), -180);
+  left->setBendAngle(181);
+  EXPECT_EQ(left->bendAngle(), 180);
+  // A snapshot holding a value from outside is held on restoring too.
+  left->endData.BendAngle = -36000;
+  EXPECT_EQ(left->bendAngle(), -180);
+  auto copy = SnapshotCopy<BarGroupLeftEndConditionsClass>(*left, group);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->endData.BendAngle, -180);
+}
+
 TEST_F(BarEndConditionsTest, OneBendDataPerEndAndDiameter) {
   for (BarSubgroupTypeSet face : {bsgt_Bottom, bsgt_Top, bsgt_Left})
     for (const char* size : {"N16", "N20", "N16"}) AddBar(face, QString::fromLatin1(size));
@@ -159,6 +184,10 @@ TEST_F(BarEndConditionsTest, TheBendIsATubeOfFiveDegreeStepsAndNoneForNoAngle) {
       {bgect_Hook, 30, 30 * 74}, // 150 degrees
       {bgect_Cog, 90, 0},        // no bend left
       {bgect_Cog, 100, 0},
+      // Held within ±180: at most a full turn, 72 steps, however far the
+      // value asked for lies (-36 000 would sweep 36 180 degrees).
+      {bgect_Hook, -36000, 72 * 74},
+      {bgect_Cog, std::numeric_limits<int>::min(), 54 * 74},  // 90 + 180 = 270 degrees
   };
   int straightFaces = -1;
   for (const auto& c : cases) {

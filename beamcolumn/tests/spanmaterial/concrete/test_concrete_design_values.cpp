@@ -47,10 +47,11 @@ TEST(ConcreteDesignValuesTest, SectionWithoutAreaOrStrengthGivesNoInfinity) {
 }
 
 TEST(ConcreteDesignValuesTest, SelfWeightCountsEveryMember) {
-  // 192 kg/m per member (0.08 m^2 x 2400): 2 members 384 / 98, 3 members 576 / 98.
-  EXPECT_NEAR(ConcreteDesignSelfWeight(192, 1), 1.959184, 1e-6);
-  EXPECT_NEAR(ConcreteDesignSelfWeight(192, 2), 3.918367, 1e-6);
-  EXPECT_NEAR(ConcreteDesignSelfWeight(192, 3), 5.877551, 1e-6);
+  // 192 kg/m per member (0.08 m^2 x 2400) in kN/m: kg/m x 9.80665 / 1000,
+  // 1.882877 for one, 3.765754 for 2 and 5.648630 for 3 members.
+  EXPECT_NEAR(ConcreteDesignSelfWeight(192, 1), 1.882877, 1e-6);
+  EXPECT_NEAR(ConcreteDesignSelfWeight(192, 2), 3.765754, 1e-6);
+  EXPECT_NEAR(ConcreteDesignSelfWeight(192, 3), 5.648630, 1e-6);
 }
 
 }  // namespace

@@ -41,12 +41,22 @@ TEST(BuiltUpSteelProperties, AFlatOfAnotherModulusCountsByItsModularRatio) {
   EXPECT_NEAR(r.Ixx, 120029166.7, 1);
 }
 
-TEST(BuiltUpSteelProperties, ATurnedPieceUsesItsMinorAxis) {
-  // A channel lying on its side on top (Y = 300): Iy = 1e6, Zy = 1e6 / 25,
-  // width 75, so its centroid is min(75 - 25, 25) = 25 above its reference;
-  // A = 1000, y = 325.
-  // NA = (5000 x 150 + 1000 x 325) / 6000 = 179.167 mm
-  // I  = 100e6 + 5000 x 29.167^2 + 1e6 + 1000 x 145.833^2 = 126 520 833 mm^4
+TEST(BuiltUpSteelProperties, APieceIsPlacedAsTheDrawingTurnsAndMirrorsIt) {
+  // A channel with its reference corner at Y = 300 on the I-section. In its
+  // own frame the web lies along x = 0: its centroid is
+  // cx = min(75 - Iy/Zy, Iy/Zy) = min(50, 25) = 25 across and
+  // cy = min(75 - Ix/Zx, Ix/Zx) = 37.5 up; A = 1000, Ix = 5e6, Iy = 1e6.
+  // Mirroring takes x to -x; a counter-clockwise quarter turn takes (x, y)
+  // to (-y, x), so the centroid lands at Y + cx (90), Y - cy (180), Y - cx
+  // (270 or -90).
+  // 90:  y = 325,   NA = (5000 x 150 + 1000 x 325) / 6000 = 179.167,
+  //      I = 100e6 + 5000 x 29.167^2 + 1e6 + 1000 x 145.833^2 = 126.521e6
+  // 270: y = 275,   NA = 1 025 000 / 6000 = 170.833,
+  //      I = 100e6 + 5000 x 20.833^2 + 1e6 + 1000 x 104.167^2 = 114.021e6
+  // 180: y = 262.5, NA = 1 012 500 / 6000 = 168.75,
+  //      I = 100e6 + 5000 x 18.75^2 + 5e6 + 1000 x 93.75^2 = 115.547e6
+  // 0 mirrored: y = 337.5, NA = 181.25,
+  //      I = 100e6 + 5000 x 31.25^2 + 5e6 + 1000 x 156.25^2 = 134.297e6
   BuiltUpSteelPiece channel;
   channel.sized = true;
   channel.Y = 300;
@@ -58,11 +68,24 @@ TEST(BuiltUpSteelProperties, ATurnedPieceUsesItsMinorAxis) {
   channel.Zyy = 1e6 / 25;
   channel.width = 75;
   channel.csa = 1000;
-  for (double angle : {90.0, -90.0, 270.0}) {
-    channel.rotationAngle = angle;
+  struct Case {
+    double angle;
+    bool flip;
+    double neutralAxis, Ixx;
+  };
+  const Case cases[] = {
+      {90, false, 179.166667, 126520833.3},  {-270, false, 179.166667, 126520833.3},
+      {270, false, 170.833333, 114020833.3}, {-90, false, 170.833333, 114020833.3},
+      {90, true, 170.833333, 114020833.3},   {270, true, 179.166667, 126520833.3},
+      {180, false, 168.75, 115546875.0},     {-180, true, 168.75, 115546875.0},
+      {0, true, 181.25, 134296875.0},        {360, false, 181.25, 134296875.0},
+  };
+  for (const Case& c : cases) {
+    channel.rotationAngle = c.angle;
+    channel.flip = c.flip;
     const BuiltUpSteelResult r = CalculateBuiltUpSteelSection(BuiltUpISection(), {}, {channel});
-    EXPECT_NEAR(r.neutralAxis, 179.166667, 1e-5) << angle;
-    EXPECT_NEAR(r.Ixx, 126520833.3, 1) << angle;
+    EXPECT_NEAR(r.neutralAxis, c.neutralAxis, 1e-5) << c.angle << (c.flip ? " mirrored" : "");
+    EXPECT_NEAR(r.Ixx, c.Ixx, 1) << c.angle << (c.flip ? " mirrored" : "");
   }
 }
 

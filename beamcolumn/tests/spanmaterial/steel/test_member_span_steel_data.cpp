@@ -326,8 +326,9 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   EXPECT_DOUBLE_EQ(r.PhiMoment, 0.9);
   EXPECT_DOUBLE_EQ(r.Phicomp, 0.9);
   EXPECT_DOUBLE_EQ(r.PhiBear, 0.9);
-  // Self weight of the span's own sections: 40.4 kg/m / 98 x 1 = 0.41224
-  EXPECT_NEAR(r.DesSW, 40.4 / 98, 1e-12);
+  // Self weight of the span's own sections: 40.4 kg/m x 9.80665 / 1000
+  // = 0.396189 kN/m (the old kg/m / 98 gave 0.41224, 4 % high).
+  EXPECT_NEAR(r.DesSW, 0.396189, 1e-6);
   EXPECT_TRUE(r.ApplyOverRideKr);
   EXPECT_DOUBLE_EQ(r.OverRideKr, 0.85);
   EXPECT_FALSE(r.ApplyOverRideKl);
@@ -344,10 +345,11 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   EXPECT_EQ(r.NumberOf, 1) << "the span's own number of sections replaces the holder's";
   EXPECT_TRUE(InputErrorCodes.IsEmpty());
 
-  // Zefx is kept in 10^4 mm^3: 1.5 hands over 15 000.
+  // Zefx is kept in 10^3 mm^3 like Zxx and handed over in mm^3: 1.5 gives
+  // 1500 (not 15 000), the same unit as the 568e3 of Zxx_u above.
   job.steel.GetItem(1)->GetSize(1)->setZefx(1.5);
   span->UpdateSpanDataProperties(1, r, true);
-  EXPECT_DOUBLE_EQ(r.Zexx, 15000);
+  EXPECT_DOUBLE_EQ(r.Zexx, 1500);
   // About y: the minor axis values of the size alone.
   EXPECT_DOUBLE_EQ(r.EIxx, 7.65e6 * 200000);
   EXPECT_DOUBLE_EQ(r.Zxx, 92.7e3);
@@ -363,13 +365,13 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   EXPECT_EQ(r.NumberOf, 2);
 
   // A steel choice without built-up pieces weighs the members the engine
-  // counted on entry: 40.4 / 98 x 3.
+  // counted on entry: 3 x 40.4 x 9.80665 / 1000 = 1.188566 kN/m.
   MemberSpanCompositeSteelDataClass single(member.get());
   single.SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("300"));
   single.FixUp();
   r.NumberOf = 3;
   single.UpdateSpanDataProperties(0, r, true);
-  EXPECT_NEAR(r.DesSW, 40.4 / 98 * 3, 1e-12);
+  EXPECT_NEAR(r.DesSW, 1.188566, 1e-6);
 }
 
 TEST_F(MemberSpanSteelDataTest, CapacityFactorsAndAngleAxesFollowTheKind) {
@@ -473,7 +475,7 @@ TEST_F(MemberSpanSteelDataTest, BuiltUpSpanHandsOverItsTransformedSectionAndPiec
   piece->setY(304);
   SpanMaterialDataClass r(nullptr);
   span->UpdateSpanDataProperties(0, r, false);
-  EXPECT_NEAR(r.DesSW, (40.4 + 40.4) / 98, 1e-12);
+  EXPECT_NEAR(r.DesSW, (40.4 + 40.4) * 9.80665 / 1000, 1e-12);  // 0.792377 kN/m
   EXPECT_GT(r.Ixx(), 2 * 86.4e6) << "the built-up value goes to the engine";
   EXPECT_DOUBLE_EQ(r.EIxx, 86.4e6 * 200000) << "stiffness of the chosen size alone";
 }
@@ -739,12 +741,12 @@ TEST_F(MemberSpanSteelDataTest, CutOutlineCarriesPlacedPiecesAndFlats) {
     all.Left = std::min(all.Left, r.Left), all.Right = std::max(all.Right, r.Right);
     all.Bottom = std::min(all.Bottom, r.Bottom), all.Top = std::max(all.Top, r.Top);
   }
-  // Each item is cut 5 mm below its own top and then placed: the flat's
-  // strip lies at x -300 .. -100, y -5 .. 0; the mirrored piece's at x
-  // 500 - 165 .. 500.
-  EXPECT_NEAR(all.Left, -300, 1e-3);
+  // One line 5 mm below the top of the placed section (304): the strips of
+  // the chosen size and of the mirrored piece (x 500 - 165 .. 500) lie
+  // between 299 and 304; the flat under the section has none.
+  EXPECT_NEAR(all.Left, 0, 1e-3);
   EXPECT_NEAR(all.Right, 500, 1e-3);
-  EXPECT_NEAR(all.Bottom, -5, 1e-3);
+  EXPECT_NEAR(all.Bottom, 299, 1e-3);
   EXPECT_NEAR(all.Top, 304, 1e-3);
   bool pieceAtLeft = false;
   for (const auto& f : cut) {
@@ -753,6 +755,18 @@ TEST_F(MemberSpanSteelDataTest, CutOutlineCarriesPlacedPiecesAndFlats) {
     if (std::abs(r.Left - 335) < 1e-3 && std::abs(r.Right - 500) < 1e-3) pieceAtLeft = true;
   }
   EXPECT_TRUE(pieceAtLeft) << "the piece is mirrored about its own y axis, then moved";
+
+  // 5 mm above the bottom of the placed section (the flat's, -10): only the
+  // flat's lower strip.
+  VeskFaceListClass fromBottom;
+  span->UpdateFaceListWithCut(fromBottom, 5, false);
+  ASSERT_EQ(fromBottom.count(), 1);
+  TVeskRectF strip = fromBottom.GetItem(1)->boundingRect();
+  strip.NormalizeRect();
+  EXPECT_NEAR(strip.Left, -300, 1e-3);
+  EXPECT_NEAR(strip.Right, -100, 1e-3);
+  EXPECT_NEAR(strip.Bottom, -10, 1e-3);
+  EXPECT_NEAR(strip.Top, -5, 1e-3);
 }
 
 TEST_F(MemberSpanSteelDataTest, BuiltUpElementsOfACutSectionArePlacedAndIncludeTheFlats) {
@@ -810,12 +824,52 @@ TEST_F(MemberSpanSteelDataTest, BuiltUpElementsOfACutSectionArePlacedAndIncludeT
   EXPECT_DOUBLE_EQ(plate->depth(), 10);
   EXPECT_DOUBLE_EQ(plate->ymod(), 100000);
 
-  // Cut 4 mm from the top: the flat keeps its lower 6 mm.
+  // A cut is one line through the placed section, 4 mm below its top (304
+  // once the piece at 45 degrees, drawn up to (165 + 304) / sqrt 2 = 331.6,
+  // is gone): nothing reaches above 300 and the flat under the section
+  // stays whole.
+  span->RemoveCompositeSteelData(skewed);
   VeskBuilUpSectionClass cut(nullptr);
   span->UpdateBuilUpSection(TPointF{}, true, cut, 4);
+  double top = -1e9;
+  for (int i = 1; i <= cut.numberOfBuilUpElements(); ++i)
+    top = std::max(top, cut.GetBuilUpElement(i)->y() + cut.GetBuilUpElement(i)->depth());
+  EXPECT_NEAR(top, 300, 1e-9);
   const VeskBuilUpElementClass* cutPlate = cut.GetBuilUpElement(cut.numberOfBuilUpElements());
   EXPECT_DOUBLE_EQ(cutPlate->y(), -10);
-  EXPECT_DOUBLE_EQ(cutPlate->depth(), 6);
+  EXPECT_DOUBLE_EQ(cutPlate->depth(), 10);
+
+  // 4 mm above the bottom of the placed section (-10): the flat keeps its
+  // upper 6 mm and the chosen section is whole.
+  VeskBuilUpSectionClass fromBottom(nullptr);
+  span->UpdateBuilUpSection(TPointF{}, false, fromBottom, 4);
+  VeskBuilUpSectionClass whole(nullptr);
+  span->UpdateBuilUpSection(TPointF{}, false, whole, 0);
+  ASSERT_EQ(fromBottom.numberOfBuilUpElements(), whole.numberOfBuilUpElements());
+  for (int i = 1; i <= perSection; ++i)
+    EXPECT_DOUBLE_EQ(fromBottom.GetBuilUpElement(i)->depth(), whole.GetBuilUpElement(i)->depth());
+  const VeskBuilUpElementClass* upper = fromBottom.GetBuilUpElement(fromBottom.numberOfBuilUpElements());
+  EXPECT_DOUBLE_EQ(upper->y(), -6);
+  EXPECT_DOUBLE_EQ(upper->depth(), 6);
+}
+
+TEST_F(MemberSpanSteelDataTest, AFlatUnderTheSectionStaysWholeUnderACutFromTheTop) {
+  // A 200 x 20 flat under the 304-deep section, cut 50 from the top: the
+  // line at 254 runs through the chosen section only.
+  auto span = UBSpan();
+  auto* flat = span->CreateAndAddMSFlatSteelData();
+  flat->setY(-20);
+  flat->setB(200);
+  flat->setD(20);
+  VeskBuilUpSectionClass cut(nullptr);
+  span->UpdateBuilUpSection(TPointF{}, true, cut, 50);
+  const VeskBuilUpElementClass* plate = cut.GetBuilUpElement(cut.numberOfBuilUpElements());
+  EXPECT_DOUBLE_EQ(plate->y(), -20);
+  EXPECT_DOUBLE_EQ(plate->depth(), 20);
+  double top = -1e9;
+  for (int i = 1; i <= cut.numberOfBuilUpElements(); ++i)
+    top = std::max(top, cut.GetBuilUpElement(i)->y() + cut.GetBuilUpElement(i)->depth());
+  EXPECT_NEAR(top, 254, 1e-9);
 }
 
 // ---- automatic size selection ----
@@ -869,6 +923,10 @@ TEST_F(MemberSpanSteelDataTest, AutomaticSelectionStepsThroughValidSizesGradesAn
   EXPECT_TRUE(span->SetNextMaterialProperty(selection, asit_SteelNumberOf));
   EXPECT_EQ(span->numberOf(), 3);
   EXPECT_FALSE(span->SetNextMaterialProperty(selection, asit_SteelNumberOf));
+  // A minimum of 0 starts at one member, never at none.
+  selection.setMinNumberOf(0);
+  ASSERT_TRUE(span->ResetMaterialProperty(selection, asit_SteelNumberOf));
+  EXPECT_EQ(span->numberOf(), 1);
   EXPECT_TRUE(span->ResetMaterialProperty(selection, asit_TimberDepth)) << "other materials' steps pass";
   EXPECT_FALSE(span->SetNextMaterialProperty(selection, asit_TimberDepth));
 }

@@ -235,14 +235,14 @@ TEST_F(MemberSpanTimberDataTest, GluedMembersSideBySideHandTheirGroupValuesAbout
 //   Ixx = 240³·45/12 = 51 840 000 mm⁴, Zxx = 240²·45/6 = 432 000 mm³
 //   J = 45³·240/3·(1 − 0.63·45/240) = 7 290 000·0.881 875 = 6 428 868.75 mm⁴
 //   GJxx = 930·J = 5 978 847 937.5 N·mm²
-//   weight = 45·240·500/10⁶ = 5.4 kg/m, DesSW = 5.4/98
+//   weight = 45·240·500/10⁶ = 5.4 kg/m, DesSW = 5.4 × 9.80665/1000 = 0.052956 kN/m
 TEST_F(MemberSpanTimberDataTest, OneSawnMemberHandsItsSectionWeightAndGradeValues) {
   auto t = Span(QStringLiteral("240"), QStringLiteral("45"));
   const auto x = Record(false, *t);
   EXPECT_NEAR(x->Ixx(), 51840000.0, 1e-6);
   EXPECT_NEAR(x->Zxx, 432000.0, 1e-6);
   EXPECT_NEAR(x->GJxx, 930 * 6428868.75, 1e-2);
-  EXPECT_NEAR(x->DesSW, 5.4 / 98, 1e-12);
+  EXPECT_NEAR(x->DesSW, 0.052956, 1e-6);
   EXPECT_EQ(x->Depth, 240);
   EXPECT_EQ(x->Width, 45);
   EXPECT_EQ(x->YMod, 14000);
@@ -254,6 +254,34 @@ TEST_F(MemberSpanTimberDataTest, OneSawnMemberHandsItsSectionWeightAndGradeValue
   member.notch = true;
   member.eModifier = 0.5;
   EXPECT_EQ(Record(false, *t)->YMod, 7000);
+}
+
+// Joined members act as one in the record, but each of them weighs:
+//   three glued 240 × 45 at 500 kg/m³: 3 × 5.4 = 16.2 kg/m,
+//     DesSW = 16.2 × 9.80665 / 1000 = 0.158868 kN/m (one member's 0.052956 is 67 % low);
+//   three composite 240 × 45 with two Ø12 rods each (one rod 36π mm²):
+//     3 × (10 800 × 500 + 15 100 × 36π) / 10⁶ = 3 × 7.107770 = 21.323310 kg/m,
+//     DesSW = 0.209110 kN/m.
+TEST_F(MemberSpanTimberDataTest, JoinedMembersHandTheWeightOfTheWholeGroup) {
+  auto glued = Span(QStringLiteral("240"), QStringLiteral("45"), lt_Glued, 3);
+  EXPECT_NEAR(Record(false, *glued)->DesSW, 0.158868, 1e-6);
+
+  job.AddLamination(lt_Composite, 1.0);
+  TimberMaterialClass* cst = job.AddTimber(QStringLiteral("Composite"), CST);
+  cst->timberData.SteelDiameter = 12;
+  cst->timberData.LaminationThickness = 20;
+  cst->dimensionsCollection()->CreateAndAddDepth()->setSize(240);
+  TimberGradeClass* g = cst->GetGradeByName(QStringLiteral("F17"));
+  ASSERT_TRUE(g);
+  g->setE(14000);
+  g->setDensity(500);
+  for (LaminationTypeSet joining : {lt_Composite, lt_Nailed}) {
+    auto t = Span(QStringLiteral("240"), QStringLiteral("45"), joining, 3);
+    t->timberData.TimberMaterialName.Assign(QStringLiteral("Composite"));
+    t->FixUp();
+    ASSERT_EQ(t->material(), cst);
+    EXPECT_NEAR(Record(false, *t)->DesSW, 0.209110, 1e-6) << int(joining);
+  }
 }
 
 TEST_F(MemberSpanTimberDataTest, AJoiningWithoutStrengthLeavesTheMembersApart) {
@@ -341,7 +369,7 @@ TEST_F(MemberSpanTimberDataTest, AWebbedBeamTakesItsSelfWeightFromTheLibraryResu
   ManufacturedCodeClass* code = webbed->CreateAndAddWebbedBeamCode();
   code->setName(QStringLiteral("WB300"));
   code->codeData.Depth = 300;
-  code->codeData.Weight = 25;  // kg/m; the timber weight would give 25/98
+  code->codeData.Weight = 25;  // kg/m; the timber weight would give 0.245 kN/m
   MemberSpanTimberDataClass t(&member);
   t.timberData.TimberMaterialName.Assign(QStringLiteral("Webbed"));
   t.timberData.ManufacturedCodeName.Assign(QStringLiteral("WB300"));

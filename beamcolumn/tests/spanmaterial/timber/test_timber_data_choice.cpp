@@ -169,6 +169,10 @@ TEST_F(TimberChoiceTest, GradeAndNumberCandidatesKeepTheirKind) {
   EXPECT_TRUE(choice.SetNextMaterialProperty(*range, asit_TimberNumberOf));
   EXPECT_FALSE(choice.SetNextMaterialProperty(*range, asit_TimberNumberOf));
   EXPECT_EQ(choice.autoNumberOf(), 3);
+  // A minimum of 0 gives the candidate of one member.
+  range->setMinNumberOf(0);
+  ASSERT_TRUE(choice.ResetMaterialProperty(*range, asit_TimberNumberOf));
+  EXPECT_EQ(choice.autoNumberOf(), 1);
 }
 
 }  // namespace timber_choice_test

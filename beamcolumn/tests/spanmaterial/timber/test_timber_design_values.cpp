@@ -168,8 +168,8 @@ TEST_F(TimberStrengthAndWeightTest, WeightsCountEveryMember) {
   laminated.laminated = true;
   laminated.csa = 3 * 240 * 45;
   EXPECT_DOUBLE_EQ(TimberWeight(laminated, 3), 19.44);
-  // Design self weight divides by 98.
-  EXPECT_DOUBLE_EQ(TimberDesignSelfWeight(sawn, 1, 240 * 45), 6.48 / 98);
+  // Design self weight in kN/m: 6.48 × 9.80665 / 1000 = 0.063547.
+  EXPECT_NEAR(TimberDesignSelfWeight(sawn, 1, 240 * 45), 0.063547, 1e-6);
 
   // Composite, two 12 mm rods per member (one rod 36π mm²):
   //   one member (10 800 × 600 + 15 100 × 36π) / 1e6 = 6.48 + 1.707 737 = 8.187 737 kg/m;

@@ -178,15 +178,27 @@ TEST(TimberSectionPropertiesTest, SteelRodsOfCompositeTimberCountOncePerMember) 
   }
 }
 
-TEST(TimberSectionPropertiesTest, StackedCompositeMembersTakeTheirSectionModulusAtTheFullDepth) {
-  // Two members one above the other, 480 deep: Ixx = 480³ × 45/12 + 2 (k A1 d1²/2 + 2k I_steel)
-  //   = 414 720 000 + 2 × (13 680 000π + 12 312π); Zxx = Ixx / 240 (half of 480).
+TEST(TimberSectionPropertiesTest, StackedCompositeMembersCountTheirRodsWhereTheyLie) {
+  // Two members one above the other, 480 deep. Each member's rods lie
+  // d1/2 = 100 either side of its own centre, and the centres lie
+  // e = ±120 from the group's, so the rods add k A1 Σ((e ± 100)²) + 4k I_steel:
+  //   Ixx = 480³ × 45/12 + 2 (k A1 d1²/2 + 2k I_steel) + 2k A1 (120² + 120²)
+  //       = 414 720 000 + 2 × (13 680 000π + 12 312π) + 39 398 400π
+  //       = 624 525 058 mm⁴ (500.75 × 10⁶ without the rods' distance);
+  //   Zxx = Ixx / 240 (half of 480).
   TimberSectionInput in = CompositeMember(2);
   in.laminateHorizontally = false;
   const TimberSectionProperties p = CalculateTimberSectionProperties(in, true);
-  const double ixx = 414720000 + 2 * (13680000 + 12312) * kSectionPi;
+  const double ixx = 414720000 + 2 * (13680000 + 12312) * kSectionPi + 39398400 * kSectionPi;
   ExpectClose(p.Ixx, ixx, "Ixx");
+  EXPECT_NEAR(p.Ixx / 1e6, 624.53, 0.005);
   ExpectClose(p.Zxx, ixx / 240, "Zxx");
+
+  // Three stacked: e = −240, 0, 240, Σe² = 115 200 = 240² × 3 × 8 / 12.
+  in.numberOf = 3;
+  const TimberSectionProperties three = CalculateTimberSectionProperties(in, true);
+  const double ixx3 = 720.0 * 720 * 720 * 45 / 12 + 3 * (13680000 + 12312) * kSectionPi + 2 * 19 * 36 * 115200 * kSectionPi;
+  ExpectClose(three.Ixx, ixx3, "three Ixx");
 }
 
 }  // namespace
