@@ -21,6 +21,7 @@
 #include "VeskFace.h"
 #include "VeskLine.h"
 #include "VeskMaterialSystemData.h"
+#include "VeskMaths.h"
 #include "VeskStream.h"
 #include "VeskSystemData.h"
 #include "VeskXMLWriter.h"
