@@ -13,11 +13,6 @@ VESK_CLASS_IMPL(VeskCompLoadCaseYCollectionClass, VeskCompLoadCaseCollectionClas
 
 namespace load_case_collection {
 
-// The three cases of a combination, in working, strength, service order.
-std::array<McKCombinationCaseClass*, 3> CasesOf(const VeskCompLoadCombinationDataClass& c) {
-  return {c.combFactors(), c.LSStrengthCombFactors(), c.LSServiceCombFactors()};
-}
-
 // Tops a combination case up to at least n factors.
 void TopUpFactors(McKCombinationCaseClass& c, int n) {
   while (c.numberOfCombinationFacts() < n) c.CreateAdnAddCombinationFact();
@@ -95,7 +90,7 @@ VeskCompLoadCaseClass* VeskCompLoadCaseCollectionClass::CreateAndAddLoadCase11()
   const int position = p_LoadCases.count();
   lc->setNumber(position);
   for (const auto& c : p_Combinations)
-    for (McKCombinationCaseClass* mc : load_case_collection::CasesOf(*c)) {
+    for (McKCombinationCaseClass* mc : c->combinationCases()) {
       if (mc->numberOfCombinationFacts() < position)
         load_case_collection::TopUpFactors(*mc, position);
       else
@@ -112,7 +107,7 @@ void VeskCompLoadCaseCollectionClass::RemoveLoadCase(VeskCompLoadCaseClass* load
   p_LoadCases.Delete(position);
   for (const auto& c : p_Combinations) {
     c->RemoveFactorsAt(position);
-    for (McKCombinationCaseClass* mc : load_case_collection::CasesOf(*c))
+    for (McKCombinationCaseClass* mc : c->combinationCases())
       load_case_collection::TopUpFactors(*mc, std::max(kLoadCombinationCount, numberOfLoadCases()));
   }
   SetModified();
@@ -178,9 +173,9 @@ void VeskCompLoadCaseCollectionClass::AdjustNumberOfLoadCombinations() {
   });
   int n = kLoadCombinationCount;
   for (const auto& c : p_Combinations)
-    for (McKCombinationCaseClass* mc : load_case_collection::CasesOf(*c)) n = std::max(n, mc->combinationFactsCount());
+    for (McKCombinationCaseClass* mc : c->combinationCases()) n = std::max(n, mc->combinationFactsCount());
   for (const auto& c : p_Combinations)
-    for (McKCombinationCaseClass* mc : load_case_collection::CasesOf(*c)) mc->setCombinationFactsCount(n);
+    for (McKCombinationCaseClass* mc : c->combinationCases()) mc->setCombinationFactsCount(n);
   FixUp();
   RenumberComponents();
 }
@@ -207,9 +202,8 @@ McKCombinationCaseClass* VeskCompLoadCaseCollectionClass::CaseFor(int lComb, con
                                                                   bool strengthForService) const {
   const VeskCompLoadCombinationDataClass* c = GetLoadCombination(lComb);
   if (!c) return nullptr;
-  if (VeskSameText(designType, u"PS1")) return c->combFactors();
-  if (strengthForService || VeskSameText(designType, u"LS1")) return c->LSStrengthCombFactors();
-  return c->LSServiceCombFactors();
+  if (strengthForService && !VeskSameText(designType, u"PS1")) return c->LSStrengthCombFactors();
+  return c->CombinationCaseFor(designType);
 }
 
 double VeskCompLoadCaseCollectionClass::GetCF(int lComb, int lCase, const QString& designType) const {
@@ -286,7 +280,7 @@ void VeskCompLoadCaseCollectionClass::RemoveStrengthFactor(StrengthFactorsClass*
   const int position = p_StrengthFactors.IndexOf(factor);
   if (position == 0) return;
   for (const auto& c : p_Combinations)
-    for (McKCombinationCaseClass* mc : load_case_collection::CasesOf(*c)) mc->StrengthFactorRemoved(factor, position);
+    for (McKCombinationCaseClass* mc : c->combinationCases()) mc->StrengthFactorRemoved(factor, position);
   p_StrengthFactors.Delete(position);
   SetModified();
   SetToCalculate();
@@ -296,7 +290,7 @@ void VeskCompLoadCaseCollectionClass::RemoveDeflectionFactor(DeflectionFactorsCl
   const int position = p_DeflectionFactors.IndexOf(factor);
   if (position == 0) return;
   for (const auto& c : p_Combinations)
-    for (McKCombinationCaseClass* mc : load_case_collection::CasesOf(*c)) mc->DeflectionFactorRemoved(factor, position);
+    for (McKCombinationCaseClass* mc : c->combinationCases()) mc->DeflectionFactorRemoved(factor, position);
   p_DeflectionFactors.Delete(position);
   SetModified();
   SetToCalculate();
@@ -357,7 +351,7 @@ void VeskCompLoadCaseCollectionClass::SetPropertiesFromDLD(const DynamicLoadData
       limits[t - 1]->setRatio(std::isfinite(ratio) && std::fabs(ratio) < 2e9 ? std::int32_t(std::lround(ratio)) : 0);
       limits[t - 1]->setCantMax(record.GetAllowDeflectCant(t, k));
     }
-    const auto cases3 = load_case_collection::CasesOf(*comb);
+    const auto cases3 = comb->combinationCases();
     for (int d = 0; d < 3; ++d) {
       McKCombinationCaseClass* mc = cases3[size_t(d)];
       double k1 = 0;
@@ -425,8 +419,8 @@ void VeskCompLoadCaseCollectionClass::PastePropertiesTo(VeskObjectClass* target,
   while (t->numberOfDeflectionFactors() > numberOfDeflectionFactors())
     t->RemoveDeflectionFactor(t->GetDeflectionFactor(t->numberOfDeflectionFactors()));
   for (int i = 1; i <= numberOfLoadCombinations(); ++i) {
-    const auto source = load_case_collection::CasesOf(*GetLoadCombination(i));
-    const auto copy = load_case_collection::CasesOf(*t->GetLoadCombination(i));
+    const auto source = GetLoadCombination(i)->combinationCases();
+    const auto copy = t->GetLoadCombination(i)->combinationCases();
     for (size_t d = 0; d < 3; ++d) {
       copy[d]->caseData.StrengthFactorIndex = IndexOfStrengthFactor(source[d]->strengthFactor());
       copy[d]->caseData.DeflectionFactorIndex = IndexOfDeflectionFactor(source[d]->deflectionFactor());

@@ -49,55 +49,45 @@ void VeskCompLoadCombinationDataClass::setDimensionVariable(DimensionVariableCla
 }
 
 void VeskCompLoadCombinationDataClass::CreateFactorsItem() {
-  p_CombFactors->CreateAdnAddCombinationFact();
-  p_LSStrengthCombFactors->CreateAdnAddCombinationFact();
-  p_LSServiceCombFactors->CreateAdnAddCombinationFact();
+  for (McKCombinationCaseClass* c : combinationCases()) c->CreateAdnAddCombinationFact();
 }
 
 void VeskCompLoadCombinationDataClass::RemoveFactorsItem(int n) {
-  for (McKCombinationCaseClass* c :
-       {static_cast<McKCombinationCaseClass*>(p_CombFactors.get()), static_cast<McKCombinationCaseClass*>(p_LSStrengthCombFactors.get()),
-        static_cast<McKCombinationCaseClass*>(p_LSServiceCombFactors.get())})
+  for (McKCombinationCaseClass* c : combinationCases())
     while (c->numberOfCombinationFacts() > n) c->RemoveCombinationFact(c->numberOfCombinationFacts());
 }
 
 void VeskCompLoadCombinationDataClass::RemoveFactorsAt(int position) {
-  for (McKCombinationCaseClass* c :
-       {static_cast<McKCombinationCaseClass*>(p_CombFactors.get()), static_cast<McKCombinationCaseClass*>(p_LSStrengthCombFactors.get()),
-        static_cast<McKCombinationCaseClass*>(p_LSServiceCombFactors.get())})
+  for (McKCombinationCaseClass* c : combinationCases())
     if (position >= 1 && position <= c->numberOfCombinationFacts()) c->RemoveCombinationFact(position);
 }
 
 void VeskCompLoadCombinationDataClass::ClearFactorsItems() {
-  p_CombFactors->ClearCombinationFacts();
-  p_LSStrengthCombFactors->ClearCombinationFacts();
-  p_LSServiceCombFactors->ClearCombinationFacts();
+  for (McKCombinationCaseClass* c : combinationCases()) c->ClearCombinationFacts();
+}
+
+const McKCombinationCaseClass* VeskCompLoadCombinationDataClass::CaseOfDesignMethod(DesignMethodTypeSet method) const {
+  if (method == dmt_LimitState) return p_LSStrengthCombFactors.get();
+  return p_CombFactors.get();
 }
 
 double VeskCompLoadCombinationDataClass::GetFact(int i) const {
   const auto* collection = GetParent<VeskCompLoadCaseCollectionClass>();
   if (!collection) return 0;
-  const McKCombinationCaseClass* c = collection->markDesignMethod() == dmt_LimitState
-                                         ? static_cast<const McKCombinationCaseClass*>(p_LSStrengthCombFactors.get())
-                                         : p_CombFactors.get();
+  const McKCombinationCaseClass* c = CaseOfDesignMethod(collection->markDesignMethod());
   const CombinationFactClass* f = i >= 1 && i <= c->numberOfCombinationFacts() ? c->GetCombinationFact(i) : nullptr;
   return f ? f->fact() : 0;
 }
 
 bool VeskCompLoadCombinationDataClass::isSet() const {
   const auto* collection = GetParent<VeskCompLoadCaseCollectionClass>();
-  if (!collection) return false;
-  return collection->markDesignMethod() == dmt_LimitState ? p_LSStrengthCombFactors->isSet()
-                                                          : p_CombFactors->isSet();
+  return collection && CaseOfDesignMethod(collection->markDesignMethod())->isSet();
 }
 
 bool VeskCompLoadCombinationDataClass::GetApplySysFactor(StressTypeSet stress) const {
   const auto* member = FindCompAncestor<IVeskCompMemberLoadInput>(this);
   if (!member) return false;
-  const McKCombinationCaseClass* c = member->markDesignMethod() == dmt_LimitState
-                                         ? static_cast<const McKCombinationCaseClass*>(p_LSStrengthCombFactors.get())
-                                         : p_CombFactors.get();
-  const StrengthFactorsClass* f = c->strengthFactor();
+  const StrengthFactorsClass* f = CaseOfDesignMethod(member->markDesignMethod())->strengthFactor();
   return f && f->GetApplySysFactor(stress);
 }
 
@@ -137,16 +127,12 @@ void VeskCompLoadCombinationDataClass::FixUp() {
   p_DimensionVariable = index > 0 && variables && variables->numberOfDimensionVariables() >= index
                             ? variables->GetDimensionVariable(index)
                             : nullptr;
-  p_CombFactors->FixUp();
-  p_LSStrengthCombFactors->FixUp();
-  p_LSServiceCombFactors->FixUp();
+  for (McKCombinationCaseClass* c : combinationCases()) c->FixUp();
 }
 
 void VeskCompLoadCombinationDataClass::RenumberComponents() {
   VeskObjectClass::RenumberComponents();
-  p_CombFactors->RenumberComponents();
-  p_LSStrengthCombFactors->RenumberComponents();
-  p_LSServiceCombFactors->RenumberComponents();
+  for (McKCombinationCaseClass* c : combinationCases()) c->RenumberComponents();
 }
 
 void VeskCompLoadCombinationDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

@@ -4,6 +4,8 @@
 // whether it applies to the axis; it may name a dimension variable of the
 // member. Written with its number ("SaveNumber"), because only changed
 // combinations are written.
+#include <array>
+
 #include "McKCombinationCase.h"
 #include "Variable.h"
 #include "VeskCompLoadTypes.h"
@@ -31,6 +33,10 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
   WorkingMcKCombinationCaseClass* combFactors() const { return p_CombFactors.get(); }
   StrengthMcKCombinationCaseClass* LSStrengthCombFactors() const { return p_LSStrengthCombFactors.get(); }
   ServiceMcKCombinationCaseClass* LSServiceCombFactors() const { return p_LSServiceCombFactors.get(); }
+  // The three cases in working, strength, serviceability order.
+  std::array<McKCombinationCaseClass*, 3> combinationCases() const {
+    return {p_CombFactors.get(), p_LSStrengthCombFactors.get(), p_LSServiceCombFactors.get()};
+  }
   // The case the look-ups read for a design text: "PS1" working stress,
   // "LS1" limit-state strength, any other serviceability (compared ignoring
   // case).
@@ -80,6 +86,8 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
   VeskCompLoadCombinationDataSaveDataType combinationData;
 
  private:
+  // Limit-state strength for limit states, else working stress.
+  const McKCombinationCaseClass* CaseOfDesignMethod(DesignMethodTypeSet method) const;
   std::unique_ptr<Deflection1MagnitudeClass> p_DeflectionLim1;
   std::unique_ptr<Deflection2MagnitudeClass> p_DeflectionLim2;
   std::unique_ptr<WorkingMcKCombinationCaseClass> p_CombFactors;

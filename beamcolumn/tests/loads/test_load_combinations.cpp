@@ -183,9 +183,7 @@ TEST_F(LoadCombinationTest, ASnapshotKeepsFactorsAndLinks) {
 TEST_F(LoadCombinationTest, RemovingALoadCaseKeepsTheOthersFactors) {
   for (int i = 0; i < 3; ++i) collection->CreateAndAddLoadCase11();
   for (int k = 1; k <= 15; ++k)
-    for (McKCombinationCaseClass* c : {static_cast<McKCombinationCaseClass*>(collection->GetLoadCombination(k)->combFactors()),
-                                       static_cast<McKCombinationCaseClass*>(collection->GetLoadCombination(k)->LSStrengthCombFactors()),
-                                       static_cast<McKCombinationCaseClass*>(collection->GetLoadCombination(k)->LSServiceCombFactors())})
+    for (McKCombinationCaseClass* c : collection->GetLoadCombination(k)->combinationCases())
       for (int i = 1; i <= 3; ++i) c->GetCombinationFact(i)->setFact(k + i / 10.0);
   collection->RemoveLoadCase(collection->GetLoadCase(2));
   ASSERT_EQ(collection->numberOfLoadCases(), 2);
