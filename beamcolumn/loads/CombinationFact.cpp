@@ -1,5 +1,6 @@
 #include "CombinationFact.h"
 
+#include "LoadInputValues.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(CombinationFactClass, VeskObjectClass)

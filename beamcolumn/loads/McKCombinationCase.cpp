@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LoadInputValues.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskXMLWriter.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CombinationFact.h"  // LoadRealDiffers
+#include "LoadInputValues.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(VariableClass, VeskObjectClass)

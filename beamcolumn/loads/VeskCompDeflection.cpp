@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CombinationFact.h"  // LoadRealDiffers
+#include "LoadInputValues.h"
 #include "VeskCompLoadCombinationFactors.h"  // K1 tables
 #include "VeskCompMemberInterfaces.h"
 #include "VeskXMLWriter.h"

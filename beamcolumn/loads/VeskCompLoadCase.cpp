@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CombinationFact.h"  // LoadRealDiffers
 #include "Variable.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskEvaluator.h"

@@ -1,6 +1,6 @@
 #include "VeskCompLoadCombinationFactors.h"
 
-#include "CombinationFact.h"  // LoadRealDiffers
+#include "LoadInputValues.h"
 #include "TBeamDetails.h"
 #include "VeskCompDeflection.h"
 #include "VeskCompLoadCombinationData.h"  // IsDefaultHeadingName

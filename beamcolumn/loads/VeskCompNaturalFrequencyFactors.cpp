@@ -1,6 +1,6 @@
 #include "VeskCompNaturalFrequencyFactors.h"
 
-#include "CombinationFact.h"  // LoadRealDiffers
+#include "LoadInputValues.h"
 #include "DynamicLoadData.h"  // LegacyTextToReal
 #include "TBeamDetails.h"
 #include "VeskCompMemberInterfaces.h"

@@ -1,6 +1,6 @@
 #include "VeskCompWindData.h"
 
-#include "CombinationFact.h"  // LoadRealDiffers
+#include "LoadInputValues.h"
 #include "TBeamDetails.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskInputCheck.h"
