@@ -115,27 +115,7 @@ void McKCombinationCaseClass::StoreSaveData() {
 void McKCombinationCaseClass::FixUp() {
   VeskObjectClass::FixUp();
   const int n = std::max<int>(caseData.CombinationFactsCount, kLoadCombinationCount);
-  for (int i = 1; i <= n; ++i) {
-    CombinationFactClass* found = nullptr;
-    for (const auto& f : p_Facts)
-      if (f->saveNumber() == i || f->saveNumber() == 0) {
-        found = f.get();
-        break;
-      }
-    if (!found) {
-      found = p_Facts.Add(std::make_unique<CombinationFactClass>(this));
-      found->setSaveNumber(i);
-    } else if (found->saveNumber() == 0) {
-      found->setSaveNumber(i);
-    }
-  }
-  // Factors beyond the count keep their order after the numbered ones.
-  int next = n;
-  for (const auto& f : p_Facts)
-    if (f->saveNumber() == 0) f->setSaveNumber(++next);
-  p_Facts.Sort([](const CombinationFactClass* a, const CombinationFactClass* b) {
-    return a->saveNumber() < b->saveNumber();
-  });
+  OrderBySaveNumber(p_Facts, n, [this] { return std::make_unique<CombinationFactClass>(this); });
   NumberFactorsByPosition();
   RelinkSystemFactors(GetParent<VeskCompLoadCaseCollectionClass>());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DynamicLoadData.h"
+#include "LoadInputValues.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskXMLWriter.h"
 
@@ -150,27 +151,8 @@ void VeskCompLoadCaseCollectionClass::ClearLoadCombinationDataDefaults() {
 }
 
 void VeskCompLoadCaseCollectionClass::AdjustNumberOfLoadCombinations() {
-  for (int i = 1; i <= kLoadCombinationCount; ++i) {
-    VeskCompLoadCombinationDataClass* found = nullptr;
-    for (const auto& c : p_Combinations)
-      if (c->saveNumber() == i || c->saveNumber() == 0) {
-        found = c.get();
-        break;
-      }
-    if (!found) {
-      found = p_Combinations.Add(std::make_unique<VeskCompLoadCombinationDataClass>(this));
-      found->setSaveNumber(i);
-    } else if (found->saveNumber() == 0) {
-      found->setSaveNumber(i);
-    }
-  }
-  // Combinations beyond fifteen keep their order after the numbered ones.
-  int next = kLoadCombinationCount;
-  for (const auto& c : p_Combinations)
-    if (c->saveNumber() == 0) c->setSaveNumber(++next);
-  p_Combinations.Sort([](const VeskCompLoadCombinationDataClass* a, const VeskCompLoadCombinationDataClass* b) {
-    return a->saveNumber() < b->saveNumber();
-  });
+  OrderBySaveNumber(p_Combinations, kLoadCombinationCount,
+                    [this] { return std::make_unique<VeskCompLoadCombinationDataClass>(this); });
   int n = kLoadCombinationCount;
   for (const auto& c : p_Combinations)
     for (McKCombinationCaseClass* mc : c->combinationCases()) n = std::max(n, mc->combinationFactsCount());
