@@ -295,7 +295,9 @@ void VeskCompLoadCaseCollectionClass::SetPropertiesFromDLD(const DynamicLoadData
   for (int k = 1; k <= record.GetNumofSystemFactors(2); ++k)
     CreateAndAddDeflectionFactor()->setSystemFactorStr(record.GetSysFactEQN(k, 2));
 
+  // The member's spans are the same for every case: asked once.
   const auto* member = FindCompAncestor<IVeskCompMemberLoadInput>(this);
+  const QList<int> moistures = member ? member->spanMoistures() : QList<int>();
   const int cases = record.GetNumOfBaseLoadCases();
   for (int c = 1; c <= cases; ++c) {
     VeskCompLoadCaseClass* lc = CreateAndAddLoadCase11();
@@ -305,7 +307,6 @@ void VeskCompLoadCaseCollectionClass::SetPropertiesFromDLD(const DynamicLoadData
     if (member) {
       double j2 = 2;
       if (!LegacyTextToReal(record.GetBaseJ2S(c), j2)) j2 = 2;
-      const QList<int> moistures = member->spanMoistures();
       for (int j = 1; j <= moistures.size(); ++j) {
         VeskCompLoadCaseSpanDataClass* s = lc->UpdateSpanData(j);
         s->setJ2S(j2);
