@@ -148,17 +148,14 @@ VeskCompLoadCombinationFactorsClass::VeskCompLoadCombinationFactorsClass(VeskObj
 
 VeskCompLoadCombinationFactorsClass::~VeskCompLoadCombinationFactorsClass() = default;
 
+// The number, the combination number and the import mark stay.
 void VeskCompLoadCombinationFactorsClass::SetDefaults() {
   ClearName();
-  headingData.DeflLimit = 9;
-  headingData.DeflRatio = 360;
-  headingData.DeflLimitCan = 9;
-  headingData.ApplyToOther = true;
-  headingData.ModifyByPitch = false;
-  headingData.DeadLoadOnly = false;
-  headingData.ActualAxialLoad = 0;
-  headingData.ElasticAxialLoad = 0;
-  headingData.ReactValue.Clear();
+  VeskCompLoadCombinationFactorsSaveDataType defaults{};
+  defaults.Import = headingData.Import;
+  defaults.Number = headingData.Number;
+  defaults.CombinationNumber = headingData.CombinationNumber;
+  headingData = defaults;
   p_WorkingStress->SetDefaults();
   p_LSStrength->SetDefaults();
   p_LSServiceability->SetDefaults();
@@ -211,20 +208,23 @@ double VeskCompLoadCombinationFactorsClass::deflRatio() const {
 bool VeskCompLoadCombinationFactorsClass::hasDefaultHeading() const { return IsDefaultHeadingName(name()); }
 
 bool VeskCompLoadCombinationFactorsClass::hasChanged() const {
+  using namespace load_headings;
   bool changed = VeskObjectClass::hasChanged();
   const QString n = name();
   const auto& d = headingData;
   if (d.Number == 1) {
-    changed = changed || !VeskSameText(n, u"DL") || LoadRealDiffers(d.DeflLimit, 12.5) ||
-              LoadRealDiffers(d.DeflRatio, 300) || LoadRealDiffers(d.DeflLimitCan, 12.5);
+    changed = changed || !VeskSameText(n, u"DL") || LoadRealDiffers(d.DeflLimit, kHeadingOneLimit) ||
+              LoadRealDiffers(d.DeflRatio, kHeadingOneRatio) || LoadRealDiffers(d.DeflLimitCan, kHeadingOneLimit);
   } else {
+    const VeskCompLoadCombinationFactorsSaveDataType defaults{};
     const QString number = QString::number(d.Number);
     changed = changed || (!VeskSameText(n, QStringLiteral("BC") + number) &&
                           !VeskSameText(n, QStringLiteral("LC") + number)) ||
-              LoadRealDiffers(d.DeflLimit, 9) || LoadRealDiffers(d.DeflRatio, 360) || LoadRealDiffers(d.DeflLimitCan, 9);
+              LoadRealDiffers(d.DeflLimit, defaults.DeflLimit) || LoadRealDiffers(d.DeflRatio, defaults.DeflRatio) ||
+              LoadRealDiffers(d.DeflLimitCan, defaults.DeflLimitCan);
   }
   return changed || p_WorkingStress->hasChanged() || p_LSStrength->hasChanged() || p_LSServiceability->hasChanged() ||
-         !d.ApplyToOther || d.ModifyByPitch || d.DeadLoadOnly || color() != GetDefaultColor();
+         !d.ApplyToOther || d.ModifyByPitch || d.DeadLoadOnly;
 }
 
 void VeskCompLoadCombinationFactorsClass::SetPropertiesFromRecord(const TBeamDetails& record, int index, int kind) {
@@ -304,13 +304,14 @@ void VeskCompLoadCombinationFactorsClass::RestoreObject(std::unique_ptr<VeskObje
 
 void VeskCompLoadCombinationFactorsClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   VeskObjectClass::SaveXMLAttributes(attributes);
+  const VeskCompLoadCombinationFactorsSaveDataType defaults{};
   attributes.AddInteger(QStringLiteral("Number"), headingData.Number);
-  attributes.AddRealIfNot(QStringLiteral("DeflLimit"), headingData.DeflLimit, 9);
-  attributes.AddRealIfNot(QStringLiteral("DeflRatio"), headingData.DeflRatio, 360);
-  attributes.AddRealIfNot(QStringLiteral("DeflLimitCan"), headingData.DeflLimitCan, 9);
-  attributes.AddBooleanIfNot(QStringLiteral("ApplyToOther"), headingData.ApplyToOther, true);
-  attributes.AddBooleanIfNot(QStringLiteral("ModifyByPitch"), headingData.ModifyByPitch, false);
-  attributes.AddBooleanIfNot(QStringLiteral("DeadLoadOnly"), headingData.DeadLoadOnly, false);
+  attributes.AddRealIfNot(QStringLiteral("DeflLimit"), headingData.DeflLimit, defaults.DeflLimit);
+  attributes.AddRealIfNot(QStringLiteral("DeflRatio"), headingData.DeflRatio, defaults.DeflRatio);
+  attributes.AddRealIfNot(QStringLiteral("DeflLimitCan"), headingData.DeflLimitCan, defaults.DeflLimitCan);
+  attributes.AddBooleanIfNot(QStringLiteral("ApplyToOther"), headingData.ApplyToOther, defaults.ApplyToOther);
+  attributes.AddBooleanIfNot(QStringLiteral("ModifyByPitch"), headingData.ModifyByPitch, defaults.ModifyByPitch);
+  attributes.AddBooleanIfNot(QStringLiteral("DeadLoadOnly"), headingData.DeadLoadOnly, defaults.DeadLoadOnly);
   attributes.AddIntegerIfNot(QStringLiteral("Color"), color(), GetDefaultColor());
 }
 
