@@ -79,15 +79,12 @@ void VariableClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
 }
 
 void VariableClass::RestoreAttribute(const QString& name, const QString& value) {
-  if (VeskSameText(name, u"DimensionUnit")) {
-    const int i = VeskFieldDetail::ReadEnumValue(value, VeskEnumNames(TDimensionUnits{}));
-    if (i >= 0) variableData.DimensionUnit = TDimensionUnits(i);
-  } else if (VeskSameText(name, u"LoadUnit")) {
-    const int i = VeskFieldDetail::ReadEnumValue(value, VeskEnumNames(TLoadUnits{}));
-    if (i >= 0) variableData.LoadUnit = TLoadUnits(i);
-  } else if (!VariableSaveDataTypeFields().RestoreAttribute(&variableData, name, value)) {
+  if (VeskSameText(name, u"DimensionUnit"))
+    ReadLoadEnum(value, variableData.DimensionUnit);
+  else if (VeskSameText(name, u"LoadUnit"))
+    ReadLoadEnum(value, variableData.LoadUnit);
+  else if (!VariableSaveDataTypeFields().RestoreAttribute(&variableData, name, value))
     VeskObjectClass::RestoreAttribute(name, value);
-  }
 }
 
 void DimensionVariableClass::setUnits(TDimensionUnits value) {
@@ -111,8 +108,7 @@ bool DimensionVariableClass::hasChanged() const {
 void DimensionVariableClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   VariableClass::SaveXMLAttributes(attributes);
   if (variableData.DimensionUnit != TDimensionUnits::degrees)
-    attributes.Add(QStringLiteral("DimensionUnit"),
-                   QString::fromLatin1(VeskEnumNames(TDimensionUnits{})[size_t(variableData.DimensionUnit)]));
+    attributes.Add(QStringLiteral("DimensionUnit"), LoadEnumName(variableData.DimensionUnit));
 }
 
 void LoadVariableClass::setUnits(TLoadUnits value) {
@@ -135,8 +131,7 @@ bool LoadVariableClass::hasChanged() const {
 void LoadVariableClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   VariableClass::SaveXMLAttributes(attributes);
   if (variableData.LoadUnit != TLoadUnits::kPa)
-    attributes.Add(QStringLiteral("LoadUnit"),
-                   QString::fromLatin1(VeskEnumNames(TLoadUnits{})[size_t(variableData.LoadUnit)]));
+    attributes.Add(QStringLiteral("LoadUnit"), LoadEnumName(variableData.LoadUnit));
 }
 
 // ---- the collection ----

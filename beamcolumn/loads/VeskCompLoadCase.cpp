@@ -204,21 +204,6 @@ void VeskCompLoadCaseClass::RestoreObject(std::unique_ptr<VeskObjectClass> child
     p_SpanData.Add(TakeAs<VeskCompLoadCaseSpanDataClass>(child));
 }
 
-namespace load_case_xml {
-
-template <class E>
-QString LoadEnumName(E value) {
-  return QString::fromLatin1(VeskEnumNames(value)[size_t(value)]);
-}
-
-template <class E>
-void ReadLoadEnum(const QString& text, E& field) {
-  const int i = VeskFieldDetail::ReadEnumValue(text, VeskEnumNames(E{}));
-  if (i >= 0) field = E(i);
-}
-
-}  // namespace load_case_xml
-
 void VeskCompLoadCaseClass::SaveXMLAttributes(VeskXMLAttributes& a) {
   VeskObjectClass::SaveXMLAttributes(a);
   const VeskCompLoadCaseSaveDataType& d = loadCaseData;
@@ -226,7 +211,7 @@ void VeskCompLoadCaseClass::SaveXMLAttributes(VeskXMLAttributes& a) {
   a.AddTextIfNot(QStringLiteral("LoadType"), d.LoadType.ToString(), QStringLiteral("W"));
   a.AddTextIfNot(QStringLiteral("Magnitude"), d.Magnitude.ToString(), QStringLiteral("1"));
   a.AddTextIfNot(QStringLiteral("Location"), d.Location.ToString(), QString());
-  if (d.LoadHeightType != lht_Top) a.Add(QStringLiteral("LoadHeightType"), load_case_xml::LoadEnumName(d.LoadHeightType));
+  if (d.LoadHeightType != lht_Top) a.Add(QStringLiteral("LoadHeightType"), LoadEnumName(d.LoadHeightType));
   a.AddBooleanIfNot(QStringLiteral("ApplyJ2"), d.ApplyJ2, false);
   a.AddTextIfNot(QStringLiteral("BaseMagnitude"), d.BaseMagnitude.ToString(), QString());
   a.AddTextIfNot(QStringLiteral("Origin"), d.Origin.ToString(), QString());
@@ -237,9 +222,9 @@ void VeskCompLoadCaseClass::SaveXMLAttributes(VeskXMLAttributes& a) {
   a.AddTextIfNot(QStringLiteral("LoadAngleStr"), d.LoadAngleStr.ToString(), QStringLiteral("0"));
   a.AddTextIfNot(QStringLiteral("MagnSource"), d.MagnSource.ToString(), QString());
   if (d.LocationAdj > 0) a.AddInteger(QStringLiteral("LocationAdj"), d.LocationAdj);
-  if (d.FrameLoadType != flt_None) a.Add(QStringLiteral("FrameLoadType"), load_case_xml::LoadEnumName(d.FrameLoadType));
+  if (d.FrameLoadType != flt_None) a.Add(QStringLiteral("FrameLoadType"), LoadEnumName(d.FrameLoadType));
   if (d.FrameLoadLocation != fllt_Normal)
-    a.Add(QStringLiteral("FrameLoadLocation"), load_case_xml::LoadEnumName(d.FrameLoadLocation));
+    a.Add(QStringLiteral("FrameLoadLocation"), LoadEnumName(d.FrameLoadLocation));
   a.AddBooleanIfNot(QStringLiteral("LocalLoad"), d.LocalLoad, false);
   a.AddTextIfNot(QStringLiteral("SourceLoadName"), d.SourceLoadName.ToString(), QString());
   a.AddBooleanIfNot(QStringLiteral("IsAdditional"), d.IsAdditional, false);
@@ -257,7 +242,7 @@ void VeskCompLoadCaseClass::RestoreAttribute(const QString& name, const QString&
   else if (is(u"LoadType")) d.LoadType.Assign(DecodeXMLText(value));
   else if (is(u"Magnitude")) d.Magnitude.Assign(DecodeXMLText(value));
   else if (is(u"Location")) d.Location.Assign(DecodeXMLText(value));
-  else if (is(u"LoadHeightType")) load_case_xml::ReadLoadEnum(value, d.LoadHeightType);
+  else if (is(u"LoadHeightType")) ReadLoadEnum(value, d.LoadHeightType);
   else if (is(u"ApplyJ2")) d.ApplyJ2 = XMLTextToBoolean(value);
   else if (is(u"BaseMagnitude")) d.BaseMagnitude.Assign(DecodeXMLText(value));
   else if (is(u"Origin")) d.Origin.Assign(DecodeXMLText(value));
@@ -268,8 +253,8 @@ void VeskCompLoadCaseClass::RestoreAttribute(const QString& name, const QString&
   else if (is(u"LoadAngleStr")) d.LoadAngleStr.Assign(DecodeXMLText(value));
   else if (is(u"MagnSource")) d.MagnSource.Assign(DecodeXMLText(value));
   else if (is(u"LocationAdj")) d.LocationAdj = XMLTextToInteger(value);
-  else if (is(u"FrameLoadType")) load_case_xml::ReadLoadEnum(value, d.FrameLoadType);
-  else if (is(u"FrameLoadLocation")) load_case_xml::ReadLoadEnum(value, d.FrameLoadLocation);
+  else if (is(u"FrameLoadType")) ReadLoadEnum(value, d.FrameLoadType);
+  else if (is(u"FrameLoadLocation")) ReadLoadEnum(value, d.FrameLoadLocation);
   else if (is(u"LocalLoad")) d.LocalLoad = XMLTextToBoolean(value);
   else if (is(u"SourceLoadName")) d.SourceLoadName.Assign(DecodeXMLText(value));
   else if (is(u"IsAdditional")) d.IsAdditional = XMLTextToBoolean(value);

@@ -1,7 +1,12 @@
 #pragma once
 // The enumerations of a beam/column member's load input.
+#include <QString>
+
+#include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "VeskFieldTable.h"
 
 enum LoadHeightTypeSet : std::uint8_t { lht_Top, lht_Center, lht_Bottom };
 std::span<const char* const> VeskEnumNames(LoadHeightTypeSet);
@@ -39,3 +44,14 @@ std::span<const char* const> VeskEnumNames(Variables);
 
 // Number of load combinations of every member axis.
 inline constexpr int kLoadCombinationCount = 15;
+
+// An enumerator's name as files write it.
+template <class E>
+QString LoadEnumName(E value) {
+  return QString::fromLatin1(VeskEnumNames(value)[std::size_t(value)]);
+}
+// The enumerator a file names, ignoring case; an unknown name keeps field.
+template <class E>
+void ReadLoadEnum(const QString& text, E& field) {
+  VeskFieldDetail::Traits<E>::read(&field, text);
+}
