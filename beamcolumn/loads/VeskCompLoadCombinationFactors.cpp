@@ -33,6 +33,34 @@ constexpr double kHeadingOneRatio = 300;
 
 bool HeadingValueTaken(int kind, double value) { return kind != 1 || value > 0; }
 
+// The heading set of an older beam record that kind (1 to 3) names.
+struct LegacyHeadingSet {
+  const THeadingArray<QString>& heading;
+  const THeadingArray<TLoadModFactorSet>& factors;
+  const THeadingArray<TK1Pair>& k1;
+  const THeadingArray<bool>& applyToOther;
+  const THeadingArray<TDeflectionLimitRec>& limits;
+  const THeadingArray<double>& cantLimits;
+  const THeadingArray<bool>* modifyByPitch;  // none for the applied set
+};
+
+LegacyHeadingSet LegacyHeadings(const TBeamDetails& r, int kind) {
+  switch (kind) {
+    case 1:
+      return {r.UserDefinedLoadCombHeading, r.UserDefinedLoadModFactors,         r.UserDefinedK1,
+              r.UserDefinedApplyLoadsToOtherMembers, r.UserDefinedDeflectionArray, r.UserDefinedCantDeflectionLimit,
+              &r.UserDefinedModifyLCombByPitch};
+    case 2:
+      return {r.AppliedLoadCombHeading,          r.AppliedLoadModFactors,  r.AppliedK1,
+              r.AppliedApplyLoadsToOtherMembers, r.AppliedDeflectionArray, r.AppliedCantDeflectionLimit,
+              nullptr};
+    default:
+      return {r.ReactionsLoadCombHeading,          r.ReactionsLoadModFactors,  r.ReactionsK1,
+              r.ReactionsApplyLoadsToOtherMembers, r.ReactionsDeflectionArray, r.ReactionsCantDeflectionLimit,
+              &r.ReactionsModifyLCombByPitch};
+  }
+}
+
 }  // namespace load_headings
 
 // ---- factor set ----
@@ -81,12 +109,9 @@ bool VeskCompFactorsClass::hasChanged() const {
 void VeskCompFactorsClass::SetPropertiesFromRecord(const TBeamDetails& record, int index, int kind) {
   if (index < 1 || index > 15 || kind < 1 || kind > 3) return;
   const size_t h = size_t(index - 1);
-  const auto& factors = kind == 1 ? record.UserDefinedLoadModFactors
-                        : kind == 2 ? record.AppliedLoadModFactors
-                                    : record.ReactionsLoadModFactors;
-  const auto& k1s = kind == 1 ? record.UserDefinedK1 : kind == 2 ? record.AppliedK1 : record.ReactionsK1;
-  const TLoadModFactors& f = factors[h][size_t(legacySlot())];
-  const double k1 = k1s[h][isWorkingStress() ? 1 : 0];
+  const load_headings::LegacyHeadingSet set = load_headings::LegacyHeadings(record, kind);
+  const TLoadModFactors& f = set.factors[h][size_t(legacySlot())];
+  const double k1 = set.k1[h][isWorkingStress() ? 1 : 0];
   if (load_headings::HeadingValueTaken(kind, f.DeadLoad)) factorsData.DeadLoad = f.DeadLoad;
   if (load_headings::HeadingValueTaken(kind, f.LiveLoad)) factorsData.LiveLoad = f.LiveLoad;
   if (load_headings::HeadingValueTaken(kind, k1)) {
@@ -232,25 +257,16 @@ void VeskCompLoadCombinationFactorsClass::SetPropertiesFromRecord(const TBeamDet
   const bool modify = modifySelf();
   setModifySelf(false);
   const size_t h = size_t(index - 1);
-  const QString& heading = kind == 1   ? record.UserDefinedLoadCombHeading[h]
-                           : kind == 2 ? record.AppliedLoadCombHeading[h]
-                                       : record.ReactionsLoadCombHeading[h];
-  const TDeflectionLimitRec& limit = kind == 1   ? record.UserDefinedDeflectionArray[h]
-                                     : kind == 2 ? record.AppliedDeflectionArray[h]
-                                                 : record.ReactionsDeflectionArray[h];
-  const double cant = kind == 1   ? record.UserDefinedCantDeflectionLimit[h]
-                      : kind == 2 ? record.AppliedCantDeflectionLimit[h]
-                                  : record.ReactionsCantDeflectionLimit[h];
-  const bool applyToOther = kind == 1   ? record.UserDefinedApplyLoadsToOtherMembers[h]
-                            : kind == 2 ? record.AppliedApplyLoadsToOtherMembers[h]
-                                        : record.ReactionsApplyLoadsToOtherMembers[h];
+  const load_headings::LegacyHeadingSet set = load_headings::LegacyHeadings(record, kind);
+  const QString& heading = set.heading[h];
+  const TDeflectionLimitRec& limit = set.limits[h];
+  const double cant = set.cantLimits[h];
   if (kind != 1 || !heading.trimmed().isEmpty()) saveData.Name.Assign(heading);
   if (load_headings::HeadingValueTaken(kind, limit.Limit)) headingData.DeflLimit = limit.Limit;
   if (load_headings::HeadingValueTaken(kind, limit.Ratio)) headingData.DeflRatio = limit.Ratio;
   if (load_headings::HeadingValueTaken(kind, cant)) headingData.DeflLimitCan = cant;
-  headingData.ApplyToOther = applyToOther;
-  if (kind == 1) headingData.ModifyByPitch = record.UserDefinedModifyLCombByPitch[h];
-  if (kind == 3) headingData.ModifyByPitch = record.ReactionsModifyLCombByPitch[h];
+  headingData.ApplyToOther = set.applyToOther[h];
+  if (set.modifyByPitch) headingData.ModifyByPitch = (*set.modifyByPitch)[h];
   p_WorkingStress->SetPropertiesFromRecord(record, index, kind);
   p_LSStrength->SetPropertiesFromRecord(record, index, kind);
   p_LSServiceability->SetPropertiesFromRecord(record, index, kind);
