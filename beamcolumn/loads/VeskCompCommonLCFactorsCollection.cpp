@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DynamicLoadData.h"  // LegacyTextToReal
+#include "VeskCompLoadTypes.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskProgress.h"
 #include "VeskTextUtils.h"
@@ -58,7 +59,7 @@ VeskCompLoadCombinationFactorsClass* VeskCompCommonLCFactorsCollectionClass::Get
 
 void VeskCompCommonLCFactorsCollectionClass::SetDefaultsLC() {
   p_Headings.Clear();
-  for (int n = 1; n <= 15; ++n) CreateAndAddLoadCombinationFactors()->SetDefaultHeading(n);
+  for (int n = 1; n <= kLoadCombinationCount; ++n) CreateAndAddLoadCombinationFactors()->SetDefaultHeading(n);
 }
 
 void VeskCompCommonLCFactorsCollectionClass::SortLCFactors(int kind) {
@@ -92,7 +93,7 @@ void VeskCompCommonLCFactorsCollectionClass::FixUp() {
   VeskObjectClass::FixUp();
   const bool modify = modifySelf();
   setModifySelf(false);
-  for (int n = 1; n <= 15; ++n) {
+  for (int n = 1; n <= kLoadCombinationCount; ++n) {
     if (GetLoadCombinationFactorsByNumber(n)) continue;
     VeskCompLoadCombinationFactorsClass* h = CreateAndAddLoadCombinationFactors();
     h->SetDefaultHeading(n);
@@ -191,7 +192,7 @@ void VeskCompLCFactorsCollectionClass::UpdateTemplateData(VeskCompLCFactorsColle
 }
 
 void VeskCompLCFactorsCollectionClass::UpdateModelVersion43() {
-  if (numberOfLoadCombinationFactors() <= 15) return;
+  if (numberOfLoadCombinationFactors() <= kLoadCombinationCount) return;
   for (const auto& h : p_Headings) h->SetSelectedState(false);
   for (const auto& h : p_Headings)
     if (VeskSameText(h->name(), u"DL")) {
@@ -214,7 +215,7 @@ void VeskCompLCFactorsCollectionClass::UpdateModelVersion43() {
   }
   for (int i = numberOfLoadCombinationFactors(); i >= 1; --i)
     if (!GetLoadCombinationFactors(i)->selected()) p_Headings.Delete(i);
-  while (numberOfLoadCombinationFactors() > 15) p_Headings.Delete(numberOfLoadCombinationFactors());
+  while (numberOfLoadCombinationFactors() > kLoadCombinationCount) p_Headings.Delete(numberOfLoadCombinationFactors());
   FixUp();
 }
 

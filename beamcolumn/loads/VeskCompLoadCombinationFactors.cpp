@@ -4,6 +4,7 @@
 #include "TBeamDetails.h"
 #include "VeskCompDeflection.h"
 #include "VeskCompLoadCombinationData.h"  // IsDefaultHeadingName
+#include "VeskCompLoadTypes.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskJobModelServices.h"
 #include "VeskXMLWriter.h"
@@ -107,7 +108,7 @@ bool VeskCompFactorsClass::hasChanged() const {
 }
 
 void VeskCompFactorsClass::SetPropertiesFromRecord(const TBeamDetails& record, int index, int kind) {
-  if (index < 1 || index > 15 || kind < 1 || kind > 3) return;
+  if (index < 1 || index > kLoadCombinationCount || kind < 1 || kind > 3) return;
   const size_t h = size_t(index - 1);
   const load_headings::LegacyHeadingSet set = load_headings::LegacyHeadings(record, kind);
   const TLoadModFactors& f = set.factors[h][size_t(legacySlot())];
@@ -253,7 +254,7 @@ bool VeskCompLoadCombinationFactorsClass::hasChanged() const {
 }
 
 void VeskCompLoadCombinationFactorsClass::SetPropertiesFromRecord(const TBeamDetails& record, int index, int kind) {
-  if (index < 1 || index > 15 || kind < 1 || kind > 3) return;
+  if (index < 1 || index > kLoadCombinationCount || kind < 1 || kind > 3) return;
   const bool modify = modifySelf();
   setModifySelf(false);
   const size_t h = size_t(index - 1);
