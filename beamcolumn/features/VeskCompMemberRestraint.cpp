@@ -7,6 +7,7 @@
 #include "VeskCompSystemData.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskDrawRoutines.h"
+#include "VeskMaths.h"
 #include "VeskNode.h"
 #include "VeskOpenGLInterface.h"
 #include "VeskPaintBox.h"
@@ -174,8 +175,8 @@ void VeskCompMemberRestraintClass::PlaceSymbolFace(VeskFaceClass& face, double e
 }
 
 void VeskCompMemberRestraintClass::MoveAcross(VeskFaceClass& face, double by) const {
-  const double t = rotationAngle() * M_PI / 180;
-  face.Translate(TPoint3D{float(-by * std::sin(t)), float(by * std::cos(t)), 0});
+  const double t = rotationAngle();
+  face.Translate(TPoint3D{float(-by * SinDeg(t)), float(by * CosDeg(t)), 0});
 }
 
 void VeskCompMemberRestraintClass::DrawSymbolFace(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
