@@ -147,15 +147,15 @@ void VeskCompMemberElementClass::DrawFaces(TVeskPaintBox& pb, const TVeskDrawSet
     if (p_Node) copy.Translate(p_Node->point());
     if (!elementData.DrawOnAxis) PlaceFaceOnPaintBox(pb, settings, copy);
     SetFaceBrush(pb, settings, copy);
-    if ((type == fct_For2D || type == fct_For23D) && !settings.PrintToPDF) {
-      QList<TPointF> points;
-      for (int i = 1; i <= copy.numberOfFacePoints(); ++i)
-        points.append(TPointF{copy.GetFacePoint(i)->X(), copy.GetFacePoint(i)->Y()});
-      pb.DPolygon(points);
-    }
-    DrawFaceOnPaintBox(pb, false, copy, number(), GetClickListIndex(), nullptr);
+    DrawPlacedFace(pb, copy, (type == fct_For2D || type == fct_For23D) && !settings.PrintToPDF);
   }
   pb.canvas().setBrush(oldBrush);
+}
+
+void VeskCompMemberElementClass::DrawPlacedFace(TVeskPaintBox& pb, const VeskFaceClass& face, bool fill) {
+  // The fill registers no click (list 0); the outline does.
+  DrawFaceOutlineOnPlane(pb, !fill, face, number(), 0, nullptr);
+  DrawFaceOnPaintBox(pb, false, face, number(), GetClickListIndex(), nullptr);
 }
 
 bool VeskCompMemberElementClass::UpdateFacePoints() {

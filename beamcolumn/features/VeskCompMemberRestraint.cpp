@@ -6,7 +6,6 @@
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompSystemData.h"
 #include "VeskCoordinateSystem.h"
-#include "VeskDrawRoutines.h"
 #include "VeskMaths.h"
 #include "VeskNode.h"
 #include "VeskOpenGLInterface.h"
@@ -188,13 +187,7 @@ void VeskCompMemberRestraintClass::DrawSymbolFace(TVeskPaintBox& pb, const TVesk
   else
     brush.Color = selected() ? settings.SelectedColor : faceColor;
   pb.canvas().setBrush(brush);
-  if (!settings.PrintToPDF) {
-    QList<TPointF> points;
-    for (int i = 1; i <= copy.numberOfFacePoints(); ++i)
-      points.append(TPointF{copy.GetFacePoint(i)->X(), copy.GetFacePoint(i)->Y()});
-    pb.DPolygon(points);
-  }
-  DrawFaceOnPaintBox(pb, false, copy, number(), GetClickListIndex(), nullptr);
+  DrawPlacedFace(pb, copy, !settings.PrintToPDF);
 }
 
 void VeskCompMemberRestraintClass::DrawFaces(TVeskPaintBox& pb, const TVeskDrawSettings& settings) {
