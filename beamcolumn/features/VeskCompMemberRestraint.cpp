@@ -231,12 +231,10 @@ void VeskCompMemberRestraintClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawS
 
 void VeskCompMemberRestraintClass::FixUp() {
   VeskCompMemberElementClass::FixUp();
+  // Stored past the writers: loading marks nothing modified or to calculate.
   if (const auto* m = FindCompAncestor<IVeskCompMemberRestraintSettings>(this)) {
-    const bool was = modifySelf();
-    setModifySelf(false);
     elementData.Depth = m->battenDepth();
     elementData.Width = m->battenWidth();
-    setModifySelf(was);
   }
 }
 
@@ -331,14 +329,6 @@ void VeskCompMemberColumnRestraintClass::SaveItObjects(VeskMemoryStream& stream)
 void VeskCompMemberColumnRestraintClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (feature_xml::TakeRestored(child, p_Arrow, this)) return;
   VeskCompMemberRestraintClass::RestoreObject(std::move(child));
-}
-
-void VeskCompMemberColumnRestraintClass::FixUpAxis() {
-  VeskCompMemberRestraintClass::FixUp();
-  if (const auto* m = FindCompAncestor<IVeskCompMemberRestraintSettings>(this)) {
-    elementData.Depth = m->battenDepth();
-    elementData.Width = m->battenWidth();
-  }
 }
 
 bool VeskCompMemberColumnRestraintClass::UpdateAxisDrawingPoints() {
