@@ -50,6 +50,18 @@ MemberRestraintSourceSet SourceSetFromText(const QString& text) {
   return set;
 }
 
+namespace member_restraint {
+
+// The batten's section hanging below the node, w wide and d deep, closed by
+// repeating its first point.
+void AddBattenOutline(VeskFaceClass& face, double w, double d) {
+  for (const TPointF& p : {TPointF{float(-w / 2), float(-d)}, TPointF{float(-w / 2), 0}, TPointF{float(w / 2), 0},
+                           TPointF{float(w / 2), float(-d)}, TPointF{float(-w / 2), float(-d)}})
+    face.CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
+}
+
+}  // namespace member_restraint
+
 // ---- the 3D body of a side ----
 
 RestraintElementClass::RestraintElementClass(VeskObjectClass* parent) : VeskSelectableElementClass(parent) {}
@@ -61,9 +73,7 @@ bool RestraintElementClass::UpdateDrawingPoints() {
   const double w = width(), d = depth();
   VeskFaceClass* f = CreateAndAddFace();
   f->setFaceType(fct_For3D);
-  for (const TPointF& p : {TPointF{float(-w / 2), float(-d)}, TPointF{float(-w / 2), 0}, TPointF{float(w / 2), 0},
-                           TPointF{float(w / 2), float(-d)}, TPointF{float(-w / 2), float(-d)}})
-    f->CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
+  member_restraint::AddBattenOutline(*f, w, d);
   bodyData.HasMember = false;
   return true;
 }
@@ -132,9 +142,7 @@ bool VeskCompMemberRestraintClass::UpdateDrawingPoints() {
   }
   VeskFaceClass* f = CreateAndAddFace();
   f->setFaceType(fct_For2D);
-  for (const TPointF& p : {TPointF{float(-w / 2), float(-d)}, TPointF{float(-w / 2), 0}, TPointF{float(w / 2), 0},
-                           TPointF{float(w / 2), float(-d)}, TPointF{float(-w / 2), float(-d)}})
-    f->CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
+  member_restraint::AddBattenOutline(*f, w, d);
   return true;
 }
 
