@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FeatureXML.h"
+#include "MemberRestraintData.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompSystemData.h"
 #include "VeskCoordinateSystem.h"
@@ -311,7 +312,8 @@ void VeskCompMemberColumnRestraintClass::SetToRedraw() {
 
 bool VeskCompMemberColumnRestraintClass::UpdateDrawingPoints() {
   const bool done = VeskCompMemberRestraintClass::UpdateDrawingPoints();
-  double batten = 50;
+  // Outside a member the default batten.
+  double batten = MemberRestraintDataSaveDataType{}.BattenWidth;
   if (const auto* m = FindCompAncestor<IVeskCompMemberRestraintSettings>(this)) batten = m->battenWidth();
   p_Arrow->setLength(std::int32_t(std::nearbyint(3 * batten)));
   p_Arrow->setDiameter(std::int32_t(std::nearbyint(batten / 2)));
