@@ -5,6 +5,7 @@
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompSystemData.h"
 #include "VeskDrawRoutines.h"
+#include "VeskMaths.h"
 #include "VeskNode.h"
 #include "VeskPaintBox.h"
 #include "VeskStream.h"
@@ -85,11 +86,8 @@ double VeskCompMemberElementClass::distance() const {
   if (!member) return 0;
   const VeskNodeClass* start = member->INode();
   if (!start) return 0;
-  const double dx = double(p_Node->X()) - start->X();
-  const double dy = double(p_Node->Y()) - start->Y();
-  const double dz = double(p_Node->Z()) - start->Z();
   // The default rounding mode gives halves to even.
-  return std::nearbyint(std::sqrt(dx * dx + dy * dy + dz * dz));
+  return std::nearbyint(Distance3D(p_Node->point(), start->point()));
 }
 
 double VeskCompMemberElementClass::baseDistance() const { return p_Node ? p_Node->base() : 0; }
@@ -149,25 +147,16 @@ void VeskCompMemberElementClass::DrawFaces(TVeskPaintBox& pb, const TVeskDrawSet
     if (p_Node) copy.Translate(p_Node->point());
     if (!elementData.DrawOnAxis) PlaceFaceOnPaintBox(pb, settings, copy);
     SetFaceBrush(pb, settings, copy);
-    if ((type == fct_For2D || type == fct_For23D) && !settings.PrintToPDF) {
-      QList<TPointF> points;
-      for (int i = 1; i <= copy.numberOfFacePoints(); ++i)
-        points.append(TPointF{copy.GetFacePoint(i)->X(), copy.GetFacePoint(i)->Y()});
-      pb.DPolygon(points);
-    }
-    DrawFaceOnPaintBox(pb, false, copy, number(), GetClickListIndex(), nullptr);
+    DrawPlacedFace(pb, copy, (type == fct_For2D || type == fct_For23D) && !settings.PrintToPDF);
   }
   pb.canvas().setBrush(oldBrush);
 }
 
-namespace member_element {
-
-bool EdgeLongerThanTolerance(const VeskFacePointClass& a, const VeskFacePointClass& b) {
-  const double dx = double(a.X()) - b.X(), dy = double(a.Y()) - b.Y(), dz = double(a.Z()) - b.Z();
-  return std::sqrt(dx * dx + dy * dy + dz * dz) > 1e-6;
+void VeskCompMemberElementClass::DrawPlacedFace(TVeskPaintBox& pb, const VeskFaceClass& face, bool fill) {
+  // The fill registers no click (list 0); the outline does.
+  DrawFaceOutlineOnPlane(pb, !fill, face, number(), 0, nullptr);
+  DrawFaceOnPaintBox(pb, false, face, number(), GetClickListIndex(), nullptr);
 }
-
-}  // namespace member_element
 
 bool VeskCompMemberElementClass::UpdateFacePoints() {
   const bool result = VeskSelectableObjectClass::UpdateFacePoints();
@@ -188,8 +177,7 @@ bool VeskCompMemberElementClass::UpdateFacePoints() {
         const VeskFacePointClass& f2 = *front->GetFacePoint(i + 1);
         const VeskFacePointClass& b1 = *back->GetFacePoint(i);
         const VeskFacePointClass& b2 = *back->GetFacePoint(i + 1);
-        if (!member_element::EdgeLongerThanTolerance(f1, f2) && !member_element::EdgeLongerThanTolerance(b1, b2))
-          continue;
+        if (Distance3D(f1.point(), f2.point()) <= 1e-6 && Distance3D(b1.point(), b2.point()) <= 1e-6) continue;
         auto* side = allFacesList().Add(std::make_unique<VeskFaceClass>(this));
         side->setFaceMaterialType(face->faceMaterialType());
         side->CreateAndAddFacePoint(f2.point());

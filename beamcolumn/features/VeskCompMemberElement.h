@@ -104,6 +104,9 @@ class VeskCompMemberElementClass : public VeskSelectableObjectClass {
   VeskCompMemberElementSaveDataType elementData;
 
  protected:
+  // Fills a face placed on the drawing with the canvas brush (when fill)
+  // and draws its outline, clickable under the element's number.
+  void DrawPlacedFace(TVeskPaintBox& pb, const VeskFaceClass& face, bool fill);
   // Stores a size and marks the element; false when it did not change.
   bool StoreSize(double& field, double value);
 

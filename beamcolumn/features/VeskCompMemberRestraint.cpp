@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "FeatureXML.h"
+#include "MemberRestraintData.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompSystemData.h"
 #include "VeskCoordinateSystem.h"
-#include "VeskDrawRoutines.h"
+#include "VeskMaths.h"
 #include "VeskNode.h"
 #include "VeskOpenGLInterface.h"
 #include "VeskPaintBox.h"
@@ -50,6 +51,18 @@ MemberRestraintSourceSet SourceSetFromText(const QString& text) {
   return set;
 }
 
+namespace member_restraint {
+
+// The batten's section hanging below the node, w wide and d deep, closed by
+// repeating its first point.
+void AddBattenOutline(VeskFaceClass& face, double w, double d) {
+  for (const TPointF& p : {TPointF{float(-w / 2), float(-d)}, TPointF{float(-w / 2), 0}, TPointF{float(w / 2), 0},
+                           TPointF{float(w / 2), float(-d)}, TPointF{float(-w / 2), float(-d)}})
+    face.CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
+}
+
+}  // namespace member_restraint
+
 // ---- the 3D body of a side ----
 
 RestraintElementClass::RestraintElementClass(VeskObjectClass* parent) : VeskSelectableElementClass(parent) {}
@@ -61,9 +74,7 @@ bool RestraintElementClass::UpdateDrawingPoints() {
   const double w = width(), d = depth();
   VeskFaceClass* f = CreateAndAddFace();
   f->setFaceType(fct_For3D);
-  for (const TPointF& p : {TPointF{float(-w / 2), float(-d)}, TPointF{float(-w / 2), 0}, TPointF{float(w / 2), 0},
-                           TPointF{float(w / 2), float(-d)}, TPointF{float(-w / 2), float(-d)}})
-    f->CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
+  member_restraint::AddBattenOutline(*f, w, d);
   bodyData.HasMember = false;
   return true;
 }
@@ -132,9 +143,7 @@ bool VeskCompMemberRestraintClass::UpdateDrawingPoints() {
   }
   VeskFaceClass* f = CreateAndAddFace();
   f->setFaceType(fct_For2D);
-  for (const TPointF& p : {TPointF{float(-w / 2), float(-d)}, TPointF{float(-w / 2), 0}, TPointF{float(w / 2), 0},
-                           TPointF{float(w / 2), float(-d)}, TPointF{float(-w / 2), float(-d)}})
-    f->CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
+  member_restraint::AddBattenOutline(*f, w, d);
   return true;
 }
 
@@ -174,8 +183,8 @@ void VeskCompMemberRestraintClass::PlaceSymbolFace(VeskFaceClass& face, double e
 }
 
 void VeskCompMemberRestraintClass::MoveAcross(VeskFaceClass& face, double by) const {
-  const double t = rotationAngle() * M_PI / 180;
-  face.Translate(TPoint3D{float(-by * std::sin(t)), float(by * std::cos(t)), 0});
+  const double t = rotationAngle();
+  face.Translate(TPoint3D{float(-by * SinDeg(t)), float(by * CosDeg(t)), 0});
 }
 
 void VeskCompMemberRestraintClass::DrawSymbolFace(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
@@ -187,13 +196,7 @@ void VeskCompMemberRestraintClass::DrawSymbolFace(TVeskPaintBox& pb, const TVesk
   else
     brush.Color = selected() ? settings.SelectedColor : faceColor;
   pb.canvas().setBrush(brush);
-  if (!settings.PrintToPDF) {
-    QList<TPointF> points;
-    for (int i = 1; i <= copy.numberOfFacePoints(); ++i)
-      points.append(TPointF{copy.GetFacePoint(i)->X(), copy.GetFacePoint(i)->Y()});
-    pb.DPolygon(points);
-  }
-  DrawFaceOnPaintBox(pb, false, copy, number(), GetClickListIndex(), nullptr);
+  DrawPlacedFace(pb, copy, !settings.PrintToPDF);
 }
 
 void VeskCompMemberRestraintClass::DrawFaces(TVeskPaintBox& pb, const TVeskDrawSettings& settings) {
@@ -237,12 +240,10 @@ void VeskCompMemberRestraintClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawS
 
 void VeskCompMemberRestraintClass::FixUp() {
   VeskCompMemberElementClass::FixUp();
+  // Stored past the writers: loading marks nothing modified or to calculate.
   if (const auto* m = FindCompAncestor<IVeskCompMemberRestraintSettings>(this)) {
-    const bool was = modifySelf();
-    setModifySelf(false);
     elementData.Depth = m->battenDepth();
     elementData.Width = m->battenWidth();
-    setModifySelf(was);
   }
 }
 
@@ -311,7 +312,8 @@ void VeskCompMemberColumnRestraintClass::SetToRedraw() {
 
 bool VeskCompMemberColumnRestraintClass::UpdateDrawingPoints() {
   const bool done = VeskCompMemberRestraintClass::UpdateDrawingPoints();
-  double batten = 50;
+  // Outside a member the default batten.
+  double batten = MemberRestraintDataSaveDataType{}.BattenWidth;
   if (const auto* m = FindCompAncestor<IVeskCompMemberRestraintSettings>(this)) batten = m->battenWidth();
   p_Arrow->setLength(std::int32_t(std::nearbyint(3 * batten)));
   p_Arrow->setDiameter(std::int32_t(std::nearbyint(batten / 2)));
@@ -337,14 +339,6 @@ void VeskCompMemberColumnRestraintClass::SaveItObjects(VeskMemoryStream& stream)
 void VeskCompMemberColumnRestraintClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (feature_xml::TakeRestored(child, p_Arrow, this)) return;
   VeskCompMemberRestraintClass::RestoreObject(std::move(child));
-}
-
-void VeskCompMemberColumnRestraintClass::FixUpAxis() {
-  VeskCompMemberRestraintClass::FixUp();
-  if (const auto* m = FindCompAncestor<IVeskCompMemberRestraintSettings>(this)) {
-    elementData.Depth = m->battenDepth();
-    elementData.Width = m->battenWidth();
-  }
 }
 
 bool VeskCompMemberColumnRestraintClass::UpdateAxisDrawingPoints() {

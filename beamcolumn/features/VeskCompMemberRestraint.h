@@ -170,10 +170,8 @@ class VeskCompMemberColumnRestraintClass : public VeskCompMemberRestraintClass {
  protected:
   // The axis colour of the X and Y forms.
   virtual TColor AxisColor(const VeskCompSystemDataClass& settings) const;
-  // What the X and Y forms share: the batten again after the element's
-  // FixUp, the two arrowhead faces, and their drawing (centred or from both
-  // sides).
-  void FixUpAxis();
+  // What the X and Y forms share: the two arrowhead faces and their drawing
+  // (centred or from both sides).
   bool UpdateAxisDrawingPoints();
   void DrawAxisFaces(TVeskPaintBox& pb, const TVeskDrawSettings& settings, bool centred);
 
@@ -188,7 +186,6 @@ class VeskCompMemberXColumnRestraintClass : public VeskCompMemberColumnRestraint
  public:
   using VeskCompMemberColumnRestraintClass::VeskCompMemberColumnRestraintClass;
   int GetClickListIndex() const override { return 6; }
-  void FixUp() override { FixUpAxis(); }
   TColor GetFaceColor(const TVeskDrawSettings&, const VeskFaceClass*) const override {
     return AxisColor(compSettings());
   }
@@ -204,7 +201,6 @@ class VeskCompMemberYColumnRestraintClass : public VeskCompMemberColumnRestraint
  public:
   using VeskCompMemberColumnRestraintClass::VeskCompMemberColumnRestraintClass;
   int GetClickListIndex() const override { return 7; }
-  void FixUp() override { FixUpAxis(); }
   TColor GetFaceColor(const TVeskDrawSettings&, const VeskFaceClass*) const override {
     return AxisColor(compSettings());
   }

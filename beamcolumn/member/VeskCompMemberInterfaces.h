@@ -101,7 +101,6 @@ class IVeskCompMemberNotch {
 
 class TVeskPaintBox;
 struct TVeskDrawSettings;
-class VeskCompMaterialDataClass;
 class VeskCompSystemDataClass;
 class VeskNodeClass;
 struct TPoint3D;
@@ -115,10 +114,6 @@ class IVeskCompMemberGeometry {
   virtual VeskNodeClass* GetNode(int i) const = 0;
   // The start node; none without nodes.
   virtual VeskNodeClass* INode() const = 0;
-  // Pitch, or pitch - 90 for a column, degrees.
-  virtual double currentPitch() const { return 0; }
-  virtual double pitch() const { return 0; }
-  virtual bool isColumn() const { return false; }
   // The drawing shows the X axis (else the Y axis).
   virtual bool currentAxisIsX() const { return true; }
   // Edges of the drawn section at the point's distance from the start, mm.
@@ -130,22 +125,6 @@ class IVeskCompMemberGeometry {
   virtual double GetScaledDepth(const TVeskPaintBox& pb, double depth) const = 0;
   // The module settings the member is drawn with; none gives the defaults.
   virtual const VeskCompSystemDataClass* compSystemData() const { return nullptr; }
-  // 1-based spans of the X list (x true) or the Y list.
-  virtual int GetNumberOfMemberXYSpans(bool x) const = 0;
-  virtual IVeskCompMemberSpan* GetMemberXYSpan(bool x, int i) const = 0;
-  // The member gives one material to every span: its own.
-  virtual VeskCompMaterialDataClass* memberMaterialData() const { return nullptr; }
-};
-
-// What a feature needs of a span besides IVeskCompMemberSpan.
-class IVeskCompMemberSpanFeatures {
- public:
-  virtual ~IVeskCompMemberSpanFeatures() = default;
-  virtual VeskCompMaterialDataClass* spanMaterialData() const = 0;
-  // The span's ends extended by its cutting-plane offsets, mm.
-  virtual double IOnLengthExt() const = 0;
-  virtual double JOnLengthExt() const = 0;
-  virtual double crossSectionWidth() const = 0;
 };
 
 // Restraint settings: the batten of the member's restraints.

@@ -117,8 +117,8 @@ void RegisterBeamColumnClasses() {
   // Member features a span's timber data owns.
   VeskObjectClass::RegisterClass(CurvedBeamDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberNotchClass::StaticClassInfo());
-  // Features placed at the member's nodes, restraint rules, holes and
-  // member-model templates.
+  // Features placed at the member's nodes, restraint rules and member-model
+  // templates.
   VeskObjectClass::RegisterClass(VeskCompMemberElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(SpanRestraintDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(SpanXRestraintDataClass::StaticClassInfo());

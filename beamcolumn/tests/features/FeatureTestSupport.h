@@ -1,30 +1,22 @@
 #pragma once
 // What the member-feature tests share: a stand-in member with nodes, spans
-// and a restraint batten, and a stand-in span with a material, for the
+// and a restraint batten, and a stand-in span with spacing texts, for the
 // features to find above them as they find the real member.
 #include <QString>
 #include <memory>
 
 #include "BeamColumnTestSupport.h"
 #include "CompSpanTestSupport.h"
-#include "VeskCompMaterialData.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompSystemData.h"
 #include "VeskNode.h"
 
 namespace feature_test {
 
-// The span materials' stand-in span with a material and spacing texts.
-class FeatureSpanStandIn : public beamcolumn_test::CompSpanStandInClass,
-                           public IVeskCompMemberSpanFeatures,
-                           public IVeskCompSpanDesignVariables {
+// The span materials' stand-in span with spacing texts.
+class FeatureSpanStandIn : public beamcolumn_test::CompSpanStandInClass, public IVeskCompSpanDesignVariables {
  public:
-  explicit FeatureSpanStandIn(VeskObjectClass* parent)
-      : CompSpanStandInClass(parent), material(std::make_unique<VeskCompMaterialDataClass>(this)) {}
-  VeskCompMaterialDataClass* spanMaterialData() const override { return material.get(); }
-  double IOnLengthExt() const override { return start; }
-  double JOnLengthExt() const override { return end; }
-  double crossSectionWidth() const override { return sectionWidth; }
+  explicit FeatureSpanStandIn(VeskObjectClass* parent) : CompSpanStandInClass(parent) {}
   // Numbers only: "FULL" 0, "SPN" the span length, other texts the length.
   double GetRestraintDistance(const QString& text) const override {
     if (text.trimmed().compare(QStringLiteral("FULL"), Qt::CaseInsensitive) == 0) return 0;
@@ -33,9 +25,6 @@ class FeatureSpanStandIn : public beamcolumn_test::CompSpanStandInClass,
     if (!ok) return spanLength();
     return v < 0 ? 0 : (v > spanLength() ? spanLength() : v);
   }
-
-  double sectionWidth = 0;
-  std::unique_ptr<VeskCompMaterialDataClass> material;
 };
 
 // The span materials' stand-in member with nodes, spans and a batten.
@@ -48,8 +37,6 @@ class FeatureMemberStandIn : public beamcolumn_test::CompMemberStandInClass,
   int numberOfNodes() const override { return nodes.count(); }
   VeskNodeClass* GetNode(int i) const override { return i >= 1 && i <= nodes.count() ? nodes.GetItem(i) : nullptr; }
   VeskNodeClass* INode() const override { return GetNode(1); }
-  double currentPitch() const override { return pitchAngle; }
-  double pitch() const override { return pitchAngle; }
   bool currentAxisIsX() const override { return axisX; }
   double TopEdgeOnDistance(const TPoint3D&) const override { return top; }
   double BottomEdgeOnDistance(const TPoint3D&) const override { return bottom; }
@@ -57,10 +44,6 @@ class FeatureMemberStandIn : public beamcolumn_test::CompMemberStandInClass,
   double BackEdgeOnDistance(const TPoint3D&) const override { return top; }
   double GetScaledDepth(const TVeskPaintBox&, double depth) const override { return depth; }
   const VeskCompSystemDataClass* compSystemData() const override { return settings.get(); }
-  int GetNumberOfMemberXYSpans(bool) const override { return spans.count(); }
-  IVeskCompMemberSpan* GetMemberXYSpan(bool, int i) const override {
-    return i >= 1 && i <= spans.count() ? spans.GetItem(i) : nullptr;
-  }
   // IVeskCompMemberRestraintSettings
   double battenDepth() const override { return batten.depth; }
   double battenWidth() const override { return batten.width; }
@@ -88,7 +71,6 @@ class FeatureMemberStandIn : public beamcolumn_test::CompMemberStandInClass,
     double depth = 10;
     double width = 50;
   } batten;
-  double pitchAngle = 0;
   bool axisX = true;
   double top = 200;
   double bottom = 0;

@@ -56,12 +56,12 @@ TEST_F(MemberModelTest, AGroupFindsAMatchInASubSubGroupAndNeverInGenericModels) 
   EXPECT_FALSE(sub->CheckSelection(Wanted(2, false, false))) << "the match is the root's own model";
   EXPECT_TRUE(root.CheckSelection(Wanted(2, false, false)));
 
-  // Generic models of a generic group under a beam/column group.
-  VeskMemberModelGroupClass generic(nullptr);
-  generic.CreateAndAddMemberModel();
+  // A beam/column group holding only a generic model.
   VeskCompMemberModelGroupClass holder(nullptr);
   holder.CreateAndAddMemberModel();  // a beam/column model: one span
   auto* onlyGeneric = static_cast<VeskCompMemberModelGroupClass*>(holder.CreateAndAddMemberModelGroup());
+  onlyGeneric->RestoreObject(std::make_unique<VeskMemberModelClass>(onlyGeneric));
+  ASSERT_EQ(onlyGeneric->numberOfMemberModels(), 1);
   EXPECT_FALSE(onlyGeneric->CheckSelection(Wanted(1, false, false)));
   EXPECT_TRUE(holder.CheckSelection(Wanted(1, false, false)));
 }

@@ -40,9 +40,8 @@ class MemberRestraintTest : public ::testing::Test {
     r->setNode(node);
     return r;
   }
-  QRgb Draw(VeskCompMemberRestraintClass& r, materials_test::ImagePaintBox& pb, const TVeskDrawSettings& s = {}) {
+  void Draw(VeskCompMemberRestraintClass& r, materials_test::ImagePaintBox& pb, const TVeskDrawSettings& s = {}) {
     r.DrawTo(pb.box, s, nullptr, nullptr);
-    return 0;
   }
   feature_test::FeatureMemberStandIn member;
   VeskNodeClass* node = nullptr;

@@ -109,8 +109,7 @@ TEST_F(RestraintDataTest, ChangedRulesAndBridgingRoundTrip) {
 }
 
 TEST_F(RestraintDataTest, BattenSizesOfNoneAreRefusedAndReadAsTheDefaults) {
-  auto* settings = new MemberRestraintDataClass(&member);
-  std::unique_ptr<MemberRestraintDataClass> owned(settings);
+  auto settings = std::make_unique<MemberRestraintDataClass>(&member);
   settings->setBattenDepth(0);
   settings->setBattenWidth(-5);
   EXPECT_EQ(settings->battenDepth(), 10);
@@ -164,8 +163,7 @@ TEST_F(LegacyRestraintTest, SpacingsBelowTheMinimumAreRaisedToIt) {
   for (const auto& c : cases) {
     record.RestraintsXAxis.TopInternalSpacing = c.internal;
     record.RestraintsXAxis.Top = QString::fromLatin1(c.top);
-    auto* rules = new SpanXRestraintDataClass(span);
-    std::unique_ptr<SpanXRestraintDataClass> owned(rules);
+    auto rules = std::make_unique<SpanXRestraintDataClass>(span);
     rules->SetPropertiesFromRecord(record, &settings);
     EXPECT_EQ(rules->topData()->internalSpacing(), c.internalAfter) << c.internal;
     EXPECT_EQ(rules->bottomData()->internalSpacing(), c.internalAfter) << "the bottom takes the top values";
@@ -182,8 +180,7 @@ TEST_F(LegacyRestraintTest, SourcesMarksAndLocationKindsComeFromEachEdge) {
   record.topRestraintSource = QStringLiteral("F");
   record.topRestraintMark = QStringLiteral("P1");
   record.bottomRestraintSource = QStringLiteral("J");
-  auto* rules = new SpanXRestraintDataClass(span);
-  std::unique_ptr<SpanXRestraintDataClass> owned(rules);
+  auto rules = std::make_unique<SpanXRestraintDataClass>(span);
   rules->SetPropertiesFromRecord(record, &settings);
   EXPECT_TRUE(rules->topData()->restraintSource());
   EXPECT_EQ(rules->topData()->memberName(), QStringLiteral("P1"));
@@ -197,8 +194,7 @@ TEST_F(LegacyRestraintTest, SourcesMarksAndLocationKindsComeFromEachEdge) {
 
   // Without unique locations the bottom is still unique unless it follows the top.
   TBeamDetails plain;
-  auto* second = new SpanXRestraintDataClass(span);
-  std::unique_ptr<SpanXRestraintDataClass> owned2(second);
+  auto second = std::make_unique<SpanXRestraintDataClass>(span);
   second->SetPropertiesFromRecord(plain, &settings);
   EXPECT_EQ(second->topData()->locationType(), mrlt_DefinedSpacing);
   EXPECT_EQ(second->bottomData()->locationType(), mrlt_UniqueLocations);
@@ -218,8 +214,7 @@ TEST_F(LegacyRestraintTest, ColumnFormulasSplitAtTheTilde) {
     record.RestraintsXAxis.XRestAxis = QStringLiteral("-1");
     record.RestraintsXAxis.YRestAxis = QStringLiteral("60");
     record.RestraintsXAxis.G13Y = 0.9;
-    auto* rules = new SpanColumnRestraintDataClass(span);
-    std::unique_ptr<SpanColumnRestraintDataClass> owned(rules);
+    auto rules = std::make_unique<SpanColumnRestraintDataClass>(span);
     rules->SetPropertiesFromRecord(record, &settings);
     EXPECT_EQ(rules->xAxisData()->G13Equations(), QString::fromLatin1(c.x)) << c.text;
     EXPECT_EQ(rules->yAxisData()->G13Equations(), QString::fromLatin1(c.y)) << c.text;
