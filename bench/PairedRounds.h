@@ -17,7 +17,7 @@ inline double ThreadSeconds() {
 template <class Work>
 double ThreadTimeOf(Work&& work) {
   const double t0 = ThreadSeconds();
-  auto kept = work();
+  [[maybe_unused]] auto kept = work();
   const double elapsed = ThreadSeconds() - t0;
   return elapsed;
 }

@@ -19,7 +19,6 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cmath>
 #include <limits>

@@ -36,7 +36,8 @@ PlateLimits Table52Limits(PlateSupport support, ResidualStressTypeSet residual) 
       return row[group];
     }
     case PlateSupport::BothBending: return {82, 115};
-    case PlateSupport::Circular: return {50, 120};
+    // Tubes group the classes differently: welded ones yield earlier.
+    case PlateSupport::Circular: return {residual == rst_LW || residual == rst_HW ? 42.0 : 50.0, 120};
   }
   return {0, 0};
 }

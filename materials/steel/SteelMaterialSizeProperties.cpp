@@ -136,7 +136,7 @@ bool SteelMaterialSizeClass::RecalculateSectionProperties() {
       // moduli and form factor of the grades.
       if (!Positive(tf) || B <= 2 * tf || D <= 2 * tf) return false;
       const steel_geometry::SectionValues v =
-          steel_geometry::RectangularHollow(double(D), double(B), double(tf), steel_geometry::HollowSectionCornerRadius(double(D), double(B), double(tf)));
+          steel_geometry::RectangularHollow(double(D), double(B), double(tf), HollowOuterCornerRadius(double(D), double(B), double(tf)));
       if (!Positive(v.area) || !Positive(v.Ix) || !Positive(v.Iy) || !Positive(v.J)) return false;
       setCsa(v.area);
       setMass(double(v.area * rho / 1e6));

@@ -1,7 +1,5 @@
 #include "SteelSectionGeometry.h"
 
-#include "HollowSectionCorners.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -280,7 +278,5 @@ SectionValues RectangularHollow(double D, double B, double t, double ro) {
   v.Iw = 0;
   return v;
 }
-
-double HollowSectionCornerRadius(double D, double B, double t) { return HollowOuterCornerRadius(D, B, t); }
 
 }  // namespace steel_geometry

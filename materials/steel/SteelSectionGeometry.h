@@ -34,8 +34,5 @@ SectionValues CircularHollow(double D, double t);
 // corner radius ro (the inside radius is ro - t, none when that is not
 // positive).
 SectionValues RectangularHollow(double D, double B, double t, double ro);
-// The outside corner radius the suite gives a hollow section of wall t:
-// 2.5 t, at most half the smaller side.
-double HollowSectionCornerRadius(double D, double B, double t);
 
 }  // namespace steel_geometry

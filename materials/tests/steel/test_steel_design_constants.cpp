@@ -80,6 +80,27 @@ TEST(SteelDesignConstants, HandValuesOfPublishedSections) {
   }
 }
 
+// A welded tube reaches its plasticity limit at 42, not the 50 of seamless
+// and cold-formed ones: 450 x 10 CHS at fy 250, lambda_e = (450/10)(250/250) = 45.
+//   Z = pi (450^4 - 430^4) / (32 * 450) = 1487.5, S = (450^3 - 430^3)/6 = 1936.3 (< 1.5 Z):
+//   lightly welded, 42 < 45 <= 120: non-compact, Ze = 1487.5 + (120 - 45)/(120 - 42) (1936.3 - 1487.5) = 1919.1;
+//   cold-formed, 45 <= 50: compact, Ze = S = 1936.3.
+TEST(SteelDesignConstants, WeldedTubesHaveTheLowerPlasticityLimit) {
+  for (ResidualStressTypeSet residual : {rst_LW, rst_HW}) {
+    const SteelDesignConstants welded =
+        CalculateSteelDesignConstants(DesignSectionOf(CHS, residual, 450, 0, 10, 10, 0), 250);
+    ASSERT_TRUE(welded.valid);
+    EXPECT_EQ(welded.compactX, 'N');
+    EXPECT_NEAR(welded.Zex / 1000, 1919.1, 0.06);
+    EXPECT_NEAR(welded.Zey / 1000, 1919.1, 0.06);
+    EXPECT_DOUBLE_EQ(welded.kf, 1);
+  }
+  const SteelDesignConstants coldFormed =
+      CalculateSteelDesignConstants(DesignSectionOf(CHS, rst_CF, 450, 0, 10, 10, 0), 250);
+  EXPECT_EQ(coldFormed.compactX, 'C');
+  EXPECT_NEAR(coldFormed.Zex / 1000, 1936.3, 0.06);
+}
+
 TEST(SteelDesignConstants, DesignYieldAndWhatCannotBeCalculated) {
   // A grade of 280 MPa flanges and 300 MPa web is designed at 280; a grade
   // without a web value at its own.
