@@ -335,7 +335,7 @@ void DrawOwnPageBorder(TPrinter* printer, TVeskCanvas& canvas, const TVeskRect& 
     QFont small = kept;
     small.setPointSize(6);
     canvas.setFont(small);
-    const QString text = folder + file + QStringLiteral(".3VJB");
+    const QString text = folder + file + VeskJobClass::Extension();
     const int left = (frame.Right - frame.Left) / 2 + frame.Left - GetOutputTextWidth(canvas, text) / 2;
     canvas.setBrush(TVeskBrush{clWhite, bsClear});
     canvas.TextOut(left, frame.Bottom + canvas.pen().Width, text);
