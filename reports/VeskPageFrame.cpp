@@ -347,9 +347,7 @@ TVeskRect GetPrintablePageRect(TPrinter* printer, const TVeskRect& pageRect, con
                                int pixelsPerInch) {
   const auto& sd = settings.systemData;
   const bool printing = sd.PrintToPrinter;
-  auto mm = [pixelsPerInch](int pixels) {
-    return pixelsPerInch > 0 ? int(std::lround(pixels * 25.4 / pixelsPerInch)) : 0;
-  };
+  auto mm = [pixelsPerInch](int pixels) { return PixelsToMillimetres(pixels, pixelsPerInch); };
   const int L = printing ? sd.LeftMargin : 0, R = printing ? sd.RightMargin : 0;
   const int T = printing ? sd.TopMargin : 0, B = printing ? sd.BottomMargin : 0;
   const int Wmm = mm(pageRect.Right - pageRect.Left), Hmm = mm(pageRect.Bottom - pageRect.Top);

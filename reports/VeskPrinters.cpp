@@ -551,13 +551,15 @@ void SetDevModeA4Portrait(TDevMode* devMode, bool duplex, TPrinter& printer) {
   if (duplex && PrinterSupportsDuplex(printer)) devMode->duplex = TDevMode::DuplexVertical;
 }
 
+int PixelsToMillimetres(int pixels, int pixelsPerInch) {
+  return pixelsPerInch > 0 ? int(std::lround(pixels * 25.4 / pixelsPerInch)) : 0;
+}
+
 TVeskRect PrinterMarginsMM(const TPrinterGeometry& g) {
-  // Each edge in whole millimetres; a resolution of 0 gives 0.
-  auto mm = [](int pixels, int dpi) { return dpi > 0 ? int(std::lround(pixels * 25.4 / dpi)) : 0; };
-  const int left = mm(g.offset.x(), g.dpiX);
-  const int top = mm(g.offset.y(), g.dpiY);
-  const int right = mm(g.offset.x() + g.printableSize.width(), g.dpiX);
-  const int bottom = mm(g.offset.y() + g.printableSize.height(), g.dpiY);
+  const int left = PixelsToMillimetres(g.offset.x(), g.dpiX);
+  const int top = PixelsToMillimetres(g.offset.y(), g.dpiY);
+  const int right = PixelsToMillimetres(g.offset.x() + g.printableSize.width(), g.dpiX);
+  const int bottom = PixelsToMillimetres(g.offset.y() + g.printableSize.height(), g.dpiY);
   TVeskRect r;
   r.Create(left, top, right, bottom);
   return r;

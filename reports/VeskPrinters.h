@@ -267,6 +267,8 @@ QString GetCurrentPrinterName(TPrinter& printer = Printer());
 bool PrinterSupportsDuplex(TPrinter& printer = Printer());
 // Portrait A4, and long-edge duplex when asked and the printer can.
 void SetDevModeA4Portrait(TDevMode* devMode, bool duplex, TPrinter& printer = Printer());
+// Device pixels as whole millimetres, rounded; a resolution of 0 gives 0.
+int PixelsToMillimetres(int pixels, int pixelsPerInch);
 // The printable area in whole millimetres from the paper's corner.
 TVeskRect GetPrinterMarginsMM(TPrinter& printer = Printer());
 TVeskRect PrinterMarginsMM(const TPrinterGeometry& geometry);
