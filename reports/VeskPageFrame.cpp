@@ -353,10 +353,13 @@ TVeskRect GetPrintablePageRect(TPrinter* printer, const TVeskRect& pageRect, con
   const int Wmm = mm(pageRect.Right - pageRect.Left), Hmm = mm(pageRect.Bottom - pageRect.Top);
   int offX = 0, offY = 0, physW = Wmm, physH = Hmm;
   if (printer && printing && !sd.PrintToDummyCanvas) {
-    offX = mm(printer->PrintingOffset().x());
-    offY = mm(printer->PrintingOffset().y());
-    physW = mm(printer->PhysicalPageSize().width());
-    physH = mm(printer->PhysicalPageSize().height());
+    // Before a job each answer is a query of the printer: once each.
+    const QPoint offset = printer->PrintingOffset();
+    const QSize physical = printer->PhysicalPageSize();
+    offX = mm(offset.x());
+    offY = mm(offset.y());
+    physW = mm(physical.width());
+    physH = mm(physical.height());
   }
   const bool mirror = settings.printBothSideOfPage() && sd.CurrentPageNumber % 2 == 0;
   TVeskRect r;
