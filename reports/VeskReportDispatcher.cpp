@@ -48,9 +48,7 @@ class RunState {
   RunState(VeskSystemDataClass& settings, TVeskCanvas& measureCanvas)
       : p_Settings(settings),
         p_Measure(measureCanvas),
-        p_MeasureResolution(measureCanvas.pixelsPerInch()),
-        p_PrintToPrinter(settings.systemData.PrintToPrinter),
-        p_ShowPageReference(settings.systemData.ShowPageReference) {
+        p_MeasureResolution(measureCanvas.pixelsPerInch()) {
     if (VeskCompSystemDataClass* comp = settings.compSystemData()) {
       p_DrawCompactedLoads = comp->compData.DrawCompactedLoads;
       comp->compData.DrawCompactedLoads = true;
@@ -74,8 +72,6 @@ class RunState {
   VeskSystemDataClass& p_Settings;
   TVeskCanvas& p_Measure;
   int p_MeasureResolution;
-  bool p_PrintToPrinter;
-  bool p_ShowPageReference;
   bool p_DrawCompactedLoads = true;
   bool p_Restored = false;
 };
