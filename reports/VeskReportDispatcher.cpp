@@ -21,13 +21,18 @@ namespace {
 
 bool IsReactionItem(ReportTypeSet type) { return type >= rt_CompReactionsF && type <= rt_CompReactionsUFC; }
 
-void PrintContentsItem(TReportRun& run, VeskReportSelectItemClass&) {
+// The contents on a page of their own, uncounted and without page reference.
+void PrintContentsPage(TReportRun& run) {
   auto& sd = run.settings->systemData;
-  if (sd.PrintSummaryFirst) return;  // printed before the first report
   StartReportPage(run, rt_ReportContents, false);
   sd.ShowPageReference = false;
   PrintReportContents(run);
   sd.ShowPageReference = true;
+}
+
+void PrintContentsItem(TReportRun& run, VeskReportSelectItemClass&) {
+  if (run.settings->systemData.PrintSummaryFirst) return;  // printed before the first report
+  PrintContentsPage(run);
 }
 
 void PrintAppendixForms(TReportRun& run, VeskReportSelectItemClass& item) {
@@ -240,10 +245,7 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
       if (run.counting()) {
         if (run.summary) run.summary->ClearData();
       } else if (sd.PrintSummaryFirst && settings.hasToPrintReportContents()) {
-        StartReportPage(run, rt_ReportContents, false);
-        sd.ShowPageReference = false;
-        PrintReportContents(run);
-        sd.ShowPageReference = true;
+        PrintContentsPage(run);
         settings.ResetPrintingCounters();
       }
       for (int i = 1; i <= select->numberOfReportItems(); ++i) {
