@@ -48,8 +48,6 @@ struct Bench {
     RegisterReportsClasses();
     summary.SetDefaults();
     pdf = dir.filePath(QStringLiteral("report.pdf"));
-    screenImage.setDotsPerMeterX(qRound(96 / 0.0254));
-    screenImage.setDotsPerMeterY(qRound(96 / 0.0254));
     screen.SetDevice(&screenImage);
     VeskReportSelectClass* select = settings.reportSelect();
     auto* comp = select->CreateAndAddSelectItem(QStringLiteral("VESKcomp"), QStringLiteral("VESKcomp"), rt_Comp);
@@ -137,7 +135,7 @@ struct Bench {
   VeskSystemDataClass settings{nullptr};
   VeskReportSummaryClass summary{nullptr};
   TReportDispatchTable table;
-  QImage screenImage{1, 1, QImage::Format_RGB32};
+  QImage screenImage = MeasuringImage(96, 96);
   TVeskCanvas screen;
 };
 

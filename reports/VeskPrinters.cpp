@@ -248,6 +248,13 @@ std::unique_ptr<TPrintDevice> CreateQueuePrintDevice(const QString& printerName,
   return std::make_unique<TQueuePrintDevice>(printerName, outputFileName);
 }
 
+QImage MeasuringImage(int dpiX, int dpiY) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dpiX / 0.0254));
+  image.setDotsPerMeterY(qRound(dpiY / 0.0254));
+  return image;
+}
+
 // ---- TPrinter ----
 
 TPrinter::TPrinter(std::unique_ptr<TPrinterSource> source)
@@ -422,9 +429,7 @@ TVeskCanvas& TPrinter::Canvas() {
   if (p_Canvas) return *p_Canvas;
   // Before a job: a tiny image at the printer's resolution, for measuring.
   const TPrinterGeometry g = CurrentGeometry();
-  p_MeasureImage = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
-  p_MeasureImage->setDotsPerMeterX(qRound(g.dpiX / 0.0254));
-  p_MeasureImage->setDotsPerMeterY(qRound(g.dpiY / 0.0254));
+  p_MeasureImage = std::make_unique<QImage>(MeasuringImage(g.dpiX, g.dpiY));
   p_Canvas = std::make_unique<TVeskCanvas>();
   p_Canvas->SetDevice(p_MeasureImage.get());
   return *p_Canvas;

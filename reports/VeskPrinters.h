@@ -145,6 +145,10 @@ std::unique_ptr<TPrintDevice> CreateQueuePrintDevice(const QString& printerName,
 
 class TVeskCanvas;
 
+// A 1 x 1 image at that resolution: a canvas on it measures text as a page
+// of that resolution would, without a page raster.
+QImage MeasuringImage(int dpiX, int dpiY);
+
 class TPrinter {
  public:
   // Reads the system's printers unless given another source.

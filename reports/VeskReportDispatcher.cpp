@@ -204,9 +204,7 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
 
   // The counting pass measures on a tiny image at the printer's resolution.
   const int printerResolution = printer.PixelsPerInchY();
-  QImage countImage(1, 1, QImage::Format_RGB32);
-  countImage.setDotsPerMeterX(qRound(printer.PixelsPerInchX() / 0.0254));
-  countImage.setDotsPerMeterY(qRound(printerResolution / 0.0254));
+  QImage countImage = MeasuringImage(printer.PixelsPerInchX(), printerResolution);
   TVeskCanvas countCanvas;
   countCanvas.SetDevice(&countImage);
   run.measureCanvas = &countCanvas;
