@@ -9,11 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
-#include <vector>
 
 #include "MedianReporter.h"
 #include "PairedRounds.h"
