@@ -9,11 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
-#include <vector>
 
 #include "MedianReporter.h"
 #include "PairedRounds.h"
@@ -48,8 +45,6 @@ struct Bench {
     RegisterReportsClasses();
     summary.SetDefaults();
     pdf = dir.filePath(QStringLiteral("report.pdf"));
-    screenImage.setDotsPerMeterX(qRound(96 / 0.0254));
-    screenImage.setDotsPerMeterY(qRound(96 / 0.0254));
     screen.SetDevice(&screenImage);
     VeskReportSelectClass* select = settings.reportSelect();
     auto* comp = select->CreateAndAddSelectItem(QStringLiteral("VESKcomp"), QStringLiteral("VESKcomp"), rt_Comp);
@@ -137,7 +132,7 @@ struct Bench {
   VeskSystemDataClass settings{nullptr};
   VeskReportSummaryClass summary{nullptr};
   TReportDispatchTable table;
-  QImage screenImage{1, 1, QImage::Format_RGB32};
+  QImage screenImage = MeasuringImage(96, 96);
   TVeskCanvas screen;
 };
 
@@ -173,10 +168,12 @@ double PairedRounds(int rounds, const std::function<void()>& a, const std::funct
   return ratio.Median();
 }
 
-BENCHMARK(BM_FramedMarkedUpPagesToPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareDrawTextToPdfWriter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReportSinglePass)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReportContentsFirst)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Three repetitions, not five: the targets come from the paired rounds in
+// main; these only show each side's median, and a report takes seconds.
+BENCHMARK(BM_FramedMarkedUpPagesToPdf)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareDrawTextToPdfWriter)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportSinglePass)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportContentsFirst)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

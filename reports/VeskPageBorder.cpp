@@ -26,8 +26,6 @@ IVeskFormPage* FindBorderPage(IVeskFormPageSource* forms, const VeskSystemDataCl
   return library->GetPageBySize(sd.PrinterPageHeight, sd.PrinterPageWidth, sd.PrintPortrait, kBorderFormTolerance);
 }
 
-int Px(double mm, int pixelsPerInch) { return int(std::lround(pixelsPerInch * mm / 25.4)); }
-
 // Keeps the canvas's font, pen and brush for the caller.
 class CanvasLook {
  public:
@@ -68,12 +66,12 @@ void DrawPageBorder(TPrinter* printer, TVeskCanvas& canvas, const TVeskRect& pag
     const TVeskRect printable = GetPrintablePageRect(printer, pageRect, settings, canvas.pixelsPerInch());
     if (sd.ShowBorder) {
       const QRectF moved = area.translated(printable.Left, printable.Top);
-      drawingArea.Create(Px(moved.left(), ppiX), Px(moved.top() + 1, ppiY), Px(moved.right(), ppiX),
-                         Px(moved.bottom(), ppiY));
+      drawingArea.Create(MillimetresToPixels(moved.left(), ppiX), MillimetresToPixels(moved.top() + 1, ppiY),
+                         MillimetresToPixels(moved.right(), ppiX), MillimetresToPixels(moved.bottom(), ppiY));
       if (!sd.PrintToDummyCanvas) page->PrintToCanvas(canvas, pageRect);
     } else {
-      drawingArea.Create(Px(printable.Left, ppiX), Px(printable.Top, ppiY), Px(printable.Right, ppiX),
-                         Px(printable.Bottom, ppiY));
+      drawingArea.Create(MillimetresToPixels(printable.Left, ppiX), MillimetresToPixels(printable.Top, ppiY),
+                         MillimetresToPixels(printable.Right, ppiX), MillimetresToPixels(printable.Bottom, ppiY));
     }
   } else if (sd.ShowBorder) {
     // On screen the form is scaled to fill the page rectangle.

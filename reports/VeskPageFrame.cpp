@@ -335,7 +335,7 @@ void DrawOwnPageBorder(TPrinter* printer, TVeskCanvas& canvas, const TVeskRect& 
     QFont small = kept;
     small.setPointSize(6);
     canvas.setFont(small);
-    const QString text = folder + file + QStringLiteral(".3VJB");
+    const QString text = folder + file + VeskJobClass::Extension();
     const int left = (frame.Right - frame.Left) / 2 + frame.Left - GetOutputTextWidth(canvas, text) / 2;
     canvas.setBrush(TVeskBrush{clWhite, bsClear});
     canvas.TextOut(left, frame.Bottom + canvas.pen().Width, text);
@@ -347,18 +347,19 @@ TVeskRect GetPrintablePageRect(TPrinter* printer, const TVeskRect& pageRect, con
                                int pixelsPerInch) {
   const auto& sd = settings.systemData;
   const bool printing = sd.PrintToPrinter;
-  auto mm = [pixelsPerInch](int pixels) {
-    return pixelsPerInch > 0 ? int(std::lround(pixels * 25.4 / pixelsPerInch)) : 0;
-  };
+  auto mm = [pixelsPerInch](int pixels) { return PixelsToMillimetres(pixels, pixelsPerInch); };
   const int L = printing ? sd.LeftMargin : 0, R = printing ? sd.RightMargin : 0;
   const int T = printing ? sd.TopMargin : 0, B = printing ? sd.BottomMargin : 0;
   const int Wmm = mm(pageRect.Right - pageRect.Left), Hmm = mm(pageRect.Bottom - pageRect.Top);
   int offX = 0, offY = 0, physW = Wmm, physH = Hmm;
   if (printer && printing && !sd.PrintToDummyCanvas) {
-    offX = mm(printer->PrintingOffset().x());
-    offY = mm(printer->PrintingOffset().y());
-    physW = mm(printer->PhysicalPageSize().width());
-    physH = mm(printer->PhysicalPageSize().height());
+    // Before a job each answer is a query of the printer: once each.
+    const QPoint offset = printer->PrintingOffset();
+    const QSize physical = printer->PhysicalPageSize();
+    offX = mm(offset.x());
+    offY = mm(offset.y());
+    physW = mm(physical.width());
+    physH = mm(physical.height());
   }
   const bool mirror = settings.printBothSideOfPage() && sd.CurrentPageNumber % 2 == 0;
   TVeskRect r;

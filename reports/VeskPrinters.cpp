@@ -248,6 +248,13 @@ std::unique_ptr<TPrintDevice> CreateQueuePrintDevice(const QString& printerName,
   return std::make_unique<TQueuePrintDevice>(printerName, outputFileName);
 }
 
+QImage MeasuringImage(int dpiX, int dpiY) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dpiX / 0.0254));
+  image.setDotsPerMeterY(qRound(dpiY / 0.0254));
+  return image;
+}
+
 // ---- TPrinter ----
 
 TPrinter::TPrinter(std::unique_ptr<TPrinterSource> source)
@@ -422,9 +429,7 @@ TVeskCanvas& TPrinter::Canvas() {
   if (p_Canvas) return *p_Canvas;
   // Before a job: a tiny image at the printer's resolution, for measuring.
   const TPrinterGeometry g = CurrentGeometry();
-  p_MeasureImage = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
-  p_MeasureImage->setDotsPerMeterX(qRound(g.dpiX / 0.0254));
-  p_MeasureImage->setDotsPerMeterY(qRound(g.dpiY / 0.0254));
+  p_MeasureImage = std::make_unique<QImage>(MeasuringImage(g.dpiX, g.dpiY));
   p_Canvas = std::make_unique<TVeskCanvas>();
   p_Canvas->SetDevice(p_MeasureImage.get());
   return *p_Canvas;
@@ -551,13 +556,15 @@ void SetDevModeA4Portrait(TDevMode* devMode, bool duplex, TPrinter& printer) {
   if (duplex && PrinterSupportsDuplex(printer)) devMode->duplex = TDevMode::DuplexVertical;
 }
 
+int PixelsToMillimetres(int pixels, int pixelsPerInch) {
+  return pixelsPerInch > 0 ? int(std::lround(pixels * 25.4 / pixelsPerInch)) : 0;
+}
+
 TVeskRect PrinterMarginsMM(const TPrinterGeometry& g) {
-  // Each edge in whole millimetres; a resolution of 0 gives 0.
-  auto mm = [](int pixels, int dpi) { return dpi > 0 ? int(std::lround(pixels * 25.4 / dpi)) : 0; };
-  const int left = mm(g.offset.x(), g.dpiX);
-  const int top = mm(g.offset.y(), g.dpiY);
-  const int right = mm(g.offset.x() + g.printableSize.width(), g.dpiX);
-  const int bottom = mm(g.offset.y() + g.printableSize.height(), g.dpiY);
+  const int left = PixelsToMillimetres(g.offset.x(), g.dpiX);
+  const int top = PixelsToMillimetres(g.offset.y(), g.dpiY);
+  const int right = PixelsToMillimetres(g.offset.x() + g.printableSize.width(), g.dpiX);
+  const int bottom = PixelsToMillimetres(g.offset.y() + g.printableSize.height(), g.dpiY);
   TVeskRect r;
   r.Create(left, top, right, bottom);
   return r;

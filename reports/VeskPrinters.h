@@ -145,6 +145,10 @@ std::unique_ptr<TPrintDevice> CreateQueuePrintDevice(const QString& printerName,
 
 class TVeskCanvas;
 
+// A 1 x 1 image at that resolution: a canvas on it measures text as a page
+// of that resolution would, without a page raster.
+QImage MeasuringImage(int dpiX, int dpiY);
+
 class TPrinter {
  public:
   // Reads the system's printers unless given another source.
@@ -267,6 +271,8 @@ QString GetCurrentPrinterName(TPrinter& printer = Printer());
 bool PrinterSupportsDuplex(TPrinter& printer = Printer());
 // Portrait A4, and long-edge duplex when asked and the printer can.
 void SetDevModeA4Portrait(TDevMode* devMode, bool duplex, TPrinter& printer = Printer());
+// Device pixels as whole millimetres, rounded; a resolution of 0 gives 0.
+int PixelsToMillimetres(int pixels, int pixelsPerInch);
 // The printable area in whole millimetres from the paper's corner.
 TVeskRect GetPrinterMarginsMM(TPrinter& printer = Printer());
 TVeskRect PrinterMarginsMM(const TPrinterGeometry& geometry);

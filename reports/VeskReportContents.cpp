@@ -2,10 +2,10 @@
 
 #include <QFont>
 #include <algorithm>
-#include <cmath>
 
 #include "VeskDrawText.h"
 #include "VeskFont.h"
+#include "VeskPageFrame.h"
 #include "VeskPaintBox.h"
 #include "VeskPrinters.h"
 #include "VeskReportPage.h"
@@ -68,7 +68,7 @@ class ContentsWriter {
         widestPage = std::max(widestPage, GetOutputTextWidth(*r.canvas, group->GetSummaryItem(j)->pageString()));
     }
     const int ppi = r.canvas->pixelsPerInch();
-    auto mm = [ppi](int v) { return int(std::lround(v * ppi / 25.4)); };
+    auto mm = [ppi](int v) { return MillimetresToPixels(v, ppi); };
     leftMargin = mm(sd.SummaryLeftMargin);
     rightMargin = mm(sd.SummaryRightMargin);
     indent = mm(sd.SummaryIndentation);

@@ -21,13 +21,18 @@ namespace {
 
 bool IsReactionItem(ReportTypeSet type) { return type >= rt_CompReactionsF && type <= rt_CompReactionsUFC; }
 
-void PrintContentsItem(TReportRun& run, VeskReportSelectItemClass&) {
+// The contents on a page of their own, uncounted and without page reference.
+void PrintContentsPage(TReportRun& run) {
   auto& sd = run.settings->systemData;
-  if (sd.PrintSummaryFirst) return;  // printed before the first report
   StartReportPage(run, rt_ReportContents, false);
   sd.ShowPageReference = false;
   PrintReportContents(run);
   sd.ShowPageReference = true;
+}
+
+void PrintContentsItem(TReportRun& run, VeskReportSelectItemClass&) {
+  if (run.settings->systemData.PrintSummaryFirst) return;  // printed before the first report
+  PrintContentsPage(run);
 }
 
 void PrintAppendixForms(TReportRun& run, VeskReportSelectItemClass& item) {
@@ -48,9 +53,7 @@ class RunState {
   RunState(VeskSystemDataClass& settings, TVeskCanvas& measureCanvas)
       : p_Settings(settings),
         p_Measure(measureCanvas),
-        p_MeasureResolution(measureCanvas.pixelsPerInch()),
-        p_PrintToPrinter(settings.systemData.PrintToPrinter),
-        p_ShowPageReference(settings.systemData.ShowPageReference) {
+        p_MeasureResolution(measureCanvas.pixelsPerInch()) {
     if (VeskCompSystemDataClass* comp = settings.compSystemData()) {
       p_DrawCompactedLoads = comp->compData.DrawCompactedLoads;
       comp->compData.DrawCompactedLoads = true;
@@ -74,8 +77,6 @@ class RunState {
   VeskSystemDataClass& p_Settings;
   TVeskCanvas& p_Measure;
   int p_MeasureResolution;
-  bool p_PrintToPrinter;
-  bool p_ShowPageReference;
   bool p_DrawCompactedLoads = true;
   bool p_Restored = false;
 };
@@ -203,9 +204,7 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
 
   // The counting pass measures on a tiny image at the printer's resolution.
   const int printerResolution = printer.PixelsPerInchY();
-  QImage countImage(1, 1, QImage::Format_RGB32);
-  countImage.setDotsPerMeterX(qRound(printer.PixelsPerInchX() / 0.0254));
-  countImage.setDotsPerMeterY(qRound(printerResolution / 0.0254));
+  QImage countImage = MeasuringImage(printer.PixelsPerInchX(), printerResolution);
   TVeskCanvas countCanvas;
   countCanvas.SetDevice(&countImage);
   run.measureCanvas = &countCanvas;
@@ -244,10 +243,7 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
       if (run.counting()) {
         if (run.summary) run.summary->ClearData();
       } else if (sd.PrintSummaryFirst && settings.hasToPrintReportContents()) {
-        StartReportPage(run, rt_ReportContents, false);
-        sd.ShowPageReference = false;
-        PrintReportContents(run);
-        sd.ShowPageReference = true;
+        PrintContentsPage(run);
         settings.ResetPrintingCounters();
       }
       for (int i = 1; i <= select->numberOfReportItems(); ++i) {

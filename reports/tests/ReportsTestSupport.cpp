@@ -16,8 +16,6 @@ ReportRunFixture::ReportRunFixture() {
   RegisterReportsClasses();
   p_Messages = InstallVeskMessageService(&messages);
   summary.SetDefaults();
-  screenImage.setDotsPerMeterX(qRound(96 / 0.0254));
-  screenImage.setDotsPerMeterY(qRound(96 / 0.0254));
   screen.SetDevice(&screenImage);
   fake.printer->SetPDFFileName(PdfPath());
   auto& sd = settings.systemData;

@@ -203,7 +203,7 @@ class ReportRunFixture {
   FakePrinter fake;
   TReportDispatchTable table;
   QTemporaryDir dir;
-  QImage screenImage{1, 1, QImage::Format_RGB32};
+  QImage screenImage = MeasuringImage(96, 96);
   TVeskCanvas screen;
   VeskHeadlessMessageService messages;
 

@@ -13,7 +13,8 @@ using namespace reports_test;
 
 namespace {
 
-QList<QSizeF> ThreePagesSecondLandscape(TPrinter& printer) {
+// Prints three pages, the second landscape.
+void ThreePagesSecondLandscape(TPrinter& printer) {
   TDevMode mode;
   printer.BeginDocDC(&mode);
   printer.Canvas().TextOut(200, 200, QStringLiteral("one"));
@@ -25,7 +26,6 @@ QList<QSizeF> ThreePagesSecondLandscape(TPrinter& printer) {
   printer.Canvas().TextOut(200, 200, QStringLiteral("three"));
   EXPECT_EQ(printer.PageNumber(), 3);
   printer.EndDoc();
-  return {};
 }
 
 class PrintJobTest : public ::testing::Test {

@@ -6,7 +6,9 @@
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <QVariant>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "VeskReportSelection.h"
 #include "VeskReportSummary.h"
@@ -20,6 +22,9 @@ constexpr int kObjectWidth = 45;
 constexpr int kPageWidth = 100;
 constexpr int kObjectRole = Qt::UserRole + 1;
 
+// The object a row stands for, kept in its object column.
+VeskObjectClass* ObjectOf(const QVariant& value) { return reinterpret_cast<VeskObjectClass*>(value.value<quintptr>()); }
+
 // Titles of every row and page strings of entry rows can be edited.
 class SummaryCellDelegate : public QStyledItemDelegate {
  public:
@@ -27,7 +32,7 @@ class SummaryCellDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     if (index.column() == kTitleColumn) return QStyledItemDelegate::createEditor(parent, option, index);
-    const auto* object = reinterpret_cast<VeskObjectClass*>(index.siblingAtColumn(kObjectColumn).data(kObjectRole).value<quintptr>());
+    const VeskObjectClass* object = ObjectOf(index.siblingAtColumn(kObjectColumn).data(kObjectRole));
     if (index.column() == kPageColumn && dynamic_cast<const VeskReportSummaryItemClass*>(object))
       return QStyledItemDelegate::createEditor(parent, option, index);
     return nullptr;
@@ -55,10 +60,10 @@ TFormVeskReportSummaryEditor::TFormVeskReportSummaryEditor(QWidget* parent) : TF
   setWindowTitle(QStringLiteral("Report summary editor"));
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout();
-  p_Collapse = new QPushButton(QStringLiteral("Collapse all"), this);
-  p_Expand = new QPushButton(QStringLiteral("Expand all"), this);
-  buttons->addWidget(p_Collapse);
-  buttons->addWidget(p_Expand);
+  auto* collapse = new QPushButton(QStringLiteral("Collapse all"), this);
+  auto* expand = new QPushButton(QStringLiteral("Expand all"), this);
+  buttons->addWidget(collapse);
+  buttons->addWidget(expand);
   buttons->addStretch();
   layout->addLayout(buttons);
   p_Tree = new QTreeWidget(this);
@@ -80,11 +85,11 @@ TFormVeskReportSummaryEditor::TFormVeskReportSummaryEditor(QWidget* parent) : TF
   layout->addLayout(bottom);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(p_Collapse, &QPushButton::clicked, this, [this] {
+  connect(collapse, &QPushButton::clicked, this, [this] {
     p_Tree->collapseAll();
     FitTitleColumn();
   });
-  connect(p_Expand, &QPushButton::clicked, this, [this] {
+  connect(expand, &QPushButton::clicked, this, [this] {
     p_Tree->expandAll();
     FitTitleColumn();
   });
@@ -102,7 +107,7 @@ void TFormVeskReportSummaryEditor::SetSummary(VeskReportSummaryClass* summary, V
 }
 
 VeskObjectClass* TFormVeskReportSummaryEditor::RowObject(const QTreeWidgetItem* row) const {
-  return row ? reinterpret_cast<VeskObjectClass*>(row->data(kObjectColumn, kObjectRole).value<quintptr>()) : nullptr;
+  return row ? ObjectOf(row->data(kObjectColumn, kObjectRole)) : nullptr;
 }
 
 void TFormVeskReportSummaryEditor::KeepTexts() {

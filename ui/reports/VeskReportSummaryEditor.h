@@ -12,7 +12,6 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
-class QPushButton;
 class VeskObjectClass;
 class VeskReportSelectClass;
 class VeskReportSummaryClass;
@@ -54,8 +53,6 @@ class TFormVeskReportSummaryEditor : public TFormVeskBaseEmptyEditor {
   VeskReportSummaryClass* p_Summary = nullptr;
   VeskReportSelectClass* p_ReportSelect = nullptr;
   QTreeWidget* p_Tree = nullptr;
-  QPushButton* p_Collapse = nullptr;
-  QPushButton* p_Expand = nullptr;
   QList<KeptTexts> p_Kept;
   bool p_Filling = false;
 };
