@@ -108,7 +108,7 @@ void VeskJobClass::UpdateCommonCollections(VeskObjectClass* /*parent*/, const QS
   // A folder without a client library (new or older form) would give an
   // empty one: the database folder's stays.
   const QString source = FolderWithSeparator(sourceDataBaseFolder);
-  if (!QFileInfo(source + QStringLiteral("VeskClientData.3dta")).isFile() &&
+  if (!QFileInfo(source + VeskClientCollectionClass::FileNameOf()).isFile() &&
       !QFileInfo(source + QStringLiteral("ZuviVeduvDataBase.dta")).isFile())
     return;
   setClientCollection(LoadClientCollection(source, progress, false));

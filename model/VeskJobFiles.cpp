@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -132,15 +133,12 @@ void RotateNumbered(const QString& parent, const std::function<QString(int)>& nu
   if (count <= 0) return;
   CreateFolder(parent);
   if (!QFileInfo(parent).isDir()) return;
-  // Every numbered folder from Count on goes, also past a gap in the numbers.
-  const QString one = QFileInfo(numbered(1)).fileName(), two = QFileInfo(numbered(2)).fileName();
-  qsizetype head = 0;
-  while (head < one.size() && head < two.size() && one[head] == two[head]) ++head;
-  const QString prefix = one.left(head), suffix = one.mid(head + 1);
+  // Every numbered folder from Count on goes, also past a gap in the numbers:
+  // a folder's last number names it when Numbered gives back its very name.
+  static const QRegularExpression lastNumber(QStringLiteral("(\\d+)\\D*$"));
   for (const QString& name : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-    if (!name.startsWith(prefix) || !name.endsWith(suffix) || name.size() <= prefix.size() + suffix.size()) continue;
     bool isNumber = false;
-    const int n = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()).toInt(&isNumber);
+    const int n = lastNumber.match(name).captured(1).toInt(&isNumber);
     if (isNumber && n >= count && numbered(n) == JobFilePath(parent, name)) DeleteFolder(numbered(n), false);
   }
   for (int n = count - 1; n >= 1; --n) {

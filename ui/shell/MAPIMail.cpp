@@ -8,6 +8,7 @@
 
 #include "VeskFileUtils.h"
 #include "VeskJobFiles.h"
+#include "VeskJobModules.h"
 #include "VeskMessageDialogs.h"
 
 namespace {
@@ -199,15 +200,18 @@ bool IsValidEmailAddress(const QString& text) {
          domain.at(domain.size() - 2) != u'.';
 }
 
-QString JobMailFolder() { return FolderWithSeparator(QDir::tempPath()) + QStringLiteral("Vesk email job data/"); }
+QString JobMailFolder() { return GetTempFolder() + QStringLiteral("Vesk email job data/"); }
 
 bool SendJobFilesMail(const QString& jobFolder, const QString& workingFolder, const QString& jobName) {
   if (!CheckMailClients()) return false;
   const QString folder = JobMailFolder();
   if (QDir(folder).exists()) DeleteFolder(folder, true);
   CreateFolder(folder);
-  for (const char* e : {".3VJB", ".3NBM", ".3FOT", ".3WND", ".3NLD", ".3FNT", ".3BRC", ".3BDK", ".3CON"}) {
-    const QString name = jobName + QLatin1String(e);
+  // The job file and each module's model file.
+  QStringList extensions{QStringLiteral(".3VJB")};
+  for (const VeskJobModuleInfo& module : JobModuleTable()) extensions << QString::fromLatin1(module.extension);
+  for (const QString& extension : extensions) {
+    const QString name = jobName + extension;
     const QString from = QFileInfo(JobFilePath(workingFolder, name)).isFile() ? workingFolder : jobFolder;
     if (QFileInfo(JobFilePath(from, name)).isFile())
       CopyFileWithMessage(JobFilePath(from, name), folder + name, true);

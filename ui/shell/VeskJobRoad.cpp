@@ -618,9 +618,12 @@ bool VeskJobRoadClass::SaveJobAs() {
     ReplaceFileCopy(folder, name + kRoadJobExt, newFolder, newName + kRoadJobExt);
     CopyJobFilesAs(folder, name, newFolder, false, true, s->systemData.ZipJobFiles, newName);
     if (name.compare(newName, Qt::CaseInsensitive) != 0) p_Job->setCreationDate(QDateTimeToDateTime(QDateTime::currentDateTime()));
-    // The new job gets its own job and model file whole, not only copies.
-    WriteJobToWorkingFolder();
-    if (p_Model) p_Model->SetModified();
+    // The new job gets its own job and model file whole, not only copies:
+    // the save below writes both once the model counts as modified.
+    if (p_Model)
+      p_Model->SetModified();
+    else
+      WriteJobToWorkingFolder();
   }
   const bool saved = SaveToWorkingDirectory() && CommitJobFile() && CommitSavedFiles();
   WriteJobLock(*s);

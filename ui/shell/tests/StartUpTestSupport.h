@@ -93,6 +93,15 @@ inline std::unique_ptr<VeskSystemDataCollectionClass> CollectionWithUsers(const 
   return c;
 }
 
+// A settings file in Folder with the given users, none of whom is shown the
+// introduction: a suite started on it goes straight to its start-up menu.
+inline void SaveSettingsWithUsers(const QString& folder, const QStringList& names) {
+  auto c = CollectionWithUsers(names);
+  for (int i = 1; i <= c->numberOfSystemData(); ++i) c->GetSystemData(i)->systemData.ShowIntroductionScreen = false;
+  QDir().mkpath(folder);
+  c->SaveCollection(folder, nullptr);
+}
+
 struct StartUpFixture : ::testing::Test {
   QTemporaryDir root;
   VeskSuitePaths paths;

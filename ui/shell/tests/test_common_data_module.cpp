@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <vector>
+
 #include "VeskCommonDataModule.h"
 #include "VeskMessageForm.h"
 #include "VeskMessages.h"
@@ -85,6 +88,27 @@ TEST_F(CommonDataModuleTest, SpellCheckerFindsMisspeltRepeatedAndDoubledCapitalW
   ASSERT_TRUE(spell.LoadDictionary(VeskSpellLanguage::enNZ));
   EXPECT_TRUE(spell.dictionaryName() == "en_NZ" || spell.dictionaryName() == "en_GB");
   EXPECT_TRUE(spell.CheckWord("metre"));
+}
+
+// Dictionaries read on workers while others are freed, asked for again or
+// checked: each worker is joined before its checker goes or reads again.
+TEST(SpellCheckerWorkers, ReadingsOnWorkersAreJoinedBeforeTheirCheckerGoes) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::unique_ptr<TVeskSpellChecker>> checkers;
+    for (int i = 0; i < 4; ++i) {
+      checkers.push_back(std::make_unique<TVeskSpellChecker>());
+      checkers.back()->RequestDictionary(i % 2 ? VeskSpellLanguage::enNZ : VeskSpellLanguage::enAU);
+      checkers.back()->LoadInBackground();
+    }
+    checkers[0].reset();  // freed while its worker may still read
+    checkers[1]->RequestDictionary(VeskSpellLanguage::enAU);
+    checkers[1]->LoadInBackground();
+    if (!checkers[2]->loaded()) GTEST_SKIP() << "no dictionary installed";
+    EXPECT_TRUE(checkers[2]->CheckWord(QStringLiteral("colour")));
+    EXPECT_FALSE(checkers[2]->CheckWord(QStringLiteral("collour")));
+    EXPECT_EQ(checkers[1]->dictionaryName(), QStringLiteral("en_AU"));
+  }
 }
 
 TEST_F(CommonDataModuleTest, ZipArchiverPacksAndExtractsJobFiles) {

@@ -189,10 +189,7 @@ TEST_F(SpellFixture, SwitchUserAppliesTheNewUsersSpellingSettings) {
   RegisterModelClasses();
   QTemporaryDir root;
   const VeskSuitePaths paths = VeskSuitePaths::Below(root.path());
-  auto c = CollectionWithUsers({QStringLiteral("Jane"), QStringLiteral("Tom")});
-  for (int i = 1; i <= c->numberOfSystemData(); ++i) c->GetSystemData(i)->systemData.ShowIntroductionScreen = false;
-  QDir().mkpath(paths.SystemPath);
-  c->SaveCollection(paths.SystemPath, nullptr);
+  SaveSettingsWithUsers(paths.SystemPath, {QStringLiteral("Jane"), QStringLiteral("Tom")});
   const VeskSpellConfig toms{so_LiveSpelling | so_IgnoreUpperCase, VeskSpellLanguage::enNZ};
   WriteSpellConfig(paths.SystemPath + QStringLiteral("Spell.cfg"), QStringLiteral("Tom"), toms);
 

@@ -86,10 +86,7 @@ class SuiteCommandsTest : public ::testing::Test {
     paths = VeskSuitePaths::Below(root.path());
     jobs = root.path() + QStringLiteral("/jobs/");
     QDir().mkpath(jobs);
-    auto c = CollectionWithUsers({QStringLiteral("Jane")});
-    for (int i = 1; i <= c->numberOfSystemData(); ++i) c->GetSystemData(i)->systemData.ShowIntroductionScreen = false;
-    QDir().mkpath(paths.SystemPath);
-    c->SaveCollection(paths.SystemPath, nullptr);
+    SaveSettingsWithUsers(paths.SystemPath, {QStringLiteral("Jane")});
   }
   void TearDown() override { VeskHeadlessMessages().clear(); }
   QTemporaryDir root;
@@ -369,14 +366,6 @@ QByteArray SuiteFileBytes(const QString& file) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A settings file at Paths with the one user Name.
-void SaveSuiteSettingsWithUser(const VeskSuitePaths& paths, const QString& name) {
-  auto c = CollectionWithUsers({name});
-  for (int i = 1; i <= c->numberOfSystemData(); ++i) c->GetSystemData(i)->systemData.ShowIntroductionScreen = false;
-  QDir().mkpath(paths.SystemPath);
-  c->SaveCollection(paths.SystemPath, nullptr);
-}
-
 void NewSuiteJob(SuiteRun& run, const QString& file, const QString& reference) {
   run.window.chooseFileToSave = [file](const QString&, const QString&) { return file; };
   WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([reference](TFormVeskJobDetailsEditor* editor) {
@@ -390,9 +379,9 @@ void NewSuiteJob(SuiteRun& run, const QString& file, const QString& reference) {
 TEST_F(SuiteCommandsTest, TwoUsersOfOneCompanyAskBeforeOpeningEachOthersJob) {
   // Ann and Bob each run the suite on a machine of their own; both settings
   // name the same company.
-  SaveSuiteSettingsWithUser(paths, QStringLiteral("Ann"));
+  SaveSettingsWithUsers(paths.SystemPath, {QStringLiteral("Ann")});
   const VeskSuitePaths bobs = VeskSuitePaths::Below(root.path() + QStringLiteral("/bob"));
-  SaveSuiteSettingsWithUser(bobs, QStringLiteral("Bob"));
+  SaveSettingsWithUsers(bobs.SystemPath, {QStringLiteral("Bob")});
   const QString lock = jobs + QStringLiteral("House.LOC");
   SuiteRun ann(paths);
   NewSuiteJob(ann, jobs + QStringLiteral("House.3VJB"), QStringLiteral("H-1"));

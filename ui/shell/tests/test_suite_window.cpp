@@ -54,12 +54,7 @@ TEST(SuiteWindow, StartsWithNoJobShowsAndClosesSavingTheSettings) {
   QTemporaryDir root;
   const VeskSuitePaths paths = VeskSuitePaths::Below(root.path());
   // A settings file with one named user and no introduction.
-  {
-    auto c = CollectionWithUsers({QStringLiteral("Jane")});
-    for (int i = 1; i <= c->numberOfSystemData(); ++i) c->GetSystemData(i)->systemData.ShowIntroductionScreen = false;
-    QDir().mkpath(paths.SystemPath);
-    c->SaveCollection(paths.SystemPath, nullptr);
-  }
+  SaveSettingsWithUsers(paths.SystemPath, {QStringLiteral("Jane")});
   VeskNoJobRoad jobs;
   TFormZuriRuvozMain window(paths, jobs);
   SetVeskMainWindow(&window);
