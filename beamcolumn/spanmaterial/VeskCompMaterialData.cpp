@@ -286,7 +286,7 @@ void VeskCompMaterialDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) 
 
 bool VeskCompMaterialDataClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
                                                           const ReplaceMaterialDataRecord& record) const {
-  if (set.materialType() != spanMaterialType()) return false;
+  // Each family's data refuses a set of another family itself.
   return WithCurrent(false, [&](auto& data) { return data.HasSameDataForReplacement(set, record); });
 }
 
