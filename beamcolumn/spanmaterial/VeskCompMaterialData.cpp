@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "FaciaData.h"
+#include "TimberMaterial.h"
 #include "VeskCADData.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompReinforcement.h"
@@ -171,9 +172,7 @@ bool VeskCompMaterialDataClass::hasReinforcement() const {
 bool VeskCompMaterialDataClass::canApplyLateralLoad() const {
   if (holderData.SpanMaterialType != smt_Timber) return true;
   const TimberMaterialClass* m = p_TimberData ? p_TimberData->material() : nullptr;
-  if (!m) return false;
-  const TimberType t = m->typeOfTimber();
-  return t != MIB && t != MIBCST && t != MTB;
+  return m && !m->timberIBeam();
 }
 
 // ---- cross-section drawing ----
