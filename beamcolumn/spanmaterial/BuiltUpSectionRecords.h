@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "VeskClassRegistry.h"
+#include "VeskFace.h"
 #include "VeskXMLWriter.h"
 
 namespace built_up_piece_records {
@@ -16,6 +17,16 @@ template <class Record>
 bool SamePlacement(const Record& a, const Record& b) {
   return std::abs(a.X - b.X) < 1e-6 && std::abs(a.Y - b.Y) < 1e-6 &&
          std::abs(a.RotationAngle - b.RotationAngle) < 1e-6 && a.Flip == b.Flip;
+}
+
+// One face of a piece's own coordinates placed in the section: mirrored,
+// then turned about the piece's origin, then moved to (X, Y); the steel and
+// timber drawings and the built-up steel properties all place pieces so.
+template <class Piece>
+void PlacePieceFace(const Piece& piece, VeskFaceClass& face) {
+  if (piece.flip()) face.FlipHorizontally();
+  if (piece.rotationAngle() != 0) face.RotateZ(piece.rotationAngle());
+  face.Translate(TPoint3D{float(piece.x()), float(piece.y()), 0});
 }
 
 template <class Record>

@@ -347,22 +347,9 @@ bool VeskCommonMaterialSetClass::HasSameMaterial(const VeskCommonMaterialSetClas
     return p_SteelMaterial && p_SteelMaterial == other.p_SteelMaterial &&
            p_SteelMaterialSize == other.p_SteelMaterialSize && p_SteelMaterialGrade == other.p_SteelMaterialGrade;
   if (!p_TimberMaterial || p_TimberMaterial != other.p_TimberMaterial) return false;
-  switch (p_TimberMaterial->typeOfTimber()) {
-    case MIB:
-    case MIBCST:
-    case MCL:
-    case MTB:
-    case PWB:
-      return p_ManufacturedCode == other.p_ManufacturedCode;
-    case CST:
-    case GLB:
-    case LVL:
-    case RT:
-    case SST:
-      return p_TimberGrade == other.p_TimberGrade;
-    default:
-      return true;
-  }
+  if (p_TimberMaterial->manufactured()) return p_ManufacturedCode == other.p_ManufacturedCode;
+  // A material of no known type compares nothing further.
+  return p_TimberMaterial->typeOfTimber() >= NotDefTim || p_TimberGrade == other.p_TimberGrade;
 }
 
 bool VeskCommonMaterialSetClass::HasSameMissingTimberData(const VeskCommonMaterialSetClass& other) const {

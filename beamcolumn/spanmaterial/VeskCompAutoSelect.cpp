@@ -1,5 +1,7 @@
 #include "VeskCompAutoSelect.h"
 
+#include <algorithm>
+
 #include "VeskStream.h"
 #include "VeskXMLWriter.h"
 

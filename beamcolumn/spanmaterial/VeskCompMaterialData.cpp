@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "FaciaData.h"
+#include "TimberMaterial.h"
 #include "VeskCADData.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompReinforcement.h"
@@ -171,9 +172,7 @@ bool VeskCompMaterialDataClass::hasReinforcement() const {
 bool VeskCompMaterialDataClass::canApplyLateralLoad() const {
   if (holderData.SpanMaterialType != smt_Timber) return true;
   const TimberMaterialClass* m = p_TimberData ? p_TimberData->material() : nullptr;
-  if (!m) return false;
-  const TimberType t = m->typeOfTimber();
-  return t != MIB && t != MIBCST && t != MTB;
+  return m && !m->timberIBeam();
 }
 
 // ---- cross-section drawing ----
@@ -286,7 +285,7 @@ void VeskCompMaterialDataClass::UpdateCurrentDataSet(MaterialDataSetClass& set) 
 
 bool VeskCompMaterialDataClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
                                                           const ReplaceMaterialDataRecord& record) const {
-  if (set.materialType() != spanMaterialType()) return false;
+  // Each family's data refuses a set of another family itself.
   return WithCurrent(false, [&](auto& data) { return data.HasSameDataForReplacement(set, record); });
 }
 

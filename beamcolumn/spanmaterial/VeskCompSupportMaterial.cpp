@@ -116,6 +116,8 @@ std::int32_t VeskCompSupportMaterialClass::structuralApplication() const {
   return std::max<std::int32_t>(1, supportData.StructuralApplication);
 }
 
+std::int32_t VeskCompSupportMaterialClass::bearingCategory() const { return std::clamp(structuralApplication(), 1, 3); }
+
 void VeskCompSupportMaterialClass::setStructuralApplication(std::int32_t value) {
   if (value == structuralApplication()) return;
   supportData.StructuralApplication = value;
@@ -220,10 +222,9 @@ bool VeskCompSupportMaterialClass::HasSameMaterial(const VeskCompSupportMaterial
   using support_material::SameLinkedName;
   switch (materialType()) {
     case smt_Timber:
-      // The bearing record carries the category (limited to 1 .. 3) too.
+      // The bearing record carries the category too.
       return SameLinkedName(timberMaterial(), other.timberMaterial()) &&
-             SameLinkedName(timberGrade(), other.timberGrade()) &&
-             std::clamp(structuralApplication(), 1, 3) == std::clamp(other.structuralApplication(), 1, 3);
+             SameLinkedName(timberGrade(), other.timberGrade()) && bearingCategory() == other.bearingCategory();
     case smt_Steel: return SameLinkedName(steelGrade(), other.steelGrade());
     default: return SameLinkedName(concreteGrade(), other.concreteGrade());
   }
@@ -480,7 +481,7 @@ void VeskCompSupportMaterialClass::UpdateSpanDataProperties2(bool limitState, Sp
   TimberGradeClass* grade = timberGrade();
   record.Gmod = grade ? grade->G() : 0;
   record.IsTimberUnseasoned = grade && grade->moisture() > 15;
-  record.StructuralApplication = std::clamp(structuralApplication(), 1, 3);
+  record.StructuralApplication = bearingCategory();
   record.SoftWood = limitState && m->softWood();
   record.IsLVL = m->LVLTimber() && m->lamsVertical();
   record.IsGLUELAM = m->glueLam();

@@ -57,6 +57,9 @@ class VeskCompSupportMaterialClass : public VeskSelectableObjectClass {
   // 1 houses, 2 other structures, 3 post-disaster buildings.
   std::int32_t structuralApplication() const;
   void setStructuralApplication(std::int32_t value);
+  // The category the bearing record carries: structuralApplication limited
+  // to 1 .. 3; supports of one category share a record.
+  std::int32_t bearingCategory() const;
   QString timberMaterialName() const { return supportData.TimberMaterialName.ToString(); }
   void setTimberMaterialName(const QString& value);
   QString timberGradeName() const { return supportData.TimberGradeName.ToString(); }

@@ -1,6 +1,7 @@
 #include "ReinforcementBarRules.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 std::span<const char* const> VeskEnumNames(BarPositionTypeSet) {

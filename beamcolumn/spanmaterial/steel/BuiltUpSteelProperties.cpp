@@ -28,17 +28,16 @@ bool PieceCounts(const BuiltUpSteelPiece& p, bool& turned) {
   return p.Zxx != 0 && p.Ixx != 0 && p.csa != 0;
 }
 
-// Counter-clockwise quarter turns of an angle that is a multiple of 90.
-int QuarterTurns(double angle) { return ((int(std::lround(angle / 90)) % 4) + 4) % 4; }
-
 }  // namespace built_up_steel
+
+int BuiltUpQuarterTurns(double angle) { return ((int(std::lround(angle / 90)) % 4) + 4) % 4; }
 
 double BuiltUpPieceCentroidHeight(const BuiltUpSteelPiece& p) {
   double cx = BuiltUpCentroidHeight(p.Iyy, p.Zyy, p.width);
   const double cy = BuiltUpCentroidHeight(p.Ixx, p.Zxx, p.depth);
   if (p.flip) cx = -cx;
   // A turn of (x, y) by k quarters: (x, y), (-y, x), (-x, -y), (y, -x).
-  switch (built_up_steel::QuarterTurns(p.rotationAngle)) {
+  switch (BuiltUpQuarterTurns(p.rotationAngle)) {
     case 1: return p.Y + cx;
     case 2: return p.Y - cy;
     case 3: return p.Y - cx;

@@ -46,6 +46,10 @@ struct BuiltUpSteelResult {
 // library values give it: d = I / Z (0 when Z is 0), then min(h - d, d).
 double BuiltUpCentroidHeight(double I, double Z, double h);
 
+// Counter-clockwise quarter turns (0 to 3) of an angle that is a multiple
+// of 90 degrees; the drawing and the section properties turn pieces alike.
+int BuiltUpQuarterTurns(double angle);
+
 // The height above the span's reference line of a counting piece's centroid:
 // its own centroid (c(Iyy, Zyy, width) across, c(Ixx, Zxx, depth) up) placed
 // as the piece is.

@@ -77,9 +77,7 @@ void MemberSpanCompositeSteelDataClass::SetCompositePropertiesFromRecord(const S
 }
 
 void MemberSpanCompositeSteelDataClass::Place(VeskFaceClass& face) const {
-  if (flip()) face.FlipHorizontally();
-  if (rotationAngle() != 0) face.RotateZ(rotationAngle());
-  face.Translate(TPoint3D{float(x()), float(y()), 0});
+  built_up_piece_records::PlacePieceFace(*this, face);
 }
 
 void MemberSpanCompositeSteelDataClass::PlaceAll(VeskFaceListClass& own, VeskFaceListClass& faces) const {

@@ -359,10 +359,9 @@ void MemberSpanSteelDataClass::UpdateBuilUpSection(const TPointF& op, bool fromT
   };
   for (const auto& piece : p_Pieces) {
     SteelMaterialSizeClass* ps = piece->materialSize();
-    const double turn = std::fmod(piece->rotationAngle(), 360.0);
-    const double quarters = turn / 90;
+    const double quarters = std::fmod(piece->rotationAngle(), 360.0) / 90;
     if (!ps || std::abs(quarters - std::round(quarters)) > 1e-9) continue;
-    const int k = ((int(std::lround(quarters)) % 4) + 4) % 4;  // counter-clockwise quarter turns
+    const int k = BuiltUpQuarterTurns(piece->rotationAngle());
     VeskBuilUpSectionClass own(nullptr);
     ps->UpdateBuilUpSection(TPointF{}, 0, fromTop, own);
     for (int i = 1; i <= own.numberOfBuilUpElements(); ++i) {

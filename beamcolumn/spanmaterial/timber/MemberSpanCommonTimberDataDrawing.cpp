@@ -1,6 +1,8 @@
 // The 3D parts of span timber drawn for the whole group of members: the
 // section's faces cannot show a ZorIred web, a webbed beam's blocking or a
 // panel's glue gaps.
+#include <algorithm>
+
 #include "MemberSpanCommonTimberData.h"
 #include "VeskCompMaterialData.h"
 

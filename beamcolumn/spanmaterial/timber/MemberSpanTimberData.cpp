@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BuiltUpSectionLists.h"
+#include "BuiltUpSectionRecords.h"
 #include "VeskCompMaterialData.h"
 #include "VeskFace.h"
 #include "VeskMaths.h"
@@ -228,9 +229,7 @@ bool MemberSpanTimberDataClass::UpdateDrawingPoints() {
     VeskFaceListClass faces;
     BuildTimberFaces(this, *piece, faces);
     for (const auto& f : faces) {
-      if (piece->flip()) f->FlipHorizontally();
-      if (piece->rotationAngle() != 0) f->RotateZ(piece->rotationAngle());
-      f->Translate(MakePoint3D(piece->x(), piece->y(), 0));
+      built_up_piece_records::PlacePieceFace(*piece, *f);
       addPlaced(*f);
     }
   }

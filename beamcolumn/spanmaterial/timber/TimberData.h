@@ -3,6 +3,7 @@
 // width or manufactured code of the job's timber library, held as names
 // (what job files store) and as links (what the program works with). Names
 // the library lacks are kept and recorded for the repair forms.
+#include <algorithm>
 #include <memory>
 
 #include "MaterialDataSet.h"

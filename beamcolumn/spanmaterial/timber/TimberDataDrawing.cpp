@@ -1,6 +1,7 @@
 // The cross-section faces of a timber choice: the outline of sawn,
 // laminated and round timber with its laminations, rods or growth rings,
 // or the faces of a manufactured code.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "TimberDesignValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -49,22 +50,9 @@ bool TimberChoicesHaveSameMaterial(const TimberChoiceLinks& a, const TimberChoic
   if (a.numberOf != b.numberOf) return false;
   if (a.numberOf >= 2 && a.laminateHorizontally != b.laminateHorizontally) return false;
   if (!a.material || a.material != b.material) return false;
-  switch (a.material->typeOfTimber()) {
-    case MIB:
-    case MIBCST:
-    case MCL:
-    case MTB:
-    case PWB:  // webbed beams of different codes differ too
-      return a.code == b.code;
-    case CST:
-    case GLB:
-    case LVL:
-    case RT:
-    case SST:
-      return a.depth == b.depth && a.width == b.width && a.grade == b.grade;
-    default:
-      return true;
-  }
+  if (a.material->manufactured()) return a.code == b.code;
+  // A material of no known type compares nothing further.
+  return a.material->typeOfTimber() >= NotDefTim || (a.depth == b.depth && a.width == b.width && a.grade == b.grade);
 }
 
 int TimberStructuralApplication(int stored) { return std::max(1, stored); }

@@ -11,6 +11,24 @@ namespace {
 // its centroid lies at c0 = 150 mm.
 BuiltUpSteelMain BuiltUpISection() { return {100e6, 100e6 / 150, 300, 5000, 200000}; }
 
+// A channel with its reference corner at Y = 300, unturned: in its own
+// frame cx = min(75 - Iy/Zy, Iy/Zy) = 25 across and
+// cy = min(75 - Ix/Zx, Ix/Zx) = 37.5 up; A = 1000, Ix = 5e6, Iy = 1e6.
+BuiltUpSteelPiece BuiltUpChannelPiece() {
+  BuiltUpSteelPiece channel;
+  channel.sized = true;
+  channel.Y = 300;
+  channel.ymod = 200000;
+  channel.Ixx = 5e6;
+  channel.Zxx = 5e6 / 37.5;
+  channel.depth = 75;
+  channel.Iyy = 1e6;
+  channel.Zyy = 1e6 / 25;
+  channel.width = 75;
+  channel.csa = 1000;
+  return channel;
+}
+
 TEST(BuiltUpSteelProperties, ASectionAloneKeepsItsOwnValues) {
   const BuiltUpSteelResult r = CalculateBuiltUpSteelSection(BuiltUpISection(), {}, {});
   EXPECT_DOUBLE_EQ(r.Ixx, 100e6);
@@ -42,10 +60,7 @@ TEST(BuiltUpSteelProperties, AFlatOfAnotherModulusCountsByItsModularRatio) {
 }
 
 TEST(BuiltUpSteelProperties, APieceIsPlacedAsTheDrawingTurnsAndMirrorsIt) {
-  // A channel with its reference corner at Y = 300 on the I-section. In its
-  // own frame the web lies along x = 0: its centroid is
-  // cx = min(75 - Iy/Zy, Iy/Zy) = min(50, 25) = 25 across and
-  // cy = min(75 - Ix/Zx, Ix/Zx) = 37.5 up; A = 1000, Ix = 5e6, Iy = 1e6.
+  // The channel on the I-section, its web along x = 0 in its own frame.
   // Mirroring takes x to -x; a counter-clockwise quarter turn takes (x, y)
   // to (-y, x), so the centroid lands at Y + cx (90), Y - cy (180), Y - cx
   // (270 or -90).
@@ -57,17 +72,7 @@ TEST(BuiltUpSteelProperties, APieceIsPlacedAsTheDrawingTurnsAndMirrorsIt) {
   //      I = 100e6 + 5000 x 18.75^2 + 5e6 + 1000 x 93.75^2 = 115.547e6
   // 0 mirrored: y = 337.5, NA = 181.25,
   //      I = 100e6 + 5000 x 31.25^2 + 5e6 + 1000 x 156.25^2 = 134.297e6
-  BuiltUpSteelPiece channel;
-  channel.sized = true;
-  channel.Y = 300;
-  channel.ymod = 200000;
-  channel.Ixx = 5e6;
-  channel.Zxx = 5e6 / 37.5;
-  channel.depth = 75;
-  channel.Iyy = 1e6;
-  channel.Zyy = 1e6 / 25;
-  channel.width = 75;
-  channel.csa = 1000;
+  BuiltUpSteelPiece channel = BuiltUpChannelPiece();
   struct Case {
     double angle;
     bool flip;
@@ -90,17 +95,7 @@ TEST(BuiltUpSteelProperties, APieceIsPlacedAsTheDrawingTurnsAndMirrorsIt) {
 }
 
 TEST(BuiltUpSteelProperties, ItemsThatCannotContributeAreLeftOut) {
-  BuiltUpSteelPiece piece;
-  piece.sized = true;
-  piece.Y = 300;
-  piece.ymod = 200000;
-  piece.Ixx = 5e6;
-  piece.Zxx = 5e6 / 37.5;
-  piece.depth = 75;
-  piece.Iyy = 1e6;
-  piece.Zyy = 1e6 / 25;
-  piece.width = 75;
-  piece.csa = 1000;
+  const BuiltUpSteelPiece piece = BuiltUpChannelPiece();
   BuiltUpSteelPiece turned45 = piece, unsized = piece, noArea = piece;
   turned45.rotationAngle = 45;
   unsized.sized = false;
