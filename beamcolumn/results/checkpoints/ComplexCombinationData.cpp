@@ -1,0 +1,23 @@
+#include "ComplexCombinationData.h"
+
+#include "ResultRecordIO.h"
+
+VESK_CLASS_IMPL(ComplexCombinationDataClass, VeskObjectClass)
+
+ComplexCombinationDataClass::ComplexCombinationDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+
+double ComplexCombinationDataClass::GetMcr(int i) const { return result_io::ValueAt(complexData.Mcr, i); }
+void ComplexCombinationDataClass::SetMcr(int i, double value) { result_io::StoreAt(complexData.Mcr, i, value); }
+double ComplexCombinationDataClass::GetH1(int i) const { return result_io::ValueAt(complexData.H1, i); }
+void ComplexCombinationDataClass::SetH1(int i, double value) { result_io::StoreAt(complexData.H1, i, value); }
+
+void ComplexCombinationDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  if (auto* t = dynamic_cast<ComplexCombinationDataClass*>(target)) {
+    const std::int32_t size = t->complexData.recordSize;
+    t->complexData = complexData;
+    t->complexData.recordSize = size;
+  }
+}
+
+VESK_RESULT_RECORD_IO(ComplexCombinationDataClass, VeskObjectClass, complexData)
