@@ -11,11 +11,7 @@ CombinationBasicReactionDataClass::CombinationBasicReactionDataClass(VeskObjectC
 
 void CombinationBasicReactionDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskObjectClass::PastePropertiesTo(target, copyName);
-  if (auto* t = dynamic_cast<CombinationBasicReactionDataClass*>(target)) {
-    const std::int32_t size = t->reactionData.recordSize;
-    t->reactionData = reactionData;
-    t->reactionData.recordSize = size;
-  }
+  if (auto* t = dynamic_cast<CombinationBasicReactionDataClass*>(target)) t->reactionData = reactionData;
 }
 
 VESK_RESULT_RECORD_IO(CombinationBasicReactionDataClass, VeskObjectClass, reactionData)

@@ -2,12 +2,7 @@
 
 #include "ResultRecordIO.h"
 
-VESK_CLASS_IMPL(LoadReductionDataClass, VeskObjectClass)
 VESK_CLASS_IMPL(LoadReductionClass, VeskObjectClass)
-
-LoadReductionDataClass::LoadReductionDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
-
-VESK_RESULT_RECORD_IO(LoadReductionDataClass, VeskObjectClass, reductionData)
 
 LoadReductionClass::LoadReductionClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
 
@@ -22,9 +17,7 @@ LoadReductionDataClass* LoadReductionClass::FindDataForType(ReductionTypeSet typ
 }
 
 void LoadReductionClass::ClearData() {
-  const std::int32_t size = reductionData.recordSize;
   reductionData = LoadReductionSaveDataType{};
-  reductionData.recordSize = size;
   p_Data.Clear();
 }
 

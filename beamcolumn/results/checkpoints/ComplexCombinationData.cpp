@@ -13,11 +13,7 @@ void ComplexCombinationDataClass::SetH1(int i, double value) { result_io::StoreA
 
 void ComplexCombinationDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskObjectClass::PastePropertiesTo(target, copyName);
-  if (auto* t = dynamic_cast<ComplexCombinationDataClass*>(target)) {
-    const std::int32_t size = t->complexData.recordSize;
-    t->complexData = complexData;
-    t->complexData.recordSize = size;
-  }
+  if (auto* t = dynamic_cast<ComplexCombinationDataClass*>(target)) t->complexData = complexData;
 }
 
 VESK_RESULT_RECORD_IO(ComplexCombinationDataClass, VeskObjectClass, complexData)

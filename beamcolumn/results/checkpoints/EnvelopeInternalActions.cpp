@@ -2,13 +2,7 @@
 
 #include "ResultRecordIO.h"
 
-VESK_CLASS_IMPL(EnvelopeInternalActionsCombinationDataClass, VeskObjectClass)
 VESK_CLASS_IMPL(EnvelopeInternalActionsClass, VeskObjectClass)
-
-EnvelopeInternalActionsCombinationDataClass::EnvelopeInternalActionsCombinationDataClass(VeskObjectClass* parent)
-    : VeskObjectClass(parent) {}
-
-VESK_RESULT_RECORD_IO(EnvelopeInternalActionsCombinationDataClass, VeskObjectClass, envelopeData)
 
 EnvelopeInternalActionsClass::EnvelopeInternalActionsClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
 

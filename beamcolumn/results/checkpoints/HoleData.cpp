@@ -3,12 +3,7 @@
 #include "ResultRecordIO.h"
 #include "VeskCompLoadTypes.h"  // kLoadCombinationCount
 
-VESK_CLASS_IMPL(HoleStressesClass, VeskObjectClass)
 VESK_CLASS_IMPL(HoleDataClass, VeskObjectClass)
-
-HoleStressesClass::HoleStressesClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
-
-VESK_RESULT_RECORD_IO(HoleStressesClass, VeskObjectClass, stressData)
 
 HoleDataClass::HoleDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
 

@@ -3,13 +3,8 @@
 // per load combination 1 .. 15, its stresses.
 #include <memory>
 
-#include "VeskObject.h"
+#include "HoleStresses.h"
 
-struct HoleStressesSaveDataType {
-  std::int32_t recordSize = 0;
-  double ShearAtCenter = 0, MomentAtCenter = 0, ShearMax = 0, ReducedAllowableShear = 0;
-  double VierendeelStress = 0, AllowableVierendeelStress = 0;
-};
 struct HoleDataSaveDataType {
   std::int32_t recordSize = 0;
   bool RoundHole = false, HoleCenter = false;
@@ -17,19 +12,6 @@ struct HoleDataSaveDataType {
   double Depth = 0, Width = 0, HoleCenterLocation = 0, InertiaT = 0, InertiaN = 0, Y = 0, Yt = 0;
   double ReducedAreaRatio = 0, BasicVierendeelStress = 0;
 };
-
-class HoleStressesClass : public VeskObjectClass {
-  VESK_CLASS(HoleStressesClass)
- public:
-  explicit HoleStressesClass(VeskObjectClass* parent);
-
-  void SaveIt(VeskMemoryStream& stream) override;
-  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
-
-  HoleStressesSaveDataType stressData;
-};
-
-class HoleStressesListClass : public VeskOwningList<HoleStressesClass> {};
 
 class HoleDataClass : public VeskObjectClass {
   VESK_CLASS(HoleDataClass)

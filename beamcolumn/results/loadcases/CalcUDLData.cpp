@@ -8,11 +8,7 @@ CalcUDLDataClass::CalcUDLDataClass(VeskObjectClass* parent) : VeskObjectClass(pa
 
 void CalcUDLDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskObjectClass::PastePropertiesTo(target, copyName);
-  if (auto* t = dynamic_cast<CalcUDLDataClass*>(target)) {
-    const std::int32_t size = t->udlData.recordSize;
-    t->udlData = udlData;
-    t->udlData.recordSize = size;
-  }
+  if (auto* t = dynamic_cast<CalcUDLDataClass*>(target)) t->udlData = udlData;
 }
 
 VESK_RESULT_RECORD_IO(CalcUDLDataClass, VeskObjectClass, udlData)

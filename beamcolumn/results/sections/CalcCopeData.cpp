@@ -17,7 +17,6 @@ void CalcCopeDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName
   copy.Length = own.Length;
   copy.Fs_c = own.Fs_c;
   copy.g45 = own.g45;
-  copy.recordSize = own.recordSize;
   t->copeData = copy;
 }
 

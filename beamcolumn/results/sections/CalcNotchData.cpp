@@ -18,7 +18,6 @@ void CalcNotchDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyNam
   copy.PR = own.PR;
   copy.DF = own.DF;
   copy.g45 = own.g45;
-  copy.recordSize = own.recordSize;
   t->notchData = copy;
 }
 

@@ -3,6 +3,7 @@
 #include "CalcReaction.h"
 #include "ResultsTestSupport.h"
 #include "VeskCompCalcLoadCaseCollection.h"
+#include "VeskCompLoadCase.h"
 
 using namespace results_test;
 
@@ -44,6 +45,42 @@ TEST_F(CalcLoadCaseTest, LocationTextRunsDistributedLoadsToTheEndAndCentresLoads
   loose.setLoadType(QStringLiteral("U"));
   loose.setLocation(QStringLiteral("C0"));
   EXPECT_EQ(loose.locationStr(), QStringLiteral("0")) << "outside a member only the centre mark goes";
+}
+
+TEST_F(CalcLoadCaseTest, ALoadCaseIsResolvedWithItsGroupsExpandedAndPastedWithoutItsInputPlace) {
+  VeskCompLoadCaseClass lc(nullptr);
+  lc.setLoadType(QStringLiteral("PX"));
+  lc.setMagnitude(QStringLiteral("[>2,5]"));
+  lc.setLocation(QStringLiteral("[<1200,1500] 3000"));
+  lc.setLoadMagnitude(QStringLiteral("5 'G42"));
+  lc.setLoadAngleStr(QStringLiteral("30"));
+  lc.setLocationAdj(150);
+  lc.setSameAxis(true);
+  lc.setInputIndex(4);
+  lc.setTransferAxial(true);
+  lc.setIsColumnSW(true);
+  VeskCompCalcLoadCaseClass* c = cases->CreateAndAddLoadCase1();
+  c->UpdatePropertiesFromLC(lc, VariablesArray{});
+  EXPECT_EQ(c->loadType(), QStringLiteral("P"));
+  EXPECT_EQ(c->mag(), QStringLiteral("5"));
+  EXPECT_EQ(c->location(), QStringLiteral("1200 3000"));
+  EXPECT_EQ(c->magnitude(), QStringLiteral("5 'G42"));
+  EXPECT_EQ(c->calcData.LoadAngle, 30);
+  EXPECT_EQ(c->calcData.LocationAdj, 150);
+  EXPECT_TRUE(c->calcData.SameAxis && c->calcData.TransferAxial && c->calcData.IsColumnSW);
+  EXPECT_EQ(c->calcData.InputIndex, 4);
+
+  c->CreateAndAddUDLData()->setG43(0.8);
+  c->CreateAndAddPointLoad()->pointData.G42 = 0.9;
+  VeskCompCalcLoadCaseClass* target = cases->CreateAndAddLoadCase1();
+  c->PastePropertiesTo(target, false);
+  EXPECT_EQ(target->mag(), QStringLiteral("5"));
+  EXPECT_TRUE(target->calcData.IsColumnSW);
+  EXPECT_FALSE(target->calcData.SameAxis || target->calcData.TransferAxial) << "where the case came from stays";
+  EXPECT_EQ(target->calcData.InputIndex, 0);
+  ASSERT_EQ(target->numberOfUDLData(), 1);
+  EXPECT_EQ(target->GetUDLData(1)->G43(), 0.8);
+  EXPECT_EQ(target->GetPointLoad(1)->pointData.G42, 0.9);
 }
 
 TEST_F(CalcLoadCaseTest, PointLoadReferencesEveryResultTermInTextOrder) {

@@ -185,6 +185,8 @@ TEST_F(CalculationDataTest, EnvelopeKeepsExtremesOverDesignCasesStartingFromZero
 }
 
 TEST_F(CalculationDataTest, SmoothingDrawsAMiddlePointAboveTheChordOnly) {
+  // Chord from (0, 0) to (2000, 0); the middle (1000, 10) lies left of it:
+  // 2000 x (10 - 0) - (0 - 0) x 1000 = 20000 > 0. With -1: -2000 < 0.
   Envelope({{0, 0, true}, {1000, 10, false}, {2000, 0, true}});
   x->SmoothEnvelope();
   EXPECT_TRUE(MaxMarked(2));
