@@ -173,6 +173,10 @@ class VeskCompMemberNotchClass : public VeskObjectClass, public IVeskCompMemberN
   // On the member elevation, in the colours of the spans it lies in.
   void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, const VeskObjectClass* selectedObject) const;
   void DrawNotchLabel(TVeskPaintBox& pb) const;
+  // The editor's detail view: a short piece of the member with the notch
+  // in its middle, turned by the pitch (less 90 for a column), dimensioned.
+  void Draw(TVeskPaintBox& pb, const VeskObjectClass* selectedObject, const TVeskDrawSettings& settings) const;
+  void DrawDimensions(TVeskPaintBox& pb, const TVeskDrawSettings& settings) const;
 
   // Notches have no 3D representation.
   void ResetOpenGL() {}
@@ -194,6 +198,9 @@ class VeskCompMemberNotchClass : public VeskObjectClass, public IVeskCompMemberN
   double pitch() const;
   // The drawing outline in member coordinates and the patch behind it.
   QList<TPointF> MemberOutline(TVeskPaintBox& pb, double edge, double side, double baseY) const;
+  // The detail view's cut edge, unturned.
+  QList<TPointF> DetailCutEdge() const;
+  double DetailAngle() const;
 };
 
 // The member's notches, 1-based; a notch's number is its place here.

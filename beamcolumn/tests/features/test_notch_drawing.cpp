@@ -85,4 +85,40 @@ TEST_F(NotchDrawingTest, PrintedNotchesAreBlackWhateverIsSelected) {
   EXPECT_TRUE(IsShade(pb.InkNear(1600, 60, 1), 0, 0, 0));
 }
 
+// The editor's view of a square notch 200 long and 60 deep in a 240-deep
+// beam: a piece max(2·240, 240 + 200) = 480 long, the notch in its middle
+// (140 .. 340), cut from the bottom, with its length and depth in green.
+TEST_F(NotchDrawingTest, TheDetailViewShowsThePieceTheCutAndItsDimensions) {
+  auto* square = Notch(nt_Rectangle, 1000, 200, 60);
+  EXPECT_EQ(square->GetDetailLength(), 480);
+  const TVeskRectF box = square->boundingRect();
+  EXPECT_EQ(box.Right, 480);
+  EXPECT_EQ(box.Top, 240);
+  materials_test::ImagePaintBox pb(500, 400, TVeskRectF{-60, 360, 540, -120});
+  square->Draw(pb.box, nullptr, TVeskDrawSettings{});
+  pb.Keep(QStringLiteral("notch_detail_square"));
+  EXPECT_TRUE(pb.Dark(100, 240, 1)) << "the uncut top edge";
+  EXPECT_TRUE(pb.Dark(240, 60, 1)) << "the bottom of the notch";
+  EXPECT_TRUE(pb.Dark(100, 0, 1)) << "the cut edge beside the notch";
+  EXPECT_FALSE(pb.Dark(240, 0, 1)) << "no edge across the opening";
+  EXPECT_TRUE(pb.Dark(0, 120, 1)) << "a break symbol";
+  bool green = false;
+  const QImage& image = pb.image();
+  for (int y = 0; y < image.height() && !green; ++y)
+    for (int x = 0; x < image.width() && !green; ++x)
+      green = IsShade(image.pixel(x, y), 0, 128, 0);
+  EXPECT_TRUE(green) << "the dimensions";
+
+  // A birdsmouth on a rafter at 30° turns with it.
+  member.pitchDegrees = 30;
+  auto* seat = Notch(nt_Birdsmouth, 0, 0, 0);
+  seat->setDefinitionType(ndt_Depth);
+  seat->setDepth(100);
+  materials_test::ImagePaintBox tilted(500, 500, TVeskRectF{-200, 600, 600, -200});
+  seat->Draw(tilted.box, nullptr, TVeskDrawSettings{});
+  tilted.Keep(QStringLiteral("notch_detail_birdsmouth"));
+  // The far end of the uncut top edge: (480, 240) turned by 30°.
+  EXPECT_TRUE(tilted.Dark(480 * 0.866 - 240 * 0.5, 480 * 0.5 + 240 * 0.866, 2));
+}
+
 }  // namespace notch_drawing_test
