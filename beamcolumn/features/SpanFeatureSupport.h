@@ -3,8 +3,10 @@
 // the span they lie on, its section, their field writers and the check of
 // their material choice.
 #include <cmath>
+#include <initializer_list>
 #include <type_traits>
 
+#include "SpanMaterialData.h"
 #include "VeskCommonMaterialSet.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskInputCheck.h"
@@ -17,6 +19,42 @@ inline const IVeskCompMemberSpan* OwnerSpan(const VeskObjectClass* feature) {
 
 inline const IVeskCompSpanSection* OwnerSection(const VeskObjectClass* feature) {
   return FindCompAncestor<const IVeskCompSpanSection>(feature);
+}
+
+// Where the owning span lies along the member, and its length; the
+// fallbacks outside a span.
+inline double SpanIOnLength(const VeskObjectClass* feature) {
+  const IVeskCompMemberSpan* span = OwnerSpan(feature);
+  return span ? span->IOnLength() : 0;
+}
+inline double SpanJOnLength(const VeskObjectClass* feature) {
+  const IVeskCompMemberSpan* span = OwnerSpan(feature);
+  return span ? span->JOnLength() : 0;
+}
+inline double SpanLengthOr(const VeskObjectClass* feature, double outside) {
+  const IVeskCompMemberSpan* span = OwnerSpan(feature);
+  return span ? span->spanLength() : outside;
+}
+
+// A solid rectangle d deep and b wide as the working section: its design
+// depth, area, moduli and second moments about both axes.
+inline void SetRectangleSection(SpanMaterialDataClass& s, double d, double b) {
+  s.d = d;
+  s.CSA = d * b;
+  s.Zxx = b * d * d / 6;
+  s.setIxx(b * d * d * d / 12);
+  s.Zyy = d * b * b / 6;
+  s.Iyy = d * b * b * b / 12;
+}
+
+// A section change that cannot be worked out halts the calculation with
+// the reason, and the record keeps its values.
+inline void HaltSectionChange(const QString& reason) { RegisterInputError(icc_CalculationHalted, reason); }
+
+inline bool AllFinite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
 }
 
 // A stored field differs from a new value: reals by more than 1e-6.

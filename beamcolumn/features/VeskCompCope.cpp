@@ -44,20 +44,9 @@ VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setSegments, std::int32_t, Segm
 
 // ---- geometry ----
 
-double VeskCompCopeClass::userLengthMax() const {
-  const IVeskCompMemberSpan* span = span_feature::OwnerSpan(this);
-  return span ? span->spanLength() : 1000;
-}
-
-double VeskCompCopeClass::IOnLength() const {
-  const IVeskCompMemberSpan* span = span_feature::OwnerSpan(this);
-  return span ? span->IOnLength() : 0;
-}
-
-double VeskCompCopeClass::JOnLength() const {
-  const IVeskCompMemberSpan* span = span_feature::OwnerSpan(this);
-  return span ? span->JOnLength() : 0;
-}
+double VeskCompCopeClass::userLengthMax() const { return span_feature::SpanLengthOr(this, 1000); }
+double VeskCompCopeClass::IOnLength() const { return span_feature::SpanIOnLength(this); }
+double VeskCompCopeClass::JOnLength() const { return span_feature::SpanJOnLength(this); }
 
 double VeskCompCopeClass::cropTan() const { return TanDeg(copeData.CropAngle); }
 
@@ -157,13 +146,7 @@ void VeskCompCopeClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterialDa
 void VeskCompCopeClass::TimberSection(SpanMaterialDataClass& s, double distance) const {
   const double a = CopeDepthOnDistance(distance);
   if (a <= 0) return;
-  const double b = s.Spacing <= 0 ? s.EffectiveWidth : s.Width * s.NumberOfLams;
-  s.d = a;
-  s.CSA = a * b;
-  s.Zxx = b * a * a / 6;
-  s.setIxx(b * a * a * a / 12);
-  s.Zyy = a * b * b / 6;
-  s.Iyy = a * b * b * b / 12;
+  span_feature::SetRectangleSection(s, a, s.Spacing <= 0 ? s.EffectiveWidth : s.Width * s.NumberOfLams);
 }
 
 void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double distance) const {
@@ -247,14 +230,13 @@ void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double dista
     }
   }
   s.Syy = B != 0 ? (tw * tw * (D - tf) + tf * B * B) / 4 : target.Syy;
-  for (double v : {s.CSA, s.Ae, s.mass, s.cy, s.Ixx(), s.Rxx, s.Zxx, s.Zmax, s.Zexx, s.Iyy, s.ryy, s.Zyy, s.Jxy,
-                   s.Sxx, s.Syy})
-    if (!std::isfinite(v) || !(D > 0) || !(Ae > 0) || !(ce > 0) || !(de - ce > 0)) {
-      RegisterInputError(icc_CalculationHalted,
-                         QStringLiteral("An error has occured while calculating the 'cope' properties for ") +
-                             (steelMaterial() ? steelMaterial()->name() : QString()));
-      return;
-    }
+  if (!span_feature::AllFinite({s.CSA, s.Ae, s.mass, s.cy, s.Ixx(), s.Rxx, s.Zxx, s.Zmax, s.Zexx, s.Iyy, s.ryy,
+                                s.Zyy, s.Jxy, s.Sxx, s.Syy}) ||
+      !(D > 0) || !(Ae > 0) || !(ce > 0) || !(de - ce > 0)) {
+    span_feature::HaltSectionChange(QStringLiteral("An error has occured while calculating the 'cope' properties for ") +
+                                    (steelMaterial() ? steelMaterial()->name() : QString()));
+    return;
+  }
   target.Depth = s.Depth;
   target.CSA = s.CSA;
   target.Ae = s.Ae;

@@ -67,20 +67,9 @@ double VeskCompHaunchClass::endDepth() const {
 
 double VeskCompHaunchClass::overlap() const { return haunchData.HaunchType == ht_Four ? haunchData.Overlap : 0; }
 
-double VeskCompHaunchClass::lengthMax() const {
-  const IVeskCompMemberSpan* span = span_feature::OwnerSpan(this);
-  return span ? span->spanLength() : 5000;
-}
-
-double VeskCompHaunchClass::IOnLength() const {
-  const IVeskCompMemberSpan* span = span_feature::OwnerSpan(this);
-  return span ? span->IOnLength() : 0;
-}
-
-double VeskCompHaunchClass::JOnLength() const {
-  const IVeskCompMemberSpan* span = span_feature::OwnerSpan(this);
-  return span ? span->JOnLength() : 0;
-}
+double VeskCompHaunchClass::lengthMax() const { return span_feature::SpanLengthOr(this, 5000); }
+double VeskCompHaunchClass::IOnLength() const { return span_feature::SpanIOnLength(this); }
+double VeskCompHaunchClass::JOnLength() const { return span_feature::SpanJOnLength(this); }
 
 double VeskCompHaunchClass::PlateDepthMin(double otherwise) const {
   if (haunchData.HaunchType != ht_Three) return otherwise;
@@ -142,10 +131,10 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
   const double D = s.Depth, B = s.Width, tf = s.flange_thk(), tw = s.web_thk();
   const double r = std::max(tf, 5.0);
   const double hw = D - 2 * tf;
+  // Without flanges there is no I-section to haunch.
   if (!(tf > 0) || !(htf > 0) || !(D > 0)) {
-    RegisterInputError(icc_CalculationHalted,
-                       QStringLiteral("An error has occured while calculating the 'haunch' properties for ") +
-                           (steelMaterial() ? steelMaterial()->name() : caption()));
+    span_feature::HaltSectionChange(QStringLiteral("An error has occured while calculating the 'haunch' properties for ") +
+                                    (steelMaterial() ? steelMaterial()->name() : caption()));
     return;
   }
   // The rolled section with its four root fillets.
@@ -193,13 +182,11 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
   };
   const double Sxx = PlasticModulusOf(parts);
   const double Iw = std::max(std::pow(B, 3) * tf * std::pow(D - tf, 2) / 24, std::pow(D + hd - tf / 2 - htf / 2, 2) * Iyy / 4);
-  for (double v : {CSA, Cx, Ixx, Zexx, Iyy, ryy, J1 + J2, Sxx, Iw})
-    if (!std::isfinite(v) || !(CSA > 0) || !(Cx > 0)) {
-      RegisterInputError(icc_CalculationHalted,
-                         QStringLiteral("An error has occured while calculating the 'haunch' properties for ") +
-                             (steelMaterial() ? steelMaterial()->name() : caption()));
-      return;
-    }
+  if (!span_feature::AllFinite({CSA, Cx, Ixx, Zexx, Iyy, ryy, J1 + J2, Sxx, Iw}) || !(CSA > 0) || !(Cx > 0)) {
+    span_feature::HaltSectionChange(QStringLiteral("An error has occured while calculating the 'haunch' properties for ") +
+                                    (steelMaterial() ? steelMaterial()->name() : caption()));
+    return;
+  }
   s.CSA = CSA;
   s.Cx = Cx;
   s.setIxx(Ixx);

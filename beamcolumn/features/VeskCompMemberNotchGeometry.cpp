@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SpanFeatureSupport.h"
 #include "SpanMaterialData.h"
 #include "TimberSectionProperties.h"
 #include "VeskCompMemberNotch.h"
@@ -338,16 +339,11 @@ void VeskCompMemberNotchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMat
   const double b = s.EffectiveWidth;
   const double d = s.EffectiveDepth - a;
   if (!(d > 0) || !(b > 0)) {
-    RegisterInputError(icc_CalculationHalted, QStringLiteral("The notch '") + actualNotchLabel() +
-                                                  QStringLiteral("' leaves no section to calculate."));
+    span_feature::HaltSectionChange(QStringLiteral("The notch '") + actualNotchLabel() +
+                                    QStringLiteral("' leaves no section to calculate."));
     return;
   }
-  s.d = d;
-  s.CSA = d * b;
-  s.Zxx = b * d * d / 6;
-  s.setIxx(b * d * d * d / 12);
-  s.Zyy = d * b * b / 6;
-  s.Iyy = d * b * b * b / 12;
+  span_feature::SetRectangleSection(s, d, b);
   s.EIxx = s.Ixx() * s.YMod;
   s.EIyy = s.YMod * s.Iyy;
   // G = E / 15 for timber; the net rectangle's torsion constant.

@@ -26,6 +26,15 @@ class CopeTest : public ::testing::Test {
     c->setApply(true);
     return c;
   }
+  // A cope 300 long that leaves the same depth all along it.
+  template <class C>
+  C* Level(double remaining) {
+    C* c = Make<C>();
+    c->setUserLength(300);
+    c->setStartDepth(remaining);
+    c->setEndDepth(remaining);
+    return c;
+  }
   void SteelSpan(SteelType type, double depth, double flange) {
     span->family = smt_Steel;
     span->steelType = type;
@@ -166,10 +175,7 @@ TEST_F(CopeTest, ChecksReportTheFirstBrokenRuleAndRecordCode11) {
 // section stays as the span gave it.
 TEST_F(CopeTest, ACopeOnConcreteIsRefusedAndChangesNothing) {
   span->family = smt_Concrete;
-  auto* c = Make<VeskCompConcreteCopeLeftClass>();
-  c->setUserLength(300);
-  c->setStartDepth(200);
-  c->setEndDepth(200);
+  auto* c = Level<VeskCompConcreteCopeLeftClass>(200);
   EXPECT_FALSE(c->ValidateAllData(nullptr, nullptr, QStringLiteral("B1"), false));
   EXPECT_TRUE(InputValidationCodes.Contains(11));
   QString text;
@@ -188,10 +194,7 @@ TEST_F(CopeTest, ACopeOnConcreteIsRefusedAndChangesNothing) {
 //   CSA = 150·45 = 6750; Zxx = 45·150²/6 = 168 750; Ixx = 45·150³/12 = 12 656 250
 //   Zyy = 150·45²/6 = 50 625; Iyy = 150·45³/12 = 1 139 062.5
 TEST_F(CopeTest, ATaperLeavesARectangleOfTheRemainingDepth) {
-  auto* c = Make<VeskCompTimberCopeLeftClass>();
-  c->setUserLength(300);
-  c->setStartDepth(150);
-  c->setEndDepth(150);
+  auto* c = Level<VeskCompTimberCopeLeftClass>(150);
   SpanMaterialDataClass s(nullptr);
   s.Depth = 400;
   s.Width = 40;
@@ -227,10 +230,7 @@ TEST_F(CopeTest, ATaperLeavesARectangleOfTheRemainingDepth) {
 //   web 343·6.1/√250 = 132.33 deep (AS 4100 Cl 5.11 slenderness).
 TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   SteelSpan(UB, 304, 10.2);
-  auto* c = Make<VeskCompSteelCopeLeftClass>();
-  c->setUserLength(300);
-  c->setStartDepth(200);
-  c->setEndDepth(200);
+  auto* c = Level<VeskCompSteelCopeLeftClass>(200);
   SpanMaterialDataClass s(nullptr);
   FillISection(s, UB, 304, 165, 10.2, 6.1);
   c->UpdateSpanDataProperties(lat_XAxis, s, 100);
@@ -265,10 +265,7 @@ TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
 
 TEST_F(CopeTest, AFailingSteelRuleLeavesTheRecordAndHaltsTheCalculation) {
   SteelSpan(UB, 304, 10.2);
-  auto* c = Make<VeskCompSteelCopeLeftClass>();
-  c->setUserLength(300);
-  c->setStartDepth(200);
-  c->setEndDepth(200);
+  auto* c = Level<VeskCompSteelCopeLeftClass>(200);
   SpanMaterialDataClass s(nullptr);
   FillISection(s, UB, 304, 0, 0, 0);  // no flange and no web: nothing to divide by
   s.CSA = 5210;
@@ -327,10 +324,7 @@ TEST_F(CopeTest, FilesSnapshotsAndCopiesKeepTheCope) {
 TEST_F(CopeTest, TheCutIsDrawnAndTheCornerErased) {
   member.AddNode(0);
   member.AddNode(3000);
-  auto* c = Make<VeskCompTimberCopeLeftClass>();
-  c->setUserLength(300);
-  c->setStartDepth(200);
-  c->setEndDepth(200);
+  auto* c = Level<VeskCompTimberCopeLeftClass>(200);
   materials_test::ImagePaintBox pb(400, 200, TVeskRectF{-100, 500, 700, -100});
   pb.box.DRectangle(0, 400, 3000, 0);
   c->DrawTo(pb.box, TVeskDrawSettings{}, nullptr, nullptr);
