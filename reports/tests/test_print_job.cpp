@@ -2,8 +2,10 @@
 // on a print system of the test's own.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "ReportsTestSupport.h"
 #include "VeskPaintBox.h"
@@ -84,6 +86,52 @@ TEST_F(PrintJobTest, AnAbortedOrFailedJobLeavesTheEarlierFileAsItWas) {
   EXPECT_THROW(printer.BeginDoc(), EPrinter);
   EXPECT_FALSE(printer.Printing());
   EXPECT_FALSE(QFile::exists(Path("missing/report.pdf")));
+}
+
+TEST_F(PrintJobTest, APageLayoutTheDeviceRefusesEndsTheJobWithTheReason) {
+  fake.system->printers[0].refusesLandscape = true;
+  TPrinter& printer = *fake.printer;
+  const QString file = Path("queue.pdf");
+  {
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier report");
+  }
+  printer.SetPDFFileName(QString());
+  printer.SetQueueOutputFile(file);
+  TDevMode landscape;
+  landscape.orientation = TDevMode::Landscape;
+  const struct {
+    const char* what;
+    std::function<void()> job;
+  } cases[] = {
+      {"first page", [&] { printer.BeginDocDC(&landscape); }},
+      {"later page",
+       [&] {
+         printer.BeginDoc();
+         printer.Canvas().TextOut(100, 100, QStringLiteral("lost"));
+         printer.NewPageDC(&landscape);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.job();
+      ADD_FAILURE() << "no exception";
+    } catch (const EPrinter& e) {
+      EXPECT_EQ(e.message(), PortraitOnlyDevice::Reason(QStringLiteral("Office")));
+    }
+    EXPECT_FALSE(printer.Printing());
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  }
+  // The printer takes the next job as before.
+  printer.BeginDoc();
+  printer.Canvas().TextOut(100, 100, QStringLiteral("portrait"));
+  printer.EndDoc();
+  EXPECT_EQ(ReadPdf(file).sizesMM, (QList<QSizeF>{{210, 297}}));
 }
 
 TEST_F(PrintJobTest, JobCallsOutOfOrderAreRefused) {
