@@ -2,29 +2,17 @@
 // resolution they are asked for.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <vector>
 
+#include "GeometryTestSupport.h"
 #include "VeskTextAdvance.h"
 
 namespace {
-
-QGuiApplication* TextAdvanceGuiApplication() {
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
-  if (QCoreApplication::instance()) return nullptr;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "graphics_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);  // lives for the process
-  return app;
-}
 
 QImage ImageAtDpi(int dpi) {
   QImage image(1, 1, QImage::Format_RGB32);
@@ -36,7 +24,7 @@ QImage ImageAtDpi(int dpi) {
 }  // namespace
 
 TEST(TextAdvance, KeptAdvancesEqualTheFontMetricsOfEachFontAndResolution) {
-  ASSERT_TRUE(TextAdvanceGuiApplication());
+  ASSERT_TRUE(geometry_test::GuiApplication());
   // More fonts and resolutions than are kept at once, differing in one
   // property each, asked in turn so every answer comes from the right one.
   QFont bold(QStringLiteral("Liberation Sans"), 10);
