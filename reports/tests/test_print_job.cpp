@@ -15,6 +15,16 @@ using namespace reports_test;
 
 namespace {
 
+// The message of the EPrinter the call raises; a note when it raises none.
+QString PrinterErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const EPrinter& e) {
+    return e.message();
+  }
+  return QStringLiteral("(no EPrinter raised)");
+}
+
 // Prints three pages, the second landscape.
 void ThreePagesSecondLandscape(TPrinter& printer) {
   TDevMode mode;
@@ -115,12 +125,7 @@ TEST_F(PrintJobTest, APageLayoutTheDeviceRefusesEndsTheJobWithTheReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    try {
-      c.job();
-      ADD_FAILURE() << "no exception";
-    } catch (const EPrinter& e) {
-      EXPECT_EQ(e.message(), PortraitOnlyDevice::Reason(QStringLiteral("Office")));
-    }
+    EXPECT_EQ(PrinterErrorOf(c.job), PortraitOnlyDevice::Reason(QStringLiteral("Office")));
     EXPECT_FALSE(printer.Printing());
     QFile kept(file);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -148,21 +153,11 @@ TEST_F(PrintJobTest, JobCallsOutOfOrderAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    try {
-      c.call();
-      ADD_FAILURE() << "no exception";
-    } catch (const EPrinter& e) {
-      EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
-    }
+    EXPECT_EQ(PrinterErrorOf(c.call), QString::fromLatin1(c.message));
   }
   printer.SetPDFFileName(Path("twice.pdf"));
   printer.BeginDoc();
-  try {
-    printer.BeginDoc();
-    ADD_FAILURE() << "no exception";
-  } catch (const EPrinter& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("Printing in progress"));
-  }
+  EXPECT_EQ(PrinterErrorOf([&] { printer.BeginDoc(); }), QStringLiteral("Printing in progress"));
   EXPECT_THROW(printer.SetDevMode(TDevMode()), EPrinter);
   printer.EndDoc();
   EXPECT_TRUE(QFile::exists(Path("twice.pdf")));
