@@ -1,6 +1,5 @@
 #include "VeskDescriptionEditor.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -8,6 +7,7 @@
 #include "VeskCommonDataCollection.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskEditorsCommand.h"
+#include "VeskListEditButtons.h"
 #include "VeskListEdits.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
@@ -44,17 +44,12 @@ TFormVeskDescriptionEditor::TFormVeskDescriptionEditor(QWidget* parent) : TFormV
   StringGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   layout->addWidget(StringGrid, 1);
-  auto* buttons = new QHBoxLayout;
-  btnAdd = new QPushButton(QStringLiteral("&Add"), PanelMain);
-  btnCopy = new QPushButton(QStringLiteral("Co&py"), PanelMain);
-  btnDelete = new QPushButton(QStringLiteral("&Delete"), PanelMain);
-  btnSortAsc = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortAsc->setToolTip(QStringLiteral("Sort ascending"));
-  btnSortDes = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortDes->setToolTip(QStringLiteral("Sort descending"));
-  for (QPushButton* b : {btnAdd, btnCopy, btnDelete, btnSortAsc, btnSortDes}) buttons->addWidget(b);
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
+  const VeskListEditButtons buttons = MakeListEditButtons(PanelMain, layout);
+  btnAdd = buttons.add;
+  btnCopy = buttons.copy;
+  btnDelete = buttons.remove;
+  btnSortAsc = buttons.sortAsc;
+  btnSortDes = buttons.sortDes;
   connect(btnAdd, &QPushButton::clicked, this, &TFormVeskDescriptionEditor::ActionAddExecute);
   connect(btnCopy, &QPushButton::clicked, this, &TFormVeskDescriptionEditor::ActionCopyExecute);
   connect(btnDelete, &QPushButton::clicked, this, &TFormVeskDescriptionEditor::ActionDeleteExecute);

@@ -1,10 +1,10 @@
 #include "VeskRevisionEditor.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "VeskEditorsCommand.h"
+#include "VeskListEditButtons.h"
 #include "VeskListEdits.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
@@ -36,17 +36,12 @@ TFormVeskRevisionEditor::TFormVeskRevisionEditor(QWidget* parent) : TFormVeskBas
   StringGrid->setColumnWidth(rc_User, 100);
   StringGrid->horizontalHeader()->setSectionResizeMode(rc_Name, QHeaderView::Stretch);
   layout->addWidget(StringGrid, 1);
-  auto* buttons = new QHBoxLayout;
-  btnAdd = new QPushButton(QStringLiteral("&Add"), PanelMain);
-  btnCopy = new QPushButton(QStringLiteral("Co&py"), PanelMain);
-  btnDelete = new QPushButton(QStringLiteral("&Delete"), PanelMain);
-  btnSortAsc = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortAsc->setToolTip(QStringLiteral("Sort ascending"));
-  btnSortDes = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortDes->setToolTip(QStringLiteral("Sort descending"));
-  for (QPushButton* b : {btnAdd, btnCopy, btnDelete, btnSortAsc, btnSortDes}) buttons->addWidget(b);
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
+  const VeskListEditButtons buttons = MakeListEditButtons(PanelMain, layout);
+  btnAdd = buttons.add;
+  btnCopy = buttons.copy;
+  btnDelete = buttons.remove;
+  btnSortAsc = buttons.sortAsc;
+  btnSortDes = buttons.sortDes;
   connect(btnAdd, &QPushButton::clicked, this, &TFormVeskRevisionEditor::ActionAddExecute);
   connect(btnCopy, &QPushButton::clicked, this, &TFormVeskRevisionEditor::ActionCopyExecute);
   connect(btnDelete, &QPushButton::clicked, this, &TFormVeskRevisionEditor::ActionDeleteExecute);

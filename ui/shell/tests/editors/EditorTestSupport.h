@@ -4,13 +4,30 @@
 // editor asked of it.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "ModelTestSupport.h"
 #include "VeskInputEditorCore.h"
+#include "VeskMemberImport.h"
 #include "VeskMessages.h"
 #include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
 
 namespace editor_test {
+
+// The beam module of the tests as an import reads it from a job folder.
+inline VeskImportModule TestImportModule() {
+  VeskImportModule module;
+  module.extension = QStringLiteral(".3TST");
+  module.copiesAlternatives = true;
+  module.loader = [](VeskObjectClass* parent, const QString& folder, const QString& jobName, VeskProgressClass*) {
+    QFile file(folder + jobName + QStringLiteral(".3TST"));
+    std::unique_ptr<VeskCommonBaseModelClass> model;
+    if (file.open(QIODevice::ReadOnly)) model = ReadBack<TestBeamModelClass>(file.readAll(), parent);
+    return model;
+  };
+  return module;
+}
 
 class TestMarkEditor : public VeskInputEditorCoreClass {
  public:

@@ -163,16 +163,7 @@ TEST_F(ModuleDialogs, ImportAsksForAFreeNameAndCancelTakesTheCopiesBack) {
 
   settings->setDataBaseSystemPath(dataBase.path());
   TFormVeskImportMembers dialog;
-  VeskImportModule module;
-  module.extension = QStringLiteral(".3TST");
-  module.copiesAlternatives = true;
-  module.loader = [](VeskObjectClass* parent, const QString& where, const QString& name, VeskProgressClass*) {
-    QFile file(where + name + QStringLiteral(".3TST"));
-    std::unique_ptr<VeskCommonBaseModelClass> read;
-    if (file.open(QIODevice::ReadOnly)) read = ReadBack<TestBeamModelClass>(file.readAll(), parent);
-    return read;
-  };
-  dialog.setImportModule(module);
+  dialog.setImportModule(TestImportModule());
   dialog.InitialiseData(nullptr, &model, settings.get());
   dialog.show();
   EXPECT_EQ(dialog.LabelNumMarks->text(), QStringLiteral("1 Mark In Current Job"));

@@ -30,19 +30,6 @@ QMap<QString, QByteArray> FolderPrint(const QString& folder) {
   return print;
 }
 
-VeskImportModule TestImportModule() {
-  VeskImportModule module;
-  module.extension = QStringLiteral(".3TST");
-  module.copiesAlternatives = true;
-  module.loader = [](VeskObjectClass* parent, const QString& folder, const QString& jobName, VeskProgressClass*) {
-    QFile file(folder + jobName + QStringLiteral(".3TST"));
-    std::unique_ptr<VeskCommonBaseModelClass> model;
-    if (file.open(QIODevice::ReadOnly)) model = ReadBack<TestBeamModelClass>(file.readAll(), parent);
-    return model;
-  };
-  return module;
-}
-
 class MemberImport : public EditorFixture {
  protected:
   void SetUp() override {
