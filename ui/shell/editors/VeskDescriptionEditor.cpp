@@ -44,17 +44,9 @@ TFormVeskDescriptionEditor::TFormVeskDescriptionEditor(QWidget* parent) : TFormV
   StringGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   layout->addWidget(StringGrid, 1);
-  const VeskListEditButtons buttons = MakeListEditButtons(PanelMain, layout);
-  btnAdd = buttons.add;
-  btnCopy = buttons.copy;
-  btnDelete = buttons.remove;
-  btnSortAsc = buttons.sortAsc;
-  btnSortDes = buttons.sortDes;
-  connect(btnAdd, &QPushButton::clicked, this, &TFormVeskDescriptionEditor::ActionAddExecute);
-  connect(btnCopy, &QPushButton::clicked, this, &TFormVeskDescriptionEditor::ActionCopyExecute);
-  connect(btnDelete, &QPushButton::clicked, this, &TFormVeskDescriptionEditor::ActionDeleteExecute);
-  connect(btnSortAsc, &QPushButton::clicked, this, [this] { ActionSortExecute(0); });
-  connect(btnSortDes, &QPushButton::clicked, this, [this] { ActionSortExecute(1); });
+  buttons = MakeListEditButtons(PanelMain, layout,
+                                {[this] { ActionAddExecute(); }, [this] { ActionCopyExecute(); },
+                                 [this] { ActionDeleteExecute(); }, [this](int key) { ActionSortExecute(key); }});
   connect(StringGrid, &QTableWidget::cellChanged, this, &TFormVeskDescriptionEditor::CellChanged);
   connect(StringGrid, &QTableWidget::currentCellChanged, this, &TFormVeskDescriptionEditor::UpdateButtons);
   resize(480, 360);
@@ -111,11 +103,11 @@ void TFormVeskDescriptionEditor::FillGrid(int currentRow) {
 
 void TFormVeskDescriptionEditor::UpdateButtons() {
   const bool onEntry = DescriptionOfRow(StringGrid->currentRow()) != nullptr;
-  btnAdd->setEnabled(library() != nullptr);
-  btnCopy->setEnabled(onEntry);
-  btnDelete->setEnabled(onEntry);
-  btnSortAsc->setEnabled(library() && library()->numberOfDescriptions() > 1);
-  btnSortDes->setEnabled(btnSortAsc->isEnabled());
+  buttons.add->setEnabled(library() != nullptr);
+  buttons.copy->setEnabled(onEntry);
+  buttons.remove->setEnabled(onEntry);
+  buttons.sortAsc->setEnabled(library() && library()->numberOfDescriptions() > 1);
+  buttons.sortDes->setEnabled(buttons.sortAsc->isEnabled());
 }
 
 void TFormVeskDescriptionEditor::CellChanged(int row, int column) {

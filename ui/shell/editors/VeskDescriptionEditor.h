@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "VeskBaseEditor.h"
+#include "VeskListEditButtons.h"
 
 class VeskCommonBaseModelClass;
 class VeskCommonDataCollectionClass;
@@ -27,11 +28,7 @@ class TFormVeskDescriptionEditor : public TFormVeskBaseEditor {
   VeskCommonDataCollectionClass* library() const;
 
   QTableWidget* StringGrid = nullptr;
-  QPushButton* btnAdd = nullptr;
-  QPushButton* btnCopy = nullptr;
-  QPushButton* btnDelete = nullptr;
-  QPushButton* btnSortAsc = nullptr;
-  QPushButton* btnSortDes = nullptr;
+  VeskListEditButtons buttons;
 
   void ActionAddExecute();
   void ActionCopyExecute();

@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-VeskListEditButtons MakeListEditButtons(QWidget* parent, QBoxLayout* layout) {
+VeskListEditButtons MakeListEditButtons(QWidget* parent, QBoxLayout* layout, const VeskListEditActions& actions) {
   VeskListEditButtons b;
   b.add = new QPushButton(QStringLiteral("&Add"), parent);
   b.copy = new QPushButton(QStringLiteral("Co&py"), parent);
@@ -15,5 +15,10 @@ VeskListEditButtons MakeListEditButtons(QWidget* parent, QBoxLayout* layout) {
   for (QPushButton* button : {b.add, b.copy, b.remove, b.sortAsc, b.sortDes}) row->addWidget(button);
   row->addStretch(1);
   layout->addLayout(row);
+  QObject::connect(b.add, &QPushButton::clicked, parent, actions.add);
+  QObject::connect(b.copy, &QPushButton::clicked, parent, actions.copy);
+  QObject::connect(b.remove, &QPushButton::clicked, parent, actions.remove);
+  QObject::connect(b.sortAsc, &QPushButton::clicked, parent, [sort = actions.sort] { sort(0); });
+  QObject::connect(b.sortDes, &QPushButton::clicked, parent, [sort = actions.sort] { sort(1); });
   return b;
 }

@@ -3,6 +3,8 @@
 // the two sorts.
 #include <QPushButton>
 
+#include <functional>
+
 class QBoxLayout;
 
 struct VeskListEditButtons {
@@ -13,5 +15,13 @@ struct VeskListEditButtons {
   QPushButton* sortDes = nullptr;
 };
 
-// Makes the buttons on Parent and adds them, left-aligned, to Layout.
-VeskListEditButtons MakeListEditButtons(QWidget* parent, QBoxLayout* layout);
+// What the buttons do; Sort gets 0 for ascending, 1 for descending.
+struct VeskListEditActions {
+  std::function<void()> add;
+  std::function<void()> copy;
+  std::function<void()> remove;
+  std::function<void(int)> sort;
+};
+
+// Makes the buttons on Parent, adds them left-aligned to Layout and wires them.
+VeskListEditButtons MakeListEditButtons(QWidget* parent, QBoxLayout* layout, const VeskListEditActions& actions);

@@ -36,17 +36,9 @@ TFormVeskRevisionEditor::TFormVeskRevisionEditor(QWidget* parent) : TFormVeskBas
   StringGrid->setColumnWidth(rc_User, 100);
   StringGrid->horizontalHeader()->setSectionResizeMode(rc_Name, QHeaderView::Stretch);
   layout->addWidget(StringGrid, 1);
-  const VeskListEditButtons buttons = MakeListEditButtons(PanelMain, layout);
-  btnAdd = buttons.add;
-  btnCopy = buttons.copy;
-  btnDelete = buttons.remove;
-  btnSortAsc = buttons.sortAsc;
-  btnSortDes = buttons.sortDes;
-  connect(btnAdd, &QPushButton::clicked, this, &TFormVeskRevisionEditor::ActionAddExecute);
-  connect(btnCopy, &QPushButton::clicked, this, &TFormVeskRevisionEditor::ActionCopyExecute);
-  connect(btnDelete, &QPushButton::clicked, this, &TFormVeskRevisionEditor::ActionDeleteExecute);
-  connect(btnSortAsc, &QPushButton::clicked, this, [this] { ActionSortExecute(0); });
-  connect(btnSortDes, &QPushButton::clicked, this, [this] { ActionSortExecute(1); });
+  buttons = MakeListEditButtons(PanelMain, layout,
+                                {[this] { ActionAddExecute(); }, [this] { ActionCopyExecute(); },
+                                 [this] { ActionDeleteExecute(); }, [this](int key) { ActionSortExecute(key); }});
   connect(StringGrid, &QTableWidget::cellChanged, this, &TFormVeskRevisionEditor::CellChanged);
   connect(StringGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
     if (column == rc_Date) EditDate(row);
@@ -104,11 +96,11 @@ void TFormVeskRevisionEditor::FillGrid() {
 void TFormVeskRevisionEditor::UpdateButtons() {
   VeskModelClass* model = jobModel();
   const bool onRevision = RevisionOfRow(StringGrid->currentRow()) != nullptr;
-  btnAdd->setEnabled(model != nullptr);
-  btnCopy->setEnabled(onRevision);
-  btnDelete->setEnabled(onRevision);
-  btnSortAsc->setEnabled(model && model->numberOfRevisions() > 1);
-  btnSortDes->setEnabled(btnSortAsc->isEnabled());
+  buttons.add->setEnabled(model != nullptr);
+  buttons.copy->setEnabled(onRevision);
+  buttons.remove->setEnabled(onRevision);
+  buttons.sortAsc->setEnabled(model && model->numberOfRevisions() > 1);
+  buttons.sortDes->setEnabled(buttons.sortAsc->isEnabled());
 }
 
 void TFormVeskRevisionEditor::CellChanged(int row, int column) {

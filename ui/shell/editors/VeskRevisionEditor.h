@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "VeskBaseEditor.h"
+#include "VeskListEditButtons.h"
 
 class VeskModelClass;
 class VeskRevisionClass;
@@ -19,11 +20,7 @@ class TFormVeskRevisionEditor : public TFormVeskBaseEditor {
   void InitialiseControls() override;
 
   QTableWidget* StringGrid = nullptr;
-  QPushButton* btnAdd = nullptr;
-  QPushButton* btnCopy = nullptr;
-  QPushButton* btnDelete = nullptr;
-  QPushButton* btnSortAsc = nullptr;
-  QPushButton* btnSortDes = nullptr;
+  VeskListEditButtons buttons;
 
   void ActionAddExecute();
   void ActionCopyExecute();

@@ -51,14 +51,14 @@ TEST(RevisionEditorDialog, AddDeleteCopyRenameAndCancelWithoutAModule) {
     dialog.currentUser = &user;
     dialog.InitialiseData(nullptr, &model, &settings);
     dialog.show();
-    for (int i = 0; i < 3; ++i) dialog.btnAdd->click();
+    for (int i = 0; i < 3; ++i) dialog.buttons.add->click();
     EXPECT_EQ(ColumnTexts(dialog.StringGrid, 1), (QStringList{"A", "R_1", "R_2", "R_3"}));
     dialog.StringGrid->setCurrentCell(2, 1);
-    dialog.btnDelete->click();
-    dialog.btnAdd->click();
+    dialog.buttons.remove->click();
+    dialog.buttons.add->click();
     EXPECT_EQ(ColumnTexts(dialog.StringGrid, 1), (QStringList{"A", "R_1", "R_3", "R_2"}));
     dialog.StringGrid->setCurrentCell(1, 1);
-    dialog.btnCopy->click();
+    dialog.buttons.copy->click();
     EXPECT_EQ(model.GetRevision(5)->name(), QStringLiteral("R_1_1"));
     EXPECT_EQ(model.GetRevision(5)->userName(), QStringLiteral("Ann Lee"));
     TypeInCell(dialog.StringGrid, 1, 1, QStringLiteral("  r_3 "));
@@ -67,7 +67,7 @@ TEST(RevisionEditorDialog, AddDeleteCopyRenameAndCancelWithoutAModule) {
     EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{QStringLiteral("The Revision label 'r_3' already exists.")});
     TypeInCell(dialog.StringGrid, 1, 1, QStringLiteral(" R_9 "));
     EXPECT_EQ(model.GetRevision(2)->name(), QStringLiteral("R_9"));
-    dialog.btnSortDes->click();
+    dialog.buttons.sortDes->click();
     EXPECT_EQ(ColumnTexts(dialog.StringGrid, 1).first(), QStringLiteral("R_9"));
     dialog.reject();
   }
@@ -98,16 +98,16 @@ TEST_F(ModuleDialogs, DescriptionsAreNumberedRefusedInAnotherCaseAndCancelRestor
     TFormVeskDescriptionEditor dialog;
     dialog.InitialiseData(nullptr, &model, settings.get());
     dialog.show();
-    dialog.btnAdd->click();
+    dialog.buttons.add->click();
     dialog.StringGrid->setCurrentCell(0, 1);
     EXPECT_EQ(dialog.description(), QStringLiteral("Beam"));
-    dialog.btnCopy->click();
+    dialog.buttons.copy->click();
     EXPECT_EQ(ColumnTexts(dialog.StringGrid, 1), (QStringList{"Beam", "Description 1", "Beam 1"}));
     TypeInCell(dialog.StringGrid, 1, 1, QStringLiteral("beam"));
     EXPECT_EQ(dialog.StringGrid->item(1, 1)->text(), QStringLiteral("Description 1"));
     EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{QStringLiteral("The description 'beam' already exists.")});
     dialog.StringGrid->setCurrentCell(0, 1);
-    dialog.btnDelete->click();
+    dialog.buttons.remove->click();
     EXPECT_EQ(ColumnTexts(dialog.StringGrid, 1), (QStringList{"Description 1", "Beam 1"}));
     dialog.reject();
   }
