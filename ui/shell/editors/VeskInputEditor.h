@@ -39,6 +39,7 @@ class TFrameVeskInputEditor : public TFrameVeskBaseEmptyEditor, public VeskInput
   bool isInitialising() const override { return Initialising; }
   void RefreshMarkList() override;
   void EnableControls() override { UpdateActions(); }
+  void RefreshEditorData() override { RefreshData(); }
   void RefreshFloatingMarkViewerData() override;
   void RefreshLockCaption() override;
   void DoOnActivateMDTime() override { emit onActivateMDTime(this); }
