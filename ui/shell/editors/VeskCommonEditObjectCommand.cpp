@@ -1,0 +1,207 @@
+#include "VeskCommonEditObjectCommand.h"
+
+#include "VeskCommonBaseModel.h"
+#include "VeskCommonDataCollection.h"
+
+VeskCommonBaseModelClass* CurrentModuleModel(IVeskJobModel* model) {
+  return model ? dynamic_cast<VeskCommonBaseModelClass*>(model->currentModel()) : nullptr;
+}
+
+namespace {
+
+// The member of either list with that mark.
+VeskMemberClass* AnyMemberByMark(VeskCommonBaseModelClass* module, const QString& mark) {
+  VeskMemberClass* member = module->GetMemberByMarkName(mark);
+  return member ? member : module->GetDeletedMemberByMarkName(mark);
+}
+
+void RestoreMemberInPlace(VeskCommonBaseModelClass* module, const QString& mark, VeskMemoryStream& stream) {
+  VeskMemberClass* member = module->GetMemberByMarkName(mark);
+  if (!member || stream.size() == 0) return;
+  module->DoBeforeUndoRedo();
+  member->RestoreItUndoRedo(stream);
+  module->DoAfterRestoreItUndoRedo();
+  member->SetToRedraw();
+}
+
+void SaveCurrentMember(VeskCommonBaseModelClass* module, VeskMemoryStream& stream) {
+  VeskMemberClass* member = module->currentMember();
+  if (!member) return;
+  module->DoBeforeUndoRedo();
+  member->SaveIt(stream);
+}
+
+QStringList MarksWithStatus(const VeskCommonBaseModelClass* module, MemberStatusTypeSet status) {
+  QStringList marks;
+  for (const auto* list : {&module->memberList(), &module->deletedMemberList()})
+    for (const auto& m : *list)
+      if (m->statusType() == status) marks << m->markName();
+  return marks;
+}
+
+void RenumberFamilyOf(VeskCommonBaseModelClass* module, VeskMemberClass* member) {
+  if (member) module->UpdateAlternativeIndexes(member);
+}
+
+}  // namespace
+
+VeskCommonEditObjectCommand::VeskCommonEditObjectCommand(IVeskJobModel* model, VeskUndoRedoEditTypeSet editType)
+    : VeskEditObjectCommand(model, editType) {}
+
+void VeskCommonEditObjectCommand::SetUndoValue(IVeskJobModel* model) {
+  VeskCommonBaseModelClass* module = CurrentModuleModel(model);
+  if (!module) return;
+  p_UndoStream = VeskMemoryStream();
+  switch (p_EditType) {
+    case uret_VeskMember:
+      SaveCurrentMember(module, p_UndoStream);
+      break;
+    case uret_EraseMember:
+    case uret_EraseMemberIncAlt:
+      module->SaveItUndoRedoEraseMember(p_UndoStream, p_EditType == uret_EraseMemberIncAlt);
+      break;
+    case uret_EraseMembers:
+      module->SaveItUndoRedoAddEraseMembers(p_UndoStream);
+      p_List = MarksWithStatus(module, mst_Erase);
+      break;
+    case uret_DeleteMember:
+      if (module->currentMember()) p_MarkNameR = module->currentMember()->markNameR();
+      break;
+    case uret_VeskCommonDataCollection:
+      if (!module->commonDataCollection()) return;
+      module->commonDataCollection()->SaveIt(p_UndoStream);
+      break;
+    default:
+      break;
+  }
+  p_UndoTaken = true;
+}
+
+void VeskCommonEditObjectCommand::SetRedoValue(IVeskJobModel* model) {
+  VeskCommonBaseModelClass* module = CurrentModuleModel(model);
+  if (!module) return;
+  VeskMemberClass* current = module->currentMember();
+  p_RedoStream = VeskMemoryStream();
+  switch (p_EditType) {
+    case uret_VeskMember:
+      SaveCurrentMember(module, p_RedoStream);
+      return;
+    case uret_AddMember:
+      if (!current) return;
+      p_MemberType = current->memberType();
+      p_NewMarkName = current->markName();
+      SaveCurrentMember(module, p_RedoStream);
+      p_RedoStream.WriteInt32(0);
+      return;
+    case uret_AddMembers:
+      module->SaveItUndoRedoAddEraseMembers(p_RedoStream);
+      p_List = MarksWithStatus(module, mst_Add);
+      break;
+    case uret_DeleteMember:
+      module->DoBeforeUndoRedo();
+      break;
+    case uret_VeskCommonDataCollection:
+      // Only a dialog's own controller holds this kind, and it never redoes.
+      return;
+    default:
+      break;
+  }
+  p_NewMarkName = current ? current->markName() : QString();
+}
+
+void VeskCommonEditObjectCommand::Execute(IVeskJobModel* model) {
+  VeskCommonBaseModelClass* module = CurrentModuleModel(model);
+  if (!module) return;
+  VeskMemberClass* current = nullptr;
+  bool byAfterMark = true;
+  switch (p_EditType) {
+    case uret_VeskMember:
+      RestoreMemberInPlace(module, p_MarkName, p_RedoStream);
+      byAfterMark = false;
+      break;
+    case uret_AddMember:
+      if (p_RedoStream.size() > 0) module->RestoreItUndoRedoEraseMember(p_RedoStream);
+      break;
+    case uret_AddMembers:
+      if (p_RedoStream.size() > 0) module->RestoreItUndoRedoAddEraseMembers(p_RedoStream);
+      break;
+    case uret_EraseMember:
+    case uret_EraseMemberIncAlt: {
+      if (p_EditType == uret_EraseMemberIncAlt) module->DoBeforeUndoRedo();
+      VeskMemberClass* member = module->GetMemberByMarkName(p_MarkName);
+      if (!member) break;
+      VeskMemberClass* source = member->sourceMember();
+      module->RemoveMember(member, p_EditType == uret_EraseMemberIncAlt);
+      RenumberFamilyOf(module, source);
+      break;
+    }
+    case uret_EraseMembers:
+      module->DoBeforeUndoRedo();
+      for (const QString& mark : p_List)
+        if (VeskMemberClass* member = AnyMemberByMark(module, mark)) module->RemoveMember(member, false);
+      break;
+    case uret_DeleteMember:
+      if (VeskMemberClass* member = module->GetMemberByMarkName(p_MarkNameR)) {
+        const QString old = member->markName();
+        member->setMarkName(p_MarkName);
+        module->RenameAlternativeMembers(member, old);
+        module->DeleteMember(member, true);
+        module->DoBeforeUndoRedo();
+      }
+      break;
+    case uret_SelectMember:
+      break;
+    default:
+      // Nothing to redo for the common library: no redo snapshot is taken.
+      byAfterMark = false;
+      break;
+  }
+  current = module->GetMemberByMarkName(byAfterMark ? p_NewMarkName : p_MarkName);
+  module->setCurrentMember(current);
+}
+
+void VeskCommonEditObjectCommand::Reverse(IVeskJobModel* model) {
+  VeskCommonBaseModelClass* module = CurrentModuleModel(model);
+  if (!module) return;
+  VeskMemberClass* current = nullptr;
+  bool byMark = true;
+  switch (p_EditType) {
+    case uret_VeskMember:
+      RestoreMemberInPlace(module, p_MarkName, p_UndoStream);
+      break;
+    case uret_AddMember:
+      if (VeskMemberClass* added = module->GetMemberByMarkName(p_NewMarkName)) module->RemoveMember(added, false);
+      break;
+    case uret_AddMembers:
+      for (const QString& mark : p_List)
+        if (VeskMemberClass* member = AnyMemberByMark(module, mark)) module->RemoveMember(member, false);
+      break;
+    case uret_EraseMember:
+    case uret_EraseMemberIncAlt:
+      if (p_UndoStream.size() == 0) break;
+      module->RestoreItUndoRedoEraseMember(p_UndoStream);
+      RenumberFamilyOf(module, module->GetMemberByMarkName(p_MarkName));
+      break;
+    case uret_EraseMembers:
+      if (p_UndoStream.size() > 0) module->RestoreItUndoRedoAddEraseMembers(p_UndoStream);
+      break;
+    case uret_DeleteMember:
+      byMark = false;
+      if (VeskMemberClass* member = module->GetDeletedMemberByMarkName(p_MarkName)) {
+        module->RecoverDeletedMember(member, true);
+        member->setMarkName(p_MarkNameR);
+        module->RenameAlternativeMembers(member, p_MarkName);
+        module->DoBeforeUndoRedo();
+        current = member;
+      }
+      break;
+    case uret_VeskCommonDataCollection:
+      if (p_UndoTaken && module->commonDataCollection() && p_UndoStream.size() > 0)
+        module->commonDataCollection()->RestoreItUndoRedo(p_UndoStream);
+      break;
+    default:
+      break;
+  }
+  if (byMark) current = module->GetMemberByMarkName(p_MarkName);
+  module->setCurrentMember(current);
+}

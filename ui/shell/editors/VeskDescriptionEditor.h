@@ -1,0 +1,48 @@
+#pragma once
+// "Description editor": the standard descriptions of the running module's
+// common library, which marks take their descriptions from. OK saves the
+// library; Cancel puts the descriptions back.
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "VeskBaseEditor.h"
+#include "VeskListEditButtons.h"
+
+class VeskCommonBaseModelClass;
+class VeskCommonDataCollectionClass;
+class VeskDescriptionClass;
+
+// Saves the module's common library with the saving window when modified.
+void SaveCommonDataWithProgress(QWidget* owner, VeskCommonBaseModelClass* model, VeskSystemDataClass* settings,
+                                bool fitWidth);
+
+class TFormVeskDescriptionEditor : public TFormVeskBaseEditor {
+  Q_OBJECT
+ public:
+  explicit TFormVeskDescriptionEditor(QWidget* parent = nullptr);
+
+  void setVeskModel(IVeskJobModel* model) override;
+  void InitialiseControls() override;
+  // The text of the current row; empty when it holds none.
+  QString description() const;
+  VeskCommonDataCollectionClass* library() const;
+
+  QTableWidget* StringGrid = nullptr;
+  VeskListEditButtons buttons;
+
+  void ActionAddExecute();
+  void ActionCopyExecute();
+  void ActionDeleteExecute();
+  void ActionSortExecute(int key);
+  VeskDescriptionClass* DescriptionOfRow(int row) const;
+  void UpdateButtons();
+
+ protected:
+  void ActionOKExecute() override;
+
+ private:
+  void FillGrid(int currentRow);
+  void CellChanged(int row, int column);
+  VeskCommonBaseModelClass* p_Module = nullptr;
+  bool p_Filling = false;
+};

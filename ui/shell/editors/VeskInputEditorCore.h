@@ -1,0 +1,165 @@
+#pragma once
+// What every module's input editor does alike, without its widgets: the
+// calculation of the current mark and of all marks, the refresh after undo,
+// loading and library edits, the hot keys, and the mark operations (add an
+// alternative, copy, delete, erase, rename, lock, order). The editor frame
+// (TFrameVeskInputEditor) derives from it and fills the hooks with its
+// widgets; tests drive it through an editor of their own.
+#include <QString>
+
+#include "VeskCommonTypes.h"
+#include "VeskUndoRedo.h"
+
+class VeskCommonBaseModelClass;
+class VeskMemberClass;
+class VeskSystemCommonDataClass;
+class VeskSystemDataClass;
+
+// The undo controller every module window pushes its mark edits onto.
+TController& VeskModuleUndoController();
+
+// The actions of the editor's mark menu whose state the editor decides.
+enum class VeskMarkAction {
+  AddNewMember,
+  AddNewAlternative,
+  CopyCurrentMember,
+  DeleteMembers,
+  DeleteCurrentMember,
+  EraseCurrentMember,
+  RecoverDeletedMembers,
+  RefreshAlternatives,
+  RenameCurrentMember,
+  MakePrimaryMember,
+  MarkBitmap,
+  LockMembers,
+  FullExpandMarks,
+  MarkStatusLegend,
+  ShortcutNotes,
+};
+
+class VeskInputEditorCoreClass {
+ public:
+  VeskInputEditorCoreClass();
+  virtual ~VeskInputEditorCoreClass();
+  VeskInputEditorCoreClass(const VeskInputEditorCoreClass&) = delete;
+  VeskInputEditorCoreClass& operator=(const VeskInputEditorCoreClass&) = delete;
+
+  // ---- data ----
+  // The job model, its module model of this module (none without one), the
+  // settings and the module's part of them.
+  void SetEditorData(IVeskJobModel* jobModel, VeskSystemDataClass* settings);
+  IVeskJobModel* jobModel() const { return p_JobModel; }
+  VeskSystemDataClass* settings() const { return p_Settings; }
+  VeskCommonBaseModelClass* moduleModel() const { return p_ModuleModel; }
+  void setModuleModel(VeskCommonBaseModelClass* model) { p_ModuleModel = model; }
+  VeskSystemCommonDataClass* moduleSettings() const { return p_ModuleSettings; }
+  void setModuleSettings(VeskSystemCommonDataClass* settings) { p_ModuleSettings = settings; }
+  void setUndoController(TController* controller) { p_Undo = controller; }
+  TController& undoController() const { return *p_Undo; }
+
+  VeskMemberClass* currentMember() const;
+  virtual VeskMemberClass* selectedMember() const { return nullptr; }
+  bool CanEditMember() const;
+  bool ActionEnabled(VeskMarkAction action) const;
+  // "Unlock current mark" or "Lock current mark" after the current mark.
+  QString LockCaption() const;
+  int displayInOrder() const;
+
+  bool FirstCreate = true;
+  bool FirstShow = true;
+  bool initialModel = true;
+
+  // ---- hooks a module editor fills ----
+  virtual bool isInitialising() const { return false; }
+  virtual void RefreshMarkList() {}
+  virtual void SelectMarkInList(VeskMemberClass* /*mark*/) {}
+  virtual void DoAfterAddMember() {}
+  virtual void SetMarkName(bool asCommand, const QString& name);
+  virtual void DoAfterDeleteMember();
+  virtual bool CanDeleteMember(bool /*deleteMode*/) { return true; }
+  virtual void DoAfterNewMember(VeskMemberClass* mark);
+  virtual void CreateAlternativeMember(VeskMemberClass* source, MemberTypeSet memberType);
+  virtual void DoAfterCopyMember(VeskMemberClass* mark);
+  virtual void CopyAlternatives(VeskMemberClass* /*from*/, VeskMemberClass* /*to*/) {}
+  virtual void ShowCurrentMember(int flag);
+  virtual void EnableControls() {}
+  virtual bool SetLoadHeadings() { return true; }
+  virtual int CalculateAllMarks() { return 0; }
+  virtual bool GetHasMissingData() { return false; }
+  virtual void CalculateSourceMembers() {}
+  virtual void DoBeforeUndoRedoRefresh() {}
+  virtual void DoAfterModelLoaded();
+  virtual void ShowMarksAsList() {}
+  virtual void ShowMarksAsTree() {}
+  virtual void RefreshAfterLibraryEdit();
+  virtual void DoAfterCalculateAll() {}
+  virtual void RefreshCurrentMemberAlternatives();
+  virtual void MakePrimaryMember();
+  virtual void RefreshOnSystemOptionsChanged();
+  virtual void RefreshOnUserColorsChanged();
+  virtual void CalculateVeskModel(bool confirm, bool refresh);
+  virtual void CalculateMember() {}
+  virtual void DoOnUndoRedo();
+  virtual void UpdateMarkListIcons() {}
+  virtual void UpdateAllMissingProperties() {}
+  virtual void RefreshEditorData() {}
+  // Key released with its modifiers; a hot key of a kind the module offers
+  // adds, copies or deletes.
+  virtual void FormKeyUp(int key, bool shift, bool ctrl, bool alt);
+
+  // The events a module window listens to.
+  virtual void DoOnActivateMDTime() {}
+  virtual void DoResetHoldCalculation() {}
+  virtual void DoCreateProgress() {}
+  virtual void DoFreeProgress() {}
+  virtual void RefreshFloatingMarkViewerData() {}
+  virtual void RefreshMemberBitmapViewer() {}
+  virtual void RefreshLockCaption() {}
+
+  // The forms of the mark operations. Until a module supplies them, their
+  // actions stay disabled and an empty model shows its empty state.
+  virtual bool hasNewMemberForm() const { return false; }
+  virtual bool hasCopyMemberForm() const { return false; }
+  virtual bool hasDeletedMarksEditor() const { return false; }
+  virtual bool hasNotesEditor() const { return false; }
+  virtual bool hasStatusLegend() const { return false; }
+  // The new mark made by the form (it pushed its own command), none on Cancel.
+  virtual VeskMemberClass* RunNewMemberForm(VeskMemberClass* /*lastMember*/) { return nullptr; }
+  // The copy made current by the form, none on Cancel.
+  virtual VeskMemberClass* RunCopyMemberForm(VeskMemberClass* /*source*/, bool& /*copyAlternative*/) { return nullptr; }
+  virtual bool RunDeletedMarksEditor(bool /*deleteMode*/) { return false; }
+  // Asks for a mark name; false on Cancel.
+  virtual bool AskMarkName(const QString& caption, const QString& label, const QString& hint, QString& name);
+
+  // ---- operations ----
+  // What showing the editor does before it becomes visible.
+  void DoShowFrame();
+  void AddNewMember();
+  void AddNewAlternativeMember(MemberTypeSet memberType);
+  void CopyCurrentMember();
+  void DeleteEraseCurrentMember(bool deleteMode);
+  void EditTemporaryDeletedMarks(bool deleteMode);
+  void RenameCurrentMember() { RenameMember(true); }
+  bool RenameMember(bool currentNaming);
+  // Shows the first rule Name breaks as an error; true when it breaks none.
+  bool ValidateMarkName(const QString& name, VeskMemberClass* mark);
+  void LockMembers(bool all, bool value);
+  void SetDisplayInOrder(int value);
+  void SetFullExpandMarks(bool expand);
+  void SelectCurrentMember();
+  void SetCurrentMarkBitmap(const QString& fileName);
+  void ClearCurrentMarkBitmap();
+
+ protected:
+  int undoLimit() const;
+  void SortMembers();
+  // The member the model falls back on after a delete.
+  VeskMemberClass* LastEditedOrFirstMember() const;
+
+ private:
+  IVeskJobModel* p_JobModel = nullptr;
+  VeskSystemDataClass* p_Settings = nullptr;
+  VeskCommonBaseModelClass* p_ModuleModel = nullptr;
+  VeskSystemCommonDataClass* p_ModuleSettings = nullptr;
+  TController* p_Undo = nullptr;
+};
