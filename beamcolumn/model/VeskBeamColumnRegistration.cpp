@@ -33,6 +33,10 @@
 #include "VeskCompMemberNotch.h"
 #include "VeskCompMemberElement.h"
 #include "VeskCompMemberRestraint.h"
+#include "VeskCompHoleReinforcement.h"
+#include "VeskCompMemberHole.h"
+#include "VeskHoleReinforcementSteelData.h"
+#include "VeskHoleReinforcementTimberData.h"
 #include "SpanRestraintData.h"
 #include "MemberRestraintData.h"
 #include "VeskCompMemberModel.h"
@@ -134,6 +138,11 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompMemberYRestraintClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberXColumnRestraintClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberYColumnRestraintClass::StaticClassInfo());
+  // Holes with their reinforcement.
+  VeskObjectClass::RegisterClass(VeskCompHoleReinforcementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskHoleReinforcementTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskHoleReinforcementSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberHoleClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(PurlinBridgingClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(CommonRestraintDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(CommonColumnRestraintDataClass::StaticClassInfo());

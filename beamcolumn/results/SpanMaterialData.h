@@ -19,6 +19,7 @@ class BasicSpanMaterialDataClass : public VeskObjectClass {
   int NumVertLams = 1;
   int Spacing = 0;
   double SpanLength = 0;
+  bool LaminateHorizontally = false;
 };
 
 class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
@@ -43,6 +44,9 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
     return KInRange(combination, factor) ? p_K[combination - 1][factor - 1] : 0.0;
   }
 
+  // d when set, else Depth.
+  double designDepth() const { return d > 1e-6 || d < -1e-6 ? d : Depth; }
+
   // Section (millimetres, newtons).
   double Depth = 0, Width = 0, WidthUS = 0, EffectiveDepth = 0, EffectiveWidth = 0;
   double CSA = 0, Zxx = 0, Iyy = 0, EIxx = 0, EIyy = 0, GJxx = 0, YMod = 0, Gmod = 0;
@@ -59,7 +63,7 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
   bool RadiataPine = false, Steamed = false, PoleShaved = false;
   double FpUp = 0, FpDown = 0, J9 = 1, K21Axial = 1, K21Shear = 1, K21Moment = 1, K21AxialT = 1;
   // Plywood reinforcement of I-beams.
-  bool ReinForceCant = false;
+  bool IsIBeam = false, ReinForceCant = false;
   double BasicFsply = 0, FbPly = 0, Eply = 0, QNail = 0, ZxPly = 0, PhiPly = 0, PhiNail = 0;
   double K13Ply = 1, K14Ply = 1, K16Ply = 1, K17Ply = 1, K19Ply = 1, G19 = 1, G61 = 1;
   int noofPly = 0, thickply = 0;
