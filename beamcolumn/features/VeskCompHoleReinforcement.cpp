@@ -106,6 +106,8 @@ void VeskCompHoleReinforcementClass::StoreValue(T& field, T value) {
   field = value;
   SetModified();
   SetToCalculate();
+  // The plates change with every setting.
+  SetToRedraw();
 }
 
 // The record is packed: each field goes through a copy.
@@ -240,8 +242,9 @@ void VeskCompHoleReinforcementClass::UpdateMissingMaterialData(const MaterialDat
 void VeskCompHoleReinforcementClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings) {
   const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
   if (m && m->holeReinforceMaterial()) reinforcementData.MaterialType = m->holeReinforceMaterial()->materialType();
-  if (materialType() == smt_Timber) p_Timber->UpdateDefaultMaterialData(settings);
-  if (materialType() == smt_Steel) p_Steel->UpdateDefaultMaterialData(settings);
+  // Both, so that switching the material type later finds its default.
+  p_Timber->UpdateDefaultMaterialData(settings);
+  p_Steel->UpdateDefaultMaterialData(settings);
 }
 
 // ---- plates ----

@@ -1,10 +1,12 @@
 // Member holes: where they lie, their files, the rules a valid hole keeps,
 // what they cut from the section a check point sees, and their drawing.
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "Dimension.h"
 #include "VeskStream.h"
+#include "../../../graphics/tests/SilentOpenGL.h"
 #include "FeatureTestSupport.h"
 #include "SpanMaterialData.h"
 #include "SteelMaterialGrade.h"
@@ -549,6 +551,70 @@ TEST_F(MemberHoleTest, PrintedInBlackAndWhiteTheOutlineIsBlackAndThePDFLeavesThe
     if (pdf)
       EXPECT_TRUE(IsColour(inside, 255, 255, 255));
   }
+}
+
+// The moves of the 3D view, in metres, and its turns about z.
+class HolePlateMoves : public SilentOpenGL {
+ public:
+  void Translate(double x, double y, double z) override { moves.push_back({x, y, z}); }
+  void Rotate(double angle, double, double, double z) override {
+    if (z != 0) turns.push_back(angle);
+  }
+  std::vector<std::array<double, 3>> moves;
+  std::vector<double> turns;
+};
+
+TEST_F(MemberHoleTest, In3DThePlatesSitOnBothWebFacesAroundTheHoleCentre) {
+  // A 100 deep, 200 wide hole at 1000, 200 up; 30 x 8 flats on both faces
+  // of the 130 wide glulam web: the faces at +-(8 + 130) / 2 = 69.
+  VeskCompMemberHoleClass* h = Hole(100, 200, 1000, 200);
+  h->setNode(member.AddNode(1000));
+  VeskCompHoleReinforcementClass* r = h->reinforcement();
+  r->setToApply(true);
+  r->steel()->setMaterial(plates);
+  r->steel()->setMaterialSize(plates->GetSize(1));
+  HolePlateMoves gl;
+  h->BuildOpenGL(gl, TVeskDrawSettings{});
+  // Per plate: its centre, then back by half its length (side plates
+  // 200 + 2 x 30 = 260, end plates 100).
+  ASSERT_EQ(gl.moves.size(), 16u);
+  // Side plates: centres 200 -+ (100 + 30) / 2 = 135 and 265 up.
+  const std::array<double, 3> side[] = {{1, 0.135, 0.069}, {1, 0.265, 0.069}, {1, 0.135, -0.069}, {1, 0.265, -0.069}};
+  for (int i = 0; i < 4; ++i) {
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(gl.moves[size_t(2 * i)][size_t(k)], side[i][size_t(k)], 1e-9) << i << k;
+    EXPECT_NEAR(gl.moves[size_t(2 * i + 1)][0], -0.13, 1e-9);
+  }
+  // End plates: 1000 -+ (200 + 30) / 2, turned a quarter.
+  EXPECT_NEAR(gl.moves[8][0], 0.885, 1e-9);
+  EXPECT_NEAR(gl.moves[10][0], 1.115, 1e-9);
+  EXPECT_NEAR(gl.moves[8][1], 0.2, 1e-9);
+  EXPECT_NEAR(gl.moves[9][0], -0.05, 1e-9);
+  ASSERT_EQ(gl.turns.size(), 8u);
+  EXPECT_EQ(gl.turns[0], 0);
+  EXPECT_EQ(gl.turns[4], 90);
+
+  // One face only: two plates of each kind, on the back face.
+  r->setFaceType(hrft_Back);
+  HolePlateMoves back;
+  h->BuildOpenGL(back, TVeskDrawSettings{});
+  ASSERT_EQ(back.moves.size(), 8u);
+  EXPECT_NEAR(back.moves[0][2], -0.069, 1e-9);
+
+  // A round hole with the plates inside: only the ring, at the hole centre.
+  h->setShapeType(est_Circle);
+  r->setPenetration(true);
+  HolePlateMoves ring;
+  h->BuildOpenGL(ring, TVeskDrawSettings{});
+  ASSERT_EQ(ring.moves.size(), 1u);
+  EXPECT_NEAR(ring.moves[0][0], 1, 1e-9);
+  EXPECT_NEAR(ring.moves[0][1], 0.2, 1e-9);
+  EXPECT_NEAR(ring.moves[0][2], 0.004, 1e-9) << "half the ring's length through the web";
+
+  // A section that takes no holes shows no plates.
+  Steel(rhs);
+  HolePlateMoves none;
+  h->BuildOpenGL(none, TVeskDrawSettings{});
+  EXPECT_TRUE(none.moves.empty());
 }
 
 }  // namespace member_hole_test

@@ -19,6 +19,9 @@
 #include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompReinforcementData.h"
+#include "VeskCompHoleReinforcement.h"
+#include "VeskHoleReinforcementSteelData.h"
+#include "VeskHoleReinforcementTimberData.h"
 #include "VeskSystemData.h"
 
 using namespace beamcolumn_test;
@@ -328,6 +331,52 @@ HolderKind ReinforcementDataKind() {
   return ProtocolOf<VeskCompReinforcementDataClass>(kind);
 }
 
+// An applied hole reinforcement of the family, answering through that
+// family's choice.
+HolderKind HoleReinforcementKind(const char* label, SpanMaterialTypeSet family) {
+  HolderKind kind;
+  kind.label = label;
+  kind.family = family;
+  kind.defaultMaterial = family == smt_Timber ? nullptr : "Plates";
+  kind.make = [family](VeskObjectClass* parent) {
+    auto r = std::make_unique<VeskCompHoleReinforcementClass>(parent);
+    r->reinforcementData.ToApply = true;
+    r->reinforcementData.MaterialType = family;
+    return std::unique_ptr<VeskObjectClass>(std::move(r));
+  };
+  const auto as = [](VeskObjectClass& o) -> VeskCompHoleReinforcementClass& {
+    return static_cast<VeskCompHoleReinforcementClass&>(o);
+  };
+  kind.setNames = [as, family](VeskObjectClass& o, const QString& material, const QString& part) {
+    if (family == smt_Timber) {
+      VeskCommonTimberDataSaveDataType& names = as(o).timber()->timberData;
+      names.MaterialName.Assign(material);
+      names.GradeName.Assign(part);
+      names.DepthName.Assign(QStringLiteral("90"));
+      names.WidthName.Assign(QStringLiteral("45"));
+    } else {
+      VeskCommonSteelDataSaveDataType& names = as(o).steel()->steelData;
+      names.MaterialName.Assign(material);
+      names.MaterialSizeName.Assign(QStringLiteral("50x50x5"));
+      names.MaterialGradeName.Assign(part);
+    }
+  };
+  kind.storedMaterial = [as, family](VeskObjectClass& o) {
+    return family == smt_Timber ? as(o).timber()->materialName() : as(o).steel()->materialName();
+  };
+  kind.materialLinked = [as, family](VeskObjectClass& o) {
+    return family == smt_Timber ? as(o).timber()->material() != nullptr : as(o).steel()->material() != nullptr;
+  };
+  kind.partLinked = [as, family](VeskObjectClass& o) {
+    return family == smt_Timber ? as(o).timber()->materialGrade() != nullptr
+                                : as(o).steel()->materialGrade() != nullptr;
+  };
+  kind.missing = [as, family](VeskObjectClass& o) -> const MaterialDataSetClass& {
+    return family == smt_Timber ? *as(o).timber()->missingData() : *as(o).steel()->missingData();
+  };
+  return ProtocolOf<VeskCompHoleReinforcementClass>(kind);
+}
+
 const HolderKind kHolderKinds[] = {
     TimberDataKind(),
     TimberDataKind<MemberSpanTimberDataClass>("SpanTimberData"),
@@ -347,6 +396,8 @@ const HolderKind kHolderKinds[] = {
     BasePlateKind("BasePlateTimber", smt_Timber),
     BasePlateKind("BasePlateSteel", smt_Steel),
     ReinforcementDataKind(),
+    HoleReinforcementKind("HoleReinforcementTimber", smt_Timber),
+    HoleReinforcementKind("HoleReinforcementSteel", smt_Steel),
 };
 
 class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {
