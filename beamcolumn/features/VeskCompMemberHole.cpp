@@ -649,6 +649,15 @@ bool VeskCompMemberHoleClass::UpdateDrawingPoints() {
   return true;
 }
 
+void VeskCompMemberHoleClass::SetToRedraw() {
+  if (!modifySelf()) return;
+  VeskCompMemberElementClass::SetToRedraw();
+  // The reinforcement redraws without passing the request back up.
+  setModifySelf(false);
+  if (p_Reinforcement) p_Reinforcement->SetToRedraw();
+  setModifySelf(true);
+}
+
 void VeskCompMemberHoleClass::UpdateFacePoints(double verticalRatio, double horizontalRatio, double offset) {
   for (int i = 1; i <= faceList().count() && i <= p_Unscaled.count(); ++i) {
     VeskFaceClass& face = *faceList().GetItem(i);

@@ -157,6 +157,8 @@ class VeskCompMemberHoleClass : public VeskCompMemberElementClass, public IVeskC
   void UpdateFacePoints(double verticalRatio, double horizontalRatio, double offset);
   using VeskCompMemberElementClass::UpdateFacePoints;
   bool UpdateDrawingPoints() override;
+  // The reinforcement's plates follow the hole's sizes.
+  void SetToRedraw() override;
   VeskFaceListClass& unscaledFaces() { return p_Unscaled; }
   // The settings' hole colour.
   TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override;

@@ -593,6 +593,15 @@ TEST_F(MemberHoleTest, In3DThePlatesSitOnBothWebFacesAroundTheHoleCentre) {
   EXPECT_EQ(gl.turns[0], 0);
   EXPECT_EQ(gl.turns[4], 90);
 
+  // A deeper hole moves its plates out.
+  h->setDepth(120);
+  HolePlateMoves deeper;
+  h->BuildOpenGL(deeper, TVeskDrawSettings{});
+  ASSERT_EQ(deeper.moves.size(), 16u);
+  EXPECT_NEAR(deeper.moves[0][1], 0.125, 1e-9) << "200 - (120 + 30) / 2";
+  EXPECT_NEAR(deeper.moves[9][0], -0.06, 1e-9) << "end plates as long as the hole is deep";
+  h->setDepth(100);
+
   // One face only: two plates of each kind, on the back face.
   r->setFaceType(hrft_Back);
   HolePlateMoves back;
