@@ -129,8 +129,6 @@ double CircleSecondMoment(double r) { return std::numbers::pi * std::pow(r, 4) /
 
 }  // namespace member_hole
 
-using member_hole::RoundMM;
-
 VeskCompMemberHoleClass::VeskCompMemberHoleClass(VeskObjectClass* parent)
     : VeskCompMemberElementClass(parent), p_Reinforcement(std::make_unique<VeskCompHoleReinforcementClass>(this)) {
   holeData.recordSize = sizeof(holeData);
@@ -244,41 +242,41 @@ bool VeskCompMemberHoleClass::SectionTakesHoles(const VeskCompMaterialDataClass*
 
 double VeskCompMemberHoleClass::actualLocation() const {
   const double v = holeData.HoleType == ht_AlongX ? holeData.Location : holeData.PositionX;
-  if (v >= 1) return RoundMM(v);
+  if (v >= 1) return member_hole::RoundMM(v);
   const IVeskCompMember* m = member();
-  return RoundMM(m ? m->memberLength() * v : v);
+  return member_hole::RoundMM(m ? m->memberLength() * v : v);
 }
 
 double VeskCompMemberHoleClass::actualPositionX() const {
   const double v = holeData.PositionX;
-  if (v >= 1) return RoundMM(v);
+  if (v >= 1) return member_hole::RoundMM(v);
   const IVeskCompMember* m = member();
-  if (!m) return RoundMM(v);
-  if (holeData.HoleType != ht_AlongX) return RoundMM(m->memberLength() * v);
+  if (!m) return member_hole::RoundMM(v);
+  if (holeData.HoleType != ht_AlongX) return member_hole::RoundMM(m->memberLength() * v);
   const IVeskCompMemberSpan* span = lastSpanAtHole();
   const VeskCompMaterialDataClass* material = span ? MaterialAt(span, true) : nullptr;
-  return RoundMM(material ? material->actualWidth() * v : v);
+  return member_hole::RoundMM(material ? material->actualWidth() * v : v);
 }
 
 double VeskCompMemberHoleClass::actualPositionY() const {
   const double v = holeData.PositionY;
-  if (v >= 1 || !member()) return RoundMM(v);
+  if (v >= 1 || !member()) return member_hole::RoundMM(v);
   const IVeskCompMemberSpan* span = lastSpanAtHole();
   const VeskCompMaterialDataClass* material = span ? MaterialAt(span, true) : nullptr;
-  if (!material) return RoundMM(v);
-  return RoundMM((holeData.HoleType == ht_AlongY ? material->actualWidth() : material->actualDepth()) * v);
+  if (!material) return member_hole::RoundMM(v);
+  return member_hole::RoundMM((holeData.HoleType == ht_AlongY ? material->actualWidth() : material->actualDepth()) * v);
 }
 
 double VeskCompMemberHoleClass::actualLength() const {
-  const double stored = RoundMM(length());
+  const double stored = member_hole::RoundMM(length());
   const IVeskCompMember* m = member();
   if (!m) return stored;
   if (holeData.HoleType == ht_AlongY) {
     const IVeskCompMemberSpan* span = lastSpanAtHole();
     const VeskCompMaterialDataClass* material = span ? MaterialAt(span, true) : nullptr;
-    return material ? RoundMM(material->actualDepth()) : stored;
+    return material ? member_hole::RoundMM(material->actualDepth()) : stored;
   }
-  if (holeData.HoleType == ht_AlongX) return std::min(stored, RoundMM(m->memberLength() - actualLocation()));
+  if (holeData.HoleType == ht_AlongX) return std::min(stored, member_hole::RoundMM(m->memberLength() - actualLocation()));
   return stored;
 }
 
@@ -338,7 +336,7 @@ double VeskCompMemberHoleClass::positionXMin() const {
   const IVeskCompMember* mb = member();
   const IVeskCompMemberSpan* first = mb ? mb->GetMemberXYSpan(true, 1) : nullptr;
   if (!first) return 1.5 * w;
-  return RoundMM(first->IOnLengthExt() + 1.5 * w / 2 + w / 2);
+  return member_hole::RoundMM(first->IOnLengthExt() + 1.5 * w / 2 + w / 2);
 }
 
 double VeskCompMemberHoleClass::positionXMax() const {
@@ -351,7 +349,7 @@ double VeskCompMemberHoleClass::positionXMax() const {
   const int n = mb ? mb->GetNumberOfMemberXYSpans(true) : 0;
   const IVeskCompMemberSpan* last = n > 0 ? mb->GetMemberXYSpan(true, n) : nullptr;
   if (!last) return 1.5 * w + w;
-  return RoundMM(last->JOnLengthExt() - 1.5 * w / 2 - w / 2);
+  return member_hole::RoundMM(last->JOnLengthExt() - 1.5 * w / 2 - w / 2);
 }
 
 double VeskCompMemberHoleClass::positionYMin() const {
@@ -379,7 +377,7 @@ double VeskCompMemberHoleClass::locationMax() const {
   const IVeskCompMember* mb = member();
   const int n = mb ? mb->GetNumberOfMemberXYSpans(true) : 0;
   const IVeskCompMemberSpan* last = n > 0 ? mb->GetMemberXYSpan(true, n) : nullptr;
-  return last ? RoundMM(last->JOnLengthExt()) : 0;
+  return last ? member_hole::RoundMM(last->JOnLengthExt()) : 0;
 }
 
 // ---- validation ----
@@ -445,7 +443,7 @@ QString VeskCompMemberHoleClass::ValidationText() const {
       name = width() > depth() ? QStringLiteral("Depth") : QStringLiteral("Width");
     }
     if (a > size / 4)
-      return QStringLiteral("The value for reinforcement Depth must be less than ") + General(RoundMM(size / 4)) +
+      return QStringLiteral("The value for reinforcement Depth must be less than ") + General(member_hole::RoundMM(size / 4)) +
              QStringLiteral(" (1/4 of hole ") + name + QStringLiteral(").");
     return QString();
   }

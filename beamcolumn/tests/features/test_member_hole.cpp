@@ -1,6 +1,7 @@
 // Member holes: where they lie, their files, the rules a valid hole keeps,
 // what they cut from the section a check point sees, and their drawing.
 #include <array>
+#include <tuple>
 #include <cmath>
 #include <numbers>
 
@@ -551,6 +552,30 @@ TEST_F(MemberHoleTest, PrintedInBlackAndWhiteTheOutlineIsBlackAndThePDFLeavesThe
     if (pdf)
       EXPECT_TRUE(IsColour(inside, 255, 255, 255));
   }
+}
+
+TEST_F(MemberHoleTest, ADrawingHoleSitsAtItsPositionTurnedByThePitchAndMarksNothing) {
+  member.settings->compData.HoleColor = 0x0000FF;
+  VeskCompMemberDrawHoleClass service(&member);
+  service.setDepth(60);
+  service.setWidth(60);
+  service.setPositionX(1000);
+  service.setPositionY(100);
+  job.ReSetModified();
+  member.ReSetModified();
+  service.RecalculateDrawingData();
+  service.UpdateFacePoints(1, 1, 0);
+  // The point along the member turns with the pitch; the outline keeps its
+  // own turn (the element's rotation).
+  for (const auto& [pitch, x, y] : {std::tuple{0.0, 1000.0, 100.0}, std::tuple{90.0, 0.0, 1100.0}}) {
+    member.pitch = pitch;
+    materials_test::ImagePaintBox pb(300, 300, TVeskRectF{-1500, 1500, 1500, -1500});
+    service.DrawTo(pb.box, TVeskDrawSettings{}, nullptr, nullptr);
+    // The outline passes 30 from the centre; the centre stays open.
+    EXPECT_TRUE(IsColour(pb.InkNear(x + 30, y, 1), 255, 0, 0)) << pitch;
+    EXPECT_FALSE(pb.Dark(x, y, 1)) << pitch;
+  }
+  EXPECT_FALSE(member.modified());
 }
 
 // The moves of the 3D view, in metres, and its turns about z.
