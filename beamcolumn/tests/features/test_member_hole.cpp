@@ -9,7 +9,9 @@
 #include "VeskStream.h"
 #include "../../../graphics/tests/SilentOpenGL.h"
 #include "FeatureTestSupport.h"
+#include "MemberSpanTimberData.h"
 #include "SpanMaterialData.h"
+#include "TimberGrade.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 #include "VeskCompHoleReinforcement.h"
@@ -395,6 +397,20 @@ TEST(MemberHoleSection, ARoundDuctAtMidDepthTakesItsAreaAndTheSecondMomentOfACir
   duct->UpdateSpanDataProperties(lat_YAxis, r, 500);
   EXPECT_NEAR(r.Iyy, 71100000, 1);
   EXPECT_NEAR(r.CSA, 52000 - 4000, 1e-6);
+}
+
+TEST_F(MemberHoleTest, OnATimberSpanTheSelfWeightIsThatOfTheSectionLeft) {
+  glulam->GetGrade(1)->setDensity(600);
+  span->material->timberData()->setMaterialGrade(glulam->GetGrade(1));
+  VeskCompMemberHoleClass* duct = Hole(100, 100, 65, 200, est_Circle, ht_AlongX);
+  duct->setLength(2000);
+  SpanMaterialDataClass x(nullptr);
+  FillGlulam(x);
+  duct->UpdateSpanDataProperties(lat_XAxis, x, 500);
+  const MemberSpanTimberDataClass& timber = *span->material->timberData();
+  EXPECT_GT(x.DesSW, 0);
+  EXPECT_DOUBLE_EQ(x.DesSW, timber.DesignSelfWeight(1, x.CSA));
+  EXPECT_LT(x.DesSW, timber.DesignSelfWeight(1, 52000));
 }
 
 TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndNothingBecomesNonFinite) {
