@@ -21,10 +21,8 @@ const VeskHoleReinforceDefaultMaterialClass* HoleReinforcementDefaults(const Ves
 
 TimberMaterialClass* VeskHoleReinforcementTimberDataClass::GetDefaultMaterial() const {
   IVeskTimberMaterialLibrary* library = GetTimberLibrary();
-  if (!library) return nullptr;
   for (TimberType kind : {GLB, LVL, PWB, SST})
-    for (int i = 1; i <= library->numberOfMaterials(); ++i)
-      if (TimberMaterialClass* m = library->GetMaterial(i); m && m->typeOfTimber() == kind) return m;
+    if (TimberMaterialClass* m = FirstTimberMaterialOfKind(library, kind)) return m;
   return nullptr;
 }
 
@@ -35,22 +33,11 @@ IVeskTimberMaterialLibrary* VeskHoleReinforcementTimberDataClass::GetTimberLibra
 
 void VeskHoleReinforcementTimberDataClass::GetDefaultMaterialNames(const VeskSystemDataClass* settings,
                                                                    DefaultMaterialDataRecord& names) const {
-  VeskCommonTimberDataClass::GetDefaultMaterialNames(settings, names);
-  const VeskHoleReinforceDefaultMaterialClass* defaults = hole_reinforcement_data::HoleReinforcementDefaults(settings);
-  const VeskDefaultTimberMaterialClass* timber = defaults ? defaults->timber() : nullptr;
-  if (!timber) return;
-  names.MaterialName.Assign(timber->materialName());
-  names.GradeName.Assign(timber->materialGradeName());
-  names.DepthName.Assign(timber->materialDepthName());
-  names.WidthName.Assign(timber->materialWidthName());
-  names.CodeName.Assign(timber->materialCodeName());
+  DefaultTimberNamesOf(hole_reinforcement_data::HoleReinforcementDefaults(settings), names);
 }
 
 SteelMaterialClass* VeskHoleReinforcementSteelDataClass::GetDefaultMaterial() const {
-  IVeskSteelMaterialLibrary* library = GetSteelLibrary();
-  for (int i = 1; library && i <= library->numberOfMaterials(); ++i)
-    if (SteelMaterialClass* m = library->GetMaterial(i); m && m->typeOfSteel() == MSF) return m;
-  return nullptr;
+  return FirstSteelMaterialOfKind(GetSteelLibrary(), MSF);
 }
 
 IVeskSteelMaterialLibrary* VeskHoleReinforcementSteelDataClass::GetSteelLibrary() const {
@@ -60,11 +47,5 @@ IVeskSteelMaterialLibrary* VeskHoleReinforcementSteelDataClass::GetSteelLibrary(
 
 void VeskHoleReinforcementSteelDataClass::GetDefaultMaterialNames(const VeskSystemDataClass* settings,
                                                                   DefaultMaterialDataRecord& names) const {
-  VeskCommonSteelDataClass::GetDefaultMaterialNames(settings, names);
-  const VeskHoleReinforceDefaultMaterialClass* defaults = hole_reinforcement_data::HoleReinforcementDefaults(settings);
-  const VeskDefaultSteelMaterialClass* steel = defaults ? defaults->steel() : nullptr;
-  if (!steel) return;
-  names.MaterialName.Assign(steel->materialName());
-  names.GradeName.Assign(steel->materialGradeName());
-  names.CodeName.Assign(steel->materialSizeName());
+  DefaultSteelNamesOf(hole_reinforcement_data::HoleReinforcementDefaults(settings), names);
 }

@@ -11,6 +11,7 @@
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompSystemData.h"
 #include "VeskNode.h"
+#include "VeskStream.h"
 
 namespace feature_test {
 
@@ -87,5 +88,25 @@ class FeatureMemberStandIn : public beamcolumn_test::CompMemberStandInClass,
   double bottom = 0;
   int resizes = 0;
 };
+
+// Snapshots object, adds one to the size word of its last record (of
+// recordSize bytes) and restores that into target: the error's message,
+// empty when none was raised.
+inline QString DamagedRecordError(VeskObjectClass& object, VeskObjectClass& target, qsizetype recordSize) {
+  VeskMemoryStream stream;
+  object.SaveIt(stream);
+  QByteArray bytes = stream.data();
+  const qsizetype at = bytes.size() - recordSize;
+  bytes[at] = char(bytes[at] + 1);
+  VeskMemoryStream damaged;
+  damaged.data() = bytes;
+  damaged.Seek(0);
+  try {
+    target.RestoreIt(nullptr, damaged);
+  } catch (const EDBBlobSize& e) {
+    return e.message();
+  }
+  return QString();
+}
 
 }  // namespace feature_test

@@ -7,7 +7,6 @@
 #include "VeskCompMemberHole.h"
 #include "VeskHoleReinforcementSteelData.h"
 #include "VeskHoleReinforcementTimberData.h"
-#include "VeskStream.h"
 
 using namespace beamcolumn_test;
 
@@ -111,21 +110,9 @@ TEST(HoleReinforcementFile, SwitchingMaterialKeepsTheOtherChoiceAndADamagedSnaps
   EXPECT_EQ(target.extension(), 12);
   EXPECT_EQ(target.timber()->materialName(), QStringLiteral("Glulam"));
 
-  VeskMemoryStream stream;
-  r.SaveIt(stream);
-  QByteArray bytes = stream.data();
-  const qsizetype at = bytes.size() - qsizetype(sizeof(VeskCompHoleReinforcementSaveDataType));
-  bytes[at] = char(bytes[at] + 1);
-  VeskMemoryStream damaged;
-  damaged.data() = bytes;
-  damaged.Seek(0);
   VeskCompHoleReinforcementClass into(nullptr);
-  try {
-    into.RestoreIt(nullptr, damaged);
-    ADD_FAILURE() << "no error";
-  } catch (const EDBBlobSize& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("VeskCompHoleReinforcementClass"));
-  }
+  EXPECT_EQ(feature_test::DamagedRecordError(r, into, sizeof(VeskCompHoleReinforcementSaveDataType)),
+            QStringLiteral("VeskCompHoleReinforcementClass"));
 }
 
 TEST(HoleReinforcementDrawing, PlateObjectsFollowTheMaterialAndARoundPenetrationGetsOnlyTheSleeve) {

@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "Dimension.h"
-#include "VeskStream.h"
 #include "../../../graphics/tests/SilentOpenGL.h"
 #include "FeatureTestSupport.h"
 #include "MemberSpanTimberData.h"
@@ -189,22 +188,10 @@ TEST(MemberHolePlace, EverySettingAndTheReinforcementRoundTripThroughXMLAndSnaps
   EXPECT_EQ(copy->holeLabel(), QStringLiteral("H<1>&234"));
   EXPECT_TRUE(copy->reinforcement()->toApply());
 
-  // A damaged record raises with the class's name and leaves the hole whole.
-  VeskMemoryStream stream;
-  hole->SaveIt(stream);
-  QByteArray bytes = stream.data();
-  const qsizetype at = bytes.size() - qsizetype(sizeof(VeskCompMemberHoleSaveDataType));
-  bytes[at] = char(bytes[at] + 1);
-  VeskMemoryStream damaged;
-  damaged.data() = bytes;
-  damaged.Seek(0);
+  // A damaged record raises with the class's name.
   VeskCompMemberHoleClass target(nullptr);
-  try {
-    target.RestoreIt(nullptr, damaged);
-    ADD_FAILURE() << "no error";
-  } catch (const EDBBlobSize& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("VeskCompMemberHoleClass"));
-  }
+  EXPECT_EQ(feature_test::DamagedRecordError(*hole, target, sizeof(VeskCompMemberHoleSaveDataType)),
+            QStringLiteral("VeskCompMemberHoleClass"));
 }
 
 // The first rule a hole breaks, from one table.

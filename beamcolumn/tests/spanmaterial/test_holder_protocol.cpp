@@ -259,20 +259,21 @@ HolderKind SupportTimberKind() {
   return ProtocolOf<VeskCompSupportMaterialClass>(kind);
 }
 
-// A column's base plate of the family, answering through that family's choice.
-HolderKind BasePlateKind(const char* label, SpanMaterialTypeSet family) {
+// A holder with a timber and a steel choice (a column's base plate, a hole
+// reinforcement), set to the family by prepare, answering through that
+// family's choice.
+template <class H>
+HolderKind TwoChoiceKind(const char* label, SpanMaterialTypeSet family, void (*prepare)(H&, SpanMaterialTypeSet)) {
   HolderKind kind;
   kind.label = label;
   kind.family = family;
   kind.defaultMaterial = family == smt_Timber ? nullptr : "Plates";
-  kind.make = [family](VeskObjectClass* parent) {
-    auto plate = std::make_unique<VeskCompAxialSupportMaterialDataClass>(parent);
-    plate->plateData.MaterialType = family;
-    return std::unique_ptr<VeskObjectClass>(std::move(plate));
+  kind.make = [family, prepare](VeskObjectClass* parent) {
+    auto holder = std::make_unique<H>(parent);
+    prepare(*holder, family);
+    return std::unique_ptr<VeskObjectClass>(std::move(holder));
   };
-  const auto as = [](VeskObjectClass& o) -> VeskCompAxialSupportMaterialDataClass& {
-    return static_cast<VeskCompAxialSupportMaterialDataClass&>(o);
-  };
+  const auto as = [](VeskObjectClass& o) -> H& { return static_cast<H&>(o); };
   kind.setNames = [as, family](VeskObjectClass& o, const QString& material, const QString& part) {
     if (family == smt_Timber) {
       VeskCommonTimberDataSaveDataType& names = as(o).timber()->timberData;
@@ -300,7 +301,21 @@ HolderKind BasePlateKind(const char* label, SpanMaterialTypeSet family) {
   kind.missing = [as, family](VeskObjectClass& o) -> const MaterialDataSetClass& {
     return family == smt_Timber ? *as(o).timber()->missingData() : *as(o).steel()->missingData();
   };
-  return ProtocolOf<VeskCompAxialSupportMaterialDataClass>(kind);
+  return ProtocolOf<H>(kind);
+}
+
+HolderKind BasePlateKind(const char* label, SpanMaterialTypeSet family) {
+  return TwoChoiceKind<VeskCompAxialSupportMaterialDataClass>(
+      label, family, [](VeskCompAxialSupportMaterialDataClass& h, SpanMaterialTypeSet f) { h.plateData.MaterialType = f; });
+}
+
+// Applied: a reinforcement that is off takes part in no repair.
+HolderKind HoleReinforcementKind(const char* label, SpanMaterialTypeSet family) {
+  return TwoChoiceKind<VeskCompHoleReinforcementClass>(
+      label, family, [](VeskCompHoleReinforcementClass& h, SpanMaterialTypeSet f) {
+        h.reinforcementData.ToApply = true;
+        h.reinforcementData.MaterialType = f;
+      });
 }
 
 // The bar steel of one face of a concrete span's bar group: the part is the
@@ -329,52 +344,6 @@ HolderKind ReinforcementDataKind() {
   kind.partLinked = [as](VeskObjectClass& o) { return as(o).materialGrade() != nullptr; };
   kind.missing = [as](VeskObjectClass& o) -> const MaterialDataSetClass& { return *as(o).missingData(); };
   return ProtocolOf<VeskCompReinforcementDataClass>(kind);
-}
-
-// An applied hole reinforcement of the family, answering through that
-// family's choice.
-HolderKind HoleReinforcementKind(const char* label, SpanMaterialTypeSet family) {
-  HolderKind kind;
-  kind.label = label;
-  kind.family = family;
-  kind.defaultMaterial = family == smt_Timber ? nullptr : "Plates";
-  kind.make = [family](VeskObjectClass* parent) {
-    auto r = std::make_unique<VeskCompHoleReinforcementClass>(parent);
-    r->reinforcementData.ToApply = true;
-    r->reinforcementData.MaterialType = family;
-    return std::unique_ptr<VeskObjectClass>(std::move(r));
-  };
-  const auto as = [](VeskObjectClass& o) -> VeskCompHoleReinforcementClass& {
-    return static_cast<VeskCompHoleReinforcementClass&>(o);
-  };
-  kind.setNames = [as, family](VeskObjectClass& o, const QString& material, const QString& part) {
-    if (family == smt_Timber) {
-      VeskCommonTimberDataSaveDataType& names = as(o).timber()->timberData;
-      names.MaterialName.Assign(material);
-      names.GradeName.Assign(part);
-      names.DepthName.Assign(QStringLiteral("90"));
-      names.WidthName.Assign(QStringLiteral("45"));
-    } else {
-      VeskCommonSteelDataSaveDataType& names = as(o).steel()->steelData;
-      names.MaterialName.Assign(material);
-      names.MaterialSizeName.Assign(QStringLiteral("50x50x5"));
-      names.MaterialGradeName.Assign(part);
-    }
-  };
-  kind.storedMaterial = [as, family](VeskObjectClass& o) {
-    return family == smt_Timber ? as(o).timber()->materialName() : as(o).steel()->materialName();
-  };
-  kind.materialLinked = [as, family](VeskObjectClass& o) {
-    return family == smt_Timber ? as(o).timber()->material() != nullptr : as(o).steel()->material() != nullptr;
-  };
-  kind.partLinked = [as, family](VeskObjectClass& o) {
-    return family == smt_Timber ? as(o).timber()->materialGrade() != nullptr
-                                : as(o).steel()->materialGrade() != nullptr;
-  };
-  kind.missing = [as, family](VeskObjectClass& o) -> const MaterialDataSetClass& {
-    return family == smt_Timber ? *as(o).timber()->missingData() : *as(o).steel()->missingData();
-  };
-  return ProtocolOf<VeskCompHoleReinforcementClass>(kind);
 }
 
 const HolderKind kHolderKinds[] = {
