@@ -706,7 +706,8 @@ void VeskCompMemberHoleClass::DrawReinforcementPlates(TVeskPaintBox& pb, const T
   pb.canvas().setPen(pen);
   TVeskBrush hatch;
   hatch.Color = colour;
-  hatch.Style = bsDiagCross;
+  // A PDF page takes no filled shapes.
+  hatch.Style = settings.PrintToPDF ? bsClear : bsDiagCross;
   pb.canvas().setBrush(hatch);
   // A rectangle len long along u (degrees) and thick across, centred off
   // the hole centre by (along, across) in the member's frame.
@@ -727,6 +728,7 @@ void VeskCompMemberHoleClass::DrawReinforcementPlates(TVeskPaintBox& pb, const T
     DrawEllipseOnPaintBox(pb, cx - hd / 2, cy + hd / 2, cx + hd / 2, cy - hd / 2);
     TVeskBrush paper;
     paper.Color = pb.color();
+    paper.Style = hatch.Style == bsClear ? bsClear : bsSolid;
     pb.canvas().setBrush(paper);
     const double ri = std::max(0.0, (hd - c) / 2);
     DrawEllipseOnPaintBox(pb, cx - ri, cy + ri, cx + ri, cy - ri);

@@ -551,9 +551,8 @@ TEST_F(MemberHoleTest, PrintedInBlackAndWhiteTheOutlineIsBlackAndThePDFLeavesThe
     EXPECT_TRUE(IsColour(pb.InkNear(1500, 250, 0), 0, 0, 0)) << pdf;
     // Back-face plates are silver; a PDF gets their outline only.
     EXPECT_TRUE(IsColour(pb.InkNear(1500 - 130 + 1, 265, 0), 192, 192, 192)) << pdf;
-    const QRgb inside = pb.InkNear(1480, 265, 0);
-    if (pdf)
-      EXPECT_TRUE(IsColour(inside, 255, 255, 255));
+    const QRgb inside = pb.InkNear(1480, 265, 3);
+    EXPECT_TRUE(pdf ? IsColour(inside, 255, 255, 255) : IsColour(inside, 192, 192, 192)) << pdf;
   }
 }
 
