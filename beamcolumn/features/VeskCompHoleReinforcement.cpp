@@ -5,6 +5,7 @@
 
 #include "FeatureXML.h"
 #include "ManufacturedCode.h"
+#include "SpanFeatureSupport.h"
 #include "SteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
@@ -98,16 +99,10 @@ VeskCompHoleReinforcementClass::~VeskCompHoleReinforcementClass() = default;
 
 template <class T>
 void VeskCompHoleReinforcementClass::StoreValue(T& field, T value) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (std::fabs(value - field) <= 1e-6) return;
-  } else {
-    if (value == field) return;
-  }
+  if (!span_feature::FieldDiffers(field, value)) return;
   field = value;
-  SetModified();
-  SetToCalculate();
   // The plates change with every setting.
-  SetToRedraw();
+  span_feature::MarkFeatureChanged(*this, true);
 }
 
 // The record is packed: each field goes through a copy.

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "FeatureDrawing.h"
 #include "FeatureXML.h"
 #include "ManufacturedCode.h"
 #include "MemberSpanTimberData.h"
+#include "SpanFeatureSupport.h"
 #include "SpanMaterialData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
@@ -55,10 +57,6 @@ namespace member_hole {
 
 // Whole millimetres, halves to even (the default rounding mode).
 double RoundMM(double v) { return std::nearbyint(v); }
-
-// a / b, or 0 when b is (nearly) 0: a section change never yields a
-// non-finite value.
-double SafeRatio(double a, double b) { return std::fabs(b) > 1e-9 ? a / b : 0; }
 
 const TimberDataClass* TimberOf(const VeskCompMaterialDataClass* m) {
   return m && m->spanMaterialType() == smt_Timber ? m->timberData() : nullptr;
@@ -147,25 +145,18 @@ std::unique_ptr<VeskCompMemberHoleClass> VeskCompMemberHoleClass::CreateMemberHo
 // ---- data ----
 
 template <class T>
-bool VeskCompMemberHoleClass::StoreHoleValue(T& field, T value) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (std::fabs(value - field) <= 1e-6) return false;
-  } else {
-    if (value == field) return false;
-  }
+bool VeskCompMemberHoleClass::StoreHoleValue(T& field, T value, bool redraw) {
+  if (!span_feature::FieldDiffers(field, value)) return false;
   field = value;
-  SetModified();
-  SetToCalculate();
+  span_feature::MarkFeatureChanged(*this, redraw);
   return true;
 }
 
 // The record is packed: each field goes through a copy.
-#define VESK_HOLE_SETTER(setter, Type, Field, redraw)            \
-  void VeskCompMemberHoleClass::setter(Type value) {             \
-    Type v = holeData.Field;                                     \
-    if (!StoreHoleValue(v, value)) return;                       \
-    holeData.Field = v;                                          \
-    if (redraw) SetToRedraw();                                   \
+#define VESK_HOLE_SETTER(setter, Type, Field, redraw) \
+  void VeskCompMemberHoleClass::setter(Type value) {  \
+    Type v = holeData.Field;                          \
+    if (StoreHoleValue(v, value, redraw)) holeData.Field = v; \
   }
 
 VESK_HOLE_SETTER(setToApply, bool, ToApply, false)
@@ -538,7 +529,6 @@ double VeskCompMemberHoleClass::CutArea(const SpanMaterialDataClass& data, SpanM
 
 void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, SpanMaterialDataClass& data,
                                                        double distance) const {
-  using member_hole::SafeRatio;
   const IVeskCompMemberSpan* span = SpanForDistance(distance);
   const VeskCompMaterialDataClass* material = MaterialAt(span, false);
   SpanMaterialTypeSet family = smt_Timber;
@@ -553,18 +543,37 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
   const double a = CutArea(data, family, distance);
   const double hd = depth();
   const bool circle = isCircle();
+  // Worked out apart and stored only when the section left is a section.
+  double ixx = data.Ixx(), iyy = data.Iyy, csa = data.CSA, cy = data.cy, cx = data.Cx, web = data.Web_thk;
+  bool sound = true;
+  const auto shifted = [&](double centroid, double d, double area) {
+    sound = sound && area > 0;
+    return area > 0 ? centroid - a * std::fabs(d) / area : centroid;
+  };
+  const auto halt = [&] {
+    span_feature::HaltSectionChange(QStringLiteral("The hole '") + name() +
+                                    QStringLiteral("' leaves no section to calculate."));
+  };
   if (family == smt_Steel) {
     if (axis == lat_XAxis) {
-      const double d = data.cy - actualPositionY();
-      data.setIxx(data.Ixx() - (data.Web_thk * std::pow(hd, 3) / 12 + a * d * d));
-      data.cy -= SafeRatio(a * std::fabs(d), data.CSA - a);
-      data.CSA -= data.Web_thk * hd;
-      data.Zexx = std::min(SafeRatio(data.Ixx(), data.cy), SafeRatio(data.Ixx(), data.Depth - data.cy));
+      const double d = cy - actualPositionY();
+      ixx -= web * std::pow(hd, 3) / 12 + a * d * d;
+      cy = shifted(cy, d, csa - a);
+      csa -= web * hd;
+      if (!sound || !(cy > 0) || !(data.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa})) return halt();
+      data.setIxx(ixx);
+      data.cy = cy;
+      data.CSA = csa;
+      data.Zexx = std::min(ixx / cy, ixx / (data.Depth - cy));
     } else {
-      data.Cx = data.EffectiveWidth / 2;
-      data.CSA -= data.Web_thk * hd;
-      data.Iyy -= hd * std::pow(data.Web_thk, 3) / 12;
-      data.Zeyy = SafeRatio(data.Iyy, data.Cx);
+      cx = data.EffectiveWidth / 2;
+      csa -= web * hd;
+      iyy -= hd * std::pow(web, 3) / 12;
+      if (!(cx > 0) || !span_feature::AllFinite({iyy, csa})) return halt();
+      data.Cx = cx;
+      data.CSA = csa;
+      data.Iyy = iyy;
+      data.Zeyy = iyy / cx;
     }
     return;
   }
@@ -572,45 +581,55 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
   // Timber.
   const int lams = data.NumHoriLams;
   if (axis == lat_XAxis) {
-    data.cy = data.Depth / 2;
-    data.Web_thk = data.EffectiveWidth;
-    const double d = data.cy - actualPositionY();
+    cy = data.Depth / 2;
+    web = data.EffectiveWidth;
+    const double d = cy - actualPositionY();
     double e = a * d * d;
     switch (holeData.HoleType) {
       case ht_AlongX:
         // The hole's own second moment about its centre: a circle's is
         // pi r^4 / 4 (r at this distance for a tapered duct).
         e += circle ? member_hole::CircleSecondMoment(DiameterOnDistance(distance) / 2) : width() * std::pow(hd, 3) / 12;
-        data.setIxx(data.Ixx() * lams - e);
-        data.cy -= SafeRatio(a * std::fabs(d), data.CSA - a);
-        data.CSA -= a;
+        ixx = ixx * lams - e;
+        cy = shifted(cy, d, csa - a);
+        csa -= a;
         break;
       case ht_AlongY:
-        data.setIxx(data.Ixx() - std::pow(data.Depth, 3) * (1.4 * hd) / 12);
-        data.CSA -= 1.4 * a;
+        ixx -= std::pow(data.Depth, 3) * (1.4 * hd) / 12;
+        csa -= 1.4 * a;
         break;
       case ht_AlongZ:
         if (data.TypeOfTimber == LVL || data.TypeOfTimber == MCL || data.TypeOfTimber == SST) {
-          data.setIxx(data.Ixx() * lams - (e + data.Web_thk * std::pow(hd, 3) / 12));
-          data.cy -= SafeRatio(a * std::fabs(d), lams * data.CSA - a);
-          data.CSA = lams * data.CSA - a;
+          ixx = ixx * lams - (e + web * std::pow(hd, 3) / 12);
+          cy = shifted(cy, d, lams * csa - a);
+          csa = lams * csa - a;
         }
         break;
     }
-    data.Zexx = std::min(SafeRatio(data.Ixx(), data.cy), SafeRatio(data.Ixx(), data.Depth - data.cy));
+    if (!sound || !(cy > 0) || !(data.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa})) return halt();
+    data.cy = cy;
+    data.Web_thk = web;
+    data.setIxx(ixx);
+    data.CSA = csa;
+    data.Zexx = std::min(ixx / cy, ixx / (data.Depth - cy));
   } else if (holeData.HoleType == ht_AlongX) {
-    data.Cx = data.EffectiveWidth / 2;
+    cx = data.EffectiveWidth / 2;
     // No stored value: the section taken as a round one of that width.
-    if (std::fabs(data.Iyy) <= 1e-6) data.Iyy = member_hole::CircleSecondMoment(data.EffectiveWidth / 2);
-    const double d = data.Cx - actualPositionX();
+    if (std::fabs(iyy) <= 1e-6) iyy = member_hole::CircleSecondMoment(data.EffectiveWidth / 2);
+    const double d = cx - actualPositionX();
     // About the vertical axis a rectangular hole's own second moment is
     // depth x width^3 / 12 (its width lies across the bending).
     const double own = circle ? member_hole::CircleSecondMoment(DiameterOnDistance(distance) / 2)
                               : hd * std::pow(width(), 3) / 12;
-    data.Iyy -= a * d * d + own;
-    data.Cx -= SafeRatio(a * std::fabs(d), data.CSA - a);
-    data.CSA -= a;
-    data.Zeyy = std::min(SafeRatio(data.Iyy, data.Cx), SafeRatio(data.Iyy, data.EffectiveWidth - data.Cx));
+    iyy -= a * d * d + own;
+    cx = shifted(cx, d, csa - a);
+    csa -= a;
+    if (!sound || !(cx > 0) || !(data.EffectiveWidth - cx > 0) || !span_feature::AllFinite({iyy, cx, csa}))
+      return halt();
+    data.Cx = cx;
+    data.Iyy = iyy;
+    data.CSA = csa;
+    data.Zeyy = std::min(iyy / cx, iyy / (data.EffectiveWidth - cx));
   }
   if (material && material->timberData()) data.DesSW = material->timberData()->DesignSelfWeight(1, data.CSA);
 }
@@ -699,9 +718,8 @@ void VeskCompMemberHoleClass::DrawReinforcementPlates(TVeskPaintBox& pb, const T
   const double cx = p.X - SinDeg(angle) * h, cy = p.Y + CosDeg(angle) * h;
   const bool back = r.faceType() == hrft_Back && !r.penetration();
   const TColor colour = back ? TColor(0xC0C0C0) : clBlack;
-  const TVeskBrush oldBrush = pb.canvas().brush();
-  const TVeskPen oldPen = pb.canvas().pen();
-  TVeskPen pen = oldPen;
+  feature_drawing::PenAndBrushKeeper keep(pb);
+  TVeskPen pen = pb.canvas().pen();
   pen.Color = colour;
   pb.canvas().setPen(pen);
   TVeskBrush hatch;
@@ -746,8 +764,6 @@ void VeskCompMemberHoleClass::DrawReinforcementPlates(TVeskPaintBox& pb, const T
       plate(-f, 0, l.end, c, false);
     }
   }
-  pb.canvas().setBrush(oldBrush);
-  pb.canvas().setPen(oldPen);
 }
 
 void VeskCompMemberHoleClass::DrawLinesAlongXY(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
@@ -755,26 +771,16 @@ void VeskCompMemberHoleClass::DrawLinesAlongXY(TVeskPaintBox& pb, const TVeskDra
   const IVeskCompMemberGeometry* g = memberGeometry();
   const VeskNodeClass* start = g ? g->INode() : nullptr;
   if (!g || !start) return;
-  const TPoint3D origin = start->point();
+  const TPointF origin{start->point().X, start->point().Y};
   const double angle = memberAngle();
-  bool highlight = false;
-  if (settings.DrawSelected && !settings.PrintToPrinter) {
-    const IVeskCompMemberSpan* span = firstSpanAtHole();
-    const auto* spanObject = dynamic_cast<const VeskObjectClass*>(span);
-    highlight = spanObject && (spanObject == selectedObject || spanObject->selected());
-  }
-  const TVeskPen oldPen = pb.canvas().pen();
-  TVeskPen pen;
-  pen.Color = highlight ? settings.SelectedColor : clBlack;
-  pen.Width = 1;
-  pen.Style = psDot;
-  pb.canvas().setPen(pen);
+  feature_drawing::PenAndBrushKeeper keep(pb);
+  const bool highlight =
+      feature_drawing::SpanShownSelected(dynamic_cast<const VeskObjectClass*>(firstSpanAtHole()), selectedObject);
+  feature_drawing::SetLinePen(pb, feature_drawing::FeatureLineColour(settings, highlight), 1, psDot);
+  // Points along and across the member, turned about its start.
   const auto line = [&](double x1, double y1, double x2, double y2) {
-    const auto turn = [&](double x, double y) {
-      return TPointF{float(origin.X + x * CosDeg(angle) - y * SinDeg(angle)),
-                     float(origin.Y + x * SinDeg(angle) + y * CosDeg(angle))};
-    };
-    const TPointF a = turn(x1, y1), b = turn(x2, y2);
+    const TPointF a = feature_drawing::TurnAbout(TPointF{float(origin.X + x1), float(origin.Y + y1)}, origin, angle);
+    const TPointF b = feature_drawing::TurnAbout(TPointF{float(origin.X + x2), float(origin.Y + y2)}, origin, angle);
     DrawWorldLine(pb, nullptr, a.X, a.Y, b.X, b.Y);
   };
   const TPoint3D at{float(actualLocation()), 0, 0};
@@ -792,7 +798,6 @@ void VeskCompMemberHoleClass::DrawLinesAlongXY(TVeskPaintBox& pb, const TVeskDra
     const double size = shapeType() == est_Circle || shapeType() == est_Square ? depth() : width();
     for (const double x : {actualPositionX() - size / 2, actualPositionX() + size / 2}) line(x, bottom, x, top);
   }
-  pb.canvas().setPen(oldPen);
 }
 
 void VeskCompMemberHoleClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,

@@ -182,8 +182,9 @@ class VeskCompMemberHoleClass : public VeskCompMemberElementClass, public IVeskC
   VeskCompMemberHoleSaveDataType holeData;
 
  private:
+  // Stores a changed value and marks the hole; false when it did not change.
   template <class T>
-  bool StoreHoleValue(T& field, T value);
+  bool StoreHoleValue(T& field, T value, bool redraw);
   // The hole's area on the section of a check point (A of the section change).
   double CutArea(const SpanMaterialDataClass& data, SpanMaterialTypeSet family, double distance) const;
   void DrawReinforcementPlates(TVeskPaintBox& pb, const TVeskDrawSettings& settings);

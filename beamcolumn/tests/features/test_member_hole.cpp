@@ -11,6 +11,7 @@
 #include "MemberSpanTimberData.h"
 #include "SpanMaterialData.h"
 #include "TimberGrade.h"
+#include "VeskInputCheck.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 #include "VeskCompHoleReinforcement.h"
@@ -400,7 +401,7 @@ TEST_F(MemberHoleTest, OnATimberSpanTheSelfWeightIsThatOfTheSectionLeft) {
   EXPECT_LT(x.DesSW, timber.DesignSelfWeight(1, 52000));
 }
 
-TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndNothingBecomesNonFinite) {
+TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndAHoleThatLeavesNothingHalts) {
   RegisterAll();
   // Sawn 45 x 200: a 50 deep, 100 wide hole through the web at 75.
   auto hole = VeskCompMemberHoleClass::CreateMemberHole(nullptr);
@@ -423,15 +424,21 @@ TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndNothingBecomesNonFi
   EXPECT_NEAR(s.CSA, 6750, 1e-9);
   EXPECT_NEAR(s.Zexx, 28125000 / (200 - s.cy), 1e-6);
 
-  // A hole as big as the section: no division by zero reaches a result.
+  // A hole as big as the section leaves nothing: the calculation halts and
+  // the record keeps its values.
   SpanMaterialDataClass all(nullptr);
   all.TypeOfTimber = SST;
   all.Depth = 50;
   all.Width = 45;
   all.EffectiveWidth = 45;
   all.CSA = 2250;
+  hole->setPositionY(25);
+  ClearInputErrors();
   hole->UpdateSpanDataProperties(lat_XAxis, all, 500);
-  for (double v : {all.Ixx(), all.cy, all.CSA, all.Zexx}) EXPECT_TRUE(std::isfinite(v)) << v;
+  EXPECT_EQ(all.CSA, 2250);
+  EXPECT_EQ(all.Zexx, 0);
+  EXPECT_TRUE(InputErrorCodes.Contains(66));
+  ClearInputErrors();
 
   // Concrete keeps its section.
   SpanMaterialDataClass concrete(nullptr);
