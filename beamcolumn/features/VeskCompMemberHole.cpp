@@ -493,7 +493,7 @@ bool VeskCompMemberHoleClass::ValidateReinforcement(QObject* owner, const VeskSy
 double VeskCompMemberHoleClass::CutArea(const SpanMaterialDataClass& data, SpanMaterialTypeSet family,
                                         double distance) const {
   const double hd = depth();
-  const int pieces = data.LaminateHorizontally ? data.NumHoriLams : data.NumVertLams;
+  const int pieces = data.basicData.LaminateHorizontally ? data.basicData.NumHoriLams : data.basicData.NumVertLams;
   switch (holeData.HoleType) {
     case ht_AlongX: {
       if (!isCircle()) return hd * width();
@@ -502,15 +502,15 @@ double VeskCompMemberHoleClass::CutArea(const SpanMaterialDataClass& data, SpanM
     }
     case ht_AlongZ:
       if (family == smt_Concrete) return width() * hd;
-      if (family == smt_Timber && !data.IsIBeam) return hd * data.Width * pieces;
-      return hd * data.Web_thk * pieces;
+      if (family == smt_Timber && !data.spanData.IsIBeam) return hd * data.basicData.Width * pieces;
+      return hd * data.Web_thk() * pieces;
     case ht_AlongY: {
-      if (!data.LaminateHorizontally) return hd * data.Depth * data.NumVertLams;
+      if (!data.basicData.LaminateHorizontally) return hd * data.basicData.Depth * data.basicData.NumVertLams;
       // Pieces side by side with gaps: only what the hole crosses counts.
       const double m = actualPositionY() - hd / 2, t = actualPositionY() + hd / 2;
-      const double w = data.Width, gap = data.Spacing, dd = data.designDepth();
+      const double w = data.basicData.Width, gap = data.basicData.Spacing, dd = data.designDepth();
       double a = 0;
-      for (int i = 0; i < data.NumHoriLams; ++i) {
+      for (int i = 0; i < data.basicData.NumHoriLams; ++i) {
         const double r = (gap + w) * i, u = w * (i + 1) + gap * i;
         const bool mIn = m >= r && m <= u, tIn = t >= r && t <= u;
         if (mIn && tIn) return dd * hd;
@@ -534,9 +534,9 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
   SpanMaterialTypeSet family = smt_Timber;
   if (material)
     family = material->spanMaterialType();
-  else if (data.TypeOfConcrete != ct_NotDef)
+  else if (data.spanData.TypeOfConcrete != ct_NotDef)
     family = smt_Concrete;
-  else if (data.TypeOfSteel != NotDef)
+  else if (data.spanData.TypeOfSteel != NotDef)
     family = smt_Steel;
   if (family == smt_Concrete) return;
 
@@ -544,7 +544,8 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
   const double hd = depth();
   const bool circle = isCircle();
   // Worked out apart and stored only when the section left is a section.
-  double ixx = data.Ixx(), iyy = data.Iyy, csa = data.CSA, cy = data.cy, cx = data.Cx, web = data.Web_thk;
+  double ixx = data.Ixx(), iyy = data.spanData.Iyy, csa = data.basicData.CSA;
+  double cy = data.spanData.cy, cx = data.spanData.Cx, web = data.Web_thk();
   bool sound = true;
   const auto shifted = [&](double centroid, double d, double area) {
     sound = sound && area > 0;
@@ -560,29 +561,32 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
       ixx -= web * std::pow(hd, 3) / 12 + a * d * d;
       cy = shifted(cy, d, csa - a);
       csa -= web * hd;
-      if (!sound || !(cy > 0) || !(data.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa})) return halt();
+      if (!sound || !(cy > 0) || !(data.basicData.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa}))
+      return halt();
       data.setIxx(ixx);
-      data.cy = cy;
-      data.CSA = csa;
-      data.Zexx = std::min(ixx / cy, ixx / (data.Depth - cy));
+      data.spanData.cy = cy;
+      data.basicData.CSA = csa;
+      data.spanData.CSA = csa;
+      data.spanData.Zexx = std::min(ixx / cy, ixx / (data.basicData.Depth - cy));
     } else {
-      cx = data.EffectiveWidth / 2;
+      cx = data.spanData.EffectiveWidth / 2;
       csa -= web * hd;
       iyy -= hd * std::pow(web, 3) / 12;
       if (!(cx > 0) || !span_feature::AllFinite({iyy, csa})) return halt();
-      data.Cx = cx;
-      data.CSA = csa;
-      data.Iyy = iyy;
-      data.Zeyy = iyy / cx;
+      data.spanData.Cx = cx;
+      data.basicData.CSA = csa;
+      data.spanData.CSA = csa;
+      data.spanData.Iyy = iyy;
+      data.spanData.Zeyy = iyy / cx;
     }
     return;
   }
 
   // Timber.
-  const int lams = data.NumHoriLams;
+  const int lams = data.basicData.NumHoriLams;
   if (axis == lat_XAxis) {
-    cy = data.Depth / 2;
-    web = data.EffectiveWidth;
+    cy = data.basicData.Depth / 2;
+    web = data.spanData.EffectiveWidth;
     const double d = cy - actualPositionY();
     double e = a * d * d;
     switch (holeData.HoleType) {
@@ -595,27 +599,28 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
         csa -= a;
         break;
       case ht_AlongY:
-        ixx -= std::pow(data.Depth, 3) * (1.4 * hd) / 12;
+        ixx -= std::pow(data.basicData.Depth, 3) * (1.4 * hd) / 12;
         csa -= 1.4 * a;
         break;
       case ht_AlongZ:
-        if (data.TypeOfTimber == LVL || data.TypeOfTimber == MCL || data.TypeOfTimber == SST) {
+        if (const TimberType kind = data.spanData.TypeOfTimber; kind == LVL || kind == MCL || kind == SST) {
           ixx = ixx * lams - (e + web * std::pow(hd, 3) / 12);
           cy = shifted(cy, d, lams * csa - a);
           csa = lams * csa - a;
         }
         break;
     }
-    if (!sound || !(cy > 0) || !(data.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa})) return halt();
-    data.cy = cy;
-    data.Web_thk = web;
+    if (!sound || !(cy > 0) || !(data.basicData.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa}))
+      return halt();
+    data.spanData.cy = cy;
+    data.spanData.Web_thk = web;
     data.setIxx(ixx);
-    data.CSA = csa;
-    data.Zexx = std::min(ixx / cy, ixx / (data.Depth - cy));
+    data.basicData.CSA = csa;
+    data.spanData.Zexx = std::min(ixx / cy, ixx / (data.basicData.Depth - cy));
   } else if (holeData.HoleType == ht_AlongX) {
-    cx = data.EffectiveWidth / 2;
+    cx = data.spanData.EffectiveWidth / 2;
     // No stored value: the section taken as a round one of that width.
-    if (std::fabs(iyy) <= 1e-6) iyy = member_hole::CircleSecondMoment(data.EffectiveWidth / 2);
+    if (std::fabs(iyy) <= 1e-6) iyy = member_hole::CircleSecondMoment(data.spanData.EffectiveWidth / 2);
     const double d = cx - actualPositionX();
     // About the vertical axis a rectangular hole's own second moment is
     // depth x width^3 / 12 (its width lies across the bending).
@@ -624,14 +629,15 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
     iyy -= a * d * d + own;
     cx = shifted(cx, d, csa - a);
     csa -= a;
-    if (!sound || !(cx > 0) || !(data.EffectiveWidth - cx > 0) || !span_feature::AllFinite({iyy, cx, csa}))
+    if (!sound || !(cx > 0) || !(data.spanData.EffectiveWidth - cx > 0) || !span_feature::AllFinite({iyy, cx, csa}))
       return halt();
-    data.Cx = cx;
-    data.Iyy = iyy;
-    data.CSA = csa;
-    data.Zeyy = std::min(iyy / cx, iyy / (data.EffectiveWidth - cx));
+    data.spanData.Cx = cx;
+    data.spanData.Iyy = iyy;
+    data.basicData.CSA = csa;
+    data.spanData.Zeyy = std::min(iyy / cx, iyy / (data.spanData.EffectiveWidth - cx));
   }
-  if (material && material->timberData()) data.DesSW = material->timberData()->DesignSelfWeight(1, data.CSA);
+  if (material && material->timberData())
+    data.basicData.DesSW = material->timberData()->DesignSelfWeight(1, data.basicData.CSA);
 }
 
 // ---- drawing ----

@@ -336,13 +336,13 @@ TEST_F(MemberHoleTest, LimitsFollowTheSectionAndAHoleOutsideAMemberIsValid) {
 
 // A 130 x 400 glulam section as the timber hand-over fills it.
 void FillGlulam(SpanMaterialDataClass& s) {
-  s.TypeOfTimber = GLB;
-  s.Depth = 400;
-  s.Width = 130;
-  s.EffectiveWidth = 130;
-  s.CSA = 130.0 * 400;                            // 52,000
+  s.spanData.TypeOfTimber = GLB;
+  s.basicData.Depth = 400;
+  s.basicData.Width = 130;
+  s.spanData.EffectiveWidth = 130;
+  s.basicData.CSA = 130.0 * 400;                            // 52,000
   s.setIxx(130.0 * std::pow(400.0, 3) / 12);      // 693,333,333
-  s.Iyy = 400.0 * std::pow(130.0, 3) / 12;        // 73,233,333
+  s.spanData.Iyy = 400.0 * std::pow(130.0, 3) / 12;        // 73,233,333
 }
 
 TEST(MemberHoleSection, ARoundDuctAtMidDepthTakesItsAreaAndTheSecondMomentOfACircle) {
@@ -359,20 +359,20 @@ TEST(MemberHoleSection, ARoundDuctAtMidDepthTakesItsAreaAndTheSecondMomentOfACir
   FillGlulam(x);
   duct->UpdateSpanDataProperties(lat_XAxis, x, 500);
   // A = pi 50^2 = 7,853.98; CSA = 52,000 - 7,853.98 = 44,146.0.
-  EXPECT_NEAR(x.CSA, 44146.0, 0.05);
+  EXPECT_NEAR(x.basicData.CSA, 44146.0, 0.05);
   // Ixx = 130 x 400^3 / 12 - pi 50^4 / 4 = 693,333,333 - 4,908,739 = 688,424,595
   // (pi r^4 / 12 would leave 691,697,087).
   EXPECT_NEAR(x.Ixx(), 688424595, 1);
-  EXPECT_DOUBLE_EQ(x.cy, 200) << "a centred hole moves no centroid";
-  EXPECT_NEAR(x.Zexx, 688424595 / 200.0, 0.01);
+  EXPECT_DOUBLE_EQ(x.spanData.cy, 200) << "a centred hole moves no centroid";
+  EXPECT_NEAR(x.spanData.Zexx, 688424595 / 200.0, 0.01);
 
   // About y: Iyy = 400 x 130^3 / 12 - pi 50^4 / 4 = 73,233,333 - 4,908,739 = 68,324,595.
   SpanMaterialDataClass y(nullptr);
   FillGlulam(y);
   duct->UpdateSpanDataProperties(lat_YAxis, y, 500);
-  EXPECT_NEAR(y.Iyy, 68324595, 1);
-  EXPECT_NEAR(y.CSA, 44146.0, 0.05);
-  EXPECT_NEAR(y.Zeyy, 68324595 / 65.0, 0.01);
+  EXPECT_NEAR(y.spanData.Iyy, 68324595, 1);
+  EXPECT_NEAR(y.basicData.CSA, 44146.0, 0.05);
+  EXPECT_NEAR(y.spanData.Zeyy, 68324595 / 65.0, 0.01);
 
   // A rectangular duct 50 deep and 80 wide, about y: its own second moment
   // is depth x width^3 / 12 = 50 x 80^3 / 12 = 2,133,333 (not 80 x 50^3 / 12
@@ -383,8 +383,8 @@ TEST(MemberHoleSection, ARoundDuctAtMidDepthTakesItsAreaAndTheSecondMomentOfACir
   SpanMaterialDataClass r(nullptr);
   FillGlulam(r);
   duct->UpdateSpanDataProperties(lat_YAxis, r, 500);
-  EXPECT_NEAR(r.Iyy, 71100000, 1);
-  EXPECT_NEAR(r.CSA, 52000 - 4000, 1e-6);
+  EXPECT_NEAR(r.spanData.Iyy, 71100000, 1);
+  EXPECT_NEAR(r.basicData.CSA, 52000 - 4000, 1e-6);
 }
 
 TEST_F(MemberHoleTest, OnATimberSpanTheSelfWeightIsThatOfTheSectionLeft) {
@@ -396,9 +396,9 @@ TEST_F(MemberHoleTest, OnATimberSpanTheSelfWeightIsThatOfTheSectionLeft) {
   FillGlulam(x);
   duct->UpdateSpanDataProperties(lat_XAxis, x, 500);
   const MemberSpanTimberDataClass& timber = *span->material->timberData();
-  EXPECT_GT(x.DesSW, 0);
-  EXPECT_DOUBLE_EQ(x.DesSW, timber.DesignSelfWeight(1, x.CSA));
-  EXPECT_LT(x.DesSW, timber.DesignSelfWeight(1, 52000));
+  EXPECT_GT(x.basicData.DesSW, 0);
+  EXPECT_DOUBLE_EQ(x.basicData.DesSW, timber.DesignSelfWeight(1, x.basicData.CSA));
+  EXPECT_LT(x.basicData.DesSW, timber.DesignSelfWeight(1, 52000));
 }
 
 TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndAHoleThatLeavesNothingHalts) {
@@ -409,43 +409,43 @@ TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndAHoleThatLeavesNoth
   hole->setWidth(100);
   hole->setPositionY(75);
   SpanMaterialDataClass s(nullptr);
-  s.TypeOfTimber = SST;
-  s.Depth = 200;
-  s.Width = 45;
-  s.EffectiveWidth = 45;
-  s.CSA = 9000;
+  s.spanData.TypeOfTimber = SST;
+  s.basicData.Depth = 200;
+  s.basicData.Width = 45;
+  s.spanData.EffectiveWidth = 45;
+  s.basicData.CSA = 9000;
   s.setIxx(45.0 * 200 * 200 * 200 / 12);  // 30,000,000
   hole->UpdateSpanDataProperties(lat_XAxis, s, 500);
   // A = 50 x 45 = 2,250; d = 100 - 75 = 25;
   // Ixx = 30,000,000 - (2,250 x 25^2 + 45 x 50^3 / 12) = 30,000,000 - 1,875,000 = 28,125,000;
   // cy = 100 - 2,250 x 25 / (9,000 - 2,250) = 91.667; CSA = 6,750.
   EXPECT_NEAR(s.Ixx(), 28125000, 1e-3);
-  EXPECT_NEAR(s.cy, 100 - 2250.0 * 25 / 6750, 1e-9);
-  EXPECT_NEAR(s.CSA, 6750, 1e-9);
-  EXPECT_NEAR(s.Zexx, 28125000 / (200 - s.cy), 1e-6);
+  EXPECT_NEAR(s.spanData.cy, 100 - 2250.0 * 25 / 6750, 1e-9);
+  EXPECT_NEAR(s.basicData.CSA, 6750, 1e-9);
+  EXPECT_NEAR(s.spanData.Zexx, 28125000 / (200 - s.spanData.cy), 1e-6);
 
   // A hole as big as the section leaves nothing: the calculation halts and
   // the record keeps its values.
   SpanMaterialDataClass all(nullptr);
-  all.TypeOfTimber = SST;
-  all.Depth = 50;
-  all.Width = 45;
-  all.EffectiveWidth = 45;
-  all.CSA = 2250;
+  all.spanData.TypeOfTimber = SST;
+  all.basicData.Depth = 50;
+  all.basicData.Width = 45;
+  all.spanData.EffectiveWidth = 45;
+  all.basicData.CSA = 2250;
   hole->setPositionY(25);
   ClearInputErrors();
   hole->UpdateSpanDataProperties(lat_XAxis, all, 500);
-  EXPECT_EQ(all.CSA, 2250);
-  EXPECT_EQ(all.Zexx, 0);
+  EXPECT_EQ(all.basicData.CSA, 2250);
+  EXPECT_EQ(all.spanData.Zexx, 0);
   EXPECT_TRUE(InputErrorCodes.Contains(66));
   ClearInputErrors();
 
   // Concrete keeps its section.
   SpanMaterialDataClass concrete(nullptr);
-  concrete.TypeOfConcrete = ct_RHS;
-  concrete.CSA = 80000;
+  concrete.spanData.TypeOfConcrete = ct_RHS;
+  concrete.basicData.CSA = 80000;
   hole->UpdateSpanDataProperties(lat_XAxis, concrete, 500);
-  EXPECT_EQ(concrete.CSA, 80000);
+  EXPECT_EQ(concrete.basicData.CSA, 80000);
 }
 
 TEST(MemberHoleSection, ASteelWebHoleTakesTheWebOnly) {
@@ -456,24 +456,24 @@ TEST(MemberHoleSection, ASteelWebHoleTakesTheWebOnly) {
   hole->setPositionY(150);
   SpanMaterialDataClass s(nullptr), y(nullptr);
   for (SpanMaterialDataClass* u : {&s, &y}) {
-    u->TypeOfSteel = UB;
-    u->Depth = 300;
-    u->Web_thk = 6;
-    u->cy = 150;
-    u->CSA = 5000;
+    u->spanData.TypeOfSteel = UB;
+    u->basicData.Depth = 300;
+    u->spanData.Web_thk = 6;
+    u->spanData.cy = 150;
+    u->basicData.CSA = 5000;
     u->setIxx(50e6);
-    u->EffectiveWidth = 150;
-    u->Iyy = 4e6;
+    u->spanData.EffectiveWidth = 150;
+    u->spanData.Iyy = 4e6;
   }
   hole->UpdateSpanDataProperties(lat_XAxis, s, 0);
   // Ixx = 50e6 - 6 x 100^3 / 12 = 49,500,000; CSA = 5,000 - 600; Zexx = 49.5e6 / 150.
   EXPECT_NEAR(s.Ixx(), 49.5e6, 1e-6);
-  EXPECT_NEAR(s.CSA, 4400, 1e-9);
-  EXPECT_NEAR(s.Zexx, 330000, 1e-6);
+  EXPECT_NEAR(s.basicData.CSA, 4400, 1e-9);
+  EXPECT_NEAR(s.spanData.Zexx, 330000, 1e-6);
   hole->UpdateSpanDataProperties(lat_YAxis, y, 0);
   // Iyy = 4e6 - 100 x 6^3 / 12 = 3,998,200; Zeyy = Iyy / 75.
-  EXPECT_NEAR(y.Iyy, 3998200, 1e-6);
-  EXPECT_NEAR(y.Zeyy, 3998200 / 75.0, 1e-6);
+  EXPECT_NEAR(y.spanData.Iyy, 3998200, 1e-6);
+  EXPECT_NEAR(y.spanData.Zeyy, 3998200 / 75.0, 1e-6);
 }
 
 // ---- drawing ----
