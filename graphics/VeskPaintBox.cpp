@@ -68,6 +68,21 @@ Qt::PenStyle ToQtPenStyle(TPenStyle style) {
   return Qt::SolidLine;
 }
 
+// Hatched brushes draw their lines in the brush colour over what is there.
+Qt::BrushStyle ToQtBrushStyle(TBrushStyle style) {
+  switch (style) {
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    case bsSolid: break;
+  }
+  return Qt::SolidPattern;
+}
+
 QRect NormalRect(int x1, int y1, int x2, int y2) {
   // The right and bottom edges lie just inside (x2, y2).
   const int l = std::min(x1, x2), r = std::max(x1, x2);
@@ -167,10 +182,7 @@ void TVeskCanvas::ApplyPen() {
 void TVeskCanvas::ApplyBrush() {
   QPainter* p = p_Painter ? p_Painter : p_OwnPainter.get();
   if (!p) return;
-  if (p_Brush.Style == bsClear)
-    p->setBrush(Qt::NoBrush);
-  else
-    p->setBrush(QBrush(TColorToQColor(p_Brush.Color)));
+  p->setBrush(QBrush(TColorToQColor(p_Brush.Color), ToQtBrushStyle(p_Brush.Style)));
 }
 
 int TVeskCanvas::pixelsPerInch() const {

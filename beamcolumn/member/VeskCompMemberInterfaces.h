@@ -12,6 +12,7 @@
 #include "VeskObject.h"
 
 class IVeskCompMemberSpan;
+class VeskCompMaterialDataClass;
 
 class IVeskCompMember {
  public:
@@ -45,6 +46,12 @@ class IVeskCompMember {
   virtual IVeskCompMemberSpan* currentMemberSpan() const { return nullptr; }
   // The steel kinds a cope can be cut into.
   virtual QList<SteelType> copeSteelSet() const { return {EA, UB, UC, CH, IT, UA, MSF, TFB}; }
+  // The X spans whatever the current axis, 1-based; none outside the list.
+  virtual int GetNumberOfMemberXYSpans(bool /*x*/) const { return numberOfMemberSpans(); }
+  virtual IVeskCompMemberSpan* GetMemberXYSpan(bool /*x*/, int i) const { return GetMemberSpan(i); }
+  // The member's own material (what every span takes with
+  // applyMaterialToAllSpans); none without one.
+  virtual VeskCompMaterialDataClass* materialData() const { return nullptr; }
   // Their names separated by ", ".
   QString copeSteelSetString() const {
     QStringList names;
@@ -67,6 +74,15 @@ class IVeskCompMemberSpan {
   virtual bool hasHaunch() const { return false; }
   virtual bool hasBuildUpSection() const { return false; }
   virtual bool hasCope() const { return false; }
+  // The span's ends extended by its cutting-plane offsets, mm.
+  virtual double IOnLengthExt() const { return IOnLength(); }
+  virtual double JOnLengthExt() const { return JOnLength(); }
+  // The span's material; none without one.
+  virtual VeskCompMaterialDataClass* materialData() const { return nullptr; }
+  // Ends included, within 1e-6.
+  bool IsDistanceOnSpan(double distance) const {
+    return distance >= IOnLength() - 1e-6 && distance <= JOnLength() + 1e-6;
+  }
 };
 
 // The member features a check point's material state refers to; the
@@ -125,6 +141,10 @@ class IVeskCompMemberGeometry {
   virtual double GetScaledDepth(const TVeskPaintBox& pb, double depth) const = 0;
   // The module settings the member is drawn with; none gives the defaults.
   virtual const VeskCompSystemDataClass* compSystemData() const { return nullptr; }
+  // The end node; none without nodes.
+  virtual VeskNodeClass* JNode() const { return GetNode(numberOfNodes()); }
+  // The pitch, less 90 for a column, degrees.
+  virtual double currentPitch() const { return 0; }
 };
 
 // Restraint settings: the batten of the member's restraints.

@@ -34,6 +34,10 @@
 #include "VeskCompHaunch.h"
 #include "VeskCompMemberElement.h"
 #include "VeskCompMemberRestraint.h"
+#include "VeskCompHoleReinforcement.h"
+#include "VeskCompMemberHole.h"
+#include "VeskHoleReinforcementSteelData.h"
+#include "VeskHoleReinforcementTimberData.h"
 #include "SpanRestraintData.h"
 #include "MemberRestraintData.h"
 #include "VeskCompMemberModel.h"
@@ -145,6 +149,11 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompMemberYRestraintClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberXColumnRestraintClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberYColumnRestraintClass::StaticClassInfo());
+  // Holes with their reinforcement.
+  VeskObjectClass::RegisterClass(VeskCompHoleReinforcementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskHoleReinforcementTimberDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskHoleReinforcementSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberHoleClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(PurlinBridgingClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(CommonRestraintDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(CommonColumnRestraintDataClass::StaticClassInfo());

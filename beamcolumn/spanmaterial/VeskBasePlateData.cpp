@@ -25,23 +25,12 @@ IVeskTimberMaterialLibrary* VeskBasePlateTimberDataClass::GetTimberLibrary() con
 }
 
 TimberMaterialClass* VeskBasePlateTimberDataClass::GetDefaultMaterial() const {
-  IVeskTimberMaterialLibrary* library = GetTimberLibrary();
-  for (int i = 1; library && i <= library->numberOfMaterials(); ++i)
-    if (TimberMaterialClass* m = library->GetMaterial(i); m && m->typeOfTimber() == SST) return m;
-  return nullptr;
+  return FirstTimberMaterialOfKind(GetTimberLibrary(), SST);
 }
 
 void VeskBasePlateTimberDataClass::GetDefaultMaterialNames(const VeskSystemDataClass* settings,
                                                            DefaultMaterialDataRecord& names) const {
-  names = DefaultMaterialDataRecord{};
-  const VeskBasePlateDefaultMaterialClass* defaults = base_plate_data::BasePlateDefaults(settings);
-  const VeskDefaultTimberMaterialClass* timber = defaults ? defaults->timber() : nullptr;
-  if (!timber) return;
-  names.MaterialName.Assign(timber->materialName());
-  names.CodeName.Assign(timber->materialCodeName());
-  names.GradeName.Assign(timber->materialGradeName());
-  names.DepthName.Assign(timber->materialDepthName());
-  names.WidthName.Assign(timber->materialWidthName());
+  DefaultTimberNamesOf(base_plate_data::BasePlateDefaults(settings), names);
 }
 
 IVeskSteelMaterialLibrary* VeskBasePlateSteelDataClass::GetSteelLibrary() const {
@@ -50,19 +39,10 @@ IVeskSteelMaterialLibrary* VeskBasePlateSteelDataClass::GetSteelLibrary() const 
 }
 
 SteelMaterialClass* VeskBasePlateSteelDataClass::GetDefaultMaterial() const {
-  IVeskSteelMaterialLibrary* library = GetSteelLibrary();
-  for (int i = 1; library && i <= library->numberOfMaterials(); ++i)
-    if (SteelMaterialClass* m = library->GetMaterial(i); m && m->typeOfSteel() == MSF) return m;
-  return nullptr;
+  return FirstSteelMaterialOfKind(GetSteelLibrary(), MSF);
 }
 
 void VeskBasePlateSteelDataClass::GetDefaultMaterialNames(const VeskSystemDataClass* settings,
                                                           DefaultMaterialDataRecord& names) const {
-  names = DefaultMaterialDataRecord{};
-  const VeskBasePlateDefaultMaterialClass* defaults = base_plate_data::BasePlateDefaults(settings);
-  const VeskDefaultSteelMaterialClass* steel = defaults ? defaults->steel() : nullptr;
-  if (!steel) return;
-  names.MaterialName.Assign(steel->materialName());
-  names.CodeName.Assign(steel->materialSizeName());
-  names.GradeName.Assign(steel->materialGradeName());
+  DefaultSteelNamesOf(base_plate_data::BasePlateDefaults(settings), names);
 }

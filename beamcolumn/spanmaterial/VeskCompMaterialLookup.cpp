@@ -6,6 +6,7 @@
 #include "TimberMaterial.h"
 #include "VeskJobModelServices.h"
 #include "VeskMaterialLibraries.h"
+#include "VeskMaterialSystemData.h"
 
 IVeskMaterialLibraries* FindModelMaterialCollection(const VeskObjectClass* object) {
   IVeskJobModelServices* job = FindJobModel(object);
@@ -51,4 +52,36 @@ SteelSupportGradeClass* FindSteelSupportGradeByName(const IVeskMaterialLibraries
 ConcreteMaterialGradeClass* FindConcreteSupportGradeByName(const IVeskMaterialLibraries* libraries,
                                                            const QString& name) {
   return FindSupportGradeIn(libraries ? libraries->GetConcreteMaterialLibrary() : nullptr, name);
+}
+
+void DefaultTimberNamesOf(const VeskDefaultTSMaterialClass* defaults, DefaultMaterialDataRecord& names) {
+  names = DefaultMaterialDataRecord{};
+  const VeskDefaultTimberMaterialClass* timber = defaults ? defaults->timber() : nullptr;
+  if (!timber) return;
+  names.MaterialName.Assign(timber->materialName());
+  names.CodeName.Assign(timber->materialCodeName());
+  names.GradeName.Assign(timber->materialGradeName());
+  names.DepthName.Assign(timber->materialDepthName());
+  names.WidthName.Assign(timber->materialWidthName());
+}
+
+void DefaultSteelNamesOf(const VeskDefaultTSMaterialClass* defaults, DefaultMaterialDataRecord& names) {
+  names = DefaultMaterialDataRecord{};
+  const VeskDefaultSteelMaterialClass* steel = defaults ? defaults->steel() : nullptr;
+  if (!steel) return;
+  names.MaterialName.Assign(steel->materialName());
+  names.CodeName.Assign(steel->materialSizeName());
+  names.GradeName.Assign(steel->materialGradeName());
+}
+
+TimberMaterialClass* FirstTimberMaterialOfKind(IVeskTimberMaterialLibrary* library, TimberType kind) {
+  for (int i = 1; library && i <= library->numberOfMaterials(); ++i)
+    if (TimberMaterialClass* m = library->GetMaterial(i); m && m->typeOfTimber() == kind) return m;
+  return nullptr;
+}
+
+SteelMaterialClass* FirstSteelMaterialOfKind(IVeskSteelMaterialLibrary* library, SteelType kind) {
+  for (int i = 1; library && i <= library->numberOfMaterials(); ++i)
+    if (SteelMaterialClass* m = library->GetMaterial(i); m && m->typeOfSteel() == kind) return m;
+  return nullptr;
 }

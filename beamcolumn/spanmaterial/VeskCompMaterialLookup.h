@@ -3,6 +3,9 @@
 // the material collection of the job model that owns them.
 #include <QString>
 
+#include "VeskCommonTypes.h"  // SteelType
+#include "TimberTypes.h"
+
 class ConcreteMaterialGradeClass;
 class IVeskMaterialLibraries;
 class IVeskSteelMaterialLibrary;
@@ -10,7 +13,9 @@ class IVeskTimberMaterialLibrary;
 class SteelMaterialClass;
 class SteelSupportGradeClass;
 class TimberMaterialClass;
+class VeskDefaultTSMaterialClass;
 class VeskObjectClass;
+struct DefaultMaterialDataRecord;
 
 // The material collection of the nearest job model above object; none
 // without a job model or when it has no libraries.
@@ -31,3 +36,13 @@ SteelMaterialClass* FindSteelMaterialByName(const IVeskMaterialLibraries* librar
 SteelSupportGradeClass* FindSteelSupportGradeByName(const IVeskMaterialLibraries* libraries, const QString& name);
 ConcreteMaterialGradeClass* FindConcreteSupportGradeByName(const IVeskMaterialLibraries* libraries,
                                                            const QString& name);
+
+// The timber names (material, code, grade, depth, width) or the steel names
+// (material, size as code, grade) of a default material of the settings;
+// all empty without one.
+void DefaultTimberNamesOf(const VeskDefaultTSMaterialClass* defaults, DefaultMaterialDataRecord& names);
+void DefaultSteelNamesOf(const VeskDefaultTSMaterialClass* defaults, DefaultMaterialDataRecord& names);
+
+// The library's first material of the kind; none without one.
+TimberMaterialClass* FirstTimberMaterialOfKind(IVeskTimberMaterialLibrary* library, TimberType kind);
+SteelMaterialClass* FirstSteelMaterialOfKind(IVeskSteelMaterialLibrary* library, SteelType kind);

@@ -7,9 +7,11 @@
 
 #include "BeamColumnTestSupport.h"
 #include "CompSpanTestSupport.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompSystemData.h"
 #include "VeskNode.h"
+#include "VeskStream.h"
 
 namespace feature_test {
 
@@ -25,6 +27,9 @@ class FeatureSpanStandIn : public beamcolumn_test::CompSpanStandInClass, public 
     if (!ok) return spanLength();
     return v < 0 ? 0 : (v > spanLength() ? spanLength() : v);
   }
+  VeskCompMaterialDataClass* materialData() const override { return material.get(); }
+  // None until a test gives the span a material.
+  std::unique_ptr<VeskCompMaterialDataClass> material;
 };
 
 // The span materials' stand-in member with nodes, spans and a batten.
@@ -44,6 +49,12 @@ class FeatureMemberStandIn : public beamcolumn_test::CompMemberStandInClass,
   double BackEdgeOnDistance(const TPoint3D&) const override { return top; }
   double GetScaledDepth(const TVeskPaintBox&, double depth) const override { return depth; }
   const VeskCompSystemDataClass* compSystemData() const override { return settings.get(); }
+  double currentPitch() const override { return pitch; }
+  // The spans as the X spans.
+  int GetNumberOfMemberXYSpans(bool) const override { return spans.count(); }
+  IVeskCompMemberSpan* GetMemberXYSpan(bool, int i) const override {
+    return i >= 1 && i <= spans.count() ? spans.GetItem(i) : nullptr;
+  }
   // IVeskCompMemberRestraintSettings
   double battenDepth() const override { return batten.depth; }
   double battenWidth() const override { return batten.width; }
@@ -72,9 +83,30 @@ class FeatureMemberStandIn : public beamcolumn_test::CompMemberStandInClass,
     double width = 50;
   } batten;
   bool axisX = true;
+  double pitch = 0;
   double top = 200;
   double bottom = 0;
   int resizes = 0;
 };
+
+// Snapshots object, adds one to the size word of its last record (of
+// recordSize bytes) and restores that into target: the error's message,
+// empty when none was raised.
+inline QString DamagedRecordError(VeskObjectClass& object, VeskObjectClass& target, qsizetype recordSize) {
+  VeskMemoryStream stream;
+  object.SaveIt(stream);
+  QByteArray bytes = stream.data();
+  const qsizetype at = bytes.size() - recordSize;
+  bytes[at] = char(bytes[at] + 1);
+  VeskMemoryStream damaged;
+  damaged.data() = bytes;
+  damaged.Seek(0);
+  try {
+    target.RestoreIt(nullptr, damaged);
+  } catch (const EDBBlobSize& e) {
+    return e.message();
+  }
+  return QString();
+}
 
 }  // namespace feature_test

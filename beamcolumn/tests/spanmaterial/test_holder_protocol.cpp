@@ -21,6 +21,9 @@
 #include "VeskCompHaunch.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompReinforcementData.h"
+#include "VeskCompHoleReinforcement.h"
+#include "VeskHoleReinforcementSteelData.h"
+#include "VeskHoleReinforcementTimberData.h"
 #include "VeskSystemData.h"
 
 using namespace beamcolumn_test;
@@ -261,20 +264,21 @@ HolderKind SupportTimberKind() {
   return ProtocolOf<VeskCompSupportMaterialClass>(kind);
 }
 
-// A column's base plate of the family, answering through that family's choice.
-HolderKind BasePlateKind(const char* label, SpanMaterialTypeSet family) {
+// A holder with a timber and a steel choice (a column's base plate, a hole
+// reinforcement), set to the family by prepare, answering through that
+// family's choice.
+template <class H>
+HolderKind TwoChoiceKind(const char* label, SpanMaterialTypeSet family, void (*prepare)(H&, SpanMaterialTypeSet)) {
   HolderKind kind;
   kind.label = label;
   kind.family = family;
   kind.defaultMaterial = family == smt_Timber ? nullptr : "Plates";
-  kind.make = [family](VeskObjectClass* parent) {
-    auto plate = std::make_unique<VeskCompAxialSupportMaterialDataClass>(parent);
-    plate->plateData.MaterialType = family;
-    return std::unique_ptr<VeskObjectClass>(std::move(plate));
+  kind.make = [family, prepare](VeskObjectClass* parent) {
+    auto holder = std::make_unique<H>(parent);
+    prepare(*holder, family);
+    return std::unique_ptr<VeskObjectClass>(std::move(holder));
   };
-  const auto as = [](VeskObjectClass& o) -> VeskCompAxialSupportMaterialDataClass& {
-    return static_cast<VeskCompAxialSupportMaterialDataClass&>(o);
-  };
+  const auto as = [](VeskObjectClass& o) -> H& { return static_cast<H&>(o); };
   kind.setNames = [as, family](VeskObjectClass& o, const QString& material, const QString& part) {
     if (family == smt_Timber) {
       VeskCommonTimberDataSaveDataType& names = as(o).timber()->timberData;
@@ -302,7 +306,21 @@ HolderKind BasePlateKind(const char* label, SpanMaterialTypeSet family) {
   kind.missing = [as, family](VeskObjectClass& o) -> const MaterialDataSetClass& {
     return family == smt_Timber ? *as(o).timber()->missingData() : *as(o).steel()->missingData();
   };
-  return ProtocolOf<VeskCompAxialSupportMaterialDataClass>(kind);
+  return ProtocolOf<H>(kind);
+}
+
+HolderKind BasePlateKind(const char* label, SpanMaterialTypeSet family) {
+  return TwoChoiceKind<VeskCompAxialSupportMaterialDataClass>(
+      label, family, [](VeskCompAxialSupportMaterialDataClass& h, SpanMaterialTypeSet f) { h.plateData.MaterialType = f; });
+}
+
+// Applied: a reinforcement that is off takes part in no repair.
+HolderKind HoleReinforcementKind(const char* label, SpanMaterialTypeSet family) {
+  return TwoChoiceKind<VeskCompHoleReinforcementClass>(
+      label, family, [](VeskCompHoleReinforcementClass& h, SpanMaterialTypeSet f) {
+        h.reinforcementData.ToApply = true;
+        h.reinforcementData.MaterialType = f;
+      });
 }
 
 // The bar steel of one face of a concrete span's bar group: the part is the
@@ -352,6 +370,8 @@ const HolderKind kHolderKinds[] = {
     BasePlateKind("BasePlateTimber", smt_Timber),
     BasePlateKind("BasePlateSteel", smt_Steel),
     ReinforcementDataKind(),
+    HoleReinforcementKind("HoleReinforcementTimber", smt_Timber),
+    HoleReinforcementKind("HoleReinforcementSteel", smt_Steel),
     MaterialSetKind<VeskCompHaunchOneClass>("HaunchTimber", smt_Timber),
     MaterialSetKind<VeskCompHaunchTwoClass>("HaunchSteel", smt_Steel, "Plates"),
     MaterialSetKind<VeskCompTimberCopeLeftClass>("CopeTimber", smt_Timber),
