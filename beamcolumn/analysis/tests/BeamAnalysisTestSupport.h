@@ -35,7 +35,9 @@ inline BeamAxisData MakeAxis(const std::vector<double>& lengths, const std::vect
 }
 
 // The reference: one node wherever a support, a load end or a check point
-// lies; internal actions from the element end forces.
+// lies; internal actions from the element end forces. Its nodes should be
+// some 100 mm apart at least: a short element's stiffness swamps the
+// precision of its end forces.
 class StiffnessReference {
  public:
   using Real = long double;
@@ -88,7 +90,9 @@ class StiffnessReference {
       ff(i) = f(freeDofs[std::size_t(i)]);
       for (int j = 0; j < m; ++j) kf(i, j) = k(freeDofs[std::size_t(i)], freeDofs[std::size_t(j)]);
     }
-    const Vector df = kf.fullPivLu().solve(ff);
+    const auto lu = kf.partialPivLu();
+    Vector df = lu.solve(ff);
+    df += lu.solve(ff - kf * df);  // one refinement step against the short elements' stiffness
     p_D = Vector::Zero(dofs);
     for (int i = 0; i < m; ++i) p_D(freeDofs[std::size_t(i)]) = df(i);
     p_Residual = k * p_D - f;
