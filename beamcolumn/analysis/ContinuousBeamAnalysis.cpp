@@ -82,29 +82,15 @@ QString MillimetreText(double v) { return QString::number(v, 'f', 1); }
 }  // namespace
 
 BeamLoadUnit BeamLoadUnit::PointLoad(double position, double force) {
-  BeamLoadUnit u;
-  u.Kind = BeamLoadKind::Point;
-  u.Start = u.End = position;
-  u.Force = force;
-  return u;
+  return {BeamLoadKind::Point, position, position, force, 0, 0, 0};
 }
 
 BeamLoadUnit BeamLoadUnit::ConcentratedMoment(double position, double moment) {
-  BeamLoadUnit u;
-  u.Kind = BeamLoadKind::Moment;
-  u.Start = u.End = position;
-  u.Moment = moment;
-  return u;
+  return {BeamLoadKind::Moment, position, position, 0, moment, 0, 0};
 }
 
 BeamLoadUnit BeamLoadUnit::Segment(double start, double end, double startIntensity, double endIntensity) {
-  BeamLoadUnit u;
-  u.Kind = BeamLoadKind::Segment;
-  u.Start = start;
-  u.End = end;
-  u.StartIntensity = startIntensity;
-  u.EndIntensity = endIntensity;
-  return u;
+  return {BeamLoadKind::Segment, start, end, 0, 0, startIntensity, endIntensity};
 }
 
 ContinuousBeamAnalysisClass::ContinuousBeamAnalysisClass(BeamAxisData axis) : p_Axis(std::move(axis)) {

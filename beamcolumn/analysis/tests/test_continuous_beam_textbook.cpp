@@ -174,6 +174,19 @@ TEST(ContinuousBeamTextbook, OverhangTipLoadWithRootRotation) {
   }
 }
 
+TEST(ContinuousBeamTextbook, FrameMemberCantileverLeavesItsRootMomentToTheFrame) {
+  // The overhang above without root moments: span 2 carries nothing, support 2 takes P,
+  // and the tip deflects by the overhang's own P a³/3EI = 1.667 mm only.
+  BeamAxisData axis = MakeAxis({1000, 4000}, {kFree, kPin, kPin});
+  axis.CantileverRootMoments = false;
+  ContinuousBeamAnalysisClass beam(axis);
+  const BeamCaseResult r = beam.AnalyseUnits({BeamLoadUnit::PointLoad(0, 5)}, {{0, 0}, {0, 1000}, {1, 3000}});
+  EXPECT_NEAR(r.Points[0].Deflection, 5000.0 * 1e9 / (3 * kTextbookEI), 1e-11);
+  EXPECT_NEAR(r.Points[1].Moment, -5, 5e-9);
+  EXPECT_EQ(r.Points[2].Moment, 0);
+  ExpectAllNear(r.Reactions, {0, 5, 0}, "reactions");
+}
+
 TEST(ContinuousBeamTextbook, ContinuityOffLeavesSimpleSpans) {
   // Two spans of 4000 under 10 kN/m as simple beams: reactions wL/2, wL, wL/2, no support moment.
   BeamAxisData axis = MakeAxis({4000, 4000}, {kPin, kPin, kPin});
