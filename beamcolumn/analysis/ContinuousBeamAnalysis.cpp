@@ -347,7 +347,8 @@ BeamUnitSolution ContinuousBeamAnalysisClass::Solve(const BeamLoadUnit& unit) co
 }
 
 BeamActions ContinuousBeamAnalysisClass::ActionsAt(const BeamUnitSolution& solution, const BeamCheckPoint& point) const {
-  if (point.Span < 0 || point.Span >= SpanCount() || point.Position < SpanStart(point.Span) - kBeamTolerance ||
+  if (point.Span < 0 || point.Span >= SpanCount() || !IsFinite(point.Position) ||
+      point.Position < SpanStart(point.Span) - kBeamTolerance ||
       point.Position > SpanEnd(point.Span) + kBeamTolerance)
     throw EBeamAnalysisError(QStringLiteral("The check point at %1 mm is not on span %2.")
                                  .arg(MillimetreText(point.Position))

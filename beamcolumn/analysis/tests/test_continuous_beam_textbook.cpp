@@ -249,6 +249,8 @@ TEST(ContinuousBeamTextbook, InputItCannotAnalyseIsRefused) {
   EXPECT_THROW(beam.Solve(BeamLoadUnit::PointLoad(100, INFINITY)), EBeamAnalysisError);
   const BeamUnitSolution sol = beam.Solve(BeamLoadUnit::PointLoad(100, 1));
   EXPECT_THROW(beam.ActionsAt(sol, {0, 4200}), EBeamAnalysisError);
+  EXPECT_THROW(beam.ActionsAt(sol, {0, NAN}), EBeamAnalysisError);
+  EXPECT_THROW(beam.ActionsAt(sol, {1, 100}), EBeamAnalysisError);
 }
 
 }  // namespace
