@@ -1,0 +1,55 @@
+#include "BeamAxisRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool CombinationDeflectionLimits(double spanLength, double deflectionSpanLimit,
+                                 const std::optional<DeflectionLimitValues>& own,
+                                 const std::optional<DeflectionLimitValues>& first, bool strengthDesign,
+                                 DeflectionLimitValues& out) {
+  out.Maximum = 0;
+  out.Ratio = 0;
+  const double scale = deflectionSpanLimit > 0 && spanLength > deflectionSpanLimit ? spanLength / deflectionSpanLimit : 1.0;
+  const bool found = own.has_value();
+  if (found) {
+    out.Maximum = scale * own->Maximum;
+    out.Ratio = own->Ratio;
+    out.CantileverMaximum = own->CantileverMaximum;
+    if (first) {
+      out.Maximum += first->Maximum;
+      // Cube rule of the two ratios; a ratio of 0 sets no limit of its own.
+      auto cube = [](double r) { return r > 0 ? std::pow(1 / r, 3) : 0.0; };
+      const double sum = cube(own->Ratio) + cube(first->Ratio);
+      out.Ratio = sum > 0 ? 1 / std::cbrt(sum) : 0.0;
+      out.CantileverMaximum += first->CantileverMaximum;
+    }
+  }
+  if ((out.Maximum == 0 || out.Ratio == 0) && !strengthDesign) {
+    out.Maximum = 10;
+    out.Ratio = 300;
+  }
+  return found;
+}
+
+double RoofLiveLoad(double a, double b) {
+  if (!(b > 0)) return 0.25;
+  const double area = b > 100 && a > 0 ? a * b / 1e6 : b;
+  return std::max(0.25, 0.12 + 1.8 / area);
+}
+
+double CombinationLoadRatio(double total, double longTerm, bool atReaction) {
+  const double t = std::fabs(total) <= 1e-6 ? 0.0 : total;
+  double r = atReaction ? 0.0 : 1.0;
+  if (std::fabs(t) > 1e-6) {
+    r = (t - longTerm) / t;
+    if (t > 0 && std::fabs(longTerm / t) < r) r = 1;
+  }
+  return std::max(0.25, std::min(1.0, r));
+}
+
+double CombinationDeflection(const std::vector<LoadCaseDeflectionTerm>& cases) {
+  double sum = 0;
+  for (const LoadCaseDeflectionTerm& c : cases)
+    if (c.Applied && std::fabs(c.Factor) > 1e-6) sum += c.Deflection * c.Factor * c.CreepFactor;
+  return sum;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The small rules of a member axis that work on plain values: deflection
+// limits of a span, the roof live load on an area, the load ratio of the
+// timber duration factor and the combined deflection of load cases.
+#include <optional>
+#include <vector>
+
+struct DeflectionLimitValues {
+  double Maximum = 0;            // mm
+  double Ratio = 0;              // the limit is span / Ratio
+  double CantileverMaximum = 0;  // mm
+};
+
+// The limits of a span for a load combination. own: the limits of the
+// combination its deflection number names (none: the combination has no
+// limits). first: the first combination's limits when they are added (the
+// member checks more than the live load, and the combination is not the
+// first). Spans longer than deflectionSpanLimit get their maximum in
+// proportion. Without limits the defaults 10 mm and span/300 apply, except
+// in limit-state strength design. Answers whether the combination has
+// limits.
+bool CombinationDeflectionLimits(double spanLength, double deflectionSpanLimit,
+                                 const std::optional<DeflectionLimitValues>& own,
+                                 const std::optional<DeflectionLimitValues>& first, bool strengthDesign,
+                                 DeflectionLimitValues& out);
+
+// Roof live load in kPa on the plan area of a (mm) by b (mm) when b > 100
+// and a > 0, else on the area b (m²): 0.12 + 1.8 / A, at least 0.25.
+double RoofLiveLoad(double a, double b);
+
+// The share of a combined action that is not long-term (loads with a creep
+// factor above 1), 0.25 to 1; 1 when the long-term part is the smaller one.
+double CombinationLoadRatio(double total, double longTerm, bool atReaction);
+
+struct LoadCaseDeflectionTerm {
+  bool Applied = false;
+  double Factor = 0;
+  double CreepFactor = 1;
+  double Deflection = 0;  // mm
+};
+// The combined deflection: every applied load case with a factor, times its
+// creep factor.
+double CombinationDeflection(const std::vector<LoadCaseDeflectionTerm>& cases);
