@@ -47,6 +47,9 @@
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskCompWindData.h"
+// The member's parts.
+#include "VeskCompMemberPartsRegistration.h"
+#include "LoadPositionTexts.h"
 
 void RegisterBeamColumnClasses() {
   static bool done = false;
@@ -83,8 +86,6 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskBasePlateTimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskBasePlateSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAxialSupportMaterialDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskCompSupportClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskCompAxialMemberSupportClass::StaticClassInfo());
   // The longitudinal reinforcement of concrete spans.
   VeskObjectClass::RegisterClass(VeskCompReinforcementDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTopReinforcementDataClass::StaticClassInfo());
@@ -194,4 +195,8 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompWindDataClass::StaticClassInfo());
   // The older load record.
   VeskObjectClass::RegisterClass(DynamicLoadDataClass::StaticClassInfo());
+  RegisterCompMemberPartClasses();
+  // The member's single loads reach the engine's position texts this way.
+  static const LoadPositionTexts positionTexts;
+  SetCompLoadPositionTexts(&positionTexts);
 }
