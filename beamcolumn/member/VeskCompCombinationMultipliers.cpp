@@ -16,9 +16,11 @@ double VeskCompCombinationMultipliersClass::GetMultiplier(LoadAxisTypeSet axis) 
 }
 
 void VeskCompCombinationMultipliersClass::SetMultiplier(LoadAxisTypeSet axis, double value) {
-  double& field = axis == lat_XAxis ? multipliersData.MultiplierX : multipliersData.MultiplierY;
-  if (std::fabs(value - field) <= 1e-6) return;
-  field = value;
+  if (std::fabs(value - GetMultiplier(axis)) <= 1e-6) return;
+  if (axis == lat_XAxis)
+    multipliersData.MultiplierX = value;
+  else
+    multipliersData.MultiplierY = value;
   SetModified();
   SetToCalculate();
 }

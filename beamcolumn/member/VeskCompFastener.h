@@ -76,47 +76,47 @@ class VeskCompFastenerClass : public VeskSelectableObjectClass {
   // bolts cannot have a plywood gusset.
   void setFastenerType(CompFastenerTypeSet value);
   CompFastenerPlateTypeSet plateType() const { return fastenerData.PlateType; }
-  void setPlateType(CompFastenerPlateTypeSet value) { Store(fastenerData.PlateType, value); }
+  void setPlateType(CompFastenerPlateTypeSet value) { if (fastenerData.PlateType == value) return; fastenerData.PlateType = value; Marked(); }
   double plateThickness() const { return fastenerData.PlateThickness; }
-  void setPlateThickness(double value) { Store(fastenerData.PlateThickness, value); }
+  void setPlateThickness(double value) { if (fastenerData.PlateThickness == value) return; fastenerData.PlateThickness = value; Marked(); }
   double plateGrade() const { return fastenerData.PlateGrade; }
-  void setPlateGrade(double value) { Store(fastenerData.PlateGrade, value); }
+  void setPlateGrade(double value) { if (fastenerData.PlateGrade == value) return; fastenerData.PlateGrade = value; Marked(); }
   double plateGauge() const { return fastenerData.PlateGauge; }
-  void setPlateGauge(double value) { Store(fastenerData.PlateGauge, value); }
+  void setPlateGauge(double value) { if (fastenerData.PlateGauge == value) return; fastenerData.PlateGauge = value; Marked(); }
   // mm; for screws of 10 or more the gauge with the threads per inch as
   // hundredths (14.10: 14 gauge, 10 tpi).
   double shankDiameter() const { return fastenerData.ShankDiameter; }
-  void setShankDiameter(double value) { Store(fastenerData.ShankDiameter, value); }
+  void setShankDiameter(double value) { if (fastenerData.ShankDiameter == value) return; fastenerData.ShankDiameter = value; Marked(); }
   double shankLength() const { return fastenerData.ShankLength; }
-  void setShankLength(double value) { Store(fastenerData.ShankLength, value); }
+  void setShankLength(double value) { if (fastenerData.ShankLength == value) return; fastenerData.ShankLength = value; Marked(); }
   double screwPitch() const { return fastenerData.ScrewPitch; }
-  void setScrewPitch(double value) { Store(fastenerData.ScrewPitch, value); }
+  void setScrewPitch(double value) { if (fastenerData.ScrewPitch == value) return; fastenerData.ScrewPitch = value; Marked(); }
   std::int32_t numberOfRow() const { return fastenerData.NumberOfRow; }
-  void setNumberOfRow(std::int32_t value) { Store(fastenerData.NumberOfRow, value); }
+  void setNumberOfRow(std::int32_t value) { if (fastenerData.NumberOfRow == value) return; fastenerData.NumberOfRow = value; Marked(); }
   std::int32_t numberOfColumn() const { return fastenerData.NumberOfColumn; }
-  void setNumberOfColumn(std::int32_t value) { Store(fastenerData.NumberOfColumn, value); }
+  void setNumberOfColumn(std::int32_t value) { if (fastenerData.NumberOfColumn == value) return; fastenerData.NumberOfColumn = value; Marked(); }
   std::int32_t rowSpacing() const { return fastenerData.RowSpacing; }
-  void setRowSpacing(std::int32_t value) { Store(fastenerData.RowSpacing, value); }
+  void setRowSpacing(std::int32_t value) { if (fastenerData.RowSpacing == value) return; fastenerData.RowSpacing = value; Marked(); }
   std::int32_t columnSpacing() const { return fastenerData.ColumnSpacing; }
-  void setColumnSpacing(std::int32_t value) { Store(fastenerData.ColumnSpacing, value); }
+  void setColumnSpacing(std::int32_t value) { if (fastenerData.ColumnSpacing == value) return; fastenerData.ColumnSpacing = value; Marked(); }
   std::int32_t endOffset() const { return fastenerData.EndOffset; }
-  void setEndOffset(std::int32_t value) { Store(fastenerData.EndOffset, value); }
+  void setEndOffset(std::int32_t value) { if (fastenerData.EndOffset == value) return; fastenerData.EndOffset = value; Marked(); }
   std::int32_t edgeOffset() const { return fastenerData.EdgeOffset; }
-  void setEdgeOffset(std::int32_t value) { Store(fastenerData.EdgeOffset, value); }
+  void setEdgeOffset(std::int32_t value) { if (fastenerData.EdgeOffset == value) return; fastenerData.EdgeOffset = value; Marked(); }
   bool toApplyWasher() const { return fastenerData.ToApplyWasher; }
-  void setToApplyWasher(bool value) { Store(fastenerData.ToApplyWasher, value); }
+  void setToApplyWasher(bool value) { if (fastenerData.ToApplyWasher == value) return; fastenerData.ToApplyWasher = value; Marked(); }
   std::int32_t washerDiameter() const { return fastenerData.WasherDiameter; }
-  void setWasherDiameter(std::int32_t value) { Store(fastenerData.WasherDiameter, value); }
+  void setWasherDiameter(std::int32_t value) { if (fastenerData.WasherDiameter == value) return; fastenerData.WasherDiameter = value; Marked(); }
   std::int32_t washerThickness() const { return fastenerData.WasherThickness; }
-  void setWasherThickness(std::int32_t value) { Store(fastenerData.WasherThickness, value); }
+  void setWasherThickness(std::int32_t value) { if (fastenerData.WasherThickness == value) return; fastenerData.WasherThickness = value; Marked(); }
   bool endGrain() const { return fastenerData.EndGrain; }
-  void setEndGrain(bool value) { Store(fastenerData.EndGrain, value); }
+  void setEndGrain(bool value) { if (fastenerData.EndGrain == value) return; fastenerData.EndGrain = value; Marked(); }
   bool platesBothSides() const { return fastenerData.PlatesBothSides; }
-  void setPlatesBothSides(bool value) { Store(fastenerData.PlatesBothSides, value); }
+  void setPlatesBothSides(bool value) { if (fastenerData.PlatesBothSides == value) return; fastenerData.PlatesBothSides = value; Marked(); }
   bool loadInTension() const { return fastenerData.LoadInTension; }
-  void setLoadInTension(bool value) { Store(fastenerData.LoadInTension, value); }
+  void setLoadInTension(bool value) { if (fastenerData.LoadInTension == value) return; fastenerData.LoadInTension = value; Marked(); }
   bool checkWithdrawal() const { return fastenerData.CheckWithdrawal; }
-  void setCheckWithdrawal(bool value) { Store(fastenerData.CheckWithdrawal, value); }
+  void setCheckWithdrawal(bool value) { if (fastenerData.CheckWithdrawal == value) return; fastenerData.CheckWithdrawal = value; Marked(); }
   // Stored cut to 255 characters; marks nothing.
   QString errorMessage() const { return fastenerData.ErrorMessage.ToString(); }
   void setErrorMessage(const QString& value) { fastenerData.ErrorMessage.Assign(value); }
@@ -162,10 +162,9 @@ class VeskCompFastenerClass : public VeskSelectableObjectClass {
   VeskCompFastenerSaveDataType fastenerData;
 
  private:
-  template <class T>
-  void Store(T& field, T value) {
-    if (field == value) return;
-    field = value;
+  // Fields of the packed record are written in place, never through a
+  // reference (a double there may sit on a 4-byte boundary).
+  void Marked() {
     SetModified();
     SetToCalculate();
   }

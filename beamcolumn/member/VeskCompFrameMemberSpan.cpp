@@ -112,14 +112,22 @@ TColor VeskCompFrameMemberSpanClass::GetFaceColor(const TVeskDrawSettings&, cons
   return s.compData.FrameSpanColor;
 }
 
+void VeskCompFrameMemberSpanClass::RedrawLine() {
+  if (!p_SolidLine) return;
+  // The line redraws without passing the request back up.
+  p_SolidLine->setModifyParent(false);
+  p_SolidLine->SetToRedraw();
+  p_SolidLine->setModifyParent(true);
+}
+
 void VeskCompFrameMemberSpanClass::SetModified() {
   VeskSpanClass::SetModified();
-  if (p_SolidLine) p_SolidLine->SetToRedraw();
+  RedrawLine();
 }
 
 void VeskCompFrameMemberSpanClass::SetToRedraw() {
   VeskSpanClass::SetToRedraw();
-  if (p_SolidLine) p_SolidLine->SetToRedraw();
+  RedrawLine();
 }
 
 // ---- persistence ----

@@ -83,6 +83,7 @@ class VeskCompFrameMemberSpanClass : public VeskSpanClass {
 
  private:
   const VeskCompSystemDataClass& compSettings() const;
+  void RedrawLine();
   VeskCompFrameSpanLoads p_Loads{this};
   std::unique_ptr<VeskSolidLineClass> p_SolidLine;
   std::unique_ptr<VeskCoordinateSystemClass> p_CoordinateSystem;
