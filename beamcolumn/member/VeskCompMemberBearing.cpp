@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "MemberPartDrawing.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompSupport.h"
@@ -117,11 +118,15 @@ void VeskCompMemberBearingClass::setDepth(double value) {
   setModifySelf(self);
 }
 
-double VeskCompMemberBearingClass::leftLength() const {
+double VeskCompMemberBearingClass::pitchedLength() const {
   const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
   const double c = member ? member->DCosPitch() : 1;
   // A vertical member has no pitched length to spread.
-  const double l = std::fabs(c) > 1e-9 ? length() / c : length();
+  return std::fabs(c) > 1e-9 ? length() / c : length();
+}
+
+double VeskCompMemberBearingClass::leftLength() const {
+  const double l = pitchedLength();
   switch (bearingData.HAlignement) {
     case ha_Left: return 0;
     case ha_Right: return std::nearbyint(l);
@@ -131,9 +136,7 @@ double VeskCompMemberBearingClass::leftLength() const {
 }
 
 double VeskCompMemberBearingClass::rightLength() const {
-  const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
-  const double c = member ? member->DCosPitch() : 1;
-  const double l = std::fabs(c) > 1e-9 ? length() / c : length();
+  const double l = pitchedLength();
   switch (bearingData.HAlignement) {
     case ha_Left: return std::nearbyint(l);
     case ha_Right: return 0;
@@ -291,9 +294,7 @@ TColor VeskCompMemberBearingClass::GetFaceColor(const TVeskDrawSettings&, const 
 
 void VeskCompMemberBearingClass::ScaleFaceOnPaintBox(TVeskPaintBox& pb, const TVeskDrawSettings&,
                                                      VeskFaceClass& face) {
-  const IVeskCompMemberGeometry* geometry = memberGeometry();
-  if (!geometry || depth() <= 1e-6) return;
-  face.ScalePointsY(geometry->GetScaledDepth(pb, depth()) / depth());
+  member_part_drawing::ScaleToDrawnDepth(memberGeometry(), pb, depth(), face);
 }
 
 void VeskCompMemberBearingClass::PlaceFaceOnPaintBox(TVeskPaintBox& pb, const TVeskDrawSettings&,
@@ -306,9 +307,7 @@ void VeskCompMemberBearingClass::PlaceFaceOnPaintBox(TVeskPaintBox& pb, const TV
   const double height = isUp() ? depth() + (x ? geometry->TopEdgeOnDistance(p) : geometry->BackEdgeOnDistance(p))
                                : (x ? geometry->BottomEdgeOnDistance(p) : geometry->FrontEdgeOnDistance(p));
   const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
-  const double pitch = member ? member->currentPitch() : 0;
-  const double y = geometry->GetScaledDepth(pb, height);
-  face.Translate(TPoint3D{float(-y * SinDeg(pitch)), float(y * CosDeg(pitch)), 0});
+  member_part_drawing::MoveByPitched(face, 0, geometry->GetScaledDepth(pb, height), member ? member->currentPitch() : 0);
 }
 
 // ---- persistence ----

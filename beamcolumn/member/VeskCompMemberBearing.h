@@ -89,6 +89,8 @@ class VeskCompMemberBearingClass : public VeskCompMemberElementClass {
  protected:
   VeskCompMemberRigidDataClass* rigidData() const;
   bool onXAxis() const;
+  // The length along the pitched member.
+  double pitchedLength() const;
 
  private:
   std::unique_ptr<VeskCompFastenerClass> p_Fastener;

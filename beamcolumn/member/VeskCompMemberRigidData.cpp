@@ -36,6 +36,10 @@ std::unique_ptr<VeskCompMemberRigidDataClass> VeskCompMemberRigidDataClass::Crea
   return rigid;
 }
 
+std::array<VeskCompMemberElementClass*, 3> VeskCompMemberRigidDataClass::parts() const {
+  return {p_BearingUp.get(), p_BearingDown.get(), p_WebStiffner.get()};
+}
+
 VeskCompMemberBearingClass* VeskCompMemberRigidDataClass::bearingUp() const { return p_BearingUp.get(); }
 VeskCompMemberBearingClass* VeskCompMemberRigidDataClass::bearingDown() const { return p_BearingDown.get(); }
 
@@ -128,33 +132,25 @@ bool VeskCompMemberRigidDataClass::Validate(const VeskObjectClass* owner, const 
 
 void VeskCompMemberRigidDataClass::ClearNodeReferences() {
   VeskCompMemberElementClass::ClearNodeReferences();
-  for (VeskCompMemberElementClass* part : {static_cast<VeskCompMemberElementClass*>(p_BearingUp.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_BearingDown.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_WebStiffner.get())})
+  for (VeskCompMemberElementClass* part : parts())
     if (part) part->ClearNodeReferences();
 }
 
 void VeskCompMemberRigidDataClass::UpdateSaveData() {
   VeskCompMemberElementClass::UpdateSaveData();
-  for (VeskCompMemberElementClass* part : {static_cast<VeskCompMemberElementClass*>(p_BearingUp.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_BearingDown.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_WebStiffner.get())})
+  for (VeskCompMemberElementClass* part : parts())
     if (part) part->UpdateSaveData();
 }
 
 void VeskCompMemberRigidDataClass::setRotationAngle(double value) {
   VeskCompMemberElementClass::setRotationAngle(value);
-  for (VeskCompMemberElementClass* part : {static_cast<VeskCompMemberElementClass*>(p_BearingUp.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_BearingDown.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_WebStiffner.get())})
+  for (VeskCompMemberElementClass* part : parts())
     if (part) part->setRotationAngle(value);
 }
 
 void VeskCompMemberRigidDataClass::setDrawTransparent(bool value) {
   VeskCompMemberElementClass::setDrawTransparent(value);
-  for (VeskCompMemberElementClass* part : {static_cast<VeskCompMemberElementClass*>(p_BearingUp.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_BearingDown.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_WebStiffner.get())})
+  for (VeskCompMemberElementClass* part : parts())
     if (part) part->setDrawTransparent(value);
 }
 
@@ -163,9 +159,7 @@ void VeskCompMemberRigidDataClass::SetToRedraw() {
   VeskCompMemberElementClass::SetToRedraw();
   // The parts redraw without passing the request back up.
   setModifySelf(false);
-  for (VeskCompMemberElementClass* part : {static_cast<VeskCompMemberElementClass*>(p_BearingUp.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_BearingDown.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_WebStiffner.get())})
+  for (VeskCompMemberElementClass* part : parts())
     if (part) {
       part->setModifyParent(false);
       part->SetToRedraw();
@@ -188,9 +182,7 @@ void VeskCompMemberRigidDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSett
 
 void VeskCompMemberRigidDataClass::FixUp() {
   VeskCompMemberElementClass::FixUp();
-  for (VeskCompMemberElementClass* part : {static_cast<VeskCompMemberElementClass*>(p_BearingUp.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_BearingDown.get()),
-                                           static_cast<VeskCompMemberElementClass*>(p_WebStiffner.get())})
+  for (VeskCompMemberElementClass* part : parts())
     if (part) part->setNode(node());
 }
 
@@ -217,9 +209,7 @@ void VeskCompMemberRigidDataClass::RestoreIt(VeskObjectClass* parent, VeskMemory
 }
 
 void VeskCompMemberRigidDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  for (VeskObjectClass* part : {static_cast<VeskObjectClass*>(p_BearingUp.get()),
-                                static_cast<VeskObjectClass*>(p_BearingDown.get()),
-                                static_cast<VeskObjectClass*>(p_WebStiffner.get())})
+  for (VeskCompMemberElementClass* part : parts())
     if (part) part->SaveIt(stream);
   VeskCompMemberElementClass::SaveItObjects(stream);
 }
@@ -238,9 +228,7 @@ void VeskCompMemberRigidDataClass::RestoreAttribute(const QString& name, const Q
 }
 
 void VeskCompMemberRigidDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
-  for (VeskObjectClass* part : {static_cast<VeskObjectClass*>(p_BearingUp.get()),
-                                static_cast<VeskObjectClass*>(p_BearingDown.get()),
-                                static_cast<VeskObjectClass*>(p_WebStiffner.get())})
+  for (VeskCompMemberElementClass* part : parts())
     if (part) part->SaveToXML(writer);
   VeskCompMemberElementClass::SaveXMLObjects(writer, progress);
 }

@@ -4,6 +4,7 @@
 // web stiffener, all on the rigid data's node. The X and Y forms tell which
 // axis it belongs to.
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "VeskCommonTypes.h"
@@ -89,6 +90,8 @@ class VeskCompMemberRigidDataClass : public VeskCompMemberElementClass {
   VeskCompMemberRigidDataSaveDataType rigidData;
 
  private:
+  // Up bearing, down bearing, web stiffener; none while missing.
+  std::array<VeskCompMemberElementClass*, 3> parts() const;
   std::unique_ptr<VeskCompMemberBearingUpClass> p_BearingUp;
   std::unique_ptr<VeskCompMemberBearingDownClass> p_BearingDown;
   std::unique_ptr<VeskCompMemberWebStiffnerClass> p_WebStiffner;

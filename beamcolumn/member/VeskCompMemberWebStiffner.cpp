@@ -1,5 +1,6 @@
 #include "VeskCompMemberWebStiffner.h"
 
+#include "MemberPartDrawing.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompSystemData.h"
@@ -85,9 +86,7 @@ TColor VeskCompMemberWebStiffnerClass::GetFaceColor(const TVeskDrawSettings&, co
 
 void VeskCompMemberWebStiffnerClass::ScaleFaceOnPaintBox(TVeskPaintBox& pb, const TVeskDrawSettings&,
                                                          VeskFaceClass& face) {
-  const IVeskCompMemberGeometry* geometry = memberGeometry();
-  if (!geometry || depth() <= 1e-6) return;
-  face.ScalePointsY(geometry->GetScaledDepth(pb, depth()) / depth());
+  member_part_drawing::ScaleToDrawnDepth(memberGeometry(), pb, depth(), face);
 }
 
 void VeskCompMemberWebStiffnerClass::PlaceFaceOnPaintBox(TVeskPaintBox& pb, const TVeskDrawSettings&,
@@ -99,9 +98,7 @@ void VeskCompMemberWebStiffnerClass::PlaceFaceOnPaintBox(TVeskPaintBox& pb, cons
   const double height = x ? geometry->BottomEdgeOnDistance(n->point()) + verticalOffset()
                            : geometry->FrontEdgeOnDistance(n->point()) + horizontalOffset();
   const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
-  const double pitch = member ? member->currentPitch() : 0;
-  const double y = geometry->GetScaledDepth(pb, height);
-  face.Translate(TPoint3D{float(-y * SinDeg(pitch)), float(y * CosDeg(pitch)), 0});
+  member_part_drawing::MoveByPitched(face, 0, geometry->GetScaledDepth(pb, height), member ? member->currentPitch() : 0);
 }
 
 void VeskCompMemberWebStiffnerClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

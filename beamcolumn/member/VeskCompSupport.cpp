@@ -11,6 +11,7 @@
 #include "VeskDrawRoutines.h"
 #include "VeskFace.h"
 #include "VeskJobModelServices.h"
+#include "MemberPartDrawing.h"
 #include "VeskMaths.h"
 #include "VeskNode.h"
 #include "VeskPaintBox.h"
@@ -24,12 +25,6 @@ VESK_CLASS_IMPL(VeskCompMemberYSupportClass, VeskCompMemberSupportClass)
 VESK_CLASS_IMPL(VeskCompAxialMemberSupportClass, VeskCompSupportClass)
 
 namespace comp_support {
-
-// Moves a face by the point (x, y) turned by the drawing's pitch.
-void MoveByPitched(VeskFaceClass& face, double x, double y, double pitch) {
-  const double c = CosDeg(pitch), s = SinDeg(pitch);
-  face.Translate(TPoint3D{float(x * c - y * s), float(x * s + y * c), 0});
-}
 
 void AddPoints(VeskFaceClass& face, std::initializer_list<TPointF> points) {
   for (const TPointF& p : points) face.CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
@@ -210,7 +205,7 @@ void VeskCompMemberSupportClass::PlaceFaceOnPaintBox(TVeskPaintBox& pb, const TV
     if (const VeskCompMemberRigidDataClass* rigid = member->FindRigidDataOnNode(n, x))
       if (rigid->bearingDown() && rigid->bearingDown()->toApply()) height -= rigid->bearingDown()->depth();
   const IVeskCompMemberParts* member = memberParts();
-  comp_support::MoveByPitched(face, 0, geometry->GetScaledDepth(pb, height), member ? member->currentPitch() : 0);
+  member_part_drawing::MoveByPitched(face, 0, geometry->GetScaledDepth(pb, height), member ? member->currentPitch() : 0);
 }
 
 VeskCompMemberXSupportClass::VeskCompMemberXSupportClass(VeskObjectClass* parent)
@@ -305,7 +300,7 @@ void VeskCompAxialMemberSupportClass::PlaceFaceOnPaintBox(TVeskPaintBox&, const 
                                                           VeskFaceClass& face) {
   const IVeskCompMemberParts* member = memberParts();
   if (!member) return;
-  comp_support::MoveByPitched(face, member->GetAxialSupportXOffset(), 0, member->currentPitch());
+  member_part_drawing::MoveByPitched(face, member->GetAxialSupportXOffset(), 0, member->currentPitch());
 }
 
 void VeskCompAxialMemberSupportClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
