@@ -6,6 +6,8 @@
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompMemberWebStiffner.h"
 #include "VeskMessageDialogs.h"
+#include "VeskNode.h"
+#include "VeskOpenGLInterface.h"
 #include "VeskStream.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
@@ -176,6 +178,30 @@ void VeskCompMemberRigidDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSett
   if (p_WebStiffner && geometry && geometry->currentAxisIsX() && p_WebStiffner->isActive() &&
       p_WebStiffner->toApply() && p_WebStiffner->isSet())
     p_WebStiffner->DrawTo(pb, settings, selectedObject, cadData);
+}
+
+void VeskCompMemberRigidDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  VeskCompMemberElementClass::BuildOpenGL(gl, settings);
+  const IVeskCompMemberGeometry* geometry = memberGeometry();
+  const VeskNodeClass* n = node();
+  for (VeskCompMemberBearingClass* b : {bearingUp(), bearingDown()}) {
+    if (!b || !b->toApply() || b->bearingType() == bst_Fastener) continue;
+    gl.PushMatrix();
+    const TPoint3D p = n ? n->point() : TPoint3D{0, 0, 0};
+    if (onXAxis()) {
+      if (b->isUp() && geometry) gl.Translate(0, (b->depth() + 2 * geometry->TopEdgeOnDistance(p)) * 0.001, 0);
+      gl.Rotate(-90, 1, 0, 0);
+    } else if (geometry) {
+      const double e =
+          -(geometry->currentAxisIsX() ? geometry->BottomEdgeOnDistance(p) : geometry->FrontEdgeOnDistance(p));
+      if (b->isUp())
+        gl.Translate(0, e * 0.001, -geometry->BackEdgeOnDistance(p) * 0.001);
+      else
+        gl.Translate(0, e * 0.001, (b->depth() - geometry->FrontEdgeOnDistance(p)) * 0.001);
+    }
+    b->BuildOpenGL(gl, settings);
+    gl.PopMatrix();
+  }
 }
 
 // ---- persistence ----

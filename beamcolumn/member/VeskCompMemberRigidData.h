@@ -75,6 +75,8 @@ class VeskCompMemberRigidDataClass : public VeskCompMemberElementClass {
   void SetToRedraw() override;
   void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
               VeskCADDataClass* cadData) override;
+  // The applied plate bearings over and under the member.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
 
   void FixUp() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;

@@ -1,6 +1,7 @@
 // Supports, bearings, web stiffeners, fasteners and rigid data: what they
 // write, their labels and size texts, the width text, defaults and
 // validation messages.
+#include "../../../graphics/tests/SilentOpenGL.h"
 #include "CalcMemberRigidData.h"
 #include "MemberPartsTestSupport.h"
 #include "VeskCompFastener.h"
@@ -296,6 +297,37 @@ TEST_F(MemberPartsTest, RigidDataKeepsItsPartsThroughFilesAndSnapshots) {
   EXPECT_TRUE(kept->GetCombData(3)->upApplied());
   EXPECT_FALSE(kept->GetCombData(4)->upApplied());
   EXPECT_EQ(kept->GetCombData(16), nullptr);
+}
+
+// Records the moves and turns of the 3D view.
+class MovesAndTurns : public SilentOpenGL {
+ public:
+  void Translate(double x, double y, double z) override {
+    calls << QStringLiteral("T %1 %2 %3").arg(x).arg(y).arg(z);
+  }
+  void Rotate(double angle, double x, double y, double z) override {
+    calls << QStringLiteral("R %1 %2 %3 %4").arg(angle).arg(x).arg(y).arg(z);
+  }
+  void PushMatrix() override { calls << QStringLiteral("push"); }
+  void PopMatrix() override { calls << QStringLiteral("pop"); }
+  QStringList calls;
+};
+
+TEST_F(MemberPartsTest, PlateBearingsAreLaidOverAndUnderTheMemberIn3D) {
+  VeskCompMemberRigidDataClass* r = member.AddRigidData(n1);
+  r->bearingUp()->setToApply(true);
+  r->bearingUp()->setDepth(10);
+  r->bearingDown()->setToApply(true);
+  r->bearingDown()->setBearingType(bst_Fastener);  // fasteners have no plate
+  MovesAndTurns gl;
+  r->BuildOpenGL(gl, TVeskDrawSettings{});
+  // Top edge 200: up by (10 + 2 x 200) mm = 0.41 m, then turned flat; the
+  // fastener group draws no plate.
+  const qsizetype at = gl.calls.indexOf(QStringLiteral("T 0 0.41 0"));
+  ASSERT_GE(at, 1);
+  EXPECT_EQ(gl.calls[at - 1], QStringLiteral("push"));
+  EXPECT_EQ(gl.calls.value(at + 1), QStringLiteral("R -90 1 0 0"));
+  EXPECT_EQ(gl.calls.count(QStringLiteral("R -90 1 0 0")), 1);
 }
 
 // ---- fasteners ----
