@@ -1,6 +1,7 @@
 // Member loads, their collections, the single loads their patterns expand
 // into and the combination multipliers.
 #include "MemberPartsTestSupport.h"
+#include "TBeamDetails.h"
 #include "VeskCompMemberSingleLoadCollection.h"
 
 using namespace beamcolumn_test;
@@ -53,6 +54,28 @@ TEST_F(MemberLoadsTest, EmptyTextsReadBackAsTheirDefaults) {
   EXPECT_TRUE(fresh->GethasChanged());
   EXPECT_TRUE(member.updateRigid);
   EXPECT_EQ(fresh->inputIndex(), 2);
+}
+
+TEST_F(MemberLoadsTest, OlderLoadRowsGiveOffsetsAndOwnList) {
+  TBeamLoads row;
+  row.LR_LCase = QStringLiteral("3");
+  row.LR_LType = QStringLiteral("P");
+  row.LR_Magnitude = QStringLiteral("4.5");
+  row.LR_Locs = QStringLiteral("1200");
+  row.LR_LocsY = QStringLiteral("front FLUSH 10 20 30");
+  row.LR_UserUDL = QStringLiteral("1,2,3");
+  row.LR_Calculate = false;
+  VeskCompMemberLoadClass* l = member.loadsX->CreateAndAddMemberLoad();
+  l->SetPropertiesFromRecord(row);
+  EXPECT_EQ(l->loadCase(), QStringLiteral("3"));
+  EXPECT_FALSE(l->toApply());
+  EXPECT_EQ(l->HOffsetType(), ho_Front);
+  EXPECT_EQ(l->VOffsetType(), vo_Flush);
+  EXPECT_FLOAT_EQ(l->globalOffset().Y, 20);
+  EXPECT_FLOAT_EQ(l->globalOffset().Z, 30);
+  // No end offset reads as along the beam.
+  EXPECT_FLOAT_EQ(l->endOffset().X, -1);
+  EXPECT_EQ(l->userUDLoad()->GetUDLoadCase(2)->magnitude(), QStringLiteral("2"));
 }
 
 TEST_F(MemberLoadsTest, ImportedListNoteIsAppendedOnceAndRemovedAgain) {

@@ -8,6 +8,7 @@
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberWebStiffner.h"
 #include "VeskCompSupportMaterial.h"
+#include "TBeamDetails.h"
 #include "VeskMaterialSystemData.h"
 
 using namespace beamcolumn_test;
@@ -297,6 +298,30 @@ TEST_F(MemberPartsTest, RigidDataKeepsItsPartsThroughFilesAndSnapshots) {
   EXPECT_TRUE(kept->GetCombData(3)->upApplied());
   EXPECT_FALSE(kept->GetCombData(4)->upApplied());
   EXPECT_EQ(kept->GetCombData(16), nullptr);
+}
+
+TEST_F(MemberPartsTest, OlderJobsGiveBearingLengthsAndStiffeners) {
+  TBeamDetails record;
+  record.Bearing = QStringLiteral("100 75");
+  VeskCompMemberRigidDataClass* end = member.AddRigidData(n1);
+  VeskCompMemberRigidDataClass* inner = member.AddRigidData(n2);
+  end->SetPropertiesFromRecord(record, true);
+  inner->SetPropertiesFromRecord(record, false);
+  EXPECT_DOUBLE_EQ(end->bearingUp()->length(), 100);
+  EXPECT_DOUBLE_EQ(end->bearingDown()->length(), 100);
+  EXPECT_DOUBLE_EQ(inner->bearingDown()->length(), 75);
+  EXPECT_DOUBLE_EQ(inner->webStiffner()->width(), 0);
+  EXPECT_FALSE(inner->webStiffner()->isSet());
+
+  record.Bearing = QStringLiteral("1.5");
+  record.SteelRecord.AlwaysUseWebStiffners = true;
+  record.SteelRecord.WebDepth = 300;
+  record.SteelRecord.WebThick = 8;
+  end->SetPropertiesFromRecord(record, true);
+  // A length that is no whole number leaves 0, and so the default.
+  EXPECT_DOUBLE_EQ(end->bearingUp()->length(), 35);
+  EXPECT_TRUE(end->webStiffner()->toApply());
+  EXPECT_EQ(end->webStiffner()->sizeStr(), QStringLiteral("300 x 8"));
 }
 
 // Records the moves and turns of the 3D view.
