@@ -225,7 +225,7 @@ TColor VeskCompMemberYSupportClass::GetFaceColor(const TVeskDrawSettings&, const
 // ---- persistence ----
 
 void VeskCompSupportClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
-  VeskObjectClass::PastePropertiesTo(target, copyName);
+  VeskCompMemberElementClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<VeskCompSupportClass*>(target);
   if (!t || t == this) return;
   PasteElementDataFrom(t);

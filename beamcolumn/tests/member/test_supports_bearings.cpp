@@ -97,6 +97,28 @@ TEST_F(MemberPartsTest, AlternativesTakeTypeOnlyAtTheCurrentSupportNumber) {
   EXPECT_EQ(a2->supportType(), mst_Fixed);
   source->UpdateAlternativeMaterialData({{a1, a2, source}}, 2, true, {psupt_Type});
   EXPECT_EQ(a1->supportType(), mst_Fixed);
+  source->material()->setMaterialType(smt_Concrete);
+  source->UpdateAlternativeMaterialData({{a1, a2}}, 1, false, {psupt_Material});
+  EXPECT_EQ(a1->material()->materialType(), smt_Concrete);
+  EXPECT_EQ(a2->material()->materialType(), smt_Timber);
+}
+
+TEST_F(MemberPartsTest, PasteCopiesTheSupportAndItsMaterial) {
+  auto* source = member.AddSupport<VeskCompMemberXSupportClass>(n1, mst_Spring);
+  source->setLateralFixed(true);
+  source->setGridNode(QStringLiteral("B2"));
+  source->setCADFileName(QStringLiteral("post.dxf"));
+  source->material()->setMaterialType(smt_Steel);
+  VeskCompMemberXSupportClass target(&member);
+  source->PastePropertiesTo(&target, true);
+  EXPECT_EQ(target.supportType(), mst_Spring);
+  EXPECT_TRUE(target.lateralFixed());
+  EXPECT_EQ(target.gridNode(), QStringLiteral("B2"));
+  EXPECT_EQ(target.CADFileName(), QStringLiteral("post.dxf"));
+  EXPECT_EQ(target.material()->materialType(), smt_Steel);
+  target.FixUp();
+  EXPECT_EQ(target.node(), n1);
+  EXPECT_EQ(Attributes(target).value(QStringLiteral("CADFileName")), QStringLiteral("post.dxf"));
 }
 
 // ---- bearings and rigid data ----
