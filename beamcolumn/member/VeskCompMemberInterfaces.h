@@ -224,6 +224,10 @@ class IVeskCompMemberParts {
     return false;
   }
   virtual bool IsWebStiffnerActive(const VeskCompMemberWebStiffnerClass* /*stiffener*/) const { return false; }
+  // How far the first span's start cut and the last span's end cut lie
+  // beyond the end nodes, mm.
+  virtual double startCutOffset() const { return 0; }
+  virtual double endCutOffset() const { return 0; }
 };
 
 // ---- Load positions: what the position texts of the engine read of a

@@ -46,6 +46,20 @@ QString VeskCompMemberWebStiffnerClass::sizeStr() const {
   return QString::number(width(), 'g', 15) + QStringLiteral(" x ") + QString::number(length(), 'g', 15);
 }
 
+double VeskCompMemberWebStiffnerClass::WebStiffnerEndShift() const {
+  const IVeskCompMemberGeometry* geometry = memberGeometry();
+  const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
+  const VeskNodeClass* n = node();
+  if (!geometry || !member || !n || geometry->numberOfNodes() < 1) return 0;
+  const double half = length() / 2;
+  if (n == geometry->INode()) {
+    if (half > member->startCutOffset()) return half - member->startCutOffset();
+  } else if (n == geometry->GetNode(geometry->numberOfNodes())) {
+    if (half > member->endCutOffset()) return member->endCutOffset() - half;
+  }
+  return 0;
+}
+
 void VeskCompMemberWebStiffnerClass::UpdateDefaultData(bool xAxis, const VeskSystemDataClass* settings) {
   const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
   SpanMaterialTypeSet type = smt_Timber;
@@ -98,7 +112,8 @@ void VeskCompMemberWebStiffnerClass::PlaceFaceOnPaintBox(TVeskPaintBox& pb, cons
   const double height = x ? geometry->BottomEdgeOnDistance(n->point()) + verticalOffset()
                            : geometry->FrontEdgeOnDistance(n->point()) + horizontalOffset();
   const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
-  member_part_drawing::MoveByPitched(face, 0, geometry->GetScaledDepth(pb, height), member ? member->currentPitch() : 0);
+  member_part_drawing::MoveByPitched(face, WebStiffnerEndShift(), geometry->GetScaledDepth(pb, height),
+                                     member ? member->currentPitch() : 0);
 }
 
 void VeskCompMemberWebStiffnerClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

@@ -27,6 +27,10 @@ class VeskCompMemberWebStiffnerClass : public VeskCompMemberElementClass {
   bool isActive() const;
   // "width x length".
   QString sizeStr() const;
+  // A stiffener at an end node that would stand out past the end cut moves
+  // back inside the member: half its length less the cut's offset, towards
+  // the member's middle; 0 elsewhere.
+  double WebStiffnerEndShift() const;
   // The default sizes by the span's material and the settings; the rigid
   // data takes the span's material type.
   void UpdateDefaultData(bool xAxis, const VeskSystemDataClass* settings);

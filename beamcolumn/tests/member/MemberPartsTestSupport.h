@@ -60,6 +60,8 @@ class PartsMemberStandIn : public feature_test::FeatureMemberStandIn,
   double crossSectionDepth() const override { return sectionDepth; }
   double CrossSectionWidthOnDistance(double) const override { return sectionWidth; }
   double CrossSectionDepthOnDistance(double) const override { return sectionDepth; }
+  double startCutOffset() const override { return cutStart; }
+  double endCutOffset() const override { return cutEnd; }
   bool FindSpanMaterialTypeAt(double, bool, SpanMaterialTypeSet& t) const override {
     t = spanMaterial;
     return hasSpan;
@@ -120,6 +122,7 @@ class PartsMemberStandIn : public feature_test::FeatureMemberStandIn,
   SpanMaterialTypeSet spanMaterial = smt_Timber;
   bool hasSpan = true;
   bool updateRigid = false;
+  double cutStart = 0, cutEnd = 0;
   VeskCompMemberSupportListClass supportsX, supportsY;
   VeskCompMemberRigidDataListClass rigidX, rigidY;
   VeskOwningList<VeskCompMemberUDLoadClass> udLoads;

@@ -322,6 +322,22 @@ TEST_F(MemberPartsTest, RigidDataKeepsItsPartsThroughFilesAndSnapshots) {
   EXPECT_EQ(kept->GetCombData(16), nullptr);
 }
 
+TEST_F(MemberPartsTest, EndStiffenersStayInsideTheEndCuts) {
+  VeskCompMemberRigidDataClass* start = member.AddRigidData(member.GetNode(1));
+  VeskCompMemberRigidDataClass* middle = member.AddRigidData(n1);
+  VeskCompMemberRigidDataClass* end = member.AddRigidData(n2);
+  for (VeskCompMemberRigidDataClass* r : {start, middle, end}) r->webStiffner()->setLength(100);
+  member.cutStart = 20;
+  member.cutEnd = 80;
+  // Half of 100 is 50: 30 inside past a cut 20 out at the start; 50 is
+  // within the 80 at the end; nothing moves in the middle.
+  EXPECT_DOUBLE_EQ(start->webStiffner()->WebStiffnerEndShift(), 30);
+  EXPECT_DOUBLE_EQ(middle->webStiffner()->WebStiffnerEndShift(), 0);
+  EXPECT_DOUBLE_EQ(end->webStiffner()->WebStiffnerEndShift(), 0);
+  member.cutEnd = 10;
+  EXPECT_DOUBLE_EQ(end->webStiffner()->WebStiffnerEndShift(), -40);  // 10 - 50
+}
+
 TEST_F(MemberPartsTest, OlderJobsGiveBearingLengthsAndStiffeners) {
   TBeamDetails record;
   record.Bearing = QStringLiteral("100 75");
