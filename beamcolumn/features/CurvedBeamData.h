@@ -10,6 +10,7 @@
 #include "VeskObject.h"
 
 class QObject;
+class SpanMaterialDataClass;
 class VeskSystemDataClass;
 
 enum CurvedBeamTypeSet : std::uint8_t {
@@ -64,8 +65,17 @@ class CurvedBeamDataClass : public VeskObjectClass {
   void setEndHeight(double value);
 
   // The message of the first value the shape uses that lies outside its
-  // range; empty when all are in range.
+  // range; empty when all are in range. A curve also needs a radius of at
+  // least half its first span, or it has no arc.
   QString GetRangeMessage() const;
+
+  // The bending capacity (kN·m) of a curved member from its section record
+  // and its bending strength Fb (MPa); 0, no limit from the shape, for the
+  // other shapes, one segment, or no member.
+  double GetMomentCapacity(const SpanMaterialDataClass& span, double Fb) const;
+  // The radial tension strength Ftp (MPa) of the grade of the timber span
+  // owning the data, by the member's design method; 0 without one.
+  double TensionPerpendicularStrength() const;
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, bool showError);
   bool ValidateAllData(QObject* owner, const VeskSystemDataClass* settings, bool showError);
 

@@ -11,6 +11,11 @@
 #include "VeskGeometryTypes.h"  // HAlignementTypeSet
 #include "VeskObject.h"
 #include "VeskPlane.h"          // VeskEnumNames(HAlignementTypeSet)
+#include "SteelData.h"          // LoadAxisTypeSet
+
+class SpanMaterialDataClass;
+class TVeskPaintBox;
+struct TVeskDrawSettings;
 
 enum NotchTypeSet : std::uint8_t { nt_Birdsmouth, nt_Circle, nt_Rectangle, nt_Taper };
 std::span<const char* const> VeskEnumNames(NotchTypeSet);
@@ -122,6 +127,57 @@ class VeskCompMemberNotchClass : public VeskObjectClass, public IVeskCompMemberN
   // member's list when the stored one is blank.
   QString actualNotchLabel() const;
 
+  // ---- geometry (mm; 0 where the member's notches cannot apply) ----
+  // The member's timber depth D.
+  double GetSectionDepth() const;
+  // A birdsmouth may cut half the depth, the other kinds all of it.
+  double depthFactor() const { return notchData.NotchType == nt_Birdsmouth ? 2 : 1; }
+  double maximumDepth() const;
+  double notchDepth() const;
+  // Along the member edge: the seat of a birdsmouth, else the cut's length.
+  double notchLength() const;
+  // Its extent along the member's edge.
+  double notchBase() const;
+  // The vertical depth of a cut notchDepth deep square to the member.
+  double notchCutDepth() const;
+  // The location text evaluated (from the far end with OtherSide).
+  double location() const;
+  double GetLocationFromString(const QString& text) const;
+  // The notch's centre along the member.
+  double notchLocation() const;
+  // A birdsmouth's centre moved so its seat ends on the bearing's edge.
+  double actualLocation() const;
+  double startLocation() const { return notchLocation() - notchLength() / 2; }
+  double endLocation() const { return notchLocation() + notchLength() / 2; }
+  bool IsNotchOnDistance(double distance) const;
+  // The depth the section loses at a distance.
+  double NotchDepthOnDistance(double distance) const;
+  // Birdsmouth conversions between depth, length and ratio.
+  double FindNotchDepthForLength(double length) const;
+  double FindNotchLengthForDepth(double depth) const;
+  double FindNotchLengthForRatio() const;
+  double FindNotchRatioForLength() const;
+  // The length of the editor's detail view.
+  double GetDetailLength() const;
+  TVeskRectF boundingRect() const override;
+
+  // ---- validation and section change ----
+  // The message of the first rule the notch breaks; empty when valid.
+  QString GetValidationText() const;
+  bool Validate(bool showError) const;
+  // The working section at the distance, cut down by the notch's depth
+  // there; nothing changes outside the notch.
+  void UpdateSpanDataProperties(LoadAxisTypeSet axis, SpanMaterialDataClass& span, double distance) const;
+
+  // ---- drawing ----
+  // On the member elevation, in the colours of the spans it lies in.
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, const VeskObjectClass* selectedObject) const;
+  void DrawNotchLabel(TVeskPaintBox& pb) const;
+  // The editor's detail view: a short piece of the member with the notch
+  // in its middle, turned by the pitch (less 90 for a column), dimensioned.
+  void Draw(TVeskPaintBox& pb, const VeskObjectClass* selectedObject, const TVeskDrawSettings& settings) const;
+  void DrawDimensions(TVeskPaintBox& pb, const TVeskDrawSettings& settings) const;
+
   // Notches have no 3D representation.
   void ResetOpenGL() {}
   void SetToRedraw() override;
@@ -134,6 +190,17 @@ class VeskCompMemberNotchClass : public VeskObjectClass, public IVeskCompMemberN
   void RestoreAttribute(const QString& name, const QString& value) override;
 
   VeskCompMemberNotchSaveDataType notchData;
+
+ private:
+  bool canApply() const;
+  bool isBirdsmouth() const { return notchData.NotchType == nt_Birdsmouth; }
+  // The member's pitch, degrees.
+  double pitch() const;
+  // The drawing outline in member coordinates and the patch behind it.
+  QList<TPointF> MemberOutline(TVeskPaintBox& pb, double edge, double side, double baseY) const;
+  // The detail view's cut edge, unturned.
+  QList<TPointF> DetailCutEdge() const;
+  double DetailAngle() const;
 };
 
 // The member's notches, 1-based; a notch's number is its place here.

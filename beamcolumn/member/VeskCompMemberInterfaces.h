@@ -180,6 +180,72 @@ class IVeskCompMemberLoadInput {
   virtual QList<int> spanMoistures() const = 0;
 };
 
+// ---- What the section features (haunches, copes, notches) need of the
+// span and member they lie on ----
+
+// The span's section as its haunches and copes see it, and where the span
+// is drawn.
+class IVeskCompSpanSection {
+ public:
+  virtual ~IVeskCompSpanSection() = default;
+  virtual SpanMaterialTypeSet sectionMaterialType() const = 0;
+  // The chosen steel size of the span's steel data: depth and flange
+  // thickness (mm) and its kind; false, 0 and NotDef without one.
+  virtual bool hasSteelSize() const = 0;
+  virtual double steelSizeDepth() const = 0;
+  virtual double steelSizeFlangeThickness() const = 0;
+  virtual SteelType steelSizeType() const = 0;
+  // The timber depth (a product's depth, else the chosen depth) and the
+  // concrete size's depth, mm; 0 without one.
+  virtual double timberSectionDepth() const = 0;
+  virtual double concreteSectionDepth() const = 0;
+  // The span's end distances extended by its cutting planes, mm.
+  virtual double IOnLengthExt() const = 0;
+  virtual double JOnLengthExt() const = 0;
+  // The drawn section's top and bottom heights (mm, unscaled) and the
+  // span's direction from its I node to its J node (degrees).
+  virtual double drawnTop() const = 0;
+  virtual double drawnBottom() const = 0;
+  virtual double spanAngle() const = 0;
+};
+
+// A support as a notch counts it, and a bearing a birdsmouth sits on.
+struct VeskCompNotchSupport {
+  double distance = 0;  // along the member, mm
+  bool free = false;    // mst_Free
+};
+struct VeskCompNotchBearing {
+  bool apply = false;
+  double leftLength = 0;
+  double rightLength = 0;
+};
+
+// What a notch needs of its member: pitch, supports, bearings, the timber
+// depth and the design variables.
+class IVeskCompMemberNotches {
+ public:
+  virtual ~IVeskCompMemberNotches() = default;
+  // One notchable timber serves all spans.
+  virtual bool canApplyNotch() const = 0;
+  // Degrees.
+  virtual double pitch() const = 0;
+  virtual bool isColumn() const = 0;
+  // The depth of the member's timber (a product's depth, else the chosen
+  // depth), mm; whether or not notches apply.
+  virtual double notchSectionDepth() const = 0;
+  virtual int numberOfXSpans() const = 0;
+  // In list order: the X list, or the current axis's list.
+  virtual QList<VeskCompNotchSupport> notchSupports(bool xList) const = 0;
+  // The up and down bearings of the X list's rigid data at the distance
+  // (within 1e-6); false when no rigid data lies there.
+  virtual bool NotchBearingsAt(double distance, VeskCompNotchBearing& up, VeskCompNotchBearing& down) const = 0;
+  // A location text evaluated over the X axis's design variables; 0 when
+  // it does not parse.
+  virtual double EvaluateNotchLocation(const QString& text) const = 0;
+  // Horizontal length of the member, mm.
+  virtual double baseLength() const = 0;
+};
+
 // ---- Member parts: what supports, bearings, web stiffeners and rigid data
 // need of the member they hang on ----
 class VeskCompSupportClass;

@@ -31,6 +31,8 @@
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompTimberReinforcementData.h"
 #include "VeskCompMemberNotch.h"
+#include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompMemberElement.h"
 #include "VeskCompMemberRestraint.h"
 #include "SpanRestraintData.h"
@@ -118,6 +120,19 @@ void RegisterBeamColumnClasses() {
   // Member features a span's timber data owns.
   VeskObjectClass::RegisterClass(CurvedBeamDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberNotchClass::StaticClassInfo());
+  // Haunches and copes a span owns.
+  VeskObjectClass::RegisterClass(VeskCompHaunchClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompHaunchOneClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompHaunchTwoClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompCopeClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompCopeLeftClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompCopeRightClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompSteelCopeLeftClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompSteelCopeRightClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompTimberCopeLeftClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompTimberCopeRightClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompConcreteCopeLeftClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompConcreteCopeRightClass::StaticClassInfo());
   // Features placed at the member's nodes, restraint rules and member-model
   // templates.
   VeskObjectClass::RegisterClass(VeskCompMemberElementClass::StaticClassInfo());

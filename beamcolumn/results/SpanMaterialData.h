@@ -15,6 +15,7 @@ class BasicSpanMaterialDataClass : public VeskObjectClass {
 
   // Set by the span before the hand-over.
   int NumberOf = 1;
+  int NumberOfLams = 1;
   int NumHoriLams = 1;
   int NumVertLams = 1;
   int Spacing = 0;
@@ -84,6 +85,13 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
   double OverRideKr = 1, OverRideKl = 2, OverRideKt = 1, OverRideBM = -0.8, OverRideAM = 1;
   bool ApplyOverRideKr = false, ApplyOverRideKl = false, ApplyOverRideKt = false;
   bool ApplyOverRideBM = false, ApplyOverRideAM = false;
+  // Readers with the fallbacks the section features rely on: a section
+  // without flanges (angles, hollow sections, bars) answers its wall for
+  // either thickness; an unset Zmax or Zmin of a steel section is Zxx.
+  double flange_thk() const { return ThicknessOr(Flange_thk, Web_thk); }
+  double web_thk() const { return ThicknessOr(Web_thk, Flange_thk); }
+  double zmax() const { return TypeOfSteel != NotDef && Zmax < 1e-6 ? Zxx : Zmax; }
+  double zmin() const { return TypeOfSteel != NotDef && Zmin < 1e-6 ? Zxx : Zmin; }
   QString CompactX() const { return p_CompactX; }
   void setCompactX(const QString& value) { p_CompactX = value; }
   QString CompactY() const { return p_CompactY; }
@@ -92,6 +100,11 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass {
  private:
   static bool KInRange(int combination, int factor) {
     return combination >= 1 && combination <= KCombinations && factor >= 1 && factor <= KFactors;
+  }
+  double ThicknessOr(double stored, double other) const {
+    const bool walled = TypeOfSteel == EA || TypeOfSteel == CHS || TypeOfSteel == RB || TypeOfSteel == RHS ||
+                        TypeOfSteel == SHS || TypeOfSteel == UA || TypeOfSteel == TH;
+    return walled && stored < 1e-6 ? other : stored;
   }
   double p_Ixx = 0;
   QString p_Grade;

@@ -37,25 +37,6 @@ std::optional<int> LegacyInteger(const QString& text) {
   return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-// The default names of a timber-or-steel role for the family in force.
-void RoleDefaultNames(const VeskDefaultTSMaterialClass* role, bool timber, DefaultMaterialDataRecord& record) {
-  record = DefaultMaterialDataRecord{};
-  if (!role) return;
-  if (timber) {
-    if (const VeskDefaultTimberMaterialClass* t = role->timber()) {
-      record.MaterialName.Assign(t->materialName());
-      record.GradeName.Assign(t->materialGradeName());
-      record.DepthName.Assign(t->materialDepthName());
-      record.WidthName.Assign(t->materialWidthName());
-      record.CodeName.Assign(t->materialCodeName());
-    }
-  } else if (const VeskDefaultSteelMaterialClass* s = role->steel()) {
-    record.MaterialName.Assign(s->materialName());
-    record.GradeName.Assign(s->materialGradeName());
-    record.CodeName.Assign(s->materialSizeName());
-  }
-}
-
 }  // namespace crossing_data
 
 CommonCrossingDataClass::CommonCrossingDataClass(VeskObjectClass* parent) : VeskCommonMaterialSetClass(parent) {
@@ -185,24 +166,6 @@ bool CommonCrossingDataClass::ValidateCrossing(QObject* owner, const VeskSystemD
   return ok;
 }
 
-TimberMaterialClass* CommonCrossingDataClass::FirstTimberMaterialOf(std::initializer_list<TimberType> types) const {
-  IVeskTimberMaterialLibrary* library = TimberLibraryOf(GetModelMaterialCollection());
-  if (!library) return nullptr;
-  for (TimberType type : types)
-    for (int i = 1; i <= library->numberOfMaterials(); ++i)
-      if (TimberMaterialClass* m = library->GetMaterial(i); m && m->typeOfTimber() == type) return m;
-  return nullptr;
-}
-
-SteelMaterialClass* CommonCrossingDataClass::FirstSteelMaterialOf(std::initializer_list<SteelType> types) const {
-  IVeskSteelMaterialLibrary* library = SteelLibraryOf(GetModelMaterialCollection());
-  if (!library) return nullptr;
-  for (SteelType type : types)
-    for (int i = 1; i <= library->numberOfMaterials(); ++i)
-      if (SteelMaterialClass* m = library->GetMaterial(i); m && m->typeOfSteel() == type) return m;
-  return nullptr;
-}
-
 void CommonCrossingDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskCommonMaterialSetClass::PastePropertiesTo(target, copyName);
   auto* to = dynamic_cast<CommonCrossingDataClass*>(target);
@@ -294,7 +257,7 @@ SteelMaterialClass* CrossingDataClass::GetFirstSteelMaterial() const {
 void CrossingDataClass::GetDefaultMaterialNames(const VeskSystemDataClass* settings,
                                                 DefaultMaterialDataRecord& record) const {
   const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
-  crossing_data::RoleDefaultNames(m ? m->crossingMaterial() : nullptr, isTimber(), record);
+  RoleDefaultNames(m ? m->crossingMaterial() : nullptr, isTimber(), record);
 }
 
 bool CrossingDataClass::ValidateAllData(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix,
@@ -324,7 +287,7 @@ SteelMaterialClass* FaciaDataClass::GetFirstSteelMaterial() const {
 void FaciaDataClass::GetDefaultMaterialNames(const VeskSystemDataClass* settings,
                                              DefaultMaterialDataRecord& record) const {
   const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
-  crossing_data::RoleDefaultNames(m ? m->faciaMaterial() : nullptr, isTimber(), record);
+  RoleDefaultNames(m ? m->faciaMaterial() : nullptr, isTimber(), record);
 }
 
 bool FaciaDataClass::ValidateAllData(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix,

@@ -71,9 +71,6 @@ class CommonCrossingDataClass : public VeskCommonMaterialSetClass {
   // The input-check code of the kind; recorded when its validation fails.
   virtual int inputCheckCode() const = 0;
   virtual double defaultModulas() const { return 3000; }
-  // The first material of the library of one of the types, tried in order.
-  TimberMaterialClass* FirstTimberMaterialOf(std::initializer_list<TimberType> types) const;
-  SteelMaterialClass* FirstSteelMaterialOf(std::initializer_list<SteelType> types) const;
   bool ValidateCrossing(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix, bool showError);
 
  private:

@@ -9,6 +9,7 @@
 #include "VeskCompMaterialLookup.h"
 #include "VeskFieldTable.h"
 #include "VeskMaterialLibraries.h"
+#include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
 #include "VeskTimberText.h"
 #include "VeskXMLWriter.h"
@@ -201,6 +202,43 @@ TimberMaterialClass* VeskCommonMaterialSetClass::GetFirstTimberMaterial() const 
 SteelMaterialClass* VeskCommonMaterialSetClass::GetFirstSteelMaterial() const {
   IVeskSteelMaterialLibrary* library = SteelLibraryOf(GetModelMaterialCollection());
   return library && library->numberOfMaterials() > 0 ? library->GetMaterial(1) : nullptr;
+}
+
+TimberMaterialClass* VeskCommonMaterialSetClass::FirstTimberMaterialOf(std::initializer_list<TimberType> types) const {
+  IVeskTimberMaterialLibrary* library = TimberLibraryOf(GetModelMaterialCollection());
+  if (!library) return nullptr;
+  for (TimberType type : types)
+    for (int i = 1; i <= library->numberOfMaterials(); ++i)
+      if (TimberMaterialClass* m = library->GetMaterial(i); m && m->typeOfTimber() == type) return m;
+  return nullptr;
+}
+
+SteelMaterialClass* VeskCommonMaterialSetClass::FirstSteelMaterialOf(std::initializer_list<SteelType> types) const {
+  IVeskSteelMaterialLibrary* library = SteelLibraryOf(GetModelMaterialCollection());
+  if (!library) return nullptr;
+  for (SteelType type : types)
+    for (int i = 1; i <= library->numberOfMaterials(); ++i)
+      if (SteelMaterialClass* m = library->GetMaterial(i); m && m->typeOfSteel() == type) return m;
+  return nullptr;
+}
+
+void VeskCommonMaterialSetClass::RoleDefaultNames(const VeskDefaultTSMaterialClass* role, bool timber,
+                                                  DefaultMaterialDataRecord& record) {
+  record = DefaultMaterialDataRecord{};
+  if (!role) return;
+  if (timber) {
+    if (const VeskDefaultTimberMaterialClass* t = role->timber()) {
+      record.MaterialName.Assign(t->materialName());
+      record.GradeName.Assign(t->materialGradeName());
+      record.DepthName.Assign(t->materialDepthName());
+      record.WidthName.Assign(t->materialWidthName());
+      record.CodeName.Assign(t->materialCodeName());
+    }
+  } else if (const VeskDefaultSteelMaterialClass* s = role->steel()) {
+    record.MaterialName.Assign(s->materialName());
+    record.GradeName.Assign(s->materialGradeName());
+    record.CodeName.Assign(s->materialSizeName());
+  }
 }
 
 void VeskCommonMaterialSetClass::GetDefaultMaterialNames(const VeskSystemDataClass*,

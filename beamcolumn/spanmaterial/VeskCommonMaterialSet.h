@@ -3,9 +3,11 @@
 // member that are not spans: crossing members, facias, haunches and copes.
 // Both the timber and the steel names live in one record with a free depth
 // and width; the links into the job's libraries follow the names at FixUp.
+#include <initializer_list>
 #include <memory>
 
 #include "MaterialDataSet.h"
+#include "TimberTypes.h"
 #include "VeskSelectableObject.h"
 
 class IVeskMaterialLibraries;
@@ -16,6 +18,7 @@ class SteelMaterialGradeClass;
 class SteelMaterialSizeClass;
 class TimberGradeClass;
 class TimberMaterialClass;
+class VeskDefaultTSMaterialClass;
 class VeskSystemDataClass;
 
 #pragma pack(push, 4)
@@ -110,6 +113,12 @@ class VeskCommonMaterialSetClass : public VeskSelectableObjectClass {
  protected:
   // The missing set of the family in force.
   MaterialDataSetClass* currentMissingData() const;
+  // The first material of the library of one of the types, tried in order.
+  TimberMaterialClass* FirstTimberMaterialOf(std::initializer_list<TimberType> types) const;
+  SteelMaterialClass* FirstSteelMaterialOf(std::initializer_list<SteelType> types) const;
+  // The default names of a timber-or-steel role of the material settings
+  // for the family in force.
+  static void RoleDefaultNames(const VeskDefaultTSMaterialClass* role, bool timber, DefaultMaterialDataRecord& record);
   // Re-links grade and code within the linked timber material.
   void RelinkTimberMaterial();
   void RelinkSteelGrade();

@@ -17,6 +17,8 @@
 #include "VeskBasePlateTimberData.h"
 #include "VeskCommonSteelData.h"
 #include "VeskCompAxialSupportMaterialData.h"
+#include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompReinforcementData.h"
 #include "VeskSystemData.h"
@@ -85,16 +87,19 @@ HolderKind ProtocolOf(HolderKind kind) {
   return kind;
 }
 
-// Crossing and facia data, timber or steel.
+// Crossing and facia data, haunches and copes, timber or steel.
 template <class H>
-HolderKind MaterialSetKind(const char* label, SpanMaterialTypeSet family) {
+HolderKind MaterialSetKind(const char* label, SpanMaterialTypeSet family, const char* defaultMaterial = nullptr) {
   HolderKind kind;
+  kind.defaultMaterial = defaultMaterial;
   kind.label = label;
   kind.family = family;
   kind.make = [family](VeskObjectClass* parent) {
     auto h = std::make_unique<H>(parent);
     h->setData.SpanMaterialType = family;
-    h->crossingData.UseModulas = false;
+    if constexpr (requires { h->crossingData; }) h->crossingData.UseModulas = false;
+    // A cope names a material only for its stiffeners.
+    if constexpr (requires { h->copeData; }) h->copeData.ApplyWebStiffner = true;
     return std::unique_ptr<VeskObjectClass>(std::move(h));
   };
   const auto as = [](VeskObjectClass& o) -> H& { return static_cast<H&>(o); };
@@ -347,6 +352,10 @@ const HolderKind kHolderKinds[] = {
     BasePlateKind("BasePlateTimber", smt_Timber),
     BasePlateKind("BasePlateSteel", smt_Steel),
     ReinforcementDataKind(),
+    MaterialSetKind<VeskCompHaunchOneClass>("HaunchTimber", smt_Timber),
+    MaterialSetKind<VeskCompHaunchTwoClass>("HaunchSteel", smt_Steel, "Plates"),
+    MaterialSetKind<VeskCompTimberCopeLeftClass>("CopeTimber", smt_Timber),
+    MaterialSetKind<VeskCompSteelCopeRightClass>("CopeSteel", smt_Steel),
 };
 
 class HolderProtocolTest : public ::testing::TestWithParam<HolderKind> {

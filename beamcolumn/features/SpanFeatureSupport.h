@@ -1,0 +1,105 @@
+#pragma once
+// What the features cut into or added to a span (haunches, copes) share:
+// the span they lie on, its section, their field writers and the check of
+// their material choice.
+#include <cmath>
+#include <initializer_list>
+#include <type_traits>
+
+#include "SpanMaterialData.h"
+#include "VeskCommonMaterialSet.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskInputCheck.h"
+
+namespace span_feature {
+
+inline const IVeskCompMemberSpan* OwnerSpan(const VeskObjectClass* feature) {
+  return FindCompAncestor<const IVeskCompMemberSpan>(feature);
+}
+
+inline const IVeskCompSpanSection* OwnerSection(const VeskObjectClass* feature) {
+  return FindCompAncestor<const IVeskCompSpanSection>(feature);
+}
+
+// Where the owning span lies along the member, and its length; the
+// fallbacks outside a span.
+inline double SpanIOnLength(const VeskObjectClass* feature) {
+  const IVeskCompMemberSpan* span = OwnerSpan(feature);
+  return span ? span->IOnLength() : 0;
+}
+inline double SpanJOnLength(const VeskObjectClass* feature) {
+  const IVeskCompMemberSpan* span = OwnerSpan(feature);
+  return span ? span->JOnLength() : 0;
+}
+inline double SpanLengthOr(const VeskObjectClass* feature, double outside) {
+  const IVeskCompMemberSpan* span = OwnerSpan(feature);
+  return span ? span->spanLength() : outside;
+}
+
+// A solid rectangle d deep and b wide as the working section: its design
+// depth, area, moduli and second moments about both axes.
+inline void SetRectangleSection(SpanMaterialDataClass& s, double d, double b) {
+  s.d = d;
+  s.CSA = d * b;
+  s.Zxx = b * d * d / 6;
+  s.setIxx(b * d * d * d / 12);
+  s.Zyy = d * b * b / 6;
+  s.Iyy = d * b * b * b / 12;
+}
+
+// A section change that cannot be worked out halts the calculation with
+// the reason, and the record keeps its values.
+inline void HaltSectionChange(const QString& reason) { RegisterInputError(icc_CalculationHalted, reason); }
+
+inline bool AllFinite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// A stored field differs from a new value: reals by more than 1e-6.
+template <class T>
+bool FieldDiffers(T stored, T value) {
+  if constexpr (std::is_floating_point_v<T>)
+    return std::fabs(value - stored) > 1e-6;
+  else
+    return value != stored;
+}
+
+// A changed field marks the feature modified, to be drawn again when it
+// moves the drawing, and to be calculated.
+inline void MarkFeatureChanged(VeskObjectClass& feature, bool redraw) {
+  feature.SetModified();
+  if (redraw) feature.SetToRedraw();
+  feature.SetToCalculate();
+}
+
+// The material choice's own check under the prefix "<text> - <caption> - ";
+// a failure records the feature's code among the warnings, which the check
+// clears first.
+inline bool ValidateFeatureChoice(VeskCommonMaterialSetClass& choice, int code, QObject* owner,
+                                  const VeskSystemDataClass* settings, const QString& text, bool showError) {
+  InputValidationCodes.Exclude(code);
+  const QString prefix = text + QStringLiteral(" - ") + choice.caption() + QStringLiteral(" - ");
+  const bool ok = choice.VeskCommonMaterialSetClass::ValidateAllData(owner, settings, prefix, showError);
+  if (!ok) RegisterInputWarning(code);
+  return ok;
+}
+
+// "The value for <what> must be between <low> and <high>."
+inline QString RangeText(const QString& what, double low, double high) {
+  return QStringLiteral("The value for ") + what + QStringLiteral(" must be between ") + QString::number(low, 'g', 15) +
+         QStringLiteral(" and ") + QString::number(high, 'g', 15) + QStringLiteral(".");
+}
+
+inline bool Outside(double value, double low, double high) { return !(value >= low && value <= high); }
+
+}  // namespace span_feature
+
+// A setter of a packed save record's field: read and written by value.
+#define VESK_FEATURE_SETTER(Class, record, setter, Type, Field, redraw)       \
+  void Class::setter(Type value) {                                            \
+    if (!span_feature::FieldDiffers<Type>(record.Field, value)) return;       \
+    record.Field = value;                                                     \
+    span_feature::MarkFeatureChanged(*this, redraw);                          \
+  }

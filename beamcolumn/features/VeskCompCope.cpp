@@ -1,0 +1,458 @@
+#include "VeskCompCope.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "SpanFeatureSupport.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
+#include "VeskCompMaterialLookup.h"
+#include "VeskMaterialSystemData.h"
+#include "VeskMaths.h"
+#include "VeskStream.h"
+#include "VeskSystemData.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskCompCopeClass, VeskCommonMaterialSetClass)
+VESK_CLASS_IMPL(VeskCompCopeLeftClass, VeskCompCopeClass)
+VESK_CLASS_IMPL(VeskCompCopeRightClass, VeskCompCopeClass)
+
+namespace cope_data {
+constexpr int kCopeCheckCode = 11;
+}  // namespace cope_data
+
+VeskCompCopeClass::VeskCompCopeClass(VeskObjectClass* parent) : VeskCommonMaterialSetClass(parent) {
+  VeskCompCopeSaveDataTypeFields().ResetToDefaults(&copeData);
+}
+
+// ---- writers ----
+
+
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setApply, bool, Apply, false)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setApplyOnTop, bool, ApplyOnTop, false)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setApplyWebStiffner, bool, ApplyWebStiffner, false)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setWebStiffnerTop, bool, WebStiffnerTop, false)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setWebStiffnerLeft, bool, WebStiffnerLeft, false)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setWebStiffnerRight, bool, WebStiffnerRight, false)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setApplyCropAngle, bool, ApplyCropAngle, false)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setUserLength, double, UserLength, true)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setStartDepth, double, StartDepth, true)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setEndDepth, double, EndDepth, true)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setExtension, double, Extension, true)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setCropAngle, double, CropAngle, true)
+VESK_FEATURE_SETTER(VeskCompCopeClass, copeData, setSegments, std::int32_t, Segments, true)
+
+// ---- geometry ----
+
+double VeskCompCopeClass::userLengthMax() const { return span_feature::SpanLengthOr(this, 1000); }
+double VeskCompCopeClass::IOnLength() const { return span_feature::SpanIOnLength(this); }
+double VeskCompCopeClass::JOnLength() const { return span_feature::SpanJOnLength(this); }
+
+double VeskCompCopeClass::cropTan() const { return TanDeg(copeData.CropAngle); }
+
+double VeskCompCopeClass::CroppedLength(double depth) const {
+  const double t = cropTan();
+  if (!cropped() || std::fabs(t) < 1e-12) return copeData.UserLength;
+  // Halves to even, as the default rounding mode does.
+  return std::min(double(copeData.UserLength), std::nearbyint((GetSectionDepth() - depth) / t));
+}
+
+double VeskCompCopeClass::StraightExtensionDepth(double a, double b) const {
+  const double L = copeData.UserLength;
+  if (L <= 0) return 0;
+  return GetSectionDepth() - a - (L + copeData.Extension) / L * (b - a);
+}
+
+double VeskCompCopeClass::CopeDepthOnDistance(double distance) const {
+  const double start = startOnLength();
+  if (distance < start - 1e-6 || distance > endOnLength() + 1e-6) return 0;
+  const double a = actualStartDepth();
+  const double b = actualEndDepth();
+  if (std::fabs(a - b) < 1e-6) return a;
+  const double length = actualLength();
+  if (length <= 0) return 0;
+  return a + (b - a) * (distance - start) / length;
+}
+
+double VeskCompCopeLeftClass::actualLength() const { return CroppedLength(copeData.StartDepth); }
+
+double VeskCompCopeLeftClass::actualEndDepth() const {
+  if (!copeData.ApplyCropAngle) return copeData.EndDepth;
+  return actualLength() >= copeData.UserLength ? cropTan() * copeData.UserLength + copeData.StartDepth
+                                               : GetSectionDepth();
+}
+
+double VeskCompCopeLeftClass::endDepthCut() const {
+  const double sd = GetSectionDepth();
+  if (!copeData.ApplyCropAngle) return sd - copeData.EndDepth;
+  return actualLength() >= copeData.UserLength ? sd - (cropTan() * copeData.UserLength + copeData.StartDepth) : 0;
+}
+
+double VeskCompCopeLeftClass::extensionDepth() const {
+  if (!copeData.ApplyWebStiffner || copeData.Extension <= 0) return 0;
+  if (!copeData.ApplyCropAngle) return StraightExtensionDepth(copeData.StartDepth, copeData.EndDepth);
+  if (actualLength() < copeData.UserLength) return 0;
+  return GetSectionDepth() - (cropTan() * (copeData.UserLength + copeData.Extension) + copeData.StartDepth);
+}
+
+double VeskCompCopeLeftClass::extensionMax() const {
+  const double sd = GetSectionDepth();
+  const double L = copeData.UserLength;
+  if (copeData.ApplyCropAngle) {
+    if (actualLength() < L) return 0;
+    if (copeData.CropAngle <= 0 || std::fabs(cropTan()) < 1e-12) return sd;
+    return std::min((sd - copeData.StartDepth) / cropTan() - L, sd);
+  }
+  if (std::fabs(copeData.EndDepth - copeData.StartDepth) > 1e-6)
+    return std::min((sd - copeData.StartDepth) / (copeData.EndDepth - copeData.StartDepth) * L - L, sd);
+  return sd;
+}
+
+double VeskCompCopeRightClass::actualLength() const { return CroppedLength(copeData.EndDepth); }
+
+double VeskCompCopeRightClass::actualStartDepth() const {
+  if (!copeData.ApplyCropAngle) return copeData.StartDepth;
+  return actualLength() >= copeData.UserLength ? cropTan() * copeData.UserLength + copeData.EndDepth
+                                               : GetSectionDepth();
+}
+
+double VeskCompCopeRightClass::startDepthCut() const {
+  const double sd = GetSectionDepth();
+  if (!copeData.ApplyCropAngle) return sd - copeData.StartDepth;
+  return actualLength() >= copeData.UserLength ? sd - (cropTan() * copeData.UserLength + copeData.EndDepth) : 0;
+}
+
+double VeskCompCopeRightClass::extensionDepth() const {
+  if (!copeData.ApplyWebStiffner || copeData.Extension <= 0) return 0;
+  if (!copeData.ApplyCropAngle) return StraightExtensionDepth(copeData.EndDepth, copeData.StartDepth);
+  if (actualLength() < copeData.UserLength) return 0;
+  return GetSectionDepth() - (cropTan() * (copeData.UserLength + copeData.Extension) + copeData.EndDepth);
+}
+
+bool VeskCompCopeClass::spanSectionIs(SteelType type) const {
+  const IVeskCompSpanSection* section = span_feature::OwnerSection(this);
+  return section && section->hasSteelSize() && section->steelSizeType() == type;
+}
+
+// Flats are cut to 5 mm at least; other steel sections keep 35 mm at the
+// start of a left cope and may be cut through at the end.
+double VeskCompCopeClass::minSteelStartDepth() const { return spanSectionIs(MSF) ? 5 : 35; }
+double VeskCompCopeClass::minSteelEndDepth() const { return spanSectionIs(MSF) ? 5 : 0; }
+
+// ---- section rules ----
+
+void VeskCompCopeClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterialDataClass&, double) const {}
+
+void VeskCompCopeClass::TimberSection(SpanMaterialDataClass& s, double distance) const {
+  const double a = CopeDepthOnDistance(distance);
+  if (a <= 0) return;
+  span_feature::SetRectangleSection(s, a, s.Spacing <= 0 ? s.EffectiveWidth : s.Width * s.NumberOfLams);
+}
+
+void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double distance) const {
+  const SteelType type = target.TypeOfSteel;
+  if (!(type == EA || type == UB || type == UC || type == CH || type == IT || type == UA || type == MSF || type == TFB))
+    return;
+  // Worked on a copy: the record changes only when every value is sound.
+  SpanMaterialDataClass s(nullptr);
+  s.TypeOfSteel = type;
+  s.Depth = target.Depth;
+  s.Width = target.Width;
+  s.Flange_thk = target.Flange_thk;
+  s.Web_thk = target.Web_thk;
+  s.Zxx = target.Zxx;
+  const bool msf = type == MSF;
+  const double t = 10.4;  // the strip at the cut edge left out
+  const double D = CopeDepthOnDistance(distance);
+  const double B = s.Width, tw = s.web_thk();
+  const double tf = msf ? 0 : s.flange_thk();
+  int n = 0;
+  if (copeData.ApplyWebStiffner) {
+    if (copeData.WebStiffnerLeft && copeData.WebStiffnerRight)
+      n = 2;
+    else if (copeData.WebStiffnerLeft || copeData.WebStiffnerRight || copeData.WebStiffnerTop)
+      n = 1;
+  }
+  const SteelMaterialSizeClass* S = steelMaterialSize();
+  if (!S) n = 0;
+  const double As = n > 0 ? n * S->csa() : 0;
+  const double de = n > 0 ? D : std::min(343 * tw / std::sqrt(250.0), D);
+  // One flange B × tf at the uncut edge and the web beside it down to the
+  // strip: area, centroid and second moments all from these pieces,
+  // measured from the flange face.
+  const double hw = D - t - tf, hwe = de - t - tf;
+  const double A0 = B * tf + tw * hw;
+  const double Ae0 = B * tf + tw * hwe;
+  const double cy0 = (B * tf * tf / 2 + tw * hw * (tf + hw / 2)) / A0;
+  const double ce0 = (B * tf * tf / 2 + tw * hwe * (tf + hwe / 2)) / Ae0;
+  const double I0 = B * tf * tf * tf / 12 + B * tf * std::pow(cy0 - tf / 2, 2) + tw * hw * hw * hw / 12 +
+                    tw * hw * std::pow(tf + hw / 2 - cy0, 2);
+  const double Ie0 = B * tf * tf * tf / 12 + B * tf * std::pow(ce0 - tf / 2, 2) + tw * hwe * hwe * hwe / 12 +
+                     tw * hwe * std::pow(tf + hwe / 2 - ce0, 2);
+  double CSA = A0, Ae = Ae0, cy = cy0, ce = ce0, Ixx = I0, Ie = Ie0;
+  if (n > 0) {
+    // The stiffeners along the cut, their centroid S.Cy inside the edge.
+    const double ys = D - S->Cy_u();
+    CSA = A0 + As;
+    Ae = CSA;
+    cy = (A0 * cy0 + As * ys) / CSA;
+    ce = cy;
+    Ixx = I0 + A0 * std::pow(cy0 - cy, 2) + n * S->Ixx_u() + As * std::pow(ys - cy, 2);
+    Ie = Ixx;
+  }
+  s.Depth = D;
+  s.CSA = CSA;
+  s.Ae = Ae;
+  s.mass = CSA * target.Density / 1e6;
+  s.cy = cy;
+  s.setIxx(Ixx);
+  s.Rxx = std::sqrt(Ie / Ae);
+  s.Zxx = Ie / (de - ce);
+  s.Zmax = Ie / ce;
+  s.Zmin = s.Zxx;
+  s.Zexx = std::min(s.zmax(), s.zmin());
+  s.Iyy = (tf * B * B * B + hw * tw * tw * tw) / 12;
+  const double Iye = (tf * B * B * B + hwe * tw * tw * tw) / 12;
+  s.ryy = std::sqrt(Iye / Ae);
+  s.Cx = ce;
+  s.Zyy = Iye / (B / 2);
+  // Thin rectangles: J = Σ b·t³/3.
+  s.Jxy = (B * tf * tf * tf + hwe * tw * tw * tw) / 3;
+  s.Iw = 0;
+  s.Sxx = target.Sxx;
+  if (B != 0 && target.flange_thk() != 0) {
+    if (Ae / 2 >= tw * de + As) {
+      const double yp = CSA / 2 / B;
+      s.Sxx = tw * de * (de - tf) / 2 + yp * yp * B / 2 + B * (tf - yp) * (tf - yp) / 2;
+    } else {
+      const double yp = de - Ae / 2 / tw;
+      s.Sxx = (de - yp) * tw * (de - yp) / 2 + yp / 2 * (tw * (yp - tf) + tf * B);
+    }
+  }
+  s.Syy = B != 0 ? (tw * tw * (D - tf) + tf * B * B) / 4 : target.Syy;
+  if (!span_feature::AllFinite({s.CSA, s.Ae, s.mass, s.cy, s.Ixx(), s.Rxx, s.Zxx, s.Zmax, s.Zexx, s.Iyy, s.ryy,
+                                s.Zyy, s.Jxy, s.Sxx, s.Syy}) ||
+      !(D > 0) || !(Ae > 0) || !(ce > 0) || !(de - ce > 0)) {
+    span_feature::HaltSectionChange(QStringLiteral("An error has occured while calculating the 'cope' properties for ") +
+                                    (steelMaterial() ? steelMaterial()->name() : QString()));
+    return;
+  }
+  target.Depth = s.Depth;
+  target.CSA = s.CSA;
+  target.Ae = s.Ae;
+  target.mass = s.mass;
+  target.cy = s.cy;
+  target.setIxx(s.Ixx());
+  target.Rxx = s.Rxx;
+  target.Zxx = s.Zxx;
+  target.Zmax = s.Zmax;
+  target.Zmin = s.Zmin;
+  target.Zexx = s.Zexx;
+  target.Iyy = s.Iyy;
+  target.ryy = s.ryy;
+  target.Cx = s.Cx;
+  target.Zyy = s.Zyy;
+  target.Jxy = s.Jxy;
+  target.Iw = s.Iw;
+  target.Sxx = s.Sxx;
+  target.Syy = s.Syy;
+  // A coped I-section is a tee; stiffeners make a tee or an angle whole again.
+  if (n == 0 && (type == UB || type == UC))
+    target.TypeOfSteel = IT;
+  else if (n > 0 && (type == EA || type == IT || type == UA))
+    target.TypeOfSteel = UB;
+  else if (n > 0 && type == MSF)
+    target.TypeOfSteel = IT;
+}
+
+// ---- material choice ----
+
+void VeskCompCopeClass::GetValidationText(QString& text) const {
+  using span_feature::Outside;
+  using span_feature::RangeText;
+  text.clear();
+  const VeskCompCopeSaveDataType& c = copeData;
+  if (!c.Apply) return;
+  if (concreteCope()) {
+    // No section rule exists for a cut concrete section.
+    text = QStringLiteral("A cope can not be applied to a concrete section.");
+    return;
+  }
+  if (c.ApplyWebStiffner) {
+    VeskCommonMaterialSetClass::GetValidationText(text);
+    if (!text.isEmpty()) return;
+    const SteelType stiffener = steelMaterial() ? steelMaterial()->typeOfSteel() : NotDef;
+    if (!isTimber() && (stiffener == EA || stiffener == UA) && c.WebStiffnerTop) {
+      text = QStringLiteral("The selected web stiffener material can not be applied on top.");
+      return;
+    }
+  }
+  const double sd = GetSectionDepth();
+  if (startDepthMin() >= sd) {
+    text = QStringLiteral("The value for Cross section depth (") + QString::number(std::trunc(sd)) +
+           QStringLiteral(") must be greater than minimum start depth allowed (") +
+           QString::number(std::trunc(startDepthMin())) + QStringLiteral(").") + QStringLiteral("\r\n") +
+           QStringLiteral("(You can NOT apply ") + caption() + QStringLiteral(" for selected cross section size.)");
+    return;
+  }
+  const QString start = QStringLiteral("Start depth"), end = QStringLiteral("end depth");
+  if (Outside(c.UserLength, userLengthMin(), userLengthMax()))
+    text = RangeText(QStringLiteral("Length"), userLengthMin(), userLengthMax());
+  else if (leftCope() && Outside(c.StartDepth, startDepthMin(), startDepthMax()))
+    text = RangeText(start, startDepthMin(), startDepthMax());
+  else if (!leftCope() && Outside(c.EndDepth, endDepthMin(), endDepthMax()))
+    text = RangeText(end, endDepthMin(), endDepthMax());
+  else if (c.ApplyCropAngle && Outside(c.CropAngle, 0, 60))
+    text = RangeText(QStringLiteral("Crop angle"), 0, 60);
+  else if (!c.ApplyCropAngle && leftCope() && Outside(c.EndDepth, endDepthMin(), endDepthMax()))
+    text = RangeText(end, endDepthMin(), endDepthMax());
+  else if (!c.ApplyCropAngle && !leftCope() && Outside(c.StartDepth, startDepthMin(), startDepthMax()))
+    text = RangeText(start, startDepthMin(), startDepthMax());
+  else if (Outside(c.Segments, 1, 8))
+    text = RangeText(QStringLiteral("Segments"), 1, 8);
+  else if (c.ApplyWebStiffner && Outside(c.Extension, extensionMin(), extensionMax()))
+    text = RangeText(QStringLiteral("Extension"), extensionMin(), extensionMax());
+}
+
+// A cope without stiffeners needs no library material.
+bool VeskCompCopeClass::hasMissingData() const {
+  return copeData.ApplyWebStiffner && VeskCommonMaterialSetClass::hasMissingData();
+}
+
+bool VeskCompCopeClass::HasSameMissingTimberData(const VeskCommonMaterialSetClass& other) const {
+  return copeData.ApplyWebStiffner && VeskCommonMaterialSetClass::HasSameMissingTimberData(other);
+}
+
+bool VeskCompCopeClass::HasSameMissingSteelData(const VeskCommonMaterialSetClass& other) const {
+  return copeData.ApplyWebStiffner && VeskCommonMaterialSetClass::HasSameMissingSteelData(other);
+}
+
+bool VeskCompCopeClass::HasSameDataForReplacement(const MaterialDataSetClass& set,
+                                                  const ReplaceMaterialDataRecord& record) const {
+  return copeData.ApplyWebStiffner && VeskCommonMaterialSetClass::HasSameDataForReplacement(set, record);
+}
+
+TimberMaterialClass* VeskCompCopeClass::GetFirstTimberMaterial() const {
+  return FirstTimberMaterialOf({CST, GLB, LVL, MIB, MIBCST, SST});
+}
+
+SteelMaterialClass* VeskCompCopeClass::GetFirstSteelMaterial() const { return FirstSteelMaterialOf({EA, UA, MSF}); }
+
+IVeskMaterialLibraries* VeskCompCopeClass::GetModelMaterialCollection() const {
+  return FindModelMaterialCollection(this);
+}
+
+void VeskCompCopeClass::GetDefaultMaterialNames(const VeskSystemDataClass* settings,
+                                                DefaultMaterialDataRecord& record) const {
+  const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
+  RoleDefaultNames(m ? m->copeMaterial() : nullptr, spanMaterialType() == smt_Timber, record);
+}
+
+bool VeskCompCopeClass::HasSameMaterial(const IVeskCompCope& other) const {
+  const auto* o = dynamic_cast<const VeskCompCopeClass*>(&other);
+  return o && VeskCommonMaterialSetClass::HasSameMaterial(*o);
+}
+
+bool VeskCompCopeClass::ValidateAllData(QObject* owner, const VeskSystemDataClass* settings, const QString& text,
+                                        bool showError) {
+  return span_feature::ValidateFeatureChoice(*this, cope_data::kCopeCheckCode, owner, settings, text, showError);
+}
+
+// ---- persistence ----
+
+void VeskCompCopeClass::SaveIt(VeskMemoryStream& stream) {
+  VeskCommonMaterialSetClass::SaveIt(stream);
+  WriteSaveRecord(stream, copeData);
+}
+
+void VeskCompCopeClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskCommonMaterialSetClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, copeData, "VeskCompCopeClass");
+}
+
+void VeskCompCopeClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskCommonMaterialSetClass::SaveXMLAttributes(attributes);
+  VeskCompCopeSaveDataTypeFields().SaveAttributes(&copeData, attributes);
+}
+
+void VeskCompCopeClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (!VeskCompCopeSaveDataTypeFields().RestoreAttribute(&copeData, name, value))
+    VeskCommonMaterialSetClass::RestoreAttribute(name, value);
+}
+
+void VeskCompCopeClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskCommonMaterialSetClass::PastePropertiesTo(target, copyName);
+  auto* to = dynamic_cast<VeskCompCopeClass*>(target);
+  if (!to || to == this) return;
+  to->setApply(apply());
+  to->setApplyOnTop(applyOnTop());
+  to->setApplyWebStiffner(applyWebStiffner());
+  to->setWebStiffnerLeft(webStiffnerLeft());
+  to->setWebStiffnerRight(webStiffnerRight());
+  to->setWebStiffnerTop(webStiffnerTop());
+  to->setApplyCropAngle(applyCropAngle());
+  to->setUserLength(userLength());
+  to->setStartDepth(startDepth());
+  to->setEndDepth(endDepth());
+  to->setExtension(extension());
+  to->setCropAngle(cropAngle());
+  to->setSegments(segments());
+}
+
+// ---- the kinds of section ----
+
+namespace cope_data {
+
+double CopeSectionDepth(const VeskObjectClass& cope, SpanMaterialTypeSet family) {
+  const IVeskCompSpanSection* s = span_feature::OwnerSection(&cope);
+  if (!s) return 0;
+  switch (family) {
+    case smt_Timber:
+      return s->timberSectionDepth();
+    case smt_Steel:
+      return s->hasSteelSize() ? s->steelSizeDepth() : 0;
+    default:
+      return s->concreteSectionDepth();
+  }
+}
+
+double CopeFlangeThickness(const VeskObjectClass& cope, SpanMaterialTypeSet family) {
+  const IVeskCompSpanSection* s = span_feature::OwnerSection(&cope);
+  if (!s || family != smt_Steel || !s->hasSteelSize() || s->steelSizeType() == MSF) return 0;
+  return s->steelSizeFlangeThickness();
+}
+
+}  // namespace cope_data
+
+#define VESK_COPE_KIND_IMPL(Name, Base, Family)                                                          \
+  VESK_CLASS_IMPL(Name, Base)                                                                            \
+  Name::Name(VeskObjectClass* parent) : Base(parent) {                                                   \
+    setData.SpanMaterialType = Family == smt_Timber ? smt_Timber : smt_Steel;                            \
+  }                                                                                                      \
+  double Name::GetSectionDepth() const { return cope_data::CopeSectionDepth(*this, Family); }            \
+  double Name::GetFlangeThickness() const { return cope_data::CopeFlangeThickness(*this, Family); }      \
+  void Name::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterialDataClass& span, double distance) const { \
+    if (Family == smt_Timber) TimberSection(span, distance);                                             \
+    if (Family == smt_Steel) SteelSection(span, distance);                                               \
+  }                                                                                                      \
+  SpanMaterialTypeSet Name::spanMaterialType() const {                                                   \
+    return Family == smt_Timber ? Base::spanMaterialType() : smt_Steel;                                  \
+  }                                                                                                      \
+  double Name::startDepthMin() const {                                                                   \
+    if (Family != smt_Steel || !span_feature::OwnerSpan(this)) return Base::startDepthMin();             \
+    return leftCope() ? minSteelStartDepth() : std::max(double(copeData.EndDepth), minSteelEndDepth());          \
+  }                                                                                                      \
+  double Name::endDepthMin() const {                                                                     \
+    if (Family != smt_Steel || !span_feature::OwnerSpan(this)) return Base::endDepthMin();               \
+    return leftCope() ? std::max(double(copeData.StartDepth), minSteelEndDepth()) : minSteelEndDepth();          \
+  }                                                                                                      \
+  bool Name::concreteCope() const { return Family == smt_Concrete; }
+
+VESK_COPE_KIND_IMPL(VeskCompSteelCopeLeftClass, VeskCompCopeLeftClass, smt_Steel)
+VESK_COPE_KIND_IMPL(VeskCompSteelCopeRightClass, VeskCompCopeRightClass, smt_Steel)
+VESK_COPE_KIND_IMPL(VeskCompTimberCopeLeftClass, VeskCompCopeLeftClass, smt_Timber)
+VESK_COPE_KIND_IMPL(VeskCompTimberCopeRightClass, VeskCompCopeRightClass, smt_Timber)
+VESK_COPE_KIND_IMPL(VeskCompConcreteCopeLeftClass, VeskCompCopeLeftClass, smt_Concrete)
+VESK_COPE_KIND_IMPL(VeskCompConcreteCopeRightClass, VeskCompCopeRightClass, smt_Concrete)
+
+#undef VESK_COPE_KIND_IMPL

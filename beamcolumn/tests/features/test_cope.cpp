@@ -1,0 +1,337 @@
+// Copes: the cut's geometry along the span, its limits and checks, files,
+// the sections left by the cut and the cut on the member drawing.
+#include "BeamColumnTestSupport.h"
+#include "SectionFeatureTestSupport.h"
+#include "VeskCompCope.h"
+#include "VeskInputCheck.h"
+#include "VeskMessages.h"
+#include "VeskPaintBox.h"
+
+using namespace beamcolumn_test;
+using section_feature_test::FillISection;
+
+namespace cope_test {
+
+class CopeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAll();
+    span = member.AddSectionSpan(0, 3000);
+    span->family = smt_Timber;
+    span->depth = 400;
+  }
+  template <class C>
+  C* Make() {
+    auto* c = static_cast<C*>(copes.Add(std::make_unique<C>(span)));
+    c->setApply(true);
+    return c;
+  }
+  // A cope 300 long that leaves the same depth all along it.
+  template <class C>
+  C* Level(double remaining) {
+    C* c = Make<C>();
+    c->setUserLength(300);
+    c->setStartDepth(remaining);
+    c->setEndDepth(remaining);
+    return c;
+  }
+  void SteelSpan(SteelType type, double depth, double flange) {
+    span->family = smt_Steel;
+    span->steelType = type;
+    span->depth = depth;
+    span->flange = flange;
+  }
+  section_feature_test::SectionMemberStandIn member{nullptr};
+  section_feature_test::SectionSpanStandIn* span = nullptr;
+  VeskOwningList<VeskCompCopeClass> copes;
+};
+
+TEST_F(CopeTest, ANewCopeIsValidAndWritesOnlyItsMaterialChoice) {
+  VeskCompSteelCopeLeftClass c(nullptr);
+  EXPECT_FALSE(c.apply());
+  EXPECT_EQ(c.segments(), 4);
+  QString text;
+  c.GetValidationText(text);
+  EXPECT_TRUE(text.isEmpty());
+  for (const char* name : {"Apply", "Segments", "UserLength", "CropAngle", "SpanMaterialType"})
+    EXPECT_FALSE(Attributes(c).contains(QLatin1String(name))) << name;
+  // Timber copes are tapers and say so; concrete ones report steel, the
+  // material of their stiffeners.
+  VeskCompTimberCopeLeftClass taper(nullptr);
+  EXPECT_EQ(taper.caption(), QStringLiteral("Left Taper"));
+  EXPECT_EQ(VeskCompTimberCopeRightClass(nullptr).caption(), QStringLiteral("Right Taper"));
+  EXPECT_EQ(Attributes(taper).value(QStringLiteral("SpanMaterialType")), QStringLiteral("smt_Timber"));
+  VeskCompConcreteCopeRightClass concrete(nullptr);
+  EXPECT_EQ(concrete.spanMaterialType(), smt_Steel);
+  EXPECT_EQ(concrete.caption(), QStringLiteral("Right Cope"));
+  EXPECT_FALSE(Attributes(concrete).contains(QStringLiteral("SpanMaterialType")));
+}
+
+// Left cope, I end at 0, length 300, remaining depths 200 → 400:
+//   depth(x) = 200 + (400 − 200)·x / 300: 200 at 0, 300 at 150; none past 300.
+TEST_F(CopeTest, TheRemainingDepthRunsFromStartToEndOverTheCope) {
+  auto* c = Make<VeskCompTimberCopeLeftClass>();
+  c->setUserLength(300);
+  c->setStartDepth(200);
+  c->setEndDepth(400);
+  EXPECT_DOUBLE_EQ(c->CopeDepthOnDistance(0), 200);
+  EXPECT_DOUBLE_EQ(c->CopeDepthOnDistance(150), 300);
+  EXPECT_EQ(c->CopeDepthOnDistance(301), 0);
+  EXPECT_EQ(c->startDepthCut(), 200);
+  EXPECT_EQ(c->endDepthCut(), 0);
+  // The right cope mirrors it over the last 300.
+  auto* r = Make<VeskCompTimberCopeRightClass>();
+  r->setUserLength(300);
+  r->setStartDepth(400);
+  r->setEndDepth(200);
+  EXPECT_EQ(r->startOnLength(), 2700);
+  EXPECT_DOUBLE_EQ(r->CopeDepthOnDistance(2850), 300);
+  EXPECT_EQ(r->CopeDepthOnDistance(2699), 0);
+}
+
+// Crop angle 45°, section 400, start 200: the slope reaches the full depth
+// after (400 − 200) / tan 45° = 200 mm, before the length of 300.
+TEST_F(CopeTest, ACropAngleEndsTheCutWhereItReachesTheFullDepth) {
+  auto* c = Make<VeskCompTimberCopeLeftClass>();
+  c->setUserLength(300);
+  c->setStartDepth(200);
+  c->setApplyCropAngle(true);
+  c->setCropAngle(45);
+  EXPECT_EQ(c->actualLength(), 200);
+  EXPECT_EQ(c->actualEndDepth(), 400);
+  EXPECT_EQ(c->endDepthCut(), 0);
+  EXPECT_DOUBLE_EQ(c->CopeDepthOnDistance(100), 300);
+  // A slope that stays short of the full depth: tan 30°·300 + 200 = 373.2.
+  c->setCropAngle(30);
+  EXPECT_EQ(c->actualLength(), 300);
+  EXPECT_NEAR(c->actualEndDepth(), 373.205, 1e-3);
+  EXPECT_NEAR(c->endDepthCut(), 26.795, 1e-3);
+}
+
+TEST_F(CopeTest, ChecksReportTheFirstBrokenRuleAndRecordCode11) {
+  const struct {
+    const char* name;
+    bool steel;
+    bool right;
+    void (*change)(VeskCompCopeClass&);
+    const char* message;  // empty: valid
+  } cases[] = {
+      {"right taper keeps 35", false, true,
+       [](VeskCompCopeClass& c) {
+         c.setEndDepth(30);
+         c.setStartDepth(300);
+       },
+       "The value for end depth must be between 35 and 400."},
+      {"a coped UB may be cut through at the end", true, true,
+       [](VeskCompCopeClass& c) {
+         c.setEndDepth(30);
+         c.setStartDepth(300);
+       },
+       ""},
+      {"crop angle", false, false,
+       [](VeskCompCopeClass& c) {
+         c.setStartDepth(200);
+         c.setApplyCropAngle(true);
+         c.setCropAngle(61);
+       },
+       "The value for Crop angle must be between 0 and 60."},
+      {"length within the span", true, false,
+       [](VeskCompCopeClass& c) {
+         c.setStartDepth(200);
+         c.setEndDepth(200);
+         c.setUserLength(3001);
+       },
+       "The value for Length must be between 0 and 3000."},
+      {"segments", false, false,
+       [](VeskCompCopeClass& c) {
+         c.setStartDepth(200);
+         c.setEndDepth(300);
+         c.setSegments(0);
+       },
+       "The value for Segments must be between 1 and 8."},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    if (k.steel)
+      SteelSpan(UB, 400, 12);
+    else
+      span->family = smt_Timber;
+    VeskCompCopeClass* c = k.steel ? (k.right ? static_cast<VeskCompCopeClass*>(Make<VeskCompSteelCopeRightClass>())
+                                              : Make<VeskCompSteelCopeLeftClass>())
+                                   : (k.right ? static_cast<VeskCompCopeClass*>(Make<VeskCompTimberCopeRightClass>())
+                                              : Make<VeskCompTimberCopeLeftClass>());
+    k.change(*c);
+    VeskHeadlessMessages().clear();
+    const bool ok = c->ValidateAllData(nullptr, nullptr, QStringLiteral("B1"), true);
+    EXPECT_EQ(ok, QString::fromLatin1(k.message).isEmpty());
+    EXPECT_EQ(InputValidationCodes.Contains(11), !ok);
+    if (!ok)
+      EXPECT_EQ(materials_test::LastMessage(),
+                QStringLiteral("B1 - ") + c->caption() + QStringLiteral(" - ") + QLatin1String(k.message));
+  }
+}
+
+// A cut concrete section has no rule: the check refuses the cope and the
+// section stays as the span gave it.
+TEST_F(CopeTest, ACopeOnConcreteIsRefusedAndChangesNothing) {
+  span->family = smt_Concrete;
+  auto* c = Level<VeskCompConcreteCopeLeftClass>(200);
+  EXPECT_FALSE(c->ValidateAllData(nullptr, nullptr, QStringLiteral("B1"), false));
+  EXPECT_TRUE(InputValidationCodes.Contains(11));
+  QString text;
+  c->GetValidationText(text);
+  EXPECT_EQ(text, QStringLiteral("A cope can not be applied to a concrete section."));
+  SpanMaterialDataClass s(nullptr);
+  s.Depth = 400;
+  s.CSA = 80000;
+  VeskHeadlessMessages().clear();
+  c->UpdateSpanDataProperties(lat_XAxis, s, 100);
+  EXPECT_EQ(s.CSA, 80000);
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0) << "no box inside a calculation";
+}
+
+// Timber taper, 150 left of 45 wide (no spacing: the effective width):
+//   CSA = 150·45 = 6750; Zxx = 45·150²/6 = 168 750; Ixx = 45·150³/12 = 12 656 250
+//   Zyy = 150·45²/6 = 50 625; Iyy = 150·45³/12 = 1 139 062.5
+TEST_F(CopeTest, ATaperLeavesARectangleOfTheRemainingDepth) {
+  auto* c = Level<VeskCompTimberCopeLeftClass>(150);
+  SpanMaterialDataClass s(nullptr);
+  s.Depth = 400;
+  s.Width = 40;
+  s.EffectiveWidth = 45;
+  c->UpdateSpanDataProperties(lat_XAxis, s, 100);
+  EXPECT_EQ(s.d, 150);
+  EXPECT_DOUBLE_EQ(s.CSA, 6750);
+  EXPECT_DOUBLE_EQ(s.Zxx, 168750);
+  EXPECT_DOUBLE_EQ(s.Ixx(), 12656250);
+  EXPECT_DOUBLE_EQ(s.Zyy, 50625);
+  EXPECT_DOUBLE_EQ(s.Iyy, 1139062.5);
+  // Members at a spacing count their laminations instead: 40·3 = 120 wide.
+  s.Spacing = 600;
+  s.NumberOfLams = 3;
+  c->UpdateSpanDataProperties(lat_XAxis, s, 100);
+  EXPECT_DOUBLE_EQ(s.CSA, 150 * 120);
+  // Outside the taper nothing changes.
+  s.CSA = 1;
+  c->UpdateSpanDataProperties(lat_XAxis, s, 400);
+  EXPECT_EQ(s.CSA, 1);
+}
+
+// A UB coped to 200 deep (B 165, tf 10.2, tw 6.1, strip t = 10.4 left out):
+// the flange at the uncut edge and the web beside it,
+//   CSA = 165·10.2 + 6.1·(200 − 10.4 − 10.2) = 1683 + 1094.34 = 2777.34
+//   centroid from the flange face = (1683·5.1 + 1094.34·(10.2 + 179.4/2)) / 2777.34
+//                                 = (8583.3 + 109 324.6) / 2777.34 = 42.45
+//   (the moments of a web 6.1·189.8 at 100 over that area give 44.78, a
+//    centroid of pieces the area does not hold.)
+//   Ixx = 165·10.2³/12 + 1683·(42.45 − 5.1)² + 6.1·179.4³/12 + 1094.34·(99.9 − 42.45)²
+//       = 14 592 + 2 347 839 + 2 935 178 + 3 611 730 = 8 909 339
+//   J = (165·10.2³ + (132.33 − 10.4 − 10.2)·6.1³)/3 = 66 820, the effective
+//   web 343·6.1/√250 = 132.33 deep (AS 4100 Cl 5.11 slenderness).
+TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
+  SteelSpan(UB, 304, 10.2);
+  auto* c = Level<VeskCompSteelCopeLeftClass>(200);
+  SpanMaterialDataClass s(nullptr);
+  FillISection(s, UB, 304, 165, 10.2, 6.1);
+  c->UpdateSpanDataProperties(lat_XAxis, s, 100);
+  EXPECT_EQ(s.Depth, 200);
+  EXPECT_NEAR(s.CSA, 2777.34, 0.01);
+  EXPECT_NEAR(s.cy, 42.45, 0.005);
+  EXPECT_NEAR(s.Ixx(), 8909339, 1);
+  EXPECT_NEAR(s.Jxy, 66820, 1);
+  EXPECT_NEAR(s.mass, 2777.34 * 7850 / 1e6, 1e-6);
+  EXPECT_EQ(s.TypeOfSteel, IT) << "a coped I-section is a tee";
+
+  // With a stiffener (an angle of 480 mm²) the section stays a UB and
+  // carries the stiffener's area: 2777.34 + 480 = 3257.34.
+  TestCompJobClass job;
+  SteelMaterialClass* angles = job.AddSteel(QStringLiteral("Angles"), EA, QStringLiteral("65x65x5"), QStringLiteral("300"));
+  SteelMaterialSizeClass* angle = angles->GetSize(1);
+  angle->setCsa(480);
+  angle->setIxx(0.18);
+  angle->setCy(18);
+  c->setSteelMaterial(angles);
+  c->setSteelMaterialSize(angle);
+  SpanMaterialDataClass stiffened(nullptr);
+  FillISection(stiffened, UB, 304, 165, 10.2, 6.1);
+  c->setApplyWebStiffner(true);
+  c->setWebStiffnerLeft(true);
+  c->UpdateSpanDataProperties(lat_XAxis, stiffened, 100);
+  EXPECT_EQ(stiffened.TypeOfSteel, UB);
+  EXPECT_NEAR(stiffened.CSA, 3257.34, 0.01);
+  // centroid (2777.34·42.45 + 480·(200 − 18)) / 3257.34 = 63.01 from the flange face
+  EXPECT_NEAR(stiffened.cy, (2777.34 * 42.4535 + 480 * 182) / 3257.34, 0.01);
+}
+
+TEST_F(CopeTest, AFailingSteelRuleLeavesTheRecordAndHaltsTheCalculation) {
+  SteelSpan(UB, 304, 10.2);
+  auto* c = Level<VeskCompSteelCopeLeftClass>(200);
+  SpanMaterialDataClass s(nullptr);
+  FillISection(s, UB, 304, 0, 0, 0);  // no flange and no web: nothing to divide by
+  s.CSA = 5210;
+  ClearInputErrors();
+  c->UpdateSpanDataProperties(lat_XAxis, s, 100);
+  EXPECT_EQ(s.CSA, 5210);
+  EXPECT_EQ(s.Depth, 304);
+  EXPECT_EQ(s.TypeOfSteel, UB);
+  EXPECT_TRUE(InputErrorCodes.Contains(66));
+  ClearInputErrors();
+}
+
+TEST_F(CopeTest, FilesSnapshotsAndCopiesKeepTheCope) {
+  auto* c = Make<VeskCompSteelCopeRightClass>();
+  c->setApplyOnTop(true);
+  c->setApplyWebStiffner(true);
+  c->setWebStiffnerRight(true);
+  c->setApplyCropAngle(true);
+  c->setCropAngle(30);
+  c->setUserLength(250);
+  c->setStartDepth(300);
+  c->setEndDepth(180);
+  c->setExtension(50);
+  c->setSegments(3);
+  const auto a = Attributes(*c);
+  EXPECT_EQ(a.value(QStringLiteral("CropAngle")), QStringLiteral("30"));
+  EXPECT_EQ(a.value(QStringLiteral("Segments")), QStringLiteral("3"));
+  EXPECT_EQ(a.value(QStringLiteral("ApplyOnTop")), QStringLiteral("-1"));
+  const auto fromFile = ReadBack<VeskCompSteelCopeRightClass>(*c);
+  const auto fromSnapshot = SnapshotCopy<VeskCompSteelCopeRightClass>(*c, nullptr);
+  VeskCompSteelCopeRightClass pasted(nullptr);
+  c->PastePropertiesTo(&pasted, false);
+  for (const VeskCompCopeClass* copy : {static_cast<VeskCompCopeClass*>(fromFile.get()),
+                                       static_cast<VeskCompCopeClass*>(fromSnapshot.get()),
+                                       static_cast<VeskCompCopeClass*>(&pasted)}) {
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->apply() && copy->applyOnTop() && copy->applyWebStiffner() && copy->webStiffnerRight());
+    EXPECT_FALSE(copy->webStiffnerLeft());
+    EXPECT_TRUE(copy->applyCropAngle());
+    EXPECT_EQ(copy->cropAngle(), 30);
+    EXPECT_EQ(copy->userLength(), 250);
+    EXPECT_EQ(copy->startDepth(), 300);
+    EXPECT_EQ(copy->endDepth(), 180);
+    EXPECT_EQ(copy->extension(), 50);
+    EXPECT_EQ(copy->segments(), 3);
+  }
+  VeskMemoryStream stream;
+  c->SaveIt(stream);
+  QByteArray bytes = stream.data();
+  const int at = bytes.size() - int(sizeof(VeskCompCopeSaveDataType));
+  materials_test::ExpectDamagedRecordRaises(bytes, at, nullptr, QStringLiteral("VeskCompCopeClass"));
+}
+
+// A left cope 300 long from the bottom of a 400-deep span starting at 0,
+// remaining 200: the corner below 200 is erased, the cut drawn in black.
+TEST_F(CopeTest, TheCutIsDrawnAndTheCornerErased) {
+  member.AddNode(0);
+  member.AddNode(3000);
+  auto* c = Level<VeskCompTimberCopeLeftClass>(200);
+  materials_test::ImagePaintBox pb(400, 200, TVeskRectF{-100, 500, 700, -100});
+  pb.box.DRectangle(0, 400, 3000, 0);
+  c->DrawTo(pb.box, TVeskDrawSettings{}, nullptr, nullptr);
+  pb.Keep(QStringLiteral("cope_left"));
+  EXPECT_TRUE(pb.Dark(150, 200, 2)) << "the cut";
+  EXPECT_TRUE(pb.Dark(300, 100, 2)) << "the cut's inner end";
+  EXPECT_TRUE(pb.Dark(500, 0, 1)) << "beyond the cope the edge stays";
+}
+
+}  // namespace cope_test
