@@ -5,7 +5,7 @@
 #include <QRect>
 
 #include "VeskCompMemberTypes.h"
-#include "VeskLine.h"  // ActionTypeSet
+#include "VeskCommonTypes.h"  // ActionTypeSet
 #include "VeskObject.h"
 
 class VeskClickResultClass : public VeskObjectClass {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "SteelData.h"  // LoadAxisTypeSet
+#include "VeskCompResultTypes.h"  // BearingShapeTypeSet
 #include "VeskFieldTable.h"
 
 std::span<const char* const> VeskEnumNames(LoadAxisTypeSet);
@@ -24,7 +25,6 @@ std::span<const char* const> VeskEnumNames(MemberRigidDataTypeSet);
 // Kinds of load at a rigid point, one bit each.
 enum MemberRigidLoadTypeSet : std::uint8_t { mrl_Axial, mrl_Point, mrl_Moment };
 
-enum BearingShapeTypeSet : std::uint8_t { bst_Circle, bst_Square, bst_Rectangle, bst_Strip, bst_Fastener };
 std::span<const char* const> VeskEnumNames(BearingShapeTypeSet);
 
 enum CompFastenerTypeSet : std::uint8_t {
