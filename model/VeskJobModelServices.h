@@ -7,6 +7,7 @@
 #include "VeskCommonTypes.h"
 
 class VeskObjectClass;
+class VeskNodeClass;
 class VeskRevisionClass;
 
 class IVeskJobModelServices {
@@ -24,6 +25,9 @@ class IVeskJobModelServices {
   virtual VeskObjectClass* boltCollection() const = 0;
   // The job's weld library, or none.
   virtual VeskObjectClass* weldCollection() const { return nullptr; }
+  // The node of that name in the job's framing plan, or none (also while
+  // the job has no framing plan).
+  virtual VeskNodeClass* FindPlanNodeByName(const QString& /*name*/) const { return nullptr; }
 };
 
 // The nearest ancestor of Object that is a job model, or none.

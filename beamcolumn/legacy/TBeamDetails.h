@@ -43,6 +43,23 @@ struct TSteelRecord {
   std::array<SteelSect, 4> AdditionalSteelSect{};
   // 0 when not overridden.
   double OverRideKt = 0, OverRideKl = 0, OverRideKr = 0, OverRideBM = 0;
+  // Web stiffeners at every rigid point, sized by the web, mm.
+  bool AlwaysUseWebStiffners = false;
+  double WebDepth = 0;
+  double WebThick = 0;
+};
+
+// One row of an old mark's load table.
+struct TBeamLoads {
+  QString LR_LCase;
+  QString LR_LType;
+  QString LR_UDLVarible;
+  QString LR_UserUDL;    // the load's own distributed-load values, ","-separated
+  QString LR_Magnitude;
+  QString LR_Locs;
+  QString LR_LocsY;      // offset words and the global offset: "Front Flush 10 0 0"
+  bool LR_Calculate = true;
+  QString LR_EndOffsets; // three blank-separated reals
 };
 
 // ---- Restraints of older marks: the X-axis block and the marks and sources
@@ -96,6 +113,8 @@ template <class T>
 using THeadingArray = std::array<T, 15>;
 
 struct TBeamDetails {
+  // Bearing lengths, blank separated: the end supports', then the others'.
+  QString Bearing;
   QString CrossingStr;  // depth, width, spacing, location, grade or modulus; blank separated
   TTimberRecord TimberRecord;
   TSteelRecord SteelRecord;

@@ -45,3 +45,13 @@ std::span<const char* const> VeskEnumNames(Variables) {
   static_assert(std::size(names) == VariableCount);
   return names;
 }
+
+std::span<const char* const> VeskEnumNames(HOffsetTypeSet) {
+  static const char* const names[] = {"ho_Centroids", "ho_Front", "ho_Back"};
+  return names;
+}
+
+std::span<const char* const> VeskEnumNames(VOffsetTypeSet) {
+  static const char* const names[] = {"vo_Centroids", "vo_Flush", "vo_Bearing"};
+  return names;
+}

@@ -18,7 +18,9 @@ enum FrameLoadLocationTypeSet : std::uint8_t { fllt_INode, fllt_JNode, fllt_Norm
 std::span<const char* const> VeskEnumNames(FrameLoadLocationTypeSet);
 
 enum HOffsetTypeSet : std::uint8_t { ho_Centroids, ho_Front, ho_Back };
+std::span<const char* const> VeskEnumNames(HOffsetTypeSet);
 enum VOffsetTypeSet : std::uint8_t { vo_Centroids, vo_Flush, vo_Bearing };
+std::span<const char* const> VeskEnumNames(VOffsetTypeSet);
 
 // The labels of the fifteen load combinations of an axis.
 enum class LoadLabels : std::uint8_t {

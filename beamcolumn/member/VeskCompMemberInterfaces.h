@@ -9,6 +9,7 @@
 #include "VeskCommonTypes.h"  // SteelType
 
 #include "VeskCommonModelSystemData.h"  // DesignMethodTypeSet
+#include "VeskFormulaVariables.h"
 #include "VeskObject.h"
 
 class IVeskCompMemberSpan;
@@ -263,4 +264,126 @@ class IVeskCompMemberNotches {
   virtual double EvaluateNotchLocation(const QString& text) const = 0;
   // Horizontal length of the member, mm.
   virtual double baseLength() const = 0;
+};
+
+// ---- Member parts: what supports, bearings, web stiffeners and rigid data
+// need of the member they hang on ----
+class VeskCompSupportClass;
+class VeskCompMemberRigidDataClass;
+class VeskCompMemberWebStiffnerClass;
+
+class IVeskCompMemberParts {
+ public:
+  virtual ~IVeskCompMemberParts() = default;
+  virtual MemberTypeSet memberType() const = 0;
+  virtual bool isColumn() const { return false; }
+  // The first support of the axis is free.
+  virtual bool isCantileverLeft(bool /*xAxis*/) const { return false; }
+  // The support or rigid data of the axis at the node; none when there is none.
+  virtual VeskCompSupportClass* FindSupportOnNode(const VeskNodeClass* /*node*/, bool /*xAxis*/) const {
+    return nullptr;
+  }
+  virtual VeskCompMemberRigidDataClass* FindRigidDataOnNode(const VeskNodeClass* /*node*/, bool /*xAxis*/) const {
+    return nullptr;
+  }
+  // A rigid data of the axis other than except at the base distance (within
+  // 1e-6); none when there is none.
+  virtual VeskCompMemberRigidDataClass* FindRigidDataOnBaseDistance(double /*distance*/, bool /*xAxis*/,
+                                                                    const VeskCompMemberRigidDataClass* /*except*/) const {
+    return nullptr;
+  }
+  // The member's base length, mm.
+  virtual double base() const = 0;
+  // Section sizes, mm: the depth of the first span, and width and depth at a
+  // distance along the member.
+  virtual double crossSectionDepth() const = 0;
+  virtual double CrossSectionWidthOnDistance(double distance) const = 0;
+  virtual double CrossSectionDepthOnDistance(double distance) const = 0;
+  // Cosine of the pitch; 1 for a level member.
+  virtual double DCosPitch() const { return 1; }
+  // The drawing's pitch, degrees.
+  virtual double currentPitch() const { return 0; }
+  virtual double GetAxialSupportXOffset() const { return 0; }
+  // The material of the span under a distance of the axis; false when no
+  // span lies there.
+  virtual bool FindSpanMaterialTypeAt(double /*distance*/, bool /*xAxis*/, SpanMaterialTypeSet& /*type*/) const {
+    return false;
+  }
+  virtual bool IsWebStiffnerActive(const VeskCompMemberWebStiffnerClass* /*stiffener*/) const { return false; }
+  // How far the first span's start cut and the last span's end cut lie
+  // beyond the end nodes, mm.
+  virtual double startCutOffset() const { return 0; }
+  virtual double endCutOffset() const { return 0; }
+};
+
+// ---- Load positions: what the position texts of the engine read of a
+// member, always about its X axis ----
+class IVeskCompMemberLoadPositions {
+ public:
+  virtual ~IVeskCompMemberLoadPositions() = default;
+  // Length along the member, mm.
+  virtual double loadMemberLength() const = 0;
+  virtual int numberOfLoadSpans() const = 0;
+  // Span i (1-based) of the X axis: start and end along the member and its
+  // length, mm.
+  virtual double loadSpanIOnLength(int i) const = 0;
+  virtual double loadSpanJOnLength(int i) const = 0;
+  virtual double loadSpanLength(int i) const = 0;
+  // The design variables of the X axis, brought up to date.
+  virtual VariablesArray loadDesignVariables() const = 0;
+};
+
+// The engine's position texts as the member's single loads use them: the
+// engine installs its own at registration (the member may not reach the
+// engine otherwise).
+class IVeskCompLoadPositionTexts {
+ public:
+  virtual ~IVeskCompLoadPositionTexts() = default;
+  virtual QString ExpandLoadPositions(const IVeskCompMemberLoadPositions& member, const QString& text) const = 0;
+  virtual bool FilterLoadPositions(const IVeskCompMemberLoadPositions& member, QString& magnitudes,
+                                   QString& positions, int limit, bool keepExpanded) const = 0;
+  virtual bool CheckLoadPositionsRange(const IVeskCompMemberLoadPositions& member, const QString& positions,
+                                       bool& allOnMember) const = 0;
+  virtual QStringList SplitBracedList(const QString& text) const = 0;
+  // Holds "AU", "AF", "SU" or "SF": one magnitude, not a list.
+  virtual bool IsUserFactorString(const QString& text) const = 0;
+};
+void SetCompLoadPositionTexts(const IVeskCompLoadPositionTexts* texts);
+// None until installed.
+const IVeskCompLoadPositionTexts* CompLoadPositionTexts();
+
+// ---- Member loads: what a load row and its collections need of the
+// member ----
+class VeskCompMemberUDLoadClass;
+class VeskCompMemberLoadCollectionClass;
+
+class IVeskCompMemberLoads {
+ public:
+  virtual ~IVeskCompMemberLoads() = default;
+  virtual bool loadsOnColumn() const { return false; }
+  // Degrees; the value of PCH in a load angle.
+  virtual double loadsPitch() const { return 0; }
+  // The member's distributed-load lists: by name (none when absent) and by
+  // 1-based position.
+  virtual VeskCompMemberUDLoadClass* GetMemberUDLoadByName(const QString& /*name*/) const { return nullptr; }
+  virtual VeskCompMemberUDLoadClass* GetMemberUDLoad(int /*i*/) const { return nullptr; }
+  // The rigid data follow the loads at the next validation.
+  virtual void setUpdateRigid(bool /*value*/) {}
+  // The X loads single loads come from.
+  virtual VeskCompMemberLoadCollectionClass* memberLoadsX() const { return nullptr; }
+};
+
+// ---- Frame models: what the parts of an imported frame model need of the
+// model that owns them ----
+class IVeskCompFrameModel {
+ public:
+  virtual ~IVeskCompFrameModel() = default;
+  // Loads of type flt_Load and flt_Result count only with these set.
+  virtual bool useMemberLoads() const = 0;
+  virtual bool useAdditionalLoads() const = 0;
+  // The model's nodes, 1-based; none outside the list.
+  virtual int numberOfFrameNodes() const { return 0; }
+  virtual VeskNodeClass* GetFrameNode(int /*i*/) const { return nullptr; }
+  // The module settings the model is drawn with; none gives the defaults.
+  virtual const VeskCompSystemDataClass* compSystemData() const { return nullptr; }
 };

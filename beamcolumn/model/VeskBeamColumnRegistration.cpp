@@ -52,6 +52,9 @@
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskCompWindData.h"
+// The member's parts.
+#include "VeskCompMemberPartsRegistration.h"
+#include "LoadPositionTexts.h"
 
 void RegisterBeamColumnClasses() {
   static bool done = false;
@@ -85,8 +88,6 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskBasePlateTimberDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskBasePlateSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompAxialSupportMaterialDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskCompSupportClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskCompAxialMemberSupportClass::StaticClassInfo());
   // The longitudinal reinforcement of concrete spans.
   VeskObjectClass::RegisterClass(VeskCompReinforcementDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTopReinforcementDataClass::StaticClassInfo());
@@ -216,4 +217,8 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(DynamicLoadDataClass::StaticClassInfo());
   // The result containers of a member calculation.
   RegisterResultClasses();
+  RegisterCompMemberPartClasses();
+  // The member's single loads reach the engine's position texts this way.
+  static const LoadPositionTexts positionTexts;
+  SetCompLoadPositionTexts(&positionTexts);
 }

@@ -1,0 +1,429 @@
+#include "VeskCompMemberLoad.h"
+
+#include <cmath>
+
+#include "TBeamDetails.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskEvaluator.h"
+#include "VeskMaths.h"
+#include "VeskProgress.h"
+#include "VeskStream.h"
+#include "VeskTextUtils.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskCompMemberLoadClass, VeskObjectClass)
+
+namespace comp_member_load {
+
+const QString kDerivedNote = QStringLiteral("Derived from VeskLoad");
+
+bool PointsDiffer(const TPoint3D& a, const TPoint3D& b, double within) {
+  return std::fabs(a.X - b.X) > within || std::fabs(a.Y - b.Y) > within || std::fabs(a.Z - b.Z) > within;
+}
+
+QString PointText(const TPoint3D& p) {
+  return XMLRealText(p.X) + QLatin1Char(' ') + XMLRealText(p.Y) + QLatin1Char(' ') + XMLRealText(p.Z);
+}
+
+// Three blank-separated reals; missing ones 0.
+TPoint3D PointFromText(const QString& text) {
+  const QStringList items = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  double v[3] = {0, 0, 0};
+  for (int i = 0; i < 3 && i < items.size(); ++i) {
+    double r = 0;
+    if (TextToReal(items[i], r)) v[i] = r;
+  }
+  return TPoint3D{float(v[0]), float(v[1]), float(v[2])};
+}
+
+// The text before its first "'".
+QString BeforeComment(const QString& text) {
+  const qsizetype q = text.indexOf(QLatin1Char('\''));
+  return q < 0 ? text : text.left(q);
+}
+
+bool IsOneOf(const QString& text, std::initializer_list<const char*> values) {
+  for (const char* v : values)
+    if (text.compare(QLatin1String(v), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+}  // namespace comp_member_load
+
+VeskCompMemberLoadClass::VeskCompMemberLoadClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  VeskCompMemberLoadSaveDataTypeFields().ResetToDefaults(&loadData);
+  if (const IVeskCompMemberLoads* m = FindCompAncestor<IVeskCompMemberLoads>(this); m && m->loadsOnColumn())
+    offsetData.EndOffset = TPoint3D{0, 0, 1};
+}
+
+VeskCompMemberLoadClass::~VeskCompMemberLoadClass() = default;
+
+std::unique_ptr<VeskCompMemberLoadClass> VeskCompMemberLoadClass::CreateMemberLoad(const VeskClassInfo& kind,
+                                                                                   VeskObjectClass* parent) {
+  std::unique_ptr<VeskObjectClass> made = VeskObjectClass::CreateInstance(kind, parent);
+  std::unique_ptr<VeskCompMemberLoadClass> load;
+  if (made && made->IsA(VeskCompMemberLoadClass::StaticClassInfo()))
+    load = TakeAs<VeskCompMemberLoadClass>(made);
+  else
+    load = std::make_unique<VeskCompMemberLoadClass>(parent);
+  load->p_UserUDLoad = VeskCompMemberUDLoadClass::CreateMemberUDLoad(load.get());
+  load->p_UserUDLoad->setName(QStringLiteral("USER"));
+  load->p_UserUDLoad->setDescription(QStringLiteral("User defined UDL"));
+  load->AdjustNumberOfLoadCombinations();
+  return load;
+}
+
+IVeskCompMemberLoads* VeskCompMemberLoadClass::memberLoads() const { return FindCompAncestor<IVeskCompMemberLoads>(this); }
+
+void VeskCompMemberLoadClass::Changed(bool calculate, bool rigid) {
+  SetModified();
+  if (calculate) SetToCalculate();
+  if (rigid)
+    if (IVeskCompMemberLoads* m = memberLoads()) m->setUpdateRigid(true);
+}
+
+QString VeskCompMemberLoadClass::location() const {
+  const QString text = loadData.Location.ToString();
+  return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString VeskCompMemberLoadClass::userComment() const {
+  const QString m = magnitude();
+  const qsizetype q = m.indexOf(QLatin1Char('\''));
+  return q < 0 ? QString() : m.mid(q + 1);
+}
+
+double VeskCompMemberLoadClass::loadAngle() const {
+  VariablesArray values{};
+  if (const IVeskCompMemberLoads* m = memberLoads()) values[PCH] = m->loadsPitch();
+  ParseresultRec result;
+  if (ParseExpression(loadAngleStr(), values, result, false) < 1) return 0;
+  const double v = ExpressionTokenValue(1, result);
+  return std::isfinite(v) ? v : 0;
+}
+
+void VeskCompMemberLoadClass::setGlobalOffset(const TPoint3D& value) {
+  if (Distance3D(value, offsetData.GlobalOffset) <= 1e-6) return;
+  offsetData.GlobalOffset = value;
+  Changed(true, false);
+}
+
+void VeskCompMemberLoadClass::setEndOffset(const TPoint3D& value) {
+  if (Distance3D(value, offsetData.EndOffset) <= 1e-6) return;
+  offsetData.EndOffset = value;
+  Changed(true, false);
+}
+
+// ---- questions ----
+
+bool VeskCompMemberLoadClass::isLoadCaseADMS() const {
+  return comp_member_load::IsOneOf(loadCase(), {"A", "D", "M", "S"});
+}
+bool VeskCompMemberLoadClass::isLoadCaseDMS() const { return comp_member_load::IsOneOf(loadCase(), {"D", "M", "S"}); }
+bool VeskCompMemberLoadClass::isLoadCaseD() const { return comp_member_load::IsOneOf(loadCase(), {"D"}); }
+bool VeskCompMemberLoadClass::isLoadTypePAM() const { return comp_member_load::IsOneOf(loadType(), {"P", "A", "M"}); }
+bool VeskCompMemberLoadClass::isLoadTypePA() const { return comp_member_load::IsOneOf(loadType(), {"P", "A"}); }
+bool VeskCompMemberLoadClass::isLoadTypeM() const { return comp_member_load::IsOneOf(loadType(), {"M"}); }
+bool VeskCompMemberLoadClass::isLoadTypeUS() const { return comp_member_load::IsOneOf(loadType(), {"U", "S"}); }
+
+bool VeskCompMemberLoadClass::hasReaction() const {
+  const QString m = magnitude().toUpper();
+  return m.contains(QStringLiteral("R>")) || m.contains(QStringLiteral("M>"));
+}
+
+bool VeskCompMemberLoadClass::hasAxialReaction() const { return magnitude().toUpper().contains(QStringLiteral("A>")); }
+
+bool VeskCompMemberLoadClass::needVeskLoad() const { return p_UDLoad && p_UDLoad->isImported(); }
+
+bool VeskCompMemberLoadClass::usesWindVariable() const {
+  if (!p_UDLoad) return false;
+  for (int i = 1; i <= p_UDLoad->numberOfUDLoadCases(); ++i)
+    if (p_UDLoad->GetUDLoadCase(i)->magnitude().contains(QStringLiteral("WIND"), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+bool VeskCompMemberLoadClass::CanMergeWidth(const VeskCompMemberLoadClass& o) const {
+  const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+  return frameLoadLocation() == fllt_Normal && o.frameLoadLocation() == fllt_Normal && same(loadCase(), o.loadCase()) &&
+         same(loadType(), o.loadType()) && same(location(), o.location()) && frameLoadType() == o.frameLoadType() &&
+         same(loadAngleStr(), o.loadAngleStr());
+}
+
+bool VeskCompMemberLoadClass::ValidateDMSLocation() const {
+  if (!isLoadCaseDMS()) return true;
+  QString text = location();
+  text.replace(QLatin1Char('{'), QLatin1Char(' ')).replace(QLatin1Char('}'), QLatin1Char(' '));
+  for (const QString& term : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const int v = StrToIntOrZero(term);
+    if (v >= 1 && v <= 9) return false;
+  }
+  return true;
+}
+
+bool VeskCompMemberLoadClass::VariableUsed(Variables code, bool& applied) const {
+  applied = toApply();
+  const int c = int(code);
+  if (c < 0 || c >= VariableCount) return false;
+  const QString name = FormulaVariableTable[size_t(c)].Name.toString().toUpper();
+  if (name.isEmpty()) return false;
+  using comp_member_load::BeforeComment;
+  return BeforeComment(magnitude().toUpper()).contains(name) ||
+         BeforeComment(loadData.Location.ToString().toUpper()).contains(name);
+}
+
+// ---- distributed-load list and multipliers ----
+
+void VeskCompMemberLoadClass::setUDLoad(VeskCompMemberUDLoadClass* value) {
+  if (value == p_UDLoad) return;
+  if (p_UDLoad) {
+    using comp_member_load::kDerivedNote;
+    QString loc = loadData.Location.ToString();
+    const bool wasImported = p_UDLoad->isImported();
+    const bool isImported = value && value->isImported();
+    if (!wasImported && isImported) {
+      if (!loc.contains(kDerivedNote))
+        loc += (loc.contains(QLatin1Char('\'')) ? QStringLiteral(" ") : QStringLiteral(" '")) + kDerivedNote;
+    } else if (wasImported && !isImported) {
+      loc.remove(kDerivedNote);
+      const qsizetype q = loc.indexOf(QLatin1Char('\''));
+      if (q >= 0 && q == loc.size() - 1) loc = loc.left(q);
+      while (loc.endsWith(QLatin1Char(' '))) loc.chop(1);
+    }
+    loadData.Location.Assign(loc);
+  }
+  p_UDLoad = value;
+  SetModified();
+  SetToCalculate();
+}
+
+VeskCompCombinationMultipliersClass* VeskCompMemberLoadClass::GetCombinationMultipliers(int i) const {
+  return i >= 1 && i <= p_Multipliers.count() ? p_Multipliers.GetItem(i) : nullptr;
+}
+
+VeskCompCombinationMultipliersClass* VeskCompMemberLoadClass::CreateAndAddCombinationMultipliers() {
+  auto* m = p_Multipliers.Add(std::make_unique<VeskCompCombinationMultipliersClass>(this));
+  m->setNumber(p_Multipliers.count());
+  return m;
+}
+
+void VeskCompMemberLoadClass::AdjustNumberOfLoadCombinations() {
+  while (p_Multipliers.count() < kLoadCombinationCount) CreateAndAddCombinationMultipliers();
+  if (p_UserUDLoad) p_UserUDLoad->AdjustNumberOfLoadCombinations();
+}
+
+void VeskCompMemberLoadClass::SetDefaultEndOffset(bool axial) {
+  const IVeskCompMemberLoads* m = memberLoads();
+  if (!m) return;
+  offsetData.EndOffset = axial ? TPoint3D{0, 1, 0} : m->loadsOnColumn() ? TPoint3D{0, 0, 1} : TPoint3D{-1, 0, 0};
+}
+
+void VeskCompMemberLoadClass::StoreUDLName(VeskCompMemberLoadClass* target) const {
+  target->loadData.UDLVarible.Assign(p_UDLoad ? p_UDLoad->name() : UDLVarible());
+}
+
+void VeskCompMemberLoadClass::PasteBasicPropertiesTo(VeskCompMemberLoadClass* t) {
+  if (!t || t == this) return;
+  StoreUDLName(t);
+  t->setLoadCase(loadCase());
+  t->setLoadType(loadType());
+  t->setUserUDL(userUDL());
+  t->setLoadAxis(loadAxis());
+  t->setLoadHeightType(loadHeightType());
+  t->setLocationAdj(locationAdj());
+  t->setFrameLoadType(frameLoadType());
+  t->setFrameLoadLocation(frameLoadLocation());
+  t->setSourceLoadName(sourceLoadName());
+  t->setLocationY(locationY());
+  t->setToApply(toApply());
+  t->setLocalLoad(localLoad());
+  t->setLocationAlong(locationAlong());
+  t->setIsColumnSW(isColumnSW());
+  t->setLoadAngleStr(loadAngleStr());
+  t->setEndOffsets(endOffsets());
+  t->setHOffsetType(HOffsetType());
+  t->setVOffsetType(VOffsetType());
+  t->setGlobalOffset(globalOffset());
+  t->setEndOffset(endOffset());
+  if (p_UserUDLoad && t->p_UserUDLoad) p_UserUDLoad->PastePropertiesTo(t->p_UserUDLoad.get(), true);
+}
+
+void VeskCompMemberLoadClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<VeskCompMemberLoadClass*>(target);
+  if (!t || t == this) return;
+  PasteBasicPropertiesTo(t);
+  t->setMagnitude(loadData.Magnitude.ToString());
+  t->setLocation(loadData.Location.ToString());
+  for (int i = 1; i <= p_Multipliers.count(); ++i) {
+    while (t->p_Multipliers.count() < i) t->CreateAndAddCombinationMultipliers();
+    p_Multipliers.GetItem(i)->PastePropertiesTo(t->p_Multipliers.GetItem(i), copyName);
+  }
+}
+
+void VeskCompMemberLoadClass::SetPropertiesFromRecord(const TBeamLoads& r) {
+  const bool self = modifySelf();
+  setModifySelf(false);
+  loadData.LoadCase.Assign(r.LR_LCase);
+  loadData.LoadType.Assign(r.LR_LType);
+  loadData.UDLVarible.Assign(r.LR_UDLVarible);
+  loadData.UserUDL.Assign(r.LR_UserUDL);
+  loadData.Magnitude.Assign(r.LR_Magnitude);
+  loadData.Location.Assign(r.LR_Locs);
+  loadData.LocationY.Assign(r.LR_LocsY);
+  loadData.ToApply = r.LR_Calculate;
+  loadData.EndOffsets.Assign(r.LR_EndOffsets);
+  // The offset words of the Y location; the last one found counts.
+  const QString y = r.LR_LocsY;
+  const char* const hWords[] = {"Centroids", "Front", "Back"};
+  const char* const vWords[] = {"Centroids", "Flush", "Bearing"};
+  int h = -1, v = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (y.contains(QLatin1String(hWords[i]), Qt::CaseInsensitive)) h = i;
+    if (y.contains(QLatin1String(vWords[i]), Qt::CaseInsensitive)) v = i;
+  }
+  if (h >= 0) loadData.HOffsetType = HOffsetTypeSet(h);
+  if (v >= 0) loadData.VOffsetType = VOffsetTypeSet(v);
+  if (h >= 0 && v >= 0) {
+    const QString words = QLatin1String(hWords[h]) + QLatin1Char(' ') + QLatin1String(vWords[v]) + QLatin1Char(' ');
+    const qsizetype at = y.indexOf(words, 0, Qt::CaseInsensitive);
+    if (at >= 0) offsetData.GlobalOffset = comp_member_load::PointFromText(y.mid(at + words.size()));
+  }
+  offsetData.EndOffset = comp_member_load::PointFromText(r.LR_EndOffsets);
+  if (!comp_member_load::PointsDiffer(offsetData.EndOffset, TPoint3D{0, 0, 0}, 1e-9))
+    offsetData.EndOffset = TPoint3D{-1, 0, 0};
+  if (!p_UserUDLoad) p_UserUDLoad = VeskCompMemberUDLoadClass::CreateMemberUDLoad(this);
+  p_UserUDLoad->UpdateLoadCasesMagnitudeFromString(r.LR_UserUDL);
+  setModifySelf(self);
+}
+
+bool VeskCompMemberLoadClass::GethasChanged() const {
+  if (VeskObjectClass::hasChanged()) return true;
+  if (p_UDLoad && p_UDLoad == p_UserUDLoad.get() && p_UserUDLoad->hasChanged()) return true;
+  using comp_member_load::PointsDiffer;
+  const VeskCompMemberLoadSaveDataType& d = loadData;
+  const TPoint3D e = offsetData.EndOffset;
+  return loadCase().compare(QStringLiteral("A"), Qt::CaseInsensitive) != 0 ||
+         loadType().compare(QStringLiteral("U"), Qt::CaseInsensitive) != 0 || UDLVarible() != QStringLiteral("NONE") ||
+         !d.UserUDL.IsEmpty() || !d.Magnitude.IsEmpty() || !d.Location.IsEmpty() || d.LoadHeightType != lht_Top ||
+         d.LocationAdj != 0 || !d.LocationY.IsEmpty() || !d.ToApply || d.LocalLoad || !d.LocationAlong ||
+         d.IsColumnSW || loadAngleStr() != QStringLiteral("0") || !d.EndOffsets.IsEmpty() ||
+         d.HOffsetType != ho_Centroids || d.VOffsetType != vo_Bearing ||
+         PointsDiffer(offsetData.GlobalOffset, TPoint3D{0, 0, 0}, 1e-4) ||
+         (PointsDiffer(e, TPoint3D{0, 0, 1}, 1e-4) && PointsDiffer(e, TPoint3D{-1, 0, 0}, 1e-4)) ||
+         d.LoadAxis != lat_XAxis || d.FrameLoadType != flt_None || d.FrameLoadLocation != fllt_Normal ||
+         !d.SourceLoadName.IsEmpty();
+}
+
+// ---- persistence ----
+
+void VeskCompMemberLoadClass::CreateLists() {
+  VeskObjectClass::CreateLists();
+  p_Multipliers.Clear();
+}
+
+void VeskCompMemberLoadClass::FixUp() {
+  VeskObjectClass::FixUp();
+  if (!p_UserUDLoad) {
+    const bool self = modifySelf();
+    setModifySelf(false);
+    p_UserUDLoad = VeskCompMemberUDLoadClass::CreateMemberUDLoad(this);
+    p_UserUDLoad->setName(QStringLiteral("USER"));
+    p_UserUDLoad->setDescription(QStringLiteral("User defined UDL"));
+    setModifySelf(self);
+  }
+  p_UserUDLoad->FixUp();
+  const IVeskCompMemberLoads* m = memberLoads();
+  if (!m)
+    p_UDLoad = nullptr;
+  else if (UDLVarible().compare(QStringLiteral("USER"), Qt::CaseInsensitive) == 0)
+    p_UDLoad = p_UserUDLoad.get();
+  else
+    p_UDLoad = m->GetMemberUDLoadByName(UDLVarible());
+  AdjustNumberOfLoadCombinations();
+}
+
+void VeskCompMemberLoadClass::StoreSaveData() {
+  VeskObjectClass::StoreSaveData();
+  StoreUDLName(this);
+}
+
+void VeskCompMemberLoadClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, loadData);
+  WriteSaveRecord(stream, offsetData);
+}
+
+void VeskCompMemberLoadClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, loadData, "VeskCompMemberLoadClass");
+  ReadSaveRecord(stream, offsetData, "VeskCompMemberLoadClass");
+}
+
+void VeskCompMemberLoadClass::SaveItObjects(VeskMemoryStream& stream) {
+  for (const auto& m : p_Multipliers) m->SaveIt(stream);
+  if (p_UserUDLoad) p_UserUDLoad->SaveIt(stream);
+  VeskObjectClass::SaveItObjects(stream);
+}
+
+void VeskCompMemberLoadClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskObjectClass::SaveXMLAttributes(attributes);
+  StoreUDLName(this);
+  using comp_member_load::PointsDiffer;
+  using comp_member_load::PointText;
+  // The table writes in its order; the three kept beside it follow.
+  VeskCompMemberLoadSaveDataTypeFields().SaveAttributes(&loadData, attributes);
+  if (!loadData.Magnitude.IsEmpty()) attributes.AddText(QStringLiteral("Magnitude"), loadData.Magnitude.ToString());
+  if (PointsDiffer(offsetData.GlobalOffset, TPoint3D{0, 0, 0}, 1e-4))
+    attributes.Add(QStringLiteral("GlobalOffset"), PointText(offsetData.GlobalOffset));
+  const TPoint3D e = offsetData.EndOffset;
+  if (PointsDiffer(e, TPoint3D{0, 0, 1}, 1e-4) && PointsDiffer(e, TPoint3D{-1, 0, 0}, 1e-4))
+    attributes.Add(QStringLiteral("EndOffset"), PointText(e));
+  if (loadData.InputIndex > 0) attributes.AddInteger(QStringLiteral("InputIndex"), loadData.InputIndex);
+}
+
+void VeskCompMemberLoadClass::RestoreAttribute(const QString& name, const QString& value) {
+  const VeskFieldTable& fields = VeskCompMemberLoadSaveDataTypeFields();
+  if (VeskSameText(name, u"Magnitude"))
+    loadData.Magnitude.Assign(DecodeXMLText(value));
+  else if (VeskSameText(name, u"Calculate"))
+    fields.RestoreAttribute(&loadData, QStringLiteral("ToApply"), value);
+  else if (VeskSameText(name, u"Axis"))
+    fields.RestoreAttribute(&loadData, QStringLiteral("LoadAxis"), value);
+  else if (VeskSameText(name, u"GlobalOffset"))
+    offsetData.GlobalOffset = comp_member_load::PointFromText(value);
+  else if (VeskSameText(name, u"EndOffset"))
+    offsetData.EndOffset = comp_member_load::PointFromText(value);
+  else if (VeskSameText(name, u"InputIndex"))
+    loadData.InputIndex = XMLTextToInteger(value);
+  else if (!fields.RestoreAttribute(&loadData, name, value))
+    VeskObjectClass::RestoreAttribute(name, value);
+}
+
+void VeskCompMemberLoadClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  const int last = loadData.LastAppliedLoadCombination;
+  bool changed = false;
+  for (int i = 1; i <= p_Multipliers.count() && i <= last; ++i) changed = changed || p_Multipliers.GetItem(i)->hasChanged();
+  if (hasAnyReaction() && changed) {
+    if (progress) progress->setCaption(QStringLiteral("Saving load combination reaction Multipliers"));
+    for (int i = 1; i <= p_Multipliers.count() && i <= last; ++i) p_Multipliers.GetItem(i)->SaveToXML(writer);
+  }
+  if (p_UserUDLoad && p_UDLoad == p_UserUDLoad.get()) p_UserUDLoad->SaveToXML(writer);
+  VeskObjectClass::SaveXMLObjects(writer, progress);
+}
+
+void VeskCompMemberLoadClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (child && child->IsA(VeskCompCombinationMultipliersClass::StaticClassInfo())) {
+    child->setParent(this);
+    auto* m = p_Multipliers.Add(TakeAs<VeskCompCombinationMultipliersClass>(child));
+    m->setNumber(p_Multipliers.count());
+    return;
+  }
+  if (child && child->IsA(VeskCompMemberUDLoadClass::StaticClassInfo())) {
+    child->setParent(this);
+    if (p_UDLoad == p_UserUDLoad.get()) p_UDLoad = nullptr;
+    p_UserUDLoad = TakeAs<VeskCompMemberUDLoadClass>(child);
+    return;
+  }
+  VeskObjectClass::RestoreObject(std::move(child));
+}

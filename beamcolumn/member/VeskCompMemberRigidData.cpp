@@ -1,0 +1,273 @@
+#include "VeskCompMemberRigidData.h"
+
+#include "FeatureXML.h"
+#include "TBeamDetails.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskCompMemberWebStiffner.h"
+#include "VeskMessageDialogs.h"
+#include "VeskNode.h"
+#include "VeskOpenGLInterface.h"
+#include "VeskStream.h"
+#include "VeskTextUtils.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskCompMemberRigidDataClass, VeskCompMemberElementClass)
+VESK_CLASS_IMPL(VeskCompMemberXRigidDataClass, VeskCompMemberRigidDataClass)
+VESK_CLASS_IMPL(VeskCompMemberYRigidDataClass, VeskCompMemberRigidDataClass)
+
+VeskCompMemberRigidDataClass::VeskCompMemberRigidDataClass(VeskObjectClass* parent)
+    : VeskCompMemberElementClass(parent) {
+  VeskCompMemberRigidDataSaveDataTypeFields().ResetToDefaults(&rigidData);
+}
+
+VeskCompMemberRigidDataClass::~VeskCompMemberRigidDataClass() = default;
+
+std::unique_ptr<VeskCompMemberRigidDataClass> VeskCompMemberRigidDataClass::CreateMemberRigidData(
+    const VeskClassInfo& kind, VeskObjectClass* parent) {
+  std::unique_ptr<VeskObjectClass> made = VeskObjectClass::CreateInstance(kind, parent);
+  std::unique_ptr<VeskCompMemberRigidDataClass> rigid;
+  if (made && made->IsA(VeskCompMemberRigidDataClass::StaticClassInfo()))
+    rigid = TakeAs<VeskCompMemberRigidDataClass>(made);
+  else
+    rigid = std::make_unique<VeskCompMemberRigidDataClass>(parent);
+  VeskCompMemberRigidDataClass* r = rigid.get();
+  r->p_BearingUp = std::make_unique<VeskCompMemberBearingUpClass>(r);
+  r->p_BearingDown = std::make_unique<VeskCompMemberBearingDownClass>(r);
+  r->p_WebStiffner = std::make_unique<VeskCompMemberWebStiffnerClass>(r);
+  return rigid;
+}
+
+std::array<VeskCompMemberElementClass*, 3> VeskCompMemberRigidDataClass::parts() const {
+  return {p_BearingUp.get(), p_BearingDown.get(), p_WebStiffner.get()};
+}
+
+VeskCompMemberBearingClass* VeskCompMemberRigidDataClass::bearingUp() const { return p_BearingUp.get(); }
+VeskCompMemberBearingClass* VeskCompMemberRigidDataClass::bearingDown() const { return p_BearingDown.get(); }
+
+void VeskCompMemberRigidDataClass::setRigidDataType(MemberRigidDataTypeSet value) {
+  if (value == rigidData.RigidDataType) return;
+  rigidData.RigidDataType = value;
+  SetModified();
+  SetToCalculate();
+}
+
+void VeskCompMemberRigidDataClass::setSpanMaterialType(SpanMaterialTypeSet value) {
+  if (value == rigidData.SpanMaterialType) return;
+  rigidData.SpanMaterialType = value;
+  SetModified();
+  SetToCalculate();
+}
+
+void VeskCompMemberRigidDataClass::UpdateDefaultData(bool xAxis, const VeskSystemDataClass* settings) {
+  if (p_BearingUp) p_BearingUp->UpdateDefaultData(xAxis, settings);
+  if (p_BearingDown) p_BearingDown->UpdateDefaultData(xAxis, settings);
+  if (p_WebStiffner) p_WebStiffner->UpdateDefaultData(xAxis, settings);
+}
+
+void VeskCompMemberRigidDataClass::UpdateModelVersion55() {
+  p_BearingDown = std::make_unique<VeskCompMemberBearingDownClass>(this);
+  if (p_BearingUp) p_BearingUp->PastePropertiesTo(p_BearingDown.get(), true);
+}
+
+void VeskCompMemberRigidDataClass::SetPropertiesFromRecord(const TBeamDetails& record, bool firstOrLast) {
+  if (!p_BearingUp || !p_BearingDown || !p_WebStiffner) return;
+  const QStringList items = record.Bearing.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  double length = 0;
+  const int at = firstOrLast ? 0 : 1;
+  bool isInteger = false;
+  if (at < items.size()) {
+    const int v = items[at].toInt(&isInteger);
+    if (isInteger) length = v;
+  }
+  p_BearingUp->setLength(length);
+  p_BearingUp->PastePropertiesTo(p_BearingDown.get(), true);
+  if (record.SteelRecord.AlwaysUseWebStiffners) {
+    p_WebStiffner->setToApply(true);
+    p_WebStiffner->setWidth(record.SteelRecord.WebDepth);
+    p_WebStiffner->setLength(record.SteelRecord.WebThick);
+  } else {
+    p_WebStiffner->setWidth(0);
+    p_WebStiffner->setLength(0);
+  }
+}
+
+bool VeskCompMemberRigidDataClass::Validate(const VeskObjectClass* owner, const VeskSystemDataClass* settings,
+                                            bool showMessages, const QString& prefix) const {
+  const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
+  if (rigidData.RigidDataType == mrd_UserDefined && member) {
+    if (baseDistance() > member->base()) {
+      if (showMessages)
+        ShowMessageNoDimmer(QStringLiteral("The value for Distance must be less than ") +
+                            QString::number(member->base(), 'g', 15) + QStringLiteral("."));
+      return false;
+    }
+    if (member->FindRigidDataOnBaseDistance(baseDistance(), onXAxis(), this)) {
+      if (showMessages)
+        ShowMessageNoDimmer(QStringLiteral("There is multiple data at location ") +
+                            QString::number(distance(), 'g', 15) + QStringLiteral(" mm."));
+      return false;
+    }
+  }
+  const QString n = QString::number(number());
+  if (rigidData.RigidDataType != mrd_Spring) {
+    if (p_BearingUp &&
+        !p_BearingUp->Validate(owner, settings, showMessages, prefix + QStringLiteral("Rigid data ") + n + QStringLiteral(" (up) - ")))
+      return false;
+    if (p_BearingDown &&
+        !p_BearingDown->Validate(owner, settings, showMessages,
+                                 prefix + QStringLiteral("Rigid data ") + n + QStringLiteral(" (down) - ")))
+      return false;
+  }
+  if (p_BearingUp && p_BearingDown && p_BearingUp->toApply() && p_BearingDown->toApply() &&
+      p_BearingUp->bearingType() == bst_Fastener && p_BearingDown->bearingType() == bst_Fastener &&
+      !p_BearingUp->fastener()->HasSameData(*p_BearingDown->fastener())) {
+    if (showMessages)
+      ShowMessageNoDimmer(QStringLiteral("Rigid data ") + n +
+                          QStringLiteral(" - Fastener data for Down and Up must be same."));
+    return false;
+  }
+  return true;
+}
+
+// ---- the parts follow the rigid data ----
+
+void VeskCompMemberRigidDataClass::ClearNodeReferences() {
+  VeskCompMemberElementClass::ClearNodeReferences();
+  for (VeskCompMemberElementClass* part : parts())
+    if (part) part->ClearNodeReferences();
+}
+
+void VeskCompMemberRigidDataClass::UpdateSaveData() {
+  VeskCompMemberElementClass::UpdateSaveData();
+  for (VeskCompMemberElementClass* part : parts())
+    if (part) part->UpdateSaveData();
+}
+
+void VeskCompMemberRigidDataClass::setRotationAngle(double value) {
+  VeskCompMemberElementClass::setRotationAngle(value);
+  for (VeskCompMemberElementClass* part : parts())
+    if (part) part->setRotationAngle(value);
+}
+
+void VeskCompMemberRigidDataClass::setDrawTransparent(bool value) {
+  VeskCompMemberElementClass::setDrawTransparent(value);
+  for (VeskCompMemberElementClass* part : parts())
+    if (part) part->setDrawTransparent(value);
+}
+
+void VeskCompMemberRigidDataClass::SetToRedraw() {
+  if (!modifySelf()) return;
+  VeskCompMemberElementClass::SetToRedraw();
+  // The parts redraw without passing the request back up.
+  setModifySelf(false);
+  for (VeskCompMemberElementClass* part : parts())
+    if (part) {
+      part->setModifyParent(false);
+      part->SetToRedraw();
+      part->setModifyParent(true);
+    }
+  setModifySelf(true);
+}
+
+void VeskCompMemberRigidDataClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                          VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
+  for (VeskCompMemberBearingClass* b : {bearingUp(), bearingDown()})
+    if (b && b->toApply() && b->bearingType() != bst_Fastener) b->DrawTo(pb, settings, selectedObject, cadData);
+  const IVeskCompMemberGeometry* geometry = memberGeometry();
+  if (p_WebStiffner && geometry && geometry->currentAxisIsX() && p_WebStiffner->isActive() &&
+      p_WebStiffner->toApply() && p_WebStiffner->isSet())
+    p_WebStiffner->DrawTo(pb, settings, selectedObject, cadData);
+}
+
+void VeskCompMemberRigidDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  VeskCompMemberElementClass::BuildOpenGL(gl, settings);
+  const IVeskCompMemberGeometry* geometry = memberGeometry();
+  const VeskNodeClass* n = node();
+  for (VeskCompMemberBearingClass* b : {bearingUp(), bearingDown()}) {
+    if (!b || !b->toApply() || b->bearingType() == bst_Fastener) continue;
+    gl.PushMatrix();
+    const TPoint3D p = n ? n->point() : TPoint3D{0, 0, 0};
+    if (onXAxis()) {
+      if (b->isUp() && geometry) gl.Translate(0, (b->depth() + 2 * geometry->TopEdgeOnDistance(p)) * 0.001, 0);
+      gl.Rotate(-90, 1, 0, 0);
+    } else if (geometry) {
+      const double e =
+          -(geometry->currentAxisIsX() ? geometry->BottomEdgeOnDistance(p) : geometry->FrontEdgeOnDistance(p));
+      if (b->isUp())
+        gl.Translate(0, e * 0.001, -geometry->BackEdgeOnDistance(p) * 0.001);
+      else
+        gl.Translate(0, e * 0.001, (b->depth() - geometry->FrontEdgeOnDistance(p)) * 0.001);
+    }
+    b->BuildOpenGL(gl, settings);
+    gl.PopMatrix();
+  }
+}
+
+// ---- persistence ----
+
+void VeskCompMemberRigidDataClass::FixUp() {
+  VeskCompMemberElementClass::FixUp();
+  for (VeskCompMemberElementClass* part : parts())
+    if (part) part->setNode(node());
+}
+
+void VeskCompMemberRigidDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskCompMemberElementClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<VeskCompMemberRigidDataClass*>(target);
+  if (!t || t == this) return;
+  PasteElementDataFrom(t);
+  t->setRigidDataType(rigidDataType());
+  t->setSpanMaterialType(spanMaterialType());
+  if (p_BearingUp && t->p_BearingUp) p_BearingUp->PastePropertiesTo(t->p_BearingUp.get(), copyName);
+  if (p_BearingDown && t->p_BearingDown) p_BearingDown->PastePropertiesTo(t->p_BearingDown.get(), copyName);
+  if (p_WebStiffner && t->p_WebStiffner) p_WebStiffner->PastePropertiesTo(t->p_WebStiffner.get(), copyName);
+}
+
+void VeskCompMemberRigidDataClass::SaveIt(VeskMemoryStream& stream) {
+  VeskCompMemberElementClass::SaveIt(stream);
+  WriteSaveRecord(stream, rigidData);
+}
+
+void VeskCompMemberRigidDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskCompMemberElementClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, rigidData, "VeskCompMemberRigidDataClass");
+}
+
+void VeskCompMemberRigidDataClass::SaveItObjects(VeskMemoryStream& stream) {
+  for (VeskCompMemberElementClass* part : parts())
+    if (part) part->SaveIt(stream);
+  VeskCompMemberElementClass::SaveItObjects(stream);
+}
+
+void VeskCompMemberRigidDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskCompMemberElementClass::SaveXMLAttributes(attributes);
+  VeskCompMemberRigidDataSaveDataTypeFields().SaveAttributes(&rigidData, attributes);
+  if (rigidData.InputIndex > 0) attributes.AddInteger(QStringLiteral("InputIndex"), rigidData.InputIndex);
+}
+
+void VeskCompMemberRigidDataClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"InputIndex"))
+    rigidData.InputIndex = XMLTextToInteger(value);
+  else if (!VeskCompMemberRigidDataSaveDataTypeFields().RestoreAttribute(&rigidData, name, value))
+    VeskCompMemberElementClass::RestoreAttribute(name, value);
+}
+
+void VeskCompMemberRigidDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  for (VeskCompMemberElementClass* part : parts())
+    if (part) part->SaveToXML(writer);
+  VeskCompMemberElementClass::SaveXMLObjects(writer, progress);
+}
+
+void VeskCompMemberRigidDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (feature_xml::TakeRestored(child, p_BearingUp, this)) return;
+  if (feature_xml::TakeRestored(child, p_BearingDown, this)) return;
+  if (feature_xml::TakeRestored(child, p_WebStiffner, this)) return;
+  VeskCompMemberElementClass::RestoreObject(std::move(child));
+}
+
+VeskCompMemberXRigidDataClass::VeskCompMemberXRigidDataClass(VeskObjectClass* parent)
+    : VeskCompMemberRigidDataClass(parent) {}
+
+VeskCompMemberYRigidDataClass::VeskCompMemberYRigidDataClass(VeskObjectClass* parent)
+    : VeskCompMemberRigidDataClass(parent) {}
