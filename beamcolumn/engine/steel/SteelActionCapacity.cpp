@@ -23,15 +23,15 @@ double SteelActionRatio(double action, double capacity) {
 SteelShearCapacity CalculateSteelShearCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
                                                double effWebDepth) {
   SteelShearCapacity s;
-  const SteelType k = m.TypeOfSteel;
+  const SteelType k = m.spanData.TypeOfSteel;
   const bool aboutX = axis != lat_YAxis;
-  const double D = m.Depth, B = m.Width, tf = m.flange_thk(), tw = m.web_thk();
+  const double D = m.basicData.Depth, B = m.basicData.Width, tf = m.Flange_thk(), tw = m.Web_thk();
   const double fy = SteelFlangeYield(m), fyw = SteelWebYield(m);
-  const double n = std::max(1, m.NumberOf);
+  const double n = std::max(1, m.basicData.NumberOf);
   const double holes = std::max(0.0, D - effWebDepth);
   if (k == CHS || k == RB) {
     // Cl 5.11.4: Vw = 0.36 fy Ae; a solid bar no more than a tube of its area.
-    s.Aw = m.CSA * n;
+    s.Aw = m.spanData.CSA * n;
     s.Vw = s.Vb = s.Vv = 0.36 * fyw * s.Aw / 1000;
     return s;
   }
@@ -107,8 +107,8 @@ SteelCompressionCapacity CalculateCompressionCapacity4100(double Le, double fy, 
 }
 
 double SteelSquashLoad(const SpanMaterialDataClass& m) {
-  const double kf = std::abs(m.kf) < 1e-6 ? 1.0 : m.kf;
-  return kf * m.CSA * std::max(1, m.NumberOf) * SteelFlangeYield(m) / 1000;
+  const double kf = std::abs(m.spanData.kf) < 1e-6 ? 1.0 : m.spanData.kf;
+  return kf * m.spanData.CSA * std::max(1, m.basicData.NumberOf) * SteelFlangeYield(m) / 1000;
 }
 
 double SteelAlphaB(SteelType kind, double kf) {
@@ -129,13 +129,13 @@ double SteelAlphaB(SteelType kind, double kf) {
 
 double CalculateCompressionCapacity4600(const SpanMaterialDataClass& m, double Le, double r) {
   const double Fy = SteelWebYield(m);
-  const double Aeff = m.Ae > 0 ? m.Ae : m.CSA;
-  const double n = std::max(1, m.NumberOf);
+  const double Aeff = m.spanData.Ae > 0 ? m.spanData.Ae : m.spanData.CSA;
+  const double n = std::max(1, m.basicData.NumberOf);
   double fn = Fy;
   if (Le > 0) {
     // Slenderness of one member: members side by side each buckle alone.
     const double slender = SteelRatioOrZero(Le, r);
-    const double foc = SteelRatioOrZero(std::numbers::pi * std::numbers::pi * m.YMod, slender * slender);
+    const double foc = SteelRatioOrZero(std::numbers::pi * std::numbers::pi * m.basicData.YMod, slender * slender);
     if (foc <= 0) return 0;
     const double lc = std::sqrt(Fy / foc);
     fn = lc > 1.5 ? 0.877 * Fy / (lc * lc) : std::pow(0.658, lc * lc) * Fy;
@@ -144,13 +144,13 @@ double CalculateCompressionCapacity4600(const SpanMaterialDataClass& m, double L
 }
 
 double SteelTensionCapacity(const SpanMaterialDataClass& m) {
-  const double n = std::max(1, m.NumberOf);
-  if (IsColdFormedSteelKind(m.TypeOfSteel)) {
+  const double n = std::max(1, m.basicData.NumberOf);
+  if (IsColdFormedSteelKind(m.spanData.TypeOfSteel)) {
     const double Fy = SteelWebYield(m);
-    const double Anet = m.CSA - 32 * m.web_thk();
-    return std::min(m.CSA * Fy, 0.85 * std::max(0.0, Anet) * 490) / 1000 * n;
+    const double Anet = m.spanData.CSA - 32 * m.Web_thk();
+    return std::min(m.spanData.CSA * Fy, 0.85 * std::max(0.0, Anet) * 490) / 1000 * n;
   }
-  return m.CSA * SteelFlangeYield(m) / 1000 * n;
+  return m.spanData.CSA * SteelFlangeYield(m) / 1000 * n;
 }
 
 double SteelReducedSectionCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Ms, double Nstar,
@@ -158,8 +158,8 @@ double SteelReducedSectionCapacity(const SpanMaterialDataClass& m, LoadAxisTypeS
   if (phiN <= 0) return 0;
   const double q = std::abs(Nstar) / phiN;
   const double linear = std::max(0.0, Ms * (1 - q));
-  const SteelType k = m.TypeOfSteel;
-  const bool kfOne = std::abs(m.kf) < 1e-6 || m.kf >= 0.9999;
+  const SteelType k = m.spanData.TypeOfSteel;
+  const bool kfOne = std::abs(m.spanData.kf) < 1e-6 || m.spanData.kf >= 0.9999;
   const bool plastic = compression && compact && kfOne && (k == UB || k == UC || k == CHS || k == RB || k == RHS || k == SHS);
   if (!plastic) return linear;
   if (axis == lat_YAxis && (k == UB || k == UC)) return std::min(Ms, std::max(0.0, 1.19 * Ms * (1 - q * q)));

@@ -30,7 +30,7 @@ double SteelBoltCapacity4100(const SpanMaterialDataClass& m, const SteelFastener
   const double d = g.shankDiameter;
   const double core = std::numbers::pi * (0.8 * d) * (0.8 * d) / 4;
   double shear = 0.62 * 400 * core;
-  const double web = 3.2 * 0.8 * d * m.web_thk() * SteelWebYield(m);
+  const double web = 3.2 * 0.8 * d * m.Web_thk() * SteelWebYield(m);
   double plate = 3.2 * 0.8 * d * g.plateThickness * g.plateGrade;
   if (g.platesBothSides) {
     shear *= 2;
@@ -41,7 +41,7 @@ double SteelBoltCapacity4100(const SpanMaterialDataClass& m, const SteelFastener
 
 double SteelScrewBearing(const SpanMaterialDataClass& m, const SteelFastenerGroup& g, double d,
                          SteelFastenerCapacity& c) {
-  double t1 = m.web_thk(), fu1 = SteelWebYield(m);
+  double t1 = m.Web_thk(), fu1 = SteelWebYield(m);
   double t2 = g.plateThickness, fu2 = g.plateGrade;
   if (t2 < t1 && !g.loadInTension) {
     std::swap(t1, t2);
@@ -62,10 +62,10 @@ double SteelScrewBearing(const SpanMaterialDataClass& m, const SteelFastenerGrou
 
 SteelWebBearing CalculateSteelWebBearing(const SpanMaterialDataClass& m, double Rbl, bool atEnd) {
   SteelWebBearing b;
-  const double D = m.Depth, tf = m.flange_thk(), tw = m.web_thk();
+  const double D = m.basicData.Depth, tf = m.Flange_thk(), tw = m.Web_thk();
   const double fy = SteelFlangeYield(m), fyw = SteelWebYield(m);
   const double bl = std::trunc(std::max(0.0, Rbl));
-  if (m.TypeOfSteel == RHS || m.TypeOfSteel == SHS) {
+  if (m.spanData.TypeOfSteel == RHS || m.spanData.TypeOfSteel == SHS) {
     const double ro = tw > 3 ? 2 * tw : 1.5 * tw;
     const double ks = 2 * ro / tw - 1;
     const double d5 = D - 2 * ro;
@@ -108,9 +108,9 @@ double SteelScrewDiameter(double shankDiameter) {
 
 SteelFastenerCapacity CalculateSteelFastenerCapacity(const SpanMaterialDataClass& m, const SteelFastenerGroup& g) {
   SteelFastenerCapacity c;
-  const double tw = m.web_thk();
+  const double tw = m.Web_thk();
   if (g.kind == SteelFastenerKind::Bolt) {
-    if (IsColdFormedSteelKind(m.TypeOfSteel)) {
+    if (IsColdFormedSteelKind(m.spanData.TypeOfSteel)) {
       c.capacityFactor = 0.6;
       // AS/NZS 4600 Cl 5.3 covers sheets of 0.42 to 4.76 mm only.
       if (tw >= 0.42 && tw <= 4.76) {

@@ -45,13 +45,13 @@ double SteelLoadHeightFactor(const SteelRestraintSegment& seg) {
 }
 
 double SteelTwistFactor(const SpanMaterialDataClass& m, const SteelRestraintSegment& seg) {
-  const SteelType k = m.TypeOfSteel;
-  if (m.ApplyOverRideKt) return m.OverRideKt;
+  const SteelType k = m.spanData.TypeOfSteel;
+  if (m.spanData.ApplyOverRideKt) return m.spanData.OverRideKt;
   if (IsColdFormedSteelKind(k) || k == CHS || k == RB || k == RHS || k == SHS) return 1;
-  const double tw = m.web_thk();
-  const double outstand = k == MSF ? m.Width : m.flange_thk();
+  const double tw = m.Web_thk();
+  const double outstand = k == MSF ? m.basicData.Width : m.Flange_thk();
   const double q = SteelRatioOrZero(outstand, 2 * tw);
-  const double p = SteelRatioOrZero(q * q * q * m.d, seg.Lcomp);
+  const double p = SteelRatioOrZero(q * q * q * m.spanData.d, seg.Lcomp);
   const double nw = SteelWebCount(k);
   const QString r = seg.restraint.toUpper();
   if (r == QStringLiteral("PP")) return 1 + 2 * p / nw;
@@ -62,27 +62,27 @@ double SteelTwistFactor(const SpanMaterialDataClass& m, const SteelRestraintSegm
   return 1;
 }
 
-double SteelLateralRotationFactor(const SpanMaterialDataClass& m) { return m.ApplyOverRideKr ? m.OverRideKr : 1.0; }
+double SteelLateralRotationFactor(const SpanMaterialDataClass& m) { return m.spanData.ApplyOverRideKr ? m.spanData.OverRideKr : 1.0; }
 
 double SteelReferenceBucklingMoment(const SpanMaterialDataClass& m, double Le, double Mm) {
   if (Le <= 0) return 0;
   constexpr double pi2 = std::numbers::pi * std::numbers::pi;
-  const double E = m.YMod, Iy = m.Iyy;
-  const double GJ = kSteelShearModulus * m.Jxy;
+  const double E = m.basicData.YMod, Iy = m.spanData.Iyy;
+  const double GJ = kSteelShearModulus * m.spanData.Jxy;
   const double Py = pi2 * E * Iy / (Le * Le);
   double Mo = 0;
-  if ((m.TypeOfSteel == EA || m.TypeOfSteel == UA) && Mm != 0) {
+  if ((m.spanData.TypeOfSteel == EA || m.spanData.TypeOfSteel == UA) && Mm != 0) {
     Mo = std::sqrt(std::max(0.0, Py * GJ));
-  } else if (m.TypeOfSteel == IT && Mm != 0) {
+  } else if (m.spanData.TypeOfSteel == IT && Mm != 0) {
     // Cl 5.6.1.2: the monosymmetry of the tee; its flange compressed under
     // a hogging moment.
-    const double D = m.Depth, B = m.Width, tf = m.flange_thk();
+    const double D = m.basicData.Depth, B = m.basicData.Width, tf = m.Flange_thk();
     const double df = D - tf / 2;
     const double Icy = tf * B * B * B / 12;
     const double bx = Mm <= 0 ? 0.8 * df * (SteelRatioOrZero(2 * Icy, Iy) - 1) : -0.8 * df;
     Mo = std::sqrt(std::max(0.0, Py)) * (std::sqrt(std::max(0.0, bx * bx * Py / 4 + GJ)) + bx / 2 * std::sqrt(Py));
   } else {
-    Mo = std::sqrt(std::max(0.0, Py * (pi2 * E * m.Iw / (Le * Le) + GJ)));
+    Mo = std::sqrt(std::max(0.0, Py * (pi2 * E * m.spanData.Iw / (Le * Le) + GJ)));
   }
   return std::isfinite(Mo) ? Mo / 1e6 : 0;
 }
@@ -105,15 +105,15 @@ SteelMemberMoment SteelMemberMomentCapacity(const SpanMaterialDataClass& m, Load
   r.Mb = r.Ms;
   if (fullyRestrained) return r;
 
-  r.Om1 = m.ApplyOverRideAM ? m.OverRideAM : SteelMomentModificationFactor(seg);
-  r.Kl = m.ApplyOverRideKl ? m.OverRideKl : SteelLoadHeightFactor(seg);
+  r.Om1 = m.spanData.ApplyOverRideAM ? m.spanData.OverRideAM : SteelMomentModificationFactor(seg);
+  r.Kl = m.spanData.ApplyOverRideKl ? m.spanData.OverRideKl : SteelLoadHeightFactor(seg);
   r.Kr = SteelLateralRotationFactor(m);
   r.Kt = SteelTwistFactor(m, seg);
   r.Le = r.Kt * r.Kl * r.Kr * seg.Lcomp;
 
   const bool freeEnd = SteelSegmentHasFreeEnd(seg);
   r.Om = r.Om1;
-  if (freeEnd && !m.ApplyOverRideAM) {
+  if (freeEnd && !m.spanData.ApplyOverRideAM) {
     const double s2 = SteelQuarterPointSquares(seg);
     const bool noQuarter = std::abs(seg.M2) < 1e-6 || std::abs(seg.M3) < 1e-6 || std::abs(seg.M4) < 1e-6;
     if (noQuarter || s2 <= 0) {

@@ -41,9 +41,9 @@ bool IsColdFormedSteelKind(SteelType kind) { return kind == ZPR || kind == CPR |
 
 int SteelWebCount(SteelType kind) { return kind == CHS || kind == RHS || kind == SHS || kind == TH ? 2 : 1; }
 
-double SteelFlangeYield(const SpanMaterialDataClass& m) { return m.fyld; }
+double SteelFlangeYield(const SpanMaterialDataClass& m) { return m.spanData.fyld; }
 
-double SteelWebYield(const SpanMaterialDataClass& m) { return m.fyldweb > 0 ? m.fyldweb : m.fyld; }
+double SteelWebYield(const SpanMaterialDataClass& m) { return m.spanData.fyldweb > 0 ? m.spanData.fyldweb : m.spanData.fyld; }
 
 double SteelRatioOrZero(double numerator, double divisor) {
   if (std::abs(divisor) < 1e-12) return 0;
@@ -54,18 +54,18 @@ double SteelRatioOrZero(double numerator, double divisor) {
 SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
                                                     bool hasMoment, bool nearStart) {
   SteelSectionSlenderness s;
-  const SteelType k = m.TypeOfSteel;
+  const SteelType k = m.spanData.TypeOfSteel;
   const bool aboutX = axis != lat_YAxis;
-  const double D = m.Depth, B = m.Width, tf = m.flange_thk(), tw = m.web_thk();
+  const double D = m.basicData.Depth, B = m.basicData.Width, tf = m.Flange_thk(), tw = m.Web_thk();
   const double fy = SteelFlangeYield(m), fyw = SteelWebYield(m);
-  s.RSG = SteelResidualGroup(m.ResidualStressType);
+  s.RSG = SteelResidualGroup(m.spanData.ResidualStressType);
   if (fy <= 0 || D <= 0) {
     s.fault = QStringLiteral("A divide by zero was encountered when calculating Ze in AS4100:1998.");
     return s;
   }
   // The cold-formed kinds take the moduli of their own standard.
   if (IsColdFormedSteelKind(k)) {
-    s.Ze = aboutX ? std::max(1000 * m.zmax(), m.Ze) : std::min(m.ZeyR, m.ZeyL);
+    s.Ze = aboutX ? std::max(1000 * m.Zmax(), m.spanData.Ze) : std::min(m.spanData.ZeyR, m.spanData.ZeyL);
     return s;
   }
 
@@ -120,8 +120,8 @@ SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass&
   s.d_tW = web.ratio;
   s.lamef = SteelElementSlenderness(flange);
   s.lamew = SteelElementSlenderness(web);
-  const SteelPlateLimits lf = SteelPlateElementLimits(flange.support, m.ResidualStressType);
-  const SteelPlateLimits lw = SteelPlateElementLimits(web.support, m.ResidualStressType);
+  const SteelPlateLimits lf = SteelPlateElementLimits(flange.support, m.spanData.ResidualStressType);
+  const SteelPlateLimits lw = SteelPlateElementLimits(web.support, m.spanData.ResidualStressType);
   if (lf.yield <= 0 || lw.yield <= 0) {
     s.fault = QStringLiteral("A divide by zero was encountered when calculating PL and YL in AS4100:1998.");
     return s;
@@ -134,8 +134,8 @@ SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass&
 
   // Z is the elastic modulus of the axis (the record's Zxx is that of its own
   // load axis), S the plastic one.
-  const double Z = aboutX ? m.Zxx : m.Zyy;
-  const double S = aboutX ? m.Sxx : m.Syy;
+  const double Z = aboutX ? m.basicData.Zxx : m.spanData.Zyy;
+  const double S = aboutX ? m.spanData.Sxx : m.spanData.Syy;
   if (Z <= 0) {
     s.fault = QStringLiteral("A divide by zero was encountered when calculating Ze in AS4100:1998.");
     return s;
@@ -143,18 +143,18 @@ SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass&
   if (SteelKindWithDesignConstants(k)) {
     SteelDesignSection section;
     section.kind = k;
-    section.residual = m.ResidualStressType;
+    section.residual = m.spanData.ResidualStressType;
     section.D = D;
     section.B = B;
     section.tf = tf;
     section.tw = tw;
-    section.area = m.CSA;
-    section.Ix = aboutX ? m.Ixx() : m.Iyy;
-    section.Iy = m.Iyy;
+    section.area = m.spanData.CSA;
+    section.Ix = aboutX ? m.Ixx() : m.spanData.Iyy;
+    section.Iy = m.spanData.Iyy;
     section.Zx = Z;
-    section.Zy = aboutX ? (m.Zyy > 0 ? m.Zyy : Z) : Z;
+    section.Zy = aboutX ? (m.spanData.Zyy > 0 ? m.spanData.Zyy : Z) : Z;
     section.Sx = aboutX ? S : 0;
-    section.Sy = m.Syy;
+    section.Sy = m.spanData.Syy;
     // Judged at the yield of the governing element (each element's
     // slenderness counts its own yield, Cl 5.2.2).
     const SteelDesignConstants c = CalculateSteelDesignConstants(section, flangeGoverns ? fy : fyw);
@@ -187,19 +187,19 @@ double SteelSectionMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSe
   return SteelFlangeYield(m) * CalculateSectionSlenderness(m, axis).Ze / 1e6;
 }
 
-double SteelBetaM(const SpanMaterialDataClass& m) { return m.ApplyOverRideBM ? m.OverRideBM : -0.8; }
+double SteelBetaM(const SpanMaterialDataClass& m) { return m.spanData.ApplyOverRideBM ? m.spanData.OverRideBM : -0.8; }
 
 SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Lcomp,
                                                 double betam) {
   SteelLateralRestraint r;
   const double fy = SteelFlangeYield(m);
-  const double D = m.Depth, B = m.Width, tf = m.flange_thk(), tw = m.web_thk(), ry = m.ryy;
+  const double D = m.basicData.Depth, B = m.basicData.Width, tf = m.Flange_thk(), tw = m.Web_thk(), ry = m.spanData.ryy;
   if (fy > 0) {
     const double root = std::sqrt(250 / fy);
     const double bmin = std::min(D, B), bmax = std::max(D, B);
     const double angle = tw * (210 + 175 * betam) * std::sqrt(SteelRatioOrZero(bmin, bmax) * 250 / fy);
     double lmax = 0;
-    switch (m.TypeOfSteel) {
+    switch (m.spanData.TypeOfSteel) {
       case EA:
       case UA:
         lmax = angle;
@@ -220,9 +220,9 @@ SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, 
         r.FLRcondition = QStringLiteral("Rectangular or square hollow section");
         break;
       case IT: {
-        const double rho = SteelRatioOrZero(tf * tf * tf * tw, 12 * m.Iyy);
+        const double rho = SteelRatioOrZero(tf * tf * tf * tw, 12 * m.spanData.Iyy);
         const double lI = ry * (80 + 50 * betam) * root *
-                          std::sqrt(std::max(0.0, SteelRatioOrZero((D - tf) * 2 * rho * m.CSA, 2.5 * m.Ze)));
+                          std::sqrt(std::max(0.0, SteelRatioOrZero((D - tf) * 2 * rho * m.spanData.CSA, 2.5 * m.spanData.Ze)));
         lmax = std::min(lI, angle);
         r.FLRcondition = lI <= angle ? QStringLiteral("Unequal I-section") : QStringLiteral("Angle section");
         break;

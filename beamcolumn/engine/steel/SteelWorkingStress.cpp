@@ -21,13 +21,13 @@ double SteelWorkingRatio(double actual, double permissible) {
 
 SteelWorkingValue CalcSteelFac(const SpanMaterialDataClass& m, double lambda, double* fo) {
   SteelWorkingValue r;
-  const double fy = m.GradeValues > 0 ? m.GradeValues : m.fyld;
-  if (lambda <= 0 || m.YMod <= 0) {
+  const double fy = m.spanData.GradeValues > 0 ? m.spanData.GradeValues : m.spanData.fyld;
+  if (lambda <= 0 || m.basicData.YMod <= 0) {
     r.fault = QStringLiteral("A divide by zero was encountered when calculating fco or k in ..SteelAS1250.331");
     if (fo) *fo = 0;
     return r;
   }
-  const double f = std::numbers::pi * std::numbers::pi * m.YMod / (lambda * lambda);
+  const double f = std::numbers::pi * std::numbers::pi * m.basicData.YMod / (lambda * lambda);
   if (fo) *fo = f;
   const double eta = 3e-5 * lambda * lambda;
   const double a = (fy + (1 + eta) * f) / 2;
@@ -37,14 +37,14 @@ SteelWorkingValue CalcSteelFac(const SpanMaterialDataClass& m, double lambda, do
 
 SteelWorkingValue CalcSteelFbc(const SpanMaterialDataClass& m, double K2, double K1, double lambda) {
   SteelWorkingValue r;
-  const double fy = m.GradeValues > 0 ? m.GradeValues : m.fyld;
-  const double D = m.Depth, T = m.flange_thk(), tw = m.web_thk();
+  const double fy = m.spanData.GradeValues > 0 ? m.spanData.GradeValues : m.spanData.fyld;
+  const double D = m.basicData.Depth, T = m.Flange_thk(), tw = m.Web_thk();
   if (lambda <= 1) {
     r.equation = Eq4;
     r.value = 0.66 * fy;
     return r;
   }
-  double C1 = m.cy > D / 2 ? D - m.cy : m.cy;
+  double C1 = m.spanData.cy > D / 2 ? D - m.spanData.cy : m.spanData.cy;
   if (C1 <= 0) C1 = D / 2;
   const double C2 = D - C1;
   if (D <= 0 || C1 <= 0 || fy <= 0) {
@@ -54,7 +54,7 @@ SteelWorkingValue CalcSteelFbc(const SpanMaterialDataClass& m, double K2, double
   const double B = 2650000 / (lambda * lambda);
   const double A = B * std::sqrt(1 + (lambda * T / D) * (lambda * T / D) / 20);
   double Fob = (B * K2 + A) * K1 * C2 / C1;
-  if ((m.TypeOfSteel == UB || m.TypeOfSteel == UC) && tw > 0 && T / tw <= 2 && (D - 2 * T) / tw <= 1344 / std::sqrt(fy))
+  if ((m.spanData.TypeOfSteel == UB || m.spanData.TypeOfSteel == UC) && tw > 0 && T / tw <= 2 && (D - 2 * T) / tw <= 1344 / std::sqrt(fy))
     Fob *= 1.2;
   if (Fob <= 0) {
     r.fault = QStringLiteral("A divide by zero was encountered when calculating All_Fb_Steel in ..SteelAS1250.255");
@@ -72,17 +72,17 @@ SteelWorkingValue CalcSteelFbc(const SpanMaterialDataClass& m, double K2, double
 
 SteelWorkingValue SteelWorkingShearStress(const SpanMaterialDataClass& m) {
   SteelWorkingValue r;
-  const double fy = m.GradeValues > 0 ? m.GradeValues : m.fyld;
-  if (m.TypeOfSteel == SP) {
+  const double fy = m.spanData.GradeValues > 0 ? m.spanData.GradeValues : m.spanData.fyld;
+  if (m.spanData.TypeOfSteel == SP) {
     r.value = 0.45 * fy;
     r.equation = Eq6;
     return r;
   }
   r.value = 0.37 * fy;
   r.equation = Eq7;
-  if (m.TypeOfSteel == CHS || m.TypeOfSteel == RB) return r;
-  const double h = m.Depth - 2 * m.flange_thk();
-  const double slender = SteelRatioOrZero(h, m.web_thk());
+  if (m.spanData.TypeOfSteel == CHS || m.spanData.TypeOfSteel == RB) return r;
+  const double h = m.basicData.Depth - 2 * m.Flange_thk();
+  const double slender = SteelRatioOrZero(h, m.Web_thk());
   if (slender <= 0) {
     r.fault = QStringLiteral("A divide by zero was encountered when calculating f in ..SteelAS1250.460");
     r.value = 0;
@@ -98,9 +98,9 @@ SteelWorkingValue SteelWorkingShearStress(const SpanMaterialDataClass& m) {
 
 SteelWorkingValue SteelColdFormedShearStress(const SpanMaterialDataClass& m) {
   SteelWorkingValue r;
-  const double fy = m.GradeValues > 0 ? m.GradeValues : m.fyld;
-  const double tw = m.web_thk();
-  const double w = SteelRatioOrZero(m.Depth - 2 * tw, tw);
+  const double fy = m.spanData.GradeValues > 0 ? m.spanData.GradeValues : m.spanData.fyld;
+  const double tw = m.Web_thk();
+  const double w = SteelRatioOrZero(m.basicData.Depth - 2 * tw, tw);
   if (w <= 0 || fy <= 0) {
     r.fault = QStringLiteral("A divide by zero was encountered when calculating fp in SDES.");
     return r;
@@ -123,8 +123,8 @@ double SteelColdFormedBendingStress(double fy, double Fob) {
 }
 
 double SteelColdFormedWebCrippling(const SpanMaterialDataClass& m, bool atReaction) {
-  const double fy = m.GradeValues > 0 ? m.GradeValues : m.fyld;
-  const double tw = m.web_thk(), D = m.Depth;
+  const double fy = m.spanData.GradeValues > 0 ? m.spanData.GradeValues : m.spanData.fyld;
+  const double tw = m.Web_thk(), D = m.basicData.Depth;
   if (tw <= 0) return 0;
   const double C = tw * tw * fy / 33000;
   const double c[6] = {atReaction ? 98.0 : 305.0, atReaction ? 4.2 : 2.3,   atReaction ? 0.022 : 0.009,
@@ -134,15 +134,15 @@ double SteelColdFormedWebCrippling(const SpanMaterialDataClass& m, bool atReacti
 }
 
 double SteelWorkingShearArea(const SpanMaterialDataClass& m, int pieces, double holeDiameter) {
-  const double n = std::max(1, pieces), D = m.Depth, tw = m.web_thk();
+  const double n = std::max(1, pieces), D = m.basicData.Depth, tw = m.Web_thk();
   const double hole = std::max(0.0, holeDiameter) * tw;
-  switch (m.TypeOfSteel) {
+  switch (m.spanData.TypeOfSteel) {
     case CHS:
-    case RB: return n * 0.6 * m.CSA;
+    case RB: return n * 0.6 * m.spanData.CSA;
     case RHS:
     case SHS:
     case TH: return n * 2 * std::max(0.0, tw * D - hole);
-    case SP: return n * std::max(0.0, m.CSA - hole);
+    case SP: return n * std::max(0.0, m.spanData.CSA - hole);
     case LSB:
     case NotDef: return 0;
     default: return n * std::max(0.0, tw * D - hole);
@@ -183,11 +183,11 @@ SteelWorkingInteraction SteelWorkingCombined(double N, double fa, double fb, dou
 SteelWorkingBearing CalculateSteelWorkingBearing(const SpanMaterialDataClass& m, double R, double bearingLength) {
   SteelWorkingBearing b;
   if (R < 0 || bearingLength <= 0 || R == 0) return b;
-  const double D = m.Depth, B = m.Width, tw = m.web_thk();
-  b.Fp = 0.75 * m.fyld;
+  const double D = m.basicData.Depth, B = m.basicData.Width, tw = m.Web_thk();
+  b.Fp = 0.75 * m.spanData.fyld;
   b.fbear = SteelWorkingRatio(R * 1e3 / (bearingLength * B), b.Fp);
   b.f_F = b.fbear;
-  const double Facs = CalcSteelFac(m, std::sqrt(3.0) * SteelRatioOrZero(m.d, tw)).value;
+  const double Facs = CalcSteelFac(m, std::sqrt(3.0) * SteelRatioOrZero(m.spanData.d, tw)).value;
   const double web = tw * Facs * (D / 2 + bearingLength) / 1000;
   b.f_F = std::max(b.f_F, SteelWorkingRatio(R, web));
   return b;

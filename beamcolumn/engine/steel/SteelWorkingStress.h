@@ -5,14 +5,13 @@
 // capacity.
 #include <QString>
 
-class SpanMaterialDataClass;
+#include "VeskCompResultTypes.h"  // EqnNum
 
-// Equation numbers recorded beside the permissible stresses.
-enum SteelWorkingEquation { Eq1 = 1, Eq2, Eq3, Eq4, Eq5, Eq6, Eq7, Eq8, Eq9, Eq10, Eq11, Eq12, Eq13, Eq14, Eq15, Eq16 };
+class SpanMaterialDataClass;
 
 struct SteelWorkingValue {
   double value = 0;
-  SteelWorkingEquation equation = Eq3;
+  EqnNum equation = Eq3;
   QString fault;  // the halt message; value is then 0
 };
 
@@ -38,7 +37,7 @@ double SteelWorkingShearArea(const SpanMaterialDataClass& m, int pieces, double 
 
 struct SteelWorkingInteraction {
   double axial = 0, moment = 0, combined = 0;
-  SteelWorkingEquation equation = Eq14;
+  EqnNum equation = Eq14;
 };
 // Axial force and bending at a point: fa and fb are the actual stresses, Fac
 // the lesser permissible compression, Fco the elastic critical stress, G the

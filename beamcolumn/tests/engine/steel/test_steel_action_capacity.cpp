@@ -29,7 +29,7 @@ TEST(SteelShearCapacity, WebsAndTubesTakeTheirShearAreas) {
     SCOPED_TRACE(c.size);
     const auto r = DefaultSteelRecord(c.material, c.size, c.grade);
     ASSERT_TRUE(r);
-    EXPECT_NEAR(0.9 * CalculateSteelShearCapacity(*r, lat_XAxis, r->Depth).Vv, c.phiVv, 0.05);
+    EXPECT_NEAR(0.9 * CalculateSteelShearCapacity(*r, lat_XAxis, r->basicData.Depth).Vv, c.phiVv, 0.05);
   }
   // 310UB40.4: 0.9 x 0.6 x 320 x 304 x 6.1 = 320.4 kN; web 46.5 sqrt(1.28) = 52.6 <= 82.
   const auto ub = Ub310Record();
@@ -37,21 +37,21 @@ TEST(SteelShearCapacity, WebsAndTubesTakeTheirShearAreas) {
   EXPECT_NEAR(0.9 * s.Vv, 320.4, 0.05);
   EXPECT_EQ(s.Ov, 0);
   // Two pieces side by side carry twice.
-  ub->NumberOf = 2;
+  ub->basicData.NumberOf = 2;
   EXPECT_NEAR(0.9 * CalculateSteelShearCapacity(*ub, lat_XAxis, 304).Vv, 640.8, 0.1);
 }
 
 TEST(SteelShearCapacity, SlenderWebBucklesAndExactly82DoesNot) {
   const auto r = Ub310Record();
-  r->fyld = r->fyldweb = 250;
+  r->spanData.fyld = r->spanData.fyldweb = 250;
   // d_t_t = dw/tw = 82 exactly: alpha_v stays 0, Vb = Vw.
-  r->Web_thk = (304 - 20.4) / 82;
+  r->setWeb_thk((304 - 20.4) / 82);
   SteelShearCapacity s = CalculateSteelShearCapacity(*r, lat_XAxis, 304);
   EXPECT_NEAR(s.d_t_t_ratio, 82, 1e-9);
   EXPECT_EQ(s.Ov, 0);
   EXPECT_EQ(s.Vb, s.Vw);
   // 100: alpha_v = (82/100)^2 = 0.6724.
-  r->Web_thk = (304 - 20.4) / 100;
+  r->setWeb_thk((304 - 20.4) / 100);
   s = CalculateSteelShearCapacity(*r, lat_XAxis, 304);
   EXPECT_NEAR(s.Ov, 0.6724, 1e-9);
   EXPECT_NEAR(s.Vv, 0.6724 * s.Vw, 1e-9);
@@ -96,16 +96,16 @@ TEST(SteelCompressionCapacity, MemberSlendernessReduction) {
 
 TEST(SteelCompressionCapacity, ColdFormedMembersBuckleOneByOne) {
   auto r = Ub310Record();
-  r->TypeOfSteel = CPR;
-  r->fyld = r->fyldweb = 450;
-  r->CSA = 500;
-  r->Ae = 400;
+  r->spanData.TypeOfSteel = CPR;
+  r->spanData.fyld = r->spanData.fyldweb = 450;
+  r->spanData.CSA = 500;
+  r->spanData.Ae = 400;
   // Le/r = 3000/30 = 100: foc = pi^2 200 000 / 100^2 = 197.4; lambda_c =
   // sqrt(450/197.4) = 1.510 > 1.5: fn = 0.877 x 197.4 = 173.1; Nc = 173.1 x 400 = 69.25 kN.
   const double one = CalculateCompressionCapacity4600(*r, 3000, 30);
   EXPECT_NEAR(one, 0.877 * M_PI * M_PI * 200000 / 1e4 * 400 / 1000, 1e-6);
   // Two members side by side: the same slenderness, twice the capacity.
-  r->NumberOf = 2;
+  r->basicData.NumberOf = 2;
   EXPECT_NEAR(CalculateCompressionCapacity4600(*r, 3000, 30), 2 * one, 1e-9);
 }
 
@@ -119,9 +119,9 @@ TEST(SteelCombinedActions, ReducedAndOutOfPlaneCapacities) {
   // N* 100: 1.18 x 0.9334 = 1.101 Ms, held to Ms.
   EXPECT_EQ(SteelReducedSectionCapacity(*r, lat_XAxis, Ms, 100, true, phiNs, true), Ms);
   // kf below 1 or not compact: Ms (1 - N*/phiNs).
-  r->kf = 0.95;
+  r->spanData.kf = 0.95;
   EXPECT_NEAR(SteelReducedSectionCapacity(*r, lat_XAxis, Ms, 300, true, phiNs, true), Ms * (1 - 300 / phiNs), 1e-9);
-  r->kf = 1;
+  r->spanData.kf = 1;
   EXPECT_NEAR(SteelReducedSectionCapacity(*r, lat_XAxis, Ms, 300, true, phiNs, false), Ms * (1 - 300 / phiNs), 1e-9);
   // Minor axis of a compact I-section: 1.19 Msy (1 - (N*/phiNs)^2) <= Msy.
   EXPECT_NEAR(SteelReducedSectionCapacity(*r, lat_YAxis, 44.5, 600, true, phiNs, true),

@@ -36,16 +36,16 @@ TEST(SteelFastenerBearing, MomentOnAGroupGoesToItsExtremeFastener) {
 
 TEST(SteelFastenerBearing, ColdFormedWebsOutsideTheirRangeHaveNoBoltCapacity) {
   auto r = Ub310Record();
-  r->TypeOfSteel = CPR;
+  r->spanData.TypeOfSteel = CPR;
   SteelFastenerGroup g;
   g.shankDiameter = 12;
   for (double tw : {0.41, 4.77}) {
-    r->Web_thk = tw;
+    r->setWeb_thk(tw);
     EXPECT_EQ(SteelFastenerBearingRatio(*r, g, 0, 1, 0), 999) << tw;
   }
   // 2.0 mm at 450 MPa: 1 x 1 x 12 x 2 x 450 = 10.8 kN, phi 0.6: 6.48 kN.
-  r->Web_thk = 2;
-  r->fyld = 450;
+  r->setWeb_thk(2);
+  r->spanData.fyld = 450;
   EXPECT_NEAR(CalculateSteelFastenerCapacity(*r, g).connectCapacity, 6.48, 1e-9);
 }
 
@@ -55,9 +55,9 @@ TEST(SteelFastenerBearing, ScrewsByDesignationUseTheirGaugeDiameter) {
   EXPECT_EQ(SteelScrewDiameter(14.10), 6.30);
   EXPECT_EQ(SteelScrewDiameter(6.0), 6.0);
   auto r = Ub310Record();
-  r->TypeOfSteel = CPR;
-  r->Web_thk = 1.0;
-  r->fyld = r->fyldweb = 450;
+  r->spanData.TypeOfSteel = CPR;
+  r->setWeb_thk(1.0);
+  r->spanData.fyld = r->spanData.fyldweb = 450;
   SteelFastenerGroup g;
   g.kind = SteelFastenerKind::Screw;
   g.shankDiameter = 14.10;
@@ -91,7 +91,7 @@ TEST(SteelWebBearing, YieldAndBucklingOfAnIWeb) {
 
 TEST(SteelWorkingStress, PermissibleCompressionAndBending) {
   auto r = Ub310Record();
-  r->fyld = r->GradeValues = 250;
+  r->spanData.fyld = r->spanData.GradeValues = 250;
   // fo = pi^2 200 000/100^2 = 197.39; eta = 0.3; a = (250 + 1.3 x 197.39)/2 =
   // 253.30; 0.6 (a - sqrt(a^2 - 250 x 197.39)) = 78.95 MPa.
   double fo = 0;
@@ -126,17 +126,17 @@ TEST(SteelWorkingStress, AxialAndBendingInteraction) {
 
 TEST(SteelWorkingStress, ColdFormedShearAndBending) {
   auto r = Ub310Record();
-  r->TypeOfSteel = ZPR;
-  r->fyld = r->GradeValues = 450;
+  r->spanData.TypeOfSteel = ZPR;
+  r->spanData.fyld = r->spanData.GradeValues = 450;
   // w = (D - 2tw)/tw = 100 with tw 1.5: D = 153. Beyond 621 sqrt(5.34/450) =
   // 67.6 the elastic form: 571380 / 100^2 = 57.1 MPa (the other form 84.8).
-  r->Web_thk = 1.5;
-  r->Depth = 153;
+  r->setWeb_thk(1.5);
+  r->basicData.Depth = 153;
   SteelWorkingValue fp = SteelColdFormedShearStress(*r);
   EXPECT_NEAR(fp.value, 57.138, 1e-9);
   EXPECT_EQ(fp.equation, Eq2);
   // w 50: min(173 sqrt(5.34 x 450)/50, 0.4 x 450) = 169.6 MPa.
-  r->Depth = 78;
+  r->basicData.Depth = 78;
   fp = SteelColdFormedShearStress(*r);
   EXPECT_NEAR(fp.value, 173 * std::sqrt(5.34 * 450) / 50, 1e-9);
   EXPECT_EQ(fp.equation, Eq1);

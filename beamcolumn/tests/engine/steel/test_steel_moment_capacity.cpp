@@ -81,7 +81,7 @@ TEST(SteelSectionCapacity, FullLateralRestraintLimitAndShortSegments) {
   EXPECT_EQ(at4000.FLRcondition, QStringLiteral("Equal flange I-Section"));
   EXPECT_TRUE(SteelFullLateralRestraint(*r, lat_XAxis, at4000.FLRChkCalcValue, -0.8).FLR) << "exactly at the limit";
   // Any kind, also one without a rule, is restrained over 100 mm or less.
-  r->TypeOfSteel = CHS;
+  r->spanData.TypeOfSteel = CHS;
   EXPECT_TRUE(SteelFullLateralRestraint(*r, lat_XAxis, 100, -0.8).FLR);
   EXPECT_FALSE(SteelFullLateralRestraint(*r, lat_XAxis, 101, -0.8).FLR);
   EXPECT_EQ(SteelFullLateralRestraint(*r, lat_XAxis, 101, -0.8).FLRcondition, QStringLiteral("Not determinable"));
@@ -108,8 +108,8 @@ TEST(SteelMemberCapacity, SimpleSpanUniversalBeam) {
   EXPECT_NEAR(mb.Mb, 131.73, 0.01);
   EXPECT_NEAR(0.9 * mb.Mb, 118.56, 0.01);
   // With alpha_m 1: 0.5576 x 202.56 = 112.96, phi 101.66.
-  r->ApplyOverRideAM = true;
-  r->OverRideAM = 1;
+  r->spanData.ApplyOverRideAM = true;
+  r->spanData.OverRideAM = 1;
   const SteelMemberMoment am1 = SteelMemberMomentCapacity(*r, lat_XAxis, seg, false);
   EXPECT_NEAR(am1.Mb, 112.96, 0.01);
   EXPECT_NEAR(0.9 * am1.Mb, 101.66, 0.01);
@@ -119,8 +119,8 @@ TEST(SteelMemberCapacity, SimpleSpanUniversalBeam) {
 
 TEST(SteelMemberCapacity, LateralRotationFactorIsOneUnlessTheUserFixesIt) {
   const auto r = Ub310Record();
-  r->ApplyOverRideAM = true;
-  r->OverRideAM = 1;
+  r->spanData.ApplyOverRideAM = true;
+  r->spanData.OverRideAM = 1;
   SteelRestraintSegment seg = SimpleUdlSegment(4000);
   // A support at the point with two F ends gives no restraint against
   // lateral rotation: kr 1, Le 4000, Mb 112.96 (0.7 would make Le 2800 and
@@ -129,8 +129,8 @@ TEST(SteelMemberCapacity, LateralRotationFactorIsOneUnlessTheUserFixesIt) {
   SteelMemberMoment mb = SteelMemberMomentCapacity(*r, lat_XAxis, seg, false);
   EXPECT_EQ(mb.Kr, 1);
   EXPECT_NEAR(mb.Mb, 112.96, 0.01);
-  r->ApplyOverRideKr = true;
-  r->OverRideKr = 0.7;
+  r->spanData.ApplyOverRideKr = true;
+  r->spanData.OverRideKr = 0.7;
   mb = SteelMemberMomentCapacity(*r, lat_XAxis, seg, false);
   EXPECT_EQ(mb.Le, 2800);
   EXPECT_NEAR(mb.Mb, 147.6, 0.1);
@@ -167,8 +167,8 @@ TEST(SteelMemberCapacity, FactorsOfTheSegment) {
 
 TEST(SteelMemberCapacity, MissingTorsionConstantsHaltInsteadOfDividingByZero) {
   const auto r = Ub310Record();
-  r->Jxy = 0;
-  r->Iw = 0;
+  r->spanData.Jxy = 0;
+  r->spanData.Iw = 0;
   const SteelMemberMoment mb = SteelMemberMomentCapacity(*r, lat_XAxis, SimpleUdlSegment(4000), false);
   EXPECT_TRUE(mb.fault.startsWith(QStringLiteral("A divide by zero was encountered when calculating Moa or Os")));
   EXPECT_EQ(mb.Mb, 0);
