@@ -129,6 +129,12 @@ double EffectiveModulus(const AxisSlenderness& s, SteelType kind, double Z, doub
 
 }  // namespace
 
+SteelPlateLimits SteelPlateElementLimits(int edgeSupport, ResidualStressTypeSet residual) {
+  if (edgeSupport < 1 || edgeSupport > 5) return {};
+  const PlateLimits l = Table52Limits(static_cast<PlateSupport>(edgeSupport - 1), residual);
+  return {l.plasticity, l.yield};
+}
+
 double SteelDesignYield(double fyFlange, double fyWeb) { return fyWeb > 0 ? std::min(fyFlange, fyWeb) : fyFlange; }
 
 SteelDesignConstants CalculateSteelDesignConstants(const SteelDesignSection& s, double fy) {

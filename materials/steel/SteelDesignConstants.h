@@ -30,3 +30,13 @@ struct SteelDesignConstants {
 double SteelDesignYield(double fyFlange, double fyWeb);
 
 SteelDesignConstants CalculateSteelDesignConstants(const SteelDesignSection& section, double fy);
+
+// AS 4100 Table 5.2: the plasticity and yield slenderness limits (lambda_ep,
+// lambda_ey) of a plate element by its edge support, 1 flat with one edge
+// supported in uniform compression, 2 the same compressed most at its free
+// edge, 3 flat with both edges supported in uniform compression, 4 the same
+// in bending, 5 a circular hollow section; {0, 0} for another code.
+struct SteelPlateLimits {
+  double plasticity = 0, yield = 0;
+};
+SteelPlateLimits SteelPlateElementLimits(int edgeSupport, ResidualStressTypeSet residual);

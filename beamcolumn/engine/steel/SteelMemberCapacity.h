@@ -1,0 +1,58 @@
+#pragma once
+// Member moment capacity of a steel span to AS 4100:1998 Cl 5.6 on the
+// engine's span record: the moment modification factor, the effective
+// length factors kt, kl and kr, the reference buckling moment Mo, the
+// slenderness reduction factor and Mb. The restraint segment around the
+// check point comes in as plain values, so the calculation driver hands over
+// what its restraint search found.
+#include <QString>
+
+#include "SteelData.h"
+
+class SpanMaterialDataClass;
+
+// The restraint segment of the compressed flange around a check point.
+struct SteelRestraintSegment {
+  double Lcomp = 0;                        // segment length, mm
+  QString restraint = QStringLiteral("FF"); // letters of its left and right end (F, P, L or U)
+  double Ml = 0, M2 = 0, M3 = 0, M4 = 0, Mr = 0;  // end and quarter-point moments, kNm
+  double Mm = 0;                           // largest moment, signed
+  bool loadAtTop = false;                  // load applied above the shear centre
+  bool loadAtSegmentEnd = false;           // the check point lies at (0.001 mm beside) a segment end
+  bool supportAtPoint = false;             // a support of the axis lies at the check point
+};
+
+struct SteelMemberMoment {
+  double Ms = 0;                 // section moment capacity, kNm
+  double Om1 = 1, Om2 = 1, Om = 1;  // alpha_m candidates and the one used
+  double Kt = 1, Kl = 1, Kr = 1;
+  double Le = 0;                 // effective length, mm
+  double Moa = 0;                // reference buckling moment Mo, kNm
+  double Os = 1;                 // alpha_s
+  double Mb = 0;                 // member moment capacity, kNm
+  QString fault;                 // why the calculation stopped (halt)
+};
+
+// Shear modulus of steel, MPa (Cl 2.2.4).
+constexpr double kSteelShearModulus = 80000;
+
+// Cl 5.6.1.1(a)(iii): 1.7 Mm / sqrt(M2^2 + M3^2 + M4^2) <= 2.5; with a free
+// end the fixed values of a segment unrestrained at one end.
+double SteelMomentModificationFactor(const SteelRestraintSegment& seg);
+// Table 5.6.3(2).
+double SteelLoadHeightFactor(const SteelRestraintSegment& seg);
+// Table 5.6.3(1): 1 + 2p/nw (PP) or 1 + p/nw (one end partly restrained), with
+// p = (tf / 2tw)^3 d / L.
+double SteelTwistFactor(const SpanMaterialDataClass& m, const SteelRestraintSegment& seg);
+// Table 5.6.3(3): 1 unless the user fixed it. The smaller values need
+// restraint against lateral rotation, which an F or P end alone does not give.
+double SteelLateralRotationFactor(const SpanMaterialDataClass& m);
+// Cl 5.6.1.1(b) (angles and tees per Cl 5.6.1.2), kNm; Le in mm.
+double SteelReferenceBucklingMoment(const SpanMaterialDataClass& m, double Le, double Mm);
+// Cl 5.6.1.1(a): 0.6 (sqrt((Ms/Mo)^2 + 3) - Ms/Mo); 1 when Mo is not positive.
+double SteelSlendernessReduction(double Ms, double Mo);
+
+// The member moment capacity about the axis for the segment (AS 4100 kinds).
+// fullyRestrained: Mb = Ms.
+SteelMemberMoment SteelMemberMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
+                                            const SteelRestraintSegment& seg, bool fullyRestrained);

@@ -1,0 +1,53 @@
+#pragma once
+// Permissible stresses of steel in working-stress design to AS 1250 on the
+// engine's span record, and the stress ratios built from them. Stresses MPa,
+// forces kN, moments kNm, lengths mm. 9999 stands for a check without
+// capacity.
+#include <QString>
+
+#include "VeskCompResultTypes.h"  // EqnNum
+
+class SpanMaterialDataClass;
+
+struct SteelWorkingValue {
+  double value = 0;
+  EqnNum equation = Eq3;
+  QString fault;  // the halt message; value is then 0
+};
+
+// Permissible axial compression stress at slenderness lambda (Cl 6.1), with
+// the elastic critical stress fo = pi^2 E / lambda^2 out.
+SteelWorkingValue CalcSteelFac(const SpanMaterialDataClass& m, double lambda, double* fo = nullptr);
+// Permissible compressive bending stress (Cl 5.1, 5.6) for slenderness
+// lambda with the factors K1 and K2 of the section.
+SteelWorkingValue CalcSteelFbc(const SpanMaterialDataClass& m, double K2, double K1, double lambda);
+// Permissible shear stress of a hot-rolled web (Cl 5.10), capped by web buckling.
+SteelWorkingValue SteelWorkingShearStress(const SpanMaterialDataClass& m);
+// Cold-formed web shear: 173 sqrt(5.34 fy)/w <= 0.4 fy up to w = 621
+// sqrt(5.34/fy), 571380/w^2 beyond (w the web's flat width over thickness).
+SteelWorkingValue SteelColdFormedShearStress(const SpanMaterialDataClass& m);
+// Cold-formed bending stress for a lateral buckling stress Fob: never above
+// 0.6 fy.
+double SteelColdFormedBendingStress(double fy, double Fob);
+// Cold-formed web crippling capacity, kN (at a reaction or within the span).
+double SteelColdFormedWebCrippling(const SpanMaterialDataClass& m, bool atReaction);
+// Shear area of pieces sections, mm^2; a round web hole takes its diameter
+// times the web thickness out of a web.
+double SteelWorkingShearArea(const SpanMaterialDataClass& m, int pieces, double holeDiameter);
+
+struct SteelWorkingInteraction {
+  double axial = 0, moment = 0, combined = 0;
+  EqnNum equation = Eq14;
+};
+// Axial force and bending at a point: fa and fb are the actual stresses, Fac
+// the lesser permissible compression, Fco the elastic critical stress, G the
+// restraint factor of the amplification.
+SteelWorkingInteraction SteelWorkingCombined(double N, double fa, double fb, double Fac, double Fbx, double Fco,
+                                             double Ft, double fy, double G, bool atReaction);
+
+struct SteelWorkingBearing {
+  double fbear = 0, Fp = 0, f_F = 0;
+};
+// The web and bearing check at a support of reaction R over bearingLength;
+// an uplift reaction or a zero length records zeros.
+SteelWorkingBearing CalculateSteelWorkingBearing(const SpanMaterialDataClass& m, double R, double bearingLength);

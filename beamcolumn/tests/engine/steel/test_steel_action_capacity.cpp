@@ -1,0 +1,164 @@
+// Shear, compression, tension, combined and biaxial capacities of steel
+// spans (AS 4100:1998 Cl 5.11, 6.3.3, 8.3, 8.4; AS/NZS 4600 Cl 3.4), with
+// the hand arithmetic beside each value.
+#include <cmath>
+
+#include "SteelActionCapacity.h"
+#include "SteelEngineTestSupport.h"
+#include "SteelMemberCapacity.h"
+#include "SteelSectionCapacity.h"
+
+using namespace steel_engine_test;
+
+TEST(SteelShearCapacity, WebsAndTubesTakeTheirShearAreas) {
+  const struct {
+    const char *material, *size, *grade;
+    double phiVv;  // kN
+  } cases[] = {
+      // Aw = 2 (200 - 12) 6 = 2256: 0.9 x 0.6 x 350 x 2256 = 426.4 (2Dt would be 453.6).
+      {"Rectangular Hollow Sections", "200x100x6RHS", "C350", 426.4},
+      // Aw = 2 (150 - 18) 9 = 2376: 0.9 x 0.6 x 350 x 2376 = 449.1.
+      {"Square Hollow Sections", "150x9SHS", "C350", 449.1},
+      // 0.9 x 0.36 x 350 x Ae 3595.6 = 407.7.
+      {"Circular Hollow Sections", "168.3x7.1CHS", "C350", 407.7},
+      // The web's own 300 MPa: 0.9 x 0.6 x 300 x 611.6 x 11.9 (7278) = 1179.0
+      // (the flanges' 280 would give 1100.4).
+      {"Universal Beams", "610UB125", "300", 1179.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const auto r = DefaultSteelRecord(c.material, c.size, c.grade);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(0.9 * CalculateSteelShearCapacity(*r, lat_XAxis, r->basicData.Depth).Vv, c.phiVv, 0.05);
+  }
+  // 310UB40.4: 0.9 x 0.6 x 320 x 304 x 6.1 = 320.4 kN; web 46.5 sqrt(1.28) = 52.6 <= 82.
+  const auto ub = Ub310Record();
+  const SteelShearCapacity s = CalculateSteelShearCapacity(*ub, lat_XAxis, 304);
+  EXPECT_NEAR(0.9 * s.Vv, 320.4, 0.05);
+  EXPECT_EQ(s.Ov, 0);
+  // Two pieces side by side carry twice.
+  ub->basicData.NumberOf = 2;
+  EXPECT_NEAR(0.9 * CalculateSteelShearCapacity(*ub, lat_XAxis, 304).Vv, 640.8, 0.1);
+}
+
+TEST(SteelShearCapacity, SlenderWebBucklesAndExactly82DoesNot) {
+  const auto r = Ub310Record();
+  r->spanData.fyld = r->spanData.fyldweb = 250;
+  // d_t_t = dw/tw = 82 exactly: alpha_v stays 0, Vb = Vw.
+  r->setWeb_thk((304 - 20.4) / 82);
+  SteelShearCapacity s = CalculateSteelShearCapacity(*r, lat_XAxis, 304);
+  EXPECT_NEAR(s.d_t_t_ratio, 82, 1e-9);
+  EXPECT_EQ(s.Ov, 0);
+  EXPECT_EQ(s.Vb, s.Vw);
+  // 100: alpha_v = (82/100)^2 = 0.6724.
+  r->setWeb_thk((304 - 20.4) / 100);
+  s = CalculateSteelShearCapacity(*r, lat_XAxis, 304);
+  EXPECT_NEAR(s.Ov, 0.6724, 1e-9);
+  EXPECT_NEAR(s.Vv, 0.6724 * s.Vw, 1e-9);
+}
+
+TEST(SteelShearCapacity, ShearWithBending) {
+  // Cl 5.12.3: up to 0.75 phi Ms the full Vv; at phi Ms 0.6 Vv; none beyond 1.375.
+  EXPECT_EQ(SteelShearBendingCapacity(100, 75, 100), 100);
+  EXPECT_NEAR(SteelShearBendingCapacity(100, 100, 100), 60, 1e-9);
+  EXPECT_EQ(SteelShearBendingCapacity(100, 140, 100), 0);
+}
+
+TEST(SteelCompressionCapacity, MemberSlendernessReduction) {
+  const struct {
+    double alphaB, alphaC;
+  } cases[] = {
+      // lambda_n 100, alpha_a = 2100 x 86.5/(10 000 - 1530 + 2050) = 17.27;
+      // alpha_b 0: lambda 100, eta 0.2820, xi 1.0192, alpha_c 0.5409 (Table 6.3.3(3): 0.541).
+      {0, 0.5409},
+      // alpha_b 0.5: lambda 108.63, eta 0.3101, xi 0.9496, alpha_c 0.4855.
+      {0.5, 0.4855},
+  };
+  for (const auto& c : cases) {
+    // Le/r 100 at fy 250 and kf 1 is lambda_n 100.
+    const SteelCompressionCapacity n = CalculateCompressionCapacity4100(10000, 250, 100, c.alphaB, 1000, 1);
+    EXPECT_NEAR(n.lamn, 100, 1e-9);
+    EXPECT_NEAR(n.alphaC, c.alphaC, 0.00005);
+    EXPECT_NEAR(n.Nc, 1000 * c.alphaC, 0.05);
+  }
+  // Le 0: the section capacity Ns.
+  EXPECT_EQ(CalculateCompressionCapacity4100(0, 250, 100, 0, 1000, 1).Nc, 1000);
+  // No radius of gyration: no capacity, never NaN.
+  EXPECT_EQ(CalculateCompressionCapacity4100(1000, 250, 0, 0, 1000, 1).Nc, 0);
+  // Ns = kf A fy: 1 x 5210 x 320 = 1667.2 kN; alpha_b of the kinds.
+  const auto ub = Ub310Record();
+  EXPECT_NEAR(SteelSquashLoad(*ub), 1667.2, 1e-6);
+  EXPECT_EQ(SteelAlphaB(UB, 0.95), 0);
+  EXPECT_EQ(SteelAlphaB(RHS, 1), -0.5);
+  EXPECT_EQ(SteelAlphaB(CH, 0.9), 1);
+  EXPECT_EQ(SteelAlphaB(EA, 1), 0.5);
+}
+
+TEST(SteelCompressionCapacity, ColdFormedMembersBuckleOneByOne) {
+  auto r = Ub310Record();
+  r->spanData.TypeOfSteel = CPR;
+  r->spanData.fyld = r->spanData.fyldweb = 450;
+  r->spanData.CSA = 500;
+  r->spanData.Ae = 400;
+  // Le/r = 3000/30 = 100: foc = pi^2 200 000 / 100^2 = 197.4; lambda_c =
+  // sqrt(450/197.4) = 1.510 > 1.5: fn = 0.877 x 197.4 = 173.1; Nc = 173.1 x 400 = 69.25 kN.
+  const double one = CalculateCompressionCapacity4600(*r, 3000, 30);
+  EXPECT_NEAR(one, 0.877 * M_PI * M_PI * 200000 / 1e4 * 400 / 1000, 1e-6);
+  // Two members side by side: the same slenderness, twice the capacity.
+  r->basicData.NumberOf = 2;
+  EXPECT_NEAR(CalculateCompressionCapacity4600(*r, 3000, 30), 2 * one, 1e-9);
+}
+
+TEST(SteelCombinedActions, ReducedAndOutOfPlaneCapacities) {
+  const auto r = Ub310Record();
+  const double Ms = 202.56, phiNs = 0.9 * 1667.2;
+  // Compact, kf 1: Mrx = 1.18 Ms (1 - N*/phiNs), never above Ms.
+  // N* 300: 1.18 x 202.56 x (1 - 300/1500.48) = 191.24.
+  EXPECT_NEAR(SteelReducedSectionCapacity(*r, lat_XAxis, Ms, 300, true, phiNs, true), 1.18 * Ms * (1 - 300 / phiNs),
+              1e-9);
+  // N* 100: 1.18 x 0.9334 = 1.101 Ms, held to Ms.
+  EXPECT_EQ(SteelReducedSectionCapacity(*r, lat_XAxis, Ms, 100, true, phiNs, true), Ms);
+  // kf below 1 or not compact: Ms (1 - N*/phiNs).
+  r->spanData.kf = 0.95;
+  EXPECT_NEAR(SteelReducedSectionCapacity(*r, lat_XAxis, Ms, 300, true, phiNs, true), Ms * (1 - 300 / phiNs), 1e-9);
+  r->spanData.kf = 1;
+  EXPECT_NEAR(SteelReducedSectionCapacity(*r, lat_XAxis, Ms, 300, true, phiNs, false), Ms * (1 - 300 / phiNs), 1e-9);
+  // Minor axis of a compact I-section: 1.19 Msy (1 - (N*/phiNs)^2) <= Msy.
+  EXPECT_NEAR(SteelReducedSectionCapacity(*r, lat_YAxis, 44.5, 600, true, phiNs, true),
+              1.19 * 44.5 * (1 - std::pow(600 / phiNs, 2)), 1e-9);
+  // Cl 8.4.4.1: Mox = Mbx (1 - N*/phi Ncy): 131.73 (1 - 300/600) = 65.865.
+  EXPECT_NEAR(SteelOutOfPlaneCapacity(131.73, 190, 300, true, 600), 65.865, 1e-9);
+  // Cl 8.4.4.2 in tension: min(Mrx, Mbx (1 + N*/phi Nt)).
+  EXPECT_NEAR(SteelOutOfPlaneCapacity(131.73, 190, 300, false, 1500), 131.73 * 1.2, 1e-9);
+  EXPECT_EQ(SteelOutOfPlaneCapacity(131.73, 150, 300, false, 1500), 150);
+  // Combined ratio: the larger of section and member; 999 without capacity.
+  EXPECT_NEAR(SteelCombinedRatio(50, 0.9, 190, 65.865), 50 / (0.9 * 65.865), 1e-9);
+  EXPECT_EQ(SteelCombinedRatio(50, 0.9, 0, 65.865), 999);
+}
+
+TEST(SteelCombinedActions, BiaxialBendingOnMagnitudesWithTheMemberCheck) {
+  // 310UB40.4, Mx* 90, My* 15 kNm, N* 0: phi Msx 182.30, phi Msy 40.05,
+  // phi Mbx (alpha_m 1) 101.66, Miy = Msy.
+  SteelBiaxialInput in;
+  in.Mx = 90;
+  in.My = 15;
+  in.Msx = in.Mrx = 202.56;
+  in.Msy = in.Mry = 44.5;
+  in.Mcx = 112.96;
+  in.Miy = 44.5;
+  // Section: 90/182.30 + 15/40.05 = 0.4937 + 0.3745 = 0.868 (the 1.4-power
+  // form 0.625 is lower and never governs below the linear sum).
+  SteelBiaxialRatio r = SteelBiaxialBendingRatio(in);
+  EXPECT_NEAR(r.section, 0.868, 0.0005);
+  // Member: (90/101.66)^1.4 + (15/40.05)^1.4 = 0.885^1.4 + 0.375^1.4 = 1.096: fails.
+  EXPECT_NEAR(r.member, 1.096, 0.0005);
+  EXPECT_NEAR(r.ratio(), 1.096, 0.0005);
+  // Hogging moments are checked on their magnitudes.
+  in.Mx = -90;
+  in.My = -15;
+  r = SteelBiaxialBendingRatio(in);
+  EXPECT_NEAR(r.ratio(), 1.096, 0.0005);
+  // A moment without capacity fails plainly instead of being left out.
+  in.Msy = in.Mry = in.Miy = 0;
+  EXPECT_EQ(SteelBiaxialBendingRatio(in).ratio(), 999);
+}

@@ -1,0 +1,176 @@
+// Section and member moment capacities of steel spans (AS 4100:1998 Cl 5.1,
+// 5.2, 5.3.2.4, 5.6), with the hand arithmetic beside each value.
+#include <cmath>
+
+#include "SteelEngineTestSupport.h"
+#include "SteelMemberCapacity.h"
+#include "SteelSectionCapacity.h"
+
+using namespace steel_engine_test;
+
+namespace {
+
+// A simply supported UDL segment, both ends fully restrained: quarter-point
+// moments 0.75, 1, 0.75 of the largest (wL^2/8 = 50 kNm).
+SteelRestraintSegment SimpleUdlSegment(double length) {
+  SteelRestraintSegment seg;
+  seg.Lcomp = length;
+  seg.restraint = QStringLiteral("FF");
+  seg.Ml = seg.Mr = 0;
+  seg.M2 = seg.M4 = 37.5;
+  seg.M3 = seg.Mm = 50;
+  return seg;
+}
+
+}  // namespace
+
+TEST(SteelSectionCapacity, UniversalBeamIsCompactAboutBothAxes) {
+  const auto r = Ub310Record();
+  const SteelSectionSlenderness x = CalculateSectionSlenderness(*r, lat_XAxis);
+  // Flange (165 - 6.1)/2/10.2 = 7.789, x sqrt(320/250) = 8.81 <= 9 (HR outstand).
+  EXPECT_NEAR(x.lamef, 8.81, 0.005);
+  // Web (304 - 20.4)/6.1 = 46.49, x 1.1314 = 52.6 <= 82.
+  EXPECT_NEAR(x.lamew, 52.6, 0.05);
+  EXPECT_EQ(x.compactness, 'C');
+  // Ze = min(S, 1.5 Z) = min(633e3, 852e3) = 633e3; Ms = 320 x 633e3 = 202.56 kNm.
+  EXPECT_NEAR(x.Ze, 633e3, 1);
+  EXPECT_NEAR(0.9 * SteelSectionMomentCapacity(*r, lat_XAxis), 182.30, 0.005);
+  // About y the flange tips are the most compressed: lambda_ep 9, lambda_ey 25;
+  // 8.81 compact, Zey = min(Sy 142e3, 1.5 x 92.7e3 = 139.05e3);
+  // phi Msy = 0.9 x 320 x 139.05e3 = 40.05 kNm.
+  const SteelSectionSlenderness y = CalculateSectionSlenderness(*r, lat_YAxis);
+  EXPECT_EQ(y.LES_F, 2);
+  EXPECT_EQ(y.YL, 25);
+  EXPECT_NEAR(0.9 * SteelSectionMomentCapacity(*r, lat_YAxis), 40.05, 0.005);
+}
+
+TEST(SteelSectionCapacity, EachAxisJudgesItsOwnCompressedElements) {
+  const struct {
+    const char *material, *size, *grade;
+    LoadAxisTypeSet axis;
+    double phiMs;  // kNm
+    char compactness;
+  } cases[] = {
+      // About y the long faces are compressed: (200 - 12)/6 sqrt(350/250) = 37.1,
+      // between lambda_ep 30 and lambda_ey 40 (CF): non-compact, 37.34 kNm.
+      {"Rectangular Hollow Sections", "200x100x6RHS", "C350", lat_YAxis, 37.34, 'N'},
+      // At C450 37.1 x sqrt(450/350) = 42.0 > 40: slender, Zey by effective
+      // widths 109.6e3: 0.9 x 450 x 109.6e3 = 44.4 kNm (Z 40/42 would give 43.9).
+      {"Rectangular Hollow Sections", "200x100x6RHS", "C450", lat_YAxis, 44.4, 'S'},
+      // Flange tips (146 - 6.1)/2/8.6 sqrt(320/250) = 9.20 against 9 and 25:
+      // Zey = 61.2e3 + (25 - 9.20)/16 x 30.6e3 = 91.4e3; 0.9 x 320 x 91.4e3 = 26.33.
+      {"Universal Beams", "250UB31.4", "300", lat_YAxis, 26.33, 'N'},
+      // (203 - 7.3)/2/11 sqrt(300/250) = 9.75: 0.9 x 300 x Zey = 60.29 kNm.
+      {"Universal Columns", "200UC46.2", "300", lat_YAxis, 60.29, 'N'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.size) + " " + c.grade);
+    const auto r = DefaultSteelRecord(c.material, c.size, c.grade, c.axis);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(CalculateSectionSlenderness(*r, c.axis).compactness, c.compactness);
+    EXPECT_NEAR(0.9 * SteelSectionMomentCapacity(*r, c.axis), c.phiMs, 0.05);
+  }
+}
+
+TEST(SteelSectionCapacity, FullLateralRestraintLimitAndShortSegments) {
+  const auto r = Ub310Record();
+  // ry (80 + 50 betam) sqrt(250/fy) = 38.3 x 40 x 0.8839 = 1354 mm (betam -0.8).
+  const SteelLateralRestraint at4000 = SteelFullLateralRestraint(*r, lat_XAxis, 4000, SteelBetaM(*r));
+  EXPECT_NEAR(at4000.FLRChkCalcValue, 1354.2, 0.1);
+  EXPECT_FALSE(at4000.FLR);
+  EXPECT_EQ(at4000.FLRcondition, QStringLiteral("Equal flange I-Section"));
+  EXPECT_TRUE(SteelFullLateralRestraint(*r, lat_XAxis, at4000.FLRChkCalcValue, -0.8).FLR) << "exactly at the limit";
+  // Any kind, also one without a rule, is restrained over 100 mm or less.
+  r->spanData.TypeOfSteel = CHS;
+  EXPECT_TRUE(SteelFullLateralRestraint(*r, lat_XAxis, 100, -0.8).FLR);
+  EXPECT_FALSE(SteelFullLateralRestraint(*r, lat_XAxis, 101, -0.8).FLR);
+  EXPECT_EQ(SteelFullLateralRestraint(*r, lat_XAxis, 101, -0.8).FLRcondition, QStringLiteral("Not determinable"));
+}
+
+TEST(SteelMemberCapacity, SimpleSpanUniversalBeam) {
+  const auto r = Ub310Record();
+  const SteelRestraintSegment seg = SimpleUdlSegment(4000);
+  const SteelMemberMoment mb = SteelMemberMomentCapacity(*r, lat_XAxis, seg, false);
+  ASSERT_TRUE(mb.fault.isEmpty());
+  // kt = kl = kr = 1 (FF, shear centre loading): Le 4000.
+  EXPECT_EQ(mb.Kt, 1);
+  EXPECT_EQ(mb.Kl, 1);
+  EXPECT_EQ(mb.Kr, 1);
+  EXPECT_EQ(mb.Le, 4000);
+  // alpha_m = 1.7 / sqrt(0.75^2 + 1 + 0.75^2) = 1.166.
+  EXPECT_NEAR(mb.Om, 1.166, 0.0005);
+  // Mo = sqrt((pi^2 E Iy/Le^2)(GJ + pi^2 E Iw/Le^2)) with G 80 000:
+  // 943 781 N x (1.256e10 + 2.0356e10) N mm^2 -> 176.25 kNm.
+  EXPECT_NEAR(mb.Moa, 176.25, 0.005);
+  // alpha_s = 0.6 (sqrt((202.56/176.25)^2 + 3) - 202.56/176.25) = 0.5576.
+  EXPECT_NEAR(mb.Os, 0.5576, 0.00005);
+  // Mb = 0.5576 x 1.166 x 202.56 = 131.73; phi Mb = 118.56 kNm.
+  EXPECT_NEAR(mb.Mb, 131.73, 0.01);
+  EXPECT_NEAR(0.9 * mb.Mb, 118.56, 0.01);
+  // With alpha_m 1: 0.5576 x 202.56 = 112.96, phi 101.66.
+  r->spanData.ApplyOverRideAM = true;
+  r->spanData.OverRideAM = 1;
+  const SteelMemberMoment am1 = SteelMemberMomentCapacity(*r, lat_XAxis, seg, false);
+  EXPECT_NEAR(am1.Mb, 112.96, 0.01);
+  EXPECT_NEAR(0.9 * am1.Mb, 101.66, 0.01);
+  // A fully restrained segment takes Ms.
+  EXPECT_NEAR(SteelMemberMomentCapacity(*r, lat_XAxis, seg, true).Mb, 202.56, 0.005);
+}
+
+TEST(SteelMemberCapacity, LateralRotationFactorIsOneUnlessTheUserFixesIt) {
+  const auto r = Ub310Record();
+  r->spanData.ApplyOverRideAM = true;
+  r->spanData.OverRideAM = 1;
+  SteelRestraintSegment seg = SimpleUdlSegment(4000);
+  // A support at the point with two F ends gives no restraint against
+  // lateral rotation: kr 1, Le 4000, Mb 112.96 (0.7 would make Le 2800 and
+  // Mb 147.6, unsafe by 31 %).
+  seg.supportAtPoint = true;
+  SteelMemberMoment mb = SteelMemberMomentCapacity(*r, lat_XAxis, seg, false);
+  EXPECT_EQ(mb.Kr, 1);
+  EXPECT_NEAR(mb.Mb, 112.96, 0.01);
+  r->spanData.ApplyOverRideKr = true;
+  r->spanData.OverRideKr = 0.7;
+  mb = SteelMemberMomentCapacity(*r, lat_XAxis, seg, false);
+  EXPECT_EQ(mb.Le, 2800);
+  EXPECT_NEAR(mb.Mb, 147.6, 0.1);
+}
+
+TEST(SteelMemberCapacity, FactorsOfTheSegment) {
+  const auto r = Ub310Record();
+  SteelRestraintSegment seg = SimpleUdlSegment(4000);
+  // Free end: equal end moments 0.25, one zero end moment 1.25, else 2.25.
+  seg.restraint = QStringLiteral("FU");
+  seg.Ml = seg.Mr = 10;
+  EXPECT_EQ(SteelMomentModificationFactor(seg), 0.25);
+  seg.Ml = 0;
+  EXPECT_EQ(SteelMomentModificationFactor(seg), 1.25);
+  seg.Ml = 5;
+  EXPECT_EQ(SteelMomentModificationFactor(seg), 2.25);
+  // No quarter-point moments: 1.
+  seg.M2 = seg.M3 = seg.M4 = 0;
+  EXPECT_EQ(SteelMomentModificationFactor(seg), 1);
+  // Load height: top loading within a segment 1.4, at its end 1, free end 2.
+  seg.loadAtTop = true;
+  seg.restraint = QStringLiteral("FF");
+  EXPECT_EQ(SteelLoadHeightFactor(seg), 1.4);
+  seg.loadAtSegmentEnd = true;
+  EXPECT_EQ(SteelLoadHeightFactor(seg), 1.0);
+  seg.restraint = QStringLiteral("PU");
+  EXPECT_EQ(SteelLoadHeightFactor(seg), 2.0);
+  // kt for PP: 1 + 2 (tf/2tw)^3 d/L = 1 + 2 x 0.8361^3 x 283.6/4000 = 1.0829.
+  seg.restraint = QStringLiteral("PP");
+  EXPECT_NEAR(SteelTwistFactor(*r, seg), 1 + 2 * std::pow(10.2 / 12.2, 3) * 283.6 / 4000, 1e-9);
+  seg.restraint = QStringLiteral("FP");
+  EXPECT_NEAR(SteelTwistFactor(*r, seg), 1 + std::pow(10.2 / 12.2, 3) * 283.6 / 4000, 1e-9);
+}
+
+TEST(SteelMemberCapacity, MissingTorsionConstantsHaltInsteadOfDividingByZero) {
+  const auto r = Ub310Record();
+  r->spanData.Jxy = 0;
+  r->spanData.Iw = 0;
+  const SteelMemberMoment mb = SteelMemberMomentCapacity(*r, lat_XAxis, SimpleUdlSegment(4000), false);
+  EXPECT_TRUE(mb.fault.startsWith(QStringLiteral("A divide by zero was encountered when calculating Moa or Os")));
+  EXPECT_EQ(mb.Mb, 0);
+  EXPECT_TRUE(std::isfinite(mb.Os));
+}
