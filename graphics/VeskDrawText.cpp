@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -17,9 +16,9 @@
 #include <functional>
 
 #include "VeskCADData.h"
-#include "VeskFontUtils.h"
 #include "VeskMaths.h"
 #include "VeskPaintBox.h"
+#include "VeskTextAdvance.h"
 #include "VeskTextUtils.h"
 
 VESK_CLASS_IMPL(VeskDrawTextClass, VeskObjectClass)
@@ -151,17 +150,6 @@ std::int32_t RoundTextInt(double v) {
 
 std::int32_t Clamp32(long long v) { return std::int32_t(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
-bool HaveTextGuiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
-
-// Whether the face fontconfig draws for the font is an outline font; "Arial"
-// is drawn with a metric-compatible substitute where it is not installed.
-bool DrawnAsOutlineFont(const QFont& font) {
-  if (!HaveTextGuiApplication()) return false;
-  QFont drawn(font);
-  drawn.setFamily(QFontInfo(font).family());
-  return IsTrueTypeFont(drawn);
-}
-
 // Character widths of an 8-point font at 300 pixels per inch.
 int TableUnits(QChar c) {
   static constexpr int lower[26] = {17, 18, 17, 18, 17, 10, 18, 18, 7,  7,  16, 7,  27,
@@ -187,7 +175,7 @@ struct TextMetrics {
   }
   std::int32_t Width(const QFont& font, const QString& text) const {
     if (text.isEmpty()) return 0;
-    if (DrawnAsOutlineFont(font)) return RoundTextInt(QFontMetricsF(font, device).horizontalAdvance(text));
+    if (DrawnAsOutlineFont(font)) return RoundTextInt(TextAdvance(font, device, text));
     double units = 0;
     for (const QChar c : text) units += TableUnits(c);
     return RoundTextInt(units * std::abs(PointSize(font)) / 8 * ppi / 300);

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "VeskMaths.h"
+#include "VeskTextAdvance.h"
 
 // ---------------------------------------------------------------------------
 // Colours and pens
@@ -207,9 +208,9 @@ void TVeskCanvas::Polyline(const TPointArray& points) {
 }
 
 void TVeskCanvas::TextOut(int x, int y, const QString& text) {
-  const QFontMetrics metrics(p_Font, device());
-  const int w = metrics.horizontalAdvance(text);
+  const int w = TextAdvancePixels(p_Font, device(), text);
   if (QPainter* p = painter()) {
+    const QFontMetrics metrics(p_Font, device());
     if (p_Brush.Style != bsClear) p->fillRect(QRect(x, y, w, metrics.height()), TColorToQColor(p_Brush.Color));
     p->setPen(TColorToQColor(p_FontColor));
     p->drawText(x, y + metrics.ascent(), text);
@@ -219,7 +220,7 @@ void TVeskCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 int TVeskCanvas::TextWidth(const QString& text) const {
-  return QFontMetrics(p_Font, device()).horizontalAdvance(text);
+  return TextAdvancePixels(p_Font, device(), text);
 }
 
 int TVeskCanvas::TextHeight(const QString&) const { return QFontMetrics(p_Font, device()).height(); }

@@ -34,6 +34,10 @@ TDevMode TPrinterSource::DefaultDevMode(const QString&) const { return TDevMode(
 
 TPrinterGeometry TPrinterSource::Geometry(const QString&) const { return PdfFileGeometry(); }
 
+std::unique_ptr<TPrintDevice> TPrinterSource::QueueDevice(const QString& name, const QString& outputFileName) const {
+  return CreateQueuePrintDevice(name, outputFileName);
+}
+
 TPrinterGeometry PdfFileGeometry() {
   TPrinterGeometry g;
   const QSize a4 = QPageSize(QPageSize::A4).sizePixels(g.dpiX);
@@ -362,7 +366,7 @@ void TPrinter::BeginDocDC(const TDevMode* devMode) {
   } else {
     const int index = PrinterIndex();
     if (index < 0 && p_QueueOutputFile.isEmpty()) throw EPrinter(QStringLiteral("Printer selected is not valid"));
-    device = CreateQueuePrintDevice(index < 0 ? QString() : Printers()[index], p_QueueOutputFile);
+    device = p_Source->QueueDevice(index < 0 ? QString() : Printers()[index], p_QueueOutputFile);
   }
   QString reason;
   if (!device->Open(mode.PageLayout(), reason)) {

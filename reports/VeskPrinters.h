@@ -87,6 +87,8 @@ struct TPrinterGeometry {
 // The suite's PDF file: A4 portrait at 600 dpi, the whole paper printable.
 TPrinterGeometry PdfFileGeometry();
 
+class TPrintDevice;
+
 // Where the printer object reads the installed printers from.
 class TPrinterSource {
  public:
@@ -103,6 +105,9 @@ class TPrinterSource {
   virtual TDevMode DefaultDevMode(const QString& name) const;
   // Resolution and printable area of the printer on A4 portrait.
   virtual TPrinterGeometry Geometry(const QString& name) const;
+  // What a job on that queue draws on (CreateQueuePrintDevice); with a file
+  // name the queue's PDF output goes into that file.
+  virtual std::unique_ptr<TPrintDevice> QueueDevice(const QString& name, const QString& outputFileName) const;
 };
 
 // The printers of the print system, through QPrinterInfo.

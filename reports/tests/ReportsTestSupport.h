@@ -41,7 +41,38 @@ struct FakePrinterEntry {
   bool opens = true;       // the printer can be opened
   bool queueAnswers = true;  // its job queue can be read
   bool duplex = false;
+  bool refusesLandscape = false;  // its driver takes portrait pages only
   TPrinterGeometry geometry;
+};
+
+// A queue's device whose driver refuses landscape pages; portrait pages go
+// to the real queue device (its PDF output in the tests).
+class PortraitOnlyDevice : public TPrintDevice {
+ public:
+  PortraitOnlyDevice(const QString& name, std::unique_ptr<TPrintDevice> inner)
+      : p_Name(name), p_Inner(std::move(inner)) {}
+  static QString Reason(const QString& name) {
+    return QStringLiteral("Printer \"%1\" prints portrait pages only.").arg(name);
+  }
+  bool Open(const QPageLayout& layout, QString& reason) override {
+    return Refused(layout, reason) ? false : p_Inner->Open(layout, reason);
+  }
+  QPagedPaintDevice* device() override { return p_Inner->device(); }
+  bool SetLayout(const QPageLayout& layout, QString& reason) override {
+    return Refused(layout, reason) ? false : p_Inner->SetLayout(layout, reason);
+  }
+  bool NewPage() override { return p_Inner->NewPage(); }
+  bool Commit(QString& reason) override { return p_Inner->Commit(reason); }
+  void Discard() override { p_Inner->Discard(); }
+
+ private:
+  bool Refused(const QPageLayout& layout, QString& reason) const {
+    if (layout.orientation() != QPageLayout::Landscape) return false;
+    reason = Reason(p_Name);
+    return true;
+  }
+  QString p_Name;
+  std::unique_ptr<TPrintDevice> p_Inner;
 };
 
 class FakePrintSystem : public TPrinterSource {
@@ -82,6 +113,12 @@ class FakePrintSystem : public TPrinterSource {
   TPrinterGeometry Geometry(const QString& name) const override {
     const FakePrinterEntry* p = Find(name);
     return p ? p->geometry : PdfFileGeometry();
+  }
+  std::unique_ptr<TPrintDevice> QueueDevice(const QString& name, const QString& outputFileName) const override {
+    std::unique_ptr<TPrintDevice> device = TPrinterSource::QueueDevice(name, outputFileName);
+    const FakePrinterEntry* p = Find(name);
+    if (p && p->refusesLandscape) return std::make_unique<PortraitOnlyDevice>(name, std::move(device));
+    return device;
   }
 };
 

@@ -2,8 +2,10 @@
 // on a print system of the test's own.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "ReportsTestSupport.h"
 #include "VeskPaintBox.h"
@@ -12,6 +14,16 @@
 using namespace reports_test;
 
 namespace {
+
+// The message of the EPrinter the call raises; a note when it raises none.
+QString PrinterErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const EPrinter& e) {
+    return e.message();
+  }
+  return QStringLiteral("(no EPrinter raised)");
+}
 
 // Prints three pages, the second landscape.
 void ThreePagesSecondLandscape(TPrinter& printer) {
@@ -86,6 +98,47 @@ TEST_F(PrintJobTest, AnAbortedOrFailedJobLeavesTheEarlierFileAsItWas) {
   EXPECT_FALSE(QFile::exists(Path("missing/report.pdf")));
 }
 
+TEST_F(PrintJobTest, APageLayoutTheDeviceRefusesEndsTheJobWithTheReason) {
+  fake.system->printers[0].refusesLandscape = true;
+  TPrinter& printer = *fake.printer;
+  const QString file = Path("queue.pdf");
+  {
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier report");
+  }
+  printer.SetPDFFileName(QString());
+  printer.SetQueueOutputFile(file);
+  TDevMode landscape;
+  landscape.orientation = TDevMode::Landscape;
+  const struct {
+    const char* what;
+    std::function<void()> job;
+  } cases[] = {
+      {"first page", [&] { printer.BeginDocDC(&landscape); }},
+      {"later page",
+       [&] {
+         printer.BeginDoc();
+         printer.Canvas().TextOut(100, 100, QStringLiteral("lost"));
+         printer.NewPageDC(&landscape);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PrinterErrorOf(c.job), PortraitOnlyDevice::Reason(QStringLiteral("Office")));
+    EXPECT_FALSE(printer.Printing());
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  }
+  // The printer takes the next job as before.
+  printer.BeginDoc();
+  printer.Canvas().TextOut(100, 100, QStringLiteral("portrait"));
+  printer.EndDoc();
+  EXPECT_EQ(ReadPdf(file).sizesMM, (QList<QSizeF>{{210, 297}}));
+}
+
 TEST_F(PrintJobTest, JobCallsOutOfOrderAreRefused) {
   TPrinter& printer = *fake.printer;
   const struct {
@@ -100,21 +153,11 @@ TEST_F(PrintJobTest, JobCallsOutOfOrderAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    try {
-      c.call();
-      ADD_FAILURE() << "no exception";
-    } catch (const EPrinter& e) {
-      EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
-    }
+    EXPECT_EQ(PrinterErrorOf(c.call), QString::fromLatin1(c.message));
   }
   printer.SetPDFFileName(Path("twice.pdf"));
   printer.BeginDoc();
-  try {
-    printer.BeginDoc();
-    ADD_FAILURE() << "no exception";
-  } catch (const EPrinter& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("Printing in progress"));
-  }
+  EXPECT_EQ(PrinterErrorOf([&] { printer.BeginDoc(); }), QStringLiteral("Printing in progress"));
   EXPECT_THROW(printer.SetDevMode(TDevMode()), EPrinter);
   printer.EndDoc();
   EXPECT_TRUE(QFile::exists(Path("twice.pdf")));
