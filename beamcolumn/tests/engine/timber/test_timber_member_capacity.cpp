@@ -1,8 +1,10 @@
 // Design capacities of a 45 x 240 F17 seasoned hardwood member (AS 1720.1
 // limit state) worked by hand: Z = bd^2/6 = 432,000 mm3, A = 10,800 mm2,
-// f'b 42, f't 25, f's 3.6, f'c 36, E 14000, G 930 MPa, phi 0.85, k1 0.8.
+// from the library's F17 row f'b 42, f't 25, f's 3.6, f'c 34, f'p 19,
+// E 14000, G 930 MPa; category 2: phi 0.85 (0.8 in bearing); k1 0.8.
 #include <gtest/gtest.h>
 
+#include "TimberTypes.h"
 #include "VeskTimberMemberCapacity.h"
 
 namespace timber_member_capacity_test {
@@ -21,13 +23,9 @@ class TimberMemberCapacityTest : public ::testing::Test {
     span.GJxx = 930 * (45.0 * 45 * 45 * 240 / 3 * (1 - 0.63 * 45 / 240));  // J = 6.429e6
     span.Moisture = 12;
     span.setGrade(QStringLiteral("F17"));
-    f.fb = 42;
-    f.ft = 25;
-    f.fs = 3.6;
-    f.fc = 36;
-    f.fp = 10;
-    f.phiB = f.phiT = f.phiS = f.phiC = f.phiP = 0.85;
-    f.e = 14000;
+    const FGradeRecord& grade = LimitStateHardwoodDefaults(fgt_F17);
+    const FGradeRecord& phi = CapacityFactorDefaults(2, fgt_F17);
+    f = {grade.Fb, grade.Ft, grade.Fs, grade.Fc, grade.Fp, phi.Fb, phi.Ft, phi.Fs, phi.Fc, phi.Fp, grade.E};
     k.k1 = 0.8;
   }
   // A simple span of 3600 under 6 kN/m: M(x) = 3 x (3.6 - x) kNm.
@@ -151,13 +149,13 @@ TEST_F(TimberMemberCapacityTest, CompressionAboutBothAxes) {
   EXPECT_EQ(c.RhoC, 1.08);
   EXPECT_NEAR(c.K12X, 0.96, 1e-9);
   EXPECT_NEAR(c.K12Y, 0.24113, 1e-5);
-  // phi k1 f'c A = 0.68 x 36 x 10800 = 264.38 kN; x k12: 253.80 and 63.75.
+  // phi k1 f'c A = 0.68 x 34 x 10800 = 249.70 kN; x k12: 239.71 and 60.21.
   EXPECT_NEAR(c.Kprod, 0.8, 1e-12);
-  EXPECT_NEAR(c.Fco, 264.384, 0.001);
-  EXPECT_NEAR(c.Fcx, 253.81, 0.01);
-  EXPECT_NEAR(c.Fcy, 63.75, 0.01);
+  EXPECT_NEAR(c.Fco, 249.696, 0.001);
+  EXPECT_NEAR(c.Fcx, 239.71, 0.01);
+  EXPECT_NEAR(c.Fcy, 60.21, 0.01);
   EXPECT_EQ(c.Fc, c.Fcy);
-  EXPECT_NEAR(c.ratio, 50 / 63.75, 1e-3);
+  EXPECT_NEAR(c.ratio, 50 / 60.21, 1e-3);
   // A zero design length reads S = 1, not 0.
   in.lengthX = in.lengthY = 0;
   const auto stub = TimberCompressionCapacity(span, f, k, in);
@@ -166,16 +164,16 @@ TEST_F(TimberMemberCapacityTest, CompressionAboutBothAxes) {
 }
 
 TEST_F(TimberMemberCapacityTest, BearingWithLengthFactorK7) {
-  // Cl 3.2.6: 100 x 45 bearing, k7 = 1.1; 0.85 x 0.8 x 1.1 x 10 = 7.48 MPa
+  // Cl 3.2.6: 100 x 45 bearing, k7 = 1.1; 0.8 x 0.8 x 1.1 x 19 = 13.376 MPa
   // against 20000 / 4500 = 4.444 MPa.
   const auto b = TimberBearingCapacity(f, k, 20, 100, 100, 45);
   EXPECT_NEAR(b.K7, 1.1, 1e-12);
   EXPECT_NEAR(b.Kprod, 0.88, 1e-12);
-  EXPECT_NEAR(b.allowableBearingStress, 7.48, 1e-9);
+  EXPECT_NEAR(b.allowableBearingStress, 13.376, 1e-9);
   EXPECT_NEAR(b.bearingStress, 4.4444, 1e-4);
-  EXPECT_NEAR(b.ratio, 0.59418, 1e-5);
+  EXPECT_NEAR(b.ratio, 0.33227, 1e-5);
   // At an end support k7 is read at 150 mm: 1.
-  EXPECT_NEAR(TimberBearingCapacity(f, k, 20, 150, 100, 45).allowableBearingStress, 6.8, 1e-9);
+  EXPECT_NEAR(TimberBearingCapacity(f, k, 20, 150, 100, 45).allowableBearingStress, 12.16, 1e-9);
   // No area: nothing is formed.
   const auto none = TimberBearingCapacity(f, k, 20, 100, 0, 45);
   EXPECT_EQ(none.ratio, 0.0);
@@ -193,10 +191,10 @@ TEST_F(TimberMemberCapacityTest, CombinedBendingAndAxialAction) {
   ci.lengthY = 1200;
   const auto c = TimberCompressionCapacity(span, f, k, ci);
   const auto t = TimberTensionCapacity(span, f, k, 50);
-  // Cl 3.5.2: 5/12.338 + 50/253.81 = 0.6023; (5/12.338)^2 + 50/63.75 = 0.9486.
+  // Cl 3.5.2: 5/12.338 + 50/239.71 = 0.6138; (5/12.338)^2 + 50/60.21 = 0.9947.
   const auto comp = TimberCombinedRatio(span, m, c, t, 5, -50);
-  EXPECT_NEAR(comp.SF1, 0.6023, 1e-4);
-  EXPECT_NEAR(comp.SF2, 0.9486, 1e-4);
+  EXPECT_NEAR(comp.SF1, 0.6138, 1e-4);
+  EXPECT_NEAR(comp.SF2, 0.9947, 1e-4);
   EXPECT_EQ(comp.ratio, comp.SF2);
   // Cl 3.5.1: 5/12.338 + 50/183.6 = 0.6776; 0.4052 - (40 x 50 / 12338) = 0.2431.
   const auto tens = TimberCombinedRatio(span, m, c, t, 5, 50);
