@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "VeskInputCheck.h"
+#include "VeskTextUtils.h"
 #include "VeskTimberFactorRules.h"
 
 namespace {
@@ -70,6 +72,13 @@ double TimberSegmentSlenderness(TimberBendingResult& r, const SpanMaterialDataCl
   mcr = std::min(mcr, r.g * rr / lay / 1e6);
   if (span.NoLam) mcr /= n;
   r.Mcr = mcr;
+  if (std::fabs(mcr) < 1e-6 || std::fabs(d) < 1e-6) {
+    // No stiffness to resist buckling: halt rather than read S1 as 0.
+    RegisterInputError(icc_CalculationHalted, QStringLiteral("Mcrit =") + FormatFloatDecimals(2, 2, mcr, 0) +
+                                                  QStringLiteral("\r\nYmax = ") + FormatFloatDecimals(1, 1, d / 2, 0) +
+                                                  QStringLiteral("\r\nin 1720.737"));
+    return -1;
+  }
   return TimberSlendernessFromCriticalMoment(span.EIxx, d, mcr * 1e6);
 }
 
@@ -100,8 +109,13 @@ TimberBendingResult TimberBendingCapacity(const SpanMaterialDataClass& span, con
     r.continuousRest = TimberCompressionEdgeContinuous(r.Lcomp, d, b, r.Rho);
     const bool tensionEdgeContinuous = TimberCompressionEdgeContinuous(r.LTens, d, b, r.Rho);
     r.s1_simple = TimberSimpleBeamSlenderness(r, in, d, b, tensionEdgeContinuous);
-    r.s1_complex = r.continuousRest ? r.s1_simple : TimberSegmentSlenderness(r, span, in, d);
-    r.s1 = in.useCriticalMoment && !r.continuousRest ? std::min(r.s1_simple, r.s1_complex) : r.s1_simple;
+    r.s1 = r.s1_complex = r.s1_simple;
+    if (in.useCriticalMoment && !r.continuousRest) {
+      // A segment without a critical moment keeps S1 by restraint case.
+      const double s = TimberSegmentSlenderness(r, span, in, d);
+      r.s1_complex = std::max(s, 0.0);
+      if (s > 0) r.s1 = std::min(r.s1_simple, s);
+    }
   }
   r.K12Bend = TimberK12(k, span, r.Rho, r.s1);
   r.Kprod = k.k1 * k.k4 * k.k6 * k.k9 * r.K12Bend * k.ksys;

@@ -2,9 +2,10 @@
 // limit state) worked by hand: Z = bd^2/6 = 432,000 mm3, A = 10,800 mm2,
 // from the library's F17 row f'b 42, f't 25, f's 3.6, f'c 34, f'p 19,
 // E 14000, G 930 MPa; category 2: phi 0.85 (0.8 in bearing); k1 0.8.
-#include <gtest/gtest.h>
+#include "BeamColumnTestSupport.h"
 
 #include "TimberTypes.h"
+#include "VeskInputCheck.h"
 #include "VeskTimberMemberCapacity.h"
 
 namespace timber_member_capacity_test {
@@ -100,6 +101,26 @@ TEST_F(TimberMemberCapacityTest, CriticalMomentValuesAreKeptForTheReport) {
   EXPECT_FALSE(r.continuousRest);
   // 9.72 / 10.07 = 0.965.
   EXPECT_NEAR(r.ratio, 0.965, 0.001);
+}
+
+TEST_F(TimberMemberCapacityTest, CriticalMomentWithoutStiffnessHalts) {
+  span.GJxx = 0;
+  TimberBendingInput in;
+  in.moment = Moment(1800);
+  in.topSpacing = 1200;
+  in.span = 3600;
+  in.useCriticalMoment = true;
+  in.segmentLeft = in.segmentRight = 600;
+  in.momentLeft = Moment(1200);
+  in.momentRight = Moment(2400);
+  ClearInputErrors();
+  const auto r = TimberBendingCapacity(span, f, k, in);
+  // Never S1 = 0 (k12 = 1) from a missing stiffness: S1 by restraint case
+  // stays, and the member's calculation is halted.
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_NEAR(r.s1, 14.907, 0.001);
+  EXPECT_LT(r.K12Bend, 1);
+  ClearInputErrors();
 }
 
 TEST_F(TimberMemberCapacityTest, ContinuousRestraintLimit) {
