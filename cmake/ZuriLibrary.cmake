@@ -15,10 +15,9 @@ function(zuri_unity target)
   endif()
 endfunction()
 
-# Test code compiles unoptimised in the sanitizer (Debug) build: optimising
-# the GoogleTest cases costs more than half of a test batch's compile time
-# and saves little run time. The libraries they test stay at -O1, and the
-# sanitizers cover both.
+# Test code compiles unoptimised in a Debug build whatever its flags say:
+# optimising the GoogleTest cases costs more than half of a test batch's
+# compile time and saves little run time.
 function(zuri_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
 endfunction()

@@ -101,3 +101,29 @@ bool OneOf(E value, std::initializer_list<E> kinds) {
     if (k == value) return true;
   return false;
 }
+
+// The kind of a member result: it indexes a check point's internal actions,
+// the per-action arrays of its combination results and the design summary.
+enum ActionTypeSet : std::uint8_t {
+  at_Axial,
+  at_Shear,
+  at_Moment,
+  at_Deflect,
+  at_Combined,
+  at_ShearAndBending,
+  at_PointLoadBearing,
+  at_BiAxial,
+  at_SupportBearing,
+  at_WebBuckle,
+  at_SupportCrushing,
+  at_FastenerBearing,
+  at_StaticDeflection,
+  at_Dynamic,
+  at_Notch,
+  at_AxialT,
+  at_JntShear,
+  at_Section,
+  at_Hole,
+  at_AxialSupportCrushing,
+};
+inline constexpr int kActionTypeCount = 20;

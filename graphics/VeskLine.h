@@ -7,6 +7,7 @@
 // owners.
 #include <cstdint>
 
+#include "VeskCommonTypes.h"  // ActionTypeSet
 #include "VeskGeometryTypes.h"
 #include "VeskObject.h"
 
@@ -137,8 +138,6 @@ class ResultPlanePointClass : public PlanePointClass {
   ResultPlanePointSaveDataType resultData;
 };
 
-// The internal action a result line shows; kept for its caller.
-enum ActionTypeSet : std::uint8_t { at_Axial };
 
 #pragma pack(push, 4)
 struct VeskResultLineSaveDataType {

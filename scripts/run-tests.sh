@@ -49,8 +49,10 @@ export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitizer_build() {
+  # -O0: with the sanitizers, -O1 made a library batch take about twice as
+  # long to compile, and the tests ran no faster for it.
   cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
+    -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
   cmake --build "$root/build/test" -j "$jobs"
 }
 release_build() {

@@ -276,9 +276,9 @@ double CurvedBeamDataClass::GetMomentCapacity(const SpanMaterialDataClass& span,
   // One segment is no curve; the validation refuses a radius that is not
   // positive or shorter than half the chord, which has no arc.
   if (n <= 1 || R <= 0 || L <= 0 || L > 2 * R) return 0;
-  const double D = span.Depth;
-  const double Z = span.Zxx;
-  const double A = span.CSA;
+  const double D = span.basicData.Depth;
+  const double Z = span.basicData.Zxx;
+  const double A = span.basicData.CSA;
   const double Ftp = TensionPerpendicularStrength();
   const double theta = 2 * std::asin(L / (2 * R));
   const double Rc = R + D / 2;

@@ -39,12 +39,12 @@ inline double SpanLengthOr(const VeskObjectClass* feature, double outside) {
 // A solid rectangle d deep and b wide as the working section: its design
 // depth, area, moduli and second moments about both axes.
 inline void SetRectangleSection(SpanMaterialDataClass& s, double d, double b) {
-  s.d = d;
-  s.CSA = d * b;
-  s.Zxx = b * d * d / 6;
+  s.spanData.d = d;
+  s.basicData.CSA = d * b;
+  s.basicData.Zxx = b * d * d / 6;
   s.setIxx(b * d * d * d / 12);
-  s.Zyy = d * b * b / 6;
-  s.Iyy = d * b * b * b / 12;
+  s.spanData.Zyy = d * b * b / 6;
+  s.spanData.Iyy = d * b * b * b / 12;
 }
 
 // A section change that cannot be worked out halts the calculation with

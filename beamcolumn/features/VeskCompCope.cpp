@@ -146,26 +146,27 @@ void VeskCompCopeClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterialDa
 void VeskCompCopeClass::TimberSection(SpanMaterialDataClass& s, double distance) const {
   const double a = CopeDepthOnDistance(distance);
   if (a <= 0) return;
-  span_feature::SetRectangleSection(s, a, s.Spacing <= 0 ? s.EffectiveWidth : s.Width * s.NumberOfLams);
+  span_feature::SetRectangleSection(
+      s, a, s.basicData.Spacing <= 0 ? s.spanData.EffectiveWidth : s.basicData.Width * s.basicData.NumberOfLams);
 }
 
 void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double distance) const {
-  const SteelType type = target.TypeOfSteel;
+  const SteelType type = target.spanData.TypeOfSteel;
   if (!(type == EA || type == UB || type == UC || type == CH || type == IT || type == UA || type == MSF || type == TFB))
     return;
   // Worked on a copy: the record changes only when every value is sound.
   SpanMaterialDataClass s(nullptr);
-  s.TypeOfSteel = type;
-  s.Depth = target.Depth;
-  s.Width = target.Width;
-  s.Flange_thk = target.Flange_thk;
-  s.Web_thk = target.Web_thk;
-  s.Zxx = target.Zxx;
+  s.spanData.TypeOfSteel = type;
+  s.basicData.Depth = target.basicData.Depth;
+  s.basicData.Width = target.basicData.Width;
+  s.spanData.Flange_thk = target.spanData.Flange_thk;
+  s.spanData.Web_thk = target.spanData.Web_thk;
+  s.basicData.Zxx = target.basicData.Zxx;
   const bool msf = type == MSF;
   const double t = 10.4;  // the strip at the cut edge left out
   const double D = CopeDepthOnDistance(distance);
-  const double B = s.Width, tw = s.web_thk();
-  const double tf = msf ? 0 : s.flange_thk();
+  const double B = s.basicData.Width, tw = s.Web_thk();
+  const double tf = msf ? 0 : s.Flange_thk();
   int n = 0;
   if (copeData.ApplyWebStiffner) {
     if (copeData.WebStiffnerLeft && copeData.WebStiffnerRight)
@@ -200,69 +201,72 @@ void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double dista
     Ixx = I0 + A0 * std::pow(cy0 - cy, 2) + n * S->Ixx_u() + As * std::pow(ys - cy, 2);
     Ie = Ixx;
   }
-  s.Depth = D;
-  s.CSA = CSA;
-  s.Ae = Ae;
-  s.mass = CSA * target.Density / 1e6;
-  s.cy = cy;
+  s.basicData.Depth = D;
+  s.basicData.CSA = CSA;
+  s.spanData.CSA = s.basicData.CSA;
+  s.spanData.Ae = Ae;
+  s.spanData.mass = CSA * target.spanData.Density / 1e6;
+  s.spanData.cy = cy;
   s.setIxx(Ixx);
-  s.Rxx = std::sqrt(Ie / Ae);
-  s.Zxx = Ie / (de - ce);
-  s.Zmax = Ie / ce;
-  s.Zmin = s.Zxx;
-  s.Zexx = std::min(s.zmax(), s.zmin());
-  s.Iyy = (tf * B * B * B + hw * tw * tw * tw) / 12;
+  s.spanData.Rxx = std::sqrt(Ie / Ae);
+  s.basicData.Zxx = Ie / (de - ce);
+  s.spanData.Zmax = Ie / ce;
+  s.spanData.Zmin = s.basicData.Zxx;
+  s.spanData.Zexx = std::min(s.Zmax(), s.Zmin());
+  s.spanData.Iyy = (tf * B * B * B + hw * tw * tw * tw) / 12;
   const double Iye = (tf * B * B * B + hwe * tw * tw * tw) / 12;
-  s.ryy = std::sqrt(Iye / Ae);
-  s.Cx = ce;
-  s.Zyy = Iye / (B / 2);
+  s.spanData.ryy = std::sqrt(Iye / Ae);
+  s.spanData.Cx = ce;
+  s.spanData.Zyy = Iye / (B / 2);
   // Thin rectangles: J = Σ b·t³/3.
-  s.Jxy = (B * tf * tf * tf + hwe * tw * tw * tw) / 3;
-  s.Iw = 0;
-  s.Sxx = target.Sxx;
-  if (B != 0 && target.flange_thk() != 0) {
+  s.spanData.Jxy = (B * tf * tf * tf + hwe * tw * tw * tw) / 3;
+  s.spanData.Iw = 0;
+  s.spanData.Sxx = target.spanData.Sxx;
+  if (B != 0 && target.Flange_thk() != 0) {
     if (Ae / 2 >= tw * de + As) {
       const double yp = CSA / 2 / B;
-      s.Sxx = tw * de * (de - tf) / 2 + yp * yp * B / 2 + B * (tf - yp) * (tf - yp) / 2;
+      s.spanData.Sxx = tw * de * (de - tf) / 2 + yp * yp * B / 2 + B * (tf - yp) * (tf - yp) / 2;
     } else {
       const double yp = de - Ae / 2 / tw;
-      s.Sxx = (de - yp) * tw * (de - yp) / 2 + yp / 2 * (tw * (yp - tf) + tf * B);
+      s.spanData.Sxx = (de - yp) * tw * (de - yp) / 2 + yp / 2 * (tw * (yp - tf) + tf * B);
     }
   }
-  s.Syy = B != 0 ? (tw * tw * (D - tf) + tf * B * B) / 4 : target.Syy;
-  if (!span_feature::AllFinite({s.CSA, s.Ae, s.mass, s.cy, s.Ixx(), s.Rxx, s.Zxx, s.Zmax, s.Zexx, s.Iyy, s.ryy,
-                                s.Zyy, s.Jxy, s.Sxx, s.Syy}) ||
+  s.spanData.Syy = B != 0 ? (tw * tw * (D - tf) + tf * B * B) / 4 : target.spanData.Syy;
+  if (!span_feature::AllFinite({s.basicData.CSA, s.spanData.Ae, s.spanData.mass, s.spanData.cy, s.Ixx(), s.spanData.Rxx,
+                                s.basicData.Zxx, s.spanData.Zmax, s.spanData.Zexx, s.spanData.Iyy, s.spanData.ryy,
+                                s.spanData.Zyy, s.spanData.Jxy, s.spanData.Sxx, s.spanData.Syy}) ||
       !(D > 0) || !(Ae > 0) || !(ce > 0) || !(de - ce > 0)) {
     span_feature::HaltSectionChange(QStringLiteral("An error has occured while calculating the 'cope' properties for ") +
                                     (steelMaterial() ? steelMaterial()->name() : QString()));
     return;
   }
-  target.Depth = s.Depth;
-  target.CSA = s.CSA;
-  target.Ae = s.Ae;
-  target.mass = s.mass;
-  target.cy = s.cy;
+  target.basicData.Depth = s.basicData.Depth;
+  target.basicData.CSA = s.basicData.CSA;
+  target.spanData.CSA = target.basicData.CSA;
+  target.spanData.Ae = s.spanData.Ae;
+  target.spanData.mass = s.spanData.mass;
+  target.spanData.cy = s.spanData.cy;
   target.setIxx(s.Ixx());
-  target.Rxx = s.Rxx;
-  target.Zxx = s.Zxx;
-  target.Zmax = s.Zmax;
-  target.Zmin = s.Zmin;
-  target.Zexx = s.Zexx;
-  target.Iyy = s.Iyy;
-  target.ryy = s.ryy;
-  target.Cx = s.Cx;
-  target.Zyy = s.Zyy;
-  target.Jxy = s.Jxy;
-  target.Iw = s.Iw;
-  target.Sxx = s.Sxx;
-  target.Syy = s.Syy;
+  target.spanData.Rxx = s.spanData.Rxx;
+  target.basicData.Zxx = s.basicData.Zxx;
+  target.spanData.Zmax = s.spanData.Zmax;
+  target.spanData.Zmin = s.spanData.Zmin;
+  target.spanData.Zexx = s.spanData.Zexx;
+  target.spanData.Iyy = s.spanData.Iyy;
+  target.spanData.ryy = s.spanData.ryy;
+  target.spanData.Cx = s.spanData.Cx;
+  target.spanData.Zyy = s.spanData.Zyy;
+  target.spanData.Jxy = s.spanData.Jxy;
+  target.spanData.Iw = s.spanData.Iw;
+  target.spanData.Sxx = s.spanData.Sxx;
+  target.spanData.Syy = s.spanData.Syy;
   // A coped I-section is a tee; stiffeners make a tee or an angle whole again.
   if (n == 0 && (type == UB || type == UC))
-    target.TypeOfSteel = IT;
+    target.spanData.TypeOfSteel = IT;
   else if (n > 0 && (type == EA || type == IT || type == UA))
-    target.TypeOfSteel = UB;
+    target.spanData.TypeOfSteel = UB;
   else if (n > 0 && type == MSF)
-    target.TypeOfSteel = IT;
+    target.spanData.TypeOfSteel = IT;
 }
 
 // ---- material choice ----

@@ -124,11 +124,11 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
   const double hd = HaunchDepthOnDistance(distance);
   if (!(hd > 0)) return;
   const bool plates = haunchData.HaunchType == ht_Three;
-  const double hB = plates ? haunchData.FlangeWidth : s.Width;
-  const double htf = plates ? haunchData.FlangeThickness : s.flange_thk();
-  const double htw = plates ? haunchData.WebThickness : s.web_thk();
-  const double hr = std::max(s.flange_thk(), 5.0);
-  const double D = s.Depth, B = s.Width, tf = s.flange_thk(), tw = s.web_thk();
+  const double hB = plates ? haunchData.FlangeWidth : s.basicData.Width;
+  const double htf = plates ? haunchData.FlangeThickness : s.Flange_thk();
+  const double htw = plates ? haunchData.WebThickness : s.Web_thk();
+  const double hr = std::max(s.Flange_thk(), 5.0);
+  const double D = s.basicData.Depth, B = s.basicData.Width, tf = s.Flange_thk(), tw = s.Web_thk();
   const double r = std::max(tf, 5.0);
   const double hw = D - 2 * tf;
   // Without flanges there is no I-section to haunch.
@@ -187,15 +187,16 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
                                     (steelMaterial() ? steelMaterial()->name() : caption()));
     return;
   }
-  s.CSA = CSA;
-  s.Cx = Cx;
+  s.basicData.CSA = CSA;
+  s.spanData.CSA = s.basicData.CSA;
+  s.spanData.Cx = Cx;
   s.setIxx(Ixx);
-  s.Zexx = Zexx;
-  s.Iyy = Iyy;
-  s.ryy = ryy;
-  s.Jxy = J1 + J2;
-  s.Sxx = Sxx;
-  s.Iw = Iw;
+  s.spanData.Zexx = Zexx;
+  s.spanData.Iyy = Iyy;
+  s.spanData.ryy = ryy;
+  s.spanData.Jxy = J1 + J2;
+  s.spanData.Sxx = Sxx;
+  s.spanData.Iw = Iw;
 }
 
 // ---- material choice ----

@@ -336,16 +336,16 @@ void VeskCompMemberNotchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMat
   const double a = NotchDepthOnDistance(distance);
   // Outside the notch the span's own values hold.
   if (!(a > 0)) return;
-  const double b = s.EffectiveWidth;
-  const double d = s.EffectiveDepth - a;
+  const double b = s.spanData.EffectiveWidth;
+  const double d = s.spanData.EffectiveDepth - a;
   if (!(d > 0) || !(b > 0)) {
     span_feature::HaltSectionChange(QStringLiteral("The notch '") + actualNotchLabel() +
                                     QStringLiteral("' leaves no section to calculate."));
     return;
   }
   span_feature::SetRectangleSection(s, d, b);
-  s.EIxx = s.Ixx() * s.YMod;
-  s.EIyy = s.YMod * s.Iyy;
+  s.basicData.EIxx = s.Ixx() * s.basicData.YMod;
+  s.spanData.EIyy = s.basicData.YMod * s.spanData.Iyy;
   // G = E / 15 for timber; the net rectangle's torsion constant.
-  s.GJxx = s.YMod / 15 * RectangularTorsionConstant(b, d);
+  s.spanData.GJxx = s.basicData.YMod / 15 * RectangularTorsionConstant(b, d);
 }

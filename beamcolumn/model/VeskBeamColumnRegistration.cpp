@@ -14,14 +14,13 @@
 #include "MemberSpanTimberData.h"
 #include "MemberSpanCompositeTimberData.h"
 #include "MemberSpanSolidTimberData.h"
-#include "SpanMaterialData.h"
 #include "TimberData.h"
 #include "VeskCommonMaterialSet.h"
 #include "VeskCompAutoSelect.h"
 #include "VeskCompAutoSelectItem.h"
 #include "VeskCompMaterialData.h"
 #include "CommonMaterialData.h"
-#include "VeskCompCalculationData.h"
+#include "VeskResultRegistration.h"
 #include "MemberSpanAutoConcreteData.h"
 #include "VeskBasePlateSteelData.h"
 #include "VeskBasePlateTimberData.h"
@@ -68,8 +67,6 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompAutoSelectClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompTimberReinforcementDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(TimberDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(BasicSpanMaterialDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(SpanMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MemberSpanAutoConcreteDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(MaterialLocationClass::StaticClassInfo());
@@ -79,7 +76,6 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(CheckPointMaterialDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(SupportMaterialClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(SupportMaterialDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskCompCalculationDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCommonSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompSupportMaterialClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskBasePlateTimberDataClass::StaticClassInfo());
@@ -209,4 +205,6 @@ void RegisterBeamColumnClasses() {
   VeskObjectClass::RegisterClass(VeskCompWindDataClass::StaticClassInfo());
   // The older load record.
   VeskObjectClass::RegisterClass(DynamicLoadDataClass::StaticClassInfo());
+  // The result containers of a member calculation.
+  RegisterResultClasses();
 }

@@ -475,32 +475,32 @@ void VeskCompSupportMaterialClass::UpdateSpanDataProperties2(bool limitState, Sp
   }
   for (int combination = 1; combination <= SpanMaterialDataClass::KCombinations; ++combination)
     for (int factor = 1; factor <= SpanMaterialDataClass::KFactors; ++factor) record.SetK(combination, factor, 1.0);
-  record.TypeOfTimber = m->typeOfTimber();
-  record.LamType = lt_None;
-  record.LamFactor = 1;
+  record.spanData.TypeOfTimber = m->typeOfTimber();
+  record.spanData.LamType = lt_None;
+  record.spanData.LamFactor = 1;
   TimberGradeClass* grade = timberGrade();
-  record.Gmod = grade ? grade->G() : 0;
-  record.IsTimberUnseasoned = grade && grade->moisture() > 15;
-  record.StructuralApplication = bearingCategory();
-  record.SoftWood = limitState && m->softWood();
-  record.IsLVL = m->LVLTimber() && m->lamsVertical();
-  record.IsGLUELAM = m->glueLam();
-  record.CamberRatio = m->preCamberRadius();
-  record.ApplyPreCamber = record.IsGLUELAM && record.CamberRatio != 0;
-  record.UseInGrade = m->useInGrade();
-  record.NoLam = false;
+  record.spanData.Gmod = grade ? grade->G() : 0;
+  record.spanData.IsTimberUnseasoned = grade && grade->moisture() > 15;
+  record.basicData.StructuralApplication = bearingCategory();
+  record.basicData.SoftWood = limitState && m->softWood();
+  record.spanData.IsLVL = m->LVLTimber() && m->lamsVertical();
+  record.spanData.IsGLUELAM = m->glueLam();
+  record.spanData.CamberRatio = m->preCamberRadius();
+  record.spanData.ApplyPreCamber = record.spanData.IsGLUELAM && record.spanData.CamberRatio != 0;
+  record.basicData.UseInGrade = m->useInGrade();
+  record.spanData.NoLam = false;
   if (grade) {
-    record.Moisture = grade->moisture();
+    record.spanData.Moisture = grade->moisture();
     if (limitState) {
-      record.Strength = grade->useInGrade() ? grade->strengthGroupLSSW() : grade->strengthGroupLSHW();
-      record.JointGroup = grade->useInGrade() ? grade->jointGroupLSSW() : grade->jointGroupLSHW();
+      record.spanData.Strength = grade->useInGrade() ? grade->strengthGroupLSSW() : grade->strengthGroupLSHW();
+      record.spanData.JointGroup = grade->useInGrade() ? grade->jointGroupLSSW() : grade->jointGroupLSHW();
     } else {
-      record.Strength = grade->strengthGroupWS();
-      record.JointGroup = grade->jointGroupWS();
+      record.spanData.Strength = grade->strengthGroupWS();
+      record.spanData.JointGroup = grade->jointGroupWS();
     }
     record.setGrade(grade->name());
   }
-  record.ShearOffset = 1.5 * record.EffectiveDepth;
+  record.basicData.ShearOffset = 1.5 * record.spanData.EffectiveDepth;
 }
 
 void VeskCompSupportMaterialClass::SetPropertiesFromRecord(const TBeamDetails& record) {

@@ -165,7 +165,9 @@ void MemberSpanConcreteDataClass::setMinimumSpacing(std::int32_t value) {
   SetToCalculate();
 }
 
-double MemberSpanConcreteDataClass::gamma() const { return ConcreteGamma(p_MaterialGrade ? p_MaterialGrade->strength() : 0); }
+double MemberSpanConcreteDataClass::gamma() const {
+  return ConcreteGamma(p_MaterialGrade ? p_MaterialGrade->strength() : 0);
+}
 
 double MemberSpanConcreteDataClass::Ixx() const {
   if (p_IxxValid) return p_Ixx;
@@ -190,79 +192,81 @@ void MemberSpanConcreteDataClass::SetToCalculate() {
 void MemberSpanConcreteDataClass::UpdateSpanDataProperties(int loadAxis, SpanMaterialDataClass& span, bool) const {
   if (!p_Material || !p_MaterialSize) return;
   const ConcreteMaterialSizeClass& size = *p_MaterialSize;
-  const int n = span.NumberOf;
-  span.TypeOfConcrete = p_Material->typeOfConcrete();
+  const int n = span.basicData.NumberOf;
+  span.spanData.TypeOfConcrete = p_Material->typeOfConcrete();
   double depth = size.depth(), width = size.width();
-  if (span.TypeOfConcrete == ct_UDO) {
+  if (span.spanData.TypeOfConcrete == ct_UDO) {
     const TVeskRectF r = size.boundingRect();
     depth = std::abs(r.Top - r.Bottom);
     width = std::abs(r.Right - r.Left);
   }
   if (loadAxis == 0) {
-    span.Depth = depth;
-    span.Width = width;
-    span.EIxx = size.Ixx_u() * size.ymod() * n;
-    span.Zxx = size.Zxx_u() * n;
+    span.basicData.Depth = depth;
+    span.basicData.Width = width;
+    span.basicData.EIxx = size.Ixx_u() * size.ymod() * n;
+    span.basicData.Zxx = size.Zxx_u() * n;
     span.setIxx(Ixx_u() * n);
   } else {
-    span.Depth = width;
-    span.Width = depth;
-    span.EIxx = size.Iyy_u() * size.ymod() * n;
-    span.Zxx = size.Zyy_u() * n;
+    span.basicData.Depth = width;
+    span.basicData.Width = depth;
+    span.basicData.EIxx = size.Iyy_u() * size.ymod() * n;
+    span.basicData.Zxx = size.Zyy_u() * n;
     span.setIxx(size.Iyy_u() * n);
   }
-  span.CSA = n * size.csa();
-  span.Moisture = 0;
-  span.YMod = size.ymod();
+  span.basicData.CSA = n * size.csa();
+  span.spanData.Moisture = 0;
+  span.basicData.YMod = size.ymod();
   // The concrete checks of the engine read none of these factors.
-  span.PhiMoment = span.PhiTens = span.PhiShear = span.Phicomp = span.PhiBear = 0.9;
+  span.spanData.PhiMoment = span.spanData.PhiTens = span.spanData.PhiShear = span.spanData.Phicomp =
+      span.spanData.PhiBear = 0.9;
   // Like area and stiffness, the self weight counts every member.
-  span.DesSW = ConcreteDesignSelfWeight(size.Mass_u(), n);
+  span.basicData.DesSW = ConcreteDesignSelfWeight(size.Mass_u(), n);
   span.setName(p_Material->name());
-  span.d = size.d_u();
-  span.sp1 = size.sp1();
-  span.mass = size.Mass_u();
-  if (span.TypeOfConcrete == ct_UDO) {
-    span.Flange_thk = span.Web_thk = 10;
+  span.spanData.d = size.d_u();
+  span.spanData.sp1 = size.sp1();
+  span.spanData.mass = size.Mass_u();
+  if (span.spanData.TypeOfConcrete == ct_UDO) {
+    span.spanData.Flange_thk = span.spanData.Web_thk = 10;
   } else {
-    span.Flange_thk = size.flange_thk();
-    span.Web_thk = size.web_thk();
+    span.spanData.Flange_thk = size.flange_thk();
+    span.spanData.Web_thk = size.web_thk();
   }
-  if (span.Web_thk == 0) span.Web_thk = span.Flange_thk;
-  span.Jxy = size.Jxy_u();
-  span.Iw = size.Iw_u();
-  span.GJf = size.GJf_u();
-  span.Rxx = size.Rxx();
-  span.Cx = size.Cx_u();
-  span.Iyy = size.Iyy_u();
-  span.Zyy = size.Zyy_u();
-  span.ryy = size.Ryy();
-  span.cy = size.Cy_u();
-  span.Sxx = size.Sxx_u();
-  span.Syy = size.Syy_u();
-  span.Zexx = EngineZexx(size.Zefx(), size.Zxx_u());
-  span.Zeyy = std::abs(size.ZeyL_u()) < 1e-6 ? size.Zyy_u() : size.ZeyL_u();
-  span.d1 = size.d1();
+  if (span.spanData.Web_thk == 0) span.spanData.Web_thk = span.spanData.Flange_thk;
+  span.spanData.Jxy = size.Jxy_u();
+  span.spanData.Iw = size.Iw_u();
+  span.spanData.GJf = size.GJf_u();
+  span.spanData.Rxx = size.Rxx();
+  span.spanData.Cx = size.Cx_u();
+  span.spanData.Iyy = size.Iyy_u();
+  span.spanData.Zyy = size.Zyy_u();
+  span.spanData.ryy = size.Ryy();
+  span.spanData.cy = size.Cy_u();
+  span.spanData.Sxx = size.Sxx_u();
+  span.spanData.Syy = size.Syy_u();
+  span.spanData.Zexx = EngineZexx(size.Zefx(), size.Zxx_u());
+  span.spanData.Zeyy = std::abs(size.ZeyL_u()) < 1e-6 ? size.Zyy_u() : size.ZeyL_u();
+  span.spanData.d1 = size.d1();
 
   const double fc = fyldweb();
-  const ConcreteSectionDesignValues v = ConcreteDesignValues(span.Depth, span.Width, fc, size.density());
-  span.Conc_Fyld = v.Conc_Fyld;
-  span.Conc_ymod = v.Conc_ymod;
-  span.fyld = v.fyld;
-  span.Conc_d = v.Conc_d;
-  span.Conc_Ast = v.Conc_Ast;
-  span.Conc_q = v.Conc_q;
-  span.Conc_k = v.Conc_k;
-  span.Conc_ku = v.Conc_ku;
-  span.Conc_au = v.Conc_au;
-  span.Conc_a = v.Conc_a;
-  span.Conc_ju = v.Conc_ju;
-  span.conc_p = v.conc_p;
-  span.Conc_Vu = v.Conc_Vu;
+  const ConcreteSectionDesignValues v =
+      ConcreteDesignValues(span.basicData.Depth, span.basicData.Width, fc, size.density());
+  span.spanData.Conc_Fyld = v.Conc_Fyld;
+  span.spanData.Conc_ymod = v.Conc_ymod;
+  span.spanData.fyld = v.fyld;
+  span.spanData.Conc_d = v.Conc_d;
+  span.spanData.Conc_Ast = v.Conc_Ast;
+  span.spanData.Conc_q = v.Conc_q;
+  span.spanData.Conc_k = v.Conc_k;
+  span.spanData.Conc_ku = v.Conc_ku;
+  span.spanData.Conc_au = v.Conc_au;
+  span.spanData.Conc_a = v.Conc_a;
+  span.spanData.Conc_ju = v.Conc_ju;
+  span.spanData.conc_p = v.conc_p;
+  span.spanData.Conc_Vu = v.Conc_Vu;
   if (p_MaterialGrade) {
-    span.GradeValues = std::nearbyint(fc);
-    span.fyldweb = fc;
-    span.NumberOf = numberOf();
+    span.spanData.GradeValues = std::nearbyint(fc);
+    span.spanData.fyldweb = fc;
+    span.basicData.NumberOf = numberOf();
   }
 }
 
@@ -368,7 +372,8 @@ std::vector<ConcreteSectionBar> MemberSpanConcreteDataClass::SectionBars(double 
         const SteelMaterialGradeClass* grade = bar->materialGrade();
         if (!size) continue;  // a bar without a size carries nothing
         const TPoint at = bar->referencePoint();
-        bars.push_back({{double(at.X), double(at.Y)}, size->csa(), size->ymod(), grade ? double(grade->gradeValues()) : 0});
+        bars.push_back(
+            {{double(at.X), double(at.Y)}, size->csa(), size->ymod(), grade ? double(grade->gradeValues()) : 0});
       }
     }
   }

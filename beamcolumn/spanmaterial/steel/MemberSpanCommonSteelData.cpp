@@ -210,113 +210,115 @@ void MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(int loadAxis, Span
   p_HandOverProblem.clear();
   if (!m || !s || !g) return;
   const SteelType kind = m->typeOfSteel();
-  r.TypeOfSteel = kind;
-  r.ResidualStressType = m->residualStressType();
+  r.spanData.TypeOfSteel = kind;
+  r.spanData.ResidualStressType = m->residualStressType();
   if (loadAxis == 0) {
-    r.EIxx = s->Ixx_u() * s->ymod();
-    r.Zxx = s->Zxx_u();
+    r.basicData.EIxx = s->Ixx_u() * s->ymod();
+    r.basicData.Zxx = s->Zxx_u();
     r.setIxx(Ixx_u());
   } else {
-    r.EIxx = s->Iyy_u() * s->ymod();
-    r.Zxx = s->Zyy_u();
+    r.basicData.EIxx = s->Iyy_u() * s->ymod();
+    r.basicData.Zxx = s->Zyy_u();
     r.setIxx(s->Iyy_u());
   }
-  r.Depth = s->depth();
-  r.Width = s->width();
-  r.CSA = s->csa();
-  r.Moisture = 0;
-  r.YMod = s->ymod();
-  r.EffectiveDepth = r.NumVertLams * r.Depth;
-  r.EffectiveWidth = r.NumHoriLams * r.Width;
-  if (numberOf() > 1) r.EffectiveWidth += (r.NumHoriLams - 1) * r.Spacing;
-  r.PhiMoment = r.PhiTens = r.PhiShear = 0.9;
+  r.basicData.Depth = s->depth();
+  r.basicData.Width = s->width();
+  r.basicData.CSA = s->csa();
+  r.spanData.CSA = s->csa();
+  r.spanData.Moisture = 0;
+  r.basicData.YMod = s->ymod();
+  r.spanData.EffectiveDepth = r.basicData.NumVertLams * r.basicData.Depth;
+  r.spanData.EffectiveWidth = r.basicData.NumHoriLams * r.basicData.Width;
+  if (numberOf() > 1) r.spanData.EffectiveWidth += (r.basicData.NumHoriLams - 1) * r.basicData.Spacing;
+  r.spanData.PhiMoment = r.spanData.PhiTens = r.spanData.PhiShear = 0.9;
   if (ColdFormedSteelKind(kind)) {
-    r.Phicomp = 0.85;
-    r.PhiBear = 0.75;
+    r.spanData.Phicomp = 0.85;
+    r.spanData.PhiBear = 0.75;
   } else {
-    r.Phicomp = 0.9;
-    r.PhiBear = 0.9;
+    r.spanData.Phicomp = 0.9;
+    r.spanData.PhiBear = 0.9;
   }
-  r.DesSW = SelfWeightFromMass(s->Mass_u() * r.NumberOf);
+  r.basicData.DesSW = SelfWeightFromMass(s->Mass_u() * r.basicData.NumberOf);
   if (applyOverRideKr()) {
-    r.OverRideKr = overRideKr();
-    r.ApplyOverRideKr = true;
+    r.spanData.OverRideKr = overRideKr();
+    r.spanData.ApplyOverRideKr = true;
   }
   if (applyOverRideKl()) {
-    r.OverRideKl = overRideKl();
-    r.ApplyOverRideKl = true;
+    r.spanData.OverRideKl = overRideKl();
+    r.spanData.ApplyOverRideKl = true;
   }
   if (applyOverRideKt()) {
-    r.OverRideKt = overRideKt();
-    r.ApplyOverRideKt = true;
+    r.spanData.OverRideKt = overRideKt();
+    r.spanData.ApplyOverRideKt = true;
   }
   if (applyOverRideBm()) {
-    r.OverRideBM = overRideBm();
-    r.ApplyOverRideBM = true;
+    r.spanData.OverRideBM = overRideBm();
+    r.spanData.ApplyOverRideBM = true;
   }
   if (applyOverRideAm()) {
-    r.OverRideAM = overRideAm();
-    r.ApplyOverRideAM = true;
+    r.spanData.OverRideAM = overRideAm();
+    r.spanData.ApplyOverRideAM = true;
   }
   r.setName(m->name());
-  r.d = s->d_u();
-  r.sp1 = s->sp1();
-  r.mass = s->Mass_u();
-  r.Flange_thk = s->flange_thk();
-  r.Web_thk = s->web_thk();
-  if (r.Web_thk == 0) r.Web_thk = r.Flange_thk != 0 ? r.Flange_thk : r.Depth;
-  r.Jxy = s->Jxy_u();
-  r.Iw = s->Iw_u();
-  r.GJf = s->GJf_u();
-  r.Rxx = s->Rxx();
-  r.Density = s->density();
-  r.Cx = s->Cx_u();
-  r.Iyy = s->Iyy_u();
-  r.Zyy = s->Zyy_u();
-  r.ryy = s->Ryy();
-  r.cy = s->Cy_u();
-  r.Sxx = s->Sxx_u();
-  r.Syy = s->Syy_u();
-  r.Zexx = EngineZexx(s->Zefx(), s->Zxx_u());
-  r.rnn = s->Rnn();
-  r.cnn = s->Cnn();
-  r.Snn = s->Snn();
-  r.Znn = s->Znn();
-  r.Inn = s->Inn();
-  r.rpp = s->Rpp();
-  r.cpp = s->Cpp();
-  r.Spp = s->Spp();
-  r.Zpp = s->Zpp();
-  r.Ipp = s->Ipp();
-  r.Zeyy = std::abs(s->ZeyL_u()) < 1e-6 ? s->Zyy_u() : s->ZeyL_u();
-  r.d1 = s->d1();
-  r.IeyL = s->IeyL();
-  r.IeyR = s->IeyR();
-  r.ZeyL = s->ZeyL_u();
-  r.ZeyR = s->ZeyR_u();
+  r.spanData.d = s->d_u();
+  r.spanData.sp1 = s->sp1();
+  r.spanData.mass = s->Mass_u();
+  r.spanData.Flange_thk = s->flange_thk();
+  r.spanData.Web_thk = s->web_thk();
+  if (r.spanData.Web_thk == 0)
+    r.spanData.Web_thk = r.spanData.Flange_thk != 0 ? r.spanData.Flange_thk : r.basicData.Depth;
+  r.spanData.Jxy = s->Jxy_u();
+  r.spanData.Iw = s->Iw_u();
+  r.spanData.GJf = s->GJf_u();
+  r.spanData.Rxx = s->Rxx();
+  r.spanData.Density = s->density();
+  r.spanData.Cx = s->Cx_u();
+  r.spanData.Iyy = s->Iyy_u();
+  r.spanData.Zyy = s->Zyy_u();
+  r.spanData.ryy = s->Ryy();
+  r.spanData.cy = s->Cy_u();
+  r.spanData.Sxx = s->Sxx_u();
+  r.spanData.Syy = s->Syy_u();
+  r.spanData.Zexx = EngineZexx(s->Zefx(), s->Zxx_u());
+  r.spanData.rnn = s->Rnn();
+  r.spanData.cnn = s->Cnn();
+  r.spanData.Snn = s->Snn();
+  r.spanData.Znn = s->Znn();
+  r.spanData.Inn = s->Inn();
+  r.spanData.rpp = s->Rpp();
+  r.spanData.cpp = s->Cpp();
+  r.spanData.Spp = s->Spp();
+  r.spanData.Zpp = s->Zpp();
+  r.spanData.Ipp = s->Ipp();
+  r.spanData.Zeyy = std::abs(s->ZeyL_u()) < 1e-6 ? s->Zyy_u() : s->ZeyL_u();
+  r.spanData.d1 = s->d1();
+  r.spanData.IeyL = s->IeyL();
+  r.spanData.IeyR = s->IeyR();
+  r.spanData.ZeyL = s->ZeyL_u();
+  r.spanData.ZeyR = s->ZeyR_u();
   if (kind == EA || kind == UA) {
     // Angles bend about their principal n-n axis whichever way they are loaded.
     if (!isComposite()) r.setIxx(s->Inn_u());
-    r.Zxx = s->Znn_u();
-    r.Iyy = s->Inn_u();
-    r.Zyy = s->Znn_u();
+    r.basicData.Zxx = s->Znn_u();
+    r.spanData.Iyy = s->Inn_u();
+    r.spanData.Zyy = s->Znn_u();
   }
-  r.Ze = GetZe(loadAxis == 0 ? lat_XAxis : lat_YAxis);
-  r.Ro = s->Ro();
-  r.Fu = s->Fu();
-  r.Zmax = kind == IT ? s->Zmax() : s->Zefx();
-  r.Zmin = s->Zmin();
-  r.Rmax = s->Rmax();
-  r.Rmin = s->Rmin_u();
-  r.Ve = s->Ve();
-  r.Ae = s->Ae();
-  r.GradeValues = g->gradeValues();
-  r.fyld = g->gradeValues();
-  r.kf = g->Kf();
+  r.spanData.Ze = GetZe(loadAxis == 0 ? lat_XAxis : lat_YAxis);
+  r.spanData.Ro = s->Ro();
+  r.spanData.Fu = s->Fu();
+  r.spanData.Zmax = kind == IT ? s->Zmax() : s->Zefx();
+  r.spanData.Zmin = s->Zmin();
+  r.spanData.Rmax = s->Rmax();
+  r.spanData.Rmin = s->Rmin_u();
+  r.spanData.Ve = s->Ve();
+  r.spanData.Ae = s->Ae();
+  r.spanData.GradeValues = g->gradeValues();
+  r.spanData.fyld = g->gradeValues();
+  r.spanData.kf = g->Kf();
   r.setCompactX(g->compactX());
   r.setCompactY(g->compactY());
-  r.fyldweb = fyldweb();
-  r.NumberOf = numberOf();
+  r.spanData.fyldweb = fyldweb();
+  r.basicData.NumberOf = numberOf();
 
   // A missing library value would give a wrong capacity: the member must not
   // count as designed. Recorded for the calculation loop, never shown here.

@@ -63,8 +63,8 @@ void MemberSpanSteelDataClass::RemoveMSFlatSteelData(MemberSpanMSFlatSteelDataCl
   if (p_Flats.Remove(flat)) MarkPiecesChanged();
 }
 
-bool MemberSpanSteelDataClass::CompositeSteelDataNameAlreadyExists(const QString& name,
-                                                                   const MemberSpanCompositeSteelDataClass* skip) const {
+bool MemberSpanSteelDataClass::CompositeSteelDataNameAlreadyExists(
+    const QString& name, const MemberSpanCompositeSteelDataClass* skip) const {
   return built_up_piece_list::NameTaken(p_Pieces, name, skip);
 }
 
@@ -96,7 +96,8 @@ void MemberSpanSteelDataClass::ReplaceMaterialBuildUpData(const MaterialDataSetC
 
 // ---- schedules ----
 
-void MemberSpanSteelDataClass::UpdateBuildUpSizeStrings(QStringList& lines, const SpanScheduleDataRecord& record) const {
+void MemberSpanSteelDataClass::UpdateBuildUpSizeStrings(QStringList& lines,
+                                                        const SpanScheduleDataRecord& record) const {
   for (const auto& piece : p_Pieces)
     if (piece->material()) lines << SteelSizeString(*piece, record);
   for (const auto& flat : p_Flats) lines << flat->GetSizeString(record);
@@ -151,7 +152,7 @@ void MemberSpanSteelDataClass::UpdateSpanDataProperties(int loadAxis, SpanMateri
   double mass = s->Mass_u();
   for (const auto& piece : p_Pieces)
     if (const SteelMaterialSizeClass* ps = piece->materialSize()) mass += ps->Mass_u();
-  span.DesSW = SelfWeightFromMass(mass * span.NumberOf);
+  span.basicData.DesSW = SelfWeightFromMass(mass * span.basicData.NumberOf);
 }
 
 // ---- validation, defaults, comparison ----
@@ -513,7 +514,8 @@ void MemberSpanSteelDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgres
 }
 
 void MemberSpanSteelDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (built_up_piece_list::RestorePiece(this, p_Pieces, child) || built_up_piece_list::RestorePiece(this, p_Flats, child))
+  if (built_up_piece_list::RestorePiece(this, p_Pieces, child) ||
+      built_up_piece_list::RestorePiece(this, p_Flats, child))
     return;
   MemberSpanCommonSteelDataClass::RestoreObject(std::move(child));
 }

@@ -239,27 +239,29 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
   const LaminationTypeSet joining = joiningType();
   const bool yAxis = loadAxis;
 
-  if (joining != lt_None) record.NumberOf = 1;
-  record.TypeOfTimber = m->typeOfTimber();
-  record.LamType = lt_None;
-  record.LamFactor = 1;
+  if (joining != lt_None) record.basicData.NumberOf = 1;
+  record.spanData.TypeOfTimber = m->typeOfTimber();
+  record.spanData.LamType = lt_None;
+  record.spanData.LamFactor = 1;
   const int readEMC = EMC();
-  record.EMC = TimberEngineEMC(readEMC);
-  record.Gmod = grade ? grade->G() : 0;
-  record.IsTimberUnseasoned = grade && grade->moisture() > 15;
-  record.TimberRemainsGreen = TimberRemainsGreenInEngine(grade, readEMC);
-  record.StructuralApplication = std::clamp(structuralApplication(), 1, 3);
-  if (member) record.StructuralApplication = std::max(record.StructuralApplication, member->structuralApplication());
-  record.SoftWood = useLS && m->softWood();
-  record.IsLVL = m->LVLTimber() && m->lamsVertical();
-  record.IsGLUELAM = m->glueLam();
-  record.CamberRatio = m->preCamberRadius();
-  record.ApplyPreCamber = !yAxis && m->glueLam() && record.CamberRatio != 0;
+  record.spanData.EMC = TimberEngineEMC(readEMC);
+  record.spanData.Gmod = grade ? grade->G() : 0;
+  record.spanData.IsTimberUnseasoned = grade && grade->moisture() > 15;
+  record.spanData.TimberRemainsGreen = TimberRemainsGreenInEngine(grade, readEMC);
+  record.basicData.StructuralApplication = std::clamp(structuralApplication(), 1, 3);
+  if (member)
+    record.basicData.StructuralApplication =
+        std::max(record.basicData.StructuralApplication, member->structuralApplication());
+  record.basicData.SoftWood = useLS && m->softWood();
+  record.spanData.IsLVL = m->LVLTimber() && m->lamsVertical();
+  record.spanData.IsGLUELAM = m->glueLam();
+  record.spanData.CamberRatio = m->preCamberRadius();
+  record.spanData.ApplyPreCamber = !yAxis && m->glueLam() && record.spanData.CamberRatio != 0;
 
   if (m->manufactured()) {
     ManufacturedCodeClass* code = materialCode();
     if (!code) return;
-    record.Depth = code->depth();
+    record.basicData.Depth = code->depth();
     const DesignMethodTypeSet method = IsLimitStateDesign() ? dmt_LimitState : dmt_PermissibleStress;
     const auto pnMethod = CrossLamPNMethodTypeSet(0);  // the library's options, all zero
     double panelEffectiveDepth = -1;
@@ -270,24 +272,24 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
       else if (IVeskCompMemberSpan* span = ownerSpan())
         blocking = span->GetWebbedBeamBlockingSpacing(webbed->spacing());
       TimberWebbedBeamResultsClass results(nullptr);
-      webbed->CalculateProperties(pnMethod, method, record.SpanLength, blocking, results);
+      webbed->CalculateProperties(pnMethod, method, record.basicData.SpanLength, blocking, results);
       const auto& r = results.resultsData;
-      record.EIxx = yAxis ? r.EIy : r.EIx;
-      record.EIyy = yAxis ? r.EIx : r.EIy;
-      record.GJxx = r.GJ;
-      record.YMod = r.Ef;
-      record.DesSW = SelfWeightFromMass(r.SelfWeight);
-      record.Width = r.WebPanelSlenderness;
+      record.basicData.EIxx = yAxis ? r.EIy : r.EIx;
+      record.spanData.EIyy = yAxis ? r.EIx : r.EIy;
+      record.spanData.GJxx = r.GJ;
+      record.basicData.YMod = r.Ef;
+      record.basicData.DesSW = SelfWeightFromMass(r.SelfWeight);
+      record.basicData.Width = r.WebPanelSlenderness;
     } else if (auto* panel = dynamic_cast<TimberCrossLamCodeClass*>(code); panel && m->timberMCL()) {
-      record.Width = userWidth();
+      record.basicData.Width = userWidth();
       TimberCrossLamResultsClass results(nullptr);
-      panel->CalculateProperties(pnMethod, results, userWidth(), record.SpanLength);
+      panel->CalculateProperties(pnMethod, results, userWidth(), record.basicData.SpanLength);
       const auto& r = results.resultsData;
-      record.EIxx = yAxis ? r.EI_y : r.EI_x;
-      record.EIyy = yAxis ? r.EI_x : r.EI_y;
-      record.GJxx = r.GA_x;
-      record.YMod = r.ETopLam;
-      record.DesSW = SelfWeightFromMass(r.SelfWeight);
+      record.basicData.EIxx = yAxis ? r.EI_y : r.EI_x;
+      record.spanData.EIyy = yAxis ? r.EI_x : r.EI_y;
+      record.spanData.GJxx = r.GA_x;
+      record.basicData.YMod = r.ETopLam;
+      record.basicData.DesSW = SelfWeightFromMass(r.SelfWeight);
       panelEffectiveDepth = r.EffectiveThkX;
       if (panel->numberOfLayers() > 0) {
         const auto layerFp = [useLS](const TimberCrossLamCodeLayerClass* layer) {
@@ -296,83 +298,84 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
           const GradePropertiesClass* set = useLS ? g->limitStateSW() : g->workingStress();
           return set ? set->Fp() : 0.0;
         };
-        record.FpUp = layerFp(panel->GetLayer(1));
-        record.FpDown = layerFp(panel->GetLayer(panel->numberOfLayers()));
+        record.spanData.FpUp = layerFp(panel->GetLayer(1));
+        record.spanData.FpDown = layerFp(panel->GetLayer(panel->numberOfLayers()));
       }
     } else if (const auto* c = dynamic_cast<const CommonManufacturedCodeClass*>(code)) {
-      record.Width = c->flangeWidth();
-      record.YMod = c->Y_Mod();
-      record.EIxx = c->EI() * 1e9;
-      record.EIyy = c->Iyy() * record.YMod;
-      record.GJxx = c->GJ() * 1e6;
+      record.basicData.Width = c->flangeWidth();
+      record.basicData.YMod = c->Y_Mod();
+      record.basicData.EIxx = c->EI() * 1e9;
+      record.spanData.EIyy = c->Iyy() * record.basicData.YMod;
+      record.spanData.GJxx = c->GJ() * 1e6;
     }
     // Of the code's depth: a record not yet given a depth would leave the
     // engine a zero effective depth and shear offset.
-    record.EffectiveDepth = record.NumVertLams * record.Depth;
-    if (panelEffectiveDepth >= 0) record.EffectiveDepth = panelEffectiveDepth;
-    record.EffectiveWidth = record.Width - record.WidthUS;
-    if (std::abs(record.YMod) <= 1e-6) {
+    record.spanData.EffectiveDepth = record.basicData.NumVertLams * record.basicData.Depth;
+    if (panelEffectiveDepth >= 0) record.spanData.EffectiveDepth = panelEffectiveDepth;
+    record.spanData.EffectiveWidth = record.basicData.Width - record.spanData.WidthUS;
+    if (std::abs(record.basicData.YMod) <= 1e-6) {
       record.setIxx(1e9);
-      record.Iyy = 1e9;
+      record.spanData.Iyy = 1e9;
     } else {
-      record.setIxx((yAxis ? record.EIyy : record.EIxx) / record.YMod);
+      record.setIxx((yAxis ? record.spanData.EIyy : record.basicData.EIxx) / record.basicData.YMod);
     }
-    record.Moisture = 12;
-    record.Strength = sgt_SD1;
-    record.JointGroup = jgt_JD1;
+    record.spanData.Moisture = 12;
+    record.spanData.Strength = sgt_SD1;
+    record.spanData.JointGroup = jgt_JD1;
     const VeskCompTimberReinforcementDataClass& r = *p_Reinforcement;
-    record.ReinForceCant = r.toApply();
-    if (record.ReinForceCant) {
+    record.spanData.ReinForceCant = r.toApply();
+    if (record.spanData.ReinForceCant) {
       const auto& d = r.reinforcementData;
-      record.Eply = d.E;
-      record.QNail = d.QNail;
-      record.BasicFsply = useLS ? d.FsLS : d.FsWS;
-      record.FbPly = useLS ? d.FbLS : d.FbWS;
-      record.ZxPly = d.Zx;
-      record.K13Ply = d.K13;
-      record.K14Ply = d.K14;
-      record.K16Ply = d.K16;
-      record.K17Ply = d.K17;
-      record.K19Ply = d.K19;
-      record.G19 = d.G19;
-      record.G61 = d.G61;
-      record.noofPly = d.NumberOf;
-      record.thickply = d.Thicknes;
-      record.PhiNail = d.PhiNail;
-      record.PhiPly = d.Phi;
+      record.spanData.Eply = d.E;
+      record.spanData.QNail = d.QNail;
+      record.spanData.BasicFsply = useLS ? d.FsLS : d.FsWS;
+      record.spanData.FbPly = useLS ? d.FbLS : d.FbWS;
+      record.spanData.ZxPly = d.Zx;
+      record.spanData.K13Ply = d.K13;
+      record.spanData.K14Ply = d.K14;
+      record.spanData.K16Ply = d.K16;
+      record.spanData.K17Ply = d.K17;
+      record.spanData.K19Ply = d.K19;
+      record.spanData.G19 = d.G19;
+      record.spanData.G61 = d.G61;
+      record.spanData.noofPly = d.NumberOf;
+      record.spanData.thickply = d.Thicknes;
+      record.spanData.PhiNail = d.PhiNail;
+      record.spanData.PhiPly = d.Phi;
     }
-    record.ShearOffset = 1.5 * record.EffectiveDepth;
+    record.basicData.ShearOffset = 1.5 * record.spanData.EffectiveDepth;
   } else {
     TimberSectionProperties section = CalculateSectionProperties(false);
-    record.UseInGrade = m->useInGrade();
-    record.Moisture = grade ? grade->moisture() : 0;
-    record.NoLam = false;
+    record.basicData.UseInGrade = m->useInGrade();
+    record.spanData.Moisture = grade ? grade->moisture() : 0;
+    record.spanData.NoLam = false;
     if (grade) {
       if (!useLS) {
-        record.Strength = grade->strengthGroupWS();
-        record.JointGroup = grade->jointGroupWS();
+        record.spanData.Strength = grade->strengthGroupWS();
+        record.spanData.JointGroup = grade->jointGroupWS();
       } else if (grade->useInGrade()) {
-        record.Strength = grade->strengthGroupLSSW();
-        record.JointGroup = grade->jointGroupLSSW();
+        record.spanData.Strength = grade->strengthGroupLSSW();
+        record.spanData.JointGroup = grade->jointGroupLSSW();
       } else {
-        record.Strength = grade->strengthGroupLSHW();
-        record.JointGroup = grade->jointGroupLSHW();
+        record.spanData.Strength = grade->strengthGroupLSHW();
+        record.spanData.JointGroup = grade->jointGroupLSHW();
       }
     }
-    record.RoundTimber = m->roundTimber();
-    if (record.RoundTimber) {
-      record.RadiataPine = m->radiataPine();
-      record.PoleShaved = spanTimberData.PoleShaved;
-      record.Steamed = false;
-      record.J9 = record.K21Axial = record.K21Shear = record.K21Moment = record.K21AxialT = 1;
+    record.basicData.RoundTimber = m->roundTimber();
+    if (record.basicData.RoundTimber) {
+      record.spanData.RadiataPine = m->radiataPine();
+      record.spanData.PoleShaved = spanTimberData.PoleShaved;
+      record.spanData.Steamed = false;
+      record.spanData.J9 = record.spanData.K21Axial = record.spanData.K21Shear = record.spanData.K21Moment =
+          record.spanData.K21AxialT = 1;
     }
     bool noLam = false;
     if (numberOf() > 1 && m->canLaminate() && p_Lamination) {
-      record.LamType = p_Lamination->laminationType();
-      record.LamFactor = p_Lamination->laminationFactor();
-      if (record.LamFactor <= 0) {
+      record.spanData.LamType = p_Lamination->laminationType();
+      record.spanData.LamFactor = p_Lamination->laminationFactor();
+      if (record.spanData.LamFactor <= 0) {
         // The members are not joined: they act apart.
-        record.LamFactor = 1;
+        record.spanData.LamFactor = 1;
         noLam = true;
       } else {
         section = CalculateSectionProperties(true);
@@ -380,18 +383,21 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
     }
     HandOverTimberSection(SectionInput(), section, yAxis, spacing(), record);
     // Of the net sizes just handed over.
-    if (record.RoundTimber) record.AvgDiameter = double(int(std::nearbyint(record.Depth + record.Width)) / 2);
+    if (record.basicData.RoundTimber)
+      record.spanData.AvgDiameter = double(int(std::nearbyint(record.basicData.Depth + record.basicData.Width)) / 2);
     if (noLam) {
-      record.NoLam = true;
-      if (!yAxis) record.EffectiveWidth = record.NumHoriLams * record.Width + (record.NumHoriLams - 1) * record.Spacing;
+      record.spanData.NoLam = true;
+      if (!yAxis)
+        record.spanData.EffectiveWidth = record.basicData.NumHoriLams * record.basicData.Width +
+                                         (record.basicData.NumHoriLams - 1) * record.basicData.Spacing;
     }
     record.setGrade(grade ? grade->name() : QString());
-    record.YMod = E();
-    if (member && member->hasNotchWallStud()) record.YMod *= member->notchEModifier();
+    record.basicData.YMod = E();
+    if (member && member->hasNotchWallStud()) record.basicData.YMod *= member->notchEModifier();
   }
   // Joined members act as one in the record, but every member weighs.
-  const int weighed = joining != lt_None ? std::max(1, numberOf()) : record.NumberOf;
-  if (!m->timberMCL() && !m->timberPWB()) record.DesSW = SelfWeightFromMass(TimberWeight(weighed));
+  const int weighed = joining != lt_None ? std::max(1, numberOf()) : record.basicData.NumberOf;
+  if (!m->timberMCL() && !m->timberPWB()) record.basicData.DesSW = SelfWeightFromMass(TimberWeight(weighed));
 }
 
 // ---- holder protocol ----

@@ -5,29 +5,31 @@ void HandOverTimberSection(const TimberSectionInput& in, const TimberSectionProp
   const double depth = in.depth - in.depthUS;
   const double width = in.width - in.widthUS;
   const bool glued = in.lamination == lt_Glued || in.lamination == lt_Composite;
-  record.CSA = section.CSA;
+  record.basicData.CSA = section.CSA;
   if (!yAxis) {
-    record.Depth = depth;
-    record.Width = width;
-    record.EffectiveDepth = record.NumVertLams * depth;
-    record.EffectiveWidth = record.NumHoriLams * width + (glued ? (record.NumHoriLams - 1) * choiceSpacing : 0);
-    record.EIyy = section.EIyy;
-    record.GJxx = section.GJxx;
-    record.EIxx = section.EIxx;
-    record.Zxx = section.Zxx;
+    record.basicData.Depth = depth;
+    record.basicData.Width = width;
+    record.spanData.EffectiveDepth = record.basicData.NumVertLams * depth;
+    record.spanData.EffectiveWidth =
+        record.basicData.NumHoriLams * width + (glued ? (record.basicData.NumHoriLams - 1) * choiceSpacing : 0);
+    record.spanData.EIyy = section.EIyy;
+    record.spanData.GJxx = section.GJxx;
+    record.basicData.EIxx = section.EIxx;
+    record.basicData.Zxx = section.Zxx;
     record.setIxx(section.Ixx);
-    record.WidthUS = in.widthUS;
+    record.spanData.WidthUS = in.widthUS;
   } else {
-    record.Depth = width;
-    record.Width = depth;
-    record.EffectiveDepth = record.NumHoriLams * width + (record.NumHoriLams - 1) * choiceSpacing;
-    record.EffectiveWidth = record.NumVertLams * depth;
-    record.EIyy = section.EIxx;
-    record.GJxx = section.GJyy;
-    record.EIxx = section.EIyy;
-    record.Zxx = section.Zyy;
+    record.basicData.Depth = width;
+    record.basicData.Width = depth;
+    record.spanData.EffectiveDepth =
+        record.basicData.NumHoriLams * width + (record.basicData.NumHoriLams - 1) * choiceSpacing;
+    record.spanData.EffectiveWidth = record.basicData.NumVertLams * depth;
+    record.spanData.EIyy = section.EIxx;
+    record.spanData.GJxx = section.GJyy;
+    record.basicData.EIxx = section.EIyy;
+    record.basicData.Zxx = section.Zyy;
     record.setIxx(section.Iyy);
-    record.WidthUS = in.depthUS;
+    record.spanData.WidthUS = in.depthUS;
   }
-  record.ShearOffset = 1.5 * record.EffectiveDepth;
+  record.basicData.ShearOffset = 1.5 * record.spanData.EffectiveDepth;
 }

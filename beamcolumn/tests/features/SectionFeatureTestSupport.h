@@ -80,12 +80,12 @@ class SectionMemberStandIn : public feature_test::FeatureMemberStandIn, public I
 
 // A steel I-section record: depth, width, flange and web thickness.
 inline void FillISection(SpanMaterialDataClass& s, SteelType type, double D, double B, double tf, double tw) {
-  s.TypeOfSteel = type;
-  s.Depth = D;
-  s.Width = B;
-  s.Flange_thk = tf;
-  s.Web_thk = tw;
-  s.Density = 7850;
+  s.spanData.TypeOfSteel = type;
+  s.basicData.Depth = D;
+  s.basicData.Width = B;
+  s.spanData.Flange_thk = tf;
+  s.spanData.Web_thk = tw;
+  s.spanData.Density = 7850;
 }
 
 }  // namespace section_feature_test

@@ -182,11 +182,11 @@ TEST_F(CopeTest, ACopeOnConcreteIsRefusedAndChangesNothing) {
   c->GetValidationText(text);
   EXPECT_EQ(text, QStringLiteral("A cope can not be applied to a concrete section."));
   SpanMaterialDataClass s(nullptr);
-  s.Depth = 400;
-  s.CSA = 80000;
+  s.basicData.Depth = 400;
+  s.basicData.CSA = 80000;
   VeskHeadlessMessages().clear();
   c->UpdateSpanDataProperties(lat_XAxis, s, 100);
-  EXPECT_EQ(s.CSA, 80000);
+  EXPECT_EQ(s.basicData.CSA, 80000);
   EXPECT_EQ(VeskHeadlessMessages().count(), 0) << "no box inside a calculation";
 }
 
@@ -196,25 +196,25 @@ TEST_F(CopeTest, ACopeOnConcreteIsRefusedAndChangesNothing) {
 TEST_F(CopeTest, ATaperLeavesARectangleOfTheRemainingDepth) {
   auto* c = Level<VeskCompTimberCopeLeftClass>(150);
   SpanMaterialDataClass s(nullptr);
-  s.Depth = 400;
-  s.Width = 40;
-  s.EffectiveWidth = 45;
+  s.basicData.Depth = 400;
+  s.basicData.Width = 40;
+  s.spanData.EffectiveWidth = 45;
   c->UpdateSpanDataProperties(lat_XAxis, s, 100);
-  EXPECT_EQ(s.d, 150);
-  EXPECT_DOUBLE_EQ(s.CSA, 6750);
-  EXPECT_DOUBLE_EQ(s.Zxx, 168750);
+  EXPECT_EQ(s.spanData.d, 150);
+  EXPECT_DOUBLE_EQ(s.basicData.CSA, 6750);
+  EXPECT_DOUBLE_EQ(s.basicData.Zxx, 168750);
   EXPECT_DOUBLE_EQ(s.Ixx(), 12656250);
-  EXPECT_DOUBLE_EQ(s.Zyy, 50625);
-  EXPECT_DOUBLE_EQ(s.Iyy, 1139062.5);
+  EXPECT_DOUBLE_EQ(s.spanData.Zyy, 50625);
+  EXPECT_DOUBLE_EQ(s.spanData.Iyy, 1139062.5);
   // Members at a spacing count their laminations instead: 40·3 = 120 wide.
-  s.Spacing = 600;
-  s.NumberOfLams = 3;
+  s.basicData.Spacing = 600;
+  s.basicData.NumberOfLams = 3;
   c->UpdateSpanDataProperties(lat_XAxis, s, 100);
-  EXPECT_DOUBLE_EQ(s.CSA, 150 * 120);
+  EXPECT_DOUBLE_EQ(s.basicData.CSA, 150 * 120);
   // Outside the taper nothing changes.
-  s.CSA = 1;
+  s.basicData.CSA = 1;
   c->UpdateSpanDataProperties(lat_XAxis, s, 400);
-  EXPECT_EQ(s.CSA, 1);
+  EXPECT_EQ(s.basicData.CSA, 1);
 }
 
 // A UB coped to 200 deep (B 165, tf 10.2, tw 6.1, strip t = 10.4 left out):
@@ -234,13 +234,13 @@ TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   SpanMaterialDataClass s(nullptr);
   FillISection(s, UB, 304, 165, 10.2, 6.1);
   c->UpdateSpanDataProperties(lat_XAxis, s, 100);
-  EXPECT_EQ(s.Depth, 200);
-  EXPECT_NEAR(s.CSA, 2777.34, 0.01);
-  EXPECT_NEAR(s.cy, 42.45, 0.005);
+  EXPECT_EQ(s.basicData.Depth, 200);
+  EXPECT_NEAR(s.basicData.CSA, 2777.34, 0.01);
+  EXPECT_NEAR(s.spanData.cy, 42.45, 0.005);
   EXPECT_NEAR(s.Ixx(), 8909339, 1);
-  EXPECT_NEAR(s.Jxy, 66820, 1);
-  EXPECT_NEAR(s.mass, 2777.34 * 7850 / 1e6, 1e-6);
-  EXPECT_EQ(s.TypeOfSteel, IT) << "a coped I-section is a tee";
+  EXPECT_NEAR(s.spanData.Jxy, 66820, 1);
+  EXPECT_NEAR(s.spanData.mass, 2777.34 * 7850 / 1e6, 1e-6);
+  EXPECT_EQ(s.spanData.TypeOfSteel, IT) << "a coped I-section is a tee";
 
   // With a stiffener (an angle of 480 mm²) the section stays a UB and
   // carries the stiffener's area: 2777.34 + 480 = 3257.34.
@@ -257,10 +257,10 @@ TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   c->setApplyWebStiffner(true);
   c->setWebStiffnerLeft(true);
   c->UpdateSpanDataProperties(lat_XAxis, stiffened, 100);
-  EXPECT_EQ(stiffened.TypeOfSteel, UB);
-  EXPECT_NEAR(stiffened.CSA, 3257.34, 0.01);
+  EXPECT_EQ(stiffened.spanData.TypeOfSteel, UB);
+  EXPECT_NEAR(stiffened.basicData.CSA, 3257.34, 0.01);
   // centroid (2777.34·42.45 + 480·(200 − 18)) / 3257.34 = 63.01 from the flange face
-  EXPECT_NEAR(stiffened.cy, (2777.34 * 42.4535 + 480 * 182) / 3257.34, 0.01);
+  EXPECT_NEAR(stiffened.spanData.cy, (2777.34 * 42.4535 + 480 * 182) / 3257.34, 0.01);
 }
 
 TEST_F(CopeTest, AFailingSteelRuleLeavesTheRecordAndHaltsTheCalculation) {
@@ -268,12 +268,12 @@ TEST_F(CopeTest, AFailingSteelRuleLeavesTheRecordAndHaltsTheCalculation) {
   auto* c = Level<VeskCompSteelCopeLeftClass>(200);
   SpanMaterialDataClass s(nullptr);
   FillISection(s, UB, 304, 0, 0, 0);  // no flange and no web: nothing to divide by
-  s.CSA = 5210;
+  s.basicData.CSA = 5210;
   ClearInputErrors();
   c->UpdateSpanDataProperties(lat_XAxis, s, 100);
-  EXPECT_EQ(s.CSA, 5210);
-  EXPECT_EQ(s.Depth, 304);
-  EXPECT_EQ(s.TypeOfSteel, UB);
+  EXPECT_EQ(s.basicData.CSA, 5210);
+  EXPECT_EQ(s.basicData.Depth, 304);
+  EXPECT_EQ(s.spanData.TypeOfSteel, UB);
   EXPECT_TRUE(InputErrorCodes.Contains(66));
   ClearInputErrors();
 }

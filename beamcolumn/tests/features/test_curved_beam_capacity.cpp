@@ -42,9 +42,9 @@ class CurvedCapacityTest : public ::testing::Test {
     curve.setCurvedBeamType(cbt_Curved);
     curve.setRadius(10000);
     curve.setNumberOfSegments(2);
-    section.Depth = 600;
-    section.CSA = 135 * 600;
-    section.Zxx = 135.0 * 600 * 600 / 6;
+    section.basicData.Depth = 600;
+    section.basicData.CSA = 135 * 600;
+    section.basicData.Zxx = 135.0 * 600 * 600 / 6;
   }
   TestCompJobClass job;
   CapacityMember member{&job};
@@ -84,7 +84,7 @@ TEST_F(CurvedCapacityTest, SegmentsBeyondTheTablesTakeTheirLastRow) {
   EXPECT_TRUE(std::isfinite(M));
   EXPECT_NEAR(M, 4.5698, 1e-3);
   // A depth of half the radius or more takes the last column.
-  section.Depth = 3000;
+  section.basicData.Depth = 3000;
   EXPECT_TRUE(std::isfinite(curve.GetMomentCapacity(section, 20)));
   EXPECT_GT(curve.GetMomentCapacity(section, 20), 0);
 }

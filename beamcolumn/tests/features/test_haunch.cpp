@@ -255,24 +255,24 @@ TEST_F(HaunchTest, AHaunchedSpanTakesTheCombinedSection) {
   SpanMaterialDataClass s(nullptr);
   FillISection(s, UB, 304, 165, 10.2, 6.1);
   h->UpdateSpanDataProperties(lat_XAxis, s, 500);
-  EXPECT_NEAR(s.CSA, 8749.92, 0.01);
-  EXPECT_NEAR(s.Cx, 228.043, 0.001);
+  EXPECT_NEAR(s.basicData.CSA, 8749.92, 0.01);
+  EXPECT_NEAR(s.spanData.Cx, 228.043, 0.001);
   EXPECT_NEAR(s.Ixx(), 294850294, 1);
-  EXPECT_NEAR(s.Zexx, 1068466, 1);
-  EXPECT_NEAR(s.Sxx, 1326964, 1);
-  EXPECT_NEAR(s.Iyy, 14321531, 1);
-  EXPECT_EQ(s.Depth, 304) << "the depth stays the span's";
+  EXPECT_NEAR(s.spanData.Zexx, 1068466, 1);
+  EXPECT_NEAR(s.spanData.Sxx, 1326964, 1);
+  EXPECT_NEAR(s.spanData.Iyy, 14321531, 1);
+  EXPECT_EQ(s.basicData.Depth, 304) << "the depth stays the span's";
 
   // At the tip (1000) the haunch adds nothing: the record stays as it is.
   SpanMaterialDataClass tip(nullptr);
   FillISection(tip, UB, 304, 165, 10.2, 6.1);
-  tip.CSA = 5210;
-  tip.Sxx = 633000;
+  tip.basicData.CSA = 5210;
+  tip.spanData.Sxx = 633000;
   h->setEndDepth(0);
   h->UpdateSpanDataProperties(lat_XAxis, tip, 1000);
-  EXPECT_EQ(tip.CSA, 5210);
-  EXPECT_EQ(tip.Sxx, 633000);
-  EXPECT_EQ(tip.Iw, 0);
+  EXPECT_EQ(tip.basicData.CSA, 5210);
+  EXPECT_EQ(tip.spanData.Sxx, 633000);
+  EXPECT_EQ(tip.spanData.Iw, 0);
 }
 
 }  // namespace haunch_test

@@ -243,41 +243,41 @@ TEST_F(SupportMaterialTest, ATimberSupportHandsItsBearingValuesToTheEngine) {
   s->setStructuralApplication(7);
 
   SpanMaterialDataClass limitState(nullptr);
-  limitState.EffectiveDepth = 190;
+  limitState.spanData.EffectiveDepth = 190;
   limitState.SetK(3, 12, 0.57);
   s->UpdateSpanDataProperties2(true, limitState);
   EXPECT_DOUBLE_EQ(limitState.GetK(3, 12), 1.0);
   EXPECT_DOUBLE_EQ(limitState.GetK(15, 33), 1.0);
-  EXPECT_EQ(limitState.TypeOfTimber, SST);
-  EXPECT_EQ(limitState.LamType, lt_None);
-  EXPECT_DOUBLE_EQ(limitState.Gmod, 630);
-  EXPECT_TRUE(limitState.IsTimberUnseasoned) << "moisture 18 exceeds 15";
-  EXPECT_EQ(limitState.StructuralApplication, 3) << "category 7 is held to 3";
-  EXPECT_TRUE(limitState.SoftWood);
-  EXPECT_EQ(limitState.Moisture, 18);
+  EXPECT_EQ(limitState.spanData.TypeOfTimber, SST);
+  EXPECT_EQ(limitState.spanData.LamType, lt_None);
+  EXPECT_DOUBLE_EQ(limitState.spanData.Gmod, 630);
+  EXPECT_TRUE(limitState.spanData.IsTimberUnseasoned) << "moisture 18 exceeds 15";
+  EXPECT_EQ(limitState.basicData.StructuralApplication, 3) << "category 7 is held to 3";
+  EXPECT_TRUE(limitState.basicData.SoftWood);
+  EXPECT_EQ(limitState.spanData.Moisture, 18);
   // The grade is not in-grade: the hardwood limit-state groups.
-  EXPECT_EQ(limitState.Strength, sgt_SD6);
-  EXPECT_EQ(limitState.JointGroup, jgt_JD5);
+  EXPECT_EQ(limitState.spanData.Strength, sgt_SD6);
+  EXPECT_EQ(limitState.spanData.JointGroup, jgt_JD5);
   EXPECT_EQ(limitState.grade(), QStringLiteral("F17"));
   // 1.5 × effective depth 190 = 285.
-  EXPECT_DOUBLE_EQ(limitState.ShearOffset, 285);
+  EXPECT_DOUBLE_EQ(limitState.basicData.ShearOffset, 285);
 
   SpanMaterialDataClass permissible(nullptr);
   s->UpdateSpanDataProperties2(false, permissible);
-  EXPECT_FALSE(permissible.SoftWood) << "the softwood flag counts in limit-state design only";
-  EXPECT_EQ(permissible.Strength, sgt_S4);
-  EXPECT_EQ(permissible.JointGroup, jgt_J3);
+  EXPECT_FALSE(permissible.basicData.SoftWood) << "the softwood flag counts in limit-state design only";
+  EXPECT_EQ(permissible.spanData.Strength, sgt_S4);
+  EXPECT_EQ(permissible.spanData.JointGroup, jgt_J3);
 }
 
 TEST_F(SupportMaterialTest, SteelAndConcreteSupportsLeaveTheEngineRecordAlone) {
   for (SpanMaterialTypeSet family : {smt_Steel, smt_Concrete}) {
     auto s = Loaded(family, QString());
     SpanMaterialDataClass record(nullptr);
-    record.ShearOffset = 12;
-    record.Gmod = 5;
+    record.basicData.ShearOffset = 12;
+    record.spanData.Gmod = 5;
     s->UpdateSpanDataProperties2(true, record);
-    EXPECT_DOUBLE_EQ(record.ShearOffset, 12);
-    EXPECT_DOUBLE_EQ(record.Gmod, 5);
+    EXPECT_DOUBLE_EQ(record.basicData.ShearOffset, 12);
+    EXPECT_DOUBLE_EQ(record.spanData.Gmod, 5);
   }
 }
 

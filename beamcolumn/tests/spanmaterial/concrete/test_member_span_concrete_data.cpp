@@ -53,23 +53,23 @@ TEST_F(MemberSpanConcreteDataTest, EngineValuesOfTheFourHundredByTwoHundredSecti
   ASSERT_TRUE(span->isSet());
   span->setNumberOf(2);
   SpanMaterialDataClass record(nullptr);
-  record.NumberOf = 2;
+  record.basicData.NumberOf = 2;
   span->UpdateSpanDataProperties(0, record, true);
-  EXPECT_DOUBLE_EQ(record.Depth, 400);
-  EXPECT_DOUBLE_EQ(record.Width, 200);
-  EXPECT_DOUBLE_EQ(record.Conc_d, 350);                 // 400 - 50
-  EXPECT_NEAR(record.Conc_Ast, 603.1858, 1e-4);         // 3 x pi x 16^2 / 4
-  EXPECT_NEAR(record.Conc_q, 0.0966040, 1e-6);          // 603.19 x 410 / (400 x 200 x 32)
-  EXPECT_NEAR(record.DesSW, 2 * 192 * 9.80665 / 1000, 1e-9);  // both members: 3.765754 kN/m
-  EXPECT_DOUBLE_EQ(record.GradeValues, 32);
+  EXPECT_DOUBLE_EQ(record.basicData.Depth, 400);
+  EXPECT_DOUBLE_EQ(record.basicData.Width, 200);
+  EXPECT_DOUBLE_EQ(record.spanData.Conc_d, 350);                 // 400 - 50
+  EXPECT_NEAR(record.spanData.Conc_Ast, 603.1858, 1e-4);         // 3 x pi x 16^2 / 4
+  EXPECT_NEAR(record.spanData.Conc_q, 0.0966040, 1e-6);          // 603.19 x 410 / (400 x 200 x 32)
+  EXPECT_NEAR(record.basicData.DesSW, 2 * 192 * 9.80665 / 1000, 1e-9);  // both members: 3.765754 kN/m
+  EXPECT_DOUBLE_EQ(record.spanData.GradeValues, 32);
   // Plain rectangle: Ixx = 200 x 400^3 / 12 = 1066.67e6 mm^4 per member.
   EXPECT_NEAR(span->Ixx(), 1066.667, 0.01);
   EXPECT_NEAR(record.Ixx(), 2 * 1066.667e6, 1e4);
 
   // y axis: depth and width swap.
   span->UpdateSpanDataProperties(1, record, true);
-  EXPECT_DOUBLE_EQ(record.Depth, 200);
-  EXPECT_DOUBLE_EQ(record.Conc_d, 150);
+  EXPECT_DOUBLE_EQ(record.basicData.Depth, 200);
+  EXPECT_DOUBLE_EQ(record.spanData.Conc_d, 150);
 }
 
 TEST_F(MemberSpanConcreteDataTest, GammaFollowsTheLinkedGrade) {
@@ -189,11 +189,11 @@ TEST_F(MemberSpanConcreteDataTest, AUserOutlineHandsItsOwnWeight) {
   udo.concreteData.ConcreteMaterialGradeName.Assign("N32");
   udo.FixUp();
   SpanMaterialDataClass record(nullptr);
-  record.NumberOf = 1;
+  record.basicData.NumberOf = 1;
   udo.UpdateSpanDataProperties(0, record, true);
-  EXPECT_NEAR(record.mass, 408, 1e-9);
-  EXPECT_NEAR(record.DesSW, 408 * 9.80665 / 1000, 1e-12);
-  EXPECT_NEAR(record.DesSW, 4.001, 0.0005);
+  EXPECT_NEAR(record.spanData.mass, 408, 1e-9);
+  EXPECT_NEAR(record.basicData.DesSW, 408 * 9.80665 / 1000, 1e-12);
+  EXPECT_NEAR(record.basicData.DesSW, 4.001, 0.0005);
 }
 
 }  // namespace
@@ -206,10 +206,10 @@ namespace {
 TEST_F(MemberSpanConcreteDataTest, TheEffectiveModulusIsHandedOverInCubicMillimetres) {
   SpanMaterialDataClass record(nullptr);
   span->UpdateSpanDataProperties(0, record, true);
-  EXPECT_NEAR(record.Zexx, 400.0 * 400 * 200 / 6, 1e-3);
+  EXPECT_NEAR(record.spanData.Zexx, 400.0 * 400 * 200 / 6, 1e-3);
   job.concrete.GetItem(1)->GetSize(1)->setZefx(1.5);
   span->UpdateSpanDataProperties(0, record, true);
-  EXPECT_DOUBLE_EQ(record.Zexx, 1500);
+  EXPECT_DOUBLE_EQ(record.spanData.Zexx, 1500);
 }
 
 }  // namespace

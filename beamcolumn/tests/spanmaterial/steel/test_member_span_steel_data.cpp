@@ -311,67 +311,67 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   span->setOverRideKr(0.85);
   span->setApplyOverRideKr(true);
   SpanMaterialDataClass r(nullptr);
-  r.NumberOf = 2;
-  r.NumHoriLams = 2;
-  r.Spacing = 12;
+  r.basicData.NumberOf = 2;
+  r.basicData.NumHoriLams = 2;
+  r.basicData.Spacing = 12;
   span->UpdateSpanDataProperties(0, r, true);
-  EXPECT_EQ(r.TypeOfSteel, UB);
+  EXPECT_EQ(r.spanData.TypeOfSteel, UB);
   // EIxx = Ix E = 86.4e6 x 200 000 = 1.728e13 N mm^2
-  EXPECT_DOUBLE_EQ(r.EIxx, 86.4e6 * 200000);
-  EXPECT_DOUBLE_EQ(r.Zxx, 568e3);
+  EXPECT_DOUBLE_EQ(r.basicData.EIxx, 86.4e6 * 200000);
+  EXPECT_DOUBLE_EQ(r.basicData.Zxx, 568e3);
   EXPECT_DOUBLE_EQ(r.Ixx(), 86.4e6);
-  EXPECT_DOUBLE_EQ(r.CSA, 5210);
+  EXPECT_DOUBLE_EQ(r.basicData.CSA, 5210);
   // Two laminations side by side, but the span holds one member: no spacing.
-  EXPECT_DOUBLE_EQ(r.EffectiveWidth, 2 * 165);
-  EXPECT_DOUBLE_EQ(r.PhiMoment, 0.9);
-  EXPECT_DOUBLE_EQ(r.Phicomp, 0.9);
-  EXPECT_DOUBLE_EQ(r.PhiBear, 0.9);
+  EXPECT_DOUBLE_EQ(r.spanData.EffectiveWidth, 2 * 165);
+  EXPECT_DOUBLE_EQ(r.spanData.PhiMoment, 0.9);
+  EXPECT_DOUBLE_EQ(r.spanData.Phicomp, 0.9);
+  EXPECT_DOUBLE_EQ(r.spanData.PhiBear, 0.9);
   // Self weight of the span's own sections: 40.4 kg/m x 9.80665 / 1000
   // = 0.396189 kN/m (the old kg/m / 98 gave 0.41224, 4 % high).
-  EXPECT_NEAR(r.DesSW, 0.396189, 1e-6);
-  EXPECT_TRUE(r.ApplyOverRideKr);
-  EXPECT_DOUBLE_EQ(r.OverRideKr, 0.85);
-  EXPECT_FALSE(r.ApplyOverRideKl);
-  EXPECT_DOUBLE_EQ(r.OverRideKl, 2.0);
+  EXPECT_NEAR(r.basicData.DesSW, 0.396189, 1e-6);
+  EXPECT_TRUE(r.spanData.ApplyOverRideKr);
+  EXPECT_DOUBLE_EQ(r.spanData.OverRideKr, 0.85);
+  EXPECT_FALSE(r.spanData.ApplyOverRideKl);
+  EXPECT_DOUBLE_EQ(r.spanData.OverRideKl, 2.0);
   EXPECT_EQ(r.name(), QStringLiteral("UB"));
-  EXPECT_DOUBLE_EQ(r.Sxx, 633e3);
+  EXPECT_DOUBLE_EQ(r.spanData.Sxx, 633e3);
   // Zefx 0: the elastic modulus stands in.
-  EXPECT_DOUBLE_EQ(r.Zexx, 568e3);
+  EXPECT_DOUBLE_EQ(r.spanData.Zexx, 568e3);
   // Ze about x of a hot-rolled section is the grade's Zex: 633 x 1000.
-  EXPECT_DOUBLE_EQ(r.Ze, 633e3);
-  EXPECT_DOUBLE_EQ(r.GradeValues, 300);
-  EXPECT_DOUBLE_EQ(r.fyldweb, 320);
+  EXPECT_DOUBLE_EQ(r.spanData.Ze, 633e3);
+  EXPECT_DOUBLE_EQ(r.spanData.GradeValues, 300);
+  EXPECT_DOUBLE_EQ(r.spanData.fyldweb, 320);
   EXPECT_EQ(r.CompactX(), QStringLiteral("C"));
-  EXPECT_EQ(r.NumberOf, 1) << "the span's own number of sections replaces the holder's";
+  EXPECT_EQ(r.basicData.NumberOf, 1) << "the span's own number of sections replaces the holder's";
   EXPECT_TRUE(InputErrorCodes.IsEmpty());
 
   // Zefx is kept in 10^3 mm^3 like Zxx and handed over in mm^3: 1.5 gives
   // 1500 (not 15 000), the same unit as the 568e3 of Zxx_u above.
   job.steel.GetItem(1)->GetSize(1)->setZefx(1.5);
   span->UpdateSpanDataProperties(1, r, true);
-  EXPECT_DOUBLE_EQ(r.Zexx, 1500);
+  EXPECT_DOUBLE_EQ(r.spanData.Zexx, 1500);
   // About y: the minor axis values of the size alone.
-  EXPECT_DOUBLE_EQ(r.EIxx, 7.65e6 * 200000);
-  EXPECT_DOUBLE_EQ(r.Zxx, 92.7e3);
+  EXPECT_DOUBLE_EQ(r.basicData.EIxx, 7.65e6 * 200000);
+  EXPECT_DOUBLE_EQ(r.basicData.Zxx, 92.7e3);
   EXPECT_DOUBLE_EQ(r.Ixx(), 7.65e6);
-  EXPECT_DOUBLE_EQ(r.Ze, 139e3);
+  EXPECT_DOUBLE_EQ(r.spanData.Ze, 139e3);
 
   // Two sections side by side 12 apart: 2 x 165 + (2 - 1) x 12 = 342.
   span->setNumberOf(2);
-  r.NumHoriLams = 2;
-  r.Spacing = 12;
+  r.basicData.NumHoriLams = 2;
+  r.basicData.Spacing = 12;
   span->UpdateSpanDataProperties(0, r, true);
-  EXPECT_DOUBLE_EQ(r.EffectiveWidth, 342);
-  EXPECT_EQ(r.NumberOf, 2);
+  EXPECT_DOUBLE_EQ(r.spanData.EffectiveWidth, 342);
+  EXPECT_EQ(r.basicData.NumberOf, 2);
 
   // A steel choice without built-up pieces weighs the members the engine
   // counted on entry: 3 x 40.4 x 9.80665 / 1000 = 1.188566 kN/m.
   MemberSpanCompositeSteelDataClass single(member.get());
   single.SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("300"));
   single.FixUp();
-  r.NumberOf = 3;
+  r.basicData.NumberOf = 3;
   single.UpdateSpanDataProperties(0, r, true);
-  EXPECT_NEAR(r.DesSW, 1.188566, 1e-6);
+  EXPECT_NEAR(r.basicData.DesSW, 1.188566, 1e-6);
 }
 
 TEST_F(MemberSpanSteelDataTest, CapacityFactorsAndAngleAxesFollowTheKind) {
@@ -385,9 +385,9 @@ TEST_F(MemberSpanSteelDataTest, CapacityFactorsAndAngleAxesFollowTheKind) {
     auto span = Span(QString::fromLatin1(row.material), QString::fromLatin1(row.size));
     SpanMaterialDataClass r(nullptr);
     span->UpdateSpanDataProperties(0, r, false);
-    EXPECT_DOUBLE_EQ(r.Phicomp, row.phiComp) << row.material;
-    EXPECT_DOUBLE_EQ(r.PhiBear, row.phiBear) << row.material;
-    EXPECT_DOUBLE_EQ(r.PhiShear, 0.9) << row.material;
+    EXPECT_DOUBLE_EQ(r.spanData.Phicomp, row.phiComp) << row.material;
+    EXPECT_DOUBLE_EQ(r.spanData.PhiBear, row.phiBear) << row.material;
+    EXPECT_DOUBLE_EQ(r.spanData.PhiShear, 0.9) << row.material;
   }
   // A single unequal angle bends about its principal n-n axis both ways.
   auto angle = Span(QStringLiteral("UA"), QStringLiteral("125x75x8"));
@@ -395,9 +395,9 @@ TEST_F(MemberSpanSteelDataTest, CapacityFactorsAndAngleAxesFollowTheKind) {
     SpanMaterialDataClass r(nullptr);
     angle->UpdateSpanDataProperties(axis, r, false);
     EXPECT_DOUBLE_EQ(r.Ixx(), 2.74e6) << axis;
-    EXPECT_DOUBLE_EQ(r.Iyy, 2.74e6) << axis;
-    EXPECT_DOUBLE_EQ(r.Zxx, 30.1e3) << axis;
-    EXPECT_DOUBLE_EQ(r.Zyy, 30.1e3) << axis;
+    EXPECT_DOUBLE_EQ(r.spanData.Iyy, 2.74e6) << axis;
+    EXPECT_DOUBLE_EQ(r.basicData.Zxx, 30.1e3) << axis;
+    EXPECT_DOUBLE_EQ(r.spanData.Zyy, 30.1e3) << axis;
   }
 }
 
@@ -475,9 +475,9 @@ TEST_F(MemberSpanSteelDataTest, BuiltUpSpanHandsOverItsTransformedSectionAndPiec
   piece->setY(304);
   SpanMaterialDataClass r(nullptr);
   span->UpdateSpanDataProperties(0, r, false);
-  EXPECT_NEAR(r.DesSW, (40.4 + 40.4) * 9.80665 / 1000, 1e-12);  // 0.792377 kN/m
+  EXPECT_NEAR(r.basicData.DesSW, (40.4 + 40.4) * 9.80665 / 1000, 1e-12);  // 0.792377 kN/m
   EXPECT_GT(r.Ixx(), 2 * 86.4e6) << "the built-up value goes to the engine";
-  EXPECT_DOUBLE_EQ(r.EIxx, 86.4e6 * 200000) << "stiffness of the chosen size alone";
+  EXPECT_DOUBLE_EQ(r.basicData.EIxx, 86.4e6 * 200000) << "stiffness of the chosen size alone";
 }
 
 // ---- checks against the member ----
@@ -595,7 +595,8 @@ TEST_F(MemberSpanSteelDataTest, NewPieceNamesCountPastTheTakenOnesExactly) {
   span->GetMSFlatSteelData(1)->setName(QStringLiteral("ms flat section 1"));
   EXPECT_EQ(span->GetNextMSFlatSteelDataName(QStringLiteral("MS flat section")), QStringLiteral("MS flat section 1"));
   EXPECT_TRUE(span->MSFlatSteelDataNameAlreadyExists(QStringLiteral("ms flat section 1"), nullptr));
-  EXPECT_FALSE(span->MSFlatSteelDataNameAlreadyExists(QStringLiteral("ms flat section 1"), span->GetMSFlatSteelData(1)));
+  EXPECT_FALSE(
+      span->MSFlatSteelDataNameAlreadyExists(QStringLiteral("ms flat section 1"), span->GetMSFlatSteelData(1)));
 }
 
 // ---- outline ----

@@ -77,9 +77,9 @@ class MemberSpanTimberDataTest : public ::testing::Test {
   std::unique_ptr<SpanMaterialDataClass> Record(bool yAxis, MemberSpanTimberDataClass& t, int horizontal = 1,
                                                 int spacing = 0) {
     auto r = std::make_unique<SpanMaterialDataClass>(nullptr);
-    r->NumberOf = t.numberOf();
-    r->NumHoriLams = horizontal;
-    r->Spacing = spacing;
+    r->basicData.NumberOf = t.numberOf();
+    r->basicData.NumHoriLams = horizontal;
+    r->basicData.Spacing = spacing;
     t.UpdateSpanDataProperties(yAxis, nullptr, *r, true);
     return r;
   }
@@ -112,9 +112,9 @@ TEST_F(MemberSpanTimberDataTest, MoistureReadByTheSpanAndHandedToTheEngine) {
     t->spanTimberData.EMC = c.storedEMC;
     EXPECT_EQ(t->EMC(), c.readEMC);
     const auto r = Record(false, *t);
-    EXPECT_EQ(r->EMC, c.engineEMC);
-    EXPECT_EQ(r->TimberRemainsGreen, c.engineGreen);
-    EXPECT_EQ(r->IsTimberUnseasoned, c.gradeMoisture > 15);
+    EXPECT_EQ(r->spanData.EMC, c.engineEMC);
+    EXPECT_EQ(r->spanData.TimberRemainsGreen, c.engineGreen);
+    EXPECT_EQ(r->spanData.IsTimberUnseasoned, c.gradeMoisture > 15);
   }
 }
 
@@ -221,14 +221,14 @@ TEST_F(MemberSpanTimberDataTest, GluedMembersSideBySideHandTheirGroupValuesAbout
   t->choiceData.Spacing = 10;
   const auto y = Record(true, *t, 2, 10);
   EXPECT_NEAR(y->Ixx(), 19980000.0, 1e-3);
-  EXPECT_NEAR(y->Zxx, 399600.0, 1e-6);
-  EXPECT_NEAR(y->EIxx, 14000.0 * 19980000.0, 1);
-  EXPECT_EQ(y->NumberOf, 1) << "joined members act as one";
-  EXPECT_EQ(y->LamType, lt_Glued);
-  EXPECT_NEAR(y->LamFactor, 1.2, 1e-12);
+  EXPECT_NEAR(y->basicData.Zxx, 399600.0, 1e-6);
+  EXPECT_NEAR(y->basicData.EIxx, 14000.0 * 19980000.0, 1);
+  EXPECT_EQ(y->basicData.NumberOf, 1) << "joined members act as one";
+  EXPECT_EQ(y->spanData.LamType, lt_Glued);
+  EXPECT_NEAR(y->spanData.LamFactor, 1.2, 1e-12);
   // Turned a quarter: the depth across is the two widths and the gap.
-  EXPECT_NEAR(y->EffectiveDepth, 2 * 45 + 10, 1e-9);
-  EXPECT_NEAR(y->ShearOffset, 1.5 * 100, 1e-9);
+  EXPECT_NEAR(y->spanData.EffectiveDepth, 2 * 45 + 10, 1e-9);
+  EXPECT_NEAR(y->basicData.ShearOffset, 1.5 * 100, 1e-9);
 }
 
 // One 240 deep × 45 wide member about the major axis:
@@ -240,20 +240,20 @@ TEST_F(MemberSpanTimberDataTest, OneSawnMemberHandsItsSectionWeightAndGradeValue
   auto t = Span(QStringLiteral("240"), QStringLiteral("45"));
   const auto x = Record(false, *t);
   EXPECT_NEAR(x->Ixx(), 51840000.0, 1e-6);
-  EXPECT_NEAR(x->Zxx, 432000.0, 1e-6);
-  EXPECT_NEAR(x->GJxx, 930 * 6428868.75, 1e-2);
-  EXPECT_NEAR(x->DesSW, 0.052956, 1e-6);
-  EXPECT_EQ(x->Depth, 240);
-  EXPECT_EQ(x->Width, 45);
-  EXPECT_EQ(x->YMod, 14000);
+  EXPECT_NEAR(x->basicData.Zxx, 432000.0, 1e-6);
+  EXPECT_NEAR(x->spanData.GJxx, 930 * 6428868.75, 1e-2);
+  EXPECT_NEAR(x->basicData.DesSW, 0.052956, 1e-6);
+  EXPECT_EQ(x->basicData.Depth, 240);
+  EXPECT_EQ(x->basicData.Width, 45);
+  EXPECT_EQ(x->basicData.YMod, 14000);
   EXPECT_EQ(x->grade(), QStringLiteral("F17"));
-  EXPECT_EQ(x->Moisture, 12);
-  EXPECT_FALSE(x->RoundTimber);
+  EXPECT_EQ(x->spanData.Moisture, 12);
+  EXPECT_FALSE(x->basicData.RoundTimber);
 
   // A notch at a wall stud scales the modulus.
   member.notch = true;
   member.eModifier = 0.5;
-  EXPECT_EQ(Record(false, *t)->YMod, 7000);
+  EXPECT_EQ(Record(false, *t)->basicData.YMod, 7000);
 }
 
 // Joined members act as one in the record, but each of them weighs:
@@ -264,7 +264,7 @@ TEST_F(MemberSpanTimberDataTest, OneSawnMemberHandsItsSectionWeightAndGradeValue
 //     DesSW = 0.209110 kN/m.
 TEST_F(MemberSpanTimberDataTest, JoinedMembersHandTheWeightOfTheWholeGroup) {
   auto glued = Span(QStringLiteral("240"), QStringLiteral("45"), lt_Glued, 3);
-  EXPECT_NEAR(Record(false, *glued)->DesSW, 0.158868, 1e-6);
+  EXPECT_NEAR(Record(false, *glued)->basicData.DesSW, 0.158868, 1e-6);
 
   job.AddLamination(lt_Composite, 1.0);
   TimberMaterialClass* cst = job.AddTimber(QStringLiteral("Composite"), CST);
@@ -280,7 +280,7 @@ TEST_F(MemberSpanTimberDataTest, JoinedMembersHandTheWeightOfTheWholeGroup) {
     t->timberData.TimberMaterialName.Assign(QStringLiteral("Composite"));
     t->FixUp();
     ASSERT_EQ(t->material(), cst);
-    EXPECT_NEAR(Record(false, *t)->DesSW, 0.209110, 1e-6) << int(joining);
+    EXPECT_NEAR(Record(false, *t)->basicData.DesSW, 0.209110, 1e-6) << int(joining);
   }
 }
 
@@ -288,9 +288,9 @@ TEST_F(MemberSpanTimberDataTest, AJoiningWithoutStrengthLeavesTheMembersApart) {
   auto t = Span(QStringLiteral("240"), QStringLiteral("45"), lt_Bolted, 2);
   t->choiceData.Spacing = 10;
   const auto x = Record(false, *t, 2, 12);
-  EXPECT_TRUE(x->NoLam);
-  EXPECT_EQ(x->LamFactor, 1);
-  EXPECT_NEAR(x->EffectiveWidth, 2 * 45 + 12, 1e-9) << "the engine record's spacing";
+  EXPECT_TRUE(x->spanData.NoLam);
+  EXPECT_EQ(x->spanData.LamFactor, 1);
+  EXPECT_NEAR(x->spanData.EffectiveWidth, 2 * 45 + 12, 1e-9) << "the engine record's spacing";
 }
 
 TEST_F(MemberSpanTimberDataTest, ZeroDepthHandsZerosWithoutFailing) {
@@ -298,10 +298,10 @@ TEST_F(MemberSpanTimberDataTest, ZeroDepthHandsZerosWithoutFailing) {
   auto t = Span(QStringLiteral("0"), QStringLiteral("45"));
   const auto x = Record(false, *t);
   EXPECT_EQ(x->Ixx(), 0);
-  EXPECT_EQ(x->Zxx, 0);
-  EXPECT_EQ(x->EIxx, 0);
-  EXPECT_EQ(x->GJxx, 0);
-  EXPECT_EQ(x->CSA, 0);
+  EXPECT_EQ(x->basicData.Zxx, 0);
+  EXPECT_EQ(x->basicData.EIxx, 0);
+  EXPECT_EQ(x->spanData.GJxx, 0);
+  EXPECT_EQ(x->basicData.CSA, 0);
 }
 
 // An I-beam code: EI is kept in 10⁹ N·mm² and GJ in 10⁶ N·mm².
@@ -322,16 +322,16 @@ TEST_F(MemberSpanTimberDataTest, AnIBeamHandsTheCodesValuesInNewtonMillimetres) 
   t.reinforcementData()->setToApply(true);
   SpanMaterialDataClass x(nullptr);
   t.UpdateSpanDataProperties(false, nullptr, x, false);
-  EXPECT_NEAR(x.EIxx, 500e9, 1);
-  EXPECT_NEAR(x.GJxx, 2e6, 1e-6);
+  EXPECT_NEAR(x.basicData.EIxx, 500e9, 1);
+  EXPECT_NEAR(x.spanData.GJxx, 2e6, 1e-6);
   EXPECT_NEAR(x.Ixx(), 500e9 / 12000, 1e-3);
-  EXPECT_EQ(x.Depth, 240);
-  EXPECT_EQ(x.Width, 63);
-  EXPECT_EQ(x.Moisture, 12);
-  EXPECT_EQ(x.Strength, sgt_SD1);
-  EXPECT_TRUE(x.ReinForceCant);
-  EXPECT_EQ(x.BasicFsply, 1.8) << "working stress";
-  EXPECT_EQ(x.FbPly, 11);
+  EXPECT_EQ(x.basicData.Depth, 240);
+  EXPECT_EQ(x.basicData.Width, 63);
+  EXPECT_EQ(x.spanData.Moisture, 12);
+  EXPECT_EQ(x.spanData.Strength, sgt_SD1);
+  EXPECT_TRUE(x.spanData.ReinForceCant);
+  EXPECT_EQ(x.spanData.BasicFsply, 1.8) << "working stress";
+  EXPECT_EQ(x.spanData.FbPly, 11);
   EXPECT_TRUE(ToXML(t).contains(QStringLiteral("VeskCompTimberReinforcementDataClass")));
 }
 
@@ -375,12 +375,12 @@ TEST_F(MemberSpanTimberDataTest, AWebbedBeamTakesItsSelfWeightFromTheLibraryResu
   t.timberData.ManufacturedCodeName.Assign(QStringLiteral("WB300"));
   t.FixUp();
   SpanMaterialDataClass x(nullptr);
-  x.DesSW = -1;
-  x.SpanLength = 3000;
+  x.basicData.DesSW = -1;
+  x.basicData.SpanLength = 3000;
   t.UpdateSpanDataProperties(false, nullptr, x, true);
   // A web that is not a plywood panel leaves the results cleared: no self weight.
-  EXPECT_EQ(x.DesSW, 0);
-  EXPECT_EQ(x.Depth, 300);
+  EXPECT_EQ(x.basicData.DesSW, 0);
+  EXPECT_EQ(x.basicData.Depth, 300);
 }
 
 // A pole 200 (undersize 2) by 181: the section from the sizes, d = (200 + 181)/2
@@ -403,12 +403,12 @@ TEST_F(MemberSpanTimberDataTest, APoleHandsItsRoundSectionAndTheAverageOfItsNetD
   t.setPoleShaved(true);
   SpanMaterialDataClass x(nullptr);
   t.UpdateSpanDataProperties(false, nullptr, x, true);
-  EXPECT_TRUE(x.RoundTimber);
-  EXPECT_TRUE(x.RadiataPine);
-  EXPECT_TRUE(x.PoleShaved);
-  EXPECT_EQ(x.AvgDiameter, 189);
+  EXPECT_TRUE(x.basicData.RoundTimber);
+  EXPECT_TRUE(x.spanData.RadiataPine);
+  EXPECT_TRUE(x.spanData.PoleShaved);
+  EXPECT_EQ(x.spanData.AvgDiameter, 189);
   EXPECT_NEAR(x.Ixx(), 64647214.8, 0.1);
-  EXPECT_EQ(x.K21Moment, 1);
+  EXPECT_EQ(x.spanData.K21Moment, 1);
 }
 
 TEST_F(MemberSpanTimberDataTest, SolidTimberKeepsItsCurvedBeamInFilesAndOtherKindsDoNotWriteIt) {

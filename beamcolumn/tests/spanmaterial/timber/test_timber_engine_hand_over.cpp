@@ -19,33 +19,33 @@ TEST(TimberEngineHandOverTest, TheMinorAxisTurnsTheSectionAQuarter) {
   const TimberSectionProperties section = CalculateTimberSectionProperties(in, true);
 
   SpanMaterialDataClass x(nullptr);
-  x.NumHoriLams = 2;
+  x.basicData.NumHoriLams = 2;
   HandOverTimberSection(in, section, false, 10, x);
   // Net 238 × 44; effective width 2 × 44 + 1 × 10 = 98; shear offset 1.5 × 238 = 357.
-  EXPECT_DOUBLE_EQ(x.Depth, 238);
-  EXPECT_DOUBLE_EQ(x.Width, 44);
-  EXPECT_DOUBLE_EQ(x.EffectiveDepth, 238);
-  EXPECT_DOUBLE_EQ(x.EffectiveWidth, 98);
-  EXPECT_DOUBLE_EQ(x.ShearOffset, 357);
+  EXPECT_DOUBLE_EQ(x.basicData.Depth, 238);
+  EXPECT_DOUBLE_EQ(x.basicData.Width, 44);
+  EXPECT_DOUBLE_EQ(x.spanData.EffectiveDepth, 238);
+  EXPECT_DOUBLE_EQ(x.spanData.EffectiveWidth, 98);
+  EXPECT_DOUBLE_EQ(x.basicData.ShearOffset, 357);
   EXPECT_DOUBLE_EQ(x.Ixx(), section.Ixx);
-  EXPECT_DOUBLE_EQ(x.EIxx, section.EIxx);
-  EXPECT_DOUBLE_EQ(x.WidthUS, 1);
+  EXPECT_DOUBLE_EQ(x.basicData.EIxx, section.EIxx);
+  EXPECT_DOUBLE_EQ(x.spanData.WidthUS, 1);
 
   SpanMaterialDataClass y(nullptr);
-  y.NumHoriLams = 2;
+  y.basicData.NumHoriLams = 2;
   HandOverTimberSection(in, section, true, 10, y);
   // Turned: depth 44, width 238; effective depth 2 × 44 + 10 = 98; shear offset 147.
-  EXPECT_DOUBLE_EQ(y.Depth, 44);
-  EXPECT_DOUBLE_EQ(y.Width, 238);
-  EXPECT_DOUBLE_EQ(y.EffectiveDepth, 98);
-  EXPECT_DOUBLE_EQ(y.EffectiveWidth, 238);
-  EXPECT_DOUBLE_EQ(y.ShearOffset, 147);
+  EXPECT_DOUBLE_EQ(y.basicData.Depth, 44);
+  EXPECT_DOUBLE_EQ(y.basicData.Width, 238);
+  EXPECT_DOUBLE_EQ(y.spanData.EffectiveDepth, 98);
+  EXPECT_DOUBLE_EQ(y.spanData.EffectiveWidth, 238);
+  EXPECT_DOUBLE_EQ(y.basicData.ShearOffset, 147);
   EXPECT_DOUBLE_EQ(y.Ixx(), section.Iyy);
-  EXPECT_DOUBLE_EQ(y.Zxx, section.Zyy);
-  EXPECT_DOUBLE_EQ(y.EIxx, section.EIyy);
-  EXPECT_DOUBLE_EQ(y.EIyy, section.EIxx);
-  EXPECT_DOUBLE_EQ(y.GJxx, section.GJyy);
-  EXPECT_DOUBLE_EQ(y.WidthUS, 2);
+  EXPECT_DOUBLE_EQ(y.basicData.Zxx, section.Zyy);
+  EXPECT_DOUBLE_EQ(y.basicData.EIxx, section.EIyy);
+  EXPECT_DOUBLE_EQ(y.spanData.EIyy, section.EIxx);
+  EXPECT_DOUBLE_EQ(y.spanData.GJxx, section.GJyy);
+  EXPECT_DOUBLE_EQ(y.spanData.WidthUS, 2);
 }
 
 TEST(TimberEngineHandOverTest, AZeroDepthHandsZeroSectionValues) {
@@ -56,7 +56,8 @@ TEST(TimberEngineHandOverTest, AZeroDepthHandsZeroSectionValues) {
   for (bool yAxis : {false, true}) {
     SpanMaterialDataClass record(nullptr);
     HandOverTimberSection(in, section, yAxis, 0, record);
-    for (double v : {record.CSA, record.Ixx(), record.Zxx, record.EIxx, record.EIyy, record.GJxx})
+    for (double v : {record.basicData.CSA, record.Ixx(), record.basicData.Zxx, record.EIxx(), record.spanData.EIyy,
+                     record.spanData.GJxx})
       EXPECT_EQ(v, 0);
   }
 }

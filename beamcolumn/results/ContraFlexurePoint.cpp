@@ -1,0 +1,9 @@
+#include "ContraFlexurePoint.h"
+
+#include "ResultRecordIO.h"
+
+VESK_CLASS_IMPL(ContraFlexurePointClass, VeskObjectClass)
+
+ContraFlexurePointClass::ContraFlexurePointClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+
+VESK_RESULT_RECORD_IO(ContraFlexurePointClass, VeskObjectClass, pointData)

@@ -1,0 +1,9 @@
+#include "CriticalFactors.h"
+
+#include "ResultRecordIO.h"
+
+VESK_CLASS_IMPL(CriticalFactorsClass, VeskObjectClass)
+
+CriticalFactorsClass::CriticalFactorsClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+
+VESK_RESULT_RECORD_IO(CriticalFactorsClass, VeskObjectClass, factorsData)

@@ -1,0 +1,10 @@
+#include "CriticalValues.h"
+
+#include "ResultRecordIO.h"
+
+VESK_CLASS_IMPL(CriticalValuesClass, VeskObjectClass)
+VESK_CLASS_IMPL(SingleCriticalValuesClass, CriticalValuesClass)
+
+CriticalValuesClass::CriticalValuesClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+
+VESK_RESULT_RECORD_IO(CriticalValuesClass, VeskObjectClass, criticalData)

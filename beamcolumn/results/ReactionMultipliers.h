@@ -1,0 +1,24 @@
+#pragma once
+// Fifteen multipliers, one per load combination, that a framing member's
+// reaction row hands the member load it makes.
+#include "VeskObject.h"
+
+struct ReactionMultipliersSaveDataType {
+  std::int32_t recordSize = 0;
+  double Multiplier[15] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+class ReactionMultipliersClass : public VeskObjectClass {
+  VESK_CLASS(ReactionMultipliersClass)
+ public:
+  explicit ReactionMultipliersClass(VeskObjectClass* parent);
+
+  // Combinations 1 .. 15; outside them 0 is read and nothing written.
+  double GetMultiplier(int combination) const;
+  void SetMultiplier(int combination, double value);
+
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+
+  ReactionMultipliersSaveDataType multiplierData;
+};

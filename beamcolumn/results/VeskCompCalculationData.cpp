@@ -1,0 +1,659 @@
+#include "VeskCompCalculationData.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "ResultRecordIO.h"
+#include "VeskCompMemberInterfaces.h"
+#include "VeskCompResultInterfaces.h"
+
+VESK_CLASS_IMPL(VeskCompCalculationDataClass, VeskObjectClass)
+VESK_CLASS_IMPL(VeskCompCalculationDataXClass, VeskCompCalculationDataClass)
+VESK_CLASS_IMPL(VeskCompCalculationDataYClass, VeskCompCalculationDataClass)
+
+namespace {
+bool WithinTolerance(double a, double b) { return std::abs(a - b) < 1e-6; }
+
+template <class List, class Key>
+auto FirstWithKey(const List& list, double value, Key key) -> decltype(list.GetItem(1)) {
+  for (const auto& item : list)
+    if (WithinTolerance(key(*item), value)) return item.get();
+  return nullptr;
+}
+}  // namespace
+
+VeskCompCalculationDataClass::VeskCompCalculationDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  setModifySelf(false);
+}
+
+VeskCompCalculationDataClass::~VeskCompCalculationDataClass() = default;
+
+void VeskCompCalculationDataClass::CreateOwnedObjects() {
+  p_LoadReduction = std::make_unique<LoadReductionClass>(this);
+  p_LCCollection = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection(this);
+  p_CalcLCCollection = std::make_unique<VeskCompCalcLoadCaseCollectionClass>(this);
+}
+
+bool VeskCompCalculationDataClass::usesXSpans() const { return true; }
+
+bool VeskCompCalculationDataYClass::usesXSpans() const {
+  const auto* member = FindCompAncestor<IVeskCompResultMember>(this);
+  return member && member->applySameSpan();
+}
+
+// ---- clearing ----
+
+void VeskCompCalculationDataClass::SetDefaultData() {
+  if (p_LoadReduction)
+    p_LoadReduction->ClearData();
+  else
+    p_LoadReduction = std::make_unique<LoadReductionClass>(this);
+  if (p_LCCollection)
+    p_LCCollection->SetDefaultData();
+  else
+    p_LCCollection = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection(this);
+  if (p_CalcLCCollection)
+    p_CalcLCCollection->ClearLoadCases();
+  else
+    p_CalcLCCollection = std::make_unique<VeskCompCalcLoadCaseCollectionClass>(this);
+  p_NotchData.Clear();
+  p_CopeData.Clear();
+  p_Reactions.Clear();
+  // Points first: they refer to the span and material records.
+  p_DesignPoints.Clear();
+  p_DrawingPoints.Clear();
+  p_CommonSpanData.Clear();
+  p_CombinationData.Clear();
+  ClearMaterialData();
+}
+
+void VeskCompCalculationDataClass::ClearUnusedResults() {
+  if (p_LoadReduction) p_LoadReduction->ClearData();
+  p_NotchData.Clear();
+  p_CopeData.Clear();
+  p_DesignPoints.Clear();
+  p_DrawingPoints.Clear();
+  p_EnvelopePoints.Clear();
+  p_CheckPointMaterials.Clear();
+  p_CommonSpanData.Clear();
+  for (const auto& combination : p_CombinationData) combination->ClearUnusedResults();
+}
+
+void VeskCompCalculationDataClass::ClearDrawingResults() {
+  p_DrawingPoints.Clear();
+  p_EnvelopePoints.Clear();
+}
+
+void VeskCompCalculationDataClass::ClearEnvelopeCheckPoints() {
+  calculationData.EnvelopeNumberOfCombination = 0;
+  p_EnvelopePoints.Clear();
+}
+
+void VeskCompCalculationDataClass::ResetArrays() {
+  VeskCompCalculationDataSaveDataType& d = calculationData;
+  for (auto& row : d.OutPutValues) std::fill(std::begin(row), std::end(row), 0.0);
+  for (auto& row : d.OutPutStrings)
+    for (auto& text : row) text.Clear();
+  for (auto& row : d.Allf_F) std::fill(std::begin(row), std::end(row), 0.0);
+  std::fill(std::begin(d.FailStr), std::end(d.FailStr), char16_t(0));
+  for (auto& text : d.FailLocn) text.Clear();
+  for (auto& row : d.ChartMax) std::fill(std::begin(row), std::end(row), 0.0);
+  for (auto& row : d.ChartMaxString)
+    for (auto& text : row) text.Clear();
+  for (auto& row : d.DefLimitArray) std::fill(std::begin(row), std::end(row), std::uint8_t(0));
+  d.CriticalComb = p_CombinationData.isEmpty() ? 0 : 1;
+}
+
+void VeskCompCalculationDataClass::ResetData(bool drawing) {
+  if (drawing) {
+    for (const auto& point : p_DrawingPoints) point->ResetData();
+    return;
+  }
+  for (const auto& reaction : p_Reactions) reaction->ResetData();
+  for (const auto& point : p_DesignPoints) point->ResetData();
+}
+
+// ---- creating ----
+
+VeskCompBasicCheckPointClass* VeskCompCalculationDataClass::CreateAndAddCheckPoint(bool drawing) {
+  if (drawing) return p_DrawingPoints.Add(VeskCompBasicCheckPointClass::CreateBasicCheckPoint(this));
+  return p_DesignPoints.Add(VeskCompCheckPointClass::CreateCheckPoint(this));
+}
+
+VeskCompEnvelopeCheckPointClass* VeskCompCalculationDataClass::CreateAndAddEnvelopeCheckPoint() {
+  return p_EnvelopePoints.Add(std::make_unique<VeskCompEnvelopeCheckPointClass>(this));
+}
+
+CalcNotchDataClass* VeskCompCalculationDataClass::CreateAndAddNotchData() {
+  return p_NotchData.Add(std::make_unique<CalcNotchDataClass>(this));
+}
+
+CalcCopeDataClass* VeskCompCalculationDataClass::CreateAndAddCopeData() {
+  return p_CopeData.Add(std::make_unique<CalcCopeDataClass>(this));
+}
+
+CalcReactionClass* VeskCompCalculationDataClass::CreateAndAddReaction() {
+  CalcReactionClass* reaction = p_Reactions.Add(CalcReactionClass::CreateReaction(this));
+  const int cases = p_CalcLCCollection ? p_CalcLCCollection->numberOfLoadCases() : 0;
+  const int lastSet = p_LCCollection ? p_LCCollection->indexOfLastSetLoadCombination() : 0;
+  for (int i = 0, n = std::max(cases, lastSet); i < n; ++i) reaction->CreateAndAddLCData();
+  return reaction;
+}
+
+CommonSpanDataClass* VeskCompCalculationDataClass::CreateAndAddCommonSpanData(SpanMaterialTypeSet type) {
+  CommonSpanDataClass* span = p_CommonSpanData.Add(CommonSpanDataClass::CreateCommonSpanData(this));
+  span->spanMaterialData()->basicData.MaterialType = type;
+  return span;
+}
+
+TimberCrossLamResultsClass* VeskCompCalculationDataClass::CreateAndAddCrossLamResult(double designLength) {
+  auto* result = p_CrossLamResults.Add(std::make_unique<TimberCrossLamResultsClass>(this));
+  result->resultsData.DesignLength = designLength;
+  return result;
+}
+
+TimberZorIredResultsClass* VeskCompCalculationDataClass::CreateAndAddZorIredResult(double designLength) {
+  auto* result = p_ZorIredResults.Add(std::make_unique<TimberZorIredResultsClass>(this));
+  result->resultsData.DesignLength = designLength;
+  return result;
+}
+
+TimberWebbedBeamResultsClass* VeskCompCalculationDataClass::CreateAndAddWebbedBeamResult(double designLength) {
+  auto* result = p_WebbedBeamResults.Add(std::make_unique<TimberWebbedBeamResultsClass>(this));
+  result->resultsData.DesignLength = designLength;
+  return result;
+}
+
+CheckPointMaterialDataClass* VeskCompCalculationDataClass::AddCheckPointMaterialData(
+    const CheckPointMaterialClass& material, double distance, bool* created) {
+  CheckPointMaterialDataClass* entry = FindCheckPointMaterialData(material);
+  if (created) *created = entry == nullptr;
+  if (!entry) {
+    entry = p_CheckPointMaterials.Add(std::make_unique<CheckPointMaterialDataClass>(this));
+    entry->materialData()->AssignState(material);
+  }
+  entry->AddLocation(distance);
+  return entry;
+}
+
+CheckPointMaterialDataClass* VeskCompCalculationDataClass::FindCheckPointMaterialData(
+    const CheckPointMaterialClass& material) const {
+  for (const auto& entry : p_CheckPointMaterials)
+    if (entry->materialData()->HasSameMaterial(material)) return entry.get();
+  return nullptr;
+}
+
+SupportMaterialDataClass* VeskCompCalculationDataClass::AddSupportMaterialData(const SupportMaterialClass& material,
+                                                                               double distance, bool* created) {
+  SupportMaterialDataClass* entry = FindSupportMaterialData(material);
+  if (created) *created = entry == nullptr;
+  if (!entry) {
+    entry = p_SupportMaterials.Add(std::make_unique<SupportMaterialDataClass>(this));
+    entry->materialData()->setMaterialData(material.materialData());
+  }
+  entry->AddLocation(distance);
+  return entry;
+}
+
+SupportMaterialDataClass* VeskCompCalculationDataClass::FindSupportMaterialData(
+    const SupportMaterialClass& material) const {
+  for (const auto& entry : p_SupportMaterials)
+    if (entry->materialData()->HasSameMaterial(material)) return entry.get();
+  return nullptr;
+}
+
+void VeskCompCalculationDataClass::ClearMaterialData() {
+  p_CheckPointMaterials.Clear();
+  p_SupportMaterials.Clear();
+}
+
+// Support positions: the spans of the axis's list plus one; none outside a
+// member.
+int VeskCompCalculationDataClass::SupportPositions() const {
+  const auto* member = FindCompAncestor<IVeskCompResultMember>(this);
+  return member ? member->GetNumberOfMemberXYSpans(usesXSpans()) + 1 : 0;
+}
+
+void VeskCompCalculationDataClass::UpdateCombinationDataList(int n) {
+  while (p_CombinationData.count() < n)
+    p_CombinationData.Add(std::make_unique<CalculationCombinationDataClass>(this));
+  if (p_LCCollection)
+    while (p_LCCollection->numberOfLoadCombinations() > std::max(n, 0))
+      p_LCCollection->RemoveLoadCombination(
+          p_LCCollection->GetLoadCombination(p_LCCollection->numberOfLoadCombinations()));
+  const int positions = SupportPositions();
+  for (const auto& combination : p_CombinationData) {
+    combination->ClearReactionData();
+    for (int i = 0; i < positions; ++i) combination->CreateAndAddReactionData();
+  }
+}
+
+void VeskCompCalculationDataClass::UpdateEnvelopeCheckPoints() {
+  calculationData.EnvelopeNumberOfCombination =
+      std::max(calculationData.EnvelopeNumberOfCombination, std::int32_t(p_CombinationData.count()));
+  for (const auto& p : p_DrawingPoints) {
+    VeskCompEnvelopeCheckPointClass* e = EnvelopeCheckPointOnDistance(p->distanceCal());
+    if (!e) {
+      e = CreateAndAddEnvelopeCheckPoint();
+      e->envelopeData.Distance = p->distanceCal();
+    }
+    e->envelopeData.IsEnvelop = e->envelopeData.IsEnvelop || p->pointData.IsEnvelop;
+    e->envelopeData.IsSpecial = e->envelopeData.IsSpecial || p->pointData.IsSpecial;
+    e->setNumOfComb(p->numberOfCombinationData());
+    for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
+      const InternalActionsClass* action = p->GetIntAct(type);
+      if (!action) continue;
+      EnvelopeInternalActionsClass* envelope = e->SetInternalAction(type);
+      const int n = std::min(action->numberOfCombinationData(), envelope->numberOfCombinationData());
+      for (int j = 1; j <= n; ++j) {
+        const double value = action->GetCombinationData(j)->resultValue();
+        EnvelopeInternalActionsCombinationDataClass* item = envelope->GetCombinationData(j);
+        if (item->resultValueMax() < value) item->setResultValueMax(value);
+        if (item->resultValueMin() > value) item->setResultValueMin(value);
+      }
+    }
+  }
+  SortEnvelopeCheckPointList();
+}
+
+void VeskCompCalculationDataClass::SmoothEnvelope() {
+  const auto* member = FindCompAncestor<IVeskCompMember>(this);
+  const double memberLength = member ? member->memberLength() : 0;
+  for (const auto& point : p_EnvelopePoints) point->setSelected(false);
+  // A special point and its neighbour 0.001 away share their extremes; a
+  // neighbour at an end of the member gives way to the special point.
+  for (const auto& p : p_EnvelopePoints) {
+    if (!p->isSpecial()) continue;
+    for (double offset : {-0.001, 0.001}) {
+      VeskCompEnvelopeCheckPointClass* q = EnvelopeCheckPointOnDistance(p->distance() + offset);
+      if (!q || q == p.get()) continue;
+      p->UpdateResults(*q);
+      q->UpdateResults(*p);
+      if (q->distance() == 0 || (member && q->distance() == memberLength)) {
+        q->setSelected(true);
+        p->envelopeData.IsEnvelop = q->isEnvelop();
+      }
+    }
+  }
+  for (int i = p_EnvelopePoints.count(); i >= 1; --i)
+    if (p_EnvelopePoints.GetItem(i)->selected()) p_EnvelopePoints.Delete(i);
+  if (const auto* resultMember = FindCompAncestor<IVeskCompResultMember>(this);
+      resultMember && resultMember->hasLoadCaseD())
+    for (const auto& point : p_EnvelopePoints) point->envelopeData.IsSpecial = false;
+
+  const int n = p_EnvelopePoints.count();
+  for (int c = 1; c <= calculationData.EnvelopeNumberOfCombination; ++c)
+    for (bool maximum : {false, true})
+      for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
+        const auto hasItem = [&](const VeskCompEnvelopeCheckPointClass* point) {
+          const EnvelopeInternalActionsClass* action = point->GetIntAct(type);
+          return action && action->numberOfCombinationData() >= c;
+        };
+        const auto drawn = [&](const VeskCompEnvelopeCheckPointClass* point) {
+          return point->ShouldDrawPoint(type, c, maximum) && hasItem(point);
+        };
+        const auto value = [&](const VeskCompEnvelopeCheckPointClass* point) {
+          const EnvelopeInternalActionsCombinationDataClass* item = point->GetIntAct(type)->GetCombinationData(c);
+          return maximum ? item->resultValueMax() : std::abs(item->resultValueMin());
+        };
+        for (const auto& point : p_EnvelopePoints) point->setSelected(false);
+        for (int i = 1; i <= n; ++i) {
+          VeskCompEnvelopeCheckPointClass* pi = p_EnvelopePoints.GetItem(i);
+          if (pi->selected()) continue;
+          pi->setSelected(true);
+          if (!drawn(pi)) continue;
+          int j = i + 1;
+          while (j <= n && !drawn(p_EnvelopePoints.GetItem(j))) ++j;
+          if (j > n) continue;
+          const VeskCompEnvelopeCheckPointClass* pj = p_EnvelopePoints.GetItem(j);
+          const double dx = pj->distance() - pi->distance(), dy = value(pj) - value(pi);
+          for (int k = i + 1; k < j; ++k) {
+            VeskCompEnvelopeCheckPointClass* pk = p_EnvelopePoints.GetItem(k);
+            if (!hasItem(pk)) continue;
+            // Left of the chord from i to j: above it when distance grows to
+            // the right.
+            if (dx * (value(pk) - value(pi)) - dy * (pk->distance() - pi->distance()) > 0) {
+              EnvelopeInternalActionsCombinationDataClass* item = pk->GetIntAct(type)->GetCombinationData(c);
+              if (maximum)
+                item->setIsEnvelopMax(true);
+              else
+                item->setIsEnvelopMin(true);
+              break;
+            }
+            pk->setSelected(true);
+          }
+        }
+      }
+}
+
+void VeskCompCalculationDataClass::SortCheckPointList(bool drawing) {
+  const auto less = [](const VeskCompBasicCheckPointClass* a, const VeskCompBasicCheckPointClass* b) {
+    if (a->spanIndex() != b->spanIndex()) return a->spanIndex() < b->spanIndex();
+    return !WithinTolerance(a->distance(), b->distance()) && a->distance() < b->distance();
+  };
+  if (drawing)
+    p_DrawingPoints.Sort(less);
+  else
+    p_DesignPoints.Sort(less);
+  int number = 0;
+  for (const auto& point : p_DesignPoints) point->setNumber(++number);
+}
+
+void VeskCompCalculationDataClass::SortEnvelopeCheckPointList() {
+  p_EnvelopePoints.Sort([](const VeskCompEnvelopeCheckPointClass* a, const VeskCompEnvelopeCheckPointClass* b) {
+    return !WithinTolerance(a->distance(), b->distance()) && a->distance() < b->distance();
+  });
+}
+
+void VeskCompCalculationDataClass::RemoveCheckPoint(VeskCompBasicCheckPointClass* point, bool drawing) {
+  if (drawing)
+    p_DrawingPoints.Remove(point);
+  else
+    p_DesignPoints.Remove(dynamic_cast<VeskCompCheckPointClass*>(point));
+}
+
+// ---- finding ----
+
+namespace {
+template <class List, class Pick>
+VeskCompBasicCheckPointClass* FirstPoint(const List& list, Pick pick) {
+  for (const auto& point : list)
+    if (pick(*point)) return point.get();
+  return nullptr;
+}
+
+// The nearest candidate; ties keep the first in list order.
+template <class List, class Candidate>
+VeskCompBasicCheckPointClass* NearestPoint(const List& list, double distance, Candidate candidate) {
+  VeskCompBasicCheckPointClass* best = nullptr;
+  double bestGap = 0;
+  for (const auto& point : list) {
+    if (!candidate(*point)) continue;
+    const double gap = std::abs(point->distance() - distance);
+    if (!best || gap < bestGap) {
+      best = point.get();
+      bestGap = gap;
+    }
+  }
+  return best;
+}
+}  // namespace
+
+VeskCompBasicCheckPointClass* VeskCompCalculationDataClass::CheckPointOnDistance(int spanIndex, bool drawing,
+                                                                               double distance) const {
+  const auto pick = [&](const VeskCompBasicCheckPointClass& p) {
+    return p.spanIndex() == spanIndex && WithinTolerance(p.distance(), distance);
+  };
+  return drawing ? FirstPoint(p_DrawingPoints, pick) : FirstPoint(p_DesignPoints, pick);
+}
+
+VeskCompBasicCheckPointClass* VeskCompCalculationDataClass::CheckPointOnDistanceInd(bool drawing,
+                                                                                  double distance) const {
+  const auto pick = [&](const VeskCompBasicCheckPointClass& p) { return WithinTolerance(p.distance(), distance); };
+  return drawing ? FirstPoint(p_DrawingPoints, pick) : FirstPoint(p_DesignPoints, pick);
+}
+
+VeskCompBasicCheckPointClass* VeskCompCalculationDataClass::CheckPointClosestToDistance(bool drawing,
+                                                                                      double distance) const {
+  if (drawing)
+    return NearestPoint(p_DrawingPoints, distance,
+                        [&](const VeskCompBasicCheckPointClass& p) { return p.distance() >= distance - 1e-6; });
+  return NearestPoint(p_DesignPoints, distance, [](const VeskCompBasicCheckPointClass&) { return true; });
+}
+
+VeskCompBasicCheckPointClass* VeskCompCalculationDataClass::CheckPointClosestToDistanceLeft(bool drawing,
+                                                                                          double distance) const {
+  const auto before = [&](const VeskCompBasicCheckPointClass& p) { return p.distance() < distance; };
+  return drawing ? NearestPoint(p_DrawingPoints, distance, before) : NearestPoint(p_DesignPoints, distance, before);
+}
+
+VeskCompBasicCheckPointClass* VeskCompCalculationDataClass::CheckPointClosestToDistanceRight(bool drawing,
+                                                                                           double distance) const {
+  const auto after = [&](const VeskCompBasicCheckPointClass& p) { return p.distance() > distance; };
+  return drawing ? NearestPoint(p_DrawingPoints, distance, after) : NearestPoint(p_DesignPoints, distance, after);
+}
+
+VeskCompEnvelopeCheckPointClass* VeskCompCalculationDataClass::EnvelopeCheckPointOnDistance(double distance) const {
+  return FirstWithKey(p_EnvelopePoints, distance, [](const auto& p) { return p.distance(); });
+}
+
+CalcNotchDataClass* VeskCompCalculationDataClass::FindNotchOnDistance(double distance) const {
+  return FirstWithKey(p_NotchData, distance, [](const auto& n) { return n.notchData.Location; });
+}
+
+CalcNotchDataClass* VeskCompCalculationDataClass::FindNotchOnOHLength(double length) const {
+  return FirstWithKey(p_NotchData, length, [](const auto& n) { return n.notchData.OHLength; });
+}
+
+CalcCopeDataClass* VeskCompCalculationDataClass::FindCopeOnDistance(double distance) const {
+  return FirstWithKey(p_CopeData, distance, [](const auto& c) { return c.copeData.Location; });
+}
+
+CalcReactionClass* VeskCompCalculationDataClass::FindReactionAtDistance(double distance) const {
+  return FirstWithKey(p_Reactions, distance, [](const auto& r) { return r.distance(); });
+}
+
+TimberCrossLamResultsClass* VeskCompCalculationDataClass::FindCrossLamResult(double designLength) const {
+  return FirstWithKey(p_CrossLamResults, designLength, [](const auto& r) { return r.resultsData.DesignLength; });
+}
+
+TimberZorIredResultsClass* VeskCompCalculationDataClass::FindZorIredResult(double designLength) const {
+  return FirstWithKey(p_ZorIredResults, designLength, [](const auto& r) { return r.resultsData.DesignLength; });
+}
+
+TimberWebbedBeamResultsClass* VeskCompCalculationDataClass::FindWebbedBeamResult(double designLength) const {
+  return FirstWithKey(p_WebbedBeamResults, designLength, [](const auto& r) { return r.resultsData.DesignLength; });
+}
+
+// ---- reading ----
+
+SpanMaterialDataClass* VeskCompCalculationDataClass::GetSpanMaterialData(int span) const {
+  const CommonSpanDataClass* data = p_CommonSpanData.GetItem(span);
+  return data ? data->spanMaterialData() : nullptr;
+}
+
+BasicWorkStressClass* VeskCompCalculationDataClass::GetBasicWS(int span) const {
+  const CommonSpanDataClass* data = p_CommonSpanData.GetItem(span);
+  return data ? data->basicWorkStress() : nullptr;
+}
+
+CapacityFactorsClass* VeskCompCalculationDataClass::GetCapacityFactors(int span) const {
+  const CommonSpanDataClass* data = p_CommonSpanData.GetItem(span);
+  return data ? data->capacityFactors() : nullptr;
+}
+
+namespace {
+bool InSummary(int combination, int column, int columns) {
+  return combination >= 1 && combination <= kSummaryCombinations && column >= 1 && column <= columns;
+}
+}  // namespace
+
+double VeskCompCalculationDataClass::GetOutPutValues(int combination, int column) const {
+  return InSummary(combination, column, kSummaryColumns) ? calculationData.OutPutValues[combination - 1][column - 1]
+                                                         : 0;
+}
+
+void VeskCompCalculationDataClass::SetOutPutValues(int combination, int column, double value) {
+  if (InSummary(combination, column, kSummaryColumns))
+    calculationData.OutPutValues[combination - 1][column - 1] = value;
+}
+
+QString VeskCompCalculationDataClass::GetOutPutStrings(int combination, int column) const {
+  return InSummary(combination, column, kSummaryColumns)
+             ? calculationData.OutPutStrings[combination - 1][column - 1].ToString()
+             : QString();
+}
+
+void VeskCompCalculationDataClass::SetOutPutStrings(int combination, int column, const QString& value) {
+  if (InSummary(combination, column, kSummaryColumns))
+    VeskStoreText(calculationData.OutPutStrings[combination - 1][column - 1], value);
+}
+
+double VeskCompCalculationDataClass::GetAllf_F(int combination, ActionTypeSet type) const {
+  return InSummary(combination, int(type) + 1, kActionTypeCount) ? calculationData.Allf_F[combination - 1][type] : 0;
+}
+
+void VeskCompCalculationDataClass::SetAllf_F(int combination, ActionTypeSet type, double value) {
+  if (InSummary(combination, int(type) + 1, kActionTypeCount)) calculationData.Allf_F[combination - 1][type] = value;
+}
+
+QChar VeskCompCalculationDataClass::GetFailStr(int combination) const {
+  return InSummary(combination, 1, 1) ? QChar(calculationData.FailStr[combination - 1]) : QChar();
+}
+
+void VeskCompCalculationDataClass::SetFailStr(int combination, QChar value) {
+  if (InSummary(combination, 1, 1)) calculationData.FailStr[combination - 1] = value.unicode();
+}
+
+QString VeskCompCalculationDataClass::GetFailLocn(int combination) const {
+  return InSummary(combination, 1, 1) ? calculationData.FailLocn[combination - 1].ToString() : QString();
+}
+
+double VeskCompCalculationDataClass::GetChartMax(int combination, int chart) const {
+  return InSummary(combination, chart, kChartEntries) ? calculationData.ChartMax[combination - 1][chart - 1] : 0;
+}
+
+void VeskCompCalculationDataClass::SetChartMax(int combination, int chart, double value) {
+  if (InSummary(combination, chart, kChartEntries)) calculationData.ChartMax[combination - 1][chart - 1] = value;
+}
+
+QString VeskCompCalculationDataClass::GetChartMaxString(int combination, int chart) const {
+  return InSummary(combination, chart, kChartEntries)
+             ? calculationData.ChartMaxString[combination - 1][chart - 1].ToString()
+             : QString();
+}
+
+void VeskCompCalculationDataClass::SetChartMaxString(int combination, int chart, const QString& value) {
+  if (InSummary(combination, chart, kChartEntries))
+    VeskStoreText(calculationData.ChartMaxString[combination - 1][chart - 1], value);
+}
+
+int VeskCompCalculationDataClass::GetDefLimitArray(int combination, int entry) const {
+  return InSummary(combination, entry, kChartEntries) ? calculationData.DefLimitArray[combination - 1][entry - 1] : 0;
+}
+
+void VeskCompCalculationDataClass::SetDefLimitArray(int combination, int entry, int value) {
+  if (InSummary(combination, entry, kChartEntries))
+    calculationData.DefLimitArray[combination - 1][entry - 1] = std::uint8_t(value);
+}
+
+bool VeskCompCalculationDataClass::calculatedOk() const {
+  const VeskCompCalculationDataSaveDataType& d = calculationData;
+  return !(d.BeamOverStressed || d.DeflectionExceeded || d.AxialExceeded || d.ShearExceeded || d.MomentExceeded ||
+           d.EndReactExceeded || d.InterReactExceeded || d.BearingFailure || d.HoleFailed || d.DynamicExceeded);
+}
+
+bool VeskCompCalculationDataClass::hasHole() const {
+  for (const auto& point : p_DesignPoints)
+    if (point->pointData.HasHole) return true;
+  return false;
+}
+
+// The first combination is always taken (any magnitude beats the negative
+// start), a later one only when strictly larger; a combination without the
+// value is passed over.
+template <class Value>
+CalculationCombinationDataClass* VeskCompCalculationDataClass::LargestCombination(Value value) const {
+  CalculationCombinationDataClass* best = nullptr;
+  double most = -DBL_MIN;
+  for (const auto& combination : p_CombinationData) {
+    double v = 0;
+    if (!value(*combination, v)) continue;
+    if (std::abs(v) > most) {
+      most = std::abs(v);
+      best = combination.get();
+    }
+  }
+  return best;
+}
+
+CalculationCombinationDataClass* VeskCompCalculationDataClass::maxBearingStress() const {
+  return LargestCombination([](const CalculationCombinationDataClass& c, double& v) {
+    v = c.bearingRatio();
+    return true;
+  });
+}
+
+CalculationCombinationDataClass* VeskCompCalculationDataClass::GetMaxDesignValue(ActionTypeSet type) const {
+  return LargestCombination([type](const CalculationCombinationDataClass& c, double& v) {
+    const CriticalValuesClass* critical = c.GetCriticalValues(type);
+    if (critical) v = critical->designValue();
+    return critical != nullptr;
+  });
+}
+
+CalculationCombinationDataClass* VeskCompCalculationDataClass::GetMaxStressFactor(ActionTypeSet type) const {
+  return LargestCombination([type](const CalculationCombinationDataClass& c, double& v) {
+    const CriticalValuesClass* critical = c.GetCriticalValues(type);
+    if (critical) v = critical->checkRatio();
+    return critical != nullptr;
+  });
+}
+
+double VeskCompCalculationDataClass::GetTotalAxialStrain(int combination) const {
+  double total = 0;
+  for (const auto& point : p_DesignPoints)
+    if (combination >= 1 && combination <= point->numberOfCombinationData())
+      total += point->GetCombinationData(combination)->combData.AxialStrain;
+  return total;
+}
+
+double VeskCompCalculationDataClass::SegmentLength(const VeskCompBasicCheckPointClass* point) const {
+  const int i = p_DesignPoints.IndexOf(dynamic_cast<const VeskCompCheckPointClass*>(point));
+  if (i <= 1) return 0;
+  return point->distance() - p_DesignPoints.GetItem(i - 1)->distance();
+}
+
+bool VeskCompCalculationDataClass::CheckDeflectionAtPoint(const VeskCompBasicCheckPointClass* point) const {
+  if (!point) return false;
+  if (!FindReactionAtDistance(point->distance())) return true;
+  const auto* member = FindCompAncestor<IVeskCompResultMember>(this);
+  return member && member->IsCantileverSpan(usesXSpans(), point->spanIndex());
+}
+
+// ---- snapshots ----
+
+void VeskCompCalculationDataClass::CreateLists() {
+  VeskObjectClass::CreateLists();
+  p_DesignPoints.Clear();
+  p_DrawingPoints.Clear();
+  p_EnvelopePoints.Clear();
+  p_CommonSpanData.Clear();
+  p_CheckPointMaterials.Clear();
+  p_SupportMaterials.Clear();
+  p_NotchData.Clear();
+  p_CopeData.Clear();
+  p_Reactions.Clear();
+  p_CombinationData.Clear();
+  p_CrossLamResults.Clear();
+  p_ZorIredResults.Clear();
+  p_WebbedBeamResults.Clear();
+}
+
+// Drawing points, the envelope and the product results stay out: they are
+// drawn from the last calculation only.
+void VeskCompCalculationDataClass::SaveItObjects(VeskMemoryStream& stream) {
+  result_io::SaveIfPresent(stream, p_LoadReduction);
+  result_io::SaveIfPresent(stream, p_LCCollection);
+  result_io::SaveIfPresent(stream, p_CalcLCCollection);
+  result_io::SaveItems(stream, p_NotchData);
+  result_io::SaveItems(stream, p_CopeData);
+  result_io::SaveItems(stream, p_Reactions);
+  result_io::SaveItems(stream, p_CommonSpanData);
+  result_io::SaveItems(stream, p_DesignPoints);
+  result_io::SaveItems(stream, p_CombinationData);
+  result_io::SaveItems(stream, p_CheckPointMaterials);
+  result_io::SaveItems(stream, p_SupportMaterials);
+  VeskObjectClass::SaveItObjects(stream);
+}
+
+void VeskCompCalculationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  result_io::ReplaceOwned(child, p_LoadReduction) || result_io::ReplaceOwned(child, p_LCCollection) ||
+      result_io::ReplaceOwned(child, p_CalcLCCollection) || result_io::FileInto(child, p_NotchData) ||
+      result_io::FileInto(child, p_CopeData) || result_io::FileInto(child, p_Reactions) ||
+      result_io::FileInto(child, p_CommonSpanData) || result_io::FileInto(child, p_DesignPoints) ||
+      result_io::FileInto(child, p_CombinationData) || result_io::FileInto(child, p_CheckPointMaterials) ||
+      result_io::FileInto(child, p_SupportMaterials);
+}
+
+VESK_RESULT_RECORD_IO(VeskCompCalculationDataClass, VeskObjectClass, calculationData)

@@ -1,0 +1,249 @@
+#pragma once
+// Everything one calculation finds for one axis of a member: the load cases
+// and combinations it used, the calculation load cases, the span working
+// records, the check points with their internal actions, the envelope, the
+// reactions, the per-combination results and the design summary. Rebuilt by
+// every calculation and kept only in memory: changes never mark the member
+// modified, and neither files nor the member's snapshots carry it.
+#include <memory>
+
+#include "CalcCopeData.h"
+#include "CalcNotchData.h"
+#include "CalcReaction.h"
+#include "CalculationCombinationData.h"
+#include "CommonMaterialData.h"
+#include "CommonSpanData.h"
+#include "LoadReduction.h"
+#include "TimberCrossLamResults.h"
+#include "TimberWebbedBeamResults.h"
+#include "TimberZorIredCode.h"
+#include "VeskCompCalcLoadCaseCollection.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskCompEnvelopeCheckPoint.h"
+#include "VeskCompLoadCaseCollection.h"
+
+inline constexpr int kSummaryCombinations = 15;
+inline constexpr int kSummaryColumns = 15;
+inline constexpr int kChartEntries = 4;
+
+struct VeskCompCalculationDataSaveDataType {
+  std::int32_t recordSize = 0;
+  std::int32_t CriticalComb = 0;  // the governing combination; 0 for none
+  // The design summary per combination (first index) and column.
+  double OutPutValues[15][15] = {};
+  VeskFixedText<10> OutPutStrings[15][15] = {};
+  double Allf_F[15][20] = {};  // governing f/F per combination and action
+  char16_t FailStr[15] = {};   // code of the governing check
+  str20 FailLocn[15] = {};
+  double ChartMax[15][4] = {};  // largest axial, shear, bending and hole ratios
+  VeskFixedText<10> ChartMaxString[15][4] = {};
+  std::uint8_t DefLimitArray[15][4] = {};  // 1: that deflection limit exceeded
+  bool BeamOverStressed = false, BearingFailure = false, AxialExceeded = false, ShearExceeded = false;
+  bool DeflectionExceeded = false, MomentExceeded = false, EndReactExceeded = false, InterReactExceeded = false;
+  bool HoleFailed = false, DynamicExceeded = false, NaturalFrequencyRatioExceeded = false;
+  bool NaturalFrequencyExceeded = false, CantDeflectionFound = false, AxialStrainFound = false;
+  double DynamicRatio = 0, FrequencyRatio = 0, Frequency = 0;
+  double MaxRatio = 0;
+  double CalculatedRLLarea = 0, CalculatedRLL = 0;
+  std::int32_t EnvelopeNumberOfCombination = 0;
+};
+
+class VeskCompCalculationDataClass : public VeskObjectClass {
+  VESK_CLASS(VeskCompCalculationDataClass)
+ public:
+  explicit VeskCompCalculationDataClass(VeskObjectClass* parent);
+  ~VeskCompCalculationDataClass() override;
+  // With its load reduction and both load-case collections.
+  template <class T = VeskCompCalculationDataClass>
+  static std::unique_ptr<T> CreateCalculationData(VeskObjectClass* parent) {
+    auto data = std::make_unique<T>(parent);
+    data->CreateOwnedObjects();
+    return data;
+  }
+
+  LoadReductionClass* loadReduction() const { return p_LoadReduction.get(); }
+  VeskCompLoadCaseCollectionClass* LCCollection() const { return p_LCCollection.get(); }
+  VeskCompCalcLoadCaseCollectionClass* calcLCCollection() const { return p_CalcLCCollection.get(); }
+
+  // ---- clearing ----
+  // Ready for a new design case: the envelope and timber-product results stay.
+  void SetDefaultData();
+  // Frees the detail results; reactions, support materials, the combination
+  // reactions, the load cases, the summary and the product results stay.
+  void ClearUnusedResults();
+  void ClearDrawingResults();
+  void ClearDrawingCheckPoint() { p_DrawingPoints.Clear(); }
+  void ClearEnvelopeCheckPoints();
+  void ClearCrossLamResults() { p_CrossLamResults.Clear(); }
+  void ClearZorIredResults() { p_ZorIredResults.Clear(); }
+  void ResetArrays();
+  // Drawing points (flag set), else the reactions and design points.
+  void ResetData(bool drawing);
+
+  // ---- creating ----
+  VeskCompBasicCheckPointClass* CreateAndAddCheckPoint(bool drawing);
+  VeskCompEnvelopeCheckPointClass* CreateAndAddEnvelopeCheckPoint();
+  CalcNotchDataClass* CreateAndAddNotchData();
+  CalcCopeDataClass* CreateAndAddCopeData();
+  // A reaction with an entry per calculation load case (at least as many as
+  // the last set combination's number).
+  CalcReactionClass* CreateAndAddReaction();
+  CommonSpanDataClass* CreateAndAddCommonSpanData(SpanMaterialTypeSet type);
+  TimberCrossLamResultsClass* CreateAndAddCrossLamResult(double designLength);
+  TimberZorIredResultsClass* CreateAndAddZorIredResult(double designLength);
+  TimberWebbedBeamResultsClass* CreateAndAddWebbedBeamResult(double designLength);
+
+  // The entry of the state with the distance added; a state not seen before
+  // gets a new entry (created set), whose property record the span fills.
+  CheckPointMaterialDataClass* AddCheckPointMaterialData(const CheckPointMaterialClass& material, double distance,
+                                                         bool* created = nullptr);
+  CheckPointMaterialDataClass* FindCheckPointMaterialData(const CheckPointMaterialClass& material) const;
+  CheckPointMaterialDataClass* GetCheckPointMaterialData(int index) const {
+    return p_CheckPointMaterials.GetItem(index);
+  }
+  int numberOfCheckPointMaterialData() const { return p_CheckPointMaterials.count(); }
+  // The same for a support's bearing material; the support material fills
+  // a new entry's property record.
+  SupportMaterialDataClass* AddSupportMaterialData(const SupportMaterialClass& material, double distance,
+                                                   bool* created = nullptr);
+  SupportMaterialDataClass* FindSupportMaterialData(const SupportMaterialClass& material) const;
+  SupportMaterialDataClass* GetSupportMaterialData(int index) const { return p_SupportMaterials.GetItem(index); }
+  int numberOfSupportMaterialData() const { return p_SupportMaterials.count(); }
+  void ClearMaterialData();
+
+  // At least n combination items, the load cases cut to n combinations, and
+  // each combination a reaction item per support position of the axis.
+  void UpdateCombinationDataList(int n);
+  // Widens the envelope by the drawing points of a design case.
+  void UpdateEnvelopeCheckPoints();
+  // Chooses the envelope points drawn on each line, after the last case.
+  void SmoothEnvelope();
+  void SortCheckPointList(bool drawing);
+  void SortEnvelopeCheckPointList();
+  void RemoveCheckPoint(VeskCompBasicCheckPointClass* point, bool drawing);
+
+  // ---- finding (within 1e-6) ----
+  VeskCompBasicCheckPointClass* CheckPointOnDistance(int spanIndex, bool drawing, double distance) const;
+  VeskCompBasicCheckPointClass* CheckPointOnDistanceInd(bool drawing, double distance) const;
+  // The nearest point: on the drawing list only points at or after the
+  // distance count, on the design list every point.
+  VeskCompBasicCheckPointClass* CheckPointClosestToDistance(bool drawing, double distance) const;
+  VeskCompBasicCheckPointClass* CheckPointClosestToDistanceLeft(bool drawing, double distance) const;
+  VeskCompBasicCheckPointClass* CheckPointClosestToDistanceRight(bool drawing, double distance) const;
+  VeskCompEnvelopeCheckPointClass* EnvelopeCheckPointOnDistance(double distance) const;
+  CalcNotchDataClass* FindNotchOnDistance(double distance) const;
+  CalcNotchDataClass* FindNotchOnOHLength(double length) const;
+  CalcCopeDataClass* FindCopeOnDistance(double distance) const;
+  CalcReactionClass* FindReactionAtDistance(double distance) const;
+  TimberCrossLamResultsClass* FindCrossLamResult(double designLength) const;
+  TimberZorIredResultsClass* FindZorIredResult(double designLength) const;
+  TimberWebbedBeamResultsClass* FindWebbedBeamResult(double designLength) const;
+
+  // ---- reading (1-based) ----
+  VeskCompCheckPointClass* GetCheckPoint(int i) const { return p_DesignPoints.GetItem(i); }
+  VeskCompBasicCheckPointClass* GetCheckPointD(int i) const { return p_DrawingPoints.GetItem(i); }
+  VeskCompEnvelopeCheckPointClass* GetEnvelopeCheckPoint(int i) const { return p_EnvelopePoints.GetItem(i); }
+  CalcNotchDataClass* GetNotchData(int i) const { return p_NotchData.GetItem(i); }
+  CalcCopeDataClass* GetCopeData(int i) const { return p_CopeData.GetItem(i); }
+  CalcReactionClass* GetReaction(int i) const { return p_Reactions.GetItem(i); }
+  CalculationCombinationDataClass* GetCombinationData(int i) const { return p_CombinationData.GetItem(i); }
+  CommonSpanDataClass* GetCommonSpanData(int i) const { return p_CommonSpanData.GetItem(i); }
+  int numberOfCheckPoints() const { return p_DesignPoints.count(); }
+  int numberOfCheckPointsD() const { return p_DrawingPoints.count(); }
+  int numberOfEnvelopCheckPoints() const { return p_EnvelopePoints.count(); }
+  int numberOfNotchData() const { return p_NotchData.count(); }
+  int numberOfCopeData() const { return p_CopeData.count(); }
+  int numberOfReactions() const { return p_Reactions.count(); }
+  int numberOfCombinationData() const { return p_CombinationData.count(); }
+  int numberOfCommonSpanData() const { return p_CommonSpanData.count(); }
+  int numberOfCrossLamResults() const { return p_CrossLamResults.count(); }
+  int numberOfZorIredResults() const { return p_ZorIredResults.count(); }
+  int numberOfWebbedBeamResults() const { return p_WebbedBeamResults.count(); }
+  SpanMaterialDataClass* GetSpanMaterialData(int span) const;
+  BasicWorkStressClass* GetBasicWS(int span) const;
+  CapacityFactorsClass* GetCapacityFactors(int span) const;
+
+  // ---- the design summary; indices outside the arrays read 0 and store
+  // nothing ----
+  double GetOutPutValues(int combination, int column) const;
+  void SetOutPutValues(int combination, int column, double value);
+  QString GetOutPutStrings(int combination, int column) const;
+  void SetOutPutStrings(int combination, int column, const QString& value);
+  double GetAllf_F(int combination, ActionTypeSet type) const;
+  void SetAllf_F(int combination, ActionTypeSet type, double value);
+  QChar GetFailStr(int combination) const;
+  void SetFailStr(int combination, QChar value);
+  QString GetFailLocn(int combination) const;
+  double GetChartMax(int combination, int chart) const;
+  void SetChartMax(int combination, int chart, double value);
+  QString GetChartMaxString(int combination, int chart) const;
+  void SetChartMaxString(int combination, int chart, const QString& value);
+  int GetDefLimitArray(int combination, int entry) const;
+  void SetDefLimitArray(int combination, int entry, int value);
+  int criticalComb() const { return calculationData.CriticalComb; }
+  void setCriticalComb(int value) { calculationData.CriticalComb = value; }
+
+  // No check failed (the natural-frequency flags do not count).
+  bool calculatedOk() const;
+  bool hasHole() const;
+  // The combination of the largest absolute value; the first of equals,
+  // none only without combinations.
+  CalculationCombinationDataClass* maxBearingStress() const;
+  CalculationCombinationDataClass* GetMaxDesignValue(ActionTypeSet type) const;
+  CalculationCombinationDataClass* GetMaxStressFactor(ActionTypeSet type) const;
+  double GetTotalAxialStrain(int combination) const;
+  // From the design point listed before; 0 for the first.
+  double SegmentLength(const VeskCompBasicCheckPointClass* point) const;
+  // Not at a reaction, or on a cantilever span.
+  bool CheckDeflectionAtPoint(const VeskCompBasicCheckPointClass* point) const;
+
+  void CreateLists() override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+
+  VeskCompCalculationDataSaveDataType calculationData;
+
+ protected:
+  // The data of the X spans (the Y data with ApplySameSpan reads them too).
+  virtual bool usesXSpans() const;
+
+ private:
+  void CreateOwnedObjects();
+  int SupportPositions() const;
+  template <class Value>
+  CalculationCombinationDataClass* LargestCombination(Value value) const;
+
+  std::unique_ptr<LoadReductionClass> p_LoadReduction;
+  std::unique_ptr<VeskCompLoadCaseCollectionClass> p_LCCollection;
+  std::unique_ptr<VeskCompCalcLoadCaseCollectionClass> p_CalcLCCollection;
+  CalcNotchDataListClass p_NotchData;
+  CalcCopeDataListClass p_CopeData;
+  CalcReactionListClass p_Reactions;
+  CommonSpanDataListClass p_CommonSpanData;
+  VeskCompCheckPointListClass p_DesignPoints;
+  VeskCompBasicCheckPointListClass p_DrawingPoints;
+  VeskCompEnvelopeCheckPointListClass p_EnvelopePoints;
+  CheckPointMaterialDataListClass p_CheckPointMaterials;
+  SupportMaterialDataListClass p_SupportMaterials;
+  CalculationCombinationDataListClass p_CombinationData;
+  VeskOwningList<TimberCrossLamResultsClass> p_CrossLamResults;
+  VeskOwningList<TimberZorIredResultsClass> p_ZorIredResults;
+  VeskOwningList<TimberWebbedBeamResultsClass> p_WebbedBeamResults;
+};
+
+class VeskCompCalculationDataXClass : public VeskCompCalculationDataClass {
+  VESK_CLASS(VeskCompCalculationDataXClass)
+ public:
+  using VeskCompCalculationDataClass::VeskCompCalculationDataClass;
+};
+
+class VeskCompCalculationDataYClass : public VeskCompCalculationDataClass {
+  VESK_CLASS(VeskCompCalculationDataYClass)
+ public:
+  using VeskCompCalculationDataClass::VeskCompCalculationDataClass;
+
+ protected:
+  bool usesXSpans() const override;
+};

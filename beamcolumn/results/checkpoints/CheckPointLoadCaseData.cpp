@@ -1,0 +1,5 @@
+#include "CheckPointLoadCaseData.h"
+
+VESK_CLASS_IMPL(CheckPointLoadCaseDataClass, VeskObjectClass)
+
+CheckPointLoadCaseDataClass::CheckPointLoadCaseDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
