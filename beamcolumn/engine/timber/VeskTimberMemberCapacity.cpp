@@ -11,22 +11,22 @@
 namespace {
 
 double TimberDesignDepth(const SpanMaterialDataClass& span) {
-  return std::fabs(span.d) > 1e-6 ? span.d : span.Depth;
+  return std::fabs(span.spanData.d) > 1e-6 ? span.spanData.d : span.basicData.Depth;
 }
 
 double TimberBreadth(const SpanMaterialDataClass& span) {
-  return span.EffectiveWidth > 1e-6 ? span.EffectiveWidth : span.Width;
+  return span.spanData.EffectiveWidth > 1e-6 ? span.spanData.EffectiveWidth : span.basicData.Width;
 }
 
-int TimberPieces(const SpanMaterialDataClass& span) { return std::max(span.NumberOf, 1); }
+int TimberPieces(const SpanMaterialDataClass& span) { return std::max(span.basicData.NumberOf, 1); }
 
 double TimberRhoOf(const SpanMaterialDataClass& span, bool bending, double e, double f, double loadRatio) {
-  if (auto named = TimberNamedGradeRho(span.grade(), bending, span.Moisture)) return *named;
-  return TimberMaterialConstantRho(true, bending, span.Moisture, e, f, loadRatio);
+  if (auto named = TimberNamedGradeRho(span.grade(), bending, static_cast<int>(span.spanData.Moisture))) return *named;
+  return TimberMaterialConstantRho(true, bending, static_cast<int>(span.spanData.Moisture), e, f, loadRatio);
 }
 
 double TimberK12(const TimberCheckFactors& k, const SpanMaterialDataClass& span, double rho, double s) {
-  return k.code == mct_NewZealand ? TimberStabilityFactorK12NZ(span.TimberRemainsGreen, s)
+  return k.code == mct_NewZealand ? TimberStabilityFactorK12NZ(span.spanData.TimberRemainsGreen, s)
                                   : TimberStabilityFactorK12(rho, s);
 }
 
@@ -54,8 +54,8 @@ double TimberSimpleBeamSlenderness(const TimberBendingResult& r, const TimberBen
 double TimberSegmentSlenderness(TimberBendingResult& r, const SpanMaterialDataClass& span, const TimberBendingInput& in,
                                 double d) {
   const int n = TimberPieces(span);
-  const double lam = std::fabs(span.LamFactor) > 1e-12 ? span.LamFactor : 1.0;
-  const double p = n * span.EIyy * span.GJxx;
+  const double lam = std::fabs(span.spanData.LamFactor) > 1e-12 ? span.spanData.LamFactor : 1.0;
+  const double p = n * span.spanData.EIyy * span.spanData.GJxx;
   auto side = [&](double length, double endMoment, double& g) {
     double beta = std::fabs(endMoment) <= 0.01 ? 0.0 : in.moment / endMoment;
     g = TimberMomentRatioFactorG(beta, in.supportTorsion);
@@ -67,10 +67,10 @@ double TimberSegmentSlenderness(TimberBendingResult& r, const SpanMaterialDataCl
   const double lay = (in.segmentLeft + in.segmentRight) * lam;
   r.g = std::max(g1, g2);
   if (lay <= 0) return 0.0;
-  const double eg = std::max(span.EIyy * span.GJxx, 0.0);
-  const double rr = span.LamType != lt_None ? std::sqrt(eg * n) : std::sqrt(eg) * n;
+  const double eg = std::max(span.spanData.EIyy * span.spanData.GJxx, 0.0);
+  const double rr = span.spanData.LamType != lt_None ? std::sqrt(eg * n) : std::sqrt(eg) * n;
   mcr = std::min(mcr, r.g * rr / lay / 1e6);
-  if (span.NoLam) mcr /= n;
+  if (span.spanData.NoLam) mcr /= n;
   r.Mcr = mcr;
   if (std::fabs(mcr) < 1e-6 || std::fabs(d) < 1e-6) {
     // No stiffness to resist buckling: halt rather than read S1 as 0.
@@ -79,7 +79,7 @@ double TimberSegmentSlenderness(TimberBendingResult& r, const SpanMaterialDataCl
                                                   QStringLiteral("\r\nin 1720.737"));
     return -1;
   }
-  return TimberSlendernessFromCriticalMoment(span.EIxx, d, mcr * 1e6);
+  return TimberSlendernessFromCriticalMoment(span.basicData.EIxx, d, mcr * 1e6);
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ TimberBendingResult TimberBendingCapacity(const SpanMaterialDataClass& span, con
   }
   r.K12Bend = TimberK12(k, span, r.Rho, r.s1);
   r.Kprod = k.k1 * k.k4 * k.k6 * k.k9 * r.K12Bend * k.ksys;
-  const double z = TimberPieces(span) * span.Zxx;
+  const double z = TimberPieces(span) * span.basicData.Zxx;
   r.Fbx = r.Kprod * f.phiB * f.fb * z / 1e6;
   r.ratio = TimberCheckRatio(in.moment, r.Fbx);
   return r;
@@ -130,7 +130,7 @@ TimberShearResult TimberShearCapacity(const SpanMaterialDataClass& span, const T
   TimberShearResult r;
   r.Kprod = k.k1 * (k.tensShearK4 ? k.k4TensShear : k.k4) * k.k6 * k.ksys;
   // Rectangular section: phi Vd = phi k f's (2/3) A (Cl 3.2.5).
-  r.Fbs = r.Kprod * f.phiS * f.fs * TimberPieces(span) * span.CSA / 1500;
+  r.Fbs = r.Kprod * f.phiS * f.fs * TimberPieces(span) * span.basicData.CSA / 1500;
   r.ratio = TimberCheckRatio(shear, r.Fbs);
   return r;
 }
@@ -139,7 +139,7 @@ TimberCompressionResult TimberCompressionCapacity(const SpanMaterialDataClass& s
                                                   const TimberCheckFactors& k, const TimberCompressionInput& in) {
   TimberCompressionResult r;
   const double d = TimberDesignDepth(span);
-  const double depthX = span.EffectiveDepth > 1e-6 ? span.EffectiveDepth : d;
+  const double depthX = span.spanData.EffectiveDepth > 1e-6 ? span.spanData.EffectiveDepth : d;
   auto slenderness = [](double length, double dimension) {
     length = std::fabs(length);
     if (length < 1e-6) return 1.0;
@@ -151,7 +151,7 @@ TimberCompressionResult TimberCompressionCapacity(const SpanMaterialDataClass& s
   r.K12X = TimberK12(k, span, r.RhoC, r.s2);
   r.K12Y = TimberK12(k, span, r.RhoC, r.s3);
   r.Kprod = k.k1 * k.k4 * k.k6;
-  r.Fco = r.Kprod * f.phiC * f.fc * TimberPieces(span) * span.CSA / 1000;
+  r.Fco = r.Kprod * f.phiC * f.fc * TimberPieces(span) * span.basicData.CSA / 1000;
   r.Fcx = r.K12X * r.Fco;
   r.Fcy = r.K12Y * r.Fco;
   r.Fc = std::min(r.Fcx, r.Fcy);
@@ -163,7 +163,7 @@ TimberTensionResult TimberTensionCapacity(const SpanMaterialDataClass& span, con
                                           const TimberCheckFactors& k, double axial) {
   TimberTensionResult r;
   r.Kprod = k.k1 * (k.tensShearK4 ? k.k4TensShear : k.k4) * k.k6 * k.k11 * k.ksys;
-  r.Ft = r.Kprod * f.phiT * f.ft * TimberPieces(span) * span.CSA / 1000;
+  r.Ft = r.Kprod * f.phiT * f.ft * TimberPieces(span) * span.basicData.CSA / 1000;
   r.ratio = axial > 0 ? TimberCheckRatio(axial, r.Ft) : 0.0;
   return r;
 }
@@ -199,8 +199,8 @@ TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, cons
     // Cl 3.5.1: M*/phiM with k12 = 1, plus N*/phiNt; and M*/phiM less the
     // tension's relief N* Z / (A phiM).
     r.SF1 = bending.K12Bend * rm + TimberCheckRatio(axial, tension.Ft);
-    const double area = span.CSA;
-    double u = area > 1e-12 && std::fabs(bending.Fbx) > 1e-12 ? span.Zxx / area * axial / (bending.Fbx * 1000) : 0.0;
+    const double area = span.basicData.CSA;
+    double u = area > 1e-12 && std::fabs(bending.Fbx) > 1e-12 ? span.basicData.Zxx / area * axial / (bending.Fbx * 1000) : 0.0;
     r.SF2 = rm - std::max(u, 0.0);
   }
   r.ratio = std::max(r.SF1, r.SF2);

@@ -13,16 +13,16 @@ namespace timber_member_capacity_test {
 class TimberMemberCapacityTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    span.Depth = 240;
-    span.Width = 45;
-    span.EffectiveWidth = 45;
-    span.EffectiveDepth = 240;
-    span.CSA = 45 * 240;
-    span.Zxx = 432000;
-    span.EIxx = 14000 * 5.184e7;              // Ixx = 45 x 240^3 / 12
-    span.EIyy = 14000 * 1.8225e6;             // Iyy = 240 x 45^3 / 12
-    span.GJxx = 930 * (45.0 * 45 * 45 * 240 / 3 * (1 - 0.63 * 45 / 240));  // J = 6.429e6
-    span.Moisture = 12;
+    span.basicData.Depth = 240;
+    span.basicData.Width = 45;
+    span.spanData.EffectiveWidth = 45;
+    span.spanData.EffectiveDepth = 240;
+    span.basicData.CSA = 45 * 240;
+    span.basicData.Zxx = 432000;
+    span.basicData.EIxx = 14000 * 5.184e7;              // Ixx = 45 x 240^3 / 12
+    span.spanData.EIyy = 14000 * 1.8225e6;             // Iyy = 240 x 45^3 / 12
+    span.spanData.GJxx = 930 * (45.0 * 45 * 45 * 240 / 3 * (1 - 0.63 * 45 / 240));  // J = 6.429e6
+    span.spanData.Moisture = 12;
     span.setGrade(QStringLiteral("F17"));
     const FGradeRecord& grade = LimitStateHardwoodDefaults(fgt_F17);
     const FGradeRecord& phi = CapacityFactorDefaults(2, fgt_F17);
@@ -104,7 +104,7 @@ TEST_F(TimberMemberCapacityTest, CriticalMomentValuesAreKeptForTheReport) {
 }
 
 TEST_F(TimberMemberCapacityTest, CriticalMomentWithoutStiffnessHalts) {
-  span.GJxx = 0;
+  span.spanData.GJxx = 0;
   TimberBendingInput in;
   in.moment = Moment(1800);
   in.topSpacing = 1200;
