@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "SteelData.h"
 #include "VeskCommonMaterialSet.h"
 #include "VeskCommonTypes.h"
 #include "VeskCompMemberInterfaces.h"

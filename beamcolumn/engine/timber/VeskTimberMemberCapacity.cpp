@@ -1,0 +1,208 @@
+#include "VeskTimberMemberCapacity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "VeskInputCheck.h"
+#include "VeskTextUtils.h"
+#include "VeskTimberFactorRules.h"
+
+namespace {
+
+double TimberDesignDepth(const SpanMaterialDataClass& span) {
+  return std::fabs(span.spanData.d) > 1e-6 ? span.spanData.d : span.basicData.Depth;
+}
+
+double TimberBreadth(const SpanMaterialDataClass& span) {
+  return span.spanData.EffectiveWidth > 1e-6 ? span.spanData.EffectiveWidth : span.basicData.Width;
+}
+
+int TimberPieces(const SpanMaterialDataClass& span) { return std::max(span.basicData.NumberOf, 1); }
+
+double TimberRhoOf(const SpanMaterialDataClass& span, bool bending, double e, double f, double loadRatio) {
+  if (auto named = TimberNamedGradeRho(span.grade(), bending, static_cast<int>(span.spanData.Moisture))) return *named;
+  return TimberMaterialConstantRho(true, bending, static_cast<int>(span.spanData.Moisture), e, f, loadRatio);
+}
+
+double TimberK12(const TimberCheckFactors& k, const SpanMaterialDataClass& span, double rho, double s) {
+  return k.code == mct_NewZealand ? TimberStabilityFactorK12NZ(span.spanData.TimberRemainsGreen, s)
+                                  : TimberStabilityFactorK12(rho, s);
+}
+
+// S1 by restraint case (Cl 3.2.3.2).
+double TimberSimpleBeamSlenderness(const TimberBendingResult& r, const TimberBendingInput& in, double d, double b,
+                                   bool tensionEdgeContinuous) {
+  if (b <= 1e-6 || d <= 1e-6) return 0.0;
+  if (r.continuousRest) return 0.0;
+  if (in.loadOnTensionFace && tensionEdgeContinuous) {
+    // Tension edge held, compression edge held against twist at Lcomp.
+    const bool whole = r.LTens > 1e-6 && r.Lcomp > 1e-6 && in.span >= r.Lcomp &&
+                       std::fabs(r.Lcomp / r.LTens - std::round(r.Lcomp / r.LTens)) < 1e-6;
+    if (whole) {
+      const double a = std::numbers::pi * d / r.Lcomp;
+      return 1.5 * (d / b) / std::sqrt(a * a + 0.4);
+    }
+    return 2.25 * d / b;
+  }
+  if (in.loadOnTensionFace)
+    return r.LTens > 1e-6 ? std::pow(d / b, 1.35) * std::pow(r.LTens / d, 0.25) : 0.0;
+  return 1.25 * (d / b) * std::sqrt(r.Lcomp / d);
+}
+
+// S1 from the critical moment of the compression-edge segment; fills g and Mcr.
+double TimberSegmentSlenderness(TimberBendingResult& r, const SpanMaterialDataClass& span, const TimberBendingInput& in,
+                                double d) {
+  const int n = TimberPieces(span);
+  const double lam = std::fabs(span.spanData.LamFactor) > 1e-12 ? span.spanData.LamFactor : 1.0;
+  const double p = n * span.spanData.EIyy * span.spanData.GJxx;
+  auto side = [&](double length, double endMoment, double& g) {
+    double beta = std::fabs(endMoment) <= 0.01 ? 0.0 : in.moment / endMoment;
+    g = TimberMomentRatioFactorG(beta, in.supportTorsion);
+    const double l = length * lam;
+    return std::fabs(l) > 1e-12 && p > 0 ? g * std::sqrt(p) / l / 1e6 : 1e10;
+  };
+  double g1 = 0, g2 = 0;
+  double mcr = std::min(side(in.segmentLeft, in.momentLeft, g1), side(in.segmentRight, in.momentRight, g2));
+  const double lay = (in.segmentLeft + in.segmentRight) * lam;
+  r.g = std::max(g1, g2);
+  if (lay <= 0) return 0.0;
+  const double eg = std::max(span.spanData.EIyy * span.spanData.GJxx, 0.0);
+  const double rr = span.spanData.LamType != lt_None ? std::sqrt(eg * n) : std::sqrt(eg) * n;
+  mcr = std::min(mcr, r.g * rr / lay / 1e6);
+  if (span.spanData.NoLam) mcr /= n;
+  r.Mcr = mcr;
+  if (std::fabs(mcr) < 1e-6 || std::fabs(d) < 1e-6) {
+    // No stiffness to resist buckling: halt rather than read S1 as 0.
+    RegisterInputError(icc_CalculationHalted, QStringLiteral("Mcrit =") + FormatFloatDecimals(2, 2, mcr, 0) +
+                                                  QStringLiteral("\r\nYmax = ") + FormatFloatDecimals(1, 1, d / 2, 0) +
+                                                  QStringLiteral("\r\nin 1720.737"));
+    return -1;
+  }
+  return TimberSlendernessFromCriticalMoment(span.basicData.EIxx, d, mcr * 1e6);
+}
+
+}  // namespace
+
+double TimberCheckRatio(double action, double capacity) {
+  if (std::fabs(capacity) > 1e-12) return std::fabs(action / capacity);
+  return std::fabs(action) > 1e-12 ? 999.0 : 0.0;
+}
+
+bool TimberCompressionEdgeContinuous(double spacing, double designDepth, double breadth, double rhoB) {
+  if (spacing <= 1e-6) return true;
+  if (designDepth <= 1e-6 || std::fabs(rhoB) <= 1e-12) return false;
+  const double limit = 64 * std::pow(breadth / (rhoB * designDepth), 2);
+  return spacing / designDepth <= limit;
+}
+
+TimberBendingResult TimberBendingCapacity(const SpanMaterialDataClass& span, const TimberStrengthValues& f,
+                                          const TimberCheckFactors& k, const TimberBendingInput& in) {
+  TimberBendingResult r;
+  const double d = TimberDesignDepth(span), b = TimberBreadth(span);
+  // The edge in compression decides: the top under a positive moment.
+  const bool topInCompression = in.moment >= 0;
+  r.Lcomp = std::round(topInCompression ? in.topSpacing : in.bottomSpacing);
+  r.LTens = std::round(topInCompression ? in.bottomSpacing : in.topSpacing);
+  r.Rho = TimberRhoOf(span, true, f.e, f.fb, in.loadRatio);
+  if (std::fabs(in.moment) > 1e-6) {
+    r.continuousRest = TimberCompressionEdgeContinuous(r.Lcomp, d, b, r.Rho);
+    const bool tensionEdgeContinuous = TimberCompressionEdgeContinuous(r.LTens, d, b, r.Rho);
+    r.s1_simple = TimberSimpleBeamSlenderness(r, in, d, b, tensionEdgeContinuous);
+    r.s1 = r.s1_complex = r.s1_simple;
+    if (in.useCriticalMoment && !r.continuousRest) {
+      // A segment without a critical moment keeps S1 by restraint case.
+      const double s = TimberSegmentSlenderness(r, span, in, d);
+      r.s1_complex = std::max(s, 0.0);
+      if (s > 0) r.s1 = std::min(r.s1_simple, s);
+    }
+  }
+  r.K12Bend = TimberK12(k, span, r.Rho, r.s1);
+  r.Kprod = k.k1 * k.k4 * k.k6 * k.k9 * r.K12Bend * k.ksys;
+  const double z = TimberPieces(span) * span.basicData.Zxx;
+  r.Fbx = r.Kprod * f.phiB * f.fb * z / 1e6;
+  r.ratio = TimberCheckRatio(in.moment, r.Fbx);
+  return r;
+}
+
+TimberShearResult TimberShearCapacity(const SpanMaterialDataClass& span, const TimberStrengthValues& f,
+                                      const TimberCheckFactors& k, double shear) {
+  TimberShearResult r;
+  r.Kprod = k.k1 * (k.tensShearK4 ? k.k4TensShear : k.k4) * k.k6 * k.ksys;
+  // Rectangular section: phi Vd = phi k f's (2/3) A (Cl 3.2.5).
+  r.Fbs = r.Kprod * f.phiS * f.fs * TimberPieces(span) * span.basicData.CSA / 1500;
+  r.ratio = TimberCheckRatio(shear, r.Fbs);
+  return r;
+}
+
+TimberCompressionResult TimberCompressionCapacity(const SpanMaterialDataClass& span, const TimberStrengthValues& f,
+                                                  const TimberCheckFactors& k, const TimberCompressionInput& in) {
+  TimberCompressionResult r;
+  const double d = TimberDesignDepth(span);
+  const double depthX = span.spanData.EffectiveDepth > 1e-6 ? span.spanData.EffectiveDepth : d;
+  auto slenderness = [](double length, double dimension) {
+    length = std::fabs(length);
+    if (length < 1e-6) return 1.0;
+    return dimension > 1e-6 ? length / dimension : 0.0;
+  };
+  r.s2 = slenderness(in.lengthX, depthX);
+  r.s3 = slenderness(in.lengthY, TimberBreadth(span));
+  r.RhoC = TimberRhoOf(span, false, f.e, f.fc, in.loadRatio);
+  r.K12X = TimberK12(k, span, r.RhoC, r.s2);
+  r.K12Y = TimberK12(k, span, r.RhoC, r.s3);
+  r.Kprod = k.k1 * k.k4 * k.k6;
+  r.Fco = r.Kprod * f.phiC * f.fc * TimberPieces(span) * span.basicData.CSA / 1000;
+  r.Fcx = r.K12X * r.Fco;
+  r.Fcy = r.K12Y * r.Fco;
+  r.Fc = std::min(r.Fcx, r.Fcy);
+  r.ratio = in.axial < 0 ? TimberCheckRatio(in.axial, r.Fc) : 0.0;
+  return r;
+}
+
+TimberTensionResult TimberTensionCapacity(const SpanMaterialDataClass& span, const TimberStrengthValues& f,
+                                          const TimberCheckFactors& k, double axial) {
+  TimberTensionResult r;
+  r.Kprod = k.k1 * (k.tensShearK4 ? k.k4TensShear : k.k4) * k.k6 * k.k11 * k.ksys;
+  r.Ft = r.Kprod * f.phiT * f.ft * TimberPieces(span) * span.basicData.CSA / 1000;
+  r.ratio = axial > 0 ? TimberCheckRatio(axial, r.Ft) : 0.0;
+  return r;
+}
+
+TimberBearingResult TimberBearingCapacity(const TimberStrengthValues& f, const TimberCheckFactors& k, double force,
+                                          double k7Length, double length, double width) {
+  TimberBearingResult r;
+  r.K7 = TimberBearingFactorK7(k.code, k7Length);
+  r.Kprod = k.k1 * k.k4 * k.k6 * r.K7 * k.ksys;
+  r.bearingArea = length * width;
+  if (std::fabs(r.bearingArea) <= 1e-6) return r;
+  const double phi = f.phiP > 0 ? f.phiP : 1.0;
+  r.bearingStress = std::fabs(force * 1000 / r.bearingArea);
+  r.allowableBearingStress = r.Kprod * phi * f.fp;
+  r.ratio = TimberCheckRatio(r.bearingStress, r.allowableBearingStress);
+  return r;
+}
+
+TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, const TimberBendingResult& bending,
+                                         const TimberCompressionResult& compression,
+                                         const TimberTensionResult& tension, double moment, double axial) {
+  TimberCombinedResult r;
+  const double rm = TimberCheckRatio(moment, bending.Fbx);
+  if (axial == 0) {
+    r.ratio = rm;
+    return r;
+  }
+  if (axial < 0) {
+    // Cl 3.5.2: (M*/phiM)^2 + N*/phiNcy and M*/phiM + N*/phiNcx.
+    r.SF1 = rm + TimberCheckRatio(axial, compression.Fcx);
+    r.SF2 = rm * rm + TimberCheckRatio(axial, compression.Fcy);
+  } else {
+    // Cl 3.5.1: M*/phiM with k12 = 1, plus N*/phiNt; and M*/phiM less the
+    // tension's relief N* Z / (A phiM).
+    r.SF1 = bending.K12Bend * rm + TimberCheckRatio(axial, tension.Ft);
+    const double area = span.basicData.CSA;
+    double u = area > 1e-12 && std::fabs(bending.Fbx) > 1e-12 ? span.basicData.Zxx / area * axial / (bending.Fbx * 1000) : 0.0;
+    r.SF2 = rm - std::max(u, 0.0);
+  }
+  r.ratio = std::max(r.SF1, r.SF2);
+  return r;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Design capacities of a solid timber member to AS 1720.1 (limit state) at
+// one point and one load combination, from the span record's section, the
+// grade's characteristic strengths and plain restraint spacings and design
+// lengths. Each result keeps the factor product and the capacity it used,
+// so a report prints them without working them out again.
+#include "SpanMaterialData.h"
+#include "VeskCommonTypes.h"
+
+// Characteristic strengths (MPa) and the capacity factor of each.
+struct TimberStrengthValues {
+  double fb = 0, ft = 0, fs = 0, fc = 0, fp = 0;
+  double phiB = 0, phiT = 0, phiS = 0, phiC = 0, phiP = 0;
+  double e = 0;  // modulus of elasticity for rho (MPa)
+};
+
+// The modification factors of the combination that are not worked out here.
+struct TimberCheckFactors {
+  MaterialCodeTypeSet code = mct_Australia;
+  double k1 = 1, k4 = 1, k4TensShear = 1, k6 = 1, k9 = 1, k11 = 1;
+  // Glued-laminated and LVL timber above EMC 15 take K4_Tens_Shear in
+  // tension and shear.
+  bool tensShearK4 = false;
+  double ksys = 1;  // system factor, when it applies to the action
+};
+
+// Ratio of an action to a capacity; 999 when there is an action and no
+// capacity.
+double TimberCheckRatio(double action, double capacity);
+
+// Cl 3.2.3.2: the compression edge counts as continuously restrained when
+// L/d <= 64 (b / (rho_b d))^2; a spacing of 0 is continuous restraint.
+bool TimberCompressionEdgeContinuous(double spacing, double designDepth, double breadth, double rhoB);
+
+struct TimberBendingInput {
+  double moment = 0;  // kNm; positive puts the top edge in compression
+  double topSpacing = 0, bottomSpacing = 0;  // restraint spacing of each edge (mm), 0 continuous
+  bool loadOnTensionFace = false;
+  double loadRatio = 1;  // r of rho_b
+  double span = 0;       // mm
+  // Critical-moment slenderness of the compression-edge segment around the
+  // point (Complex and in-grade sections take the smaller S1).
+  bool useCriticalMoment = false;
+  double segmentLeft = 0, segmentRight = 0;  // mm from the point to the segment ends
+  double momentLeft = 0, momentRight = 0;    // kNm at the segment ends
+  bool supportTorsion = false;
+};
+
+struct TimberBendingResult {
+  double Lcomp = 0, LTens = 0;  // restraint spacing of the compression and tension edges
+  bool continuousRest = false;
+  double Rho = 0;
+  double s1_simple = 0, s1_complex = 0, s1 = 0;
+  double g = 0, Mcr = 0;  // end-moment factor and critical moment (kNm) of the segment
+  double K12Bend = 1;
+  double Kprod = 0;  // k1 k4 k6 k9 k12 (x ksys)
+  double Fbx = 0;    // phi Md, kNm
+  double ratio = 0;
+};
+TimberBendingResult TimberBendingCapacity(const SpanMaterialDataClass& span, const TimberStrengthValues& f,
+                                          const TimberCheckFactors& k, const TimberBendingInput& in);
+
+struct TimberShearResult {
+  double Kprod = 0;  // k1 k4 k6 (x ksys)
+  double Fbs = 0;    // phi Vd, kN
+  double ratio = 0;
+};
+TimberShearResult TimberShearCapacity(const SpanMaterialDataClass& span, const TimberStrengthValues& f,
+                                      const TimberCheckFactors& k, double shear);
+
+struct TimberCompressionInput {
+  double axial = 0;                  // kN, compression negative
+  double lengthX = 0, lengthY = 0;   // design lengths for buckling about X and Y (mm)
+  double loadRatio = 1;              // r of rho_c
+};
+struct TimberCompressionResult {
+  double RhoC = 0;
+  double s2 = 1, s3 = 1;  // slenderness about X (L/d) and about Y (L/b), Cl 3.3.2.2
+  double K12X = 1, K12Y = 1;
+  double Kprod = 0;  // k1 k4 k6 (k12 enters the capacities separately)
+  double Fco = 0, Fcx = 0, Fcy = 0, Fc = 0;  // kN
+  double ratio = 0;
+};
+TimberCompressionResult TimberCompressionCapacity(const SpanMaterialDataClass& span, const TimberStrengthValues& f,
+                                                  const TimberCheckFactors& k, const TimberCompressionInput& in);
+
+struct TimberTensionResult {
+  double Kprod = 0;  // k1 k4 k6 k11 (x ksys)
+  double Ft = 0;     // phi Nt, kN
+  double ratio = 0;
+};
+TimberTensionResult TimberTensionCapacity(const SpanMaterialDataClass& span, const TimberStrengthValues& f,
+                                          const TimberCheckFactors& k, double axial);
+
+struct TimberBearingResult {
+  double K7 = 1;
+  double Kprod = 0;                 // k1 k4 k6 k7 (x ksys)
+  double bearingArea = 0;           // mm2
+  double bearingStress = 0;         // MPa
+  double allowableBearingStress = 0;  // MPa, phi k f'p
+  double ratio = 0;
+};
+// Bearing perpendicular to grain (Cl 3.2.6) under force (kN) on an area of
+// length x width (mm); k7 from k7Length (150 at an end support).
+TimberBearingResult TimberBearingCapacity(const TimberStrengthValues& f, const TimberCheckFactors& k, double force,
+                                          double k7Length, double length, double width);
+
+// Combined bending and axial action (Cl 3.5): SF1 and SF2 and the larger.
+struct TimberCombinedResult {
+  double SF1 = 0, SF2 = 0, ratio = 0;
+};
+TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, const TimberBendingResult& bending,
+                                         const TimberCompressionResult& compression,
+                                         const TimberTensionResult& tension, double moment, double axial);

@@ -1,0 +1,229 @@
+// Design capacities of a 45 x 240 F17 seasoned hardwood member (AS 1720.1
+// limit state) worked by hand: Z = bd^2/6 = 432,000 mm3, A = 10,800 mm2,
+// from the library's F17 row f'b 42, f't 25, f's 3.6, f'c 34, f'p 19,
+// E 14000, G 930 MPa; category 2: phi 0.85 (0.8 in bearing); k1 0.8.
+#include "BeamColumnTestSupport.h"
+
+#include "TimberTypes.h"
+#include "VeskInputCheck.h"
+#include "VeskTimberMemberCapacity.h"
+
+namespace timber_member_capacity_test {
+
+class TimberMemberCapacityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    span.basicData.Depth = 240;
+    span.basicData.Width = 45;
+    span.spanData.EffectiveWidth = 45;
+    span.spanData.EffectiveDepth = 240;
+    span.basicData.CSA = 45 * 240;
+    span.basicData.Zxx = 432000;
+    span.basicData.EIxx = 14000 * 5.184e7;              // Ixx = 45 x 240^3 / 12
+    span.spanData.EIyy = 14000 * 1.8225e6;             // Iyy = 240 x 45^3 / 12
+    span.spanData.GJxx = 930 * (45.0 * 45 * 45 * 240 / 3 * (1 - 0.63 * 45 / 240));  // J = 6.429e6
+    span.spanData.Moisture = 12;
+    span.setGrade(QStringLiteral("F17"));
+    const FGradeRecord& grade = LimitStateHardwoodDefaults(fgt_F17);
+    const FGradeRecord& phi = CapacityFactorDefaults(2, fgt_F17);
+    f = {grade.Fb, grade.Ft, grade.Fs, grade.Fc, grade.Fp, phi.Fb, phi.Ft, phi.Fs, phi.Fc, phi.Fp, grade.E};
+    k.k1 = 0.8;
+  }
+  // A simple span of 3600 under 6 kN/m: M(x) = 3 x (3.6 - x) kNm.
+  static double Moment(double x) { return 3 * x / 1000 * (3.6 - x / 1000); }
+
+  SpanMaterialDataClass span{nullptr};
+  TimberStrengthValues f;
+  TimberCheckFactors k;
+};
+
+TEST_F(TimberMemberCapacityTest, BendingByTheRestraintOfTheCompressionEdge) {
+  struct Case {
+    const char* name;
+    double moment, top, bottom;
+    bool critical;
+    double s1, k12, fbx;
+  } const cases[] = {
+      // Cl 3.2.3.2: compression edge continuously restrained, S1 = 0, k12 1:
+      // phi k1 f'b Z = 0.85 x 0.8 x 42 x 432000 = 12.34 kNm.
+      {"top continuous", Moment(1800), 0, 3600, false, 0, 1, 12.338},
+      // Top at 1200: S1 = 1.25 (240/45) (1200/240)^0.5 = 14.907; rho_b 0.98
+      // (F17 seasoned): k12 = 1.5 - 0.05 x 14.609 = 0.7696 (Cl 3.2.4).
+      {"top at 1200", Moment(1800), 1200, 0, false, 14.907, 0.76956, 9.4949},
+      // Critical moment of the segment 1200 .. 2400: beta = 8.64/9.72
+      // inverted 0.889, g = 3.1 + 2 x 0.111 = 3.322, Mcr = g sqrt(EIyy GJ) /
+      // 1200 = 34.19 kNm, S1 = sqrt(1.1 EIxx / (120 Mcr)) = 13.95 < 14.91;
+      // k12 = 1.5 - 0.05 x 13.67 = 0.8165, phi Md = 10.07 kNm.
+      {"top at 1200, critical moment", Moment(1800), 1200, 0, true, 13.948, 0.8165, 10.074},
+      // Restrained along the bottom edge only, positive moment: the top is
+      // in compression with restraints 3600 apart: S1 = 1.25 x 5.333 x
+      // 15^0.5 = 25.82, k12 = 200 / 25.30^2 = 0.3124, not 1.
+      {"bottom continuous, sagging", Moment(1800), 3600, 0, false, 25.820, 0.31238, 3.8542},
+      // The same beam hogging: the bottom is in compression and held.
+      {"bottom continuous, hogging", -Moment(1800), 3600, 0, false, 0, 1, 12.338},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimberBendingInput in;
+    in.moment = c.moment;
+    in.topSpacing = c.top;
+    in.bottomSpacing = c.bottom;
+    in.span = 3600;
+    in.useCriticalMoment = c.critical;
+    in.segmentLeft = in.segmentRight = 600;
+    in.momentLeft = Moment(1200);
+    in.momentRight = Moment(2400);
+    const auto r = TimberBendingCapacity(span, f, k, in);
+    EXPECT_NEAR(r.s1, c.s1, 0.01);
+    EXPECT_NEAR(r.K12Bend, c.k12, 5e-4);
+    EXPECT_NEAR(r.Fbx, c.fbx, 0.005);
+    EXPECT_NEAR(r.Kprod, 0.8 * c.k12, 5e-4);
+    EXPECT_EQ(r.Rho, 0.98);
+  }
+}
+
+TEST_F(TimberMemberCapacityTest, CriticalMomentValuesAreKeptForTheReport) {
+  TimberBendingInput in;
+  in.moment = Moment(1800);  // 4 kN/m live x 1.5: 9.72 kNm
+  in.topSpacing = 1200;
+  in.span = 3600;
+  in.useCriticalMoment = true;
+  in.segmentLeft = in.segmentRight = 600;
+  in.momentLeft = Moment(1200);
+  in.momentRight = Moment(2400);
+  const auto r = TimberBendingCapacity(span, f, k, in);
+  EXPECT_NEAR(r.g, 3.3222, 1e-4);
+  EXPECT_NEAR(r.Mcr, 34.19, 0.01);
+  EXPECT_NEAR(r.s1_simple, 14.907, 0.001);
+  EXPECT_NEAR(r.s1_complex, 13.95, 0.01);
+  EXPECT_EQ(r.Lcomp, 1200);
+  EXPECT_EQ(r.LTens, 0);
+  EXPECT_FALSE(r.continuousRest);
+  // 9.72 / 10.07 = 0.965.
+  EXPECT_NEAR(r.ratio, 0.965, 0.001);
+}
+
+TEST_F(TimberMemberCapacityTest, CriticalMomentWithoutStiffnessHalts) {
+  span.spanData.GJxx = 0;
+  TimberBendingInput in;
+  in.moment = Moment(1800);
+  in.topSpacing = 1200;
+  in.span = 3600;
+  in.useCriticalMoment = true;
+  in.segmentLeft = in.segmentRight = 600;
+  in.momentLeft = Moment(1200);
+  in.momentRight = Moment(2400);
+  ClearInputErrors();
+  const auto r = TimberBendingCapacity(span, f, k, in);
+  // Never S1 = 0 (k12 = 1) from a missing stiffness: S1 by restraint case
+  // stays, and the member's calculation is halted.
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_NEAR(r.s1, 14.907, 0.001);
+  EXPECT_LT(r.K12Bend, 1);
+  ClearInputErrors();
+}
+
+TEST_F(TimberMemberCapacityTest, ContinuousRestraintLimit) {
+  // Cl 3.2.3.2: L/d <= 64 (b / (rho_b d))^2 = 64 x (45 / 235.2)^2 = 2.343:
+  // 560 mm (2.33 d) counts as continuous, 565 mm (2.35 d) does not.
+  EXPECT_TRUE(TimberCompressionEdgeContinuous(560, 240, 45, 0.98));
+  EXPECT_FALSE(TimberCompressionEdgeContinuous(565, 240, 45, 0.98));
+  EXPECT_TRUE(TimberCompressionEdgeContinuous(0, 240, 45, 0.98));
+  EXPECT_FALSE(TimberCompressionEdgeContinuous(565, 0, 45, 0.98));
+}
+
+TEST_F(TimberMemberCapacityTest, ShearAndTension) {
+  // Cl 3.2.5: phi k1 f's (2/3) b d = 0.85 x 0.8 x 3.6 x 7200 = 17.63 kN.
+  const auto v = TimberShearCapacity(span, f, k, 10.8);
+  EXPECT_NEAR(v.Fbs, 17.626, 0.001);
+  EXPECT_NEAR(v.Kprod, 0.8, 1e-12);
+  EXPECT_NEAR(v.ratio, 10.8 / 17.626, 1e-4);
+  // Cl 3.4: phi k1 f't A = 0.68 x 25 x 10800 = 183.6 kN.
+  const auto t = TimberTensionCapacity(span, f, k, 50);
+  EXPECT_NEAR(t.Ft, 183.6, 1e-9);
+  EXPECT_NEAR(t.ratio, 50 / 183.6, 1e-9);
+  EXPECT_EQ(TimberTensionCapacity(span, f, k, -50).ratio, 0.0);
+  // Glued-laminated above EMC 15 takes K4_Tens_Shear 0.9: 165.24 kN, 15.86 kN.
+  TimberCheckFactors glulam = k;
+  glulam.k4 = 0.85;
+  glulam.k4TensShear = 0.9;
+  glulam.tensShearK4 = true;
+  EXPECT_NEAR(TimberTensionCapacity(span, f, glulam, 50).Ft, 165.24, 1e-9);
+  EXPECT_NEAR(TimberShearCapacity(span, f, glulam, 1).Fbs, 15.863, 0.001);
+  // No capacity: the ratio is a plain large number, never infinite.
+  TimberStrengthValues none = f;
+  none.fs = 0;
+  EXPECT_EQ(TimberShearCapacity(span, none, k, 5).ratio, 999.0);
+  EXPECT_EQ(TimberShearCapacity(span, none, k, 0).ratio, 0.0);
+}
+
+TEST_F(TimberMemberCapacityTest, CompressionAboutBothAxes) {
+  TimberCompressionInput in;
+  in.axial = -50;
+  in.lengthX = 2400;
+  in.lengthY = 1200;
+  const auto c = TimberCompressionCapacity(span, f, k, in);
+  // Cl 3.3.2.2: S3 = 2400/240 = 10, S4 = 1200/45 = 26.67; rho_c 1.08 (F17):
+  // k12 = 1.5 - 0.05 x 10.8 = 0.96 and 200 / 28.8^2 = 0.24113 (Cl 3.3.3).
+  EXPECT_NEAR(c.s2, 10, 1e-12);
+  EXPECT_NEAR(c.s3, 26.667, 0.001);
+  EXPECT_EQ(c.RhoC, 1.08);
+  EXPECT_NEAR(c.K12X, 0.96, 1e-9);
+  EXPECT_NEAR(c.K12Y, 0.24113, 1e-5);
+  // phi k1 f'c A = 0.68 x 34 x 10800 = 249.70 kN; x k12: 239.71 and 60.21.
+  EXPECT_NEAR(c.Kprod, 0.8, 1e-12);
+  EXPECT_NEAR(c.Fco, 249.696, 0.001);
+  EXPECT_NEAR(c.Fcx, 239.71, 0.01);
+  EXPECT_NEAR(c.Fcy, 60.21, 0.01);
+  EXPECT_EQ(c.Fc, c.Fcy);
+  EXPECT_NEAR(c.ratio, 50 / 60.21, 1e-3);
+  // A zero design length reads S = 1, not 0.
+  in.lengthX = in.lengthY = 0;
+  const auto stub = TimberCompressionCapacity(span, f, k, in);
+  EXPECT_EQ(stub.s2, 1.0);
+  EXPECT_EQ(stub.K12Y, 1.0);
+}
+
+TEST_F(TimberMemberCapacityTest, BearingWithLengthFactorK7) {
+  // Cl 3.2.6: 100 x 45 bearing, k7 = 1.1; 0.8 x 0.8 x 1.1 x 19 = 13.376 MPa
+  // against 20000 / 4500 = 4.444 MPa.
+  const auto b = TimberBearingCapacity(f, k, 20, 100, 100, 45);
+  EXPECT_NEAR(b.K7, 1.1, 1e-12);
+  EXPECT_NEAR(b.Kprod, 0.88, 1e-12);
+  EXPECT_NEAR(b.allowableBearingStress, 13.376, 1e-9);
+  EXPECT_NEAR(b.bearingStress, 4.4444, 1e-4);
+  EXPECT_NEAR(b.ratio, 0.33227, 1e-5);
+  // At an end support k7 is read at 150 mm: 1.
+  EXPECT_NEAR(TimberBearingCapacity(f, k, 20, 150, 100, 45).allowableBearingStress, 12.16, 1e-9);
+  // No area: nothing is formed.
+  const auto none = TimberBearingCapacity(f, k, 20, 100, 0, 45);
+  EXPECT_EQ(none.ratio, 0.0);
+  EXPECT_EQ(none.bearingStress, 0.0);
+}
+
+TEST_F(TimberMemberCapacityTest, CombinedBendingAndAxialAction) {
+  TimberBendingInput in;
+  in.moment = 5;
+  in.span = 3600;
+  const auto m = TimberBendingCapacity(span, f, k, in);  // top continuous: 12.338 kNm
+  TimberCompressionInput ci;
+  ci.axial = -50;
+  ci.lengthX = 2400;
+  ci.lengthY = 1200;
+  const auto c = TimberCompressionCapacity(span, f, k, ci);
+  const auto t = TimberTensionCapacity(span, f, k, 50);
+  // Cl 3.5.2: 5/12.338 + 50/239.71 = 0.6138; (5/12.338)^2 + 50/60.21 = 0.9947.
+  const auto comp = TimberCombinedRatio(span, m, c, t, 5, -50);
+  EXPECT_NEAR(comp.SF1, 0.6138, 1e-4);
+  EXPECT_NEAR(comp.SF2, 0.9947, 1e-4);
+  EXPECT_EQ(comp.ratio, comp.SF2);
+  // Cl 3.5.1: 5/12.338 + 50/183.6 = 0.6776; 0.4052 - (40 x 50 / 12338) = 0.2431.
+  const auto tens = TimberCombinedRatio(span, m, c, t, 5, 50);
+  EXPECT_NEAR(tens.SF1, 0.6776, 1e-4);
+  EXPECT_NEAR(tens.SF2, 0.2431, 1e-4);
+  EXPECT_EQ(tens.ratio, tens.SF1);
+  // N exactly 0: the bending ratio.
+  EXPECT_NEAR(TimberCombinedRatio(span, m, c, t, 5, 0).ratio, 5 / 12.338, 1e-4);
+}
+
+}  // namespace timber_member_capacity_test
