@@ -1,6 +1,7 @@
 #include "VeskCompMaterialLookup.h"
 
 #include "ConcreteMaterialGrade.h"
+#include "MaterialDataSet.h"
 #include "SteelMaterial.h"
 #include "SteelSupportGrade.h"
 #include "TimberMaterial.h"
