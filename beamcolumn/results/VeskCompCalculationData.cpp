@@ -1,5 +1,6 @@
 #include "VeskCompCalculationData.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -59,6 +60,7 @@ void VeskCompCalculationDataClass::SetDefaultData() {
   p_NotchData.Clear();
   p_CopeData.Clear();
   p_Reactions.Clear();
+  p_MemberRigidData.Clear();
   // Points first: they refer to the span and material records.
   p_DesignPoints.Clear();
   p_DrawingPoints.Clear();
@@ -130,6 +132,10 @@ CalcNotchDataClass* VeskCompCalculationDataClass::CreateAndAddNotchData() {
 
 CalcCopeDataClass* VeskCompCalculationDataClass::CreateAndAddCopeData() {
   return p_CopeData.Add(std::make_unique<CalcCopeDataClass>(this));
+}
+
+CalcMemberRigidDataClass* VeskCompCalculationDataClass::CreateAndAddMemberRigidData() {
+  return p_MemberRigidData.Add(CalcMemberRigidDataClass::CreateMemberRigidData(this));
 }
 
 CalcReactionClass* VeskCompCalculationDataClass::CreateAndAddReaction() {
@@ -429,6 +435,19 @@ CalcCopeDataClass* VeskCompCalculationDataClass::FindCopeOnDistance(double dista
   return FirstWithKey(p_CopeData, distance, [](const auto& c) { return c.copeData.Location; });
 }
 
+CalcMemberRigidDataClass* VeskCompCalculationDataClass::FindMemberRigidDataAtDistance(double distance) const {
+  return FirstWithKey(p_MemberRigidData, distance, [](const auto& r) { return r.distance(); });
+}
+
+CalcMemberRigidDataClass* VeskCompCalculationDataClass::FindMemberRigidDataAtDistanceByType(
+    std::initializer_list<MemberRigidDataTypeSet> types, double distance) const {
+  for (const auto& item : p_MemberRigidData)
+    if (WithinTolerance(item->distance(), distance) &&
+        std::find(types.begin(), types.end(), item->rigidDataType()) != types.end())
+      return item.get();
+  return nullptr;
+}
+
 CalcReactionClass* VeskCompCalculationDataClass::FindReactionAtDistance(double distance) const {
   return FirstWithKey(p_Reactions, distance, [](const auto& r) { return r.distance(); });
 }
@@ -624,6 +643,7 @@ void VeskCompCalculationDataClass::CreateLists() {
   p_NotchData.Clear();
   p_CopeData.Clear();
   p_Reactions.Clear();
+  p_MemberRigidData.Clear();
   p_CombinationData.Clear();
   p_CrossLamResults.Clear();
   p_ZorIredResults.Clear();
@@ -639,6 +659,7 @@ void VeskCompCalculationDataClass::SaveItObjects(VeskMemoryStream& stream) {
   result_io::SaveItems(stream, p_NotchData);
   result_io::SaveItems(stream, p_CopeData);
   result_io::SaveItems(stream, p_Reactions);
+  result_io::SaveItems(stream, p_MemberRigidData);
   result_io::SaveItems(stream, p_CommonSpanData);
   result_io::SaveItems(stream, p_DesignPoints);
   result_io::SaveItems(stream, p_CombinationData);
@@ -651,6 +672,7 @@ void VeskCompCalculationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass
   result_io::ReplaceOwned(child, p_LoadReduction) || result_io::ReplaceOwned(child, p_LCCollection) ||
       result_io::ReplaceOwned(child, p_CalcLCCollection) || result_io::FileInto(child, p_NotchData) ||
       result_io::FileInto(child, p_CopeData) || result_io::FileInto(child, p_Reactions) ||
+      result_io::FileInto(child, p_MemberRigidData) ||
       result_io::FileInto(child, p_CommonSpanData) || result_io::FileInto(child, p_DesignPoints) ||
       result_io::FileInto(child, p_CombinationData) || result_io::FileInto(child, p_CheckPointMaterials) ||
       result_io::FileInto(child, p_SupportMaterials);

@@ -7,7 +7,10 @@
 // modified, and neither files nor the member's snapshots carry it.
 #include <memory>
 
+#include <initializer_list>
+
 #include "CalcCopeData.h"
+#include "CalcMemberRigidData.h"
 #include "CalcNotchData.h"
 #include "CalcReaction.h"
 #include "CalculationCombinationData.h"
@@ -85,6 +88,7 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   VeskCompEnvelopeCheckPointClass* CreateAndAddEnvelopeCheckPoint();
   CalcNotchDataClass* CreateAndAddNotchData();
   CalcCopeDataClass* CreateAndAddCopeData();
+  CalcMemberRigidDataClass* CreateAndAddMemberRigidData();
   // A reaction with an entry per calculation load case (at least as many as
   // the last set combination's number).
   CalcReactionClass* CreateAndAddReaction();
@@ -134,6 +138,10 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   CalcNotchDataClass* FindNotchOnDistance(double distance) const;
   CalcNotchDataClass* FindNotchOnOHLength(double length) const;
   CalcCopeDataClass* FindCopeOnDistance(double distance) const;
+  CalcMemberRigidDataClass* FindMemberRigidDataAtDistance(double distance) const;
+  // The first at the distance whose type is one of the given.
+  CalcMemberRigidDataClass* FindMemberRigidDataAtDistanceByType(std::initializer_list<MemberRigidDataTypeSet> types,
+                                                                double distance) const;
   CalcReactionClass* FindReactionAtDistance(double distance) const;
   TimberCrossLamResultsClass* FindCrossLamResult(double designLength) const;
   TimberZorIredResultsClass* FindZorIredResult(double designLength) const;
@@ -145,6 +153,7 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   VeskCompEnvelopeCheckPointClass* GetEnvelopeCheckPoint(int i) const { return p_EnvelopePoints.GetItem(i); }
   CalcNotchDataClass* GetNotchData(int i) const { return p_NotchData.GetItem(i); }
   CalcCopeDataClass* GetCopeData(int i) const { return p_CopeData.GetItem(i); }
+  CalcMemberRigidDataClass* GetMemberRigidData(int i) const { return p_MemberRigidData.GetItem(i); }
   CalcReactionClass* GetReaction(int i) const { return p_Reactions.GetItem(i); }
   CalculationCombinationDataClass* GetCombinationData(int i) const { return p_CombinationData.GetItem(i); }
   CommonSpanDataClass* GetCommonSpanData(int i) const { return p_CommonSpanData.GetItem(i); }
@@ -153,6 +162,7 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   int numberOfEnvelopCheckPoints() const { return p_EnvelopePoints.count(); }
   int numberOfNotchData() const { return p_NotchData.count(); }
   int numberOfCopeData() const { return p_CopeData.count(); }
+  int numberOfMemberRigidData() const { return p_MemberRigidData.count(); }
   int numberOfReactions() const { return p_Reactions.count(); }
   int numberOfCombinationData() const { return p_CombinationData.count(); }
   int numberOfCommonSpanData() const { return p_CommonSpanData.count(); }
@@ -220,6 +230,7 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   std::unique_ptr<VeskCompCalcLoadCaseCollectionClass> p_CalcLCCollection;
   CalcNotchDataListClass p_NotchData;
   CalcCopeDataListClass p_CopeData;
+  CalcMemberRigidDataListClass p_MemberRigidData;
   CalcReactionListClass p_Reactions;
   CommonSpanDataListClass p_CommonSpanData;
   VeskCompCheckPointListClass p_DesignPoints;

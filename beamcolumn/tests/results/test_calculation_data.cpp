@@ -228,6 +228,13 @@ TEST_F(CalculationDataTest, AFilledAxisSurvivesASnapshotValueForValue) {
     reaction->GetLCData(4)->setLateralReaction(r * 1.5);
     x->GetCombinationData(r)->GetReactionData(r)->localData()->reactionData.ActualReaction = r * 10.0;
   }
+  for (auto [at, type] : {std::pair{0.0, mrd_Support}, std::pair{3000.0, mrd_PointLoad},
+                          std::pair{3000.0, mrd_Support}}) {
+    CalcMemberRigidDataClass* rigid = x->CreateAndAddMemberRigidData();
+    rigid->setDistance(at);
+    rigid->setRigidDataType(type);
+  }
+  x->GetMemberRigidData(2)->GetCombData(15)->combData.UpApplied = true;
   for (int i = 1; i <= 20; ++i) {
     VeskCompBasicCheckPointClass* p = x->CreateAndAddCheckPoint(false);
     p->UpdateCombinationDataList(3, nullptr);
@@ -260,6 +267,14 @@ TEST_F(CalculationDataTest, AFilledAxisSurvivesASnapshotValueForValue) {
   EXPECT_EQ(copy->GetCombinationData(3)->numberOfReactionData(), 3);
   EXPECT_EQ(copy->GetCombinationData(3)->GetReactionData(3)->localData()->reactionData.ActualReaction, 30);
   EXPECT_EQ(copy->GetCombinationData(1)->numberOfCriticalValues(), 20);
+  ASSERT_EQ(copy->numberOfMemberRigidData(), 3);
+  EXPECT_EQ(copy->GetMemberRigidData(2)->numberOfCombData(), 15);
+  EXPECT_TRUE(copy->GetMemberRigidData(2)->GetCombData(15)->combData.UpApplied);
+  // At 3000 the point load's comes first; asked by type, the support's.
+  EXPECT_EQ(copy->FindMemberRigidDataAtDistance(3000.0000005), copy->GetMemberRigidData(2));
+  EXPECT_EQ(copy->FindMemberRigidDataAtDistanceByType({mrd_Support, mrd_Spring}, 3000), copy->GetMemberRigidData(3));
+  EXPECT_EQ(copy->FindMemberRigidDataAtDistanceByType({mrd_UserDefined}, 3000), nullptr);
+  EXPECT_EQ(copy->FindMemberRigidDataAtDistance(1500), nullptr);
   ASSERT_EQ(copy->numberOfCheckPoints(), 20);
   for (int i = 1; i <= 20; ++i) {
     const VeskCompCheckPointClass* p = copy->GetCheckPoint(i);
@@ -285,7 +300,9 @@ TEST_F(CalculationDataTest, ClearingUnusedResultsKeepsWhatReactionReadersNeed) {
   x->CreateAndAddCheckPoint(false);
   x->CreateAndAddCommonSpanData(smt_Timber);
   x->CreateAndAddNotchData()->notchData.Location = 250;
+  x->CreateAndAddMemberRigidData()->setDistance(0);
   x->ClearUnusedResults();
+  EXPECT_EQ(x->numberOfMemberRigidData(), 1) << "bearings of later combinations read it";
   EXPECT_EQ(x->numberOfCheckPoints(), 0);
   EXPECT_EQ(x->numberOfCommonSpanData(), 0);
   EXPECT_EQ(x->FindNotchOnDistance(250), nullptr);
@@ -295,6 +312,7 @@ TEST_F(CalculationDataTest, ClearingUnusedResultsKeepsWhatReactionReadersNeed) {
   x->SetDefaultData();
   EXPECT_EQ(x->numberOfReactions(), 0);
   EXPECT_EQ(x->numberOfCombinationData(), 0);
+  EXPECT_EQ(x->numberOfMemberRigidData(), 0);
   EXPECT_EQ(x->GetSpanMaterialData(1 - 1), nullptr);
 }
 
