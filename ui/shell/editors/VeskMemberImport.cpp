@@ -48,9 +48,18 @@ bool FetchModuleFile(const QString& jobFolder, const QString& jobName, const QSt
       return false;
     }
     // An entry in another letter case comes out under the job's spelling.
-    for (const QString& file : extracted)
-      if (QFileInfo(file).fileName() != fileName && QFileInfo(file).absolutePath() == QFileInfo(target).absolutePath())
-        QFile::rename(file, target);
+    // Only the module file itself: wildcard characters in a job name can
+    // bring other entries along, which stay where they are.
+    for (const QString& file : extracted) {
+      const QFileInfo info(file);
+      if (info.fileName() == fileName || info.fileName().compare(fileName, Qt::CaseInsensitive) != 0 ||
+          info.absolutePath() != QFileInfo(target).absolutePath() || QFileInfo::exists(target))
+        continue;
+      if (!QFile::rename(file, target)) {
+        if (reason) *reason = QStringLiteral("Can not copy File: ") + file;
+        return false;
+      }
+    }
     return true;
   }
   const QString source = QDir(jobFolder).filePath(fileName);
