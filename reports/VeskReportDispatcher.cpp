@@ -215,7 +215,7 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   bool mainDocument = false;
   for (int i = 1; i <= select->numberOfReportItems(); ++i) {
     const ReportTypeSet type = select->GetReportItem(i)->reportType();
-    if (type != rt_STDStandard && !IsReactionItem(type) && table.IsActive(type)) mainDocument = true;
+    if (type != rt_STDStandard && table.IsActive(type)) mainDocument = true;
   }
 
   auto applyResolution = [&] {
@@ -258,7 +258,8 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
               QStringLiteral("Printing : ") + item->applicationName() + QStringLiteral(" - ") + item->name(), 1);
         }
         const ReportTypeSet type = item->reportType();
-        if (IsReactionItem(type) || type > rt_SteelTreatmentSchedule || !table.IsActive(type)) continue;
+        // Reaction items and types without a row are never active.
+        if (!table.IsActive(type)) continue;
         applyResolution();
         sd.CurrentReportType = type;
         if (run.summary) {
