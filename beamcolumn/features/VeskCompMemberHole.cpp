@@ -547,9 +547,16 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
   double ixx = data.Ixx(), iyy = data.spanData.Iyy, csa = data.basicData.CSA;
   double cy = data.spanData.cy, cx = data.spanData.Cx, web = data.Web_thk();
   bool sound = true;
-  const auto shifted = [&](double centroid, double d, double area) {
+  // The centroid of what is left moves by a |d| / (A - a); the second
+  // moment, taken so far about the old centroid, then loses (A - a) shift^2
+  // (parallel axes). The sections holes apply to are symmetric about both
+  // axes, so the smaller modulus does not depend on which way it moves.
+  const auto shifted = [&](double centroid, double d, double area, double& second) {
     sound = sound && area > 0;
-    return area > 0 ? centroid - a * std::fabs(d) / area : centroid;
+    if (!(area > 0)) return centroid;
+    const double shift = a * std::fabs(d) / area;
+    second -= area * shift * shift;
+    return centroid - shift;
   };
   const auto halt = [&] {
     span_feature::HaltSectionChange(QStringLiteral("The hole '") + name() +
@@ -559,7 +566,7 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
     if (axis == lat_XAxis) {
       const double d = cy - actualPositionY();
       ixx -= web * std::pow(hd, 3) / 12 + a * d * d;
-      cy = shifted(cy, d, csa - a);
+      cy = shifted(cy, d, csa - a, ixx);
       csa -= web * hd;
       if (!sound || !(cy > 0) || !(data.basicData.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa}))
       return halt();
@@ -595,7 +602,7 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
         // pi r^4 / 4 (r at this distance for a tapered duct).
         e += circle ? member_hole::CircleSecondMoment(DiameterOnDistance(distance) / 2) : width() * std::pow(hd, 3) / 12;
         ixx = ixx * lams - e;
-        cy = shifted(cy, d, csa - a);
+        cy = shifted(cy, d, csa - a, ixx);
         csa -= a;
         break;
       case ht_AlongY:
@@ -605,7 +612,7 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
       case ht_AlongZ:
         if (const TimberType kind = data.spanData.TypeOfTimber; kind == LVL || kind == MCL || kind == SST) {
           ixx = ixx * lams - (e + web * std::pow(hd, 3) / 12);
-          cy = shifted(cy, d, lams * csa - a);
+          cy = shifted(cy, d, lams * csa - a, ixx);
           csa = lams * csa - a;
         }
         break;
@@ -627,7 +634,7 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
     const double own = circle ? member_hole::CircleSecondMoment(DiameterOnDistance(distance) / 2)
                               : hd * std::pow(width(), 3) / 12;
     iyy -= a * d * d + own;
-    cx = shifted(cx, d, csa - a);
+    cx = shifted(cx, d, csa - a, iyy);
     csa -= a;
     if (!sound || !(cx > 0) || !(data.spanData.EffectiveWidth - cx > 0) || !span_feature::AllFinite({iyy, cx, csa}))
       return halt();

@@ -416,13 +416,16 @@ TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndAHoleThatLeavesNoth
   s.basicData.CSA = 9000;
   s.setIxx(45.0 * 200 * 200 * 200 / 12);  // 30,000,000
   hole->UpdateSpanDataProperties(lat_XAxis, s, 500);
-  // A = 50 x 45 = 2,250; d = 100 - 75 = 25;
-  // Ixx = 30,000,000 - (2,250 x 25^2 + 45 x 50^3 / 12) = 30,000,000 - 1,875,000 = 28,125,000;
-  // cy = 100 - 2,250 x 25 / (9,000 - 2,250) = 91.667; CSA = 6,750.
-  EXPECT_NEAR(s.Ixx(), 28125000, 1e-3);
+  // A = 50 x 45 = 2,250; d = 100 - 75 = 25; shift = 2,250 x 25 / (9,000 - 2,250) = 8.333;
+  // Ixx = 30,000,000 - (2,250 x 25^2 + 45 x 50^3 / 12) - 6,750 x 8.333^2
+  //     = 30,000,000 - 1,875,000 - 468,750 = 27,656,250,
+  // as the two pieces left give it about their centroid 108.333 from the hole's side:
+  // 45 x 50^3 / 12 + 2,250 x 83.333^2 + 45 x 100^3 / 12 + 4,500 x 41.667^2 = 27,656,250.
+  // cy = 100 - 8.333 = 91.667 (the section is symmetric, so Zexx takes 108.333); CSA = 6,750.
+  EXPECT_NEAR(s.Ixx(), 27656250, 1e-3);
   EXPECT_NEAR(s.spanData.cy, 100 - 2250.0 * 25 / 6750, 1e-9);
   EXPECT_NEAR(s.basicData.CSA, 6750, 1e-9);
-  EXPECT_NEAR(s.spanData.Zexx, 28125000 / (200 - s.spanData.cy), 1e-6);
+  EXPECT_NEAR(s.spanData.Zexx, 27656250 / (200 - s.spanData.cy), 1e-6);  // 255,288.5
 
   // A hole as big as the section leaves nothing: the calculation halts and
   // the record keeps its values.
