@@ -145,7 +145,7 @@ double CalculateCompressionCapacity4600(const SpanMaterialDataClass& m, double L
 
 double SteelTensionCapacity(const SpanMaterialDataClass& m) {
   const double n = std::max(1, m.basicData.NumberOf);
-  if (IsColdFormedSteelKind(m.spanData.TypeOfSteel)) {
+  if (ColdFormedSteelKind(m.spanData.TypeOfSteel)) {
     const double Fy = SteelWebYield(m);
     const double Anet = m.spanData.CSA - 32 * m.Web_thk();
     return std::min(m.spanData.CSA * Fy, 0.85 * std::max(0.0, Anet) * 490) / 1000 * n;

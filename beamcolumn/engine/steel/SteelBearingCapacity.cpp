@@ -110,7 +110,7 @@ SteelFastenerCapacity CalculateSteelFastenerCapacity(const SpanMaterialDataClass
   SteelFastenerCapacity c;
   const double tw = m.Web_thk();
   if (g.kind == SteelFastenerKind::Bolt) {
-    if (IsColdFormedSteelKind(m.spanData.TypeOfSteel)) {
+    if (ColdFormedSteelKind(m.spanData.TypeOfSteel)) {
       c.capacityFactor = 0.6;
       // AS/NZS 4600 Cl 5.3 covers sheets of 0.42 to 4.76 mm only.
       if (tw >= 0.42 && tw <= 4.76) {

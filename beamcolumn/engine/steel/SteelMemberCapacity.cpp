@@ -47,7 +47,7 @@ double SteelLoadHeightFactor(const SteelRestraintSegment& seg) {
 double SteelTwistFactor(const SpanMaterialDataClass& m, const SteelRestraintSegment& seg) {
   const SteelType k = m.spanData.TypeOfSteel;
   if (m.spanData.ApplyOverRideKt) return m.spanData.OverRideKt;
-  if (IsColdFormedSteelKind(k) || k == CHS || k == RB || k == RHS || k == SHS) return 1;
+  if (ColdFormedSteelKind(k) || k == CHS || k == RB || k == RHS || k == SHS) return 1;
   const double tw = m.Web_thk();
   const double outstand = k == MSF ? m.basicData.Width : m.Flange_thk();
   const double q = SteelRatioOrZero(outstand, 2 * tw);

@@ -37,7 +37,6 @@ bool SteelKindWithDesignConstants(SteelType k) {
 
 }  // namespace
 
-bool IsColdFormedSteelKind(SteelType kind) { return kind == ZPR || kind == CPR || kind == LSB || kind == TH; }
 
 int SteelWebCount(SteelType kind) { return kind == CHS || kind == RHS || kind == SHS || kind == TH ? 2 : 1; }
 
@@ -64,7 +63,7 @@ SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass&
     return s;
   }
   // The cold-formed kinds take the moduli of their own standard.
-  if (IsColdFormedSteelKind(k)) {
+  if (ColdFormedSteelKind(k)) {
     s.Ze = aboutX ? std::max(1000 * m.Zmax(), m.spanData.Ze) : std::min(m.spanData.ZeyR, m.spanData.ZeyL);
     return s;
   }
@@ -183,8 +182,10 @@ SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass&
   return s;
 }
 
+// Ms = fy Ze (Cl 5.2.1) at the section's design yield, the lower of flange
+// and web, as the library designs sections.
 double SteelSectionMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis) {
-  return SteelFlangeYield(m) * CalculateSectionSlenderness(m, axis).Ze / 1e6;
+  return SteelDesignYield(m.spanData.fyld, m.spanData.fyldweb) * CalculateSectionSlenderness(m, axis).Ze / 1e6;
 }
 
 double SteelBetaM(const SpanMaterialDataClass& m) { return m.spanData.ApplyOverRideBM ? m.spanData.OverRideBM : -0.8; }

@@ -12,7 +12,6 @@
 class SpanMaterialDataClass;
 
 // True for the kinds designed to AS/NZS 4600 (cold-formed).
-bool IsColdFormedSteelKind(SteelType kind);
 // Webs that carry shear: two for tubes and top hats, one otherwise.
 int SteelWebCount(SteelType kind);
 
