@@ -56,21 +56,34 @@ sanitizer_build() {
   cmake --build "$root/build/test" -j "$jobs"
 }
 release_build() {
-  # -O2: the benchmarks state ratios, which -O3 does not change, and it
-  # compiles faster.
+  # -O1: it compiles in about two thirds of the time of -O2. The benchmarks
+  # state ratios of our code to a library's bare call, and only our side
+  # gets slower, so a target met at -O1 is met at -O2.
   cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
   cmake --build "$root/build/release" -j "$jobs" --target benchmarks
 }
 status=0
 run_benchmarks() {
-  local b
+  local b logs="$root/build/release/bench-logs"
   shopt -s nullglob
-  for b in "$root"/build/release/bench/*_bench; do
-    # Each benchmark repeats 5 times and reports medians; 0.2 s a repetition
-    # is enough for them.
-    "$b" --benchmark_min_time=0.2 || status=1
+  local benches=("$root"/build/release/bench/*_bench)
+  [ ${#benches[@]} -gt 0 ] || return 0
+  rm -rf "$logs" && mkdir -p "$logs"
+  # One benchmark a core at a time: each is single-threaded and times its
+  # targets in its own thread's CPU time, so they do not disturb each other.
+  # Each repeats 5 times and reports medians; 0.2 s a repetition is enough.
+  printf '%s\0' "${benches[@]}" |
+    xargs -0 -r -P "$jobs" -I{} sh -c \
+      '"$1" --benchmark_min_time=0.2 > "$2/${1##*/}.log" 2>&1 || echo "$1" >> "$2/failed"' _ {} "$logs"
+  for b in "${benches[@]}"; do
+    echo "== ${b##*/}"
+    cat "$logs/${b##*/}.log"
   done
+  if [ -s "$logs/failed" ]; then
+    echo "Benchmarks that failed:" && cat "$logs/failed"
+    status=1
+  fi
 }
 run_tests() {
   # The 3D view tests need an X display for their OpenGL context (Mesa);
