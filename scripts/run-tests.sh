@@ -50,24 +50,28 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitizer_build() {
   # -O0: with the sanitizers, -O1 made a library batch take about twice as
-  # long to compile, and the tests ran no faster for it.
-  cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  # long to compile, and the tests ran no faster for it. clang compiles a
+  # sanitized batch in about half of g++'s time; the benchmark build below
+  # stays with g++, so both compilers see the code.
+  cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
   cmake --build "$root/build/test" -j "$jobs"
 }
-release_build() {
-  # -O1: it compiles in about two thirds of the time of -O2. The benchmarks
+bench_build() {
+  # -O1: it compiles in about a third less time than -O2. The benchmarks
   # state ratios of our code to a library's bare call, and only our side
   # gets slower, so a target met at -O1 is met at -O2.
-  cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  # A tree of its own: the suite's Release tree (scripts/run-suite.sh) keeps
+  # its own optimisation.
+  cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
     -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
-  cmake --build "$root/build/release" -j "$jobs" --target benchmarks
+  cmake --build "$root/build/bench" -j "$jobs" --target benchmarks
 }
 status=0
 run_benchmarks() {
-  local b logs="$root/build/release/bench-logs"
+  local b logs="$root/build/bench/bench-logs"
   shopt -s nullglob
-  local benches=("$root"/build/release/bench/*_bench)
+  local benches=("$root"/build/bench/bench/*_bench)
   [ ${#benches[@]} -gt 0 ] || return 0
   rm -rf "$logs" && mkdir -p "$logs"
   # One benchmark a core at a time: each is single-threaded and times its
@@ -97,7 +101,7 @@ run_tests() {
 
 trap 'print_phases' EXIT
 phase "sanitizer build" sanitizer_build
-phase "release build" release_build
+phase "release build" bench_build
 phase benchmarks run_benchmarks
 phase tests run_tests || status=$?
 trap - EXIT
