@@ -30,6 +30,8 @@ void ScaleGradeStresses(WorkStressSaveDataType& target, const NormalisationClass
   target.G_mod *= by.G();
 }
 
+}  // namespace
+
 const GradePropertiesClass* TimberCapacityFactorSet(const TimberGradeClass& grade, int application) {
   switch (application) {
     case 1: return grade.chiCase1();
@@ -38,8 +40,6 @@ const GradePropertiesClass* TimberCapacityFactorSet(const TimberGradeClass& grad
     default: return nullptr;
   }
 }
-
-}  // namespace
 
 bool UpdateTimberSpanStresses(const TimberGradeClass& grade, const TimberMaterialClass* material,
                               const TimberSpanStressInput& in, WorkStressSaveDataType& stresses,

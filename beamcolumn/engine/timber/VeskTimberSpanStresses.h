@@ -6,8 +6,13 @@
 // grade's dimensions closest to the section.
 #include "WorkStress.h"
 
+class GradePropertiesClass;
 class TimberGradeClass;
 class TimberMaterialClass;
+
+// The grade's capacity factors of structural application 1 to 3; none for
+// another number.
+const GradePropertiesClass* TimberCapacityFactorSet(const TimberGradeClass& grade, int application);
 
 struct TimberSpanStressInput {
   bool limitState = true;
