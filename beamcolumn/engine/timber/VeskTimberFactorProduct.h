@@ -38,3 +38,14 @@ TimberWorkingStressAllowables TimberWorkingStressCapacities(const WorkStressSave
 double TimberWorkingAxialStress(double axial, double area);
 double TimberWorkingShearStress(double shear, double area, double roundDiameter);
 double TimberWorkingBendingStress(double moment, double modulus);
+
+// Combined bending and axial stress under working stress: fb and fa the
+// design stresses (MPa), axial its sign (compression negative), the
+// allowables and r = F_t / F_b of the span stresses (already divided by the
+// system factor when that applies to bending). Compression: fa/Fcx + fb/Fbx
+// and (fb/Fbx)^2 + fa/Fcy; tension: (r fb + fa)/Ft and (fb - fa)/Fbx.
+struct TimberWorkingStressCombined {
+  double SF1 = 0, SF2 = 0, ratio = 0;
+};
+TimberWorkingStressCombined TimberWorkingStressCombinedRatio(const TimberWorkingStressAllowables& a, double fb,
+                                                             double fa, double axial, double tensionToBending);

@@ -130,4 +130,28 @@ TEST_F(TimberFactorProductTest, WorkingStressAllowablesAndStresses) {
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
 }
 
+TEST_F(TimberFactorProductTest, WorkingStressCombinedActions) {
+  TimberWorkingStressAllowables a;
+  a.Fbx = 12.24;
+  a.Fcx = 9.984;
+  a.Fcy = 2.507752;
+  a.Ft = 8.16;
+  // fb 5 MPa, fa 1 MPa in compression: 1/9.984 + 5/12.24 = 0.50865;
+  // (5/12.24)^2 + 1/2.507752 = 0.16687 + 0.39876 = 0.56563.
+  const auto comp = TimberWorkingStressCombinedRatio(a, 5, 1, -10, 0.6);
+  EXPECT_NEAR(comp.SF1, 0.50865, 1e-5);
+  EXPECT_NEAR(comp.SF2, 0.56563, 1e-5);
+  EXPECT_EQ(comp.ratio, comp.SF2);
+  // Tension, r = F_t/F_b = 10.2/17 = 0.6: (0.6 x 5 + 1)/8.16 = 0.49020;
+  // (5 - 1)/12.24 = 0.32680.
+  const auto tens = TimberWorkingStressCombinedRatio(a, 5, 1, 10, 0.6);
+  EXPECT_NEAR(tens.SF1, 0.49020, 1e-5);
+  EXPECT_NEAR(tens.SF2, 0.32680, 1e-5);
+  EXPECT_EQ(tens.ratio, tens.SF1);
+  EXPECT_NEAR(TimberWorkingStressCombinedRatio(a, 5, 0, 0, 0.6).ratio, 5 / 12.24, 1e-12);
+  // No bending allowable: a plain large ratio, never infinite.
+  a.Fbx = 0;
+  EXPECT_EQ(TimberWorkingStressCombinedRatio(a, 5, 1, 10, 0.6).ratio, 999.0);
+}
+
 }  // namespace timber_factor_product_test
