@@ -107,8 +107,7 @@ TimberMoistureFactors TimberFactorK4(const TimberMoistureInput& in) {
 }
 
 double TimberFactorK5(MaterialCodeTypeSet code, bool limitState, int moisture, int emc) {
-  // Working stress: seasoned stresses fall linearly to the unseasoned ones,
-  // 1/1.56 = 25/39 of them (two stress grades lower), at EMC 25.
+  // Working stress: from 1 at EMC 15 linearly down to 25/39 (1/1.56) at EMC 25.
   constexpr double kFloor = 25.0 / 39.0;
   if (code != mct_Australia || limitState || moisture > 15 || emc <= 15) return 1.0;
   // Wetter than EMC 25 stays at the unseasoned value: returning to 1 there
