@@ -6,7 +6,6 @@
 
 #include "VeskInputCheck.h"
 #include "VeskTimberFactorRules.h"
-#include "VeskTimberMemberCapacity.h"
 
 namespace {
 
@@ -106,22 +105,18 @@ double TimberWorkingBendingStress(double moment, double modulus) {
   return std::fabs(moment) * 1e6 / modulus;
 }
 
-TimberWorkingStressCombined TimberWorkingStressCombinedRatio(const TimberWorkingStressAllowables& a, double fb,
-                                                             double fa, double axial, double tensionToBending) {
-  TimberWorkingStressCombined r;
+TimberCombinedResult TimberWorkingStressCombinedRatio(const TimberWorkingStressAllowables& a, double fb, double fa,
+                                                      double axial, double tensionToBending) {
+  TimberCombinedResult r;
   const double rm = TimberCheckRatio(fb, a.Fbx);
   if (axial == 0) {
     r.ratio = rm;
     return r;
   }
-  if (axial < 0) {
-    r.SF1 = TimberCheckRatio(fa, a.Fcx) + rm;
-    r.SF2 = rm * rm + TimberCheckRatio(fa, a.Fcy);
-  } else {
-    r.SF1 = TimberCheckRatio(tensionToBending * std::fabs(fb) + std::fabs(fa), a.Ft);
-    // The compression edge: bending less the tension's relief.
-    r.SF2 = std::fabs(a.Fbx) > 1e-12 ? (std::fabs(fb) - std::fabs(fa)) / a.Fbx : (fb != 0 ? 999.0 : 0.0);
-  }
+  if (axial < 0) return TimberCompressionCombinedRatio(rm, TimberCheckRatio(fa, a.Fcx), TimberCheckRatio(fa, a.Fcy));
+  r.SF1 = TimberCheckRatio(tensionToBending * std::fabs(fb) + std::fabs(fa), a.Ft);
+  // The compression edge: bending less the tension's relief.
+  r.SF2 = std::fabs(a.Fbx) > 1e-12 ? (std::fabs(fb) - std::fabs(fa)) / a.Fbx : (fb != 0 ? 999.0 : 0.0);
   r.ratio = std::max(r.SF1, r.SF2);
   return r;
 }

@@ -4,6 +4,7 @@
 // working-stress allowables and design stresses built on them.
 #include "SpanMaterialData.h"
 #include "VeskCompLoadTypes.h"  // StressTypeSet
+#include "VeskTimberMemberCapacity.h"  // TimberCombinedResult
 #include "WorkStress.h"
 
 // What the product needs beyond the K table.
@@ -44,8 +45,5 @@ double TimberWorkingBendingStress(double moment, double modulus);
 // allowables and r = F_t / F_b of the span stresses (already divided by the
 // system factor when that applies to bending). Compression: fa/Fcx + fb/Fbx
 // and (fb/Fbx)^2 + fa/Fcy; tension: (r fb + fa)/Ft and (fb - fa)/Fbx.
-struct TimberWorkingStressCombined {
-  double SF1 = 0, SF2 = 0, ratio = 0;
-};
-TimberWorkingStressCombined TimberWorkingStressCombinedRatio(const TimberWorkingStressAllowables& a, double fb,
+TimberCombinedResult TimberWorkingStressCombinedRatio(const TimberWorkingStressAllowables& a, double fb,
                                                              double fa, double axial, double tensionToBending);

@@ -232,6 +232,14 @@ TimberBearingResult TimberBearingCapacity(const TimberStrengthValues& f, const T
   return r;
 }
 
+TimberCombinedResult TimberCompressionCombinedRatio(double rm, double rx, double ry) {
+  TimberCombinedResult r;
+  r.SF1 = rm + rx;
+  r.SF2 = rm * rm + ry;
+  r.ratio = std::max(r.SF1, r.SF2);
+  return r;
+}
+
 TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, const TimberBendingResult& bending,
                                          const TimberCompressionResult& compression,
                                          const TimberTensionResult& tension, double moment, double axial) {
@@ -241,18 +249,15 @@ TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, cons
     r.ratio = rm;
     return r;
   }
-  if (axial < 0) {
-    // Cl 3.5.2: (M*/phiM)^2 + N*/phiNcy and M*/phiM + N*/phiNcx.
-    r.SF1 = rm + TimberCheckRatio(axial, compression.Fcx);
-    r.SF2 = rm * rm + TimberCheckRatio(axial, compression.Fcy);
-  } else {
-    // Cl 3.5.1: M*/phiM with k12 = 1, plus N*/phiNt; and M*/phiM less the
-    // tension's relief N* Z / (A phiM).
-    r.SF1 = bending.K12Bend * rm + TimberCheckRatio(axial, tension.Ft);
-    const double area = span.basicData.CSA;
-    double u = area > 1e-12 && std::fabs(bending.Fbx) > 1e-12 ? span.basicData.Zxx / area * axial / (bending.Fbx * 1000) : 0.0;
-    r.SF2 = rm - std::max(u, 0.0);
-  }
+  if (axial < 0)
+    return TimberCompressionCombinedRatio(rm, TimberCheckRatio(axial, compression.Fcx),
+                                          TimberCheckRatio(axial, compression.Fcy));
+  // Cl 3.5.1: M*/phiM with k12 = 1, plus N*/phiNt; and M*/phiM less the
+  // tension's relief N* Z / (A phiM).
+  r.SF1 = bending.K12Bend * rm + TimberCheckRatio(axial, tension.Ft);
+  const double area = span.basicData.CSA;
+  double u = area > 1e-12 && std::fabs(bending.Fbx) > 1e-12 ? span.basicData.Zxx / area * axial / (bending.Fbx * 1000) : 0.0;
+  r.SF2 = rm - std::max(u, 0.0);
   r.ratio = std::max(r.SF1, r.SF2);
   return r;
 }

@@ -120,6 +120,9 @@ TimberBearingResult TimberBearingCapacity(const TimberStrengthValues& f, const T
 struct TimberCombinedResult {
   double SF1 = 0, SF2 = 0, ratio = 0;
 };
+// Compression (Cl 3.5.2) on the ratios of moment and of axial force to the
+// capacities about X and Y: SF1 = rm + rx, SF2 = rm^2 + ry, the larger.
+TimberCombinedResult TimberCompressionCombinedRatio(double rm, double rx, double ry);
 TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, const TimberBendingResult& bending,
                                          const TimberCompressionResult& compression,
                                          const TimberTensionResult& tension, double moment, double axial);
