@@ -99,13 +99,7 @@ TEST_F(TimberFactorProductTest, AZeroFactorHaltsWithItsName) {
 }
 
 TEST_F(TimberFactorProductTest, WorkingStressAllowablesAndStresses) {
-  WorkStressSaveDataType f17;
-  f17.F_b = 17;
-  f17.F_t = 10.2;
-  f17.F_s = 1.45;
-  f17.F_c = 13;
-  f17.F_sj = 2.95;
-  f17.F_tp = 0.5;
+  const WorkStressSaveDataType f17{.F_b = 17, .F_t = 10.2, .F_s = 1.45, .F_c = 13, .F_sj = 2.95, .F_tp = 0.5};
   const auto a = TimberWorkingStressCapacities(f17, {0.72, 0.8, 0.8, 0.8, 0.8}, 0.96, 0.24113);
   EXPECT_NEAR(a.Fbx, 12.24, 1e-9);   // 0.72 x 17
   EXPECT_NEAR(a.Fbs, 1.16, 1e-9);    // 0.8 x 1.45
@@ -131,11 +125,7 @@ TEST_F(TimberFactorProductTest, WorkingStressAllowablesAndStresses) {
 }
 
 TEST_F(TimberFactorProductTest, WorkingStressCombinedActions) {
-  TimberWorkingStressAllowables a;
-  a.Fbx = 12.24;
-  a.Fcx = 9.984;
-  a.Fcy = 2.507752;
-  a.Ft = 8.16;
+  TimberWorkingStressAllowables a{.Ft = 8.16, .Fbx = 12.24, .Fcx = 9.984, .Fcy = 2.507752};
   // fb 5 MPa, fa 1 MPa in compression: 1/9.984 + 5/12.24 = 0.50865;
   // (5/12.24)^2 + 1/2.507752 = 0.16687 + 0.39876 = 0.56563.
   const auto comp = TimberWorkingStressCombinedRatio(a, 5, 1, -10, 0.6);
