@@ -119,18 +119,27 @@ void ColdFormedCapacityFromBuckling(SteelColdFormedMoment& r, double Ze) {
   r.fc = SteelRatioOrZero(r.Mc * 1e6, Ze);
 }
 
-}  // namespace
-
-SteelColdFormedMoment CalculateLSBMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Le) {
+// The start both kinds share: the length, My = fy Ze, and about y (no
+// lateral or distortional buckling) Mc = My.
+SteelColdFormedMoment ColdFormedYieldMoment(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Le,
+                                            double& Ze) {
   SteelColdFormedMoment r;
   r.L = std::max(Le, 1.0);
-  const double Ze = CalculateSectionSlenderness(m, axis).Ze;
+  Ze = CalculateSectionSlenderness(m, axis).Ze;
   r.My = SteelFlangeYield(m) * Ze / 1e6;
   if (axis == lat_YAxis) {
     r.Mc = r.My;
     r.fc = SteelFlangeYield(m);
-    return r;
   }
+  return r;
+}
+
+}  // namespace
+
+SteelColdFormedMoment CalculateLSBMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Le) {
+  double Ze = 0;
+  SteelColdFormedMoment r = ColdFormedYieldMoment(m, axis, Le, Ze);
+  if (axis == lat_YAxis) return r;
   const double E = m.basicData.YMod, tw = m.Web_thk(), d1 = m.spanData.d1;
   const double GJf2 = 2 * m.spanData.GJf;
   if (d1 <= 0 || GJf2 <= 0) {
@@ -148,15 +157,9 @@ SteelColdFormedMoment CalculateLSBMomentCapacity(const SpanMaterialDataClass& m,
 
 SteelColdFormedMoment CalculateColdFormedMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
                                                         double Le, double Lcomp, double LTens) {
-  SteelColdFormedMoment r;
-  r.L = std::max(Le, 1.0);
-  const double Ze = CalculateSectionSlenderness(m, axis).Ze;
-  r.My = SteelFlangeYield(m) * Ze / 1e6;
-  if (axis == lat_YAxis) {
-    r.Mc = r.My;
-    r.fc = SteelFlangeYield(m);
-    return r;
-  }
+  double Ze = 0;
+  SteelColdFormedMoment r = ColdFormedYieldMoment(m, axis, Le, Ze);
+  if (axis == lat_YAxis) return r;
   if (m.spanData.d1 <= 0) {
     r.fault = QStringLiteral("A divide by zero was encountered - d1 = 0.");
     return r;

@@ -151,20 +151,13 @@ TEST(SteelTensionCapacity, GrossYieldOrNetFractureAtTheGradesStrength) {
   // A G450 purlin (fu 480, AS 1397) with one 32 mm hole in its 1.5 mm web:
   // An = 500 - 48 = 452; 0.85 x kt 0.85 x 452 x 480 = 156.75 kN below
   // 500 x 450 = 225 (the fixed 490 without kt gave 188.3).
-  auto z = Ub310Record();
-  z->spanData.TypeOfSteel = ZPR;
-  z->spanData.fyld = z->spanData.fyldweb = 450;
-  z->spanData.CSA = 500;
+  auto z = ColdFormedRecord(ZPR, 450);
   z->setWeb_thk(1.5);
   EXPECT_NEAR(SteelTensionCapacity(*z), 156.7536, 1e-6);
 }
 
 TEST(SteelCompressionCapacity, ColdFormedMembersBuckleOneByOne) {
-  auto r = Ub310Record();
-  r->spanData.TypeOfSteel = CPR;
-  r->spanData.fyld = r->spanData.fyldweb = 450;
-  r->spanData.CSA = 500;
-  r->spanData.Ae = 400;
+  auto r = ColdFormedRecord(CPR, 450);
   // Le/r = 3000/30 = 100: foc = pi^2 200 000 / 100^2 = 197.4; lambda_c =
   // sqrt(450/197.4) = 1.510 > 1.5: fn = 0.877 x 197.4 = 173.1; Nc = 173.1 x 400 = 69.25 kN.
   const double one = CalculateCompressionCapacity4600(*r, 3000, 30);

@@ -219,11 +219,7 @@ TEST(SteelWorkingStress, ColdFormedShearAndBending) {
 }
 
 TEST(SteelWorkingStress, ColdFormedPermissibleStresses) {
-  auto r = Ub310Record();
-  r->spanData.TypeOfSteel = ZPR;
-  r->spanData.fyld = r->spanData.GradeValues = 450;
-  r->spanData.CSA = 500;
-  r->spanData.Ae = 400;
+  auto r = ColdFormedRecord(ZPR, 450);
   r->spanData.Rxx = 60;
   r->spanData.ryy = 20;
   r->spanData.Iyy = 0.55e6;

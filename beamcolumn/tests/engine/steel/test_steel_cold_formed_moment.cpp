@@ -14,20 +14,16 @@ namespace {
 // A lipped channel 152 x 64 x 14.5 lip x 2.4 in G450, with plain section
 // values: Zxx 50.0e3 mm^3, A 500 mm^2, Iy 0.55e6 mm^4, Iw 2.7e9 mm^6, J 1100 mm^4.
 std::unique_ptr<SpanMaterialDataClass> LippedChannelRecord() {
-  auto r = Ub310Record();
-  r->spanData.TypeOfSteel = CPR;
-  r->spanData.ResidualStressType = rst_CF;
+  auto r = ColdFormedRecord(CPR, 450);
   r->basicData.Depth = 152;
   r->basicData.Width = 64;
   r->spanData.sp1 = 14.5;
   r->setFlange_thk(2.4);
   r->setWeb_thk(2.4);
-  r->spanData.fyld = r->spanData.fyldweb = r->spanData.GradeValues = 450;
   r->basicData.Zxx = 50.0e3;
   r->spanData.Zmax = 50.0;  // 10^3 mm^3
   r->spanData.Ze = 0;
   r->spanData.Iyy = 0.55e6;
-  r->spanData.CSA = r->basicData.CSA = 500;
   r->spanData.ryy = std::sqrt(0.55e6 / 500);
   r->spanData.Iw = 2.7e9;
   r->spanData.Jxy = 1100;
