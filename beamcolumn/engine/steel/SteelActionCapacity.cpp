@@ -47,7 +47,7 @@ double SteelWebShearStressRatio(const SpanMaterialDataClass& m, bool aboutX, dou
 
 // Minimum tensile strength of the grade that has this yield stress, MPa:
 // AS/NZS 1163 for hollow sections (C250, C350, C450), AS/NZS 3679.1 for
-// hot-rolled and AS/NZS 3678 for welded plate (grades 300 and 350), AS 1397
+// hot-rolled and AS/NZS 3678 for welded plate (grades 250, 300 and 350), AS 1397
 // for cold-formed sheet (G300, G450, G500, G550). A size's own Fu holds;
 // a yield no grade matches takes fu = fy, so 0.85 fu never exceeds the yield.
 double SteelGradeTensileStrength(const SpanMaterialDataClass& m) {
@@ -66,6 +66,7 @@ double SteelGradeTensileStrength(const SpanMaterialDataClass& m) {
     if (near(450)) return 500;
   } else {
     const bool welded = m.spanData.ResidualStressType == rst_HW || m.spanData.ResidualStressType == rst_LW;
+    if (fy >= 229.5 && fy <= 260.5) return 410;
     if (fy >= 279.5 && fy <= 320.5) return welded ? 430 : 440;
     if (fy >= 329.5 && fy <= 360.5) return welded ? 450 : 480;
   }

@@ -145,6 +145,10 @@ TEST(SteelTensionCapacity, GrossYieldOrNetFractureAtTheGradesStrength) {
   // 5210 x 320 = 1667.2 kN.
   const auto ub = Ub310Record();
   EXPECT_NEAR(SteelTensionCapacity(*ub), 1667.2, 1e-9);
+  // Grade 250 (fu 410): 0.85 x 410 = 348.5 > 250, so 5210 x 250 = 1302.5 kN.
+  ub->spanData.fyld = ub->spanData.fyldweb = 250;
+  EXPECT_NEAR(SteelTensionCapacity(*ub), 1302.5, 1e-9);
+  ub->spanData.fyld = ub->spanData.fyldweb = 320;
   // A size's own fu holds: 360 gives 0.85 x 5210 x 360 = 1594.3 kN.
   ub->spanData.Fu = 360;
   EXPECT_NEAR(SteelTensionCapacity(*ub), 0.85 * 5210 * 360 / 1000, 1e-9);
