@@ -58,13 +58,12 @@ sanitizer_build() {
   cmake --build "$root/build/test" -j "$jobs"
 }
 bench_build() {
-  # -O1: it compiles in about a third less time than -O2. The benchmarks
-  # state ratios of our code to a library's bare call, and only our side
-  # gets slower, so a target met at -O1 is met at -O2.
+  # -O2: the benchmarks state ratios, which -O3 does not change. -O1
+  # compiles faster but moved the snapshot-copy ratio by a fifth.
   # A tree of its own: the suite's Release tree (scripts/run-suite.sh) keeps
   # its own optimisation.
   cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
   cmake --build "$root/build/bench" -j "$jobs" --target benchmarks
 }
 status=0
