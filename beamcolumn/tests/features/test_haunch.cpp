@@ -1,5 +1,7 @@
 // Haunches: their depth along the span, their checks, files, and the
 // section of a haunched span.
+#include <cmath>
+
 #include "BeamColumnTestSupport.h"
 #include "DefaultMaterialData.h"
 #include "SectionFeatureTestSupport.h"
@@ -273,6 +275,34 @@ TEST_F(HaunchTest, AHaunchedSpanTakesTheCombinedSection) {
   EXPECT_EQ(tip.basicData.CSA, 5210);
   EXPECT_EQ(tip.spanData.Sxx, 633000);
   EXPECT_EQ(tip.spanData.Iw, 0);
+}
+
+// Near the tip of a plate haunch (flange 200 × 10, web 8) tapering from 200
+// to 0 over 1000, at 970 the haunch is 200 · 30 / 1000 = 6 deep: less than
+// its flange, so what is there is a 200 × 6 strip of the flange, no web and
+// no fillets (a web of 6 − 10 = −4 would take area off).
+//   A1 = 5185.27 (above); A2 = 200 · 6 = 1200; CSA = 6385.27
+//   Cx = ((152 + 6) · 5185.27 + 1200 · 3) / 6385.27 = 128.870
+//   Ixx = (158 − 128.870)² · 5185.27 + 85 999 972 + 6² · 1200 / 12
+//         + (128.870 − 3)² · 1200 = 109 415 475
+//   plastic axis in the web, 10.2 + (3192.63 − 1683 − 44.65) / 6.1 = 250.361
+//   down from the top; Sxx = 412 774 + 10 623 + 175 915 (above)
+//                         + 5 755 + 1 838 + 81 692 + 67 967 (below) = 756 564
+TEST_F(HaunchTest, AHaunchShallowerThanItsFlangeAddsAStripOfTheFlangeOnly) {
+  auto* h = Make<VeskCompHaunchOneClass>();
+  h->setHaunchType(ht_Three);
+  h->setUserLength(1000);
+  h->setStartDepth(200);
+  h->setEndDepth(0);
+  SpanMaterialDataClass s(nullptr);
+  FillISection(s, UB, 304, 165, 10.2, 6.1);
+  h->UpdateSpanDataProperties(lat_XAxis, s, 970);
+  EXPECT_NEAR(s.basicData.CSA, 6385.27, 0.01);
+  EXPECT_NEAR(s.spanData.Cx, 128.870, 0.001);
+  EXPECT_NEAR(s.Ixx(), 109415475, 1);
+  EXPECT_NEAR(s.spanData.Sxx, 756564, 1);
+  EXPECT_TRUE(std::isfinite(s.spanData.Jxy));
+  EXPECT_TRUE(std::isfinite(s.spanData.Iw));
 }
 
 }  // namespace haunch_test
