@@ -130,8 +130,10 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
   const double htf = std::min(plates ? haunchData.FlangeThickness : s.Flange_thk(), hd);
   const double htw = plates ? haunchData.WebThickness : s.Web_thk();
   const double D = s.basicData.Depth, B = s.basicData.Width, tf = s.Flange_thk(), tw = s.Web_thk();
-  const double r = std::max(tf, 5.0);
-  const double haunchRadius = std::max(s.Flange_thk(), 5.0);
+  // The rolled section's own root radius; a record without one takes the
+  // flange thickness, at least 5. Plates are welded: they keep that rule.
+  const double r = s.spanData.RootRadius > 0 ? s.spanData.RootRadius : std::max(tf, 5.0);
+  const double haunchRadius = plates ? std::max(tf, 5.0) : r;
   const double hw = D - 2 * tf;
   // Without flanges there is no I-section to haunch.
   if (!(tf > 0) || !(htf > 0) || !(D > 0)) {

@@ -305,4 +305,23 @@ TEST_F(HaunchTest, AHaunchShallowerThanItsFlangeAddsAStripOfTheFlangeOnly) {
   EXPECT_TRUE(std::isfinite(s.spanData.Iw));
 }
 
+// A haunch cut from the span's own section takes the size's root radius:
+// 310UB40.4 with r = 11.4 (not tf = 10.2):
+//   A1 = 0.8584 · 11.4² + 283.6 · 6.1 + 2 · 165 · 10.2
+//      = 111.56 + 1729.96 + 3366 = 5207.52 (the catalogue gives 5210;
+//      r = 10.2 gives 5185.27)
+//   a 200 deep tee of the same plates: A2 = 165 · 10.2 + 189.8 · 6.1
+//      + 0.4292 · 11.4² = 1683 + 1157.78 + 55.78 = 2896.56; CSA = 8104.08
+TEST_F(HaunchTest, AHaunchCutFromTheSpanSectionTakesItsOwnRootRadius) {
+  auto* h = Make<VeskCompHaunchOneClass>();
+  h->setUserLength(1000);
+  h->setStartDepth(200);
+  h->setEndDepth(200);
+  SpanMaterialDataClass s(nullptr);
+  FillISection(s, UB, 304, 165, 10.2, 6.1);
+  s.spanData.RootRadius = 11.4;
+  h->UpdateSpanDataProperties(lat_XAxis, s, 500);
+  EXPECT_NEAR(s.basicData.CSA, 8104.08, 0.01);
+}
+
 }  // namespace haunch_test
