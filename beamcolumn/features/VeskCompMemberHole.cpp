@@ -567,7 +567,8 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
       const double d = cy - actualPositionY();
       ixx -= web * std::pow(hd, 3) / 12 + a * d * d;
       cy = shifted(cy, d, csa - a, ixx);
-      csa -= web * hd;
+      // The area that moved the centroid is the area taken off.
+      csa -= a;
       if (!sound || !(cy > 0) || !(data.basicData.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa}))
       return halt();
       data.setIxx(ixx);
@@ -577,7 +578,7 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
       data.spanData.Zexx = std::min(ixx / cy, ixx / (data.basicData.Depth - cy));
     } else {
       cx = data.spanData.EffectiveWidth / 2;
-      csa -= web * hd;
+      csa -= a;
       iyy -= hd * std::pow(web, 3) / 12;
       if (!(cx > 0) || !span_feature::AllFinite({iyy, csa})) return halt();
       data.spanData.Cx = cx;
