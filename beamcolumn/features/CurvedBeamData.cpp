@@ -286,12 +286,17 @@ double CurvedBeamDataClass::GetMomentCapacity(const SpanMaterialDataClass& span,
   const double rho = D / R;
   const double V = A * Rc * theta;
   if (!(V > 0) || D <= 0) return 0;
-  const double kv = 24 / std::pow(V, 0.2);
+  // A size factor: a small volume does not raise the strength above its own.
+  const double kv = std::min(1.0, 24 / std::pow(V, 0.2));
   const double kc = R / D > 240 ? 1 : (R / D) / 1000 + 0.76;
   // Beyond the tables (segments of 45° or more, depth half the radius or
   // more) the last row and column serve.
   const int row = CurveFirstAbove(kCurveAngles, phi);
-  const double t = kCurveT1[row][CurveLastAtMost(kCurveT1Ratios, rho)];
+  // Between two columns t may rise or fall with the depth ratio: take the
+  // smaller, as the first row above the angle takes the smaller.
+  const int below = CurveLastAtMost(kCurveT1Ratios, rho);
+  const int above = below + 1 < int(std::size(kCurveT1Ratios)) && kCurveT1Ratios[below] < rho ? below + 1 : below;
+  const double t = std::min(kCurveT1[row][below], kCurveT1[row][above]);
   const double r = kCurveT2[row][CurveFirstAbove(kCurveT2Ratios, rho)];
   const double M1 = t * kc * Fb * Z;
   const double M2 = 2.0 / 3.0 * A * Rc * kv * Ftp;
