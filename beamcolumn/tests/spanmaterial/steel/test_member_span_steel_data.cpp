@@ -633,6 +633,35 @@ TEST_F(MemberSpanSteelDataTest, BackToBackChannelsFaceEachOtherAtTheSpacing) {
   EXPECT_TRUE(pointOnWebBack) << "the mirrored web's inner face lies at x 75 - 6";
 }
 
+// Z sections nest: copy 1 moves by tf, copy 2 is turned half round and moved
+// by (2B + tf, D + tf), and every later copy nests one tf further across and
+// up; none lies on another. Z15019 here: B 165, D 304, tf 10.2.
+TEST_F(MemberSpanSteelDataTest, NestedZSectionsEachLieOneThicknessBeyondTheOneBefore) {
+  // The effective values a cold-formed size needs to be valid.
+  SteelMaterialSizeClass* z = job.steel.GetItem(5)->GetSize(1);
+  for (auto set : {&SteelMaterialSizeClass::setIefx, &SteelMaterialSizeClass::setZefx, &SteelMaterialSizeClass::setIeyL,
+                   &SteelMaterialSizeClass::setZeyL, &SteelMaterialSizeClass::setIeyR, &SteelMaterialSizeClass::setZeyR,
+                   &SteelMaterialSizeClass::setD1, &SteelMaterialSizeClass::setAe})
+    (z->*set)(1);
+  auto span = Span(QStringLiteral("Purlin"), QStringLiteral("Z15019"));
+  span->setNumberOf(4);
+  span->RefreshData();
+  std::vector<TVeskRectF> outlines;
+  for (int i = 1; i <= span->numberOfFaces(); ++i)
+    if (span->GetFace(i)->faceType() == fct_For23D) {
+      TVeskRectF r = span->GetFace(i)->boundingRect();
+      r.NormalizeRect();
+      outlines.push_back(r);
+    }
+  ASSERT_EQ(outlines.size(), 4u);
+  for (std::size_t i = 2; i < outlines.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_NEAR(outlines[i].Left - outlines[i - 1].Left, 10.2, 1e-3);
+    EXPECT_NEAR(outlines[i].Bottom - outlines[i - 1].Bottom, 10.2, 1e-3);
+    EXPECT_NEAR(outlines[i].Right - outlines[i].Left, outlines[1].Right - outlines[1].Left, 1e-3);
+  }
+}
+
 TEST_F(MemberSpanSteelDataTest, AdditionsAndOffsetFollowThePlacedPiecesAndFlats) {
   auto span = UBSpan();
   auto* flat = span->CreateAndAddMSFlatSteelData();
