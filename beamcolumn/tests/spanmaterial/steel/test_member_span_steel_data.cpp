@@ -148,6 +148,17 @@ class MemberSpanSteelDataTest : public ::testing::Test {
     return s;
   }
   std::unique_ptr<MemberSpanSteelDataClass> UBSpan() { return Span(QStringLiteral("UB"), QStringLiteral("310UB40.4")); }
+  // The bounding rectangles of the span's faces of one type, in order.
+  static std::vector<TVeskRectF> Outlines(MemberSpanSteelDataClass& span, FaceTypeSet type) {
+    std::vector<TVeskRectF> outlines;
+    for (int i = 1; i <= span.numberOfFaces(); ++i)
+      if (span.GetFace(i)->faceType() == type) {
+        TVeskRectF r = span.GetFace(i)->boundingRect();
+        r.NormalizeRect();
+        outlines.push_back(r);
+      }
+    return outlines;
+  }
 
   TestCompJobClass job;
   std::unique_ptr<SpanSteelTestMember> member;
@@ -608,13 +619,7 @@ TEST_F(MemberSpanSteelDataTest, BackToBackChannelsFaceEachOtherAtTheSpacing) {
   span->setSpacing(10);
   span->RefreshData();
   // The channel's outline is one 2D face from x 0 to 75; two copies.
-  std::vector<TVeskRectF> outlines;
-  for (int i = 1; i <= span->numberOfFaces(); ++i)
-    if (span->GetFace(i)->faceType() == fct_For2D) {
-      TVeskRectF r = span->GetFace(i)->boundingRect();
-      r.NormalizeRect();
-      outlines.push_back(r);
-    }
+  const std::vector<TVeskRectF> outlines = Outlines(*span, fct_For2D);
   ASSERT_EQ(outlines.size(), 2u);
   EXPECT_NEAR(outlines[0].Left, 0, 1e-3);
   EXPECT_NEAR(outlines[0].Right, 75, 1e-3);
@@ -646,13 +651,7 @@ TEST_F(MemberSpanSteelDataTest, NestedZSectionsEachLieOneThicknessBeyondTheOneBe
   auto span = Span(QStringLiteral("Purlin"), QStringLiteral("Z15019"));
   span->setNumberOf(4);
   span->RefreshData();
-  std::vector<TVeskRectF> outlines;
-  for (int i = 1; i <= span->numberOfFaces(); ++i)
-    if (span->GetFace(i)->faceType() == fct_For23D) {
-      TVeskRectF r = span->GetFace(i)->boundingRect();
-      r.NormalizeRect();
-      outlines.push_back(r);
-    }
+  const std::vector<TVeskRectF> outlines = Outlines(*span, fct_For23D);
   ASSERT_EQ(outlines.size(), 4u);
   for (std::size_t i = 2; i < outlines.size(); ++i) {
     SCOPED_TRACE(i + 1);
