@@ -1,12 +1,20 @@
 // The module launcher: the module table by application name, the hand-over
 // to the module window and back, the running counters, the settings save
 // and the cross-module update that only a close with OK applies.
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 
 #include "ModuleTestSupport.h"
+#include "StartUpTestSupport.h"
+#include "VeskJobDetailsEditor.h"
+#include "ZuriRuvozMain.h"
+#include "ZuriRuvozStartUpMenuEditor.h"
 #include "VeskJobModules.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "VeskModelRegistration.h"
 
 namespace {
 
@@ -189,6 +197,90 @@ TEST_F(ModuleLauncherTest, AModuleWindowStartsAnotherAndWorksOnItsOwnModelAfter)
   EXPECT_TRUE(outerRunDisabled);
   EXPECT_EQ(Settings()->systemData.CompRunningCount, 0);
   EXPECT_EQ(Settings()->systemData.WindRunningCount, 0);
+}
+
+// Answers the first dialog of kind T that becomes modal.
+template <class T>
+void WhenLauncherDialogAppears(std::function<void(T*)> action) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      action(dialog);
+    }
+  });
+  timer->start(50);
+}
+
+TEST(SuiteModuleButtons, ADraggedButtonStartsNothingTheNextClickStartsItsModule) {
+  WidgetTestApp();
+  RegisterModelClasses();
+  VeskHeadlessMessages().clear();
+  QTemporaryDir root;
+  const VeskSuitePaths paths = VeskSuitePaths::Below(root.path());
+  const QString jobs = root.path() + QStringLiteral("/jobs/");
+  QDir().mkpath(jobs);
+  SaveSettingsWithUsers(paths.SystemPath, {QStringLiteral("Jane")});
+  int started = 0;
+  VeskModuleWindowRegistration plug(QStringLiteral("VESKcomp"), [&started] {
+    ++started;
+    auto window = std::make_unique<module_test::TestModuleWindow>(QStringLiteral("VESKcomp"));
+    window->onShown = [](module_test::TestModuleWindow& w) { w.close(); };
+    return std::unique_ptr<TFormVeskMainApplicationProxy>(std::move(window));
+  });
+
+  TFormZuriRuvozMain suite(paths);
+  bool finished = false;
+  suite.onStartUpFinished = [&finished](bool) { finished = true; };
+  suite.chooseFileToSave = [&jobs](const QString&, const QString&) { return jobs + QStringLiteral("House.3VJB"); };
+  WhenLauncherDialogAppears<TFormZuriRuvozStartUpMenuEditor>([](TFormZuriRuvozStartUpMenuEditor* menu) {
+    menu->choice(suc_NewJob)->click();
+    menu->btnOK->click();
+  });
+  WhenLauncherDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+    for (QLineEdit* edit : {editor->ebReferenceNo, editor->ebJobTitle}) {
+      edit->setText(QStringLiteral("Smith residence"));
+      emit edit->editingFinished();
+    }
+    editor->btnOK->click();
+    if (editor->isVisible()) {
+      ADD_FAILURE() << "the job details stayed open";
+      editor->reject();
+    }
+  });
+  suite.show();
+  QElapsedTimer wait;
+  wait.start();
+  while (!finished && wait.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(finished);
+  ASSERT_TRUE(suite.veskJobRoad()->job());
+  suite.veskSystemDataCollection->collectionData.ButtonsAlignType = ba_Custom;
+  suite.veskSystemDataCollection->collectionData.ShowButtons = true;
+  suite.AlignButtons(ba_Custom);
+
+  QPushButton* comp = suite.Buttons[3];
+  QPushButton* wind = suite.Buttons[1];
+  ASSERT_TRUE(comp->isVisible());
+  EXPECT_TRUE(comp->isEnabled());
+  // A module without a window stays in place, disabled.
+  EXPECT_TRUE(wind->isVisible());
+  EXPECT_FALSE(wind->isEnabled());
+  SaveReviewShot(&suite, "suite_module_buttons");
+
+  const QPoint before = comp->pos();
+  QTest::mousePress(comp, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 10));
+  QTest::mouseMove(comp, QPoint(40, 30));
+  QTest::mouseRelease(comp, Qt::LeftButton, Qt::ControlModifier, QPoint(40, 30));
+  EXPECT_EQ(started, 0);
+  EXPECT_NE(comp->pos(), before);
+  QTest::mouseClick(comp, Qt::LeftButton);
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(suite.isVisible());
+  EXPECT_EQ(suite.GetCurrentSystemData()->systemData.CompRunningCount, 0);
+  suite.CloseDown = true;
+  suite.close();
+  VeskHeadlessMessages().clear();
 }
 
 }  // namespace
