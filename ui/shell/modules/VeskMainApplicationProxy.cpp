@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMenuBar>
 
 #include "VeskCommonBaseModel.h"
@@ -19,6 +20,7 @@
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskModuleLauncher.h"
+#include "VeskModulePrinting.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -218,6 +220,21 @@ void TFormVeskMainApplicationProxy::UndoRedo(bool undo) {
   QApplication::restoreOverrideCursor();
   ActionUnDo->setEnabled(VeskModuleUndoController().CanUndo());
   ActionReDo->setEnabled(VeskModuleUndoController().CanRedo());
+}
+
+bool TFormVeskMainApplicationProxy::PrintReport(bool toPrinter, bool printAll) {
+  VeskModulePrintRun run;
+  run.owner = this;
+  run.settings = GetCurrentSystemData();
+  run.jobName = GetCurrentSystemData() ? GetCurrentSystemData()->lastFileName() : QString();
+  run.chooseFile = choosePdfFile ? choosePdfFile : [this](const QString& caption, const QString& proposed) {
+    return QFileDialog::getSaveFileName(this, caption, QDir(GetLastDataPath()).filePath(proposed),
+                                        QStringLiteral("PDF files (*.pdf)"));
+  };
+  const bool printed =
+      PrintModuleReport(run, toPrinter, [this, printAll](TVeskCanvas& measure) { CallPrintingProcedure(printAll, measure); });
+  DoActivateMeasureDesignTime();
+  return printed;
 }
 
 void TFormVeskMainApplicationProxy::RunModuleFromWindow(const QString& moduleName) {

@@ -8,11 +8,14 @@
 #include <QAction>
 #include <QDialog>
 
+#include <functional>
+
 #include "VeskMainProxy.h"
 #include "VeskUndoRedo.h"
 
 class QEventLoop;
 class TFrameVeskInputEditor;
+class TVeskCanvas;
 class VeskCommonBaseModelClass;
 class VeskModelClass;
 
@@ -37,6 +40,9 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   virtual bool DoBeforeWorkingSave() { return true; }
   virtual void DoAfterWorkingSave() {}
   virtual bool GetHasMissingData() const { return false; }
+  // Draws the module's report on the current printer: the current mark, or
+  // every mark (calculated first) when PrintAll is set.
+  virtual void CallPrintingProcedure(bool /*printAll*/, TVeskCanvas& /*measure*/) {}
 
   int QuerySaveChanges() override;
   bool IsModelModified() const override;
@@ -57,6 +63,12 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   bool SaveToWorkingDirectory();
   // The module file name (without folder) the saves write.
   QString GetCurrentModelFileName() const;
+  // Prints the module's report to the hard-copy printer or the PDF printer.
+  // False when nothing was printed (the user was told why).
+  bool PrintReport(bool toPrinter, bool printAll);
+  // The suite's PDF file to print into (caption, proposed name); a file
+  // dialog unless set.
+  std::function<QString(const QString& caption, const QString& proposed)> choosePdfFile;
   // Starts another module and works on this module's model again after.
   void RunModuleFromWindow(const QString& moduleName);
   // Enables each run action while its module has a window and none is open.

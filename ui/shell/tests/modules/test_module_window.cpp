@@ -10,6 +10,8 @@
 #include "VeskJobModules.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "VeskPaintBox.h"
+#include "VeskPrinters.h"
 
 namespace {
 
@@ -176,6 +178,38 @@ TEST_F(ModuleWindowTest, TheRunActionOfARunningOrAbsentModuleIsDisabled) {
   for (QAction* a : window->alRunApplications)
     if (a->isEnabled()) enabled << a->text();
   EXPECT_EQ(enabled, QStringList({"Comp", "Foot"}));
+}
+
+// A module whose report is one page naming its marks (all, or the current one).
+class PrintingModuleWindow : public TestModuleWindow {
+ public:
+  using TestModuleWindow::TestModuleWindow;
+  void CallPrintingProcedure(bool printAll, TVeskCanvas&) override {
+    printedAll = printAll;
+    Printer().BeginDoc();
+    Printer().Canvas().TextOut(600, 600, QStringLiteral("Marks"));
+    Printer().EndDoc();
+  }
+  bool printedAll = false;
+};
+
+TEST_F(ModuleWindowTest, PrintingToThePdfFileWritesTheModuleReport) {
+  PrintingModuleWindow printing(QStringLiteral("VESKcomp"));
+  Hand(printing);
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString pdf = root.path() + QStringLiteral("/Job report.pdf");
+  QString proposed;
+  printing.choosePdfFile = [&](const QString&, const QString& name) {
+    proposed = name;
+    return pdf;
+  };
+  ASSERT_TRUE(printing.PrintReport(false, true));
+  EXPECT_TRUE(printing.printedAll);
+  EXPECT_TRUE(proposed.startsWith(QStringLiteral("Job"))) << proposed.toStdString();
+  EXPECT_TRUE(road_test::RoadReadBytes(pdf).startsWith("%PDF"));
+  EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
+  EXPECT_EQ(Settings()->systemData.PixelsPerInch, 1.0);
+  printing.CloseDown = true;
 }
 
 }  // namespace
