@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "ModalCloser.h"
 #include "ModuleTestSupport.h"
 #include "StartUpTestSupport.h"
 #include "VeskJobDetailsEditor.h"
@@ -199,20 +200,6 @@ TEST_F(ModuleLauncherTest, AModuleWindowStartsAnotherAndWorksOnItsOwnModelAfter)
   EXPECT_EQ(Settings()->systemData.WindRunningCount, 0);
 }
 
-// Answers the first dialog of kind T that becomes modal.
-template <class T>
-void WhenLauncherDialogAppears(std::function<void(T*)> action) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(dialog);
-    }
-  });
-  timer->start(50);
-}
-
 TEST(SuiteModuleButtons, ADraggedButtonStartsNothingTheNextClickStartsItsModule) {
   WidgetTestApp();
   RegisterModelClasses();
@@ -234,11 +221,11 @@ TEST(SuiteModuleButtons, ADraggedButtonStartsNothingTheNextClickStartsItsModule)
   bool finished = false;
   suite.onStartUpFinished = [&finished](bool) { finished = true; };
   suite.chooseFileToSave = [&jobs](const QString&, const QString&) { return jobs + QStringLiteral("House.3VJB"); };
-  WhenLauncherDialogAppears<TFormZuriRuvozStartUpMenuEditor>([](TFormZuriRuvozStartUpMenuEditor* menu) {
+  WhenDialogAppears<TFormZuriRuvozStartUpMenuEditor>([](TFormZuriRuvozStartUpMenuEditor* menu) {
     menu->choice(suc_NewJob)->click();
     menu->btnOK->click();
   });
-  WhenLauncherDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+  WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
     for (QLineEdit* edit : {editor->ebReferenceNo, editor->ebJobTitle}) {
       edit->setText(QStringLiteral("Smith residence"));
       emit edit->editingFinished();
