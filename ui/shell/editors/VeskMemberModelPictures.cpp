@@ -4,21 +4,12 @@
 #include <QFileInfo>
 
 #include "VeskFileUtils.h"
+#include "VeskJobModules.h"
 #include "VeskMemberModel.h"
 #include "VeskTextUtils.h"
 
 namespace {
 
-struct PictureFolderRow {
-  const char* application;
-  const char* folder;
-};
-
-constexpr PictureFolderRow kPictureFolders[] = {
-    {"VESKcomp", "VeskCompDefaultModels"},     {"VIVIdavi", "ViviDaviDefaultModels"},
-    {"VESKload", "VeskLoadDefaultModels"},     {"ZUDOvevezo", "ZudoVevezoDefaultModels"},
-    {"DODEdizu", "DodeDizuDefaultModels"},     {"ZOZIruvurur", "ZoziRuvururDefaultModels"},
-};
 
 bool SamePath(const QString& a, const QString& b) {
   return VeskSameText(QDir::cleanPath(QFileInfo(a).absoluteFilePath()), QDir::cleanPath(QFileInfo(b).absoluteFilePath()));
@@ -29,8 +20,8 @@ bool SamePath(const QString& a, const QString& b) {
 QString DefaultModelsPictureFolder(const QString& applicationName, const QString& dataBaseFolder,
                                    MaterialCodeTypeSet code) {
   QString module = QStringLiteral("VeskCompDefaultModels");
-  for (const PictureFolderRow& row : kPictureFolders)
-    if (VeskSameText(applicationName, QString::fromLatin1(row.application))) module = QLatin1String(row.folder);
+  const VeskModuleApplicationRow row = FindModuleApplication(applicationName);
+  if (row.window && row.window->defaultModelsFolder) module = QLatin1String(row.window->defaultModelsFolder);
   const QString region = code == mct_NewZealand ? QStringLiteral("NewZealand") : QStringLiteral("Australia");
   return QDir(dataBaseFolder).filePath(module + u'/' + region) + u'/';
 }
