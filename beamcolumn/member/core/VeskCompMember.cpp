@@ -404,6 +404,8 @@ void VeskCompMemberClass::ClearHoles() {
 }
 
 void VeskCompMemberClass::ClearNodes() { p_NodeList.Clear(); }
+void VeskCompMemberClass::ClearNotches() { p_NotchList.Clear(); }
+void VeskCompMemberClass::ClearGrids() { p_GridList.Clear(); }
 
 void VeskCompMemberClass::ClearRestraintList(int listIndex) {
   DropNodeReferences(RestraintList(listIndex));

@@ -290,8 +290,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   void ClearSupports(bool xSet);
   void ClearRigidData(bool xSet);
   void ClearHoles();
-  void ClearNotches() { p_NotchList.Clear(); }
-  void ClearGrids() { p_GridList.Clear(); }
+  void ClearNotches();
+  void ClearGrids();
   void ClearNodes();
   void ClearLoads();
   void ClearRestraintList(int listIndex);
