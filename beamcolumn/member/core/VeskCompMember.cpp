@@ -53,19 +53,25 @@ VeskCompMemberClass::VeskCompMemberClass(VeskObjectClass* parent)
 }
 
 VeskCompMemberClass::~VeskCompMemberClass() {
-  // Parts drop their node links before the nodes go.
+  EmptyPartLists();
+  p_AxialMemberSupport.reset();
+}
+
+// The parts go before the nodes they hang on.
+void VeskCompMemberClass::EmptyPartLists() {
   p_XRestraints.Clear();
   p_YRestraints.Clear();
   p_XColumnRestraints.Clear();
   p_YColumnRestraints.Clear();
   p_HoleList.Clear();
+  p_NotchList.Clear();
+  p_GridList.Clear();
   p_XSupports.Clear();
   p_YSupports.Clear();
   p_XRigidData.Clear();
   p_YRigidData.Clear();
   p_XSpans.Clear();
   p_YSpans.Clear();
-  p_AxialMemberSupport.reset();
 }
 
 std::unique_ptr<VeskCompMemberClass> VeskCompMemberClass::CreateMember(VeskObjectClass* parent) {
@@ -87,19 +93,7 @@ void VeskCompMemberClass::CreateMaterialData() {
 
 void VeskCompMemberClass::CreateLists() {
   VeskMemberClass::CreateLists();
-  p_XRestraints.Clear();
-  p_YRestraints.Clear();
-  p_XColumnRestraints.Clear();
-  p_YColumnRestraints.Clear();
-  p_HoleList.Clear();
-  p_NotchList.Clear();
-  p_GridList.Clear();
-  p_XSupports.Clear();
-  p_YSupports.Clear();
-  p_XRigidData.Clear();
-  p_YRigidData.Clear();
-  p_XSpans.Clear();
-  p_YSpans.Clear();
+  EmptyPartLists();
   p_UDLoadList.Clear();
   p_TimberProfileList.Clear();
   p_CriticalStressFactorsList.Clear();

@@ -437,6 +437,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   const VeskCompMemberRestraintListClass& RestraintList(int index) const;
   bool NodeReferenced(const VeskNodeClass* node) const;
   VeskNodeClass* EndNode(bool start) const;
+  void EmptyPartLists();
+  template <class F>
+  void ForEachPlacedPart(bool yAxisToo, F f);
   void AddLegacyHoles(const QString& text, ElementShapeTypeSet shape);
   void ApplyCalculationStep(bool full, bool validate, VeskSystemDataClass* settings, VeskProgressClass* progress);
   void SetLoadCasePropagation(bool on);

@@ -1,5 +1,6 @@
 // The member's stored forms: XML attributes and children, binary snapshots.
 #include "CrossingData.h"
+#include "MemberChildAdoption.h"
 #include "MemberRestraintData.h"
 #include "Variable.h"
 #include "VeskClassRegistry.h"
@@ -115,17 +116,27 @@ void SaveAllSnapshots(const List& list, VeskMemoryStream& stream) {
 }
 }  // namespace
 
-void VeskCompMemberClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
-  SaveAllToXML(p_NodeList, writer);
+// Nodes; spans, supports and rigid data of the X axis and (when asked) the
+// Y axis; holes, notches and grid elements: the order both stored forms keep.
+template <class F>
+void VeskCompMemberClass::ForEachPlacedPart(bool yAxisToo, F f) {
+  auto each = [&f](auto& list) {
+    for (const auto& item : list) f(*item);
+  };
+  each(p_NodeList);
   for (bool x : {true, false}) {
-    if (!x && compData.ApplySameSpan) break;
-    SaveAllToXML(x ? p_XSpans : p_YSpans, writer);
-    SaveAllToXML(x ? p_XSupports : p_YSupports, writer);
-    SaveAllToXML(x ? p_XRigidData : p_YRigidData, writer);
+    if (!x && !yAxisToo) break;
+    each(x ? p_XSpans : p_YSpans);
+    each(x ? p_XSupports : p_YSupports);
+    each(x ? p_XRigidData : p_YRigidData);
   }
-  SaveAllToXML(p_HoleList, writer);
-  SaveAllToXML(p_NotchList, writer);
-  SaveAllToXML(p_GridList, writer);
+  each(p_HoleList);
+  each(p_NotchList);
+  each(p_GridList);
+}
+
+void VeskCompMemberClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  ForEachPlacedPart(!compData.ApplySameSpan, [&writer](VeskObjectClass& o) { o.SaveToXML(writer); });
   if (compData.ApplyMaterialToAllSpans && p_MaterialData) p_MaterialData->SaveToXML(writer);
   for (VeskObjectClass* o : std::initializer_list<VeskObjectClass*>{
            p_RestraintData.get(), p_RestraintXData.get(), p_RestraintYData.get(), p_RestraintColumnData.get(),
@@ -152,24 +163,10 @@ void VeskCompMemberClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClas
   VeskMemberClass::SaveXMLObjects(writer, progress);
 }
 
-namespace {
-template <class T, class Base>
-bool ReplaceOwnedBy(std::unique_ptr<VeskObjectClass>& child, std::unique_ptr<Base>& slot, VeskObjectClass* parent) {
-  if (!child || !child->IsA(T::StaticClassInfo())) return false;
-  child->setParent(parent);
-  slot.reset(static_cast<T*>(child.release()));
-  return true;
-}
-template <class T, class List>
-bool AppendTo(std::unique_ptr<VeskObjectClass>& child, List& list, VeskObjectClass* parent) {
-  if (!child || !child->IsA(T::StaticClassInfo())) return false;
-  child->setParent(parent);
-  list.Add(std::unique_ptr<T>(static_cast<T*>(child.release())));
-  return true;
-}
-}  // namespace
 
 void VeskCompMemberClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  using member_core::AppendTo;
+  using member_core::ReplaceOwnedBy;
   if (!child) return;
   // A user UDL list belongs to its member load, never to the member.
   if (child->IsA(VeskCompMemberUDLoadClass::StaticClassInfo())) {
@@ -235,15 +232,7 @@ void VeskCompMemberClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& s
 }
 
 void VeskCompMemberClass::SaveItObjects(VeskMemoryStream& stream) {
-  SaveAllSnapshots(p_NodeList, stream);
-  for (bool x : {true, false}) {
-    SaveAllSnapshots(x ? p_XSpans : p_YSpans, stream);
-    SaveAllSnapshots(x ? p_XSupports : p_YSupports, stream);
-    SaveAllSnapshots(x ? p_XRigidData : p_YRigidData, stream);
-  }
-  SaveAllSnapshots(p_HoleList, stream);
-  SaveAllSnapshots(p_NotchList, stream);
-  SaveAllSnapshots(p_GridList, stream);
+  ForEachPlacedPart(true, [&stream](VeskObjectClass& o) { o.SaveIt(stream); });
   if (p_MaterialData) p_MaterialData->SaveIt(stream);
   for (VeskObjectClass* o : std::initializer_list<VeskObjectClass*>{
            p_RestraintData.get(), p_RestraintXData.get(), p_RestraintYData.get(), p_RestraintColumnData.get(),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CrossingData.h"
+#include "MemberChildAdoption.h"
 #include "SpanRestraintData.h"
 #include "VeskClassRegistry.h"
 #include "VeskCompCope.h"
@@ -318,30 +319,21 @@ void VeskCompMemberSpanClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgress
   VeskSpanClass::SaveXMLObjects(writer, progress);
 }
 
-namespace {
-template <class T, class Base>
-bool AdoptAs(std::unique_ptr<VeskObjectClass>& child, std::unique_ptr<Base>& slot, VeskObjectClass* parent) {
-  if (!child || !child->IsA(T::StaticClassInfo())) return false;
-  child->setParent(parent);
-  slot.reset(static_cast<T*>(child.release()));
-  return true;
-}
-}  // namespace
 
 void VeskCompMemberSpanClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (AdoptAs<VeskCompMaterialDataClass>(child, p_MaterialData, this) ||
-      AdoptAs<CrossingDataClass>(child, p_CrossingData, this) ||
-      AdoptAs<SpanXRestraintDataClass>(child, p_SpanXRestraintData, this) ||
-      AdoptAs<SpanYRestraintDataClass>(child, p_SpanYRestraintData, this) ||
-      AdoptAs<SpanColumnRestraintDataClass>(child, p_ColumnRestraintData, this) ||
-      AdoptAs<VeskCompHaunchOneClass>(child, p_HaunchLeft, this) ||
-      AdoptAs<VeskCompHaunchTwoClass>(child, p_HaunchRight, this) ||
-      AdoptAs<VeskCompTimberCopeLeftClass>(child, p_TimberCopeLeft, this) ||
-      AdoptAs<VeskCompTimberCopeRightClass>(child, p_TimberCopeRight, this) ||
-      AdoptAs<VeskCompSteelCopeLeftClass>(child, p_SteelCopeLeft, this) ||
-      AdoptAs<VeskCompSteelCopeRightClass>(child, p_SteelCopeRight, this) ||
-      AdoptAs<VeskCompConcreteCopeLeftClass>(child, p_ConcreteCopeLeft, this) ||
-      AdoptAs<VeskCompConcreteCopeRightClass>(child, p_ConcreteCopeRight, this))
+  if (member_core::ReplaceOwnedBy<VeskCompMaterialDataClass>(child, p_MaterialData, this) ||
+      member_core::ReplaceOwnedBy<CrossingDataClass>(child, p_CrossingData, this) ||
+      member_core::ReplaceOwnedBy<SpanXRestraintDataClass>(child, p_SpanXRestraintData, this) ||
+      member_core::ReplaceOwnedBy<SpanYRestraintDataClass>(child, p_SpanYRestraintData, this) ||
+      member_core::ReplaceOwnedBy<SpanColumnRestraintDataClass>(child, p_ColumnRestraintData, this) ||
+      member_core::ReplaceOwnedBy<VeskCompHaunchOneClass>(child, p_HaunchLeft, this) ||
+      member_core::ReplaceOwnedBy<VeskCompHaunchTwoClass>(child, p_HaunchRight, this) ||
+      member_core::ReplaceOwnedBy<VeskCompTimberCopeLeftClass>(child, p_TimberCopeLeft, this) ||
+      member_core::ReplaceOwnedBy<VeskCompTimberCopeRightClass>(child, p_TimberCopeRight, this) ||
+      member_core::ReplaceOwnedBy<VeskCompSteelCopeLeftClass>(child, p_SteelCopeLeft, this) ||
+      member_core::ReplaceOwnedBy<VeskCompSteelCopeRightClass>(child, p_SteelCopeRight, this) ||
+      member_core::ReplaceOwnedBy<VeskCompConcreteCopeLeftClass>(child, p_ConcreteCopeLeft, this) ||
+      member_core::ReplaceOwnedBy<VeskCompConcreteCopeRightClass>(child, p_ConcreteCopeRight, this))
     return;
   VeskSpanClass::RestoreObject(std::move(child));
 }
