@@ -70,7 +70,9 @@ void VeskCompMemberClass::Calculate(bool full, bool validate, bool showErrors, V
   (void)showErrors;
   const LoadAxisTypeSet axis = compData.currentAxis;
   if (!calculated() || calculationStatus() == cst_CalculationQuery) {
-    if (compData.UpdateFrameLoads && frameModel()) compData.UpdateFrameLoads = false;
+    // The frame model's actions become loads through the model
+    // (UpdateMemberLoadData), which the member cannot reach yet: the request
+    // stays set rather than being dropped unapplied.
     compData.RecalculateDrawingResults = true;
     SetLoadCasePropagation(false);
     try {
