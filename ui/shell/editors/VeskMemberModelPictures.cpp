@@ -20,17 +20,6 @@ constexpr PictureFolderRow kPictureFolders[] = {
     {"DODEdizu", "DodeDizuDefaultModels"},     {"ZOZIruvurur", "ZoziRuvururDefaultModels"},
 };
 
-// The model's name as a single file name: separators become "_", and a
-// name that would still leave the folder gives none.
-QString PictureBaseName(const QString& name) {
-  QString base = name;
-  for (QChar& c : base)
-    if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) c = u'_';
-  base = base.trimmed();
-  if (base.isEmpty() || base == QStringLiteral(".") || base == QStringLiteral("..")) return {};
-  return base;
-}
-
 bool SamePath(const QString& a, const QString& b) {
   return VeskSameText(QDir::cleanPath(QFileInfo(a).absoluteFilePath()), QDir::cleanPath(QFileInfo(b).absoluteFilePath()));
 }
@@ -47,14 +36,16 @@ QString DefaultModelsPictureFolder(const QString& applicationName, const QString
 }
 
 QString StandardPicturePath(const QString& folder, const VeskMemberModelClass& model) {
-  const QString base = PictureBaseName(model.name());
+  // The model's name as one file name: what file names may not hold
+  // becomes "_", so no separator is left.
+  const QString base = MakeValidFileName(model.name()).trimmed();
   if (base.isEmpty()) return {};
-  const QString suffix = QFileInfo(model.memberBitmap()).suffix();
-  const QString path = QDir(folder).filePath(suffix.isEmpty() ? base : base + u'.' + suffix);
-  // Only ever a file directly in the folder.
-  if (QDir::cleanPath(QFileInfo(path).absolutePath()) != QDir::cleanPath(QFileInfo(folder + u'x').absolutePath()))
+  // Only ever a file directly in the folder: "." and ".." name none.
+  const QDir dir(folder);
+  if (QFileInfo(QDir::cleanPath(dir.absoluteFilePath(base))).absolutePath() != QDir::cleanPath(dir.absolutePath()))
     return {};
-  return path;
+  const QString suffix = QFileInfo(model.memberBitmap()).suffix();
+  return dir.filePath(suffix.isEmpty() ? base : base + u'.' + suffix);
 }
 
 QList<VeskMemberModelClass*> ListedPictureModels(const VeskMemberModelGroupClass& group, const QString& folder) {
