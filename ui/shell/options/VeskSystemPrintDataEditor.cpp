@@ -11,7 +11,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "VeskApplyAsBorderEditor.h"
 #include "VeskCommonDataModule.h"
+#include "VeskFormPages.h"
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
@@ -128,7 +130,7 @@ TFrameVeskSystemPrintDataEditor::TFrameVeskSystemPrintDataEditor(QWidget* parent
   layout->addStretch(1);
 
   using D = VeskSystemDataSaveDataType;
-  p_Checks = {
+  p_Bindings.checks = {
       {chbPrintPageNumbers, &D::PrintPageNumbers},       {chbPrintAlternateMargins, &D::PrintAlternateMargins},
       {chbPrintWarningMessages, &D::PrintWarningMessages}, {chbPrintRoundBorders, &D::PrintRoundBorders},
       {chbPrintSTDFormAsBorder, &D::PrintSTDFormAsBorder}, {chbPrintDuplex, &D::PrintDuplex},
@@ -136,11 +138,13 @@ TFrameVeskSystemPrintDataEditor::TFrameVeskSystemPrintDataEditor(QWidget* parent
       {chbPrintUserName, &D::PrintUserName},             {chbPrintRegistrationNumber, &D::PrintRegistrationNumber},
       {chbPrintColor, &D::PrintColor},                   {chbPrintToFit, &D::PrintToFit},
   };
-  p_Spins = {
+  p_Bindings.spins = {
       {sebMinimumFontSize, &D::MinimumFontSize}, {sebTopMargin, &D::TopMargin},     {sebBottomMargin, &D::BottomMargin},
       {sebLeftMargin, &D::LeftMargin},           {sebRightMargin, &D::RightMargin},
   };
   connect(chbPrintSTDFormAsBorder, &QCheckBox::clicked, this, [this] { UpdateBorderButtons(); });
+  connect(btnPortraitBorder, &QPushButton::clicked, this, [this] { OpenApplyAsBorder(true); });
+  connect(btnLandscapeBorder, &QPushButton::clicked, this, [this] { OpenApplyAsBorder(false); });
   connect(btnLogoFileName, &QPushButton::clicked, this, [this] { BrowseLogo(); });
   connect(edLogoFileName, &QLineEdit::textChanged, this, [this](const QString& text) {
     edLogoFileName->setToolTip(text);
@@ -152,8 +156,7 @@ void TFrameVeskSystemPrintDataEditor::RefreshControls() {
   VeskSystemDataClass* s = veskSystemData();
   if (!s) return;
   const VeskSystemDataSaveDataType& d = s->systemData;
-  for (const PrintCheck& c : p_Checks) c.box->setChecked(d.*(c.field));
-  for (const PrintSpin& c : p_Spins) c.edit->setValue(d.*(c.field));
+  p_Bindings.Show(d);
   edLogoFileName->setText(s->companyBMP());
 
   const QStringList installed = InstalledPrinterNames();
@@ -174,8 +177,23 @@ void TFrameVeskSystemPrintDataEditor::RefreshControls() {
 
 void TFrameVeskSystemPrintDataEditor::UpdateBorderButtons() {
   const bool asBorder = chbPrintSTDFormAsBorder->isChecked();
-  btnPortraitBorder->setEnabled(asBorder && hasBorderPage && hasBorderPage(true));
-  btnLandscapeBorder->setEnabled(asBorder && hasBorderPage && hasBorderPage(false));
+  btnPortraitBorder->setEnabled(asBorder && HasBorderPage(FrontLibrary(), true));
+  btnLandscapeBorder->setEnabled(asBorder && HasBorderPage(FrontLibrary(), false));
+}
+
+IVeskFormPageCollection* TFrameVeskSystemPrintDataEditor::FrontLibrary() const {
+  IVeskFormPageSource* source = formPageSource ? formPageSource : dynamic_cast<IVeskFormPageSource*>(veskModel());
+  return source ? source->FrontLibrary() : nullptr;
+}
+
+void TFrameVeskSystemPrintDataEditor::OpenApplyAsBorder(bool portrait) {
+  TFormVeskApplyAsBorderEditor dialog(this);
+  dialog.pagePortrait = portrait;
+  dialog.library = FrontLibrary();
+  dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  dialog.exec();
+  ReleaseDimmer();
 }
 
 void TFrameVeskSystemPrintDataEditor::BrowseLogo() {
@@ -211,16 +229,7 @@ void TFrameVeskSystemPrintDataEditor::SaveData() {
   VeskSystemDataClass* s = veskSystemData();
   if (!s) return;
   VeskSystemDataSaveDataType& d = s->systemData;
-  bool changed = false;
-  for (const PrintCheck& c : p_Checks) {
-    changed = changed || d.*(c.field) != c.box->isChecked();
-    d.*(c.field) = c.box->isChecked();
-  }
-  for (const PrintSpin& c : p_Spins) {
-    changed = changed || d.*(c.field) != c.edit->value();
-    d.*(c.field) = c.edit->value();
-  }
-  if (changed) s->SetModified();
+  if (p_Bindings.Store(d)) s->SetModified();
   s->setCompanyBMP(edLogoFileName->text());
   s->setSelectedPrinterName(cbSelectedPrinter->currentText());
   s->setSelectedPDFPrinterName(cbSelectedPDFPrinter->currentIndex() < 0 ? QString()

@@ -10,12 +10,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <functional>
-#include <vector>
 
 #include "VeskBaseEditor.h"
 #include "VeskBaseEmptyEditor.h"
+#include "VeskOptionBindings.h"
 
+class IVeskFormPageCollection;
+class IVeskFormPageSource;
 struct VeskSystemDataSaveDataType;
 
 // "Default Printer", then the installed printers in their order.
@@ -33,10 +34,12 @@ class TFrameVeskSystemPrintDataEditor : public TFrameVeskBaseEmptyEditor {
   // Writes every control into the settings.
   void SaveData();
 
-  // Whether the front-page library holds a border form of that orientation;
-  // none until the library is part of the program, so the border buttons
-  // stay disabled.
-  std::function<bool(bool portrait)> hasBorderPage;
+  // Where the border forms come from: this source, else the job model when
+  // it offers them; without a library the border buttons stay disabled.
+  IVeskFormPageSource* formPageSource = nullptr;
+  IVeskFormPageCollection* FrontLibrary() const;
+  // "STD forms as a portrait (landscape) border": the apply-as-border dialog.
+  void OpenApplyAsBorder(bool portrait);
 
   QComboBox* cbSelectedPrinter = nullptr;
   QComboBox* cbSelectedPDFPrinter = nullptr;
@@ -58,16 +61,7 @@ class TFrameVeskSystemPrintDataEditor : public TFrameVeskBaseEmptyEditor {
  private:
   void UpdateBorderButtons();
   void BrowseLogo();
-  struct PrintCheck {
-    QCheckBox* box;
-    bool VeskSystemDataSaveDataType::*field;
-  };
-  struct PrintSpin {
-    QSpinBox* edit;
-    std::int32_t VeskSystemDataSaveDataType::*field;
-  };
-  std::vector<PrintCheck> p_Checks;
-  std::vector<PrintSpin> p_Spins;
+  VeskOptionBindings p_Bindings;
 };
 
 // The print options dialog of the report window, the input editors and the

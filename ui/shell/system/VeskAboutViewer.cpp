@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "VeskIntroductionViewer.h"
@@ -44,19 +43,8 @@ QImage VeskAboutLogo(const QString& applicationName, const QSize& size) {
   const AboutLogo* logo = FindAboutLogo(applicationName);
   if (!logo) return {};
   if (logo->hue < 0) return VeskBackgroundLogo(size);
-  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  QPainter p(&image);
-  QLinearGradient g(0, 0, 0, image.height());
-  g.setColorAt(0, QColor::fromHsv(logo->hue, 200, 110));
-  g.setColorAt(1, QColor::fromHsv(logo->hue, 110, 210));
-  p.fillRect(image.rect(), g);
-  QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(std::max(12, image.height() / 6));
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(QColor(0xff, 0xff, 0xff, 0xe0));
-  p.drawText(image.rect(), Qt::AlignCenter, QString::fromLatin1(logo->application));
-  return image;
+  return VeskGradientLogo(size, QColor::fromHsv(logo->hue, 200, 110), QColor::fromHsv(logo->hue, 110, 210),
+                          QString::fromLatin1(logo->application), 6);
 }
 
 TFormVeskAboutViewer::TFormVeskAboutViewer(QWidget* parent) : QDialog(parent) {

@@ -531,7 +531,7 @@ void TFormVeskSystemDataEditor::BuildPreferencesPages() {
   ebTransparencyIndex = new QLineEdit(tsViewOptions);
   ebTransparencyIndex->hide();
 
-  p_Checks = {
+  p_Bindings.checks = {
       {chbDoSpellCheck, &VeskSystemDataSaveDataType::DoSpellCheck},
       {chbDoAutomaticUpdate, &VeskSystemDataSaveDataType::DoAutomaticUpdate},
       {chbSaveMarkNameInUC, &VeskSystemDataSaveDataType::SaveMarkNameInUC},
@@ -553,7 +553,7 @@ void TFormVeskSystemDataEditor::BuildPreferencesPages() {
       {chbShowDimmerForm, &VeskSystemDataSaveDataType::ShowDimmerForm},
   };
   // The recent-file count is stored through its setter, which shortens the list.
-  p_Spins = {
+  p_Bindings.spins = {
       {sebRecoverySavingInterval, &VeskSystemDataSaveDataType::RecoverySavingInterval},
       {sebRemindSavingInterval, &VeskSystemDataSaveDataType::RemindSavingInterval},
       {sebBreakInterval, &VeskSystemDataSaveDataType::BreakInterval},
@@ -653,8 +653,7 @@ void TFormVeskSystemDataEditor::InitialiseControls() {
   pcMain->setCurrentIndex(0);
   pcPreferences->setCurrentIndex(1);  // the preferences' "General "
 
-  for (const CheckBinding& b : p_Checks) b.box->setChecked(d.*(b.field));
-  for (const SpinBinding& b : p_Spins) b.edit->setValue(d.*(b.field));
+  p_Bindings.Show(d);
   sebLastFileCount->setValue(d.LastFileCount);
   edDataBasePath->setText(s->dataBaseSystemPath1());
   ebMaxStressRatio->setText(OptionsNumberText(d.AllowableStress));
@@ -733,12 +732,11 @@ void TFormVeskSystemDataEditor::StoreControls() {
   if (!s) return;
   VeskSystemDataSaveDataType& d = s->systemData;
   const VeskSystemDataSaveDataType before = d;
-  for (const CheckBinding& b : p_Checks) d.*(b.field) = b.box->isChecked();
+  p_Bindings.Store(d);
   StoreRounding();
   // An empty path keeps the stored folder.
   const QString path = edDataBasePath->text().trimmed();
   if (!path.isEmpty()) s->setDataBaseSystemPath(OptionsWithSeparator(path));
-  for (const SpinBinding& b : p_Spins) d.*(b.field) = b.edit->value();
   s->setLastFileCount(sebLastFileCount->value());
   double transparency = d.TransparencyIndex;
   if (OptionsReadNumber(ebTransparencyIndex->text(), transparency)) d.TransparencyIndex = transparency;

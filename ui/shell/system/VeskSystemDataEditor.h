@@ -19,6 +19,7 @@
 #include "VeskBaseEditor.h"
 #include "VeskCommonTypes.h"
 #include "VeskObject.h"  // TColor
+#include "VeskOptionBindings.h"
 
 class TFrameVeskPenEditor;
 class TFrameVeskSystemPrintDataEditor;
@@ -151,16 +152,7 @@ class TFormVeskSystemDataEditor : public TFormVeskBaseEditor {
   void ActionOKExecute() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The dialog's own check boxes and spin edits bound to a settings field.
-  struct CheckBinding {
-    QCheckBox* box;
-    bool VeskSystemDataSaveDataType::*field;
-  };
-  struct SpinBinding {
-    QSpinBox* edit;
-    std::int32_t VeskSystemDataSaveDataType::*field;
-  };
-  std::vector<CheckBinding> p_Checks;
-  std::vector<SpinBinding> p_Spins;
+  VeskOptionBindings p_Bindings;
 
  private:
   void BuildGeneralPage();

@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "ModalCloser.h"
+#include "VeskApplyAsBorderEditor.h"
+#include "VeskFormPages.h"
 #include "StartUpTestSupport.h"
 #include "VeskCompSystemData.h"
 #include "VeskFont.h"
@@ -32,6 +34,49 @@ class OptionsFakePrinters : public IVeskInstalledPrinters {
 
  private:
   QStringList p_Names;
+};
+
+// A border form of the tests: only what the border choice reads.
+struct OptionsBorderPage : IVeskFormPage {
+  QString name, paper = QStringLiteral("A4");
+  bool border = true, portrait = true, applied = false;
+  int height = 297, width = 210;
+  QString pageName() const override { return name; }
+  bool printAsNewPage() const override { return false; }
+  int pageMarginLeft() const override { return 0; }
+  int pageMarginRight() const override { return 0; }
+  int pageMarginTop() const override { return 0; }
+  int pageMarginBottom() const override { return 0; }
+  QRectF workingArea(bool) const override { return {}; }
+  void Prepare(VeskSystemDataClass&, const VeskJobClass*) override {}
+  void PrintToCanvas(TVeskCanvas&, const TVeskRect&) override {}
+  void PrintToPrinter(TPrinter&, TDevMode*) override {}
+  void SetPrinterPaperProperties(TDevMode&) const override {}
+  void ClearImages() override {}
+  bool useAsBorder() const override { return border; }
+  bool pagePortrait() const override { return portrait; }
+  QString paperSize() const override { return paper; }
+  int pageHeight() const override { return height; }
+  int pageWidth() const override { return width; }
+  bool applyAsBorder() const override { return applied; }
+  void setApplyAsBorder(bool value) override { applied = value; }
+};
+
+struct OptionsBorderLibrary : IVeskFormPageCollection, IVeskFormPageSource {
+  std::vector<std::unique_ptr<OptionsBorderPage>> pages;
+  OptionsBorderPage& Add(const QString& name) {
+    pages.push_back(std::make_unique<OptionsBorderPage>());
+    pages.back()->name = name;
+    return *pages.back();
+  }
+  IVeskFormPage* GetPageBySize(int, int, bool, double) override { return nullptr; }
+  IVeskFormPage* GetPageByName(const QString&) override { return nullptr; }
+  int numberOfFormPages() const override { return int(pages.size()); }
+  IVeskFormPage* GetFormPage(int i) const override {
+    return i >= 1 && i <= numberOfFormPages() ? pages[std::size_t(i - 1)].get() : nullptr;
+  }
+  IVeskFormPageCollection* FrontLibrary() override { return this; }
+  IVeskFormPageCollection* ModuleForms(ReportTypeSet) override { return nullptr; }
 };
 
 QStringList ComboTexts(const QComboBox* box) {
@@ -275,4 +320,40 @@ TEST(OptionsPenFrame, EveryChangeGoesIntoThePenItWasGiven) {
   frame.cbPenStyle->setCurrentIndex(psDot);
   EXPECT_EQ(pen.width(), 3);
   EXPECT_EQ(pen.style(), psDot);
+}
+
+TEST_F(OptionsPagesFixture, BorderButtonsFollowTheLibraryAndCancelledTicksAreTakenBack) {
+  OptionsBorderLibrary library;
+  library.Add(QStringLiteral("Cover")).border = false;
+  library.Add(QStringLiteral("A4 border"));
+  library.Add(QStringLiteral("A3 border")).applied = true;
+  TFrameVeskSystemPrintDataEditor frame;
+  frame.formPageSource = &library;
+  settings()->systemData.PrintSTDFormAsBorder = true;
+  frame.InitialiseData(nullptr, nullptr, settings());
+  EXPECT_TRUE(frame.btnPortraitBorder->isEnabled());
+  EXPECT_FALSE(frame.btnLandscapeBorder->isEnabled()) << "no landscape border form";
+  frame.chbPrintSTDFormAsBorder->click();
+  EXPECT_FALSE(frame.btnPortraitBorder->isEnabled());
+
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    TFormVeskApplyAsBorderEditor dialog;
+    dialog.library = &library;
+    dialog.pagePortrait = true;
+    dialog.InitialiseData(nullptr, nullptr, settings());
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Apply As Portrait Border editor");
+    ASSERT_EQ(dialog.StringGrid->rowCount(), 2);
+    EXPECT_EQ(dialog.StringGrid->item(0, 1)->text(), "A4 border");
+    EXPECT_EQ(dialog.StringGrid->item(0, 3)->text(), "297 x 210");
+    dialog.StringGrid->item(0, 4)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(library.pages[1]->applied) << "a tick is written at once";
+    QTest::mouseClick(dialog.btnUnselectAll, Qt::LeftButton);
+    EXPECT_FALSE(library.pages[2]->applied);
+    SaveReviewShot(&dialog, "options_apply_as_border");
+    QTest::mouseClick(ok ? dialog.btnOK : dialog.btnCancel, Qt::LeftButton);
+    EXPECT_EQ(library.pages[1]->applied, false);
+    EXPECT_EQ(library.pages[2]->applied, !ok);
+  }
 }
