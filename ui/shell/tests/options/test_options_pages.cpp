@@ -85,19 +85,9 @@ QStringList ComboTexts(const QComboBox* box) {
   return texts;
 }
 
-struct OptionsPagesFixture : ::testing::Test {
-  QTemporaryDir dir;
-  std::unique_ptr<VeskSystemDataCollectionClass> collection;
+struct OptionsPagesFixture : OptionsSettingsFixture {
   void SetUp() override {
-    WidgetTestApp();
-    RegisterShellTestClasses();
-    VeskHeadlessMessages().clear();
-    SetVeskSystemPath(dir.filePath(QStringLiteral("config")) + u'/');
-    collection = CollectionWithUsers({QStringLiteral("User_1")});
-    settings()->systemData.ShowDimmerForm = false;
-    const QString dataBase = dir.filePath(QStringLiteral("database"));
-    QDir().mkpath(dataBase);
-    settings()->setDataBaseSystemPath(dataBase + u'/');
+    OptionsSettingsFixture::SetUp();
     settings()->UpdateHotKeys();
     SetVeskInstalledPrinters(std::make_unique<OptionsFakePrinters>(
         QStringList{QStringLiteral("HP LaserJet 4"), QStringLiteral("cute Pdf writer"),
@@ -105,12 +95,9 @@ struct OptionsPagesFixture : ::testing::Test {
   }
   void TearDown() override {
     SetVeskInstalledPrinters(nullptr);
-    SetVeskSystemPath(QString());
+    OptionsSettingsFixture::TearDown();
   }
-  VeskSystemDataClass* settings() { return collection->currentSystemData(); }
-  bool settingsFileWritten() const {
-    return QFileInfo::exists(dir.filePath(QStringLiteral("config/") + QString::fromUtf16(SystemDataFileName)));
-  }
+  bool settingsFileWritten() const { return QFileInfo::exists(settingsFile()); }
   // The options editor of the beam/column module, shown on a page.
   std::unique_ptr<TFormVeskSystemDataEditor> Editor(QWidget* TFormVeskSystemDataEditor::*page) {
     auto editor = std::make_unique<TFormVeskSystemDataEditor>();
