@@ -50,27 +50,43 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitizer_build() {
   # -O0: with the sanitizers, -O1 made a library batch take about twice as
-  # long to compile, and the tests ran no faster for it.
-  cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  # long to compile, and the tests ran no faster for it. clang compiles a
+  # sanitized batch in about half of g++'s time; the benchmark build below
+  # stays with g++, so both compilers see the code.
+  cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
   cmake --build "$root/build/test" -j "$jobs"
 }
-release_build() {
-  # -O2: the benchmarks state ratios, which -O3 does not change, and it
-  # compiles faster.
-  cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+bench_build() {
+  # -O2: the benchmarks state ratios, which -O3 does not change. -O1
+  # compiles faster but moved the snapshot-copy ratio by a fifth.
+  # A tree of its own: the suite's Release tree (scripts/run-suite.sh) keeps
+  # its own optimisation.
+  cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
-  cmake --build "$root/build/release" -j "$jobs" --target benchmarks
+  cmake --build "$root/build/bench" -j "$jobs" --target benchmarks
 }
 status=0
 run_benchmarks() {
-  local b
+  local b logs="$root/build/bench/bench-logs"
   shopt -s nullglob
-  for b in "$root"/build/release/bench/*_bench; do
-    # Each benchmark repeats 5 times and reports medians; 0.2 s a repetition
-    # is enough for them.
-    "$b" --benchmark_min_time=0.2 || status=1
+  local benches=("$root"/build/bench/bench/*_bench)
+  [ ${#benches[@]} -gt 0 ] || return 0
+  rm -rf "$logs" && mkdir -p "$logs"
+  # One benchmark a core at a time: each is single-threaded and times its
+  # targets in its own thread's CPU time, so they do not disturb each other.
+  # Each repeats 5 times and reports medians; 0.2 s a repetition is enough.
+  printf '%s\0' "${benches[@]}" |
+    xargs -0 -r -P "$jobs" -I{} sh -c \
+      '"$1" --benchmark_min_time=0.2 > "$2/${1##*/}.log" 2>&1 || echo "$1" >> "$2/failed"' _ {} "$logs"
+  for b in "${benches[@]}"; do
+    echo "== ${b##*/}"
+    cat "$logs/${b##*/}.log"
   done
+  if [ -s "$logs/failed" ]; then
+    echo "Benchmarks that failed:" && cat "$logs/failed"
+    status=1
+  fi
 }
 run_tests() {
   # The 3D view tests need an X display for their OpenGL context (Mesa);
@@ -84,7 +100,7 @@ run_tests() {
 
 trap 'print_phases' EXIT
 phase "sanitizer build" sanitizer_build
-phase "release build" release_build
+phase "release build" bench_build
 phase benchmarks run_benchmarks
 phase tests run_tests || status=$?
 trap - EXIT
