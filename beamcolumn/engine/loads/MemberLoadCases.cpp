@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 #include "LoadMagnitudeTexts.h"
 #include "LoadPositionTexts.h"  // IsUserFactorString
@@ -278,4 +279,22 @@ int MemberLoadCaseCount(const MemberLoadInput& load, const MemberLoadCaseContext
   int count = 0;
   for (const BuiltMemberLoadCase& c : cases) count = std::max(count, c.offset + 1);
   return count;
+}
+
+void SetLoadCaseDurationData(MemberLoadInput& load, const QList<LoadDurationSpan>& spans) {
+  load.spanJ2.clear();
+  load.spanMoisture.clear();
+  const bool dead = load.loadCase.trimmed().toUpper() == QStringLiteral("A");
+  for (const LoadDurationSpan& span : spans) {
+    double j2 = 1;
+    int moisture = 0;
+    if (dead && !span.timber) {
+      j2 = 2.0;
+    } else if (dead) {
+      j2 = std::isfinite(span.timberJ2) ? span.timberJ2 : 1;
+      moisture = span.manufactured ? 12 : span.gradeMoisture;
+    }
+    load.spanJ2 << j2;
+    load.spanMoisture << moisture;
+  }
 }

@@ -68,6 +68,18 @@ struct BuiltMemberLoadCase {
   QList<LoadCaseFactor> factors;
 };
 
+// The material of a span as the creep of a load's cases reads it.
+struct LoadDurationSpan {
+  bool timber = false;        // else steel or concrete
+  bool manufactured = false;  // manufactured timber
+  double timberJ2 = 1;        // the timber's creep factor j2
+  int gradeMoisture = 0;      // the timber grade's moisture, 0 without a grade
+};
+// Creep factor j2 and moisture per span: a dead load (case "A") takes its
+// spans' (2.0 and 0 on steel and concrete, the timber's j2 and 12 % on
+// manufactured timber, else the grade's moisture); any other load 1.0 and 0.
+void SetLoadCaseDurationData(MemberLoadInput& load, const QList<LoadDurationSpan>& spans);
+
 // The load cases of one member load; false when its magnitude is empty
 // before its comment. Loads of case D, M or S and loads that refer to other
 // members make none here.

@@ -217,11 +217,18 @@ TEST_F(AxisLoadCasesTest, UndefinedVariablesAndMissingHeadingsHalt) {
 
 TEST_F(AxisLoadCasesTest, UDCasesAfterTheFirstTakeNeutralCreep) {
   MemberLoadInput load = WithUD(WithUD(Load("A", "U", "1.5"), 1, "1"), 2, "0.5");
-  load.spanJ2 = {2.0, 2.0};
-  load.spanMoisture = {12, 12};
+  // Span 1 steel, span 2 manufactured timber with j2 1.8.
+  const QList<LoadDurationSpan> spans = {{false, false, 1, 0}, {true, true, 1.8, 15}};
+  SetLoadCaseDurationData(load, spans);
+  EXPECT_EQ(load.spanJ2, (QList<double>{2.0, 1.8}));
+  EXPECT_EQ(load.spanMoisture, (QList<int>{0, 12}));
+  MemberLoadInput live = Load("2", "U", "3");
+  SetLoadCaseDurationData(live, spans);
+  EXPECT_EQ(live.spanJ2, (QList<double>{1.0, 1.0}));
   ASSERT_TRUE(BuildAxisLoadCases(target, {load}, Context(true, 2)));
   ASSERT_EQ(collection->numberOfLoadCases(), 2);
   EXPECT_DOUBLE_EQ(collection->GetLoadCase(1)->GetSpanData(1)->J2S(), 2.0);
+  EXPECT_DOUBLE_EQ(collection->GetLoadCase(1)->GetSpanData(2)->J2US(), 1.8);
   EXPECT_DOUBLE_EQ(collection->GetLoadCase(2)->GetSpanData(1)->J2S(), 1.0);
   EXPECT_EQ(collection->GetLoadCase(2)->baseMagnitude(), QStringLiteral("[ROOF]*1.5"));
   // UD case 1 is dead in every heading, UD case 2 live in heading 2.
