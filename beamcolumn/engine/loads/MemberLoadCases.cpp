@@ -131,6 +131,23 @@ class Builder {
     return context_.limitState ? QList<int>{1, 2} : QList<int>{1};
   }
 
+  // One case per UD case of the range that makes cases and per wind kind;
+  // compose gives its magnitude from the factors (each term of an imported
+  // UD case, else the whole UD magnitude).
+  template <class Compose>
+  void addUDCases(Compose compose) {
+    int i = 0;
+    for (int h : udRange()) {
+      const MemberLoadUDCase* c = ud(h);
+      if (!c || ((s_.admS || load_.udImported) && !c->isSet)) continue;
+      const QStringList factors = load_.udImported ? Terms(c->magnitude) : QStringList{c->magnitude};
+      for (int kind : windKinds(c->magnitude)) {
+        add(i, i, compose(factors, h, kind), locationOf(h), h != 1 || kind != 0, factorsOf(slotOf(h), kind), true);
+        ++i;
+      }
+    }
+  }
+
   void distributed() {
     QString m = s_.m;
     if (const qsizetype a = m.indexOf(QStringLiteral("A(")); a >= 0) m.remove(a, 1);
@@ -149,28 +166,15 @@ class Builder {
       add(0, 0, m, locationOf(1), false, factorsOf(slot, 0), load_.udImported);
       return;
     }
-    int i = 0;
-    for (int h : udRange()) {
-      const MemberLoadUDCase* c = ud(h);
-      if (!c || ((s_.admS || load_.udImported) && !c->isSet)) continue;
-      for (int kind : windKinds(c->magnitude)) {
-        QStringList values;
-        if (load_.udImported) {
-          for (const QString& term : Terms(c->magnitude)) {
-            QString value = m;
-            AppendLoadFactor(value, Bracketed(term), angleUnless(h), kind);
-            values << value;
-          }
-        } else {
-          QString value = m;
-          AppendLoadFactor(value, Bracketed(c->magnitude), angleUnless(h), kind);
-          values << value;
-        }
-        add(i, i, values.join(QLatin1Char(' ')), locationOf(h), h != 1 || kind != 0, factorsOf(slotOf(h), kind),
-            true);
-        ++i;
+    addUDCases([&](const QStringList& factors, int h, int kind) {
+      QStringList values;
+      for (const QString& factor : factors) {
+        QString value = m;
+        AppendLoadFactor(value, Bracketed(factor), angleUnless(h), kind);
+        values << value;
       }
-    }
+      return values.join(QLatin1Char(' '));
+    });
   }
 
   void point() {
@@ -189,31 +193,19 @@ class Builder {
       addWithOwnWind(0, values.join(QLatin1Char(' ')), slotOf(1), !s_.admS);
       return;
     }
-    int i = 0;
-    for (int h : udRange()) {
-      const MemberLoadUDCase* c = ud(h);
-      if (!c || ((s_.admS || load_.udImported) && !c->isSet)) continue;
-      for (int kind : windKinds(c->magnitude)) {
-        QStringList values;
-        for (QString item : items) {
-          const QString at = SplitPointLoadLocation(item);
-          if (load_.udImported) {
-            for (const QString& term : Terms(c->magnitude)) {
-              QString value = item;
-              AppendPointLoadFactor(value, Bracketed(term), angleUnless(h), kind, s_.sign);
-              values << value;
-            }
-          } else {
-            QString value = item;
-            AppendPointLoadFactor(value, Bracketed(c->magnitude), angleUnless(h), kind, s_.sign);
-            values << value + at;
-          }
+    addUDCases([&](const QStringList& factors, int h, int kind) {
+      QStringList values;
+      for (QString item : items) {
+        // An imported UD load's cases do not carry the positions.
+        const QString at = SplitPointLoadLocation(item);
+        for (const QString& factor : factors) {
+          QString value = item;
+          AppendPointLoadFactor(value, Bracketed(factor), angleUnless(h), kind, s_.sign);
+          values << (load_.udImported ? value : value + at);
         }
-        add(i, i, values.join(QLatin1Char(' ')), locationOf(h), h != 1 || kind != 0, factorsOf(slotOf(h), kind),
-            true);
-        ++i;
       }
-    }
+      return values.join(QLatin1Char(' '));
+    });
   }
 
   // "AU 5 6.5 7": the base value 5, then one case per further value for

@@ -9,6 +9,7 @@
 
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
+#include "MemberLoadCases.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskMessages.h"
 
@@ -67,6 +68,15 @@ inline std::unique_ptr<VeskCompLoadCaseCollectionClass> AxisCollection() {
 // The factor of load case u in combination p of one factor case.
 inline double FactorOf(const McKCombinationCaseClass* c, int u) {
   return u >= 1 && u <= c->numberOfCombinationFacts() ? c->GetCombinationFact(u)->fact() : 0;
+}
+
+// A member load of the case, type and magnitude given.
+inline MemberLoadInput MemberLoad(const char* loadCase, const char* type, const char* magnitude) {
+  MemberLoadInput load;
+  load.loadCase = QString::fromLatin1(loadCase);
+  load.loadType = QString::fromLatin1(type);
+  load.magnitude = QString::fromLatin1(magnitude);
+  return load;
 }
 
 inline QString LastMessageText() {

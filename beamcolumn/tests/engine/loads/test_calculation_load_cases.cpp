@@ -11,14 +11,7 @@
 namespace calculation_load_cases_test {
 
 using engine_load_test::FactorOf;
-
-MemberLoadInput AxisLoad(const char* loadCase, const char* type, const char* magnitude) {
-  MemberLoadInput load;
-  load.loadCase = QString::fromLatin1(loadCase);
-  load.loadType = QString::fromLatin1(type);
-  load.magnitude = QString::fromLatin1(magnitude);
-  return load;
-}
+using engine_load_test::MemberLoad;
 
 class CalculationLoadCasesTest : public ::testing::Test {
  protected:
@@ -27,8 +20,8 @@ class CalculationLoadCasesTest : public ::testing::Test {
     context.limitState = true;
     context.combinations = 2;
     // X: a dead 2 kN/m and a live 3 kN/m; Y: a dead 2 kN/m and an axial 10 kN.
-    Build(*x, true, {AxisLoad("A", "U", "2"), AxisLoad("2", "U", "3")});
-    Build(*y, false, {AxisLoad("A", "U", "2"), AxisLoad("A", "A", "10")});
+    Build(*x, true, {MemberLoad("A", "U", "2"), MemberLoad("2", "U", "3")});
+    Build(*y, false, {MemberLoad("A", "U", "2"), MemberLoad("A", "A", "10")});
     input.target = target.get();
     input.own = x.get();
     input.other = y.get();

@@ -11,14 +11,7 @@
 namespace member_load_cases_test {
 
 using engine_load_test::FactorOf;
-
-MemberLoadInput Load(const char* loadCase, const char* type, const char* magnitude) {
-  MemberLoadInput load;
-  load.loadCase = QString::fromLatin1(loadCase);
-  load.loadType = QString::fromLatin1(type);
-  load.magnitude = QString::fromLatin1(magnitude);
-  return load;
-}
+using engine_load_test::MemberLoad;
 
 MemberLoadInput WithUD(MemberLoadInput load, int udCase, const char* magnitude, bool imported = false) {
   load.hasUDLoad = true;
@@ -44,16 +37,16 @@ TEST(MemberLoadCasesTest, EachLoadTakesAsManyNumbersAsItMakesCases) {
     int count;
     const char* why;
   } const cases[] = {
-      {Load("A", "U", "2"), true, 1, "a dead load"},
-      {Load("3", "U", "wind 'gusts"), true, 2, "own WIND: a strength and a serviceability case"},
-      {Load("3", "U", "WIND"), false, 2, "own WIND under working stress too"},
-      {WithUD(Load("3", "U", "1.5"), 3, "WIND"), true, 2, "UD case WIND under limit states"},
-      {WithUD(Load("3", "U", "1.5"), 3, "WIND"), false, 1, "UD case WIND under working stress"},
-      {WithUD(Load("3", "P", "5"), 3, "WIND"), false, 1, "point loads count as distributed ones"},
-      {WithUD(WithUD(Load("A", "U", "1.5"), 1, "1"), 2, "0.5"), true, 2, "two set UD cases"},
-      {WithUD(WithUD(Load("A", "P", "4"), 1, "1"), 4, "WIND"), true, 3, "dead case, wind pair"},
-      {Load("A", "P", "AU 5 6.5 7"), true, 3, "user factors: the base and two further values"},
-      {Load("A", "U", " 'only a comment"), true, 1, "an empty magnitude still moves on one"},
+      {MemberLoad("A", "U", "2"), true, 1, "a dead load"},
+      {MemberLoad("3", "U", "wind 'gusts"), true, 2, "own WIND: a strength and a serviceability case"},
+      {MemberLoad("3", "U", "WIND"), false, 2, "own WIND under working stress too"},
+      {WithUD(MemberLoad("3", "U", "1.5"), 3, "WIND"), true, 2, "UD case WIND under limit states"},
+      {WithUD(MemberLoad("3", "U", "1.5"), 3, "WIND"), false, 1, "UD case WIND under working stress"},
+      {WithUD(MemberLoad("3", "P", "5"), 3, "WIND"), false, 1, "point loads count as distributed ones"},
+      {WithUD(WithUD(MemberLoad("A", "U", "1.5"), 1, "1"), 2, "0.5"), true, 2, "two set UD cases"},
+      {WithUD(WithUD(MemberLoad("A", "P", "4"), 1, "1"), 4, "WIND"), true, 3, "dead case, wind pair"},
+      {MemberLoad("A", "P", "AU 5 6.5 7"), true, 3, "user factors: the base and two further values"},
+      {MemberLoad("A", "U", " 'only a comment"), true, 1, "an empty magnitude still moves on one"},
   };
   for (const Case& c : cases) {
     const MemberLoadCaseContext context = Context(c.limitState, 4);
@@ -66,11 +59,11 @@ TEST(MemberLoadCasesTest, EachLoadTakesAsManyNumbersAsItMakesCases) {
       EXPECT_FALSE(b.factors.isEmpty()) << c.why;
     }
   }
-  EXPECT_TRUE(MemberLoadSkippedByFirstPass(Load("D", "U", "2")));
-  EXPECT_TRUE(MemberLoadSkippedByFirstPass(Load("2", "P", "r>1B2*1.5")));
-  EXPECT_FALSE(MemberLoadSkippedByFirstPass(Load("2", "P", "5 'R>1B2")));
+  EXPECT_TRUE(MemberLoadSkippedByFirstPass(MemberLoad("D", "U", "2")));
+  EXPECT_TRUE(MemberLoadSkippedByFirstPass(MemberLoad("2", "P", "r>1B2*1.5")));
+  EXPECT_FALSE(MemberLoadSkippedByFirstPass(MemberLoad("2", "P", "5 'R>1B2")));
   QList<BuiltMemberLoadCase> none;
-  EXPECT_FALSE(BuildMemberLoadCases(Load("A", "U", "  "), Context(true, 1), none));
+  EXPECT_FALSE(BuildMemberLoadCases(MemberLoad("A", "U", "  "), Context(true, 1), none));
 }
 
 TEST(MemberLoadCasesTest, TextsComposeFactorsWindAndAngles) {
@@ -78,19 +71,19 @@ TEST(MemberLoadCasesTest, TextsComposeFactorsWindAndAngles) {
     MemberLoadInput load;
     QStringList magnitudes;
   };
-  MemberLoadInput pitched = WithUD(Load("2", "P", "1200"), 2, "0.5");
+  MemberLoadInput pitched = WithUD(MemberLoad("2", "P", "1200"), 2, "0.5");
   pitched.angleText = QStringLiteral("*cos(15.00)");
-  MemberLoadInput axial = Load("A", "A", "5 [top]");
+  MemberLoadInput axial = MemberLoad("A", "A", "5 [top]");
   axial.angleText = QStringLiteral("*cos(15.00)");
   const Case cases[] = {
       {pitched, {"(1200*0.5*cos(15.00))"}},
-      {WithUD(Load("2", "U", "2+3"), 2, "WIND"), {"((2+3)*WPU)", "((2+3)*WPS)"}},
-      {Load("3", "U", "1.5*wind"), {"1.5*WPU", "1.5*WPS"}},
-      {Load("A", "P", "5@1200 3@2400"), {"5@1200 3@2400"}},
+      {WithUD(MemberLoad("2", "U", "2+3"), 2, "WIND"), {"((2+3)*WPU)", "((2+3)*WPS)"}},
+      {MemberLoad("3", "U", "1.5*wind"), {"1.5*WPU", "1.5*WPS"}},
+      {MemberLoad("A", "P", "5@1200 3@2400"), {"5@1200 3@2400"}},
       {axial, {"((-1)*5*cos(15.00))[TOP]"}},
-      {WithUD(Load("A", "U", "2 4"), 2, "1.2 1.5", true), {"(2*1.2) (4*1.2) (2*1.5) (4*1.5)"}},
-      {Load("A", "P", "SU 5 6.5"), {"5", "6.5-(5/1.35*1.20)"}},
-      {Load("A", "P", "AU 5 6.5"), {"5", "6.5"}},
+      {WithUD(MemberLoad("A", "U", "2 4"), 2, "1.2 1.5", true), {"(2*1.2) (4*1.2) (2*1.5) (4*1.5)"}},
+      {MemberLoad("A", "P", "SU 5 6.5"), {"5", "6.5-(5/1.35*1.20)"}},
+      {MemberLoad("A", "P", "AU 5 6.5"), {"5", "6.5"}},
   };
   for (const Case& c : cases) {
     QList<BuiltMemberLoadCase> built;
@@ -126,9 +119,9 @@ class AxisLoadCasesTest : public ::testing::Test {
 };
 
 TEST_F(AxisLoadCasesTest, DeadAndLiveLoadsTakeTheirHeadingsFactors) {
-  MemberLoadInput dead = Load("A", "U", "2");
+  MemberLoadInput dead = MemberLoad("A", "U", "2");
   dead.spanJ2 = {2.0, 2.0};
-  const QList<MemberLoadInput> loads = {dead, Load("2", "U", "3")};
+  const QList<MemberLoadInput> loads = {dead, MemberLoad("2", "U", "3")};
   ASSERT_TRUE(BuildAxisLoadCases(target, loads, Context(true, 2)));
   ASSERT_EQ(collection->numberOfLoadCases(), 2);
   struct Expected {
@@ -154,7 +147,7 @@ TEST_F(AxisLoadCasesTest, DeadAndLiveLoadsTakeTheirHeadingsFactors) {
 }
 
 TEST_F(AxisLoadCasesTest, WindInAUDCaseTakesTwoNumbersAndTheNextLoadFollows) {
-  const QList<MemberLoadInput> loads = {WithUD(Load("3", "U", "1.5"), 3, "WIND"), Load("A", "U", "2")};
+  const QList<MemberLoadInput> loads = {WithUD(MemberLoad("3", "U", "1.5"), 3, "WIND"), MemberLoad("A", "U", "2")};
   ASSERT_TRUE(BuildAxisLoadCases(target, loads, Context(true, 3)));
   ASSERT_EQ(collection->numberOfLoadCases(), 3);
   EXPECT_EQ(collection->GetLoadCase(1)->magnitude(), QStringLiteral("(1.5*WPU)"));
@@ -177,13 +170,13 @@ TEST_F(AxisLoadCasesTest, WindInAUDCaseTakesTwoNumbersAndTheNextLoadFollows) {
 }
 
 TEST_F(AxisLoadCasesTest, TextsAreFilteredToTheMember) {
-  MemberLoadInput off = Load("2", "P", "5");
+  MemberLoadInput off = MemberLoad("2", "P", "5");
   off.location = QStringLiteral("7000");
-  MemberLoadInput past = Load("A", "U", "2 5");
+  MemberLoadInput past = MemberLoad("A", "U", "2 5");
   past.location = QStringLiteral("-300 1200");
   member.length = 1000;
   member.spans = {{0, 1000}};
-  ASSERT_TRUE(BuildAxisLoadCases(target, {off, past, Load("A", "P", ".5@300")}, Context(true, 2)));
+  ASSERT_TRUE(BuildAxisLoadCases(target, {off, past, MemberLoad("A", "P", ".5@300")}, Context(true, 2)));
   EXPECT_EQ(collection->GetLoadCase(1)->magnitude(), QString());  // wholly off the member
   // -300 (2) to 1200 (5) cut at 0 and 1000: 2 + 300 x 3/1500 = 2.6 and
   // 2 + 1300 x 3/1500 = 4.6.
@@ -195,9 +188,9 @@ TEST_F(AxisLoadCasesTest, TextsAreFilteredToTheMember) {
 
 TEST_F(AxisLoadCasesTest, UndefinedVariablesAndMissingHeadingsHalt) {
   target.definedVariables = {LW1};
-  EXPECT_TRUE(BuildAxisLoadCases(target, {Load("A", "U", "0.5*LW1")}, Context(true, 1)));
+  EXPECT_TRUE(BuildAxisLoadCases(target, {MemberLoad("A", "U", "0.5*LW1")}, Context(true, 1)));
   EXPECT_TRUE(InputErrorCodes.IsEmpty());
-  EXPECT_FALSE(BuildAxisLoadCases(target, {Load("A", "U", "0.5*LW3")}, Context(true, 1)));
+  EXPECT_FALSE(BuildAxisLoadCases(target, {MemberLoad("A", "U", "0.5*LW3")}, Context(true, 1)));
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
   EXPECT_EQ(engine_load_test::LastMessageText(),
             QStringLiteral("The variable LW3 has not been defined\r\nDefine and set this variable before continuing"));
@@ -216,13 +209,13 @@ TEST_F(AxisLoadCasesTest, UndefinedVariablesAndMissingHeadingsHalt) {
 }
 
 TEST_F(AxisLoadCasesTest, UDCasesAfterTheFirstTakeNeutralCreep) {
-  MemberLoadInput load = WithUD(WithUD(Load("A", "U", "1.5"), 1, "1"), 2, "0.5");
+  MemberLoadInput load = WithUD(WithUD(MemberLoad("A", "U", "1.5"), 1, "1"), 2, "0.5");
   // Span 1 steel, span 2 manufactured timber with j2 1.8.
   const QList<LoadDurationSpan> spans = {{false, false, 1, 0}, {true, true, 1.8, 15}};
   SetLoadCaseDurationData(load, spans);
   EXPECT_EQ(load.spanJ2, (QList<double>{2.0, 1.8}));
   EXPECT_EQ(load.spanMoisture, (QList<int>{0, 12}));
-  MemberLoadInput live = Load("2", "U", "3");
+  MemberLoadInput live = MemberLoad("2", "U", "3");
   SetLoadCaseDurationData(live, spans);
   EXPECT_EQ(live.spanJ2, (QList<double>{1.0, 1.0}));
   ASSERT_TRUE(BuildAxisLoadCases(target, {load}, Context(true, 2)));
