@@ -173,7 +173,16 @@ bool BuildAxisLoadCases(const AxisLoadCaseTarget& target, const QList<MemberLoad
       live = DesignFactor(target, h, u) != 0 && DesignFactor(target, 1, u) == 0;
     if (!live) continue;
     VeskCompLoadCombinationDataClass* combination = collection->GetLoadCombination(h);
-    combination->setAppliedAxis(true);
+    // On Y the heading applied under the same name says which combination
+    // applies.
+    VeskCompLoadCombinationDataClass* applied = combination;
+    if (!target.xAxis)
+      for (const VeskCompLoadCombinationFactorsClass* a : target.appliedHeadings)
+        if (a && !headingName(h).isEmpty() && a->name().compare(headingName(h), Qt::CaseInsensitive) == 0) {
+          if (VeskCompLoadCombinationDataClass* c = collection->GetLoadCombination(a->combinationNumber())) applied = c;
+          break;
+        }
+    applied->setAppliedAxis(true);
     combination->setName(headingName(h));
   }
   if (result) {

@@ -16,8 +16,9 @@ class IVeskCompMemberLoadPositions;
 
 struct AxisLoadCaseTarget {
   VeskCompLoadCaseCollectionClass* collection = nullptr;
-  // The member's headings, index 0 heading 1.
+  // The member's headings, index 0 heading 1, and those applied to it.
   QList<VeskCompLoadCombinationFactorsClass*> headings;
+  QList<VeskCompLoadCombinationFactorsClass*> appliedHeadings;
   bool limitState = false;
   bool xAxis = true;
   // Positions off the member are dropped from the texts; none keeps them.

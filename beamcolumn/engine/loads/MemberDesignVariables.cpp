@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "VeskCompLoadCaseCollection.h"
 #include "VeskInputCheck.h"
 
 namespace member_design_variables {
@@ -78,6 +79,15 @@ VariablesArray MemberDesignVariables(const DesignVariableInput& input) {
   const auto& coefficients = wind.cyclonic ? wind.cyclonicCoefficients : wind.nonCyclonicCoefficients;
   for (int i = 0; i < 4; ++i) values[CPT1 + i] = Finite(coefficients[size_t(i)]) ? coefficients[size_t(i)] : 1;
   return values;
+}
+
+void ApplyDegreeVariables(VeskCompLoadCaseCollectionClass& collection,
+                          const QList<DesignDimensionVariable>& variables) {
+  for (const DesignDimensionVariable& v : variables) {
+    if (v.units != TDimensionUnits::degrees || v.code < LW0 || v.code > LS8 || !std::isfinite(v.value)) continue;
+    for (int i = 1; i <= collection.numberOfLoadCases(); ++i)
+      collection.GetLoadCase(i)->ReplacePitchVariables(v.code, v.value);
+  }
 }
 
 QList<Variables> DimensionVariablesNamed(const QString& text) {

@@ -57,6 +57,12 @@ double WindPressureOfSpeed(double speed);
 // other at 1; a variable whose unit does not suit its code is left out.
 VariablesArray MemberDesignVariables(const DesignVariableInput& input);
 
+class VeskCompLoadCaseCollectionClass;
+// A width or spacing given as an angle (LW0 .. LS8 in degrees) is written
+// as its value into the magnitudes of the axis's load cases.
+void ApplyDegreeVariables(VeskCompLoadCaseCollectionClass& collection,
+                          const QList<DesignDimensionVariable>& variables);
+
 // Codes SPC .. LAREA that the text names as whole words (any case), before
 // its comment.
 QList<Variables> DimensionVariablesNamed(const QString& text);

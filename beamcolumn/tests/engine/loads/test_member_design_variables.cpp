@@ -119,4 +119,13 @@ TEST(MemberDesignVariablesTest, UndefinedDimensionVariableHaltsWithItsName) {
   ClearInputErrors();
 }
 
+TEST(MemberDesignVariablesTest, AnglesGoIntoTheLoadTexts) {
+  beamcolumn_test::RegisterAll();
+  auto collection = engine_load_test::AxisCollection();
+  collection->CreateAndAddLoadCase11()->setMagnitude(QStringLiteral("2*COS(LW1)+LS0 'LW1"));
+  ApplyDegreeVariables(*collection, {{LW1, 30, TDimensionUnits::degrees}, {LS0, 600, TDimensionUnits::mm_}});
+  // Only the angle is written in; the comment keeps its text.
+  EXPECT_EQ(collection->GetLoadCase(1)->magnitude(), QStringLiteral("2*COS(30.00)+LS0 'LW1"));
+}
+
 }  // namespace member_design_variables_test

@@ -169,6 +169,25 @@ TEST_F(AxisLoadCasesTest, WindInAUDCaseTakesTwoNumbersAndTheNextLoadFollows) {
   EXPECT_DOUBLE_EQ(FactorOf(Combination(3)->combFactors(), 2), 1.0);
 }
 
+TEST_F(AxisLoadCasesTest, OnYTheAppliedHeadingChoosesTheCombination) {
+  // BC2 is applied to this member as its combination 3.
+  engine_load_test::Headings applied{{"DL", 1.35, 0, 1.0, 0}, {"BC2", 1.2, 1.5, 1.0, 0.7}};
+  applied.list[0]->setCombinationNumber(1);
+  applied.list[1]->setCombinationNumber(3);
+  target.appliedHeadings = applied.list;
+  target.xAxis = false;
+  ASSERT_TRUE(BuildAxisLoadCases(target, {MemberLoad("A", "U", "2"), MemberLoad("2", "U", "3")}, Context(true, 2)));
+  EXPECT_TRUE(Combination(3)->appliedAxis());
+  EXPECT_FALSE(Combination(2)->appliedAxis());
+  EXPECT_EQ(Combination(2)->name(), QStringLiteral("BC2"));
+  EXPECT_EQ(collection->GetLoadCase(1)->origin(), QStringLiteral("BC: 1 [y]"));
+  // X keeps its own numbering.
+  target.xAxis = true;
+  ASSERT_TRUE(BuildAxisLoadCases(target, {MemberLoad("A", "U", "2"), MemberLoad("2", "U", "3")}, Context(true, 2)));
+  EXPECT_TRUE(Combination(2)->appliedAxis());
+  EXPECT_FALSE(Combination(3)->appliedAxis());
+}
+
 TEST_F(AxisLoadCasesTest, TextsAreFilteredToTheMember) {
   MemberLoadInput off = MemberLoad("2", "P", "5");
   off.location = QStringLiteral("7000");
