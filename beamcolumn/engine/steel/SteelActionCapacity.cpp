@@ -18,6 +18,61 @@ double SteelActionRatio(double action, double capacity) {
   return std::min(std::abs(action) / capacity, kSteelNoCapacity);
 }
 
+// Cl 5.11.3: fvm*/fva* of a tee or angle web from the elastic shear stress
+// V Q/(I t) over the web at the neutral axis, the section taken as its two
+// plates without root fillets (the fillets only lower the peak). Across the
+// flange a single rectangle: 1.5.
+double SteelWebShearStressRatio(const SpanMaterialDataClass& m, bool aboutX, double webDepth) {
+  constexpr double kRectangle = 1.5;
+  if (!aboutX) return kRectangle;
+  const SteelType k = m.spanData.TypeOfSteel;
+  const double D = m.basicData.Depth, B = m.basicData.Width, tf = m.Flange_thk(), tw = m.Web_thk();
+  // The flange plate and the stem below it, measured from the flange's face.
+  const double flangeWidth = k == IT ? B : B - tw;
+  const double stem = k == IT ? D - tf : D;
+  const double stemTop = k == IT ? tf : 0;
+  const double Af = flangeWidth * tf, As = stem * tw;
+  if (Af <= 0 || As <= 0 || webDepth <= 0) return kRectangle;
+  const double yf = tf / 2, ys = stemTop + stem / 2;
+  const double yc = (Af * yf + As * ys) / (Af + As);
+  const double I = flangeWidth * tf * tf * tf / 12 + Af * (yc - yf) * (yc - yf) + tw * stem * stem * stem / 12 +
+                   As * (ys - yc) * (ys - yc);
+  // First moment of the web below the neutral axis, or of the whole stem
+  // where the axis lies in the flange (its peak is then at the junction).
+  const double below = std::min(D - yc, stem);
+  const double Q = tw * below * (yc < stemTop ? (ys - yc) * stem / below : below / 2);
+  const double ratio = SteelRatioOrZero(Q * webDepth, I);
+  return ratio >= 1 ? ratio : kRectangle;
+}
+
+// Minimum tensile strength of the grade that has this yield stress, MPa:
+// AS/NZS 1163 for hollow sections (C250, C350, C450), AS/NZS 3679.1 for
+// hot-rolled and AS/NZS 3678 for welded plate (grades 250, 300 and 350), AS 1397
+// for cold-formed sheet (G300, G450, G500, G550). A size's own Fu holds;
+// a yield no grade matches takes fu = fy, so 0.85 fu never exceeds the yield.
+double SteelGradeTensileStrength(const SpanMaterialDataClass& m) {
+  if (m.spanData.Fu > 0) return m.spanData.Fu;
+  const SteelType k = m.spanData.TypeOfSteel;
+  const double fy = std::min(SteelFlangeYield(m), SteelWebYield(m));
+  const auto near = [fy](double v) { return std::abs(fy - v) < 0.5; };
+  if (ColdFormedSteelKind(k)) {
+    if (near(300)) return 340;
+    if (near(450)) return 480;
+    if (near(500)) return 520;
+    if (near(550)) return 550;
+  } else if (k == RHS || k == SHS || k == CHS) {
+    if (near(250)) return 320;
+    if (near(350)) return 430;
+    if (near(450)) return 500;
+  } else {
+    const bool welded = m.spanData.ResidualStressType == rst_HW || m.spanData.ResidualStressType == rst_LW;
+    if (fy >= 229.5 && fy <= 260.5) return 410;
+    if (fy >= 279.5 && fy <= 320.5) return welded ? 430 : 440;
+    if (fy >= 329.5 && fy <= 360.5) return welded ? 450 : 480;
+  }
+  return fy;
+}
+
 }  // namespace
 
 SteelShearCapacity CalculateSteelShearCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
@@ -56,20 +111,13 @@ SteelShearCapacity CalculateSteelShearCapacity(const SpanMaterialDataClass& m, L
     s.d_t_t_ratio = SteelRatioOrZero(clear, tw) * std::sqrt(fyw / 250);
   }
   s.Vw = 0.6 * yield * s.Aw / 1000;
-  // Cl 5.11.5.1: a web more slender than 82 buckles first.
-  if (s.d_t_t_ratio > 82) {
-    s.Ov = (82 / s.d_t_t_ratio) * (82 / s.d_t_t_ratio);
-    s.Vb = s.Ov * s.Vw;
-  } else {
-    s.Ov = 0;
-    s.Vb = s.Vw;
-  }
+  // Cl 5.11.5.1: alpha_v = (82/slenderness)^2, at most 1 (a stocky web).
+  s.Ov = s.d_t_t_ratio > 82 ? (82 / s.d_t_t_ratio) * (82 / s.d_t_t_ratio) : 1.0;
+  s.Vb = s.Ov * s.Vw;
   if (k == EA || k == IT || k == UA) {
-    // Cl 5.11.3: a non-uniform shear stress distribution.
-    const double fvm = 0.45 * fy;
-    const double fva = aboutX ? std::min(SteelRatioOrZero(59200 * tw * tw, D), 0.37 * fy)
-                              : std::min(SteelRatioOrZero(59200 * tf * tf, B), 0.37 * fy);
-    s.Vw = std::min(SteelRatioOrZero(2 * s.Vb, SteelRatioOrZero(fvm, fva) + 0.9), s.Vb);
+    // Cl 5.11.3: a non-uniform shear stress distribution, 2 Vu/(0.9 + fvm*/fva*).
+    s.fvmOverFva = SteelWebShearStressRatio(m, aboutX, effWebDepth);
+    s.Vw = std::min(2 * s.Vb / (s.fvmOverFva + 0.9), s.Vb);
     s.Vb = s.Vw;
   }
   s.Vv = std::min(s.Vb, s.Vw);
@@ -111,14 +159,19 @@ double SteelSquashLoad(const SpanMaterialDataClass& m) {
   return kf * m.spanData.CSA * std::max(1, m.basicData.NumberOf) * SteelFlangeYield(m) / 1000;
 }
 
-double SteelAlphaB(SteelType kind, double kf) {
+double SteelAlphaB(SteelType kind, double kf, ResidualStressTypeSet residual) {
+  const bool kfOne = kf >= 0.9999 || std::abs(kf) < 1e-6;
   switch (kind) {
     case CHS:
+    case RHS:
+    case SHS:
+      // Tables 6.3.3(1) and (2): hot-formed or stress-relieved tubes -1.0
+      // (kf 1) and -0.5 (kf < 1); cold-formed ones -0.5 and 0.
+      if (residual == rst_SR) return kfOne ? -1.0 : -0.5;
+      return kfOne ? -0.5 : 0.0;
     case RB:
     case ZPR:
     case CPR:
-    case RHS:
-    case SHS:
     case LSB:
     case TH: return -0.5;
     case UB:
@@ -145,12 +198,16 @@ double CalculateCompressionCapacity4600(const SpanMaterialDataClass& m, double L
 
 double SteelTensionCapacity(const SpanMaterialDataClass& m) {
   const double n = std::max(1, m.basicData.NumberOf);
+  const double Ag = m.spanData.CSA, fu = SteelGradeTensileStrength(m);
   if (ColdFormedSteelKind(m.spanData.TypeOfSteel)) {
+    // AS/NZS 4600 Cl 3.2: one 32 mm bolt hole through the web, kt 0.85.
     const double Fy = SteelWebYield(m);
-    const double Anet = m.spanData.CSA - 32 * m.Web_thk();
-    return std::min(m.spanData.CSA * Fy, 0.85 * std::max(0.0, Anet) * 490) / 1000 * n;
+    const double Anet = Ag - 32 * m.Web_thk();
+    return std::min(Ag * Fy, 0.85 * 0.85 * std::max(0.0, Anet) * fu) / 1000 * n;
   }
-  return m.spanData.CSA * SteelFlangeYield(m) / 1000 * n;
+  // Cl 7.2: the lesser of gross yield and fracture 0.85 kt An fu; the record
+  // knows no holes or end connection, so An = Ag and kt = 1 (Cl 7.3.1).
+  return std::min(Ag * SteelFlangeYield(m), 0.85 * Ag * fu) / 1000 * n;
 }
 
 double SteelReducedSectionCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Ms, double Nstar,

@@ -12,7 +12,8 @@ class SpanMaterialDataClass;
 struct SteelShearCapacity {
   double d_t_t_ratio = 0;  // web slenderness (dp/tw) sqrt(fyw/250)
   double Aw = 0;           // shear area, mm^2
-  double Vw = 0, Vb = 0, Ov = 0;  // yield, buckling capacity and alpha_v
+  double Vw = 0, Vb = 0, Ov = 1;  // yield, buckling capacity and alpha_v
+  double fvmOverFva = 0;   // peak over average web shear stress (tees and angles)
   double Vv = 0;           // nominal shear capacity, kN
 };
 
@@ -38,12 +39,14 @@ SteelCompressionCapacity CalculateCompressionCapacity4100(double Le, double fy, 
                                                           double kf);
 // Section capacity Ns = kf An fy of all the pieces, kN.
 double SteelSquashLoad(const SpanMaterialDataClass& m);
-// Table 6.3.3(1): alpha_b of the kind.
-double SteelAlphaB(SteelType kind, double kf);
+// Tables 6.3.3(1) (kf 1) and 6.3.3(2) (kf < 1): alpha_b of the kind; tubes
+// by how they were formed (rst_SR hot-formed or stress-relieved).
+double SteelAlphaB(SteelType kind, double kf, ResidualStressTypeSet residual = rst_CF);
 // AS/NZS 4600 Cl 3.4.1 flexural buckling of one member (slenderness Le/r of
 // that member), times the number of members side by side, kN.
 double CalculateCompressionCapacity4600(const SpanMaterialDataClass& m, double Le, double r);
-// Tension capacity, kN (AS 4100 Cl 7.2 gross yield; AS/NZS 4600 Cl 3.2).
+// Tension capacity, kN: AS 4100 Cl 7.2 and AS/NZS 4600 Cl 3.2, the lesser of
+// gross yield and net-section fracture at the grade's tensile strength.
 double SteelTensionCapacity(const SpanMaterialDataClass& m);
 
 // Cl 8.3.2 / 8.3.3: section capacity reduced by axial force (N* magnitude,

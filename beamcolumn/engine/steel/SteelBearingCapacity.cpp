@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "HollowSectionCorners.h"
 #include "SpanMaterialData.h"
 #include "SteelActionCapacity.h"
 #include "SteelSectionCapacity.h"
@@ -26,10 +27,25 @@ const SteelScrewRow* SteelScrewByDesignation(double value) {
   return nullptr;
 }
 
+// Core (minor diameter) areas of ISO metric coarse bolts, AS 1275, mm^2.
+struct SteelBoltCoreRow {
+  double diameter, Ac;
+};
+constexpr SteelBoltCoreRow kSteelBoltCores[] = {
+    {12, 76.2}, {16, 144}, {20, 225}, {24, 324}, {30, 519}, {36, 759},
+};
+
+double SteelBoltCoreArea(double d) {
+  for (const SteelBoltCoreRow& r : kSteelBoltCores)
+    if (std::abs(r.diameter - d) < 1e-6) return r.Ac;
+  return std::numbers::pi * (0.8 * d) * (0.8 * d) / 4;  // below every tabled core
+}
+
 double SteelBoltCapacity4100(const SpanMaterialDataClass& m, const SteelFastenerGroup& g) {
   const double d = g.shankDiameter;
-  const double core = std::numbers::pi * (0.8 * d) * (0.8 * d) / 4;
-  double shear = 0.62 * 400 * core;
+  // Cl 9.3.2.1 with the threads in the shear plane: 0.62 fuf Ac, fuf 400 of
+  // grade 4.6, the lower grade, as the fastener names none.
+  double shear = 0.62 * 400 * SteelBoltCoreArea(d);
   const double web = 3.2 * 0.8 * d * m.Web_thk() * SteelWebYield(m);
   double plate = 3.2 * 0.8 * d * g.plateThickness * g.plateGrade;
   if (g.platesBothSides) {
@@ -66,7 +82,8 @@ SteelWebBearing CalculateSteelWebBearing(const SpanMaterialDataClass& m, double 
   const double fy = SteelFlangeYield(m), fyw = SteelWebYield(m);
   const double bl = std::trunc(std::max(0.0, Rbl));
   if (m.spanData.TypeOfSteel == RHS || m.spanData.TypeOfSteel == SHS) {
-    const double ro = tw > 3 ? 2 * tw : 1.5 * tw;
+    // The section's own outside corner radius (Cl 5.13.3 ks = 2 ro/t - 1).
+    const double ro = m.spanData.Ro > 0 ? m.spanData.Ro : HollowOuterCornerRadius(D, m.basicData.Width, tw);
     const double ks = 2 * ro / tw - 1;
     const double d5 = D - 2 * ro;
     double Le = 0, ap = 0;
@@ -99,6 +116,87 @@ double SteelWebBearingRatio(double P, int pieces, double phi, double Rb) {
   const double cap = std::max(1, pieces) * phi * Rb;
   if (cap <= 1e-9) return 999.0;
   return std::min(std::abs(P) / cap, 999.0);
+}
+
+SteelColdFormedBearing CalculateWebBearingCapacity4600(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
+                                                       double Rbl, bool atEnd) {
+  SteelColdFormedBearing b;
+  const SteelType kind = m.spanData.TypeOfSteel;
+  const double D = m.basicData.Depth, B = m.basicData.Width, tf = m.Flange_thk(), tw = m.Web_thk();
+  b.t = tw;
+  b.mt = tw / 1.905;
+  double dv = D, d7 = 0, tb = tf;
+  int count = kind == TH ? 2 : 1;
+  if (axis != lat_YAxis) {
+    b.Thta = kind == TH ? 80 : 90;
+    d7 = tf - 2 * m.spanData.Ro;
+    b.fyw = SteelWebYield(m);
+    b.fyf = SteelFlangeYield(m);
+  } else {
+    dv = B - 2 * tw;
+    b.fyw = b.fyf = SteelFlangeYield(m);
+    count = 4;
+    tb = tw;
+  }
+  b.k = b.fyw / 228;
+  if (tw <= 0) return b;
+  b.Lb = std::max(0.0, std::trunc(Rbl));
+  b.Lbw = b.Lb + (atEnd ? 2.5 : 5) * tb;
+  const double t = tw, rt = b.ri / t;
+  b.c1 = 1.22 - 0.22 * b.k;
+  b.c2 = std::min(1.0, 1.06 - 0.03 * rt);
+  b.c3 = 1.33 - 0.33 * b.k;
+  b.c4 = std::max(0.5, std::min(1.0, 1.15 - 0.075 * rt));
+  b.c5 = std::max(0.6, 1.49 - 0.53 * b.k);
+  b.c6 = 0.88 + 0.12 * b.mt;
+  b.c7 = d7 / t > 150 ? 1.2 : 1 + (d7 / t) / 750;
+  b.Cthta = 0.7 + 0.3 * (b.Thta / 90) * (b.Thta / 90);
+  const double f = kind == LSB ? 1.28 : 1.0;
+  // The bearing term takes the bearing's own length: the form was fitted on
+  // it, not on a spread through the flange.
+  const double N = b.Lb;
+  if (atEnd) {
+    b.Rbw = f * 10 * t * t * b.fyw * b.c3 * b.c4 * b.Cthta * (1 - 0.00183 * dv / t) * (1 + 0.01 * N / t);
+    if (kind == LSB) b.Rbf = (1 + 0.126 * std::sqrt(b.Lb / t)) * f * 10 * t * t * b.fyf * b.c7;
+  } else {
+    b.Rbw = f * 16.3 * t * t * b.fyw * b.c1 * b.c2 * b.Cthta * (1 - 0.00138 * dv / t) * (1 + 0.007 * N / t);
+    if (kind == LSB) b.Rbf = (1 + 0.217 * std::sqrt(b.Lb / t)) * f * 15 * t * t * b.fyf * b.c5 * b.c6;
+  }
+  // A web too slender for the form carries nothing rather than a negative load.
+  b.Rbw = std::max(0.0, b.Rbw);
+  const double one = b.Rbf != 0 ? std::min(b.Rbw, b.Rbf) : b.Rbw;
+  b.Rb = count * one / 1000;
+  return b;
+}
+
+double SteelColdFormedBearingBendingRatio(double momentRatio, double bearingRatio) {
+  return (std::abs(momentRatio) + 1.07 * std::abs(bearingRatio)) / 1.42;
+}
+
+SteelBearingStiffener CheckLoadBearingStiffener(const SpanMaterialDataClass& m, double depth, double thickness,
+                                                double Rby, double P, int pieces, double phi) {
+  SteelBearingStiffener s;
+  const SteelType kind = m.spanData.TypeOfSteel;
+  const double fy = SteelFlangeYield(m), tw = m.Web_thk();
+  const int sides = kind == UB || kind == UC ? 2 : 1;
+  // One web's stiffeners: the check divides the load among the pieces.
+  const double As = sides * depth * thickness;
+  s.Rsy = As * fy / 1000 + Rby;
+  if (fy <= 0) {
+    s.ratio = 999.0;
+    return s;
+  }
+  s.Aef = tw * 17.5 * tw / std::sqrt(fy / 250) + As;
+  s.Ns = s.Aef * fy / 1000;
+  // The stiffeners' plate across the web, thickness by (tw + sides x depth).
+  const double across = tw + sides * depth;
+  s.Ie = thickness * across * across * across / 12;
+  s.Rj = std::sqrt(SteelRatioOrZero(s.Ie, s.Aef));
+  s.Le = m.basicData.Depth - 2 * m.Flange_thk();
+  s.Rsb = s.Rj > 0 ? CalculateCompressionCapacity4100(s.Le, fy, s.Rj, 0.5, s.Ns, 1).Nc : 0;
+  s.Rs = std::min(s.Rsb, s.Rsy);
+  s.ratio = SteelWebBearingRatio(P, pieces, phi, s.Rs);
+  return s;
 }
 
 double SteelScrewDiameter(double shankDiameter) {

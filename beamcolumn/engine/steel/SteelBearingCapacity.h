@@ -5,6 +5,8 @@
 // fastener's capacity in N), moments kNm, lengths mm.
 #include <QString>
 
+#include "SteelData.h"
+
 class SpanMaterialDataClass;
 
 struct SteelWebBearing {
@@ -18,6 +20,38 @@ struct SteelWebBearing {
 SteelWebBearing CalculateSteelWebBearing(const SpanMaterialDataClass& m, double Rbl, bool atEnd);
 // |P| / pieces / (phi Rb); 999 without capacity.
 double SteelWebBearingRatio(double P, int pieces, double phi, double Rb);
+
+struct SteelColdFormedBearing {
+  double k = 0, mt = 0, t = 0, ri = 2.0;     // fy/228, t/1.905, thickness, inside radius
+  double c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0, c6 = 0, c7 = 0;
+  double Thta = 90, Cthta = 1;               // web angle, degrees, and its factor
+  double fyw = 0, fyf = 0;
+  double Lb = 0, Lbw = 0;                    // bearing length and its spread through the flange
+  double Rbw = 0, Rbf = 0;                   // web and (hollow flange) flange capacity, N
+  double Rb = 0;                             // the section's capacity, kN
+};
+
+// Web crippling of the cold-formed kinds (LSB, ZPR, CPR, TH) in the
+// coefficient form in kip and ksi units taken to N and MPa, for a bearing of
+// length Rbl at a member end or within the span; two webs for a top hat,
+// four bearing faces about y.
+SteelColdFormedBearing CalculateWebBearingCapacity4600(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
+                                                       double Rbl, bool atEnd);
+// Bearing with bending (single webs): (|M*/phi Ms| + 1.07 bearing ratio)/1.42.
+double SteelColdFormedBearingBendingRatio(double momentRatio, double bearingRatio);
+
+struct SteelBearingStiffener {
+  double Rsy = 0, Aef = 0, Ns = 0, Ie = 0, Rj = 0, Le = 0, Rsb = 0, Rs = 0;  // kN, mm^2, mm^4, mm
+  double ratio = 0;
+};
+
+// Cl 5.14: load-bearing stiffeners of depth (outstand) and thickness on one
+// or both sides of one web (two for UB and UC), with the web's bearing yield
+// Rby, kN: yield Rby + As fy (Cl 5.14.1); buckling of the stiffeners with
+// 17.5 tw/sqrt(fy/250) of web over the clear depth, alpha_b 0.5, kf 1 (Cl
+// 5.14.2). The ratio is |P|/pieces over phi Rs; 999 without capacity.
+SteelBearingStiffener CheckLoadBearingStiffener(const SpanMaterialDataClass& m, double depth, double thickness,
+                                                double Rby, double P, int pieces, double phi);
 
 enum class SteelFastenerKind { Bolt, Screw, Other };
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "SpanMaterialData.h"
+#include "SteelColdFormedMoment.h"
 #include "SteelSectionCapacity.h"
 
 namespace {
@@ -28,7 +29,7 @@ double SteelMomentModificationFactor(const SteelRestraintSegment& seg) {
     else if ((seg.Ml == 0) != (seg.Mr == 0))
       om = 1.25;
     else
-      om = 2.25;
+      om = 0.25;  // a moment at the free end: no table value, the uniform-moment one
   }
   if (seg.Mm < 0) om = std::min(std::abs(om), 3.5);
   return om;
@@ -47,7 +48,8 @@ double SteelLoadHeightFactor(const SteelRestraintSegment& seg) {
 double SteelTwistFactor(const SpanMaterialDataClass& m, const SteelRestraintSegment& seg) {
   const SteelType k = m.spanData.TypeOfSteel;
   if (m.spanData.ApplyOverRideKt) return m.spanData.OverRideKt;
-  if (ColdFormedSteelKind(k) || k == CHS || k == RB || k == RHS || k == SHS) return 1;
+  // Table 5.6.3(1) holds for every flanged section, tubes with their two webs.
+  if (ColdFormedSteelKind(k) || k == CHS || k == RB) return 1;
   const double tw = m.Web_thk();
   const double outstand = k == MSF ? m.basicData.Width : m.Flange_thk();
   const double q = SteelRatioOrZero(outstand, 2 * tw);
@@ -101,15 +103,28 @@ SteelMemberMoment SteelMemberMomentCapacity(const SpanMaterialDataClass& m, Load
     r.fault = section.fault;
     return r;
   }
-  r.Ms = SteelFlangeYield(m) * section.Ze / 1e6;
+  r.Ms = SteelSectionMomentCapacity(m, axis);
   r.Mb = r.Ms;
-  if (fullyRestrained) return r;
+  const SteelType kind = m.spanData.TypeOfSteel;
+  const bool coldFormed = ColdFormedSteelKind(kind);
+  if (fullyRestrained && !coldFormed) return r;
 
   r.Om1 = m.spanData.ApplyOverRideAM ? m.spanData.OverRideAM : SteelMomentModificationFactor(seg);
   r.Kl = m.spanData.ApplyOverRideKl ? m.spanData.OverRideKl : SteelLoadHeightFactor(seg);
   r.Kr = SteelLateralRotationFactor(m);
   r.Kt = SteelTwistFactor(m, seg);
   r.Le = r.Kt * r.Kl * r.Kr * seg.Lcomp;
+
+  if (coldFormed) {
+    const SteelColdFormedMoment c = kind == LSB ? CalculateLSBMomentCapacity(m, axis, r.Le)
+                                                : CalculateColdFormedMomentCapacity(m, axis, r.Le, seg.Lcomp, seg.LTens);
+    r.fault = c.fault;
+    r.Ms = c.My;
+    r.Moa = c.Mod;
+    r.Os = c.lamd;
+    r.Mb = c.Mc;
+    return r;
+  }
 
   const bool freeEnd = SteelSegmentHasFreeEnd(seg);
   r.Om = r.Om1;

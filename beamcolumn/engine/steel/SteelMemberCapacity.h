@@ -14,6 +14,7 @@ class SpanMaterialDataClass;
 // The restraint segment of the compressed flange around a check point.
 struct SteelRestraintSegment {
   double Lcomp = 0;                        // segment length, mm
+  double LTens = 0;                        // segment length of the other flange, mm
   QString restraint = QStringLiteral("FF"); // letters of its left and right end (F, P, L or U)
   double Ml = 0, M2 = 0, M3 = 0, M4 = 0, Mr = 0;  // end and quarter-point moments, kNm
   double Mm = 0;                           // largest moment, signed
@@ -37,7 +38,9 @@ struct SteelMemberMoment {
 constexpr double kSteelShearModulus = 80000;
 
 // Cl 5.6.1.1(a)(iii): 1.7 Mm / sqrt(M2^2 + M3^2 + M4^2) <= 2.5; with a free
-// end the fixed values of a segment unrestrained at one end.
+// end the values of Cl 5.6.2 for a segment unrestrained at one end: 0.25
+// under uniform moment, 1.25 with no moment at one end, and 0.25, the least,
+// for any other pair of end moments.
 double SteelMomentModificationFactor(const SteelRestraintSegment& seg);
 // Table 5.6.3(2).
 double SteelLoadHeightFactor(const SteelRestraintSegment& seg);
@@ -52,7 +55,9 @@ double SteelReferenceBucklingMoment(const SpanMaterialDataClass& m, double Le, d
 // Cl 5.6.1.1(a): 0.6 (sqrt((Ms/Mo)^2 + 3) - Ms/Mo); 1 when Mo is not positive.
 double SteelSlendernessReduction(double Ms, double Mo);
 
-// The member moment capacity about the axis for the segment (AS 4100 kinds).
-// fullyRestrained: Mb = Ms.
+// The member moment capacity about the axis for the segment. AS 4100 kinds:
+// fullyRestrained gives Mb = Ms. The cold-formed kinds take the capacity of
+// one member from SteelColdFormedMoment.h over Le, restrained or not (Ms, Moa
+// and Os then hold its My, lower buckling moment and slenderness).
 SteelMemberMoment SteelMemberMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
                                             const SteelRestraintSegment& seg, bool fullyRestrained);

@@ -64,7 +64,9 @@ SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass&
   }
   // The cold-formed kinds take the moduli of their own standard.
   if (ColdFormedSteelKind(k)) {
-    s.Ze = aboutX ? std::max(1000 * m.Zmax(), m.spanData.Ze) : std::min(m.spanData.ZeyR, m.spanData.ZeyL);
+    // The library's Zmax is in 10^3 mm^3; without one the elastic Zxx (mm^3) stands.
+    const double zmax = m.spanData.Zmax > 1e-6 ? 1000 * m.spanData.Zmax : m.basicData.Zxx;
+    s.Ze = aboutX ? std::max(zmax, m.spanData.Ze) : std::min(m.spanData.ZeyR, m.spanData.ZeyL);
     return s;
   }
 
@@ -188,7 +190,10 @@ double SteelSectionMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSe
   return SteelDesignYield(m.spanData.fyld, m.spanData.fyldweb) * CalculateSectionSlenderness(m, axis).Ze / 1e6;
 }
 
-double SteelBetaM(const SpanMaterialDataClass& m) { return m.spanData.ApplyOverRideBM ? m.spanData.OverRideBM : -0.8; }
+// Cl 5.3.2.4 takes -1.0 for a segment with transverse load, and the end
+// moment ratio (negative in single curvature, -1.0 for equal end moments)
+// without: -1.0 is the value that never overstates the limit.
+double SteelBetaM(const SpanMaterialDataClass& m) { return m.spanData.ApplyOverRideBM ? m.spanData.OverRideBM : -1.0; }
 
 SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Lcomp,
                                                 double betam) {
@@ -198,7 +203,8 @@ SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, 
   if (fy > 0) {
     const double root = std::sqrt(250 / fy);
     const double bmin = std::min(D, B), bmax = std::max(D, B);
-    const double angle = tw * (210 + 175 * betam) * std::sqrt(SteelRatioOrZero(bmin, bmax) * 250 / fy);
+    // Cl 5.3.2.4(c): l/t <= (210 + 175 betam)(b2/b1)(250/fy), no root.
+    const double angle = tw * (210 + 175 * betam) * SteelRatioOrZero(bmin, bmax) * (250 / fy);
     double lmax = 0;
     switch (m.spanData.TypeOfSteel) {
       case EA:
@@ -221,9 +227,11 @@ SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, 
         r.FLRcondition = QStringLiteral("Rectangular or square hollow section");
         break;
       case IT: {
-        const double rho = SteelRatioOrZero(tf * tf * tf * tw, 12 * m.spanData.Iyy);
+        // rho = Icy/Iy of the compression flange, Ze the section's own.
+        const double rho = SteelRatioOrZero(tf * B * B * B / 12, m.spanData.Iyy);
+        const double Ze = CalculateSectionSlenderness(m, axis).Ze;
         const double lI = ry * (80 + 50 * betam) * root *
-                          std::sqrt(std::max(0.0, SteelRatioOrZero((D - tf) * 2 * rho * m.spanData.CSA, 2.5 * m.spanData.Ze)));
+                          std::sqrt(std::max(0.0, SteelRatioOrZero((D - tf) * 2 * rho * m.spanData.CSA, 2.5 * Ze)));
         lmax = std::min(lI, angle);
         r.FLRcondition = lI <= angle ? QStringLiteral("Unequal I-section") : QStringLiteral("Angle section");
         break;
@@ -241,6 +249,8 @@ SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, 
       r.FLR = Lcomp <= r.FLRChkCalcValue;
     }
   }
-  if (Lcomp <= 100) r.FLR = true;
+  // A kind without a rule of its own counts a segment of 100 mm or less as
+  // restrained; a kind with one keeps the clause's limit.
+  if (Lcomp <= 100 && r.FLRcondition == QStringLiteral("Not determinable")) r.FLR = true;
   return r;
 }

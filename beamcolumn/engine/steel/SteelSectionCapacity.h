@@ -55,9 +55,9 @@ struct SteelLateralRestraint {
 };
 
 // Cl 5.3.2.4 for a compression-flange segment of length Lcomp, with betam the
-// ratio of the smaller to the larger end moment (-0.8 unless the user fixed
-// it). A segment of 100 mm or less is fully restrained for every kind.
+// ratio of the smaller to the larger end moment (-1.0 unless the user fixed
+// it). A kind the clause has no rule for is fully restrained over 100 mm or less.
 SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Lcomp,
                                                 double betam);
-// The record's betam: the user's when fixed, else -0.8.
+// The record's betam: the user's when fixed, else -1.0.
 double SteelBetaM(const SpanMaterialDataClass& m);

@@ -122,14 +122,50 @@ double SteelColdFormedBendingStress(double fy, double Fob) {
   return std::min(0.6 * fy, F);
 }
 
-double SteelColdFormedWebCrippling(const SpanMaterialDataClass& m, bool atReaction) {
+SteelColdFormedPermissible SteelColdFormedPermissibleStresses(const SpanMaterialDataClass& m, double e,
+                                                              double spanLength, bool hogging) {
+  SteelColdFormedPermissible p;
+  const double fy = m.spanData.GradeValues > 0 ? m.spanData.GradeValues : m.spanData.fyld;
+  const double Ls = std::round(spanLength);
+  p.restraintCase = e >= Ls ? 1 : SteelRatioOrZero(Ls, e) <= 2 ? 2 : 3;
+  static constexpr double kSagging[] = {1.3, 0.84, 0.78}, kHogging[] = {0.52, 0.63, 0.68};
+  p.Cm = (hogging ? kHogging : kSagging)[p.restraintCase - 1];
+  // The stresses act on the gross area: the effective part of it carries them.
+  const double A = m.spanData.CSA, Ae = m.spanData.Ae;
+  const double effective = A > 0 && Ae > 0 ? std::min(1.0, Ae / A) : 1.0;
+  p.Ft = 0.6 * fy * effective;
+  if (e <= 0) {
+    p.Fcx = p.Fcy = p.Fbx = p.Fby = p.Ft = 0.6 * fy;
+    return p;
+  }
+  const double E = m.basicData.YMod, Iw = m.spanData.Iw;
+  const double Zx = m.basicData.Zxx, Zy = m.spanData.Zyy, rx = m.spanData.Rxx, ry = m.spanData.ryy;
+  if (rx <= 0 || ry <= 0 || Zx <= 0 || Zy <= 0 || p.Cm <= 0) {
+    p.fault = QStringLiteral("A divide by zero was encountered when calculating L-r, Fo or A in ..SteelAS1250.150");
+    return p;
+  }
+  const auto column = [&](double r) { return std::min(0.6 * fy * effective, 722000 / ((e / r) * (e / r))); };
+  p.Fcx = column(rx);
+  p.Fcy = column(ry);
+  const double pi2 = std::numbers::pi * std::numbers::pi;
+  p.Fobx = pi2 * E * std::sqrt(std::max(0.0, m.spanData.Iyy * Iw)) / p.Cm / (e * e) / Zx;
+  p.Foby = pi2 * E * std::sqrt(std::max(0.0, m.Ixx() * Iw)) / p.Cm / (e * e) / Zy;
+  p.Fbx = SteelColdFormedBendingStress(fy, p.Fobx);
+  p.Fby = SteelColdFormedBendingStress(fy, p.Foby);
+  return p;
+}
+
+double SteelColdFormedWebCrippling(const SpanMaterialDataClass& m, bool atReaction, double bearingLength) {
   const double fy = m.spanData.GradeValues > 0 ? m.spanData.GradeValues : m.spanData.fyld;
   const double tw = m.Web_thk(), D = m.basicData.Depth;
-  if (tw <= 0) return 0;
+  if (tw <= 0 || bearingLength <= 0) return 0;
+  // The permissible-load form in kip and ksi units taken to kN and MPa:
+  // t^2 k with k = fy/33 ksi = fy/228 MPa, and 1 kip/in^2 over 33 = 1/33 000 kN/mm^2.
+  const double N = bearingLength;
   const double C = tw * tw * fy / 33000;
   const double c[6] = {atReaction ? 98.0 : 305.0, atReaction ? 4.2 : 2.3,   atReaction ? 0.022 : 0.009,
                        atReaction ? 0.011 : 0.5, atReaction ? 1.33 : 1.22, atReaction ? 0.33 : 0.22};
-  const double cap = C * (c[0] + c[1] * 90 / tw - c[2] * (90 / tw) * (D / tw) - c[3] * D / tw) * (c[4] - c[5] * fy / 228);
+  const double cap = C * (c[0] + c[1] * N / tw - c[2] * (N / tw) * (D / tw) - c[3] * D / tw) * (c[4] - c[5] * fy / 228);
   return std::isfinite(cap) ? std::max(cap, 0.0) : 0;
 }
 

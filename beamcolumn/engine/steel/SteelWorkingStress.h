@@ -29,8 +29,26 @@ SteelWorkingValue SteelColdFormedShearStress(const SpanMaterialDataClass& m);
 // Cold-formed bending stress for a lateral buckling stress Fob: never above
 // 0.6 fy.
 double SteelColdFormedBendingStress(double fy, double Fob);
-// Cold-formed web crippling capacity, kN (at a reaction or within the span).
-double SteelColdFormedWebCrippling(const SpanMaterialDataClass& m, bool atReaction);
+struct SteelColdFormedPermissible {
+  int restraintCase = 1;   // 1 segment over the span, 2 up to half, 3 shorter
+  double Cm = 1;           // moment factor of the case
+  double Ft = 0, Fcx = 0, Fcy = 0;  // tension and compression, MPa
+  double Fobx = 0, Foby = 0;        // elastic lateral buckling stresses, MPa
+  double Fbx = 0, Fby = 0;          // bending, MPa
+  QString fault;
+};
+// Permissible stresses of a Z or C purlin or top hat over the restraint
+// spacing e within a span of spanLength, the moment sagging or hogging.
+// Tension and compression act on the effective area (Ae/A of 0.6 fy);
+// compression buckles at 722 000/(e/r)^2; lateral buckling
+// Fob = pi^2 E sqrt(I Iw)/(Cm e^2 Z) with the warping term alone; bending by
+// SteelColdFormedBendingStress. No restraint spacing: 0.6 fy throughout.
+SteelColdFormedPermissible SteelColdFormedPermissibleStresses(const SpanMaterialDataClass& m, double e,
+                                                              double spanLength, bool hogging);
+
+// Cold-formed web crippling capacity, kN, at a reaction or within the span,
+// over the bearing's own length (mm); 0 without a bearing length.
+double SteelColdFormedWebCrippling(const SpanMaterialDataClass& m, bool atReaction, double bearingLength);
 // Shear area of pieces sections, mm^2; a round web hole takes its diameter
 // times the web thickness out of a web.
 double SteelWorkingShearArea(const SpanMaterialDataClass& m, int pieces, double holeDiameter);

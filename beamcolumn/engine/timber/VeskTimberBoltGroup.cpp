@@ -9,6 +9,8 @@
 
 TimberBoltGroupResult CheckTimberBoltGroup(const TimberBoltGroupInput& in) {
   TimberBoltGroupResult out;
+  // Rows, columns and diameter are positive from here on: b/d, s/d and e/d
+  // below never divide by 0.
   if (!TimberFastenerGroupUsable(in.rows, in.columns, in.diameter)) return out;
   out.usable = true;
   const double d = in.diameter;

@@ -43,7 +43,8 @@ double TimberTableInterpolate(const double (&xs)[N], const double (&ys)[N], doub
   return ys[N - 1];
 }
 
-// Seasoned at 15 per cent or less, unseasoned at 25 or more, blended between.
+// Seasoned at 15 per cent or less, unseasoned at 25 or more; partly seasoned
+// timber in between takes the constants linearly between the two rows.
 double TimberSeasonedBlend(double seasoned, double unseasoned, int moisture) {
   if (moisture <= 15) return seasoned;
   if (moisture >= 25) return unseasoned;
@@ -89,8 +90,10 @@ TimberMoistureFactors TimberFactorK4(const TimberMoistureInput& in) {
   if (in.moisture > 15) {
     // Unseasoned timber that dries in service (Table 2.5).
     if (in.remainsGreen) return out;
-    const double t = in.leastDimension;
-    out.k4 = t <= 38 ? 1.15 : std::max(1.0, 1.15 - 1.6e-5 * t * t);
+    // AS 1720.1 Table 2.5 by least dimension, linear in between.
+    static constexpr double kLeast[] = {38, 50, 75, 100};
+    static constexpr double kK4[] = {1.15, 1.10, 1.05, 1.00};
+    out.k4 = TimberTableInterpolate(kLeast, kK4, in.leastDimension);
     return out;
   }
   if (in.glulamOrLVL) {
@@ -104,8 +107,11 @@ TimberMoistureFactors TimberFactorK4(const TimberMoistureInput& in) {
 }
 
 double TimberFactorK5(MaterialCodeTypeSet code, bool limitState, int moisture, int emc) {
-  constexpr double kFloor = 0.6410256410256411;
-  if (code != mct_Australia || limitState || moisture > 15 || emc < 16 || emc > 24) return 1.0;
+  // Working stress: from 1 at EMC 15 linearly down to 25/39 (1/1.56) at EMC 25.
+  constexpr double kFloor = 25.0 / 39.0;
+  if (code != mct_Australia || limitState || moisture > 15 || emc <= 15) return 1.0;
+  // Wetter than EMC 25 stays at the unseasoned value: returning to 1 there
+  // would give back the full seasoned stress to the wettest timber.
   return std::max(kFloor, 1 - (emc - 15) / 10.0 * (1 - kFloor));
 }
 
@@ -113,10 +119,13 @@ double TimberFactorK6(MaterialCodeTypeSet code, bool applyTemperature) {
   return applyTemperature && code == mct_Australia ? 0.9 : 1.0;
 }
 
-double TimberFactorK8(int laminations) {
-  static constexpr double kK8[] = {1.0, 1.14, 1.2, 1.24, 1.26, 1.28, 1.3, 1.31, 1.32, 1.33};
-  return kK8[std::clamp(laminations, 1, 10) - 1];
+double TimberSharingFactorG(int elements) {
+  // AS 1720.1 Table 2.7: g31 and g32 by the number of elements, 10 or more 1.33.
+  static constexpr double kG[] = {1.0, 1.14, 1.2, 1.24, 1.26, 1.28, 1.3, 1.31, 1.32, 1.33};
+  return kG[std::clamp(elements, 1, 10) - 1];
 }
+
+double TimberFactorK8(int laminations) { return TimberSharingFactorG(laminations); }
 
 double TimberFactorK9(bool glulamOrLVL, bool cantilever, int n1, int n2, double spacing, double span) {
   if (glulamOrLVL || cantilever) return 1.0;
@@ -124,8 +133,9 @@ double TimberFactorK9(bool glulamOrLVL, bool cantilever, int n1, int n2, double 
   n2 = std::max(n2, 1);
   double s = n2 == 1 ? 0.0 : spacing;
   if (2 * s > span) s = std::floor(span / 2);
-  const double g31 = 1.475 - 0.475 / std::sqrt(std::min(n1, 10));
-  const double g32 = 1.475 - 0.475 / std::sqrt(std::min(n2, 10));
+  const double g31 = TimberSharingFactorG(n1);
+  const double g32 = TimberSharingFactorG(n2);
+  // Cl 2.4.5.3: k9 = g31 + (g32 - g31)(1 - 2s/L), at least g31.
   const double share = span > 1e-6 ? 1 - 2 * s / span : 0.0;
   return std::max(g31, g31 + share * (g32 - g31));
 }

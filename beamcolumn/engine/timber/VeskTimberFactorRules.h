@@ -37,10 +37,12 @@ struct TimberMoistureInput {
   double leastDimension = 0;  // mm: the smaller of design depth and width
 };
 TimberMoistureFactors TimberFactorK4(const TimberMoistureInput& in);
-// k5 (working stress only, AS 1720.1 seasoned timber at EMC 16 to 24).
+// k5 (working stress only): seasoned timber above EMC 15.
 double TimberFactorK5(MaterialCodeTypeSet code, bool limitState, int moisture, int emc);
 // k6: 0.9 for AU timber in hot climates.
 double TimberFactorK6(MaterialCodeTypeSet code, bool applyTemperature);
+// g31 / g32 of AS 1720.1 Table 2.7 by the number of elements (10 or more: 1.33).
+double TimberSharingFactorG(int elements);
 // k8 by the number of laminations (1 to 10; more hold the value of 10).
 double TimberFactorK8(int laminations);
 // k9 (Cl 2.4.5.3): N1 pieces in the member, N2 members of the grid, s their

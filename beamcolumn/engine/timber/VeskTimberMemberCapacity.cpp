@@ -50,11 +50,40 @@ double TimberSimpleBeamSlenderness(const TimberBendingResult& r, const TimberBen
   return 1.25 * (d / b) * std::sqrt(r.Lcomp / d);
 }
 
+TimberBucklingSection TimberSectionForBuckling(const SpanMaterialDataClass& span, double d, double b) {
+  return {span.basicData.EIxx, span.spanData.EIyy, span.spanData.GJxx, d, b};
+}
+
+double TimberLamFactor(const SpanMaterialDataClass& span) {
+  return std::fabs(span.spanData.LamFactor) > 1e-12 ? span.spanData.LamFactor : 1.0;
+}
+
+bool TimberLimitedSection(const SpanMaterialDataClass& span) {
+  const TimberType t = span.spanData.TypeOfTimber;
+  return t == GLB || t == LVL || t == SST;
+}
+
+// A compression-edge segment reaching past the span is the span buckling
+// as a whole, with the load height.
+double TimberRestrainedSpanRoute(TimberBendingResult& r, const SpanMaterialDataClass& span,
+                                 const TimberBendingInput& in, double d, double b) {
+  r.coefficients = TimberContinuousRestraintCoefficients(in.cantilever, in.spans, in.supportTorsion);
+  r.Lay = std::min(in.segmentLeft + in.segmentRight, in.span) * TimberLamFactor(span);
+  const auto c = TimberRestrainedSpanSlenderness(TimberSectionForBuckling(span, d, b), r.heights, r.coefficients,
+                                                 r.Lay, TimberLimitedSection(span), 0, 0);
+  r.MLocCrit = r.Mcr = c.MLoc;
+  r.S1C9 = c.S1C9;
+  r.S1C9Fail = c.S1C9Fail;
+  r.S1E63 = c.S1E63;
+  r.S1E61 = c.S1E61;
+  return c.halted ? -1 : c.S1E61;
+}
+
 // S1 from the critical moment of the compression-edge segment; fills g and Mcr.
 double TimberSegmentSlenderness(TimberBendingResult& r, const SpanMaterialDataClass& span, const TimberBendingInput& in,
-                                double d) {
+                                double d, double b) {
   const int n = TimberPieces(span);
-  const double lam = std::fabs(span.spanData.LamFactor) > 1e-12 ? span.spanData.LamFactor : 1.0;
+  const double lam = TimberLamFactor(span);
   const double p = n * span.spanData.EIyy * span.spanData.GJxx;
   auto side = [&](double length, double endMoment, double& g) {
     double beta = std::fabs(endMoment) <= 0.01 ? 0.0 : in.moment / endMoment;
@@ -62,24 +91,43 @@ double TimberSegmentSlenderness(TimberBendingResult& r, const SpanMaterialDataCl
     const double l = length * lam;
     return std::fabs(l) > 1e-12 && p > 0 ? g * std::sqrt(p) / l / 1e6 : 1e10;
   };
+  if (in.span > 1e-6 && in.span <= (in.loadOnTensionFace ? in.segmentRight : in.segmentLeft))
+    return TimberRestrainedSpanRoute(r, span, in, d, b);
   double g1 = 0, g2 = 0;
   double mcr = std::min(side(in.segmentLeft, in.momentLeft, g1), side(in.segmentRight, in.momentRight, g2));
-  const double lay = (in.segmentLeft + in.segmentRight) * lam;
   r.g = std::max(g1, g2);
+  const double lay = (in.segmentLeft + in.segmentRight) * lam;
+  r.Lay = lay;
   if (lay <= 0) return 0.0;
   const double eg = std::max(span.spanData.EIyy * span.spanData.GJxx, 0.0);
   const double rr = span.spanData.LamType != lt_None ? std::sqrt(eg * n) : std::sqrt(eg) * n;
   mcr = std::min(mcr, r.g * rr / lay / 1e6);
   if (span.spanData.NoLam) mcr /= n;
-  r.Mcr = mcr;
+  r.Mcr = r.MLocCrit = mcr;
+  if (TimberLimitedSection(span)) {
+    double h = std::min(g1, g2);
+    if (h <= 0) h = std::max(g1, g2);
+    r.S1E63 = TimberSegmentSlendernessLimit(d, b, lay, h);
+  }
   if (std::fabs(mcr) < 1e-6 || std::fabs(d) < 1e-6) {
     // No stiffness to resist buckling: halt rather than read S1 as 0.
-    RegisterInputError(icc_CalculationHalted, QStringLiteral("Mcrit =") + FormatFloatDecimals(2, 2, mcr, 0) +
-                                                  QStringLiteral("\r\nYmax = ") + FormatFloatDecimals(1, 1, d / 2, 0) +
-                                                  QStringLiteral("\r\nin 1720.737"));
+    TimberCriticalMomentHalt(mcr, d);
     return -1;
   }
-  return TimberSlendernessFromCriticalMoment(span.basicData.EIxx, d, mcr * 1e6);
+  r.S1E61 = TimberSlendernessFromCriticalMoment(span.basicData.EIxx, d, mcr * 1e6);
+  return r.S1E61;
+}
+
+// Tension edge held along its length, compression edge only at Lcomp: the
+// beam turns about the held edge between the compression-edge restraints.
+double TimberHeldTensionEdgeSlenderness(TimberBendingResult& r, const SpanMaterialDataClass& span,
+                                        const TimberBendingInput& in, double d, double b) {
+  const auto c = TimberContinuousRestraintSlenderness(TimberSectionForBuckling(span, d, b), r.heights, r.Lcomp,
+                                                      in.span, TimberLamFactor(span));
+  r.Lay = c.Lay;
+  r.MLocCrit = r.Mcr = c.MLocCrit;
+  r.S1E66 = c.S1E66;
+  return c.halted ? -1 : c.S1E66;
 }
 
 }  // namespace
@@ -111,8 +159,10 @@ TimberBendingResult TimberBendingCapacity(const SpanMaterialDataClass& span, con
     r.s1_simple = TimberSimpleBeamSlenderness(r, in, d, b, tensionEdgeContinuous);
     r.s1 = r.s1_complex = r.s1_simple;
     if (in.useCriticalMoment && !r.continuousRest) {
+      r.heights = TimberLoadHeightOffsets(in.loadHeight, d, topInCompression);
       // A segment without a critical moment keeps S1 by restraint case.
-      const double s = TimberSegmentSlenderness(r, span, in, d);
+      const double s = tensionEdgeContinuous ? TimberHeldTensionEdgeSlenderness(r, span, in, d, b)
+                                             : TimberSegmentSlenderness(r, span, in, d, b);
       r.s1_complex = std::max(s, 0.0);
       if (s > 0) r.s1 = std::min(r.s1_simple, s);
     }
@@ -182,6 +232,14 @@ TimberBearingResult TimberBearingCapacity(const TimberStrengthValues& f, const T
   return r;
 }
 
+TimberCombinedResult TimberCompressionCombinedRatio(double rm, double rx, double ry) {
+  TimberCombinedResult r;
+  r.SF1 = rm + rx;
+  r.SF2 = rm * rm + ry;
+  r.ratio = std::max(r.SF1, r.SF2);
+  return r;
+}
+
 TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, const TimberBendingResult& bending,
                                          const TimberCompressionResult& compression,
                                          const TimberTensionResult& tension, double moment, double axial) {
@@ -191,18 +249,15 @@ TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, cons
     r.ratio = rm;
     return r;
   }
-  if (axial < 0) {
-    // Cl 3.5.2: (M*/phiM)^2 + N*/phiNcy and M*/phiM + N*/phiNcx.
-    r.SF1 = rm + TimberCheckRatio(axial, compression.Fcx);
-    r.SF2 = rm * rm + TimberCheckRatio(axial, compression.Fcy);
-  } else {
-    // Cl 3.5.1: M*/phiM with k12 = 1, plus N*/phiNt; and M*/phiM less the
-    // tension's relief N* Z / (A phiM).
-    r.SF1 = bending.K12Bend * rm + TimberCheckRatio(axial, tension.Ft);
-    const double area = span.basicData.CSA;
-    double u = area > 1e-12 && std::fabs(bending.Fbx) > 1e-12 ? span.basicData.Zxx / area * axial / (bending.Fbx * 1000) : 0.0;
-    r.SF2 = rm - std::max(u, 0.0);
-  }
+  if (axial < 0)
+    return TimberCompressionCombinedRatio(rm, TimberCheckRatio(axial, compression.Fcx),
+                                          TimberCheckRatio(axial, compression.Fcy));
+  // Cl 3.5.1: M*/phiM with k12 = 1, plus N*/phiNt; and M*/phiM less the
+  // tension's relief N* Z / (A phiM).
+  r.SF1 = bending.K12Bend * rm + TimberCheckRatio(axial, tension.Ft);
+  const double area = span.basicData.CSA;
+  double u = area > 1e-12 && std::fabs(bending.Fbx) > 1e-12 ? span.basicData.Zxx / area * axial / (bending.Fbx * 1000) : 0.0;
+  r.SF2 = rm - std::max(u, 0.0);
   r.ratio = std::max(r.SF1, r.SF2);
   return r;
 }

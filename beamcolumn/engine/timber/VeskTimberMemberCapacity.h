@@ -6,6 +6,7 @@
 // so a report prints them without working them out again.
 #include "SpanMaterialData.h"
 #include "VeskCommonTypes.h"
+#include "VeskTimberRestrainedBuckling.h"
 
 // Characteristic strengths (MPa) and the capacity factor of each.
 struct TimberStrengthValues {
@@ -44,6 +45,9 @@ struct TimberBendingInput {
   double segmentLeft = 0, segmentRight = 0;  // mm from the point to the segment ends
   double momentLeft = 0, momentRight = 0;    // kNm at the segment ends
   bool supportTorsion = false;
+  LoadHeightTypeSet loadHeight = lht_Center;
+  bool cantilever = false;  // the point's span is a cantilever
+  int spans = 1;            // spans of the member
 };
 
 struct TimberBendingResult {
@@ -52,6 +56,13 @@ struct TimberBendingResult {
   double Rho = 0;
   double s1_simple = 0, s1_complex = 0, s1 = 0;
   double g = 0, Mcr = 0;  // end-moment factor and critical moment (kNm) of the segment
+  // Held edges and segments past the span (kept for the report): load
+  // heights, the length and critical moment used, and the S1 forms.
+  TimberLoadHeight heights;
+  TimberRestraintCoefficients coefficients;
+  double Lay = 0, MLocCrit = 0;
+  double S1E61 = 0, S1E63 = 0, S1C9 = -999, S1E66 = 0;
+  bool S1C9Fail = true;
   double K12Bend = 1;
   double Kprod = 0;  // k1 k4 k6 k9 k12 (x ksys)
   double Fbx = 0;    // phi Md, kNm
@@ -109,6 +120,9 @@ TimberBearingResult TimberBearingCapacity(const TimberStrengthValues& f, const T
 struct TimberCombinedResult {
   double SF1 = 0, SF2 = 0, ratio = 0;
 };
+// Compression (Cl 3.5.2) on the ratios of moment and of axial force to the
+// capacities about X and Y: SF1 = rm + rx, SF2 = rm^2 + ry, the larger.
+TimberCombinedResult TimberCompressionCombinedRatio(double rm, double rx, double ry);
 TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, const TimberBendingResult& bending,
                                          const TimberCompressionResult& compression,
                                          const TimberTensionResult& tension, double moment, double axial);

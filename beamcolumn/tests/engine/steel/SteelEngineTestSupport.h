@@ -47,6 +47,18 @@ inline std::unique_ptr<SpanMaterialDataClass> Ub310Record() {
   return r;
 }
 
+// The 310UB40.4 record turned into a cold-formed kind of yield fy (flanges,
+// web and grade), with A 500 mm^2 of which Ae 400 mm^2 is effective.
+inline std::unique_ptr<SpanMaterialDataClass> ColdFormedRecord(SteelType kind, double fy) {
+  auto r = Ub310Record();
+  r->spanData.TypeOfSteel = kind;
+  r->spanData.ResidualStressType = rst_CF;
+  r->spanData.fyld = r->spanData.fyldweb = r->spanData.GradeValues = fy;
+  r->spanData.CSA = r->basicData.CSA = 500;
+  r->spanData.Ae = 400;
+  return r;
+}
+
 // The default library's materials, built once for the test program.
 inline const std::vector<std::unique_ptr<SteelMaterialClass>>& DefaultSteelLibrary() {
   static const auto library = [] {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "SteelActionCapacity.h"
+#include "SteelBiaxialPairing.h"
 #include "SteelEngineTestSupport.h"
 #include "SteelMemberCapacity.h"
 #include "SteelSectionCapacity.h"
@@ -35,7 +36,7 @@ TEST(SteelShearCapacity, WebsAndTubesTakeTheirShearAreas) {
   const auto ub = Ub310Record();
   const SteelShearCapacity s = CalculateSteelShearCapacity(*ub, lat_XAxis, 304);
   EXPECT_NEAR(0.9 * s.Vv, 320.4, 0.05);
-  EXPECT_EQ(s.Ov, 0);
+  EXPECT_EQ(s.Ov, 1);  // Cl 5.11.5.1: alpha_v at most 1, a stocky web's is 1
   // Two pieces side by side carry twice.
   ub->basicData.NumberOf = 2;
   EXPECT_NEAR(0.9 * CalculateSteelShearCapacity(*ub, lat_XAxis, 304).Vv, 640.8, 0.1);
@@ -44,17 +45,38 @@ TEST(SteelShearCapacity, WebsAndTubesTakeTheirShearAreas) {
 TEST(SteelShearCapacity, SlenderWebBucklesAndExactly82DoesNot) {
   const auto r = Ub310Record();
   r->spanData.fyld = r->spanData.fyldweb = 250;
-  // d_t_t = dw/tw = 82 exactly: alpha_v stays 0, Vb = Vw.
+  // d_t_t = dw/tw = 82 exactly: alpha_v (82/82)^2 = 1, Vb = Vw.
   r->setWeb_thk((304 - 20.4) / 82);
   SteelShearCapacity s = CalculateSteelShearCapacity(*r, lat_XAxis, 304);
   EXPECT_NEAR(s.d_t_t_ratio, 82, 1e-9);
-  EXPECT_EQ(s.Ov, 0);
+  EXPECT_EQ(s.Ov, 1);
   EXPECT_EQ(s.Vb, s.Vw);
   // 100: alpha_v = (82/100)^2 = 0.6724.
   r->setWeb_thk((304 - 20.4) / 100);
   s = CalculateSteelShearCapacity(*r, lat_XAxis, 304);
   EXPECT_NEAR(s.Ov, 0.6724, 1e-9);
   EXPECT_NEAR(s.Vv, 0.6724 * s.Vw, 1e-9);
+}
+
+TEST(SteelShearCapacity, TeeWebTakesItsElasticPeakOverAverageStress) {
+  // A tee cut from 310UB40.4 (D 152, B 165, tf 10.2, tw 6.1) at fy 300, as
+  // two plates: flange 1683 mm^2 at 5.1, stem 141.8 x 6.1 = 865 mm^2 at 81.1;
+  // centroid 30.90 from the flange face, I = 4.764e6 mm^4. The peak shear
+  // stress at the neutral axis: Q = 6.1 x 121.1^2/2 = 44 729 mm^3, so
+  // fvm*/fva* = Q D/I = 44 729 x 152/4.764e6 = 1.427 (Cl 5.11.3).
+  // Vw = 0.6 x 300 x 152 x 6.1 = 166.9 kN (web 141.8/6.1 x 1.095 = 25.5: alpha_v 1);
+  // Vv = 2 x 166.9/(0.9 + 1.427) = 143.4 kN (the working-stress constants
+  // 0.45 fy/0.37 fy = 1.216 gave 157.7, 10 % more).
+  auto r = Ub310Record();
+  r->spanData.TypeOfSteel = IT;
+  r->basicData.Depth = 152;
+  r->spanData.fyld = r->spanData.fyldweb = 300;
+  const SteelShearCapacity s = CalculateSteelShearCapacity(*r, lat_XAxis, 152);
+  EXPECT_NEAR(s.fvmOverFva, 1.4271, 0.0001);
+  EXPECT_NEAR(s.Vw, 143.44, 0.01);
+  EXPECT_EQ(s.Vv, s.Vw);
+  // Across the flange, a rectangle: 1.5.
+  EXPECT_EQ(CalculateSteelShearCapacity(*r, lat_YAxis, 152).fvmOverFva, 1.5);
 }
 
 TEST(SteelShearCapacity, ShearWithBending) {
@@ -89,17 +111,57 @@ TEST(SteelCompressionCapacity, MemberSlendernessReduction) {
   const auto ub = Ub310Record();
   EXPECT_NEAR(SteelSquashLoad(*ub), 1667.2, 1e-6);
   EXPECT_EQ(SteelAlphaB(UB, 0.95), 0);
-  EXPECT_EQ(SteelAlphaB(RHS, 1), -0.5);
   EXPECT_EQ(SteelAlphaB(CH, 0.9), 1);
   EXPECT_EQ(SteelAlphaB(EA, 1), 0.5);
+  // Tubes by Tables 6.3.3(1) and (2): how they were formed and kf.
+  const struct {
+    double kf;
+    ResidualStressTypeSet residual;
+    double alphaB;
+  } tubes[] = {{1, rst_CF, -0.5}, {0.9, rst_CF, 0}, {1, rst_SR, -1.0}, {0.9, rst_SR, -0.5}};
+  for (const auto& t : tubes) EXPECT_EQ(SteelAlphaB(RHS, t.kf, t.residual), t.alphaB) << t.kf << " " << int(t.residual);
+}
+
+TEST(SteelTensionCapacity, GrossYieldOrNetFractureAtTheGradesStrength) {
+  const struct {
+    const char *material, *size, *grade;
+    double fu;  // AS/NZS 1163: C350 430, C450 500
+    bool fracture;
+  } cases[] = {
+      // 0.85 x 430 = 365.5 > 350: gross yield.
+      {"Rectangular Hollow Sections", "200x100x6RHS", "C350", 430, false},
+      // 0.85 x 500 = 425 < 450: fracture governs, 5.6 % below Ag fy.
+      {"Rectangular Hollow Sections", "200x100x6RHS", "C450", 500, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grade);
+    const auto r = DefaultSteelRecord(c.material, c.size, c.grade);
+    ASSERT_TRUE(r);
+    const double Ag = r->spanData.CSA;
+    const double expected = c.fracture ? 0.85 * Ag * c.fu / 1000 : Ag * r->spanData.fyld / 1000;
+    EXPECT_NEAR(SteelTensionCapacity(*r), expected, 1e-9);
+  }
+  // 310UB40.4, grade 300 (AS/NZS 3679.1 fu 440): 0.85 x 440 = 374 > 320, so
+  // 5210 x 320 = 1667.2 kN.
+  const auto ub = Ub310Record();
+  EXPECT_NEAR(SteelTensionCapacity(*ub), 1667.2, 1e-9);
+  // Grade 250 (fu 410): 0.85 x 410 = 348.5 > 250, so 5210 x 250 = 1302.5 kN.
+  ub->spanData.fyld = ub->spanData.fyldweb = 250;
+  EXPECT_NEAR(SteelTensionCapacity(*ub), 1302.5, 1e-9);
+  ub->spanData.fyld = ub->spanData.fyldweb = 320;
+  // A size's own fu holds: 360 gives 0.85 x 5210 x 360 = 1594.3 kN.
+  ub->spanData.Fu = 360;
+  EXPECT_NEAR(SteelTensionCapacity(*ub), 0.85 * 5210 * 360 / 1000, 1e-9);
+  // A G450 purlin (fu 480, AS 1397) with one 32 mm hole in its 1.5 mm web:
+  // An = 500 - 48 = 452; 0.85 x kt 0.85 x 452 x 480 = 156.75 kN below
+  // 500 x 450 = 225 (the fixed 490 without kt gave 188.3).
+  auto z = ColdFormedRecord(ZPR, 450);
+  z->setWeb_thk(1.5);
+  EXPECT_NEAR(SteelTensionCapacity(*z), 156.7536, 1e-6);
 }
 
 TEST(SteelCompressionCapacity, ColdFormedMembersBuckleOneByOne) {
-  auto r = Ub310Record();
-  r->spanData.TypeOfSteel = CPR;
-  r->spanData.fyld = r->spanData.fyldweb = 450;
-  r->spanData.CSA = 500;
-  r->spanData.Ae = 400;
+  auto r = ColdFormedRecord(CPR, 450);
   // Le/r = 3000/30 = 100: foc = pi^2 200 000 / 100^2 = 197.4; lambda_c =
   // sqrt(450/197.4) = 1.510 > 1.5: fn = 0.877 x 197.4 = 173.1; Nc = 173.1 x 400 = 69.25 kN.
   const double one = CalculateCompressionCapacity4600(*r, 3000, 30);
@@ -161,4 +223,28 @@ TEST(SteelCombinedActions, BiaxialBendingOnMagnitudesWithTheMemberCheck) {
   // A moment without capacity fails plainly instead of being left out.
   in.Msy = in.Mry = in.Miy = 0;
   EXPECT_EQ(SteelBiaxialBendingRatio(in).ratio(), 999);
+}
+
+TEST(SteelCombinedActions, TheOtherAxisIsTakenAtTheCheckPointsOwnDistance) {
+  // My* along the member at the y axis's own check points.
+  const SteelAxisPointValue y[] = {{0, 0}, {1000, 12}, {2500, 15}, {4000, 0}};
+  const struct {
+    double distance, My;
+  } cases[] = {
+      {1000, 12},            // a point at the same distance
+      {1750, 12 + 3 * 0.5},  // halfway between 1000 and 2500: 13.5
+      {3000, 15 * 2 / 3.0},  // a third of the way from 2500 to 4000: 10
+      {-5, 0},               // beyond the ends: the end values
+      {4100, 0},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(SteelValueAtDistance(y, c.distance), c.My, 1e-12) << c.distance;
+  EXPECT_EQ(SteelValueAtDistance({}, 100), 0);
+  // Two points at one distance (a support): the first.
+  const SteelAxisPointValue step[] = {{0, 1}, {2000, 5}, {2000, 7}, {4000, 1}};
+  EXPECT_EQ(SteelValueAtDistance(step, 2000), 5);
+  // Combinations pair by label among the applied ones only.
+  const SteelAxisCombination other[] = {
+      {true, QStringLiteral("1.2G + 1.5Q")}, {false, QStringLiteral("1.35G")}, {true, QStringLiteral("1.35G")}};
+  EXPECT_EQ(SteelPairedCombination(other, QStringLiteral("1.35G")), 2);
+  EXPECT_EQ(SteelPairedCombination(other, QStringLiteral("0.9G + Wu")), -1);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "SteelBearingCapacity.h"
+#include "SteelData.h"
 #include "SteelEngineTestSupport.h"
 #include "SteelWorkingStress.h"
 
@@ -22,11 +23,12 @@ TEST(SteelFastenerBearing, MomentOnAGroupGoesToItsExtremeFastener) {
   // = 17.68 kN at right angles, components 12.5 and 12.5; with F2/n = 2.5:
   // sqrt(12.5^2 + 15^2) = 19.53 kN on the worst bolt.
   EXPECT_NEAR(SteelFastenerGroupForce(g, 3, 10, 0), 19.526, 0.001);
-  // One bolt: 0.62 x 400 x pi (12.8)^2/4 = 31.91 kN shear governs over the web
-  // 3.2 x 12.8 x 6.1 x 320 = 79.95 and the plate 3.2 x 12.8 x 10 x 410 = 167.9;
-  // phi 0.8: 25.53 kN. The worst bolt is measured against one bolt's capacity.
+  // One M16 bolt, threads in the shear plane: 0.62 x 400 x Ac 144 (AS 1275)
+  // = 35.71 kN governs over the web 3.2 x 12.8 x 6.1 x 320 = 79.95 and the
+  // plate 3.2 x 12.8 x 10 x 410 = 167.9; phi 0.8: 28.57 kN. The worst bolt is
+  // measured against one bolt's capacity.
   const SteelFastenerCapacity c = CalculateSteelFastenerCapacity(*r, g);
-  EXPECT_NEAR(c.connectCapacity, 0.8 * 0.62 * 400 * M_PI * 12.8 * 12.8 / 4 / 1000, 1e-9);
+  EXPECT_NEAR(c.connectCapacity, 28.5696, 1e-9);
   EXPECT_NEAR(SteelFastenerBearingRatio(*r, g, 3, 10, 0), 19.526 / c.connectCapacity, 0.0001);
   // A single fastener has no moment capacity.
   g.numberOfRow = g.numberOfColumn = 1;
@@ -89,6 +91,70 @@ TEST(SteelWebBearing, YieldAndBucklingOfAnIWeb) {
   EXPECT_EQ(SteelWebBearingRatio(50, 1, 0.9, 0), 999);
 }
 
+TEST(SteelWebBearing, ColdFormedWebCripplingOverTheBearingsOwnLength) {
+  auto r = Ub310Record();
+  r->spanData.TypeOfSteel = CPR;
+  r->basicData.Depth = 152;
+  r->basicData.Width = 64;
+  r->setFlange_thk(2.4);
+  r->setWeb_thk(2.4);
+  r->spanData.fyld = r->spanData.fyldweb = 450;
+  // At an end over 50 mm: k = 450/228 = 1.9737, c3 = 1.33 - 0.33k = 0.6787,
+  // c4 = min(1, 1.15 - 0.075 x 2/2.4) = 1, C_theta 1; Rbw = 10 x 2.4^2 x 450 x
+  // 0.6787 x (1 - 0.00183 x 152/2.4)(1 + 0.01 x 50/2.4) = 18 792.8 N (the
+  // spread length 56 gave 19 181.6).
+  SteelColdFormedBearing b = CalculateWebBearingCapacity4600(*r, lat_XAxis, 50, true);
+  EXPECT_NEAR(b.c3, 0.67868, 0.00001);
+  EXPECT_EQ(b.c4, 1);
+  EXPECT_NEAR(b.Rbw, 18792.77, 0.01);
+  EXPECT_NEAR(b.Rb, 18.79277, 0.00001);
+  // Within the span: c1 = 1.22 - 0.22k = 0.7858, c2 = 1; Rbw = 16.3 x 5.76 x 450
+  // x 0.7858 (1 - 0.00138 x 63.33)(1 + 0.007 x 20.83) = 34 716.1 N.
+  b = CalculateWebBearingCapacity4600(*r, lat_XAxis, 50, false);
+  EXPECT_NEAR(b.Rbw, 34716.08, 0.01);
+  // A top hat bears on its two webs at 80 degrees: C_theta = 0.7 + 0.3 (80/90)^2
+  // = 0.9370; 2 x 34 716.1 x 0.9370 = 65.06 kN.
+  r->spanData.TypeOfSteel = TH;
+  EXPECT_NEAR(CalculateWebBearingCapacity4600(*r, lat_XAxis, 50, false).Rb, 65.0605, 0.0005);
+  // Bearing with bending: (0.6 + 1.07 x 0.5)/1.42 = 0.7993.
+  EXPECT_NEAR(SteelColdFormedBearingBendingRatio(0.6, 0.5), 0.79930, 0.00001);
+}
+
+TEST(SteelWebBearing, LoadBearingStiffenersCarryWithTheWeb) {
+  const auto r = Ub310Record();
+  // 310UB40.4 within the span, 100 mm bearing: Rby = 368.44 kN. Two 75 x 10
+  // stiffeners: As = 1500; Rsy = 1500 x 320 + 368.44 = 848.44 kN (Cl 5.14.1).
+  // Cl 5.14.2: Aef = 6.1 x 17.5 x 6.1/sqrt(1.28) + 1500 = 2075.6 mm^2, Ns =
+  // 664.18 kN; I = 10 x (6.1 + 150)^3/12 = 3.170e6 mm^4, r = 39.08; over 283.6
+  // mm lambda_n 8.2: alpha_c 1, Rsb = 664.18; Rs = 664.18 kN.
+  // P 500: 500/(0.9 x 664.18) = 0.8365.
+  const double Rby = CalculateSteelWebBearing(*r, 100, false).Rby;
+  SteelBearingStiffener s = CheckLoadBearingStiffener(*r, 75, 10, Rby, 500, 1, 0.9);
+  EXPECT_NEAR(s.Rsy, 848.44, 0.005);
+  EXPECT_NEAR(s.Aef, 2075.56, 0.01);
+  EXPECT_NEAR(s.Ie, 3169767.9, 0.1);
+  EXPECT_NEAR(s.Rs, 664.180, 0.001);
+  EXPECT_NEAR(s.ratio, 500 / (0.9 * 664.180), 0.0001);
+  // Two pieces side by side share the load; each piece's stiffeners count once.
+  s = CheckLoadBearingStiffener(*r, 75, 10, Rby, 1000, 2, 0.9);
+  EXPECT_NEAR(s.Rs, 664.180, 0.001);
+  EXPECT_NEAR(s.ratio, 500 / (0.9 * 664.180), 0.0001);
+  // No stiffener and no web yield: no capacity.
+  EXPECT_EQ(CheckLoadBearingStiffener(*r, 0, 0, 0, 100, 1, 0.9).ratio, 999);
+}
+
+TEST(SteelWebBearing, HollowSectionTakesItsOwnCornerRadius) {
+  // 200x100x6 RHS C350 at an end, 100 mm stiff bearing; the library's outside
+  // corner radius 2.5t = 15: ks = 2 x 15/6 - 1 = 4, d5 = 200 - 30 = 170,
+  // alpha_p = sqrt(2 + 16) - 4 = 0.2426, bbf = 15 + 100 + 85 = 200,
+  // Ns = 2 x 200 x 6 x 350 = 840 kN, Rby = 203.8 kN (2t = 12 gave 270.0).
+  const auto r = DefaultSteelRecord("Rectangular Hollow Sections", "200x100x6RHS", "C350");
+  ASSERT_TRUE(r);
+  const SteelWebBearing b = CalculateSteelWebBearing(*r, 100, true);
+  EXPECT_NEAR(b.Bbf, 200, 1e-9);
+  EXPECT_NEAR(b.Rby, 203.818, 0.001);
+}
+
 TEST(SteelWorkingStress, PermissibleCompressionAndBending) {
   auto r = Ub310Record();
   r->spanData.fyld = r->spanData.GradeValues = 250;
@@ -144,7 +210,59 @@ TEST(SteelWorkingStress, ColdFormedShearAndBending) {
   EXPECT_EQ(SteelColdFormedBendingStress(450, 10000), 270);
   // Fob 300 < fy: 300 (0.55 - 0.1 x 300/450) = 145.
   EXPECT_NEAR(SteelColdFormedBendingStress(450, 300), 145, 1e-9);
-  EXPECT_GT(SteelColdFormedWebCrippling(*r, true), 0);
+  // Web crippling at a reaction over the bearing's own length, 50 mm (D 78):
+  // C = 1.5^2 x 450/33 000 = 0.03068; 98 + 4.2 x 33.33 - 0.022 x 33.33 x 52
+  // - 0.011 x 52 = 199.30; 1.33 - 0.33 x 450/228 = 0.6787: 4.150 kN (a fixed
+  // 90 mm gave 5.847). No bearing length, no capacity.
+  EXPECT_NEAR(SteelColdFormedWebCrippling(*r, true, 50), 4.14997, 0.00001);
+  EXPECT_EQ(SteelColdFormedWebCrippling(*r, true, 0), 0);
+}
+
+TEST(SteelWorkingStress, ColdFormedPermissibleStresses) {
+  auto r = ColdFormedRecord(ZPR, 450);
+  r->spanData.Rxx = 60;
+  r->spanData.ryy = 20;
+  r->spanData.Iyy = 0.55e6;
+  r->spanData.Iw = 2.7e9;
+  r->setIxx(3.8e6);
+  r->basicData.Zxx = 50e3;
+  r->spanData.Zyy = 12e3;
+  // e 2000 in a 6000 span: case 3, Cm 0.78 (sagging). Ae/A = 0.8:
+  // Ft = 0.6 x 450 x 0.8 = 216 MPa (0.6 fy Ae, a force, never bound a stress).
+  // Fcx = min(216, 722 000/(2000/60)^2 = 649.8) = 216; Fcy = 722 000/100^2 = 72.2.
+  // Fobx = pi^2 E sqrt(0.55e6 x 2.7e9)/0.78/2000^2/50e3 = 487.6 > fy:
+  // (0.95 - 0.5 sqrt(450/487.6)) 450 = 211.35; Foby 5340: 0.6 fy = 270.
+  SteelColdFormedPermissible p = SteelColdFormedPermissibleStresses(*r, 2000, 6000, false);
+  ASSERT_TRUE(p.fault.isEmpty());
+  EXPECT_EQ(p.restraintCase, 3);
+  EXPECT_EQ(p.Cm, 0.78);
+  EXPECT_NEAR(p.Ft, 216, 1e-9);
+  EXPECT_NEAR(p.Fcx, 216, 1e-9);
+  EXPECT_NEAR(p.Fcy, 72.2, 1e-9);
+  EXPECT_NEAR(p.Fobx, 487.605, 0.001);
+  EXPECT_NEAR(p.Fbx, 211.350, 0.001);
+  EXPECT_NEAR(p.Fby, 270, 1e-9);
+  // The restraint cases and their Cm, sagging and hogging.
+  const struct {
+    double e;
+    bool hogging;
+    int restraintCase;
+    double Cm;
+  } cases[] = {{6000, false, 1, 1.3}, {3000, false, 2, 0.84}, {6000, true, 1, 0.52}, {3000, true, 2, 0.63},
+               {1000, true, 3, 0.68}};
+  for (const auto& c : cases) {
+    p = SteelColdFormedPermissibleStresses(*r, c.e, 6000, c.hogging);
+    EXPECT_EQ(p.restraintCase, c.restraintCase) << c.e;
+    EXPECT_EQ(p.Cm, c.Cm) << c.e;
+  }
+  // No restraint segment: 0.6 fy = 270 throughout.
+  p = SteelColdFormedPermissibleStresses(*r, 0, 6000, false);
+  EXPECT_EQ(p.Fcx, 270);
+  EXPECT_EQ(p.Ft, 270);
+  EXPECT_EQ(p.Fbx, 270);
+  // No radius of gyration: a halt message, never a division by zero.
+  r->spanData.ryy = 0;
+  EXPECT_FALSE(SteelColdFormedPermissibleStresses(*r, 2000, 6000, false).fault.isEmpty());
 }
 
 TEST(SteelWorkingStress, ShearAreaAndBearing) {

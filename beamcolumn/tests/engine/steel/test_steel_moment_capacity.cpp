@@ -74,7 +74,13 @@ TEST(SteelSectionCapacity, EachAxisJudgesItsOwnCompressedElements) {
 
 TEST(SteelSectionCapacity, FullLateralRestraintLimitAndShortSegments) {
   const auto r = Ub310Record();
-  // ry (80 + 50 betam) sqrt(250/fy) = 38.3 x 40 x 0.8839 = 1354 mm (betam -0.8).
+  // The default betam is -1.0 (a segment with transverse load, or equal end
+  // moments in single curvature): 38.3 x 30 x 0.8839 = 1015.6 mm.
+  EXPECT_EQ(SteelBetaM(*r), -1.0);
+  EXPECT_NEAR(SteelFullLateralRestraint(*r, lat_XAxis, 4000, SteelBetaM(*r)).FLRChkCalcValue, 1015.58, 0.01);
+  // The user's betam -0.8: ry (80 + 50 betam) sqrt(250/fy) = 38.3 x 40 x 0.8839 = 1354 mm.
+  r->spanData.ApplyOverRideBM = true;
+  r->spanData.OverRideBM = -0.8;
   const SteelLateralRestraint at4000 = SteelFullLateralRestraint(*r, lat_XAxis, 4000, SteelBetaM(*r));
   EXPECT_NEAR(at4000.FLRChkCalcValue, 1354.2, 0.1);
   EXPECT_FALSE(at4000.FLR);
@@ -85,6 +91,49 @@ TEST(SteelSectionCapacity, FullLateralRestraintLimitAndShortSegments) {
   EXPECT_TRUE(SteelFullLateralRestraint(*r, lat_XAxis, 100, -0.8).FLR);
   EXPECT_FALSE(SteelFullLateralRestraint(*r, lat_XAxis, 101, -0.8).FLR);
   EXPECT_EQ(SteelFullLateralRestraint(*r, lat_XAxis, 101, -0.8).FLRcondition, QStringLiteral("Not determinable"));
+}
+
+TEST(SteelSectionCapacity, AngleAndTeeRestraintLimits) {
+  const struct {
+    SteelType kind;
+    double D, B, t, fy, betam, limit;
+    const char* condition;
+  } cases[] = {
+      // Cl 5.3.2.4(c) l <= t (210 + 175 betam)(b2/b1)(250/fy), no root:
+      // 75x50x5 at 300, betam -0.8: 5 x 70 x 0.6667 x 0.8333 = 194.4 (the root gave 260.9).
+      {UA, 75, 50, 5, 300, -0.8, 194.44, "Angle section"},
+      // 50x50x5, betam -1: 5 x 35 x 1 x 0.8333 = 145.8.
+      {EA, 50, 50, 5, 300, -1.0, 145.83, "Angle section"},
+      // A tee (D 152, B 165, tw 6.1) at 300: its stem by the angle rule,
+      // 6.1 x 35 x (152/165) x 0.8333 = 163.9, below the flange rule with
+      // rho = Icy/Iy of the compressed flange, near 1 (about 1090 mm here;
+      // the web's tf^3 tw/12 made it 12 mm).
+      {IT, 152, 165, 6.1, 300, -1.0, 163.90, "Angle section"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    auto r = Ub310Record();
+    r->spanData.TypeOfSteel = c.kind;
+    r->basicData.Depth = c.D;
+    r->basicData.Width = c.B;
+    r->setWeb_thk(c.t);
+    if (c.kind != IT) r->setFlange_thk(c.t);
+    r->spanData.fyld = r->spanData.fyldweb = c.fy;
+    if (c.kind == IT) r->spanData.Iyy = 10.2 * 165.0 * 165 * 165 / 12 + 141.8 * 6.1 * 6.1 * 6.1 / 12;
+    const SteelLateralRestraint l = SteelFullLateralRestraint(*r, lat_XAxis, 1000, c.betam);
+    EXPECT_NEAR(l.FLRChkCalcValue, c.limit, 0.01);
+    EXPECT_EQ(l.FLRcondition, QLatin1String(c.condition));
+  }
+  // A kind with a rule keeps it for a short segment: 25x25x3 at 300 and
+  // betam -1 has 3 x 35 x 0.8333 = 87.5 mm, so 100 mm is not restrained.
+  auto small = Ub310Record();
+  small->spanData.TypeOfSteel = EA;
+  small->basicData.Depth = small->basicData.Width = 25;
+  small->setWeb_thk(3);
+  small->setFlange_thk(3);
+  small->spanData.fyld = small->spanData.fyldweb = 300;
+  EXPECT_FALSE(SteelFullLateralRestraint(*small, lat_XAxis, 100, -1.0).FLR);
+  EXPECT_TRUE(SteelFullLateralRestraint(*small, lat_XAxis, 87, -1.0).FLR);
 }
 
 TEST(SteelMemberCapacity, SimpleSpanUniversalBeam) {
@@ -145,8 +194,9 @@ TEST(SteelMemberCapacity, FactorsOfTheSegment) {
   EXPECT_EQ(SteelMomentModificationFactor(seg), 0.25);
   seg.Ml = 0;
   EXPECT_EQ(SteelMomentModificationFactor(seg), 1.25);
+  // Both end moments, unequal: no table value fits, the least (uniform moment) holds.
   seg.Ml = 5;
-  EXPECT_EQ(SteelMomentModificationFactor(seg), 2.25);
+  EXPECT_EQ(SteelMomentModificationFactor(seg), 0.25);
   // No quarter-point moments: 1.
   seg.M2 = seg.M3 = seg.M4 = 0;
   EXPECT_EQ(SteelMomentModificationFactor(seg), 1);
@@ -163,6 +213,13 @@ TEST(SteelMemberCapacity, FactorsOfTheSegment) {
   EXPECT_NEAR(SteelTwistFactor(*r, seg), 1 + 2 * std::pow(10.2 / 12.2, 3) * 283.6 / 4000, 1e-9);
   seg.restraint = QStringLiteral("FP");
   EXPECT_NEAR(SteelTwistFactor(*r, seg), 1 + std::pow(10.2 / 12.2, 3) * 283.6 / 4000, 1e-9);
+  // An RHS twists too, over its two webs: PP, 1 + 2 (t/2t)^3 d1/L / 2 with
+  // d1 = 200 - 2 x 6 = 188: 1 + 0.125 x 188/4000 = 1.005875.
+  const auto rhs = DefaultSteelRecord("Rectangular Hollow Sections", "200x100x6RHS", "C350");
+  ASSERT_TRUE(rhs);
+  rhs->spanData.d = 188;
+  seg.restraint = QStringLiteral("PP");
+  EXPECT_NEAR(SteelTwistFactor(*rhs, seg), 1.005875, 1e-9);
 }
 
 TEST(SteelMemberCapacity, MissingTorsionConstantsHaltInsteadOfDividingByZero) {

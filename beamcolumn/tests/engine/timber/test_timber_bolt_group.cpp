@@ -2,6 +2,8 @@
 // Qp = min(45 x 17.5 x 12, 12 x 17.5 x 12^1.5) = 8729.5 N across the grain,
 // Ql = min(45 x 44 x 6, 1.75 x 44 x 144) = 11088 N along it; phi 0.85
 // (12 mm, category 1), k1 0.8.
+#include <cmath>
+
 #include "BeamColumnTestSupport.h"
 #include "VeskInputCheck.h"
 #include "VeskTimberBoltGroup.h"
@@ -80,14 +82,19 @@ TEST(TimberBoltGroup, HalfGroupAtTheFarSupportOfASpan) {
 }
 
 TEST(TimberBoltGroup, GroupWithoutFastenersHaltsWithoutDividing) {
-  auto in = OneM12Bolt();
-  in.diameter = 0;
-  in.lateral = 5;
-  ClearInputErrors();
-  const auto r = CheckTimberBoltGroup(in);
-  EXPECT_FALSE(r.usable);
-  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
-  EXPECT_EQ(r.ratio, 0.0);
+  // b/d, s/d and e/d would divide by the diameter.
+  for (const double diameter : {0.0, -12.0, std::nan("")}) {
+    SCOPED_TRACE(diameter);
+    auto in = OneM12Bolt();
+    in.diameter = diameter;
+    in.lateral = 5;
+    ClearInputErrors();
+    const auto r = CheckTimberBoltGroup(in);
+    EXPECT_FALSE(r.usable);
+    EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+    EXPECT_EQ(r.ratio, 0.0);
+    EXPECT_EQ(r.thicknessRatio, 0.0);
+  }
   ClearInputErrors();
 }
 

@@ -43,11 +43,15 @@ TEST(TimberFactorRules, MoistureFactorK4) {
       // Seasoned sawn, limit state, EMC 20: 1 - 0.3 x 5/10 = 0.85.
       {"sawn EMC 20", {mct_Australia, true, false, 12, 20}, 0.85, 1.0, 1.0},
       {"sawn EMC 20 working stress", {mct_Australia, false, false, 12, 20}, 1.0, 1.0, 1.0},
-      // Unseasoned drying in service, Table 2.5: 38 mm or less 1.15;
-      // 75 mm 1.15 - 1.6e-5 x 75^2 = 1.06; 100 mm 0.99 -> 1.0.
+      // Unseasoned drying in service, AS 1720.1 Table 2.5: 38 mm or less
+      // 1.15, 50 mm 1.10, 75 mm 1.05, 100 mm or more 1.00, linear between:
+      // 62.5 mm 1.10 - 0.05 x 12.5/25 = 1.075.
       {"green 35", {mct_Australia, true, false, 30, 15, false, 35}, 1.15, 1.0, 1.0},
-      {"green 75", {mct_Australia, true, false, 30, 15, false, 75}, 1.06, 1.0, 1.0},
+      {"green 50", {mct_Australia, true, false, 30, 15, false, 50}, 1.10, 1.0, 1.0},
+      {"green 62.5", {mct_Australia, true, false, 30, 15, false, 62.5}, 1.075, 1.0, 1.0},
+      {"green 75", {mct_Australia, true, false, 30, 15, false, 75}, 1.05, 1.0, 1.0},
       {"green 100", {mct_Australia, true, false, 30, 15, false, 100}, 1.0, 1.0, 1.0},
+      {"green 240", {mct_Australia, true, false, 30, 15, false, 240}, 1.0, 1.0, 1.0},
       {"remains green", {mct_Australia, true, false, 30, 15, true, 35}, 1.0, 1.0, 1.0},
   };
   for (const auto& c : cases) {
@@ -63,7 +67,12 @@ TEST(TimberFactorRules, DurationTemperatureSharingFactors) {
   // k5 at EMC 24: 1 - 0.9 x 0.358974 = 0.676923; only working stress, AU.
   EXPECT_NEAR(TimberFactorK5(mct_Australia, false, 12, 24), 0.676923, 1e-6);
   EXPECT_EQ(TimberFactorK5(mct_Australia, false, 12, 15), 1.0);
-  EXPECT_EQ(TimberFactorK5(mct_Australia, false, 12, 25), 1.0);
+  // 1 - 0.5 x 14/39 = 0.820513 at EMC 20; at EMC 25 and wetter the
+  // unseasoned 25/39 = 0.641026 holds (never back to 1).
+  EXPECT_NEAR(TimberFactorK5(mct_Australia, false, 12, 20), 0.820513, 1e-6);
+  EXPECT_NEAR(TimberFactorK5(mct_Australia, false, 12, 25), 0.641026, 1e-6);
+  EXPECT_NEAR(TimberFactorK5(mct_Australia, false, 12, 30), 0.641026, 1e-6);
+  EXPECT_EQ(TimberFactorK5(mct_Australia, false, 20, 24), 1.0);  // unseasoned already
   EXPECT_EQ(TimberFactorK5(mct_Australia, true, 12, 24), 1.0);
   EXPECT_EQ(TimberFactorK6(mct_Australia, true), 0.9);
   EXPECT_EQ(TimberFactorK6(mct_NewZealand, true), 1.0);
@@ -72,14 +81,18 @@ TEST(TimberFactorRules, DurationTemperatureSharingFactors) {
   EXPECT_EQ(TimberFactorK8(12), 1.33);
   // k9 (Cl 2.4.5.3): one piece, no grid: g31 = g32 = 1.
   EXPECT_EQ(TimberFactorK9(false, false, 1, 1, 600, 3600), 1.0);
-  // Four members at 600 over 3600: g32 = 1.475 - 0.475/2 = 1.2375,
-  // k9 = 1 + (1 - 1200/3600) x 0.2375 = 1.15833.
-  EXPECT_NEAR(TimberFactorK9(false, false, 1, 4, 600, 3600), 1.158333, 1e-6);
+  // Four members at 600 over 3600: g32 = 1.24 (Table 2.7),
+  // k9 = 1 + (1 - 1200/3600) x 0.24 = 1.16.
+  EXPECT_NEAR(TimberFactorK9(false, false, 1, 4, 600, 3600), 1.16, 1e-9);
   EXPECT_EQ(TimberFactorK9(true, false, 1, 4, 600, 3600), 1.0);
   EXPECT_EQ(TimberFactorK9(false, true, 1, 4, 600, 3600), 1.0);
-  // Two pieces: g31 = 1.475 - 0.475/sqrt 2 = 1.13912; k9 = 1.13912 +
-  // 0.6667 x (1.2375 - 1.13912) = 1.20471.
-  EXPECT_NEAR(TimberFactorK9(false, false, 2, 4, 600, 3600), 1.20471, 1e-5);
+  // Two pieces: g31 = 1.14; k9 = 1.14 + 0.6667 x (1.24 - 1.14) = 1.20667.
+  EXPECT_NEAR(TimberFactorK9(false, false, 2, 4, 600, 3600), 1.206667, 1e-6);
+  // Five pieces side by side, no spacing: g31 = g32 = 1.26 from the table
+  // (the curve 1.475 - 0.475/sqrt 5 gave 1.2626); 12 hold 1.33.
+  EXPECT_EQ(TimberFactorK9(false, false, 5, 5, 0, 3600), 1.26);
+  EXPECT_EQ(TimberFactorK9(false, false, 12, 12, 0, 3600), 1.33);
+  EXPECT_EQ(TimberSharingFactorG(7), 1.3);
 }
 
 TEST(TimberFactorRules, RoundTimberFactors) {

@@ -54,7 +54,7 @@ TEST_F(TimberMemberCapacityTest, BendingByTheRestraintOfTheCompressionEdge) {
       // inverted 0.889, g = 3.1 + 2 x 0.111 = 3.322, Mcr = g sqrt(EIyy GJ) /
       // 1200 = 34.19 kNm, S1 = sqrt(1.1 EIxx / (120 Mcr)) = 13.95 < 14.91;
       // k12 = 1.5 - 0.05 x 13.67 = 0.8165, phi Md = 10.07 kNm.
-      {"top at 1200, critical moment", Moment(1800), 1200, 0, true, 13.948, 0.8165, 10.074},
+      {"top at 1200, critical moment", Moment(1800), 1200, 1200, true, 13.948, 0.8165, 10.074},
       // Restrained along the bottom edge only, positive moment: the top is
       // in compression with restraints 3600 apart: S1 = 1.25 x 5.333 x
       // 15^0.5 = 25.82, k12 = 200 / 25.30^2 = 0.3124, not 1.
@@ -85,7 +85,7 @@ TEST_F(TimberMemberCapacityTest, BendingByTheRestraintOfTheCompressionEdge) {
 TEST_F(TimberMemberCapacityTest, CriticalMomentValuesAreKeptForTheReport) {
   TimberBendingInput in;
   in.moment = Moment(1800);  // 4 kN/m live x 1.5: 9.72 kNm
-  in.topSpacing = 1200;
+  in.topSpacing = in.bottomSpacing = 1200;
   in.span = 3600;
   in.useCriticalMoment = true;
   in.segmentLeft = in.segmentRight = 600;
@@ -93,11 +93,13 @@ TEST_F(TimberMemberCapacityTest, CriticalMomentValuesAreKeptForTheReport) {
   in.momentRight = Moment(2400);
   const auto r = TimberBendingCapacity(span, f, k, in);
   EXPECT_NEAR(r.g, 3.3222, 1e-4);
+  EXPECT_NEAR(r.S1E61, 13.95, 0.01);
+  EXPECT_EQ(r.S1E63, 0.0);  // sawn timber
   EXPECT_NEAR(r.Mcr, 34.19, 0.01);
   EXPECT_NEAR(r.s1_simple, 14.907, 0.001);
   EXPECT_NEAR(r.s1_complex, 13.95, 0.01);
   EXPECT_EQ(r.Lcomp, 1200);
-  EXPECT_EQ(r.LTens, 0);
+  EXPECT_EQ(r.LTens, 1200);
   EXPECT_FALSE(r.continuousRest);
   // 9.72 / 10.07 = 0.965.
   EXPECT_NEAR(r.ratio, 0.965, 0.001);
@@ -121,6 +123,84 @@ TEST_F(TimberMemberCapacityTest, CriticalMomentWithoutStiffnessHalts) {
   EXPECT_NEAR(r.s1, 14.907, 0.001);
   EXPECT_LT(r.K12Bend, 1);
   ClearInputErrors();
+}
+
+TEST_F(TimberMemberCapacityTest, HeldTensionEdgeTurnsAboutThatEdge) {
+  // Bottom edge held along its length, top held at 1200, sagging: the beam
+  // turns about the bottom edge (Yo = 120) between the top restraints:
+  // MLocCrit = ((pi/1200)^2 EIyy (120^2 + 240^2/4) + GJ) / (2 x 120 + Yh)
+  // = (6.854e-6 x 2.5515e10 x 28800 + 5.979e9) / (240 + Yh) = 1.1015e10 / (240 + Yh).
+  struct Case {
+    const char* name;
+    LoadHeightTypeSet height;
+    double mcr, s1, k12;
+  } const cases[] = {
+      // Top load, on the compression face: Yh 120: 30.60 kNm, S1 =
+      // sqrt(1.1 x 7.2576e11 / (120 x 3.0598e7)) = 14.745 (< 14.907 by
+      // restraint case); k12 = 1.5 - 0.05 x 0.98 x 14.745 = 0.7775.
+      {"top load", lht_Top, 30.598, 14.745, 0.77748},
+      // Load on the held bottom edge turns with it: no credit, Yh 0:
+      // 45.90 kNm, S1 12.040, k12 = 1.5 - 0.05 x 11.799 = 0.9101.
+      {"bottom load", lht_Bottom, 45.897, 12.040, 0.91006},
+      {"centre load", lht_Center, 45.897, 12.040, 0.91006},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimberBendingInput in;
+    in.moment = Moment(1800);
+    in.topSpacing = 1200;
+    in.bottomSpacing = 0;
+    in.span = 3600;
+    in.useCriticalMoment = true;
+    in.loadHeight = c.height;
+    in.segmentLeft = in.segmentRight = 600;
+    in.momentLeft = Moment(1200);
+    in.momentRight = Moment(2400);
+    const auto r = TimberBendingCapacity(span, f, k, in);
+    EXPECT_NEAR(r.MLocCrit, c.mcr, 0.005);
+    EXPECT_NEAR(r.S1E66, c.s1, 0.001);
+    EXPECT_NEAR(r.s1, c.s1, 0.001);
+    EXPECT_NEAR(r.s1_simple, 14.907, 0.001);
+    EXPECT_NEAR(r.K12Bend, c.k12, 1e-4);
+    EXPECT_EQ(r.Lay, 1200);
+  }
+}
+
+TEST_F(TimberMemberCapacityTest, SegmentPastTheSpanBucklesWithTheLoadHeight) {
+  // Two spans of 3600, top free over both (7200), point at 4000 sagging
+  // with a top load: 4000 >= 3600, so the span buckles as a whole: Lay
+  // 3600, (H2, H3) = (4.2, 1.7) for more spans without support torsion;
+  // sqrt(EIyy/GJ) = sqrt(2.5515e10/5.979e9) = 2.0658, bracket 1 - 1.7 x
+  // 120/3600 x 2.0658 = 0.88294; MLoc = 4.2 x sqrt(2.5515e10 x 5.979e9)
+  // / 3600 x 0.88294 = 12.723 kNm; S1 = sqrt(1.1 x 7.2576e11 / (120 x
+  // 1.2723e7)) = 22.867 (by restraint case 1.25 x 5.333 x 30^0.5 = 36.51);
+  // k12 = 200 / (0.98 x 22.867)^2 = 0.39825.
+  // S1C9: c = 2.4 x 1.7 x 120/3600 = 0.136, sqrt(4.8 x 240 x 3600 /
+  // (45^2 x 0.864 x 4.2)) = 23.757; S1E63 the same for glued-laminated.
+  span.spanData.TypeOfTimber = GLB;
+  TimberBendingInput in;
+  in.moment = 5;
+  in.topSpacing = 7200;
+  in.bottomSpacing = 7200;
+  in.span = 3600;
+  in.spans = 2;
+  in.useCriticalMoment = true;
+  in.loadHeight = lht_Top;
+  in.segmentLeft = 4000;
+  in.segmentRight = 3200;
+  const auto r = TimberBendingCapacity(span, f, k, in);
+  EXPECT_NEAR(r.coefficients.H2, 4.2, 1e-12);
+  EXPECT_NEAR(r.Lay, 3600, 1e-9);
+  EXPECT_NEAR(r.MLocCrit, 12.723, 0.001);
+  EXPECT_NEAR(r.s1, 22.867, 0.001);
+  EXPECT_NEAR(r.K12Bend, 0.39825, 1e-5);
+  EXPECT_NEAR(r.S1C9, 23.757, 0.001);
+  EXPECT_FALSE(r.S1C9Fail);
+  EXPECT_NEAR(r.S1E63, 23.757, 0.001);
+  // A load on the bottom (tension) face steadies the beam: bracket 1.117,
+  // S1 = 22.867 x sqrt(0.88294 / 1.11706) = 20.330.
+  in.loadHeight = lht_Bottom;
+  EXPECT_NEAR(TimberBendingCapacity(span, f, k, in).s1, 20.330, 0.001);
 }
 
 TEST_F(TimberMemberCapacityTest, ContinuousRestraintLimit) {
