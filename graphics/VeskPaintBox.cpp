@@ -223,7 +223,8 @@ void TVeskCanvas::TextOut(int x, int y, const QString& text) {
   const int w = TextAdvancePixels(p_Font, device(), text);
   if (QPainter* p = painter()) {
     const QFontMetrics metrics(p_Font, device());
-    if (p_Brush.Style != bsClear) p->fillRect(QRect(x, y, w, metrics.height()), TColorToQColor(p_Brush.Color));
+    if (p_Brush.Style != bsClear)
+      p->fillRect(QRect(x, y, w, metrics.height()), QBrush(TColorToQColor(p_Brush.Color), ToQtBrushStyle(p_Brush.Style)));
     p->setPen(TColorToQColor(p_FontColor));
     p->drawText(x, y + metrics.ascent(), text);
     ApplyPen();

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -23,21 +24,23 @@ namespace {
 // removed, system fonts changed); every kept value older than that is gone.
 std::atomic<std::uint64_t> g_FontGeneration{0};
 
-void ForgetKeptFonts();
+// The application the counter is connected to; read on every call, so the
+// lock below is taken only when a new application is met.
+std::atomic<const QCoreApplication*> g_WatchedApp{nullptr};
 
 // Connects the counter to the running GUI application once; false without one.
 bool WatchInstalledFonts() {
-  static QMutex mutex;
-  static QPointer<QGuiApplication> watched;
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (!app) return false;
+  if (g_WatchedApp.load(std::memory_order_acquire) == app) return true;
+  static QMutex mutex;
   QMutexLocker lock(&mutex);
-  if (watched != app) {
+  if (g_WatchedApp.load(std::memory_order_relaxed) != app) {
     QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { ++g_FontGeneration; });
     // Kept fonts go before the application's font engines do.
-    qAddPostRoutine(ForgetKeptFonts);
-    watched = app;
+    qAddPostRoutine(ForgetKeptTextFonts);
     ++g_FontGeneration;
+    g_WatchedApp.store(app, std::memory_order_release);
   }
   return true;
 }
@@ -49,20 +52,52 @@ struct AdvanceSlot {
   QHash<QString, double> advances;
 };
 
+struct AdvanceStore;
+
+// Every thread's store, so the fonts of all of them can be let go.
+struct AdvanceStores {
+  std::mutex lock;
+  std::vector<AdvanceStore*> stores;
+};
+AdvanceStores& AllStores() {
+  static AdvanceStores all;
+  return all;
+}
+
 // A few fonts, the last used first; a line seldom uses more than three.
+// Its own thread locks it on every use, uncontended but for the moment the
+// fonts of all threads are let go.
 struct AdvanceStore {
   static constexpr std::size_t MaxFonts = 8;
   static constexpr qsizetype MaxTexts = 4096;
+  std::mutex lock;
   std::uint64_t generation = 0;
   std::vector<AdvanceSlot> kept;
   std::vector<std::pair<QFont, bool>> outline;
+
+  AdvanceStore() {
+    AdvanceStores& all = AllStores();
+    std::lock_guard guard(all.lock);
+    all.stores.push_back(this);
+  }
+  ~AdvanceStore() {
+    AdvanceStores& all = AllStores();
+    std::lock_guard guard(all.lock);
+    std::erase(all.stores, this);
+  }
+  AdvanceStore(const AdvanceStore&) = delete;
+  AdvanceStore& operator=(const AdvanceStore&) = delete;
+
+  void Forget() {
+    kept.clear();
+    outline.clear();
+  }
 
   void Refresh() {
     const std::uint64_t now = g_FontGeneration.load(std::memory_order_relaxed);
     if (now == generation) return;
     generation = now;
-    kept.clear();
-    outline.clear();
+    Forget();
   }
 
   AdvanceSlot& Slot(const QFont& font, int dpi) {
@@ -79,16 +114,15 @@ struct AdvanceStore {
 
 thread_local AdvanceStore t_Advances;
 
-void ForgetKeptFonts() {
-  t_Advances = AdvanceStore{};
-  ++g_FontGeneration;
-}
-
-AdvanceStore& Store() {
-  WatchInstalledFonts();
-  t_Advances.Refresh();
-  return t_Advances;
-}
+// This thread's store, locked and up to date.
+struct HeldStore {
+  std::unique_lock<std::mutex> guard;
+  AdvanceStore& store;
+  HeldStore() : guard(t_Advances.lock), store(t_Advances) {
+    WatchInstalledFonts();
+    store.Refresh();
+  }
+};
 
 int MetricsDpi(const QPaintDevice* device) {
   // As QFontMetricsF(font, device) picks it; no device: the font's own.
@@ -101,7 +135,8 @@ double TextAdvance(const QFont& font, const QPaintDevice* device, const QString&
   if (text.isEmpty()) return 0;
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     return QFontMetricsF(font, device).horizontalAdvance(text);
-  AdvanceSlot& slot = Store().Slot(font, MetricsDpi(device));
+  HeldStore held;
+  AdvanceSlot& slot = held.store.Slot(font, MetricsDpi(device));
   if (const auto it = slot.advances.constFind(text); it != slot.advances.cend()) return it.value();
   const double advance = QFontMetricsF(font, device).horizontalAdvance(text);
   if (slot.advances.size() >= AdvanceStore::MaxTexts) slot.advances.clear();
@@ -117,7 +152,8 @@ int TextAdvancePixels(const QFont& font, const QPaintDevice* device, const QStri
 
 bool DrawnAsOutlineFont(const QFont& font) {
   if (!WatchInstalledFonts()) return false;
-  AdvanceStore& store = Store();
+  HeldStore held;
+  AdvanceStore& store = held.store;
   for (const auto& [known, outline] : store.outline)
     if (known == font) return outline;
   QFont drawn(font);
@@ -126,4 +162,19 @@ bool DrawnAsOutlineFont(const QFont& font) {
   if (store.outline.size() >= AdvanceStore::MaxFonts) store.outline.erase(store.outline.begin());
   store.outline.emplace_back(font, outline);
   return outline;
+}
+
+void ForgetKeptTextFonts() {
+  AdvanceStores& all = AllStores();
+  std::lock_guard guard(all.lock);
+  for (AdvanceStore* store : all.stores) {
+    std::lock_guard held(store->lock);
+    store->Forget();
+  }
+  ++g_FontGeneration;
+}
+
+std::size_t KeptTextFonts() {
+  std::lock_guard guard(t_Advances.lock);
+  return t_Advances.kept.size();
 }

@@ -5,6 +5,8 @@
 // resolution and text and kept until the installed fonts change.
 #include <QString>
 
+#include <cstddef>
+
 class QFont;
 class QPaintDevice;
 
@@ -17,3 +19,8 @@ int TextAdvancePixels(const QFont& font, const QPaintDevice* device, const QStri
 // is drawn with a metric-compatible substitute where it is not installed.
 // False without a QGuiApplication.
 bool DrawnAsOutlineFont(const QFont& font);
+// Lets go the kept fonts of every thread; runs before the application's
+// font engines go, and whenever a caller needs the fonts released.
+void ForgetKeptTextFonts();
+// How many fonts the calling thread keeps.
+std::size_t KeptTextFonts();

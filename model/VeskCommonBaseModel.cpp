@@ -25,7 +25,6 @@ namespace {
 // Kinds whose members are their own primary when families are numbered.
 bool IsSortPrimaryKind(int k) { return IsBaseKind(k) || k == 18 || k == 19; }
 bool IsSourceKind(int k) { return k == 0 || k == 3 || k == 5 || k == 9 || k == 11 || k == 13 || k == 14 || k == 15; }
-bool IsRefreshPrimaryKind(int k) { return k == 0 || k == 3 || k == 5 || k == 9 || k == 11 || k == 13; }
 
 // Natural order of marks, upper-cased; marks equal ignoring case are equal.
 // The upper-cased marks are made once per sort.

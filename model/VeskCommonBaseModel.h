@@ -77,6 +77,11 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   virtual void LoadModelCollection(VeskObjectClass* /*parent*/, const QString& /*databaseFolder*/,
                                    VeskProgressClass* /*progress*/, MaterialCodeTypeSet /*code*/) {}
   virtual void RefreshCommonDataCollection(VeskSystemDataClass* /*settings*/) {}
+  // Work a closed module window leaves to another module: the bracing model
+  // refreshes the beam/column members linked to its spans, the beam/column
+  // model rebuilds its member loads from the load model.
+  virtual void RefreshCompMembers() {}
+  virtual void UpdateMemberUDLoads(VeskCommonBaseModelClass* /*loadModel*/, VeskSystemDataClass* /*settings*/) {}
   virtual VeskMemberClass* CreateAndAddMember(bool /*deleted*/) { return nullptr; }
   virtual void RemoveMember(VeskMemberClass* member, bool withAlternatives);
   virtual void DeleteMember(VeskMemberClass* member, bool withAlternatives);

@@ -8,6 +8,8 @@ QString AlternativePrefix(const QString& primaryMark, int kind) {
   if (IsGeometryAlternativeKind(kind)) return primaryMark + QStringLiteral("~G");
   return primaryMark + u'~';
 }
+// Kinds whose members head a family when marks are renamed and renumbered.
+bool IsRefreshPrimaryKind(int k) { return k == 0 || k == 3 || k == 5 || k == 9 || k == 11 || k == 13; }
 }  // namespace
 
 QString VeskCommonBaseModelClass::GetNextAlternativeMemberMarkName(const QString& primaryMark,
@@ -53,10 +55,9 @@ void VeskCommonBaseModelClass::RefreshFamily(VeskMemberClass* primary, bool rena
 void VeskCommonBaseModelClass::RefreshAlternativeMembersMarkNames(VeskMemberClass* member) {
   SortByInputIndex();
   if (member) {
-    const int k = member->memberType();
-    VeskMemberClass* primary = k == 0 || k == 3 || k == 5 || k == 9 || k == 11 || k == 13 ? member
-                               : member->isAlternative()                              ? member->sourceMember()
-                                                                                      : nullptr;
+    VeskMemberClass* primary = IsRefreshPrimaryKind(member->memberType()) ? member
+                               : member->isAlternative()                    ? member->sourceMember()
+                                                                            : nullptr;
     if (primary) RefreshFamily(primary, true);
   }
   SortMemberList(lastSortingIndex());
@@ -65,8 +66,7 @@ void VeskCommonBaseModelClass::RefreshAlternativeMembersMarkNames(VeskMemberClas
 void VeskCommonBaseModelClass::UpdateAlternativeIndexesV23() {
   SortByInputIndex();
   for (const auto& m : p_MemberList) {
-    const int k = m->memberType();
-    if (k == 0 || k == 3 || k == 5 || k == 9 || k == 11 || k == 13) RefreshFamily(m.get(), true);
+    if (IsRefreshPrimaryKind(m->memberType())) RefreshFamily(m.get(), true);
   }
   SortMemberList(lastSortingIndex());
 }

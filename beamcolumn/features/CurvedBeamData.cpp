@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "GradeProperties.h"
+#include "SpanFeatureSupport.h"
 #include "SpanMaterialData.h"
 #include "TimberData.h"
 #include "TimberGrade.h"
@@ -29,13 +30,6 @@ namespace curved_beam_data {
 constexpr int kCurvedBeamCheckCode = 12;
 
 bool CurvedBeamRealDiffers(double a, double b) { return std::fabs(a - b) > 1e-6; }
-
-// "The value for <what> must be between <low> and <high>.": the minimum as a
-// whole number, the maximum in the general format.
-QString CurvedBeamRangeMessage(const char* what, int low, double high) {
-  return QStringLiteral("The value for ") + QLatin1String(what) + QStringLiteral(" must be between ") +
-         QString::number(low) + QStringLiteral(" and ") + QString::number(high, 'g', 15) + QStringLiteral(".");
-}
 
 // Inside [low, high]; a value that is not a number lies in no range.
 bool CurvedBeamInRange(double value, double low, double high) { return value >= low && value <= high; }
@@ -157,7 +151,6 @@ double CurvedBeamDataClass::startHeight() const {
 
 QString CurvedBeamDataClass::GetRangeMessage() const {
   using curved_beam_data::CurvedBeamInRange;
-  using curved_beam_data::CurvedBeamRangeMessage;
   const CurvedBeamDataSaveDataType& d = curvedBeamData;
   const CurvedBeamTypeSet t = d.CurvedBeamType;
   const auto is = [t](std::initializer_list<CurvedBeamTypeSet> shapes) {
@@ -166,22 +159,22 @@ QString CurvedBeamDataClass::GetRangeMessage() const {
     return false;
   };
   if (is({cbt_Curved, cbt_CurvedTapered, cbt_CurvedApex, cbt_Pitched}) && !CurvedBeamInRange(d.Radius, 0, 1000000))
-    return CurvedBeamRangeMessage("Radius thickness", 0, 1000000);
+    return span_feature::RangeText(QStringLiteral("Radius thickness"), 0, 1000000);
   if (is({cbt_Single, cbt_Double, cbt_CurvedApex, cbt_Pitched}) && !CurvedBeamInRange(d.TaperPitch, 0, 10))
-    return CurvedBeamRangeMessage("Pitch", 0, 10);
+    return span_feature::RangeText(QStringLiteral("Pitch"), 0, 10);
   if (t != cbt_None && !CurvedBeamInRange(d.DepthAtApex, 45, 2000))
-    return CurvedBeamRangeMessage("Depth at Ridge", 45, 2000);
+    return span_feature::RangeText(QStringLiteral("Depth at Ridge"), 45, 2000);
   if (t == cbt_Curved && !CurvedBeamInRange(d.NumberOfSegments, 1, 20))
-    return CurvedBeamRangeMessage("Number Of Segments", 1, 20);
+    return span_feature::RangeText(QStringLiteral("Number Of Segments"), 1, 20);
   if (is({cbt_Single, cbt_Double, cbt_CurvedTapered, cbt_Pitched})) {
     // Only the height given is checked; the other is derived from it.
     if (d.UseStartHeight && !CurvedBeamInRange(d.StartHeight, 100, 1000))
-      return CurvedBeamRangeMessage("Start Height", 100, 1000);
+      return span_feature::RangeText(QStringLiteral("Start Height"), 100, 1000);
     if (!d.UseStartHeight && !CurvedBeamInRange(d.EndHeight, 100, 1000))
-      return CurvedBeamRangeMessage("End Height", 100, 1000);
+      return span_feature::RangeText(QStringLiteral("End Height"), 100, 1000);
   }
   if (is({cbt_CurvedTapered, cbt_CurvedApex, cbt_Pitched}) && !CurvedBeamInRange(d.CurveLength, 0, 20000))
-    return CurvedBeamRangeMessage("Curve Length", 0, 20000);
+    return span_feature::RangeText(QStringLiteral("Curve Length"), 0, 20000);
   if (t == cbt_Curved) {
     // The capacity takes the arc of the first span on this radius: a chord
     // longer than the diameter has none.
@@ -286,12 +279,17 @@ double CurvedBeamDataClass::GetMomentCapacity(const SpanMaterialDataClass& span,
   const double rho = D / R;
   const double V = A * Rc * theta;
   if (!(V > 0) || D <= 0) return 0;
-  const double kv = 24 / std::pow(V, 0.2);
+  // A size factor: a small volume does not raise the strength above its own.
+  const double kv = std::min(1.0, 24 / std::pow(V, 0.2));
   const double kc = R / D > 240 ? 1 : (R / D) / 1000 + 0.76;
   // Beyond the tables (segments of 45° or more, depth half the radius or
   // more) the last row and column serve.
   const int row = CurveFirstAbove(kCurveAngles, phi);
-  const double t = kCurveT1[row][CurveLastAtMost(kCurveT1Ratios, rho)];
+  // Between two columns t may rise or fall with the depth ratio: take the
+  // smaller, as the first row above the angle takes the smaller.
+  const int below = CurveLastAtMost(kCurveT1Ratios, rho);
+  const int above = below + 1 < int(std::size(kCurveT1Ratios)) && kCurveT1Ratios[below] < rho ? below + 1 : below;
+  const double t = std::min(kCurveT1[row][below], kCurveT1[row][above]);
   const double r = kCurveT2[row][CurveFirstAbove(kCurveT2Ratios, rho)];
   const double M1 = t * kc * Fb * Z;
   const double M2 = 2.0 / 3.0 * A * Rc * kv * Ftp;

@@ -86,10 +86,15 @@ inline bool ValidateFeatureChoice(VeskCommonMaterialSetClass& choice, int code, 
   return ok;
 }
 
-// "The value for <what> must be between <low> and <high>."
+// "The value for <what> must be between <low> and <high>.", the limits as
+// the caller shows them.
+inline QString RangeText(const QString& what, const QString& low, const QString& high) {
+  return QStringLiteral("The value for ") + what + QStringLiteral(" must be between ") + low + QStringLiteral(" and ") +
+         high + QStringLiteral(".");
+}
+// The same with the limits in the general format.
 inline QString RangeText(const QString& what, double low, double high) {
-  return QStringLiteral("The value for ") + what + QStringLiteral(" must be between ") + QString::number(low, 'g', 15) +
-         QStringLiteral(" and ") + QString::number(high, 'g', 15) + QStringLiteral(".");
+  return RangeText(what, QString::number(low, 'g', 15), QString::number(high, 'g', 15));
 }
 
 inline bool Outside(double value, double low, double high) { return !(value >= low && value <= high); }

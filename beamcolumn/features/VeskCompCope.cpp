@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "SpanFeatureSupport.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
+#include "VeskBuilUpSection.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskMaths.h"
@@ -163,10 +166,12 @@ void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double dista
   s.spanData.Web_thk = target.spanData.Web_thk;
   s.basicData.Zxx = target.basicData.Zxx;
   const bool msf = type == MSF;
-  const double t = 10.4;  // the strip at the cut edge left out
   const double D = CopeDepthOnDistance(distance);
   const double B = s.basicData.Width, tw = s.Web_thk();
   const double tf = msf ? 0 : s.Flange_thk();
+  // The strip at the cut edge left out is as thick as the flange the cut
+  // took; a flat has none and leaves out 10.4.
+  const double t = tf > 0 ? tf : 10.4;
   int n = 0;
   if (copeData.ApplyWebStiffner) {
     if (copeData.WebStiffnerLeft && copeData.WebStiffnerRight)
@@ -177,10 +182,15 @@ void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double dista
   const SteelMaterialSizeClass* S = steelMaterialSize();
   if (!S) n = 0;
   const double As = n > 0 ? n * S->csa() : 0;
-  const double de = n > 0 ? D : std::min(343 * tw / std::sqrt(250.0), D);
+  // The web beside the cut counts up to 343 tw / sqrt(fy) at the web's own
+  // yield (21.7 tw at 250 MPa).
+  const double fy = target.spanData.fyldweb > 0 ? target.spanData.fyldweb
+                    : target.spanData.fyld > 0  ? target.spanData.fyld
+                                                : 250.0;
+  const double de = n > 0 ? D : std::min(343 * tw / std::sqrt(fy), D);
   // One flange B × tf at the uncut edge and the web beside it down to the
-  // strip: area, centroid and second moments all from these pieces,
-  // measured from the flange face.
+  // strip: every value from these pieces, measured from the flange face;
+  // the effective ones with the web only to de.
   const double hw = D - t - tf, hwe = de - t - tf;
   const double A0 = B * tf + tw * hw;
   const double Ae0 = B * tf + tw * hwe;
@@ -191,9 +201,9 @@ void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double dista
   const double Ie0 = B * tf * tf * tf / 12 + B * tf * std::pow(ce0 - tf / 2, 2) + tw * hwe * hwe * hwe / 12 +
                      tw * hwe * std::pow(tf + hwe / 2 - ce0, 2);
   double CSA = A0, Ae = Ae0, cy = cy0, ce = ce0, Ixx = I0, Ie = Ie0;
+  // The stiffeners along the cut, their centroid S.Cy inside the edge.
+  const double ys = n > 0 ? D - S->Cy_u() : 0;
   if (n > 0) {
-    // The stiffeners along the cut, their centroid S.Cy inside the edge.
-    const double ys = D - S->Cy_u();
     CSA = A0 + As;
     Ae = CSA;
     cy = (A0 * cy0 + As * ys) / CSA;
@@ -221,17 +231,15 @@ void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double dista
   // Thin rectangles: J = Σ b·t³/3.
   s.spanData.Jxy = (B * tf * tf * tf + hwe * tw * tw * tw) / 3;
   s.spanData.Iw = 0;
-  s.spanData.Sxx = target.spanData.Sxx;
-  if (B != 0 && target.Flange_thk() != 0) {
-    if (Ae / 2 >= tw * de + As) {
-      const double yp = CSA / 2 / B;
-      s.spanData.Sxx = tw * de * (de - tf) / 2 + yp * yp * B / 2 + B * (tf - yp) * (tf - yp) / 2;
-    } else {
-      const double yp = de - Ae / 2 / tw;
-      s.spanData.Sxx = (de - yp) * tw * (de - yp) / 2 + yp / 2 * (tw * (yp - tf) + tf * B);
-    }
+  // Plastic moduli of the same effective pieces, the stiffeners lumped at
+  // their centroid.
+  s.spanData.Sxx = std::numeric_limits<double>::quiet_NaN();
+  s.spanData.Syy = (tf * B * B + hwe * tw * tw) / 4;
+  if (tf >= 0 && hwe > 0 && B >= 0 && tw > 0) {
+    std::vector<PlasticStrip> parts = {PlasticStrip::Band(0, tf, B), PlasticStrip::Band(tf, tf + hwe, tw)};
+    if (As > 0) parts.push_back(PlasticStrip::Lump(As, ys));
+    s.spanData.Sxx = PlasticModulusAbout(parts, PlasticAxisOf(parts));
   }
-  s.spanData.Syy = B != 0 ? (tw * tw * (D - tf) + tf * B * B) / 4 : target.spanData.Syy;
   if (!span_feature::AllFinite({s.basicData.CSA, s.spanData.Ae, s.spanData.mass, s.spanData.cy, s.Ixx(), s.spanData.Rxx,
                                 s.basicData.Zxx, s.spanData.Zmax, s.spanData.Zexx, s.spanData.Iyy, s.spanData.ryy,
                                 s.spanData.Zyy, s.spanData.Jxy, s.spanData.Sxx, s.spanData.Syy}) ||

@@ -8,12 +8,12 @@
 #include "SpanMaterialData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
+#include "VeskBuilUpSection.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
 #include "VeskSystemData.h"
 #include "VeskXMLWriter.h"
-#include "PlasticModulus.h"
 
 VESK_CLASS_IMPL(VeskCompHaunchClass, VeskCommonMaterialSetClass)
 VESK_CLASS_IMPL(VeskCompHaunchOneClass, VeskCompHaunchClass)
@@ -125,11 +125,15 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
   if (!(hd > 0)) return;
   const bool plates = haunchData.HaunchType == ht_Three;
   const double hB = plates ? haunchData.FlangeWidth : s.basicData.Width;
-  const double htf = plates ? haunchData.FlangeThickness : s.Flange_thk();
+  // Near its tip a haunch is shallower than its flange: what is left there
+  // is a part of the flange, without web or fillets.
+  const double htf = std::min(plates ? haunchData.FlangeThickness : s.Flange_thk(), hd);
   const double htw = plates ? haunchData.WebThickness : s.Web_thk();
-  const double hr = std::max(s.Flange_thk(), 5.0);
   const double D = s.basicData.Depth, B = s.basicData.Width, tf = s.Flange_thk(), tw = s.Web_thk();
-  const double r = std::max(tf, 5.0);
+  // The rolled section's own root radius; a record without one takes the
+  // flange thickness, at least 5. Plates are welded: they keep that rule.
+  const double r = s.spanData.RootRadius > 0 ? s.spanData.RootRadius : std::max(tf, 5.0);
+  const double haunchRadius = plates ? std::max(tf, 5.0) : r;
   const double hw = D - 2 * tf;
   // Without flanges there is no I-section to haunch.
   if (!(tf > 0) || !(htf > 0) || !(D > 0)) {
@@ -148,6 +152,8 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
   const double J1 = 2.0 / 3.0 * B * std::pow(tf, 3) + hw * std::pow(tw, 3) / 3 + 2 * a1 * std::pow(Dj1, 4) - 0.42 * std::pow(tf, 4);
   // The haunch: a tee of flange, web and two fillets below the section.
   const double hh = hd - htf;
+  // The haunch's fillets are no larger than the web beside them.
+  const double hr = std::min(haunchRadius, std::max(hh, 0.0));
   const double Af = hB * htf, Aw = hh * htw, Ar = 0.4292 * hr * hr;
   const double A2 = Af + Aw + Ar;
   const double y2 = (Af * htf / 2 + Aw * (hh / 2 + htf) + Ar * (0.223 * hr + htf)) / A2;
@@ -158,8 +164,10 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
   const double Dj2 = (std::pow(htf + hr, 2) + (htw / 4 + hr) * htw) / (2 * hr + htf);
   const double a2 =
       0.2204 * htw / htf - 0.042 + 0.1355 * hr / htf - 0.0865 * htw * hr / (htf * htf) - 0.0725 * std::pow(htw / htf, 2);
-  const double J2 = std::pow(htw, 3) * hh / 3 + htf * htf * Af / 3 + a2 * std::pow(Dj2, 4) - 0.21 * std::pow(htf, 4) -
-                    0.105 * std::pow(htw, 4);
+  // Without a web the tee is its flange plate alone.
+  const double J2 = hh > 0 ? std::pow(htw, 3) * hh / 3 + htf * htf * Af / 3 + a2 * std::pow(Dj2, 4) -
+                                 0.21 * std::pow(htf, 4) - 0.105 * std::pow(htw, 4)
+                           : htf * htf * Af / 3 - 0.21 * std::pow(htf, 4);
   // Combined, heights from the bottom of the haunch.
   const double CSA = A1 + A2;
   const double Cx = ((D / 2 + hd) * A1 + A2 * y2) / CSA;
@@ -170,17 +178,17 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
   // The plastic modulus about the axis that halves the area, wherever it
   // falls: in the web, the bottom flange or the haunch (depths from the top).
   const double fillet = 0.4292 * r * r;
-  const std::vector<PlasticPart> parts = {
-      PlasticPart::Band(B, 0, tf),
-      PlasticPart::Band(tw, tf, D - tf),
-      PlasticPart::Band(B, D - tf, D),
-      PlasticPart::Lump(fillet, tf + 0.223 * r),
-      PlasticPart::Lump(fillet, D - tf - 0.223 * r),
-      PlasticPart::Band(htw, D, D + hh),
-      PlasticPart::Band(hB, D + hh, D + hd),
-      PlasticPart::Lump(Ar, D + hd - htf - 0.223 * hr),
+  const std::vector<PlasticStrip> parts = {
+      PlasticStrip::Band(0, tf, B),
+      PlasticStrip::Band(tf, D - tf, tw),
+      PlasticStrip::Band(D - tf, D, B),
+      PlasticStrip::Lump(fillet, tf + 0.223 * r),
+      PlasticStrip::Lump(fillet, D - tf - 0.223 * r),
+      PlasticStrip::Band(D, D + hh, htw),
+      PlasticStrip::Band(D + hh, D + hd, hB),
+      PlasticStrip::Lump(Ar, D + hd - htf - 0.223 * hr),
   };
-  const double Sxx = PlasticModulusOf(parts);
+  const double Sxx = PlasticModulusAbout(parts, PlasticAxisOf(parts));
   const double Iw = std::max(std::pow(B, 3) * tf * std::pow(D - tf, 2) / 24, std::pow(D + hd - tf / 2 - htf / 2, 2) * Iyy / 4);
   if (!span_feature::AllFinite({CSA, Cx, Ixx, Zexx, Iyy, ryy, J1 + J2, Sxx, Iw}) || !(CSA > 0) || !(Cx > 0)) {
     span_feature::HaltSectionChange(QStringLiteral("An error has occured while calculating the 'haunch' properties for ") +

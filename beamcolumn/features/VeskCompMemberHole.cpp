@@ -392,32 +392,28 @@ QString VeskCompMemberHoleClass::ValidationText() const {
   // 2. Along.
   const double x = actualPositionX();
   if (x < positionXMin() || x > positionXMax())
-    return QStringLiteral("The value for ") +
-           (type == ht_AlongX ? QStringLiteral("Position Z") : QStringLiteral("Position X")) +
-           QStringLiteral(" must be between ") + General(positionXMin()) + QStringLiteral(" and ") +
-           General(positionXMax()) + QStringLiteral(".") + crlf +
+    return span_feature::RangeText(type == ht_AlongX ? QStringLiteral("Position Z") : QStringLiteral("Position X"),
+                                   General(positionXMin()), General(positionXMax())) +
+           crlf +
            QStringLiteral("(The bolt location is determined to be less than") + General(x) +
            QStringLiteral("mm from the left end the member)");
   // 3. Height.
   const double y = actualPositionY();
   if (y < positionYMin() || y > positionYMax())
-    return QStringLiteral("The value for Position Y must be between ") + General(positionYMin()) +
-           QStringLiteral(" and ") + General(positionYMax()) + QStringLiteral(".") + crlf +
+    return span_feature::RangeText(QStringLiteral("Position Y"), General(positionYMin()), General(positionYMax())) +
+           crlf +
            QStringLiteral("(The bolt location is determined to be ") + General(y) +
            QStringLiteral("mm from the bottom edge of the member)");
   // 4. Depth.
   if (depth() < depthMin() || depth() > depthMax())
-    return QStringLiteral("The value for ") + (isCircle() ? QStringLiteral("Diameter") : QStringLiteral("Depth")) +
-           QStringLiteral(" must be between ") + General(depthMin()) + QStringLiteral(" and ") +
-           General(depthMax()) + QStringLiteral(".");
+    return span_feature::RangeText(isCircle() ? QStringLiteral("Diameter") : QStringLiteral("Depth"),
+                                   General(depthMin()), General(depthMax()));
   // 5. Width.
   if ((shapeType() == est_Rectangle || shapeType() == est_Oval) && (width() < 10 || width() > widthMax()))
-    return QStringLiteral("The value for Width must be between ") + QStringLiteral("10") + QStringLiteral(" and ") +
-           General(widthMax()) + QStringLiteral(".");
+    return span_feature::RangeText(QStringLiteral("Width"), QStringLiteral("10"), General(widthMax()));
   // 6. Segments.
   if (type == ht_AlongX && (segments() < 1 || segments() > 8))
-    return QStringLiteral("The value for Segments must be between ") + QStringLiteral("1") +
-           QStringLiteral(" and ") + QStringLiteral("8") + QStringLiteral(".");
+    return span_feature::RangeText(QStringLiteral("Segments"), QStringLiteral("1"), QStringLiteral("8"));
   // 7. Reinforcement.
   const VeskCompHoleReinforcementClass& r = *p_Reinforcement;
   if (!r.toApply()) return QString();
@@ -567,7 +563,8 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
       const double d = cy - actualPositionY();
       ixx -= web * std::pow(hd, 3) / 12 + a * d * d;
       cy = shifted(cy, d, csa - a, ixx);
-      csa -= web * hd;
+      // The area that moved the centroid is the area taken off.
+      csa -= a;
       if (!sound || !(cy > 0) || !(data.basicData.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa}))
       return halt();
       data.setIxx(ixx);
@@ -577,7 +574,7 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
       data.spanData.Zexx = std::min(ixx / cy, ixx / (data.basicData.Depth - cy));
     } else {
       cx = data.spanData.EffectiveWidth / 2;
-      csa -= web * hd;
+      csa -= a;
       iyy -= hd * std::pow(web, 3) / 12;
       if (!(cx > 0) || !span_feature::AllFinite({iyy, csa})) return halt();
       data.spanData.Cx = cx;

@@ -25,11 +25,6 @@ QString NotchWhole(double v) { return QString::number(std::trunc(v), 'g', 15); }
 
 const QString kNotchCRLF = QStringLiteral("\r\n");
 
-QString NotchRange(const QString& what, const QString& low, const QString& high) {
-  return QStringLiteral("The value for ") + what + QStringLiteral(" must be between ") + low + QStringLiteral(" and ") +
-         high + QStringLiteral(".");
-}
-
 bool NotchOutside(double v, double low, double high) { return !(v >= low && v <= high); }
 
 }  // namespace notch_geometry
@@ -221,7 +216,7 @@ QString VeskCompMemberNotchClass::GetValidationText() const {
   const QString one = QStringLiteral("1");
   const QString maxLength = QStringLiteral("5000");
   const auto depthTooDeep = [&]() {
-    return NotchRange(QStringLiteral("Depth"), one, NotchWhole(maximumDepth())) + kNotchCRLF +
+    return span_feature::RangeText(QStringLiteral("Depth"), one, NotchWhole(maximumDepth())) + kNotchCRLF +
            QStringLiteral("The maximum depth of notch can only be 1/") + NotchNumber(depthFactor()) +
            QStringLiteral(" of the total depth.");
   };
@@ -235,23 +230,23 @@ QString VeskCompMemberNotchClass::GetValidationText() const {
       if (n.DefinitionType == ndt_Ratio) {
         const double L = FindNotchLengthForRatio();
         if (NotchOutside(n.Ratio, 0, 0.33))
-          m = NotchRange(QStringLiteral("Ratio"), QStringLiteral("0"), QStringLiteral("33"));
+          m = span_feature::RangeText(QStringLiteral("Ratio"), QStringLiteral("0"), QStringLiteral("33"));
         else if (NotchOutside(L, 1, 5000))
-          m = NotchRange(QStringLiteral("Ratio"), QStringLiteral("0"), NotchWhole(100 * FindNotchRatioForLength())) +
+          m = span_feature::RangeText(QStringLiteral("Ratio"), QStringLiteral("0"), NotchWhole(100 * FindNotchRatioForLength())) +
               kNotchCRLF + QStringLiteral("(Length for current Ratio is greater than maximum allowed (") + maxLength +
               QStringLiteral(").)");
       } else if (n.DefinitionType == ndt_Depth) {
         if (NotchOutside(n.Depth, 1, maximumDepth()))
           m = depthTooDeep();
         else if (NotchOutside(FindNotchLengthForDepth(n.Depth), 1, 5000))
-          m = NotchRange(QStringLiteral("Depth"), one, NotchWhole(FindNotchDepthForLength(5000))) + kNotchCRLF +
+          m = span_feature::RangeText(QStringLiteral("Depth"), one, NotchWhole(FindNotchDepthForLength(5000))) + kNotchCRLF +
               QStringLiteral("(Length for current Depth is greater than maximum allowed (") + maxLength +
               QStringLiteral(").)");
       } else {
         if (NotchOutside(n.UserLength, 1, 5000))
-          m = NotchRange(QStringLiteral("Length"), one, maxLength);
+          m = span_feature::RangeText(QStringLiteral("Length"), one, maxLength);
         else if (NotchOutside(FindNotchDepthForLength(n.UserLength), 1, maximumDepth()))
-          m = NotchRange(QStringLiteral("Length"), one, NotchWhole(FindNotchLengthForDepth(maximumDepth()))) +
+          m = span_feature::RangeText(QStringLiteral("Length"), one, NotchWhole(FindNotchLengthForDepth(maximumDepth()))) +
               kNotchCRLF + QStringLiteral("(Depth for current Length is greater than maximum allowed (") +
               NotchWhole(maximumDepth()) + QStringLiteral(").)");
       }
@@ -274,11 +269,11 @@ QString VeskCompMemberNotchClass::GetValidationText() const {
     }
     case nt_Circle:
       if (NotchOutside(n.Depth, 1, maximumDepth()))
-        m = NotchRange(QStringLiteral("Notrch Depth"), one, NotchWhole(maximumDepth())) + kNotchCRLF +
+        m = span_feature::RangeText(QStringLiteral("Notrch Depth"), one, NotchWhole(maximumDepth())) + kNotchCRLF +
             QStringLiteral("The maximum depth of notch can only be 1/") + NotchNumber(depthFactor()) +
             QStringLiteral(" of the total depth.");
       else if (NotchOutside(n.Diameter, 1, maximumDepth()))
-        m = NotchRange(QStringLiteral("notch Diameter"), one, NotchWhole(maximumDepth())) + kNotchCRLF +
+        m = span_feature::RangeText(QStringLiteral("notch Diameter"), one, NotchWhole(maximumDepth())) + kNotchCRLF +
             QStringLiteral("The maximum Diameter of notch can only be 1/") + NotchNumber(depthFactor()) +
             QStringLiteral(" of the total depth.");
       break;
@@ -287,12 +282,12 @@ QString VeskCompMemberNotchClass::GetValidationText() const {
       if (NotchOutside(n.Depth, 1, maximumDepth()))
         m = depthTooDeep();
       else if (NotchOutside(n.UserLength, 1, 5000))
-        m = NotchRange(QStringLiteral("Length"), one, maxLength);
+        m = span_feature::RangeText(QStringLiteral("Length"), one, maxLength);
       else if (n.NotchType == nt_Taper && NotchOutside(n.UserLength, n.Inside, 5000))
-        m = NotchRange(QStringLiteral("Length"), NotchNumber(n.Inside), maxLength) + kNotchCRLF +
+        m = span_feature::RangeText(QStringLiteral("Length"), NotchNumber(n.Inside), maxLength) + kNotchCRLF +
             QStringLiteral("The Length of notch can only be greater or equal to the notch Inside Length.");
       else if (n.NotchType == nt_Taper && NotchOutside(n.Inside, 1, 5000))
-        m = NotchRange(QStringLiteral("Inside Length"), one, maxLength);
+        m = span_feature::RangeText(QStringLiteral("Inside Length"), one, maxLength);
       break;
   }
   if (!m.isEmpty()) return m;
@@ -300,7 +295,7 @@ QString VeskCompMemberNotchClass::GetValidationText() const {
     const IVeskCompMember* member = FindCompAncestor<const IVeskCompMember>(this);
     const double L = n.LocationAlong ? (member ? member->memberLength() : 0) : (host ? host->baseLength() : 0);
     if (NotchOutside(location(), 0, L))
-      return NotchRange(QStringLiteral("Location"), QStringLiteral("0"), NotchNumber(L)) + kNotchCRLF +
+      return span_feature::RangeText(QStringLiteral("Location"), QStringLiteral("0"), NotchNumber(L)) + kNotchCRLF +
              (n.LocationAlong ? QStringLiteral("The maximum Location of notch can only be total length of member.")
                               : QStringLiteral("The maximum Location of notch can only be total base length of member."));
   }
@@ -311,10 +306,10 @@ QString VeskCompMemberNotchClass::GetValidationText() const {
     } factors[] = {{"Ex", n.Ex}, {"Fbx", n.Fbx}, {"Fcx", n.Fcx}, {"Ftx", n.Ftx}};
     for (const auto& f : factors)
       if (NotchOutside(f.value, 0.5, 1))
-        return NotchRange(QLatin1String(f.name), QStringLiteral("0.5"), QStringLiteral("1"));
+        return span_feature::RangeText(QLatin1String(f.name), QStringLiteral("0.5"), QStringLiteral("1"));
   }
   if ((n.NotchType == nt_Rectangle || n.NotchType == nt_Taper) && NotchOutside(n.Segments, 1, 8))
-    return NotchRange(QStringLiteral("Segments"), one, QStringLiteral("8"));
+    return span_feature::RangeText(QStringLiteral("Segments"), one, QStringLiteral("8"));
   return QString();
 }
 

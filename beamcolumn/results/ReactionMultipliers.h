@@ -1,11 +1,13 @@
 #pragma once
-// Fifteen multipliers, one per load combination, that a framing member's
+// One multiplier per load combination, that a framing member's
 // reaction row hands the member load it makes.
 #include "VeskObject.h"
+#include "VeskCompLoadTypes.h"  // kLoadCombinationCount
 
 struct ReactionMultipliersSaveDataType {
   std::int32_t recordSize = 0;
-  double Multiplier[15] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  static_assert(kLoadCombinationCount == 15, "one multiplier of 1 per combination below");
+  double Multiplier[kLoadCombinationCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
 
 class ReactionMultipliersClass : public VeskObjectClass {

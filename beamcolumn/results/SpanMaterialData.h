@@ -7,6 +7,7 @@
 #include "ConcreteMaterialSize.h"
 #include "TimberTypes.h"
 #include "VeskCompLoadCaseCollection.h"  // IVeskSpanDesignValues
+#include "VeskCompLoadTypes.h"  // kLoadCombinationCount
 #include "VeskMaterialTypes.h"
 #include "VeskObject.h"
 
@@ -32,6 +33,9 @@ struct BasicSpanMaterialDataSaveDataType {
 
 // Multiplying factors start at 1 where a 0 would void a capacity before the
 // engine sets them; the steel overrides apply only when switched on.
+// The modification factors k1 .. k33 of AS 1720.1 kept per combination.
+inline constexpr int kModificationFactorCount = 33;
+
 struct SpanDataSaveDataType {
   std::int32_t recordSize = 0;
   // Timber.
@@ -48,9 +52,9 @@ struct SpanDataSaveDataType {
   std::int32_t EMC = 15;
   bool IsTimberUnseasoned = false, TimberRemainsGreen = false, IsGLUELAM = false, IsLVL = false;
   double H[18] = {};       // 25 .. 42
-  double K[15][33] = {};   // combination 1 .. 15, factor k1 .. k33
+  double K[kLoadCombinationCount][kModificationFactorCount] = {};  // combination, factor k1 .. k33
   double j6 = 1, K4_Tens_Shear = 0, K11_Tens = 0;
-  double KsysS[15] = {}, KsysD[15] = {};
+  double KsysS[kLoadCombinationCount] = {}, KsysD[kLoadCombinationCount] = {};
   double CamberRatio = 0, MaxDLCamber = 0;
   bool ApplyPreCamber = false, NoLam = false, CurvedBeam = false, IsWallstud = false;
   bool NotchApplyNetXSectFb = false, NotchApplyNetXSectFt = false, NotchApplyNetXSectFc = false;
@@ -83,6 +87,7 @@ struct SpanDataSaveDataType {
   bool ApplyOverRideKr = false, ApplyOverRideKl = false, ApplyOverRideKt = false;
   bool ApplyOverRideBM = false, ApplyOverRideAM = false, IsBuiltUp = false;
   double GJf = 0, d1 = 0, Ae = 0, IeyL = 0, IeyR = 0, ZeyL = 0, ZeyR = 0, Ze = 0;
+  double RootRadius = 0;  // the size's own; 0 where it has none
   // Concrete.
   double Conc_ymod = 0, Conc_Fyld = 0, Conc_d = 0, Conc_Ast = 0, Conc_q = 0, Conc_ju = 0, Conc_ku = 0;
   double Conc_au = 0, Conc_k = 0, Conc_a_d = 0, conc_p = 0, Conc_a = 0, Conc_Vu = 0;
@@ -137,8 +142,8 @@ class SpanMaterialDataClass : public BasicSpanMaterialDataClass, public IVeskSpa
 
   // The modification factors k1 .. k33 by load combination 1 .. 15; out of
   // range reads 0 and stores nothing. The same for the others below.
-  static constexpr int KCombinations = 15;
-  static constexpr int KFactors = 33;
+  static constexpr int KCombinations = kLoadCombinationCount;
+  static constexpr int KFactors = kModificationFactorCount;
   double GetK(int combination, int factor) const;
   void SetK(int combination, int factor, double value);
   // Indices 25 .. 42.

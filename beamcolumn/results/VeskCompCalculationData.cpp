@@ -332,10 +332,18 @@ void VeskCompCalculationDataClass::SmoothEnvelope() {
       }
 }
 
+namespace check_point_order {
+// Distances to the micrometre: points that close keep their list order. A
+// comparison within a tolerance would not be transitive, which a sort
+// needs: 0 and 1.2e-6 would each be equal to 0.6e-6 and so left unsorted.
+double DistanceKey(double distance) { return std::round(distance * 1e6); }
+}  // namespace check_point_order
+
 void VeskCompCalculationDataClass::SortCheckPointList(bool drawing) {
+  using check_point_order::DistanceKey;
   const auto less = [](const VeskCompBasicCheckPointClass* a, const VeskCompBasicCheckPointClass* b) {
     if (a->spanIndex() != b->spanIndex()) return a->spanIndex() < b->spanIndex();
-    return !WithinTolerance(a->distance(), b->distance()) && a->distance() < b->distance();
+    return DistanceKey(a->distance()) < DistanceKey(b->distance());
   };
   if (drawing)
     p_DrawingPoints.Sort(less);
@@ -347,7 +355,7 @@ void VeskCompCalculationDataClass::SortCheckPointList(bool drawing) {
 
 void VeskCompCalculationDataClass::SortEnvelopeCheckPointList() {
   p_EnvelopePoints.Sort([](const VeskCompEnvelopeCheckPointClass* a, const VeskCompEnvelopeCheckPointClass* b) {
-    return !WithinTolerance(a->distance(), b->distance()) && a->distance() < b->distance();
+    return check_point_order::DistanceKey(a->distance()) < check_point_order::DistanceKey(b->distance());
   });
 }
 

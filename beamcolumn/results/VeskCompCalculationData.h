@@ -24,8 +24,9 @@
 #include "VeskCompCheckPoint.h"
 #include "VeskCompEnvelopeCheckPoint.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadTypes.h"  // kLoadCombinationCount
 
-inline constexpr int kSummaryCombinations = 15;
+inline constexpr int kSummaryCombinations = kLoadCombinationCount;
 inline constexpr int kSummaryColumns = 15;
 inline constexpr int kChartEntries = 4;
 
@@ -33,14 +34,14 @@ struct VeskCompCalculationDataSaveDataType {
   std::int32_t recordSize = 0;
   std::int32_t CriticalComb = 0;  // the governing combination; 0 for none
   // The design summary per combination (first index) and column.
-  double OutPutValues[15][15] = {};
-  VeskFixedText<10> OutPutStrings[15][15] = {};
-  double Allf_F[15][20] = {};  // governing f/F per combination and action
-  char16_t FailStr[15] = {};   // code of the governing check
-  str20 FailLocn[15] = {};
-  double ChartMax[15][4] = {};  // largest axial, shear, bending and hole ratios
-  VeskFixedText<10> ChartMaxString[15][4] = {};
-  std::uint8_t DefLimitArray[15][4] = {};  // 1: that deflection limit exceeded
+  double OutPutValues[kSummaryCombinations][kSummaryColumns] = {};
+  VeskFixedText<10> OutPutStrings[kSummaryCombinations][kSummaryColumns] = {};
+  double Allf_F[kSummaryCombinations][kActionTypeCount] = {};  // governing f/F per combination and action
+  char16_t FailStr[kSummaryCombinations] = {};                 // code of the governing check
+  str20 FailLocn[kSummaryCombinations] = {};
+  double ChartMax[kSummaryCombinations][kChartEntries] = {};  // largest axial, shear, bending and hole ratios
+  VeskFixedText<10> ChartMaxString[kSummaryCombinations][kChartEntries] = {};
+  std::uint8_t DefLimitArray[kSummaryCombinations][kChartEntries] = {};  // 1: that deflection limit exceeded
   bool BeamOverStressed = false, BearingFailure = false, AxialExceeded = false, ShearExceeded = false;
   bool DeflectionExceeded = false, MomentExceeded = false, EndReactExceeded = false, InterReactExceeded = false;
   bool HoleFailed = false, DynamicExceeded = false, NaturalFrequencyRatioExceeded = false;

@@ -206,39 +206,24 @@ SteelMaterialClass* VeskCommonMaterialSetClass::GetFirstSteelMaterial() const {
 
 TimberMaterialClass* VeskCommonMaterialSetClass::FirstTimberMaterialOf(std::initializer_list<TimberType> types) const {
   IVeskTimberMaterialLibrary* library = TimberLibraryOf(GetModelMaterialCollection());
-  if (!library) return nullptr;
   for (TimberType type : types)
-    for (int i = 1; i <= library->numberOfMaterials(); ++i)
-      if (TimberMaterialClass* m = library->GetMaterial(i); m && m->typeOfTimber() == type) return m;
+    if (TimberMaterialClass* m = FirstTimberMaterialOfKind(library, type)) return m;
   return nullptr;
 }
 
 SteelMaterialClass* VeskCommonMaterialSetClass::FirstSteelMaterialOf(std::initializer_list<SteelType> types) const {
   IVeskSteelMaterialLibrary* library = SteelLibraryOf(GetModelMaterialCollection());
-  if (!library) return nullptr;
   for (SteelType type : types)
-    for (int i = 1; i <= library->numberOfMaterials(); ++i)
-      if (SteelMaterialClass* m = library->GetMaterial(i); m && m->typeOfSteel() == type) return m;
+    if (SteelMaterialClass* m = FirstSteelMaterialOfKind(library, type)) return m;
   return nullptr;
 }
 
 void VeskCommonMaterialSetClass::RoleDefaultNames(const VeskDefaultTSMaterialClass* role, bool timber,
                                                   DefaultMaterialDataRecord& record) {
-  record = DefaultMaterialDataRecord{};
-  if (!role) return;
-  if (timber) {
-    if (const VeskDefaultTimberMaterialClass* t = role->timber()) {
-      record.MaterialName.Assign(t->materialName());
-      record.GradeName.Assign(t->materialGradeName());
-      record.DepthName.Assign(t->materialDepthName());
-      record.WidthName.Assign(t->materialWidthName());
-      record.CodeName.Assign(t->materialCodeName());
-    }
-  } else if (const VeskDefaultSteelMaterialClass* s = role->steel()) {
-    record.MaterialName.Assign(s->materialName());
-    record.GradeName.Assign(s->materialGradeName());
-    record.CodeName.Assign(s->materialSizeName());
-  }
+  if (timber)
+    DefaultTimberNamesOf(role, record);
+  else
+    DefaultSteelNamesOf(role, record);
 }
 
 void VeskCommonMaterialSetClass::GetDefaultMaterialNames(const VeskSystemDataClass*,

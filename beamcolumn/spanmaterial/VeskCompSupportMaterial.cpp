@@ -8,6 +8,7 @@
 #include "TBeamDetails.h"
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
+#include "TimberRecordFill.h"
 #include "VeskCompMaterialLookup.h"
 #include "VeskExceptions.h"
 #include "VeskFieldTable.h"
@@ -475,32 +476,17 @@ void VeskCompSupportMaterialClass::UpdateSpanDataProperties2(bool limitState, Sp
   }
   for (int combination = 1; combination <= SpanMaterialDataClass::KCombinations; ++combination)
     for (int factor = 1; factor <= SpanMaterialDataClass::KFactors; ++factor) record.SetK(combination, factor, 1.0);
-  record.spanData.TypeOfTimber = m->typeOfTimber();
-  record.spanData.LamType = lt_None;
-  record.spanData.LamFactor = 1;
   TimberGradeClass* grade = timberGrade();
-  record.spanData.Gmod = grade ? grade->G() : 0;
-  record.spanData.IsTimberUnseasoned = grade && grade->moisture() > 15;
+  FillTimberKind(*m, grade, limitState, record);
   record.basicData.StructuralApplication = bearingCategory();
-  record.basicData.SoftWood = limitState && m->softWood();
-  record.spanData.IsLVL = m->LVLTimber() && m->lamsVertical();
-  record.spanData.IsGLUELAM = m->glueLam();
-  record.spanData.CamberRatio = m->preCamberRadius();
   record.spanData.ApplyPreCamber = record.spanData.IsGLUELAM && record.spanData.CamberRatio != 0;
   record.basicData.UseInGrade = m->useInGrade();
   record.spanData.NoLam = false;
   if (grade) {
-    record.spanData.Moisture = grade->moisture();
-    if (limitState) {
-      record.spanData.Strength = grade->useInGrade() ? grade->strengthGroupLSSW() : grade->strengthGroupLSHW();
-      record.spanData.JointGroup = grade->useInGrade() ? grade->jointGroupLSSW() : grade->jointGroupLSHW();
-    } else {
-      record.spanData.Strength = grade->strengthGroupWS();
-      record.spanData.JointGroup = grade->jointGroupWS();
-    }
+    FillTimberGradeGroups(grade, limitState, record);
     record.setGrade(grade->name());
   }
-  record.basicData.ShearOffset = 1.5 * record.spanData.EffectiveDepth;
+  record.basicData.ShearOffset = TimberShearOffset(record.spanData.EffectiveDepth);
 }
 
 void VeskCompSupportMaterialClass::SetPropertiesFromRecord(const TBeamDetails& record) {

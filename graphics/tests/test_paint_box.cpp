@@ -471,6 +471,33 @@ TEST_F(PaintBox, PenWidthInMillimetresAndClear) {
   EXPECT_EQ(image.pixelColor(50, 25), QColor(Qt::yellow));
 }
 
+// Text on a brush: a solid brush fills the text's box, a hatched one draws
+// only its lines and leaves what lies between them.
+TEST_F(PaintBox, TextOutFillsItsBoxWithTheBrushAsItIs) {
+  struct Case {
+    TBrushStyle style;
+    bool whiteLeft;
+  };
+  for (const Case c : {Case{bsSolid, false}, Case{bsDiagCross, true}, Case{bsHorizontal, true}}) {
+    SCOPED_TRACE(VeskEnumNames(TBrushStyle{})[c.style]);
+    QImage image = Blank(100, 40);
+    QPainter painter(&image);
+    TVeskCanvas canvas;
+    canvas.Attach(&painter);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(20);
+    canvas.setFont(font);
+    canvas.setBrush(TVeskBrush{clBlack, c.style});
+    canvas.TextOut(0, 0, QStringLiteral("        "));  // spaces: no ink of their own
+    painter.end();
+    int white = 0, black = 0;
+    for (int x = 2; x < 30; ++x)
+      for (int y = 2; y < 18; ++y) (image.pixelColor(x, y) == QColor(Qt::white) ? white : black) += 1;
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(white > 0, c.whiteLeft);
+  }
+}
+
 }  // namespace
 
 // A saved pen's style goes onto the canvas pen as it is: one type, so both

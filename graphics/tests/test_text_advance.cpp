@@ -7,6 +7,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "GeometryTestSupport.h"
@@ -59,4 +62,40 @@ TEST(TextAdvance, KeptAdvancesEqualTheFontMetricsOfEachFontAndResolution) {
   EXPECT_EQ(TextAdvance(fonts[0], nullptr, QStringLiteral("M")),
             QFontMetricsF(fonts[0], nullptr).horizontalAdvance(QStringLiteral("M")));
   EXPECT_EQ(TextAdvancePixels(fonts[0], &devices[0], QString()), 0);
+}
+
+// The fonts a thread keeps are let go from whichever thread asks, as the
+// application's last routine does before its font engines go.
+TEST(TextAdvance, EveryThreadsKeptFontsAreLetGo) {
+  ASSERT_TRUE(geometry_test::GuiApplication());
+  const QFont font(QStringLiteral("Liberation Sans"), 10);
+  std::mutex lock;
+  std::condition_variable changed;
+  int step = 0;  // 1: the worker has measured; 2: the fonts were let go
+  std::size_t keptBefore = 0, keptAfter = 0;
+  std::thread worker([&] {
+    TextAdvance(font, nullptr, QStringLiteral("kNm"));
+    std::unique_lock held(lock);
+    keptBefore = KeptTextFonts();
+    step = 1;
+    changed.notify_all();
+    changed.wait(held, [&] { return step == 2; });
+    keptAfter = KeptTextFonts();
+  });
+  {
+    std::unique_lock held(lock);
+    changed.wait(held, [&] { return step == 1; });
+  }
+  ForgetKeptTextFonts();
+  {
+    std::lock_guard held(lock);
+    step = 2;
+  }
+  changed.notify_all();
+  worker.join();
+  EXPECT_EQ(keptBefore, 1u);
+  EXPECT_EQ(keptAfter, 0u) << "the worker's fonts went with the main thread's";
+  // Measuring again after that answers as before.
+  EXPECT_EQ(TextAdvance(font, nullptr, QStringLiteral("kNm")),
+            QFontMetricsF(font, nullptr).horizontalAdvance(QStringLiteral("kNm")));
 }

@@ -56,21 +56,31 @@ void VeskBuilUpElementClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream
 // ---------------------------------------------------------------------------
 // Plastic axis
 
+PlasticStrip PlasticStrip::Band(double from, double to, double width) {
+  // Stored low edge first, so a part entered upside down still has an area.
+  PlasticStrip s;
+  s.v = std::min(from, to);
+  s.e = std::abs(to - from);
+  s.w = std::abs(width);
+  return s;
+}
+
+PlasticStrip PlasticStrip::Lump(double area, double at) {
+  PlasticStrip s;
+  s.v = at;
+  s.lump = std::abs(area);
+  return s;
+}
+
 namespace {
 
-// Position and extent of an element across the axis, and its extent along
-// it; a circular hollow element keeps its outer and inner radius instead.
-struct Strip {
-  double v, e, w;
-  bool ring = false;
-  double R = 0, r = 0;
-};
+using Strip = PlasticStrip;
 
 std::vector<Strip> Strips(const VeskBuilUpElementListClass& elements, bool vertical) {
   std::vector<Strip> s;
   for (const auto& el : elements) {
     const auto& d = el->elementData;
-    Strip st = vertical ? Strip{d.X, d.Width, d.Depth} : Strip{d.Y, d.Depth, d.Width};
+    Strip st = vertical ? Strip::Band(d.X, d.X + d.Width, d.Depth) : Strip::Band(d.Y, d.Y + d.Depth, d.Width);
     if (d.ShapeType != est_Rectangle) {
       // Plastic action takes the whole wall: the real steel, not the
       // effective wall of the elastic values.
@@ -117,15 +127,23 @@ double Imbalance(const std::vector<Strip>& strips, double a) {
       below += RingPart(s, a, false).area;
       continue;
     }
-    const double top = s.v + s.e;
-    above += s.w * std::clamp(top - a, 0.0, s.e);
-    below += s.w * std::clamp(a - s.v, 0.0, s.e);
+    if (s.lump > 0) {
+      // A lump on the axis counts half on each side.
+      const double share = s.v > a ? 1 : s.v < a ? 0 : 0.5;
+      above += s.lump * share;
+      below += s.lump * (1 - share);
+      continue;
+    }
+    const double e = std::max(0.0, s.e), top = s.v + e;
+    above += s.w * std::clamp(top - a, 0.0, e);
+    below += s.w * std::clamp(a - s.v, 0.0, e);
   }
   return above - below;
 }
 
 double StripArea(const Strip& s) {
-  return s.ring ? std::numbers::pi * (s.R * s.R - s.r * s.r) : std::abs(s.w * s.e);
+  if (s.ring) return std::numbers::pi * (s.R * s.R - s.r * s.r);
+  return s.lump + std::abs(s.w * s.e);
 }
 
 double PlasticAxis(const std::vector<Strip>& strips) {
@@ -134,7 +152,8 @@ double PlasticAxis(const std::vector<Strip>& strips) {
   bool rings = false;
   for (const Strip& s : strips) {
     total += StripArea(s);
-    rings = rings || s.ring;
+    // Rings and lumps make the imbalance curved or make it jump.
+    rings = rings || s.ring || s.lump > 0;
     breaks.push_back(s.v);
     breaks.push_back(s.v + s.e);
   }
@@ -145,7 +164,7 @@ double PlasticAxis(const std::vector<Strip>& strips) {
   breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
   const double tolerance = 1e-12 * total;
   if (rings) {
-    // A cut ring makes the imbalance curved: halve the interval instead.
+    // Halve the interval instead.
     double lo = breaks.front(), hi = breaks.back();
     for (int i = 0; i < 200 && hi - lo > 1e-12 * (breaks.back() - breaks.front()); ++i) {
       const double mid = (lo + hi) / 2;
@@ -183,6 +202,8 @@ double PlasticModulus(const std::vector<Strip>& strips, double a) {
       s += RingPart(st, a, true).moment + RingPart(st, a, false).moment;
       continue;
     }
+    s += st.lump * std::abs(st.v - a);
+    if (!(st.e > 0)) continue;
     const double top = st.v + st.e;
     if (top > a) s += (st.v > a) ? st.w * st.e * (st.v + st.e / 2 - a) : st.w * (top - a) * (top - a) / 2;
     if (st.v < a) s += (top < a) ? st.w * st.e * (a - st.v - st.e / 2) : st.w * (a - st.v) * (a - st.v) / 2;
@@ -194,6 +215,12 @@ double PlasticModulus(const std::vector<Strip>& strips, double a) {
 
 double FindPlasticAxis(const VeskBuilUpElementListClass& elements, bool vertical) {
   return PlasticAxis(Strips(elements, vertical));
+}
+
+double PlasticAxisOf(const std::vector<PlasticStrip>& strips) { return PlasticAxis(strips); }
+
+double PlasticModulusAbout(const std::vector<PlasticStrip>& strips, double axis) {
+  return PlasticModulus(strips, axis);
 }
 
 // ---------------------------------------------------------------------------

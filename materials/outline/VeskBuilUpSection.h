@@ -4,6 +4,7 @@
 // owner builds it, sets the reference modulus, calculates, copies the
 // results and frees it; nothing of it goes to a file.
 #include <cstdint>
+#include <vector>
 
 #include "VeskBuilUpElement.h"
 
@@ -80,3 +81,19 @@ class VeskBuilUpSectionClass : public VeskSelectableObjectClass {
 // lets a range of positions balance, its middle. Raises EBuilUpSectionError
 // when the elements have no area.
 double FindPlasticAxis(const VeskBuilUpElementListClass& elements, bool vertical);
+
+// A part of any section for its plastic axis, positions across the axis: a
+// rectangle from v to v + e and w wide, a circular ring (outer radius R,
+// inner r, lowest point v), or an area lumped at v (a root fillet).
+struct PlasticStrip {
+  double v = 0, e = 0, w = 0;
+  bool ring = false;
+  double R = 0, r = 0;
+  double lump = 0;
+  static PlasticStrip Band(double from, double to, double width);
+  static PlasticStrip Lump(double area, double at);
+};
+// The axis that halves the strips' area, as FindPlasticAxis finds it.
+double PlasticAxisOf(const std::vector<PlasticStrip>& strips);
+// The sum of the first moments of the strips' areas about the axis.
+double PlasticModulusAbout(const std::vector<PlasticStrip>& strips, double axis);

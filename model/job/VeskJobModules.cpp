@@ -24,18 +24,56 @@ void FixUpModuleModelAfterLoading(VeskCommonBaseModelClass* model, const QString
   if (model) model->FixUpAfterLoading(dataBaseFolder, progress, autoSave, settings);
 }
 
+namespace {
+constexpr int kMissingDraft = 1 << umd_Draft;
+constexpr int kMissingComp = 1 << umd_Comp;
+constexpr int kMissingConnect = 1 << umd_Connect;
+using RunCount = std::int32_t VeskSystemDataSaveDataType::*;
+constexpr RunCount kNoCounter = nullptr;
+}  // namespace
+
 const std::array<VeskJobModuleInfo, JobModuleCount>& JobModuleTable() {
   static const std::array<VeskJobModuleInfo, JobModuleCount> table = {{
-      {jm_Front, "frontModel", ".3FNT", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr},
-      {jm_Wind, "windModel", ".3WND", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr},
-      {jm_Load, "loadModel", ".3NLD", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr},
-      {jm_Comp, "compModel", ".3NBM", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr},
-      {jm_Bracing, "bracingModel", ".3BRC", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr},
-      {jm_Didudi, "didudiModel", ".3BDK", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr},
-      {jm_Connect, "connectModel", ".3CON", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr},
-      {jm_Foot, "footModel", ".3FOT", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr},
+      {jm_Front, "frontModel", ".3FNT", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
+       {{{"ZUVIveduv", 0, kNoCounter, "NZUVIVEDUV", mru_None, nullptr, mim_None}}}},
+      {jm_Wind, "windModel", ".3WND", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
+       {{{"VIVIdavi", 0, &VeskSystemDataSaveDataType::WindRunningCount, "NVIVIDAVI", mru_None,
+          "ViviDaviDefaultModels", mim_MarksAndAlternatives}}}},
+      {jm_Load, "loadModel", ".3NLD", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
+       {{{"VESKload", 0, &VeskSystemDataSaveDataType::LoadRunningCount, "NVESKLOAD", mru_MemberLoads,
+          "VeskLoadDefaultModels", mim_MarksAndAlternatives}}}},
+      {jm_Comp, "compModel", ".3NBM", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
+       {{{"VESKcomp", kMissingDraft | kMissingComp, &VeskSystemDataSaveDataType::CompRunningCount, "NVESKCOMP",
+          mru_None, "VeskCompDefaultModels", mim_MarksAndAlternatives}}}},
+      {jm_Bracing, "bracingModel", ".3BRC", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
+       {{{"VESKbracing", kMissingDraft, kNoCounter, "NVESKBRACING", mru_RefreshLinkedMembers, nullptr, mim_None},
+         {"VESKdraft", kMissingDraft, &VeskSystemDataSaveDataType::DraftRunningCount, "NVESKDRAFT",
+          mru_RefreshLinkedMembers, nullptr, mim_None}}}},
+      {jm_Didudi, "didudiModel", ".3BDK", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
+       {{{"ZUDOvevezo", 0, kNoCounter, "NZUDOVEVEZO", mru_None, "ZudoVevezoDefaultModels", mim_Marks}}}},
+      {jm_Connect, "connectModel", ".3CON", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
+       {{{"ZOZIruvurur", kMissingDraft | kMissingComp | kMissingConnect, kNoCounter, "NZOZIRUVURUR", mru_None,
+          "ZoziRuvururDefaultModels", mim_Marks}}}},
+      {jm_Foot, "footModel", ".3FOT", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
+       {{{"DODEdizu", kMissingDraft | kMissingComp, &VeskSystemDataSaveDataType::FootRunningCount, "NDODEDIZU",
+          mru_None, "DodeDizuDefaultModels", mim_MarksAndAlternatives}}}},
   }};
   return table;
+}
+
+VeskModuleApplicationRow FindModuleApplication(const QString& applicationName) {
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    for (const VeskModuleApplicationInfo& window : info.windows)
+      if (window.name && applicationName.compare(QLatin1String(window.name), Qt::CaseInsensitive) == 0)
+        return {&window, info.module};
+  return {};
+}
+
+QString ModuleApplicationOfExtension(const QString& fileName) {
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (fileName.endsWith(QLatin1String(info.extension), Qt::CaseSensitive))
+      return QString::fromLatin1(info.windows[0].name);
+  return QString();
 }
 
 const VeskJobModuleInfo& JobModuleInfo(VeskJobModuleSet module) { return JobModuleTable()[size_t(module)]; }

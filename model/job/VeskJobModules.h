@@ -1,13 +1,15 @@
 #pragma once
 // The one table of the design modules of a job: the file extension of each
-// module's model file and the functions that load or create its model. A
-// module that is not built yet gives its empty model; when it is built, its
-// row names its own loader.
+// module's model file, the functions that load or create its model, and the
+// module windows (by application name) that work on it. A module that is
+// not built yet gives its empty model; when it is built, its row names its
+// own loader.
 #include <QString>
 #include <array>
 #include <memory>
 
 #include "VeskCommonBaseModel.h"
+#include "VeskSystemData.h"
 
 class VeskModelClass;
 class VeskProgressClass;
@@ -42,6 +44,35 @@ using VeskModuleCreator = std::unique_ptr<VeskCommonBaseModelClass> (*)(VeskMode
 // module, framing spans from the beam/column members).
 using VeskModuleAfterLoading = void (*)(VeskModelClass* jobModel, VeskSystemDataClass* settings);
 
+// What a module window needs done on the job model when it closes with OK.
+enum VeskModuleReturnUpdateSet : int {
+  mru_None = 0,
+  // Beam/column members linked to framing-plan spans are refreshed from them.
+  mru_RefreshLinkedMembers = 1,
+  // The beam/column member loads are rebuilt from the load module's members.
+  mru_MemberLoads = 2,
+};
+
+// Whether a module window can import the marks of another job's same module.
+enum VeskMarkImportSet : int { mim_None = 0, mim_Marks = 1, mim_MarksAndAlternatives = 2 };
+
+// One module window, named by its application name ("VESKcomp", compared
+// without regard to case).
+struct VeskModuleApplicationInfo {
+  const char* name = nullptr;
+  // Bits (1 << UpdateMissingDataTypeSet) of the libraries whose missing
+  // names are repaired while the window runs.
+  int missingDataType = 0;
+  // The settings' counter of open windows of this module; none without one.
+  std::int32_t VeskSystemDataSaveDataType::*runningCount = nullptr;
+  const char* icon = nullptr;
+  VeskModuleReturnUpdateSet updateOnReturn = mru_None;
+  // Folder of the default models' pictures in the database folder; none
+  // for a module without default models.
+  const char* defaultModelsFolder = nullptr;
+  VeskMarkImportSet markImport = mim_None;
+};
+
 struct VeskJobModuleInfo {
   VeskJobModuleSet module;
   const char* propertyName;
@@ -49,12 +80,25 @@ struct VeskJobModuleInfo {
   VeskModuleLoader loader;
   VeskModuleCreator creator;
   VeskModuleAfterLoading afterLoading;  // none when the module needs nothing
+  // The windows working on this model; the first opens the module's file.
+  std::array<VeskModuleApplicationInfo, 2> windows;
 };
 
 // In loading order: front pages, wind, load, beam/column, bracing and
 // framing plan, composite slab, connection, footing.
 const std::array<VeskJobModuleInfo, JobModuleCount>& JobModuleTable();
 const VeskJobModuleInfo& JobModuleInfo(VeskJobModuleSet module);
+
+// A module window of the table by its application name ignoring case, with
+// the module whose model it works on; none for any other name.
+struct VeskModuleApplicationRow {
+  const VeskModuleApplicationInfo* window = nullptr;
+  VeskJobModuleSet module = jm_Front;
+};
+VeskModuleApplicationRow FindModuleApplication(const QString& applicationName);
+// The application name of the window that opens a module file of that
+// extension (".3NBM", as written); empty for another extension.
+QString ModuleApplicationOfExtension(const QString& fileName);
 
 // The order in which new models are created and modified ones saved.
 inline constexpr std::array<VeskJobModuleSet, JobModuleCount> JobModuleSaveOrder = {

@@ -24,7 +24,8 @@ struct CheckPointCombinationDataSaveDataType {
   double Mbx = 0, Mby = 0, Mm = 0;
   double Lcomp = 0, Ltens = 0;
   // Indexed by ActionTypeSet.
-  double LoadRatio[20] = {}, Kprod[20] = {}, btnLeft[20] = {}, btnRight[20] = {};
+  double LoadRatio[kActionTypeCount] = {}, Kprod[kActionTypeCount] = {}, btnLeft[kActionTypeCount] = {},
+         btnRight[kActionTypeCount] = {};
   double Rho = 0, RhoC = 0;
   double DesignLength = 0;
   double AxialStrain = 0;
@@ -84,9 +85,11 @@ class CheckPointCombinationDataClass : public VeskObjectClass {
   CheckPointCombinationDataSaveDataType combData;
 
  private:
-  static double Slot(const double (&values)[20], ActionTypeSet type) { return type < 20 ? values[type] : 0; }
-  static void Store(double (&values)[20], ActionTypeSet type, double value) {
-    if (type < 20) values[type] = value;
+  static double Slot(const double (&values)[kActionTypeCount], ActionTypeSet type) {
+    return type < kActionTypeCount ? values[type] : 0;
+  }
+  static void Store(double (&values)[kActionTypeCount], ActionTypeSet type, double value) {
+    if (type < kActionTypeCount) values[type] = value;
   }
   std::unique_ptr<CalcNotchDataClass> p_NotchData;
   std::unique_ptr<CalcCopeDataClass> p_CopeData;

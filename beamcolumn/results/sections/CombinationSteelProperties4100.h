@@ -3,6 +3,7 @@
 // design check point, with the web stiffener check it owns.
 #include <memory>
 
+#include "VeskCompLoadTypes.h"  // kLoadCombinationCount
 #include "WebStiffner.h"
 
 struct CombinationSteelProperties4100SaveDataType {
@@ -22,7 +23,7 @@ struct CombinationSteelProperties4100SaveDataType {
   VeskFixedText<2> RestraintStr{};
   double LSB_L = 0, LSB_Lamba_d = 0, LSB_My = 0, LSB_Mc = 0, LSB_Mod = 0, LSB_GJe = 0, LSB_D1_tw = 0;
   double LSB_Ekv_fy = 0, LSB_PhiVv = 0, LSB_fc = 0, LSB_Zf = 0, LSB_Zc = 0, LSB_V_oVs = 0, LSB_MV_oMV = 0;
-  double LSB_M_oMs[15] = {};
+  double LSB_M_oMs[kLoadCombinationCount] = {};
 };
 
 class CombinationSteelProperties4100Class : public VeskObjectClass {

@@ -265,6 +265,7 @@ void MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(int loadAxis, Span
   r.spanData.mass = s->Mass_u();
   r.spanData.Flange_thk = s->flange_thk();
   r.spanData.Web_thk = s->web_thk();
+  r.spanData.RootRadius = s->rootRadius();
   if (r.spanData.Web_thk == 0)
     r.spanData.Web_thk = r.spanData.Flange_thk != 0 ? r.spanData.Flange_thk : r.basicData.Depth;
   r.spanData.Jxy = s->Jxy_u();

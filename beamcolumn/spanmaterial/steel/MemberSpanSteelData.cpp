@@ -416,10 +416,13 @@ bool MemberSpanSteelDataClass::UpdateDrawingPoints() {
         if (i == 1) {
           f->Translate(TPoint3D{float(size->flange_thk()), 0, 0});
         } else {
+          // Turned half round, each later section nests on the one before,
+          // one thickness further across and up.
+          const double nest = (i - 2) * size->flange_thk();
           f->FlipHorizontally();
           f->FlipVertically();
-          f->Translate(TPoint3D{float(2 * size->width() + size->flange_thk()),
-                                float(size->depth() + size->flange_thk()), 0});
+          f->Translate(TPoint3D{float(2 * size->width() + size->flange_thk() + nest),
+                                float(size->depth() + size->flange_thk() + nest), 0});
         }
       }
     }

@@ -8,6 +8,7 @@
 #include "FaciaData.h"
 #include "GradeProperties.h"
 #include "SpanHandOverUnits.h"
+#include "TimberRecordFill.h"
 #include "TimberCrossLamCode.h"
 #include "TimberWebbedBeamCode.h"
 #include "SpanMaterialData.h"
@@ -240,22 +241,14 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
   const bool yAxis = loadAxis;
 
   if (joining != lt_None) record.basicData.NumberOf = 1;
-  record.spanData.TypeOfTimber = m->typeOfTimber();
-  record.spanData.LamType = lt_None;
-  record.spanData.LamFactor = 1;
+  FillTimberKind(*m, grade, useLS, record);
   const int readEMC = EMC();
   record.spanData.EMC = TimberEngineEMC(readEMC);
-  record.spanData.Gmod = grade ? grade->G() : 0;
-  record.spanData.IsTimberUnseasoned = grade && grade->moisture() > 15;
   record.spanData.TimberRemainsGreen = TimberRemainsGreenInEngine(grade, readEMC);
   record.basicData.StructuralApplication = std::clamp(structuralApplication(), 1, 3);
   if (member)
     record.basicData.StructuralApplication =
         std::max(record.basicData.StructuralApplication, member->structuralApplication());
-  record.basicData.SoftWood = useLS && m->softWood();
-  record.spanData.IsLVL = m->LVLTimber() && m->lamsVertical();
-  record.spanData.IsGLUELAM = m->glueLam();
-  record.spanData.CamberRatio = m->preCamberRadius();
   record.spanData.ApplyPreCamber = !yAxis && m->glueLam() && record.spanData.CamberRatio != 0;
 
   if (m->manufactured()) {
@@ -343,24 +336,12 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
       record.spanData.PhiNail = d.PhiNail;
       record.spanData.PhiPly = d.Phi;
     }
-    record.basicData.ShearOffset = 1.5 * record.spanData.EffectiveDepth;
+    record.basicData.ShearOffset = TimberShearOffset(record.spanData.EffectiveDepth);
   } else {
     TimberSectionProperties section = CalculateSectionProperties(false);
     record.basicData.UseInGrade = m->useInGrade();
-    record.spanData.Moisture = grade ? grade->moisture() : 0;
     record.spanData.NoLam = false;
-    if (grade) {
-      if (!useLS) {
-        record.spanData.Strength = grade->strengthGroupWS();
-        record.spanData.JointGroup = grade->jointGroupWS();
-      } else if (grade->useInGrade()) {
-        record.spanData.Strength = grade->strengthGroupLSSW();
-        record.spanData.JointGroup = grade->jointGroupLSSW();
-      } else {
-        record.spanData.Strength = grade->strengthGroupLSHW();
-        record.spanData.JointGroup = grade->jointGroupLSHW();
-      }
-    }
+    FillTimberGradeGroups(grade, useLS, record);
     record.basicData.RoundTimber = m->roundTimber();
     if (record.basicData.RoundTimber) {
       record.spanData.RadiataPine = m->radiataPine();

@@ -1,5 +1,7 @@
 #include "TimberEngineHandOver.h"
 
+#include "TimberRecordFill.h"
+
 void HandOverTimberSection(const TimberSectionInput& in, const TimberSectionProperties& section, bool yAxis,
                            double choiceSpacing, SpanMaterialDataClass& record) {
   const double depth = in.depth - in.depthUS;
@@ -31,5 +33,5 @@ void HandOverTimberSection(const TimberSectionInput& in, const TimberSectionProp
     record.setIxx(section.Iyy);
     record.spanData.WidthUS = in.depthUS;
   }
-  record.basicData.ShearOffset = 1.5 * record.spanData.EffectiveDepth;
+  record.basicData.ShearOffset = TimberShearOffset(record.spanData.EffectiveDepth);
 }

@@ -217,17 +217,21 @@ TEST_F(CopeTest, ATaperLeavesARectangleOfTheRemainingDepth) {
   EXPECT_EQ(s.basicData.CSA, 1);
 }
 
-// A UB coped to 200 deep (B 165, tf 10.2, tw 6.1, strip t = 10.4 left out):
-// the flange at the uncut edge and the web beside it,
-//   CSA = 165·10.2 + 6.1·(200 − 10.4 − 10.2) = 1683 + 1094.34 = 2777.34
-//   centroid from the flange face = (1683·5.1 + 1094.34·(10.2 + 179.4/2)) / 2777.34
-//                                 = (8583.3 + 109 324.6) / 2777.34 = 42.45
-//   (the moments of a web 6.1·189.8 at 100 over that area give 44.78, a
-//    centroid of pieces the area does not hold.)
-//   Ixx = 165·10.2³/12 + 1683·(42.45 − 5.1)² + 6.1·179.4³/12 + 1094.34·(99.9 − 42.45)²
-//       = 14 592 + 2 347 839 + 2 935 178 + 3 611 730 = 8 909 339
-//   J = (165·10.2³ + (132.33 − 10.4 − 10.2)·6.1³)/3 = 66 820, the effective
-//   web 343·6.1/√250 = 132.33 deep (AS 4100 Cl 5.11 slenderness).
+// A UB coped to 200 deep (B 165, tf 10.2, tw 6.1; the strip left out at the
+// cut as thick as the flange cut away, t = 10.2): the flange at the uncut
+// edge and the web beside it,
+//   CSA = 165·10.2 + 6.1·(200 − 10.2 − 10.2) = 1683 + 1095.56 = 2778.56
+//   centroid from the flange face = (1683·5.1 + 1095.56·(10.2 + 179.6/2)) / 2778.56
+//                                 = (8583.3 + 109 556) / 2778.56 = 42.518
+//   Ixx = 165·10.2³/12 + 1683·(42.518 − 5.1)² + 6.1·179.6³/12 + 1095.56·(100 − 42.518)²
+//       = 14 592 + 2 356 402 + 2 944 880 + 3 619 906 = 8 935 779
+//   the web counts to de = 343·6.1/√fy: 132.33 at 250 MPa, 111.84 at the
+//   web's 350 MPa; the effective web is de − 20.4 deep (111.93 or 91.44):
+//   J = (165·10.2³ + 111.93·6.1³)/3 = 66 835 (65 285 at 350)
+//   Sxx of the flange and effective web about the axis halving their area
+//   (1683 + 682.77 = 2365.77: the axis 2365.77/2/165 = 7.169 into the flange):
+//     165·7.169²/2 + 165·3.031²/2 + 682.77·(10.2 + 55.96 − 7.169) = 45 278
+//   and at 350 MPa (axis 6.790): 32 166. Syy = (10.2·165² + 111.93·6.1²)/4 = 70 465.
 TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   SteelSpan(UB, 304, 10.2);
   auto* c = Level<VeskCompSteelCopeLeftClass>(200);
@@ -235,15 +239,27 @@ TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   FillISection(s, UB, 304, 165, 10.2, 6.1);
   c->UpdateSpanDataProperties(lat_XAxis, s, 100);
   EXPECT_EQ(s.basicData.Depth, 200);
-  EXPECT_NEAR(s.basicData.CSA, 2777.34, 0.01);
-  EXPECT_NEAR(s.spanData.cy, 42.45, 0.005);
-  EXPECT_NEAR(s.Ixx(), 8909339, 1);
-  EXPECT_NEAR(s.spanData.Jxy, 66820, 1);
-  EXPECT_NEAR(s.spanData.mass, 2777.34 * 7850 / 1e6, 1e-6);
+  EXPECT_NEAR(s.basicData.CSA, 2778.56, 0.01);
+  EXPECT_NEAR(s.spanData.cy, 42.518, 0.001);
+  EXPECT_NEAR(s.Ixx(), 8935779, 1);
+  EXPECT_NEAR(s.spanData.Jxy, 66835, 1);
+  EXPECT_NEAR(s.spanData.Sxx, 45278, 1);
+  EXPECT_NEAR(s.spanData.Syy, 70465, 1);
+  EXPECT_NEAR(s.spanData.mass, 2778.56 * 7850 / 1e6, 1e-6);
   EXPECT_EQ(s.spanData.TypeOfSteel, IT) << "a coped I-section is a tee";
 
+  // The same web of 350 MPa steel counts over less of its depth.
+  SpanMaterialDataClass strong(nullptr);
+  FillISection(strong, UB, 304, 165, 10.2, 6.1);
+  strong.spanData.fyld = 350;
+  strong.spanData.fyldweb = 350;
+  c->UpdateSpanDataProperties(lat_XAxis, strong, 100);
+  EXPECT_NEAR(strong.basicData.CSA, 2778.56, 0.01);
+  EXPECT_NEAR(strong.spanData.Jxy, 65285, 1);
+  EXPECT_NEAR(strong.spanData.Sxx, 32166, 1);
+
   // With a stiffener (an angle of 480 mm²) the section stays a UB and
-  // carries the stiffener's area: 2777.34 + 480 = 3257.34.
+  // carries the stiffener's area: 2778.56 + 480 = 3258.56.
   TestCompJobClass job;
   SteelMaterialClass* angles = job.AddSteel(QStringLiteral("Angles"), EA, QStringLiteral("65x65x5"), QStringLiteral("300"));
   SteelMaterialSizeClass* angle = angles->GetSize(1);
@@ -258,9 +274,9 @@ TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   c->setWebStiffnerLeft(true);
   c->UpdateSpanDataProperties(lat_XAxis, stiffened, 100);
   EXPECT_EQ(stiffened.spanData.TypeOfSteel, UB);
-  EXPECT_NEAR(stiffened.basicData.CSA, 3257.34, 0.01);
-  // centroid (2777.34·42.45 + 480·(200 − 18)) / 3257.34 = 63.01 from the flange face
-  EXPECT_NEAR(stiffened.spanData.cy, (2777.34 * 42.4535 + 480 * 182) / 3257.34, 0.01);
+  EXPECT_NEAR(stiffened.basicData.CSA, 3258.56, 0.01);
+  // centroid (2778.56·42.518 + 480·(200 − 18)) / 3258.56 = 63.06 from the flange face
+  EXPECT_NEAR(stiffened.spanData.cy, (2778.56 * 42.518 + 480 * 182) / 3258.56, 0.01);
 }
 
 TEST_F(CopeTest, AFailingSteelRuleLeavesTheRecordAndHaltsTheCalculation) {

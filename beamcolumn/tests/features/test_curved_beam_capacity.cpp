@@ -106,4 +106,39 @@ TEST_F(CurvedCapacityTest, ARadiusShorterThanHalfTheSpanIsRefused) {
   EXPECT_TRUE(std::isfinite(curve.GetMomentCapacity(section, 20)));
 }
 
+// Values between table columns and small members, both taken on the safe side.
+//   R = 10 000, L = 6000, n = 20, D = 1400, Ftp 5 (bending governs):
+//     θ = 0.609 385; φ = 1.746° (row 2.5); ρ = 0.14, between 0.10 (0.92) and
+//     0.15 (0.90) where t falls: t = 0.90; R/D = 7.143, kc = 0.767 14;
+//     Z = 135·1400²/6 = 44.1e6; M1 = 0.90·0.767 14·20·44.1e6 = 608.96 kN·m
+//     (0.92 would give 622.49); M3 = 0.364 81·25.8·5·44.1e6 = 2075.4
+//   R = 1000, L = 600, n = 2, D = 60, Ftp 0.5 (radial tension governs):
+//     θ = 0.609 385, Rc = 1030, A = 8100, V = 8100·1030·0.609 385 = 5.084e6;
+//     24 / V^0.2 = 1.0939, held at 1; r = T2(20, 0.10) = 13, Z = 81 000:
+//     M3 = 1·13·0.5·81 000 = 0.5265 kN·m (1.0939 would give 0.5759);
+//     M1 = 0.485·0.776 67·20·81 000 = 0.6102
+TEST_F(CurvedCapacityTest, BetweenColumnsAndForSmallMembersTheSaferValueHolds) {
+  struct Case {
+    const char* name;
+    double span, radius, depth;
+    int segments;
+    double ftp, capacity;
+  };
+  const Case cases[] = {
+      {"t falls between columns", 6000, 10000, 1400, 20, 5, 608.958},
+      {"size factor held at 1", 600, 1000, 60, 2, 0.5, 0.5265},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    member.span.end = c.span;
+    curve.setRadius(c.radius);
+    curve.setNumberOfSegments(c.segments);
+    timber.materialGrade()->workingStress()->setFtp(c.ftp);
+    section.basicData.Depth = c.depth;
+    section.basicData.CSA = 135 * c.depth;
+    section.basicData.Zxx = 135 * c.depth * c.depth / 6;
+    EXPECT_NEAR(curve.GetMomentCapacity(section, 20), c.capacity, 1e-3);
+  }
+}
+
 }  // namespace curved_capacity_test

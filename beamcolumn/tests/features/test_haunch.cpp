@@ -1,5 +1,7 @@
 // Haunches: their depth along the span, their checks, files, and the
 // section of a haunched span.
+#include <cmath>
+
 #include "BeamColumnTestSupport.h"
 #include "DefaultMaterialData.h"
 #include "SectionFeatureTestSupport.h"
@@ -273,6 +275,53 @@ TEST_F(HaunchTest, AHaunchedSpanTakesTheCombinedSection) {
   EXPECT_EQ(tip.basicData.CSA, 5210);
   EXPECT_EQ(tip.spanData.Sxx, 633000);
   EXPECT_EQ(tip.spanData.Iw, 0);
+}
+
+// Near the tip of a plate haunch (flange 200 × 10, web 8) tapering from 200
+// to 0 over 1000, at 970 the haunch is 200 · 30 / 1000 = 6 deep: less than
+// its flange, so what is there is a 200 × 6 strip of the flange, no web and
+// no fillets (a web of 6 − 10 = −4 would take area off).
+//   A1 = 5185.27 (above); A2 = 200 · 6 = 1200; CSA = 6385.27
+//   Cx = ((152 + 6) · 5185.27 + 1200 · 3) / 6385.27 = 128.870
+//   Ixx = (158 − 128.870)² · 5185.27 + 85 999 972 + 6² · 1200 / 12
+//         + (128.870 − 3)² · 1200 = 109 415 475
+//   plastic axis in the web, 10.2 + (3192.63 − 1683 − 44.65) / 6.1 = 250.361
+//   down from the top; Sxx = 412 774 + 10 623 + 175 915 (above)
+//                         + 5 755 + 1 838 + 81 692 + 67 967 (below) = 756 564
+TEST_F(HaunchTest, AHaunchShallowerThanItsFlangeAddsAStripOfTheFlangeOnly) {
+  auto* h = Make<VeskCompHaunchOneClass>();
+  h->setHaunchType(ht_Three);
+  h->setUserLength(1000);
+  h->setStartDepth(200);
+  h->setEndDepth(0);
+  SpanMaterialDataClass s(nullptr);
+  FillISection(s, UB, 304, 165, 10.2, 6.1);
+  h->UpdateSpanDataProperties(lat_XAxis, s, 970);
+  EXPECT_NEAR(s.basicData.CSA, 6385.27, 0.01);
+  EXPECT_NEAR(s.spanData.Cx, 128.870, 0.001);
+  EXPECT_NEAR(s.Ixx(), 109415475, 1);
+  EXPECT_NEAR(s.spanData.Sxx, 756564, 1);
+  EXPECT_TRUE(std::isfinite(s.spanData.Jxy));
+  EXPECT_TRUE(std::isfinite(s.spanData.Iw));
+}
+
+// A haunch cut from the span's own section takes the size's root radius:
+// 310UB40.4 with r = 11.4 (not tf = 10.2):
+//   A1 = 0.8584 · 11.4² + 283.6 · 6.1 + 2 · 165 · 10.2
+//      = 111.56 + 1729.96 + 3366 = 5207.52 (the catalogue gives 5210;
+//      r = 10.2 gives 5185.27)
+//   a 200 deep tee of the same plates: A2 = 165 · 10.2 + 189.8 · 6.1
+//      + 0.4292 · 11.4² = 1683 + 1157.78 + 55.78 = 2896.56; CSA = 8104.08
+TEST_F(HaunchTest, AHaunchCutFromTheSpanSectionTakesItsOwnRootRadius) {
+  auto* h = Make<VeskCompHaunchOneClass>();
+  h->setUserLength(1000);
+  h->setStartDepth(200);
+  h->setEndDepth(200);
+  SpanMaterialDataClass s(nullptr);
+  FillISection(s, UB, 304, 165, 10.2, 6.1);
+  s.spanData.RootRadius = 11.4;
+  h->UpdateSpanDataProperties(lat_XAxis, s, 500);
+  EXPECT_NEAR(s.basicData.CSA, 8104.08, 0.01);
 }
 
 }  // namespace haunch_test

@@ -479,6 +479,55 @@ TEST(MemberHoleSection, ASteelWebHoleTakesTheWebOnly) {
   EXPECT_NEAR(y.spanData.Zeyy, 3998200 / 75.0, 1e-6);
 }
 
+// On steel the area a hole takes off is the area that moves the centroid.
+// Section: depth 300, web 6, cy 150, CSA 10,000, Ixx 50e6; holes centred at
+// 100 (d = 50).
+//   round duct of 50: A = pi 25^2 = 1,963.50; shift = 1,963.50 x 50 / 8,036.50
+//     = 12.216; cy = 137.784; Ixx = 50e6 - (6 x 50^3 / 12 + 1,963.50 x 50^2)
+//     - 8,036.50 x 12.216^2 = 43,829,448; CSA = 8,036.50 (not 10,000 - 6 x 50)
+//   a web hole 100 deep through two pieces side by side: A = 2 x 100 x 6
+//     = 1,200; shift = 1,200 x 50 / 8,800 = 6.818; cy = 143.182;
+//     Ixx = 50e6 - (6 x 100^3 / 12 + 1,200 x 50^2) - 8,800 x 6.818^2
+//     = 46,090,909; CSA = 8,800
+TEST(MemberHoleSection, OnSteelTheAreaTakenOffIsTheAreaThatMovesTheCentroid) {
+  RegisterAll();
+  struct Case {
+    const char* name;
+    HoleTypeSet type;
+    ElementShapeTypeSet shape;
+    double depth;
+    int pieces;
+    double csa, cy, ixx;
+  };
+  const Case cases[] = {
+      {"round duct", ht_AlongX, est_Circle, 50, 1, 8036.50, 137.784, 43829448},
+      {"web hole, two pieces", ht_AlongZ, est_Rectangle, 100, 2, 8800, 143.182, 46090909},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto hole = VeskCompMemberHoleClass::CreateMemberHole(nullptr);
+    hole->setHoleType(c.type);
+    hole->setShapeType(c.shape);
+    hole->setDepth(c.depth);
+    hole->setWidth(c.depth);
+    hole->setLength(1000);
+    hole->setPositionY(100);
+    SpanMaterialDataClass s(nullptr);
+    s.spanData.TypeOfSteel = UB;
+    s.basicData.Depth = 300;
+    s.spanData.Web_thk = 6;
+    s.spanData.cy = 150;
+    s.basicData.CSA = 10000;
+    s.setIxx(50e6);
+    s.basicData.LaminateHorizontally = c.pieces > 1;
+    s.basicData.NumHoriLams = c.pieces;
+    hole->UpdateSpanDataProperties(lat_XAxis, s, 0);
+    EXPECT_NEAR(s.basicData.CSA, c.csa, 0.01);
+    EXPECT_NEAR(s.spanData.cy, c.cy, 0.001);
+    EXPECT_NEAR(s.Ixx(), c.ixx, 1);
+  }
+}
+
 // ---- drawing ----
 
 bool IsColour(QRgb c, int r, int g, int b) { return qRed(c) == r && qGreen(c) == g && qBlue(c) == b; }

@@ -102,6 +102,27 @@ TEST_F(CalculationDataTest, SortingOrdersBySpanThenDistanceAndNumbersTheDesignPo
   EXPECT_EQ(x->CheckPointOnDistance(1, false, 500), nullptr);
 }
 
+// Points a little apart in a chain, fed as 0, 1.8e-6, 1.2e-6, 0.6e-6: each
+// is within 1e-6 of its neighbour, but 1.8e-6 and 0.6e-6 are not, so 0.6e-6
+// must come first. Compared within the tolerance the list stayed as fed.
+// To the micrometre: 0 | 0.6e-6, 1.2e-6 (both 1, list order) | 1.8e-6.
+TEST_F(CalculationDataTest, SortingPointsCloserThanTheToleranceInAChainStillOrdersTheEnds) {
+  const double fed[] = {0, 1.8e-6, 1.2e-6, 0.6e-6};
+  for (double at : fed) {
+    VeskCompBasicCheckPointClass* p = x->CreateAndAddCheckPoint(false);
+    p->pointData.SpanIndex = 1;
+    p->pointData.Distance = at;
+    x->CreateAndAddEnvelopeCheckPoint()->setDistance(at);
+  }
+  x->SortCheckPointList(false);
+  x->SortEnvelopeCheckPointList();
+  const double sorted[] = {0, 1.2e-6, 0.6e-6, 1.8e-6};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(x->GetCheckPoint(i)->distance(), sorted[i - 1]) << i;
+    EXPECT_EQ(x->GetEnvelopeCheckPoint(i)->distance(), sorted[i - 1]) << i;
+  }
+}
+
 TEST_F(CalculationDataTest, ResetArraysClearsTheSummaryAndPicksTheFirstCombination) {
   x->SetOutPutValues(2, 5, 0.93);
   x->SetOutPutStrings(2, 5, QStringLiteral(" [Bending]"));

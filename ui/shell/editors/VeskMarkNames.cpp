@@ -12,15 +12,14 @@ QString MarkNameCharacterError(const QString& name) {
 
 QString MarkNameError(const VeskCommonBaseModelClass& model, const QString& name, const VeskMemberClass* member) {
   if (name.isEmpty()) return QStringLiteral("No mark name has been entered");
-  for (const auto& m : model.deletedMemberList())
-    if (m.get() != member && VeskSameText(m->markName(), name))
-      return QStringLiteral("The mark name '") + name + QStringLiteral("' already exists (as is in Deleted list).") +
-             QStringLiteral("\nYou should erase this mark from Deleted list if you wish to reuse.") +
-             QStringLiteral("\nEnter a new mark name before continuing.");
-  for (const auto& m : model.memberList())
-    if (m.get() != member && VeskSameText(m->markName(), name))
-      return QStringLiteral("The mark name '") + name + QStringLiteral("' already exists.");
-  return MarkNameCharacterError(name);
+  // Marks are unique over both lists, so a name is held by one of them.
+  bool deleted = false;
+  if (!model.MemberMarkNameAlreadyExists(name, member, deleted)) return MarkNameCharacterError(name);
+  if (deleted)
+    return QStringLiteral("The mark name '") + name + QStringLiteral("' already exists (as is in Deleted list).") +
+           QStringLiteral("\nYou should erase this mark from Deleted list if you wish to reuse.") +
+           QStringLiteral("\nEnter a new mark name before continuing.");
+  return QStringLiteral("The mark name '") + name + QStringLiteral("' already exists.");
 }
 
 QString TooManyAlternativesMessage() {

@@ -18,17 +18,6 @@
 
 namespace {
 
-struct ImportApplicationRow {
-  const char* application;
-  VeskJobModuleSet module;
-  bool copiesAlternatives;
-};
-
-constexpr ImportApplicationRow kImportApplications[] = {
-    {"VESKcomp", jm_Comp, true},      {"VESKload", jm_Load, true},        {"VIVIdavi", jm_Wind, true},
-    {"DODEdizu", jm_Foot, true},      {"ZUDOvevezo", jm_Didudi, false}, {"ZOZIruvurur", jm_Connect, false},
-};
-
 QString ReadFailure(const QString& jobFile, const QString& reason) {
   QString text = QStringLiteral("The marks of the job \"%1\" cannot be read.").arg(QDir::toNativeSeparators(jobFile));
   if (!reason.isEmpty()) text += u'\n' + reason;
@@ -74,11 +63,11 @@ bool FetchModuleFile(const QString& jobFolder, const QString& jobName, const QSt
 
 bool ImportModuleOfApplication(const QString& applicationName, const QString& dataBaseFolder,
                                VeskSystemDataClass* settings, VeskImportModule& module) {
-  for (const ImportApplicationRow& row : kImportApplications) {
-    if (!VeskSameText(applicationName, QString::fromLatin1(row.application))) continue;
+  const VeskModuleApplicationRow row = FindModuleApplication(applicationName);
+  if (row.window && row.window->markImport != mim_None) {
     const VeskJobModuleInfo& info = JobModuleInfo(row.module);
     module.extension = QLatin1String(info.extension);
-    module.copiesAlternatives = row.copiesAlternatives;
+    module.copiesAlternatives = row.window->markImport == mim_MarksAndAlternatives;
     module.loader = [loader = info.loader, dataBaseFolder, settings](VeskObjectClass* parent, const QString& folder,
                                                                      const QString& jobName,
                                                                      VeskProgressClass* progress) {

@@ -4,32 +4,12 @@
 #include <QFileInfo>
 
 #include "VeskFileUtils.h"
+#include "VeskJobModules.h"
 #include "VeskMemberModel.h"
 #include "VeskTextUtils.h"
 
 namespace {
 
-struct PictureFolderRow {
-  const char* application;
-  const char* folder;
-};
-
-constexpr PictureFolderRow kPictureFolders[] = {
-    {"VESKcomp", "VeskCompDefaultModels"},     {"VIVIdavi", "ViviDaviDefaultModels"},
-    {"VESKload", "VeskLoadDefaultModels"},     {"ZUDOvevezo", "ZudoVevezoDefaultModels"},
-    {"DODEdizu", "DodeDizuDefaultModels"},     {"ZOZIruvurur", "ZoziRuvururDefaultModels"},
-};
-
-// The model's name as a single file name: separators become "_", and a
-// name that would still leave the folder gives none.
-QString PictureBaseName(const QString& name) {
-  QString base = name;
-  for (QChar& c : base)
-    if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) c = u'_';
-  base = base.trimmed();
-  if (base.isEmpty() || base == QStringLiteral(".") || base == QStringLiteral("..")) return {};
-  return base;
-}
 
 bool SamePath(const QString& a, const QString& b) {
   return VeskSameText(QDir::cleanPath(QFileInfo(a).absoluteFilePath()), QDir::cleanPath(QFileInfo(b).absoluteFilePath()));
@@ -40,21 +20,23 @@ bool SamePath(const QString& a, const QString& b) {
 QString DefaultModelsPictureFolder(const QString& applicationName, const QString& dataBaseFolder,
                                    MaterialCodeTypeSet code) {
   QString module = QStringLiteral("VeskCompDefaultModels");
-  for (const PictureFolderRow& row : kPictureFolders)
-    if (VeskSameText(applicationName, QString::fromLatin1(row.application))) module = QLatin1String(row.folder);
+  const VeskModuleApplicationRow row = FindModuleApplication(applicationName);
+  if (row.window && row.window->defaultModelsFolder) module = QLatin1String(row.window->defaultModelsFolder);
   const QString region = code == mct_NewZealand ? QStringLiteral("NewZealand") : QStringLiteral("Australia");
   return QDir(dataBaseFolder).filePath(module + u'/' + region) + u'/';
 }
 
 QString StandardPicturePath(const QString& folder, const VeskMemberModelClass& model) {
-  const QString base = PictureBaseName(model.name());
+  // The model's name as one file name: what file names may not hold
+  // becomes "_", so no separator is left.
+  const QString base = MakeValidFileName(model.name()).trimmed();
   if (base.isEmpty()) return {};
-  const QString suffix = QFileInfo(model.memberBitmap()).suffix();
-  const QString path = QDir(folder).filePath(suffix.isEmpty() ? base : base + u'.' + suffix);
-  // Only ever a file directly in the folder.
-  if (QDir::cleanPath(QFileInfo(path).absolutePath()) != QDir::cleanPath(QFileInfo(folder + u'x').absolutePath()))
+  // Only ever a file directly in the folder: "." and ".." name none.
+  const QDir dir(folder);
+  if (QFileInfo(QDir::cleanPath(dir.absoluteFilePath(base))).absolutePath() != QDir::cleanPath(dir.absolutePath()))
     return {};
-  return path;
+  const QString suffix = QFileInfo(model.memberBitmap()).suffix();
+  return dir.filePath(suffix.isEmpty() ? base : base + u'.' + suffix);
 }
 
 QList<VeskMemberModelClass*> ListedPictureModels(const VeskMemberModelGroupClass& group, const QString& folder) {

@@ -523,10 +523,17 @@ bool VeskJobRoadClass::SaveToWorkingDirectory() {
   const QString rescue = rescueFolder();
   const QString modelFile = name + VeskModelClass::Extension();
   CreateFolder(rescue);
-  if (QDir(rescue).exists() && GetFileSize64(rescue + modelFile) < GetFileSize64(p_WorkingFolder + modelFile) &&
-      (!s->systemData.ValidateJobFiles || ValidateDataFile(p_WorkingFolder + modelFile, p_View.StatusProgress())))
-    ReplaceFileCopy(p_WorkingFolder, modelFile, rescue, modelFile);
+  CopyToRescueFolder(p_WorkingFolder, modelFile, rescue, true, s->systemData.ValidateJobFiles, p_View.StatusProgress());
   return true;
+}
+
+bool CopyToRescueFolder(const QString& workingFolder, const QString& file, const QString& rescueFolder,
+                        bool onlyOverSmaller, bool validate, VeskProgressClass* progress) {
+  if (!QDir(rescueFolder).exists()) return false;
+  // A larger rescue copy may hold work a damaged or emptied save lost.
+  if (onlyOverSmaller && GetFileSize64(rescueFolder + file) >= GetFileSize64(workingFolder + file)) return false;
+  if (validate && !ValidateDataFile(workingFolder + file, progress)) return false;
+  return ReplaceFileCopy(workingFolder, file, rescueFolder, file);
 }
 
 bool VeskJobRoadClass::CommitJobFile() {

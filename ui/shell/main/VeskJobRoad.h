@@ -5,6 +5,7 @@
 #include <QString>
 
 class QWidget;
+class VeskProgressClass;
 
 class IVeskJobRoad {
  public:
@@ -51,7 +52,6 @@ QString JobRoadNotAvailableText();
 
 class VeskJobClass;
 class VeskModelClass;
-class VeskProgressClass;
 class VeskSystemDataClass;
 
 // What the road needs of a window: the file dialogs, the job details editor
@@ -76,6 +76,12 @@ class IVeskJobRoadView {
   virtual void CloseWindow() {}
   virtual VeskProgressClass* StatusProgress() { return nullptr; }
 };
+
+// Copies File from the working folder into an existing rescue folder: only
+// over a smaller (or missing) rescue copy when asked, and only a file that
+// passes validation when asked; true when copied.
+bool CopyToRescueFolder(const QString& workingFolder, const QString& file, const QString& rescueFolder,
+                        bool onlyOverSmaller, bool validate, VeskProgressClass* progress);
 
 // The longest job name and lock path the road accepts.
 constexpr int MaxJobFileNameLength = 40;

@@ -329,9 +329,10 @@ void TFormVeskMainProxy::ResetTimers() {
   TimerAutomaticSaveRem.setInterval(std::max(1, plan.RemindSavingMs));
   TimerCheckBreakTime.setInterval(std::max(1, plan.BreakMs));
   // The suite window has nothing to rescue or remind of: module windows
-  // handle those ticks.
-  if (plan.RecoverySavingRuns && plan.RecoverySavingMs > 0) TimerAutomaticSaveRec.start();
-  if (plan.RemindSavingRuns && plan.RemindSavingMs > 0) TimerAutomaticSaveRem.start();
+  // handle those ticks. A job open view-only is never saved.
+  const bool viewOnly = GetCurrentSystemData() && GetCurrentSystemData()->openInViewMode();
+  if (!viewOnly && plan.RecoverySavingRuns && plan.RecoverySavingMs > 0) TimerAutomaticSaveRec.start();
+  if (!viewOnly && plan.RemindSavingRuns && plan.RemindSavingMs > 0) TimerAutomaticSaveRem.start();
   if (plan.DesignTimeRuns) {
     TimerMeasureDesignTime.start();
     if (plan.BreakMs > 0) TimerCheckBreakTime.start();
@@ -346,6 +347,7 @@ void TFormVeskMainProxy::DoActivateMeasureDesignTime() {
   if (!s || ApplicationName == QLatin1String(ZuriRuvozApplicationName) || !s->systemData.MeasureDesignTime) return;
   TimerCheckBreakTime.start();
   TimerMeasureDesignTime.start();
+  if (s->openInViewMode()) return;
   if (!TimerAutomaticSaveRec.isActive() && s->systemData.AutomaticSaveRecovery) TimerAutomaticSaveRec.start();
   if (!TimerAutomaticSaveRem.isActive() && s->systemData.AutomaticSaveRemind) TimerAutomaticSaveRem.start();
 }

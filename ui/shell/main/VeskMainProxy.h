@@ -63,6 +63,9 @@ class TFormVeskMainProxy : public QMainWindow {
   bool OpenNoJob = false;
   bool ToContinue = false;
   bool AppDoClose = false;
+  // Set while a button is dragged in the custom layout: the launch request
+  // its release makes is swallowed.
+  bool ButtonDragged = false;
   int WantedWidth = 0, WantedHeight = 0;
   VeskStartTimerCounter startTimerCounter;
 
@@ -78,6 +81,9 @@ class TFormVeskMainProxy : public QMainWindow {
   virtual void DoOnStart() {}
   virtual void DoOnSystemOptionsChanged() {}
   virtual void DoAfterSave() {}
+  // After a module window started from here has closed and its data is back.
+  virtual void DoAfterModuleReturned() {}
+  virtual void ResetTimers();
 
   // ---- operations ----
   VeskSystemDataClass* GetCurrentSystemData() const;
@@ -93,7 +99,6 @@ class TFormVeskMainProxy : public QMainWindow {
   QString GetJobFileName() const;
   QString GetRescueDirectory() const;
   QString GetLastBackupDirectory() const;
-  void ResetTimers();
   void RestoreWindowPosition();
   void RefreshStatusBars();
   void BuildRecentFilesMenu();

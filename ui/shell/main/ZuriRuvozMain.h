@@ -88,7 +88,6 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
   bool AssociateFileExtensions();
   VeskFileAssociationOptions associationOptions;
   void RunJobDetails();
-  bool ButtonDragged = false;
 
   QMenu* menuRun = nullptr;
   QMenu* menuBackup = nullptr;
@@ -132,6 +131,7 @@ class TFormZuriRuvozMain : public TFormVeskMainProxy, public IZuriRuvozStartUpVi
   void RefreshRecentFiles() override;
 
   VeskApplicationSettingsClass* GetApplicationSettings() const override;
+  void DoAfterModuleReturned() override;
   void SaveWindowPosition() override;
   // Brings the window to the front (a second start asks for it).
   void BringToFront();

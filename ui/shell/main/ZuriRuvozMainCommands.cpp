@@ -20,6 +20,8 @@
 #include "VeskJobDetailsEditor.h"
 #include "VeskImportClientData.h"
 #include "VeskJobFiles.h"
+#include "VeskJobModules.h"
+#include "VeskModuleLauncher.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskModelSystemDataEditor.h"
@@ -37,17 +39,25 @@ namespace {
 struct SuiteButtonInfo {
   const char* caption;
   const char* action;
-  const char* module;
+  // The module's window in the job's module table; none for the last two.
+  VeskJobModuleSet module;
+  int window;
 };
-// Layout order; the module names are those the module launcher starts.
+constexpr int kNoModuleWindow = -1;
+// Layout order.
 const SuiteButtonInfo kSuiteButtons[] = {
-    {"VESK&Draft", "ActionRunVeskDraft", "VESKdraft"},     {"VESK&Wind", "ActionRunViviDavi", "VIVIdavi"},
-    {"VESK&Load", "ActionRunVeskLoad", "VESKload"},        {"VESK&Comp", "ActionRunVeskComp", "VESKcomp"},
-    {"VESK&Foot", "ActionRunDodeDizu", "DODEdizu"},        {"VESK&Bracing", "ActionRunVeskBracing", "VESKbracing"},
-    {"VESKBonde&k", "ActionRunZudoVevezo", "ZUDOvevezo"},  {"VESKC&onnect", "ActionRunZoziRuvurur", "ZOZIruvurur"},
-    {"VESKF&ront", "ActionRunZuviVeduv", "ZUVIveduv"},     {"&Job Details", "ActionRunJobDetails", nullptr},
-    {"&Print", "ActionRunPrint", nullptr},
+    {"VESK&Draft", "ActionRunVeskDraft", jm_Bracing, 1},   {"VESK&Wind", "ActionRunViviDavi", jm_Wind, 0},
+    {"VESK&Load", "ActionRunVeskLoad", jm_Load, 0},        {"VESK&Comp", "ActionRunVeskComp", jm_Comp, 0},
+    {"VESK&Foot", "ActionRunDodeDizu", jm_Foot, 0},        {"VESK&Bracing", "ActionRunVeskBracing", jm_Bracing, 0},
+    {"VESKBonde&k", "ActionRunZudoVevezo", jm_Didudi, 0},  {"VESKC&onnect", "ActionRunZoziRuvurur", jm_Connect, 0},
+    {"VESKF&ront", "ActionRunZuviVeduv", jm_Front, 0},     {"&Job Details", "ActionRunJobDetails", jm_Front, kNoModuleWindow},
+    {"&Print", "ActionRunPrint", jm_Front, kNoModuleWindow},
 };
+
+QString SuiteButtonModule(const SuiteButtonInfo& button) {
+  if (button.window == kNoModuleWindow) return QString();
+  return QString::fromLatin1(JobModuleInfo(button.module).windows[size_t(button.window)].name);
+}
 }  // namespace
 
 QList<QPoint> ArrangeButtonPositions(int alignment, int width, int height, const QList<QSize>& sizes,
@@ -143,12 +153,15 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
     QPushButton* b = Buttons[i];
     b->setText(QString::fromLatin1(kSuiteButtons[i].caption).remove(u'&'));
     b->setFixedSize(120, 72);
-    if (!kSuiteButtons[i].module) continue;
+    const QString module = SuiteButtonModule(kSuiteButtons[i]);
+    if (module.isEmpty()) continue;
     auto* action = new QAction(QString::fromLatin1(kSuiteButtons[i].caption) + QStringLiteral("..."), this);
     action->setObjectName(QLatin1String(kSuiteButtons[i].action));
+    action->setData(module);
     if (i == 3) action->setStatusTip(QStringLiteral("Analysis and design module"));
     moduleActions << action;
     connect(b, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::triggered, this, [this, module] { RunModule(*this, module); });
   }
   ActionRunJobDetails = new QAction(QStringLiteral("&Job Details"), this);
   ActionRunPrint = new QAction(QStringLiteral("&Print..."), this);
@@ -156,8 +169,8 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
   connect(Buttons[9], &QPushButton::clicked, ActionRunJobDetails, &QAction::trigger);
   connect(Buttons[10], &QPushButton::clicked, ActionRunPrint, &QAction::trigger);
   connect(ActionRunJobDetails, &QAction::triggered, this, [this] { RunJobDetails(); });
-  // The module windows and the whole job's printing are not part of this
-  // build: their commands stay in place, disabled.
+  // The whole job's printing is not part of this build: its command stays
+  // in place, disabled.
   connect(ActionRunPrint, &QAction::triggered, this, [this] { ButtonDragged = false; });
   connect(ActionEditJobDetails, &QAction::triggered, this, [this] { RunJobDetails(); });
   connect(ActionSaveAs, &QAction::triggered, this, [this] {
@@ -315,11 +328,14 @@ bool TFormZuriRuvozMain::jobOpen() const { return !OpenNoJob && jobRoad && jobRo
 void TFormZuriRuvozMain::EnableModules() {
   const bool job = jobOpen();
   ActionRunJobDetails->setEnabled(job);
-  // Launching modules and printing the whole job come with the module
-  // launcher and the print dialog.
-  for (QAction* a : moduleActions) a->setEnabled(false);
+  // A module without a window stays in place, disabled; printing the whole
+  // job comes with the print dialog.
+  for (QAction* a : moduleActions) a->setEnabled(job && HasModuleWindow(a->data().toString()));
   ActionRunPrint->setEnabled(false);
-  for (int i = 0; i < Buttons.size(); ++i) Buttons[i]->setEnabled(job && i == 9);
+  for (int i = 0; i < Buttons.size(); ++i) {
+    const QString module = SuiteButtonModule(kSuiteButtons[i]);
+    Buttons[i]->setEnabled(job && (i == 9 || (!module.isEmpty() && HasModuleWindow(module))));
+  }
   if (veskSystemDataCollection) {
     currentAlignType = veskSystemDataCollection->collectionData.ButtonsAlignType;
     ToggleViewOption(ActionShowButtons, false);
@@ -459,6 +475,16 @@ void TFormZuriRuvozMain::DoAfterJobOpened() {
 }
 
 void TFormZuriRuvozMain::DoAfterNewJob() { DoAfterJobOpened(); }
+
+void TFormZuriRuvozMain::DoAfterModuleReturned() {
+  // The module window may have opened another job on the road.
+  if (p_OwnRoad) {
+    DoAfterJobOpened();
+    return;
+  }
+  EnableModules();
+  LoadBackgroundImage();
+}
 
 void TFormZuriRuvozMain::DoAfterJobDetailsChanged() {
   veskJob = p_OwnRoad ? p_OwnRoad->job() : nullptr;

@@ -1,5 +1,7 @@
 #include "ZuriRuvozStartUp.h"
 
+#include "VeskJobModules.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -66,17 +68,7 @@ bool CreateDataBaseFolder(const QString& folder) {
 
 // ---------------------------------------------------------------------------
 
-QString ModuleNameForStartFile(const QString& fileName) {
-  static const struct {
-    const char* extension;
-    const char* module;
-  } table[] = {{".3WND", "VIVIdavi"},    {".3NLD", "VESKload"},   {".3NBM", "VESKcomp"},
-               {".3FOT", "DODEdizu"},    {".3FNT", "ZUVIveduv"},  {".3BRC", "VESKbracing"},
-               {".3BDK", "ZUDOvevezo"},  {".3CON", "ZOZIruvurur"}};
-  for (const auto& row : table)
-    if (fileName.endsWith(QLatin1String(row.extension), Qt::CaseSensitive)) return QString::fromLatin1(row.module);
-  return QString();
-}
+QString ModuleNameForStartFile(const QString& fileName) { return ModuleApplicationOfExtension(fileName); }
 
 VeskRecentFileCaption RecentFileCaption(int n, const QString& folder, const QString& name,
                                         const QString& lastDataPath) {
@@ -371,18 +363,19 @@ bool ZuriRuvozStartUpClass::Run(const QString& startArgument) {
   return !CloseDown;
 }
 
-bool ZuriRuvozStartUpClass::SaveSettings() {
-  if (!p_Collection) return false;
+bool SaveSettingsCollection(VeskSystemDataCollectionClass& collection, const QString& systemPath) {
   try {
-    QDir().mkpath(p_Paths.SystemPath);
-    p_Collection->SaveCollection(p_Paths.SystemPath, nullptr);
+    QDir().mkpath(systemPath);
+    collection.SaveCollection(systemPath, nullptr);
     return true;
   } catch (const EVeskException& e) {
-    ShowMessageNoDimmer(QStringLiteral("The settings could not be saved to \"") + p_Paths.SystemPath +
+    ShowMessageNoDimmer(QStringLiteral("The settings could not be saved to \"") + systemPath +
                         QString::fromUtf16(SystemDataFileName) + QStringLiteral("\".\r\n") + e.message());
     return false;
   }
 }
+
+bool ZuriRuvozStartUpClass::SaveSettings() { return p_Collection && SaveSettingsCollection(*p_Collection, p_Paths.SystemPath); }
 
 void ZuriRuvozStartUpClass::ShutDown() {
   CloseDown = true;

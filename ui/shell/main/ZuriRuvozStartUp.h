@@ -23,6 +23,10 @@ inline constexpr const char* ZuriRuvozVersionText = " (V3.2 Build 5250 22/2/18)"
 // Where the suite keeps its files. The program folder may be read-only once
 // installed, so the settings and window layout go to the user's config
 // folder and the default database to the user's data folder.
+// Writes the settings file into SystemPath (made when missing); false after
+// telling the user why it could not be written.
+bool SaveSettingsCollection(VeskSystemDataCollectionClass& collection, const QString& systemPath);
+
 struct VeskSuitePaths {
   QString SystemPath;          // settings file and toolbar layout, with separator
   QString DefaultDataBasePath; // the default database folder, with separator

@@ -24,3 +24,18 @@ inline void WhenModal(std::function<void(QWidget*)> action) {
     }
   });
 }
+
+// Runs the action on the first modal dialog of type T once it is up (the
+// dialog may come up inside a later modal loop).
+template <class T>
+void WhenDialogAppears(std::function<void(T*)> action) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      action(dialog);
+    }
+  });
+  timer->start(50);
+}

@@ -148,6 +148,17 @@ class MemberSpanSteelDataTest : public ::testing::Test {
     return s;
   }
   std::unique_ptr<MemberSpanSteelDataClass> UBSpan() { return Span(QStringLiteral("UB"), QStringLiteral("310UB40.4")); }
+  // The bounding rectangles of the span's faces of one type, in order.
+  static std::vector<TVeskRectF> Outlines(MemberSpanSteelDataClass& span, FaceTypeSet type) {
+    std::vector<TVeskRectF> outlines;
+    for (int i = 1; i <= span.numberOfFaces(); ++i)
+      if (span.GetFace(i)->faceType() == type) {
+        TVeskRectF r = span.GetFace(i)->boundingRect();
+        r.NormalizeRect();
+        outlines.push_back(r);
+      }
+    return outlines;
+  }
 
   TestCompJobClass job;
   std::unique_ptr<SpanSteelTestMember> member;
@@ -608,13 +619,7 @@ TEST_F(MemberSpanSteelDataTest, BackToBackChannelsFaceEachOtherAtTheSpacing) {
   span->setSpacing(10);
   span->RefreshData();
   // The channel's outline is one 2D face from x 0 to 75; two copies.
-  std::vector<TVeskRectF> outlines;
-  for (int i = 1; i <= span->numberOfFaces(); ++i)
-    if (span->GetFace(i)->faceType() == fct_For2D) {
-      TVeskRectF r = span->GetFace(i)->boundingRect();
-      r.NormalizeRect();
-      outlines.push_back(r);
-    }
+  const std::vector<TVeskRectF> outlines = Outlines(*span, fct_For2D);
   ASSERT_EQ(outlines.size(), 2u);
   EXPECT_NEAR(outlines[0].Left, 0, 1e-3);
   EXPECT_NEAR(outlines[0].Right, 75, 1e-3);
@@ -631,6 +636,29 @@ TEST_F(MemberSpanSteelDataTest, BackToBackChannelsFaceEachOtherAtTheSpacing) {
     if (std::abs(p.X - 69) < 1e-3 && p.Y > 15 && p.Y < 135) pointOnWebBack = true;
   }
   EXPECT_TRUE(pointOnWebBack) << "the mirrored web's inner face lies at x 75 - 6";
+}
+
+// Z sections nest: copy 1 moves by tf, copy 2 is turned half round and moved
+// by (2B + tf, D + tf), and every later copy nests one tf further across and
+// up; none lies on another. Z15019 here: B 165, D 304, tf 10.2.
+TEST_F(MemberSpanSteelDataTest, NestedZSectionsEachLieOneThicknessBeyondTheOneBefore) {
+  // The effective values a cold-formed size needs to be valid.
+  SteelMaterialSizeClass* z = job.steel.GetItem(5)->GetSize(1);
+  for (auto set : {&SteelMaterialSizeClass::setIefx, &SteelMaterialSizeClass::setZefx, &SteelMaterialSizeClass::setIeyL,
+                   &SteelMaterialSizeClass::setZeyL, &SteelMaterialSizeClass::setIeyR, &SteelMaterialSizeClass::setZeyR,
+                   &SteelMaterialSizeClass::setD1, &SteelMaterialSizeClass::setAe})
+    (z->*set)(1);
+  auto span = Span(QStringLiteral("Purlin"), QStringLiteral("Z15019"));
+  span->setNumberOf(4);
+  span->RefreshData();
+  const std::vector<TVeskRectF> outlines = Outlines(*span, fct_For23D);
+  ASSERT_EQ(outlines.size(), 4u);
+  for (std::size_t i = 2; i < outlines.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_NEAR(outlines[i].Left - outlines[i - 1].Left, 10.2, 1e-3);
+    EXPECT_NEAR(outlines[i].Bottom - outlines[i - 1].Bottom, 10.2, 1e-3);
+    EXPECT_NEAR(outlines[i].Right - outlines[i].Left, outlines[1].Right - outlines[1].Left, 1e-3);
+  }
 }
 
 TEST_F(MemberSpanSteelDataTest, AdditionsAndOffsetFollowThePlacedPiecesAndFlats) {

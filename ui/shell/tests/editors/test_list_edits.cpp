@@ -113,7 +113,13 @@ TEST_F(DefaultModelPictures, ANameNeverLeavesTheFolderAndAFailedCopyKeepsThePath
   VeskMemberModelClass* dots = Model(QStringLiteral(".."), Picture(QStringLiteral("d.png")));
   EXPECT_EQ(StandardPicturePath(folder, *climber), folder + QStringLiteral(".._.._Outside.png"));
   EXPECT_EQ(StandardPicturePath(folder, *dots), QString());
-  EXPECT_EQ(ListedPictureModels(group, folder), QList<VeskMemberModelClass*>{climber});
+  // Every character a file name may not hold goes, as in other file names;
+  // a lone dot names the folder itself, no file in it.
+  VeskMemberModelClass* odd = Model(QStringLiteral(" Beam \"2\" <a|b>? "), Picture(QStringLiteral("q.png")));
+  EXPECT_EQ(StandardPicturePath(folder, *odd), folder + QStringLiteral("Beam _2_ _a_b__.png"));
+  VeskMemberModelClass* dot = Model(QStringLiteral("."), Picture(QStringLiteral("e.png")));
+  EXPECT_EQ(StandardPicturePath(folder, *dot), QString());
+  EXPECT_EQ(ListedPictureModels(group, folder), (QList<VeskMemberModelClass*>{climber, odd}));
 
   // A file where the folder should be: nothing can be copied there.
   QFile blocker(dataBase.path() + QStringLiteral("/VeskCompDefaultModels"));

@@ -30,19 +30,6 @@
 
 namespace {
 
-template <class T>
-void WhenSuiteDialogAppears(std::function<void(T*)> action) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(dialog);
-    }
-  });
-  timer->start(50);
-}
-
 void WaitForSuite(const std::function<bool()>& done, int ms = 20000) {
   QElapsedTimer t;
   t.start();
@@ -65,7 +52,7 @@ struct SuiteRun {
   }
   ~SuiteRun() { SetVeskMainWindow(nullptr); }
   bool Start(int choice) {
-    WhenSuiteDialogAppears<TFormZuriRuvozStartUpMenuEditor>([choice](TFormZuriRuvozStartUpMenuEditor* menu) {
+    WhenDialogAppears<TFormZuriRuvozStartUpMenuEditor>([choice](TFormZuriRuvozStartUpMenuEditor* menu) {
       menu->choice(choice)->click();
       menu->btnOK->click();
     });
@@ -130,7 +117,7 @@ TEST_F(SuiteCommandsTest, NewJobSavedClosedAndOpenedAgainThroughTheWindows) {
   {
     SuiteRun run(paths);
     run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("House.3VJB"); };
-    WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+    WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
       TypeInto(editor->ebReferenceNo, QStringLiteral("J-101"));
       TypeInto(editor->ebJobTitle, QStringLiteral("Smith residence"));
       TypeInto(editor->ebInvoiceNumber, QStringLiteral("INV 7"));
@@ -162,7 +149,7 @@ TEST_F(SuiteCommandsTest, NewJobSavedClosedAndOpenedAgainThroughTheWindows) {
     EXPECT_FALSE(run.window.Buttons[3]->isEnabled());
     SaveReviewShot(&run.window, "suite-window-job");
     // A second edit of the details, then Save.
-    WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+    WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
       TypeInto(editor->ebPostCode, QStringLiteral("3121"));
       editor->btnOK->click();
     });
@@ -179,7 +166,7 @@ TEST_F(SuiteCommandsTest, NewJobSavedClosedAndOpenedAgainThroughTheWindows) {
     const VeskJobClass* job = run.window.veskJobRoad()->job();
     ASSERT_TRUE(job);
     bool seen = false;
-    WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([&seen](TFormVeskJobDetailsEditor* editor) {
+    WhenDialogAppears<TFormVeskJobDetailsEditor>([&seen](TFormVeskJobDetailsEditor* editor) {
       seen = true;
       EXPECT_EQ(editor->ebReferenceNo->text(), QStringLiteral("J-101"));
       EXPECT_EQ(editor->ebJobTitle->text(), QStringLiteral("Smith residence"));
@@ -206,7 +193,7 @@ TEST_F(SuiteCommandsTest, NewJobSavedClosedAndOpenedAgainThroughTheWindows) {
 TEST_F(SuiteCommandsTest, BackupsIntoTheDatabaseOrJobFolderAreRefused) {
   SuiteRun run(paths);
   run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("B.3VJB"); };
-  WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+  WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
     TypeInto(editor->ebReferenceNo, QStringLiteral("B1"));
     editor->btnOK->click();
   });
@@ -239,7 +226,7 @@ TEST_F(SuiteCommandsTest, BackupsIntoTheDatabaseOrJobFolderAreRefused) {
 TEST_F(SuiteCommandsTest, ModelOptionsAndClientImportFromTheSetAndFileMenus) {
   SuiteRun run(paths);
   run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("M.3VJB"); };
-  WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+  WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
     TypeInto(editor->ebReferenceNo, QStringLiteral("M1"));
     editor->btnOK->click();
   });
@@ -253,7 +240,7 @@ TEST_F(SuiteCommandsTest, ModelOptionsAndClientImportFromTheSetAndFileMenus) {
   // A new material code brings the libraries of that code.
   VeskModelClass* model = run.window.veskJobRoad()->model();
   ASSERT_EQ(model->materialCodeType(), mct_Australia);
-  WhenSuiteDialogAppears<TFormVeskModelSystemDataEditor>([](TFormVeskModelSystemDataEditor* editor) {
+  WhenDialogAppears<TFormVeskModelSystemDataEditor>([](TFormVeskModelSystemDataEditor* editor) {
     editor->cbMaterialCode->setCurrentIndex(editor->cbMaterialCode->findText(QStringLiteral("New Zealand code")));
     emit editor->cbMaterialCode->activated(editor->cbMaterialCode->currentIndex());
     editor->btnOK->click();
@@ -271,7 +258,7 @@ TEST_F(SuiteCommandsTest, ModelOptionsAndClientImportFromTheSetAndFileMenus) {
     source.SaveCollection(other, nullptr);
   }
   run.window.chooseFolder = [other](const QString&, const QString&) { return other; };
-  WhenSuiteDialogAppears<TFormVeskImportClientData>([](TFormVeskImportClientData* dialog) {
+  WhenDialogAppears<TFormVeskImportClientData>([](TFormVeskImportClientData* dialog) {
     dialog->btnOpenSource->click();
     dialog->SetKind(cdt_Architect);
     dialog->btnCopyAll->click();
@@ -301,7 +288,7 @@ TEST_F(SuiteCommandsTest, ViewOnlyAndRecoveryThroughTheWindows) {
   {
     SuiteRun run(paths);
     run.window.chooseFileToSave = [this](const QString&, const QString&) { return jobs + QStringLiteral("Shed.3VJB"); };
-    WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
+    WhenDialogAppears<TFormVeskJobDetailsEditor>([](TFormVeskJobDetailsEditor* editor) {
       TypeInto(editor->ebReferenceNo, QStringLiteral("S1"));
       editor->btnOK->click();
     });
@@ -368,7 +355,7 @@ QByteArray SuiteFileBytes(const QString& file) {
 
 void NewSuiteJob(SuiteRun& run, const QString& file, const QString& reference) {
   run.window.chooseFileToSave = [file](const QString&, const QString&) { return file; };
-  WhenSuiteDialogAppears<TFormVeskJobDetailsEditor>([reference](TFormVeskJobDetailsEditor* editor) {
+  WhenDialogAppears<TFormVeskJobDetailsEditor>([reference](TFormVeskJobDetailsEditor* editor) {
     TypeInto(editor->ebReferenceNo, reference);
     TypeInto(editor->frames[0]->ebName, QStringLiteral("Mary Smith"));
     editor->btnOK->click();
@@ -519,7 +506,7 @@ TEST_F(SuiteCommandsTest, OptionsMailAboutAndTheJobInTheStatusBar) {
 
   ASSERT_TRUE(run.window.ActionSystemOptions->isEnabled());
   QString caption;
-  WhenSuiteDialogAppears<TFormZuriRuvozSystemDataEditor>([&caption](TFormZuriRuvozSystemDataEditor* editor) {
+  WhenDialogAppears<TFormZuriRuvozSystemDataEditor>([&caption](TFormZuriRuvozSystemDataEditor* editor) {
     caption = editor->windowTitle();
     editor->reject();
   });
@@ -527,7 +514,7 @@ TEST_F(SuiteCommandsTest, OptionsMailAboutAndTheJobInTheStatusBar) {
   EXPECT_TRUE(caption.endsWith(QStringLiteral("  ( Current User : Jane )"))) << caption.toStdString();
 
   QString about, version;
-  WhenSuiteDialogAppears<TFormVeskAboutViewer>([&](TFormVeskAboutViewer* viewer) {
+  WhenDialogAppears<TFormVeskAboutViewer>([&](TFormVeskAboutViewer* viewer) {
     about = viewer->windowTitle();
     version = viewer->lbVersion->text();
     SaveReviewShot(viewer, "suite-about");

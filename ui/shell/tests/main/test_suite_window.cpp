@@ -26,20 +26,6 @@ int ColourCount(const QImage& image) {
   return int(colours.size());
 }
 
-// Runs the action on the first modal dialog of type T once it is up.
-template <class T>
-void WhenDialogAppears(std::function<void(T*)> action) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(dialog);
-    }
-  });
-  timer->start(50);
-}
-
 void WaitFor(const std::function<bool()>& done, int ms = 10000) {
   QElapsedTimer t;
   t.start();

@@ -1,0 +1,161 @@
+#include "VeskLibraryLaunchers.h"
+
+#include <QApplication>
+#include <QHash>
+
+#include "VeskCommonBaseModel.h"
+#include "VeskCommonModel.h"
+#include "VeskFileUtils.h"
+#include "VeskInputEditorCore.h"
+#include "VeskMember.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+enum class LibraryStore { Materials, Bolts, Welds };
+enum class LibraryFixUp { Always, UnlessOk };
+
+// One launcher's bracket: what the module model stores before the editor
+// opens, when it links its marks again after, and what follows.
+struct LibraryBracket {
+  VeskLibraryEditorSet editor;
+  LibraryStore store;
+  LibraryFixUp fixUp;
+  bool refreshCurrentMark;  // the current mark is refreshed after the edit
+  bool redrawCurrentMark;   // ... and drawn again
+  bool activate;            // user activity restarts the window's timers
+};
+
+constexpr LibraryBracket kLibraryBrackets[] = {
+    {VeskLibraryEditorSet::TimberMaterialProperties, LibraryStore::Materials, LibraryFixUp::Always, true, true, true},
+    {VeskLibraryEditorSet::SteelMaterialProperties, LibraryStore::Materials, LibraryFixUp::Always, true, true, true},
+    {VeskLibraryEditorSet::ConcreteMaterialProperties, LibraryStore::Materials, LibraryFixUp::Always, true, true, true},
+    {VeskLibraryEditorSet::TimberMaterialCost, LibraryStore::Materials, LibraryFixUp::UnlessOk, true, false, true},
+    {VeskLibraryEditorSet::SteelMaterialCost, LibraryStore::Materials, LibraryFixUp::UnlessOk, true, false, true},
+    {VeskLibraryEditorSet::ConcreteMaterialCost, LibraryStore::Materials, LibraryFixUp::UnlessOk, true, false, true},
+    {VeskLibraryEditorSet::SteelSupportGrades, LibraryStore::Materials, LibraryFixUp::UnlessOk, true, false, true},
+    {VeskLibraryEditorSet::ConcreteSupportGrades, LibraryStore::Materials, LibraryFixUp::UnlessOk, true, false, true},
+    {VeskLibraryEditorSet::BoltGrades, LibraryStore::Bolts, LibraryFixUp::UnlessOk, false, false, true},
+    {VeskLibraryEditorSet::BoltGroups, LibraryStore::Bolts, LibraryFixUp::UnlessOk, true, false, true},
+    {VeskLibraryEditorSet::WeldList, LibraryStore::Welds, LibraryFixUp::UnlessOk, false, false, false},
+    {VeskLibraryEditorSet::ImportBolts, LibraryStore::Bolts, LibraryFixUp::UnlessOk, false, false, true},
+    {VeskLibraryEditorSet::ImportWelds, LibraryStore::Welds, LibraryFixUp::UnlessOk, false, false, true},
+    {VeskLibraryEditorSet::ImportMaterials, LibraryStore::Materials, LibraryFixUp::UnlessOk, false, true, true},
+};
+
+QHash<int, VeskLibraryEditorFactory>& LibraryEditorFactories() {
+  static QHash<int, VeskLibraryEditorFactory> factories;
+  return factories;
+}
+
+const LibraryBracket& BracketOf(VeskLibraryEditorSet editor) {
+  for (const LibraryBracket& b : kLibraryBrackets)
+    if (b.editor == editor) return b;
+  return kLibraryBrackets[0];
+}
+
+// The model that keeps the library's links: welds belong to the connection
+// model, everything else to the module model.
+VeskCommonBaseModelClass* BracketModel(LibraryStore store, VeskInputEditorCoreClass& editor) {
+  if (store != LibraryStore::Welds) return editor.moduleModel();
+  auto* job = dynamic_cast<VeskModelClass*>(editor.jobModel());
+  return job ? job->connectModel() : nullptr;
+}
+
+void StoreNames(LibraryStore store, VeskCommonBaseModelClass* model) {
+  if (!model) return;
+  auto* common = dynamic_cast<VeskCommonModelClass*>(model);
+  switch (store) {
+    case LibraryStore::Materials:
+      model->StoreSaveMaterialData();
+      break;
+    case LibraryStore::Bolts:
+      if (common) common->StoreSaveBoltData();
+      break;
+    case LibraryStore::Welds:
+      if (common) common->StoreSaveWeldData();
+      break;
+  }
+}
+
+void RelinkNames(LibraryStore store, VeskCommonBaseModelClass* model, VeskInputEditorCoreClass& editor) {
+  if (!model) return;
+  auto* common = dynamic_cast<VeskCommonModelClass*>(model);
+  switch (store) {
+    case LibraryStore::Materials:
+      editor.DoCreateProgress();
+      model->FixUpMaterialData(nullptr);
+      editor.DoFreeProgress();
+      break;
+    case LibraryStore::Bolts:
+      if (common) common->FixUpBoltData();
+      break;
+    case LibraryStore::Welds:
+      if (common) common->FixUpWeldData();
+      break;
+  }
+}
+
+}  // namespace
+
+void RegisterLibraryEditor(VeskLibraryEditorSet editor, VeskLibraryEditorFactory factory) {
+  if (factory)
+    LibraryEditorFactories().insert(int(editor), std::move(factory));
+  else
+    LibraryEditorFactories().remove(int(editor));
+}
+
+bool HasLibraryEditor(VeskLibraryEditorSet editor) { return LibraryEditorFactories().contains(int(editor)); }
+
+int RunLibraryEditor(VeskLibraryEditorSet which, VeskInputEditorCoreClass& editor, QWidget* owner) {
+  const VeskLibraryEditorFactory factory = LibraryEditorFactories().value(int(which));
+  if (!factory) return QDialog::Rejected;
+  const LibraryBracket& bracket = BracketOf(which);
+  VeskCommonBaseModelClass* model = BracketModel(bracket.store, editor);
+  StoreNames(bracket.store, model);
+  int result = QDialog::Rejected;
+  {
+    std::unique_ptr<QDialog> dialog = factory(owner);
+    if (dialog) result = dialog->exec();
+  }
+  const bool ok = result == QDialog::Accepted;
+  // Whatever the editor freed or replaced, the marks point at live items.
+  if (bracket.fixUp == LibraryFixUp::Always || !ok) RelinkNames(bracket.store, model, editor);
+  if (VeskMemberClass* current = editor.currentMember()) {
+    if (bracket.redrawCurrentMark) current->SetToRedraw();
+    if (bracket.refreshCurrentMark) editor.RefreshAfterLibraryEdit();
+    if (which == VeskLibraryEditorSet::ImportMaterials) editor.RefreshEditorData();
+  }
+  if (bracket.activate) editor.DoOnActivateMDTime();
+  return result;
+}
+
+bool EditModelSystemData(VeskInputEditorCoreClass& editor, QWidget* owner, const VeskModelOptionsFactory& createEditor) {
+  auto* model = dynamic_cast<VeskModelClass*>(editor.jobModel());
+  VeskSystemDataClass* settings = editor.settings();
+  if (!model || !settings || !createEditor) return false;
+  const MaterialCodeTypeSet before = model->materialCodeType();
+  std::unique_ptr<QDialog> dialog = createEditor(owner);
+  if (!dialog || dialog->exec() != QDialog::Accepted) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct RestoreCursor {
+    ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
+  } restoreCursor;
+  if (model->materialCodeType() != before) {
+    editor.DoCreateProgress();
+    const QString folder = FolderWithSeparator(settings->dataBaseSystemPath());
+    // Loading stores every module's names first and links the marks to the
+    // new libraries by them after.
+    model->LoadJobLibraries(folder, true, settings, nullptr);
+    model->LoadModelCollection(model, folder, nullptr, model->materialCodeType());
+    editor.DoAfterModelLoaded();
+    editor.DoFreeProgress();
+  }
+  VeskCommonBaseModelClass* module = editor.moduleModel();
+  if (settings->systemData.RecalculateAll && module) {
+    for (const auto& mark : module->memberList()) mark->SetToCalculate();
+    editor.CalculateVeskModel(false, true);
+  }
+  return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The editors a module window opens on shared library data. Marks refer to
+// library items by name and an editor may replace, rename or free them, so
+// each run is bracketed: the module model stores the names its marks use
+// before the editor opens and links the marks again by those names after
+// it closes (always, or only when the editor was not closed with OK, as the
+// bracket table says). The library editors belong to the library windows;
+// they plug in by registering their dialog, and a launcher without its
+// dialog stays disabled.
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class VeskInputEditorCoreClass;
+class VeskObjectClass;
+
+enum class VeskLibraryEditorSet {
+  TimberMaterialProperties,
+  SteelMaterialProperties,
+  ConcreteMaterialProperties,
+  TimberMaterialCost,
+  SteelMaterialCost,
+  ConcreteMaterialCost,
+  SteelSupportGrades,
+  ConcreteSupportGrades,
+  BoltGrades,
+  BoltGroups,
+  WeldList,
+  ImportBolts,
+  ImportWelds,
+  ImportMaterials,
+};
+
+// Makes the dialog of one run, given the job, its model and the settings
+// through InitialiseData.
+using VeskLibraryEditorFactory = std::function<std::unique_ptr<QDialog>(QWidget* owner)>;
+// An empty factory takes the editor out.
+void RegisterLibraryEditor(VeskLibraryEditorSet editor, VeskLibraryEditorFactory factory);
+bool HasLibraryEditor(VeskLibraryEditorSet editor);
+
+// Runs the library editor on the input editor's module model between the
+// store and fix-up of its marks' names; its result, or QDialog::Rejected
+// when the editor is not there.
+int RunLibraryEditor(VeskLibraryEditorSet which, VeskInputEditorCoreClass& editor, QWidget* owner);
+
+// The model options of the module's job model: on OK a new material code
+// loads its libraries (the marks relinked to them by name) and its member
+// models before anything is recalculated; then every mark is recalculated
+// when the settings ask for it. True on OK.
+using VeskModelOptionsFactory = std::function<std::unique_ptr<QDialog>(QWidget* owner)>;
+bool EditModelSystemData(VeskInputEditorCoreClass& editor, QWidget* owner, const VeskModelOptionsFactory& createEditor);

@@ -1,0 +1,305 @@
+#include "VeskMainApplicationProxy.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMenuBar>
+
+#include "VeskCommonBaseModel.h"
+#include "VeskEditorsCommand.h"
+#include "VeskExceptions.h"
+#include "VeskFileUtils.h"
+#include "VeskInputEditor.h"
+#include "VeskInputEditorCore.h"
+#include "VeskJob.h"
+#include "VeskJobModules.h"
+#include "VeskJobRoad.h"
+#include "VeskMessageDialogs.h"
+#include "VeskModel.h"
+#include "VeskModuleLauncher.h"
+#include "VeskModulePrinting.h"
+#include "VeskSystemData.h"
+
+namespace {
+// The run items of a module window, in menu order, by the counter that
+// keeps each module from running twice.
+const struct {
+  const char* caption;
+  std::int32_t VeskSystemDataSaveDataType::*counter;
+} kModuleRunItems[] = {
+    {"Draft", &VeskSystemDataSaveDataType::DraftRunningCount}, {"Wind", &VeskSystemDataSaveDataType::WindRunningCount},
+    {"Load", &VeskSystemDataSaveDataType::LoadRunningCount},   {"Comp", &VeskSystemDataSaveDataType::CompRunningCount},
+    {"Foot", &VeskSystemDataSaveDataType::FootRunningCount},
+};
+
+QString ApplicationWithCounter(std::int32_t VeskSystemDataSaveDataType::*counter) {
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    for (const VeskModuleApplicationInfo& window : info.windows)
+      if (window.name && window.runningCount == counter) return QString::fromLatin1(window.name);
+  return QString();
+}
+
+constexpr int kReminderRetryMs = 1000;
+}  // namespace
+
+TFormVeskMainApplicationProxy::TFormVeskMainApplicationProxy(QWidget* parent) : TFormVeskMainProxy(parent) {
+  ActionUnDo = new QAction(QStringLiteral("Undo"), this);
+  ActionUnDo->setObjectName(QStringLiteral("ActionUnDo"));
+  ActionReDo = new QAction(QStringLiteral("Redo"), this);
+  ActionReDo->setObjectName(QStringLiteral("ActionReDo"));
+  connect(ActionUnDo, &QAction::triggered, this, [this] { UndoRedo(true); });
+  connect(ActionReDo, &QAction::triggered, this, [this] { UndoRedo(false); });
+  tbEditFunctions->addAction(ActionUnDo);
+  tbEditFunctions->addAction(ActionReDo);
+
+  menuRun = new QMenu(QStringLiteral("&Run"), this);
+  menuBar()->insertMenu(menuHelp->menuAction(), menuRun);
+  for (const auto& item : kModuleRunItems) {
+    const QString name = ApplicationWithCounter(item.counter);
+    auto* action = menuRun->addAction(QLatin1String(item.caption));
+    action->setObjectName(QStringLiteral("ActionRun") + QLatin1String(item.caption));
+    action->setData(name);
+    connect(action, &QAction::triggered, this, [this, name] { RunModuleFromWindow(name); });
+    alRunApplications << action;
+  }
+  connect(menuRun, &QMenu::aboutToShow, this, [this] { UpdateRunActions(); });
+
+  TimerAutomaticSaveRec.setSingleShot(false);
+  connect(&TimerAutomaticSaveRec, &QTimer::timeout, this, [this] { AutomaticSaveRecoveryTick(); });
+  connect(&TimerAutomaticSaveRem, &QTimer::timeout, this, [this] { AutomaticSaveReminderTick(); });
+}
+
+TFormVeskMainApplicationProxy::~TFormVeskMainApplicationProxy() = default;
+
+VeskModelClass* TFormVeskMainApplicationProxy::jobModel() const { return dynamic_cast<VeskModelClass*>(veskModel()); }
+
+VeskCommonBaseModelClass* TFormVeskMainApplicationProxy::SelectModuleModel(VeskModelClass& model) const {
+  const VeskModuleApplicationRow row = FindModuleApplication(ApplicationName);
+  return row.window ? model.moduleModel(row.module) : nullptr;
+}
+
+void TFormVeskMainApplicationProxy::DoOnModelChanged() {
+  VeskModelClass* model = jobModel();
+  p_ModuleModel = model ? SelectModuleModel(*model) : nullptr;
+  if (model) model->setCurrentModel(p_ModuleModel);
+  TFrameVeskInputEditor* editor = GetInputEditor();
+  if (editor && p_UndoRedo) {
+    p_UndoRedo = false;
+    editor->DoOnUndoRedo();
+  }
+}
+
+bool TFormVeskMainApplicationProxy::IsModelModified() const {
+  if (TFormVeskMainProxy::IsModelModified()) return true;
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  return p_ModuleModel && p_ModuleModel->isModified() && !(s && s->openInViewMode());
+}
+
+void TFormVeskMainApplicationProxy::TakeJobSnapshot() {
+  p_Snapshot.Clear();
+  VeskModelClass* model = jobModel();
+  if (!model || !model->currentModel()) return;
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  auto* command = p_Snapshot.DoCommand(std::make_unique<VeskEditorsCommand>(model, urest_VeskModel),
+                                       s ? int(s->systemData.NumberOfUndoRedoCopies) : 1);
+  command->SetUndoValue(model);
+}
+
+int TFormVeskMainApplicationProxy::AskToSave() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+  return MessageDialogDimmed(
+      this, s ? &dimmer : nullptr,
+      QStringLiteral("REMINDER\r\nChanges to the current job have not been saved recently.\r\nDo you wish to save changes now?"),
+      VeskMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel, QStringLiteral("Remind_To_Save"));
+}
+
+int TFormVeskMainApplicationProxy::RemindToSave() {
+  if (!p_ModuleModel || !p_ModuleModel->isModified()) return mrYes;
+  const int answer = AskToSave();
+  if (answer == mrYes && CanSaveModel()) SaveJob();
+  return answer;
+}
+
+int TFormVeskMainApplicationProxy::QuerySaveChanges() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  if ((s && s->openInViewMode()) || !p_ModuleModel || !IsModelModified()) return mrYes;
+  const int answer = AskToSave();
+  if (answer == mrYes) {
+    if (CanSaveModel()) SaveJob();
+  } else if (answer == mrNo) {
+    if (VeskModelClass* model = jobModel(); model && p_Snapshot.CanUndo()) p_Snapshot.Undo(model);
+    p_Snapshot.Clear();
+    p_ModuleModel->DoAfterRestoreItUndoRedo();
+  }
+  return answer;
+}
+
+QString TFormVeskMainApplicationProxy::GetCurrentModelFileName() const {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  return s && p_ModuleModel ? s->lastFileName() + p_ModuleModel->dataExtensionXML() : QString();
+}
+
+bool TFormVeskMainApplicationProxy::SaveToWorkingDirectory() {
+  auto* road = dynamic_cast<VeskJobRoadClass*>(jobRoad);
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s) return false;
+  bool result = true;
+  if (road && TFormVeskMainProxy::IsModelModified()) result = road->SaveToWorkingDirectory();
+  const QString working = road ? road->workingFolder() : CrashJobDir;
+  if (!CreateFolder(working)) return false;
+  if (result) result = DoBeforeWorkingSave();
+  if (!result || !p_ModuleModel || !p_ModuleModel->isModified()) return result;
+  struct FreeProgress {
+    TFormVeskMainApplicationProxy* w;
+    ~FreeProgress() { w->FreeStatusProgress(); }
+  } freeProgress{this};
+  try {
+    p_ModuleModel->SaveToFile(working + s->lastFileName(), GetStatusProgress());
+  } catch (const EVeskException&) {
+    p_ModuleModel->SetModified();
+    return false;
+  }
+  const QString rescue = GetRescueDirectory();
+  CreateFolder(rescue);
+  const bool validate = s->systemData.ValidateJobFiles;
+  CopyToRescueFolder(working, GetCurrentModelFileName(), rescue, true, validate, GetStatusProgress());
+  if (road && road->job() && road->WriteJobToWorkingFolder())
+    CopyToRescueFolder(working, GetJobFileName(), rescue, false, validate, GetStatusProgress());
+  DoAfterWorkingSave();
+  // Committed to the job folder only by the next save.
+  p_ModuleModel->SetModified();
+  return result;
+}
+
+void TFormVeskMainApplicationProxy::ResetTimers() {
+  TFormVeskMainProxy::ResetTimers();
+  // Nothing of a job open view-only is saved or reminded of.
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  if (s && s->openInViewMode()) {
+    TimerAutomaticSaveRec.stop();
+    TimerAutomaticSaveRem.stop();
+  }
+}
+
+void TFormVeskMainApplicationProxy::AutomaticSaveRecoveryTick() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || s->openInViewMode() || !s->systemData.AutomaticSaveRecovery) return;
+  TimerAutomaticSaveRec.stop();
+  if (p_ModuleModel && p_ModuleModel->isModified()) SaveToWorkingDirectory();
+}
+
+void TFormVeskMainApplicationProxy::AutomaticSaveReminderTick() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || s->openInViewMode() || !s->systemData.AutomaticSaveRemind) return;
+  if (QApplication::activeWindow() == this) {
+    TimerAutomaticSaveRem.stop();
+    if (p_ModuleModel && p_ModuleModel->isModified()) RemindToSave();
+    TimerAutomaticSaveRem.setInterval(std::max(1, int(s->systemData.RemindSavingInterval) * 60000));
+  } else if (TimerAutomaticSaveRem.interval() != kReminderRetryMs) {
+    // Asked as soon as this window is in front again, not while a dialog
+    // or another window is.
+    TimerAutomaticSaveRem.setInterval(kReminderRetryMs);
+  }
+}
+
+void TFormVeskMainApplicationProxy::UndoRedo(bool undo) {
+  VeskModelClass* model = jobModel();
+  if (!model) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  p_UndoRedo = true;
+  if (undo)
+    VeskModuleUndoController().Undo(model);
+  else
+    VeskModuleUndoController().Redo(model);
+  DoOnModelChanged();
+  DoActivateMeasureDesignTime();
+  QApplication::restoreOverrideCursor();
+  ActionUnDo->setEnabled(VeskModuleUndoController().CanUndo());
+  ActionReDo->setEnabled(VeskModuleUndoController().CanRedo());
+}
+
+bool TFormVeskMainApplicationProxy::PrintReport(bool toPrinter, bool printAll) {
+  VeskModulePrintRun run;
+  run.owner = this;
+  run.settings = GetCurrentSystemData();
+  run.jobName = GetCurrentSystemData() ? GetCurrentSystemData()->lastFileName() : QString();
+  run.chooseFile = choosePdfFile ? choosePdfFile : [this](const QString& caption, const QString& proposed) {
+    return QFileDialog::getSaveFileName(this, caption, QDir(GetLastDataPath()).filePath(proposed),
+                                        QStringLiteral("PDF files (*.pdf)"));
+  };
+  const bool printed =
+      PrintModuleReport(run, toPrinter, [this, printAll](TVeskCanvas& measure) { CallPrintingProcedure(printAll, measure); });
+  DoActivateMeasureDesignTime();
+  return printed;
+}
+
+void TFormVeskMainApplicationProxy::RunModuleFromWindow(const QString& moduleName) {
+  RunModule(*this, moduleName);
+  if (VeskModelClass* model = jobModel()) model->setCurrentModel(p_ModuleModel);
+}
+
+void TFormVeskMainApplicationProxy::UpdateRunActions() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  for (QAction* action : alRunApplications) {
+    const VeskModuleApplicationRow row = FindModuleApplication(action->data().toString());
+    const bool running = s && row.window && row.window->runningCount && s->systemData.*(row.window->runningCount) > 0;
+    action->setEnabled(s && HasModuleWindow(action->data().toString()) && !running);
+  }
+  const bool job = jobModel() != nullptr;
+  ActionUnDo->setEnabled(job && VeskModuleUndoController().CanUndo());
+  ActionReDo->setEnabled(job && VeskModuleUndoController().CanRedo());
+}
+
+void TFormVeskMainApplicationProxy::DoAfterModuleReturned() { UpdateRunActions(); }
+
+void TFormVeskMainApplicationProxy::EmbedInputEditor() {
+  TFrameVeskInputEditor* editor = GetInputEditor();
+  if (!editor || sbMain->widget() == editor) return;
+  editor->hide();
+  sbMain->setWidget(editor);
+  connect(editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] { DoActivateMeasureDesignTime(); });
+  connect(editor, &TFrameVeskInputEditor::onFreeProgress, this, [this] { FreeStatusProgress(); });
+  editor->InitialiseData(veskJob, veskModel(), GetCurrentSystemData());
+  editor->ShowFrame();
+  editor->show();
+}
+
+void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
+  TFormVeskMainProxy::showEvent(event);
+  if (event->spontaneous()) return;
+  TakeJobSnapshot();
+  EmbedInputEditor();
+  ResetTimers();
+  UpdateRunActions();
+}
+
+int TFormVeskMainApplicationProxy::ShowModal() {
+  p_ModalResult = QDialog::Rejected;
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  QEventLoop loop;
+  p_ModalLoop = &loop;
+  if (isVisible()) loop.exec(QEventLoop::DialogExec);
+  p_ModalLoop = nullptr;
+  return p_ModalResult;
+}
+
+void TFormVeskMainApplicationProxy::closeEvent(QCloseEvent* event) {
+  if (!CloseDown) {
+    const int answer = QuerySaveChanges();
+    if (answer != mrYes && answer != mrNo) {
+      event->ignore();
+      return;
+    }
+    p_ModalResult = answer == mrYes ? QDialog::Accepted : QDialog::Rejected;
+    if (GetCurrentSystemData()) SaveWindowPosition();
+  }
+  TimerAutomaticSaveRec.stop();
+  TimerAutomaticSaveRem.stop();
+  event->accept();
+  if (p_ModalLoop) p_ModalLoop->quit();
+}

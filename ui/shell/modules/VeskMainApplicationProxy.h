@@ -1,0 +1,107 @@
+#pragma once
+// The base of every design-module window: the module's own model out of
+// the job model, a snapshot of it so that closing without saving discards
+// every change made since, the module file's saving into the working and
+// rescue folders, the save reminder, the input editor in the scroll box and
+// the actions that start the other modules. The module launcher creates it
+// and runs it modally (VeskModuleLauncher.h).
+#include <QAction>
+#include <QDialog>
+
+#include <functional>
+
+#include "VeskMainProxy.h"
+#include "VeskUndoRedo.h"
+
+class QEventLoop;
+class TFrameVeskInputEditor;
+class TVeskCanvas;
+class VeskCommonBaseModelClass;
+class VeskModelClass;
+
+class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
+  Q_OBJECT
+ public:
+  explicit TFormVeskMainApplicationProxy(QWidget* parent = nullptr);
+  ~TFormVeskMainApplicationProxy() override;
+
+  // The job model of the window; none before one is handed over.
+  VeskModelClass* jobModel() const;
+  VeskCommonBaseModelClass* moduleModel() const { return p_ModuleModel; }
+
+  // ---- slots module windows override ----
+  // The module's input editor, embedded into the scroll box; none until the
+  // module has one.
+  virtual TFrameVeskInputEditor* GetInputEditor() const { return nullptr; }
+  // The job model's model of this module: by default the one the module
+  // table gives the window's application name.
+  virtual VeskCommonBaseModelClass* SelectModuleModel(VeskModelClass& jobModel) const;
+  virtual bool DoBeforeSave() { return true; }
+  virtual bool DoBeforeWorkingSave() { return true; }
+  virtual void DoAfterWorkingSave() {}
+  virtual bool GetHasMissingData() const { return false; }
+  // Draws the module's report on the current printer: the current mark, or
+  // every mark (calculated first) when PrintAll is set.
+  virtual void CallPrintingProcedure(bool /*printAll*/, TVeskCanvas& /*measure*/) {}
+
+  int QuerySaveChanges() override;
+  bool IsModelModified() const override;
+  void DoOnModelChanged() override;
+  void ResetTimers() override;
+  void DoAfterModuleReturned() override;
+
+  // ---- operations ----
+  // The snapshot the close question's No goes back to: the job model's
+  // current module model as it is now.
+  void TakeJobSnapshot();
+  bool hasSnapshot() const { return p_Snapshot.CanUndo(); }
+  // Asks to save a modified module model; Yes saves. The answer (mrYes
+  // without asking).
+  int RemindToSave();
+  // The module model into the working folder, its copy into the rescue
+  // folder over a smaller one, and the job file beside them.
+  bool SaveToWorkingDirectory();
+  // The module file name (without folder) the saves write.
+  QString GetCurrentModelFileName() const;
+  // Prints the module's report to the hard-copy printer or the PDF printer.
+  // False when nothing was printed (the user was told why).
+  bool PrintReport(bool toPrinter, bool printAll);
+  // The suite's PDF file to print into (caption, proposed name); a file
+  // dialog unless set.
+  std::function<QString(const QString& caption, const QString& proposed)> choosePdfFile;
+  // Starts another module and works on this module's model again after.
+  void RunModuleFromWindow(const QString& moduleName);
+  // Enables each run action while its module has a window and none is open.
+  void UpdateRunActions();
+  // Shows the window modally until it closes: QDialog::Accepted when the
+  // close question was answered Yes or had nothing to ask, Rejected for No.
+  int ShowModal();
+  int modalResult() const { return p_ModalResult; }
+
+  // ---- timers ----
+  void AutomaticSaveRecoveryTick();
+  void AutomaticSaveReminderTick();
+
+  // ---- actions ----
+  QAction* ActionUnDo = nullptr;
+  QAction* ActionReDo = nullptr;
+  // One per module with a running counter, by its application name.
+  QList<QAction*> alRunApplications;
+  QMenu* menuRun = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void EmbedInputEditor();
+  int AskToSave();
+  void UndoRedo(bool undo);
+
+  VeskCommonBaseModelClass* p_ModuleModel = nullptr;
+  // One command: the module model as it was when shown or a job was opened.
+  TController p_Snapshot;
+  int p_ModalResult = QDialog::Rejected;
+  QEventLoop* p_ModalLoop = nullptr;
+  bool p_UndoRedo = false;
+};

@@ -1,0 +1,77 @@
+#include "VeskModulePrinting.h"
+
+#include <QApplication>
+
+#include "VeskMessages.h"
+#include "VeskPaintBox.h"
+#include "VeskPageFrame.h"
+#include "VeskPrinters.h"
+#include "VeskReportPage.h"
+#include "VeskSystemData.h"
+#include "VeskTextUtils.h"
+
+bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
+                       const std::function<void(TVeskCanvas& measure)>& procedure) {
+  if (!run.settings) return false;
+  VeskSystemDataClass& settings = *run.settings;
+  TPrinter& printer = run.printer ? *run.printer : Printer();
+  if (!SelectReportPrinter(run.owner, toPrinter, settings, printer)) return false;
+  // The suite's own PDF file needs no print queue, only a file name.
+  const bool ownFile =
+      !toPrinter && VeskSameText(settings.selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName));
+  if (ownFile) {
+    const QString file = run.chooseFile ? run.chooseFile(QStringLiteral("Save Main report to PDF file."),
+                                                         ProposedPdfFileName(run.jobName))
+                                        : QString();
+    if (file.isEmpty()) return false;
+    printer.SetPDFFileName(file);
+  } else {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool reachable = PrinterIsAvailable(printer);
+    QApplication::restoreOverrideCursor();
+    if (!reachable) {
+      ShowInformationMessage(QStringLiteral("Cannot find printer \"%1\"").arg(GetCurrentPrinterName(printer)));
+      return false;
+    }
+  }
+
+  auto& sd = settings.systemData;
+  settings.ResetPrintingCounters();
+  settings.UpdatePrintingCounters();
+  sd.PrintingFirstPage = true;
+  sd.PrintToPrinter = true;
+  sd.PrintPortrait = true;
+  sd.PrintToDummyCanvas = false;
+  TVeskCanvas measure;
+  const int screen = measure.pixelsPerInch();
+  sd.PixelsPerInch = screen > 0 ? double(printer.PixelsPerInchY()) / screen : 1.0;
+  struct RestorePrinting {
+    VeskSystemDataSaveDataType& sd;
+    TPrinter& printer;
+    bool ownFile;
+    ~RestorePrinting() {
+      sd.PixelsPerInch = 1.0;
+      sd.PrintToPrinter = false;
+      // A job left open by a failed procedure writes nothing.
+      if (printer.Printing()) printer.Abort();
+      if (ownFile) printer.SetPDFFileName(QString());
+    }
+  } restore{sd, printer, ownFile};
+  procedure(measure);
+  return true;
+}
+
+void CheckSelectedPrinters(VeskSystemDataClass& settings, TPrinter& printer) {
+  auto& sd = settings.systemData;
+  sd.SelectedPrinterValid = IsPrinterValidForA4(settings.selectedPrinterName(), printer);
+  const QString pdf = settings.selectedPDFPrinterName();
+  // A PDF queue must be installed: an unknown name is not the default printer.
+  sd.SelectedPDFPrinterValid = VeskSameText(pdf, QString::fromLatin1(PDFFileDeviceName)) ||
+                               (printer.IndexOfPrinter(pdf) >= 0 && IsPrinterValidForA4(pdf, printer));
+  if (!sd.SelectedPrinterValid)
+    ShowInformationMessage(QStringLiteral("Selected hard copy printer is not found or does not support A4 paper size as "
+                                          "required by ZURIruvoz.\r\nPlease select another hard copy printer."));
+  if (!sd.SelectedPDFPrinterValid)
+    ShowInformationMessage(
+        QStringLiteral("Selected PDF printer is not found.\r\nPlease select PDF printer from Print options page."));
+}

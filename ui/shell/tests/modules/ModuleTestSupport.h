@@ -1,0 +1,97 @@
+#pragma once
+// A job on the job road over temporary folders, the settings collection of
+// one user and module windows of the tests' own, for the module launcher
+// and the module window base.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <functional>
+
+#include "JobRoadTestSupport.h"
+#include "ModelTestSupport.h"
+#include "VeskInputEditorCore.h"
+#include "VeskMainApplicationProxy.h"
+#include "VeskModuleLauncher.h"
+#include "VeskSystemDataCollection.h"
+#include "WidgetTestApp.h"
+
+namespace module_test {
+
+// A module window that runs a script once it is shown.
+class TestModuleWindow : public TFormVeskMainApplicationProxy {
+ public:
+  explicit TestModuleWindow(const QString& application) { ApplicationName = application; }
+  std::function<void(TestModuleWindow&)> onShown;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    TFormVeskMainApplicationProxy::showEvent(event);
+    if (!onShown) return;
+    QTimer::singleShot(0, this, [this] {
+      auto script = std::move(onShown);
+      script(*this);
+    });
+  }
+};
+
+// A beam/column model that counts the work a closed window leaves to it.
+class ReturnRecordingModel : public VeskCommonModelClass {
+ public:
+  using VeskCommonModelClass::VeskCommonModelClass;
+  void UpdateMemberUDLoads(VeskCommonBaseModelClass* loadModel, VeskSystemDataClass*) override {
+    ++memberLoadUpdates;
+    lastLoadModel = loadModel;
+  }
+  void RefreshCompMembers() override { ++linkedRefreshes; }
+  int memberLoadUpdates = 0;
+  int linkedRefreshes = 0;
+  VeskCommonBaseModelClass* lastLoadModel = nullptr;
+};
+
+// A job "Job" on a road, settings of one user in a collection, and a bare
+// launching window holding them.
+class ModuleFixture : public road_test::JobRoadTest {
+ protected:
+  void SetUp() override {
+    WidgetTestApp();
+    RegisterModelTestClasses();
+    road_test::JobRoadTest::SetUp();
+    collection = std::make_unique<VeskSystemDataCollectionClass>(nullptr);
+    VeskSystemDataClass* user = collection->CreateAndAddSystemData();
+    user->setCompanyName(QStringLiteral("Alpha"));
+    user->setDataBaseSystemPath(dataBase);
+    collection->setCurrentSystemData(user);
+    settingsOf = user;
+    road = std::make_unique<VeskJobRoadClass>(view, [this] { return settingsOf; }, work);
+    view.editor = [this](VeskJobClass& job, bool) {
+      job.setName(QStringLiteral("Launch"));
+      settingsOf->SetLastFileData(jobs, QStringLiteral("Job"));
+      return true;
+    };
+    ASSERT_TRUE(road->CreateNewJob(nullptr));
+    launcher = std::make_unique<TFormVeskMainProxy>();
+    launcher->SystemPath = root.path() + QStringLiteral("/config/");
+    launcher->CrashJobDir = work;
+    Hand(*launcher);
+    VeskModuleUndoController().Clear();
+  }
+  void TearDown() override {
+    launcher.reset();
+    road_test::JobRoadTest::TearDown();
+  }
+  // Gives a window the fixture's settings, road, job and job model.
+  void Hand(TFormVeskMainProxy& window) {
+    window.veskSystemDataCollection = collection.get();
+    window.jobRoad = road.get();
+    window.veskJob = road->job();
+    window.setVeskModel(road->model());
+  }
+  VeskSystemDataClass* Settings() const { return settingsOf; }
+
+  std::unique_ptr<VeskSystemDataCollectionClass> collection;
+  VeskSystemDataClass* settingsOf = nullptr;
+  std::unique_ptr<TFormVeskMainProxy> launcher;
+};
+
+}  // namespace module_test

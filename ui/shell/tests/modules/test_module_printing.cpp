@@ -1,0 +1,132 @@
+// Printing a module's report: an unreachable printer stops it with the
+// printer's name, the suite's PDF file takes the procedure's pages, and the
+// printing flags come back also when the procedure raises.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "VeskExceptions.h"
+#include "VeskMessages.h"
+#include "VeskModulePrinting.h"
+#include "VeskPaintBox.h"
+#include "VeskPrinters.h"
+#include "VeskSystemData.h"
+#include "WidgetTestApp.h"
+
+namespace {
+
+// One installed queue, "Office", that is known but does not answer.
+class SilentOfficeQueue : public TPrinterSource {
+ public:
+  QStringList PrinterNames() const override { return {QStringLiteral("Office")}; }
+  QString DefaultPrinterName() const override { return QStringLiteral("Office"); }
+  std::optional<TPrinterDevice> Device(const QString& name) const override {
+    return TPrinterDevice{name, QString(), QString(), QPrinterInfo()};
+  }
+  QList<TPaperSizeInfo> PaperSizes(const QString&) const override { return {{QStringLiteral("A4"), 2100, 2970}}; }
+  bool IsAvailable(const QString&) const override { return false; }
+};
+
+class ModulePrintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WidgetTestApp();
+    VeskHeadlessMessages().clear();
+    ASSERT_TRUE(folder.isValid());
+    settings.setSelectedPrinterName(QStringLiteral("Office"));
+    settings.systemData.SelectedPrinterValid = true;
+    run.settings = &settings;
+    run.printer = &printer;
+    run.jobName = QStringLiteral("Job");
+    run.chooseFile = [this](const QString&, const QString&) { return pdf; };
+  }
+  void TearDown() override { VeskHeadlessMessages().clear(); }
+  QStringList Messages() const {
+    QStringList all;
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) all << r.Text;
+    return all;
+  }
+
+  QTemporaryDir folder;
+  QString pdf = folder.filePath(QStringLiteral("Job.pdf"));
+  VeskSystemDataClass settings{nullptr};
+  TPrinter printer{std::make_unique<SilentOfficeQueue>()};
+  VeskModulePrintRun run;
+  int procedures = 0;
+};
+
+TEST_F(ModulePrintingTest, AnUnreachablePrinterIsNamedAndNothingChanges) {
+  settings.systemData.PixelsPerInch = 1.0;
+  EXPECT_FALSE(PrintModuleReport(run, true, [this](TVeskCanvas&) { ++procedures; }));
+  EXPECT_EQ(procedures, 0);
+  EXPECT_EQ(Messages(), QStringList({"Cannot find printer \"Office\""}));
+  EXPECT_EQ(settings.systemData.PixelsPerInch, 1.0);
+  EXPECT_FALSE(settings.systemData.PrintToPrinter);
+}
+
+TEST_F(ModulePrintingTest, ThePdfFileTakesTheProcedurePagesAtThePrinterScale) {
+  settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  double scale = 0;
+  bool toPrinter = false;
+  ASSERT_TRUE(PrintModuleReport(run, false, [&](TVeskCanvas& measure) {
+    scale = settings.systemData.PixelsPerInch;
+    toPrinter = settings.systemData.PrintToPrinter;
+    EXPECT_EQ(measure.pixelsPerInch(), 96);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(600, 600, QStringLiteral("Mark B1"));
+    printer.EndDoc();
+  }));
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join('\n').toStdString();
+  // The suite's PDF file is 600 dpi; the measuring canvas 96: 600 / 96 = 6.25.
+  EXPECT_DOUBLE_EQ(scale, 6.25);
+  EXPECT_TRUE(toPrinter);
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+  EXPECT_EQ(settings.systemData.PixelsPerInch, 1.0);
+  EXPECT_FALSE(settings.systemData.PrintToPrinter);
+  EXPECT_TRUE(printer.PDFFileName().isEmpty());
+}
+
+TEST_F(ModulePrintingTest, FlagsComeBackAndNoFileIsLeftWhenTheProcedureRaises) {
+  settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  EXPECT_THROW(PrintModuleReport(run, false,
+                                 [&](TVeskCanvas&) {
+                                   printer.BeginDoc();
+                                   throw EVeskException(QStringLiteral("drawing failed"));
+                                 }),
+               EVeskException);
+  EXPECT_EQ(settings.systemData.PixelsPerInch, 1.0);
+  EXPECT_FALSE(settings.systemData.PrintToPrinter);
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(ModulePrintingTest, CancellingThePdfFileNamePrintsNothing) {
+  settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  pdf.clear();
+  EXPECT_FALSE(PrintModuleReport(run, false, [this](TVeskCanvas&) { ++procedures; }));
+  EXPECT_EQ(procedures, 0);
+  EXPECT_FALSE(settings.systemData.PrintToPrinter);
+}
+
+TEST_F(ModulePrintingTest, PrintOptionsCheckThePdfPrinterByItsOwnName) {
+  const struct {
+    const char* pdf;
+    bool valid;
+  } cases[] = {{"PDF file", true}, {"pdf FILE", true}, {"Missing PDF", false}};
+  for (const auto& c : cases) {
+    VeskHeadlessMessages().clear();
+    settings.setSelectedPDFPrinterName(QLatin1String(c.pdf));
+    CheckSelectedPrinters(settings, printer);
+    EXPECT_EQ(settings.systemData.SelectedPDFPrinterValid, c.valid) << c.pdf;
+    // "Office" is installed but does not answer.
+    EXPECT_FALSE(settings.systemData.SelectedPrinterValid);
+    QStringList expected{QStringLiteral("Selected hard copy printer is not found or does not support A4 paper size as "
+                                        "required by ZURIruvoz.\r\nPlease select another hard copy printer.")};
+    if (!c.valid)
+      expected << QStringLiteral("Selected PDF printer is not found.\r\nPlease select PDF printer from Print options page.");
+    EXPECT_EQ(Messages(), expected) << c.pdf;
+  }
+}
+
+}  // namespace

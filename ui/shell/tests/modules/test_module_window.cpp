@@ -1,0 +1,215 @@
+// The module window base: the close question over the snapshot of the
+// module model, view mode, the save reminder's retry, the rescue copy and
+// the run actions of the other modules.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "ModuleTestSupport.h"
+#include "VeskFileUtils.h"
+#include "VeskJobModules.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskPaintBox.h"
+#include "VeskPrinters.h"
+
+namespace {
+
+using module_test::ModuleFixture;
+using module_test::TestModuleWindow;
+
+// A beam/column window over the tests' beam model with marks B1 and B2.
+class ModuleWindowTest : public ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    VeskModelClass* model = road->model();
+    auto beams = std::make_unique<TestBeamModelClass>(model);
+    beams->Add(QStringLiteral("B1"));
+    beams->Add(QStringLiteral("B2"));
+    beams->ReSetModified();
+    for (const auto& m : beams->memberList()) m->ReSetModified();
+    model->setModuleModel(jm_Comp, std::move(beams));
+    window = std::make_unique<TestModuleWindow>(QStringLiteral("VESKcomp"));
+    window->CrashJobDir = work;
+    Hand(*window);
+    VeskHeadlessMessages().clear();
+  }
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    ModuleFixture::TearDown();
+  }
+  TestBeamModelClass* Beams() const { return static_cast<TestBeamModelClass*>(window->moduleModel()); }
+  QStringList Marks() const {
+    QStringList marks;
+    for (const auto& m : Beams()->memberList()) marks << m->markName();
+    return marks;
+  }
+  int Questions() const { return int(VeskHeadlessMessages().records().size()); }
+  std::unique_ptr<TestModuleWindow> window;
+};
+
+TEST_F(ModuleWindowTest, NoDiscardsMarksAddedSinceShowingCancelKeepsTheWindow) {
+  window->show();
+  ASSERT_EQ(window->moduleModel(), road->model()->compModel());
+  ASSERT_TRUE(window->hasSnapshot());
+  Beams()->Add(QStringLiteral("B3"));
+  ASSERT_EQ(Marks(), QStringList({"B1", "B2", "B3"}));
+
+  VeskHeadlessMessages().queueResult(mrCancel);
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Marks(), QStringList({"B1", "B2", "B3"}));
+  EXPECT_EQ(Questions(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().records().front().Text.startsWith(QStringLiteral("REMINDER\r\n")));
+
+  VeskHeadlessMessages().queueResult(mrNo);
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Marks(), QStringList({"B1", "B2"}));
+  EXPECT_EQ(window->modalResult(), QDialog::Rejected);
+  EXPECT_FALSE(window->hasSnapshot());
+}
+
+TEST_F(ModuleWindowTest, NothingChangedClosesWithOkWithoutAsking) {
+  window->show();
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Questions(), 0);
+  EXPECT_EQ(window->modalResult(), QDialog::Accepted);
+}
+
+TEST_F(ModuleWindowTest, ViewModeAsksNothingAndRunsNoSaveTimers) {
+  auto& sd = Settings()->systemData;
+  sd.JobInUse = true;  // the job is open view-only
+  sd.AutomaticSaveRecovery = sd.AutomaticSaveRemind = true;
+  sd.RecoverySavingInterval = sd.RemindSavingInterval = 5;
+  window->show();
+  EXPECT_FALSE(window->TimerAutomaticSaveRec.isActive());
+  EXPECT_FALSE(window->TimerAutomaticSaveRem.isActive());
+  Beams()->Add(QStringLiteral("B3"));
+  window->AutomaticSaveReminderTick();
+  window->AutomaticSaveRecoveryTick();
+  window->DoActivateMeasureDesignTime();
+  EXPECT_FALSE(window->TimerAutomaticSaveRec.isActive());
+  EXPECT_FALSE(window->TimerAutomaticSaveRem.isActive());
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Questions(), 0);
+  EXPECT_FALSE(QDir(work).exists(QStringLiteral("Job.3NBM")));
+}
+
+TEST_F(ModuleWindowTest, TheReminderRetriesEverySecondUntilTheWindowIsActive) {
+  auto& sd = Settings()->systemData;
+  sd.AutomaticSaveRemind = true;
+  sd.RemindSavingInterval = 5;
+  window->show();
+  ASSERT_TRUE(window->TimerAutomaticSaveRem.isActive());
+  Beams()->Add(QStringLiteral("B3"));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != &other) GTEST_SKIP() << "the platform does not switch the active window";
+  window->AutomaticSaveReminderTick();
+  EXPECT_EQ(Questions(), 0);
+  EXPECT_EQ(window->TimerAutomaticSaveRem.interval(), 1000);
+  EXPECT_TRUE(window->TimerAutomaticSaveRem.isActive());
+
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), window.get());
+  VeskHeadlessMessages().queueResult(mrCancel);
+  window->AutomaticSaveReminderTick();
+  EXPECT_EQ(Questions(), 1);
+  // 5 minutes x 60000 ms.
+  EXPECT_EQ(window->TimerAutomaticSaveRem.interval(), 300000);
+  EXPECT_FALSE(window->TimerAutomaticSaveRem.isActive());
+  SaveReviewShot(window.get(), "module_window");
+}
+
+TEST_F(ModuleWindowTest, ASmallerOrMissingRescueCopyIsReplacedALargerOneKept) {
+  Settings()->systemData.ValidateJobFiles = false;
+  window->show();
+  const QString rescue = window->GetRescueDirectory();
+  const QString file = window->GetCurrentModelFileName();
+  ASSERT_EQ(file, QStringLiteral("Job.3TST"));
+  const QByteArray larger(1 << 20, 'x');
+  const struct {
+    const char* what;
+    qsizetype rescueBytes;  // -1: no rescue copy
+    bool replaced;
+  } cases[] = {{"missing", -1, true}, {"smaller", 10, true}, {"larger", larger.size(), false}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(QDir().mkpath(rescue));
+    QFile::remove(rescue + file);
+    if (c.rescueBytes >= 0) ASSERT_TRUE(road_test::RoadWriteBytes(rescue + file, larger.left(c.rescueBytes)));
+    Beams()->Add(QStringLiteral("R_") + QLatin1String(c.what));
+    ASSERT_TRUE(window->SaveToWorkingDirectory()) << c.what;
+    const QByteArray saved = road_test::RoadReadBytes(work + file);
+    ASSERT_FALSE(saved.isEmpty()) << c.what;
+    const QByteArray kept = road_test::RoadReadBytes(rescue + file);
+    if (c.replaced)
+      EXPECT_EQ(kept, saved) << c.what;
+    else
+      EXPECT_EQ(kept, larger.left(c.rescueBytes)) << c.what;
+    // Still to be committed by the next save.
+    EXPECT_TRUE(Beams()->isModified()) << c.what;
+    EXPECT_TRUE(QFileInfo::exists(rescue + window->GetJobFileName())) << c.what;
+  }
+}
+
+TEST_F(ModuleWindowTest, TheRunActionOfARunningOrAbsentModuleIsDisabled) {
+  auto plugComp = std::make_unique<VeskModuleWindowRegistration>(
+      QStringLiteral("VESKcomp"), [] { return std::make_unique<TestModuleWindow>(QStringLiteral("VESKcomp")); });
+  auto plugFoot = std::make_unique<VeskModuleWindowRegistration>(
+      QStringLiteral("DODEdizu"), [] { return std::make_unique<TestModuleWindow>(QStringLiteral("DODEdizu")); });
+  auto& sd = Settings()->systemData;
+  sd.CompRunningCount = 1;
+  window->UpdateRunActions();
+  QStringList enabled;
+  for (QAction* a : window->alRunApplications)
+    if (a->isEnabled()) enabled << a->text();
+  EXPECT_EQ(enabled, QStringList({"Foot"}));
+  sd.CompRunningCount = 0;
+  window->UpdateRunActions();
+  enabled.clear();
+  for (QAction* a : window->alRunApplications)
+    if (a->isEnabled()) enabled << a->text();
+  EXPECT_EQ(enabled, QStringList({"Comp", "Foot"}));
+}
+
+// A module whose report is one page naming its marks (all, or the current one).
+class PrintingModuleWindow : public TestModuleWindow {
+ public:
+  using TestModuleWindow::TestModuleWindow;
+  void CallPrintingProcedure(bool printAll, TVeskCanvas&) override {
+    printedAll = printAll;
+    Printer().BeginDoc();
+    Printer().Canvas().TextOut(600, 600, QStringLiteral("Marks"));
+    Printer().EndDoc();
+  }
+  bool printedAll = false;
+};
+
+TEST_F(ModuleWindowTest, PrintingToThePdfFileWritesTheModuleReport) {
+  PrintingModuleWindow printing(QStringLiteral("VESKcomp"));
+  Hand(printing);
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString pdf = root.path() + QStringLiteral("/Job report.pdf");
+  QString proposed;
+  printing.choosePdfFile = [&](const QString&, const QString& name) {
+    proposed = name;
+    return pdf;
+  };
+  ASSERT_TRUE(printing.PrintReport(false, true));
+  EXPECT_TRUE(printing.printedAll);
+  EXPECT_TRUE(proposed.startsWith(QStringLiteral("Job"))) << proposed.toStdString();
+  EXPECT_TRUE(road_test::RoadReadBytes(pdf).startsWith("%PDF"));
+  EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
+  EXPECT_EQ(Settings()->systemData.PixelsPerInch, 1.0);
+  printing.CloseDown = true;
+}
+
+}  // namespace
