@@ -20,6 +20,10 @@ struct TTimberRecord {
   int EMC = 0;
   bool PoleShaved = false;
   int numCant = 0;  // plies of the cantilever reinforcement
+  // The mark's hole texts: pairs of depth and position for duct (square)
+  // and round holes, triples of depth, width and position for square
+  // (rectangular) holes; comma separated.
+  QString DuctHole, RoundHole, SquareHole;
 };
 
 // One further steel section of an old built-up steel mark.
@@ -112,7 +116,40 @@ using TK1Pair = std::array<double, 2>;
 template <class T>
 using THeadingArray = std::array<T, 15>;
 
+// A dimension or load variable of an older mark: its code (the position in
+// the design-variable table), description, value and unit.
+struct TLegacyVariable {
+  int Code = 0;
+  QString Description;
+  double Value = 0;
+  int Unit = 0;
+};
+
 struct TBeamDetails {
+  // ---- The mark itself ----
+  QString BM_Mark;
+  QString LD_Mark;
+  bool ImportFrame = false;
+  QString FrameDescription;
+  QString Description;
+  QString Note;
+  QString BitMap;          // a picture file of the mark, as the old program named it
+  QString MemberTypeMark;  // "R", "W", "L", "F" or "S"
+  bool MarkDeleted = false;
+  QString DisplayOnScheduleNumber;
+  bool PrintToSched = true;
+  bool PrintToComps = true;
+  bool IsColumn = false;
+  int Spacing = 0;
+  double Pitch = 0;
+  double MemberRotation = 0;
+  QString BM_lengthXAxis;
+  double DateMarkAdded = 0;
+  double DateMarkLastEdited = 0;
+  bool UseVeskDLDLoadStructure = false;
+  int MarkDeisgnMethod = 0;  // 1 permissible stress
+  bool AnalyseLoadsOnly = false;
+  std::array<TLegacyVariable, 18> VariableArray{};
   // Bearing lengths, blank separated: the end supports', then the others'.
   QString Bearing;
   QString CrossingStr;  // depth, width, spacing, location, grade or modulus; blank separated

@@ -107,6 +107,28 @@ class VeskCompFrameSpanLoads {
   VeskCompFrameMemberSpanLoadListClass p_Loads;
 };
 
+// What a frame node and a frame span offer of their load lines: one place
+// for both.
+class VeskCompFrameLoadOwner {
+ public:
+  explicit VeskCompFrameLoadOwner(VeskObjectClass* owner) : p_Loads(owner) {}
+  VeskCompFrameSpanLoads& spanLoads() { return p_Loads; }
+  const VeskCompFrameSpanLoads& spanLoads() const { return p_Loads; }
+  VeskCompFrameMemberSpanLoadClass* CreateAndAddLoad() { return p_Loads.CreateAndAddLoad(); }
+  VeskCompFrameMemberSpanLoadClass* GetFrameLoad(int i) const { return p_Loads.GetFrameLoad(i); }
+  int numberOfFrameLoads() const { return p_Loads.numberOfFrameLoads(); }
+  void ClearAllLoads() { p_Loads.ClearAllLoads(); }
+  VeskCompFrameMemberSpanLoadClass* GetLoadByNameAndType(const QString& name, FrameLoadTypeSet type) const {
+    return p_Loads.GetLoadByNameAndType(name, type);
+  }
+  bool HasSameLoad(const QString& name, const QString& loadString, FrameLoadTypeSet type) const {
+    return p_Loads.HasSameLoad(name, loadString, type);
+  }
+
+ protected:
+  VeskCompFrameSpanLoads p_Loads;
+};
+
 // The compared part of a load string: items first .. last joined without
 // blanks.
 QString FrameLoadStringPart(const QString& loadString, FrameLoadTypeSet type);

@@ -14,6 +14,7 @@ VESK_CLASS_IMPL(VeskCompFrameMemberSpanClass, VeskSpanClass)
 
 VeskCompFrameMemberSpanClass::VeskCompFrameMemberSpanClass(VeskObjectClass* parent)
     : VeskSpanClass(parent),
+      VeskCompFrameLoadOwner(this),
       p_SolidLine(std::make_unique<VeskSolidLineClass>(this)),
       p_CoordinateSystem(std::make_unique<VeskCoordinateSystemClass>(this)) {
   VeskCompFrameMemberSpanSaveDataTypeFields().ResetToDefaults(&memberSpanData);

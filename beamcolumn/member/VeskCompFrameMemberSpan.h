@@ -22,23 +22,12 @@ class VeskCompSystemDataClass;
   X(bool, CalculatedOk, false, "CalculatedOk", IfChanged)
 VESK_RECORD(VeskCompFrameMemberSpanSaveDataType, VESK_FIELDS_VeskCompFrameMemberSpan)
 
-class VeskCompFrameMemberSpanClass : public VeskSpanClass {
+class VeskCompFrameMemberSpanClass : public VeskSpanClass, public VeskCompFrameLoadOwner {
   VESK_CLASS(VeskCompFrameMemberSpanClass)
  public:
   explicit VeskCompFrameMemberSpanClass(VeskObjectClass* parent);
   ~VeskCompFrameMemberSpanClass() override;
 
-  VeskCompFrameSpanLoads& spanLoads() { return p_Loads; }
-  VeskCompFrameMemberSpanLoadClass* CreateAndAddLoad() { return p_Loads.CreateAndAddLoad(); }
-  VeskCompFrameMemberSpanLoadClass* GetFrameLoad(int i) const { return p_Loads.GetFrameLoad(i); }
-  int numberOfFrameLoads() const { return p_Loads.numberOfFrameLoads(); }
-  void ClearAllLoads() { p_Loads.ClearAllLoads(); }
-  VeskCompFrameMemberSpanLoadClass* GetLoadByNameAndType(const QString& name, FrameLoadTypeSet type) const {
-    return p_Loads.GetLoadByNameAndType(name, type);
-  }
-  bool HasSameLoad(const QString& name, const QString& loadString, FrameLoadTypeSet type) const {
-    return p_Loads.HasSameLoad(name, loadString, type);
-  }
 
   double sectionRotation() const { return memberSpanData.SectionRotation; }
   // A change of more than 1e-6 marks the span modified and to calculate.
@@ -84,7 +73,6 @@ class VeskCompFrameMemberSpanClass : public VeskSpanClass {
  private:
   const VeskCompSystemDataClass& compSettings() const;
   void RedrawLine();
-  VeskCompFrameSpanLoads p_Loads{this};
   std::unique_ptr<VeskSolidLineClass> p_SolidLine;
   std::unique_ptr<VeskCoordinateSystemClass> p_CoordinateSystem;
 };

@@ -7,7 +7,8 @@
 
 VESK_CLASS_IMPL(VeskCompFrameNodeClass, VeskNodeClass)
 
-VeskCompFrameNodeClass::VeskCompFrameNodeClass(VeskObjectClass* parent) : VeskNodeClass(parent) {
+VeskCompFrameNodeClass::VeskCompFrameNodeClass(VeskObjectClass* parent)
+    : VeskNodeClass(parent), VeskCompFrameLoadOwner(this) {
   VeskCompFrameNodeSaveDataTypeFields().ResetToDefaults(&frameNodeData);
 }
 

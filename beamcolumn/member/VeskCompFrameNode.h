@@ -20,23 +20,11 @@ class VeskCompSystemDataClass;
   X(str20, RestraintList, str20(), "", Never)
 VESK_RECORD(VeskCompFrameNodeSaveDataType, VESK_FIELDS_VeskCompFrameNode)
 
-class VeskCompFrameNodeClass : public VeskNodeClass {
+class VeskCompFrameNodeClass : public VeskNodeClass, public VeskCompFrameLoadOwner {
   VESK_CLASS(VeskCompFrameNodeClass)
  public:
   explicit VeskCompFrameNodeClass(VeskObjectClass* parent);
 
-  VeskCompFrameSpanLoads& spanLoads() { return p_Loads; }
-  const VeskCompFrameSpanLoads& spanLoads() const { return p_Loads; }
-  VeskCompFrameMemberSpanLoadClass* CreateAndAddLoad() { return p_Loads.CreateAndAddLoad(); }
-  VeskCompFrameMemberSpanLoadClass* GetFrameLoad(int i) const { return p_Loads.GetFrameLoad(i); }
-  int numberOfFrameLoads() const { return p_Loads.numberOfFrameLoads(); }
-  void ClearAllLoads() { p_Loads.ClearAllLoads(); }
-  VeskCompFrameMemberSpanLoadClass* GetLoadByNameAndType(const QString& name, FrameLoadTypeSet type) const {
-    return p_Loads.GetLoadByNameAndType(name, type);
-  }
-  bool HasSameLoad(const QString& name, const QString& loadString, FrameLoadTypeSet type) const {
-    return p_Loads.HasSameLoad(name, loadString, type);
-  }
 
   bool hasSupport() const { return frameNodeData.HasSupport; }
   void setHasSupport(bool value) { frameNodeData.HasSupport = value; }
@@ -77,5 +65,4 @@ class VeskCompFrameNodeClass : public VeskNodeClass {
 
  private:
   const VeskCompSystemDataClass& compSettings() const;
-  VeskCompFrameSpanLoads p_Loads{this};
 };

@@ -9,6 +9,7 @@
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompSystemData.h"
 #include "VeskFace.h"
+#include "VeskMaterialSystemData.h"
 #include "VeskMaths.h"
 #include "VeskMessageDialogs.h"
 #include "VeskNode.h"
@@ -232,12 +233,14 @@ void VeskCompMemberBearingClass::UpdateDefaultData(bool xAxis, const VeskSystemD
   const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
   SpanMaterialTypeSet type = smt_Timber;
   if (!member || !member->FindSpanMaterialTypeAt(baseDistance(), xAxis, type)) return;
-  const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
-  double value = 0, fallback = 35;
+  // A setting of 0 or less means not set: the setting's own default then.
+  const VeskMaterialSystemDataSaveDataType& m = RigidPartSettings(settings);
+  static const VeskMaterialSystemDataSaveDataType defaults{};
+  double value = 0, fallback = 0;
   switch (type) {
-    case smt_Timber: value = m ? m->materialData.TimberBearingLength : 0; fallback = 35; break;
-    case smt_Steel: value = m ? m->materialData.SteelBearingLength : 0; fallback = 50; break;
-    case smt_Concrete: value = m ? m->materialData.ConcreteBearingLength : 0; fallback = 100; break;
+    case smt_Timber: value = m.TimberBearingLength; fallback = defaults.TimberBearingLength; break;
+    case smt_Steel: value = m.SteelBearingLength; fallback = defaults.SteelBearingLength; break;
+    case smt_Concrete: value = m.ConcreteBearingLength; fallback = defaults.ConcreteBearingLength; break;
   }
   elementData.DefaultLength = value > 0 ? value : fallback;
 }

@@ -18,25 +18,6 @@ namespace comp_member_load {
 
 const QString kDerivedNote = QStringLiteral("Derived from VeskLoad");
 
-bool PointsDiffer(const TPoint3D& a, const TPoint3D& b, double within) {
-  return std::fabs(a.X - b.X) > within || std::fabs(a.Y - b.Y) > within || std::fabs(a.Z - b.Z) > within;
-}
-
-QString PointText(const TPoint3D& p) {
-  return XMLRealText(p.X) + QLatin1Char(' ') + XMLRealText(p.Y) + QLatin1Char(' ') + XMLRealText(p.Z);
-}
-
-// Three blank-separated reals; missing ones 0.
-TPoint3D PointFromText(const QString& text) {
-  const QStringList items = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  double v[3] = {0, 0, 0};
-  for (int i = 0; i < 3 && i < items.size(); ++i) {
-    double r = 0;
-    if (TextToReal(items[i], r)) v[i] = r;
-  }
-  return TPoint3D{float(v[0]), float(v[1]), float(v[2])};
-}
-
 // The text before its first "'".
 QString BeforeComment(const QString& text) {
   const qsizetype q = text.indexOf(QLatin1Char('\''));
@@ -45,7 +26,7 @@ QString BeforeComment(const QString& text) {
 
 bool IsOneOf(const QString& text, std::initializer_list<const char*> values) {
   for (const char* v : values)
-    if (text.compare(QLatin1String(v), Qt::CaseInsensitive) == 0) return true;
+    if (VeskSameText(text, QString::fromLatin1(v))) return true;
   return false;
 }
 
@@ -287,10 +268,10 @@ void VeskCompMemberLoadClass::SetPropertiesFromRecord(const TBeamLoads& r) {
   if (h >= 0 && v >= 0) {
     const QString words = QLatin1String(hWords[h]) + QLatin1Char(' ') + QLatin1String(vWords[v]) + QLatin1Char(' ');
     const qsizetype at = y.indexOf(words, 0, Qt::CaseInsensitive);
-    if (at >= 0) offsetData.GlobalOffset = comp_member_load::PointFromText(y.mid(at + words.size()));
+    if (at >= 0) offsetData.GlobalOffset = StrToPoint3D(y.mid(at + words.size()));
   }
-  offsetData.EndOffset = comp_member_load::PointFromText(r.LR_EndOffsets);
-  if (!comp_member_load::PointsDiffer(offsetData.EndOffset, TPoint3D{0, 0, 0}, 1e-9))
+  offsetData.EndOffset = StrToPoint3D(r.LR_EndOffsets);
+  if (SamePoint3D(offsetData.EndOffset, TPoint3D{0, 0, 0}, 1e-9))
     offsetData.EndOffset = TPoint3D{-1, 0, 0};
   if (!p_UserUDLoad) p_UserUDLoad = VeskCompMemberUDLoadClass::CreateMemberUDLoad(this);
   p_UserUDLoad->UpdateLoadCasesMagnitudeFromString(r.LR_UserUDL);
@@ -300,7 +281,6 @@ void VeskCompMemberLoadClass::SetPropertiesFromRecord(const TBeamLoads& r) {
 bool VeskCompMemberLoadClass::GethasChanged() const {
   if (VeskObjectClass::hasChanged()) return true;
   if (p_UDLoad && p_UDLoad == p_UserUDLoad.get() && p_UserUDLoad->hasChanged()) return true;
-  using comp_member_load::PointsDiffer;
   const VeskCompMemberLoadSaveDataType& d = loadData;
   const TPoint3D e = offsetData.EndOffset;
   return loadCase().compare(QStringLiteral("A"), Qt::CaseInsensitive) != 0 ||
@@ -309,8 +289,8 @@ bool VeskCompMemberLoadClass::GethasChanged() const {
          d.LocationAdj != 0 || !d.LocationY.IsEmpty() || !d.ToApply || d.LocalLoad || !d.LocationAlong ||
          d.IsColumnSW || loadAngleStr() != QStringLiteral("0") || !d.EndOffsets.IsEmpty() ||
          d.HOffsetType != ho_Centroids || d.VOffsetType != vo_Bearing ||
-         PointsDiffer(offsetData.GlobalOffset, TPoint3D{0, 0, 0}, 1e-4) ||
-         (PointsDiffer(e, TPoint3D{0, 0, 1}, 1e-4) && PointsDiffer(e, TPoint3D{-1, 0, 0}, 1e-4)) ||
+         !SamePoint3D(offsetData.GlobalOffset, TPoint3D{0, 0, 0}, 1e-4) ||
+         (!SamePoint3D(e, TPoint3D{0, 0, 1}, 1e-4) && !SamePoint3D(e, TPoint3D{-1, 0, 0}, 1e-4)) ||
          d.LoadAxis != lat_XAxis || d.FrameLoadType != flt_None || d.FrameLoadLocation != fllt_Normal ||
          !d.SourceLoadName.IsEmpty();
 }
@@ -369,16 +349,14 @@ void VeskCompMemberLoadClass::SaveItObjects(VeskMemoryStream& stream) {
 void VeskCompMemberLoadClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   VeskObjectClass::SaveXMLAttributes(attributes);
   StoreUDLName(this);
-  using comp_member_load::PointsDiffer;
-  using comp_member_load::PointText;
   // The table writes in its order; the three kept beside it follow.
   VeskCompMemberLoadSaveDataTypeFields().SaveAttributes(&loadData, attributes);
   if (!loadData.Magnitude.IsEmpty()) attributes.AddText(QStringLiteral("Magnitude"), loadData.Magnitude.ToString());
-  if (PointsDiffer(offsetData.GlobalOffset, TPoint3D{0, 0, 0}, 1e-4))
-    attributes.Add(QStringLiteral("GlobalOffset"), PointText(offsetData.GlobalOffset));
+  if (!SamePoint3D(offsetData.GlobalOffset, TPoint3D{0, 0, 0}, 1e-4))
+    attributes.Add(QStringLiteral("GlobalOffset"), Point3DToStr(offsetData.GlobalOffset));
   const TPoint3D e = offsetData.EndOffset;
-  if (PointsDiffer(e, TPoint3D{0, 0, 1}, 1e-4) && PointsDiffer(e, TPoint3D{-1, 0, 0}, 1e-4))
-    attributes.Add(QStringLiteral("EndOffset"), PointText(e));
+  if (!SamePoint3D(e, TPoint3D{0, 0, 1}, 1e-4) && !SamePoint3D(e, TPoint3D{-1, 0, 0}, 1e-4))
+    attributes.Add(QStringLiteral("EndOffset"), Point3DToStr(e));
   if (loadData.InputIndex > 0) attributes.AddInteger(QStringLiteral("InputIndex"), loadData.InputIndex);
 }
 
@@ -391,9 +369,9 @@ void VeskCompMemberLoadClass::RestoreAttribute(const QString& name, const QStrin
   else if (VeskSameText(name, u"Axis"))
     fields.RestoreAttribute(&loadData, QStringLiteral("LoadAxis"), value);
   else if (VeskSameText(name, u"GlobalOffset"))
-    offsetData.GlobalOffset = comp_member_load::PointFromText(value);
+    offsetData.GlobalOffset = StrToPoint3D(value);
   else if (VeskSameText(name, u"EndOffset"))
-    offsetData.EndOffset = comp_member_load::PointFromText(value);
+    offsetData.EndOffset = StrToPoint3D(value);
   else if (VeskSameText(name, u"InputIndex"))
     loadData.InputIndex = XMLTextToInteger(value);
   else if (!fields.RestoreAttribute(&loadData, name, value))

@@ -8,6 +8,8 @@
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberWebStiffner.h"
 #include "VeskCompSupport.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompFrameLoad.h"
 #include "VeskCompFrameLoadCombination.h"
 #include "VeskCompFrameMemberSpan.h"
@@ -20,8 +22,9 @@
 #include "VeskCompMemberSingleLoad.h"
 #include "VeskCompMemberSingleLoadCollection.h"
 
+// Module by module in the order the member's classes were always
+// registered: supports, rigid data, grid, member, loads, nodes, spans.
 void RegisterCompMemberPartClasses() {
-  // Supports.
   VeskObjectClass::RegisterClass(VeskCompSupportClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberSupportClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberXSupportClass::StaticClassInfo());
@@ -33,31 +36,38 @@ void RegisterCompMemberPartClasses() {
   VeskObjectClass::RegisterClass(VeskCompMemberBearingUpClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberBearingDownClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberWebStiffnerClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CombCalcMemberRigidDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CalcMemberRigidDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberRigidDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberXRigidDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberYRigidDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(CombCalcMemberRigidDataClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(CalcMemberRigidDataClass::StaticClassInfo());
   // Load-sharing grid and result-table clicks.
   VeskObjectClass::RegisterClass(VeskCompMemberGridElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskClickResultClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompClickResultClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ZoziRuvururClickResultClass::StaticClassInfo());
-  // Member loads and the single loads of their patterns.
+  // The member.
+  VeskObjectClass::RegisterClass(MemberDrawing3DDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberClass::StaticClassInfo());
+  // Member loads, the loads of imported frames and the single loads.
   VeskObjectClass::RegisterClass(VeskCompCombinationMultipliersClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompFrameCommonLoadClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompFrameMemberSpanLoadClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompFrameLoadClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompFrameLoadCombinationClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberLoadClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberSingleLoadClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberLoadCollectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberLoadXCollectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberLoadYCollectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompMemberSingleLoadCollectionClass::StaticClassInfo());
-  // Member nodes and the parts of imported frame models.
+  // Member nodes and frame nodes.
   VeskObjectClass::RegisterClass(VeskCompNodeClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskCompFrameCommonLoadClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskCompFrameLoadClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskCompFrameMemberSpanLoadClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskCompFrameLoadCombinationClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompFrameNodeClass::StaticClassInfo());
-  VeskObjectClass::RegisterClass(VeskCompFrameMemberSpanClass::StaticClassInfo());
+  // Spans of members and of imported frames.
+  VeskObjectClass::RegisterClass(VeskCompMemberSpanClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompFrameSectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberXSpanClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompMemberYSpanClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompFrameMemberSpanClass::StaticClassInfo());
 }

@@ -1,5 +1,8 @@
 #include "VeskCompMemberRigidData.h"
 
+#include "VeskMaterialSystemData.h"
+#include "VeskSystemData.h"
+
 #include "FeatureXML.h"
 #include "TBeamDetails.h"
 #include "VeskCompMemberBearing.h"
@@ -271,3 +274,9 @@ VeskCompMemberXRigidDataClass::VeskCompMemberXRigidDataClass(VeskObjectClass* pa
 
 VeskCompMemberYRigidDataClass::VeskCompMemberYRigidDataClass(VeskObjectClass* parent)
     : VeskCompMemberRigidDataClass(parent) {}
+
+const VeskMaterialSystemDataSaveDataType& RigidPartSettings(const VeskSystemDataClass* settings) {
+  static const VeskMaterialSystemDataSaveDataType defaults{};
+  const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
+  return m ? m->materialData : defaults;
+}

@@ -115,3 +115,8 @@ class VeskCompMemberYRigidDataClass : public VeskCompMemberRigidDataClass {
 
 // A member's owning list of rigid data of one axis, 1-based.
 using VeskCompMemberRigidDataListClass = VeskOwningList<VeskCompMemberRigidDataClass>;
+
+// The material settings the parts of a rigid point take their default
+// sizes from; without settings, the settings' own defaults.
+struct VeskMaterialSystemDataSaveDataType;
+const VeskMaterialSystemDataSaveDataType& RigidPartSettings(const VeskSystemDataClass* settings);

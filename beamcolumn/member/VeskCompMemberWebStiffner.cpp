@@ -5,6 +5,7 @@
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompSystemData.h"
 #include "VeskFace.h"
+#include "VeskMaterialSystemData.h"
 #include "VeskMaths.h"
 #include "VeskNode.h"
 #include "VeskStream.h"
@@ -64,16 +65,16 @@ void VeskCompMemberWebStiffnerClass::UpdateDefaultData(bool xAxis, const VeskSys
   const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
   SpanMaterialTypeSet type = smt_Timber;
   if (!member || !member->FindSpanMaterialTypeAt(baseDistance(), xAxis, type)) return;
-  const VeskMaterialSystemDataClass* m = settings ? settings->materialSystemData() : nullptr;
+  const VeskMaterialSystemDataSaveDataType& m = RigidPartSettings(settings);
   const auto orFallback = [](double v, double fallback) { return v > 0 ? v : fallback; };
   switch (type) {
     case smt_Timber:
-      elementData.DefaultLength = orFallback(m ? m->materialData.TimberWebStiffnerWidth : 0, 35);
-      elementData.DefaultWidth = orFallback(m ? m->materialData.TimberWebStiffnerDepth : 0, 70);
+      elementData.DefaultLength = orFallback(m.TimberWebStiffnerWidth, 35);
+      elementData.DefaultWidth = orFallback(m.TimberWebStiffnerDepth, 70);
       break;
     case smt_Steel:
-      elementData.DefaultLength = orFallback(m ? m->materialData.SteelWebStiffnerWidth : 0, 10);
-      elementData.DefaultWidth = orFallback(m ? m->materialData.SteelWebStiffnerDepth : 0, 50);
+      elementData.DefaultLength = orFallback(m.SteelWebStiffnerWidth, 10);
+      elementData.DefaultWidth = orFallback(m.SteelWebStiffnerDepth, 50);
       break;
     case smt_Concrete:
       elementData.DefaultLength = 10;

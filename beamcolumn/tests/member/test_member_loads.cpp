@@ -78,6 +78,21 @@ TEST_F(MemberLoadsTest, OlderLoadRowsGiveOffsetsAndOwnList) {
   EXPECT_EQ(l->userUDLoad()->GetUDLoadCase(2)->magnitude(), QStringLiteral("2"));
 }
 
+TEST_F(MemberLoadsTest, OffsetsAreWrittenAsTheSinglesTheyHold) {
+  VeskCompMemberLoadClass* l = AddLoad("A", "P", "2", "1200");
+  l->setGlobalOffset(TPoint3D{0.1f, -12.7f, 3});
+  l->setEndOffset(TPoint3D{0, 0.3f, 0.7f});
+  const auto attributes = Attributes(*l);
+  // Not the doubles the singles widen to ("0.100000001490116").
+  EXPECT_EQ(attributes.value(QStringLiteral("GlobalOffset")), QStringLiteral("0.1 -12.7 3"));
+  EXPECT_EQ(attributes.value(QStringLiteral("EndOffset")), QStringLiteral("0 0.3 0.7"));
+  auto back = ReadBack<VeskCompMemberLoadClass>(*l);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->globalOffset().X, 0.1f);
+  EXPECT_EQ(back->globalOffset().Y, -12.7f);
+  EXPECT_EQ(back->endOffset().Z, 0.7f);
+}
+
 TEST_F(MemberLoadsTest, ImportedListNoteIsAppendedOnceAndRemovedAgain) {
   VeskCompMemberUDLoadClass* own = member.AddUDLoad(QStringLiteral("L1"));
   VeskCompMemberUDLoadClass* imported = member.AddUDLoad(QStringLiteral("L2"), true);

@@ -179,6 +179,30 @@ TEST_F(MemberPartsTest, DefaultBearingLengthBySpanMaterialAndSetting) {
   }
 }
 
+TEST_F(MemberPartsTest, WithoutSettingsThePartsTakeTheSettingsDefaults) {
+  // The material settings' own defaults: bearings 35, 50 and 100 mm; a
+  // stiffener's length is the setting's stiffener width, its width the
+  // setting's stiffener depth (timber 100 and 10, steel 8 and 50).
+  const VeskMaterialSystemDataClass defaults(nullptr);
+  const auto& d = defaults.materialData;
+  struct Case {
+    SpanMaterialTypeSet material;
+    double bearing, stiffenerLength, stiffenerWidth;
+  } cases[] = {{smt_Timber, d.TimberBearingLength, d.TimberWebStiffnerWidth, d.TimberWebStiffnerDepth},
+               {smt_Steel, d.SteelBearingLength, d.SteelWebStiffnerWidth, d.SteelWebStiffnerDepth}};
+  for (const Case& c : cases) {
+    member.spanMaterial = c.material;
+    VeskCompMemberRigidDataClass* r = member.AddRigidData(n1);
+    r->bearingDown()->setLength(0);
+    r->UpdateDefaultData(true, nullptr);
+    EXPECT_DOUBLE_EQ(r->bearingDown()->length(), c.bearing) << int(c.material);
+    EXPECT_DOUBLE_EQ(r->webStiffner()->length(), c.stiffenerLength) << int(c.material);
+    EXPECT_DOUBLE_EQ(r->webStiffner()->width(), c.stiffenerWidth) << int(c.material);
+  }
+  EXPECT_DOUBLE_EQ(d.TimberWebStiffnerWidth, 100);
+  EXPECT_DOUBLE_EQ(d.SteelWebStiffnerWidth, 8);
+}
+
 TEST_F(MemberPartsTest, WidthTextGivesMemberWidthNumberOrFailure) {
   VeskCompMemberRigidDataClass* x = member.AddRigidData(n1);
   auto y = VeskCompMemberRigidDataClass::CreateMemberRigidData(VeskCompMemberYRigidDataClass::StaticClassInfo(),

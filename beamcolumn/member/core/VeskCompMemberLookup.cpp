@@ -1,0 +1,393 @@
+// The member's look-ups: geometry, components by node, distance or name,
+// support numbering and the small queries the engine reads.
+#include <QRegularExpression>
+#include <cmath>
+
+#include "VeskClassRegistry.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberSingleLoadCollection.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskEvaluator.h"
+#include "VeskTextUtils.h"
+#include "VeskXMLWriter.h"
+
+namespace {
+double PointDistance(const TPoint3D& a, const TPoint3D& b) {
+  const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, dz = double(b.Z) - a.Z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+}  // namespace
+
+// ---- geometry ----
+
+// The end nodes are searched over the X spans whatever the axis: for a
+// column by height, for a beam along X; a node replaces the choice only
+// when strictly beyond it.
+VeskNodeClass* VeskCompMemberClass::EndNode(bool start) const {
+  VeskNodeClass* best = p_XSpans.count() > 0 ? p_XSpans.GetItem(1)->INode() : nullptr;
+  for (const auto& s : p_XSpans)
+    for (VeskNodeClass* n : {s->INode(), s->JNode()}) {
+      if (!n) continue;
+      if (!best) {
+        best = n;
+        continue;
+      }
+      const bool beyond = compData.IsColumn ? (start ? n->Y() > best->Y() : n->Y() < best->Y())
+                                            : (start ? n->X() < best->X() : n->X() > best->X());
+      if (beyond) best = n;
+    }
+  return best;
+}
+
+double VeskCompMemberClass::memberLength() const {
+  VeskNodeClass* i = INode();
+  VeskNodeClass* j = JNode();
+  if (!i || !j) return 0;
+  return std::nearbyint(PointDistance(i->point(), j->point()));
+}
+
+double VeskCompMemberClass::base() const {
+  double b = 0;
+  for (int i = 1; i <= numberOfMemberSpans(); ++i) b += GetMemberSpan(i)->base();
+  return b;
+}
+
+double VeskCompMemberClass::crossSectionDepth() const {
+  double d = 0;
+  for (int i = 1; i <= numberOfMemberSpans(); ++i) d = std::max(d, GetMemberSpan(i)->crossSectionDepth());
+  return d;
+}
+
+namespace {
+// The largest depth or width of the axis's spans that hold the distance.
+template <class F>
+double LargestOnDistance(const VeskCompMemberClass& m, bool x, double d, F size) {
+  double best = 0;
+  for (int i = 1; i <= m.GetNumberOfMemberXYSpans(x); ++i) {
+    VeskCompMemberSpanClass* s = m.GetMemberXYSpan(x, i);
+    if (s->IsDistanceOnSpan(d)) best = std::max(best, size(*s));
+  }
+  return best;
+}
+}  // namespace
+
+double VeskCompMemberClass::CrossSectionDepthOnDistance(double distance) const {
+  return LargestOnDistance(*this, usesXLists(), std::nearbyint(distance),
+                           [](VeskCompMemberSpanClass& s) { return s.crossSectionDepth(); });
+}
+
+double VeskCompMemberClass::CrossSectionWidthOnDistance(double distance) const {
+  return LargestOnDistance(*this, usesXLists(), std::nearbyint(distance),
+                           [](VeskCompMemberSpanClass& s) { return s.crossSectionWidth(); });
+}
+
+namespace {
+double DistanceOfPoint(const VeskCompMemberClass& m, const TPoint3D& p) {
+  return m.INode() ? std::nearbyint(PointDistance(m.INode()->point(), p)) : 0;
+}
+}  // namespace
+
+double VeskCompMemberClass::TopEdgeOnDistance(const TPoint3D& point) const {
+  const double d = DistanceOfPoint(*this, point);
+  double top = -1000;
+  for (int i = 1; i <= numberOfMemberSpans(); ++i)
+    if (VeskCompMemberSpanClass* s = GetMemberSpan(i); s->IsDistanceOnSpan(d)) top = std::max(top, double(s->sectionRect().Top));
+  return top;
+}
+
+double VeskCompMemberClass::BottomEdgeOnDistance(const TPoint3D& point) const {
+  const double d = DistanceOfPoint(*this, point);
+  double bottom = 1000;
+  for (int i = 1; i <= numberOfMemberSpans(); ++i)
+    if (VeskCompMemberSpanClass* s = GetMemberSpan(i); s->IsDistanceOnSpan(d))
+      bottom = std::min(bottom, double(s->sectionRect().Bottom));
+  return bottom;
+}
+
+double VeskCompMemberClass::FrontEdgeOnDistance(const TPoint3D& point) const {
+  const double d = DistanceOfPoint(*this, point);
+  double front = 1000;
+  for (int i = 1; i <= numberOfMemberSpans(); ++i)
+    if (VeskCompMemberSpanClass* s = GetMemberSpan(i); s->IsDistanceOnSpan(d)) front = std::min(front, double(s->sectionRect().Left));
+  return front;
+}
+
+double VeskCompMemberClass::BackEdgeOnDistance(const TPoint3D& point) const {
+  const double d = DistanceOfPoint(*this, point);
+  double back = -1000;
+  for (int i = 1; i <= numberOfMemberSpans(); ++i)
+    if (VeskCompMemberSpanClass* s = GetMemberSpan(i); s->IsDistanceOnSpan(d)) back = std::max(back, double(s->sectionRect().Right));
+  return back;
+}
+
+double VeskCompMemberClass::loadSpanIOnLength(int i) const { return GetMemberXYSpan(true, i)->IOnLength(); }
+double VeskCompMemberClass::loadSpanJOnLength(int i) const { return GetMemberXYSpan(true, i)->JOnLength(); }
+double VeskCompMemberClass::loadSpanLength(int i) const { return GetMemberXYSpan(true, i)->spanLength(); }
+
+// ---- finding components ----
+
+bool VeskCompMemberClass::NodesCoincide(const VeskNodeClass* a, const VeskNodeClass* b) {
+  if (!a || !b) return false;
+  return std::nearbyint(PointDistance(a->point(), b->point())) == 0;
+}
+
+VeskNodeClass* VeskCompMemberClass::FindNode(const TPoint3D& point, double tolerance) const {
+  for (const auto& n : p_NodeList)
+    if (std::nearbyint(PointDistance(n->point(), point)) < tolerance) return n.get();
+  return nullptr;
+}
+
+VeskCompMemberSupportClass* VeskCompMemberClass::FindMemberSupport(bool x, const VeskNodeClass* node) const {
+  for (const auto& s : x ? p_XSupports : p_YSupports)
+    if (s->node() && NodesCoincide(s->node(), node)) return s.get();
+  return nullptr;
+}
+
+VeskCompMemberSupportClass* VeskCompMemberClass::FindMemberSupport(const VeskNodeClass* node) const {
+  return FindMemberSupport(usesXLists(), node);
+}
+
+VeskCompSupportClass* VeskCompMemberClass::FindSupportOnNode(const VeskNodeClass* node, bool xAxis) const {
+  return FindMemberSupport(xAxis || compData.ApplySameSpan, node);
+}
+
+VeskCompMemberRigidDataClass* VeskCompMemberClass::FindRigidDataOnNode(const VeskNodeClass* node, bool xAxis) const {
+  for (const auto& r : xAxis || compData.ApplySameSpan ? p_XRigidData : p_YRigidData)
+    if (r->node() && NodesCoincide(r->node(), node)) return r.get();
+  return nullptr;
+}
+
+VeskCompMemberRigidDataClass* VeskCompMemberClass::FindRigidDataOnBaseDistance(
+    double distance, bool xAxis, const VeskCompMemberRigidDataClass* except) const {
+  for (const auto& r : xAxis || compData.ApplySameSpan ? p_XRigidData : p_YRigidData)
+    if (r.get() != except && std::fabs(r->baseDistance() - distance) < 1e-6 &&
+        (!except || r->rigidDataType() == except->rigidDataType()))
+      return r.get();
+  return nullptr;
+}
+
+VeskCompMemberSupportClass* VeskCompMemberClass::FindMemberSupportOnDistance(double d) const {
+  for (int i = 1; i <= numberOfMemberSupports(); ++i)
+    if (std::fabs(GetMemberSupport(i)->distance() - d) < 1e-6) return GetMemberSupport(i);
+  return nullptr;
+}
+
+VeskCompMemberRigidDataClass* VeskCompMemberClass::FindMemberRigidDataOnDistance(bool x, double d) const {
+  for (const auto& r : x ? p_XRigidData : p_YRigidData)
+    if (std::fabs(r->distance() - d) < 1e-6) return r.get();
+  return nullptr;
+}
+
+VeskCompMemberSpanClass* VeskCompMemberClass::FindMemberSpanForDistance(double d) const {
+  for (int i = 1; i <= numberOfMemberSpans(); ++i)
+    if (GetMemberSpan(i)->IsDistanceOnSpan(d)) return GetMemberSpan(i);
+  return GetMemberSpan(1);
+}
+
+VeskCompMemberSpanClass* VeskCompMemberClass::GetMemberSpanByName(const QString& name) const {
+  for (int i = 1; i <= numberOfMemberSpans(); ++i)
+    if (VeskSameText(GetMemberSpan(i)->name(), name)) return GetMemberSpan(i);
+  return nullptr;
+}
+
+VeskCompMemberUDLoadClass* VeskCompMemberClass::GetMemberUDLoadByName(const QString& name) const {
+  for (const auto& u : p_UDLoadList)
+    if (u->name().compare(name, Qt::CaseInsensitive) == 0) return u.get();
+  return nullptr;
+}
+
+namespace {
+// Base text, a blank and the smallest number from 1 not yet taken.
+template <class Taken>
+QString NextFreeName(const QString& base, Taken taken) {
+  for (int n = 1;; ++n) {
+    const QString candidate = base.endsWith(QLatin1Char(' ')) ? base + QString::number(n)
+                                                              : base + QLatin1Char(' ') + QString::number(n);
+    if (!taken(candidate)) return candidate;
+  }
+}
+template <class List>
+bool NameInList(const List& list, const QString& name) {
+  for (const auto& item : list)
+    if (VeskSameText(item->name(), name)) return true;
+  return false;
+}
+}  // namespace
+
+QString VeskCompMemberClass::GetNextMemberSpanName(bool x, const QString& name) const {
+  return NextFreeName(name, [&](const QString& n) { return NameInList(x ? p_XSpans : p_YSpans, n); });
+}
+
+QString VeskCompMemberClass::GetNextMemberSupportName(bool x, const QString& name) const {
+  return NextFreeName(name, [&](const QString& n) { return NameInList(x ? p_XSupports : p_YSupports, n); });
+}
+
+QString VeskCompMemberClass::GetNextRestraintName(const QString& name, int index) const {
+  // The restraint base text ends in its own blank: two before the number.
+  return NextFreeName(name + QLatin1Char(' '), [&](const QString& n) { return NameInList(RestraintList(index), n); });
+}
+
+QString VeskCompMemberClass::GetNextMemberHoleName(const QString& name) const {
+  return NextFreeName(name, [&](const QString& n) { return NameInList(p_HoleList, n); });
+}
+
+// ---- support numbering ----
+
+int VeskCompMemberClass::GetSupportIndex(int n) const {
+  int count = 0;
+  for (int i = 1; i <= numberOfMemberSupports(); ++i)
+    if (GetMemberSupport(i)->supportType() != mst_Free && ++count == n) return i;
+  return 0;
+}
+
+int VeskCompMemberClass::GetSupportNumber(int index) const {
+  int count = 0;
+  for (int i = 1; i <= std::min(index, numberOfMemberSupports()); ++i)
+    if (GetMemberSupport(i)->supportType() != mst_Free) ++count;
+  return count;
+}
+
+int VeskCompMemberClass::GetReactionIndex(ReactionActionType actionType, int n) const {
+  const int count = numberOfMemberSupports();
+  if (count > 0 && (actionType == rat_Reaction || actionType == rat_Moment) && GetMemberSupport(1)->isFree()) ++n;
+  return n > count ? 0 : n;
+}
+
+// ---- queries for the calculation ----
+
+VariablesArray VeskCompMemberClass::designVariables() const {
+  return usesXLists() ? compData.DesignXVariables : compData.DesignYVariables;
+}
+
+namespace {
+bool AnySingleLoadToApply(const VeskCompMemberSingleLoadCollectionClass& loads) {
+  for (int i = 1; i <= loads.numberOfMemberLoads(); ++i)
+    if (loads.GetMemberLoad(i)->toApply()) return true;
+  return false;
+}
+}  // namespace
+
+bool VeskCompMemberClass::designGroupOfStuds() const { return AnySingleLoadToApply(*p_MemberSingleLoadsX); }
+
+// smt_Design names no member type; the designed kinds and their
+// alternatives search, frame members and ancillaries do not.
+bool VeskCompMemberClass::GetfindCritical() const {
+  if (compData.CalculateCriticalCase) return false;
+  switch (memberType()) {
+    case mt_Comp: case mt_CompAltSize: case mt_CompAltGeo: case mt_CompFrameAltGeo: case mt_CompDraft:
+    case mt_CompDraftAltSize: case mt_CompDraftAltGeo:
+      return true;
+    default:
+      return designGroupOfStuds();
+  }
+}
+
+int VeskCompMemberClass::GetloopStart() const {
+  return designGroupOfStuds() && compData.CalculateCriticalCase ? compData.CurrentCriticalCase : 1;
+}
+
+int VeskCompMemberClass::GetloopEnd() const {
+  if (!designGroupOfStuds()) return 1;
+  if (compData.CalculateCriticalCase) return compData.CurrentCriticalCase;
+  return p_MemberSingleLoadsX->numberOfMemberLoads();
+}
+
+double VeskCompMemberClass::GetRestraintDistance(const QString& text) const {
+  if (text.trimmed().toUpper() == QLatin1String("FULL")) return 0;
+  return EvaluateSpacingExpression(text, designVariables());
+}
+
+double VeskCompMemberClass::GetWebbedBeamBlockingSpacing(const QString& text) const {
+  if (text.trimmed().toUpper() == QLatin1String("NONE")) return -1;
+  return EvaluateSpacingExpression(text, compData.DesignXVariables);
+}
+
+// "0", k times the spacing while the last position lies more than the
+// spacing and 1 mm short of the length, then the length. A spacing of 0 or
+// less never moves on: it gives the two ends only.
+QString VeskCompMemberClass::GetWebbedBeamBlockingPositions(const QString& text) const {
+  if (text.trimmed().toUpper() == QLatin1String("NONE")) return QString();
+  const double length = memberLength();
+  const double s = EvaluateSpacingExpression(text, compData.DesignXVariables);
+  QString result = QStringLiteral("0");
+  if (s > 0)
+    for (double p = 0, k = 1; length - s - 1 > p; ++k) {
+      p = k * s;
+      result += QLatin1Char(' ') + XMLRealText(p);
+    }
+  return result + QLatin1Char(' ') + XMLRealText(length);
+}
+
+// AS 1720.1 structural application: category 2 for a member whose failure
+// would affect more than 25 m2.
+int VeskCompMemberClass::structuralApplication() const {
+  const QString equation = loadAreaEquation();
+  if (equation.trimmed().isEmpty()) return 1;
+  ParseresultRec result;
+  if (ParseExpression(equation, designVariables(), result, false) < 1) return 1;
+  return ExpressionTokenValue(1, result) > 25 ? 2 : 1;
+}
+
+bool VeskCompMemberClass::hasCantilever() const {
+  auto freeAt = [&](const VeskNodeClass* n) {
+    VeskCompMemberSupportClass* s = n ? FindMemberSupport(n) : nullptr;
+    return s && s->supportType() == mst_Free;
+  };
+  return freeAt(INode()) || freeAt(JNode());
+}
+
+bool VeskCompMemberClass::isCantileverLeft(bool xAxis) const {
+  VeskCompMemberSupportClass* s = INode() ? FindMemberSupport(xAxis || compData.ApplySameSpan, INode()) : nullptr;
+  return s && s->supportType() == mst_Free;
+}
+
+// Reaction ("R>"), axial ("A>") and moment ("M>") references: a member
+// taking a moment from another must be calculated after it too.
+bool VeskCompMemberClass::DependsOnMember(const QString& markName, int suppNumber) const {
+  for (const VeskCompMemberLoadCollectionClass* loads : {p_MemberLoadsX.get(), p_MemberLoadsY.get()})
+    for (int i = 1; i <= loads->numberOfMemberLoads(); ++i) {
+      VeskCompMemberLoadClass* load = loads->GetMemberLoad(i);
+      if (!load->toApply()) continue;
+      for (const QString token : {QStringLiteral("R>"), QStringLiteral("A>"), QStringLiteral("M>")}) {
+        QString rest = load->magnitude();
+        while (rest.contains(token, Qt::CaseInsensitive)) {
+          const VeskTokenSplit split = SplitAtToken(rest, token);
+          const QString word = split.Word.trimmed();
+          if (suppNumber > 0) {
+            if (word.compare(token + QString::number(suppNumber) + markName, Qt::CaseInsensitive) == 0) return true;
+          } else {
+            // "R>" and "M>" carry a one-digit support number.
+            const int from = token == QLatin1String("A>") ? 2 : 3;
+            if (word.mid(from).compare(markName, Qt::CaseInsensitive) == 0) return true;
+          }
+          if (split.After.size() >= rest.size()) break;
+          rest = split.After;
+        }
+      }
+    }
+  return false;
+}
+
+double VeskCompMemberClass::DesignLengthOnDistance(bool xSet, double distance) const {
+  const bool x = xSet || compData.ApplySameSpan;
+  double total = 0;
+  for (int i = 1; i <= GetNumberOfMemberXYSpans(x); ++i) total += std::fabs(GetMemberXYSpan(x, i)->spanLength());
+  double left = 0, right = total;
+  for (int i = 1; i <= GetNumberOfMemberXYSupports(x); ++i) {
+    VeskCompMemberSupportClass* s = GetMemberXYSupport(x, i);
+    if (s->isActualFree()) continue;
+    const double d = s->distance();
+    if (d < distance && d > left) left = d;
+    if (d > distance && d < right) right = d;
+  }
+  return right - left;
+}
+
+bool VeskCompMemberClass::isAnyHeld() const {
+  if (memberType() == mt_CompFrame) return p_FrameModel == nullptr;
+  return VeskMemberClass::isAnyHeld();
+}

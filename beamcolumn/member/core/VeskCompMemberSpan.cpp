@@ -1,0 +1,339 @@
+#include "VeskCompMemberSpan.h"
+
+#include <cmath>
+
+#include "CrossingData.h"
+#include "MemberChildAdoption.h"
+#include "SpanRestraintData.h"
+#include "VeskClassRegistry.h"
+#include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskEvaluator.h"
+#include "VeskFieldTable.h"
+#include "VeskStream.h"
+#include "VeskXMLWriter.h"
+
+VESK_CLASS_IMPL(VeskCompMemberSpanClass, VeskSpanClass)
+VESK_CLASS_IMPL(VeskCompMemberXSpanClass, VeskCompMemberSpanClass)
+VESK_CLASS_IMPL(VeskCompMemberYSpanClass, VeskCompMemberSpanClass)
+
+std::span<const char* const> VeskEnumNames(SpanAlignementTypeSet) {
+  static const char* const names[] = {"sat_TotToTop", "sat_CenterToCenter", "sat_BottomToBottom"};
+  return names;
+}
+
+VeskCompMemberSpanClass::VeskCompMemberSpanClass(VeskObjectClass* parent)
+    : VeskSpanClass(parent),
+      p_CrossingData(std::make_unique<CrossingDataClass>(this)),
+      p_HaunchLeft(std::make_unique<VeskCompHaunchOneClass>(this)),
+      p_HaunchRight(std::make_unique<VeskCompHaunchTwoClass>(this)),
+      p_TimberCopeLeft(std::make_unique<VeskCompTimberCopeLeftClass>(this)),
+      p_TimberCopeRight(std::make_unique<VeskCompTimberCopeRightClass>(this)),
+      p_SteelCopeLeft(std::make_unique<VeskCompSteelCopeLeftClass>(this)),
+      p_SteelCopeRight(std::make_unique<VeskCompSteelCopeRightClass>(this)),
+      p_ConcreteCopeLeft(std::make_unique<VeskCompConcreteCopeLeftClass>(this)),
+      p_ConcreteCopeRight(std::make_unique<VeskCompConcreteCopeRightClass>(this)),
+      p_SpanXRestraintData(std::make_unique<SpanXRestraintDataClass>(this)),
+      p_ColumnRestraintData(std::make_unique<SpanColumnRestraintDataClass>(this)) {}
+
+VeskCompMemberSpanClass::~VeskCompMemberSpanClass() = default;
+
+VeskCompMemberClass* VeskCompMemberSpanClass::member() const {
+  for (VeskObjectClass* p = parent(); p; p = p->parent())
+    if (auto* m = dynamic_cast<VeskCompMemberClass*>(p)) return m;
+  return nullptr;
+}
+
+// ---- material ----
+
+VeskCompMaterialDataClass* VeskCompMemberSpanClass::materialData() const {
+  VeskCompMemberClass* m = member();
+  if (m && m->applyMaterialToAllSpans() && m->materialData()) return m->materialData();
+  if (!p_MaterialData) p_MaterialData = VeskCompMaterialDataClass::CreateMaterialData(const_cast<VeskCompMemberSpanClass*>(this));
+  return p_MaterialData.get();
+}
+
+void VeskCompMemberSpanClass::CreateMaterialData() {
+  if (!p_MaterialData) p_MaterialData = VeskCompMaterialDataClass::CreateMaterialData(this);
+}
+
+void VeskCompMemberSpanClass::PasteMaterialPropertiesTo(VeskCompMemberSpanClass* target) const {
+  if (!target || target == this) return;
+  materialData()->PastePropertiesTo(target->materialData(), true);
+  target->SetToRedraw();
+}
+
+VeskCompCopeClass* VeskCompMemberSpanClass::copeLeft() const {
+  switch (materialData()->spanMaterialType()) {
+    case smt_Timber: return p_TimberCopeLeft.get();
+    case smt_Steel: return p_SteelCopeLeft.get();
+    default: return p_ConcreteCopeLeft.get();
+  }
+}
+
+VeskCompCopeClass* VeskCompMemberSpanClass::copeRight() const {
+  switch (materialData()->spanMaterialType()) {
+    case smt_Timber: return p_TimberCopeRight.get();
+    case smt_Steel: return p_SteelCopeRight.get();
+    default: return p_ConcreteCopeRight.get();
+  }
+}
+
+void VeskCompMemberSpanClass::FixUpCrossingData() { p_CrossingData->FixUp(); }
+
+// ---- restraint rules ----
+
+void VeskCompMemberSpanClass::CreateSpanYRestraintData() {
+  if (!p_SpanYRestraintData) p_SpanYRestraintData = std::make_unique<SpanYRestraintDataClass>(this);
+}
+
+SpanRestraintDataClass* VeskCompMemberSpanClass::GetSpanXYRestraintData(bool xSet) const {
+  VeskCompMemberClass* m = member();
+  if (!xSet && m && m->applySameSpan() && p_SpanYRestraintData) return p_SpanYRestraintData.get();
+  return p_SpanXRestraintData.get();
+}
+
+void VeskCompMemberSpanClass::PasteRestraintPropertiesTo(VeskCompMemberSpanClass* target) const {
+  if (!target || target == this) return;
+  p_SpanXRestraintData->PastePropertiesTo(target->p_SpanXRestraintData.get(), true);
+  if (p_SpanYRestraintData && target->p_SpanYRestraintData)
+    p_SpanYRestraintData->PastePropertiesTo(target->p_SpanYRestraintData.get(), true);
+  p_ColumnRestraintData->PastePropertiesTo(target->p_ColumnRestraintData.get(), true);
+}
+
+// The member's design variables with the span length as the first one: the
+// evaluator clamps to it and gives it for a text it cannot read.
+double VeskCompMemberSpanClass::GetRestraintDistance(const QString& text) const {
+  if (text.trimmed().toUpper() == QLatin1String("FULL")) return 0;
+  VariablesArray values{};
+  if (VeskCompMemberClass* m = member()) values = m->designVariables();
+  values[0] = spanLength();
+  return EvaluateSpacingExpression(text, values);
+}
+
+double VeskCompMemberSpanClass::GetWebbedBeamBlockingSpacing(const QString& text) const {
+  if (text.trimmed().toUpper() == QLatin1String("NONE")) return -1;
+  return GetRestraintDistance(text);
+}
+
+// ---- settings ----
+
+void VeskCompMemberSpanClass::setVariableName(const QString& value) {
+  if (variableName() == value) return;
+  spanData2.VariableName = value;
+  SetModified();
+}
+
+void VeskCompMemberSpanClass::setSpanAlignementType(SpanAlignementTypeSet value) {
+  if (spanData2.SpanAlignementType == value) return;
+  spanData2.SpanAlignementType = value;
+  SetModified();
+  SetToRedraw();
+  if (VeskCompMemberClass* m = member()) m->compData.UpdateSpanOffsets = true;
+}
+
+// ---- geometry ----
+
+double VeskCompMemberSpanClass::baseLength() const {
+  VeskCompMemberClass* m = member();
+  if (m && m->isColumn() && INode() && JNode()) return std::fabs(JNode()->Y() - INode()->Y());
+  return VeskCommonSpanClass::baseLength();
+}
+
+namespace {
+// Distance in space from the member's start node, whole mm, halves to even.
+double DistanceFromMemberStart(const VeskCompMemberClass* m, const VeskNodeClass* node) {
+  if (!m || !node || !m->INode()) return 0;
+  const TPoint3D a = m->INode()->point(), b = node->point();
+  const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, dz = double(b.Z) - a.Z;
+  return std::nearbyint(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+}  // namespace
+
+double VeskCompMemberSpanClass::IOnLength() const { return DistanceFromMemberStart(member(), INode()); }
+double VeskCompMemberSpanClass::JOnLength() const { return DistanceFromMemberStart(member(), JNode()); }
+double VeskCompMemberSpanClass::IOnLengthExt() const {
+  return IOnLength() - (ICuttingPlane() ? ICuttingPlane()->offset() : 0);
+}
+double VeskCompMemberSpanClass::JOnLengthExt() const {
+  return JOnLength() + (JCuttingPlane() ? JCuttingPlane()->offset() : 0);
+}
+
+bool VeskCompMemberSpanClass::isCantileverLeft() const {
+  VeskCompMemberClass* m = member();
+  if (!m || m->GetMemberSpan(1) != this) return false;
+  VeskCompMemberSupportClass* s = m->FindMemberSupport(INode());
+  return s && s->supportType() == mst_Free;
+}
+
+bool VeskCompMemberSpanClass::isCantileverRight() const {
+  VeskCompMemberClass* m = member();
+  if (!m || m->GetMemberSpan(m->numberOfMemberSpans()) != this) return false;
+  VeskCompMemberSupportClass* s = m->FindMemberSupport(JNode());
+  return s && s->supportType() == mst_Free;
+}
+
+bool VeskCompMemberSpanClass::isCantilever() const {
+  VeskCompMemberClass* m = member();
+  if (!m) return false;
+  auto freeAt = [&](const VeskNodeClass* n) {
+    VeskCompMemberSupportClass* s = m->FindMemberSupport(n);
+    return s && s->isFree();
+  };
+  if (m->GetMemberSpan(1) == this) {
+    if (freeAt(INode())) return true;
+    return m->numberOfMemberSpans() == 1 && freeAt(JNode());
+  }
+  if (m->GetMemberSpan(m->numberOfMemberSpans()) == this) return freeAt(JNode());
+  return false;
+}
+
+QSet<int> VeskCompMemberSpanClass::GetEndSupportSet() const {
+  QSet<int> set;
+  VeskCompMemberClass* m = member();
+  if (!m) return set;
+  int count = 0;
+  for (int i = 1; i <= m->numberOfMemberSupports(); ++i) {
+    if (m->GetMemberSupport(i)->supportType() == mst_Free) continue;
+    ++count;
+    if ((i == number() || i == number() + 1) && count <= 15) set.insert(count);
+  }
+  return set;
+}
+
+// ---- persistence ----
+
+void VeskCompMemberSpanClass::FixUpNodeReferences() {
+  VeskCompMemberClass* m = member();
+  for (int end = 1; end <= 2; ++end) {
+    const std::int32_t n = end == 1 ? commonSpanData.INodeIndex : commonSpanData.JNodeIndex;
+    VeskNodeClass* node = n > 0 && m && n <= m->numberOfNodes() ? m->GetNode(n) : nullptr;
+    if (end == 1) setINode(node); else setJNode(node);
+    if (node) node->AddReference(this);
+  }
+}
+
+void VeskCompMemberSpanClass::FixUp() {
+  VeskSpanClass::FixUp();  // links the end nodes
+  VeskCompMemberClass* m = member();
+  if (p_MaterialData) {
+    p_MaterialData->FixUp();
+    // A file that kept the material on the spans: the first span supplies it.
+    if (m && m->applyMaterialToAllSpans() && !m->materialData()) {
+      m->CreateMaterialData();
+      p_MaterialData->PastePropertiesTo(m->materialData(), true);
+    }
+  }
+  p_CrossingData->FixUp();
+  p_HaunchLeft->FixUp();
+  p_HaunchRight->FixUp();
+  for (auto* c : {p_TimberCopeLeft.get(), p_TimberCopeRight.get(), p_SteelCopeLeft.get(), p_SteelCopeRight.get(),
+                  p_ConcreteCopeLeft.get(), p_ConcreteCopeRight.get()})
+    c->FixUp();
+  p_SpanXRestraintData->FixUp();
+  p_ColumnRestraintData->FixUp();
+  if (m && m->applySameSpan()) CreateSpanYRestraintData();
+  if (p_SpanYRestraintData) p_SpanYRestraintData->FixUp();
+}
+
+void VeskCompMemberSpanClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskSpanClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<VeskCompMemberSpanClass*>(target);
+  if (!t || t == this) return;
+  if (p_MaterialData) {
+    t->CreateMaterialData();
+    p_MaterialData->PastePropertiesTo(t->p_MaterialData.get(), true);
+  }
+  PasteRestraintPropertiesTo(t);
+  p_CrossingData->PastePropertiesTo(t->p_CrossingData.get(), true);
+  p_HaunchLeft->PastePropertiesTo(t->p_HaunchLeft.get(), true);
+  p_HaunchRight->PastePropertiesTo(t->p_HaunchRight.get(), true);
+  p_TimberCopeLeft->PastePropertiesTo(t->p_TimberCopeLeft.get(), true);
+  p_TimberCopeRight->PastePropertiesTo(t->p_TimberCopeRight.get(), true);
+  p_SteelCopeLeft->PastePropertiesTo(t->p_SteelCopeLeft.get(), true);
+  p_SteelCopeRight->PastePropertiesTo(t->p_SteelCopeRight.get(), true);
+  p_ConcreteCopeLeft->PastePropertiesTo(t->p_ConcreteCopeLeft.get(), true);
+  p_ConcreteCopeRight->PastePropertiesTo(t->p_ConcreteCopeRight.get(), true);
+  t->setSpanAlignementType(spanAlignementType());
+}
+
+void VeskCompMemberSpanClass::SaveIt(VeskMemoryStream& stream) {
+  VeskSpanClass::SaveIt(stream);
+  WriteSaveRecord(stream, spanData2);
+}
+
+void VeskCompMemberSpanClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskSpanClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, spanData2, "VeskCompMemberSpanClass");
+}
+
+void VeskCompMemberSpanClass::SaveItObjects(VeskMemoryStream& stream) {
+  if (p_MaterialData) p_MaterialData->SaveIt(stream);
+  p_CrossingData->SaveIt(stream);
+  p_HaunchLeft->SaveIt(stream);
+  p_HaunchRight->SaveIt(stream);
+  p_TimberCopeLeft->SaveIt(stream);
+  p_TimberCopeRight->SaveIt(stream);
+  p_SteelCopeLeft->SaveIt(stream);
+  p_SteelCopeRight->SaveIt(stream);
+  p_ConcreteCopeLeft->SaveIt(stream);
+  p_ConcreteCopeRight->SaveIt(stream);
+  p_SpanXRestraintData->SaveIt(stream);
+  if (p_SpanYRestraintData) p_SpanYRestraintData->SaveIt(stream);
+  p_ColumnRestraintData->SaveIt(stream);
+  VeskSpanClass::SaveItObjects(stream);
+}
+
+void VeskCompMemberSpanClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskSpanClass::SaveXMLAttributes(attributes);
+  VeskFieldDetail::WriteEnumValue("SpanAlignementType", spanData2.SpanAlignementType, sat_CenterToCenter,
+                 VeskEnumNames(SpanAlignementTypeSet{}), VeskWriteRule::IfChanged, attributes);
+  if (!variableName().isEmpty()) attributes.AddText(QStringLiteral("VariableName"), variableName());
+}
+
+void VeskCompMemberSpanClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"SpanAlignementType")) {
+    const int i = VeskFieldDetail::ReadEnumValue(value, VeskEnumNames(SpanAlignementTypeSet{}));
+    if (i >= 0) spanData2.SpanAlignementType = SpanAlignementTypeSet(i);
+  } else if (VeskSameText(name, u"VariableName")) {
+    spanData2.VariableName = DecodeXMLText(value);
+  } else {
+    VeskSpanClass::RestoreAttribute(name, value);
+  }
+}
+
+void VeskCompMemberSpanClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  VeskCompMemberClass* m = member();
+  if (p_MaterialData && !(m && m->applyMaterialToAllSpans())) p_MaterialData->SaveToXML(writer);
+  p_CrossingData->SaveToXML(writer);
+  if (p_HaunchLeft->apply()) p_HaunchLeft->SaveToXML(writer);
+  if (p_HaunchRight->apply()) p_HaunchRight->SaveToXML(writer);
+  if (copeLeft()->apply()) copeLeft()->SaveToXML(writer);
+  if (copeRight()->apply()) copeRight()->SaveToXML(writer);
+  if (p_SpanXRestraintData->hasChanged()) p_SpanXRestraintData->SaveToXML(writer);
+  if (m && m->applySameSpan() && p_SpanYRestraintData && p_SpanYRestraintData->hasChanged())
+    p_SpanYRestraintData->SaveToXML(writer);
+  if (p_ColumnRestraintData->hasChanged()) p_ColumnRestraintData->SaveToXML(writer);
+  VeskSpanClass::SaveXMLObjects(writer, progress);
+}
+
+
+void VeskCompMemberSpanClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (member_core::ReplaceOwnedBy<VeskCompMaterialDataClass>(child, p_MaterialData, this) ||
+      member_core::ReplaceOwnedBy<CrossingDataClass>(child, p_CrossingData, this) ||
+      member_core::ReplaceOwnedBy<SpanXRestraintDataClass>(child, p_SpanXRestraintData, this) ||
+      member_core::ReplaceOwnedBy<SpanYRestraintDataClass>(child, p_SpanYRestraintData, this) ||
+      member_core::ReplaceOwnedBy<SpanColumnRestraintDataClass>(child, p_ColumnRestraintData, this) ||
+      member_core::ReplaceOwnedBy<VeskCompHaunchOneClass>(child, p_HaunchLeft, this) ||
+      member_core::ReplaceOwnedBy<VeskCompHaunchTwoClass>(child, p_HaunchRight, this) ||
+      member_core::ReplaceOwnedBy<VeskCompTimberCopeLeftClass>(child, p_TimberCopeLeft, this) ||
+      member_core::ReplaceOwnedBy<VeskCompTimberCopeRightClass>(child, p_TimberCopeRight, this) ||
+      member_core::ReplaceOwnedBy<VeskCompSteelCopeLeftClass>(child, p_SteelCopeLeft, this) ||
+      member_core::ReplaceOwnedBy<VeskCompSteelCopeRightClass>(child, p_SteelCopeRight, this) ||
+      member_core::ReplaceOwnedBy<VeskCompConcreteCopeLeftClass>(child, p_ConcreteCopeLeft, this) ||
+      member_core::ReplaceOwnedBy<VeskCompConcreteCopeRightClass>(child, p_ConcreteCopeRight, this))
+    return;
+  VeskSpanClass::RestoreObject(std::move(child));
+}

@@ -1,0 +1,137 @@
+#pragma once
+// A span of a beam/column member: the stretch between two member nodes with
+// its material, crossing data, haunches, copes and restraint rules. The
+// member owns one list per axis; a span reaches its member only through
+// the member's interfaces.
+#include <QSet>
+#include <QString>
+#include <memory>
+
+#include "VeskCompMemberInterfaces.h"
+#include "VeskFixedText.h"
+#include "VeskSpan.h"
+
+class VeskCompMaterialDataClass;
+class CrossingDataClass;
+class VeskCompHaunchOneClass;
+class VeskCompHaunchTwoClass;
+class VeskCompCopeClass;
+class SpanXRestraintDataClass;
+class SpanYRestraintDataClass;
+class SpanRestraintDataClass;
+class SpanColumnRestraintDataClass;
+class VeskCompMemberClass;
+
+enum SpanAlignementTypeSet : std::uint8_t { sat_TotToTop, sat_CenterToCenter, sat_BottomToBottom };
+std::span<const char* const> VeskEnumNames(SpanAlignementTypeSet);
+
+#pragma pack(push, 4)
+struct VeskCompMemberSpanSaveDataType {
+  std::int32_t recordSize = 0;
+  SpanAlignementTypeSet SpanAlignementType = sat_CenterToCenter;
+  double Theta1 = 0;
+  double Theta2 = 0;
+  std::int32_t PageIndex = 0;
+  bool Draw3DLocally = false;
+  double BottomEdge = 0;
+  str80 VariableName{};
+  bool DrawSingle = true;
+};
+#pragma pack(pop)
+
+class VeskCompMemberSpanClass : public VeskSpanClass,
+                                public IVeskCompMemberSpan,
+                                public IVeskCompSpanDesignVariables {
+  VESK_CLASS(VeskCompMemberSpanClass)
+ public:
+  explicit VeskCompMemberSpanClass(VeskObjectClass* parent);
+  ~VeskCompMemberSpanClass() override;
+
+  // ---- material ----
+  // The member's common material while it applies to all spans, else the
+  // span's own, made on first use.
+  VeskCompMaterialDataClass* materialData() const override;
+  VeskCompMaterialDataClass* ownMaterialData() const { return p_MaterialData.get(); }
+  void CreateMaterialData();
+  void PasteMaterialPropertiesTo(VeskCompMemberSpanClass* target) const;
+
+  CrossingDataClass* crossingData() const { return p_CrossingData.get(); }
+  VeskCompHaunchOneClass* haunchLeft() const { return p_HaunchLeft.get(); }
+  VeskCompHaunchTwoClass* haunchRight() const { return p_HaunchRight.get(); }
+  // The cope pair of the current material type.
+  VeskCompCopeClass* copeLeft() const;
+  VeskCompCopeClass* copeRight() const;
+
+  // ---- restraint rules ----
+  SpanXRestraintDataClass* spanXRestraintData() const { return p_SpanXRestraintData.get(); }
+  SpanYRestraintDataClass* spanYRestraintData() const { return p_SpanYRestraintData.get(); }
+  SpanColumnRestraintDataClass* columnRestraintData() const { return p_ColumnRestraintData.get(); }
+  void CreateSpanYRestraintData();
+  // The Y rules only when asked for Y and the member uses the X spans for both.
+  SpanRestraintDataClass* GetSpanXYRestraintData(bool xSet) const;
+  void PasteRestraintPropertiesTo(VeskCompMemberSpanClass* target) const;
+  double GetRestraintDistance(const QString& text) const override;
+  double GetWebbedBeamBlockingSpacing(const QString& text) const override;
+
+  // ---- settings ----
+  QString variableName() const { return spanData2.VariableName.ToString(); }
+  void setVariableName(const QString& value);
+  SpanAlignementTypeSet spanAlignementType() const { return spanData2.SpanAlignementType; }
+  void setSpanAlignementType(SpanAlignementTypeSet value);
+
+  // ---- geometry, mm ----
+  double spanLength() const override { return VeskCommonSpanClass::spanLength(); }
+  double baseLength() const override;
+  double IOnLength() const override;
+  double JOnLength() const override;
+  double IOnLengthExt() const override;
+  double JOnLengthExt() const override;
+  bool isCantilever() const;
+  bool isCantileverLeft() const;
+  bool isCantileverRight() const;
+  // The counts (among the supports that are not free) of this span's end
+  // supports; counts above 15 are dropped.
+  QSet<int> GetEndSupportSet() const;
+  void FixUpCrossingData() override;
+
+  // ---- persistence ----
+  void FixUpNodeReferences() override;
+  void FixUp() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+
+  VeskCompMemberSpanSaveDataType spanData2;
+
+ private:
+  VeskCompMemberClass* member() const;
+  std::unique_ptr<VeskCompMaterialDataClass> mutable p_MaterialData;
+  std::unique_ptr<CrossingDataClass> p_CrossingData;
+  std::unique_ptr<VeskCompHaunchOneClass> p_HaunchLeft;
+  std::unique_ptr<VeskCompHaunchTwoClass> p_HaunchRight;
+  std::unique_ptr<VeskCompCopeClass> p_TimberCopeLeft, p_TimberCopeRight;
+  std::unique_ptr<VeskCompCopeClass> p_SteelCopeLeft, p_SteelCopeRight;
+  std::unique_ptr<VeskCompCopeClass> p_ConcreteCopeLeft, p_ConcreteCopeRight;
+  std::unique_ptr<SpanXRestraintDataClass> p_SpanXRestraintData;
+  std::unique_ptr<SpanYRestraintDataClass> p_SpanYRestraintData;
+  std::unique_ptr<SpanColumnRestraintDataClass> p_ColumnRestraintData;
+};
+
+class VeskCompMemberXSpanClass : public VeskCompMemberSpanClass {
+  VESK_CLASS(VeskCompMemberXSpanClass)
+ public:
+  using VeskCompMemberSpanClass::VeskCompMemberSpanClass;
+};
+
+class VeskCompMemberYSpanClass : public VeskCompMemberSpanClass {
+  VESK_CLASS(VeskCompMemberYSpanClass)
+ public:
+  using VeskCompMemberSpanClass::VeskCompMemberSpanClass;
+};
+
+using VeskCompMemberSpanListClass = VeskOwningList<VeskCompMemberSpanClass>;

@@ -1,0 +1,114 @@
+// The entry of a member's calculation, against a recording engine.
+#include "MemberCoreTestSupport.h"
+#include "VeskInputCheck.h"
+
+using namespace member_core_test;
+
+TEST_F(MemberCoreTest, FrameAndAncillaryMembersPassAtOnce) {
+  RecordingEngine engine;
+  EngineScope scope(&engine);
+  for (MemberTypeSet type : {mt_CompFrame, mt_CompAnc}) {
+    auto m = BuildB1(&job);
+    m->setMemberType(type);
+    m->setValidToDraw(true);
+    int validations = 0;
+    m->validateInput = [&](VeskCompMemberClass&) { return ++validations > 0; };
+    m->Calculate(true, true, false, nullptr, nullptr);
+    EXPECT_TRUE(m->calculated()) << type;
+    EXPECT_EQ(m->calculationStatus(), cst_CalculationPass);
+    EXPECT_FALSE(m->validToDraw());
+    EXPECT_EQ(validations, 0);
+  }
+  EXPECT_EQ(engine.calls, 0);
+}
+
+TEST_F(MemberCoreTest, NoXSpansRecordsCodeZeroAndLeavesTheEngineAlone) {
+  RecordingEngine engine;
+  EngineScope scope(&engine);
+  auto m = VeskCompMemberClass::CreateMember(&job);
+  m->Calculate(false, true, false, nullptr, nullptr);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_NoSpansFirstAxis));
+  // Both axes use the X spans: no code 1.
+  EXPECT_FALSE(InputErrorCodes.Contains(icc_NoSpansSecondAxis));
+  EXPECT_EQ(engine.calls, 0);
+  EXPECT_FALSE(m->calculated());
+}
+
+TEST_F(MemberCoreTest, AnEngineThatRaisesLeavesTheMemberHeldOnItsAxis) {
+  RecordingEngine engine;
+  engine.onCalculate = [](VeskCompMemberClass& m) {
+    m.setCurrentAxis(lat_YAxis);
+    throw std::runtime_error("division by zero in the analysis");
+  };
+  EngineScope scope(&engine);
+  auto m = BuildB1(&job);
+  m->restraintData()->setIsDefined(true);
+  m->Calculate(true, true, false, nullptr, nullptr);
+  EXPECT_EQ(engine.calls, 1);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_EQ(m->calculationStatus(), cst_CalculationHeld);
+  EXPECT_FALSE(m->calculated());
+  EXPECT_EQ(m->currentAxis(), lat_XAxis);
+}
+
+TEST_F(MemberCoreTest, WithoutAnEngineTheMemberIsHeldNeverPassed) {
+  auto m = BuildB1(&job);
+  m->setCalculationStatus(cst_CalculationPass);
+  m->Calculate(false, true, false, nullptr, nullptr);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_EQ(m->calculationStatus(), cst_CalculationHeld);
+  EXPECT_FALSE(m->calculated());
+}
+
+TEST_F(MemberCoreTest, AnEngineWithoutCodesMarksTheMemberCalculated) {
+  RecordingEngine engine;
+  EngineScope scope(&engine);
+  auto m = BuildB1(&job);
+  m->setUpdateRigid(true);
+  m->Calculate(false, true, false, nullptr, nullptr);
+  EXPECT_EQ(engine.calls, 1);
+  EXPECT_FALSE(engine.lastFull);
+  EXPECT_TRUE(m->calculated());
+  EXPECT_FALSE(m->updateRigid());
+  EXPECT_TRUE(m->compData.RecalculateDrawingResults);
+
+  // Calculated and passed: not again until it is marked to calculate; a
+  // query is calculated again.
+  m->setCalculationStatus(cst_CalculationPass);
+  m->Calculate(false, true, false, nullptr, nullptr);
+  EXPECT_EQ(engine.calls, 1);
+  m->setCalculationStatus(cst_CalculationQuery);
+  m->Calculate(false, true, false, nullptr, nullptr);
+  EXPECT_EQ(engine.calls, 2);
+}
+
+TEST_F(MemberCoreTest, FailedValidationOrUndefinedRestraintsAnalyseNothing) {
+  RecordingEngine engine;
+  EngineScope scope(&engine);
+  auto m = BuildB1(&job);
+  m->validateInput = [](VeskCompMemberClass&) { return false; };
+  m->Calculate(false, true, false, nullptr, nullptr);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  // Without validation the input counts as valid, but a full calculation
+  // needs defined restraints.
+  m->Calculate(true, false, false, nullptr, nullptr);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_RestraintsUndefined));
+  EXPECT_EQ(engine.calls, 0);
+}
+
+TEST_F(MemberCoreTest, ResultInfoRecalculatesAtTheCriticalPoint) {
+  RecordingEngine engine;
+  EngineScope scope(&engine);
+  auto m = BuildB1(&job);
+  m->CalculateResultInfo(nullptr, at_Moment, 2, nullptr);
+  EXPECT_EQ(engine.calls, 0);  // no critical point: nothing happens
+  engine.hasCritical = true;
+  engine.criticalDistance = 2100;
+  m->restraintData()->setIsDefined(true);
+  m->CalculateResultInfo(nullptr, at_Moment, 2, nullptr);
+  EXPECT_EQ(engine.calls, 1);
+  EXPECT_TRUE(engine.lastFull);
+  EXPECT_EQ(m->compData.InfoResultType, at_Moment);
+  EXPECT_DOUBLE_EQ(m->compData.InfoDistance, 2100);
+  EXPECT_EQ(m->compData.InfoLoadCombination, 2);
+}
