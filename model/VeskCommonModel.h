@@ -13,6 +13,10 @@ class IVeskPage {
   virtual void setReportType(ReportTypeSet value) = 0;
   virtual void ClearImages() = 0;
   virtual void FixUpImages() = 0;
+  virtual QString pageName() const = 0;
+  virtual void setPageName(const QString& value) = 0;
+  // Everything of the page but its name and report type onto the target.
+  virtual void PastePageTo(IVeskPage* target) = 0;
 };
 
 class IVeskPageCollection {
@@ -20,6 +24,10 @@ class IVeskPageCollection {
   virtual ~IVeskPageCollection() = default;
   virtual int numberOfPages() const = 0;
   virtual IVeskPage* GetPage(int i) const = 0;  // 1-based
+  // Whether another page than except has the name, ignoring case.
+  virtual bool PageNameAlreadyExists(const QString& name, const IVeskPage* except) const = 0;
+  virtual IVeskPage* CreateAndAddPage() = 0;
+  virtual void RemovePage(IVeskPage* page) = 0;
 };
 
 #pragma pack(push, 4)

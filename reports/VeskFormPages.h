@@ -39,6 +39,16 @@ class IVeskFormPage {
   // Writes the page's paper and orientation into the device mode.
   virtual void SetPrinterPaperProperties(TDevMode& devMode) const = 0;
   virtual void ClearImages() = 0;
+  // As a border form: whether the page may frame printed pages, its
+  // orientation, paper and size (whole millimetres), and whether it does.
+  // A page that says nothing is no border form.
+  virtual bool useAsBorder() const { return false; }
+  virtual bool pagePortrait() const { return true; }
+  virtual QString paperSize() const { return QString(); }
+  virtual int pageHeight() const { return 0; }
+  virtual int pageWidth() const { return 0; }
+  virtual bool applyAsBorder() const { return false; }
+  virtual void setApplyAsBorder(bool /*value*/) {}
 };
 
 // An ordered set of pages: the front-page library or a module's own forms.
@@ -49,7 +59,14 @@ class IVeskFormPageCollection {
   // less than the tolerance (mm) in height and width, in that orientation.
   virtual IVeskFormPage* GetPageBySize(int height, int width, bool portrait, double tolerance) = 0;
   virtual IVeskFormPage* GetPageByName(const QString& name) = 0;
+  // The pages in library order (1-based); a collection that lists none has
+  // no border forms to choose from.
+  virtual int numberOfFormPages() const { return 0; }
+  virtual IVeskFormPage* GetFormPage(int /*i*/) const { return nullptr; }
 };
+
+// Whether the library holds a page usable as a border in that orientation.
+bool HasBorderPage(const IVeskFormPageCollection* library, bool portrait);
 
 // Where the pages of a job come from.
 class IVeskFormPageSource {

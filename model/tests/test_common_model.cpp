@@ -19,6 +19,9 @@ class TestPageClass : public VeskObjectClass, public IVeskPage {
   void setReportType(ReportTypeSet value) override { reportType = value; }
   void ClearImages() override {}
   void FixUpImages() override {}
+  QString pageName() const override { return name(); }
+  void setPageName(const QString& value) override { setName(value); }
+  void PastePageTo(IVeskPage*) override {}
   void SaveXMLAttributes(VeskXMLAttributes& a) override {
     VeskObjectClass::SaveXMLAttributes(a);
     a.AddInteger(QStringLiteral("ReportType"), reportType);
@@ -45,6 +48,9 @@ class TestPageCollectionClass : public VeskObjectClass, public IVeskPageCollecti
   using VeskObjectClass::VeskObjectClass;
   int numberOfPages() const override { return pages.count(); }
   IVeskPage* GetPage(int i) const override { return pages.GetItem(i); }
+  bool PageNameAlreadyExists(const QString&, const IVeskPage*) const override { return false; }
+  IVeskPage* CreateAndAddPage() override { return nullptr; }
+  void RemovePage(IVeskPage*) override {}
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override {
     if (auto* p = dynamic_cast<TestPageClass*>(child.get())) {
       child.release();

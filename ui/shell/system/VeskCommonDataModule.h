@@ -181,7 +181,8 @@ class TVeskPDFDocument {
 
 class TVeskWebUpdate {
  public:
-  bool silentSelfUpdate = true;
+  // Nothing updates itself: a check only points the user at the download page.
+  bool silentSelfUpdate = false;
   QString agent = QStringLiteral("TWebUpdate");
   QString signature = QStringLiteral("WebUpdate");
   QString logFileName = QStringLiteral("WUPDATE.LOG");

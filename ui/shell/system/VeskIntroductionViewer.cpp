@@ -9,20 +9,25 @@
 
 #include "VeskSystemData.h"
 
-QImage VeskBackgroundLogo(const QSize& size) {
+QImage VeskGradientLogo(const QSize& size, const QColor& top, const QColor& bottom, const QString& text,
+                        int textDivisor) {
   QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   QPainter p(&image);
   QLinearGradient g(0, 0, 0, image.height());
-  g.setColorAt(0, QColor(0x1f, 0x3a, 0x5f));
-  g.setColorAt(1, QColor(0x6f, 0x8f, 0xb5));
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
   p.fillRect(image.rect(), g);
   QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(std::max(12, image.height() / 8));
+  f.setPixelSize(std::max(12, image.height() / std::max(1, textDivisor)));
   f.setBold(true);
   p.setFont(f);
   p.setPen(QColor(0xff, 0xff, 0xff, 0xd0));
-  p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("ZURIruvoz"));
+  p.drawText(image.rect(), Qt::AlignCenter, text);
   return image;
+}
+
+QImage VeskBackgroundLogo(const QSize& size) {
+  return VeskGradientLogo(size, QColor(0x1f, 0x3a, 0x5f), QColor(0x6f, 0x8f, 0xb5), QStringLiteral("ZURIruvoz"), 8);
 }
 
 TFormVeskIntroductionViewer::TFormVeskIntroductionViewer(QWidget* parent) : TFormVeskBaseEmptyEditor(parent) {

@@ -23,3 +23,6 @@ class TFormVeskIntroductionViewer : public TFormVeskBaseEmptyEditor {
 // The picture of the suite window's background, drawn by the program when
 // no picture file is set.
 QImage VeskBackgroundLogo(const QSize& size);
+// A logo: a vertical gradient with the text centred, its height a divisor of the image's.
+QImage VeskGradientLogo(const QSize& size, const QColor& top, const QColor& bottom, const QString& text,
+                        int textDivisor);

@@ -16,8 +16,17 @@
 #include <cmath>
 #include <cstring>
 
+#include <QKeyEvent>
+
 #include "VeskColor.h"
 #include "VeskCommonDataModule.h"
+#include "VeskHotKey.h"
+#include "VeskOptionsColourPick.h"
+#include "VeskPen.h"
+#include "VeskPenEditor.h"
+#include "VeskSystemCommonData.h"
+#include "VeskSystemPrintDataEditor.h"
+#include "VeskViewData.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
 #include "VeskRounding.h"
@@ -155,6 +164,17 @@ QString VeskDataBaseFolderQuestion(const QString& folder) {
          QStringLiteral("Do you want to create new DataBase directory \"") + folder + QStringLiteral("\"?");
 }
 
+void SaveSettingsOfEditor(QWidget* owner, VeskSystemDataClass* settings) {
+  VeskObjectClass* parent = settings ? settings->parent() : nullptr;
+  if (!parent || !parent->IsA(VeskSystemDataCollectionClass::StaticClassInfo())) return;
+  try {
+    SaveWithProgress(owner, parent, settings, true, svk_SystemData);
+  } catch (const EVeskException& e) {
+    // The options stay as set; only the file could not be written.
+    ShowMessageNoDimmer(e.message());
+  }
+}
+
 // ---------------------------------------------------------------------------
 
 TFormVeskSystemDataEditor::TFormVeskSystemDataEditor(QWidget* parent)
@@ -169,8 +189,181 @@ TFormVeskSystemDataEditor::TFormVeskSystemDataEditor(QWidget* parent)
   layout->addWidget(pcMain);
   BuildGeneralPage();
   BuildPreferencesPages();
+  BuildPrintPage();
   BuildRoundingPage();
+  BuildHotKeyPage();
+  BuildSchedulePages();
   resize(640, 500);
+}
+
+TFormVeskSystemDataEditor::~TFormVeskSystemDataEditor() = default;
+
+void TFormVeskSystemDataEditor::BuildPrintPage() {
+  tsPrint = OptionsPage(pcMain, QStringLiteral("Print      "));
+  auto* layout = new QVBoxLayout(tsPrint);
+  FrameSystemPrintDataEditor = new TFrameVeskSystemPrintDataEditor(tsPrint);
+  layout->addWidget(FrameSystemPrintDataEditor);
+}
+
+void TFormVeskSystemDataEditor::BuildHotKeyPage() {
+  tsHotKey = OptionsPage(pcMain, QStringLiteral("Hot key "));
+  auto* layout = new QVBoxLayout(tsHotKey);
+  sgHotKey = new QTableWidget(0, 3, tsHotKey);
+  sgHotKey->setObjectName(QStringLiteral("sgHotKey"));
+  sgHotKey->setHorizontalHeaderLabels({QString(), QStringLiteral("Description"), QStringLiteral("Hot key")});
+  sgHotKey->verticalHeader()->hide();
+  sgHotKey->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  sgHotKey->setSelectionMode(QAbstractItemView::SingleSelection);
+  sgHotKey->installEventFilter(this);
+  layout->addWidget(sgHotKey);
+  connect(pcMain, &QTabWidget::currentChanged, this, [this] {
+    if (pcMain->currentWidget() == tsHotKey) SizeHotKeyGrid();
+  });
+}
+
+void TFormVeskSystemDataEditor::BuildSchedulePages() {
+  tsSchedule = OptionsPage(pcMain, QStringLiteral("Schedule"));
+  auto* outer = new QVBoxLayout(tsSchedule);
+  pcSchedule = new QTabWidget(tsSchedule);
+  outer->addWidget(pcSchedule);
+  auto checks = [](QWidget* page, std::initializer_list<std::pair<QCheckBox**, const char*>> boxes) {
+    auto* layout = new QVBoxLayout(page);
+    for (const auto& [box, caption] : boxes) {
+      *box = new QCheckBox(QString::fromLatin1(caption), page);
+      layout->addWidget(*box);
+    }
+    return layout;
+  };
+  tsScheduleDefault = OptionsPage(pcSchedule, QStringLiteral("Default"));
+  checks(tsScheduleDefault, {{&chbShowMaterialCost, "Show material cost"},
+                             {&chbShowEmbodiedEnergy, "Show embodied energy"},
+                             {&chbShowWeights, "Show weights"},
+                             {&chbShowTreatmentCost, "Show treatment cost"}})
+      ->addStretch(1);
+  tsScheduleOptions = OptionsPage(pcSchedule, QStringLiteral("Options "));
+  auto* pens = new QVBoxLayout(tsScheduleOptions);
+  auto pen = [&](const char* caption) {
+    auto* box = new QGroupBox(QString::fromLatin1(caption), tsScheduleOptions);
+    auto* inner = new QVBoxLayout(box);
+    auto* frame = new TFrameVeskPenEditor(box);
+    inner->addWidget(frame);
+    pens->addWidget(box);
+    return frame;
+  };
+  FrameOutsidePen = pen(" Outside line pen properties");
+  FrameHeaderPen = pen(" Header line pen properties");
+  FrameHorizontalPen = pen(" Horizontal line pen properties");
+  FrameVerticalPen = pen(" Vertical line pen properties");
+  pens->addStretch(1);
+  tsScheduleView = OptionsPage(pcSchedule, QStringLiteral("View "));
+  checks(tsScheduleView, {{&chbPrintBorderAroundSched, "Show border around schedule"},
+                          {&chbShowCrossSections, "Show cross sections"},
+                          {&chbShowRevisions, "Show revisions"},
+                          {&chbShowScheduleNote, "Show schedule note"}})
+      ->addStretch(1);
+}
+
+void TFormVeskSystemDataEditor::SizeHotKeyGrid() {
+  constexpr int kNumberWidth = 25;
+  constexpr int kHotKeyWidth = 125;
+  sgHotKey->setColumnWidth(0, kNumberWidth);
+  sgHotKey->setColumnWidth(2, kHotKeyWidth);
+  // The description takes what the other two leave, also after a resize.
+  sgHotKey->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  for (int r = 0; r < sgHotKey->rowCount(); ++r)
+    if (QTableWidgetItem* number = sgHotKey->item(r, 0)) number->setText(QString::number(r + 1));
+}
+
+void TFormVeskSystemDataEditor::FillHotKeys() {
+  p_HotKeys.clear();
+  sgHotKey->setRowCount(0);
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s || !moduleSystemData) return;
+  const HotKeyTypes kinds = moduleSystemData->hotKeySet();
+  for (int i = 1; i <= s->numberOfHotKeys(); ++i) {
+    VeskHotKeyClass* hotKey = s->GetHotKey(i);
+    if (!hotKey || !kinds.Contains(hotKey->keyType())) continue;
+    auto copy = std::make_unique<VeskHotKeyClass>(nullptr);
+    copy->setKeyType(hotKey->keyType());
+    hotKey->PastePropertiesTo(copy.get(), false);
+    const int row = sgHotKey->rowCount();
+    sgHotKey->insertRow(row);
+    const QString cells[3] = {QString::number(row + 1), copy->typeHeader(), copy->hotKey()};
+    for (int c = 0; c < 3; ++c) sgHotKey->setItem(row, c, new QTableWidgetItem(cells[c]));
+    p_HotKeys.push_back({hotKey, std::move(copy)});
+  }
+  SizeHotKeyGrid();
+}
+
+bool TFormVeskSystemDataEditor::HotKeyEvent(QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  const int row = sgHotKey->currentRow();
+  if (sgHotKey->currentColumn() != 2 || row < 0 || row >= int(p_HotKeys.size())) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  VeskHotKeyClass* copy = p_HotKeys[std::size_t(row)].copy.get();
+  const Qt::KeyboardModifiers held = key->modifiers();
+  const bool shift = held.testFlag(Qt::ShiftModifier), ctrl = held.testFlag(Qt::ControlModifier),
+             alt = held.testFlag(Qt::AltModifier);
+  if (event->type() == QEvent::KeyPress) {
+    if ((shift || ctrl || alt) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+      // Qt's letter keys are the upper-case character codes the file stores.
+      copy->setKey(key->key());
+      copy->setShift(shift);
+      copy->setCtrl(ctrl);
+      copy->setAlt(alt);
+    }
+  } else if (QTableWidgetItem* cell = sgHotKey->item(row, 2)) {
+    cell->setText(copy->hotKey());
+  }
+  // Moving between cells stays with the grid; nothing is typed into a cell.
+  const int k = key->key();
+  const bool navigation = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right ||
+                          k == Qt::Key_Tab || k == Qt::Key_Backtab;
+  return !navigation;
+}
+
+void TFormVeskSystemDataEditor::FillSchedule() {
+  p_Pens.clear();
+  VeskScheduleViewDataClass* view = moduleSystemData ? moduleSystemData->scheduleViewData() : nullptr;
+  pcMain->setTabVisible(pcMain->indexOf(tsSchedule), view != nullptr);
+  if (!view) return;
+  const std::pair<TFrameVeskPenEditor*, VeskPenClass*> frames[] = {
+      {FrameOutsidePen, view->outsideLinePen()},
+      {FrameHeaderPen, view->headerLinePen()},
+      {FrameHorizontalPen, view->horizontalLinePen()},
+      {FrameVerticalPen, view->verticalLinePen()},
+  };
+  for (const auto& [frame, pen] : frames) {
+    auto copy = std::make_unique<VeskPenClass>(nullptr);
+    if (pen) pen->PastePropertiesTo(copy.get(), false);
+    frame->linePen = copy.get();
+    frame->DoOnShow();
+    p_Pens.push_back({pen, std::move(copy)});
+  }
+  chbShowMaterialCost->setChecked(view->showMaterialCost());
+  chbShowEmbodiedEnergy->setChecked(view->showEmbodiedEnergy());
+  chbShowWeights->setChecked(view->showWeights());
+  chbShowTreatmentCost->setChecked(view->showTreatmentCost());
+  chbPrintBorderAroundSched->setChecked(veskSystemData()->systemData.PrintBorderAroundSched);
+  chbShowCrossSections->setChecked(view->showCrossSections());
+  chbShowRevisions->setChecked(view->showRevisions());
+  chbShowScheduleNote->setChecked(view->showScheduleNote());
+}
+
+void TFormVeskSystemDataEditor::StoreSchedule() {
+  for (EditedHotKey& h : p_HotKeys) h.copy->PastePropertiesTo(h.hotKey, false);
+  VeskScheduleViewDataClass* view = moduleSystemData ? moduleSystemData->scheduleViewData() : nullptr;
+  if (!view) return;
+  for (EditedPen& p : p_Pens)
+    if (p.pen) p.copy->PastePropertiesTo(p.pen, false);
+  veskSystemData()->systemData.PrintBorderAroundSched = chbPrintBorderAroundSched->isChecked();
+  view->setShowMaterialCost(chbShowMaterialCost->isChecked());
+  view->setShowEmbodiedEnergy(chbShowEmbodiedEnergy->isChecked());
+  view->setShowWeights(chbShowWeights->isChecked());
+  view->setShowTreatmentCost(chbShowTreatmentCost->isChecked());
+  view->setShowCrossSections(chbShowCrossSections->isChecked());
+  view->setShowRevisions(chbShowRevisions->isChecked());
+  view->setShowScheduleNote(chbShowScheduleNote->isChecked());
 }
 
 void TFormVeskSystemDataEditor::BuildGeneralPage() {
@@ -338,7 +531,7 @@ void TFormVeskSystemDataEditor::BuildPreferencesPages() {
   ebTransparencyIndex = new QLineEdit(tsViewOptions);
   ebTransparencyIndex->hide();
 
-  p_Checks = {
+  p_Bindings.checks = {
       {chbDoSpellCheck, &VeskSystemDataSaveDataType::DoSpellCheck},
       {chbDoAutomaticUpdate, &VeskSystemDataSaveDataType::DoAutomaticUpdate},
       {chbSaveMarkNameInUC, &VeskSystemDataSaveDataType::SaveMarkNameInUC},
@@ -360,7 +553,7 @@ void TFormVeskSystemDataEditor::BuildPreferencesPages() {
       {chbShowDimmerForm, &VeskSystemDataSaveDataType::ShowDimmerForm},
   };
   // The recent-file count is stored through its setter, which shortens the list.
-  p_Spins = {
+  p_Bindings.spins = {
       {sebRecoverySavingInterval, &VeskSystemDataSaveDataType::RecoverySavingInterval},
       {sebRemindSavingInterval, &VeskSystemDataSaveDataType::RemindSavingInterval},
       {sebBreakInterval, &VeskSystemDataSaveDataType::BreakInterval},
@@ -383,15 +576,7 @@ void TFormVeskSystemDataEditor::BuildPreferencesPages() {
     s->installEventFilter(this);
   }
   connect(btnDimmerFormColor, &QPushButton::clicked, this, [this] {
-    QColor chosen;
-    if (TVeskCommonDataModuleUnit* module = VeskCommonDataModule()) {
-      TVeskColorDialog* dialog = module->VeskColorDialog();
-      dialog->setCurrentColor(pnDimmerFormColor->palette().color(QPalette::Window));
-      if (dialog->exec() != QDialog::Accepted) return;
-      chosen = dialog->currentColor();
-    } else {
-      chosen = QColorDialog::getColor(pnDimmerFormColor->palette().color(QPalette::Window), this);
-    }
+    const QColor chosen = PickOptionsColour(this, pnDimmerFormColor->palette().color(QPalette::Window));
     if (chosen.isValid()) setDimmerFormColor(QColorToTColor(chosen));
   });
 }
@@ -415,9 +600,7 @@ void TFormVeskSystemDataEditor::BuildRoundingPage() {
 void TFormVeskSystemDataEditor::setDimmerFormColor(TColor colour) {
   p_DimmerColor = colour;
   QPalette palette = pnDimmerFormColor->palette();
-  // A system colour (high byte set) is the button face of the default.
-  palette.setColor(QPalette::Window, (std::uint32_t(colour) >> 24) != 0 ? palette.color(QPalette::Button)
-                                                                        : TColorToQColor(colour));
+  palette.setColor(QPalette::Window, OptionsShownColour(colour, palette));
   pnDimmerFormColor->setPalette(palette);
 }
 
@@ -457,6 +640,7 @@ void TFormVeskSystemDataEditor::StoreRounding() {
 }
 
 void TFormVeskSystemDataEditor::InitialiseControls() {
+  FrameSystemPrintDataEditor->InitialiseData(veskJob(), veskModel(), veskSystemData());
   TFormVeskBaseEditor::InitialiseControls();
   VeskSystemDataClass* s = veskSystemData();
   if (!s) return;
@@ -469,8 +653,7 @@ void TFormVeskSystemDataEditor::InitialiseControls() {
   pcMain->setCurrentIndex(0);
   pcPreferences->setCurrentIndex(1);  // the preferences' "General "
 
-  for (const CheckBinding& b : p_Checks) b.box->setChecked(d.*(b.field));
-  for (const SpinBinding& b : p_Spins) b.edit->setValue(d.*(b.field));
+  p_Bindings.Show(d);
   sebLastFileCount->setValue(d.LastFileCount);
   edDataBasePath->setText(s->dataBaseSystemPath1());
   ebMaxStressRatio->setText(OptionsNumberText(d.AllowableStress));
@@ -482,6 +665,9 @@ void TFormVeskSystemDataEditor::InitialiseControls() {
   ebTransparencyIndex->setText(QString::number(d.TransparencyIndex));
   setDimmerFormColor(d.DimmerFormColor);
   FillRounding();
+  FillHotKeys();
+  FillSchedule();
+  pcSchedule->setCurrentIndex(0);
   UpdateUnitLabels();
   UpdateFocusBoxes();
   p_Filled = true;
@@ -533,6 +719,7 @@ void TFormVeskSystemDataEditor::SetUnitLabelFocus(QSpinBox* edit, bool on) {
 }
 
 bool TFormVeskSystemDataEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sgHotKey && HotKeyEvent(event)) return true;
   if (auto* spin = qobject_cast<QSpinBox*>(watched)) {
     if (event->type() == QEvent::FocusIn) SetUnitLabelFocus(spin, true);
     if (event->type() == QEvent::FocusOut) sebExit(spin);
@@ -545,12 +732,11 @@ void TFormVeskSystemDataEditor::StoreControls() {
   if (!s) return;
   VeskSystemDataSaveDataType& d = s->systemData;
   const VeskSystemDataSaveDataType before = d;
-  for (const CheckBinding& b : p_Checks) d.*(b.field) = b.box->isChecked();
+  p_Bindings.Store(d);
   StoreRounding();
   // An empty path keeps the stored folder.
   const QString path = edDataBasePath->text().trimmed();
   if (!path.isEmpty()) s->setDataBaseSystemPath(OptionsWithSeparator(path));
-  for (const SpinBinding& b : p_Spins) d.*(b.field) = b.edit->value();
   s->setLastFileCount(sebLastFileCount->value());
   double transparency = d.TransparencyIndex;
   if (OptionsReadNumber(ebTransparencyIndex->text(), transparency)) d.TransparencyIndex = transparency;
@@ -559,6 +745,8 @@ void TFormVeskSystemDataEditor::StoreControls() {
   d.StatusBarDataType = rbStatusBarJobTitle->isChecked()         ? sbd_JobTitle
                         : rbStatusBarClientJobTitle->isChecked() ? sbd_ClientJobTitle
                                                                  : sbd_Client;
+  FrameSystemPrintDataEditor->SaveData();
+  StoreSchedule();
   DoOnSystemOptionsChanged();
   if (std::memcmp(&before, &d, sizeof d) != 0) s->SetModified();
 }
@@ -584,15 +772,7 @@ void TFormVeskSystemDataEditor::ActionOKExecute() {
   ebExit(ebMaxStressRatio);
   if (!CheckDataBaseFolder()) return;
   StoreControls();
-  VeskObjectClass* parent = veskSystemData()->parent();
-  if (parent && parent->IsA(VeskSystemDataCollectionClass::StaticClassInfo())) {
-    try {
-      SaveWithProgress(this, parent, veskSystemData(), true, svk_SystemData);
-    } catch (const EVeskException& e) {
-      // The options stay as set; only the file could not be written.
-      ShowMessageNoDimmer(e.message());
-    }
-  }
+  SaveSettingsOfEditor(this, veskSystemData());
   TFormVeskBaseEditor::ActionOKExecute();
 }
 

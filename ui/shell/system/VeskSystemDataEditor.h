@@ -13,12 +13,18 @@
 #include <QTableWidget>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "VeskBaseEditor.h"
 #include "VeskCommonTypes.h"
 #include "VeskObject.h"  // TColor
+#include "VeskOptionBindings.h"
 
+class TFrameVeskPenEditor;
+class TFrameVeskSystemPrintDataEditor;
+class VeskHotKeyClass;
+class VeskPenClass;
 class VeskSystemCommonDataClass;
 struct VeskSystemDataSaveDataType;
 
@@ -34,11 +40,16 @@ QString VeskIntervalUnitLabel(int value, bool minutes);
 QString VeskRoundingDigitsError(int valueColumn, int digits);
 // The two-line question when the database folder does not exist.
 QString VeskDataBaseFolderQuestion(const QString& folder);
+// Writes the settings file when the settings belong to a settings
+// collection (the saving window as wide as the owner); a failed write is
+// shown and the settings in memory stay as set.
+void SaveSettingsOfEditor(QWidget* owner, VeskSystemDataClass* settings);
 
 class TFormVeskSystemDataEditor : public TFormVeskBaseEditor {
   Q_OBJECT
  public:
   explicit TFormVeskSystemDataEditor(QWidget* parent = nullptr);
+  ~TFormVeskSystemDataEditor() override;
 
   // The module settings of the module whose window opened the editor; each
   // descendant sets it when it receives the settings.
@@ -66,7 +77,14 @@ class TFormVeskSystemDataEditor : public TFormVeskBaseEditor {
   QWidget* tsGeneral = nullptr;
   QWidget* tsPreferences = nullptr;
   QWidget* tsRounding = nullptr;
+  QWidget* tsPrint = nullptr;
+  QWidget* tsHotKey = nullptr;
+  QWidget* tsSchedule = nullptr;
   QTabWidget* pcPreferences = nullptr;
+  QTabWidget* pcSchedule = nullptr;
+  QWidget* tsScheduleDefault = nullptr;
+  QWidget* tsScheduleOptions = nullptr;
+  QWidget* tsScheduleView = nullptr;
   QWidget* tsDesign = nullptr;
   QWidget* tsPreferencesGeneral = nullptr;
   QWidget* tsFileManagement = nullptr;
@@ -110,6 +128,21 @@ class TFormVeskSystemDataEditor : public TFormVeskBaseEditor {
   // ---- "Rounding " ----
   QTableWidget* sgRounding = nullptr;
 
+  // ---- "Print      " ----
+  TFrameVeskSystemPrintDataEditor* FrameSystemPrintDataEditor = nullptr;
+
+  // ---- "Hot key ": number, "Description", "Hot key" ----
+  QTableWidget* sgHotKey = nullptr;
+
+  // ---- "Schedule" ----
+  QCheckBox *chbShowMaterialCost = nullptr, *chbShowEmbodiedEnergy = nullptr, *chbShowWeights = nullptr,
+            *chbShowTreatmentCost = nullptr;
+  QCheckBox *chbPrintBorderAroundSched = nullptr, *chbShowCrossSections = nullptr, *chbShowRevisions = nullptr,
+            *chbShowScheduleNote = nullptr;
+  // Outside, header, horizontal and vertical line pens.
+  TFrameVeskPenEditor *FrameOutsidePen = nullptr, *FrameHeaderPen = nullptr, *FrameHorizontalPen = nullptr,
+                      *FrameVerticalPen = nullptr;
+
   // The dimmer colour as stored (a system colour of older settings kept as
   // it is until another is chosen), stored on OK.
   TColor dimmerFormColor() const { return p_DimmerColor; }
@@ -119,21 +152,22 @@ class TFormVeskSystemDataEditor : public TFormVeskBaseEditor {
   void ActionOKExecute() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The dialog's own check boxes and spin edits bound to a settings field.
-  struct CheckBinding {
-    QCheckBox* box;
-    bool VeskSystemDataSaveDataType::*field;
-  };
-  struct SpinBinding {
-    QSpinBox* edit;
-    std::int32_t VeskSystemDataSaveDataType::*field;
-  };
-  std::vector<CheckBinding> p_Checks;
-  std::vector<SpinBinding> p_Spins;
+  VeskOptionBindings p_Bindings;
 
  private:
   void BuildGeneralPage();
   void BuildPreferencesPages();
   void BuildRoundingPage();
+  void BuildPrintPage();
+  void BuildHotKeyPage();
+  void BuildSchedulePages();
+  void FillHotKeys();
+  void SizeHotKeyGrid();
+  // A letter with Shift, Ctrl or Alt held becomes the row's hot key; nothing
+  // typed reaches the cell.
+  bool HotKeyEvent(QEvent* event);
+  void FillSchedule();
+  void StoreSchedule();
   void UpdateUnitLabels();
   void UpdateFocusBoxes();
   void FillRounding();
@@ -145,4 +179,16 @@ class TFormVeskSystemDataEditor : public TFormVeskBaseEditor {
   double p_OpeningStressRatio = 1.0;
   MaterialCodeTypeSet p_OpeningMaterialCode = mct_Australia;
   bool p_Filled = false;
+  // Hot keys and schedule pens are edited as copies, pasted back on OK, so
+  // that Cancel leaves the settings as they were.
+  struct EditedHotKey {
+    VeskHotKeyClass* hotKey;
+    std::unique_ptr<VeskHotKeyClass> copy;
+  };
+  std::vector<EditedHotKey> p_HotKeys;
+  struct EditedPen {
+    VeskPenClass* pen;
+    std::unique_ptr<VeskPenClass> copy;
+  };
+  std::vector<EditedPen> p_Pens;
 };

@@ -14,9 +14,11 @@
 #include "VeskJobRoad.h"
 #include "VeskMessages.h"
 #include "VeskObject.h"
+#include "VeskSavingInProgress.h"
 #include "VeskSettingsRegistration.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
+#include "WidgetTestApp.h"
 #include "ZuriRuvozStartUp.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -126,5 +128,31 @@ struct StartUpFixture : ::testing::Test {
     QStringList all;
     for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) all << r.Text;
     return all;
+  }
+};
+
+// One user's settings, saved into the config folder of a temporary folder,
+// with an existing database folder and no dimming window: the options
+// dialogs' tests.
+struct OptionsSettingsFixture : ::testing::Test {
+  QTemporaryDir dir;
+  std::unique_ptr<VeskSystemDataCollectionClass> collection;
+  QString dataBase;
+  void SetUp() override {
+    WidgetTestApp();
+    RegisterShellTestClasses();
+    VeskHeadlessMessages().clear();
+    SetVeskSystemPath(dir.filePath(QStringLiteral("config")) + u'/');
+    collection = CollectionWithUsers({QStringLiteral("User_1")});
+    settings()->systemData.ShowDimmerForm = false;
+    dataBase = dir.filePath(QStringLiteral("database"));
+    QDir().mkpath(dataBase);
+    settings()->setDataBaseSystemPath(dataBase + u'/');
+    settings()->systemData.DBSystemPathChanged = false;
+  }
+  void TearDown() override { SetVeskSystemPath(QString()); }
+  VeskSystemDataClass* settings() { return collection->currentSystemData(); }
+  QString settingsFile() const {
+    return dir.filePath(QStringLiteral("config/") + QString::fromUtf16(SystemDataFileName));
   }
 };

@@ -16,27 +16,7 @@
 #include "ZuriRuvozSystemDataEditor.h"
 
 namespace {
-struct OptionsEditorFixture : ::testing::Test {
-  QTemporaryDir dir;
-  std::unique_ptr<VeskSystemDataCollectionClass> collection;
-  QString dataBase;
-  void SetUp() override {
-    WidgetTestApp();
-    RegisterShellTestClasses();
-    VeskHeadlessMessages().clear();
-    SetVeskSystemPath(dir.filePath(QStringLiteral("config")) + u'/');
-    collection = CollectionWithUsers({QStringLiteral("User_1")});
-    settings()->systemData.ShowDimmerForm = false;
-    dataBase = dir.filePath(QStringLiteral("database"));
-    QDir().mkpath(dataBase);
-    settings()->setDataBaseSystemPath(dataBase + u'/');
-    settings()->systemData.DBSystemPathChanged = false;
-  }
-  void TearDown() override { SetVeskSystemPath(QString()); }
-  VeskSystemDataClass* settings() { return collection->currentSystemData(); }
-  QString settingsFile() const {
-    return dir.filePath(QStringLiteral("config/") + QString::fromUtf16(SystemDataFileName));
-  }
+struct OptionsEditorFixture : OptionsSettingsFixture {
   // Types text into the stress ratio and leaves the field.
   static void EnterStressRatio(TFormVeskSystemDataEditor& editor, const QString& text) {
     editor.ebMaxStressRatio->setText(text);

@@ -1,0 +1,16 @@
+#pragma once
+// The one colour choice of the option dialogs: the common data module's
+// colour dialog when the program has one, a plain one otherwise.
+#include <QColor>
+#include <QPalette>
+
+#include "VeskObject.h"  // TColor
+
+class QWidget;
+
+// How a stored colour shows: a system colour of older settings (high byte
+// set) as the palette's hint background (index 24) or button face.
+QColor OptionsShownColour(TColor colour, const QPalette& palette);
+
+// The chosen colour, or an invalid one when the user cancelled.
+QColor PickOptionsColour(QWidget* parent, const QColor& current);
