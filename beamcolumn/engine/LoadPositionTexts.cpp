@@ -86,6 +86,54 @@ bool FilterLoadPositions(const IVeskCompMemberLoadPositions& member, QString& ma
   return any;
 }
 
+bool ClipLoadPositions(const IVeskCompMemberLoadPositions& member, QString& magnitudes, QString& positions,
+                       bool expand) {
+  using load_position_texts::Items;
+  const QStringList p = Items(expand ? ExpandLoadPositions(member, positions) : positions);
+  qint64 lr = 0;
+  load_position_texts::Whole(member.loadMemberLength(), lr);
+  const qint64 first = p.isEmpty() ? 0 : StrToIntOrZero(p.first());
+  const qint64 last = p.isEmpty() ? 0 : StrToIntOrZero(p.last());
+  magnitudes = magnitudes.trimmed();
+  positions = positions.trimmed();
+  if (first >= 0 && last <= lr) return true;
+  if (!(last > 0 && first < lr)) return false;
+  const QStringList m = Items(magnitudes);
+  const int d = int(m.size()), e = int(p.size());
+  const auto magnitudeAt = [&m, d](int i) { return d == 0 ? QString() : m[std::min(i, d) - 1]; };
+  // The value at distance from the start h on the line from m1 (at h) to
+  // m2 (at l).
+  const auto interpolated = [](const QString& m1, const QString& m2, qint64 from, qint64 span) {
+    return QStringLiteral("(") + m1 + QLatin1Char('+') + QString::number(from) + QStringLiteral("*((") + m2 +
+           QLatin1Char('-') + m1 + QStringLiteral(")/(") + QString::number(span) + QStringLiteral(")))");
+  };
+  QString keptMagnitudes, keptPositions;
+  const auto keep = [&](const QString& magnitude, qint64 position) {
+    keptMagnitudes += QLatin1Char(' ') + magnitude;
+    keptPositions += QLatin1Char(' ') + QString::number(position);
+  };
+  for (int j = 1; 2 * j - 1 <= e; ++j) {
+    const int g = 2 * j - 1, f = 2 * j;
+    const qint64 h = StrToIntOrZero(p[g - 1]);
+    const qint64 l = e >= f ? qint64(StrToIntOrZero(p[f - 1])) : lr;
+    const QString m1 = magnitudeAt(g), m2 = magnitudeAt(f);
+    // A segment of no length has no slope: its value holds throughout.
+    const qint64 length = l - h;
+    if (h >= 0 && h <= lr) keep(m1, h);
+    else if (h < 0) keep(length == 0 ? m1 : interpolated(m1, m2, -h, length), 0);
+    if (h >= lr) break;
+    if (l < lr) {
+      keep(m2, l);
+    } else {
+      keep(length == 0 ? m2 : interpolated(m1, m2, lr - h, length), lr);
+      break;
+    }
+  }
+  magnitudes = keptMagnitudes.trimmed();
+  positions = keptPositions.trimmed();
+  return true;
+}
+
 bool CheckLoadPositionsRange(const IVeskCompMemberLoadPositions& member, const QString& positions,
                              bool& allOnMember) {
   const QStringList items = load_position_texts::Items(positions);

@@ -21,6 +21,13 @@ QString ExpandLoadPositions(const IVeskCompMemberLoadPositions& member, const QS
 // keepExpanded. True when any position remains.
 bool FilterLoadPositions(const IVeskCompMemberLoadPositions& member, QString& magnitudes, QString& positions,
                          int limit, bool keepExpanded);
+// Start and end pairs of load segments with the magnitudes at them: a
+// segment that runs past an end of the member is cut there, its magnitude
+// at the cut written as the straight-line formula between its two ends
+// ("(2+300*((5-2)/(1500)))"). False (texts only trimmed) when no segment
+// reaches onto the member.
+bool ClipLoadPositions(const IVeskCompMemberLoadPositions& member, QString& magnitudes, QString& positions,
+                       bool expand);
 // True when the list reaches onto the member (last above 0, first below its
 // rounded length); allOnMember when none lies off it.
 bool CheckLoadPositionsRange(const IVeskCompMemberLoadPositions& member, const QString& positions,

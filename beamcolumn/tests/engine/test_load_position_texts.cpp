@@ -50,6 +50,40 @@ TEST_F(LoadPositionTextsTest, FilterKeepsPositionsOnTheLimitWithTheirMagnitudes)
   EXPECT_EQ(magnitudes, QStringLiteral("7"));
 }
 
+TEST_F(LoadPositionTextsTest, ClipCutsSegmentsAtTheMemberEnds) {
+  struct Case {
+    const char* magnitudes;
+    const char* positions;
+    bool result;
+    const char* clippedMagnitudes;
+    const char* clippedPositions;
+  } const cases[] = {
+      // On the 6000 mm member: unchanged, only trimmed.
+      {" 2 5 ", " 500 1500 ", true, "2 5", "500 1500"},
+      // Wholly off it: false, unchanged.
+      {"2 5", "6000 7200", false, "2 5", "6000 7200"},
+      {"2 5", "-900 0", false, "2 5", "-900 0"},
+      // -300 (2) to 7200 (5): at 0, 2 + 300 x 3/7500 = 2.12; at 6000,
+      // 2 + 6300 x 3/7500 = 4.52.
+      {"2 5", "-300 7200", true, "(2+300*((5-2)/(7500))) (2+6300*((5-2)/(7500)))", "0 6000"},
+      // Two segments, the second running past the end; one magnitude serves
+      // for the rest.
+      {"4", "0 2000 5000 6500", true, "4 4 4 (4+1000*((4-4)/(1500)))", "0 2000 5000 6000"},
+  };
+  for (const Case& c : cases) {
+    QString magnitudes = QString::fromLatin1(c.magnitudes), positions = QString::fromLatin1(c.positions);
+    EXPECT_EQ(ClipLoadPositions(member, magnitudes, positions, true), c.result) << c.positions;
+    EXPECT_EQ(magnitudes, QString::fromLatin1(c.clippedMagnitudes)) << c.positions;
+    EXPECT_EQ(positions, QString::fromLatin1(c.clippedPositions)) << c.positions;
+  }
+  // The worked example on a member of 1000 mm: -300 (2) to 1200 (5).
+  member.length = 1000;
+  QString magnitudes = QStringLiteral("2 5"), positions = QStringLiteral("-300 1200");
+  EXPECT_TRUE(ClipLoadPositions(member, magnitudes, positions, true));
+  EXPECT_EQ(magnitudes, QStringLiteral("(2+300*((5-2)/(1500))) (2+1300*((5-2)/(1500)))"));
+  EXPECT_EQ(positions, QStringLiteral("0 1000"));
+}
+
 TEST_F(LoadPositionTextsTest, RangeBracesAndFactors) {
   bool all = false;
   EXPECT_TRUE(CheckLoadPositionsRange(member, QStringLiteral("5400 6600"), all));

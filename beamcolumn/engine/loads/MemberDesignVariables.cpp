@@ -1,0 +1,111 @@
+#include "MemberDesignVariables.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskInputCheck.h"
+
+namespace member_design_variables {
+
+bool Finite(double v) { return std::isfinite(v); }
+
+// Dimension variables by code: LW0 .. LS8 take lengths, angles and
+// factors; AREA and LAREA areas.
+void SetDimension(VariablesArray& values, const DesignDimensionVariable& v) {
+  if (!Finite(v.value)) return;
+  if (v.code >= LW0 && v.code <= LS8) {
+    switch (v.units) {
+      case TDimensionUnits::degrees:
+      case TDimensionUnits::mm_:
+      case TDimensionUnits::kPa_:
+      case TDimensionUnits::kNm3:
+      case TDimensionUnits::Factor: values[v.code] = v.value; break;
+      case TDimensionUnits::m: values[v.code] = v.value * 1000; break;
+      default: break;
+    }
+  } else if (v.code == AREA || v.code == LAREA) {
+    if (v.units == TDimensionUnits::mm_2) values[v.code] = v.value / 1000 / 1000;
+    if (v.units == TDimensionUnits::m_2) values[v.code] = v.value;
+  }
+}
+
+void SetLoad(VariablesArray& values, const DesignLoadVariable& v) {
+  if (!Finite(v.value)) return;
+  if (!((v.code >= FPL && v.code <= WDL) || (v.code >= SL1 && v.code <= SL3))) return;
+  // kg/m² to kPa with g = 9.8 m/s².
+  values[v.code] = v.units == TLoadUnits::kg_per_m2 ? v.value / 1000 * 9.8 : v.value;
+}
+
+}  // namespace member_design_variables
+
+double WindPressureOfSpeed(double speed) {
+  if (!std::isfinite(speed)) return 0;
+  return 0.6 * speed * speed * 0.001;
+}
+
+VariablesArray MemberDesignVariables(const DesignVariableInput& input) {
+  using namespace member_design_variables;
+  VariablesArray values;
+  values.fill(1);
+  for (int i = LW0; i <= LAREA; ++i) values[i] = 0;
+  if (input.spacing != 0) values[SPC] = input.spacing;
+  if (Finite(input.pitch)) values[PCH] = input.pitch;
+  bool ok = false;
+  const double rll = QLocale::c().toDouble(input.roofLiveLoadText.trimmed(), &ok);
+  values[RLL] = ok && Finite(rll) ? rll : 0;
+  for (const DesignDimensionVariable& v : input.dimensionVariables) SetDimension(values, v);
+  for (const DesignLoadVariable& v : input.loadVariables) SetLoad(values, v);
+  if (Finite(input.length)) values[SPN] = input.length;
+  const int count = int(input.spans.size());
+  int k = 1;
+  for (int i = 0; i < count; ++i) {
+    const DesignVariableSpan& span = input.spans[i];
+    const double length = Finite(span.length) ? span.length : 0;
+    if (i == 0 && span.isCantilever) {
+      values[OHL] = length;
+    } else if (i == count - 1 && count > 1 && span.isCantilever) {
+      values[OHR] = length;
+    } else {
+      if (k <= 9) values[SPAN1 + k - 1] = length;
+      ++k;
+    }
+  }
+  const DesignWindInput& wind = input.wind;
+  values[WPU] = WindPressureOfSpeed(input.designMethod == dmt_LimitState ? wind.ultimateSpeed : wind.permissibleSpeed);
+  values[WPS] = WindPressureOfSpeed(wind.serviceSpeed);
+  const auto& coefficients = wind.cyclonic ? wind.cyclonicCoefficients : wind.nonCyclonicCoefficients;
+  for (int i = 0; i < 4; ++i) values[CPT1 + i] = Finite(coefficients[size_t(i)]) ? coefficients[size_t(i)] : 1;
+  return values;
+}
+
+void ApplyDegreeVariables(VeskCompLoadCaseCollectionClass& collection,
+                          const QList<DesignDimensionVariable>& variables) {
+  for (const DesignDimensionVariable& v : variables) {
+    if (v.units != TDimensionUnits::degrees || v.code < LW0 || v.code > LS8 || !std::isfinite(v.value)) continue;
+    for (int i = 1; i <= collection.numberOfLoadCases(); ++i)
+      collection.GetLoadCase(i)->ReplacePitchVariables(v.code, v.value);
+  }
+}
+
+QList<Variables> DimensionVariablesNamed(const QString& text) {
+  const qsizetype quote = text.indexOf(QLatin1Char('\''));
+  const QString t = (quote < 0 ? text : text.left(quote)).toUpper();
+  QList<Variables> named;
+  for (int code = SPC; code <= LAREA; ++code) {
+    const QString name = FormulaVariableTable[size_t(code)].Name.toString();
+    const QRegularExpression word(QStringLiteral("(^|[^A-Z0-9_])") + name + QStringLiteral("($|[^A-Z0-9_])"));
+    if (word.match(t).hasMatch()) named << Variables(code);
+  }
+  return named;
+}
+
+bool CheckDimensionVariableDefined(Variables code, const QList<Variables>& defined, int spacing) {
+  if (defined.contains(code) || (code == SPC && spacing != 0)) return true;
+  RegisterInputError(icc_CalculationHalted,
+                     QStringLiteral("The variable ") + FormulaVariableTable[size_t(code)].Name.toString() +
+                         QStringLiteral(" has not been defined\r\nDefine and set this variable before continuing"));
+  return false;
+}
