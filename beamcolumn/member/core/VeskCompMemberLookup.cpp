@@ -352,7 +352,7 @@ bool VeskCompMemberClass::DependsOnMember(const QString& markName, int suppNumbe
     for (int i = 1; i <= loads->numberOfMemberLoads(); ++i) {
       VeskCompMemberLoadClass* load = loads->GetMemberLoad(i);
       if (!load->toApply()) continue;
-      for (const QString token : {QStringLiteral("R>"), QStringLiteral("A>"), QStringLiteral("M>")}) {
+      for (const QString& token : {QStringLiteral("R>"), QStringLiteral("A>"), QStringLiteral("M>")}) {
         QString rest = load->magnitude();
         while (rest.contains(token, Qt::CaseInsensitive)) {
           const VeskTokenSplit split = SplitAtToken(rest, token);

@@ -124,7 +124,7 @@ class MemberSpanCommonTimberDataClass : public TimberDataClass {
   // ---- owners ----
   const IVeskCompMember* ownerMember() const;
   IVeskCompMemberSpan* ownerSpan() const;
-  double GetrotationAngle() const;
+  double GetrotationAngle() const override;
   bool IsLimitStateDesign() const override;
   IVeskMaterialLibraries* materialCollection() const override;
 
