@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "VeskJobModules.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskClientData.h"
@@ -204,9 +205,15 @@ const QStringList& DataBaseLibraryFileNames() {
 }
 
 const QStringList& DataBaseDefaultModelFolders() {
-  static const QStringList names = {QStringLiteral("VeskCompDefaultModels"), QStringLiteral("ZudoVevezoDefaultModels"),
-                                    QStringLiteral("DodeDizuDefaultModels"),  QStringLiteral("VeskLoadDefaultModels"),
-                                    QStringLiteral("ViviDaviDefaultModels"),  QStringLiteral("ZoziRuvururDefaultModels")};
+  // The module table names each module's folder; they are listed from it.
+  static const QStringList names = [] {
+    QStringList list;
+    for (const VeskJobModuleInfo& info : JobModuleTable())
+      for (const VeskModuleApplicationInfo& window : info.windows)
+        if (window.defaultModelsFolder) list << QLatin1String(window.defaultModelsFolder);
+    list.removeDuplicates();
+    return list;
+  }();
   return names;
 }
 
