@@ -89,39 +89,37 @@ namespace {
 double DistanceOfPoint(const VeskCompMemberClass& m, const TPoint3D& p) {
   return m.INode() ? std::nearbyint(PointDistance(m.INode()->point(), p)) : 0;
 }
+
+// The edge of the spans that hold the point's distance, picked by better
+// (a side of the section rectangle), starting from start.
+template <class Side, class Better>
+double EdgeOnDistance(const VeskCompMemberClass& m, const TPoint3D& point, double start, Side side, Better better) {
+  const double d = DistanceOfPoint(m, point);
+  double edge = start;
+  for (int i = 1; i <= m.numberOfMemberSpans(); ++i)
+    if (VeskCompMemberSpanClass* s = m.GetMemberSpan(i); s->IsDistanceOnSpan(d))
+      edge = better(edge, double(side(s->sectionRect())));
+  return edge;
+}
+
+const auto kMax = [](double a, double b) { return std::max(a, b); };
+const auto kMin = [](double a, double b) { return std::min(a, b); };
 }  // namespace
 
 double VeskCompMemberClass::TopEdgeOnDistance(const TPoint3D& point) const {
-  const double d = DistanceOfPoint(*this, point);
-  double top = -1000;
-  for (int i = 1; i <= numberOfMemberSpans(); ++i)
-    if (VeskCompMemberSpanClass* s = GetMemberSpan(i); s->IsDistanceOnSpan(d)) top = std::max(top, double(s->sectionRect().Top));
-  return top;
+  return EdgeOnDistance(*this, point, -1000, [](const auto& r) { return r.Top; }, kMax);
 }
 
 double VeskCompMemberClass::BottomEdgeOnDistance(const TPoint3D& point) const {
-  const double d = DistanceOfPoint(*this, point);
-  double bottom = 1000;
-  for (int i = 1; i <= numberOfMemberSpans(); ++i)
-    if (VeskCompMemberSpanClass* s = GetMemberSpan(i); s->IsDistanceOnSpan(d))
-      bottom = std::min(bottom, double(s->sectionRect().Bottom));
-  return bottom;
+  return EdgeOnDistance(*this, point, 1000, [](const auto& r) { return r.Bottom; }, kMin);
 }
 
 double VeskCompMemberClass::FrontEdgeOnDistance(const TPoint3D& point) const {
-  const double d = DistanceOfPoint(*this, point);
-  double front = 1000;
-  for (int i = 1; i <= numberOfMemberSpans(); ++i)
-    if (VeskCompMemberSpanClass* s = GetMemberSpan(i); s->IsDistanceOnSpan(d)) front = std::min(front, double(s->sectionRect().Left));
-  return front;
+  return EdgeOnDistance(*this, point, 1000, [](const auto& r) { return r.Left; }, kMin);
 }
 
 double VeskCompMemberClass::BackEdgeOnDistance(const TPoint3D& point) const {
-  const double d = DistanceOfPoint(*this, point);
-  double back = -1000;
-  for (int i = 1; i <= numberOfMemberSpans(); ++i)
-    if (VeskCompMemberSpanClass* s = GetMemberSpan(i); s->IsDistanceOnSpan(d)) back = std::max(back, double(s->sectionRect().Right));
-  return back;
+  return EdgeOnDistance(*this, point, -1000, [](const auto& r) { return r.Right; }, kMax);
 }
 
 double VeskCompMemberClass::loadSpanIOnLength(int i) const { return GetMemberXYSpan(true, i)->IOnLength(); }
