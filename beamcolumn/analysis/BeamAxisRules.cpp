@@ -34,6 +34,7 @@ bool CombinationDeflectionLimits(double spanLength, double deflectionSpanLimit,
 double RoofLiveLoad(double a, double b) {
   if (!(b > 0)) return 0.25;
   const double area = b > 100 && a > 0 ? a * b / 1e6 : b;
+  // Distributed live load on a non-trafficable roof, AS/NZS 1170.1 Table 3.2.
   return std::max(0.25, 0.12 + 1.8 / area);
 }
 

@@ -43,6 +43,8 @@ void SetLoad(VariablesArray& values, const DesignLoadVariable& v) {
 
 double WindPressureOfSpeed(double speed) {
   if (!std::isfinite(speed)) return 0;
+  // Dynamic pressure q = ½ρv² with air density ρ = 1.2 kg/m³ gives 0.6 v² in Pa;
+  // 0.001 turns Pa into kPa.
   return 0.6 * speed * speed * 0.001;
 }
 
