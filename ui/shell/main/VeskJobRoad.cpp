@@ -44,7 +44,6 @@ bool VeskNoJobRoad::AnyJobFileReadOnly(const QString& dataPath, const QString& f
 #include "VeskTextUtils.h"
 
 namespace {
-const QString kRoadJobExt = QStringLiteral(".3VJB");
 const QString kRoadOldJobExt = QStringLiteral(".VJB");
 
 const QString& CorruptedJobText() {
@@ -63,7 +62,7 @@ const QString& ReadOnlyJobText() {
 bool RoadFileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
 bool JobFileExists(const QString& folder, const QString& name) {
-  return RoadFileExists(folder + name + kRoadJobExt) || RoadFileExists(folder + name + kRoadOldJobExt);
+  return RoadFileExists(folder + name + VeskJobClass::Extension()) || RoadFileExists(folder + name + kRoadOldJobExt);
 }
 
 bool RoadAskYesNo(const QString& text) {
@@ -245,7 +244,7 @@ bool VeskJobRoadClass::EditJobDetails(bool newJob) {
         written = true;
       } catch (const EVeskException&) {
       }
-      if (written) ValidateAndCopy(oldName + kRoadJobExt, oldFolder, s->systemData.ValidateJobFiles);
+      if (written) ValidateAndCopy(oldName + VeskJobClass::Extension(), oldFolder, s->systemData.ValidateJobFiles);
       if (p_Job->zipJobFiles()) PackArchives(oldFolder, oldName);
     }
     DeleteWorkingFolder();
@@ -262,7 +261,7 @@ bool VeskJobRoadClass::EditJobDetails(bool newJob) {
     p_Job->setZipJobFiles(s->systemData.ZipJobFiles);
     if (!WriteJobToWorkingFolder() ||
         (s->systemData.ValidateJobFiles &&
-         !ValidateDataFile(p_WorkingFolder + s->lastFileName() + kRoadJobExt, p_View.StatusProgress())))
+         !ValidateDataFile(p_WorkingFolder + s->lastFileName() + VeskJobClass::Extension(), p_View.StatusProgress())))
       ShowCorruptedJobMessage();
   }
   p_View.DoAfterJobDetailsChanged();
@@ -337,7 +336,7 @@ void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolde
   VeskSystemDataClass* s = settings();
   const QString folder = s->lastDataPath(), name = s->lastFileName(), db = dataBaseFolder();
   FreeJob();
-  const bool jobFromWork = fromWorkingFolder && RoadFileExists(p_WorkingFolder + name + kRoadJobExt);
+  const bool jobFromWork = fromWorkingFolder && RoadFileExists(p_WorkingFolder + name + VeskJobClass::Extension());
   p_Job = LoadJobFile(db, jobFromWork ? p_WorkingFolder : folder, name, s, p_View.StatusProgress());
   // The archives go only once the model has been read from their files.
   QStringList unpacked;
@@ -381,7 +380,7 @@ bool VeskJobRoadClass::IsJobBackupDue(bool fromWorkingFolder) const {
   const QString folder = s->lastDataPath(), name = s->lastFileName();
   if (folder.contains(QStringLiteral("(backups)")) || folder.contains(QStringLiteral("(Rescue)"))) return false;
   const QString newest = JobBackupFolder(folder, name, 1);
-  if (!RoadFileExists(JobFilePath(newest, name + kRoadJobExt))) return true;
+  if (!RoadFileExists(JobFilePath(newest, name + VeskJobClass::Extension()))) return true;
   try {
     std::unique_ptr<VeskJobClass> backup = LoadJobFile(dataBaseFolder(), newest, name, settings(), nullptr);
     return backup->savedDateTime() != p_Job->savedDateTime();
@@ -411,7 +410,7 @@ bool VeskJobRoadClass::OpenJob(const QString& folder2, const QString& name2) {
     if (p_Job && !leftViewOnly && !p_LoadProblem) {
       p_Job->setZipJobFiles(s->systemData.ZipJobFiles);
       WriteJobFile(*p_Job, p_WorkingFolder + name);
-      valid = ValidateAndCopy(name + kRoadJobExt, folder, s->systemData.ValidateJobFiles) ||
+      valid = ValidateAndCopy(name + VeskJobClass::Extension(), folder, s->systemData.ValidateJobFiles) ||
               !s->systemData.ValidateJobFiles;
     }
     if (p_Job && !leftViewOnly && p_Job->zipJobFiles()) PackArchives(folder, name);
@@ -539,7 +538,7 @@ bool CopyToRescueFolder(const QString& workingFolder, const QString& file, const
 bool VeskJobRoadClass::CommitJobFile() {
   const VeskSystemDataClass* s = settings();
   if (!p_Job || !s) return true;
-  const QString file = s->lastFileName() + kRoadJobExt;
+  const QString file = s->lastFileName() + VeskJobClass::Extension();
   if (!RoadFileExists(p_WorkingFolder + file)) return true;
   if (s->systemData.ValidateJobFiles && !ValidateDataFile(p_WorkingFolder + file, p_View.StatusProgress())) {
     ShowCorruptedJobMessage();
@@ -592,7 +591,7 @@ bool VeskJobRoadClass::SaveJobAs() {
   const QString start = folder.isEmpty() ? programFolder : folder;
   QString newFolder, newName;
   for (;;) {
-    const QString chosen = p_View.ChooseJobFileToSave(start, folder + name + kRoadJobExt);
+    const QString chosen = p_View.ChooseJobFileToSave(start, folder + name + VeskJobClass::Extension());
     if (chosen.trimmed().isEmpty()) return false;
     const QString tooLong = JobFileNameLengthError(chosen);
     if (!tooLong.isEmpty()) {
@@ -622,7 +621,7 @@ bool VeskJobRoadClass::SaveJobAs() {
   s->systemData.JobInUse = false;
   s->SetLastFileData(newFolder, newName);
   if (!sameJob) {
-    ReplaceFileCopy(folder, name + kRoadJobExt, newFolder, newName + kRoadJobExt);
+    ReplaceFileCopy(folder, name + VeskJobClass::Extension(), newFolder, newName + VeskJobClass::Extension());
     CopyJobFilesAs(folder, name, newFolder, false, true, s->systemData.ZipJobFiles, newName);
     if (name.compare(newName, Qt::CaseInsensitive) != 0) p_Job->setCreationDate(QDateTimeToDateTime(QDateTime::currentDateTime()));
     // The new job gets its own job and model file whole, not only copies:
