@@ -263,9 +263,9 @@ void VeskCompMemberClass::RecalculateSupportRigidData(LoadAxisTypeSet axis) {
     const TPoint3D point = s->node()->point();
     VeskCompMemberRigidDataClass* item = cursor <= rigid.count() ? rigid.GetItem(cursor) : nullptr;
     if (item && supportKind(item->rigidDataType()) && i == 1 && !FindRigidDataOnNode(s->node(), xSet)) item = nullptr;
-    if (item) {
-      ++cursor;
-    } else {
+    // The cursor passes a new item too, which goes to the list's end.
+    ++cursor;
+    if (!item) {
       NodeForElement(point);
       item = CreateAndAddMemberRigidData(xSet, point);
       if (item->bearingUp()) item->bearingUp()->setToApply(true);
