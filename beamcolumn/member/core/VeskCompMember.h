@@ -433,6 +433,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   void PlaceBridgingRestraints(int spanNumber, int index, MemberRestraintSourceTypeSet source);
   static MemberRestraintTypeSet DefaultRestraintTopType(int index);
   static MemberRestraintTypeSet DefaultRestraintBottomType(int index);
+  VeskCompMemberUDLoadClass* GetMemberUDLoadByNumber(int n) const;
+  // 0 by number; 1 own lists before imported ones, then by name.
+  void SortMemberUDLoads(int index);
   VeskCoordinateSystemClass* coordinateSystem() const { return p_CoordinateSystem.get(); }
   MemberXRestraintDataClass* restraintXData() const { return p_RestraintXData.get(); }
   MemberYRestraintDataClass* restraintYData() const { return p_RestraintYData.get(); }

@@ -11,7 +11,9 @@
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberWebStiffner.h"
 #include "VeskCoordinateSystem.h"
+#include "VeskCompMemberUDLoad.h"
 #include "VeskMaths.h"
+#include "VeskTextUtils.h"
 
 namespace {
 double ExactDistance(const TPoint3D& a, const TPoint3D& b) {
@@ -265,4 +267,59 @@ void VeskCompMemberClass::UpdateCoordinateSystem() {
   p_CoordinateSystem->setOrigin(INode()->point());
   p_CoordinateSystem->setNormal(normal);
   p_CoordinateSystem->setYAxisAlignment(NormalizePoint3D(CrossProduct3D(normal, d)));
+}
+
+// ---- distributed-load lists ----
+
+VeskCompMemberUDLoadClass* VeskCompMemberClass::GetMemberUDLoadByNumber(int n) const {
+  for (const auto& u : p_UDLoadList)
+    if (u->number() == n) return u.get();
+  return nullptr;
+}
+
+void VeskCompMemberClass::SortMemberUDLoads(int index) {
+  if (p_UDLoadList.count() < 2) return;
+  if (index == 0) {
+    p_UDLoadList.Sort([](const VeskCompMemberUDLoadClass* a, const VeskCompMemberUDLoadClass* b) {
+      return a->number() < b->number();
+    });
+    return;
+  }
+  p_UDLoadList.Sort([](const VeskCompMemberUDLoadClass* a, const VeskCompMemberUDLoadClass* b) {
+    if (a->isImported() != b->isImported()) return !a->isImported();
+    return NaturalTextLess(a->name().toUpper(), b->name().toUpper());
+  });
+}
+
+// The three standard lists by number, then the model's lists in place of
+// the imported ones it no longer has.
+void VeskCompMemberClass::UpdateMemberUDLoadList() {
+  const bool modify = modifySelf();
+  setModifySelf(false);
+  const std::pair<const char*, const char*> standard[] = {
+      {"NONE", "No UDL list"}, {"UDL1", "UDL list 1"}, {"UDL2", "UDL list 2"}};
+  for (int n = 1; n <= 3; ++n)
+    if (!GetMemberUDLoadByNumber(n))
+      CreateAndAddMemberUDLoad(QString::fromLatin1(standard[n - 1].first), QString::fromLatin1(standard[n - 1].second))
+          ->setNumber(n);
+  SortMemberUDLoads(0);
+  if (const auto* model = FindCompAncestor<IVeskCompModelUDLoads>(this)) {
+    for (const auto& u : p_UDLoadList) u->setSelected(!u->isImported());
+    for (int i = 1; i <= model->numberOfModelUDLoads(); ++i) {
+      VeskCompMemberUDLoadClass* source = model->GetModelUDLoad(i);
+      if (!source) continue;
+      VeskCompMemberUDLoadClass* own = GetMemberUDLoadByName(source->name());
+      if (!own) own = CreateAndAddMemberUDLoad(source->name(), source->description());
+      source->PastePropertiesTo(own, true);
+      own->setSelected(true);
+    }
+    for (int i = p_UDLoadList.count(); i >= 1; --i)
+      if (!p_UDLoadList.GetItem(i)->selected()) p_UDLoadList.Delete(i);
+    for (const auto& u : p_UDLoadList) u->setSelected(false);
+  }
+  for (int i = 1; i <= p_UDLoadList.count(); ++i) {
+    p_UDLoadList.GetItem(i)->setNumber(i);
+    p_UDLoadList.GetItem(i)->FixUp();
+  }
+  setModifySelf(modify);
 }

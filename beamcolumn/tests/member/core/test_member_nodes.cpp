@@ -81,3 +81,42 @@ TEST_F(MemberCoreTest, TheAxialSupportSitsAtTheEndOrAtALeaningColumnsStart) {
     EXPECT_EQ(a->rotationAngle(), c.column ? 0 : 90) << c.name;
   }
 }
+
+namespace {
+// A model holding the distributed-load lists its members import.
+class UDLoadModel : public beamcolumn_test::TestCompJobClass, public IVeskCompModelUDLoads {
+ public:
+  int numberOfModelUDLoads() const override { return loads.count(); }
+  VeskCompMemberUDLoadClass* GetModelUDLoad(int i) const override { return loads.GetItem(i); }
+  VeskOwningList<VeskCompMemberUDLoadClass> loads;
+};
+}  // namespace
+
+TEST_F(MemberCoreTest, ImportedLoadListsFollowTheModel) {
+  struct Case {
+    const char* name;
+    bool modelHasFloor;
+    QStringList lists;
+  } cases[] = {
+      {"the model no longer has it", false, {"NONE", "UDL1", "UDL2"}},
+      {"the model has another", true, {"NONE", "UDL1", "UDL2", "FLOOR"}},
+  };
+  for (const Case& c : cases) {
+    UDLoadModel model;
+    if (c.modelHasFloor) {
+      VeskCompMemberUDLoadClass* floor = model.loads.Add(VeskCompMemberUDLoadClass::CreateMemberUDLoad(&model));
+      floor->setName(QStringLiteral("FLOOR"));
+      floor->setIsImported(true);
+    }
+    auto m = VeskCompMemberClass::CreateMember(&model);
+    VeskCompMemberUDLoadClass* roof = m->CreateAndAddMemberUDLoad(QStringLiteral("ROOF"), QStringLiteral("Roof"));
+    roof->setIsImported(true);
+    m->UpdateMemberUDLoadList();
+    QStringList names;
+    for (int i = 1; i <= m->numberOfMemberUDLoads(); ++i) {
+      names << m->GetMemberUDLoad(i)->name();
+      EXPECT_EQ(m->GetMemberUDLoad(i)->number(), i) << c.name;
+    }
+    EXPECT_EQ(names, c.lists) << c.name;
+  }
+}
