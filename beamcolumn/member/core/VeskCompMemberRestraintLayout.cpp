@@ -235,6 +235,9 @@ void VeskCompMemberClass::RecalculateRestraintsList(int index) {
   const bool x = RulesOnX(index, compData.ApplySameSpan);
   const int spans = GetNumberOfMemberXYSpans(x);
   if (spans > 0) {
+    // The texts of every list read the X axis's design variables.
+    const LoadAxisTypeSet savedAxis = compData.currentAxis;
+    compData.currentAxis = lat_XAxis;
     UpdateMemberDesignVariables(lat_XAxis);
     ResteRestraintType(index, false);
     const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
@@ -248,6 +251,7 @@ void VeskCompMemberClass::RecalculateRestraintsList(int index) {
       }
     }
     UpdateRestraintList(index, false);
+    compData.currentAxis = savedAxis;
   }
   RecalculateAllPointLoadRestraints(index);
   setModifySelf(modify);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MemberCoreTestSupport.h"
+#include "Variable.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskMaths.h"
 
@@ -130,4 +131,43 @@ TEST_F(MemberCoreTest, MembersFromSpanTextsRoundTrip) {
     EXPECT_EQ(ToXML(*read), first) << c.text;
     EXPECT_EQ(read->GetMemberXYRigidData(true, 2)->distance(), c.spans[0]);
   }
+}
+
+// Dimension variables name spans: LW2 of 1.2 m is 1,200 mm, "-LW1" a
+// 600 mm cantilever; the design variables then hold the spans.
+TEST_F(MemberCoreTest, SpanTextsReadTheDimensionVariables) {
+  auto m = VeskCompMemberClass::CreateMember(&job);
+  struct Variable {
+    Variables code;
+    double value;
+    TDimensionUnits units;
+  } variables[] = {{LW2, 1.2, TDimensionUnits::m}, {LW1, 600, TDimensionUnits::mm_}};
+  for (const Variable& v : variables) {
+    DimensionVariableClass* d = m->variables()->CreateAndAddDimensionVariable();
+    d->setCode(v.code);
+    d->setValue(v.value);
+    d->setUnits(v.units);
+  }
+  m->setSpacing(450);
+  m->setBM_lengthXAxis(QStringLiteral("LW2 -LW1"));
+  m->RecalculateSpans(lat_XAxis);
+  EXPECT_EQ(SpanLengths(*m), (std::vector<double>{1200, 600}));
+  EXPECT_EQ(SupportTypes(*m), (std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin, mst_Free}));
+  EXPECT_EQ(m->GetMemberXYSpan(true, 1)->variableName(), QStringLiteral("LW2"));
+  EXPECT_EQ(m->GetMemberXYSpan(true, 2)->variableName(), QStringLiteral("LW1"));
+  m->UpdateMemberDesignVariables(lat_XAxis);
+  const VariablesArray v = m->designVariables();
+  EXPECT_EQ(v[SPN], 1800);
+  EXPECT_EQ(v[SPAN1], 1200);
+  EXPECT_EQ(v[OHR], 600);
+  EXPECT_EQ(v[SPC], 450);
+  EXPECT_EQ(v[LW2], 1200);
+  // A Y span text is the Y axis's own only without ApplySameSpan.
+  m->setBM_lengthYAxis(QStringLiteral("2000"));
+  m->RecalculateSpans(lat_YAxis);
+  EXPECT_EQ(m->GetNumberOfMemberXYSpans(false), 0);
+  m->compData.ApplySameSpan = false;
+  m->RecalculateSpans(lat_YAxis);
+  EXPECT_EQ(m->GetNumberOfMemberXYSpans(false), 1);
+  EXPECT_EQ(m->GetNumberOfMemberXYSupports(false), 2);
 }
