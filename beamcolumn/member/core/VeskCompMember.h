@@ -379,6 +379,32 @@ class VeskCompMemberClass : public VeskMemberClass,
   // mm: the profile's table, else the heading's own limit, else 12.5 for
   // the first heading and 9 for the others.
   double GetAppliedDeflectionLimit(int k) const;
+  // Over the current axis's spans; none gives false (and true for the
+  // "every" and "same" forms).
+  bool hasTimber() const;
+  bool hasSteel() const;
+  bool hasConcrete() const;
+  bool hasSameMaterial() const;
+  bool hasUniformMaterial() const;
+  bool hasSameMaterialType() const;
+  bool hasReinforcement() const;
+  bool hasHole() const;
+  bool canApplyPreCamber() const;
+  bool canApplyBasePlate() const;
+  double memberLengthExt() const;
+  double crossSectionWidth() const;
+  bool hasLoads() const;
+  bool hasLoadsToApply() const;
+  bool hasBothLoads() const;
+  // Some load to apply of either axis has the load type (any case).
+  bool HasAppliedLoadOfType(const QString& loadType) const;
+  bool hasPointLoad() const { return HasAppliedLoadOfType(QStringLiteral("P")); }
+  bool hasAxialLoad() const { return HasAppliedLoadOfType(QStringLiteral("A")); }
+  bool GetHasResults(LoadAxisTypeSet axis) const;
+  bool hasXResults() const { return calculated() && GetHasResults(lat_XAxis); }
+  bool hasYResults() const { return calculated() && GetHasResults(lat_YAxis); }
+  bool hasBothResults() const { return calculated() && GetHasResults(lat_XAxis) && GetHasResults(lat_YAxis); }
+  bool hasValidResult() const;
   // A load to apply refers to a load-sharing factor before any comment.
   bool hasGLoad() const;
   // The current axis's design variables written back.

@@ -4,7 +4,12 @@
 #include <cmath>
 
 #include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompCalculationData.h"
 #include "VeskCompDeflection.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMemberHole.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberGridElement.h"
@@ -171,4 +176,133 @@ void VeskCompMemberClass::setDesignVariables(const VariablesArray& values) {
 
 void VeskCompMemberClass::UpdateMemberDesignVariables(LoadAxisTypeSet axis) {
   if (g_CompDesignVariablesUpdate) g_CompDesignVariablesUpdate(*this, axis);
+}
+
+// ---- material predicates ----
+
+namespace {
+template <class Test>
+bool AnySpan(const VeskCompMemberClass& m, Test test) {
+  for (int i = 1; i <= m.numberOfMemberSpans(); ++i)
+    if (test(*m.GetMemberSpan(i)->materialData())) return true;
+  return false;
+}
+
+// Each span against the next (or against span 1 when first is set).
+template <class Test>
+bool EverySpanPair(const VeskCompMemberClass& m, bool againstFirst, Test test) {
+  for (int i = 2; i <= m.numberOfMemberSpans(); ++i)
+    if (!test(*m.GetMemberSpan(againstFirst ? 1 : i - 1)->materialData(), *m.GetMemberSpan(i)->materialData()))
+      return false;
+  return true;
+}
+
+SpanMaterialTypeSet KindOf(const VeskCompMaterialDataClass& d) { return d.spanMaterialType(); }
+}  // namespace
+
+bool VeskCompMemberClass::hasTimber() const {
+  return AnySpan(*this, [](const VeskCompMaterialDataClass& d) { return KindOf(d) == smt_Timber; });
+}
+bool VeskCompMemberClass::hasSteel() const {
+  return AnySpan(*this, [](const VeskCompMaterialDataClass& d) { return KindOf(d) == smt_Steel; });
+}
+bool VeskCompMemberClass::hasConcrete() const {
+  return AnySpan(*this, [](const VeskCompMaterialDataClass& d) { return KindOf(d) == smt_Concrete; });
+}
+bool VeskCompMemberClass::hasSameMaterial() const {
+  return EverySpanPair(*this, false, [](const VeskCompMaterialDataClass& a, const VeskCompMaterialDataClass& b) {
+    return a.HasSameMaterial(&b);
+  });
+}
+bool VeskCompMemberClass::hasUniformMaterial() const {
+  return EverySpanPair(*this, false, [](const VeskCompMaterialDataClass& a, const VeskCompMaterialDataClass& b) {
+    return a.HasSameMaterialType(&b);
+  });
+}
+bool VeskCompMemberClass::hasSameMaterialType() const {
+  return EverySpanPair(*this, true, [](const VeskCompMaterialDataClass& a, const VeskCompMaterialDataClass& b) {
+    return KindOf(a) == KindOf(b);
+  });
+}
+bool VeskCompMemberClass::hasReinforcement() const {
+  if (compData.ApplyMaterialToAllSpans) return materialData() && materialData()->hasReinforcement();
+  return AnySpan(*this, [](const VeskCompMaterialDataClass& d) { return d.hasReinforcement(); });
+}
+
+bool VeskCompMemberClass::hasHole() const {
+  for (const auto& h : p_HoleList)
+    if (h->toApply()) return true;
+  return false;
+}
+
+bool VeskCompMemberClass::canApplyPreCamber() const {
+  if (memberType() == mt_CompAnc || !compData.ApplyMaterialToAllSpans || !materialData() ||
+      KindOf(*materialData()) != smt_Timber)
+    return false;
+  const int spans = numberOfMemberSpans();
+  return spans == 1 || (spans > 1 && hasCantilever());
+}
+
+bool VeskCompMemberClass::canApplyBasePlate() const {
+  const int spans = numberOfMemberSpans();
+  return memberType() != mt_CompAnc && compData.IsColumn && spans > 0 &&
+         KindOf(*GetMemberSpan(spans)->materialData()) == smt_Steel;
+}
+
+double VeskCompMemberClass::memberLengthExt() const {
+  const int spans = numberOfMemberSpans();
+  if (spans == 0) return memberLength();
+  const VeskCompMemberSpanClass* first = GetMemberSpan(1);
+  const VeskCompMemberSpanClass* last = GetMemberSpan(spans);
+  return memberLength() + (first->ICuttingPlane() ? first->ICuttingPlane()->offset() : 0) +
+         (last->JCuttingPlane() ? last->JCuttingPlane()->offset() : 0);
+}
+
+double VeskCompMemberClass::crossSectionWidth() const {
+  double w = 0;
+  for (int i = 1; i <= numberOfMemberSpans(); ++i) w = std::max(w, GetMemberSpan(i)->crossSectionWidth());
+  return w;
+}
+
+// ---- load and result predicates ----
+
+bool VeskCompMemberClass::hasLoads() const {
+  if (compData.UseVeskDLDLoadStructure)
+    return p_LCCollectionX->numberOfSetLoadCombinations() > 0 || p_LCCollectionY->numberOfSetLoadCombinations() > 0;
+  return p_MemberLoadsX->numberOfMemberLoads() > 0 || p_MemberLoadsY->numberOfMemberLoads() > 0;
+}
+
+bool VeskCompMemberClass::hasLoadsToApply() const {
+  if (compData.UseVeskDLDLoadStructure) return hasLoads();
+  return p_MemberLoadsX->numberOfMemberLoadsToApply() > 0 || p_MemberLoadsY->numberOfMemberLoadsToApply() > 0;
+}
+
+bool VeskCompMemberClass::hasBothLoads() const {
+  if (compData.UseVeskDLDLoadStructure)
+    return p_LCCollectionX->numberOfSetLoadCombinations() > 0 && p_LCCollectionY->numberOfSetLoadCombinations() > 0;
+  return p_MemberLoadsX->numberOfMemberLoadsToApply() > 0 && p_MemberLoadsY->numberOfMemberLoadsToApply() > 0;
+}
+
+bool VeskCompMemberClass::HasAppliedLoadOfType(const QString& loadType) const {
+  for (const VeskCompMemberLoadCollectionClass* loads : {p_MemberLoadsX.get(), p_MemberLoadsY.get()})
+    for (int i = 1; i <= loads->numberOfMemberLoads(); ++i) {
+      VeskCompMemberLoadClass* load = loads->GetMemberLoad(i);
+      if (load->toApply() && load->loadType().compare(loadType, Qt::CaseInsensitive) == 0) return true;
+    }
+  return false;
+}
+
+bool VeskCompMemberClass::GetHasResults(LoadAxisTypeSet axis) const {
+  if (axis != lat_XAxis && axis != lat_YAxis) return false;
+  VeskCompCalculationDataClass* data = axis == lat_XAxis ? p_CalculationDataX.get() : p_CalculationDataY.get();
+  VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
+  if (!cases) return false;
+  for (int i = 1; i <= cases->numberOfLoadCombinations(); ++i)
+    if (cases->GetLoadCombination(i)->appliedAxis()) return true;
+  return false;
+}
+
+bool VeskCompMemberClass::hasValidResult() const {
+  VeskCompCalculationDataClass* data = usesXLists() ? p_CalculationDataX.get() : p_CalculationDataY.get();
+  return data && data->numberOfCheckPoints() > 0;
 }

@@ -1,6 +1,9 @@
 // The member's derived geometry and predicates.
 #include "MemberCoreTestSupport.h"
 #include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMemberGridElement.h"
 #include "VeskCompMemberRestraint.h"
@@ -117,4 +120,53 @@ TEST_F(MemberCoreTest, LoadSharingReferencesCountBeforeTheComment) {
     load->setToApply(false);
     EXPECT_FALSE(m->hasGLoad()) << c.magnitude;
   }
+}
+
+TEST_F(MemberCoreTest, MaterialPredicatesOverTheSpans) {
+  auto m = MemberFromSpanText(&job, QStringLiteral("3000 4000"));
+  // One material for all spans: everything the same.
+  EXPECT_TRUE(m->hasTimber());
+  EXPECT_FALSE(m->hasSteel());
+  EXPECT_TRUE(m->hasSameMaterialType());
+  EXPECT_TRUE(m->hasUniformMaterial());
+  EXPECT_FALSE(m->canApplyBasePlate());
+  m->compData.ApplyMaterialToAllSpans = false;
+  m->GetMemberXYSpan(true, 2)->materialData()->setSpanMaterialType(smt_Steel);
+  EXPECT_TRUE(m->hasTimber());
+  EXPECT_TRUE(m->hasSteel());
+  EXPECT_FALSE(m->hasConcrete());
+  EXPECT_FALSE(m->hasSameMaterialType());
+  EXPECT_FALSE(m->hasUniformMaterial());
+  m->compData.IsColumn = true;
+  EXPECT_TRUE(m->canApplyBasePlate());  // the last span is steel
+  auto single = MemberFromSpanText(&job, QStringLiteral("3000"));
+  EXPECT_TRUE(single->hasSameMaterial());
+  EXPECT_TRUE(single->canApplyPreCamber());
+  VeskCompMemberClass none(&job);
+  EXPECT_FALSE(none.hasTimber());
+  EXPECT_TRUE(none.hasSameMaterialType());
+}
+
+TEST_F(MemberCoreTest, LoadAndResultPredicates) {
+  auto m = VeskCompMemberClass::CreateMember(&job);
+  EXPECT_FALSE(m->hasLoads());
+  VeskCompMemberLoadClass* load = m->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadType(QStringLiteral("p"));
+  EXPECT_TRUE(m->hasLoads());
+  EXPECT_TRUE(m->hasPointLoad());
+  EXPECT_FALSE(m->hasAxialLoad());
+  EXPECT_FALSE(m->hasBothLoads());
+  load->setToApply(false);
+  EXPECT_FALSE(m->hasPointLoad());
+  EXPECT_FALSE(m->hasLoadsToApply());
+  EXPECT_FALSE(m->GetHasResults(lat_XAxis));
+  m->calculationDataX()->LCCollection()->GetLoadCombination(1)->setAppliedAxis(true);
+  EXPECT_TRUE(m->GetHasResults(lat_XAxis));
+  EXPECT_FALSE(m->GetHasResults(lat_ZAxis));
+  m->setCalculated(false);
+  EXPECT_FALSE(m->hasXResults());
+  m->setCalculated(true);
+  EXPECT_TRUE(m->hasXResults());
+  EXPECT_FALSE(m->hasBothResults());
+  EXPECT_FALSE(m->hasValidResult());
 }
