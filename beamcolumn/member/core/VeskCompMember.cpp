@@ -457,22 +457,7 @@ void VeskCompMemberClass::RemoveOrphanNodes() {
   for (int i = p_NodeList.count(); i >= 1; --i)
     if (!NodeReferenced(p_NodeList.GetItem(i))) p_NodeList.Delete(i);
   RenumberComponents();
-  // Every part names its node by the new numbers.
-  auto store = [](auto& list) {
-    for (const auto& e : list) e->StoreSaveData();
-  };
-  store(p_XSpans);
-  store(p_YSpans);
-  store(p_XSupports);
-  store(p_YSupports);
-  store(p_XRigidData);
-  store(p_YRigidData);
-  store(p_HoleList);
-  store(p_XRestraints);
-  store(p_YRestraints);
-  store(p_XColumnRestraints);
-  store(p_YColumnRestraints);
-  if (p_AxialMemberSupport) p_AxialMemberSupport->StoreSaveData();
+  StoreNodeNumbers();
 }
 
 void VeskCompMemberClass::ClearCriticalStressFactors() { p_CriticalStressFactorsList.Clear(); }

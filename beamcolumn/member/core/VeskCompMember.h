@@ -567,7 +567,10 @@ class VeskCompMemberClass : public VeskMemberClass,
   void SetLoadCasePropagation(bool on);
 
   // Geometry recalculation helpers.
+  VeskNodeClass* NodeAt(const TPoint3D& point) const;
   VeskNodeClass* NodeForElement(const TPoint3D& point);
+  // Every part stores the number of its node.
+  void StoreNodeNumbers();
   void LayRestraintRule(int index, CommonRestraintDataClass* rule, const TPoint3D& origin, double length,
                         double startOnMember, int spanNumber, bool wholeMember);
   CommonRestraintDataClass* SpanRestraintRule(const VeskCompMemberSpanClass* span, int index) const;

@@ -33,9 +33,15 @@ void HangOn(VeskCompMemberElementClass* element, VeskNodeClass* node) {
 
 // The node within 1e-6 of the point, else a new one whose base is its
 // horizontal distance from the start node.
-VeskNodeClass* VeskCompMemberClass::NodeForElement(const TPoint3D& point) {
+// Within 1e-6, exactly: nodes that only round together are distinct places.
+VeskNodeClass* VeskCompMemberClass::NodeAt(const TPoint3D& point) const {
   for (const auto& n : p_NodeList)
     if (ExactDistance(n->point(), point) < 1e-6) return n.get();
+  return nullptr;
+}
+
+VeskNodeClass* VeskCompMemberClass::NodeForElement(const TPoint3D& point) {
+  if (VeskNodeClass* n = NodeAt(point)) return n;
   const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
   VeskCompNodeClass* n = CreateAndAddNode(point);
   n->setBase(ExactDistance(start, point) * DCosPitch());
@@ -77,9 +83,7 @@ void VeskCompMemberClass::UpdateSpanNodes(VeskCompMemberSpanClass* ms, const TPo
   if (!ms) return;
   for (int end = 1; end <= 2; ++end) {
     const TPoint3D& p = end == 1 ? sp : ep;
-    VeskNodeClass* n = nullptr;
-    for (const auto& node : p_NodeList)
-      if (ExactDistance(node->point(), p) < 1e-6) n = node.get();
+    VeskNodeClass* n = NodeAt(p);
     if (!n) {
       n = CreateAndAddNode(p);
       n->setBase(ExactDistance(TPoint3D{}, p) * DCosPitch());
@@ -115,6 +119,10 @@ void VeskCompMemberClass::SortNodes() {
 void VeskCompMemberClass::RenumberNodes() {
   SortNodes();
   for (int i = 1; i <= p_NodeList.count(); ++i) p_NodeList.GetItem(i)->setNumber(i);
+  StoreNodeNumbers();
+}
+
+void VeskCompMemberClass::StoreNodeNumbers() {
   auto store = [](auto& list) {
     for (const auto& e : list) e->StoreSaveData();
   };
@@ -248,14 +256,11 @@ void VeskCompMemberClass::UpdateAxialSupport() {
   p_AxialMemberSupport->setNode(nullptr);
   p_AxialMemberSupport->setSupportType(mst_Free);
   VeskNodeClass* end = compData.IsColumn && currentPitch() > 0 ? INode() : JNode();
-  if (end)
-    for (const auto& n : p_NodeList)
-      if (ExactDistance(n->point(), end->point()) < 1e-6) {
-        HangOn(p_AxialMemberSupport.get(), n.get());
-        p_AxialMemberSupport->setSupportType(mst_Pin);
-        p_AxialMemberSupport->setRotationAngle(compData.IsColumn ? 0 : currentPitch() + 90);
-        break;
-      }
+  if (VeskNodeClass* n = end ? NodeAt(end->point()) : nullptr) {
+    HangOn(p_AxialMemberSupport.get(), n);
+    p_AxialMemberSupport->setSupportType(mst_Pin);
+    p_AxialMemberSupport->setRotationAngle(compData.IsColumn ? 0 : currentPitch() + 90);
+  }
   RemoveOrphanNodes();
 }
 
