@@ -449,6 +449,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   void SortSupports(bool xSet);
   void SortGridElements();
   void UpdateGridElements(int gridNumberOf, double gridSpacing);
+  double TotalHoleDepthOnDistance(double distance) const;
+  void SmoothCalculationData(const VeskSystemDataClass* systemData);
   void ResteRestraintType(int listIndex, bool pointRestraints);
   void UpdateRestraintList(int listIndex, bool checkEmptySourceType);
   VeskCompMemberRestraintClass* PlaceRestraintAtDistance(const TPoint3D& point, MemberRestraintTypeSet topType,

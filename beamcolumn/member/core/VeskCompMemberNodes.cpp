@@ -3,6 +3,7 @@
 // holes of bolted bearings, the axial support and the coordinate system.
 #include <cmath>
 
+#include "VeskCompCalculationData.h"
 #include "VeskCompFastener.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberBearing.h"
@@ -327,4 +328,22 @@ void VeskCompMemberClass::UpdateMemberUDLoadList() {
     p_UDLoadList.GetItem(i)->FixUp();
   }
   setModifySelf(modify);
+}
+
+// ---- queries ----
+
+// Holes applied or not whose extent along the member holds the distance,
+// both ends included.
+double VeskCompMemberClass::TotalHoleDepthOnDistance(double distance) const {
+  double total = 0;
+  for (const auto& h : p_HoleList) {
+    const double half = h->width() / 2, x = h->actualPositionX();
+    if (distance >= x - half && distance <= x + half) total += h->depth();
+  }
+  return total;
+}
+
+void VeskCompMemberClass::SmoothCalculationData(const VeskSystemDataClass* /*systemData*/) {
+  if (p_CalculationDataX) p_CalculationDataX->SmoothEnvelope();
+  if (p_CalculationDataY) p_CalculationDataY->SmoothEnvelope();
 }

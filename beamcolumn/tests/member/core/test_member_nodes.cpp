@@ -42,6 +42,14 @@ TEST_F(MemberCoreTest, ANodeAlongAPitchedMemberHasItsHorizontalBase) {
   m->UpdateNodesPositions();
   EXPECT_EQ(s->distance(), 2000);
   EXPECT_EQ(m->memberLength(), 4619);  // 4000 / cos 30° = 4618.8
+  // A vertical column's nodes keep their places when laid out again:
+  // a base of distance x cos 90° = 0 would put them all on the origin.
+  auto column = MemberFromSpanText(&job, QStringLiteral("3000"), 90, true);
+  VeskCompMemberSupportClass* mid = column->CreateAndAddMemberSupport(true, column->PointAlongMember(1000));
+  EXPECT_EQ(mid->node()->base(), 1000);
+  column->UpdateNodesPositions();
+  EXPECT_EQ(mid->distance(), 1000);
+  EXPECT_EQ(column->memberLength(), 3000);
 }
 
 TEST_F(MemberCoreTest, BoltedBearingsMakeHolesAtTheStartMiddleAndEnd) {

@@ -8,6 +8,7 @@
 #include "VeskCompCalcLoadCase.h"
 #include "VeskCompCalcLoadCaseCollection.h"
 #include "VeskCompCalculationData.h"
+#include "VeskCompMemberHole.h"
 #include "VeskCompMemberRestraint.h"
 
 using namespace member_core_test;
@@ -199,4 +200,33 @@ TEST_F(MemberCoreTest, OneRigidPointCarriesEveryLoadKindAtItsPlace) {
   m->calculationDataX()->calcLCCollection()->CreateLists();
   m->RecalculatePointLoadRigidData(lat_XAxis, nullptr);
   EXPECT_EQ(m->GetNumberOfMemberXYRigidData(true), 2);
+}
+
+// A leaning column's base lengths are its height: a load 5,000 along a
+// column of 17,276 (3,000 / cos 80°) has 5,000 cos(-10°) = 4,924 > 3,000 of
+// base and was dropped; against the length along the member it is kept.
+TEST_F(MemberCoreTest, PointLoadsAlongALeaningColumnKeepTheirRigidPoints) {
+  auto m = MemberFromSpanText(&job, QStringLiteral("3000"), 80, true);
+  ASSERT_NEAR(m->memberLength(), 17276, 1);
+  m->setUpdateRigid(true);
+  AddPointLoadCase(*m, "P", 1, 5000);
+  m->RecalculatePointLoadRigidData(lat_XAxis, nullptr);
+  ASSERT_EQ(m->GetNumberOfMemberXYRigidData(true), 3);
+  EXPECT_EQ(m->GetMemberXYRigidData(true, 2)->distance(), 5000);
+}
+
+TEST_F(MemberCoreTest, HoleDepthsAtADistance) {
+  VeskCompMemberClass m(&job);
+  m.CreateAndAddMemberSpan(true, At(0), At(3000));
+  for (double x : {1000.0, 1040.0}) {
+    VeskCompMemberHoleClass* h = m.CreateAndAddMemberHole(At(x));
+    h->setPositionX(x);
+    h->setShapeType(est_Rectangle);
+    h->setDepth(20);
+    h->setWidth(60);
+  }
+  // Extents 970-1030 and 1010-1070.
+  EXPECT_EQ(m.TotalHoleDepthOnDistance(1020), 40);
+  EXPECT_EQ(m.TotalHoleDepthOnDistance(970), 20);
+  EXPECT_EQ(m.TotalHoleDepthOnDistance(1071), 0);
 }
