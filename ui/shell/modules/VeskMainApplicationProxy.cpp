@@ -21,7 +21,9 @@
 #include "VeskModel.h"
 #include "VeskModuleLauncher.h"
 #include "VeskModulePrinting.h"
+#include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
+#include "VeskWindowState.h"
 
 namespace {
 // The run items of a module window, in menu order, by the counter that
@@ -66,6 +68,8 @@ TFormVeskMainApplicationProxy::TFormVeskMainApplicationProxy(QWidget* parent) : 
     alRunApplications << action;
   }
   connect(menuRun, &QMenu::aboutToShow, this, [this] { UpdateRunActions(); });
+
+  BuildModuleMenus();
 
   TimerAutomaticSaveRec.setSingleShot(false);
   connect(&TimerAutomaticSaveRec, &QTimer::timeout, this, [this] { AutomaticSaveRecoveryTick(); });
@@ -266,6 +270,9 @@ void TFormVeskMainApplicationProxy::EmbedInputEditor() {
   editor->InitialiseData(veskJob, veskModel(), GetCurrentSystemData());
   editor->ShowFrame();
   editor->show();
+  menuMarks->clear();
+  menuMarks->addActions(editor->ppmMarkList->actions());
+  connect(menuMarks, &QMenu::aboutToShow, editor, &TFrameVeskInputEditor::UpdateActions, Qt::UniqueConnection);
 }
 
 void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
@@ -275,6 +282,12 @@ void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
   EmbedInputEditor();
   ResetTimers();
   UpdateRunActions();
+  // The floating windows open again as they were left.
+  if (VeskSystemCommonDataClass* module = moduleSettings()) {
+    if (module->showBitmapView() && hasMemberBitmapViewer()) SetMemberBitmapViewerShown(true);
+    if (module->floatingMarkViewer() && module->floatingMarkViewer()->listVisible()) SetFloatingMarkListShown(true);
+  }
+  UpdateMenuItems();
 }
 
 int TFormVeskMainApplicationProxy::ShowModal() {
@@ -298,6 +311,7 @@ void TFormVeskMainApplicationProxy::closeEvent(QCloseEvent* event) {
     p_ModalResult = answer == mrYes ? QDialog::Accepted : QDialog::Rejected;
     if (GetCurrentSystemData()) SaveWindowPosition();
   }
+  ReleaseFloatingWindows();
   TimerAutomaticSaveRec.stop();
   TimerAutomaticSaveRem.stop();
   event->accept();
