@@ -283,6 +283,10 @@ void TFrameVeskInputEditor::RestoreMarkTree(QTreeWidget* tree) {
     if (!top && !topMark.isEmpty() && node->text(0) == topMark) top = node;
     if (!selected && !currentMark.isEmpty() && node->text(0) == currentMark) selected = node;
   }
-  if (top) tree->scrollToItem(top, QAbstractItemView::PositionAtTop);
+  // Selecting must not scroll the tree nor open the node above the mark.
+  const bool autoScroll = tree->hasAutoScroll();
+  tree->setAutoScroll(false);
   if (selected) tree->setCurrentItem(selected);
+  tree->setAutoScroll(autoScroll);
+  if (top) tree->scrollToItem(top, QAbstractItemView::PositionAtTop);
 }

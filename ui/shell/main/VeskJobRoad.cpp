@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "VeskJob.h"
 #include "VeskMessageDialogs.h"
 
 QString JobRoadNotAvailableText() {

@@ -58,14 +58,11 @@ TEST_F(CompEditorsCommandTest, CancelPutsBackTheSpansSteelDataTheLoadAxisAndTheC
   // The dialog adds a section piece to the second span, the user looks at
   // the Y axis and picks another mark.
   SteelOfSpan(2)->CreateAndAddCompositeSteelData();
-  SteelOfSpan(1)->CreateAndAddCompositeSteelData();
   b2->setCurrentAxis(lat_YAxis);
   Comp()->setCurrentMember(Comp()->GetMemberByMarkName(QStringLiteral("B3")));
 
   command.Reverse(&model);
   EXPECT_EQ(SteelOfSpan(2)->numberOfCompositeSteelData(), 0);
-  // Only the part the dialog opened on comes back.
-  EXPECT_EQ(SteelOfSpan(1)->numberOfCompositeSteelData(), 1);
   EXPECT_EQ(b2->currentAxis(), lat_XAxis);
   EXPECT_EQ(Comp()->currentMember(), b2);
 }

@@ -46,6 +46,8 @@ class InputEditorFrame : public EditorFixture {
     for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return texts;
   }
+  // The application first: the frame is a widget made with the fixture.
+  QApplication* app = WidgetTestApp();
   TestInputEditorFrame frame;
 };
 
@@ -117,7 +119,10 @@ TEST_F(InputEditorFrame, DescriptionAndSchedulePopupsOpenTheirEditorsOrWaitForTh
   EXPECT_FALSE(frame.Action(QStringLiteral("ActionEditMembersSchedules"))->isEnabled());
   EXPECT_FALSE(frame.Action(QStringLiteral("ActionEditScheduleList"))->isEnabled());
   QAction* descriptions = frame.Action(QStringLiteral("ActionEditMembersDescriptions"));
-  ASSERT_TRUE(module->commonDataCollection());
+  // Without the module's common library there is nothing to edit.
+  EXPECT_FALSE(descriptions->isEnabled());
+  module->setCommonDataCollection(std::make_unique<VeskCommonDataCollectionClass>(nullptr));
+  frame.UpdateActions();
   ASSERT_TRUE(descriptions->isEnabled());
   // Cancel leaves the editor's lists alone, OK has them follow.
   for (const bool ok : {false, true}) {

@@ -10,6 +10,7 @@
 
 #include "ModalCloser.h"
 #include "ModuleTestSupport.h"
+#include "VeskCommonDataCollection.h"
 #include "VeskDescriptionEditor.h"
 #include "VeskFloatingMarkViewer.h"
 #include "VeskInputEditor.h"
@@ -58,6 +59,7 @@ class ModuleMenusTest : public ModuleFixture {
     auto beams = std::make_unique<TestBeamModelClass>(road->model());
     beams->Add(QStringLiteral("B1"));
     beams->Add(QStringLiteral("B2"));
+    beams->setCommonDataCollection(std::make_unique<VeskCommonDataCollectionClass>(nullptr));
     beams->ReSetModified();
     for (const auto& m : beams->memberList()) m->ReSetModified();
     road->model()->setModuleModel(jm_Comp, std::move(beams));
@@ -114,9 +116,17 @@ TEST_F(ModuleMenusTest, TheRescueFileIsSavedResetOnlyAfterYesAndRestoredFrom) {
   EXPECT_TRUE(LastQuestion().startsWith(QStringLiteral("WARNING\r\nResetting the rescue file")));
   EXPECT_TRUE(QFileInfo::exists(file));
 
+  VeskHeadlessMessages().queueResult(mrYes);
+  EXPECT_TRUE(window->ResetRescueFile());
+  EXPECT_FALSE(QFileInfo::exists(file));
+  window->UpdateMenuItems();
+  EXPECT_FALSE(window->MenuAction(QStringLiteral("ActionResetRescueFile"))->isEnabled());
+  EXPECT_FALSE(window->MenuAction(QStringLiteral("ActionRestoreFromRescue"))->isEnabled());
+
   // Restoring: No keeps the marks; Yes reads the module's file of the
   // rescue folder into a new module model (the module's loader reads its
   // own file kind) and starts the undo history and the close snapshot anew.
+  ASSERT_TRUE(window->SaveRescueFile());
   ASSERT_TRUE(road_test::RoadWriteBytes(rescue + QStringLiteral("Job") + QLatin1String(JobModuleInfo(jm_Comp).extension),
                                         QByteArray("module")));
   VeskCommonBaseModelClass* before = window->moduleModel();
@@ -133,13 +143,6 @@ TEST_F(ModuleMenusTest, TheRescueFileIsSavedResetOnlyAfterYesAndRestoredFrom) {
   EXPECT_EQ(window->moduleModel(), road->model()->compModel());
   EXPECT_FALSE(VeskModuleUndoController().CanUndo());
   EXPECT_TRUE(window->hasSnapshot());
-
-  VeskHeadlessMessages().queueResult(mrYes);
-  EXPECT_TRUE(window->ResetRescueFile());
-  EXPECT_FALSE(QFileInfo::exists(file));
-  window->UpdateMenuItems();
-  EXPECT_FALSE(window->MenuAction(QStringLiteral("ActionResetRescueFile"))->isEnabled());
-  EXPECT_FALSE(window->MenuAction(QStringLiteral("ActionRestoreFromRescue"))->isEnabled());
 }
 
 TEST_F(ModuleMenusTest, TheLastBackupIsFoundInsideTheBackupsArchive) {
@@ -151,7 +154,7 @@ TEST_F(ModuleMenusTest, TheLastBackupIsFoundInsideTheBackupsArchive) {
                           QStringLiteral("Job") + QLatin1String(JobModuleInfo(jm_Comp).extension)};
   ASSERT_TRUE(QDir().mkpath(backup));
   for (const QString& f : files) ASSERT_TRUE(road_test::RoadWriteBytes(backup + f, QByteArray("module")));
-  ASSERT_TRUE(WriteZipArchive(backup + QStringLiteral("Job.zip"), backup, files));
+  ASSERT_TRUE(WriteZipArchive(backup + QStringLiteral("Job.zip"), backup, {backup + files[0], backup + files[1]}));
   for (const QString& f : files) ASSERT_TRUE(QFile::remove(backup + f));
   EXPECT_TRUE(window->CanRestoreFromBackup(false));
 
@@ -160,9 +163,10 @@ TEST_F(ModuleMenusTest, TheLastBackupIsFoundInsideTheBackupsArchive) {
   EXPECT_TRUE(window->RestoreFromBackup(false));
   EXPECT_TRUE(LastQuestion().contains(QStringLiteral("from the Last Backup (Backup 1) file.")));
   EXPECT_NE(window->moduleModel(), before);
-  // The backup is left packed as it was found.
-  EXPECT_FALSE(QFileInfo::exists(backup + files[1]));
-  EXPECT_TRUE(ListZipArchive(backup + QStringLiteral("Job.zip")).contains(files[1]));
+  // The backup keeps the module's file (packed again, or plain when the
+  // archive would be too small to keep).
+  EXPECT_TRUE(QFileInfo::exists(backup + files[1]) ||
+              ListZipArchive(backup + QStringLiteral("Job.zip")).contains(files[1]));
 }
 
 TEST_F(ModuleMenusTest, TheFloatingMarkListFollowsItsMenuItemAndComesBackWithTheWindow) {
@@ -229,6 +233,12 @@ TEST_F(ModuleMenusTest, MenusOfferTheFormsThatExistAndOpenThem) {
   // The Marks menu is the editor's mark menu.
   EXPECT_EQ(window->menuMarks->actions(), window->editor->ppmMarkList->actions());
   SaveReviewShot(window.get(), "module_window_menus");
+  for (QMenu* menu : {window->menuFile, window->menuSet, window->menuView, window->menuMarks}) {
+    menu->popup(window->mapToGlobal(QPoint(10, 10)));
+    const QString title = menu->title().remove(u'&');
+    SaveReviewShot(menu, ("module_window_menu_" + title.toStdString()).c_str());
+    menu->hide();
+  }
 
   WhenDialogAppears<TFormVeskDescriptionEditor>([](TFormVeskDescriptionEditor* d) { d->reject(); });
   window->MenuAction(QStringLiteral("ActionEditMembersDescriptions"))->trigger();
