@@ -90,6 +90,9 @@ void TFormVeskMainApplicationProxy::DoOnModelChanged() {
   p_ModuleModel = model ? SelectModuleModel(*model) : nullptr;
   if (model) model->setCurrentModel(p_ModuleModel);
   TFrameVeskInputEditor* editor = GetInputEditor();
+  // The editor works on the window's module model, also after one was read
+  // back from a rescue copy or a backup.
+  if (editor) editor->setModuleModel(p_ModuleModel);
   if (editor && p_UndoRedo) {
     p_UndoRedo = false;
     editor->DoOnUndoRedo();

@@ -290,8 +290,6 @@ bool TFormVeskMainApplicationProxy::RestoreFromBackup(bool fromRescue) {
   VeskModuleUndoController().Clear();
   TakeJobSnapshot();
   if (TFrameVeskInputEditor* editor = GetInputEditor()) {
-    // The model read back is a new object: the editor lets go of the old.
-    editor->setModuleModel(p_ModuleModel);
     editor->InitialiseData(veskJob, veskModel(), s);
     editor->DoOnUndoRedo();
   }

@@ -170,6 +170,7 @@ TEST_F(ModuleMenusTest, TheLastBackupIsFoundInsideTheBackupsArchive) {
 }
 
 TEST_F(ModuleMenusTest, TheFloatingMarkListFollowsItsMenuItemAndComesBackWithTheWindow) {
+  window->resize(720, 420);
   window->show();
   QAction* item = window->MenuAction(QStringLiteral("ActionShowFloatingMarkList"));
   ASSERT_TRUE(item && item->isEnabled());
@@ -181,6 +182,7 @@ TEST_F(ModuleMenusTest, TheFloatingMarkListFollowsItsMenuItemAndComesBackWithThe
   EXPECT_TRUE(item->isChecked());
   EXPECT_TRUE(ListSettings()->listVisible());
   EXPECT_EQ(list->StringGrid->item(list->fixedRows(), 0)->text(), QStringLiteral("B1"));
+  QApplication::processEvents();
   SaveReviewShot(list, "module_window_floating_list");
   SaveReviewShot(window.get(), "module_window_with_list");
 
@@ -209,6 +211,7 @@ TEST_F(ModuleMenusTest, TheFloatingMarkListFollowsItsMenuItemAndComesBackWithThe
 }
 
 TEST_F(ModuleMenusTest, MenusOfferTheFormsThatExistAndOpenThem) {
+  window->resize(720, 420);
   window->show();
   EXPECT_EQ(Texts(window->menuImport),
             (QStringList{"Clients...", "Descriptions...", "Extra forms...", "Marks...", "Noteses..."}));
@@ -230,8 +233,12 @@ TEST_F(ModuleMenusTest, MenusOfferTheFormsThatExistAndOpenThem) {
     ASSERT_TRUE(a) << i.action;
     EXPECT_EQ(a->isEnabled(), i.enabled) << i.action;
   }
-  // The Marks menu is the editor's mark menu.
+  // The Marks menu is the editor's mark menu, on the window's marks.
   EXPECT_EQ(window->menuMarks->actions(), window->editor->ppmMarkList->actions());
+  EXPECT_EQ(window->editor->moduleModel(), window->moduleModel());
+  window->editor->UpdateActions();
+  EXPECT_TRUE(window->editor->Action(QStringLiteral("ActionRenameCurrentMember"))->isEnabled());
+  QApplication::processEvents();  // the toolbars laid out before the picture
   SaveReviewShot(window.get(), "module_window_menus");
   for (QMenu* menu : {window->menuFile, window->menuSet, window->menuView, window->menuMarks}) {
     menu->popup(window->mapToGlobal(QPoint(10, 10)));
