@@ -120,6 +120,19 @@ TEST(RevisionEditorDialog, TheDateIsChosenThroughTheButtonOfItsCell) {
   dialog.accept();
 }
 
+// Models of the group named Names, each with a picture of its own name in Folder.
+void AddPictureModels(VeskMemberModelGroupClass& group, const QString& folder, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const QString picture = QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png"));
+    QFile f(picture);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(name);
+    VeskMemberModelClass* m = group.CreateAndAddMemberModel();
+    m->setName(QLatin1String(name));
+    m->setMemberBitmap(picture);
+  }
+}
+
 class ModuleDialogs : public EditorFixture {
  protected:
   void SetUp() override {
@@ -167,15 +180,7 @@ TEST_F(ModuleDialogs, SaveGathersTickedPicturesAndCancelLeavesTheCopies) {
   auto collection = std::make_unique<VeskCommonModelCollectionClass>(nullptr);
   VeskMemberModelGroupClass* roof = collection->CreateAndAddModelGroup();
   roof->setName(QStringLiteral("Roof"));
-  for (const char* name : {"Rafter", "Ridge"}) {
-    const QString picture = QDir(pictures.path()).filePath(QLatin1String(name) + QStringLiteral(".png"));
-    QFile f(picture);
-    f.open(QIODevice::WriteOnly);
-    f.write(name);
-    VeskMemberModelClass* m = roof->CreateAndAddMemberModel();
-    m->setName(QLatin1String(name));
-    m->setMemberBitmap(picture);
-  }
+  AddPictureModels(*roof, pictures.path(), {"Rafter", "Ridge"});
   beams->setCommonModelCollection(std::move(collection));
   TFormVeskMemberModelsBitmapsEditor dialog;
   dialog.InitialiseData(nullptr, &model, settings.get());
@@ -239,15 +244,7 @@ TEST_F(ModuleDialogs, PicturesSortByNameAndTheOrderIsKept) {
   settings->setDataBaseSystemPath(dataBase.path());
   auto collection = std::make_unique<VeskCommonModelCollectionClass>(nullptr);
   VeskMemberModelGroupClass* roof = collection->CreateAndAddModelGroup();
-  for (const char* name : {"Ridge", "Beam 10", "Beam 9"}) {
-    const QString picture = QDir(pictures.path()).filePath(QLatin1String(name) + QStringLiteral(".png"));
-    QFile f(picture);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(name);
-    VeskMemberModelClass* m = roof->CreateAndAddMemberModel();
-    m->setName(QLatin1String(name));
-    m->setMemberBitmap(picture);
-  }
+  AddPictureModels(*roof, pictures.path(), {"Ridge", "Beam 10", "Beam 9"});
   beams->setCommonModelCollection(std::move(collection));
   TFormVeskMemberModelsBitmapsEditor dialog;
   dialog.InitialiseData(nullptr, &model, settings.get());
