@@ -41,11 +41,15 @@ class VeskCompTimberProfileClass;
 class VeskCompWindDataClass;
 class VeskCoordinateSystemClass;
 class VariableCollectionClass;
+class DimensionVariableClass;
 class MemberRestraintDataClass;
+class MemberCommonRestraintDataClass;
 class MemberXRestraintDataClass;
 class MemberYRestraintDataClass;
 class MemberColumnRestraintDataClass;
 class CrossingDataClass;
+class MaterialDataSetClass;
+struct ReplaceMaterialDataRecord;
 class VeskCompMemberClass;
 struct TBeamDetails;
 
@@ -385,7 +389,151 @@ class VeskCompMemberClass : public VeskMemberClass,
   void StoreSaveData() override;
   // A member of an older program generation. dataFolder is where its
   // picture may lie: only a file of that folder is taken.
-  void SetPropertiesFromRecord(const TBeamDetails& record, const QString& dataFolder);
+  // The settings give the restraint rules their defaults.
+  void SetPropertiesFromRecord(const TBeamDetails& record, const QString& dataFolder,
+                               const VeskSystemDataClass* settings = nullptr);
+
+  // ---- editing: setters with their side effects, removal, replacement,
+  // resets, selection and change propagation (VeskCompMemberEdit.cpp) ----
+  bool applyRestraintToAllSpans() const { return compData.ApplyRestraintToAllSpans; }
+  bool continuousBeam() const { return compData.ContinuesBeam; }
+  bool analyseLoadsOnly() const { return compData.AnalyseLoadsOnly; }
+  bool reverseSpanOrder() const { return compData.ReverseSpanOrder; }
+  bool updateFrameLoads() const { return compData.UpdateFrameLoads; }
+  MemberXRestraintDataClass* restraintXData() const { return p_RestraintXData.get(); }
+  MemberYRestraintDataClass* restraintYData() const { return p_RestraintYData.get(); }
+  MemberColumnRestraintDataClass* restraintColumnData() const { return p_RestraintColumnData.get(); }
+  void setApplySameSpan(bool value);
+  void setApplyMaterialToAllSpans(bool value);
+  void setApplyRestraintToAllSpans(bool value);
+  void setTransferAxial(bool value);
+  void setUpdateFrameLoads(bool value);
+  void setAnalyseLoadsOnly(bool value);
+  void setUseVeskDLDLoadStructure(bool value);
+  void setContinuousBeam(bool value);
+  void setIsColumn(bool value);
+  void setMarkDesignMethod(DesignMethodTypeSet value);
+  void setMemberRotation(double value);
+  void setLD_Mark(const QString& value);
+  void setSpanList(const QString& value);
+  void setReverseSpanOrder(bool value);
+  void setShowFFInSchedule(bool value);
+  void setShowDesignSpans(bool value);
+  void setShowBaseSpans(bool value);
+  void setShowSpacing(bool value);
+  void setSupportReaction(double value);
+  void setMaxf_F(double value);
+  void setMaxf_FFrom(const QString& value);
+  void setMaxDeflectionFrom(const QString& value);
+  void setMaxf_FAxis(const QString& value);
+  void setMaxDynamicsAxis(const QString& value);
+  void setMaxDeflectionAxis(const QString& value);
+  void setDesignVariables(const VariablesArray& values);
+  void setCurrentMemberSpan(VeskCompMemberSpanClass* span);
+  void SetCurrentMemberXYSpan(bool xSet, VeskCompMemberSpanClass* span);
+  // Links a frame model (none unlinks) and copies its combination factors.
+  void LinkFrameModel(VeskObjectClass* model);
+  void SetCriticalStressFactorsList(int n);
+  int numberOfCriticalStressFactors() const { return p_CriticalStressFactorsList.count(); }
+  void ClearLists() override;
+  void RemoveMemberHole(VeskCompMemberHoleClass* hole);
+  void RemoveMemberNotch(VeskCompMemberNotchClass* notch);
+  void RemoveRestraint(int index, VeskCompMemberRestraintClass* restraint);
+  void RemoveMemberSpan(bool xSet, VeskCompMemberSpanClass* span);
+  void RemoveMemberSupport(bool xSet, VeskCompMemberSupportClass* support);
+  void RemoveMemberRigidData(bool xSet, VeskCompMemberRigidDataClass* item);
+  void RemoveGridElement(VeskCompMemberGridElementClass* element);
+  void RemoveMemberUDLoad(VeskCompMemberUDLoadClass* load);
+  void RemoveNode(VeskNodeClass* node);
+  void RemoveReferences() override;
+  // The current set, the new set and what to replace; each marks the member
+  // to calculate when it acted.
+  void ReplaceMaterialData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                           const ReplaceMaterialDataRecord& record);
+  void ReplaceMaterialBuildUpData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                  const ReplaceMaterialDataRecord& record);
+  void ReplaceMemberNameInLoads(const QString& oldName, const QString& newName);
+  void ResetCalculationResults(bool xSet, bool drawing);
+  void ResetOnConvert(bool stayAlternative);
+  void ResetOpenGL() override;
+  void ResetScheduleDrawingProperties();
+  void SetSpanSelected(bool state, int n);
+  void SetSpansSelected(bool state);
+  void SetSpansSelected(bool xSet, bool state);
+  void SetSupportSelected(bool state, int n);
+  void SetSupportsSelected(bool state);
+  void SetSupportsSelected(bool xSet, bool state);
+  void SetAxialSupportSelected(bool state);
+  void SetRigidDataSelected(bool xSet, bool state, MemberRigidDataTypeSet type);
+  void SetRigidDataSelected(bool xSet, bool state);
+  void SetRestraintsSelected(bool state);
+  void SetModified() override;
+  void SetToCalculate() override;
+  void SetToRedraw() override;
+  void SetToRedrawDraft();
+  // 1/5 (2/6) clear the top/bottom of the X (Y) restraints, 3/4 and 15/26
+  // empty a whole list.
+  void ClearRestraints(int listIndex);
+  void ClearCalculationResults();
+  void InitializeCalculationData();
+  bool DimensionVariableUsed(const DimensionVariableClass* dv) const;
+  VeskCompMemberRestraintClass* GetRestraintOnDistance(int index, double distance) const;
+  QString GetNextMemberNotchName(const QString& name) const;
+  void CopyPasteRestraintProperties(int listIndexTo);
+  void PasteRestraintDefinitionPropertiesTo(VeskCompMemberClass* target);
+  void PasteRestraintLocationsPropertiesTo(VeskCompMemberClass* target);
+  // A geometry alternative of a frame member, made by its model; none
+  // without a frame model or model.
+  VeskCompMemberClass* CreateAndAddNewMember(bool doMultiple);
+
+  // ---- defaults, library data and version updates
+  // (VeskCompMemberDefaults.cpp, VeskCompMemberVersions.cpp) ----
+  bool hasMaterialDataSet() const { return compData.HasMaterialDataSet; }
+  void setHasMaterialDataSet(bool value) { compData.HasMaterialDataSet = value; }
+  std::int32_t frameModelIndex() const { return compData.FrameModelIndex; }
+  void UpdateDefaultData(VeskSystemDataClass* settings) override;
+  void UpdateDefaultDataTemp(VeskSystemDataClass* settings) override;
+  void UpdateDefaultRigidData(const VeskSystemDataClass* settings);
+  void UpdateDefaultRigidData(bool xSet, const VeskSystemDataClass* settings);
+  void UpdateDefaultMaterialData(bool xSet, const VeskSystemDataClass* settings);
+  void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
+  void UpdateDefaultRestraintsData(bool xSet, const VeskSystemDataClass* settings);
+  void UpdateDefaultSupportMaterialData(bool xSet, const VeskSystemDataClass* settings);
+  void UpdateDefaultSupportMaterialData(const VeskSystemDataClass* settings);
+  void StoreSaveIndexes(VeskCompMemberSaveDataType& record) const;
+  void FixUpMaterialProperties();
+  void StoreSaveMaterialData();
+  void StoreSaveTreatmentData(bool xSet);
+  void UpdateOnMaterialDataChanged() override;
+  void UpdateTreatmentList() override;
+  void UpdateTimberProfile(const QString& name, const QString& deflection);
+  void UpdateMissingMaterialData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                 const MaterialDataSetClass& newMds);
+  void UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                        const MaterialDataSetClass& newMds);
+  void UpdateMemberNotchesV31();
+  void UpdateModelVersion42();
+  void UpdateModelVersion59();
+  void UpdateMembersBasePlateV61(const VeskSystemDataClass* settings, VeskProgressClass* progress);
+  // The axis's span text rebuilt from its supports (or, without
+  // recalculation, from its spans).
+  void UpdateBM_lengthXAxis(bool xSet, bool recalculateSpans);
+
+  // ---- made by the geometry and recalculation (until they land, empty
+  // bodies in VeskCompMemberRecalcStubs.cpp) ----
+  void RecalculateSpans(bool xSet);
+  void RecalculateRestraints();
+  void UpdateNodesPositions();
+  void UpdateElementRotations();
+  void UpdateHolesPositions();
+  void UpdateAxialSupport();
+  void UpdateCoordinateSystem();
+  bool IsDistanceOnMember(double distance) const;
+  TPoint3D GetPointOnDistance(double distance) const;
+  bool SpanStringHasDimensionVariable(bool xSet) const;
+  void UpdateAlternativeLoadData();
+  void UpdateLoadCombinationFactors();
+
 
   // ---- IVeskCompMember ----
   DesignMethodTypeSet markDesignMethod() const override { return compData.MarkDesignMethod; }
@@ -443,6 +591,18 @@ class VeskCompMemberClass : public VeskMemberClass,
   void AddLegacyHoles(const QString& text, ElementShapeTypeSet shape);
   void ApplyCalculationStep(bool full, bool validate, VeskSystemDataClass* settings, VeskProgressClass* progress);
   void SetLoadCasePropagation(bool on);
+  // ---- editing helpers (VeskCompMemberEdit.cpp) ----
+  void ClearMemberParts();
+  void StorePartNodeNumbers();
+  void ReleaseNode(VeskNodeClass* node);
+  template <class List, class T>
+  void RemovePlacedPart(List& list, T* part);
+  MemberCommonRestraintDataClass* MemberRestraintFlagsOf(int index) const;
+  void PasteRestraintSettingsTo(VeskCompMemberClass* target);
+  void PlacePastedRestraint(const VeskCompMemberRestraintClass* source, VeskCompMemberRestraintClass* placed);
+  // The common material while it applies to all spans, else each span's own.
+  template <class F>
+  void ForEachMaterialInForce(F f);
 
   VeskNodeListClass p_NodeList;
   VeskCompMemberSpanListClass p_XSpans, p_YSpans;
