@@ -17,6 +17,7 @@
 #include "VeskCompNode.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberSpan.h"
+#include "LongitudinalBarGroupTypes.h"
 #include "VeskCompLoadTypes.h"
 #include "VeskCompMemberTypes.h"
 #include "VeskCompSupport.h"
@@ -49,6 +50,7 @@ class MemberYRestraintDataClass;
 class MemberColumnRestraintDataClass;
 class CrossingDataClass;
 class MaterialDataSetClass;
+class VeskCompReinforcementClass;
 struct ReplaceMaterialDataRecord;
 class VeskCompMemberClass;
 struct TBeamDetails;
@@ -471,6 +473,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   void SetToCalculate() override;
   void SetToRedraw() override;
   void SetToRedrawDraft();
+  // The module settings' half-lay and deflection choices; a member of one
+  // material in a model takes that material's deflection limits.
+  void UpdateCalculationSettings(VeskSystemDataClass* settings) override;
   // 1/5 (2/6) clear the top/bottom of the X (Y) restraints, 3/4 and 15/26
   // empty a whole list.
   void ClearRestraints(int listIndex);
@@ -511,6 +516,14 @@ class VeskCompMemberClass : public VeskMemberClass,
                                  const MaterialDataSetClass& newMds);
   void UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
                                         const MaterialDataSetClass& newMds);
+  void UpdateMissingReinforcementBarData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                         const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt);
+  void UpdateMissingReinforcementGroupData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                           const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt);
+  void ReplaceReinforcementBarData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                   BarSubgroupTypeSet bsgt, const ReplaceMaterialDataRecord& record);
+  void ReplaceReinforcementGroupData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                     BarSubgroupTypeSet bsgt, const ReplaceMaterialDataRecord& record);
   void UpdateMemberNotchesV31();
   void UpdateModelVersion42();
   void UpdateModelVersion59();
@@ -599,6 +612,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   void RemovePlacedPart(List& list, T* part);
   MemberCommonRestraintDataClass* MemberRestraintFlagsOf(int index) const;
   void PasteRestraintSettingsTo(VeskCompMemberClass* target);
+  VeskCompReinforcementClass* CommonReinforcementFor(const MaterialDataSetClass& newSet) const;
+  // False when the spans mix materials.
+  bool SingleSpanMaterialType(SpanMaterialTypeSet& type) const;
   void PlacePastedRestraint(const VeskCompMemberRestraintClass* source, VeskCompMemberRestraintClass* placed);
   // The common material while it applies to all spans, else each span's own.
   template <class F>

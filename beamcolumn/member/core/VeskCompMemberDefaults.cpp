@@ -7,7 +7,9 @@
 #include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompDeflection.h"
 #include "VeskCompMaterialData.h"
+#include "MemberSpanConcreteData.h"
 #include "VeskCompMember.h"
+#include "VeskCompReinforcement.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompSystemData.h"
 #include "VeskSystemData.h"
@@ -185,4 +187,46 @@ void VeskCompMemberClass::UpdateMissingMaterialBuildUpData(const MaterialDataSet
                                                            const MaterialDataSetClass& newMds) {
   if (!p_MaterialData || p_MaterialData->spanMaterialType() != smt_Steel || newMds.materialType() != smt_Steel) return;
   p_MaterialData->UpdateMissingMaterialBuildUpData(currMds, missMds, newMds);
+}
+
+// The common concrete's reinforcement, when the bars of a steel set may
+// replace names in it; none otherwise.
+VeskCompReinforcementClass* VeskCompMemberClass::CommonReinforcementFor(const MaterialDataSetClass& newSet) const {
+  if (!compData.ApplyMaterialToAllSpans || !p_MaterialData || p_MaterialData->spanMaterialType() != smt_Concrete ||
+      newSet.materialType() != smt_Steel || !p_MaterialData->concreteData())
+    return nullptr;
+  return p_MaterialData->concreteData()->reinforcement();
+}
+
+void VeskCompMemberClass::UpdateMissingReinforcementBarData(const MaterialDataSetClass& currMds,
+                                                            const MaterialDataSetClass& missMds,
+                                                            const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt) {
+  if (VeskCompReinforcementClass* bars = CommonReinforcementFor(newMds))
+    bars->UpdateMissingReinforcementBarData(currMds, missMds, bsgt, newMds);
+}
+
+void VeskCompMemberClass::UpdateMissingReinforcementGroupData(const MaterialDataSetClass& currMds,
+                                                              const MaterialDataSetClass& missMds,
+                                                              const MaterialDataSetClass& newMds,
+                                                              BarSubgroupTypeSet bsgt) {
+  if (VeskCompReinforcementClass* bars = CommonReinforcementFor(newMds))
+    bars->UpdateMissingReinforcementGroupData(currMds, missMds, bsgt, newMds);
+}
+
+void VeskCompMemberClass::ReplaceReinforcementBarData(const MaterialDataSetClass& set,
+                                                      const MaterialDataSetClass& newSet, BarSubgroupTypeSet bsgt,
+                                                      const ReplaceMaterialDataRecord& record) {
+  VeskCompReinforcementClass* bars = CommonReinforcementFor(newSet);
+  if (!bars) return;
+  bars->ReplaceReinforcementBarData(set, newSet, bsgt, record);
+  SetToCalculate();
+}
+
+void VeskCompMemberClass::ReplaceReinforcementGroupData(const MaterialDataSetClass& set,
+                                                        const MaterialDataSetClass& newSet, BarSubgroupTypeSet bsgt,
+                                                        const ReplaceMaterialDataRecord& record) {
+  VeskCompReinforcementClass* bars = CommonReinforcementFor(newSet);
+  if (!bars) return;
+  bars->ReplaceReinforcementGroupData(set, newSet, bsgt, record);
+  SetToCalculate();
 }

@@ -21,8 +21,10 @@
 #include "VeskCompMemberSingleLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompNode.h"
+#include "VeskCompSystemData.h"
 #include "VeskCompWindData.h"
 #include "VeskJobModelServices.h"
+#include "VeskSystemData.h"
 #include "MemberSpanSteelData.h"
 #include "VeskTextUtils.h"
 
@@ -671,4 +673,51 @@ bool VeskCompMemberClass::DimensionVariableUsed(const DimensionVariableClass* dv
     for (const QString& item : text.replace(QLatin1Char(','), QLatin1Char(' ')).split(QLatin1Char(' ')))
       if (p_Variables->GetDimensionVariableByName(item.trimmed()) == dv) return true;
   return false;
+}
+
+// ---- calculation settings ----
+
+bool VeskCompMemberClass::SingleSpanMaterialType(SpanMaterialTypeSet& type) const {
+  if (compData.ApplyMaterialToAllSpans && p_MaterialData) {
+    type = p_MaterialData->spanMaterialType();
+    return true;
+  }
+  bool any = false;
+  for (const auto* spans : {&p_XSpans, &p_YSpans})
+    for (const auto& s : *spans) {
+      const SpanMaterialTypeSet t = s->materialData()->spanMaterialType();
+      if (any && t != type) return false;
+      type = t;
+      any = true;
+    }
+  return any;
+}
+
+void VeskCompMemberClass::UpdateCalculationSettings(VeskSystemDataClass* settings) {
+  VeskMemberClass::UpdateCalculationSettings(settings);
+  const VeskCompSystemDataClass* comp = settings ? settings->compSystemData() : nullptr;
+  if (!comp) return;
+  const auto& c = comp->compData;
+  compData.UseHalfLay = c.UseHalfLayEqn;
+  compData.CheckLocalDeflection = c.CheckLocalDeflection;
+  compData.LiveLoadDeflectionOnly = c.LiveLoadDeflectionOnly;
+  compData.DeflectionSpanLimit = c.DeflectionSpanLimit;
+  compData.ApplyLoadSharing = c.ApplyLoadSharing;
+  SpanMaterialTypeSet type = smt_Timber;
+  // In a model a member of one material takes that material's limits.
+  if (!model() || !SingleSpanMaterialType(type)) return;
+  switch (type) {
+    case smt_Timber:
+      compData.LiveLoadDeflectionOnly = c.LiveLoadDeflectionOnlyT;
+      compData.DeflectionSpanLimit = c.DeflectionSpanLimitT;
+      break;
+    case smt_Steel:
+      compData.LiveLoadDeflectionOnly = c.LiveLoadDeflectionOnlyS;
+      compData.DeflectionSpanLimit = c.DeflectionSpanLimitS;
+      break;
+    default:
+      compData.LiveLoadDeflectionOnly = c.LiveLoadDeflectionOnlyC;
+      compData.DeflectionSpanLimit = c.DeflectionSpanLimitC;
+      break;
+  }
 }

@@ -3,6 +3,8 @@
 #include "MemberCoreTestSupport.h"
 #include "MemberSpanTimberData.h"
 #include "TBeamDetails.h"
+#include "MaterialDataSet.h"
+#include "VeskCommonBaseModel.h"
 #include "VeskCompDeflection.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberNotch.h"
@@ -204,5 +206,57 @@ TEST_F(MemberCoreTest, OldMarkRecordBringsItsLoadsAndASpacingForDynamics) {
     auto member = VeskCompMemberClass::CreateMember(&job);
     member->SetPropertiesFromRecord(r, QString());
     EXPECT_EQ(member->spacing(), c.expected) << c.dynamics << " " << c.spacing;
+  }
+}
+
+// A steel member of a model takes the steel deflection limits; outside a
+// model, or with spans of mixed materials, the general ones.
+TEST_F(MemberCoreTest, CalculationSettingsFollowTheMaterialInAModel) {
+  VeskSystemDataClass settings(nullptr);
+  auto& c = settings.compSystemData()->compData;
+  c.DeflectionSpanLimit = 5000;
+  c.DeflectionSpanLimitS = 6000;
+  c.LiveLoadDeflectionOnly = true;
+  c.LiveLoadDeflectionOnlyS = false;
+  c.UseHalfLayEqn = true;
+  VeskCommonBaseModelClass model(&job);
+  const struct {
+    bool inModel;
+    bool mixed;
+    int limit;
+    bool liveOnly;
+  } cases[] = {{true, false, 6000, false}, {false, false, 5000, true}, {true, true, 5000, true}};
+  for (const auto& k : cases) {
+    auto m = BuildB2(k.inModel ? static_cast<VeskObjectClass*>(&model) : &job);
+    if (k.mixed) {
+      m->setApplyMaterialToAllSpans(false);
+      m->GetMemberXYSpan(true, 2)->ownMaterialData()->setSpanMaterialType(smt_Timber);
+    }
+    m->UpdateCalculationSettings(&settings);
+    EXPECT_EQ(m->compData.DeflectionSpanLimit, k.limit) << k.inModel << k.mixed;
+    EXPECT_EQ(m->compData.LiveLoadDeflectionOnly, k.liveOnly) << k.inModel << k.mixed;
+    EXPECT_TRUE(m->compData.UseHalfLay);
+  }
+}
+
+// Bars are steel: only a steel set reaches the reinforcement of a concrete
+// member, and only then is the member calculated again.
+TEST_F(MemberCoreTest, ReinforcementTakesOnlySteelSets) {
+  const struct {
+    SpanMaterialTypeSet member;
+    SpanMaterialTypeSet set;
+    bool acts;
+  } cases[] = {{smt_Concrete, smt_Steel, true}, {smt_Concrete, smt_Timber, false}, {smt_Steel, smt_Steel, false}};
+  for (const auto& c : cases) {
+    auto m = BuildB2(&job);
+    m->materialData()->setSpanMaterialType(c.member);
+    MaterialDataSetClass current(nullptr), replacement(nullptr);
+    replacement.setMaterialType(c.set);
+    ReplaceMaterialDataRecord record;
+    m->setCalculated(true);
+    m->ReplaceReinforcementBarData(current, replacement, bsgt_Bottom, record);
+    EXPECT_EQ(m->calculated(), !c.acts) << c.member << " " << c.set;
+    m->UpdateMissingReinforcementBarData(current, current, replacement, bsgt_Top);
+    m->UpdateMissingReinforcementGroupData(current, current, replacement, bsgt_Top);
   }
 }
