@@ -156,6 +156,9 @@ struct TBeamDetails {
   int NumberOfLoadsY = 0;
   std::vector<TBeamLoads> LoadsX;
   std::vector<TBeamLoads> LoadsY;
+  // Comma-separated magnitudes of the UD lists 2 and 3, one per load case.
+  QString DefaultUdl1;
+  QString DefaultUdl2;
   std::array<TLegacyVariable, 18> VariableArray{};
   // Bearing lengths, blank separated: the end supports', then the others'.
   QString Bearing;

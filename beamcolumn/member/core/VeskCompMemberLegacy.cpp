@@ -16,6 +16,7 @@
 #include "Variable.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
+#include "VeskCompMemberUDLoad.h"
 #include "VeskTextUtils.h"
 
 namespace {
@@ -133,6 +134,8 @@ void VeskCompMemberClass::SetPropertiesFromRecord(const TBeamDetails& r, const Q
   };
   addLoads(*p_MemberLoadsX, r.LoadsX, r.NumberOfLoadsX, lat_XAxis);
   addLoads(*p_MemberLoadsY, r.LoadsY, r.NumberOfLoadsY, lat_YAxis);
+  if (VeskCompMemberUDLoadClass* udl = GetMemberUDLoad(2)) udl->UpdateLoadCasesMagnitudeFromString(r.DefaultUdl1);
+  if (VeskCompMemberUDLoadClass* udl = GetMemberUDLoad(3)) udl->UpdateLoadCasesMagnitudeFromString(r.DefaultUdl2);
   // Dimension variables lw0 .. larea; a description "name|equation" gives
   // the load-area equation (the last such wins).
   for (const TLegacyVariable& v : r.VariableArray) {

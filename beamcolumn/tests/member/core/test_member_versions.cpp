@@ -8,6 +8,7 @@
 #include "VeskCompDeflection.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberNotch.h"
+#include "VeskCompMemberUDLoad.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompSystemData.h"
 #include "VeskSystemData.h"
@@ -186,6 +187,8 @@ TEST_F(MemberCoreTest, OldMarkRecordBringsItsLoadsAndASpacingForDynamics) {
   record.NumberOfLoadsY = 1;
   record.LoadsY = {TBeamLoads{}};
   record.LoadsY[0].LR_Magnitude = QStringLiteral("0.7");
+  record.DefaultUdl1 = QStringLiteral("1.2,,");
+  record.DefaultUdl2 = QStringLiteral("rll");
   auto m = VeskCompMemberClass::CreateMember(&job);
   m->SetPropertiesFromRecord(record, QString());
   ASSERT_EQ(m->memberLoadsX()->numberOfMemberLoads(), 1);
@@ -193,6 +196,10 @@ TEST_F(MemberCoreTest, OldMarkRecordBringsItsLoadsAndASpacingForDynamics) {
   EXPECT_EQ(m->memberLoadsX()->GetMemberLoad(1)->loadAxis(), lat_XAxis);
   ASSERT_EQ(m->memberLoadsY()->numberOfMemberLoads(), 1);
   EXPECT_EQ(m->memberLoadsY()->GetMemberLoad(1)->loadAxis(), lat_YAxis);
+  // The UD lists 2 and 3 take their magnitudes case by case.
+  EXPECT_EQ(m->GetMemberUDLoad(2)->GetUDLoadCase(1)->magnitude(), QStringLiteral("1.2"));
+  EXPECT_EQ(m->GetMemberUDLoad(2)->GetUDLoadCase(2)->magnitude(), QStringLiteral("0"));
+  EXPECT_EQ(m->GetMemberUDLoad(3)->GetUDLoadCase(1)->magnitude(), QStringLiteral("rll"));
 
   const struct {
     const char* dynamics;
