@@ -606,6 +606,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   void SetLoadCasePropagation(bool on);
   // ---- editing helpers (VeskCompMemberEdit.cpp) ----
   void ClearMemberParts();
+  void SetCalculationFlag(bool& field, bool value);
   void StorePartNodeNumbers();
   void ReleaseNode(VeskNodeClass* node);
   template <class List, class T>

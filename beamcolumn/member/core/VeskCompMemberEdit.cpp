@@ -108,23 +108,20 @@ void VeskCompMemberClass::setApplyMaterialToAllSpans(bool value) {
   SetToCalculate();
 }
 
+// A flag the calculation reads and nothing else follows.
+void VeskCompMemberClass::SetCalculationFlag(bool& field, bool value) {
+  if (!EditStoreValue(field, value)) return;
+  SetModified();
+  SetToCalculate();
+}
+
 void VeskCompMemberClass::setApplyRestraintToAllSpans(bool value) {
-  if (!EditStoreValue(compData.ApplyRestraintToAllSpans, value)) return;
-  SetModified();
-  SetToCalculate();
+  SetCalculationFlag(compData.ApplyRestraintToAllSpans, value);
 }
 
-void VeskCompMemberClass::setTransferAxial(bool value) {
-  if (!EditStoreValue(compData.TransferAxial, value)) return;
-  SetModified();
-  SetToCalculate();
-}
+void VeskCompMemberClass::setTransferAxial(bool value) { SetCalculationFlag(compData.TransferAxial, value); }
 
-void VeskCompMemberClass::setUpdateFrameLoads(bool value) {
-  if (!EditStoreValue(compData.UpdateFrameLoads, value)) return;
-  SetModified();
-  SetToCalculate();
-}
+void VeskCompMemberClass::setUpdateFrameLoads(bool value) { SetCalculationFlag(compData.UpdateFrameLoads, value); }
 
 void VeskCompMemberClass::setAnalyseLoadsOnly(bool value) {
   if (!EditStoreValue(compData.AnalyseLoadsOnly, value)) return;
