@@ -11,6 +11,7 @@
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompSystemData.h"
+#include "VeskMaterialSystemData.h"
 #include "VeskSystemData.h"
 
 using namespace member_core_test;
@@ -265,5 +266,20 @@ TEST_F(MemberCoreTest, ReinforcementTakesOnlySteelSets) {
     EXPECT_EQ(m->calculated(), !c.acts) << c.member << " " << c.set;
     m->UpdateMissingReinforcementBarData(current, current, replacement, bsgt_Top);
     m->UpdateMissingReinforcementGroupData(current, current, replacement, bsgt_Top);
+  }
+}
+
+// A material set on purpose keeps its family; the supports still take the
+// settings' defaults.
+TEST_F(MemberCoreTest, DefaultMaterialsSpareAChosenMaterialButNotTheSupports) {
+  VeskSystemDataClass settings(nullptr);
+  settings.materialSystemData()->setDefaultSpanMaterialType(smt_Concrete);
+  settings.materialSystemData()->setDefaultSupportMaterialType(smt_Steel);
+  for (bool chosen : {true, false}) {
+    auto m = BuildB1(&job);
+    m->setHasMaterialDataSet(chosen);
+    m->UpdateDefaultMaterialData(true, &settings);
+    EXPECT_EQ(m->materialData()->spanMaterialType(), chosen ? smt_Timber : smt_Concrete) << chosen;
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(m->GetMemberXYSupport(true, i)->material()->materialType(), smt_Steel);
   }
 }
