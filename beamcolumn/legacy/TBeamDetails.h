@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 struct TTimberRecord {
   int NumberOf = 1;
@@ -149,6 +150,15 @@ struct TBeamDetails {
   bool UseVeskDLDLoadStructure = false;
   int MarkDeisgnMethod = 0;  // 1 permissible stress
   bool AnalyseLoadsOnly = false;
+  QString mat;  // "T" timber spans, anything else steel
+  // The load tables: the first NumberOfLoadsX rows of LoadsX count (Y alike).
+  int NumberOfLoadsX = 0;
+  int NumberOfLoadsY = 0;
+  std::vector<TBeamLoads> LoadsX;
+  std::vector<TBeamLoads> LoadsY;
+  // Comma-separated magnitudes of the UD lists 2 and 3, one per load case.
+  QString DefaultUdl1;
+  QString DefaultUdl2;
   std::array<TLegacyVariable, 18> VariableArray{};
   // Bearing lengths, blank separated: the end supports', then the others'.
   QString Bearing;

@@ -180,6 +180,7 @@ Interface* FindCompAncestor(const VeskObjectClass* object) {
 // dynamics, wind) needs of its member ----
 class VariableCollectionClass;
 class VeskCompTimberProfileClass;
+class VeskCompLCFactorsCollectionClass;
 
 class IVeskCompMemberLoadInput {
  public:
@@ -395,4 +396,8 @@ class IVeskCompFrameModel {
   virtual VeskNodeClass* GetFrameNode(int /*i*/) const { return nullptr; }
   // The module settings the model is drawn with; none gives the defaults.
   virtual const VeskCompSystemDataClass* compSystemData() const { return nullptr; }
+  // The model's load-combination headings, which its members take.
+  virtual VeskCompLCFactorsCollectionClass* LCFactorsCollection() const { return nullptr; }
+  // Fills a new member from the frame (one member, or all it can take).
+  virtual void UpdateMemberData(VeskObjectClass* /*member*/, bool /*doMultiple*/) {}
 };

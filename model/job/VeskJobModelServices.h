@@ -28,6 +28,8 @@ class IVeskJobModelServices {
   // The node of that name in the job's framing plan, or none (also while
   // the job has no framing plan).
   virtual VeskNodeClass* FindPlanNodeByName(const QString& /*name*/) const { return nullptr; }
+  // The span of that name in the job's framing plan, or none.
+  virtual VeskObjectClass* FindPlanSpanByName(const QString& /*name*/) const { return nullptr; }
 };
 
 // The nearest ancestor of Object that is a job model, or none.

@@ -179,46 +179,6 @@ VeskCompMaterialDataClass* VeskCompMemberClass::materialData() const {
   return p_MaterialData.get();
 }
 
-// ---- setters ----
-
-void VeskCompMemberClass::setBM_lengthXAxis(const QString& value) {
-  if (BM_lengthXAxis() == value) return;
-  compData.BM_lengthXAxis = value;
-  compData.UpdateRigid = true;
-  SetModified();
-  SetToCalculate();
-}
-
-void VeskCompMemberClass::setBM_lengthYAxis(const QString& value) {
-  if (BM_lengthYAxis() == value) return;
-  compData.BM_lengthYAxis = value;
-  compData.UpdateRigid = true;
-  SetModified();
-  SetToCalculate();
-}
-
-void VeskCompMemberClass::setSpacing(std::int32_t value) {
-  if (compData.Spacing == value) return;
-  compData.Spacing = value;
-  SetModified();
-  SetToCalculate();
-}
-
-void VeskCompMemberClass::setPitch(double value) {
-  if (std::fabs(compData.Pitch - value) <= 1e-6) return;
-  compData.Pitch = value;
-  SetModified();
-  SetToCalculate();
-  SetToRedraw();
-}
-
-void VeskCompMemberClass::setLoadAreaEquation(const QString& value) {
-  if (loadAreaEquation() == value) return;
-  compData.LoadAreaEquation = value;
-  SetModified();
-  SetToCalculate();
-}
-
 // ---- adding parts ----
 
 VeskCompNodeClass* VeskCompMemberClass::CreateAndAddNode(const TPoint3D& point) {
@@ -404,7 +364,8 @@ void VeskCompMemberClass::ClearAxialSupports() {
   p_AxialMemberSupport->setUpdateDefaults(true);
 }
 
-void VeskCompMemberClass::ClearAllLists() {
+// What ClearLists and ClearAllLists both empty, parts before their nodes.
+void VeskCompMemberClass::ClearMemberParts() {
   for (int index : {15, 26, 3, 4}) ClearRestraintList(index);
   ClearLoads();
   ClearSupports(true);
@@ -416,6 +377,10 @@ void VeskCompMemberClass::ClearAllLists() {
   ClearSpans(true);
   ClearSpans(false);
   ClearNodes();
+}
+
+void VeskCompMemberClass::ClearAllLists() {
+  ClearMemberParts();
   p_TimberProfileList.Clear();
   p_CurrentXSpan = p_CurrentYSpan = nullptr;
   p_CurrentTimberProfile = nullptr;

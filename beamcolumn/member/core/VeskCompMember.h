@@ -17,6 +17,7 @@
 #include "VeskCompNode.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberSpan.h"
+#include "LongitudinalBarGroupTypes.h"
 #include "VeskCompLoadTypes.h"
 #include "VeskCompMemberTypes.h"
 #include "VeskCompSupport.h"
@@ -43,11 +44,16 @@ class VeskCompWindDataClass;
 class CommonRestraintDataClass;
 class VeskCoordinateSystemClass;
 class VariableCollectionClass;
+class DimensionVariableClass;
 class MemberRestraintDataClass;
+class MemberCommonRestraintDataClass;
 class MemberXRestraintDataClass;
 class MemberYRestraintDataClass;
 class MemberColumnRestraintDataClass;
 class CrossingDataClass;
+class MaterialDataSetClass;
+class VeskCompReinforcementClass;
+struct ReplaceMaterialDataRecord;
 class VeskCompMemberClass;
 struct TBeamDetails;
 
@@ -407,8 +413,6 @@ class VeskCompMemberClass : public VeskMemberClass,
   bool hasValidResult() const;
   // A load to apply refers to a load-sharing factor before any comment.
   bool hasGLoad() const;
-  // The current axis's design variables written back.
-  void setDesignVariables(const VariablesArray& values);
   // Refills the design variables of the current axis through the engine's
   // step; without one the stored values stay.
   void UpdateMemberDesignVariables(LoadAxisTypeSet axis);
@@ -509,7 +513,151 @@ class VeskCompMemberClass : public VeskMemberClass,
   void StoreSaveData() override;
   // A member of an older program generation. dataFolder is where its
   // picture may lie: only a file of that folder is taken.
-  void SetPropertiesFromRecord(const TBeamDetails& record, const QString& dataFolder);
+  // The settings give the restraint rules their defaults.
+  void SetPropertiesFromRecord(const TBeamDetails& record, const QString& dataFolder,
+                               const VeskSystemDataClass* settings = nullptr);
+
+  // ---- editing: setters with their side effects, removal, replacement,
+  // resets, selection and change propagation (VeskCompMemberEdit.cpp) ----
+  bool applyRestraintToAllSpans() const { return compData.ApplyRestraintToAllSpans; }
+  bool continuousBeam() const { return compData.ContinuesBeam; }
+  bool analyseLoadsOnly() const { return compData.AnalyseLoadsOnly; }
+  bool reverseSpanOrder() const { return compData.ReverseSpanOrder; }
+  bool updateFrameLoads() const { return compData.UpdateFrameLoads; }
+  void setApplySameSpan(bool value);
+  void setApplyMaterialToAllSpans(bool value);
+  void setApplyRestraintToAllSpans(bool value);
+  void setTransferAxial(bool value);
+  void setUpdateFrameLoads(bool value);
+  void setAnalyseLoadsOnly(bool value);
+  void setUseVeskDLDLoadStructure(bool value);
+  void setContinuousBeam(bool value);
+  void setIsColumn(bool value);
+  void setMarkDesignMethod(DesignMethodTypeSet value);
+  void setMemberRotation(double value);
+  void setLD_Mark(const QString& value);
+  void setSpanList(const QString& value);
+  void setReverseSpanOrder(bool value);
+  void setShowFFInSchedule(bool value);
+  void setShowDesignSpans(bool value);
+  void setShowBaseSpans(bool value);
+  void setShowSpacing(bool value);
+  void setSupportReaction(double value);
+  void setMaxf_F(double value);
+  void setMaxf_FFrom(const QString& value);
+  void setMaxDeflectionFrom(const QString& value);
+  void setMaxf_FAxis(const QString& value);
+  void setMaxDynamicsAxis(const QString& value);
+  void setMaxDeflectionAxis(const QString& value);
+  void setDesignVariables(const VariablesArray& values);
+  void setCurrentMemberSpan(VeskCompMemberSpanClass* span);
+  void SetCurrentMemberXYSpan(bool xSet, VeskCompMemberSpanClass* span);
+  // Links a frame model (none unlinks) and copies its combination factors.
+  void LinkFrameModel(VeskObjectClass* model);
+  void SetCriticalStressFactorsList(int n);
+  int numberOfCriticalStressFactors() const { return p_CriticalStressFactorsList.count(); }
+  void ClearLists() override;
+  void RemoveMemberHole(VeskCompMemberHoleClass* hole);
+  void RemoveMemberNotch(VeskCompMemberNotchClass* notch);
+  void RemoveRestraint(int index, VeskCompMemberRestraintClass* restraint);
+  void RemoveMemberSpan(bool xSet, VeskCompMemberSpanClass* span);
+  void RemoveMemberSupport(bool xSet, VeskCompMemberSupportClass* support);
+  void RemoveMemberRigidData(bool xSet, VeskCompMemberRigidDataClass* item);
+  void RemoveGridElement(VeskCompMemberGridElementClass* element);
+  void RemoveMemberUDLoad(VeskCompMemberUDLoadClass* load);
+  void RemoveNode(VeskNodeClass* node);
+  void RemoveReferences() override;
+  // The current set, the new set and what to replace; each marks the member
+  // to calculate when it acted.
+  void ReplaceMaterialData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                           const ReplaceMaterialDataRecord& record);
+  void ReplaceMaterialBuildUpData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                  const ReplaceMaterialDataRecord& record);
+  void ReplaceMemberNameInLoads(const QString& oldName, const QString& newName);
+  void ResetCalculationResults(bool xSet, bool drawing);
+  void ResetOnConvert(bool stayAlternative);
+  void ResetOpenGL() override;
+  void ResetScheduleDrawingProperties();
+  void SetSpanSelected(bool state, int n);
+  void SetSpansSelected(bool state);
+  void SetSpansSelected(bool xSet, bool state);
+  void SetSupportSelected(bool state, int n);
+  void SetSupportsSelected(bool state);
+  void SetSupportsSelected(bool xSet, bool state);
+  void SetAxialSupportSelected(bool state);
+  void SetRigidDataSelected(bool xSet, bool state, MemberRigidDataTypeSet type);
+  void SetRigidDataSelected(bool xSet, bool state);
+  void SetRestraintsSelected(bool state);
+  void SetModified() override;
+  void SetToCalculate() override;
+  void SetToRedraw() override;
+  void SetToRedrawDraft();
+  // The module settings' half-lay and deflection choices; a member of one
+  // material in a model takes that material's deflection limits.
+  void UpdateCalculationSettings(VeskSystemDataClass* settings) override;
+  // 1/5 (2/6) clear the top/bottom of the X (Y) restraints, 3/4 and 15/26
+  // empty a whole list.
+  void ClearRestraints(int listIndex);
+  void ClearCalculationResults();
+  void InitializeCalculationData();
+  bool DimensionVariableUsed(const DimensionVariableClass* dv) const;
+  VeskCompMemberRestraintClass* GetRestraintOnDistance(int index, double distance) const;
+  QString GetNextMemberNotchName(const QString& name) const;
+  void CopyPasteRestraintProperties(int listIndexTo);
+  void PasteRestraintDefinitionPropertiesTo(VeskCompMemberClass* target);
+  void PasteRestraintLocationsPropertiesTo(VeskCompMemberClass* target);
+  // A geometry alternative of a frame member, made by its model; none
+  // without a frame model or model.
+  VeskCompMemberClass* CreateAndAddNewMember(bool doMultiple);
+
+  // ---- defaults, library data and version updates
+  // (VeskCompMemberDefaults.cpp, VeskCompMemberVersions.cpp) ----
+  bool hasMaterialDataSet() const { return compData.HasMaterialDataSet; }
+  void setHasMaterialDataSet(bool value) { compData.HasMaterialDataSet = value; }
+  std::int32_t frameModelIndex() const { return compData.FrameModelIndex; }
+  void UpdateDefaultData(VeskSystemDataClass* settings) override;
+  void UpdateDefaultDataTemp(VeskSystemDataClass* settings) override;
+  void UpdateDefaultRigidData(const VeskSystemDataClass* settings);
+  void UpdateDefaultRigidData(bool xSet, const VeskSystemDataClass* settings);
+  void UpdateDefaultMaterialData(bool xSet, const VeskSystemDataClass* settings);
+  void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
+  void UpdateDefaultRestraintsData(bool xSet, const VeskSystemDataClass* settings);
+  void UpdateDefaultSupportMaterialData(bool xSet, const VeskSystemDataClass* settings);
+  void UpdateDefaultSupportMaterialData(const VeskSystemDataClass* settings);
+  void StoreSaveIndexes(VeskCompMemberSaveDataType& record) const;
+  void FixUpMaterialProperties();
+  void StoreSaveMaterialData();
+  void StoreSaveTreatmentData(bool xSet);
+  void UpdateOnMaterialDataChanged() override;
+  void UpdateTreatmentList() override;
+  void UpdateTimberProfile(const QString& name, const QString& deflection);
+  void UpdateMissingMaterialData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                 const MaterialDataSetClass& newMds);
+  void UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                        const MaterialDataSetClass& newMds);
+  void UpdateMissingReinforcementBarData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                         const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt);
+  void UpdateMissingReinforcementGroupData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                           const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt);
+  void ReplaceReinforcementBarData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                   BarSubgroupTypeSet bsgt, const ReplaceMaterialDataRecord& record);
+  void ReplaceReinforcementGroupData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                     BarSubgroupTypeSet bsgt, const ReplaceMaterialDataRecord& record);
+  void UpdateMemberNotchesV31();
+  void UpdateModelVersion42();
+  void UpdateModelVersion59();
+  void UpdateMembersBasePlateV61(const VeskSystemDataClass* settings, VeskProgressClass* progress);
+  // The axis's span text rebuilt from its supports (or, without
+  // recalculation, from its spans).
+  void UpdateBM_lengthXAxis(bool xSet, bool recalculateSpans);
+
+  // True when an item of the axis's span text names a dimension variable.
+  bool SpanStringHasDimensionVariable(bool xSet) const;
+  // ---- the alternatives' share (empty bodies in VeskCompMemberRecalcStubs.cpp
+  // until the alternatives land) ----
+  void UpdateAlternativeLoadData();
+  void UpdateLoadCombinationFactors();
+
 
   // ---- IVeskCompMember ----
   DesignMethodTypeSet markDesignMethod() const override { return compData.MarkDesignMethod; }
@@ -567,6 +715,21 @@ class VeskCompMemberClass : public VeskMemberClass,
   void AddLegacyHoles(const QString& text, ElementShapeTypeSet shape);
   void ApplyCalculationStep(bool full, bool validate, VeskSystemDataClass* settings, VeskProgressClass* progress);
   void SetLoadCasePropagation(bool on);
+  // ---- editing helpers (VeskCompMemberEdit.cpp) ----
+  void ClearMemberParts();
+  void SetCalculationFlag(bool& field, bool value);
+  void ReleaseNode(VeskNodeClass* node);
+  template <class List, class T>
+  void RemovePlacedPart(List& list, T* part);
+  MemberCommonRestraintDataClass* MemberRestraintFlagsOf(int index) const;
+  void PasteRestraintSettingsTo(VeskCompMemberClass* target);
+  VeskCompReinforcementClass* CommonReinforcementFor(const MaterialDataSetClass& newSet) const;
+  // False when the spans mix materials.
+  bool SingleSpanMaterialType(SpanMaterialTypeSet& type) const;
+  void PlacePastedRestraint(const VeskCompMemberRestraintClass* source, VeskCompMemberRestraintClass* placed);
+  // The common material while it applies to all spans, else each span's own.
+  template <class F>
+  void ForEachMaterialInForce(F f);
 
   // Geometry recalculation helpers.
   VeskNodeClass* NodeAt(const TPoint3D& point) const;

@@ -170,10 +170,6 @@ bool VeskCompMemberClass::hasGLoad() const {
 
 // ---- design variables ----
 
-void VeskCompMemberClass::setDesignVariables(const VariablesArray& values) {
-  (usesXLists() ? compData.DesignXVariables : compData.DesignYVariables) = values;
-}
-
 void VeskCompMemberClass::UpdateMemberDesignVariables(LoadAxisTypeSet axis) {
   if (g_CompDesignVariablesUpdate) g_CompDesignVariablesUpdate(*this, axis);
 }

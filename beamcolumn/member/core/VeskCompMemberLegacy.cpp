@@ -3,10 +3,20 @@
 #include <QFileInfo>
 
 #include "MemberRestraintData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskCompSystemData.h"
+#include "VeskCompWindData.h"
+#include "VeskSystemData.h"
 #include "TBeamDetails.h"
 #include "Variable.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
+#include "VeskCompMemberUDLoad.h"
 #include "VeskTextUtils.h"
 
 namespace {
@@ -67,7 +77,8 @@ void VeskCompMemberClass::AddLegacyHoles(const QString& text, ElementShapeTypeSe
   }
 }
 
-void VeskCompMemberClass::SetPropertiesFromRecord(const TBeamDetails& r, const QString& dataFolder) {
+void VeskCompMemberClass::SetPropertiesFromRecord(const TBeamDetails& r, const QString& dataFolder,
+                                                  const VeskSystemDataClass* settings) {
   const bool was = modifySelf();
   setModifySelf(false);
   auto tilde = [](QString s) { return s.replace(QLatin1Char('-'), QLatin1Char('~')); };
@@ -94,10 +105,37 @@ void VeskCompMemberClass::SetPropertiesFromRecord(const TBeamDetails& r, const Q
   compData.UseVeskDLDLoadStructure = r.UseVeskDLDLoadStructure;
   compData.AnalyseLoadsOnly = r.AnalyseLoadsOnly;
   compData.MarkDesignMethod = r.MarkDeisgnMethod == 1 ? dmt_PermissibleStress : dmt_LimitState;
+  const VeskCompSystemDataClass* comp = settings ? settings->compSystemData() : nullptr;
+  RecalculateSpans(lat_XAxis);
+  for (const auto& span : p_XSpans) {
+    span->materialData()->setSpanMaterialType(r.mat.trimmed().toUpper() == QLatin1String("T") ? smt_Timber
+                                                                                                 : smt_Steel);
+    span->SetPropertiesFromRecord(r, comp);
+  }
+  for (const auto& support : p_XSupports) support->material()->SetPropertiesFromRecord(r);
   AddLegacyHoles(r.TimberRecord.DuctHole, est_Square);
   AddLegacyHoles(r.TimberRecord.RoundHole, est_Circle);
   AddLegacyHoles(r.TimberRecord.SquareHole, est_Rectangle);
+  UpdateHolesPositions();
+  p_RestraintData->SetPropertiesFromRecord(r, comp);
+  RecalculateRestraints();
   p_RestraintData->setIsDefined(true);
+  p_WindData->SetPropertiesFromRecord(r);
+  p_NaturalFrequencyFactors->SetPropertiesFromRecord(r);
+  // Only the rows the record counts, and of those the ones with a magnitude.
+  auto addLoads = [](VeskCompMemberLoadCollectionClass& loads, const std::vector<TBeamLoads>& rows, int count,
+                     LoadAxisTypeSet axis) {
+    for (int i = 0; i < std::min(count, int(rows.size())); ++i) {
+      if (rows[size_t(i)].LR_Magnitude.trimmed().isEmpty()) continue;
+      VeskCompMemberLoadClass* load = loads.CreateAndAddMemberLoad();
+      load->SetPropertiesFromRecord(rows[size_t(i)]);
+      load->setLoadAxis(axis);
+    }
+  };
+  addLoads(*p_MemberLoadsX, r.LoadsX, r.NumberOfLoadsX, lat_XAxis);
+  addLoads(*p_MemberLoadsY, r.LoadsY, r.NumberOfLoadsY, lat_YAxis);
+  if (VeskCompMemberUDLoadClass* udl = GetMemberUDLoad(2)) udl->UpdateLoadCasesMagnitudeFromString(r.DefaultUdl1);
+  if (VeskCompMemberUDLoadClass* udl = GetMemberUDLoad(3)) udl->UpdateLoadCasesMagnitudeFromString(r.DefaultUdl2);
   // Dimension variables lw0 .. larea; a description "name|equation" gives
   // the load-area equation (the last such wins).
   for (const TLegacyVariable& v : r.VariableArray) {
@@ -109,5 +147,16 @@ void VeskCompMemberClass::SetPropertiesFromRecord(const TBeamDetails& r, const Q
     dv->setDescription(bar < 0 ? v.Description : v.Description.left(bar));
     if (bar >= 0) compData.LoadAreaEquation = v.Description.mid(bar + 1);
   }
+  InitializeCalculationData();
+  for (int i = 1; i <= p_LCFactorsCollection->numberOfLoadCombinationFactors(); ++i)
+    p_LCFactorsCollection->GetLoadCombinationFactors(i)->SetPropertiesFromRecord(r, i, 1);
+  for (int i = 1; i <= p_AppliedLCFactorsCollection->numberOfLoadCombinationFactors(); ++i)
+    p_AppliedLCFactorsCollection->GetLoadCombinationFactors(i)->SetPropertiesFromRecord(r, i, 2);
+  RecalculateSpans(lat_XAxis);
+  const int rigid = p_XRigidData.count();
+  for (int i = 1; i <= rigid; ++i) p_XRigidData.GetItem(i)->SetPropertiesFromRecord(r, i == 1 || i == rigid);
+  if (hasCantilever()) p_NaturalFrequencyFactors->setCheckStaticPointLoad(true);
+  // A spacing the record gives is kept; only a missing one gets a default.
+  if (p_NaturalFrequencyFactors->checkDynamics() && compData.Spacing == 0) compData.Spacing = 400;
   setModifySelf(was);
 }

@@ -8,6 +8,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberNotch.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSingleLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
@@ -231,6 +232,16 @@ QString VeskCompMemberClass::GetNextRestraintName(const QString& name, int index
 
 QString VeskCompMemberClass::GetNextMemberHoleName(const QString& name) const {
   return NextFreeName(name, [&](const QString& n) { return NameInList(p_HoleList, n); });
+}
+
+QString VeskCompMemberClass::GetNextMemberNotchName(const QString& name) const {
+  return NextFreeName(name, [&](const QString& n) { return NameInList(p_NotchList, n); });
+}
+
+VeskCompMemberRestraintClass* VeskCompMemberClass::GetRestraintOnDistance(int index, double distance) const {
+  for (const auto& r : RestraintList(index))
+    if (r->node() && std::fabs(r->distance() - distance) <= 1e-6) return r.get();
+  return nullptr;
 }
 
 // ---- support numbering ----

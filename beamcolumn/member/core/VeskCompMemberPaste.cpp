@@ -1,5 +1,6 @@
 // Copying a member, whole or by property group, and its fix-up after loading.
 #include "CrossingData.h"
+#include "MemberQuietModify.h"
 #include "MemberRestraintData.h"
 #include "Variable.h"
 #include "VeskCompCommonLCFactorsCollection.h"
@@ -19,18 +20,7 @@
 #include "VeskCompWindData.h"
 
 namespace {
-// Switches an object's ModifySelf off for a scope and back.
-class QuietModify {
- public:
-  explicit QuietModify(VeskObjectClass* o) : p_Object(o), p_Was(o->modifySelf()) { o->setModifySelf(false); }
-  ~QuietModify() { p_Object->setModifySelf(p_Was); }
-  QuietModify(const QuietModify&) = delete;
-  QuietModify& operator=(const QuietModify&) = delete;
-
- private:
-  VeskObjectClass* p_Object;
-  bool p_Was;
-};
+using member_core::QuietModify;
 
 bool IsDraftKind(MemberTypeSet t) { return t == mt_CompDraft || t == mt_CompDraftAltSize || t == mt_CompDraftAltGeo; }
 }  // namespace
@@ -42,11 +32,7 @@ void VeskCompMemberClass::PastePropertiesTo(VeskObjectClass* target, bool copyNa
   QuietModify quiet(t);
   t->ClearAllLists();
   RemoveOrphanNodes();
-  t->compData.CurrentMemberXSpanIndex = p_CurrentXSpan ? p_XSpans.IndexOf(p_CurrentXSpan) : 0;
-  t->compData.CurrentMemberYSpanIndex = p_CurrentYSpan ? p_YSpans.IndexOf(p_CurrentYSpan) : 0;
-  t->compData.CurrentTimberProfileIndex =
-      p_CurrentTimberProfile ? p_TimberProfileList.IndexOf(p_CurrentTimberProfile) : 0;
-  t->compData.FrameModelIndex = compData.FrameModelIndex;
+  StoreSaveIndexes(t->compData);
 
   auto& d = t->compData;
   const auto& s = compData;

@@ -254,28 +254,5 @@ void VeskCompMemberClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCompMemberClass::StoreSaveData() {
   VeskMemberClass::StoreSaveData();
-  compData.CurrentMemberXSpanIndex = p_CurrentXSpan ? p_XSpans.IndexOf(p_CurrentXSpan) : 0;
-  compData.CurrentMemberYSpanIndex = p_CurrentYSpan ? p_YSpans.IndexOf(p_CurrentYSpan) : 0;
-  compData.CurrentTimberProfileIndex = p_CurrentTimberProfile ? p_TimberProfileList.IndexOf(p_CurrentTimberProfile) : 0;
-}
-
-// Numbers follow list positions. The parts store their node numbers when
-// they are saved, not here: a snapshot renumbers before its fix-up links
-// them.
-void VeskCompMemberClass::RenumberComponents() {
-  auto renumber = [](auto& list) {
-    for (int i = 1; i <= list.count(); ++i) list.GetItem(i)->setNumber(i);
-  };
-  renumber(p_NodeList);
-  renumber(p_XSpans);
-  renumber(p_YSpans);
-  renumber(p_XSupports);
-  renumber(p_YSupports);
-  renumber(p_XRigidData);
-  renumber(p_YRigidData);
-  renumber(p_HoleList);
-  renumber(p_XRestraints);
-  renumber(p_YRestraints);
-  renumber(p_XColumnRestraints);
-  renumber(p_YColumnRestraints);
+  StoreSaveIndexes(compData);
 }

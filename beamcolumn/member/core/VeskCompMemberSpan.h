@@ -21,6 +21,9 @@ class SpanYRestraintDataClass;
 class SpanRestraintDataClass;
 class SpanColumnRestraintDataClass;
 class VeskCompMemberClass;
+class VeskSystemDataClass;
+class VeskCompSystemDataClass;
+struct TBeamDetails;
 
 enum SpanAlignementTypeSet : std::uint8_t { sat_TotToTop, sat_CenterToCenter, sat_BottomToBottom };
 std::span<const char* const> VeskEnumNames(SpanAlignementTypeSet);
@@ -93,6 +96,13 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   // supports; counts above 15 are dropped.
   QSet<int> GetEndSupportSet() const;
   void FixUpCrossingData() override;
+
+  // ---- defaults and older mark records (VeskCompMemberSpanDefaults.cpp) ----
+  // Default names for the material, both haunches and (unless concrete)
+  // the cope pair in force.
+  void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
+  void UpdateDefaultRestraintsData(const VeskCompSystemDataClass* settings);
+  void SetPropertiesFromRecord(const TBeamDetails& record, const VeskCompSystemDataClass* settings);
 
   // ---- persistence ----
   void FixUpNodeReferences() override;

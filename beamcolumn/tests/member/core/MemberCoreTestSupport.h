@@ -21,7 +21,8 @@ inline TPoint3D At(double x, double y = 0) { return TPoint3D{float(x), float(y),
 inline std::unique_ptr<VeskCompMemberClass> BuildB1(VeskObjectClass* parent) {
   auto m = VeskCompMemberClass::CreateMember(parent);
   m->setMarkName(QStringLiteral("B1"));
-  m->setBM_lengthXAxis(QStringLiteral("4200"));
+  // The text is stored as it stands: the spans below are the member's.
+  m->compData.BM_lengthXAxis = QStringLiteral("4200");
   m->CreateAndAddMemberSpan(true, At(0), At(4200));
   m->CreateAndAddMemberSupport(true, At(0));
   m->CreateAndAddMemberSupport(true, At(4200));
@@ -38,20 +39,21 @@ inline std::unique_ptr<VeskCompMemberClass> BuildB2(VeskObjectClass* parent) {
   auto m = VeskCompMemberClass::CreateMember(parent);
   m->setMarkName(QStringLiteral("B2"));
   m->materialData()->setSpanMaterialType(smt_Steel);
-  m->setBM_lengthXAxis(QStringLiteral("3000 4000"));
+  m->compData.BM_lengthXAxis = QStringLiteral("3000 4000");
   m->CreateAndAddMemberSpan(true, At(0), At(3000));
   m->CreateAndAddMemberSpan(true, At(3000), At(7000));
   for (double x : {0.0, 3000.0, 7000.0}) m->CreateAndAddMemberSupport(true, At(x));
   return m;
 }
 
-// A member made from its X span text, as a designer types it.
+// A member with spans from its X span text only: the setter would also lay
+// out every restraint list, which the layout tests do step by step.
 inline std::unique_ptr<VeskCompMemberClass> MemberFromSpanText(VeskObjectClass* parent, const QString& text,
                                                                double pitch = 0, bool column = false) {
   auto m = VeskCompMemberClass::CreateMember(parent);
   m->compData.IsColumn = column;
   m->compData.Pitch = pitch;
-  m->setBM_lengthXAxis(text);
+  m->compData.BM_lengthXAxis = text;
   m->RecalculateSpans(lat_XAxis);
   return m;
 }
