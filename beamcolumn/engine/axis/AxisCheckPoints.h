@@ -1,0 +1,67 @@
+#pragma once
+// The check points of a member axis: where the analysis holds its actions
+// (a grid of segments per span, beside supports and point loads, at holes,
+// notches and copes, and at every load position), the check points made
+// from them in the axis's results, and the reaction and rigid-point
+// records. The placement works on plain values; the member-bound steps
+// fill it from the member.
+#include <QList>
+
+#include "AxisMember.h"
+#include "LoadCheckPositions.h"
+#include "VeskCompMemberHole.h"  // HoleTypeSet
+
+class VeskSystemDataClass;
+
+struct CheckLayoutSpan {
+  double start = 0, end = 0;  // mm along the member
+  bool cantileverLeft = false, cantileverRight = false;
+  double shearOffset = 0;  // mm from each supported end
+  bool takesHoles = false;  // holes weaken it (some timber and steel kinds)
+  bool steel = false;
+};
+
+struct CheckLayoutHole {
+  HoleTypeSet type = ht_AlongY;
+  double positionX = 0;  // centre along the member (across the member's axis)
+  double location = 0;   // start of a hole along the member
+  double length = 0;
+  double width = 0;
+  int segments = 1;
+  bool circle = false;
+};
+
+struct CheckPointLayout {
+  double length = 0;
+  QList<CheckLayoutSpan> spans;
+  QList<double> supports;  // positions of the axis's supports
+  QList<CheckLayoutHole> holes;  // X axis only
+  QList<double> featureLocations;  // notches and copes
+  int segments = 8;
+};
+
+// The candidates of the geometry (segments, holes, notches and copes,
+// supports), before the loads add theirs.
+QList<LoadCheckPosition> CollectLayoutCheckPositions(const CheckPointLayout& layout);
+// A later candidate at the same distance on the same span is merged into
+// the first (load and envelope marks joined) and dropped.
+void MergeDuplicateCheckPositions(QList<LoadCheckPosition>& list);
+
+// The layout of a member axis; segments from the settings (the drawing
+// number too with the flag).
+CheckPointLayout MemberCheckPointLayout(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                        const VeskSystemDataClass* systemData, bool drawing);
+// Every candidate of the axis, its loads' positions included; a load case
+// whose location names no span is no longer applied.
+QList<LoadCheckPosition> CollectCheckPointPositions(VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                                    const VeskSystemDataClass* systemData, bool drawing);
+
+// The check points of the axis (or its drawing points); with bothAxes the
+// same positions also become points of the other axis. The member's current
+// axis is put back.
+void BuildCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                 const VeskSystemDataClass* systemData, bool drawing, bool bothAxes);
+// One reaction per support of the axis, one rigid-point record per rigid
+// data; both leave the current axis set to the axis.
+void CreateReactionRecords(VeskCompMemberClass& member, LoadAxisTypeSet axis);
+void CreateRigidPointRecords(VeskCompMemberClass& member, LoadAxisTypeSet axis);
