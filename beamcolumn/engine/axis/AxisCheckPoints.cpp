@@ -8,7 +8,9 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberRigidData.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskCompSystemData.h"
+#include "VeskExceptions.h"
 #include "VeskInputCheck.h"
 #include "VeskSystemData.h"
 
@@ -294,4 +296,98 @@ void CreateRigidPointRecords(VeskCompMemberClass& member, LoadAxisTypeSet axis) 
     r->setDistance(rd->distance());
     r->setRigidDataType(rd->rigidDataType());
   }
+}
+
+void AssignSupportMaterials(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+  const LoadAxisTypeSet saved = member.currentAxis();
+  member.setCurrentAxis(axis);
+  VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
+  SupportMaterialClass scratch(nullptr);
+  for (int i = 1; i <= AxisSupportCount(member, axis); ++i) {
+    VeskCompMemberSupportClass* s = AxisSupport(member, axis, i);
+    scratch.ClearData();
+    scratch.setMaterialData(s->materialData());
+    bool created = false;
+    SupportMaterialDataClass* entry = data->AddSupportMaterialData(scratch, s->distance(), &created);
+    // A support whose bearing cannot be worked out halts the calculation
+    // with the reason; the others still get their records.
+    try {
+      if (created && s->materialData())
+        s->materialData()->UpdateSpanDataProperties2(member.useLS(), *entry->spanMaterialData());
+    } catch (const EVeskException& e) {
+      RegisterInputError(icc_CalculationHalted, e.message());
+    }
+    s->setSpanMaterialData(entry->spanMaterialData());
+  }
+  member.setCurrentAxis(saved);
+}
+
+namespace axis_check_points {
+
+// The point of the span at the critical value's place, else the first.
+VeskCompBasicCheckPointClass* CriticalPoint(const VeskCompMemberClass& member, bool yAxis,
+                                            const CriticalValuesClass* values, VeskCompBasicCheckPointClass*& other) {
+  other = nullptr;
+  const VeskCompCalculationDataClass* data = yAxis ? member.calculationDataY() : member.calculationDataX();
+  const VeskCompCalculationDataClass* partner = yAxis ? member.calculationDataX() : member.calculationDataY();
+  if (data->numberOfCheckPoints() == 0) return nullptr;
+  VeskCompBasicCheckPointClass* first = data->GetCheckPoint(1);
+  if (!values) return first;
+  const int span = values->criticalData.LocIndex;
+  const double at = values->criticalData.Location;
+  VeskCompBasicCheckPointClass* found = data->CheckPointOnDistance(span, false, at);
+  other = partner->CheckPointOnDistance(span, false, at);
+  return found ? found : first;
+}
+
+CalculationCombinationDataClass* CombinationOf(const VeskCompMemberClass& member, bool yAxis, int lComb) {
+  const VeskCompCalculationDataClass* data = yAxis ? member.calculationDataY() : member.calculationDataX();
+  return ItemWithin(lComb, data->numberOfCombinationData(), [&](int i) { return data->GetCombinationData(i); });
+}
+
+}  // namespace axis_check_points
+
+VeskCompBasicCheckPointClass* FindCriticalCheckPoint(const VeskCompMemberClass& member, bool yAxis,
+                                                     ActionTypeSet type, VeskCompBasicCheckPointClass*& other,
+                                                     int lComb) {
+  using namespace axis_check_points;
+  const CalculationCombinationDataClass* comb = CombinationOf(member, yAxis, lComb);
+  other = nullptr;
+  if (!comb) {
+    const VeskCompCalculationDataClass* data = yAxis ? member.calculationDataY() : member.calculationDataX();
+    return data->numberOfCheckPoints() > 0 ? data->GetCheckPoint(1) : nullptr;
+  }
+  return CriticalPoint(member, yAxis, comb->GetCriticalValues(type), other);
+}
+
+VeskCompBasicCheckPointClass* FindCriticalCheckPointPair(const VeskCompMemberClass& member, bool yAxis, int lComb,
+                                                         VeskCompBasicCheckPointClass*& other) {
+  using namespace axis_check_points;
+  const CalculationCombinationDataClass* comb = CombinationOf(member, yAxis, lComb);
+  other = nullptr;
+  if (!comb) {
+    const VeskCompCalculationDataClass* data = yAxis ? member.calculationDataY() : member.calculationDataX();
+    return data->numberOfCheckPoints() > 0 ? data->GetCheckPoint(1) : nullptr;
+  }
+  return CriticalPoint(member, yAxis, comb->maxCriticalValues(), other);
+}
+
+VeskCompMemberHoleClass* FindMostLoadedHole(const VeskCompMemberClass& member, bool yAxis, int lComb) {
+  const VeskCompCalculationDataClass* data = yAxis ? member.calculationDataY() : member.calculationDataX();
+  VeskCompMemberHoleClass* best = nullptr;
+  double most = 0;
+  for (int i = 1; i <= member.numberOfMemberHoles(); ++i) {
+    VeskCompMemberHoleClass* h = member.GetMemberHole(i);
+    if (!h || !h->toApply()) continue;
+    const VeskCompBasicCheckPointClass* p = data->CheckPointOnDistanceInd(false, h->actualPositionX() - h->width() / 2);
+    const CheckPointCombinationDataClass* c =
+        p ? ItemWithin(lComb, p->numberOfCombinationData(), [&](int k) { return p->GetCombinationData(k); }) : nullptr;
+    if (!c) continue;
+    const double v = std::max(std::fabs(c->combData.HoleVierendeel), std::fabs(c->combData.HoleShear));
+    if (v > most) {
+      most = v;
+      best = h;
+    }
+  }
+  return best;
 }

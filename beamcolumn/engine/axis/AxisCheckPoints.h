@@ -9,6 +9,7 @@
 
 #include "AxisMember.h"
 #include "LoadCheckPositions.h"
+#include "VeskCommonTypes.h"  // ActionTypeSet
 #include "VeskCompMemberHole.h"  // HoleTypeSet
 
 class VeskSystemDataClass;
@@ -65,3 +66,21 @@ void BuildCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet ax
 // data; both leave the current axis set to the axis.
 void CreateReactionRecords(VeskCompMemberClass& member, LoadAxisTypeSet axis);
 void CreateRigidPointRecords(VeskCompMemberClass& member, LoadAxisTypeSet axis);
+// Every support of the axis linked to the record its bearing material
+// shares with the supports of an equal material; the current axis is put
+// back.
+void AssignSupportMaterials(VeskCompMemberClass& member, LoadAxisTypeSet axis);
+
+// ---- the check points the reports and result viewers show ----
+// The point of the combination's critical value of the action type (the
+// first point without one); other: the other axis's point at the same
+// place. None without points.
+VeskCompBasicCheckPointClass* FindCriticalCheckPoint(const VeskCompMemberClass& member, bool yAxis,
+                                                     ActionTypeSet type, VeskCompBasicCheckPointClass*& other,
+                                                     int lComb);
+// The same for the combination's largest check of any action.
+VeskCompBasicCheckPointClass* FindCriticalCheckPointPair(const VeskCompMemberClass& member, bool yAxis, int lComb,
+                                                         VeskCompBasicCheckPointClass*& other);
+// The applied hole whose left edge carries the largest hole shear or
+// Vierendeel action of the combination; none when every one is 0.
+VeskCompMemberHoleClass* FindMostLoadedHole(const VeskCompMemberClass& member, bool yAxis, int lComb);

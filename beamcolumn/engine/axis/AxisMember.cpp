@@ -20,8 +20,8 @@ int AxisSpanCount(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
 }
 
 VeskCompMemberSpanClass* AxisSpan(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int i) {
-  return i >= 1 && i <= AxisSpanCount(member, axis) ? member.GetMemberXYSpan(AxisUsesXLists(member, axis), i)
-                                                      : nullptr;
+  const bool x = AxisUsesXLists(member, axis);
+  return ItemWithin(i, AxisSpanCount(member, axis), [&](int k) { return member.GetMemberXYSpan(x, k); });
 }
 
 int AxisSupportCount(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
@@ -29,9 +29,8 @@ int AxisSupportCount(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
 }
 
 VeskCompMemberSupportClass* AxisSupport(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int i) {
-  return i >= 1 && i <= AxisSupportCount(member, axis)
-             ? member.GetMemberXYSupport(AxisUsesXLists(member, axis), i)
-             : nullptr;
+  const bool x = AxisUsesXLists(member, axis);
+  return ItemWithin(i, AxisSupportCount(member, axis), [&](int k) { return member.GetMemberXYSupport(x, k); });
 }
 
 int AxisRigidDataCount(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
@@ -39,9 +38,8 @@ int AxisRigidDataCount(const VeskCompMemberClass& member, LoadAxisTypeSet axis) 
 }
 
 VeskCompMemberRigidDataClass* AxisRigidData(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int i) {
-  return i >= 1 && i <= AxisRigidDataCount(member, axis)
-             ? member.GetMemberXYRigidData(AxisUsesXLists(member, axis), i)
-             : nullptr;
+  const bool x = AxisUsesXLists(member, axis);
+  return ItemWithin(i, AxisRigidDataCount(member, axis), [&](int k) { return member.GetMemberXYRigidData(x, k); });
 }
 
 VeskCompMemberSupportClass* AxisSupportAt(const VeskCompMemberClass& member, LoadAxisTypeSet axis, double distance) {

@@ -195,6 +195,15 @@ TEST_F(AxisCombinationActionsTest, CriticalValuesAndBearingRatio) {
   EXPECT_EQ(max->criticalData.DesignValue, 4.5);
   EXPECT_EQ(max->criticalData.Location, 3000);
   EXPECT_EQ(f.data()->GetCombinationData(1)->actionType(), at_Moment);
+  // The point the reports show for the combination, and the other axis's
+  // point there (the Y axis has none).
+  VeskCompBasicCheckPointClass* other = mid;
+  EXPECT_EQ(FindCriticalCheckPointPair(*f.member, false, 1, other), mid);
+  EXPECT_EQ(other, nullptr);
+  // Without the combination's results: the first point.
+  EXPECT_EQ(FindCriticalCheckPointPair(*f.member, false, 7, other), f.data()->GetCheckPoint(1));
+  EXPECT_EQ(FindCriticalCheckPoint(*f.member, false, at_Shear, other, 1), f.data()->GetCheckPoint(1));
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 1), nullptr);
   // At a support reaction nothing is recorded.
   VeskCompCheckPointClass* end = f.data()->GetCheckPoint(1);
   end->SetInternalAction(at_Shear)->GetCombinationData(1)->setCheckRatio(0.95);
