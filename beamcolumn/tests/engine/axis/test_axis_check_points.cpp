@@ -104,15 +104,17 @@ TEST_F(AxisCheckPointsTest, BuiltPointsOfAMember) {
   ASSERT_EQ(f.data()->numberOfReactions(), 3);
   EXPECT_EQ(f.data()->GetReaction(2)->distance(), 3000);
   EXPECT_TRUE(f.data()->GetReaction(2)->isApplied());
-  // Supports of one bearing material share one record listing each place;
-  // with no material chosen the calculation halts saying so.
+  // Each support is linked to the record of its bearing material, which
+  // lists its place; supports with no material chosen are never taken for
+  // equal, and the calculation halts saying why.
   AssignSupportMaterials(*f.member, lat_XAxis);
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
-  ASSERT_EQ(f.data()->numberOfSupportMaterialData(), 1);
-  const SupportMaterialDataClass* shared = f.data()->GetSupportMaterialData(1);
-  EXPECT_EQ(shared->numberOfLocations(), 3);
-  for (int i = 1; i <= 3; ++i)
-    EXPECT_EQ(f.member->GetMemberXYSupport(true, i)->spanMaterialData(), shared->spanMaterialData());
+  ASSERT_EQ(f.data()->numberOfSupportMaterialData(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    const SupportMaterialDataClass* record = f.data()->GetSupportMaterialData(i);
+    EXPECT_EQ(f.member->GetMemberXYSupport(true, i)->spanMaterialData(), record->spanMaterialData());
+    EXPECT_NE(record->FindLocation(3000.0 * (i - 1)), nullptr);
+  }
 }
 
 TEST_F(AxisCheckPointsTest, SecondAxisTakesThePointsOnItsOwnSpans) {
