@@ -1,6 +1,7 @@
 #include "MemberLoadSteps.h"
 
 #include <cmath>
+#include <vector>
 
 #include "AxisLoadCases.h"
 #include "CalculationLoadCases.h"
@@ -117,7 +118,93 @@ bool BuildMemberAxisLoadCases(VeskCompMemberClass& member, LoadAxisTypeSet axis)
   return BuildAxisLoadCases(target, inputs, context);
 }
 
+namespace member_load_steps {
+
+VeskCompLoadCombinationFactorsClass* HeadingAt(const VeskCompCommonLCFactorsCollectionClass* headings, int i) {
+  return headings ? ItemWithin(i, headings->numberOfLoadCombinationFactors(),
+                               [&](int k) { return headings->GetLoadCombinationFactors(k); })
+                  : nullptr;
+}
+
+// The factor that decides whether a case takes part: limit-state strength
+// or working stress.
+double DesignFactorOf(const VeskCompLoadCombinationDataClass& c, bool limitState, int u) {
+  const McKCombinationCaseClass* set = limitState ? static_cast<const McKCombinationCaseClass*>(c.LSStrengthCombFactors())
+                                                  : c.combFactors();
+  return u <= set->numberOfCombinationFacts() ? set->GetCombinationFact(u)->fact() : 0;
+}
+
+}  // namespace member_load_steps
+
+void RefreshStoredLoadCases(VeskCompLoadCaseCollectionClass& collection, VeskCompMemberClass& member,
+                            LoadAxisTypeSet axis) {
+  using namespace member_load_steps;
+  const bool ls = member.useLS();
+  VeskCompCommonLCFactorsCollectionClass* headings = member.LCFactorsCollection();
+  VeskCompCommonLCFactorsCollectionClass* applied = member.appliedLCFactorsCollection();
+  collection.SetLoadCombinationDataDefaults();
+  const int combinations = collection.numberOfLoadCombinations();
+  std::vector<bool> taken(std::size_t(combinations + 1), false);
+  for (int p = 1; p <= combinations; ++p) {
+    VeskCompLoadCombinationDataClass* c = collection.GetLoadCombination(p);
+    if (p > 1 && !c->isSet()) continue;
+    taken[std::size_t(p)] = true;
+    if (applied && headings) applied->UpdateLoadCombinationFactors(*headings, p);
+    const VeskCompLoadCombinationFactorsClass* own = HeadingAt(headings, p);
+    const VeskCompLoadCombinationFactorsClass* h = own && applied ? applied->GetLoadCombinationFactorsByName(own->name())
+                                                                  : nullptr;
+    if (!h) continue;
+    if (ls) {
+      c->LSStrengthCombFactors()->setK1Beam(h->lSStrength()->k1Beam());
+      c->LSStrengthCombFactors()->setK1Joint(h->lSStrength()->k1Joint());
+      c->combinationData.LSServiceDeflectionNumber = h->combinationNumber();
+    } else {
+      c->combFactors()->setK1Beam(h->workingStress()->k1Beam());
+      c->combFactors()->setK1Joint(h->workingStress()->k1Joint());
+      c->setDeflectionNumber(h->combinationNumber());
+    }
+    const double ratio = h->deflRatio();
+    c->deflectionLim1()->setMaximum(h->deflLimit());
+    c->deflectionLim1()->setRatio(std::isfinite(ratio) && std::fabs(ratio) < 2e9 ? std::int32_t(std::lround(ratio)) : 0);
+    c->deflectionLim1()->setCantMax(h->deflLimitCan());
+    c->setLabelNumber(h->combinationNumber());
+    c->setAppliedAxis(true);
+    const int label = h->combinationNumber() - 1;
+    c->setLoadLabel(label >= 0 && label < int(LoadLabels::NONE) ? LoadLabels(label) : LoadLabels::NONE);
+    c->setName(h->name());
+  }
+  // Every case creeps as a dead load on its span's material.
+  MemberLoadInput dead;
+  dead.loadCase = QStringLiteral("A");
+  SetLoadCaseDurationData(dead, DurationSpans(member, axis));
+  for (int u = 1; u <= collection.numberOfLoadCases(); ++u) {
+    VeskCompLoadCaseClass* lc = collection.GetLoadCase(u);
+    for (int j = 1; j <= dead.spanJ2.size(); ++j) {
+      VeskCompLoadCaseSpanDataClass* span = lc->UpdateSpanData(j);
+      span->setJ2S(dead.spanJ2[j - 1]);
+      span->setJ2US(dead.spanJ2[j - 1]);
+      span->setMoisture(dead.spanMoisture[j - 1]);
+    }
+    const VeskCompLoadCombinationDataClass* first = collection.GetLoadCombination(1);
+    const bool inFirst = first && DesignFactorOf(*first, ls, u) > 0;
+    for (int p = 1; p <= combinations; ++p) {
+      const VeskCompLoadCombinationDataClass* c = collection.GetLoadCombination(p);
+      if (!taken[std::size_t(p)] || DesignFactorOf(*c, ls, u) <= 0) continue;
+      const int index = inFirst ? first->labelNumber() : c->labelNumber();
+      if (const VeskCompLoadCombinationFactorsClass* h = HeadingAt(headings, index)) lc->SetHeadings(p, h->name());
+    }
+    lc->setBaseCaseNumber(u);
+  }
+}
+
 bool BuildMemberLoadCases(VeskCompMemberClass& member) {
+  if (member.useVeskDLDLoadStructure()) {
+    // The stored structure already holds the cases; only its combination
+    // data, creep and headings follow the member.
+    RefreshStoredLoadCases(*member.LCCollectionX(), member, lat_XAxis);
+    RefreshStoredLoadCases(*member.LCCollectionY(), member, lat_YAxis);
+    return true;
+  }
   if (!BuildMemberAxisLoadCases(member, lat_XAxis)) return false;
   return BuildMemberAxisLoadCases(member, lat_YAxis);
 }

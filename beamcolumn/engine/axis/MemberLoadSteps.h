@@ -6,6 +6,7 @@
 #include "AxisMember.h"
 #include "MemberLoadCases.h"
 
+class VeskCompLoadCaseCollectionClass;
 class VeskCompMemberLoadClass;
 
 // The member load as the load-case builders read it; number is its place
@@ -17,6 +18,11 @@ MemberLoadInput MemberLoadInputOf(const VeskCompMemberClass& member, LoadAxisTyp
 QString LoadAngleFactorText(LoadAxisTypeSet axis, const QString& loadType, double pitch, double loadAngle);
 // The axis's load cases and combinations from its member loads.
 bool BuildMemberAxisLoadCases(VeskCompMemberClass& member, LoadAxisTypeSet axis);
+// The combination data, duration data and headings of a collection the
+// stored load structure supplies: the combinations that are set take their
+// applied headings' data, every case its spans' creep.
+void RefreshStoredLoadCases(VeskCompLoadCaseCollectionClass& collection, VeskCompMemberClass& member,
+                            LoadAxisTypeSet axis);
 // X, then Y when X has loads.
 bool BuildMemberLoadCases(VeskCompMemberClass& member);
 // The axis's calculation input from both axes' load cases; true when a

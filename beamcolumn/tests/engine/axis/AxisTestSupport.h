@@ -13,6 +13,7 @@
 #include "MemberAxisAnalysis.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
 #include "VeskInputCheck.h"
@@ -38,6 +39,7 @@ class AxisMemberFixture {
   AxisMemberFixture(VeskObjectClass* parent, const std::vector<double>& nodes,
                     const std::vector<MemberSupportTypeSet>& supports, SpanMaterialTypeSet kind = smt_Steel) {
     member = VeskCompMemberClass::CreateMember(parent);
+    member->materialData()->setSpanMaterialType(kind);
     for (std::size_t i = 0; i + 1 < nodes.size(); ++i) member->CreateAndAddMemberSpan(true, OnAxis(nodes[i]), OnAxis(nodes[i + 1]));
     for (std::size_t i = 0; i < nodes.size(); ++i)
       member->CreateAndAddMemberSupport(true, OnAxis(nodes[i]))->setSupportType(supports[i]);

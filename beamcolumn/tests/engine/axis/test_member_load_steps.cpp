@@ -5,6 +5,7 @@
 
 #include "AxisTestSupport.h"
 #include "MemberLoadSteps.h"
+#include "VeskCompLoadCase.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
@@ -53,6 +54,41 @@ TEST_F(MemberLoadStepsTest, MemberLoadsThroughToReactions) {
   // The combination of the dead load alone (heading 1, factored).
   const double factor = m.LCFactorsCollection()->GetLoadCombinationFactors(1)->lSStrength()->deadLoad();
   EXPECT_NEAR(GetCombinationLateralReaction(m, lat_XAxis, 1, 2, true), 50 * factor, 1e-9);
+}
+
+TEST_F(MemberLoadStepsTest, StoredLoadCasesFollowTheMember) {
+  AxisMemberFixture f(&job, {0, 6000}, {mst_Pin, mst_Pin});
+  VeskCompMemberClass& m = *f.member;
+  VeskCompLoadCaseCollectionClass& lcs = *m.LCCollectionX();
+  lcs.CreateAndAddLoadCase11()->setToApply(true);
+  lcs.CreateAndAddLoadCase11()->setToApply(true);
+  // Case 1 in combinations 1 and 2, case 2 (live) in combination 2 only.
+  const double factors[2][2] = {{1.35, 0}, {1.2, 1.5}};
+  for (int p = 1; p <= 2; ++p)
+    for (int u = 1; u <= 2; ++u)
+      for (McKCombinationCaseClass* set : lcs.GetLoadCombination(p)->combinationCases())
+        set->GetCombinationFact(u)->setFact(factors[p - 1][u - 1]);
+  m.compData.UseVeskDLDLoadStructure = true;
+  ASSERT_TRUE(BuildMemberLoadCases(m));
+  const VeskCompLoadCombinationFactorsClass* h1 = m.LCFactorsCollection()->GetLoadCombinationFactors(1);
+  const VeskCompLoadCombinationFactorsClass* h2 = m.LCFactorsCollection()->GetLoadCombinationFactors(2);
+  const VeskCompLoadCombinationDataClass* c2 = lcs.GetLoadCombination(2);
+  EXPECT_TRUE(c2->appliedAxis());
+  EXPECT_EQ(c2->name(), h2->name());
+  // Its label is the number of the heading applied to the member under that
+  // name.
+  const VeskCompLoadCombinationFactorsClass* applied2 =
+      m.appliedLCFactorsCollection()->GetLoadCombinationFactorsByName(h2->name());
+  ASSERT_NE(applied2, nullptr);
+  EXPECT_EQ(c2->labelNumber(), applied2->combinationNumber());
+  EXPECT_FALSE(lcs.GetLoadCombination(3)->appliedAxis());
+  // The dead case keeps heading 1's name in both; the live case takes
+  // combination 2's.
+  EXPECT_EQ(lcs.GetLoadCase(1)->GetHeadings(2), h1->name());
+  EXPECT_EQ(lcs.GetLoadCase(2)->GetHeadings(2), h2->name());
+  EXPECT_EQ(lcs.GetLoadCase(2)->baseCaseNumber(), 2);
+  // On a steel span every case creeps as a dead load: j2 = 2.
+  EXPECT_EQ(lcs.GetLoadCase(2)->GetSpanData(1)->J2S(), 2.0);
 }
 
 }  // namespace
