@@ -154,19 +154,7 @@ void RefreshStoredLoadCases(VeskCompLoadCaseCollectionClass& collection, VeskCom
     const VeskCompLoadCombinationFactorsClass* h = own && applied ? applied->GetLoadCombinationFactorsByName(own->name())
                                                                   : nullptr;
     if (!h) continue;
-    if (ls) {
-      c->LSStrengthCombFactors()->setK1Beam(h->lSStrength()->k1Beam());
-      c->LSStrengthCombFactors()->setK1Joint(h->lSStrength()->k1Joint());
-      c->combinationData.LSServiceDeflectionNumber = h->combinationNumber();
-    } else {
-      c->combFactors()->setK1Beam(h->workingStress()->k1Beam());
-      c->combFactors()->setK1Joint(h->workingStress()->k1Joint());
-      c->setDeflectionNumber(h->combinationNumber());
-    }
-    const double ratio = h->deflRatio();
-    c->deflectionLim1()->setMaximum(h->deflLimit());
-    c->deflectionLim1()->setRatio(std::isfinite(ratio) && std::fabs(ratio) < 2e9 ? std::int32_t(std::lround(ratio)) : 0);
-    c->deflectionLim1()->setCantMax(h->deflLimitCan());
+    ApplyHeadingToCombination(*c, *h, ls, h->combinationNumber());
     c->setLabelNumber(h->combinationNumber());
     c->setAppliedAxis(true);
     const int label = h->combinationNumber() - 1;
