@@ -93,6 +93,37 @@ TEST_F(MemberAxisReferenceTest, PointLoadOverAnInnerSupportGoesIntoItsReaction) 
   for (double d : f.Column(at_Deflect)) EXPECT_NEAR(d, 0, 1e-9);
 }
 
+TEST_F(MemberAxisReferenceTest, MomentOverAnInnerSupportCountsOnce) {
+  AxisMemberFixture f(&job, {0, 4000, 8000}, {mst_Pin, mst_Pin, mst_Pin});
+  f.AddCase({"M", "5", "4000"});
+  f.Analyse();
+  ASSERT_TRUE(InputErrorCodes.IsEmpty());
+  // Two equal spans take M/2 each: -2.5 kNm before the support, +2.5 after
+  // it; end reactions -M/2L = -0.625 and +0.625 kN, none at the middle.
+  ExpectAllClose(f.Reactions(), {-0.625, 0, 0.625}, "reactions");
+  EXPECT_NEAR(f.ValueAt(3999.999, at_Moment), -2.5, 1e-6);
+  EXPECT_NEAR(f.ValueAt(4000.001, at_Moment), 2.5, 1e-6);
+}
+
+TEST_F(MemberAxisReferenceTest, FrameMemberWithoutFrameKeepsItsDeflection) {
+  AxisMemberFixture f(&job, {0, 6000}, {mst_Pin, mst_Pin});
+  f.AddCase({"U", "2", "0"});
+  f.SetFactor(1, 1, 1);
+  f.member->setMemberType(mt_CompFrameAltGeo);
+  f.Analyse();
+  int mid = 0;
+  for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
+    if (f.data()->GetCheckPoint(i)->distance() == 3000) mid = i;
+  ASSERT_GT(mid, 0);
+  InternalActionsClass* d = f.data()->GetCheckPoint(mid)->GetIntAct(at_Deflect);
+  d->GetLoadCaseData(1)->GetCombinationData(1)->setResultValue(33.75);
+  d->GetCombinationData(1)->setResultValue(33.75);
+  // No frame to correct by: the member's own 5wL⁴/384EI = 33.75 mm, not 0.
+  EXPECT_DOUBLE_EQ(GetCheckPointDeflection(*f.member, lat_XAxis, nullptr, mid, 1, 1), 33.75);
+  EXPECT_DOUBLE_EQ(GetCombinationCheckPointDeflection(*f.member, lat_XAxis, mid, 1), 33.75);
+  EXPECT_EQ(GetCheckPointDeflection(*f.member, lat_XAxis, nullptr, 999, 1, 1), 0);
+}
+
 TEST_F(MemberAxisReferenceTest, DrawingPointsGetActionsButLeaveReactions) {
   AxisMemberFixture f(&job, {0, 4000, 8000}, {mst_Pin, mst_Pin, mst_Pin});
   f.AddCase({"U", "10", "0"});
