@@ -65,23 +65,27 @@ void SetLoadCaseCombinationFactor(const AxisLoadCaseTarget& target, bool strengt
   }
 }
 
+void ApplyHeadingToCombination(VeskCompLoadCombinationDataClass& c, const VeskCompLoadCombinationFactorsClass& h,
+                               bool limitState, int deflectionNumber) {
+  if (limitState) {
+    c.LSStrengthCombFactors()->setK1Beam(h.lSStrength()->k1Beam());
+    c.LSStrengthCombFactors()->setK1Joint(h.lSStrength()->k1Joint());
+    c.combinationData.LSServiceDeflectionNumber = deflectionNumber;
+  } else {
+    c.combFactors()->setK1Beam(h.workingStress()->k1Beam());
+    c.combFactors()->setK1Joint(h.workingStress()->k1Joint());
+    c.setDeflectionNumber(deflectionNumber);
+  }
+  const double ratio = h.deflRatio();
+  c.deflectionLim1()->setMaximum(h.deflLimit());
+  c.deflectionLim1()->setRatio(std::isfinite(ratio) && std::fabs(ratio) < 2e9 ? std::int32_t(std::lround(ratio)) : 0);
+  c.deflectionLim1()->setCantMax(h.deflLimitCan());
+}
+
 void SetCombinationHeadingData(const AxisLoadCaseTarget& target, int index) {
   const VeskCompLoadCombinationFactorsClass* h = axis_load_cases::Heading(target, index);
   VeskCompLoadCombinationDataClass* c = target.collection->GetLoadCombination(index);
-  if (!h || !c) return;
-  if (target.limitState) {
-    c->LSStrengthCombFactors()->setK1Beam(h->lSStrength()->k1Beam());
-    c->LSStrengthCombFactors()->setK1Joint(h->lSStrength()->k1Joint());
-    c->combinationData.LSServiceDeflectionNumber = index;
-  } else {
-    c->combFactors()->setK1Beam(h->workingStress()->k1Beam());
-    c->combFactors()->setK1Joint(h->workingStress()->k1Joint());
-    c->setDeflectionNumber(index);
-  }
-  const double ratio = h->deflRatio();
-  c->deflectionLim1()->setMaximum(h->deflLimit());
-  c->deflectionLim1()->setRatio(std::isfinite(ratio) && std::fabs(ratio) < 2e9 ? std::int32_t(std::lround(ratio)) : 0);
-  c->deflectionLim1()->setCantMax(h->deflLimitCan());
+  if (h && c) ApplyHeadingToCombination(*c, *h, target.limitState, index);
 }
 
 void StoreMemberLoadCase(const AxisLoadCaseTarget& target, int caseNumber, const MemberLoadInput& load,

@@ -10,6 +10,7 @@
 #include "VeskFormulaVariables.h"
 
 class VeskCompLoadCaseClass;
+class VeskCompLoadCombinationDataClass;
 class VeskCompLoadCaseCollectionClass;
 class VeskCompLoadCombinationFactorsClass;
 class IVeskCompMemberLoadPositions;
@@ -39,6 +40,10 @@ VeskCompLoadCaseClass* GetOrAddLoadCase(const AxisLoadCaseTarget& target, int n)
 // working-stress combination).
 void SetLoadCaseCombinationFactor(const AxisLoadCaseTarget& target, bool strength, int combination,
                                   int caseNumber, int heading, bool dead);
+// The heading's K1 values and first deflection limits into the
+// combination, with its deflection number.
+void ApplyHeadingToCombination(VeskCompLoadCombinationDataClass& c, const VeskCompLoadCombinationFactorsClass& h,
+                               bool limitState, int deflectionNumber);
 // K1 values, deflection number and first deflection limits of combination
 // index from the heading of that index.
 void SetCombinationHeadingData(const AxisLoadCaseTarget& target, int index);

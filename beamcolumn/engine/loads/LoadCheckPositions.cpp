@@ -7,23 +7,22 @@
 
 namespace load_check_positions {
 
-// Halves go to the even neighbour; a value that is not finite gives 0.
-qint64 RoundEven(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > 9.0e15) return 0;
-  return qint64(std::nearbyint(value));
-}
-
 const LoadCheckSpan* Span(const LoadCheckMember& member, qint64 i) {
   return i >= 1 && i <= member.spans.size() ? &member.spans[qsizetype(i - 1)] : nullptr;
 }
 
 }  // namespace load_check_positions
 
+qint64 RoundHalfEven(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > 9.0e15) return 0;
+  return qint64(std::nearbyint(value));
+}
+
 QString LoadCheckLocationText(const LoadCheckCase& loadCase, double memberLength) {
   const QString location = loadCase.location;
   const bool centre = location.toUpper().startsWith(QLatin1Char('C'));
   const bool fullLength = location.contains(QStringLiteral("9@"));
-  const qint64 length = load_check_positions::RoundEven(memberLength);
+  const qint64 length = RoundHalfEven(memberLength);
   QString text = centre ? location.mid(1) : location;
   if (centre && !fullLength) return QString::number(length / 2) + QLatin1Char(',') + text;
   if (location.trimmed() == QStringLiteral("0") && loadCase.loadType == QStringLiteral("U"))
@@ -79,7 +78,7 @@ bool AddRepeatedLoadCheckPositions(const LoadCheckMember& member, qint64 first, 
   if (const int p = AddCheckPositionAtDistance(member, list, false, double(first)); p >= 0) list[p].hasLoad = true;
   // Closer spacings than 100 mm give the first position only.
   if (spacing >= 100) {
-    const qint64 lr = load_check_positions::RoundEven(member.length);
+    const qint64 lr = RoundHalfEven(member.length);
     if (bothWays)
       for (qint64 x = first - spacing; x >= 0; x -= spacing) AddLoadCheckPosition(member, list, neighbours, double(x), true);
     for (qint64 x = first + spacing; x <= lr; x += spacing) AddLoadCheckPosition(member, list, neighbours, double(x), true);
@@ -124,7 +123,7 @@ bool AddLocationCheckPositions(const LoadCheckMember& member, const LoadCheckCas
   using load_check_positions::Span;
   const bool g43 = loadCase.magnitude.toUpper().contains(QStringLiteral("G43"));
   const double length = member.length;
-  const qint64 lr = load_check_positions::RoundEven(length);
+  const qint64 lr = RoundHalfEven(length);
   const int spans = int(member.spans.size());
   const auto along = [&](double v) {
     const double c = CosDeg(member.pitch);
@@ -161,7 +160,7 @@ bool AddLocationCheckPositions(const LoadCheckMember& member, const LoadCheckCas
           else
             add(length, false);
         } else {
-          add(double(load_check_positions::RoundEven(along(double(v)))), true);
+          add(double(RoundHalfEven(along(double(v)))), true);
         }
       }
     } else if (letter.toUpper() == u'R') {
@@ -211,9 +210,9 @@ bool AddLoadCaseCheckPositions(const LoadCheckMember& member, const LoadCheckCas
   const bool fullLength = loadCase.location.contains(QStringLiteral("9@"));
   if (!fullLength) return AddLocationCheckPositions(member, loadCase, parsed, n, list, neighbours);
   if (centre)
-    return AddRepeatedLoadCheckPositions(member, load_check_positions::RoundEven(member.length) / 2, parsed.IV[1],
+    return AddRepeatedLoadCheckPositions(member, RoundHalfEven(member.length) / 2, parsed.IV[1],
                                          true, list, neighbours);
   const QChar first = parsed.NumType.isEmpty() ? QChar() : parsed.NumType[0].toUpper();
-  const qint64 start = first == u'R' ? load_check_positions::RoundEven(parsed.RV[1]) : qint64(parsed.IV[1]);
+  const qint64 start = first == u'R' ? RoundHalfEven(parsed.RV[1]) : qint64(parsed.IV[1]);
   return AddRepeatedLoadCheckPositions(member, start, parsed.IV[2], false, list, neighbours);
 }

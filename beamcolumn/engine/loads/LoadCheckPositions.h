@@ -29,7 +29,12 @@ struct LoadCheckPosition {
   int spanIndex = 0;       // 1-based
   bool hasLoad = false;
   bool isSpecial = false;  // 0.001 mm beside a load
+  bool isEnvelop = false;  // on the regular grid of the envelope
 };
+
+// Whole millimetres, halves to the even neighbour; 0 for a value that is
+// not finite.
+qint64 RoundHalfEven(double value);
 
 // The load case's texts the positions are read from.
 struct LoadCheckCase {

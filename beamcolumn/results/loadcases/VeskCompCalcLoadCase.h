@@ -58,6 +58,7 @@ class VeskCompCalcLoadCaseClass : public VeskObjectClass {
   CalcUDLDataClass* CreateAndAddUDLData();
   CalcPointLoadClass* CreateAndAddPointLoad();
   void ClearUDLData() { p_UDLData.Clear(); }
+  void ClearPointLoads() { p_PointLoads.Clear(); }
   CalcUDLDataClass* GetUDLData(int i) const { return p_UDLData.GetItem(i); }
   CalcPointLoadClass* GetPointLoad(int i) const { return p_PointLoads.GetItem(i); }
   int numberOfUDLData() const { return p_UDLData.count(); }

@@ -1,0 +1,432 @@
+#include "AxisCombinationActions.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "BeamAxisRules.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMember.h"
+#include "VeskMaths.h"
+
+namespace axis_combination_actions {
+
+constexpr double kTol = 1e-6;
+
+// The lists raise past their ends: every look-up by a caller's number is
+// checked here first.
+const VeskCompLoadCombinationDataClass* CombinationAt(const VeskCompLoadCaseCollectionClass& c, int n) {
+  return ItemWithin(n, c.numberOfLoadCombinations(), [&](int i) { return c.GetLoadCombination(i); });
+}
+const VeskCompLoadCaseClass* LoadCaseAt(const VeskCompLoadCaseCollectionClass& c, int n) {
+  return ItemWithin(n, c.numberOfLoadCases(), [&](int i) { return c.GetLoadCase(i); });
+}
+const VeskCompLoadCaseSpanDataClass* SpanDataAt(const VeskCompLoadCaseClass* lc, int n) {
+  return lc ? ItemWithin(n, lc->numberOfSpanData(), [&](int i) { return lc->GetSpanData(i); }) : nullptr;
+}
+bool DeadLoadOnly(const VeskCompMemberClass& member, int lComb) {
+  const VeskCompCommonLCFactorsCollectionClass* h = member.LCFactorsCollection();
+  const VeskCompLoadCombinationFactorsClass* heading =
+      h ? ItemWithin(lComb, h->numberOfLoadCombinationFactors(), [&](int i) { return h->GetLoadCombinationFactors(i); })
+        : nullptr;
+  return heading && heading->deadLoadOnly();
+}
+CalcReactionClass* ReactionAt(const VeskCompCalculationDataClass& data, int n) {
+  return ItemWithin(n, data.numberOfReactions(), [&](int i) { return data.GetReaction(i); });
+}
+const LCCalcReactionDataClass* ReactionCaseAt(const CalcReactionClass& r, int n) {
+  return ItemWithin(n, r.numberOfLCData(), [&](int i) { return r.GetLCData(i); });
+}
+VeskCompCheckPointClass* PointAt(const VeskCompCalculationDataClass& data, int n) {
+  return ItemWithin(n, data.numberOfCheckPoints(), [&](int i) { return data.GetCheckPoint(i); });
+}
+CalculationCombinationDataClass* CombinationResultAt(const VeskCompCalculationDataClass& data, int n) {
+  return ItemWithin(n, data.numberOfCombinationData(), [&](int i) { return data.GetCombinationData(i); });
+}
+CheckPointCombinationDataClass* PointCombinationAt(const VeskCompBasicCheckPointClass& p, int n) {
+  return ItemWithin(n, p.numberOfCombinationData(), [&](int i) { return p.GetCombinationData(i); });
+}
+const CheckPointLoadCaseDataClass* PointCaseAt(const VeskCompBasicCheckPointClass& p, int n) {
+  return ItemWithin(n, p.numberOfLoadCaseData(), [&](int i) { return p.GetLoadCaseData(i); });
+}
+InternalActionsLoadCaseCombinationDataClass* CaseCombinationAt(const InternalActionsLoadCaseDataClass* r, int n) {
+  return r ? ItemWithin(n, r->numberOfCombinationData(), [&](int i) { return r->GetCombinationData(i); }) : nullptr;
+}
+InternalActionsCombinationDataClass* ActionCombinationAt(const InternalActionsClass* a, int n) {
+  return a ? ItemWithin(n, a->numberOfCombinationData(), [&](int i) { return a->GetCombinationData(i); }) : nullptr;
+}
+
+double FactOf(const McKCombinationCaseClass* set, int lCase) {
+  if (!set || lCase < 1 || lCase > set->numberOfCombinationFacts()) return 0;
+  return set->GetCombinationFact(lCase)->fact();
+}
+
+bool IsTimber(const VeskCompBasicCheckPointClass& point) {
+  return point.spanMaterialData && point.spanMaterialData->basicData.MaterialType == smt_Timber;
+}
+
+bool IsRoundTimber(const VeskCompBasicCheckPointClass& point) {
+  return point.spanMaterialData && point.spanMaterialData->basicData.RoundTimber;
+}
+
+double J9Of(const VeskCompBasicCheckPointClass& point) { return point.spanMaterialData->spanData.J9; }
+
+InternalActionsLoadCaseDataClass* CaseAction(const VeskCompBasicCheckPointClass& point, ActionTypeSet type, int i) {
+  const InternalActionsClass* action = point.GetIntAct(type);
+  return action ? ItemWithin(i, action->numberOfLoadCaseData(), [&](int k) { return action->GetLoadCaseData(k); })
+                : nullptr;
+}
+
+// The sum over the applied load cases of factor times the value read.
+template <class Read>
+double CombinedSum(const VeskCompMemberClass& member, ActionTypeSet type, const VeskCompLoadCaseCollectionClass& lcs,
+                   const VeskCompBasicCheckPointClass& point, int lComb, Read read) {
+  if (!point.GetIntAct(type)) return 0;
+  double sum = 0;
+  for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
+    if (!lcs.GetLoadCase(i)->toApply()) continue;
+    double f = CombinationFactor(member, lcs, type, lComb, i);
+    if (f == 0) continue;
+    if (type == at_Deflect) {
+      if (IsTimber(point)) f *= GetLoadCaseCreepFactor(member, lcs, point, lComb, i);
+      if (IsRoundTimber(point)) f *= J9Of(point);
+    }
+    if (const InternalActionsLoadCaseDataClass* r = CaseAction(point, type, i)) sum += f * read(*r);
+  }
+  return std::fabs(sum) <= kTol ? 0 : sum;
+}
+
+const VeskCompCalculationDataClass* DataOf(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+  return AxisCalculationData(member, axis);
+}
+
+// Sum over the cases that take part in the combination.
+template <class Read>
+double ReactionSum(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb, int reaction, bool factored,
+                   Read read) {
+  const VeskCompCalculationDataClass* data = DataOf(member, axis);
+  const CalcReactionClass* r = data ? ReactionAt(*data, reaction) : nullptr;
+  const VeskCompLoadCombinationDataClass* comb = data ? CombinationAt(*data->LCCollection(), lComb) : nullptr;
+  if (!r || !comb) return 0;
+  double sum = 0;
+  for (int d = 1; d <= data->LCCollection()->numberOfLoadCases(); ++d) {
+    const double f = comb->GetFact(d);
+    const LCCalcReactionDataClass* lc = ReactionCaseAt(*r, d);
+    if (f == 0 || !lc) continue;
+    sum += read(*lc) * (factored ? f : 1);
+  }
+  return sum;
+}
+
+}  // namespace axis_combination_actions
+
+double CombinationFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
+                         ActionTypeSet type, int lComb, int lCase) {
+  const VeskCompLoadCombinationDataClass* comb = axis_combination_actions::CombinationAt(collection, lComb);
+  if (!comb) return 0;
+  if (member.markDesignMethod() == dmt_LimitState)
+    return axis_combination_actions::FactOf(type == at_Deflect ? static_cast<const McKCombinationCaseClass*>(
+                                                                     comb->LSServiceCombFactors())
+                                                               : comb->LSStrengthCombFactors(),
+                                            lCase);
+  return axis_combination_actions::FactOf(comb->combFactors(), lCase);
+}
+
+double GetLoadCaseCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
+                              const VeskCompBasicCheckPointClass& point, int lComb, int lCase) {
+  // A frame member's creep is the frame model's; until a frame model can be
+  // read it is 1, as for a frame member without one.
+  if (member.memberType() == mt_CompFrame || member.memberType() == mt_CompFrameAltGeo) return 1;
+  if (!axis_combination_actions::IsTimber(point)) return 1;
+  if (lComb > 1 && axis_combination_actions::DeadLoadOnly(member, lComb)) lCase = 1;
+  const VeskCompLoadCaseClass* lc = axis_combination_actions::LoadCaseAt(collection, lCase);
+  const VeskCompLoadCaseSpanDataClass* span = axis_combination_actions::SpanDataAt(lc, point.spanIndex());
+  return span ? span->creep() : 1;
+}
+
+double GetAxialCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
+                           const VeskCompBasicCheckPointClass& point, int lCase, int lComb, bool positiveAxial) {
+  if (member.memberType() == mt_CompFrame || member.memberType() == mt_CompFrameAltGeo) return 1;
+  if (!axis_combination_actions::IsTimber(point)) return 1;
+  if (lComb > 1 && axis_combination_actions::DeadLoadOnly(member, lComb)) lCase = 1;
+  const VeskCompLoadCaseClass* lc = axis_combination_actions::LoadCaseAt(collection, lCase);
+  if (!lc || lc->numberOfSpanData() < point.spanIndex()) return 1;
+  if (positiveAxial) return 1.5;
+  const VeskCompLoadCaseSpanDataClass* span = axis_combination_actions::SpanDataAt(lc, point.spanIndex());
+  return span ? span->creep() : 1;
+}
+
+double GetCombinationAction(const VeskCompMemberClass& member, ActionTypeSet type,
+                            const VeskCompCalculationDataClass& data, const VeskCompBasicCheckPointClass& point,
+                            int lComb) {
+  return axis_combination_actions::CombinedSum(member, type, *data.LCCollection(), point, lComb,
+                                               [](const InternalActionsLoadCaseDataClass& r) { return r.applied(); });
+}
+
+double GetCollectionCombinationAction(const VeskCompMemberClass& member, ActionTypeSet type,
+                                      const VeskCompCalculationDataClass&, const VeskCompBasicCheckPointClass& point,
+                                      int lComb, const VeskCompLoadCaseCollectionClass& collection) {
+  return axis_combination_actions::CombinedSum(member, type, collection, point, lComb,
+                                               [](const InternalActionsLoadCaseDataClass& r) { return r.original(); });
+}
+
+double GetCombinationDeflection(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
+                                const VeskCompBasicCheckPointClass& point, int lComb) {
+  const VeskCompLoadCaseCollectionClass& lcs = *data.LCCollection();
+  if (!point.GetIntAct(at_Deflect) || !axis_combination_actions::CombinationAt(lcs, lComb)) return 0;
+  // Every applied case counts, wherever it stands in the collection.
+  std::vector<LoadCaseDeflectionTerm> terms;
+  for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
+    const InternalActionsLoadCaseDataClass* r = axis_combination_actions::CaseAction(point, at_Deflect, i);
+    const InternalActionsLoadCaseCombinationDataClass* rc = axis_combination_actions::CaseCombinationAt(r, lComb);
+    LoadCaseDeflectionTerm t;
+    t.Applied = lcs.GetLoadCase(i)->toApply() && rc;
+    t.Factor = lcs.GetCF(lComb, i, member.desStr2());
+    t.CreepFactor = GetLoadCaseCreepFactor(member, lcs, point, lComb, i);
+    t.Deflection = rc ? rc->shearDef() : 0;
+    terms.push_back(t);
+  }
+  return CombinationDeflection(terms);
+}
+
+double GetCombinationAxialShortening(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
+                                     const VeskCompBasicCheckPointClass& point, int lComb) {
+  using namespace axis_combination_actions;
+  const VeskCompLoadCaseCollectionClass& lcs = *data.LCCollection();
+  const VeskCompLoadCombinationDataClass* comb = CombinationAt(lcs, lComb);
+  const SpanMaterialDataClass* record = point.spanMaterialData;
+  if (!record || !comb || !point.GetIntAct(at_Axial)) return 0;
+  double n = 0;
+  for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
+    double f = FactOf(comb->combFactors(), i);
+    const InternalActionsLoadCaseDataClass* r = CaseAction(point, at_Axial, i);
+    if (!lcs.GetLoadCase(i)->toApply() || f == 0 || !r) continue;
+    const double c = GetAxialCreepFactor(member, lcs, point, i, lComb, r->applied() > 0);
+    if (IsTimber(point)) f *= c;
+    if (IsRoundTimber(point)) f *= J9Of(point);
+    n += r->applied() * f;
+  }
+  const auto& b = record->basicData;
+  const double area =
+      b.MaterialType == smt_Timber && record->spanData.LamType != lt_None ? b.CSA : b.NumberOfLams * b.CSA;
+  if (std::fabs(n) <= kTol || area <= 0 || b.YMod <= 0) return 0;
+  // N s / (E A): kN x mm x 1000 / (MPa x mm²) in mm.
+  return n * data.SegmentLength(&point) * 1000 / (b.YMod * area);
+}
+
+void UpdateCombinationLoadRatio(const VeskCompMemberClass& member, ActionTypeSet type,
+                                const VeskCompCalculationDataClass& data, VeskCompBasicCheckPointClass& point,
+                                int lComb) {
+  using namespace axis_combination_actions;
+  const VeskCompLoadCaseCollectionClass& lcs = *data.LCCollection();
+  const bool atReaction = data.FindReactionAtDistance(point.distance()) != nullptr;
+  CheckPointCombinationDataClass* record = PointCombinationAt(point, lComb);
+  double total = 0, longTerm = 0, best = 0, ratio = 0;
+  const InternalActionsLoadCaseDataClass* first = CaseAction(point, type, 1);
+  for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
+    if (!lcs.GetLoadCase(i)->toApply()) continue;
+    double f = CombinationFactor(member, lcs, type, lComb, i);
+    if (f == 0) continue;
+    const double c = GetLoadCaseCreepFactor(member, lcs, point, lComb, i);
+    if (type == at_Deflect) {
+      if (IsTimber(point)) f *= c;
+      if (IsRoundTimber(point)) f *= J9Of(point);
+    }
+    const InternalActionsLoadCaseDataClass* r = CaseAction(point, type, i);
+    if (!r) continue;
+    total += f * r->applied();
+    if (c > 1) longTerm += f * r->applied();
+    if (type != at_Moment || !record) continue;
+    const double a = r->applied(), b = first ? first->applied() : 0;
+    if (b != 0) ratio = a / b;
+    const CheckPointLoadCaseDataClass* height = PointCaseAt(point, i);
+    LoadHeightTypeSet h = height ? height->loadCaseData.LoadHeightType : lht_Center;
+    // A moment of the other sign turns the load's side over.
+    if ((b > 0 && ratio < 0) || (b < 0 && ratio > 0)) h = h == lht_Top ? lht_Bottom : h == lht_Bottom ? lht_Top : h;
+    if (std::fabs(ratio) >= best) {
+      best = std::fabs(ratio);
+      record->combData.LoadHeightType = h;
+    }
+  }
+  if (record) record->SetLoadRatio(type, CombinationLoadRatio(total, longTerm, atReaction));
+}
+
+double GetCombinationLateralReaction(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb,
+                                     int reaction, bool factored) {
+  // Across a sloping member into the vertical; an upright member's
+  // reaction is already horizontal and is left as it is.
+  const double c = std::cos(member.pitch() * M_PI / 180);
+  const double divisor = std::fabs(c) > 1e-6 ? c : 1;
+  const double sum = axis_combination_actions::ReactionSum(
+      member, axis, lComb, reaction, factored,
+      [&](const LCCalcReactionDataClass& r) { return r.lateralReaction() / divisor; });
+  return std::fabs(sum) < 0.01 ? 0 : sum;
+}
+
+double GetCombinationLateralMoment(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb,
+                                   int reaction, bool factored) {
+  const double sum = axis_combination_actions::ReactionSum(
+      member, axis, lComb, reaction, factored, [](const LCCalcReactionDataClass& r) { return r.lateralMoment(); });
+  return std::fabs(sum) < 0.01 ? 0 : sum;
+}
+
+double GetSupportAxialForce(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb, int reaction,
+                            bool) {
+  const VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
+  using namespace axis_combination_actions;
+  const CalcReactionClass* r = data ? ReactionAt(*data, reaction) : nullptr;
+  const VeskCompLoadCombinationDataClass* comb = data ? CombinationAt(*data->LCCollection(), lComb) : nullptr;
+  if (!r || !comb) return 0;
+  const VeskCompLoadCaseCollectionClass& lcs = *data->LCCollection();
+  double result = 0;
+  for (int i = 1; i <= data->numberOfCheckPoints(); ++i) {
+    const VeskCompCheckPointClass* p = data->GetCheckPoint(i);
+    if (std::fabs(p->distance() - r->distance()) > 1e-6) continue;
+    result = 0;
+    for (int d = 1; d <= lcs.numberOfLoadCases(); ++d)
+      if (lcs.GetLoadCase(d)->toApply())
+        if (const auto* a = axis_combination_actions::CaseAction(*p, at_Axial, d)) result += comb->GetFact(d) * a->applied();
+  }
+  return std::fabs(result) < 0.02 ? 0 : result;
+}
+
+double GetSupportAxialHorizontalReaction(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb,
+                                         int support, bool) {
+  const VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
+  const VeskCompMemberSupportClass* s = AxisSupport(member, axis, support);
+  if (!data || !axis_combination_actions::ReactionAt(*data, support) || !s || !s->lateralFixed()) return 0;
+  const double h = std::cos(member.pitch() * M_PI / 180) * GetSupportAxialForce(member, axis, lComb, support);
+  return std::fabs(h) < 0.01 ? 0 : h;
+}
+
+double GetCheckPointDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass*,
+                               int checkPoint, int lComb, int lCase) {
+  const VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
+  using namespace axis_combination_actions;
+  const VeskCompCheckPointClass* p = data ? PointAt(*data, checkPoint) : nullptr;
+  const InternalActionsLoadCaseDataClass* r = p ? CaseAction(*p, at_Deflect, lCase) : nullptr;
+  const InternalActionsLoadCaseCombinationDataClass* rc = CaseCombinationAt(r, lComb);
+  // Without a frame model to correct it by, a frame member keeps its own
+  // deflection rather than none.
+  return rc ? rc->resultValue() : 0;
+}
+
+double GetCombinationCheckPointDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int checkPoint,
+                                          int lComb) {
+  const VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
+  using namespace axis_combination_actions;
+  const VeskCompCheckPointClass* p = data ? PointAt(*data, checkPoint) : nullptr;
+  const InternalActionsCombinationDataClass* c = ActionCombinationAt(p ? p->GetIntAct(at_Deflect) : nullptr, lComb);
+  return c ? c->resultValue() : 0;
+}
+
+namespace axis_combination_actions {
+
+double Chord(const FrameDeflectionPoint& p) {
+  if (p.spanLength <= 0) return p.hs;
+  return p.hs + (p.x - p.spanStart) * (p.he - p.hs) / p.spanLength;
+}
+
+double ShareAlong(const FrameDeflectionPoint& p, double value) {
+  return p.spanLength > 0 ? (p.x - p.spanStart) * value / p.spanLength : 0;
+}
+
+}  // namespace axis_combination_actions
+
+double FrameCombinationDeflection(const FrameDeflectionPoint& p) {
+  using namespace axis_combination_actions;
+  const double c = Chord(p);
+  // A cantilever's stored values hang from its root's slope; the root's
+  // movement is carried by the chord instead.
+  if (p.firstCantilever) return c + p.value - p.d1 + ShareAlong(p, p.d1);
+  if (p.lastCantilever) return c + p.value + p.dn - ShareAlong(p, p.dn);
+  return c + p.value;
+}
+
+double FrameLoadCaseDeflection(const FrameDeflectionPoint& p) {
+  FrameDeflectionPoint reversed = p;
+  reversed.value = -p.value;
+  reversed.d1 = -p.d1;
+  reversed.dn = -p.dn;
+  return FrameCombinationDeflection(reversed);
+}
+
+bool GetDeflectionLimits(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
+                         int lComb, double spanLength, const QString& designType, DeflectionLimitValues& out) {
+  using namespace axis_combination_actions;
+  const VeskCompLoadCombinationDataClass* comb = CombinationAt(collection, lComb);
+  const int number = !comb ? 0
+                     : member.markDesignMethod() == dmt_LimitState
+                         ? int(comb->combinationData.LSServiceDeflectionNumber)
+                         : int(comb->deflectionNumber());
+  const auto limitsOf = [&](int n) -> std::optional<DeflectionLimitValues> {
+    const VeskCompLoadCombinationDataClass* c = CombinationAt(collection, n);
+    if (!c) return std::nullopt;
+    const Deflection1MagnitudeClass* d = c->deflectionLim1();
+    return DeflectionLimitValues{d->maximum(), double(d->ratio()), d->cantMax()};
+  };
+  std::optional<DeflectionLimitValues> own, first;
+  if (number > 0) own = limitsOf(number);
+  if (own && !member.compData.LiveLoadDeflectionOnly && lComb > 1) first = limitsOf(1);
+  const bool strength = designType.trimmed().toUpper() == QStringLiteral("LS1");
+  const bool found = CombinationDeflectionLimits(spanLength, member.compData.DeflectionSpanLimit, own, first,
+                                                 strength, out);
+  return found;
+}
+
+void UpdateCheckPointCriticalValues(const VeskCompMemberClass& member, VeskCompCalculationDataClass& data,
+                                    const VeskCompBasicCheckPointClass& point, int lComb,
+                                    const double (&designValues)[kActionTypeCount]) {
+  using namespace axis_combination_actions;
+  CalculationCombinationDataClass* comb = CombinationResultAt(data, lComb);
+  if (!comb || data.FindReactionAtDistance(point.distance())) return;
+  const double location = point.pointData.IsSpecial ? point.distanceOrg() : point.distance();
+  const auto store = [&](CriticalValuesSaveDataType& d, double ratio, double value) {
+    d.CombNumber = lComb;
+    d.CheckRatio = ratio;
+    d.DesignValue = value;
+    d.Location = location;
+    d.LocIndex = point.spanIndex();
+  };
+  for (int t = 0; t < kActionTypeCount; ++t) {
+    const ActionTypeSet type = ActionTypeSet(t);
+    const InternalActionsClass* action = point.GetIntAct(type);
+    const InternalActionsCombinationDataClass* ac = ActionCombinationAt(action, lComb);
+    const double a = ac ? ac->checkRatio() : 0;
+    if (CriticalValuesClass* cv = comb->GetCriticalValues(type); cv && cv->criticalData.CheckRatio < a)
+      store(cv->criticalData, a, designValues[t]);
+    SingleCriticalValuesClass* max = comb->maxCriticalValues();
+    if (max && a > max->criticalData.CheckRatio && (type != at_Deflect || a > member.allowableStress())) {
+      store(max->criticalData, a, designValues[t]);
+      comb->setActionType(type);
+    }
+  }
+}
+
+void UpdateCombinationBearingRatio(VeskCompCalculationDataClass& data, int lComb, ActionTypeSet type, double ratio) {
+  CalculationCombinationDataClass* comb = axis_combination_actions::CombinationResultAt(data, lComb);
+  if (!comb) return;
+  if (comb->bearingRatio() < ratio) comb->setBearingRatio(ratio);
+  SingleCriticalValuesClass* max = comb->maxCriticalValues();
+  if (max && ratio > max->criticalData.CheckRatio) {
+    max->criticalData.CombNumber = lComb;
+    max->criticalData.CheckRatio = ratio;
+    comb->setActionType(type);
+  }
+}
+
+SpanMaterialDataClass* GetNeighbourSpanMaterialData(const VeskCompCalculationDataClass& data,
+                                                    const VeskCompBasicCheckPointClass& point) {
+  const int n = data.numberOfCheckPoints();
+  if (point.pointData.OverlapBefore) {
+    for (int i = 1; i <= n; ++i)
+      if (data.GetCheckPoint(i)->spanIndex() > point.spanIndex()) return data.GetCheckPoint(i)->spanMaterialData;
+  } else {
+    for (int i = n; i >= 1; --i)
+      if (data.GetCheckPoint(i)->spanIndex() < point.spanIndex()) return data.GetCheckPoint(i)->spanMaterialData;
+  }
+  return nullptr;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Results of an analysed axis for a load combination: each load case's
+// value times its factor (and, for timber deflections, its creep factor)
+// summed at a check point or support; the load ratio of the duration
+// factor; deflection limits, critical values and the neighbouring span's
+// record. Reads the analysis; writes only a point's load ratio and
+// governing load height and the combination's critical values.
+#include "AxisMember.h"
+#include "VeskCommonTypes.h"  // ActionTypeSet
+
+class SpanMaterialDataClass;
+class VeskCompLoadCaseCollectionClass;
+class VeskSystemDataClass;
+struct DeflectionLimitValues;
+
+// ---- combining load cases ----
+// The factor of load case lCase in combination lComb for the action type:
+// limit states take the serviceability set for deflections and the
+// strength set for the rest; working stress its one set. 0 outside.
+double CombinationFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
+                         ActionTypeSet type, int lComb, int lCase);
+double GetLoadCaseCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
+                              const VeskCompBasicCheckPointClass& point, int lComb, int lCase);
+double GetAxialCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
+                           const VeskCompBasicCheckPointClass& point, int lCase, int lComb, bool positiveAxial);
+double GetCombinationAction(const VeskCompMemberClass& member, ActionTypeSet type,
+                            const VeskCompCalculationDataClass& data, const VeskCompBasicCheckPointClass& point,
+                            int lComb);
+// The same over the Original values of another collection's cases.
+double GetCollectionCombinationAction(const VeskCompMemberClass& member, ActionTypeSet type,
+                                      const VeskCompCalculationDataClass& data,
+                                      const VeskCompBasicCheckPointClass& point, int lComb,
+                                      const VeskCompLoadCaseCollectionClass& collection);
+// The shear deflections of every applied load case in the combination.
+double GetCombinationDeflection(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
+                                const VeskCompBasicCheckPointClass& point, int lComb);
+// mm: shortening of the piece of member ending at the point.
+double GetCombinationAxialShortening(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
+                                     const VeskCompBasicCheckPointClass& point, int lComb);
+void UpdateCombinationLoadRatio(const VeskCompMemberClass& member, ActionTypeSet type,
+                                const VeskCompCalculationDataClass& data, VeskCompBasicCheckPointClass& point,
+                                int lComb);
+
+// ---- supports and deflections ----
+double GetCombinationLateralReaction(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb,
+                                     int reaction, bool factored);
+double GetCombinationLateralMoment(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb,
+                                   int reaction, bool factored);
+double GetSupportAxialForce(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb, int reaction,
+                            bool unused = false);
+double GetSupportAxialHorizontalReaction(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb,
+                                         int support, bool unused = false);
+double GetCheckPointDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                               const VeskSystemDataClass* systemData, int checkPoint, int lComb, int lCase);
+double GetCombinationCheckPointDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int checkPoint,
+                                          int lComb);
+
+// A frame member's deflection corrected by its span's end nodes moving
+// across it (hs at the start, he at the end, mm). d1 and dn are the stored
+// values at the axis's first and last check points (cantilevers).
+struct FrameDeflectionPoint {
+  double x = 0, spanStart = 0, spanLength = 0;
+  bool firstCantilever = false, lastCantilever = false;
+  double hs = 0, he = 0;
+  double value = 0, d1 = 0, dn = 0;
+};
+double FrameCombinationDeflection(const FrameDeflectionPoint& p);
+// A load case's values enter with their signs reversed, cantilevers
+// included.
+double FrameLoadCaseDeflection(const FrameDeflectionPoint& p);
+
+// ---- limits and critical values ----
+bool GetDeflectionLimits(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
+                         int lComb, double spanLength, const QString& designType, DeflectionLimitValues& out);
+// One value per action type (at_Axial .. at_AxialSupportCrushing).
+void UpdateCheckPointCriticalValues(const VeskCompMemberClass& member, VeskCompCalculationDataClass& data,
+                                    const VeskCompBasicCheckPointClass& point, int lComb,
+                                    const double (&designValues)[kActionTypeCount]);
+void UpdateCombinationBearingRatio(VeskCompCalculationDataClass& data, int lComb, ActionTypeSet type, double ratio);
+SpanMaterialDataClass* GetNeighbourSpanMaterialData(const VeskCompCalculationDataClass& data,
+                                                    const VeskCompBasicCheckPointClass& point);

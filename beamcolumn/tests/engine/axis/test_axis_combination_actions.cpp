@@ -1,0 +1,218 @@
+// The results of an analysed axis for a load combination: reactions,
+// axial forces, deflections, load ratios, deflection limits and the
+// critical values.
+#include <gtest/gtest.h>
+
+#include "AxisTestSupport.h"
+#include "BeamAxisRules.h"
+#include "VeskCompLoadCase.h"
+
+namespace {
+
+using namespace axis_test;
+
+class AxisCombinationActionsTest : public axis_test::AxisTest {};
+
+// One span 6000 with a dead case (1 kN/m) and a live case (3 kN/m).
+struct TwoCaseBeam {
+  explicit TwoCaseBeam(VeskObjectClass* job, SpanMaterialTypeSet kind = smt_Steel, double dead = 1, double live = 3)
+      : f(job, {0, 6000}, {mst_Pin, mst_Pin}, kind) {
+    const QByteArray d = QByteArray::number(dead), l = QByteArray::number(live);
+    f.AddCase({"U", d.constData(), "0"});
+    f.AddCase({"U", l.constData(), "0"});
+  }
+  AxisMemberFixture f;
+};
+
+TEST_F(AxisCombinationActionsTest, CombinationReactionsTakeTheCasesInTheCombination) {
+  TwoCaseBeam b(&job);
+  b.f.SetFactor(1, 1, 1.2);
+  b.f.SetFactor(1, 2, 0);
+  b.f.SetFactor(2, 1, 1.2);
+  b.f.SetFactor(2, 2, 1.5);
+  b.f.Analyse();
+  const VeskCompMemberClass& m = *b.f.member;
+  // Reactions wL/2: dead 3 kN, live 9 kN.
+  EXPECT_NEAR(GetCombinationLateralReaction(m, lat_XAxis, 1, 1, false), 3, 1e-9);
+  EXPECT_NEAR(GetCombinationLateralReaction(m, lat_XAxis, 1, 1, true), 3.6, 1e-9);          // 1.2 x 3
+  EXPECT_NEAR(GetCombinationLateralReaction(m, lat_XAxis, 2, 2, true), 3.6 + 13.5, 1e-9);   // + 1.5 x 9
+  // A combination none of whose cases take part: 0 either way.
+  EXPECT_EQ(GetCombinationLateralReaction(m, lat_XAxis, 3, 1, false), 0);
+  EXPECT_EQ(GetCombinationLateralReaction(m, lat_XAxis, 3, 1, true), 0);
+  // No such reaction.
+  EXPECT_EQ(GetCombinationLateralReaction(m, lat_XAxis, 1, 9, true), 0);
+}
+
+TEST_F(AxisCombinationActionsTest, SmallSupportValuesThresholds) {
+  AxisMemberFixture f(&job, {0, 6000}, {mst_Pin, mst_Pin});
+  f.AddCase({"U", "0", "0"});
+  f.SetFactor(1, 1, 1);
+  f.Analyse();
+  CalcReactionClass* r = f.data()->GetReaction(1);
+  r->GetLCData(1)->setLateralReaction(0.015);
+  // 0.015 kN of lateral reaction stays; of axial force it is below 0.02.
+  EXPECT_NEAR(GetCombinationLateralReaction(*f.member, lat_XAxis, 1, 1, true), 0.015, 1e-12);
+  for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
+    if (f.data()->GetCheckPoint(i)->distance() == 0)
+      f.data()->GetCheckPoint(i)->SetInternalAction(at_Axial)->GetLoadCaseData(1)->setApplied(0.015);
+  EXPECT_EQ(GetSupportAxialForce(*f.member, lat_XAxis, 1, 1), 0);
+  for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
+    if (f.data()->GetCheckPoint(i)->distance() == 0)
+      f.data()->GetCheckPoint(i)->SetInternalAction(at_Axial)->GetLoadCaseData(1)->setApplied(5);
+  EXPECT_NEAR(GetSupportAxialForce(*f.member, lat_XAxis, 1, 1), 5, 1e-12);
+  // Not laterally fixed: no horizontal reaction whatever the axial force.
+  EXPECT_EQ(GetSupportAxialHorizontalReaction(*f.member, lat_XAxis, 1, 1), 0);
+  f.member->GetMemberXYSupport(true, 1)->setLateralFixed(true);
+  EXPECT_NEAR(GetSupportAxialHorizontalReaction(*f.member, lat_XAxis, 1, 1), 5, 1e-12);  // cos 0 x 5
+}
+
+TEST_F(AxisCombinationActionsTest, CombinedDeflectionSumsEveryAppliedCase) {
+  AxisMemberFixture f(&job, {0, 6000}, {mst_Pin, mst_Pin});
+  for (int i = 0; i < 3; ++i) f.AddCase({"U", "0", "0"});
+  for (int i = 1; i <= 3; ++i) f.SetFactor(1, i, 1);
+  f.Analyse();
+  f.data()->LCCollection()->GetLoadCase(2)->setToApply(false);
+  VeskCompCheckPointClass* p = f.data()->GetCheckPoint(2);
+  const double shear[] = {1, 2, 4};
+  for (int i = 1; i <= 3; ++i)
+    p->SetInternalAction(at_Deflect)->GetLoadCaseData(i)->GetCombinationData(1)->setShearDef(shear[i - 1]);
+  // Cases 1 and 3 apply: 1 + 4 = 5 mm (case 2's 2 mm is not in it).
+  EXPECT_DOUBLE_EQ(GetCombinationDeflection(*f.member, *f.data(), *p, 1), 5);
+}
+
+TEST_F(AxisCombinationActionsTest, LoadRatioOfLongAndShortTermLoads) {
+  struct Row {
+    double dead, live, ratio;
+  };
+  // The dead case creeps (factor 2): its share is long-term. 10/30 -> the
+  // long-term share 0.25 is below 0.75, so 1; 30/10 -> 10/40 = 0.25; 20/20
+  // -> 0.5.
+  const Row rows[] = {{1, 3, 1}, {3, 1, 0.25}, {2, 2, 0.5}};
+  for (const Row& row : rows) {
+    TwoCaseBeam b(&job, smt_Timber, row.dead, row.live);
+    b.f.SetFactor(1, 1, 1);
+    b.f.SetFactor(1, 2, 1);
+    VeskCompLoadCaseCollectionClass* lcs = b.f.data()->LCCollection();
+    lcs->GetLoadCase(1)->UpdateSpanData(1)->setCreep(2);
+    lcs->GetLoadCase(2)->UpdateSpanData(1)->setCreep(1);
+    b.f.Analyse();
+    VeskCompCheckPointClass* mid = nullptr;
+    for (int i = 1; i <= b.f.data()->numberOfCheckPoints(); ++i)
+      if (b.f.data()->GetCheckPoint(i)->distance() == 3000) mid = b.f.data()->GetCheckPoint(i);
+    ASSERT_NE(mid, nullptr);
+    UpdateCombinationLoadRatio(*b.f.member, at_Moment, *b.f.data(), *mid, 1);
+    EXPECT_NEAR(mid->GetCombinationData(1)->GetLoadRatio(at_Moment), row.ratio, 1e-12) << row.dead << "/" << row.live;
+    // The deflection counts the dead load twice over: (2 x dead + live) x 5L⁴/384EI per kN/m.
+    const double perKn = 5 * std::pow(6000.0, 4) / (384 * kAxisEI);
+    EXPECT_NEAR(GetCombinationAction(*b.f.member, at_Deflect, *b.f.data(), *mid, 1), (2 * row.dead + row.live) * perKn,
+                1e-9);
+  }
+}
+
+TEST_F(AxisCombinationActionsTest, DeflectionLimitsOfACombination) {
+  AxisMemberFixture f(&job, {0, 6000}, {mst_Pin, mst_Pin});
+  f.member->compData.DeflectionSpanLimit = 4000;
+  VeskCompLoadCaseCollectionClass* lcs = f.data()->LCCollection();
+  VeskCompLoadCombinationDataClass* c1 = lcs->GetLoadCombination(1);
+  VeskCompLoadCombinationDataClass* c2 = lcs->GetLoadCombination(2);
+  c1->combinationData.LSServiceDeflectionNumber = 1;
+  c2->combinationData.LSServiceDeflectionNumber = 2;
+  c1->deflectionLim1()->setMaximum(15);
+  c1->deflectionLim1()->setRatio(360);
+  DeflectionLimitValues limits;
+  // 15 mm on a 6000 span past the 4000 limit: 15 x 6000 / 4000 = 22.5 mm.
+  ASSERT_TRUE(GetDeflectionLimits(*f.member, *lcs, 1, 6000, QStringLiteral("LS2"), limits));
+  EXPECT_NEAR(limits.Maximum, 22.5, 1e-12);
+  // Combination 2 (20 mm, 250) adds combination 1's (10 mm, 360): 30 mm and
+  // 1 / ((1/250)³ + (1/360)³)^(1/3) = 227.05.
+  c1->deflectionLim1()->setMaximum(10);
+  c2->deflectionLim1()->setMaximum(20);
+  c2->deflectionLim1()->setRatio(250);
+  ASSERT_TRUE(GetDeflectionLimits(*f.member, *lcs, 2, 3000, QStringLiteral("LS2"), limits));
+  EXPECT_NEAR(limits.Maximum, 30, 1e-12);
+  EXPECT_NEAR(limits.Ratio, 1 / std::cbrt(std::pow(1 / 250.0, 3) + std::pow(1 / 360.0, 3)), 1e-9);
+  EXPECT_NEAR(limits.Ratio, 227.05, 0.005);
+  f.member->compData.LiveLoadDeflectionOnly = true;
+  ASSERT_TRUE(GetDeflectionLimits(*f.member, *lcs, 2, 3000, QStringLiteral("LS2"), limits));
+  EXPECT_NEAR(limits.Maximum, 20, 1e-12);
+  // No deflection number: none, with the defaults except in strength design.
+  c2->combinationData.LSServiceDeflectionNumber = 0;
+  EXPECT_FALSE(GetDeflectionLimits(*f.member, *lcs, 2, 3000, QStringLiteral("LS2"), limits));
+  EXPECT_EQ(limits.Maximum, 10);
+  EXPECT_EQ(limits.Ratio, 300);
+  EXPECT_FALSE(GetDeflectionLimits(*f.member, *lcs, 2, 3000, QStringLiteral("LS1"), limits));
+  EXPECT_EQ(limits.Maximum, 0);
+}
+
+TEST(AxisFrameDeflection, ChordAndCantileverForms) {
+  // Span 0-4000 whose ends move 1 and 3 mm: the chord at 1000 is 1.5 mm.
+  FrameDeflectionPoint p;
+  p.x = 1000;
+  p.spanLength = 4000;
+  p.hs = 1;
+  p.he = 3;
+  p.value = 2;
+  EXPECT_DOUBLE_EQ(FrameCombinationDeflection(p), 3.5);  // 1.5 + 2
+  EXPECT_DOUBLE_EQ(FrameLoadCaseDeflection(p), -0.5);    // 1.5 - 2
+  // A first cantilever with 6 mm at the first point: 1.5 + 2 - 6 + 1000 x 6 / 4000.
+  p.firstCantilever = true;
+  p.d1 = 6;
+  EXPECT_DOUBLE_EQ(FrameCombinationDeflection(p), -1);
+  // The load case form is the same with the case's values reversed.
+  EXPECT_DOUBLE_EQ(FrameLoadCaseDeflection(p), 1.5 - 2 + 6 - 1.5);
+  // A last cantilever: 1.5 + 2 + 6 - 1.5 with dn = 6.
+  p.firstCantilever = false;
+  p.lastCantilever = true;
+  p.dn = 6;
+  EXPECT_DOUBLE_EQ(FrameCombinationDeflection(p), 8);
+  // A span of no length moves with its start.
+  p.spanLength = 0;
+  p.lastCantilever = false;
+  EXPECT_DOUBLE_EQ(FrameCombinationDeflection(p), 3);
+}
+
+TEST_F(AxisCombinationActionsTest, CriticalValuesAndBearingRatio) {
+  AxisMemberFixture f(&job, {0, 6000}, {mst_Pin, mst_Pin});
+  f.AddCase({"U", "1", "0"});
+  f.SetFactor(1, 1, 1);
+  f.Analyse();
+  f.data()->UpdateCombinationDataList(1);
+  f.member->memberData.AllowableStress = 1;
+  VeskCompCheckPointClass* mid = nullptr;
+  for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
+    if (f.data()->GetCheckPoint(i)->distance() == 3000) mid = f.data()->GetCheckPoint(i);
+  ASSERT_NE(mid, nullptr);
+  mid->SetInternalAction(at_Deflect)->GetCombinationData(1)->setCheckRatio(0.9);
+  double values[kActionTypeCount] = {};
+  UpdateCheckPointCriticalValues(*f.member, *f.data(), *mid, 1, values);
+  const SingleCriticalValuesClass* max = f.data()->GetCombinationData(1)->maxCriticalValues();
+  // 0.9 of deflection does not pass the allowable 1; a moment ratio does.
+  EXPECT_EQ(max->criticalData.CheckRatio, 0);
+  mid->SetInternalAction(at_Moment)->GetCombinationData(1)->setCheckRatio(0.7);
+  values[at_Moment] = 4.5;
+  UpdateCheckPointCriticalValues(*f.member, *f.data(), *mid, 1, values);
+  EXPECT_EQ(max->criticalData.CheckRatio, 0.7);
+  EXPECT_EQ(max->criticalData.DesignValue, 4.5);
+  EXPECT_EQ(max->criticalData.Location, 3000);
+  EXPECT_EQ(f.data()->GetCombinationData(1)->actionType(), at_Moment);
+  // The point the reports show for the combination, and the other axis's
+  // point there (the Y axis has none).
+  VeskCompBasicCheckPointClass* other = mid;
+  EXPECT_EQ(FindCriticalCheckPointPair(*f.member, false, 1, other), mid);
+  EXPECT_EQ(other, nullptr);
+  // Without the combination's results: the first point.
+  EXPECT_EQ(FindCriticalCheckPointPair(*f.member, false, 7, other), f.data()->GetCheckPoint(1));
+  EXPECT_EQ(FindCriticalCheckPoint(*f.member, false, at_Shear, other, 1), f.data()->GetCheckPoint(1));
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 1), nullptr);
+  // At a support reaction nothing is recorded.
+  VeskCompCheckPointClass* end = f.data()->GetCheckPoint(1);
+  end->SetInternalAction(at_Shear)->GetCombinationData(1)->setCheckRatio(0.95);
+  UpdateCheckPointCriticalValues(*f.member, *f.data(), *end, 1, values);
+  EXPECT_EQ(max->criticalData.CheckRatio, 0.7);
+  UpdateCombinationBearingRatio(*f.data(), 1, at_SupportBearing, 0.8);
+  EXPECT_EQ(f.data()->GetCombinationData(1)->bearingRatio(), 0.8);
+  EXPECT_EQ(max->criticalData.CheckRatio, 0.8);
+  EXPECT_EQ(f.data()->GetCombinationData(1)->actionType(), at_SupportBearing);
+}
+
+}  // namespace
