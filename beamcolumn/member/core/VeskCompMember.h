@@ -472,6 +472,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   void UpdateConnectionsStrings(QStringList& resultList);
   // Vertical drawing offsets of the spans and supports of the current axis.
   void RecalculateSpanOffsets();
+  // Alignment, world rectangle and margins of a 2D surface at zoom 1.
+  void SetPaintBox(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const;
   // The whole-member web or timber piece with the member's holes cut in.
   bool UpdateDrawingPoints() override;
   // Drawing-only elements, made on first need; none before.

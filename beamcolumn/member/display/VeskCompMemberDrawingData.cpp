@@ -19,6 +19,9 @@
 #include "VeskCompSupport.h"
 #include "VeskFace.h"
 #include "Dimension.h"
+#include "VeskCompSystemData.h"
+#include "VeskPaintBox.h"
+#include "VeskSystemData.h"
 
 struct VeskCompMemberClass::DrawingElements {
   std::unique_ptr<SteelWebClass> steelWeb;
@@ -221,4 +224,32 @@ bool VeskCompMemberClass::UpdateDrawingPoints() {
   }
   setModifySelf(modifySelf);
   return result;
+}
+
+void VeskCompMemberClass::SetPaintBox(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const {
+  // A zoomed view keeps what the user made of it.
+  if (std::fabs(pb.zoom().scale - 1) > 1e-6) return;
+  const VeskCompSystemDataClass* comp = settings ? settings->compSystemData() : nullptr;
+  const bool drawLoads = comp && comp->compData.DrawLoads;
+  pb.setVAlignement(!isColumn() && drawLoads ? va_Bottom : va_Center);
+  pb.setHAlignement(ha_Center);
+  const VeskNodeClass* start = INode();
+  const VeskNodeClass* end = JNode();
+  if (start && end) {
+    TVeskRectF r = InitBoundingRect();
+    for (const VeskNodeClass* node : {start, end}) {
+      const TPoint3D p = node->point();
+      const double along = node == start ? 0 : memberLength();
+      const double depth = GetScaledDepth(pb, currentAxisIsX() ? CrossSectionDepthOnDistance(along)
+                                                               : CrossSectionWidthOnDistance(along));
+      r.Left = std::min(r.Left, p.X);
+      r.Right = std::max(r.Right, p.X);
+      r.Top = std::max(r.Top, float(p.Y + depth));
+      r.Bottom = std::min(r.Bottom, float(p.Y - depth));
+    }
+    pb.setWorldRect(r);
+  }
+  if (!isColumn()) pb.setMargineSize(TRect{4, 5, 4, 5});
+  else if (drawLoads) pb.setMargineSize(TRect{8, 4, 4, 4});
+  else pb.setMargineSize(TRect{4, 2, 2, 2});
 }

@@ -1,13 +1,29 @@
 // What the member brings up to date before it is drawn: span and support
 // offsets and the web with the member's holes.
+#include <QGuiApplication>
+
 #include "CommonSolidTimber.h"
 #include "MemberDisplayTestSupport.h"
 #include "SteelWeb.h"
 #include "VeskCompMemberHole.h"
 #include "VeskFace.h"
+#include "VeskPaintBox.h"
+#include "VeskCompSystemData.h"
 
 namespace member_display_test {
 namespace {
+
+// Margins in text lines need fonts, and fonts a GUI application.
+QGuiApplication* DrawingDataGuiApplication() {
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
+  if (QCoreApplication::instance()) return nullptr;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "beamcolumn_tests";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);  // lives for the process
+  return app;
+}
 
 class MemberDrawingDataTest : public MemberDisplayTest {
  protected:
@@ -129,6 +145,41 @@ TEST_F(MemberDrawingDataTest, BlockingPositionsOfWebbedBeams) {
     EXPECT_EQ(m->GetWebbedBeamBlockingPositions(QString::fromLatin1(c.spacing)), QString::fromLatin1(c.positions))
         << c.length << " " << c.spacing;
   }
+}
+
+TEST_F(MemberDrawingDataTest, PaintBoxFramesTheMemberAtZoomOne) {
+  if (!DrawingDataGuiApplication()) GTEST_SKIP() << "another application object is running";
+  VeskSystemDataClass settings(nullptr);
+  auto m = Beam({0, 4000});
+  UseSteel(m->materialData(), UBOfDepth("310UB", 300));
+  TVeskPaintBox pb;
+  pb.SetBounds(0, 0, 1200, 600);
+  TZoomInfo zoomed;
+  zoomed.scale = 2;
+  pb.setZoom(zoomed);
+  const TRect before = pb.margineSize();
+  m->SetPaintBox(pb, &settings);
+  EXPECT_EQ(pb.margineSize(), before);  // a zoomed view is left alone
+  pb.setZoom(TZoomInfo{});
+  settings.compSystemData()->compData.DrawLoads = true;
+  m->SetPaintBox(pb, &settings);
+  EXPECT_EQ(pb.VAlignement(), va_Bottom);
+  EXPECT_EQ(pb.HAlignement(), ha_Center);
+  EXPECT_EQ(pb.margineSize(), (TRect{4, 5, 4, 5}));
+  // The member's ends, widened alike above and below by the drawn depth
+  // there (none yet: the spans have drawn no section).
+  EXPECT_FLOAT_EQ(pb.worldRect().Left, 0);
+  EXPECT_FLOAT_EQ(pb.worldRect().Right, 4000);
+  EXPECT_GE(pb.worldRect().Top, 0);
+  EXPECT_FLOAT_EQ(pb.worldRect().Bottom, -pb.worldRect().Top);
+  m->compData.IsColumn = true;
+  m->SetPaintBox(pb, &settings);
+  EXPECT_EQ(pb.VAlignement(), va_Center);
+  EXPECT_EQ(pb.margineSize(), (TRect{8, 4, 4, 4}));
+  settings.compSystemData()->compData.DrawLoads = false;
+  m->SetPaintBox(pb, &settings);
+  EXPECT_EQ(pb.margineSize(), (TRect{4, 2, 2, 2}));
+  pb.canvas().Release();
 }
 
 }  // namespace
