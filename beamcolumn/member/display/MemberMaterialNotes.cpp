@@ -15,6 +15,7 @@
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 #include "VeskTreatment.h"
+#include "VeskMember.h"
 #include "SteelScheduleText.h"
 #include "VeskCompTimberReinforcementData.h"
 
@@ -109,7 +110,12 @@ MaterialQuantities ComputeMaterialQuantities(const VeskCompMaterialDataClass* ma
   return q;
 }
 
-WeightAndCostSwitches ScheduleMinimumWeight(const VeskSystemDataClass* settings, WeightAndCostSwitches show) {
+WeightAndCostSwitches ScheduleSwitches(const VeskMemberClass& member, const VeskSystemDataClass* settings) {
+  WeightAndCostSwitches show;
+  show.showWeights = member.showWeights();
+  show.showMaterialCost = member.showMaterialCost();
+  show.showTreatmentCost = member.showTreatmentCost();
+  show.showEmbodiedEnergy = member.showEmbodiedEnergy();
   const VeskCompSystemDataClass* comp = settings ? settings->compSystemData() : nullptr;
   const VeskCompScheduleViewDataClass* schedule = comp ? comp->compScheduleViewData() : nullptr;
   show.minimumWeightToShow = schedule ? schedule->minimumWeightToShow() : 0;

@@ -9,6 +9,7 @@
 
 class VeskCompMaterialDataClass;
 class VeskSystemDataClass;
+class VeskMemberClass;
 
 struct MaterialQuantities {
   double weight = 0;
@@ -35,9 +36,9 @@ struct WeightAndCostSwitches {
 // weight (the member and a span round it differently).
 QString WeightAndCostNote(const MaterialQuantities& q, const WeightAndCostSwitches& show,
                           QString (*weightText)(double));
-// The member's beam/column schedule settings that a note reads; defaults
-// without settings.
-WeightAndCostSwitches ScheduleMinimumWeight(const VeskSystemDataClass* settings, WeightAndCostSwitches show);
+// The member's switches and the schedule's minimum weight (0 without
+// settings).
+WeightAndCostSwitches ScheduleSwitches(const VeskMemberClass& member, const VeskSystemDataClass* settings);
 
 // The plate sizes of an IT steel section; empty for anything else.
 QString ITSectionNote(const VeskCompMaterialDataClass* material, const VeskSystemDataClass* settings);

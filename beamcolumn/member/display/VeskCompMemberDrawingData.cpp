@@ -47,7 +47,10 @@ void VeskCompMemberClass::RecalculateSpanOffsets() {
   TVeskRectF previous{};
   for (int i = 1; i <= n; ++i) {
     VeskCompMemberSpanClass* span = GetMemberSpan(i);
-    const TVeskRectF r = span->boundingRect();
+    TVeskRectF r = span->boundingRect();
+    // A span that draws no section yet lies on the axis, not at the empty
+    // rectangle's sentinels.
+    if (r.Left > r.Right || r.Bottom > r.Top) r = TVeskRectF{0, 0, 0, 0};
     double offset = 0;
     if (i > 1) switch (span->spanAlignementType()) {
         case sat_TotToTop: offset = previousOffset + (previous.Top - r.Top); break;

@@ -30,13 +30,8 @@ double VeskCompMemberClass::sectionArea() const { return CommonMaterialQuantitie
 double VeskCompMemberClass::outsideArea() const { return CommonMaterialQuantities(*this).outsideArea; }
 
 QString VeskCompMemberClass::GetWeightAndCostNote(const VeskSystemDataClass* settings) const {
-  WeightAndCostSwitches show;
-  show.showWeights = showWeights();
-  show.showMaterialCost = showMaterialCost();
-  show.showTreatmentCost = showTreatmentCost();
-  show.showEmbodiedEnergy = showEmbodiedEnergy();
   // Two decimals below 10 kg, one from 10 kg.
-  return WeightAndCostNote(CommonMaterialQuantities(*this), ScheduleMinimumWeight(settings, show),
+  return WeightAndCostNote(CommonMaterialQuantities(*this), ScheduleSwitches(*this, settings),
                            [](double w) { return FormatFloatDecimals(2, 1, w, 10); });
 }
 

@@ -65,12 +65,7 @@ QString VeskCompMemberSpanClass::GetReinForcementNote(const VeskSystemDataClass*
 QString VeskCompMemberSpanClass::GetWeightAndCostNote(const VeskSystemDataClass* settings) const {
   const VeskCompMemberClass* m = member();
   if (!m) return QString();
-  WeightAndCostSwitches show;
-  show.showWeights = m->showWeights();
-  show.showMaterialCost = m->showMaterialCost();
-  show.showTreatmentCost = m->showTreatmentCost();
-  show.showEmbodiedEnergy = m->showEmbodiedEnergy();
-  return WeightAndCostNote(SpanQuantities(*this), ScheduleMinimumWeight(settings, show), WholeKilograms);
+  return WeightAndCostNote(SpanQuantities(*this), ScheduleSwitches(*m, settings), WholeKilograms);
 }
 
 double VeskCompMemberSpanClass::weight() const { return SpanQuantities(*this).weight; }

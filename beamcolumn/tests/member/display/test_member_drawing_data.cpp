@@ -1,7 +1,5 @@
 // What the member brings up to date before it is drawn: span and support
 // offsets and the web with the member's holes.
-#include <QGuiApplication>
-
 #include "CommonSolidTimber.h"
 #include "MemberDisplayTestSupport.h"
 #include "SteelWeb.h"
@@ -12,18 +10,6 @@
 
 namespace member_display_test {
 namespace {
-
-// Margins in text lines need fonts, and fonts a GUI application.
-QGuiApplication* DrawingDataGuiApplication() {
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
-  if (QCoreApplication::instance()) return nullptr;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "beamcolumn_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);  // lives for the process
-  return app;
-}
 
 class MemberDrawingDataTest : public MemberDisplayTest {
  protected:
@@ -122,9 +108,15 @@ TEST_F(MemberDrawingDataTest, SpanOffsetsFollowTheAlignment) {
   EXPECT_NEAR(m->GetMemberSupport(2)->verticalOffset(), -50, 1e-3);
   EXPECT_NEAR(m->GetMemberSupport(3)->verticalOffset(), -50, 1e-3);  // max(-50, -200 - 50)
   EXPECT_NEAR(m->GetMemberSupport(4)->verticalOffset(), -250, 1e-3);
+  // Centre to centre; spans 2 and 3 now draw no section and count as lying
+  // on the axis.
   for (int i = 2; i <= 3; ++i) m->GetMemberSpan(i)->setSpanAlignementType(sat_CenterToCenter);
   m->RecalculateSpanOffsets();
   for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(m->GetMemberSpan(i)->verticalOffset(), 0) << i;
+  EXPECT_NEAR(m->GetMemberSupport(2)->verticalOffset(), 0, 1e-3);  // max(-150, 0)
+  m->GetMemberSpan(2)->setSpanAlignementType(sat_BottomToBottom);
+  m->RecalculateSpanOffsets();
+  EXPECT_NEAR(m->GetMemberSpan(2)->verticalOffset(), -150, 1e-3);  // 0 + (-150 - 0)
 }
 
 TEST_F(MemberDrawingDataTest, BlockingPositionsOfWebbedBeams) {
@@ -148,7 +140,8 @@ TEST_F(MemberDrawingDataTest, BlockingPositionsOfWebbedBeams) {
 }
 
 TEST_F(MemberDrawingDataTest, PaintBoxFramesTheMemberAtZoomOne) {
-  if (!DrawingDataGuiApplication()) GTEST_SKIP() << "another application object is running";
+  // Margins in text lines need fonts, and fonts a GUI application.
+  if (!materials_test::GuiApplication()) GTEST_SKIP() << "another application object is running";
   VeskSystemDataClass settings(nullptr);
   auto m = Beam({0, 4000});
   UseSteel(m->materialData(), UBOfDepth("310UB", 300));
