@@ -23,6 +23,8 @@ class SpanRestraintDataClass;
 class SpanColumnRestraintDataClass;
 class VeskCompMemberClass;
 class VeskSystemDataClass;
+class VeskPlaneClass;
+class TVeskPaintBox;
 struct SpanScheduleDataRecord;
 
 enum SpanAlignementTypeSet : std::uint8_t { sat_TotToTop, sat_CenterToCenter, sat_BottomToBottom };
@@ -128,6 +130,10 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   double materialCost() const;
   double treatmentCost() const;
   double energy() const;
+  // The span's end cuts as the elevation draws them: an I-beam of one
+  // material runs on through inner supports, so it is cut square there.
+  void ApplyStartCuttingPlaneOnDrawing(const TVeskPaintBox& pb, VeskPlaneClass& plane) const;
+  void ApplyEndCuttingPlaneOnDrawing(const TVeskPaintBox& pb, VeskPlaneClass& plane) const;
 
   VeskCompMemberSpanSaveDataType spanData2;
 

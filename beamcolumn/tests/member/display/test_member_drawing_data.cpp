@@ -5,6 +5,8 @@
 #include "SteelWeb.h"
 #include "VeskCompMemberHole.h"
 #include "VeskFace.h"
+#include "VeskPlane.h"
+#include "TimberMaterial.h"
 #include "VeskPaintBox.h"
 #include "VeskCompSystemData.h"
 
@@ -173,6 +175,39 @@ TEST_F(MemberDrawingDataTest, PaintBoxFramesTheMemberAtZoomOne) {
   m->SetPaintBox(pb, &settings);
   EXPECT_EQ(pb.margineSize(), (TRect{4, 2, 2, 2}));
   pb.canvas().Release();
+}
+
+TEST_F(MemberDrawingDataTest, IBeamsAreCutSquareAtInnerSupports) {
+  TVeskPaintBox pb;
+  struct Case {
+    TimberType type;
+    // Square (true) or on the span's own cut: span 1, 2, 3 start, then end.
+    bool squareStart[3], squareEnd[3];
+  } cases[] = {
+      {MIB, {false, true, true}, {true, true, false}},
+      {MTB, {false, true, true}, {true, true, false}},
+      {GLB, {false, false, false}, {false, false, false}},
+  };
+  for (const Case& c : cases) {
+    auto m = Beam({0, 3000, 6000, 9000});
+    VeskCompMaterialDataClass* data = m->materialData();
+    data->setSpanMaterialType(smt_Timber);
+    data->timberData()->setMaterial(job.AddTimber(QStringLiteral("T"), c.type));
+    for (int i = 1; i <= 3; ++i) {
+      VeskCompMemberSpanClass* span = m->GetMemberSpan(i);
+      span->ICuttingPlane()->setLength(50);  // 50 mm beyond each node
+      span->JCuttingPlane()->setLength(50);
+      VeskPlaneClass start(nullptr), end(nullptr);
+      span->ApplyStartCuttingPlaneOnDrawing(pb, start);
+      span->ApplyEndCuttingPlaneOnDrawing(pb, end);
+      const float x = float(3000 * (i - 1));
+      // Square: at the node, normal along the member; else 50 beyond it.
+      EXPECT_FLOAT_EQ(start.origin().X, c.squareStart[i - 1] ? x : x - 50) << c.type << " span " << i;
+      EXPECT_FLOAT_EQ(end.origin().X, c.squareEnd[i - 1] ? x + 3000 : x + 3050) << c.type << " span " << i;
+      if (c.squareStart[i - 1]) EXPECT_FLOAT_EQ(start.normal().X, -1);
+      if (c.squareEnd[i - 1]) EXPECT_FLOAT_EQ(end.normal().X, 1);
+    }
+  }
 }
 
 }  // namespace
