@@ -472,6 +472,16 @@ class VeskCompMemberClass : public VeskMemberClass,
   void UpdateConnectionsStrings(QStringList& resultList);
   // Vertical drawing offsets of the spans and supports of the current axis.
   void RecalculateSpanOffsets();
+  // Texts of the elevation: the caption of the current axis (with the
+  // combined heading of the current combination when loads are drawn), the
+  // dimension lines, and a support's reactions (empty when too small).
+  QString GetElevationCaption(bool drawLoads) const;
+  QString GetSpanDimensionText(int spanNumber) const;
+  QString GetOverallDimensionText() const;
+  static QString ReactionText(double reaction, const VeskSystemDataClass* settings);
+  static QString HorizontalReactionText(double horizontal, const VeskSystemDataClass* settings);
+  static QString MomentReactionText(double moment, const VeskSystemDataClass* settings);
+  static QString AxialReactionText(double axial, const VeskSystemDataClass* settings);
   // Alignment, world rectangle and margins of a 2D surface at zoom 1.
   void SetPaintBox(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const;
   // The whole-member web or timber piece with the member's holes cut in.
