@@ -55,9 +55,7 @@ QString VeskCompMemberClass::GetSpanDimensionText(int spanNumber) const {
 QString VeskCompMemberClass::GetOverallDimensionText() const {
   const int n = numberOfMemberSpans();
   if (n < 2) return QString();  // one span: its own line says it all
-  double base = 0;
-  for (int i = 1; i <= n; ++i) base += GetMemberSpan(i)->baseLength();
-  QString text = NoDecimals(base);
+  QString text = NoDecimals(baseLength());
   if (std::fabs(compData.Pitch) > 0.01)
     text += QStringLiteral(" (Slope length = ") + NoDecimals(memberLength()) + QStringLiteral(" mm, Slope = ") +
             FormatFloatDecimals(2, 2, compData.Pitch + (isColumn() ? 90 : 0), 0) + QStringLiteral(" Deg)");

@@ -102,11 +102,8 @@ QString VeskCompMemberClass::GetSpansString(bool useBase, bool showAdditional) c
         text += QStringLiteral(" - not continuous )");
         open = false;
       } else if (useBase) {
-        double base = 0;
-        for (int i = 1; i <= n; ++i)
-          if (const VeskCompMemberSpanClass* s = GetMemberSpan(i)) base += s->baseLength();
         text += QStringLiteral(" (T") + (isColumn() ? QStringLiteral("V") : QStringLiteral("H")) +
-                QStringLiteral("L >= ") + TextWhole(base) + QStringLiteral(" mm)");
+                QStringLiteral("L >= ") + TextWhole(baseLength()) + QStringLiteral(" mm)");
       } else {
         text += QStringLiteral(" (") + TextWhole(memberLength()) + QStringLiteral(" mm continuous)");
       }
@@ -152,10 +149,7 @@ QString VeskCompMemberClass::GetSizeString(const QString& separator) const {
   }
   const int n = numberOfMemberSpans();
   if (n == 0) return QString();
-  bool same = true;
-  for (int i = 1; i < n && same; ++i)
-    same = GetMemberSpan(i)->materialData()->HasSameMaterial(GetMemberSpan(i + 1)->materialData());
-  if (same) return GetMemberSpan(1)->GetSizeString();
+  if (hasSameMaterial()) return GetMemberSpan(1)->GetSizeString();
   // Spans of one material are grouped; the no-break space keeps "Span" and
   // its numbers on one line.
   const QChar noBreak(0x00A0);
