@@ -5,6 +5,7 @@
 // calculation. The member's parts and features reach it only through the
 // interfaces of VeskCompMemberInterfaces.h.
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -56,6 +57,11 @@ class VeskCompReinforcementClass;
 struct ReplaceMaterialDataRecord;
 class VeskCompMemberClass;
 struct TBeamDetails;
+struct SpanScheduleDataRecord;
+struct MemberScheduleDataRecord;
+class SteelWebClass;
+class SolidTimberClass;
+class TimberIBeamWebClass;
 
 // ---- The engine seam: what the member asks of the calculation engine. The
 // engine's registration installs one; without one a calculation is held.
@@ -702,6 +708,61 @@ class VeskCompMemberClass : public VeskMemberClass,
   double loadSpanLength(int i) const override;
   VariablesArray loadDesignVariables() const override { return compData.DesignXVariables; }
 
+  // ---- texts, quantities, connections and drawing data (member/display/) ----
+  // Report and schedule texts; line breaks "\r\n".
+  QString GetSpansString(bool useBase, bool showAdditional) const;
+  QString GetSpacingString() const;
+  QString GetSizeString(const QString& separator) const override;
+  void GetFrameMemberScheduleRecord(SpanScheduleDataRecord& record) const;
+  QString GetScheduleNote(const VeskSystemDataClass* settings) const;
+  QString GetWeightAndCostNote(const VeskSystemDataClass* settings) const;
+  QString GetReinForcementNote(const VeskSystemDataClass* settings) const;
+  QString GetITNote(const VeskSystemDataClass* settings) const;
+  QString GetLaminationNote() const;
+  QString GetScheduleRestraintNotes();
+  QString GetRestraintReportString(int spanNumber, int index, bool top) const;
+  bool printRestraintsToComps();
+  bool printRestraintsToSched();
+  bool GetPrintRestraintToComps(int spanNumber, int index, bool top) const;
+  bool GetPrintRestraintToSched(int spanNumber, int index, bool top) const;
+  void GetScheduleDataRecord(const VeskSystemDataClass* settings, MemberScheduleDataRecord& record) const;
+  // The factor text appended to a load's magnitude on a pitched member.
+  QString GetLoadAngleString(LoadAxisTypeSet axis, const VeskSystemDataClass* settings, const QString& loadType,
+                             double loadAngle) const;
+  // The marks this member's applied loads refer to, each followed by separator.
+  virtual QString GetDependencyOnString(const QString& separator, bool includeSource) const;
+  // Quantities of the common material over the weight length, computed on
+  // each call: kg, currency, MJ, mm³, mm².
+  double weight() const;
+  double materialCost() const;
+  double treatmentCost() const;
+  double energy() const;
+  double volume() const;
+  double sectionArea() const;
+  double outsideArea() const;
+  // The fastener lines of the supports: up condition, then down condition.
+  void UpdateConnectionsStrings(QStringList& resultList);
+  // Vertical drawing offsets of the spans and supports of the current axis.
+  void RecalculateSpanOffsets();
+  // Texts of the elevation: the caption of the current axis (with the
+  // combined heading of the current combination when loads are drawn), the
+  // dimension lines, and a support's reactions (empty when too small).
+  QString GetElevationCaption(bool drawLoads) const;
+  QString GetSpanDimensionText(int spanNumber) const;
+  QString GetOverallDimensionText() const;
+  static QString ReactionText(double reaction, const VeskSystemDataClass* settings);
+  static QString HorizontalReactionText(double horizontal, const VeskSystemDataClass* settings);
+  static QString MomentReactionText(double moment, const VeskSystemDataClass* settings);
+  static QString AxialReactionText(double axial, const VeskSystemDataClass* settings);
+  // Alignment, world rectangle and margins of a 2D surface at zoom 1.
+  void SetPaintBox(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const;
+  // The whole-member web or timber piece with the member's holes cut in.
+  bool UpdateDrawingPoints() override;
+  // Drawing-only elements, made on first need; none before.
+  SteelWebClass* drawSteelWeb() const;
+  SolidTimberClass* drawSolidTimber() const;
+  TimberIBeamWebClass* drawIBeamWeb() const;
+
  private:
   template <class T>
   T* AttachAt(T* element, const TPoint3D& point);
@@ -775,4 +836,10 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompMemberSpanClass* p_CurrentYSpan = nullptr;
   VeskCompTimberProfileClass* p_CurrentTimberProfile = nullptr;
   VeskObjectClass* p_FrameModel = nullptr;
+  // Drawing data (member/display/).
+  struct DrawingElements;
+  struct DrawingElementsDeleter {
+    void operator()(DrawingElements* elements) const;
+  };
+  std::unique_ptr<DrawingElements, DrawingElementsDeleter> p_DrawingElements;
 };

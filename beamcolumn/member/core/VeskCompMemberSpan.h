@@ -5,6 +5,7 @@
 // the member's interfaces.
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "VeskCompMemberInterfaces.h"
@@ -24,6 +25,9 @@ class VeskCompMemberClass;
 class VeskSystemDataClass;
 class VeskCompSystemDataClass;
 struct TBeamDetails;
+class VeskPlaneClass;
+class TVeskPaintBox;
+struct SpanScheduleDataRecord;
 
 enum SpanAlignementTypeSet : std::uint8_t { sat_TotToTop, sat_CenterToCenter, sat_BottomToBottom };
 std::span<const char* const> VeskEnumNames(SpanAlignementTypeSet);
@@ -115,6 +119,30 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   void RestoreAttribute(const QString& name, const QString& value) override;
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+
+  // ---- texts, weights and costs (member/display/) ----
+  // The schedule record of the material in force with NumOf = numberOf.
+  void GetScheduleDataRecord(int numberOf, SpanScheduleDataRecord& record) const;
+  QString GetSizeString() const;
+  QString GetSizeOnlyString() const;
+  QString GetBuildUpSizeString() const;
+  void UpdateBuildUpSizeStrings(QStringList& lines) const;
+  QString GetITNote(const VeskSystemDataClass* settings) const;
+  QString GetLaminationNote() const;
+  QString GetReinForcementNote(const VeskSystemDataClass* settings) const;
+  QString GetWeightAndCostNote(const VeskSystemDataClass* settings) const;
+  // Over start offset + span length + end offset: kg, mm³, mm², currency, MJ.
+  double weight() const;
+  double volume() const;
+  double outsideArea() const;
+  double sectionArea() const;
+  double materialCost() const;
+  double treatmentCost() const;
+  double energy() const;
+  // The span's end cuts as the elevation draws them: an I-beam of one
+  // material runs on through inner supports, so it is cut square there.
+  void ApplyStartCuttingPlaneOnDrawing(const TVeskPaintBox& pb, VeskPlaneClass& plane) const;
+  void ApplyEndCuttingPlaneOnDrawing(const TVeskPaintBox& pb, VeskPlaneClass& plane) const;
 
   VeskCompMemberSpanSaveDataType spanData2;
 
