@@ -91,24 +91,24 @@ TEST_F(FloorDynamicsTest, NaturalFrequencyAndImpulseVelocity) {
   // Kx = 10^12 / 450 = 2.2222e9; Ky = 3000 x 19^3 / 12 = 1.71475e6;
   // m = 98 x 0.3 = 29.4; r = 4 / 3: f1 = (pi / 2) sqrt(2.2222e9 /
   // (29.4 x 256) / 1000) sqrt(1 + 1.71475e6 x 6.7160 / 2.2222e9)
-  // = 1.5708 x 17.1826 x 1.002584 = 27.061 Hz.
+  // = 1.5708 x 17.1830 x 1.002588 = 27.061 Hz.
   const double Ky = RectangleSecondMoment(3000, 19);
   EXPECT_NEAR(Ky, 1.71475e6, 1e-6);
   const auto r = CheckNaturalFrequency(settings, 1e4, 1e8, Ky, 450, 4000);
   EXPECT_NEAR(r.Kx, 2.22222e9, 1e4);
   EXPECT_NEAR(r.f1, 27.061, 1e-3);
-  // N40 = ((40 / 27.061)^2 - 1)^0.25 (Kx / Ky)^0.25 x 3 / 4
-  //     = (1.18479 x 1296.0)^0.25 x 0.75 = 6.2800 x 0.75 = 4.7100;
-  // Vmax = (0.6 x 4.7100 + 0.4) x 4000 / (29.4 x 3 x 4 + 200) = 23.010;
-  // ratio = log10(23.010) / (1.2 + 27.061 x 2 x 1.2 / 100) = 1.36192 / 1.84949.
+  // N40 = (((40 / 27.061)^2 - 1) Kx / Ky)^0.25 x 3 / 4 = 6.2599 x 0.75 = 4.6949;
+  // Vmax = (0.6 x 4.6949 + 0.4) x 4000 / (29.4 x 3 x 4 + 200) = 23.278;
+  // ratio = log10(23.278) / (1.2 + 27.061 x 2 x 1.2 / 100) = 1.36694 / 1.84946 = 0.73910.
   const double y = 40 / r.f1;
   const double n40 = std::pow((y * y - 1) * r.Kx / Ky, 0.25) * 0.75;
   EXPECT_NEAR(r.n40, n40, 1e-9);
   const double vmax = (0.6 * n40 + 0.4) * 4000 / (29.4 * 12 + 200);
   EXPECT_NEAR(r.vmax, vmax, 1e-9);
   EXPECT_NEAR(r.ratio, std::log10(vmax) / (1.2 + r.f1 * 0.024), 1e-12);
-  EXPECT_GT(r.ratio, 0.7);
-  EXPECT_LT(r.ratio, 0.8);
+  EXPECT_NEAR(r.n40, 4.69494, 1e-5);
+  EXPECT_NEAR(r.vmax, 23.2776, 1e-4);
+  EXPECT_NEAR(r.ratio, 0.73910, 1e-5);
 
   // Above 40 Hz there is no dynamic check; the entered frequency decides
   // with the impact-velocity setting, f1 still reported.
