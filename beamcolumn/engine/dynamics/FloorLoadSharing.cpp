@@ -48,6 +48,23 @@ LoadDistributionResult LoadDistribution(const LoadDistributionInput& in, const c
 
 double Bounded(double g, double low, double high) { return std::min(std::max(g, low), high); }
 
+// The grid's factors: five of the member's table from `first`, or the two
+// overhang factors of a cantilever.
+LoadDistributionInput GridInput(bool cantilever, int first, double L, double designSpan, double crossingSpacing,
+                                double km, double kc) {
+  LoadDistributionInput grid;
+  grid.cantilever = cantilever;
+  for (int i = 1; i <= 5; ++i)
+    grid.c[static_cast<std::size_t>(i)] =
+        cantilever ? (i <= 2 ? LoadSharingOverhangFactor(i) : 0.0) : LoadSharingCompFactor(first + i - 1);
+  grid.spanLength = L;
+  grid.designSpan = designSpan;
+  grid.crossingSpacing = crossingSpacing;
+  grid.Kb = km;
+  grid.Kc = kc;
+  return grid;
+}
+
 }  // namespace
 
 double LoadSharingCompFactor(int i) { return i >= 1 && i <= 10 ? kCompFactors[static_cast<std::size_t>(i)] : 0.0; }
@@ -176,17 +193,8 @@ PointLoadSharingResult CalculatePointLoadSharing(const PointLoadSharingInput& in
       km = StiffnessRatio(in.yMod * in.Ixx * r.gBird, std::fabs(in.L));
     }
   }
-  LoadDistributionInput grid;
-  grid.cantilever = in.cantilever;
-  for (int i = 1; i <= 5; ++i)
-    grid.c[static_cast<std::size_t>(i)] = in.cantilever ? (i <= 2 ? LoadSharingOverhangFactor(i) : 0.0)
-                                                        : LoadSharingCompFactor(i);
-  grid.spanLength = in.L;
-  grid.designSpan = in.designSpan;
-  grid.crossingSpacing = in.crossingSpacing;
-  grid.Kb = km;
-  grid.Kc = kc;
-  r.grid = CalculateGridLoadSharingG42(grid);
+  r.grid = CalculateGridLoadSharingG42(
+      GridInput(in.cantilever, 1, in.L, in.designSpan, in.crossingSpacing, km, kc));
   double g = LoadSharingFloorPosition(r.grid.factor, in.location);
   if (g < 1) {
     if (!in.cantilever)
@@ -207,17 +215,8 @@ PointLoadSharingResult CalculatePartialLoadSharing(const PartialLoadSharingInput
     r.halted = CalculationHalted();
     return r;
   }
-  LoadDistributionInput grid;
-  grid.cantilever = in.cantilever;
-  for (int i = 1; i <= 5; ++i)
-    grid.c[static_cast<std::size_t>(i)] = in.cantilever ? (i <= 2 ? LoadSharingOverhangFactor(i) : 0.0)
-                                                        : LoadSharingCompFactor(i + 5);
-  grid.spanLength = in.L;
-  grid.designSpan = in.designSpan;
-  grid.crossingSpacing = in.crossingSpacing;
-  grid.Kb = km;
-  grid.Kc = kc;
-  r.grid = CalculateGridLoadSharingG43(grid);
+  r.grid = CalculateGridLoadSharingG43(
+      GridInput(in.cantilever, 6, in.L, in.designSpan, in.crossingSpacing, km, kc));
   double g = r.grid.factor;
   if (in.location == clt_EdgeBeam || in.location == clt_SecondBeam || in.location == clt_MiddleBeam) {
     g = LoadSharingFloorPosition(g, static_cast<CrossingLocationTypeSet>(in.location));

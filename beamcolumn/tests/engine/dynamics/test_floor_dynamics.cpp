@@ -1,19 +1,16 @@
 // Floor vibration of a 4000 mm span, EI 10^12 N mm2, members at 450 mm,
 // crossing members EIxx 10^10 N mm2 at 1200 mm, default material factors.
-#include "BeamColumnTestSupport.h"
-
 #include <cmath>
 
 #include "FloorDynamics.h"
-#include "VeskInputCheck.h"
+#include "EngineHaltTestSupport.h"
 
 namespace floor_dynamics_test {
 
-class FloorDynamicsTest : public ::testing::Test {
+class FloorDynamicsTest : public engine_halt_test::EngineHaltTest {
  protected:
   void SetUp() override {
-    ClearInputErrors();
-    VeskHeadlessMessages().clear();
+    EngineHaltTest::SetUp();
     in.L = 4000;
     in.E = 1e4;
     in.I = 1e8;
@@ -23,7 +20,6 @@ class FloorDynamicsTest : public ::testing::Test {
     in.crossingSpacing = 1200;
     dv.fill(0);
   }
-  void TearDown() override { ClearInputErrors(); }
   VeskMaterialSaveDataType material;
   VariablesArray dv{};
   StaticLoadResponseInput in;

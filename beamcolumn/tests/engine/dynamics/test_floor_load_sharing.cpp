@@ -1,22 +1,14 @@
 // Load sharing between floor members. A 4000 mm span with EI 10^12 N mm2
 // has Kb = 10^12 / 4000^3 = 15.625 N/mm; members at 450 mm.
-#include "BeamColumnTestSupport.h"
-
 #include <cmath>
 
 #include "FloorLoadSharing.h"
-#include "VeskInputCheck.h"
+#include "EngineHaltTestSupport.h"
 
 namespace floor_load_sharing_test {
 
-class FloorLoadSharingTest : public ::testing::Test {
+class FloorLoadSharingTest : public engine_halt_test::EngineHaltTest {
  protected:
-  void SetUp() override {
-    ClearInputErrors();
-    VeskHeadlessMessages().clear();
-  }
-  void TearDown() override { ClearInputErrors(); }
-  static bool Halted() { return InputErrorCodes.Contains(icc_CalculationHalted); }
   static QString AllMessages() {
     QString all;
     for (const auto& r : VeskHeadlessMessages().records()) all += r.Text + ' ';

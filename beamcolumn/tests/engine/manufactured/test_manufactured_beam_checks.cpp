@@ -1,22 +1,12 @@
 // Strength checks of I-joists, webbed beams and cross-laminated panels.
-#include "BeamColumnTestSupport.h"
-
 #include <cmath>
 
 #include "ManufacturedBeamChecks.h"
-#include "VeskInputCheck.h"
+#include "EngineHaltTestSupport.h"
 
 namespace manufactured_beam_checks_test {
 
-class ManufacturedBeamChecksTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ClearInputErrors();
-    VeskHeadlessMessages().clear();
-  }
-  void TearDown() override { ClearInputErrors(); }
-  static bool Halted() { return InputErrorCodes.Contains(icc_CalculationHalted); }
-};
+class ManufacturedBeamChecksTest : public engine_halt_test::EngineHaltTest {};
 
 TEST_F(ManufacturedBeamChecksTest, K12CaseAndNegativeMomentFactor) {
   struct Case {

@@ -1,13 +1,11 @@
 // Deflection, shear deflection and bearing of manufactured timber spans.
-#include "BeamColumnTestSupport.h"
-
 #include "ManufacturedBeamChecks.h"
 #include "ManufacturedServiceability.h"
-#include "VeskInputCheck.h"
+#include "EngineHaltTestSupport.h"
 
 namespace manufactured_serviceability_test {
 
-class ManufacturedServiceabilityTest : public ::testing::Test {
+class ManufacturedServiceabilityTest : public engine_halt_test::EngineHaltTest {
  protected:
   void SetUp() override {
     ClearInputErrors();
