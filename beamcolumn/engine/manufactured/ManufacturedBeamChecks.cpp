@@ -204,3 +204,17 @@ CrossLamPunchingResult CheckCrossLamPunching(const CrossLamPunchingInput& in) {
   r.ratio = r.punchingCapacity <= 1e-6 ? kManufacturedRatioExceeded : std::fabs(in.P / r.punchingCapacity);
   return r;
 }
+
+CrossLamPointResult CheckCrossLamAtPoint(const CrossLamPointInput& in) {
+  CrossLamPointResult r;
+  r.shearCapacity = in.designWidth * (in.yAxis ? in.maxAllowShearY : in.maxAllowShearPerp) / 1000;
+  const double factor = in.useK1 ? in.manK1 : in.chiShear;
+  if (in.N != 0) r.axialRatio = CapacityRatio(in.N, factor * in.maxAxialX * in.K1);
+  if (in.shearRulePasses && in.V != 0) r.shearRatio = CapacityRatio(in.V, factor * r.shearCapacity * in.K1);
+  if (in.M != 0) {
+    const double Ma = in.yAxis ? in.maxAllowMomentY : (in.M <= 0 ? in.maxAllowMomNegX : in.maxAllowMomPosX);
+    // A moment without a published capacity fails rather than passes.
+    r.momentRatio = CapacityRatio(in.M, in.chiShear * Ma * in.K1);
+  }
+  return r;
+}

@@ -134,3 +134,21 @@ struct CrossLamPunchingResult {
   double shearPerimLength = 0, punchingCapacity = 0, ratio = 0;
 };
 CrossLamPunchingResult CheckCrossLamPunching(const CrossLamPunchingInput& in);
+
+// Axial, shear and moment ratios of a cross-laminated panel at a point.
+struct CrossLamPointInput {
+  double N = 0, V = 0, M = 0;  // kN, kN, kNm
+  bool yAxis = false;
+  bool useK1 = false;
+  double manK1 = 1, chiShear = 1, K1 = 1;
+  double designWidth = 0;                       // mm
+  double maxAllowShearPerp = 0, maxAllowShearY = 0;  // per metre of width
+  double maxAxialX = 0;                         // kN
+  double maxAllowMomentY = 0, maxAllowMomNegX = 0, maxAllowMomPosX = 0;  // kNm
+  bool shearRulePasses = true;
+};
+struct CrossLamPointResult {
+  double shearCapacity = 0;  // kN per panel
+  double axialRatio = 0, shearRatio = 0, momentRatio = 0;
+};
+CrossLamPointResult CheckCrossLamAtPoint(const CrossLamPointInput& in);

@@ -232,4 +232,33 @@ TEST_F(ManufacturedBeamChecksTest, ReinforcementCapacityAndWebStiffness) {
   EXPECT_TRUE(Halted());
 }
 
+TEST_F(ManufacturedBeamChecksTest, CrossLamRatiosByAxisAndMomentSign) {
+  CrossLamPointInput in;
+  in.designWidth = 1200;
+  in.maxAllowShearPerp = 50;  // 1200 x 50 / 1000 = 60 kN
+  in.maxAllowShearY = 40;     // 48 kN
+  in.maxAxialX = 500;
+  in.maxAllowMomNegX = 30;
+  in.maxAllowMomPosX = 40;
+  in.maxAllowMomentY = 20;
+  in.chiShear = 0.8;
+  in.K1 = 0.8;
+  in.N = -64;
+  in.V = 19.2;
+  in.M = 16;
+  auto r = CheckCrossLamAtPoint(in);
+  // 64 / (0.8 x 500 x 0.8) = 0.2; 19.2 / (0.8 x 60 x 0.8) = 0.5; 16 / (0.8 x 40 x 0.8) = 0.625.
+  EXPECT_NEAR(r.axialRatio, 0.2, 1e-12);
+  EXPECT_NEAR(r.shearRatio, 0.5, 1e-12);
+  EXPECT_NEAR(r.momentRatio, 0.625, 1e-12);
+  in.M = -16;  // 16 / (0.8 x 30 x 0.8) = 0.8333
+  EXPECT_NEAR(CheckCrossLamAtPoint(in).momentRatio, 0.83333, 1e-5);
+  in.yAxis = true;  // 16 / (0.8 x 20 x 0.8) = 1.25; shear 19.2 / (0.8 x 48 x 0.8) = 0.625
+  r = CheckCrossLamAtPoint(in);
+  EXPECT_NEAR(r.momentRatio, 1.25, 1e-12);
+  EXPECT_NEAR(r.shearRatio, 0.625, 1e-12);
+  in.maxAllowMomentY = 0;
+  EXPECT_EQ(CheckCrossLamAtPoint(in).momentRatio, kManufacturedRatioExceeded);
+}
+
 }  // namespace manufactured_beam_checks_test
