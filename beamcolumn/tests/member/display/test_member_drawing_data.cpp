@@ -86,7 +86,7 @@ TEST_F(MemberDrawingDataTest, SpanOffsetsFollowTheAlignment) {
   for (int i = 2; i <= 3; ++i) m->GetMemberSpan(i)->setSpanAlignementType(sat_TotToTop);
   // Sections drawn as rectangles 150 wide, centred on the member's axis.
   const double depths[] = {300, 200, 400};
-  for (int i = 1; i <= 3; ++i) {
+  auto drawSection = [&](int i) {
     VeskCompMemberSpanClass* span = m->GetMemberSpan(i);
     span->boundingRect();  // the span's own (empty) faces first
     VeskFaceClass* face = span->CreateAndAddFace();
@@ -94,7 +94,8 @@ TEST_F(MemberDrawingDataTest, SpanOffsetsFollowTheAlignment) {
     for (const TPoint3D& p : {TPoint3D{-75, -h, 0}, TPoint3D{75, -h, 0}, TPoint3D{75, h, 0}, TPoint3D{-75, h, 0},
                               TPoint3D{-75, -h, 0}})
       face->CreateAndAddFacePoint(p);
-  }
+  };
+  for (int i = 1; i <= 3; ++i) drawSection(i);
   auto tops = [&](int i) { return m->GetMemberSpan(i)->boundingRect().Top + m->GetMemberSpan(i)->verticalOffset(); };
   m->RecalculateSpanOffsets();
   ASSERT_GT(m->GetMemberSpan(1)->boundingRect().Top, 0);
@@ -117,6 +118,8 @@ TEST_F(MemberDrawingDataTest, SpanOffsetsFollowTheAlignment) {
   for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(m->GetMemberSpan(i)->verticalOffset(), 0) << i;
   EXPECT_NEAR(m->GetMemberSupport(2)->verticalOffset(), 0, 1e-3);  // max(-150, 0)
   m->GetMemberSpan(2)->setSpanAlignementType(sat_BottomToBottom);
+  // The edit redraws the member: span 1 draws its section again.
+  if (m->GetMemberSpan(1)->boundingRect().Bottom >= m->GetMemberSpan(1)->boundingRect().Top) drawSection(1);
   m->RecalculateSpanOffsets();
   EXPECT_NEAR(m->GetMemberSpan(2)->verticalOffset(), -150, 1e-3);  // 0 + (-150 - 0)
 }
