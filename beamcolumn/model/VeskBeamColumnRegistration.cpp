@@ -1,4 +1,5 @@
 #include "VeskBeamColumnRegistration.h"
+#include "VeskCompModelRegistration.h"
 
 #include "ConcreteData.h"
 #include "MemberSpanConcreteData.h"
@@ -221,4 +222,6 @@ void RegisterBeamColumnClasses() {
   // The member's single loads reach the engine's position texts this way.
   static const LoadPositionTexts positionTexts;
   SetCompLoadPositionTexts(&positionTexts);
+  // The model after the member and its parts.
+  RegisterCompModelClasses();
 }

@@ -18,6 +18,7 @@
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSingleLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
+#include "VeskTextUtils.h"
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskCompNode.h"
 #include "VeskCompWindData.h"
@@ -345,6 +346,17 @@ VeskCompMemberUDLoadClass* VeskCompMemberClass::CreateAndAddMemberUDLoad(const Q
   u->setDescription(description);
   u->setNumber(p_UDLoadList.count());
   return u;
+}
+
+void VeskCompMemberClass::SortMemberUDLoads(int index) {
+  using U = VeskCompMemberUDLoadClass;
+  if (index == 0)
+    p_UDLoadList.Sort([](const U* a, const U* b) { return a->number() < b->number(); });
+  else if (index == 1)
+    p_UDLoadList.Sort([](const U* a, const U* b) {
+      if (a->isImported() != b->isImported()) return b->isImported();
+      return NaturalTextLess(a->name(), b->name());
+    });
 }
 
 VeskCompTimberProfileClass* VeskCompMemberClass::CreateAndTimberProfile() {
