@@ -7,17 +7,13 @@
 #include "VeskCompMaterialData.h"
 #include "VeskCompModelSystemData.h"
 #include "VeskCoordinateSystem.h"
+#include "CompModelListItem.h"
 #include "VeskStream.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(VeskCompModelClass, VeskCommonModelClass)
 
 namespace {
-
-template <class List>
-auto* CompModelItemOrNone(const List& list, int i) {
-  return i >= 1 && i <= list.count() ? list.GetItem(i) : nullptr;
-}
 
 // The registered reader class of each frame model kind; a kind whose reader
 // is not registered gets the base frame model.
@@ -47,16 +43,16 @@ bool VeskCompModelClass::hasMissingData() const {
 // ---- lists ----
 
 VeskCompMemberClass* VeskCompModelClass::GetCompMember(int i) const {
-  return dynamic_cast<VeskCompMemberClass*>(CompModelItemOrNone(memberList(), i));
+  return dynamic_cast<VeskCompMemberClass*>(CompModelListItem(memberList(), i));
 }
 VeskCompMemberClass* VeskCompModelClass::GetDeletedCompMember(int i) const {
-  return dynamic_cast<VeskCompMemberClass*>(CompModelItemOrNone(deletedMemberList(), i));
+  return dynamic_cast<VeskCompMemberClass*>(CompModelListItem(deletedMemberList(), i));
 }
 VeskCompMemberUDLoadClass* VeskCompModelClass::GetMemberUDLoad(int i) const {
-  return CompModelItemOrNone(p_MemberUDLoadList, i);
+  return CompModelListItem(p_MemberUDLoadList, i);
 }
 VeskCompFrameModelClass* VeskCompModelClass::GetFrameModel(int i) const {
-  return CompModelItemOrNone(p_FrameModelList, i);
+  return CompModelListItem(p_FrameModelList, i);
 }
 
 std::vector<VeskCompMemberClass*> VeskCompModelClass::CompMembers() const {

@@ -10,6 +10,7 @@
 #include "VeskCompMember.h"
 #include "VeskExceptions.h"
 #include "VeskReportSelection.h"
+#include "CompModelListItem.h"
 #include "VeskStream.h"
 #include "VeskXMLWriter.h"
 
@@ -37,11 +38,6 @@ constexpr FrameViewFlag kFrameViewWriteOrder[fvf_Count] = {
     fvf_ShowMaterialData,    fvf_ShowAppliedLoads,    fvf_ShowJointLoads,    fvf_ShowNodeReactionL,
     fvf_ShowNodeReactionNL,  fvf_ShowNodeDeflectionL, fvf_ShowNodeDeflectionNL, fvf_ShowNodeLCReactions,
     fvf_ShowNodeLCDeflections, fvf_ShowNodeResultsX,  fvf_ShowNodeResultsY,  fvf_ShowNodeResultsZ};
-
-template <class List>
-auto* FrameItemOrNone(const List& list, int i) {
-  return i >= 1 && i <= list.count() ? list.GetItem(i) : nullptr;
-}
 
 double FramePointDistance(const TPoint3D& a, const TPoint3D& b) {
   const double dx = double(a.X) - b.X, dy = double(a.Y) - b.Y, dz = double(a.Z) - b.Z;
@@ -116,16 +112,16 @@ VeskCompFrameLoadCombinationClass* VeskCompFrameModelClass::CreateAndAddLoadComb
 }
 
 VeskCompFrameNodeClass* VeskCompFrameModelClass::GetNode(int i) const {
-  return static_cast<VeskCompFrameNodeClass*>(FrameItemOrNone(p_NodeList, i));
+  return static_cast<VeskCompFrameNodeClass*>(CompModelListItem(p_NodeList, i));
 }
 VeskCompFrameMemberSpanClass* VeskCompFrameModelClass::GetMemberSpan(int i) const {
-  return FrameItemOrNone(p_MemberSpanList, i);
+  return CompModelListItem(p_MemberSpanList, i);
 }
 VeskCompFrameSectionClass* VeskCompFrameModelClass::GetSection(int i) const {
-  return FrameItemOrNone(p_SectionList, i);
+  return CompModelListItem(p_SectionList, i);
 }
 VeskCompFrameLoadCombinationClass* VeskCompFrameModelClass::GetLoadCombination(int i) const {
-  return FrameItemOrNone(p_LoadCombinationList, i);
+  return CompModelListItem(p_LoadCombinationList, i);
 }
 
 VeskCompFrameNodeClass* VeskCompFrameModelClass::GetNodeByName(const QString& name) const {

@@ -4,6 +4,7 @@
 
 #include "VeskCompMember.h"
 #include "VeskCompMemberModel.h"
+#include "CompModelListItem.h"
 #include "VeskCompReadModel.h"
 #include "VeskCompSteelWebStiffnerDimensionsCollection.h"
 #include "VeskCompTimberWebStiffnerDimensionsCollection.h"
@@ -14,11 +15,6 @@
 VESK_CLASS_IMPL(VeskCompCommonDataCollectionClass, VeskCommonDataCollectionClass)
 
 namespace {
-
-template <class List>
-auto* CommonDataItemOrNone(const List& list, int i) {
-  return i >= 1 && i <= list.count() ? list.GetItem(i) : nullptr;
-}
 
 constexpr int kAutoSelectDefaultCount = 5;
 
@@ -56,13 +52,13 @@ void VeskCompCommonDataCollectionClass::LoadFromFile(const QString& databaseFold
 }
 
 VeskCompLCFactorsCollectionTemplateClass* VeskCompCommonDataCollectionClass::GetLCFactorsTemplate(int i) const {
-  return CommonDataItemOrNone(p_LCFactorsTemplateList, i);
+  return CompModelListItem(p_LCFactorsTemplateList, i);
 }
 VeskCompDeflectionClass* VeskCompCommonDataCollectionClass::GetDeflection(int i) const {
-  return CommonDataItemOrNone(p_DeflectionList, i);
+  return CompModelListItem(p_DeflectionList, i);
 }
 VeskCompAutoSelectClass* VeskCompCommonDataCollectionClass::GetAutoSelect(int i) const {
-  return CommonDataItemOrNone(p_AutoSelectList, i);
+  return CompModelListItem(p_AutoSelectList, i);
 }
 
 // ---- templates ----
