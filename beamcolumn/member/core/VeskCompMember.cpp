@@ -348,6 +348,8 @@ VeskCompMemberUDLoadClass* VeskCompMemberClass::CreateAndAddMemberUDLoad(const Q
   return u;
 }
 
+void VeskCompMemberClass::RemoveMemberUDLoad(VeskCompMemberUDLoadClass* list) { p_UDLoadList.Remove(list); }
+
 void VeskCompMemberClass::SortMemberUDLoads(int index) {
   using U = VeskCompMemberUDLoadClass;
   if (index == 0)

@@ -281,7 +281,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompMemberGridElementClass* CreateAndAddGridElement();
   VeskCompMemberRestraintClass* CreateAndAddRestraint(const TPoint3D& np, int listIndex);
   VeskCompMemberUDLoadClass* CreateAndAddMemberUDLoad(const QString& name, const QString& description);
-  void RemoveMemberUDLoad(VeskCompMemberUDLoadClass* list) { p_UDLoadList.Remove(list); }
+  void RemoveMemberUDLoad(VeskCompMemberUDLoadClass* list);
   // 0 by number; 1 by name, the member's own lists before imported ones.
   void SortMemberUDLoads(int index);
   VeskCompTimberProfileClass* CreateAndTimberProfile();
