@@ -1,6 +1,9 @@
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompModelRegistration.h"
 
+#include "MemberDesignVariables.h"
+#include "VeskCompMember.h"
+
 #include "ConcreteData.h"
 #include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
@@ -222,6 +225,8 @@ void RegisterBeamColumnClasses() {
   // The member's single loads reach the engine's position texts this way.
   static const LoadPositionTexts positionTexts;
   SetCompLoadPositionTexts(&positionTexts);
+  // Span and spacing texts are read over the engine's design variables.
+  SetCompDesignVariablesUpdate(&UpdateMemberDesignVariables);
   // The model after the member and its parts.
   RegisterCompModelClasses();
 }
