@@ -18,7 +18,6 @@
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSingleLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
-#include "VeskTextUtils.h"
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskCompNode.h"
 #include "VeskCompWindData.h"
@@ -331,17 +330,6 @@ VeskCompMemberUDLoadClass* VeskCompMemberClass::CreateAndAddMemberUDLoad(const Q
 }
 
 void VeskCompMemberClass::RemoveMemberUDLoad(VeskCompMemberUDLoadClass* list) { p_UDLoadList.Remove(list); }
-
-void VeskCompMemberClass::SortMemberUDLoads(int index) {
-  using U = VeskCompMemberUDLoadClass;
-  if (index == 0)
-    p_UDLoadList.Sort([](const U* a, const U* b) { return a->number() < b->number(); });
-  else if (index == 1)
-    p_UDLoadList.Sort([](const U* a, const U* b) {
-      if (a->isImported() != b->isImported()) return b->isImported();
-      return NaturalTextLess(a->name(), b->name());
-    });
-}
 
 VeskCompTimberProfileClass* VeskCompMemberClass::CreateAndTimberProfile() {
   return p_TimberProfileList.Add(std::make_unique<VeskCompTimberProfileClass>(this));

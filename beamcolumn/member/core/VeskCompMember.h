@@ -288,8 +288,6 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompMemberRestraintClass* CreateAndAddRestraint(const TPoint3D& np, int listIndex);
   VeskCompMemberUDLoadClass* CreateAndAddMemberUDLoad(const QString& name, const QString& description);
   void RemoveMemberUDLoad(VeskCompMemberUDLoadClass* list);
-  // 0 by number; 1 by name, the member's own lists before imported ones.
-  void SortMemberUDLoads(int index);
   VeskCompTimberProfileClass* CreateAndTimberProfile();
   // The first X load: the self weight.
   VeskCompMemberLoadClass* CreateDefaultLoad();
