@@ -1,4 +1,5 @@
 #include "VeskBeamColumnRegistration.h"
+#include "VeskCompModelRegistration.h"
 
 #include "MemberDesignVariables.h"
 #include "VeskCompMember.h"
@@ -226,4 +227,6 @@ void RegisterBeamColumnClasses() {
   SetCompLoadPositionTexts(&positionTexts);
   // Span and spacing texts are read over the engine's design variables.
   SetCompDesignVariablesUpdate(&UpdateMemberDesignVariables);
+  // The model after the member and its parts.
+  RegisterCompModelClasses();
 }

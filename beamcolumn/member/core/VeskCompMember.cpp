@@ -289,6 +289,8 @@ VeskCompMemberUDLoadClass* VeskCompMemberClass::CreateAndAddMemberUDLoad(const Q
   return u;
 }
 
+void VeskCompMemberClass::RemoveMemberUDLoad(VeskCompMemberUDLoadClass* list) { p_UDLoadList.Remove(list); }
+
 VeskCompTimberProfileClass* VeskCompMemberClass::CreateAndTimberProfile() {
   return p_TimberProfileList.Add(std::make_unique<VeskCompTimberProfileClass>(this));
 }

@@ -1,0 +1,212 @@
+#pragma once
+// The beam/column module's document: its marks with deleted marks and
+// schedules, the UD load lists taken from the load module, the frame models
+// read from outside analysis programs, the common library and the model
+// settings. It is written as "<job>.3NBM".
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "VeskCommonModel.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberUDLoad.h"
+
+class VeskCoordinateSystemClass;
+class VeskCompModelSystemDataClass;
+class VeskCompCommonDataCollectionClass;
+class IVeskLoadModel;
+class MaterialDataSetClass;
+struct ReplaceMaterialDataRecord;
+
+// Kinds of member input that can be pasted from one member to another.
+enum PasteMemberPropertiesType : std::uint8_t {
+  pmpt_Geometry, pmpt_Combination, pmpt_AddLoad, pmpt_ReplaceLoad, pmpt_Material,
+  pmpt_RestraintDefinition, pmpt_RestraintLocation, pmpt_Dynamics, pmpt_Notch, pmpt_Hole
+};
+using PasteMemberPropertiesTypeSet = std::uint32_t;
+enum PasteSpanPropertiesType : std::uint8_t {
+  pspt_Material, pspt_Haunch, pspt_Cope, pspt_CrossingData, pspt_EndConditions
+};
+using PasteSpanPropertiesTypeSet = std::uint32_t;
+using PasteSupportPropertiesTypeSet = std::uint32_t;
+constexpr std::uint32_t PasteBit(int kind) { return 1u << kind; }
+
+enum DrawingSearchTypeSet : std::uint8_t { dst_Picture, dst_Description };
+
+class VeskCompModelClass : public VeskCommonModelClass {
+  VESK_CLASS(VeskCompModelClass)
+ public:
+  explicit VeskCompModelClass(VeskObjectClass* parent);
+  ~VeskCompModelClass() override;
+
+  // ---- answers to the base ----
+  bool useMemberList() const override { return true; }
+  QString GetCommonDataFileName() const override { return QStringLiteral("VeskCompCommonData.3dta"); }
+  ReportTypeSet GetReportType() const override { return rt_Comp; }
+  QString dataExtensionXML() const override { return QStringLiteral(".3NBM"); }
+  bool hasMissingData() const override;
+
+  // ---- lists (1-based; none outside) ----
+  VeskCompMemberClass* GetCompMember(int i) const;
+  VeskCompMemberClass* GetDeletedCompMember(int i) const;
+  VeskCompMemberUDLoadClass* GetMemberUDLoad(int i) const;
+  VeskCompFrameModelClass* GetFrameModel(int i) const;
+  int numberOfMemberUDLoads() const { return p_MemberUDLoadList.count(); }
+  int numberOfFrameModels() const { return p_FrameModelList.count(); }
+  // Members of types 0, 3 and 5.
+  int numberOfCompMembers() const;
+  int numberOfMembersWithSteel() const;
+  // The first member of type 0, 4 or 5.
+  VeskCompMemberClass* GetFirstCompMember() const;
+  VeskCompModelSystemDataClass* compModelSystemData() const;
+  VeskCompCommonDataCollectionClass* compCommonDataCollection() const;
+  VeskCoordinateSystemClass* coordinateSystem() const { return p_CoordinateSystem.get(); }
+  bool coordinateSystemCalculated() const { return p_CoordinateSystemCalculated; }
+
+  // ---- members ----
+  VeskMemberClass* CreateAndAddMember(bool deleted) override;
+  VeskCompMemberClass* CreateAndAddCompMember(bool deleted);
+  VeskCompMemberUDLoadClass* CreateAndAddMemberUDLoad(const QString& name, const QString& description);
+  void ClearAllLists() override;
+
+  // ---- frame models ----
+  // Created through the reader class the kind names; until the readers are
+  // registered a kind gets the base frame model. None for fmt_None.
+  VeskCompFrameModelClass* CreateAndAddFrameModel(FrameModelTypeSet fmt);
+  QString GetNextFrameModelName(const QString& baseText) const;
+  bool FrameModelNameAlreadyExists(const QString& name, const VeskCompFrameModelClass* ifm) const;
+  void RemoveFrameModel(VeskCompFrameModelClass* ifm);
+  void RefreshMFMemberDescription(const QString& oldName, const VeskCompFrameModelClass* fm);
+  void SetUpdateFrameLoads(const VeskCompFrameModelClass* frameModel);
+  QString spansUsed(const VeskCompMemberClass* cm) const;
+  void AdjustNumberOfLoadCombinations();
+  VeskCompFrameModelClass* currentFrameModel() const { return p_CurrentFrameModel; }
+  void setCurrentFrameModel(VeskCompFrameModelClass* fm) { p_CurrentFrameModel = fm; }
+  void SaveItUndoRedoFrameModels(VeskMemoryStream& stream);
+  void RestoreItUndoRedoFrameModels(VeskMemoryStream& stream);
+
+  // ---- calculation order and dependencies ----
+  void CalculateMember(QObject* owner, VeskMemberClass* member, bool full, bool showErrors,
+                       VeskSystemDataClass* settings, VeskProgressClass* progress) override;
+  bool UpdateDependiciesList(QObject* owner, VeskSystemDataClass* settings, VeskCompMemberClass* member,
+                             std::vector<VeskCompMemberClass*>& list);
+  bool UpdateDependiciesFromList(VeskCompMemberClass* member, std::vector<VeskCompMemberClass*>& list,
+                                 int suppNumber, bool incAlternatives);
+  void SetCalculationQuerryForDependiciesFrom(VeskCompMemberClass* member, bool incAlternatives);
+  void DeleteMember(VeskMemberClass* member, bool withAlternatives) override;
+  void RemoveMember(VeskMemberClass* member, bool withAlternatives) override;
+  void UpdateMemberLoadsOnRenameMember(VeskCompMemberClass* member);
+  bool SortMemberList(int index) override;
+  bool OrderMembersForCalculation();
+  // Reorders the list so that every member comes after those whose loads it
+  // takes; false on a circular loading condition (with an owner, after the
+  // message).
+  bool OrderMembersByDependency(QObject* owner, VeskSystemDataClass* settings,
+                                std::vector<VeskCompMemberClass*>& list);
+
+  // ---- copy and paste ----
+  bool CanPasteMemberProperties(bool altGeo, PasteMemberPropertiesType kind) const;
+  bool CanPasteMemberProperties(bool altGeo) const;
+  bool CanPasteMemberSpanProperties(bool altGeo, PasteSpanPropertiesType kind) const;
+  bool CanPasteMemberSpanProperties(bool altGeo) const;
+  bool CanPasteMemberSupportProperties(bool altGeo, PasteSupportPropertiesType kind) const;
+  bool CanPasteMemberSupportProperties(bool altGeo) const;
+  void PasteMemberProperties(bool altGeo, PasteMemberPropertiesTypeSet kinds);
+  void PasteMemberSpanProperties(bool allSpans, bool altGeo, PasteSpanPropertiesTypeSet kinds);
+  void PasteMemberSupportProperties(bool allSupports, bool altGeo, PasteSupportPropertiesTypeSet kinds);
+  void CopyPasteGeometryDataFrom(bool altGeo);
+  void CopyPasteLoadCombinationDataFrom(bool altGeo) { PasteMemberProperties(altGeo, PasteBit(pmpt_Combination)); }
+  void CopyPasteAddLoadDataFrom(bool altGeo) { PasteMemberProperties(altGeo, PasteBit(pmpt_AddLoad)); }
+  void CopyPasteReplaceLoadDataFrom(bool altGeo) { PasteMemberProperties(altGeo, PasteBit(pmpt_ReplaceLoad)); }
+  void CopyPasteMaterialDataFrom() { PasteMemberProperties(false, PasteBit(pmpt_Material)); }
+  bool canCopyPasteGroupLoadData() const;
+  bool canCopyPasteLCData() const;
+  bool canCopyPasteLoadData() const;
+  bool canCopyPasteMaterialData() const;
+  bool canCopyPasteRestraintData() const;
+  // The span and support chosen for copying and the current support.
+  VeskCompMemberSpanClass* copyFromMemberSpan = nullptr;
+  VeskCompMemberSupportClass* copyFromMemberSupport = nullptr;
+  VeskCompMemberSupportClass* currentMemberSupport = nullptr;
+
+  // ---- missing and replaced library data ----
+  bool hasMissingMemberSpanCrossingData() const;
+  bool hasMissingMemberSpanFaciaData() const;
+  bool hasMissingMemberFaciaData() const;
+  bool hasMissingMemberSpanMaterialData() const;
+  bool hasMissingMemberMaterialData() const;
+  void UpdateMissingMemberMaterialData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                       const MaterialDataSetClass& newMds);
+  void UpdateMissingSpanMaterialData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                     const MaterialDataSetClass& newMds);
+  void ReplaceMemberMaterialData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                 const ReplaceMaterialDataRecord& rmd);
+  void ReplaceSpanMaterialData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                               const ReplaceMaterialDataRecord& rmd);
+  void StoreSaveMaterialData() override;
+  void FixUpMaterialData(VeskProgressClass* progress) override;
+  void UpdateOnMaterialDataChanged(VeskProgressClass* progress) override;
+  void SetMembersToValidateMaterial();
+
+  // ---- UD loads, alternatives, printing ----
+  void UpdateMemberUDLoads(VeskCommonBaseModelClass* loadModel, VeskSystemDataClass* settings) override;
+  // The rebuild from any load model that answers IVeskLoadModel.
+  void UpdateMemberUDLoadsFrom(const IVeskLoadModel& loads, VeskSystemDataClass* settings);
+  void SortMemberUDLoads(int index);
+  bool needVeskLoad() const;
+  void CreateAlternativeMembersFor(VeskCompMemberClass* source, VeskCompMemberClass* target, MemberTypeSet mt,
+                                   VeskProgressClass* progress);
+  void RemoveAlternativeMembersFor(const VeskCompMemberClass* source, MemberTypeSet mt);
+  void SetMemberStatusTypeForAlternativeMembers(const VeskCompMemberClass* source, MemberTypeSet mt,
+                                                MemberStatusTypeSet mst);
+  int NumberOfMembersWithReactionsToApply(const VeskCompMemberClass* cm, ReactionActionType rat) const;
+  void ClearUnusedResults();
+  bool hasMemberPrintToComps() const;
+  void SetMembersCurrentPrintToComps(ReportTypeSet rt, bool state, TDateTime checkDate, bool criticalOnly) override;
+  void SetMembersCurrentPrintToCompsRev(ReportTypeSet rt, bool state, bool criticalOnly) override;
+  void SetMembersForRevisions(bool state, bool criticalOnly, TDateTime checkDate) override;
+  void UpdateCurrentPrintingProperties() override;
+  void SetIFModelsCurrentPrintToComps(ReportTypeSet rt, bool state, TDateTime checkDate);
+  int NumberOfIFModelsCurrentPrintToComps() const;
+
+  // ---- 3D scene ----
+  // Fills this (scene) model with copies of the member, the members that
+  // restrain it and the members whose reactions it carries.
+  void Update3DDrawingData(VeskCompMemberClass* member, VeskSystemDataClass* settings);
+  void BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* settings) override;
+  TVeskVolumeF boundingVolume() const override;
+  void UpdateCoordinateSystemSize();
+  void ResetOpenGL() override;
+
+  // ---- object framework ----
+  void CreateLists() override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void RenumberComponents() override;
+  void FixUp() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SetModified() override;
+  void SetToRedraw() override;
+  void SetSelectedState(bool state) override;
+
+ private:
+  std::vector<VeskCompMemberClass*> CompMembers() const;
+  bool SortByDependencies(QObject* owner, VeskSystemDataClass* settings);
+
+  std::unique_ptr<VeskCoordinateSystemClass> p_CoordinateSystem;
+  VeskOwningList<VeskCompMemberUDLoadClass> p_MemberUDLoadList;
+  VeskCompFrameModelListClass p_FrameModelList;
+  VeskCompFrameModelClass* p_CurrentFrameModel = nullptr;
+  bool p_CoordinateSystemCalculated = false;
+};
+
+// The marks the applied loads of a member refer to by "R>", "A>" and "M>",
+// each followed by the separator; with incSource an alternative's primary
+// mark (the text before "~") comes before it.
+QString MemberDependencyOnString(const VeskCompMemberClass& member, const QString& separator, bool incSource);
+// Replaces the mark in the "R>", "A>" and "M>" references of the member's loads.
+void ReplaceMemberNameInLoads(VeskCompMemberClass& member, const QString& oldMark, const QString& newMark);
+// The message a circular loading condition shows, ending in the path.
+QString CircularLoadingMessage(const QString& path);

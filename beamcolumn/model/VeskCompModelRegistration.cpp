@@ -1,0 +1,17 @@
+#include "VeskCompModelRegistration.h"
+
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompModel.h"
+#include "VeskCompModelSystemData.h"
+#include "VeskCompSteelWebStiffnerDimensionsCollection.h"
+#include "VeskCompTimberWebStiffnerDimensionsCollection.h"
+
+void RegisterCompModelClasses() {
+  VeskObjectClass::RegisterClass(VeskCompModelSystemDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompModelClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompFrameModelClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompTimberWebStiffnerDimensionsCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompSteelWebStiffnerDimensionsCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompCommonDataCollectionClass::StaticClassInfo());
+}

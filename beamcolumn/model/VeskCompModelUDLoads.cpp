@@ -1,0 +1,229 @@
+// The UD load lists taken from the load module, alternatives of a copied
+// primary, and which members and frame models print.
+#include <cmath>
+
+#include "CalculationCombinationData.h"
+#include "CombinationReactionData.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompLoadModelInterface.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskProgress.h"
+#include "VeskReportSelection.h"
+#include "VeskRevision.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+bool MemberNeedsLoadModule(const VeskCompMemberClass& m) {
+  return (m.memberLoadsX() && m.memberLoadsX()->needVeskLoad()) ||
+         (m.memberLoadsY() && m.memberLoadsY()->needVeskLoad());
+}
+
+// The member's own three lists, every model list copied in by name, and the
+// imported lists the model no longer has taken out.
+void FixUpMemberUDLoads(VeskCompMemberClass& m, const VeskOwningList<VeskCompMemberUDLoadClass>& modelLists) {
+  static const char* const own[][2] = {{"NONE", "No UDL list"}, {"UDL1", "UDL list 1"}, {"UDL2", "UDL list 2"}};
+  for (const auto& o : own)
+    if (!m.GetMemberUDLoadByName(QString::fromLatin1(o[0])))
+      m.CreateAndAddMemberUDLoad(QString::fromLatin1(o[0]), QString::fromLatin1(o[1]));
+  for (const auto& u : modelLists) {
+    VeskCompMemberUDLoadClass* mine = m.GetMemberUDLoadByName(u->name());
+    if (!mine) mine = m.CreateAndAddMemberUDLoad(QString(), QString());
+    u->PastePropertiesTo(mine, true);
+  }
+  for (int i = 1; i <= m.numberOfMemberUDLoads();) {
+    VeskCompMemberUDLoadClass* mine = m.GetMemberUDLoad(i);
+    bool inModel = false;
+    for (const auto& u : modelLists) inModel = inModel || VeskSameText(u->name(), mine->name());
+    if (mine->isImported() && !inModel) m.RemoveMemberUDLoad(mine);
+    else ++i;
+  }
+  m.UpdateMultipleLoadData();
+  if (MemberNeedsLoadModule(m)) m.SetToCalculate();
+}
+
+}  // namespace
+
+void VeskCompModelClass::UpdateMemberUDLoads(VeskCommonBaseModelClass* loadModel, VeskSystemDataClass* settings) {
+  // Without a load module answering, the lists the members hold stay.
+  if (auto* loads = dynamic_cast<const IVeskLoadModel*>(loadModel)) UpdateMemberUDLoadsFrom(*loads, settings);
+}
+
+void VeskCompModelClass::UpdateMemberUDLoadsFrom(const IVeskLoadModel& loads, VeskSystemDataClass* settings) {
+  setModifySelf(false);
+  p_MemberUDLoadList.Clear();
+  for (int i = 1; i <= loads.numberOfLoadMembers(); ++i) {
+    const IVeskLoadMember* l = loads.GetLoadMember(i);
+    if (!l) continue;
+    VeskCompMemberUDLoadClass* u = CreateAndAddMemberUDLoad(QString(), QString());
+    u->setName(l->loadMemberMark());
+    u->setDescription(l->loadMemberDescription());
+    u->setLoadType(l->loadType());
+    u->setIsImported(true);
+    for (int j = 1; j <= u->numberOfUDLoadCases(); ++j) {
+      UDLoadCaseClass* e = u->GetUDLoadCase(j);
+      if (j == 1) {
+        e->setMagnitude(FormatFloatDecimals(2, 2, l->deadLoadMagnitudeSum(), 1));
+      } else if (j == 2) {
+        e->setMagnitude(l->liveLoadAdd());
+      } else if (j <= l->numberOfLiveLoads() + 2) {
+        e->setMagnitude(l->liveLoadMagnitude(j - 2));
+        e->setLocation(l->liveLoadLocation(j - 2));
+        e->setApplyLocation(l->liveLoadApplyLocation(j - 2));
+      }
+    }
+  }
+  for (const auto* list : {&memberList(), &deletedMemberList()})
+    for (const auto& m : *list)
+      if (auto* cm = dynamic_cast<VeskCompMemberClass*>(m.get())) FixUpMemberUDLoads(*cm, p_MemberUDLoadList);
+  setModifySelf(true);
+  if (settings && settings->compSystemData() && settings->compSystemData()->compData.ShowUDLListAlphabetically)
+    SortMemberUDLoads(1);
+}
+
+void VeskCompModelClass::SortMemberUDLoads(int index) {
+  for (VeskCompMemberClass* m : CompMembers()) m->SortMemberUDLoads(index);
+}
+
+bool VeskCompModelClass::needVeskLoad() const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (MemberNeedsLoadModule(*m)) return true;
+  return false;
+}
+
+// ---- alternatives ----
+
+void VeskCompModelClass::CreateAlternativeMembersFor(VeskCompMemberClass* source, VeskCompMemberClass* target,
+                                                     MemberTypeSet mt, VeskProgressClass* progress) {
+  if (!source || !target) return;
+  if (progress)
+    StartProgress(progress, QStringLiteral("Create alternative members"), 0,
+                  source->GetNumberOfAllAlternativeByType(mt));
+  const std::vector<VeskCompMemberClass*> before = CompMembers();
+  int done = 0;
+  for (VeskCompMemberClass* a : before) {
+    if (a->memberType() != mt || a->sourceMember() != source) continue;
+    SetProgressPosition(progress, ++done);
+    VeskCompMemberClass* n = CreateAndAddCompMember(false);
+    a->PastePropertiesTo(n, true);
+    QString mark = a->markName();
+    ReplaceText(mark, source->markName(), target->markName());
+    n->setMarkName(mark);
+    n->setMemberType(mt);
+    n->setSourceMember(target);
+    n->FixUp();
+  }
+  UpdateAlternativeIndexes(target);
+}
+
+void VeskCompModelClass::RemoveAlternativeMembersFor(const VeskCompMemberClass* source, MemberTypeSet mt) {
+  for (int i = 1; i <= numberOfMembers();) {
+    VeskMemberClass* m = GetMember(i);
+    if (m->memberType() == mt && m->sourceMember() == source) RemoveMember(m, false);
+    else ++i;
+  }
+}
+
+void VeskCompModelClass::SetMemberStatusTypeForAlternativeMembers(const VeskCompMemberClass* source,
+                                                                  MemberTypeSet mt, MemberStatusTypeSet mst) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->memberType() == mt && m->sourceMember() == source) m->setStatusType(mst);
+}
+
+int VeskCompModelClass::NumberOfMembersWithReactionsToApply(const VeskCompMemberClass* cm,
+                                                           ReactionActionType rat) const {
+  if (rat == rat_None) return 0;
+  int n = 0;
+  auto exceeds = [](double v) { return std::fabs(v) > 1e-6; };
+  for (VeskCompMemberClass* m : CompMembers()) {
+    const int k = m->memberType();
+    if (m == cm || k == mt_CompAltSize || k == mt_CompFrame || k == mt_CompDraftAltSize) continue;
+    bool found = false;
+    if (rat == rat_Axial) {
+      if (const auto* applied = m->appliedLCFactorsCollection())
+        for (int i = 1; !found && i <= applied->numberOfLoadCombinationFactors(); ++i)
+          found = exceeds(applied->GetLoadCombinationFactors(i)->elasticAxialLoad());
+    } else {
+      for (const VeskCompCalculationDataClass* data : {m->calculationDataX(), m->calculationDataY()}) {
+        if (!data) continue;
+        for (int c = 1; !found && c <= data->numberOfCombinationData(); ++c) {
+          const CalculationCombinationDataClass* comb = data->GetCombinationData(c);
+          for (int r = 1; !found && r <= comb->numberOfReactionData(); ++r)
+            if (const auto* g = comb->GetReactionData(r)->globalData())
+              found = exceeds(rat == rat_Reaction ? g->reactionData.ElasticReaction : g->reactionData.ElasticMoment);
+        }
+      }
+    }
+    n += found;
+  }
+  return n;
+}
+
+void VeskCompModelClass::ClearUnusedResults() {
+  for (VeskCompMemberClass* m : CompMembers()) m->ClearUnusedResults();
+}
+
+// ---- printing ----
+
+bool VeskCompModelClass::hasMemberPrintToComps() const {
+  for (const auto& m : memberList())
+    if (m->printToComps()) return true;
+  return false;
+}
+
+void VeskCompModelClass::SetMembersCurrentPrintToComps(ReportTypeSet rt, bool state, TDateTime checkDate,
+                                                       bool criticalOnly) {
+  if (!criticalOnly) {
+    VeskCommonModelClass::SetMembersCurrentPrintToComps(rt, state, checkDate, criticalOnly);
+    return;
+  }
+  for (const auto& m : memberList()) {
+    if (m->criticalMember() != m.get() || m->dateEdited() < checkDate) continue;
+    m->setCurrPrintToComps(m->printToComps() ? state : false);
+    m->STDSelection()->SelectReportSTDSelections(rt, m->currPrintToComps());
+  }
+}
+
+void VeskCompModelClass::SetMembersCurrentPrintToCompsRev(ReportTypeSet rt, bool state, bool criticalOnly) {
+  if (!criticalOnly) {
+    VeskCommonModelClass::SetMembersCurrentPrintToCompsRev(rt, state, criticalOnly);
+    return;
+  }
+  for (const auto& m : memberList()) {
+    if (!m->revision() || !m->revision()->selected() || m->criticalMember() != m.get()) continue;
+    m->setCurrPrintToComps(m->printToComps() ? state : false);
+    m->STDSelection()->SelectReportSTDSelections(rt, m->currPrintToComps());
+  }
+}
+
+void VeskCompModelClass::SetMembersForRevisions(bool state, bool criticalOnly, TDateTime checkDate) {
+  if (!criticalOnly) {
+    VeskCommonModelClass::SetMembersForRevisions(state, criticalOnly, checkDate);
+    return;
+  }
+  for (const auto& m : memberList())
+    if (m->criticalMember() == m.get() && m->dateEdited() >= checkDate) m->setCurrPrintToComps(state);
+}
+
+void VeskCompModelClass::UpdateCurrentPrintingProperties() {
+  VeskCommonModelClass::UpdateCurrentPrintingProperties();
+  for (const auto& fm : p_FrameModelList) fm->setCurrPrintToComps(fm->printToComps());
+}
+
+void VeskCompModelClass::SetIFModelsCurrentPrintToComps(ReportTypeSet rt, bool state, TDateTime checkDate) {
+  for (const auto& fm : p_FrameModelList) {
+    if (fm->dateEdited() < checkDate) continue;
+    fm->setCurrPrintToComps(fm->printToComps() ? state : false);
+    fm->STDSelection()->SelectReportSTDSelections(rt, fm->currPrintToComps());
+  }
+}
+
+int VeskCompModelClass::NumberOfIFModelsCurrentPrintToComps() const {
+  int n = 0;
+  for (const auto& fm : p_FrameModelList) n += fm->currPrintToComps();
+  return n;
+}

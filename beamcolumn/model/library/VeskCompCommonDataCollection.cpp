@@ -1,0 +1,285 @@
+#include "VeskCompCommonDataCollection.h"
+
+#include <QFileInfo>
+
+#include "VeskCompMember.h"
+#include "VeskCompMemberModel.h"
+#include "CompModelListItem.h"
+#include "VeskCompReadModel.h"
+#include "VeskCompSteelWebStiffnerDimensionsCollection.h"
+#include "VeskCompTimberWebStiffnerDimensionsCollection.h"
+#include "VeskExceptions.h"
+#include "VeskFileUtils.h"
+#include "VeskProgress.h"
+
+VESK_CLASS_IMPL(VeskCompCommonDataCollectionClass, VeskCommonDataCollectionClass)
+
+namespace {
+
+constexpr int kAutoSelectDefaultCount = 5;
+
+}  // namespace
+
+VeskCompCommonDataCollectionClass::VeskCompCommonDataCollectionClass(VeskObjectClass* parent)
+    : VeskCommonDataCollectionClass(parent),
+      p_LCFactorsCollection(std::make_unique<VeskCompLCFactorsCollectionClass>(nullptr)),
+      p_TimberWebStiffnerDimensionsCollection(std::make_unique<VeskCompTimberWebStiffnerDimensionsCollectionClass>(this)),
+      p_SteelWebStiffnerDimensionsCollection(std::make_unique<VeskCompSteelWebStiffnerDimensionsCollectionClass>(this)) {}
+
+VeskCompCommonDataCollectionClass::~VeskCompCommonDataCollectionClass() = default;
+
+std::unique_ptr<VeskMemberClass> VeskCompCommonDataCollectionClass::CreateMember() {
+  return VeskCompMemberClass::CreateMember(this);
+}
+
+VeskMemberModelGroupClass* VeskCompCommonDataCollectionClass::CreateAndAddModelGroup() {
+  auto* g = p_ModelGroupList.Add(std::make_unique<VeskCompMemberModelGroupClass>(this));
+  g->setNumber(p_ModelGroupList.count());
+  SetModified();
+  return g;
+}
+
+void VeskCompCommonDataCollectionClass::SetModelGroupDefaults() {
+  for (const char* name : {"Roof", "Wall", "Lintel", "Floor", "Special"})
+    CreateAndAddModelGroup()->setName(QString::fromLatin1(name));
+}
+
+void VeskCompCommonDataCollectionClass::LoadFromFile(const QString& databaseFolder, VeskProgressClass* progress,
+                                                     VeskSystemDataClass* settings) {
+  VeskCommonDataCollectionClass::LoadFromFile(databaseFolder, progress, settings);
+  p_TimberWebStiffnerDimensionsCollection->SetDefaults();
+  p_SteelWebStiffnerDimensionsCollection->SetDefaults();
+}
+
+VeskCompLCFactorsCollectionTemplateClass* VeskCompCommonDataCollectionClass::GetLCFactorsTemplate(int i) const {
+  return CompModelListItem(p_LCFactorsTemplateList, i);
+}
+VeskCompDeflectionClass* VeskCompCommonDataCollectionClass::GetDeflection(int i) const {
+  return CompModelListItem(p_DeflectionList, i);
+}
+VeskCompAutoSelectClass* VeskCompCommonDataCollectionClass::GetAutoSelect(int i) const {
+  return CompModelListItem(p_AutoSelectList, i);
+}
+
+// ---- templates ----
+
+VeskCompLCFactorsCollectionTemplateClass* VeskCompCommonDataCollectionClass::CreateAndAddLCFactorsTemplate() {
+  auto* t = p_LCFactorsTemplateList.Add(std::make_unique<VeskCompLCFactorsCollectionTemplateClass>(this));
+  t->SetDefaultsLC();
+  t->setName(GetNextLCFactorsTemplateName(QStringLiteral("LC template")));
+  SetModified();
+  return t;
+}
+
+void VeskCompCommonDataCollectionClass::RemoveLCFactorsTemplate(VeskCompLCFactorsCollectionTemplateClass* t) {
+  if (p_LCFactorsTemplateList.Remove(t)) SetModified();
+}
+
+bool VeskCompCommonDataCollectionClass::LCFactorsTemplateNameAlreadyExists(
+    const QString& name, const VeskCompLCFactorsCollectionTemplateClass* skip) const {
+  for (const auto& t : p_LCFactorsTemplateList)
+    if (t.get() != skip && VeskSameText(t->name(), name)) return true;
+  return false;
+}
+
+QString VeskCompCommonDataCollectionClass::GetNextLCFactorsTemplateName(const QString& baseText) const {
+  for (int n = 1;; ++n) {
+    const QString name = baseText + u' ' + QString::number(n);
+    if (!LCFactorsTemplateNameAlreadyExists(name, nullptr)) return name;
+  }
+}
+
+void VeskCompCommonDataCollectionClass::SortLCFactorsTemplates(int index) {
+  using T = VeskCompLCFactorsCollectionTemplateClass;
+  if (index == 0)
+    p_LCFactorsTemplateList.Sort([](const T* a, const T* b) { return CompareNaturalText(b->name(), a->name()); });
+  else if (index == 1)
+    p_LCFactorsTemplateList.Sort([](const T* a, const T* b) { return CompareNaturalText(a->name(), b->name()); });
+}
+
+// ---- deflection profiles ----
+
+VeskCompDeflectionClass* VeskCompCommonDataCollectionClass::CreateAndAddDeflection() {
+  auto* d = p_DeflectionList.Add(VeskCompDeflectionClass::CreateDeflection(this));
+  d->setName(GetNextDeflectionName(QStringLiteral("Deflection ")));
+  d->setNumber(p_DeflectionList.count());
+  return d;
+}
+
+void VeskCompCommonDataCollectionClass::RemoveDeflection(VeskCompDeflectionClass* d) { p_DeflectionList.Remove(d); }
+
+bool VeskCompCommonDataCollectionClass::DeflectionNameAlreadyExists(const QString& name,
+                                                                    const VeskCompDeflectionClass* skip) const {
+  for (const auto& d : p_DeflectionList)
+    if (d.get() != skip && VeskSameText(d->name(), name)) return true;
+  return false;
+}
+
+QString VeskCompCommonDataCollectionClass::GetNextDeflectionName(const QString& baseText) const {
+  for (int n = 1;; ++n) {
+    const QString name = baseText + u' ' + QString::number(n);
+    if (!DeflectionNameAlreadyExists(name, nullptr)) return name;
+  }
+}
+
+VeskCompDeflectionClass* VeskCompCommonDataCollectionClass::GetDeflectionByName(const QString& name) const {
+  for (const auto& d : p_DeflectionList)
+    if (VeskSameText(d->name(), name)) return d.get();
+  return nullptr;
+}
+
+// ---- automatic selection ----
+
+VeskCompAutoSelectClass* VeskCompCommonDataCollectionClass::CreateAndAddVeskCompAutoSelect() {
+  return p_AutoSelectList.Add(std::make_unique<VeskCompAutoSelectClass>(this));
+}
+
+VeskCompAutoSelectClass* VeskCompCommonDataCollectionClass::GetAutoSelectByType(AutoSelectTypeSet kind) const {
+  for (const auto& a : p_AutoSelectList)
+    if (a->selectType() == kind) return a.get();
+  return nullptr;
+}
+
+void VeskCompCommonDataCollectionClass::SetDefaults() {
+  for (AutoSelectTypeSet kind : {ast_Timber, ast_ITimber, ast_RoundTimber, ast_Steel, ast_Concrete})
+    p_AutoSelectList.Add(VeskCompAutoSelectClass::CreateAutoSelect(this, kind));
+}
+
+void VeskCompCommonDataCollectionClass::ClearCompLists() {
+  p_LCFactorsTemplateList.Clear();
+  p_DeflectionList.Clear();
+  p_AutoSelectList.Clear();
+}
+
+// ---- object framework ----
+
+void VeskCompCommonDataCollectionClass::CreateLists() {
+  VeskCommonDataCollectionClass::CreateLists();
+  ClearCompLists();
+}
+
+void VeskCompCommonDataCollectionClass::SaveItObjects(VeskMemoryStream& stream) {
+  for (const auto& t : p_LCFactorsTemplateList) t->SaveIt(stream);
+  if (p_LCFactorsCollection) p_LCFactorsCollection->SaveIt(stream);
+  for (const auto& d : p_DeflectionList) d->SaveIt(stream);
+  for (const auto& a : p_AutoSelectList) a->SaveIt(stream);
+  p_TimberWebStiffnerDimensionsCollection->SaveIt(stream);
+  p_SteelWebStiffnerDimensionsCollection->SaveIt(stream);
+  VeskCommonDataCollectionClass::SaveItObjects(stream);
+}
+
+void VeskCompCommonDataCollectionClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  StartProgress(progress, QStringLiteral("Saving LC template data"), 0, numberOfLCFactorsTemplates());
+  for (const auto& t : p_LCFactorsTemplateList) t->SaveToXML(writer);
+  if (p_LCFactorsCollection) p_LCFactorsCollection->SaveToXML(writer);
+  StartProgress(progress, QStringLiteral("Saving deflection data"), 0, numberOfDeflections());
+  for (const auto& d : p_DeflectionList) d->SaveToXML(writer);
+  StartProgress(progress, QStringLiteral("Saving auto select data"), 0, numberOfAutoSelects());
+  for (const auto& a : p_AutoSelectList) a->SaveToXML(writer);
+  p_TimberWebStiffnerDimensionsCollection->SaveToXML(writer);
+  p_SteelWebStiffnerDimensionsCollection->SaveToXML(writer);
+  VeskCommonDataCollectionClass::SaveXMLObjects(writer, progress);
+}
+
+void VeskCompCommonDataCollectionClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (!child) return;
+  // Templates derive from the headings' base, not from the headings.
+  if (child->IsA(VeskCompLCFactorsCollectionClass::StaticClassInfo())) {
+    child->setParent(nullptr);
+    p_LCFactorsCollection = TakeAs<VeskCompLCFactorsCollectionClass>(child);
+  } else if (child->IsA(VeskCompTimberWebStiffnerDimensionsCollectionClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_TimberWebStiffnerDimensionsCollection = TakeAs<VeskCompTimberWebStiffnerDimensionsCollectionClass>(child);
+  } else if (child->IsA(VeskCompSteelWebStiffnerDimensionsCollectionClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_SteelWebStiffnerDimensionsCollection = TakeAs<VeskCompSteelWebStiffnerDimensionsCollectionClass>(child);
+  } else if (child->IsA(VeskCompLCFactorsCollectionTemplateClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_LCFactorsTemplateList.Add(TakeAs<VeskCompLCFactorsCollectionTemplateClass>(child));
+  } else if (child->IsA(VeskCompDeflectionClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_DeflectionList.Add(TakeAs<VeskCompDeflectionClass>(child));
+  } else if (child->IsA(VeskCompAutoSelectClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_AutoSelectList.Add(TakeAs<VeskCompAutoSelectClass>(child));
+  } else {
+    VeskCommonDataCollectionClass::RestoreObject(std::move(child));
+  }
+}
+
+void VeskCompCommonDataCollectionClass::RenumberComponents() {
+  VeskCommonDataCollectionClass::RenumberComponents();
+  if (p_LCFactorsCollection) p_LCFactorsCollection->RenumberComponents();
+  int i = 0;
+  for (const auto& d : p_DeflectionList) d->setNumber(++i);
+}
+
+void VeskCompCommonDataCollectionClass::FixUp() {
+  VeskCommonDataCollectionClass::FixUp();
+  for (const auto& t : p_LCFactorsTemplateList) t->FixUp();
+  p_TimberWebStiffnerDimensionsCollection->FixUp();
+  p_SteelWebStiffnerDimensionsCollection->FixUp();
+  if (p_AutoSelectList.count() < kAutoSelectDefaultCount) {
+    p_AutoSelectList.Clear();
+    SetDefaults();
+  }
+}
+
+void VeskCompCommonDataCollectionClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskCommonDataCollectionClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<VeskCompCommonDataCollectionClass*>(target);
+  if (!t || t == this) return;
+  t->ClearCompLists();
+  for (const auto& s : p_LCFactorsTemplateList) s->PastePropertiesTo(t->CreateAndAddLCFactorsTemplate(), true);
+  for (const auto& s : p_DeflectionList) s->PastePropertiesTo(t->CreateAndAddDeflection(), true);
+  for (const auto& s : p_AutoSelectList) s->PastePropertiesTo(t->CreateAndAddVeskCompAutoSelect(), true);
+  if (p_LCFactorsCollection && t->p_LCFactorsCollection)
+    p_LCFactorsCollection->PastePropertiesTo(t->p_LCFactorsCollection.get(), true);
+  p_TimberWebStiffnerDimensionsCollection->PastePropertiesTo(t->p_TimberWebStiffnerDimensionsCollection.get(), true);
+  p_SteelWebStiffnerDimensionsCollection->PastePropertiesTo(t->p_SteelWebStiffnerDimensionsCollection.get(), true);
+}
+
+// ---- loading ----
+
+std::unique_ptr<VeskCompCommonDataCollectionClass> LoadCompCommonData(VeskObjectClass* owner,
+                                                                      const QString& databaseFolder,
+                                                                      VeskProgressClass* progress,
+                                                                      VeskSystemDataClass* settings,
+                                                                      bool saveConverted) {
+  auto library = std::make_unique<VeskCompCommonDataCollectionClass>(owner);
+  QString file = databaseFolder + QStringLiteral("VeskCompCommonData.3dta");
+  if (!QFileInfo::exists(file)) file = databaseFolder + QStringLiteral("CommonData.3dta");
+  if (QFileInfo::exists(file)) {
+    StartProgress(progress, QStringLiteral("Loading Comp Common model data"), 0, 100);
+    try {
+      auto reader = LoadModelFile(file, &VeskMakeReader<VeskCompReadModelClass>, nullptr, progress, owner);
+      if (reader) {
+        if (auto top = reader->TakeTopObject();
+            top && top->IsA(VeskCompCommonDataCollectionClass::StaticClassInfo())) {
+          library = TakeAs<VeskCompCommonDataCollectionClass>(top);
+          library->setParent(owner);
+          library->RenumberComponents();
+          library->ReSetModified();
+        }
+      }
+    } catch (const EWrongVersionNumberException&) {
+      ShowFileErrorMessage(file, 5);
+      throw;
+    } catch (...) {
+      ShowFileErrorMessage(file, 3);
+      throw;
+    }
+  } else {
+    try {
+      library->LoadFromFile(databaseFolder, progress, settings);
+      library->RenumberComponents();
+      if (saveConverted) library->SaveToFile(databaseFolder + QStringLiteral("VeskCompCommonData.3dta"), progress);
+    } catch (...) {
+      ShowFileErrorMessage(databaseFolder + QStringLiteral("VeskCompModel.SYS"), 3);
+      throw;
+    }
+  }
+  library->SetDataPaths(databaseFolder, databaseFolder, QString());
+  StartProgress(progress, QStringLiteral("FixUp Comp Common model data"), 0, 100);
+  return library;
+}
