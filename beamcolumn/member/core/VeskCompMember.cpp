@@ -289,8 +289,6 @@ VeskCompMemberUDLoadClass* VeskCompMemberClass::CreateAndAddMemberUDLoad(const Q
   return u;
 }
 
-void VeskCompMemberClass::RemoveMemberUDLoad(VeskCompMemberUDLoadClass* list) { p_UDLoadList.Remove(list); }
-
 VeskCompTimberProfileClass* VeskCompMemberClass::CreateAndTimberProfile() {
   return p_TimberProfileList.Add(std::make_unique<VeskCompTimberProfileClass>(this));
 }

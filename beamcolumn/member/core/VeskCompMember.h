@@ -299,7 +299,6 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompMemberGridElementClass* CreateAndAddGridElement();
   VeskCompMemberRestraintClass* CreateAndAddRestraint(const TPoint3D& np, int listIndex);
   VeskCompMemberUDLoadClass* CreateAndAddMemberUDLoad(const QString& name, const QString& description);
-  void RemoveMemberUDLoad(VeskCompMemberUDLoadClass* list);
   VeskCompTimberProfileClass* CreateAndTimberProfile();
   // The first X load: the self weight.
   VeskCompMemberLoadClass* CreateDefaultLoad();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MemberCoreTestSupport.h"
+#include "VeskCompMemberUDLoad.h"
 #include "VeskCompFastener.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberHole.h"
