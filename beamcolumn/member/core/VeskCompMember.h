@@ -353,8 +353,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   MemberTypeSet GetdefaultMemberType() const override { return mt_Comp; }
   void ClearCriticalStressFactors();
   void AdjustNumberOfLoadCombinations();
-  // The validation a calculation runs first; the member's own checks of
-  // spans, loads and combinations replace the default, which accepts.
+  // The validation a calculation runs first; without one the member's own
+  // input checks (ValidateCompMemberInput) run.
   std::function<bool(VeskCompMemberClass&)> validateInput;
 
   // ---- paste and fix-up ----
@@ -429,6 +429,45 @@ class VeskCompMemberClass : public VeskMemberClass,
   double loadSpanJOnLength(int i) const override;
   double loadSpanLength(int i) const override;
   VariablesArray loadDesignVariables() const override { return compData.DesignXVariables; }
+
+  // ---- input checks (VeskCompMemberValidation.cpp) ----
+  bool ValidateSpanString(const QString& pStr) const;
+  bool SpanStringHasDimensionVariable(bool xSet) const;
+  bool SubstituteDimensionVariables(QStringList& items) const;
+  bool ValidateMemberSupportData(QObject* owner, const VeskSystemDataClass* settings, bool xSet, bool showError,
+                                 const QString& addErrorText = QString()) const;
+  bool ValidateMemberRigidData(QObject* owner, const VeskSystemDataClass* settings, bool xSet, bool showError,
+                               const QString& addErrorText = QString()) const;
+  bool ValidateMemberHoles(QObject* owner, const VeskSystemDataClass* settings, bool showError) const;
+  bool ValidateHoleSpacing(QObject* owner, VeskCompMemberHoleClass* hole, VeskCompMemberSpanClass* span,
+                           const VeskSystemDataClass* settings, bool showError) const;
+  bool ValidateMemberNotches(QObject* owner, const VeskSystemDataClass* settings, bool showError) const;
+  bool ValidateNotchSpacing(QObject* owner, VeskCompMemberNotchClass* notch, const VeskSystemDataClass* settings,
+                            bool showError) const;
+  bool ValidateMaterial(bool showError) const;
+  bool MemberHoleNameAlreadyExists(const QString& name, const VeskCompMemberHoleClass* mh) const;
+  bool MemberNotchNameAlreadyExists(const QString& name, const VeskCompMemberNotchClass* mn) const;
+  bool MemberSpanNameAlreadyExists(bool xSet, const QString& name, const VeskCompMemberSpanClass* ms) const;
+  bool MemberSupportNameAlreadyExists(bool xSet, const QString& name, const VeskCompMemberSupportClass* msp) const;
+
+  // ---- alternatives (VeskCompMemberAlternatives.cpp) ----
+  void UpdateAlternativeProperties(int ind) override;
+  void UpdateCalculationStatus() override;
+  void UpdateCriticalMember() override;
+  void UpdateOnMaterialDataModified() override;
+  void UpdateAlternativeCrossingData();
+  void UpdateAlternativeDynamicsData(bool altGeo);
+  void UpdateAlternativeGeometryData(bool altGeo);
+  void UpdateAlternativeHoleData();
+  void UpdateAlternativeNotchData();
+  void UpdateAlternativeLoadCombinationData(bool altGeo);
+  void UpdateAlternativeLoadData();
+  void UpdateAlternativeMaterialData();
+  void UpdateAlternativeSupportData();
+  void UpdateLoadCombinationFactors();
+  int numberOfCriticalStressFactors() const { return p_CriticalStressFactorsList.count(); }
+  VeskObjectClass* GetCriticalStressFactor(int i) const { return p_CriticalStressFactorsList.GetItem(i); }
+  void AddCriticalStressFactor(std::unique_ptr<VeskObjectClass> factor) { p_CriticalStressFactorsList.Add(std::move(factor)); }
 
  private:
   template <class T>
