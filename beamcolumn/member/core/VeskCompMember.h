@@ -465,6 +465,11 @@ class VeskCompMemberClass : public VeskMemberClass,
   void UpdateAlternativeMaterialData();
   void UpdateAlternativeSupportData();
   void UpdateLoadCombinationFactors();
+  void UpdateAlternativeCurvedBeamData();
+  void UpdateAlternativeFaciaData();
+  void UpdateAlternativeTimberReinforcementData();
+  void UpdateAlternativeUDLLoads(bool altGeo);
+  void UpdateAlternativeLoadProperties(bool altGeo);
   int numberOfCriticalStressFactors() const { return p_CriticalStressFactorsList.count(); }
   VeskObjectClass* GetCriticalStressFactor(int i) const { return p_CriticalStressFactorsList.GetItem(i); }
   void AddCriticalStressFactor(std::unique_ptr<VeskObjectClass> factor) { p_CriticalStressFactorsList.Add(std::move(factor)); }
@@ -482,6 +487,13 @@ class VeskCompMemberClass : public VeskMemberClass,
   void AddLegacyHoles(const QString& text, ElementShapeTypeSet shape);
   void ApplyCalculationStep(bool full, bool validate, VeskSystemDataClass* settings, VeskProgressClass* progress);
   void SetLoadCasePropagation(bool on);
+  // A part of the timber choice passed on to the family: member-level or
+  // span by span by ApplyMaterialToAllSpans (VeskCompMemberAlternatives.cpp).
+  template <class Get>
+  void PassTimberPart(Get get, bool sizeGroup);
+  // The receiver's loads cleared, then the three load collections copied.
+  void CopyLoadsTo(VeskCompMemberClass& receiver) const;
+  void CopyUDLListsTo(VeskCompMemberClass& receiver) const;
 
   VeskNodeListClass p_NodeList;
   VeskCompMemberSpanListClass p_XSpans, p_YSpans;

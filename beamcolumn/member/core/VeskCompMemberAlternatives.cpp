@@ -4,13 +4,20 @@
 // member's status from its alternatives and the family's critical member.
 #include "CriticalFactors.h"
 #include "CrossingData.h"
+#include "CurvedBeamData.h"
+#include "FaciaData.h"
+#include "MemberSpanTimberData.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskCompTimberReinforcementData.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberSingleLoadCollection.h"
+#include "VeskCompLoadCaseCollection.h"
 #include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompWindData.h"
 
 namespace member_alternatives {
 
@@ -81,12 +88,24 @@ void VeskCompMemberClass::UpdateAlternativeProperties(int ind) {
         primary->GetNumberOfAllAlternativeByType(mt_CompDraftAltSize) > 0) {
       member_alternatives::ForEachFamilyMember(*this, member_alternatives::InSizeGroup, [&](VeskCompMemberClass& r) {
         switch (ind) {
-          case 1: r.setDescription(description()); break;
-          case 2: r.setMemberSchedule(memberSchedule()); break;
-          case 3: r.setBM_lengthXAxis(BM_lengthXAxis()); break;
-          case 4: r.setBM_lengthYAxis(BM_lengthYAxis()); break;
-          case 5: r.setSpacing(spacing()); break;
-          case 6: r.setPitch(pitch()); break;
+          case 1:
+            r.setDescription(description());
+            break;
+          case 2:
+            r.setMemberSchedule(memberSchedule());
+            break;
+          case 3:
+            r.setBM_lengthXAxis(BM_lengthXAxis());
+            break;
+          case 4:
+            r.setBM_lengthYAxis(BM_lengthYAxis());
+            break;
+          case 5:
+            r.setSpacing(spacing());
+            break;
+          case 6:
+            r.setPitch(pitch());
+            break;
           case 8:
             if (r.compData.IsColumn != compData.IsColumn) {
               r.compData.IsColumn = compData.IsColumn;
@@ -94,7 +113,8 @@ void VeskCompMemberClass::UpdateAlternativeProperties(int ind) {
               r.SetToCalculate();
             }
             break;
-          default: break;
+          default:
+            break;
         }
       });
     } else if (primary->GetNumberOfAllAlternativeByType(mt_CompAltGeo) > 0 && ind == 2) {
@@ -111,9 +131,8 @@ void VeskCompMemberClass::UpdateCalculationStatus() {
   // The frame member itself is never analysed: it passes with its
   // alternatives and otherwise keeps what it had.
   bool allPass = true;
-  member_alternatives::ForEachFrameAlternative(*this, [&](VeskCompMemberClass& a) {
-    allPass = allPass && a.calculationStatus() == cst_CalculationPass;
-  });
+  member_alternatives::ForEachFrameAlternative(
+      *this, [&](VeskCompMemberClass& a) { allPass = allPass && a.calculationStatus() == cst_CalculationPass; });
   if (allPass) setCalculationStatus(cst_CalculationPass);
 }
 
@@ -172,13 +191,15 @@ void VeskCompMemberClass::UpdateAlternativeDynamicsData(bool altGeo) {
     return;
   }
   if (!member_alternatives::InSizeGroup(memberType())) return;
-  member_alternatives::ForEachFamilyMember(*this, [altGeo](MemberTypeSet t) { return member_alternatives::InGroup(t, altGeo); },
-                      [&](VeskCompMemberClass& r) { PasteDynamicsPropertiesTo(&r); });
+  member_alternatives::ForEachFamilyMember(
+      *this, [altGeo](MemberTypeSet t) { return member_alternatives::InGroup(t, altGeo); },
+      [&](VeskCompMemberClass& r) { PasteDynamicsPropertiesTo(&r); });
 }
 
 void VeskCompMemberClass::UpdateAlternativeGeometryData(bool altGeo) {
   if (!altGeo || !member_alternatives::InGeometryGroup(memberType())) return;
-  member_alternatives::ForEachFamilyMember(*this, member_alternatives::InGeometryGroup, [&](VeskCompMemberClass& r) { PasteGeometryPropertiesTo(&r); });
+  member_alternatives::ForEachFamilyMember(*this, member_alternatives::InGeometryGroup,
+                                           [&](VeskCompMemberClass& r) { PasteGeometryPropertiesTo(&r); });
 }
 
 namespace member_alternatives {
@@ -187,31 +208,61 @@ bool SharesHoles(MemberTypeSet t) { return !IsFrameKind(t) && t != mt_CompAnc; }
 
 void VeskCompMemberClass::UpdateAlternativeHoleData() {
   if (!member_alternatives::SharesHoles(memberType())) return;
-  member_alternatives::ForEachFamilyMember(*this, member_alternatives::SharesHoles, [&](VeskCompMemberClass& r) { PasteHolePropertiesTo(&r); });
+  member_alternatives::ForEachFamilyMember(*this, member_alternatives::SharesHoles,
+                                           [&](VeskCompMemberClass& r) { PasteHolePropertiesTo(&r); });
 }
 
 void VeskCompMemberClass::UpdateAlternativeNotchData() {
   if (!member_alternatives::SharesHoles(memberType())) return;
-  member_alternatives::ForEachFamilyMember(*this, member_alternatives::SharesHoles, [&](VeskCompMemberClass& r) { PasteNotchPropertiesTo(&r); });
+  member_alternatives::ForEachFamilyMember(*this, member_alternatives::SharesHoles,
+                                           [&](VeskCompMemberClass& r) { PasteNotchPropertiesTo(&r); });
 }
 
 void VeskCompMemberClass::UpdateAlternativeLoadCombinationData(bool altGeo) {
   if (!member_alternatives::InGroup(memberType(), altGeo)) return;
-  member_alternatives::ForEachFamilyMember(*this, [altGeo](MemberTypeSet t) { return member_alternatives::InGroup(t, altGeo); },
-                      [&](VeskCompMemberClass& r) { PasteLoadCombinationPropertiesTo(&r); });
+  member_alternatives::ForEachFamilyMember(
+      *this, [altGeo](MemberTypeSet t) { return member_alternatives::InGroup(t, altGeo); },
+      [&](VeskCompMemberClass& r) { PasteLoadCombinationPropertiesTo(&r); });
 }
 
 void VeskCompMemberClass::UpdateAlternativeLoadData() {
   if (!member_alternatives::InSizeGroup(memberType())) return;
-  member_alternatives::ForEachFamilyMember(*this, member_alternatives::InSizeGroup, [&](VeskCompMemberClass& r) {
-    r.ClearLoads();
-    p_MemberLoadsX->PastePropertiesTo(r.p_MemberLoadsX.get(), true);
-    p_MemberLoadsY->PastePropertiesTo(r.p_MemberLoadsY.get(), true);
-    p_MemberSingleLoadsX->PastePropertiesTo(r.p_MemberSingleLoadsX.get(), true);
-    r.p_MemberLoadsX->FixUp();
-    r.p_MemberLoadsY->FixUp();
-    r.p_MemberSingleLoadsX->FixUp();
-  });
+  member_alternatives::ForEachFamilyMember(*this, member_alternatives::InSizeGroup,
+                                           [&](VeskCompMemberClass& r) { CopyLoadsTo(r); });
+}
+
+void VeskCompMemberClass::CopyLoadsTo(VeskCompMemberClass& r) const {
+  r.ClearLoads();
+  p_MemberLoadsX->PastePropertiesTo(r.p_MemberLoadsX.get(), true);
+  p_MemberLoadsY->PastePropertiesTo(r.p_MemberLoadsY.get(), true);
+  p_MemberSingleLoadsX->PastePropertiesTo(r.p_MemberSingleLoadsX.get(), true);
+  r.p_MemberLoadsX->FixUp();
+  r.p_MemberLoadsY->FixUp();
+  r.p_MemberSingleLoadsX->FixUp();
+}
+
+// The lists "UDL1" and "UDL2", the second and third of the member.
+void VeskCompMemberClass::CopyUDLListsTo(VeskCompMemberClass& r) const {
+  for (int i = 2; i <= 3; ++i)
+    if (i <= numberOfMemberUDLoads() && i <= r.numberOfMemberUDLoads())
+      GetMemberUDLoad(i)->PastePropertiesTo(r.GetMemberUDLoad(i), true);
+}
+
+void VeskCompMemberClass::UpdateAlternativeLoadProperties(bool altGeo) {
+  using namespace member_alternatives;
+  if (!InGroup(memberType(), altGeo)) return;
+  ForEachFamilyMember(
+      *this, [altGeo](MemberTypeSet t) { return InGroup(t, altGeo); },
+      [&](VeskCompMemberClass& r) {
+        CopyUDLListsTo(r);
+        CopyLoadsTo(r);
+        PasteLoadCombinationPropertiesTo(&r);
+        if (compData.UseVeskDLDLoadStructure) {
+          p_LCCollectionX->PastePropertiesTo(r.p_LCCollectionX.get(), true);
+          p_LCCollectionY->PastePropertiesTo(r.p_LCCollectionY.get(), true);
+        }
+        p_WindData->PastePropertiesTo(r.p_WindData.get(), true);
+      });
 }
 
 void VeskCompMemberClass::UpdateAlternativeMaterialData() {
@@ -247,5 +298,69 @@ void VeskCompMemberClass::UpdateAlternativeSupportData() {
 
 void VeskCompMemberClass::UpdateLoadCombinationFactors() {
   if (memberType() != mt_CompFrame) return;
-  member_alternatives::ForEachFrameAlternative(*this, [&](VeskCompMemberClass& r) { PasteLoadCombinationPropertiesTo(&r); });
+  member_alternatives::ForEachFrameAlternative(*this,
+                                               [&](VeskCompMemberClass& r) { PasteLoadCombinationPropertiesTo(&r); });
+}
+
+namespace member_alternatives {
+
+// The timber choice of a material; none for other materials.
+MemberSpanCommonTimberDataClass* TimberOf(VeskCompMaterialDataClass* m) {
+  return m && m->spanMaterialType() == smt_Timber ? m->timberData() : nullptr;
+}
+
+template <class Part>
+void PastePart(Part* from, Part* to) {
+  if (!from || !to || from == to) return;
+  from->PastePropertiesTo(to, true);
+  to->FixUp();
+}
+
+}  // namespace member_alternatives
+
+template <class Get>
+void VeskCompMemberClass::PassTimberPart(Get get, bool sizeGroup) {
+  using namespace member_alternatives;
+  MemberSpanCommonTimberDataClass* own = TimberOf(p_MaterialData.get());
+  if (memberType() == mt_CompFrame) {
+    ForEachFrameAlternative(*this, [&](VeskCompMemberClass& r) {
+      if (MemberSpanCommonTimberDataClass* to = TimberOf(r.materialData()); own && to) PastePart(get(*own), get(*to));
+    });
+    return;
+  }
+  const auto group = [sizeGroup](MemberTypeSet t) {
+    return sizeGroup ? InSizeGroup(t) : (t == mt_Comp || t == mt_CompAltGeo);
+  };
+  if (!group(memberType())) return;
+  ForEachFamilyMember(*this, group, [&](VeskCompMemberClass& r) {
+    if (compData.ApplyMaterialToAllSpans) {
+      if (MemberSpanCommonTimberDataClass* to = TimberOf(r.materialData()); own && to) PastePart(get(*own), get(*to));
+      return;
+    }
+    for (int k = 1; k <= std::min(numberOfMemberSpans(), r.numberOfMemberSpans()); ++k) {
+      MemberSpanCommonTimberDataClass* from = TimberOf(GetMemberSpan(k)->materialData());
+      MemberSpanCommonTimberDataClass* to = TimberOf(r.GetMemberSpan(k)->materialData());
+      if (from && to) PastePart(get(*from), get(*to));
+    }
+  });
+}
+
+void VeskCompMemberClass::UpdateAlternativeCurvedBeamData() {
+  PassTimberPart([](MemberSpanCommonTimberDataClass& t) { return t.curvedBeamData(); }, false);
+}
+
+void VeskCompMemberClass::UpdateAlternativeFaciaData() {
+  PassTimberPart([](MemberSpanCommonTimberDataClass& t) { return t.faciaData(); }, true);
+}
+
+void VeskCompMemberClass::UpdateAlternativeTimberReinforcementData() {
+  PassTimberPart([](MemberSpanCommonTimberDataClass& t) { return t.reinforcementData(); }, false);
+}
+
+void VeskCompMemberClass::UpdateAlternativeUDLLoads(bool altGeo) {
+  using namespace member_alternatives;
+  if (!InGroup(memberType(), altGeo)) return;
+  ForEachFamilyMember(
+      *this, [altGeo](MemberTypeSet t) { return InGroup(t, altGeo); },
+      [&](VeskCompMemberClass& r) { CopyUDLListsTo(r); });
 }

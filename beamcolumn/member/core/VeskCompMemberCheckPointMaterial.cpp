@@ -36,10 +36,14 @@ bool CheckPointSteelTakesHoles(const VeskCompMaterialDataClass* m) {
 const VeskMaterialClass* CheckPointLibraryMaterial(const VeskCompMaterialDataClass* m) {
   if (!m) return nullptr;
   switch (m->spanMaterialType()) {
-    case smt_Timber: return m->timberData() ? m->timberData()->material() : nullptr;
-    case smt_Steel: return m->steelData() ? m->steelData()->material() : nullptr;
-    case smt_Concrete: return m->concreteData() ? m->concreteData()->material() : nullptr;
-    default: return nullptr;
+    case smt_Timber:
+      return m->timberData() ? m->timberData()->material() : nullptr;
+    case smt_Steel:
+      return m->steelData() ? m->steelData()->material() : nullptr;
+    case smt_Concrete:
+      return m->concreteData() ? m->concreteData()->material() : nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -64,8 +68,7 @@ void VeskCompMemberSpanClass::UpdateCheckPointMaterial(CheckPointMaterialClass& 
     } else if (m->spanMaterialType() == smt_Steel) {
       // Steel: only the member's first hole there counts, and only applied.
       if (span_check_point::CheckPointSteelTakesHoles(m))
-        if (VeskCompMemberHoleClass* h = FindMemberHoleOnDistance(*owner, distance); h && h->toApply())
-          key.AddHole(h);
+        if (VeskCompMemberHoleClass* h = FindMemberHoleOnDistance(*owner, distance); h && h->toApply()) key.AddHole(h);
       if (VeskCompHaunchClass* h = FindHaunchOnDistance(distance)) {
         key.setHaunch(h);
         key.setHaunchDepth(h->HaunchDepthOnDistance(distance));

@@ -107,8 +107,8 @@ VeskCompCopeClass* VeskCompMemberSpanClass::FindCopeOnDistance(double d) const {
 }
 
 VeskCompHaunchClass* VeskCompMemberSpanClass::FindHaunchOnDistance(double d) const {
-  for (VeskCompHaunchClass* h : {static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()),
-                                 static_cast<VeskCompHaunchClass*>(p_HaunchRight.get())})
+  for (VeskCompHaunchClass* h :
+       {static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()), static_cast<VeskCompHaunchClass*>(p_HaunchRight.get())})
     if (h->apply() && span_cope_haunch::OnFeature(d, h->startOnLength(), h->endOnLength())) return h;
   return nullptr;
 }
@@ -188,16 +188,15 @@ void VeskCompMemberSpanClass::RestoreItUndoRedoHaunchs(VeskMemoryStream& stream)
 bool VeskCompMemberSpanClass::ValidateCopeData(QObject* owner, const VeskSystemDataClass* settings, bool showError) {
   VeskCompCopeClass* l = copeLeft();
   VeskCompCopeClass* r = copeRight();
-  return span_cope_haunch::ValidatePartPair(l, r, l->actualLength(), r->actualLength(), spanLength(), name(), span_cope_haunch::kCopeOverlapCode, owner,
-                          settings, showError);
+  return span_cope_haunch::ValidatePartPair(l, r, l->actualLength(), r->actualLength(), spanLength(), name(),
+                                            span_cope_haunch::kCopeOverlapCode, owner, settings, showError);
 }
 
-bool VeskCompMemberSpanClass::ValidateHaunchData(QObject* owner, const VeskSystemDataClass* settings,
-                                                 bool showError) {
+bool VeskCompMemberSpanClass::ValidateHaunchData(QObject* owner, const VeskSystemDataClass* settings, bool showError) {
   VeskCompHaunchClass* l = p_HaunchLeft.get();
   VeskCompHaunchClass* r = p_HaunchRight.get();
-  return span_cope_haunch::ValidatePartPair(l, r, l->userLength(), r->userLength(), spanLength(), name(), span_cope_haunch::kHaunchOverlapCode, owner,
-                          settings, showError);
+  return span_cope_haunch::ValidatePartPair(l, r, l->userLength(), r->userLength(), spanLength(), name(),
+                                            span_cope_haunch::kHaunchOverlapCode, owner, settings, showError);
 }
 
 // ---- alternatives ----
@@ -330,6 +329,16 @@ bool SameMissing(const MaterialDataSetClass* a, const MaterialDataSetClass* b, b
   return a && b && a->isSet() && b->isSet() && (!a->materialName().isEmpty() || sameItem) && a->IsSameAs(*b, kind);
 }
 
+// The same for steel and concrete, whose sizes count too: a size name is
+// missing or both have the same size.
+template <class Data>
+bool SameMissingSized(const Data* a, const Data* b, MDSTypeSet kind) {
+  if (!a || !b) return false;
+  const MaterialDataSetClass* ma = a->missingData();
+  const bool sizeNamed = ma && (!ma->materialCodeName().isEmpty() || a->materialSize() == b->materialSize());
+  return sizeNamed && SameMissing(ma, b->missingData(), a->material() == b->material(), kind);
+}
+
 // Two material choices of crossing members or facias miss the same data.
 bool SameMissingChoice(const VeskCommonMaterialSetClass* a, const VeskCommonMaterialSetClass* b) {
   if (!a || !b || a->spanMaterialType() != b->spanMaterialType()) return false;
@@ -346,35 +355,27 @@ bool VeskCompMemberSpanClass::HasSameFaciaDataForReplacement(const MaterialDataS
 
 void VeskCompMemberSpanClass::ReplaceFaciaData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
                                                const ReplaceMaterialDataRecord& record) {
-  if (HasSameFaciaDataForReplacement(set, record)) span_cope_haunch::SpanFacia(*this)->ReplaceMaterialData(newSet, record);
+  if (HasSameFaciaDataForReplacement(set, record))
+    span_cope_haunch::SpanFacia(*this)->ReplaceMaterialData(newSet, record);
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingTimberData(const VeskCompMemberSpanClass& other) const {
   const VeskCompMaterialDataClass *a = materialData(), *b = other.materialData();
   if (!a || !b || a->spanMaterialType() != b->spanMaterialType() || !a->timberData() || !b->timberData()) return false;
   return span_cope_haunch::SameMissing(a->timberData()->missingData(), b->timberData()->missingData(),
-                     a->timberData()->material() == b->timberData()->material(), mds_TimberData);
+                                       a->timberData()->material() == b->timberData()->material(), mds_TimberData);
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingSteelData(const VeskCompMemberSpanClass& other) const {
   const VeskCompMaterialDataClass *a = materialData(), *b = other.materialData();
-  if (!a || !b || a->spanMaterialType() != b->spanMaterialType() || !a->steelData() || !b->steelData()) return false;
-  const MaterialDataSetClass* ma = a->steelData()->missingData();
-  const bool sizeNamed = ma && (!ma->materialCodeName().isEmpty() ||
-                                a->steelData()->materialSize() == b->steelData()->materialSize());
-  return sizeNamed && span_cope_haunch::SameMissing(ma, b->steelData()->missingData(),
-                                  a->steelData()->material() == b->steelData()->material(), mds_SteelData);
+  return a && b && a->spanMaterialType() == b->spanMaterialType() &&
+         span_cope_haunch::SameMissingSized(a->steelData(), b->steelData(), mds_SteelData);
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingConcreteData(const VeskCompMemberSpanClass& other) const {
   const VeskCompMaterialDataClass *a = materialData(), *b = other.materialData();
-  if (!a || !b || a->spanMaterialType() != b->spanMaterialType() || !a->concreteData() || !b->concreteData())
-    return false;
-  const MaterialDataSetClass* ma = a->concreteData()->missingData();
-  const bool sizeNamed = ma && (!ma->materialCodeName().isEmpty() ||
-                                a->concreteData()->materialSize() == b->concreteData()->materialSize());
-  return sizeNamed && span_cope_haunch::SameMissing(ma, b->concreteData()->missingData(),
-                                  a->concreteData()->material() == b->concreteData()->material(), mds_ConcreteData);
+  return a && b && a->spanMaterialType() == b->spanMaterialType() &&
+         span_cope_haunch::SameMissingSized(a->concreteData(), b->concreteData(), mds_ConcreteData);
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingCrossingData(const VeskCompMemberSpanClass& other) const {

@@ -312,9 +312,8 @@ struct RowCheck {
   // "R>", "A>" and "M>" name another mark's reaction, axial or moment.
   bool CheckReferences(const VeskCompMemberLoadClass& l, const QString& rowText) const {
     const QString magnitude = l.magnitude();
-    const QString invalid =
-        QStringLiteral("The Magnitude '") + magnitude + QStringLiteral("' in row number ") + rowText +
-        QStringLiteral(" is invalid.");
+    const QString invalid = QStringLiteral("The Magnitude '") + magnitude + QStringLiteral("' in row number ") +
+                            rowText + QStringLiteral(" is invalid.");
     QString rest = MagnitudeBody(magnitude);
     QString test;
     VeskCommonBaseModelClass* model = member.model();
@@ -353,23 +352,24 @@ struct RowCheck {
     const QString rowText = RowText(row, x);
     const QString lc = l.loadCase(), type = l.loadType();
     const bool blank = WithoutBlanks(lc).isEmpty() && WithoutBlanks(type).isEmpty() &&
-                       WithoutBlanks(l.magnitude()).isEmpty() && WithoutBlanks(l.loadData.Location.ToString()).isEmpty();
+                       WithoutBlanks(l.magnitude()).isEmpty() &&
+                       WithoutBlanks(l.loadData.Location.ToString()).isEmpty();
     if (blank) return true;
     if (!skipRowChecks) {
-      static const QStringList cases{QStringLiteral("A"), QStringLiteral("2"),  QStringLiteral("3"),
-                                     QStringLiteral("4"), QStringLiteral("5"),  QStringLiteral("6"),
-                                     QStringLiteral("7"), QStringLiteral("8"),  QStringLiteral("9"),
-                                     QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                                     QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("15"),
-                                     QStringLiteral("D"), QStringLiteral("M"),  QStringLiteral("S")};
+      static const QStringList cases{
+          QStringLiteral("A"),  QStringLiteral("2"),  QStringLiteral("3"),  QStringLiteral("4"),  QStringLiteral("5"),
+          QStringLiteral("6"),  QStringLiteral("7"),  QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"),
+          QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("15"),
+          QStringLiteral("D"),  QStringLiteral("M"),  QStringLiteral("S")};
       const QString lcText = QStringLiteral("The LCC in row number ") + rowText;
       if (WithoutBlanks(lc).isEmpty()) return Fail(QStringLiteral("No LCC has been entered in row number ") + rowText);
       if (lc == QLatin1String("1"))
         return Fail(lcText + QStringLiteral(" must be applied to all load combinations.") + QStringLiteral("\r\n") +
                     QStringLiteral("Replace '1' with 'A'."));
-      if (!cases.contains(lc)) return Fail(lcText + QStringLiteral(" must be A,2,3,4,5,6,7,8,9,10,11,12,13,14,15,D,M,S"));
-      static const QStringList types{QStringLiteral("U"), QStringLiteral("P"), QStringLiteral("A"),
-                                     QStringLiteral("M"), QStringLiteral("T")};
+      if (!cases.contains(lc))
+        return Fail(lcText + QStringLiteral(" must be A,2,3,4,5,6,7,8,9,10,11,12,13,14,15,D,M,S"));
+      static const QStringList types{QStringLiteral("U"), QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("M"),
+                                     QStringLiteral("T")};
       if (!types.contains(type))
         return Fail(QStringLiteral("The Type in row number ") + rowText + QStringLiteral(" must be U,P,A,M or T"));
       if (!l.UDLoad())
@@ -548,22 +548,26 @@ VeskCompMemberNotchClass* FindMemberNotchOnDistance(const VeskCompMemberClass& m
 
 bool ValidateCompLoadCombinations(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass*,
                                   bool showMessages, bool skipRowChecks) {
-  member_checks::RowCheck rows{member, member_checks::CheckMessages{owner, showMessages}, skipRowChecks, member.loadDesignVariables()};
+  member_checks::RowCheck rows{member, member_checks::CheckMessages{owner, showMessages}, skipRowChecks,
+                               member.loadDesignVariables()};
   const member_checks::CheckMessages& msg = rows.msg;
   bool result = true;
   if (member.useVeskDLDLoadStructure()) {
     result = rows.CheckLoadCaseRows(true) && rows.CheckLoadCaseRows(false);
   } else {
-    if (member.memberType() != mt_CompFrameAltGeo) result = rows.CheckMemberLoadRows(true) && rows.CheckMemberLoadRows(false);
+    if (member.memberType() != mt_CompFrameAltGeo)
+      result = rows.CheckMemberLoadRows(true) && rows.CheckMemberLoadRows(false);
     if (result && !skipRowChecks) result = member_checks::CheckHeadingFactors(member, msg);
   }
   const bool gLoad = result && member_checks::MemberHasGLoad(member);
   if (gLoad && member.GetNumberOfMemberXYSpans(true) > 1 && !member.applyMaterialToAllSpans())
-    result = msg.Fail(QStringLiteral("G42, G43 and G45 are only applicable for members with same material for all "
-                                     "spans."));
+    result =
+        msg.Fail(QStringLiteral("G42, G43 and G45 are only applicable for members with same material for all "
+                                "spans."));
   if (result && gLoad && member.numberOfGridElements() <= 1)
-    result = msg.Fail(QStringLiteral("G42, G43 and G45 are only applicable if the number of elements making a grid "
-                                     "is greater than 2.\nUse the [Set Grid] button to assign the member either side"));
+    result =
+        msg.Fail(QStringLiteral("G42, G43 and G45 are only applicable if the number of elements making a grid "
+                                "is greater than 2.\nUse the [Set Grid] button to assign the member either side"));
   if (result && member_checks::MemberHasTimber(member)) {
     const QString area = member.loadAreaEquation().trimmed();
     if (!area.isEmpty() && !member_checks::ParsesAgainst(area, rows.values))
@@ -703,8 +707,9 @@ bool ValidateSpanStrings(QObject* owner, VeskCompMemberClass& member, const Vesk
       if (std::fabs(totals[0]) < 1e-6 || (!sameSpan && std::fabs(totals[1]) < 1e-6))
         fail(QStringLiteral("No span has been set.\r\nSet the spans before continuing."));
       else if (!sameSpan && std::fabs(totals[0] - totals[1]) > 1)
-        fail(QStringLiteral("Total length for X-axis and Y-axis spans must be same.\r\nSet the spans before "
-                            "continuing."));
+        fail(
+            QStringLiteral("Total length for X-axis and Y-axis spans must be same.\r\nSet the spans before "
+                           "continuing."));
     }
     if (checkSpanTexts) drawing = false;
   }
@@ -716,8 +721,9 @@ bool ValidateSpanStrings(QObject* owner, VeskCompMemberClass& member, const Vesk
       for (int i = 1; i <= std::min(2, member.GetNumberOfMemberXYSupports(x)); ++i)
         fixed = fixed || member.GetMemberXYSupport(x, i)->supportType() == mst_Fixed;
       if (!fixed)
-        fail(QStringLiteral("Cantilevers require one end to be specified as Fixed.\r\nTo do this, use the letter 'R' to "
-                            "indicate the restrained end\r\n(eg. R -1200 or -1200 R)"));
+        fail(
+            QStringLiteral("Cantilevers require one end to be specified as Fixed.\r\nTo do this, use the letter 'R' to "
+                           "indicate the restrained end\r\n(eg. R -1200 or -1200 R)"));
     }
   if (result) result = member.ValidateMemberHoles(owner, settings, showMessages);
   if (result) result = member.ValidateMemberNotches(owner, settings, showMessages);
@@ -807,7 +813,8 @@ bool VeskCompMemberClass::ValidateMemberSupportData(QObject* owner, const VeskSy
   const member_checks::CheckMessages msg{owner, showError};
   const QString axis = xSet ? QStringLiteral("(X axis)") : QStringLiteral("(Y axis)");
   const int n = GetNumberOfMemberXYSupports(xSet);
-  if (n <= 1) return msg.Fail(QStringLiteral("The Member has to have at least 2 supports ") + axis + QStringLiteral("."));
+  if (n <= 1)
+    return msg.Fail(QStringLiteral("The Member has to have at least 2 supports ") + axis + QStringLiteral("."));
   bool anyHeld = false;
   for (int i = 1; i <= n; ++i) anyHeld = anyHeld || !GetMemberXYSupport(xSet, i)->isFree();
   if (!anyHeld)
@@ -822,7 +829,8 @@ bool VeskCompMemberClass::ValidateMemberSupportData(QObject* owner, const VeskSy
   if (GetNumberOfMemberXYSpans(xSet) == 1 && GetMemberXYSpan(xSet, 1)->isCantilever() &&
       memberType() != mt_CompFrameAltGeo && GetMemberXYSupport(xSet, 1)->supportType() != mst_Fixed &&
       GetMemberXYSupport(xSet, 2)->supportType() != mst_Fixed)
-    return msg.Fail(QStringLiteral("Cantilevers require one end to be specified as Fixed ") + axis + QStringLiteral("."));
+    return msg.Fail(QStringLiteral("Cantilevers require one end to be specified as Fixed ") + axis +
+                    QStringLiteral("."));
   if (compData.ApplySameSpan) return true;
   auto firstLateral = [&](bool x) -> const VeskCompMemberSupportClass* {
     for (int i = 1; i <= GetNumberOfMemberXYSupports(x); ++i)
@@ -832,9 +840,11 @@ bool VeskCompMemberClass::ValidateMemberSupportData(QObject* owner, const VeskSy
   const VeskCompMemberSupportClass* lx = firstLateral(true);
   const VeskCompMemberSupportClass* ly = firstLateral(false);
   if ((lx == nullptr) != (ly == nullptr))
-    return msg.Fail(QStringLiteral("The Member has to have same value set for 'Lateral Fixed' for both axis (X and Y)."));
+    return msg.Fail(
+        QStringLiteral("The Member has to have same value set for 'Lateral Fixed' for both axis (X and Y)."));
   if (lx && std::fabs(lx->distance() - ly->distance()) > 1e-6)
-    return msg.Fail(QStringLiteral("The supports with value for 'Lateral Fixed' set to true must be on same distance."));
+    return msg.Fail(
+        QStringLiteral("The supports with value for 'Lateral Fixed' set to true must be on same distance."));
   return true;
 }
 
@@ -860,11 +870,20 @@ double HolePlace(const VeskCompMemberHoleClass& h) {
 QString HoleDescription(const VeskCompMemberHoleClass& h) {
   QString d;
   switch (h.shapeType()) {
-    case est_Circle: d = QStringLiteral("The Round hole"); break;
-    case est_Square: d = QStringLiteral("The Square hole"); break;
-    case est_Rectangle: d = QStringLiteral("The Duct hole"); break;
-    case est_Oval: d = QStringLiteral("The Oval hole"); break;
-    default: break;
+    case est_Circle:
+      d = QStringLiteral("The Round hole");
+      break;
+    case est_Square:
+      d = QStringLiteral("The Square hole");
+      break;
+    case est_Rectangle:
+      d = QStringLiteral("The Duct hole");
+      break;
+    case est_Oval:
+      d = QStringLiteral("The Oval hole");
+      break;
+    default:
+      break;
   }
   if (!h.holeLabel().isEmpty()) d += QStringLiteral(" '") + h.holeLabel() + QStringLiteral("'");
   return d + QStringLiteral(" located at ");
@@ -897,9 +916,8 @@ bool VeskCompMemberClass::ValidateHoleSpacing(QObject* owner, VeskCompMemberHole
     VeskCompMemberHoleClass* other = GetMemberHole(i);
     if (other == hole || !other->toApply() || !span->IsDistanceOnSpan(member_checks::HolePlace(*other))) continue;
     const bool bothRound = hole->isCircle() && other->isCircle();
-    const double sectionD = material ? (other->holeType() == ht_AlongY ? material->actualWidth()
-                                                                        : material->actualDepth())
-                                     : 0;
+    const double sectionD =
+        material ? (other->holeType() == ht_AlongY ? material->actualWidth() : material->actualDepth()) : 0;
     const double clear = std::fabs(other->actualPositionX() - x) - (other->width() + w) / 2;
     double d = 0;
     bool tooClose = false;
@@ -924,11 +942,12 @@ bool VeskCompMemberClass::ValidateHoleSpacing(QObject* owner, VeskCompMemberHole
       continue;
     }
     if (tooClose)
-      return msg.Fail(description + member_checks::WholeNumber(x) + QStringLiteral(" mm from the LHE") + QStringLiteral(" is too") +
-                      QStringLiteral("\r\n") + QStringLiteral("close to ") + member_checks::HoleDescription(*other) +
-                      member_checks::WholeNumber(other->actualPositionX()) + QStringLiteral(" mm from the LHE.") +
-                      QStringLiteral("\r\n") + QStringLiteral("These two openings must be located at least ") +
-                      member_checks::WholeNumber(d) + QStringLiteral(" mm apart from edge to edge."));
+      return msg.Fail(description + member_checks::WholeNumber(x) + QStringLiteral(" mm from the LHE") +
+                      QStringLiteral(" is too") + QStringLiteral("\r\n") + QStringLiteral("close to ") +
+                      member_checks::HoleDescription(*other) + member_checks::WholeNumber(other->actualPositionX()) +
+                      QStringLiteral(" mm from the LHE.") + QStringLiteral("\r\n") +
+                      QStringLiteral("These two openings must be located at least ") + member_checks::WholeNumber(d) +
+                      QStringLiteral(" mm apart from edge to edge."));
   }
   return true;
 }
@@ -976,12 +995,12 @@ bool VeskCompMemberClass::ValidateNotchSpacing(QObject* owner, VeskCompMemberNot
       if (!taper || !taper->apply()) continue;
       const double c = (taper->startOnLength() + taper->endOnLength()) / 2;
       if (std::fabs(c - notch->notchLocation()) <= (notch->notchLength() + taper->actualLength()) / 2 + a / 2)
-        return msg.Fail(QStringLiteral("Notch '") + notch->name() + QStringLiteral("' and span '") + span->name() +
-                        (left ? QStringLiteral("' left taper are too close.")
-                              : QStringLiteral("' right taper are too close.")) +
-                        QStringLiteral("\r\n") +
-                        QStringLiteral("Minimum distance between notch and taper should be greater than 1/2 cross "
-                                       "section depth."));
+        return msg.Fail(
+            QStringLiteral("Notch '") + notch->name() + QStringLiteral("' and span '") + span->name() +
+            (left ? QStringLiteral("' left taper are too close.") : QStringLiteral("' right taper are too close.")) +
+            QStringLiteral("\r\n") +
+            QStringLiteral("Minimum distance between notch and taper should be greater than 1/2 cross "
+                           "section depth."));
     }
   }
   return true;
@@ -1003,7 +1022,8 @@ bool VeskCompMemberClass::ValidateMemberNotches(QObject* owner, const VeskSystem
   if (result && member_checks::MemberHasNotchWallStud(*this)) {
     const QString mark = markName();
     if (applied > 1)
-      result = msg.Fail(mark + QStringLiteral(" - You can apply only one notch with property 'Wall stud' set to True."));
+      result =
+          msg.Fail(mark + QStringLiteral(" - You can apply only one notch with property 'Wall stud' set to True."));
     else if (!isColumn())
       result = msg.Fail(mark + QStringLiteral(" - Member has to be set as a Column to apply notch with property 'Wall "
                                               "stud' set to True."));
@@ -1044,15 +1064,14 @@ bool VeskCompMemberClass::MemberHoleNameAlreadyExists(const QString& name, const
       numberOfMemberHoles(), [](const VeskCompMemberClass& m, int i) { return m.GetMemberHole(i); }, *this, name, mh);
 }
 
-bool VeskCompMemberClass::MemberNotchNameAlreadyExists(const QString& name,
-                                                        const VeskCompMemberNotchClass* mn) const {
+bool VeskCompMemberClass::MemberNotchNameAlreadyExists(const QString& name, const VeskCompMemberNotchClass* mn) const {
   return member_checks::OtherHasName<VeskCompMemberNotchClass>(
       numberOfMemberNotches(), [](const VeskCompMemberClass& m, int i) { return m.GetMemberNotch(i); }, *this, name,
       mn);
 }
 
 bool VeskCompMemberClass::MemberSpanNameAlreadyExists(bool xSet, const QString& name,
-                                                       const VeskCompMemberSpanClass* ms) const {
+                                                      const VeskCompMemberSpanClass* ms) const {
   for (int i = 1; i <= GetNumberOfMemberXYSpans(xSet); ++i)
     if (const VeskCompMemberSpanClass* s = GetMemberXYSpan(xSet, i); s != ms && VeskSameText(s->name(), name))
       return true;
@@ -1060,7 +1079,7 @@ bool VeskCompMemberClass::MemberSpanNameAlreadyExists(bool xSet, const QString& 
 }
 
 bool VeskCompMemberClass::MemberSupportNameAlreadyExists(bool xSet, const QString& name,
-                                                          const VeskCompMemberSupportClass* msp) const {
+                                                         const VeskCompMemberSupportClass* msp) const {
   for (int i = 1; i <= GetNumberOfMemberXYSupports(xSet); ++i)
     if (const VeskCompMemberSupportClass* s = GetMemberXYSupport(xSet, i); s != msp && VeskSameText(s->name(), name))
       return true;

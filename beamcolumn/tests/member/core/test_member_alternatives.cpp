@@ -2,6 +2,7 @@
 // properties by code, supports and loads by group, the frame member's status
 // and the family's critical member.
 #include "CriticalFactors.h"
+#include "FaciaData.h"
 #include "MemberChecksTestSupport.h"
 #include "VeskCompMemberLoadCollection.h"
 
@@ -123,4 +124,35 @@ TEST_F(MemberAlternativesTest, ADraftGeometryAlternativeNeverReceivesSupportsOrL
   draft->UpdateAlternativeGeometryData(true);
   EXPECT_EQ(geometry->spacing(), 450);
   EXPECT_EQ(size->spacing(), 0);
+}
+
+TEST_F(MemberAlternativesTest, TheFaciaReachesSizeAlternativesFromTheCommonTimber) {
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"), mt_Comp);
+  VeskCompMemberClass* size = Add(QStringLiteral("B1~S1"), mt_CompAltSize, b1);
+  VeskCompMemberClass* other = Add(QStringLiteral("B2"), mt_Comp);
+  b1->materialData()->timberData()->faciaData()->setDepth(240);
+  b1->UpdateAlternativeFaciaData();
+  EXPECT_EQ(size->materialData()->timberData()->faciaData()->depth(), 240);
+  EXPECT_NE(other->materialData()->timberData()->faciaData()->depth(), 240);
+  // Span by span when each span has its own material.
+  b1->compData.ApplyMaterialToAllSpans = false;
+  size->compData.ApplyMaterialToAllSpans = false;
+  ChooseTimber(*b1->GetMemberSpan(1)->materialData());
+  ChooseTimber(*size->GetMemberSpan(1)->materialData());
+  b1->GetMemberSpan(1)->materialData()->timberData()->faciaData()->setDepth(190);
+  b1->UpdateAlternativeFaciaData();
+  EXPECT_EQ(size->GetMemberSpan(1)->materialData()->timberData()->faciaData()->depth(), 190);
+}
+
+TEST_F(MemberAlternativesTest, LoadPropertiesFollowTheChosenGroup) {
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"), mt_Comp);
+  VeskCompMemberClass* size = Add(QStringLiteral("B1~S1"), mt_CompAltSize, b1);
+  VeskCompMemberClass* geometry = Add(QStringLiteral("B1~G1"), mt_CompAltGeo, b1);
+  b1->memberLoadsX()->GetMemberLoad(2)->setMagnitude(QStringLiteral("3.2"));
+  b1->UpdateAlternativeLoadProperties(false);
+  EXPECT_EQ(size->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("3.2"));
+  EXPECT_EQ(geometry->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
+  b1->UpdateAlternativeLoadProperties(true);
+  EXPECT_EQ(geometry->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("3.2"));
+  EXPECT_EQ(geometry->memberLoadsX()->numberOfMemberLoads(), 2) << "cleared first, never doubled";
 }

@@ -174,8 +174,8 @@ TEST_F(SpanCheckPointTest, CopesAndHaunchesLongerThanTheSpanOverlap) {
     VeskCompMemberSpanClass* s = m->CreateAndAddMemberSpan(true, At(0), At(c.span));
     bool ok = false;
     if (c.haunch) {
-      for (VeskCompHaunchClass* h : {static_cast<VeskCompHaunchClass*>(s->haunchLeft()),
-                                     static_cast<VeskCompHaunchClass*>(s->haunchRight())}) {
+      for (VeskCompHaunchClass* h :
+           {static_cast<VeskCompHaunchClass*>(s->haunchLeft()), static_cast<VeskCompHaunchClass*>(s->haunchRight())}) {
         h->setData.SteelMaterialName.Assign(QStringLiteral("UB"));
         h->setData.SteelMaterialSizeName.Assign(QStringLiteral("310UB40.4"));
         h->setData.SteelMaterialGradeName.Assign(QStringLiteral("300"));
@@ -224,7 +224,8 @@ TEST_F(SpanCheckPointTest, TimberCopesAreTapersInTheMessage) {
   s->copeLeft()->setApply(true);
   s->copeRight()->setApply(true);
   EXPECT_FALSE(s->ValidateCopeData(nullptr, nullptr, true));
-  EXPECT_TRUE(LastShown().endsWith(QStringLiteral(" - Left Taper and Right Taper are overlapping."))) << LastShown().toStdString();
+  EXPECT_TRUE(LastShown().endsWith(QStringLiteral(" - Left Taper and Right Taper are overlapping.")))
+      << LastShown().toStdString();
 }
 
 TEST_F(SpanCheckPointTest, ASteelReplacementTurnsATimberSpanSteelAndKeepsItsTimber) {

@@ -15,7 +15,8 @@ TEST_F(MemberChecksTest, ValidMembersSurviveTheModelFileByteForByte) {
   model.Add(ValidB2(&model));
   for (int i = 1; i <= 2; ++i) {
     auto* m = static_cast<VeskCompMemberClass*>(model.GetMember(i));
-    ASSERT_TRUE(ValidateCompMemberInput(nullptr, *m, nullptr, true, false, false, false, true)) << LastShown().toStdString();
+    ASSERT_TRUE(ValidateCompMemberInput(nullptr, *m, nullptr, true, false, false, false, true))
+        << LastShown().toStdString();
   }
   model.FixUp();  // as a model read from its file is
   const QByteArray written = model.SaveToBytes();
@@ -35,7 +36,8 @@ TEST_F(MemberChecksTest, ValidMembersSurviveTheModelFileByteForByte) {
   for (int i = 1; i <= 2; ++i) {
     auto* m = static_cast<VeskCompMemberClass*>(read->GetMember(i));
     SCOPED_TRACE(m->markName().toStdString());
-    EXPECT_TRUE(ValidateCompMemberInput(nullptr, *m, nullptr, true, false, false, false, true)) << LastShown().toStdString();
+    EXPECT_TRUE(ValidateCompMemberInput(nullptr, *m, nullptr, true, false, false, false, true))
+        << LastShown().toStdString();
     // A copy of the member writes what the member writes.
     std::unique_ptr<VeskObjectClass> copy = m->Duplicate(read);
     ASSERT_TRUE(copy);

@@ -36,7 +36,8 @@ class MemberValidationTest : public MemberChecksTest {
 TEST_F(MemberValidationTest, B1AndB2PassSilentlyWithBothCodeSetsEmpty) {
   for (VeskCompMemberClass* m : {b1, b2}) {
     SCOPED_TRACE(m->markName().toStdString());
-    EXPECT_TRUE(ValidateCompMemberInput(nullptr, *m, nullptr, true, false, false, false, true)) << LastShown().toStdString();
+    EXPECT_TRUE(ValidateCompMemberInput(nullptr, *m, nullptr, true, false, false, false, true))
+        << LastShown().toStdString();
     EXPECT_TRUE(InputErrorCodes.IsEmpty()) << InputErrorCodes.Codes().size();
     EXPECT_TRUE(InputValidationCodes.IsEmpty());
     EXPECT_TRUE(m->validToDraw());
@@ -56,8 +57,8 @@ TEST_F(MemberValidationTest, LoadRowsFromOneTable) {
       {"1", "U", "1.5", "",
        QStringLiteral("The LCC in ") + rowText +
            QStringLiteral(" must be applied to all load combinations.\r\nReplace '1' with 'A'.")},
-      {"a", "U", "1.5", "", QStringLiteral("The LCC in ") + rowText +
-                                QStringLiteral(" must be A,2,3,4,5,6,7,8,9,10,11,12,13,14,15,D,M,S")},
+      {"a", "U", "1.5", "",
+       QStringLiteral("The LCC in ") + rowText + QStringLiteral(" must be A,2,3,4,5,6,7,8,9,10,11,12,13,14,15,D,M,S")},
       {"A", "Q", "1.5", "", QStringLiteral("The Type in ") + rowText + QStringLiteral(" must be U,P,A,M or T")},
       // Text after the quote is a comment.
       {"A", "U", "1.5 'G42 by the joists", "", QString()},
@@ -74,8 +75,8 @@ TEST_F(MemberValidationTest, LoadRowsFromOneTable) {
            QStringLiteral(".")},
       {"A", "U", "1 2 3", "1000 2000", QString()},
       {"A", "U", "1.5+", "", QStringLiteral("The Magnitude '1.5+' in ") + rowText + QStringLiteral(" is invalid.")},
-      {"A", "P", "XU 2 3", "1000 2000", QStringLiteral("The Magnitude 'XU 2 3' in ") + rowText +
-                                             QStringLiteral(" is invalid.")},
+      {"A", "P", "XU 2 3", "1000 2000",
+       QStringLiteral("The Magnitude 'XU 2 3' in ") + rowText + QStringLiteral(" is invalid.")},
       {"A", "P", "AX 2 3", "1000 2000",
        QStringLiteral("When applying multiple point loads the first entry in the magnitude must be a 2 character "
                       "word, with the first character to be either 'A' or 'S' and the 2nd character to be either "
@@ -86,8 +87,8 @@ TEST_F(MemberValidationTest, LoadRowsFromOneTable) {
            QStringLiteral(".")},
       // A reaction of another mark: the text before the key ends in an operator.
       {"A", "P", "5*R>1B2", "1000", QString()},
-      {"A", "P", "5 R>1B2", "1000", QStringLiteral("The Magnitude '5 R>1B2' in ") + rowText +
-                                        QStringLiteral(" is invalid.")},
+      {"A", "P", "5 R>1B2", "1000",
+       QStringLiteral("The Magnitude '5 R>1B2' in ") + rowText + QStringLiteral(" is invalid.")},
       {"A", "P", "5*R>1B9", "1000",
        QStringLiteral("The Magnitude '5*R>1B9' in ") + rowText +
            QStringLiteral(" is invalid.The specified reaction mark 'B9' could not be found.")},
@@ -99,7 +100,9 @@ TEST_F(MemberValidationTest, LoadRowsFromOneTable) {
       {"S", "P", "{2}{3}", "1000", QString()},
   };
   for (const auto& r : rows) {
-    SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(r.lc), QLatin1String(r.type), QLatin1String(r.magnitude)).toStdString());
+    SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                     .arg(QLatin1String(r.lc), QLatin1String(r.type), QLatin1String(r.magnitude))
+                     .toStdString());
     VeskHeadlessMessages().clear();
     row->setLoadCase(QString::fromLatin1(r.lc));
     row->setLoadType(QString::fromLatin1(r.type));
@@ -202,9 +205,9 @@ TEST_F(MemberValidationTest, SpanTexts) {
     bool valid;
   } texts[] = {
       {"3000 R 2@1500", true},  // three spans: R adds none
-      {"9@600", true},          {"10@600", false},   {"0@2000", false}, {"3000 2R", false},
-      {"  ", false},            {"3000 1200+", false}, {"3000 LW3", true}, {"3000 -LW3", true},
-      {"3000 LW2", false},  // a variable in degrees is no length
+      {"9@600", true},         {"10@600", false},  {"0@2000", false},   {"3000 2R", false},  {"  ", false},
+      {"3000 1200+", false},   {"3000 LW3", true}, {"3000 -LW3", true}, {"3000 LW2", false},  // a variable in degrees
+                                                                                              // is no length
       {"9@600 -1@600", false},  // ten spans less one is no text of nine
   };
   for (const auto& t : texts) EXPECT_EQ(b1->ValidateSpanString(QString::fromLatin1(t.text)), t.valid) << t.text;
@@ -266,29 +269,34 @@ TEST_F(MemberValidationTest, SupportsOfAnAxis) {
     std::function<void(VeskCompMemberClass&)> setUp;
     QString message;
   } cases[] = {
-      {"one support", [](VeskCompMemberClass& m) {
+      {"one support",
+       [](VeskCompMemberClass& m) {
          m.ClearSupports(true);
          m.CreateAndAddMemberSupport(true, At(0));
        },
        QStringLiteral("The Member has to have at least 2 supports (X axis).")},
-      {"all free", [](VeskCompMemberClass& m) {
+      {"all free",
+       [](VeskCompMemberClass& m) {
          for (int i = 1; i <= 2; ++i) m.GetMemberXYSupport(true, i)->setSupportType(mst_Free);
        },
        QStringLiteral("The Member cannot have all supports set to free (X axis).")},
-      {"lateral on a spring", [](VeskCompMemberClass& m) {
+      {"lateral on a spring",
+       [](VeskCompMemberClass& m) {
          m.GetMemberXYSupport(true, 2)->setSupportType(mst_Spring);
          m.GetMemberXYSupport(true, 2)->setLateralFixed(true);
        },
        QStringLiteral("The Member support that have set 'Lateral Fixed' has to have support type Pin or Fixed (X "
                       "axis).")},
-      {"lateral on one axis", [](VeskCompMemberClass& m) {
+      {"lateral on one axis",
+       [](VeskCompMemberClass& m) {
          m.compData.ApplySameSpan = false;
          m.CreateAndAddMemberSupport(false, At(0));
          m.CreateAndAddMemberSupport(false, At(4200));
          m.GetMemberXYSupport(true, 2)->setLateralFixed(true);
        },
        QStringLiteral("The Member has to have same value set for 'Lateral Fixed' for both axis (X and Y).")},
-      {"lateral at other places", [](VeskCompMemberClass& m) {
+      {"lateral at other places",
+       [](VeskCompMemberClass& m) {
          m.compData.ApplySameSpan = false;
          m.CreateAndAddMemberSupport(false, At(0));
          m.CreateAndAddMemberSupport(false, At(4200));
@@ -325,11 +333,13 @@ TEST_F(MemberValidationTest, RoundHolesAlongZNeedTheLargerDiameterBetweenCentres
   // 99 between centres: closer than the larger diameter, 100.
   b->setPositionX(1099);
   EXPECT_FALSE(m->ValidateMemberHoles(nullptr, nullptr, true));
-  EXPECT_TRUE(LastShown().endsWith(QStringLiteral("These two openings must be located at least 100 mm apart from "
-                                                  "edge to edge.")))
+  EXPECT_TRUE(
+      LastShown().endsWith(QStringLiteral("These two openings must be located at least 100 mm apart from "
+                                          "edge to edge.")))
       << LastShown().toStdString();
-  EXPECT_TRUE(LastShown().startsWith(QStringLiteral("The Round hole located at 1000 mm from the LHE is too\r\nclose "
-                                                    "to The Round hole located at 1099 mm from the LHE.")))
+  EXPECT_TRUE(
+      LastShown().startsWith(QStringLiteral("The Round hole located at 1000 mm from the LHE is too\r\nclose "
+                                            "to The Round hole located at 1099 mm from the LHE.")))
       << LastShown().toStdString();
   EXPECT_TRUE(InputValidationCodes.Contains(5));
   b->setPositionX(1100);
