@@ -63,6 +63,16 @@ double FirstCheckRatio(const VeskCompMemberClass& m) {
   return f ? f->factorsData.CheckRatio : 0;
 }
 
+// A record field without a setter of its own: stored when it differs,
+// and the receiver marked to calculate.
+template <class T>
+void StoreForCalculation(VeskCompMemberClass& receiver, T& field, T value) {
+  if (field == value) return;
+  field = value;
+  receiver.SetModified();
+  receiver.SetToCalculate();
+}
+
 }  // namespace member_alternatives
 
 void VeskCompMemberClass::UpdateAlternativeProperties(int ind) {
@@ -71,17 +81,12 @@ void VeskCompMemberClass::UpdateAlternativeProperties(int ind) {
   member_alternatives::g_PassingOnProperties = true;
   if (member_alternatives::IsFrameKind(type)) {
     member_alternatives::ForEachFamilyMember(*this, member_alternatives::IsFrameKind, [&](VeskCompMemberClass& r) {
-      if (ind == 1 && r.compData.ContinuesBeam != compData.ContinuesBeam) {
-        r.compData.ContinuesBeam = compData.ContinuesBeam;
-        r.SetModified();
-        r.SetToCalculate();
-      } else if (ind == 2) {
+      if (ind == 1)
+        member_alternatives::StoreForCalculation(r, r.compData.ContinuesBeam, compData.ContinuesBeam);
+      else if (ind == 2)
         r.setMemberSchedule(memberSchedule());
-      } else if (ind == 3 && r.compData.MarkDesignMethod != compData.MarkDesignMethod) {
-        r.compData.MarkDesignMethod = compData.MarkDesignMethod;
-        r.SetModified();
-        r.SetToCalculate();
-      }
+      else if (ind == 3)
+        member_alternatives::StoreForCalculation(r, r.compData.MarkDesignMethod, compData.MarkDesignMethod);
     });
   } else if (const VeskMemberClass* primary = primaryMember()) {
     if (primary->GetNumberOfAllAlternativeByType(mt_CompAltSize) > 0 ||
@@ -107,11 +112,7 @@ void VeskCompMemberClass::UpdateAlternativeProperties(int ind) {
             r.setPitch(pitch());
             break;
           case 8:
-            if (r.compData.IsColumn != compData.IsColumn) {
-              r.compData.IsColumn = compData.IsColumn;
-              r.SetModified();
-              r.SetToCalculate();
-            }
+            member_alternatives::StoreForCalculation(r, r.compData.IsColumn, compData.IsColumn);
             break;
           default:
             break;

@@ -156,3 +156,15 @@ TEST_F(MemberAlternativesTest, LoadPropertiesFollowTheChosenGroup) {
   EXPECT_EQ(geometry->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("3.2"));
   EXPECT_EQ(geometry->memberLoadsX()->numberOfMemberLoads(), 2) << "cleared first, never doubled";
 }
+
+TEST_F(MemberAlternativesTest, AFrameSharesContinuityScheduleAndDesignMethodOnly) {
+  VeskCompMemberClass* frame = Add(QStringLiteral("F1"), mt_CompFrame);
+  VeskCompMemberClass* g1 = Add(QStringLiteral("F1~G1"), mt_CompFrameAltGeo, frame);
+  frame->compData.MarkDesignMethod = dmt_PermissibleStress;
+  frame->compData.ContinuesBeam = false;
+  frame->compData.Spacing = 600;
+  for (int code : {1, 3, 5}) frame->UpdateAlternativeProperties(code);
+  EXPECT_EQ(g1->markDesignMethod(), dmt_PermissibleStress);
+  EXPECT_FALSE(g1->compData.ContinuesBeam);
+  EXPECT_EQ(g1->spacing(), 0);
+}
