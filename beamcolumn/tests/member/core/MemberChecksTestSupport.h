@@ -35,7 +35,7 @@ class ChecksModelClass : public VeskCommonModelClass {
 
 inline VESK_CLASS_IMPL(ChecksModelClass, VeskCommonModelClass)
 
-    class MemberChecksTest : public MemberCoreTest {
+class MemberChecksTest : public MemberCoreTest {
  protected:
   void SetUp() override {
     static const bool registered = [] {
