@@ -18,6 +18,8 @@ TEST_F(MemberChecksTest, ValidMembersSurviveTheModelFileByteForByte) {
     ASSERT_TRUE(ValidateCompMemberInput(nullptr, *m, nullptr, true, false, false, false, true))
         << LastShown().toStdString();
   }
+  // Edited long ago: reading the file is no edit of the marks.
+  for (int i = 1; i <= 2; ++i) model.GetMember(i)->memberData.DateEdited = 45000.25;
   model.FixUp();  // as a model read from its file is
   const QByteArray written = model.SaveToBytes();
   const QString base = dir.path() + QStringLiteral("/Job");
@@ -31,6 +33,7 @@ TEST_F(MemberChecksTest, ValidMembersSurviveTheModelFileByteForByte) {
   read->setParent(&job);
   read->FixUp();
   ASSERT_EQ(read->numberOfMembers(), 2);
+  for (int i = 1; i <= 2; ++i) EXPECT_DOUBLE_EQ(read->GetMember(i)->memberData.DateEdited, 45000.25);
   const QByteArray again = read->SaveToBytes();
   EXPECT_EQ(again, written);
   for (int i = 1; i <= 2; ++i) {
