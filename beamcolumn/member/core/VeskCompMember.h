@@ -487,8 +487,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   MemberTypeSet GetdefaultMemberType() const override { return mt_Comp; }
   void ClearCriticalStressFactors();
   void AdjustNumberOfLoadCombinations();
-  // The validation a calculation runs first; the member's own checks of
-  // spans, loads and combinations replace the default, which accepts.
+  // The validation a calculation runs first; without one the member's own
+  // input checks (ValidateCompMemberInput) run.
   std::function<bool(VeskCompMemberClass&)> validateInput;
 
   // ---- paste and fix-up ----
@@ -657,12 +657,6 @@ class VeskCompMemberClass : public VeskMemberClass,
   // recalculation, from its spans).
   void UpdateBM_lengthXAxis(bool xSet, bool recalculateSpans);
 
-  // True when an item of the axis's span text names a dimension variable.
-  bool SpanStringHasDimensionVariable(bool xSet) const;
-  // ---- the alternatives' share (empty bodies in VeskCompMemberRecalcStubs.cpp
-  // until the alternatives land) ----
-  void UpdateAlternativeLoadData();
-  void UpdateLoadCombinationFactors();
 
 
   // ---- IVeskCompMember ----
@@ -762,6 +756,48 @@ class VeskCompMemberClass : public VeskMemberClass,
   SteelWebClass* drawSteelWeb() const;
   SolidTimberClass* drawSolidTimber() const;
   TimberIBeamWebClass* drawIBeamWeb() const;
+  // ---- input checks (VeskCompMemberValidation.cpp) ----
+  bool ValidateSpanString(const QString& pStr) const;
+  bool SpanStringHasDimensionVariable(bool xSet) const;
+  bool SubstituteDimensionVariables(QStringList& items) const;
+  bool ValidateMemberSupportData(QObject* owner, const VeskSystemDataClass* settings, bool xSet, bool showError,
+                                 const QString& addErrorText = QString()) const;
+  bool ValidateMemberRigidData(QObject* owner, const VeskSystemDataClass* settings, bool xSet, bool showError,
+                               const QString& addErrorText = QString()) const;
+  bool ValidateMemberHoles(QObject* owner, const VeskSystemDataClass* settings, bool showError) const;
+  bool ValidateHoleSpacing(QObject* owner, VeskCompMemberHoleClass* hole, VeskCompMemberSpanClass* span,
+                           const VeskSystemDataClass* settings, bool showError) const;
+  bool ValidateMemberNotches(QObject* owner, const VeskSystemDataClass* settings, bool showError) const;
+  bool ValidateNotchSpacing(QObject* owner, VeskCompMemberNotchClass* notch, const VeskSystemDataClass* settings,
+                            bool showError) const;
+  bool ValidateMaterial(bool showError) const;
+  bool MemberHoleNameAlreadyExists(const QString& name, const VeskCompMemberHoleClass* mh) const;
+  bool MemberNotchNameAlreadyExists(const QString& name, const VeskCompMemberNotchClass* mn) const;
+  bool MemberSpanNameAlreadyExists(bool xSet, const QString& name, const VeskCompMemberSpanClass* ms) const;
+  bool MemberSupportNameAlreadyExists(bool xSet, const QString& name, const VeskCompMemberSupportClass* msp) const;
+
+  // ---- alternatives (VeskCompMemberAlternatives.cpp) ----
+  void UpdateAlternativeProperties(int ind) override;
+  void UpdateCalculationStatus() override;
+  void UpdateCriticalMember() override;
+  void UpdateOnMaterialDataModified() override;
+  void UpdateAlternativeCrossingData();
+  void UpdateAlternativeDynamicsData(bool altGeo);
+  void UpdateAlternativeGeometryData(bool altGeo);
+  void UpdateAlternativeHoleData();
+  void UpdateAlternativeNotchData();
+  void UpdateAlternativeLoadCombinationData(bool altGeo);
+  void UpdateAlternativeLoadData();
+  void UpdateAlternativeMaterialData();
+  void UpdateAlternativeSupportData();
+  void UpdateLoadCombinationFactors();
+  void UpdateAlternativeCurvedBeamData();
+  void UpdateAlternativeFaciaData();
+  void UpdateAlternativeTimberReinforcementData();
+  void UpdateAlternativeUDLLoads(bool altGeo);
+  void UpdateAlternativeLoadProperties(bool altGeo);
+  VeskObjectClass* GetCriticalStressFactor(int i) const { return p_CriticalStressFactorsList.GetItem(i); }
+  void AddCriticalStressFactor(std::unique_ptr<VeskObjectClass> factor) { p_CriticalStressFactorsList.Add(std::move(factor)); }
 
  private:
   template <class T>
@@ -791,6 +827,13 @@ class VeskCompMemberClass : public VeskMemberClass,
   // The common material while it applies to all spans, else each span's own.
   template <class F>
   void ForEachMaterialInForce(F f);
+  // A part of the timber choice passed on to the family: member-level or
+  // span by span by ApplyMaterialToAllSpans (VeskCompMemberAlternatives.cpp).
+  template <class Get>
+  void PassTimberPart(Get get, bool sizeGroup);
+  // The receiver's loads cleared, then the three load collections copied.
+  void CopyLoadsTo(VeskCompMemberClass& receiver) const;
+  void CopyUDLListsTo(VeskCompMemberClass& receiver) const;
 
   // Geometry recalculation helpers.
   VeskNodeClass* NodeAt(const TPoint3D& point) const;

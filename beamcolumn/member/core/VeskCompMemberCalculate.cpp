@@ -3,6 +3,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberChecks.h"
 #include "VeskCompSystemData.h"
 #include "VeskSystemData.h"
 #include "VeskInputCheck.h"
@@ -22,11 +23,17 @@ void VeskCompMemberClass::SetLoadCasePropagation(bool on) {
 // Steps 7.1 to 7.4: validation, the span checks, the engine.
 void VeskCompMemberClass::ApplyCalculationStep(bool full, bool validate, VeskSystemDataClass* settings,
                                                VeskProgressClass* progress) {
-  const bool valid = !validate || !validateInput || validateInput(*this);
+  // Silent: a calculation shows nothing, the codes tell the editors.
+  const bool valid = !validate || (validateInput ? validateInput(*this)
+                                                 : ValidateCompMemberInput(nullptr, *this, settings, false, false,
+                                                                           false, false, true));
   if (p_XSpans.count() == 0) RegisterInputError(icc_NoSpansFirstAxis, QString());
   if (!compData.ApplySameSpan && p_YSpans.count() == 0) RegisterInputError(icc_NoSpansSecondAxis, QString());
   if (full && !p_RestraintData->isDefined()) RegisterInputError(icc_RestraintsUndefined, QString());
   if (!valid) {
+    // Input that fails its checks is never left showing an earlier pass.
+    setCalculated(false);
+    setCalculationStatus(cst_CalculationHeld);
     if (VeskCommonBaseModelClass* m = model()) {
       m->setCurrentMember(this);
       m->setLastMember(this);

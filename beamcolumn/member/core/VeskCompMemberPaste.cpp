@@ -182,7 +182,12 @@ void VeskCompMemberClass::FixUp() {
   VeskMemberClass::FixUp();
   // A file's nodes are numbered by their place, which the parts name.
   for (int i = 1; i <= p_NodeList.count(); ++i) p_NodeList.GetItem(i)->setNumber(i);
+  // A file leaves out the standard lists it did not change: making them
+  // again is no edit of the mark (its edit date and user stay).
+  const bool modifies = modifySelf();
+  setModifySelf(false);
   UpdateMemberUDLoadList();
+  setModifySelf(modifies);
   auto current = [](const VeskCompMemberSpanListClass& list, int index) -> VeskCompMemberSpanClass* {
     if (list.count() == 0) return nullptr;
     return index >= 1 && index <= list.count() ? list.GetItem(index) : list.GetItem(1);

@@ -375,15 +375,3 @@ void VeskCompMemberClass::RecalculatePointLoadRigidData(LoadAxisTypeSet axis, co
   UpdateFastenersHoles();
   RemoveOrphanNodes();
 }
-
-bool VeskCompMemberClass::SpanStringHasDimensionVariable(bool xSet) const {
-  const QList<SpanTextVariable> variables = DimensionVariables(p_Variables.get());
-  if (variables.isEmpty()) return false;
-  const QString text = xSet ? BM_lengthXAxis() : BM_lengthYAxis();
-  for (QString item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    item = item.trimmed();
-    if (const qsizetype dash = item.indexOf(QLatin1Char('-')); dash >= 0) item = item.mid(dash + 1).trimmed();
-    if (FindVariable(variables, item)) return true;
-  }
-  return false;
-}

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "VeskCompMemberInterfaces.h"
+#include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskFixedText.h"
+#include "VeskGeometryTypes.h"
 #include "VeskSpan.h"
 
 class VeskCompMaterialDataClass;
@@ -28,6 +30,12 @@ struct TBeamDetails;
 class VeskPlaneClass;
 class TVeskPaintBox;
 struct SpanScheduleDataRecord;
+class VeskCompHaunchClass;
+class MaterialDataSetClass;
+struct ReplaceMaterialDataRecord;
+class CheckPointMaterialClass;
+class SpanMaterialDataClass;
+class VeskSystemDataClass;
 
 enum SpanAlignementTypeSet : std::uint8_t { sat_TotToTop, sat_CenterToCenter, sat_BottomToBottom };
 std::span<const char* const> VeskEnumNames(SpanAlignementTypeSet);
@@ -48,7 +56,8 @@ struct VeskCompMemberSpanSaveDataType {
 
 class VeskCompMemberSpanClass : public VeskSpanClass,
                                 public IVeskCompMemberSpan,
-                                public IVeskCompSpanDesignVariables {
+                                public IVeskCompSpanDesignVariables,
+                                public IVeskCompSpanSection {
   VESK_CLASS(VeskCompMemberSpanClass)
  public:
   explicit VeskCompMemberSpanClass(VeskObjectClass* parent);
@@ -145,6 +154,83 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   void ApplyEndCuttingPlaneOnDrawing(const TVeskPaintBox& pb, VeskPlaneClass& plane) const;
 
   VeskCompMemberSpanSaveDataType spanData2;
+
+  // ---- copes, haunches, replacement, missing data (VeskCompMemberCopeHaunch.cpp) ----
+  // The section the span's copes and haunches cut or deepen.
+  SpanMaterialTypeSet sectionMaterialType() const override;
+  bool hasSteelSize() const override;
+  double steelSizeDepth() const override;
+  double steelSizeFlangeThickness() const override;
+  SteelType steelSizeType() const override;
+  double timberSectionDepth() const override;
+  double concreteSectionDepth() const override;
+  double drawnTop() const override;
+  double drawnBottom() const override;
+  double spanAngle() const override { return VeskSpanClass::spanAngle(); }
+  // The first cope (or applied haunch) whose extent holds d, left first.
+  VeskCompCopeClass* FindCopeOnDistance(double d) const;
+  VeskCompHaunchClass* FindHaunchOnDistance(double d) const;
+  void FixUpCopeData();
+  void FixUpHaunchData();
+  void PasteCopePropertiesTo(VeskCompMemberSpanClass* target) const;
+  void PasteHaunchPropertiesTo(VeskCompMemberSpanClass* target) const;
+  void PasteCrossingDataPropertiesTo(VeskCompMemberSpanClass* target) const;
+  void SaveItUndoRedoCopes(VeskMemoryStream& stream);
+  void SaveItUndoRedoHaunchs(VeskMemoryStream& stream);
+  void RestoreItUndoRedoCopes(VeskMemoryStream& stream);
+  void RestoreItUndoRedoHaunchs(VeskMemoryStream& stream);
+  bool ValidateCopeData(QObject* owner, const VeskSystemDataClass* settings, bool showError);
+  bool ValidateHaunchData(QObject* owner, const VeskSystemDataClass* settings, bool showError);
+  void UpdateAlternativeCopeData();
+  void UpdateAlternativeCrossingData();
+  void UpdateAlternativeHaunchData();
+  bool HasSameMaterialDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record) const;
+  void ReplaceMaterialData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                           const ReplaceMaterialDataRecord& record);
+  bool HasSameHaunchDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record,
+                                       bool left) const;
+  void ReplaceHaunchData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet, bool left,
+                         const ReplaceMaterialDataRecord& record);
+  bool HasSameCopeDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record,
+                                     bool left) const;
+  void ReplaceCopeData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet, bool left,
+                       const ReplaceMaterialDataRecord& record);
+  bool HasSameCrossingDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record) const;
+  void ReplaceCrossingData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                           const ReplaceMaterialDataRecord& record);
+  bool HasSameFaciaDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record) const;
+  void ReplaceFaciaData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                        const ReplaceMaterialDataRecord& record);
+  // Both spans lack the same library names and agree on the rest.
+  bool HasSameMissingTimberData(const VeskCompMemberSpanClass& other) const;
+  bool HasSameMissingSteelData(const VeskCompMemberSpanClass& other) const;
+  bool HasSameMissingConcreteData(const VeskCompMemberSpanClass& other) const;
+  bool HasSameMissingCrossingData(const VeskCompMemberSpanClass& other) const;
+  bool HasSameMissingFaciaData(const VeskCompMemberSpanClass& other) const;
+  void UpdateMissingMaterialData(const MaterialDataSetClass& current, const MaterialDataSetClass& missing,
+                                 const MaterialDataSetClass& newSet);
+  void UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& current, const MaterialDataSetClass& missing,
+                                        const MaterialDataSetClass& newSet);
+  void UpdateMissingCrossingData(const MaterialDataSetClass& current, const MaterialDataSetClass& missing,
+                                 const MaterialDataSetClass& newSet);
+  void UpdateMissingFaciaData(const MaterialDataSetClass& current, const MaterialDataSetClass& missing,
+                              const MaterialDataSetClass& newSet);
+  // This span's cutting planes onto the spans of the model's current member
+  // and its alternatives: all but this one, or those numbered like the
+  // current member's current span.
+  void UpdateAlternativeEndConditions(bool allSpans);
+  void UpdateMissingHaunchData(const MaterialDataSetClass& current, const MaterialDataSetClass& missing, bool left,
+                               const MaterialDataSetClass& newSet);
+  void UpdateMissingCopeData(const MaterialDataSetClass& current, const MaterialDataSetClass& missing, bool left,
+                             const MaterialDataSetClass& newSet);
+
+  // ---- check-point material for the calculation (VeskCompMemberCheckPointMaterial.cpp) ----
+  void UpdateCheckPointMaterial(CheckPointMaterialClass& key, double distance) const;
+  void UpdateCheckPointMaterialData(LoadAxisTypeSet axis, VeskSystemDataClass* settings, double distance,
+                                    SpanMaterialDataClass& record) const;
+  double kAmp() const;
+  double modifierFactor() const;
+  TPointF primarySectionOffset() const;
 
  private:
   VeskCompMemberClass* member() const;

@@ -95,7 +95,11 @@ TEST_F(CompModelTest, AMemberGivingOnlyItsMomentIsCalculatedFirst) {
   VeskCompMemberClass* b = Add(QStringLiteral("B"));
   VeskCompMemberClass* a = Add(QStringLiteral("A"));
   Takes(b, QStringLiteral("M>2A"));
-  for (auto* m : {a, b}) m->restraintData()->setIsDefined(true);
+  // These members have no spans to check: the order is what is tested.
+  for (auto* m : {a, b}) {
+    m->restraintData()->setIsDefined(true);
+    rec.Watch(m);
+  }
   model->CalculateMember(nullptr, b, true, false, nullptr, nullptr);
   EXPECT_EQ(rec.calculated, (QStringList{"A", "B"}));
 }

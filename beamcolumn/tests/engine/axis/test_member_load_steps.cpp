@@ -5,6 +5,7 @@
 
 #include "AxisTestSupport.h"
 #include "MemberLoadSteps.h"
+#include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCase.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMemberLoad.h"

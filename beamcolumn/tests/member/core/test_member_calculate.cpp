@@ -42,6 +42,7 @@ TEST_F(MemberCoreTest, AnEngineThatRaisesLeavesTheMemberHeldOnItsAxis) {
   };
   EngineScope scope(&engine);
   auto m = BuildB1(&job);
+  m->validateInput = [](VeskCompMemberClass&) { return true; };  // B1 has no library here
   m->restraintData()->setIsDefined(true);
   m->Calculate(true, true, false, nullptr, nullptr);
   EXPECT_EQ(engine.calls, 1);
@@ -64,6 +65,7 @@ TEST_F(MemberCoreTest, AnEngineWithoutCodesMarksTheMemberCalculated) {
   RecordingEngine engine;
   EngineScope scope(&engine);
   auto m = BuildB1(&job);
+  m->validateInput = [](VeskCompMemberClass&) { return true; };  // B1 has no library here
   m->setUpdateRigid(true);
   m->Calculate(false, true, false, nullptr, nullptr);
   EXPECT_EQ(engine.calls, 1);

@@ -1,0 +1,32 @@
+#pragma once
+// The checks a member's input passes before it is calculated, and the
+// member look-ups they and the check-point material share. Each check shows
+// its first problem (when asked) in the system's message box and answers
+// whether the member passed; none raises.
+class QObject;
+class QString;
+class VeskCompMemberClass;
+class VeskCompMemberHoleClass;
+class VeskCompMemberNotchClass;
+class VeskSystemDataClass;
+
+// Load rows and headings, then materials, then the point-load rigid data,
+// then spans, holes, notches and rigid data; the first failure ends it.
+bool ValidateCompMemberInput(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
+                             bool showMessages, bool skipRowChecks, bool skipSpanChecks, bool checkSpanTexts,
+                             bool allSpans);
+bool ValidateCompLoadCombinations(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
+                                  bool showMessages, bool skipRowChecks);
+// Does its checks only while the member's ValidateMaterials is set.
+bool ValidateCompMemberMaterials(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
+                                 bool showMessages, bool allSpans);
+bool ValidateSpanStrings(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
+                         bool showMessages, bool skipSpanChecks, bool checkSpanTexts);
+
+// The member's first hole whose extent holds the distance; none else.
+VeskCompMemberHoleClass* FindMemberHoleOnDistance(const VeskCompMemberClass& member, double distance);
+// The first notch whose extent holds the distance, only while the member
+// can take notches.
+VeskCompMemberNotchClass* FindMemberNotchOnDistance(const VeskCompMemberClass& member, double distance);
+// One timber of a notchable kind (LVL, MCL, SST) serves all spans.
+bool MemberCanApplyNotch(const VeskCompMemberClass& member);

@@ -1,0 +1,436 @@
+// A span's copes and haunches: finding them along the member, copying,
+// undo snapshots, their overlap checks, repeating them on the member's
+// alternatives, and the bulk replacement and mapping of library names.
+#include "ConcreteData.h"
+#include "ConcreteMaterialSize.h"
+#include "CrossingData.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
+#include "FaciaData.h"
+#include "MemberSpanConcreteData.h"
+#include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
+#include "MaterialDataSet.h"
+#include "VeskCommonModel.h"
+#include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskInputCheck.h"
+#include "VeskMessageDialogs.h"
+#include "VeskStream.h"
+
+namespace span_cope_haunch {
+
+constexpr int kHaunchOverlapCode = 10;
+constexpr int kCopeOverlapCode = 11;
+
+bool OnFeature(double d, double start, double end) { return d >= start - 1e-6 && d <= end + 1e-6; }
+
+// Members that share copes, haunches and crossing data with their family.
+bool SharesSpanFeatures(MemberTypeSet t) {
+  return t == mt_Comp || t == mt_CompAltGeo || t == mt_CompDraft || t == mt_CompDraftAltGeo;
+}
+
+// Both parts of a pair valid, then not longer together than the span.
+template <class Part>
+bool ValidatePartPair(Part* left, Part* right, double leftLength, double rightLength, double span,
+                      const QString& spanName, int code, QObject* owner, const VeskSystemDataClass* settings,
+                      bool showError) {
+  if (!left->ValidateAllData(owner, settings, spanName, showError)) return false;
+  if (!right->ValidateAllData(owner, settings, spanName, showError)) return false;
+  if (left->apply() && right->apply() && span < leftLength + rightLength) {
+    if (showError)
+      ShowMessageDialog(owner, nullptr,
+                        spanName + QStringLiteral(" - ") + left->caption() + QStringLiteral(" and ") +
+                            right->caption() + QStringLiteral(" are overlapping."));
+    RegisterInputWarning(code);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace span_cope_haunch
+
+// ---- the section the features see ----
+
+SpanMaterialTypeSet VeskCompMemberSpanClass::sectionMaterialType() const {
+  const VeskCompMaterialDataClass* m = materialData();
+  return m ? m->spanMaterialType() : smt_Timber;
+}
+
+namespace span_cope_haunch {
+const SteelMaterialSizeClass* SpanSteelSize(const VeskCompMemberSpanClass& s) {
+  const VeskCompMaterialDataClass* m = s.materialData();
+  return m && m->spanMaterialType() == smt_Steel && m->steelData() ? m->steelData()->materialSize() : nullptr;
+}
+}  // namespace span_cope_haunch
+
+bool VeskCompMemberSpanClass::hasSteelSize() const { return span_cope_haunch::SpanSteelSize(*this) != nullptr; }
+
+double VeskCompMemberSpanClass::steelSizeDepth() const {
+  const SteelMaterialSizeClass* size = span_cope_haunch::SpanSteelSize(*this);
+  return size ? size->depth() : 0;
+}
+
+double VeskCompMemberSpanClass::steelSizeFlangeThickness() const {
+  const SteelMaterialSizeClass* size = span_cope_haunch::SpanSteelSize(*this);
+  return size ? size->flange_thk() : 0;
+}
+
+SteelType VeskCompMemberSpanClass::steelSizeType() const {
+  const VeskCompMaterialDataClass* m = materialData();
+  const SteelMaterialClass* steel = span_cope_haunch::SpanSteelSize(*this) ? m->steelData()->material() : nullptr;
+  return steel ? steel->typeOfSteel() : NotDef;
+}
+
+double VeskCompMemberSpanClass::timberSectionDepth() const {
+  const VeskCompMaterialDataClass* m = materialData();
+  return m && m->timberData() ? m->timberData()->currentDepth() : 0;
+}
+
+double VeskCompMemberSpanClass::concreteSectionDepth() const {
+  const VeskCompMaterialDataClass* m = materialData();
+  const MemberSpanConcreteDataClass* c = m ? m->concreteData() : nullptr;
+  return c && c->materialSize() ? c->materialSize()->depth() : 0;
+}
+
+double VeskCompMemberSpanClass::drawnTop() const { return boundingRect().Top; }
+double VeskCompMemberSpanClass::drawnBottom() const { return boundingRect().Bottom; }
+
+VeskCompCopeClass* VeskCompMemberSpanClass::FindCopeOnDistance(double d) const {
+  // Applied or not: the caller decides, and the other end is not asked.
+  for (VeskCompCopeClass* c : {copeLeft(), copeRight()})
+    if (span_cope_haunch::OnFeature(d, c->startOnLength(), c->endOnLength())) return c;
+  return nullptr;
+}
+
+VeskCompHaunchClass* VeskCompMemberSpanClass::FindHaunchOnDistance(double d) const {
+  for (VeskCompHaunchClass* h :
+       {static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()), static_cast<VeskCompHaunchClass*>(p_HaunchRight.get())})
+    if (h->apply() && span_cope_haunch::OnFeature(d, h->startOnLength(), h->endOnLength())) return h;
+  return nullptr;
+}
+
+void VeskCompMemberSpanClass::FixUpCopeData() {
+  copeLeft()->FixUp();
+  copeRight()->FixUp();
+}
+
+void VeskCompMemberSpanClass::FixUpHaunchData() {
+  p_HaunchLeft->FixUp();
+  p_HaunchRight->FixUp();
+}
+
+void VeskCompMemberSpanClass::PasteCopePropertiesTo(VeskCompMemberSpanClass* target) const {
+  if (!target) return;
+  // Onto the target's pair of this span's kind, whatever the target is.
+  switch (materialData()->spanMaterialType()) {
+    case smt_Timber:
+      p_TimberCopeLeft->PastePropertiesTo(target->p_TimberCopeLeft.get(), true);
+      p_TimberCopeRight->PastePropertiesTo(target->p_TimberCopeRight.get(), true);
+      break;
+    case smt_Steel:
+      p_SteelCopeLeft->PastePropertiesTo(target->p_SteelCopeLeft.get(), true);
+      p_SteelCopeRight->PastePropertiesTo(target->p_SteelCopeRight.get(), true);
+      break;
+    default:
+      p_ConcreteCopeLeft->PastePropertiesTo(target->p_ConcreteCopeLeft.get(), true);
+      p_ConcreteCopeRight->PastePropertiesTo(target->p_ConcreteCopeRight.get(), true);
+      break;
+  }
+}
+
+void VeskCompMemberSpanClass::PasteHaunchPropertiesTo(VeskCompMemberSpanClass* target) const {
+  if (!target) return;
+  p_HaunchLeft->PastePropertiesTo(target->p_HaunchLeft.get(), true);
+  p_HaunchRight->PastePropertiesTo(target->p_HaunchRight.get(), true);
+}
+
+void VeskCompMemberSpanClass::PasteCrossingDataPropertiesTo(VeskCompMemberSpanClass* target) const {
+  if (target) p_CrossingData->PastePropertiesTo(target->p_CrossingData.get(), true);
+}
+
+// ---- undo ----
+
+void VeskCompMemberSpanClass::SaveItUndoRedoCopes(VeskMemoryStream& stream) {
+  RenumberComponents();
+  StoreSaveData();
+  for (VeskCompCopeClass* c : {p_TimberCopeLeft.get(), p_TimberCopeRight.get(), p_SteelCopeLeft.get(),
+                               p_SteelCopeRight.get(), p_ConcreteCopeLeft.get(), p_ConcreteCopeRight.get()})
+    c->SaveIt(stream);
+  stream.WriteInt32(0);
+}
+
+void VeskCompMemberSpanClass::SaveItUndoRedoHaunchs(VeskMemoryStream& stream) {
+  RenumberComponents();
+  StoreSaveData();
+  p_HaunchLeft->SaveIt(stream);
+  p_HaunchRight->SaveIt(stream);
+  stream.WriteInt32(0);
+}
+
+void VeskCompMemberSpanClass::RestoreItUndoRedoCopes(VeskMemoryStream& stream) {
+  RestoreItUndoRedoItems(stream);
+  RenumberComponents();
+  FixUp();
+}
+
+void VeskCompMemberSpanClass::RestoreItUndoRedoHaunchs(VeskMemoryStream& stream) {
+  RestoreItUndoRedoItems(stream);
+  RenumberComponents();
+  FixUp();
+}
+
+// ---- validation ----
+
+bool VeskCompMemberSpanClass::ValidateCopeData(QObject* owner, const VeskSystemDataClass* settings, bool showError) {
+  VeskCompCopeClass* l = copeLeft();
+  VeskCompCopeClass* r = copeRight();
+  return span_cope_haunch::ValidatePartPair(l, r, l->actualLength(), r->actualLength(), spanLength(), name(),
+                                            span_cope_haunch::kCopeOverlapCode, owner, settings, showError);
+}
+
+bool VeskCompMemberSpanClass::ValidateHaunchData(QObject* owner, const VeskSystemDataClass* settings, bool showError) {
+  VeskCompHaunchClass* l = p_HaunchLeft.get();
+  VeskCompHaunchClass* r = p_HaunchRight.get();
+  return span_cope_haunch::ValidatePartPair(l, r, l->userLength(), r->userLength(), spanLength(), name(),
+                                            span_cope_haunch::kHaunchOverlapCode, owner, settings, showError);
+}
+
+// ---- alternatives ----
+
+namespace span_cope_haunch {
+
+// Calls f with the span of each member of the family sharing span features
+// that has this span's number on its current axis.
+template <class F>
+void ForEachAlternativeSpan(const VeskCompMemberSpanClass& span, VeskCompMemberClass* owner, F f) {
+  if (!owner || !SharesSpanFeatures(owner->memberType())) return;
+  VeskCommonBaseModelClass* model = owner->model();
+  if (!model) return;
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    auto* other = dynamic_cast<VeskCompMemberClass*>(model->GetMember(i));
+    if (!other || !SharesSpanFeatures(other->memberType()) || !owner->ProcessAlternative(other)) continue;
+    for (int k = 1; k <= other->numberOfMemberSpans(); ++k)
+      if (VeskCompMemberSpanClass* s = other->GetMemberSpan(k); s->number() == span.number()) {
+        f(*s);
+        break;
+      }
+  }
+}
+
+}  // namespace span_cope_haunch
+
+void VeskCompMemberSpanClass::UpdateAlternativeCopeData() {
+  span_cope_haunch::ForEachAlternativeSpan(*this, member(), [this](VeskCompMemberSpanClass& s) {
+    if (s.materialData()->spanMaterialType() != materialData()->spanMaterialType()) return;
+    PasteCopePropertiesTo(&s);
+    s.FixUpCopeData();
+  });
+}
+
+void VeskCompMemberSpanClass::UpdateAlternativeCrossingData() {
+  span_cope_haunch::ForEachAlternativeSpan(*this, member(), [this](VeskCompMemberSpanClass& s) {
+    PasteCrossingDataPropertiesTo(&s);
+    s.p_CrossingData->FixUp();
+  });
+}
+
+void VeskCompMemberSpanClass::UpdateAlternativeHaunchData() {
+  span_cope_haunch::ForEachAlternativeSpan(*this, member(), [this](VeskCompMemberSpanClass& s) {
+    PasteHaunchPropertiesTo(&s);
+    s.FixUpHaunchData();
+  });
+}
+
+// ---- replacement and missing data ----
+
+bool VeskCompMemberSpanClass::HasSameMaterialDataForReplacement(const MaterialDataSetClass& set,
+                                                                const ReplaceMaterialDataRecord& record) const {
+  const VeskCompMaterialDataClass* m = materialData();
+  return m && m->spanMaterialType() == set.materialType() && m->HasSameDataForReplacement(set, record);
+}
+
+void VeskCompMemberSpanClass::ReplaceMaterialData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                                  const ReplaceMaterialDataRecord& record) {
+  if (!HasSameMaterialDataForReplacement(set, record)) return;
+  const SpanMaterialTypeSet family = newSet.materialType();
+  if (family != smt_Timber && family != smt_Steel && family != smt_Concrete) return;
+  // The new family's data takes the names; the old family's data stays for
+  // a switch back.
+  VeskCompMaterialDataClass* m = materialData();
+  m->setSpanMaterialType(family);
+  m->ReplaceMaterialData(newSet, record);
+}
+
+bool VeskCompMemberSpanClass::HasSameHaunchDataForReplacement(const MaterialDataSetClass& set,
+                                                              const ReplaceMaterialDataRecord& record,
+                                                              bool left) const {
+  if (materialData()->spanMaterialType() != smt_Steel) return false;
+  const VeskCompHaunchClass* h = left ? static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()) : p_HaunchRight.get();
+  return h->HasSameDataForReplacement(set, record);
+}
+
+void VeskCompMemberSpanClass::ReplaceHaunchData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                                bool left, const ReplaceMaterialDataRecord& record) {
+  if (!HasSameHaunchDataForReplacement(set, record, left)) return;
+  VeskCompHaunchClass* h = left ? static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()) : p_HaunchRight.get();
+  h->ReplaceMaterialData(newSet, record);
+}
+
+bool VeskCompMemberSpanClass::HasSameCopeDataForReplacement(const MaterialDataSetClass& set,
+                                                            const ReplaceMaterialDataRecord& record, bool left) const {
+  return (left ? copeLeft() : copeRight())->HasSameDataForReplacement(set, record);
+}
+
+void VeskCompMemberSpanClass::ReplaceCopeData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                              bool left, const ReplaceMaterialDataRecord& record) {
+  if (HasSameCopeDataForReplacement(set, record, left))
+    (left ? copeLeft() : copeRight())->ReplaceMaterialData(newSet, record);
+}
+
+void VeskCompMemberSpanClass::UpdateMissingHaunchData(const MaterialDataSetClass& current,
+                                                      const MaterialDataSetClass& missing, bool left,
+                                                      const MaterialDataSetClass& newSet) {
+  VeskCompHaunchClass* h = left ? static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()) : p_HaunchRight.get();
+  h->UpdateMissingMaterialData(current, missing, newSet);
+  SetToCalculate();
+}
+
+void VeskCompMemberSpanClass::UpdateMissingCopeData(const MaterialDataSetClass& current,
+                                                    const MaterialDataSetClass& missing, bool left,
+                                                    const MaterialDataSetClass& newSet) {
+  (left ? copeLeft() : copeRight())->UpdateMissingMaterialData(current, missing, newSet);
+  SetToCalculate();
+}
+
+bool VeskCompMemberSpanClass::HasSameCrossingDataForReplacement(const MaterialDataSetClass& set,
+                                                                const ReplaceMaterialDataRecord& record) const {
+  return p_CrossingData->HasSameDataForReplacement(set, record);
+}
+
+void VeskCompMemberSpanClass::ReplaceCrossingData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                                  const ReplaceMaterialDataRecord& record) {
+  if (HasSameCrossingDataForReplacement(set, record)) p_CrossingData->ReplaceMaterialData(newSet, record);
+}
+
+namespace span_cope_haunch {
+
+FaciaDataClass* SpanFacia(const VeskCompMemberSpanClass& span) {
+  const VeskCompMaterialDataClass* m = span.materialData();
+  return m && m->timberData() ? m->timberData()->faciaData() : nullptr;
+}
+
+// Two missing sets name the same absent item: both set, a name given or
+// the same library item in both, and the same names.
+bool SameMissing(const MaterialDataSetClass* a, const MaterialDataSetClass* b, bool sameItem, MDSTypeSet kind) {
+  return a && b && a->isSet() && b->isSet() && (!a->materialName().isEmpty() || sameItem) && a->IsSameAs(*b, kind);
+}
+
+// The same for steel and concrete, whose sizes count too: a size name is
+// missing or both have the same size.
+template <class Data>
+bool SameMissingSized(const Data* a, const Data* b, MDSTypeSet kind) {
+  if (!a || !b) return false;
+  const MaterialDataSetClass* ma = a->missingData();
+  const bool sizeNamed = ma && (!ma->materialCodeName().isEmpty() || a->materialSize() == b->materialSize());
+  return sizeNamed && SameMissing(ma, b->missingData(), a->material() == b->material(), kind);
+}
+
+// Two material choices of crossing members or facias miss the same data.
+bool SameMissingChoice(const VeskCommonMaterialSetClass* a, const VeskCommonMaterialSetClass* b) {
+  if (!a || !b || a->spanMaterialType() != b->spanMaterialType()) return false;
+  return a->spanMaterialType() == smt_Steel ? a->HasSameMissingSteelData(*b) : a->HasSameMissingTimberData(*b);
+}
+
+}  // namespace span_cope_haunch
+
+bool VeskCompMemberSpanClass::HasSameFaciaDataForReplacement(const MaterialDataSetClass& set,
+                                                             const ReplaceMaterialDataRecord& record) const {
+  const FaciaDataClass* f = span_cope_haunch::SpanFacia(*this);
+  return f && f->HasSameDataForReplacement(set, record);
+}
+
+void VeskCompMemberSpanClass::ReplaceFaciaData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                               const ReplaceMaterialDataRecord& record) {
+  if (HasSameFaciaDataForReplacement(set, record))
+    span_cope_haunch::SpanFacia(*this)->ReplaceMaterialData(newSet, record);
+}
+
+bool VeskCompMemberSpanClass::HasSameMissingTimberData(const VeskCompMemberSpanClass& other) const {
+  const VeskCompMaterialDataClass *a = materialData(), *b = other.materialData();
+  if (!a || !b || a->spanMaterialType() != b->spanMaterialType() || !a->timberData() || !b->timberData()) return false;
+  return span_cope_haunch::SameMissing(a->timberData()->missingData(), b->timberData()->missingData(),
+                                       a->timberData()->material() == b->timberData()->material(), mds_TimberData);
+}
+
+bool VeskCompMemberSpanClass::HasSameMissingSteelData(const VeskCompMemberSpanClass& other) const {
+  const VeskCompMaterialDataClass *a = materialData(), *b = other.materialData();
+  return a && b && a->spanMaterialType() == b->spanMaterialType() &&
+         span_cope_haunch::SameMissingSized(a->steelData(), b->steelData(), mds_SteelData);
+}
+
+bool VeskCompMemberSpanClass::HasSameMissingConcreteData(const VeskCompMemberSpanClass& other) const {
+  const VeskCompMaterialDataClass *a = materialData(), *b = other.materialData();
+  return a && b && a->spanMaterialType() == b->spanMaterialType() &&
+         span_cope_haunch::SameMissingSized(a->concreteData(), b->concreteData(), mds_ConcreteData);
+}
+
+bool VeskCompMemberSpanClass::HasSameMissingCrossingData(const VeskCompMemberSpanClass& other) const {
+  return span_cope_haunch::SameMissingChoice(p_CrossingData.get(), other.p_CrossingData.get());
+}
+
+bool VeskCompMemberSpanClass::HasSameMissingFaciaData(const VeskCompMemberSpanClass& other) const {
+  return span_cope_haunch::SameMissingChoice(span_cope_haunch::SpanFacia(*this), span_cope_haunch::SpanFacia(other));
+}
+
+void VeskCompMemberSpanClass::UpdateMissingMaterialData(const MaterialDataSetClass& current,
+                                                        const MaterialDataSetClass& missing,
+                                                        const MaterialDataSetClass& newSet) {
+  if (VeskCompMaterialDataClass* m = materialData()) m->UpdateMissingMaterialData(current, missing, newSet);
+  SetToCalculate();
+}
+
+void VeskCompMemberSpanClass::UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& current,
+                                                               const MaterialDataSetClass& missing,
+                                                               const MaterialDataSetClass& newSet) {
+  if (VeskCompMaterialDataClass* m = materialData()) m->UpdateMissingMaterialBuildUpData(current, missing, newSet);
+  SetToCalculate();
+}
+
+void VeskCompMemberSpanClass::UpdateMissingCrossingData(const MaterialDataSetClass& current,
+                                                        const MaterialDataSetClass& missing,
+                                                        const MaterialDataSetClass& newSet) {
+  p_CrossingData->UpdateMissingMaterialData(current, missing, newSet);
+  SetToCalculate();
+}
+
+void VeskCompMemberSpanClass::UpdateMissingFaciaData(const MaterialDataSetClass& current,
+                                                     const MaterialDataSetClass& missing,
+                                                     const MaterialDataSetClass& newSet) {
+  if (FaciaDataClass* f = span_cope_haunch::SpanFacia(*this)) f->UpdateMissingMaterialData(current, missing, newSet);
+  SetToCalculate();
+}
+
+void VeskCompMemberSpanClass::UpdateAlternativeEndConditions(bool allSpans) {
+  VeskCompMemberClass* owner = member();
+  VeskCommonBaseModelClass* model = owner ? owner->model() : nullptr;
+  auto* current = model ? dynamic_cast<VeskCompMemberClass*>(model->currentMember()) : nullptr;
+  if (!current) return;
+  const MemberTypeSet type = current->memberType();
+  if (type == mt_CompFrame || type == mt_CompFrameAltGeo || type > mt_CompDraftAltGeo) return;
+  const VeskCompMemberSpanClass* currentSpan = current->currentMemberSpan();
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(model->GetMember(i));
+    if (!m || m->memberType() == mt_CompFrame || m->memberType() == mt_CompFrameAltGeo ||
+        m->memberType() > mt_CompDraftAltGeo || (m != current && !current->ProcessAlternative(m)))
+      continue;
+    for (int k = 1; k <= m->numberOfMemberSpans(); ++k) {
+      VeskCompMemberSpanClass* s = m->GetMemberSpan(k);
+      if (s == this) continue;
+      if (allSpans || (currentSpan && s->number() == currentSpan->number())) PasteEndConditionsPropertiesTo(*s);
+    }
+  }
+}
