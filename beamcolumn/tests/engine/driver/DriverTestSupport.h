@@ -25,7 +25,8 @@ class DriverTest : public ::testing::Test {
     member = VeskCompMemberClass::CreateMember(&job);
     member->memberData.AllowableStress = 1.0;
     const std::vector<double> x(nodes);
-    for (size_t i = 0; i + 1 < x.size(); ++i) member->CreateAndAddMemberSpan(true, DriverAt(x[i]), DriverAt(x[i + 1]));
+    for (size_t i = 0; i + 1 < x.size(); ++i)
+      member->CreateAndAddMemberSpan(true, DriverAt(x[i]), DriverAt(x[i + 1]));
     for (double d : x) member->CreateAndAddMemberSupport(true, DriverAt(d));
     for (VeskCompCalculationDataClass* g : {member->calculationDataX(), member->calculationDataY()}) {
       VeskCompLoadCaseCollectionClass* lc = g->LCCollection();
