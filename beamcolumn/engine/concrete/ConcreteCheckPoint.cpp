@@ -4,6 +4,7 @@
 
 #include "CriticalValues.h"
 #include "VeskCompCheckPoint.h"
+#include "VeskCompLoadCaseCollection.h"
 #include "VeskRounding.h"
 
 namespace concrete_check_point {
@@ -13,6 +14,13 @@ double CaseFactorAt(const std::vector<double>& factors, int loadCase) {
 }
 
 }  // namespace concrete_check_point
+
+std::vector<double> CombinationCaseFactors(const VeskCompLoadCaseCollectionClass& lc, int c,
+                                           const QString& designType) {
+  std::vector<double> f(size_t(std::max(lc.numberOfLoadCases(), 0)));
+  for (int l = 1; l <= lc.numberOfLoadCases(); ++l) f[size_t(l - 1)] = lc.GetCF(c, l, designType);
+  return f;
+}
 
 double ConcreteCombinationAction(const VeskCompBasicCheckPointClass& point, ActionTypeSet type,
                                  const std::vector<double>& factors) {

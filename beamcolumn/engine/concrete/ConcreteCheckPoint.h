@@ -12,8 +12,14 @@ class VeskCompBasicCheckPointClass;
 class VeskCompCheckPointClass;
 class CriticalValuesClass;
 class VeskRoundingClass;
+class VeskCompLoadCaseCollectionClass;
+class QString;
 
 inline constexpr const char* kConcreteStandardText = "AS3600";
+
+// The factor of each load case in a combination for a design text.
+std::vector<double> CombinationCaseFactors(const VeskCompLoadCaseCollectionClass& lc, int combination,
+                                           const QString& designType);
 
 // Sum over the load cases of factor × unfactored action; factors[0] is load
 // case 1. A point without the action gives 0.

@@ -14,12 +14,6 @@
 
 namespace concrete_design {
 
-std::vector<double> ConcreteCaseFactors(const VeskCompLoadCaseCollectionClass& lc, int c, const QString& designType) {
-  std::vector<double> f(size_t(std::max(lc.numberOfLoadCases(), 0)));
-  for (int l = 1; l <= lc.numberOfLoadCases(); ++l) f[size_t(l - 1)] = lc.GetCF(c, l, designType);
-  return f;
-}
-
 // The governing values of the combination's four actions.
 void UpdateCriticalValues(VeskCompCalculationDataClass& data, int c, const VeskCompCheckPointClass& point,
                           const std::vector<double>& factors) {
@@ -48,6 +42,22 @@ void UpdateCriticalValues(VeskCompCalculationDataClass& data, int c, const VeskC
 
 }  // namespace concrete_design
 
+ConcreteDeflectionInputs ConcreteMemberDeflectionInputs(const VeskCompMemberClass& member,
+                                                        const VeskCompLoadCaseCollectionClass& lc, int c,
+                                                        const VeskCompMemberSpanClass* span,
+                                                        const VeskSystemDataClass* settings) {
+  ConcreteDeflectionInputs in;
+  in.factors = CombinationCaseFactors(lc, c, member.desStr2());
+  in.deadFactors = CombinationCaseFactors(lc, 1, member.desStr2());
+  const VeskCompLoadCombinationFactorsClass* heading =
+      member.LCFactorsCollection() ? member.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
+  in.liveOnly = c >= 2 && !(heading && heading->deadLoadOnly());
+  in.liveLoadDeflectionOnly = member.compData.LiveLoadDeflectionOnly;
+  in.length = span ? span->spanLength() : 0;
+  in.distanceRound = settings ? settings->distanceRound() : nullptr;
+  return in;
+}
+
 void CheckConcreteStresses() {}
 void CheckConcreteSpanEnd() {}
 void CheckConcreteBiaxialBending() {}
@@ -57,7 +67,7 @@ void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis,
                               bool checkDeflection, double deflectionLimit, double ratioLimit) {
   using namespace concrete_design;
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
-  const std::vector<double> strength = ConcreteCaseFactors(lc, c, member.desStr1());
+  const std::vector<double> strength = CombinationCaseFactors(lc, c, member.desStr1());
   for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) point.SetInternalAction(type);
   const double designShear = std::abs(ConcreteCombinationAction(point, at_Shear, strength));
   const double designMoment = ConcreteCombinationAction(point, at_Moment, strength);
@@ -84,17 +94,9 @@ void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis,
 
   const bool cantilever = span && span->isCantilever();
   if (checkDeflection && (!atReaction || cantilever)) {
-    ConcreteDeflectionInputs in;
-    in.factors = ConcreteCaseFactors(lc, c, member.desStr2());
-    in.deadFactors = ConcreteCaseFactors(lc, 1, member.desStr2());
-    const VeskCompLoadCombinationFactorsClass* heading =
-        member.LCFactorsCollection() ? member.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
-    in.liveOnly = c >= 2 && !(heading && heading->deadLoadOnly());
-    in.liveLoadDeflectionOnly = member.compData.LiveLoadDeflectionOnly;
-    in.length = span ? span->spanLength() : 0;
+    ConcreteDeflectionInputs in = ConcreteMemberDeflectionInputs(member, lc, c, span, settings);
     if (member.memberType() == mt_CompFrameAltGeo && !member.compData.CheckLocalDeflection)
       in.length = member.DesignLengthOnDistance(axis != lat_XAxis, point.distance());
-    in.distanceRound = settings ? settings->distanceRound() : nullptr;
     CriticalValuesClass* critical =
         c <= data.numberOfCombinationData() ? data.GetCombinationData(c)->maxCriticalValues() : nullptr;
     CheckCombinationDeflection(point, c, deflectionLimit, ratioLimit, in, critical);

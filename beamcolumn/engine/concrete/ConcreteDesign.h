@@ -7,7 +7,16 @@ class VeskCompMemberClass;
 class VeskCompCalculationDataClass;
 class VeskCompCheckPointClass;
 class VeskSystemDataClass;
+class VeskCompLoadCaseCollectionClass;
+class VeskCompMemberSpanClass;
+#include "ConcreteCheckPoint.h"
 #include "SteelData.h"  // LoadAxisTypeSet
+
+// The member's deflection inputs of a combination on a span.
+ConcreteDeflectionInputs ConcreteMemberDeflectionInputs(const VeskCompMemberClass& member,
+                                                        const VeskCompLoadCaseCollectionClass& lc, int combination,
+                                                        const VeskCompMemberSpanClass* span,
+                                                        const VeskSystemDataClass* settings);
 
 void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCalculationDataClass& data,
                               const VeskSystemDataClass* settings, int combination, VeskCompCheckPointClass& point,

@@ -24,12 +24,6 @@ void MarkNotChecked(VeskCompCalculationDataClass& data, const QString& what) {
   if (!what.isEmpty() && !data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
 }
 
-std::vector<double> DesignStrengthFactors(const VeskCompMemberClass& m, const VeskCompLoadCaseCollectionClass& lc, int c) {
-  std::vector<double> f(size_t(std::max(lc.numberOfLoadCases(), 0)));
-  for (int l = 1; l <= lc.numberOfLoadCases(); ++l) f[size_t(l - 1)] = lc.GetCF(c, l, m.desStr1());
-  return f;
-}
-
 }  // namespace comp_member_design
 
 using namespace comp_member_design;
@@ -124,7 +118,7 @@ void UpdatePointLoadActions(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
   for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
     if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
-    const std::vector<double> f = DesignStrengthFactors(member, lc, c);
+    const std::vector<double> f = CombinationCaseFactors(lc, c, member.desStr1());
     for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
       VeskCompCheckPointClass* p = data.GetCheckPoint(k);
       if (!p->pointData.HasLoad) continue;

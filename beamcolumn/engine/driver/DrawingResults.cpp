@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ConcreteCheckPoint.h"
+#include "ConcreteDesign.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
@@ -16,12 +16,6 @@ namespace drawing_results {
 
 VeskCompCalculationDataClass& AxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
   return *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
-}
-
-std::vector<double> DrawingCaseFactors(const VeskCompLoadCaseCollectionClass& lc, int c, const QString& designType) {
-  std::vector<double> f(size_t(std::max(lc.numberOfLoadCases(), 0)));
-  for (int l = 1; l <= lc.numberOfLoadCases(); ++l) f[size_t(l - 1)] = lc.GetCF(c, l, designType);
-  return f;
 }
 
 }  // namespace drawing_results
@@ -60,15 +54,7 @@ void DesignSpanDrawingDeflections(VeskCompMemberClass& m, const VeskSystemDataCl
   for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
     if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
     const SpanDeflectionLimits lim = limits ? limits(c, span) : SpanDeflectionLimits{};
-    ConcreteDeflectionInputs in;
-    in.factors = DrawingCaseFactors(lc, c, m.desStr2());
-    in.deadFactors = DrawingCaseFactors(lc, 1, m.desStr2());
-    const VeskCompLoadCombinationFactorsClass* heading =
-        m.LCFactorsCollection() ? m.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
-    in.liveOnly = c >= 2 && !(heading && heading->deadLoadOnly());
-    in.liveLoadDeflectionOnly = m.compData.LiveLoadDeflectionOnly;
-    in.length = memberSpan ? memberSpan->spanLength() : 0;
-    in.distanceRound = settings ? settings->distanceRound() : nullptr;
+    const ConcreteDeflectionInputs in = ConcreteMemberDeflectionInputs(m, lc, c, memberSpan, settings);
     for (int k = 1; k <= data.numberOfCheckPointsD(); ++k) {
       VeskCompBasicCheckPointClass* p = data.GetCheckPointD(k);
       if (p->spanIndex() != span) continue;
