@@ -360,6 +360,7 @@ void UpdateCompResultSummary(VeskCompMemberClass& m, const VeskSystemDataClass* 
                              const SpanDeflectionLimitsFor& limits) {
   UpdateCheckPointResultStrings(m, settings, false);
   UpdateGlobalReactions(m);
+  UpdateHeadingAxialLoads(m);
   m.compData.Maxf_F = m.compData.MaxDynamics = m.compData.MaxDeflection = 0;
   VeskStoreText(m.compData.Maxf_FFrom, QString());
   VeskStoreText(m.compData.Maxf_FAxis, QString());
@@ -578,6 +579,47 @@ void UpdateGlobalReactions(VeskCompMemberClass& m) {
         store(gy->GetCombinationData(c)->GetReactionData(b), y,
               {cs * y.R + sn * x.R, cs * y.E + sn * x.E, cs * y.M + sn * x.M, cs * y.K + sn * x.K});
     }
+}
+
+void UpdateHeadingAxialLoads(VeskCompMemberClass& m) {
+  if (InputErrorCodes.Contains(icc_CalculationHalted)) return;
+  VeskCompAppliedLCFactorsCollectionClass* headings = m.appliedLCFactorsCollection();
+  if (!headings) return;
+  const LoadAxisTypeSet saved = m.currentAxis();
+  for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis}) {
+    m.setCurrentAxis(axis);
+    const VeskCompCalculationDataClass* g = SummaryAxisData(m, axis);
+    const VeskCompLoadCaseCollectionClass* lc = g ? g->LCCollection() : nullptr;
+    if (!lc) continue;
+    for (int c = 1; c <= lc->numberOfLoadCombinations(); ++c) {
+      const VeskCompLoadCombinationDataClass* comb = lc->GetLoadCombination(c);
+      if (!comb->appliedAxis()) continue;
+      // Largest positive and most negative of each sum over the points.
+      double actualPos = 0, actualNeg = 0, elasticPos = 0, elasticNeg = 0;
+      for (int i = 1; i <= g->numberOfCheckPoints(); ++i) {
+        const VeskCompCheckPointClass* p = g->GetCheckPoint(i);
+        if (m.FindMemberSupportOnDistance(p->distance())) continue;
+        double actual = 0, elastic = 0;
+        for (int l = 1; l <= lc->numberOfLoadCases(); ++l) {
+          if (!lc->GetLoadCase(l)->toApply()) continue;
+          const double applied = SummaryApplied(*p, at_Axial, l);
+          actual += applied * lc->GetCF(c, l, QStringLiteral("LS1"));
+          elastic += applied * lc->GetCF(c, l, QStringLiteral("PS1"));
+        }
+        actualPos = std::max(actualPos, actual);
+        actualNeg = std::min(actualNeg, actual);
+        elasticPos = std::max(elasticPos, elastic);
+        elasticNeg = std::min(elasticNeg, elastic);
+      }
+      VeskCompLoadCombinationFactorsClass* heading = headings->GetLoadCombinationFactorsByName(comb->name());
+      if (!heading) continue;
+      const double actual = std::abs(actualNeg) >= actualPos ? actualNeg : actualPos;
+      const double elastic = std::abs(elasticNeg) >= elasticPos ? elasticNeg : elasticPos;
+      if (std::abs(actual) > std::abs(heading->actualAxialLoad())) heading->setActualAxialLoad(actual);
+      if (std::abs(elastic) > std::abs(heading->elasticAxialLoad())) heading->setElasticAxialLoad(elastic);
+    }
+  }
+  m.setCurrentAxis(saved);
 }
 
 bool MemberFullyChecked(const VeskCompMemberClass& m) {

@@ -23,6 +23,10 @@ void UpdateCompResultSummary(VeskCompMemberClass& member, const VeskSystemDataCl
                              const SpanDeflectionLimitsFor& limits);
 void UpdateCheckPointResultStrings(VeskCompMemberClass& member, const VeskSystemDataClass* settings, bool drawing);
 void UpdateGlobalReactions(VeskCompMemberClass& member);
+// Each applied heading keeps the largest factored axial load (strength
+// factors: actual; working-stress factors: elastic) its combination gives
+// at a check point off the supports; the values only grow in size.
+void UpdateHeadingAxialLoads(VeskCompMemberClass& member);
 void UpdateCombinationSummary(VeskCompMemberClass& member, VeskCompCalculationDataClass& data, int combination);
 
 // A member is fully checked when no check of either axis was left out.

@@ -5,6 +5,7 @@
 #include "DesignCheckDispatch.h"
 #include "DriverTestSupport.h"
 #include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
 #include "../concrete/ConcreteEngineTestSupport.h"
 
 using namespace driver_test;
@@ -167,4 +168,26 @@ TEST_F(DriverTest, ConcreteBendingDecidesTheStatusAndTheRestStaysFlagged) {
     EXPECT_EQ(member->calculationStatus(), r.status) << r.wStar;
     EXPECT_FALSE(MemberFullyChecked(*member)) << r.wStar;
   }
+}
+
+TEST_F(DriverTest, HeadingsKeepTheLargestAxialLoadOfTheirCombination) {
+  Build({0, 6000});
+  Apply(X(), 2, 1.5);
+  VeskCompLoadCombinationDataClass* comb = X().LCCollection()->GetLoadCombination(2);
+  comb->combFactors()->GetCombinationFact(1)->setFact(1.0);
+  comb->setName(QStringLiteral("Axial test"));
+  VeskCompLoadCombinationFactorsClass* heading =
+      member->appliedLCFactorsCollection()->CreateAndAddLoadCombinationFactors();
+  heading->setName(QStringLiteral("Axial test"));
+  // Unfactored -8 and +10 kN: strength x 1.5 gives -12 and 15 -> 15;
+  // working stress x 1.0 gives -8 and 10 -> 10. The support point counts not.
+  for (const auto& [x, n] : {std::pair{1000.0, -8.0}, std::pair{3000.0, 10.0}, std::pair{0.0, -100.0}})
+    Point(x)->SetInternalAction(at_Axial)->GetLoadCaseData(1)->setApplied(n);
+  UpdateHeadingAxialLoads(*member);
+  EXPECT_DOUBLE_EQ(heading->actualAxialLoad(), 15);
+  EXPECT_DOUBLE_EQ(heading->elasticAxialLoad(), 10);
+  // A smaller load later leaves the stored one.
+  X().GetCheckPoint(2)->GetIntAct(at_Axial)->GetLoadCaseData(1)->setApplied(2);
+  UpdateHeadingAxialLoads(*member);
+  EXPECT_DOUBLE_EQ(heading->actualAxialLoad(), 15);
 }
