@@ -54,3 +54,22 @@ TEST_F(DriverTest, ColumnRestraintLengthsAndG13OfBothAxes) {
   EXPECT_DOUBLE_EQ(p->GetRestraintG13(lat_YAxis), 1.5);
   EXPECT_EQ(member->currentAxis(), lat_YAxis);
 }
+
+TEST_F(DriverTest, ContraflexurePointsAndDesignLengthsOfEachCombination) {
+  Build({0, 4000});
+  Apply(X(), 1);
+  // Moments +5, 0, -3 between the ends: one crossing, at 2000.
+  const double moments[] = {0, 5, 0, -3, 0};
+  for (int i = 0; i < 5; ++i)
+    Point(1000.0 * i)->SetInternalAction(at_Moment)->GetLoadCaseData(1)->setApplied(moments[i]);
+  FindCombinationContraflexurePoints(X(), 4000, 1, false, CaseOneMoment);
+  const CalculationCombinationDataClass* first = X().GetCombinationData(1);
+  ASSERT_EQ(first->numberOfContFlexPoints(), 1);
+  EXPECT_DOUBLE_EQ(first->GetContraFlexurePoint(1)->distance(), 2000);
+  const double lengths[] = {2000, 2000, 4000, 2000, 2000};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_DOUBLE_EQ(X().GetCheckPoint(i + 1)->GetCombinationData(1)->combData.DesignLength, lengths[i]) << i;
+    // Combination 2 is past the last one searched and has no crossings.
+    EXPECT_DOUBLE_EQ(X().GetCheckPoint(i + 1)->GetCombinationData(2)->combData.DesignLength, 4000) << i;
+  }
+}
