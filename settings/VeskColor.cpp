@@ -7,3 +7,10 @@ QColor TColorToQColor(TColor color) {
 TColor QColorToTColor(const QColor& color) {
   return TColor(color.red() | (color.green() << 8) | (color.blue() << 16));
 }
+
+QColor StoredTColorToQColor(TColor color, const QPalette& palette) {
+  constexpr std::uint32_t kInfoBackground = 24;
+  const auto bits = std::uint32_t(color);
+  if ((bits >> 24) == 0) return TColorToQColor(color);
+  return (bits & 0xFFu) == kInfoBackground ? palette.color(QPalette::ToolTipBase) : palette.color(QPalette::Button);
+}

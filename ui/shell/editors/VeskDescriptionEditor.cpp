@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "VeskAddictSpellEdit.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskCommonEditObjectCommand.h"
@@ -46,7 +47,8 @@ TFormVeskDescriptionEditor::TFormVeskDescriptionEditor(QWidget* parent) : TFormV
   layout->addWidget(StringGrid, 1);
   buttons = MakeListEditButtons(PanelMain, layout,
                                 {[this] { ActionAddExecute(); }, [this] { ActionCopyExecute(); },
-                                 [this] { ActionDeleteExecute(); }, [this](int key) { ActionSortExecute(key); }});
+                                 [this] { ActionDeleteExecute(); }, [this](int key) { ActionSortExecute(key); },
+                                 [this] { SpellCheck(true); }});
   connect(StringGrid, &QTableWidget::cellChanged, this, &TFormVeskDescriptionEditor::CellChanged);
   connect(StringGrid, &QTableWidget::currentCellChanged, this, &TFormVeskDescriptionEditor::UpdateButtons);
   resize(480, 360);
@@ -96,6 +98,7 @@ void TFormVeskDescriptionEditor::FillGrid(int currentRow) {
     StringGrid->setItem(row, 0, number);
     StringGrid->setItem(row, 1, text);
   }
+  MarkMisspeltCells(StringGrid, 1);
   StringGrid->setCurrentCell(std::clamp(currentRow, 0, StringGrid->rowCount() - 1), 1);
   p_Filling = false;
   UpdateButtons();
@@ -108,6 +111,7 @@ void TFormVeskDescriptionEditor::UpdateButtons() {
   buttons.remove->setEnabled(onEntry);
   buttons.sortAsc->setEnabled(library() && library()->numberOfDescriptions() > 1);
   buttons.sortDes->setEnabled(buttons.sortAsc->isEnabled());
+  buttons.spellCheck->setEnabled(library() && library()->numberOfDescriptions() > 0);
 }
 
 void TFormVeskDescriptionEditor::CellChanged(int row, int column) {
@@ -160,7 +164,30 @@ void TFormVeskDescriptionEditor::ActionSortExecute(int key) {
   FillGrid(StringGrid->currentRow());
 }
 
+void TFormVeskDescriptionEditor::SpellCheck(bool explicitCheck) {
+  VeskCommonDataCollectionClass* l = library();
+  if (!l || l->numberOfDescriptions() == 0) return;
+  QStringList texts;
+  for (int i = 1; i <= l->numberOfDescriptions(); ++i) texts << l->GetDescription(i)->description();
+  const QStringList checked = SpellCheckTexts(this, texts, explicitCheck);
+  bool changed = false;
+  for (int i = 1; i <= l->numberOfDescriptions() && i <= checked.size(); ++i)
+    if (l->GetDescription(i)->description() != checked.at(i - 1)) {
+      l->GetDescription(i)->setDescription(checked.at(i - 1));
+      changed = true;
+    }
+  if (changed) l->SetModified();
+  FillGrid(std::max(0, StringGrid->currentRow()));
+}
+
 void TFormVeskDescriptionEditor::ActionOKExecute() {
+  if (veskSystemData() && veskSystemData()->systemData.DoSpellCheck) SpellCheck(false);
   if (p_Module) SaveCommonDataWithProgress(this, p_Module, veskSystemData(), true);
   TFormVeskBaseEditor::ActionOKExecute();
+}
+
+int RunDescriptionEditor(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
+  TFormVeskDescriptionEditor dialog(owner);
+  dialog.InitialiseData(job, model, settings);
+  return dialog.exec();
 }

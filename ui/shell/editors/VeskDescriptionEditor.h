@@ -16,6 +16,9 @@ class VeskDescriptionClass;
 void SaveCommonDataWithProgress(QWidget* owner, VeskCommonBaseModelClass* model, VeskSystemDataClass* settings,
                                 bool fitWidth);
 
+// Runs the dialog on the job model's current module; its result.
+int RunDescriptionEditor(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);
+
 class TFormVeskDescriptionEditor : public TFormVeskBaseEditor {
   Q_OBJECT
  public:
@@ -34,6 +37,9 @@ class TFormVeskDescriptionEditor : public TFormVeskBaseEditor {
   void ActionCopyExecute();
   void ActionDeleteExecute();
   void ActionSortExecute(int key);
+  // The spelling of the texts; corrected texts are stored as they are.
+  // The explicit check ends with a message.
+  void SpellCheck(bool explicitCheck);
   VeskDescriptionClass* DescriptionOfRow(int row) const;
   void UpdateButtons();
 

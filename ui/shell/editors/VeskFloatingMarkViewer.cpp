@@ -116,22 +116,20 @@ void TFormVeskFloatingMarkViewer::setVeskModel(IVeskJobModel* model) {
   p_Model = CurrentModuleModel(model);
 }
 
+VeskSystemCommonDataClass* FloatingMarkListModule(VeskSystemDataClass* settings) {
+  if (!settings) return nullptr;
+  const QString application = settings->applicationName();
+  if (VeskSameText(application, QStringLiteral("ZUDOvevezo"))) return settings->didudiSystemData();
+  if (VeskSameText(application, QStringLiteral("ZOZIruvurur"))) return settings->connectSystemData();
+  if (VeskSameText(application, QStringLiteral("DODEdizu"))) return settings->footSystemData();
+  if (VeskSameText(application, QStringLiteral("VESKload"))) return settings->loadSystemData();
+  if (VeskSameText(application, QStringLiteral("VIVIdavi"))) return settings->windSystemData();
+  return settings->compSystemData();
+}
+
 void TFormVeskFloatingMarkViewer::setVeskSystemData(VeskSystemDataClass* settings) {
   TFormVeskBaseEmptyEditor::setVeskSystemData(settings);
-  p_ListSettings = nullptr;
-  if (!settings) return;
-  const QString application = settings->applicationName();
-  VeskSystemCommonDataClass* module = settings->compSystemData();
-  if (VeskSameText(application, QStringLiteral("ZUDOvevezo")))
-    module = settings->didudiSystemData();
-  else if (VeskSameText(application, QStringLiteral("ZOZIruvurur")))
-    module = settings->connectSystemData();
-  else if (VeskSameText(application, QStringLiteral("DODEdizu")))
-    module = settings->footSystemData();
-  else if (VeskSameText(application, QStringLiteral("VESKload")))
-    module = settings->loadSystemData();
-  else if (VeskSameText(application, QStringLiteral("VIVIdavi")))
-    module = settings->windSystemData();
+  VeskSystemCommonDataClass* module = FloatingMarkListModule(settings);
   p_ListSettings = module ? module->floatingMarkViewer() : nullptr;
 }
 

@@ -10,6 +10,8 @@
 class VeskCommonBaseModelClass;
 class VeskFloatingMarkViewerClass;
 class VeskMemberClass;
+class VeskSystemCommonDataClass;
+class VeskSystemDataClass;
 
 inline constexpr int FloatingMarkColumns = 9;
 
@@ -26,6 +28,10 @@ struct VeskFloatingHeaderCell {
 QList<VeskFloatingHeaderCell> FloatingMarkHeader(bool showEngineer, bool showDate, int dependencyType);
 // The texts of a mark's row; the dependency column is left to the modules.
 QStringList FloatingMarkRowTexts(const VeskMemberClass& member);
+
+// The module settings whose list the settings' application uses: the
+// beam/column module's for any name but the five other modules'.
+VeskSystemCommonDataClass* FloatingMarkListModule(VeskSystemDataClass* settings);
 
 class TFormVeskFloatingMarkViewer : public TFormVeskBaseEmptyEditor {
   Q_OBJECT

@@ -8,6 +8,7 @@
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonDataModule.h"
 #include "VeskCommonEditObjectCommand.h"
+#include "VeskJob.h"
 #include "VeskMessageDialogs.h"
 #include "VeskRename.h"
 #include "VeskSystemData.h"
@@ -78,7 +79,7 @@ void TFormVeskImportMembers::InitialiseControls() {
   if (veskSystemData())
     sbDestination->setText(QStringLiteral("Destination file: ") +
                            QDir::toNativeSeparators(veskSystemData()->lastDataPath() + veskSystemData()->lastFileName()) +
-                           QStringLiteral(".3VJB"));
+                           VeskJobClass::Extension());
   LabelNumMarksSour->clear();
   tvAvaliableMarksSour->clear();
   FillTree(tvAvaliableMarks, LabelNumMarks, p_Destination, false);
@@ -142,7 +143,7 @@ QString TFormVeskImportMembers::ChooseSourceFile() {
   if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
   ShowDimmer();
   const QString file = QFileDialog::getOpenFileName(this, QString(), folder,
-                                                    QStringLiteral("Vesk Job files (*.VJB *.3VJB *.zip)"));
+                                                    QStringLiteral("Vesk Job files (*.VJB *") + VeskJobClass::Extension() + QStringLiteral(" *.zip)"));
   ReleaseDimmer();
   return file;
 }

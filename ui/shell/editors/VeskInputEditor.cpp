@@ -5,14 +5,19 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonDataModule.h"
 #include "VeskCommonEditObjectCommand.h"
+#include "VeskDescriptionEditor.h"
 #include "VeskFloatingMarkViewer.h"
 #include "VeskMarkNames.h"
 #include "VeskRename.h"
+#include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
+#include "VeskWindowState.h"
 
 namespace {
 QPointer<TFormVeskFloatingMarkViewer>& FloatingViewerHolder() {
@@ -139,6 +144,21 @@ void TFrameVeskInputEditor::BuildMenus() {
   for (QAction* a : {lockCurrent, lockAll, unlockAll}) locks->addAction(a);
   // Hidden until its notes editor exists.
   insertNotes->setVisible(false);
+
+  auto* descriptions = AddAction(QStringLiteral("ActionEditMembersDescriptions"), QStringLiteral("Marks descriptions..."),
+                                 A::EditDescriptions, [this] { EditMembersDescriptions(); });
+  ppmDescription = new QMenu(this);
+  ppmDescription->setObjectName(QStringLiteral("ppmDescription"));
+  ppmDescription->addAction(descriptions);
+  // The schedule editors come with the schedules: present, disabled till then.
+  ppmSchedule = new QMenu(this);
+  ppmSchedule->setObjectName(QStringLiteral("ppmSchedule"));
+  ppmSchedule->addAction(AddAction(QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Mark schedules..."),
+                                   A::ScheduleEditors, {}));
+  ppmSchedule->addAction(AddAction(QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."),
+                                   A::ScheduleEditors, {}));
+  for (QMenu* menu : {ppmDescription, ppmSchedule})
+    connect(menu, &QMenu::aboutToShow, this, &TFrameVeskInputEditor::UpdateActions);
   connect(ppmMarkList, &QMenu::aboutToShow, this, &TFrameVeskInputEditor::UpdateActions);
   UpdateActions();
 }
@@ -227,4 +247,46 @@ void TFrameVeskInputEditor::SelectMarkBitmap() {
     dialog->setDirectory(veskSystemData()->lastDataPath());
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
   SetCurrentMarkBitmap(dialog->selectedFiles().first());
+}
+
+int TFrameVeskInputEditor::EditMembersDescriptions() {
+  if (!moduleModel() || !veskSystemData()) return QDialog::Rejected;
+  ShowDimmer();
+  const int result = RunDescriptionEditor(this, veskJob(), veskModel(), veskSystemData());
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) UpdateDescriptionList();
+  DoOnActivateMDTime();
+  return result;
+}
+
+void TFrameVeskInputEditor::RestoreMarkTree(QTreeWidget* tree) {
+  VeskCommonBaseModelClass* model = moduleModel();
+  if (!tree || !model) return;
+  const VeskMemberClass* current = currentMember();
+  const QString currentMark = current ? current->markName() : QString();
+  QString topMark = model->topMarkName();
+  if (FirstShow) {
+    const VeskSystemCommonDataClass* module = moduleSettings();
+    const bool expand = module && module->applicationSettings() && module->applicationSettings()->fullExpandMarks();
+    for (const auto& m : model->memberList()) m->setExpanded(expand);
+    topMark = currentMark;
+    // An alternative hangs under its source: the source's node goes on top.
+    const int kind = current ? int(current->memberType()) : -1;
+    if (current && current->sourceMember() && (kind == 1 || kind == 2 || kind == 4 || kind == 6 || kind == 7))
+      topMark = current->sourceMember()->markName();
+  }
+  QTreeWidgetItem* top = nullptr;
+  QTreeWidgetItem* selected = nullptr;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    QTreeWidgetItem* node = *it;
+    if (const VeskMemberClass* member = model->GetMemberByMarkName(node->text(0))) node->setExpanded(member->expanded());
+    if (!top && !topMark.isEmpty() && node->text(0) == topMark) top = node;
+    if (!selected && !currentMark.isEmpty() && node->text(0) == currentMark) selected = node;
+  }
+  // Selecting must not scroll the tree nor open the node above the mark.
+  const bool autoScroll = tree->hasAutoScroll();
+  tree->setAutoScroll(false);
+  if (selected) tree->setCurrentItem(selected);
+  tree->setAutoScroll(autoScroll);
+  if (top) tree->scrollToItem(top, QAbstractItemView::PositionAtTop);
 }

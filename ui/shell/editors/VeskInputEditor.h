@@ -10,6 +10,7 @@
 #include "VeskInputEditorCore.h"
 
 class QKeyEvent;
+class QTreeWidget;
 class TFormVeskFloatingMarkViewer;
 
 // The floating mark list every module window shares; none while closed.
@@ -30,6 +31,17 @@ class TFrameVeskInputEditor : public TFrameVeskBaseEmptyEditor, public VeskInput
   QAction* Action(const QString& name) const { return p_Actions.value(name); }
   QMenu* ppmMarkList = nullptr;
   QMenu* mnuMarkOrder = nullptr;
+  // The pop-up menus of a mark's description and schedule boxes.
+  QMenu* ppmDescription = nullptr;
+  QMenu* ppmSchedule = nullptr;
+  // "Description editor" on the module's standard descriptions; on OK the
+  // editor's description lists follow. Its result.
+  int EditMembersDescriptions();
+  // The mark tree as the user left it: on the first show every node open
+  // or closed by the settings and the current mark (or its source) on top;
+  // afterwards each node as its mark was left and the model's top mark on top.
+  // The current mark's node is selected.
+  virtual void RestoreMarkTree(QTreeWidget* tree);
   // Enables each action by the state of the marks.
   void UpdateActions();
   // Forwards a released key of the window.

@@ -63,6 +63,10 @@ bool VeskInputEditorCoreClass::ActionEnabled(VeskMarkAction action) const {
       return hasStatusLegend();
     case VeskMarkAction::ShortcutNotes:
       return hasNotesEditor();
+    case VeskMarkAction::EditDescriptions:
+      return p_ModuleModel && p_ModuleModel->commonDataCollection() && p_Settings;
+    case VeskMarkAction::ScheduleEditors:
+      return false;
   }
   return false;
 }

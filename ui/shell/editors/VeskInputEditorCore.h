@@ -35,6 +35,8 @@ enum class VeskMarkAction {
   FullExpandMarks,
   MarkStatusLegend,
   ShortcutNotes,
+  EditDescriptions,
+  ScheduleEditors,
 };
 
 class VeskInputEditorCoreClass {
@@ -103,6 +105,8 @@ class VeskInputEditorCoreClass {
   virtual void UpdateMarkListIcons() {}
   virtual void UpdateAllMissingProperties() {}
   virtual void RefreshEditorData() {}
+  // The standard descriptions changed: the editor's description lists follow.
+  virtual void UpdateDescriptionList() {}
   // Key released with its modifiers; a hot key of a kind the module offers
   // adds, copies or deletes.
   virtual void FormKeyUp(int key, bool shift, bool ctrl, bool alt);

@@ -11,8 +11,11 @@ VeskListEditButtons MakeListEditButtons(QWidget* parent, QBoxLayout* layout, con
   b.sortAsc->setToolTip(QStringLiteral("Sort ascending"));
   b.sortDes = new QPushButton(QStringLiteral("Sort"), parent);
   b.sortDes->setToolTip(QStringLiteral("Sort descending"));
+  b.spellCheck = new QPushButton(QStringLiteral("Spell check"), parent);
+  b.spellCheck->setObjectName(QStringLiteral("btnSpellCheck"));
+  b.spellCheck->setAutoDefault(false);
   auto* row = new QHBoxLayout;
-  for (QPushButton* button : {b.add, b.copy, b.remove, b.sortAsc, b.sortDes}) row->addWidget(button);
+  for (QPushButton* button : {b.add, b.copy, b.remove, b.sortAsc, b.sortDes, b.spellCheck}) row->addWidget(button);
   row->addStretch(1);
   layout->addLayout(row);
   QObject::connect(b.add, &QPushButton::clicked, parent, actions.add);
@@ -20,5 +23,9 @@ VeskListEditButtons MakeListEditButtons(QWidget* parent, QBoxLayout* layout, con
   QObject::connect(b.remove, &QPushButton::clicked, parent, actions.remove);
   QObject::connect(b.sortAsc, &QPushButton::clicked, parent, [sort = actions.sort] { sort(0); });
   QObject::connect(b.sortDes, &QPushButton::clicked, parent, [sort = actions.sort] { sort(1); });
+  if (actions.spellCheck)
+    QObject::connect(b.spellCheck, &QPushButton::clicked, parent, actions.spellCheck);
+  else
+    b.spellCheck->hide();
   return b;
 }

@@ -13,6 +13,7 @@ struct VeskListEditButtons {
   QPushButton* remove = nullptr;
   QPushButton* sortAsc = nullptr;
   QPushButton* sortDes = nullptr;
+  QPushButton* spellCheck = nullptr;
 };
 
 // What the buttons do; Sort gets 0 for ascending, 1 for descending.
@@ -21,6 +22,7 @@ struct VeskListEditActions {
   std::function<void()> copy;
   std::function<void()> remove;
   std::function<void(int)> sort;
+  std::function<void()> spellCheck;
 };
 
 // Makes the buttons on Parent, adds them left-aligned to Layout and wires them.

@@ -53,12 +53,18 @@ TFormVeskMemberModelsBitmapsEditor::TFormVeskMemberModelsBitmapsEditor(QWidget* 
   btnSave = new QPushButton(QStringLiteral("Save"), PanelMain);
   btnSelectAll = new QPushButton(QStringLiteral("Select all"), PanelMain);
   btnUnselectAll = new QPushButton(QStringLiteral("Unselect all"), PanelMain);
-  for (QPushButton* b : {btnSave, btnSelectAll, btnUnselectAll}) buttons->addWidget(b);
+  btnSortAsc = new QPushButton(QStringLiteral("Sort"), PanelMain);
+  btnSortAsc->setToolTip(QStringLiteral("Sort ascending"));
+  btnSortDes = new QPushButton(QStringLiteral("Sort"), PanelMain);
+  btnSortDes->setToolTip(QStringLiteral("Sort descending"));
+  for (QPushButton* b : {btnSave, btnSelectAll, btnUnselectAll, btnSortAsc, btnSortDes}) buttons->addWidget(b);
   buttons->addStretch(1);
   layout->addLayout(buttons);
   connect(btnSave, &QPushButton::clicked, this, &TFormVeskMemberModelsBitmapsEditor::ActionSaveExecute);
   connect(btnSelectAll, &QPushButton::clicked, this, [this] { SelectAll(true); });
   connect(btnUnselectAll, &QPushButton::clicked, this, [this] { SelectAll(false); });
+  connect(btnSortAsc, &QPushButton::clicked, this, [this] { ActionSortExecute(0); });
+  connect(btnSortDes, &QPushButton::clicked, this, [this] { ActionSortExecute(1); });
   connect(tcbModelGroup, &QComboBox::currentIndexChanged, this, [this] {
     if (p_Filling) return;
     FillList();
@@ -140,6 +146,16 @@ void TFormVeskMemberModelsBitmapsEditor::UpdateButtons() {
   btnSave->setEnabled(group && group->numberOfSelectedMemberModels() > 0);
   btnSelectAll->setEnabled(!p_Listed.isEmpty());
   btnUnselectAll->setEnabled(!p_Listed.isEmpty());
+  btnSortAsc->setEnabled(p_Listed.size() > 1);
+  btnSortDes->setEnabled(p_Listed.size() > 1);
+}
+
+void TFormVeskMemberModelsBitmapsEditor::ActionSortExecute(int key) {
+  VeskMemberModelGroupClass* group = currentGroup();
+  if (!group) return;
+  if (VeskSystemDataClass* s = veskSystemData()) s->systemData.DisplayMemberModelInOrder = key;
+  group->SortMemberModels(key);
+  FillList();
 }
 
 void TFormVeskMemberModelsBitmapsEditor::SelectAll(bool state) {

@@ -25,12 +25,17 @@ class TFormVeskMemberModelsBitmapsEditor : public TFormVeskBaseEditor {
   QPushButton* btnSave = nullptr;
   QPushButton* btnSelectAll = nullptr;
   QPushButton* btnUnselectAll = nullptr;
+  QPushButton* btnSortAsc = nullptr;
+  QPushButton* btnSortDes = nullptr;
 
   QString destinationFolder() const { return p_Folder; }
   VeskMemberModelGroupClass* currentGroup() const;
   int numberOfListedModels() const { return p_Listed.size(); }
   void ActionSaveExecute();
   void SelectAll(bool state);
+  // Orders the chosen group's models by name (0 ascending, 1 descending),
+  // kept in the settings for the next time.
+  void ActionSortExecute(int key);
   void UpdateButtons();
 
  protected:

@@ -1,8 +1,11 @@
 #include "VeskRevisionEditor.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QVBoxLayout>
 
+#include "VeskAddictSpellEdit.h"
 #include "VeskEditorsCommand.h"
 #include "VeskListEditButtons.h"
 #include "VeskListEdits.h"
@@ -16,6 +19,7 @@
 
 namespace {
 enum RevisionColumn { rc_Number, rc_Name, rc_Description, rc_Date, rc_User, rc_Count };
+constexpr int kDateButtonWidth = 18, kDateButtonHeight = 20;
 }
 
 TFormVeskRevisionEditor::TFormVeskRevisionEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
@@ -38,11 +42,9 @@ TFormVeskRevisionEditor::TFormVeskRevisionEditor(QWidget* parent) : TFormVeskBas
   layout->addWidget(StringGrid, 1);
   buttons = MakeListEditButtons(PanelMain, layout,
                                 {[this] { ActionAddExecute(); }, [this] { ActionCopyExecute(); },
-                                 [this] { ActionDeleteExecute(); }, [this](int key) { ActionSortExecute(key); }});
+                                 [this] { ActionDeleteExecute(); }, [this](int key) { ActionSortExecute(key); },
+                                 [this] { SpellCheck(true); }});
   connect(StringGrid, &QTableWidget::cellChanged, this, &TFormVeskRevisionEditor::CellChanged);
-  connect(StringGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-    if (column == rc_Date) EditDate(row);
-  });
   connect(StringGrid, &QTableWidget::currentCellChanged, this, &TFormVeskRevisionEditor::UpdateButtons);
   resize(620, 360);
 }
@@ -69,6 +71,7 @@ void TFormVeskRevisionEditor::FillGrid() {
   p_Filling = true;
   VeskModelClass* model = jobModel();
   const int count = model ? model->numberOfRevisions() : 0;
+  for (int row = 0; row < StringGrid->rowCount(); ++row) StringGrid->removeCellWidget(row, rc_Date);
   StringGrid->clearContents();
   StringGrid->setRowCount(std::max(count, 1));
   for (int row = 0; row < StringGrid->rowCount(); ++row)
@@ -88,7 +91,26 @@ void TFormVeskRevisionEditor::FillGrid() {
     StringGrid->item(row, rc_User)->setBackground(palette().brush(QPalette::Button));
     for (int c : {int(rc_Name), int(rc_Description)})
       StringGrid->item(row, c)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    // The date is chosen through its button, at the right of the cell.
+    auto* cell = new QWidget(StringGrid);
+    auto* cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(2, 0, 0, 0);
+    cellLayout->setSpacing(0);
+    cellLayout->addWidget(new QLabel(DateToText(revision->creationDate()), cell), 1);
+    auto* button = new QPushButton(QStringLiteral("..."), cell);
+    button->setObjectName(QStringLiteral("btnDate"));
+    button->setFixedSize(kDateButtonWidth, kDateButtonHeight);
+    button->setAutoDefault(false);
+    cellLayout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, revision] {
+      VeskModelClass* m = jobModel();
+      for (int r = 0; m && r < m->numberOfRevisions(); ++r)
+        if (m->GetRevision(r + 1) == revision) EditDate(r);
+    });
+    StringGrid->setCellWidget(row, rc_Date, cell);
   }
+  MarkMisspeltCells(StringGrid, rc_Name);
+  MarkMisspeltCells(StringGrid, rc_Description);
   p_Filling = false;
   UpdateButtons();
 }
@@ -101,6 +123,34 @@ void TFormVeskRevisionEditor::UpdateButtons() {
   buttons.remove->setEnabled(onRevision);
   buttons.sortAsc->setEnabled(model && model->numberOfRevisions() > 1);
   buttons.sortDes->setEnabled(buttons.sortAsc->isEnabled());
+  buttons.spellCheck->setEnabled(onRevision);
+}
+
+QPushButton* TFormVeskRevisionEditor::DateButton(int row) const {
+  QWidget* cell = RevisionOfRow(row) ? StringGrid->cellWidget(row, rc_Date) : nullptr;
+  return cell ? cell->findChild<QPushButton*>(QStringLiteral("btnDate")) : nullptr;
+}
+
+void TFormVeskRevisionEditor::SpellCheck(bool explicitCheck) {
+  VeskModelClass* model = jobModel();
+  if (!model || model->numberOfRevisions() == 0) return;
+  const int count = model->numberOfRevisions();
+  QStringList texts;
+  for (int i = 1; i <= count; ++i) texts << model->GetRevision(i)->name();
+  for (int i = 1; i <= count; ++i) texts << model->GetRevision(i)->description();
+  const QStringList checked = SpellCheckTexts(this, texts, explicitCheck);
+  for (int i = 1; i <= count && count + i - 1 < checked.size(); ++i) {
+    model->GetRevision(i)->setName(checked.at(i - 1));
+    model->GetRevision(i)->setDescription(checked.at(count + i - 1));
+  }
+  const int row = StringGrid->currentRow();
+  FillGrid();
+  if (row >= 0) StringGrid->setCurrentCell(row, rc_Name);
+}
+
+void TFormVeskRevisionEditor::ActionOKExecute() {
+  if (veskSystemData() && veskSystemData()->systemData.DoSpellCheck) SpellCheck(false);
+  TFormVeskBaseEditor::ActionOKExecute();
 }
 
 void TFormVeskRevisionEditor::CellChanged(int row, int column) {

@@ -26,10 +26,18 @@ class TFormVeskRevisionEditor : public TFormVeskBaseEditor {
   void ActionCopyExecute();
   void ActionDeleteExecute();
   void ActionSortExecute(int key);
-  // The date dialog on the revision of Row.
+  // The date dialog on the revision of Row (the "..." button of its cell).
   void EditDate(int row);
+  // The spelling of the names and descriptions; the corrected names are
+  // taken back as they are. The explicit check ends with a message.
+  void SpellCheck(bool explicitCheck);
+  // The "..." button of a row's date cell; none on a row without a revision.
+  QPushButton* DateButton(int row) const;
   VeskRevisionClass* RevisionOfRow(int row) const;
   void UpdateButtons();
+
+ private:
+  void ActionOKExecute() override;
 
  private:
   VeskModelClass* jobModel() const;

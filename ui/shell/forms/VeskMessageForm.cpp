@@ -280,7 +280,8 @@ std::unique_ptr<TFormDimmer> CreateDimmerForm(QObject* owner, const VeskDimmerSe
   if (!systemData || !systemData->ShowDimmerForm) return nullptr;
   auto dimmer = std::make_unique<TFormDimmer>(owner);
   QPalette palette = dimmer->palette();
-  palette.setColor(QPalette::Window, TColorToQColor(systemData->DimmerFormColor));
+  // The default is a system colour (button face), not a near-black red.
+  palette.setColor(QPalette::Window, StoredTColorToQColor(systemData->DimmerFormColor, palette));
   dimmer->setPalette(palette);
   dimmer->setWindowOpacity((systemData->DimmerAlphaBlendValue & 0xFF) / 255.0);
   dimmer->UpdateSize();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "VeskJob.h"
 #include "VeskMessageDialogs.h"
 
 QString JobRoadNotAvailableText() {
@@ -24,7 +25,7 @@ bool VeskNoJobRoad::OpenJobWithDialog(QWidget*) { return Refuse(); }
 bool VeskNoJobRoad::OpenRecentJob(QWidget*, int) { return Refuse(); }
 
 bool VeskNoJobRoad::AnyJobFileReadOnly(const QString& dataPath, const QString& fileName) const {
-  const QFileInfo job(dataPath + fileName + QStringLiteral(".3VJB"));
+  const QFileInfo job(dataPath + fileName + VeskJobClass::Extension());
   return job.exists() && !job.isWritable();
 }
 
@@ -119,7 +120,7 @@ bool VeskJobRoadClass::viewOnly() const {
 
 QString VeskJobRoadClass::rescueFolder() const {
   const VeskSystemDataClass* s = settings();
-  return s ? s->lastDataPath() + s->lastFileName() + QStringLiteral("(Rescue)/") : QString();
+  return s ? JobRescueFolder(s->lastDataPath(), s->lastFileName()) : QString();
 }
 
 // Job details written to the working folder count too: they reach the job
@@ -164,7 +165,7 @@ bool VeskJobRoadClass::ValidateAndCopy(const QString& fileName, const QString& t
 
 void VeskJobRoadClass::PackArchives(const QString& folder, const QString& name) const {
   PackJobArchive(folder, name, false, true);
-  const QString rescue = folder + name + QStringLiteral("(Rescue)/");
+  const QString rescue = JobRescueFolder(folder, name);
   if (QDir(rescue).exists()) PackJobArchive(rescue, name, false, true);
 }
 
@@ -524,6 +525,14 @@ bool VeskJobRoadClass::SaveToWorkingDirectory() {
   CreateFolder(rescue);
   CopyToRescueFolder(p_WorkingFolder, modelFile, rescue, true, s->systemData.ValidateJobFiles, p_View.StatusProgress());
   return true;
+}
+
+QString JobRescueFolder(const QString& jobFolder, const QString& jobName) {
+  return jobFolder + jobName + QStringLiteral("(Rescue)/");
+}
+
+QString JobLastBackupFolder(const QString& jobFolder, const QString& jobName) {
+  return FolderWithSeparator(JobBackupFolder(jobFolder, jobName, 1));
 }
 
 bool CopyToRescueFolder(const QString& workingFolder, const QString& file, const QString& rescueFolder,

@@ -77,6 +77,11 @@ class IVeskJobRoadView {
   virtual VeskProgressClass* StatusProgress() { return nullptr; }
 };
 
+// A job's rescue folder and its newest backup folder, each with its
+// separator.
+QString JobRescueFolder(const QString& jobFolder, const QString& jobName);
+QString JobLastBackupFolder(const QString& jobFolder, const QString& jobName);
+
 // Copies File from the working folder into an existing rescue folder: only
 // over a smaller (or missing) rescue copy when asked, and only a file that
 // passes validation when asked; true when copied.

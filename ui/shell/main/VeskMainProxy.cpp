@@ -274,19 +274,17 @@ QString TFormVeskMainProxy::GetLastDataPath() const {
 
 QString TFormVeskMainProxy::GetJobFileName() const {
   const VeskSystemDataClass* s = GetCurrentSystemData();
-  return s ? s->lastFileName() + QStringLiteral(".3VJB") : QString();
+  return s ? s->lastFileName() + VeskJobClass::Extension() : QString();
 }
 
 QString TFormVeskMainProxy::GetRescueDirectory() const {
   const VeskSystemDataClass* s = GetCurrentSystemData();
-  return s ? s->lastDataPath() + s->lastFileName() + QStringLiteral("(Rescue)/") : QString();
+  return s ? JobRescueFolder(s->lastDataPath(), s->lastFileName()) : QString();
 }
 
 QString TFormVeskMainProxy::GetLastBackupDirectory() const {
   const VeskSystemDataClass* s = GetCurrentSystemData();
-  if (!s) return QString();
-  return s->lastDataPath() + s->lastFileName() + QStringLiteral("(backups)/") + s->lastFileName() +
-         QStringLiteral("(backup 1)/");
+  return s ? JobLastBackupFolder(s->lastDataPath(), s->lastFileName()) : QString();
 }
 
 QString TemplateBannerText(bool useAsTemplate, bool viewOnly) {
@@ -438,7 +436,7 @@ void TFormVeskMainProxy::RestoreLayout() {
 void TFormVeskMainProxy::RefreshStatusBars() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
   QString path;
-  if (s && !s->lastFileName().isEmpty()) path = s->lastDataPath() + s->lastFileName() + QStringLiteral(".3VJB");
+  if (s && !s->lastFileName().isEmpty()) path = s->lastDataPath() + s->lastFileName() + VeskJobClass::Extension();
   StatusBar2Panels[0]->setText(
       StatusBar2Panels[0]->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(50, StatusBar2->width() / 2 - 5)));
   const auto* job = dynamic_cast<const VeskJobClass*>(veskJob);

@@ -140,11 +140,11 @@ bool IsSameFolder(const QString& folder, const QStringList& others) {
 void TFormZuriRuvozMain::BuildSuiteCommands() {
   chooseFileToOpen = [this](const QString& folder) {
     return QFileDialog::getOpenFileName(this, QStringLiteral("Open job"), folder,
-                                        QStringLiteral("Vesk Job files (*.VJB *.3VJB)"));
+                                        QStringLiteral("Vesk Job files (*.VJB *") + VeskJobClass::Extension() + QLatin1Char(')'));
   };
   chooseFileToSave = [this](const QString& folder, const QString& name) {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Save job as"), QDir(folder).filePath(QFileInfo(name).fileName()),
-                                        QStringLiteral("Vesk Job files (*.3VJB)"));
+                                        QStringLiteral("Vesk Job files (*") + VeskJobClass::Extension() + QLatin1Char(')'));
   };
   chooseFolder = [this](const QString& caption, const QString& folder) {
     return QFileDialog::getExistingDirectory(this, caption, folder);
@@ -457,7 +457,7 @@ bool TFormZuriRuvozMain::RunJobDetailsEditor(VeskJobClass& job, bool newJob) {
   TFormVeskJobDetailsEditor editor(this);
   editor.newJob = newJob;
   editor.chooseJobFile = [this](const QString& folder, const QString& name) {
-    return chooseFileToSave(folder, name + QStringLiteral(".3VJB"));
+    return chooseFileToSave(folder, name + VeskJobClass::Extension());
   };
   editor.InitialiseData(&job, veskModel(), GetCurrentSystemData());
   return RunDialog(editor) == QDialog::Accepted;
@@ -765,7 +765,7 @@ void TFormZuriRuvozMain::RestoreProject() {
     ShowMessageNoDimmer(QStringLiteral("You can not restore the Project Data from the Database directory."));
     return;
   }
-  if (!QFileInfo::exists(chosen + name + QStringLiteral(".3VJB"))) return;
+  if (!QFileInfo::exists(chosen + name + VeskJobClass::Extension())) return;
   TFormVeskMainProxy::QuerySaveChanges();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {

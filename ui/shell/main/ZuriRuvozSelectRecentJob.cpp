@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "VeskJob.h"
 #include "VeskRecentFiles.h"
 #include "VeskSystemData.h"
 
@@ -31,7 +32,7 @@ void TFormZuriRuvozSelectRecentJob::InitialiseControls() {
   for (int i = 1; i <= n; ++i) {
     const VeskFileDataClass* f = veskSystemData()->GetLastFile(i);
     grid->setItem(i - 1, 0, new QTableWidgetItem(QString::number(i)));
-    grid->setItem(i - 1, 1, new QTableWidgetItem(f->lastDataPath() + f->lastFileName() + QStringLiteral(".3VJB")));
+    grid->setItem(i - 1, 1, new QTableWidgetItem(f->lastDataPath() + f->lastFileName() + VeskJobClass::Extension()));
   }
   if (n > 0) grid->selectRow(0);
   btnOK->setEnabled(n > 0);

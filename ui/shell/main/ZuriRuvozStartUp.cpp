@@ -1,5 +1,6 @@
 #include "ZuriRuvozStartUp.h"
 
+#include "VeskJob.h"
 #include "VeskJobModules.h"
 
 #include <QCoreApplication>
@@ -74,9 +75,9 @@ VeskRecentFileCaption RecentFileCaption(int n, const QString& folder, const QStr
                                         const QString& lastDataPath) {
   const QString prefix = u'&' + QString::number(n) + u' ';
   VeskRecentFileCaption r;
-  r.Hint = prefix + folder + name + QStringLiteral(".3VJB");
+  r.Hint = prefix + folder + name + VeskJobClass::Extension();
   if (VeskSameText(folder, lastDataPath)) {
-    r.Caption = prefix + name + QStringLiteral(".3VJB");
+    r.Caption = prefix + name + VeskJobClass::Extension();
     return r;
   }
   r.Caption = r.Hint;
@@ -86,7 +87,7 @@ VeskRecentFileCaption RecentFileCaption(int n, const QString& folder, const QStr
     const qsizetype cut = std::max(trimmed.lastIndexOf(u'/'), trimmed.lastIndexOf(u'\\'));
     const QChar separator = folder.isEmpty() ? QChar(u'/') : folder.back();
     const QString last = separator + trimmed.mid(cut + 1) + separator;
-    if (folder != folder.left(2) + last) r.Caption = prefix + folder.left(3) + QStringLiteral("...") + last + name + QStringLiteral(".3VJB");
+    if (folder != folder.left(2) + last) r.Caption = prefix + folder.left(3) + QStringLiteral("...") + last + name + VeskJobClass::Extension();
   }
   return r;
 }
@@ -112,10 +113,10 @@ ZuriRuvozStartUpMenuState StartUpMenuStateFor(const VeskSystemDataClass* setting
   if (!settings) return s;
   s.Enabled[suc_OpenRecentJob] = settings->numberOfLastFiles() > 0;
   const QString name = settings->lastFileName();
-  const bool lastJob = !name.isEmpty() && QFileInfo::exists(settings->lastDataPath() + name + QStringLiteral(".3VJB"));
+  const bool lastJob = !name.isEmpty() && QFileInfo::exists(settings->lastDataPath() + name + VeskJobClass::Extension());
   s.Enabled[suc_OpenLastJob] = lastJob;
   if (lastJob) {
-    s.LastJobCaption = QStringLiteral("Open last job (") + name + QStringLiteral(".3VJB)");
+    s.LastJobCaption = QStringLiteral("Open last job (") + name + VeskJobClass::Extension() + QLatin1Char(')');
     s.SelectionIndex = suc_OpenLastJob;
   }
   return s;

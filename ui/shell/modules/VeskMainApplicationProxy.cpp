@@ -21,7 +21,9 @@
 #include "VeskModel.h"
 #include "VeskModuleLauncher.h"
 #include "VeskModulePrinting.h"
+#include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
+#include "VeskWindowState.h"
 
 namespace {
 // The run items of a module window, in menu order, by the counter that
@@ -67,6 +69,8 @@ TFormVeskMainApplicationProxy::TFormVeskMainApplicationProxy(QWidget* parent) : 
   }
   connect(menuRun, &QMenu::aboutToShow, this, [this] { UpdateRunActions(); });
 
+  BuildModuleMenus();
+
   TimerAutomaticSaveRec.setSingleShot(false);
   connect(&TimerAutomaticSaveRec, &QTimer::timeout, this, [this] { AutomaticSaveRecoveryTick(); });
   connect(&TimerAutomaticSaveRem, &QTimer::timeout, this, [this] { AutomaticSaveReminderTick(); });
@@ -86,6 +90,9 @@ void TFormVeskMainApplicationProxy::DoOnModelChanged() {
   p_ModuleModel = model ? SelectModuleModel(*model) : nullptr;
   if (model) model->setCurrentModel(p_ModuleModel);
   TFrameVeskInputEditor* editor = GetInputEditor();
+  // The editor works on the window's module model, also after one was read
+  // back from a rescue copy or a backup.
+  if (editor) editor->setModuleModel(p_ModuleModel);
   if (editor && p_UndoRedo) {
     p_UndoRedo = false;
     editor->DoOnUndoRedo();
@@ -266,6 +273,9 @@ void TFormVeskMainApplicationProxy::EmbedInputEditor() {
   editor->InitialiseData(veskJob, veskModel(), GetCurrentSystemData());
   editor->ShowFrame();
   editor->show();
+  menuMarks->clear();
+  menuMarks->addActions(editor->ppmMarkList->actions());
+  connect(menuMarks, &QMenu::aboutToShow, editor, &TFrameVeskInputEditor::UpdateActions, Qt::UniqueConnection);
 }
 
 void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
@@ -275,6 +285,12 @@ void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
   EmbedInputEditor();
   ResetTimers();
   UpdateRunActions();
+  // The floating windows open again as they were left.
+  if (VeskSystemCommonDataClass* module = moduleSettings()) {
+    if (module->showBitmapView() && hasMemberBitmapViewer()) SetMemberBitmapViewerShown(true);
+    if (module->floatingMarkViewer() && module->floatingMarkViewer()->listVisible()) SetFloatingMarkListShown(true);
+  }
+  UpdateMenuItems();
 }
 
 int TFormVeskMainApplicationProxy::ShowModal() {
@@ -298,6 +314,7 @@ void TFormVeskMainApplicationProxy::closeEvent(QCloseEvent* event) {
     p_ModalResult = answer == mrYes ? QDialog::Accepted : QDialog::Rejected;
     if (GetCurrentSystemData()) SaveWindowPosition();
   }
+  ReleaseFloatingWindows();
   TimerAutomaticSaveRec.stop();
   TimerAutomaticSaveRem.stop();
   event->accept();

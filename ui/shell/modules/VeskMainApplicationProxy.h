@@ -11,9 +11,14 @@
 #include <functional>
 
 #include "VeskMainProxy.h"
+#include "VeskReportTypes.h"
 #include "VeskUndoRedo.h"
 
 class QEventLoop;
+class QKeyEvent;
+class TFormVeskFloatingMarkViewer;
+class VeskSystemCommonDataClass;
+enum class VeskLibraryEditorSet;
 class TFrameVeskInputEditor;
 class TVeskCanvas;
 class VeskCommonBaseModelClass;
@@ -40,6 +45,14 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   virtual bool DoBeforeWorkingSave() { return true; }
   virtual void DoAfterWorkingSave() {}
   virtual bool GetHasMissingData() const { return false; }
+  // The module's report type (the beam/column report by default).
+  virtual ReportTypeSet GetReportType() const { return rt_Comp; }
+  // The floating mark list of the module; modules bring their own.
+  virtual TFormVeskFloatingMarkViewer* CreateFloatingMarkViewer();
+  // The mark picture window; none until the module has one (its menu item
+  // stays disabled).
+  virtual bool hasMemberBitmapViewer() const { return false; }
+  virtual QWidget* CreateMemberBitmapViewer() { return nullptr; }
   // Draws the module's report on the current printer: the current mark, or
   // every mark (calculated first) when PrintAll is set.
   virtual void CallPrintingProcedure(bool /*printAll*/, TVeskCanvas& /*measure*/) {}
@@ -78,6 +91,42 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   int ShowModal();
   int modalResult() const { return p_ModalResult; }
 
+  // ---- rescue file and backups ----
+  // The module file in the rescue folder.
+  QString GetRescueModelFileName() const;
+  // Saves the module model into the rescue folder; false when there is none.
+  bool SaveRescueFile();
+  // Deletes the rescue copy of the module file after the user agreed.
+  bool ResetRescueFile();
+  // Reloads the module model from the rescue folder or the job's newest
+  // backup after the user agreed; false when nothing was reloaded.
+  bool RestoreFromBackup(bool fromRescue);
+  // Whether the source of RestoreFromBackup holds the module file (in the
+  // backup's archive too).
+  bool CanRestoreFromBackup(bool fromRescue) const;
+
+  // ---- floating windows ----
+  void SetFloatingMarkListShown(bool shown);
+  void SetMemberBitmapViewerShown(bool shown);
+  TFormVeskFloatingMarkViewer* floatingMarkViewer() const;
+  QWidget* memberBitmapViewer() const { return p_BitmapViewer; }
+  // The module's part of the settings whose floating list the window keeps.
+  VeskSystemCommonDataClass* moduleSettings() const;
+
+  // ---- forms of the menus (each modal, dimmed behind; their result) ----
+  int EditMembersDescriptions();
+  int EditJobRevisions();
+  int EditDefaultModelsBitmaps();
+  int EditPrintOptions();
+  int EditModelOptions();
+  int ImportMembers();
+  int ImportClients();
+  int ImportExtraForms();
+  // Enables the menu items by the state of the job, the model and the forms.
+  void UpdateMenuItems();
+  // A menu item by its object name ("ActionSaveRescueFile").
+  QAction* MenuAction(const QString& name) const;
+
   // ---- timers ----
   void AutomaticSaveRecoveryTick();
   void AutomaticSaveReminderTick();
@@ -88,13 +137,24 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // One per module with a running counter, by its application name.
   QList<QAction*> alRunApplications;
   QMenu* menuRun = nullptr;
+  QMenu* menuImport = nullptr;
+  QMenu* menuMarks = nullptr;
+  QMenu* menuModels = nullptr;
+  QMenu* menuView = nullptr;
+  QMenu* menuPrint = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void EmbedInputEditor();
+  void BuildModuleMenus();
+  QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& caption, std::function<void()> execute);
+  void ReleaseFloatingWindows();
+  void RunLibraryEditorOfWindow(VeskLibraryEditorSet which);
   int AskToSave();
   void UndoRedo(bool undo);
 
@@ -104,4 +164,5 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   int p_ModalResult = QDialog::Rejected;
   QEventLoop* p_ModalLoop = nullptr;
   bool p_UndoRedo = false;
+  QPointer<QWidget> p_BitmapViewer;
 };

@@ -5,13 +5,6 @@
 #include "VeskColor.h"
 #include "VeskCommonDataModule.h"
 
-QColor OptionsShownColour(TColor colour, const QPalette& palette) {
-  constexpr std::uint32_t kInfoBackground = 24;
-  const auto bits = std::uint32_t(colour);
-  if ((bits >> 24) == 0) return TColorToQColor(colour);
-  return (bits & 0xFFu) == kInfoBackground ? palette.color(QPalette::ToolTipBase) : palette.color(QPalette::Button);
-}
-
 QColor PickOptionsColour(QWidget* parent, const QColor& current) {
   if (TVeskCommonDataModuleUnit* module = VeskCommonDataModule()) {
     TVeskColorDialog* dialog = module->VeskColorDialog();

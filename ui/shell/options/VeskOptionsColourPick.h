@@ -8,9 +8,5 @@
 
 class QWidget;
 
-// How a stored colour shows: a system colour of older settings (high byte
-// set) as the palette's hint background (index 24) or button face.
-QColor OptionsShownColour(TColor colour, const QPalette& palette);
-
 // The chosen colour, or an invalid one when the user cancelled.
 QColor PickOptionsColour(QWidget* parent, const QColor& current);

@@ -76,7 +76,7 @@ void TFormVeskSetUserColors::SetCellColour(QTableWidget* grid, int row, TColor c
     grid->setItem(row, 1, item);
   }
   item->setData(Qt::UserRole, int(colour));
-  item->setBackground(OptionsShownColour(colour, grid->palette()));
+  item->setBackground(StoredTColorToQColor(colour, grid->palette()));
   const QTableWidgetItem* label = grid->item(row, 0);
   item->setToolTip(QStringLiteral("Double click to select ") + (label ? label->text() : QString()) +
                    QStringLiteral("..."));
@@ -84,7 +84,7 @@ void TFormVeskSetUserColors::SetCellColour(QTableWidget* grid, int row, TColor c
 
 void TFormVeskSetUserColors::EditCellColour(QTableWidget* grid, int row) {
   if (row < 0 || row >= grid->rowCount()) return;
-  const QColor chosen = PickOptionsColour(this, OptionsShownColour(CellColour(grid, row), grid->palette()));
+  const QColor chosen = PickOptionsColour(this, StoredTColorToQColor(CellColour(grid, row), grid->palette()));
   if (chosen.isValid()) SetCellColour(grid, row, QColorToTColor(chosen));
 }
 

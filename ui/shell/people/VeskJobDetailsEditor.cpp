@@ -85,10 +85,10 @@ bool ChooseNewJobFile(VeskJobClass& job, VeskSystemDataClass& settings,
         continue;
       return false;
     }
-    if (QFileInfo::exists(folder + name + QStringLiteral(".VJB")) || QFileInfo::exists(folder + name + QStringLiteral(".3VJB"))) {
+    if (QFileInfo::exists(folder + name + QStringLiteral(".VJB")) || QFileInfo::exists(folder + name + VeskJobClass::Extension())) {
       const QString text = QStringLiteral("Project for ") + job.client()->name() + QStringLiteral(", reference ") +
-                           job.refNo() + QStringLiteral(" saved as ") + folder + name +
-                           QStringLiteral(".3VJB already exists!\r\nDo you wish to overwrite all Project files?");
+                           job.refNo() + QStringLiteral(" saved as ") + folder + name + VeskJobClass::Extension() +
+                           QStringLiteral(" already exists!\r\nDo you wish to overwrite all Project files?");
       if (MessageDialog(text, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return false;
     }
     // The job open until now is this user's no more; the chosen name is.
@@ -109,7 +109,7 @@ TFormVeskJobDetailsEditor::TFormVeskJobDetailsEditor(QWidget* parent) : TFormVes
   p_UndoWithoutModel = true;
   chooseJobFile = [this](const QString& folder, const QString& name) {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Save job as"), QDir(folder).filePath(name),
-                                        QStringLiteral("*.3VJB (*.3VJB)"));
+                                        QLatin1Char('*') + VeskJobClass::Extension() + QStringLiteral(" (*") + VeskJobClass::Extension() + QLatin1Char(')'));
   };
   choosePhotoFile = [this](const QString& folder, const QString& current) {
     return QFileDialog::getOpenFileName(this, QStringLiteral("Select photo file"),

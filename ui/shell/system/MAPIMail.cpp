@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "VeskFileUtils.h"
+#include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskJobModules.h"
 #include "VeskMessageDialogs.h"
@@ -208,7 +209,7 @@ bool SendJobFilesMail(const QString& jobFolder, const QString& workingFolder, co
   if (QDir(folder).exists()) DeleteFolder(folder, true);
   CreateFolder(folder);
   // The job file and each module's model file.
-  QStringList extensions{QStringLiteral(".3VJB")};
+  QStringList extensions{VeskJobClass::Extension()};
   for (const VeskJobModuleInfo& module : JobModuleTable()) extensions << QString::fromLatin1(module.extension);
   for (const QString& extension : extensions) {
     const QString name = jobName + extension;
@@ -222,7 +223,7 @@ bool SendJobFilesMail(const QString& jobFolder, const QString& workingFolder, co
   mail.body = QStringLiteral("Please enter your message...");
   mail.recipients << SmtpAddress(VeskSupportEmailAddress());
   const QString archive = folder + jobName + QStringLiteral(".zip");
-  if (QFileInfo(archive).isFile()) mail.attachments << folder + jobName + QStringLiteral(".3VJB") << archive;
+  if (QFileInfo(archive).isFile()) mail.attachments << folder + jobName + VeskJobClass::Extension() << archive;
   mail.requestReceipt = true;
   mail.editDialog = true;
   return mail.Send();

@@ -600,7 +600,7 @@ void TFormVeskSystemDataEditor::BuildRoundingPage() {
 void TFormVeskSystemDataEditor::setDimmerFormColor(TColor colour) {
   p_DimmerColor = colour;
   QPalette palette = pnDimmerFormColor->palette();
-  palette.setColor(QPalette::Window, OptionsShownColour(colour, palette));
+  palette.setColor(QPalette::Window, StoredTColorToQColor(colour, palette));
   pnDimmerFormColor->setPalette(palette);
 }
 

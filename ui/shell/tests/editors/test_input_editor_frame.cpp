@@ -3,13 +3,17 @@
 // the order menu and the floating mark list kept up to date.
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "EditorTestSupport.h"
 #include "ModalCloser.h"
+#include "VeskCommonDataCollection.h"
 #include "VeskCompSystemData.h"
+#include "VeskDescriptionEditor.h"
 #include "VeskFloatingMarkViewer.h"
 #include "VeskInputEditor.h"
 #include "VeskRename.h"
+#include "VeskWindowState.h"
 #include "WidgetTestApp.h"
 
 using namespace editor_test;
@@ -19,6 +23,8 @@ namespace {
 class TestInputEditorFrame : public TFrameVeskInputEditor {
  public:
   VeskMemberClass* selectedMember() const override { return currentMember(); }
+  void UpdateDescriptionList() override { ++descriptionUpdates; }
+  int descriptionUpdates = 0;
 };
 
 class InputEditorFrame : public EditorFixture {
@@ -40,6 +46,8 @@ class InputEditorFrame : public EditorFixture {
     for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return texts;
   }
+  // The application first: the frame is a widget made with the fixture.
+  QApplication* app = WidgetTestApp();
   TestInputEditorFrame frame;
 };
 
@@ -103,3 +111,73 @@ TEST_F(InputEditorFrame, OrderMenuAndLockCaption) {
 }
 
 }  // namespace
+
+TEST_F(InputEditorFrame, DescriptionAndSchedulePopupsOpenTheirEditorsOrWaitForThem) {
+  EXPECT_EQ(MenuTexts(frame.ppmDescription), QStringList{"Marks descriptions..."});
+  EXPECT_EQ(MenuTexts(frame.ppmSchedule), (QStringList{"Mark schedules...", "Edit schedule list..."}));
+  // The schedule editors are not there yet.
+  EXPECT_FALSE(frame.Action(QStringLiteral("ActionEditMembersSchedules"))->isEnabled());
+  EXPECT_FALSE(frame.Action(QStringLiteral("ActionEditScheduleList"))->isEnabled());
+  QAction* descriptions = frame.Action(QStringLiteral("ActionEditMembersDescriptions"));
+  // Without the module's common library there is nothing to edit.
+  EXPECT_FALSE(descriptions->isEnabled());
+  module->setCommonDataCollection(std::make_unique<VeskCommonDataCollectionClass>(nullptr));
+  frame.UpdateActions();
+  ASSERT_TRUE(descriptions->isEnabled());
+  // Cancel leaves the editor's lists alone, OK has them follow.
+  for (const bool ok : {false, true}) {
+    WhenDialogAppears<TFormVeskDescriptionEditor>([ok](TFormVeskDescriptionEditor* d) {
+      if (ok)
+        d->accept();
+      else
+        d->reject();
+    });
+    descriptions->trigger();
+    EXPECT_EQ(frame.descriptionUpdates, ok ? 1 : 0);
+  }
+}
+
+TEST_F(InputEditorFrame, TheMarkTreeComesBackOpenAsLeftWithItsTopAndCurrentMark) {
+  VeskMemberClass* b1 = module->GetMemberByMarkName(QStringLiteral("B1"));
+  VeskMemberClass* alternative = module->Add(QStringLiteral("B1~S1"), mt_CompAltSize, b1);
+  for (int i = 3; i <= 30; ++i) module->Add(QStringLiteral("B%1").arg(i));
+  QTreeWidget tree;
+  tree.setHeaderHidden(true);
+  tree.resize(150, 120);
+  for (const auto& m : module->memberList()) {
+    if (m->sourceMember()) continue;
+    auto* node = new QTreeWidgetItem(&tree, {m->markName()});
+    if (m.get() == b1) new QTreeWidgetItem(node, {alternative->markName()});
+  }
+  tree.show();
+  auto node = [&tree](const QString& text) { return tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0); };
+  auto topText = [&tree] {
+    QTreeWidgetItem* top = tree.itemAt(QPoint(2, 2));
+    return top ? top->text(0) : QString();
+  };
+  VeskApplicationSettingsClass* app = settings->compSystemData()->applicationSettings();
+  ASSERT_TRUE(app);
+
+  // First show: every node as the settings say, the current alternative's
+  // source on top.
+  module->setCurrentMember(alternative);
+  tree.scrollToBottom();
+  for (const bool expand : {false, true}) {
+    app->setFullExpandMarks(expand);
+    frame.FirstShow = true;
+    frame.RestoreMarkTree(&tree);
+    EXPECT_EQ(node(QStringLiteral("B1"))->isExpanded(), expand);
+    EXPECT_EQ(b1->expanded(), expand);
+    EXPECT_EQ(topText(), QStringLiteral("B1"));
+    EXPECT_EQ(tree.currentItem(), node(QStringLiteral("B1~S1")));
+  }
+  // Afterwards: each node as its mark was left, the model's top mark on top.
+  frame.FirstShow = false;
+  b1->setExpanded(false);
+  module->setTopMarkName(QStringLiteral("B20"));
+  module->setCurrentMember(module->GetMemberByMarkName(QStringLiteral("B2")));
+  frame.RestoreMarkTree(&tree);
+  EXPECT_FALSE(node(QStringLiteral("B1"))->isExpanded());
+  EXPECT_EQ(topText(), QStringLiteral("B20"));
+  EXPECT_EQ(tree.currentItem(), node(QStringLiteral("B2")));
+}

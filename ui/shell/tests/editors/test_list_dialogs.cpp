@@ -3,10 +3,14 @@
 // the dialog changed.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "EditorTestSupport.h"
+#include "VeskAddictSpellEdit.h"
+#include "VeskCommonDataModule.h"
 #include "ModalCloser.h"
 #include "VeskClientData.h"
 #include "VeskCommonDataCollection.h"
@@ -20,6 +24,7 @@
 #include "VeskModel.h"
 #include "VeskRename.h"
 #include "VeskRevisionEditor.h"
+#include "VeskSelectDate.h"
 #include "WidgetTestApp.h"
 
 using namespace editor_test;
@@ -76,6 +81,58 @@ TEST(RevisionEditorDialog, AddDeleteCopyRenameAndCancelWithoutAModule) {
   VeskHeadlessMessages().clear();
 }
 
+TEST(RevisionEditorDialog, TheDateIsChosenThroughTheButtonOfItsCell) {
+  WidgetTestApp();
+  RegisterModelTestClasses();
+  VeskModelClass model(nullptr);
+  VeskRevisionClass* revision = model.CreateAndAddRevision();
+  revision->setName(QStringLiteral("A"));
+  revision->setCreationDate(QDateToDateTime(QDate(2026, 1, 5)));
+  VeskSystemDataClass settings(nullptr);
+  settings.systemData.DoSpellCheck = false;
+  TFormVeskRevisionEditor dialog;
+  dialog.InitialiseData(nullptr, &model, &settings);
+  dialog.show();
+  QPushButton* button = dialog.DateButton(0);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->size(), QSize(18, 20));
+  // Cancel keeps the date; OK takes the chosen one.
+  for (const bool ok : {false, true}) {
+    WhenDialogAppears<TFormVeskSelectDate>([ok](TFormVeskSelectDate* d) {
+      EXPECT_EQ(d->windowTitle(), QStringLiteral("Select date"));
+      EXPECT_EQ(d->mcDay->selectedDate(), QDate(2026, 1, 5));
+      d->seYear->setValue(2027);
+      d->cbMonth->setCurrentIndex(2);
+      d->mcDay->setSelectedDate(QDate(2027, 3, 14));
+      (ok ? d->btnOK : d->btnCancel)->click();
+    });
+    dialog.DateButton(0)->click();
+    EXPECT_EQ(DateToText(revision->creationDate()), ok ? QStringLiteral("14/03/2027") : QStringLiteral("05/01/2026"));
+  }
+  EXPECT_EQ(dialog.StringGrid->cellWidget(0, 3)->findChild<QLabel*>()->text(), QStringLiteral("14/03/2027"));
+  // The only revision deleted: one empty row without a button.
+  settings.systemData.ConfirmToDelete = false;
+  dialog.StringGrid->setCurrentCell(0, 1);
+  dialog.buttons.remove->click();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.StringGrid->rowCount(), 1);
+  EXPECT_FALSE(dialog.DateButton(0));
+  dialog.accept();
+}
+
+// Models of the group named Names, each with a picture of its own name in Folder.
+void AddPictureModels(VeskMemberModelGroupClass& group, const QString& folder, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const QString picture = QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png"));
+    QFile f(picture);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(name);
+    VeskMemberModelClass* m = group.CreateAndAddMemberModel();
+    m->setName(QLatin1String(name));
+    m->setMemberBitmap(picture);
+  }
+}
+
 class ModuleDialogs : public EditorFixture {
  protected:
   void SetUp() override {
@@ -123,15 +180,7 @@ TEST_F(ModuleDialogs, SaveGathersTickedPicturesAndCancelLeavesTheCopies) {
   auto collection = std::make_unique<VeskCommonModelCollectionClass>(nullptr);
   VeskMemberModelGroupClass* roof = collection->CreateAndAddModelGroup();
   roof->setName(QStringLiteral("Roof"));
-  for (const char* name : {"Rafter", "Ridge"}) {
-    const QString picture = QDir(pictures.path()).filePath(QLatin1String(name) + QStringLiteral(".png"));
-    QFile f(picture);
-    f.open(QIODevice::WriteOnly);
-    f.write(name);
-    VeskMemberModelClass* m = roof->CreateAndAddMemberModel();
-    m->setName(QLatin1String(name));
-    m->setMemberBitmap(picture);
-  }
+  AddPictureModels(*roof, pictures.path(), {"Rafter", "Ridge"});
   beams->setCommonModelCollection(std::move(collection));
   TFormVeskMemberModelsBitmapsEditor dialog;
   dialog.InitialiseData(nullptr, &model, settings.get());
@@ -189,3 +238,93 @@ TEST_F(ModuleDialogs, ImportAsksForAFreeNameAndCancelTakesTheCopiesBack) {
 }
 
 }  // namespace
+
+TEST_F(ModuleDialogs, PicturesSortByNameAndTheOrderIsKept) {
+  QTemporaryDir dataBase, pictures;
+  settings->setDataBaseSystemPath(dataBase.path());
+  auto collection = std::make_unique<VeskCommonModelCollectionClass>(nullptr);
+  VeskMemberModelGroupClass* roof = collection->CreateAndAddModelGroup();
+  AddPictureModels(*roof, pictures.path(), {"Ridge", "Beam 10", "Beam 9"});
+  beams->setCommonModelCollection(std::move(collection));
+  TFormVeskMemberModelsBitmapsEditor dialog;
+  dialog.InitialiseData(nullptr, &model, settings.get());
+  dialog.show();
+  ASSERT_TRUE(dialog.btnSortAsc->isEnabled());
+  // Numbers inside names compare by value.
+  const struct {
+    QPushButton* button;
+    QStringList names;
+    int order;
+  } cases[] = {{dialog.btnSortAsc, {"Beam 9", "Beam 10", "Ridge"}, 0}, {dialog.btnSortDes, {"Ridge", "Beam 10", "Beam 9"}, 1}};
+  for (const auto& c : cases) {
+    c.button->click();
+    EXPECT_EQ(ColumnTexts(dialog.StringGrid, 2), c.names);
+    EXPECT_EQ(settings->systemData.DisplayMemberModelInOrder, c.order);
+  }
+  dialog.reject();
+}
+
+// Answers each spelling dialog: "beem" becomes "beam", other words stay.
+class BeemSpelling {
+ public:
+  BeemSpelling() {
+    QObject::connect(&p_Timer, &QTimer::timeout, [] {
+      if (auto* d = qobject_cast<TVeskSpellDialog*>(QApplication::activeModalWidget())) {
+        const bool beem = d->findChild<QLabel*>()->text().contains(QStringLiteral(">beem<"));
+        d->answer = beem ? VeskSpellAnswer{VeskSpellAnswer::Change, QStringLiteral("beam")}
+                         : VeskSpellAnswer{VeskSpellAnswer::Ignore, QString()};
+        d->accept();
+      }
+    });
+    p_Timer.start(10);
+  }
+
+ private:
+  QTimer p_Timer;
+};
+
+TEST_F(ModuleDialogs, SpellCheckCorrectsRevisionsAndDescriptionsInPlace) {
+  std::unique_ptr<TVeskCommonDataModuleUnit> data;
+  if (!VeskCommonDataModule()) data = std::make_unique<TVeskCommonDataModuleUnit>();
+  ASSERT_TRUE(VeskLiveSpellChecker());
+  if (!VeskLiveSpellChecker()->CheckWord(QStringLiteral("beam")) && !VeskLiveSpellChecker()->loaded())
+    GTEST_SKIP() << "no en_AU dictionary installed";
+  QTemporaryDir dataBase;
+  settings->setDataBaseSystemPath(dataBase.path());
+  settings->systemData.DoSpellCheck = true;
+  BeemSpelling spelling;
+  {
+    VeskRevisionClass* revision = model.CreateAndAddRevision();
+    revision->setName(QStringLiteral("beem"));
+    revision->setDescription(QStringLiteral("new beem added"));
+    TFormVeskRevisionEditor dialog;
+    dialog.InitialiseData(nullptr, &model, settings.get());
+    dialog.show();
+    dialog.StringGrid->setCurrentCell(0, 1);
+    ASSERT_TRUE(dialog.buttons.spellCheck->isEnabled());
+    dialog.buttons.spellCheck->click();
+    EXPECT_EQ(revision->name(), QStringLiteral("beam"));
+    EXPECT_EQ(revision->description(), QStringLiteral("new beam added"));
+    EXPECT_EQ(dialog.StringGrid->item(0, 1)->text(), QStringLiteral("beam"));
+    // The explicit check ends with its message.
+    EXPECT_TRUE(VeskHeadlessMessages().dialogs().contains(QStringLiteral("The spelling check is complete.")));
+    dialog.accept();
+  }
+  {
+    // Corrections are stored as they come, even when they make a duplicate
+    // of another entry's text.
+    VeskCommonDataCollectionClass* library = beams->commonDataCollection();
+    library->CreateAndAddDescription()->setDescription(QStringLiteral("beem"));
+    TFormVeskDescriptionEditor dialog;
+    dialog.InitialiseData(nullptr, &model, settings.get());
+    dialog.show();
+    VeskHeadlessMessages().clear();
+    // OK checks first when the settings ask for it.
+    dialog.btnOK->click();
+    QStringList texts;
+    for (int i = 1; i <= library->numberOfDescriptions(); ++i) texts << library->GetDescription(i)->description();
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"Beam", "beam"}));
+    EXPECT_FALSE(VeskHeadlessMessages().dialogs().contains(QStringLiteral("The spelling check is complete.")));
+  }
+}

@@ -324,3 +324,20 @@ TEST_F(MessageFormTest, PlacingForms) {
   EXPECT_EQ(dialog.pos(), QPoint(300 + 100 - 25, 200 + 50 - 15));
   EXPECT_EQ(dialog.size(), QSize(51, 31));
 }
+
+TEST_F(MessageFormTest, TheDimmerShowsAStoredSystemColourAsTheButtonFace) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 200, 100);
+  // The settings' default dimmer colour is the system button face
+  // (-16777201 = 0xFF00000F), a plain colour is shown as it is.
+  const struct {
+    TColor stored;
+    QColor shown;
+  } cases[] = {{TColor(-16777201), owner.palette().color(QPalette::Button)}, {TColor(0x0000FF), QColor(255, 0, 0)}};
+  for (const auto& c : cases) {
+    const VeskDimmerSettings dim{true, c.stored, 128};
+    auto dimmer = CreateDimmerForm(&owner, &dim);
+    ASSERT_TRUE(dimmer);
+    EXPECT_EQ(dimmer->palette().color(QPalette::Window), c.shown) << c.stored;
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The snapshot of one part of the current beam/column mark a beam/column
+// dialog takes when it opens and puts back when it is cancelled (there is
+// no redo). The mark, its load axis and its current span are found again by
+// name, so the command survives snapshots that rebuild the members.
+#include <QString>
+
+#include <vector>
+
+#include "SteelData.h"  // LoadAxisTypeSet
+#include "VeskEditorsCommand.h"
+
+class VeskCompMemberClass;
+class VeskObjectClass;
+
+class VeskCompEditorsCommand : public VeskEditorsCommand {
+ public:
+  // Remembers the beam/column model's current mark, its load axis and the
+  // name of its current span.
+  VeskCompEditorsCommand(VeskObjectClass* jobModel, int editorsType);
+
+  // The snapshot of the part the kind names; kinds of the base go to it.
+  void SetUndoValue(VeskObjectClass* jobModel);
+  void Reverse(IVeskJobModel* model) override;
+  // Whether this kind is one of the mark's parts (not the base's).
+  static bool IsMemberPartKind(int editorsType);
+  bool hasPartSnapshot() const { return !p_Parts.empty(); }
+
+  QString p_CompMarkName;
+  LoadAxisTypeSet p_LoadAxis = lat_XAxis;
+  QString p_SpanName;
+
+ private:
+  // One snapshot a part (a span's two haunches are two parts).
+  std::vector<VeskMemoryStream> p_Parts;
+};
+
+// The beam/column mark of the job model whose mark is Mark; none without one.
+VeskCompMemberClass* FindCompMember(VeskObjectClass* jobModel, const QString& mark);
