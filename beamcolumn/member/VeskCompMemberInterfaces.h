@@ -373,6 +373,15 @@ class IVeskCompMemberLoads {
   virtual VeskCompMemberLoadCollectionClass* memberLoadsX() const { return nullptr; }
 };
 
+// The distributed-load lists a model holds for its members, found up a
+// member's parents; the members' imported lists follow them.
+class IVeskCompModelUDLoads {
+ public:
+  virtual ~IVeskCompModelUDLoads() = default;
+  virtual int numberOfModelUDLoads() const = 0;
+  virtual VeskCompMemberUDLoadClass* GetModelUDLoad(int i) const = 0;
+};
+
 // ---- Frame models: what the parts of an imported frame model need of the
 // model that owns them ----
 class IVeskCompFrameModel {

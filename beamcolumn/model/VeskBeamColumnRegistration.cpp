@@ -1,5 +1,8 @@
 #include "VeskBeamColumnRegistration.h"
 
+#include "MemberDesignVariables.h"
+#include "VeskCompMember.h"
+
 #include "ConcreteData.h"
 #include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
@@ -221,4 +224,6 @@ void RegisterBeamColumnClasses() {
   // The member's single loads reach the engine's position texts this way.
   static const LoadPositionTexts positionTexts;
   SetCompLoadPositionTexts(&positionTexts);
+  // Span and spacing texts are read over the engine's design variables.
+  SetCompDesignVariablesUpdate(&UpdateMemberDesignVariables);
 }

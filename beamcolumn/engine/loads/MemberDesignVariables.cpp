@@ -5,7 +5,11 @@
 
 #include <cmath>
 
+#include "Variable.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskCompWindData.h"
 #include "VeskInputCheck.h"
 
 namespace member_design_variables {
@@ -110,4 +114,41 @@ bool CheckDimensionVariableDefined(Variables code, const QList<Variables>& defin
                      QStringLiteral("The variable ") + FormulaVariableTable[size_t(code)].Name.toString() +
                          QStringLiteral(" has not been defined\r\nDefine and set this variable before continuing"));
   return false;
+}
+
+void UpdateMemberDesignVariables(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+  DesignVariableInput input;
+  input.spacing = member.spacing();
+  input.pitch = member.pitch();
+  input.length = member.memberLength();
+  input.designMethod = member.markDesignMethod();
+  for (int i = 1; i <= member.numberOfMemberSpans(); ++i) {
+    VeskCompMemberSpanClass* s = member.GetMemberSpan(i);
+    input.spans << DesignVariableSpan{s->spanLength(), s->isCantilever()};
+  }
+  if (VeskCompMemberUDLoadClass* roof = member.GetMemberUDLoad(2))
+    if (UDLoadCaseClass* entry = roof->GetUDLoadCase(2)) input.roofLiveLoadText = entry->magnitude();
+  if (VariableCollectionClass* variables = member.variables()) {
+    for (int i = 1; i <= variables->numberOfDimensionVariables(); ++i) {
+      const DimensionVariableClass* v = variables->GetDimensionVariable(i);
+      input.dimensionVariables << DesignDimensionVariable{v->code(), v->value(), v->units()};
+    }
+    for (int i = 1; i <= variables->numberOfLoadVariables(); ++i) {
+      const LoadVariableClass* v = variables->GetLoadVariable(i);
+      input.loadVariables << DesignLoadVariable{v->code(), v->value(), v->units()};
+    }
+  }
+  if (const VeskCompWindDataClass* wind = member.windData()) {
+    input.wind.ultimateSpeed = wind->WSU();
+    input.wind.permissibleSpeed = wind->WSP();
+    input.wind.serviceSpeed = wind->WSS();
+    input.wind.cyclonic = wind->cyclonic();
+    for (int n = 1; n <= 4; ++n) {
+      input.wind.cyclonicCoefficients[size_t(n - 1)] = wind->CPT(n, true);
+      input.wind.nonCyclonicCoefficients[size_t(n - 1)] = wind->CPT(n, false);
+    }
+  }
+  if (VeskCompLoadCaseCollectionClass* cases = axis == lat_YAxis ? member.LCCollectionY() : member.LCCollectionX())
+    ApplyDegreeVariables(*cases, input.dimensionVariables);
+  member.setDesignVariables(MemberDesignVariables(input));
 }

@@ -9,6 +9,7 @@
 
 #include "VeskCompLoadTypes.h"
 #include "VeskFormulaVariables.h"
+#include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskMaterialTypes.h"  // DesignMethodTypeSet
 
 struct DesignVariableSpan {
@@ -69,3 +70,8 @@ QList<Variables> DimensionVariablesNamed(const QString& text);
 // True when the member defines the variable (SPC also by a spacing). Else
 // records code 66 with "The variable <name> has not been defined".
 bool CheckDimensionVariableDefined(Variables code, const QList<Variables>& defined, int spacing);
+
+class VeskCompMemberClass;
+// Fills the member's design variables of its current axis from what it
+// holds; axis picks the load cases whose texts take the angle variables.
+void UpdateMemberDesignVariables(VeskCompMemberClass& member, LoadAxisTypeSet axis);

@@ -229,23 +229,11 @@ VeskCompNodeClass* VeskCompMemberClass::CreateAndAddNode(const TPoint3D& point) 
   return n;
 }
 
-namespace {
-// Within 1e-6 of the point, exactly: nodes that only round together are
-// distinct places for a new part.
-VeskNodeClass* NodeAtPoint(const VeskNodeListClass& nodes, const TPoint3D& p) {
-  for (const auto& n : nodes) {
-    const TPoint3D q = n->point();
-    const double dx = double(q.X) - p.X, dy = double(q.Y) - p.Y, dz = double(q.Z) - p.Z;
-    if (std::sqrt(dx * dx + dy * dy + dz * dz) < 1e-6) return n.get();
-  }
-  return nullptr;
-}
-}  // namespace
-
+// A new node's base is its distance from the start node times DCosPitch,
+// so laying the nodes out again keeps it in place.
 template <class T>
 T* VeskCompMemberClass::AttachAt(T* element, const TPoint3D& point) {
-  VeskNodeClass* n = NodeAtPoint(p_NodeList, point);
-  if (!n) n = CreateAndAddNode(point);
+  VeskNodeClass* n = NodeForElement(point);
   element->setNode(n);
   n->AddReference(element);
   return element;
@@ -264,13 +252,7 @@ VeskCompMemberSpanClass* VeskCompMemberClass::CreateAndAddMemberSpan(bool xSet, 
   VeskCompMemberSpanClass*& current = xSet ? p_CurrentXSpan : p_CurrentYSpan;
   if (!current) current = span;
   if (compData.ApplySameSpan) span->CreateSpanYRestraintData();
-  for (int end = 0; end < 2; ++end) {
-    const TPoint3D& p = end == 0 ? sp : ep;
-    VeskNodeClass* n = NodeAtPoint(p_NodeList, p);
-    if (!n) n = CreateAndAddNode(p);
-    if (end == 0) span->setINode(n); else span->setJNode(n);
-    n->AddReference(span);
-  }
+  UpdateSpanNodes(span, sp, ep);
   return span;
 }
 
@@ -457,22 +439,7 @@ void VeskCompMemberClass::RemoveOrphanNodes() {
   for (int i = p_NodeList.count(); i >= 1; --i)
     if (!NodeReferenced(p_NodeList.GetItem(i))) p_NodeList.Delete(i);
   RenumberComponents();
-  // Every part names its node by the new numbers.
-  auto store = [](auto& list) {
-    for (const auto& e : list) e->StoreSaveData();
-  };
-  store(p_XSpans);
-  store(p_YSpans);
-  store(p_XSupports);
-  store(p_YSupports);
-  store(p_XRigidData);
-  store(p_YRigidData);
-  store(p_HoleList);
-  store(p_XRestraints);
-  store(p_YRestraints);
-  store(p_XColumnRestraints);
-  store(p_YColumnRestraints);
-  if (p_AxialMemberSupport) p_AxialMemberSupport->StoreSaveData();
+  StoreNodeNumbers();
 }
 
 void VeskCompMemberClass::ClearCriticalStressFactors() { p_CriticalStressFactorsList.Clear(); }

@@ -27,6 +27,7 @@
 
 class VeskCompAppliedLCFactorsCollectionClass;
 class VeskCompCalculationDataClass;
+class VeskCompCalcLoadCaseClass;
 class VeskCompLCFactorsCollectionClass;
 class VeskCompLoadCaseCollectionClass;
 class VeskCompMemberGridElementClass;
@@ -39,6 +40,7 @@ class VeskCompMemberUDLoadClass;
 class VeskCompNaturalFrequencyFactorsClass;
 class VeskCompTimberProfileClass;
 class VeskCompWindDataClass;
+class CommonRestraintDataClass;
 class VeskCoordinateSystemClass;
 class VariableCollectionClass;
 class MemberRestraintDataClass;
@@ -69,6 +71,10 @@ class IVeskCompMemberEngine {
 };
 void SetCompMemberEngine(IVeskCompMemberEngine* engine);
 IVeskCompMemberEngine* CompMemberEngine();
+// The engine's design-variable step for the span and spacing texts,
+// installed by the module's registration like the engine.
+using CompDesignVariablesUpdate = void (*)(VeskCompMemberClass& member, LoadAxisTypeSet axis);
+void SetCompDesignVariablesUpdate(CompDesignVariablesUpdate update);
 
 #pragma pack(push, 4)
 struct VeskCompMemberSaveDataType {
@@ -345,6 +351,124 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskNodeClass* JNode() const override { return EndNode(false); }
   double currentPitch() const override { return compData.IsColumn ? compData.Pitch - 90 : compData.Pitch; }
 
+  // ---- geometry from the span texts: derived quantities, node
+  // attachment and positions, span and support recalculation, restraint
+  // layout and the restrained segment ----
+  // cos(Pitch), but 1 at exactly 90: a column's span texts are its lengths.
+  double DCosPitch() const;
+  double supportPitch() const { return compData.IsColumn ? -90 : 0; }
+  double IOnLength() const { return 0; }
+  double JOnLength() const { return memberLength(); }
+  // Within 1e-6 of the member's ends.
+  bool IsDistanceOnMember(double d) const;
+  // Where a point d along the member lies from the start node, laid as
+  // UpdateNodesPositions lays the nodes; PointAlongMember adds the start.
+  TPoint3D LayoutOffset(double d) const;
+  TPoint3D PointAlongMember(double d) const;
+  TPoint3D GetPointOnDistance(double d) const;
+  TPoint3D midNode() const;
+  double baseLength() const;
+  double totalXLength() const;
+  double totalYLength() const;
+  bool isCantileverRight() const;
+  bool HasGridElement(HAlignementTypeSet alignment) const;
+  double GetMaxGridElementDistance(HAlignementTypeSet alignment) const;
+  void FindGridElementOffsets(double& leftOffset, double& rightOffset, double d) const;
+  // The segment at a check point's distance counts as held against twist.
+  bool GetSupportTorsion(double distance) const;
+  // mm: the profile's table, else the heading's own limit, else 12.5 for
+  // the first heading and 9 for the others.
+  double GetAppliedDeflectionLimit(int k) const;
+  // Over the current axis's spans; none gives false (and true for the
+  // "every" and "same" forms).
+  bool hasTimber() const;
+  bool hasSteel() const;
+  bool hasConcrete() const;
+  bool hasSameMaterial() const;
+  bool hasUniformMaterial() const;
+  bool hasSameMaterialType() const;
+  bool hasReinforcement() const;
+  bool hasHole() const;
+  bool canApplyPreCamber() const;
+  bool canApplyBasePlate() const;
+  double memberLengthExt() const;
+  double crossSectionWidth() const;
+  bool hasLoads() const;
+  bool hasLoadsToApply() const;
+  bool hasBothLoads() const;
+  // Some load to apply of either axis has the load type (any case).
+  bool HasAppliedLoadOfType(const QString& loadType) const;
+  bool hasPointLoad() const { return HasAppliedLoadOfType(QStringLiteral("P")); }
+  bool hasAxialLoad() const { return HasAppliedLoadOfType(QStringLiteral("A")); }
+  bool GetHasResults(LoadAxisTypeSet axis) const;
+  bool hasXResults() const { return calculated() && GetHasResults(lat_XAxis); }
+  bool hasYResults() const { return calculated() && GetHasResults(lat_YAxis); }
+  bool hasBothResults() const { return calculated() && GetHasResults(lat_XAxis) && GetHasResults(lat_YAxis); }
+  bool hasValidResult() const;
+  // A load to apply refers to a load-sharing factor before any comment.
+  bool hasGLoad() const;
+  // The current axis's design variables written back.
+  void setDesignVariables(const VariablesArray& values);
+  // Refills the design variables of the current axis through the engine's
+  // step; without one the stored values stay.
+  void UpdateMemberDesignVariables(LoadAxisTypeSet axis);
+
+  void RecalculateSpans(LoadAxisTypeSet axis);
+  void RecalculateSupportRigidData(LoadAxisTypeSet axis);
+  void RecalculateRestraints();
+  void RecalculateRestraintsList(int index);
+  // Without a load case the point-load restraints of the index go.
+  void RecalculatePointLoadRestraint(int index, const VeskCompCalcLoadCaseClass* loadCase);
+  void RecalculateAllPointLoadRestraints(int index);
+  void RecalculatePointLoadRestraints(LoadAxisTypeSet axis);
+  void RecalculatePointLoadRigidData(LoadAxisTypeSet axis, const VeskSystemDataClass* settings);
+  bool RestraintAlreadyExistsOnDistance(const VeskCompMemberRestraintClass* restraint, int index, double d) const;
+  bool RestraintNameAlreadyExists(const QString& name, const VeskCompMemberRestraintClass* restraint,
+                                  int index) const;
+  bool RestraintsOverlapping() const;
+  // face 1 top, 2 bottom: the restrained segment around the distance.
+  void SetBatLocations(int face, double distance, bool columnList, double& left, double& right) const;
+
+  void UpdateSpanNodes(VeskCompMemberSpanClass* ms, const TPoint3D& sp, const TPoint3D& ep);
+  void UpdateSupportNodes(VeskCompSupportClass* msp, const TPoint3D& np);
+  void UpdateHoleNodes(VeskCompMemberHoleClass* mh, const TPoint3D& np);
+  void UpdateRigidDataNodes(bool xSet, VeskCompMemberRigidDataClass* mrd, const TPoint3D& np, bool sort);
+  void UpdateRestraintNodes(VeskCompMemberRestraintClass* mrs, const TPoint3D& np, int listIndex);
+  void UpdateNodesPositions();
+  void SortNodes();
+  void RenumberNodes();
+  void TranslateNodes(const TPoint3D& p);
+  void UpdateElementRotations();
+  void UpdateHolesPositions();
+  void UpdateFastenersHoles();
+  void UpdateAxialSupport();
+  void UpdateCoordinateSystem();
+  void UpdateRigidDataList(bool xSet);
+  void SortRestraints(int listIndex);
+  void SortRigidData(bool xSet);
+  void SortSupports(bool xSet);
+  void SortGridElements();
+  void UpdateGridElements(int gridNumberOf, double gridSpacing);
+  double TotalHoleDepthOnDistance(double distance) const;
+  void SmoothCalculationData(const VeskSystemDataClass* systemData);
+  void ResteRestraintType(int listIndex, bool pointRestraints);
+  void UpdateRestraintList(int listIndex, bool checkEmptySourceType);
+  VeskCompMemberRestraintClass* PlaceRestraintAtDistance(const TPoint3D& point, MemberRestraintTypeSet topType,
+                                                         double distance, MemberRestraintTypeSet bottomType,
+                                                         int index, MemberRestraintSourceTypeSet source);
+  void SetRestraintTypes(VeskCompMemberRestraintClass* restraint, MemberRestraintTypeSet topType,
+                         MemberRestraintTypeSet bottomType, int index);
+  void PlaceBridgingRestraints(int spanNumber, int index, MemberRestraintSourceTypeSet source);
+  static MemberRestraintTypeSet DefaultRestraintTopType(int index);
+  static MemberRestraintTypeSet DefaultRestraintBottomType(int index);
+  VeskCompMemberUDLoadClass* GetMemberUDLoadByNumber(int n) const;
+  // 0 by number; 1 own lists before imported ones, then by name.
+  void SortMemberUDLoads(int index);
+  VeskCoordinateSystemClass* coordinateSystem() const { return p_CoordinateSystem.get(); }
+  MemberXRestraintDataClass* restraintXData() const { return p_RestraintXData.get(); }
+  MemberYRestraintDataClass* restraintYData() const { return p_RestraintYData.get(); }
+  MemberColumnRestraintDataClass* restraintColumnData() const { return p_RestraintColumnData.get(); }
+
   // ---- calculation ----
   void Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
                  VeskProgressClass* progress) override;
@@ -443,6 +567,15 @@ class VeskCompMemberClass : public VeskMemberClass,
   void AddLegacyHoles(const QString& text, ElementShapeTypeSet shape);
   void ApplyCalculationStep(bool full, bool validate, VeskSystemDataClass* settings, VeskProgressClass* progress);
   void SetLoadCasePropagation(bool on);
+
+  // Geometry recalculation helpers.
+  VeskNodeClass* NodeAt(const TPoint3D& point) const;
+  VeskNodeClass* NodeForElement(const TPoint3D& point);
+  // Every part stores the number of its node.
+  void StoreNodeNumbers();
+  void LayRestraintRule(int index, CommonRestraintDataClass* rule, const TPoint3D& origin, double length,
+                        double startOnMember, int spanNumber, bool wholeMember);
+  CommonRestraintDataClass* SpanRestraintRule(const VeskCompMemberSpanClass* span, int index) const;
 
   VeskNodeListClass p_NodeList;
   VeskCompMemberSpanListClass p_XSpans, p_YSpans;

@@ -192,15 +192,6 @@ void VeskCompMemberClass::UpdateMultipleLoadData() {
 
 // The standard lists come first; the module model's own lists join them
 // when the member sits in one.
-void VeskCompMemberClass::UpdateMemberUDLoadList() {
-  const std::pair<const char*, const char*> standard[] = {
-      {"NONE", "No UDL list"}, {"UDL1", "UDL list 1"}, {"UDL2", "UDL list 2"}};
-  for (const auto& [name, description] : standard)
-    if (!GetMemberUDLoadByName(QString::fromLatin1(name)))
-      CreateAndAddMemberUDLoad(QString::fromLatin1(name), QString::fromLatin1(description));
-  for (int i = 1; i <= p_UDLoadList.count(); ++i) p_UDLoadList.GetItem(i)->setNumber(i);
-}
-
 void VeskCompMemberClass::FixUp() {
   VeskMemberClass::FixUp();
   // A file's nodes are numbered by their place, which the parts name.

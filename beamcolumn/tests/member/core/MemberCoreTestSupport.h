@@ -45,6 +45,17 @@ inline std::unique_ptr<VeskCompMemberClass> BuildB2(VeskObjectClass* parent) {
   return m;
 }
 
+// A member made from its X span text, as a designer types it.
+inline std::unique_ptr<VeskCompMemberClass> MemberFromSpanText(VeskObjectClass* parent, const QString& text,
+                                                               double pitch = 0, bool column = false) {
+  auto m = VeskCompMemberClass::CreateMember(parent);
+  m->compData.IsColumn = column;
+  m->compData.Pitch = pitch;
+  m->setBM_lengthXAxis(text);
+  m->RecalculateSpans(lat_XAxis);
+  return m;
+}
+
 // An engine that records its calls; a test sets what a calculation does.
 class RecordingEngine : public IVeskCompMemberEngine {
  public:

@@ -1,0 +1,232 @@
+// Lateral restraints laid out from the span rules and at point loads, the
+// restrained segment around a check point, and rigid points under loads.
+#include <vector>
+
+#include "CalcPointLoad.h"
+#include "MemberCoreTestSupport.h"
+#include "SpanRestraintData.h"
+#include "VeskCompCalcLoadCase.h"
+#include "VeskCompCalcLoadCaseCollection.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompMemberRestraint.h"
+
+using namespace member_core_test;
+
+namespace {
+TopRestraintDataClass* TopRule(VeskCompMemberClass& m, int span) {
+  return m.GetMemberXYSpan(true, span)->spanXRestraintData()->topData();
+}
+
+std::vector<double> Positions(const VeskCompMemberClass& m, int index) {
+  std::vector<double> p;
+  for (int i = 1; i <= m.GetNumberOfRestraints(index); ++i) p.push_back(m.GetRestraint(i, index)->distance());
+  return p;
+}
+
+VeskCompCalcLoadCaseClass* AddPointLoadCase(VeskCompMemberClass& m, const char* type, int input, double at) {
+  VeskCompCalcLoadCaseClass* lc = m.calculationDataX()->calcLCCollection()->CreateAndAddLoadCase1();
+  lc->setLoadType(QString::fromLatin1(type));
+  lc->calcData.ToApply = true;
+  lc->calcData.InputIndex = input;
+  CalcPointLoadClass* p = lc->CreateAndAddPointLoad();
+  p->pointData.PtL = 5;
+  p->pointData.Ptloc = at;
+  return lc;
+}
+}  // namespace
+
+TEST_F(MemberCoreTest, DefinedSpacingIsEvenedOutBetweenItsEnds) {
+  auto m = MemberFromSpanText(&job, QString::fromLatin1("3700"));
+  TopRule(*m, 1)->setDiscreteLocations(true);
+  TopRule(*m, 1)->setLocationType(mrlt_DefinedSpacing);
+  TopRule(*m, 1)->setInternalSpacing(600);
+  m->RecalculateRestraintsList(1);
+  // 3700 div 600 = 6 remainder 100, so n = 7 steps of round(3700 / 7) =
+  // round(528.57) = 529; the last runs to the end.
+  EXPECT_EQ(Positions(*m, 1), (std::vector<double>{0, 529, 1058, 1587, 2116, 2645, 3174, 3700}));
+  for (int i = 1; i <= m->GetNumberOfRestraints(1); ++i) {
+    VeskCompMemberRestraintClass* r = m->GetRestraint(i, 1);
+    EXPECT_EQ(r->topType(), mrt_Lateral);
+    EXPECT_EQ(r->bottomType(), mrt_Unrestrained);
+    EXPECT_TRUE(r->sourceType().contains(mrst_UserDefinedTop));
+    EXPECT_EQ(r->number(), i);
+    EXPECT_FALSE(r->selected());
+  }
+  // A second layout finds its restraints in place.
+  m->RecalculateRestraintsList(1);
+  EXPECT_EQ(m->GetNumberOfRestraints(1), 8);
+}
+
+// A batten narrower than 1 mm once stalled "FULL" and made the evened-out
+// step round to 0 (a division by zero): every step is at least 1 mm.
+TEST_F(MemberCoreTest, LayoutStepsAreAtLeastOneMillimetre) {
+  struct Case {
+    const char* name;
+    bool discrete;
+    const char* spacing;
+    double internal;
+  } cases[] = {{"FULL", false, "FULL", 0}, {"spacing 0.4", true, "SPN", 0.4}};
+  for (const Case& c : cases) {
+    auto m = MemberFromSpanText(&job, QString::fromLatin1("40"));
+    m->restraintData()->setBattenWidth(0.3);
+    TopRestraintDataClass* rule = TopRule(*m, 1);
+    rule->setDiscreteLocations(c.discrete);
+    rule->setLocationType(mrlt_DefinedSpacing);
+    rule->setSpacing(QString::fromLatin1(c.spacing));
+    rule->setInternalSpacing(c.internal);
+    m->RecalculateRestraintsList(1);
+    const std::vector<double> p = Positions(*m, 1);
+    ASSERT_EQ(p.size(), 41u) << c.name;  // 0, 1, ..., 40
+    for (size_t i = 1; i < p.size(); ++i) EXPECT_EQ(p[i] - p[i - 1], 1) << c.name;
+  }
+}
+
+TEST_F(MemberCoreTest, SpanRuleSpacingAndTheWholeMember) {
+  auto m = MemberFromSpanText(&job, QString::fromLatin1("3000 2000"));
+  TopRule(*m, 1)->setSpacing(QStringLiteral("1200"));
+  m->RecalculateRestraintsList(1);
+  // Span 1: 0, 1200, 2400 (600 left >= batten 50), 3000; span 2 "SPN": 3000, 5000.
+  EXPECT_EQ(Positions(*m, 1), (std::vector<double>{0, 1200, 2400, 3000, 5000}));
+  // Span 1's rule over the whole member.
+  m->restraintXData()->setApplyToWholeTop(true);
+  m->RecalculateRestraintsList(1);
+  EXPECT_EQ(Positions(*m, 1), (std::vector<double>{0, 1200, 2400, 3600, 4800, 5000}));
+  // "NONE" places nothing.
+  TopRule(*m, 1)->setSpacing(QStringLiteral("NONE"));
+  m->RecalculateRestraintsList(1);
+  EXPECT_TRUE(Positions(*m, 1).empty());
+}
+
+TEST_F(MemberCoreTest, PurlinBridgingByTheTable) {
+  struct Case {
+    const char* name;
+    const char* spans;
+    int rows;
+    std::vector<double> onSpan1;
+  } cases[] = {
+      // 0, 0.35 L, 0.65 L, L of 6000
+      {"single span, two rows", "6000", 2, {0, 2100, 3900, 6000}},
+      // first of three, STRAMIT: 0, 0.25 L, 0.45 L, 0.65 L, L
+      {"first span, three rows", "6000 6000 6000", 3, {0, 1500, 2700, 3900, 6000}},
+      {"four rows place nothing", "6000", 4, {}},
+  };
+  for (const Case& c : cases) {
+    auto m = MemberFromSpanText(&job, QString::fromLatin1(c.spans));
+    TopRestraintDataClass* rule = TopRule(*m, 1);
+    rule->setDiscreteLocations(true);
+    rule->setLocationType(mrlt_PurlinBridging);
+    rule->purlinBridging()->setNumberOfBridging(c.rows);
+    m->RecalculateRestraintsList(1);
+    std::vector<double> onSpan1;
+    for (double p : Positions(*m, 1))
+      if (p <= 6000) onSpan1.push_back(p);
+    EXPECT_EQ(onSpan1, c.onSpan1) << c.name;
+  }
+  // The lapped first span of other bridging: 0, 0.34 L, 0.6 L, L.
+  auto m = MemberFromSpanText(&job, QString::fromLatin1("5000 5000"));
+  TopRestraintDataClass* rule = TopRule(*m, 1);
+  rule->setDiscreteLocations(true);
+  rule->setLocationType(mrlt_PurlinBridging);
+  rule->purlinBridging()->setNumberOfBridging(2);
+  rule->purlinBridging()->setBridgingDetailsTo(QStringLiteral("LYSAGHT"));
+  rule->purlinBridging()->setSpansAreLapped(true);
+  m->RecalculateRestraintsList(1);
+  EXPECT_EQ(Positions(*m, 1), (std::vector<double>{0, 1700, 3000, 5000, 10000}));
+}
+
+TEST_F(MemberCoreTest, PointLoadRestraintsComeAndGoWithTheLoads) {
+  auto m = MemberFromSpanText(&job, QString::fromLatin1("4000"));
+  m->restraintXData()->setApplyAtPointLoadTop(true);
+  AddPointLoadCase(*m, "P", 1, 1500);
+  m->RecalculateRestraintsList(1);
+  EXPECT_EQ(Positions(*m, 1), (std::vector<double>{0, 1500, 4000}));
+  EXPECT_TRUE(m->GetRestraint(2, 1)->sourceType().contains(mrst_PointLoadTop));
+  m->calculationDataX()->calcLCCollection()->CreateLists();
+  m->RecalculateRestraintsList(1);
+  EXPECT_EQ(Positions(*m, 1), (std::vector<double>{0, 4000}));
+}
+
+TEST_F(MemberCoreTest, TheRestrainedSegmentAroundACheckPoint) {
+  VeskCompMemberClass m(&job);
+  m.CreateAndAddMemberSpan(true, At(0), At(5000));
+  struct Placed {
+    double at;
+    MemberRestraintTypeSet top, bottom;
+  } placed[] = {{1000, mrt_Lateral, mrt_Unrestrained}, {2500, mrt_Lateral, mrt_Unrestrained},
+                {4000, mrt_Unrestrained, mrt_Lateral}};
+  for (const Placed& p : placed) {
+    VeskCompMemberRestraintClass* r = m.CreateAndAddRestraint(At(p.at), 1);
+    r->setTopType(p.top);
+    r->setBottomType(p.bottom);
+  }
+  struct Case {
+    int face;
+    double at, left, right;
+  } cases[] = {
+      {1, 2000, 1000, 2500},
+      {1, 2500, 2500, 5000},  // at a restraint: the longer side, 2500 to the end
+      {2, 2000, 0, 4000},
+      {1, 500, 0, 1000},
+  };
+  for (const Case& c : cases) {
+    double left = -1, right = -1;
+    m.SetBatLocations(c.face, c.at, false, left, right);
+    EXPECT_EQ(left, c.left) << c.face << " at " << c.at;
+    EXPECT_EQ(right, c.right) << c.face << " at " << c.at;
+  }
+  EXPECT_FALSE(m.RestraintsOverlapping());
+  EXPECT_TRUE(m.RestraintAlreadyExistsOnDistance(nullptr, 1, 2500));
+  EXPECT_FALSE(m.RestraintAlreadyExistsOnDistance(m.GetRestraint(2, 1), 1, 2500));
+  EXPECT_TRUE(m.RestraintNameAlreadyExists(m.GetRestraint(1, 1)->name().toUpper(), nullptr, 1));
+}
+
+TEST_F(MemberCoreTest, OneRigidPointCarriesEveryLoadKindAtItsPlace) {
+  auto m = MemberFromSpanText(&job, QString::fromLatin1("4000"));
+  m->setUpdateRigid(true);
+  AddPointLoadCase(*m, "P", 3, 2000);
+  AddPointLoadCase(*m, "M", 3, 2000);
+  AddPointLoadCase(*m, "P", 4, 9000);  // off the member
+  m->RecalculatePointLoadRigidData(lat_XAxis, nullptr);
+  ASSERT_EQ(m->GetNumberOfMemberXYRigidData(true), 3);
+  VeskCompMemberRigidDataClass* r = m->GetMemberXYRigidData(true, 2);
+  EXPECT_EQ(r->distance(), 2000);
+  EXPECT_EQ(r->rigidDataType(), mrd_PointLoad);
+  EXPECT_EQ(r->inputIndex(), 3);
+  EXPECT_TRUE(r->hasRigidLoadType(mrl_Point));
+  EXPECT_TRUE(r->hasRigidLoadType(mrl_Moment));
+  EXPECT_FALSE(r->hasRigidLoadType(mrl_Axial));
+  // Without the loads only the support rigid points stay.
+  m->calculationDataX()->calcLCCollection()->CreateLists();
+  m->RecalculatePointLoadRigidData(lat_XAxis, nullptr);
+  EXPECT_EQ(m->GetNumberOfMemberXYRigidData(true), 2);
+}
+
+// A leaning column's base lengths are its height: a load 5,000 along a
+// column of 17,276 (3,000 / cos 80°) has 5,000 cos(-10°) = 4,924 > 3,000 of
+// base and was dropped; against the length along the member it is kept.
+TEST_F(MemberCoreTest, PointLoadsAlongALeaningColumnKeepTheirRigidPoints) {
+  auto m = MemberFromSpanText(&job, QStringLiteral("3000"), 80, true);
+  ASSERT_NEAR(m->memberLength(), 17276, 1);
+  m->setUpdateRigid(true);
+  AddPointLoadCase(*m, "P", 1, 5000);
+  m->RecalculatePointLoadRigidData(lat_XAxis, nullptr);
+  ASSERT_EQ(m->GetNumberOfMemberXYRigidData(true), 3);
+  EXPECT_EQ(m->GetMemberXYRigidData(true, 2)->distance(), 5000);
+}
+
+TEST_F(MemberCoreTest, HoleDepthsAtADistance) {
+  VeskCompMemberClass m(&job);
+  m.CreateAndAddMemberSpan(true, At(0), At(3000));
+  for (double x : {1000.0, 1040.0}) {
+    VeskCompMemberHoleClass* h = m.CreateAndAddMemberHole(At(x));
+    h->setPositionX(x);
+    h->setShapeType(est_Rectangle);
+    h->setDepth(20);
+    h->setWidth(60);
+  }
+  // Extents 970-1030 and 1010-1070.
+  EXPECT_EQ(m.TotalHoleDepthOnDistance(1020), 40);
+  EXPECT_EQ(m.TotalHoleDepthOnDistance(970), 20);
+  EXPECT_EQ(m.TotalHoleDepthOnDistance(1071), 0);
+}
