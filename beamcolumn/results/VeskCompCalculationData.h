@@ -9,6 +9,8 @@
 
 #include <initializer_list>
 
+#include <QStringList>
+
 #include "CalcCopeData.h"
 #include "CalcMemberRigidData.h"
 #include "CalcNotchData.h"
@@ -215,6 +217,9 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
 
   VeskCompCalculationDataSaveDataType calculationData;
+  // The checks the last design could not make on this axis (empty: none);
+  // a member with any is never shown as a plain pass.
+  QStringList notFullyChecked;
 
  protected:
   // The data of the X spans (the Y data with ApplySameSpan reads them too).

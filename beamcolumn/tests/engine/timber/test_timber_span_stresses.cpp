@@ -14,7 +14,7 @@ namespace timber_span_stresses_test {
 class TimberSpanStressesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterAll();
+    beamcolumn_test::RegisterAll();
     grade = material.CreateAndAddGrade();
     grade->setName(QStringLiteral("F17"));
     grade->SetDefaults(fgt_F17);

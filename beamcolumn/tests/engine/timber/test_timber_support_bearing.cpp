@@ -11,7 +11,7 @@ namespace timber_support_bearing_test {
 class TimberSupportBearingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterAll();
+    beamcolumn_test::RegisterAll();
     ClearInputErrors();
     grade.SetDefaults(fgt_F17);
     for (int f = 1; f <= 33; ++f) support.SetK(1, f, 1.0);

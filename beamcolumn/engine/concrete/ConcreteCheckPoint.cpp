@@ -1,0 +1,103 @@
+#include "ConcreteCheckPoint.h"
+
+#include <cmath>
+
+#include "CriticalValues.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskRounding.h"
+
+namespace concrete_check_point {
+
+double CaseFactorAt(const std::vector<double>& factors, int loadCase) {
+  return loadCase >= 1 && loadCase <= int(factors.size()) ? factors[size_t(loadCase - 1)] : 0;
+}
+
+}  // namespace concrete_check_point
+
+std::vector<double> CombinationCaseFactors(const VeskCompLoadCaseCollectionClass& lc, int c,
+                                           const QString& designType) {
+  std::vector<double> f(size_t(std::max(lc.numberOfLoadCases(), 0)));
+  for (int l = 1; l <= lc.numberOfLoadCases(); ++l) f[size_t(l - 1)] = lc.GetCF(c, l, designType);
+  return f;
+}
+
+double ConcreteCombinationAction(const VeskCompBasicCheckPointClass& point, ActionTypeSet type,
+                                 const std::vector<double>& factors) {
+  const InternalActionsClass* action = point.GetIntAct(type);
+  if (!action) return 0;
+  double sum = 0;
+  for (int l = 1; l <= action->numberOfLoadCaseData(); ++l)
+    sum += concrete_check_point::CaseFactorAt(factors, l) * action->GetLoadCaseData(l)->applied();
+  return sum;
+}
+
+double CheckConcreteSection(VeskCompCheckPointClass& point, int combination, double designMoment,
+                            const ConcreteBendingCapacity& capacity) {
+  const double ratio = ConcreteBendingRatio(designMoment, capacity);
+  InternalActionsClass* moment = point.SetInternalAction(at_Moment);
+  if (auto* comb = moment->GetCombinationData(combination)) comb->setCheckRatio(ratio);
+  CheckPointCombinationDataClass* data = point.GetCombinationData(combination);
+  if (!data) return ratio;
+  ConcreteProperties3600SaveDataType& r = data->CreateConcreteData3600()->concreteData;
+  r.d = capacity.d;
+  r.Ast = capacity.Ast;
+  r.ku = capacity.ku;
+  r.Mu = capacity.Mu;
+  r.Phi = capacity.phi;
+  r.a = capacity.gammaDn;
+  if (!capacity.hasTensionBars)
+    data->CreateAndAddResultInfo(at_Moment, ConcreteNoTensionBarsMessage());
+  else if (!capacity.ductile)
+    data->CreateAndAddResultInfo(at_Moment, ConcreteNotDuctileMessage(capacity));
+  return ratio;
+}
+
+void CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combination, double deflectionLimit,
+                                double ratioLimit, const ConcreteDeflectionInputs& in,
+                                CriticalValuesClass* critical) {
+  using concrete_check_point::CaseFactorAt;
+  InternalActionsClass* record = point.SetInternalAction(at_Deflect);
+  InternalActionsCombinationDataClass* comb = record->GetCombinationData(combination);
+  if (!comb) return;
+  double delta = 0, spanRatio = 0, checkRatio = 0;
+  if (std::abs(deflectionLimit) > 1e-6 && std::abs(ratioLimit) > 1e-6) {
+    const bool liveRule = in.liveLoadDeflectionOnly && in.liveOnly;
+    double sum = 0, deadSum = 0;
+    for (int l = 1; l <= record->numberOfLoadCaseData(); ++l) {
+      InternalActionsLoadCaseDataClass* lc = record->GetLoadCaseData(l);
+      deadSum += CaseFactorAt(in.deadFactors, l) * lc->applied();
+      const double cf = CaseFactorAt(in.factors, l);
+      if (cf == 0) continue;
+      double factored = lc->applied() * cf;
+      sum += factored;
+      if (liveRule) factored -= lc->applied() * CaseFactorAt(in.deadFactors, l);
+      if (auto* share = lc->GetCombinationData(combination)) {
+        share->setResultValue(factored);
+        const QString text = in.distanceRound ? in.distanceRound->GetString(lc->applied())
+                                              : QString::number(lc->applied(), 'f', 2);
+        share->setResultString(text + QStringLiteral(" x ") + QString::number(cf, 'f', 2));
+      }
+    }
+    double result = -sum;
+    if (liveRule) result -= -deadSum;
+    comb->setResultValue(result);
+    delta = -result;
+    if (std::abs(delta) > 0.01) spanRatio = std::abs(in.length / delta);
+    if (spanRatio > 1e-6) checkRatio = ratioLimit / spanRatio;
+  }
+  comb->combData.Deflection = delta;
+  // A zero limit has no ratio to take: 0, never 0/0.
+  comb->combData.DeflectionRatio = std::abs(deflectionLimit) > 1e-6 ? delta / deflectionLimit : 0;
+  comb->setCheckRatio(checkRatio);
+  if (!critical) return;
+  CriticalValuesSaveDataType& c = critical->criticalData;
+  if (std::abs(comb->combData.DeflectionRatio) > std::abs(c.MaxDeflectionRatio)) {
+    c.MaxDeflection = delta;
+    c.MaxDeflectionRatio = comb->combData.DeflectionRatio;
+  }
+  if (checkRatio > c.MaxCheckRatio) {
+    c.MaxSpanDeflectionRatio = checkRatio > 1e-12 ? ratioLimit / checkRatio : 0;
+    c.MaxCheckRatio = checkRatio;
+  }
+}

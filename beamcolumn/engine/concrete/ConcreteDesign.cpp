@@ -1,0 +1,108 @@
+#include "ConcreteDesign.h"
+
+#include <cmath>
+
+#include "ConcreteCheckPoint.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskInputCheck.h"
+#include "VeskSystemData.h"
+
+namespace concrete_design {
+
+// The governing values of the combination's four actions.
+void UpdateCriticalValues(VeskCompCalculationDataClass& data, int c, const VeskCompCheckPointClass& point,
+                          const std::vector<double>& factors) {
+  if (c < 1 || c > data.numberOfCombinationData()) return;
+  CalculationCombinationDataClass* comb = data.GetCombinationData(c);
+  for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
+    CriticalValuesClass* critical = comb->GetCriticalValues(type);
+    const InternalActionsClass* a = point.GetIntAct(type);
+    if (!critical || !a || c > a->numberOfCombinationData()) continue;
+    const double ratio = a->GetCombinationData(c)->checkRatio();
+    const double value = type == at_Deflect ? a->GetCombinationData(c)->combData.Deflection
+                                            : ConcreteCombinationAction(point, type, factors);
+    CriticalValuesSaveDataType& v = critical->criticalData;
+    const bool larger = std::abs(ratio) > std::abs(v.CheckRatio) ||
+                        (ratio == 0 && v.CheckRatio == 0 && std::abs(value) > std::abs(v.DesignValue));
+    if (larger) {
+      v.CombNumber = c;
+      v.CheckRatio = ratio;
+      v.DesignValue = value;
+      v.Location = point.distance();
+      for (int i = 1; i <= data.numberOfCheckPoints(); ++i)
+        if (data.GetCheckPoint(i) == &point) v.LocIndex = i;
+    }
+  }
+}
+
+}  // namespace concrete_design
+
+ConcreteDeflectionInputs ConcreteMemberDeflectionInputs(const VeskCompMemberClass& member,
+                                                        const VeskCompLoadCaseCollectionClass& lc, int c,
+                                                        const VeskCompMemberSpanClass* span,
+                                                        const VeskSystemDataClass* settings) {
+  ConcreteDeflectionInputs in;
+  in.factors = CombinationCaseFactors(lc, c, member.desStr2());
+  in.deadFactors = CombinationCaseFactors(lc, 1, member.desStr2());
+  const VeskCompLoadCombinationFactorsClass* heading =
+      member.LCFactorsCollection() ? member.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
+  in.liveOnly = c >= 2 && !(heading && heading->deadLoadOnly());
+  in.liveLoadDeflectionOnly = member.compData.LiveLoadDeflectionOnly;
+  in.length = span ? span->spanLength() : 0;
+  in.distanceRound = settings ? settings->distanceRound() : nullptr;
+  return in;
+}
+
+void CheckConcreteStresses() {}
+void CheckConcreteSpanEnd() {}
+void CheckConcreteBiaxialBending() {}
+
+void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCalculationDataClass& data,
+                              const VeskSystemDataClass* settings, int c, VeskCompCheckPointClass& point,
+                              bool checkDeflection, double deflectionLimit, double ratioLimit) {
+  using namespace concrete_design;
+  const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  const std::vector<double> strength = CombinationCaseFactors(lc, c, member.desStr1());
+  for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) point.SetInternalAction(type);
+  const double designShear = std::abs(ConcreteCombinationAction(point, at_Shear, strength));
+  const double designMoment = ConcreteCombinationAction(point, at_Moment, strength);
+
+  // Bending from the span's section and bars at the point; sagging puts the
+  // top in compression.
+  const VeskCompMemberSpanClass* span = member.GetMemberSpan(point.spanIndex());
+  const VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
+  const MemberSpanConcreteDataClass* concrete = material ? material->concreteData() : nullptr;
+  ConcreteBendingCapacity capacity;
+  if (concrete) capacity = CalculateSpanBendingCapacity(*concrete, point.distance(), designMoment >= 0);
+  CheckConcreteSection(point, c, designMoment, capacity);
+  if (InputErrorCodes.Contains(icc_CalculationHalted)) return;
+  CheckConcreteStresses();
+
+  const bool atReaction = data.FindReactionAtDistance(point.distance()) != nullptr;
+  if (designShear > 1e-6 && !atReaction)
+    for (double d : {point.distance(), point.distance() - 0.001, point.distance() + 0.001}) {
+      VeskCompBasicCheckPointClass* p = d == point.distance() ? &point : data.CheckPointOnDistanceInd(false, d);
+      if (!p) continue;
+      if (CheckPointCombinationDataClass* pc = p->GetCombinationData(c)) pc->combData.CheckPointLoadBuckling = true;
+      p->SetInternalAction(at_PointLoadBearing);
+    }
+
+  const bool cantilever = span && span->isCantilever();
+  if (checkDeflection && (!atReaction || cantilever)) {
+    ConcreteDeflectionInputs in = ConcreteMemberDeflectionInputs(member, lc, c, span, settings);
+    if (member.memberType() == mt_CompFrameAltGeo && !member.compData.CheckLocalDeflection)
+      in.length = member.DesignLengthOnDistance(axis != lat_XAxis, point.distance());
+    CriticalValuesClass* critical =
+        c <= data.numberOfCombinationData() ? data.GetCombinationData(c)->maxCriticalValues() : nullptr;
+    CheckCombinationDeflection(point, c, deflectionLimit, ratioLimit, in, critical);
+    if (CheckPointCombinationDataClass* pc = point.GetCombinationData(c))
+      if (pc->numberOfResultInfo() == 0 || pc->GetResultInfo(pc->numberOfResultInfo())->resultType() != at_Deflect)
+        pc->CreateAndAddResultInfo(at_Deflect, QString::fromLatin1(kConcreteDeflectionNote));
+  }
+  if (!InputErrorCodes.Contains(icc_CalculationHalted)) UpdateCriticalValues(data, c, point, strength);
+}

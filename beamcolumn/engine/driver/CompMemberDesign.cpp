@@ -1,0 +1,151 @@
+#include "CompMemberDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ConcreteCheckPoint.h"
+#include "ConcreteDesign.h"
+#include "DesignCheckDispatch.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskInputCheck.h"
+
+namespace comp_member_design {
+
+bool DesignHalted() { return InputErrorCodes.Contains(icc_CalculationHalted); }
+
+VeskCompCalculationDataClass& DesignAxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
+  return *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
+}
+
+void MarkNotChecked(VeskCompCalculationDataClass& data, const QString& what) {
+  if (!what.isEmpty() && !data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
+}
+
+}  // namespace comp_member_design
+
+using namespace comp_member_design;
+
+double RoundTimberDiameter(double width, double depth, double memberLength, double distance) {
+  const double a = std::min(width, depth), b = std::max(width, depth);
+  if (!(memberLength > 1e-6)) return a;
+  return a + std::nearbyint((b - a) / memberLength * std::abs(distance));
+}
+
+void DesignCompMember(VeskCompMemberClass& member, const VeskSystemDataClass* settings, bool& runX, bool& runY,
+                      VeskProgressClass* progress, const SpanDeflectionLimitsFor& limits) {
+  if (runX) runX = DesignCompMemberAxis(member, settings, lat_XAxis, progress, limits);
+  // A halt on X does not keep Y from its pass.
+  if (runY) runY = DesignCompMemberAxis(member, settings, lat_YAxis, progress, limits);
+}
+
+bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass* settings, LoadAxisTypeSet axis,
+                          VeskProgressClass*, const SpanDeflectionLimitsFor& limits) {
+  member.setCurrentAxis(axis);
+  VeskCompCalculationDataClass& data = DesignAxisData(member, axis);
+  data.notFullyChecked.clear();
+  const int spans = member.numberOfMemberSpans();
+
+  for (int i = 1; i <= spans; ++i) {
+    const SpanMaterialDataClass* r = SpanMaterialRecord(data, i);
+    if (!r || r->basicData.MaterialType != smt_Timber || !r->basicData.RoundTimber) continue;
+    for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+      VeskCompCheckPointClass* p = data.GetCheckPoint(k);
+      if (p->spanIndex() != i) continue;
+      const double d =
+          RoundTimberDiameter(r->basicData.Width, r->basicData.Depth, member.memberLength(), p->distance());
+      p->checkData.RoundZxx = M_PI * d * d * d / 32;
+    }
+  }
+  UpdatePointLoadActions(member, axis);
+  for (int i = 1; i <= spans; ++i) DesignSpanCombinations(member, settings, axis, i, limits);
+
+  // The checks after the span loop that only the steel and timber routes
+  // have: bearings under rigid points, biaxial bending, floor dynamics.
+  bool otherMaterial = false;
+  for (int i = 1; i <= spans; ++i)
+    if (const SpanMaterialDataClass* r = SpanMaterialRecord(data, i))
+      otherMaterial = otherMaterial || r->basicData.MaterialType != smt_Concrete;
+  if (otherMaterial) {
+    if (member.numberOfMemberRigidData() > 0) MarkNotChecked(data, QStringLiteral("Bearing checks not run"));
+    if (axis == lat_YAxis && member.calculationDataY()->numberOfCheckPoints() > 0)
+      MarkNotChecked(data, QStringLiteral("Biaxial bending checks not run"));
+    const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
+    if (member.applyMaterialToAllSpans() && nf && nf->checkDynamics())
+      MarkNotChecked(data, QStringLiteral("Floor dynamics checks not run"));
+  } else {
+    CheckConcreteSpanEnd();
+    if (axis == lat_YAxis) CheckConcreteBiaxialBending();
+  }
+  return !DesignHalted();
+}
+
+void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataClass* settings, LoadAxisTypeSet axis,
+                            int span, const SpanDeflectionLimitsFor& limits) {
+  VeskCompCalculationDataClass& data = DesignAxisData(member, axis);
+  VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  const int n = lc.indexOfLastSetLoadCombination();
+  const VeskCompMemberSpanClass* memberSpan = member.GetMemberSpan(span);
+  const bool cantilever = memberSpan && memberSpan->isCantilever();
+  const double length = memberSpan ? memberSpan->spanLength() : 0;
+  const VariablesArray values = member.designVariables();
+  for (int c = 1; c <= n; ++c) {
+    if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
+    const SpanDeflectionLimits lim = limits ? limits(c, span) : SpanDeflectionLimits{};
+    const double deflectionLimit = cantilever ? lim.CantMax : lim.Maximum;
+    const double ratioLimit = cantilever ? 1.0 : lim.Ratio;
+    for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+      VeskCompCheckPointClass* p = data.GetCheckPoint(k);
+      if (p->spanIndex() != span) continue;
+      SpanMaterialDataClass* r = p->spanMaterialData;
+      if (!r) continue;
+      r->SetKsysS(c, lc.GetSFreal(c, member.desStr1(), r, values, length));
+      const DesignCheckRoute route =
+          SelectDesignCheckRoute(r->basicData.MaterialType, r->spanData.TypeOfTimber, member.useLS());
+      const DesignCheckEntry& entry = DesignCheckTable(route);
+      MarkNotChecked(data, QString::fromLatin1(entry.notChecked));
+      if (route == DesignCheckRoute::Concrete)
+        DesignConcreteCheckPoint(member, axis, data, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
+      if (DesignHalted()) break;
+    }
+  }
+}
+
+void UpdatePointLoadActions(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+  VeskCompCalculationDataClass& data = DesignAxisData(member, axis);
+  const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
+    if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
+    const std::vector<double> f = CombinationCaseFactors(lc, c, member.desStr1());
+    for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+      VeskCompCheckPointClass* p = data.GetCheckPoint(k);
+      if (!p->pointData.HasLoad) continue;
+      VeskCompBasicCheckPointClass* left = data.CheckPointOnDistanceInd(false, p->distance() - 0.001);
+      VeskCompBasicCheckPointClass* right = data.CheckPointOnDistanceInd(false, p->distance() + 0.001);
+      const auto at = [&](const VeskCompBasicCheckPointClass* q, ActionTypeSet t) {
+        return q ? ConcreteCombinationAction(*q, t, f) : 0.0;
+      };
+      const double jumpAxial = at(left, at_Axial) - at(right, at_Axial);
+      const double jumpShear = at(left, at_Shear) - at(right, at_Shear);
+      const double jumpMoment = at(left, at_Moment) - at(right, at_Moment);
+      const double totalAxial = at(p, at_Axial), totalShear = at(p, at_Shear), totalMoment = at(p, at_Moment);
+      for (VeskCompBasicCheckPointClass* q : {static_cast<VeskCompBasicCheckPointClass*>(p), left, right}) {
+        auto* point = dynamic_cast<VeskCompCheckPointClass*>(q);
+        if (!point) continue;
+        point->pointData.CheckBearing = true;
+        CheckPointCombinationDataClass* pc = point->GetCombinationData(c);
+        if (!pc) continue;
+        CheckPointCombinationDataSaveDataType& d = pc->combData;
+        d.AxialLoadApplied = jumpAxial;
+        d.PointLoadApplied = jumpShear;
+        d.MomentLoadApplied = jumpMoment;
+        const bool frame = member.memberType() == mt_CompFrameAltGeo;
+        d.AxialLoadOriginal = frame ? jumpAxial : totalAxial;
+        d.PointLoadOriginal = frame ? jumpShear : totalShear;
+        d.MomentLoadOriginal = frame ? jumpMoment : totalMoment;
+      }
+    }
+  }
+}

@@ -1,0 +1,123 @@
+// The restraint segments around a check point and the moments along them.
+#include <gtest/gtest.h>
+
+#include "../../BeamColumnTestSupport.h"
+#include "RestraintSegments.h"
+#include "VeskInputCheck.h"
+
+namespace {
+
+// Span 4000, 10 kN/m: M(x) = w x (L - x) / 2 = 5 x (4000 - x) N·mm, in kNm
+// at check points every 250 mm.
+SegmentMomentLine SimpleSpan() {
+  SegmentMomentLine line;
+  for (double x = 0; x <= 4000; x += 250) {
+    line.positions.push_back(x);
+    line.moments.push_back(5 * x * (4000 - x) / 1e6);
+  }
+  return line;
+}
+
+RestraintSegmentInputs AtMiddle() {
+  RestraintSegmentInputs in;
+  in.memberLength = 4000;
+  in.topRestraints = {1000, 3000};
+  in.line = SimpleSpan();
+  in.distance = in.distanceOrg = 2000;
+  return in;
+}
+
+}  // namespace
+
+TEST(RestraintSegmentsTest, SegmentBetweenTopRestraintsWithItsMoments) {
+  const RestraintSegmentResult r = GetRestraintSegmentMoments(AtMiddle());
+  EXPECT_FALSE(r.halted);
+  EXPECT_DOUBLE_EQ(r.first.left, 1000);
+  EXPECT_DOUBLE_EQ(r.first.right, 3000);
+  // 5 x 1000 x 3000 = 15.0, 5 x 1500 x 2500 = 18.75, 5 x 2000 x 2000 = 20.0
+  // kNm; the ends are read 0.001 mm inside the segment.
+  const double expected[] = {15.0, 18.75, 20.0, 18.75, 15.0, 20.0};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(r.firstMoments[size_t(i)], expected[i], 1e-4) << i;
+  // No bottom restraints: the member ends bound the bottom edge.
+  EXPECT_DOUBLE_EQ(r.second.left, 0);
+  EXPECT_DOUBLE_EQ(r.second.right, 4000);
+  EXPECT_NEAR(r.secondMoments[2], 20.0, 1e-9);
+  EXPECT_NEAR(r.secondMoments[0], 0, 1e-4);
+}
+
+TEST(RestraintSegmentsTest, CompressionBelowSwapsTheEdges) {
+  RestraintSegmentInputs in = AtMiddle();
+  in.compressionOnTop = false;
+  const RestraintSegmentResult r = GetRestraintSegmentMoments(in);
+  EXPECT_DOUBLE_EQ(r.first.left, 0);
+  EXPECT_DOUBLE_EQ(r.second.left, 1000);
+}
+
+TEST(RestraintSegmentsTest, ContraflexurePointsActAsRestraints) {
+  RestraintSegmentInputs in = AtMiddle();
+  // A moment line crossing zero at 2200: 2000 + 2 x 400 / (2 + 2).
+  in.line = {{0, 1000, 2000, 2400, 3000, 4000}, {0, 12, 2, -2, -8, 0}};
+  in.restraintsAtPointsOfCF = true;
+  RestraintSegmentResult r = GetRestraintSegmentMoments(in);
+  EXPECT_DOUBLE_EQ(r.first.left, 1000);
+  EXPECT_DOUBLE_EQ(r.first.right, 2200);
+  EXPECT_DOUBLE_EQ(r.second.right, 2200);
+  // A point on the crossing keeps it as its right end.
+  in.distance = 2200;
+  r = GetRestraintSegmentMoments(in);
+  EXPECT_DOUBLE_EQ(r.first.left, 1000);
+  EXPECT_DOUBLE_EQ(r.first.right, 2200);
+  // Without the member's choice the crossing is no restraint.
+  in.distance = 2000;
+  in.restraintsAtPointsOfCF = false;
+  EXPECT_DOUBLE_EQ(GetRestraintSegmentMoments(in).first.right, 3000);
+}
+
+TEST(RestraintSegmentsTest, OptimalTimberDesignCentresTheSegmentOnThePoint) {
+  RestraintSegmentInputs in = AtMiddle();
+  in.isTimber = in.optimalDesign = true;
+  in.distance = in.distanceOrg = 1200;
+  // Segment (1000, 3000) of 2000 re-centred: (1200 - 1000, 1200 + 1000) = (200, 2200).
+  const RestraintSegmentResult r = GetRestraintSegmentMoments(in);
+  EXPECT_DOUBLE_EQ(r.first.left, 200);
+  EXPECT_DOUBLE_EQ(r.first.right, 2200);
+  // At the left end, between the points at 0 (0) and 250 (5 x 250 x 3750
+  // / 1e6 = 4.6875 kNm): 4.6875 x 200 / 250 = 3.75 kNm.
+  EXPECT_NEAR(r.firstMoments[0], 3.75, 1e-4);
+}
+
+TEST(RestraintSegmentsTest, NearestRestraintsAroundAPoint) {
+  EXPECT_DOUBLE_EQ(NearestRestraints({}, 1500, 4000).right, 4000);
+  const RestraintSegment s = NearestRestraints({500, 1000, 3000, 3500}, 1500, 4000);
+  EXPECT_DOUBLE_EQ(s.left, 1000);
+  EXPECT_DOUBLE_EQ(s.right, 3000);
+  // A restraint at the point ends the segment on its nearer side.
+  const RestraintSegment at = NearestRestraints({1000, 1200, 3000}, 1200, 4000);
+  EXPECT_DOUBLE_EQ(at.left, 1200);
+  EXPECT_DOUBLE_EQ(at.right, 3000);
+}
+
+TEST(RestraintSegmentsTest, MoreThanThirtyCrossingsHaltTheCalculation) {
+  beamcolumn_test::RegisterAll();
+  ClearInputErrors();
+  RestraintSegmentInputs in = AtMiddle();
+  in.memberLength = 10000;
+  in.line = {};
+  for (int i = 1; i <= 40; ++i) {
+    in.line.positions.push_back(100.0 * i);
+    in.line.moments.push_back(i % 2 ? 1.0 : -1.0);
+  }
+  in.restraintsAtPointsOfCF = true;
+  EXPECT_TRUE(GetRestraintSegmentMoments(in).halted);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  ClearInputErrors();
+}
+
+TEST(RestraintSegmentsTest, InterpolationBeyondTheLastPointKeepsTheValue) {
+  const SegmentMomentLine line{{1000, 2000}, {10, 20}};
+  EXPECT_DOUBLE_EQ(InterpolateSegmentMoment(line, 2, 500), 5);  // from (0, 0)
+  EXPECT_DOUBLE_EQ(InterpolateSegmentMoment(line, 2, 1500), 15);
+  EXPECT_DOUBLE_EQ(InterpolateSegmentMoment(line, 2, 2500, 7), 7);
+  // A moment of 0.01 or less at a point reads 0.
+  EXPECT_DOUBLE_EQ(InterpolateSegmentMoment({{1000}, {0.005}}, 2, 1000), 0);
+}
