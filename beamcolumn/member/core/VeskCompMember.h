@@ -367,7 +367,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   // attachment and positions, span and support recalculation, restraint
   // layout and the restrained segment ----
   // cos(Pitch), but 1 at exactly 90: a column's span texts are its lengths.
-  double DCosPitch() const;
+  double DCosPitch() const override;
   double supportPitch() const { return compData.IsColumn ? -90 : 0; }
   double IOnLength() const { return 0; }
   double JOnLength() const { return memberLength(); }

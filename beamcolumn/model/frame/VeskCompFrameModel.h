@@ -119,7 +119,7 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   void UpdateLoadCombinationFactors();
   VeskCompFrameLoadCombinationClass* currentLoadCombination() const;
   void setCurrentLoadCombination(VeskCompFrameLoadCombinationClass* value) { p_CurrentLoadCombination = value; }
-  VeskCompLCFactorsCollectionClass* LCFactorsCollection() const { return p_LCFactorsCollection.get(); }
+  VeskCompLCFactorsCollectionClass* LCFactorsCollection() const override { return p_LCFactorsCollection.get(); }
   VeskReportSTDSelectionCollectionClass* STDSelection() const { return p_STDSelection.get(); }
 
   // ---- source file ----
