@@ -40,3 +40,16 @@ class PairedRatio {
  private:
   std::vector<double> p_Ratios;
 };
+
+// The median over rounds of top's time over bottom's, timed back to back in
+// each round (top first).
+template <class Top, class Bottom>
+double PairedMedian(int rounds, Top&& top, Bottom&& bottom) {
+  PairedRatio ratio;
+  for (int i = 0; i < rounds; ++i) {
+    const double t = ThreadTimeOf(top);
+    const double b = ThreadTimeOf(bottom);
+    ratio.Add(t, b);
+  }
+  return ratio.Median();
+}

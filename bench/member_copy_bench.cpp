@@ -75,13 +75,7 @@ BENCHMARK(BM_MemberDuplicate)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 BENCHMARK(BM_MemberXMLSaveAndLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 double PairedSpeedUp(int rounds) {
-  PairedRatio ratio;
-  for (int i = 0; i < rounds; ++i) {
-    const double xml = ThreadTimeOf([] { return CopyByXML(); });
-    const double copy = ThreadTimeOf([] { return CopyBySnapshot(); });
-    ratio.Add(xml, copy);
-  }
-  return ratio.Median();
+  return PairedMedian(rounds, [] { return CopyByXML(); }, [] { return CopyBySnapshot(); });
 }
 
 }  // namespace

@@ -60,13 +60,7 @@ BENCHMARK(BM_Order200)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAgg
 BENCHMARK(BM_Order2000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 double PairedGrowth(int rounds) {
-  PairedRatio ratio;
-  for (int i = 0; i < rounds; ++i) {
-    const double large = ThreadTimeOf([] { return Order(2000); });
-    const double small = ThreadTimeOf([] { return Order(200); });
-    ratio.Add(large, small);
-  }
-  return ratio.Median();
+  return PairedMedian(rounds, [] { return Order(2000); }, [] { return Order(200); });
 }
 
 }  // namespace

@@ -159,13 +159,7 @@ void BM_ReportContentsFirst(benchmark::State& state) {
 
 // The median over rounds of a's time over b's, back to back in each round.
 double PairedRounds(int rounds, const std::function<void()>& a, const std::function<void()>& b) {
-  PairedRatio ratio;
-  for (int i = 0; i < rounds; ++i) {
-    const double ta = ThreadTimeOf([&a] { a(); return 0; });
-    const double tb = ThreadTimeOf([&b] { b(); return 0; });
-    ratio.Add(ta, tb);
-  }
-  return ratio.Median();
+  return PairedMedian(rounds, [&a] { a(); return 0; }, [&b] { b(); return 0; });
 }
 
 // Three repetitions, not five: the targets come from the paired rounds in
