@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "AxisTestSupport.h"
+#include "VeskCompMemberHole.h"
 
 namespace {
 
@@ -179,6 +180,42 @@ TEST_F(AxisCheckPointsTest, BuiltPointsOfAMember) {
     EXPECT_EQ(f.member->GetMemberXYSupport(true, i)->spanMaterialData(), record->spanMaterialData());
     EXPECT_NE(record->FindLocation(3000.0 * (i - 1)), nullptr);
   }
+}
+
+TEST_F(AxisCheckPointsTest, MostLoadedHoleOfACombination) {
+  AxisMemberFixture f(&job, {0, 6000}, {mst_Pin, mst_Pin});
+  SpanRecord(*f.data(), 1)->spanData.TypeOfSteel = UB;
+  std::vector<VeskCompMemberHoleClass*> holes;
+  for (double x : {1500.0, 4500.0}) {
+    VeskCompMemberHoleClass* h = f.member->CreateAndAddMemberHole(OnAxis(x));
+    h->setHoleType(ht_AlongZ);
+    h->setShapeType(est_Rectangle);
+    h->setPositionX(x);
+    h->setWidth(100);
+    h->setDepth(100);
+    h->setToApply(true);
+    holes.push_back(h);
+  }
+  f.AddCase({"U", "2", "0"});
+  f.SetFactor(1, 1, 1);
+  f.Analyse();
+  // Each hole is read at its left edge: 1500 - 100 / 2 = 1450, and 4450.
+  const auto edge = [&f](double x) {
+    VeskCompBasicCheckPointClass* p = f.data()->CheckPointOnDistanceInd(false, x);
+    return p && p->numberOfCombinationData() >= 1 ? p->GetCombinationData(1) : nullptr;
+  };
+  ASSERT_NE(edge(1450), nullptr);
+  ASSERT_NE(edge(4450), nullptr);
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 1), nullptr);  // no hole action anywhere
+  // The larger of |shear| and |Vierendeel|: 3 at the first, 2.5 at the second.
+  edge(1450)->combData.HoleShear = -3;
+  edge(4450)->combData.HoleVierendeel = 2.5;
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 1), holes[0]);
+  edge(4450)->combData.HoleVierendeel = -3.5;
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 1), holes[1]);
+  edge(4450)->combData.HoleVierendeel = 3;  // a tie keeps the first
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 1), holes[0]);
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 2), nullptr);  // no such combination at the points
 }
 
 TEST_F(AxisCheckPointsTest, SecondAxisTakesThePointsOnItsOwnSpans) {

@@ -140,12 +140,7 @@ TEST_F(ReferenceLoadCasesTest, AReferencedHeadingThisMemberLacksHalts) {
   beam.appliedHeadings << ReferencedHeading{"BC4", true, 0};
   beam.reactions[0][2] = 20.0;
   EXPECT_FALSE(Build({MemberLoad("A", "U", "R>12B1")}));
-  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
-  EXPECT_TRUE(InputErrorCodes.Contains(icc_LoadCombinationFactors));
-  EXPECT_EQ(VeskHeadlessMessages().count(), 1);
-  EXPECT_EQ(engine_load_test::LastMessageText(),
-            QStringLiteral("Combination 'BC4' is found in applied member '2B1'.\r\n"
-                           "Please define combination with same heading for member 'B7'."));
+  engine_load_test::ExpectMissingHeadingHalt("BC4", "2B1", "B7");
 }
 
 TEST_F(ReferenceLoadCasesTest, AppliedCombinationsJoinTheAppliedHeadings) {
