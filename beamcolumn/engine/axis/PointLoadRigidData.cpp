@@ -12,9 +12,11 @@ namespace point_load_rigid_data {
 
 bool Halted() { return InputErrorCodes.Contains(icc_CalculationHalted); }
 
+// Y keeps rigid data of its own only on spans of its own: on shared spans
+// its loads would lay out X's list again and drop the places of X's loads.
 bool ConsidersY(const VeskCompMemberClass& member) {
   const VeskCompMaterialDataClass* m = member.materialData();
-  return m && m->canApplyLateralLoad() && !member.designGroupOfStuds();
+  return m && m->canApplyLateralLoad() && !member.designGroupOfStuds() && !member.applySameSpan();
 }
 
 }  // namespace point_load_rigid_data

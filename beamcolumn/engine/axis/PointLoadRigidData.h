@@ -7,8 +7,8 @@
 
 class VeskSystemDataClass;
 
-// Both axes (Y only for a member that takes lateral loads and is no group
-// of studs). Nothing once the calculation is halted or the member is
+// Both axes (Y only for a member that takes lateral loads, is no group of
+// studs and has spans of its own on Y). Nothing once the calculation is halted or the member is
 // calculated; without point loads the point-load rigid data go. The
 // member's current axis is put back.
 void CalculatePointLoadRigidData(VeskCompMemberClass& member, const VeskSystemDataClass* settings);
