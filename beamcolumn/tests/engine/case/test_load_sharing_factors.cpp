@@ -37,19 +37,21 @@ class LoadSharingFactorsTest : public CaseTest {
     member->compData.DesignXVariables[SPN] = 4000;
     member->compData.DesignXVariables[G42] = 0.77;
   }
-  LoadReductionDataClass* PointEntry(const char* location) {
+  LoadReductionDataClass* Entry(ReductionTypeSet type, const char* loadType, const char* magnitude,
+                                const char* location) {
     VeskCompCalcLoadCaseClass* c = X().calcLCCollection()->CreateAndAddLoadCase1();
-    c->setLoadType(QStringLiteral("P"));
-    c->setMag(QStringLiteral("10*G42"));
-    c->setMagnitude(QStringLiteral("10*G42"));
+    c->setLoadType(QString::fromLatin1(loadType));
+    c->setMag(QString::fromLatin1(magnitude));
+    c->setMagnitude(QString::fromLatin1(magnitude));
     c->setLocation(QString::fromLatin1(location));
     c->calcData.ToApply = true;
     c->calcData.LocationAlong = true;
     LoadReductionDataClass* entry = X().loadReduction()->CreateAndAddLoadReductData();
-    entry->setDataType(rt_G42);
+    entry->setDataType(type);
     entry->loadCase = c;
     return entry;
   }
+  LoadReductionDataClass* PointEntry(const char* location) { return Entry(rt_G42, "P", "10*G42", location); }
 };
 
 TEST_F(LoadSharingFactorsTest, PointLoadAtMidSpanAndNearTheEnd) {
@@ -76,6 +78,35 @@ TEST_F(LoadSharingFactorsTest, OnlyANotchableMemberKeepsTheFactors) {
     EXPECT_NEAR(entry->reductionData.G, 0.571442, 1e-6);
     EXPECT_NEAR(member->compData.DesignXVariables[G42], notchable ? 0.571442 : 0.77, 1e-6);
   }
+}
+
+TEST_F(LoadSharingFactorsTest, PartialAreaWithItsLiveLoad) {
+  Member(true);
+  member->compData.UsePll = true;
+  member->compData.DesignXVariables[FLL] = 1.5;
+  LoadReductionDataClass* entry = Entry(rt_G43, "U", "1.5*G43", "1000 3000");
+  ASSERT_TRUE(UpdateAnalysisSpanData(*member, nullptr, lat_XAxis));
+  VariablesArray values = member->compData.DesignXVariables;
+  UpdateLoadSharingFactors(*member, lat_XAxis, values);
+  ASSERT_FALSE(Halted()) << AllMessages().toStdString();
+  // Loaded area (3000 - 1000) x 600 = 1.2 m2, between 1 and 3:
+  // pll = 4 - |(4 - 1.5) / 2 x (1.2 - 1)| = 3.75 kPa.
+  EXPECT_NEAR(entry->reductionData.PLL, 3.75, 1e-12);
+  EXPECT_NEAR(values[PLL], 3.75, 1e-12);
+  // The G43 grid: 0.15 log10(0.0128) + 0.75 = 0.466082, centred on the
+  // span (2000 = L / 2) so no end taper.
+  EXPECT_NEAR(entry->reductionData.G, 0.466082, 1e-6);
+  EXPECT_NEAR(values[G43], 0.466082, 1e-6);
+}
+
+TEST_F(LoadSharingFactorsTest, OverhangFactorNeedsTwoGridElements) {
+  Member(true);
+  LoadReductionDataClass* entry = Entry(rt_G45, "P", "2*G45", "2000");
+  entry->reductionData.G = 0.4;
+  VariablesArray values = member->compData.DesignXVariables;
+  UpdateLoadSharingFactors(*member, lat_XAxis, values);
+  EXPECT_DOUBLE_EQ(entry->reductionData.G, 1.0);
+  EXPECT_FALSE(Halted());
 }
 
 TEST_F(LoadSharingFactorsTest, SteelSpanSharesNothing) {

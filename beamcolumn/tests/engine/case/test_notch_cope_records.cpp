@@ -13,13 +13,13 @@
 
 namespace {
 
-std::vector<double> Locations(const QList<NotchRecordPlace>& places) {
+std::vector<double> PlaceLocations(const QList<NotchRecordPlace>& places) {
   std::vector<double> out;
   for (const NotchRecordPlace& p : places) out.push_back(p.location);
   return out;
 }
 
-NotchRecordSource Notch(NotchTypeSet type, double depth, double length, double location, int segments) {
+NotchRecordSource NotchOf(NotchTypeSet type, double depth, double length, double location, int segments) {
   NotchRecordSource n;
   n.type = type;
   n.depth = depth;
@@ -32,30 +32,30 @@ NotchRecordSource Notch(NotchTypeSet type, double depth, double length, double l
 TEST(NotchRecordPlaces, EachKindOfNotch) {
   // Rectangle 200 long, 4 segments at 1000: 1000 - 100 = 900, then
   // 900 + 200 / 4 x f = 950, 1000, 1050, and 1000 + 100 = 1100.
-  EXPECT_EQ(Locations(NotchRecordPlaces(Notch(nt_Rectangle, 30, 200, 1000, 4))),
+  EXPECT_EQ(PlaceLocations(NotchRecordPlaces(NotchOf(nt_Rectangle, 30, 200, 1000, 4))),
             (std::vector<double>{900, 950, 1000, 1050, 1100}));
   // Taper 300 long with an inside of 100 in 2 segments at 1000: 950, 1000,
   // 1050, each with a sloping length (300 - 100) / 2 = 100.
-  NotchRecordSource taper = Notch(nt_Taper, 30, 300, 1000, 2);
+  NotchRecordSource taper = NotchOf(nt_Taper, 30, 300, 1000, 2);
   taper.inside = 100;
   const QList<NotchRecordPlace> t = NotchRecordPlaces(taper);
-  EXPECT_EQ(Locations(t), (std::vector<double>{950, 1000, 1050}));
+  EXPECT_EQ(PlaceLocations(t), (std::vector<double>{950, 1000, 1050}));
   for (const NotchRecordPlace& p : t) EXPECT_DOUBLE_EQ(p.length, 100);
   // Three segments of 200 land on whole millimetres: 900, 967, 1033, 1100.
-  EXPECT_EQ(Locations(NotchRecordPlaces(Notch(nt_Rectangle, 30, 200, 1000, 3))),
+  EXPECT_EQ(PlaceLocations(NotchRecordPlaces(NotchOf(nt_Rectangle, 30, 200, 1000, 3))),
             (std::vector<double>{900, 967, 1033, 1100}));
-  EXPECT_EQ(Locations(NotchRecordPlaces(Notch(nt_Circle, 30, 0, 1200, 2))), (std::vector<double>{1200}));
+  EXPECT_EQ(PlaceLocations(NotchRecordPlaces(NotchOf(nt_Circle, 30, 0, 1200, 2))), (std::vector<double>{1200}));
   // A birdsmouth seat of base 80 at 1000: before its centre on a rising
   // member cut from below, after it when cut from the top.
-  NotchRecordSource bird = Notch(nt_Birdsmouth, 40, 0, 1000, 1);
+  NotchRecordSource bird = NotchOf(nt_Birdsmouth, 40, 0, 1000, 1);
   bird.base = 80;
   bird.pitch = 20;
-  EXPECT_EQ(Locations(NotchRecordPlaces(bird)), (std::vector<double>{960}));
+  EXPECT_EQ(PlaceLocations(NotchRecordPlaces(bird)), (std::vector<double>{960}));
   bird.applyOnTop = true;
-  EXPECT_EQ(Locations(NotchRecordPlaces(bird)), (std::vector<double>{1040}));
+  EXPECT_EQ(PlaceLocations(NotchRecordPlaces(bird)), (std::vector<double>{1040}));
   // Nothing without a cut, a length, or a pitch for a birdsmouth.
-  EXPECT_TRUE(NotchRecordPlaces(Notch(nt_Rectangle, 0, 200, 1000, 4)).isEmpty());
-  EXPECT_TRUE(NotchRecordPlaces(Notch(nt_Taper, 30, 0, 1000, 2)).isEmpty());
+  EXPECT_TRUE(NotchRecordPlaces(NotchOf(nt_Rectangle, 0, 200, 1000, 4)).isEmpty());
+  EXPECT_TRUE(NotchRecordPlaces(NotchOf(nt_Taper, 30, 0, 1000, 2)).isEmpty());
   bird.pitch = 0;
   EXPECT_TRUE(NotchRecordPlaces(bird).isEmpty());
 }
@@ -64,7 +64,7 @@ TEST(NotchRecordFill, BirdsmouthFactorsOnTheMainAxis) {
   SpanMaterialDataClass span(nullptr);
   span.basicData.Depth = 190;
   span.basicData.Width = 45;
-  NotchRecordSource n = Notch(nt_Birdsmouth, 50, 0, 1000, 1);
+  NotchRecordSource n = NotchOf(nt_Birdsmouth, 50, 0, 1000, 1);
   n.pitch = 22.5;
   n.spacing = 600;
   n.g45 = 0.8;
@@ -95,7 +95,7 @@ TEST(NotchRecordFill, BirdsmouthFactorsOnTheMainAxis) {
   EXPECT_TRUE(std::isfinite(r.notchData.g50));
   // The lateral axis keeps every factor at 1.
   CalcNotchDataClass y(nullptr);
-  FillNotchCalcData(y, span, Notch(nt_Birdsmouth, 50, 0, 1000, 1), lat_YAxis, 3000);
+  FillNotchCalcData(y, span, NotchOf(nt_Birdsmouth, 50, 0, 1000, 1), lat_YAxis, 3000);
   for (double f : {y.notchData.k9, y.notchData.g47, y.notchData.g50, y.notchData.g40}) EXPECT_DOUBLE_EQ(f, 1);
 }
 
@@ -104,7 +104,7 @@ TEST(NotchRecordFill, OtherNotchesTakeTheNotchFactor) {
   span.basicData.Depth = 300;
   span.basicData.Width = 90;
   CalcNotchDataClass r(nullptr);
-  FillNotchCalcData(r, span, Notch(nt_Rectangle, 20, 200, 1000, 4), lat_XAxis, 4000);
+  FillNotchCalcData(r, span, NotchOf(nt_Rectangle, 20, 200, 1000, 4), lat_XAxis, 4000);
   // Square, 20 deep in 300: 3.2 / 20^0.45 = 0.831164; section 280 x 90.
   EXPECT_NEAR(r.notchData.g40, 0.8311635, 1e-6);
   EXPECT_DOUBLE_EQ(r.notchData.Area, 25200);
