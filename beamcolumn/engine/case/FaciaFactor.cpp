@@ -21,7 +21,7 @@ double FaciaShareFactor(double e, double b) {
 
 void ApplyFaciaFactor(VeskCompMemberClass& member, LoadAxisTypeSet axis, int span, double L,
                       VariablesArray& values) {
-  if (L <= 0) return;
+  if (!(L * L * L > 0)) return;
   VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
   const SpanMaterialDataClass* record = SpanRecord(*data, span);
   const VeskCompMemberSpanClass* memberSpan = AxisSpan(member, axis, span);
