@@ -34,7 +34,8 @@ void CalculateAxisPointLoadRigidData(VeskCompMemberClass& member, LoadAxisTypeSe
   member.RecalculatePointLoadRestraints(axis);
 }
 
-void CalculatePointLoadRigidData(VeskCompMemberClass& member, const VeskSystemDataClass* settings) {
+void CalculatePointLoadRigidData(VeskCompMemberClass& member, const VeskSystemDataClass* settings,
+                                 const PrepareAxisRecords& prepareAxis) {
   using namespace point_load_rigid_data;
   if (Halted() || member.calculated()) return;
   const bool y = ConsidersY(member);
@@ -55,6 +56,7 @@ void CalculatePointLoadRigidData(VeskCompMemberClass& member, const VeskSystemDa
     if (!found || Halted()) continue;
     member.setCurrentAxis(axis);
     UpdateMemberDesignVariables(member, axis);
+    if (prepareAxis) prepareAxis(member, axis);
     CalculateAxisPointLoadRigidData(member, axis, settings);
   }
   member.RestoreCurrentAxis();

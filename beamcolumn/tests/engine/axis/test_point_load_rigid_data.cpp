@@ -42,9 +42,13 @@ TEST_F(PointLoadRigidDataTest, PointLoadsGetTheirPlacesAndLoseThemWithTheLoads) 
   VeskCompMemberLoadClass* point = AddLoad(m, "2", "P", "10 4", "2000 4500");
   ClearInputErrors();
   m.setCurrentAxis(lat_YAxis);
-  CalculatePointLoadRigidData(m, nullptr);
+  std::vector<LoadAxisTypeSet> prepared;
+  CalculatePointLoadRigidData(m, nullptr, [&prepared](VeskCompMemberClass&, LoadAxisTypeSet axis) {
+    prepared.push_back(axis);
+  });
   EXPECT_TRUE(InputErrorCodes.IsEmpty());
   EXPECT_EQ(PointLoadPlaces(m), (std::vector<double>{2000, 4500}));
+  EXPECT_EQ(prepared, std::vector<LoadAxisTypeSet>{lat_XAxis});  // Y shares X's spans
   EXPECT_EQ(m.currentAxis(), lat_YAxis);
   // Calculated, or halted: nothing changes.
   point->setLocation(QStringLiteral("1000"));
