@@ -1,0 +1,182 @@
+#include "VeskTimberBearing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AxisCombinationActions.h"
+#include "CalcMemberRigidData.h"
+#include "CalcReaction.h"
+#include "CombCalcReactionData.h"
+#include "ReactionBearingData.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskInputCheck.h"
+#include "VeskTimberFactorProduct.h"
+#include "VeskTimberFactorRules.h"
+#include "VeskTimberMemberCapacity.h"  // TimberCheckRatio
+
+namespace timber_bearing {
+
+VeskCompCalculationDataClass& BearingAxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
+  return *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
+}
+
+struct TimberBearingStress {
+  double product = 0, k7 = 0, area = 0, stress = 0, capacity = 0, ratio = 0;
+};
+
+// Force (kN) on a bearing of length x width (mm), k7 by k7Length, against
+// the product of st_CompPerp times phi f (MPa).
+TimberBearingStress TimberBearingStressCheck(const VeskCompMemberClass& m, const VeskCompLoadCaseCollectionClass& lc,
+                                             SpanMaterialDataClass& r, int c,
+                                             double force, double k7Length, double length, double width,
+                                             double phi, double f, bool endGrain) {
+  TimberBearingStress out;
+  out.k7 = endGrain ? 1.0 : TimberBearingFactorK7(m.materialCodeType(), k7Length);
+  r.SetK(c, 7, out.k7);
+  out.area = length * width;
+  if (std::fabs(out.area) <= 1e-6) return out;
+  const VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(c);
+  TimberProductContext ctx;
+  ctx.applySystemFactor = comb && comb->GetApplySysFactor(st_CompPerp);
+  out.product = TimberKFactorProduct(r, st_CompPerp, m.useLS(), c, ctx);
+  out.stress = std::fabs(force * 1000 / out.area);
+  out.capacity = out.product * (phi > 0 ? phi : 1.0) * f;
+  out.ratio = TimberCheckRatio(out.stress, out.capacity);
+  return out;
+}
+
+void RaiseBearingCritical(VeskCompCalculationDataClass& data, int c, ActionTypeSet type, double ratio,
+                          double location, double value) {
+  CalculationCombinationDataClass* comb = c <= data.numberOfCombinationData() ? data.GetCombinationData(c) : nullptr;
+  if (!comb) return;
+  if (CriticalValuesClass* cv = comb->GetCriticalValues(type); cv && cv->criticalData.CheckRatio < ratio) {
+    cv->criticalData.CheckRatio = ratio;
+    cv->criticalData.CombNumber = c;
+    cv->criticalData.Location = location;
+    cv->criticalData.DesignValue = value;
+  }
+  UpdateCombinationBearingRatio(data, c, type, ratio);
+}
+
+void StoreBearingRecord(ReactionBearingDataSaveDataType& b, const TimberBearingStress& s, double force,
+                        double length, double width) {
+  b.CombReact = force;
+  b.BearingLength = length;
+  b.BearingWidth = width;
+  b.BearingArea = s.area;
+  b.fbear = b.BearingStress = s.stress;
+  b.Fp = b.AllowableBearingStress = s.capacity;
+  b.f_F = s.ratio;
+  b.Ktot = b.Kprod = s.product;
+  b.K7 = s.k7;
+  b.Failed = s.ratio > 1;
+}
+
+void SetBearingRatio(VeskCompCheckPointClass& p, ActionTypeSet type, int c, double ratio) {
+  InternalActionsClass* a = p.SetInternalAction(type);
+  if (c >= 1 && c <= a->numberOfCombinationData()) a->GetCombinationData(c)->setCheckRatio(ratio);
+}
+
+}  // namespace timber_bearing
+
+using namespace timber_bearing;
+
+double TimberBearingWidth(double elementWidth, int laminations, bool laminated, double spacing,
+                          double effectiveWidth, int pieces, double width) {
+  double w = laminations <= 1 || laminated || spacing != 0
+                 ? elementWidth * std::max(laminations, 1)
+                 : std::min(elementWidth, effectiveWidth - (laminations - 1) * spacing);
+  // A support wider than the member bears only on the timber there.
+  if (pieces * width > 1e-6) w = std::min(w, std::max(pieces, 1) * width);
+  return std::max(w, 0.0);
+}
+
+void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, const CalcReactionClass* reaction,
+                         VeskCompCheckPointClass& point, const VeskCompMemberRigidDataClass& rigid) {
+  SpanMaterialDataClass* r = point.spanMaterialData;
+  CheckPointCombinationDataClass* pc =
+      c >= 1 && c <= point.numberOfCombinationData() ? point.GetCombinationData(c) : nullptr;
+  if (!r || !pc) return;
+  VeskCompCalculationDataClass& data = BearingAxisData(member, axis);
+  const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  point.checkData.IsReaction = reaction != nullptr;
+
+  int reactionIndex = 0;
+  for (int i = 1; i <= data.numberOfReactions(); ++i)
+    if (data.GetReaction(i) == reaction) reactionIndex = i;
+  double lateral = 0, axial = 0;
+  if (reaction) {
+    axial = GetSupportAxialForce(member, axis, c, reactionIndex);
+    lateral = GetCombinationLateralReaction(member, axis, c, reactionIndex, true);
+  } else {
+    lateral = pc->combData.PointLoadOriginal;
+    axial = pc->combData.AxialLoadOriginal;
+  }
+  pc->combData.AxialLoadApplied = axial;
+  const bool up = lateral < 0 || (member.isColumn() && axial > 0);
+  CalcMemberRigidDataClass* calc = data.FindMemberRigidDataAtDistance(rigid.distance());
+  if (CombCalcMemberRigidDataClass* cc = calc ? calc->GetCombData(c) : nullptr) cc->setUpApplied(up);
+  const VeskCompMemberBearingClass* bearing = up ? rigid.bearingUp() : rigid.bearingDown();
+
+  // k1 of joints for the combination (combination 1's for dead load only).
+  const VeskCompLoadCombinationFactorsClass* heading =
+      member.LCFactorsCollection() ? member.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
+  const int k1Comb = c > 1 && heading && heading->deadLoadOnly() ? 1 : c;
+  r->SetK(c, 1, lc.GetK1Joint(k1Comb, member.desStr1()));
+  if (!bearing || !bearing->toApply()) return;
+  if (bearing->bearingType() == bst_Fastener) {
+    const QString what = QStringLiteral("Timber fastener bearings not checked");
+    if (!data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
+    return;
+  }
+
+  const WorkStressSaveDataType* f = data.GetBasicWS(point.spanIndex()) ? &data.GetBasicWS(point.spanIndex())->workStressData : nullptr;
+  const WorkStressSaveDataType* phi =
+      data.GetCapacityFactors(point.spanIndex()) ? &data.GetCapacityFactors(point.spanIndex())->workStressData : nullptr;
+  if (!f || !phi) return;
+  const auto& b = r->basicData;
+  const double location = point.distanceOrg();
+  if (!reaction) {
+    if (std::fabs(lateral) <= 0.001) return;
+    pc->combData.AppliedPointLoad = lateral;
+    pc->combData.CheckPointLoadBuckling = true;
+    const double w = std::min(bearing->width(), std::max(b.NumberOf, 1) * b.Width);
+    const TimberBearingStress s =
+        TimberBearingStressCheck(member, lc, *r, c, lateral, std::min(w, 150.0), bearing->length(), w, phi->F_p, f->F_p, false);
+    pc->combData.AppliedBearingStress = s.stress;
+    pc->combData.AllowableBearingStress = s.capacity;
+    pc->SetLoadRatio(at_PointLoadBearing, s.ratio);
+    point.checkData.K7 = s.k7;
+    SetBearingRatio(point, at_PointLoadBearing, c, s.ratio);
+    RaiseBearingCritical(data, c, at_PointLoadBearing, s.ratio, location, lateral);
+    return;
+  }
+
+  CombCalcReactionDataClass* rc = c >= 1 && c <= reaction->numberOfCombData() ? reaction->GetCombData(c) : nullptr;
+  const double width = TimberBearingWidth(bearing->width(), b.NumberOfLams, r->spanData.LamType != lt_None, b.Spacing,
+                                          r->spanData.EffectiveWidth, b.NumberOf, b.Width);
+  // At the member's first and last reaction the bearing is at an end: k7 1.
+  const bool endReaction = reactionIndex == 1 || reactionIndex == data.numberOfReactions();
+  const double k7Length = endReaction ? 150.0 : bearing->length();
+  if (std::fabs(lateral) > 0.001) {
+    const TimberBearingStress s =
+        TimberBearingStressCheck(member, lc, *r, c, lateral, k7Length, bearing->length(), width, phi->F_p, f->F_p, false);
+    if (rc && rc->lateralBearing()) StoreBearingRecord(rc->lateralBearing()->bearingData, s, lateral, bearing->length(), width);
+    point.checkData.K7 = s.k7;
+    SetBearingRatio(point, at_SupportBearing, c, s.ratio);
+    RaiseBearingCritical(data, c, at_SupportBearing, s.ratio, location, lateral);
+  }
+  // End grain under the axial force at the supports after the first.
+  if (member.hasAxialLoad() && reactionIndex > 1 && std::fabs(axial) > 0.001) {
+    const double length = r->spanData.EffectiveDepth;
+    const TimberBearingStress s =
+        TimberBearingStressCheck(member, lc, *r, c, axial, k7Length, length, width, phi->F_c, f->F_c, true);
+    if (rc && rc->axialBearing()) StoreBearingRecord(rc->axialBearing()->bearingData, s, axial, length, width);
+    RaiseBearingCritical(data, c, at_SupportBearing, s.ratio, location, axial);
+  }
+}

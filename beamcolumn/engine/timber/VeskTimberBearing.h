@@ -1,0 +1,25 @@
+#pragma once
+// Bearing of a solid timber member at a rigid point (AS 1720.1 Cl 3.2.6):
+// under a support the lateral reaction on the bearing, and at the supports
+// after the first the axial force on the end grain; under a point load the
+// load on its bearing. Stresses are compared in stress form under both
+// design methods. A fastener bearing is not checked here: the axis is
+// marked so the member never passes on it plainly.
+#include "SteelData.h"  // LoadAxisTypeSet
+
+class VeskCompMemberClass;
+class VeskCompCheckPointClass;
+class VeskCompMemberRigidDataClass;
+class CalcReactionClass;
+
+// The bearing width across the member: the element's width (times the
+// pieces when they bear each on their own), never wider than the timber
+// that is there, pieces x width.
+double TimberBearingWidth(double elementWidth, int laminations, bool laminated, double spacing,
+                          double effectiveWidth, int pieces, double width);
+
+// The check at the point beside the rigid point for the combination; the
+// reaction is given for a support, a spring or an x-roller.
+void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination,
+                         const CalcReactionClass* reaction, VeskCompCheckPointClass& point,
+                         const VeskCompMemberRigidDataClass& rigid);
