@@ -143,7 +143,7 @@ void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataC
       const VeskCompMemberBearingClass* bearing = cc && cc->upApplied() ? up : down;
       const MemberRigidDataTypeSet type = rigid->rigidDataType();
       const bool supported = type == mrd_Support || type == mrd_Spring || type == mrd_Xroller;
-      const CalcReactionClass* reaction = supported ? data.FindReactionAtDistance(d) : nullptr;
+      CalcReactionClass* reaction = supported ? data.FindReactionAtDistance(d) : nullptr;
       for (bool left : {true, false}) {
         if (bearing && bearing->HAlignement() == (left ? ha_Left : ha_Right)) continue;
         VeskCompCheckPointClass* p = nullptr;

@@ -18,6 +18,9 @@
 #include "VeskTimberFactorProduct.h"
 #include "VeskTimberFactorRules.h"
 #include "VeskTimberMemberCapacity.h"  // TimberCheckRatio
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskTimberSupportBearing.h"
 
 namespace timber_bearing {
 
@@ -82,6 +85,83 @@ void SetBearingRatio(VeskCompCheckPointClass& p, ActionTypeSet type, int c, doub
   if (c >= 1 && c <= a->numberOfCombinationData()) a->GetCombinationData(c)->setCheckRatio(ratio);
 }
 
+// The support's own timber under the force (kN): its record, the
+// point's support-crushing ratio and the combination's critical values,
+// which only rise.
+void CheckTimberSupportCrushing(VeskCompMemberClass& m, VeskCompCalculationDataClass& data, int c,
+                                VeskCompCheckPointClass& point, CalcReactionClass& reaction,
+                                const VeskCompMemberBearingClass& bearing, double force, bool axial) {
+  VeskCompMemberSupportClass* support = m.FindMemberSupportOnDistance(reaction.distance());
+  const VeskCompSupportMaterialClass* material = support ? support->materialData() : nullptr;
+  CombCalcReactionDataClass* rc = c >= 1 && c <= reaction.numberOfCombData() ? reaction.GetCombData(c) : nullptr;
+  ReactionBearingDataClass* record = !rc ? nullptr
+                                     : axial ? static_cast<ReactionBearingDataClass*>(rc->axialBearing())
+                                             : static_cast<ReactionBearingDataClass*>(rc->supportChrushing());
+  if (!material || !record) return;
+  if (material->materialType() != smt_Timber) {
+    record->bearingData.f_F = 0;
+    return;
+  }
+  SpanMaterialDataClass* s = support->spanMaterialData();
+  if (!s || !material->timberGrade()) {
+    // A timber support without its grade has no strength to check against.
+    const QString what = QStringLiteral("Support crushing not checked");
+    if (!data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
+    return;
+  }
+  const auto& sd = s->spanData;
+  TimberSupportBearingInput in;
+  in.limitState = m.useLS();
+  in.code = m.materialCodeType();
+  in.combination = c;
+  in.grade = material->timberGrade();
+  in.orientation = material->orientationType();
+  in.structuralApplication = material->structuralApplication();
+  in.k1 = data.LCCollection()->GetK1Beam(c, m.desStr1());
+  TimberMoistureInput k4in;
+  k4in.code = in.code;
+  k4in.limitState = in.limitState;
+  k4in.glulamOrLVL = sd.IsGLUELAM || sd.IsLVL;
+  k4in.moisture = static_cast<int>(sd.Moisture);
+  k4in.emc = sd.EMC;
+  k4in.remainsGreen = sd.TimberRemainsGreen;
+  k4in.leastDimension = std::min(s->designDepth(), s->basicData.Width);
+  in.k4 = TimberFactorK4(k4in).k4;
+  in.k5 = TimberFactorK5(in.code, in.limitState, k4in.moisture, sd.EMC);
+  in.k6 = TimberFactorK6(in.code, sd.ApplyTemperatureKFactor);
+  in.k2 = s->GetK(c, 2);
+  in.atEnd = std::fabs(reaction.distance()) < 1e-6 || std::fabs(reaction.distance() - m.memberLength()) < 1e-6;
+  in.shape = bearing.bearingType();
+  in.length = bearing.length();
+  in.width = bearing.width();
+  in.axial = axial;
+  if (const SpanMaterialDataClass* r = point.spanMaterialData) {
+    in.effectiveDepth = r->spanData.EffectiveDepth;
+    in.effectiveWidth = r->spanData.EffectiveWidth;
+  }
+  in.reactionApplied = reaction.isApplied();
+  in.reaction = force;
+  in.showString = reaction.showString();
+  in.writeNotes = m.compData.InfoResultType == at_SupportCrushing &&
+                  std::fabs(m.compData.InfoDistance - point.distanceOrg()) < 1e-6 && m.compData.InfoLoadCombination == c;
+  TimberSupportGradeValues grade{reaction.reactionData.GradeFp, reaction.reactionData.GradeChiFp};
+  const QStringList notes = CheckTimberSupportBearing(in, *s, grade, record->bearingData);
+  reaction.reactionData.GradeFp = grade.gradeFp;
+  reaction.reactionData.GradeChiFp = grade.gradeChiFp;
+  if (CheckPointCombinationDataClass* pc = c >= 1 && c <= point.numberOfCombinationData() ? point.GetCombinationData(c) : nullptr)
+    for (const QString& line : notes) pc->CreateAndAddResultInfo(at_SupportCrushing, line);
+  const double ratio = record->bearingData.f_F;
+  InternalActionsClass* crushing = point.SetInternalAction(at_SupportCrushing);
+  if (c >= 1 && c <= crushing->numberOfCombinationData()) {
+    InternalActionsCombinationDataClass* a = crushing->GetCombinationData(c);
+    if (a->checkRatio() < ratio) {
+      a->setCheckRatio(ratio);
+      a->combData.CheckLocn = point.distance();
+    }
+  }
+  RaiseBearingCritical(data, c, axial ? at_AxialSupportCrushing : at_SupportCrushing, ratio, point.distance(), force);
+}
+
 }  // namespace timber_bearing
 
 using namespace timber_bearing;
@@ -96,7 +176,7 @@ double TimberBearingWidth(double elementWidth, int laminations, bool laminated, 
   return std::max(w, 0.0);
 }
 
-void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, const CalcReactionClass* reaction,
+void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, CalcReactionClass* reaction,
                          VeskCompCheckPointClass& point, const VeskCompMemberRigidDataClass& rigid) {
   SpanMaterialDataClass* r = point.spanMaterialData;
   CheckPointCombinationDataClass* pc =
@@ -170,6 +250,15 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
     point.checkData.K7 = s.k7;
     SetBearingRatio(point, at_SupportBearing, c, s.ratio);
     RaiseBearingCritical(data, c, at_SupportBearing, s.ratio, location, lateral);
+  }
+  CheckTimberSupportCrushing(member, data, c, point, *reaction, *bearing, lateral,
+                             false);
+  // A column bearing on its last support crushes it under the axial force.
+  if (member.hasAxialLoad() && reactionIndex == data.numberOfReactions()) {
+    const VeskCompMemberBearingClass* axialBearing = axial > 0 ? rigid.bearingUp() : rigid.bearingDown();
+    if (axialBearing && axialBearing->toApply() && axialBearing->bearingType() != bst_Fastener)
+      CheckTimberSupportCrushing(member, data, c, point, *reaction, *axialBearing,
+                                 -axial, true);
   }
   // End grain under the axial force at the supports after the first.
   if (member.hasAxialLoad() && reactionIndex > 1 && std::fabs(axial) > 0.001) {

@@ -21,5 +21,5 @@ double TimberBearingWidth(double elementWidth, int laminations, bool laminated, 
 // The check at the point beside the rigid point for the combination; the
 // reaction is given for a support, a spring or an x-roller.
 void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination,
-                         const CalcReactionClass* reaction, VeskCompCheckPointClass& point,
+                         CalcReactionClass* reaction, VeskCompCheckPointClass& point,
                          const VeskCompMemberRigidDataClass& rigid);

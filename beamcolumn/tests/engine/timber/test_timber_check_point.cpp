@@ -18,6 +18,8 @@
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskCompSystemData.h"
 #include "VeskSystemData.h"
 #include "VeskTimberCheckPoint.h"
@@ -237,6 +239,46 @@ TEST_F(TimberCheckPointTest, BearingOnTheEndSupportWithinTheMembersWidth) {
     EXPECT_DOUBLE_EQ(b.K7, 1.0);
     EXPECT_NEAR(fixture->data()->GetCombinationData(1)->bearingRatio(), 0.19737, 1e-5);
   }
+}
+
+TEST_F(TimberCheckPointTest, TheTimberPlateUnderTheEndSupportCrushes) {
+  Restrain({1200, 2400});
+  VeskCompMemberRigidDataClass* rigid = member->CreateAndAddMemberRigidData(true, OnAxis(0));
+  rigid->setRigidDataType(mrd_Support);
+  VeskCompMemberBearingClass* down = rigid->bearingDown();
+  down->setToApply(true);
+  down->setBearingType(bst_Rectangle);
+  down->setLength(100);
+  down->setWidth(45);
+  // An F7 plate loaded across its grain: f'p 10 MPa, category 2 phi 0.8.
+  TimberGradeClass* f7 = hardwood->GetGradeByName("F7");
+  f7->limitStateSW()->setFp(10);
+  f7->chiCase2()->setFp(0.8);
+  VeskCompMemberSupportClass* support = member->FindMemberSupportOnDistance(0);
+  VeskCompSupportMaterialClass* plate = support->materialData();
+  plate->setMaterialType(smt_Timber);
+  plate->setTimberMaterial(hardwood);
+  plate->setTimberGrade(f7);
+  plate->setStructuralApplication(2);
+  SpanMaterialDataClass plateRecord(nullptr);
+  plate->UpdateSpanDataProperties2(true, plateRecord);
+  plateRecord.spanData.Moisture = 12;
+  support->setSpanMaterialData(&plateRecord);
+  Design();
+  // 10.8 kN on 100 x 45: 2.4 MPa; at the member's end k7 = 1; k1 0.8, k4 =
+  // k6 = 1: 10 x 0.8 x 0.8 = 6.4 MPa, ratio 0.375, which governs the
+  // member's bearing (0.197).
+  const CalcReactionClass* reaction = fixture->data()->FindReactionAtDistance(0);
+  const ReactionBearingDataSaveDataType& b = reaction->GetCombData(1)->supportChrushing()->bearingData;
+  EXPECT_TRUE(b.Failed);  // the check ran
+  EXPECT_NEAR(b.BearingStress, 2.4, 1e-6);
+  EXPECT_NEAR(b.AllowableBearingStress, 6.4, 1e-6);
+  EXPECT_NEAR(b.f_F, 0.375, 1e-6);
+  EXPECT_NEAR(reaction->reactionData.GradeFp, 10, 1e-12);
+  EXPECT_NEAR(fixture->data()->GetCombinationData(1)->bearingRatio(), 0.375, 1e-6);
+  const VeskCompCheckPointClass* beside = fixture->data()->GetCheckPoint(2);
+  ASSERT_GT(beside->distance(), 0);
+  EXPECT_NEAR(Ratio(beside, at_SupportCrushing), 0.375, 1e-6);
 }
 
 }  // namespace timber_check_point_test
