@@ -166,6 +166,27 @@ TEST_F(TimberCheckPointTest, BendingByTheRestraintOfTheCompressionEdge) {
   }
 }
 
+TEST_F(TimberCheckPointTest, WorkingStressComparesTheBendingStressWithTheAllowable) {
+  member->compData.MarkDesignMethod = dmt_PermissibleStress;
+  fixture->data()->LCCollection()->setMarkDesignMethod(dmt_PermissibleStress);
+  VeskCompLoadCombinationDataClass* comb = fixture->data()->LCCollection()->GetLoadCombination(1);
+  const double factors[] = {0, 0, 1};
+  for (int lc = 1; lc <= 3; ++lc) comb->combFactors()->GetCombinationFact(lc)->setFact(factors[lc - 1]);
+  comb->combFactors()->setK1Beam(1.25);
+  Restrain({1200, 2400});
+  Design();
+  // M = 4 x 3.6^2/8 = 6.48 kNm, f_b = 6.48e6/432000 = 15.0 MPa. S1 does
+  // not change with the load's size: 13.95, k12 0.8165 (rho_b 0.98 of the
+  // named grade); F'b = k1 k12 F_b = 1.25 x 0.8165 x 17 = 17.35 MPa (k2,
+  // k4, k5, k6, k9, k11 1): ratio 15.0/17.35 = 0.8645.
+  const VeskCompCheckPointClass* mid = At(1800);
+  ASSERT_TRUE(mid);
+  const CheckPointCombinationDataClass* pc = mid->GetCombinationData(1);
+  EXPECT_NEAR(pc->combData.K12Bend, 0.8165, 5e-4);
+  EXPECT_NEAR(pc->combData.Fbx, 17.350, 0.01);
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.8645, 0.001);
+}
+
 TEST_F(TimberCheckPointTest, ShearAtTheSupportAndDeflectionAtMidspan) {
   Restrain({1200, 2400});
   Design();
