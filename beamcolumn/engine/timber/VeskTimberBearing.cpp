@@ -18,7 +18,11 @@
 #include "VeskTimberFactorProduct.h"
 #include "VeskTimberFactorRules.h"
 #include "VeskTimberMemberCapacity.h"  // TimberCheckRatio
+#include "VeskCompFastener.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
+#include "VeskTimberBoltGroup.h"
+#include "VeskTimberFastenerGroup.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskTimberSupportBearing.h"
 
@@ -162,6 +166,187 @@ void CheckTimberSupportCrushing(VeskCompMemberClass& m, VeskCompCalculationDataC
   RaiseBearingCritical(data, c, axial ? at_AxialSupportCrushing : at_SupportCrushing, ratio, point.distance(), force);
 }
 
+// The end distance of the group from the member's end (mm) and whether the
+// beam runs on past an interior support.
+struct TimberGroupEnd {
+  double e0 = 0;
+  bool continues = false;
+};
+TimberGroupEnd TimberFastenerEndDistance(const VeskCompMemberClass& m, const VeskCompCheckPointClass& point,
+                                         const CalcReactionClass* reaction, int reactionIndex, int reactions) {
+  TimberGroupEnd out;
+  const double x = reaction ? reaction->distance() : point.distanceOrg();
+  const int span = point.spanIndex();
+  const VeskCompMemberSpanClass* s = m.GetMemberSpan(span);
+  if (reaction && reactions > 2 && reactionIndex >= 2 && reactionIndex <= reactions - 1 && s) {
+    if (span == 1) {
+      out.e0 = s->spanLength();
+      out.continues = m.continuousBeam();
+    } else {
+      const VeskCompMemberSpanClass* before = m.GetMemberSpan(span - 1);
+      out.continues = (before && before->isCantilever()) || s->isCantilever();
+      out.e0 = out.continues && before ? std::min(before->spanLength(), s->spanLength()) : 0;
+    }
+    return out;
+  }
+  // The nearer end of the member: a group near the far end is as close to
+  // the end grain as one near the start.
+  out.e0 = std::max(std::min(x, m.memberLength() - x), 0.0);
+  return out;
+}
+
+// A bearing through a fastener group: the group's capacity by its kind,
+// its ratio into the records of a support or of a point load.
+void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataClass& data, int c,
+                              CalcReactionClass* reaction, int reactionIndex, VeskCompCheckPointClass& point,
+                              VeskCompFastenerClass& fastener, double axial, double lateral) {
+  SpanMaterialDataClass& r = *point.spanMaterialData;
+  CheckPointCombinationDataClass& pc = *point.GetCombinationData(c);
+  const CompFastenerTypeSet type = fastener.fastenerType();
+  const bool bolt = type == cft_Bolt || type == cft_CoachScrew;
+  const StressTypeSet kind = bolt                                         ? st_BoltJnt
+                             : type == cft_Screw || type == cft_ScrewG    ? st_ScrewJnt
+                             : type == cft_NailPlate                      ? st_NailPlate
+                                                                          : st_NailJnt;
+  // The group multiplies in its own fastener factors once.
+  for (int k : {13, 14, 16, 17}) r.SetK(c, k, 1.0);
+  const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  TimberProductContext ctx;
+  ctx.k1Joint = r.GetK(c, 1);
+  const VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(c);
+  ctx.applySystemFactor = comb && comb->GetApplySysFactor(kind);
+  const double product = TimberKFactorProduct(r, kind, m.useLS(), c, ctx);
+  if (InputErrorCodes.Contains(icc_CalculationHalted)) return;
+
+  const TimberGroupEnd end = TimberFastenerEndDistance(m, point, reaction, reactionIndex, data.numberOfReactions());
+  auto& f = fastener.fastenerData;
+  f.EndDist = static_cast<std::int32_t>(std::lround(end.e0));
+  const CompFastenerPlateTypeSet plate = fastener.plateType();
+  const JointGroupTypeSet spanGroup = r.spanData.JointGroup;
+  const JointGroupTypeSet group =
+      plate >= cfpt_J1 && type != cft_NailPlate ? JointGroupTypeSet(plate - cfpt_J1) : spanGroup;
+  const auto& b = r.basicData;
+  const VeskCompMemberSupportClass* support = reaction ? m.FindMemberSupportOnDistance(reaction->distance()) : nullptr;
+
+  double capacity = 0, ratio = 0;
+  if (bolt) {
+    TimberBoltGroupInput in;
+    in.coachScrew = type == cft_CoachScrew;
+    in.group = group;
+    in.withdrawalGroup = spanGroup;
+    in.diameter = fastener.shankDiameter();
+    in.shankLength = fastener.shankLength();
+    in.rows = fastener.numberOfRow();
+    in.columns = fastener.numberOfColumn();
+    in.rowSpacing = fastener.rowSpacing();
+    in.columnSpacing = fastener.columnSpacing();
+    in.endOffset = fastener.endOffset();
+    in.edgeOffset = fastener.edgeOffset();
+    in.platesBothSides = fastener.platesBothSides();
+    in.loadInTension = fastener.loadInTension();
+    in.thickness = std::max(b.NumberOf, 1) * b.Width;
+    in.effectiveWidth = r.spanData.EffectiveWidth;
+    in.effectiveDepth = r.spanData.EffectiveDepth;
+    in.moisture = static_cast<int>(r.spanData.Moisture);
+    in.structuralApplication = b.StructuralApplication;
+    in.supportPresent = support != nullptr;
+    in.supportNumber = reactionIndex;
+    if (support && support->materialData()) in.supportMaterial = support->materialData()->materialType();
+    in.noAxialLoad = !m.hasAxialLoad();
+    in.lateral = lateral;
+    in.axial = axial;
+    in.jointK1 = r.GetK(c, 1);
+    in.factorProduct = product;
+    in.endDistance = std::trunc(end.e0);
+    in.continuesBeam = end.continues;
+    const TimberBoltGroupResult g = CheckTimberBoltGroup(in);
+    if (!g.usable) return;
+    capacity = g.capacity;
+    ratio = g.ratio;
+    f.CharCap = g.charCap;
+    f.ThicknessRatio = g.thicknessRatio;
+    f.CapacityFactor = g.phi;
+    f.RedFactPlSpace = g.redFactPlSpace;
+    f.RedFactPpSpace = g.redFactPpSpace;
+    f.RedFactEndDist = g.redFactEndDist;
+    f.RedFactEdgeDist = g.redFactEdgeDist;
+    f.TotalReduction = g.totalReduction;
+    f.J14 = g.j14;
+    f.H33 = g.h33;
+    f.JointSlip = g.jointSlip;
+    f.ErrorMessage.Assign(g.errorMessage.left(255));
+    r.SetK(c, 16, g.k16);
+    r.SetK(c, 17, g.k17);
+  } else {
+    TimberFastenerGroupInput in;
+    in.group = group;
+    in.shank = fastener.shankDiameter();
+    in.gaugedScrew = type == cft_ScrewG;
+    in.shankLength = fastener.shankLength();
+    in.rows = fastener.numberOfRow();
+    in.columns = fastener.numberOfColumn();
+    in.platesBothSides = fastener.platesBothSides();
+    in.endGrain = fastener.endGrain();
+    in.loadInTension = fastener.loadInTension();
+    in.metalSidePlate = plate == cfpt_MetalSide;
+    in.plywoodPlate = plate == cfpt_Plywood;
+    in.plateThickness = fastener.plateThickness();
+    in.plateGrade = fastener.plateGrade();
+    in.plateGauge = fastener.plateGauge();
+    in.effectiveWidth = r.spanData.EffectiveWidth;
+    in.moisture = static_cast<int>(r.spanData.Moisture);
+    in.structuralApplication = b.StructuralApplication;
+    in.lateral = lateral;
+    in.axial = axial;
+    in.jointK1 = r.GetK(c, 1);
+    in.notColumn = !m.isColumn();
+    in.platePitch = m.isColumn() ? 90 - m.pitch() : m.pitch();
+    in.factorProduct = product;
+    const TimberFastenerGroupResult g = type == cft_NailPlate                       ? CheckTimberNailPlateGroup(in)
+                                        : type == cft_Screw || type == cft_ScrewG ? CheckTimberScrewGroup(in)
+                                                                                  : CheckTimberNailGroup(in);
+    if (!g.usable) return;
+    capacity = g.capacity;
+    ratio = g.ratio;
+    f.CharCap = g.charCap;
+    f.CapacityFactor = g.phi;
+    f.TotalReduction = g.totalReduction;
+    f.RedFactThickness = g.redFactThickness;
+    f.MinPlateWidth = g.minPlateWidth;
+    f.NailPlateAngle = g.angle;
+    f.ApplyMinLoad = g.applyMinLoad;
+    f.J14 = g.j14;
+    f.H33 = g.h33;
+    f.JointSlip = g.jointSlip;
+    for (auto [k, v] : {std::pair{13, g.k13}, {14, g.k14}, {16, g.k16}, {17, g.k17}}) r.SetK(c, k, v);
+  }
+
+  const double resultant = std::hypot(lateral, axial);
+  if (reaction) {
+    CombCalcReactionDataClass* rc = c >= 1 && c <= reaction->numberOfCombData() ? reaction->GetCombData(c) : nullptr;
+    if (rc && rc->lateralBearing()) {
+      auto& rb = rc->lateralBearing()->bearingData;
+      rb.fbear = resultant;
+      rb.Fp = type == cft_NailPlate ? capacity * ratio : resultant;
+      rb.f_F = 0;
+      rb.Ktot = product;
+    }
+    f.Failed = ratio > m.allowableStress();
+    SetBearingRatio(point, at_FastenerBearing, c, ratio);
+  } else {
+    pc.combData.AppliedBearingStress = lateral;
+    pc.combData.AllowableBearingStress = capacity;
+    CalculationCombinationDataClass* cd = c <= data.numberOfCombinationData() ? data.GetCombinationData(c) : nullptr;
+    if (CriticalValuesClass* cv = cd ? cd->GetCriticalValues(at_FastenerBearing) : nullptr;
+        cv && cv->criticalData.CheckRatio < ratio) {
+      cv->criticalData.CheckRatio = ratio;
+      cv->criticalData.Location = point.distance();
+    }
+    SetBearingRatio(point, at_PointLoadBearing, c, ratio);
+  }
+  UpdateCombinationBearingRatio(data, c, at_FastenerBearing, ratio);
+}
+
 }  // namespace timber_bearing
 
 using namespace timber_bearing;
@@ -210,8 +395,8 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
   r->SetK(c, 1, lc.GetK1Joint(k1Comb, member.desStr1()));
   if (!bearing || !bearing->toApply()) return;
   if (bearing->bearingType() == bst_Fastener) {
-    const QString what = QStringLiteral("Timber fastener bearings not checked");
-    if (!data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
+    if (VeskCompFastenerClass* group = bearing->fastener())
+      CheckTimberFastenerGroup(member, data, c, reaction, reactionIndex, point, *group, axial, lateral);
     return;
   }
 

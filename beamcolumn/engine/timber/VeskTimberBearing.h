@@ -1,10 +1,11 @@
 #pragma once
 // Bearing of a solid timber member at a rigid point (AS 1720.1 Cl 3.2.6):
 // under a support the lateral reaction on the bearing, and at the supports
-// after the first the axial force on the end grain; under a point load the
-// load on its bearing. Stresses are compared in stress form under both
-// design methods. A fastener bearing is not checked here: the axis is
-// marked so the member never passes on it plainly.
+// after the first the axial force on the end grain, and a timber support's
+// own crushing; under a point load the load on its bearing. Stresses are
+// compared in stress form under both design methods. A bearing through a
+// fastener group takes the group's capacity by its kind (bolts and coach
+// screws, nails, screws, nail plates).
 #include "SteelData.h"  // LoadAxisTypeSet
 
 class VeskCompMemberClass;

@@ -13,6 +13,7 @@
 #include "CalcReaction.h"
 #include "CombCalcReactionData.h"
 #include "ReactionBearingData.h"
+#include "VeskCompFastener.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberRigidData.h"
@@ -300,6 +301,36 @@ TEST_F(TimberCheckPointTest, TheTimberPlateUnderTheEndSupportCrushes) {
   const VeskCompCheckPointClass* beside = fixture->data()->GetCheckPoint(2);
   ASSERT_GT(beside->distance(), 0);
   EXPECT_NEAR(Ratio(beside, at_SupportCrushing), 0.375, 1e-6);
+}
+
+TEST_F(TimberCheckPointTest, ABoltedEndSupportChecksTheBolt) {
+  fixture->data()->GetSpanMaterialData(1)->spanData.JointGroup = jgt_J2;
+  Restrain({1200, 2400});
+  VeskCompMemberRigidDataClass* rigid = member->CreateAndAddMemberRigidData(true, OnAxis(0));
+  rigid->setRigidDataType(mrd_Support);
+  VeskCompMemberBearingClass* down = rigid->bearingDown();
+  down->setToApply(true);
+  down->setBearingType(bst_Fastener);
+  VeskCompFastenerClass* bolt = down->fastener();
+  ASSERT_TRUE(bolt);
+  bolt->setFastenerType(cft_Bolt);
+  bolt->setShankDiameter(12);
+  bolt->setNumberOfRow(1);
+  bolt->setNumberOfColumn(1);
+  bolt->setEndOffset(100);
+  bolt->setEdgeOffset(120);
+  Design();
+  // One M12 bolt in J2 through 45 mm across the grain: Qp = min(b fpj d,
+  // cp fpj d^1.5) = min(45 x 17.5 x 12, 12 x 17.5 x 12^1.5) = 8729.5 N
+  // (Cl 4.4.3); phi 0.8 (category 2), k1 0.8: 0.8 x 0.8 x 8.7295 = 5.587
+  // kN against R* 10.8 kN: ratio 1.933.
+  EXPECT_NEAR(bolt->fastenerData.CharCap, 8729.5, 0.1);
+  EXPECT_EQ(bolt->fastenerData.EndDist, 0);
+  EXPECT_TRUE(bolt->fastenerData.Failed);
+  const VeskCompCheckPointClass* beside = fixture->data()->GetCheckPoint(2);
+  EXPECT_NEAR(Ratio(beside, at_FastenerBearing), 1.9331, 1e-4);
+  EXPECT_NEAR(fixture->data()->GetCombinationData(1)->bearingRatio(), 1.9331, 1e-4);
+  EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty());
 }
 
 }  // namespace timber_check_point_test
