@@ -349,8 +349,6 @@ void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataCla
 
 }  // namespace timber_bearing
 
-using namespace timber_bearing;
-
 double TimberBearingWidth(double elementWidth, int laminations, bool laminated, double spacing,
                           double effectiveWidth, int pieces, double width) {
   double w = laminations <= 1 || laminated || spacing != 0
@@ -363,6 +361,7 @@ double TimberBearingWidth(double elementWidth, int laminations, bool laminated, 
 
 void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, CalcReactionClass* reaction,
                          VeskCompCheckPointClass& point, const VeskCompMemberRigidDataClass& rigid) {
+  using namespace timber_bearing;
   SpanMaterialDataClass* r = point.spanMaterialData;
   CheckPointCombinationDataClass* pc =
       c >= 1 && c <= point.numberOfCombinationData() ? point.GetCombinationData(c) : nullptr;

@@ -525,10 +525,9 @@ void CheckTimberPointDeflection(VeskCompMemberClass& m, LoadAxisTypeSet axis, co
 
 }  // namespace timber_check_point
 
-using namespace timber_check_point;
-
 void UpdateTimberSpanFactors(VeskCompMemberClass& member, VeskCompCalculationDataClass& data, LoadAxisTypeSet axis,
                              int span) {
+  using namespace timber_check_point;
   SpanMaterialDataClass* r = SpanMaterialRecord(data, span);
   BasicWorkStressClass* stresses = data.GetBasicWS(span);
   CapacityFactorsClass* factors = data.GetCapacityFactors(span);
@@ -556,6 +555,7 @@ void UpdateTimberSpanFactors(VeskCompMemberClass& member, VeskCompCalculationDat
 
 void UpdateTimberCheckPointFactors(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCheckPointClass& point,
                                    int c, double moment) {
+  using namespace timber_check_point;
   SpanMaterialDataClass* r = point.spanMaterialData;
   CheckPointCombinationDataClass* pc = CombinationOf(&point, c);
   if (!r || !pc) return;
@@ -601,6 +601,7 @@ void UpdateTimberCheckPointFactors(VeskCompMemberClass& member, LoadAxisTypeSet 
 void DesignTimberCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,
                             int c, VeskCompCheckPointClass& point, bool checkDeflection, double deflectionLimit,
                             double ratioLimit) {
+  using namespace timber_check_point;
   CheckPointCombinationDataClass* pc = CombinationOf(&point, c);
   if (!point.spanMaterialData || !pc || Halted()) return;
   VeskCompCalculationDataClass& data = AxisData(member, axis);
@@ -677,6 +678,7 @@ void SetBiaxialRatio(VeskCompMemberClass& m, VeskCompCalculationDataClass& data,
 }  // namespace timber_check_point
 
 void DesignTimberBiaxialBending(VeskCompMemberClass& member, int span) {
+  using namespace timber_check_point;
   VeskCompCalculationDataClass& x = *member.calculationDataX();
   VeskCompCalculationDataClass& y = *member.calculationDataY();
   if (x.numberOfCheckPoints() == 0 || y.numberOfCheckPoints() == 0) return;
