@@ -121,6 +121,22 @@ void SetTimberModificationFactors(const VeskCompMemberClass& m, const VeskCompCa
   r.SetK(c, 1, data.LCCollection()->GetK1Beam(DurationCombination(m, c), m.desStr1()));
 }
 
+// What rho and k12 read: the span's f_b and f_c (1 where none), E of the
+// record, and the member's code.
+TimberStrengthValues StabilityStrengths(const WorkStressSaveDataType& f, const SpanMaterialDataClass& r) {
+  TimberStrengthValues sv;
+  sv.fb = f.F_b > 0 ? f.F_b : 1;
+  sv.fc = f.F_c > 0 ? f.F_c : 1;
+  sv.e = r.basicData.YMod;
+  return sv;
+}
+
+TimberCheckFactors StabilityFactors(const VeskCompMemberClass& m) {
+  TimberCheckFactors k;
+  k.code = m.materialCodeType();
+  return k;
+}
+
 // Beam stability: restraint segments of both edges, rho_b and S1, k12 away
 // from a reaction; the values a report prints go into the records.
 void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& p, int c,
@@ -164,12 +180,8 @@ void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, Ves
   in.cantilever = span && span->isCantilever();
   in.spans = m.numberOfMemberSpans();
 
-  TimberStrengthValues sv;
-  sv.fb = f.F_b > 0 ? f.F_b : 1;
-  sv.e = r.basicData.YMod;
-  TimberCheckFactors k;
-  k.code = m.materialCodeType();
-  const TimberBendingResult b = TimberBendingCapacity(r, sv, k, in);
+  const TimberBendingResult b =
+      TimberBendingCapacity(r, StabilityStrengths(f, r), StabilityFactors(m), in);
   pc.combData.Rho = b.Rho;
   p.checkData.ContinuousRest = b.continuousRest;
   p.checkData.S1_simple = b.s1_simple;
@@ -220,12 +232,8 @@ void UpdateTimberColumnStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, V
   in.lengthX = axis == lat_XAxis ? lx : ly;
   in.lengthY = axis == lat_XAxis ? ly : lx;
   in.loadRatio = pc.GetLoadRatio(at_Axial);
-  TimberStrengthValues sv;
-  sv.fc = f.F_c > 0 ? f.F_c : 1;
-  sv.e = r.basicData.YMod;
-  TimberCheckFactors k;
-  k.code = m.materialCodeType();
-  const TimberCompressionResult col = TimberCompressionCapacity(r, sv, k, in);
+  const TimberCheckFactors k = StabilityFactors(m);
+  const TimberCompressionResult col = TimberCompressionCapacity(r, StabilityStrengths(f, r), k, in);
   pc.combData.RhoC = col.RhoC;
   p.checkData.s2 = col.s2;
   p.checkData.s3 = col.s3;

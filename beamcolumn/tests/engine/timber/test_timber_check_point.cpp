@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../axis/AxisTestSupport.h"
+#include "TimberTestSupport.h"
 #include "CompMemberDesign.h"
 #include "MemberSpanTimberData.h"
 #include "TimberGrade.h"
@@ -43,22 +44,10 @@ class TimberCheckPointTest : public axis_test::AxisTest {
     fixture->data()->LCCollection()->setMarkDesignMethod(dmt_LimitState);
     member->GetMemberSpan(1)->materialData()->timberData()->setMaterialGrade(hardwood->GetGradeByName("F17"));
     SpanMaterialDataClass& r = *fixture->data()->GetSpanMaterialData(1);
-    r.basicData.Depth = 240;
-    r.basicData.Width = 45;
-    r.spanData.EffectiveWidth = 45;
-    r.spanData.EffectiveDepth = 240;
-    r.basicData.CSA = 45 * 240;
-    r.basicData.Zxx = 432000;
-    r.basicData.YMod = 14000;
-    r.basicData.Ixx = 5.184e7;
-    r.basicData.EIxx = 14000 * 5.184e7;
-    r.spanData.EIyy = 14000 * 1.8225e6;
-    r.spanData.GJxx = 930 * (45.0 * 45 * 45 * 240 / 3 * (1 - 0.63 * 45 / 240));
-    r.spanData.Moisture = 12;
+    timber_test::FillF17Section(r);
     r.spanData.TypeOfTimber = CST;
     r.basicData.Complex = true;
     r.basicData.StructuralApplication = 2;
-    r.setGrade(QStringLiteral("F17"));
     for (int c = 1; c <= SpanMaterialDataClass::KCombinations; ++c)
       for (int k = 1; k <= SpanMaterialDataClass::KFactors; ++k) r.SetK(c, k, 1.0);
 
@@ -81,6 +70,19 @@ class TimberCheckPointTest : public axis_test::AxisTest {
       set->setK1Beam(0.8);
       set->setK1Joint(0.8);
     }
+  }
+
+  // A support at x whose bottom bearing applies, of the shape and size.
+  VeskCompMemberBearingClass* SupportBearing(double x, BearingShapeTypeSet shape, double length, double width) {
+    VeskCompMemberRigidDataClass* rigid = member->CreateAndAddMemberRigidData(true, OnAxis(x));
+    rigid->setRigidDataType(mrd_Support);
+    VeskCompMemberBearingClass* down = rigid->bearingDown();
+    down->setToApply(true);
+    down->setBearingType(shape);
+    if (length > 0) down->setLength(length);
+    if (width > 0) down->setWidth(width);
+    down->setHAlignement(ha_Center);
+    return down;
   }
 
   void Restrain(std::initializer_list<double> top) {
@@ -236,14 +238,7 @@ TEST_F(TimberCheckPointTest, BearingOnTheEndSupportWithinTheMembersWidth) {
     SCOPED_TRACE(c.name);
     Build();
     Restrain({1200, 2400});
-    VeskCompMemberRigidDataClass* rigid = member->CreateAndAddMemberRigidData(true, OnAxis(0));
-    rigid->setRigidDataType(mrd_Support);
-    VeskCompMemberBearingClass* down = rigid->bearingDown();
-    down->setToApply(true);
-    down->setBearingType(bst_Rectangle);
-    down->setLength(100);
-    down->setWidth(c.elementWidth);
-    down->setHAlignement(ha_Center);
+    SupportBearing(0, bst_Rectangle, 100, c.elementWidth);
     Design();
     // R* = 1.5 x 4 x 3.6/2 = 10.8 kN on 100 x 45 (a wider support bears
     // only on the 45 of timber there): 10.8e3/4500 = 2.4 MPa; at an end
@@ -265,13 +260,7 @@ TEST_F(TimberCheckPointTest, BearingOnTheEndSupportWithinTheMembersWidth) {
 
 TEST_F(TimberCheckPointTest, TheTimberPlateUnderTheEndSupportCrushes) {
   Restrain({1200, 2400});
-  VeskCompMemberRigidDataClass* rigid = member->CreateAndAddMemberRigidData(true, OnAxis(0));
-  rigid->setRigidDataType(mrd_Support);
-  VeskCompMemberBearingClass* down = rigid->bearingDown();
-  down->setToApply(true);
-  down->setBearingType(bst_Rectangle);
-  down->setLength(100);
-  down->setWidth(45);
+  SupportBearing(0, bst_Rectangle, 100, 45);
   // An F7 plate loaded across its grain: f'p 10 MPa, category 2 phi 0.8.
   TimberGradeClass* f7 = hardwood->GetGradeByName("F7");
   f7->limitStateSW()->setFp(10);
@@ -306,12 +295,7 @@ TEST_F(TimberCheckPointTest, TheTimberPlateUnderTheEndSupportCrushes) {
 TEST_F(TimberCheckPointTest, ABoltedEndSupportChecksTheBolt) {
   fixture->data()->GetSpanMaterialData(1)->spanData.JointGroup = jgt_J2;
   Restrain({1200, 2400});
-  VeskCompMemberRigidDataClass* rigid = member->CreateAndAddMemberRigidData(true, OnAxis(0));
-  rigid->setRigidDataType(mrd_Support);
-  VeskCompMemberBearingClass* down = rigid->bearingDown();
-  down->setToApply(true);
-  down->setBearingType(bst_Fastener);
-  VeskCompFastenerClass* bolt = down->fastener();
+  VeskCompFastenerClass* bolt = SupportBearing(0, bst_Fastener, 0, 0)->fastener();
   ASSERT_TRUE(bolt);
   bolt->setFastenerType(cft_Bolt);
   bolt->setShankDiameter(12);
