@@ -43,13 +43,8 @@ class TimberCheckPointTest : public axis_test::AxisTest {
     member->compData.MarkDesignMethod = dmt_LimitState;
     fixture->data()->LCCollection()->setMarkDesignMethod(dmt_LimitState);
     member->GetMemberSpan(1)->materialData()->timberData()->setMaterialGrade(hardwood->GetGradeByName("F17"));
-    SpanMaterialDataClass& r = *fixture->data()->GetSpanMaterialData(1);
-    timber_test::FillF17Section(r);
-    r.spanData.TypeOfTimber = CST;
-    r.basicData.Complex = true;
-    r.basicData.StructuralApplication = 2;
-    for (int c = 1; c <= SpanMaterialDataClass::KCombinations; ++c)
-      for (int k = 1; k <= SpanMaterialDataClass::KFactors; ++k) r.SetK(c, k, 1.0);
+    jointGroup = jgt_J1;
+    FillRecord(*fixture->data()->GetSpanMaterialData(1));
 
     // Case 1 dead 1 kN/m (j2 2), case 2 live 2 kN/m, case 3 live 4 kN/m.
     const double creep[] = {2.0, 1.0, 1.0};
@@ -70,6 +65,17 @@ class TimberCheckPointTest : public axis_test::AxisTest {
       set->setK1Beam(0.8);
       set->setK1Joint(0.8);
     }
+  }
+
+  // The span's section, as the span and every point record carry it.
+  void FillRecord(SpanMaterialDataClass& r) const {
+    timber_test::FillF17Section(r);
+    r.spanData.TypeOfTimber = CST;
+    r.spanData.JointGroup = jointGroup;
+    r.basicData.Complex = true;
+    r.basicData.StructuralApplication = 2;
+    for (int c = 1; c <= SpanMaterialDataClass::KCombinations; ++c)
+      for (int k = 1; k <= SpanMaterialDataClass::KFactors; ++k) r.SetK(c, k, 1.0);
   }
 
   // A support at x whose bottom bearing applies, of the shape and size.
@@ -94,6 +100,8 @@ class TimberCheckPointTest : public axis_test::AxisTest {
   void Design() {
     settings.compSystemData()->compData.NumberOfSegments = 12;
     BuildCalculationCheckPoints(*member, lat_XAxis, &settings, false, false);
+    for (int i = 1; i <= fixture->data()->numberOfCheckPoints(); ++i)
+      if (SpanMaterialDataClass* r = fixture->data()->GetCheckPoint(i)->spanMaterialData) FillRecord(*r);
     CreateReactionRecords(*member, lat_XAxis);
     AnalyseMemberAxis(*member, lat_XAxis, &settings, false, nullptr);
     ASSERT_TRUE(InputErrorCodes.IsEmpty());
@@ -119,6 +127,7 @@ class TimberCheckPointTest : public axis_test::AxisTest {
   }
 
   VeskSystemDataClass settings{nullptr};
+  JointGroupTypeSet jointGroup = jgt_J1;
   TimberMaterialClass* hardwood = nullptr;
   std::unique_ptr<AxisMemberFixture> fixture;
   VeskCompMemberClass* member = nullptr;
@@ -293,7 +302,7 @@ TEST_F(TimberCheckPointTest, TheTimberPlateUnderTheEndSupportCrushes) {
 }
 
 TEST_F(TimberCheckPointTest, ABoltedEndSupportChecksTheBolt) {
-  fixture->data()->GetSpanMaterialData(1)->spanData.JointGroup = jgt_J2;
+  jointGroup = jgt_J2;
   Restrain({1200, 2400});
   VeskCompFastenerClass* bolt = SupportBearing(0, bst_Fastener, 0, 0)->fastener();
   ASSERT_TRUE(bolt);
