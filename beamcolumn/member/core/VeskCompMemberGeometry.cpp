@@ -23,7 +23,14 @@ CompDesignVariablesUpdate g_CompDesignVariablesUpdate = nullptr;
 
 void SetCompDesignVariablesUpdate(CompDesignVariablesUpdate update) { g_CompDesignVariablesUpdate = update; }
 
-double VeskCompMemberClass::DCosPitch() const { return compData.Pitch == 90 ? 1 : CosDeg(compData.Pitch); }
+// A column pitched past vertical leans back the other way: its span texts
+// are horizontal lengths like those of one leaning forward, so the cosine
+// counts by its size. Where it is 0 (exactly vertical, within CosDeg's
+// tolerance, or -90, 270) a span text is the length itself.
+double VeskCompMemberClass::DCosPitch() const {
+  const double c = std::fabs(CosDeg(compData.Pitch));
+  return c == 0 ? 1 : c;
+}
 
 bool VeskCompMemberClass::IsDistanceOnMember(double d) const {
   return d >= -1e-6 && d <= memberLength() + 1e-6;
