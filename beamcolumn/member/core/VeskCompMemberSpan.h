@@ -125,6 +125,9 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveItObjects(VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  // A material attribute of a file before model version 3004; false for
+  // other names.
+  bool RestoreOldMaterialAttribute(const QString& name, const QString& value);
   void RestoreAttribute(const QString& name, const QString& value) override;
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
