@@ -133,7 +133,7 @@ bool StepMaterial(VeskCompMaterialDataClass* m, Step step) {
 }  // namespace
 
 void VeskCompMemberClass::SetAutoMaterialProperty() {
-  if (StepMaterial(p_MaterialData.get(), [](auto& d) {
+  if (StepMaterial(materialData(), [](auto& d) {
         d.SetAutoMaterialProperty();
         return true;
       }))
