@@ -25,6 +25,7 @@
 #include "VeskCompSupport.h"
 #include "VeskFormulaVariables.h"
 #include "VeskGeometryTypes.h"
+#include "TimberTypes.h"
 #include "VeskMaterialTypes.h"  // ElementShapeTypeSet
 #include "VeskMember.h"
 
@@ -413,6 +414,21 @@ class VeskCompMemberClass : public VeskMemberClass,
   // Over the current axis's spans; none gives false (and true for the
   // "every" and "same" forms).
   bool hasTimber() const;
+  bool hasManufactured() const;
+  bool hasTimberMCL() const;
+  bool hasTimberMTB() const;
+  bool hasTimberPWB() const;
+  bool GetHasTimberType(std::initializer_list<TimberType> types) const;
+  // Every span (true without spans).
+  bool isManufactured() const;
+  bool isTimberMCL() const;
+  bool canApplyLateralLoad() const;
+  bool hasHaunch() const override;
+  bool hasCope() const override;
+  bool hasBuildUpSection() const override;
+  bool hasLoadCaseD() const;
+  bool usesWindVariable() const;
+  bool needVeskLoad() const;
   bool hasSteel() const;
   bool hasConcrete() const;
   bool hasSameMaterial() const;

@@ -68,6 +68,15 @@ const SteelMaterialSizeClass* SpanSteelSize(const VeskCompMemberSpanClass& s) {
 }
 }  // namespace span_cope_haunch
 
+bool VeskCompMemberSpanClass::hasHaunch() const { return p_HaunchLeft->apply() || p_HaunchRight->apply(); }
+
+bool VeskCompMemberSpanClass::hasCope() const { return copeLeft()->apply() || copeRight()->apply(); }
+
+bool VeskCompMemberSpanClass::hasBuildUpSection() const {
+  const VeskCompMaterialDataClass* m = materialData();
+  return m && m->steelData() && m->steelData()->isComposite();
+}
+
 bool VeskCompMemberSpanClass::hasSteelSize() const { return span_cope_haunch::SpanSteelSize(*this) != nullptr; }
 
 double VeskCompMemberSpanClass::steelSizeDepth() const {

@@ -77,6 +77,11 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   // The cope pair of the current material type.
   VeskCompCopeClass* copeLeft() const;
   VeskCompCopeClass* copeRight() const;
+  // A haunch or a cope of the material in force applies; the steel is built
+  // up (asked whatever the material type).
+  bool hasHaunch() const override;
+  bool hasCope() const override;
+  bool hasBuildUpSection() const override;
 
   // ---- restraint rules ----
   SpanXRestraintDataClass* spanXRestraintData() const { return p_SpanXRestraintData.get(); }

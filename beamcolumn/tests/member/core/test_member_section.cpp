@@ -8,6 +8,8 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberNotch.h"
@@ -338,4 +340,39 @@ TEST_F(MemberSectionTest, OlderFilesKeepTheMaterialOnTheSpan) {
   EXPECT_NE(later->materialData()->spanMaterialType(), smt_Steel);
   EXPECT_NE(later->materialData()->numberOf(), 4);
   job.baseModelData.VersionNumber = 0;
+}
+
+TEST_F(MemberSectionTest, TwoSectionsSideBySideRefuseAHaunchOrABuiltUpSection) {
+  auto m = SteelB2();
+  MemberSpanSteelDataClass* steel = m->materialData()->steelData();
+  steel->setNumberOf(2);
+  ASSERT_EQ(steel->ValidationMessage(), QString());
+  EXPECT_FALSE(m->hasHaunch());
+  m->GetMemberXYSpan(true, 2)->haunchRight()->setApply(true);
+  EXPECT_TRUE(m->GetMemberXYSpan(true, 2)->hasHaunch());
+  EXPECT_TRUE(m->hasHaunch());
+  EXPECT_TRUE(steel->ValidationMessage().endsWith(QStringLiteral(" must be equal to 1 when applying haunch.")));
+  m->GetMemberXYSpan(true, 2)->haunchRight()->setApply(false);
+  steel->CreateAndAddMSFlatSteelData();
+  EXPECT_TRUE(m->hasBuildUpSection());
+  EXPECT_TRUE(steel->ValidationMessage().endsWith(QStringLiteral(" must be equal to 1 when applying buildup section.")));
+  EXPECT_FALSE(m->hasCope());
+  m->GetMemberXYSpan(true, 1)->copeLeft()->setApply(true);
+  EXPECT_TRUE(m->hasCope());
+}
+
+TEST_F(MemberSectionTest, MaterialPredicatesOverTheSpans) {
+  auto mixed = Mixed();
+  EXPECT_FALSE(mixed->isManufactured());
+  EXPECT_FALSE(mixed->hasManufactured());
+  EXPECT_TRUE(mixed->GetHasTimberType({SST, GLB}));
+  EXPECT_FALSE(mixed->GetHasTimberType({MCL}));
+  auto mcl = TimberOfKind(MCL);
+  EXPECT_TRUE(mcl->hasTimberMCL());
+  EXPECT_TRUE(mcl->isTimberMCL());
+  EXPECT_FALSE(mcl->hasTimberPWB());
+  VeskCompMemberClass none(&job);  // no spans: "every" holds, "some" does not
+  EXPECT_TRUE(none.isManufactured());
+  EXPECT_TRUE(none.canApplyLateralLoad());
+  EXPECT_FALSE(none.hasManufactured());
 }
