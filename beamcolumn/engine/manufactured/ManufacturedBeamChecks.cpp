@@ -80,12 +80,18 @@ int ReinforcementNailCount(double cantileverLength) {
   return std::max(0, static_cast<int>(std::trunc((2 * cantileverLength - 56) / 100)) + 1);
 }
 
+IJoistReinforcementMoments CalculateIJoistReinforcementMoments(const IJoistReinforcement& r) {
+  IJoistReinforcementMoments m;
+  m.capacityNail = r.phiNail * r.K1 * r.k13Ply * r.k16Ply * r.k17Ply * r.qNail;
+  m.numNails = ReinforcementNailCount(r.cantileverLength);
+  m.mNail = (r.codeDepth - r.flangeDepthMin) * r.noofPly * m.numNails * m.capacityNail / 1e6;
+  m.mPly = r.K1 * r.noofPly * r.phiPly * r.fbPly * r.zxPly / 1e6;
+  return m;
+}
+
 double GetIJoistReinforcementCapacity(const IJoistReinforcement& r) {
-  const double capacityNail = r.phiNail * r.K1 * r.k13Ply * r.k16Ply * r.k17Ply * r.qNail;
-  const double mNail = (r.codeDepth - r.flangeDepthMin) * r.noofPly * ReinforcementNailCount(r.cantileverLength) *
-                       capacityNail / 1e6;
-  const double mPly = r.K1 * r.noofPly * r.phiPly * r.fbPly * r.zxPly / 1e6;
-  return std::min(mNail, mPly);
+  const IJoistReinforcementMoments m = CalculateIJoistReinforcementMoments(r);
+  return std::min(m.mNail, m.mPly);
 }
 
 double GetIJoistReinforcementWebStiffness(const IJoistReinforcement& r) {

@@ -32,11 +32,20 @@ TEST(DesignCheckDispatchTest, RouteByMaterialKindAndDesignMethod) {
 }
 
 TEST(DesignCheckDispatchTest, EveryRouteSaysWhatItLeavesOut) {
+  const auto manufactured = [](DesignCheckRoute r) {
+    return r == DesignCheckRoute::CrossLamTimber || r == DesignCheckRoute::WebbedBeam || r == DesignCheckRoute::IBeam;
+  };
   for (int i = 0; i <= int(DesignCheckRoute::SawnTimber); ++i) {
     const DesignCheckEntry& e = DesignCheckTable(DesignCheckRoute(i));
     EXPECT_EQ(e.route, DesignCheckRoute(i));
-    // No route is complete yet, so none can pass a member plainly.
-    EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
+    // The manufactured routes run all their checks and mark at run time
+    // what missing product data leaves open; no other route is complete.
+    if (manufactured(e.route)) {
+      EXPECT_STREQ(e.notChecked, "") << i;
+      EXPECT_TRUE(e.strength && e.deflection) << i;
+    } else {
+      EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
+    }
   }
   EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::Concrete).strength);
   EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::SawnTimber).loadSharing);
