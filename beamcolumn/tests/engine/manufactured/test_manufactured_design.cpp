@@ -12,6 +12,9 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberBearing.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompNaturalFrequencyFactors.h"
@@ -189,6 +192,52 @@ TEST_F(ManufacturedDesignTest, NoShearRatioAtAnInnerSupportOfThreeSpans) {
   EXPECT_DOUBLE_EQ(PointAt(*f, 2999.999)->GetCombinationData(1)->combData.K12Bend, 1.0);
 }
 
+TEST_F(ManufacturedDesignTest, RectangularWebHoleAndAPointLoadHeading) {
+  // A 200 wide, 100 deep hole centred at 1000 on the 4000 span; its check
+  // points stand at 900, 1000 and 1100. Heading 2 names a floor point load.
+  auto f = Joist({0, 4000}, {mst_Pin, mst_Pin});
+  VeskCompMemberHoleClass* hole = f->member->CreateAndAddMemberHole(OnAxis(1000));
+  hole->setShapeType(est_Rectangle);
+  hole->setHoleType(ht_AlongY);
+  hole->setDepth(100);
+  hole->setWidth(200);
+  hole->setPositionX(1000);
+  hole->setToApply(true);
+  f->member->LCFactorsCollection()->GetLoadCombinationFactors(2)->setName(QStringLiteral("fpl"));
+  Design(*f, 2);
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+  const VeskCompCheckPointClass* first = PointAt(*f, 900);
+  ASSERT_TRUE(first && first->holeData());
+  // Web D = 300 - 45 - 45 + 2 x min(45 / 2, 12) = 234; ReducedAreaRatio
+  // (234 - 100) / 234 = 0.572650; In = 1000 / 10000 x 1000 - 10 x 100³ / 12
+  // / 10⁶ = 99.1667 (10⁶ mm⁴); the tee: g = 67, web 10 x 67 = 670 mm²,
+  // flange 90 x 45 = 4050 mm²: Yt = (670 x 33.5 + 4050 x 89.5) / 4720 =
+  // 81.5508 mm; It = (10 x 67³ + 90 x 45³) / 12 + 670 (33.5 - Yt)² + 4050
+  // (89.5 - Yt)² = 2.73694 x 10⁶ mm⁴.
+  const HoleDataSaveDataType& h = first->holeData()->holeData;
+  EXPECT_NEAR(h.ReducedAreaRatio, 134.0 / 234, 1e-12);
+  EXPECT_NEAR(h.InertiaN, 100 - 1.0 / 1.2, 1e-9);
+  EXPECT_NEAR(h.Yt, 384920.0 / 4720, 1e-9);
+  EXPECT_NEAR(h.InertiaT, 2.736941130, 1e-8);
+  // Shear 5 (2000 - x) / 1000 kN: the largest in the hole 5.5 kN at 900;
+  // at the last hole point, 1100: V 4.5 kN, M = 5 x 1100 x 2900 / 2 = 7.975
+  // kNm. Reduced shear (20 x 0.8) x 0.572650 = 9.16239 kN: 5.5 / 9.16239 =
+  // 0.600280. Vierendeel 7.975 x 10⁶ x 50 / 99.1667 x 10⁶ + 4500 x 100 x
+  // 81.5508 / 2.73694 x 10⁶ = 17.4294 MPa against F_t_web 10.4 x K1 0.8 =
+  // 8.32 MPa: 2.09488.
+  const CheckPointCombinationDataClass* c1 = first->GetCombinationData(1);
+  EXPECT_NEAR(c1->combData.HoleShear, 0.6002798507, 1e-9);
+  EXPECT_NEAR(c1->combData.HoleVierendeel, 2.0948755439, 1e-8);
+  EXPECT_NEAR(Ratio(*f, 900, at_Shear, 1), 2.0948755439, 1e-8);
+  // Under the point-load heading the Vierendeel stress is 0.
+  const CheckPointCombinationDataClass* c2 = first->GetCombinationData(2);
+  EXPECT_EQ(first->holeData()->GetHoleStress(2)->stressData.VierendeelStress, 0);
+  EXPECT_EQ(c2->combData.HoleVierendeel, 0);
+  EXPECT_NEAR(Ratio(*f, 900, at_Shear, 2), 0.6002798507, 1e-9);
+  // The later points of the hole find the work done.
+  EXPECT_EQ(PointAt(*f, 1000)->GetCombinationData(1)->combData.HoleShear, 0);
+}
+
 TEST_F(ManufacturedDesignTest, InnerSupportBearingWithAndWithoutStiffeners) {
   // Three spans of 3000 under 5 kN/m: inner reactions 1.1 wL = 16.5 kN,
   // end reactions 0.4 wL = 6 kN.
@@ -241,11 +290,33 @@ TEST_F(ManufacturedDesignTest, ShearDeflectionIsZeroAtBothSupportsOfAFixedSpan) 
   EXPECT_NEAR(shearDef(2000), 1.0, 1e-6);
 }
 
-TEST_F(ManufacturedDesignTest, CrossLamPanelWithoutWorkedOutResultsIsMarkedNotChecked) {
-  auto f = Joist({0, 4000}, {mst_Pin, mst_Pin}, MCL);
-  Design(*f);
-  EXPECT_TRUE(f->data()->notFullyChecked.contains(QString::fromLatin1(kCrossLamResultsMissing)));
-  EXPECT_EQ(Ratio(*f, 2000, at_Moment), 0);
+TEST_F(ManufacturedDesignTest, WhatProductDataLeavesOpenIsMarkedOnTheAxis) {
+  // Panels and webbed beams take their capacities and stiffness from
+  // results worked out for the product; without them the member is never a
+  // plain pass. A hogging moment without a tabulated K12 is marked too.
+  const struct {
+    TimberType kind;
+    int spans;
+    double k12Case2;
+    const char* mark;
+  } rows[] = {
+      {MCL, 1, 0.5, kCrossLamResultsMissing},
+      {PWB, 1, 0.5, kWebbedBeamResultsMissing},
+      {MIB, 3, 0.0, kNegativeK12NotWorkedOut},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.mark);
+    ClearInputErrors();
+    std::vector<double> nodes;
+    for (int i = 0; i <= row.spans; ++i) nodes.push_back(3000.0 * i);
+    auto f = Joist(nodes, std::vector<MemberSupportTypeSet>(nodes.size(), mst_Pin), row.kind);
+    material->SetK12(2, row.k12Case2);
+    Design(*f);
+    ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+    EXPECT_TRUE(f->data()->notFullyChecked.contains(QString::fromLatin1(row.mark)));
+    // A panel without its capacities gets no ratio rather than a made-up one.
+    if (row.kind == MCL) EXPECT_EQ(Ratio(*f, 1500, at_Moment), 0);
+  }
 }
 
 TEST_F(ManufacturedDesignTest, CrossLamPanelChecksAgainstItsResultsAndCarriesItsDynamics) {
