@@ -9,6 +9,8 @@
 
 // The ratio written where a capacity is used up or cannot be worked out.
 inline constexpr double kManufacturedRatioExceeded = 999;
+// |demand / capacity|, or the exceeded ratio when there is no capacity.
+double ManufacturedCapacityRatio(double demand, double capacity);
 
 // The K12 case: 2 for two spans without a left cantilever, 1 below three
 // spans, else 2.

@@ -25,9 +25,8 @@ void DesignIBeamAtPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, const
                         VeskCompCheckPointClass*& reference, VeskCompCheckPointClass& point, int combination);
 void DesignWebbedBeamAtPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,
                              VeskCompCheckPointClass*& reference, VeskCompCheckPointClass& point, int combination);
-void DesignCrossLamTimberAtPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                                 const VeskSystemDataClass* settings, VeskCompCheckPointClass*& reference,
-                                 VeskCompCheckPointClass& point, int combination);
+void DesignCrossLamTimberAtPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,
+                                 VeskCompCheckPointClass*& reference, VeskCompCheckPointClass& point, int combination);
 
 // The deflection at a point of a manufactured span for a combination
 // against the absolute limit P (mm) and the span ratio Q, with the

@@ -28,7 +28,7 @@ const ManufacturedPropertiesRecord* CodeProperties(const VeskCompMemberClass& m,
 CheckPointCombinationDataClass* Combination(const VeskCompBasicCheckPointClass& p, int c);
 // kN: the nailed plywood's shear capacity at a point of a reinforced
 // cantilever for the combination's K1; 0 elsewhere.
-double PointReinforcementWebStiffness(VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                                      VeskCompCheckPointClass& point, int combination);
+double PointReinforcementWebStiffness(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCheckPointClass& point,
+                                      int combination);
 
 }  // namespace manufactured_design

@@ -31,7 +31,6 @@ namespace manufactured_member_design {
 
 using namespace manufactured_design;
 
-
 // The moment capacity of one piece that the cantilever deflection factor
 // divides by: a ZadUvova code's worked-out value, else the code's.
 double CantileverMomentCapacity(const VeskCompMemberClass& member, const TimberDataClass* t,
@@ -149,7 +148,6 @@ bool SpanEndsHeld(const VeskCompMemberClass& member, double end) {
 
 }  // namespace manufactured_member_design
 
-
 void DesignManufacturedPointDeflection(VeskCompMemberClass& member, LoadAxisTypeSet axis,
                                        const VeskSystemDataClass* settings, double P, double Q, int c,
                                        VeskCompCheckPointClass& point) {
@@ -169,8 +167,8 @@ void DesignManufacturedPointDeflection(VeskCompMemberClass& member, LoadAxisType
   ManufacturedDeflectionInput in;
   if (t && t->timberIBeam()) {
     const bool onCantilever = r.spanData.ReinForceCant && span && span->isCantilever();
-    point.checkData.ModifyDef = GetIBeamCantileverDeflectionFactor(
-        onCantilever, r.spanData.MNail, r.basicData.NumberOf, CantileverMomentCapacity(member, t, point, c));
+    point.checkData.ModifyDef = GetIBeamCantileverDeflectionFactor(onCantilever, r.spanData.MNail, r.basicData.NumberOf,
+                                                                   CantileverMomentCapacity(member, t, point, c));
   }
   in.modifyDef = point.checkData.ModifyDef;
   const VeskCompLoadCombinationFactorsClass* heading =
@@ -182,7 +180,8 @@ void DesignManufacturedPointDeflection(VeskCompMemberClass& member, LoadAxisType
   in.span = span ? span->spanLength() : 0;
   if (member.memberType() == mt_CompFrameAltGeo && !member.compData.CheckLocalDeflection)
     in.span = member.DesignLengthOnDistance(axis != lat_XAxis, point.distance());
-  const InternalActionsCombinationDataClass* first = def->numberOfCombinationData() >= 1 ? def->GetCombinationData(1) : nullptr;
+  const InternalActionsCombinationDataClass* first =
+      def->numberOfCombinationData() >= 1 ? def->GetCombinationData(1) : nullptr;
   in.combination1Total = first ? -first->combData.ResultValue : 0;
   const int cases = lc.numberOfLoadCases();
   std::vector<InternalActionsLoadCaseCombinationDataClass*> shares(static_cast<std::size_t>(cases), nullptr);
@@ -191,7 +190,8 @@ void DesignManufacturedPointDeflection(VeskCompMemberClass& member, LoadAxisType
     ManufacturedDeflectionCase k;
     if (lcd) {
       k.applied = lcd->applied();
-      shares[static_cast<std::size_t>(i - 1)] = c <= lcd->numberOfCombinationData() ? lcd->GetCombinationData(c) : nullptr;
+      shares[static_cast<std::size_t>(i - 1)] =
+          c <= lcd->numberOfCombinationData() ? lcd->GetCombinationData(c) : nullptr;
       if (const auto* s = shares[static_cast<std::size_t>(i - 1)]) k.shearDef = s->shearDef();
       if (const auto* s1 = lcd->numberOfCombinationData() >= 1 ? lcd->GetCombinationData(1) : nullptr)
         k.combination1Value = s1->resultValue();
@@ -311,9 +311,8 @@ void CalcManufacturedShearDeflections(VeskCompMemberClass& member, LoadAxisTypeS
   const int spans = static_cast<int>(lengths.size());
   const int combinations = lc.indexOfLastSetLoadCombination();
   std::vector<int> group;
-  double start = 0, end = 0;
+  double end = 0;  // of the span, from the member's start
   for (int i = 1; i <= spans; ++i) {
-    if (group.empty()) start = end;
     group.push_back(i);
     end += std::fabs(lengths[static_cast<std::size_t>(i - 1)]);
     if (i < spans && !SpanEndsHeld(member, end)) continue;

@@ -54,9 +54,7 @@ std::vector<double> SpanLengths(const VeskCompMemberClass& m) {
 }
 
 // h of the shear rule: the section's d, or its depth when it has none.
-double SectionDepth(const SpanMaterialDataClass& r) {
-  return r.spanData.d != 0 ? r.spanData.d : r.basicData.Depth;
-}
+double SectionDepth(const SpanMaterialDataClass& r) { return r.spanData.d != 0 ? r.spanData.d : r.basicData.Depth; }
 
 // The code's capacities for the member's design method.
 const ManufacturedPropertiesRecord* CodeProperties(const VeskCompMemberClass& m, const TimberDataClass* t) {
@@ -84,8 +82,15 @@ struct PointContext {
 PointContext MakeContext(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCheckPointClass& point, int c) {
   VeskCompCalculationDataClass& data = AxisData(member, axis);
   const MemberSpanTimberDataClass* t = SpanTimber(member, point.spanIndex());
-  PointContext x{member, axis, data, point, *point.spanMaterialData, t, t ? t->material() : nullptr,
-                 t ? dynamic_cast<const CommonManufacturedCodeClass*>(t->materialCode()) : nullptr, c};
+  PointContext x{member,
+                 axis,
+                 data,
+                 point,
+                 *point.spanMaterialData,
+                 t,
+                 t ? t->material() : nullptr,
+                 t ? dynamic_cast<const CommonManufacturedCodeClass*>(t->materialCode()) : nullptr,
+                 c};
   x.K1 = data.LCCollection()->GetK1Beam(c, member.desStr1());
   x.K = x.material && x.material->useK1() && t ? t->ManK1(member.useLS(), x.K1) : x.K1;
   x.N = GetCombinationAction(member, at_Axial, data, point, c);
@@ -99,12 +104,14 @@ CheckPointCombinationDataClass* Combination(const VeskCompBasicCheckPointClass& 
 }
 
 void SetRatio(VeskCompBasicCheckPointClass& p, ActionTypeSet type, int c, double ratio) {
-  if (InternalActionsCombinationDataClass* a = p.SetInternalAction(type)->GetCombinationData(c)) a->setCheckRatio(ratio);
+  if (InternalActionsCombinationDataClass* a = p.SetInternalAction(type)->GetCombinationData(c))
+    a->setCheckRatio(ratio);
 }
 
 double RatioOf(const VeskCompBasicCheckPointClass& p, ActionTypeSet type, int c) {
   const InternalActionsClass* a = p.GetIntAct(type);
-  const InternalActionsCombinationDataClass* ac = a && c <= a->numberOfCombinationData() ? a->GetCombinationData(c) : nullptr;
+  const InternalActionsCombinationDataClass* ac =
+      a && c <= a->numberOfCombinationData() ? a->GetCombinationData(c) : nullptr;
   return ac ? ac->checkRatio() : 0;
 }
 
@@ -351,15 +358,14 @@ void PrepareActions(VeskCompCheckPointClass& point, bool axial) {
   for (ActionTypeSet t : {at_Shear, at_Moment, at_Deflect}) point.SetInternalAction(t);
 }
 
-double PointReinforcementWebStiffness(VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                                      VeskCompCheckPointClass& point, int c) {
+double PointReinforcementWebStiffness(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCheckPointClass& point,
+                                      int c) {
   if (!point.spanMaterialData) return 0;
   const PointContext x = MakeContext(member, axis, point, c);
   return ReinforcementWebStiffness(x);
 }
 
 }  // namespace manufactured_design
-
 
 void PrepareIBeamHoles(VeskCompMemberClass& member, VeskCompCalculationDataClass& data, int span) {
   using namespace manufactured_design;
@@ -375,8 +381,7 @@ void PrepareIBeamHoles(VeskCompMemberClass& member, VeskCompCalculationDataClass
     if (!left || !right) continue;
     for (int i = 1; i <= data.numberOfCheckPoints(); ++i) {
       VeskCompCheckPointClass* p = data.GetCheckPoint(i);
-      if (p->spanIndex() != span || p->distance() < left->distance() - 1e-6 ||
-          p->distance() > right->distance() + 1e-6)
+      if (p->spanIndex() != span || p->distance() < left->distance() - 1e-6 || p->distance() > right->distance() + 1e-6)
         continue;
       HoleDataClass* d = p->CreateHoleData();
       p->pointData.HasHole = true;
@@ -477,9 +482,7 @@ void DesignWebbedBeamAtPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, 
   const double chiBending = x.timber ? x.timber->ManChiBending(application) : 0;
   if (ShearRulePasses(x, SectionDepth(x.r)) && x.V != 0) {
     const double capacity = (x.timber ? x.timber->ManShearMax(n) : 0) * x.K + webStiffness;
-    const double denominator = chiShear * capacity;
-    SetRatio(point, at_Shear, c,
-             std::fabs(denominator) > 1e-12 ? std::fabs(x.V / denominator) : kManufacturedRatioExceeded);
+    SetRatio(point, at_Shear, c, ManufacturedCapacityRatio(x.V, chiShear * capacity));
   }
   const auto* webbed = dynamic_cast<const TimberWebbedBeamCodeClass*>(x.code);
   // The shear stiffness, and a calculated code's capacity, come from the
@@ -495,9 +498,9 @@ void DesignWebbedBeamAtPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, 
           member.markDesignMethod() == dmt_LimitState ? webbed->limitStateResults() : webbed->workingStressResults();
       capacity = results ? results->resultsData.MomentMax : 0;
     }
-    const double denominator = pc->combData.K12Bend * chiBending * (ReinforcementCapacity(x) + n * capacity) * x.K1;
     SetRatio(point, at_Moment, c,
-             std::fabs(denominator) > 1e-12 ? std::fabs(x.M) / std::fabs(denominator) : kManufacturedRatioExceeded);
+             ManufacturedCapacityRatio(
+                 x.M, pc->combData.K12Bend * chiBending * (ReinforcementCapacity(x) + n * capacity) * x.K1));
   }
   if (Halted()) return;
   CheckWebHole(x, webStiffness, at_Combined);

@@ -33,8 +33,8 @@ struct JoistCapacities {
   double momentMax = 20, shearMax = 20, endReactMax = 10, interNoStiff = 20, interStiff = 30;
 };
 
-constexpr double kJoistK1 = 0.8;      // the load-duration factor of every combination
-constexpr double kJoistGA = 1e7;      // N
+constexpr double kJoistK1 = 0.8;  // the load-duration factor of every combination
+constexpr double kJoistGA = 1e7;  // N
 
 class ManufacturedDesignTest : public AxisTest {
  protected:
@@ -142,7 +142,8 @@ TEST_F(ManufacturedDesignTest, SimpleJoistIsFullyCheckedForMomentShearAndDeflect
   EXPECT_NEAR(comb->GetCriticalValues(at_Moment)->checkRatio(), 0.78125, 1e-9);
   EXPECT_NEAR(comb->maxCriticalValues()->criticalData.MaxDeflection, 53.0 / 3, 1e-6);
   // Every check of the route ran.
-  EXPECT_TRUE(f->data()->notFullyChecked.isEmpty()) << f->data()->notFullyChecked.join(QStringLiteral("; ")).toStdString();
+  EXPECT_TRUE(f->data()->notFullyChecked.isEmpty())
+      << f->data()->notFullyChecked.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST_F(ManufacturedDesignTest, StabilityCaseFollowsTheSpanCount) {
