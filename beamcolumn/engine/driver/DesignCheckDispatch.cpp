@@ -20,7 +20,8 @@ constexpr DesignCheckEntry kDesignCheckEntries[] = {
     {DesignCheckRoute::CrossLamTimber, "DesignCrossLamTimberAtPoint", true, true, false, ""},
     {DesignCheckRoute::WebbedBeam, "DesignWebbedBeamAtPoint", true, true, false, ""},
     {DesignCheckRoute::IBeam, "DesignIBeamAtPoint", true, true, false, ""},
-    {DesignCheckRoute::SawnTimber, "DesignTimberCheckPoint", false, false, true, "Timber checks not run"},
+    // What the timber route leaves out it marks at the point that has it.
+    {DesignCheckRoute::SawnTimber, "DesignTimberCheckPoint", true, true, true, ""},
 };
 
 }  // namespace design_check_dispatch

@@ -11,6 +11,7 @@ class VeskCompMemberClass;
 class VeskCompCalculationDataClass;
 class VeskCompCheckPointClass;
 class VeskSystemDataClass;
+class CalcReactionClass;
 
 // The web-hole section at every check point of the span inside a hole of
 // the member that applies.
@@ -51,9 +52,13 @@ double ManufacturedShearStiffness(const VeskCompMemberClass& member, const VeskC
 // check points of the manufactured spans, span group by span group.
 void CalcManufacturedShearDeflections(VeskCompMemberClass& member, LoadAxisTypeSet axis);
 
-// The bearing checks of the member's supports on I-joist and webbed-beam
-// spans for every applied combination; false when the axis has none.
-bool DesignManufacturedBearings(VeskCompMemberClass& member, LoadAxisTypeSet axis);
+// The bearing check of a support reaction on an I-joist (or webbed-beam)
+// span for a combination, from the check point beside it; a rigid point
+// without a reaction has nothing to bear.
+void DesignIBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination,
+                        CalcReactionClass* reaction, VeskCompCheckPointClass& point);
+void DesignWebbedBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination,
+                             CalcReactionClass* reaction, VeskCompCheckPointClass& point);
 
 // The floor-dynamics ratios the panel results carry, per span and
 // combination 2 onwards.

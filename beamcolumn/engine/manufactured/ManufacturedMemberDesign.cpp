@@ -56,23 +56,7 @@ int ReactionNumberAt(const VeskCompCalculationDataClass& data, double distance) 
   return 0;
 }
 
-// The nearest design check point strictly before (or after) a distance.
-VeskCompCheckPointClass* PointBeside(const VeskCompCalculationDataClass& data, double distance, bool left) {
-  VeskCompCheckPointClass* best = nullptr;
-  for (int i = 1; i <= data.numberOfCheckPoints(); ++i) {
-    VeskCompCheckPointClass* p = data.GetCheckPoint(i);
-    const double d = p->distance();
-    if (left ? !(d < distance - 1e-9) : !(d > distance + 1e-9)) continue;
-    if (!best || (left ? d >= best->distance() : d < best->distance())) best = p;
-  }
-  return best;
-}
-
 bool IsWebbedBeam(const SpanMaterialDataClass& r) { return r.spanData.TypeOfTimber == PWB; }
-bool IsIBeamKind(const SpanMaterialDataClass& r) {
-  const TimberType k = r.spanData.TypeOfTimber;
-  return k == MIB || k == MIBCST || k == MTB;
-}
 
 // The bearing check of one support reaction of an I-joist or webbed-beam
 // span for a combination, written into the reaction's records.
@@ -356,43 +340,21 @@ void CalcManufacturedShearDeflections(VeskCompMemberClass& member, LoadAxisTypeS
   }
 }
 
-bool DesignManufacturedBearings(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+void DesignIBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, CalcReactionClass* reaction,
+                        VeskCompCheckPointClass& point) {
   using namespace manufactured_design;
   using namespace manufactured_member_design;
-  VeskCompCalculationDataClass& data = AxisData(member, axis);
-  const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
-  bool otherRoutes = false;
-  for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
-    if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
-    for (int i = 1; i <= member.numberOfMemberRigidData(); ++i) {
-      const VeskCompMemberRigidDataClass* rigid = member.GetMemberRigidData(i);
-      const VeskCompMemberBearingClass* up = rigid ? rigid->bearingUp() : nullptr;
-      const VeskCompMemberBearingClass* down = rigid ? rigid->bearingDown() : nullptr;
-      if (!(up && up->toApply()) && !(down && down->toApply())) continue;
-      const double d = rigid->distance();
-      const CalcMemberRigidDataClass* result = data.FindMemberRigidDataAtDistance(d);
-      const CombCalcMemberRigidDataClass* rc = result ? result->GetCombData(c) : nullptr;
-      const VeskCompMemberBearingClass* bearing = rc && rc->upApplied() ? up : down;
-      const MemberRigidDataTypeSet type = rigid->rigidDataType();
-      const bool hasReaction = type == mrd_Support || type == mrd_Spring || type == mrd_Xroller;
-      const int reaction = hasReaction ? ReactionNumberAt(data, d) : 0;
-      for (bool left : {true, false}) {
-        VeskCompCheckPointClass* p = PointBeside(data, d, left);
-        if (!p || !p->spanMaterialData) continue;
-        const HAlignementTypeSet align = bearing ? bearing->HAlignement() : ha_Center;
-        if ((align == ha_Left && left) || (align == ha_Right && !left)) continue;
-        const SpanMaterialDataClass& r = *p->spanMaterialData;
-        if (r.basicData.MaterialType != smt_Timber || (!IsWebbedBeam(r) && !IsIBeamKind(r))) {
-          otherRoutes = true;
-          continue;
-        }
-        // A rigid point without a reaction has nothing to bear.
-        if (reaction > 0) DesignBearing(member, axis, c, reaction, *p);
-        if (Halted()) return otherRoutes;
-      }
-    }
-  }
-  return otherRoutes;
+  if (!reaction) return;
+  const VeskCompCalculationDataClass& data = AxisData(member, axis);
+  const int number = ReactionNumberAt(data, reaction->distance());
+  if (number > 0) DesignBearing(member, axis, c, number, point);
+}
+
+void DesignWebbedBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, CalcReactionClass* reaction,
+                             VeskCompCheckPointClass& point) {
+  // The same check; the webbed beam keeps its bearing length where the
+  // linear rule has nothing to divide by.
+  DesignIBeamBearing(member, axis, c, reaction, point);
 }
 
 void DesignCrossLamTimberDynamics(VeskCompMemberClass& member, LoadAxisTypeSet axis) {

@@ -38,9 +38,10 @@ TEST(DesignCheckDispatchTest, EveryRouteSaysWhatItLeavesOut) {
   for (int i = 0; i <= int(DesignCheckRoute::SawnTimber); ++i) {
     const DesignCheckEntry& e = DesignCheckTable(DesignCheckRoute(i));
     EXPECT_EQ(e.route, DesignCheckRoute(i));
-    // The manufactured routes run all their checks and mark at run time
-    // what missing product data leaves open; no other route is complete.
-    if (manufactured(e.route)) {
+    // The manufactured and timber routes run all their checks and mark at
+    // run time what they leave open; no other route is complete yet, so
+    // none of those can pass a member plainly.
+    if (manufactured(e.route) || e.route == DesignCheckRoute::SawnTimber) {
       EXPECT_STREQ(e.notChecked, "") << i;
       EXPECT_TRUE(e.strength && e.deflection) << i;
     } else {
@@ -48,6 +49,8 @@ TEST(DesignCheckDispatchTest, EveryRouteSaysWhatItLeavesOut) {
     }
   }
   EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::Concrete).strength);
-  EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::SawnTimber).loadSharing);
+  const DesignCheckEntry& timber = DesignCheckTable(DesignCheckRoute::SawnTimber);
+  EXPECT_TRUE(timber.strength && timber.deflection && timber.loadSharing);
+  EXPECT_STREQ(timber.notChecked, "");
   EXPECT_FALSE(DesignCheckTable(DesignCheckRoute::SteelLimitState).strength);
 }
