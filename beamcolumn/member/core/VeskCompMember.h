@@ -38,6 +38,7 @@ class VeskCompMemberLoadCollectionClass;
 class VeskCompMemberNotchClass;
 class VeskCompMemberRestraintClass;
 class VeskCompMemberSingleLoadCollectionClass;
+class VeskCompMemberSingleLoadClass;
 class VeskCompMemberUDLoadClass;
 class VeskCompNaturalFrequencyFactorsClass;
 class VeskCompTimberProfileClass;
@@ -348,6 +349,12 @@ class VeskCompMemberClass : public VeskMemberClass,
   virtual bool GetfindCritical() const;
   virtual int GetloopStart() const;
   virtual int GetloopEnd() const;
+  // ---- what the calculation driver asks of a design case ----
+  // The X single load the current design case applies: the
+  // CurrentCriticalCase-th one to apply; none when there are fewer.
+  VeskCompMemberSingleLoadClass* currentSingleMemberLoad() const;
+  // Every span of the current axis takes loads about Y; true without spans.
+  bool canApplyLateralLoad() const;
   double GetRestraintDistance(const QString& text) const;
   double GetWebbedBeamBlockingSpacing(const QString& text) const override;
   QString GetWebbedBeamBlockingPositions(const QString& text) const;
