@@ -19,9 +19,9 @@ void UpdateCriticalValues(VeskCompCalculationDataClass& data, int c, const VeskC
                           const std::vector<double>& factors, double allowable) {
   if (c < 1 || c > data.numberOfCombinationData()) return;
   CalculationCombinationDataClass* comb = data.GetCombinationData(c);
-  int index = 0;
-  for (int i = 1; i <= data.numberOfCheckPoints(); ++i)
-    if (data.GetCheckPoint(i) == &point) index = i;
+  // Where the result views find the point again: its span and distance.
+  const int span = point.spanIndex();
+  const double location = point.pointData.IsSpecial ? point.distanceOrg() : point.distance();
   for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
     CriticalValuesClass* critical = comb->GetCriticalValues(type);
     const InternalActionsClass* a = point.GetIntAct(type);
@@ -36,8 +36,8 @@ void UpdateCriticalValues(VeskCompCalculationDataClass& data, int c, const VeskC
       v.CombNumber = c;
       v.CheckRatio = ratio;
       v.DesignValue = value;
-      v.Location = point.distance();
-      v.LocIndex = index;
+      v.Location = location;
+      v.LocIndex = span;
     }
     // The combination's governing check, which a stud group's search for its
     // critical case reads; a deflection governs only when it fails.
@@ -47,8 +47,8 @@ void UpdateCriticalValues(VeskCompCalculationDataClass& data, int c, const VeskC
       m.CombNumber = c;
       m.CheckRatio = ratio;
       m.DesignValue = value;
-      m.Location = point.distance();
-      m.LocIndex = index;
+      m.Location = location;
+      m.LocIndex = span;
       comb->setActionType(type);
     }
   }

@@ -4,12 +4,14 @@
 // types them. The design case's span records take the span's section the
 // way the material hands it to the engine, when the case's own set-up has
 // left them without stiffness.
+#include <cmath>
 #include <memory>
 
 #include "../../member/core/MemberCoreTestSupport.h"
 #include "AxisMember.h"
 #include "CompMemberEngine.h"
 #include "MemberCopeTaperData.h"
+#include "LongitudinalBarGroup.h"
 #include "MemberRestraintData.h"
 #include "MemberSpanConcreteData.h"
 #include "SpanMaterialData.h"
@@ -17,6 +19,8 @@
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMaterialData.h"
+#include "SteelMaterialGrade.h"
+#include "VeskCompReinforcement.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
@@ -46,6 +50,12 @@ inline std::string CodesAndMessages() {
       .toStdString();
 }
 
+// A job whose members fail a check above a ratio of 1.
+class CalculationJobClass : public beamcolumn_test::TestCompJobClass {
+ public:
+  double allowableStress() const override { return 1.0; }
+};
+
 class CalculationTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { beamcolumn_test::RegisterAll(); }
@@ -56,13 +66,12 @@ class CalculationTest : public ::testing::Test {
   void TearDown() override { ClearInputErrors(); }
 
   // Pinned spans from the text, a 600 deep by 300 wide N32 section on
-  // every span, allowable ratio 1.
+  // every span.
   void Build(const QString& spans = QStringLiteral("3000 4000")) {
     ConcreteMaterialClass* c = job.AddConcrete(QStringLiteral("Precast"), ct_MSF, QStringLiteral("600x300"), 600,
                                                300, QStringLiteral("N32"), 32);
     c->GetSize(1)->RecalculateProperties();
     member = member_core_test::MemberFromSpanText(&job, spans);
-    member->memberData.AllowableStress = 1.0;
     member->restraintData()->setIsDefined(true);
     member->materialData()->setSpanMaterialType(smt_Concrete);
     MemberSpanConcreteDataClass* data = member->materialData()->concreteData();
@@ -78,6 +87,30 @@ class CalculationTest : public ::testing::Test {
       s->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
       s->FixUp();
     }
+  }
+  // 4N20 bars (AS/NZS 4671: 314.16 mm2 each, fsy 500 MPa) 60 from the
+  // bottom and 60 from the top face over the whole member: d = 540 either
+  // way, Ast = 1256.6 mm2.
+  void Reinforce() {
+    SteelMaterialClass* bars = job.AddSteel(QStringLiteral("Bars"), RB, QStringLiteral("N20"), QStringLiteral("500"));
+    bars->GetSize(1)->setDepth(20);
+    bars->GetSize(1)->setCsa(M_PI * 20 * 20 / 4);
+    bars->GetSize(1)->GetGrade(1)->setGradeValues(500);
+    VeskCompReinforcementClass* r = member->materialData()->concreteData()->reinforcement();
+    LongitudinalBarGroupClass* g = r->CreateAndAddBarGroup();
+    g->setShapeType(bgt_Line);
+    VeskCompReinforcementDataClass* face = g->GetSubgroup(bsgt_User);
+    for (int y : {60, 540})
+      for (int x : {50, 117, 183, 250}) {
+        LongitudinalBarClass* bar = face->CreateAndAddLongitudinalBar();
+        bar->setName(face->GetNextLongitudinalBarName(QStringLiteral("Bar")));
+        bar->setReferencePoint({x, y});
+        bar->reinforcementMaterialData.MaterialName.Assign(QStringLiteral("Bars"));
+        bar->reinforcementMaterialData.MaterialSizeName.Assign(QStringLiteral("N20"));
+        bar->reinforcementMaterialData.MaterialGradeName.Assign(QStringLiteral("500"));
+        bar->FixUp();
+      }
+    r->UpdateBarList();
   }
   VeskCompMemberLoadClass* AddLoad(const char* loadCase, const char* type, const char* magnitude,
                                    const char* location = "") {
@@ -104,7 +137,7 @@ class CalculationTest : public ::testing::Test {
     return out;
   }
 
-  beamcolumn_test::TestCompJobClass job;
+  CalculationJobClass job;
   std::unique_ptr<VeskCompMemberClass> member;
   VeskCompMemberEngineClass engine{&SpanRecordsFromMaterial};
   member_core_test::EngineScope scope{&engine};

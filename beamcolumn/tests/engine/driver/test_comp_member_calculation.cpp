@@ -55,6 +55,35 @@ TEST_F(CalculationTest, TwoSpanConcreteBeamCalculatesToTheTextbookReactions) {
   EXPECT_DOUBLE_EQ(factor->factorsData.CheckRatio, 999);
 }
 
+// Reinforced top and bottom, 4N20 (1256.6 mm2) 60 from each face, N32,
+// 300 wide: AS 3600-2001 8.1.2.2 with gamma 0.821 (the span data's) and
+// strain compatibility, the bars on the compression side taking part:
+// 0.85 x 32 x 300 x 0.821 dn + 1256.6 x 600 (dn - 60) / dn = 1256.6 x 500
+// gives dn = 73.33 mm, sigma_sc = 109.1 MPa; Cc = 491.26 kN at gamma dn / 2
+// = 30.10 mm, Cs = 137.06 kN at 60 mm; Mu = 491.26 x 0.5099 + 137.06 x
+// 0.480 = 316.28 kNm, phi Mu = 0.8 Mu = 253.03 kNm, sagging and hogging
+// alike. w = 10 kN/m at 1.35 G: M* over B = 1.35 x 16.25 = 21.94 kNm,
+// ratio 21.94 / 253.03 = 0.0867: a pass, the checks the concrete route
+// leaves out flagged.
+constexpr double kPhiMu = 253.03;
+
+TEST_F(CalculationTest, AReinforcedBeamPassesOnItsHoggingMoment) {
+  Build();
+  Reinforce();
+  AddLoad("A", "U", "10");
+  Calculate();
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
+  EXPECT_NEAR(member->compData.Maxf_F, 1.35 * 16.25 / kPhiMu, 2e-4);
+  EXPECT_EQ(member->compData.Maxf_FFrom.ToString(), QStringLiteral("Moment, DL"));
+  EXPECT_FALSE(MemberFullyChecked(*member));
+  // The governing point is beside the inner support.
+  double distance = 0;
+  ASSERT_TRUE(CompMemberEngine()->FindCriticalCheckPoint(*member, at_Moment, 1, distance));
+  EXPECT_NEAR(distance, 3000, 0.01);
+  EXPECT_NEAR(Reactions(1)[1], kRB, 1e-6);
+}
+
 }  // namespace
 
 namespace {
@@ -68,11 +97,13 @@ const std::vector<double> kPointReactions{2.5 - kPointMB / 3, 5 - (2.5 - kPointM
 
 class StudGroupTest : public CalculationTest {
  protected:
-  // Dead 10 kN/m and three single loads of 5, 10 and 15 kN at 1500.
-  void BuildStuds() {
+  // Dead 10 kN/m and three single loads at 1500 (5, 10 and 15 kN unless
+  // given).
+  void BuildStuds(const char* magnitudes = "{5}{10}{15}", bool reinforced = false) {
     Build();
+    if (reinforced) Reinforce();
     AddLoad("A", "U", "10");
-    AddLoad("M", "P", "{5}{10}{15}", "1500");
+    AddLoad("M", "P", magnitudes, "1500");
     member->UpdateMultipleLoadData();
     ASSERT_EQ(member->memberSingleLoadsX()->numberOfMemberLoads(), 3);
     ASSERT_TRUE(member->designGroupOfStuds());
@@ -101,6 +132,27 @@ TEST_F(StudGroupTest, EveryCaseRunsThenTheCriticalOneIsCalculatedAgain) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(r[i], kPointReactions[i], 1e-6) << i;
   // A stud group is never calculated about Y.
   EXPECT_EQ(member->calculationDataY()->numberOfCheckPoints(), 0);
+}
+
+// Each single load P at 1500 with the dead load, all at 1.35 G: under
+// the load M = 1.35 (3.125 + 0.41964 x 1.5 P) (dead: R_A 1.5 - 10 x
+// 1.5^2 / 2 = 3.125 kNm; R_A = 0.41964 P from the three-moment case
+// above), over B 1.35 (16.25 + 0.24107 P). P = 50: 46.71 and 38.21 kNm,
+// ratio 46.71 / 253.03 = 0.1846; P = 200: 174.17 kNm, 0.6884; P = 100:
+// 89.20 kNm, 0.3525. Case 2 governs and is calculated again.
+TEST_F(StudGroupTest, TheCaseWithTheLargestRatioIsCalculatedAgain) {
+  BuildStuds("{50}{200}{100}", true);
+  Calculate();
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
+  ASSERT_EQ(member->numberOfCriticalStressFactors(), 3);
+  const double expected[] = {0.1846, 0.6884, 0.3525};
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_NEAR(CriticalStressFactor(*member, k)->factorsData.CheckRatio, expected[k - 1], 1e-3) << k;
+  EXPECT_EQ(member->compData.CriticalCase, 2);
+  EXPECT_EQ(member->compData.CurrentCriticalCase, 2);
+  EXPECT_NEAR(SingleLoadMagnitude(), 200, 1e-6);
+  EXPECT_NEAR(member->compData.Maxf_F, 0.6884, 1e-3);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
 }
 
 TEST_F(StudGroupTest, WithoutAFullCalculationTheLastCaseStands) {
