@@ -10,27 +10,17 @@
 #include <memory>
 #include <vector>
 
-#include "AxisMember.h"
+#include "../beamcolumn/tests/engine/driver/ConcreteBeamBuild.h"
 #include "CompMemberCalculation.h"
 #include "ConcreteMaterial.h"
-#include "LongitudinalBarGroup.h"
 #include "MedianReporter.h"
-#include "MemberCopeTaperData.h"
-#include "MemberRestraintData.h"
-#include "MemberSpanConcreteData.h"
 #include "PairedRounds.h"
-#include "SpanMaterialData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 #include "VeskBaseModel.h"
 #include "VeskBeamColumnRegistration.h"
-#include "VeskCompCalculationData.h"
-#include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
-#include "VeskCompMemberLoadCollection.h"
-#include "VeskCompReinforcement.h"
-#include "VeskCompSupportMaterial.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputCheck.h"
 #include "VeskJobModelServices.h"
@@ -95,62 +85,16 @@ class BenchJobClass : public VeskBaseModelClass, public IVeskJobModelServices, p
   mutable Steel p_Steel{*this};
 };
 
-// The design case's span records from the section while the case's own
-// set-up leaves them without stiffness (as the end-to-end tests do).
-void BenchSpanRecords(VeskCompMemberClass& m, LoadAxisTypeSet axis, const VeskSystemDataClass* s) {
-  SetMemberCopeTaperData(m, axis, s);
-  VeskCompCalculationDataClass* data = AxisCalculationData(m, axis);
-  for (int j = 1; j <= AxisSpanCount(m, axis); ++j) {
-    SpanMaterialDataClass* r = SpanRecord(*data, j);
-    const VeskCompMaterialDataClass* material = AxisSpan(m, axis, j)->materialData();
-    if (!r || r->basicData.YMod > 1e-6 || !material || !material->concreteData()) continue;
-    r->basicData.NumberOf = 1;
-    r->basicData.SpanLength = AxisSpan(m, axis, j)->spanLength();
-    material->concreteData()->UpdateSpanDataProperties(axis == lat_XAxis ? 0 : 1, *r, m.useLS());
-  }
-}
-
 // Dead 10 kN/m and live loads of combinations 2 .. combinations, in turn
 // distributed and at points along both spans.
 std::unique_ptr<VeskCompMemberClass> MakeMember(BenchJobClass& job, int combinations) {
-  auto m = VeskCompMemberClass::CreateMember(&job);
-  m->compData.BM_lengthXAxis = QStringLiteral("4000 4000");
-  m->RecalculateSpans(lat_XAxis);
-  m->restraintData()->setIsDefined(true);
-  m->materialData()->setSpanMaterialType(smt_Concrete);
-  MemberSpanConcreteDataClass* c = m->materialData()->concreteData();
-  c->concreteData.ConcreteMaterialName.Assign(QStringLiteral("Precast"));
-  c->concreteData.ConcreteMaterialSizeName.Assign(QStringLiteral("600x300"));
-  c->concreteData.ConcreteMaterialGradeName.Assign(QStringLiteral("N32"));
-  c->FixUp();
-  LongitudinalBarGroupClass* g = c->reinforcement()->CreateAndAddBarGroup();
-  g->setShapeType(bgt_Line);
-  VeskCompReinforcementDataClass* face = g->GetSubgroup(bsgt_User);
-  for (int y : {60, 540})
-    for (int x : {50, 117, 183, 250}) {
-      LongitudinalBarClass* bar = face->CreateAndAddLongitudinalBar();
-      bar->setName(face->GetNextLongitudinalBarName(QStringLiteral("Bar")));
-      bar->setReferencePoint({x, y});
-      bar->reinforcementMaterialData.MaterialName.Assign(QStringLiteral("Bars"));
-      bar->reinforcementMaterialData.MaterialSizeName.Assign(QStringLiteral("N20"));
-      bar->reinforcementMaterialData.MaterialGradeName.Assign(QStringLiteral("500"));
-      bar->FixUp();
-    }
-  c->reinforcement()->UpdateBarList();
-  for (int i = 1; i <= AxisSupportCount(*m, lat_XAxis); ++i) {
-    VeskCompSupportMaterialClass* s = AxisSupport(*m, lat_XAxis, i)->materialData();
-    s->supportData.MaterialType = smt_Concrete;
-  }
-  const auto add = [&](const QString& loadCase, const char* type, const QString& magnitude, const QString& at) {
-    VeskCompMemberLoadClass* l = m->memberLoadsX()->CreateAndAddMemberLoad();
-    l->setLoadCase(loadCase);
-    l->setLoadType(QString::fromLatin1(type));
-    l->setMagnitude(magnitude);
-    l->setLocation(at);
-  };
-  add(QStringLiteral("A"), "U", QStringLiteral("10"), QString());
+  using namespace concrete_beam_build;
+  auto m = MakeConcreteBeam(&job, QStringLiteral("4000 4000"));
+  ReinforceConcreteBeam(*m);
+  AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("10"));
   for (int k = 2; k <= combinations; ++k)
-    add(QString::number(k), k % 2 ? "P" : "U", QString::number(5 + k), k % 2 ? QString::number(500 * k) : QString());
+    AddMemberLoad(*m, QString::number(k), k % 2 ? QStringLiteral("P") : QStringLiteral("U"), QString::number(5 + k),
+                  k % 2 ? QString::number(500 * k) : QString());
   return m;
 }
 
@@ -178,7 +122,7 @@ std::unique_ptr<int> CalculateAll(BenchSet& set) {
   for (auto& m : set.members) {
     ClearInputErrors();
     m->compData.CalculateCriticalCase = false;
-    CalculateCompMember(true, *m, &set.settings, nullptr, &BenchSpanRecords);
+    CalculateCompMember(true, *m, &set.settings, nullptr);
     if (InputErrorCodes.Contains(icc_CalculationHalted)) ++*halts;
   }
   return halts;

@@ -31,12 +31,11 @@ int LastAppliedDesignCombination(const VeskCompMemberClass& m) {
   return n;
 }
 
-void PrepareDesignCaseAxis(VeskCompMemberClass& m, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,
-                 CaseSpanSetUp spanSetUp) {
+void PrepareDesignCaseAxis(VeskCompMemberClass& m, LoadAxisTypeSet axis, const VeskSystemDataClass* settings) {
   m.setCurrentAxis(axis);
   UpdateMemberDesignVariables(m, axis);
   PrepareCalcLoadCases(axis, m);
-  (spanSetUp ? spanSetUp : &SetMemberCopeTaperData)(m, axis, settings);
+  SetMemberCopeTaperData(m, axis, settings);
 }
 
 // Reactions and rigid points always; the solution only when the axis runs.
@@ -54,7 +53,7 @@ void SolveDesignCaseAxis(VeskCompMemberClass& m, LoadAxisTypeSet axis, bool run,
 using namespace comp_member_analysis;
 
 void AnalyseCompMember(VeskCompMemberClass& member, const VeskSystemDataClass* settings, VeskProgressClass* progress,
-                       bool& runX, bool& runY, CaseSpanSetUp spanSetUp) {
+                       bool& runX, bool& runY) {
   BuildMemberLoadCases(member);
   if (DesignCaseHalted()) return;
   bool prepared = false;
@@ -65,8 +64,8 @@ void AnalyseCompMember(VeskCompMemberClass& member, const VeskSystemDataClass* s
     member.calculationDataX()->UpdateCombinationDataList(n);
     member.calculationDataY()->UpdateCombinationDataList(n);
     if (runX || runY) {
-      if (runX) PrepareDesignCaseAxis(member, lat_XAxis, settings, spanSetUp);
-      if (runY) PrepareDesignCaseAxis(member, lat_YAxis, settings, spanSetUp);
+      if (runX) PrepareDesignCaseAxis(member, lat_XAxis, settings);
+      if (runY) PrepareDesignCaseAxis(member, lat_YAxis, settings);
       member.setCurrentAxis(lat_XAxis);
       prepared = !DesignCaseHalted();
     }

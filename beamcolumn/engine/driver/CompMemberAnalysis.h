@@ -17,12 +17,9 @@ class VeskCompMemberClass;
 class VeskProgressClass;
 class VeskSystemDataClass;
 
-// The span, notch, cope and facia set-up of a design case on one axis.
-using CaseSpanSetUp = void (*)(VeskCompMemberClass&, LoadAxisTypeSet, const VeskSystemDataClass*);
-
 // The flags come back cleared for an axis with no applied combination.
 void AnalyseCompMember(VeskCompMemberClass& member, const VeskSystemDataClass* settings, VeskProgressClass* progress,
-                       bool& runX, bool& runY, CaseSpanSetUp spanSetUp = nullptr);
+                       bool& runX, bool& runY);
 
 // The axis's calculation load cases from its calculation input, then the
 // G42, G43 and G45 entries of its load reduction.

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "AxisMember.h"  // AxisCalculationData, ItemWithin
+#include "AxisMember.h"  // ItemWithin
+#include "CompMemberAnalysis.h"
 #include "CompMemberDesign.h"
 #include "CompResultSummary.h"
 #include "CriticalFactors.h"
@@ -84,7 +85,7 @@ int ChooseCriticalCase(const VeskCompMemberClass& member) {
 }
 
 void CalculateCompMember(bool fullCalculation, VeskCompMemberClass& member, const VeskSystemDataClass* systemData,
-                         VeskProgressClass* progress, CaseSpanSetUp spanSetUp) {
+                         VeskProgressClass* progress) {
   if (member.GetNumberOfMemberXYSpans(true) == 0) RegisterInputError(icc_NoSpansFirstAxis, QString());
   if (!member.applySameSpan() && member.GetNumberOfMemberXYSpans(false) == 0)
     RegisterInputError(icc_NoSpansSecondAxis, QString());
@@ -107,7 +108,7 @@ void CalculateCompMember(bool fullCalculation, VeskCompMemberClass& member, cons
     bool runY = member.canApplyLateralLoad() && !studs;
     member.compData.CurrentCriticalCase = k;
     member.compData.CalculateCriticalCase = true;
-    AnalyseCompMember(member, systemData, progress, runX, runY, spanSetUp);
+    AnalyseCompMember(member, systemData, progress, runX, runY);
     if (!DriverCaseHalted()) {
       if (member.compData.AnalyseLoadsOnly) {
         UpdateCompResultSummary(member, systemData, limits);
@@ -132,7 +133,7 @@ void CalculateCompMember(bool fullCalculation, VeskCompMemberClass& member, cons
     }
     // Sees CalculateCriticalCase set: the chosen case alone, no envelope.
     member.compData.CalculateCriticalCase = true;
-    CalculateCompMember(fullCalculation, member, systemData, progress, spanSetUp);
+    CalculateCompMember(fullCalculation, member, systemData, progress);
   }
   if (DriverCaseHalted()) {
     member.setCalculationStatus(cst_CalculationHeld);

@@ -5,16 +5,13 @@
 // a stud group widened, and the stud group calculated once more on its
 // critical case. Problems reach the caller as input-check codes; a halt
 // leaves the member held and marked to calculate.
-#include "CompMemberAnalysis.h"  // CaseSpanSetUp
-
 class CriticalFactorsClass;
 class VeskCompMemberClass;
 class VeskProgressClass;
 class VeskSystemDataClass;
 
-// spanSetUp: the design case's span set-up; the engine's own when none.
 void CalculateCompMember(bool fullCalculation, VeskCompMemberClass& member, const VeskSystemDataClass* systemData,
-                         VeskProgressClass* progress, CaseSpanSetUp spanSetUp = nullptr);
+                         VeskProgressClass* progress);
 
 // Entry k (1-based) of the member's critical stress factors, made when
 // missing; none for k below 1.

@@ -5,6 +5,7 @@
 #include "AxisCheckPoints.h"
 #include "AxisCombinationActions.h"
 #include "AxisLoadUnits.h"
+#include "CompMemberAnalysis.h"
 #include "CompMemberCalculation.h"
 #include "DrawingResults.h"
 #include "MemberCopeTaperData.h"
@@ -47,7 +48,7 @@ using namespace comp_member_engine;
 
 void VeskCompMemberEngineClass::CalculateCompMember(bool full, VeskCompMemberClass& member,
                                                     VeskSystemDataClass* settings, VeskProgressClass* progress) {
-  ::CalculateCompMember(full, member, settings, progress, p_SpanSetUp);
+  ::CalculateCompMember(full, member, settings, progress);
 }
 
 void VeskCompMemberEngineClass::CalculatePointLoadRigidData(VeskCompMemberClass& member, bool xAxis) {
@@ -67,7 +68,7 @@ void VeskCompMemberEngineClass::CalculatePointLoadRigidData(VeskCompMemberClass&
       member.setCurrentAxis(axis);
       UpdateMemberDesignVariables(member, axis);
       PrepareCalcLoadCases(axis, member);
-      (p_SpanSetUp ? p_SpanSetUp : &SetMemberCopeTaperData)(member, axis, settings);
+      SetMemberCopeTaperData(member, axis, settings);
     }
     if (found && !EngineCalculationHalted()) ExpandAxisPointLoads(member, axis);
   }

@@ -3,14 +3,10 @@
 // the member's seam (IVeskCompMemberEngine): the driver, the point-load
 // rigid data before validation, the drawing results and the result queries
 // of the axis steps. The module's registration installs one.
-#include "CompMemberAnalysis.h"  // CaseSpanSetUp
 #include "VeskCompMember.h"
 
 class VeskCompMemberEngineClass : public IVeskCompMemberEngine {
  public:
-  // spanSetUp: the design case's span set-up; the engine's own when none.
-  explicit VeskCompMemberEngineClass(CaseSpanSetUp spanSetUp = nullptr) : p_SpanSetUp(spanSetUp) {}
-
   void CalculateCompMember(bool full, VeskCompMemberClass& member, VeskSystemDataClass* settings,
                            VeskProgressClass* progress) override;
   void CalculatePointLoadRigidData(VeskCompMemberClass& member, bool xAxis) override;
@@ -18,9 +14,6 @@ class VeskCompMemberEngineClass : public IVeskCompMemberEngine {
   bool FindCriticalCheckPoint(VeskCompMemberClass& member, ActionTypeSet rt, int lComb, double& distance) override;
   double GetCombinationReaction(VeskCompMemberClass& member, bool xAxis, int lComb, int reactionNumber) override;
   double GetCombinationDeflection(VeskCompMemberClass& member, bool xAxis, int lComb, double distance) override;
-
- private:
-  CaseSpanSetUp p_SpanSetUp;
 };
 
 // The engine the module's registration installs, one per process.

@@ -1,45 +1,21 @@
 #pragma once
 // A member calculated end to end through its Calculate and the engine: a
-// concrete beam from its span text, with its loads typed as a designer
-// types them. The design case's span records take the span's section the
-// way the material hands it to the engine, when the case's own set-up has
-// left them without stiffness.
+// concrete beam from its span text (ConcreteBeamBuild.h), with its loads
+// typed as a designer types them.
 #include <cmath>
 #include <memory>
 
 #include "../../member/core/MemberCoreTestSupport.h"
+#include "ConcreteBeamBuild.h"
 #include "AxisMember.h"
 #include "CompMemberEngine.h"
-#include "MemberCopeTaperData.h"
-#include "LongitudinalBarGroup.h"
-#include "MemberRestraintData.h"
-#include "MemberSpanConcreteData.h"
-#include "SpanMaterialData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
-#include "VeskCompMaterialData.h"
 #include "SteelMaterialGrade.h"
-#include "VeskCompReinforcement.h"
-#include "VeskCompSupportMaterial.h"
-#include "VeskCompMemberLoad.h"
-#include "VeskCompMemberLoadCollection.h"
 #include "VeskInputCheck.h"
 
 namespace calculation_test {
-
-inline void SpanRecordsFromMaterial(VeskCompMemberClass& m, LoadAxisTypeSet axis, const VeskSystemDataClass* s) {
-  SetMemberCopeTaperData(m, axis, s);
-  VeskCompCalculationDataClass* data = AxisCalculationData(m, axis);
-  for (int j = 1; j <= AxisSpanCount(m, axis); ++j) {
-    SpanMaterialDataClass* r = SpanRecord(*data, j);
-    const VeskCompMaterialDataClass* material = AxisSpan(m, axis, j)->materialData();
-    if (!r || r->basicData.YMod > 1e-6 || !material || !material->concreteData()) continue;
-    r->basicData.NumberOf = 1;
-    r->basicData.SpanLength = AxisSpan(m, axis, j)->spanLength();
-    material->concreteData()->UpdateSpanDataProperties(axis == lat_XAxis ? 0 : 1, *r, m.useLS());
-  }
-}
 
 // The recorded codes and messages, for a failing expectation.
 inline std::string CodesAndMessages() {
@@ -65,61 +41,27 @@ class CalculationTest : public ::testing::Test {
   }
   void TearDown() override { ClearInputErrors(); }
 
-  // Pinned spans from the text, a 600 deep by 300 wide N32 section on
-  // every span.
+  // The beam of ConcreteBeamBuild.h on the job's libraries: the section,
+  // its grade for the supports and, for Reinforce, the N20 bars
+  // (AS/NZS 4671: 314.16 mm2 each, fsy 500 MPa).
   void Build(const QString& spans = QStringLiteral("3000 4000")) {
     ConcreteMaterialClass* c = job.AddConcrete(QStringLiteral("Precast"), ct_MSF, QStringLiteral("600x300"), 600,
                                                300, QStringLiteral("N32"), 32);
     c->GetSize(1)->RecalculateProperties();
-    member = member_core_test::MemberFromSpanText(&job, spans);
-    member->restraintData()->setIsDefined(true);
-    member->materialData()->setSpanMaterialType(smt_Concrete);
-    MemberSpanConcreteDataClass* data = member->materialData()->concreteData();
-    data->concreteData.ConcreteMaterialName.Assign(QStringLiteral("Precast"));
-    data->concreteData.ConcreteMaterialSizeName.Assign(QStringLiteral("600x300"));
-    data->concreteData.ConcreteMaterialGradeName.Assign(QStringLiteral("N32"));
-    data->FixUp();
-    // Every support bears on N32 concrete.
     job.AddConcreteSupportGrade(QStringLiteral("N32"), 32);
-    for (int i = 1; i <= AxisSupportCount(*member, lat_XAxis); ++i) {
-      VeskCompSupportMaterialClass* s = AxisSupport(*member, lat_XAxis, i)->materialData();
-      s->supportData.MaterialType = smt_Concrete;
-      s->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
-      s->FixUp();
-    }
+    member = concrete_beam_build::MakeConcreteBeam(&job, spans);
   }
-  // 4N20 bars (AS/NZS 4671: 314.16 mm2 each, fsy 500 MPa) 60 from the
-  // bottom and 60 from the top face over the whole member: d = 540 either
-  // way, Ast = 1256.6 mm2.
   void Reinforce() {
     SteelMaterialClass* bars = job.AddSteel(QStringLiteral("Bars"), RB, QStringLiteral("N20"), QStringLiteral("500"));
     bars->GetSize(1)->setDepth(20);
     bars->GetSize(1)->setCsa(M_PI * 20 * 20 / 4);
     bars->GetSize(1)->GetGrade(1)->setGradeValues(500);
-    VeskCompReinforcementClass* r = member->materialData()->concreteData()->reinforcement();
-    LongitudinalBarGroupClass* g = r->CreateAndAddBarGroup();
-    g->setShapeType(bgt_Line);
-    VeskCompReinforcementDataClass* face = g->GetSubgroup(bsgt_User);
-    for (int y : {60, 540})
-      for (int x : {50, 117, 183, 250}) {
-        LongitudinalBarClass* bar = face->CreateAndAddLongitudinalBar();
-        bar->setName(face->GetNextLongitudinalBarName(QStringLiteral("Bar")));
-        bar->setReferencePoint({x, y});
-        bar->reinforcementMaterialData.MaterialName.Assign(QStringLiteral("Bars"));
-        bar->reinforcementMaterialData.MaterialSizeName.Assign(QStringLiteral("N20"));
-        bar->reinforcementMaterialData.MaterialGradeName.Assign(QStringLiteral("500"));
-        bar->FixUp();
-      }
-    r->UpdateBarList();
+    concrete_beam_build::ReinforceConcreteBeam(*member);
   }
   VeskCompMemberLoadClass* AddLoad(const char* loadCase, const char* type, const char* magnitude,
                                    const char* location = "") {
-    VeskCompMemberLoadClass* l = member->memberLoadsX()->CreateAndAddMemberLoad();
-    l->setLoadCase(QString::fromLatin1(loadCase));
-    l->setLoadType(QString::fromLatin1(type));
-    l->setMagnitude(QString::fromLatin1(magnitude));
-    l->setLocation(QString::fromLatin1(location));
-    return l;
+    return concrete_beam_build::AddMemberLoad(*member, QString::fromLatin1(loadCase), QString::fromLatin1(type),
+                                              QString::fromLatin1(magnitude), QString::fromLatin1(location));
   }
   VeskCompLoadCombinationFactorsClass* Heading(int i) const {
     return member->LCFactorsCollection()->GetLoadCombinationFactors(i);
@@ -139,7 +81,7 @@ class CalculationTest : public ::testing::Test {
 
   CalculationJobClass job;
   std::unique_ptr<VeskCompMemberClass> member;
-  VeskCompMemberEngineClass engine{&SpanRecordsFromMaterial};
+  VeskCompMemberEngineClass engine;
   member_core_test::EngineScope scope{&engine};
 };
 

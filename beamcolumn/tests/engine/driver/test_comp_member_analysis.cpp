@@ -55,7 +55,7 @@ TEST_F(DesignCaseTest, AnUnloadedMemberRunsNoAxisButHasPointsToDraw) {
   Build();
   member->ClearCalculationResults();
   bool runX = true, runY = true;
-  AnalyseCompMember(*member, nullptr, nullptr, runX, runY, &SpanRecordsFromMaterial);
+  AnalyseCompMember(*member, nullptr, nullptr, runX, runY);
   EXPECT_FALSE(runX);
   EXPECT_FALSE(runY);
   EXPECT_GT(X().numberOfCheckPoints(), 0);
@@ -68,7 +68,7 @@ TEST_F(DesignCaseTest, AnAxisThatIsNotToRunKeepsOnlyItsReactions) {
   AddLoad("A", "U", "10");
   member->ClearCalculationResults();
   bool runX = true, runY = false;
-  AnalyseCompMember(*member, nullptr, nullptr, runX, runY, &SpanRecordsFromMaterial);
+  AnalyseCompMember(*member, nullptr, nullptr, runX, runY);
   ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
   EXPECT_TRUE(runX);
   EXPECT_FALSE(runY);

@@ -9,6 +9,8 @@
 #include "CompResultSummary.h"
 #include "CriticalFactors.h"
 #include "MemberCalculationTestSupport.h"
+#include "MemberSpanConcreteData.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMemberSingleLoad.h"
 #include "VeskCompMemberSingleLoadCollection.h"
 
@@ -210,17 +212,14 @@ TEST_F(CalculationTest, AnUndefinedVariableHoldsTheMemberAndMarksItToCalculate) 
   EXPECT_EQ(X().numberOfCheckPoints(), 0);
 }
 
-// A set-up that halts: the case stops before its check points and checks.
-void HaltingSetUp(VeskCompMemberClass&, LoadAxisTypeSet, const VeskSystemDataClass*) {
-  RegisterInputError(icc_CalculationHalted, QStringLiteral("Failed to set member Cope/Taper data for mark B1"));
-}
-
 TEST_F(CalculationTest, AHaltInTheSpanSetUpStopsTheCaseBeforeItsPoints) {
   Build();
   AddLoad("A", "U", "10");
-  VeskCompMemberEngineClass halting(&HaltingSetUp);
-  member_core_test::EngineScope use(&halting);
+  // A section the library no longer has: the span records cannot be set up.
+  member->materialData()->concreteData()->concreteData.ConcreteMaterialName.Assign(QStringLiteral("Gone"));
+  member->materialData()->concreteData()->FixUp();
   Calculate();
+  EXPECT_TRUE(materials_test::RecordedMessages().join(' ').contains("Failed to set member Cope/Taper data"));
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
   EXPECT_EQ(member->calculationStatus(), cst_CalculationHeld);
   EXPECT_EQ(X().numberOfCheckPoints(), 0);
