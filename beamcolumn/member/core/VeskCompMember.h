@@ -373,8 +373,6 @@ class VeskCompMemberClass : public VeskMemberClass,
   // The X single load the current design case applies: the
   // CurrentCriticalCase-th one to apply; none when there are fewer.
   VeskCompMemberSingleLoadClass* currentSingleMemberLoad() const;
-  // Every span of the current axis takes loads about Y; true without spans.
-  bool canApplyLateralLoad() const;
   double GetRestraintDistance(const QString& text) const;
   double GetWebbedBeamBlockingSpacing(const QString& text) const override;
   QString GetWebbedBeamBlockingPositions(const QString& text) const;

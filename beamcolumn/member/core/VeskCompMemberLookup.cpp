@@ -290,14 +290,6 @@ VeskCompMemberSingleLoadClass* VeskCompMemberClass::currentSingleMemberLoad() co
   return p_MemberSingleLoadsX->GetSingleMemberLoad(compData.CurrentCriticalCase);
 }
 
-bool VeskCompMemberClass::canApplyLateralLoad() const {
-  for (int i = 1; i <= numberOfMemberSpans(); ++i) {
-    const VeskCompMaterialDataClass* m = GetMemberSpan(i)->materialData();
-    if (m && !m->canApplyLateralLoad()) return false;
-  }
-  return true;
-}
-
 // smt_Design names no member type; the designed kinds and their
 // alternatives search, frame members and ancillaries do not.
 bool VeskCompMemberClass::GetfindCritical() const {
