@@ -287,6 +287,10 @@ bool AnySingleLoadToApply(const VeskCompMemberSingleLoadCollectionClass& loads) 
 
 bool VeskCompMemberClass::designGroupOfStuds() const { return AnySingleLoadToApply(*p_MemberSingleLoadsX); }
 
+VeskCompMemberSingleLoadClass* VeskCompMemberClass::currentSingleMemberLoad() const {
+  return p_MemberSingleLoadsX->GetSingleMemberLoad(compData.CurrentCriticalCase);
+}
+
 // smt_Design names no member type; the designed kinds and their
 // alternatives search, frame members and ancillaries do not.
 bool VeskCompMemberClass::GetfindCritical() const {
