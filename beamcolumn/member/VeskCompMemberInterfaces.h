@@ -398,6 +398,8 @@ class IVeskCompFrameModel {
   virtual const VeskCompSystemDataClass* compSystemData() const { return nullptr; }
   // The model's load-combination headings, which its members take.
   virtual VeskCompLCFactorsCollectionClass* LCFactorsCollection() const { return nullptr; }
+  // The creep factor its members' deflections take.
+  virtual double frameCreepFactor() const { return 1.0; }
   // Fills a new member from the frame (one member, or all it can take).
   virtual void UpdateMemberData(VeskObjectClass* /*member*/, bool /*doMultiple*/) {}
 };

@@ -7,8 +7,13 @@
 #include "CheckPointRecords.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
+#include "VeskCompHaunch.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMemberBearing.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskPlane.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompSystemData.h"
 #include "VeskExceptions.h"
@@ -35,14 +40,31 @@ void MarkEnvelope(QList<LoadCheckPosition>& list, int index) {
   if (index >= 0) list[index].isEnvelop = true;
 }
 
-// Points 0.001 either side of a discontinuity at p, inside the member.
-void AddEitherSide(const LoadCheckMember& member, QList<LoadCheckPosition>& list, double p) {
+// Points 0.001 either side of a discontinuity at p, inside the member (and
+// between lo and hi); org is the place they stand for.
+void AddEitherSide(const LoadCheckMember& member, QList<LoadCheckPosition>& list, double p, double org,
+                   double lo = -1e300, double hi = 1e300) {
   for (double d : {p - kSide, p + kSide}) {
-    if (d < 0 || d > member.length) continue;
+    if (d < 0 || d > member.length || d < lo || d > hi) continue;
     const int i = AddAt(member, list, d);
     if (i < 0) continue;
     list[i].isSpecial = true;
-    list[i].distanceOrg = p;
+    list[i].distanceOrg = org;
+  }
+}
+void AddEitherSide(const LoadCheckMember& member, QList<LoadCheckPosition>& list, double p) {
+  AddEitherSide(member, list, p, p);
+}
+
+// Segment points inside a haunch starting at start, and both its ends.
+void AddHaunch(const LoadCheckMember& member, QList<LoadCheckPosition>& list, const CheckLayoutSpan& span,
+               const CheckLayoutHaunch& haunch, double start) {
+  if (!haunch.applied || haunch.length <= 0) return;
+  const int n = std::max(1, haunch.segments);
+  for (int k = 1; k < n; ++k) AddAt(member, list, double(RoundHalfEven(start + haunch.length / n * k)));
+  for (double end : {start, start + haunch.length}) {
+    const double e = double(RoundHalfEven(end));
+    AddEitherSide(member, list, e, e, span.start, span.end);
   }
 }
 
@@ -85,17 +107,30 @@ QList<LoadCheckPosition> CollectLayoutCheckPositions(const CheckPointLayout& lay
     const bool cantilever = span.cantileverLeft || span.cantileverRight;
     const int n = std::max(1, cantilever ? (segments + 1) / 2 : segments);
     const double c = span.start, d = span.end;
-    const double h = std::trunc(span.shearOffset);
+    const double h = std::max(0.0, std::trunc(span.shearOffset));
     for (int i = 0; i <= n; ++i) {
       const double p = double(RoundHalfEven(c + (d - c) / n * i));
       if (p < c - 1e-6 || p > d + 1e-6) continue;
       MarkEnvelope(list, AddAt(member, list, p));
-      // The shear is checked at the shear offset from a supported end.
-      if (h > 0 && d - c > 2 * h) {
-        if (i == 0 && !span.cantileverLeft) MarkEnvelope(list, AddAt(member, list, p + h));
-        if (i == n && !span.cantileverRight) MarkEnvelope(list, AddAt(member, list, p - h));
+      // The shear is checked at the shear offset from a supported end, past
+      // any bearing the support has there.
+      if (d - c > 2 * h) {
+        if (i == 0 && !span.cantileverLeft) {
+          if (span.startBearings.isEmpty()) MarkEnvelope(list, AddAt(member, list, p + h));
+          for (double b : span.startBearings) MarkEnvelope(list, AddAt(member, list, p + h + b));
+        }
+        if (i == n && !span.cantileverRight) {
+          if (span.endBearings.isEmpty()) MarkEnvelope(list, AddAt(member, list, p - h));
+          for (double b : span.endBearings) MarkEnvelope(list, AddAt(member, list, p - h - b));
+        }
       }
     }
+    // Where a neighbour's end cut overlaps this span, the section changes.
+    if (span.nextStartCut > 0) AddEitherSide(member, list, d - span.nextStartCut, std::trunc(d - span.nextStartCut));
+    if (span.previousEndCut > 0)
+      AddEitherSide(member, list, c + span.previousEndCut, std::trunc(c + span.previousEndCut));
+    AddHaunch(member, list, span, span.leftHaunch, double(RoundHalfEven(c)));
+    AddHaunch(member, list, span, span.rightHaunch, double(RoundHalfEven(d - span.rightHaunch.length)));
   }
   for (double p : layout.supports) AddEitherSide(member, list, p);
   return list;
@@ -126,6 +161,40 @@ bool SpanTakesHoles(const SpanMaterialDataClass* record) {
     return t == UB || t == UC || t == CH || t == ZPR || t == CPR || t == MSF;
   }
   return false;
+}
+
+// Only a span of one steel section takes haunches.
+bool SpanTakesHaunches(const VeskCompMemberSpanClass& span) {
+  const VeskCompMaterialDataClass* d = span.materialData();
+  return d && d->spanMaterialType() == smt_Steel && d->numberOf() == 1;
+}
+
+CheckLayoutHaunch LayoutHaunch(const VeskCompHaunchClass* h) {
+  if (!h || !h->apply()) return {};
+  return CheckLayoutHaunch{true, std::isfinite(h->userLength()) ? h->userLength() : 0, h->segments()};
+}
+
+// How far the applied bearings of a support at the distance reach into the
+// span after it (right lengths) or before it.
+QList<double> BearingLengthsAt(const VeskCompMemberClass& member, LoadAxisTypeSet axis, double distance,
+                               bool after) {
+  QList<double> lengths;
+  for (int i = 1; i <= AxisRigidDataCount(member, axis); ++i) {
+    const VeskCompMemberRigidDataClass* r = AxisRigidData(member, axis, i);
+    if (!r || r->rigidDataType() != mrd_Support || std::fabs(r->distance() - distance) > 1e-6) continue;
+    for (const VeskCompMemberBearingClass* b : {r->bearingUp(), r->bearingDown()})
+      if (b && b->toApply()) {
+        const double l = after ? b->rightLength() : b->leftLength();
+        lengths << (std::isfinite(l) ? l : 0);
+      }
+    break;
+  }
+  return lengths;
+}
+
+double CutOffset(const VeskCuttingPlaneClass* cut) {
+  const double o = cut ? cut->offset() : 0;
+  return std::isfinite(o) ? o : 0;
 }
 
 }  // namespace axis_check_points
@@ -159,6 +228,14 @@ CheckPointLayout MemberCheckPointLayout(const VeskCompMemberClass& member, LoadA
       span.steel = record->basicData.MaterialType == smt_Steel;
     }
     span.takesHoles = axis == lat_XAxis && SpanTakesHoles(record);
+    span.startBearings = BearingLengthsAt(member, axis, span.start, true);
+    span.endBearings = BearingLengthsAt(member, axis, span.end, false);
+    if (j < spans) span.nextStartCut = CutOffset(AxisSpan(member, axis, j + 1)->ICuttingPlane());
+    if (j > 1) span.previousEndCut = CutOffset(AxisSpan(member, axis, j - 1)->JCuttingPlane());
+    if (SpanTakesHaunches(*s)) {
+      span.leftHaunch = LayoutHaunch(s->haunchLeft());
+      span.rightHaunch = LayoutHaunch(s->haunchRight());
+    }
     layout.spans.append(span);
   }
   for (int i = 1; i <= supports; ++i) layout.supports.append(AxisSupport(member, axis, i)->distance());

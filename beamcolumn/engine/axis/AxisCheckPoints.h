@@ -14,12 +14,25 @@
 
 class VeskSystemDataClass;
 
+struct CheckLayoutHaunch {
+  bool applied = false;
+  double length = 0;  // mm along the span from its end
+  int segments = 1;
+};
+
 struct CheckLayoutSpan {
   double start = 0, end = 0;  // mm along the member
   bool cantileverLeft = false, cantileverRight = false;
   double shearOffset = 0;  // mm from each supported end
   bool takesHoles = false;  // holes weaken it (some timber and steel kinds)
   bool steel = false;
+  // The shear is checked past the bearings at a supported end: the lengths
+  // of the applied bearings of a support there reaching into the span.
+  QList<double> startBearings, endBearings;
+  // Offsets (mm) by which the next span's start cut reaches back over this
+  // span's end and the previous span's end cut over its start.
+  double nextStartCut = 0, previousEndCut = 0;
+  CheckLayoutHaunch leftHaunch, rightHaunch;  // only on spans that take them
 };
 
 struct CheckLayoutHole {

@@ -10,6 +10,7 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberInterfaces.h"
 #include "VeskMaths.h"
 
 namespace axis_combination_actions {
@@ -62,6 +63,18 @@ InternalActionsCombinationDataClass* ActionCombinationAt(const InternalActionsCl
 double FactOf(const McKCombinationCaseClass* set, int lCase) {
   if (!set || lCase < 1 || lCase > set->numberOfCombinationFacts()) return 0;
   return set->GetCombinationFact(lCase)->fact();
+}
+
+// A frame member creeps as its frame model says, 1 without one; a factor
+// that is no number counts as none.
+double FrameCreepFactor(const VeskCompMemberClass& member) {
+  const auto* frame = dynamic_cast<const IVeskCompFrameModel*>(member.frameModel());
+  const double c = frame ? frame->frameCreepFactor() : 1;
+  return std::isfinite(c) ? c : 1;
+}
+
+bool IsFrameMember(const VeskCompMemberClass& member) {
+  return member.memberType() == mt_CompFrame || member.memberType() == mt_CompFrameAltGeo;
 }
 
 bool IsTimber(const VeskCompBasicCheckPointClass& point) {
@@ -137,9 +150,7 @@ double CombinationFactor(const VeskCompMemberClass& member, const VeskCompLoadCa
 
 double GetLoadCaseCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
                               const VeskCompBasicCheckPointClass& point, int lComb, int lCase) {
-  // A frame member's creep is the frame model's; until a frame model can be
-  // read it is 1, as for a frame member without one.
-  if (member.memberType() == mt_CompFrame || member.memberType() == mt_CompFrameAltGeo) return 1;
+  if (axis_combination_actions::IsFrameMember(member)) return axis_combination_actions::FrameCreepFactor(member);
   if (!axis_combination_actions::IsTimber(point)) return 1;
   if (lComb > 1 && axis_combination_actions::DeadLoadOnly(member, lComb)) lCase = 1;
   const VeskCompLoadCaseClass* lc = axis_combination_actions::LoadCaseAt(collection, lCase);
@@ -149,7 +160,7 @@ double GetLoadCaseCreepFactor(const VeskCompMemberClass& member, const VeskCompL
 
 double GetAxialCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
                            const VeskCompBasicCheckPointClass& point, int lCase, int lComb, bool positiveAxial) {
-  if (member.memberType() == mt_CompFrame || member.memberType() == mt_CompFrameAltGeo) return 1;
+  if (axis_combination_actions::IsFrameMember(member)) return axis_combination_actions::FrameCreepFactor(member);
   if (!axis_combination_actions::IsTimber(point)) return 1;
   if (lComb > 1 && axis_combination_actions::DeadLoadOnly(member, lComb)) lCase = 1;
   const VeskCompLoadCaseClass* lc = axis_combination_actions::LoadCaseAt(collection, lCase);

@@ -17,6 +17,15 @@
 #include "VeskCompMemberSingleLoad.h"
 #include "VeskCompMemberUDLoad.h"
 #include "MemberSpanTimberData.h"
+#include "CalculationCombinationData.h"
+#include "CombinationReactionData.h"
+#include "ReferenceLoadTexts.h"
+#include "VeskCommonBaseModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskSystemData.h"
+
+#include <map>
+#include <memory>
 
 namespace member_load_steps {
 
@@ -86,16 +95,82 @@ MemberLoadInput MemberLoadInputOf(const VeskCompMemberClass& member, LoadAxisTyp
     }
   }
   SetLoadCaseDurationData(in, member_load_steps::DurationSpans(member, axis));
+  for (int i = 1; i <= kLoadCombinationCount; ++i)
+    if (const VeskCompCombinationMultipliersClass* m = load.GetCombinationMultipliers(i)) {
+      const double f = axis == lat_XAxis ? m->multipliersData.MultiplierX : m->multipliersData.MultiplierY;
+      in.multipliers[std::size_t(i - 1)] = std::isfinite(f) ? f : 1;
+    }
+  in.yLoadAxis = load.loadAxis() == lat_YAxis;
   return in;
 }
 
-bool BuildMemberAxisLoadCases(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+ReferencedMember ReferencedMemberOf(const VeskCompMemberClass& member, bool yAxis) {
+  ReferencedMember r;
+  r.calculated = member.calculated();
+  for (const VeskCompLoadCombinationFactorsClass* h : member_load_steps::HeadingList(member.LCFactorsCollection()))
+    r.headingNames << h->name();
+  for (const VeskCompLoadCombinationFactorsClass* h :
+       member_load_steps::HeadingList(member.appliedLCFactorsCollection()))
+    r.appliedHeadings << ReferencedHeading{h->name(), h->applyToOther(), h->elasticAxialLoad()};
+  // Supports count among those that react: the s-th of them holds the
+  // combinations' reaction record s.
+  const VeskCompCalculationDataClass* data = yAxis ? member.calculationDataY() : member.calculationDataX();
+  for (int s = 1; s <= 9; ++s) {
+    const bool reacts = member.GetReactionIndex(s) > 0;
+    r.reactionIndexBySupport << (reacts ? s : 0);
+    if (!reacts) continue;
+    std::array<double, kLoadCombinationCount> reaction{}, moment{};
+    for (int j = 1; data && j <= std::min(kLoadCombinationCount, data->numberOfCombinationData()); ++j) {
+      const CalculationCombinationDataClass* c = data->GetCombinationData(j);
+      if (s > c->numberOfReactionData()) continue;
+      const CombinationBasicReactionDataSaveDataType& g = c->GetReactionData(s)->globalData()->reactionData;
+      reaction[std::size_t(j - 1)] = g.ElasticReaction;
+      moment[std::size_t(j - 1)] = g.ElasticMoment;
+    }
+    while (r.reactions.size() < s - 1) {
+      r.reactions << std::array<double, kLoadCombinationCount>{};
+      r.moments << std::array<double, kLoadCombinationCount>{};
+    }
+    r.reactions << reaction;
+    r.moments << moment;
+  }
+  return r;
+}
+
+namespace member_load_steps {
+
+// The members of the member's model by mark, read once per axis.
+ReferenceLoadContext ReferenceContextOf(const VeskCompMemberClass& member, const VeskSystemDataClass* settings) {
+  ReferenceLoadContext refs;
+  refs.mark = member.markName();
+  const double pitch = member.pitch();
+  if (std::fabs(pitch) > 1e-6) refs.pitchText = QStringLiteral("*cos(") + QString::number(pitch, 'f', 2) + u')';
+  if (const VeskCompSystemDataClass* comp = settings ? settings->compSystemData() : nullptr)
+    refs.axialReactsPositiveDown = comp->compData.AxialReactsPosDown;
+  auto read = std::make_shared<std::map<std::pair<QString, bool>, ReferencedMember>>();
+  const VeskCommonBaseModelClass* model = member.model();
+  refs.lookup = [read, model](const QString& mark, bool yAxis) -> const ReferencedMember* {
+    const auto key = std::make_pair(mark.toUpper(), yAxis);
+    if (auto it = read->find(key); it != read->end()) return &it->second;
+    const auto* other = model ? dynamic_cast<const VeskCompMemberClass*>(model->GetMemberByMarkName(mark)) : nullptr;
+    if (!other) return nullptr;
+    return &read->emplace(key, ReferencedMemberOf(*other, yAxis)).first->second;
+  };
+  return refs;
+}
+
+}  // namespace member_load_steps
+
+bool BuildMemberAxisLoadCases(VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                              const VeskSystemDataClass* settings) {
   using namespace member_load_steps;
   member.setCurrentAxis(axis);
   AxisLoadCaseTarget target;
   target.collection = AxisCollection(member, axis);
   target.headings = HeadingList(member.LCFactorsCollection());
   target.appliedHeadings = HeadingList(member.appliedLCFactorsCollection());
+  target.headingCollection = member.LCFactorsCollection();
+  target.appliedCollection = member.appliedLCFactorsCollection();
   target.limitState = member.useLS();
   target.xAxis = axis == lat_XAxis;
   target.positions = &member;
@@ -122,7 +197,8 @@ bool BuildMemberAxisLoadCases(VeskCompMemberClass& member, LoadAxisTypeSet axis)
       inputs << MemberLoadInputOf(member, axis, *single, int(inputs.size()) + 1);
       inputs.back().singleLoad = true;
     }
-  return BuildAxisLoadCases(target, inputs, context);
+  const ReferenceLoadContext references = ReferenceContextOf(member, settings);
+  return BuildAxisLoadCases(target, inputs, context, &references);
 }
 
 namespace member_load_steps {
@@ -192,7 +268,7 @@ void RefreshStoredLoadCases(VeskCompLoadCaseCollectionClass& collection, VeskCom
   }
 }
 
-bool BuildMemberLoadCases(VeskCompMemberClass& member) {
+bool BuildMemberLoadCases(VeskCompMemberClass& member, const VeskSystemDataClass* settings) {
   if (member.useVeskDLDLoadStructure()) {
     // The stored structure already holds the cases; only its combination
     // data, creep and headings follow the member.
@@ -200,8 +276,8 @@ bool BuildMemberLoadCases(VeskCompMemberClass& member) {
     RefreshStoredLoadCases(*member.LCCollectionY(), member, lat_YAxis);
     return true;
   }
-  if (!BuildMemberAxisLoadCases(member, lat_XAxis)) return false;
-  return BuildMemberAxisLoadCases(member, lat_YAxis);
+  if (!BuildMemberAxisLoadCases(member, lat_XAxis, settings)) return false;
+  return BuildMemberAxisLoadCases(member, lat_YAxis, settings);
 }
 
 bool BuildMemberCalculationLoadCases(VeskCompMemberClass& member, LoadAxisTypeSet axis) {

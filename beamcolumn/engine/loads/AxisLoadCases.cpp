@@ -4,6 +4,8 @@
 
 #include "LoadPositionTexts.h"
 #include "MemberDesignVariables.h"
+#include "ReferenceLoadCases.h"
+#include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskEvaluator.h"
@@ -26,16 +28,6 @@ double FactorOf(const McKCombinationCaseClass* c, int caseNumber) {
   return c->GetCombinationFact(caseNumber)->fact();
 }
 
-// The factor the design method reads: limit-state strength, else working
-// stress.
-double DesignFactor(const AxisLoadCaseTarget& target, int combination, int caseNumber) {
-  const VeskCompLoadCombinationDataClass* c = target.collection->GetLoadCombination(combination);
-  if (!c) return 0;
-  return FactorOf(target.limitState ? static_cast<const McKCombinationCaseClass*>(c->LSStrengthCombFactors())
-                                    : c->combFactors(),
-                  caseNumber);
-}
-
 }  // namespace axis_load_cases
 
 VeskCompLoadCaseClass* GetOrAddLoadCase(const AxisLoadCaseTarget& target, int n) {
@@ -49,12 +41,19 @@ VeskCompLoadCaseClass* GetOrAddLoadCase(const AxisLoadCaseTarget& target, int n)
   return n >= 1 ? collection->GetLoadCase(n) : nullptr;
 }
 
-void SetLoadCaseCombinationFactor(const AxisLoadCaseTarget& target, bool strength, int combination,
-                                  int caseNumber, int heading, bool dead) {
+double DesignCaseFactor(const AxisLoadCaseTarget& target, int combination, int caseNumber) {
+  const VeskCompLoadCombinationDataClass* c = target.collection->GetLoadCombination(combination);
+  if (!c) return 0;
+  return axis_load_cases::FactorOf(target.limitState
+                                       ? static_cast<const McKCombinationCaseClass*>(c->LSStrengthCombFactors())
+                                       : c->combFactors(),
+                                   caseNumber);
+}
+
+void SetHeadingCaseFactor(const AxisLoadCaseTarget& target, bool strength, VeskCompLoadCombinationDataClass* c,
+                          int caseNumber, const VeskCompLoadCombinationFactorsClass* h, bool dead) {
   using axis_load_cases::SetFact;
   GetOrAddLoadCase(target, caseNumber);
-  const VeskCompLoadCombinationFactorsClass* h = axis_load_cases::Heading(target, heading);
-  VeskCompLoadCombinationDataClass* c = target.collection->GetLoadCombination(combination);
   if (!h || !c) return;
   const auto value = [dead](const VeskCompFactorsClass* f) { return dead ? f->deadLoad() : f->liveLoad(); };
   if (strength) {
@@ -63,6 +62,25 @@ void SetLoadCaseCombinationFactor(const AxisLoadCaseTarget& target, bool strengt
   } else {
     SetFact(c->LSServiceCombFactors(), caseNumber, value(h->lSServiceability()));
   }
+}
+
+void SetLoadCaseCombinationFactor(const AxisLoadCaseTarget& target, bool strength, int combination,
+                                  int caseNumber, int heading, bool dead) {
+  SetHeadingCaseFactor(target, strength, target.collection->GetLoadCombination(combination), caseNumber,
+                       axis_load_cases::Heading(target, heading), dead);
+}
+
+QList<VeskCompLoadCombinationFactorsClass*> AppliedHeadingsOf(const AxisLoadCaseTarget& target) {
+  if (!target.appliedCollection) return target.appliedHeadings;
+  QList<VeskCompLoadCombinationFactorsClass*> list;
+  for (int i = 1; i <= target.appliedCollection->numberOfLoadCombinationFactors(); ++i)
+    list << target.appliedCollection->GetLoadCombinationFactors(i);
+  return list;
+}
+
+void ApplyMemberHeading(const AxisLoadCaseTarget& target, int index) {
+  if (target.appliedCollection && target.headingCollection)
+    target.appliedCollection->UpdateLoadCombinationFactors(*target.headingCollection, index);
 }
 
 void ApplyHeadingToCombination(VeskCompLoadCombinationDataClass& c, const VeskCompLoadCombinationFactorsClass& h,
@@ -133,8 +151,8 @@ void StoreMemberLoadCase(const AxisLoadCaseTarget& target, int caseNumber, const
 }
 
 bool BuildAxisLoadCases(const AxisLoadCaseTarget& target, const QList<MemberLoadInput>& loads,
-                        const MemberLoadCaseContext& context) {
-  using axis_load_cases::DesignFactor;
+                        const MemberLoadCaseContext& context, const ReferenceLoadContext* references) {
+  const auto DesignFactor = [&target](int p, int u) { return DesignCaseFactor(target, p, u); };
   VeskCompLoadCaseCollectionClass* collection = target.collection;
   collection->setIsAdditional(false);
   collection->setMarkDesignMethod(target.limitState ? dmt_LimitState : dmt_PermissibleStress);
@@ -169,45 +187,52 @@ bool BuildAxisLoadCases(const AxisLoadCaseTarget& target, const QList<MemberLoad
   if (VeskCompLoadCombinationDataClass* first = collection->GetLoadCombination(1)) {
     first->setAppliedAxis(true);
     first->setName(headingName(1));
+    ApplyMemberHeading(target, 1);
   }
   const int cases = collection->numberOfLoadCases();
   for (int h = 2; h <= n; ++h) {
     bool live = false;
     for (int u = 1; u <= cases && !live; ++u)
-      live = DesignFactor(target, h, u) != 0 && DesignFactor(target, 1, u) == 0;
+      live = DesignFactor(h, u) != 0 && DesignFactor(1, u) == 0;
     if (!live) continue;
     VeskCompLoadCombinationDataClass* combination = collection->GetLoadCombination(h);
     // On Y the heading applied under the same name says which combination
     // applies.
-    VeskCompLoadCombinationDataClass* applied = combination;
+    VeskCompLoadCombinationDataClass* applied = nullptr;
     if (!target.xAxis)
-      for (const VeskCompLoadCombinationFactorsClass* a : target.appliedHeadings)
+      for (const VeskCompLoadCombinationFactorsClass* a : AppliedHeadingsOf(target))
         if (a && !headingName(h).isEmpty() && a->name().compare(headingName(h), Qt::CaseInsensitive) == 0) {
-          if (VeskCompLoadCombinationDataClass* c = collection->GetLoadCombination(a->combinationNumber())) applied = c;
+          applied = collection->GetLoadCombination(a->combinationNumber());
           break;
         }
+    if (!applied) {
+      applied = combination;
+      ApplyMemberHeading(target, h);
+    }
     applied->setAppliedAxis(true);
     combination->setName(headingName(h));
   }
+  if (references && !BuildReferenceLoadCases(target, loads, context, *references, c)) result = false;
+  const int withReferences = collection->numberOfLoadCases();
   if (result) {
     for (const MemberLoadInput& load : loads) {
       if (!load.toApply) continue;
       for (Variables code : DimensionVariablesNamed(load.magnitude + QLatin1Char(' ') + load.location))
         if (!CheckDimensionVariableDefined(code, target.definedVariables, target.spacing)) return false;
     }
-    for (int p = 1; p <= n; ++p) {
+    for (int p = 1; p <= std::max(n, collection->indexOfLastAppliedLoadCombination()); ++p) {
       const VeskCompLoadCombinationDataClass* combination = collection->GetLoadCombination(p);
-      for (int u = 1; u <= cases; ++u) {
-        if (std::fabs(DesignFactor(target, p, u)) <= 1e-6) continue;
+      for (int u = 1; u <= withReferences; ++u) {
+        if (std::fabs(DesignFactor(p, u)) <= 1e-6) continue;
         if (p == 1)
           collection->GetLoadCase(u)->SetHeadings(1, headingName(1));
-        else if (std::fabs(DesignFactor(target, 1, u)) < 1e-6)
+        else if (std::fabs(DesignFactor(1, u)) < 1e-6)
           collection->GetLoadCase(u)->SetHeadings(p, headingName(combination->labelNumber()));
       }
     }
   }
-  if (!result || cases == 0) return result;
-  for (int u = 1; u <= cases; ++u) {
+  if (!result || withReferences == 0) return result;
+  for (int u = 1; u <= withReferences; ++u) {
     const VeskCompLoadCaseClass* lc = collection->GetLoadCase(u);
     if (!lc->loadType().trimmed().isEmpty() && lc->toApply()) return true;
   }

@@ -17,6 +17,13 @@ struct MemberLoadUDCase {
   bool applyLocation = false;
 };
 
+// Every combination multiplier 1.
+constexpr std::array<double, kLoadCombinationCount> UnitLoadMultipliers() {
+  std::array<double, kLoadCombinationCount> a{};
+  for (double& v : a) v = 1;
+  return a;
+}
+
 // A member load as its load cases read it.
 struct MemberLoadInput {
   QString loadCase;   // "A", "D", "M", "S" or "2" .. "15"
@@ -38,6 +45,10 @@ struct MemberLoadInput {
   // Creep factor j2 and moisture per span for its strength cases.
   QList<double> spanJ2;
   QList<int> spanMoisture;
+  // Its combination multipliers on the axis (combination j at j - 1), and
+  // which axis's results of the members it refers to it reads.
+  std::array<double, kLoadCombinationCount> multipliers = UnitLoadMultipliers();
+  bool yLoadAxis = false;
 };
 
 // The member's headings as the expansion reads them (index 0 is heading 1).

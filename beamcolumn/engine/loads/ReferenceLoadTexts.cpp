@@ -49,7 +49,10 @@ ReferenceComposition ComposeReferenceTexts(const QString& magnitude, const Refer
     const ReferencedHeading none{QString(), false, 0};
     const ReferencedHeading& first = m->appliedHeadings.isEmpty() ? none : m->appliedHeadings.first();
     const double v1 = ValueOf(*m, r, reactionIndex, first, 1, sign);
-    if (out.names[0].isEmpty()) out.names[0] = first.name;
+    if (out.names[0].isEmpty()) {
+      out.names[0] = first.name;
+      out.marks[0] = r.mark;
+    }
     out.texts[0] += ReferenceTermText(r.before, v1, multipliers[0]);
     for (int j = 2; j <= kLoadCombinationCount; ++j) {
       if (j > m->headingNames.size()) break;
@@ -61,6 +64,7 @@ ReferenceComposition ComposeReferenceTexts(const QString& magnitude, const Refer
       for (int t = 1; t < kLoadCombinationCount; ++t) {
         if (!out.names[size_t(t)].isEmpty() && out.names[size_t(t)].compare(q->name, Qt::CaseInsensitive) != 0)
           continue;
+        if (out.names[size_t(t)].isEmpty()) out.marks[size_t(t)] = r.mark;
         out.names[size_t(t)] = q->name;
         out.texts[size_t(t)] += LaterReferenceTermText(r.before, vj, v1, multipliers[size_t(j - 1)]);
         break;

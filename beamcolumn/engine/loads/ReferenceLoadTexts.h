@@ -35,10 +35,24 @@ struct ReferencedMember {
 // The member of a mark; none when the model has no such member.
 using ReferencedMemberLookup = std::function<const ReferencedMember*(const QString& mark)>;
 
+// What the reference pass reads beyond the loads: the referenced members
+// (their Y results with yAxis), and the referring member.
+struct ReferenceLoadContext {
+  std::function<const ReferencedMember*(const QString& mark, bool yAxis)> lookup;
+  // Axial loads refer with the sign turned when reactions count positive
+  // downwards.
+  bool axialReactsPositiveDown = true;
+  // "*cos(22.50)" on a pitched member, the angle of referred moments.
+  QString pitchText;
+  QString mark;
+};
+
 struct ReferenceComposition {
   // Heading 1 first: the name each takes and its text.
   std::array<QString, kLoadCombinationCount> names;
   std::array<QString, kLoadCombinationCount> texts;
+  // The mark of the member whose heading gave each its name.
+  std::array<QString, kLoadCombinationCount> marks;
   // The text behind the last reference taken, appended to the cases.
   QString remaining;
   // At least one reference was valid.

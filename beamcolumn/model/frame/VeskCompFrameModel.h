@@ -137,7 +137,7 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   void setFrameDescription(const QString& value) { StoreText(frameData.FrameDescription, value); }
   TDateTime dateEdited() const { return frameData.DateEdited; }
   void setDateEdited(TDateTime value);
-  double frameCreepFactor() const { return frameData.FrameCreepFactor; }
+  double frameCreepFactor() const override { return frameData.FrameCreepFactor; }
   void setFrameCreepFactor(double value);
   FrameModelTypeSet modelType() const { return frameData.ModelType; }
   void setModelType(FrameModelTypeSet value) { StoreFlag(frameData.ModelType, value); }

@@ -2,6 +2,8 @@
 // What the engine's load tests share: a member as the load positions read
 // it (length and spans), the member's headings with chosen factors, and an
 // axis's load-case collection with its fifteen combinations.
+#include <gtest/gtest.h>
+
 #include <QList>
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include "VeskCompLoadCombinationFactors.h"
 #include "MemberLoadCases.h"
 #include "VeskCompMemberInterfaces.h"
+#include "VeskInputCheck.h"
 #include "VeskMessages.h"
 
 namespace engine_load_test {
@@ -82,6 +85,18 @@ inline MemberLoadInput MemberLoad(const char* loadCase, const char* type, const 
 inline QString LastMessageText() {
   const auto records = VeskHeadlessMessages().records();
   return records.isEmpty() ? QString() : records.last().Text;
+}
+
+// A reference named a heading the member lacks: the calculation halts on
+// the load combination factors with one message saying which.
+inline void ExpectMissingHeadingHalt(const char* heading, const char* referencedMark, const char* mark) {
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_LoadCombinationFactors));
+  EXPECT_EQ(VeskHeadlessMessages().count(), 1);
+  EXPECT_EQ(LastMessageText(), QStringLiteral("Combination '%1' is found in applied member '%2'.\r\n"
+                                              "Please define combination with same heading for member '%3'.")
+                                   .arg(QString::fromLatin1(heading), QString::fromLatin1(referencedMark),
+                                        QString::fromLatin1(mark)));
 }
 
 }  // namespace engine_load_test

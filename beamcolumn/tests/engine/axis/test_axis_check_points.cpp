@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "AxisTestSupport.h"
+#include "VeskCompMemberHole.h"
 
 namespace {
 
@@ -84,6 +85,70 @@ TEST(AxisCheckPointPlacement, SupportsGridAndCantilevers) {
   for (const LoadCheckPosition& p : list) EXPECT_TRUE(p.distance >= 0 && p.distance <= 8000);
 }
 
+TEST(AxisCheckPointPlacement, ShearPointsPastBearings) {
+  struct Row {
+    const char* name;
+    QList<double> startBearings, endBearings;
+    std::vector<double> present, absent;
+  };
+  // Span 0-4000, shear offset 100: the shear is checked at 100 + the
+  // bearing's reach from each supported end (0 + 100 + 150 = 250; 4000 -
+  // 100 - 150 = 3750 and 4000 - 100 - 80 = 3820), at 100 and 3900 without
+  // a bearing.
+  const Row rows[] = {{"bearings", {150}, {150, 80}, {250, 3750, 3820}, {100, 3900}},
+                      {"none", {}, {}, {100, 3900}, {250, 3750}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CheckPointLayout layout;
+    layout.length = 4000;
+    CheckLayoutSpan span{0, 4000, false, false, 100, false, true};
+    span.startBearings = row.startBearings;
+    span.endBearings = row.endBearings;
+    layout.spans = {span};
+    const std::vector<double> d = DistancesOf(CollectLayoutCheckPositions(layout));
+    for (double x : row.present) EXPECT_TRUE(Has(d, x)) << x;
+    for (double x : row.absent) EXPECT_FALSE(Has(d, x)) << x;
+  }
+}
+
+TEST(AxisCheckPointPlacement, CutOverlapsAndHaunchEnds) {
+  CheckPointLayout layout;
+  layout.length = 6000;
+  layout.segments = 2;
+  // Span 2's start cut reaches 200 back over span 1 (to 2800); span 1's
+  // end cut 150.5 over span 2 (to 3150.5, standing for 3150).
+  CheckLayoutSpan first{0, 3000, false, false, 0, false, true};
+  CheckLayoutSpan second{3000, 6000, false, false, 0, false, true};
+  first.nextStartCut = 200;
+  second.previousEndCut = 150.5;
+  // A left haunch of 1000 in 4 segments on span 1, a right one of 600 in 2
+  // on span 2.
+  first.leftHaunch = {true, 1000, 4};
+  second.rightHaunch = {true, 600, 2};
+  layout.spans = {first, second};
+  const QList<LoadCheckPosition> list = CollectLayoutCheckPositions(layout);
+  const auto special = [&list](double x) -> const LoadCheckPosition* {
+    for (const LoadCheckPosition& p : list)
+      if (std::fabs(p.distance - x) <= 1e-9) return p.isSpecial ? &p : nullptr;
+    return nullptr;
+  };
+  struct Beside {
+    double at, org;
+  } const besides[] = {{2799.999, 2800}, {2800.001, 2800}, {3150.499, 3150}, {3150.501, 3150},
+                       {0.001, 0},       {999.999, 1000},  {1000.001, 1000}, {5399.999, 5400},
+                       {5400.001, 5400}, {5999.999, 6000}};
+  for (const Beside& b : besides) {
+    const LoadCheckPosition* p = special(b.at);
+    ASSERT_NE(p, nullptr) << b.at;
+    EXPECT_DOUBLE_EQ(p->distanceOrg, b.org) << b.at;
+  }
+  // The haunch's inner segment points: 250, 500, 750 and 5700; nothing of
+  // a haunch end off its span.
+  const std::vector<double> d = DistancesOf(list);
+  for (double x : {250.0, 500.0, 750.0, 5700.0}) EXPECT_TRUE(Has(d, x)) << x;
+  for (double x : {-0.001, 6000.001}) EXPECT_FALSE(Has(d, x)) << x;
+}
+
 TEST_F(AxisCheckPointsTest, BuiltPointsOfAMember) {
   AxisMemberFixture f(&job, {0, 3000, 6000}, {mst_Pin, mst_Pin, mst_Pin});
   f.AddCase({"P", "4", "1500"});
@@ -120,6 +185,42 @@ TEST_F(AxisCheckPointsTest, BuiltPointsOfAMember) {
     EXPECT_EQ(f.member->GetMemberXYSupport(true, i)->spanMaterialData(), record->spanMaterialData());
     EXPECT_NE(record->FindLocation(3000.0 * (i - 1)), nullptr);
   }
+}
+
+TEST_F(AxisCheckPointsTest, MostLoadedHoleOfACombination) {
+  AxisMemberFixture f(&job, {0, 6000}, {mst_Pin, mst_Pin});
+  SpanRecord(*f.data(), 1)->spanData.TypeOfSteel = UB;
+  std::vector<VeskCompMemberHoleClass*> holes;
+  for (double x : {1500.0, 4500.0}) {
+    VeskCompMemberHoleClass* h = f.member->CreateAndAddMemberHole(OnAxis(x));
+    h->setHoleType(ht_AlongZ);
+    h->setShapeType(est_Rectangle);
+    h->setPositionX(x);
+    h->setWidth(100);
+    h->setDepth(100);
+    h->setToApply(true);
+    holes.push_back(h);
+  }
+  f.AddCase({"U", "2", "0"});
+  f.SetFactor(1, 1, 1);
+  f.Analyse();
+  // Each hole is read at its left edge: 1500 - 100 / 2 = 1450, and 4450.
+  const auto edge = [&f](double x) {
+    VeskCompBasicCheckPointClass* p = f.data()->CheckPointOnDistanceInd(false, x);
+    return p && p->numberOfCombinationData() >= 1 ? p->GetCombinationData(1) : nullptr;
+  };
+  ASSERT_NE(edge(1450), nullptr);
+  ASSERT_NE(edge(4450), nullptr);
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 1), nullptr);  // no hole action anywhere
+  // The larger of |shear| and |Vierendeel|: 3 at the first, 2.5 at the second.
+  edge(1450)->combData.HoleShear = -3;
+  edge(4450)->combData.HoleVierendeel = 2.5;
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 1), holes[0]);
+  edge(4450)->combData.HoleVierendeel = -3.5;
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 1), holes[1]);
+  edge(4450)->combData.HoleVierendeel = 3;  // a tie keeps the first
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 1), holes[0]);
+  EXPECT_EQ(FindMostLoadedHole(*f.member, false, 2), nullptr);  // no such combination at the points
 }
 
 TEST_F(AxisCheckPointsTest, SecondAxisTakesThePointsOnItsOwnSpans) {

@@ -5,6 +5,7 @@
 
 #include "AxisTestSupport.h"
 #include "BeamAxisRules.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompLoadCase.h"
 
 namespace {
@@ -107,6 +108,36 @@ TEST_F(AxisCombinationActionsTest, LoadRatioOfLongAndShortTermLoads) {
     EXPECT_NEAR(GetCombinationAction(*b.f.member, at_Deflect, *b.f.data(), *mid, 1), (2 * row.dead + row.live) * perKn,
                 1e-9);
   }
+}
+
+TEST_F(AxisCombinationActionsTest, AFrameMemberCreepsAsItsFrameModelSays) {
+  TwoCaseBeam b(&job, smt_Timber);  // dead 1 kN/m, live 3 kN/m
+  b.f.SetFactor(1, 1, 1);
+  b.f.SetFactor(1, 2, 1);
+  VeskCompMemberClass& m = *b.f.member;
+  m.setMemberType(mt_CompFrame);
+  b.f.Analyse();
+  const VeskCompLoadCaseCollectionClass& lcs = *b.f.data()->LCCollection();
+  const VeskCompCheckPointClass* mid = nullptr;
+  for (int i = 1; i <= b.f.data()->numberOfCheckPoints(); ++i)
+    if (b.f.data()->GetCheckPoint(i)->distance() == 3000) mid = b.f.data()->GetCheckPoint(i);
+  ASSERT_NE(mid, nullptr);
+  // 5 w L⁴ / 384 E I per kN/m: 5 x 6000⁴ / 3.84e14 = 16.875 mm.
+  const double perKn = 5 * std::pow(6000.0, 4) / (384 * kAxisEI);
+  // Without its frame model a frame member does not creep.
+  EXPECT_DOUBLE_EQ(GetLoadCaseCreepFactor(m, lcs, *mid, 1, 2), 1);
+  EXPECT_NEAR(GetCombinationAction(m, at_Deflect, *b.f.data(), *mid, 1), 4 * perKn, 1e-9);
+  VeskCompFrameModelClass frame(nullptr);
+  frame.setFrameCreepFactor(1.8);
+  m.setFrameModel(&frame);
+  // Every case takes the frame's 1.8, the live one too: (1 + 3) x 16.875 x
+  // 1.8 = 121.5 mm.
+  for (int lCase : {1, 2}) {
+    EXPECT_DOUBLE_EQ(GetLoadCaseCreepFactor(m, lcs, *mid, 1, lCase), 1.8);
+    EXPECT_DOUBLE_EQ(GetAxialCreepFactor(m, lcs, *mid, lCase, 1, true), 1.8);
+  }
+  EXPECT_NEAR(GetCombinationAction(m, at_Deflect, *b.f.data(), *mid, 1), 121.5, 1e-9);
+  m.setFrameModel(nullptr);
 }
 
 TEST_F(AxisCombinationActionsTest, DeflectionLimitsOfACombination) {

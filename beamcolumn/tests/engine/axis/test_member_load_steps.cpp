@@ -10,6 +10,7 @@
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompModel.h"
 
 namespace {
 
@@ -55,6 +56,50 @@ TEST_F(MemberLoadStepsTest, MemberLoadsThroughToReactions) {
   // The combination of the dead load alone (heading 1, factored).
   const double factor = m.LCFactorsCollection()->GetLoadCombinationFactors(1)->lSStrength()->deadLoad();
   EXPECT_NEAR(GetCombinationLateralReaction(m, lat_XAxis, 1, 2, true), 50 * factor, 1e-9);
+}
+
+TEST_F(MemberLoadStepsTest, ALoadTakesTheReactionOfTheMemberItNames) {
+  VeskCompModelClass model(&job);
+  const auto add = [&model](const char* mark) {
+    VeskCompMemberClass* m = model.CreateAndAddCompMember(false);
+    m->setMarkName(QString::fromLatin1(mark));
+    m->CreateAndAddMemberSpan(true, OnAxis(0), OnAxis(4000));
+    for (double x : {0.0, 4000.0}) m->CreateAndAddMemberSupport(true, OnAxis(x))->setSupportType(mst_Pin);
+    return m;
+  };
+  // B1, calculated: support 1 reacts 12.0 kN (elastic) in combination 1
+  // and 18.4 kN in combination 2, both headings passed on to others.
+  VeskCompMemberClass* b1 = add("B1");
+  for (int j : {1, 2}) b1->appliedLCFactorsCollection()->UpdateLoadCombinationFactors(*b1->LCFactorsCollection(), j);
+  for (int j : {1, 2}) b1->appliedLCFactorsCollection()->GetLoadCombinationFactors(j)->setApplyToOther(true);
+  b1->calculationDataX()->UpdateCombinationDataList(2);
+  for (int j : {1, 2})
+    for (int s = 0; s < 2; ++s) b1->calculationDataX()->GetCombinationData(j)->CreateAndAddReactionData();
+  b1->calculationDataX()->GetCombinationData(1)->GetReactionData(1)->globalData()->reactionData.ElasticReaction = 12.0;
+  b1->calculationDataX()->GetCombinationData(2)->GetReactionData(1)->globalData()->reactionData.ElasticReaction = 18.4;
+  b1->setCalculated(true);
+  VeskCompMemberClass* b2 = add("B2");
+  VeskCompMemberLoadClass* load = b2->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadCase(QStringLiteral("A"));
+  load->setLoadType(QStringLiteral("P"));
+  load->setMagnitude(QStringLiteral("r>1b1"));
+  load->setLocation(QStringLiteral("2000"));
+  ClearInputErrors();
+  ASSERT_TRUE(BuildMemberAxisLoadCases(*b2, lat_XAxis));
+  const VeskCompLoadCaseCollectionClass& lcs = *b2->LCCollectionX();
+  ASSERT_EQ(lcs.numberOfLoadCases(), 2);
+  EXPECT_EQ(lcs.GetLoadCase(1)->magnitude(), QStringLiteral("12.00*1.00"));
+  EXPECT_EQ(lcs.GetLoadCase(2)->magnitude(), QStringLiteral("(18.40-(12.00))*1.00"));
+  // Combination 2 with B2's own heading 2: G x 12.0 + Q x 6.4.
+  const VeskCompLoadCombinationFactorsClass* h2 = b2->LCFactorsCollection()->GetLoadCombinationFactors(2);
+  const McKCombinationCaseClass* strength = lcs.GetLoadCombination(2)->LSStrengthCombFactors();
+  EXPECT_TRUE(lcs.GetLoadCombination(2)->appliedAxis());
+  EXPECT_DOUBLE_EQ(strength->GetCombinationFact(1)->fact(), h2->lSStrength()->deadLoad());
+  EXPECT_DOUBLE_EQ(strength->GetCombinationFact(2)->fact(), h2->lSStrength()->liveLoad());
+  // Not yet calculated, B1 gives 0.00.
+  b1->setCalculated(false);
+  ASSERT_TRUE(BuildMemberAxisLoadCases(*b2, lat_XAxis));
+  EXPECT_EQ(lcs.GetLoadCase(1)->magnitude(), QStringLiteral("0.00*1.00"));
 }
 
 TEST_F(MemberLoadStepsTest, StoredLoadCasesFollowTheMember) {

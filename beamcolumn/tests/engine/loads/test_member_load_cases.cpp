@@ -216,12 +216,7 @@ TEST_F(AxisLoadCasesTest, UndefinedVariablesAndMissingHeadingsHalt) {
   ClearInputErrors();
   VeskHeadlessMessages().clear();
   ReportMissingReferenceHeading(QStringLiteral("BC4"), QStringLiteral("2B1"), QStringLiteral("B7"));
-  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
-  EXPECT_TRUE(InputErrorCodes.Contains(icc_LoadCombinationFactors));
-  EXPECT_EQ(VeskHeadlessMessages().count(), 1);
-  EXPECT_EQ(engine_load_test::LastMessageText(),
-            QStringLiteral("Combination 'BC4' is found in applied member '2B1'.\r\n"
-                           "Please define combination with same heading for member 'B7'."));
+  engine_load_test::ExpectMissingHeadingHalt("BC4", "2B1", "B7");
   // No load at all: nothing applies.
   EXPECT_FALSE(BuildAxisLoadCases(target, {}, Context(true, 1)));
   EXPECT_FALSE(Combination(1)->appliedAxis());
