@@ -6,6 +6,9 @@
 #include "ConcreteCheckPoint.h"
 #include "ConcreteDesign.h"
 #include "DesignCheckDispatch.h"
+#include "SteelLimitStateDesign.h"
+#include "SteelSupportBearing.h"
+#include "SteelWorkingStressDesign.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
@@ -64,10 +67,19 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
 
   // The checks after the span loop that only the steel and timber routes
   // have: bearings under rigid points, biaxial bending, floor dynamics.
-  bool otherMaterial = false;
+  bool otherMaterial = false, steel = false;
   for (int i = 1; i <= spans; ++i)
-    if (const SpanMaterialDataClass* r = SpanMaterialRecord(data, i))
-      otherMaterial = otherMaterial || r->basicData.MaterialType != smt_Concrete;
+    if (const SpanMaterialDataClass* r = SpanMaterialRecord(data, i)) {
+      steel = steel || r->basicData.MaterialType == smt_Steel;
+      otherMaterial = otherMaterial || (r->basicData.MaterialType != smt_Concrete && r->basicData.MaterialType != smt_Steel);
+    }
+  if (steel)
+    for (const QString& left : DesignSteelAxisEnd(member, axis)) MarkNotChecked(data, left);
+  if (steel && !otherMaterial) {
+    const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
+    if (member.applyMaterialToAllSpans() && nf && nf->checkDynamics())
+      MarkNotChecked(data, QStringLiteral("Floor dynamics checks not run"));
+  }
   if (otherMaterial) {
     if (member.numberOfMemberRigidData() > 0) MarkNotChecked(data, QStringLiteral("Bearing checks not run"));
     if (axis == lat_YAxis && member.calculationDataY()->numberOfCheckPoints() > 0)
@@ -75,7 +87,7 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
     const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
     if (member.applyMaterialToAllSpans() && nf && nf->checkDynamics())
       MarkNotChecked(data, QStringLiteral("Floor dynamics checks not run"));
-  } else {
+  } else if (!steel) {
     CheckConcreteSpanEnd();
     if (axis == lat_YAxis) CheckConcreteBiaxialBending();
   }
@@ -108,6 +120,10 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
       MarkNotChecked(data, QString::fromLatin1(entry.notChecked));
       if (route == DesignCheckRoute::Concrete)
         DesignConcreteCheckPoint(member, axis, data, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
+      if (route == DesignCheckRoute::SteelLimitState)
+        DesignSteelLimitStateCheckPoint(member, axis, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
+      if (route == DesignCheckRoute::SteelWorkingStress)
+        DesignSteelWorkingStress(member, axis, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
       if (DesignHalted()) break;
     }
   }

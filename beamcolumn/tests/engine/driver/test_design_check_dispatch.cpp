@@ -35,10 +35,15 @@ TEST(DesignCheckDispatchTest, EveryRouteSaysWhatItLeavesOut) {
   for (int i = 0; i <= int(DesignCheckRoute::SawnTimber); ++i) {
     const DesignCheckEntry& e = DesignCheckTable(DesignCheckRoute(i));
     EXPECT_EQ(e.route, DesignCheckRoute(i));
-    // No route is complete yet, so none can pass a member plainly.
-    EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
+    // A route passes a member plainly only when its strength and deflection checks run.
+    if (!(e.strength && e.deflection)) EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
   }
   EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::Concrete).strength);
   EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::SawnTimber).loadSharing);
-  EXPECT_FALSE(DesignCheckTable(DesignCheckRoute::SteelLimitState).strength);
+  for (DesignCheckRoute steel : {DesignCheckRoute::SteelLimitState, DesignCheckRoute::SteelWorkingStress}) {
+    EXPECT_TRUE(DesignCheckTable(steel).strength);
+    EXPECT_TRUE(DesignCheckTable(steel).deflection);
+    EXPECT_EQ(std::strlen(DesignCheckTable(steel).notChecked), 0u);
+  }
+  EXPECT_GT(std::strlen(DesignCheckTable(DesignCheckRoute::Concrete).notChecked), 0u);
 }

@@ -1,0 +1,251 @@
+// The steel routes through the design steps: a 4000 mm simple span of
+// 310UB40.4 (the worked example's record) restrained at both ends, a UDL
+// of 10 kN/m at the shear centre in combination 1, analysed as the driver
+// does and designed by DesignCompMemberAxis. Hand arithmetic beside each
+// value (AS 4100:1998 and AS 1250).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../axis/AxisTestSupport.h"
+#include "CompMemberDesign.h"
+#include "SteelBearingCapacity.h"
+#include "SteelBiaxialDesign.h"
+#include "SteelEngineTestSupport.h"
+#include "SteelLimitStateDesign.h"
+#include "VeskCompFastener.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberRigidData.h"
+
+namespace {
+
+using namespace axis_test;
+
+class SteelDesignRouteTest : public AxisTest {
+ protected:
+  // M* = w L^2/8 = 10 x 4^2/8 = 20 kNm at 2000; V* = 10 kN at 1000.
+  std::unique_ptr<AxisMemberFixture> Member(DesignMethodTypeSet method, double w = 10) {
+    auto f = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 4000},
+                                                 std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin});
+    f->member->setMarkDesignMethod(method);
+    f->data()->LCCollection()->setMarkDesignMethod(method);
+    SpanMaterialDataClass* r = f->data()->GetSpanMaterialData(1);
+    const auto ub = steel_engine_test::Ub310Record();
+    r->basicData = ub->basicData;
+    r->spanData = ub->spanData;
+    r->basicData.MaterialType = smt_Steel;
+    r->spanData.PhiBear = 0.9;
+    for (double x : {0.0, 4000.0}) {
+      VeskCompMemberRestraintClass* restraint = f->member->CreateAndAddRestraint(OnAxis(x), 1);
+      restraint->setTopType(mrt_Full);
+      restraint->setBottomType(mrt_Full);
+    }
+    f->AddCase({"U", QByteArray::number(w).constData(), "0"});
+    f->SetFactor(1, 1, 1.0);
+    return f;
+  }
+  void Design(AxisMemberFixture& f) {
+    f.Analyse();
+    CreateRigidPointRecords(*f.member, lat_XAxis);
+    f.data()->UpdateCombinationDataList(f.data()->LCCollection()->numberOfLoadCombinations());
+    ASSERT_TRUE(DesignCompMemberAxis(*f.member, nullptr, lat_XAxis, nullptr, {}));
+  }
+  static VeskCompCheckPointClass* At(const AxisMemberFixture& f, double x) {
+    return static_cast<VeskCompCheckPointClass*>(f.data()->CheckPointOnDistanceInd(false, x));
+  }
+  static double Ratio(const VeskCompBasicCheckPointClass* p, ActionTypeSet type, int c = 1) {
+    const InternalActionsClass* a = p ? p->GetIntAct(type) : nullptr;
+    return a && a->GetCombinationData(c) ? a->GetCombinationData(c)->checkRatio() : -1;
+  }
+  // A bearing of 100 mm under the member at its first support.
+  static VeskCompMemberRigidDataClass* SupportBearing(AxisMemberFixture& f) {
+    VeskCompMemberRigidDataClass* rd = f.member->CreateAndAddMemberRigidData(true, OnAxis(0));
+    rd->setRigidDataType(mrd_Support);
+    rd->bearingDown()->setBearingType(bst_Rectangle);
+    rd->bearingDown()->setLength(100);
+    rd->bearingDown()->setToApply(true);
+    return rd;
+  }
+};
+
+TEST_F(SteelDesignRouteTest, LimitStateMemberCapacityThroughTheDesignSteps) {
+  auto f = Member(dmt_LimitState);
+  Design(*f);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  ASSERT_NE(mid, nullptr);
+  const CheckPointCombinationDataClass* R = mid->GetCombinationData(1);
+  ASSERT_NE(R, nullptr);
+  ASSERT_NE(R->steelData4100(), nullptr);
+  const CombinationSteelProperties4100SaveDataType& C = R->steelData4100()->steelData;
+  // Compact: Ze = min(S, 1.5 Z) = 633e3; Ms = 320 x 633e3 / 1e6 = 202.56 kNm.
+  EXPECT_NEAR(C.Ms_x, 202.56, 1e-9);
+  // Segment 0 .. 4000 between the full restraints: FF, kt = kl = kr = 1.
+  EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("FF"));
+  EXPECT_DOUBLE_EQ(C.Kt * C.Kl * C.Kr, 1.0);
+  EXPECT_NEAR(C.Le, 4000, 1e-9);
+  // Cl 5.3.2.4, beta_m -1: ry (80 + 50 beta_m) sqrt(250/fy) = 38.3 x 30 x 0.8839 = 1015.6 < 4000.
+  EXPECT_FALSE(C.FLR);
+  EXPECT_NEAR(C.FLRChkCalcValue, 1015.58, 0.01);
+  // Quarter-point moments 15, 20, 15: alpha_m = 1.7 x 20 / sqrt(15^2 + 20^2 + 15^2) = 1.1662.
+  EXPECT_NEAR(C.Om, 1.16619, 1e-5);
+  // Mo = sqrt((pi^2 E Iy/Le^2)(G J + pi^2 E Iw/Le^2)) = sqrt(943 781 x 3.2916e10) = 176.25 kNm.
+  EXPECT_NEAR(C.Moa, 176.254, 1e-3);
+  // alpha_s = 0.6 (sqrt(1.1493^2 + 3) - 1.1493) = 0.5576; Mb = 0.5576 x 1.1662 x 202.56 = 131.73 kNm.
+  EXPECT_NEAR(C.Os, 0.55764, 1e-5);
+  EXPECT_NEAR(R->combData.Mbx, 131.727, 1e-3);
+  // 20 / (0.9 x 131.727) = 20 / 118.555 = 0.1687.
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.168699, 1e-5);
+
+  // phi Vv = 0.9 x 0.6 x 320 x 304 x 6.1 / 1000 = 320.44 kN; 10 / 320.44.
+  const VeskCompCheckPointClass* quarter = At(*f, 1000);
+  EXPECT_NEAR(quarter->GetCombinationData(1)->combData.Fbs, 356.045, 1e-3);
+  EXPECT_NEAR(Ratio(quarter, at_Shear), 0.0312071, 1e-6);
+  // M* 15 < 0.75 phi Ms = 136.7: shear with bending is shear alone.
+  EXPECT_NEAR(Ratio(quarter, at_ShearAndBending), Ratio(quarter, at_Moment), 1e-12);
+  // The governing ratio of the combination is the midspan moment.
+  const CalculationCombinationDataClass* comb = f->data()->GetCombinationData(1);
+  EXPECT_NEAR(comb->maxCriticalValues()->criticalData.CheckRatio, 0.168699, 1e-5);
+  EXPECT_TRUE(f->data()->notFullyChecked.isEmpty()) << f->data()->notFullyChecked.join(u',').toStdString();
+}
+
+TEST_F(SteelDesignRouteTest, UniformMomentFactorGivesTheIssuesCapacity) {
+  // alpha_m fixed at 1: Mb = 0.5576 x 202.56 = 112.96 kNm (the restraint
+  // factor stays 1; 0.7 at a support would give 147.6).
+  auto f = Member(dmt_LimitState);
+  f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
+  Design(*f);
+  EXPECT_NEAR(At(*f, 2000)->GetCombinationData(1)->combData.Mbx, 112.955, 1e-3);
+}
+
+TEST_F(SteelDesignRouteTest, WorkingStressMemberThroughTheDesignSteps) {
+  auto f = Member(dmt_PermissibleStress);
+  Design(*f);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  const CheckPointCombinationDataClass* R = mid->GetCombinationData(1);
+  // lambda = 4000 / 38.3 = 104.44; B = 2 650 000 / lambda^2 = 242.95;
+  // A = B sqrt(1 + (lambda 10.2/304)^2/20) = 308.65; Fob = 1.2 A (UB, T/tw
+  // 1.67 <= 2, web 46.5 <= 1344/sqrt(320)) = 370.38 > fy:
+  // Fbx = (0.95 - 0.5 sqrt(320/370.38)) 320 = 155.28 MPa (Eq10).
+  EXPECT_NEAR(mid->checkData.s1, 104.4386, 1e-4);
+  EXPECT_NEAR(R->combData.Fbx, 155.280, 1e-3);
+  ASSERT_NE(mid->steelData(), nullptr);
+  EXPECT_EQ(mid->steelData()->GetEqnArray(2), Eq10);
+  // fb = 20e6 / 568e3 = 35.21 MPa; 35.21 / 155.28 = 0.2268.
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.226760, 1e-5);
+  // Fp = 0.37 fy = 118.4 (5.92e5/46.5^2 = 274 does not bind); fv = 10e3 /
+  // (6.1 x 304) = 5.393 MPa; 5.393 / 118.4 = 0.04555.
+  const VeskCompCheckPointClass* quarter = At(*f, 1000);
+  EXPECT_NEAR(quarter->GetCombinationData(1)->combData.fp, 118.4, 1e-9);
+  EXPECT_NEAR(Ratio(quarter, at_Shear), 0.0455454, 1e-6);
+  EXPECT_TRUE(f->data()->notFullyChecked.isEmpty());
+}
+
+TEST_F(SteelDesignRouteTest, WebBearingUnderAnEndSupport) {
+  auto f = Member(dmt_LimitState);
+  SupportBearing(*f);
+  Design(*f);
+  // R = wL/2 = 20 kN over Rbl 100 at the member's end (Cl 5.13):
+  // Bbf = 100 + 2.5 x 10.2 = 125.5; Rby = 1.25 x 125.5 x 6.1 x 320 / 1000 = 306.22 kN;
+  // Bb = 304/2 + 125.5 = 277.5, Ns = 6.1 x 277.5 x 320 / 1000 = 541.68 kN;
+  // le/r = 2.5 x 304 / 6.1, lambda_n = 124.59 sqrt(320/250) = 140.96,
+  // alpha_b 0.5: alpha_c = 0.3012, Rbb = 163.13 kN = Rb;
+  // 20 / (0.9 x 163.13) = 0.1362.
+  const CalcReactionClass* react = f->data()->GetReaction(1);
+  const ReactionBearingDataSaveDataType& b = react->GetCombData(1)->lateralBearing()->bearingData;
+  EXPECT_NEAR(b.CombReact, 20.0, 1e-9);
+  EXPECT_NEAR(b.f_F, 0.136222, 1e-5);
+  EXPECT_NEAR(f->data()->GetCombinationData(1)->bearingRatio(), 0.136222, 1e-5);
+  const VeskCompCheckPointClass* beside = At(*f, 0.001);
+  ASSERT_NE(beside->webStiffner, nullptr);
+  EXPECT_NEAR(beside->webStiffner->stiffnerData.Rby, 306.22, 1e-6);
+  EXPECT_NEAR(beside->webStiffner->stiffnerData.Rbb, 163.132, 1e-3);
+  // The point at the reaction takes no shear ratio: its shear goes into the support.
+  EXPECT_TRUE(beside->checkData.ShearOverSupport);
+  EXPECT_LT(Ratio(beside, at_Shear), 1e-12);
+}
+
+TEST_F(SteelDesignRouteTest, FastenerBearingGetsOnlyTheFastenerCheck) {
+  auto f = Member(dmt_LimitState);
+  VeskCompMemberRigidDataClass* rd = SupportBearing(*f);
+  rd->bearingDown()->setBearingType(bst_Fastener);
+  VeskCompFastenerClass* bolts = rd->bearingDown()->fastener();
+  ASSERT_NE(bolts, nullptr);
+  bolts->setFastenerType(cft_Bolt);
+  bolts->setShankDiameter(16);
+  bolts->setNumberOfRow(1);
+  bolts->setPlateThickness(10);
+  bolts->setPlateGrade(410);
+  Design(*f);
+  const VeskCompCheckPointClass* beside = At(*f, 0.001);
+  // One bolt carries the whole reaction, 20 kN, against one bolt's design capacity.
+  SteelFastenerGroup g;
+  g.shankDiameter = 16;
+  g.plateThickness = 10;
+  g.plateGrade = 410;
+  g.numberOfColumn = bolts->numberOfColumn();
+  const double capacity = CalculateSteelFastenerCapacity(*f->data()->GetSpanMaterialData(1), g).connectCapacity;
+  ASSERT_GT(capacity, 0);
+  EXPECT_NEAR(Ratio(beside, at_FastenerBearing), 20.0 / capacity / g.numberOfColumn, 1e-9);
+  EXPECT_EQ(beside->webStiffner, nullptr);
+  EXPECT_DOUBLE_EQ(f->data()->GetReaction(1)->GetCombData(1)->lateralBearing()->bearingData.f_F, 0);
+}
+
+TEST_F(SteelDesignRouteTest, BiaxialSpanFailsOnTheMemberCheck) {
+  // Mx* = 45 x 4^2/8 = 90 kNm at 2000, alpha_m 1: Mbx = 112.96; My* = 15 kNm
+  // at the same distance on the Y axis.
+  auto f = Member(dmt_LimitState, 45);
+  f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
+  Design(*f);
+  VeskCompCalculationDataClass& y = *f->member->calculationDataY();
+  VeskCompLoadCaseCollectionClass& lc = *y.LCCollection();
+  lc.setMarkDesignMethod(dmt_LimitState);
+  if (lc.numberOfLoadCases() == 0) lc.CreateAndAddLoadCase11()->setToApply(true);
+  lc.AdjustNumberOfLoadCombinations();
+  VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(1);
+  comb->setAppliedAxis(true);
+  for (McKCombinationCaseClass* set : comb->combinationCases()) set->GetCombinationFact(1)->setFact(1.0);
+  for (double x : {1000.0, 2000.0, 3000.0}) {
+    auto* p = static_cast<VeskCompCheckPointClass*>(y.CreateAndAddCheckPoint(false));
+    p->pointData.Distance = p->pointData.DistanceOrg = x;
+    p->pointData.SpanIndex = 1;
+    p->UpdateCombinationDataList(lc.numberOfLoadCombinations(), nullptr);
+    p->UpdateLoadCaseDataList(1);
+    p->SetInternalAction(at_Moment)->GetLoadCaseData(1)->setApplied(x == 2000 ? 15 : 10);
+  }
+  CheckSteelBiaxialBending(*f->member, 1);
+  // Section (Cl 8.3.4): 90/(0.9 x 202.56) + 15/(0.9 x 44.50) = 0.494 + 0.375 = 0.868;
+  // member (Cl 8.4.5.1): (90/(0.9 x 112.96))^1.4 + (15/(0.9 x 44.50))^1.4 = 0.843 + 0.253 = 1.096.
+  EXPECT_NEAR(Ratio(At(*f, 2000), at_BiAxial), 1.09609, 1e-4);
+  EXPECT_NEAR(Ratio(y.CheckPointOnDistanceInd(false, 2000), at_BiAxial), 1.09609, 1e-4);
+}
+
+TEST(SteelColdFormedCombinedTest, InteractionForms) {
+  struct Row {
+    const char* what;
+    SteelColdFormedCombinedInput in;
+    double ratio;
+  };
+  // phi_c 0.85, phi_b 0.9, phi_t 0.9.
+  const Row rows[] = {
+      // n = 10/(0.85 x 100) = 0.1176 <= 0.15: 0.1176 + 5/(0.9 x 10) = 0.6732.
+      {"light compression, linear", {-10, 5, 100, 150, 0, 10, 12, 500}, 0.117647 + 0.555556},
+      // n = 30/85 = 0.3529; alpha_n = 1 - 30/300 = 0.9: 0.3529 + 5/(0.9 x 10 x 0.9) = 0.9702;
+      // section 30/(0.85 x 150) + 0.5556 = 0.7908.
+      {"compression, amplified", {-30, 5, 100, 150, 0, 10, 12, 300}, 0.352941 + 0.617284},
+      // At the buckling load alpha_n is 0: no capacity.
+      {"at the buckling load", {-30, 5, 100, 150, 0, 10, 12, 30}, 999},
+      // Tension: 20/(0.9 x 100) + 6/(0.9 x 12) = 0.2222 + 0.5556.
+      {"tension", {20, 6, 0, 0, 100, 10, 12, 0}, 0.222222 + 0.555556},
+  };
+  for (const Row& r : rows) EXPECT_NEAR(SteelColdFormedCombinedRatio(r.in), r.ratio, 1e-5) << r.what;
+}
+
+TEST(SteelColdFormedCombinedTest, BiaxialForms) {
+  EXPECT_NEAR(SteelColdFormedBiaxialRatio(0.1, 0.08, 0.3, 0.2, 0.5, 0.5), 0.6, 1e-12);  // n <= 0.15: linear
+  // 0.3 + 0.3/0.9 + 0.2/0.8 = 0.8833 against 0.25 + 0.5 = 0.75.
+  EXPECT_NEAR(SteelColdFormedBiaxialRatio(0.3, 0.25, 0.3, 0.2, 0.9, 0.8), 0.883333, 1e-6);
+  EXPECT_EQ(SteelColdFormedBiaxialRatio(0.3, 0.25, 0.3, 0.2, 0.0, 0.8), 999);
+}
+
+}  // namespace
