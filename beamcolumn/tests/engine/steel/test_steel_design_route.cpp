@@ -45,8 +45,13 @@ class SteelDesignRouteTest : public AxisTest {
     f->SetFactor(1, 1, 1.0);
     return f;
   }
-  void Design(AxisMemberFixture& f) {
+  // axial: a uniform axial force (kN, negative in compression) set at every
+  // point after the analysis, as a column load would leave it.
+  void Design(AxisMemberFixture& f, double axial = 0) {
     f.Analyse();
+    if (axial != 0)
+      for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
+        f.data()->GetCheckPoint(i)->SetInternalAction(at_Axial)->GetLoadCaseData(1)->setApplied(axial);
     CreateRigidPointRecords(*f.member, lat_XAxis);
     f.data()->UpdateCombinationDataList(f.data()->LCCollection()->numberOfLoadCombinations());
     ASSERT_TRUE(DesignCompMemberAxis(*f.member, nullptr, lat_XAxis, nullptr, {}));
@@ -118,6 +123,45 @@ TEST_F(SteelDesignRouteTest, UniformMomentFactorGivesTheIssuesCapacity) {
   EXPECT_NEAR(At(*f, 2000)->GetCombinationData(1)->combData.Mbx, 112.955, 1e-3);
 }
 
+TEST_F(SteelDesignRouteTest, CompressionWithBending) {
+  auto f = Member(dmt_LimitState);
+  Design(*f, -100);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  const CheckPointSteelProperties4100SaveDataType& P = mid->steelData4100()->steelData;
+  const CombinationSteelProperties4100SaveDataType& C = mid->GetCombinationData(1)->steelData4100()->steelData;
+  // Column lengths 4000 between the member's ends; no G13 set counts as 1.
+  // Ns = 5210 x 320 / 1000 = 1667.2 kN. About x, r 129: lambda_n = 31.01 x
+  // 1.1314 = 35.08, alpha_b 0: alpha_c = 0.9243, Ncx = 1541.06 kN; about y,
+  // r 38.3: lambda_n = 118.16, alpha_c = 0.4305, Ncy = 717.76 kN.
+  EXPECT_NEAR(P.Ns, 1667.2, 1e-9);
+  EXPECT_NEAR(P.Ncx, 1541.06, 0.01);
+  EXPECT_NEAR(P.Ncy, 717.765, 0.01);
+  // 100 / (0.9 x 717.76) = 0.1548.
+  EXPECT_NEAR(Ratio(mid, at_Axial), 0.154802, 1e-5);
+  // Cl 8.3.2: Mrx = min(Ms, 1.18 Ms (1 - 100/(0.9 x 1667.2))) = 202.56;
+  // Cl 8.4.2.2: Mix = 202.56 (1 - 100/(0.9 x 1541.06)) = 187.96;
+  // Cl 8.4.4.1: Mox = 131.73 (1 - 100/(0.9 x 717.76)) = 111.34;
+  // ratio 20 / (0.9 x 111.34) = 0.1996.
+  EXPECT_NEAR(C.Mrx, 202.56, 1e-9);
+  EXPECT_NEAR(C.Mox, 111.336, 1e-3);
+  EXPECT_NEAR(Ratio(mid, at_Combined), 0.199596, 1e-5);
+}
+
+TEST_F(SteelDesignRouteTest, ShearWithBendingTakesItsCapacityFactor) {
+  // w 100 kN/m: at 1000, M* = 100 x 1 x 3/2 = 150 kNm > 0.75 phi Ms = 136.7
+  // and V* = 100 kN. Cl 5.12.3: Vvm = Vv (2.2 - 1.6 x 150/182.30) = 356.04 x
+  // 0.88352 = 314.57 kN; V*/(phi Vvm) = 100/(0.9 x 314.57) = 0.3532 (without
+  // phi 0.3179, on the unsafe side).
+  auto f = Member(dmt_LimitState, 100);
+  Design(*f);
+  const VeskCompCheckPointClass* quarter = At(*f, 1000);
+  const CombinationSteelProperties4100SaveDataType& C = quarter->GetCombinationData(1)->steelData4100()->steelData;
+  EXPECT_TRUE(C.CheckShearBending);
+  EXPECT_NEAR(C.Vvm, 314.572, 1e-3);
+  EXPECT_NEAR(C.LSB_V_oVs, 0.353214, 1e-5);
+  EXPECT_NEAR(Ratio(quarter, at_ShearAndBending), std::max(0.353214, Ratio(quarter, at_Moment)), 1e-5);
+}
+
 TEST_F(SteelDesignRouteTest, WorkingStressMemberThroughTheDesignSteps) {
   auto f = Member(dmt_PermissibleStress);
   Design(*f);
@@ -139,6 +183,20 @@ TEST_F(SteelDesignRouteTest, WorkingStressMemberThroughTheDesignSteps) {
   EXPECT_NEAR(quarter->GetCombinationData(1)->combData.fp, 118.4, 1e-9);
   EXPECT_NEAR(Ratio(quarter, at_Shear), 0.0455454, 1e-6);
   EXPECT_TRUE(f->data()->notFullyChecked.isEmpty());
+}
+
+TEST_F(SteelDesignRouteTest, WorkingStressTensionStillChecksTheCompressionFlange) {
+  // w 20: M* = 40 kNm, fb = 40e6/568e3 = 70.42 MPa; N* = +50 kN, fa =
+  // 50e3/5210 = 9.60 MPa. fb/(0.66 fy) = 70.42/211.2 = 0.3334, but the
+  // compression flange keeps (70.42 - 9.60)/155.28 = 0.3917 against Fbx;
+  // axial 9.60/(0.6 x 320) = 0.0500; combined 0.4417.
+  auto f = Member(dmt_PermissibleStress, 20);
+  Design(*f, 50);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.391715, 1e-5);
+  EXPECT_NEAR(Ratio(mid, at_Axial), 0.049984, 1e-5);
+  EXPECT_NEAR(Ratio(mid, at_Combined), 0.441699, 1e-5);
+  EXPECT_EQ(mid->steelData()->GetEqnArray(10), Eq15);
 }
 
 TEST_F(SteelDesignRouteTest, WebBearingUnderAnEndSupport) {
