@@ -25,15 +25,16 @@ using namespace axis_test;
 class SteelDesignRouteTest : public AxisTest {
  protected:
   // M* = w L^2/8 = 10 x 4^2/8 = 20 kNm at 2000; V* = 10 kN at 1000.
-  std::unique_ptr<AxisMemberFixture> Member(DesignMethodTypeSet method, double w = 10) {
+  std::unique_ptr<AxisMemberFixture> Member(DesignMethodTypeSet method, double w = 10,
+                                            const SpanMaterialDataClass* section = nullptr) {
     auto f = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 4000},
                                                  std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin});
     f->member->setMarkDesignMethod(method);
     f->data()->LCCollection()->setMarkDesignMethod(method);
     SpanMaterialDataClass* r = f->data()->GetSpanMaterialData(1);
     const auto ub = steel_engine_test::Ub310Record();
-    r->basicData = ub->basicData;
-    r->spanData = ub->spanData;
+    r->basicData = section ? section->basicData : ub->basicData;
+    r->spanData = section ? section->spanData : ub->spanData;
     r->basicData.MaterialType = smt_Steel;
     r->spanData.PhiBear = 0.9;
     for (double x : {0.0, 4000.0}) {
@@ -276,6 +277,42 @@ TEST_F(SteelDesignRouteTest, BiaxialSpanFailsOnTheMemberCheck) {
   // member (Cl 8.4.5.1): (90/(0.9 x 112.96))^1.4 + (15/(0.9 x 44.50))^1.4 = 0.843 + 0.253 = 1.096.
   EXPECT_NEAR(Ratio(At(*f, 2000), at_BiAxial), 1.09609, 1e-4);
   EXPECT_NEAR(Ratio(y.CheckPointOnDistanceInd(false, 2000), at_BiAxial), 1.09609, 1e-4);
+}
+
+TEST_F(SteelDesignRouteTest, EveryDefaultKindGivesFiniteRatiosWithoutHalting) {
+  struct Row {
+    const char* material;
+    const char* size;
+    const char* grade;
+  };
+  const Row rows[] = {
+      {"Universal Beams", "610UB125", "300"},          {"Universal Columns", "200UC46.2", "300"},
+      {"Parallel Flange Channels", "300PFC", "300"},   {"Welded Beams", "1200WB455", "300"},
+      {"Rectangular Hollow Sections", "200x100x6RHS", "C350"}, {"Square Hollow Sections", "150x9SHS", "C350"},
+      {"Circular Hollow Sections", "168.3x7.1CHS", "C350"},
+  };
+  for (const Row& row : rows)
+    for (DesignMethodTypeSet method : {dmt_LimitState, dmt_PermissibleStress})
+      for (double axial : {-50.0, 0.0, 50.0}) {
+        SCOPED_TRACE(std::string(row.size) + (method == dmt_LimitState ? " LS " : " WS ") + std::to_string(axial));
+        const auto section = steel_engine_test::DefaultSteelRecord(row.material, row.size, row.grade);
+        ASSERT_NE(section, nullptr);
+        section->spanData.PhiBear = 0.9;
+        auto f = Member(method, 10, section.get());
+        SupportBearing(*f);
+        Design(*f, axial);
+        EXPECT_TRUE(InputErrorCodes.IsEmpty());
+        double largest = 0;
+        for (int i = 1; i <= f->data()->numberOfCheckPoints(); ++i)
+          for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Combined, at_ShearAndBending, at_Deflect}) {
+            const double r = Ratio(f->data()->GetCheckPoint(i), t);
+            EXPECT_TRUE(std::isfinite(r) && r >= -1) << int(t);
+            largest = std::max(largest, r);
+          }
+        EXPECT_GT(largest, 0);
+        EXPECT_LT(largest, 999);
+        ClearInputErrors();
+      }
 }
 
 TEST(SteelColdFormedCombinedTest, InteractionForms) {
