@@ -65,7 +65,12 @@ void SetSteelPermissibleStresses(VeskCompMemberClass& member, LoadAxisTypeSet ax
     r.Fcy = p.Fcy;
     r.Fbx = p.Fbx;
     r.Fby = p.Fby;
-    r.Fco = 0;
+    // The elastic critical stress of the amplification, as for the other
+    // kinds: pi^2 E / (l/r)^2 over the column length about x. Without it a
+    // purlin in compression could only read "no capacity".
+    double fo = 0;
+    CalcSteelFac(m, Slenderness(point.checkData.restraintDistanceColX, m.spanData.Rxx), &fo);
+    r.Fco = fo;
     r.fp = fp.value;
     S.SetEqnArray(7, fp.equation);
     return;

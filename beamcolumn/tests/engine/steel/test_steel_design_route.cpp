@@ -315,6 +315,38 @@ TEST_F(SteelDesignRouteTest, EveryDefaultKindGivesFiniteRatiosWithoutHalting) {
       }
 }
 
+TEST_F(SteelDesignRouteTest, ColdFormedKindsGiveFiniteRatiosWithoutHalting) {
+  // The worked example's record as each cold-formed kind at 450 MPa (A 500,
+  // Ae 400 mm^2), w 2 kN/m; hollow-flange beams only in limit state (AS
+  // 1250 has no rule for them).
+  for (SteelType kind : {ZPR, CPR, TH, LSB})
+    for (DesignMethodTypeSet method : {dmt_LimitState, dmt_PermissibleStress})
+      for (double axial : {-20.0, 0.0, 20.0}) {
+        if (kind == LSB && method == dmt_PermissibleStress) continue;
+        SCOPED_TRACE(std::to_string(int(kind)) + (method == dmt_LimitState ? " LS " : " WS ") + std::to_string(axial));
+        const auto section = steel_engine_test::ColdFormedRecord(kind, 450);
+        section->spanData.PhiBear = 0.9;
+        section->spanData.d1 = 250;
+        section->spanData.GJf = 8e8;
+        auto f = Member(method, 2, section.get());
+        SupportBearing(*f);
+        Design(*f, axial);
+        EXPECT_TRUE(InputErrorCodes.IsEmpty());
+        double largest = 0;
+        for (int i = 1; i <= f->data()->numberOfCheckPoints(); ++i)
+          for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Combined, at_ShearAndBending, at_Deflect}) {
+            const double r = Ratio(f->data()->GetCheckPoint(i), t);
+            EXPECT_TRUE(std::isfinite(r)) << int(t);
+            largest = std::max(largest, r);
+          }
+        EXPECT_GT(largest, 0);
+        // A purlin in compression has its elastic critical stress: a real
+        // ratio, not "no capacity".
+        EXPECT_LT(largest, 999);
+        ClearInputErrors();
+      }
+}
+
 TEST(SteelColdFormedCombinedTest, InteractionForms) {
   struct Row {
     const char* what;
