@@ -64,6 +64,27 @@ class SteelDesignRouteTest : public AxisTest {
     const InternalActionsClass* a = p ? p->GetIntAct(type) : nullptr;
     return a && a->GetCombinationData(c) ? a->GetCombinationData(c)->checkRatio() : -1;
   }
+  // Y check points at the distances with their load case 1 moment (kNm), the
+  // Y combination 1 applied with factor 1.
+  static VeskCompCalculationDataClass& YPoints(AxisMemberFixture& f, std::initializer_list<std::pair<double, double>> moments) {
+    VeskCompCalculationDataClass& y = *f.member->calculationDataY();
+    VeskCompLoadCaseCollectionClass& lc = *y.LCCollection();
+    lc.setMarkDesignMethod(f.member->markDesignMethod());
+    if (lc.numberOfLoadCases() == 0) lc.CreateAndAddLoadCase11()->setToApply(true);
+    lc.AdjustNumberOfLoadCombinations();
+    VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(1);
+    comb->setAppliedAxis(true);
+    for (McKCombinationCaseClass* set : comb->combinationCases()) set->GetCombinationFact(1)->setFact(1.0);
+    for (const auto& [x, m] : moments) {
+      auto* p = static_cast<VeskCompCheckPointClass*>(y.CreateAndAddCheckPoint(false));
+      p->pointData.Distance = p->pointData.DistanceOrg = x;
+      p->pointData.SpanIndex = 1;
+      p->UpdateCombinationDataList(lc.numberOfLoadCombinations(), nullptr);
+      p->UpdateLoadCaseDataList(1);
+      p->SetInternalAction(at_Moment)->GetLoadCaseData(1)->setApplied(m);
+    }
+    return y;
+  }
   // A bearing of 100 mm under the member at its first support.
   static VeskCompMemberRigidDataClass* SupportBearing(AxisMemberFixture& f) {
     VeskCompMemberRigidDataClass* rd = f.member->CreateAndAddMemberRigidData(true, OnAxis(0));
@@ -256,22 +277,7 @@ TEST_F(SteelDesignRouteTest, BiaxialSpanFailsOnTheMemberCheck) {
   auto f = Member(dmt_LimitState, 45);
   f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
   Design(*f);
-  VeskCompCalculationDataClass& y = *f->member->calculationDataY();
-  VeskCompLoadCaseCollectionClass& lc = *y.LCCollection();
-  lc.setMarkDesignMethod(dmt_LimitState);
-  if (lc.numberOfLoadCases() == 0) lc.CreateAndAddLoadCase11()->setToApply(true);
-  lc.AdjustNumberOfLoadCombinations();
-  VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(1);
-  comb->setAppliedAxis(true);
-  for (McKCombinationCaseClass* set : comb->combinationCases()) set->GetCombinationFact(1)->setFact(1.0);
-  for (double x : {1000.0, 2000.0, 3000.0}) {
-    auto* p = static_cast<VeskCompCheckPointClass*>(y.CreateAndAddCheckPoint(false));
-    p->pointData.Distance = p->pointData.DistanceOrg = x;
-    p->pointData.SpanIndex = 1;
-    p->UpdateCombinationDataList(lc.numberOfLoadCombinations(), nullptr);
-    p->UpdateLoadCaseDataList(1);
-    p->SetInternalAction(at_Moment)->GetLoadCaseData(1)->setApplied(x == 2000 ? 15 : 10);
-  }
+  VeskCompCalculationDataClass& y = YPoints(*f, {{1000, 10}, {2000, 15}, {3000, 10}});
   CheckSteelBiaxialBending(*f->member, 1);
   // Section (Cl 8.3.4): 90/(0.9 x 202.56) + 15/(0.9 x 44.50) = 0.494 + 0.375 = 0.868;
   // member (Cl 8.4.5.1): (90/(0.9 x 112.96))^1.4 + (15/(0.9 x 44.50))^1.4 = 0.843 + 0.253 = 1.096.
@@ -345,6 +351,20 @@ TEST_F(SteelDesignRouteTest, ColdFormedKindsGiveFiniteRatiosWithoutHalting) {
         EXPECT_LT(largest, 999);
         ClearInputErrors();
       }
+}
+
+TEST_F(SteelDesignRouteTest, WorkingStressBiaxialAddsTheOtherAxisAtTheSameDistance) {
+  auto f = Member(dmt_PermissibleStress);
+  Design(*f);
+  VeskCompCalculationDataClass& y = YPoints(*f, {{1000, 0}, {2000, 0}, {3000, 0}});
+  for (auto [x, r] : {std::pair{1000.0, 0.1}, {2000.0, 0.3}, {3000.0, 0.1}})
+    y.CheckPointOnDistanceInd(false, x)->SetInternalAction(at_Moment)->GetCombinationData(1)->setCheckRatio(r);
+  DesignSteelWorkingStressBiAxial(*f->member, 1);
+  // At 2000: 35.21/155.28 = 0.2268 + 0.3. At 1500, between the Y points:
+  // fb = 18.75e6/568e3 = 33.01, 33.01/155.28 = 0.2126, plus 0.2 halfway from 0.1 to 0.3.
+  EXPECT_NEAR(Ratio(At(*f, 2000), at_BiAxial), 0.226760 + 0.3, 1e-5);
+  EXPECT_NEAR(Ratio(At(*f, 1500), at_BiAxial), 0.212587 + 0.2, 1e-5);
+  EXPECT_NEAR(Ratio(y.CheckPointOnDistanceInd(false, 2000), at_BiAxial), 0.526760, 1e-5);
 }
 
 TEST(SteelColdFormedCombinedTest, InteractionForms) {
