@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "AxisCombinationActions.h"
-#include "MemberRestraintSegments.h"
 #include "SpanMaterialData.h"
 #include "SteelActionCapacity.h"
 #include "SteelMemberCapacity.h"
@@ -131,11 +130,8 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
   const double fy = SteelFlangeYield(m);
   const LoadAxisTypeSet other = aboutX ? lat_YAxis : lat_XAxis;
 
-  UpdateColumnRestraintLengths(member, axis, point);
   const bool topCompressed = a.M >= 0;
-  const RestraintSegmentResult segments = GetRestraintSegmentMoments(
-      member, axis, point, false, topCompressed, c,
-      [&](const VeskCompBasicCheckPointClass& q, int comb) { return GetCombinationAction(member, at_Moment, data, q, comb); });
+  const RestraintSegmentResult segments = SteelPointSegments(member, axis, point, c, topCompressed);
   if (segments.halted || SteelRouteHalted()) return;
 
   // Moment: section slenderness, full lateral restraint and member capacity.

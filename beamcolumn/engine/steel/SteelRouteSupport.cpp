@@ -1,6 +1,7 @@
 #include "SteelRouteSupport.h"
 
 #include "AxisCombinationActions.h"
+#include "MemberRestraintSegments.h"
 #include "ConcreteDesign.h"  // the elastic deflection check every material without creep shares
 #include "SteelLimitStateDesign.h"
 #include "VeskCompCalculationData.h"
@@ -25,6 +26,15 @@ double SteelRatioAt(const VeskCompBasicCheckPointClass& point, ActionTypeSet typ
   const InternalActionsClass* a = point.GetIntAct(type);
   const InternalActionsCombinationDataClass* r = a ? a->GetCombinationData(c) : nullptr;
   return r ? r->checkRatio() : 0;
+}
+
+RestraintSegmentResult SteelPointSegments(VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                          VeskCompCheckPointClass& point, int c, bool topCompressed) {
+  const VeskCompCalculationDataClass& data = SteelAxisData(member, axis);
+  UpdateColumnRestraintLengths(member, axis, point);
+  return GetRestraintSegmentMoments(
+      member, axis, point, false, topCompressed, c,
+      [&](const VeskCompBasicCheckPointClass& q, int comb) { return GetCombinationAction(member, at_Moment, data, q, comb); });
 }
 
 void FinishSteelCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,

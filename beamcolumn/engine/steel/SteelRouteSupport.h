@@ -2,6 +2,7 @@
 // What the steel routes at a check point share: the axis's results, the
 // halt, writing a ratio, and the closing steps of every point (the elastic
 // deflection and the combination's critical values).
+#include "RestraintSegments.h"
 #include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskCommonTypes.h"  // ActionTypeSet
 
@@ -20,6 +21,12 @@ VeskCompCalculationDataClass& SteelAxisData(const VeskCompMemberClass& member, L
 // made when missing); 0 where there is none.
 void SetSteelRatio(VeskCompBasicCheckPointClass& point, ActionTypeSet type, int combination, double ratio);
 double SteelRatioAt(const VeskCompBasicCheckPointClass& point, ActionTypeSet type, int combination);
+
+// The column restraint lengths of the point, then the restraint segments of
+// both flanges around it with the combination's moments (the compressed
+// flange first); a search that overflows halts.
+RestraintSegmentResult SteelPointSegments(VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                          VeskCompCheckPointClass& point, int combination, bool topCompressed);
 
 // Deflection (when asked and the point checks it) and the critical values.
 void FinishSteelCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,

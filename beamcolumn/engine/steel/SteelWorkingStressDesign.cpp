@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "AxisCombinationActions.h"
-#include "MemberRestraintSegments.h"
 #include "SpanMaterialData.h"
 #include "SteelLimitStateDesign.h"
 #include "SteelRouteSupport.h"
@@ -42,10 +41,7 @@ void SetSteelPermissibleStresses(VeskCompMemberClass& member, LoadAxisTypeSet ax
   const double fy = WorkingYield(m);
   S.Cm = 1;
 
-  UpdateColumnRestraintLengths(member, axis, point);
-  const RestraintSegmentResult segments = GetRestraintSegmentMoments(
-      member, axis, point, false, a.M >= 0, c,
-      [&](const VeskCompBasicCheckPointClass& q, int comb) { return GetCombinationAction(member, at_Moment, data, q, comb); });
+  const RestraintSegmentResult segments = SteelPointSegments(member, axis, point, c, a.M >= 0);
   if (segments.halted || SteelRouteHalted()) return;
   R->SetBtnLeft(at_Moment, segments.first.left);
   R->SetBtnRight(at_Moment, segments.first.right);

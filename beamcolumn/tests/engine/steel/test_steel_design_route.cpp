@@ -85,6 +85,21 @@ class SteelDesignRouteTest : public AxisTest {
     }
     return y;
   }
+  // Not halted; every ratio finite and not negative, the largest a real
+  // check (above 0, below the 999 of no capacity).
+  static void ExpectRealRatios(const AxisMemberFixture& f) {
+    EXPECT_TRUE(InputErrorCodes.IsEmpty());
+    double largest = 0;
+    for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
+      for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Combined, at_ShearAndBending, at_Deflect}) {
+        const double r = Ratio(f.data()->GetCheckPoint(i), t);
+        EXPECT_TRUE(std::isfinite(r) && r >= -1) << int(t);  // -1: no record
+        largest = std::max(largest, r);
+      }
+    EXPECT_GT(largest, 0);
+    EXPECT_LT(largest, 999);
+    ClearInputErrors();
+  }
   // A bearing of 100 mm under the member at its first support.
   static VeskCompMemberRigidDataClass* SupportBearing(AxisMemberFixture& f) {
     VeskCompMemberRigidDataClass* rd = f.member->CreateAndAddMemberRigidData(true, OnAxis(0));
@@ -307,17 +322,7 @@ TEST_F(SteelDesignRouteTest, EveryDefaultKindGivesFiniteRatiosWithoutHalting) {
         auto f = Member(method, 10, section.get());
         SupportBearing(*f);
         Design(*f, axial);
-        EXPECT_TRUE(InputErrorCodes.IsEmpty());
-        double largest = 0;
-        for (int i = 1; i <= f->data()->numberOfCheckPoints(); ++i)
-          for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Combined, at_ShearAndBending, at_Deflect}) {
-            const double r = Ratio(f->data()->GetCheckPoint(i), t);
-            EXPECT_TRUE(std::isfinite(r) && r >= -1) << int(t);
-            largest = std::max(largest, r);
-          }
-        EXPECT_GT(largest, 0);
-        EXPECT_LT(largest, 999);
-        ClearInputErrors();
+        ExpectRealRatios(*f);
       }
 }
 
@@ -337,19 +342,9 @@ TEST_F(SteelDesignRouteTest, ColdFormedKindsGiveFiniteRatiosWithoutHalting) {
         auto f = Member(method, 2, section.get());
         SupportBearing(*f);
         Design(*f, axial);
-        EXPECT_TRUE(InputErrorCodes.IsEmpty());
-        double largest = 0;
-        for (int i = 1; i <= f->data()->numberOfCheckPoints(); ++i)
-          for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Combined, at_ShearAndBending, at_Deflect}) {
-            const double r = Ratio(f->data()->GetCheckPoint(i), t);
-            EXPECT_TRUE(std::isfinite(r)) << int(t);
-            largest = std::max(largest, r);
-          }
-        EXPECT_GT(largest, 0);
         // A purlin in compression has its elastic critical stress: a real
         // ratio, not "no capacity".
-        EXPECT_LT(largest, 999);
-        ClearInputErrors();
+        ExpectRealRatios(*f);
       }
 }
 
