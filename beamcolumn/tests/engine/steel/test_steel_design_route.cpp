@@ -48,11 +48,15 @@ class SteelDesignRouteTest : public AxisTest {
   }
   // axial: a uniform axial force (kN, negative in compression) set at every
   // point after the analysis, as a column load would leave it.
+  // Every point reads the span's record (the section under test) rather
+  // than the one the member's own steel choice would hand over.
   void Design(AxisMemberFixture& f, double axial = 0) {
     f.Analyse();
-    if (axial != 0)
-      for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
-        f.data()->GetCheckPoint(i)->SetInternalAction(at_Axial)->GetLoadCaseData(1)->setApplied(axial);
+    for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i) {
+      VeskCompCheckPointClass* p = f.data()->GetCheckPoint(i);
+      p->spanMaterialData = f.data()->GetSpanMaterialData(p->spanIndex());
+      if (axial != 0) p->SetInternalAction(at_Axial)->GetLoadCaseData(1)->setApplied(axial);
+    }
     CreateRigidPointRecords(*f.member, lat_XAxis);
     f.data()->UpdateCombinationDataList(f.data()->LCCollection()->numberOfLoadCombinations());
     ASSERT_TRUE(DesignCompMemberAxis(*f.member, nullptr, lat_XAxis, nullptr, {}));
