@@ -11,6 +11,7 @@
 #include "CompMemberDesign.h"
 #include "SteelBearingCapacity.h"
 #include "SteelBiaxialDesign.h"
+#include "../../SpanSteelTestSupport.h"
 #include "SteelEngineTestSupport.h"
 #include "SteelLimitStateDesign.h"
 #include "VeskCompFastener.h"
@@ -364,6 +365,32 @@ TEST_F(SteelDesignRouteTest, WorkingStressBiaxialAddsTheOtherAxisAtTheSameDistan
   EXPECT_NEAR(Ratio(At(*f, 2000), at_BiAxial), 0.226760 + 0.3, 1e-5);
   EXPECT_NEAR(Ratio(At(*f, 1500), at_BiAxial), 0.212587 + 0.2, 1e-5);
   EXPECT_NEAR(Ratio(y.CheckPointOnDistanceInd(false, 2000), at_BiAxial), 0.526760, 1e-5);
+}
+
+TEST_F(SteelDesignRouteTest, TheMembersOwnLibrarySectionThroughItsHandOver) {
+  // The member chooses 310UB40.4 of its job's library (the published
+  // table's values, grade 300: flange fy 300, web 320); the check points
+  // take the span's record from that choice, as a calculation does.
+  SteelMaterialClass* ub = job.AddSteel(QStringLiteral("UB"), UB, QStringLiteral("310UB40.4"), QStringLiteral("300"));
+  beamcolumn_test::FillSpanSteelUB(*ub->GetSize(1));
+  auto f = Member(dmt_LimitState);
+  VeskCompMaterialDataClass* d = f->member->materialData();
+  d->setSpanMaterialType(smt_Steel);
+  d->steelData()->SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("300"));
+  d->steelData()->FixUp();
+  f->Analyse();
+  f->data()->UpdateCombinationDataList(f->data()->LCCollection()->numberOfLoadCombinations());
+  ASSERT_TRUE(DesignCompMemberAxis(*f->member, nullptr, lat_XAxis, nullptr, {}));
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  ASSERT_EQ(mid->spanMaterialData->spanData.TypeOfSteel, UB);
+  // Flange (165 - 6.1)/(2 x 10.2) sqrt(300/250) = 8.53 <= 9, web 46.5
+  // sqrt(320/250) = 52.6 <= 82: compact, Ms = 300 x 633e3 = 189.9 kNm;
+  // Mo 176.25 as before: alpha_s = 0.6 (sqrt(1.0774^2 + 3) - 1.0774) = 0.5774;
+  // Mb = 0.5774 x 1.1662 x 189.9 = 127.88 kNm; 20 / (0.9 x 127.88) = 0.1738.
+  EXPECT_NEAR(mid->GetCombinationData(1)->steelData4100()->steelData.Ms_x, 189.9, 1e-9);
+  EXPECT_NEAR(mid->GetCombinationData(1)->combData.Mbx, 127.8785, 1e-3);
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.173776, 1e-5);
+  EXPECT_TRUE(f->data()->notFullyChecked.isEmpty());
 }
 
 TEST(SteelColdFormedCombinedTest, InteractionForms) {
