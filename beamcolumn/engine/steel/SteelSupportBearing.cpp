@@ -7,7 +7,6 @@
 #include "SpanMaterialData.h"
 #include "AxisMember.h"
 #include "SteelActionCapacity.h"
-#include "SteelBiaxialDesign.h"
 #include "SteelBearingCapacity.h"
 #include "SteelLimitStateDesign.h"
 #include "SteelRouteSupport.h"
@@ -20,7 +19,6 @@
 #include "VeskCompMemberWebStiffner.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
-#include "VeskInputCheck.h"
 
 namespace steel_support_bearing {
 
@@ -168,63 +166,27 @@ void CheckSupportCrushing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int
   }
 }
 
-void DesignSteelRigidPointBearings(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
-  VeskCompCalculationDataClass& data = SteelAxisData(member, axis);
-  const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
-  for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
-    if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
-    for (int i = 1; i <= member.numberOfMemberRigidData(); ++i) {
-      const VeskCompMemberRigidDataClass* rigid = member.GetMemberRigidData(i);
-      if (!rigid) continue;
-      const auto applied = [](const VeskCompMemberBearingClass* b) { return b && b->toApply(); };
-      if (!applied(rigid->bearingUp()) && !applied(rigid->bearingDown())) continue;
-      const double d = rigid->distance();
-      const CalcMemberRigidDataClass* calc = data.FindMemberRigidDataAtDistance(d);
-      const CombCalcMemberRigidDataClass* cc = calc ? calc->GetCombData(c) : nullptr;
-      const VeskCompMemberBearingClass* b = cc && cc->upApplied() ? rigid->bearingUp() : rigid->bearingDown();
-      const MemberRigidDataTypeSet type = rigid->rigidDataType();
-      const bool takesReaction = type == mrd_Support || type == mrd_Spring || type == mrd_Xroller;
-      const int reaction = takesReaction ? ReactionIndex(data, data.FindReactionAtDistance(d)) : 0;
-      for (bool left : {true, false}) {
-        if (b && ((left && b->HAlignement() == ha_Left) || (!left && b->HAlignement() == ha_Right))) continue;
-        VeskCompCheckPointClass* p = nullptr;
-        for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
-          VeskCompCheckPointClass* q = data.GetCheckPoint(k);
-          if (left ? q->distance() < d - 1e-6 : q->distance() > d + 1e-6) {
-            if (!p || std::abs(q->distance() - d) < std::abs(p->distance() - d)) p = q;
-          }
-        }
-        if (!p || !p->spanMaterialData || p->spanMaterialData->basicData.MaterialType != smt_Steel) continue;
-        if (member.useLS())
-          CheckSupportCrushing(member, axis, c, *p, reaction, *rigid);
-        else
-          DesignSteelWorkingStressBearing(member, axis, c, *p, reaction, b);
-      }
-    }
-  }
+void DesignSteelRigidPointBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
+                                  const CalcReactionClass* reaction, VeskCompCheckPointClass& point,
+                                  const VeskCompMemberRigidDataClass& rigid, const VeskCompMemberBearingClass* bearing) {
+  const int index = reaction ? ReactionIndex(SteelAxisData(member, axis), reaction) : 0;
+  if (member.useLS())
+    CheckSupportCrushing(member, axis, c, point, index, rigid);
+  else
+    DesignSteelWorkingStressBearing(member, axis, c, point, index, bearing);
 }
 
-QStringList DesignSteelAxisEnd(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+QStringList SteelChecksLeftOut(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
   QStringList left;
-  DesignSteelRigidPointBearings(member, axis);
   // The crushing of a support's own material under a steel member is that
   // material's check, not made here: say so rather than pass it.
   for (int i = 1; i <= AxisSupportCount(member, axis); ++i) {
     const VeskCompMemberSupportClass* s = AxisSupport(member, axis, i);
     const VeskCompSupportMaterialClass* sm = s ? s->materialData() : nullptr;
-    if (sm && (sm->timberGrade() || sm->steelGrade() || sm->concreteGrade()) &&
-        !left.contains(QStringLiteral("Support crushing checks not run")))
+    if (sm && (sm->timberGrade() || sm->steelGrade() || sm->concreteGrade())) {
       left.append(QStringLiteral("Support crushing checks not run"));
-  }
-  const VeskCompCalculationDataClass& data = SteelAxisData(member, axis);
-  if (axis != lat_YAxis || member.calculationDataY()->numberOfCheckPoints() == 0) return left;
-  for (int i = 1; i <= member.numberOfMemberSpans() && !SteelRouteHalted(); ++i) {
-    const SpanMaterialDataClass* r = i <= data.numberOfCommonSpanData() ? data.GetSpanMaterialData(i) : nullptr;
-    if (!r || r->basicData.MaterialType != smt_Steel) continue;
-    if (member.useLS())
-      CheckSteelBiaxialBending(member, i);
-    else
-      DesignSteelWorkingStressBiAxial(member, i);
+      break;
+    }
   }
   return left;
 }

@@ -35,15 +35,18 @@ TEST(DesignCheckDispatchTest, EveryRouteSaysWhatItLeavesOut) {
   for (int i = 0; i <= int(DesignCheckRoute::SawnTimber); ++i) {
     const DesignCheckEntry& e = DesignCheckTable(DesignCheckRoute(i));
     EXPECT_EQ(e.route, DesignCheckRoute(i));
-    // A route passes a member plainly only when its strength and deflection checks run.
+    // A route passes a member plainly only when its strength and deflection
+    // checks run; it marks what it leaves out at the points that have it.
     if (!(e.strength && e.deflection)) EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
   }
   EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::Concrete).strength);
-  EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::SawnTimber).loadSharing);
+  const DesignCheckEntry& timber = DesignCheckTable(DesignCheckRoute::SawnTimber);
+  EXPECT_TRUE(timber.strength && timber.deflection && timber.loadSharing);
+  EXPECT_STREQ(timber.notChecked, "");
   for (DesignCheckRoute steel : {DesignCheckRoute::SteelLimitState, DesignCheckRoute::SteelWorkingStress}) {
     EXPECT_TRUE(DesignCheckTable(steel).strength);
     EXPECT_TRUE(DesignCheckTable(steel).deflection);
-    EXPECT_EQ(std::strlen(DesignCheckTable(steel).notChecked), 0u);
+    EXPECT_STREQ(DesignCheckTable(steel).notChecked, "");
   }
   EXPECT_GT(std::strlen(DesignCheckTable(DesignCheckRoute::Concrete).notChecked), 0u);
 }
