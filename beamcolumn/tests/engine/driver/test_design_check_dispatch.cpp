@@ -32,12 +32,22 @@ TEST(DesignCheckDispatchTest, RouteByMaterialKindAndDesignMethod) {
 }
 
 TEST(DesignCheckDispatchTest, EveryRouteSaysWhatItLeavesOut) {
+  const auto manufactured = [](DesignCheckRoute r) {
+    return r == DesignCheckRoute::CrossLamTimber || r == DesignCheckRoute::WebbedBeam || r == DesignCheckRoute::IBeam;
+  };
   for (int i = 0; i <= int(DesignCheckRoute::SawnTimber); ++i) {
     const DesignCheckEntry& e = DesignCheckTable(DesignCheckRoute(i));
     EXPECT_EQ(e.route, DesignCheckRoute(i));
-    // A route passes a member plainly only when its strength and deflection
-    // checks run; it marks what it leaves out at the points that have it.
-    if (!(e.strength && e.deflection)) EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
+    // The steel, manufactured and timber routes run all their checks and
+    // mark at run time what they leave open; no other route is complete
+    // yet, so none of those can pass a member plainly.
+    const bool steel = e.route == DesignCheckRoute::SteelLimitState || e.route == DesignCheckRoute::SteelWorkingStress;
+    if (steel || manufactured(e.route) || e.route == DesignCheckRoute::SawnTimber) {
+      EXPECT_STREQ(e.notChecked, "") << i;
+      EXPECT_TRUE(e.strength && e.deflection) << i;
+    } else {
+      EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
+    }
   }
   EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::Concrete).strength);
   const DesignCheckEntry& timber = DesignCheckTable(DesignCheckRoute::SawnTimber);
