@@ -9,6 +9,10 @@
 #include "FloorDynamicsDesign.h"
 #include "ManufacturedDesign.h"
 #include "MemberSpanTimberData.h"
+#include "SteelBiaxialDesign.h"
+#include "SteelLimitStateDesign.h"
+#include "SteelSupportBearing.h"
+#include "SteelWorkingStressDesign.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -79,10 +83,14 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
 
   // The checks after the span loop that only the steel and timber routes
   // have: bearings under rigid points, biaxial bending, floor dynamics.
-  bool otherMaterial = false;
+  bool otherMaterial = false, steel = false;
   for (int i = 1; i <= spans; ++i)
-    if (const SpanMaterialDataClass* r = SpanMaterialRecord(data, i))
+    if (const SpanMaterialDataClass* r = SpanMaterialRecord(data, i)) {
+      steel = steel || r->basicData.MaterialType == smt_Steel;
       otherMaterial = otherMaterial || r->basicData.MaterialType != smt_Concrete;
+    }
+  if (steel)
+    for (const QString& left : SteelChecksLeftOut(member, axis)) MarkNotChecked(data, left);
   if (otherMaterial) {
     DesignRigidPointBearings(member, settings, axis);
     if (axis == lat_YAxis && member.calculationDataY()->numberOfCheckPoints() > 0)
@@ -91,6 +99,10 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
         const bool timber = r && r->basicData.MaterialType == smt_Timber;
         if (timber && SelectDesignCheckRoute(smt_Timber, r->spanData.TypeOfTimber, true) == DesignCheckRoute::SawnTimber)
           DesignTimberBiaxialBending(member, j);
+        else if (r && r->basicData.MaterialType == smt_Steel && member.useLS())
+          CheckSteelBiaxialBending(member, j);
+        else if (r && r->basicData.MaterialType == smt_Steel)
+          DesignSteelWorkingStressBiAxial(member, j);
         else if (!r || r->basicData.MaterialType != smt_Concrete)
           MarkNotChecked(data, QStringLiteral("Biaxial bending checks not run"));
       }
@@ -142,6 +154,10 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
       MarkNotChecked(data, QString::fromLatin1(entry.notChecked));
       if (route == DesignCheckRoute::Concrete)
         DesignConcreteCheckPoint(member, axis, data, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
+      else if (route == DesignCheckRoute::SteelLimitState)
+        DesignSteelLimitStateCheckPoint(member, axis, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
+      else if (route == DesignCheckRoute::SteelWorkingStress)
+        DesignSteelWorkingStress(member, axis, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
       else if (route == DesignCheckRoute::IBeam)
         DesignIBeamAtPoint(member, axis, settings, k12Reference, *p, c);
       else if (route == DesignCheckRoute::WebbedBeam)
@@ -186,6 +202,8 @@ void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataC
         const DesignCheckRoute route = SelectDesignCheckRoute(r->basicData.MaterialType, r->spanData.TypeOfTimber, true);
         if (route == DesignCheckRoute::SawnTimber)
           DesignTimberBearing(member, axis, c, reaction, *p, *rigid);
+        else if (r->basicData.MaterialType == smt_Steel)
+          DesignSteelRigidPointBearing(member, axis, c, reaction, *p, *rigid, bearing);
         else if (route == DesignCheckRoute::IBeam)
           DesignIBeamBearing(member, axis, c, reaction, *p);
         else if (route == DesignCheckRoute::WebbedBeam)

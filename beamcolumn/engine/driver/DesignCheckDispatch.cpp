@@ -9,10 +9,8 @@ namespace design_check_dispatch {
 // In DesignCheckRoute order.
 constexpr DesignCheckEntry kDesignCheckEntries[] = {
     {DesignCheckRoute::None, "", false, false, false, "Span material not checked"},
-    {DesignCheckRoute::SteelLimitState, "DesignSteelLimitStateCheckPoint", false, false, false,
-     "Steel limit-state checks not run"},
-    {DesignCheckRoute::SteelWorkingStress, "DesignSteelWorkingStress", false, false, false,
-     "Steel working-stress checks not run"},
+    {DesignCheckRoute::SteelLimitState, "DesignSteelLimitStateCheckPoint", true, true, false, ""},
+    {DesignCheckRoute::SteelWorkingStress, "DesignSteelWorkingStress", true, true, false, ""},
     {DesignCheckRoute::Concrete, "DesignConcreteCheckPoint", true, true, false,
      "Concrete shear, axial, biaxial and span-end checks not run"},
     // The manufactured routes mark at run time what their product data

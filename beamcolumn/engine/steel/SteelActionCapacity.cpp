@@ -7,16 +7,13 @@
 #include "SpanMaterialData.h"
 #include "SteelSectionCapacity.h"
 
-namespace {
-
-constexpr double kSteelNoCapacity = 999.0;
-
-// action / capacity, 999 for an action without capacity, 0 without action.
 double SteelActionRatio(double action, double capacity) {
   if (std::abs(action) <= 1e-9) return 0;
   if (capacity <= 1e-6) return kSteelNoCapacity;
   return std::min(std::abs(action) / capacity, kSteelNoCapacity);
 }
+
+namespace {
 
 // Cl 5.11.3: fvm*/fva* of a tee or angle web from the elastic shear stress
 // V Q/(I t) over the web at the neutral axis, the section taken as its two

@@ -9,6 +9,11 @@
 
 class SpanMaterialDataClass;
 
+// The ratio of a check without capacity.
+inline constexpr double kSteelNoCapacity = 999.0;
+// |action| / capacity: 999 for an action without capacity, 0 without action.
+double SteelActionRatio(double action, double capacity);
+
 struct SteelShearCapacity {
   double d_t_t_ratio = 0;  // web slenderness (dp/tw) sqrt(fyw/250)
   double Aw = 0;           // shear area, mm^2

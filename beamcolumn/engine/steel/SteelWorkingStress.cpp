@@ -7,17 +7,11 @@
 #include "SpanMaterialData.h"
 #include "SteelSectionCapacity.h"
 
-namespace {
-
-constexpr double kSteelWorkingNoCapacity = 9999.0;
-
 double SteelWorkingRatio(double actual, double permissible) {
   if (std::abs(actual) <= 1e-12) return 0;
   if (std::abs(permissible) <= 1e-6) return kSteelWorkingNoCapacity;
   return std::min(std::abs(actual / permissible), kSteelWorkingNoCapacity);
 }
-
-}  // namespace
 
 SteelWorkingValue CalcSteelFac(const SpanMaterialDataClass& m, double lambda, double* fo) {
   SteelWorkingValue r;

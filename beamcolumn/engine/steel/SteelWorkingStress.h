@@ -9,6 +9,10 @@
 
 class SpanMaterialDataClass;
 
+inline constexpr double kSteelWorkingNoCapacity = 9999.0;
+// |actual / permissible|: 9999 without a permissible stress, 0 without action.
+double SteelWorkingRatio(double actual, double permissible);
+
 struct SteelWorkingValue {
   double value = 0;
   EqnNum equation = Eq3;

@@ -38,10 +38,11 @@ TEST(DesignCheckDispatchTest, EveryRouteSaysWhatItLeavesOut) {
   for (int i = 0; i <= int(DesignCheckRoute::SawnTimber); ++i) {
     const DesignCheckEntry& e = DesignCheckTable(DesignCheckRoute(i));
     EXPECT_EQ(e.route, DesignCheckRoute(i));
-    // The manufactured and timber routes run all their checks and mark at
-    // run time what they leave open; no other route is complete yet, so
-    // none of those can pass a member plainly.
-    if (manufactured(e.route) || e.route == DesignCheckRoute::SawnTimber) {
+    // The steel, manufactured and timber routes run all their checks and
+    // mark at run time what they leave open; no other route is complete
+    // yet, so none of those can pass a member plainly.
+    const bool steel = e.route == DesignCheckRoute::SteelLimitState || e.route == DesignCheckRoute::SteelWorkingStress;
+    if (steel || manufactured(e.route) || e.route == DesignCheckRoute::SawnTimber) {
       EXPECT_STREQ(e.notChecked, "") << i;
       EXPECT_TRUE(e.strength && e.deflection) << i;
     } else {
@@ -52,5 +53,10 @@ TEST(DesignCheckDispatchTest, EveryRouteSaysWhatItLeavesOut) {
   const DesignCheckEntry& timber = DesignCheckTable(DesignCheckRoute::SawnTimber);
   EXPECT_TRUE(timber.strength && timber.deflection && timber.loadSharing);
   EXPECT_STREQ(timber.notChecked, "");
-  EXPECT_FALSE(DesignCheckTable(DesignCheckRoute::SteelLimitState).strength);
+  for (DesignCheckRoute steel : {DesignCheckRoute::SteelLimitState, DesignCheckRoute::SteelWorkingStress}) {
+    EXPECT_TRUE(DesignCheckTable(steel).strength);
+    EXPECT_TRUE(DesignCheckTable(steel).deflection);
+    EXPECT_STREQ(DesignCheckTable(steel).notChecked, "");
+  }
+  EXPECT_GT(std::strlen(DesignCheckTable(DesignCheckRoute::Concrete).notChecked), 0u);
 }

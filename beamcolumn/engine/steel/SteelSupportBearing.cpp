@@ -1,0 +1,192 @@
+#include "SteelSupportBearing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AxisCombinationActions.h"
+#include "SpanMaterialData.h"
+#include "AxisMember.h"
+#include "SteelActionCapacity.h"
+#include "SteelBearingCapacity.h"
+#include "SteelLimitStateDesign.h"
+#include "SteelRouteSupport.h"
+#include "SteelWorkingStressDesign.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompFastener.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberWebStiffner.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
+
+namespace steel_support_bearing {
+
+// The bearing in force: the upper one when the combination lifts the member.
+const VeskCompMemberBearingClass* BearingInForce(const VeskCompMemberRigidDataClass& rigid,
+                                                 VeskCompCalculationDataClass& data, int c, bool up) {
+  if (CalcMemberRigidDataClass* calc = data.FindMemberRigidDataAtDistance(rigid.distance()))
+    if (CombCalcMemberRigidDataClass* cc = calc->GetCombData(c)) cc->setUpApplied(up);
+  return up ? rigid.bearingUp() : rigid.bearingDown();
+}
+
+int ReactionIndex(const VeskCompCalculationDataClass& data, const CalcReactionClass* r) {
+  for (int j = 1; j <= data.numberOfReactions(); ++j)
+    if (data.GetReaction(j) == r) return j;
+  return 0;
+}
+
+SteelFastenerGroup FastenerGroupOf(const VeskCompFastenerClass& f) {
+  SteelFastenerGroup g;
+  switch (f.fastenerType()) {
+    case cft_Bolt: g.kind = SteelFastenerKind::Bolt; break;
+    case cft_Screw:
+    case cft_ScrewG: g.kind = SteelFastenerKind::Screw; break;
+    default: g.kind = SteelFastenerKind::Other; break;
+  }
+  g.shankDiameter = f.shankDiameter();
+  g.plateThickness = f.plateThickness();
+  g.plateGrade = f.plateGrade();
+  g.numberOfRow = f.numberOfRow();
+  g.numberOfColumn = f.numberOfColumn();
+  g.rowSpacing = f.rowSpacing();
+  g.columnSpacing = f.columnSpacing();
+  g.platesBothSides = f.platesBothSides();
+  g.loadInTension = f.loadInTension();
+  g.bearingFactor = f.bearingFactor();
+  g.modFactor = f.modFactor();
+  return g;
+}
+
+// Web bearing under the force P (kN) over the bearing; the ratio.
+double CheckWebBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, double P,
+                       VeskCompCheckPointClass& point, const VeskCompMemberRigidDataClass& rigid,
+                       const VeskCompMemberBearingClass& bearing, double momentRatio) {
+  const SpanMaterialDataClass& m = *point.spanMaterialData;
+  CheckPointCombinationDataClass* R = point.GetCombinationData(c);
+  CombinationSteelProperties4100Class* C = R ? (R->steelData4100() ? R->steelData4100() : R->CreateSteelData4100()) : nullptr;
+  WebStiffnerSaveDataType scratch;
+  WebStiffnerSaveDataType& w = C && C->webStiffner() ? C->webStiffner()->stiffnerData : scratch;
+  if (C) point.webStiffner = C->webStiffner();
+  if (R) R->combData.CheckPointLoadBuckling = true;
+  const int pieces = GetPiecesAtCheckPoint(member, point);
+  const double phi = m.spanData.PhiBear;
+  w.PointLoad = P;
+  w.Rbl = std::trunc(bearing.bearingType() == bst_Circle ? bearing.width() : bearing.length());
+  point.checkData.BearingType = bearing.bearingType();
+  // An end bearing spreads only one way: the rigid point decides, not the
+  // check point 0.001 mm beside it.
+  const bool atEnd = std::abs(rigid.distance()) <= 1e-6 || std::abs(rigid.distance() - member.memberLength()) <= 1e-6;
+  const SteelType kind = m.spanData.TypeOfSteel;
+  double ratio = 0;
+  if (ColdFormedSteelKind(kind)) {
+    const SteelColdFormedBearing b = CalculateWebBearingCapacity4600(m, axis, w.Rbl, atEnd);
+    w.Bbf = b.Lbw;
+    w.Bb = b.Lb;
+    w.Rb = b.Rb;
+    const double bearingRatio = SteelActionRatio(P, b.Rb * pieces * phi);
+    ratio = bearingRatio;
+    // Bearing with bending of a single web (the moment ratio at the point).
+    if (momentRatio > 0 && kind != TH)
+      ratio = std::max(ratio, SteelColdFormedBearingBendingRatio(momentRatio, bearingRatio));
+  } else {
+    const SteelWebBearing b = CalculateSteelWebBearing(m, w.Rbl, atEnd);
+    w.Bbf = b.Bbf;
+    w.Bb = b.Bb;
+    w.Rby = b.Rby;
+    w.Rbb = b.Rbb;
+    w.Rb = b.Rb;
+    w.k_f = 1.0;
+    w.Alpha_b = 0.5;
+    ratio = SteelWebBearingRatio(P, pieces, phi, b.Rb);
+    const VeskCompMemberWebStiffnerClass* st = rigid.webStiffner();
+    if (st && st->toApply() && st->isSet()) {
+      w.IsApplied = true;
+      w.Depth = st->width();
+      w.Thickness = st->length();
+      w.NumberOf = kind == UB || kind == UC ? 2 : 1;
+      const SteelBearingStiffener s = CheckLoadBearingStiffener(m, w.Depth, w.Thickness, b.Rby, P, pieces, phi);
+      w.Rsy = s.Rsy, w.Aef = s.Aef, w.Ns = s.Ns, w.Ie = s.Ie, w.Rj = s.Rj, w.Le = s.Le, w.Rsb = s.Rsb, w.Rs = s.Rs;
+      ratio = std::min(ratio, s.ratio);
+    }
+  }
+  w.WebRatio = ratio;
+  w.HasFailed = ratio > member.allowableStress();
+  return ratio;
+}
+
+}  // namespace steel_support_bearing
+
+using namespace steel_support_bearing;
+
+void CheckSupportCrushing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, VeskCompCheckPointClass& point,
+                          int reaction, const VeskCompMemberRigidDataClass& rigid) {
+  if (!point.spanMaterialData) return;
+  VeskCompCalculationDataClass& data = SteelAxisData(member, axis);
+  CheckPointCombinationDataClass* R = point.GetCombinationData(c);
+  point.checkData.IsReaction = reaction > 0;
+  double axial = 0, transverse = 0, moment = 0;
+  if (reaction > 0) {
+    axial = GetSupportAxialForce(member, axis, c, reaction);
+    transverse = GetCombinationLateralReaction(member, axis, c, reaction, true);
+    moment = GetCombinationLateralMoment(member, axis, c, reaction, true);
+  } else if (R) {
+    axial = R->combData.AxialLoadOriginal;
+    transverse = R->combData.PointLoadOriginal;
+    moment = R->combData.MomentLoadOriginal;
+  }
+  const VeskCompMemberBearingClass* bearing = BearingInForce(rigid, data, c, transverse <= 0);
+  if (!bearing || !bearing->toApply()) return;
+  if (bearing->bearingType() == bst_Fastener) {
+    const VeskCompFastenerClass* f = bearing->fastener();
+    if (!f) return;
+    const SteelFastenerGroup g = FastenerGroupOf(*f);
+    if (g.kind == SteelFastenerKind::Other) return;
+    const double ratio = SteelFastenerBearingRatio(*point.spanMaterialData, g, moment, transverse, axial);
+    SetSteelRatio(point, at_FastenerBearing, c, ratio);
+    UpdateCombinationBearingRatio(data, c, at_FastenerBearing, ratio);
+    return;
+  }
+  const double ratio = CheckWebBearing(member, axis, c, transverse, point, rigid, *bearing,
+                                       SteelRatioAt(point, at_Moment, c));
+  if (reaction > 0) {
+    CalcReactionClass* react = data.GetReaction(reaction);
+    CombCalcReactionDataClass* rc = react ? react->GetCombData(c) : nullptr;
+    if (rc) {
+      ReactionBearingDataSaveDataType& b = rc->lateralBearing()->bearingData;
+      b.CombReact = transverse;
+      b.fbear = b.f_F = ratio;
+      b.BearingLength = bearing->length();
+      b.Failed = ratio > member.allowableStress();
+    }
+    UpdateCombinationBearingRatio(data, c, at_SupportBearing, ratio);
+  } else if (ratio > 0) {
+    SetSteelRatio(point, at_WebBuckle, c, std::max(ratio, SteelRatioAt(point, at_WebBuckle, c)));
+    UpdateCombinationBearingRatio(data, c, at_WebBuckle, ratio);
+  }
+}
+
+void DesignSteelRigidPointBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
+                                  const CalcReactionClass* reaction, VeskCompCheckPointClass& point,
+                                  const VeskCompMemberRigidDataClass& rigid, const VeskCompMemberBearingClass* bearing) {
+  const int index = reaction ? ReactionIndex(SteelAxisData(member, axis), reaction) : 0;
+  if (member.useLS())
+    CheckSupportCrushing(member, axis, c, point, index, rigid);
+  else
+    DesignSteelWorkingStressBearing(member, axis, c, point, index, bearing);
+}
+
+QStringList SteelChecksLeftOut(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+  QStringList left;
+  // The crushing of a support's own material under a steel member is that
+  // material's check, not made here: say so rather than pass it.
+  for (int i = 1; i <= AxisSupportCount(member, axis); ++i) {
+    const VeskCompMemberSupportClass* s = AxisSupport(member, axis, i);
+    const VeskCompSupportMaterialClass* sm = s ? s->materialData() : nullptr;
+    if (sm && (sm->timberGrade() || sm->steelGrade() || sm->concreteGrade())) {
+      left.append(QStringLiteral("Support crushing checks not run"));
+      break;
+    }
+  }
+  return left;
+}

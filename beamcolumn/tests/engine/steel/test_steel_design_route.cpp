@@ -1,0 +1,424 @@
+// The steel routes through the design steps: a 4000 mm simple span of
+// 310UB40.4 (the worked example's record) restrained at both ends, a UDL
+// of 10 kN/m at the shear centre in combination 1, analysed as the driver
+// does and designed by DesignCompMemberAxis. Hand arithmetic beside each
+// value (AS 4100:1998 and AS 1250).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../axis/AxisTestSupport.h"
+#include "CompMemberDesign.h"
+#include "SteelBearingCapacity.h"
+#include "SteelBiaxialDesign.h"
+#include "../../SpanSteelTestSupport.h"
+#include "SteelEngineTestSupport.h"
+#include "SteelLimitStateDesign.h"
+#include "VeskCompFastener.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberRigidData.h"
+
+namespace {
+
+using namespace axis_test;
+
+class SteelDesignRouteTest : public AxisTest {
+ protected:
+  // M* = w L^2/8 = 10 x 4^2/8 = 20 kNm at 2000; V* = 10 kN at 1000.
+  std::unique_ptr<AxisMemberFixture> Member(DesignMethodTypeSet method, double w = 10,
+                                            const SpanMaterialDataClass* section = nullptr) {
+    auto f = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 4000},
+                                                 std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin});
+    f->member->setMarkDesignMethod(method);
+    f->data()->LCCollection()->setMarkDesignMethod(method);
+    SpanMaterialDataClass* r = f->data()->GetSpanMaterialData(1);
+    const auto ub = steel_engine_test::Ub310Record();
+    r->basicData = section ? section->basicData : ub->basicData;
+    r->spanData = section ? section->spanData : ub->spanData;
+    r->basicData.MaterialType = smt_Steel;
+    r->spanData.PhiBear = 0.9;
+    for (double x : {0.0, 4000.0}) {
+      VeskCompMemberRestraintClass* restraint = f->member->CreateAndAddRestraint(OnAxis(x), 1);
+      restraint->setTopType(mrt_Full);
+      restraint->setBottomType(mrt_Full);
+    }
+    f->AddCase({"U", QByteArray::number(w).constData(), "0"});
+    f->SetFactor(1, 1, 1.0);
+    return f;
+  }
+  // axial: a uniform axial force (kN, negative in compression) set at every
+  // point after the analysis, as a column load would leave it.
+  // Every point reads the span's record (the section under test) rather
+  // than the one the member's own steel choice would hand over.
+  void Design(AxisMemberFixture& f, double axial = 0) {
+    f.Analyse();
+    for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i) {
+      VeskCompCheckPointClass* p = f.data()->GetCheckPoint(i);
+      p->spanMaterialData = f.data()->GetSpanMaterialData(p->spanIndex());
+      if (axial != 0) p->SetInternalAction(at_Axial)->GetLoadCaseData(1)->setApplied(axial);
+    }
+    CreateRigidPointRecords(*f.member, lat_XAxis);
+    f.data()->UpdateCombinationDataList(f.data()->LCCollection()->numberOfLoadCombinations());
+    ASSERT_TRUE(DesignCompMemberAxis(*f.member, nullptr, lat_XAxis, nullptr, {}));
+  }
+  static VeskCompCheckPointClass* At(const AxisMemberFixture& f, double x) {
+    return static_cast<VeskCompCheckPointClass*>(f.data()->CheckPointOnDistanceInd(false, x));
+  }
+  static double Ratio(const VeskCompBasicCheckPointClass* p, ActionTypeSet type, int c = 1) {
+    const InternalActionsClass* a = p ? p->GetIntAct(type) : nullptr;
+    return a && a->GetCombinationData(c) ? a->GetCombinationData(c)->checkRatio() : -1;
+  }
+  // Y check points at the distances with their load case 1 moment (kNm), the
+  // Y combination 1 applied with factor 1.
+  static VeskCompCalculationDataClass& YPoints(AxisMemberFixture& f, std::initializer_list<std::pair<double, double>> moments) {
+    VeskCompCalculationDataClass& y = *f.member->calculationDataY();
+    VeskCompLoadCaseCollectionClass& lc = *y.LCCollection();
+    lc.setMarkDesignMethod(f.member->markDesignMethod());
+    if (lc.numberOfLoadCases() == 0) lc.CreateAndAddLoadCase11()->setToApply(true);
+    lc.AdjustNumberOfLoadCombinations();
+    VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(1);
+    comb->setAppliedAxis(true);
+    for (McKCombinationCaseClass* set : comb->combinationCases()) set->GetCombinationFact(1)->setFact(1.0);
+    for (const auto& [x, m] : moments) {
+      auto* p = static_cast<VeskCompCheckPointClass*>(y.CreateAndAddCheckPoint(false));
+      p->pointData.Distance = p->pointData.DistanceOrg = x;
+      p->pointData.SpanIndex = 1;
+      p->UpdateCombinationDataList(lc.numberOfLoadCombinations(), nullptr);
+      p->UpdateLoadCaseDataList(1);
+      p->SetInternalAction(at_Moment)->GetLoadCaseData(1)->setApplied(m);
+    }
+    return y;
+  }
+  // Not halted; every ratio finite and not negative, the largest a real
+  // check (above 0, below the 999 of no capacity).
+  static void ExpectRealRatios(const AxisMemberFixture& f) {
+    EXPECT_TRUE(InputErrorCodes.IsEmpty());
+    double largest = 0;
+    for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
+      for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Combined, at_ShearAndBending, at_Deflect}) {
+        const double r = Ratio(f.data()->GetCheckPoint(i), t);
+        EXPECT_TRUE(std::isfinite(r) && r >= -1) << int(t);  // -1: no record
+        largest = std::max(largest, r);
+      }
+    EXPECT_GT(largest, 0);
+    EXPECT_LT(largest, 999);
+    ClearInputErrors();
+  }
+  // A bearing of 100 mm under the member at its first support.
+  static VeskCompMemberRigidDataClass* SupportBearing(AxisMemberFixture& f) {
+    VeskCompMemberRigidDataClass* rd = f.member->CreateAndAddMemberRigidData(true, OnAxis(0));
+    rd->setRigidDataType(mrd_Support);
+    rd->bearingDown()->setBearingType(bst_Rectangle);
+    rd->bearingDown()->setLength(100);
+    rd->bearingDown()->setToApply(true);
+    return rd;
+  }
+};
+
+TEST_F(SteelDesignRouteTest, LimitStateMemberCapacityThroughTheDesignSteps) {
+  auto f = Member(dmt_LimitState);
+  Design(*f);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  ASSERT_NE(mid, nullptr);
+  const CheckPointCombinationDataClass* R = mid->GetCombinationData(1);
+  ASSERT_NE(R, nullptr);
+  ASSERT_NE(R->steelData4100(), nullptr);
+  const CombinationSteelProperties4100SaveDataType& C = R->steelData4100()->steelData;
+  // Compact: Ze = min(S, 1.5 Z) = 633e3; Ms = 320 x 633e3 / 1e6 = 202.56 kNm.
+  EXPECT_NEAR(C.Ms_x, 202.56, 1e-9);
+  // Segment 0 .. 4000 between the full restraints: FF, kt = kl = kr = 1.
+  EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("FF"));
+  EXPECT_DOUBLE_EQ(C.Kt * C.Kl * C.Kr, 1.0);
+  EXPECT_NEAR(C.Le, 4000, 1e-9);
+  // Cl 5.3.2.4, beta_m -1: ry (80 + 50 beta_m) sqrt(250/fy) = 38.3 x 30 x 0.8839 = 1015.6 < 4000.
+  EXPECT_FALSE(C.FLR);
+  EXPECT_NEAR(C.FLRChkCalcValue, 1015.58, 0.01);
+  // Quarter-point moments 15, 20, 15: alpha_m = 1.7 x 20 / sqrt(15^2 + 20^2 + 15^2) = 1.1662.
+  EXPECT_NEAR(C.Om, 1.16619, 1e-5);
+  // Mo = sqrt((pi^2 E Iy/Le^2)(G J + pi^2 E Iw/Le^2)) = sqrt(943 781 x 3.2916e10) = 176.25 kNm.
+  EXPECT_NEAR(C.Moa, 176.254, 1e-3);
+  // alpha_s = 0.6 (sqrt(1.1493^2 + 3) - 1.1493) = 0.5576; Mb = 0.5576 x 1.1662 x 202.56 = 131.73 kNm.
+  EXPECT_NEAR(C.Os, 0.55764, 1e-5);
+  EXPECT_NEAR(R->combData.Mbx, 131.727, 1e-3);
+  // 20 / (0.9 x 131.727) = 20 / 118.555 = 0.1687.
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.168699, 1e-5);
+
+  // phi Vv = 0.9 x 0.6 x 320 x 304 x 6.1 / 1000 = 320.44 kN; 10 / 320.44.
+  const VeskCompCheckPointClass* quarter = At(*f, 1000);
+  EXPECT_NEAR(quarter->GetCombinationData(1)->combData.Fbs, 356.045, 1e-3);
+  EXPECT_NEAR(Ratio(quarter, at_Shear), 0.0312071, 1e-6);
+  // M* 15 < 0.75 phi Ms = 136.7: shear with bending is shear alone.
+  EXPECT_NEAR(Ratio(quarter, at_ShearAndBending), Ratio(quarter, at_Moment), 1e-12);
+  // The governing ratio of the combination is the midspan moment.
+  const CalculationCombinationDataClass* comb = f->data()->GetCombinationData(1);
+  EXPECT_NEAR(comb->maxCriticalValues()->criticalData.CheckRatio, 0.168699, 1e-5);
+  EXPECT_TRUE(f->data()->notFullyChecked.isEmpty()) << f->data()->notFullyChecked.join(u',').toStdString();
+}
+
+TEST_F(SteelDesignRouteTest, UniformMomentFactorGivesTheIssuesCapacity) {
+  // alpha_m fixed at 1: Mb = 0.5576 x 202.56 = 112.96 kNm (the restraint
+  // factor stays 1; 0.7 at a support would give 147.6).
+  auto f = Member(dmt_LimitState);
+  f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
+  Design(*f);
+  EXPECT_NEAR(At(*f, 2000)->GetCombinationData(1)->combData.Mbx, 112.955, 1e-3);
+}
+
+TEST_F(SteelDesignRouteTest, CompressionWithBending) {
+  auto f = Member(dmt_LimitState);
+  Design(*f, -100);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  const CheckPointSteelProperties4100SaveDataType& P = mid->steelData4100()->steelData;
+  const CombinationSteelProperties4100SaveDataType& C = mid->GetCombinationData(1)->steelData4100()->steelData;
+  // Column lengths 4000 between the member's ends; no G13 set counts as 1.
+  // Ns = 5210 x 320 / 1000 = 1667.2 kN. About x, r 129: lambda_n = 31.01 x
+  // 1.1314 = 35.08, alpha_b 0: alpha_c = 0.9243, Ncx = 1541.06 kN; about y,
+  // r 38.3: lambda_n = 118.16, alpha_c = 0.4305, Ncy = 717.76 kN.
+  EXPECT_NEAR(P.Ns, 1667.2, 1e-9);
+  EXPECT_NEAR(P.Ncx, 1541.06, 0.01);
+  EXPECT_NEAR(P.Ncy, 717.765, 0.01);
+  // 100 / (0.9 x 717.76) = 0.1548.
+  EXPECT_NEAR(Ratio(mid, at_Axial), 0.154802, 1e-5);
+  // Cl 8.3.2: Mrx = min(Ms, 1.18 Ms (1 - 100/(0.9 x 1667.2))) = 202.56;
+  // Cl 8.4.2.2: Mix = 202.56 (1 - 100/(0.9 x 1541.06)) = 187.96;
+  // Cl 8.4.4.1: Mox = 131.73 (1 - 100/(0.9 x 717.76)) = 111.34;
+  // ratio 20 / (0.9 x 111.34) = 0.1996.
+  EXPECT_NEAR(C.Mrx, 202.56, 1e-9);
+  EXPECT_NEAR(C.Mox, 111.336, 1e-3);
+  EXPECT_NEAR(Ratio(mid, at_Combined), 0.199596, 1e-5);
+}
+
+TEST_F(SteelDesignRouteTest, ShearWithBendingTakesItsCapacityFactor) {
+  // w 100 kN/m: at 1000, M* = 100 x 1 x 3/2 = 150 kNm > 0.75 phi Ms = 136.7
+  // and V* = 100 kN. Cl 5.12.3: Vvm = Vv (2.2 - 1.6 x 150/182.30) = 356.04 x
+  // 0.88352 = 314.57 kN; V*/(phi Vvm) = 100/(0.9 x 314.57) = 0.3532 (without
+  // phi 0.3179, on the unsafe side).
+  auto f = Member(dmt_LimitState, 100);
+  Design(*f);
+  const VeskCompCheckPointClass* quarter = At(*f, 1000);
+  const CombinationSteelProperties4100SaveDataType& C = quarter->GetCombinationData(1)->steelData4100()->steelData;
+  EXPECT_TRUE(C.CheckShearBending);
+  EXPECT_NEAR(C.Vvm, 314.572, 1e-3);
+  EXPECT_NEAR(C.LSB_V_oVs, 0.353214, 1e-5);
+  EXPECT_NEAR(Ratio(quarter, at_ShearAndBending), std::max(0.353214, Ratio(quarter, at_Moment)), 1e-5);
+}
+
+TEST_F(SteelDesignRouteTest, WorkingStressMemberThroughTheDesignSteps) {
+  auto f = Member(dmt_PermissibleStress);
+  Design(*f);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  const CheckPointCombinationDataClass* R = mid->GetCombinationData(1);
+  // lambda = 4000 / 38.3 = 104.44; B = 2 650 000 / lambda^2 = 242.95;
+  // A = B sqrt(1 + (lambda 10.2/304)^2/20) = 308.65; Fob = 1.2 A (UB, T/tw
+  // 1.67 <= 2, web 46.5 <= 1344/sqrt(320)) = 370.38 > fy:
+  // Fbx = (0.95 - 0.5 sqrt(320/370.38)) 320 = 155.28 MPa (Eq10).
+  EXPECT_NEAR(mid->checkData.s1, 104.4386, 1e-4);
+  EXPECT_NEAR(R->combData.Fbx, 155.280, 1e-3);
+  ASSERT_NE(mid->steelData(), nullptr);
+  EXPECT_EQ(mid->steelData()->GetEqnArray(2), Eq10);
+  // fb = 20e6 / 568e3 = 35.21 MPa; 35.21 / 155.28 = 0.2268.
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.226760, 1e-5);
+  // Fp = 0.37 fy = 118.4 (5.92e5/46.5^2 = 274 does not bind); fv = 10e3 /
+  // (6.1 x 304) = 5.393 MPa; 5.393 / 118.4 = 0.04555.
+  const VeskCompCheckPointClass* quarter = At(*f, 1000);
+  EXPECT_NEAR(quarter->GetCombinationData(1)->combData.fp, 118.4, 1e-9);
+  EXPECT_NEAR(Ratio(quarter, at_Shear), 0.0455454, 1e-6);
+  EXPECT_TRUE(f->data()->notFullyChecked.isEmpty());
+}
+
+TEST_F(SteelDesignRouteTest, WorkingStressTensionStillChecksTheCompressionFlange) {
+  // w 20: M* = 40 kNm, fb = 40e6/568e3 = 70.42 MPa; N* = +50 kN, fa =
+  // 50e3/5210 = 9.60 MPa. fb/(0.66 fy) = 70.42/211.2 = 0.3334, but the
+  // compression flange keeps (70.42 - 9.60)/155.28 = 0.3917 against Fbx;
+  // axial 9.60/(0.6 x 320) = 0.0500; combined 0.4417.
+  auto f = Member(dmt_PermissibleStress, 20);
+  Design(*f, 50);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.391715, 1e-5);
+  EXPECT_NEAR(Ratio(mid, at_Axial), 0.049984, 1e-5);
+  EXPECT_NEAR(Ratio(mid, at_Combined), 0.441699, 1e-5);
+  EXPECT_EQ(mid->steelData()->GetEqnArray(10), Eq15);
+}
+
+TEST_F(SteelDesignRouteTest, WebBearingUnderAnEndSupport) {
+  auto f = Member(dmt_LimitState);
+  SupportBearing(*f);
+  Design(*f);
+  // R = wL/2 = 20 kN over Rbl 100 at the member's end (Cl 5.13):
+  // Bbf = 100 + 2.5 x 10.2 = 125.5; Rby = 1.25 x 125.5 x 6.1 x 320 / 1000 = 306.22 kN;
+  // Bb = 304/2 + 125.5 = 277.5, Ns = 6.1 x 277.5 x 320 / 1000 = 541.68 kN;
+  // le/r = 2.5 x 304 / 6.1, lambda_n = 124.59 sqrt(320/250) = 140.96,
+  // alpha_b 0.5: alpha_c = 0.3012, Rbb = 163.13 kN = Rb;
+  // 20 / (0.9 x 163.13) = 0.1362.
+  const CalcReactionClass* react = f->data()->GetReaction(1);
+  const ReactionBearingDataSaveDataType& b = react->GetCombData(1)->lateralBearing()->bearingData;
+  EXPECT_NEAR(b.CombReact, 20.0, 1e-9);
+  EXPECT_NEAR(b.f_F, 0.136222, 1e-5);
+  EXPECT_NEAR(f->data()->GetCombinationData(1)->bearingRatio(), 0.136222, 1e-5);
+  const VeskCompCheckPointClass* beside = At(*f, 0.001);
+  ASSERT_NE(beside->webStiffner, nullptr);
+  EXPECT_NEAR(beside->webStiffner->stiffnerData.Rby, 306.22, 1e-6);
+  EXPECT_NEAR(beside->webStiffner->stiffnerData.Rbb, 163.132, 1e-3);
+  // The point at the reaction takes no shear ratio: its shear goes into the support.
+  EXPECT_TRUE(beside->checkData.ShearOverSupport);
+  EXPECT_LT(Ratio(beside, at_Shear), 1e-12);
+}
+
+TEST_F(SteelDesignRouteTest, FastenerBearingGetsOnlyTheFastenerCheck) {
+  auto f = Member(dmt_LimitState);
+  VeskCompMemberRigidDataClass* rd = SupportBearing(*f);
+  rd->bearingDown()->setBearingType(bst_Fastener);
+  VeskCompFastenerClass* bolts = rd->bearingDown()->fastener();
+  ASSERT_NE(bolts, nullptr);
+  bolts->setFastenerType(cft_Bolt);
+  bolts->setShankDiameter(16);
+  bolts->setNumberOfRow(1);
+  bolts->setPlateThickness(10);
+  bolts->setPlateGrade(410);
+  Design(*f);
+  const VeskCompCheckPointClass* beside = At(*f, 0.001);
+  // One bolt carries the whole reaction, 20 kN, against one bolt's design capacity.
+  SteelFastenerGroup g;
+  g.shankDiameter = 16;
+  g.plateThickness = 10;
+  g.plateGrade = 410;
+  g.numberOfColumn = bolts->numberOfColumn();
+  const double capacity = CalculateSteelFastenerCapacity(*f->data()->GetSpanMaterialData(1), g).connectCapacity;
+  ASSERT_GT(capacity, 0);
+  EXPECT_NEAR(Ratio(beside, at_FastenerBearing), 20.0 / capacity / g.numberOfColumn, 1e-9);
+  EXPECT_EQ(beside->webStiffner, nullptr);
+  EXPECT_DOUBLE_EQ(f->data()->GetReaction(1)->GetCombData(1)->lateralBearing()->bearingData.f_F, 0);
+}
+
+TEST_F(SteelDesignRouteTest, BiaxialSpanFailsOnTheMemberCheck) {
+  // Mx* = 45 x 4^2/8 = 90 kNm at 2000, alpha_m 1: Mbx = 112.96; My* = 15 kNm
+  // at the same distance on the Y axis.
+  auto f = Member(dmt_LimitState, 45);
+  f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
+  Design(*f);
+  VeskCompCalculationDataClass& y = YPoints(*f, {{1000, 10}, {2000, 15}, {3000, 10}});
+  CheckSteelBiaxialBending(*f->member, 1);
+  // Section (Cl 8.3.4): 90/(0.9 x 202.56) + 15/(0.9 x 44.50) = 0.494 + 0.375 = 0.868;
+  // member (Cl 8.4.5.1): (90/(0.9 x 112.96))^1.4 + (15/(0.9 x 44.50))^1.4 = 0.843 + 0.253 = 1.096.
+  EXPECT_NEAR(Ratio(At(*f, 2000), at_BiAxial), 1.09609, 1e-4);
+  EXPECT_NEAR(Ratio(y.CheckPointOnDistanceInd(false, 2000), at_BiAxial), 1.09609, 1e-4);
+}
+
+TEST_F(SteelDesignRouteTest, EveryDefaultKindGivesFiniteRatiosWithoutHalting) {
+  struct Row {
+    const char* material;
+    const char* size;
+    const char* grade;
+  };
+  const Row rows[] = {
+      {"Universal Beams", "610UB125", "300"},          {"Universal Columns", "200UC46.2", "300"},
+      {"Parallel Flange Channels", "300PFC", "300"},   {"Welded Beams", "1200WB455", "300"},
+      {"Rectangular Hollow Sections", "200x100x6RHS", "C350"}, {"Square Hollow Sections", "150x9SHS", "C350"},
+      {"Circular Hollow Sections", "168.3x7.1CHS", "C350"},
+  };
+  for (const Row& row : rows)
+    for (DesignMethodTypeSet method : {dmt_LimitState, dmt_PermissibleStress})
+      for (double axial : {-50.0, 0.0, 50.0}) {
+        SCOPED_TRACE(std::string(row.size) + (method == dmt_LimitState ? " LS " : " WS ") + std::to_string(axial));
+        const auto section = steel_engine_test::DefaultSteelRecord(row.material, row.size, row.grade);
+        ASSERT_NE(section, nullptr);
+        section->spanData.PhiBear = 0.9;
+        auto f = Member(method, 10, section.get());
+        SupportBearing(*f);
+        Design(*f, axial);
+        ExpectRealRatios(*f);
+      }
+}
+
+TEST_F(SteelDesignRouteTest, ColdFormedKindsGiveFiniteRatiosWithoutHalting) {
+  // The worked example's record as each cold-formed kind at 450 MPa (A 500,
+  // Ae 400 mm^2), w 2 kN/m; hollow-flange beams only in limit state (AS
+  // 1250 has no rule for them).
+  for (SteelType kind : {ZPR, CPR, TH, LSB})
+    for (DesignMethodTypeSet method : {dmt_LimitState, dmt_PermissibleStress})
+      for (double axial : {-20.0, 0.0, 20.0}) {
+        if (kind == LSB && method == dmt_PermissibleStress) continue;
+        SCOPED_TRACE(std::to_string(int(kind)) + (method == dmt_LimitState ? " LS " : " WS ") + std::to_string(axial));
+        const auto section = steel_engine_test::ColdFormedRecord(kind, 450);
+        section->spanData.PhiBear = 0.9;
+        section->spanData.d1 = 250;
+        section->spanData.GJf = 8e8;
+        auto f = Member(method, 2, section.get());
+        SupportBearing(*f);
+        Design(*f, axial);
+        // A purlin in compression has its elastic critical stress: a real
+        // ratio, not "no capacity".
+        ExpectRealRatios(*f);
+      }
+}
+
+TEST_F(SteelDesignRouteTest, WorkingStressBiaxialAddsTheOtherAxisAtTheSameDistance) {
+  auto f = Member(dmt_PermissibleStress);
+  Design(*f);
+  VeskCompCalculationDataClass& y = YPoints(*f, {{1000, 0}, {2000, 0}, {3000, 0}});
+  for (auto [x, r] : {std::pair{1000.0, 0.1}, {2000.0, 0.3}, {3000.0, 0.1}})
+    y.CheckPointOnDistanceInd(false, x)->SetInternalAction(at_Moment)->GetCombinationData(1)->setCheckRatio(r);
+  DesignSteelWorkingStressBiAxial(*f->member, 1);
+  // At 2000: 35.21/155.28 = 0.2268 + 0.3. At 1500, between the Y points:
+  // fb = 18.75e6/568e3 = 33.01, 33.01/155.28 = 0.2126, plus 0.2 halfway from 0.1 to 0.3.
+  EXPECT_NEAR(Ratio(At(*f, 2000), at_BiAxial), 0.226760 + 0.3, 1e-5);
+  EXPECT_NEAR(Ratio(At(*f, 1500), at_BiAxial), 0.212587 + 0.2, 1e-5);
+  EXPECT_NEAR(Ratio(y.CheckPointOnDistanceInd(false, 2000), at_BiAxial), 0.526760, 1e-5);
+}
+
+TEST_F(SteelDesignRouteTest, TheMembersOwnLibrarySectionThroughItsHandOver) {
+  // The member chooses 310UB40.4 of its job's library (the published
+  // table's values, grade 300: flange fy 300, web 320); the check points
+  // take the span's record from that choice, as a calculation does.
+  SteelMaterialClass* ub = job.AddSteel(QStringLiteral("UB"), UB, QStringLiteral("310UB40.4"), QStringLiteral("300"));
+  beamcolumn_test::FillSpanSteelUB(*ub->GetSize(1));
+  auto f = Member(dmt_LimitState);
+  VeskCompMaterialDataClass* d = f->member->materialData();
+  d->setSpanMaterialType(smt_Steel);
+  d->steelData()->SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("300"));
+  d->steelData()->FixUp();
+  f->Analyse();
+  f->data()->UpdateCombinationDataList(f->data()->LCCollection()->numberOfLoadCombinations());
+  ASSERT_TRUE(DesignCompMemberAxis(*f->member, nullptr, lat_XAxis, nullptr, {}));
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  ASSERT_EQ(mid->spanMaterialData->spanData.TypeOfSteel, UB);
+  // Flange (165 - 6.1)/(2 x 10.2) sqrt(300/250) = 8.53 <= 9, web 46.5
+  // sqrt(320/250) = 52.6 <= 82: compact, Ms = 300 x 633e3 = 189.9 kNm;
+  // Mo 176.25 as before: alpha_s = 0.6 (sqrt(1.0774^2 + 3) - 1.0774) = 0.5774;
+  // Mb = 0.5774 x 1.1662 x 189.9 = 127.88 kNm; 20 / (0.9 x 127.88) = 0.1738.
+  EXPECT_NEAR(mid->GetCombinationData(1)->steelData4100()->steelData.Ms_x, 189.9, 1e-9);
+  EXPECT_NEAR(mid->GetCombinationData(1)->combData.Mbx, 127.8785, 1e-3);
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.173776, 1e-5);
+  EXPECT_TRUE(f->data()->notFullyChecked.isEmpty());
+}
+
+TEST(SteelColdFormedCombinedTest, InteractionForms) {
+  struct Row {
+    const char* what;
+    SteelColdFormedCombinedInput in;
+    double ratio;
+  };
+  // phi_c 0.85, phi_b 0.9, phi_t 0.9.
+  const Row rows[] = {
+      // n = 10/(0.85 x 100) = 0.1176 <= 0.15: 0.1176 + 5/(0.9 x 10) = 0.6732.
+      {"light compression, linear", {-10, 5, 100, 150, 0, 10, 12, 500}, 0.117647 + 0.555556},
+      // n = 30/85 = 0.3529; alpha_n = 1 - 30/300 = 0.9: 0.3529 + 5/(0.9 x 10 x 0.9) = 0.9702;
+      // section 30/(0.85 x 150) + 0.5556 = 0.7908.
+      {"compression, amplified", {-30, 5, 100, 150, 0, 10, 12, 300}, 0.352941 + 0.617284},
+      // At the buckling load alpha_n is 0: no capacity.
+      {"at the buckling load", {-30, 5, 100, 150, 0, 10, 12, 30}, 999},
+      // Tension: 20/(0.9 x 100) + 6/(0.9 x 12) = 0.2222 + 0.5556.
+      {"tension", {20, 6, 0, 0, 100, 10, 12, 0}, 0.222222 + 0.555556},
+  };
+  for (const Row& r : rows) EXPECT_NEAR(SteelColdFormedCombinedRatio(r.in), r.ratio, 1e-5) << r.what;
+}
+
+TEST(SteelColdFormedCombinedTest, BiaxialForms) {
+  EXPECT_NEAR(SteelColdFormedBiaxialRatio(0.1, 0.08, 0.3, 0.2, 0.5, 0.5), 0.6, 1e-12);  // n <= 0.15: linear
+  // 0.3 + 0.3/0.9 + 0.2/0.8 = 0.8833 against 0.25 + 0.5 = 0.75.
+  EXPECT_NEAR(SteelColdFormedBiaxialRatio(0.3, 0.25, 0.3, 0.2, 0.9, 0.8), 0.883333, 1e-6);
+  EXPECT_EQ(SteelColdFormedBiaxialRatio(0.3, 0.25, 0.3, 0.2, 0.0, 0.8), 999);
+}
+
+}  // namespace
