@@ -109,9 +109,12 @@ double DrawDistribution(TReportCursor& rc, const ActionDistributionData& data, b
   double preCamber = data.type == at_Deflect && std::isfinite(data.preCamber) ? data.preCamber : 0.0;
   if (factored && !creepAboveOne) preCamber = 0;
 
+  // "Derived from" follows "Load type" as the heads are drawn, bold.
+  rc.canvas.setFont(WithReportStyles(baseFont, kStyleHeading));
+  const int loadTypeHeadWidth = ReportTextWidth(rc.canvas, QStringLiteral("Load type  "));
   rc.canvas.setFont(rowFont);
   const int W = ReportTextWidth(rc.canvas, QStringLiteral("W"));
-  const int derivedX = savedLeft + 23 * W + ReportTextWidth(rc.canvas, QStringLiteral("Load type  "));
+  const int derivedX = savedLeft + 23 * W + loadTypeHeadWidth;
   int loadTypeX = savedLeft + 23 * W;
   const QString name = ActionTypeName(data.type);
   int blankHeadsTop = -1;

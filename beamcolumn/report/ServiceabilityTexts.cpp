@@ -1,5 +1,6 @@
 #include "ServiceabilityTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "VeskSystemData.h"
@@ -18,6 +19,22 @@ void SetEqualsColumn(TReportCursor& rc, const QString& label) {
   item.SetData(label, QStringLiteral("|="));
   TVeskRect scratch = rc.rect;
   MeasureTextLine(rc.canvas, rc.columns, scratch, item);
+}
+
+// The "=" column of the widest of the lines to be aligned, so that none of
+// them starts left of the block (Symbol runs measured as drawn).
+void SetEqualsColumnForLines(TReportCursor& rc, const QStringList& lines) {
+  int widest = -1;
+  for (const QString& line : lines) {
+    TVeskTextColumns probe;
+    VeskDrawTextClass item(nullptr);
+    item.SetData(line, QStringLiteral("|="), QStringLiteral("Symbol"));
+    TVeskRect scratch = rc.rect;
+    MeasureTextLine(rc.canvas, probe, scratch, item);
+    if (probe.IsSet(u'=')) widest = std::max(widest, probe.Column(u'='));
+  }
+  rc.columns.Bind(rc.canvas, nullptr);
+  if (widest >= 0) rc.columns.Set(u'=', widest);
 }
 
 QString AmplifierText(double kAmp) { return kAmp < 2 ? DecimalsText(2, kAmp) : WholeNumberText(kAmp); }
@@ -48,47 +65,55 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   // A system factor that is not a positive number divides nothing.
   const double k = std::isfinite(d.ksysD) && d.ksysD > 0 ? d.ksysD : 1.0;
   const bool factored = std::fabs(k - 1) > 1e-9;
-  if (factored)
-    SetEqualsColumn(rc, d.liveLoadOnly ? QStringLiteral("Giving a short term deflection =")
-                                       : QStringLiteral("Giving a total deflection ="));
-  else
-    SetEqualsColumn(rc, d.liveLoadOnly ? QStringLiteral("Short term deflection =") : QStringLiteral("Allowable ratio = "));
   const QString eq = QStringLiteral("=");
-  DrawReportLine(rc, QStringLiteral("Design span = ") + WholeNumberText(d.designSpan) + QStringLiteral(" mm"), eq);
-  if (d.australian && d.isLVL && d.moisture < 25 && d.emc > 15)
-    DrawReportLine(rc, QStringLiteral("E modified by j\u00C86\u00C8 according to CL. 8.4.3 AS1720 1997"));
-  if (d.gBird != 0 && d.gBird != 1)
-    DrawReportLine(rc, QStringLiteral("Includes stiffness reduction Gbird := ") + DecimalsText(3, d.gBird) +
-                           QStringLiteral(" at birds mouth"));
-  if (d.timber && factored) {
-    DrawReportLine(rc, QStringLiteral("Total deflection divided by system factor of ") + DecimalsText(2, k));
-    if (d.liveLoadOnly)
-      DrawReportLine(rc, QStringLiteral("Giving a short term deflection = ") + D(settings, s) + QStringLiteral(" mm"), eq);
-    else
-      DrawReportLine(rc, QStringLiteral("Giving a total deflection = ") + D(settings, d.totalDeflection / k) +
-                             QStringLiteral(" mm"), eq);
-  } else if (d.liveLoadOnly && d.combination > 1) {
-    DrawReportLine(rc, QStringLiteral("Short term deflection = ") + D(settings, s) + QStringLiteral(" mm"), eq);
-  }
+  // The lines aligned on "=", known before the first is drawn.
+  const QString spanLine = QStringLiteral("Design span = ") + WholeNumberText(d.designSpan) + QStringLiteral(" mm");
+  QString deflectionLine;
+  if (d.timber && factored)
+    deflectionLine = d.liveLoadOnly ? QStringLiteral("Giving a short term deflection = ") + D(settings, s) + QStringLiteral(" mm")
+                                    : QStringLiteral("Giving a total deflection = ") +
+                                          D(settings, d.totalDeflection / k) + QStringLiteral(" mm");
+  else if (d.liveLoadOnly && d.combination > 1)
+    deflectionLine = QStringLiteral("Short term deflection = ") + D(settings, s) + QStringLiteral(" mm");
   // The limit in force at the point: a cantilever's own.
   const double limit = d.cantilever ? d.cantileverLimit : d.deflectionLimit;
   QString limitLine = QStringLiteral("Deflection limit = ") + D(settings, limit) + QStringLiteral(" mm");
   if (d.deflectionSpanLimit > 0 && d.spanLength > d.deflectionSpanLimit)
     limitLine += QStringLiteral(" (Adjusted as Span > ") + D(settings, d.deflectionSpanLimit) + QStringLiteral("mm)");
+  const bool deflects = std::fabs(s) > 0.01;
+  const bool ratioLines = deflects && !d.cantilever;
+  const double R = ratioLines ? std::trunc(std::fabs(d.spanLength / s)) : 0.0;
+  const QString ratioLine = kSym + "d" + kSym + " / " + kSym + "D" + kSym + " :(" + D(settings, std::fabs(s)) + "/" +
+                            D(settings, limit) + ") = " + D(settings, d.deflectionRatio);
+  const QString allowableLine = QStringLiteral("Allowable ratio = ") + WholeNumberText(d.allowableRatio);
+  const QString appliedLine = QStringLiteral("Applied ratio :(") + WholeNumberText(d.spanLength) + "/" +
+                              D(settings, std::fabs(s)) + ") = " + WholeNumberText(R);
+  QStringList aligned{factored ? (d.liveLoadOnly ? QStringLiteral("Giving a short term deflection =")
+                                                 : QStringLiteral("Giving a total deflection ="))
+                               : (d.liveLoadOnly ? QStringLiteral("Short term deflection =")
+                                                 : QStringLiteral("Allowable ratio = ")),
+                      spanLine, limitLine};
+  if (!deflectionLine.isEmpty()) aligned << deflectionLine;
+  if (deflects) aligned << ratioLine;
+  if (ratioLines) aligned << allowableLine << appliedLine;
+  SetEqualsColumnForLines(rc, aligned);
+  DrawReportLine(rc, spanLine, eq);
+  if (d.australian && d.isLVL && d.moisture < 25 && d.emc > 15)
+    DrawReportLine(rc, QStringLiteral("E modified by j\u00C86\u00C8 according to CL. 8.4.3 AS1720 1997"));
+  if (d.gBird != 0 && d.gBird != 1)
+    DrawReportLine(rc, QStringLiteral("Includes stiffness reduction Gbird := ") + DecimalsText(3, d.gBird) +
+                           QStringLiteral(" at birds mouth"));
+  if (d.timber && factored)
+    DrawReportLine(rc, QStringLiteral("Total deflection divided by system factor of ") + DecimalsText(2, k));
+  if (!deflectionLine.isEmpty()) DrawReportLine(rc, deflectionLine, eq);
   DrawReportLine(rc, limitLine, eq);
-  if (std::fabs(s) > 0.01) {
-    DrawReportLine(rc,
-                   kSym + "d" + kSym + " / " + kSym + "D" + kSym + " :(" + D(settings, std::fabs(s)) + "/" +
-                       D(settings, limit) + ") = " + D(settings, d.deflectionRatio),
-                   eq, QStringLiteral("Symbol"));
-    DrawCheckResultLine(rc, d.allowableStress, d.deflectionRatio, QStringLiteral("section"), kSym + "\\" + kSym + " Ratio = ",
-                        settings);
-    if (std::fabs(s) > 1e-6 && !d.cantilever) {
-      const double R = std::trunc(std::fabs(d.spanLength / s));
-      DrawReportLine(rc, QStringLiteral("Allowable ratio = ") + WholeNumberText(d.allowableRatio), eq);
-      DrawReportLine(rc, QStringLiteral("Applied ratio :(") + WholeNumberText(d.spanLength) + "/" +
-                             D(settings, std::fabs(s)) + ") = " + WholeNumberText(R),
-                     eq);
+  if (deflects) {
+    DrawReportLine(rc, ratioLine, eq, QStringLiteral("Symbol"));
+    DrawCheckResultLine(rc, d.allowableStress, d.deflectionRatio, QStringLiteral("section"),
+                        kSym + "\\" + kSym + " Ratio = ", settings);
+    if (ratioLines) {
+      DrawReportLine(rc, allowableLine, eq);
+      DrawReportLine(rc, appliedLine, eq);
       DrawCheckRatioLine(rc, settings, d.allowableRatio, R, kSym + "\\" + kSym + " Limit ratio = ");
     }
   }

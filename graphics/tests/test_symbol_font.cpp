@@ -1,28 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
 
+#include "GeometryTestSupport.h"
 #include "RecordingPaintDevice.h"
 #include "VeskDrawText.h"
 #include "VeskPaintBox.h"
 #include "VeskSymbolFont.h"
-
-namespace {
-
-QGuiApplication* SymbolFontGuiApplication() {
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
-  if (QCoreApplication::instance()) return nullptr;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "graphics_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  return app;
-}
-
-}  // namespace
 
 TEST(SymbolFont, LettersAndSignsOfTheReportTextsBecomeUnicode) {
   const struct {
@@ -41,7 +25,7 @@ TEST(SymbolFont, LettersAndSignsOfTheReportTextsBecomeUnicode) {
 }
 
 TEST(SymbolFont, SymbolRunsAreDrawnAsUnicodeInTheLineFont) {
-  ASSERT_TRUE(SymbolFontGuiApplication());
+  ASSERT_TRUE(geometry_test::GuiApplication());
   RecordingPaintDevice device(96);
   QPainter painter(&device);
   TVeskCanvas canvas;

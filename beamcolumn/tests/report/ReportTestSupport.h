@@ -4,14 +4,13 @@
 // font and colour, never pixels.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "../../graphics/tests/GeometryTestSupport.h"  // GuiApplication
 #include "../../graphics/tests/RecordingPaintDevice.h"
 #include "ReportTextPrimitives.h"
 #include "VeskCompSystemData.h"
@@ -19,17 +18,6 @@
 #include "VeskSystemData.h"
 
 namespace report_test {
-
-inline QGuiApplication* ReportGuiApplication() {
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
-  if (QCoreApplication::instance()) return nullptr;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "beamcolumn_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);  // lives for the process
-  return app;
-}
 
 // One drawn line: the runs of one baseline joined.
 struct DrawnLine {
@@ -52,7 +40,7 @@ class ReportTest : public ::testing::Test {
   VeskSystemDataClass settings{nullptr};
 
   void SetUp() override {
-    ASSERT_TRUE(ReportGuiApplication());
+    ASSERT_TRUE(geometry_test::GuiApplication());
     ASSERT_TRUE(painter.begin(&device));
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(20);

@@ -15,7 +15,7 @@ struct MemberDiagramTest : driver_test::DriverTest {
   VeskSystemDataClass settings{nullptr};
   void SetUp() override {
     DriverTest::SetUp();
-    ASSERT_TRUE(report_test::ReportGuiApplication());
+    ASSERT_TRUE(geometry_test::GuiApplication());
     Build({0, 4000});
     Apply(X(), 1);
   }

@@ -11,7 +11,7 @@
 // The Symbol runs of a deflection check reach a PDF as the letters they
 // stand for, so a reader (and a search) finds them.
 TEST(ReportPdfText, DeflectionCheckHoldsThereforeDeltaAndCapitalDelta) {
-  ASSERT_TRUE(report_test::ReportGuiApplication());
+  ASSERT_TRUE(geometry_test::GuiApplication());
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString file = dir.filePath(QStringLiteral("blocks.pdf"));

@@ -62,6 +62,9 @@ TEST_F(ServiceabilityTextTest, DeflectionCheckOfASpan) {
   };
   EXPECT_NEAR(eqX(lines[1]), eqX(lines[2]), 1);
   EXPECT_NEAR(eqX(lines[1]), eqX(lines[5]), 1);
+  EXPECT_NEAR(eqX(lines[1]), eqX(lines[6]), 1);
+  // The column is that of the widest line, so no line starts left of the block.
+  for (const auto& l : lines) EXPECT_GE(l.x, 50) << l.text.toStdString();
 }
 
 TEST_F(ServiceabilityTextTest, DeflectionCheckEdgeCases) {
