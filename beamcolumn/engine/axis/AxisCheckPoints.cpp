@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CalcMemberRigidData.h"
+#include "CheckPointRecords.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
@@ -234,6 +235,7 @@ void AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis, const 
         break;
       }
     }
+  AddCheckPointFeatureRecords(member, pointAxis, *point);
 }
 
 }  // namespace axis_check_points
@@ -264,10 +266,7 @@ void BuildCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet ax
       }
     }
     data->SortCheckPointList(drawing);
-    for (int i = 1; i <= CheckPointCount(*data, drawing); ++i) {
-      VeskCompBasicCheckPointClass* p = CheckPointAt(*data, drawing, i);
-      p->spanMaterialData = SpanRecord(*data, p->spanIndex());
-    }
+    AssignCheckPointMaterials(member, pointAxis, systemData, drawing);
   }
   member.setCurrentAxis(saved);
 }

@@ -99,7 +99,12 @@ TEST_F(AxisCheckPointsTest, BuiltPointsOfAMember) {
   EXPECT_EQ(std::adjacent_find(d.begin(), d.end()), d.end());
   const VeskCompBasicCheckPointClass* load = f.data()->CheckPointOnDistanceInd(false, 1500);
   EXPECT_TRUE(load->pointData.HasLoad);
-  EXPECT_EQ(load->spanMaterialData, f.data()->GetSpanMaterialData(1));
+  // Linked to the record of its material state, which lists its place.
+  const CheckPointMaterialDataClass* state = nullptr;
+  for (int i = 1; i <= f.data()->numberOfCheckPointMaterialData(); ++i)
+    if (f.data()->GetCheckPointMaterialData(i)->FindLocation(1500)) state = f.data()->GetCheckPointMaterialData(i);
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(load->spanMaterialData, state->spanMaterialData());
   // One reaction per support, numbered in order at its place.
   ASSERT_EQ(f.data()->numberOfReactions(), 3);
   EXPECT_EQ(f.data()->GetReaction(2)->distance(), 3000);
