@@ -1,4 +1,5 @@
 #include "VeskDrawText.h"
+#include "VeskSymbolFont.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -436,8 +437,9 @@ void LayOutLine(LineContext& ctx, TVeskTextColumns* columns, TVeskRect& rect, co
 
 std::int32_t MeasureDrawWidth(const TextMetrics& metrics, const QFont& base, const QString& text,
                               const QString& fontName) {
+  const bool symbol = IsSymbolFontName(fontName);
   QFont alternate(base);
-  alternate.setFamily(AlternateFontName(fontName));
+  if (!symbol) alternate.setFamily(AlternateFontName(fontName));
   const QStringList parts = text.split(AlternateFontMark);
   long long sum = 0;
   for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -448,7 +450,7 @@ std::int32_t MeasureDrawWidth(const TextMetrics& metrics, const QFont& base, con
       LayOutLine(dry, nullptr, r, LineInput{parts.at(i), QString(), fontName, false});
       sum += (long long)r.Right - r.Left + 2;
     } else {
-      sum += metrics.Width(alternate, parts.at(i));
+      sum += metrics.Width(alternate, symbol ? SymbolFontToUnicode(parts.at(i)) : parts.at(i));
     }
   }
   return Clamp32(sum);
@@ -596,7 +598,9 @@ void DrawTextLineWithFonts(TVeskCanvas& canvas, TVeskTextColumns& columns, TVesk
   const TextMetrics metrics(canvas);
   const QFont baseFont = canvas.font();
   const QString baseName = baseFont.family();
-  const QString alternateName = AlternateFontName(item.fontName());
+  const bool symbol = IsSymbolFontName(item.fontName());
+  // Symbol runs are drawn as Unicode in the line's own font.
+  const QString alternateName = symbol ? baseName : AlternateFontName(item.fontName());
   const std::int32_t savedRight = rect.Right, savedLeft = rect.Left, savedTab = rect.p_Tab, lineTop = rect.Top;
 
   bool setting = false;
@@ -633,7 +637,8 @@ void DrawTextLineWithFonts(TVeskCanvas& canvas, TVeskTextColumns& columns, TVesk
       if (!alternate) rect.Left += 1;
     }
     if (parts.at(i).isEmpty()) continue;
-    DrawLineOn(canvas, nullptr, rect, LineInput{parts.at(i), QString(), item.fontName(), item.underline()}, nullptr);
+    const QString piece = alternate && symbol ? SymbolFontToUnicode(parts.at(i)) : parts.at(i);
+    DrawLineOn(canvas, nullptr, rect, LineInput{piece, QString(), item.fontName(), item.underline()}, nullptr);
     drew = true;
     rect.p_Tab = 0;
     rect.Left = rect.Right;

@@ -8,5 +8,7 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n"
          // Mesa's software rasteriser keeps per-context state of the pictures
          // of the timber 3D views.
-         "leak:swrast_dri.so\n";
+         "leak:swrast_dri.so\n"
+         // poppler's font look-up keeps fontconfig patterns for the process.
+         "leak:libpoppler.so\n";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A paint device of a chosen resolution that records what a QPainter draws
-// on it: each text run with its position, font and transform, and the lines
-// and rectangles. Tests of text layout read exact positions from it.
+// on it: each text run with its position, font, transform and colour, and
+// the lines and rectangles. Tests of text layout read exact positions from it.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
@@ -21,6 +21,7 @@ class RecordingPaintEngine : public QPaintEngine {
     QString text;
     QFont font;
     QTransform transform;
+    QColor colour;  // of the pen the run was drawn with
   };
   struct Line {
     QLineF line;
@@ -38,7 +39,7 @@ class RecordingPaintEngine : public QPaintEngine {
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
   Type type() const override { return QPaintEngine::User; }
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    texts.push_back(Text{p, item.text(), item.font(), painter()->worldTransform()});
+    texts.push_back(Text{p, item.text(), item.font(), painter()->worldTransform(), painter()->pen().color()});
   }
   void drawLines(const QLineF* l, int n) override {
     for (int i = 0; i < n; ++i) lines.push_back(Line{l[i], painter()->pen().color(), painter()->pen().widthF()});

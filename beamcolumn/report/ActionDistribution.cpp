@@ -1,0 +1,325 @@
+#include "ActionDistribution.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ActionTypeTexts.h"
+#include "AxisCombinationActions.h"
+#include "InternalActions.h"
+#include "SpanMaterialData.h"
+#include "VeskCompBasicCheckPoint.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCase.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMember.h"
+#include "VeskSystemData.h"
+#include "VeskTimberFactorRules.h"
+
+namespace action_distribution {
+
+// Every active case is listed for support bearing, whose cases carry no value.
+constexpr double kNominalBearingValue = 0.00001;
+
+struct ShownRow {
+  const ActionDistributionRow* row = nullptr;
+  QString label;      // origin or base case; empty in the factored form without base cases
+  QString valueText;  // how the value is made up, ending "   = " + the value
+  double amount = 0;  // what the row adds to the total
+};
+
+QString CaseValueText(const VeskSystemDataClass& settings, ActionTypeSet type, double v) {
+  switch (type) {
+    case at_Axial:
+    case at_Shear: return RoundedText(settings, VeskRoundingRule::Force, v);
+    case at_Moment: return RoundedText(settings, VeskRoundingRule::Moment, v);
+    case at_Deflect: return RoundedText(settings, VeskRoundingRule::Distance, v);
+    default: return QString::number(v);
+  }
+}
+
+QString TotalText(const VeskSystemDataClass& settings, ActionTypeSet type, double v) {
+  return RoundedText(settings, type == at_Deflect ? VeskRoundingRule::Distance : VeskRoundingRule::Force, v);
+}
+
+double ReadBack(const QString& text) {
+  bool ok = false;
+  const double v = text.toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0.0;
+}
+
+std::vector<ShownRow> ShownRows(const ActionDistributionData& data, bool factored, bool showBaseCases,
+                                const VeskSystemDataClass& settings) {
+  std::vector<ShownRow> shown;
+  const bool timberDeflection = data.timber && data.type == at_Deflect;
+  for (const ActionDistributionRow& r : data.rows) {
+    const double v = data.type == at_SupportBearing ? kNominalBearingValue : r.value;
+    if (!std::isfinite(v) || std::fabs(v) <= 1e-6) continue;
+    if (factored && (!std::isfinite(r.factor) || r.factor == 0)) continue;
+    ShownRow s;
+    s.row = &r;
+    if (factored) {
+      if (showBaseCases) s.label = QStringLiteral(" Base Case : ") + QString::number(r.caseNumber);
+      // Products are built from the value as shown, so the line adds up.
+      const QString vText = CaseValueText(settings, data.type, v);
+      double product = ReadBack(vText) * r.factor;
+      s.valueText = vText + QStringLiteral(" x ") + DecimalsText(2, r.factor);
+      if (timberDeflection) {
+        const double creep = std::isfinite(r.creep) ? r.creep : 1.0;
+        s.valueText += QStringLiteral(" x ") + DecimalsText(1, creep);
+        if (data.roundTimber) s.valueText += QStringLiteral(" x ") + DecimalsText(2, data.J9);
+        product *= creep * (std::isfinite(data.J9) ? data.J9 : 1.0);
+      }
+      s.amount = product;
+    } else {
+      s.label = r.origin;
+      s.valueText = r.resultString;
+      s.amount = v;
+    }
+    s.valueText += QStringLiteral("   = ") + TotalText(settings, data.type, s.amount);
+    shown.push_back(s);
+  }
+  return shown;
+}
+
+QString NoActionHeading(ActionTypeSet type, bool factored) {
+  static const char* const stored[] = {"No Axial load at this location", "No shear at this location",
+                                       "No moment at this location", "No deflection at this location"};
+  static const char* const words[] = {"axial", "shear", "moment", "deflection"};
+  if (type > at_Deflect) return QString();
+  return factored ? QStringLiteral("No ") + QString::fromLatin1(words[type]) + QStringLiteral(" at this location")
+                  : QString::fromLatin1(stored[type]);
+}
+
+double DrawDistribution(TReportCursor& rc, const ActionDistributionData& data, bool showAnalysisKind,
+                        bool showColumnHeads, bool factored, bool showBaseCases, VeskSystemDataClass& settings) {
+  if (!data.hasActions) return 0;
+  if (!factored || showBaseCases) DrawDesignMethodHeader(rc, data, showAnalysisKind, settings);
+
+  TReportCanvasState state(rc.canvas);
+  const int savedLeft = rc.rect.Left, savedRight = rc.rect.Right, savedTab = rc.rect.p_Tab;
+  const QFont baseFont = rc.canvas.font();
+  const QFont rowFont = ScaledReportFont(baseFont, 0.8);
+  rc.rect.Right = 0;
+  int widest = 0;
+  auto keepWidest = [&] { widest = std::max(widest, rc.rect.Right); };
+
+  const std::vector<ShownRow> rows = ShownRows(data, factored, showBaseCases, settings);
+  bool creepAboveOne = false;
+  for (const ShownRow& s : rows) creepAboveOne = creepAboveOne || s.row->creep > 1;
+  double preCamber = data.type == at_Deflect && std::isfinite(data.preCamber) ? data.preCamber : 0.0;
+  if (factored && !creepAboveOne) preCamber = 0;
+
+  // "Derived from" follows "Load type" as the heads are drawn, bold.
+  rc.canvas.setFont(WithReportStyles(baseFont, kStyleHeading));
+  const int loadTypeHeadWidth = ReportTextWidth(rc.canvas, QStringLiteral("Load type  "));
+  rc.canvas.setFont(rowFont);
+  const int W = ReportTextWidth(rc.canvas, QStringLiteral("W"));
+  const int derivedX = savedLeft + 23 * W + loadTypeHeadWidth;
+  int loadTypeX = savedLeft + 23 * W;
+  const QString name = ActionTypeName(data.type);
+  int blankHeadsTop = -1;
+  if (!rows.empty() && showColumnHeads) {
+    rc.rect.Top += 5;
+    rc.rect.Bottom = rc.rect.Top;
+    rc.canvas.setFont(baseFont);
+    DrawUnderlinedHeading(rc, name);
+    keepWidest();
+    rc.canvas.setFont(WithReportStyles(baseFont, kStyleHeading));
+    const int top = rc.rect.Top;
+    VeskDrawTextClass item(nullptr);
+    item.SetData(name, QString());
+    item.setMaxLength(21);
+    item.setPadChr(QStringLiteral(" "));
+    item.setTextAlign(taCenter);
+    PadTextToFieldWidth(rc.canvas, item);
+    if (!factored || showBaseCases) rc.rect.p_Tab -= 10;
+    DrawTextLineWithFonts(rc.canvas, rc.columns, rc.rect, item);
+    rc.rect.p_Tab = savedTab;
+    DrawReportTextAt(rc, loadTypeX, top, QStringLiteral("Load type"));
+    DrawReportTextAt(rc, derivedX, top, QStringLiteral("Derived from"));
+    keepWidest();
+    rc.canvas.setFont(rowFont);
+  } else if (!rows.empty()) {
+    blankHeadsTop = rc.rect.Top;
+    DrawBlankReportLine(rc);
+  }
+
+  double total = 0;
+  int valueX = savedLeft;
+  QString lastText, lastAlignment;
+  int lastTop = rc.rect.Top, lastLeft = savedLeft;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const ShownRow& s = rows[i];
+    const int top = rc.rect.Top;
+    int lowest = top;
+    rc.rect.Left = savedLeft;
+    rc.rect.p_Tab = savedTab;
+    if (!s.label.isEmpty() || !factored) {
+      rc.rect.Right = 0;
+      DrawReportLine(rc, s.label, i == 0 ? QStringLiteral("|:") : QStringLiteral(":"));
+      if (i == 0) valueX = rc.rect.Right + 2 * W;
+      keepWidest();
+      lowest = std::max(lowest, rc.rect.Top);
+    }
+    rc.rect.Right = 0;
+    const QString alignment = i == 0 ? QStringLiteral("|=") : QStringLiteral("=");
+    DrawReportTextAt(rc, valueX, top, s.valueText, alignment);
+    const int rowRight = rc.rect.Right;
+    keepWidest();
+    lastText = s.valueText, lastAlignment = QStringLiteral("="), lastTop = top, lastLeft = valueX;
+    if (i == 0 && blankHeadsTop >= 0) {
+      // The heads go into the blank line left above, after the first row.
+      loadTypeX = rowRight + 2 * W;
+      const QFont f = rc.canvas.font();
+      rc.canvas.setFont(WithReportStyles(f, kStyleHeading));
+      DrawReportTextAt(rc, loadTypeX, blankHeadsTop, QStringLiteral("Load type"));
+      DrawReportTextAt(rc, derivedX, blankHeadsTop, QStringLiteral("Derived from"));
+      rc.canvas.setFont(f);
+    }
+    if (!s.row->heading.isEmpty()) {
+      DrawReportTextAt(rc, loadTypeX, top, s.row->heading);
+      DrawReportTextAt(rc, derivedX, top,
+                       QStringLiteral("(") + LoadHeightTypeText(s.row->loadHeightType) + QStringLiteral(") ") +
+                           s.row->loadMagnitude);
+      keepWidest();
+    }
+    rc.rect.Top = rc.rect.Bottom = std::max({lowest, rc.rect.Top, top});
+    total += s.amount;
+  }
+
+  if (!rows.empty()) {
+    if (preCamber != 0) {
+      const QString text = QStringLiteral("Pre camber = -") + TotalText(settings, at_Deflect, preCamber);
+      const QString alignment = factored ? QStringLiteral("=") : QString();
+      lastTop = rc.rect.Top;
+      DrawReportTextAt(rc, valueX, lastTop, text, alignment);
+      keepWidest();
+      lastText = text, lastAlignment = alignment, lastLeft = valueX;
+    }
+    // The last line again, underlined, exactly over itself: it closes the column.
+    {
+      const int below = rc.rect.Top;
+      const QFont f = rc.canvas.font();
+      rc.canvas.setFont(WithReportStyles(f, kStyleUnderline));
+      DrawReportTextAt(rc, lastLeft, lastTop, lastText, lastAlignment);
+      rc.canvas.setFont(f);
+      rc.rect.Top = rc.rect.Bottom = std::max(below, rc.rect.Top);
+    }
+    total -= preCamber;
+    VeskDrawTextClass item(nullptr);
+    item.SetData(QStringLiteral("Total  = ") + TotalText(settings, data.type, total) + QStringLiteral(" ") +
+                     ActionTypeUnit(data.type),
+                 QStringLiteral("="));
+    item.setMaxLength(41);
+    item.setPadChr(QStringLiteral(" "));
+    item.setTextAlign(taRightJustify);
+    PadTextToFieldWidth(rc.canvas, item);
+    rc.rect.Left = valueX;
+    rc.rect.p_Tab = savedTab + 5;
+    DrawTextLineWithFonts(rc.canvas, rc.columns, rc.rect, item);
+    keepWidest();
+  } else {
+    rc.canvas.setFont(baseFont);
+    const QString heading = NoActionHeading(data.type, factored);
+    if (!heading.isEmpty()) {
+      if (factored) DrawBlankReportLine(rc);
+      DrawUnderlinedHeading(rc, heading);
+      keepWidest();
+    }
+  }
+  if (!factored && preCamber != 0) {
+    rc.rect.Left = savedLeft;
+    rc.rect.p_Tab = savedTab;
+    rc.canvas.setFont(ResizedReportFont(rc.canvas, baseFont, -1));
+    DrawReportLine(rc, QStringLiteral("NOTE: PreCamber taken to reduce DL deflections Only"));
+    keepWidest();
+  }
+  rc.rect.p_Tab = savedTab;
+  rc.rect.Left = savedLeft;
+  rc.rect.Right = std::max({widest, rc.rect.Right, savedRight});
+  return rows.empty() ? 0.0 : total;
+}
+
+}  // namespace action_distribution
+
+QString LoadHeightTypeText(int loadHeightType) {
+  static const char* const texts[] = {"T", "C", "B", "Roof", "Wall", "Lintel", "Floor", "Special"};
+  if (loadHeightType < 0 || loadHeightType >= int(std::size(texts))) return QString();
+  return QString::fromLatin1(texts[loadHeightType]);
+}
+
+void DrawDesignMethodHeader(TReportCursor& rc, const ActionDistributionData& data, bool showAnalysisKind,
+                            VeskSystemDataClass& settings) {
+  if (settings.systemData.ShowDesignMethod) return;
+  QString text = data.useLS ? QStringLiteral("LIMIT STATE DESIGN") : QStringLiteral("PERMISSABLE STRESS DESIGN");
+  text += data.newZealand ? QStringLiteral("(NZ)") : QStringLiteral("(AUS)");
+  if (showAnalysisKind)
+    text += data.complex ? QStringLiteral(" : COMPLEX ANALYSIS") : QStringLiteral(" : SIMPLE ANALYSIS");
+  DrawTextWithStyle(rc, text, kStyleHeading);
+  DrawBlankReportLine(rc);
+  settings.systemData.ShowDesignMethod = true;
+}
+
+double DrawActionDistribution(TReportCursor& rc, const ActionDistributionData& data, bool showAnalysisKind,
+                              bool showColumnHeads, VeskSystemDataClass& settings) {
+  return action_distribution::DrawDistribution(rc, data, showAnalysisKind, showColumnHeads, false, true, settings);
+}
+
+double DrawFactoredActionDistribution(TReportCursor& rc, const ActionDistributionData& data, bool showAnalysisKind,
+                                      bool showColumnHeads, bool showBaseCases, VeskSystemDataClass& settings) {
+  return action_distribution::DrawDistribution(rc, data, showAnalysisKind, showColumnHeads, true, showBaseCases,
+                                               settings);
+}
+
+ActionDistributionData GatherActionDistribution(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                                int combination, ActionTypeSet type,
+                                                const VeskCompBasicCheckPointClass* otherPoint,
+                                                const VeskCompBasicCheckPointClass& point,
+                                                const VeskSystemDataClass&, bool factored) {
+  ActionDistributionData d;
+  d.type = type;
+  d.useLS = member.useLS();
+  d.newZealand = member.materialCodeType() != mct_Australia;
+  const SpanMaterialDataClass* span = point.spanMaterialData;
+  if (span) {
+    d.timber = span->basicData.MaterialType == smt_Timber;
+    d.complex = span->basicData.Complex;
+    d.roundTimber = span->basicData.RoundTimber;
+    d.J9 = span->spanData.J9;
+  }
+  const InternalActionsClass* actions = point.GetIntAct(type);
+  d.hasActions = actions != nullptr;
+  const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
+  const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
+  if (!actions || !cases) return d;
+  const int n = cases->numberOfActiveLoadCases();
+  for (int k = 1; k <= n; ++k) {
+    const VeskCompLoadCaseClass* lc = cases->GetLoadCase(k);
+    const InternalActionsLoadCaseDataClass* lcd = actions->GetLoadCaseData(k);
+    if (!lc) continue;
+    ActionDistributionRow r;
+    r.caseNumber = k;
+    r.origin = lc->origin();
+    r.heading = lc->GetHeadings(combination);
+    r.loadHeightType = int(lc->loadHeightType());
+    r.loadMagnitude = lc->loadMagnitude();
+    if (factored) {
+      r.value = lcd ? lcd->applied() : 0;
+      r.factor = CombinationFactor(member, *cases, type, combination, k);
+      if (d.timber && type == at_Deflect) r.creep = GetLoadCaseCreepFactor(member, *cases, point, combination, k);
+    } else if (const InternalActionsLoadCaseCombinationDataClass* c = lcd ? lcd->GetCombinationData(combination)
+                                                                          : nullptr) {
+      // A deflection row is the case's deflection at the point for the
+      // combination, which the engine keeps as this result.
+      r.value = c->resultValue();
+      r.resultString = c->resultString();
+    }
+    d.rows.push_back(r);
+  }
+  if (type == at_Deflect && span && member.canApplyPreCamber() && span->spanData.ApplyPreCamber &&
+      std::fabs(span->spanData.CamberRatio) > 1e-6) {
+    const double distance = otherPoint ? otherPoint->distance() : factored ? 0.0 : point.distance();
+    d.preCamber = TimberPreCamberAt(span->spanData.CamberRatio, distance, member.memberLength());
+  }
+  return d;
+}

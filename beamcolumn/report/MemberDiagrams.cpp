@@ -1,0 +1,305 @@
+#include "MemberDiagrams.h"
+
+#include <algorithm>
+#include <utility>
+#include <cmath>
+
+#include "AxisCombinationActions.h"
+#include "InternalActions.h"
+#include "SpanMaterialData.h"
+#include "VeskCompBasicCheckPoint.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMember.h"
+#include "VeskCompSystemData.h"
+#include "VeskDrawText.h"
+#include "VeskSystemData.h"
+
+CombinationSet CombinationSetOf(int combination) {
+  return combination >= 1 && combination <= kMaxCombinationSetIndex ? CombinationSet(1u) << combination : 0u;
+}
+
+bool InCombinationSet(CombinationSet set, int combination) { return (set & CombinationSetOf(combination)) != 0; }
+
+namespace member_diagrams {
+
+double CaseSum(const VeskCompMemberClass& member, ActionTypeSet type, const VeskCompLoadCaseCollectionClass& cases,
+               int combination, const VeskCompBasicCheckPointClass& point, bool creepAndOwnCode) {
+  const InternalActionsClass* actions = point.GetIntAct(type);
+  if (!actions) return 0;
+  const bool timber = point.spanMaterialData && point.spanMaterialData->basicData.MaterialType == smt_Timber;
+  const QString code = creepAndOwnCode && type == at_Deflect ? member.desStr2() : member.desStr1();
+  double sum = 0;
+  const int n = cases.numberOfActiveLoadCases();
+  for (int k = 1; k <= n; ++k) {
+    double f = cases.GetCF(combination, k, code);
+    if (f == 0 || !std::isfinite(f)) continue;
+    if (creepAndOwnCode && type == at_Deflect && timber)
+      f *= GetLoadCaseCreepFactor(member, cases, point, combination, k);
+    const InternalActionsLoadCaseDataClass* lcd = actions->GetLoadCaseData(k);
+    if (lcd) sum += lcd->applied() * f;
+  }
+  return sum;
+}
+
+}  // namespace member_diagrams
+
+double GetCombinedActionAtPoint(const VeskCompMemberClass& member, ActionTypeSet type,
+                                const VeskCompLoadCaseCollectionClass& cases, int matchingCombination,
+                                int combination, const VeskCompBasicCheckPointClass* otherPoint,
+                                const VeskCompBasicCheckPointClass& point,
+                                const VeskCompLoadCaseCollectionClass* otherCases) {
+  double total = member_diagrams::CaseSum(member, type, cases, combination, point, true);
+  // The other axis at the same place: strength factors, no creep.
+  if (matchingCombination > 0 && otherPoint && otherCases && otherPoint->spanMaterialData &&
+      std::fabs(otherPoint->distance() - point.distance()) <= 1e-6)
+    total += member_diagrams::CaseSum(member, type, *otherCases, matchingCombination, *otherPoint, false);
+  return std::isfinite(total) ? total : 0.0;
+}
+
+double GetMaxAbsInternalAction(LoadAxisTypeSet axis, ActionTypeSet type, const VeskCompMemberClass& member,
+                               int matchingCombination, int combination) {
+  if (combination < 1) return 0;
+  const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
+  const VeskCompCalculationDataClass* other = axis == lat_YAxis ? member.calculationDataX() : member.calculationDataY();
+  if (!data || !data->LCCollection()) return 0;
+  double largest = 0;
+  for (int i = 1; i <= data->numberOfCheckPoints(); ++i) {
+    const VeskCompBasicCheckPointClass* p = data->GetCheckPoint(i);
+    if (!p) continue;
+    const VeskCompBasicCheckPointClass* partner = nullptr;
+    for (int j = 1; other && j <= other->numberOfCheckPoints() && !partner; ++j) {
+      const VeskCompBasicCheckPointClass* q = other->GetCheckPoint(j);
+      if (q && std::fabs(q->distance()) >= std::fabs(p->distance())) partner = q;
+    }
+    largest = std::max(largest, std::fabs(GetCombinedActionAtPoint(member, type, *data->LCCollection(),
+                                                                   matchingCombination, combination, partner, *p,
+                                                                   other ? other->LCCollection() : nullptr)));
+  }
+  return largest;
+}
+
+int MarkNonZeroActionKinds(LoadAxisTypeSet axis, const VeskCompMemberClass& member, ActionKindFlags& flags,
+                           bool forceDynamics, int matchingCombination, int combination) {
+  int count = 0;
+  for (int t = 0; t < kDiagramActionKinds; ++t) {
+    flags[size_t(t)] = GetMaxAbsInternalAction(axis, ActionTypeSet(t), member, matchingCombination, combination) > 1e-6;
+    if (flags[size_t(t)] && t != at_Combined && t != at_BiAxial) ++count;
+  }
+  if (forceDynamics) flags[at_Dynamic] = true;
+  return count;
+}
+
+CompDiagramLayout LayOutCompDiagrams(const QRect& area, int nonZeroKinds, bool column, bool moveDrawingsDown,
+                                     int widthOfWW) {
+  CompDiagramLayout l;
+  l.strips = nonZeroKinds > 0 ? nonZeroKinds : 3;
+  const double W = area.width(), H = area.height();
+  const int n = l.strips;
+  if (column) {
+    l.stripHeight = H;
+    l.stripWidth = W / (n + 2);
+    const int left = area.left() + int(n * l.stripWidth);
+    l.loadRect = QRect(QPoint(left, area.top()), QSize(int(2 * l.stripWidth), area.height()));
+    l.firstResultRect = QRect(QPoint(int(left - l.stripWidth), area.top()), QSize(int(l.stripWidth), area.height()));
+    l.resultStep = QPoint(-int(l.stripWidth), 0);
+  } else if (moveDrawingsDown) {
+    l.stripHeight = H / n;
+    l.stripWidth = W - widthOfWW;
+    l.loadRect = QRect(area.topLeft(), QSize(area.width() / 2, area.height()));
+    l.firstResultRect = QRect(QPoint(area.left() + area.width() / 2, area.top()),
+                              QSize(area.width() - area.width() / 2, int(l.stripHeight)));
+    l.resultStep = QPoint(0, int(l.stripHeight));
+  } else {
+    l.stripHeight = H / (n + 2);
+    l.stripWidth = W - widthOfWW;
+    const int loadHeight = int(std::trunc(2 * l.stripHeight));
+    l.loadRect = QRect(area.topLeft(), QSize(area.width(), loadHeight));
+    l.firstResultRect = QRect(QPoint(area.left(), area.top() + loadHeight), QSize(area.width(), int(l.stripHeight)));
+    l.resultStep = QPoint(0, int(l.stripHeight));
+  }
+  return l;
+}
+
+TVeskRectF CompDiagramMargins(double s, double e, bool column, bool printing) {
+  const double near = printing ? 2 * s : 4 * s;
+  TVeskRectF m;
+  if (column) {
+    m.Left = float(5 * s);
+    m.Top = float(near);
+    m.Bottom = float(near);
+    m.Right = float((6 * s + e) / 2);
+  } else {
+    m.Left = float(near);
+    m.Top = float((6 * s + e) / 2);
+    m.Bottom = float(5 * s);
+    m.Right = float(near);
+  }
+  return m;
+}
+
+void TPlotLoadsHandler::OnPaint(TVeskPaintBox*) {
+  if (p_Painter.drawMember) p_Painter.drawMember(pBox);
+  pBox.DrawBorder();
+}
+
+void TPlotresultsHandler::OnPaint(TVeskPaintBox*) {
+  if (p_Painter.drawResults) p_Painter.drawResults(pBox, vRatio, cpX, actionType, toDraw, LoadAxis);
+  pBox.DrawBorder();
+}
+
+namespace member_diagrams {
+
+// Prints the box with a handler's paint event, which is let go afterwards.
+template <class Handler>
+void PrintWith(QPainter& page, TVeskPaintBox& box, const QRect& rect, const VeskSystemDataClass& settings,
+               Handler& handler) {
+  const TNotifyEvent saved = box.OnPaint;
+  box.setBorderWidth(settings.systemData.PrintToPrinter
+                         ? std::max(1, int(std::lround(settings.systemData.PixelsPerInch)))
+                         : 1);
+  box.OnPaint = [&handler](TVeskPaintBox* sender) { handler.OnPaint(sender); };
+  box.Print(page, rect);
+  box.OnPaint = saved;
+}
+
+// Sets the member's axis and combination while it draws.
+struct MemberViewGuard {
+  VeskCompMemberClass& member;
+  LoadAxisTypeSet axis;
+  std::int32_t combination;
+  MemberViewGuard(VeskCompMemberClass& m, LoadAxisTypeSet a, int c)
+      : member(m), axis(m.compData.currentAxis), combination(m.compData.currentLCIndex) {
+    m.compData.currentAxis = a;
+    m.compData.currentLCIndex = std::max(1, c);
+  }
+  ~MemberViewGuard() {
+    member.compData.currentAxis = axis;
+    member.compData.currentLCIndex = combination;
+  }
+};
+
+}  // namespace member_diagrams
+
+void PrintLoadDiagram(QPainter& page, TVeskPaintBox& box, const QRect& rect, const VeskSystemDataClass& settings,
+                      LoadAxisTypeSet axis, int combination, VeskCompMemberClass& member,
+                      const CompDiagramPainter& painter) {
+  member_diagrams::MemberViewGuard view(member, axis, combination);
+  TPlotLoadsHandler handler(box, painter);
+  member_diagrams::PrintWith(page, box, rect, settings, handler);
+}
+
+bool PrintResultDiagram(QPainter& page, TVeskPaintBox& box, const QRect& rect, double ratio,
+                        const VeskCompBasicCheckPointClass* point, VeskSystemDataClass& settings,
+                        LoadAxisTypeSet axis, ActionTypeSet type, int combination, int matchingCombination,
+                        VeskCompMemberClass& member, const CompDiagramPainter& painter) {
+  if (type == at_Combined || type == at_BiAxial) return false;
+  if (GetMaxAbsInternalAction(axis, type, member, matchingCombination, combination) == 0) return false;
+  member_diagrams::MemberViewGuard view(member, axis, combination);
+  settings.systemData.ViewResults = true;
+  TPlotresultsHandler handler(box, painter);
+  handler.LoadAxis = axis;
+  handler.toDraw = CombinationSetOf(combination);
+  handler.actionType = type;
+  handler.cpX = point;
+  handler.vRatio = ratio;
+  member_diagrams::PrintWith(page, box, rect, settings, handler);
+  settings.systemData.ViewResults = false;
+  return true;
+}
+
+std::unique_ptr<TVeskPaintBox> CreateReportPaintBox(const TVeskCanvas* measureCanvas, const TVeskCanvas& pageCanvas) {
+  auto box = std::make_unique<TVeskPaintBox>();
+  box->setDoubleBuffer(true);
+  TVeskCanvas& canvas = box->baseCanvas();
+  CopyCanvasSettings(measureCanvas ? *measureCanvas : pageCanvas, canvas);
+  QFont f = canvas.font();
+  if (f.pointSizeF() > 1)
+    f.setPointSizeF(f.pointSizeF() - 1);
+  else if (f.pixelSize() > 1)
+    f.setPixelSize(f.pixelSize() - 1);
+  canvas.setFont(f);
+  box->setColor(canvas.brush().Color);
+  return box;
+}
+
+void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, int combination,
+                      int matchingCombination, const CompDiagramWorld& world, const QRect& area,
+                      VeskSystemDataClass& settings, VeskCompMemberClass& member, const CompDiagramPainter& painter) {
+  // Short load labels while the diagrams are drawn.
+  VeskCompSystemDataClass* comp = settings.compSystemData();
+  struct LabelGuard {
+    VeskCompSystemDataClass* comp;
+    bool base = false, magnitude = false, source = false;
+    explicit LabelGuard(VeskCompSystemDataClass* c) : comp(c) {
+      if (!comp) return;
+      base = std::exchange(comp->compData.ShowBaseLoadCaseString, false);
+      magnitude = std::exchange(comp->compData.ShowMagnitudeString, false);
+      source = std::exchange(comp->compData.ShowMagnSourceString, false);
+    }
+    ~LabelGuard() {
+      if (!comp) return;
+      comp->compData.ShowBaseLoadCaseString = base;
+      comp->compData.ShowMagnitudeString = magnitude;
+      comp->compData.ShowMagnSourceString = source;
+    }
+  } labels(comp);
+
+  ActionKindFlags flags{};
+  const int n = MarkNonZeroActionKinds(axis, member, flags, false, matchingCombination, combination);
+  const bool column = member.isColumn();
+  const bool printing = settings.systemData.PrintToPrinter;
+  const CompDiagramLayout layout = LayOutCompDiagrams(
+      area, n, column, settings.systemData.MoveDrawingsDown, QFontMetrics(page.font()).horizontalAdvance(QStringLiteral("WW")));
+  box.SetBounds(layout.loadRect.left(), layout.loadRect.top(), std::max(1, layout.loadRect.width()),
+                std::max(1, layout.loadRect.height()));
+
+  const bool results = n > 0;
+  TVeskRectF w = world.member;
+  if (results) {
+    const TVeskRectF& r = world.results;
+    if (column) {
+      w.Right = w.Left + (r.Right - r.Left);
+      w.Top = r.Top;
+      w.Bottom = r.Bottom;
+    } else {
+      w.Left = r.Left;
+      w.Right = r.Right;
+      w.Top = w.Bottom + (r.Top - r.Bottom);
+    }
+  }
+  box.setVAlignement(column ? va_Center : va_Bottom);
+  box.setHAlignement(column ? ha_Left : ha_Center);
+  box.setApplyMargine(true);
+  box.setWorldRect(w);
+  const TVeskRectF& extent = results ? world.results : world.member;
+  const double e = 2 * (column ? extent.Right - extent.Left : extent.Top - extent.Bottom);
+  // The spacing depends on the scale and the scale on the margins: settle both.
+  auto spacing = [&] {
+    return std::fabs(box.CanvasToWorldDistanceY(1.25 * std::abs(box.baseCanvas().TextHeight(QStringLiteral("H")))));
+  };
+  double s = spacing();
+  for (int round = 0; round < 10; ++round) {
+    box.setUserMargine(CompDiagramMargins(s, e, column, printing));
+    const double next = spacing();
+    const bool settled = std::fabs(next - s) <= 0.01;
+    s = next;
+    if (settled || !std::isfinite(s)) break;
+  }
+  box.Clear(true);
+  PrintLoadDiagram(page, box, layout.loadRect, settings, axis, combination, member, painter);
+  if (!results) return;
+  QRect rect = layout.firstResultRect;
+  for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
+    box.SetBounds(rect.left(), rect.top(), std::max(1, rect.width()), std::max(1, rect.height()));
+    const double ratio = painter.resultRatio ? painter.resultRatio(box, CombinationSetOf(combination), type) : 1.0;
+    box.setApplyMargine(false);
+    box.setVAlignement(va_Center);
+    box.setHAlignement(ha_Center);
+    box.setWorldRect(world.results);
+    if (PrintResultDiagram(page, box, rect, ratio, nullptr, settings, axis, type, combination, matchingCombination,
+                           member, painter) &&
+        type != at_Deflect)
+      rect.translate(layout.resultStep);
+  }
+}

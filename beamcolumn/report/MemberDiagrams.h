@@ -1,0 +1,132 @@
+#pragma once
+// The pictures of a beam/column calculation page: the load diagram (the
+// member with its loads for one axis and combination) and one result
+// diagram per internal action that is not zero. This decides which are
+// drawn, where on the page, at what scale, and prints each through a paint
+// box onto a rectangle of the page; the member draws itself.
+#include <QPainter>
+#include <QRect>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "SteelData.h"  // LoadAxisTypeSet
+#include "VeskCommonTypes.h"
+#include "VeskGeometryTypes.h"
+#include "VeskPaintBox.h"
+
+class VeskCompBasicCheckPointClass;
+class VeskCompLoadCaseCollectionClass;
+class VeskCompMemberClass;
+class VeskSystemDataClass;
+
+// A set of load combinations 1..31 as bits; an index outside adds nothing.
+using CombinationSet = std::uint32_t;
+inline constexpr int kMaxCombinationSetIndex = 31;
+CombinationSet CombinationSetOf(int combination);
+bool InCombinationSet(CombinationSet set, int combination);
+
+// The action kinds a diagram strip may stand for: at_Axial .. at_Hole.
+inline constexpr int kDiagramActionKinds = 19;
+using ActionKindFlags = std::array<bool, kDiagramActionKinds>;
+
+// The action at a point for a combination: each active case's unfactored
+// value times its factor (and its creep factor for timber deflections),
+// plus the matching combination of the other axis at the same distance.
+double GetCombinedActionAtPoint(const VeskCompMemberClass& member, ActionTypeSet type,
+                                const VeskCompLoadCaseCollectionClass& cases, int matchingCombination,
+                                int combination, const VeskCompBasicCheckPointClass* otherPoint,
+                                const VeskCompBasicCheckPointClass& point,
+                                const VeskCompLoadCaseCollectionClass* otherCases);
+// The largest |action| over the axis's check points; 0 below combination 1.
+double GetMaxAbsInternalAction(LoadAxisTypeSet axis, ActionTypeSet type, const VeskCompMemberClass& member,
+                               int matchingCombination, int combination);
+// Flags the kinds with an action; counts them without the combined and
+// biaxial kinds. The dynamics flag is set afterwards when forced, uncounted.
+int MarkNonZeroActionKinds(LoadAxisTypeSet axis, const VeskCompMemberClass& member, ActionKindFlags& flags,
+                           bool forceDynamics, int matchingCombination, int combination);
+
+// Where the diagrams go in a page area (pixels, y down).
+struct CompDiagramLayout {
+  int strips = 3;            // n', the strips the result diagrams are sized by
+  double stripWidth = 0, stripHeight = 0;
+  QRect loadRect;            // the load diagram
+  QRect firstResultRect;     // the first result diagram
+  QPoint resultStep;         // to the next result diagram
+};
+CompDiagramLayout LayOutCompDiagrams(const QRect& area, int nonZeroKinds, bool column, bool moveDrawingsDown,
+                                     int widthOfWW);
+// Margins in world units of the load diagram (left, top, right, bottom) from
+// the box's line spacing s and the extent e of the results.
+TVeskRectF CompDiagramMargins(double s, double e, bool column, bool printing);
+
+// What the member draws into a box: itself with its loads, and the result
+// diagram of an action for a set of combinations.
+struct CompDiagramPainter {
+  std::function<void(TVeskPaintBox&)> drawMember;
+  std::function<void(TVeskPaintBox&, double ratio, const VeskCompBasicCheckPointClass*, ActionTypeSet,
+                     CombinationSet, LoadAxisTypeSet)>
+      drawResults;
+  // The value scale of a result diagram in a box (the member's horizontal
+  // ratio for columns, vertical for beams); none: 1.
+  std::function<double(TVeskPaintBox&, CombinationSet, ActionTypeSet)> resultRatio;
+};
+
+// The world rectangles of a page's diagrams.
+struct CompDiagramWorld {
+  TVeskRectF member;   // the member's, its bottom lowered to the edge at both end nodes
+  TVeskRectF results;  // all result diagrams of the axis
+};
+
+// Paint handler of a load diagram.
+class TPlotLoadsHandler {
+ public:
+  TPlotLoadsHandler(TVeskPaintBox& box, const CompDiagramPainter& painter) : pBox(box), p_Painter(painter) {}
+  void OnPaint(TVeskPaintBox* sender);
+  TVeskPaintBox& pBox;
+
+ private:
+  const CompDiagramPainter& p_Painter;
+};
+
+// Paint handler of a result diagram.
+class TPlotresultsHandler {
+ public:
+  TPlotresultsHandler(TVeskPaintBox& box, const CompDiagramPainter& painter) : pBox(box), p_Painter(painter) {}
+  void OnPaint(TVeskPaintBox* sender);
+  TVeskPaintBox& pBox;
+  LoadAxisTypeSet LoadAxis = lat_XAxis;
+  CombinationSet toDraw = 0;
+  ActionTypeSet actionType = at_Axial;
+  const VeskCompBasicCheckPointClass* cpX = nullptr;
+  double vRatio = 1;
+
+ private:
+  const CompDiagramPainter& p_Painter;
+};
+
+// A paint box for report pictures: double-buffered, with the measuring
+// canvas's pens and font (the page's when there is none), one point smaller.
+std::unique_ptr<TVeskPaintBox> CreateReportPaintBox(const TVeskCanvas* measureCanvas, const TVeskCanvas& pageCanvas);
+
+// The member drawn for the axis and combination (combination 1 below 1)
+// into a rectangle of the page; the member's axis and combination are put
+// back afterwards.
+void PrintLoadDiagram(QPainter& page, TVeskPaintBox& box, const QRect& rect, const VeskSystemDataClass& settings,
+                      LoadAxisTypeSet axis, int combination, VeskCompMemberClass& member,
+                      const CompDiagramPainter& painter);
+// A result diagram; false (nothing printed) for the combined and biaxial
+// kinds and for an action that is zero. The matching combination is the
+// other axis's combination applied with this one (0: none).
+bool PrintResultDiagram(QPainter& page, TVeskPaintBox& box, const QRect& rect, double ratio,
+                        const VeskCompBasicCheckPointClass* point, VeskSystemDataClass& settings,
+                        LoadAxisTypeSet axis, ActionTypeSet type, int combination, int matchingCombination,
+                        VeskCompMemberClass& member, const CompDiagramPainter& painter);
+
+// The load diagram and the result diagrams of the non-zero actions of a
+// combination in a page area; the load diagram is drawn at the scale of the
+// result diagrams so that both line up.
+void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, int combination,
+                      int matchingCombination, const CompDiagramWorld& world, const QRect& area,
+                      VeskSystemDataClass& settings, VeskCompMemberClass& member, const CompDiagramPainter& painter);
