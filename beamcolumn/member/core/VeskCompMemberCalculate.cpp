@@ -6,6 +6,7 @@
 #include "VeskCompMemberChecks.h"
 #include "VeskCompSystemData.h"
 #include "VeskSystemData.h"
+#include "MemberRestraintData.h"
 #include "VeskInputCheck.h"
 
 namespace {
