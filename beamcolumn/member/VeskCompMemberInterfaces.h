@@ -398,6 +398,10 @@ class IVeskCompFrameModel {
   virtual const VeskCompSystemDataClass* compSystemData() const { return nullptr; }
   // The model's load-combination headings, which its members take.
   virtual VeskCompLCFactorsCollectionClass* LCFactorsCollection() const { return nullptr; }
+  // True when the source file is missing or changed since it was read.
+  virtual bool GetCalculationRefreshQuery() { return false; }
+  // Its headings passed on to its members.
+  virtual void UpdateLoadCombinationFactors() {}
   // Fills a new member from the frame (one member, or all it can take).
   virtual void UpdateMemberData(VeskObjectClass* /*member*/, bool /*doMultiple*/) {}
 };
