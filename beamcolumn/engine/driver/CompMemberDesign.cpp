@@ -8,9 +8,13 @@
 #include "DesignCheckDispatch.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskInputCheck.h"
+#include "VeskTimberBearing.h"
+#include "VeskTimberCheckPoint.h"
 
 namespace comp_member_design {
 
@@ -50,14 +54,15 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
 
   for (int i = 1; i <= spans; ++i) {
     const SpanMaterialDataClass* r = SpanMaterialRecord(data, i);
-    if (!r || r->basicData.MaterialType != smt_Timber || !r->basicData.RoundTimber) continue;
-    for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+    if (!r || r->basicData.MaterialType != smt_Timber) continue;
+    for (int k = 1; r->basicData.RoundTimber && k <= data.numberOfCheckPoints(); ++k) {
       VeskCompCheckPointClass* p = data.GetCheckPoint(k);
       if (p->spanIndex() != i) continue;
       const double d =
           RoundTimberDiameter(r->basicData.Width, r->basicData.Depth, member.memberLength(), p->distance());
       p->checkData.RoundZxx = M_PI * d * d * d / 32;
     }
+    if (!IsManufacturedTimberKind(r->spanData.TypeOfTimber)) UpdateTimberSpanFactors(member, data, axis, i);
   }
   UpdatePointLoadActions(member, axis);
   for (int i = 1; i <= spans; ++i) DesignSpanCombinations(member, settings, axis, i, limits);
@@ -69,9 +74,16 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
     if (const SpanMaterialDataClass* r = SpanMaterialRecord(data, i))
       otherMaterial = otherMaterial || r->basicData.MaterialType != smt_Concrete;
   if (otherMaterial) {
-    if (member.numberOfMemberRigidData() > 0) MarkNotChecked(data, QStringLiteral("Bearing checks not run"));
+    DesignRigidPointBearings(member, settings, axis);
     if (axis == lat_YAxis && member.calculationDataY()->numberOfCheckPoints() > 0)
-      MarkNotChecked(data, QStringLiteral("Biaxial bending checks not run"));
+      for (int j = 1; j <= spans && !DesignHalted(); ++j) {
+        const SpanMaterialDataClass* r = SpanMaterialRecord(data, j);
+        const bool timber = r && r->basicData.MaterialType == smt_Timber;
+        if (timber && SelectDesignCheckRoute(smt_Timber, r->spanData.TypeOfTimber, true) == DesignCheckRoute::SawnTimber)
+          DesignTimberBiaxialBending(member, j);
+        else if (!r || r->basicData.MaterialType != smt_Concrete)
+          MarkNotChecked(data, QStringLiteral("Biaxial bending checks not run"));
+      }
     const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
     if (member.applyMaterialToAllSpans() && nf && nf->checkDynamics())
       MarkNotChecked(data, QStringLiteral("Floor dynamics checks not run"));
@@ -108,7 +120,47 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
       MarkNotChecked(data, QString::fromLatin1(entry.notChecked));
       if (route == DesignCheckRoute::Concrete)
         DesignConcreteCheckPoint(member, axis, data, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
+      if (route == DesignCheckRoute::SawnTimber)
+        DesignTimberCheckPoint(member, axis, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
       if (DesignHalted()) break;
+    }
+  }
+}
+
+void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataClass*, LoadAxisTypeSet axis) {
+  VeskCompCalculationDataClass& data = DesignAxisData(member, axis);
+  const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
+    if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
+    for (int i = 1; i <= member.numberOfMemberRigidData(); ++i) {
+      const VeskCompMemberRigidDataClass* rigid = member.GetMemberRigidData(i);
+      const VeskCompMemberBearingClass* up = rigid ? rigid->bearingUp() : nullptr;
+      const VeskCompMemberBearingClass* down = rigid ? rigid->bearingDown() : nullptr;
+      if (!(up && up->toApply()) && !(down && down->toApply())) continue;
+      const double d = rigid->distance();
+      const CalcMemberRigidDataClass* calc = data.FindMemberRigidDataAtDistance(d);
+      const CombCalcMemberRigidDataClass* cc = calc ? calc->GetCombData(c) : nullptr;
+      const VeskCompMemberBearingClass* bearing = cc && cc->upApplied() ? up : down;
+      const MemberRigidDataTypeSet type = rigid->rigidDataType();
+      const bool supported = type == mrd_Support || type == mrd_Spring || type == mrd_Xroller;
+      CalcReactionClass* reaction = supported ? data.FindReactionAtDistance(d) : nullptr;
+      for (bool left : {true, false}) {
+        if (bearing && bearing->HAlignement() == (left ? ha_Left : ha_Right)) continue;
+        VeskCompCheckPointClass* p = nullptr;
+        for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+          VeskCompCheckPointClass* q = data.GetCheckPoint(k);
+          if (left ? q->distance() < d && (!p || q->distance() > p->distance())
+                   : q->distance() > d && (!p || q->distance() < p->distance()))
+            p = q;
+        }
+        const SpanMaterialDataClass* r = p ? p->spanMaterialData : nullptr;
+        if (!r) continue;
+        const DesignCheckRoute route = SelectDesignCheckRoute(r->basicData.MaterialType, r->spanData.TypeOfTimber, true);
+        if (route == DesignCheckRoute::SawnTimber)
+          DesignTimberBearing(member, axis, c, reaction, *p, *rigid);
+        else if (route != DesignCheckRoute::Concrete)
+          MarkNotChecked(data, QStringLiteral("Bearing checks not run"));
+      }
     }
   }
 }

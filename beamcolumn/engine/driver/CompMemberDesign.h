@@ -19,6 +19,10 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
 void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataClass* settings, LoadAxisTypeSet axis,
                             int span, const SpanDeflectionLimitsFor& limits);
 void UpdatePointLoadActions(VeskCompMemberClass& member, LoadAxisTypeSet axis);
+// The bearings under the member's rigid points for every applied
+// combination, on the check point beside each on the sides its bearing's
+// alignment leaves.
+void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataClass* settings, LoadAxisTypeSet axis);
 
 // The diameter of a round pole at a distance: growing linearly from the
 // smaller size at the member start to the larger at its end, and its

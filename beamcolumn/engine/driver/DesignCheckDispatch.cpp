@@ -19,7 +19,8 @@ constexpr DesignCheckEntry kDesignCheckEntries[] = {
      "Cross-laminated timber checks not run"},
     {DesignCheckRoute::WebbedBeam, "DesignWebbedBeamAtPoint", false, false, false, "Webbed beam checks not run"},
     {DesignCheckRoute::IBeam, "DesignIBeamAtPoint", false, false, false, "I-beam checks not run"},
-    {DesignCheckRoute::SawnTimber, "DesignTimberCheckPoint", false, false, true, "Timber checks not run"},
+    // What the timber route leaves out it marks at the point that has it.
+    {DesignCheckRoute::SawnTimber, "DesignTimberCheckPoint", true, true, true, ""},
 };
 
 }  // namespace design_check_dispatch

@@ -20,9 +20,10 @@ double TimberBreadth(const SpanMaterialDataClass& span) {
 
 int TimberPieces(const SpanMaterialDataClass& span) { return std::max(span.basicData.NumberOf, 1); }
 
-double TimberRhoOf(const SpanMaterialDataClass& span, bool bending, double e, double f, double loadRatio) {
+double TimberRhoOf(const SpanMaterialDataClass& span, bool limitState, bool bending, double e, double f,
+                   double loadRatio) {
   if (auto named = TimberNamedGradeRho(span.grade(), bending, static_cast<int>(span.spanData.Moisture))) return *named;
-  return TimberMaterialConstantRho(true, bending, static_cast<int>(span.spanData.Moisture), e, f, loadRatio);
+  return TimberMaterialConstantRho(limitState, bending, static_cast<int>(span.spanData.Moisture), e, f, loadRatio);
 }
 
 double TimberK12(const TimberCheckFactors& k, const SpanMaterialDataClass& span, double rho, double s) {
@@ -152,7 +153,7 @@ TimberBendingResult TimberBendingCapacity(const SpanMaterialDataClass& span, con
   const bool topInCompression = in.moment >= 0;
   r.Lcomp = std::round(topInCompression ? in.topSpacing : in.bottomSpacing);
   r.LTens = std::round(topInCompression ? in.bottomSpacing : in.topSpacing);
-  r.Rho = TimberRhoOf(span, true, f.e, f.fb, in.loadRatio);
+  r.Rho = TimberRhoOf(span, in.limitState, true, f.e, f.fb, in.loadRatio);
   if (std::fabs(in.moment) > 1e-6) {
     r.continuousRest = TimberCompressionEdgeContinuous(r.Lcomp, d, b, r.Rho);
     const bool tensionEdgeContinuous = TimberCompressionEdgeContinuous(r.LTens, d, b, r.Rho);
@@ -197,7 +198,7 @@ TimberCompressionResult TimberCompressionCapacity(const SpanMaterialDataClass& s
   };
   r.s2 = slenderness(in.lengthX, depthX);
   r.s3 = slenderness(in.lengthY, TimberBreadth(span));
-  r.RhoC = TimberRhoOf(span, false, f.e, f.fc, in.loadRatio);
+  r.RhoC = TimberRhoOf(span, in.limitState, false, f.e, f.fc, in.loadRatio);
   r.K12X = TimberK12(k, span, r.RhoC, r.s2);
   r.K12Y = TimberK12(k, span, r.RhoC, r.s3);
   r.Kprod = k.k1 * k.k4 * k.k6;

@@ -34,6 +34,7 @@ double TimberCheckRatio(double action, double capacity);
 bool TimberCompressionEdgeContinuous(double spacing, double designDepth, double breadth, double rhoB);
 
 struct TimberBendingInput {
+  bool limitState = true;  // the rho table of the design method
   double moment = 0;  // kNm; positive puts the top edge in compression
   double topSpacing = 0, bottomSpacing = 0;  // restraint spacing of each edge (mm), 0 continuous
   bool loadOnTensionFace = false;
@@ -80,6 +81,7 @@ TimberShearResult TimberShearCapacity(const SpanMaterialDataClass& span, const T
                                       const TimberCheckFactors& k, double shear);
 
 struct TimberCompressionInput {
+  bool limitState = true;
   double axial = 0;                  // kN, compression negative
   double lengthX = 0, lengthY = 0;   // design lengths for buckling about X and Y (mm)
   double loadRatio = 1;              // r of rho_c

@@ -1,5 +1,6 @@
 // The member's life: construction, the parts it adds and clears.
 #include "VeskCompMember.h"
+#include "VeskClickResult.h"
 
 #include <cmath>
 
@@ -100,6 +101,7 @@ void VeskCompMemberClass::CreateLists() {
   p_NodeList.Clear();
   p_CurrentXSpan = p_CurrentYSpan = nullptr;
   p_CurrentTimberProfile = nullptr;
+  p_ClickResults.reset();
   p_CalculationDataX = VeskCompCalculationDataClass::CreateCalculationData<VeskCompCalculationDataXClass>(this);
   p_CalculationDataY = VeskCompCalculationDataClass::CreateCalculationData<VeskCompCalculationDataYClass>(this);
 }

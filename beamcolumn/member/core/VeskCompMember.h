@@ -19,11 +19,13 @@
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberSpan.h"
 #include "LongitudinalBarGroupTypes.h"
+#include "VeskCompAutoSelectItem.h"
 #include "VeskCompLoadTypes.h"
 #include "VeskCompMemberTypes.h"
 #include "VeskCompSupport.h"
 #include "VeskFormulaVariables.h"
 #include "VeskGeometryTypes.h"
+#include "TimberTypes.h"
 #include "VeskMaterialTypes.h"  // ElementShapeTypeSet
 #include "VeskMember.h"
 
@@ -62,6 +64,14 @@ struct MemberScheduleDataRecord;
 class SteelWebClass;
 class SolidTimberClass;
 class TimberIBeamWebClass;
+class VeskCompBasicCheckPointClass;
+class VeskCompEnvelopeCheckPointClass;
+class VeskCompClickResultClass;
+class VeskCompAutoSelectClass;
+class VeskCompMemberBearingClass;
+class VeskCompMemberWebStiffnerClass;
+class VeskPlaneClass;
+class VeskFaceClass;
 
 // ---- The engine seam: what the member asks of the calculation engine. The
 // engine's registration installs one; without one a calculation is held.
@@ -87,6 +97,15 @@ IVeskCompMemberEngine* CompMemberEngine();
 // installed by the module's registration like the engine.
 using CompDesignVariablesUpdate = void (*)(VeskCompMemberClass& member, LoadAxisTypeSet axis);
 void SetCompDesignVariablesUpdate(CompDesignVariablesUpdate update);
+
+// The load-combination headings of the model's common library, found up a
+// member's parents (the beam/column model answers for its library).
+class IVeskCompModelCommonHeadings {
+ public:
+  virtual ~IVeskCompModelCommonHeadings() = default;
+  // Exact name match.
+  virtual bool HasCommonHeading(const QString& name) const = 0;
+};
 
 #pragma pack(push, 4)
 struct VeskCompMemberSaveDataType {
@@ -195,7 +214,8 @@ class VeskCompMemberClass : public VeskMemberClass,
                             public IVeskCompMemberGeometry,
                             public IVeskCompMemberParts,
                             public IVeskCompMemberLoads,
-                            public IVeskCompMemberLoadPositions {
+                            public IVeskCompMemberLoadPositions,
+                            public IVeskCompMemberNotches {
   VESK_CLASS(VeskCompMemberClass)
  public:
   // Create: the record defaults and the objects the constructor makes.
@@ -216,7 +236,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   QString spanList() const { return compData.SpanList.ToString(); }
   bool applySameSpan() const { return compData.ApplySameSpan; }
   bool isColumn() const override { return compData.IsColumn; }
-  double pitch() const { return compData.Pitch; }
+  double pitch() const override { return compData.Pitch; }
   std::int32_t spacing() const { return compData.Spacing; }
   LoadAxisTypeSet currentAxis() const { return compData.currentAxis; }
   void setCurrentAxis(LoadAxisTypeSet axis) { compData.currentAxis = axis; }
@@ -379,7 +399,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   TPoint3D PointAlongMember(double d) const;
   TPoint3D GetPointOnDistance(double d) const;
   TPoint3D midNode() const;
-  double baseLength() const;
+  double baseLength() const override;
   double totalXLength() const;
   double totalYLength() const;
   bool isCantileverRight() const;
@@ -394,6 +414,21 @@ class VeskCompMemberClass : public VeskMemberClass,
   // Over the current axis's spans; none gives false (and true for the
   // "every" and "same" forms).
   bool hasTimber() const;
+  bool hasManufactured() const;
+  bool hasTimberMCL() const;
+  bool hasTimberMTB() const;
+  bool hasTimberPWB() const;
+  bool GetHasTimberType(std::initializer_list<TimberType> types) const;
+  // Every span (true without spans).
+  bool isManufactured() const;
+  bool isTimberMCL() const;
+  bool canApplyLateralLoad() const;
+  bool hasHaunch() const override;
+  bool hasCope() const override;
+  bool hasBuildUpSection() const override;
+  bool hasLoadCaseD() const;
+  bool usesWindVariable() const;
+  bool needVeskLoad() const;
   bool hasSteel() const;
   bool hasConcrete() const;
   bool hasSameMaterial() const;
@@ -659,11 +694,108 @@ class VeskCompMemberClass : public VeskMemberClass,
 
 
 
+  // ---- result queries, library data, section geometry and the spans a
+  // part lies under (VeskCompMemberResults.cpp, VeskCompMemberLibraryData.cpp,
+  // VeskCompMemberSection.cpp) ----
+  // The internal action of the type for the combination; 0 without one.
+  static double GetResultValue(ActionTypeSet type, const VeskCompBasicCheckPointClass& point, int lComb);
+  static double GetEnvelopeResultValue(ActionTypeSet type, const VeskCompEnvelopeCheckPointClass& point, bool max,
+                                       int lComb);
+  // The largest absolute value over the axis's check points (and the
+  // envelope of a stud group whose settings show it); 0 without any.
+  double GetMaximumResultsByType(LoadAxisTypeSet axis, ActionTypeSet type, const VeskSystemDataClass* settings,
+                                 int lComb) const;
+  TVeskRectF boundingresultsRect() const;
+  // The member and the diagram of the selected combinations (16 selects
+  // all), drawn at scale and turned by currentPitch.
+  void GetBoundingResultsRectByType(LoadAxisTypeSet axis, const QSet<int>& combinations, TVeskRectF& rect,
+                                    const VeskSystemDataClass* settings, double scale, ActionTypeSet type) const;
+  // The factor that draws the largest selected value half the base length
+  // deep, in the paint box's proportions; 1 when there is nothing to draw.
+  double GetVerticalRatio(const TVeskPaintBox& pb, LoadAxisTypeSet axis, const QSet<int>& combinations,
+                          const VeskSystemDataClass* settings, ActionTypeSet type) const;
+  double GetHorizontalRatio(const TVeskPaintBox& pb, LoadAxisTypeSet axis, const QSet<int>& combinations,
+                            const VeskSystemDataClass* settings, ActionTypeSet type) const;
+  // Click areas of the drawn result tables; never saved.
+  void AddClickResult(std::unique_ptr<VeskCompClickResultClass> click);
+  void ClearClickResults();
+  int numberOfClickResults() const;
+  bool ResultClicked(int x, int y, ActionTypeSet& resultType, std::int32_t& lComb) const;
+
+  bool hasMissingMaterialData() const;
+  bool hasMissingMaterialBuildUpData() const;
+  bool GetHasMissingReinforcementBarData(BarSubgroupTypeSet side) const;
+  bool GetHasMissingReinforcementGroupData(BarSubgroupTypeSet side) const;
+  bool hasMissingFaciaData() const;
+  bool hasMissingHoleReinforcementData() const;
+  // Headings the model's common library lacks; false outside a model that
+  // answers for its library.
+  bool hasMissingLoadLCHeadingsData() const;
+  bool hasMissingLoadUDLData() const;
+  bool HasSameMissingTimberData(const VeskCompMemberClass& other) const;
+  bool HasSameMissingSteelData(const VeskCompMemberClass& other) const;
+  bool HasSameMissingConcreteData(const VeskCompMemberClass& other) const;
+  bool HasSameMissingFaciaData(const VeskCompMemberClass& other) const;
+  bool HasSameMaterialDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record) const;
+  bool HasSameFaciaDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record) const;
+  void ReplaceFaciData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                       const ReplaceMaterialDataRecord& record);
+  bool HasSameDraftSpans(const VeskCompMemberClass& other) const;
+  // Steps of the automatic size selection: the common material's choice
+  // with ApplyMaterialToAllSpans, else span by span.
+  void SetAutoMaterialProperty();
+  bool SetNextMaterialProperty(const VeskCompAutoSelectClass& selection, AutoSelectItemTypeSet item);
+  bool ResetMaterialProperty(const VeskCompAutoSelectClass& selection, AutoSelectItemTypeSet item);
+
+  // The depth a section is drawn at: its own with actual sections shown,
+  // else spanDepthCoefficient text lines for the deepest part.
+  double GetScaledDepth(TVeskPaintBox& pb, const VeskSystemDataClass* settings, double depth) const;
+  double crossSectionDepthWithOffset() const;
+  double crossSectionWidthWithOffset() const;
+  // The picked point's distance along the member (negative before it).
+  double checkPointDistance() const;
+  double checkPointDistanceB() const;
+  double weightLength() const;
+  TVeskRectF boundingRect() const override;
+  TVeskVolumeF boundingVolume() const override;
+  bool canApplyNotch() const override;
+  int numberOfMemberNotchesToApply() const;
+  VeskCompMemberNotchClass* FindNotchOnDistance(double d) const;
+  VeskCompMemberSpanClass* FindMemberSpanForNotch(const VeskCompMemberNotchClass* notch) const;
+  VeskCompMemberSpanClass* FindMemberSpanForRigidData(bool x, const VeskCompMemberRigidDataClass* item) const;
+  VeskCompMemberSpanClass* FindMemberSpanForWebStiffner(const VeskCompMemberWebStiffnerClass* stiffener) const;
+  bool IsWebStiffnerActive(const VeskCompMemberWebStiffnerClass* stiffener) const override;
+  bool FindSpanMaterialTypeAt(double distance, bool xAxis, SpanMaterialTypeSet& type) const override;
+  // The bearing at a check point of the axis that the combination bears on.
+  VeskCompMemberBearingClass* FindMemberBearing(LoadAxisTypeSet axis, int lComb,
+                                                std::initializer_list<MemberRigidDataTypeSet> types,
+                                                const VeskCompBasicCheckPointClass& point) const;
+  // The other axis's combination of the same label; 0 when none.
+  int GetMatchingLCIndex(LoadAxisTypeSet axis, int index) const;
+  // Load-sharing coefficients of overhangs and internal spans.
+  static double GetOHFactors(int i);
+  static double GetCompFact(int i);
+  void UpdateStartPlane(VeskPlaneClass& plane);
+  void UpdateEndPlane(VeskPlaneClass& plane);
+  // The common section's faces centred on the member's axis.
+  void BuildSectionFaces(VeskOwningList<VeskFaceClass>& faces) const;
+  void UpdateRigidDataMaterialType(const VeskSystemDataClass* settings);
+  // ---- IVeskCompMemberNotches ----
+  double notchSectionDepth() const override;
+  int numberOfXSpans() const override { return GetNumberOfMemberXYSpans(true); }
+  QList<VeskCompNotchSupport> notchSupports(bool xList) const override;
+  bool NotchBearingsAt(double distance, VeskCompNotchBearing& up, VeskCompNotchBearing& down) const override;
+  double EvaluateNotchLocation(const QString& text) const override;
+  // Undo of the UD-load list alone: the member's own lists, imported ones
+  // come again from the model.
+  void SaveItUndoRedoUDLoads(VeskMemoryStream& stream);
+  void RestoreItUndoRedoUDLoads(VeskMemoryStream& stream);
+
   // ---- IVeskCompMember ----
   DesignMethodTypeSet markDesignMethod() const override { return compData.MarkDesignMethod; }
   bool hasCantilever() const override;
-  bool hasNotchWallStud() const override { return false; }
-  double notchEModifier() const override { return 1; }
+  bool hasNotchWallStud() const override;
+  double notchEModifier() const override;
   QString markName() const override { return VeskMemberClass::markName(); }
   double memberRotation() const override { return compData.MemberRotation; }
   bool applyMaterialToAllSpans() const override { return compData.ApplyMaterialToAllSpans; }
@@ -883,6 +1015,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   std::unique_ptr<MemberDrawing3DDataClass> p_Drawing3DData;
   std::unique_ptr<CrossingDataClass> p_CrossingData;
   std::unique_ptr<VeskCompMaterialDataClass> p_MaterialData;
+  std::unique_ptr<VeskOwningList<VeskCompClickResultClass>> p_ClickResults;
 
   VeskCompMemberSpanClass* p_CurrentXSpan = nullptr;
   VeskCompMemberSpanClass* p_CurrentYSpan = nullptr;

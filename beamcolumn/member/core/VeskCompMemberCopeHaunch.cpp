@@ -11,6 +11,7 @@
 #include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
 #include "MaterialDataSet.h"
+#include "MaterialMissingMatch.h"
 #include "VeskCommonModel.h"
 #include "VeskCompCope.h"
 #include "VeskCompHaunch.h"
@@ -67,6 +68,15 @@ const SteelMaterialSizeClass* SpanSteelSize(const VeskCompMemberSpanClass& s) {
   return m && m->spanMaterialType() == smt_Steel && m->steelData() ? m->steelData()->materialSize() : nullptr;
 }
 }  // namespace span_cope_haunch
+
+bool VeskCompMemberSpanClass::hasHaunch() const { return p_HaunchLeft->apply() || p_HaunchRight->apply(); }
+
+bool VeskCompMemberSpanClass::hasCope() const { return copeLeft()->apply() || copeRight()->apply(); }
+
+bool VeskCompMemberSpanClass::hasBuildUpSection() const {
+  const VeskCompMaterialDataClass* m = materialData();
+  return m && m->steelData() && m->steelData()->isComposite();
+}
 
 bool VeskCompMemberSpanClass::hasSteelSize() const { return span_cope_haunch::SpanSteelSize(*this) != nullptr; }
 
@@ -318,34 +328,7 @@ void VeskCompMemberSpanClass::ReplaceCrossingData(const MaterialDataSetClass& se
 }
 
 namespace span_cope_haunch {
-
-FaciaDataClass* SpanFacia(const VeskCompMemberSpanClass& span) {
-  const VeskCompMaterialDataClass* m = span.materialData();
-  return m && m->timberData() ? m->timberData()->faciaData() : nullptr;
-}
-
-// Two missing sets name the same absent item: both set, a name given or
-// the same library item in both, and the same names.
-bool SameMissing(const MaterialDataSetClass* a, const MaterialDataSetClass* b, bool sameItem, MDSTypeSet kind) {
-  return a && b && a->isSet() && b->isSet() && (!a->materialName().isEmpty() || sameItem) && a->IsSameAs(*b, kind);
-}
-
-// The same for steel and concrete, whose sizes count too: a size name is
-// missing or both have the same size.
-template <class Data>
-bool SameMissingSized(const Data* a, const Data* b, MDSTypeSet kind) {
-  if (!a || !b) return false;
-  const MaterialDataSetClass* ma = a->missingData();
-  const bool sizeNamed = ma && (!ma->materialCodeName().isEmpty() || a->materialSize() == b->materialSize());
-  return sizeNamed && SameMissing(ma, b->missingData(), a->material() == b->material(), kind);
-}
-
-// Two material choices of crossing members or facias miss the same data.
-bool SameMissingChoice(const VeskCommonMaterialSetClass* a, const VeskCommonMaterialSetClass* b) {
-  if (!a || !b || a->spanMaterialType() != b->spanMaterialType()) return false;
-  return a->spanMaterialType() == smt_Steel ? a->HasSameMissingSteelData(*b) : a->HasSameMissingTimberData(*b);
-}
-
+FaciaDataClass* SpanFacia(const VeskCompMemberSpanClass& span) { return material_missing::FaciaOf(span.materialData()); }
 }  // namespace span_cope_haunch
 
 bool VeskCompMemberSpanClass::HasSameFaciaDataForReplacement(const MaterialDataSetClass& set,
@@ -361,30 +344,23 @@ void VeskCompMemberSpanClass::ReplaceFaciaData(const MaterialDataSetClass& set, 
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingTimberData(const VeskCompMemberSpanClass& other) const {
-  const VeskCompMaterialDataClass *a = materialData(), *b = other.materialData();
-  if (!a || !b || a->spanMaterialType() != b->spanMaterialType() || !a->timberData() || !b->timberData()) return false;
-  return span_cope_haunch::SameMissing(a->timberData()->missingData(), b->timberData()->missingData(),
-                                       a->timberData()->material() == b->timberData()->material(), mds_TimberData);
+  return material_missing::SameMissingTimber(materialData(), other.materialData());
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingSteelData(const VeskCompMemberSpanClass& other) const {
-  const VeskCompMaterialDataClass *a = materialData(), *b = other.materialData();
-  return a && b && a->spanMaterialType() == b->spanMaterialType() &&
-         span_cope_haunch::SameMissingSized(a->steelData(), b->steelData(), mds_SteelData);
+  return material_missing::SameMissingSteel(materialData(), other.materialData());
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingConcreteData(const VeskCompMemberSpanClass& other) const {
-  const VeskCompMaterialDataClass *a = materialData(), *b = other.materialData();
-  return a && b && a->spanMaterialType() == b->spanMaterialType() &&
-         span_cope_haunch::SameMissingSized(a->concreteData(), b->concreteData(), mds_ConcreteData);
+  return material_missing::SameMissingConcrete(materialData(), other.materialData());
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingCrossingData(const VeskCompMemberSpanClass& other) const {
-  return span_cope_haunch::SameMissingChoice(p_CrossingData.get(), other.p_CrossingData.get());
+  return material_missing::SameMissingChoice(p_CrossingData.get(), other.p_CrossingData.get());
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingFaciaData(const VeskCompMemberSpanClass& other) const {
-  return span_cope_haunch::SameMissingChoice(span_cope_haunch::SpanFacia(*this), span_cope_haunch::SpanFacia(other));
+  return material_missing::SameMissingFacia(materialData(), other.materialData());
 }
 
 void VeskCompMemberSpanClass::UpdateMissingMaterialData(const MaterialDataSetClass& current,

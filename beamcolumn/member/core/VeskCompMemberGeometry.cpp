@@ -16,6 +16,8 @@
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskMaths.h"
+#include "MemberSpanTimberData.h"
+#include "TimberMaterial.h"
 
 namespace {
 CompDesignVariablesUpdate g_CompDesignVariablesUpdate = nullptr;
@@ -23,7 +25,14 @@ CompDesignVariablesUpdate g_CompDesignVariablesUpdate = nullptr;
 
 void SetCompDesignVariablesUpdate(CompDesignVariablesUpdate update) { g_CompDesignVariablesUpdate = update; }
 
-double VeskCompMemberClass::DCosPitch() const { return compData.Pitch == 90 ? 1 : CosDeg(compData.Pitch); }
+// A column pitched past vertical leans back the other way: its span texts
+// are horizontal lengths like those of one leaning forward, so the cosine
+// counts by its size. Where it is 0 (exactly vertical, within CosDeg's
+// tolerance, or -90, 270) a span text is the length itself.
+double VeskCompMemberClass::DCosPitch() const {
+  const double c = std::fabs(CosDeg(compData.Pitch));
+  return c == 0 ? 1 : c;
+}
 
 bool VeskCompMemberClass::IsDistanceOnMember(double d) const {
   return d >= -1e-6 && d <= memberLength() + 1e-6;
@@ -220,6 +229,71 @@ bool VeskCompMemberClass::hasSameMaterialType() const {
     return KindOf(a) == KindOf(b);
   });
 }
+namespace {
+// The span's timber of a library material; none for other materials.
+const TimberMaterialClass* SpanTimber(const VeskCompMaterialDataClass& d) {
+  return KindOf(d) == smt_Timber && d.timberData() ? d.timberData()->material() : nullptr;
+}
+bool TimberOfType(const VeskCompMaterialDataClass& d, TimberType type) {
+  const TimberMaterialClass* t = SpanTimber(d);
+  return t && t->typeOfTimber() == type;
+}
+bool ManufacturedTimber(const VeskCompMaterialDataClass& d) {
+  const TimberMaterialClass* t = SpanTimber(d);
+  return t && t->manufactured();
+}
+template <class Test>
+bool EverySpan(const VeskCompMemberClass& m, Test test) {
+  for (int i = 1; i <= m.numberOfMemberSpans(); ++i)
+    if (!test(*m.GetMemberSpan(i)->materialData())) return false;
+  return true;
+}
+}  // namespace
+
+bool VeskCompMemberClass::hasManufactured() const { return AnySpan(*this, ManufacturedTimber); }
+bool VeskCompMemberClass::hasTimberMCL() const {
+  return AnySpan(*this, [](const VeskCompMaterialDataClass& d) { return TimberOfType(d, MCL); });
+}
+bool VeskCompMemberClass::hasTimberMTB() const {
+  return AnySpan(*this, [](const VeskCompMaterialDataClass& d) { return TimberOfType(d, MTB); });
+}
+bool VeskCompMemberClass::hasTimberPWB() const {
+  return AnySpan(*this, [](const VeskCompMaterialDataClass& d) { return TimberOfType(d, PWB); });
+}
+bool VeskCompMemberClass::GetHasTimberType(std::initializer_list<TimberType> types) const {
+  return AnySpan(*this, [&](const VeskCompMaterialDataClass& d) {
+    for (TimberType t : types)
+      if (TimberOfType(d, t)) return true;
+    return false;
+  });
+}
+bool VeskCompMemberClass::isManufactured() const { return EverySpan(*this, ManufacturedTimber); }
+bool VeskCompMemberClass::isTimberMCL() const {
+  return EverySpan(*this, [](const VeskCompMaterialDataClass& d) { return TimberOfType(d, MCL); });
+}
+bool VeskCompMemberClass::canApplyLateralLoad() const {
+  return EverySpan(*this, [](const VeskCompMaterialDataClass& d) { return d.canApplyLateralLoad(); });
+}
+
+namespace {
+template <class Test>
+bool AnySpanItself(const VeskCompMemberClass& m, Test test) {
+  for (int i = 1; i <= m.numberOfMemberSpans(); ++i)
+    if (test(*m.GetMemberSpan(i))) return true;
+  return false;
+}
+}  // namespace
+
+bool VeskCompMemberClass::hasHaunch() const {
+  return AnySpanItself(*this, [](const VeskCompMemberSpanClass& s) { return s.hasHaunch(); });
+}
+bool VeskCompMemberClass::hasCope() const {
+  return AnySpanItself(*this, [](const VeskCompMemberSpanClass& s) { return s.hasCope(); });
+}
+bool VeskCompMemberClass::hasBuildUpSection() const {
+  return AnySpanItself(*this, [](const VeskCompMemberSpanClass& s) { return s.hasBuildUpSection(); });
+}
+
 bool VeskCompMemberClass::hasReinforcement() const {
   if (compData.ApplyMaterialToAllSpans) return materialData() && materialData()->hasReinforcement();
   return AnySpan(*this, [](const VeskCompMaterialDataClass& d) { return d.hasReinforcement(); });
@@ -277,6 +351,21 @@ bool VeskCompMemberClass::hasBothLoads() const {
   if (compData.UseVeskDLDLoadStructure)
     return p_LCCollectionX->numberOfSetLoadCombinations() > 0 && p_LCCollectionY->numberOfSetLoadCombinations() > 0;
   return p_MemberLoadsX->numberOfMemberLoadsToApply() > 0 && p_MemberLoadsY->numberOfMemberLoadsToApply() > 0;
+}
+
+bool VeskCompMemberClass::hasLoadCaseD() const {
+  for (const VeskCompMemberLoadCollectionClass* loads : {p_MemberLoadsX.get(), p_MemberLoadsY.get()})
+    for (int i = 1; i <= loads->numberOfMemberLoads(); ++i)
+      if (loads->GetMemberLoad(i)->toApply() && loads->GetMemberLoad(i)->isLoadCaseD()) return true;
+  return false;
+}
+
+bool VeskCompMemberClass::usesWindVariable() const {
+  return p_MemberLoadsX->usesWindVariable() || p_MemberLoadsY->usesWindVariable();
+}
+
+bool VeskCompMemberClass::needVeskLoad() const {
+  return p_MemberLoadsX->needVeskLoad() || p_MemberLoadsY->needVeskLoad();
 }
 
 bool VeskCompMemberClass::HasAppliedLoadOfType(const QString& loadType) const {

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "VeskClassRegistry.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompMemberBearing.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
@@ -399,4 +403,47 @@ double VeskCompMemberClass::DesignLengthOnDistance(bool xSet, double distance) c
 bool VeskCompMemberClass::isAnyHeld() const {
   if (memberType() == mt_CompFrame) return p_FrameModel == nullptr;
   return VeskMemberClass::isAnyHeld();
+}
+
+// ---- across axes and the calculation's bearings ----
+
+int VeskCompMemberClass::GetMatchingLCIndex(LoadAxisTypeSet axis, int index) const {
+  const VeskCompCalculationDataClass* own = axis == lat_YAxis ? calculationDataY() : calculationDataX();
+  const VeskCompCalculationDataClass* other = axis == lat_YAxis ? calculationDataX() : calculationDataY();
+  const VeskCompLoadCaseCollectionClass* cases = own ? own->LCCollection() : nullptr;
+  const VeskCompLoadCaseCollectionClass* otherCases = other ? other->LCCollection() : nullptr;
+  if (index <= 0 || !cases || !otherCases || index > cases->numberOfLoadCombinations()) return 0;
+  const LoadLabels label = cases->GetLoadCombination(index)->loadLabel();
+  for (int j = 1; j <= otherCases->numberOfLoadCombinations(); ++j)
+    if (otherCases->GetLoadCombination(j)->loadLabel() == label) return j;
+  return 0;
+}
+
+VeskCompMemberBearingClass* VeskCompMemberClass::FindMemberBearing(
+    LoadAxisTypeSet axis, int lComb, std::initializer_list<MemberRigidDataTypeSet> types,
+    const VeskCompBasicCheckPointClass& point) const {
+  const double d = point.distanceOrg();
+  VeskCompMemberRigidDataClass* item = nullptr;
+  for (int i = 1; i <= numberOfMemberRigidData() && !item; ++i) {
+    VeskCompMemberRigidDataClass* r = GetMemberRigidData(i);
+    if (std::fabs(r->distance() - d) >= 1e-6) continue;
+    for (MemberRigidDataTypeSet t : types)
+      if (r->rigidDataType() == t) item = r;
+  }
+  const VeskCompCalculationDataClass* data = axis == lat_YAxis ? calculationDataY() : calculationDataX();
+  const CalcMemberRigidDataClass* result = item && data ? data->FindMemberRigidDataAtDistance(d) : nullptr;
+  if (!result || lComb < 1 || lComb > result->numberOfCombData()) return nullptr;
+  return result->GetCombData(lComb)->upApplied() ? item->bearingUp() : item->bearingDown();
+}
+
+// The G42 load distribution's coefficients (AS 1684 load sharing): for an
+// overhang and for an internal span, 1-based; 0 beyond the table.
+double VeskCompMemberClass::GetOHFactors(int i) {
+  static constexpr double kOverhang[] = {0.2, 0.69, 18, 0.33, 5.7, 1.24, 0.48, 0.3, 1.0, 0};
+  return i >= 1 && i <= 10 ? kOverhang[i - 1] : 0;
+}
+
+double VeskCompMemberClass::GetCompFact(int i) {
+  static constexpr double kInternal[] = {0.2, 0.95, 0, 0.2, 1.0, 0.15, 0.75, 0, 0.2, 1.0};
+  return i >= 1 && i <= 10 ? kInternal[i - 1] : 0;
 }

@@ -5,6 +5,9 @@
 #include "CrossingData.h"
 #include "MemberChildAdoption.h"
 #include "SpanRestraintData.h"
+#include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
+#include "VeskBaseModel.h"
 #include "VeskClassRegistry.h"
 #include "VeskCompCope.h"
 #include "VeskCompHaunch.h"
@@ -293,7 +296,24 @@ void VeskCompMemberSpanClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   if (!variableName().isEmpty()) attributes.AddText(QStringLiteral("VariableName"), variableName());
 }
 
+namespace {
+// Files before model version 3004 kept the material on the span.
+bool ReadingOldSpanMaterial(const VeskObjectClass* span) {
+  for (const VeskObjectClass* p = span ? span->parent() : nullptr; p; p = p->parent())
+    if (const auto* model = dynamic_cast<const VeskBaseModelClass*>(p))
+      return model->versionNumber() < ModelVersionTable::Entry(4);
+  return false;
+}
+
+template <class Data>
+Data* OldFamilyData(VeskCompMaterialDataClass& material, Data* (VeskCompMaterialDataClass::*get)() const) {
+  if (!(material.*get)()) material.RestoreObject(std::make_unique<Data>(&material));
+  return (material.*get)();
+}
+}  // namespace
+
 void VeskCompMemberSpanClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (ReadingOldSpanMaterial(this) && RestoreOldMaterialAttribute(name, value)) return;
   if (VeskSameText(name, u"SpanAlignementType")) {
     const int i = VeskFieldDetail::ReadEnumValue(value, VeskEnumNames(SpanAlignementTypeSet{}));
     if (i >= 0) spanData2.SpanAlignementType = SpanAlignementTypeSet(i);
@@ -302,6 +322,30 @@ void VeskCompMemberSpanClass::RestoreAttribute(const QString& name, const QStrin
   } else {
     VeskSpanClass::RestoreAttribute(name, value);
   }
+}
+
+bool VeskCompMemberSpanClass::RestoreOldMaterialAttribute(const QString& name, const QString& value) {
+  const bool known = VeskSameText(name, u"SpanMaterialType") || VeskSameText(name, u"NumberOf") ||
+                     VeskSameText(name, u"XSectPath") || VeskSameText(name, u"XSectFName") ||
+                     VeskSameText(name, u"LaminateHorizontally");
+  if (!known) return false;
+  CreateMaterialData();
+  VeskCompMaterialDataClass& m = *p_MaterialData;
+  if (VeskSameText(name, u"SpanMaterialType")) {
+    const int i = VeskFieldDetail::ReadEnumValue(value, VeskEnumNames(SpanMaterialTypeSet{}));
+    if (i >= 0) m.setSpanMaterialType(SpanMaterialTypeSet(i));
+  } else if (VeskSameText(name, u"NumberOf")) {
+    const std::int32_t n = XMLTextToInteger(value);
+    OldFamilyData(m, &VeskCompMaterialDataClass::timberData)->setNumberOf(n);
+    OldFamilyData(m, &VeskCompMaterialDataClass::steelData)->setNumberOf(n);
+  } else if (VeskSameText(name, u"XSectPath")) {
+    m.setCrossSectionPath(DecodeXMLText(value));
+  } else if (VeskSameText(name, u"XSectFName")) {
+    m.setCrossSectionName(DecodeXMLText(value));
+  } else {
+    OldFamilyData(m, &VeskCompMaterialDataClass::timberData)->setLaminateHorizontally(XMLTextToBoolean(value));
+  }
+  return true;
 }
 
 void VeskCompMemberSpanClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
@@ -321,6 +365,13 @@ void VeskCompMemberSpanClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgress
 
 
 void VeskCompMemberSpanClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (child && ReadingOldSpanMaterial(this) &&
+      (child->IsA(MemberSpanTimberDataClass::StaticClassInfo()) ||
+       child->IsA(MemberSpanSteelDataClass::StaticClassInfo()))) {
+    CreateMaterialData();
+    p_MaterialData->RestoreObject(std::move(child));
+    return;
+  }
   if (member_core::ReplaceOwnedBy<VeskCompMaterialDataClass>(child, p_MaterialData, this) ||
       member_core::ReplaceOwnedBy<CrossingDataClass>(child, p_CrossingData, this) ||
       member_core::ReplaceOwnedBy<SpanXRestraintDataClass>(child, p_SpanXRestraintData, this) ||

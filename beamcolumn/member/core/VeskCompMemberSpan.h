@@ -78,6 +78,11 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   // The cope pair of the current material type.
   VeskCompCopeClass* copeLeft() const;
   VeskCompCopeClass* copeRight() const;
+  // A haunch or a cope of the material in force applies; the steel is built
+  // up (asked whatever the material type).
+  bool hasHaunch() const override;
+  bool hasCope() const override;
+  bool hasBuildUpSection() const override;
 
   // ---- restraint rules ----
   SpanXRestraintDataClass* spanXRestraintData() const { return p_SpanXRestraintData.get(); }
@@ -126,6 +131,9 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveItObjects(VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  // A material attribute of a file before model version 3004; false for
+  // other names.
+  bool RestoreOldMaterialAttribute(const QString& name, const QString& value);
   void RestoreAttribute(const QString& name, const QString& value) override;
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;

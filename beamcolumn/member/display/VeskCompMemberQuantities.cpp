@@ -7,16 +7,8 @@
 
 namespace {
 
-// Start offset + span length + end offset of every current-axis span.
-double SummedWeightLength(const VeskCompMemberClass& member) {
-  double length = 0;
-  for (int i = 1; i <= member.numberOfMemberSpans(); ++i)
-    if (const VeskCompMemberSpanClass* span = member.GetMemberSpan(i)) length += span->spanLengthExt();
-  return length;
-}
-
 MaterialQuantities CommonMaterialQuantities(const VeskCompMemberClass& member) {
-  return ComputeMaterialQuantities(member.materialData(), SummedWeightLength(member));
+  return ComputeMaterialQuantities(member.materialData(), member.weightLength());
 }
 
 }  // namespace
@@ -36,7 +28,7 @@ QString VeskCompMemberClass::GetWeightAndCostNote(const VeskSystemDataClass* set
 }
 
 QString VeskCompMemberClass::GetReinForcementNote(const VeskSystemDataClass*) const {
-  return TimberReinforcementNote(materialData(), hasCantilever(), SummedWeightLength(*this),
+  return TimberReinforcementNote(materialData(), hasCantilever(), weightLength(),
                                  QStringLiteral("Nail along top and bottom face with 3.15 dia. nails at a spacing of 100mm."));
 }
 

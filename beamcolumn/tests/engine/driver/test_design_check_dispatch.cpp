@@ -35,10 +35,13 @@ TEST(DesignCheckDispatchTest, EveryRouteSaysWhatItLeavesOut) {
   for (int i = 0; i <= int(DesignCheckRoute::SawnTimber); ++i) {
     const DesignCheckEntry& e = DesignCheckTable(DesignCheckRoute(i));
     EXPECT_EQ(e.route, DesignCheckRoute(i));
-    // No route is complete yet, so none can pass a member plainly.
-    EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
+    // A route not complete yet cannot pass a member plainly; the timber
+    // route marks what it leaves out at the points that have it.
+    if (e.route != DesignCheckRoute::SawnTimber) EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
   }
   EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::Concrete).strength);
-  EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::SawnTimber).loadSharing);
+  const DesignCheckEntry& timber = DesignCheckTable(DesignCheckRoute::SawnTimber);
+  EXPECT_TRUE(timber.strength && timber.deflection && timber.loadSharing);
+  EXPECT_STREQ(timber.notChecked, "");
   EXPECT_FALSE(DesignCheckTable(DesignCheckRoute::SteelLimitState).strength);
 }

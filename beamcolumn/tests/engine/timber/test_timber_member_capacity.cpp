@@ -3,6 +3,7 @@
 // from the library's F17 row f'b 42, f't 25, f's 3.6, f'c 34, f'p 19,
 // E 14000, G 930 MPa; category 2: phi 0.85 (0.8 in bearing); k1 0.8.
 #include "BeamColumnTestSupport.h"
+#include "TimberTestSupport.h"
 
 #include "TimberTypes.h"
 #include "VeskInputCheck.h"
@@ -13,17 +14,7 @@ namespace timber_member_capacity_test {
 class TimberMemberCapacityTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    span.basicData.Depth = 240;
-    span.basicData.Width = 45;
-    span.spanData.EffectiveWidth = 45;
-    span.spanData.EffectiveDepth = 240;
-    span.basicData.CSA = 45 * 240;
-    span.basicData.Zxx = 432000;
-    span.basicData.EIxx = 14000 * 5.184e7;              // Ixx = 45 x 240^3 / 12
-    span.spanData.EIyy = 14000 * 1.8225e6;             // Iyy = 240 x 45^3 / 12
-    span.spanData.GJxx = 930 * (45.0 * 45 * 45 * 240 / 3 * (1 - 0.63 * 45 / 240));  // J = 6.429e6
-    span.spanData.Moisture = 12;
-    span.setGrade(QStringLiteral("F17"));
+    timber_test::FillF17Section(span);
     const FGradeRecord& grade = LimitStateHardwoodDefaults(fgt_F17);
     const FGradeRecord& phi = CapacityFactorDefaults(2, fgt_F17);
     f = {grade.Fb, grade.Ft, grade.Fs, grade.Fc, grade.Fp, phi.Fb, phi.Ft, phi.Fs, phi.Fc, phi.Fp, grade.E};

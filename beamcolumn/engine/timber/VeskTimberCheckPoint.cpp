@@ -1,0 +1,732 @@
+#include "VeskTimberCheckPoint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "AxisCombinationActions.h"
+#include "CalcNotchData.h"
+#include "DesignCheckDispatch.h"  // SpanMaterialRecord
+#include "MemberRestraintSegments.h"
+#include "MemberSpanTimberData.h"
+#include "SteelBiaxialPairing.h"
+#include "TimberGrade.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskInputCheck.h"
+#include "VeskSystemData.h"
+#include "VeskTimberDeflection.h"
+#include "VeskTimberFactorProduct.h"
+#include "VeskTimberFactorRules.h"
+#include "VeskTimberSpanStresses.h"
+
+namespace timber_check_point {
+
+// The owner's combination record c, none outside its list.
+template <class Owner>
+auto CombinationOf(const Owner* owner, int c) -> decltype(owner->GetCombinationData(c)) {
+  return owner && c >= 1 && c <= owner->numberOfCombinationData() ? owner->GetCombinationData(c) : nullptr;
+}
+
+VeskCompCalculationDataClass& AxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
+  return *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
+}
+
+bool Halted() { return InputErrorCodes.Contains(icc_CalculationHalted); }
+
+bool DeadLoadOnlyHeading(const VeskCompMemberClass& m, int c) {
+  const VeskCompLoadCombinationFactorsClass* h =
+      m.LCFactorsCollection() ? m.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
+  return h && h->deadLoadOnly();
+}
+
+// A later combination of dead load only takes the duration of combination 1.
+int DurationCombination(const VeskCompMemberClass& m, int c) { return c > 1 && DeadLoadOnlyHeading(m, c) ? 1 : c; }
+
+const WorkStressSaveDataType& SpanStresses(const VeskCompCalculationDataClass& data, int span) {
+  static const WorkStressSaveDataType none;
+  const BasicWorkStressClass* s = data.GetBasicWS(span);
+  return s ? s->workStressData : none;
+}
+
+const WorkStressSaveDataType& SpanCapacityFactors(const VeskCompCalculationDataClass& data, int span) {
+  static const WorkStressSaveDataType none;
+  const CapacityFactorsClass* s = data.GetCapacityFactors(span);
+  return s ? s->workStressData : none;
+}
+
+int Pieces(const SpanMaterialDataClass& r) { return std::max(r.basicData.NumberOf, 1); }
+
+bool GlulamOrLVL(const SpanMaterialDataClass& r) { return r.spanData.IsGLUELAM || r.spanData.IsLVL; }
+
+// The notch record of the point for the combination, when the point has one.
+CalcNotchDataClass* PointNotch(const VeskCompCheckPointClass& p, int c) {
+  if (!p.pointData.HasNotch) return nullptr;
+  const CheckPointCombinationDataClass* pc = CombinationOf(&p, c);
+  return pc ? pc->notchData() : nullptr;
+}
+
+// k4, k5, k6, k8 with k9, k11 and the round-timber factors of the
+// combination into the span's K table; k1 last.
+void SetTimberModificationFactors(const VeskCompMemberClass& m, const VeskCompCalculationDataClass& data,
+                                  SpanMaterialDataClass& r, const VeskCompCheckPointClass& p, int c) {
+  auto& s = r.spanData;
+  const MaterialCodeTypeSet code = m.materialCodeType();
+  const int moisture = static_cast<int>(s.Moisture);
+  TimberMoistureInput k4in;
+  k4in.code = code;
+  k4in.limitState = m.useLS();
+  k4in.glulamOrLVL = GlulamOrLVL(r);
+  k4in.moisture = moisture;
+  k4in.emc = s.EMC;
+  k4in.remainsGreen = s.TimberRemainsGreen;
+  k4in.leastDimension = std::min(r.designDepth(), r.basicData.Width);
+  const TimberMoistureFactors k4 = TimberFactorK4(k4in);
+  r.SetK(c, 4, k4.k4);
+  if (k4in.glulamOrLVL) {
+    s.j6 = k4.j6;
+    s.K4_Tens_Shear = k4.k4TensShear;
+  }
+  r.SetK(c, 5, TimberFactorK5(code, m.useLS(), moisture, s.EMC));
+  r.SetK(c, 6, TimberFactorK6(code, s.ApplyTemperatureKFactor));
+
+  const VeskCompMemberSpanClass* span = m.GetMemberSpan(p.spanIndex());
+  const bool cantilever = span && span->isCantilever();
+  const double length = span ? span->spanLength() : 0;
+  if (!k4in.glulamOrLVL) {
+    r.basicData.NumberOfLams = std::max(r.basicData.NumberOfLams, 1);
+    r.SetK(c, 8, TimberFactorK8(r.basicData.NumberOfLams));
+  }
+  const int n1 = r.basicData.NumberOfLams;
+  const int n2 = m.numberOfGridElements() > 0 ? m.numberOfGridElements() * n1 : n1;
+  const VariablesArray values = m.designVariables();
+  r.SetK(c, 9, TimberFactorK9(k4in.glulamOrLVL, cantilever, n1, n2, values[SPC], length));
+  r.SetK(c, 11, 1.0);
+  s.K11_Tens = 1.0;
+
+  if (r.basicData.RoundTimber) {
+    const TimberRoundFactors k20 = TimberRoundFactorsK20J9(s.AvgDiameter, s.RadiataPine);
+    r.SetK(c, 20, k20.k20);
+    s.J9 = k20.j9;
+    const TimberShavingFactors k21 = TimberRoundFactorsK21(s.PoleShaved, s.RadiataPine);
+    s.K21Axial = k21.axial;
+    s.K21Shear = k21.shear;
+    s.K21Moment = k21.moment;
+    s.K21AxialT = k21.axialT;
+  }
+  r.SetK(c, 1, data.LCCollection()->GetK1Beam(DurationCombination(m, c), m.desStr1()));
+}
+
+// What rho and k12 read: the span's f_b and f_c (1 where none), E of the
+// record, and the member's code.
+TimberStrengthValues StabilityStrengths(const WorkStressSaveDataType& f, const SpanMaterialDataClass& r) {
+  TimberStrengthValues sv;
+  sv.fb = f.F_b > 0 ? f.F_b : 1;
+  sv.fc = f.F_c > 0 ? f.F_c : 1;
+  sv.e = r.basicData.YMod;
+  return sv;
+}
+
+TimberCheckFactors StabilityFactors(const VeskCompMemberClass& m) {
+  TimberCheckFactors k;
+  k.code = m.materialCodeType();
+  return k;
+}
+
+// Beam stability: restraint segments of both edges, rho_b and S1, k12 away
+// from a reaction; the values a report prints go into the records.
+void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& p, int c,
+                               double moment, const WorkStressSaveDataType& f) {
+  SpanMaterialDataClass& r = *p.spanMaterialData;
+  VeskCompCalculationDataClass& data = AxisData(m, axis);
+  CheckPointCombinationDataClass& pc = *p.GetCombinationData(c);
+  const CombinationMomentAt momentAt = [&](const VeskCompBasicCheckPointClass& q, int comb) {
+    return GetCombinationAction(m, at_Moment, data, q, comb);
+  };
+  const bool topInCompression = moment >= 0;
+  const RestraintSegmentResult seg = GetRestraintSegmentMoments(m, axis, p, true, topInCompression, c, momentAt);
+  if (seg.halted) return;
+  const double compSpacing = seg.first.right - seg.first.left;
+  const double tensSpacing = seg.second.right - seg.second.left;
+  pc.combData.Lcomp = std::round(compSpacing);
+  pc.combData.Ltens = std::round(tensSpacing);
+  p.checkData.LBtop = topInCompression ? pc.combData.Lcomp : pc.combData.Ltens;
+  p.checkData.LBbot = topInCompression ? pc.combData.Ltens : pc.combData.Lcomp;
+  pc.SetBtnLeft(at_Moment, seg.first.left);
+  pc.SetBtnRight(at_Moment, seg.first.right);
+
+  const VeskCompMemberSpanClass* span = m.GetMemberSpan(p.spanIndex());
+  TimberBendingInput in;
+  in.limitState = m.useLS();
+  in.moment = moment;
+  in.topSpacing = p.checkData.LBtop;
+  in.bottomSpacing = p.checkData.LBbot;
+  // A load hung from the edge in tension.
+  const LoadHeightTypeSet height = pc.combData.LoadHeightType;
+  in.loadHeight = height;
+  in.loadOnTensionFace = (topInCompression && height == lht_Bottom) || (!topInCompression && height == lht_Top);
+  in.loadRatio = pc.GetLoadRatio(at_Moment);
+  in.span = span ? span->spanLength() : 0;
+  in.useCriticalMoment = r.basicData.Complex || r.basicData.UseInGrade;
+  in.segmentLeft = std::round(p.distance() - seg.first.left);
+  in.segmentRight = std::min(seg.first.right, m.memberLength()) - p.distance();
+  in.momentLeft = in.segmentLeft > 0 ? seg.firstMoments[0] : moment;
+  in.momentRight = in.segmentRight > 0 ? seg.firstMoments[4] : moment;
+  in.supportTorsion = p.checkData.SupportTorsion;
+  in.cantilever = span && span->isCantilever();
+  in.spans = m.numberOfMemberSpans();
+
+  const TimberBendingResult b =
+      TimberBendingCapacity(r, StabilityStrengths(f, r), StabilityFactors(m), in);
+  pc.combData.Rho = b.Rho;
+  p.checkData.ContinuousRest = b.continuousRest;
+  p.checkData.S1_simple = b.s1_simple;
+  p.checkData.S1_complex = b.s1_complex;
+  p.checkData.s1 = b.s1;
+  if (ComplexCombinationDataClass* cx = pc.complex()) {
+    auto& d = cx->complexData;
+    d.Lay = b.Lay;
+    d.MLocCrit = b.MLocCrit;
+    d.S1E61 = b.S1E61;
+    d.S1E63 = b.S1E63;
+    d.S1C9 = b.S1C9;
+    d.S1C9Fail = b.S1C9Fail;
+    d.S1E66 = b.S1E66;
+    d.H2 = b.coefficients.H2;
+    d.H3 = b.coefficients.H3;
+    d.Yo = b.heights.Yo;
+    d.Yh = b.heights.Yh;
+    d.LD = in.segmentLeft;
+    d.HD = in.segmentRight;
+    d.LM = in.momentLeft;
+    d.HM = in.momentRight;
+    d.LoadAppliedTensionFace = in.loadOnTensionFace;
+  }
+  if (!data.FindReactionAtDistance(p.distance())) pc.combData.K12Bend = b.K12Bend;
+}
+
+// Column stability: the restraint lengths times G13, S2 and S3, k12 about
+// both axes away from a reaction.
+void UpdateTimberColumnStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& p, int c,
+                                 double axial, const WorkStressSaveDataType& f) {
+  SpanMaterialDataClass& r = *p.spanMaterialData;
+  VeskCompCalculationDataClass& data = AxisData(m, axis);
+  CheckPointCombinationDataClass& pc = *p.GetCombinationData(c);
+  UpdateColumnRestraintLengths(m, axis, p);
+  double lx = p.checkData.restraintDistanceColX * p.GetRestraintG13(lat_XAxis);
+  double ly = p.checkData.restraintDistanceColY * p.GetRestraintG13(lat_YAxis);
+  double spanEnd = 0;
+  for (int i = 1; i <= p.spanIndex(); ++i)
+    if (const VeskCompMemberSpanClass* s = m.GetMemberSpan(i)) spanEnd += s->spanLength();
+  const bool reaction = data.FindReactionAtDistance(p.distance()) != nullptr;
+  if (p.distance() == 0 || (reaction && std::fabs(p.distance() - spanEnd) < 1e-6)) lx = ly = 0;
+  p.checkData.LX = lx;
+  p.checkData.LY = ly;
+  TimberCompressionInput in;
+  in.limitState = m.useLS();
+  in.axial = axial;
+  in.lengthX = axis == lat_XAxis ? lx : ly;
+  in.lengthY = axis == lat_XAxis ? ly : lx;
+  in.loadRatio = pc.GetLoadRatio(at_Axial);
+  const TimberCheckFactors k = StabilityFactors(m);
+  const TimberCompressionResult col = TimberCompressionCapacity(r, StabilityStrengths(f, r), k, in);
+  pc.combData.RhoC = col.RhoC;
+  p.checkData.s2 = col.s2;
+  p.checkData.s3 = col.s3;
+  if (Halted() || reaction) return;
+  const CalcNotchDataClass* notch = PointNotch(p, c);
+  const bool notchAside = notch && !notch->notchData.InMiddleThird && k.code != mct_NewZealand;
+  pc.combData.K12X = notchAside ? 1.0 : col.K12X;
+  pc.combData.K12Y = col.K12Y;
+}
+
+void UpdateTimberCapacities(const VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& p, int c,
+                            const WorkStressSaveDataType& f, const WorkStressSaveDataType& phi) {
+  const SpanMaterialDataClass& r = *p.spanMaterialData;
+  CheckPointCombinationDataClass& pc = *p.GetCombinationData(c);
+  auto& d = pc.combData;
+  const auto kp = [&](ActionTypeSet t) { return pc.GetKprod(t); };
+  const CalcNotchDataClass* notch = PointNotch(p, c);
+  if (m.useLS()) {
+    const double area = Pieces(r) * r.basicData.CSA;
+    d.Fco = kp(at_Axial) * phi.F_c * f.F_c * area / 1000;
+    d.Ft = kp(at_AxialT) * phi.F_t * f.F_t * area / 1000;
+    d.Fbs = kp(at_Shear) * phi.F_s * f.F_s * area / 1500;
+    d.Fjs = kp(at_JntShear) * phi.F_sj * f.F_sj;
+    d.Ftp = kp(at_Shear) * f.F_tp;
+    if (notch && notch->notchData.ApplyFcx) d.Fco *= notch->notchData.Fcx;
+    if (notch && notch->notchData.ApplyFtx) d.Ft *= notch->notchData.Ftx;
+    double z = Pieces(r) * r.basicData.Zxx;
+    if (r.basicData.RoundTimber) {
+      const double eff = axis == lat_XAxis ? r.spanData.EffectiveDepth : r.spanData.EffectiveWidth;
+      const double dia = std::min(r.basicData.Width, eff);
+      // phi Vd of a circle: 3/4 of the area at f's.
+      d.Fbs = std::fabs(3 * std::numbers::pi * dia * dia / 16000) * phi.F_s * f.F_s * kp(at_Shear) * Pieces(r);
+      z = Pieces(r) * p.checkData.RoundZxx;
+    }
+    if (p.pointData.HasHole && r.spanData.Zexx > 0) {
+      z = r.spanData.Zexx;
+      p.checkData.RoundZxx = r.spanData.Zexx;
+    }
+    if (notch) z = Pieces(r) * notch->notchData.Zxx;
+    d.Fbx = kp(at_Moment) * phi.F_b * f.F_b * z / 1e6;
+    d.Fcx = d.K12X * d.Fco;
+    d.Fcy = d.K12Y * d.Fco;
+    d.Fc = std::min(d.Fcx, d.Fcy);
+    return;
+  }
+  TimberWorkingStressProducts w;
+  w.moment = kp(at_Moment);
+  w.shear = kp(at_Shear);
+  w.axial = kp(at_Axial);
+  w.axialT = kp(at_AxialT);
+  w.jointShear = kp(at_JntShear);
+  const TimberWorkingStressAllowables a = TimberWorkingStressCapacities(f, w, d.K12X, d.K12Y);
+  d.Fco = a.Fco;
+  d.Ft = a.Ft;
+  d.Fbs = a.Fbs;
+  d.Fjs = a.Fjs;
+  d.Ftp = a.Ftp;
+  d.Fbx = a.Fbx;
+  d.Fcx = a.Fcx;
+  d.Fcy = a.Fcy;
+  d.Fc = a.Fc;
+}
+
+// Design values: forces under limit state, stresses under working stress.
+double TimberAxialDesignValue(const VeskCompMemberClass& m, const VeskCompCheckPointClass& p, int c, double axial) {
+  if (m.useLS()) return std::fabs(axial);
+  const SpanMaterialDataClass& r = *p.spanMaterialData;
+  double area = Pieces(r) * r.basicData.CSA;
+  if (const CalcNotchDataClass* n = PointNotch(p, c))
+    area = Pieces(r) * n->notchData.Area;
+  else if (p.holeData())
+    area = Pieces(r) * (r.basicData.CSA - p.holeData()->holeData.Depth * p.holeData()->holeData.Width);
+  return TimberWorkingAxialStress(axial, area);
+}
+
+double TimberShearDesignValue(const VeskCompMemberClass& m, const VeskCompCheckPointClass& p, int c, double shear) {
+  if (m.useLS()) return std::fabs(shear);
+  const SpanMaterialDataClass& r = *p.spanMaterialData;
+  if (r.basicData.RoundTimber)
+    return TimberWorkingShearStress(shear, 0, std::min(r.designDepth(), r.basicData.Width));
+  const CalcNotchDataClass* n = PointNotch(p, c);
+  return TimberWorkingShearStress(shear, n ? n->notchData.Area : Pieces(r) * r.basicData.CSA, 0);
+}
+
+double TimberBendingDesignValue(const VeskCompMemberClass& m, const VeskCompCheckPointClass& p, int c,
+                                double moment) {
+  if (m.useLS()) return std::fabs(moment);
+  const SpanMaterialDataClass& r = *p.spanMaterialData;
+  double z = r.basicData.Zxx;
+  if (const CalcNotchDataClass* n = PointNotch(p, c))
+    z = n->notchData.Zxx;
+  else if (r.basicData.RoundTimber)
+    z = p.checkData.RoundZxx;
+  else if (p.pointData.HasHole && r.spanData.Zexx > 0)
+    z = r.spanData.Zexx;
+  return TimberWorkingBendingStress(moment, Pieces(r) * z);
+}
+
+double KTableProduct(const SpanMaterialDataClass& r, int c) {
+  double product = 1;
+  for (int k = 1; k <= SpanMaterialDataClass::KFactors; ++k) product *= r.GetK(c, k);
+  return product;
+}
+
+// A check the route does not make here keeps the member from a plain pass.
+void MarkTimberNotChecked(VeskCompCalculationDataClass& data, const VeskCompCheckPointClass& p, int c) {
+  const SpanMaterialDataClass& r = *p.spanMaterialData;
+  const auto mark = [&](bool when, const char* what) {
+    const QString text = QString::fromLatin1(what);
+    if (when && !data.notFullyChecked.contains(text)) data.notFullyChecked.append(text);
+  };
+  mark(p.pointData.HasHole, "Timber hole checks not run");
+  mark(p.pointData.HasCope, "Timber cope checks not run");
+  mark(p.pointData.HasNotch && !PointNotch(p, c), "Timber notch checks not run");
+  mark(r.spanData.CurvedBeam, "Curved timber beam checks not run");
+}
+
+void SetRatio(VeskCompCheckPointClass& p, ActionTypeSet type, int c, double ratio) {
+  if (InternalActionsCombinationDataClass* a = CombinationOf(p.SetInternalAction(type), c)) a->setCheckRatio(ratio);
+}
+
+void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& p, int c,
+                         const double (&actions)[kActionTypeCount]) {
+  SpanMaterialDataClass& r = *p.spanMaterialData;
+  CheckPointCombinationDataClass& pc = *p.GetCombinationData(c);
+  auto& d = pc.combData;
+  const WorkStressSaveDataType& f = SpanStresses(AxisData(m, axis), p.spanIndex());
+  for (ActionTypeSet t : {at_Axial, at_Moment, at_Shear, at_Combined, at_Notch}) p.SetInternalAction(t);
+  const double n = actions[at_Axial], v = actions[at_Shear], mo = actions[at_Moment];
+
+  double nStar = 0, axialRatio = 0;
+  if (d.CheckAxial) {
+    nStar = TimberAxialDesignValue(m, p, c, n);
+    if (n < 0) axialRatio = std::fabs(d.Fc) <= 1e-12 && std::fabs(d.Ft) > 1e-12
+                                ? TimberCheckRatio(nStar, d.RhoC * d.Ft)
+                                : TimberCheckRatio(nStar, d.Fc);
+    SetRatio(p, at_Axial, c, axialRatio);
+  }
+  if (d.CheckShear) {
+    const double vStar = TimberShearDesignValue(m, p, c, v);
+    d.MV_check = 0;
+    if (CalcNotchDataClass* notch = PointNotch(p, c)) notch->notchData.Fs_n = std::fabs(vStar);
+    SetRatio(p, at_Shear, c, std::max(TimberCheckRatio(vStar, d.Fbs), d.MV_check));
+  }
+
+  const double C = KTableProduct(r, c);
+  double mStar = 0, momentRatio = 0;
+  if (d.CheckMoment) {
+    mStar = TimberBendingDesignValue(m, p, c, mo);
+    if (std::fabs(d.Fbx) > 1e-12) momentRatio = TimberCheckRatio(mStar, d.Fbx);
+    else momentRatio = TimberCheckRatio(mStar, 0);
+    SetRatio(p, at_Moment, c, momentRatio);
+  }
+
+  TimberCombinedResult combined;
+  if (d.CheckMoment && d.CheckAxial) {
+    if (m.useLS()) {
+      TimberBendingResult b;
+      b.Fbx = d.Fbx;
+      b.K12Bend = d.K12Bend;  // Cl 3.5.1(a) takes phi M with k12 = 1
+      TimberCompressionResult col;
+      col.Fcx = d.Fcx;
+      col.Fcy = d.Fcy;
+      TimberTensionResult t;
+      t.Ft = d.Ft;
+      combined = TimberCombinedRatio(r, b, col, t, mStar, n < 0 ? -nStar : (n > 0 ? nStar : 0));
+    } else {
+      TimberWorkingStressAllowables a;
+      a.Fbx = d.Fbx;
+      a.Fcx = d.Fcx;
+      a.Fcy = d.Fcy;
+      a.Ft = d.Ft;
+      double ratio = std::fabs(f.F_b) > 1e-12 ? f.F_t / f.F_b : 0;
+      const VeskCompLoadCombinationDataClass* comb = AxisData(m, axis).LCCollection()->GetLoadCombination(c);
+      const double ksys = r.GetKsysS(c);
+      if (comb && comb->GetApplySysFactor(st_Bend) && std::fabs(ksys) > 1e-12) ratio /= ksys;
+      combined = TimberWorkingStressCombinedRatio(a, mStar, nStar, n, ratio);
+    }
+  } else if (d.CheckAxial) {
+    if (n >= 0) {
+      axialRatio = TimberCheckRatio(nStar, d.Ft);
+      d.Fcx = d.Fcy = d.Ft;
+      SetRatio(p, at_Axial, c, axialRatio);
+    }
+    combined.ratio = axialRatio;
+  } else {
+    combined.ratio = momentRatio;
+  }
+  if (InternalActionsCombinationDataClass* a = CombinationOf(p.GetIntAct(at_Combined), c)) {
+    a->setCheckRatio(combined.ratio);
+    a->combData.SF1 = combined.SF1;
+    a->combData.SF2 = combined.SF2;
+  }
+
+  if (CalcNotchDataClass* notch = PointNotch(p, c)) {
+    TimberNotchActions in;
+    in.axial = n;
+    in.shear = v;
+    in.moment = mo;
+    in.axialStress = nStar;
+    in.K12X = d.K12X;
+    in.Fjs = d.Fjs;
+    in.F_sj = f.F_sj;
+    in.kProduct = C;
+    in.pieces = std::max(r.basicData.NumberOfLams, 1);
+    in.limitState = m.useLS();
+    CheckTimberNotch(*notch, in);
+    SetRatio(p, at_Notch, c, notch->notchData.f_F);
+  }
+}
+
+void CheckTimberPointDeflection(VeskCompMemberClass& m, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,
+                                VeskCompCheckPointClass& p, int c, double deflectionLimit, double ratioLimit) {
+  VeskCompCalculationDataClass& data = AxisData(m, axis);
+  const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  SpanMaterialDataClass& r = *p.spanMaterialData;
+  InternalActionsClass* deflect = p.SetInternalAction(at_Deflect);
+  const VeskCompMemberSpanClass* span = m.GetMemberSpan(p.spanIndex());
+  TimberDeflectionInput in;
+  in.j6 = r.spanData.j6;
+  in.j9 = r.spanData.J9;
+  in.roundTimber = r.basicData.RoundTimber;
+  in.ksysD = r.GetKsysD(c);
+  in.span = span ? span->spanLength() : 0;
+  if (m.memberType() == mt_CompFrameAltGeo && !m.compData.CheckLocalDeflection)
+    in.span = m.DesignLengthOnDistance(axis != lat_XAxis, p.distance());
+  in.absoluteLimit = deflectionLimit;
+  in.ratioLimit = ratioLimit;
+  in.preCamber = m.canApplyPreCamber() && r.spanData.ApplyPreCamber;
+  in.camberRadius = r.spanData.CamberRatio;
+  in.distance = p.distance();
+  in.memberLength = m.memberLength();
+  std::vector<int> cases;
+  for (int i = 1; i <= lc.numberOfLoadCases(); ++i) {
+    const double factor = lc.GetCF(c, i, m.desStr2());
+    const InternalActionsLoadCaseDataClass* lcd =
+        i <= deflect->numberOfLoadCaseData() ? deflect->GetLoadCaseData(i) : nullptr;
+    if (factor == 0 || !lcd) continue;
+    const InternalActionsLoadCaseCombinationDataClass* lcc = CombinationOf(lcd, c);
+    in.cases.push_back({lcd->applied(), lcc ? lcc->shearDef() : 0, factor, GetLoadCaseCreepFactor(m, lc, p, c, i)});
+    cases.push_back(i);
+  }
+  TimberDeflectionResult out = CheckTimberDeflection(in);
+  const bool liveAdjust = c >= 2 && !DeadLoadOnlyHeading(m, c) && m.compData.LiveLoadDeflectionOnly;
+  const VeskRoundingClass* round = settings ? settings->distanceRound() : nullptr;
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    InternalActionsLoadCaseDataClass* lcd = deflect->GetLoadCaseData(cases[k]);
+    InternalActionsLoadCaseCombinationDataClass* lcc = CombinationOf(lcd, c);
+    if (!lcc) continue;
+    const TimberDeflectionLoadCase& t = in.cases[k];
+    double value = k < out.caseValues.size() ? out.caseValues[k] : 0;
+    if (liveAdjust)
+      if (const InternalActionsLoadCaseCombinationDataClass* first = CombinationOf(lcd, 1))
+        value -= first->resultValue();
+    lcc->setResultValue(value);
+    const double j6 = std::fabs(in.j6) > 1e-12 ? in.j6 : 1.0;
+    const double base = t.shearDef + t.applied / j6;
+    QString text = (round ? round->GetString(base) : QString::number(base, 'f', 2)) + QStringLiteral(" x ") +
+                   QString::number(t.factor, 'f', 2) + QStringLiteral(" x ") + QString::number(t.creep, 'f', 1);
+    if (in.roundTimber) text += QStringLiteral(" x ") + QString::number(in.j9, 'f', 2);
+    lcc->setResultString(text);
+  }
+  InternalActionsCombinationDataClass* a = CombinationOf(deflect, c);
+  if (!a) return;
+  double delta = out.deflection;
+  if (std::fabs(out.preCamberDef) > 0) r.spanData.MaxDLCamber = std::max(r.spanData.MaxDLCamber, std::fabs(out.preCamberDef));
+  a->combData.PreCamberDef = out.preCamberDef;
+  a->setResultValue(-delta);
+  int index = 0;
+  for (int i = 1; i <= data.numberOfCheckPoints(); ++i)
+    if (data.GetCheckPoint(i) == &p) index = i;
+  double result = index ? GetCombinationCheckPointDeflection(m, axis, index, c) : -delta;
+  if (liveAdjust)
+    if (const InternalActionsCombinationDataClass* first = CombinationOf(deflect, 1)) result -= first->resultValue();
+  a->setResultValue(result);
+  delta = -result;
+  const double spanRatio = std::fabs(delta) > 0.01 ? std::fabs(in.span / delta) : 0;
+  const double check = spanRatio > 1e-6 ? ratioLimit / spanRatio : 0;
+  const bool formed = std::fabs(deflectionLimit) > 1e-6 && std::fabs(ratioLimit) > 1e-6;
+  a->combData.Deflection = formed ? delta : 0;
+  a->combData.DeflectionRatio = formed ? delta / deflectionLimit : 0;
+  a->setCheckRatio(formed ? check : 0);
+  if (!formed) return;
+  CalculationCombinationDataClass* comb = c <= data.numberOfCombinationData() ? data.GetCombinationData(c) : nullptr;
+  CriticalValuesClass* critical = comb ? comb->maxCriticalValues() : nullptr;
+  if (!critical) return;
+  auto& v = critical->criticalData;
+  if (std::fabs(a->combData.DeflectionRatio) > std::fabs(v.MaxDeflectionRatio)) {
+    v.MaxDeflection = delta;
+    v.MaxDeflectionRatio = a->combData.DeflectionRatio;
+  }
+  if (v.MaxCheckRatio < check && check > 1e-12) {
+    v.MaxSpanDeflectionRatio = ratioLimit / check;
+    v.MaxCheckRatio = check;
+  }
+}
+
+}  // namespace timber_check_point
+
+void UpdateTimberSpanFactors(VeskCompMemberClass& member, VeskCompCalculationDataClass& data, LoadAxisTypeSet axis,
+                             int span) {
+  using namespace timber_check_point;
+  SpanMaterialDataClass* r = SpanMaterialRecord(data, span);
+  BasicWorkStressClass* stresses = data.GetBasicWS(span);
+  CapacityFactorsClass* factors = data.GetCapacityFactors(span);
+  if (!r || !stresses || !factors) return;
+  const VeskCompMemberSpanClass* s = member.GetMemberSpan(span);
+  const VeskCompMaterialDataClass* material = s ? s->materialData() : nullptr;
+  const MemberSpanTimberDataClass* timber = material ? material->timberData() : nullptr;
+  const TimberGradeClass* grade = timber ? timber->materialGrade() : nullptr;
+  if (!grade) {
+    // Without the grade's strengths every capacity would be 0.
+    RegisterInputError(icc_CalculationHalted, QStringLiteral("Span %1 has no timber grade to design with.\r\n"
+                                                             "Calculation Process Halted")
+                                                  .arg(span));
+    return;
+  }
+  TimberSpanStressInput in;
+  in.limitState = member.useLS();
+  in.inGrade = r->basicData.UseInGrade;
+  in.softwood = r->basicData.SoftWood;
+  in.structuralApplication = r->basicData.StructuralApplication;
+  in.breadth = axis == lat_XAxis ? r->basicData.Width : r->basicData.Depth;
+  in.depth = axis == lat_XAxis ? r->basicData.Depth : r->basicData.Width;
+  UpdateTimberSpanStresses(*grade, timber->material(), in, stresses->workStressData, factors->workStressData);
+}
+
+void UpdateTimberCheckPointFactors(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCheckPointClass& point,
+                                   int c, double moment) {
+  using namespace timber_check_point;
+  SpanMaterialDataClass* r = point.spanMaterialData;
+  CheckPointCombinationDataClass* pc = CombinationOf(&point, c);
+  if (!r || !pc) return;
+  VeskCompCalculationDataClass& data = AxisData(member, axis);
+  const WorkStressSaveDataType& f = SpanStresses(data, point.spanIndex());
+  const WorkStressSaveDataType& phi = SpanCapacityFactors(data, point.spanIndex());
+  UpdateTimberBeamStability(member, axis, point, c, moment, f);
+  if (Halted()) return;
+  SetTimberModificationFactors(member, data, *r, point, c);
+  UpdateTimberColumnStability(member, axis, point, c, GetCombinationAction(member, at_Axial, data, point, c), f);
+  if (Halted()) return;
+  CalcNotchDataClass* notch = PointNotch(point, c);
+  if (notch) {
+    const VeskCompMemberSpanClass* span = member.GetMemberSpan(point.spanIndex());
+    double start = 0;
+    for (int i = 1; i < point.spanIndex(); ++i) start += member.GetMemberSpan(i)->spanLength();
+    const double length = span ? span->spanLength() : 0, x = point.distance() - start;
+    notch->notchData.InMiddleThird = x >= length / 3 && x <= 2 * length / 3;
+  }
+  const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  const VeskCompLoadCombinationDataClass* comb = lc.GetLoadCombination(c);
+  TimberProductContext ctx;
+  ctx.k1Joint = lc.GetK1Joint(DurationCombination(member, c), member.desStr1());
+  ctx.K12X = pc->combData.K12X;
+  ctx.K12Y = pc->combData.K12Y;
+  ctx.K12Bend = pc->combData.K12Bend;
+  ctx.notchInMiddleThird = notch && notch->notchData.InMiddleThird;
+  const std::pair<ActionTypeSet, StressTypeSet> kinds[] = {
+      {at_Moment, st_Bend},   {at_Shear, st_Shear},      {at_Axial, st_Comp},
+      {at_AxialT, st_Tens},   {at_JntShear, st_JntShr},  {at_Notch, st_Notch},
+      {at_FastenerBearing, st_BoltJnt}};
+  for (const auto& [action, stress] : kinds) {
+    ctx.applySystemFactor = comb && comb->GetApplySysFactor(stress);
+    pc->SetKprod(action, TimberKFactorProduct(*r, stress, member.useLS(), c, ctx));
+    if (Halted()) return;
+  }
+  if (pc->GetKprod(at_Moment) <= 0)
+    RegisterInputError(icc_CalculationHalted,
+                       QStringLiteral("While determining the stiffness modifier, K was found to be 0 (zero)"));
+  UpdateTimberCapacities(member, axis, point, c, f, phi);
+}
+
+void DesignTimberCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,
+                            int c, VeskCompCheckPointClass& point, bool checkDeflection, double deflectionLimit,
+                            double ratioLimit) {
+  using namespace timber_check_point;
+  CheckPointCombinationDataClass* pc = CombinationOf(&point, c);
+  if (!point.spanMaterialData || !pc || Halted()) return;
+  VeskCompCalculationDataClass& data = AxisData(member, axis);
+  MarkTimberNotChecked(data, point, c);
+  double actions[kActionTypeCount] = {};
+  for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
+    point.SetInternalAction(t);
+    double v = GetCombinationAction(member, t, data, point, c);
+    UpdateCombinationLoadRatio(member, t, data, point, c);
+    const double floor = t == at_Axial || t == at_Shear ? 0.02 : 0.01;
+    if (std::fabs(v) < floor) v = 0;
+    actions[t] = v;
+  }
+  pc->combData.CheckAxial = std::fabs(actions[at_Axial]) > 0.02;
+  pc->combData.CheckShear = std::fabs(actions[at_Shear]) > 0.02;
+  pc->combData.CheckMoment = std::fabs(actions[at_Moment]) > 0.01;
+  UpdateTimberCheckPointFactors(member, axis, point, c, actions[at_Moment]);
+  if (Halted()) return;
+  CheckTimberStrength(member, axis, point, c, actions);
+  if (Halted()) return;
+  if (checkDeflection && data.CheckDeflectionAtPoint(&point))
+    CheckTimberPointDeflection(member, axis, settings, point, c, deflectionLimit, ratioLimit);
+  if (Halted()) return;
+  UpdateCheckPointCriticalValues(member, data, point, c, actions);
+}
+
+void CheckTimberNotch(CalcNotchDataClass& notch, const TimberNotchActions& in) {
+  auto& n = notch.notchData;
+  n.K12min = in.K12X;
+  n.Pb_n = in.moment;
+  n.Pc_n = in.axial;
+  n.Fc_n = in.axialStress;
+  n.Ps_n = in.shear;
+  n.Closing = (in.moment > 0 && n.ApplyOnTop) || (in.moment < 0 && !n.ApplyOnTop);
+  const int pieces = std::max(in.pieces, 1);
+  const double an = pieces * n.Area, zn = pieces * n.Zxx;
+  if (in.limitState && an > 0) n.Fs_n = std::fabs(in.shear) * 6000 / an;
+  // The bending stress at the net section under both design methods.
+  n.Fb_n = zn > 1e-6 ? std::fabs(in.moment) * 1e6 / zn : (std::fabs(in.moment) > 1e-12 ? 9999.0 : 0.0);
+  n.Fsj_b = n.g40 * in.F_sj;
+  if (in.axial < 0 && in.K12X < 0.5 && an > 0) {
+    // Compression stress on the net area, kN to N.
+    n.Fbf = std::fabs(in.axial * 1000 / an * (1 - 2 * in.K12X));
+    n.Fb_n = std::max(n.Fb_n, n.Fbf);
+  }
+  n.Fb_Fs = n.Fs_n + n.Fb_n;
+  n.FS_BMouth = std::fabs(n.k9) > 1e-12 ? n.Fsj_b * n.g50 * in.kProduct / n.k9 : 0;
+  double f;
+  if (n.g40 * in.F_sj == 0)
+    f = 1e-05;
+  else if (n.NotchType == nt_Birdsmouth)
+    f = TimberCheckRatio(n.Fb_Fs, n.FS_BMouth);
+  else
+    f = TimberCheckRatio(n.Fb_Fs, in.Fjs * n.g40);
+  n.f_F = std::max(n.f_F, f);
+}
+
+namespace timber_check_point {
+
+double MomentRatio(const VeskCompBasicCheckPointClass& p, int c) {
+  const InternalActionsClass* a = p.GetIntAct(at_Moment);
+  const InternalActionsCombinationDataClass* ac = CombinationOf(a, c);
+  return ac ? ac->checkRatio() : 0;
+}
+
+void SetBiaxialRatio(VeskCompMemberClass& m, VeskCompCalculationDataClass& data, VeskCompCheckPointClass& p, int c,
+                     double ratio) {
+  SetRatio(p, at_BiAxial, c, ratio);
+  double actions[kActionTypeCount] = {};
+  for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Deflect}) actions[t] = GetCombinationAction(m, t, data, p, c);
+  UpdateCheckPointCriticalValues(m, data, p, c, actions);
+}
+
+}  // namespace timber_check_point
+
+void DesignTimberBiaxialBending(VeskCompMemberClass& member, int span) {
+  using namespace timber_check_point;
+  VeskCompCalculationDataClass& x = *member.calculationDataX();
+  VeskCompCalculationDataClass& y = *member.calculationDataY();
+  if (x.numberOfCheckPoints() == 0 || y.numberOfCheckPoints() == 0) return;
+  const VeskCompLoadCaseCollectionClass& lcx = *x.LCCollection();
+  const VeskCompLoadCaseCollectionClass& lcy = *y.LCCollection();
+  std::vector<SteelAxisCombination> yCombinations;
+  for (int q = 1; q <= lcy.numberOfLoadCombinations(); ++q) {
+    const VeskCompLoadCombinationDataClass* comb = lcy.GetLoadCombination(q);
+    yCombinations.push_back({comb->appliedAxis(), QString::number(static_cast<int>(comb->loadLabel()))});
+  }
+  std::vector<VeskCompCheckPointClass*> yPoints;
+  for (int i = 1; i <= y.numberOfCheckPoints(); ++i)
+    if (y.GetCheckPoint(i)->spanIndex() == span) yPoints.push_back(y.GetCheckPoint(i));
+  for (int p = 1; p <= lcx.indexOfLastAppliedLoadCombination(); ++p) {
+    const VeskCompLoadCombinationDataClass* comb = lcx.GetLoadCombination(p);
+    if (!comb || !comb->appliedAxis()) continue;
+    const int q = SteelPairedCombination(yCombinations, QString::number(static_cast<int>(comb->loadLabel()))) + 1;
+    if (q < 1) continue;
+    // The Y moment ratio along the span, for X points without a Y partner.
+    std::vector<SteelAxisPointValue> yRatios;
+    for (const VeskCompCheckPointClass* yp : yPoints) yRatios.push_back({yp->distance(), MomentRatio(*yp, q)});
+    for (int i = 1; i <= x.numberOfCheckPoints(); ++i) {
+      VeskCompCheckPointClass* xp = x.GetCheckPoint(i);
+      const CheckPointCombinationDataClass* pcx = CombinationOf(xp, p);
+      if (xp->spanIndex() != span || !xp->GetIntAct(at_Moment) || !xp->spanMaterialData || !pcx) continue;
+      VeskCompCheckPointClass* partner = nullptr;
+      for (VeskCompCheckPointClass* yp : yPoints)
+        if (std::fabs(yp->distance() - xp->distance()) <= 1e-6) partner = yp;
+      const double rx = MomentRatio(*xp, p);
+      const double ry = partner ? MomentRatio(*partner, q) : SteelValueAtDistance(yRatios, xp->distance());
+      if (std::fabs(rx) <= 1e-6 || std::fabs(ry) <= 1e-6) continue;
+      const double n = GetCombinationAction(member, at_Axial, x, *xp, p);
+      double ratio = rx + ry;
+      if (n < 0) {
+        const CheckPointCombinationDataSaveDataType& d = pcx->combData;
+        const double nStar = TimberAxialDesignValue(member, *xp, p, n);
+        ratio = std::max(rx * rx + ry + TimberCheckRatio(nStar, d.Fcy), ry * ry + rx + TimberCheckRatio(nStar, d.Fcx));
+      }
+      SetBiaxialRatio(member, x, *xp, p, ratio);
+      if (partner) SetBiaxialRatio(member, y, *partner, q, ratio);
+    }
+  }
+}

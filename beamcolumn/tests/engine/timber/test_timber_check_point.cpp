@@ -1,0 +1,329 @@
+// A timber member through the design steps: check points, reactions and
+// the axis analysis, then the design of the axis. F17 seasoned hardwood
+// 45 x 240, one piece, simple span 3600, category 2 (phi 0.85), k1 0.8:
+// Z = bd^2/6 = 432,000 mm3, A = 10,800 mm2, Ixx = 45 x 240^3/12 =
+// 5.184e7 mm4, Iyy = 240 x 45^3/12 = 1.8225e6 mm4, J = b^3 d/3 (1 - 0.63
+// b/d) = 6.429e6 mm4; f'b 42, f's 3.6, E 14000, G 930 MPa.
+#include <gtest/gtest.h>
+
+#include "../axis/AxisTestSupport.h"
+#include "TimberTestSupport.h"
+#include "CompMemberDesign.h"
+#include "MemberSpanTimberData.h"
+#include "TimberGrade.h"
+#include "CalcReaction.h"
+#include "CombCalcReactionData.h"
+#include "ReactionBearingData.h"
+#include "VeskCompFastener.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskCompSystemData.h"
+#include "VeskSystemData.h"
+#include "VeskTimberCheckPoint.h"
+
+namespace timber_check_point_test {
+
+using axis_test::AxisMemberFixture;
+using axis_test::OnAxis;
+
+class TimberCheckPointTest : public axis_test::AxisTest {
+ protected:
+  void SetUp() override { Build(); }
+  void Build() {
+    ClearInputErrors();
+    hardwood = job.AddTimber(QStringLiteral("Hardwood"), CST);
+    fixture = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 3600},
+                                                  std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin}, smt_Timber);
+    member = fixture->member.get();
+    member->compData.MarkDesignMethod = dmt_LimitState;
+    fixture->data()->LCCollection()->setMarkDesignMethod(dmt_LimitState);
+    member->GetMemberSpan(1)->materialData()->timberData()->setMaterialGrade(hardwood->GetGradeByName("F17"));
+    jointGroup = jgt_J1;
+    FillRecord(*fixture->data()->GetSpanMaterialData(1));
+
+    // Case 1 dead 1 kN/m (j2 2), case 2 live 2 kN/m, case 3 live 4 kN/m.
+    const double creep[] = {2.0, 1.0, 1.0};
+    int i = 0;
+    for (const char* w : {"1", "2", "4"}) {
+      fixture->AddCase({"U", w, "0"});
+      fixture->data()->LCCollection()->GetLoadCase(++i)->UpdateSpanData(1)->setCreep(creep[i - 1]);
+    }
+    // Combination 1: strength 1.5 x case 3 at k1 0.8; service 1.0 x cases 1 and 2.
+    VeskCompLoadCombinationDataClass* comb = fixture->data()->LCCollection()->GetLoadCombination(1);
+    comb->setAppliedAxis(true);
+    const double strength[] = {0, 0, 1.5}, service[] = {1, 1, 0};
+    for (int lc = 1; lc <= 3; ++lc) {
+      comb->LSStrengthCombFactors()->GetCombinationFact(lc)->setFact(strength[lc - 1]);
+      comb->LSServiceCombFactors()->GetCombinationFact(lc)->setFact(service[lc - 1]);
+    }
+    for (McKCombinationCaseClass* set : comb->combinationCases()) {
+      set->setK1Beam(0.8);
+      set->setK1Joint(0.8);
+    }
+  }
+
+  // The span's section, as the span and every point record carry it.
+  void FillRecord(SpanMaterialDataClass& r) const {
+    timber_test::FillF17Section(r);
+    r.spanData.TypeOfTimber = CST;
+    r.spanData.JointGroup = jointGroup;
+    r.basicData.Complex = true;
+    r.basicData.StructuralApplication = 2;
+    for (int c = 1; c <= SpanMaterialDataClass::KCombinations; ++c)
+      for (int k = 1; k <= SpanMaterialDataClass::KFactors; ++k) r.SetK(c, k, 1.0);
+  }
+
+  // A support at x whose bottom bearing applies, of the shape and size.
+  VeskCompMemberBearingClass* SupportBearing(double x, BearingShapeTypeSet shape, double length, double width) {
+    VeskCompMemberRigidDataClass* rigid = member->CreateAndAddMemberRigidData(true, OnAxis(x));
+    rigid->setRigidDataType(mrd_Support);
+    VeskCompMemberBearingClass* down = rigid->bearingDown();
+    down->setToApply(true);
+    down->setBearingType(shape);
+    if (length > 0) down->setLength(length);
+    if (width > 0) down->setWidth(width);
+    down->setHAlignement(ha_Center);
+    return down;
+  }
+
+  void Restrain(std::initializer_list<double> top) {
+    for (double x : top) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
+  }
+
+  // Check points every 300 mm, so the restraints at 1200 and 2400 are
+  // points and the segment moments are exact; span ratio 300, at most 20 mm.
+  void Design() {
+    settings.compSystemData()->compData.NumberOfSegments = 12;
+    BuildCalculationCheckPoints(*member, lat_XAxis, &settings, false, false);
+    for (int i = 1; i <= fixture->data()->numberOfCheckPoints(); ++i)
+      if (SpanMaterialDataClass* r = fixture->data()->GetCheckPoint(i)->spanMaterialData) FillRecord(*r);
+    CreateReactionRecords(*member, lat_XAxis);
+    AnalyseMemberAxis(*member, lat_XAxis, &settings, false, nullptr);
+    ASSERT_TRUE(InputErrorCodes.IsEmpty());
+    fixture->data()->UpdateCombinationDataList(fixture->data()->LCCollection()->numberOfLoadCombinations());
+    DesignCompMemberAxis(*member, &settings, lat_XAxis, nullptr, [](int, int) {
+      SpanDeflectionLimits l;
+      l.Ratio = 300;
+      l.Maximum = 20;
+      l.CantMax = 10;
+      l.hasLimits = true;
+      return l;
+    });
+  }
+
+  VeskCompCheckPointClass* At(double x) const {
+    for (int i = 1; i <= fixture->data()->numberOfCheckPoints(); ++i)
+      if (std::fabs(fixture->data()->GetCheckPoint(i)->distance() - x) < 1e-6) return fixture->data()->GetCheckPoint(i);
+    return nullptr;
+  }
+  static double Ratio(const VeskCompCheckPointClass* p, ActionTypeSet t) {
+    const InternalActionsClass* a = p->GetIntAct(t);
+    return a ? a->GetCombinationData(1)->checkRatio() : -1;
+  }
+
+  VeskSystemDataClass settings{nullptr};
+  JointGroupTypeSet jointGroup = jgt_J1;
+  TimberMaterialClass* hardwood = nullptr;
+  std::unique_ptr<AxisMemberFixture> fixture;
+  VeskCompMemberClass* member = nullptr;
+};
+
+TEST_F(TimberCheckPointTest, BendingByTheRestraintOfTheCompressionEdge) {
+  struct Case {
+    const char* name;
+    std::vector<double> restraints;
+    double s1, k12, fbx, ratio;
+  };
+  std::vector<double> every100;
+  for (double x = 100; x < 3600; x += 100) every100.push_back(x);
+  const Case cases[] = {
+      // Held at 1200 and 2400, point 1800 under UDL: S1 = 1.25 (d/b)
+      // (Lay/d)^0.5 = 1.25 x 5.333 x 5^0.5 = 14.91; critical moment: beta =
+      // M(1800)/M(1200) = 9.72/8.64 inverted 0.889, g = 3.1 + 2 x (1 -
+      // 0.889) = 3.322, Mcr = g sqrt(EIyy GJ)/Lay = 3.322 x sqrt(2.5515e10 x
+      // 5.979e9)/1200 = 34.19 kNm, S1 = sqrt(1.1 EIxx/((d/2) Mcr)) = 13.95;
+      // rho_b 0.98 (F17 seasoned), rho S1 13.67, k12 = 1.5 - 0.05 x 13.67 =
+      // 0.8165; phi Md = 0.85 x 0.8 x 0.8165 x 42 x 432000 = 10.07 kNm;
+      // M* = 1.5 x 4 x 3.6^2/8 = 9.72 kNm, ratio 0.965.
+      {"held at 1200", {1200, 2400}, 13.948, 0.8165, 10.074, 0.965},
+      // Held every 100: 100/240 <= 64 (45/(0.98 x 240))^2 = 2.34, so
+      // continuously restrained (Cl 3.2.3.2): k12 1, phi Md = 0.85 x 0.8 x
+      // 42 x 432000 = 12.34 kNm, ratio 9.72/12.338 = 0.788.
+      {"held along the edge", every100, 0, 1, 12.338, 0.7878},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build();
+    for (double x : c.restraints) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
+    Design();
+    const VeskCompCheckPointClass* mid = At(1800);
+    ASSERT_TRUE(mid);
+    const CheckPointCombinationDataClass* pc = mid->GetCombinationData(1);
+    EXPECT_NEAR(mid->checkData.s1, c.s1, 0.01);
+    EXPECT_NEAR(pc->combData.K12Bend, c.k12, 5e-4);
+    EXPECT_NEAR(pc->combData.Fbx, c.fbx, 0.005);
+    EXPECT_NEAR(pc->GetKprod(at_Moment), 0.8 * c.k12, 5e-4);
+    EXPECT_NEAR(Ratio(mid, at_Moment), c.ratio, 0.001);
+    EXPECT_NEAR(Ratio(mid, at_Combined), c.ratio, 0.001);  // no axial force
+    // The span's critical moment is the midspan's.
+    const CriticalValuesClass* critical = fixture->data()->GetCombinationData(1)->GetCriticalValues(at_Moment);
+    EXPECT_NEAR(critical->criticalData.CheckRatio, c.ratio, 0.001);
+    EXPECT_NEAR(critical->criticalData.DesignValue, 9.72, 1e-6);
+    EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty()) << fixture->data()->notFullyChecked.join(", ").toStdString();
+  }
+}
+
+TEST_F(TimberCheckPointTest, WorkingStressComparesTheBendingStressWithTheAllowable) {
+  member->compData.MarkDesignMethod = dmt_PermissibleStress;
+  fixture->data()->LCCollection()->setMarkDesignMethod(dmt_PermissibleStress);
+  VeskCompLoadCombinationDataClass* comb = fixture->data()->LCCollection()->GetLoadCombination(1);
+  const double factors[] = {0, 0, 1};
+  for (int lc = 1; lc <= 3; ++lc) comb->combFactors()->GetCombinationFact(lc)->setFact(factors[lc - 1]);
+  comb->combFactors()->setK1Beam(1.25);
+  Restrain({1200, 2400});
+  Design();
+  // M = 4 x 3.6^2/8 = 6.48 kNm, f_b = 6.48e6/432000 = 15.0 MPa. S1 does
+  // not change with the load's size: 13.95, k12 0.8165 (rho_b 0.98 of the
+  // named grade); F'b = k1 k12 F_b = 1.25 x 0.8165 x 17 = 17.35 MPa (k2,
+  // k4, k5, k6, k9, k11 1): ratio 15.0/17.35 = 0.8645.
+  const VeskCompCheckPointClass* mid = At(1800);
+  ASSERT_TRUE(mid);
+  const CheckPointCombinationDataClass* pc = mid->GetCombinationData(1);
+  EXPECT_NEAR(pc->combData.K12Bend, 0.8165, 5e-4);
+  EXPECT_NEAR(pc->combData.Fbx, 17.350, 0.01);
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.8645, 0.001);
+}
+
+TEST_F(TimberCheckPointTest, ShearAtTheSupportAndDeflectionAtMidspan) {
+  Restrain({1200, 2400});
+  Design();
+  // V* = 1.5 x 4 x 1.8 = 10.8 kN; phi Vd = phi k1 f's (2/3) bd = 0.85 x
+  // 0.8 x 3.6 x 10800/1.5 = 17.63 kN (Cl 3.2.5): ratio 0.6127.
+  const VeskCompCheckPointClass* end = At(0);
+  ASSERT_TRUE(end);
+  EXPECT_NEAR(end->GetCombinationData(1)->combData.Fbs, 17.626, 0.001);
+  EXPECT_NEAR(Ratio(end, at_Shear), 0.6127, 1e-4);
+
+  // 5wL^4/384EI with EI = 14000 x 5.184e7 = 7.2576e11 N mm2: 1 kN/m gives
+  // 3.0134 mm, 2 kN/m 6.0268 mm; dead with j2 2: delta = 2 x 3.0134 +
+  // 6.0268 = 12.054 mm, L/delta = 3600/12.054 = 298.7, ratio 300/298.7 =
+  // 1.0045; against 20 mm: 0.6027.
+  const VeskCompCheckPointClass* mid = At(1800);
+  const InternalActionsCombinationDataClass* d = mid->GetIntAct(at_Deflect)->GetCombinationData(1);
+  EXPECT_NEAR(d->combData.Deflection, 12.054, 0.001);
+  EXPECT_NEAR(d->checkRatio(), 1.0045, 1e-4);
+  EXPECT_NEAR(d->combData.DeflectionRatio, 0.6027, 1e-4);
+  // Each case's share: 3.0134 x 1.00 x 2.0, the live case x 1.0; the
+  // strength-only case none.
+  const InternalActionsClass* deflect = mid->GetIntAct(at_Deflect);
+  EXPECT_NEAR(deflect->GetLoadCaseData(1)->GetCombinationData(1)->resultValue(), 6.0268, 0.001);
+  EXPECT_NEAR(deflect->GetLoadCaseData(2)->GetCombinationData(1)->resultValue(), 6.0268, 0.001);
+  const SingleCriticalValuesClass* max = fixture->data()->GetCombinationData(1)->maxCriticalValues();
+  EXPECT_NEAR(max->criticalData.MaxCheckRatio, 1.0045, 1e-4);
+  EXPECT_NEAR(max->criticalData.MaxDeflection, 12.054, 0.001);
+}
+
+TEST_F(TimberCheckPointTest, ASpanWithoutAGradeHaltsRatherThanPassing) {
+  member->GetMemberSpan(1)->materialData()->timberData()->setMaterialGrade(nullptr);
+  Restrain({1200, 2400});
+  fixture->Analyse();
+  ASSERT_TRUE(InputErrorCodes.IsEmpty());
+  EXPECT_FALSE(DesignCompMemberAxis(*member, nullptr, lat_XAxis, nullptr, {}));
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_LT(Ratio(At(1800), at_Moment), 1e-12);  // nothing formed, no pass claimed
+}
+
+TEST_F(TimberCheckPointTest, BearingOnTheEndSupportWithinTheMembersWidth) {
+  struct Case {
+    const char* name;
+    double elementWidth;
+  } const cases[] = {{"as wide as the member", 45}, {"wider than the member", 90}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build();
+    Restrain({1200, 2400});
+    SupportBearing(0, bst_Rectangle, 100, c.elementWidth);
+    Design();
+    // R* = 1.5 x 4 x 3.6/2 = 10.8 kN on 100 x 45 (a wider support bears
+    // only on the 45 of timber there): 10.8e3/4500 = 2.4 MPa; at an end
+    // k7 = 1 (Cl 2.4.4); phi k1 k4 k6 k7 f'p = 0.8 x 0.8 x 19 = 12.16 MPa
+    // (category 2, bearing phi 0.8): ratio 0.1974.
+    const CalcReactionClass* reaction = fixture->data()->FindReactionAtDistance(0);
+    ASSERT_TRUE(reaction);
+    const ReactionBearingDataSaveDataType& b = reaction->GetCombData(1)->lateralBearing()->bearingData;
+    EXPECT_NEAR(b.CombReact, 10.8, 1e-6);
+    EXPECT_NEAR(b.BearingWidth, 45, 1e-9);
+    EXPECT_NEAR(b.BearingArea, 4500, 1e-9);
+    EXPECT_NEAR(b.fbear, 2.4, 1e-6);
+    EXPECT_NEAR(b.Fp, 12.16, 1e-6);
+    EXPECT_NEAR(b.f_F, 0.19737, 1e-5);
+    EXPECT_DOUBLE_EQ(b.K7, 1.0);
+    EXPECT_NEAR(fixture->data()->GetCombinationData(1)->bearingRatio(), 0.19737, 1e-5);
+  }
+}
+
+TEST_F(TimberCheckPointTest, TheTimberPlateUnderTheEndSupportCrushes) {
+  Restrain({1200, 2400});
+  SupportBearing(0, bst_Rectangle, 100, 45);
+  // An F7 plate loaded across its grain: f'p 10 MPa, category 2 phi 0.8.
+  TimberGradeClass* f7 = hardwood->GetGradeByName("F7");
+  f7->limitStateSW()->setFp(10);
+  f7->chiCase2()->setFp(0.8);
+  VeskCompMemberSupportClass* support = member->FindMemberSupportOnDistance(0);
+  VeskCompSupportMaterialClass* plate = support->materialData();
+  plate->setMaterialType(smt_Timber);
+  plate->setTimberMaterial(hardwood);
+  plate->setTimberGrade(f7);
+  plate->setStructuralApplication(2);
+  SpanMaterialDataClass plateRecord(nullptr);
+  plate->UpdateSpanDataProperties2(true, plateRecord);
+  plateRecord.spanData.Moisture = 12;
+  support->setSpanMaterialData(&plateRecord);
+  Design();
+  // 10.8 kN on 100 x 45: 2.4 MPa; at the member's end k7 = 1; k1 0.8, k4 =
+  // k6 = 1: 10 x 0.8 x 0.8 = 6.4 MPa, ratio 0.375, which governs the
+  // member's bearing (0.197).
+  const CalcReactionClass* reaction = fixture->data()->FindReactionAtDistance(0);
+  const ReactionBearingDataSaveDataType& b = reaction->GetCombData(1)->supportChrushing()->bearingData;
+  EXPECT_TRUE(b.Failed);  // the check ran
+  EXPECT_NEAR(b.BearingStress, 2.4, 1e-6);
+  EXPECT_NEAR(b.AllowableBearingStress, 6.4, 1e-6);
+  EXPECT_NEAR(b.f_F, 0.375, 1e-6);
+  EXPECT_NEAR(reaction->reactionData.GradeFp, 10, 1e-12);
+  EXPECT_NEAR(fixture->data()->GetCombinationData(1)->bearingRatio(), 0.375, 1e-6);
+  const VeskCompCheckPointClass* beside = fixture->data()->GetCheckPoint(2);
+  ASSERT_GT(beside->distance(), 0);
+  EXPECT_NEAR(Ratio(beside, at_SupportCrushing), 0.375, 1e-6);
+}
+
+TEST_F(TimberCheckPointTest, ABoltedEndSupportChecksTheBolt) {
+  jointGroup = jgt_J2;
+  Restrain({1200, 2400});
+  VeskCompFastenerClass* bolt = SupportBearing(0, bst_Fastener, 0, 0)->fastener();
+  ASSERT_TRUE(bolt);
+  bolt->setFastenerType(cft_Bolt);
+  bolt->setShankDiameter(12);
+  bolt->setNumberOfRow(1);
+  bolt->setNumberOfColumn(1);
+  bolt->setEndOffset(100);
+  bolt->setEdgeOffset(120);
+  Design();
+  // One M12 bolt in J2 through 45 mm across the grain: Qp = min(b fpj d,
+  // cp fpj d^1.5) = min(45 x 17.5 x 12, 12 x 17.5 x 12^1.5) = 8729.5 N
+  // (Cl 4.4.3); phi 0.8 (category 2), k1 0.8: 0.8 x 0.8 x 8.7295 = 5.587
+  // kN against R* 10.8 kN: ratio 1.933.
+  EXPECT_NEAR(bolt->fastenerData.CharCap, 8729.5, 0.1);
+  EXPECT_EQ(bolt->fastenerData.EndDist, 0);
+  EXPECT_TRUE(bolt->fastenerData.Failed);
+  const VeskCompCheckPointClass* beside = fixture->data()->GetCheckPoint(2);
+  EXPECT_NEAR(Ratio(beside, at_FastenerBearing), 1.9331, 1e-4);
+  EXPECT_NEAR(fixture->data()->GetCombinationData(1)->bearingRatio(), 1.9331, 1e-4);
+  EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty());
+}
+
+}  // namespace timber_check_point_test
