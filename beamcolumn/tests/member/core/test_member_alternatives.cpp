@@ -206,16 +206,19 @@ TEST_F(MemberAlternativesTest, RigidDataDefaultsReachTheSizeGroupOnly) {
     ASSERT_TRUE(m->GetMemberXYRigidData(true, 1)->bearingDown());
     m->GetMemberXYRigidData(true, 1)->bearingDown()->setLength(0);
   }
+  const auto bearing = [](VeskCompMemberClass* m) { return m->GetMemberXYRigidData(true, 1)->bearingDown()->length(); };
+  const double before = bearing(b1);
+  ASSERT_NE(before, 60);
   b1->UpdateAlternativeDefaultRigidData(true, &settings);
   // The receivers apply the timber setting of 60 mm; the sender and the
   // geometry alternative keep what they had.
-  EXPECT_DOUBLE_EQ(size->GetMemberXYRigidData(true, 1)->bearingDown()->length(), 60);
-  EXPECT_DOUBLE_EQ(b1->GetMemberXYRigidData(true, 1)->bearingDown()->length(), 0);
-  EXPECT_DOUBLE_EQ(geometry->GetMemberXYRigidData(true, 1)->bearingDown()->length(), 0);
+  EXPECT_DOUBLE_EQ(bearing(size), 60);
+  EXPECT_DOUBLE_EQ(bearing(b1), before);
+  EXPECT_DOUBLE_EQ(bearing(geometry), before);
   // A geometry alternative is no sender of the size group.
-  size->GetMemberXYRigidData(true, 1)->bearingDown()->setLength(0);
+  settings.materialSystemData()->materialData.TimberBearingLength = 75;
   geometry->UpdateAlternativeDefaultRigidData(true, &settings);
-  EXPECT_DOUBLE_EQ(size->GetMemberXYRigidData(true, 1)->bearingDown()->length(), 0);
+  EXPECT_DOUBLE_EQ(bearing(size), 60);
 }
 
 TEST_F(MemberAlternativesTest, RestraintPastesFollowTheChosenGroup) {

@@ -10,22 +10,6 @@ using namespace member_checks_test;
 
 namespace {
 
-// Gives the notches their member's answers: a 200 mm deep timber that
-// takes notches, locations read as plain numbers.
-class NotchCheckHost : public VeskObjectClass, public IVeskCompMemberNotches {
- public:
-  using VeskObjectClass::VeskObjectClass;
-  bool canApplyNotch() const override { return true; }
-  double pitch() const override { return 0; }
-  bool isColumn() const override { return false; }
-  double notchSectionDepth() const override { return 200; }
-  int numberOfXSpans() const override { return 1; }
-  QList<VeskCompNotchSupport> notchSupports(bool) const override { return {{0, false}, {4200, false}}; }
-  bool NotchBearingsAt(double, VeskCompNotchBearing&, VeskCompNotchBearing&) const override { return false; }
-  double EvaluateNotchLocation(const QString& text) const override { return text.toDouble(); }
-  double baseLength() const override { return 4200; }
-};
-
 class MemberNotchChecksTest : public MemberChecksTest {
  protected:
   void SetUp() override {
@@ -35,13 +19,12 @@ class MemberNotchChecksTest : public MemberChecksTest {
     MemberSpanTimberDataClass* t = member->materialData()->timberData();
     t->timberData.DepthDimensionName.Assign(QStringLiteral("200"));
     t->FixUp();
-    ASSERT_DOUBLE_EQ(t->currentDepth(), 200);
-    host = std::make_unique<NotchCheckHost>(member.get());
+    ASSERT_DOUBLE_EQ(member->notchSectionDepth(), 200);
+    ASSERT_TRUE(member->canApplyNotch());
   }
   // A square notch 50 deep, `length` long, centred at `at`.
   VeskCompMemberNotchClass* AddNotch(const QString& name, double length, double at) {
     VeskCompMemberNotchClass* n = member->CreateAndAddMemberNotch();
-    n->setParent(host.get());
     n->setName(name);
     n->setNotchType(nt_Rectangle);
     n->setDepth(50);
@@ -53,8 +36,6 @@ class MemberNotchChecksTest : public MemberChecksTest {
     VeskHeadlessMessages().clear();
     return member->ValidateMemberNotches(nullptr, nullptr, true);
   }
-  // The host outlives the member, whose notches it parents.
-  std::unique_ptr<NotchCheckHost> host;
   std::unique_ptr<VeskCompMemberClass> member;
 };
 
@@ -104,16 +85,21 @@ TEST_F(MemberNotchChecksTest, TwoNotchesOverlapOrKeepHalfTheDepthApart) {
   }
 }
 
-TEST_F(MemberNotchChecksTest, AWallStudNotchNeedsAColumnOfFiveGridElementsAndNoOtherNotch) {
-  VeskCompMemberNotchClass* stud = AddNotch(QStringLiteral("N1"), 400, 1000);
-  stud->setIsWallStud(true);
-  // Placed on the base length, which a column keeps.
+TEST_F(MemberNotchChecksTest, AWallStudNotchIsTheOnlyNotchOfAColumnOfFiveGridElements) {
+  // At the member's start on the base length, which a column of this
+  // member also accepts.
+  VeskCompMemberNotchClass* stud = AddNotch(QStringLiteral("N1"), 400, 0);
   stud->setLocationAlong(false);
+  stud->setIsWallStud(true);
+  VeskCompMemberNotchClass* other = AddNotch(QStringLiteral("N2"), 400, 3000);
+  EXPECT_FALSE(Check());
+  EXPECT_EQ(LastShown(), QStringLiteral("B1 - You can apply only one notch with property 'Wall stud' set to True."));
+  EXPECT_TRUE(InputValidationCodes.Contains(14));
   // The only notch, on a beam.
+  other->setToApply(false);
   EXPECT_FALSE(Check());
   EXPECT_EQ(LastShown(),
             QStringLiteral("B1 - Member has to be set as a Column to apply notch with property 'Wall stud' set to True."));
-  EXPECT_TRUE(InputValidationCodes.Contains(14));
   member->compData.IsColumn = true;
   ASSERT_EQ(member->numberOfGridElements(), 0);
   for (int i = 0; i < 4; ++i) member->CreateAndAddGridElement();
@@ -121,8 +107,6 @@ TEST_F(MemberNotchChecksTest, AWallStudNotchNeedsAColumnOfFiveGridElementsAndNoO
   EXPECT_EQ(LastShown(), QStringLiteral("B1 - You can apply notch with property 'Wall stud' set to True only if number "
                                         "of grid elements is >= 5."));
   member->CreateAndAddGridElement();
-  EXPECT_TRUE(Check());
-  AddNotch(QStringLiteral("N2"), 400, 3000)->setLocationAlong(false);
-  EXPECT_FALSE(Check());
-  EXPECT_EQ(LastShown(), QStringLiteral("B1 - You can apply only one notch with property 'Wall stud' set to True."));
+  EXPECT_TRUE(Check()) << LastShown().toStdString();
+  EXPECT_FALSE(InputValidationCodes.Contains(14));
 }
