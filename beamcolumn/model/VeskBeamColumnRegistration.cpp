@@ -1,6 +1,7 @@
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompModelRegistration.h"
 
+#include "CompMemberEngine.h"
 #include "MemberDesignVariables.h"
 #include "VeskCompMember.h"
 
@@ -227,6 +228,8 @@ void RegisterBeamColumnClasses() {
   SetCompLoadPositionTexts(&positionTexts);
   // Span and spacing texts are read over the engine's design variables.
   SetCompDesignVariablesUpdate(&UpdateMemberDesignVariables);
+  // Members calculate, and answer their result queries, through the engine.
+  SetCompMemberEngine(InstalledCompMemberEngine());
   // The model after the member and its parts.
   RegisterCompModelClasses();
 }

@@ -14,6 +14,7 @@
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberSingleLoad.h"
 #include "VeskCompMemberUDLoad.h"
 #include "MemberSpanTimberData.h"
 
@@ -115,6 +116,12 @@ bool BuildMemberAxisLoadCases(VeskCompMemberClass& member, LoadAxisTypeSet axis)
   QList<MemberLoadInput> inputs;
   for (int i = 1; loads && i <= loads->numberOfMemberLoads(); ++i)
     inputs << MemberLoadInputOf(member, axis, *loads->GetMemberLoad(i), i);
+  // A stud group's design case adds its own single load after the loads.
+  if (axis == lat_XAxis && member.designGroupOfStuds())
+    if (const VeskCompMemberSingleLoadClass* single = member.currentSingleMemberLoad()) {
+      inputs << MemberLoadInputOf(member, axis, *single, int(inputs.size()) + 1);
+      inputs.back().singleLoad = true;
+    }
   return BuildAxisLoadCases(target, inputs, context);
 }
 

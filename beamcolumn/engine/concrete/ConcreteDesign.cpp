@@ -16,9 +16,12 @@ namespace concrete_design {
 
 // The governing values of the combination's four actions.
 void UpdateCriticalValues(VeskCompCalculationDataClass& data, int c, const VeskCompCheckPointClass& point,
-                          const std::vector<double>& factors) {
+                          const std::vector<double>& factors, double allowable) {
   if (c < 1 || c > data.numberOfCombinationData()) return;
   CalculationCombinationDataClass* comb = data.GetCombinationData(c);
+  // Where the result views find the point again: its span and distance.
+  const int span = point.spanIndex();
+  const double location = point.pointData.IsSpecial ? point.distanceOrg() : point.distance();
   for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
     CriticalValuesClass* critical = comb->GetCriticalValues(type);
     const InternalActionsClass* a = point.GetIntAct(type);
@@ -33,9 +36,20 @@ void UpdateCriticalValues(VeskCompCalculationDataClass& data, int c, const VeskC
       v.CombNumber = c;
       v.CheckRatio = ratio;
       v.DesignValue = value;
-      v.Location = point.distance();
-      for (int i = 1; i <= data.numberOfCheckPoints(); ++i)
-        if (data.GetCheckPoint(i) == &point) v.LocIndex = i;
+      v.Location = location;
+      v.LocIndex = span;
+    }
+    // The combination's governing check, which a stud group's search for its
+    // critical case reads; a deflection governs only when it fails.
+    SingleCriticalValuesClass* max = comb->maxCriticalValues();
+    if (max && ratio > max->criticalData.CheckRatio && (type != at_Deflect || ratio > allowable)) {
+      CriticalValuesSaveDataType& m = max->criticalData;
+      m.CombNumber = c;
+      m.CheckRatio = ratio;
+      m.DesignValue = value;
+      m.Location = location;
+      m.LocIndex = span;
+      comb->setActionType(type);
     }
   }
 }
@@ -104,5 +118,5 @@ void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis,
       if (pc->numberOfResultInfo() == 0 || pc->GetResultInfo(pc->numberOfResultInfo())->resultType() != at_Deflect)
         pc->CreateAndAddResultInfo(at_Deflect, QString::fromLatin1(kConcreteDeflectionNote));
   }
-  if (!InputErrorCodes.Contains(icc_CalculationHalted)) UpdateCriticalValues(data, c, point, strength);
+  if (!InputErrorCodes.Contains(icc_CalculationHalted)) UpdateCriticalValues(data, c, point, strength, member.allowableStress());
 }

@@ -6,7 +6,11 @@
 #include "ConcreteCheckPoint.h"
 #include "ConcreteDesign.h"
 #include "DesignCheckDispatch.h"
+#include "FloorDynamicsDesign.h"
+#include "ManufacturedDesign.h"
+#include "MemberSpanTimberData.h"
 #include "VeskCompCalculationData.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberRigidData.h"
@@ -66,6 +70,12 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
   }
   UpdatePointLoadActions(member, axis);
   for (int i = 1; i <= spans; ++i) DesignSpanCombinations(member, settings, axis, i, limits);
+  // Manufactured deflections include the shear deflections, which need the
+  // hole checks of the span loop first.
+  if (!DesignHalted() && HasManufacturedSpan(data)) {
+    if (axis == lat_XAxis) CalcManufacturedShearDeflections(member, axis);
+    DesignManufacturedDeflections(member, settings, axis, limits);
+  }
 
   // The checks after the span loop that only the steel and timber routes
   // have: bearings under rigid points, biaxial bending, floor dynamics.
@@ -85,8 +95,14 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
           MarkNotChecked(data, QStringLiteral("Biaxial bending checks not run"));
       }
     const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
-    if (member.applyMaterialToAllSpans() && nf && nf->checkDynamics())
-      MarkNotChecked(data, QStringLiteral("Floor dynamics checks not run"));
+    const VeskCompMaterialDataClass* material = member.materialData();
+    if (!DesignHalted() && member.applyMaterialToAllSpans() && nf && nf->checkDynamics() && material) {
+      const MemberSpanTimberDataClass* timber = material->timberData();
+      if (material->spanMaterialType() == smt_Timber && timber && timber->timberMCL())
+        DesignCrossLamTimberDynamics(member, axis);
+      else if (material->spanMaterialType() != smt_Concrete)
+        DesignDynamics(member, data);
+    }
   } else {
     CheckConcreteSpanEnd();
     if (axis == lat_YAxis) CheckConcreteBiaxialBending();
@@ -103,8 +119,14 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
   const bool cantilever = memberSpan && memberSpan->isCantilever();
   const double length = memberSpan ? memberSpan->spanLength() : 0;
   const VariablesArray values = member.designVariables();
+  if (const SpanMaterialDataClass* r = SpanMaterialRecord(data, span);
+      r && r->basicData.MaterialType == smt_Timber &&
+      (r->spanData.TypeOfTimber == MIB || r->spanData.TypeOfTimber == MIBCST))
+    PrepareIBeamHoles(member, data, span);
   for (int c = 1; c <= n; ++c) {
     if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
+    // Where the negative-moment K12 was last found, carried along the points.
+    VeskCompCheckPointClass* k12Reference = data.numberOfCheckPoints() > 0 ? data.GetCheckPoint(1) : nullptr;
     const SpanDeflectionLimits lim = limits ? limits(c, span) : SpanDeflectionLimits{};
     const double deflectionLimit = cantilever ? lim.CantMax : lim.Maximum;
     const double ratioLimit = cantilever ? 1.0 : lim.Ratio;
@@ -120,7 +142,13 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
       MarkNotChecked(data, QString::fromLatin1(entry.notChecked));
       if (route == DesignCheckRoute::Concrete)
         DesignConcreteCheckPoint(member, axis, data, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
-      if (route == DesignCheckRoute::SawnTimber)
+      else if (route == DesignCheckRoute::IBeam)
+        DesignIBeamAtPoint(member, axis, settings, k12Reference, *p, c);
+      else if (route == DesignCheckRoute::WebbedBeam)
+        DesignWebbedBeamAtPoint(member, axis, settings, k12Reference, *p, c);
+      else if (route == DesignCheckRoute::CrossLamTimber)
+        DesignCrossLamTimberAtPoint(member, axis, settings, k12Reference, *p, c);
+      else if (route == DesignCheckRoute::SawnTimber)
         DesignTimberCheckPoint(member, axis, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
       if (DesignHalted()) break;
     }
@@ -158,6 +186,10 @@ void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataC
         const DesignCheckRoute route = SelectDesignCheckRoute(r->basicData.MaterialType, r->spanData.TypeOfTimber, true);
         if (route == DesignCheckRoute::SawnTimber)
           DesignTimberBearing(member, axis, c, reaction, *p, *rigid);
+        else if (route == DesignCheckRoute::IBeam)
+          DesignIBeamBearing(member, axis, c, reaction, *p);
+        else if (route == DesignCheckRoute::WebbedBeam)
+          DesignWebbedBeamBearing(member, axis, c, reaction, *p);
         else if (route != DesignCheckRoute::Concrete)
           MarkNotChecked(data, QStringLiteral("Bearing checks not run"));
       }

@@ -15,10 +15,11 @@ constexpr DesignCheckEntry kDesignCheckEntries[] = {
      "Steel working-stress checks not run"},
     {DesignCheckRoute::Concrete, "DesignConcreteCheckPoint", true, true, false,
      "Concrete shear, axial, biaxial and span-end checks not run"},
-    {DesignCheckRoute::CrossLamTimber, "DesignCrossLamTimberAtPoint", false, false, false,
-     "Cross-laminated timber checks not run"},
-    {DesignCheckRoute::WebbedBeam, "DesignWebbedBeamAtPoint", false, false, false, "Webbed beam checks not run"},
-    {DesignCheckRoute::IBeam, "DesignIBeamAtPoint", false, false, false, "I-beam checks not run"},
+    // The manufactured routes mark at run time what their product data
+    // leaves open.
+    {DesignCheckRoute::CrossLamTimber, "DesignCrossLamTimberAtPoint", true, true, false, ""},
+    {DesignCheckRoute::WebbedBeam, "DesignWebbedBeamAtPoint", true, true, false, ""},
+    {DesignCheckRoute::IBeam, "DesignIBeamAtPoint", true, true, false, ""},
     // What the timber route leaves out it marks at the point that has it.
     {DesignCheckRoute::SawnTimber, "DesignTimberCheckPoint", true, true, true, ""},
 };

@@ -246,7 +246,8 @@ class Builder {
 
 bool MemberLoadSkippedByFirstPass(const MemberLoadInput& load) {
   const QString c = load.loadCase.trimmed().toUpper();
-  if (c == QStringLiteral("D") || c == QStringLiteral("M") || c == QStringLiteral("S")) return true;
+  if (!load.singleLoad && (c == QStringLiteral("D") || c == QStringLiteral("M") || c == QStringLiteral("S")))
+    return true;
   return HasLoadReference(load.magnitude);
 }
 

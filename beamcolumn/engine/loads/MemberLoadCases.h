@@ -28,6 +28,9 @@ struct MemberLoadInput {
   QString angleText;
   bool toApply = true;
   int number = 0;  // the load's number in its collection (the base case number)
+  // The single load a stud group's design case applies: it keeps the "D",
+  // "M" or "S" case of the load it came from, which must not hold it back.
+  bool singleLoad = false;
   bool hasUDLoad = false;  // a UD load other than "NONE"
   QString udName;
   bool udImported = false;
@@ -88,5 +91,6 @@ bool BuildMemberLoadCases(const MemberLoadInput& load, const MemberLoadCaseConte
 // How many case numbers the load takes: the next load starts that many on.
 int MemberLoadCaseCount(const MemberLoadInput& load, const MemberLoadCaseContext& context);
 // The load is left to the reference pass (R>, A>, M> before the comment)
-// or takes no case (load case D, M or S).
+// or takes no case (load case D, M or S, unless it is a design case's
+// single load).
 bool MemberLoadSkippedByFirstPass(const MemberLoadInput& load);

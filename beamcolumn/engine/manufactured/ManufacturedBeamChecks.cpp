@@ -13,16 +13,15 @@ double SpanLengthOf(const std::vector<double>& spans, int index) {
   return std::fabs(spans[static_cast<std::size_t>(index - 1)]);
 }
 
-// demand / capacity, or the exceeded ratio when there is no capacity.
-double CapacityRatio(double demand, double capacity) {
+void HaltManufactured(const char* message) { RegisterInputError(icc_CalculationHalted, QString::fromLatin1(message)); }
+
+}  // namespace
+
+double ManufacturedCapacityRatio(double demand, double capacity) {
   if (!(std::fabs(capacity) > 1e-12)) return kManufacturedRatioExceeded;
   const double ratio = std::fabs(demand / capacity);
   return std::isfinite(ratio) ? ratio : kManufacturedRatioExceeded;
 }
-
-void HaltManufactured(const char* message) { RegisterInputError(icc_CalculationHalted, QString::fromLatin1(message)); }
-
-}  // namespace
 
 int ManufacturedStabilityCase(int spans, bool leftCantilever) {
   if (spans == 2 && !leftCantilever) return 2;
@@ -80,12 +79,18 @@ int ReinforcementNailCount(double cantileverLength) {
   return std::max(0, static_cast<int>(std::trunc((2 * cantileverLength - 56) / 100)) + 1);
 }
 
+IJoistReinforcementMoments CalculateIJoistReinforcementMoments(const IJoistReinforcement& r) {
+  IJoistReinforcementMoments m;
+  m.capacityNail = r.phiNail * r.K1 * r.k13Ply * r.k16Ply * r.k17Ply * r.qNail;
+  m.numNails = ReinforcementNailCount(r.cantileverLength);
+  m.mNail = (r.codeDepth - r.flangeDepthMin) * r.noofPly * m.numNails * m.capacityNail / 1e6;
+  m.mPly = r.K1 * r.noofPly * r.phiPly * r.fbPly * r.zxPly / 1e6;
+  return m;
+}
+
 double GetIJoistReinforcementCapacity(const IJoistReinforcement& r) {
-  const double capacityNail = r.phiNail * r.K1 * r.k13Ply * r.k16Ply * r.k17Ply * r.qNail;
-  const double mNail = (r.codeDepth - r.flangeDepthMin) * r.noofPly * ReinforcementNailCount(r.cantileverLength) *
-                       capacityNail / 1e6;
-  const double mPly = r.K1 * r.noofPly * r.phiPly * r.fbPly * r.zxPly / 1e6;
-  return std::min(mNail, mPly);
+  const IJoistReinforcementMoments m = CalculateIJoistReinforcementMoments(r);
+  return std::min(m.mNail, m.mPly);
 }
 
 double GetIJoistReinforcementWebStiffness(const IJoistReinforcement& r) {
@@ -120,16 +125,16 @@ IBeamPointResult CheckIBeamAtPoint(const IBeamPointInput& in) {
     } else {
       const double capacity =
           in.depth > 1e-6 ? in.chiBending * in.numberOf * residual / (in.depth / 1000) : 0.0;
-      r.axialRatio = CapacityRatio(N, in.K12X * capacity * in.K1);
+      r.axialRatio = ManufacturedCapacityRatio(N, in.K12X * capacity * in.K1);
       r.maxResidualMoment = r.axialRatio < 1 ? (1 - r.axialRatio) * in.Mcap : residual;
     }
   }
   if (r.checkShear && in.shearRulePasses)
-    r.shearRatio = CapacityRatio(V, in.chiShear * (in.shearMax * in.K + in.reinforcementWebStiffness));
+    r.shearRatio = ManufacturedCapacityRatio(V, in.chiShear * (in.shearMax * in.K + in.reinforcementWebStiffness));
   if (r.checkMoment) {
     const double capacity =
         in.chiBending * (in.reinforcementCapacity + r.maxResidualMoment * in.numberOf);
-    r.momentRatio = CapacityRatio(M, in.K12Bend * capacity * in.K1);
+    r.momentRatio = ManufacturedCapacityRatio(M, in.K12Bend * capacity * in.K1);
   }
   return r;
 }
@@ -209,12 +214,12 @@ CrossLamPointResult CheckCrossLamAtPoint(const CrossLamPointInput& in) {
   CrossLamPointResult r;
   r.shearCapacity = in.designWidth * (in.yAxis ? in.maxAllowShearY : in.maxAllowShearPerp) / 1000;
   const double factor = in.useK1 ? in.manK1 : in.chiShear;
-  if (in.N != 0) r.axialRatio = CapacityRatio(in.N, factor * in.maxAxialX * in.K1);
-  if (in.shearRulePasses && in.V != 0) r.shearRatio = CapacityRatio(in.V, factor * r.shearCapacity * in.K1);
+  if (in.N != 0) r.axialRatio = ManufacturedCapacityRatio(in.N, factor * in.maxAxialX * in.K1);
+  if (in.shearRulePasses && in.V != 0) r.shearRatio = ManufacturedCapacityRatio(in.V, factor * r.shearCapacity * in.K1);
   if (in.M != 0) {
     const double Ma = in.yAxis ? in.maxAllowMomentY : (in.M <= 0 ? in.maxAllowMomNegX : in.maxAllowMomPosX);
     // A moment without a published capacity fails rather than passes.
-    r.momentRatio = CapacityRatio(in.M, in.chiShear * Ma * in.K1);
+    r.momentRatio = ManufacturedCapacityRatio(in.M, in.chiShear * Ma * in.K1);
   }
   return r;
 }

@@ -9,6 +9,8 @@
 
 // The ratio written where a capacity is used up or cannot be worked out.
 inline constexpr double kManufacturedRatioExceeded = 999;
+// |demand / capacity|, or the exceeded ratio when there is no capacity.
+double ManufacturedCapacityRatio(double demand, double capacity);
 
 // The K12 case: 2 for two spans without a left cantilever, 1 below three
 // spans, else 2.
@@ -69,6 +71,14 @@ struct IJoistReinforcement {
   double cantileverLength = 0;        // Lc, mm
 };
 int ReinforcementNailCount(double cantileverLength);
+// The values the report prints beside the capacity: the nail capacity,
+// the nail count and the moments of the nail group and of the plies.
+struct IJoistReinforcementMoments {
+  double capacityNail = 0;  // N
+  int numNails = 0;
+  double mNail = 0, mPly = 0;  // kNm
+};
+IJoistReinforcementMoments CalculateIJoistReinforcementMoments(const IJoistReinforcement& r);
 // kNm: the lesser of the nail group's and the plies' moment capacity.
 double GetIJoistReinforcementCapacity(const IJoistReinforcement& r);
 // kN: the lesser of the nails' and the plies' shear; 0 (code 66) on a zero.

@@ -48,24 +48,35 @@ std::vector<double> ManufacturedShearDeflections(const std::vector<ShearDeflecti
                                                  ShearDeflectionGroup group) {
   const std::size_t n = points.size();
   std::vector<double> def(n, 0.0);
-  if (n < 2 || !(std::fabs(GA) > 1e-6)) return def;
+  if (n < 2) return def;
+  const auto stiffness = [&](const ShearDeflectionPoint& p) { return p.GA < 0 ? GA : p.GA; };
   auto step = [&](std::size_t i, std::size_t from) {
     const ShearDeflectionPoint& p = points[i];
     const ShearDeflectionPoint& q = points[from];
-    def[i] = (p.shear + q.shear) / 2 * 1000 * (p.distance - q.distance) / GA + def[from];
+    const double ga = stiffness(p);
+    if (!p.checked || !q.checked || !(std::fabs(ga) > 1e-6)) return;
+    def[i] = (p.shear + q.shear) / 2 * 1000 * (p.distance - q.distance) / ga + def[from];
   };
   if (group == ShearDeflectionGroup::LeftCantilever) {
     for (std::size_t i = n - 1; i-- > 0;) step(i, i + 1);
     return def;
   }
-  for (std::size_t i = 1; i < n; ++i) step(i, i - 1);
+  for (std::size_t i = 1; i < n; ++i)
+    if (group == ShearDeflectionGroup::RightCantilever || points[i].hasShear || points[i - 1].hasShear) step(i, i - 1);
   if (group == ShearDeflectionGroup::RightCantilever) return def;
   // Between supports the shear deflection is measured from the chord.
   const double length = points.back().distance - points.front().distance;
-  if (!(std::fabs(length) > 1e-9)) return def;
-  const double y1 = def.front();
-  const double slope = (def.back() - y1) / length;
-  for (std::size_t i = 0; i < n; ++i) def[i] -= (points[i].distance - points.front().distance) * slope + y1;
+  std::size_t first = n, last = n;
+  for (std::size_t i = 0; i < n; ++i)
+    if (points[i].checked) {
+      if (first == n) first = i;
+      last = i;
+    }
+  if (!(std::fabs(length) > 1e-9) || first == n) return def;
+  const double y1 = def[first];
+  const double slope = (def[last] - y1) / length;
+  for (std::size_t i = 0; i < n; ++i)
+    if (points[i].checked) def[i] -= (points[i].distance - points.front().distance) * slope + y1;
   return def;
 }
 

@@ -43,10 +43,15 @@ ManufacturedDeflectionResult DesignManufacturedDeflection(const ManufacturedDefl
 
 // Shear deflection along a group of spans between fixed supports (or a
 // cantilever from its support), from the shear at each point and the shear
-// stiffness GA (N). Points are in order of distance.
+// stiffness GA (N). Points are in order of distance. A step joins two
+// points where deflection is checked; between supports the result is
+// measured from the chord through the first and last checked points.
 struct ShearDeflectionPoint {
   double distance = 0;  // mm
   double shear = 0;     // kN
+  double GA = -1;       // N, the point's own; below 0 the call's
+  bool checked = true;  // deflection is checked here (off at a support)
+  bool hasShear = true;
 };
 enum class ShearDeflectionGroup { Spans, LeftCantilever, RightCantilever };
 std::vector<double> ManufacturedShearDeflections(const std::vector<ShearDeflectionPoint>& points, double GA,

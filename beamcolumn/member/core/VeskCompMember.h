@@ -40,6 +40,7 @@ class VeskCompMemberLoadCollectionClass;
 class VeskCompMemberNotchClass;
 class VeskCompMemberRestraintClass;
 class VeskCompMemberSingleLoadCollectionClass;
+class VeskCompMemberSingleLoadClass;
 class VeskCompMemberUDLoadClass;
 class VeskCompNaturalFrequencyFactorsClass;
 class VeskCompTimberProfileClass;
@@ -368,6 +369,10 @@ class VeskCompMemberClass : public VeskMemberClass,
   virtual bool GetfindCritical() const;
   virtual int GetloopStart() const;
   virtual int GetloopEnd() const;
+  // ---- what the calculation driver asks of a design case ----
+  // The X single load the current design case applies: the
+  // CurrentCriticalCase-th one to apply; none when there are fewer.
+  VeskCompMemberSingleLoadClass* currentSingleMemberLoad() const;
   double GetRestraintDistance(const QString& text) const;
   double GetWebbedBeamBlockingSpacing(const QString& text) const override;
   QString GetWebbedBeamBlockingPositions(const QString& text) const;

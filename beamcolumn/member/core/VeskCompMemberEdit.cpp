@@ -3,6 +3,7 @@
 // and the member's change propagation.
 #include <cmath>
 
+#include "CriticalFactors.h"
 #include "MemberQuietModify.h"
 #include "MemberRestraintData.h"
 #include "Variable.h"
@@ -276,7 +277,7 @@ void VeskCompMemberClass::LinkFrameModel(VeskObjectClass* model) {
 
 void VeskCompMemberClass::SetCriticalStressFactorsList(int n) {
   while (p_CriticalStressFactorsList.count() < n)
-    p_CriticalStressFactorsList.Add(std::make_unique<VeskObjectClass>(this));
+    p_CriticalStressFactorsList.Add(std::make_unique<CriticalFactorsClass>(this));
 }
 
 // ---- clearing and removal ----

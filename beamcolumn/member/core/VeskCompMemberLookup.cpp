@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "FloorLoadSharing.h"
 #include "VeskClassRegistry.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -286,6 +287,10 @@ bool AnySingleLoadToApply(const VeskCompMemberSingleLoadCollectionClass& loads) 
 
 bool VeskCompMemberClass::designGroupOfStuds() const { return AnySingleLoadToApply(*p_MemberSingleLoadsX); }
 
+VeskCompMemberSingleLoadClass* VeskCompMemberClass::currentSingleMemberLoad() const {
+  return p_MemberSingleLoadsX->GetSingleMemberLoad(compData.CurrentCriticalCase);
+}
+
 // smt_Design names no member type; the designed kinds and their
 // alternatives search, frame members and ancillaries do not.
 bool VeskCompMemberClass::GetfindCritical() const {
@@ -437,13 +442,8 @@ VeskCompMemberBearingClass* VeskCompMemberClass::FindMemberBearing(
 }
 
 // The G42 load distribution's coefficients (AS 1684 load sharing): for an
-// overhang and for an internal span, 1-based; 0 beyond the table.
-double VeskCompMemberClass::GetOHFactors(int i) {
-  static constexpr double kOverhang[] = {0.2, 0.69, 18, 0.33, 5.7, 1.24, 0.48, 0.3, 1.0, 0};
-  return i >= 1 && i <= 10 ? kOverhang[i - 1] : 0;
-}
+// overhang and for an internal span, 1-based; 0 beyond the table. The
+// engine's load sharing keeps the one table.
+double VeskCompMemberClass::GetOHFactors(int i) { return LoadSharingOverhangFactor(i); }
 
-double VeskCompMemberClass::GetCompFact(int i) {
-  static constexpr double kInternal[] = {0.2, 0.95, 0, 0.2, 1.0, 0.15, 0.75, 0, 0.2, 1.0};
-  return i >= 1 && i <= 10 ? kInternal[i - 1] : 0;
-}
+double VeskCompMemberClass::GetCompFact(int i) { return LoadSharingCompFactor(i); }

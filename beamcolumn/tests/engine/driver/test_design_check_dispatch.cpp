@@ -32,12 +32,21 @@ TEST(DesignCheckDispatchTest, RouteByMaterialKindAndDesignMethod) {
 }
 
 TEST(DesignCheckDispatchTest, EveryRouteSaysWhatItLeavesOut) {
+  const auto manufactured = [](DesignCheckRoute r) {
+    return r == DesignCheckRoute::CrossLamTimber || r == DesignCheckRoute::WebbedBeam || r == DesignCheckRoute::IBeam;
+  };
   for (int i = 0; i <= int(DesignCheckRoute::SawnTimber); ++i) {
     const DesignCheckEntry& e = DesignCheckTable(DesignCheckRoute(i));
     EXPECT_EQ(e.route, DesignCheckRoute(i));
-    // A route not complete yet cannot pass a member plainly; the timber
-    // route marks what it leaves out at the points that have it.
-    if (e.route != DesignCheckRoute::SawnTimber) EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
+    // The manufactured and timber routes run all their checks and mark at
+    // run time what they leave open; no other route is complete yet, so
+    // none of those can pass a member plainly.
+    if (manufactured(e.route) || e.route == DesignCheckRoute::SawnTimber) {
+      EXPECT_STREQ(e.notChecked, "") << i;
+      EXPECT_TRUE(e.strength && e.deflection) << i;
+    } else {
+      EXPECT_GT(std::strlen(e.notChecked), 0u) << i;
+    }
   }
   EXPECT_TRUE(DesignCheckTable(DesignCheckRoute::Concrete).strength);
   const DesignCheckEntry& timber = DesignCheckTable(DesignCheckRoute::SawnTimber);

@@ -87,6 +87,34 @@ TEST_F(ManufacturedServiceabilityTest, ShearDeflectionFromTheChordAndOnCantileve
   EXPECT_EQ(ManufacturedShearDeflections(points, 0, ShearDeflectionGroup::Spans)[2], 0.0);
 }
 
+TEST_F(ManufacturedServiceabilityTest, ShearDeflectionSkipsSupportsAndTakesEachPointsStiffness) {
+  // The same span with its two support points unchecked, as at a reaction,
+  // and points 1 mm inside them: the supports stay 0, the chord runs
+  // through the inner points.
+  std::vector<ShearDeflectionPoint> points;
+  for (double x : {0.0, 1.0, 1000.0, 2000.0, 3000.0, 3999.0, 4000.0}) points.push_back({x, 20 - 0.01 * x});
+  points.front().checked = points.back().checked = false;
+  auto def = ManufacturedShearDeflections(points, 2e7, ShearDeflectionGroup::Spans);
+  EXPECT_EQ(def.front(), 0.0);
+  EXPECT_EQ(def.back(), 0.0);
+  EXPECT_NEAR(def[1], 0, 1e-12);
+  EXPECT_NEAR(def[5], 0, 1e-12);
+  // From x = 1 to 2000 the area is (19.99 + 0) / 2 x 1999 = 19980.005 kN mm:
+  // 0.99900025 mm, less the chord's 0 (the inner points are symmetric).
+  EXPECT_NEAR(def[3], 19980.005 * 1000 / 2e7, 1e-9);
+  // A point of half the stiffness doubles its own step: from 1 to 1000 the
+  // area is (19.99 + 10) / 2 x 999 = 14980.005 kN mm over 10^7 N.
+  points[2].GA = 1e7;
+  def = ManufacturedShearDeflections(points, 2e7, ShearDeflectionGroup::Spans);
+  const double step1 = 14980.005 * 1000 / 1e7;
+  const double rest = (10.0 + 0) / 2 * 1000 * 1000 / 2e7 + (0 - 10.0) / 2 * 1000 * 1000 / 2e7 +
+                      (-10.0 - 19.99) / 2 * 999 * 1000 / 2e7;
+  // The chord through the two inner points takes out what the inner right
+  // point gathered, spread linearly over the 4000 span.
+  const double right = step1 + rest;
+  EXPECT_NEAR(def[2], step1 - 1000 * right / 4000, 1e-9);
+}
+
 ManufacturedBearingInput IBeamSupport() {
   ManufacturedBearingInput in;
   in.K = 1;

@@ -83,13 +83,17 @@ class RecordingEngine : public IVeskCompMemberEngine {
   std::function<void(VeskCompMemberClass&)> onCalculate;
 };
 
-// Installs an engine for a test's life and takes it out again.
+// Installs an engine (none with nullptr) for a test's life and puts the
+// one installed before back.
 class EngineScope {
  public:
-  explicit EngineScope(IVeskCompMemberEngine* engine) { SetCompMemberEngine(engine); }
-  ~EngineScope() { SetCompMemberEngine(nullptr); }
+  explicit EngineScope(IVeskCompMemberEngine* engine) : p_Previous(CompMemberEngine()) { SetCompMemberEngine(engine); }
+  ~EngineScope() { SetCompMemberEngine(p_Previous); }
   EngineScope(const EngineScope&) = delete;
   EngineScope& operator=(const EngineScope&) = delete;
+
+ private:
+  IVeskCompMemberEngine* p_Previous;
 };
 
 class MemberCoreTest : public ::testing::Test {

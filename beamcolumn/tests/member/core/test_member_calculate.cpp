@@ -53,6 +53,7 @@ TEST_F(MemberCoreTest, AnEngineThatRaisesLeavesTheMemberHeldOnItsAxis) {
 }
 
 TEST_F(MemberCoreTest, WithoutAnEngineTheMemberIsHeldNeverPassed) {
+  EngineScope none(nullptr);
   auto m = BuildB1(&job);
   m->setCalculationStatus(cst_CalculationPass);
   m->Calculate(false, true, false, nullptr, nullptr);

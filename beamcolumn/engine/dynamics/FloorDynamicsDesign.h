@@ -1,0 +1,9 @@
+#pragma once
+// The floor-dynamics step of a member's design checks for timber and steel
+// floor members: per span and load combination from the second on, the
+// static 1 kN response and the natural-frequency ratio into the
+// combination's at_StaticDeflection and at_Dynamic critical values.
+class VeskCompMemberClass;
+class VeskCompCalculationDataClass;
+
+void DesignDynamics(const VeskCompMemberClass& member, VeskCompCalculationDataClass& data);

@@ -1,0 +1,169 @@
+// Calculating beam/column members through the engine: two-span reinforced
+// concrete beams (4000 + 4000) with a dead load and live loads of their
+// own combinations, about 40 check points each. Per member at most 10 ms;
+// paired round by round: 200 members at most 2.1 times 100, 10
+// combinations at most 2.2 times 5, twice the segments at most 2.5 times.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "../beamcolumn/tests/engine/driver/ConcreteBeamBuild.h"
+#include "CompMemberCalculation.h"
+#include "ConcreteMaterial.h"
+#include "MedianReporter.h"
+#include "PairedRounds.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
+#include "VeskBaseModel.h"
+#include "VeskBeamColumnRegistration.h"
+#include "VeskCompMember.h"
+#include "VeskCompSystemData.h"
+#include "VeskInputCheck.h"
+#include "VeskJobModelServices.h"
+#include "VeskMaterialLibraries.h"
+#include "VeskMemory.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+// A job with one concrete section and one bar size.
+class BenchJobClass : public VeskBaseModelClass, public IVeskJobModelServices, public IVeskMaterialLibraries {
+ public:
+  BenchJobClass() : VeskBaseModelClass(nullptr) {
+    concrete = ConcreteMaterialClass::CreateMaterial(this);
+    concrete->setName(QStringLiteral("Precast"));
+    concrete->setTypeOfConcrete(ct_MSF);
+    ConcreteMaterialSizeClass* size = concrete->CreateAndAddSize();
+    size->setName(QStringLiteral("600x300"));
+    size->setDepth(600);
+    size->setWidth(300);
+    ConcreteMaterialGradeClass* grade = size->CreateAndAddGrade();
+    grade->setName(QStringLiteral("N32"));
+    grade->setStrength(32);
+    size->RecalculateProperties();
+    bars = std::make_unique<SteelMaterialClass>(this);
+    bars->setName(QStringLiteral("Bars"));
+    bars->setTypeOfSteel(RB);
+    SteelMaterialSizeClass* n20 = bars->CreateAndAddSize();
+    n20->setName(QStringLiteral("N20"));
+    n20->setDepth(20);
+    n20->setCsa(M_PI * 100);
+    n20->GetGrade(1)->setName(QStringLiteral("500"));
+    n20->GetGrade(1)->setGradeValues(500);
+  }
+  VeskRevisionClass* GetRevisionByName(const QString&) const override { return nullptr; }
+  QString currentUserName() const override { return QString(); }
+  MaterialCodeTypeSet materialCodeType() const override { return MaterialCodeTypeSet{}; }
+  double allowableStress() const override { return 1.0; }
+  VeskObjectClass* materialCollection() const override { return const_cast<BenchJobClass*>(this); }
+  VeskObjectClass* boltCollection() const override { return nullptr; }
+  IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet) const override { return nullptr; }
+  IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const override { return &p_Steel; }
+  IVeskConcreteMaterialLibrary* GetConcreteMaterialLibrary() const override { return &p_Concrete; }
+
+  std::unique_ptr<ConcreteMaterialClass> concrete;
+  std::unique_ptr<SteelMaterialClass> bars;
+
+ private:
+  struct Concrete : IVeskConcreteMaterialLibrary {
+    explicit Concrete(const BenchJobClass& job) : job(job) {}
+    int numberOfMaterials() const override { return 1; }
+    ConcreteMaterialClass* GetMaterial(int) const override { return job.concrete.get(); }
+    const BenchJobClass& job;
+  };
+  struct Steel : IVeskSteelMaterialLibrary {
+    explicit Steel(const BenchJobClass& job) : job(job) {}
+    int numberOfMaterials() const override { return 1; }
+    SteelMaterialClass* GetMaterial(int) const override { return job.bars.get(); }
+    const BenchJobClass& job;
+  };
+  mutable Concrete p_Concrete{*this};
+  mutable Steel p_Steel{*this};
+};
+
+// Dead 10 kN/m and live loads of combinations 2 .. combinations, in turn
+// distributed and at points along both spans.
+std::unique_ptr<VeskCompMemberClass> MakeMember(BenchJobClass& job, int combinations) {
+  using namespace concrete_beam_build;
+  auto m = MakeConcreteBeam(&job, QStringLiteral("4000 4000"));
+  ReinforceConcreteBeam(*m);
+  AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("10"));
+  for (int k = 2; k <= combinations; ++k)
+    AddMemberLoad(*m, QString::number(k), k % 2 ? QStringLiteral("P") : QStringLiteral("U"), QString::number(5 + k),
+                  k % 2 ? QString::number(500 * k) : QString());
+  return m;
+}
+
+struct BenchSet {
+  BenchJobClass job;
+  VeskSystemDataClass settings{nullptr};
+  std::vector<std::unique_ptr<VeskCompMemberClass>> members;
+  BenchSet(int count, int combinations, int segments) {
+    settings.compSystemData()->compData.NumberOfSegments = segments;
+    for (int i = 0; i < count; ++i) members.push_back(MakeMember(job, combinations));
+  }
+};
+
+BenchSet& Set(int count, int combinations, int segments) {
+  static BenchSet base(100, 5, 8), doubled(200, 5, 8), combos(100, 10, 8), segmented(100, 5, 16);
+  if (count == 200) return doubled;
+  if (combinations == 10) return combos;
+  if (segments == 16) return segmented;
+  return base;
+}
+
+// Every member of the set calculated once; the number of halts.
+std::unique_ptr<int> CalculateAll(BenchSet& set) {
+  auto halts = std::make_unique<int>(0);
+  for (auto& m : set.members) {
+    ClearInputErrors();
+    m->compData.CalculateCriticalCase = false;
+    CalculateCompMember(true, *m, &set.settings, nullptr);
+    if (InputErrorCodes.Contains(icc_CalculationHalted)) ++*halts;
+  }
+  return halts;
+}
+
+void BM_Calculate100(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(CalculateAll(Set(100, 5, 8)).get());
+}
+void BM_Calculate200(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(CalculateAll(Set(200, 5, 8)).get());
+}
+
+BENCHMARK(BM_Calculate100)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Calculate200)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+double Paired(BenchSet& top, BenchSet& bottom) {
+  return PairedMedian(5, [&] { return CalculateAll(top); }, [&] { return CalculateAll(bottom); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  VeskTuneAllocator();
+  RegisterBeamColumnClasses();
+  benchmark::Initialize(&argc, argv);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto& t = reporter.times;
+  if (t.count("BM_Calculate100")) {
+    const int halts = *CalculateAll(Set(100, 5, 8));
+    const double perMember = t["BM_Calculate100"] / 100;
+    std::printf("calculate a two-span member: %.2f ms (at most 10: %s; halted: %d)\n", perMember,
+                perMember <= 10 && halts == 0 ? "met" : "NOT met", halts);
+    const double members = Paired(Set(200, 5, 8), Set(100, 5, 8));
+    const double combinations = Paired(Set(100, 10, 8), Set(100, 5, 8));
+    const double segments = Paired(Set(100, 5, 16), Set(100, 5, 8));
+    std::printf("200 members / 100, paired: %.2f (at most 2.1: %s)\n", members, members <= 2.1 ? "met" : "NOT met");
+    std::printf("10 combinations / 5, paired: %.2f (at most 2.2: %s)\n", combinations,
+                combinations <= 2.2 ? "met" : "NOT met");
+    std::printf("twice the segments, paired: %.2f (at most 2.5: %s)\n", segments, segments <= 2.5 ? "met" : "NOT met");
+  }
+  benchmark::Shutdown();
+  return 0;
+}
