@@ -400,6 +400,10 @@ class IVeskCompFrameModel {
   virtual VeskCompLCFactorsCollectionClass* LCFactorsCollection() const { return nullptr; }
   // The creep factor its members' deflections take.
   virtual double frameCreepFactor() const { return 1.0; }
+  // True when the source file is missing or changed since it was read.
+  virtual bool GetCalculationRefreshQuery() { return false; }
+  // Its headings passed on to its members.
+  virtual void UpdateLoadCombinationFactors() {}
   // Fills a new member from the frame (one member, or all it can take).
   virtual void UpdateMemberData(VeskObjectClass* /*member*/, bool /*doMultiple*/) {}
 };

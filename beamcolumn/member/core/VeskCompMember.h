@@ -933,6 +933,15 @@ class VeskCompMemberClass : public VeskMemberClass,
   void UpdateAlternativeTimberReinforcementData();
   void UpdateAlternativeUDLLoads(bool altGeo);
   void UpdateAlternativeLoadProperties(bool altGeo);
+  // ---- the rest of the family sharing and the member-level checks
+  // (VeskCompMemberAlternatives.cpp, VeskCompMemberSelectionChecks.cpp) ----
+  void UpdateAlternativeDefaultRigidData(bool xSet, const VeskSystemDataClass* settings);
+  void UpdateAlternativeRestraintDefinitionPropertiesData(bool altGeo);
+  void UpdateAlternativeRestraintLocationPropertiesData(bool altGeo);
+  void UpdateCalculationQueryStatus() override;
+  void UpdateFrameModelLoadCombinationFactors(const VeskCompMemberClass* member);
+  virtual bool ValidateAutoMaterialProperty() const;
+  bool MemberIntersectWithMember(const VeskCompMemberClass* member) const;
   VeskObjectClass* GetCriticalStressFactor(int i) const { return p_CriticalStressFactorsList.GetItem(i); }
   void AddCriticalStressFactor(std::unique_ptr<VeskObjectClass> factor) { p_CriticalStressFactorsList.Add(std::move(factor)); }
 

@@ -365,3 +365,39 @@ void VeskCompMemberClass::UpdateAlternativeUDLLoads(bool altGeo) {
       *this, [altGeo](MemberTypeSet t) { return InGroup(t, altGeo); },
       [&](VeskCompMemberClass& r) { CopyUDLListsTo(r); });
 }
+
+void VeskCompMemberClass::UpdateAlternativeDefaultRigidData(bool xSet, const VeskSystemDataClass* settings) {
+  using namespace member_alternatives;
+  if (!InSizeGroup(memberType())) return;
+  ForEachFamilyMember(*this, InSizeGroup, [&](VeskCompMemberClass& r) { r.UpdateDefaultRigidData(xSet, settings); });
+}
+
+void VeskCompMemberClass::UpdateAlternativeRestraintDefinitionPropertiesData(bool altGeo) {
+  using namespace member_alternatives;
+  if (!InGroup(memberType(), altGeo)) return;
+  ForEachFamilyMember(
+      *this, [altGeo](MemberTypeSet t) { return InGroup(t, altGeo); },
+      [&](VeskCompMemberClass& r) { PasteRestraintDefinitionPropertiesTo(&r); });
+}
+
+void VeskCompMemberClass::UpdateAlternativeRestraintLocationPropertiesData(bool altGeo) {
+  using namespace member_alternatives;
+  if (!InGroup(memberType(), altGeo)) return;
+  ForEachFamilyMember(
+      *this, [altGeo](MemberTypeSet t) { return InGroup(t, altGeo); },
+      [&](VeskCompMemberClass& r) { PasteRestraintLocationsPropertiesTo(&r); });
+}
+
+void VeskCompMemberClass::UpdateCalculationQueryStatus() {
+  if (memberType() != mt_CompFrame) return;
+  auto* frame = dynamic_cast<IVeskCompFrameModel*>(frameModel());
+  if (frame && frame->GetCalculationRefreshQuery()) setCalculationStatus(cst_CalculationRefreshQuery);
+}
+
+void VeskCompMemberClass::UpdateFrameModelLoadCombinationFactors(const VeskCompMemberClass* member) {
+  if (memberType() != mt_CompFrame || !member) return;
+  auto* frame = dynamic_cast<IVeskCompFrameModel*>(frameModel());
+  if (!frame || !frame->LCFactorsCollection() || !member->LCFactorsCollection()) return;
+  member->LCFactorsCollection()->PastePropertiesTo(frame->LCFactorsCollection(), true);
+  frame->UpdateLoadCombinationFactors();
+}

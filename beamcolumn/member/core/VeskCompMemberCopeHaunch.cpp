@@ -18,6 +18,7 @@
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskCompReinforcement.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
 #include "VeskStream.h"
@@ -409,4 +410,55 @@ void VeskCompMemberSpanClass::UpdateAlternativeEndConditions(bool allSpans) {
       if (allSpans || (currentSpan && s->number() == currentSpan->number())) PasteEndConditionsPropertiesTo(*s);
     }
   }
+}
+
+namespace span_cope_haunch {
+
+// The span's reinforcement when steel bars of the new set may take names
+// in it; none otherwise.
+VeskCompReinforcementClass* BarsFor(const VeskCompMaterialDataClass* m, const MaterialDataSetClass& newSet) {
+  if (!m || m->spanMaterialType() != smt_Concrete || newSet.materialType() != smt_Steel || !m->concreteData())
+    return nullptr;
+  return m->concreteData()->reinforcement();
+}
+
+}  // namespace span_cope_haunch
+
+void VeskCompMemberSpanClass::ReplaceMaterialBuildUpData(const MaterialDataSetClass& set,
+                                                         const MaterialDataSetClass& newSet,
+                                                         const ReplaceMaterialDataRecord& record) {
+  VeskCompMaterialDataClass* m = materialData();
+  if (!m || m->spanMaterialType() != smt_Steel || newSet.materialType() != smt_Steel || !m->steelData()) return;
+  m->steelData()->ReplaceMaterialBuildUpData(set, newSet, record);
+}
+
+void VeskCompMemberSpanClass::ReplaceReinforcementBarData(const MaterialDataSetClass& set,
+                                                          const MaterialDataSetClass& newSet, BarSubgroupTypeSet side,
+                                                          const ReplaceMaterialDataRecord& record) {
+  if (VeskCompReinforcementClass* bars = span_cope_haunch::BarsFor(materialData(), newSet))
+    bars->ReplaceReinforcementBarData(set, newSet, side, record);
+}
+
+void VeskCompMemberSpanClass::ReplaceReinforcementGroupData(const MaterialDataSetClass& set,
+                                                            const MaterialDataSetClass& newSet,
+                                                            BarSubgroupTypeSet side,
+                                                            const ReplaceMaterialDataRecord& record) {
+  if (VeskCompReinforcementClass* bars = span_cope_haunch::BarsFor(materialData(), newSet))
+    bars->ReplaceReinforcementGroupData(set, newSet, side, record);
+}
+
+void VeskCompMemberSpanClass::UpdateMissingReinforcementBarData(const MaterialDataSetClass& current,
+                                                                const MaterialDataSetClass& missing,
+                                                                BarSubgroupTypeSet side,
+                                                                const MaterialDataSetClass& newSet) {
+  if (VeskCompReinforcementClass* bars = span_cope_haunch::BarsFor(materialData(), newSet))
+    bars->UpdateMissingReinforcementBarData(current, missing, side, newSet);
+}
+
+void VeskCompMemberSpanClass::UpdateMissingReinforcementGroupData(const MaterialDataSetClass& current,
+                                                                  const MaterialDataSetClass& missing,
+                                                                  BarSubgroupTypeSet side,
+                                                                  const MaterialDataSetClass& newSet) {
+  if (VeskCompReinforcementClass* bars = span_cope_haunch::BarsFor(materialData(), newSet))
+    bars->UpdateMissingReinforcementGroupData(current, missing, side, newSet);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "VeskCompMemberInterfaces.h"
+#include "LongitudinalBarGroupTypes.h"  // BarSubgroupTypeSet
 #include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskFixedText.h"
 #include "VeskGeometryTypes.h"
@@ -231,6 +232,18 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
                                const MaterialDataSetClass& newSet);
   void UpdateMissingCopeData(const MaterialDataSetClass& current, const MaterialDataSetClass& missing, bool left,
                              const MaterialDataSetClass& newSet);
+  // Built-up pieces only on a steel span by a steel set; bars (steel
+  // library items) only on a concrete span by a steel set.
+  void ReplaceMaterialBuildUpData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                  const ReplaceMaterialDataRecord& record);
+  void ReplaceReinforcementBarData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                   BarSubgroupTypeSet side, const ReplaceMaterialDataRecord& record);
+  void ReplaceReinforcementGroupData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                     BarSubgroupTypeSet side, const ReplaceMaterialDataRecord& record);
+  void UpdateMissingReinforcementBarData(const MaterialDataSetClass& current, const MaterialDataSetClass& missing,
+                                         BarSubgroupTypeSet side, const MaterialDataSetClass& newSet);
+  void UpdateMissingReinforcementGroupData(const MaterialDataSetClass& current, const MaterialDataSetClass& missing,
+                                           BarSubgroupTypeSet side, const MaterialDataSetClass& newSet);
 
   // ---- check-point material for the calculation (VeskCompMemberCheckPointMaterial.cpp) ----
   void UpdateCheckPointMaterial(CheckPointMaterialClass& key, double distance) const;

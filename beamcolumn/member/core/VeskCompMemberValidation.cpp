@@ -171,12 +171,6 @@ bool MemberCanApplyBasePlate(const VeskCompMemberClass& m) {
   return d && d->spanMaterialType() == smt_Steel;
 }
 
-bool MemberHasNotchWallStud(const VeskCompMemberClass& m) {
-  for (int i = 1; i <= m.numberOfMemberNotches(); ++i)
-    if (m.GetMemberNotch(i)->toApply() && m.GetMemberNotch(i)->isWallStud()) return true;
-  return false;
-}
-
 QString AxisText(bool x) { return x ? QStringLiteral(" about the X-Axis") : QStringLiteral(" about the Y-Axis"); }
 
 // ---- the load rows of one axis ----
@@ -531,11 +525,7 @@ VeskCompMemberHoleClass* FindMemberHoleOnDistance(const VeskCompMemberClass& mem
   return nullptr;
 }
 
-bool MemberCanApplyNotch(const VeskCompMemberClass& member) {
-  if (member.memberType() == mt_CompAnc || !member.applyMaterialToAllSpans()) return false;
-  const VeskCompMaterialDataClass* d = member.materialData();
-  return d && member_checks::TimberOfKind(*d, {LVL, MCL, SST});
-}
+bool MemberCanApplyNotch(const VeskCompMemberClass& member) { return member.canApplyNotch(); }
 
 VeskCompMemberNotchClass* FindMemberNotchOnDistance(const VeskCompMemberClass& member, double distance) {
   if (!MemberCanApplyNotch(member)) return nullptr;
@@ -974,8 +964,7 @@ bool VeskCompMemberClass::ValidateMemberHoles(QObject* owner, const VeskSystemDa
 bool VeskCompMemberClass::ValidateNotchSpacing(QObject* owner, VeskCompMemberNotchClass* notch,
                                                const VeskSystemDataClass*, bool showError) const {
   const member_checks::CheckMessages msg{owner, showError};
-  const VeskCompMaterialDataClass* d = materialData();
-  const double a = d && d->timberData() ? d->timberData()->currentDepth() : 0;
+  const double a = notchSectionDepth();
   for (int i = 1; i <= numberOfMemberNotches(); ++i) {
     const VeskCompMemberNotchClass* other = GetMemberNotch(i);
     if (other == notch) continue;
@@ -1009,19 +998,17 @@ bool VeskCompMemberClass::ValidateNotchSpacing(QObject* owner, VeskCompMemberNot
 bool VeskCompMemberClass::ValidateMemberNotches(QObject* owner, const VeskSystemDataClass* settings,
                                                 bool showError) const {
   InputValidationCodes.Exclude(member_checks::kNotchCheckCode);
-  if (!MemberCanApplyNotch(*this)) return true;
+  if (!canApplyNotch()) return true;
   const member_checks::CheckMessages msg{owner, showError};
   bool result = true;
-  int applied = 0;
   for (int i = 1; result && i <= numberOfMemberNotches(); ++i) {
     VeskCompMemberNotchClass* n = GetMemberNotch(i);
     if (!n->toApply()) continue;
-    ++applied;
     result = n->Validate(showError) && ValidateNotchSpacing(owner, n, settings, showError);
   }
-  if (result && member_checks::MemberHasNotchWallStud(*this)) {
+  if (result && hasNotchWallStud()) {
     const QString mark = markName();
-    if (applied > 1)
+    if (numberOfMemberNotchesToApply() > 1)
       result =
           msg.Fail(mark + QStringLiteral(" - You can apply only one notch with property 'Wall stud' set to True."));
     else if (!isColumn())

@@ -116,7 +116,7 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   bool anyLCIsSet() const;
   // Tops an older or loaded frame model up to fifteen headings and combinations.
   void AdjustNumberOfLoadCombinations();
-  void UpdateLoadCombinationFactors();
+  void UpdateLoadCombinationFactors() override;
   VeskCompFrameLoadCombinationClass* currentLoadCombination() const;
   void setCurrentLoadCombination(VeskCompFrameLoadCombinationClass* value) { p_CurrentLoadCombination = value; }
   VeskCompLCFactorsCollectionClass* LCFactorsCollection() const override { return p_LCFactorsCollection.get(); }
@@ -125,7 +125,7 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   // ---- source file ----
   // True when the source file is missing or its time moved by more than
   // 1e-4 days (8.64 s) from the time it was read.
-  bool GetCalculationRefreshQuery();
+  bool GetCalculationRefreshQuery() override;
   bool HasSameSource(const VeskCompFrameModelClass* fm) const;
 
   // ---- properties ----

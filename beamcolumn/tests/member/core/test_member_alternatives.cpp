@@ -4,7 +4,12 @@
 #include "CriticalFactors.h"
 #include "FaciaData.h"
 #include "MemberChecksTestSupport.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMemberBearing.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskSystemData.h"
 
 using namespace member_checks_test;
 
@@ -169,4 +174,112 @@ TEST_F(MemberAlternativesTest, AFrameSharesContinuityScheduleAndDesignMethodOnly
   EXPECT_EQ(g1->markDesignMethod(), dmt_PermissibleStress);
   EXPECT_FALSE(g1->compData.ContinuesBeam);
   EXPECT_EQ(g1->spacing(), 0);
+}
+
+namespace {
+
+// A frame model whose source file can be reported changed, counting how
+// often it passes its headings on.
+class RefreshFrameStandIn : public VeskObjectClass, public IVeskCompFrameModel {
+ public:
+  RefreshFrameStandIn() : VeskObjectClass(nullptr) { headings.CreateLists(); }
+  bool useMemberLoads() const override { return true; }
+  bool useAdditionalLoads() const override { return false; }
+  bool GetCalculationRefreshQuery() override { return sourceChanged; }
+  VeskCompLCFactorsCollectionClass* LCFactorsCollection() const override { return &headings; }
+  void UpdateLoadCombinationFactors() override { ++updates; }
+  bool sourceChanged = false;
+  int updates = 0;
+  mutable VeskCompLCFactorsCollectionClass headings{nullptr};
+};
+
+}  // namespace
+
+TEST_F(MemberAlternativesTest, RigidDataDefaultsReachTheSizeGroupOnly) {
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"), mt_Comp);
+  VeskCompMemberClass* size = Add(QStringLiteral("B1~S1"), mt_CompAltSize, b1);
+  VeskCompMemberClass* geometry = Add(QStringLiteral("B1~G1"), mt_CompAltGeo, b1);
+  VeskSystemDataClass settings(nullptr);
+  settings.materialSystemData()->materialData.TimberBearingLength = 60;
+  for (VeskCompMemberClass* m : {b1, size, geometry}) {
+    if (m->GetNumberOfMemberXYRigidData(true) == 0) m->CreateAndAddMemberRigidData(true, At(0));
+    ASSERT_TRUE(m->GetMemberXYRigidData(true, 1)->bearingDown());
+    m->GetMemberXYRigidData(true, 1)->bearingDown()->setLength(0);
+  }
+  const auto bearing = [](VeskCompMemberClass* m) { return m->GetMemberXYRigidData(true, 1)->bearingDown()->length(); };
+  const double before = bearing(b1);
+  ASSERT_NE(before, 60);
+  b1->UpdateAlternativeDefaultRigidData(true, &settings);
+  // The receivers apply the timber setting of 60 mm; the sender and the
+  // geometry alternative keep what they had.
+  EXPECT_DOUBLE_EQ(bearing(size), 60);
+  EXPECT_DOUBLE_EQ(bearing(b1), before);
+  EXPECT_DOUBLE_EQ(bearing(geometry), before);
+  // A geometry alternative is no sender of the size group.
+  settings.materialSystemData()->materialData.TimberBearingLength = 75;
+  geometry->UpdateAlternativeDefaultRigidData(true, &settings);
+  EXPECT_DOUBLE_EQ(bearing(size), 60);
+}
+
+TEST_F(MemberAlternativesTest, RestraintPastesFollowTheChosenGroup) {
+  using Share = void (VeskCompMemberClass::*)(bool);
+  for (Share share : {&VeskCompMemberClass::UpdateAlternativeRestraintDefinitionPropertiesData,
+                      &VeskCompMemberClass::UpdateAlternativeRestraintLocationPropertiesData}) {
+    model = std::make_unique<ChecksModelClass>(&job);
+    VeskCompMemberClass* b1 = Add(QStringLiteral("B1"), mt_Comp);
+    VeskCompMemberClass* size = Add(QStringLiteral("B1~S1"), mt_CompAltSize, b1);
+    VeskCompMemberClass* geometry = Add(QStringLiteral("B1~G1"), mt_CompAltGeo, b1);
+    const bool flipped = !b1->compData.ApplyRestraintToAllSpans;
+    b1->compData.ApplyRestraintToAllSpans = flipped;
+    (b1->*share)(false);
+    EXPECT_EQ(size->compData.ApplyRestraintToAllSpans, flipped);
+    EXPECT_NE(geometry->compData.ApplyRestraintToAllSpans, flipped);
+    (b1->*share)(true);
+    EXPECT_EQ(geometry->compData.ApplyRestraintToAllSpans, flipped);
+    // A size alternative is not of the geometry group: it passes nothing on.
+    size->compData.ApplyRestraintToAllSpans = !flipped;
+    (size->*share)(true);
+    EXPECT_EQ(geometry->compData.ApplyRestraintToAllSpans, flipped);
+  }
+}
+
+TEST_F(MemberAlternativesTest, AFrameMemberAsksItsFrameModelForARefresh) {
+  VeskCompMemberClass* frame = Add(QStringLiteral("F1"), mt_CompFrame);
+  VeskCompMemberClass* g1 = Add(QStringLiteral("F1~G1"), mt_CompFrameAltGeo, frame);
+  RefreshFrameStandIn source;
+  frame->setFrameModel(&source);
+  frame->setCalculationStatus(cst_CalculationPass);
+  frame->UpdateCalculationQueryStatus();
+  EXPECT_EQ(frame->calculationStatus(), cst_CalculationPass) << "source unchanged";
+  source.sourceChanged = true;
+  frame->UpdateCalculationQueryStatus();
+  EXPECT_EQ(frame->calculationStatus(), cst_CalculationRefreshQuery);
+  // Its alternative reaches the same frame model but keeps its status.
+  g1->setCalculationStatus(cst_CalculationPass);
+  g1->UpdateCalculationQueryStatus();
+  EXPECT_EQ(g1->calculationStatus(), cst_CalculationPass);
+  // Without a frame model nothing changes.
+  frame->setFrameModel(nullptr);
+  frame->setCalculationStatus(cst_CalculationPass);
+  frame->UpdateCalculationQueryStatus();
+  EXPECT_EQ(frame->calculationStatus(), cst_CalculationPass);
+}
+
+TEST_F(MemberAlternativesTest, AnAlternativesHeadingsReachTheFrameModel) {
+  VeskCompMemberClass* frame = Add(QStringLiteral("F1"), mt_CompFrame);
+  VeskCompMemberClass* g1 = Add(QStringLiteral("F1~G1"), mt_CompFrameAltGeo, frame);
+  RefreshFrameStandIn source;
+  frame->setFrameModel(&source);
+  ASSERT_GT(g1->LCFactorsCollection()->numberOfLoadCombinationFactors(), 1);
+  g1->LCFactorsCollection()->GetLoadCombinationFactors(2)->setName(QStringLiteral("Snow"));
+  // Only the frame member passes factors into its frame model.
+  g1->UpdateFrameModelLoadCombinationFactors(g1);
+  EXPECT_EQ(source.updates, 0);
+  frame->UpdateFrameModelLoadCombinationFactors(g1);
+  EXPECT_EQ(source.updates, 1);
+  ASSERT_EQ(source.headings.numberOfLoadCombinationFactors(),
+            g1->LCFactorsCollection()->numberOfLoadCombinationFactors());
+  EXPECT_EQ(source.headings.GetLoadCombinationFactors(2)->name(), QStringLiteral("Snow"));
+  frame->UpdateFrameModelLoadCombinationFactors(nullptr);
+  EXPECT_EQ(source.updates, 1);
 }

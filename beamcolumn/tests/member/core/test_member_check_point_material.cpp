@@ -8,6 +8,11 @@
 #include "VeskCompCope.h"
 #include "VeskCompHaunch.h"
 #include "VeskCompMemberHole.h"
+#include "LongitudinalBarGroup.h"
+#include "MemberSpanConcreteData.h"
+#include "MemberSpanCompositeSteelData.h"
+#include "VeskCompReinforcement.h"
+#include "VeskCompReinforcementBar.h"
 #include "VeskStream.h"
 
 using namespace member_checks_test;
@@ -302,4 +307,57 @@ TEST_F(SpanCheckPointTest, SpansMissingTheSameTimberShareOneChoice) {
   ChooseSteel(*b->materialData());
   EXPECT_FALSE(a->HasSameMissingTimberData(*b)) << "another material";
   EXPECT_FALSE(a->HasSameMissingSteelData(*b));
+}
+
+// Built-up pieces are steel and so are bars: a span takes a replacement of
+// them only in its own family and only from a steel set.
+TEST_F(SpanCheckPointTest, BuiltUpPiecesAndBarsTakeOnlySteelSetsOnTheirOwnSpans) {
+  SteelMaterialClass* pfc = job.AddSteel(QStringLiteral("PFC"), CH, QStringLiteral("200PFC"), QStringLiteral("300"));
+  SteelMaterialClass* bars = job.AddSteel(QStringLiteral("Bars"), RB, QStringLiteral("N16"), QStringLiteral("500"));
+  SteelMaterialClass* other = job.AddSteel(QStringLiteral("Other bars"), RB, QStringLiteral("N16"), QStringLiteral("500"));
+  const struct {
+    SpanMaterialTypeSet span;
+    SpanMaterialTypeSet set;
+    bool piece, bar;
+  } cases[] = {{smt_Steel, smt_Steel, true, false},
+               {smt_Steel, smt_Timber, false, false},
+               {smt_Concrete, smt_Steel, false, true},
+               {smt_Concrete, smt_Timber, false, false},
+               {smt_Timber, smt_Steel, false, false}};
+  for (const auto& c : cases) {
+    auto m = ValidB2(&job);
+    m->compData.ApplyMaterialToAllSpans = false;
+    VeskCompMemberSpanClass* s = m->GetMemberXYSpan(true, 1);
+    VeskCompMaterialDataClass* d = s->materialData();
+    ChooseSteel(*d);
+    MemberSpanCompositeSteelDataClass* piece = d->steelData()->CreateAndAddCompositeSteelData();
+    d->setSpanMaterialType(smt_Concrete);
+    LongitudinalBarGroupClass* group = d->concreteData()->reinforcement()->CreateAndAddBarGroup();
+    LongitudinalBarClass* bar = group->GetSubgroup(bsgt_Bottom)->CreateAndAddLongitudinalBar();
+    bar->reinforcementMaterialData.MaterialName.Assign(bars->name());
+    bar->reinforcementMaterialData.MaterialSizeName.Assign(QStringLiteral("N16"));
+    bar->reinforcementMaterialData.MaterialGradeName.Assign(QStringLiteral("500"));
+    bar->FixUp();
+    d->setSpanMaterialType(c.span);
+    ASSERT_EQ(piece->material()->name(), QStringLiteral("UB"));
+    ASSERT_EQ(bar->material(), bars);
+
+    MaterialDataSetClass pieceSet(nullptr), barSet(nullptr), newPiece(nullptr), newBar(nullptr);
+    piece->UpdateCurrentDataSet(pieceSet);
+    bar->UpdateCurrentDataSet(barSet);
+    newPiece.setMaterialType(c.set);
+    newPiece.setMaterialName(pfc->name());
+    newBar.setMaterialType(c.set);
+    newBar.setMaterialName(other->name());
+    ReplaceMaterialDataRecord record;
+    record.SpanMaterialType = smt_Steel;
+    record.ReplaceMaterial = true;
+    s->ReplaceMaterialBuildUpData(pieceSet, newPiece, record);
+    s->ReplaceReinforcementBarData(barSet, newBar, bsgt_Bottom, record);
+    EXPECT_EQ(piece->material() == pfc, c.piece) << c.span << " " << c.set;
+    EXPECT_EQ(bar->material() == other, c.bar) << c.span << " " << c.set;
+    // Another face of the same group is left alone.
+    s->ReplaceReinforcementGroupData(barSet, newBar, bsgt_Top, record);
+    EXPECT_EQ(bar->material() == other, c.bar) << c.span << " " << c.set;
+  }
 }
