@@ -11,6 +11,7 @@
 #include "MemberCopeTaperData.h"
 #include "MemberDesignVariables.h"
 #include "MemberLoadSteps.h"
+#include "PointLoadRigidData.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCompCalculationData.h"
 #include "VeskInputCheck.h"
@@ -27,21 +28,6 @@ const VeskSystemDataClass* EngineModelSettings(const VeskCompMemberClass& member
   return model ? model->veskSystemData() : nullptr;
 }
 
-// Every point load of the axis's cases to apply, before the rigid points
-// under them are placed.
-void ExpandAxisPointLoads(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
-  member.setCurrentAxis(axis);
-  VariablesArray values = member.designVariables();
-  VeskCompCalcLoadCaseCollectionClass* cases = AxisCalculationData(member, axis)->calcLCCollection();
-  for (int i = 1; i <= cases->numberOfLoadCases() && !EngineCalculationHalted(); ++i) {
-    VeskCompCalcLoadCaseClass* c = cases->GetLoadCase(i);
-    const QString type = c->loadType().trimmed().toUpper();
-    if (!c->calcData.ToApply || type.isEmpty() || !QStringLiteral("AMP").contains(type.left(1))) continue;
-    c->ClearPointLoads();
-    ExpandPointLoads(member, axis, i, values);
-  }
-}
-
 }  // namespace comp_member_engine
 
 using namespace comp_member_engine;
@@ -52,31 +38,14 @@ void VeskCompMemberEngineClass::CalculateCompMember(bool full, VeskCompMemberCla
 }
 
 void VeskCompMemberEngineClass::CalculatePointLoadRigidData(VeskCompMemberClass& member, bool xAxis) {
-  if (EngineCalculationHalted() || member.calculated()) return;
-  const LoadAxisTypeSet axis = EngineAxisOf(xAxis);
-  const LoadAxisTypeSet saved = member.currentAxis();
+  // The member asks axis by axis; the one pass lays out both axes (Y only
+  // where it has spans of its own), so the X call does it all.
+  if (!xAxis) return;
   const VeskSystemDataClass* settings = EngineModelSettings(member);
-  member.ClearCalculationResults();
-  // A member without point loads keeps none of the rigid points made for
-  // them: nothing is expanded and the placement pass removes them.
-  bool found = false;
-  if (member.hasPointLoad()) {
-    const bool considered = xAxis || (member.canApplyLateralLoad() && !member.designGroupOfStuds());
-    BuildMemberLoadCases(member);
-    if (!EngineCalculationHalted() && considered) found = BuildMemberCalculationLoadCases(member, axis);
-    if (found && !EngineCalculationHalted()) {
-      member.setCurrentAxis(axis);
-      UpdateMemberDesignVariables(member, axis);
-      PrepareCalcLoadCases(axis, member);
-      SetMemberCopeTaperData(member, axis, settings);
-    }
-    if (found && !EngineCalculationHalted()) ExpandAxisPointLoads(member, axis);
-  }
-  if (!EngineCalculationHalted()) {
-    member.RecalculatePointLoadRigidData(axis, settings);
-    member.RecalculatePointLoadRestraints(axis);
-  }
-  member.setCurrentAxis(saved);
+  ::CalculatePointLoadRigidData(member, settings, [settings](VeskCompMemberClass& m, LoadAxisTypeSet axis) {
+    PrepareCalcLoadCases(axis, m);
+    SetMemberCopeTaperData(m, axis, settings);
+  });
 }
 
 void VeskCompMemberEngineClass::UpdateCompResultEnvelope(VeskCompMemberClass& member) {
