@@ -21,7 +21,7 @@
 
 namespace comp_result_summary {
 
-QString AxisText(LoadAxisTypeSet axis) {
+QString SummaryAxisText(LoadAxisTypeSet axis) {
   return axis == lat_XAxis ? QStringLiteral("x axis") : QStringLiteral("y axis");
 }
 
@@ -173,7 +173,7 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
           if (r > m.compData.Maxf_F) {
             m.compData.Maxf_F = r;
             VeskStoreText(m.compData.Maxf_FFrom, ActionTypeName(type) + QStringLiteral(", ") + CombinedHeading(m, c));
-            VeskStoreText(m.compData.Maxf_FAxis, AxisText(axis));
+            VeskStoreText(m.compData.Maxf_FAxis, SummaryAxisText(axis));
           }
           g.SetAllf_F(c, type, std::max(r, g.GetAllf_F(c, type)));
           if (r > g.GetOutPutValues(c, 5)) {
@@ -218,7 +218,7 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
             runningMaxDeflection = std::abs(v);
             m.compData.MaxDeflection = std::abs(v);
             VeskStoreText(m.compData.MaxDeflectionFrom, CombinedHeading(m, c));
-            VeskStoreText(m.compData.MaxDeflectionAxis, AxisText(axis));
+            VeskStoreText(m.compData.MaxDeflectionAxis, SummaryAxisText(axis));
           }
           if (std::abs(v) > std::abs(t.spanDeflection)) {
             g.SetOutPutValues(c, 6, -v);
@@ -254,7 +254,7 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
       if (b > m.compData.Maxf_F) {
         m.compData.Maxf_F = b;
         VeskStoreText(m.compData.Maxf_FFrom, CombinedHeading(m, c));
-        VeskStoreText(m.compData.Maxf_FAxis, AxisText(axis));
+        VeskStoreText(m.compData.Maxf_FAxis, SummaryAxisText(axis));
       }
       g.SetAllf_F(c, at_SupportBearing, std::max(b, g.GetAllf_F(c, at_SupportBearing)));
       if (b > g.GetOutPutValues(c, 5)) {
@@ -401,7 +401,7 @@ void UpdateCombinationSummary(VeskCompMemberClass& m, VeskCompCalculationDataCla
             s.DynamicRatio = std::max(v->checkRatio(), s.DynamicRatio);
           }
           m.compData.MaxDynamics = v->checkRatio();
-          VeskStoreText(m.compData.MaxDynamicsAxis, AxisText(m.currentAxis()));
+          VeskStoreText(m.compData.MaxDynamicsAxis, SummaryAxisText(m.currentAxis()));
         }
     if (nf->checkNaturalFrequency()) {
       if (const CalculationCombinationDataClass* w = g.GetMaxStressFactor(at_Dynamic))
