@@ -135,6 +135,7 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
       r && r->basicData.MaterialType == smt_Timber &&
       (r->spanData.TypeOfTimber == MIB || r->spanData.TypeOfTimber == MIBCST))
     PrepareIBeamHoles(member, data, span);
+  ConcreteCapacityCache capacities;
   for (int c = 1; c <= n; ++c) {
     if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
     // Where the negative-moment K12 was last found, carried along the points.
@@ -153,7 +154,8 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
       const DesignCheckEntry& entry = DesignCheckTable(route);
       MarkNotChecked(data, QString::fromLatin1(entry.notChecked));
       if (route == DesignCheckRoute::Concrete)
-        DesignConcreteCheckPoint(member, axis, data, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
+        DesignConcreteCheckPoint(member, axis, data, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit,
+                                 &capacities);
       else if (route == DesignCheckRoute::SteelLimitState)
         DesignSteelLimitStateCheckPoint(member, axis, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
       else if (route == DesignCheckRoute::SteelWorkingStress)
