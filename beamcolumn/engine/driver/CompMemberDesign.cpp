@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ConcreteCheckPoint.h"
 #include "ConcreteDesign.h"
@@ -220,14 +221,24 @@ void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataC
 void UpdatePointLoadActions(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
   VeskCompCalculationDataClass& data = DesignAxisData(member, axis);
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  // The loaded points and their neighbours, found once: no combination moves them.
+  struct LoadedPoint {
+    VeskCompCheckPointClass* p;
+    VeskCompBasicCheckPointClass* left;
+    VeskCompBasicCheckPointClass* right;
+  };
+  std::vector<LoadedPoint> loaded;
+  for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+    VeskCompCheckPointClass* p = data.GetCheckPoint(k);
+    if (p->pointData.HasLoad)
+      loaded.push_back({p, data.CheckPointOnDistanceInd(false, p->distance() - 0.001),
+                        data.CheckPointOnDistanceInd(false, p->distance() + 0.001)});
+  }
+  const bool frame = member.memberType() == mt_CompFrameAltGeo;
   for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
     if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
     const std::vector<double> f = CombinationCaseFactors(lc, c, member.desStr1());
-    for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
-      VeskCompCheckPointClass* p = data.GetCheckPoint(k);
-      if (!p->pointData.HasLoad) continue;
-      VeskCompBasicCheckPointClass* left = data.CheckPointOnDistanceInd(false, p->distance() - 0.001);
-      VeskCompBasicCheckPointClass* right = data.CheckPointOnDistanceInd(false, p->distance() + 0.001);
+    for (const auto& [p, left, right] : loaded) {
       const auto at = [&](const VeskCompBasicCheckPointClass* q, ActionTypeSet t) {
         return q ? ConcreteCombinationAction(*q, t, f) : 0.0;
       };
@@ -245,7 +256,6 @@ void UpdatePointLoadActions(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
         d.AxialLoadApplied = jumpAxial;
         d.PointLoadApplied = jumpShear;
         d.MomentLoadApplied = jumpMoment;
-        const bool frame = member.memberType() == mt_CompFrameAltGeo;
         d.AxialLoadOriginal = frame ? jumpAxial : totalAxial;
         d.PointLoadOriginal = frame ? jumpShear : totalShear;
         d.MomentLoadOriginal = frame ? jumpMoment : totalMoment;
