@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "ConcreteCheckPoint.h"
@@ -177,6 +178,21 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
 void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataClass*, LoadAxisTypeSet axis) {
   VeskCompCalculationDataClass& data = DesignAxisData(member, axis);
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  // The nearest check points either side of each rigid point, found once:
+  // they are the same for every combination.
+  std::vector<std::pair<VeskCompCheckPointClass*, VeskCompCheckPointClass*>> sides(
+      size_t(std::max(member.numberOfMemberRigidData(), 0)));
+  for (int i = 1; i <= member.numberOfMemberRigidData(); ++i) {
+    const VeskCompMemberRigidDataClass* rigid = member.GetMemberRigidData(i);
+    if (!rigid) continue;
+    const double d = rigid->distance();
+    auto& [before, after] = sides[size_t(i - 1)];
+    for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+      VeskCompCheckPointClass* q = data.GetCheckPoint(k);
+      if (q->distance() < d && (!before || q->distance() > before->distance())) before = q;
+      if (q->distance() > d && (!after || q->distance() < after->distance())) after = q;
+    }
+  }
   for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
     if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
     for (int i = 1; i <= member.numberOfMemberRigidData(); ++i) {
@@ -193,13 +209,7 @@ void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataC
       CalcReactionClass* reaction = supported ? data.FindReactionAtDistance(d) : nullptr;
       for (bool left : {true, false}) {
         if (bearing && bearing->HAlignement() == (left ? ha_Left : ha_Right)) continue;
-        VeskCompCheckPointClass* p = nullptr;
-        for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
-          VeskCompCheckPointClass* q = data.GetCheckPoint(k);
-          if (left ? q->distance() < d && (!p || q->distance() > p->distance())
-                   : q->distance() > d && (!p || q->distance() < p->distance()))
-            p = q;
-        }
+        VeskCompCheckPointClass* p = left ? sides[size_t(i - 1)].first : sides[size_t(i - 1)].second;
         const SpanMaterialDataClass* r = p ? p->spanMaterialData : nullptr;
         if (!r) continue;
         const DesignCheckRoute route = SelectDesignCheckRoute(r->basicData.MaterialType, r->spanData.TypeOfTimber, true);
