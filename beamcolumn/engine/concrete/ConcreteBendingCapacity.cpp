@@ -108,9 +108,10 @@ double ConcreteBendingRatio(double designMoment, const ConcreteBendingCapacity& 
 }
 
 QString ConcreteNotDuctileMessage(const ConcreteBendingCapacity& capacity) {
-  return QStringLiteral("The section is not ductile: ku = %1 exceeds 0.4. Add compression bars or use a deeper "
+  return QStringLiteral("The section is not ductile: ku = %1 exceeds %2. Add compression bars or use a deeper "
                         "section.")
-      .arg(capacity.ku, 0, 'f', 3);
+      .arg(capacity.ku, 0, 'f', 3)
+      .arg(kConcreteMaxKu);
 }
 
 QString ConcreteNoTensionBarsMessage() { return QStringLiteral("No bars on the tension face: no bending capacity."); }

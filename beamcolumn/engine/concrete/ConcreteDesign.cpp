@@ -76,9 +76,19 @@ void CheckConcreteStresses() {}
 void CheckConcreteSpanEnd() {}
 void CheckConcreteBiaxialBending() {}
 
+const ConcreteBendingCapacity& ConcreteCapacityCache::At(const MemberSpanConcreteDataClass& concrete,
+                                                         const VeskCompCheckPointClass& point, bool positiveMoment) {
+  const auto key = std::make_pair(&point, positiveMoment);
+  auto found = p_Found.find(key);
+  if (found == p_Found.end())
+    found = p_Found.emplace(key, CalculateSpanBendingCapacity(concrete, point.distance(), positiveMoment)).first;
+  return found->second;
+}
+
 void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCalculationDataClass& data,
                               const VeskSystemDataClass* settings, int c, VeskCompCheckPointClass& point,
-                              bool checkDeflection, double deflectionLimit, double ratioLimit) {
+                              bool checkDeflection, double deflectionLimit, double ratioLimit,
+                              ConcreteCapacityCache* capacities) {
   using namespace concrete_design;
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
   const std::vector<double> strength = CombinationCaseFactors(lc, c, member.desStr1());
@@ -92,7 +102,9 @@ void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis,
   const VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
   const MemberSpanConcreteDataClass* concrete = material ? material->concreteData() : nullptr;
   ConcreteBendingCapacity capacity;
-  if (concrete) capacity = CalculateSpanBendingCapacity(*concrete, point.distance(), designMoment >= 0);
+  if (concrete)
+    capacity = capacities ? capacities->At(*concrete, point, designMoment >= 0)
+                          : CalculateSpanBendingCapacity(*concrete, point.distance(), designMoment >= 0);
   CheckConcreteSection(point, c, designMoment, capacity);
   if (InputErrorCodes.Contains(icc_CalculationHalted)) return;
   CheckConcreteStresses();

@@ -9,6 +9,9 @@ class VeskCompCheckPointClass;
 class VeskSystemDataClass;
 class VeskCompLoadCaseCollectionClass;
 class VeskCompMemberSpanClass;
+#include <map>
+#include <utility>
+
 #include "ConcreteCheckPoint.h"
 #include "SteelData.h"  // LoadAxisTypeSet
 
@@ -18,9 +21,23 @@ ConcreteDeflectionInputs ConcreteMemberDeflectionInputs(const VeskCompMemberClas
                                                         const VeskCompMemberSpanClass* span,
                                                         const VeskSystemDataClass* settings);
 
+// Bending capacities already found at check points. A capacity depends on
+// the point's section and bars and the moment's sign, never on the
+// combination, so one design pass finds each at most twice.
+class ConcreteCapacityCache {
+ public:
+  const ConcreteBendingCapacity& At(const MemberSpanConcreteDataClass& concrete, const VeskCompCheckPointClass& point,
+                                    bool positiveMoment);
+
+ private:
+  std::map<std::pair<const VeskCompCheckPointClass*, bool>, ConcreteBendingCapacity> p_Found;
+};
+
+// Without a cache the capacity is found afresh.
 void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCalculationDataClass& data,
                               const VeskSystemDataClass* settings, int combination, VeskCompCheckPointClass& point,
-                              bool checkDeflection, double deflectionLimit, double ratioLimit);
+                              bool checkDeflection, double deflectionLimit, double ratioLimit,
+                              ConcreteCapacityCache* capacities = nullptr);
 
 // Empty: these checks are not made; the dispatch marks the axis.
 void CheckConcreteStresses();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ConcreteCheckPoint.h"
 #include "ConcreteDesign.h"
@@ -135,6 +137,7 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
       r && r->basicData.MaterialType == smt_Timber &&
       (r->spanData.TypeOfTimber == MIB || r->spanData.TypeOfTimber == MIBCST))
     PrepareIBeamHoles(member, data, span);
+  ConcreteCapacityCache capacities;
   for (int c = 1; c <= n; ++c) {
     if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
     // Where the negative-moment K12 was last found, carried along the points.
@@ -153,7 +156,8 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
       const DesignCheckEntry& entry = DesignCheckTable(route);
       MarkNotChecked(data, QString::fromLatin1(entry.notChecked));
       if (route == DesignCheckRoute::Concrete)
-        DesignConcreteCheckPoint(member, axis, data, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
+        DesignConcreteCheckPoint(member, axis, data, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit,
+                                 &capacities);
       else if (route == DesignCheckRoute::SteelLimitState)
         DesignSteelLimitStateCheckPoint(member, axis, settings, c, *p, lim.hasLimits, deflectionLimit, ratioLimit);
       else if (route == DesignCheckRoute::SteelWorkingStress)
@@ -174,6 +178,21 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
 void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataClass*, LoadAxisTypeSet axis) {
   VeskCompCalculationDataClass& data = DesignAxisData(member, axis);
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  // The nearest check points either side of each rigid point, found once:
+  // they are the same for every combination.
+  std::vector<std::pair<VeskCompCheckPointClass*, VeskCompCheckPointClass*>> sides(
+      size_t(std::max(member.numberOfMemberRigidData(), 0)));
+  for (int i = 1; i <= member.numberOfMemberRigidData(); ++i) {
+    const VeskCompMemberRigidDataClass* rigid = member.GetMemberRigidData(i);
+    if (!rigid) continue;
+    const double d = rigid->distance();
+    auto& [before, after] = sides[size_t(i - 1)];
+    for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+      VeskCompCheckPointClass* q = data.GetCheckPoint(k);
+      if (q->distance() < d && (!before || q->distance() > before->distance())) before = q;
+      if (q->distance() > d && (!after || q->distance() < after->distance())) after = q;
+    }
+  }
   for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
     if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
     for (int i = 1; i <= member.numberOfMemberRigidData(); ++i) {
@@ -190,13 +209,7 @@ void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataC
       CalcReactionClass* reaction = supported ? data.FindReactionAtDistance(d) : nullptr;
       for (bool left : {true, false}) {
         if (bearing && bearing->HAlignement() == (left ? ha_Left : ha_Right)) continue;
-        VeskCompCheckPointClass* p = nullptr;
-        for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
-          VeskCompCheckPointClass* q = data.GetCheckPoint(k);
-          if (left ? q->distance() < d && (!p || q->distance() > p->distance())
-                   : q->distance() > d && (!p || q->distance() < p->distance()))
-            p = q;
-        }
+        VeskCompCheckPointClass* p = left ? sides[size_t(i - 1)].first : sides[size_t(i - 1)].second;
         const SpanMaterialDataClass* r = p ? p->spanMaterialData : nullptr;
         if (!r) continue;
         const DesignCheckRoute route = SelectDesignCheckRoute(r->basicData.MaterialType, r->spanData.TypeOfTimber, true);
@@ -218,14 +231,24 @@ void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataC
 void UpdatePointLoadActions(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
   VeskCompCalculationDataClass& data = DesignAxisData(member, axis);
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
+  // The loaded points and their neighbours, found once: no combination moves them.
+  struct LoadedPoint {
+    VeskCompCheckPointClass* p;
+    VeskCompBasicCheckPointClass* left;
+    VeskCompBasicCheckPointClass* right;
+  };
+  std::vector<LoadedPoint> loaded;
+  for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+    VeskCompCheckPointClass* p = data.GetCheckPoint(k);
+    if (p->pointData.HasLoad)
+      loaded.push_back({p, data.CheckPointOnDistanceInd(false, p->distance() - 0.001),
+                        data.CheckPointOnDistanceInd(false, p->distance() + 0.001)});
+  }
+  const bool frame = member.memberType() == mt_CompFrameAltGeo;
   for (int c = 1; c <= lc.indexOfLastSetLoadCombination(); ++c) {
     if (!lc.GetLoadCombination(c) || !lc.GetLoadCombination(c)->appliedAxis()) continue;
     const std::vector<double> f = CombinationCaseFactors(lc, c, member.desStr1());
-    for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
-      VeskCompCheckPointClass* p = data.GetCheckPoint(k);
-      if (!p->pointData.HasLoad) continue;
-      VeskCompBasicCheckPointClass* left = data.CheckPointOnDistanceInd(false, p->distance() - 0.001);
-      VeskCompBasicCheckPointClass* right = data.CheckPointOnDistanceInd(false, p->distance() + 0.001);
+    for (const auto& [p, left, right] : loaded) {
       const auto at = [&](const VeskCompBasicCheckPointClass* q, ActionTypeSet t) {
         return q ? ConcreteCombinationAction(*q, t, f) : 0.0;
       };
@@ -243,7 +266,6 @@ void UpdatePointLoadActions(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
         d.AxialLoadApplied = jumpAxial;
         d.PointLoadApplied = jumpShear;
         d.MomentLoadApplied = jumpMoment;
-        const bool frame = member.memberType() == mt_CompFrameAltGeo;
         d.AxialLoadOriginal = frame ? jumpAxial : totalAxial;
         d.PointLoadOriginal = frame ? jumpShear : totalShear;
         d.MomentLoadOriginal = frame ? jumpMoment : totalMoment;
