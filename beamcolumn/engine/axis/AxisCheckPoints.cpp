@@ -400,7 +400,8 @@ void AssignSupportMaterials(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
 
 namespace axis_check_points {
 
-// The point of the span at the critical value's place, else the first.
+// The point of the span at the critical value's place, else the first
+// (also without values, as for a combination that has none).
 VeskCompBasicCheckPointClass* CriticalPoint(const VeskCompMemberClass& member, bool yAxis,
                                             const CriticalValuesClass* values, VeskCompBasicCheckPointClass*& other) {
   other = nullptr;
@@ -428,24 +429,14 @@ VeskCompBasicCheckPointClass* FindCriticalCheckPoint(const VeskCompMemberClass& 
                                                      int lComb) {
   using namespace axis_check_points;
   const CalculationCombinationDataClass* comb = CombinationOf(member, yAxis, lComb);
-  other = nullptr;
-  if (!comb) {
-    const VeskCompCalculationDataClass* data = yAxis ? member.calculationDataY() : member.calculationDataX();
-    return data->numberOfCheckPoints() > 0 ? data->GetCheckPoint(1) : nullptr;
-  }
-  return CriticalPoint(member, yAxis, comb->GetCriticalValues(type), other);
+  return CriticalPoint(member, yAxis, comb ? comb->GetCriticalValues(type) : nullptr, other);
 }
 
 VeskCompBasicCheckPointClass* FindCriticalCheckPointPair(const VeskCompMemberClass& member, bool yAxis, int lComb,
                                                          VeskCompBasicCheckPointClass*& other) {
   using namespace axis_check_points;
   const CalculationCombinationDataClass* comb = CombinationOf(member, yAxis, lComb);
-  other = nullptr;
-  if (!comb) {
-    const VeskCompCalculationDataClass* data = yAxis ? member.calculationDataY() : member.calculationDataX();
-    return data->numberOfCheckPoints() > 0 ? data->GetCheckPoint(1) : nullptr;
-  }
-  return CriticalPoint(member, yAxis, comb->maxCriticalValues(), other);
+  return CriticalPoint(member, yAxis, comb ? comb->maxCriticalValues() : nullptr, other);
 }
 
 VeskCompMemberHoleClass* FindMostLoadedHole(const VeskCompMemberClass& member, bool yAxis, int lComb) {
