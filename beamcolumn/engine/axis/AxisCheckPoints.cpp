@@ -192,6 +192,12 @@ QList<double> BearingLengthsAt(const VeskCompMemberClass& member, LoadAxisTypeSe
   return lengths;
 }
 
+// A free end support makes the span beside it a cantilever.
+bool SupportIsFree(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int i) {
+  const VeskCompMemberSupportClass* s = AxisSupport(member, axis, i);
+  return s && s->isActualFree();
+}
+
 double CutOffset(const VeskCuttingPlaneClass* cut) {
   const double o = cut ? cut->offset() : 0;
   return std::isfinite(o) ? o : 0;
@@ -211,17 +217,13 @@ CheckPointLayout MemberCheckPointLayout(const VeskCompMemberClass& member, LoadA
   const VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
   const int spans = AxisSpanCount(member, axis);
   const int supports = AxisSupportCount(member, axis);
-  const auto freeSupport = [&](int i) {
-    const VeskCompMemberSupportClass* s = AxisSupport(member, axis, i);
-    return s && s->actualSupportType() == mst_Free;
-  };
   for (int j = 1; j <= spans; ++j) {
     const VeskCompMemberSpanClass* s = AxisSpan(member, axis, j);
     CheckLayoutSpan span;
     span.start = s->IOnLength();
     span.end = s->JOnLength();
-    span.cantileverLeft = j == 1 && freeSupport(1);
-    span.cantileverRight = j == spans && freeSupport(supports);
+    span.cantileverLeft = j == 1 && SupportIsFree(member, axis, 1);
+    span.cantileverRight = j == spans && SupportIsFree(member, axis, supports);
     const SpanMaterialDataClass* record = data ? SpanRecord(*data, j) : nullptr;
     if (record) {
       span.shearOffset = record->basicData.ShearOffset;
@@ -295,13 +297,9 @@ void AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis, const 
   d.IsSpecial = candidate.isSpecial;
   d.IsEnvelop = candidate.isEnvelop;
   d.HasLoad = candidate.hasLoad;
-  const int spans = AxisSpanCount(member, pointAxis);
-  const auto freeSupport = [&](int i) {
-    const VeskCompMemberSupportClass* s = AxisSupport(member, pointAxis, i);
-    return s && s->actualSupportType() == mst_Free;
-  };
-  d.IsOnCant = (spanIndex == 1 && freeSupport(1)) ||
-               (spanIndex == spans && freeSupport(AxisSupportCount(member, pointAxis)));
+  d.IsOnCant = (spanIndex == 1 && SupportIsFree(member, pointAxis, 1)) ||
+               (spanIndex == AxisSpanCount(member, pointAxis) &&
+                SupportIsFree(member, pointAxis, AxisSupportCount(member, pointAxis)));
   if (drawing) return;
   if (pointAxis == lat_XAxis)
     for (int i = 1; i <= member.numberOfMemberHoles(); ++i) {
@@ -400,7 +398,8 @@ void AssignSupportMaterials(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
 
 namespace axis_check_points {
 
-// The point of the span at the critical value's place, else the first.
+// The point of the span at the critical value's place, else the first
+// (also without values, as for a combination that has none).
 VeskCompBasicCheckPointClass* CriticalPoint(const VeskCompMemberClass& member, bool yAxis,
                                             const CriticalValuesClass* values, VeskCompBasicCheckPointClass*& other) {
   other = nullptr;
@@ -428,24 +427,14 @@ VeskCompBasicCheckPointClass* FindCriticalCheckPoint(const VeskCompMemberClass& 
                                                      int lComb) {
   using namespace axis_check_points;
   const CalculationCombinationDataClass* comb = CombinationOf(member, yAxis, lComb);
-  other = nullptr;
-  if (!comb) {
-    const VeskCompCalculationDataClass* data = yAxis ? member.calculationDataY() : member.calculationDataX();
-    return data->numberOfCheckPoints() > 0 ? data->GetCheckPoint(1) : nullptr;
-  }
-  return CriticalPoint(member, yAxis, comb->GetCriticalValues(type), other);
+  return CriticalPoint(member, yAxis, comb ? comb->GetCriticalValues(type) : nullptr, other);
 }
 
 VeskCompBasicCheckPointClass* FindCriticalCheckPointPair(const VeskCompMemberClass& member, bool yAxis, int lComb,
                                                          VeskCompBasicCheckPointClass*& other) {
   using namespace axis_check_points;
   const CalculationCombinationDataClass* comb = CombinationOf(member, yAxis, lComb);
-  other = nullptr;
-  if (!comb) {
-    const VeskCompCalculationDataClass* data = yAxis ? member.calculationDataY() : member.calculationDataX();
-    return data->numberOfCheckPoints() > 0 ? data->GetCheckPoint(1) : nullptr;
-  }
-  return CriticalPoint(member, yAxis, comb->maxCriticalValues(), other);
+  return CriticalPoint(member, yAxis, comb ? comb->maxCriticalValues() : nullptr, other);
 }
 
 VeskCompMemberHoleClass* FindMostLoadedHole(const VeskCompMemberClass& member, bool yAxis, int lComb) {
