@@ -113,8 +113,6 @@ double BucklingFactor(const SpanMaterialDataClass& m, double N, double Le, doubl
 
 }  // namespace steel_biaxial_design
 
-using namespace steel_biaxial_design;
-
 double SteelColdFormedBiaxialRatio(double n, double ns, double mx, double my, double alphaNx, double alphaNy) {
   if (n <= 0.15) return std::min(n + mx + my, kSteelNoCapacity);
   if (alphaNx <= 1e-6 || alphaNy <= 1e-6) return kSteelNoCapacity;
@@ -122,6 +120,7 @@ double SteelColdFormedBiaxialRatio(double n, double ns, double mx, double my, do
 }
 
 void CheckSteelBiaxialBending(VeskCompMemberClass& member, int span) {
+  using namespace steel_biaxial_design;
   const VeskCompCalculationDataClass& y = *member.calculationDataY();
   YLines moments(y, [&](const VeskCompBasicCheckPointClass& p, int q) {
     return GetCombinationAction(member, at_Moment, y, p, q);
@@ -182,6 +181,7 @@ void CheckSteelBiaxialBending(VeskCompMemberClass& member, int span) {
 }
 
 void DesignSteelWorkingStressBiAxial(VeskCompMemberClass& member, int span) {
+  using namespace steel_biaxial_design;
   YLines ratios(*member.calculationDataY(),
                [](const VeskCompBasicCheckPointClass& p, int q) { return SteelRatioAt(p, at_Moment, q); });
   ForEachPair(member, span, [&](VeskCompCheckPointClass& px, int f, int q) {
