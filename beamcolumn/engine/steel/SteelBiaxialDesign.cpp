@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "AxisCombinationActions.h"
@@ -38,6 +39,25 @@ std::vector<SteelAxisPointValue> YLine(const VeskCompCalculationDataClass& y, Va
   std::stable_sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
   return line;
 }
+
+// The Y line of each paired combination, built on first use: the pairs of
+// a span ask for the same line once per X point.
+template <typename ValueOf>
+class YLines {
+ public:
+  YLines(const VeskCompCalculationDataClass& y, ValueOf value) : y_(y), value_(value) {}
+  const std::vector<SteelAxisPointValue>& operator()(int q) {
+    auto it = lines_.find(q);
+    if (it == lines_.end())
+      it = lines_.emplace(q, YLine(y_, [&](const VeskCompBasicCheckPointClass& p) { return value_(p, q); })).first;
+    return it->second;
+  }
+
+ private:
+  const VeskCompCalculationDataClass& y_;
+  ValueOf value_;
+  std::map<int, std::vector<SteelAxisPointValue>> lines_;
+};
 
 VeskCompCheckPointClass* YPointAt(const VeskCompCalculationDataClass& y, double distance) {
   for (int k = 1; k <= y.numberOfCheckPoints(); ++k)
@@ -93,8 +113,6 @@ double BucklingFactor(const SpanMaterialDataClass& m, double N, double Le, doubl
 
 }  // namespace steel_biaxial_design
 
-using namespace steel_biaxial_design;
-
 double SteelColdFormedBiaxialRatio(double n, double ns, double mx, double my, double alphaNx, double alphaNy) {
   if (n <= 0.15) return std::min(n + mx + my, kSteelNoCapacity);
   if (alphaNx <= 1e-6 || alphaNy <= 1e-6) return kSteelNoCapacity;
@@ -102,15 +120,16 @@ double SteelColdFormedBiaxialRatio(double n, double ns, double mx, double my, do
 }
 
 void CheckSteelBiaxialBending(VeskCompMemberClass& member, int span) {
+  using namespace steel_biaxial_design;
   const VeskCompCalculationDataClass& y = *member.calculationDataY();
+  YLines moments(y, [&](const VeskCompBasicCheckPointClass& p, int q) {
+    return GetCombinationAction(member, at_Moment, y, p, q);
+  });
   ForEachPair(member, span, [&](VeskCompCheckPointClass& px, int f, int q) {
     const SpanMaterialDataClass& m = *px.spanMaterialData;
     const VeskCompCalculationDataClass& x = *member.calculationDataX();
     const SteelDesignActions a = SteelCombinationActions(member, x, px, f);
-    const std::vector<SteelAxisPointValue> line = YLine(y, [&](const VeskCompBasicCheckPointClass& p) {
-      return GetCombinationAction(member, at_Moment, y, p, q);
-    });
-    const double My = SteelValueAtDistance(line, px.distance());
+    const double My = SteelValueAtDistance(moments(q), px.distance());
     if (std::abs(a.M) <= 1e-6 && std::abs(My) <= 1e-6) return;
     const CheckPointCombinationDataClass* R = px.GetCombinationData(f);
     const CombinationSteelProperties4100Class* C = R ? R->steelData4100() : nullptr;
@@ -162,11 +181,11 @@ void CheckSteelBiaxialBending(VeskCompMemberClass& member, int span) {
 }
 
 void DesignSteelWorkingStressBiAxial(VeskCompMemberClass& member, int span) {
-  const VeskCompCalculationDataClass& y = *member.calculationDataY();
+  using namespace steel_biaxial_design;
+  YLines ratios(*member.calculationDataY(),
+               [](const VeskCompBasicCheckPointClass& p, int q) { return SteelRatioAt(p, at_Moment, q); });
   ForEachPair(member, span, [&](VeskCompCheckPointClass& px, int f, int q) {
-    const std::vector<SteelAxisPointValue> line =
-        YLine(y, [&](const VeskCompBasicCheckPointClass& p) { return SteelRatioAt(p, at_Moment, q); });
-    const double ry = SteelValueAtDistance(line, px.distance());
+    const double ry = SteelValueAtDistance(ratios(q), px.distance());
     const double rx = SteelRatioAt(px, at_Moment, f);
     if (std::abs(rx) <= 1e-6 && std::abs(ry) <= 1e-6) return;
     // The X ratio with its axial stress where there is one: fa/Fa + fbx/Fbx + fby/Fby.

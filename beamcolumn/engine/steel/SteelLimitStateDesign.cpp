@@ -62,8 +62,6 @@ CombinationSteelProperties4100Class& CombinationRecord(CheckPointCombinationData
 
 }  // namespace steel_limit_state_design
 
-using namespace steel_limit_state_design;
-
 SteelDesignActions SteelCombinationActions(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
                                            const VeskCompBasicCheckPointClass& point, int c) {
   SteelDesignActions a;
@@ -117,6 +115,7 @@ double SteelColdFormedCombinedRatio(const SteelColdFormedCombinedInput& in) {
 
 void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
                                         const SteelDesignActions& a, VeskCompCheckPointClass& point) {
+  using namespace steel_limit_state_design;
   if (!point.spanMaterialData) return;
   const SpanMaterialDataClass& m = *point.spanMaterialData;
   CheckPointCombinationDataClass* R = point.GetCombinationData(c);
@@ -307,6 +306,7 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
 
 void CheckSteelLimitStateRatios(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
                                 VeskCompCheckPointClass& point, const SteelDesignActions& a) {
+  using namespace steel_limit_state_design;
   if (!point.spanMaterialData) return;
   const SpanMaterialDataClass& m = *point.spanMaterialData;
   CheckPointCombinationDataClass* R = point.GetCombinationData(c);

@@ -117,10 +117,9 @@ double CheckWebBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
 
 }  // namespace steel_support_bearing
 
-using namespace steel_support_bearing;
-
 void CheckSupportCrushing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, VeskCompCheckPointClass& point,
                           int reaction, const VeskCompMemberRigidDataClass& rigid) {
+  using namespace steel_support_bearing;
   if (!point.spanMaterialData) return;
   VeskCompCalculationDataClass& data = SteelAxisData(member, axis);
   CheckPointCombinationDataClass* R = point.GetCombinationData(c);
@@ -169,6 +168,7 @@ void CheckSupportCrushing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int
 void DesignSteelRigidPointBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
                                   const CalcReactionClass* reaction, VeskCompCheckPointClass& point,
                                   const VeskCompMemberRigidDataClass& rigid, const VeskCompMemberBearingClass* bearing) {
+  using namespace steel_support_bearing;
   const int index = reaction ? ReactionIndex(SteelAxisData(member, axis), reaction) : 0;
   if (member.useLS())
     CheckSupportCrushing(member, axis, c, point, index, rigid);

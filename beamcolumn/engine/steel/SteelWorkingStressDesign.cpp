@@ -25,10 +25,9 @@ double Slenderness(double length, double r) { return r > 0 && r < length ? lengt
 
 }  // namespace steel_working_stress_design
 
-using namespace steel_working_stress_design;
-
 void SetSteelPermissibleStresses(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
                                  const SteelDesignActions& a, VeskCompCheckPointClass& point) {
+  using namespace steel_working_stress_design;
   if (!point.spanMaterialData) return;
   const SpanMaterialDataClass& m = *point.spanMaterialData;
   CheckPointCombinationDataClass* R = point.GetCombinationData(c);
@@ -127,6 +126,7 @@ void SetSteelPermissibleStresses(VeskCompMemberClass& member, LoadAxisTypeSet ax
 
 void CheckSteelStresses(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, const SteelDesignActions& a,
                         VeskCompCheckPointClass& point) {
+  using namespace steel_working_stress_design;
   if (!point.spanMaterialData) return;
   const SpanMaterialDataClass& m = *point.spanMaterialData;
   CheckPointCombinationDataClass* R = point.GetCombinationData(c);

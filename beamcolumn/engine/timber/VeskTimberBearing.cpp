@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AxisCombinationActions.h"
+#include "AxisMember.h"
 #include "CalcMemberRigidData.h"
 #include "CalcReaction.h"
 #include "CombCalcReactionData.h"
@@ -27,10 +28,6 @@
 #include "VeskTimberSupportBearing.h"
 
 namespace timber_bearing {
-
-VeskCompCalculationDataClass& BearingAxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
-  return *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
-}
 
 struct TimberBearingStress {
   double product = 0, k7 = 0, area = 0, stress = 0, capacity = 0, ratio = 0;
@@ -366,7 +363,7 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
   CheckPointCombinationDataClass* pc =
       c >= 1 && c <= point.numberOfCombinationData() ? point.GetCombinationData(c) : nullptr;
   if (!r || !pc) return;
-  VeskCompCalculationDataClass& data = BearingAxisData(member, axis);
+  VeskCompCalculationDataClass& data = *AxisCalculationData(member, axis);
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
   point.checkData.IsReaction = reaction != nullptr;
 

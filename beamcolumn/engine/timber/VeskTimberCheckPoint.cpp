@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "AxisCombinationActions.h"
+#include "AxisMember.h"
 #include "CalcNotchData.h"
 #include "DesignCheckDispatch.h"  // SpanMaterialRecord
 #include "MemberRestraintSegments.h"
@@ -30,10 +31,6 @@ namespace timber_check_point {
 template <class Owner>
 auto CombinationOf(const Owner* owner, int c) -> decltype(owner->GetCombinationData(c)) {
   return owner && c >= 1 && c <= owner->numberOfCombinationData() ? owner->GetCombinationData(c) : nullptr;
-}
-
-VeskCompCalculationDataClass& AxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
-  return *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
 }
 
 bool Halted() { return InputErrorCodes.Contains(icc_CalculationHalted); }
@@ -142,7 +139,7 @@ TimberCheckFactors StabilityFactors(const VeskCompMemberClass& m) {
 void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& p, int c,
                                double moment, const WorkStressSaveDataType& f) {
   SpanMaterialDataClass& r = *p.spanMaterialData;
-  VeskCompCalculationDataClass& data = AxisData(m, axis);
+  VeskCompCalculationDataClass& data = *AxisCalculationData(m, axis);
   CheckPointCombinationDataClass& pc = *p.GetCombinationData(c);
   const CombinationMomentAt momentAt = [&](const VeskCompBasicCheckPointClass& q, int comb) {
     return GetCombinationAction(m, at_Moment, data, q, comb);
@@ -214,7 +211,7 @@ void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, Ves
 void UpdateTimberColumnStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& p, int c,
                                  double axial, const WorkStressSaveDataType& f) {
   SpanMaterialDataClass& r = *p.spanMaterialData;
-  VeskCompCalculationDataClass& data = AxisData(m, axis);
+  VeskCompCalculationDataClass& data = *AxisCalculationData(m, axis);
   CheckPointCombinationDataClass& pc = *p.GetCombinationData(c);
   UpdateColumnRestraintLengths(m, axis, p);
   double lx = p.checkData.restraintDistanceColX * p.GetRestraintG13(lat_XAxis);
@@ -360,7 +357,7 @@ void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompC
   SpanMaterialDataClass& r = *p.spanMaterialData;
   CheckPointCombinationDataClass& pc = *p.GetCombinationData(c);
   auto& d = pc.combData;
-  const WorkStressSaveDataType& f = SpanStresses(AxisData(m, axis), p.spanIndex());
+  const WorkStressSaveDataType& f = SpanStresses(*AxisCalculationData(m, axis), p.spanIndex());
   for (ActionTypeSet t : {at_Axial, at_Moment, at_Shear, at_Combined, at_Notch}) p.SetInternalAction(t);
   const double n = actions[at_Axial], v = actions[at_Shear], mo = actions[at_Moment];
 
@@ -407,7 +404,8 @@ void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompC
       a.Fcy = d.Fcy;
       a.Ft = d.Ft;
       double ratio = std::fabs(f.F_b) > 1e-12 ? f.F_t / f.F_b : 0;
-      const VeskCompLoadCombinationDataClass* comb = AxisData(m, axis).LCCollection()->GetLoadCombination(c);
+      const VeskCompLoadCombinationDataClass* comb =
+          AxisCalculationData(m, axis)->LCCollection()->GetLoadCombination(c);
       const double ksys = r.GetKsysS(c);
       if (comb && comb->GetApplySysFactor(st_Bend) && std::fabs(ksys) > 1e-12) ratio /= ksys;
       combined = TimberWorkingStressCombinedRatio(a, mStar, nStar, n, ratio);
@@ -447,7 +445,7 @@ void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompC
 
 void CheckTimberPointDeflection(VeskCompMemberClass& m, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,
                                 VeskCompCheckPointClass& p, int c, double deflectionLimit, double ratioLimit) {
-  VeskCompCalculationDataClass& data = AxisData(m, axis);
+  VeskCompCalculationDataClass& data = *AxisCalculationData(m, axis);
   const VeskCompLoadCaseCollectionClass& lc = *data.LCCollection();
   SpanMaterialDataClass& r = *p.spanMaterialData;
   InternalActionsClass* deflect = p.SetInternalAction(at_Deflect);
@@ -567,7 +565,7 @@ void UpdateTimberCheckPointFactors(VeskCompMemberClass& member, LoadAxisTypeSet 
   SpanMaterialDataClass* r = point.spanMaterialData;
   CheckPointCombinationDataClass* pc = CombinationOf(&point, c);
   if (!r || !pc) return;
-  VeskCompCalculationDataClass& data = AxisData(member, axis);
+  VeskCompCalculationDataClass& data = *AxisCalculationData(member, axis);
   const WorkStressSaveDataType& f = SpanStresses(data, point.spanIndex());
   const WorkStressSaveDataType& phi = SpanCapacityFactors(data, point.spanIndex());
   UpdateTimberBeamStability(member, axis, point, c, moment, f);
@@ -612,7 +610,7 @@ void DesignTimberCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, c
   using namespace timber_check_point;
   CheckPointCombinationDataClass* pc = CombinationOf(&point, c);
   if (!point.spanMaterialData || !pc || Halted()) return;
-  VeskCompCalculationDataClass& data = AxisData(member, axis);
+  VeskCompCalculationDataClass& data = *AxisCalculationData(member, axis);
   MarkTimberNotChecked(data, point, c);
   double actions[kActionTypeCount] = {};
   for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
