@@ -130,9 +130,10 @@ void VeskCompMemberSpanClass::UpdateCheckPointMaterialData(LoadAxisTypeSet axis,
             axis == lat_XAxis ? owner->calculationDataX() : owner->calculationDataY();
         if (const VeskCompLoadCaseCollectionClass* lc = results ? results->LCCollection() : nullptr) {
           const VariablesArray values = owner->designVariables();
+          const QString design = owner->desStr2();
+          const double length = spanLength();
           const int n = lc->indexOfLastSetLoadCombination();
-          for (int k = 1; k <= n; ++k)
-            record.SetKsysD(k, lc->GetDFreal(k, owner->desStr2(), &record, values, spanLength()));
+          for (int k = 1; k <= n; ++k) record.SetKsysD(k, lc->GetDFreal(k, design, &record, values, length));
         }
       }
       if (span_check_point::CheckPointTimberTakesHoles(m)) applyHoles();

@@ -34,7 +34,11 @@ using member_core::QuietModify;
 namespace {
 // A real property changes only beyond a millionth, so a value typed again
 // after a round trip through its text does not recalculate the member.
-bool EditRealChanges(double stored, double value) { return std::fabs(stored - value) > 1e-6; }
+bool EditStoreReal(double& field, double value) {
+  if (std::fabs(field - value) <= 1e-6) return false;
+  field = value;
+  return true;
+}
 
 template <class T>
 bool EditStoreValue(T& field, T value) {
@@ -156,8 +160,7 @@ void VeskCompMemberClass::setSpacing(std::int32_t value) {
 }
 
 void VeskCompMemberClass::setPitch(double value) {
-  if (!EditRealChanges(compData.Pitch, value)) return;
-  compData.Pitch = value;
+  if (!EditStoreReal(compData.Pitch, value)) return;
   UpdateNodesPositions();
   UpdateAlternativeProperties(6);
   UpdateElementRotations();
@@ -191,8 +194,7 @@ void VeskCompMemberClass::setMarkDesignMethod(DesignMethodTypeSet value) {
 }
 
 void VeskCompMemberClass::setMemberRotation(double value) {
-  if (!EditRealChanges(compData.MemberRotation, value)) return;
-  compData.MemberRotation = value;
+  if (!EditStoreReal(compData.MemberRotation, value)) return;
   SetModified();
   SetToCalculate();
   SetToRedraw();
@@ -228,10 +230,10 @@ void VeskCompMemberClass::setShowSpacing(bool value) {
   if (EditStoreValue(compData.ShowSpacing, value)) SetModified();
 }
 void VeskCompMemberClass::setSupportReaction(double value) {
-  if (EditRealChanges(compData.SupportReaction, value)) compData.SupportReaction = value;
+  EditStoreReal(compData.SupportReaction, value);
 }
 void VeskCompMemberClass::setMaxf_F(double value) {
-  if (EditRealChanges(compData.Maxf_F, value)) compData.Maxf_F = value;
+  EditStoreReal(compData.Maxf_F, value);
 }
 void VeskCompMemberClass::setMaxf_FFrom(const QString& value) { VeskStoreText(compData.Maxf_FFrom, value); }
 void VeskCompMemberClass::setMaxDeflectionFrom(const QString& value) { VeskStoreText(compData.MaxDeflectionFrom, value); }

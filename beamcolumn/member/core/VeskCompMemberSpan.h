@@ -36,7 +36,6 @@ class MaterialDataSetClass;
 struct ReplaceMaterialDataRecord;
 class CheckPointMaterialClass;
 class SpanMaterialDataClass;
-class VeskSystemDataClass;
 
 enum SpanAlignementTypeSet : std::uint8_t { sat_TotToTop, sat_CenterToCenter, sat_BottomToBottom };
 std::span<const char* const> VeskEnumNames(SpanAlignementTypeSet);
