@@ -146,18 +146,15 @@ bool VeskCompModelClass::UpdateDependiciesList(QObject* owner, VeskSystemDataCla
   list.push_back(member);
   const std::vector<VeskCompMemberClass*> all = CompMembers();
   std::unordered_set<const VeskCompMemberClass*> inList{member};
-  for (bool added = true; added;) {
-    added = false;
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-      VeskCompMemberClass* a = list[i];
-      for (VeskCompMemberClass* b : all)
-        if (b != a && !inList.count(b) && a->DependsOnMember(b->markName(), -1)) {
-          list.push_back(b);
-          inList.insert(b);
-          added = true;
-        }
-    }
+  // Each member is searched once, in the order it joined: a member already
+  // searched can add nothing new on a later look.
+  for (size_t i = 0; i < list.size(); ++i) {
+    VeskCompMemberClass* a = list[i];
+    for (VeskCompMemberClass* b : all)
+      if (b != a && !inList.count(b) && a->DependsOnMember(b->markName(), -1)) {
+        list.push_back(b);
+        inList.insert(b);
+      }
   }
   return OrderMembersByDependency(owner, settings, list);
 }
@@ -183,19 +180,12 @@ bool VeskCompModelClass::UpdateDependiciesFromList(VeskCompMemberClass* member,
   } else {
     append(member);
   }
-  for (bool added = true; added;) {
-    added = false;
-    const size_t count = list.size();
-    for (size_t j = 0; j < count; ++j) {
-      VeskCompMemberClass* jm = list[j];
-      if (jm->applied()) continue;
-      for (VeskCompMemberClass* k : all)
-        if (k != jm && !inList.count(k) && k->DependsOnMember(jm->markName(), suppNumber)) {
-          append(k);
-          added = true;
-        }
-      jm->setApplied(true);
-    }
+  // Each member is searched once, in the order it joined.
+  for (size_t j = 0; j < list.size(); ++j) {
+    VeskCompMemberClass* jm = list[j];
+    for (VeskCompMemberClass* k : all)
+      if (k != jm && !inList.count(k) && k->DependsOnMember(jm->markName(), suppNumber)) append(k);
+    jm->setApplied(true);
   }
   return true;
 }

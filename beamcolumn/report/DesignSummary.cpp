@@ -199,8 +199,6 @@ struct Column {
   }
 };
 
-QString Rule(const VeskSystemDataClass& s, VeskRoundingRule r, double v) { return RoundedText(s, r, v); }
-
 bool Fails(double v) { return std::isfinite(v) ? std::trunc(v) > 900 : true; }
 
 // The texts of rows 1 to 9 as shown, for the number template.
@@ -208,17 +206,17 @@ QString RowText(const Context& cx, int c, int row) {
   const double v = cx.data.GetOutPutValues(c, row);
   const QString suffix = Suffix(cx.data, c, row);
   switch (row) {
-    case kAxial: return Fails(v) ? QStringLiteral("fail") : Rule(cx.settings, VeskRoundingRule::Force, v) + suffix;
-    case kShear: return Rule(cx.settings, VeskRoundingRule::Force, v) + suffix;
+    case kAxial: return Fails(v) ? QStringLiteral("fail") : RoundedText(cx.settings, VeskRoundingRule::Force, v) + suffix;
+    case kShear: return RoundedText(cx.settings, VeskRoundingRule::Force, v) + suffix;
     case kNegMoment:
-    case kPosMoment: return Rule(cx.settings, VeskRoundingRule::Moment, v) + suffix;
-    case kMaxFF: return Fails(v) ? QStringLiteral("fail") : Rule(cx.settings, VeskRoundingRule::StressRatio, v) + suffix;
+    case kPosMoment: return RoundedText(cx.settings, VeskRoundingRule::Moment, v) + suffix;
+    case kMaxFF: return Fails(v) ? QStringLiteral("fail") : RoundedText(cx.settings, VeskRoundingRule::StressRatio, v) + suffix;
     case kDeflection:
-      return Fails(v) ? QStringLiteral("fail") : Rule(cx.settings, VeskRoundingRule::StressRatio, v) + suffix;
+      return Fails(v) ? QStringLiteral("fail") : RoundedText(cx.settings, VeskRoundingRule::StressRatio, v) + suffix;
     case kSpanRatio: return (v > 1000 ? QStringLiteral(">1000") : WholeNumberText(v)) + suffix;
     case kCantDeflection:
-      return Fails(v) ? QStringLiteral("fail") : Rule(cx.settings, VeskRoundingRule::Distance, v) + suffix;
-    case kAxialStrain: return Rule(cx.settings, VeskRoundingRule::Distance, v);
+      return Fails(v) ? QStringLiteral("fail") : RoundedText(cx.settings, VeskRoundingRule::Distance, v) + suffix;
+    case kAxialStrain: return RoundedText(cx.settings, VeskRoundingRule::Distance, v);
     default: return QString();
   }
 }
@@ -262,7 +260,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
   auto over = [&](double v) { return !std::isfinite(v) || v > cx.limit; };
   const bool design = !m.analyseLoadsOnly;
   if (design && m.nonManufacturedTimber && top(kLineK1) >= 0)
-    col.Value(top(kLineK1), Rule(s, VeskRoundingRule::StressRatio, m.k1Beam[size_t(c)]));
+    col.Value(top(kLineK1), RoundedText(s, VeskRoundingRule::StressRatio, m.k1Beam[size_t(c)]));
   // Rows 1 to 4.
   const int actionKeys[] = {kLineAxial, kLineShear, kLineNeg, kLinePos};
   for (int row = kAxial; row <= kPosMoment; ++row) {
@@ -282,7 +280,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
           else if (percent)
             t = WholeNumberText(v * 100 / cx.limit) + QStringLiteral(" %");
           else {
-            t = Rule(s, VeskRoundingRule::StressRatio, v);
+            t = RoundedText(s, VeskRoundingRule::StressRatio, v);
             right = false;
           }
           if (type == at_SupportBearing || type == at_FastenerBearing) t += Suffix(data, c, kBearingSuffix);
@@ -301,7 +299,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
       const int keys[] = {kLineAMax, kLineSMax, kLineMMax};
       for (int j = 1; j <= 3; ++j) {
         const double v = data.GetChartMax(c, j);
-        QString t = Rule(s, VeskRoundingRule::StressRatio, v);
+        QString t = RoundedText(s, VeskRoundingRule::StressRatio, v);
         if (j == 2 && m.otherMaterial())
           t = QStringLiteral(" ") + t + QStringLiteral(" {") + QString(data.GetFailStr(c)) + QStringLiteral(" ") +
               data.GetFailLocn(c) + QStringLiteral("}");
@@ -310,7 +308,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
     }
     if (top(kLineHoles) >= 0 && data.GetChartMax(c, 4) != 0) {
       const double v = data.GetChartMax(c, 4);
-      QString t = Rule(s, VeskRoundingRule::StressRatio, v);
+      QString t = RoundedText(s, VeskRoundingRule::StressRatio, v);
       if (m.otherMaterial()) t = QStringLiteral(" ") + t + QStringLiteral(" {") + data.GetChartMaxString(c, 4) + QStringLiteral("}");
       col.Value(top(kLineHoles), t, over(v));
     }
@@ -330,7 +328,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
       const CriticalValuesClass* cv = crit ? crit->GetCriticalValues(at_StaticDeflection) : nullptr;
       const double v = cv ? cv->checkRatio() : 0;
       if (dynamicsColumn)
-        col.Value(top(kLineDynamic), Rule(s, VeskRoundingRule::StressRatio, v) + Suffix(data, c, kCrushingSuffix), over(v));
+        col.Value(top(kLineDynamic), RoundedText(s, VeskRoundingRule::StressRatio, v) + Suffix(data, c, kCrushingSuffix), over(v));
       else
         col.Value(top(kLineDynamic), QStringLiteral("-.-"));
     }
@@ -344,7 +342,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
       if (dynamicsColumn) {
         col.Value(top(kLineFrequencyRatio),
                   ratio == 0 ? QStringLiteral("N/A")
-                             : Rule(s, VeskRoundingRule::StressRatio, ratio) + Suffix(data, c, kDynamicSuffix),
+                             : RoundedText(s, VeskRoundingRule::StressRatio, ratio) + Suffix(data, c, kDynamicSuffix),
                   ratio != 0 && over(ratio));
         col.Value(top(kLineFrequency),
                   frequency == 0 ? QStringLiteral("N/A")
@@ -362,11 +360,11 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
     if (!r.applied || lineTop < 0) continue;
     const double force = r.force[size_t(c)];
     const bool failed = m.manufactured && r.failed[size_t(c)];
-    col.Value(lineTop, (force >= 0 ? QStringLiteral(" ") : QString()) + Rule(s, VeskRoundingRule::Force, force), failed);
+    col.Value(lineTop, (force >= 0 ? QStringLiteral(" ") : QString()) + RoundedText(s, VeskRoundingRule::Force, force), failed);
     const double moment = r.moment[size_t(c)];
     const int momentTop = top(kLineReactionMoment + int(i));
     if (momentTop >= 0 && std::fabs(moment) > 0.01)
-      col.Value(momentTop, Rule(s, VeskRoundingRule::Moment, -moment), failed);
+      col.Value(momentTop, RoundedText(s, VeskRoundingRule::Moment, -moment), failed);
   }
   for (const auto& [index, tops] : layout.nodeLines) {
     const DesignSummaryNode& node = m.nodes[size_t(index)];
@@ -375,7 +373,7 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
       if (tops[size_t(a)] < 0) continue;
       double v = (*values[a])[size_t(c)];
       if (c == 1) v *= m.frameCreepFactor;
-      col.Value(tops[size_t(a)], std::fabs(v) <= 0.01 ? QStringLiteral("-.-") : Rule(s, VeskRoundingRule::Distance, v));
+      col.Value(tops[size_t(a)], std::fabs(v) <= 0.01 ? QStringLiteral("-.-") : RoundedText(s, VeskRoundingRule::Distance, v));
     }
   }
   Track(layout, rc);

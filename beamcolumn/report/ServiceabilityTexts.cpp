@@ -8,6 +8,8 @@
 namespace serviceability_texts {
 
 const QString kSym(AlternateFontMark);
+// The Symbol font's "therefore" sign.
+const QString kTherefore = kSym + "\\" + kSym;
 
 QString D(const VeskSystemDataClass& s, double v) { return RoundedText(s, VeskRoundingRule::Distance, v); }
 QString F(const VeskSystemDataClass& s, double v) { return RoundedText(s, VeskRoundingRule::Stress, v); }
@@ -110,11 +112,11 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   if (deflects) {
     DrawReportLine(rc, ratioLine, eq, QStringLiteral("Symbol"));
     DrawCheckResultLine(rc, d.allowableStress, d.deflectionRatio, QStringLiteral("section"),
-                        kSym + "\\" + kSym + " Ratio = ", settings);
+                        kTherefore + " Ratio = ", settings);
     if (ratioLines) {
       DrawReportLine(rc, allowableLine, eq);
       DrawReportLine(rc, appliedLine, eq);
-      DrawCheckRatioLine(rc, settings, d.allowableRatio, R, kSym + "\\" + kSym + " Limit ratio = ");
+      DrawCheckRatioLine(rc, settings, d.allowableRatio, R, kTherefore + " Limit ratio = ");
     }
   }
   rc.rect.p_Tab = entryTab;
@@ -173,7 +175,7 @@ void DrawStaticPointLoadCheck(TReportCursor& rc, const VeskSystemDataClass& sett
   DrawReportLine(rc, QStringLiteral("Allowable deflection = ") + D(settings, r.allowed) + QStringLiteral(" mm"));
   // An allowance the engine could not find passes no deflection: the
   // engine's ratio over its least allowance stands.
-  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("section"), kSym + "\\" + kSym + " Deflection ratio = ",
+  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("section"), kTherefore + " Deflection ratio = ",
                       settings);
 }
 
@@ -215,11 +217,10 @@ void DrawNaturalFrequencyCheck(TReportCursor& rc, const VeskSystemDataClass& set
                                QStringLiteral(" Hz"));
   DrawReportLine(rc, QStringLiteral("Gives f = ") + DecimalsText(1, f.Dyna13) + QStringLiteral("/f\u00C81\u00C8 = ") +
                          DecimalsText(2, r.n40));
-  const QString therefore = kSym + "\\" + kSym;
-  DrawReportLine(rc, therefore + QStringLiteral(" N\u00C840\u00C8 = ") + DecimalsText(2, r.n40), QString(),
+  DrawReportLine(rc, kTherefore + QStringLiteral(" N\u00C840\u00C8 = ") + DecimalsText(2, r.n40), QString(),
                  QStringLiteral("Symbol"));
   DrawReportLine(rc,
-                 therefore + QStringLiteral(" V\u00C8max\u00C8 = 4x(") + DecimalsText(1, f.Dyna10) + "+" +
+                 kTherefore + QStringLiteral(" V\u00C8max\u00C8 = 4x(") + DecimalsText(1, f.Dyna10) + "+" +
                      DecimalsText(1, f.Dyna11) + QStringLiteral("N\u00C840\u00C8)/(wBL+") + DecimalsText(1, f.Dyna12) +
                      ")",
                  QStringLiteral("|="), QStringLiteral("Symbol"));
@@ -227,7 +228,7 @@ void DrawNaturalFrequencyCheck(TReportCursor& rc, const VeskSystemDataClass& set
   DrawReportLine(rc, QStringLiteral("Check Log\u00C810\u00C8V\u00C8max\u00C8 <= ") + DecimalsText(1, f.Dyna14) + " + " +
                          DecimalsText(1, f.Dyna15) + QStringLiteral(" x f\u00C81\u00C8 x ") + DecimalsText(1, f.Dyna16) +
                          "%");
-  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("section"), therefore + QStringLiteral(" Stress ratio = "),
+  DrawCheckResultLine(rc, d.allowableStress, r.ratio, QStringLiteral("section"), kTherefore + QStringLiteral(" Stress ratio = "),
                       settings);
 }
 
@@ -240,7 +241,6 @@ void DrawVibrationChecks(TReportCursor& rc, const VeskSystemDataClass& settings,
 void DrawVibrationChecksForPoint(TReportCursor& rc, const VeskSystemDataClass& settings,
                                  const StoredVibrationResults& r) {
   using namespace serviceability_texts;
-  const QString therefore = kSym + "\\" + kSym;
   if (r.checkStatic) {
     DrawUnderlinedHeading(rc, QStringLiteral("Dynamics details"));
     DrawTextWithStyle(rc, QStringLiteral("Static point load check"), kStyleHeading);
@@ -251,7 +251,7 @@ void DrawVibrationChecksForPoint(TReportCursor& rc, const VeskSystemDataClass& s
     DrawReportLine(rc, QStringLiteral("Allowable deflection = ") + D(settings, allowable) + QStringLiteral(" mm"));
     // Without an allowance a deflection passes nothing (the engine's rule).
     const double ratio = allowable > 0 ? r.staticDeflection / allowable : r.staticDeflection > 0 ? 999.0 : 0.0;
-    DrawCheckResultLine(rc, r.allowableStress, ratio, QStringLiteral("section"), therefore + QStringLiteral(" Deflection ratio = "),
+    DrawCheckResultLine(rc, r.allowableStress, ratio, QStringLiteral("section"), kTherefore + QStringLiteral(" Deflection ratio = "),
                         settings);
   }
   if (r.checkFrequency) {
@@ -273,6 +273,6 @@ void DrawVibrationChecksForPoint(TReportCursor& rc, const VeskSystemDataClass& s
                                        QStringLiteral(" Hz)")),
                          ok);
     DrawCheckResultLine(rc, r.allowableStress, r.frequencyRatio, QStringLiteral("section"),
-                        therefore + QStringLiteral(" Stress ratio = "), settings);
+                        kTherefore + QStringLiteral(" Stress ratio = "), settings);
   }
 }
