@@ -1,0 +1,81 @@
+#pragma once
+// What the member's elevation and result diagrams share: numbers written
+// by the settings' rounding rules, pens, and points along a turned member.
+#include <QString>
+
+#include <cmath>
+
+#include "VeskMaths.h"
+#include "VeskPaintBox.h"
+#include "VeskRounding.h"
+#include "VeskSelectableObject.h"
+#include "VeskSystemData.h"
+#include "VeskTextUtils.h"
+
+namespace member_display {
+
+inline constexpr TColor kDrawRed = 0x0000FF;
+inline constexpr TColor kDrawGreen = 0x008000;
+
+// Two decimals when the settings give no rule.
+inline QString Rounded(const VeskRoundingClass* rule, double value) {
+  return rule ? rule->GetString(value) : FormatFloatDecimals(2, 2, value, 0);
+}
+
+// On screen, or printed in colour.
+inline bool ColourOutput(const VeskSystemDataClass& s) {
+  return !s.systemData.PrintToPrinter || s.systemData.PrintColor;
+}
+
+// The line unit in whole pixels: PixelsPerInch rounded, at least 1.
+inline int LineUnitPixels(const VeskSystemDataClass& s) {
+  return std::max(1, int(std::lround(s.systemData.PixelsPerInch)));
+}
+
+inline void SetPen(TVeskPaintBox& pb, TColor colour, int width, TPenStyle style = psSolid) {
+  TVeskPen pen = pb.canvas().pen();
+  pen.Color = colour;
+  pen.Width = width;
+  pen.Style = style;
+  pb.canvas().setPen(pen);
+}
+
+// The canvas pen, brush and font put back at the end of a drawing.
+class CanvasToolsKeeper {
+ public:
+  explicit CanvasToolsKeeper(TVeskPaintBox& pb)
+      : p_Box(pb), p_Pen(pb.canvas().pen()), p_Brush(pb.canvas().brush()), p_Font(pb.canvas().font()) {}
+  ~CanvasToolsKeeper() {
+    p_Box.canvas().setPen(p_Pen);
+    p_Box.canvas().setBrush(p_Brush);
+    p_Box.canvas().setFont(p_Font);
+  }
+  CanvasToolsKeeper(const CanvasToolsKeeper&) = delete;
+  CanvasToolsKeeper& operator=(const CanvasToolsKeeper&) = delete;
+
+ private:
+  TVeskPaintBox& p_Box;
+  TVeskPen p_Pen;
+  TVeskBrush p_Brush;
+  QFont p_Font;
+};
+
+// A point d along the member and h across it, turned by the pitch about
+// the start point.
+inline TPointF AlongMember(const TPoint3D& start, double pitch, double d, double h) {
+  const TPoint3D p = RotatePointInPlan(start, MakePoint3D(start.X + d, start.Y + h, 0), pitch);
+  return TPointF{float(p.X), float(p.Y)};
+}
+
+// What the member's parts draw with, from the settings.
+inline TVeskDrawSettings DrawSettingsOf(const VeskSystemDataClass& s) {
+  TVeskDrawSettings d;
+  d.PrintToPrinter = s.systemData.PrintToPrinter;
+  d.PrintColor = s.systemData.PrintColor;
+  d.DrawSelected = s.systemData.DrawSelected;
+  d.SelectedColor = s.systemData.SelectedColor;
+  d.PixelsPerInch = s.systemData.PixelsPerInch;
+  return d;
+}
+
+}  // namespace member_display
