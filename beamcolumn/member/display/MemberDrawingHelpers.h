@@ -67,6 +67,16 @@ inline TPointF AlongMember(const TPoint3D& start, double pitch, double d, double
   return TPointF{float(p.X), float(p.Y)};
 }
 
+// The world corners of what the box shows.
+inline TPointF VisibleTopLeft(const TVeskPaintBox& pb) {
+  const QPointF p = pb.CanvasToWorld(0, 0);
+  return TPointF{float(p.x()), float(p.y())};
+}
+inline TPointF VisibleBottomLeft(const TVeskPaintBox& pb) {
+  const QPointF p = pb.CanvasToWorld(0, pb.height());
+  return TPointF{float(p.x()), float(p.y())};
+}
+
 // What the member's parts draw with, from the settings.
 inline TVeskDrawSettings DrawSettingsOf(const VeskSystemDataClass& s) {
   TVeskDrawSettings d;

@@ -161,7 +161,19 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
       lastAxialText = AxialReactionText(A, &s);
       const double d = support->distance();
       const double side = isColumn() && compData.Pitch < 0 ? 1 : -1;
-      double h = side * (arrowDepth + arrowWidth / 2);
+      // Below the support's arrow: its own label, then the reactions line by line.
+      const double edge = GetScaledDepth(pb, &s, (x ? CrossSectionDepthOnDistance(d) : CrossSectionWidthOnDistance(d)) / 2);
+      double h = side * (edge + arrowDepth + 0.75 * th);
+      const QString own = support->showString();
+      if (!own.isEmpty()) {
+        QFont f = pb.canvas().font();
+        const QFont was = f;
+        f.setBold(!isColumn());
+        pb.canvas().setFont(f);
+        DrawTextAtPoint(pb, AlongMember(start, pitch, d, h), own, textAngle, 2, 0, -1, nullptr);
+        pb.canvas().setFont(was);
+        h += side * 1.25 * th;
+      }
       for (const auto& [text, green] :
            {std::pair{ReactionText(R, &s), false}, std::pair{HorizontalReactionText(H, &s), true},
             std::pair{MomentReactionText(M, &s), false}}) {
@@ -172,15 +184,6 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
         h += side * 1.25 * th;
       }
       pb.canvas().setFontColor(clBlack);
-      const QString own = support->showString();
-      if (!own.isEmpty()) {
-        QFont f = pb.canvas().font();
-        const QFont was = f;
-        f.setBold(!isColumn());
-        pb.canvas().setFont(f);
-        DrawTextAtPoint(pb, AlongMember(start, pitch, d, h - side * 0.75 * th), own, textAngle, 2, 0, -1, nullptr);
-        pb.canvas().setFont(was);
-      }
     }
     if (VeskCompAxialMemberSupportClass* axial = axialMemberSupport(); axial && !axial->isActualFree()) {
       axial->setDepth(arrowDepth);
@@ -189,18 +192,16 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
       axial->SetToRedraw();
       axial->DrawTo(pb, drawSettings, selectedObject, nullptr);
       if (comp.compData.DrawLoads) {
-        const QString text = !lastAxialText.isEmpty() ? lastAxialText
-                                                      : Rounded(s.forceRound(), compData.SupportReaction *
-                                                                                    std::cos(compData.Pitch * M_PI / 180)) +
-                                                            QStringLiteral(" kN");
-        DrawTextAtPoint(pb, AlongMember(start, pitch, -arrowDepth, 0), text, textAngle, 0, 0, -1, nullptr);
+        // Only a support's own axial force: a lateral reaction is no axial load.
+        if (!lastAxialText.isEmpty())
+          DrawTextAtPoint(pb, AlongMember(start, pitch, -arrowDepth, 0), lastAxialText, textAngle, 0, 0, -1, nullptr);
       }
     }
   }
   DrawElevationLoads(pb, s);
-  const TVeskRectF area = pb.actualWorld();
+  const TPointF topLeft = VisibleTopLeft(pb);
   SetPen(pb, clBlack, 1);
-  DrawRotatedTextOnPaintBox(pb, TPointF{area.Left, float(area.Top - lineUnit)},
+  DrawRotatedTextOnPaintBox(pb, TPointF{topLeft.X, float(topLeft.Y - lineUnit)},
                             GetElevationCaption(comp.compData.DrawLoads), 0);
 }
 
@@ -210,8 +211,21 @@ void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDat
   const VeskNodeClass* i = span.INode();
   const VeskNodeClass* j = span.JNode();
   if (!i || !j) return;
-  const TVeskRectF r = span.boundingRect();
+  TVeskRectF r = span.boundingRect();
   const bool x = currentAxisIsX();
+  // A span without drawn section faces shows its section's size about the axis.
+  if (!(r.Top - r.Bottom > 1e-6) || !(r.Right - r.Left > 1e-6)) {
+    const VeskNodeClass* first = INode();
+    auto along = [&](const VeskNodeClass* n) {
+      return first ? std::hypot(double(n->X() - first->X()), double(n->Y() - first->Y())) : 0.0;
+    };
+    const double mid = (along(i) + along(j)) / 2;
+    const double depth = CrossSectionDepthOnDistance(mid), width = CrossSectionWidthOnDistance(mid);
+    r.Top = float(depth / 2);
+    r.Bottom = float(-depth / 2);
+    r.Right = float(width / 2);
+    r.Left = float(-width / 2);
+  }
   const double b = GetScaledDepth(pb, &s, x ? r.Bottom + span.verticalOffset() : r.Left + span.horizontalOffset());
   const double t = GetScaledDepth(pb, &s, x ? r.Top + span.verticalOffset() : r.Right + span.horizontalOffset());
   const TPoint3D from = i->point();
@@ -239,7 +253,12 @@ void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystem
   const double pitch = currentPitch();
   const double line = GetLineSpacingWorld(pb);
   const double textAngle = isColumn() ? -90 : 0;
+  // Outside the section, its supports and their texts.
+  const VeskCompSystemDataClass* comp = s.compSystemData();
+  const double outside = GetScaledDepth(pb, &s, crossSectionDepthWithOffset() / 2) +
+                         line * (comp && comp->compData.DrawLoads ? 1.4 : 0);
   auto dimension = [&](double from, double to, double offset, const QString& text) {
+    offset += outside;
     const double tick = offset / 5;
     const TPointF a = AlongMember(start, pitch, from, -offset), b = AlongMember(start, pitch, to, -offset);
     DrawWorldLine(pb, cadData, a.X, a.Y, b.X, b.Y);

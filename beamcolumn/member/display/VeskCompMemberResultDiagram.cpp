@@ -97,8 +97,8 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
   const double lineUnit = pb.CanvasToWorldDistanceY(LineUnitPixels(s));
   const double twenty = 20 * lineUnit;
   const double th = GetTextHeightWorld(pb, 1);
-  const TVeskRectF area = pb.actualWorld();
-  DrawRotatedTextOnPaintBox(pb, TPointF{area.Left, float(area.Top - lineUnit)}, DiagramCaption(type), 0);
+  const TPointF topLeft = VisibleTopLeft(pb), bottomLeft = VisibleBottomLeft(pb);
+  DrawRotatedTextOnPaintBox(pb, TPointF{topLeft.X, float(topLeft.Y - lineUnit)}, DiagramCaption(type), 0);
 
   const VeskNodeClass* iNode = INode();
   const VeskNodeClass* jNode = JNode();
@@ -166,7 +166,7 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
     pb.DPolyline(polyline);
 
     if (single) {
-      const double bottom = area.Bottom + 1.2 * th;
+      const double bottom = bottomLeft.Y + 1.2 * th;
       QString ratioLine;
       if (compData.AnalyseLoadsOnly) {
         ratioLine = QStringLiteral("Analyse loads only");
@@ -181,7 +181,7 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
                     Rounded(s.distanceRound(), at);
         if (type == at_Deflect) ratioLine += QStringLiteral(" ( x") + QString::number(magnification) + QLatin1Char(')');
       }
-      DrawRotatedTextOnPaintBox(pb, TPointF{area.Left, float(bottom)}, ratioLine, 0);
+      DrawRotatedTextOnPaintBox(pb, TPointF{bottomLeft.X, float(bottom)}, ratioLine, 0);
       // Extremes beyond half the line's largest and smallest values.
       double top = 0, low = 0;
       for (int i = 1; i <= line.numberOfResultPoints(); ++i) {

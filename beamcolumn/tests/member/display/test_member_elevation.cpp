@@ -13,6 +13,7 @@
 #include "VeskCompLoadCase.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "VeskCompSupport.h"
 #include "VeskCompSystemData.h"
 #include "VeskMessages.h"
 
@@ -115,6 +116,7 @@ TEST_F(ElevationTest, ReactionTextsFollowTheirThresholdsAndDirection) {
     QStringList shown, hidden;
   };
   Beam({0, 4000});
+  member->axialMemberSupport()->setSupportType(mst_Free);  // the two supports' texts only
   for (const Case& c :
        {Case{0.01, 0, {}, {Force(0.01)}},  // 0.01 kN or less: no text
         Case{12.5, 3.2, {Force(12.5), QStringLiteral("(<= ") + Force(3.2) + QLatin1Char(')')}, {}},

@@ -8,6 +8,8 @@
 #include "../../../../graphics/tests/SilentOpenGL.h"
 #include "MemberDisplayTestSupport.h"
 #include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberWebStiffner.h"
 
 namespace {
 
@@ -63,6 +65,26 @@ TEST_F(MemberModel3DTest, RestraintsBuildOnlyTheirHeldSidesAndNotForAFrame) {
   m->drawing3DData()->drawingData.DrawForFrame = true;
   Build(*m);
   for (auto* r : {loose, topOnly, both}) EXPECT_EQ(gl.Calls(r), 0);
+}
+
+TEST_F(MemberModel3DTest, AnAppliedStiffenerOfAnISectionIsBuiltWithItsRigidData) {
+  auto m = Beam({0, 4000});
+  SteelMaterialSizeClass* s = Size("310UB40.4", UB, 40.4);
+  s->setDepth(304);
+  s->setWidth(165);
+  s->setFlange_thk(10.2);
+  UseSteel(m->materialData(), s);
+  VeskCompMemberRigidDataClass* r = m->CreateAndAddMemberRigidData(true, At(2000));
+  r->FixUp();  // its parts take its node
+  VeskCompMemberWebStiffnerClass* w = r->webStiffner();
+  w->setWidth(50);
+  w->setLength(10);
+  Build(*m);
+  EXPECT_EQ(gl.Calls(r), 1);
+  EXPECT_EQ(gl.Calls(w), 0);  // not applied
+  w->setToApply(true);
+  Build(*m);
+  EXPECT_EQ(gl.Calls(w), 1);
 }
 
 TEST_F(MemberModel3DTest, AMemberWithoutSpansAddsOnlyItsOwnPart) {

@@ -19,6 +19,8 @@
 #include "MemberElevationReactions.h"
 #include "MemberSpanSteelData.h"
 #include "VeskCADData.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskCompSystemData.h"
 
 namespace {
@@ -81,6 +83,14 @@ TEST_F(MemberPicturesTest, B2CalculatedDrawsItsElevationMomentDiagramAndDXF) {
   s->setMaterial(steel);
   s->setMaterialSize(steel->GetSize(1));
   s->setMaterialGrade(steel->GetSize(1)->GetGrade(1));
+  // The supports bear on N32 concrete.
+  job.AddConcreteSupportGrade(QStringLiteral("N32"), 32);
+  for (int i = 1; i <= member->GetNumberOfMemberXYSupports(true); ++i) {
+    VeskCompSupportMaterialClass* support = member->GetMemberXYSupport(true, i)->materialData();
+    support->supportData.MaterialType = smt_Concrete;
+    support->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
+    support->FixUp();
+  }
   AddLoad("A", "U", "10");
   member->compData.AnalyseLoadsOnly = true;  // the pictures need the analysis, not the steel checks
   Calculate();

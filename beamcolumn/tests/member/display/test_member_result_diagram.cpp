@@ -26,11 +26,11 @@ class ResultDiagramTest : public driver_test::DriverTest {
     Build({0, 4000});
     Apply(X(), 1);
     Apply(X(), 2, 1.5);
-    // M = w L^2/8 = 5 x 4^2/8 = 10 kNm at mid-span under 5 kN/m; shear 10 kN at the ends.
-    for (const auto& [d, m, v] : {std::tuple{0.0, 0.0, 10.0}, std::tuple{1000.0, 7.5, 5.0},
-                                  std::tuple{2000.0, 10.0, 0.0}, std::tuple{3000.0, 7.5, -5.0},
-                                  std::tuple{4000.0, 0.0, -10.0}}) {
-      VeskCompCheckPointClass* p = Point(d);
+    // 5 kN/m on 4 m: M(x) = w x (L - x) / 2, 10 kNm at mid-span; V(x) = w (L/2 - x), 10 kN at the ends.
+    for (int i = 0; i <= 10; ++i) {
+      const double x = 0.4 * i;  // m
+      const double m = 5 * x * (4 - x) / 2, v = 5 * (2 - x);
+      VeskCompCheckPointClass* p = Point(1000 * x);
       for (int c : {1, 2}) {
         p->SetInternalAction(at_Moment)->GetCombinationData(c)->setResultValue(m * (c == 2 ? 1.5 : 1));
         p->SetInternalAction(at_Shear)->GetCombinationData(c)->setResultValue(v);
@@ -99,7 +99,7 @@ TEST_F(ResultDiagramTest, DeflectionRatioLineShowsTheGreekLettersAndTheMagnifica
   Draw({1}, at_Deflect);
   // Fitted: s = the vertical ratio 100, n = 1200 x 100 / 600 = 200.
   EXPECT_TRUE(picture.AnyTextContains(QStringLiteral("\u03b4/\u0394 = ")));
-  EXPECT_TRUE(picture.AnyTextContains(QStringLiteral("( x200)"))) << picture.Texts().join('|').toStdString();
+  EXPECT_TRUE(picture.Texts().join(QString()).contains(QStringLiteral("( x200)"))) << picture.Texts().join('|').toStdString();
 }
 
 TEST_F(ResultDiagramTest, AnAnalyseLoadsOnlyMemberDrawsNoDeflectionAndSaysSoElsewhere) {
@@ -114,11 +114,13 @@ TEST_F(ResultDiagramTest, AnAnalyseLoadsOnlyMemberDrawsNoDeflectionAndSaysSoElse
 TEST_F(ResultDiagramTest, APickedCheckPointIsMarkedOnlyOnTheMember) {
   Draw({1}, at_Shear);
   EXPECT_EQ(picture.LinesOfColour(kPickedGreen), 0);  // -1: none picked
-  member->compData.CheckPointX = 1000;
+  member->compData.CheckPointX = 1200;
   Draw({1}, at_Shear);
   EXPECT_EQ(picture.LinesOfColour(kPickedGreen), 1);
-  EXPECT_TRUE(picture.HasText(settings.distanceRound()->GetString(1000) + QStringLiteral(" mm")));
-  EXPECT_TRUE(picture.HasText(settings.forceRound()->GetString(5.0) + QStringLiteral(" kN")));
+  EXPECT_TRUE(picture.HasText(settings.distanceRound()->GetString(1200) + QStringLiteral(" mm")));
+  // V(1.2) = 5 x (2 - 1.2) = 4 kN.
+  EXPECT_TRUE(picture.HasText(settings.forceRound()->GetString(4.0) + QStringLiteral(" kN")))
+      << picture.Texts().join('|').toStdString();
   member->compData.CheckPointX = 4001;  // beyond the member
   Draw({1}, at_Shear);
   EXPECT_EQ(picture.LinesOfColour(kPickedGreen), 0);

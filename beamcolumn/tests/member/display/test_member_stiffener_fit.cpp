@@ -8,6 +8,12 @@ namespace {
 
 class StiffenerFitTest : public MemberDisplayTest {
  protected:
+  // Its parts take its node when fixed up, as after loading.
+  static VeskCompMemberRigidDataClass* PlacedRigidData(VeskCompMemberClass& m) {
+    VeskCompMemberRigidDataClass* r = m.CreateAndAddMemberRigidData(true, At(2000));
+    r->FixUp();
+    return r;
+  }
   // A 4000 mm beam of one section of depth 304, width 165, flange 10.2
   // (310UB40.4) with an applied stiffener at 2000.
   VeskCompMemberWebStiffnerClass* Stiffener(VeskCompMemberClass& m, SteelType type, const char* name) {
@@ -17,7 +23,7 @@ class StiffenerFitTest : public MemberDisplayTest {
     s->setFlange_thk(10.2);
     s->setWeb_thk(6.1);
     UseSteel(m.materialData(), s);
-    VeskCompMemberWebStiffnerClass* w = m.CreateAndAddMemberRigidData(true, At(2000))->webStiffner();
+    VeskCompMemberWebStiffnerClass* w = PlacedRigidData(m)->webStiffner();
     w->setToApply(true);
     return w;
   }
