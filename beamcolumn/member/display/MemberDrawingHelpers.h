@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "FeatureDrawing.h"
 #include "VeskMaths.h"
 #include "VeskPaintBox.h"
 #include "VeskRounding.h"
@@ -33,30 +34,20 @@ inline int LineUnitPixels(const VeskSystemDataClass& s) {
 }
 
 inline void SetPen(TVeskPaintBox& pb, TColor colour, int width, TPenStyle style = psSolid) {
-  TVeskPen pen = pb.canvas().pen();
-  pen.Color = colour;
-  pen.Width = width;
-  pen.Style = style;
-  pb.canvas().setPen(pen);
+  feature_drawing::SetLinePen(pb, colour, width, style);
 }
 
 // The canvas pen, brush and font put back at the end of a drawing.
 class CanvasToolsKeeper {
  public:
-  explicit CanvasToolsKeeper(TVeskPaintBox& pb)
-      : p_Box(pb), p_Pen(pb.canvas().pen()), p_Brush(pb.canvas().brush()), p_Font(pb.canvas().font()) {}
-  ~CanvasToolsKeeper() {
-    p_Box.canvas().setPen(p_Pen);
-    p_Box.canvas().setBrush(p_Brush);
-    p_Box.canvas().setFont(p_Font);
-  }
+  explicit CanvasToolsKeeper(TVeskPaintBox& pb) : p_Box(pb), p_PenAndBrush(pb), p_Font(pb.canvas().font()) {}
+  ~CanvasToolsKeeper() { p_Box.canvas().setFont(p_Font); }
   CanvasToolsKeeper(const CanvasToolsKeeper&) = delete;
   CanvasToolsKeeper& operator=(const CanvasToolsKeeper&) = delete;
 
  private:
   TVeskPaintBox& p_Box;
-  TVeskPen p_Pen;
-  TVeskBrush p_Brush;
+  feature_drawing::PenAndBrushKeeper p_PenAndBrush;
   QFont p_Font;
 };
 
