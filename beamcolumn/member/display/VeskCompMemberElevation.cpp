@@ -127,8 +127,19 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
       for (int i = 1; i <= GetNumberOfRestraints(list); ++i)
         GetRestraint(i, list)->DrawTo(pb, drawSettings, selectedObject, nullptr);
     if (x)
-      for (int i = 1; i <= numberOfMemberHoles(); ++i)
-        if (GetMemberHole(i)->toApply()) GetMemberHole(i)->DrawTo(pb, drawSettings, selectedObject, nullptr);
+      for (int i = 1; i <= numberOfMemberHoles(); ++i) {
+        VeskCompMemberHoleClass* hole = GetMemberHole(i);
+        if (!hole->toApply()) continue;
+        hole->DrawTo(pb, drawSettings, selectedObject, nullptr);
+        // The label half a text height above the hole's centre.
+        const double bottom = -GetScaledDepth(pb, &s, CrossSectionDepthOnDistance(hole->actualPositionX()) / 2);
+        const bool alongX = hole->holeType() == ht_AlongX;
+        const double along = (alongX ? hole->actualLocation() + hole->actualLength() / 2
+                                     : hole->actualPositionX() + hole->width() / 2);
+        const double up = hole->holeType() == ht_AlongY ? 0 : bottom + GetScaledDepth(pb, &s, hole->actualPositionY());
+        DrawTextAtPoint(pb, AlongMember(start, pitch, along, up + th / 2), hole->name(), textAngle, 2, 0, -1,
+                        nullptr);
+      }
 
     DrawDimensionLines(pb, s, cadData);
     for (int i = 1; i <= numberOfMemberRigidData(); ++i)

@@ -19,7 +19,8 @@ namespace member_picture_test {
 
 class Picture {
  public:
-  Picture() {
+  // The application first: the box and its font need it.
+  Picture() : p_App(geometry_test::GuiApplication() != nullptr) {
     box.SetBounds(0, 0, 1200, 600);
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(12);
@@ -50,6 +51,7 @@ class Picture {
   }
   bool DrewNothing() const { return device.engine.texts.empty() && device.engine.lines.empty(); }
 
+  bool p_App;
   RecordingPaintDevice device{96, 1200, 600};
   TVeskPaintBox box;
 };

@@ -13,6 +13,7 @@
 #include "VeskCompLoadCase.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "VeskCompMemberHole.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSystemData.h"
 #include "VeskMessages.h"
@@ -167,6 +168,25 @@ TEST_F(ElevationTest, MismatchedLoadCasesDrawNoLoadsAndOpenNothing) {
   member->setCalculationStatus(cst_CalculationHeld);
   Draw();
   EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("@1500")));
+}
+
+TEST_F(ElevationTest, HolesShowOnlyOnTheXAxis) {
+  Beam({0, 4000});
+  Comp().DrawLoads = false;
+  VeskCompMemberHoleClass* h = member->CreateAndAddMemberHole(driver_test::DriverAt(2000));
+  h->setName(QStringLiteral("H1"));
+  h->setHoleType(ht_AlongZ);
+  h->setShapeType(est_Rectangle);
+  h->setPositionX(2000);
+  h->setWidth(100);
+  h->setDepth(100);
+  h->setToApply(true);
+  Draw();
+  EXPECT_TRUE(picture.HasText(QStringLiteral("H1")));
+  member->setCurrentAxis(lat_YAxis);
+  Draw();
+  EXPECT_FALSE(picture.HasText(QStringLiteral("H1")));
+  EXPECT_TRUE(picture.HasText(QStringLiteral("About the Y-Y Axis")));
 }
 
 }  // namespace
