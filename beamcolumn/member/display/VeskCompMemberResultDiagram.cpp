@@ -116,8 +116,8 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
     scale = std::min(double(comp->compData.DeflectionDiagramScale) * pb.height() / pb.width(),
                      std::nearbyint(std::max(1.0, verticalRatio)));
   }
-  if (pb.height() > 0) magnification = int(std::lround(pb.width() * scale / pb.height()));
   if (!std::isfinite(scale) || scale <= 0) scale = 1;
+  if (pb.height() > 0) magnification = int(std::lround(std::min(1e9, pb.width() * scale / pb.height())));
 
   // Ticks across the base line.
   const int nTicks = data->numberOfCheckPoints();
