@@ -138,10 +138,9 @@ void UpdateProductDesignLengths(VeskCompMemberClass& member, LoadAxisTypeSet axi
 
 }  // namespace manufactured_design_lengths
 
-using namespace manufactured_design_lengths;
-
 void UpdateCrossLamDesignLengths(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass*,
                                  bool drawing) {
+  using namespace manufactured_design_lengths;
   VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
   const VeskCompMaterialDataClass* m = member.materialData();
   const MemberSpanTimberDataClass* timber = m ? m->timberData() : nullptr;
@@ -170,6 +169,7 @@ void UpdateCrossLamDesignLengths(VeskCompMemberClass& member, LoadAxisTypeSet ax
 
 void UpdateZorIredDesignLengths(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass*,
                                 bool drawing) {
+  using namespace manufactured_design_lengths;
   VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
   ResultCache<TimberZorIredResultsClass> cache;
   UpdateProductDesignLengths(
@@ -192,6 +192,7 @@ void UpdateZorIredDesignLengths(VeskCompMemberClass& member, LoadAxisTypeSet axi
 
 void UpdateWebbedBeamDesignLengths(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass*,
                                    bool drawing) {
+  using namespace manufactured_design_lengths;
   VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
   ResultCache<TimberWebbedBeamResultsClass> cache;
   UpdateProductDesignLengths(
@@ -298,6 +299,7 @@ void ClearAxisSolution(VeskCompCalculationDataClass& data) {
 
 void ResolveManufacturedBeams(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,
                               VeskProgressClass* progress, bool drawing) {
+  using namespace manufactured_design_lengths;
   if (!member.hasTimberMCL() && !member.hasTimberMTB() && !member.hasTimberPWB()) return;
   VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
   if (!data || LengthsHalted()) return;

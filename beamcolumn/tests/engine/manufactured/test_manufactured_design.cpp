@@ -115,6 +115,17 @@ class ManufacturedDesignTest : public AxisTest {
     return nullptr;
   }
 
+  // A rectangular web hole 200 wide and 100 deep centred at 1000.
+  static void AddWebHole(AxisMemberFixture& f) {
+    VeskCompMemberHoleClass* hole = f.member->CreateAndAddMemberHole(OnAxis(1000));
+    hole->setShapeType(est_Rectangle);
+    hole->setHoleType(ht_AlongY);
+    hole->setDepth(100);
+    hole->setWidth(200);
+    hole->setPositionX(1000);
+    hole->setToApply(true);
+  }
+
   TimberMaterialClass* material = nullptr;
   TimberIBeamCodeClass* code = nullptr;
 };
@@ -198,13 +209,7 @@ TEST_F(ManufacturedDesignTest, RectangularWebHoleAndAPointLoadHeading) {
   // A 200 wide, 100 deep hole centred at 1000 on the 4000 span; its check
   // points stand at 900, 1000 and 1100. Heading 2 names a floor point load.
   auto f = Joist({0, 4000}, {mst_Pin, mst_Pin});
-  VeskCompMemberHoleClass* hole = f->member->CreateAndAddMemberHole(OnAxis(1000));
-  hole->setShapeType(est_Rectangle);
-  hole->setHoleType(ht_AlongY);
-  hole->setDepth(100);
-  hole->setWidth(200);
-  hole->setPositionX(1000);
-  hole->setToApply(true);
+  AddWebHole(*f);
   f->member->LCFactorsCollection()->GetLoadCombinationFactors(2)->setName(QStringLiteral("fpl"));
   Design(*f, 2);
   ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
@@ -297,13 +302,7 @@ TEST_F(ManufacturedDesignTest, AWebHoleSoftensTheShearStiffnessByTheWebItLeaves)
   // web: GA 10⁷ x 134 / 234 = 5.7265 x 10⁶ N on the steps that end at its
   // points (900, 1000, 1100), whatever the load on the hole.
   auto f = Joist({0, 4000}, {mst_Pin, mst_Pin});
-  VeskCompMemberHoleClass* hole = f->member->CreateAndAddMemberHole(OnAxis(1000));
-  hole->setShapeType(est_Rectangle);
-  hole->setHoleType(ht_AlongY);
-  hole->setDepth(100);
-  hole->setWidth(200);
-  hole->setPositionX(1000);
-  hole->setToApply(true);
+  AddWebHole(*f);
   Design(*f);
   ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
   const VeskCompCheckPointClass* p = PointAt(*f, 900);
