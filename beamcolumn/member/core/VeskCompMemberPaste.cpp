@@ -165,6 +165,19 @@ void VeskCompMemberClass::PasteHolePropertiesTo(VeskCompMemberClass* target) con
   PasteAllHolesTo(target, true);
 }
 
+void VeskCompMemberClass::FixUpLoadData() {
+  {
+    QuietModify quiet(this);
+    UpdateMemberUDLoadList();
+  }
+  p_MemberLoadsX->FixUp();
+  p_MemberLoadsY->FixUp();
+  p_MemberSingleLoadsX->FixUp();
+  p_LCFactorsCollection->FixUp();
+  p_LCCollectionX->FixUp();
+  p_LCCollectionY->FixUp();
+}
+
 void VeskCompMemberClass::UpdateMultipleLoadData() {
   QuietModify quiet(this);
   for (int i = 1; i <= p_MemberLoadsX->numberOfMemberLoads(); ++i) {
