@@ -229,24 +229,27 @@ bool VeskCompModelClass::HasMissingSpanCopeData(bool first) const {
   return false;
 }
 
-bool VeskCompModelClass::GetHasMissingMemberSpanReinforcementGroupData(BarSubgroupTypeSet bsgt) const {
-  for (VeskCompMemberClass* m : CompMembers())
-    if (!m->applyMaterialToAllSpans() && AnySpanOf(*m, [bsgt](const VeskCompMemberSpanClass& s) {
+namespace {
+// A concrete span of a member with materials per span whose bars fail the
+// test for the group.
+bool AnySpanBarsMissing(const std::vector<VeskCompMemberClass*>& members, BarSubgroupTypeSet bsgt,
+                        bool (VeskCompReinforcementClass::*missing)(BarSubgroupTypeSet) const) {
+  for (VeskCompMemberClass* m : members)
+    if (!m->applyMaterialToAllSpans() && AnySpanOf(*m, [&](const VeskCompMemberSpanClass& s) {
           const VeskCompReinforcementClass* r = ConcreteBars(s.materialData());
-          return r && r->GetHasMissingBarGroupData(bsgt);
+          return r && (r->*missing)(bsgt);
         }))
       return true;
   return false;
 }
+}  // namespace
+
+bool VeskCompModelClass::GetHasMissingMemberSpanReinforcementGroupData(BarSubgroupTypeSet bsgt) const {
+  return AnySpanBarsMissing(CompMembers(), bsgt, &VeskCompReinforcementClass::GetHasMissingBarGroupData);
+}
 
 bool VeskCompModelClass::GetHasMissingMemberSpanReinforcementBarData(BarSubgroupTypeSet bsgt) const {
-  for (VeskCompMemberClass* m : CompMembers())
-    if (!m->applyMaterialToAllSpans() && AnySpanOf(*m, [bsgt](const VeskCompMemberSpanClass& s) {
-          const VeskCompReinforcementClass* r = ConcreteBars(s.materialData());
-          return r && r->GetHasMissingBarData(bsgt);
-        }))
-      return true;
-  return false;
+  return AnySpanBarsMissing(CompMembers(), bsgt, &VeskCompReinforcementClass::GetHasMissingBarData);
 }
 
 bool VeskCompModelClass::hasMissingMemberSpanReinforcementGroupsData() const {

@@ -1020,6 +1020,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   template <class T>
   T* AttachAt(T* element, const TPoint3D& point);
   bool HasReactionValue(LoadAxisTypeSet axis, double CombinationBasicReactionDataSaveDataType::*field) const;
+  // The load lists, single loads, headings and load-case collections.
+  void FixUpLoadLists();
   VeskCompMemberRestraintListClass& RestraintList(int index);
   const VeskCompMemberRestraintListClass& RestraintList(int index) const;
   bool NodeReferenced(const VeskNodeClass* node) const;
