@@ -147,8 +147,10 @@ class VeskCompMemberNotchClass : public VeskObjectClass, public IVeskCompMemberN
   double notchLocation() const;
   // A birdsmouth's centre moved so its seat ends on the bearing's edge.
   double actualLocation() const;
-  double startLocation() const { return notchLocation() - notchLength() / 2; }
-  double endLocation() const { return notchLocation() + notchLength() / 2; }
+  // The stretch of member edge the cut takes: a birdsmouth's seat runs
+  // notchBase along the edge, centred where it actually sits.
+  double startLocation() const { return actualLocation() - notchBase() / 2; }
+  double endLocation() const { return actualLocation() + notchBase() / 2; }
   bool IsNotchOnDistance(double distance) const;
   // The depth the section loses at a distance.
   double NotchDepthOnDistance(double distance) const;

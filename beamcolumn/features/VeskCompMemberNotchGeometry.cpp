@@ -174,10 +174,10 @@ double VeskCompMemberNotchClass::NotchDepthOnDistance(double x) const {
   const double start = startLocation(), end = endLocation();
   if (x < start || x > end) return 0;
   if (!isBirdsmouth()) return notchData.Depth;
-  const double length = notchLength();
-  if (length <= 0) return 0;
-  // The seat runs from the plumb cut to nothing.
-  return pitch() <= 0 ? (x - start) * notchDepth() / length : (end - x) * notchDepth() / length;
+  const double run = end - start;
+  if (notchLength() <= 0 || run <= 0) return 0;
+  // The seat runs from the plumb cut to nothing over the whole stretch.
+  return pitch() <= 0 ? (x - start) * notchDepth() / run : (end - x) * notchDepth() / run;
 }
 
 double VeskCompMemberNotchClass::GetDetailLength() const {

@@ -1,5 +1,6 @@
 // The beam/column model: its lists, members, frame models and persistence.
 #include "VeskCompModel.h"
+#include "FreeNumberedName.h"
 
 #include <QDateTime>
 
@@ -36,8 +37,12 @@ VeskCompModelClass::~VeskCompModelClass() {
 }
 
 bool VeskCompModelClass::hasMissingData() const {
-  return hasMissingMemberMaterialData() || hasMissingMemberFaciaData() || hasMissingMemberSpanMaterialData() ||
-         hasMissingMemberSpanCrossingData() || hasMissingMemberSpanFaciaData();
+  return hasMissingMemberData() || hasMissingMemberSpanData() || hasMissingMemberSupportData() ||
+         hasMissingLoadData();
+}
+
+IVeskCompResultMember* VeskCompModelClass::GetResultMemberByMarkName(const QString& mark) const {
+  return dynamic_cast<VeskCompMemberClass*>(GetMemberByMarkName(mark));
 }
 
 // ---- lists ----
@@ -55,11 +60,14 @@ VeskCompFrameModelClass* VeskCompModelClass::GetFrameModel(int i) const {
   return CompModelListItem(p_FrameModelList, i);
 }
 
-std::vector<VeskCompMemberClass*> VeskCompModelClass::CompMembers() const {
+std::vector<VeskCompMemberClass*> VeskCompModelClass::CompMembers(bool withDeleted) const {
   std::vector<VeskCompMemberClass*> v;
   v.reserve(size_t(numberOfMembers()));
-  for (const auto& m : memberList())
-    if (auto* cm = dynamic_cast<VeskCompMemberClass*>(m.get())) v.push_back(cm);
+  for (const auto* list : {&memberList(), &deletedMemberList()}) {
+    for (const auto& m : *list)
+      if (auto* cm = dynamic_cast<VeskCompMemberClass*>(m.get())) v.push_back(cm);
+    if (!withDeleted) break;
+  }
   return v;
 }
 
@@ -163,10 +171,7 @@ VeskCompFrameModelClass* VeskCompModelClass::CreateAndAddFrameModel(FrameModelTy
 }
 
 QString VeskCompModelClass::GetNextFrameModelName(const QString& baseText) const {
-  for (int n = 1;; ++n) {
-    const QString name = baseText + u' ' + QString::number(n);
-    if (!FrameModelNameAlreadyExists(name, nullptr)) return name;
-  }
+  return FreeNumberedName(baseText, [this](const QString& name) { return FrameModelNameAlreadyExists(name, nullptr); });
 }
 
 bool VeskCompModelClass::FrameModelNameAlreadyExists(const QString& name, const VeskCompFrameModelClass* ifm) const {
@@ -178,10 +183,8 @@ bool VeskCompModelClass::FrameModelNameAlreadyExists(const QString& name, const 
 void VeskCompModelClass::RemoveFrameModel(VeskCompFrameModelClass* ifm) {
   if (!p_FrameModelList.IndexOf(ifm)) return;
   if (p_CurrentFrameModel == ifm) p_CurrentFrameModel = nullptr;
-  for (const auto* list : {&memberList(), &deletedMemberList()})
-    for (const auto& m : *list)
-      if (auto* cm = dynamic_cast<VeskCompMemberClass*>(m.get()); cm && cm->frameModel() == ifm)
-        cm->setFrameModel(nullptr);
+  for (VeskCompMemberClass* cm : CompMembers(true))
+    if (cm->frameModel() == ifm) cm->setFrameModel(nullptr);
   p_FrameModelList.Remove(ifm);
   SetModified();
 }
@@ -212,9 +215,7 @@ QString VeskCompModelClass::spansUsed(const VeskCompMemberClass* cm) const {
 
 void VeskCompModelClass::AdjustNumberOfLoadCombinations() {
   for (const auto& fm : p_FrameModelList) fm->AdjustNumberOfLoadCombinations();
-  for (const auto* list : {&memberList(), &deletedMemberList()})
-    for (const auto& m : *list)
-      if (auto* cm = dynamic_cast<VeskCompMemberClass*>(m.get())) cm->AdjustNumberOfLoadCombinations();
+  for (VeskCompMemberClass* cm : CompMembers(true)) cm->AdjustNumberOfLoadCombinations();
 }
 
 void VeskCompModelClass::SaveItUndoRedoFrameModels(VeskMemoryStream& stream) {
@@ -275,22 +276,19 @@ void VeskCompModelClass::RenumberComponents() {
     fm->RenumberComponents();
   }
   // A frame member stores its frame model by number.
-  for (const auto* list : {&memberList(), &deletedMemberList()})
-    for (const auto& m : *list)
-      if (auto* cm = dynamic_cast<VeskCompMemberClass*>(m.get()); cm && cm->memberType() == mt_CompFrame) {
-        const auto* fm = dynamic_cast<const VeskCompFrameModelClass*>(cm->frameModel());
-        cm->compData.FrameModelIndex = fm ? p_FrameModelList.IndexOf(fm) : 0;
-      }
+  for (VeskCompMemberClass* cm : CompMembers(true))
+    if (cm->memberType() == mt_CompFrame) {
+      const auto* fm = dynamic_cast<const VeskCompFrameModelClass*>(cm->frameModel());
+      cm->compData.FrameModelIndex = fm ? p_FrameModelList.IndexOf(fm) : 0;
+    }
 }
 
 void VeskCompModelClass::FixUp() {
   VeskCommonModelClass::FixUp();
   for (const auto& u : p_MemberUDLoadList) u->FixUp();
   for (const auto& fm : p_FrameModelList) fm->FixUp();
-  for (const auto* list : {&memberList(), &deletedMemberList()})
-    for (const auto& m : *list)
-      if (auto* cm = dynamic_cast<VeskCompMemberClass*>(m.get()); cm && cm->memberType() == mt_CompFrame)
-        cm->setFrameModel(GetFrameModel(cm->compData.FrameModelIndex));
+  for (VeskCompMemberClass* cm : CompMembers(true))
+    if (cm->memberType() == mt_CompFrame) cm->setFrameModel(GetFrameModel(cm->compData.FrameModelIndex));
 }
 
 void VeskCompModelClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

@@ -34,7 +34,14 @@ constexpr std::uint32_t PasteBit(int kind) { return 1u << kind; }
 
 enum DrawingSearchTypeSet : std::uint8_t { dst_Picture, dst_Description };
 
-class VeskCompModelClass : public VeskCommonModelClass {
+// How far a reaction member in the 3D scene sits from the main member's
+// centre line at p (x across, y up), by its offset kinds.
+TPoint3D ReactionMemberDrawingOffset(const VeskCompMemberClass& reaction, const VeskCompMemberClass& main,
+                                     const TPoint3D& p);
+
+class VeskCompModelClass : public VeskCommonModelClass,
+                           public IVeskCompModelCommonHeadings,
+                           public IVeskCompResultModel {
   VESK_CLASS(VeskCompModelClass)
  public:
   explicit VeskCompModelClass(VeskObjectClass* parent);
@@ -46,6 +53,11 @@ class VeskCompModelClass : public VeskCommonModelClass {
   ReportTypeSet GetReportType() const override { return rt_Comp; }
   QString dataExtensionXML() const override { return QStringLiteral(".3NBM"); }
   bool hasMissingData() const override;
+  // The common library's load-combination headings, exact name; without a
+  // library nothing is reported missing.
+  bool HasCommonHeading(const QString& name) const override;
+  // What a calculated point load's references resolve to.
+  IVeskCompResultMember* GetResultMemberByMarkName(const QString& mark) const override;
 
   // ---- lists (1-based; none outside) ----
   VeskCompMemberClass* GetCompMember(int i) const;
@@ -144,6 +156,71 @@ class VeskCompModelClass : public VeskCommonModelClass {
                                  const ReplaceMaterialDataRecord& rmd);
   void ReplaceSpanMaterialData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
                                const ReplaceMaterialDataRecord& rmd);
+  bool hasMissingMemberMaterialBuildUpData() const;
+  bool GetHasMissingMemberReinforcementGroupData(BarSubgroupTypeSet bsgt) const;
+  bool GetHasMissingMemberReinforcementBarData(BarSubgroupTypeSet bsgt) const;
+  bool hasMissingMemberReinforcementGroupsData() const;
+  bool hasMissingMemberReinforcementBarsData() const;
+  bool hasMissingMemberHoleReinforcementData() const;
+  bool hasMissingMemberSpanMaterialBuildUpData() const;
+  bool hasMissingMemberSpanHaunchOneData() const { return HasMissingSpanHaunchData(true); }
+  bool hasMissingMemberSpanHaunchTwoData() const { return HasMissingSpanHaunchData(false); }
+  bool hasMissingMemberSpanCopeOneData() const { return HasMissingSpanCopeData(true); }
+  bool hasMissingMemberSpanCopeTwoData() const { return HasMissingSpanCopeData(false); }
+  bool GetHasMissingMemberSpanReinforcementGroupData(BarSubgroupTypeSet bsgt) const;
+  bool GetHasMissingMemberSpanReinforcementBarData(BarSubgroupTypeSet bsgt) const;
+  bool hasMissingMemberSpanReinforcementGroupsData() const;
+  bool hasMissingMemberSpanReinforcementBarsData() const;
+  bool hasMissingMemberSupportMaterialData() const;
+  bool hasMissingMemberSupportBasePlateData() const;
+  bool hasMissingLoadUDLData() const;
+  bool hasMissingLoadLCHeadingsData() const;
+  bool hasMissingMemberData() const;
+  bool hasMissingMemberSpanData() const;
+  bool hasMissingMemberSupportData() const;
+  bool hasMissingLoadData() const;
+  void UpdateMissingMemberFaciaData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                    const MaterialDataSetClass& newMds);
+  void UpdateMissingMemberMaterialBuildUpData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                              const MaterialDataSetClass& newMds);
+  void UpdateMissingMemberReinforcementGroupData(const MaterialDataSetClass& currMds,
+                                                 const MaterialDataSetClass& missMds,
+                                                 const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt);
+  void UpdateMissingMemberReinforcementBarData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                               const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt);
+  void UpdateMissingSpanCrossingData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                     const MaterialDataSetClass& newMds);
+  void UpdateMissingSpanFaciaData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                  const MaterialDataSetClass& newMds);
+  void UpdateMissingSpanMaterialBuildUpData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                            const MaterialDataSetClass& newMds);
+  void UpdateMissingSpanHaunchData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                   const MaterialDataSetClass& newMds, bool updateHaunchOne);
+  void UpdateMissingSpanCopeData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                 const MaterialDataSetClass& newMds, bool updateCopeOne);
+  void UpdateMissingSpanReinforcementGroupData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                               const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt);
+  void UpdateMissingSpanReinforcementBarData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                             const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt);
+  void UpdateMissingSupportMaterialData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                        const MaterialDataSetClass& newMds);
+  void UpdateMissingMemberAxialSupportBasePlateData(const MaterialDataSetClass& currMds,
+                                                    const MaterialDataSetClass& missMds,
+                                                    const MaterialDataSetClass& newMds);
+  void ReplaceMemberFaciaData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                              const ReplaceMaterialDataRecord& rmd);
+  void ReplaceSpanCrossingData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                               const ReplaceMaterialDataRecord& rmd);
+  void ReplaceSpanFaciaData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                            const ReplaceMaterialDataRecord& rmd);
+  void ReplaceSpanHaunchData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                             const ReplaceMaterialDataRecord& rmd, bool updateHaunchOne);
+  void ReplaceSpanCopeData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                           const ReplaceMaterialDataRecord& rmd, bool updateCopeOne);
+  void ReplaceSupportMaterialData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                  const ReplaceMaterialDataRecord& rmd);
+  void ReplaceMemberAxialSupportBasePlateData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                              const ReplaceMaterialDataRecord& rmd);
   void StoreSaveMaterialData() override;
   void FixUpMaterialData(VeskProgressClass* progress) override;
   void UpdateOnMaterialDataChanged(VeskProgressClass* progress) override;
@@ -175,6 +252,12 @@ class VeskCompModelClass : public VeskCommonModelClass {
   // restrain it and the members whose reactions it carries.
   void Update3DDrawingData(VeskCompMemberClass* member, VeskSystemDataClass* settings);
   void BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* settings) override;
+  // What a printed schedule page shows at (x, y): a member's or span's
+  // material by its picture, a member by its description.
+  VeskCompMaterialDataClass* MaterialDataAtDrawingLocation(int x, int y, int pageIndex, DrawingSearchTypeSet dst,
+                                                           const VeskMemberScheduleClass* schedule) const;
+  VeskCompMemberClass* MemberAtDrawingLocation(int x, int y, int pageIndex, DrawingSearchTypeSet dst,
+                                               const VeskMemberScheduleClass* schedule) const;
   TVeskVolumeF boundingVolume() const override;
   void UpdateCoordinateSystemSize();
   void ResetOpenGL() override;
@@ -192,7 +275,13 @@ class VeskCompModelClass : public VeskCommonModelClass {
   void SetSelectedState(bool state) override;
 
  private:
-  std::vector<VeskCompMemberClass*> CompMembers() const;
+  void AddReactionMembers(VeskCompMemberClass& member);
+  static void DrawReactionMember(IVeskOpenGL& gl, VeskCompMemberClass& s, const VeskCompMemberClass& main,
+                                 const TVeskDrawSettings& draw);
+  bool HasMissingSpanHaunchData(bool first) const;
+  bool HasMissingSpanCopeData(bool first) const;
+  // The beam/column members in list order, then with withDeleted the deleted ones.
+  std::vector<VeskCompMemberClass*> CompMembers(bool withDeleted = false) const;
   bool SortByDependencies(QObject* owner, VeskSystemDataClass* settings);
 
   std::unique_ptr<VeskCoordinateSystemClass> p_CoordinateSystem;

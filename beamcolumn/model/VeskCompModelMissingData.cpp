@@ -7,6 +7,14 @@
 #include "MemberSpanTimberData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompModel.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "MemberSpanConcreteData.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskCompReinforcement.h"
+#include "VeskCompHaunch.h"
+#include "VeskCompCope.h"
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompAxialSupportMaterialData.h"
 #include "VeskProgress.h"
 
 namespace {
@@ -124,15 +132,407 @@ void VeskCompModelClass::ReplaceSpanMaterialData(const MaterialDataSetClass& mds
   SetModified();
 }
 
-void VeskCompModelClass::StoreSaveMaterialData() {
-  for (const auto* list : {&memberList(), &deletedMemberList()})
-    for (const auto& member : *list)
-      if (auto* m = dynamic_cast<VeskCompMemberClass*>(member.get())) {
-        if (m->materialData()) m->materialData()->StoreSaveMaterialData();
-        ForEachSpanOf(*m, [](const VeskCompMemberSpanClass& s) {
-          if (s.materialData()) s.materialData()->StoreSaveMaterialData();
-        });
+// ---- the other categories: each asks or updates one holder per member,
+// span or support and lets the holder decide ----
+
+namespace {
+constexpr BarSubgroupTypeSet kBarGroups[] = {bsgt_Bottom, bsgt_Left, bsgt_Top, bsgt_Right, bsgt_User};
+
+const VeskCompReinforcementClass* ConcreteBars(const VeskCompMaterialDataClass* d) {
+  return d && d->spanMaterialType() == smt_Concrete && d->concreteData() ? d->concreteData()->reinforcement()
+                                                                          : nullptr;
+}
+
+template <class F>
+void ForEachSupportOf(const VeskCompMemberClass& m, F f) {
+  for (bool x : {true, false})
+    for (int i = 1; i <= m.GetNumberOfMemberXYSupports(x); ++i) f(*m.GetMemberXYSupport(x, i));
+}
+
+VeskCompAxialSupportMaterialDataClass* BasePlateOf(const VeskCompMemberClass& m) {
+  return m.canApplyBasePlate() && m.axialMemberSupport() ? m.axialMemberSupport()->basePlate() : nullptr;
+}
+
+VeskCompHaunchClass* HaunchOf(const VeskCompMemberSpanClass& s, bool first) {
+  return first ? static_cast<VeskCompHaunchClass*>(s.haunchLeft()) : s.haunchRight();
+}
+
+// Copes of steel spans: the other families' copes name no library item.
+VeskCompCopeClass* SteelCopeOf(const VeskCompMemberSpanClass& s, bool first) {
+  if (!s.materialData() || s.materialData()->spanMaterialType() != smt_Steel) return nullptr;
+  return first ? s.copeLeft() : s.copeRight();
+}
+}  // namespace
+
+bool VeskCompModelClass::hasMissingMemberMaterialBuildUpData() const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->hasMissingMaterialBuildUpData()) return true;
+  return false;
+}
+
+bool VeskCompModelClass::GetHasMissingMemberReinforcementGroupData(BarSubgroupTypeSet bsgt) const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->GetHasMissingReinforcementGroupData(bsgt)) return true;
+  return false;
+}
+
+bool VeskCompModelClass::GetHasMissingMemberReinforcementBarData(BarSubgroupTypeSet bsgt) const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->GetHasMissingReinforcementBarData(bsgt)) return true;
+  return false;
+}
+
+bool VeskCompModelClass::hasMissingMemberReinforcementGroupsData() const {
+  for (BarSubgroupTypeSet g : kBarGroups)
+    if (GetHasMissingMemberReinforcementGroupData(g)) return true;
+  return false;
+}
+
+bool VeskCompModelClass::hasMissingMemberReinforcementBarsData() const {
+  for (BarSubgroupTypeSet g : kBarGroups)
+    if (GetHasMissingMemberReinforcementBarData(g)) return true;
+  return false;
+}
+
+bool VeskCompModelClass::hasMissingMemberHoleReinforcementData() const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->hasMissingHoleReinforcementData()) return true;
+  return false;
+}
+
+bool VeskCompModelClass::hasMissingMemberSpanMaterialBuildUpData() const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (!m->applyMaterialToAllSpans() && AnySpanOf(*m, [](const VeskCompMemberSpanClass& s) {
+          return s.materialData() && s.materialData()->hasMissingBuildUpData();
+        }))
+      return true;
+  return false;
+}
+
+bool VeskCompModelClass::HasMissingSpanHaunchData(bool first) const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (AnySpanOf(*m, [first](const VeskCompMemberSpanClass& s) {
+          const VeskCompHaunchClass* h = HaunchOf(s, first);
+          return h && h->apply() && h->hasMissingData();
+        }))
+      return true;
+  return false;
+}
+
+bool VeskCompModelClass::HasMissingSpanCopeData(bool first) const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (AnySpanOf(*m, [first](const VeskCompMemberSpanClass& s) {
+          const VeskCompCopeClass* c = SteelCopeOf(s, first);
+          return c && c->apply() && c->hasMissingData();
+        }))
+      return true;
+  return false;
+}
+
+namespace {
+// A concrete span of a member with materials per span whose bars fail the
+// test for the group.
+bool AnySpanBarsMissing(const std::vector<VeskCompMemberClass*>& members, BarSubgroupTypeSet bsgt,
+                        bool (VeskCompReinforcementClass::*missing)(BarSubgroupTypeSet) const) {
+  for (VeskCompMemberClass* m : members)
+    if (!m->applyMaterialToAllSpans() && AnySpanOf(*m, [&](const VeskCompMemberSpanClass& s) {
+          const VeskCompReinforcementClass* r = ConcreteBars(s.materialData());
+          return r && (r->*missing)(bsgt);
+        }))
+      return true;
+  return false;
+}
+}  // namespace
+
+bool VeskCompModelClass::GetHasMissingMemberSpanReinforcementGroupData(BarSubgroupTypeSet bsgt) const {
+  return AnySpanBarsMissing(CompMembers(), bsgt, &VeskCompReinforcementClass::GetHasMissingBarGroupData);
+}
+
+bool VeskCompModelClass::GetHasMissingMemberSpanReinforcementBarData(BarSubgroupTypeSet bsgt) const {
+  return AnySpanBarsMissing(CompMembers(), bsgt, &VeskCompReinforcementClass::GetHasMissingBarData);
+}
+
+bool VeskCompModelClass::hasMissingMemberSpanReinforcementGroupsData() const {
+  for (BarSubgroupTypeSet g : kBarGroups)
+    if (GetHasMissingMemberSpanReinforcementGroupData(g)) return true;
+  return false;
+}
+
+bool VeskCompModelClass::hasMissingMemberSpanReinforcementBarsData() const {
+  for (BarSubgroupTypeSet g : kBarGroups)
+    if (GetHasMissingMemberSpanReinforcementBarData(g)) return true;
+  return false;
+}
+
+bool VeskCompModelClass::hasMissingMemberSupportMaterialData() const {
+  for (VeskCompMemberClass* m : CompMembers()) {
+    bool found = false;
+    ForEachSupportOf(*m, [&found](const VeskCompMemberSupportClass& s) {
+      found = found || (s.materialData() && s.materialData()->hasMissingData());
+    });
+    if (found) return true;
+  }
+  return false;
+}
+
+bool VeskCompModelClass::hasMissingMemberSupportBasePlateData() const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (const VeskCompAxialSupportMaterialDataClass* plate = BasePlateOf(*m); plate && plate->hasMissingData())
+      return true;
+  return false;
+}
+
+bool VeskCompModelClass::hasMissingLoadUDLData() const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->hasMissingLoadUDLData()) return true;
+  return false;
+}
+
+bool VeskCompModelClass::hasMissingLoadLCHeadingsData() const {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->hasMissingLoadLCHeadingsData()) return true;
+  return false;
+}
+
+bool VeskCompModelClass::hasMissingMemberData() const {
+  return hasMissingMemberMaterialData() || hasMissingMemberFaciaData() || hasMissingMemberHoleReinforcementData() ||
+         hasMissingMemberMaterialBuildUpData() || hasMissingMemberReinforcementGroupsData() ||
+         hasMissingMemberReinforcementBarsData();
+}
+
+bool VeskCompModelClass::hasMissingMemberSpanData() const {
+  return hasMissingMemberSpanMaterialData() || hasMissingMemberSpanCrossingData() ||
+         hasMissingMemberSpanFaciaData() || hasMissingMemberSpanMaterialBuildUpData() ||
+         hasMissingMemberSpanHaunchOneData() || hasMissingMemberSpanHaunchTwoData() ||
+         hasMissingMemberSpanCopeOneData() || hasMissingMemberSpanCopeTwoData() ||
+         hasMissingMemberSpanReinforcementGroupsData() || hasMissingMemberSpanReinforcementBarsData();
+}
+
+bool VeskCompModelClass::hasMissingMemberSupportData() const {
+  return hasMissingMemberSupportMaterialData() || hasMissingMemberSupportBasePlateData();
+}
+
+bool VeskCompModelClass::hasMissingLoadData() const { return hasMissingLoadUDLData() || hasMissingLoadLCHeadingsData(); }
+
+bool VeskCompModelClass::HasCommonHeading(const QString& name) const {
+  const VeskCompCommonDataCollectionClass* library = compCommonDataCollection();
+  const VeskCompLCFactorsCollectionClass* headings = library ? library->LCFactorsCollection() : nullptr;
+  if (!headings) return true;
+  for (int i = 1; i <= headings->numberOfLoadCombinationFactors(); ++i)
+    if (headings->GetLoadCombinationFactors(i)->name() == name) return true;
+  return false;
+}
+
+void VeskCompModelClass::UpdateMissingMemberFaciaData(const MaterialDataSetClass& currMds,
+                                                      const MaterialDataSetClass& missMds,
+                                                      const MaterialDataSetClass& newMds) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (FaciaDataClass* f = FaciaOf(m->materialData())) {
+      f->UpdateMissingMaterialData(currMds, missMds, newMds);
+      m->SetToCalculate();
+    }
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingMemberMaterialBuildUpData(const MaterialDataSetClass& currMds,
+                                                                const MaterialDataSetClass& missMds,
+                                                                const MaterialDataSetClass& newMds) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->applyMaterialToAllSpans()) m->UpdateMissingMaterialBuildUpData(currMds, missMds, newMds);
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingMemberReinforcementGroupData(const MaterialDataSetClass& currMds,
+                                                                   const MaterialDataSetClass& missMds,
+                                                                   const MaterialDataSetClass& newMds,
+                                                                   BarSubgroupTypeSet bsgt) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->applyMaterialToAllSpans()) m->UpdateMissingReinforcementGroupData(currMds, missMds, newMds, bsgt);
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingMemberReinforcementBarData(const MaterialDataSetClass& currMds,
+                                                                 const MaterialDataSetClass& missMds,
+                                                                 const MaterialDataSetClass& newMds,
+                                                                 BarSubgroupTypeSet bsgt) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->applyMaterialToAllSpans()) m->UpdateMissingReinforcementBarData(currMds, missMds, newMds, bsgt);
+  SetModified();
+}
+
+namespace {
+// Every span of the members the filter takes, each then set to calculate.
+template <class Keep, class F>
+void ForSpansOfMembers(const std::vector<VeskCompMemberClass*>& members, Keep keep, F f) {
+  for (VeskCompMemberClass* m : members) {
+    if (!keep(*m)) continue;
+    for (bool x : {true, false})
+      for (int i = 1; i <= m->GetNumberOfMemberXYSpans(x); ++i) f(*m->GetMemberXYSpan(x, i));
+  }
+}
+const auto kEveryMember = [](const VeskCompMemberClass&) { return true; };
+const auto kPerSpanMaterial = [](const VeskCompMemberClass& m) { return !m.applyMaterialToAllSpans(); };
+}  // namespace
+
+void VeskCompModelClass::UpdateMissingSpanCrossingData(const MaterialDataSetClass& currMds,
+                                                       const MaterialDataSetClass& missMds,
+                                                       const MaterialDataSetClass& newMds) {
+  ForSpansOfMembers(CompMembers(), kEveryMember,
+                    [&](VeskCompMemberSpanClass& s) { s.UpdateMissingCrossingData(currMds, missMds, newMds); });
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingSpanFaciaData(const MaterialDataSetClass& currMds,
+                                                    const MaterialDataSetClass& missMds,
+                                                    const MaterialDataSetClass& newMds) {
+  ForSpansOfMembers(CompMembers(), kPerSpanMaterial,
+                    [&](VeskCompMemberSpanClass& s) { s.UpdateMissingFaciaData(currMds, missMds, newMds); });
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingSpanMaterialBuildUpData(const MaterialDataSetClass& currMds,
+                                                              const MaterialDataSetClass& missMds,
+                                                              const MaterialDataSetClass& newMds) {
+  ForSpansOfMembers(CompMembers(), kPerSpanMaterial, [&](VeskCompMemberSpanClass& s) {
+    s.UpdateMissingMaterialBuildUpData(currMds, missMds, newMds);
+  });
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingSpanHaunchData(const MaterialDataSetClass& currMds,
+                                                     const MaterialDataSetClass& missMds,
+                                                     const MaterialDataSetClass& newMds, bool updateHaunchOne) {
+  ForSpansOfMembers(CompMembers(), kEveryMember, [&](VeskCompMemberSpanClass& s) {
+    s.UpdateMissingHaunchData(currMds, missMds, updateHaunchOne, newMds);
+  });
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingSpanCopeData(const MaterialDataSetClass& currMds,
+                                                   const MaterialDataSetClass& missMds,
+                                                   const MaterialDataSetClass& newMds, bool updateCopeOne) {
+  ForSpansOfMembers(CompMembers(), kEveryMember, [&](VeskCompMemberSpanClass& s) {
+    if (SteelCopeOf(s, updateCopeOne)) s.UpdateMissingCopeData(currMds, missMds, updateCopeOne, newMds);
+  });
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingSpanReinforcementGroupData(const MaterialDataSetClass& currMds,
+                                                                 const MaterialDataSetClass& missMds,
+                                                                 const MaterialDataSetClass& newMds,
+                                                                 BarSubgroupTypeSet bsgt) {
+  ForSpansOfMembers(CompMembers(), kPerSpanMaterial, [&](VeskCompMemberSpanClass& s) {
+    s.UpdateMissingReinforcementGroupData(currMds, missMds, bsgt, newMds);
+  });
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingSpanReinforcementBarData(const MaterialDataSetClass& currMds,
+                                                               const MaterialDataSetClass& missMds,
+                                                               const MaterialDataSetClass& newMds,
+                                                               BarSubgroupTypeSet bsgt) {
+  ForSpansOfMembers(CompMembers(), kPerSpanMaterial, [&](VeskCompMemberSpanClass& s) {
+    s.UpdateMissingReinforcementBarData(currMds, missMds, bsgt, newMds);
+  });
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingSupportMaterialData(const MaterialDataSetClass& currMds,
+                                                          const MaterialDataSetClass& missMds,
+                                                          const MaterialDataSetClass& newMds) {
+  for (VeskCompMemberClass* m : CompMembers()) {
+    ForEachSupportOf(*m, [&](const VeskCompMemberSupportClass& s) {
+      if (s.materialData()) s.materialData()->UpdateMissingMaterialData(currMds, missMds, newMds);
+    });
+    m->SetToCalculate();
+  }
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingMemberAxialSupportBasePlateData(const MaterialDataSetClass& currMds,
+                                                                      const MaterialDataSetClass& missMds,
+                                                                      const MaterialDataSetClass& newMds) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (VeskCompAxialSupportMaterialDataClass* plate = BasePlateOf(*m)) {
+      plate->UpdateMissingMaterialData(currMds, missMds, newMds);
+      m->SetToCalculate();
+    }
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceMemberFaciaData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                                const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->applyMaterialToAllSpans() && m->HasSameFaciaDataForReplacement(mds, rmd)) m->ReplaceFaciData(mds, newMds, rmd);
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSpanCrossingData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                                 const ReplaceMaterialDataRecord& rmd) {
+  ForSpansOfMembers(CompMembers(), kEveryMember, [&](VeskCompMemberSpanClass& s) {
+    if (s.HasSameCrossingDataForReplacement(mds, rmd)) s.ReplaceCrossingData(mds, newMds, rmd);
+  });
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSpanFaciaData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                              const ReplaceMaterialDataRecord& rmd) {
+  ForSpansOfMembers(CompMembers(), kPerSpanMaterial, [&](VeskCompMemberSpanClass& s) {
+    if (s.HasSameFaciaDataForReplacement(mds, rmd)) s.ReplaceFaciaData(mds, newMds, rmd);
+  });
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSpanHaunchData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                               const ReplaceMaterialDataRecord& rmd, bool updateHaunchOne) {
+  ForSpansOfMembers(CompMembers(), kEveryMember, [&](VeskCompMemberSpanClass& s) {
+    if (s.HasSameHaunchDataForReplacement(mds, rmd, updateHaunchOne))
+      s.ReplaceHaunchData(mds, newMds, updateHaunchOne, rmd);
+  });
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSpanCopeData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                             const ReplaceMaterialDataRecord& rmd, bool updateCopeOne) {
+  ForSpansOfMembers(CompMembers(), kEveryMember, [&](VeskCompMemberSpanClass& s) {
+    if (SteelCopeOf(s, updateCopeOne) && s.HasSameCopeDataForReplacement(mds, rmd, updateCopeOne))
+      s.ReplaceCopeData(mds, newMds, updateCopeOne, rmd);
+  });
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSupportMaterialData(const MaterialDataSetClass& mds,
+                                                    const MaterialDataSetClass& newMds,
+                                                    const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers())
+    ForEachSupportOf(*m, [&](const VeskCompMemberSupportClass& s) {
+      if (s.materialData() && s.materialData()->HasSameMaterialDataForReplacement(mds, rmd)) {
+        s.materialData()->ReplaceMaterialData(newMds, rmd);
+        m->SetToCalculate();
       }
+    });
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceMemberAxialSupportBasePlateData(const MaterialDataSetClass& mds,
+                                                                const MaterialDataSetClass& newMds,
+                                                                const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (VeskCompAxialSupportMaterialDataClass* plate = BasePlateOf(*m);
+        plate && plate->HasSameMaterialDataForReplacement(mds, rmd)) {
+      plate->ReplaceMaterialData(newMds, rmd);
+      m->SetToCalculate();
+    }
+  SetModified();
+}
+
+void VeskCompModelClass::StoreSaveMaterialData() {
+  for (VeskCompMemberClass* m : CompMembers(true)) {
+    if (m->materialData()) m->materialData()->StoreSaveMaterialData();
+    ForEachSpanOf(*m, [](const VeskCompMemberSpanClass& s) {
+      if (s.materialData()) s.materialData()->StoreSaveMaterialData();
+    });
+  }
 }
 
 void VeskCompModelClass::FixUpMaterialData(VeskProgressClass* progress) {

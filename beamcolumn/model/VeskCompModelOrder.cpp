@@ -23,24 +23,11 @@ const QString kReferenceTokens[] = {QStringLiteral("R>"), QStringLiteral("A>"), 
 // Calls f(mark) for every mark an applied load's magnitude refers to.
 template <class F>
 void ForEachReferencedMark(const VeskCompMemberClass& member, F f) {
-  for (const VeskCompMemberLoadCollectionClass* loads : {member.memberLoadsX(), member.memberLoadsY()}) {
-    if (!loads) continue;
-    for (int i = 1; i <= loads->numberOfMemberLoads(); ++i) {
-      const VeskCompMemberLoadClass* load = loads->GetMemberLoad(i);
-      if (!load->toApply()) continue;
-      for (const QString& token : kReferenceTokens) {
-        QString rest = load->magnitude();
-        while (rest.contains(token, Qt::CaseInsensitive)) {
-          const VeskTokenSplit split = SplitAtToken(rest, token);
-          // "R>" and "M>" carry a one-character support number.
-          const QString mark = split.Word.mid(token == QLatin1String("A>") ? 2 : 3);
-          if (!mark.isEmpty()) f(mark);
-          if (split.After.size() >= rest.size()) break;
-          rest = split.After;
-        }
-      }
-    }
-  }
+  member.ForEachLoadReference([&f](const QString& token, const QString& word) {
+    const QString mark = VeskCompMemberClass::ReferencedMark(token, word);
+    if (!mark.isEmpty()) f(mark);
+    return false;
+  });
 }
 
 QString MarkKeyOf(const QString& mark) { return mark.toUpper(); }

@@ -109,29 +109,54 @@ bool VeskCompModelClass::CanPasteMemberSupportProperties(bool altGeo) const {
   return CanPasteMemberSupportProperties(altGeo, psupt_Material) || CanPasteMemberSupportProperties(altGeo, psupt_Type);
 }
 
-void VeskCompModelClass::PasteMemberProperties(bool, PasteMemberPropertiesTypeSet kinds) {
+void VeskCompModelClass::PasteMemberProperties(bool altGeo, PasteMemberPropertiesTypeSet kinds) {
   auto* c = dynamic_cast<VeskCompMemberClass*>(currentMember());
   auto* f = dynamic_cast<VeskCompMemberClass*>(copyFromMember());
   if (!c || !f) return;
   auto chosen = [&](PasteMemberPropertiesType k) { return (kinds & PasteBit(k)) != 0; };
-  if (chosen(pmpt_Geometry)) f->PasteGeometryPropertiesTo(c);
+  // Each group goes to the current member and on to its alternatives.
+  if (chosen(pmpt_Geometry)) {
+    f->PasteGeometryPropertiesTo(c);
+    c->UpdateAlternativeGeometryData(altGeo);
+  }
   if (chosen(pmpt_Combination)) {
     f->PasteLoadCombinationPropertiesTo(c);
-    // The member's own "UDL1" and "UDL2" lists, names included.
-    for (int i : {2, 3})
-      if (VeskCompMemberUDLoadClass* from = f->GetMemberUDLoad(i))
-        if (VeskCompMemberUDLoadClass* to = c->GetMemberUDLoad(i)) from->PastePropertiesTo(to, true);
+    f->CopyUDLListsTo(*c);
+    c->UpdateAlternativeLoadCombinationData(altGeo);
+    c->UpdateAlternativeUDLLoads(altGeo);
   }
   // Add and replace together paste the loads once, after clearing.
   if (chosen(pmpt_AddLoad) || chosen(pmpt_ReplaceLoad)) {
     if (chosen(pmpt_ReplaceLoad)) c->ClearLoads();
     f->PasteLoadPropertiesTo(c);
+    c->FixUpLoadData();
     c->UpdateMultipleLoadData();
+    c->UpdateAlternativeLoadProperties(altGeo);
   }
-  if (chosen(pmpt_Material)) f->PasteMaterialPropertiesTo(c);
-  if (chosen(pmpt_Dynamics)) f->PasteDynamicsPropertiesTo(c);
-  if (chosen(pmpt_Notch)) f->PasteNotchPropertiesTo(c);
-  if (chosen(pmpt_Hole)) f->PasteHolePropertiesTo(c);
+  if (chosen(pmpt_Material)) {
+    f->PasteMaterialPropertiesTo(c);
+    c->FixUpMaterialProperties();
+  }
+  if (chosen(pmpt_RestraintDefinition)) {
+    f->PasteRestraintDefinitionPropertiesTo(c);
+    c->UpdateAlternativeRestraintDefinitionPropertiesData(altGeo);
+  }
+  if (chosen(pmpt_RestraintLocation)) {
+    f->PasteRestraintLocationsPropertiesTo(c);
+    c->UpdateAlternativeRestraintLocationPropertiesData(altGeo);
+  }
+  if (chosen(pmpt_Dynamics)) {
+    f->PasteDynamicsPropertiesTo(c);
+    c->UpdateAlternativeDynamicsData(altGeo);
+  }
+  if (chosen(pmpt_Notch)) {
+    f->PasteNotchPropertiesTo(c);
+    c->UpdateAlternativeNotchData();
+  }
+  if (chosen(pmpt_Hole)) {
+    f->PasteHolePropertiesTo(c);
+    c->UpdateAlternativeHoleData();
+  }
   c->SetModified();
   c->SetToCalculate();
 }
@@ -141,9 +166,36 @@ void VeskCompModelClass::PasteMemberSpanProperties(bool allSpans, bool altGeo, P
   VeskCompMemberSpanClass* s = copyFromMemberSpan;
   VeskCompMemberSpanClass* t = c ? c->currentMemberSpan() : nullptr;
   if (!c || !copyFromMember() || !s || !t) return;
-  if (kinds & PasteBit(pspt_Material)) s->PasteMaterialPropertiesTo(t);
-  (void)allSpans;
-  (void)altGeo;
+  auto chosen = [&](PasteSpanPropertiesType k) { return (kinds & PasteBit(k)) != 0; };
+  if (chosen(pspt_Material)) {
+    s->PasteMaterialPropertiesTo(t);
+    c->FixUpMaterialProperties();
+  }
+  if (chosen(pspt_Haunch)) {
+    s->PasteHaunchPropertiesTo(t);
+    t->FixUpHaunchData();
+    if (altGeo) t->UpdateAlternativeHaunchData();
+  }
+  if (chosen(pspt_Cope)) {
+    s->PasteCopePropertiesTo(t);
+    t->FixUpCopeData();
+    if (altGeo) t->UpdateAlternativeCopeData();
+  }
+  if (chosen(pspt_CrossingData)) {
+    s->PasteCrossingDataPropertiesTo(t);
+    t->FixUpCrossingData();
+    if (altGeo) t->UpdateAlternativeCrossingData();
+  }
+  if (chosen(pspt_EndConditions)) {
+    if (altGeo) {
+      s->UpdateAlternativeEndConditions(allSpans);
+    } else if (allSpans) {
+      for (int i = 1; i <= c->numberOfMemberSpans(); ++i)
+        if (VeskCompMemberSpanClass* other = c->GetMemberSpan(i); other != s) s->PasteEndConditionsPropertiesTo(*other);
+    } else {
+      s->PasteEndConditionsPropertiesTo(*t);
+    }
+  }
   c->SetToCalculate();
 }
 
@@ -151,7 +203,28 @@ void VeskCompModelClass::PasteMemberSupportProperties(bool allSupports, bool alt
                                                       PasteSupportPropertiesTypeSet kinds) {
   auto* c = dynamic_cast<VeskCompMemberClass*>(currentMember());
   VeskCompMemberSupportClass* p = copyFromMemberSupport;
-  if (!c || !copyFromMember() || !p || altGeo) return;
+  if (!c || !copyFromMember() || !p) return;
+  if (altGeo) {
+    // The current member's supports and those of its alternatives, by number.
+    QList<QList<VeskCompSupportClass*>> lists;
+    int currentNumber = 0;
+    for (VeskCompMemberClass* m : CompMembers()) {
+      if (m != c && !c->ProcessAlternative(m)) continue;
+      QList<VeskCompSupportClass*> supports;
+      for (int i = 1; i <= m->numberOfMemberSupports(); ++i) {
+        supports << m->GetMemberSupport(i);
+        if (m == c && m->GetMemberSupport(i) == currentMemberSupport) currentNumber = i;
+      }
+      lists << supports;
+    }
+    QList<PasteSupportPropertiesType> what;
+    for (PasteSupportPropertiesType k : {psupt_Material, psupt_Type})
+      if (kinds & PasteBit(k)) what << k;
+    p->UpdateAlternativeMaterialData(lists, currentNumber, allSupports, what);
+    for (VeskCompMemberClass* m : CompMembers())
+      if (m == c || c->ProcessAlternative(m)) m->SetToCalculate();
+    return;
+  }
   auto pasteTo = [&](VeskCompMemberSupportClass* q) {
     if (kinds & PasteBit(psupt_Type)) q->setSupportType(p->supportType());
     if (kinds & PasteBit(psupt_Material)) {
@@ -168,13 +241,14 @@ void VeskCompModelClass::PasteMemberSupportProperties(bool allSupports, bool alt
   c->SetToCalculate();
 }
 
-void VeskCompModelClass::CopyPasteGeometryDataFrom(bool) {
+void VeskCompModelClass::CopyPasteGeometryDataFrom(bool altGeo) {
   auto* c = dynamic_cast<VeskCompMemberClass*>(currentMember());
   auto* f = dynamic_cast<VeskCompMemberClass*>(copyFromMember());
   if (!c || !f) return;
   c->setSpacing(f->spacing());
   const int t = c->memberType();
   if (t != mt_CompDraft && t != mt_CompDraftAltSize && t != mt_CompDraftAltGeo) c->setPitch(f->pitch());
+  c->UpdateAlternativeGeometryData(altGeo);
 }
 
 bool VeskCompModelClass::canCopyPasteGroupLoadData() const {

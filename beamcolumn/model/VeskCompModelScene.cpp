@@ -4,7 +4,13 @@
 
 #include "CommonRestraintData.h"
 #include "SpanRestraintData.h"
+#include "VeskCompCalcLoadCaseCollection.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
 #include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskMaths.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskOpenGLInterface.h"
 #include "VeskSystemData.h"
@@ -47,7 +53,83 @@ void VeskCompModelClass::Update3DDrawingData(VeskCompMemberClass* member, VeskSy
       }
   }
   AddSceneMember(*this, *member, dmt_BaseMember);
+  AddReactionMembers(*member);
   FixUp();
+}
+
+// The members whose reactions the member carries through its "A" and "P"
+// loads in the cases its current combination takes, each standing with its
+// first node at the load's place.
+void VeskCompModelClass::AddReactionMembers(VeskCompMemberClass& member) {
+  for (const VeskCompCalculationDataClass* data : {member.calculationDataX(), member.calculationDataY()}) {
+    const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
+    const VeskCompCalcLoadCaseCollectionClass* calc = data ? data->calcLCCollection() : nullptr;
+    if (!cases || !calc || calc->numberOfLoadCases() < cases->numberOfLoadCases()) continue;
+    const VeskCompLoadCombinationDataClass* comb = cases->GetLoadCombination(member.compData.currentLCIndex);
+    if (!comb) continue;
+    for (int k = 1; k <= cases->numberOfLoadCases(); ++k) {
+      if (comb->GetFact(k) == 0) continue;
+      const VeskCompCalcLoadCaseClass* lc = calc->GetLoadCase(k);
+      for (int p = 1; p <= lc->numberOfPointLoads(); ++p) {
+        CalcPointLoadClass* load = lc->GetPointLoad(p);
+        load->UpdateReactionList();
+        const QString type = load->loadType().toUpper();
+        if (type != QLatin1String("A") && type != QLatin1String("P")) continue;
+        for (int r = 1; r <= load->numberOfReactionData() && lc->calcData.SameAxis; ++r) {
+          const VeskCompReactionDataClass* ref = load->GetReactionData(r);
+          auto* source = dynamic_cast<VeskCompMemberClass*>(ref->reactionMember());
+          if (!source) continue;
+          VeskCompMemberClass* copy = AddSceneMember(*this, *source, dmt_ReactionMember);
+          copy->compData.IsColumn = false;
+          MemberDrawing3DDataSaveDataType& d = copy->drawing3DData()->drawingData;
+          d.LoadHeightType = load->pointData.LoadHeightType;
+          d.HOffsetType = std::uint8_t(load->pointData.HOffsetType);
+          d.VOffsetType = std::uint8_t(load->pointData.VOffsetType);
+          const TPoint3DF& g = load->pointData.GlobalOffset;
+          const TPoint3DF& e = load->pointData.EndOffset;
+          d.GlobalOffset = TPoint3D{g.x, g.y, g.z};
+          d.EndOffset = TPoint3D{e.x, e.y, e.z};
+          d.reactionIndex = ref->reactionIndex();
+          copy->FixUp();
+          if (const VeskNodeClass* i = copy->INode()) {
+            const TPoint3D shift = MakePoint3D(load->pointData.Ptloc - i->X(), -i->Y(), -i->Z());
+            for (int n = 1; n <= copy->numberOfNodes(); ++n) {
+              VeskNodeClass* node = copy->GetNode(n);
+              node->setPoint(AddPoint3D(node->point(), shift));
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Where a reaction member sits across the main member at p: beside it by
+// the horizontal offset, and on its top, centre or bottom by the height
+// and vertical offset kinds.
+TPoint3D ReactionMemberDrawingOffset(const VeskCompMemberClass& reaction, const VeskCompMemberClass& main,
+                                     const TPoint3D& p) {
+  const MemberDrawing3DDataSaveDataType& d = reaction.drawing3DData()->drawingData;
+  const double halfWidth = main.crossSectionWidth() / 2;
+  const double x = d.HOffsetType == ho_Front ? halfWidth : d.HOffsetType == ho_Back ? -halfWidth : 0;
+  const double half = reaction.crossSectionDepth() / 2;
+  double y = 0;
+  switch (d.LoadHeightType) {
+    case lht_Top: {
+      const double T = main.TopEdgeOnDistance(p);
+      y = d.VOffsetType == vo_Flush ? half - T : d.VOffsetType == vo_Bearing ? -(half + T) : -T;
+      break;
+    }
+    case lht_Bottom: {
+      const double B = main.BottomEdgeOnDistance(p);
+      y = d.VOffsetType == vo_Flush ? -(half + B) : d.VOffsetType == vo_Bearing ? half - B : -B;
+      break;
+    }
+    default:
+      y = d.VOffsetType == vo_Flush ? half : d.VOffsetType == vo_Bearing ? -half : 0;
+      break;
+  }
+  return MakePoint3D(x, y, 0);
 }
 
 TVeskVolumeF VeskCompModelClass::boundingVolume() const {
@@ -90,11 +172,48 @@ void VeskCompModelClass::UpdateCoordinateSystemSize() {
   p_CoordinateSystem->setLengthZ(std::int32_t(std::lround(1100 * z)) + d);
 }
 
-void VeskCompModelClass::BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass*) {
+// A reaction member drawn where it bears on the base member: turned along
+// its own direction, its reacting support at the load's place.
+void VeskCompModelClass::DrawReactionMember(IVeskOpenGL& gl, VeskCompMemberClass& s, const VeskCompMemberClass& main,
+                                            const TVeskDrawSettings& draw) {
+  const VeskNodeClass* mainStart = main.INode();
+  const VeskNodeClass* start = s.INode();
+  if (!mainStart || !start) return;
+  const MemberDrawing3DDataSaveDataType& d = s.drawing3DData()->drawingData;
+  const double ex = d.EndOffset.X, ey = d.EndOffset.Y, ez = d.EndOffset.Z;
+  const double plan = AngleOfVector(ez, ex);
+  const double elevation = AngleOfVector(ey, std::sqrt(ex * ex + ez * ez));
+  // The load's distance along the main member, from the run of its place.
+  const double cosP = CosDeg(main.pitch());
+  const double along = std::fabs(cosP) < 1e-12 ? start->X() : start->X() / cosP;
+  const TPoint3D q = SphericalOffset3D(mainStart->point(), main.currentPitch(), 90, along);
+  double before = 0;
+  if (d.reactionIndex >= 2 && d.reactionIndex <= s.numberOfMemberSpans() + 1)
+    for (int i = 1; i < d.reactionIndex; ++i) before += s.GetMemberSpan(i)->spanLength();
+  const TPoint3D offset = ReactionMemberDrawingOffset(s, main, q);
+  gl.PushMatrix();
+  gl.Translate(d.GlobalOffset.X * 0.001, d.GlobalOffset.Y * 0.001, d.GlobalOffset.Z * 0.001);
+  gl.Translate(q.X * 0.001, q.Y * 0.001, q.Z * 0.001);
+  gl.Rotate(-plan, 0, 1, 0);
+  gl.Rotate(elevation, 0, 0, 1);
+  gl.Translate((-before - offset.X) * 0.001, -offset.Y * 0.001, -offset.Z * 0.001);
+  s.BuildOpenGL(gl, draw);
+  gl.PopMatrix();
+}
+
+void VeskCompModelClass::BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* settings) {
   if (!p_CoordinateSystemCalculated) UpdateCoordinateSystemSize();
   const TVeskDrawSettings draw{};
+  const VeskCompSystemDataClass* comp = settings ? settings->compSystemData() : nullptr;
+  const bool showReactions = !comp || comp->compData.ShowReactions;
+  // Reaction members bear on the base member, not on a restraining member
+  // that happens to stand first.
+  const VeskCompMemberClass* main = nullptr;
+  for (VeskCompMemberClass* s : CompMembers())
+    if (s->drawing3DData()->drawingData.DrawingMemberType == dmt_BaseMember) main = main ? main : s;
   for (VeskCompMemberClass* s : CompMembers()) {
     const auto role = s->drawing3DData()->drawingData.DrawingMemberType;
+    if (role == dmt_ReactionMember && showReactions && main) DrawReactionMember(gl, *s, *main, draw);
     if (role >= dmt_RestraintMember) continue;
     const VeskNodeClass* i = s->INode();
     if (!i) continue;
@@ -120,4 +239,42 @@ void VeskCompModelClass::ResetOpenGL() {
   VeskCommonModelClass::ResetOpenGL();
   for (const auto& m : memberList()) m->ResetOpenGL();
   for (const auto& fm : p_FrameModelList) fm->ResetOpenGL();
+}
+
+// ---- schedule picking ----
+
+namespace {
+bool OnSchedule(const VeskCompMemberClass& m, const VeskMemberScheduleClass* schedule,
+                const VeskMemberScheduleClass* all) {
+  return m.printToSched() && (m.memberSchedule() == schedule || (all && m.memberSchedule() == all));
+}
+}  // namespace
+
+VeskCompMaterialDataClass* VeskCompModelClass::MaterialDataAtDrawingLocation(
+    int x, int y, int pageIndex, DrawingSearchTypeSet dst, const VeskMemberScheduleClass* schedule) const {
+  if (dst != dst_Picture) return nullptr;
+  const QPoint at(x, y);
+  for (VeskCompMemberClass* m : CompMembers()) {
+    if (!OnSchedule(*m, schedule, memberAllSchedules())) continue;
+    if (m->applyMaterialToAllSpans()) {
+      if (m->compData.PageIndex == pageIndex && m->pictRect.contains(at)) return m->materialData();
+      continue;
+    }
+    for (int i = 1; i <= m->numberOfMemberSpans(); ++i) {
+      const VeskCompMemberSpanClass* s = m->GetMemberSpan(i);
+      if (s->spanData2.PageIndex == pageIndex && s->pictRect.contains(at)) return s->materialData();
+    }
+  }
+  return nullptr;
+}
+
+VeskCompMemberClass* VeskCompModelClass::MemberAtDrawingLocation(int x, int y, int pageIndex,
+                                                                 DrawingSearchTypeSet dst,
+                                                                 const VeskMemberScheduleClass* schedule) const {
+  if (dst != dst_Description) return nullptr;
+  for (VeskCompMemberClass* m : CompMembers())
+    if (OnSchedule(*m, schedule, memberAllSchedules()) && m->compData.PageIndex == pageIndex &&
+        m->descRect.contains(QPoint(x, y)))
+      return m;
+  return nullptr;
 }

@@ -77,9 +77,7 @@ void VeskCompModelClass::UpdateMemberUDLoadsFrom(const IVeskLoadModel& loads, Ve
       }
     }
   }
-  for (const auto* list : {&memberList(), &deletedMemberList()})
-    for (const auto& m : *list)
-      if (auto* cm = dynamic_cast<VeskCompMemberClass*>(m.get())) FixUpMemberUDLoads(*cm, p_MemberUDLoadList);
+  for (VeskCompMemberClass* cm : CompMembers(true)) FixUpMemberUDLoads(*cm, p_MemberUDLoadList);
   setModifySelf(true);
   if (settings && settings->compSystemData() && settings->compSystemData()->compData.ShowUDLListAlphabetically)
     SortMemberUDLoads(1);
@@ -144,9 +142,7 @@ int VeskCompModelClass::NumberOfMembersWithReactionsToApply(const VeskCompMember
     if (m == cm || k == mt_CompAltSize || k == mt_CompFrame || k == mt_CompDraftAltSize) continue;
     bool found = false;
     if (rat == rat_Axial) {
-      if (const auto* applied = m->appliedLCFactorsCollection())
-        for (int i = 1; !found && i <= applied->numberOfLoadCombinationFactors(); ++i)
-          found = exceeds(applied->GetLoadCombinationFactors(i)->elasticAxialLoad());
+      found = m->hasElasticAxialLoad();
     } else {
       for (const VeskCompCalculationDataClass* data : {m->calculationDataX(), m->calculationDataY()}) {
         if (!data) continue;

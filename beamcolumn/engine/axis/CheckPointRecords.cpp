@@ -30,7 +30,7 @@ void CopyIntoCombinations(VeskCompBasicCheckPointClass& point, const CalcCopeDat
 
 void AddNotchRecord(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompBasicCheckPointClass& point) {
   const double d = point.distance();
-  const VeskCompMemberNotchClass* notch = FindMemberNotchOnDistance(member, d);
+  const VeskCompMemberNotchClass* notch = member.FindNotchOnDistance(d);
   if (!notch || !notch->toApply()) return;
   point.pointData.HasNotch = true;
   VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);

@@ -4,6 +4,8 @@
 // elements, loads and load input, results per axis, and the entry of its
 // calculation. The member's parts and features reach it only through the
 // interfaces of VeskCompMemberInterfaces.h.
+#include <QPointF>
+#include <QRect>
 #include <QSet>
 #include <QStringList>
 #include <QString>
@@ -16,8 +18,10 @@
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompNode.h"
+#include "VeskCompResultInterfaces.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberSpan.h"
+#include "CombinationBasicReactionData.h"
 #include "LongitudinalBarGroupTypes.h"
 #include "VeskCompAutoSelectItem.h"
 #include "VeskCompLoadTypes.h"
@@ -50,6 +54,7 @@ class VeskCoordinateSystemClass;
 class VariableCollectionClass;
 class DimensionVariableClass;
 class MemberRestraintDataClass;
+enum HoleSourceTypeSet : std::uint8_t;
 class MemberCommonRestraintDataClass;
 class MemberXRestraintDataClass;
 class MemberYRestraintDataClass;
@@ -216,7 +221,8 @@ class VeskCompMemberClass : public VeskMemberClass,
                             public IVeskCompMemberParts,
                             public IVeskCompMemberLoads,
                             public IVeskCompMemberLoadPositions,
-                            public IVeskCompMemberNotches {
+                            public IVeskCompMemberNotches,
+                            public IVeskCompResultMember {
   VESK_CLASS(VeskCompMemberClass)
  public:
   // Create: the record defaults and the objects the constructor makes.
@@ -235,7 +241,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   QString BM_lengthYAxis() const { return compData.BM_lengthYAxis.ToString(); }
   QString loadAreaEquation() const { return compData.LoadAreaEquation.ToString(); }
   QString spanList() const { return compData.SpanList.ToString(); }
-  bool applySameSpan() const { return compData.ApplySameSpan; }
+  bool applySameSpan() const override { return compData.ApplySameSpan; }
   bool isColumn() const override { return compData.IsColumn; }
   double pitch() const override { return compData.Pitch; }
   std::int32_t spacing() const { return compData.Spacing; }
@@ -353,10 +359,38 @@ class VeskCompMemberClass : public VeskMemberClass,
   QString GetNextMemberSupportName(bool x, const QString& name) const;
   QString GetNextRestraintName(const QString& name, int index) const;
   QString GetNextMemberHoleName(const QString& name) const;
+  VeskCompMemberRigidDataClass* FindMemberRigidData(const VeskNodeClass* node) const;
+  VeskCompMemberRigidDataClass* FindMemberRigidDataForAxis(bool x, const VeskNodeClass* node) const;
+  VeskCompMemberRigidDataClass* FindRigidDataAtPoint(bool x, const TPoint3D& point) const;
+  // Current axis: within 1e-6 and of one of the types.
+  VeskCompMemberRigidDataClass* FindMemberRigidDataOnDistanceByType(std::initializer_list<MemberRigidDataTypeSet> types,
+                                                                    double d) const;
+  VeskCompMemberSupportClass* GetSupportOnBaseDistance(bool x, double d) const;
+  // The rounded distance of the restraint's node from the point below tolerance.
+  VeskCompMemberRestraintClass* FindRestraint(int index, const TPoint3D& point, double tolerance) const;
+  // Not selected, and free on the face the list does not lay.
+  VeskCompMemberRestraintClass* FindReusableRestraint(int index) const;
+  VeskCompMemberHoleClass* FindHole(HoleSourceTypeSet sourceType, bool selected) const;
+  VeskCompMemberHoleClass* FindHoleOnDistance(double d) const;
+  // By the member's blank-separated framing-plan span names.
+  VeskCompMemberSpanClass* GetMemberSpanByNameFromList(const QString& name) const;
+  VeskCompMemberSpanClass* GetMemberSpanByNameAndFrameModel(const QString& name, const VeskObjectClass* model) const;
+  int IndexOfMemberSpanByNameAndFrameModel(const QString& name, const VeskObjectClass* model) const;
+  // Midway between the item and the one before it, whole mm; -1 when
+  // they are 1 mm or less apart or the item is not listed.
+  double GetRestraintInsertDistanceIn(const VeskCompMemberRestraintClass* restraint, int index) const;
+  double GetSupportInsertDistanceIn(bool x, const VeskCompMemberSupportClass* support) const;
+  double GetRigidDataInsertDistanceIn(bool x, const VeskCompMemberRigidDataClass* item) const;
+  MemberCommonRestraintDataClass* GetRestraintXYData(bool x) const;
+  int numberOfGridElementsL() const;
+  int numberOfGridElementsR() const;
+  // Extra load lists a derived member may add; none here.
+  virtual VeskCompMemberLoadCollectionClass* GetAddMemberLoadsX() const { return nullptr; }
+  virtual VeskCompMemberLoadCollectionClass* GetAddMemberLoadsY() const { return nullptr; }
   int GetSupportIndex(int n) const;
   int GetReactionIndex(int n) const { return GetSupportIndex(n); }
   int GetSupportNumber(int index) const;
-  int GetReactionIndex(ReactionActionType actionType, int n) const;
+  int GetReactionIndex(ReactionActionType actionType, int n) const override;
   // Two nodes coincide when their distance rounds (halves to even) to 0.
   static bool NodesCoincide(const VeskNodeClass* a, const VeskNodeClass* b);
 
@@ -379,6 +413,11 @@ class VeskCompMemberClass : public VeskMemberClass,
   int structuralApplication() const override;
   static double GetWindPressure(double v) { return 0.6 * v * v / 1000.0; }
   bool DependsOnMember(const QString& markName, int suppNumber) const;
+  // Each reference word of the loads to apply ("R>2B1", "A>B3", "M>1C"),
+  // by kind R, A, M and in text order; f returns true to stop.
+  void ForEachLoadReference(const std::function<bool(const QString& token, const QString& word)>& f) const;
+  // The mark of a reference word: after the support digit of "R>" and "M>".
+  static QString ReferencedMark(const QString& token, const QString& word);
   double DesignLengthOnDistance(bool xSet, double distance) const;
 
   // ---- geometry ----
@@ -403,6 +442,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   TPoint3D LayoutOffset(double d) const;
   TPoint3D PointAlongMember(double d) const;
   TPoint3D GetPointOnDistance(double d) const;
+  // d along the pitch from the origin, in the member's plane.
+  QPointF GetDoublePointOnDistance(double d) const;
   TPoint3D midNode() const;
   double baseLength() const override;
   double totalXLength() const;
@@ -431,7 +472,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   bool hasHaunch() const override;
   bool hasCope() const override;
   bool hasBuildUpSection() const override;
-  bool hasLoadCaseD() const;
+  bool hasLoadCaseD() const override;
+  bool IsCantileverSpan(bool xAxis, int spanIndex) const override;
   bool usesWindVariable() const;
   bool needVeskLoad() const;
   bool hasSteel() const;
@@ -457,6 +499,26 @@ class VeskCompMemberClass : public VeskMemberClass,
   bool hasYResults() const { return calculated() && GetHasResults(lat_YAxis); }
   bool hasBothResults() const { return calculated() && GetHasResults(lat_XAxis) && GetHasResults(lat_YAxis); }
   bool hasValidResult() const;
+  // A reaction or moment another member could take as a load: the global
+  // records, which are what a reference reads.
+  bool GetHasActualReaction(LoadAxisTypeSet axis) const {
+    return HasReactionValue(axis, &CombinationBasicReactionDataSaveDataType::ActualReaction);
+  }
+  bool GetHasActualMoment(LoadAxisTypeSet axis) const {
+    return HasReactionValue(axis, &CombinationBasicReactionDataSaveDataType::ActualMoment);
+  }
+  bool GetHasElasticReaction(LoadAxisTypeSet axis) const {
+    return HasReactionValue(axis, &CombinationBasicReactionDataSaveDataType::ElasticReaction);
+  }
+  bool GetHasElasticMoment(LoadAxisTypeSet axis) const {
+    return HasReactionValue(axis, &CombinationBasicReactionDataSaveDataType::ElasticMoment);
+  }
+  bool hasActualAxialLoad() const;
+  bool hasElasticAxialLoad() const;
+  bool hasApplyAtPointLoad() const;
+  // A heading of the member's own (not a default one), any case.
+  bool HasLoadLCHeading(const QString& name) const;
+  bool HasSupportSelected() const;
   // A load to apply refers to a load-sharing factor before any comment.
   bool hasGLoad() const;
   // Refills the design variables of the current axis through the engine's
@@ -542,6 +604,11 @@ class VeskCompMemberClass : public VeskMemberClass,
   void PasteHolePropertiesTo(VeskCompMemberClass* target) const;
   // Member loads look their UD-load lists up again after the list changed.
   void UpdateMultipleLoadData();
+  // The member's own "UDL1" and "UDL2" lists onto the receiver's, names included.
+  void CopyUDLListsTo(VeskCompMemberClass& receiver) const;
+  // After loads changed: the UD-load list, the load lists, the single loads,
+  // the headings and the load-case collections.
+  void FixUpLoadData();
   void PasteAllHolesTo(VeskCompMemberClass* target, bool userOnly) const;
   void UpdateMemberUDLoadList();
   void FixUp() override;
@@ -624,6 +691,10 @@ class VeskCompMemberClass : public VeskMemberClass,
   void ResetOnConvert(bool stayAlternative);
   void ResetOpenGL() override;
   void ResetScheduleDrawingProperties();
+  // Where the schedule drawing put the member's picture and description on
+  // its page (PageIndex); never saved.
+  QRect pictRect;
+  QRect descRect;
   void SetSpanSelected(bool state, int n);
   void SetSpansSelected(bool state);
   void SetSpansSelected(bool xSet, bool state);
@@ -976,6 +1047,9 @@ class VeskCompMemberClass : public VeskMemberClass,
  private:
   template <class T>
   T* AttachAt(T* element, const TPoint3D& point);
+  bool HasReactionValue(LoadAxisTypeSet axis, double CombinationBasicReactionDataSaveDataType::*field) const;
+  // The load lists, single loads, headings and load-case collections.
+  void FixUpLoadLists();
   VeskCompMemberRestraintListClass& RestraintList(int index);
   const VeskCompMemberRestraintListClass& RestraintList(int index) const;
   bool NodeReferenced(const VeskNodeClass* node) const;
@@ -1012,7 +1086,6 @@ class VeskCompMemberClass : public VeskMemberClass,
   void PassTimberPart(Get get, bool sizeGroup);
   // The receiver's loads cleared, then the three load collections copied.
   void CopyLoadsTo(VeskCompMemberClass& receiver) const;
-  void CopyUDLListsTo(VeskCompMemberClass& receiver) const;
 
   // Geometry recalculation helpers.
   VeskNodeClass* NodeAt(const TPoint3D& point) const;

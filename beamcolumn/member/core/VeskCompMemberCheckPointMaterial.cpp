@@ -61,14 +61,14 @@ void VeskCompMemberSpanClass::UpdateCheckPointMaterial(CheckPointMaterialClass& 
           VeskCompMemberHoleClass* h = owner->GetMemberHole(i);
           if (h->toApply() && h->IsHoleOnDistance(distance)) key.AddHole(h);
         }
-      if (VeskCompMemberNotchClass* n = FindMemberNotchOnDistance(*owner, distance)) {
+      if (VeskCompMemberNotchClass* n = owner->FindNotchOnDistance(distance)) {
         key.setNotch(n);
         key.setNotchDepth(n->NotchDepthOnDistance(distance));
       }
     } else if (m->spanMaterialType() == smt_Steel) {
       // Steel: only the member's first hole there counts, and only applied.
       if (span_check_point::CheckPointSteelTakesHoles(m))
-        if (VeskCompMemberHoleClass* h = FindMemberHoleOnDistance(*owner, distance); h && h->toApply()) key.AddHole(h);
+        if (VeskCompMemberHoleClass* h = owner->FindHoleOnDistance(distance); h && h->toApply()) key.AddHole(h);
       if (VeskCompHaunchClass* h = FindHaunchOnDistance(distance)) {
         key.setHaunch(h);
         key.setHaunchDepth(h->HaunchDepthOnDistance(distance));
@@ -146,7 +146,7 @@ void VeskCompMemberSpanClass::UpdateCheckPointMaterialData(LoadAxisTypeSet axis,
     if (VeskCompCopeClass* c = FindCopeOnDistance(distance); c && c->apply())
       c->UpdateSpanDataProperties(axis, record, distance);
   if (owner)
-    if (VeskCompMemberNotchClass* n = FindMemberNotchOnDistance(*owner, distance); n && n->toApply())
+    if (VeskCompMemberNotchClass* n = owner->FindNotchOnDistance(distance); n && n->toApply())
       n->UpdateSpanDataProperties(axis, record, distance);
   b.Complex = !(b.RoundTimber && !b.UseInGrade);
 }

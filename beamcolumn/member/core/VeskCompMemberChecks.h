@@ -23,10 +23,5 @@ bool ValidateCompMemberMaterials(QObject* owner, VeskCompMemberClass& member, co
 bool ValidateSpanStrings(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
                          bool showMessages, bool skipSpanChecks, bool checkSpanTexts);
 
-// The member's first hole whose extent holds the distance; none else.
-VeskCompMemberHoleClass* FindMemberHoleOnDistance(const VeskCompMemberClass& member, double distance);
-// The first notch whose extent holds the distance, only while the member
-// can take notches.
-VeskCompMemberNotchClass* FindMemberNotchOnDistance(const VeskCompMemberClass& member, double distance);
 // One timber of a notchable kind (LVL, MCL, SST) serves all spans.
 bool MemberCanApplyNotch(const VeskCompMemberClass& member);

@@ -12,6 +12,10 @@
 #include "VeskCompMemberHole.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
+#include "VeskCompSupport.h"
+#include "MemberRestraintData.h"
+#include "CombinationReactionData.h"
+#include "CalculationCombinationData.h"
 #include "VeskCompMemberGridElement.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberRestraint.h"
@@ -49,6 +53,11 @@ TPoint3D VeskCompMemberClass::LayoutOffset(double d) const {
 
 TPoint3D VeskCompMemberClass::PointAlongMember(double d) const {
   return AddPoint3D(INode() ? INode()->point() : TPoint3D{}, LayoutOffset(d));
+}
+
+QPointF VeskCompMemberClass::GetDoublePointOnDistance(double d) const {
+  const double P = compData.Pitch;
+  return compData.IsColumn ? QPointF(d * SinDeg(P), -d * CosDeg(P)) : QPointF(d * CosDeg(P), d * SinDeg(P));
 }
 
 TPoint3D VeskCompMemberClass::GetPointOnDistance(double d) const {
@@ -368,6 +377,11 @@ bool VeskCompMemberClass::needVeskLoad() const {
   return p_MemberLoadsX->needVeskLoad() || p_MemberLoadsY->needVeskLoad();
 }
 
+bool VeskCompMemberClass::IsCantileverSpan(bool xAxis, int spanIndex) const {
+  const VeskCompMemberSpanClass* span = GetMemberXYSpan(xAxis, spanIndex);
+  return span && span->isCantilever();
+}
+
 bool VeskCompMemberClass::HasAppliedLoadOfType(const QString& loadType) const {
   for (const VeskCompMemberLoadCollectionClass* loads : {p_MemberLoadsX.get(), p_MemberLoadsY.get()})
     for (int i = 1; i <= loads->numberOfMemberLoads(); ++i) {
@@ -385,6 +399,69 @@ bool VeskCompMemberClass::GetHasResults(LoadAxisTypeSet axis) const {
   for (int i = 1; i <= cases->numberOfLoadCombinations(); ++i)
     if (cases->GetLoadCombination(i)->appliedAxis()) return true;
   return false;
+}
+
+// Over the supports that react (list index i) and every combination's
+// reaction entry i of the axis.
+bool VeskCompMemberClass::HasReactionValue(LoadAxisTypeSet axis,
+                                           double CombinationBasicReactionDataSaveDataType::*field) const {
+  if (axis != lat_XAxis && axis != lat_YAxis) return false;
+  const VeskCompCalculationDataClass* data = axis == lat_XAxis ? p_CalculationDataX.get() : p_CalculationDataY.get();
+  if (!data) return false;
+  for (int i = 1; i <= numberOfMemberSupports(); ++i) {
+    if (GetMemberSupport(i)->isFree()) continue;
+    for (int c = 1; c <= data->numberOfCombinationData(); ++c) {
+      const CalculationCombinationDataClass* comb = data->GetCombinationData(c);
+      if (i > comb->numberOfReactionData()) continue;
+      const CombinationGlobalReactionDataClass* g = comb->GetReactionData(i)->globalData();
+      if (g && std::fabs(g->reactionData.*field) > 1e-6) return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+template <class F>
+bool AnyAppliedHeading(const VeskCompAppliedLCFactorsCollectionClass* applied, F f) {
+  for (int i = 1; applied && i <= applied->numberOfLoadCombinationFactors(); ++i)
+    if (f(*applied->GetLoadCombinationFactors(i))) return true;
+  return false;
+}
+}  // namespace
+
+bool VeskCompMemberClass::hasActualAxialLoad() const {
+  return AnyAppliedHeading(appliedLCFactorsCollection(), [](const VeskCompLoadCombinationFactorsClass& h) {
+    return std::fabs(h.actualAxialLoad()) > 1e-6;
+  });
+}
+
+bool VeskCompMemberClass::hasElasticAxialLoad() const {
+  return AnyAppliedHeading(appliedLCFactorsCollection(), [](const VeskCompLoadCombinationFactorsClass& h) {
+    return std::fabs(h.elasticAxialLoad()) > 1e-6;
+  });
+}
+
+bool VeskCompMemberClass::hasApplyAtPointLoad() const {
+  for (const MemberCommonRestraintDataClass* r :
+       {static_cast<const MemberCommonRestraintDataClass*>(restraintXData()),
+        static_cast<const MemberCommonRestraintDataClass*>(restraintYData()),
+        static_cast<const MemberCommonRestraintDataClass*>(restraintColumnData())})
+    if (r && (r->applyAtPointLoadTop() || r->applyAtPointLoadBottom())) return true;
+  return false;
+}
+
+bool VeskCompMemberClass::HasLoadLCHeading(const QString& name) const {
+  for (int i = 1; p_LCFactorsCollection && i <= p_LCFactorsCollection->numberOfLoadCombinationFactors(); ++i) {
+    const VeskCompLoadCombinationFactorsClass* h = p_LCFactorsCollection->GetLoadCombinationFactors(i);
+    if (!h->hasDefaultHeading() && h->name().compare(name, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+bool VeskCompMemberClass::HasSupportSelected() const {
+  for (int i = 1; i <= numberOfMemberSupports(); ++i)
+    if (GetMemberSupport(i)->selected()) return true;
+  return p_AxialMemberSupport && p_AxialMemberSupport->selected();
 }
 
 bool VeskCompMemberClass::hasValidResult() const {

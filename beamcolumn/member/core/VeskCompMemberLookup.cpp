@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FloorLoadSharing.h"
+#include "FreeNumberedName.h"
 #include "VeskClassRegistry.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -11,6 +12,9 @@
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberGridElement.h"
+#include "MemberRestraintData.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberNotch.h"
@@ -205,15 +209,6 @@ VeskCompMemberUDLoadClass* VeskCompMemberClass::GetMemberUDLoadByName(const QStr
 }
 
 namespace {
-// Base text, a blank and the smallest number from 1 not yet taken.
-template <class Taken>
-QString NextFreeName(const QString& base, Taken taken) {
-  for (int n = 1;; ++n) {
-    const QString candidate = base.endsWith(QLatin1Char(' ')) ? base + QString::number(n)
-                                                              : base + QLatin1Char(' ') + QString::number(n);
-    if (!taken(candidate)) return candidate;
-  }
-}
 template <class List>
 bool NameInList(const List& list, const QString& name) {
   for (const auto& item : list)
@@ -223,30 +218,151 @@ bool NameInList(const List& list, const QString& name) {
 }  // namespace
 
 QString VeskCompMemberClass::GetNextMemberSpanName(bool x, const QString& name) const {
-  return NextFreeName(name, [&](const QString& n) { return NameInList(x ? p_XSpans : p_YSpans, n); });
+  return FreeNumberedName(name, [&](const QString& n) { return NameInList(x ? p_XSpans : p_YSpans, n); });
 }
 
 QString VeskCompMemberClass::GetNextMemberSupportName(bool x, const QString& name) const {
-  return NextFreeName(name, [&](const QString& n) { return NameInList(x ? p_XSupports : p_YSupports, n); });
+  return FreeNumberedName(name, [&](const QString& n) { return NameInList(x ? p_XSupports : p_YSupports, n); });
 }
 
 QString VeskCompMemberClass::GetNextRestraintName(const QString& name, int index) const {
-  // The restraint base text ends in its own blank: two before the number.
-  return NextFreeName(name + QLatin1Char(' '), [&](const QString& n) { return NameInList(RestraintList(index), n); });
+  return FreeNumberedName(name, [&](const QString& n) { return NameInList(RestraintList(index), n); });
 }
 
 QString VeskCompMemberClass::GetNextMemberHoleName(const QString& name) const {
-  return NextFreeName(name, [&](const QString& n) { return NameInList(p_HoleList, n); });
+  return FreeNumberedName(name, [&](const QString& n) { return NameInList(p_HoleList, n); });
 }
 
 QString VeskCompMemberClass::GetNextMemberNotchName(const QString& name) const {
-  return NextFreeName(name, [&](const QString& n) { return NameInList(p_NotchList, n); });
+  return FreeNumberedName(name, [&](const QString& n) { return NameInList(p_NotchList, n); });
 }
 
 VeskCompMemberRestraintClass* VeskCompMemberClass::GetRestraintOnDistance(int index, double distance) const {
   for (const auto& r : RestraintList(index))
     if (r->node() && std::fabs(r->distance() - distance) <= 1e-6) return r.get();
   return nullptr;
+}
+
+VeskCompMemberRigidDataClass* VeskCompMemberClass::FindMemberRigidDataForAxis(bool x,
+                                                                         const VeskNodeClass* node) const {
+  for (const auto& r : x ? p_XRigidData : p_YRigidData)
+    if (r->node() && NodesCoincide(r->node(), node)) return r.get();
+  return nullptr;
+}
+
+VeskCompMemberRigidDataClass* VeskCompMemberClass::FindMemberRigidData(const VeskNodeClass* node) const {
+  return FindMemberRigidDataForAxis(usesXLists(), node);
+}
+
+VeskCompMemberRigidDataClass* VeskCompMemberClass::FindRigidDataAtPoint(bool x, const TPoint3D& point) const {
+  for (const auto& r : x ? p_XRigidData : p_YRigidData)
+    if (r->node() && std::nearbyint(PointDistance(r->node()->point(), point)) == 0) return r.get();
+  return nullptr;
+}
+
+VeskCompMemberRigidDataClass* VeskCompMemberClass::FindMemberRigidDataOnDistanceByType(
+    std::initializer_list<MemberRigidDataTypeSet> types, double d) const {
+  for (int i = 1; i <= numberOfMemberRigidData(); ++i) {
+    VeskCompMemberRigidDataClass* r = GetMemberRigidData(i);
+    if (std::fabs(r->distance() - d) >= 1e-6) continue;
+    for (MemberRigidDataTypeSet t : types)
+      if (r->rigidDataType() == t) return r;
+  }
+  return nullptr;
+}
+
+VeskCompMemberSupportClass* VeskCompMemberClass::GetSupportOnBaseDistance(bool x, double d) const {
+  for (const auto& s : x ? p_XSupports : p_YSupports)
+    if (std::fabs(s->baseDistance() - d) < 1e-6) return s.get();
+  return nullptr;
+}
+
+VeskCompMemberHoleClass* VeskCompMemberClass::FindHole(HoleSourceTypeSet sourceType, bool selected) const {
+  for (const auto& h : p_HoleList)
+    if (h->sourceType() == sourceType && h->selected() == selected) return h.get();
+  return nullptr;
+}
+
+VeskCompMemberHoleClass* VeskCompMemberClass::FindHoleOnDistance(double d) const {
+  for (const auto& h : p_HoleList)
+    if (h->IsHoleOnDistance(d)) return h.get();
+  return nullptr;
+}
+
+namespace {
+// The 1-based place of the name among the blank-separated span names.
+int SpanListPlace(const QString& list, const QString& name) {
+  const QStringList names = list.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (int i = 0; i < names.size(); ++i)
+    if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i + 1;
+  return 0;
+}
+}  // namespace
+
+VeskCompMemberSpanClass* VeskCompMemberClass::GetMemberSpanByNameFromList(const QString& name) const {
+  const int i = SpanListPlace(spanList(), name);
+  return i > 0 && i <= numberOfMemberSpans() ? GetMemberSpan(i) : nullptr;
+}
+
+int VeskCompMemberClass::IndexOfMemberSpanByNameAndFrameModel(const QString& name, const VeskObjectClass* model) const {
+  return model && model == frameModel() ? SpanListPlace(spanList(), name) : 0;
+}
+
+VeskCompMemberSpanClass* VeskCompMemberClass::GetMemberSpanByNameAndFrameModel(const QString& name,
+                                                                             const VeskObjectClass* model) const {
+  const int i = IndexOfMemberSpanByNameAndFrameModel(name, model);
+  return i > 0 && i <= numberOfMemberSpans() ? GetMemberSpan(i) : nullptr;
+}
+
+namespace {
+// Walks the items in order with the distance before each; -1 when the item
+// is not met or lies 1 mm or less past its predecessor.
+template <class List, class Item, class Counts, class Distance>
+double InsertDistanceIn(const List& list, const Item* item, Counts counts, Distance distance) {
+  double before = 0;
+  for (const auto& e : list) {
+    const double d = distance(*e);
+    if (e.get() == item) return d - before <= 1 ? -1 : std::nearbyint((d + before) / 2);
+    if (counts(*e)) before = d;
+  }
+  return -1;
+}
+}  // namespace
+
+double VeskCompMemberClass::GetRestraintInsertDistanceIn(const VeskCompMemberRestraintClass* restraint,
+                                                         int index) const {
+  // Restraints laid before the start (Sign -1) are no predecessors.
+  return InsertDistanceIn(
+      RestraintList(index), restraint, [](const VeskCompMemberRestraintClass& r) { return r.sign() >= 1; },
+      [](const VeskCompMemberRestraintClass& r) { return r.distance(); });
+}
+
+double VeskCompMemberClass::GetSupportInsertDistanceIn(bool x, const VeskCompMemberSupportClass* support) const {
+  return InsertDistanceIn(
+      x ? p_XSupports : p_YSupports, support, [](const auto&) { return true; },
+      [](const VeskCompMemberSupportClass& s) { return s.baseDistance(); });
+}
+
+double VeskCompMemberClass::GetRigidDataInsertDistanceIn(bool x, const VeskCompMemberRigidDataClass* item) const {
+  return InsertDistanceIn(
+      x ? p_XRigidData : p_YRigidData, item, [](const auto&) { return true; },
+      [](const VeskCompMemberRigidDataClass& r) { return r.baseDistance(); });
+}
+
+MemberCommonRestraintDataClass* VeskCompMemberClass::GetRestraintXYData(bool x) const {
+  return x ? static_cast<MemberCommonRestraintDataClass*>(p_RestraintXData.get()) : p_RestraintYData.get();
+}
+
+int VeskCompMemberClass::numberOfGridElementsL() const {
+  int n = 0;
+  for (const auto& g : p_GridList) n += g->HAlignement() == ha_Left;
+  return n;
+}
+
+int VeskCompMemberClass::numberOfGridElementsR() const {
+  int n = 0;
+  for (const auto& g : p_GridList) n += g->HAlignement() == ha_Right;
+  return n;
 }
 
 // ---- support numbering ----
@@ -363,31 +479,41 @@ bool VeskCompMemberClass::isCantileverLeft(bool xAxis) const {
   return s && s->supportType() == mst_Free;
 }
 
-// Reaction ("R>"), axial ("A>") and moment ("M>") references: a member
-// taking a moment from another must be calculated after it too.
-bool VeskCompMemberClass::DependsOnMember(const QString& markName, int suppNumber) const {
+void VeskCompMemberClass::ForEachLoadReference(
+    const std::function<bool(const QString& token, const QString& word)>& f) const {
   for (const VeskCompMemberLoadCollectionClass* loads : {p_MemberLoadsX.get(), p_MemberLoadsY.get()})
-    for (int i = 1; i <= loads->numberOfMemberLoads(); ++i) {
-      VeskCompMemberLoadClass* load = loads->GetMemberLoad(i);
+    for (int i = 1; loads && i <= loads->numberOfMemberLoads(); ++i) {
+      const VeskCompMemberLoadClass* load = loads->GetMemberLoad(i);
       if (!load->toApply()) continue;
       for (const QString& token : {QStringLiteral("R>"), QStringLiteral("A>"), QStringLiteral("M>")}) {
         QString rest = load->magnitude();
         while (rest.contains(token, Qt::CaseInsensitive)) {
           const VeskTokenSplit split = SplitAtToken(rest, token);
-          const QString word = split.Word.trimmed();
-          if (suppNumber > 0) {
-            if (word.compare(token + QString::number(suppNumber) + markName, Qt::CaseInsensitive) == 0) return true;
-          } else {
-            // "R>" and "M>" carry a one-digit support number.
-            const int from = token == QLatin1String("A>") ? 2 : 3;
-            if (word.mid(from).compare(markName, Qt::CaseInsensitive) == 0) return true;
-          }
+          if (f(token, split.Word)) return;
           if (split.After.size() >= rest.size()) break;
           rest = split.After;
         }
       }
     }
-  return false;
+}
+
+QString VeskCompMemberClass::ReferencedMark(const QString& token, const QString& word) {
+  return word.mid(token.compare(QLatin1String("A>"), Qt::CaseInsensitive) == 0 ? 2 : 3);
+}
+
+// Reaction ("R>"), axial ("A>") and moment ("M>") references: a member
+// taking a moment from another must be calculated after it too.
+bool VeskCompMemberClass::DependsOnMember(const QString& markName, int suppNumber) const {
+  bool found = false;
+  ForEachLoadReference([&](const QString& token, const QString& rawWord) {
+    const QString word = rawWord.trimmed();
+    if (suppNumber > 0)
+      found = word.compare(token + QString::number(suppNumber) + markName, Qt::CaseInsensitive) == 0;
+    else
+      found = ReferencedMark(token, word).compare(markName, Qt::CaseInsensitive) == 0;
+    return found;
+  });
+  return found;
 }
 
 double VeskCompMemberClass::DesignLengthOnDistance(bool xSet, double distance) const {
@@ -428,13 +554,7 @@ VeskCompMemberBearingClass* VeskCompMemberClass::FindMemberBearing(
     LoadAxisTypeSet axis, int lComb, std::initializer_list<MemberRigidDataTypeSet> types,
     const VeskCompBasicCheckPointClass& point) const {
   const double d = point.distanceOrg();
-  VeskCompMemberRigidDataClass* item = nullptr;
-  for (int i = 1; i <= numberOfMemberRigidData() && !item; ++i) {
-    VeskCompMemberRigidDataClass* r = GetMemberRigidData(i);
-    if (std::fabs(r->distance() - d) >= 1e-6) continue;
-    for (MemberRigidDataTypeSet t : types)
-      if (r->rigidDataType() == t) item = r;
-  }
+  VeskCompMemberRigidDataClass* item = FindMemberRigidDataOnDistanceByType(types, d);
   const VeskCompCalculationDataClass* data = axis == lat_YAxis ? calculationDataY() : calculationDataX();
   const CalcMemberRigidDataClass* result = item && data ? data->FindMemberRigidDataAtDistance(d) : nullptr;
   if (!result || lComb < 1 || lComb > result->numberOfCombData()) return nullptr;

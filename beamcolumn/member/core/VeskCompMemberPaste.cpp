@@ -165,6 +165,23 @@ void VeskCompMemberClass::PasteHolePropertiesTo(VeskCompMemberClass* target) con
   PasteAllHolesTo(target, true);
 }
 
+void VeskCompMemberClass::FixUpLoadLists() {
+  p_MemberLoadsX->FixUp();
+  p_MemberLoadsY->FixUp();
+  p_MemberSingleLoadsX->FixUp();
+  p_LCFactorsCollection->FixUp();
+  p_LCCollectionX->FixUp();
+  p_LCCollectionY->FixUp();
+}
+
+void VeskCompMemberClass::FixUpLoadData() {
+  {
+    QuietModify quiet(this);
+    UpdateMemberUDLoadList();
+  }
+  FixUpLoadLists();
+}
+
 void VeskCompMemberClass::UpdateMultipleLoadData() {
   QuietModify quiet(this);
   for (int i = 1; i <= p_MemberLoadsX->numberOfMemberLoads(); ++i) {
@@ -216,12 +233,7 @@ void VeskCompMemberClass::FixUp() {
   for (const auto& h : p_HoleList) h->FixUp();
   for (int index = 1; index <= 4; ++index)
     for (const auto& r : RestraintList(index)) r->FixUp();
-  p_MemberLoadsX->FixUp();
-  p_MemberLoadsY->FixUp();
-  p_MemberSingleLoadsX->FixUp();
-  p_LCFactorsCollection->FixUp();
-  p_LCCollectionX->FixUp();
-  p_LCCollectionY->FixUp();
+  FixUpLoadLists();
   p_LCCollectionX->setMarkDesignMethod(compData.MarkDesignMethod);
   p_LCCollectionY->setMarkDesignMethod(compData.MarkDesignMethod);
   p_FrameModel = nullptr;

@@ -100,6 +100,25 @@ CommonRestraintDataClass* VeskCompMemberClass::SpanRestraintRule(const VeskCompM
 
 // ---- placing ----
 
+VeskCompMemberRestraintClass* VeskCompMemberClass::FindRestraint(int index, const TPoint3D& point,
+                                                                 double tolerance) const {
+  for (const auto& r : RestraintList(index))
+    if (r->node() && std::nearbyint(Distance3D(r->node()->point(), point)) < tolerance) return r.get();
+  return nullptr;
+}
+
+// A top list lays the top face, so a restraint free underneath can take
+// it; a bottom list the reverse; a column list any.
+VeskCompMemberRestraintClass* VeskCompMemberClass::FindReusableRestraint(int index) const {
+  for (const auto& r : RestraintList(index)) {
+    if (r->selected()) continue;
+    if (IsColumnIndex(index) || (IsTopIndex(index) ? r->bottomType() : r->topType()) == mrt_Unrestrained)
+      return r.get();
+  }
+  return nullptr;
+}
+
+
 void VeskCompMemberClass::SetRestraintTypes(VeskCompMemberRestraintClass* restraint, MemberRestraintTypeSet topType,
                                             MemberRestraintTypeSet bottomType, int index) {
   restraint->setSelected(true);
@@ -113,20 +132,8 @@ VeskCompMemberRestraintClass* VeskCompMemberClass::PlaceRestraintAtDistance(
     int index, MemberRestraintSourceTypeSet source) {
   if (!IsDistanceOnMember(distance)) return nullptr;
   const TPoint3D target = AddPoint3D(point, LayoutOffset(distance));
-  auto& list = RestraintList(index);
-  VeskCompMemberRestraintClass* r = nullptr;
-  for (const auto& e : list)
-    if (e->node() && std::nearbyint(Distance3D(e->node()->point(), target)) < 1e-6) {
-      r = e.get();
-      break;
-    }
-  if (!r)
-    for (const auto& e : list)
-      if (!e->selected() && (IsColumnIndex(index) || (IsTopIndex(index) ? e->bottomType() : e->topType()) ==
-                                                         mrt_Unrestrained)) {
-        r = e.get();
-        break;
-      }
+  VeskCompMemberRestraintClass* r = FindRestraint(index, target, 1e-6);
+  if (!r) r = FindReusableRestraint(index);
   if (!r) {
     NodeForElement(target);
     r = CreateAndAddRestraint(target, index);

@@ -226,10 +226,8 @@ double VeskCompMemberClass::notchEModifier() const {
 
 VeskCompMemberNotchClass* VeskCompMemberClass::FindNotchOnDistance(double d) const {
   if (!canApplyNotch()) return nullptr;
-  for (const auto& notch : p_NotchList) {
-    const double c = notch->actualLocation(), half = notch->notchBase() / 2;
-    if (c - half <= d && d <= c + half) return notch.get();
-  }
+  for (const auto& notch : p_NotchList)
+    if (notch->IsNotchOnDistance(d)) return notch.get();
   return nullptr;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 // A span of a beam/column member: the stretch between two member nodes with
 // its material, crossing data, haunches, copes and restraint rules. The
 // member owns one list per axis; a span reaches its member only through
@@ -67,6 +68,8 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   // The member's common material while it applies to all spans, else the
   // span's own, made on first use.
   VeskCompMaterialDataClass* materialData() const override;
+  // The span's picture on its schedule page (PageIndex); never saved.
+  QRect pictRect;
   VeskCompMaterialDataClass* ownMaterialData() const { return p_MaterialData.get(); }
   void CreateMaterialData();
   void PasteMaterialPropertiesTo(VeskCompMemberSpanClass* target) const;

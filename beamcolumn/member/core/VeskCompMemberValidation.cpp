@@ -519,20 +519,9 @@ bool CheckHeadingFactors(const VeskCompMemberClass& m, const CheckMessages& msg)
 
 // ---- the member look-ups the checks and the calculation share ----
 
-VeskCompMemberHoleClass* FindMemberHoleOnDistance(const VeskCompMemberClass& member, double distance) {
-  for (int i = 1; i <= member.numberOfMemberHoles(); ++i)
-    if (member.GetMemberHole(i)->IsHoleOnDistance(distance)) return member.GetMemberHole(i);
-  return nullptr;
-}
 
 bool MemberCanApplyNotch(const VeskCompMemberClass& member) { return member.canApplyNotch(); }
 
-VeskCompMemberNotchClass* FindMemberNotchOnDistance(const VeskCompMemberClass& member, double distance) {
-  if (!MemberCanApplyNotch(member)) return nullptr;
-  for (int i = 1; i <= member.numberOfMemberNotches(); ++i)
-    if (member.GetMemberNotch(i)->IsNotchOnDistance(distance)) return member.GetMemberNotch(i);
-  return nullptr;
-}
 
 // ---- the four checks of a calculation ----
 

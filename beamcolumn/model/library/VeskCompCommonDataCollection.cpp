@@ -1,4 +1,5 @@
 #include "VeskCompCommonDataCollection.h"
+#include "FreeNumberedName.h"
 
 #include <QFileInfo>
 
@@ -83,10 +84,7 @@ bool VeskCompCommonDataCollectionClass::LCFactorsTemplateNameAlreadyExists(
 }
 
 QString VeskCompCommonDataCollectionClass::GetNextLCFactorsTemplateName(const QString& baseText) const {
-  for (int n = 1;; ++n) {
-    const QString name = baseText + u' ' + QString::number(n);
-    if (!LCFactorsTemplateNameAlreadyExists(name, nullptr)) return name;
-  }
+  return FreeNumberedName(baseText, [this](const QString& name) { return LCFactorsTemplateNameAlreadyExists(name, nullptr); });
 }
 
 void VeskCompCommonDataCollectionClass::SortLCFactorsTemplates(int index) {
@@ -116,10 +114,7 @@ bool VeskCompCommonDataCollectionClass::DeflectionNameAlreadyExists(const QStrin
 }
 
 QString VeskCompCommonDataCollectionClass::GetNextDeflectionName(const QString& baseText) const {
-  for (int n = 1;; ++n) {
-    const QString name = baseText + u' ' + QString::number(n);
-    if (!DeflectionNameAlreadyExists(name, nullptr)) return name;
-  }
+  return FreeNumberedName(baseText, [this](const QString& name) { return DeflectionNameAlreadyExists(name, nullptr); });
 }
 
 VeskCompDeflectionClass* VeskCompCommonDataCollectionClass::GetDeflectionByName(const QString& name) const {

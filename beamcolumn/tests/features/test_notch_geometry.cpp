@@ -118,11 +118,16 @@ TEST_F(NotchGeometryTest, ABirdsmouthSitsOverItsSupportAndOnItsBearing) {
   member.bearingAt = 2000;
   member.down = {true, 150, 100};
   EXPECT_NEAR(n->actualLocation(), 1965.470, 1e-3);
-  // The depth falls from the plumb cut to nothing along the seat.
+  // The depth falls from the plumb cut to nothing along the seat, which
+  // takes the base along the edge: 1850 to 2080.94.
+  EXPECT_NEAR(n->startLocation(), 1850, 1e-3);
+  EXPECT_NEAR(n->endLocation(), 2080.940, 1e-3);
   EXPECT_NEAR(n->NotchDepthOnDistance(n->startLocation()), 100, 1e-9);
-  EXPECT_NEAR(n->NotchDepthOnDistance(n->notchLocation()), 50, 1e-9);
+  EXPECT_NEAR(n->NotchDepthOnDistance(n->actualLocation()), 50, 1e-9);
+  // P ≤ 0 rises instead; the seat starts at 2000 − 115.47 + 100 − 115.47
+  // = 1869.06, so 50 past the middle: (115.47 + 50) × 100 / 230.94 = 71.65.
   member.pitchDegrees = -30;
-  EXPECT_NEAR(n->NotchDepthOnDistance(n->notchLocation() + 50), 75, 1e-9);
+  EXPECT_NEAR(n->NotchDepthOnDistance(n->actualLocation() + 50), 71.651, 1e-3);
   // Without an applied bearing the support's distance.
   member.down.apply = false;
   EXPECT_EQ(n->actualLocation(), 2000);

@@ -1,5 +1,19 @@
 // Library names the members lack, and the 3D scene of one member.
 #include "CompModelTestSupport.h"
+#include "MaterialDataSet.h"
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "TimberMaterial.h"
+#include "VeskCompSupportMaterial.h"
+#include "CalcPointLoad.h"
+#include "McKCombinationCase.h"
+#include "VeskCompCalcLoadCase.h"
+#include "VeskCompCalcLoadCaseCollection.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskMemberSchedule.h"
 #include "CommonRestraintData.h"
 #include "CrossingData.h"
 #include "FaciaData.h"
@@ -96,4 +110,157 @@ TEST_F(CompModelTest, AMemberRestrainedTwiceByOneIsInTheSceneOnce) {
   SceneRecorder flat;
   scene.BuildOpenGL(flat, nullptr);
   EXPECT_TRUE(flat.vertices.empty());
+}
+
+namespace {
+// A calculated load case of m's X axis with its point loads, taking the
+// given factor in m's current combination.
+VeskCompCalcLoadCaseClass* SceneCase(VeskCompMemberClass& m, double factor, bool sameAxis) {
+  VeskCompCalculationDataClass& x = *m.calculationDataX();
+  VeskCompCalcLoadCaseClass* c = x.calcLCCollection()->CreateAndAddLoadCase1();
+  c->calcData.SameAxis = sameAxis;
+  const int k = x.calcLCCollection()->numberOfLoadCases();
+  x.LCCollection()->CreateAndAddLoadCase11();
+  VeskCompLoadCombinationDataClass* comb = x.LCCollection()->GetLoadCombination(m.compData.currentLCIndex);
+  for (McKCombinationCaseClass* set : comb->combinationCases()) set->GetCombinationFact(k)->setFact(factor);
+  return c;
+}
+void PointLoad(VeskCompCalcLoadCaseClass& c, const char* type, const char* magnitude, double at) {
+  CalcPointLoadClass* p = c.CreateAndAddPointLoad();
+  p->setLoadType(QString::fromLatin1(type));
+  p->setMagnitude(QString::fromLatin1(magnitude));
+  p->pointData.Ptloc = at;
+}
+}  // namespace
+
+TEST_F(CompModelTest, OnlyPointAndAxialLoadsOfCasesInTheCombinationBringReactionMembers) {
+  VeskCompMemberClass* r = Add(QStringLiteral("R1"));
+  VeskCompMemberClass* a = Add(QStringLiteral("A1"));
+  VeskCompMemberClass* m = Add(QStringLiteral("B1"));
+  VeskCompCalcLoadCaseClass* taken = SceneCase(*m, 1.0, true);
+  PointLoad(*taken, "P", "R>2R1", 1500);
+  PointLoad(*taken, "a", "2*A>A1", 2500);
+  PointLoad(*taken, "M", "M>2R1", 3000);   // a moment brings no member
+  PointLoad(*taken, "P", "R>2GONE", 3500);  // nor does an unknown mark
+  PointLoad(*SceneCase(*m, 0, true), "P", "R>2R1", 1000);   // not in the combination
+  PointLoad(*SceneCase(*m, 1.0, false), "P", "R>2R1", 800);  // another axis
+
+  VeskCompModelClass scene(&job);
+  scene.Update3DDrawingData(m, nullptr);
+  ASSERT_EQ(scene.numberOfMembers(), 3);
+  EXPECT_EQ(scene.GetCompMember(1)->drawing3DData()->drawingData.DrawingMemberType, dmt_BaseMember);
+  struct Expected {
+    const char* mark;
+    double at;
+    int reaction;
+  } expected[] = {{"R1", 1500, 2}, {"A1", 2500, 0}};
+  for (int i = 0; i < 2; ++i) {
+    const VeskCompMemberClass* s = scene.GetCompMember(i + 2);
+    EXPECT_EQ(s->markName(), QLatin1String(expected[i].mark));
+    EXPECT_EQ(s->drawing3DData()->drawingData.DrawingMemberType, dmt_ReactionMember);
+    EXPECT_EQ(s->drawing3DData()->drawingData.reactionIndex, expected[i].reaction) << expected[i].mark;
+    // Its first node stands at the load's place.
+    EXPECT_DOUBLE_EQ(s->INode()->X(), expected[i].at);
+    EXPECT_DOUBLE_EQ(s->INode()->Y(), 0);
+  }
+  (void)r;
+  (void)a;
+
+  // The base member once, each reaction member pushed, turned and drawn.
+  SceneRecorder gl;
+  scene.BuildOpenGL(gl, nullptr);
+  EXPECT_EQ(gl.translations.size(), 1u + 2 * 3);
+}
+
+TEST_F(CompModelTest, ASchedulePagePicksAMaterialByPictureAndAMemberByDescription) {
+  VeskMemberScheduleClass* roof = model->CreateAndAddMemberSchedule();
+  VeskMemberScheduleClass* all = model->CreateAndAddMemberSchedule();
+  all->setName(QStringLiteral("All Schedules"));
+  VeskCompMemberClass* whole = Add(QStringLiteral("B1"));
+  VeskCompMemberClass* perSpan = Add(QStringLiteral("B2"));
+  VeskCompMemberClass* elsewhere = Add(QStringLiteral("B3"));
+  whole->setMemberSchedule(roof);
+  perSpan->setMemberSchedule(all);
+  elsewhere->setMemberSchedule(nullptr);
+  for (VeskCompMemberClass* m : {whole, perSpan, elsewhere}) m->compData.PageIndex = 2;
+  whole->pictRect = QRect(0, 0, 100, 50);
+  whole->descRect = QRect(0, 60, 100, 20);
+  elsewhere->pictRect = QRect(0, 200, 100, 50);
+  perSpan->compData.ApplyMaterialToAllSpans = false;
+  VeskCompMemberSpanClass* span = perSpan->GetMemberXYSpan(true, 1);
+  span->spanData2.PageIndex = 2;
+  span->pictRect = QRect(0, 100, 100, 50);
+  struct Case {
+    int x, y, page;
+    DrawingSearchTypeSet dst;
+    const VeskCompMaterialDataClass* material;
+    const VeskCompMemberClass* member;
+  } cases[] = {
+      {10, 10, 2, dst_Picture, whole->materialData(), nullptr},
+      {10, 10, 3, dst_Picture, nullptr, nullptr},               // another page
+      {10, 10, 2, dst_Description, nullptr, nullptr},           // a picture only by picture
+      {10, 70, 2, dst_Description, nullptr, whole},
+      {10, 70, 2, dst_Picture, nullptr, nullptr},               // a description only by description
+      {10, 120, 2, dst_Picture, span->materialData(), nullptr}, // "ALL SCHEDULES" takes part
+      {10, 220, 2, dst_Picture, nullptr, nullptr},              // not on this schedule
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(model->MaterialDataAtDrawingLocation(c.x, c.y, c.page, c.dst, roof), c.material) << c.x << "," << c.y;
+    EXPECT_EQ(model->MemberAtDrawingLocation(c.x, c.y, c.page, c.dst, roof), c.member) << c.x << "," << c.y;
+  }
+  whole->memberData.PrintToSched = false;
+  EXPECT_EQ(model->MaterialDataAtDrawingLocation(10, 10, 2, dst_Picture, roof), nullptr);
+}
+
+TEST_F(CompModelTest, AHeadingTheCommonLibraryLacksIsMissingLoadData) {
+  VeskCompMemberClass* m = Add(QStringLiteral("B1"));
+  VeskCompLoadCombinationFactorsClass* own = m->LCFactorsCollection()->CreateAndAddLoadCombinationFactors();
+  own->setName(QStringLiteral("Snow"));
+  // No library to ask: nothing is reported.
+  EXPECT_FALSE(m->hasMissingLoadLCHeadingsData());
+  auto library = std::make_unique<VeskCompCommonDataCollectionClass>(model.get());
+  VeskCompLCFactorsCollectionClass* headings = library->LCFactorsCollection();
+  ASSERT_TRUE(headings);
+  headings->CreateAndAddLoadCombinationFactors()->setName(QStringLiteral("snow"));
+  model->setCommonDataCollection(std::move(library));
+  // The names must match exactly; the defaults are never missing.
+  EXPECT_TRUE(m->hasMissingLoadLCHeadingsData());
+  EXPECT_TRUE(model->hasMissingLoadLCHeadingsData());
+  EXPECT_TRUE(model->hasMissingLoadData());
+  EXPECT_TRUE(model->hasMissingData());
+  own->setName(QStringLiteral("snow"));
+  EXPECT_FALSE(model->hasMissingLoadData());
+  EXPECT_FALSE(model->hasMissingData());
+}
+
+TEST_F(CompModelTest, EveryCategoryAnswersForItsOwnObjectsOnly) {
+  VeskCompMemberClass* m = Add(QStringLiteral("B1"));
+  m->CreateAndAddMemberSupport(false, At(0));
+  EXPECT_FALSE(model->hasMissingMemberSupportData());
+  // A support of the Y list naming a timber the libraries lack.
+  VeskCompSupportMaterialClass* y = m->GetMemberXYSupport(false, 1)->materialData();
+  y->supportData.MaterialType = smt_Timber;
+  y->supportData.TimberMaterialName.Assign(QStringLiteral("Gone timber"));
+  y->FixUp();
+  ASSERT_TRUE(y->hasMissingData());
+  EXPECT_TRUE(model->hasMissingMemberSupportMaterialData());
+  EXPECT_TRUE(model->hasMissingMemberSupportData());
+  EXPECT_FALSE(model->hasMissingMemberSpanData());
+  EXPECT_FALSE(model->hasMissingMemberData());
+  EXPECT_FALSE(model->hasMissingMemberSupportBasePlateData()) << "a beam takes no base plate";
+  // The update names the replacement where the missing name was.
+  job.AddTimber(QStringLiteral("Kept timber"), SST);
+  MaterialDataSetClass current(nullptr), replacement(nullptr);
+  y->UpdateCurrentDataSet(current);
+  replacement.setMaterialType(smt_Timber);
+  replacement.setMaterialName(QStringLiteral("Kept timber"));
+  model->UpdateMissingSupportMaterialData(current, *y->missingTimberData(), replacement);
+  ASSERT_TRUE(y->timberMaterial());
+  EXPECT_EQ(y->timberMaterial()->name(), QStringLiteral("Kept timber"));
+  // A deleted member is neither asked nor updated.
+  y->supportData.TimberMaterialName.Assign(QStringLiteral("Gone timber"));
+  y->FixUp();
+  ASSERT_TRUE(y->hasMissingData());
+  model->DeleteMember(m, false);
+  EXPECT_FALSE(model->hasMissingMemberSupportMaterialData());
 }

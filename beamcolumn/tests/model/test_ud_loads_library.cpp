@@ -176,3 +176,26 @@ TEST_F(CompModelTest, AFolderWithOnlyTheOlderLibraryNameLoadsIt) {
   ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
   EXPECT_EQ(damaged.readAll(), QByteArray("<not xml"));
 }
+
+TEST_F(CompModelTest, APasteGoesOnToTheAlternativesThatShareIt) {
+  VeskCompMemberClass* from = Add(QStringLiteral("F"));
+  VeskCompMemberClass* to = Add(QStringLiteral("T"));
+  VeskCompMemberClass* size = Add(QStringLiteral("T"), mt_CompAltSize, to);
+  VeskCompMemberClass* geometry = Add(QStringLiteral("T"), mt_CompAltGeo, to);
+  Takes(from, QStringLiteral("4"));
+  from->CreateAndAddMemberHole(At(1000));
+  model->setCurrentMember(to);
+  model->setCopyFromMember(from);
+  const int loads = from->memberLoadsX()->numberOfMemberLoads();
+  // Loads go to the size alternatives; the geometry ones keep their own.
+  model->PasteMemberProperties(false, PasteBit(pmpt_ReplaceLoad));
+  EXPECT_EQ(to->memberLoadsX()->numberOfMemberLoads(), loads);
+  EXPECT_EQ(size->memberLoadsX()->numberOfMemberLoads(), loads);
+  EXPECT_EQ(geometry->memberLoadsX()->numberOfMemberLoads(), 0);
+  // Into the geometry alternatives they go there instead.
+  model->PasteMemberProperties(true, PasteBit(pmpt_ReplaceLoad));
+  EXPECT_EQ(geometry->memberLoadsX()->numberOfMemberLoads(), loads);
+  // Holes go to every alternative of the mark.
+  model->PasteMemberProperties(false, PasteBit(pmpt_Hole));
+  for (VeskCompMemberClass* m : {to, size, geometry}) EXPECT_EQ(m->numberOfMemberHoles(), 1) << m->memberType();
+}

@@ -1,5 +1,8 @@
 // The member's look-ups, from tables of cases.
 #include "MemberCoreTestSupport.h"
+#include "VeskCompMemberGridElement.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberSingleLoadCollection.h"
 
@@ -180,4 +183,120 @@ TEST_F(MemberCoreTest, MemberLengthRunsBetweenTheEndNodesOfTheXSpans) {
   EXPECT_EQ(column.INode()->Y(), 2700);
   EXPECT_EQ(column.JNode()->Y(), 0);
   EXPECT_DOUBLE_EQ(column.memberLength(), 2700);
+}
+
+TEST_F(MemberCoreTest, PartsAreFoundByNodeTypeSourceAndSelection) {
+  auto m = BuildB2(&job);
+  VeskCompMemberRigidDataClass* r = m->CreateAndAddMemberRigidData(true, At(1500));
+  r->rigidData.RigidDataType = mrd_PointLoad;
+  EXPECT_EQ(m->FindMemberRigidData(r->node()), r);
+  EXPECT_EQ(m->FindMemberRigidDataForAxis(false, r->node()), nullptr) << "no Y rigid data";
+  EXPECT_EQ(m->FindRigidDataAtPoint(true, At(1500.4)), r);
+  EXPECT_EQ(m->FindRigidDataAtPoint(true, At(1500.6)), nullptr);
+  EXPECT_EQ(m->FindMemberRigidDataOnDistanceByType({mrd_Support, mrd_PointLoad}, 1500), r);
+  EXPECT_EQ(m->FindMemberRigidDataOnDistanceByType({mrd_Support}, 1500), nullptr);
+  // Supports by their distance along the base.
+  EXPECT_EQ(m->GetSupportOnBaseDistance(true, 3000), m->GetMemberXYSupport(true, 2));
+  EXPECT_EQ(m->GetSupportOnBaseDistance(true, 3000 + 2e-6), nullptr);
+
+  VeskCompMemberHoleClass* user = m->CreateAndAddMemberHole(At(1000));
+  VeskCompMemberHoleClass* fastener = m->CreateAndAddMemberHole(At(2000));
+  for (VeskCompMemberHoleClass* h : {user, fastener}) {
+    h->setHoleType(ht_AlongZ);
+    h->setShapeType(est_Circle);
+    h->setDepth(40);
+  }
+  user->setPositionX(1000);
+  fastener->setPositionX(2000);
+  fastener->setSourceType(hst_Fastener);
+  fastener->setSelected(true);
+  EXPECT_EQ(m->FindHole(hst_Fastener, true), fastener);
+  EXPECT_EQ(m->FindHole(hst_Fastener, false), nullptr);
+  EXPECT_EQ(m->FindHole(hst_User, false), user);
+  EXPECT_EQ(m->FindHoleOnDistance(1020), user);  // 1000 ± 20
+  EXPECT_EQ(m->FindHoleOnDistance(1021), nullptr);
+}
+
+TEST_F(MemberCoreTest, RestraintsAreFoundByPlaceOrTakenAgainWhenFree) {
+  auto m = BuildB2(&job);
+  // Lists 1 (top) and 5 (bottom) are the one X list.
+  VeskCompMemberRestraintClass* r = m->CreateAndAddRestraint(At(1000), 1);
+  EXPECT_EQ(m->FindRestraint(5, At(1000.4), 1), r);
+  EXPECT_EQ(m->FindRestraint(1, At(1000.6), 1), nullptr);
+  // A top list may take a restraint free underneath, a bottom list one
+  // free on top; a selected one never.
+  struct Case {
+    int index;
+    MemberRestraintTypeSet top, bottom;
+    bool selected, reusable;
+  } cases[] = {
+      {1, mrt_Lateral, mrt_Unrestrained, false, true},
+      {1, mrt_Lateral, mrt_Lateral, false, false},
+      {1, mrt_Lateral, mrt_Unrestrained, true, false},
+      {5, mrt_Unrestrained, mrt_Lateral, false, true},
+      {5, mrt_Lateral, mrt_Unrestrained, false, false},
+  };
+  for (const Case& c : cases) {
+    r->setTopType(c.top);
+    r->setBottomType(c.bottom);
+    r->setSelected(c.selected);
+    EXPECT_EQ(m->FindReusableRestraint(c.index), c.reusable ? r : nullptr) << c.index << c.top << c.bottom;
+  }
+}
+
+TEST_F(MemberCoreTest, InsertionFallsMidwayToTheItemBefore) {
+  auto m = BuildB2(&job);
+  VeskCompMemberRestraintClass* before = m->CreateAndAddRestraint(At(200), 1);
+  VeskCompMemberRestraintClass* after = m->CreateAndAddRestraint(At(300), 1);
+  VeskCompMemberRestraintClass* close = m->CreateAndAddRestraint(At(300.8), 1);
+  // (200 + 300) / 2 = 250; 0.8 mm after its predecessor: no room.
+  EXPECT_EQ(m->GetRestraintInsertDistanceIn(after, 1), 250);
+  EXPECT_EQ(m->GetRestraintInsertDistanceIn(close, 1), -1);
+  EXPECT_EQ(m->GetRestraintInsertDistanceIn(before, 1), 100);
+  EXPECT_EQ(m->GetRestraintInsertDistanceIn(before, 2), -1) << "not in that list";
+  // One laid before the start is no predecessor.
+  before->setSign(-1);
+  EXPECT_EQ(m->GetRestraintInsertDistanceIn(after, 1), 150);
+  // Supports 0, 3,000, 7,000: midway 1,500 and 5,000.
+  EXPECT_EQ(m->GetSupportInsertDistanceIn(true, m->GetMemberXYSupport(true, 2)), 1500);
+  EXPECT_EQ(m->GetSupportInsertDistanceIn(true, m->GetMemberXYSupport(true, 3)), 5000);
+  EXPECT_EQ(m->GetSupportInsertDistanceIn(true, m->GetMemberXYSupport(true, 1)), -1);
+  VeskCompMemberRigidDataClass* r = m->CreateAndAddMemberRigidData(true, At(1001));
+  EXPECT_EQ(m->GetRigidDataInsertDistanceIn(true, r), 500);  // 1001 / 2 = 500.5, halves to even
+}
+
+TEST_F(MemberCoreTest, FramingPlanSpanNamesPickSpansByPlace) {
+  auto m = BuildB2(&job);
+  m->compData.SpanList.Assign(QStringLiteral("S4  s7 S9"));
+  EXPECT_EQ(m->GetMemberSpanByNameFromList(QStringLiteral("S7")), m->GetMemberSpan(2));
+  EXPECT_EQ(m->GetMemberSpanByNameFromList(QStringLiteral("S9")), nullptr) << "third of two spans";
+  EXPECT_EQ(m->GetMemberSpanByNameFromList(QStringLiteral("S5")), nullptr);
+  // Only through the member's own frame model; the place is not bounded.
+  VeskObjectClass frame(nullptr);
+  EXPECT_EQ(m->IndexOfMemberSpanByNameAndFrameModel(QStringLiteral("S9"), &frame), 0);
+  m->setMemberType(mt_CompFrame);
+  m->setFrameModel(&frame);
+  EXPECT_EQ(m->IndexOfMemberSpanByNameAndFrameModel(QStringLiteral("S9"), &frame), 3);
+  EXPECT_EQ(m->GetMemberSpanByNameAndFrameModel(QStringLiteral("s4"), &frame), m->GetMemberSpan(1));
+  EXPECT_EQ(m->GetMemberSpanByNameAndFrameModel(QStringLiteral("S4"), nullptr), nullptr);
+  m->setFrameModel(nullptr);
+}
+
+TEST_F(MemberCoreTest, GridElementsCountBySideAndPointsFollowThePitch) {
+  auto m = BuildB2(&job);
+  for (HAlignementTypeSet a : {ha_Left, ha_Left, ha_Right, ha_Center})
+    m->CreateAndAddGridElement()->setHAlignement(a);
+  EXPECT_EQ(m->numberOfGridElementsL(), 2);
+  EXPECT_EQ(m->numberOfGridElementsR(), 1);
+  EXPECT_EQ(m->GetRestraintXYData(true), m->restraintXData());
+  EXPECT_EQ(m->GetRestraintXYData(false), m->restraintYData());
+  EXPECT_EQ(m->GetAddMemberLoadsX(), nullptr);
+  // 1,000 along a 30° beam: (866.03, 500); a column at 80°: (984.81, -173.65).
+  m->compData.Pitch = 30;
+  EXPECT_NEAR(m->GetDoublePointOnDistance(1000).x(), 866.025, 1e-3);
+  EXPECT_NEAR(m->GetDoublePointOnDistance(1000).y(), 500.0, 1e-9);
+  m->compData.IsColumn = true;
+  m->compData.Pitch = 80;
+  EXPECT_NEAR(m->GetDoublePointOnDistance(1000).x(), 984.808, 1e-3);
+  EXPECT_NEAR(m->GetDoublePointOnDistance(1000).y(), -173.648, 1e-3);
 }

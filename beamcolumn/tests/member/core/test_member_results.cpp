@@ -1,7 +1,12 @@
 // What the result diagrams and tables read of a member's results.
 #include <QRect>
 
+#include "CalculationCombinationData.h"
+#include "CombinationReactionData.h"
 #include "MemberCoreTestSupport.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompSupport.h"
 #include "VeskClickResult.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -162,4 +167,70 @@ TEST_F(MemberResultsTest, AClickAnswersForTheFirstAreaItHits) {
   EXPECT_EQ(static_cast<VeskCompMemberClass*>(copy.get())->numberOfClickResults(), 0);
   m->ClearClickResults();
   EXPECT_FALSE(m->ResultClicked(15, 15, type, lComb));
+}
+
+// A reference "R>" or "M>" takes the global record, so the member is a
+// source of a reaction only where that record carries one.
+TEST_F(MemberCoreTest, ReactionsToPassOnAreReadFromTheGlobalRecords) {
+  auto m = BuildB2(&job);  // supports 0, 3,000, 7,000
+  VeskCompCalculationDataClass& x = *m->calculationDataX();
+  x.LCCollection()->AdjustNumberOfLoadCombinations();
+  x.UpdateCombinationDataList(2);
+  ASSERT_EQ(x.GetCombinationData(2)->numberOfReactionData(), 3) << "one entry per support place";
+  auto entry = [&](int c, int i) { return x.GetCombinationData(c)->GetReactionData(i); };
+  EXPECT_FALSE(m->GetHasElasticReaction(lat_XAxis));
+  // A member turned 90°: its own X reaction is no global X reaction.
+  entry(2, 2)->localData()->reactionData.ElasticReaction = 12.5;
+  EXPECT_FALSE(m->GetHasElasticReaction(lat_XAxis));
+  struct Case {
+    const char* name;
+    double CombinationBasicReactionDataSaveDataType::*field;
+    bool (VeskCompMemberClass::*ask)(LoadAxisTypeSet) const;
+  } cases[] = {
+      {"elastic reaction", &CombinationBasicReactionDataSaveDataType::ElasticReaction,
+       &VeskCompMemberClass::GetHasElasticReaction},
+      {"actual reaction", &CombinationBasicReactionDataSaveDataType::ActualReaction,
+       &VeskCompMemberClass::GetHasActualReaction},
+      {"elastic moment", &CombinationBasicReactionDataSaveDataType::ElasticMoment,
+       &VeskCompMemberClass::GetHasElasticMoment},
+      {"actual moment", &CombinationBasicReactionDataSaveDataType::ActualMoment,
+       &VeskCompMemberClass::GetHasActualMoment},
+  };
+  for (const Case& c : cases) {
+    CombinationBasicReactionDataSaveDataType& g = entry(2, 2)->globalData()->reactionData;
+    g = {};
+    g.*(c.field) = 2e-6;
+    EXPECT_TRUE((m.get()->*c.ask)(lat_XAxis)) << c.name;
+    EXPECT_FALSE((m.get()->*c.ask)(lat_YAxis)) << c.name << ": no Y results";
+    g.*(c.field) = 5e-7;
+    EXPECT_FALSE((m.get()->*c.ask)(lat_XAxis)) << c.name << ": within 1e-6";
+  }
+  // A free support passes nothing on, whatever its record holds.
+  entry(1, 2)->globalData()->reactionData.ElasticReaction = -8;
+  EXPECT_TRUE(m->GetHasElasticReaction(lat_XAxis));
+  m->GetMemberXYSupport(true, 2)->setSupportType(mst_Free);
+  EXPECT_FALSE(m->GetHasElasticReaction(lat_XAxis));
+}
+
+TEST_F(MemberCoreTest, LoadAndSelectionPredicates) {
+  auto m = BuildB1(&job);
+  EXPECT_FALSE(m->hasElasticAxialLoad());
+  VeskCompLoadCombinationFactorsClass* h = m->appliedLCFactorsCollection()->CreateAndAddLoadCombinationFactors();
+  h->headingData.ElasticAxialLoad = -3;
+  EXPECT_TRUE(m->hasElasticAxialLoad());
+  EXPECT_FALSE(m->hasActualAxialLoad());
+  // The member's own headings, not the defaults, by name in any case.
+  VeskCompLoadCombinationFactorsClass* own = m->LCFactorsCollection()->CreateAndAddLoadCombinationFactors();
+  own->setName(QStringLiteral("Snow"));
+  EXPECT_TRUE(m->HasLoadLCHeading(QStringLiteral("SNOW")));
+  EXPECT_FALSE(m->HasLoadLCHeading(QStringLiteral("DL")));
+  EXPECT_FALSE(m->hasApplyAtPointLoad());
+  m->restraintColumnData()->setApplyAtPointLoadBottom(true);
+  EXPECT_TRUE(m->hasApplyAtPointLoad());
+  EXPECT_FALSE(m->HasSupportSelected());
+  m->axialMemberSupport()->setSelected(true);
+  EXPECT_TRUE(m->HasSupportSelected());
+  m->axialMemberSupport()->setSelected(false);
+  m->GetMemberSupport(2)->setSelected(true);
+  EXPECT_TRUE(m->HasSupportSelected());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CalcMemberRigidData.h"
+#include "CommonMaterial.h"
 #include "MemberChecksTestSupport.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -171,6 +172,44 @@ TEST_F(MemberSectionTest, ANotchIsFoundOverItsBaseAndItsLongerSpan) {
   m->compData.ApplyMaterialToAllSpans = false;
   EXPECT_EQ(m->FindNotchOnDistance(1000), nullptr);
   EXPECT_EQ(m->FindMemberSpanForNotch(n), nullptr);
+}
+
+TEST_F(MemberSectionTest, ABirdsmouthTakesItsSeatAlongTheEdge) {
+  // Cut 100 deep square to a rafter at 30°: seat 100 / sin 30 = 200 mm,
+  // along the edge 200 / cos 30 = 230.94 mm, so 2,000 ± 115.47. The
+  // calculation's record sits at the seat's end (P > 0, cut at the bottom:
+  // 2,000 − 115.47 = 1,884.53), which a band of ± 200/2 missed.
+  auto m = TimberOfKind(LVL);
+  m->compData.Pitch = 30;
+  m->CreateAndAddMemberSupport(true, At(2000));
+  VeskCompMemberNotchClass* n = m->CreateAndAddMemberNotch();
+  n->notchData.NotchType = nt_Birdsmouth;
+  n->notchData.DefinitionType = ndt_Depth;
+  n->notchData.Depth = 100;
+  // The support at 2,000, whichever place the list gives it.
+  for (int k = 1; k <= 3; ++k) {
+    n->notchData.SupportNumber = k;
+    if (std::fabs(n->notchLocation() - 2000) < 1e-9) break;
+  }
+  ASSERT_NEAR(n->actualLocation(), 2000, 1e-9);
+  ASSERT_NEAR(n->notchBase(), 230.940, 1e-3);
+  const struct {
+    double d;
+    bool found;
+    double depth;  // falls from the full cut at the start: (2115.47 − d) × 100 / 230.94
+  } cases[] = {
+      {1884.53, true, 100.0}, {2000, true, 50.0}, {1900, true, 93.30},
+      {2115.47, true, 0.0},   {1884.5, false, 0}, {2115.5, false, 0},
+  };
+  VeskCompMemberSpanClass* span = m->GetMemberXYSpan(true, 1);
+  for (const auto& c : cases) {
+    EXPECT_EQ(m->FindNotchOnDistance(c.d), c.found ? n : nullptr) << c.d;
+    EXPECT_EQ(n->IsNotchOnDistance(c.d), c.found) << c.d;
+    CheckPointMaterialClass key(nullptr);
+    span->UpdateCheckPointMaterial(key, c.d);
+    EXPECT_EQ(key.notch() != nullptr, c.found) << c.d;
+    EXPECT_NEAR(key.notchDepth(), c.depth, 0.01) << c.d;
+  }
 }
 
 TEST_F(MemberSectionTest, RigidDataAndStiffenersTakeTheDeepestSpanThere) {
