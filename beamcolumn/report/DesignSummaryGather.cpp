@@ -58,17 +58,17 @@ double K1Beam(const VeskCompMemberClass& m, const VeskCompLoadCombinationDataCla
   return f->workingStress() ? f->workingStress()->k1Beam() : 0;
 }
 
-QString TwoDecimals(double v) { return QString::number(std::isfinite(v) ? v : 0.0, 'f', 2); }
+QString FactorValueText(double v) { return QString::number(std::isfinite(v) ? v : 0.0, 'f', 2); }
 
 // Span 1's user-defined effective-length factors under limit state
 // (AS 4100:1998 Cl 5.6.3).
 QString EffectiveLengthFactors(const VeskCompMemberClass& m, const MemberSpanSteelDataClass& steel) {
   if (!m.useLS()) return QString();
   QStringList set;
-  if (steel.applyOverRideKt()) set << QStringLiteral("K\u00C8t\u00C8 = ") + TwoDecimals(steel.overRideKt());
-  if (steel.applyOverRideKl()) set << QStringLiteral("K\u00C8l\u00C8 = ") + TwoDecimals(steel.overRideKl());
-  if (steel.applyOverRideKr()) set << QStringLiteral("K\u00C8r\u00C8 = ") + TwoDecimals(steel.overRideKr());
-  if (steel.applyOverRideBm()) set << QStringLiteral("B\u00C8m\u00C8 = ") + TwoDecimals(steel.overRideBm());
+  if (steel.applyOverRideKt()) set << QStringLiteral("K\u00C8t\u00C8 = ") + FactorValueText(steel.overRideKt());
+  if (steel.applyOverRideKl()) set << QStringLiteral("K\u00C8l\u00C8 = ") + FactorValueText(steel.overRideKl());
+  if (steel.applyOverRideKr()) set << QStringLiteral("K\u00C8r\u00C8 = ") + FactorValueText(steel.overRideKr());
+  if (steel.applyOverRideBm()) set << QStringLiteral("B\u00C8m\u00C8 = ") + FactorValueText(steel.overRideBm());
   return set.join(QStringLiteral(", "));
 }
 

@@ -22,7 +22,7 @@
 
 namespace serviceability_gather {
 
-const VeskCompCalculationDataClass* AxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
+const VeskCompCalculationDataClass* AxisResultsOf(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
   return axis == lat_YAxis ? m.calculationDataY() : m.calculationDataX();
 }
 
@@ -31,7 +31,7 @@ const VeskCompMemberSpanClass* PointSpan(const VeskCompMemberClass& m, LoadAxisT
   return m.GetMemberXYSpan(axis == lat_XAxis || m.compData.ApplySameSpan, point.spanIndex());
 }
 
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+double FiniteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace serviceability_gather
 
@@ -40,14 +40,14 @@ DeflectionCheckData GatherDeflectionCheck(const VeskCompMemberClass& member, Loa
   using namespace serviceability_gather;
   DeflectionCheckData d;
   d.combination = combination;
-  d.totalDeflection = Finite(totalDeflection);
+  d.totalDeflection = FiniteOrZero(totalDeflection);
   d.distance = point.distance();
   d.liveLoadOnly = member.compData.LiveLoadDeflectionOnly;
   d.deflectionSpanLimit = member.compData.DeflectionSpanLimit;
   d.allowableStress = member.allowableStress();
   d.australian = member.materialCodeType() == mct_Australia;
   const bool xLists = axis == lat_XAxis || member.compData.ApplySameSpan;
-  d.designSpan = Finite(member.DesignLengthOnDistance(xLists, point.distance()));
+  d.designSpan = FiniteOrZero(member.DesignLengthOnDistance(xLists, point.distance()));
   const VeskCompMemberSpanClass* span = PointSpan(member, axis, point);
   if (span) {
     d.spanLength = span->spanLength();
@@ -60,7 +60,7 @@ DeflectionCheckData GatherDeflectionCheck(const VeskCompMemberClass& member, Loa
     d.emc = s->spanData.EMC;
     d.ksysD = s->GetKsysD(combination);
   }
-  const VeskCompCalculationDataClass* data = AxisData(member, axis);
+  const VeskCompCalculationDataClass* data = AxisResultsOf(member, axis);
   if (data)
     if (const BasicWorkStressClass* ws = data->GetBasicWS(point.spanIndex())) d.gBird = ws->workStressData.GBird;
   const InternalActionsClass* actions = point.GetIntAct(at_Deflect);
@@ -72,8 +72,8 @@ DeflectionCheckData GatherDeflectionCheck(const VeskCompMemberClass& member, Loa
   d.cantileverLimit = limits.CantileverMaximum;
   d.allowableRatio = limits.Ratio;
   d.deflectionLimit = limits.Maximum;
-  d.deflection = -Finite(comb->resultValue());
-  d.deflectionRatio = Finite(comb->combData.DeflectionRatio);
+  d.deflection = -FiniteOrZero(comb->resultValue());
+  d.deflectionRatio = FiniteOrZero(comb->combData.DeflectionRatio);
   return d;
 }
 
@@ -94,7 +94,7 @@ FloorVibrationData GatherFloorVibration(const VeskCompMemberClass& member, LoadA
   d.kAmp = span->kAmp();
   if (const VeskMaterialClass* material = SpanLibraryMaterial(*span)) d.material = material->materialData;
   // The stiffness the engine checked: I of one piece times the pieces.
-  const VeskCompCalculationDataClass* data = AxisData(member, axis);
+  const VeskCompCalculationDataClass* data = AxisResultsOf(member, axis);
   const SpanMaterialDataClass* s = data ? SpanMaterialRecord(*data, point.spanIndex()) : nullptr;
   if (!s) s = point.spanMaterialData;
   if (s) {

@@ -22,9 +22,9 @@ namespace {
 // = 10 (27 + 64) / 56 = 16.25 kNm; R_A = 15 - 16.25/3 = 9.58333,
 // R_C = 20 - 16.25/4 = 15.9375, R_B = 70 - R_A - R_C = 44.47917 kN.
 // Combination 1 is 1.35 G (AS/NZS 1170.0).
-constexpr double kDead = 1.35;
-constexpr double kMB = 16.25;
-constexpr double kRA = 15 - kMB / 3, kRC = 20 - kMB / 4, kRB = 70 - kRA - kRC;
+constexpr double kGatherDead = 1.35;
+constexpr double kGatherMB = 16.25;
+constexpr double kGatherRA = 15 - kGatherMB / 3, kGatherRC = 20 - kGatherMB / 4, kGatherRB = 70 - kGatherRA - kGatherRC;
 
 class MemberReportTest : public report_test::ReportTest {
  protected:
@@ -66,7 +66,7 @@ class MemberReportTest : public report_test::ReportTest {
     member->Calculate(true, false, false, nullptr, nullptr);
     ASSERT_TRUE(InputErrorCodes.IsEmpty()) << calculation_test::CodesAndMessages();
     ASSERT_TRUE(member->calculated());
-    ASSERT_DOUBLE_EQ(member->LCFactorsCollection()->GetLoadCombinationFactors(1)->lSStrength()->deadLoad(), kDead);
+    ASSERT_DOUBLE_EQ(member->LCFactorsCollection()->GetLoadCombinationFactors(1)->lSStrength()->deadLoad(), kGatherDead);
   }
   VeskCompCalculationDataClass& X() const { return *member->calculationDataX(); }
   // The first check point at the distance with actions of the type.
@@ -90,13 +90,13 @@ TEST_F(MemberReportTest, ActionDistributionOverSupportBOfTheCalculatedBeam) {
   ASSERT_TRUE(b);
   // Stored form: the engine's factored value of case A, 1.35 x 16.25 = 21.94 kNm.
   const double stored = DrawActionDistribution(rc, *member, false, true, 1, at_Moment, nullptr, *b, lat_XAxis, settings);
-  EXPECT_NEAR(std::fabs(stored), kDead * kMB, 0.01);
+  EXPECT_NEAR(std::fabs(stored), kGatherDead * kGatherMB, 0.01);
   EXPECT_TRUE(LineWith(QStringLiteral("LIMIT STATE DESIGN(AUS)")));
   // Factored form: 16.25 x 1.35 = 21.94 from the unfactored case; the
   // header is not drawn twice on the page.
   const double factored = DrawFactoredActionDistribution(rc, *member, false, true, 1, at_Moment, true, nullptr, *b,
                                                          lat_XAxis, settings);
-  EXPECT_NEAR(std::fabs(factored), kDead * kMB, 0.01);
+  EXPECT_NEAR(std::fabs(factored), kGatherDead * kGatherMB, 0.01);
   EXPECT_TRUE(LineWith(QStringLiteral("x 1.35")));
   int headers = 0;
   for (const QString& t : Texts()) headers += t.contains(QStringLiteral("LIMIT STATE DESIGN")) ? 1 : 0;
@@ -117,11 +117,11 @@ TEST_F(MemberReportTest, DesignSummaryOfTheCalculatedBeam) {
   ASSERT_EQ(d.reactions.size(), 3u);
   // Factored reactions of combination 1: 1.35 x 9.5833 = 12.94,
   // 1.35 x 44.4792 = 60.05, 1.35 x 15.9375 = 21.52 kN.
-  const double expected[] = {kRA, kRB, kRC};
+  const double expected[] = {kGatherRA, kGatherRB, kGatherRC};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(d.reactions[i].applied);
-    EXPECT_NEAR(d.reactions[i].force[1], kDead * expected[i], 1e-3);
+    EXPECT_NEAR(d.reactions[i].force[1], kGatherDead * expected[i], 1e-3);
   }
 
   comp().ViewAllF_fRatios = true;
