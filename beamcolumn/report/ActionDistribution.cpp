@@ -323,3 +323,23 @@ ActionDistributionData GatherActionDistribution(const VeskCompMemberClass& membe
   }
   return d;
 }
+
+double DrawActionDistribution(TReportCursor& rc, const VeskCompMemberClass& member, bool showAnalysisKind,
+                              bool showColumnHeads, int combination, ActionTypeSet type,
+                              const VeskCompBasicCheckPointClass* otherPoint,
+                              const VeskCompBasicCheckPointClass& point, LoadAxisTypeSet axis,
+                              VeskSystemDataClass& settings) {
+  return DrawActionDistribution(
+      rc, GatherActionDistribution(member, axis, combination, type, otherPoint, point, settings, false),
+      showAnalysisKind, showColumnHeads, settings);
+}
+
+double DrawFactoredActionDistribution(TReportCursor& rc, const VeskCompMemberClass& member, bool showAnalysisKind,
+                                      bool showColumnHeads, int combination, ActionTypeSet type, bool showBaseCases,
+                                      const VeskCompBasicCheckPointClass* otherPoint,
+                                      const VeskCompBasicCheckPointClass& point, LoadAxisTypeSet axis,
+                                      VeskSystemDataClass& settings) {
+  return DrawFactoredActionDistribution(
+      rc, GatherActionDistribution(member, axis, combination, type, otherPoint, point, settings, true),
+      showAnalysisKind, showColumnHeads, showBaseCases, settings);
+}

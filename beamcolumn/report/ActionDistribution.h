@@ -64,6 +64,18 @@ double DrawActionDistribution(TReportCursor& rc, const ActionDistributionData& d
                               bool showColumnHeads, VeskSystemDataClass& settings);
 double DrawFactoredActionDistribution(TReportCursor& rc, const ActionDistributionData& data, bool showAnalysisKind,
                                       bool showColumnHeads, bool showBaseCases, VeskSystemDataClass& settings);
+// The forms the check texts call: the record gathered from the member's
+// results of the axis, then drawn.
+double DrawActionDistribution(TReportCursor& rc, const VeskCompMemberClass& member, bool showAnalysisKind,
+                              bool showColumnHeads, int combination, ActionTypeSet type,
+                              const VeskCompBasicCheckPointClass* otherPoint,
+                              const VeskCompBasicCheckPointClass& point, LoadAxisTypeSet axis,
+                              VeskSystemDataClass& settings);
+double DrawFactoredActionDistribution(TReportCursor& rc, const VeskCompMemberClass& member, bool showAnalysisKind,
+                                      bool showColumnHeads, int combination, ActionTypeSet type, bool showBaseCases,
+                                      const VeskCompBasicCheckPointClass* otherPoint,
+                                      const VeskCompBasicCheckPointClass& point, LoadAxisTypeSet axis,
+                                      VeskSystemDataClass& settings);
 // The design-method header, once per page (ShowDesignMethod records it).
 void DrawDesignMethodHeader(TReportCursor& rc, const ActionDistributionData& data, bool showAnalysisKind,
                             VeskSystemDataClass& settings);

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "ReportTextPrimitives.h"
+#include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskCommonTypes.h"  // ActionTypeSet, MemberTypeSet
 
 class VeskCompCalculationDataClass;
+class VeskCompMemberClass;
 class VeskSystemDataClass;
 
 // Per combination 1..15 (index 0 unused).
@@ -101,3 +103,14 @@ QStringList ListWebStiffenersRequired(const std::vector<WebStiffenerSite>& sites
 // A text of digits with a "." put in n places from its end, zeros in front
 // as needed ("5" with 2: ".05"); how "fail" and ratios find their right end.
 QString FormatToSummaryTemplate(const QString& digits, int decimals);
+
+// Whether a span of the member (lists of its current axis) that holds the
+// distance is a UB or UC steel section.
+bool IsDistanceOnIBeamSpan(double distance, const VeskCompMemberClass& member);
+// The record of the axis filled from the member and its results; its click
+// areas go to the member.
+DesignSummaryMember GatherDesignSummaryMember(VeskCompMemberClass& member, LoadAxisTypeSet axis);
+// The summary of a calculated member's axis (0 X, 1 Y), its click areas
+// replacing the member's.
+void DrawCompDesignSummary(TReportCursor& rc, const TVeskRect& area, int axis, const VeskSystemDataClass& settings,
+                           VeskCompMemberClass& member, TVeskRect& out);

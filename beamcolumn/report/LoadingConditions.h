@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "ReportTextPrimitives.h"
+#include "SteelData.h"  // LoadAxisTypeSet
 
+class VeskCompMemberClass;
 class VeskSystemDataClass;
 
 // One cell of a report table column.
@@ -106,3 +108,12 @@ struct LoadingConditionsData {
 
 void DrawLoadingConditions(TReportCursor& rc, const VeskSystemDataClass& settings, const LoadingConditionsData& data);
 void DrawLoadCombinationFactorTable(TReportCursor& rc, const CombinationFactorTable& table);
+
+// The record of the axis from the member: the load cases of the load-case
+// structure; the applied member loads (or a frame member's source) and the
+// combination factors of the member-load structure. The variable and UDL
+// tables stay for the page to fill.
+LoadingConditionsData GatherLoadingConditions(const VeskCompMemberClass& member, LoadAxisTypeSet axis);
+// The section of a member with loads; nothing without.
+void DrawLoadingConditions(TReportCursor& rc, const VeskSystemDataClass& settings, const VeskCompMemberClass& member,
+                           LoadAxisTypeSet axis);

@@ -4,12 +4,16 @@
 #include <utility>
 #include <cmath>
 
+#include <QSet>
+
 #include "AxisCombinationActions.h"
 #include "InternalActions.h"
 #include "SpanMaterialData.h"
 #include "VeskCompBasicCheckPoint.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskNode.h"
 #include "VeskCompMember.h"
 #include "VeskCompSystemData.h"
 #include "VeskDrawText.h"
@@ -136,6 +140,30 @@ TVeskRectF CompDiagramMargins(double s, double e, bool column, bool printing) {
     m.Right = float(near);
   }
   return m;
+}
+
+QMargins ResultDiagramPixelMargins(bool column, bool printing) {
+  if (printing) return QMargins(2, 2, 2, 2);
+  return column ? QMargins(2, 4, 2, 4) : QMargins(4, 2, 4, 2);
+}
+
+void ApplyPixelMargins(TVeskPaintBox& box, const QMargins& pixels) {
+  // The world size of a pixel depends on the margins: settle both.
+  box.setApplyMargine(true);
+  box.setUserMargine(TVeskRectF{});
+  for (int round = 0; round < 10; ++round) {
+    const auto world = [&](double px, bool x) {
+      const double w = std::fabs(x ? box.CanvasToWorldDistanceX(px) : box.CanvasToWorldDistanceY(px));
+      return float(std::isfinite(w) ? w : 0.0);
+    };
+    const TVeskRectF next{world(pixels.left(), true), world(pixels.top(), false), world(pixels.right(), true),
+                          world(pixels.bottom(), false)};
+    const TVeskRectF& now = box.userMargine();
+    const bool settled = std::fabs(next.Left - now.Left) <= 0.01 && std::fabs(next.Top - now.Top) <= 0.01 &&
+                         std::fabs(next.Right - now.Right) <= 0.01 && std::fabs(next.Bottom - now.Bottom) <= 0.01;
+    box.setUserMargine(next);
+    if (settled) break;
+  }
 }
 
 void TPlotLoadsHandler::OnPaint(TVeskPaintBox*) {
@@ -293,13 +321,94 @@ void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, 
   for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
     box.SetBounds(rect.left(), rect.top(), std::max(1, rect.width()), std::max(1, rect.height()));
     const double ratio = painter.resultRatio ? painter.resultRatio(box, CombinationSetOf(combination), type) : 1.0;
-    box.setApplyMargine(false);
     box.setVAlignement(va_Center);
     box.setHAlignement(ha_Center);
+    box.setApplyMargine(false);
+    box.setUserMargine(TVeskRectF{});
     box.setWorldRect(world.results);
+    ApplyPixelMargins(box, ResultDiagramPixelMargins(column, printing));
     if (PrintResultDiagram(page, box, rect, ratio, nullptr, settings, axis, type, combination, matchingCombination,
                            member, painter) &&
         type != at_Deflect)
       rect.translate(layout.resultStep);
   }
+}
+
+namespace member_diagrams {
+
+// The report font one point smaller, at least 5 points.
+QFont ResultBoxFont(const QFont& reportFont) {
+  QFont f = reportFont;
+  if (f.pointSizeF() > 0)
+    f.setPointSizeF(std::max(5.0, f.pointSizeF() - 1));
+  else if (f.pixelSize() > 0)
+    f.setPixelSize(std::max(5, f.pixelSize() - 1));
+  return f;
+}
+
+void Unite(TVeskRectF& into, const TVeskRectF& r) {
+  into.Left = std::min(into.Left, r.Left);
+  into.Bottom = std::min(into.Bottom, r.Bottom);
+  into.Right = std::max(into.Right, r.Right);
+  into.Top = std::max(into.Top, r.Top);
+}
+
+}  // namespace member_diagrams
+
+TVeskRectF GetResultsBoundingRect(const QFont& reportFont, TVeskPaintBox& box, LoadAxisTypeSet axis,
+                                  const QRect& area, const VeskSystemDataClass& settings,
+                                  const VeskCompMemberClass& member) {
+  using namespace member_diagrams;
+  TVeskRectF result{};
+  const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
+  const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
+  if (!cases) return result;
+  QSet<int> applied;
+  int most = 1;
+  const int last = std::min(cases->numberOfLoadCombinations(), kMaxCombinationSetIndex);
+  for (int c = 1; c <= last; ++c) {
+    const VeskCompLoadCombinationDataClass* lc = cases->GetLoadCombination(c);
+    if (!lc || !lc->appliedAxis()) continue;
+    applied.insert(c);
+    ActionKindFlags flags{};
+    most = std::max(most, MarkNonZeroActionKinds(axis, member, flags, false, member.GetMatchingLCIndex(axis, c), c));
+  }
+  const bool column = member.isColumn();
+  const int width = column ? area.width() / (most + 2) : area.width();
+  const int height = column ? area.height() / 2 : area.height() / (most + 2);
+  box.SetBounds(0, 0, std::max(1, width), std::max(1, height));
+  box.baseCanvas().setFont(ResultBoxFont(reportFont));
+  // One rectangle per kind covers every applied combination: the member
+  // draws the set together.
+  for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
+    bool any = false;
+    for (int c : applied)
+      any = any || GetMaxAbsInternalAction(axis, type, member, member.GetMatchingLCIndex(axis, c), c) > 1e-6;
+    if (!any) continue;
+    const double ratio = column ? member.GetHorizontalRatio(box, axis, applied, &settings, type)
+                                : member.GetVerticalRatio(box, axis, applied, &settings, type);
+    TVeskRectF r;
+    member.GetBoundingResultsRectByType(axis, applied, r, &settings, std::isfinite(ratio) ? ratio : 1.0, type);
+    Unite(result, r);
+  }
+  return result;
+}
+
+CompDiagramWorld GatherCompDiagramWorld(const QFont& reportFont, TVeskPaintBox& box, LoadAxisTypeSet axis,
+                                        const QRect& area, const VeskSystemDataClass& settings,
+                                        const VeskCompMemberClass& member) {
+  CompDiagramWorld world;
+  world.results = GetResultsBoundingRect(reportFont, box, axis, area, settings, member);
+  world.member = member.boundingRect();
+  // The drawn depth follows the box's scale: take it at the member's extent.
+  box.setApplyMargine(false);
+  box.setWorldRect(world.member);
+  for (const VeskNodeClass* node : {member.INode(), member.JNode()}) {
+    if (!node) continue;
+    const TPoint3D p = node->point();
+    const double edge = axis == lat_YAxis ? member.FrontEdgeOnDistance(p) : member.BottomEdgeOnDistance(p);
+    const double bottom = double(node->Y()) + member.GetScaledDepth(box, &settings, edge);
+    if (std::isfinite(bottom)) world.member.Bottom = std::min(world.member.Bottom, float(bottom));
+  }
+  return world;
 }

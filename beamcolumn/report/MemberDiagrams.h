@@ -4,6 +4,7 @@
 // diagram per internal action that is not zero. This decides which are
 // drawn, where on the page, at what scale, and prints each through a paint
 // box onto a rectangle of the page; the member draws itself.
+#include <QMargins>
 #include <QPainter>
 #include <QRect>
 #include <array>
@@ -61,6 +62,14 @@ CompDiagramLayout LayOutCompDiagrams(const QRect& area, int nonZeroKinds, bool c
 // the box's line spacing s and the extent e of the results.
 TVeskRectF CompDiagramMargins(double s, double e, bool column, bool printing);
 
+// The pixel margins of a result diagram (left, top, right, bottom): 2 on a
+// printer; on screen 2 across and 4 along a column, 4 across and 2 along a
+// beam.
+QMargins ResultDiagramPixelMargins(bool column, bool printing);
+// Sets the box's world margins so that they come to the pixel margins at
+// the scale they give.
+void ApplyPixelMargins(TVeskPaintBox& box, const QMargins& pixels);
+
 // What the member draws into a box: itself with its loads, and the result
 // diagram of an action for a set of combinations.
 struct CompDiagramPainter {
@@ -78,6 +87,22 @@ struct CompDiagramWorld {
   TVeskRectF member;   // the member's, its bottom lowered to the edge at both end nodes
   TVeskRectF results;  // all result diagrams of the axis
 };
+
+// The world rectangle of all result diagrams of the axis: over the applied
+// combinations (1..31) and the actions axial to deflection that are not
+// zero, the member's result rectangles at the scale of a box sized for
+// the page area (a strip of m + 2, m the most non-zero kinds of a
+// combination), united with the origin. The box takes that size and the
+// report font one point smaller (at least 5).
+TVeskRectF GetResultsBoundingRect(const QFont& reportFont, TVeskPaintBox& box, LoadAxisTypeSet axis,
+                                  const QRect& area, const VeskSystemDataClass& settings,
+                                  const VeskCompMemberClass& member);
+// Both world rectangles of a page's diagrams from the member: the results'
+// as above, and the member's with its bottom lowered to its drawn edge at
+// both end nodes.
+CompDiagramWorld GatherCompDiagramWorld(const QFont& reportFont, TVeskPaintBox& box, LoadAxisTypeSet axis,
+                                        const QRect& area, const VeskSystemDataClass& settings,
+                                        const VeskCompMemberClass& member);
 
 // Paint handler of a load diagram.
 class TPlotLoadsHandler {

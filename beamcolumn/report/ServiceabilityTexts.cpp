@@ -263,7 +263,10 @@ void DrawVibrationChecksForPoint(TReportCursor& rc, const VeskSystemDataClass& s
                    QStringLiteral("="));
     DrawReportLine(rc, QStringLiteral("Gives natural frequency, f\u00C81\u00C8 = ") + DecimalsText(1, r.naturalFrequency) +
                            QStringLiteral(" Hz"));
-    const double allowable = r.frequencyRatio > 0 ? r.naturalFrequency / r.frequencyRatio : 0.0;
+    // The stored ratio is allowable over f1 (at most 1 passes), so the
+    // allowable is f1 times it.
+    const double allowable = std::isfinite(r.frequencyRatio) && r.frequencyRatio > 0
+                                 ? r.naturalFrequency * r.frequencyRatio : 0.0;
     const bool ok = r.naturalFrequency >= r.allowableFrequency;
     DrawFrequencyVerdict(rc, settings,
                          QStringLiteral("Allowable lowest natural frequency = ") + DecimalsText(1, allowable) +

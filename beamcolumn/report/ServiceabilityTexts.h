@@ -9,10 +9,13 @@
 
 #include "FloorDynamics.h"
 #include "ReportTextPrimitives.h"
+#include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskFormulaVariables.h"
 #include "VeskMaterial.h"
 
+class VeskCompBasicCheckPointClass;
+class VeskCompMemberClass;
 class VeskSystemDataClass;
 
 // What the deflection check of one point and combination reads.
@@ -74,3 +77,18 @@ void DrawNaturalFrequencyCheck(TReportCursor& rc, const VeskSystemDataClass& set
                                const FloorVibrationData& data, bool afterStaticCheck);
 void DrawVibrationChecksForPoint(TReportCursor& rc, const VeskSystemDataClass& settings,
                                  const StoredVibrationResults& results);
+
+// The records filled from a calculated member's point on the axis: the
+// deflection check of a combination (totalDeflection as the page summed it)
+// and the floor checks of the point's span.
+DeflectionCheckData GatherDeflectionCheck(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination,
+                                          const VeskCompBasicCheckPointClass& point, double totalDeflection);
+FloorVibrationData GatherFloorVibration(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                        const VeskCompBasicCheckPointClass& point);
+// The forms the check texts call; the floor checks draw nothing without a point.
+int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, int combination,
+                        double totalDeflection, const VeskCompBasicCheckPointClass& point, LoadAxisTypeSet axis,
+                        const VeskCompMemberClass& member);
+void DrawVibrationChecks(TReportCursor& rc, const VeskSystemDataClass& settings,
+                         const VeskCompBasicCheckPointClass* point, LoadAxisTypeSet axis,
+                         const VeskCompMemberClass& member);

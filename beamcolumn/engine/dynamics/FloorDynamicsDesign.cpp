@@ -12,9 +12,6 @@
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskInputCheck.h"
 
-namespace floor_dynamics_design {
-
-// The library material of a span's family whose dynamic factors apply.
 const VeskMaterialClass* SpanLibraryMaterial(const VeskCompMemberSpanClass& span) {
   const VeskCompMaterialDataClass* m = span.materialData();
   if (!m) return nullptr;
@@ -23,10 +20,7 @@ const VeskMaterialClass* SpanLibraryMaterial(const VeskCompMemberSpanClass& span
   return nullptr;
 }
 
-}  // namespace floor_dynamics_design
-
 void DesignDynamics(const VeskCompMemberClass& member, VeskCompCalculationDataClass& data) {
-  using namespace floor_dynamics_design;
   const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
   if (!nf) return;
   const int spans = member.numberOfMemberSpans();

@@ -5,5 +5,11 @@
 // combination's at_StaticDeflection and at_Dynamic critical values.
 class VeskCompMemberClass;
 class VeskCompCalculationDataClass;
+class VeskCompMemberSpanClass;
+class VeskMaterialClass;
+
+// The library material of a span's family whose dynamic factors apply
+// (timber or steel); none for other families.
+const VeskMaterialClass* SpanLibraryMaterial(const VeskCompMemberSpanClass& span);
 
 void DesignDynamics(const VeskCompMemberClass& member, VeskCompCalculationDataClass& data);

@@ -189,11 +189,14 @@ TEST_F(ServiceabilityTextTest, StoredPanelResults) {
   r.staticDeflection = 1.5;
   r.deflectionRatio = 0.75;  // allowable 1.5 / 0.75 = 2 mm
   r.naturalFrequency = 12;
-  r.frequencyRatio = 0.8;    // allowable 12 x 0.8... 12 / 0.8 = 15 Hz shown
+  // The ratio is allowable / f1 (a cross-laminated panel's 13 d^0.7 / f1):
+  // allowable = 12 x 0.8 = 9.6 Hz, below f1. 12 / 0.8 = 15 Hz would print an
+  // allowable above f1 as "< f1" and pass.
+  r.frequencyRatio = 0.8;
   r.allowableFrequency = 8;
   DrawVibrationChecksForPoint(rc, settings, r);
   EXPECT_TRUE(Has(QStringLiteral("Allowable deflection = 2 mm")));
   EXPECT_TRUE(Has(QStringLiteral("Deflection ratio = 0.75 < 1.00  OK")));
-  EXPECT_TRUE(Has(QStringLiteral("Allowable lowest natural frequency = 15.0 < f1 (12.0 Hz) OK")));
+  EXPECT_TRUE(Has(QStringLiteral("Allowable lowest natural frequency = 9.6 < f1 (12.0 Hz) OK")));
   EXPECT_TRUE(Has(QStringLiteral("Stress ratio = 0.80 < 1.00  OK")));
 }

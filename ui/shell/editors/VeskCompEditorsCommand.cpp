@@ -1,5 +1,7 @@
 #include "VeskCompEditorsCommand.h"
 
+#include <utility>
+
 #include "CrossingData.h"
 #include "CurvedBeamData.h"
 #include "FaciaData.h"
@@ -12,8 +14,13 @@
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompCope.h"
 #include "VeskCompHaunch.h"
+#include "VeskCompFastener.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompModel.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskCompReinforcement.h"
@@ -24,10 +31,8 @@
 
 namespace {
 
-// The kinds that snapshot a part of the current mark, in the order of the
-// command's table. The hole, support and bearing fastener kinds, and the
-// two frame-model kinds, name parts the mark and the model do not single
-// out yet (no current hole, support or frame model): they take nothing.
+// The kinds that snapshot a part of the current mark or of the beam/column
+// model, in the order of the command's table.
 constexpr int kMemberPartKinds[] = {
     urest_LoadCombinationFactors, urest_LoadCombinationFactorsR, urest_CompCommonDataCollection,
     urest_CompWindData,           urest_CompMemberSpan,          urest_CompMemberHole,
@@ -57,12 +62,46 @@ MemberSpanCommonTimberDataClass* TimberOf(VeskCompMaterialDataClass* material) {
   return material ? material->timberData() : nullptr;
 }
 
+VeskCompFrameModelClass* FrameModelNamed(const VeskCompModelClass* model, const QString& name) {
+  if (!model || name.isEmpty()) return nullptr;
+  for (int i = 1; i <= model->numberOfFrameModels(); ++i)
+    if (VeskCompFrameModelClass* fm = model->GetFrameModel(i); fm && fm->name() == name) return fm;
+  return nullptr;
+}
+
+// What a command found again by name: the model, the mark (none for a
+// model kind without one) and the mark's parts the command names.
+struct CompPartsFound {
+  VeskCommonBaseModelClass* compModel = nullptr;
+  VeskCompMemberClass* member = nullptr;
+  VeskCompMemberSpanClass* span = nullptr;
+  const VeskCompPartNames* names = nullptr;
+  const QString* frameModelName = nullptr;
+};
+
 // The objects of a kind, in a fixed order; an empty list when one is missing.
-QList<VeskObjectClass*> PartsOf(int kind, VeskCommonBaseModelClass* compModel, VeskCompMemberClass& member,
-                                VeskCompMemberSpanClass* span) {
-  VeskCompMaterialDataClass* material = MaterialOf(member, span);
+// The frame-model list kind answers the beam/column model, whose list is
+// taken as a whole.
+QList<VeskObjectClass*> ModelPartsOf(int kind, const CompPartsFound& found) {
+  auto* compModel = dynamic_cast<VeskCompModelClass*>(found.compModel);
+  switch (kind) {
+    case urest_CompCommonDataCollection:
+      return {found.compModel ? found.compModel->commonDataCollection() : nullptr};
+    case urest_FrameModel:
+      return {FrameModelNamed(compModel, *found.frameModelName)};
+    case urest_FrameModels:
+      return {compModel};
+    default:
+      return {nullptr};
+  }
+}
+
+QList<VeskObjectClass*> MemberPartsOf(int kind, const CompPartsFound& found) {
   QList<VeskObjectClass*> parts;
   auto take = [&parts](VeskObjectClass* part) { parts << part; };
+  VeskCompMemberClass& member = *found.member;
+  VeskCompMemberSpanClass* span = found.span;
+  VeskCompMaterialDataClass* material = MaterialOf(member, span);
   switch (kind) {
     case urest_LoadCombinationFactors:
       take(member.LCFactorsCollection());
@@ -70,15 +109,23 @@ QList<VeskObjectClass*> PartsOf(int kind, VeskCommonBaseModelClass* compModel, V
     case urest_LoadCombinationFactorsR:
       take(member.appliedLCFactorsCollection());
       break;
-    case urest_CompCommonDataCollection:
-      take(compModel ? compModel->commonDataCollection() : nullptr);
-      break;
     case urest_CompWindData:
       take(member.windData());
       break;
     case urest_CompMemberSpan:
       take(span);
       break;
+    case urest_CompMemberHole:
+      take(found.names->HoleOn(member));
+      break;
+    case urest_CompMemberSupport:
+      take(found.names->SupportOn(member));
+      break;
+    case urest_BearingFastener: {
+      VeskCompMemberBearingClass* bearing = found.names->BearingOn(member);
+      take(bearing ? bearing->fastener() : nullptr);
+      break;
+    }
     case urest_TimberData:
     case urest_TimberDataTreatments:
       take(material ? material->timberData() : nullptr);
@@ -131,6 +178,15 @@ QList<VeskObjectClass*> PartsOf(int kind, VeskCommonBaseModelClass* compModel, V
       take(nullptr);
       break;
   }
+  return parts;
+}
+
+QList<VeskObjectClass*> PartsOf(int kind, const CompPartsFound& found) {
+  QList<VeskObjectClass*> parts;
+  if (VeskCompEditorsCommand::IsModelPartKind(kind))
+    parts = ModelPartsOf(kind, found);
+  else if (found.member)
+    parts = MemberPartsOf(kind, found);
   if (parts.contains(nullptr)) parts.clear();
   return parts;
 }
@@ -158,15 +214,64 @@ bool VeskCompEditorsCommand::IsMemberPartKind(int editorsType) {
   return false;
 }
 
+bool VeskCompEditorsCommand::IsModelPartKind(int editorsType) {
+  return editorsType == urest_CompCommonDataCollection || editorsType == urest_FrameModel ||
+         editorsType == urest_FrameModels;
+}
+
 VeskCompEditorsCommand::VeskCompEditorsCommand(VeskObjectClass* jobModel, int editorsType)
     : VeskEditorsCommand(jobModel, editorsType) {
   VeskCommonBaseModelClass* comp = CompModelOf(jobModel);
+  if (auto* compModel = dynamic_cast<VeskCompModelClass*>(comp); compModel && compModel->currentFrameModel())
+    p_FrameModelName = compModel->currentFrameModel()->name();
   auto* member = comp ? dynamic_cast<VeskCompMemberClass*>(comp->currentMember()) : nullptr;
   if (!member) return;
   p_CompMarkName = member->markName();
   p_LoadAxis = member->currentAxis();
   if (VeskCompMemberSpanClass* span = member->currentMemberSpan()) p_SpanName = span->name();
+  p_PartNames = CompCurrentParts().NamesFor(*member);
 }
+
+namespace {
+
+void SavePart(int kind, VeskObjectClass* part, VeskMemoryStream& stream) {
+  if (auto* data = IsTreatmentKind(kind) ? dynamic_cast<VeskMaterialDataClass*>(part) : nullptr)
+    data->SaveItUndoRedoTreatments(stream);
+  else if (kind == urest_FrameModels)
+    static_cast<VeskCompModelClass*>(part)->SaveItUndoRedoFrameModels(stream);
+  else
+    part->SaveIt(stream);
+}
+
+// Restoring the frame models frees those the frame marks point at: the
+// marks let go of them first and take the model of the same name after.
+void RestoreFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream) {
+  std::vector<std::pair<VeskCompMemberClass*, QString>> links;
+  for (const auto* list : {&model.memberList(), &model.deletedMemberList()})
+    for (const auto& m : *list)
+      if (auto* frame = dynamic_cast<VeskCompMemberClass*>(m.get()); frame && frame->memberType() == mt_CompFrame) {
+        links.emplace_back(frame, frame->frameModel() ? frame->frameModel()->name() : QString());
+        frame->setFrameModel(nullptr);
+      }
+  model.RestoreItUndoRedoFrameModels(stream);
+  for (const auto& [frame, name] : links) {
+    VeskCompFrameModelClass* fm = FrameModelNamed(&model, name);
+    frame->setFrameModel(fm);
+    frame->compData.FrameModelIndex = fm ? fm->number() : 0;
+  }
+}
+
+void RestorePart(int kind, VeskObjectClass* part, VeskMemoryStream& stream) {
+  stream.Seek(0);
+  if (auto* data = IsTreatmentKind(kind) ? dynamic_cast<VeskMaterialDataClass*>(part) : nullptr)
+    data->RestoreItUndoRedoTreatments(stream);
+  else if (kind == urest_FrameModels)
+    RestoreFrameModels(*static_cast<VeskCompModelClass*>(part), stream);
+  else
+    part->RestoreItUndoRedo(stream);  // read back in place, relinked
+}
+
+}  // namespace
 
 void VeskCompEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
   if (!IsMemberPartKind(p_EditorsType)) {
@@ -174,43 +279,33 @@ void VeskCompEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
     return;
   }
   p_Parts.clear();
-  VeskCompMemberClass* member = FindCompMember(jobModel, p_CompMarkName);
-  if (!member) return;
-  const QList<VeskObjectClass*> parts =
-      PartsOf(p_EditorsType, CompModelOf(jobModel), *member, member->GetMemberSpanByName(p_SpanName));
-  for (VeskObjectClass* part : parts) {
-    VeskMemoryStream& stream = p_Parts.emplace_back();
-    if (auto* data = IsTreatmentKind(p_EditorsType) ? dynamic_cast<VeskMaterialDataClass*>(part) : nullptr)
-      data->SaveItUndoRedoTreatments(stream);
-    else
-      part->SaveIt(stream);
-  }
+  CompPartsFound found{CompModelOf(jobModel), FindCompMember(jobModel, p_CompMarkName), nullptr, &p_PartNames,
+                       &p_FrameModelName};
+  if (!found.member && !IsModelPartKind(p_EditorsType)) return;
+  if (found.member) found.span = found.member->GetMemberSpanByName(p_SpanName);
+  for (VeskObjectClass* part : PartsOf(p_EditorsType, found)) SavePart(p_EditorsType, part, p_Parts.emplace_back());
 }
 
 void VeskCompEditorsCommand::Reverse(IVeskJobModel* model) {
   VeskEditorsCommand::Reverse(model);
   if (!IsMemberPartKind(p_EditorsType)) return;
   auto* jobModel = dynamic_cast<VeskObjectClass*>(model);
-  VeskCommonBaseModelClass* comp = CompModelOf(jobModel);
-  VeskCompMemberClass* member = FindCompMember(jobModel, p_CompMarkName);
-  if (!member) {
-    if (comp) comp->setCurrentMember(nullptr);
-    return;
+  CompPartsFound found{CompModelOf(jobModel), FindCompMember(jobModel, p_CompMarkName), nullptr, &p_PartNames,
+                       &p_FrameModelName};
+  if (!found.compModel) return;
+  if (found.member) {
+    found.member->setCurrentAxis(p_LoadAxis);
+    found.span = found.member->GetMemberSpanByName(p_SpanName);
   }
-  member->setCurrentAxis(p_LoadAxis);
-  const QList<VeskObjectClass*> parts = PartsOf(p_EditorsType, comp, *member, member->GetMemberSpanByName(p_SpanName));
+  const QList<VeskObjectClass*> parts = PartsOf(p_EditorsType, found);
   // A part gone since the snapshot (a span renamed, a material changed
-  // family) has nothing to take the snapshot back.
+  // family, a hole removed) has nothing to take the snapshot back.
   if (!p_Parts.empty() && std::size_t(parts.size()) == p_Parts.size()) {
-    for (std::size_t i = 0; i < p_Parts.size(); ++i) {
-      VeskMemoryStream& stream = p_Parts[i];
-      stream.Seek(0);
-      if (auto* data = IsTreatmentKind(p_EditorsType) ? dynamic_cast<VeskMaterialDataClass*>(parts[qsizetype(i)]) : nullptr)
-        data->RestoreItUndoRedoTreatments(stream);
-      else
-        parts[qsizetype(i)]->RestoreItUndoRedo(stream);  // read back in place, relinked
-    }
+    for (std::size_t i = 0; i < p_Parts.size(); ++i) RestorePart(p_EditorsType, parts[qsizetype(i)], p_Parts[i]);
     if (p_EditorsType == urest_SteelData) parts.front()->SetToRedraw();
   }
-  comp->setCurrentMember(member);
+  if (auto* compModel = dynamic_cast<VeskCompModelClass*>(found.compModel);
+      compModel && p_EditorsType == urest_FrameModels)
+    compModel->setCurrentFrameModel(FrameModelNamed(compModel, p_FrameModelName));
+  found.compModel->setCurrentMember(found.member);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SteelData.h"  // LoadAxisTypeSet
+#include "VeskCompCurrentParts.h"
 #include "VeskEditorsCommand.h"
 
 class VeskCompMemberClass;
@@ -15,8 +16,9 @@ class VeskObjectClass;
 
 class VeskCompEditorsCommand : public VeskEditorsCommand {
  public:
-  // Remembers the beam/column model's current mark, its load axis and the
-  // name of its current span.
+  // Remembers the beam/column model's current mark, its load axis, the
+  // name of its current span, its current hole, support and support point
+  // (CompCurrentParts) and the name of the model's current frame model.
   VeskCompEditorsCommand(VeskObjectClass* jobModel, int editorsType);
 
   // The snapshot of the part the kind names; kinds of the base go to it.
@@ -24,11 +26,16 @@ class VeskCompEditorsCommand : public VeskEditorsCommand {
   void Reverse(IVeskJobModel* model) override;
   // Whether this kind is one of the mark's parts (not the base's).
   static bool IsMemberPartKind(int editorsType);
+  // Kinds of the beam/column model itself (common library, frame models):
+  // they are taken and put back also when no mark is current.
+  static bool IsModelPartKind(int editorsType);
   bool hasPartSnapshot() const { return !p_Parts.empty(); }
 
   QString p_CompMarkName;
   LoadAxisTypeSet p_LoadAxis = lat_XAxis;
   QString p_SpanName;
+  VeskCompPartNames p_PartNames;
+  QString p_FrameModelName;
 
  private:
   // One snapshot a part (a span's two haunches are two parts).

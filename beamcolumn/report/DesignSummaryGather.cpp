@@ -1,0 +1,215 @@
+// The design summary's record filled from a calculated member.
+#include <cmath>
+
+#include "AxisCombinationActions.h"
+#include "DesignSummary.h"
+#include "MemberSpanSteelData.h"
+#include "SteelMaterial.h"
+#include "VeskClickResult.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompMemberWebStiffner.h"
+#include "VeskCompNaturalFrequencyFactors.h"
+#include "CalcReaction.h"
+#include "CombCalcReactionData.h"
+
+namespace design_summary_gather {
+
+// The X lists serve the Y axis too when the member has one span list.
+bool XListsFor(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
+  return axis == lat_XAxis || m.compData.ApplySameSpan;
+}
+
+const MemberSpanSteelDataClass* SteelOfSpan(const VeskCompMemberSpanClass* span) {
+  const VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
+  return material && material->spanMaterialType() == smt_Steel ? material->steelData() : nullptr;
+}
+
+SteelType SteelKindOf(const MemberSpanSteelDataClass* steel) {
+  const SteelMaterialClass* material = steel ? dynamic_cast<const SteelMaterialClass*>(steel->material()) : nullptr;
+  return material ? material->typeOfSteel() : NotDef;
+}
+
+bool OnIBeamSpan(const VeskCompMemberClass& m, bool xLists, double distance) {
+  for (int i = 1; i <= m.GetNumberOfMemberXYSpans(xLists); ++i) {
+    const VeskCompMemberSpanClass* span = m.GetMemberXYSpan(xLists, i);
+    if (!span || !span->IsDistanceOnSpan(distance)) continue;
+    const SteelType kind = SteelKindOf(SteelOfSpan(span));
+    if (kind == UB || kind == UC) return true;
+  }
+  return false;
+}
+
+const VeskCompLoadCombinationFactorsClass* FactorsNamed(const VeskCompMemberClass& m, const QString& name) {
+  return m.LCFactorsCollection() ? m.LCFactorsCollection()->GetLoadCombinationFactorsByName(name) : nullptr;
+}
+
+double K1Beam(const VeskCompMemberClass& m, const VeskCompLoadCombinationDataClass& combination) {
+  const VeskCompLoadCombinationFactorsClass* f = FactorsNamed(m, combination.name());
+  if (!f) return 0;
+  if (m.useLS()) return f->lSStrength() ? f->lSStrength()->k1Beam() : 0;
+  return f->workingStress() ? f->workingStress()->k1Beam() : 0;
+}
+
+QString FactorValueText(double v) { return QString::number(std::isfinite(v) ? v : 0.0, 'f', 2); }
+
+// Span 1's user-defined effective-length factors under limit state
+// (AS 4100:1998 Cl 5.6.3).
+QString EffectiveLengthFactors(const VeskCompMemberClass& m, const MemberSpanSteelDataClass& steel) {
+  if (!m.useLS()) return QString();
+  QStringList set;
+  if (steel.applyOverRideKt()) set << QStringLiteral("K\u00C8t\u00C8 = ") + FactorValueText(steel.overRideKt());
+  if (steel.applyOverRideKl()) set << QStringLiteral("K\u00C8l\u00C8 = ") + FactorValueText(steel.overRideKl());
+  if (steel.applyOverRideKr()) set << QStringLiteral("K\u00C8r\u00C8 = ") + FactorValueText(steel.overRideKr());
+  if (steel.applyOverRideBm()) set << QStringLiteral("B\u00C8m\u00C8 = ") + FactorValueText(steel.overRideBm());
+  return set.join(QStringLiteral(", "));
+}
+
+// Supports whose bearings are not set, and whether any supported point
+// is of steel (for the web-connection hint).
+void SupportNotes(const VeskCompMemberClass& m, bool xLists, DesignSummaryMember& d) {
+  QStringList unset;
+  for (int i = 1; i <= m.GetNumberOfMemberXYSupports(xLists); ++i) {
+    const VeskCompMemberSupportClass* s = m.GetMemberXYSupport(xLists, i);
+    if (!s || s->isActualFree()) continue;
+    const VeskCompMemberRigidDataClass* point = m.FindMemberRigidDataOnDistance(xLists, s->distance());
+    if (!point) continue;
+    if (point->spanMaterialType() == smt_Steel) d.suggestWebConnections = true;
+    const VeskCompMemberBearingClass* up = point->bearingUp();
+    const VeskCompMemberBearingClass* down = point->bearingDown();
+    const bool bothFastened = up && down && up->bearingType() == bst_Fastener && down->bearingType() == bst_Fastener;
+    const bool anyApplied = (up && up->toApply()) || (down && down->toApply());
+    if (!bothFastened && !anyApplied) unset << QString::number(i);
+  }
+  d.unsetBearingSupports = unset.join(QStringLiteral(", "));
+}
+
+void WebStiffenerSites(const VeskCompMemberClass& m, bool xLists, const VeskCompCalculationDataClass& data,
+                       DesignSummaryMember& d) {
+  const VeskCompMemberSupportClass* first = m.GetMemberXYSupport(xLists, 1);
+  const int firstFree = first && first->isActualFree() ? 1 : 0;
+  for (int i = 1; i <= m.GetNumberOfMemberXYRigidData(xLists); ++i) {
+    const VeskCompMemberRigidDataClass* point = m.GetMemberXYRigidData(xLists, i);
+    const VeskCompMemberWebStiffnerClass* stiffener = point ? point->webStiffner() : nullptr;
+    if (!stiffener) continue;
+    WebStiffenerSite site;
+    site.distance = point->distance();
+    site.apply = stiffener->toApply();
+    site.width = stiffener->width();
+    site.length = stiffener->length();
+    // Reactions are numbered over all supports; a free first one carries none.
+    for (int j = 1; j <= data.numberOfReactions(); ++j)
+      if (const CalcReactionClass* r = data.GetReaction(j); r && std::fabs(r->distance() - site.distance) < 1e-6)
+        site.reaction = j - firstFree;
+    // A support stands on an I-beam when a span just before or after it is one.
+    site.onIBeam = OnIBeamSpan(m, xLists, site.distance - 0.001) || OnIBeamSpan(m, xLists, site.distance + 0.001);
+    d.webStiffeners.push_back(site);
+  }
+}
+
+}  // namespace design_summary_gather
+
+bool IsDistanceOnIBeamSpan(double distance, const VeskCompMemberClass& member) {
+  return design_summary_gather::OnIBeamSpan(member, member.usesXLists(), distance);
+}
+
+DesignSummaryMember GatherDesignSummaryMember(VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+  using namespace design_summary_gather;
+  DesignSummaryMember d;
+  const auto& c = member.compData;
+  d.calculated = member.calculated();
+  d.isColumn = member.isColumn();
+  d.useLS = member.useLS();
+  d.analyseLoadsOnly = c.AnalyseLoadsOnly;
+  d.pitch = c.Pitch;
+  d.memberType = member.memberType();
+  d.liveLoadDeflectionOnly = c.LiveLoadDeflectionOnly;
+  d.checkLocalDeflection = c.CheckLocalDeflection;
+  d.showFFInSchedule = c.ShowFFInSchedule;
+  d.allowableStress = member.allowableStress();
+  d.continuousBeam = c.ContinuesBeam;
+  const bool xLists = XListsFor(member, axis);
+  d.numberOfSpans = member.GetNumberOfMemberXYSpans(xLists);
+  if (const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors()) {
+    d.checkStaticPointLoad = nf->checkStaticPointLoad();
+    d.checkNaturalFrequency = nf->checkNaturalFrequency();
+    d.allowableFrequency = nf->dyna(9);
+  }
+  for (int i = 1; i <= d.numberOfSpans; ++i)
+    if (const VeskCompMemberSpanClass* span = member.GetMemberXYSpan(xLists, i); span && span->kAmp() > 1)
+      d.staticLoadAmplifier = span->kAmp();
+  if (const auto* frame = dynamic_cast<const IVeskCompFrameModel*>(member.frameModel())) {
+    d.hasFrameModel = true;
+    d.frameCreepFactor = frame->frameCreepFactor();
+  }
+  d.nonManufacturedTimber = member.GetHasTimberType({CST, GLB, LVL, RT, SST});
+  d.steel = member.hasSteel();
+  d.concrete = member.hasConcrete();
+  d.manufactured = member.hasManufactured();
+
+  const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
+  auto setCount = [](const VeskCompCalculationDataClass* g) {
+    return g && g->LCCollection() ? g->LCCollection()->numberOfSetLoadCombinations() : 0;
+  };
+  d.setCombinationsX = setCount(member.calculationDataX());
+  d.setCombinationsY = setCount(member.calculationDataY());
+  const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
+  const int combinations = cases ? std::min(cases->numberOfLoadCombinations(), kLoadCombinationCount) : 0;
+  for (int k = 1; k <= combinations; ++k) {
+    const VeskCompLoadCombinationDataClass* lc = cases->GetLoadCombination(k);
+    if (!lc) continue;
+    d.applied[size_t(k)] = lc->appliedAxis();
+    d.headings[size_t(k)] = GetAppliedCombinationHeading(axis, member, k);
+    d.k1Beam[size_t(k)] = K1Beam(member, *lc);
+  }
+  if (data) {
+    for (int j = 1; j <= data->numberOfReactions(); ++j) {
+      const CalcReactionClass* r = data->GetReaction(j);
+      if (!r) continue;
+      DesignSummaryReaction row;
+      row.showString = r->showString();
+      row.applied = r->isApplied();
+      for (int k = 1; k <= combinations; ++k) {
+        if (!d.applied[size_t(k)]) continue;
+        row.force[size_t(k)] = GetCombinationLateralReaction(member, axis, k, j, true);
+        row.moment[size_t(k)] = GetCombinationLateralMoment(member, axis, k, j, true);
+        const CombCalcReactionDataClass* comb = r->GetCombData(k);
+        row.failed[size_t(k)] = comb && comb->failed();
+      }
+      d.reactions.push_back(row);
+    }
+    if (d.steel) WebStiffenerSites(member, xLists, *data, d);
+  }
+  SupportNotes(member, xLists, d);
+  member.UpdateConnectionsStrings(d.connectionStrings);
+  const VeskCompMemberSpanClass* first = member.GetMemberXYSpan(xLists, 1);
+  if (const MemberSpanSteelDataClass* steel = SteelOfSpan(first)) {
+    d.effectiveLengthFactors = EffectiveLengthFactors(member, *steel);
+    const SteelType kind = SteelKindOf(steel);
+    d.purlin = kind == ZPR || kind == CPR;
+    d.multipleSections = steel->numberOf() > 1;
+  }
+  // Each f/F value drawn on screen answers a click with its combination.
+  VeskCompMemberClass* target = &member;
+  d.addClick = [target](const QRect& rect, ActionTypeSet type, int combination) {
+    target->AddClickResult(VeskCompClickResultClass::CreateClickResult(target, rect, combination, type));
+  };
+  return d;
+}
+
+void DrawCompDesignSummary(TReportCursor& rc, const TVeskRect& area, int axis, const VeskSystemDataClass& settings,
+                           VeskCompMemberClass& member, TVeskRect& out) {
+  if (axis < 0 || axis > 1) return;
+  const auto a = LoadAxisTypeSet(axis);
+  const VeskCompCalculationDataClass* data = a == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
+  if (!data) return;
+  member.ClearClickResults();
+  DrawCompDesignSummary(rc, area, axis, settings, GatherDesignSummaryMember(member, a), *data, out);
+}
