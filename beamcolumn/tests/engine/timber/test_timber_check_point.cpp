@@ -17,6 +17,8 @@
 #include "VeskCompFastener.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberBearing.h"
+#include "VeskCompMemberHole.h"
+#include "HoleData.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSpan.h"
@@ -70,7 +72,7 @@ class TimberCheckPointTest : public axis_test::AxisTest {
   // The span's section, as the span and every point record carry it.
   void FillRecord(SpanMaterialDataClass& r) const {
     timber_test::FillF17Section(r);
-    r.spanData.TypeOfTimber = CST;
+    r.spanData.TypeOfTimber = timberType;
     r.spanData.JointGroup = jointGroup;
     r.basicData.Complex = true;
     r.basicData.StructuralApplication = 2;
@@ -128,6 +130,7 @@ class TimberCheckPointTest : public axis_test::AxisTest {
 
   VeskSystemDataClass settings{nullptr};
   JointGroupTypeSet jointGroup = jgt_J1;
+  TimberType timberType = CST;
   TimberMaterialClass* hardwood = nullptr;
   std::unique_ptr<AxisMemberFixture> fixture;
   VeskCompMemberClass* member = nullptr;
@@ -324,6 +327,69 @@ TEST_F(TimberCheckPointTest, ABoltedEndSupportChecksTheBolt) {
   EXPECT_NEAR(Ratio(beside, at_FastenerBearing), 1.9331, 1e-4);
   EXPECT_NEAR(fixture->data()->GetCombinationData(1)->bearingRatio(), 1.9331, 1e-4);
   EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty());
+}
+
+TEST_F(TimberCheckPointTest, AHoleThroughTheWidthChecksTheChordsBesideIt) {
+  for (double x = 100; x < 3600; x += 100) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
+  VeskCompMemberHoleClass* hole = member->CreateAndAddMemberHole(OnAxis(900));
+  hole->setHoleType(ht_AlongZ);
+  hole->setDepth(80);
+  hole->setWidth(80);
+  hole->setPositionX(900);
+  hole->setPositionY(100);
+  Design();
+  // At 900: V = 6 x (1.8 - 0.9) = 5.4 kN, M = 6 x 0.9 x 2.7/2 = 7.29 kNm.
+  // The hole's centre 100 above the bottom leaves chords 60 below and 100
+  // above, z = 240 - 30 - 50 = 160: 45.5625 kN in each. Shear by d^3: 5.4
+  // x 60^3/(60^3 + 100^3) = 0.9592 kN below, local moment 0.9592 x 80/2 =
+  // 0.03837 kNm on 45 x 60^2/6 = 27,000 mm3: 1.4211 MPa; axial 45.5625e3/
+  // 2700 = 16.875 MPa. phi k1 f' = 0.68 f' (k12 1, held along the edge):
+  // 1.4211/28.56 + 16.875/17.0 = 1.0424 (Cl 3.5), above V*/phi Vd =
+  // 5.4/17.626 = 0.306.
+  const VeskCompCheckPointClass* at = At(900);
+  ASSERT_TRUE(at && at->holeData());
+  const CheckPointCombinationDataClass* pc = at->GetCombinationData(1);
+  EXPECT_NEAR(pc->combData.MV_check, 1.042404, 1e-5);
+  EXPECT_NEAR(Ratio(at, at_Shear), 1.042404, 1e-5);
+  const HoleDataSaveDataType& hd = at->holeData()->holeData;
+  EXPECT_NEAR(hd.BasicVierendeelStress, 16.875 + 1.421053, 1e-5);
+  EXPECT_TRUE(hd.HoleCenter);
+  EXPECT_NEAR(hd.ReducedAreaRatio, 160.0 / 240, 1e-12);
+  // Away from the hole only the section's shear: 6 x 0.6/17.626 at 1200.
+  EXPECT_NEAR(Ratio(At(1200), at_Shear), 3.6 / 17.626, 1e-4);
+  EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty()) << fixture->data()->notFullyChecked.join(", ").toStdString();
+}
+
+TEST_F(TimberCheckPointTest, LVLNeedsNoShearCheckNearTheSupport) {
+  struct Case {
+    const char* name;
+    TimberType type;
+    double bearing;  // length to the span's side of the support at 0
+    double firstChecked;
+  } const cases[] = {
+      // 1.5 D = 360: the points at 0 and 300 lie inside.
+      {"LVL", LVL, 0, 600},
+      // 360 plus the 300 of bearing on the span's side: 660.
+      {"LVL on a bearing", LVL, 300, 900},
+      {"SST", SST, 0, 600},
+      // Sawn timber is checked up to the support.
+      {"sawn", CST, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    timberType = c.type;
+    Build();
+    Restrain({1200, 2400});
+    if (c.bearing > 0) SupportBearing(0, bst_Rectangle, c.bearing, 45)->setHAlignement(ha_Left);
+    Design();
+    for (double x = 0; x <= 900; x += 300) {
+      SCOPED_TRACE(x);
+      // V = 6 x (1.8 - x); phi Vd = 17.626 kN.
+      const double expected = x < c.firstChecked ? 0 : 6 * (1.8 - x / 1000) / 17.626;
+      EXPECT_NEAR(Ratio(At(x), at_Shear), expected, 1e-4);
+    }
+  }
+  timberType = CST;
 }
 
 }  // namespace timber_check_point_test
