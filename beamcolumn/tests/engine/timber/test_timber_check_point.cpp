@@ -18,6 +18,8 @@
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberHole.h"
+#include "VeskCompCope.h"
+#include "CalcCopeData.h"
 #include "HoleData.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberRestraint.h"
@@ -390,6 +392,31 @@ TEST_F(TimberCheckPointTest, LVLNeedsNoShearCheckNearTheSupport) {
     }
   }
   timberType = CST;
+}
+
+TEST_F(TimberCheckPointTest, ACopeOnTheCompressionFaceChecksShearOnTheDepthLeft) {
+  Restrain({1200, 2400});
+  // Cut from the top: 150 left at the support, the full 240 at 600.
+  VeskCompCopeClass* cope = member->GetMemberSpan(1)->copeLeft();
+  cope->setApplyOnTop(true);
+  cope->setUserLength(600);
+  cope->setStartDepth(150);
+  cope->setEndDepth(240);
+  cope->setApply(true);
+  Design();
+  // At 300: 195 left, 195 x 45 = 8775 mm2; phi Vd on it = 17.626 x 8775/
+  // 10,800 = 14.321 kN (Cl 3.2.5 on the depth left); V* = 6 x 1.5 = 9 kN:
+  // 0.6284, where the whole section gave 0.5106. The top is in compression
+  // under this moment, so the cope is not checked as a notch.
+  const VeskCompCheckPointClass* at = At(300);
+  ASSERT_TRUE(at && at->pointData.HasCope);
+  const CheckPointCombinationDataClass* pc = at->GetCombinationData(1);
+  ASSERT_TRUE(pc->copeData());
+  EXPECT_NEAR(pc->copeData()->copeData.Depth, 195, 1e-9);
+  EXPECT_FALSE(pc->copeData()->copeData.CheckedAsNotch);
+  EXPECT_NEAR(pc->combData.FbsCope, 14.3211, 1e-3);
+  EXPECT_NEAR(Ratio(at, at_Shear), 9 / 14.3211, 1e-4);
+  EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty()) << fixture->data()->notFullyChecked.join(", ").toStdString();
 }
 
 }  // namespace timber_check_point_test
