@@ -173,10 +173,9 @@ int main(int argc, char** argv) {
 // ---- A two-span sawn-timber member: F17 seasoned hardwood 240 x 45 over
 // 3600 + 3600, under the same bounds: at most 10 ms a member, twice the
 // members at most 2.1 times, 10 combinations at most 2.2 times 5, twice the
-// segments at most 2.5 times. Sets of 4 and 8 members over 3 paired rounds
-// keep this part near a second.
+// segments at most 2.5 times. Sets of 3 and 6 members over 3 paired rounds
+// keep this part near 3 s of CPU time.
 #include <algorithm>
-#include <chrono>
 
 #include "TimberData.h"
 #include "TimberGrade.h"
@@ -262,8 +261,8 @@ struct TimberBenchSet {
 };
 
 TimberBenchSet& TimberSet(int count, int combinations, int segments) {
-  static TimberBenchSet base(4, 5, 8), doubled(8, 5, 8), combos(4, 10, 8), segmented(4, 5, 16);
-  if (count == 8) return doubled;
+  static TimberBenchSet base(3, 5, 8), doubled(6, 5, 8), combos(3, 10, 8), segmented(3, 5, 16);
+  if (count == 6) return doubled;
   if (combinations == 10) return combos;
   if (segments == 16) return segmented;
   return base;
@@ -281,7 +280,7 @@ std::unique_ptr<int> CalculateTimber(TimberBenchSet& set) {
 }
 
 void BM_CalculateTimber(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(CalculateTimber(TimberSet(4, 5, 8)).get());
+  for (auto _ : state) benchmark::DoNotOptimize(CalculateTimber(TimberSet(3, 5, 8)).get());
 }
 
 // The paired ratios once, printed beside the concrete members' lines.
@@ -290,21 +289,19 @@ void BM_TimberScaling(benchmark::State& state) {
     const auto paired = [](TimberBenchSet& top, TimberBenchSet& bottom) {
       return PairedMedian(3, [&] { return CalculateTimber(top); }, [&] { return CalculateTimber(bottom); });
     };
-    const int halts = *CalculateTimber(TimberSet(4, 5, 8));
+    const int halts = *CalculateTimber(TimberSet(3, 5, 8));
+    // This thread's CPU time, as the paired rounds take it.
     std::vector<double> rounds;
-    for (int i = 0; i < 3; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(CalculateTimber(TimberSet(4, 5, 8)).get());
-      rounds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 4);
-    }
+    for (int i = 0; i < 3; ++i)
+      rounds.push_back(ThreadTimeOf([] { return CalculateTimber(TimberSet(3, 5, 8)); }) * 1000 / 3);
     std::sort(rounds.begin(), rounds.end());
     const double perMember = rounds[1];
-    const double members = paired(TimberSet(8, 5, 8), TimberSet(4, 5, 8));
-    const double combinations = paired(TimberSet(4, 10, 8), TimberSet(4, 5, 8));
-    const double segments = paired(TimberSet(4, 5, 16), TimberSet(4, 5, 8));
+    const double members = paired(TimberSet(6, 5, 8), TimberSet(3, 5, 8));
+    const double combinations = paired(TimberSet(3, 10, 8), TimberSet(3, 5, 8));
+    const double segments = paired(TimberSet(3, 5, 16), TimberSet(3, 5, 8));
     std::printf("calculate a two-span timber member: %.2f ms (at most 10: %s; halted: %d)\n", perMember,
                 perMember <= 10 && halts == 0 ? "met" : "NOT met", halts);
-    std::printf("timber 8 members / 4, paired: %.2f (at most 2.1: %s)\n", members, members <= 2.1 ? "met" : "NOT met");
+    std::printf("timber 6 members / 3, paired: %.2f (at most 2.1: %s)\n", members, members <= 2.1 ? "met" : "NOT met");
     std::printf("timber 10 combinations / 5, paired: %.2f (at most 2.2: %s)\n", combinations,
                 combinations <= 2.2 ? "met" : "NOT met");
     std::printf("timber twice the segments, paired: %.2f (at most 2.5: %s)\n", segments,

@@ -75,6 +75,9 @@ class TimberCheckPointTest : public axis_test::AxisTest {
   void FillRecord(SpanMaterialDataClass& r) const {
     timber_test::FillF17Section(r);
     r.spanData.TypeOfTimber = timberType;
+    r.basicData.NumberOf = r.basicData.NumHoriLams = pieces;
+    r.basicData.LaminateHorizontally = pieces > 1;
+    if (holeModulus > 0) r.spanData.Zexx = holeModulus;
     r.spanData.JointGroup = jointGroup;
     r.basicData.Complex = true;
     r.basicData.StructuralApplication = 2;
@@ -133,6 +136,8 @@ class TimberCheckPointTest : public axis_test::AxisTest {
   VeskSystemDataClass settings{nullptr};
   JointGroupTypeSet jointGroup = jgt_J1;
   TimberType timberType = CST;
+  int pieces = 1;
+  double holeModulus = 0;  // the net modulus the hole step leaves, all pieces side by side
   TimberMaterialClass* hardwood = nullptr;
   std::unique_ptr<AxisMemberFixture> fixture;
   VeskCompMemberClass* member = nullptr;
@@ -417,6 +422,52 @@ TEST_F(TimberCheckPointTest, ACopeOnTheCompressionFaceChecksShearOnTheDepthLeft)
   EXPECT_NEAR(pc->combData.FbsCope, 14.3211, 1e-3);
   EXPECT_NEAR(Ratio(at, at_Shear), 9 / 14.3211, 1e-4);
   EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty()) << fixture->data()->notFullyChecked.join(", ").toStdString();
+}
+
+TEST_F(TimberCheckPointTest, TheHolesNetModulusCountsThePiecesOnceInBothMethods) {
+  // Two 45 x 240 pieces side by side with an 80 deep hole at mid-depth
+  // through both: Zexx = 2 x (45 x 240^3/12 - 45 x 80^3/12)/120 = 832,000
+  // mm3, which already holds both pieces. Held along the edge: k12 1.
+  struct Case {
+    const char* name;
+    bool limitState;
+    double fbx, ratio;
+  } const cases[] = {
+      // phi Md = 0.85 x 0.8 x 42 x 832,000 = 23.762 kNm; M* = 7.29 kNm at
+      // 900: 0.3068.
+      {"limit state", true, 23.76192, 0.306793},
+      // M = 4 x 0.9 x 2.7/2 = 4.86 kNm, f_b = 4.86e6/832,000 = 5.841 MPa
+      // (not over twice the modulus); F'b = 1.25 x 17 = 21.25: 0.2749.
+      {"working stress", false, 21.25, 0.274887},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pieces = 2;
+    holeModulus = 832000;
+    Build();
+    if (!c.limitState) {
+      member->compData.MarkDesignMethod = dmt_PermissibleStress;
+      fixture->data()->LCCollection()->setMarkDesignMethod(dmt_PermissibleStress);
+      VeskCompLoadCombinationDataClass* comb = fixture->data()->LCCollection()->GetLoadCombination(1);
+      const double factors[] = {0, 0, 1};
+      for (int lc = 1; lc <= 3; ++lc) comb->combFactors()->GetCombinationFact(lc)->setFact(factors[lc - 1]);
+      comb->combFactors()->setK1Beam(1.25);
+    }
+    for (double x = 100; x < 3600; x += 100) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
+    VeskCompMemberHoleClass* hole = member->CreateAndAddMemberHole(OnAxis(900));
+    hole->setHoleType(ht_AlongZ);
+    hole->setDepth(80);
+    hole->setWidth(80);
+    hole->setPositionX(900);
+    hole->setPositionY(120);
+    Design();
+    const VeskCompCheckPointClass* at = At(900);
+    ASSERT_TRUE(at && at->pointData.HasHole);
+    EXPECT_NEAR(at->GetCombinationData(1)->combData.Fbx, c.fbx, 1e-4);
+    EXPECT_NEAR(Ratio(at, at_Moment), c.ratio, 1e-5);
+  }
+  pieces = 1;
+  holeModulus = 0;
 }
 
 }  // namespace timber_check_point_test
