@@ -454,14 +454,20 @@ double CheckTimberCope(CalcCopeDataClass& cope, const SpanMaterialDataClass& r,
 
 // The bending capacity of a curved member of one span, in Fbx's units; 0
 // where the shape sets no limit.
-double TimberCurvedBeamCapacity(const VeskCompMemberClass& m, const SpanMaterialDataClass& r, double kProduct,
-                                const WorkStressSaveDataType& f, const WorkStressSaveDataType& phi) {
-  if (m.numberOfMemberSpans() != 1) return 0;
+// The shape of a member of one span that is curved, tapered or pitched.
+const CurvedBeamDataClass* MemberCurve(const VeskCompMemberClass& m) {
+  if (m.numberOfMemberSpans() != 1) return nullptr;
   const VeskCompMemberSpanClass* span = m.GetMemberSpan(1);
   const VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
   const MemberSpanTimberDataClass* timber = material ? material->timberData() : nullptr;
   const CurvedBeamDataClass* curved = timber ? timber->curvedBeamData() : nullptr;
-  if (!curved || curved->curvedBeamType() == cbt_None) return 0;
+  return curved && curved->curvedBeamType() != cbt_None ? curved : nullptr;
+}
+
+double TimberCurvedBeamCapacity(const VeskCompMemberClass& m, const SpanMaterialDataClass& r, double kProduct,
+                                const WorkStressSaveDataType& f, const WorkStressSaveDataType& phi) {
+  const CurvedBeamDataClass* curved = MemberCurve(m);
+  if (!curved) return 0;
   return TimberCurvedMomentCapacity(m.useLS(), curved->GetMomentCapacity(r, f.F_b), kProduct, phi.F_b, Pieces(r),
                                     r.basicData.Zxx);
 }
@@ -508,6 +514,11 @@ void MarkTimberNotChecked(const VeskCompMemberClass& m, LoadAxisTypeSet axis, Ve
        "Timber hole checks not run");
   mark(p.pointData.HasCope && !PointCope(p, c), "Timber cope checks not run");
   mark(p.pointData.HasNotch && !PointNotch(p, c), "Timber notch checks not run");
+  // A shape whose capacity comes to nothing (no formula for it, or no
+  // radial tension strength) has not been checked, not passed.
+  const CurvedBeamDataClass* curve = MemberCurve(m);
+  mark(curve && !(curve->GetMomentCapacity(*p.spanMaterialData, SpanStresses(data, p.spanIndex()).F_b) > 0),
+       "Curved timber beam checks not run");
 }
 
 void SetRatio(VeskCompCheckPointClass& p, ActionTypeSet type, int c, double ratio) {

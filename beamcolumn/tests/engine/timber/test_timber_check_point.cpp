@@ -19,6 +19,8 @@
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompCope.h"
+#include "CurvedBeamData.h"
+#include "GradeProperties.h"
 #include "CalcCopeData.h"
 #include "HoleData.h"
 #include "VeskCompMemberRigidData.h"
@@ -468,6 +470,44 @@ TEST_F(TimberCheckPointTest, TheHolesNetModulusCountsThePiecesOnceInBothMethods)
   }
   pieces = 1;
   holeModulus = 0;
+}
+
+TEST_F(TimberCheckPointTest, ACurvedMemberTakesTheShapesCapacityWithItsPhi) {
+  struct Case {
+    const char* name;
+    CurvedBeamTypeSet type;
+    double ftp;
+    bool checked;
+  } const cases[] = {
+      // 10,000 radius, 2 segments over 3600, radial tension 0.5 MPa.
+      {"curved", cbt_Curved, 0.5, true},
+      // Without a radial tension strength the shape gives no capacity.
+      {"curved, no radial tension strength", cbt_Curved, 0, false},
+      // No capacity formula for a pitched shape.
+      {"pitched", cbt_Pitched, 0.5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build();
+    for (double x = 100; x < 3600; x += 100) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
+    hardwood->GetGradeByName("F17")->limitStateSW()->setFtp(c.ftp);
+    CurvedBeamDataClass* curve = member->GetMemberSpan(1)->materialData()->timberData()->curvedBeamData();
+    curve->setCurvedBeamType(c.type);
+    curve->setRadius(10000);
+    curve->setNumberOfSegments(2);
+    Design();
+    const VeskCompCheckPointClass* mid = At(1800);
+    ASSERT_TRUE(mid);
+    const double shape = curve->GetMomentCapacity(*mid->spanMaterialData, 42);
+    EXPECT_EQ(shape > 0, c.checked);
+    EXPECT_EQ(fixture->data()->notFullyChecked.contains(QStringLiteral("Curved timber beam checks not run")),
+              !c.checked);
+    // phi C Mc = 0.85 x 0.8 x Mc (k1 the only factor of the K table),
+    // below phi Md = 12.338 kNm; never the shape's Mc itself.
+    if (c.checked) EXPECT_LT(0.68 * shape, 12.338);  // radial tension governs this shallow curve
+    const double fbx = c.checked ? 0.68 * shape : 12.338;
+    EXPECT_NEAR(mid->GetCombinationData(1)->combData.Fbx, fbx, 1e-3);
+  }
 }
 
 }  // namespace timber_check_point_test
