@@ -103,6 +103,29 @@ class TimberCheckPointTest : public axis_test::AxisTest {
   void Restrain(std::initializer_list<double> top) {
     for (double x : top) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
   }
+  // Top edge held every 100: continuously restrained, k12 1.
+  void HoldAlongTheEdge() {
+    for (double x = 100; x < 3600; x += 100) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
+  }
+  // An 80 x 80 hole through the width centred at 900, its centre the
+  // height above the bottom edge.
+  void HoleAt900(double height) {
+    VeskCompMemberHoleClass* hole = member->CreateAndAddMemberHole(OnAxis(900));
+    hole->setHoleType(ht_AlongZ);
+    hole->setDepth(80);
+    hole->setWidth(80);
+    hole->setPositionX(900);
+    hole->setPositionY(height);
+  }
+  // Working stress: 1.0 x case 3 (4 kN/m) at k1 1.25.
+  void UseWorkingStress() {
+    member->compData.MarkDesignMethod = dmt_PermissibleStress;
+    fixture->data()->LCCollection()->setMarkDesignMethod(dmt_PermissibleStress);
+    VeskCompLoadCombinationDataClass* comb = fixture->data()->LCCollection()->GetLoadCombination(1);
+    const double factors[] = {0, 0, 1};
+    for (int lc = 1; lc <= 3; ++lc) comb->combFactors()->GetCombinationFact(lc)->setFact(factors[lc - 1]);
+    comb->combFactors()->setK1Beam(1.25);
+  }
 
   // Check points every 300 mm, so the restraints at 1200 and 2400 are
   // points and the segment moments are exact; span ratio 300, at most 20 mm.
@@ -191,12 +214,7 @@ TEST_F(TimberCheckPointTest, BendingByTheRestraintOfTheCompressionEdge) {
 }
 
 TEST_F(TimberCheckPointTest, WorkingStressComparesTheBendingStressWithTheAllowable) {
-  member->compData.MarkDesignMethod = dmt_PermissibleStress;
-  fixture->data()->LCCollection()->setMarkDesignMethod(dmt_PermissibleStress);
-  VeskCompLoadCombinationDataClass* comb = fixture->data()->LCCollection()->GetLoadCombination(1);
-  const double factors[] = {0, 0, 1};
-  for (int lc = 1; lc <= 3; ++lc) comb->combFactors()->GetCombinationFact(lc)->setFact(factors[lc - 1]);
-  comb->combFactors()->setK1Beam(1.25);
+  UseWorkingStress();
   Restrain({1200, 2400});
   Design();
   // M = 4 x 3.6^2/8 = 6.48 kNm, f_b = 6.48e6/432000 = 15.0 MPa. S1 does
@@ -339,13 +357,8 @@ TEST_F(TimberCheckPointTest, ABoltedEndSupportChecksTheBolt) {
 }
 
 TEST_F(TimberCheckPointTest, AHoleThroughTheWidthChecksTheChordsBesideIt) {
-  for (double x = 100; x < 3600; x += 100) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
-  VeskCompMemberHoleClass* hole = member->CreateAndAddMemberHole(OnAxis(900));
-  hole->setHoleType(ht_AlongZ);
-  hole->setDepth(80);
-  hole->setWidth(80);
-  hole->setPositionX(900);
-  hole->setPositionY(100);
+  HoldAlongTheEdge();
+  HoleAt900(100);
   Design();
   // At 900: V = 6 x (1.8 - 0.9) = 5.4 kN, M = 6 x 0.9 x 2.7/2 = 7.29 kNm.
   // The hole's centre 100 above the bottom leaves chords 60 below and 100
@@ -447,21 +460,9 @@ TEST_F(TimberCheckPointTest, TheHolesNetModulusCountsThePiecesOnceInBothMethods)
     pieces = 2;
     holeModulus = 832000;
     Build();
-    if (!c.limitState) {
-      member->compData.MarkDesignMethod = dmt_PermissibleStress;
-      fixture->data()->LCCollection()->setMarkDesignMethod(dmt_PermissibleStress);
-      VeskCompLoadCombinationDataClass* comb = fixture->data()->LCCollection()->GetLoadCombination(1);
-      const double factors[] = {0, 0, 1};
-      for (int lc = 1; lc <= 3; ++lc) comb->combFactors()->GetCombinationFact(lc)->setFact(factors[lc - 1]);
-      comb->combFactors()->setK1Beam(1.25);
-    }
-    for (double x = 100; x < 3600; x += 100) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
-    VeskCompMemberHoleClass* hole = member->CreateAndAddMemberHole(OnAxis(900));
-    hole->setHoleType(ht_AlongZ);
-    hole->setDepth(80);
-    hole->setWidth(80);
-    hole->setPositionX(900);
-    hole->setPositionY(120);
+    if (!c.limitState) UseWorkingStress();
+    HoldAlongTheEdge();
+    HoleAt900(120);
     Design();
     const VeskCompCheckPointClass* at = At(900);
     ASSERT_TRUE(at && at->pointData.HasHole);
@@ -489,7 +490,7 @@ TEST_F(TimberCheckPointTest, ACurvedMemberTakesTheShapesCapacityWithItsPhi) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build();
-    for (double x = 100; x < 3600; x += 100) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
+    HoldAlongTheEdge();
     hardwood->GetGradeByName("F17")->limitStateSW()->setFtp(c.ftp);
     CurvedBeamDataClass* curve = member->GetMemberSpan(1)->materialData()->timberData()->curvedBeamData();
     curve->setCurvedBeamType(c.type);
