@@ -169,3 +169,147 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return 0;
 }
+
+// ---- A two-span sawn-timber member: F17 seasoned hardwood 240 x 45 over
+// 3600 + 3600, under the same bounds: at most 10 ms a member, twice the
+// members at most 2.1 times, 10 combinations at most 2.2 times 5, twice the
+// segments at most 2.5 times. Sets of 3 and 6 members over 3 paired rounds
+// keep this part near 3 s of CPU time.
+#include <algorithm>
+
+#include "TimberData.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskDimensionsCollection.h"
+
+namespace timber_bench {
+
+class TimberBenchJobClass : public VeskBaseModelClass, public IVeskJobModelServices, public IVeskMaterialLibraries {
+ public:
+  TimberBenchJobClass() : VeskBaseModelClass(nullptr) {
+    hardwood = TimberMaterialClass::CreateMaterial(this);
+    hardwood->setName(QStringLiteral("Hardwood"));
+    hardwood->setTypeOfTimber(CST);
+    depth = hardwood->dimensionsCollection()->CreateAndAddDepth();
+    depth->setSize(240);
+    width = hardwood->dimensionsCollection()->CreateAndAddWidth();
+    width->setSize(45);
+  }
+  VeskRevisionClass* GetRevisionByName(const QString&) const override { return nullptr; }
+  QString currentUserName() const override { return QString(); }
+  MaterialCodeTypeSet materialCodeType() const override { return MaterialCodeTypeSet{}; }
+  double allowableStress() const override { return 1.0; }
+  VeskObjectClass* materialCollection() const override { return const_cast<TimberBenchJobClass*>(this); }
+  VeskObjectClass* boltCollection() const override { return nullptr; }
+  IVeskTreatmentLibrary* GetTreatmentLibrary(SpanMaterialTypeSet) const override { return nullptr; }
+  IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const override { return &p_Timber; }
+
+  std::unique_ptr<TimberMaterialClass> hardwood;
+  DepthDimensionClass* depth = nullptr;
+  WidthDimensionClass* width = nullptr;
+
+ private:
+  struct Timber : IVeskTimberMaterialLibrary {
+    explicit Timber(const TimberBenchJobClass& job) : job(job) {}
+    int numberOfMaterials() const override { return 1; }
+    TimberMaterialClass* GetMaterial(int) const override { return job.hardwood.get(); }
+    const TimberBenchJobClass& job;
+  };
+  mutable Timber p_Timber{*this};
+};
+
+// Dead 1 kN/m and live loads of combinations 2 .. combinations, in turn
+// distributed and at points along both spans.
+std::unique_ptr<VeskCompMemberClass> MakeTimberMember(TimberBenchJobClass& job, int combinations) {
+  using concrete_beam_build::AddMemberLoad;
+  auto m = VeskCompMemberClass::CreateMember(&job);
+  m->compData.BM_lengthXAxis = QStringLiteral("3600 3600");
+  m->RecalculateSpans(lat_XAxis);
+  m->restraintData()->setIsDefined(true);
+  m->materialData()->setSpanMaterialType(smt_Timber);
+  TimberDataClass* t = m->materialData()->timberData();
+  t->setMaterial(job.hardwood.get());
+  t->setMaterialGrade(job.hardwood->GetGradeByName(QStringLiteral("F17")));
+  t->setMaterialDepth(job.depth);
+  t->setMaterialWidth(job.width);
+  // The supports are F17 plates, so their crushing is checked too.
+  for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
+    VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, i)->materialData();
+    s->setMaterialType(smt_Timber);
+    s->setTimberMaterial(job.hardwood.get());
+    s->setTimberGrade(job.hardwood->GetGradeByName(QStringLiteral("F17")));
+    s->setStructuralApplication(2);
+  }
+  AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("1"));
+  for (int k = 2; k <= combinations; ++k)
+    AddMemberLoad(*m, QString::number(k), k % 2 ? QStringLiteral("P") : QStringLiteral("U"),
+                  QString::number(0.5 + 0.1 * k), k % 2 ? QString::number(500 * k) : QString());
+  return m;
+}
+
+struct TimberBenchSet {
+  TimberBenchJobClass job;
+  VeskSystemDataClass settings{nullptr};
+  std::vector<std::unique_ptr<VeskCompMemberClass>> members;
+  TimberBenchSet(int count, int combinations, int segments) {
+    settings.compSystemData()->compData.NumberOfSegments = segments;
+    for (int i = 0; i < count; ++i) members.push_back(MakeTimberMember(job, combinations));
+  }
+};
+
+TimberBenchSet& TimberSet(int count, int combinations, int segments) {
+  static TimberBenchSet base(3, 5, 8), doubled(6, 5, 8), combos(3, 10, 8), segmented(3, 5, 16);
+  if (count == 6) return doubled;
+  if (combinations == 10) return combos;
+  if (segments == 16) return segmented;
+  return base;
+}
+
+std::unique_ptr<int> CalculateTimber(TimberBenchSet& set) {
+  auto halts = std::make_unique<int>(0);
+  for (auto& m : set.members) {
+    ClearInputErrors();
+    m->compData.CalculateCriticalCase = false;
+    CalculateCompMember(true, *m, &set.settings, nullptr);
+    if (InputErrorCodes.Contains(icc_CalculationHalted)) ++*halts;
+  }
+  return halts;
+}
+
+void BM_CalculateTimber(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(CalculateTimber(TimberSet(3, 5, 8)).get());
+}
+
+// The paired ratios once, printed beside the concrete members' lines.
+void BM_TimberScaling(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto paired = [](TimberBenchSet& top, TimberBenchSet& bottom) {
+      return PairedMedian(3, [&] { return CalculateTimber(top); }, [&] { return CalculateTimber(bottom); });
+    };
+    const int halts = *CalculateTimber(TimberSet(3, 5, 8));
+    // This thread's CPU time, as the paired rounds take it.
+    std::vector<double> rounds;
+    for (int i = 0; i < 3; ++i)
+      rounds.push_back(ThreadTimeOf([] { return CalculateTimber(TimberSet(3, 5, 8)); }) * 1000 / 3);
+    std::sort(rounds.begin(), rounds.end());
+    const double perMember = rounds[1];
+    const double members = paired(TimberSet(6, 5, 8), TimberSet(3, 5, 8));
+    const double combinations = paired(TimberSet(3, 10, 8), TimberSet(3, 5, 8));
+    const double segments = paired(TimberSet(3, 5, 16), TimberSet(3, 5, 8));
+    std::printf("calculate a two-span timber member: %.2f ms (at most 10: %s; halted: %d)\n", perMember,
+                perMember <= 10 && halts == 0 ? "met" : "NOT met", halts);
+    std::printf("timber 6 members / 3, paired: %.2f (at most 2.1: %s)\n", members, members <= 2.1 ? "met" : "NOT met");
+    std::printf("timber 10 combinations / 5, paired: %.2f (at most 2.2: %s)\n", combinations,
+                combinations <= 2.2 ? "met" : "NOT met");
+    std::printf("timber twice the segments, paired: %.2f (at most 2.5: %s)\n", segments,
+                segments <= 2.5 ? "met" : "NOT met");
+  }
+}
+
+BENCHMARK(BM_CalculateTimber)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TimberScaling)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace timber_bench

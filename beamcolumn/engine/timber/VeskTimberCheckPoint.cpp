@@ -6,10 +6,15 @@
 
 #include "AxisCombinationActions.h"
 #include "AxisMember.h"
+#include "CalcCopeData.h"
+#include "CalcMemberRigidData.h"
+#include "CurvedBeamData.h"
+#include "HoleData.h"
 #include "CalcNotchData.h"
 #include "DesignCheckDispatch.h"  // SpanMaterialRecord
 #include "MemberRestraintSegments.h"
 #include "MemberSpanTimberData.h"
+#include "NotchFactor.h"  // GetCopeFactorG40
 #include "SteelBiaxialPairing.h"
 #include "TimberGrade.h"
 #include "VeskCompCalculationData.h"
@@ -17,12 +22,17 @@
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskCompSupport.h"
 #include "VeskInputCheck.h"
 #include "VeskSystemData.h"
 #include "VeskTimberDeflection.h"
 #include "VeskTimberFactorProduct.h"
 #include "VeskTimberFactorRules.h"
+#include "VeskTimberHoleChords.h"
 #include "VeskTimberSpanStresses.h"
 
 namespace timber_check_point {
@@ -241,6 +251,19 @@ void UpdateTimberColumnStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, V
   pc.combData.K12Y = col.K12Y;
 }
 
+// The bending modulus of all pieces at the point (mm3), one count for both
+// design methods: the net section at a notch, then at a hole, the round
+// section, else the plain one. The hole's net modulus already holds the
+// pieces laid side by side that the hole crosses.
+double TimberPointModulus(const VeskCompCheckPointClass& p, int c) {
+  const SpanMaterialDataClass& r = *p.spanMaterialData;
+  if (const CalcNotchDataClass* n = PointNotch(p, c)) return Pieces(r) * n->notchData.Zxx;
+  if (p.pointData.HasHole && r.spanData.Zexx > 0)
+    return r.spanData.Zexx * Pieces(r) / std::max(r.basicData.NumHoriLams, 1);
+  if (r.basicData.RoundTimber) return Pieces(r) * p.checkData.RoundZxx;
+  return Pieces(r) * r.basicData.Zxx;
+}
+
 void UpdateTimberCapacities(const VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& p, int c,
                             const WorkStressSaveDataType& f, const WorkStressSaveDataType& phi) {
   const SpanMaterialDataClass& r = *p.spanMaterialData;
@@ -257,20 +280,14 @@ void UpdateTimberCapacities(const VeskCompMemberClass& m, LoadAxisTypeSet axis, 
     d.Ftp = kp(at_Shear) * f.F_tp;
     if (notch && notch->notchData.ApplyFcx) d.Fco *= notch->notchData.Fcx;
     if (notch && notch->notchData.ApplyFtx) d.Ft *= notch->notchData.Ftx;
-    double z = Pieces(r) * r.basicData.Zxx;
     if (r.basicData.RoundTimber) {
       const double eff = axis == lat_XAxis ? r.spanData.EffectiveDepth : r.spanData.EffectiveWidth;
       const double dia = std::min(r.basicData.Width, eff);
       // phi Vd of a circle: 3/4 of the area at f's.
       d.Fbs = std::fabs(3 * std::numbers::pi * dia * dia / 16000) * phi.F_s * f.F_s * kp(at_Shear) * Pieces(r);
-      z = Pieces(r) * p.checkData.RoundZxx;
     }
-    if (p.pointData.HasHole && r.spanData.Zexx > 0) {
-      z = r.spanData.Zexx;
-      p.checkData.RoundZxx = r.spanData.Zexx;
-    }
-    if (notch) z = Pieces(r) * notch->notchData.Zxx;
-    d.Fbx = kp(at_Moment) * phi.F_b * f.F_b * z / 1e6;
+    if (p.pointData.HasHole && r.spanData.Zexx > 0) p.checkData.RoundZxx = r.spanData.Zexx;
+    d.Fbx = kp(at_Moment) * phi.F_b * f.F_b * TimberPointModulus(p, c) / 1e6;
     d.Fcx = d.K12X * d.Fco;
     d.Fcy = d.K12Y * d.Fco;
     d.Fc = std::min(d.Fcx, d.Fcy);
@@ -318,15 +335,7 @@ double TimberShearDesignValue(const VeskCompMemberClass& m, const VeskCompCheckP
 double TimberBendingDesignValue(const VeskCompMemberClass& m, const VeskCompCheckPointClass& p, int c,
                                 double moment) {
   if (m.useLS()) return std::fabs(moment);
-  const SpanMaterialDataClass& r = *p.spanMaterialData;
-  double z = r.basicData.Zxx;
-  if (const CalcNotchDataClass* n = PointNotch(p, c))
-    z = n->notchData.Zxx;
-  else if (r.basicData.RoundTimber)
-    z = p.checkData.RoundZxx;
-  else if (p.pointData.HasHole && r.spanData.Zexx > 0)
-    z = r.spanData.Zexx;
-  return TimberWorkingBendingStress(moment, Pieces(r) * z);
+  return TimberWorkingBendingStress(moment, TimberPointModulus(p, c));
 }
 
 double KTableProduct(const SpanMaterialDataClass& r, int c) {
@@ -335,17 +344,181 @@ double KTableProduct(const SpanMaterialDataClass& r, int c) {
   return product;
 }
 
-// A check the route does not make here keeps the member from a plain pass.
-void MarkTimberNotChecked(VeskCompCalculationDataClass& data, const VeskCompCheckPointClass& p, int c) {
+// The cope record of the point for the combination, when the point has one.
+CalcCopeDataClass* PointCope(const VeskCompCheckPointClass& p, int c) {
+  if (!p.pointData.HasCope) return nullptr;
+  const CheckPointCombinationDataClass* pc = CombinationOf(&p, c);
+  return pc ? pc->copeData() : nullptr;
+}
+
+// The point's hole when it passes through the member's width: the first
+// applied hole over the point, as the point was given its hole.
+const VeskCompMemberHoleClass* HoleThroughWidth(const VeskCompMemberClass& m, const VeskCompCheckPointClass& p) {
+  for (int i = 1; i <= m.numberOfMemberHoles(); ++i) {
+    const VeskCompMemberHoleClass* h = m.GetMemberHole(i);
+    if (h && h->toApply() && h->IsHoleOnDistance(p.distance())) return h->holeType() == ht_AlongZ ? h : nullptr;
+  }
+  return nullptr;
+}
+
+// The chords either side of a hole carry bending in the member's plane of
+// a rectangular section; holes along the member or down through it are net
+// sections only.
+bool HoleChordsApply(LoadAxisTypeSet axis, const VeskCompCheckPointClass& p) {
+  return axis == lat_XAxis && p.holeData() && p.spanMaterialData && !p.spanMaterialData->basicData.RoundTimber;
+}
+
+// The point's hole record from the member's hole; a round hole is taken as
+// its enclosing square.
+void UpdateTimberHoleData(const VeskCompMemberClass& m, VeskCompCheckPointClass& p) {
+  const VeskCompMemberHoleClass* hole = HoleThroughWidth(m, p);
+  HoleDataClass* record = p.holeData();
+  if (!hole || !record) return;
+  HoleDataSaveDataType& hd = record->holeData;
+  for (int i = 1; i <= m.numberOfMemberHoles(); ++i)
+    if (m.GetMemberHole(i) == hole) hd.HoleNum = i;
+  hd.RoundHole = hole->isCircle();
+  hd.HoleCenterLocation = hole->actualPositionX();
+  hd.HoleCenter = std::fabs(p.distance() - hd.HoleCenterLocation) < 1e-6;
+  hd.Depth = hole->depth();
+  hd.Width = hd.RoundHole ? hd.Depth : hole->width();
+  hd.Y = hole->actualPositionY();
+  const double D = p.spanMaterialData->basicData.Depth;
+  hd.ReducedAreaRatio = D > 1e-6 ? (D - hd.Depth) / D : 0;
+}
+
+// Design strengths (MPa) for the chords at a hole: phi k f' under limit
+// state, the allowable stresses under working stress.
+TimberHoleChordResult CheckTimberHoleChords(const VeskCompMemberClass& m, const VeskCompCheckPointClass& p, int c,
+                                            double n, double v, double mo, const WorkStressSaveDataType& f,
+                                            const WorkStressSaveDataType& phi) {
   const SpanMaterialDataClass& r = *p.spanMaterialData;
+  const CheckPointCombinationDataClass& pc = *p.GetCombinationData(c);
+  const auto& d = pc.combData;
+  const HoleDataSaveDataType& hd = p.holeData()->holeData;
+  TimberHoleChordInput in;
+  in.depth = r.basicData.Depth;
+  in.breadth = r.basicData.Width;
+  in.pieces = Pieces(r);
+  in.holeDepth = hd.Depth;
+  in.holeLength = hd.Width;
+  in.holeCentre = hd.Y;
+  in.shear = v;
+  in.moment = mo;
+  in.axial = n;
+  if (m.useLS()) {
+    in.fb = pc.GetKprod(at_Moment) * phi.F_b * f.F_b;
+    in.ft = pc.GetKprod(at_AxialT) * phi.F_t * f.F_t;
+    in.fc = pc.GetKprod(at_Axial) * phi.F_c * f.F_c;
+    in.fs = pc.GetKprod(at_Shear) * phi.F_s * f.F_s;
+  } else {
+    in.fb = d.Fbx;
+    in.ft = d.Ft;
+    in.fc = d.Fco;
+    in.fs = d.Fbs;
+  }
+  in.rhoC = d.RhoC;
+  in.code = m.materialCodeType();
+  in.remainsGreen = r.spanData.TimberRemainsGreen;
+  return TimberHoleChordCheck(in);
+}
+
+// The cope check from the point's cope record; g40 by the cut depth when
+// the cope is checked as a notch.
+double CheckTimberCope(CalcCopeDataClass& cope, const SpanMaterialDataClass& r,
+                       CheckPointCombinationDataSaveDataType& d, double vStar, double v, double mo) {
+  auto& k = cope.copeData;
+  TimberCopeInput in;
+  in.depthLeft = k.Depth;
+  in.sectionDepth = r.basicData.Depth;
+  in.onTop = k.ApplyOnTop;
+  in.area = k.Area;
+  in.modulus = k.Zxx;
+  in.grossArea = Pieces(r) * r.basicData.CSA;
+  in.shear = v;
+  in.moment = mo;
+  in.shearDesign = vStar;
+  in.Fbs = d.Fbs;
+  in.Fjs = d.Fjs;
+  k.g40 = 1;
+  in.g40 = TimberCopeCheck(in).checkedAsNotch ? GetCopeFactorG40(cope, r.designDepth()) : 1.0;
+  const TimberCopeResult out = TimberCopeCheck(in);
+  k.CheckedAsNotch = out.checkedAsNotch;
+  k.g40 = in.g40;
+  if (out.checkedAsNotch)
+    d.MV_check = out.MV_check;
+  else
+    d.FbsCope = out.FbsCope;
+  return out.ratio;
+}
+
+// The bending capacity of a curved member of one span, in Fbx's units; 0
+// where the shape sets no limit.
+// The shape of a member of one span that is curved, tapered or pitched.
+const CurvedBeamDataClass* MemberCurve(const VeskCompMemberClass& m) {
+  if (m.numberOfMemberSpans() != 1) return nullptr;
+  const VeskCompMemberSpanClass* span = m.GetMemberSpan(1);
+  const VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
+  const MemberSpanTimberDataClass* timber = material ? material->timberData() : nullptr;
+  const CurvedBeamDataClass* curved = timber ? timber->curvedBeamData() : nullptr;
+  return curved && curved->curvedBeamType() != cbt_None ? curved : nullptr;
+}
+
+double TimberCurvedBeamCapacity(const VeskCompMemberClass& m, const SpanMaterialDataClass& r, double kProduct,
+                                const WorkStressSaveDataType& f, const WorkStressSaveDataType& phi) {
+  const CurvedBeamDataClass* curved = MemberCurve(m);
+  if (!curved) return 0;
+  return TimberCurvedMomentCapacity(m.useLS(), curved->GetMomentCapacity(r, f.F_b), kProduct, phi.F_b, Pieces(r),
+                                    r.basicData.Zxx);
+}
+
+// LVL, cross-laminated and SST spans need no shear check within 1.5 D of a
+// support, plus the length of the bearing that carries the reaction on the
+// span's side.
+bool InSupportShearZone(const VeskCompMemberClass& m, LoadAxisTypeSet axis, const VeskCompCheckPointClass& p,
+                        int c) {
+  const SpanMaterialDataClass& r = *p.spanMaterialData;
+  const TimberType kind = r.spanData.TypeOfTimber;
+  if (kind != LVL && kind != MCL && kind != SST) return false;
+  if (p.pointData.HasNotch || p.pointData.HasCope || p.pointData.HasHole || p.pointData.HasHaunch) return false;
+  const VeskCompMemberSpanClass* span = m.GetMemberSpan(p.spanIndex());
+  if (!span) return false;
+  const VeskCompCalculationDataClass& data = *AxisCalculationData(m, axis);
+  for (const bool start : {true, false}) {
+    const double at = start ? span->IOnLength() : span->JOnLength();
+    const VeskCompMemberSupportClass* support = m.FindMemberSupportOnDistance(at);
+    if (!support || support->supportType() == mst_Free) continue;
+    double zone = 1.5 * r.basicData.Depth;
+    if (const VeskCompMemberRigidDataClass* rd = m.FindMemberRigidDataOnDistance(axis == lat_XAxis, at)) {
+      const CalcMemberRigidDataClass* calc = data.FindMemberRigidDataAtDistance(at);
+      const CombCalcMemberRigidDataClass* cc = calc ? calc->GetCombData(c) : nullptr;
+      const VeskCompMemberBearingClass* b = cc && cc->upApplied() ? rd->bearingUp() : rd->bearingDown();
+      if (b && b->toApply()) {
+        const double l = start ? b->rightLength() : b->leftLength();
+        if (std::isfinite(l)) zone += l;
+      }
+    }
+    if (std::fabs(p.distance() - at) < zone) return true;
+  }
+  return false;
+}
+
+// A check the route does not make here keeps the member from a plain pass.
+void MarkTimberNotChecked(const VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCalculationDataClass& data,
+                          const VeskCompCheckPointClass& p, int c) {
   const auto mark = [&](bool when, const char* what) {
     const QString text = QString::fromLatin1(what);
     if (when && !data.notFullyChecked.contains(text)) data.notFullyChecked.append(text);
   };
-  mark(p.pointData.HasHole, "Timber hole checks not run");
-  mark(p.pointData.HasCope, "Timber cope checks not run");
+  mark(p.pointData.HasHole && HoleThroughWidth(m, p) && !HoleChordsApply(axis, p),
+       "Timber hole checks not run");
+  mark(p.pointData.HasCope && !PointCope(p, c), "Timber cope checks not run");
   mark(p.pointData.HasNotch && !PointNotch(p, c), "Timber notch checks not run");
-  mark(r.spanData.CurvedBeam, "Curved timber beam checks not run");
+  // A shape whose capacity comes to nothing (no formula for it, or no
+  // radial tension strength) has not been checked, not passed.
+  const CurvedBeamDataClass* curve = MemberCurve(m);
+  mark(curve && !(curve->GetMomentCapacity(*p.spanMaterialData, SpanStresses(data, p.spanIndex()).F_b) > 0),
+       "Curved timber beam checks not run");
 }
 
 void SetRatio(VeskCompCheckPointClass& p, ActionTypeSet type, int c, double ratio) {
@@ -369,19 +542,44 @@ void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompC
                                 : TimberCheckRatio(nStar, d.Fc);
     SetRatio(p, at_Axial, c, axialRatio);
   }
+  if (d.CheckShear && InSupportShearZone(m, axis, p, c)) d.CheckShear = false;
+  const VeskCompMemberSpanClass* span = m.GetMemberSpan(p.spanIndex());
+  const bool inside = p.distance() > 0.001 && span && p.distance() < span->JOnLength() - 0.001;
+  bool shearFormed = false;
+  double shearRatio = 0;
+  d.MV_check = 0;
   if (d.CheckShear) {
     const double vStar = TimberShearDesignValue(m, p, c, v);
-    d.MV_check = 0;
-    if (CalcNotchDataClass* notch = PointNotch(p, c)) notch->notchData.Fs_n = std::fabs(vStar);
-    SetRatio(p, at_Shear, c, std::max(TimberCheckRatio(vStar, d.Fbs), d.MV_check));
+    shearRatio = TimberCheckRatio(vStar, d.Fbs);
+    shearFormed = true;
+    if (inside) {
+      if (CalcCopeDataClass* cope = PointCope(p, c))
+        shearRatio = std::max(shearRatio, CheckTimberCope(*cope, r, d, vStar, v, mo));
+      if (CalcNotchDataClass* notch = PointNotch(p, c)) notch->notchData.Fs_n = std::fabs(vStar);
+    }
   }
+  // The chords beside a hole carry the moment and axial force as well as
+  // the shear, so they are checked whatever acts there.
+  if (p.pointData.HasHole && HoleChordsApply(axis, p) && HoleThroughWidth(m, p) &&
+      (d.CheckShear || d.CheckMoment || d.CheckAxial)) {
+    UpdateTimberHoleData(m, p);
+    const TimberHoleChordResult chords = CheckTimberHoleChords(
+        m, p, c, n, v, mo, f, SpanCapacityFactors(*AxisCalculationData(m, axis), p.spanIndex()));
+    p.holeData()->holeData.BasicVierendeelStress = chords.stress;
+    d.MV_check = std::max(d.MV_check, chords.ratio);
+    shearRatio = std::max(shearRatio, d.MV_check);
+    shearFormed = true;
+  }
+  if (shearFormed) SetRatio(p, at_Shear, c, shearRatio);
 
   const double C = KTableProduct(r, c);
   double mStar = 0, momentRatio = 0;
   if (d.CheckMoment) {
     mStar = TimberBendingDesignValue(m, p, c, mo);
-    if (std::fabs(d.Fbx) > 1e-12) momentRatio = TimberCheckRatio(mStar, d.Fbx);
-    else momentRatio = TimberCheckRatio(mStar, 0);
+    const double curved =
+        TimberCurvedBeamCapacity(m, r, C, f, SpanCapacityFactors(*AxisCalculationData(m, axis), p.spanIndex()));
+    if (curved > 0 && curved < d.Fbx) d.Fbx = curved;
+    momentRatio = TimberCheckRatio(mStar, d.Fbx);
     SetRatio(p, at_Moment, c, momentRatio);
   }
 
@@ -611,7 +809,7 @@ void DesignTimberCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, c
   CheckPointCombinationDataClass* pc = CombinationOf(&point, c);
   if (!point.spanMaterialData || !pc || Halted()) return;
   VeskCompCalculationDataClass& data = *AxisCalculationData(member, axis);
-  MarkTimberNotChecked(data, point, c);
+  MarkTimberNotChecked(member, axis, data, point, c);
   double actions[kActionTypeCount] = {};
   for (ActionTypeSet t : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
     point.SetInternalAction(t);

@@ -262,3 +262,30 @@ TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, cons
   r.ratio = std::max(r.SF1, r.SF2);
   return r;
 }
+
+double TimberCurvedMomentCapacity(bool limitState, double shapeCapacity, double kProduct, double phiB, int pieces,
+                                  double zxx) {
+  const double mc = kProduct * shapeCapacity;
+  if (!(mc > 0) || !std::isfinite(mc)) return 0;
+  if (limitState) return phiB * mc * std::max(pieces, 1);
+  return zxx > 1e-6 ? mc * 1e6 / zxx : 0;
+}
+
+TimberCopeResult TimberCopeCheck(const TimberCopeInput& in) {
+  TimberCopeResult r;
+  const bool tensionFace = (in.moment < 0 && in.onTop) || (in.moment > 0 && !in.onTop);
+  if (in.depthLeft >= in.sectionDepth || !tensionFace) {
+    const bool cut = in.grossArea > 1e-6 && in.area < in.grossArea;
+    r.FbsCope = cut ? in.Fbs * std::max(in.area, 0.0) / in.grossArea : in.Fbs;
+    r.ratio = TimberCheckRatio(in.shearDesign, r.FbsCope);
+    return r;
+  }
+  r.checkedAsNotch = true;
+  // Nothing left at the cope: the failing mark.
+  r.MV_check = in.area > 1e-6 && in.modulus > 1e-6
+                   ? TimberCheckRatio(std::fabs(in.moment) * 1e6 / in.modulus + std::fabs(in.shear) * 6000 / in.area,
+                                      in.Fjs * in.g40)
+                   : 999.0;
+  r.ratio = r.MV_check;
+  return r;
+}

@@ -128,3 +128,32 @@ TimberCombinedResult TimberCompressionCombinedRatio(double rm, double rx, double
 TimberCombinedResult TimberCombinedRatio(const SpanMaterialDataClass& span, const TimberBendingResult& bending,
                                          const TimberCompressionResult& compression,
                                          const TimberTensionResult& tension, double moment, double axial);
+
+// The bending capacity a curved member's shape allows, in the units of Fbx:
+// phi C Mc (kNm, all pieces) under limit state (Cl 3.2.1 with the phi of
+// Table 2.1), the allowable stress C Mc / Z (MPa) under working stress.
+// Mc (kNm, one piece) is the shape's capacity on the basic strength; 0
+// where the shape sets no limit.
+double TimberCurvedMomentCapacity(bool limitState, double shapeCapacity, double kProduct, double phiB, int pieces,
+                                  double zxx);
+
+// A cope at a check point. On the tension face, leaving part of the
+// section, it is checked as a notch: (M/Z_c + 6 V/A_c) against the joint
+// shear strength times g40 (MV_check, stresses in MPa). Otherwise the shear
+// is checked on the section left (Cl 3.2.5 on the depth left): FbsCope is
+// Fbs scaled by the area left, in Fbs's units, and V* is compared with it.
+struct TimberCopeInput {
+  double depthLeft = 0, sectionDepth = 0;
+  bool onTop = false;
+  double area = 0, modulus = 0;  // of the section left, all pieces (mm2, mm3)
+  double grossArea = 0;          // all pieces, mm2
+  double g40 = 1;
+  double shear = 0, moment = 0;  // kN, kNm (positive: bottom edge in tension)
+  double shearDesign = 0;        // V* of the design method
+  double Fbs = 0, Fjs = 0;
+};
+struct TimberCopeResult {
+  bool checkedAsNotch = false;
+  double FbsCope = 0, MV_check = 0, ratio = 0;
+};
+TimberCopeResult TimberCopeCheck(const TimberCopeInput& in);

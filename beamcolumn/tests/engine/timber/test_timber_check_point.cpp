@@ -17,6 +17,12 @@
 #include "VeskCompFastener.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberBearing.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompCope.h"
+#include "CurvedBeamData.h"
+#include "GradeProperties.h"
+#include "CalcCopeData.h"
+#include "HoleData.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSpan.h"
@@ -70,7 +76,10 @@ class TimberCheckPointTest : public axis_test::AxisTest {
   // The span's section, as the span and every point record carry it.
   void FillRecord(SpanMaterialDataClass& r) const {
     timber_test::FillF17Section(r);
-    r.spanData.TypeOfTimber = CST;
+    r.spanData.TypeOfTimber = timberType;
+    r.basicData.NumberOf = r.basicData.NumHoriLams = pieces;
+    r.basicData.LaminateHorizontally = pieces > 1;
+    if (holeModulus > 0) r.spanData.Zexx = holeModulus;
     r.spanData.JointGroup = jointGroup;
     r.basicData.Complex = true;
     r.basicData.StructuralApplication = 2;
@@ -93,6 +102,29 @@ class TimberCheckPointTest : public axis_test::AxisTest {
 
   void Restrain(std::initializer_list<double> top) {
     for (double x : top) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
+  }
+  // Top edge held every 100: continuously restrained, k12 1.
+  void HoldAlongTheEdge() {
+    for (double x = 100; x < 3600; x += 100) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
+  }
+  // An 80 x 80 hole through the width centred at 900, its centre the
+  // height above the bottom edge.
+  void HoleAt900(double height) {
+    VeskCompMemberHoleClass* hole = member->CreateAndAddMemberHole(OnAxis(900));
+    hole->setHoleType(ht_AlongZ);
+    hole->setDepth(80);
+    hole->setWidth(80);
+    hole->setPositionX(900);
+    hole->setPositionY(height);
+  }
+  // Working stress: 1.0 x case 3 (4 kN/m) at k1 1.25.
+  void UseWorkingStress() {
+    member->compData.MarkDesignMethod = dmt_PermissibleStress;
+    fixture->data()->LCCollection()->setMarkDesignMethod(dmt_PermissibleStress);
+    VeskCompLoadCombinationDataClass* comb = fixture->data()->LCCollection()->GetLoadCombination(1);
+    const double factors[] = {0, 0, 1};
+    for (int lc = 1; lc <= 3; ++lc) comb->combFactors()->GetCombinationFact(lc)->setFact(factors[lc - 1]);
+    comb->combFactors()->setK1Beam(1.25);
   }
 
   // Check points every 300 mm, so the restraints at 1200 and 2400 are
@@ -128,6 +160,9 @@ class TimberCheckPointTest : public axis_test::AxisTest {
 
   VeskSystemDataClass settings{nullptr};
   JointGroupTypeSet jointGroup = jgt_J1;
+  TimberType timberType = CST;
+  int pieces = 1;
+  double holeModulus = 0;  // the net modulus the hole step leaves, all pieces side by side
   TimberMaterialClass* hardwood = nullptr;
   std::unique_ptr<AxisMemberFixture> fixture;
   VeskCompMemberClass* member = nullptr;
@@ -179,12 +214,7 @@ TEST_F(TimberCheckPointTest, BendingByTheRestraintOfTheCompressionEdge) {
 }
 
 TEST_F(TimberCheckPointTest, WorkingStressComparesTheBendingStressWithTheAllowable) {
-  member->compData.MarkDesignMethod = dmt_PermissibleStress;
-  fixture->data()->LCCollection()->setMarkDesignMethod(dmt_PermissibleStress);
-  VeskCompLoadCombinationDataClass* comb = fixture->data()->LCCollection()->GetLoadCombination(1);
-  const double factors[] = {0, 0, 1};
-  for (int lc = 1; lc <= 3; ++lc) comb->combFactors()->GetCombinationFact(lc)->setFact(factors[lc - 1]);
-  comb->combFactors()->setK1Beam(1.25);
+  UseWorkingStress();
   Restrain({1200, 2400});
   Design();
   // M = 4 x 3.6^2/8 = 6.48 kNm, f_b = 6.48e6/432000 = 15.0 MPa. S1 does
@@ -324,6 +354,161 @@ TEST_F(TimberCheckPointTest, ABoltedEndSupportChecksTheBolt) {
   EXPECT_NEAR(Ratio(beside, at_FastenerBearing), 1.9331, 1e-4);
   EXPECT_NEAR(fixture->data()->GetCombinationData(1)->bearingRatio(), 1.9331, 1e-4);
   EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty());
+}
+
+TEST_F(TimberCheckPointTest, AHoleThroughTheWidthChecksTheChordsBesideIt) {
+  HoldAlongTheEdge();
+  HoleAt900(100);
+  Design();
+  // At 900: V = 6 x (1.8 - 0.9) = 5.4 kN, M = 6 x 0.9 x 2.7/2 = 7.29 kNm.
+  // The hole's centre 100 above the bottom leaves chords 60 below and 100
+  // above, z = 240 - 30 - 50 = 160: 45.5625 kN in each. Shear by d^3: 5.4
+  // x 60^3/(60^3 + 100^3) = 0.9592 kN below, local moment 0.9592 x 80/2 =
+  // 0.03837 kNm on 45 x 60^2/6 = 27,000 mm3: 1.4211 MPa; axial 45.5625e3/
+  // 2700 = 16.875 MPa. phi k1 f' = 0.68 f' (k12 1, held along the edge):
+  // 1.4211/28.56 + 16.875/17.0 = 1.0424 (Cl 3.5), above V*/phi Vd =
+  // 5.4/17.626 = 0.306.
+  const VeskCompCheckPointClass* at = At(900);
+  ASSERT_TRUE(at && at->holeData());
+  const CheckPointCombinationDataClass* pc = at->GetCombinationData(1);
+  EXPECT_NEAR(pc->combData.MV_check, 1.042404, 1e-5);
+  EXPECT_NEAR(Ratio(at, at_Shear), 1.042404, 1e-5);
+  const HoleDataSaveDataType& hd = at->holeData()->holeData;
+  EXPECT_NEAR(hd.BasicVierendeelStress, 16.875 + 1.421053, 1e-5);
+  EXPECT_TRUE(hd.HoleCenter);
+  EXPECT_NEAR(hd.ReducedAreaRatio, 160.0 / 240, 1e-12);
+  // Away from the hole only the section's shear: 6 x 0.6/17.626 at 1200.
+  EXPECT_NEAR(Ratio(At(1200), at_Shear), 3.6 / 17.626, 1e-4);
+  EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty()) << fixture->data()->notFullyChecked.join(", ").toStdString();
+}
+
+TEST_F(TimberCheckPointTest, LVLNeedsNoShearCheckNearTheSupport) {
+  struct Case {
+    const char* name;
+    TimberType type;
+    double bearing;  // length to the span's side of the support at 0
+    double firstChecked;
+  } const cases[] = {
+      // 1.5 D = 360: the points at 0 and 300 lie inside.
+      {"LVL", LVL, 0, 600},
+      // 360 plus the 300 of bearing on the span's side: 660.
+      {"LVL on a bearing", LVL, 300, 900},
+      {"SST", SST, 0, 600},
+      // Sawn timber is checked up to the support.
+      {"sawn", CST, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    timberType = c.type;
+    Build();
+    Restrain({1200, 2400});
+    if (c.bearing > 0) SupportBearing(0, bst_Rectangle, c.bearing, 45)->setHAlignement(ha_Left);
+    Design();
+    for (double x = 0; x <= 900; x += 300) {
+      SCOPED_TRACE(x);
+      // V = 6 x (1.8 - x); phi Vd = 17.626 kN.
+      const double expected = x < c.firstChecked ? 0 : 6 * (1.8 - x / 1000) / 17.626;
+      EXPECT_NEAR(Ratio(At(x), at_Shear), expected, 1e-4);
+    }
+  }
+  timberType = CST;
+}
+
+TEST_F(TimberCheckPointTest, ACopeOnTheCompressionFaceChecksShearOnTheDepthLeft) {
+  Restrain({1200, 2400});
+  // Cut from the top: 150 left at the support, the full 240 at 600.
+  VeskCompCopeClass* cope = member->GetMemberSpan(1)->copeLeft();
+  cope->setApplyOnTop(true);
+  cope->setUserLength(600);
+  cope->setStartDepth(150);
+  cope->setEndDepth(240);
+  cope->setApply(true);
+  Design();
+  // At 300: 195 left, 195 x 45 = 8775 mm2; phi Vd on it = 17.626 x 8775/
+  // 10,800 = 14.321 kN (Cl 3.2.5 on the depth left); V* = 6 x 1.5 = 9 kN:
+  // 0.6284, where the whole section gave 0.5106. The top is in compression
+  // under this moment, so the cope is not checked as a notch.
+  const VeskCompCheckPointClass* at = At(300);
+  ASSERT_TRUE(at && at->pointData.HasCope);
+  const CheckPointCombinationDataClass* pc = at->GetCombinationData(1);
+  ASSERT_TRUE(pc->copeData());
+  EXPECT_NEAR(pc->copeData()->copeData.Depth, 195, 1e-9);
+  EXPECT_FALSE(pc->copeData()->copeData.CheckedAsNotch);
+  EXPECT_NEAR(pc->combData.FbsCope, 14.3211, 1e-3);
+  EXPECT_NEAR(Ratio(at, at_Shear), 9 / 14.3211, 1e-4);
+  EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty()) << fixture->data()->notFullyChecked.join(", ").toStdString();
+}
+
+TEST_F(TimberCheckPointTest, TheHolesNetModulusCountsThePiecesOnceInBothMethods) {
+  // Two 45 x 240 pieces side by side with an 80 deep hole at mid-depth
+  // through both: Zexx = 2 x (45 x 240^3/12 - 45 x 80^3/12)/120 = 832,000
+  // mm3, which already holds both pieces. Held along the edge: k12 1.
+  struct Case {
+    const char* name;
+    bool limitState;
+    double fbx, ratio;
+  } const cases[] = {
+      // phi Md = 0.85 x 0.8 x 42 x 832,000 = 23.762 kNm; M* = 7.29 kNm at
+      // 900: 0.3068.
+      {"limit state", true, 23.76192, 0.306793},
+      // M = 4 x 0.9 x 2.7/2 = 4.86 kNm, f_b = 4.86e6/832,000 = 5.841 MPa
+      // (not over twice the modulus); F'b = 1.25 x 17 = 21.25: 0.2749.
+      {"working stress", false, 21.25, 0.274887},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pieces = 2;
+    holeModulus = 832000;
+    Build();
+    if (!c.limitState) UseWorkingStress();
+    HoldAlongTheEdge();
+    HoleAt900(120);
+    Design();
+    const VeskCompCheckPointClass* at = At(900);
+    ASSERT_TRUE(at && at->pointData.HasHole);
+    EXPECT_NEAR(at->GetCombinationData(1)->combData.Fbx, c.fbx, 1e-4);
+    EXPECT_NEAR(Ratio(at, at_Moment), c.ratio, 1e-5);
+  }
+  pieces = 1;
+  holeModulus = 0;
+}
+
+TEST_F(TimberCheckPointTest, ACurvedMemberTakesTheShapesCapacityWithItsPhi) {
+  struct Case {
+    const char* name;
+    CurvedBeamTypeSet type;
+    double ftp;
+    bool checked;
+  } const cases[] = {
+      // 10,000 radius, 2 segments over 3600, radial tension 0.5 MPa.
+      {"curved", cbt_Curved, 0.5, true},
+      // Without a radial tension strength the shape gives no capacity.
+      {"curved, no radial tension strength", cbt_Curved, 0, false},
+      // No capacity formula for a pitched shape.
+      {"pitched", cbt_Pitched, 0.5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build();
+    HoldAlongTheEdge();
+    hardwood->GetGradeByName("F17")->limitStateSW()->setFtp(c.ftp);
+    CurvedBeamDataClass* curve = member->GetMemberSpan(1)->materialData()->timberData()->curvedBeamData();
+    curve->setCurvedBeamType(c.type);
+    curve->setRadius(10000);
+    curve->setNumberOfSegments(2);
+    Design();
+    const VeskCompCheckPointClass* mid = At(1800);
+    ASSERT_TRUE(mid);
+    const double shape = curve->GetMomentCapacity(*mid->spanMaterialData, 42);
+    EXPECT_EQ(shape > 0, c.checked);
+    EXPECT_EQ(fixture->data()->notFullyChecked.contains(QStringLiteral("Curved timber beam checks not run")),
+              !c.checked);
+    // phi C Mc = 0.85 x 0.8 x Mc (k1 the only factor of the K table),
+    // below phi Md = 12.338 kNm; never the shape's Mc itself.
+    if (c.checked) EXPECT_LT(0.68 * shape, 12.338);  // radial tension governs this shallow curve
+    const double fbx = c.checked ? 0.68 * shape : 12.338;
+    EXPECT_NEAR(mid->GetCombinationData(1)->combData.Fbx, fbx, 1e-3);
+  }
 }
 
 }  // namespace timber_check_point_test

@@ -297,4 +297,76 @@ TEST_F(TimberMemberCapacityTest, CombinedBendingAndAxialAction) {
   EXPECT_NEAR(TimberCombinedRatio(span, m, c, t, 5, 0).ratio, 5 / 12.338, 1e-4);
 }
 
+TEST(TimberCurvedMomentCapacity, LikeUnitsInBothDesignMethods) {
+  // The shape's capacity of a 135 x 600 glulam curve: 22.928 kNm (Z =
+  // 8.1e6 mm3); C = 0.8, phi 0.85 (Table 2.1).
+  struct Case {
+    const char* name;
+    bool limitState;
+    double shape;
+    int pieces;
+    double zxx, expected;
+  } const cases[] = {
+      // Limit state: phi C Mc = 0.85 x 0.8 x 22.928 = 15.591 kNm a piece.
+      {"limit state", true, 22.928, 1, 8.1e6, 15.59104},
+      {"limit state, two pieces", true, 22.928, 2, 8.1e6, 31.18208},
+      // Working stress, against an allowable stress: C Mc / Z = 0.8 x
+      // 22.928e6 / 8.1e6 = 2.2645 MPa.
+      {"working stress", false, 22.928, 1, 8.1e6, 2.264494},
+      {"no limit from the shape", true, 0, 1, 8.1e6, 0},
+      {"working stress without a modulus", false, 22.928, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(TimberCurvedMomentCapacity(c.limitState, c.shape, 0.8, 0.85, c.pieces, c.zxx), c.expected, 1e-5);
+  }
+}
+
+TEST(TimberCopeCheck, TensionFaceAsANotchElseShearOnTheDepthLeft) {
+  // 45 x 240, one piece, cut to 150 deep: A_c = 150 x 45 = 6750 mm2, Z_c
+  // = 45 x 150^2/6 = 168,750 mm3, gross 10,800 mm2; phi Vd = 17.626 kN.
+  struct Case {
+    const char* name;
+    double depthLeft, area;
+    bool onTop;
+    double V, M, vStar;
+    bool asNotch;
+    double fbsCope, ratio;
+  } const cases[] = {
+      // Bottom cope under sagging: the cut face is in tension. (1e6/168,750
+      // + 5 x 6000/6750)/(Fjs 3 x g40 0.6) = (5.926 + 4.444)/1.8 = 5.7613.
+      {"bottom cope, sagging", 150, 6750, false, 5, 1, 5, true, 0, 5.761317},
+      // Top cope under sagging, on the compression face: phi Vd on the
+      // depth left, 17.626 x 6750/10,800 = 11.016 kN; 10.8/11.016 = 0.9804.
+      {"top cope, sagging", 150, 6750, true, 10.8, 9.72, 10.8, false, 11.01625, 0.980370},
+      // No moment: no tension face.
+      {"no moment", 150, 6750, false, 10.8, 0, 10.8, false, 11.01625, 0.980370},
+      // Nothing cut: the whole section, 10.8/17.626 = 0.6127.
+      {"nothing cut", 240, 10800, false, 10.8, 1, 10.8, false, 17.626, 0.612731},
+      // A cope that leaves no section fails without a division.
+      {"nothing left", 0, 0, false, 5, 1, 5, true, 0, 999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimberCopeInput in;
+    in.depthLeft = c.depthLeft;
+    in.sectionDepth = 240;
+    in.onTop = c.onTop;
+    in.area = c.area;
+    in.modulus = 45 * c.depthLeft * c.depthLeft / 6;
+    in.grossArea = 10800;
+    in.g40 = 0.6;
+    in.shear = c.V;
+    in.moment = c.M;
+    in.shearDesign = c.vStar;
+    in.Fbs = 17.626;
+    in.Fjs = 3;
+    const TimberCopeResult r = TimberCopeCheck(in);
+    EXPECT_EQ(r.checkedAsNotch, c.asNotch);
+    EXPECT_NEAR(r.FbsCope, c.fbsCope, 1e-5);
+    EXPECT_NEAR(r.ratio, c.ratio, 1e-5);
+    EXPECT_EQ(r.MV_check, c.asNotch ? r.ratio : 0.0);
+  }
+}
+
 }  // namespace timber_member_capacity_test
