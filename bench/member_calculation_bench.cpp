@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
 // state with the concrete members' loads, under the same bounds: per member
 // at most 10 ms; paired, twice the members at most 2.1 times, 10
 // combinations at most 2.2 times 5, twice the segments at most 2.5 times.
-// Sets of 3 and 6 members keep the whole case near 2 s.
+// Sets of 2 and 4 members keep the whole case near 2 s.
 #include "../beamcolumn/tests/SpanSteelTestSupport.h"
 #include "MemberSpanSteelData.h"
 
@@ -216,6 +216,13 @@ std::unique_ptr<VeskCompMemberClass> MakeSteelMember(SteelBenchJobClass& job, in
   MemberSpanSteelDataClass* steel = m->materialData()->steelData();
   steel->SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("300"));
   steel->FixUp();
+  // The beam bears on N32 concrete, as the concrete members do.
+  for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
+    VeskCompSupportMaterialClass* support = m->GetMemberXYSupport(true, i)->materialData();
+    support->supportData.MaterialType = smt_Concrete;
+    support->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
+    support->FixUp();
+  }
   AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("10"));
   for (int k = 2; k <= combinations; ++k)
     AddMemberLoad(*m, QString::number(k), k % 2 ? QStringLiteral("P") : QStringLiteral("U"), QString::number(5 + k),
@@ -235,18 +242,18 @@ struct SteelBenchSet : SteelJobHolder, BenchSet {
 
 // Timed and bounded in one pass, printed as the concrete members' lines are.
 void BM_SteelTwoSpanBounds(benchmark::State& state) {
-  SteelBenchSet base(3, 5, 8), doubled(6, 5, 8), combos(3, 10, 8), segmented(3, 5, 16);
+  SteelBenchSet base(2, 5, 8), doubled(4, 5, 8), combos(2, 10, 8), segmented(2, 5, 16);
   for (auto _ : state) {
     const int halts = *CalculateAll(base);
     std::vector<double> rounds;
     for (int r = 0; r < 3; ++r) rounds.push_back(ThreadTimeOf([&] { return CalculateAll(base); }));
     std::nth_element(rounds.begin(), rounds.begin() + 1, rounds.end());
-    const double perMember = rounds[1] * 1000 / 3;
+    const double perMember = rounds[1] * 1000 / 2;
     const double members = Paired(doubled, base), combinations = Paired(combos, base),
                  segments = Paired(segmented, base);
     std::printf("calculate a two-span UB member: %.2f ms (at most 10: %s; halted: %d)\n", perMember,
                 perMember <= 10 && halts == 0 ? "met" : "NOT met", halts);
-    std::printf("UB: 6 members / 3, paired: %.2f (at most 2.1: %s)\n", members, members <= 2.1 ? "met" : "NOT met");
+    std::printf("UB: 4 members / 2, paired: %.2f (at most 2.1: %s)\n", members, members <= 2.1 ? "met" : "NOT met");
     std::printf("UB: 10 combinations / 5, paired: %.2f (at most 2.2: %s)\n", combinations,
                 combinations <= 2.2 ? "met" : "NOT met");
     std::printf("UB: twice the segments, paired: %.2f (at most 2.5: %s)\n", segments,
