@@ -103,6 +103,7 @@ bool VeskCompFrameMemberSpanClass::UpdateDrawingPoints() {
   if (const VeskNodeClass* i = INode()) {
     p_SolidLine->setLength(std::int32_t(std::nearbyint(spanLength())));
     p_SolidLine->setOrigin(i->point());
+    if (const VeskNodeClass* j = JNode()) p_SolidLine->setAngles(RotationAngles3D(i->point(), j->point()));
   }
   return result;
 }

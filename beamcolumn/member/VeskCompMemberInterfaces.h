@@ -311,6 +311,16 @@ class IVeskCompMemberParts {
     return false;
   }
   virtual bool IsWebStiffnerActive(const VeskCompMemberWebStiffnerClass* /*stiffener*/) const { return false; }
+  // Where a web stiffener sits in its span's section, mm: above the bottom
+  // (verticalOffset), from the centre line (horizontalOffset), how deep
+  // (between the flanges) and the steel's bottom addition; false when its
+  // span's section takes no fit.
+  struct WebStiffnerFit {
+    double verticalOffset = 0, horizontalOffset = 0, depth = 0, bottomAddition = 0;
+  };
+  virtual bool FitWebStiffner(const VeskCompMemberWebStiffnerClass* /*stiffener*/, WebStiffnerFit& /*fit*/) const {
+    return false;
+  }
   // How far the first span's start cut and the last span's end cut lie
   // beyond the end nodes, mm.
   virtual double startCutOffset() const { return 0; }

@@ -205,6 +205,18 @@ void VeskCompMemberRigidDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawS
     b->BuildOpenGL(gl, settings);
     gl.PopMatrix();
   }
+  // The stiffener stands across the web at the node, turned with the section.
+  if (p_WebStiffner && p_WebStiffner->toApply() && p_WebStiffner->isActive() && p_WebStiffner->isSet()) {
+    const TVeskRectF r = p_WebStiffner->boundingRect();
+    const auto* member = FindCompAncestor<IVeskCompMember>(this);
+    gl.PushMatrix();
+    gl.Translate((p_WebStiffner->length() / 2 + p_WebStiffner->WebStiffnerEndShift()) * 0.001,
+                 (r.Top - r.Bottom) / 2 * 0.001, -1 * 0.001);
+    gl.Rotate(90, 0, 1, 0);
+    gl.Rotate(member ? member->memberRotation() : 0, 0, 0, 1);
+    p_WebStiffner->BuildOpenGL(gl, settings);
+    gl.PopMatrix();
+  }
 }
 
 // ---- persistence ----

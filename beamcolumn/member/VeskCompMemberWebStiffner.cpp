@@ -86,6 +86,17 @@ void VeskCompMemberWebStiffnerClass::UpdateDefaultData(bool xAxis, const VeskSys
 
 bool VeskCompMemberWebStiffnerClass::UpdateDrawingPoints() {
   VeskCompMemberElementClass::UpdateDrawingPoints();
+  // Between the flanges of its span's section while it is active there.
+  const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
+  IVeskCompMemberParts::WebStiffnerFit fit;
+  if (member && member->FitWebStiffner(this, fit)) {
+    const bool was = modifySelf();
+    setModifySelf(false);
+    setVerticalOffset(fit.verticalOffset);
+    setHorizontalOffset(fit.horizontalOffset);
+    elementData.Depth = fit.depth;
+    setModifySelf(was);
+  }
   const float half = float(length() / 2), d = float(depth());
   VeskFaceClass* face = CreateAndAddFace();
   face->setFaceType(fct_For2D);
@@ -110,9 +121,12 @@ void VeskCompMemberWebStiffnerClass::PlaceFaceOnPaintBox(TVeskPaintBox& pb, cons
   const VeskNodeClass* n = node();
   if (!geometry || !n) return;
   const bool x = geometry->currentAxisIsX();
-  const double height = x ? geometry->BottomEdgeOnDistance(n->point()) + verticalOffset()
-                           : geometry->FrontEdgeOnDistance(n->point()) + horizontalOffset();
   const IVeskCompMemberParts* member = FindCompAncestor<IVeskCompMemberParts>(this);
+  // A steel section stands on its bottom addition.
+  IVeskCompMemberParts::WebStiffnerFit fit;
+  const double addition = x && member && member->FitWebStiffner(this, fit) ? fit.bottomAddition : 0;
+  const double height = x ? geometry->BottomEdgeOnDistance(n->point()) + verticalOffset() + addition
+                           : geometry->FrontEdgeOnDistance(n->point()) + horizontalOffset();
   member_part_drawing::MoveByPitched(face, WebStiffnerEndShift(), geometry->GetScaledDepth(pb, height),
                                      member ? member->currentPitch() : 0);
 }

@@ -770,6 +770,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompMemberSpanClass* FindMemberSpanForRigidData(bool x, const VeskCompMemberRigidDataClass* item) const;
   VeskCompMemberSpanClass* FindMemberSpanForWebStiffner(const VeskCompMemberWebStiffnerClass* stiffener) const;
   bool IsWebStiffnerActive(const VeskCompMemberWebStiffnerClass* stiffener) const override;
+  // The web between the flanges of the stiffener's steel or I-beam span
+  // (member/display/).
+  bool FitWebStiffner(const VeskCompMemberWebStiffnerClass* stiffener, WebStiffnerFit& fit) const override;
   bool FindSpanMaterialTypeAt(double distance, bool xAxis, SpanMaterialTypeSet& type) const override;
   // The bearing at a check point of the axis that the combination bears on.
   VeskCompMemberBearingClass* FindMemberBearing(LoadAxisTypeSet axis, int lComb,
@@ -862,6 +865,15 @@ class VeskCompMemberClass : public VeskMemberClass,
                              double loadAngle) const;
   // The marks this member's applied loads refer to, each followed by separator.
   virtual QString GetDependencyOnString(const QString& separator, bool includeSource) const;
+  // The marks that depend on this member (its source's for an alternative
+  // when asked), joined by ", "; empty outside a model that answers.
+  QString GetDependencyFromString(int supportNumber, bool includeAlternatives) const;
+  // Headings of combination i of an axis: the combined heading and the
+  // heading's own name; empty when the axis or the applied headings lack it.
+  QString GetCombinedHeading(int i, LoadAxisTypeSet axis) const;
+  QString GetLoadHeading(int i, LoadAxisTypeSet axis) const;
+  // The note of the current profile's deflection table.
+  QString GetDeflectionProfileNotes() const;
   // Quantities of the common material over the weight length, computed on
   // each call: kg, currency, MJ, mm³, mm².
   double weight() const;
@@ -887,6 +899,22 @@ class VeskCompMemberClass : public VeskMemberClass,
   static QString AxialReactionText(double axial, const VeskSystemDataClass* settings);
   // Alignment, world rectangle and margins of a 2D surface at zoom 1.
   void SetPaintBox(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const;
+  // The elevation of the current axis and combination (member/display/):
+  // the plain override draws with the default settings.
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
+  void DrawElevation(TVeskPaintBox& pb, const VeskSystemDataClass* settings, VeskObjectClass* selectedObject,
+                     VeskCADDataClass* cadData);
+  // The member in a 3D view; the plain override shows what the default
+  // module settings show.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
+  void BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings& settings,
+                    const VeskCompSystemDataClass* moduleSettings);
+  // The diagram of one result type of an axis for a set of combinations
+  // (16: every applied one, never a single one).
+  void DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSystemDataClass* settings, LoadAxisTypeSet axis,
+                             const QSet<int>& combinations, ActionTypeSet type,
+                             const VeskCompBasicCheckPointClass* checkPoint, double verticalRatio);
   // The whole-member web or timber piece with the member's holes cut in.
   bool UpdateDrawingPoints() override;
   // Drawing-only elements, made on first need; none before.
@@ -952,6 +980,11 @@ class VeskCompMemberClass : public VeskMemberClass,
   const VeskCompMemberRestraintListClass& RestraintList(int index) const;
   bool NodeReferenced(const VeskNodeClass* node) const;
   VeskNodeClass* EndNode(bool start) const;
+  // Pieces of the elevation (member/display/).
+  void DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCompMemberSpanClass& span,
+                       bool selected, VeskCADDataClass* cadData);
+  void DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCADDataClass* cadData);
+  void DrawElevationLoads(TVeskPaintBox& pb, const VeskSystemDataClass& settings);
   void EmptyPartLists();
   template <class F>
   void ForEachPlacedPart(bool yAxisToo, F f);

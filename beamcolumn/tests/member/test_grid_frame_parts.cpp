@@ -173,11 +173,16 @@ TEST(FrameParts, MemberSpanAxesAndPitch) {
     int i, j;
     TPoint3D normal;
     double pitch;
+    double lineLength;
+    double lineRise;  // the solid line's angle about z, degrees
   };
   // Vertical: (0, 3000, 0) x (-1, 0, 0) = (0, 0, 3000), normal (0, 0, 1).
   // Level: (4000, 0, 0) x (0, 1, 0) = (0, 0, 4000), normal (0, 0, 1).
   // Sloping 3-4-5: (4000, 3000, 0) x (0, 1, 0) = (0, 0, 4000).
-  for (const Case& c : {Case{1, 2, {0, 0, 1}, 90}, Case{2, 3, {0, 0, 1}, 0}, Case{1, 3, {0, 0, 1}, 36.869897645844}}) {
+  // The solid line runs the span's length from node i, risen by atan(dy / h):
+  // 90 upright, 0 level, atan(3000 / 4000) = 36.87 on the slope.
+  for (const Case& c : {Case{1, 2, {0, 0, 1}, 90, 3000, 90}, Case{2, 3, {0, 0, 1}, 0, 4000, 0},
+                        Case{1, 3, {0, 0, 1}, 36.869897645844, 5000, 36.869897645844}}) {
     VeskCompFrameMemberSpanClass span(&model);
     span.commonSpanData.INodeIndex = c.i;
     span.commonSpanData.JNodeIndex = c.j;
@@ -187,6 +192,11 @@ TEST(FrameParts, MemberSpanAxesAndPitch) {
     EXPECT_NEAR(n.Y, c.normal.Y, 1e-6);
     EXPECT_NEAR(n.Z, c.normal.Z, 1e-6);
     EXPECT_NEAR(span.CalculatePitch(), c.pitch, 1e-9);
+    span.UpdateDrawingPoints();
+    EXPECT_EQ(span.solidLine()->length(), c.lineLength);
+    EXPECT_NEAR(span.solidLine()->angles().X, 0, 1e-4);
+    EXPECT_NEAR(span.solidLine()->angles().Y, 0, 1e-4);  // in the x-y plane: no turn in plan
+    EXPECT_NEAR(span.solidLine()->angles().Z, c.lineRise, 1e-4);
     span.ClearNodeReferences();
   }
   // An index beyond the nodes leaves that end open, and no axes are built.

@@ -53,10 +53,16 @@ TEST_F(CompModelTest, ASpanFaciaIsAskedOnlyOfMembersWithACantilever) {
 }
 
 namespace {
-// Records the translations of a scene's drawing.
+// Records the translations that place the scene's members (those made one
+// matrix level down: a member builds its own parts deeper) and the vertices.
 class SceneRecorder : public SilentOpenGL {
  public:
-  void Translate(double x, double y, double z) override { translations.push_back({x, y, z}); }
+  void PushMatrix() override { ++depth; }
+  void PopMatrix() override { --depth; }
+  void Translate(double x, double y, double z) override {
+    if (depth == 1) translations.push_back({x, y, z});
+  }
+  int depth = 0;
   void Vertex(double x, double y, double z) override { vertices.push_back({x, y, z}); }
   std::vector<std::array<double, 3>> translations, vertices;
 };

@@ -1,0 +1,416 @@
+// The member's elevation on a paint box: spans, parts, dimension lines,
+// support reactions, the loads of the current combination and the caption.
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "CalcPointLoad.h"
+#include "CalcReaction.h"
+#include "CalcUDLData.h"
+#include "MemberDrawingHelpers.h"
+#include "MemberElevationReactions.h"
+#include "MemberQuietModify.h"
+#include "VeskCompCalcLoadCase.h"
+#include "VeskCompCalcLoadCaseCollection.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCase.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompMemberNotch.h"
+#include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCADData.h"
+#include "VeskCompSystemData.h"
+#include "VeskDrawRoutines.h"
+
+namespace member_elevation {
+
+using namespace member_display;
+
+const ElevationReactionQueries* g_ReactionQueries = nullptr;
+
+double SeamLateral(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb, int reaction) {
+  IVeskCompMemberEngine* engine = CompMemberEngine();
+  return engine ? engine->GetCombinationReaction(const_cast<VeskCompMemberClass&>(member), axis == lat_XAxis, lComb,
+                                                 reaction)
+                : 0;
+}
+
+double Ask(double (*query)(const VeskCompMemberClass&, LoadAxisTypeSet, int, int), const VeskCompMemberClass& m,
+           LoadAxisTypeSet axis, int lComb, int reaction) {
+  if (!query) return 0;
+  const double v = query(m, axis, lComb, reaction);
+  return std::isfinite(v) ? v : 0;
+}
+
+// A drawn load case: a scaled copy of a calculation load case, or the case
+// itself with its factor.
+struct DrawnCase {
+  const VeskCompCalcLoadCaseClass* calc = nullptr;
+  double factor = 1;
+  std::unique_ptr<VeskCompCalcLoadCaseClass> merged;
+  const VeskCompLoadCaseClass* loadCase = nullptr;
+};
+
+double MinimumFor(const VeskCompSystemDataClass& comp, QChar kind) {
+  switch (kind.unicode()) {
+    case 'A': return comp.compData.MinimumAxialLoad;
+    case 'P': return comp.compData.MinimumPointLoad;
+    case 'M': return comp.compData.MinimumAppliedMoment;
+    default: return comp.compData.MinimumUDLLoad;
+  }
+}
+
+}  // namespace member_elevation
+
+void SetElevationReactionQueries(const ElevationReactionQueries* queries) {
+  member_elevation::g_ReactionQueries = queries;
+}
+
+const ElevationReactionQueries* InstalledElevationReactionQueries() { return member_elevation::g_ReactionQueries; }
+
+void VeskCompMemberClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+                                 VeskCADDataClass* cadData) {
+  static VeskSystemDataClass defaults(nullptr);
+  defaults.systemData.PrintToPrinter = settings.PrintToPrinter;
+  defaults.systemData.PrintColor = settings.PrintColor;
+  defaults.systemData.DrawSelected = settings.DrawSelected;
+  defaults.systemData.SelectedColor = settings.SelectedColor;
+  DrawElevation(pb, &defaults, selectedObject, cadData);
+}
+
+void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataClass* settings,
+                                        VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
+  using namespace member_elevation;
+  static const VeskSystemDataClass fallback(nullptr);
+  const VeskSystemDataClass& s = settings ? *settings : fallback;
+  static const VeskCompSystemDataClass compFallback(nullptr);
+  const VeskCompSystemDataClass& comp = s.compSystemData() ? *s.compSystemData() : compFallback;
+  const TVeskDrawSettings drawSettings = DrawSettingsOf(s);
+  VeskMemberClass::DrawTo(pb, drawSettings, selectedObject, cadData);
+  if (numberOfMemberSpans() == 0) return;
+  member_core::QuietModify quiet(this);
+  const bool x = currentAxisIsX();
+  const bool colour = ColourOutput(s);
+  const int lineUnitPixels = LineUnitPixels(s);
+  const double lineUnit = std::fabs(pb.CanvasToWorldDistanceY(lineUnitPixels));
+  const double th = GetTextHeightWorld(pb, 1);
+  const double arrowDepth = TextLinesToWorldDistance(pb, s.arrowDepthCoefficient());
+  const double arrowWidth = TextLinesToWorldDistance(pb, s.arrowWidthCoefficient());
+  const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
+  const double pitch = currentPitch();
+  const double textAngle = isColumn() ? -90 : 0;
+  {
+    CanvasToolsKeeper tools(pb);
+    SetPen(pb, clBlack, colour ? 1 : lineUnitPixels);
+
+    // Spans, the selected one last so that it lies on top.
+    VeskCompMemberSpanClass* selectedSpan = nullptr;
+    for (int i = 1; i <= numberOfMemberSpans(); ++i) {
+      VeskCompMemberSpanClass* span = GetMemberSpan(i);
+      if (span == selectedObject) selectedSpan = span;
+      else DrawSpanOutline(pb, s, *span, false, cadData);
+    }
+    if (selectedSpan) DrawSpanOutline(pb, s, *selectedSpan, s.systemData.DrawSelected && !pb.printing(), cadData);
+
+    // Notches and holes show in elevation only on the X axis.
+    if (x && canApplyNotch())
+      for (int i = 1; i <= numberOfMemberNotches(); ++i)
+        if (GetMemberNotch(i)->toApply()) GetMemberNotch(i)->DrawTo(pb, drawSettings, selectedObject);
+    for (int list : {x ? 1 : 2, 3, 4})
+      for (int i = 1; i <= GetNumberOfRestraints(list); ++i)
+        GetRestraint(i, list)->DrawTo(pb, drawSettings, selectedObject, nullptr);
+    if (x)
+      for (int i = 1; i <= numberOfMemberHoles(); ++i) {
+        VeskCompMemberHoleClass* hole = GetMemberHole(i);
+        if (!hole->toApply()) continue;
+        hole->DrawTo(pb, drawSettings, selectedObject, nullptr);
+        // The label half a text height above the hole's centre.
+        const double bottom = -GetScaledDepth(pb, &s, CrossSectionDepthOnDistance(hole->actualPositionX()) / 2);
+        const bool alongX = hole->holeType() == ht_AlongX;
+        const double along = (alongX ? hole->actualLocation() + hole->actualLength() / 2
+                                     : hole->actualPositionX() + hole->width() / 2);
+        const double up = hole->holeType() == ht_AlongY ? 0 : bottom + GetScaledDepth(pb, &s, hole->actualPositionY());
+        DrawTextAtPoint(pb, AlongMember(start, pitch, along, up + th / 2), hole->name(), textAngle, 2, 0, -1,
+                        nullptr);
+      }
+
+    DrawDimensionLines(pb, s, cadData);
+    for (int i = 1; i <= numberOfMemberRigidData(); ++i)
+      GetMemberRigidData(i)->DrawTo(pb, drawSettings, selectedObject, nullptr);
+
+    // Supports and, after a calculation, their reactions.
+    const VeskCompCalculationDataClass* data = x ? calculationDataX() : calculationDataY();
+    const ElevationReactionQueries* q = g_ReactionQueries;
+    QString lastAxialText;
+    for (int i = 1; i <= numberOfMemberSupports(); ++i) {
+      VeskCompMemberSupportClass* support = GetMemberSupport(i);
+      if (support->isActualFree()) continue;
+      support->setDepth(arrowDepth);
+      support->setWidth(arrowWidth);
+      support->SetToRedraw();
+      support->DrawTo(pb, drawSettings, selectedObject, nullptr);
+      if (!comp.compData.DrawLoads || !data) continue;
+      int reaction = 0;
+      for (int r = 1; r <= data->numberOfReactions(); ++r)
+        if (std::fabs(data->GetReaction(r)->distance() - support->distance()) <= 1e-6) reaction = r;
+      if (reaction == 0) continue;
+      const int c = compData.currentLCIndex;
+      const double R = q ? Ask(q->lateral, *this, compData.currentAxis, c, reaction)
+                         : Ask(&SeamLateral, *this, compData.currentAxis, c, reaction);
+      compData.SupportReaction = R;
+      const double H = q ? Ask(q->horizontal, *this, compData.currentAxis, c, reaction) : 0;
+      const double M = q ? Ask(q->moment, *this, compData.currentAxis, c, reaction) : 0;
+      const double A = (q ? Ask(q->axial, *this, compData.currentAxis, c, reaction) : 0) *
+                       std::cos(compData.Pitch * M_PI / 180);
+      lastAxialText = AxialReactionText(A, &s);
+      const double d = support->distance();
+      const double side = isColumn() && compData.Pitch < 0 ? 1 : -1;
+      // Below the support's arrow: its own label, then the reactions line by line.
+      const double edge = GetScaledDepth(pb, &s, (x ? CrossSectionDepthOnDistance(d) : CrossSectionWidthOnDistance(d)) / 2);
+      double h = side * (edge + arrowDepth + 0.75 * th);
+      const QString own = support->showString();
+      if (!own.isEmpty()) {
+        QFont f = pb.canvas().font();
+        const QFont was = f;
+        f.setBold(!isColumn());
+        pb.canvas().setFont(f);
+        DrawTextAtPoint(pb, AlongMember(start, pitch, d, h), own, textAngle, 2, 0, -1, nullptr);
+        pb.canvas().setFont(was);
+        h += side * 1.25 * th;
+      }
+      for (const auto& [text, green] :
+           {std::pair{ReactionText(R, &s), false}, std::pair{HorizontalReactionText(H, &s), true},
+            std::pair{MomentReactionText(M, &s), false}}) {
+        if (text.isEmpty()) continue;
+        SetPen(pb, green && colour ? kDrawGreen : clBlack, 1);
+        pb.canvas().setFontColor(green && colour ? kDrawGreen : clBlack);
+        DrawTextAtPoint(pb, AlongMember(start, pitch, d, h), text, textAngle, 2, 0, -1, nullptr);
+        h += side * 1.25 * th;
+      }
+      pb.canvas().setFontColor(clBlack);
+    }
+    if (VeskCompAxialMemberSupportClass* axial = axialMemberSupport(); axial && !axial->isActualFree()) {
+      axial->setDepth(arrowDepth);
+      axial->setWidth(arrowWidth);
+      axial->elementData.RotationAngle = isColumn() ? 0 : 90;
+      axial->SetToRedraw();
+      axial->DrawTo(pb, drawSettings, selectedObject, nullptr);
+      if (comp.compData.DrawLoads) {
+        // Only a support's own axial force: a lateral reaction is no axial load.
+        if (!lastAxialText.isEmpty())
+          DrawTextAtPoint(pb, AlongMember(start, pitch, -arrowDepth, 0), lastAxialText, textAngle, 0, 0, -1, nullptr);
+      }
+    }
+  }
+  DrawElevationLoads(pb, s);
+  const TPointF topLeft = VisibleTopLeft(pb);
+  SetPen(pb, clBlack, 1);
+  DrawRotatedTextOnPaintBox(pb, TPointF{topLeft.X, float(topLeft.Y - lineUnit)},
+                            GetElevationCaption(comp.compData.DrawLoads), 0);
+}
+
+void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDataClass& s,
+                                          VeskCompMemberSpanClass& span, bool selected, VeskCADDataClass* cadData) {
+  using namespace member_display;
+  const VeskNodeClass* i = span.INode();
+  const VeskNodeClass* j = span.JNode();
+  if (!i || !j) return;
+  TVeskRectF r = span.boundingRect();
+  const bool x = currentAxisIsX();
+  // A span without drawn section faces shows its section's size about the axis.
+  if (!(r.Top - r.Bottom > 1e-6) || !(r.Right - r.Left > 1e-6)) {
+    const VeskNodeClass* first = INode();
+    auto along = [&](const VeskNodeClass* n) {
+      return first ? std::hypot(double(n->X() - first->X()), double(n->Y() - first->Y())) : 0.0;
+    };
+    const double mid = (along(i) + along(j)) / 2;
+    const double depth = CrossSectionDepthOnDistance(mid), width = CrossSectionWidthOnDistance(mid);
+    r.Top = float(depth / 2);
+    r.Bottom = float(-depth / 2);
+    r.Right = float(width / 2);
+    r.Left = float(-width / 2);
+  }
+  const double b = GetScaledDepth(pb, &s, x ? r.Bottom + span.verticalOffset() : r.Left + span.horizontalOffset());
+  const double t = GetScaledDepth(pb, &s, x ? r.Top + span.verticalOffset() : r.Right + span.horizontalOffset());
+  const TPoint3D from = i->point();
+  const double a = AngleOfVector(j->Y() - i->Y(), j->X() - i->X());
+  const double len = std::hypot(double(j->X() - i->X()), double(j->Y() - i->Y()));
+  SetPen(pb, selected ? s.systemData.SelectedColor : clBlack,
+         pb.printing() ? LineUnitPixels(s) : 2);
+  const QList<TPointF> outline{AlongMember(from, a, 0, b), AlongMember(from, a, len, b), AlongMember(from, a, len, t),
+                               AlongMember(from, a, 0, t), AlongMember(from, a, 0, b)};
+  pb.DPolyline(outline);
+  for (int k = 0; k + 1 < outline.size(); ++k)
+    if (cadData) cadData->AddLine(pb.canvas(), QPointF(outline[k].X, outline[k].Y), QPointF(outline[k + 1].X, outline[k + 1].Y));
+  SetPen(pb, selected ? s.systemData.SelectedColor : clBlack, 1, psDot);
+  const TPointF p = AlongMember(from, a, 0, 0), q = AlongMember(from, a, len, 0);
+  pb.DDrawLine(p.X, p.Y, q.X, q.Y);
+  SetPen(pb, clBlack, 1);
+}
+
+void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& s,
+                                             VeskCADDataClass* cadData) {
+  using namespace member_display;
+  const bool colour = ColourOutput(s);
+  SetPen(pb, colour ? kDrawRed : clBlack, pb.printing() ? LineUnitPixels(s) : 1);
+  const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
+  const double pitch = currentPitch();
+  const double line = GetLineSpacingWorld(pb);
+  const double textAngle = isColumn() ? -90 : 0;
+  // Outside the section, its supports and their texts.
+  const VeskCompSystemDataClass* comp = s.compSystemData();
+  const double outside = GetScaledDepth(pb, &s, crossSectionDepthWithOffset() / 2) +
+                         line * (comp && comp->compData.DrawLoads ? 1.4 : 0);
+  auto dimension = [&](double from, double to, double offset, const QString& text) {
+    offset += outside;
+    const double tick = offset / 5;
+    const TPointF a = AlongMember(start, pitch, from, -offset), b = AlongMember(start, pitch, to, -offset);
+    DrawWorldLine(pb, cadData, a.X, a.Y, b.X, b.Y);
+    for (double d : {from, to}) {
+      const TPointF u = AlongMember(start, pitch, d, -offset + tick), v = AlongMember(start, pitch, d, -offset - tick);
+      DrawWorldLine(pb, cadData, u.X, u.Y, v.X, v.Y);
+    }
+    const TPointF at = AlongMember(start, pitch, (from + to) / 2, -offset + line / 2);
+    DrawTextAtPoint(pb, at, text, textAngle, 2, 0, -1, nullptr);
+    if (cadData && pb.xscale() != 0)
+      cadData->AddText(pb.canvas(), text, at.X, at.Y, textAngle, std::fabs(1.0 / pb.xscale()));
+  };
+  double along = 0;
+  for (int i = 1; i <= numberOfMemberSpans(); ++i) {
+    const VeskCompMemberSpanClass* span = GetMemberSpan(i);
+    const double len = span->INode() && span->JNode()
+                           ? std::hypot(double(span->JNode()->X() - span->INode()->X()),
+                                        double(span->JNode()->Y() - span->INode()->Y()))
+                           : 0;
+    dimension(along, along + len, 2 * line, GetSpanDimensionText(i));
+    along += len;
+  }
+  if (numberOfMemberSpans() > 1) dimension(0, along, 3 * line, GetOverallDimensionText());
+  SetPen(pb, clBlack, 1);
+}
+
+void VeskCompMemberClass::DrawElevationLoads(TVeskPaintBox& pb, const VeskSystemDataClass& s) {
+  using namespace member_elevation;
+  static const VeskCompSystemDataClass compFallback(nullptr);
+  const VeskCompSystemDataClass& comp = s.compSystemData() ? *s.compSystemData() : compFallback;
+  if (!comp.compData.DrawLoads) return;
+  VeskCompCalculationDataClass* data = currentAxisIsX() ? calculationDataX() : calculationDataY();
+  VeskCompCalcLoadCaseCollectionClass* calc = data ? data->calcLCCollection() : nullptr;
+  const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
+  if (!calc || !cases) return;
+  for (int k = 1; k <= calc->numberOfLoadCases(); ++k) calc->GetLoadCase(k)->SetSelectedState(false);
+  if (calculationStatus() == cst_CalculationHeld) return;
+  // Calculation cases that do not match the load cases cannot be drawn;
+  // nothing is opened while painting.
+  if (calc->numberOfLoadCases() < cases->numberOfLoadCases()) return;
+  const int c = compData.currentLCIndex;
+  std::vector<DrawnCase> drawn;
+  for (int k = 1; k <= cases->numberOfLoadCases(); ++k) {
+    const VeskCompLoadCaseClass* lc = cases->GetLoadCase(k);
+    const double f = cases->GetCF(c, k, desStr1());
+    if (lc->transferAxial() || f == 0 || !std::isfinite(f)) continue;
+    VeskCompCalcLoadCaseClass* cl = calc->GetLoadCase(k);
+    if (!comp.compData.DrawCompactedLoads) {
+      drawn.push_back(DrawnCase{cl, f, nullptr, lc});
+      continue;
+    }
+    if (cl->NumberOfSelectedLoads(true) > 0) continue;  // merged into an earlier case
+    auto merged = std::make_unique<VeskCompCalcLoadCaseClass>(nullptr);
+    merged->CreateLists();
+    cl->PastePropertiesTo(merged.get(), true);
+    merged->UpdateLoadsByFactor(f);
+    const QString type = lc->loadType().toUpper();
+    for (int m = k + 1; m <= cases->numberOfLoadCases(); ++m) {
+      const VeskCompLoadCaseClass* other = cases->GetLoadCase(m);
+      const double fm = cases->GetCF(c, m, desStr1());
+      if (other->transferAxial() || fm == 0 || !std::isfinite(fm) || other->loadType().toUpper() != type) continue;
+      merged->UpdateLoadsFromLC(*calc->GetLoadCase(m), fm);
+    }
+    const QChar kind = type.isEmpty() ? QLatin1Char('U') : type.at(0);
+    if (merged->MaximumMagnitude() <= MinimumFor(comp, kind)) continue;
+    drawn.push_back(DrawnCase{nullptr, 1, std::move(merged), lc});
+  }
+
+  const bool colour = ColourOutput(s);
+  const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
+  const double pitch = currentPitch();
+  const double th = GetTextHeightWorld(pb, 1);
+  const double arrowDepth = TextLinesToWorldDistance(pb, s.arrowDepthCoefficient());
+  const double arrowWidth = TextLinesToWorldDistance(pb, s.arrowWidthCoefficient());
+  const double loadDepth = TextLinesToWorldDistance(pb, s.loadDepthCoefficient());
+  const double top = GetScaledDepth(pb, &s, crossSectionDepthWithOffset() / 2);
+  const VeskCompLCFactorsCollectionClass* headings = LCFactorsCollection();
+  const VeskCompLoadCombinationFactorsClass* heading =
+      headings && c >= 1 && c <= headings->numberOfLoadCombinationFactors() ? headings->GetLoadCombinationFactors(c)
+                                                                           : nullptr;
+  const TColor loadColour = colour && heading ? heading->color() : clBlack;
+  CanvasToolsKeeper tools(pb);
+  member_display::SetPen(pb, loadColour, pb.printing() ? member_display::LineUnitPixels(s) : 1);
+  double base = top;
+  for (const DrawnCase& dc : drawn) {
+    const VeskCompCalcLoadCaseClass& lc = dc.merged ? *dc.merged : *dc.calc;
+    const double f = dc.factor;
+    const QString type = lc.loadType().toUpper();
+    const QChar kind = type.isEmpty() ? QLatin1Char('U') : type.at(0);
+    if (kind == QLatin1Char('S') || kind == QLatin1Char('U')) {
+      for (int i = 1; i <= lc.numberOfUDLData(); ++i) {
+        const CalcUDLDataClass* u = lc.GetUDLData(i);
+        const double w = u->wStart() * f;
+        const QList<TPointF> band{member_display::AlongMember(start, pitch, u->lStart(), base),
+                                  member_display::AlongMember(start, pitch, u->lEnd(), base),
+                                  member_display::AlongMember(start, pitch, u->lEnd(), base + loadDepth),
+                                  member_display::AlongMember(start, pitch, u->lStart(), base + loadDepth),
+                                  member_display::AlongMember(start, pitch, u->lStart(), base)};
+        pb.DPolyline(band);
+        const double spacing = arrowWidth / 2 * std::max(1, int(comp.compData.LoadArrowSpacing));
+        const double length = u->lEnd() - u->lStart() - arrowWidth;
+        if (length > 0 && spacing > 0) {
+          const int n = std::max(1, int(std::trunc(length / spacing)));
+          for (int a = 0; a <= n; ++a) {
+            const double d = u->lStart() + arrowWidth / 2 + length * a / n;
+            const TPointF p = member_display::AlongMember(start, pitch, d, base);
+            const TPointF q = member_display::AlongMember(start, pitch, d, base + loadDepth);
+            pb.DDrawLine(p.X, p.Y, q.X, q.Y);
+          }
+        }
+        if (u->lEnd() - u->lStart() > 1.5 * pb.DTextWidth(QStringLiteral("H")))
+          DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, (u->lStart() + u->lEnd()) / 2,
+                                                          base + loadDepth + th),
+                          member_display::Rounded(s.forceRound(), w) + QStringLiteral(" kN/m"), 0, 2, 0, -1, nullptr);
+      }
+      base += loadDepth + 2 * th;
+    } else {
+      for (int i = 1; i <= lc.numberOfPointLoads(); ++i) {
+        const CalcPointLoadClass* p = lc.GetPointLoad(i);
+        const double d = p->pointData.Ptloc;
+        const bool moment = kind == QLatin1Char('M');
+        const double v = (moment ? p->pointData.PtM : kind == QLatin1Char('A') ? p->pointData.PtA : p->pointData.PtL) * f;
+        ArrowSymbolData arrow;
+        arrow.shaftLength = arrowDepth;
+        arrow.headSize = arrowWidth;
+        arrow.angle = pitch + (v >= 0 ? 180 : 0);
+        arrow.tipAtPosition = true;
+        arrow.colour = loadColour;
+        arrow.position = member_display::AlongMember(start, pitch, d, top);
+        if (moment) DrawCurvedArrowSymbol(pb, arrow);
+        else DrawStraightArrowSymbol(pb, arrow);
+        const bool last = i == lc.numberOfPointLoads();
+        const double gap = th + (kind == QLatin1Char('P') ? 0 : 2.0 / 3 * arrowDepth);
+        if (!last && lc.GetPointLoad(i + 1)->pointData.Ptloc - d <= gap) continue;
+        const QString text = moment ? member_display::Rounded(s.momentRound(), v) + QStringLiteral(" kN.m")
+                                    : member_display::Rounded(s.forceRound(), v) + QStringLiteral(" kN");
+        DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, d, top + arrowDepth + th), text, 0, 2, 0, -1,
+                        nullptr);
+        DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, d, top + arrowDepth + 2.25 * th),
+                        QStringLiteral("@") + FormatFloatDecimals(0, 0, d, 0), 0, 2, 0, -1, nullptr);
+      }
+    }
+  }
+}

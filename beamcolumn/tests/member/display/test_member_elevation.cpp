@@ -1,0 +1,192 @@
+// The elevation of a beam drawn through a paint box: its caption, dimension
+// lines, support reactions and the loads of the current combination, read
+// back as the texts drawn.
+#include <gtest/gtest.h>
+
+#include "../../engine/driver/DriverTestSupport.h"
+#include "CalcPointLoad.h"
+#include "CalcReaction.h"
+#include "MemberElevationReactions.h"
+#include "MemberPictureTestSupport.h"
+#include "VeskCompCalcLoadCase.h"
+#include "VeskCompCalcLoadCaseCollection.h"
+#include "VeskCompLoadCase.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSystemData.h"
+#include "VeskMessages.h"
+
+namespace {
+
+// What the stub answers for every support, kN and kNm.
+struct StubReactions {
+  static inline double lateral = 0, horizontal = 0, moment = 0, axial = 0;
+  static double Lateral(const VeskCompMemberClass&, LoadAxisTypeSet, int, int) { return lateral; }
+  static double Horizontal(const VeskCompMemberClass&, LoadAxisTypeSet, int, int) { return horizontal; }
+  static double Moment(const VeskCompMemberClass&, LoadAxisTypeSet, int, int) { return moment; }
+  static double Axial(const VeskCompMemberClass&, LoadAxisTypeSet, int, int) { return axial; }
+};
+
+class ElevationTest : public driver_test::DriverTest {
+ protected:
+  void SetUp() override {
+    DriverTest::SetUp();
+    ASSERT_TRUE(geometry_test::GuiApplication());
+    VeskHeadlessMessages().clear();
+    queries.lateral = &StubReactions::Lateral;
+    queries.horizontal = &StubReactions::Horizontal;
+    queries.moment = &StubReactions::Moment;
+    queries.axial = &StubReactions::Axial;
+    SetElevationReactionQueries(&queries);
+    StubReactions::lateral = StubReactions::horizontal = StubReactions::moment = StubReactions::axial = 0;
+  }
+  void TearDown() override {
+    SetElevationReactionQueries(nullptr);
+    DriverTest::TearDown();
+  }
+  // Spans between the nodes, calculated: a reaction at every support.
+  void Beam(std::initializer_list<double> nodes) {
+    Build(nodes);
+    member->setCalculationStatus(cst_CalculationPass);
+    for (double d : nodes) X().CreateAndAddReaction()->setDistance(d);
+    Apply(X(), 1);
+  }
+  // Point-load case k of X: one load of `value` kN at 1500, factor 1.
+  void PointCase(int k, double value) {
+    VeskCompLoadCaseCollectionClass& lcs = *X().LCCollection();
+    while (lcs.numberOfLoadCases() < k) lcs.CreateAndAddLoadCase11();
+    lcs.GetLoadCase(k)->setLoadType(QStringLiteral("P"));
+    lcs.GetLoadCase(k)->setToApply(true);
+    lcs.AdjustNumberOfLoadCombinations();
+    X().UpdateCombinationDataList(lcs.numberOfLoadCombinations());
+    VeskCompLoadCombinationDataClass* comb = lcs.GetLoadCombination(1);
+    comb->setAppliedAxis(true);
+    comb->LSStrengthCombFactors()->GetCombinationFact(k)->setFact(1);
+    comb->combFactors()->GetCombinationFact(k)->setFact(1);
+    VeskCompCalcLoadCaseCollectionClass& calc = *X().calcLCCollection();
+    while (calc.numberOfLoadCases() < k) calc.CreateAndAddLoadCase1();
+    calc.GetLoadCase(k)->setLoadType(QStringLiteral("P"));
+    CalcPointLoadClass* p = calc.GetLoadCase(k)->CreateAndAddPointLoad();
+    p->pointData.PtL = value;
+    p->pointData.Ptloc = p->pointData.PtlocOrig = 1500;
+  }
+  void Draw() {
+    picture.Paint(TVeskRectF{-1000, 2500, 8000, -2500},
+                  [&](TVeskPaintBox& pb) { member->DrawElevation(pb, &settings, nullptr, nullptr); });
+  }
+  QString Force(double v) const { return settings.forceRound()->GetString(v) + QStringLiteral(" kN"); }
+  VeskCompSystemDataSaveDataType& Comp() { return settings.compSystemData()->compData; }
+
+  ElevationReactionQueries queries;
+  VeskSystemDataClass settings{nullptr};
+  member_picture_test::Picture picture;
+};
+
+TEST_F(ElevationTest, CaptionsNameTheAxisAndWithLoadsTheCombination) {
+  Beam({0, 4200});
+  Comp().DrawLoads = false;
+  Draw();
+  EXPECT_TRUE(picture.HasText(QStringLiteral("About the X-X Axis")));
+  member->setCurrentAxis(lat_YAxis);
+  Draw();
+  EXPECT_TRUE(picture.HasText(QStringLiteral("About the Y-Y Axis")));
+  member->setCurrentAxis(lat_XAxis);
+  Comp().DrawLoads = true;
+  Draw();
+  EXPECT_TRUE(picture.HasText(member->GetElevationCaption(true)));
+  EXPECT_TRUE(member->GetElevationCaption(true).endsWith(QStringLiteral(" about the X-X Axis")));
+}
+
+TEST_F(ElevationTest, DimensionLines) {
+  Beam({0, 4200});
+  Draw();
+  EXPECT_TRUE(picture.HasText(QStringLiteral("4200")));
+  EXPECT_EQ(picture.Texts().count(QStringLiteral("4200")), 1);  // one span: no overall line
+  Beam({0, 3000, 7000});
+  member->compData.Pitch = 0.005;  // below 0.01: no slope text
+  Draw();
+  for (const char* t : {"3000", "4000", "7000"}) EXPECT_TRUE(picture.HasText(QString::fromLatin1(t))) << t;
+  EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("Slope")));
+}
+
+TEST_F(ElevationTest, ReactionTextsFollowTheirThresholdsAndDirection) {
+  struct Case {
+    double lateral, horizontal;
+    QStringList shown, hidden;
+  };
+  Beam({0, 4000});
+  member->axialMemberSupport()->setSupportType(mst_Free);  // the two supports' texts only
+  for (const Case& c :
+       {Case{0.01, 0, {}, {Force(0.01)}},  // 0.01 kN or less: no text
+        Case{12.5, 3.2, {Force(12.5), QStringLiteral("(<= ") + Force(3.2) + QLatin1Char(')')}, {}},
+        Case{12.5, -3.2, {QStringLiteral("(=> ") + Force(3.2) + QLatin1Char(')')}, {QStringLiteral("(<= ")}}}) {
+    StubReactions::lateral = c.lateral;
+    StubReactions::horizontal = c.horizontal;
+    Draw();
+    for (const QString& t : c.shown) EXPECT_EQ(picture.Texts().count(t), 2) << t.toStdString();  // both supports
+    for (const QString& t : c.hidden) EXPECT_FALSE(picture.AnyTextContains(t)) << t.toStdString();
+  }
+  EXPECT_DOUBLE_EQ(member->compData.SupportReaction, 12.5);
+  // Without DrawLoads no reaction is written.
+  Comp().DrawLoads = false;
+  Draw();
+  EXPECT_FALSE(picture.AnyTextContains(QStringLiteral(" kN")));
+}
+
+TEST_F(ElevationTest, CompactedPointLoadsOfOneTypeDrawAsOneCase) {
+  Beam({0, 4000});
+  PointCase(1, 10);
+  PointCase(2, 5);
+  Comp().DrawCompactedLoads = false;
+  Draw();
+  EXPECT_TRUE(picture.HasText(Force(10)));
+  EXPECT_TRUE(picture.HasText(Force(5)));
+  Comp().DrawCompactedLoads = true;
+  Draw();
+  // 10 + 5 at 1500 as one load.
+  EXPECT_TRUE(picture.HasText(Force(15)));
+  EXPECT_FALSE(picture.HasText(Force(10)));
+  EXPECT_EQ(picture.Texts().count(QStringLiteral("@1500")), 1);
+  // A merged case not above the module minimum is not drawn.
+  Comp().MinimumPointLoad = 15;
+  Draw();
+  EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("@1500")));
+}
+
+TEST_F(ElevationTest, MismatchedLoadCasesDrawNoLoadsAndOpenNothing) {
+  Beam({0, 4000});
+  PointCase(1, 10);
+  X().LCCollection()->CreateAndAddLoadCase11();  // one more load case than calculated
+  Draw();
+  EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("@1500")));
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
+  EXPECT_TRUE(picture.HasText(member->GetElevationCaption(true)));  // the rest is drawn
+  // A held member draws no loads either.
+  X().calcLCCollection()->CreateAndAddLoadCase1();
+  member->setCalculationStatus(cst_CalculationHeld);
+  Draw();
+  EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("@1500")));
+}
+
+TEST_F(ElevationTest, HolesShowOnlyOnTheXAxis) {
+  Beam({0, 4000});
+  Comp().DrawLoads = false;
+  VeskCompMemberHoleClass* h = member->CreateAndAddMemberHole(driver_test::DriverAt(2000));
+  h->setName(QStringLiteral("H1"));
+  h->setHoleType(ht_AlongZ);
+  h->setShapeType(est_Rectangle);
+  h->setPositionX(2000);
+  h->setWidth(100);
+  h->setDepth(100);
+  h->setToApply(true);
+  Draw();
+  EXPECT_TRUE(picture.HasText(QStringLiteral("H1")));
+  member->setCurrentAxis(lat_YAxis);
+  Draw();
+  EXPECT_FALSE(picture.HasText(QStringLiteral("H1")));
+  EXPECT_TRUE(picture.HasText(QStringLiteral("About the Y-Y Axis")));
+}
+
+}  // namespace

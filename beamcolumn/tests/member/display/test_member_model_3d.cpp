@@ -1,0 +1,96 @@
+// What a member puts into a 3D view, read from the display lists it calls:
+// every drawn object calls its own list once per build.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "../../../../graphics/tests/SilentOpenGL.h"
+#include "MemberDisplayTestSupport.h"
+#include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberWebStiffner.h"
+
+namespace {
+
+using member_core_test::At;
+
+class ListRecordingOpenGL : public SilentOpenGL {
+ public:
+  void CallList(std::uint32_t list) override { called.push_back(list); }
+  int Calls(const VeskSelectableObjectClass* o) const {
+    return int(std::count(called.begin(), called.end(), o->displayListName()));
+  }
+  std::vector<std::uint32_t> called;
+};
+
+class MemberModel3DTest : public member_display_test::MemberDisplayTest {
+ protected:
+  int Build(VeskCompMemberClass& m) {
+    gl.called.clear();
+    m.BuildOpenGL(gl, TVeskDrawSettings{});
+    return int(gl.called.size());
+  }
+  ListRecordingOpenGL gl;
+};
+
+TEST_F(MemberModel3DTest, TheSupportThisDrawingStandsForIsNotBuilt) {
+  auto m = Beam({0, 3000, 7000});
+  Build(*m);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(gl.Calls(m->GetMemberSupport(i)), 1) << i;
+  m->drawing3DData()->drawingData.DrawingMemberType = dmt_ReactionMember;
+  m->drawing3DData()->drawingData.reactionIndex = 2;
+  Build(*m);
+  EXPECT_EQ(gl.Calls(m->GetMemberSupport(1)), 1);
+  EXPECT_EQ(gl.Calls(m->GetMemberSupport(2)), 0);
+  EXPECT_EQ(gl.Calls(m->GetMemberSupport(3)), 1);
+  // A free support is never built.
+  m->GetMemberSupport(1)->setSupportType(mst_Free);
+  Build(*m);
+  EXPECT_EQ(gl.Calls(m->GetMemberSupport(1)), 0);
+}
+
+TEST_F(MemberModel3DTest, RestraintsBuildOnlyTheirHeldSidesAndNotForAFrame) {
+  auto m = Beam({0, 4000});
+  VeskCompMemberRestraintClass* loose = m->CreateAndAddRestraint(At(1000), 1);
+  VeskCompMemberRestraintClass* topOnly = m->CreateAndAddRestraint(At(2000), 1);
+  VeskCompMemberRestraintClass* both = m->CreateAndAddRestraint(At(3000), 1);
+  topOnly->setTopType(mrt_Full);
+  both->setTopType(mrt_Lateral);
+  both->setBottomType(mrt_Partial);
+  Build(*m);
+  EXPECT_EQ(gl.Calls(loose), 0);  // unrestrained on both sides: nothing
+  EXPECT_EQ(gl.Calls(topOnly), 1);
+  EXPECT_EQ(gl.Calls(both), 2);
+  m->drawing3DData()->drawingData.DrawForFrame = true;
+  Build(*m);
+  for (auto* r : {loose, topOnly, both}) EXPECT_EQ(gl.Calls(r), 0);
+}
+
+TEST_F(MemberModel3DTest, AnAppliedStiffenerOfAnISectionIsBuiltWithItsRigidData) {
+  auto m = Beam({0, 4000});
+  SteelMaterialSizeClass* s = Size("310UB40.4", UB, 40.4);
+  s->setDepth(304);
+  s->setWidth(165);
+  s->setFlange_thk(10.2);
+  UseSteel(m->materialData(), s);
+  VeskCompMemberRigidDataClass* r = m->CreateAndAddMemberRigidData(true, At(2000));
+  r->FixUp();  // its parts take its node
+  VeskCompMemberWebStiffnerClass* w = r->webStiffner();
+  w->setWidth(50);
+  w->setLength(10);
+  Build(*m);
+  EXPECT_EQ(gl.Calls(r), 1);
+  EXPECT_EQ(gl.Calls(w), 0);  // not applied
+  w->setToApply(true);
+  Build(*m);
+  EXPECT_EQ(gl.Calls(w), 1);
+}
+
+TEST_F(MemberModel3DTest, AMemberWithoutSpansAddsOnlyItsOwnPart) {
+  auto m = VeskCompMemberClass::CreateMember(&job);
+  EXPECT_EQ(Build(*m), 1);
+  EXPECT_EQ(gl.Calls(m.get()), 1);
+}
+
+}  // namespace
