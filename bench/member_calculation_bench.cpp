@@ -313,3 +313,96 @@ BENCHMARK(BM_CalculateTimber)->Unit(benchmark::kMillisecond)->Repetitions(3)->Re
 BENCHMARK(BM_TimberScaling)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace timber_bench
+// Two-span steel members: 310UB40.4 grade 300 (4000 + 4000) in limit
+// state with the concrete members' loads, under the same bounds: per member
+// at most 10 ms; paired, twice the members at most 2.1 times, 10
+// combinations at most 2.2 times 5, twice the segments at most 2.5 times.
+// Sets of 2 and 4 members keep the whole case near 2 s.
+#include "../beamcolumn/tests/SpanSteelTestSupport.h"
+#include "MemberSpanSteelData.h"
+
+namespace {
+
+// The concrete job with a steel library of one UB material.
+class SteelBenchJobClass : public BenchJobClass {
+ public:
+  SteelBenchJobClass() {
+    ub = std::make_unique<SteelMaterialClass>(this);
+    ub->setName(QStringLiteral("UB"));
+    ub->setTypeOfSteel(UB);
+    SteelMaterialSizeClass* s = ub->CreateAndAddSize();
+    s->setName(QStringLiteral("310UB40.4"));
+    s->GetGrade(1)->setName(QStringLiteral("300"));
+    beamcolumn_test::FillSpanSteelUB(*s);
+  }
+  IVeskSteelMaterialLibrary* GetSteelMaterialLibrary() const override { return &p_Ub; }
+  std::unique_ptr<SteelMaterialClass> ub;
+
+ private:
+  struct Library : IVeskSteelMaterialLibrary {
+    explicit Library(const SteelBenchJobClass& job) : job(job) {}
+    int numberOfMaterials() const override { return 1; }
+    SteelMaterialClass* GetMaterial(int) const override { return job.ub.get(); }
+    const SteelBenchJobClass& job;
+  };
+  mutable Library p_Ub{*this};
+};
+
+std::unique_ptr<VeskCompMemberClass> MakeSteelMember(SteelBenchJobClass& job, int combinations) {
+  using namespace concrete_beam_build;
+  auto m = VeskCompMemberClass::CreateMember(&job);
+  m->compData.BM_lengthXAxis = QStringLiteral("4000 4000");
+  m->RecalculateSpans(lat_XAxis);
+  m->restraintData()->setIsDefined(true);
+  m->setMarkDesignMethod(dmt_LimitState);
+  m->materialData()->setSpanMaterialType(smt_Steel);
+  MemberSpanSteelDataClass* steel = m->materialData()->steelData();
+  steel->SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("300"));
+  steel->FixUp();
+  // The beam bears on N32 concrete, as the concrete members do.
+  for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
+    VeskCompSupportMaterialClass* support = m->GetMemberXYSupport(true, i)->materialData();
+    support->supportData.MaterialType = smt_Concrete;
+    support->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
+    support->FixUp();
+  }
+  AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("10"));
+  for (int k = 2; k <= combinations; ++k)
+    AddMemberLoad(*m, QString::number(k), k % 2 ? QStringLiteral("P") : QStringLiteral("U"), QString::number(5 + k),
+                  k % 2 ? QString::number(500 * k) : QString());
+  return m;
+}
+
+// The job comes first so that it outlives the members.
+struct SteelJobHolder {
+  SteelBenchJobClass steelJob;
+};
+struct SteelBenchSet : SteelJobHolder, BenchSet {
+  SteelBenchSet(int count, int combinations, int segments) : BenchSet(0, combinations, segments) {
+    for (int i = 0; i < count; ++i) members.push_back(MakeSteelMember(steelJob, combinations));
+  }
+};
+
+// Timed and bounded in one pass, printed as the concrete members' lines are.
+void BM_SteelTwoSpanBounds(benchmark::State& state) {
+  SteelBenchSet base(2, 5, 8), doubled(4, 5, 8), combos(2, 10, 8), segmented(2, 5, 16);
+  for (auto _ : state) {
+    const int halts = *CalculateAll(base);
+    std::vector<double> rounds;
+    for (int r = 0; r < 3; ++r) rounds.push_back(ThreadTimeOf([&] { return CalculateAll(base); }));
+    std::nth_element(rounds.begin(), rounds.begin() + 1, rounds.end());
+    const double perMember = rounds[1] * 1000 / 2;
+    const double members = Paired(doubled, base), combinations = Paired(combos, base),
+                 segments = Paired(segmented, base);
+    std::printf("calculate a two-span UB member: %.2f ms (at most 10: %s; halted: %d)\n", perMember,
+                perMember <= 10 && halts == 0 ? "met" : "NOT met", halts);
+    std::printf("UB: 4 members / 2, paired: %.2f (at most 2.1: %s)\n", members, members <= 2.1 ? "met" : "NOT met");
+    std::printf("UB: 10 combinations / 5, paired: %.2f (at most 2.2: %s)\n", combinations,
+                combinations <= 2.2 ? "met" : "NOT met");
+    std::printf("UB: twice the segments, paired: %.2f (at most 2.5: %s)\n", segments,
+                segments <= 2.5 ? "met" : "NOT met");
+  }
+}
+BENCHMARK(BM_SteelTwoSpanBounds)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

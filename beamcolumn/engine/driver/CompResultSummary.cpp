@@ -21,6 +21,12 @@
 
 namespace comp_result_summary {
 
+// The summary's own display cut-off (kN), not a design check: the length
+// change line shows once a point carries more axial force than this. Below
+// it N L / (E A) prints as 0.00 mm for any practical member (310UB40.4 over
+// 4000: 0.02 x 4000 x 1000 / (200000 x 5210) = 0.00008 mm).
+constexpr double kAxialStrainShownForce = 0.02;
+
 QString SummaryAxisText(LoadAxisTypeSet axis) {
   return axis == lat_XAxis ? QStringLiteral("x axis") : QStringLiteral("y axis");
 }
@@ -150,7 +156,7 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
           shear += f * SummaryApplied(*p, at_Shear, l);
           moment += f * SummaryApplied(*p, at_Moment, l);
         }
-        if (std::abs(axial) > 0.02) s.AxialStrainFound = true;
+        if (std::abs(axial) > kAxialStrainShownForce) s.AxialStrainFound = true;
         if (axial < 0) t.axialNeg = std::min(t.axialNeg, axial);
         if (axial > 0) t.axialPos = std::max(t.axialPos, axial);
         if (shear < 0) t.shearNeg = std::min(t.shearNeg, shear);

@@ -104,10 +104,11 @@ void RecordBiaxial(VeskCompMemberClass& member, VeskCompCheckPointClass& px, int
   }
 }
 
-double BucklingFactor(const SpanMaterialDataClass& m, double N, double Le, double I) {
-  // alpha_n = 1 - N*/Ne with Ne = pi^2 E I / Le^2; no length, no buckling.
-  if (Le <= 0) return 1;
-  const double Ne = M_PI * M_PI * m.basicData.YMod * I / (Le * Le) / 1000;
+// alpha_n = 1 - N*/Ne about the axis; no length, no buckling.
+double BucklingFactor(const VeskCompCheckPointClass& point, const SpanMaterialDataClass& m, double N,
+                      LoadAxisTypeSet axis) {
+  if (SteelColumnLength(point, axis) <= 0) return 1;
+  const double Ne = ElasticBucklingLoad(point, m, axis);
   return Ne > 0 ? 1 - std::abs(N) / Ne : 0;
 }
 
@@ -146,8 +147,8 @@ void CheckSteelBiaxialBending(VeskCompMemberClass& member, int span) {
       const double mx = SteelActionRatio(a.M / pieces, phi * R->combData.Fbx);
       const double my = SteelActionRatio(My / pieces, phi * Msy);
       const double N1 = a.N < 0 ? a.N / pieces : 0;
-      const double ax = BucklingFactor(m, N1, px.checkData.restraintDistanceColX, m.Ixx());
-      const double ay = BucklingFactor(m, N1, px.checkData.restraintDistanceColY, m.spanData.Iyy);
+      const double ax = BucklingFactor(px, m, N1, lat_XAxis);
+      const double ay = BucklingFactor(px, m, N1, lat_YAxis);
       ratio = SteelColdFormedBiaxialRatio(n, ns, mx, my, ax, ay);
     } else {
       const bool compression = a.N < 0;

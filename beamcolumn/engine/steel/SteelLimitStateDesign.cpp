@@ -7,6 +7,7 @@
 #include "SpanMaterialData.h"
 #include "SteelActionCapacity.h"
 #include "SteelMemberCapacity.h"
+#include "SteelResultNotes.h"
 #include "SteelRouteSupport.h"
 #include "SteelSectionCapacity.h"
 #include "VeskCompCalculationData.h"
@@ -47,20 +48,26 @@ CheckPointSteelProperties4100SaveDataType& PointRecord(VeskCompCheckPointClass& 
   return point.steelData4100() ? point.steelData4100()->steelData : scratch;
 }
 
-// The column length about an axis times its effective length factor; a
-// factor that was never set counts as 1 (the full length), never as no
-// length at all.
-double ColumnLength(const VeskCompCheckPointClass& point, LoadAxisTypeSet axis) {
-  const double g = point.GetRestraintG13(axis);
-  const double l = axis == lat_YAxis ? point.checkData.restraintDistanceColY : point.checkData.restraintDistanceColX;
-  return (g > 1e-6 ? g : 1.0) * l;
-}
-
 CombinationSteelProperties4100Class& CombinationRecord(CheckPointCombinationDataClass& r) {
   return r.steelData4100() ? *r.steelData4100() : *r.CreateSteelData4100();
 }
 
 }  // namespace steel_limit_state_design
+
+double SteelColumnLength(const VeskCompCheckPointClass& point, LoadAxisTypeSet axis) {
+  // A factor that was never set counts as 1 (the full length), never as no
+  // length at all.
+  const double g = point.GetRestraintG13(axis);
+  const double l = axis == lat_YAxis ? point.checkData.restraintDistanceColY : point.checkData.restraintDistanceColX;
+  return (g > 1e-6 ? g : 1.0) * l;
+}
+
+double ElasticBucklingLoad(const VeskCompCheckPointClass& point, const SpanMaterialDataClass& m,
+                           LoadAxisTypeSet axis) {
+  const double Le = SteelColumnLength(point, axis);
+  const double I = axis == lat_YAxis ? m.spanData.Iyy : m.Ixx();
+  return Le > 0 ? M_PI * M_PI * m.basicData.YMod * I / (Le * Le) / 1000 : 0;
+}
 
 SteelDesignActions SteelCombinationActions(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
                                            const VeskCompBasicCheckPointClass& point, int c) {
@@ -243,20 +250,28 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
   P.Ns = SteelSquashLoad(m);
   P.Kf = std::abs(m.spanData.kf) < 1e-6 ? 1.0 : m.spanData.kf;
   if (a.N < -1e-9) {
-    const double LeX = ColumnLength(point, lat_XAxis), LeY = ColumnLength(point, lat_YAxis);
+    const double LeX = SteelColumnLength(point, lat_XAxis), LeY = SteelColumnLength(point, lat_YAxis);
+    // An angle buckles about its minor principal axis: its least radius
+    // bounds both, as in working stress.
+    double rx = m.spanData.Rxx, ry = m.spanData.ryy;
+    if ((kind == EA || kind == UA) && m.spanData.Rmin > 0) {
+      rx = std::min(rx, m.spanData.Rmin);
+      ry = std::min(ry, m.spanData.Rmin);
+    }
     if (coldFormed) {
       P.Ncx = CalculateCompressionCapacity4600(m, LeX, m.spanData.Rxx);
       P.Ncy = CalculateCompressionCapacity4600(m, LeY, m.spanData.ryy);
     } else {
       P.Bb = SteelAlphaB(kind, P.Kf, m.spanData.ResidualStressType);
-      const SteelCompressionCapacity cx = CalculateCompressionCapacity4100(LeX, fy, m.spanData.Rxx, P.Bb, P.Ns, P.Kf);
-      const SteelCompressionCapacity cy = CalculateCompressionCapacity4100(LeY, fy, m.spanData.ryy, P.Bb, P.Ns, P.Kf);
+      const SteelCompressionCapacity cx = CalculateCompressionCapacity4100(LeX, fy, rx, P.Bb, P.Ns, P.Kf);
+      const SteelCompressionCapacity cy = CalculateCompressionCapacity4100(LeY, fy, ry, P.Bb, P.Ns, P.Kf);
       P.lamnx = cx.lamn, P.Bax = cx.alphaA, P.lamx = cx.lam, P.etax = cx.eta, P.Xix = cx.xi, P.Bcx = cx.alphaC;
       P.lamny = cy.lamn, P.Bay = cy.alphaA, P.Lamy = cy.lam, P.etay = cy.eta, P.Xiy = cy.xi, P.Bcy = cy.alphaC;
       P.Ncx = cx.Nc;
       P.Ncy = cy.Nc;
     }
-    // Every kind buckles about its weaker axis, angles too.
+    // N* <= phi Nc for buckling about each principal axis (AS 4100 Cl 6.1,
+    // 6.3.3): the lesser governs, angles too.
     P.Nc = std::min(P.Ncx, P.Ncy);
     R->combData.Fco = P.Nc * SystemFactor(data, m, c, st_Comp);
   } else if (a.N > 1e-9) {
@@ -336,6 +351,7 @@ void CheckSteelLimitStateRatios(VeskCompMemberClass& member, LoadAxisTypeSet axi
   }
   double axialRatio = 0;
   if (std::abs(a.N) > 1e-6) {
+    R->combData.AxialStrain = GetCombinationAxialShortening(member, data, point, c);
     const double phi = a.N < 0 ? m.spanData.Phicomp : m.spanData.PhiTens;
     axialRatio = SteelActionRatio(a.N, R->combData.Fco * phi);
     SetSteelRatio(point, at_Axial, c, axialRatio);
@@ -352,10 +368,8 @@ void CheckSteelLimitStateRatios(VeskCompMemberClass& member, LoadAxisTypeSet axi
       in.Nt = P.Nt / pieces;
       in.Mb = aboutX ? R->combData.Fbx : R->combData.Fby;
       in.Ms = aboutX ? C.Ms_x : C.Ms_y;
-      // The buckling load in the plane of bending over the column length.
-      const double Le = ColumnLength(point, aboutX ? lat_XAxis : lat_YAxis);
-      const double I = aboutX ? m.Ixx() : m.spanData.Iyy;
-      in.Ne = Le > 0 ? M_PI * M_PI * m.basicData.YMod * I / (Le * Le) / 1000 : 0;
+      // The buckling load in the plane of bending.
+      in.Ne = ElasticBucklingLoad(point, m, aboutX ? lat_XAxis : lat_YAxis);
       in.phiC = m.spanData.Phicomp;
       in.phiT = m.spanData.PhiTens;
       in.phiB = phiM;
@@ -376,6 +390,7 @@ void DesignSteelLimitStateCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSe
   const SteelDesignActions a = SteelCombinationActions(member, data, point, c);
   CalculateSteelLimitStateCapacities(member, axis, c, a, point);
   if (SteelRouteHalted()) return;
+  AddSteelLimitStateNotes(member, c, point, a);
   CheckSteelLimitStateRatios(member, axis, c, point, a);
   FinishSteelCheckPoint(member, axis, settings, c, point, a, checkDeflection, deflectionLimit, ratioLimit);
 }

@@ -13,6 +13,7 @@ class VeskSystemDataClass;
 class VeskCompCheckPointClass;
 class VeskCompBasicCheckPointClass;
 class VeskCompCalculationDataClass;
+class SpanMaterialDataClass;
 
 // kN and kNm; N* negative in compression, M* positive with the top in
 // compression; deflection mm.
@@ -40,6 +41,15 @@ void CheckSteelLimitStateRatios(VeskCompMemberClass& member, LoadAxisTypeSet axi
 // first or last node: its shear goes straight into the support.
 bool SteelPointOverSupport(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
                            const VeskCompBasicCheckPointClass& point, int combination);
+
+// The column length about an axis: the restraint length times the point's
+// effective length factor G13 (1 when never set).
+double SteelColumnLength(const VeskCompCheckPointClass& point, LoadAxisTypeSet axis);
+// The elastic buckling load about an axis over that length (kN), of one
+// member: Ne = pi^2 E I / (G13 l)^2 (AS/NZS 4600 Cl 3.5.1); 0 where there is
+// no length, which the callers read as no buckling.
+double ElasticBucklingLoad(const VeskCompCheckPointClass& point, const SpanMaterialDataClass& m,
+                           LoadAxisTypeSet axis);
 
 // Members side by side at the point.
 int GetPiecesAtCheckPoint(const VeskCompMemberClass& member, const VeskCompBasicCheckPointClass& point);

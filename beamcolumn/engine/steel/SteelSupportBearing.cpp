@@ -9,8 +9,10 @@
 #include "SteelActionCapacity.h"
 #include "SteelBearingCapacity.h"
 #include "SteelLimitStateDesign.h"
+#include "SteelResultNotes.h"
 #include "SteelRouteSupport.h"
 #include "SteelWorkingStressDesign.h"
+#include "SupportBearingStress.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompFastener.h"
 #include "VeskCompMember.h"
@@ -65,6 +67,7 @@ double CheckWebBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
   const SpanMaterialDataClass& m = *point.spanMaterialData;
   CheckPointCombinationDataClass* R = point.GetCombinationData(c);
   CombinationSteelProperties4100Class* C = R ? (R->steelData4100() ? R->steelData4100() : R->CreateSteelData4100()) : nullptr;
+  AddSteelBearingNotes(member, c, point, at_SupportBearing);
   WebStiffnerSaveDataType scratch;
   WebStiffnerSaveDataType& w = C && C->webStiffner() ? C->webStiffner()->stiffnerData : scratch;
   if (C) point.webStiffner = C->webStiffner();
@@ -115,12 +118,50 @@ double CheckWebBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
   return ratio;
 }
 
+void CheckSteelFastenerBearing(VeskCompCalculationDataClass& data, int c, VeskCompCheckPointClass& point,
+                               const VeskCompMemberBearingClass& bearing, double moment, double transverse,
+                               double axial) {
+  const VeskCompFastenerClass* f = bearing.fastener();
+  if (!f) return;
+  const SteelFastenerGroup g = FastenerGroupOf(*f);
+  if (g.kind == SteelFastenerKind::Other) return;
+  const double ratio = SteelFastenerBearingRatio(*point.spanMaterialData, g, moment, transverse, axial);
+  SetSteelRatio(point, at_FastenerBearing, c, ratio);
+  UpdateCombinationBearingRatio(data, c, at_FastenerBearing, ratio);
+}
+
+// The web over the bearing; at a reaction also the support under it.
+void CheckSteelWebAndSupport(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, VeskCompCheckPointClass& point,
+                             CalcReactionClass* react, int reaction, const VeskCompMemberRigidDataClass& rigid,
+                             const VeskCompMemberBearingClass& bearing, double transverse) {
+  VeskCompCalculationDataClass& data = SteelAxisData(member, axis);
+  const double ratio =
+      CheckWebBearing(member, axis, c, transverse, point, rigid, bearing, SteelRatioAt(point, at_Moment, c));
+  if (reaction <= 0) {
+    if (ratio > 0) {
+      SetSteelRatio(point, at_WebBuckle, c, std::max(ratio, SteelRatioAt(point, at_WebBuckle, c)));
+      UpdateCombinationBearingRatio(data, c, at_WebBuckle, ratio);
+    }
+    return;
+  }
+  if (CombCalcReactionDataClass* rc = react ? react->GetCombData(c) : nullptr) {
+    ReactionBearingDataSaveDataType& b = rc->lateralBearing()->bearingData;
+    b.CombReact = transverse;
+    b.fbear = b.f_F = ratio;
+    b.BearingLength = bearing.length();
+    b.Failed = ratio > member.allowableStress();
+  }
+  UpdateCombinationBearingRatio(data, c, at_SupportBearing, ratio);
+  if (react) CheckSupportBearingStress(member, axis, c, point, *react, bearing, transverse, false);
+}
+
 }  // namespace steel_support_bearing
 
 void CheckSupportCrushing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, VeskCompCheckPointClass& point,
                           int reaction, const VeskCompMemberRigidDataClass& rigid) {
   using namespace steel_support_bearing;
   if (!point.spanMaterialData) return;
+  AddSteelBearingNotes(member, c, point, at_SupportCrushing);
   VeskCompCalculationDataClass& data = SteelAxisData(member, axis);
   CheckPointCombinationDataClass* R = point.GetCombinationData(c);
   point.checkData.IsReaction = reaction > 0;
@@ -134,35 +175,21 @@ void CheckSupportCrushing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int
     transverse = R->combData.PointLoadOriginal;
     moment = R->combData.MomentLoadOriginal;
   }
+  CalcReactionClass* react = reaction > 0 && reaction <= data.numberOfReactions() ? data.GetReaction(reaction) : nullptr;
   const VeskCompMemberBearingClass* bearing = BearingInForce(rigid, data, c, transverse <= 0);
-  if (!bearing || !bearing->toApply()) return;
-  if (bearing->bearingType() == bst_Fastener) {
-    const VeskCompFastenerClass* f = bearing->fastener();
-    if (!f) return;
-    const SteelFastenerGroup g = FastenerGroupOf(*f);
-    if (g.kind == SteelFastenerKind::Other) return;
-    const double ratio = SteelFastenerBearingRatio(*point.spanMaterialData, g, moment, transverse, axial);
-    SetSteelRatio(point, at_FastenerBearing, c, ratio);
-    UpdateCombinationBearingRatio(data, c, at_FastenerBearing, ratio);
-    return;
+  if (bearing && bearing->toApply()) {
+    if (bearing->bearingType() == bst_Fastener)
+      CheckSteelFastenerBearing(data, c, point, *bearing, moment, transverse, axial);
+    else
+      CheckSteelWebAndSupport(member, axis, c, point, react, reaction, rigid, *bearing, transverse);
   }
-  const double ratio = CheckWebBearing(member, axis, c, transverse, point, rigid, *bearing,
-                                       SteelRatioAt(point, at_Moment, c));
-  if (reaction > 0) {
-    CalcReactionClass* react = data.GetReaction(reaction);
-    CombCalcReactionDataClass* rc = react ? react->GetCombData(c) : nullptr;
-    if (rc) {
-      ReactionBearingDataSaveDataType& b = rc->lateralBearing()->bearingData;
-      b.CombReact = transverse;
-      b.fbear = b.f_F = ratio;
-      b.BearingLength = bearing->length();
-      b.Failed = ratio > member.allowableStress();
-    }
-    UpdateCombinationBearingRatio(data, c, at_SupportBearing, ratio);
-  } else if (ratio > 0) {
-    SetSteelRatio(point, at_WebBuckle, c, std::max(ratio, SteelRatioAt(point, at_WebBuckle, c)));
-    UpdateCombinationBearingRatio(data, c, at_WebBuckle, ratio);
-  }
+  // A column bears with its axial force on the axis's last support. The
+  // bearing is picked by the axial force's direction without storing it:
+  // the rigid point keeps the direction of its lateral reaction.
+  if (!react || reaction != data.numberOfReactions()) return;
+  const VeskCompMemberBearingClass* end = axial > 0 ? rigid.bearingUp() : rigid.bearingDown();
+  if (end && end->toApply() && end->bearingType() != bst_Fastener)
+    CheckSupportBearingStress(member, axis, c, point, *react, *end, -axial, true);
 }
 
 void DesignSteelRigidPointBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
@@ -178,15 +205,16 @@ void DesignSteelRigidPointBearing(VeskCompMemberClass& member, LoadAxisTypeSet a
 
 QStringList SteelChecksLeftOut(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
   QStringList left;
-  // The crushing of a support's own material under a steel member is that
-  // material's check, not made here: say so rather than pass it.
+  // Limit state crushes a timber support under the member; a support of
+  // another material, or any support in working stress, has no such check
+  // here: say so rather than pass it.
   for (int i = 1; i <= AxisSupportCount(member, axis); ++i) {
     const VeskCompMemberSupportClass* s = AxisSupport(member, axis, i);
     const VeskCompSupportMaterialClass* sm = s ? s->materialData() : nullptr;
-    if (sm && (sm->timberGrade() || sm->steelGrade() || sm->concreteGrade())) {
-      left.append(QStringLiteral("Support crushing checks not run"));
-      break;
-    }
+    if (!sm || !(sm->timberGrade() || sm->steelGrade() || sm->concreteGrade())) continue;
+    if (member.useLS() && sm->materialType() == smt_Timber) continue;
+    left.append(QStringLiteral("Support crushing checks not run"));
+    break;
   }
   return left;
 }

@@ -3,7 +3,9 @@
 // the check points either side of a rigid point with an applied bearing
 // (by the bearing's alignment) get the web bearing (limit state: AS 4100 Cl 5.13 with
 // load-bearing stiffeners, the cold-formed web crippling; working stress:
-// AS 1250) or, for a bearing made of fasteners, the fastener check.
+// AS 1250) or, for a bearing made of fasteners, the fastener check. In
+// limit state a timber support is also crushed under the reaction, and the
+// axis's last support under a column's axial force.
 #include <QStringList>
 
 #include "SteelData.h"  // LoadAxisTypeSet
@@ -28,5 +30,5 @@ void CheckSupportCrushing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int
                           VeskCompCheckPointClass& point, int reaction, const VeskCompMemberRigidDataClass& rigid);
 
 // What the steel route leaves unchecked on the member's axis: the crushing
-// of a support's own material under it.
+// of a support's own material under it, where no check of it runs.
 QStringList SteelChecksLeftOut(const VeskCompMemberClass& member, LoadAxisTypeSet axis);

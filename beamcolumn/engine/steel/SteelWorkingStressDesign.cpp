@@ -61,10 +61,10 @@ void SetSteelPermissibleStresses(VeskCompMemberClass& member, LoadAxisTypeSet ax
     r.Fbx = p.Fbx;
     r.Fby = p.Fby;
     // The elastic critical stress of the amplification, as for the other
-    // kinds: pi^2 E / (l/r)^2 over the column length about x. Without it a
-    // purlin in compression could only read "no capacity".
+    // kinds: pi^2 E / (l/r)^2 over the effective column length about x.
+    // Without it a purlin in compression could only read "no capacity".
     double fo = 0;
-    CalcSteelFac(m, Slenderness(point.checkData.restraintDistanceColX, m.spanData.Rxx), &fo);
+    CalcSteelFac(m, Slenderness(SteelColumnLength(point, lat_XAxis), m.spanData.Rxx), &fo);
     r.Fco = fo;
     r.fp = fp.value;
     S.SetEqnArray(7, fp.equation);
@@ -80,8 +80,9 @@ void SetSteelPermissibleStresses(VeskCompMemberClass& member, LoadAxisTypeSet ax
   }
   const bool atReaction = data.FindReactionAtDistance(point.distance()) != nullptr;
   point.checkData.s1 = atReaction ? 1 : Slenderness(e, ry);
-  point.checkData.s2 = atReaction ? 1 : Slenderness(point.checkData.restraintDistanceColX, rx);
-  point.checkData.s3 = atReaction ? 1 : Slenderness(point.checkData.restraintDistanceColY, ry);
+  // Columns buckle over their effective length, G13 times the restraint length.
+  point.checkData.s2 = atReaction ? 1 : Slenderness(SteelColumnLength(point, lat_XAxis), rx);
+  point.checkData.s3 = atReaction ? 1 : Slenderness(SteelColumnLength(point, lat_YAxis), ry);
 
   double fo = 0;
   const SteelWorkingValue fcy = CalcSteelFac(m, point.checkData.s3);
@@ -143,6 +144,7 @@ void CheckSteelStresses(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c
   const double fa = std::abs(a.N * 1e3 / A / n);
   const double fb = std::abs(a.M * 1e6 / Z / n);
   r.Fc = fa;
+  r.AxialStrain = GetCombinationAxialShortening(member, data, point, c);
   const bool atReaction = data.FindReactionAtDistance(point.distance()) != nullptr;
   // The amplification's factor as the column restraint gives it; one that
   // was never set counts in full.

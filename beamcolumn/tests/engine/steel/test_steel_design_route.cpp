@@ -14,7 +14,20 @@
 #include "../../SpanSteelTestSupport.h"
 #include "SteelEngineTestSupport.h"
 #include "SteelLimitStateDesign.h"
+#include "SpanRestraintData.h"
+#include "CommonRestraintData.h"
+#include "VeskCompMemberSpan.h"
+#include "SteelSectionCapacity.h"
+#include "SteelMaterialSize.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
+#include "VeskBasePlateSteelData.h"
+#include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompFastener.h"
+#include "CalcMemberRigidData.h"
+#include "VeskCompResultInfo.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberRigidData.h"
@@ -106,14 +119,37 @@ class SteelDesignRouteTest : public AxisTest {
     ClearInputErrors();
   }
   // A bearing of 100 mm under the member at its first support.
-  static VeskCompMemberRigidDataClass* SupportBearing(AxisMemberFixture& f) {
-    VeskCompMemberRigidDataClass* rd = f.member->CreateAndAddMemberRigidData(true, OnAxis(0));
+  static VeskCompMemberRigidDataClass* SupportBearing(AxisMemberFixture& f, double x = 0, double width = 0) {
+    VeskCompMemberRigidDataClass* rd = f.member->CreateAndAddMemberRigidData(true, OnAxis(x));
     rd->setRigidDataType(mrd_Support);
     rd->bearingDown()->setBearingType(bst_Rectangle);
     rd->bearingDown()->setLength(100);
+    rd->bearingDown()->setWidth(width);
     rd->bearingDown()->setToApply(true);
     return rd;
   }
+  // The support at x made of F7 hardwood loaded across its grain: f'p 10
+  // MPa, category 2 phi 0.8, seasoned (k4 1); k1 of the combination 0.8.
+  void TimberSupport(AxisMemberFixture& f, double x) {
+    if (!hardwood) hardwood = job.AddTimber(QStringLiteral("Hardwood"), CST);
+    TimberGradeClass* f7 = hardwood->GetGradeByName("F7");
+    f7->limitStateSW()->setFp(10);
+    f7->chiCase2()->setFp(0.8);
+    VeskCompSupportMaterialClass* plate = f.member->FindMemberSupportOnDistance(x)->materialData();
+    plate->setMaterialType(smt_Timber);
+    plate->setTimberMaterial(hardwood);
+    plate->setTimberGrade(f7);
+    plate->setStructuralApplication(2);
+    auto record = std::make_unique<SpanMaterialDataClass>(nullptr);
+    plate->UpdateSpanDataProperties2(true, *record);
+    record->spanData.Moisture = 12;
+    f.member->FindMemberSupportOnDistance(x)->setSpanMaterialData(record.get());
+    plates.push_back(std::move(record));
+    for (McKCombinationCaseClass* set : f.data()->LCCollection()->GetLoadCombination(1)->combinationCases())
+      set->setK1Beam(0.8);
+  }
+  TimberMaterialClass* hardwood = nullptr;
+  std::vector<std::unique_ptr<SpanMaterialDataClass>> plates;
 };
 
 TEST_F(SteelDesignRouteTest, LimitStateMemberCapacityThroughTheDesignSteps) {
@@ -189,6 +225,75 @@ TEST_F(SteelDesignRouteTest, CompressionWithBending) {
   EXPECT_NEAR(Ratio(mid, at_Combined), 0.199596, 1e-5);
 }
 
+TEST_F(SteelDesignRouteTest, AnAngleBucklesAboutItsMinorPrincipalAxis) {
+  // 75x75x6EA, A 866, rx = ry 22.9, rmin 14.6, fy 320, kf 1 (alpha_b 0.5),
+  // N* = -10 kN over column lengths of 4000 (Cl 6.3.3): about the minor
+  // principal axis lambda_n = 4000/14.6 x sqrt(320/250) = 309.96, alpha_a
+  // 6.667, lambda 313.30, eta 0.9773, xi 0.58159, alpha_c = 0.075898;
+  // Nc = 0.075898 x 866 x 320/1000 = 21.033 kN about both axes (on ry 22.9
+  // it would be 47.64 kN, 2.3 times too much). 10/(0.9 x 21.033) = 0.5283.
+  SpanMaterialDataClass angle(nullptr);
+  angle.spanData.TypeOfSteel = EA;
+  angle.spanData.ResidualStressType = rst_HR;
+  angle.basicData.Depth = angle.basicData.Width = 75;
+  angle.setFlange_thk(6);
+  angle.setWeb_thk(6);
+  angle.spanData.CSA = angle.basicData.CSA = 866;
+  angle.spanData.Rxx = angle.spanData.ryy = 22.9;
+  angle.spanData.Rmin = 14.6;
+  angle.spanData.fyld = angle.spanData.fyldweb = angle.spanData.GradeValues = 320;
+  angle.spanData.kf = 1;
+  angle.basicData.YMod = 200000;
+  angle.setIxx(0.454e6);
+  angle.spanData.Iyy = 0.454e6;
+  angle.basicData.Zxx = angle.spanData.Zyy = 8.41e3;
+  angle.spanData.PhiMoment = angle.spanData.PhiShear = angle.spanData.Phicomp = angle.spanData.PhiTens = 0.9;
+  auto f = Member(dmt_LimitState, 0, &angle);
+  Design(*f, -10);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  const CheckPointSteelProperties4100SaveDataType& P = mid->steelData4100()->steelData;
+  EXPECT_NEAR(P.Ncx, 21.0328, 1e-3);
+  EXPECT_NEAR(P.Ncy, 21.0328, 1e-3);
+  EXPECT_NEAR(P.Nc, 21.0328, 1e-3);
+  EXPECT_NEAR(Ratio(mid, at_Axial), 0.528275, 1e-5);
+}
+
+TEST_F(SteelDesignRouteTest, TheDetailRequestGetsItsExplanatoryLines) {
+  // The request names the point at 2000 for bending in combination 1:
+  // lmax = 38.3 (80 - 50 x 1) sqrt(250/320) = 1016 mm (Cl 5.3.2.4, beta_m
+  // -1 when not given) against
+  // the 4000 segment; Moa 176.25 kNm, alpha_m 1.166, alpha_s 0.5576, Mb
+  // 131.73 kNm. A request for another combination gets no lines.
+  for (int asked : {1, 2}) {
+    SCOPED_TRACE(asked);
+    auto f = Member(dmt_LimitState);
+    f->member->compData.InfoResultType = at_Moment;
+    f->member->compData.InfoDistance = 2000;
+    f->member->compData.InfoLoadCombination = asked;
+    Design(*f);
+    const CheckPointCombinationDataClass* R = At(*f, 2000)->GetCombinationData(1);
+    QStringList lines;
+    for (int i = 1; i <= R->numberOfResultInfo(); ++i) {
+      EXPECT_EQ(R->GetResultInfo(i)->resultType(), at_Moment);
+      lines << R->GetResultInfo(i)->description();
+    }
+    if (asked != 1) {
+      EXPECT_TRUE(lines.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Critical Bending Stress  (")));
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines[2], QStringLiteral("at: 2000mm from LHE using AS4100:1998"));
+    EXPECT_EQ(lines[3], QStringLiteral("Restraint spacing to compression edge or flange = 4000 mm"));
+    EXPECT_EQ(lines[4], QStringLiteral("Max restraint spacing to be considered fully restrained = 1016 mm  (Cl. 5.3.2.4)"));
+    EXPECT_EQ(lines[5], QStringLiteral("Section considered (as Equal flange I-Section) NOT fully laterally restrained "));
+    EXPECT_EQ(lines[6], QStringLiteral(" Reference bucking moment Moa = 176 kNm"));
+    EXPECT_EQ(lines[7], QStringLiteral("Now, using Clause 5.6.1.1(a) Om = 1.17 & Os = 0.56"));
+    EXPECT_EQ(lines[8], QStringLiteral(" which gives the Nominal Member moment capacity Mb = 131.7 kNm "));
+  }
+}
+
 TEST_F(SteelDesignRouteTest, ShearWithBendingTakesItsCapacityFactor) {
   // w 100 kN/m: at 1000, M* = 100 x 1 x 3/2 = 150 kNm > 0.75 phi Ms = 136.7
   // and V* = 100 kN. Cl 5.12.3: Vvm = Vv (2.2 - 1.6 x 150/182.30) = 356.04 x
@@ -225,6 +330,29 @@ TEST_F(SteelDesignRouteTest, WorkingStressMemberThroughTheDesignSteps) {
   EXPECT_NEAR(quarter->GetCombinationData(1)->combData.fp, 118.4, 1e-9);
   EXPECT_NEAR(Ratio(quarter, at_Shear), 0.0455454, 1e-6);
   EXPECT_TRUE(f->data()->notFullyChecked.isEmpty());
+}
+
+TEST_F(SteelDesignRouteTest, WorkingStressColumnBucklesOverItsEffectiveLength) {
+  // N* = -100 kN, fa = 100e3/5210 = 19.194 MPa; column lengths 4000. AS 1250
+  // Fac = 0.6 (a - sqrt(a^2 - fy fo)), fo = pi^2 E/lambda^2, eta = 3e-5
+  // lambda^2, a = (fy + (1 + eta) fo)/2. Unset G13: about y lambda =
+  // 4000/38.3 = 104.44, fo 180.97, Fac 82.06 MPa, ratio 0.2339. G13 2:
+  // lambda 208.88, fo 45.24, Fac 22.44 MPa, ratio 0.8552.
+  struct Row {
+    double g13, slenderness, ratio;
+  } const rows[] = {{0, 104.438642, 0.233897}, {2, 208.877285, 0.855238}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.g13);
+    auto f = Member(dmt_PermissibleStress);
+    if (r.g13 > 0) {
+      f->member->GetMemberSpan(1)->columnRestraintData()->xAxisData()->setG13(r.g13);
+      f->member->GetMemberSpan(1)->columnRestraintData()->yAxisData()->setG13(r.g13);
+    }
+    Design(*f, -100);
+    const VeskCompCheckPointClass* mid = At(*f, 2000);
+    EXPECT_NEAR(mid->checkData.s3, r.slenderness, 1e-5);
+    EXPECT_NEAR(Ratio(mid, at_Axial), r.ratio, 1e-5);
+  }
 }
 
 TEST_F(SteelDesignRouteTest, WorkingStressTensionStillChecksTheCompressionFlange) {
@@ -265,6 +393,91 @@ TEST_F(SteelDesignRouteTest, WebBearingUnderAnEndSupport) {
   EXPECT_LT(Ratio(beside, at_Shear), 1e-12);
 }
 
+TEST_F(SteelDesignRouteTest, TimberSupportCrushesUnderTheReaction) {
+  // R = 20 kN on 100 x 45 of F7 across its grain: 20e3/4500 = 4.444 MPa
+  // against phi k1 k4 k6 k7 f'p = 0.8 x 0.8 x 1 x 1 x 1 x 10 = 6.4 MPa (at
+  // the member's end k7 = 1): ratio 0.6944, above the web's 0.1362. Working
+  // stress has no such check and says so.
+  for (DesignMethodTypeSet method : {dmt_LimitState, dmt_PermissibleStress}) {
+    SCOPED_TRACE(int(method));
+    auto f = Member(method);
+    SupportBearing(*f, 0, 45);
+    TimberSupport(*f, 0);
+    Design(*f);
+    const ReactionBearingDataSaveDataType& b = f->data()->GetReaction(1)->GetCombData(1)->supportChrushing()->bearingData;
+    const bool ls = method == dmt_LimitState;
+    EXPECT_EQ(f->data()->notFullyChecked.contains(QStringLiteral("Support crushing checks not run")), !ls);
+    if (!ls) {
+      EXPECT_FALSE(b.Failed);
+      continue;
+    }
+    EXPECT_TRUE(b.Failed);  // the check ran
+    EXPECT_NEAR(b.BearingArea, 4500, 1e-9);
+    EXPECT_NEAR(b.AllowableBearingStress, 6.4, 1e-9);
+    EXPECT_NEAR(b.f_F, 0.694444, 1e-6);
+    EXPECT_NEAR(Ratio(At(*f, 0.001), at_SupportCrushing), 0.694444, 1e-6);
+    EXPECT_NEAR(f->data()->GetCombinationData(1)->bearingRatio(), 0.694444, 1e-6);
+    // The first support is not the last: no axial bearing there.
+    EXPECT_FALSE(f->data()->GetReaction(1)->GetCombData(1)->axialBearing()->bearingData.Failed);
+  }
+}
+
+TEST_F(SteelDesignRouteTest, AColumnCrushesItsLastSupportWithItsAxialForce) {
+  // N* = -100 kN at the last support (4000) on F7 (6.4 MPa as above, k7 1
+  // at the end). Without a sized base plate the section bears with its
+  // effective depth and the lesser of its width and the bearing's:
+  // 304 x min(165, 200) = 50160 mm^2, 100e3/50160 = 1.9936 MPa, ratio
+  // 0.31150. On a base plate 250 long of a size 200 deep and 150 wide:
+  // 250 x 200 = 50000 mm^2, 2.0 MPa, ratio 0.3125. In tension the upper
+  // bearing, not applied here, would take it: no axial check.
+  struct Row {
+    const char* what;
+    bool plate;
+    double N, area, ratio;
+  } const rows[] = {{"no base plate", false, -100, 50160, 0.311503},
+                    {"base plate", true, -100, 50000, 0.3125},
+                    {"tension", false, 100, 0, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto f = Member(dmt_LimitState);
+    SpanMaterialDataClass& r = *f->data()->GetSpanMaterialData(1);
+    r.spanData.EffectiveDepth = 304;
+    r.spanData.EffectiveWidth = 165;
+    SupportBearing(*f, 4000, 200);
+    TimberSupport(*f, 4000);
+    if (row.plate) {
+      SteelMaterialClass* flat = job.AddSteel(QStringLiteral("Flat"), SP, QStringLiteral("200x150"), QStringLiteral("250"));
+      flat->GetSize(1)->setDepth(200);
+      flat->GetSize(1)->setWidth(150);
+      VeskCompAxialSupportMaterialDataClass* base = f->member->axialMemberSupport()->basePlateMaterialData();
+      base->setLength(250);
+      base->steel()->setMaterialSize(flat->GetSize(1));
+    }
+    Design(*f, row.N);
+    const CalcReactionClass* last = f->data()->GetReaction(2);
+    const ReactionBearingDataSaveDataType& b = last->GetCombData(1)->axialBearing()->bearingData;
+    EXPECT_EQ(b.Failed, row.ratio > 0);  // whether the check ran
+    EXPECT_NEAR(b.BearingArea, row.area, 1e-9);
+    EXPECT_NEAR(b.f_F, row.ratio, 1e-6);
+    // The lateral 20 kN on 100 x 200 gives 1.0/6.4 = 0.15625.
+    EXPECT_NEAR(last->GetCombData(1)->supportChrushing()->bearingData.f_F, 0.15625, 1e-6);
+    EXPECT_NEAR(Ratio(At(*f, 3999.999), at_SupportCrushing), std::max(row.ratio, 0.15625), 1e-6);
+    // The rigid point keeps the direction of its lateral reaction (down).
+    EXPECT_FALSE(f->data()->FindMemberRigidDataAtDistance(4000)->GetCombData(1)->upApplied());
+  }
+}
+
+TEST_F(SteelDesignRouteTest, AxialShorteningAddsUpOverTheMember) {
+  // N* = -100 kN on every point: N L / (E A) = -100 x 4000 x 1000 /
+  // (200000 x 5210) = -0.383877 mm, in both design methods.
+  for (DesignMethodTypeSet method : {dmt_LimitState, dmt_PermissibleStress}) {
+    SCOPED_TRACE(int(method));
+    auto f = Member(method);
+    Design(*f, -100);
+    EXPECT_NEAR(f->data()->GetTotalAxialStrain(1), -0.383877, 1e-6);
+  }
+}
+
 TEST_F(SteelDesignRouteTest, FastenerBearingGetsOnlyTheFastenerCheck) {
   auto f = Member(dmt_LimitState);
   VeskCompMemberRigidDataClass* rd = SupportBearing(*f);
@@ -293,16 +506,52 @@ TEST_F(SteelDesignRouteTest, FastenerBearingGetsOnlyTheFastenerCheck) {
 
 TEST_F(SteelDesignRouteTest, BiaxialSpanFailsOnTheMemberCheck) {
   // Mx* = 45 x 4^2/8 = 90 kNm at 2000, alpha_m 1: Mbx = 112.96; My* = 15 kNm
-  // at the same distance on the Y axis.
-  auto f = Member(dmt_LimitState, 45);
-  f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
-  Design(*f);
-  VeskCompCalculationDataClass& y = YPoints(*f, {{1000, 10}, {2000, 15}, {3000, 10}});
-  CheckSteelBiaxialBending(*f->member, 1);
-  // Section (Cl 8.3.4): 90/(0.9 x 202.56) + 15/(0.9 x 44.50) = 0.494 + 0.375 = 0.868;
-  // member (Cl 8.4.5.1): (90/(0.9 x 112.96))^1.4 + (15/(0.9 x 44.50))^1.4 = 0.843 + 0.253 = 1.096.
-  EXPECT_NEAR(Ratio(At(*f, 2000), at_BiAxial), 1.09609, 1e-4);
-  EXPECT_NEAR(Ratio(y.CheckPointOnDistanceInd(false, 2000), at_BiAxial), 1.09609, 1e-4);
+  // at the same distance on the Y axis. Without axial force the column's
+  // effective length factor changes nothing.
+  for (double g13 : {0.0, 2.0}) {
+    SCOPED_TRACE(g13);
+    auto f = Member(dmt_LimitState, 45);
+    f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
+    if (g13 > 0) f->member->GetMemberSpan(1)->columnRestraintData()->xAxisData()->setG13(g13);
+    Design(*f);
+    VeskCompCalculationDataClass& y = YPoints(*f, {{1000, 10}, {2000, 15}, {3000, 10}});
+    CheckSteelBiaxialBending(*f->member, 1);
+    // Section (Cl 8.3.4): 90/(0.9 x 202.56) + 15/(0.9 x 44.50) = 0.494 + 0.375 = 0.868;
+    // member (Cl 8.4.5.1): (90/(0.9 x 112.96))^1.4 + (15/(0.9 x 44.50))^1.4 = 0.843 + 0.253 = 1.096.
+    EXPECT_NEAR(Ratio(At(*f, 2000), at_BiAxial), 1.09609, 1e-4);
+    EXPECT_NEAR(Ratio(y.CheckPointOnDistanceInd(false, 2000), at_BiAxial), 1.09609, 1e-4);
+  }
+}
+
+TEST_F(SteelDesignRouteTest, ColdFormedBiaxialBucklesOverTheEffectiveLength) {
+  // A purlin record (450 MPa, Ae 400) with Ix 2.0e6, N* 20 kN in
+  // compression, w 2 kN/m (Mx* 4 kNm at 2000), column lengths 4000, G13 2
+  // about x; the Y axis carries no moment. Ne,x = pi^2 x 200000 x 2.0e6 /
+  // (2 x 4000)^2 = 61.685 kN, alpha_nx = 1 - 20/61.685 = 0.67577 (over 4000
+  // alone 246.74 kN and 0.91894). AS/NZS 4600 Cl 3.5.1: n + mx/alpha_nx with
+  // n = 20/(0.9 Nc) above 0.15 and mx = 4/(0.9 Mbx).
+  const auto section = steel_engine_test::ColdFormedRecord(ZPR, 450);
+  section->spanData.PhiBear = 0.9;
+  section->spanData.d1 = 250;
+  section->spanData.GJf = 8e8;
+  section->setIxx(2.0e6);
+  double ratios[2] = {};
+  for (int k : {0, 1}) {
+    SCOPED_TRACE(k);
+    auto f = Member(dmt_LimitState, 2, section.get());
+    if (k == 1) f->member->GetMemberSpan(1)->columnRestraintData()->xAxisData()->setG13(2);
+    Design(*f, -20);
+    YPoints(*f, {{1000, 0}, {2000, 0}, {3000, 0}});
+    CheckSteelBiaxialBending(*f->member, 1);
+    const VeskCompCheckPointClass* mid = At(*f, 2000);
+    ASSERT_NEAR(SteelColumnLength(*mid, lat_XAxis), k == 1 ? 8000 : 4000, 1e-9);
+    const double n = 20 / (0.9 * mid->steelData4100()->steelData.Nc);
+    const double mx = 4 / (0.9 * mid->GetCombinationData(1)->combData.Fbx);
+    ASSERT_GT(n, 0.15);
+    ratios[k] = Ratio(mid, at_BiAxial);
+    EXPECT_NEAR(ratios[k], n + mx / (k == 1 ? 0.675772 : 0.918943), 1e-5);
+  }
+  EXPECT_GT(ratios[1], ratios[0]);
 }
 
 TEST_F(SteelDesignRouteTest, EveryDefaultKindGivesFiniteRatiosWithoutHalting) {
@@ -419,6 +668,38 @@ TEST(SteelColdFormedCombinedTest, BiaxialForms) {
   // 0.3 + 0.3/0.9 + 0.2/0.8 = 0.8833 against 0.25 + 0.5 = 0.75.
   EXPECT_NEAR(SteelColdFormedBiaxialRatio(0.3, 0.25, 0.3, 0.2, 0.9, 0.8), 0.883333, 1e-6);
   EXPECT_EQ(SteelColdFormedBiaxialRatio(0.3, 0.25, 0.3, 0.2, 0.0, 0.8), 999);
+}
+
+TEST(ElasticBucklingLoadTest, OverTheEffectiveLength) {
+  struct Row {
+    const char* what;
+    double I, l, g13;  // g13 0: never set
+    double Ne;
+  } const rows[] = {
+      // pi^2 x 200000 x 2.0e6 / (2 x 4000)^2 / 1000 = 61.685 kN.
+      {"cold-formed, G13 2", 2.0e6, 4000, 2, 61.685028},
+      // An unset factor counts as 1: pi^2 x 200000 x 2.0e6 / 4000^2 = 246.740 kN.
+      {"cold-formed, G13 unset", 2.0e6, 4000, 0, 246.740110},
+      // 310UB40.4 about x over 0.85 x 4000 = 3400: pi^2 x 200000 x 86.4e6 / 3400^2 = 14753.18 kN.
+      {"hot-rolled, G13 0.85", 86.4e6, 4000, 0.85, 14753.180281},
+      {"no length", 2.0e6, 0, 2, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SpanMaterialDataClass m(nullptr);
+    m.basicData.YMod = 200000;
+    m.setIxx(r.I);
+    VeskCompCheckPointClass p(nullptr);
+    p.checkData.restraintDistanceColX = r.l;
+    if (r.g13 > 0) p.SetRestraintG13(lat_XAxis, r.g13);
+    EXPECT_NEAR(ElasticBucklingLoad(p, m, lat_XAxis), r.Ne, 1e-5);
+  }
+  // The worked case: n 0.3, mx 0.5, my 0.1 (alpha_ny 1), N* 20 kN.
+  // Over l alone: alpha_n = 1 - 20/246.740 = 0.91894, 0.3 + 0.5/0.91894 +
+  // 0.1 = 0.944 passes; over G13 l: 1 - 20/61.685 = 0.67577, 0.3 +
+  // 0.5/0.67577 + 0.1 = 1.140 fails.
+  EXPECT_NEAR(SteelColdFormedBiaxialRatio(0.3, 0.25, 0.5, 0.1, 1 - 20 / 246.740110, 1), 0.944103, 1e-5);
+  EXPECT_NEAR(SteelColdFormedBiaxialRatio(0.3, 0.25, 0.5, 0.1, 1 - 20 / 61.685028, 1), 1.139894, 1e-5);
 }
 
 }  // namespace
