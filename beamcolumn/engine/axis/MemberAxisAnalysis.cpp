@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "AxisLoadUnits.h"
 #include "BeamAnalysisError.h"
@@ -176,14 +177,27 @@ void AddSegmentAxialForces(const AxisCase& c) {
     break;
   }
   const double sinD = std::sin(angle * M_PI / 180), cosD = std::cos(angle * M_PI / 180);
-  const int last = int(c.points.size()) - 1;
+  const int n = int(c.points.size()), last = n - 1;
+  // Each piece of load adds its force to a run of points: the runs are
+  // summed as differences and written once, so the cost stays linear.
+  std::vector<double> step(std::size_t(n) + 1, 0.0);
+  std::vector<int> cover(std::size_t(n) + 1, 0);
+  const auto addRun = [&](int first, int to, double value) {
+    first = std::max(first, 0);
+    to = std::min(to, last);
+    if (first > to) return;
+    step[std::size_t(first)] += value;
+    step[std::size_t(to) + 1] -= value;
+    ++cover[std::size_t(first)];
+    --cover[std::size_t(to) + 1];
+  };
   for (int u = 1; u <= lc.numberOfUDLData(); ++u) {
     const CalcUDLDataClass* s = lc.GetUDLData(u);
     const double x1 = s->lStart(), x2 = s->lEnd();
     if (x2 - x1 <= kTol) continue;
     const auto w = [&](double x) { return s->wStart() + (s->wEnd() - s->wStart()) * (x - x1) / (x2 - x1); };
     double previous = 0;
-    for (int i = 0; i < c.points.size(); ++i) {
+    for (int i = 0; i < n; ++i) {
       const double x = c.points[i]->distance();
       // The piece of load between the previous point and this one.
       const double from = std::max(previous, x1), to = std::min(x, x2);
@@ -192,18 +206,25 @@ void AddSegmentAxialForces(const AxisCase& c) {
       if (lc.calcData.IsColumnSW) {
         const SpanMaterialDataClass* record = SpanRecord(c.data, c.points[i]->spanIndex());
         const double weight = record ? record->basicData.DesSW * (to - from) / 1000 : 0;
-        AddAxial(c, i, last, -weight);
+        addRun(i, last, -weight);
         continue;
       }
       double force = sinD * (to - from) * (w(from) + w(to)) / 2000;  // kN/m x mm
       if (std::fabs(cosD) > kTol) force /= cosD;
       if (fixedIndex >= 0 && fixedIndex < i)
-        AddAxial(c, fixedIndex + 1, i, force);
+        addRun(fixedIndex + 1, i, force);
       else if (fixedIndex >= 0)
-        AddAxial(c, i, fixedIndex, -force);
+        addRun(i, fixedIndex, -force);
       else
-        AddAxial(c, i, last, -force);
+        addRun(i, last, -force);
     }
+  }
+  double sum = 0;
+  int covered = 0;
+  for (int i = 0; i < n; ++i) {
+    sum += step[std::size_t(i)];
+    covered += cover[std::size_t(i)];
+    if (covered > 0) AddToRecord(c.points[i], at_Axial, c.caseIndex, sum);
   }
 }
 

@@ -1,8 +1,11 @@
 #include "ConcreteDesign.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ConcreteCheckPoint.h"
+#include "ConcreteBendingCapacity.h"
+#include "MemberSpanConcreteData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
@@ -79,10 +82,19 @@ void CheckConcreteBiaxialBending() {}
 const ConcreteBendingCapacity& ConcreteCapacityCache::At(const MemberSpanConcreteDataClass& concrete,
                                                          const VeskCompCheckPointClass& point, bool positiveMoment) {
   const auto key = std::make_pair(&point, positiveMoment);
-  auto found = p_Found.find(key);
-  if (found == p_Found.end())
-    found = p_Found.emplace(key, CalculateSpanBendingCapacity(concrete, point.distance(), positiveMoment)).first;
-  return found->second;
+  if (const auto found = p_Found.find(key); found != p_Found.end()) return found->second;
+  std::vector<ConcreteSectionBar> bars = concrete.SectionBars(point.distance());
+  const auto same = [&](const ConcreteSectionBar& a, const ConcreteSectionBar& b) {
+    return a.at.x == b.at.x && a.at.y == b.at.y && a.area == b.area && a.ymod == b.ymod && a.fsy == b.fsy;
+  };
+  for (const Section& s : p_Sections)
+    if (s.concrete == &concrete && s.positiveMoment == positiveMoment &&
+        std::equal(s.bars.begin(), s.bars.end(), bars.begin(), bars.end(), same))
+      return p_Found.emplace(key, s.capacity).first->second;
+  const ConcreteBendingCapacity capacity = CalculateConcreteBendingCapacity(
+      concrete.SectionPolygons(), bars, concrete.fyldweb(), concrete.gamma(), positiveMoment);
+  p_Sections.push_back({&concrete, positiveMoment, std::move(bars), capacity});
+  return p_Found.emplace(key, capacity).first->second;
 }
 
 void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCalculationDataClass& data,

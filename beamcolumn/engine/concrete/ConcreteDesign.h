@@ -11,8 +11,10 @@ class VeskCompLoadCaseCollectionClass;
 class VeskCompMemberSpanClass;
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "ConcreteCheckPoint.h"
+#include "ConcreteSectionAnalysis.h"
 #include "SteelData.h"  // LoadAxisTypeSet
 
 // The member's deflection inputs of a combination on a span.
@@ -23,14 +25,22 @@ ConcreteDeflectionInputs ConcreteMemberDeflectionInputs(const VeskCompMemberClas
 
 // Bending capacities already found at check points. A capacity depends on
 // the point's section and bars and the moment's sign, never on the
-// combination, so one design pass finds each at most twice.
+// combination, so one design pass finds each at most twice, and points
+// with the same bars share one analysis.
 class ConcreteCapacityCache {
  public:
   const ConcreteBendingCapacity& At(const MemberSpanConcreteDataClass& concrete, const VeskCompCheckPointClass& point,
                                     bool positiveMoment);
 
  private:
+  struct Section {
+    const MemberSpanConcreteDataClass* concrete = nullptr;
+    bool positiveMoment = true;
+    std::vector<ConcreteSectionBar> bars;
+    ConcreteBendingCapacity capacity;
+  };
   std::map<std::pair<const VeskCompCheckPointClass*, bool>, ConcreteBendingCapacity> p_Found;
+  std::vector<Section> p_Sections;
 };
 
 // Without a cache the capacity is found afresh.

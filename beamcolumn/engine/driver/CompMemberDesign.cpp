@@ -9,6 +9,7 @@
 #include "ConcreteDesign.h"
 #include "DesignCheckDispatch.h"
 #include "FloorDynamicsDesign.h"
+#include "MemberRestraintSegments.h"
 #include "ManufacturedDesign.h"
 #include "MemberSpanTimberData.h"
 #include "SteelBiaxialDesign.h"
@@ -60,6 +61,8 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
   member.setCurrentAxis(axis);
   VeskCompCalculationDataClass& data = DesignAxisData(member, axis);
   data.notFullyChecked.clear();
+  // The analysis stands still from here: each combination's moment line once.
+  const SegmentMomentLineScope segmentLines;
   const int spans = member.numberOfMemberSpans();
 
   for (int i = 1; i <= spans; ++i) {

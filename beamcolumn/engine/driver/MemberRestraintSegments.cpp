@@ -1,5 +1,12 @@
 #include "MemberRestraintSegments.h"
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "AxisCombinationActions.h"
+#include "CalcReaction.h"
+
 #include "CommonRestraintData.h"
 #include "MemberRestraintData.h"
 #include "SpanRestraintData.h"
@@ -22,20 +29,16 @@ std::vector<double> MemberRestraintPositions(const VeskCompMemberClass& m, int i
   return positions;
 }
 
-RestraintSegmentResult GetRestraintSegmentMoments(VeskCompMemberClass& m, LoadAxisTypeSet axis,
-                                                  const VeskCompCheckPointClass& point, bool isTimber,
-                                                  bool compressionOnTop, int combination,
-                                                  const CombinationMomentAt& momentAt) {
-  const VeskCompCalculationDataClass& data = *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
+namespace member_restraint_segments {
+
+// The member's part of the search: restraints of both edges and its choices.
+RestraintSegmentInputs MemberSegmentInputs(const VeskCompMemberClass& m, LoadAxisTypeSet axis,
+                                           const VeskCompCheckPointClass& point, bool isTimber,
+                                           bool compressionOnTop) {
   RestraintSegmentInputs in;
   in.memberLength = m.memberLength();
   in.topRestraints = MemberRestraintPositions(m, axis == lat_XAxis ? 1 : 2);
   in.bottomRestraints = MemberRestraintPositions(m, axis == lat_XAxis ? 5 : 6);
-  for (int i = 1; i <= data.numberOfCheckPoints(); ++i) {
-    const VeskCompCheckPointClass* p = data.GetCheckPoint(i);
-    in.line.positions.push_back(p->distance());
-    in.line.moments.push_back(momentAt ? momentAt(*p, combination) : 0.0);
-  }
   in.distance = point.distance();
   in.distanceOrg = point.distanceOrg();
   in.compressionOnTop = compressionOnTop;
@@ -44,7 +47,94 @@ RestraintSegmentResult GetRestraintSegmentMoments(VeskCompMemberClass& m, LoadAx
     in.optimalDesign = r->optimalDesign();
     in.restraintsAtPointsOfCF = r->retraintsAtPointsOfCF();
   }
+  return in;
+}
+
+struct CombinationLine {
+  SegmentMomentLine line;
+  ContraflexureSearch crossings;
+};
+
+SegmentMomentLine LineOf(const VeskCompMemberClass& m, const VeskCompCalculationDataClass& data, int combination) {
+  SegmentMomentLine line;
+  const size_t n = size_t(std::max(data.numberOfCheckPoints(), 0));
+  line.positions.reserve(n);
+  line.moments.reserve(n);
+  line.shears.reserve(n);
+  for (int i = 1; i <= int(n); ++i) {
+    const VeskCompCheckPointClass* p = data.GetCheckPoint(i);
+    line.positions.push_back(p->distance());
+    line.moments.push_back(GetCombinationAction(m, at_Moment, data, *p, combination));
+    line.shears.push_back(GetCombinationAction(m, at_Shear, data, *p, combination));
+  }
+  return line;
+}
+
+CombinationLine BuildCombinationLine(const VeskCompMemberClass& m, const VeskCompCalculationDataClass& data,
+                                     int combination) {
+  CombinationLine c;
+  c.line = LineOf(m, data, combination);
+  c.crossings = FindContraflexurePositions(c.line.positions, c.line.moments, m.memberLength(), kMaxContraflexurePoints);
+  return c;
+}
+
+thread_local SegmentMomentLineScope* activeScope = nullptr;
+
+}  // namespace member_restraint_segments
+
+struct SegmentMomentLineScope::Lines {
+  std::map<std::pair<const VeskCompCalculationDataClass*, int>, member_restraint_segments::CombinationLine> lines;
+};
+
+std::vector<double> AppliedReactionPositions(const VeskCompCalculationDataClass& data) {
+  std::vector<double> positions;
+  for (int j = 1; j <= data.numberOfReactions(); ++j)
+    if (const CalcReactionClass* r = data.GetReaction(j); r && r->isApplied()) positions.push_back(r->distance());
+  return positions;
+}
+
+SegmentMomentLine CombinationMomentLine(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int combination) {
+  return member_restraint_segments::LineOf(m, *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY()),
+                                           combination);
+}
+
+SegmentMomentLineScope::SegmentMomentLineScope()
+    : p_Lines(std::make_unique<Lines>()), p_Outer(member_restraint_segments::activeScope) {
+  member_restraint_segments::activeScope = this;
+}
+
+SegmentMomentLineScope::~SegmentMomentLineScope() { member_restraint_segments::activeScope = p_Outer; }
+
+RestraintSegmentResult GetRestraintSegmentMoments(VeskCompMemberClass& m, LoadAxisTypeSet axis,
+                                                  const VeskCompCheckPointClass& point, bool isTimber,
+                                                  bool compressionOnTop, int combination,
+                                                  const CombinationMomentAt& momentAt) {
+  const VeskCompCalculationDataClass& data = *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
+  RestraintSegmentInputs in =
+      member_restraint_segments::MemberSegmentInputs(m, axis, point, isTimber, compressionOnTop);
+  for (int i = 1; i <= data.numberOfCheckPoints(); ++i) {
+    const VeskCompCheckPointClass* p = data.GetCheckPoint(i);
+    in.line.positions.push_back(p->distance());
+    in.line.moments.push_back(momentAt ? momentAt(*p, combination) : 0.0);
+  }
   return GetRestraintSegmentMoments(in);
+}
+
+RestraintSegmentResult GetRestraintSegmentMoments(VeskCompMemberClass& m, LoadAxisTypeSet axis,
+                                                  const VeskCompCheckPointClass& point, bool isTimber,
+                                                  bool compressionOnTop, int combination) {
+  using namespace member_restraint_segments;
+  const VeskCompCalculationDataClass& data = *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
+  const RestraintSegmentInputs in = MemberSegmentInputs(m, axis, point, isTimber, compressionOnTop);
+  if (!activeScope) {
+    const CombinationLine c = BuildCombinationLine(m, data, combination);
+    return GetRestraintSegmentMoments(in, c.line, c.crossings);
+  }
+  auto& lines = activeScope->lines().lines;
+  const auto key = std::make_pair(&data, combination);
+  auto found = lines.find(key);
+  if (found == lines.end()) found = lines.emplace(key, BuildCombinationLine(m, data, combination)).first;
+  return GetRestraintSegmentMoments(in, found->second.line, found->second.crossings);
 }
 
 void UpdateColumnRestraintLengths(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& point) {

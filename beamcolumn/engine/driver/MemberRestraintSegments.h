@@ -2,6 +2,7 @@
 // The restraint search on a member: its restraint lists per edge and axis,
 // the combination moments of the analysed axis, and the column restraint
 // lengths and G13 factors of a check point.
+#include <memory>
 #include <vector>
 
 #include "ContraflexurePoints.h"  // CombinationMomentAt
@@ -10,6 +11,7 @@
 
 class VeskCompMemberClass;
 class VeskCompCheckPointClass;
+class VeskCompCalculationDataClass;
 
 // Positions of the restraints of a list (1 X top, 2 Y top, 3 X column, 4 Y
 // column, 5 X bottom, 6 Y bottom); a beam edge counts only restraints that
@@ -18,11 +20,40 @@ std::vector<double> MemberRestraintPositions(const VeskCompMemberClass& member, 
 
 // The segments of both edges around the point for a combination, with the
 // moments taken once per call from every calculation check point of the
-// axis.
+// axis, straight between them.
 RestraintSegmentResult GetRestraintSegmentMoments(VeskCompMemberClass& member, LoadAxisTypeSet axis,
                                                   const VeskCompCheckPointClass& point, bool isTimber,
                                                   bool compressionOnTop, int combination,
                                                   const CombinationMomentAt& momentAt);
+// The same on the combination's moment line of the analysed axis, its
+// moments and shears, so the moments between check points are exact.
+RestraintSegmentResult GetRestraintSegmentMoments(VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                                  const VeskCompCheckPointClass& point, bool isTimber,
+                                                  bool compressionOnTop, int combination);
+
+// Positions of the axis's reactions that hold the member (not free ends).
+std::vector<double> AppliedReactionPositions(const VeskCompCalculationDataClass& data);
+
+// The combination's moments and shears at the calculation check points of
+// the analysed axis, in list order.
+SegmentMomentLine CombinationMomentLine(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination);
+
+// While one lives, each axis's moment line of a combination is built once
+// and every check point reads it; without one, every call builds its own.
+// Open it only where the analysis no longer changes (a design pass).
+class SegmentMomentLineScope {
+ public:
+  SegmentMomentLineScope();
+  ~SegmentMomentLineScope();
+  SegmentMomentLineScope(const SegmentMomentLineScope&) = delete;
+  SegmentMomentLineScope& operator=(const SegmentMomentLineScope&) = delete;
+  struct Lines;
+  Lines& lines() { return *p_Lines; }
+
+ private:
+  std::unique_ptr<Lines> p_Lines;
+  SegmentMomentLineScope* p_Outer;
+};
 
 // restraintDistanceColX and Y and the G13 factor of each axis; the member's
 // current axis is axis again on return.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ContraflexurePoints.h"
 #include "VeskInputCheck.h"
 
 QString TooManyContraflexurePointsMessage() {
@@ -27,17 +26,49 @@ RestraintSegment NearestRestraints(const std::vector<double>& restraints, double
   return s;
 }
 
+double ReactionHeldLength(const RestraintSegment& s, double x, const std::vector<double>& reactions) {
+  double left = s.left, right = s.right;
+  bool atPoint = false;
+  for (double r : reactions) {
+    if (std::abs(r - x) <= 1e-6)
+      atPoint = true;
+    else if (r > left && r < x)
+      left = r;
+    else if (r < right && r > x)
+      right = r;
+  }
+  const double length = atPoint ? std::max(x - left, right - x) : right - left;
+  return std::max(length, 0.0);
+}
+
+namespace restraint_segments {
+
+// Cubic Hermite between (x0, m0) and (x1, m1) with slopes v0/1000 and
+// v1/1000 kNm per mm: exact for a moment line of at most third degree.
+double HermiteMoment(double x0, double m0, double v0, double x1, double m1, double v1, double x) {
+  const double h = x1 - x0, t = (x - x0) / h, t2 = t * t, t3 = t2 * t;
+  return (2 * t3 - 3 * t2 + 1) * m0 + (t3 - 2 * t2 + t) * h * v0 / 1000 + (3 * t2 - 2 * t3) * m1 +
+         (t3 - t2) * h * v1 / 1000;
+}
+
+}  // namespace restraint_segments
+
 double InterpolateSegmentMoment(const SegmentMomentLine& line, int index, double x, double current) {
   if (index == 0) x += 0.001;
   if (index == 4) x -= 0.001;
   double previousX = 0, previousM = 0;
   const size_t n = std::min(line.positions.size(), line.moments.size());
+  const bool cubic = line.shears.size() == n;
   for (size_t i = 0; i < n; ++i) {
     const double px = line.positions[i], pm = line.moments[i];
     if (std::abs(x - px) <= 1e-6) return std::abs(pm) > 0.01 ? pm : 0;
     if (x < px) {
       const double span = px - previousX;
-      return span > 1e-12 ? previousM + (pm - previousM) * (x - previousX) / span : pm;
+      if (span <= 1e-12) return pm;
+      // The start of the member (before the first point) has no shear.
+      if (cubic && i > 0)
+        return restraint_segments::HermiteMoment(previousX, previousM, line.shears[i - 1], px, pm, line.shears[i], x);
+      return previousM + (pm - previousM) * (x - previousX) / span;
     }
     previousX = px;
     previousM = pm;
@@ -60,22 +91,24 @@ SegmentMoments GetSegmentMoments(const SegmentMomentLine& line, const RestraintS
 }
 
 RestraintSegmentResult GetRestraintSegmentMoments(const RestraintSegmentInputs& in) {
+  ContraflexureSearch search;
+  if (in.restraintsAtPointsOfCF || in.isTimber)
+    search = FindContraflexurePositions(in.line.positions, in.line.moments, in.memberLength, kMaxContraflexurePoints);
+  return GetRestraintSegmentMoments(in, in.line, search);
+}
+
+RestraintSegmentResult GetRestraintSegmentMoments(const RestraintSegmentInputs& in, const SegmentMomentLine& line,
+                                                  const ContraflexureSearch& search) {
   RestraintSegmentResult r;
   const RestraintSegment top = NearestRestraints(in.topRestraints, in.distance, in.memberLength);
   const RestraintSegment bottom = NearestRestraints(in.bottomRestraints, in.distance, in.memberLength);
   r.first = in.compressionOnTop ? top : bottom;
   r.second = in.compressionOnTop ? bottom : top;
 
-  std::vector<int> crossings;
-  if (in.restraintsAtPointsOfCF || in.isTimber) {
-    const ContraflexureSearch search =
-        FindContraflexurePositions(in.line.positions, in.line.moments, in.memberLength, kMaxContraflexurePoints);
-    crossings = search.positions;
-    if (search.overflow) {
-      RegisterInputError(icc_CalculationHalted, TooManyContraflexurePointsMessage());
-      r.halted = true;
-      return r;
-    }
+  if ((in.restraintsAtPointsOfCF || in.isTimber) && search.overflow) {
+    RegisterInputError(icc_CalculationHalted, TooManyContraflexurePointsMessage());
+    r.halted = true;
+    return r;
   }
   if (in.isTimber && in.optimalDesign) {
     const double length = std::trunc(r.first.right - r.first.left);
@@ -85,7 +118,7 @@ RestraintSegmentResult GetRestraintSegmentMoments(const RestraintSegmentInputs& 
   if (in.restraintsAtPointsOfCF) {
     const double x = in.distance;
     for (RestraintSegment* s : {&r.first, &r.second})
-      for (int c : crossings) {
+      for (int c : search.positions) {
         if (std::abs(c - x) <= 1e-6 && c >= s->left && c <= s->right)
           s->right = c;
         else if (c > x && c < s->right)
@@ -94,7 +127,7 @@ RestraintSegmentResult GetRestraintSegmentMoments(const RestraintSegmentInputs& 
           s->left = c;
       }
   }
-  r.firstMoments = GetSegmentMoments(in.line, r.first);
-  r.secondMoments = GetSegmentMoments(in.line, r.second);
+  r.firstMoments = GetSegmentMoments(line, r.first);
+  r.secondMoments = GetSegmentMoments(line, r.second);
   return r;
 }

@@ -1,7 +1,6 @@
 #include "MemberDesignVariables.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -96,15 +95,31 @@ void ApplyDegreeVariables(VeskCompLoadCaseCollectionClass& collection,
   }
 }
 
+namespace member_design_variables {
+
+// The name stands in the text as a whole word of A-Z, 0-9 and _; a plain
+// search, since building a pattern per name and load cost more than the
+// rest of a member's load cases.
+bool NamedAsWord(const QString& text, QStringView name) {
+  const auto wordChar = [](QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+  };
+  if (name.isEmpty()) return false;
+  for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+    const qsizetype end = at + name.size();
+    if ((at == 0 || !wordChar(text[at - 1])) && (end == text.size() || !wordChar(text[end]))) return true;
+  }
+  return false;
+}
+
+}  // namespace member_design_variables
+
 QList<Variables> DimensionVariablesNamed(const QString& text) {
   const qsizetype quote = text.indexOf(QLatin1Char('\''));
   const QString t = (quote < 0 ? text : text.left(quote)).toUpper();
   QList<Variables> named;
-  for (int code = SPC; code <= LAREA; ++code) {
-    const QString name = FormulaVariableTable[size_t(code)].Name.toString();
-    const QRegularExpression word(QStringLiteral("(^|[^A-Z0-9_])") + name + QStringLiteral("($|[^A-Z0-9_])"));
-    if (word.match(t).hasMatch()) named << Variables(code);
-  }
+  for (int code = SPC; code <= LAREA; ++code)
+    if (member_design_variables::NamedAsWord(t, FormulaVariableTable[size_t(code)].Name)) named << Variables(code);
   return named;
 }
 

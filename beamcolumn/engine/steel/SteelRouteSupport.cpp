@@ -30,11 +30,8 @@ double SteelRatioAt(const VeskCompBasicCheckPointClass& point, ActionTypeSet typ
 
 RestraintSegmentResult SteelPointSegments(VeskCompMemberClass& member, LoadAxisTypeSet axis,
                                           VeskCompCheckPointClass& point, int c, bool topCompressed) {
-  const VeskCompCalculationDataClass& data = SteelAxisData(member, axis);
   UpdateColumnRestraintLengths(member, axis, point);
-  return GetRestraintSegmentMoments(
-      member, axis, point, false, topCompressed, c,
-      [&](const VeskCompBasicCheckPointClass& q, int comb) { return GetCombinationAction(member, at_Moment, data, q, comb); });
+  return GetRestraintSegmentMoments(member, axis, point, false, topCompressed, c);
 }
 
 void FinishSteelCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,

@@ -151,11 +151,8 @@ void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, Ves
   SpanMaterialDataClass& r = *p.spanMaterialData;
   VeskCompCalculationDataClass& data = *AxisCalculationData(m, axis);
   CheckPointCombinationDataClass& pc = *p.GetCombinationData(c);
-  const CombinationMomentAt momentAt = [&](const VeskCompBasicCheckPointClass& q, int comb) {
-    return GetCombinationAction(m, at_Moment, data, q, comb);
-  };
   const bool topInCompression = moment >= 0;
-  const RestraintSegmentResult seg = GetRestraintSegmentMoments(m, axis, p, true, topInCompression, c, momentAt);
+  const RestraintSegmentResult seg = GetRestraintSegmentMoments(m, axis, p, true, topInCompression, c);
   if (seg.halted) return;
   const double compSpacing = seg.first.right - seg.first.left;
   const double tensSpacing = seg.second.right - seg.second.left;
@@ -183,6 +180,7 @@ void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, Ves
   in.segmentRight = std::min(seg.first.right, m.memberLength()) - p.distance();
   in.momentLeft = in.segmentLeft > 0 ? seg.firstMoments[0] : moment;
   in.momentRight = in.segmentRight > 0 ? seg.firstMoments[4] : moment;
+  in.heldLength = ReactionHeldLength(seg.first, p.distance(), AppliedReactionPositions(data));
   in.supportTorsion = p.checkData.SupportTorsion;
   in.cantilever = span && span->isCantilever();
   in.spans = m.numberOfMemberSpans();

@@ -69,7 +69,8 @@ bool TimberLimitedSection(const SpanMaterialDataClass& span) {
 double TimberRestrainedSpanRoute(TimberBendingResult& r, const SpanMaterialDataClass& span,
                                  const TimberBendingInput& in, double d, double b) {
   r.coefficients = TimberContinuousRestraintCoefficients(in.cantilever, in.spans, in.supportTorsion);
-  r.Lay = std::min(in.segmentLeft + in.segmentRight, in.span) * TimberLamFactor(span);
+  const double held = in.heldLength >= 0 ? in.heldLength : std::min(in.segmentLeft + in.segmentRight, in.span);
+  r.Lay = held * TimberLamFactor(span);
   const auto c = TimberRestrainedSpanSlenderness(TimberSectionForBuckling(span, d, b), r.heights, r.coefficients,
                                                  r.Lay, TimberLimitedSection(span), 0, 0);
   r.MLocCrit = r.Mcr = c.MLoc;

@@ -45,6 +45,9 @@ struct TimberBendingInput {
   bool useCriticalMoment = false;
   double segmentLeft = 0, segmentRight = 0;  // mm from the point to the segment ends
   double momentLeft = 0, momentRight = 0;    // kNm at the segment ends
+  // mm: the segment cut at the reactions inside it, for a segment reaching
+  // past the span; below 0 the span caps it.
+  double heldLength = -1;
   bool supportTorsion = false;
   LoadHeightTypeSet loadHeight = lht_Center;
   bool cantilever = false;  // the point's span is a cantilever

@@ -149,3 +149,33 @@ TEST_F(MemberAxisTextbookTest, CantileverTipDeflection) {
 }
 
 }  // namespace
+
+namespace {
+
+// A load at 30° to the member pushes along it: tan 30° x w per mm of load
+// (the transverse part is the case's own magnitude). Each piece between a
+// point and the one before it counts at that point, and from there to the
+// member's end, or towards the laterally fixed support.
+TEST_F(MemberAxisTextbookTest, InclinedLoadGivesAxialForce) {
+  const double w = 2, L = 4000, t = std::tan(30 * M_PI / 180);  // kN/m, mm
+  for (bool fixedAtStart : {false, true}) {
+    SCOPED_TRACE(fixedAtStart ? "fixed at the start" : "no lateral fixing");
+    AxisMemberFixture f(&job, {0, L}, {mst_Pin, mst_Pin});
+    f.AddCase({"U", "2", "0"})->calcData.LoadAngle = 30;
+    f.member->GetMemberXYSupport(true, 1)->setLateralFixed(fixedAtStart);
+    f.Analyse();
+    ASSERT_TRUE(InputErrorCodes.IsEmpty());
+    const std::vector<double> x = f.Distances();
+    std::vector<double> exact(x.size(), 0.0);
+    for (size_t k = 1; k < x.size(); ++k)
+      // Free: the load on (0, x] flows to the far end, -t w x / 1000 (at
+      // 2000: -2.309 kN). Fixed at 0: the pieces from the previous point
+      // on flow back to it, t w (L - x_prev) / 1000 (at 2000 after 1500:
+      // 2.887 kN).
+      exact[k] = fixedAtStart ? t * w * (L - x[k - 1]) / 1000 : -t * w * x[k] / 1000;
+    ExpectAllClose(f.Column(at_Axial), exact, "axial");
+    EXPECT_NEAR(f.ValueAt(2000, at_Axial), fixedAtStart ? 2.8868 : -2.3094, 1e-4);
+  }
+}
+
+}  // namespace

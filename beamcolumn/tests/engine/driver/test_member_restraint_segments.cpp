@@ -1,4 +1,8 @@
 // The restraint search on a member's own restraint lists.
+#include <random>
+
+#include "../axis/AxisTestSupport.h"
+#include "BeamAnalysisError.h"
 #include "DriverTestSupport.h"
 #include "MemberRestraintSegments.h"
 #include "SpanRestraintData.h"
@@ -73,3 +77,64 @@ TEST_F(DriverTest, ContraflexurePointsAndDesignLengthsOfEachCombination) {
     EXPECT_DOUBLE_EQ(X().GetCheckPoint(i + 1)->GetCombinationData(2)->combData.DesignLength, 4000) << i;
   }
 }
+
+namespace member_segment_line_test {
+
+using axis_test::AxisMemberFixture;
+
+class CombinationMomentLineTest : public axis_test::AxisTest {};
+
+// Random members with point loads, a moment and a partial trapezoid, the
+// three cases in one combination: the line through the check points, read
+// between them, is the beam analysis's own moment there; a straight line
+// through the same points is not.
+TEST_F(CombinationMomentLineTest, ReadsTheAnalysisBetweenCheckPoints) {
+  std::mt19937 random(1720);
+  const auto whole = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
+  const auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+  int analysed = 0;
+  double straightError = 0;
+  for (int trial = 0; trial < 12; ++trial) {
+    const int spans = whole(1, 3);
+    std::vector<double> nodes{0};
+    for (int s = 0; s < spans; ++s) nodes.push_back(nodes.back() + whole(2000, 6000));
+    std::vector<MemberSupportTypeSet> supports(nodes.size(), mst_Pin);
+    if (spans > 1 && whole(0, 1)) supports.back() = mst_Free;
+    AxisMemberFixture f(&job, nodes, supports);
+    const int L = int(nodes.back());
+    const int p1 = whole(10, L - 10), pm = whole(10, L - 10), d1 = whole(10, L / 2), d2 = whole(L / 2 + 10, L - 10);
+    const double f1 = whole(1, 20), m = whole(-15, 15), w1 = whole(0, 8), w2 = whole(-3, 8);
+    const QByteArray pLoc = QByteArray::number(p1), pMag = QByteArray::number(f1);
+    const QByteArray mLoc = QByteArray::number(pm), mMag = QByteArray::number(m);
+    const QByteArray uLoc = QByteArray::number(d1) + ' ' + QByteArray::number(d2);
+    const QByteArray uMag = QByteArray::number(w1) + ' ' + QByteArray::number(w2);
+    f.AddCase({"P", pMag.constData(), pLoc.constData()});
+    f.AddCase({"M", mMag.constData(), mLoc.constData()});
+    f.AddCase({"U", uMag.constData(), uLoc.constData()});
+    for (int c = 1; c <= 3; ++c) f.SetFactor(1, c, 1.0);
+    f.Analyse();
+    ASSERT_TRUE(InputErrorCodes.IsEmpty()) << "trial " << trial;
+    const ContinuousBeamAnalysisClass beam(MemberBeamAxis(*f.member, lat_XAxis));
+    const std::vector<BeamLoadUnit> units{BeamLoadUnit::PointLoad(p1, f1), BeamLoadUnit::ConcentratedMoment(pm, m),
+                                          BeamLoadUnit::Segment(d1, d2, w1, w2)};
+    SegmentMomentLine line = CombinationMomentLine(*f.member, lat_XAxis, 1);
+    ASSERT_EQ(line.positions.size(), size_t(f.data()->numberOfCheckPoints()));
+    for (int k = 0; k < 40; ++k) {
+      const double x = uniform(1, L - 1);
+      if (std::fabs(x - pm) < 0.01) continue;  // the moment's step
+      const int span = beam.SpanAt(x);
+      double exact = 0;
+      for (const BeamLoadUnit& u : units) exact += beam.ActionsAt(beam.Solve(u), {span, x}).Moment;
+      SCOPED_TRACE(testing::Message() << "trial " << trial << " at " << x);
+      EXPECT_NEAR(InterpolateSegmentMoment(line, 2, x), exact, 1e-6);
+      SegmentMomentLine straight = line;
+      straight.shears.clear();
+      straightError = std::max(straightError, std::fabs(InterpolateSegmentMoment(straight, 2, x) - exact));
+    }
+    ++analysed;
+  }
+  EXPECT_EQ(analysed, 12);
+  EXPECT_GT(straightError, 0.01);
+}
+
+}  // namespace member_segment_line_test

@@ -121,3 +121,72 @@ TEST(RestraintSegmentsTest, InterpolationBeyondTheLastPointKeepsTheValue) {
   // A moment of 0.01 or less at a point reads 0.
   EXPECT_DOUBLE_EQ(InterpolateSegmentMoment({{1000}, {0.005}}, 2, 1000), 0);
 }
+
+TEST(RestraintSegmentsTest, ShearsMakeTheLineExactBetweenPoints) {
+  struct Case {
+    const char* name;
+    double length;
+    double (*moment)(double x, double L);  // kNm
+    double (*shear)(double x, double L);   // kN
+  };
+  const Case cases[] = {
+      // 10 kN/m (10 N/mm): M = 5 x (L - x) N·mm, V = 10 (L/2 - x) N.
+      {"uniform", 4000, [](double x, double L) { return 5 * x * (L - x) / 1e6; },
+       [](double x, double L) { return 10 * (L / 2 - x) / 1e3; }},
+      // Rising from 0 to 6 kN/m at the far end: M = 6 x (L² - x²)/(6L)
+      // N·mm, V = 6 (L² - 3x²)/(6L) N; at 1500 of 3000: 6 x 1500 x
+      // 6.75e6 / 18000 = 3.375 kNm, where a straight line between 1000
+      // (2.667) and 2000 (3.333) reads 3.0.
+      {"triangular", 3000, [](double x, double L) { return x * (L * L - x * x) / L / 1e6; },
+       [](double x, double L) { return (L * L - 3 * x * x) / L / 1e3; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SegmentMomentLine line;
+    for (double x = 0; x <= c.length; x += 1000) {
+      line.positions.push_back(x);
+      line.moments.push_back(c.moment(x, c.length));
+      line.shears.push_back(c.shear(x, c.length));
+    }
+    for (double x : {1.0, 250.0, 1200.0, 1500.0, 1777.7, 2400.0, c.length - 1})
+      EXPECT_NEAR(InterpolateSegmentMoment(line, 2, x), c.moment(x, c.length), 1e-9) << x;
+    // The segment's ends are read 0.001 mm inside it.
+    const SegmentMoments m = GetSegmentMoments(line, {1200, 2400});
+    EXPECT_NEAR(m[0], c.moment(1200.001, c.length), 1e-9);
+    EXPECT_NEAR(m[4], c.moment(2399.999, c.length), 1e-9);
+    EXPECT_NEAR(m[1], c.moment(1500, c.length), 1e-9);
+  }
+  // The triangular load's straight reading, for comparison: 3.0 at 1500.
+  const SegmentMomentLine straight{{1000, 2000}, {8.0 / 3, 10.0 / 3}, {}};
+  EXPECT_NEAR(InterpolateSegmentMoment(straight, 2, 1500), 3.0, 1e-12);
+}
+
+TEST(RestraintSegmentsTest, ReactionsInsideASegmentCutItsLength) {
+  struct Case {
+    const char* name;
+    RestraintSegment segment;
+    double x;
+    std::vector<double> reactions;
+    double length;
+  };
+  const Case cases[] = {
+      // Spans 0-3000-6000, top held at 4500 only: the point at 3900 is held
+      // at the support at 3000 and at 4500, 1500 apart.
+      {"one side", {0, 4500}, 3900, {3000, 6000}, 1500},
+      // Both ends of its span inside the segment: the span, 3000.
+      {"both sides", {0, 9000}, 4000, {3000, 6000}, 3000},
+      // Several reactions on one side: the nearest, 6000 - 5000 = 1000.
+      {"nearest", {0, 9000}, 5500, {2000, 5000, 6000, 8000}, 1000},
+      // Over a reaction at 3000: the longer side, 4500 - 3000 = 1500
+      // against 3000 - 2000 = 1000.
+      {"over a reaction", {0, 4500}, 3000, {2000, 3000, 6000}, 1500},
+      // A cantilever root at 1000 holds a tip segment from 0: 1000 either
+      // way round.
+      {"left cantilever", {0, 2500}, 400, {1000, 5000}, 1000},
+      {"right cantilever", {3500, 6000}, 5600, {1000, 5000}, 1000},
+      // Reactions at the segment's ends or outside it change nothing.
+      {"none inside", {1000, 2500}, 1800, {1000, 3000}, 1500},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(ReactionHeldLength(c.segment, c.x, c.reactions), c.length) << c.name;
+}

@@ -108,6 +108,9 @@ TEST(MemberDesignVariablesTest, UndefinedDimensionVariableHaltsWithItsName) {
   EXPECT_EQ(DimensionVariablesNamed(QStringLiteral("1.2*lw3+SPC*AREA 'LW4 in a comment")),
             (QList<Variables>{SPC, LW3, AREA}));
   EXPECT_TRUE(DimensionVariablesNamed(QStringLiteral("LW30+XLW3")).isEmpty());
+  // A later whole word after parts of longer ones; a name ending the text.
+  EXPECT_EQ(DimensionVariablesNamed(QStringLiteral("XLW3*LW3_+2/lw3")), (QList<Variables>{LW3}));
+  EXPECT_EQ(DimensionVariablesNamed(QStringLiteral("area")), (QList<Variables>{AREA}));
   ClearInputErrors();
   VeskHeadlessMessages().clear();
   EXPECT_TRUE(CheckDimensionVariableDefined(LW3, {LW3}, 0));

@@ -129,8 +129,8 @@ class TimberCheckPointTest : public axis_test::AxisTest {
 
   // Check points every 300 mm, so the restraints at 1200 and 2400 are
   // points and the segment moments are exact; span ratio 300, at most 20 mm.
-  void Design() {
-    settings.compSystemData()->compData.NumberOfSegments = 12;
+  void Design(int segments = 12) {
+    settings.compSystemData()->compData.NumberOfSegments = segments;
     BuildCalculationCheckPoints(*member, lat_XAxis, &settings, false, false);
     for (int i = 1; i <= fixture->data()->numberOfCheckPoints(); ++i)
       if (SpanMaterialDataClass* r = fixture->data()->GetCheckPoint(i)->spanMaterialData) FillRecord(*r);
@@ -508,6 +508,32 @@ TEST_F(TimberCheckPointTest, ACurvedMemberTakesTheShapesCapacityWithItsPhi) {
     if (c.checked) EXPECT_LT(0.68 * shape, 12.338);  // radial tension governs this shallow curve
     const double fbx = c.checked ? 0.68 * shape : 12.338;
     EXPECT_NEAR(mid->GetCombinationData(1)->combData.Fbx, fbx, 1e-3);
+  }
+}
+
+TEST_F(TimberCheckPointTest, RestraintsBetweenCheckPointsTakeTheirExactMoments) {
+  // Held at 1200 and 2400 with check points that miss both: every 450
+  // (8 segments), 360 (10) or 257 (14). The segment's end moments are the
+  // moment line's own, 1.5 x 4 x 1200 x 2400 / 2 = 8.64 kNm at 1200, as
+  // with points on the restraints: S1 13.95, k12 0.8165, ratio 0.965 (the
+  // hand values above). Straight between 900 (7.29) and 1350 (9.11 kNm),
+  // the default 8 segments read 8.505 kNm: beta 0.875, g 3.35, S1 13.89,
+  // k12 0.8194, ratio 0.962, slightly unconservative.
+  for (int segments : {8, 10, 14}) {
+    SCOPED_TRACE(segments);
+    Build();
+    Restrain({1200, 2400});
+    Design(segments);
+    ASSERT_FALSE(At(1200));
+    VeskCompCheckPointClass* mid = At(1800);
+    ASSERT_TRUE(mid);
+    EXPECT_NEAR(mid->checkData.s1, 13.948, 0.005);
+    EXPECT_NEAR(mid->GetCombinationData(1)->combData.K12Bend, 0.8165, 5e-4);
+    EXPECT_NEAR(Ratio(mid, at_Moment), 0.965, 0.0005);
+    const auto* cx = mid->GetCombinationData(1)->complex();
+    ASSERT_TRUE(cx);
+    EXPECT_NEAR(cx->complexData.LM, 8.64, 1e-5);  // 0.001 mm inside the segment
+    EXPECT_NEAR(cx->complexData.HM, 8.64, 1e-5);
   }
 }
 

@@ -369,4 +369,40 @@ TEST(TimberCopeCheck, TensionFaceAsANotchElseShearOnTheDepthLeft) {
   }
 }
 
+TEST_F(TimberMemberCapacityTest, ASegmentPastTheSpanIsCutAtTheReactions) {
+  // Spans 0-3000-6000, top held at 4500 only, the point at 3900 sagging:
+  // its compression-edge segment (0, 4500) reaches past the span, which
+  // buckles as a whole with H2 4.2, H3 1.7 (more spans, no support
+  // torsion), load at the centroid. The support at 3000 and the restraint
+  // at 4500 hold it 1500 apart: MLoc = 4.2 sqrt(EIyy GJ) / 1500 = 4.2 x
+  // sqrt(2.5515e10 x 5.979e9) / 1500 = 34.58 kNm, S1 = sqrt(1.1 EIxx /
+  // (120 MLoc)) = sqrt(7.983e11 / 4.150e9) = 13.87, k12 = 1.5 - 0.05 x
+  // 0.98 x 13.87 = 0.8204. Without the cut the span caps it at 3000:
+  // 17.29 kNm, S1 19.62, k12 0.5389.
+  struct Case {
+    double held, lay, s1, k12;
+  } const cases[] = {{1500, 1500, 13.870, 0.8204}, {-1, 3000, 19.615, 0.5389}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    TimberBendingInput in;
+    in.moment = 5;
+    in.topSpacing = 4500;
+    in.bottomSpacing = 6000;
+    in.span = 3000;
+    in.spans = 2;
+    in.useCriticalMoment = true;
+    in.segmentLeft = 3900;
+    in.segmentRight = 600;
+    in.momentLeft = 0;
+    in.momentRight = 4;
+    in.heldLength = c.held;
+    const auto r = TimberBendingCapacity(span, f, k, in);
+    EXPECT_NEAR(r.Lay, c.lay, 1e-9);
+    EXPECT_NEAR(r.coefficients.H2, 4.2, 1e-12);
+    EXPECT_NEAR(r.s1_simple, 28.868, 0.001);  // 1.25 x 5.333 x (4500/240)^0.5
+    EXPECT_NEAR(r.s1, c.s1, 0.005);
+    EXPECT_NEAR(r.K12Bend, c.k12, 5e-4);
+  }
+}
+
 }  // namespace timber_member_capacity_test
