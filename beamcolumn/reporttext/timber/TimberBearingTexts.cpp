@@ -74,6 +74,25 @@ void BearingLabelColumn(TReportCursor& rc, const CalcTextContext& ctx) {
   }
 }
 
+// Limit state: the bearing strength and the allowable force on the area (mm2).
+void BearingForceLines(TReportCursor& rc, const CalcTextContext& ctx, const QString& strengthLabel,
+                       const QString& forceLabel, double allowableStress, double area) {
+  DrawReportLine(rc, strengthLabel + DecimalsText(2, allowableStress) + QStringLiteral(" MPa"), QStringLiteral("="));
+  DrawReportLine(rc, forceLabel + ctx.Rule(VeskRoundingRule::Stress, allowableStress * area * 0.001) +
+                         QStringLiteral(" kN"),
+                 QStringLiteral("="), kSymbolFont);
+}
+
+// Permissible stress: the applied and the allowable bearing stress.
+void BearingStressLines(TReportCursor& rc, const CalcTextContext& ctx, double applied, double allowable) {
+  DrawReportLine(rc, QStringLiteral("Applied bearing stress = ") + ctx.Rule(VeskRoundingRule::Stress, applied) +
+                         QStringLiteral(" MPa"),
+                 QStringLiteral("="));
+  DrawReportLine(rc, QStringLiteral("Allowable bearing stress, F\u00C8p\u00C8 = ") +
+                         ctx.Rule(VeskRoundingRule::Stress, allowable) + QStringLiteral(" MPa"),
+                 QStringLiteral("="));
+}
+
 }  // namespace
 
 QString ReactionValueText(double kN) { return TwoDecimalsBelowText(kN, 10); }
@@ -87,6 +106,16 @@ QString FastenerFailureText(double code) {
     case 999: return QStringLiteral("Bolts rows are too close to edge of timber");
     default: return QString();
   }
+}
+
+bool DrawFastenerFailure(TReportCursor& rc, const VeskSystemDataClass& settings, double code) {
+  if (!(code > 990)) return false;
+  const QString failure = FastenerFailureText(code);
+  DrawSymbolFontLines(rc, settings,
+                      failure.isEmpty() ? QStringLiteral("Fastener check failed (code ") +
+                                              QString::number(std::lround(code)) + QLatin1Char(')')
+                                        : failure);
+  return true;
 }
 
 QString FastenerDescriptionText(const VeskSystemDataClass& settings, const FastenerDescriptionInput& in) {
@@ -183,14 +212,9 @@ bool WriteTimberSupportBearingText(TReportCursor& rc, const CalcTextContext& ctx
     const double A = b.BearingLength * b.BearingWidth;
     DrawReportLine(rc, QStringLiteral("Bearing area = ") + R(RR::Area, A) + QStringLiteral(" mm^2^"), eq);
     DrawReportLine(rc, QStringLiteral("Applied reaction = ") + R(RR::Force, b.CombReact) + QStringLiteral(" kN"), eq);
-    if (ctx.limitState()) {
-      DrawReportLine(rc, QStringLiteral("F\u00C8p\u00C8 = ") + DecimalsText(2, b.AllowableBearingStress) +
-                             QStringLiteral(" MPa"),
-                     eq);
-      DrawReportLine(rc, QStringLiteral("Allowable bearing force \u00DEf\u00DENp = ") +
-                             R(RR::Stress, b.AllowableBearingStress * A / 1000) + QStringLiteral(" kN"),
-                     eq, kSymbolFont);
-    }
+    if (ctx.limitState())
+      BearingForceLines(rc, ctx, QStringLiteral("F\u00C8p\u00C8 = "),
+                        QStringLiteral("Allowable bearing force \u00DEf\u00DENp = "), b.AllowableBearingStress, A);
     ctx.Verdict(rc, b.f_F);
     return true;
   }
@@ -219,20 +243,11 @@ bool WriteTimberSupportBearingText(TReportCursor& rc, const CalcTextContext& ctx
   DrawReportLine(rc, QStringLiteral("Bearing area = ") + R(RR::Area, area) + QStringLiteral(" mm^2^"), eq);
   if (ctx.limitState()) {
     DrawReportLine(rc, QStringLiteral("Applied reaction = ") + R(RR::Force, P) + QStringLiteral(" kN"), eq);
-    DrawReportLine(rc, QStringLiteral("F\u00C8p\u00C8 = ") + DecimalsText(2, c.AllowableBearingStress) +
-                           QStringLiteral(" MPa"),
-                   eq);
-    DrawReportLine(rc, QStringLiteral("Allowable bearing force \u00DEf\u00DENp = ") +
-                           R(RR::Stress, c.AllowableBearingStress * area * 0.001) + QStringLiteral(" kN"),
-                   eq, kSymbolFont);
+    BearingForceLines(rc, ctx, QStringLiteral("F\u00C8p\u00C8 = "),
+                      QStringLiteral("Allowable bearing force \u00DEf\u00DENp = "), c.AllowableBearingStress, area);
   } else {
     DrawReportLine(rc, QStringLiteral("Applied reaction = ") + R(RR::Force, c.AppliedPointLoad) + QStringLiteral(" kN"), eq);
-    DrawReportLine(rc, QStringLiteral("Applied bearing stress = ") + R(RR::Stress, c.AppliedBearingStress) +
-                           QStringLiteral(" MPa"),
-                   eq);
-    DrawReportLine(rc, QStringLiteral("Allowable bearing stress, F\u00C8p\u00C8 = ") +
-                           R(RR::Stress, c.AllowableBearingStress) + QStringLiteral(" MPa"),
-                   eq);
+    BearingStressLines(rc, ctx, c.AppliedBearingStress, c.AllowableBearingStress);
   }
   // No bearing capacity is a failure, never a ratio of infinity.
   ctx.Verdict(rc, std::fabs(c.AllowableBearingStress) > 1e-12 ? c.AppliedBearingStress / c.AllowableBearingStress
@@ -388,14 +403,8 @@ void WriteTimberFastenerConnectionText(TReportCursor& rc, const CalcTextContext&
                            (ctx.member.hasAxialLoad() && c.AppliedBearingStress > 0 ? QStringLiteral(" (Tension)")
                                                                                    : QString()),
                    eq);
-    const double code = lateral ? lateral->bearingData.f_F : 0;
-    if (reaction && code > 990) {
-      const QString failure = FastenerFailureText(code);
-      DrawSymbolFontLines(rc, ctx.settings,
-                          failure.isEmpty() ? QStringLiteral("Fastener check failed (code ") +
-                                                  QString::number(std::lround(code)) + QLatin1Char(')')
-                                            : failure);
-    } else {
+    const double code = reaction && lateral ? lateral->bearingData.f_F : 0;
+    if (!DrawFastenerFailure(rc, ctx.settings, code)) {
       const InternalActionsClass* a = ctx.point.GetIntAct(reaction ? at_FastenerBearing : at_PointLoadBearing);
       const InternalActionsCombinationDataClass* ad = a ? a->GetCombinationData(ctx.combination) : nullptr;
       ctx.Verdict(rc, ad ? ad->checkRatio() : 0.0, QStringLiteral("connection"),
@@ -475,21 +484,12 @@ bool WriteTimberSupportCrushingText(TReportCursor& rc, const CalcTextContext& ct
     WidthLine(rc, ctx, b.BearingWidth);
     DrawReportLine(rc, QStringLiteral("Bearing area = ") + R(RR::Area, b.BearingArea) + QStringLiteral(" mm^2^"), eq);
     DrawReportLine(rc, QStringLiteral("Applied reaction = ") + R(RR::Force, b.CombReact) + QStringLiteral(" kN"), eq);
-    if (ctx.limitState()) {
-      DrawReportLine(rc, (perp ? QStringLiteral("F\u00C8p\u00C8 = ") : QStringLiteral("F\u00C8l\u00C8 = ")) +
-                             DecimalsText(2, b.AllowableBearingStress) + QStringLiteral(" MPa"),
-                     eq);
-      DrawReportLine(rc, QStringLiteral("Allowable crushing force \u00DEf\u00DENp = ") +
-                             R(RR::Stress, b.AllowableBearingStress * b.BearingArea * 0.001) + QStringLiteral(" kN"),
-                     eq, kSymbolFont);
-    } else {
-      DrawReportLine(rc, QStringLiteral("Applied bearing stress = ") + R(RR::Stress, b.BearingStress) +
-                             QStringLiteral(" MPa"),
-                     eq);
-      DrawReportLine(rc, QStringLiteral("Allowable bearing stress, F\u00C8p\u00C8 = ") +
-                             R(RR::Stress, b.AllowableBearingStress) + QStringLiteral(" MPa"),
-                     eq);
-    }
+    if (ctx.limitState())
+      BearingForceLines(rc, ctx, perp ? QStringLiteral("F\u00C8p\u00C8 = ") : QStringLiteral("F\u00C8l\u00C8 = "),
+                        QStringLiteral("Allowable crushing force \u00DEf\u00DENp = "), b.AllowableBearingStress,
+                        b.BearingArea);
+    else
+      BearingStressLines(rc, ctx, b.BearingStress, b.AllowableBearingStress);
     ctx.Verdict(rc, b.f_F);
   };
   if (rd->lateralBearing() && rd->lateralBearing()->failed())

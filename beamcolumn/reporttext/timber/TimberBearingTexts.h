@@ -23,6 +23,9 @@ struct FastenerDescriptionInput {
 QString FastenerDescriptionText(const VeskSystemDataClass& settings, const FastenerDescriptionInput& in);
 // The text of a fastener failure code 995 .. 999; empty for any other value.
 QString FastenerFailureText(double code);
+// A fastener failure code above 990 in blue in place of the ratio line;
+// false (nothing drawn) for any other value.
+bool DrawFastenerFailure(TReportCursor& rc, const VeskSystemDataClass& settings, double code);
 // "9.99" below 10, "10.0" from 10 on.
 QString ReactionValueText(double kN);
 

@@ -67,6 +67,15 @@ bool LVLMoistureNote(const CalcTextContext& ctx) {
   return s && !ctx.newZealand() && s->spanData.IsLVL && s->spanData.Moisture < 25.0 && s->spanData.EMC > 15;
 }
 
+// The load ratio and the material constant rho it gives (AS 1720.1 App. E2).
+void MaterialConstantLine(TReportCursor& rc, double loadRatio, double rho, const QString& align) {
+  DrawReportLine(rc,
+                 QStringLiteral("ll/tl ratio of ") + DecimalsText(2, loadRatio) +
+                     QStringLiteral(" => Material Constant \u00DEr\u00DE= ") + DecimalsText(2, rho) +
+                     QStringLiteral(" (See AS1720:2010 App. E2)"),
+                 align, kSymbolFont);
+}
+
 const QString kK4Note = QStringLiteral("k\u00C84\u00C8 calculated according to CL. 8.4.3 AS1720 1997");
 
 QString LamTypeWord(LaminationTypeSet t) {
@@ -125,11 +134,7 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
                        : QStringLiteral("Basic axial stress : F\u00C8c\u00C8' = ")) +
                        R(RR::Stress, f.F_c) + QStringLiteral(" MPa"),
                    QStringLiteral("|="));
-    DrawReportLine(rc,
-                   QStringLiteral("ll/tl ratio of ") + DecimalsText(2, comb->GetLoadRatio(at_Axial)) +
-                       QStringLiteral(" => Material Constant \u00DEr\u00DE= ") + DecimalsText(2, c.RhoC) +
-                       QStringLiteral(" (See AS1720:2010 App. E2)"),
-                   QString(), kSymbolFont);
+    MaterialConstantLine(rc, comb->GetLoadRatio(at_Axial), c.RhoC, QString());
     const bool xLoad = ctx.axis == lat_XAxis;
     const auto restraintLine = [&](bool aboutX) {
       double g13 = 1;
@@ -215,11 +220,7 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
                        : QStringLiteral("Basic axial stress : F\u00C8t\u00C8' = ")) +
                        R(RR::Stress, f.F_t) + QStringLiteral(" MPa"),
                    QStringLiteral("|="));
-    DrawReportLine(rc,
-                   QStringLiteral("ll/tl ratio of ") + DecimalsText(2, comb->GetLoadRatio(at_Axial)) +
-                       QStringLiteral(" => Material Constant \u00DEr\u00DE= ") + DecimalsText(2, c.RhoC) +
-                       QStringLiteral(" (See AS1720:2010 App. E2)"),
-                   eq, kSymbolFont);
+    MaterialConstantLine(rc, comb->GetLoadRatio(at_Axial), c.RhoC, eq);
     DrawReportLine(rc,
                    (ls ? QStringLiteral("Gives allowable axial force N\u00C8t\u00C8 = ") + R(RR::Stress, c.Ft) +
                              QStringLiteral(" kN")
@@ -438,11 +439,7 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
     DrawReportLine(rc, p.LBtop > p.LBbot ? QStringLiteral("Load applied on the bottom face")
                                          : QStringLiteral("Load applied on the top face"),
                    eq);
-    DrawReportLine(rc,
-                   QStringLiteral("ll/tl ratio of ") + DecimalsText(2, comb->GetLoadRatio(at_Moment)) +
-                       QStringLiteral(" => Material Constant \u00DEr\u00DE= ") + DecimalsText(2, c.RhoC) +
-                       QStringLiteral(" (See AS1720:2010 App. E2)"),
-                   eq, kSymbolFont);
+    MaterialConstantLine(rc, comb->GetLoadRatio(at_Moment), c.RhoC, eq);
     const QString who = ctx.member.isColumn() ? QStringLiteral("Column") : QStringLiteral("Beam");
     const QString S1 = DecimalsText(2, p.s1);
     const bool tensionFace = comb->complex() && comb->complex()->complexData.LoadAppliedTensionFace;
