@@ -33,6 +33,10 @@ bool CalcTextContext::newZealand() const { return member.materialCodeType() == m
 
 QString CalcTextContext::Rule(VeskRoundingRule rule, double value) const { return RoundedText(settings, rule, value); }
 
+void CalcTextContext::CriticalLocation(TReportCursor& rc) const {
+  DrawCriticalLocationText(rc, point.distance(), member.isColumn(), settings.systemData.ShowCritical);
+}
+
 void CalcTextContext::Verdict(TReportCursor& rc, double ratio, const QString& capacity, const QString& prefix) const {
   DrawCheckResultLine(rc, member, ratio, capacity, prefix, settings);
 }

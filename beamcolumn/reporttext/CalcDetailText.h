@@ -37,6 +37,8 @@ struct CalcTextContext {
   bool limitState() const;
   bool newZealand() const;
   QString Rule(VeskRoundingRule rule, double value) const;
+  // "Critical location at ..." when the settings show it.
+  void CriticalLocation(TReportCursor& rc) const;
   // The verdict line with "section" and the stress-ratio prefix.
   void Verdict(TReportCursor& rc, double ratio, const QString& capacity = QStringLiteral("section"),
                const QString& prefix = kStressRatioPrefix) const;

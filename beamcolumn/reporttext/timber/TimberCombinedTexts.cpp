@@ -30,7 +30,7 @@ bool WriteTimberCombinedText(TReportCursor& rc, const CalcTextContext& ctx) {
   const auto S = [&](double v) { return ctx.Rule(VeskRoundingRule::Stress, v); };
 
   DrawUnderlinedHeading(rc, QStringLiteral("Combined action details"));
-  DrawCriticalLocationText(rc, ctx.point.distance(), ctx.member.isColumn(), ctx.settings.systemData.ShowCritical);
+  ctx.CriticalLocation(rc);
   const QString sub = N < 0 ? QStringLiteral("\u00C8c\u00C8 = ") : QStringLiteral("\u00C8t\u00C8 = ");
   const QString axial = ls ? QStringLiteral("Applied axial force, N^*^") + sub + S(fN) + QStringLiteral(" kN")
                            : QStringLiteral("Applied axial stress, f") + sub + S(fN);
@@ -108,7 +108,7 @@ bool WriteTimberBiaxialText(TReportCursor& rc, const CalcTextContext& ctx, doubl
 
   rc.rect.p_Tab = 0;
   DrawUnderlinedHeading(rc, QStringLiteral("BiAxial action details"));
-  DrawCriticalLocationText(rc, ctx.point.distance(), ctx.member.isColumn(), ctx.settings.systemData.ShowCritical);
+  ctx.CriticalLocation(rc);
   const QString first = xLoad ? QStringLiteral("X-X") : QStringLiteral("Y-Y");
   const QString second = xLoad ? QStringLiteral("Y-Y") : QStringLiteral("X-X");
   DrawReportLine(rc, QStringLiteral("Bending stress ratio about ") + first + QStringLiteral(" axis = ") + S(fx));

@@ -112,7 +112,7 @@ bool WriteTimberAxialText(TReportCursor& rc, const CalcTextContext& ctx, double 
   const auto R = [&](VeskRoundingRule r, double v) { return ctx.Rule(r, v); };
   using RR = VeskRoundingRule;
 
-  DrawCriticalLocationText(rc, ctx.point.distance(), ctx.member.isColumn(), ctx.settings.systemData.ShowCritical);
+  ctx.CriticalLocation(rc);
   DrawBlankReportLine(rc);
   QString first = ls ? QStringLiteral("Axial load : N\u00C8c\u00C8 = ") + R(RR::Force, N) + QStringLiteral(" kN")
                      : QStringLiteral("Axial stress : f\u00C8c\u00C8 = ") + R(RR::Stress, c.Fc) + QStringLiteral(" MPa");
@@ -251,7 +251,7 @@ bool WriteTimberShearText(TReportCursor& rc, const CalcTextContext& ctx, double 
   const auto R = [&](RR r, double v) { return ctx.Rule(r, v); };
   const QString eq = QStringLiteral("=");
 
-  DrawCriticalLocationText(rc, ctx.point.distance(), ctx.member.isColumn(), ctx.settings.systemData.ShowCritical);
+  ctx.CriticalLocation(rc);
   if (!c.CheckShear) {
     DrawBlankReportLine(rc);
     DrawReportLine(rc, QStringLiteral("Shear not checked at this location"));
@@ -368,7 +368,7 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
   const auto R = [&](RR r, double v) { return ctx.Rule(r, v); };
   const QString eq = QStringLiteral("=");
 
-  DrawCriticalLocationText(rc, ctx.point.distance(), ctx.member.isColumn(), ctx.settings.systemData.ShowCritical);
+  ctx.CriticalLocation(rc);
   if (std::fabs(M) <= 0.001) {
     DrawReportLine(rc, QStringLiteral("As no Moment at this location - calculation check not required"));
     return true;

@@ -60,7 +60,7 @@ bool WriteTimberNotchText(TReportCursor& rc, const CalcTextContext& ctx) {
   rc.rect.p_Tab = -12;
   rc.rect.Top = rc.rect.Bottom = remembered;
 
-  DrawCriticalLocationText(rc, ctx.point.distance(), ctx.member.isColumn(), ctx.settings.systemData.ShowCritical);
+  ctx.CriticalLocation(rc);
   DrawReportLine(rc, NotchGeometryText(ctx, *notch, dn));
   if (ctx.member.numberOfGridElements() == 0)
     DrawReportLine(rc, QStringLiteral("Single member or no spacing defined - No Load Sharing"));
