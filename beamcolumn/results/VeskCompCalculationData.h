@@ -82,6 +82,7 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   void ClearEnvelopeCheckPoints();
   void ClearCrossLamResults() { p_CrossLamResults.Clear(); }
   void ClearZorIredResults() { p_ZorIredResults.Clear(); }
+  void ClearWebbedBeamResults() { p_WebbedBeamResults.Clear(); }
   void ResetArrays();
   // Drawing points (flag set), else the reactions and design points.
   void ResetData(bool drawing);

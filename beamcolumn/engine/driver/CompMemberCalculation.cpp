@@ -8,6 +8,7 @@
 #include "CompResultSummary.h"
 #include "CriticalFactors.h"
 #include "DrawingResults.h"
+#include "ManufacturedDesignLengths.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompSystemData.h"
@@ -52,6 +53,14 @@ void RecordAxisCriticalFactor(const VeskCompMemberClass& member, const VeskCompC
       x = std::max(x, cv->criticalData.CheckRatio);
   }
   if (std::fabs(x) > std::fabs(f.CheckRatio)) f.CheckRatio = x;
+}
+
+// The drawing points' solution with the products' design lengths.
+DrawingPointSolver ManufacturedDrawingSolver(const VeskSystemDataClass* settings) {
+  return [solve = MemberDrawingSolver(settings), settings](VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+    solve(member, axis);
+    ResolveManufacturedBeams(member, axis, settings, nullptr, true);
+  };
 }
 
 }  // namespace comp_member_calculation
@@ -109,6 +118,13 @@ void CalculateCompMember(bool fullCalculation, VeskCompMemberClass& member, cons
     member.compData.CurrentCriticalCase = k;
     member.compData.CalculateCriticalCase = true;
     AnalyseCompMember(member, systemData, progress, runX, runY);
+    // Panels, ZadUvova and webbed beams take their capacities for the
+    // length their moment keeps one sign over.
+    if (!DriverCaseHalted()) {
+      if (runX) ResolveManufacturedBeams(member, lat_XAxis, systemData, progress, false);
+      if (runY && !DriverCaseHalted()) ResolveManufacturedBeams(member, lat_YAxis, systemData, progress, false);
+      member.setCurrentAxis(lat_XAxis);
+    }
     if (!DriverCaseHalted()) {
       if (member.compData.AnalyseLoadsOnly) {
         UpdateCompResultSummary(member, systemData, limits);
@@ -120,7 +136,7 @@ void CalculateCompMember(bool fullCalculation, VeskCompMemberClass& member, cons
         }
       }
     }
-    if (envelope) UpdateCompResultEnvelope(member, systemData, MemberDrawingSolver(systemData), limits);
+    if (envelope) UpdateCompResultEnvelope(member, systemData, ManufacturedDrawingSolver(systemData), limits);
     TidyCheckPoints(member, systemData, false);
     if (DriverCaseHalted()) break;
   }

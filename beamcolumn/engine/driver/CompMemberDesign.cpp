@@ -221,6 +221,8 @@ void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataC
           DesignIBeamBearing(member, axis, c, reaction, *p);
         else if (route == DesignCheckRoute::WebbedBeam)
           DesignWebbedBeamBearing(member, axis, c, reaction, *p);
+        else if (route == DesignCheckRoute::CrossLamTimber)
+          DesignCrossLamTimberBearing(member, axis, c, reaction, *p, *rigid);
         else if (route != DesignCheckRoute::Concrete)
           MarkNotChecked(data, QStringLiteral("Bearing checks not run"));
       }

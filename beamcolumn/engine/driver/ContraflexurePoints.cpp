@@ -88,8 +88,10 @@ void FindCombinationContraflexurePoints(VeskCompCalculationDataClass& data, doub
     std::vector<int> crossings;
     for (int k = 1; k <= comb->numberOfContFlexPoints(); ++k)
       crossings.push_back(int(comb->GetContraFlexurePoint(k)->distance()));
+    // A point has records only for the combinations its axis applies.
     for (int i = 1; i <= count; ++i)
-      if (CheckPointCombinationDataClass* pc = pointAt(i)->GetCombinationData(c))
-        pc->combData.DesignLength = ContraflexureDesignLength(crossings, pointAt(i)->distance(), memberLength);
+      if (c <= pointAt(i)->numberOfCombinationData())
+        pointAt(i)->GetCombinationData(c)->combData.DesignLength =
+            ContraflexureDesignLength(crossings, pointAt(i)->distance(), memberLength);
   }
 }

@@ -12,6 +12,7 @@ class VeskCompCalculationDataClass;
 class VeskCompCheckPointClass;
 class VeskSystemDataClass;
 class CalcReactionClass;
+class VeskCompMemberRigidDataClass;
 
 // The web-hole section at every check point of the span inside a hole of
 // the member that applies.
@@ -53,12 +54,21 @@ double ManufacturedShearStiffness(const VeskCompMemberClass& member, const VeskC
 void CalcManufacturedShearDeflections(VeskCompMemberClass& member, LoadAxisTypeSet axis);
 
 // The bearing check of a support reaction on an I-joist (or webbed-beam)
-// span for a combination, from the check point beside it; a rigid point
-// without a reaction has nothing to bear.
+// span for a combination, from the check point beside it. A rigid point
+// without a reaction (a point load's bearing) is not checked: the axis is
+// marked and the message shown once per axis pass.
 void DesignIBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination,
                         CalcReactionClass* reaction, VeskCompCheckPointClass& point);
 void DesignWebbedBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination,
                              CalcReactionClass* reaction, VeskCompCheckPointClass& point);
+
+// The bearing of a cross-laminated panel at a rigid point, by the timber
+// bearing check (AS 1720.1:2010 Cl 3.2.6, phi k1 k4 k6 k7 f'p Ab) with the
+// panel's weaker face layer giving f'p and phi. The limit-state check only:
+// under working stress the axis is marked.
+void DesignCrossLamTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination,
+                                 CalcReactionClass* reaction, VeskCompCheckPointClass& point,
+                                 const VeskCompMemberRigidDataClass& rigid);
 
 // The floor-dynamics ratios the panel results carry, per span and
 // combination 2 onwards.
@@ -69,3 +79,10 @@ inline constexpr const char* kCrossLamResultsMissing = "Cross-laminated panel re
 inline constexpr const char* kNegativeK12NotWorkedOut = "Negative-moment stability factor not worked out";
 inline constexpr const char* kColumnK12NotWorkedOut = "I-beam column stability factor not worked out";
 inline constexpr const char* kWebbedBeamResultsMissing = "Webbed beam results not worked out";
+inline constexpr const char* kManufacturedBearingNotChecked = "Bearing without a support reaction not checked";
+inline constexpr const char* kCrossLamBearingNotChecked = "Cross-laminated panel bearing not checked";
+// The messages of a bearing without a reaction, as the products' routines
+// have always worded them.
+inline constexpr const char* kIBeamReactionRequired = "Reaction details required here.  - VeskCompCalcTimberMIB - line 386";
+inline constexpr const char* kWebbedBeamReactionRequired =
+    "Reaction details required here.  - VeskCompCalcTimberPWB - line 871";

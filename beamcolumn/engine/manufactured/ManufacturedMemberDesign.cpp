@@ -4,12 +4,15 @@
 
 #include "AxisCombinationActions.h"
 #include "CalcMemberRigidData.h"
+#include "HoleData.h"
 #include "DesignCheckDispatch.h"  // IsManufacturedTimberKind
 #include "ManufacturedBeamChecks.h"
 #include "ManufacturedDesign.h"
 #include "ManufacturedDesignSupport.h"
 #include "ManufacturedServiceability.h"
+#include "TimberCrossLamCode.h"
 #include "TimberCrossLamResults.h"
+#include "TimberGrade.h"
 #include "MemberSpanTimberData.h"
 #include "TimberWebbedBeamResults.h"
 #include "TimberZorIredCode.h"
@@ -24,8 +27,13 @@
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskCompSupport.h"
 #include "VeskInputCheck.h"
+#include "VeskMessages.h"
 #include "VeskRounding.h"
 #include "VeskSystemData.h"
+#include "VeskTimberBearing.h"
+#include "VeskTimberFactorRules.h"
+#include "VeskTimberSpanStresses.h"
+#include "WorkStress.h"
 
 namespace manufactured_member_design {
 
@@ -121,6 +129,16 @@ void DesignBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, int
   }
 }
 
+// A bearing the member asks for where no support reaction stands (a point
+// load's): the message once per axis pass, and the axis is marked so that
+// the member is never a plain pass on a bearing that was not checked.
+void BearingWithoutReaction(VeskCompMemberClass& member, LoadAxisTypeSet axis, const char* message) {
+  VeskCompCalculationDataClass& data = AxisData(member, axis);
+  if (data.notFullyChecked.contains(QString::fromLatin1(kManufacturedBearingNotChecked))) return;
+  MarkAxisNotChecked(data, kManufacturedBearingNotChecked);
+  ShowErrorMessage(QString::fromLatin1(message));
+}
+
 // Whether the span ends at a support that holds it.
 bool SpanEndsHeld(const VeskCompMemberClass& member, double end) {
   for (int i = 1; i <= member.numberOfMemberSupports(); ++i) {
@@ -184,7 +202,18 @@ void DesignManufacturedPointDeflection(VeskCompMemberClass& member, LoadAxisType
     k.creep = GetLoadCaseCreepFactor(member, lc, point, c, i);
     in.cases.push_back(k);
   }
-  const ManufacturedDeflectionResult out = DesignManufacturedDeflection(in);
+  ManufacturedDeflectionResult out = DesignManufacturedDeflection(in);
+  if (std::fabs(P) > 1e-6 && std::fabs(Q) > 1e-6) {
+    // The combination's value goes through the axis's deflection query,
+    // which adds a frame member's share of its frame's movement.
+    dc->combData.ResultValue = -out.total;
+    int index = 0;
+    for (int i = 1; i <= data.numberOfCheckPoints() && !index; ++i)
+      if (data.GetCheckPoint(i) == &point) index = i;
+    double result = index ? GetCombinationCheckPointDeflection(member, axis, index, c) : -out.total;
+    if (in.liveOnly) result += in.combination1Total;
+    SetManufacturedDeflectionRatios(out, -result, in);
+  }
   const bool modify = std::fabs(in.modifyDef) > 1e-6 && in.modifyDef != 1;
   for (std::size_t i = 0; i < in.cases.size(); ++i) {
     InternalActionsLoadCaseCombinationDataClass* share = shares[i];
@@ -279,10 +308,10 @@ double ManufacturedShearStiffness(const VeskCompMemberClass& member, const VeskC
     default:
       return 0;
   }
-  if (pc && pc->combData.HoleShear != 0 && pc->combData.Fcy != 1) {
-    GA *= pc->combData.HoleShear;
-    if (pc->combData.Fcx != 2) GA *= 1.2;
-  }
+  // A web hole leaves the web area over the hole's width, so it carries
+  // shear with that share of the solid web's stiffness, never more.
+  if (const HoleDataClass* hole = point.pointData.HasHole ? point.holeData() : nullptr)
+    GA *= std::clamp(hole->holeData.ReducedAreaRatio, 0.0, 1.0);
   return GA;
 }
 
@@ -344,7 +373,10 @@ void DesignIBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c
                         VeskCompCheckPointClass& point) {
   using namespace manufactured_design;
   using namespace manufactured_member_design;
-  if (!reaction) return;
+  if (!reaction) {
+    BearingWithoutReaction(member, axis, kIBeamReactionRequired);
+    return;
+  }
   const VeskCompCalculationDataClass& data = AxisData(member, axis);
   const int number = ReactionNumberAt(data, reaction->distance());
   if (number > 0) DesignBearing(member, axis, c, number, point);
@@ -352,9 +384,71 @@ void DesignIBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c
 
 void DesignWebbedBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, CalcReactionClass* reaction,
                              VeskCompCheckPointClass& point) {
+  using namespace manufactured_member_design;
+  if (!reaction) {
+    BearingWithoutReaction(member, axis, kWebbedBeamReactionRequired);
+    return;
+  }
   // The same check; the webbed beam keeps its bearing length where the
   // linear rule has nothing to divide by.
   DesignIBeamBearing(member, axis, c, reaction, point);
+}
+
+namespace manufactured_member_design {
+
+// f'p and phi of the panel's face layer that bears less, for the
+// structural application; false without a layered panel whose faces have
+// grades.
+bool CrossLamFaceBearing(const MemberSpanTimberDataClass* t, int application, double& fp, double& phi) {
+  const auto* panel = t ? dynamic_cast<const TimberCrossLamCodeClass*>(t->materialCode()) : nullptr;
+  if (!panel || panel->numberOfLayers() < 1) return false;
+  bool found = false;
+  for (int i : {1, panel->numberOfLayers()}) {
+    const TimberGradeClass* g = panel->GetLayer(i)->materialGrade();
+    const GradePropertiesClass* f = g ? g->limitStateSW() : nullptr;
+    const GradePropertiesClass* c = g ? TimberCapacityFactorSet(*g, application) : nullptr;
+    if (!f || !c) return false;
+    if (!found || c->Fp() * f->Fp() < phi * fp) {
+      fp = f->Fp();
+      phi = c->Fp();
+      found = true;
+    }
+  }
+  return found;
+}
+
+}  // namespace manufactured_member_design
+
+void DesignCrossLamTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, CalcReactionClass* reaction,
+                                 VeskCompCheckPointClass& point, const VeskCompMemberRigidDataClass& rigid) {
+  using namespace manufactured_design;
+  using namespace manufactured_member_design;
+  VeskCompCalculationDataClass& data = AxisData(member, axis);
+  SpanMaterialDataClass* r = point.spanMaterialData;
+  BasicWorkStressClass* stresses = data.GetBasicWS(point.spanIndex());
+  CapacityFactorsClass* factors = data.GetCapacityFactors(point.spanIndex());
+  const int application = r ? std::clamp(r->basicData.StructuralApplication, 1, 3) : 1;
+  double fp = 0, phi = 0;
+  if (!member.useLS() || !r || !stresses || !factors ||
+      !CrossLamFaceBearing(SpanTimber(member, point.spanIndex()), application, fp, phi)) {
+    MarkAxisNotChecked(data, kCrossLamBearingNotChecked);
+    return;
+  }
+  stresses->workStressData.F_p = fp;
+  factors->workStressData.F_p = phi;
+  // k4 and k6 as for sawn timber (AS 1720.1:2010 Cl 2.4.2, 2.4.3); the
+  // bearing check sets k1 and k7 itself.
+  const MaterialCodeTypeSet code = member.materialCodeType();
+  TimberMoistureInput k4in;
+  k4in.code = code;
+  k4in.limitState = true;
+  k4in.moisture = static_cast<int>(r->spanData.Moisture);
+  k4in.emc = r->spanData.EMC;
+  k4in.remainsGreen = r->spanData.TimberRemainsGreen;
+  k4in.leastDimension = std::min(r->designDepth(), r->basicData.Width);
+  r->SetK(c, 4, TimberFactorK4(k4in).k4);
+  r->SetK(c, 6, TimberFactorK6(code, r->spanData.ApplyTemperatureKFactor));
+  DesignTimberBearing(member, axis, c, reaction, point, rigid);
 }
 
 void DesignCrossLamTimberDynamics(VeskCompMemberClass& member, LoadAxisTypeSet axis) {

@@ -34,14 +34,21 @@ ManufacturedDeflectionResult DesignManufacturedDeflection(const ManufacturedDefl
     }
     // A system factor of 0 is one that was never set.
     if (std::fabs(in.ksysD) > 1e-12) sum /= in.ksysD;
-    r.deflection = in.liveOnly ? sum - in.combination1Total : sum;
-    if (std::fabs(r.deflection) > 0.01) {
-      r.spanRatio = std::fabs(in.span / r.deflection);
-      if (r.spanRatio > 1e-6) r.checkRatio = in.Q / r.spanRatio;
-    }
+    r.total = sum;
+    SetManufacturedDeflectionRatios(r, in.liveOnly ? sum - in.combination1Total : sum, in);
   }
   r.deflectionRatio = std::fabs(in.P) > 1e-12 ? r.deflection / in.P : 0.0;
   return r;
+}
+
+void SetManufacturedDeflectionRatios(ManufacturedDeflectionResult& r, double D, const ManufacturedDeflectionInput& in) {
+  r.deflection = D;
+  r.spanRatio = r.checkRatio = 0;
+  if (std::fabs(D) > 0.01) {
+    r.spanRatio = std::fabs(in.span / D);
+    if (r.spanRatio > 1e-6) r.checkRatio = in.Q / r.spanRatio;
+  }
+  r.deflectionRatio = std::fabs(in.P) > 1e-12 ? D / in.P : 0.0;
 }
 
 std::vector<double> ManufacturedShearDeflections(const std::vector<ShearDeflectionPoint>& points, double GA,

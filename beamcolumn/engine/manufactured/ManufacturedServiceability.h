@@ -31,6 +31,7 @@ struct ManufacturedDeflectionInput {
 
 struct ManufacturedDeflectionResult {
   std::vector<double> caseValues;  // ResultValue of each case
+  double total = 0;                // the combination's sum over KsysD, before combination 1 is taken off
   double deflection = 0;           // D, mm
   double deflectionRatio = 0;      // D / P
   double checkRatio = 0;           // Q / (span / D)
@@ -40,6 +41,10 @@ struct ManufacturedDeflectionResult {
 // The stored case deflections are not changed: the cantilever factor
 // divides a copy, once per case, whatever the number of combinations.
 ManufacturedDeflectionResult DesignManufacturedDeflection(const ManufacturedDeflectionInput& in);
+// The span ratio, check ratio and D / P of a final deflection D (a frame
+// member's includes its frame's share); D of at most 0.01 mm gives no span
+// ratio.
+void SetManufacturedDeflectionRatios(ManufacturedDeflectionResult& r, double D, const ManufacturedDeflectionInput& in);
 
 // Shear deflection along a group of spans between fixed supports (or a
 // cantilever from its support), from the shear at each point and the shear

@@ -19,6 +19,7 @@
 #include "VeskCompMemberSpan.h"
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "McKCombinationCase.h"
+#include "VeskMessages.h"
 
 namespace {
 
@@ -114,6 +115,17 @@ class ManufacturedDesignTest : public AxisTest {
     return nullptr;
   }
 
+  // A rectangular web hole 200 wide and 100 deep centred at 1000.
+  static void AddWebHole(AxisMemberFixture& f) {
+    VeskCompMemberHoleClass* hole = f.member->CreateAndAddMemberHole(OnAxis(1000));
+    hole->setShapeType(est_Rectangle);
+    hole->setHoleType(ht_AlongY);
+    hole->setDepth(100);
+    hole->setWidth(200);
+    hole->setPositionX(1000);
+    hole->setToApply(true);
+  }
+
   TimberMaterialClass* material = nullptr;
   TimberIBeamCodeClass* code = nullptr;
 };
@@ -197,13 +209,7 @@ TEST_F(ManufacturedDesignTest, RectangularWebHoleAndAPointLoadHeading) {
   // A 200 wide, 100 deep hole centred at 1000 on the 4000 span; its check
   // points stand at 900, 1000 and 1100. Heading 2 names a floor point load.
   auto f = Joist({0, 4000}, {mst_Pin, mst_Pin});
-  VeskCompMemberHoleClass* hole = f->member->CreateAndAddMemberHole(OnAxis(1000));
-  hole->setShapeType(est_Rectangle);
-  hole->setHoleType(ht_AlongY);
-  hole->setDepth(100);
-  hole->setWidth(200);
-  hole->setPositionX(1000);
-  hole->setToApply(true);
+  AddWebHole(*f);
   f->member->LCFactorsCollection()->GetLoadCombinationFactors(2)->setName(QStringLiteral("fpl"));
   Design(*f, 2);
   ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
@@ -289,6 +295,53 @@ TEST_F(ManufacturedDesignTest, ShearDeflectionIsZeroAtBothSupportsOfAFixedSpan) 
   // Mid-span: the shear area from the support, (M(L/2) - M(0)) = wL²/24 +
   // wL²/12 = wL²/8 = 10⁷ N mm, over GA 10⁷ N: 1.0 mm.
   EXPECT_NEAR(shearDef(2000), 1.0, 1e-6);
+}
+
+TEST_F(ManufacturedDesignTest, AWebHoleSoftensTheShearStiffnessByTheWebItLeaves) {
+  // The 200 x 100 hole centred at 1000 leaves (234 - 100) / 234 of the
+  // web: GA 10⁷ x 134 / 234 = 5.7265 x 10⁶ N on the steps that end at its
+  // points (900, 1000, 1100), whatever the load on the hole.
+  auto f = Joist({0, 4000}, {mst_Pin, mst_Pin});
+  AddWebHole(*f);
+  Design(*f);
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+  const VeskCompCheckPointClass* p = PointAt(*f, 900);
+  ASSERT_TRUE(p && p->holeData());
+  EXPECT_NEAR(ManufacturedShearStiffness(*f->member, *p, 1), kJoistGA * 134 / 234, 1e-3);
+  EXPECT_NEAR(ManufacturedShearStiffness(*f->member, *PointAt(*f, 2000), 1), kJoistGA, 1e-9);
+  // The shear deflection adds each step's V dx / GA of the point it ends
+  // at; the softened steps run from the grid point 500 to 1100: (M(1100) -
+  // M(500)) (1 / GA' - 1 / GA) = (7.975 - 4.375) x 10⁶ x (234 / 134 - 1) /
+  // 10⁷ = 0.268657 mm more at 1100 and beyond; measured from the chord to
+  // the far support, half of it comes off at mid-span: 1.0 + 0.268657 -
+  // 0.134328 = 1.134328 mm.
+  const double shearDef =
+      PointAt(*f, 2000)->GetIntAct(at_Deflect)->GetLoadCaseData(1)->GetCombinationData(1)->shearDef();
+  EXPECT_NEAR(shearDef, 1.0 + 3.6 * 0.1 * 100.0 / 134 / 2, 1e-5);
+  EXPECT_NEAR(shearDef, 1.134328, 1e-6);
+}
+
+TEST_F(ManufacturedDesignTest, ABearingWithoutAReactionIsReportedOnceAndMarked) {
+  // A bearing under a point load at 2000 has no support reaction to check.
+  const struct {
+    TimberType kind;
+    const char* message;
+  } rows[] = {{MIB, kIBeamReactionRequired}, {PWB, kWebbedBeamReactionRequired}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.message);
+    ClearInputErrors();
+    VeskHeadlessMessages().clear();
+    auto f = Joist({0, 4000}, {mst_Pin, mst_Pin}, row.kind);
+    VeskCompMemberRigidDataClass* rigid = f->member->CreateAndAddMemberRigidData(true, OnAxis(2000));
+    rigid->setRigidDataType(mrd_PointLoad);
+    rigid->bearingDown()->setToApply(true);
+    Design(*f, 2);
+    // Two combinations, both sides of a centred bearing: one message.
+    EXPECT_EQ(VeskHeadlessMessages().errors().count(QString::fromLatin1(row.message)), 1);
+    EXPECT_TRUE(f->data()->notFullyChecked.contains(QString::fromLatin1(kManufacturedBearingNotChecked)));
+  }
+  EXPECT_STREQ(kIBeamReactionRequired, "Reaction details required here.  - VeskCompCalcTimberMIB - line 386");
+  EXPECT_STREQ(kWebbedBeamReactionRequired, "Reaction details required here.  - VeskCompCalcTimberPWB - line 871");
 }
 
 TEST_F(ManufacturedDesignTest, WhatProductDataLeavesOpenIsMarkedOnTheAxis) {
