@@ -201,6 +201,7 @@ void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, Ves
     d.S1C9 = b.S1C9;
     d.S1C9Fail = b.S1C9Fail;
     d.S1E66 = b.S1E66;
+    d.H1[0] = b.g;  // the end-moment factor of the segment's critical moment, for the report
     d.H2 = b.coefficients.H2;
     d.H3 = b.coefficients.H3;
     d.Yo = b.heights.Yo;

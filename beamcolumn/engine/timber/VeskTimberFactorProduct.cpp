@@ -26,6 +26,15 @@ double TimberSlotValue(const SpanMaterialDataClass& span, StressTypeSet kind, in
   return span.GetK(combination, slot);
 }
 
+// Code 66 for a section that leaves a stress undefined.
+double TimberNoSectionStress() {
+  RegisterInputError(icc_CalculationHalted,
+                     QStringLiteral("The timber section has no area or section modulus.\r\nCalculation Process Halted"));
+  return 0.0;
+}
+
+}  // namespace
+
 QString TimberZeroFactorMessage(int slot, int combination) {
   QString text;
   if (slot == kTimberSlotK12X)
@@ -36,15 +45,6 @@ QString TimberZeroFactorMessage(int slot, int combination) {
     text = QStringLiteral("k%1 was calculated or entered as 0 for LCC = %2").arg(slot).arg(combination);
   return text + QStringLiteral("\r\nCalculation process halted. Module VeskComapCalcTimber1720.1148");
 }
-
-// Code 66 for a section that leaves a stress undefined.
-double TimberNoSectionStress() {
-  RegisterInputError(icc_CalculationHalted,
-                     QStringLiteral("The timber section has no area or section modulus.\r\nCalculation Process Halted"));
-  return 0.0;
-}
-
-}  // namespace
 
 double TimberKFactorProduct(const SpanMaterialDataClass& span, StressTypeSet kind, bool limitState, int combination,
                             const TimberProductContext& context) {

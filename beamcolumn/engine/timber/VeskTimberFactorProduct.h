@@ -15,6 +15,9 @@ struct TimberProductContext {
   bool applySystemFactor = false;   // the combination's system factor applies to this kind
 };
 
+// The halt text of a factor (slot) entered or calculated as 0.
+QString TimberZeroFactorMessage(int slot, int combination);
+
 // The product; 0 with input-check code 66 and the factor named when one
 // factor is exactly 0. Compression returns the factors below k12 only (k12
 // scales the compression capacities separately).

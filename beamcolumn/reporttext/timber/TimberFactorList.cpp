@@ -1,0 +1,278 @@
+#include "TimberFactorList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "CalcDetailText.h"
+#include "CheckPointCombinationData.h"
+#include "SpanMaterialData.h"
+#include "VeskCompBasicCheckPoint.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompMember.h"
+#include "VeskSystemData.h"
+#include "VeskTimberFactorProduct.h"
+#include "VeskTimberFactorRules.h"
+#include "WorkStress.h"
+
+namespace {
+
+using NZRow = std::array<int, 8>;
+
+// Label numbers of New Zealand members by stress type (enumeration order);
+// 0 leaves the engine's own number.
+constexpr NZRow kNZKlistLabels[] = {
+    {1, 0, 0, 5, 8},              // st_Bend
+    {1, 2, 4, 5, 6, 11},          // st_Tens
+    {1, 0, 0, 4, 5},              // st_Shear
+    {1, 2, 4, 5, 6, 112, 212},    // st_Comp
+    {1, 4, 6, 7},                 // st_CompPerp
+    {1, 2, 4, 5, 6, 12},          // st_JntShr
+    {},                           // st_Deflect
+    {},                           // st_Static
+    {},                           // st_Dynamic
+    {1, 2, 6},                    // st_Cpar
+    {1, 4, 6, 9},                 // st_Notch
+    {101},                        // st_BoltJnt
+    {101},                        // st_NailJnt
+    {101},                        // st_ScrewJnt
+    {1, 24},                      // st_TensPerp
+    {101},                        // st_NailPlate
+};
+
+QString LabelNumber(int code) {
+  if (code >= 200) return QString::number(code - 200);
+  if (code >= 100) return QString::number(code - 100);
+  return QString::number(code);
+}
+
+// The value the engine's product took for the code (VeskTimberFactorProduct).
+double FactorValue(int code, StressTypeSet stress, const SpanMaterialDataClass& span,
+                   const CheckPointCombinationDataClass* comb, const VeskCompBasicCheckPointClass& point,
+                   const VeskCompLoadCaseCollectionClass* cases, const VeskCompMemberClass& member, int lComb,
+                   double k7) {
+  const auto& s = span.spanData;
+  const bool notchInMiddleThird = comb && comb->notchData() && comb->notchData()->notchData.InMiddleThird;
+  if ((code == kTimberSlotK12Bend || code == kTimberSlotK12X) && (stress == st_JntShr || stress == st_Notch) &&
+      !notchInMiddleThird)
+    return 1.0;
+  if (code == kTimberSlotJointK1) return cases ? cases->GetK1Joint(lComb, member.desStr1()) : 0;
+  if (code == kTimberSlotK12X) return comb ? comb->combData.K12X : 1;
+  if (code == kTimberSlotK12Y) return comb ? comb->combData.K12Y : 1;
+  if (code == 4 && (s.IsLVL || s.IsGLUELAM) && s.Moisture < 25 && s.EMC > 15 &&
+      (stress == st_Shear || stress == st_Tens))
+    return s.K4_Tens_Shear;
+  if (code == kTimberSlotK12Bend) return comb ? comb->combData.K12Bend : 1;
+  if (code == 9 && point.pointData.HasNotch && comb && comb->notchData()) return comb->notchData()->notchData.k9;
+  if (code == 7) return k7;
+  if (code == 11 && stress == st_Tens) return s.K11_Tens;
+  return span.GetK(lComb, code);
+}
+
+QFont ListFont(const TVeskCanvas& canvas) {
+  QFont f = canvas.font();
+  // 80 per cent, rounded to the nearest whole size (halves to even).
+  if (f.pointSizeF() > 0)
+    f.setPointSizeF(std::max(1.0, std::nearbyint(f.pointSizeF() * 0.8)));
+  else if (f.pixelSize() > 0)
+    f.setPixelSize(std::max(1, int(std::nearbyint(f.pixelSize() * 0.8))));
+  return f;
+}
+
+}  // namespace
+
+bool TimberActionStressType(ActionTypeSet action, CompFastenerTypeSet fastener, StressTypeSet& stress) {
+  switch (action) {
+    case at_Axial: stress = st_Comp; return true;
+    case at_Shear: stress = st_Shear; return true;
+    case at_Moment: stress = st_Bend; return true;
+    case at_Deflect: stress = st_Deflect; return true;
+    case at_SupportBearing: stress = st_CompPerp; return true;
+    case at_SupportCrushing: stress = st_Cpar; return true;
+    case at_Dynamic: stress = st_Dynamic; return true;
+    case at_Notch: stress = st_Notch; return true;
+    case at_AxialT: stress = st_Tens; return true;
+    case at_JntShear: stress = st_JntShr; return true;
+    case at_FastenerBearing:
+      switch (fastener) {
+        case cft_Bolt: stress = st_BoltJnt; break;
+        case cft_Nail: stress = st_NailJnt; break;
+        case cft_Screw:
+        case cft_ScrewG: stress = st_ScrewJnt; break;
+        default: stress = st_Bend; break;
+      }
+      return true;
+    default: return false;
+  }
+}
+
+int NZFactorLabel(StressTypeSet stress, int position) {
+  const int row = static_cast<int>(stress);
+  if (row < 0 || row >= int(std::size(kNZKlistLabels)) || position < 0 || position >= 8) return 0;
+  return kNZKlistLabels[row][position];
+}
+
+double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
+                 LoadAxisTypeSet axis, const VeskCompBasicCheckPointClass& point, ActionTypeSet action, int lComb,
+                 CompFastenerTypeSet fastener, double k7, double callerProduct, bool asSideColumn) {
+  StressTypeSet stress = st_Bend;
+  // Kinds without factors get no list (and no message): the check goes on without one.
+  if (!TimberActionStressType(action, fastener, stress)) {
+    rc.rect.p_Tab = 0;
+    return 0.0;
+  }
+  TReportCanvasState state(rc.canvas);
+  rc.canvas.setFont(ListFont(rc.canvas));
+  rc.rect.p_Tab = -5;
+  const int startBottom = rc.rect.Bottom;
+  if (asSideColumn) rc.rect.Right = rc.rect.Bottom = 0;
+
+  const VeskCompCalculationDataClass* data = axis == lat_XAxis ? member.calculationDataX() : member.calculationDataY();
+  const CheckPointCombinationDataClass* comb = point.GetCombinationData(lComb);
+  const SpanMaterialDataClass* span = point.spanMaterialData;
+  const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
+  const WorkStressClass* phiSet = data ? data->GetCapacityFactors(point.spanIndex()) : nullptr;
+  double phi = 1.0;
+  if (phiSet) {
+    const auto& f = phiSet->workStressData;
+    switch (action) {
+      case at_Axial: phi = f.F_c; break;
+      case at_Shear:
+      case at_JntShear: phi = f.F_s; break;
+      case at_Moment:
+      case at_Notch: phi = f.F_b; break;
+      case at_AxialT: phi = f.F_t; break;
+      case at_SupportBearing:
+      case at_SupportCrushing:
+      case at_FastenerBearing: phi = f.F_p; break;
+      default: phi = 1.0; break;
+    }
+  }
+  const auto number = [&](double v) { return RoundedText(settings, VeskRoundingRule::StressRatio, v); };
+
+  QString lastText, lastAlign;
+  int lastTop = 0, lastBottom = 0;
+  int counted = 0;
+  bool zeroFactor = false;
+  int zeroCode = 0;
+  double k12b = 1, k12x = 1, k12y = 1;
+  const auto draw = [&](const QString& text, const QString& align) {
+    lastTop = rc.rect.Top;
+    lastBottom = rc.rect.Bottom;
+    DrawReportLine(rc, text, align);
+    lastText = text;
+    lastAlign = align;
+  };
+
+  if (stress != st_Deflect && span) {
+    const auto codes = TimberFactorSlots(stress, member.useLS());
+    for (int pos = 0; pos < 8; ++pos) {
+      const int code = codes[pos];
+      if (code == 0) continue;
+      if (action == at_SupportBearing && code != 1 && code != 4 && code != 6 && code != 7) continue;
+      const double value = FactorValue(code, stress, *span, comb, point, cases, member, lComb, k7);
+      QString label = LabelNumber(code);
+      // A New Zealand label of 0 leaves the slot out; the factors after it
+      // still act on the capacity, so the list goes on.
+      if (member.materialCodeType() == mct_NewZealand) {
+        const int nz = NZFactorLabel(stress, pos);
+        if (nz == 0) continue;
+        label = LabelNumber(nz);
+      }
+      if (code == kTimberSlotK12Bend) {
+        label += QLatin1Char('b');
+        k12b = value;
+      } else if (code == kTimberSlotK12X) {
+        label += QLatin1Char('x');
+        k12x = value;
+      } else if (code == kTimberSlotK12Y) {
+        label += QLatin1Char('y');
+        k12y = value;
+      }
+      if (value == 0 && !zeroFactor) {
+        zeroFactor = true;
+        zeroCode = code;
+      }
+      ++counted;
+      draw(QStringLiteral("k \u00C8") + label + QStringLiteral(" \u00C8 = ") + number(value),
+           counted == 1 ? QStringLiteral("|=") : QStringLiteral("="));
+    }
+    if (span->basicData.RoundTimber &&
+        (action == at_Axial || action == at_Shear || action == at_Moment || action == at_AxialT)) {
+      const QString eq = QStringLiteral("=");
+      draw(QStringLiteral("k\u00C820\u00C8 = ") + number(span->GetK(lComb, 20)), eq);
+      if (action == at_Axial) draw(QStringLiteral("k\u00C821\u00C8 = ") + number(span->spanData.K21Axial), eq);
+      if (action == at_Moment) {
+        draw(QStringLiteral("k\u00C821\u00C8 = ") + number(span->spanData.K21Moment), eq);
+        if (member.useLS()) draw(QStringLiteral("k\u00C822\u00C8 = ") + number(span->GetK(lComb, 22)), eq);
+      }
+      if (action == at_AxialT) draw(QStringLiteral("k\u00C821\u00C8 = ") + number(span->spanData.K21AxialT), eq);
+    }
+  }
+
+  const VeskCompLoadCombinationDataClass* combination = cases ? cases->GetLoadCombination(lComb) : nullptr;
+  double ksysD = 1.0;
+  if (span && (stress == st_Deflect || (combination && combination->GetApplySysFactor(stress)))) {
+    const bool deflect = stress == st_Deflect;
+    const double value = deflect ? span->GetKsysD(lComb) : span->GetKsysS(lComb);
+    if (deflect) ksysD = value;
+    draw((deflect ? QStringLiteral("k \u00C8sysD\u00C8 =") : QStringLiteral("k \u00C8sys\u00C8 =")) +
+             QLatin1Char(' ') + number(value),
+         counted == 0 ? QStringLiteral("|=") : QStringLiteral("="));
+  }
+
+  if (!lastText.isEmpty()) {
+    // The last line again at its own place, underlined, closes the list.
+    const int below = std::max(rc.rect.Top, rc.rect.Bottom);
+    TVeskRect again = rc.rect;
+    again.Top = lastTop;
+    again.Bottom = lastBottom;
+    VeskDrawTextClass item(nullptr);
+    item.SetData(lastText, lastAlign);
+    item.setUnderline(true);
+    DrawTextLine(rc.canvas, rc.columns, again, item, nullptr);
+    rc.rect.Right = std::max(rc.rect.Right, again.Right);
+    rc.rect.Top = rc.rect.Bottom = below + 2;
+  }
+
+  double design = 0.0;
+  if (!(stress == st_Deflect && ksysD == 1.0)) {
+    switch (stress) {
+      case st_CompPerp:
+      case st_BoltJnt:
+      case st_NailJnt:
+      case st_ScrewJnt: design = callerProduct; break;
+      case st_Deflect: design = ksysD; break;
+      default: design = comb ? comb->GetKprod(action) : 0; break;
+    }
+    QString align = QStringLiteral("=");
+    if (member.useLS()) {
+      DrawReportLine(rc, QStringLiteral("Cap Fact \u00D8 = ") + number(phi), align);
+      design *= phi;
+    }
+    rc.rect.p_Tab = 0;
+    // The products the engine stored for the capacities are the ones shown.
+    if (k12b == 1.0 && k12x == 1.0 && k12y == 1.0)
+      DrawReportLine(rc, QStringLiteral("Design k = ") + number(design), align);
+    if (k12b != 1.0) {
+      if (stress == st_JntShr)
+        DrawReportLine(rc, QStringLiteral("kN = ") + number(comb ? comb->GetKprod(at_JntShear) : 0), align);
+      else
+        DrawReportLine(rc, QStringLiteral("k\u00C8bx\u00C8 = ") + number(comb ? comb->GetKprod(at_Moment) : 0),
+                       align);
+    }
+    const double compression = comb ? comb->GetKprod(at_Axial) : 0;
+    if (k12x != 1.0) DrawReportLine(rc, QStringLiteral("k\u00C8ax\u00C8 = ") + number(k12x * compression), align);
+    if (k12y != 1.0) DrawReportLine(rc, QStringLiteral("k\u00C8ay\u00C8 = ") + number(k12y * compression), align);
+    if (zeroFactor) DrawSymbolFontLines(rc, settings, TimberZeroFactorMessage(zeroCode, lComb));
+  }
+  rc.rect.p_Tab = 0;
+  if (asSideColumn) {
+    rc.rect.Top = startBottom;
+    rc.rect.Left = rc.rect.Right;
+    rc.rect.Right = rc.rect.Bottom = 0;
+  }
+  return design;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The modification-factor list of a timber check: one line per factor of
+// the design action (in the engine's order), round-timber factors, the
+// system factor, the capacity factor in limit-state design and the design
+// factor the check goes on with, written 80 per cent of the font size and
+// indented, in the running text or as a narrow column left of the check.
+#include "ReportTextPrimitives.h"
+#include "SteelData.h"  // LoadAxisTypeSet
+#include "VeskCompLoadTypes.h"
+#include "VeskCompMemberTypes.h"
+
+class VeskCompBasicCheckPointClass;
+class VeskCompMemberClass;
+class VeskSystemDataClass;
+
+// The stress type of an action; false for actions without factors (shear
+// and bending, point-load bearing, web buckle, static deflection, ...).
+bool TimberActionStressType(ActionTypeSet action, CompFastenerTypeSet fastener, StressTypeSet& stress);
+// The label printed for New Zealand members at position 0..7 of the row;
+// 0 for a position without a label of its own.
+int NZFactorLabel(StressTypeSet stress, int position);
+
+// Returns the design factor (0 for an action without factors, which draws
+// nothing). k7 is printed for factor 7; callerProduct is the design factor
+// of bearing and joint stress types.
+double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
+                 LoadAxisTypeSet axis, const VeskCompBasicCheckPointClass& point, ActionTypeSet action, int lComb,
+                 CompFastenerTypeSet fastener, double k7, double callerProduct, bool asSideColumn);

@@ -1,0 +1,193 @@
+// The working of the timber checks on the designed F17 beam and on edited
+// copies of its records: shear area, S1 equations, the k12 formula, notch
+// geometry, fasteners and load sharing.
+#include "TimberTextTestSupport.h"
+
+#include "CalcReaction.h"
+#include "CheckPointCombinationData.h"
+#include "CombCalcReactionData.h"
+#include "ComplexCombinationData.h"
+#include "LoadReduction.h"
+#include "LoadReductionData.h"
+#include "LoadDistributionText.h"
+#include "ReactionBearingData.h"
+#include "SpanMaterialData.h"
+#include "TimberBearingTexts.h"
+#include "TimberMemberTexts.h"
+#include "TimberNotchText.h"
+#include "TimberStabilityText.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskCompFastener.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberRigidData.h"
+
+namespace timber_check_texts_test {
+
+using timber_text_test::TimberTextTest;
+
+class TimberCheckTextsTest : public TimberTextTest {};
+
+TEST_F(TimberCheckTextsTest, ShearAreaIsTwoThirdsOfTheSection) {
+  VeskCompCheckPointClass* p = Design();
+  ASSERT_TRUE(p);
+  VeskCompCheckPointClass* q = beam->At(600);  // 600 > 1.5 x 240 from the support: checked
+  ASSERT_TRUE(q);
+  q->GetCombinationData(1)->combData.CheckShear = true;
+  q->spanMaterialData->basicData.CSA = 9000;
+  EXPECT_TRUE(WriteTimberShearText(rc, Context(*q), 0.6, 7.2, 0));
+  // AS 1720.1 Cl 3.2.5: As = 2/3 x 9000 = 6000 mm2.
+  EXPECT_TRUE(Has(QStringLiteral("Now, As  (2/3*CSA*Noff) = 6000 mm2"))) << All();
+}
+
+TEST_F(TimberCheckTextsTest, ShearNotCheckedNearASupport) {
+  VeskCompCheckPointClass* p = Design();
+  ASSERT_TRUE(p);
+  p->GetCombinationData(1)->combData.CheckShear = false;
+  EXPECT_TRUE(WriteTimberShearText(rc, Context(*p), 0.6, 0, 0));
+  EXPECT_TRUE(Has(QStringLiteral("Shear not checked at this location"))) << All();
+  for (const QString& t : Texts()) EXPECT_FALSE(t.contains(QStringLiteral("Stress ratio"))) << t.toStdString();
+}
+
+TEST(TimberRestraintEquation, TensionEdgeHeldUsesEqn38WhenRestraintsShareItsSpacing) {
+  struct Case {
+    double span, Lcomp, LTens;
+    bool eqn38;
+  } const cases[] = {
+      {3600, 3000, 1000, true},   // 3000 / 1000 = 3 exactly
+      {3600, 3000, 700, false},   // 3000 / 700 = 4.29: not equally spaced
+      {3000, 3000, 1000, false},  // span not longer than Lcomp
+      {3600, 0, 1000, false},     // no compression-edge restraint
+      {3600, 3000, 0, false},     // no tension spacing: no division by 0
+  };
+  for (const Case& c : cases) {
+    BeamRestraintInput in{true, true, c.span, c.Lcomp, c.LTens};
+    EXPECT_EQ(UsesEquallySpacedTorsionalRestraints(in), c.eqn38) << c.span << " " << c.Lcomp << " " << c.LTens;
+  }
+}
+
+TEST_F(TimberCheckTextsTest, BendingPrintsTheS1EquationOfItsRestraint) {
+  VeskCompCheckPointClass* p = Design();
+  ASSERT_TRUE(p);
+  p->spanMaterialData->basicData.Complex = false;
+  p->checkData.ContinuousRest = true;
+  p->GetCombinationData(1)->complex()->complexData.LoadAppliedTensionFace = true;
+  auto& c = p->GetCombinationData(1)->combData;
+  c.Lcomp = 3000;
+  c.Ltens = 1000;
+  WriteTimberBendingText(rc, Context(*p), 0.56, 9.72);
+  EXPECT_NE(All().find("using Eqn. 3.2(8)"), std::string::npos) << All();
+  device.engine.texts.clear();
+  c.Ltens = 700;
+  WriteTimberBendingText(rc, Context(*p), 0.56, 9.72);
+  EXPECT_NE(All().find("using Eqn. 3.2(7)"), std::string::npos) << All();
+  EXPECT_EQ(All().find("3.2(8)"), std::string::npos) << All();
+}
+
+TEST_F(TimberCheckTextsTest, BendingBelowAThousandthNeedsNoCheck) {
+  VeskCompCheckPointClass* p = Design();
+  ASSERT_TRUE(p);
+  WriteTimberBendingText(rc, Context(*p), 0.56, 0.001);
+  EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("As no Moment at this location - calculation check not required")});
+  device.engine.texts.clear();
+  WriteTimberBendingText(rc, Context(*p), 0.56, 0.0011);
+  EXPECT_GT(Texts().size(), 5u);
+}
+
+TEST(TimberK12Formula, ConditionByRhoS1) {
+  struct Case {
+    double rho, s1;
+    const char* condition;
+    const char* formula;
+  } const cases[] = {
+      {1.0, 10.0, " \u00DEr\u00DES1  <= 10 ", ""},
+      {1.0, 20.0, "10 < \u00DEr\u00DES1 <= 20 ", "(1.5-0.05*1.00*20.00) = "},
+      // The beam: 0.98 x 13.95 = 13.67 -> k12 = 1.5 - 0.05 x 13.67 = 0.82.
+      {0.98, 13.95, "10 < \u00DEr\u00DES1 <= 20 ", "(1.5-0.05*0.98*13.95) = "},
+      {1.0, 20.5, "\u00DEr\u00DES1 >20 ", "(200/(1.00*20.50)^2^ = "},
+  };
+  for (const Case& c : cases) {
+    const K12BendParts p = K12BendFormula(c.rho, c.s1);
+    EXPECT_EQ(p.condition, QString::fromUtf8(c.condition)) << c.s1;
+    EXPECT_EQ(p.formula, QString::fromUtf8(c.formula)) << c.s1;
+  }
+}
+
+TEST_F(TimberCheckTextsTest, NotchGeometryNamesASquareEdgedNotch) {
+  VeskCompCheckPointClass* p = Design();
+  ASSERT_TRUE(p);
+  CalcNotchDataClass* notch = p->GetCombinationData(1)->CreateNotchData();
+  notch->notchData.NotchType = nt_Rectangle;
+  notch->notchData.Depth = 30;
+  notch->notchData.Length = 0;
+  EXPECT_EQ(NotchGeometryText(Context(*p), *notch, 210),
+            QStringLiteral("d\u00C8notch \u00C8 = 30 mm [Square edged notch, L=0] [ d\u00C8n \u00C8 = 210 mm]"));
+  notch->notchData.Length = 150;
+  EXPECT_EQ(NotchGeometryText(Context(*p), *notch, 210),
+            QStringLiteral("d\u00C8notch \u00C8 = 30 mm  l\u00C8notch\u00C8 = 150 mm [ d\u00C8n \u00C8 = 210 mm]"));
+  // Without a notch at the point nothing is written and no blank line follows.
+  EXPECT_FALSE(WriteTimberNotchText(rc, Context(*p)));
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST(TimberFastenerText, BoltsAtTheEndOfASimpleMemberAreHalvedToEachSpan) {
+  VeskSystemDataClass settings(nullptr);
+  FastenerDescriptionInput in;
+  in.type = cft_Bolt;
+  in.count = 4;
+  in.shankDiameter = 12;
+  in.jointWord = QStringLiteral("J2");
+  in.continuous = false;
+  EXPECT_EQ(FastenerDescriptionText(settings, in), QStringLiteral("Using 2 off M12 Bolts to each span into J2"));
+  in.continuous = true;
+  EXPECT_EQ(FastenerDescriptionText(settings, in), QStringLiteral("Using 4 off M12 Bolts into J2"));
+  in.continuous = false;
+  in.count = 1;
+  EXPECT_EQ(FastenerDescriptionText(settings, in), QStringLiteral("Using 1 off M12 Bolt into J2"));
+  in.type = cft_NailPlate;
+  in.count = 8;
+  EXPECT_EQ(FastenerDescriptionText(settings, in), QStringLiteral("Pryda Claw Plate with 8 Nails into J2"));
+  EXPECT_EQ(FastenerFailureText(997), QStringLiteral("Bolts columns are too close "));
+  EXPECT_TRUE(FastenerFailureText(994).isEmpty());
+  EXPECT_EQ(ReactionValueText(9.994), QStringLiteral("9.99"));
+  EXPECT_EQ(ReactionValueText(10.04), QStringLiteral("10.0"));
+}
+
+TEST_F(TimberCheckTextsTest, AFastenerFailureCodePrintsInBlue) {
+  EXPECT_FALSE(DrawFastenerFailure(rc, settings, 0.95));  // a ratio: the verdict line follows instead
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_TRUE(DrawFastenerFailure(rc, settings, 997));
+  const auto* line = LineWith(QStringLiteral("Bolts columns are too close"));
+  ASSERT_TRUE(line) << All();
+  EXPECT_EQ(line->colour, report_test::AsQColor(kReportBlue));
+  // Printing without colour: black.
+  Printing(false);
+  EXPECT_TRUE(DrawFastenerFailure(rc, settings, 999));
+  const auto* black = LineWith(QStringLiteral("too close to edge"));
+  ASSERT_TRUE(black);
+  EXPECT_EQ(black->colour, QColor(Qt::black));
+}
+
+TEST_F(TimberCheckTextsTest, LoadSharingWithoutAppliedCasesPrintsNothing) {
+  VeskCompCheckPointClass* p = Design();
+  ASSERT_TRUE(p);
+  LoadReductionClass* reduction = beam->fixture->data()->loadReduction();
+  ASSERT_TRUE(reduction);
+  LoadReductionDataClass* e = reduction->CreateAndAddLoadReductData();
+  e->reductionData.G = 0.85;
+  e->reductionData.Spn = 3600;
+  VeskCompLoadCombinationDataClass* comb = beam->fixture->data()->LCCollection()->GetLoadCombination(1);
+  comb->LSStrengthCombFactors()->GetCombinationFact(1)->setFact(0.0);
+  const TVeskRect before = rc.rect;
+  WriteLoadDistribution(rc, *beam->member, lat_XAxis, *p, 1);
+  EXPECT_TRUE(Texts().empty()) << All();
+  EXPECT_EQ(rc.rect.Top, before.Top);
+  comb->LSStrengthCombFactors()->GetCombinationFact(1)->setFact(1.5);
+  p->spanMaterialData->basicData.Complex = false;  // simple method: the label and G alone
+  WriteLoadDistribution(rc, *beam->member, lat_XAxis, *p, 1);
+  EXPECT_TRUE(Has(QStringLiteral("Load distribution calculations"))) << All();
+  EXPECT_TRUE(Has(QStringLiteral("g42 =  => 0.85"))) << All();
+}
+
+}  // namespace timber_check_texts_test
