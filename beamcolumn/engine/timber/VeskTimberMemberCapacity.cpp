@@ -234,10 +234,13 @@ TimberBearingResult TimberBearingCapacity(const TimberStrengthValues& f, const T
   return r;
 }
 
+// AS 1720.1 Eq 3.5(1) and 3.5(2): the squared bending term goes with
+// buckling in the plane of bending (about x), the linear one with buckling
+// out of it (about y), which usually governs.
 TimberCombinedResult TimberCompressionCombinedRatio(double rm, double rx, double ry) {
   TimberCombinedResult r;
-  r.SF1 = rm + rx;
-  r.SF2 = rm * rm + ry;
+  r.SF1 = rm + ry;
+  r.SF2 = rm * rm + rx;
   r.ratio = std::max(r.SF1, r.SF2);
   return r;
 }

@@ -39,10 +39,11 @@ bool WriteTimberCombinedText(TReportCursor& rc, const CalcTextContext& ctx) {
   QString clause, check1, check2;
   if (N <= 0) {
     clause = QStringLiteral("From Cl. 3.5.1 =>");
-    check1 = ls ? QStringLiteral("M^*^\u00C8x\u00C8/M\u00C8x\u00C8 + N^*^\u00C8c\u00C8/N\u00C8cx\u00C8 = ")
-                : QStringLiteral("f\u00C8bx\u00C8/F\u00C8bx\u00C8 + f\u00C8c\u00C8/F\u00C8cx\u00C8 = ");
-    check2 = ls ? QStringLiteral("(M^*^\u00C8x\u00C8/M\u00C8x\u00C8)^2^ + N^*^\u00C8c\u00C8/N\u00C8cy\u00C8 = ")
-                : QStringLiteral("(f\u00C8bx\u00C8/F\u00C8bx\u00C8)^2^ + f\u00C8c\u00C8/F\u00C8cy\u00C8 = ");
+    // The linear sum goes with buckling about y, the squared one about x.
+    check1 = ls ? QStringLiteral("M^*^\u00C8x\u00C8/M\u00C8x\u00C8 + N^*^\u00C8c\u00C8/N\u00C8cy\u00C8 = ")
+                : QStringLiteral("f\u00C8bx\u00C8/F\u00C8bx\u00C8 + f\u00C8c\u00C8/F\u00C8cy\u00C8 = ");
+    check2 = ls ? QStringLiteral("(M^*^\u00C8x\u00C8/M\u00C8x\u00C8)^2^ + N^*^\u00C8c\u00C8/N\u00C8cx\u00C8 = ")
+                : QStringLiteral("(f\u00C8bx\u00C8/F\u00C8bx\u00C8)^2^ + f\u00C8c\u00C8/F\u00C8cx\u00C8 = ");
   } else {
     clause = QStringLiteral("From Cl. 3.5.2 =>");
     check1 = ls ? QStringLiteral("k\u00C812\u00C8M^*^\u00C8x\u00C8/M\u00C8x\u00C8 + N^*^\u00C8t\u00C8/N\u00C8t\u00C8 = ")

@@ -56,9 +56,10 @@ TEST_F(TimberCombinedActionsTest, TheSignOfTheAxialForceChoosesTheInteraction) {
     double axial, moment, combined, sf1, sf2;
   } const cases[] = {
       // Compression 20 kN with 5 kNm: rm = 5/12.338 = 0.40525; phi Ncx =
-      // 0.825 x 249.70 = 206.00; SF1 = rm + 20/206.00 = 0.50234; SF2 = rm^2
-      // + 20/249.70 = 0.24433 (Cl 3.5.2).
-      {"compression", -20, 5, 0.50234, 0.50234, 0.24433},
+      // 206.00, phi Ncy = 249.70. AS 1720.1 Eq 3.5(2): SF1 = rm + 20/249.70
+      // = 0.48535; Eq 3.5(1): SF2 = rm^2 + 20/206.00 = 0.16423 + 0.09709 =
+      // 0.26132.
+      {"compression", -20, 5, 0.48535, 0.48535, 0.26132},
       // Tension 20 kN: SF1 = rm (k12 1) + 20/183.6 = 0.51418; SF2 = rm -
       // (Z/A) N/phi Md = 0.40525 - 40 x 20/12338 = 0.34041 (Cl 3.5.1).
       {"tension", 20, 5, 0.51418, 0.51418, 0.34041},

@@ -126,12 +126,13 @@ TEST_F(TimberFactorProductTest, WorkingStressAllowablesAndStresses) {
 
 TEST_F(TimberFactorProductTest, WorkingStressCombinedActions) {
   TimberWorkingStressAllowables a{.Ft = 8.16, .Fbx = 12.24, .Fcx = 9.984, .Fcy = 2.507752};
-  // fb 5 MPa, fa 1 MPa in compression: 1/9.984 + 5/12.24 = 0.50865;
-  // (5/12.24)^2 + 1/2.507752 = 0.16687 + 0.39876 = 0.56563.
+  // fb 5 MPa, fa 1 MPa in compression, the pairing of AS 1720.1 Eq 3.5(1)
+  // and 3.5(2): 5/12.24 + 1/2.507752 = 0.40850 + 0.39876 = 0.80726;
+  // (5/12.24)^2 + 1/9.984 = 0.16687 + 0.10016 = 0.26703.
   const auto comp = TimberWorkingStressCombinedRatio(a, 5, 1, -10, 0.6);
-  EXPECT_NEAR(comp.SF1, 0.50865, 1e-5);
-  EXPECT_NEAR(comp.SF2, 0.56563, 1e-5);
-  EXPECT_EQ(comp.ratio, comp.SF2);
+  EXPECT_NEAR(comp.SF1, 0.80726, 1e-5);
+  EXPECT_NEAR(comp.SF2, 0.26703, 1e-5);
+  EXPECT_EQ(comp.ratio, comp.SF1);
   // Tension, r = F_t/F_b = 10.2/17 = 0.6: (0.6 x 5 + 1)/8.16 = 0.49020;
   // (5 - 1)/12.24 = 0.32680.
   const auto tens = TimberWorkingStressCombinedRatio(a, 5, 1, 10, 0.6);

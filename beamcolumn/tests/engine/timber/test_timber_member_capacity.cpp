@@ -283,11 +283,13 @@ TEST_F(TimberMemberCapacityTest, CombinedBendingAndAxialAction) {
   ci.lengthY = 1200;
   const auto c = TimberCompressionCapacity(span, f, k, ci);
   const auto t = TimberTensionCapacity(span, f, k, 50);
-  // Cl 3.5.2: 5/12.338 + 50/239.71 = 0.6138; (5/12.338)^2 + 50/60.21 = 0.9947.
+  // AS 1720.1 Eq 3.5(2): 5/12.338 + 50/60.21 = 0.4053 + 0.8304 = 1.2357 (fails);
+  // Eq 3.5(1): (5/12.338)^2 + 50/239.71 = 0.1642 + 0.2086 = 0.3728. Pairing
+  // the linear term with the major-axis capacity gave 0.9947, a pass.
   const auto comp = TimberCombinedRatio(span, m, c, t, 5, -50);
-  EXPECT_NEAR(comp.SF1, 0.6138, 1e-4);
-  EXPECT_NEAR(comp.SF2, 0.9947, 1e-4);
-  EXPECT_EQ(comp.ratio, comp.SF2);
+  EXPECT_NEAR(comp.SF1, 1.2357, 1e-4);
+  EXPECT_NEAR(comp.SF2, 0.3728, 1e-4);
+  EXPECT_EQ(comp.ratio, comp.SF1);
   // Cl 3.5.1: 5/12.338 + 50/183.6 = 0.6776; 0.4052 - (40 x 50 / 12338) = 0.2431.
   const auto tens = TimberCombinedRatio(span, m, c, t, 5, 50);
   EXPECT_NEAR(tens.SF1, 0.6776, 1e-4);
