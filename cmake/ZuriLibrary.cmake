@@ -18,8 +18,15 @@ endfunction()
 # Test code compiles unoptimised in a Debug build whatever its flags say:
 # optimising the GoogleTest cases costs more than half of a test batch's
 # compile time and saves little run time.
+# In a sanitized build the test code keeps AddressSanitizer but not
+# UndefinedBehaviorSanitizer: the library code the tests call keeps both,
+# and the undefined-behaviour checks of the test code itself cost a quarter
+# of a test batch's compile time (a beamcolumn test batch 55 s against 41 s).
 function(zuri_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  if(ZURI_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  endif()
 endfunction()
 
 # Precompiled headers: one for every library and one for every test

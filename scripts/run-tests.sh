@@ -51,8 +51,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitizer_build() {
   # -O0: with the sanitizers, -O1 made a library batch take about twice as
   # long to compile, and the tests ran no faster for it. clang compiles a
-  # sanitized batch in about half of g++'s time; the benchmark build below
-  # stays with g++, so both compilers see the code.
+  # sanitized batch in about half of g++'s time.
   cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
   cmake --build "$root/build/test" -j "$jobs"
@@ -60,9 +59,10 @@ sanitizer_build() {
 bench_build() {
   # -O2: the benchmarks state ratios, which -O3 does not change. -O1
   # compiles faster but moved the snapshot-copy ratio by a fifth.
-  # A tree of its own: the suite's Release tree (scripts/run-suite.sh) keeps
-  # its own optimisation.
-  cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
+  # clang, as the suite's own Release build (scripts/run-suite.sh): at -O2
+  # it needs about seven eighths of g++'s CPU time for this tree.
+  # A tree of its own: the suite's Release tree keeps its own optimisation.
+  cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
   cmake --build "$root/build/bench" -j "$jobs" --target benchmarks
 }
@@ -70,13 +70,21 @@ status=0
 run_benchmarks() {
   local b logs="$root/build/bench/bench-logs"
   shopt -s nullglob
-  local benches=("$root"/build/bench/bench/*_bench)
+  local benches=("$root"/build/bench/bench/*_bench) ordered=() b2
   [ ${#benches[@]} -gt 0 ] || return 0
+  # The longest first, so that no core idles while the last one runs alone.
+  for b in print_bench member_calculation_bench persistence_bench default_libraries_bench; do
+    [ -x "$root/build/bench/bench/$b" ] && ordered+=("$root/build/bench/bench/$b")
+  done
+  for b in "${benches[@]}"; do
+    for b2 in "${ordered[@]}"; do [ "$b" = "$b2" ] && continue 2; done
+    ordered+=("$b")
+  done
   rm -rf "$logs" && mkdir -p "$logs"
   # One benchmark a core at a time: each is single-threaded and times its
   # targets in its own thread's CPU time, so they do not disturb each other.
   # Each repeats 5 times and reports medians; 0.2 s a repetition is enough.
-  printf '%s\0' "${benches[@]}" |
+  printf '%s\0' "${ordered[@]}" |
     xargs -0 -r -P "$jobs" -I{} sh -c \
       '"$1" --benchmark_min_time=0.2 > "$2/${1##*/}.log" 2>&1 || echo "$1" >> "$2/failed"' _ {} "$logs"
   for b in "${benches[@]}"; do
