@@ -60,6 +60,26 @@
 // The member's parts.
 #include "VeskCompMemberPartsRegistration.h"
 #include "LoadPositionTexts.h"
+// The support actions the elevation writes.
+#include "AxisCombinationActions.h"
+#include "MemberElevationReactions.h"
+
+namespace {
+
+double ElevationLateralReaction(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int lComb, int reaction) {
+  return GetCombinationLateralReaction(m, axis, lComb, reaction, true);
+}
+double ElevationHorizontalReaction(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int lComb, int reaction) {
+  return GetSupportAxialHorizontalReaction(m, axis, lComb, reaction);
+}
+double ElevationSupportMoment(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int lComb, int reaction) {
+  return GetCombinationLateralMoment(m, axis, lComb, reaction, true);
+}
+double ElevationAxialForce(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int lComb, int reaction) {
+  return GetSupportAxialForce(m, axis, lComb, reaction);
+}
+
+}  // namespace
 
 void RegisterBeamColumnClasses() {
   static bool done = false;
@@ -230,6 +250,9 @@ void RegisterBeamColumnClasses() {
   SetCompDesignVariablesUpdate(&UpdateMemberDesignVariables);
   // Members calculate, and answer their result queries, through the engine.
   SetCompMemberEngine(InstalledCompMemberEngine());
+  static const ElevationReactionQueries reactionQueries{&ElevationLateralReaction, &ElevationHorizontalReaction,
+                                                        &ElevationSupportMoment, &ElevationAxialForce};
+  SetElevationReactionQueries(&reactionQueries);
   // The model after the member and its parts.
   RegisterCompModelClasses();
 }

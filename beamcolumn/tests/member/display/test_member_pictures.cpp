@@ -25,32 +25,15 @@
 
 namespace {
 
-double PictureLateral(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int c, int r) {
-  return GetCombinationLateralReaction(m, axis, c, r, true);
-}
-double PictureMoment(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int c, int r) {
-  return GetCombinationLateralMoment(m, axis, c, r, true);
-}
-double PictureAxial(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int c, int r) {
-  return GetSupportAxialForce(m, axis, c, r);
-}
-double PictureHorizontal(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int c, int r) {
-  return GetSupportAxialHorizontalReaction(m, axis, c, r);
-}
-
 class MemberPicturesTest : public calculation_test::CalculationTest {
  protected:
   void SetUp() override {
     CalculationTest::SetUp();
     ASSERT_TRUE(geometry_test::GuiApplication());
-    queries = ElevationReactionQueries{&PictureLateral, &PictureHorizontal, &PictureMoment, &PictureAxial};
-    SetElevationReactionQueries(&queries);
+    // The registration installs the support actions the elevation writes.
+    ASSERT_TRUE(InstalledElevationReactionQueries());
     dir = QDir::temp().filePath(QStringLiteral("zuri_member_pictures"));
     ASSERT_TRUE(QDir().mkpath(dir));
-  }
-  void TearDown() override {
-    SetElevationReactionQueries(nullptr);
-    CalculationTest::TearDown();
   }
   // The picture of one paint of the box at 1200 x 600.
   QImage Paint(TVeskPaintBox& pb, const std::function<void(TVeskPaintBox&)>& draw) {
@@ -69,7 +52,6 @@ class MemberPicturesTest : public calculation_test::CalculationTest {
     return n;
   }
 
-  ElevationReactionQueries queries;
   QString dir;
   VeskSystemDataClass settings{nullptr};
 };
