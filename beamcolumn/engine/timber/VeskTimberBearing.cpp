@@ -92,75 +92,9 @@ void SetBearingRatio(VeskCompCheckPointClass& p, ActionTypeSet type, int c, doub
 void CheckTimberSupportCrushing(VeskCompMemberClass& m, VeskCompCalculationDataClass& data, int c,
                                 VeskCompCheckPointClass& point, CalcReactionClass& reaction,
                                 const VeskCompMemberBearingClass& bearing, double force, bool axial) {
-  VeskCompMemberSupportClass* support = m.FindMemberSupportOnDistance(reaction.distance());
-  const VeskCompSupportMaterialClass* material = support ? support->materialData() : nullptr;
-  CombCalcReactionDataClass* rc = c >= 1 && c <= reaction.numberOfCombData() ? reaction.GetCombData(c) : nullptr;
-  ReactionBearingDataClass* record = !rc ? nullptr
-                                     : axial ? static_cast<ReactionBearingDataClass*>(rc->axialBearing())
-                                             : static_cast<ReactionBearingDataClass*>(rc->supportChrushing());
-  if (!material || !record) return;
-  if (material->materialType() != smt_Timber) {
-    record->bearingData.f_F = 0;
-    return;
-  }
-  SpanMaterialDataClass* s = support->spanMaterialData();
-  if (!s || !material->timberGrade()) {
-    // A timber support without its grade has no strength to check against.
-    const QString what = QStringLiteral("Support crushing not checked");
-    if (!data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
-    return;
-  }
-  const auto& sd = s->spanData;
-  TimberSupportBearingInput in;
-  in.limitState = m.useLS();
-  in.code = m.materialCodeType();
-  in.combination = c;
-  in.grade = material->timberGrade();
-  in.orientation = material->orientationType();
-  in.structuralApplication = material->structuralApplication();
-  in.k1 = data.LCCollection()->GetK1Beam(c, m.desStr1());
-  TimberMoistureInput k4in;
-  k4in.code = in.code;
-  k4in.limitState = in.limitState;
-  k4in.glulamOrLVL = sd.IsGLUELAM || sd.IsLVL;
-  k4in.moisture = static_cast<int>(sd.Moisture);
-  k4in.emc = sd.EMC;
-  k4in.remainsGreen = sd.TimberRemainsGreen;
-  k4in.leastDimension = std::min(s->designDepth(), s->basicData.Width);
-  in.k4 = TimberFactorK4(k4in).k4;
-  in.k5 = TimberFactorK5(in.code, in.limitState, k4in.moisture, sd.EMC);
-  in.k6 = TimberFactorK6(in.code, sd.ApplyTemperatureKFactor);
-  in.k2 = s->GetK(c, 2);
-  in.atEnd = std::fabs(reaction.distance()) < 1e-6 || std::fabs(reaction.distance() - m.memberLength()) < 1e-6;
-  in.shape = bearing.bearingType();
-  in.length = bearing.length();
-  in.width = bearing.width();
-  in.axial = axial;
-  if (const SpanMaterialDataClass* r = point.spanMaterialData) {
-    in.effectiveDepth = r->spanData.EffectiveDepth;
-    in.effectiveWidth = r->spanData.EffectiveWidth;
-  }
-  in.reactionApplied = reaction.isApplied();
-  in.reaction = force;
-  in.showString = reaction.showString();
-  in.writeNotes = m.compData.InfoResultType == at_SupportCrushing &&
-                  std::fabs(m.compData.InfoDistance - point.distanceOrg()) < 1e-6 && m.compData.InfoLoadCombination == c;
-  TimberSupportGradeValues grade{reaction.reactionData.GradeFp, reaction.reactionData.GradeChiFp};
-  const QStringList notes = CheckTimberSupportBearing(in, *s, grade, record->bearingData);
-  reaction.reactionData.GradeFp = grade.gradeFp;
-  reaction.reactionData.GradeChiFp = grade.gradeChiFp;
-  if (CheckPointCombinationDataClass* pc = c >= 1 && c <= point.numberOfCombinationData() ? point.GetCombinationData(c) : nullptr)
-    for (const QString& line : notes) pc->CreateAndAddResultInfo(at_SupportCrushing, line);
-  const double ratio = record->bearingData.f_F;
-  InternalActionsClass* crushing = point.SetInternalAction(at_SupportCrushing);
-  if (c >= 1 && c <= crushing->numberOfCombinationData()) {
-    InternalActionsCombinationDataClass* a = crushing->GetCombinationData(c);
-    if (a->checkRatio() < ratio) {
-      a->setCheckRatio(ratio);
-      a->combData.CheckLocn = point.distance();
-    }
-  }
-  RaiseBearingCritical(data, c, axial ? at_AxialSupportCrushing : at_SupportCrushing, ratio, point.distance(), force);
+  if (const auto ratio = CheckTimberSupportMaterial(m, data, c, point, reaction, bearing, force, axial))
+    RaiseBearingCritical(data, c, axial ? at_AxialSupportCrushing : at_SupportCrushing, *ratio, point.distance(),
+                         force);
 }
 
 // The end distance of the group from the member's end (mm) and whether the
@@ -345,6 +279,82 @@ void CheckTimberFastenerGroup(VeskCompMemberClass& m, VeskCompCalculationDataCla
 }
 
 }  // namespace timber_bearing
+
+std::optional<double> CheckTimberSupportMaterial(VeskCompMemberClass& m, VeskCompCalculationDataClass& data, int c,
+                                                 VeskCompCheckPointClass& point, CalcReactionClass& reaction,
+                                                 const VeskCompMemberBearingClass& bearing, double force, bool axial,
+                                                 const TimberSupportInputHook& prepare) {
+  VeskCompMemberSupportClass* support = m.FindMemberSupportOnDistance(reaction.distance());
+  const VeskCompSupportMaterialClass* material = support ? support->materialData() : nullptr;
+  CombCalcReactionDataClass* rc = c >= 1 && c <= reaction.numberOfCombData() ? reaction.GetCombData(c) : nullptr;
+  ReactionBearingDataClass* record = !rc ? nullptr
+                                     : axial ? static_cast<ReactionBearingDataClass*>(rc->axialBearing())
+                                             : static_cast<ReactionBearingDataClass*>(rc->supportChrushing());
+  if (!material || !record) return std::nullopt;
+  if (material->materialType() != smt_Timber) {
+    record->bearingData.f_F = 0;
+    return std::nullopt;
+  }
+  SpanMaterialDataClass* s = support->spanMaterialData();
+  if (!s || !material->timberGrade()) {
+    // A timber support without its grade has no strength to check against.
+    const QString what = QStringLiteral("Support crushing not checked");
+    if (!data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
+    return std::nullopt;
+  }
+  const auto& sd = s->spanData;
+  TimberSupportBearingInput in;
+  in.limitState = m.useLS();
+  in.code = m.materialCodeType();
+  in.combination = c;
+  in.grade = material->timberGrade();
+  in.orientation = material->orientationType();
+  in.structuralApplication = material->structuralApplication();
+  in.k1 = data.LCCollection()->GetK1Beam(c, m.desStr1());
+  TimberMoistureInput k4in;
+  k4in.code = in.code;
+  k4in.limitState = in.limitState;
+  k4in.glulamOrLVL = sd.IsGLUELAM || sd.IsLVL;
+  k4in.moisture = static_cast<int>(sd.Moisture);
+  k4in.emc = sd.EMC;
+  k4in.remainsGreen = sd.TimberRemainsGreen;
+  k4in.leastDimension = std::min(s->designDepth(), s->basicData.Width);
+  in.k4 = TimberFactorK4(k4in).k4;
+  in.k5 = TimberFactorK5(in.code, in.limitState, k4in.moisture, sd.EMC);
+  in.k6 = TimberFactorK6(in.code, sd.ApplyTemperatureKFactor);
+  in.k2 = s->GetK(c, 2);
+  in.atEnd = std::fabs(reaction.distance()) < 1e-6 || std::fabs(reaction.distance() - m.memberLength()) < 1e-6;
+  in.shape = bearing.bearingType();
+  in.length = bearing.length();
+  in.width = bearing.width();
+  in.axial = axial;
+  if (const SpanMaterialDataClass* r = point.spanMaterialData) {
+    in.effectiveDepth = r->spanData.EffectiveDepth;
+    in.effectiveWidth = r->spanData.EffectiveWidth;
+  }
+  if (prepare) prepare(m, point, in);
+  in.reactionApplied = reaction.isApplied();
+  in.reaction = force;
+  in.showString = reaction.showString();
+  in.writeNotes = m.compData.InfoResultType == at_SupportCrushing &&
+                  std::fabs(m.compData.InfoDistance - point.distanceOrg()) < 1e-6 && m.compData.InfoLoadCombination == c;
+  TimberSupportGradeValues grade{reaction.reactionData.GradeFp, reaction.reactionData.GradeChiFp};
+  const QStringList notes = CheckTimberSupportBearing(in, *s, grade, record->bearingData);
+  reaction.reactionData.GradeFp = grade.gradeFp;
+  reaction.reactionData.GradeChiFp = grade.gradeChiFp;
+  if (CheckPointCombinationDataClass* pc = c >= 1 && c <= point.numberOfCombinationData() ? point.GetCombinationData(c) : nullptr)
+    for (const QString& line : notes) pc->CreateAndAddResultInfo(at_SupportCrushing, line);
+  const double ratio = record->bearingData.f_F;
+  InternalActionsClass* crushing = point.SetInternalAction(at_SupportCrushing);
+  if (c >= 1 && c <= crushing->numberOfCombinationData()) {
+    InternalActionsCombinationDataClass* a = crushing->GetCombinationData(c);
+    if (a->checkRatio() < ratio) {
+      a->setCheckRatio(ratio);
+      a->combData.CheckLocn = point.distance();
+    }
+  }
+  return ratio;
+}
 
 double TimberBearingWidth(double elementWidth, int laminations, bool laminated, double spacing,
                           double effectiveWidth, int pieces, double width) {
