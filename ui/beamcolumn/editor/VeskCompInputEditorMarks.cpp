@@ -1,6 +1,7 @@
 // The mark list and tree of the beam/column editor: building them, choosing
 // a mark (an undoable step behind the heading gate), the icons and hint,
 // conversions and the question before deleting a mark others load from.
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 
@@ -21,7 +22,7 @@ constexpr int kStateRole = Qt::UserRole + 1;
 VeskMemberClass* MarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
 
 // The calculation-state picture: pass, failed, query, held, refresh query.
-QIcon StateIcon(int state) {
+QIcon MakeStateIcon(int state) {
   static const QColor colours[] = {Qt::darkGreen, Qt::red, QColor(230, 160, 0), Qt::gray, QColor(0, 120, 215)};
   const int base = state > 10 ? state - 10 : state;
   const int kind = (base > 5 ? base - 5 : base) - 1;
@@ -33,6 +34,15 @@ QIcon StateIcon(int state) {
   painter.setPen(state > 10 ? QPen(Qt::black, 2) : QPen(Qt::NoPen));
   painter.drawEllipse(1, 1, 10, 10);
   return QIcon(pixmap);
+}
+
+// One picture per state for the process: a list of hundreds of marks
+// shares them.
+const QIcon& StateIcon(int state) {
+  static QHash<int, QIcon> icons;
+  auto it = icons.find(state);
+  if (it == icons.end()) it = icons.insert(state, MakeStateIcon(state));
+  return *it;
 }
 
 // Struck out when not on the schedule, underlined when not in the
@@ -78,6 +88,7 @@ void TFrameVeskCompInputEditor::FillViews() {
   tvAvaliableMarks->clear();
   lvAvaliableMarks->clear();
   if (!model) return;
+  QHash<const VeskMemberClass*, QTreeWidgetItem*> roots;
   for (int i = 1; i <= model->numberOfMembers(); ++i) {
     VeskMemberClass* mark = model->GetMember(i);
     auto* item = new QListWidgetItem(mark->markName(), lvAvaliableMarks);
@@ -87,13 +98,17 @@ void TFrameVeskCompInputEditor::FillViews() {
     auto* node = new QTreeWidgetItem(tvAvaliableMarks, QStringList(mark->markName()));
     node->setData(0, kMarkRole, QVariant::fromValue<void*>(mark));
     node->setFont(0, MarkFont(tvAvaliableMarks->font(), *mark));
-    for (int j = 1; j <= model->numberOfMembers(); ++j) {
-      VeskMemberClass* child = model->GetMember(j);
-      if (child->sourceMember() != mark || IsBaseKind(child->memberType())) continue;
-      auto* leaf = new QTreeWidgetItem(node, QStringList(child->markName()));
-      leaf->setData(0, kMarkRole, QVariant::fromValue<void*>(child));
-      leaf->setFont(0, MarkFont(tvAvaliableMarks->font(), *child));
-    }
+    roots.insert(mark, node);
+  }
+  // Alternatives under their primary mark, in model order.
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    VeskMemberClass* child = model->GetMember(i);
+    if (IsBaseKind(child->memberType())) continue;
+    QTreeWidgetItem* node = roots.value(child->sourceMember());
+    if (!node) continue;
+    auto* leaf = new QTreeWidgetItem(node, QStringList(child->markName()));
+    leaf->setData(0, kMarkRole, QVariant::fromValue<void*>(child));
+    leaf->setFont(0, MarkFont(tvAvaliableMarks->font(), *child));
   }
 }
 
@@ -104,7 +119,7 @@ void TFrameVeskCompInputEditor::SelectMarkInList(VeskMemberClass* mark) {
   if (model) {
     model->setCurrentMember(mark ? mark : model->GetLastEditedMember());
     ShowMarksAsList();
-    ShowMarksAsTree();
+    if (model->currentMember() && treeShown()) RestoreMarkTree(tvAvaliableMarks);
   }
   p_FillingViews = false;
   UpdateMarkListIcons();
@@ -141,17 +156,20 @@ void TFrameVeskCompInputEditor::ShowMarksAsTree() {
 
 void TFrameVeskCompInputEditor::UpdateMarkListIcons() {
   VeskMemberClass* current = currentMember();
-  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
-    QListWidgetItem* item = lvAvaliableMarks->item(i);
-    const int state = MarkOf(item->data(kMarkRole))->GetStateIndex(current, false);
-    item->setData(kStateRole, state);
-    item->setIcon(StateIcon(state));
-  }
-  for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it) {
-    const int state = MarkOf((*it)->data(0, kMarkRole))->GetStateIndex(current, (*it)->isExpanded());
-    (*it)->setData(0, kStateRole, state);
-    (*it)->setIcon(0, StateIcon(state));
-  }
+  // The view in sight only; the other follows when it is shown.
+  if (!treeShown())
+    for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
+      QListWidgetItem* item = lvAvaliableMarks->item(i);
+      const int state = MarkOf(item->data(kMarkRole))->GetStateIndex(current, false);
+      item->setData(kStateRole, state);
+      item->setIcon(StateIcon(state));
+    }
+  if (treeShown())
+    for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it) {
+      const int state = MarkOf((*it)->data(0, kMarkRole))->GetStateIndex(current, (*it)->isExpanded());
+      (*it)->setData(0, kStateRole, state);
+      (*it)->setIcon(0, StateIcon(state));
+    }
   tvAvaliableMarks->viewport()->update();
 }
 
@@ -162,6 +180,7 @@ void TFrameVeskCompInputEditor::RefreshOnSystemOptionsChanged() {
   lvAvaliableMarks->setVisible(!tree);
   if (QAction* a = Action(QStringLiteral("ActionFullExpandMarks"))) a->setVisible(tree);
   if (QAction* a = Action(QStringLiteral("ActionFullCollapseMarks"))) a->setVisible(tree);
+  UpdateMarkListIcons();
 }
 
 void TFrameVeskCompInputEditor::RefreshControls() {
@@ -240,11 +259,20 @@ void TFrameVeskCompInputEditor::RefreshMarkHint() {
   const bool frameWithoutModel = mark->memberType() == mt_CompFrame && comp && !comp->frameModel();
   if (!frameWithoutModel) {
     switch (kind) {
-      case 1: hint += QStringLiteral(", Calculated OK"); break;
-      case 2: hint += QStringLiteral(", Failed criteria"); break;
-      case 3: hint += QStringLiteral(", Need to calculate"); break;
-      case 4: hint += QStringLiteral(", Calculation held"); break;
-      default: break;  // a refresh query or a locked mark
+      case 1:
+        hint += QStringLiteral(", Calculated OK");
+        break;
+      case 2:
+        hint += QStringLiteral(", Failed criteria");
+        break;
+      case 3:
+        hint += QStringLiteral(", Need to calculate");
+        break;
+      case 4:
+        hint += QStringLiteral(", Calculation held");
+        break;
+      default:
+        break;  // a refresh query or a locked mark
     }
   }
   if (comp && comp->numberOfMemberSpans() > 0) hint += QStringLiteral("\r") + mark->GetSizeString(QStringLiteral("\r"));
@@ -321,7 +349,8 @@ bool TFrameVeskCompInputEditor::CanDeleteMember(bool deleteMode) {
   const QString users = mark->GetDependencyFromString(0, withAlternatives);
   if (users.isEmpty()) return true;
   const QString verb = deleteMode ? QStringLiteral("deleting") : QStringLiteral("erasing");
-  return MessageDialog(QStringLiteral("The mark you are %1 is used as a load for the members \"%2\".\r\n Do you wish "
+  return MessageDialog(QStringLiteral("The mark you are %1 is used as a load "
+                                      "for the members \"%2\".\r\n Do you wish "
                                       "to continue anyway?")
                            .arg(verb, users),
                        VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;

@@ -4,13 +4,12 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 #include "CriticalFactors.h"
 #include "DesignSummary.h"
-#include "VeskCompCalculationData.h"
 #include "VeskCommonEditObjectCommand.h"
+#include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
@@ -41,8 +40,7 @@ QString CompCriticalFactorText(const VeskCompMemberClass& mark, const VeskSystem
   const auto* factor = dynamic_cast<const CriticalFactorsClass*>(mark.GetCriticalStressFactor(1));
   if (!factor) return QString();
   const CriticalFactorsSaveDataType& f = factor->factorsData;
-  if (f.ActionType == at_Deflect)
-    return settings.distanceRound()->GetString(f.Deflection) + QStringLiteral(" (mm)");
+  if (f.ActionType == at_Deflect) return settings.distanceRound()->GetString(f.Deflection) + QStringLiteral(" (mm)");
   const bool percentage = settings.compSystemData() && settings.compSystemData()->compData.ShowPercentageCapacity;
   return CompRatioText(f.CheckRatio, percentage, mark.allowableStress());
 }
@@ -207,25 +205,28 @@ void TFrameVeskCompMemberResultsViewer::DrawResultsBitmap() {
     return;
   }
   settings->systemData.PrintToPrinter = false;
-  // Drawn once on a large sheet to measure, then kept at the extent drawn.
-  QImage sheet(1600, 2400, QImage::Format_RGB32);
-  sheet.fill(background);
-  TVeskRect extent;
-  {
-    QPainter painter(&sheet);
+  // Drawn once on a small scratch image to measure, then on a bitmap of the
+  // extent drawn.
+  auto draw = [&](QImage& image, TVeskRect& extent) {
+    QPainter painter(&image);
     TVeskCanvas canvas;
     canvas.setFont(font());
     canvas.Attach(&painter);
     TReportCursor rc(canvas);
     TVeskRect area;
-    area.Create(8, 8, sheet.width() - 8, sheet.height() - 8);
+    area.Create(8, 8, 4000, 8000);
     rc.rect = area;
     DrawCompDesignSummary(rc, area, int(mark->currentAxis()), *settings, *mark, extent);
     canvas.Detach();
-  }
-  const int width = qBound(10, extent.Right + 8, sheet.width());
-  const int height = qBound(10, extent.Bottom + 8, sheet.height());
-  ScreenBitMap = sheet.copy(0, 0, width, height);
+  };
+  QImage scratch(16, 16, QImage::Format_RGB32);
+  TVeskRect extent;
+  draw(scratch, extent);
+  const int width = qBound(10, extent.Right + 8, 4000);
+  const int height = qBound(10, extent.Bottom + 8, 8000);
+  ScreenBitMap = QImage(width, height, QImage::Format_RGB32);
+  ScreenBitMap.fill(background);
+  draw(ScreenBitMap, extent);
   pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
   pbResults->resize(ScreenBitMap.size());
 }

@@ -8,6 +8,7 @@
 
 #include "AxisCheckPoints.h"
 #include "CompMemberEngine.h"
+#include "McKCombinationCase.h"
 #include "MemberAxisAnalysis.h"
 #include "MemberRestraintData.h"
 #include "VeskCompCalculationData.h"
@@ -18,7 +19,6 @@
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
 #include "VeskInputCheck.h"
-#include "McKCombinationCase.h"
 
 namespace comp_example {
 
