@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompDialogLaunchers.h"
@@ -156,17 +157,26 @@ void TFrameVeskCompInputEditor::ShowMarksAsTree() {
 
 void TFrameVeskCompInputEditor::UpdateMarkListIcons() {
   VeskMemberClass* current = currentMember();
+  // A mark no other takes as its source has only its own state: asking for
+  // it saves a search of the whole model per mark.
+  QSet<const VeskMemberClass*> sources;
+  if (const VeskCommonBaseModelClass* model = moduleModel())
+    for (int i = 1; i <= model->numberOfMembers(); ++i) sources.insert(model->GetMember(i)->sourceMember());
+  auto stateOf = [&](VeskMemberClass* mark, bool ownOnly) {
+    const bool alone = !sources.contains(mark) && mark->memberType() != mt_CompFrame;
+    return mark->GetStateIndex(current, ownOnly || alone);
+  };
   // The view in sight only; the other follows when it is shown.
   if (!treeShown())
     for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
       QListWidgetItem* item = lvAvaliableMarks->item(i);
-      const int state = MarkOf(item->data(kMarkRole))->GetStateIndex(current, false);
+      const int state = stateOf(MarkOf(item->data(kMarkRole)), false);
       item->setData(kStateRole, state);
       item->setIcon(StateIcon(state));
     }
   if (treeShown())
     for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it) {
-      const int state = MarkOf((*it)->data(0, kMarkRole))->GetStateIndex(current, (*it)->isExpanded());
+      const int state = stateOf(MarkOf((*it)->data(0, kMarkRole)), (*it)->isExpanded());
       (*it)->setData(0, kStateRole, state);
       (*it)->setIcon(0, StateIcon(state));
     }
