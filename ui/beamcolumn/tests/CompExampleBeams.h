@@ -16,6 +16,8 @@
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
 #include "VeskInputCheck.h"
@@ -58,6 +60,14 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
   SpanMaterialDataClass* section = data->CreateAndAddCommonSpanData(b.material)->spanMaterialData();
   section->basicData.YMod = b.youngs;
   section->basicData.Ixx = b.ixx;
+  // The input: one load row per case, uniformly distributed over the span.
+  for (double w : {b.dead, b.live}) {
+    VeskCompMemberLoadClass* row = m->memberLoadsX()->CreateAndAddMemberLoad();
+    row->setLoadType(QStringLiteral("U"));
+    row->setMagnitude(QString::number(w, 'f', 1));
+    row->setLocation(QStringLiteral("0"));
+    m->LCCollectionX()->CreateAndAddLoadCase11()->setToApply(true);
+  }
   for (double w : {b.dead, b.live}) {
     VeskCompCalcLoadCaseClass* c = data->calcLCCollection()->CreateAndAddLoadCase1();
     const QString magnitude = QString::number(w, 'f', 1);
@@ -83,7 +93,13 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
       set->GetCombinationFact(1)->setFact(c.g);
       set->GetCombinationFact(2)->setFact(c.q);
     }
-    m->LCCollectionX()->GetLoadCombination(c.combination)->setName(QLatin1String(c.heading));
+    VeskCompLoadCombinationDataClass* input = m->LCCollectionX()->GetLoadCombination(c.combination);
+    input->setName(QLatin1String(c.heading));
+    input->setAppliedAxis(true);
+    for (McKCombinationCaseClass* set : input->combinationCases()) {
+      set->GetCombinationFact(1)->setFact(c.g);
+      set->GetCombinationFact(2)->setFact(c.q);
+    }
   }
   ClearInputErrors();
   BuildCalculationCheckPoints(*m, lat_XAxis, nullptr, false, false);

@@ -66,7 +66,7 @@ TEST_F(CompExampleJobTest, GeneratorWritesTheExampleModel) {
   const QString folder = qEnvironmentVariable("ZURI_WRITE_EXAMPLES");
   if (folder.isEmpty()) GTEST_SKIP() << "set ZURI_WRITE_EXAMPLES to a folder to write the example files";
   QDir().mkpath(folder);
-  model->SaveToFile(QDir(folder).filePath(QStringLiteral("ThreeBeams.3NBM")), nullptr);
+  model->SaveToFile(QDir(folder).filePath(QStringLiteral("ThreeBeams")), nullptr);
   EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ThreeBeams.3NBM"))));
 }
 
