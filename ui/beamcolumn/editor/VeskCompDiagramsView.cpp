@@ -34,9 +34,12 @@ void PaintCompMemberDiagrams(QPainter& page, const QRect& area, VeskCompMemberCl
     return member.isColumn() ? member.GetHorizontalRatio(box, axis, CombinationsOf(set), &settings, type)
                              : member.GetVerticalRatio(box, axis, CombinationsOf(set), &settings, type);
   };
-  TVeskPaintBox box;
-  const CompDiagramWorld world = GatherCompDiagramWorld(page.font(), box, axis, area, settings, member);
-  DrawCompDiagrams(page, box, axis, combination, 0, world, area, settings, member, painter);
+  // The page's pens and font, as a report page gives them.
+  TVeskCanvas pageCanvas;
+  pageCanvas.setFont(page.font());
+  std::unique_ptr<TVeskPaintBox> box = CreateReportPaintBox(nullptr, pageCanvas);
+  const CompDiagramWorld world = GatherCompDiagramWorld(page.font(), *box, axis, area, settings, member);
+  DrawCompDiagrams(page, *box, axis, combination, 0, world, area, settings, member, painter);
 }
 
 TVeskCompDiagramsView::TVeskCompDiagramsView(QWidget* parent) : QWidget(parent) {

@@ -115,7 +115,13 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
 }
 
 inline void AddExampleBeams(VeskCompModelClass& model) {
-  for (const ExampleBeam& b : kExampleBeams) AddExampleBeam(model, b);
+  std::vector<VeskCompMemberClass*> beams;
+  for (const ExampleBeam& b : kExampleBeams) beams.push_back(AddExampleBeam(model, b));
+  // Adding a mark asks the others to be calculated again.
+  for (VeskCompMemberClass* m : beams) {
+    m->setCalculated(true);
+    m->setCalculationStatus(cst_CalculationPass);
+  }
 }
 
 }  // namespace comp_example

@@ -5,6 +5,9 @@
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
 #include "MemberDiagrams.h"
+#include "VeskCompDiagramsView.h"
+#include <QPainter>
+#include "VeskCompDiagramsView.h"
 #include "VeskCompMain.h"
 
 namespace {
@@ -47,6 +50,9 @@ TEST_F(CompExampleJobTest, TheWindowShowsTheThreeBeamsAndChoosingOneIsOneStep) {
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->LabelNumMarks->text(), QStringLiteral("3 Marks In Current Job"));
   EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B1"));
+  ASSERT_EQ(editor->drawingView->member(), Mark(QStringLiteral("B1")));
+  EXPECT_TRUE(Mark(QStringLiteral("B1"))->calculated());
+  SaveReviewShot(editor->drawingView, "comp_example_drawing");
   SaveReviewShot(window.get(), "comp_example_timber_beam");
   VeskModuleUndoController().Clear();
   QListWidget* list = editor->lvAvaliableMarks;
@@ -70,4 +76,23 @@ TEST_F(CompExampleJobTest, GeneratorWritesTheExampleModel) {
   EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ThreeBeams.3NBM"))));
 }
 
+}  // namespace
+
+namespace {
+// The drawing frame's place: the load diagram and the diagrams of the
+// actions that are not zero.
+TEST_F(CompExampleJobTest, TheDiagramsOfTheTimberBeamAreDrawn) {
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1->calculated());
+  QImage image(800, 400, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter page(&image);
+    PaintCompMemberDiagrams(page, QRect(4, 4, 792, 392), *b1, *Settings());
+  }
+  int inked = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+  EXPECT_GT(inked, 500);
+}
 }  // namespace
