@@ -2,6 +2,8 @@
 // step with its hint, conversions and the question before deleting a mark
 // others take loads from.
 #include "CompWindowTestSupport.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskInputEditorCore.h"
@@ -87,6 +89,30 @@ TEST_F(CompMarkListTest, ConvertingToAnAncillaryMarkAsksANameAndClearsBothLength
   EXPECT_TRUE(b3->BM_lengthXAxis().trimmed().isEmpty());
   EXPECT_TRUE(b3->BM_lengthYAxis().trimmed().isEmpty());
   EXPECT_EQ(Current(), QStringLiteral("A3"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompMarkListTest, DeletingAMarkNoOtherTakesLoadsFromAsksNothing) {
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  Editor().RefreshMarkList();
+  VeskHeadlessMessages().clear();
+  EXPECT_TRUE(Editor().CanDeleteMember(true));
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+}
+
+TEST_F(CompMarkListTest, AllCombinationsStartFromTheFirstAppliedOneElseOne) {
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
+  Editor();
+  VeskCompLoadCaseCollectionClass* cases = b1->LCCollectionX();
+  for (int i = 1; i <= cases->numberOfLoadCombinations(); ++i) cases->GetLoadCombination(i)->setAppliedAxis(false);
+  EXPECT_EQ(Editor().FirstPrintedCombination(), 1);
+  cases->GetLoadCombination(3)->setAppliedAxis(true);
+  cases->GetLoadCombination(5)->setAppliedAxis(true);
+  EXPECT_EQ(Editor().FirstPrintedCombination(), 3);
 }
 
 }  // namespace
