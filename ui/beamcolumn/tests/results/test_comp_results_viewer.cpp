@@ -4,7 +4,12 @@
 #include <limits>
 
 #include "CompWindowTestSupport.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMemberResultsViewer.h"
+#include "VeskCompMemberSpan.h"
 
 namespace {
 
@@ -49,6 +54,39 @@ TEST_F(CompResultsViewerTest, FrameAndAncillaryMarksShowAnEmptyTab) {
   // A single span: continuity cannot be switched.
   EXPECT_FALSE(viewer->chbContinuesBeam->isEnabled());
   EXPECT_FALSE(viewer->btnViewStressDiagram->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace comp_window_test;
+
+TEST_F(CompResultsViewerTest, AMarkWithResultsAboutYOnlyShowsYWithoutTheAxisSelector) {
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
+  for (int i = 1; i <= b1->GetNumberOfMemberXYSpans(true); ++i)
+    b1->GetMemberXYSpan(true, i)->materialData()->setSpanMaterialType(smt_Steel);
+  ASSERT_TRUE(b1->canApplyLateralLoad());
+  Editor();
+  auto applyOn = [](VeskCompCalculationDataClass* data, bool on) {
+    VeskCompLoadCaseCollectionClass* cases = data->LCCollection();
+    for (int i = 1; i <= cases->numberOfLoadCombinations(); ++i) cases->GetLoadCombination(i)->setAppliedAxis(false);
+    if (cases->numberOfLoadCombinations() > 0) cases->GetLoadCombination(1)->setAppliedAxis(on);
+  };
+  applyOn(b1->calculationDataX(), false);
+  applyOn(b1->calculationDataY(), true);
+  b1->setCalculated(true);
+  b1->setCurrentAxis(lat_XAxis);
+  TFrameVeskCompMemberResultsViewer* viewer = Editor().resultsViewer;
+  viewer->RefreshControls();
+  EXPECT_EQ(b1->currentAxis(), lat_YAxis);
+  EXPECT_TRUE(viewer->gbAxisSelect->isHidden());
+  EXPECT_TRUE(viewer->rbYAxis->isChecked());
+  // Results about both axes: the selector is there.
+  applyOn(b1->calculationDataX(), true);
+  viewer->RefreshControls();
+  EXPECT_FALSE(viewer->gbAxisSelect->isHidden());
+  EXPECT_EQ(viewer->LoadAboutOtherAxisLabel->text(), QStringLiteral("Loads are also applied about the X-Axis"));
 }
 
 }  // namespace
