@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CompTestJob.h"
+#include "CalculationCombinationData.h"
+#include "CombinationReactionData.h"
 #include "VeskCompCalculationData.h"
 
 TEST(CompTestJob, BuildsCalculatedBeamsWithTheHandReactions) {
