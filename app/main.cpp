@@ -17,6 +17,7 @@
 #include "VeskMessageForm.h"
 #include "VeskModelRegistration.h"
 #include "VeskObject.h"
+#include "VeskPrintReportsForm.h"
 #include "VeskPrinters.h"
 #include "VeskReportsRegistration.h"
 #include "VeskSettingsRegistration.h"
@@ -39,7 +40,10 @@ void RegisterAllClasses() {
 // ---- Library services ----
 // The one place where the libraries' services are connected to the
 // program (printers, job road, ...), after the application exists.
-void InstallLibraryServices() { InstallVeskPrinterServices(); }
+void InstallLibraryServices() {
+  InstallVeskPrinterServices();
+  RegisterPrintReportsDialog();
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {

@@ -25,6 +25,7 @@
 #include "VeskInputCheck.h"
 #include "VeskMaterialCollection.h"
 #include "VeskModel.h"
+#include "VeskReportSummaryInterface.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskSystemData.h"
 
@@ -38,6 +39,8 @@ class CompTestJob {
     model = std::make_unique<VeskModelClass>(nullptr);
     // No database folder: three empty libraries.
     model->LoadJobLibraries(QString(), false, &settings, nullptr);
+    // As a new job has it, when the report classes are registered.
+    if (auto* summary = dynamic_cast<IVeskReportSummary*>(model->reportSummary())) summary->SetDefaults();
     AddLibraryData();
     auto compModel = std::make_unique<VeskCompModelClass>(model.get());
     comp = compModel.get();
