@@ -303,7 +303,8 @@ void PrintCompResults(CalcPage& p, TVeskRect& page) {
   if (p.stacked()) {
     area = QRect(QPoint(textArea.Left, textArea.Bottom - W / 2 - h), QPoint(textArea.Right, textArea.Bottom - h));
   } else {
-    const int e = std::max(0, std::min(W / 2, textArea.Right + PageLetterWidth(canvas) - extent.Right));
+    // One "W" clear of the text's right extent, so the diagrams never cover it.
+    const int e = std::max(0, std::min(W / 2, textArea.Right - PageLetterWidth(canvas) - extent.Right));
     area = QRect(QPoint(textArea.Right - e, textArea.Top), QPoint(textArea.Right, textArea.Top + H - h));
   }
   if (QPainter* painter = canvas.painter(); painter && area.width() > 0 && area.height() > 0) {

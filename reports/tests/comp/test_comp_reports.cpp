@@ -165,3 +165,22 @@ TEST(CompCalculationText, APitchedMemberGivesInclinedAndPlanLengths) {
   ASSERT_EQ(level.size(), 1);
   EXPECT_TRUE(level[0].endsWith(QStringLiteral("mm from the LHE")));
 }
+
+// The diagrams stand one letter clear of the widest text line.
+TEST_F(CompReportsTest, TheDiagramColumnLeavesTheTextUncovered) {
+  settings.systemData.PrintingJobSummary = true;
+  job.Beam(1)->setCurrPrintToComps(true);
+  AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
+  ASSERT_TRUE(PrintJob());
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc);
+  std::unique_ptr<Poppler::Page> page = doc->page(0);
+  double textRight = 0, diagramLeft = 1e9;
+  for (const auto& box : page->textList()) {
+    if (box->text() == QStringLiteral("Shear")) diagramLeft = std::min(diagramLeft, box->boundingBox().left());
+    if (box->boundingBox().top() < 200 && box->boundingBox().left() < 250)
+      textRight = std::max(textRight, box->boundingBox().right());
+  }
+  ASSERT_LT(diagramLeft, 1e9);
+  EXPECT_LT(textRight, diagramLeft);
+}
