@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "../../../reports/tests/ReportsTestSupport.h"
 #include "VeskFormPages.h"
 #include "VeskReportSelection.h"
 #include "VeskReportsRegistration.h"
@@ -11,48 +12,15 @@
 
 namespace {
 
-struct FormsNamedPage : IVeskFormPage {
-  explicit FormsNamedPage(QString n) : name(std::move(n)) {}
-  QString name;
-  QString pageName() const override { return name; }
-  bool printAsNewPage() const override { return false; }
-  int pageMarginLeft() const override { return 0; }
-  int pageMarginRight() const override { return 0; }
-  int pageMarginTop() const override { return 0; }
-  int pageMarginBottom() const override { return 0; }
-  QRectF workingArea(bool) const override { return {}; }
-  void Prepare(VeskSystemDataClass&, const VeskJobClass*) override {}
-  void PrintToCanvas(TVeskCanvas&, const TVeskRect&) override {}
-  void PrintToPrinter(TPrinter&, TDevMode*) override {}
-  void SetPrinterPaperProperties(TDevMode&) const override {}
-  void ClearImages() override {}
-};
-
-struct FormsPageList : IVeskFormPageCollection {
-  std::vector<std::unique_ptr<FormsNamedPage>> pages;
-  IVeskFormPage* GetPageBySize(int, int, bool, double) override { return nullptr; }
-  IVeskFormPage* GetPageByName(const QString&) override { return nullptr; }
-  int numberOfFormPages() const override { return int(pages.size()); }
-  IVeskFormPage* GetFormPage(int i) const override {
-    return i >= 1 && i <= int(pages.size()) ? pages[size_t(i - 1)].get() : nullptr;
-  }
-};
-
-struct FormsPageSource : IVeskFormPageSource {
-  FormsPageList front, module;
-  IVeskFormPageCollection* FrontLibrary() override { return &front; }
-  IVeskFormPageCollection* ModuleForms(ReportTypeSet) override { return &module; }
-};
-
 class SelectFormsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WidgetTestApp();
     RegisterReportsClasses();
     job.settings.reportSelect()->SetDefaults();
-    source.front.pages.push_back(std::make_unique<FormsNamedPage>(QStringLiteral("Cover")));
-    source.front.pages.push_back(std::make_unique<FormsNamedPage>(QStringLiteral("Certificate")));
-    source.module.pages.push_back(std::make_unique<FormsNamedPage>(QStringLiteral("Cover")));
+    // One library serves both tabs: the same names on "Common" and "Extra".
+    source.Add(QStringLiteral("Cover"));
+    source.Add(QStringLiteral("Certificate"));
     dialog = std::make_unique<TFormVeskSelectSTDFormsForReportsEditor>();
     dialog->setFormSource(&source);
     dialog->setVeskCommonModel(job.comp);
@@ -63,7 +31,7 @@ class SelectFormsTest : public ::testing::Test {
     dialog->FillGrids();
   }
   comp_test_job::CompTestJob job{2};
-  FormsPageSource source;
+  reports_test::TestFormLibrary source;
   std::unique_ptr<TFormVeskSelectSTDFormsForReportsEditor> dialog;
 };
 
