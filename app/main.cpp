@@ -9,6 +9,7 @@
 #include "VeskAddictSpellEdit.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCommonDataModule.h"
+#include "VeskCompMain.h"
 #include "VeskConnectionRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskJobRoad.h"
@@ -43,6 +44,7 @@ void RegisterAllClasses() {
 void InstallLibraryServices() {
   InstallVeskPrinterServices();
   RegisterPrintReportsDialog();
+  RegisterVeskCompWindow();
 }
 }  // namespace
 
