@@ -14,6 +14,7 @@
 #include "SpanMaterialData.h"
 #include "SteelBearingTexts.h"
 #include "SteelBendingText.h"
+#include "SteelBiaxialText.h"
 #include "SteelCheckDispatch.h"
 #include "SteelCombinedTexts.h"
 #include "SteelMaterialGrade.h"
@@ -268,6 +269,28 @@ TEST_F(SteelCheckTextsTest, WorkingStressBendingStressInMegapascals) {
   EXPECT_TRUE(Holds(QStringLiteral("Applied bending stress (X-Axis) = ") +
                     RoundedText(settings, VeskRoundingRule::Stress, 35.211) + QStringLiteral(" MPa")))
       << All();
+}
+
+// Biaxial bending: nothing without the other axis's point; the member check
+// closes with the ratio the engine stored for the point and combination.
+TEST_F(SteelCheckTextsTest, BiaxialMemberCheckPrintsTheStoredRatio) {
+  ASSERT_TRUE(Design());
+  VeskCompCheckPointClass* p = Mid();
+  SetRatio(p, at_BiAxial, 0.4);
+  EXPECT_FALSE(WriteSteelBiaxialText(rc, Context(*p), nullptr, 1));
+  EXPECT_TRUE(device.engine.texts.empty());
+  EXPECT_TRUE(WriteSteelBiaxialText(rc, Context(*p), p, 1));
+  const std::string all = All();
+  EXPECT_TRUE(Holds(QStringLiteral("Check section capacity to Cl 8.3.4"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("Now check member capacity to Cl. 8.4.5"))) << all;
+  EXPECT_TRUE(Holds(QStringLiteral("Stress ratio = 0.40 < 1.00  OK"))) << all;
+  // Permissible stress: its own verdict, "<=" when the ratio equals the limit.
+  device.engine.texts.clear();
+  SetRatio(p, at_BiAxial, 1.0);
+  beam->member->memberData.AllowableStress = 1.0;
+  EXPECT_TRUE(WriteSteelBiaxialAS1250Text(rc, Context(*p)));
+  EXPECT_TRUE(Holds(QStringLiteral(" <= "))) << All();
+  EXPECT_TRUE(Holds(QStringLiteral("  OK"))) << All();
 }
 
 }  // namespace steel_check_texts_test
