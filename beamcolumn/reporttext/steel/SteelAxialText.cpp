@@ -63,10 +63,7 @@ void HotRolledLines(TReportCursor& rc, const CalcTextContext& ctx, double N) {
                    QString(), kSymbolFont);
     AxisCompressionLines(rc, ctx, P, true);
     AxisCompressionLines(rc, ctx, P, false);
-    DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.Phicomp) + QStringLiteral(" Gives an Allowable Force = ") +
-                           F(s.Phicomp * P.Nc) + QStringLiteral(" kN"),
-                   QString(), kSymbolFont);
-    DrawSteelSystemFactorLine(rc, ctx, st_Comp, s.Phicomp * P.Nc);
+    DrawFactoredSteelCapacity(rc, ctx, s.Phicomp, P.Nc, QStringLiteral("Force"), st_Comp);
   } else if (N > 0) {
     DrawReportLine(rc, QStringLiteral("Assuming k\u00C8t\u00C8 = 1 and A\u00C8n\u00C8 = A\u00C8g\u00C8"));
     if (P.Atens > 0) {
@@ -77,10 +74,7 @@ void HotRolledLines(TReportCursor& rc, const CalcTextContext& ctx, double N) {
     DrawReportLine(rc, kSteelTherefore + QStringLiteral(" according to Cl. 7.2, N\u00C8t\u00C8 = ") + F(P.Nt) + QStringLiteral(" kN"),
                    QString(), kSymbolFont);
     // Tension capacity takes its own capacity factor (AS 4100 Table 3.4).
-    DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiTens) + QStringLiteral(" Gives an Allowable force = ") +
-                           F(s.PhiTens * P.Nt) + QStringLiteral(" kN"),
-                   QString(), kSymbolFont);
-    DrawSteelSystemFactorLine(rc, ctx, st_Tens, s.PhiTens * P.Nt);
+    DrawFactoredSteelCapacity(rc, ctx, s.PhiTens, P.Nt, QStringLiteral("force"), st_Tens);
   }
 }
 

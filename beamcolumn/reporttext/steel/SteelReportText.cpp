@@ -70,3 +70,11 @@ void DrawSteelSystemFactorLine(TReportCursor& rc, const CalcTextContext& ctx, St
   DrawReportLine(rc, lead + Dp(2, r) + QStringLiteral(", gives an Allowable force = ") +
                          ctx.Rule(VeskRoundingRule::Force, capacity * r) + unit);
 }
+
+void DrawFactoredSteelCapacity(TReportCursor& rc, const CalcTextContext& ctx, double phi, double capacity,
+                               const QString& what, StressTypeSet stress) {
+  DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, phi) + QStringLiteral(" Gives an Allowable ") + what +
+                         QStringLiteral(" = ") + ctx.Rule(VeskRoundingRule::Force, phi * capacity) + QStringLiteral(" kN"),
+                 QString(), kSymbolFont);
+  DrawSteelSystemFactorLine(rc, ctx, stress, phi * capacity);
+}

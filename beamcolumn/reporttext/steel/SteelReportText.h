@@ -28,6 +28,10 @@ bool AppliedSteelSystemFactor(const CalcTextContext& ctx, StressTypeSet stress, 
 void DrawSteelSystemFactorLine(TReportCursor& rc, const CalcTextContext& ctx, StressTypeSet stress,
                                double capacity, const QString& lead = QStringLiteral("Modify allowable by sys fact of "),
                                const QString& unit = QStringLiteral(" kN"));
+// "With φ = 0.9 Gives an Allowable <what> = φC kN", then the system factor
+// line where the combination applies one.
+void DrawFactoredSteelCapacity(TReportCursor& rc, const CalcTextContext& ctx, double phi, double capacity,
+                               const QString& what, StressTypeSet stress);
 // n decimals on both sides of the threshold.
 inline QString Dp(int n, double value) { return DecimalsText(n, value); }
 // Therefore sign and the Greek runs of the steel texts.

@@ -80,10 +80,7 @@ void HotRolledShearLines(TReportCursor& rc, const CalcTextContext& ctx, const Ch
   }
   DrawReportLine(rc, kSteelTherefore + QStringLiteral(" Calculated shear Capacity, V\u00C8v\u00C8 = ") + F(V.Vv) + QStringLiteral(" kN"),
                  QString(), kSymbolFont);
-  DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiShear) + QStringLiteral(" Gives an Allowable shear = ") +
-                         F(s.PhiShear * V.Vv) + QStringLiteral(" kN"),
-                 QString(), kSymbolFont);
-  DrawSteelSystemFactorLine(rc, ctx, st_Shear, s.PhiShear * V.Vv);
+  DrawFactoredSteelCapacity(rc, ctx, s.PhiShear, V.Vv, QStringLiteral("shear"), st_Shear);
 }
 
 void ColdFormedShearLines(TReportCursor& rc, const CalcTextContext& ctx, const CombinationSteelProperties4100SaveDataType& C,

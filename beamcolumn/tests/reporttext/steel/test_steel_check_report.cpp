@@ -30,14 +30,9 @@ class SteelCheckReportTest : public SteelTextTest {};
 // moment point and at the shear point.
 TEST_F(SteelCheckReportTest, MeasuringAndDrawingGiveTheSameLinesForEveryKind) {
   ASSERT_TRUE(Design());
-  RecordingPaintDevice measureDevice{96};
-  QPainter measurePainter;
-  ASSERT_TRUE(measurePainter.begin(&measureDevice));
-  TVeskCanvas measureCanvas;
-  measureCanvas.setFont(canvas.font());
-  measureCanvas.setBrush(TVeskBrush{clWhite, bsClear});
-  measureCanvas.Attach(&measurePainter);
-  TReportCursor measuring(measureCanvas);
+  report_test::MeasuringCanvas measure(canvas.font());
+  RecordingPaintDevice& measureDevice = measure.device;
+  TReportCursor measuring(measure.canvas);
   for (double x : {2000.0, 1000.0, 0.0}) {
     const VeskCompCheckPointClass* p = beam->At(x);
     ASSERT_TRUE(p) << x;
@@ -51,15 +46,9 @@ TEST_F(SteelCheckReportTest, MeasuringAndDrawingGiveTheSameLinesForEveryKind) {
       WriteSteelChecks(rc, *beam->member, 1, kind, *p, nullptr, 0, lat_XAxis, settings);
       EXPECT_EQ(measuring.rect.Top, rc.rect.Top);
       EXPECT_EQ(measuring.rect.Right, rc.rect.Right);
-      ASSERT_EQ(measureDevice.engine.texts.size(), device.engine.texts.size());
-      for (size_t i = 0; i < device.engine.texts.size(); ++i) {
-        EXPECT_EQ(measureDevice.engine.texts[i].text, device.engine.texts[i].text);
-        EXPECT_EQ(measureDevice.engine.texts[i].baseline, device.engine.texts[i].baseline);
-      }
+      report_test::ExpectSameDrawnTexts(measureDevice, device);
     }
   }
-  measureCanvas.Detach();
-  measurePainter.end();
 }
 
 TEST_F(SteelCheckReportTest, BendingBlockOfTheMidspanPoint) {

@@ -69,21 +69,11 @@ class TimberCheckReportTest : public TimberTextTest {};
 TEST_F(TimberCheckReportTest, MeasuringAndDrawingGiveTheSameLinesForEveryKind) {
   const VeskCompCheckPointClass* p = Design();
   ASSERT_TRUE(p);
-  RecordingPaintDevice measureDevice{96};
-  QPainter measurePainter;
-  ASSERT_TRUE(measurePainter.begin(&measureDevice));
-  TVeskCanvas measureCanvas;
-  measureCanvas.setFont(canvas.font());
-  measureCanvas.setBrush(TVeskBrush{clWhite, bsClear});
-  measureCanvas.Attach(&measurePainter);
+  report_test::MeasuringCanvas measure(canvas.font());
+  RecordingPaintDevice& measureDevice = measure.device;
   // The scratch summary goes to a device of its own, never compared.
-  RecordingPaintDevice scratchDevice{96};
-  QPainter scratchPainter;
-  ASSERT_TRUE(scratchPainter.begin(&scratchDevice));
-  TVeskCanvas scratchCanvas;
-  scratchCanvas.setFont(canvas.font());
-  scratchCanvas.Attach(&scratchPainter);
-  TReportCursor measuring(measureCanvas), scratch(scratchCanvas);
+  report_test::MeasuringCanvas scratchCanvas(canvas.font());
+  TReportCursor measuring(measure.canvas), scratch(scratchCanvas.canvas);
   for (int k = at_Axial; k <= at_Notch; ++k) {
     const auto kind = static_cast<ActionTypeSet>(k);
     SCOPED_TRACE(k);
@@ -94,16 +84,8 @@ TEST_F(TimberCheckReportTest, MeasuringAndDrawingGiveTheSameLinesForEveryKind) {
     WriteTimberChecks(rc, scratch, *beam->member, 1, kind, *p, *p, lat_XAxis, settings);
     EXPECT_EQ(measuring.rect.Top, rc.rect.Top);
     EXPECT_EQ(measuring.rect.Right, rc.rect.Right);
-    ASSERT_EQ(measureDevice.engine.texts.size(), device.engine.texts.size());
-    for (size_t i = 0; i < device.engine.texts.size(); ++i) {
-      EXPECT_EQ(measureDevice.engine.texts[i].text, device.engine.texts[i].text);
-      EXPECT_EQ(measureDevice.engine.texts[i].baseline, device.engine.texts[i].baseline);
-    }
+    report_test::ExpectSameDrawnTexts(measureDevice, device);
   }
-  measureCanvas.Detach();
-  measurePainter.end();
-  scratchCanvas.Detach();
-  scratchPainter.end();
 }
 
 TEST_F(TimberCheckReportTest, BendingBlockOfTheCriticalPoint) {
