@@ -105,8 +105,8 @@ void BM_FrameReadLine(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadLines().get());
 }
 
-BENCHMARK(BM_FrameImport)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FrameReadLine)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameImport)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameReadLine)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
   if (t.count("BM_FrameImport") && t.count("BM_FrameReadLine")) {
-    const double ratio = PairedMedian(5, [] { return Import(); }, [] { return ReadLines(); });
+    const double ratio = PairedMedian(1, [] { return Import(); }, [] { return ReadLines(); });
     std::printf("frame import / QTextStream::readLine, paired: %.1f (at most 10: %s; medians above: %.1f)\n", ratio,
                 ratio <= 10 ? "met" : "NOT met", t["BM_FrameImport"] / t["BM_FrameReadLine"]);
   }

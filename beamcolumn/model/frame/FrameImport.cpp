@@ -187,20 +187,32 @@ void FrameImportData::AddResultCases(const FrameTextLines& lines) {
   std::vector<QString> loadCases;
   for (const FrameImportCase& c : cases)
     if (!c.result) loadCases.push_back(c.name);
-  for (const QString& name : loadCases) {
-    const QString key = name + QStringLiteral(" (");
-    for (int i = results; i < lines.count(); ++i) {
-      if (!lines.at(i).contains(key)) continue;
+  // The first line holding each name with " (" after it, in one pass.
+  std::vector<int> at(loadCases.size(), -1);
+  size_t pending = loadCases.size();
+  for (int i = results; i < lines.count() && pending > 0; ++i) {
+    const QString& s = lines.at(i);
+    if (!s.contains(QLatin1String(" ("))) continue;
+    for (size_t k = 0; k < loadCases.size(); ++k)
+      if (at[k] < 0 && s.contains(loadCases[k] + QStringLiteral(" ("))) {
+        at[k] = i;
+        --pending;
+      }
+  }
+  for (size_t k = 0; k < loadCases.size(); ++k) {
+    const QString& name = loadCases[k];
+    if (at[k] < 0) continue;
+    {
+      const int i = at[k];
       const QString title = lines.at(i).trimmed();
       AddCase(title, true);
       auto copy = [&](std::vector<FrameImportLoad>& loads) {
         const size_t n = loads.size();
-        for (size_t k = 0; k < n; ++k)
-          if (VeskSameText(loads[k].name, name)) loads.push_back({title, loads[k].type, loads[k].text});
+        for (size_t j = 0; j < n; ++j)
+          if (VeskSameText(loads[j].name, name)) loads.push_back({title, loads[j].type, loads[j].text});
       };
       for (FrameImportNode& nd : nodes) copy(nd.loads);
       for (FrameImportSpan& s : spans) copy(s.loads);
-      break;
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "VeskCompMultiFrameModel.h"
 
+#include <QSet>
+
 
 
 VESK_CLASS_IMPL(VeskCompMultiFrameModelClass, VeskCompFrameModelClass)
@@ -43,7 +45,8 @@ void MultiFrameNumbers(const QStringList& items, int first, int last, int lineNo
   if (items.size() < last)
     FrameRefuse(lineNo, QStringLiteral("the %1 has %2 items, %3 expected").arg(what).arg(items.size()).arg(last));
   for (int i = first; i <= last; ++i)
-    FrameRequireReal(items[i - 1], lineNo, QStringLiteral("item %1 of the %2").arg(i).arg(what));
+    if (!FrameReadReal(items[i - 1]))
+      FrameRequireReal(items[i - 1], lineNo, QStringLiteral("item %1 of the %2").arg(i).arg(what));
 }
 
 // A searched line of a load case, found before the next load case starts.
@@ -178,11 +181,21 @@ void MultiFrameResults(FrameTextLines& lines, FrameImportData& d, const QString&
   }
   const int results = lines.position();
   const std::vector<FrameImportCase> cases = d.cases;
-  for (const FrameImportCase& c : cases) {
-    // Each case is found from the heading on, so the order of the cases in
-    // the file does not matter.
-    lines.setPosition(results);
-    if (!lines.Search([&](const QString& s) { return QStringView(s).trimmed() == c.name; })) continue;
+  // The first line of each case's name after the heading, found in one
+  // pass, so the order of the cases in the file does not matter.
+  std::vector<int> at(cases.size(), -1);
+  QSet<qsizetype> lengths;
+  for (const FrameImportCase& c : cases) lengths.insert(c.name.size());
+  for (int i = results; i < lines.count(); ++i) {
+    const QStringView t = QStringView(lines.at(i)).trimmed();
+    if (!lengths.contains(t.size())) continue;
+    for (size_t k = 0; k < cases.size(); ++k)
+      if (at[k] < 0 && t == cases[k].name) at[k] = i;
+  }
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const FrameImportCase& c = cases[k];
+    if (at[k] < 0) continue;
+    lines.setPosition(at[k]);
     const auto block = [&](const char* key, auto&& take, int count, const QString& what) {
       const QString k = QString::fromLatin1(key);
       if (!lines.Search([&](const QString& s) { return QStringView(s).trimmed() == k; })) return;
