@@ -47,23 +47,11 @@ std::unique_ptr<VeskCompCommonModelCollectionClass> LoadCompCommonModelData(Vesk
   const QString file = CompCommonModelDataFile(databaseFolder, code);
   if (QFileInfo(file).isFile()) {
     StartProgress(progress, QStringLiteral("Loading Comp Common model data"), 0, 100);
-    try {
-      auto reader = LoadModelFile(file, &VeskMakeReader<VeskCompReadModelClass>, nullptr, progress, owner);
-      if (reader) {
-        std::unique_ptr<VeskObjectClass> top = reader->TakeTopObject();
-        if (top && top->IsA(VeskCompCommonModelCollectionClass::StaticClassInfo())) {
-          collection = TakeAs<VeskCompCommonModelCollectionClass>(top);
-          collection->setParent(owner);
-          collection->RenumberComponents();
-          collection->ReSetModified();
-        }
-      }
-    } catch (const EWrongVersionNumberException&) {
-      ShowFileErrorMessage(file, 5);
-      throw;
-    } catch (...) {
-      ShowFileErrorMessage(file, 3);
-      throw;
+    std::unique_ptr<VeskObjectClass> root = ReadCompFileRoot(file, progress, owner, 5, 3);
+    if (root && root->IsA(VeskCompCommonModelCollectionClass::StaticClassInfo())) {
+      collection = TakeAs<VeskCompCommonModelCollectionClass>(root);
+      collection->RenumberComponents();
+      collection->ReSetModified();
     }
   }
   const QString folder = CompDefaultModelsFolder(databaseFolder, code);

@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "LegacyCompFile.h"
 #include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompMember.h"
+#include "VeskExceptions.h"
+#include "VeskMessages.h"
 #include "VeskCompModel.h"
 #include "VeskCompReadModel.h"
 #include "VeskFileUtils.h"
@@ -29,11 +34,9 @@ std::unique_ptr<VeskCompModelClass> ReadDefaultModel(const QString& path) {
   QString file = path + QStringLiteral(".3NBM");
   if (!QFileInfo(file).isFile()) file = path + QStringLiteral(".3NB");
   if (!QFileInfo(file).isFile()) return nullptr;
-  auto reader = LoadModelFile(file, &VeskMakeReader<VeskCompReadModelClass>);
-  if (!reader) return nullptr;
-  std::unique_ptr<VeskObjectClass> top = reader->TakeTopObject();
-  if (!top || !top->IsA(VeskCompModelClass::StaticClassInfo())) return nullptr;
-  return TakeAs<VeskCompModelClass>(top);
+  std::unique_ptr<VeskObjectClass> root = ReadCompFileRoot(file, nullptr, nullptr, 4, 2);
+  if (!root || !root->IsA(VeskCompModelClass::StaticClassInfo())) return nullptr;
+  return TakeAs<VeskCompModelClass>(root);
 }
 
 }  // namespace comp_default_models
@@ -88,6 +91,39 @@ void VeskCompCommonDataCollectionClass::UpdateToVersion30(VeskSystemDataClass* s
       // name finds the file again.
       file.SaveToFile(FolderWithSeparator(database) + comp_default_models::DefaultModelsFolderName() + name, progress);
     }
+    StepProgress(progress);
+  }
+}
+
+void ImportOldCompLibraryMembers(VeskCompCommonDataCollectionClass& library, const QString& databaseFolder,
+                                 VeskProgressClass* progress, VeskSystemDataClass* settings) {
+  const QString name = QStringLiteral("VeskCompModel.SYS");
+  const QString path = databaseFolder + name;
+  if (!QFileInfo(path).isFile()) return;
+  auto failed = [&] {
+    ShowErrorMessage(QStringLiteral("An error occured while opening ") + path +
+                     QStringLiteral("\r\nNo Project Data has been loaded."));
+  };
+  std::unique_ptr<LegacyCompFile> file;
+  try {
+    file = OpenLegacyCompFile(databaseFolder, name);
+  } catch (const EVeskException&) {
+    failed();
+    return;
+  }
+  if (!file) return;
+  StartProgress(progress, QStringLiteral("Loading model data"), 0, file->count);
+  TBeamDetails details;
+  for (int i = 1; i <= file->count; ++i) {
+    try {
+      ReadLegacyMark(*file, i, details);
+    } catch (const EVeskException& e) {
+      // The members read so far stay; the old file is left as it is.
+      ShowErrorMessage(e.message());
+      return;
+    }
+    if (auto* member = dynamic_cast<VeskCompMemberClass*>(library.CreateAndAddMember()))
+      member->SetPropertiesFromRecord(details, databaseFolder, settings);
     StepProgress(progress);
   }
 }

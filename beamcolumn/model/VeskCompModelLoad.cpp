@@ -263,23 +263,16 @@ std::unique_ptr<VeskCompModelClass> LoadCompModelFile(VeskObjectClass* parent, c
   if (!QFileInfo(file).isFile()) file = dataPath + fileName + QStringLiteral(".3NB");
   if (QFileInfo(file).isFile()) {
     StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, 100);
-    try {
-      auto reader = LoadModelFile(file, &VeskMakeReader<VeskCompReadModelClass>, nullptr, progress, parent);
-      if (reader) {
-        std::unique_ptr<VeskObjectClass> top = reader->TakeTopObject();
-        if (!top || !top->IsA(VeskCompModelClass::StaticClassInfo()))
-          throw EReadError(QStringLiteral("The file \"%1\" holds no beam/column model").arg(file));
-        model = TakeAs<VeskCompModelClass>(top);
-        model->setParent(parent);
-        model->setName(fileName);
-        model->ReSetModified();
+    if (std::unique_ptr<VeskObjectClass> root = ReadCompFileRoot(file, progress, parent, 4, 2)) {
+      // Another kind of file must not be taken for an empty model that a
+      // save would then write over it.
+      if (!root->IsA(VeskCompModelClass::StaticClassInfo())) {
+        ShowFileErrorMessage(file, 2);
+        throw EReadError(QStringLiteral("The file \"%1\" holds no beam/column model").arg(file));
       }
-    } catch (const EWrongVersionNumberException&) {
-      ShowFileErrorMessage(file, 4);
-      throw;
-    } catch (...) {
-      ShowFileErrorMessage(file, 2);
-      throw;
+      model = TakeAs<VeskCompModelClass>(root);
+      model->setName(fileName);
+      model->ReSetModified();
     }
   } else {
     model->LoadLegacyCompJob(dataPath, fileName, progress, settings);

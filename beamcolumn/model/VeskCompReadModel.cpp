@@ -5,12 +5,26 @@
 #include <span>
 
 #include "VeskBaseModel.h"
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompFrameModel.h"
+#include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMaterialData.h"
+#include "VeskMaterialData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompModel.h"
+#include "VeskCompSteelWebStiffnerDimensionsCollection.h"
+#include "VeskCompTimberWebStiffnerDimensionsCollection.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskExceptions.h"
+#include "VeskFileUtils.h"
 #include "VeskMemberModel.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
@@ -321,6 +335,71 @@ void VeskCompReadModelClass::TranslateAttribute(VeskObjectClass* object, QString
       if (VeskSameText(fileName, u"SupportingGradeName")) p_ListTimberGrade.append(fileValue);
     }
   }
+  if (version < 3026 && Is(object, "VeskCompMaterialDataClass")) {
+    // Compared by the name after the older renames, so that a path stored
+    // as "XSectPath" is carried too.
+    if (VeskSameText(fileName, u"NumberOf")) NumberOf = XMLTextToInteger(fileValue);
+    if (VeskSameText(fileName, u"Spacing")) Spacing = XMLTextToInteger(fileValue);
+    if (VeskSameText(fileName, u"LaminateHorizontally")) LaminateHorizontally = XMLTextToBoolean(fileValue);
+    if (VeskSameText(name, u"CrossSectionPath")) p_Str1 = DecodeXMLText(fileValue);
+    if (VeskSameText(name, u"CrossSectionName")) p_Str2 = DecodeXMLText(fileValue);
+  }
+  if (version < 3053 && !fileValue.isEmpty()) {
+    VeskCompMaterialDataClass* holder = nullptr;
+    if (Is(object, "VeskMaterialDataClass") && Is(object->parent(), "VeskCompMaterialDataClass"))
+      holder = static_cast<VeskCompMaterialDataClass*>(object->parent());
+    if (holder) {
+      if (VeskSameText(fileName, u"CrossSectionPath")) holder->setCrossSectionPath(fileValue);
+      if (VeskSameText(fileName, u"CrossSectionName")) holder->setCrossSectionName(fileValue);
+    }
+  }
+  if (version < 3053 && Is(object, "VeskCompMemberClass")) {
+    // The member's material element comes after its attributes: kept until
+    // the member is complete.
+    if (VeskSameText(fileName, u"CrossSectionPath")) p_MemberSection[0] = fileValue;
+    if (VeskSameText(fileName, u"CrossSectionName")) p_MemberSection[1] = fileValue;
+    if (VeskSameText(fileName, u"Size")) p_MemberSection[2] = fileValue;
+  }
+  if (version < 3059 && Is(object, "VeskCompSupportClass")) {
+    static const char16_t* const kSupportMaterialNames[] = {u"TimberMaterialName", u"TimberGradeName",
+                                                            u"SteelGradeName",     u"ConcreteGradeName",
+                                                            u"StructuralApplication", u"MaterialType",
+                                                            u"OrientationType"};
+    for (const char16_t* n : kSupportMaterialNames)
+      if (VeskSameText(fileName, n))
+        if (auto* material = static_cast<VeskCompSupportClass*>(object)->materialData())
+          material->RestoreAttribute(fileName, fileValue);
+  }
+  if (version < 3056)
+    if (auto* heading = dynamic_cast<VeskCompLoadCombinationFactorsClass*>(object)) {
+      // Older headings kept their factors on themselves; a text that is no
+      // number raises as the old reader did.
+      VeskCompFactorsClass* ws = heading->workingStress();
+      VeskCompFactorsClass* str = heading->lSStrength();
+      VeskCompFactorsClass* ser = heading->lSServiceability();
+      struct FactorRow {
+        const char16_t* name;
+        VeskCompFactorsClass* factors;
+        bool dead;
+      };
+      const FactorRow rows[] = {{u"DeadLoadWS", ws, true},   {u"DeadLoadLSStr", str, true}, {u"DeadLoadLSSer", ser, true},
+                                {u"LiveLoadWS", ws, false},  {u"LiveLoadLSStr", str, false}, {u"LiveLoadLSSer", ser, false}};
+      for (const FactorRow& r : rows)
+        if (r.factors && VeskSameText(fileName, r.name)) {
+          const double v = XMLTextToReal(fileValue);
+          r.dead ? r.factors->setDeadLoad(v) : r.factors->setLiveLoad(v);
+        }
+      auto k1 = [&](std::initializer_list<VeskCompFactorsClass*> sets) {
+        const double v = XMLTextToReal(fileValue);
+        for (VeskCompFactorsClass* f : sets)
+          if (f) {
+            f->setK1Beam(v);
+            f->setK1Joint(v);
+          }
+      };
+      if (VeskSameText(fileName, u"K1WS")) k1({ws});
+      if (VeskSameText(fileName, u"K1LS")) k1({str, ser});
+    }
   if (version < 3036 && Is(object, "VeskCompMemberClass")) {
     if (VeskSameText(fileName, u"NumElementsToFormGrid")) GridNumberOf = XMLTextToInteger(fileValue);
     if (VeskSameText(fileName, u"Spacing")) GridSpacing = XMLTextToInteger(fileValue);
@@ -402,11 +481,66 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
   if (!ModelObject() || !object) return;
   const int version = FileVersion();
   const bool member = Is(object, "VeskCompMemberClass");
+  auto* library = dynamic_cast<VeskCompCommonDataCollectionClass*>(object);
+  auto* compMember = member ? static_cast<VeskCompMemberClass*>(object) : nullptr;
+  auto* frameModel = dynamic_cast<VeskCompFrameModelClass*>(object);
+  if (version < 3001 && library) {
+    if (auto* t = library->timberWebStiffnerDimensionsCollection()) t->SetDefaults();
+    if (auto* st = library->steelWebStiffnerDimensionsCollection()) st->SetDefaults();
+  }
+  if (version < 3010)
+    if (auto* model = dynamic_cast<VeskCompModelClass*>(object)) model->AdjustNumberOfLoadCombinations();
   if (version < 3012 && member) SetSupportMaterials(object);
+  if (version < 3016 && library)
+    for (int i = 1; i <= library->numberOfMembers(); ++i)
+      library->GetMember(i)->setDescription(library->GetMember(i)->name());
+  if (version < 3026)
+    if (auto* material = dynamic_cast<VeskCompMaterialDataClass*>(object)) {
+      for (VeskMaterialDataClass* data : {static_cast<VeskMaterialDataClass*>(material->timberData()),
+                                          static_cast<VeskMaterialDataClass*>(material->steelData())}) {
+        if (!data) continue;
+        data->setNumberOf(NumberOf);
+        data->setSpacing(Spacing);
+      }
+      if (material->timberData()) material->timberData()->setLaminateHorizontally(LaminateHorizontally);
+      material->setCrossSectionPath(p_Str1);
+      material->setCrossSectionName(p_Str2);
+      NumberOf = 1;
+      Spacing = 0;
+      LaminateHorizontally = true;
+      p_Str1.clear();
+      p_Str2.clear();
+    }
   if (version < 3036 && member)
     static_cast<VeskCompMemberClass*>(object)->UpdateGridElements(GridNumberOf, GridSpacing);
+  if (version < 3041 && compMember && compMember->memberType() == mt_CompFrameAltGeo) compMember->UpdateModelVersion42();
+  if (version < 3042) {
+    if (compMember && compMember->LCFactorsCollection()) compMember->LCFactorsCollection()->UpdateModelVersion43();
+    if (frameModel && frameModel->LCFactorsCollection()) frameModel->LCFactorsCollection()->UpdateModelVersion43();
+  }
   if (version < 3048 && member) p_LCCollectionIndex = p_LCFactorsCollectionIndex = p_MemberLoadIndex = 0;
   if (version < 3050 && Is(object, "VeskCompLoadCombinationDataClass")) p_DeflectionIndex = p_McKCombinationIndex = 0;
+  if (version < 3054)
+    if (auto* rigid = dynamic_cast<VeskCompMemberRigidDataClass*>(object)) {
+      rigid->UpdateModelVersion55();
+      if (rigid->bearingUp() && rigid->bearingDown()) rigid->bearingUp()->PastePropertiesTo(rigid->bearingDown(), false);
+    }
+  if (version < 3059) {
+    if (compMember) compMember->UpdateModelVersion59();
+    if (frameModel && frameModel->LCFactorsCollection()) frameModel->LCFactorsCollection()->UpdateModelVersion43();
+  }
+  if (version < 3053 && compMember) {
+    // What the material element itself held stays.
+    if (VeskCompMaterialDataClass* material = compMember->materialData()) {
+      if (material->crossSectionPath().isEmpty() && !p_MemberSection[0].isEmpty())
+        material->setCrossSectionPath(p_MemberSection[0]);
+      if (material->crossSectionName().isEmpty() && !p_MemberSection[1].isEmpty())
+        material->setCrossSectionName(p_MemberSection[1]);
+      if (material->crossSectionSize().isEmpty() && !p_MemberSection[2].isEmpty())
+        material->setCrossSectionSize(p_MemberSection[2]);
+    }
+    p_MemberSection = {};
+  }
   if (version < 3063 && member) SetReactionMultipliers(object);
   if (auto* variable = dynamic_cast<DimensionVariableClass*>(object)) {
     // "word|equation": the equation is the owning member's load-area equation.
@@ -418,4 +552,21 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
     }
   }
   if (object == ModelObject() && version > ModelVersionTable::Newest) throw EWrongVersionNumberException();
+}
+
+std::unique_ptr<VeskObjectClass> ReadCompFileRoot(const QString& file, VeskProgressClass* progress,
+                                                  VeskObjectClass* parent, int newerKind, int otherKind) {
+  try {
+    auto reader = LoadModelFile(file, &VeskMakeReader<VeskCompReadModelClass>, nullptr, progress, parent);
+    if (!reader) return nullptr;
+    std::unique_ptr<VeskObjectClass> root = reader->TakeTopObject();
+    if (root) root->setParent(parent);
+    return root;
+  } catch (const EWrongVersionNumberException&) {
+    ShowFileErrorMessage(file, newerKind);
+    throw;
+  } catch (...) {
+    ShowFileErrorMessage(file, otherKind);
+    throw;
+  }
 }

@@ -48,6 +48,8 @@ class VeskCompReadModelClass : public VeskReadBaseModelClass {
   int Spacing = 0;
   bool LaminateHorizontally = true;
   QString p_Str1, p_Str2;
+  // Section path, name and size stored on a member (below 3053).
+  std::array<QString, 3> p_MemberSection;
   // Grid of a member (below 3036).
   int GridNumberOf = 0;
   int GridSpacing = 0;
@@ -58,3 +60,11 @@ class VeskCompReadModelClass : public VeskReadBaseModelClass {
   std::array<std::vector<ReactionMultiplierType>, 15> p_LCCombinationX, p_LCCombinationY;
   int p_LCCombinationIndex = 0, p_LCIndexX = 0, p_LCIndexY = 0;
 };
+
+class VeskProgressClass;
+// The root object of a beam/column file, or none when the file cannot be
+// found. A file too new shows the file error of newerKind, any other
+// failure that of otherKind (the kinds of ShowFileErrorMessage), and the
+// exception goes on to the caller.
+std::unique_ptr<VeskObjectClass> ReadCompFileRoot(const QString& file, VeskProgressClass* progress,
+                                                  VeskObjectClass* parent, int newerKind, int otherKind);

@@ -90,6 +90,10 @@ class VeskCompCommonDataCollectionClass : public VeskCommonDataCollectionClass {
 // "VeskCompCommonData.3dta", else an older "CommonData.3dta", else the
 // oldest library files converted (and, with saveConverted, saved). A file
 // too new or unreadable is reported and raises on.
+// The members of the oldest library file "VeskCompModel.SYS" of the folder
+// (ending in a separator), if there is one (VeskCompDefaultModels.cpp).
+void ImportOldCompLibraryMembers(VeskCompCommonDataCollectionClass& library, const QString& databaseFolder,
+                                 VeskProgressClass* progress, VeskSystemDataClass* settings);
 // The file of the default member model a job names, under
 // "VeskCompDefaultModels/" of the database folder; empty for a name that
 // could lead elsewhere (a separator, "..", a drive, a root) or is blank.

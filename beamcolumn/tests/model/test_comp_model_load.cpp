@@ -266,6 +266,26 @@ TEST_F(CompModelLoadTest, OldLibraryMembersBecomeModelFilesUnderSafeNames) {
   EXPECT_NE(library.GetMember(4), nullptr);
 }
 
+TEST_F(CompModelLoadTest, TheOldestLibraryFileBringsItsMembers) {
+  Bytes b;
+  b.Int(32).Int(2);
+  legacy_test::TimberMark(b, "R1", 0);
+  legacy_test::TimberMark(b, "R2", 0);
+  ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("VeskCompModel.SYS"), b.data()));
+  auto library = LoadCompCommonData(nullptr, db, nullptr, nullptr, false);
+  ASSERT_EQ(library->numberOfMembers(), 2);
+  EXPECT_EQ(library->GetMember(2)->markName(), QStringLiteral("R2"));
+  EXPECT_FALSE(QFileInfo::exists(db + QStringLiteral("VeskCompCommonData.3dta")));  // not saved when not asked
+  // A damaged header is reported and nothing is read.
+  Bytes damaged;
+  damaged.Int(32).Str("x");
+  ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("VeskCompModel.SYS"), damaged.data()));
+  VeskHeadlessMessages().clear();
+  EXPECT_EQ(LoadCompCommonData(nullptr, db, nullptr, nullptr, false)->numberOfMembers(), 0);
+  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().errors()[0].startsWith(QStringLiteral("An error occured while opening ") + db));
+}
+
 TEST_F(CompModelLoadTest, DefaultModelGroupsComeFromTheCountrysFile) {
   struct Row {
     MaterialCodeTypeSet code;

@@ -11,7 +11,11 @@
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompModel.h"
+#include "MemberSpanTimberData.h"
 #include "VeskCompReadModel.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
@@ -29,6 +33,13 @@ class RecordingCompReader : public VeskCompReadModelClass {
     VeskCompReadModelClass::AfterReadObject(object);
     seen << object->ClassName();
     if (auto* b = dynamic_cast<VeskCompMemberBearingClass*>(object)) alignments.push_back(b->HAlignement());
+    if (auto* h = dynamic_cast<VeskCompLoadCombinationFactorsClass*>(object))
+      factors << QStringLiteral("%1 %2 %3")
+                     .arg(h->workingStress()->deadLoad())
+                     .arg(h->lSStrength()->k1Beam())
+                     .arg(h->lSServiceability()->k1Joint());
+    if (auto* m = dynamic_cast<VeskCompMemberClass*>(object); m && m->materialData())
+      sections << m->materialData()->crossSectionFile() + QLatin1Char('|') + m->materialData()->crossSectionSize();
   }
   void TranslateAttribute(VeskObjectClass* object, QString& name, QString& value) override {
     VeskCompReadModelClass::TranslateAttribute(object, name, value);
@@ -36,6 +47,8 @@ class RecordingCompReader : public VeskCompReadModelClass {
   }
   QStringList seen;
   QStringList translated;
+  QStringList sections;
+  QStringList factors;
   std::vector<HAlignementTypeSet> alignments;
 };
 
@@ -143,6 +156,44 @@ TEST_F(CompReadModelTest, AttributeRulesApplyBelowTheirVersionOnly) {
       EXPECT_TRUE(reader->translated.contains(QString::fromLatin1(expected)))
           << r.element << " " << r.stored << " at " << version << ": " << reader->translated.join(u' ').toStdString();
     }
+  }
+}
+
+TEST_F(CompReadModelTest, HeadingFactorsOfA3055FileReachTheirFactorSets) {
+  const QString heading = QStringLiteral("<VeskCompLoadCombinationFactorsClass DeadLoadWS=\"1.25\" K1LS=\"0.8\"/>");
+  Parse(3055, heading);
+  EXPECT_EQ(reader->factors, QStringList{"1.25 0.8 0.8"});
+  Parse(3056, heading);
+  ASSERT_EQ(reader->factors.size(), 1);
+  EXPECT_NE(reader->factors[0], QStringLiteral("1.25 0.8 0.8"));
+  EXPECT_THROW(Parse(3055, QStringLiteral("<VeskCompLoadCombinationFactorsClass K1WS=\"x\"/>")), EVeskException);
+}
+
+TEST_F(CompReadModelTest, SectionsStoredOnTheMemberMoveToItsMaterialBelow3053) {
+  const QString member = QStringLiteral(
+      "<VeskCompMemberClass CrossSectionPath=\"/p/\" CrossSectionName=\"s.dxf\" Size=\"90x45\">"
+      "<VeskCompMaterialDataClass/></VeskCompMemberClass>");
+  Parse(3052, member);
+  EXPECT_EQ(reader->sections, QStringList{"/p/s.dxf|90x45"});
+  Parse(3053, member);
+  EXPECT_EQ(reader->sections, QStringList{"|"});
+}
+
+TEST_F(CompReadModelTest, MaterialValuesOfA3025FileComeFromTheMaterialElement) {
+  VeskCompModelClass model(&job);
+  VeskCompMemberClass* m = model.CreateAndAddCompMember(false);
+  m->CreateAndAddMemberSpan(true, member_core_test::At(0), member_core_test::At(3000));
+  VeskCompMaterialDataClass* material = m->GetMemberXYSpan(true, 1)->materialData();
+  ASSERT_NE(material, nullptr);
+  ASSERT_NE(material->timberData(), nullptr);
+  material->timberData()->setNumberOf(3);
+  // 3025: the material element carries no "NumberOf", so the number is 1;
+  // 3026 keeps the timber's own.
+  for (const auto& [version, expected] : {std::pair{3025, 1}, std::pair{3026, 3}}) {
+    std::unique_ptr<VeskCompModelClass> back = ReadBack(model, version);
+    ASSERT_NE(back, nullptr);
+    auto* b = static_cast<VeskCompMemberClass*>(back->GetMember(1));
+    EXPECT_EQ(b->GetMemberXYSpan(true, 1)->materialData()->timberData()->numberOf(), expected) << version;
   }
 }
 
