@@ -82,6 +82,28 @@ class VeskCompModelClass : public VeskCommonModelClass,
   VeskCompMemberUDLoadClass* CreateAndAddMemberUDLoad(const QString& name, const QString& description);
   void ClearAllLists() override;
 
+  // ---- opening (VeskCompModelLoad.cpp) ----
+  // "ALL SCHEDULES" and "SCHEDULE" when the model has none.
+  void CreateDefaultSchedules(VeskSystemDataClass* settings) override;
+  // Brings a model read from a file of an older version up to date.
+  void FixUpAfterLoading(const QString& databaseFolder, VeskProgressClass* progress, bool autoSave,
+                         VeskSystemDataClass* settings) override;
+  void LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
+                             VeskSystemDataClass* settings, VeskProgressClass* progress) override;
+  // The default member models of the material code.
+  void LoadModelCollection(VeskObjectClass* parent, const QString& databaseFolder, VeskProgressClass* progress,
+                           MaterialCodeTypeSet code) override;
+  // The marks, schedules and ancillary members of an old binary job in
+  // folder (ending in a separator). A damaged file is reported and raises
+  // on; the marks read before stay.
+  void LoadLegacyCompJob(const QString& folder, const QString& jobName, VeskProgressClass* progress,
+                         VeskSystemDataClass* settings);
+  // A mark "B1~A" is a size alternative of "B1".
+  void UpdateAlternativeMembers();
+  // The library keeps the member models the members' restraints name
+  // (loaded by name when missing) and drops the others.
+  void UpdateMemberModelList(VeskSystemDataClass* settings);
+
   // ---- frame models ----
   // Created through the reader class the kind names; until the readers are
   // registered a kind gets the base frame model. None for fmt_None.

@@ -1,8 +1,10 @@
 #include "VeskCompModelRegistration.h"
 
 #include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonModelCollection.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompModel.h"
+#include "VeskCompModelLoad.h"
 #include "VeskCompModelSystemData.h"
 #include "VeskCompMicroStranModel.h"
 #include "VeskCompMultiFrameModel.h"
@@ -20,4 +22,6 @@ void RegisterCompModelClasses() {
   VeskObjectClass::RegisterClass(VeskCompTimberWebStiffnerDimensionsCollectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompSteelWebStiffnerDimensionsCollectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompCommonDataCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskCompCommonModelCollectionClass::StaticClassInfo());
+  RegisterCompJobModule();
 }
