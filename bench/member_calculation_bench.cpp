@@ -180,13 +180,19 @@ std::unique_ptr<VeskCompMemberClass> MakeConcreteMember(BenchJobClass& job, int 
   return m;
 }
 
+// A member of the spans given, its restraints defined.
+std::unique_ptr<VeskCompMemberClass> NewMember(VeskObjectClass& job, const QString& spans) {
+  auto m = VeskCompMemberClass::CreateMember(&job);
+  m->compData.BM_lengthXAxis = spans;
+  m->RecalculateSpans(lat_XAxis);
+  m->restraintData()->setIsDefined(true);
+  return m;
+}
+
 // Dead 1 kN/m, live 0.5 + 0.1 k; the supports are F17 plates, so their
 // crushing is checked too.
 std::unique_ptr<VeskCompMemberClass> MakeTimberMember(TimberBenchJobClass& job, int combinations) {
-  auto m = VeskCompMemberClass::CreateMember(&job);
-  m->compData.BM_lengthXAxis = QStringLiteral("3600 3600");
-  m->RecalculateSpans(lat_XAxis);
-  m->restraintData()->setIsDefined(true);
+  auto m = NewMember(job, QStringLiteral("3600 3600"));
   m->materialData()->setSpanMaterialType(smt_Timber);
   TimberDataClass* t = m->materialData()->timberData();
   t->setMaterial(job.hardwood.get());
@@ -206,10 +212,7 @@ std::unique_ptr<VeskCompMemberClass> MakeTimberMember(TimberBenchJobClass& job, 
 
 // The concrete members' loads; the beam bears on N32 concrete.
 std::unique_ptr<VeskCompMemberClass> MakeSteelMember(SteelBenchJobClass& job, int combinations) {
-  auto m = VeskCompMemberClass::CreateMember(&job);
-  m->compData.BM_lengthXAxis = QStringLiteral("4000 4000");
-  m->RecalculateSpans(lat_XAxis);
-  m->restraintData()->setIsDefined(true);
+  auto m = NewMember(job, QStringLiteral("4000 4000"));
   m->setMarkDesignMethod(dmt_LimitState);
   m->materialData()->setSpanMaterialType(smt_Steel);
   MemberSpanSteelDataClass* steel = m->materialData()->steelData();
