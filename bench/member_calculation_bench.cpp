@@ -302,10 +302,11 @@ void RunBounds(benchmark::State& state, const char* kind, int count, int rounds)
   static BoundSets<Set> sets(count);
   for (auto _ : state) PrintBounds(kind, sets, rounds);
 }
-void BM_ConcreteBounds(benchmark::State& state) { RunBounds<ConcreteSet>(state, "concrete", 20, 5); }
-// Timber and UB members in sets of 6 and 4 over 9 rounds: sets of 3 and 2
-// over 3 or 5 rounds gave ratios that moved by a tenth or more from run to
-// run on a busy host.
+// Concrete in sets of 10 over 7 rounds, timber and UB in sets of 6 and 4
+// over 9 rounds: timber and UB sets of 3 and 2 over 3 or 5 rounds gave
+// ratios that moved by a tenth or more from run to run on a busy host, and
+// concrete's 20 over 5 rounds paid for the larger ones.
+void BM_ConcreteBounds(benchmark::State& state) { RunBounds<ConcreteSet>(state, "concrete", 10, 7); }
 void BM_TimberBounds(benchmark::State& state) { RunBounds<TimberSet>(state, "timber", 6, 9); }
 void BM_UBBounds(benchmark::State& state) { RunBounds<SteelSet>(state, "UB", 4, 9); }
 
