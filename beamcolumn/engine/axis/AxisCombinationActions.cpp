@@ -60,8 +60,14 @@ CheckPointCombinationDataClass* PointCombinationAt(const VeskCompBasicCheckPoint
 const CheckPointLoadCaseDataClass* PointCaseAt(const VeskCompBasicCheckPointClass& p, int n) {
   return ItemWithin(n, p.numberOfLoadCaseData(), [&](int i) { return p.GetLoadCaseData(i); });
 }
-InternalActionsLoadCaseCombinationDataClass* CaseCombinationAt(const InternalActionsLoadCaseDataClass* r, int n) {
-  return r ? ItemWithin(n, r->numberOfCombinationData(), [&](int i) { return r->GetCombinationData(i); }) : nullptr;
+// The case's share in combination n when the calculation wrote one; none
+// reads as zero.
+const InternalActionsLoadCaseCombinationDataClass* CaseCombinationAt(const InternalActionsLoadCaseDataClass* r,
+                                                                     int n) {
+  return r ? r->FindCombinationData(n) : nullptr;
+}
+bool HasCaseCombination(const InternalActionsLoadCaseDataClass* r, int n) {
+  return r && n >= 1 && n <= r->numberOfCombinationData();
 }
 InternalActionsCombinationDataClass* ActionCombinationAt(const InternalActionsClass* a, int n) {
   return a ? ItemWithin(n, a->numberOfCombinationData(), [&](int i) { return a->GetCombinationData(i); }) : nullptr;
@@ -70,6 +76,18 @@ InternalActionsCombinationDataClass* ActionCombinationAt(const InternalActionsCl
 double FactOf(const McKCombinationCaseClass* set, int lCase) {
   if (!set || lCase < 1 || lCase > set->numberOfCombinationFacts()) return 0;
   return set->GetCombinationFact(lCase)->fact();
+}
+
+// The factors of the combination for the action under the member's design
+// method; none without the combination.
+const McKCombinationCaseClass* FactorSet(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& lcs,
+                                         ActionTypeSet type, int lComb) {
+  const VeskCompLoadCombinationDataClass* comb = CombinationAt(lcs, lComb);
+  if (!comb) return nullptr;
+  if (member.markDesignMethod() == dmt_LimitState)
+    return type == at_Deflect ? static_cast<const McKCombinationCaseClass*>(comb->LSServiceCombFactors())
+                              : comb->LSStrengthCombFactors();
+  return comb->combFactors();
 }
 
 // A frame member creeps as its frame model says, 1 without one; a factor
@@ -105,10 +123,13 @@ template <class Read>
 double CombinedSum(const VeskCompMemberClass& member, ActionTypeSet type, const VeskCompLoadCaseCollectionClass& lcs,
                    const VeskCompBasicCheckPointClass& point, int lComb, Read read) {
   if (!point.GetIntAct(type)) return 0;
+  // The combination's factor set once, not once a load case.
+  const McKCombinationCaseClass* set = FactorSet(member, lcs, type, lComb);
+  if (!set) return 0;
   double sum = 0;
   for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
     if (!lcs.GetLoadCase(i)->toApply()) continue;
-    double f = CombinationFactor(member, lcs, type, lComb, i);
+    double f = FactOf(set, i);
     if (f == 0) continue;
     if (type == at_Deflect) {
       if (IsTimber(point)) f *= GetLoadCaseCreepFactor(member, lcs, point, lComb, i);
@@ -145,14 +166,7 @@ double ReactionSum(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
 
 double CombinationFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
                          ActionTypeSet type, int lComb, int lCase) {
-  const VeskCompLoadCombinationDataClass* comb = axis_combination_actions::CombinationAt(collection, lComb);
-  if (!comb) return 0;
-  if (member.markDesignMethod() == dmt_LimitState)
-    return axis_combination_actions::FactOf(type == at_Deflect ? static_cast<const McKCombinationCaseClass*>(
-                                                                     comb->LSServiceCombFactors())
-                                                               : comb->LSStrengthCombFactors(),
-                                            lCase);
-  return axis_combination_actions::FactOf(comb->combFactors(), lCase);
+  return axis_combination_actions::FactOf(axis_combination_actions::FactorSet(member, collection, type, lComb), lCase);
 }
 
 double GetLoadCaseCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
@@ -201,7 +215,7 @@ double GetCombinationDeflection(const VeskCompMemberClass& member, const VeskCom
     const InternalActionsLoadCaseDataClass* r = axis_combination_actions::CaseAction(point, at_Deflect, i);
     const InternalActionsLoadCaseCombinationDataClass* rc = axis_combination_actions::CaseCombinationAt(r, lComb);
     LoadCaseDeflectionTerm t;
-    t.Applied = lcs.GetLoadCase(i)->toApply() && rc;
+    t.Applied = lcs.GetLoadCase(i)->toApply() && axis_combination_actions::HasCaseCombination(r, lComb);
     t.Factor = lcs.GetCF(lComb, i, member.desStr2());
     t.CreepFactor = GetLoadCaseCreepFactor(member, lcs, point, lComb, i);
     t.Deflection = rc ? rc->shearDef() : 0;
