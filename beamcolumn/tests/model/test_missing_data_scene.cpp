@@ -29,6 +29,7 @@
 #include "VeskCompMemberRigidData.h"
 #include "VeskSystemData.h"
 #include "../../../graphics/tests/SilentOpenGL.h"
+#include "../member/display/ListRecordingOpenGL.h"
 
 using namespace comp_model_test;
 
@@ -194,17 +195,6 @@ TEST_F(CompModelTest, GridElementsDrawCopiesBesideTheMember) {
   EXPECT_LE(v.Back, -0.9f + 1e-6f);
 }
 
-namespace {
-class ListRecorder : public SilentOpenGL {
- public:
-  void CallList(std::uint32_t list) override { called.push_back(list); }
-  int Calls(const VeskSelectableObjectClass* o) const {
-    return int(std::count(called.begin(), called.end(), o->displayListName()));
-  }
-  std::vector<std::uint32_t> called;
-};
-}  // namespace
-
 // A frame span shows its line until a member designed from it is shown;
 // then its first span draws that member in its place, as for a frame (no
 // restraints), and its later spans draw nothing.
@@ -221,7 +211,7 @@ TEST_F(CompModelTest, AFrameSpanDrawsItsLineOrTheMemberDesignedFromIt) {
   VeskCompMemberRestraintClass* r = m->CreateAndAddRestraint(At(1000), 1);
   r->setTopType(mrt_Full);
   auto build = [](VeskCompFrameMemberSpanClass* s) {
-    auto gl = std::make_unique<ListRecorder>();
+    auto gl = std::make_unique<ListRecordingOpenGL>();
     s->BuildOpenGL(*gl, TVeskDrawSettings{});
     return gl;
   };

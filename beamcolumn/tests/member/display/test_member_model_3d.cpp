@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "../../../../graphics/tests/SilentOpenGL.h"
+#include "ListRecordingOpenGL.h"
 #include "MemberDisplayTestSupport.h"
 #include "SteelWeb.h"
 #include "VeskCompMemberHole.h"
@@ -16,15 +16,6 @@
 namespace {
 
 using member_core_test::At;
-
-class ListRecordingOpenGL : public SilentOpenGL {
- public:
-  void CallList(std::uint32_t list) override { called.push_back(list); }
-  int Calls(const VeskSelectableObjectClass* o) const {
-    return int(std::count(called.begin(), called.end(), o->displayListName()));
-  }
-  std::vector<std::uint32_t> called;
-};
 
 class MemberModel3DTest : public member_display_test::MemberDisplayTest {
  protected:
