@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "VeskCommonModel.h"
+#include "FrameSpanMembers.h"
+#include "MemberDependents.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberUDLoad.h"
@@ -41,7 +43,9 @@ TPoint3D ReactionMemberDrawingOffset(const VeskCompMemberClass& reaction, const 
 
 class VeskCompModelClass : public VeskCommonModelClass,
                            public IVeskCompModelCommonHeadings,
-                           public IVeskCompResultModel {
+                           public IVeskCompResultModel,
+                           public IVeskCompMemberDependents,
+                           public IVeskCompFrameSpanMembers {
   VESK_CLASS(VeskCompModelClass)
  public:
   explicit VeskCompModelClass(VeskObjectClass* parent);
@@ -128,6 +132,8 @@ class VeskCompModelClass : public VeskCommonModelClass,
   bool UpdateDependiciesFromList(VeskCompMemberClass* member, std::vector<VeskCompMemberClass*>& list,
                                  int suppNumber, bool incAlternatives);
   void SetCalculationQuerryForDependiciesFrom(VeskCompMemberClass* member, bool incAlternatives);
+  QList<const VeskCompMemberClass*> DependentMembers(const VeskCompMemberClass& member, int supportNumber,
+                                                    bool includeAlternatives) const override;
   void DeleteMember(VeskMemberClass* member, bool withAlternatives) override;
   void RemoveMember(VeskMemberClass* member, bool withAlternatives) override;
   void UpdateMemberLoadsOnRenameMember(VeskCompMemberClass* member);
@@ -273,6 +279,8 @@ class VeskCompModelClass : public VeskCommonModelClass,
   // Fills this (scene) model with copies of the member, the members that
   // restrain it and the members whose reactions it carries.
   void Update3DDrawingData(VeskCompMemberClass* member, VeskSystemDataClass* settings);
+  VeskCompMemberClass* DesignedMemberOfFrameSpan(const QString& spanName,
+                                                 const VeskObjectClass* frameModel) const override;
   void BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* settings) override;
   // What a printed schedule page shows at (x, y): a member's or span's
   // material by its picture, a member by its description.
