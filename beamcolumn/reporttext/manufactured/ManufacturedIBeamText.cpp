@@ -48,13 +48,7 @@ void WriteIBeamShear(TReportCursor& rc, ManufacturedTextState& s) {
   rc.rect.p_Tab = 0;
   if (V == 0) return;
   s.Context().CriticalLocation(rc);
-  const double chi = s.ChiShear(), F1 = s.CapacityK1();
-  const double shearMax = s.timber() ? s.timber()->ManShearMax(s.NumberOf()) : 0;
-  DrawReportLine(rc, QStringLiteral("Max shear allowable = ") + ManufacturedChiText(chi) + ManufacturedTwoDecimals(F1) +
-                         QStringLiteral(" x ") + s.Rule(RR::Force, shearMax) + QStringLiteral(" = ") +
-                         s.Rule(RR::Force, shearMax * chi * F1) + QStringLiteral(" kN"),
-                 QStringLiteral("|="));
-  WriteReinforcementShearLines(rc, s);
+  WriteManufacturedShearAllowable(rc, s);
   double holeRatio = 0;
   const SpanMaterialDataClass* rec = s.record();
   const int kind = rec ? static_cast<int>(rec->spanData.TypeOfTimber) : 0;

@@ -39,18 +39,7 @@ void WriteManufacturedSectionFrame(TReportCursor& rc, const VeskCompMemberClass&
   MemberSpanTimberDataClass* timber = material ? material->timberData() : nullptr;
   if (!timber) return;
   TReportCanvasState state(rc.canvas);
-  rc.rect.Bottom = 0;
-  const int ppi = rc.canvas.pixelsPerInch();
-  TVeskRect box;
-  box.Create(rc.rect.Left, rc.rect.Top, rc.rect.Left + ScaleByResolution(200, ppi),
-             rc.rect.Top + ScaleByResolution(350, ppi));
-  timber->DrawCrossSection(rc.canvas, box, member.memberRotation(), false, nullptr);
-  MergeReportExtent(rc.rect, box);
-  TReportCursor text(rc.canvas);
-  text.columns = rc.columns;
-  text.rect.Create(box.Right + rc.canvas.TextWidth(QStringLiteral("W")) / 2 + 5, box.Top, 0, 0);
-  text.rect.Bottom = box.Top;
-  text.rect.p_Tab = 0;
+  TReportCursor text = StartSectionBlock(rc, *timber, member.memberRotation());
   DrawReportLine(text, QStringLiteral("Section Properties (Primary section)"));
   QString size = span->GetSizeString();
   if (member.spacing() != 0)

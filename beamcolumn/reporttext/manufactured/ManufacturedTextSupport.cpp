@@ -165,6 +165,17 @@ double GetManufacturedMomentCapacity(const ManufacturedTextState& s) {
 
 QString ManufacturedChiText(double chi) { return ManufacturedTwoDecimals(chi) + QStringLiteral(" x "); }
 
+void WriteManufacturedShearAllowable(TReportCursor& rc, const ManufacturedTextState& s) {
+  using RR = VeskRoundingRule;
+  const double chi = s.ChiShear(), F1 = s.CapacityK1();
+  const double shearMax = s.timber() ? s.timber()->ManShearMax(s.NumberOf()) : 0;
+  DrawReportLine(rc, QStringLiteral("Max shear allowable = ") + ManufacturedChiText(chi) + ManufacturedTwoDecimals(F1) +
+                         QStringLiteral(" x ") + s.Rule(RR::Force, shearMax) + QStringLiteral(" = ") +
+                         s.Rule(RR::Force, shearMax * chi * F1) + QStringLiteral(" kN"),
+                 QStringLiteral("|="));
+  WriteReinforcementShearLines(rc, s);
+}
+
 void WriteReinforcementShearLines(TReportCursor& rc, const ManufacturedTextState& s) {
   using RR = VeskRoundingRule;
   const QString eq = QStringLiteral("=");

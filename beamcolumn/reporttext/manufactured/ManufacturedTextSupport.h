@@ -66,6 +66,9 @@ double GetManufacturedMomentCapacity(const ManufacturedTextState& s);
 // "chi x " of a printed product: the factor is always in the product, so
 // it is always shown.
 QString ManufacturedChiText(double chi);
+// "Max shear allowable = chi x k1 x shear maximum = ... kN" of the code's
+// pieces, then the plies' added shear.
+void WriteManufacturedShearAllowable(TReportCursor& rc, const ManufacturedTextState& s);
 // The plies' added shear and moment at a reinforced cantilever.
 void WriteReinforcementShearLines(TReportCursor& rc, const ManufacturedTextState& s);
 void WriteReinforcementMomentLines(TReportCursor& rc, const ManufacturedTextState& s);

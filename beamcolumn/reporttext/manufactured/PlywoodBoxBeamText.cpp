@@ -54,7 +54,6 @@ void CloseWebbedBeamCheck(TReportCursor& rc, int left, bool pointExists, int lis
 }
 
 void WriteWebbedBeamShear(TReportCursor& rc, ManufacturedTextState& s, int left) {
-  using RR = VeskRoundingRule;
   const bool exists = s.SelectCheckPointForAction(at_Shear) != nullptr;
   int listEnd = 0;
   if (exists) {
@@ -63,13 +62,7 @@ void WriteWebbedBeamShear(TReportCursor& rc, ManufacturedTextState& s, int left)
     if (V != 0) {
       listEnd = DrawWebbedBeamFactors(rc, s, at_Shear);
       s.Context().CriticalLocation(rc);
-      const double chi = s.ChiShear(), F1 = s.CapacityK1();
-      const double shearMax = s.timber() ? s.timber()->ManShearMax(s.NumberOf()) : 0;
-      DrawReportLine(rc, QStringLiteral("Max shear allowable = ") + ManufacturedChiText(chi) + ManufacturedTwoDecimals(F1) +
-                             QStringLiteral(" x ") + s.Rule(RR::Force, shearMax) + QStringLiteral(" = ") +
-                             s.Rule(RR::Force, shearMax * chi * F1) + QStringLiteral(" kN"),
-                     QStringLiteral("|="));
-      WriteReinforcementShearLines(rc, s);
+      WriteManufacturedShearAllowable(rc, s);
       if (s.HasAction(at_Shear)) s.Verdict(rc, s.Ratio(at_Shear));
     }
   }
