@@ -9,6 +9,7 @@
 #include "VeskAddictSpellEdit.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCommonDataModule.h"
+#include "VeskCompMain.h"
 #include "VeskConnectionRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskJobRoad.h"
@@ -39,7 +40,10 @@ void RegisterAllClasses() {
 // ---- Library services ----
 // The one place where the libraries' services are connected to the
 // program (printers, job road, ...), after the application exists.
-void InstallLibraryServices() { InstallVeskPrinterServices(); }
+void InstallLibraryServices() {
+  InstallVeskPrinterServices();
+  RegisterVeskCompWindow();
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {

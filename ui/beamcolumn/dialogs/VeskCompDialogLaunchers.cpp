@@ -1,0 +1,29 @@
+#include "VeskCompDialogLaunchers.h"
+
+#include <array>
+
+namespace {
+std::array<VeskCompDialogLauncher, VeskCompDialogCount>& CompDialogLaunchers() {
+  static std::array<VeskCompDialogLauncher, VeskCompDialogCount> launchers;
+  return launchers;
+}
+}  // namespace
+
+void RegisterCompDialog(VeskCompDialogSet dialog, VeskCompDialogLauncher launcher) {
+  CompDialogLaunchers()[size_t(dialog)] = std::move(launcher);
+}
+
+bool HasCompDialog(VeskCompDialogSet dialog) { return bool(CompDialogLaunchers()[size_t(dialog)]); }
+
+bool RunCompDialog(VeskCompDialogSet dialog, TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+  // A copy: the dialog may plug itself out while it runs.
+  const VeskCompDialogLauncher launcher = CompDialogLaunchers()[size_t(dialog)];
+  return launcher ? launcher(editor, mark) : false;
+}
+
+VeskCompDialogRegistration::VeskCompDialogRegistration(VeskCompDialogSet dialog, VeskCompDialogLauncher launcher)
+    : p_Dialog(dialog), p_Previous(CompDialogLaunchers()[size_t(dialog)]) {
+  RegisterCompDialog(dialog, std::move(launcher));
+}
+
+VeskCompDialogRegistration::~VeskCompDialogRegistration() { RegisterCompDialog(p_Dialog, std::move(p_Previous)); }

@@ -1,0 +1,51 @@
+#pragma once
+// The one table through which the beam/column editor reaches the member
+// dialogs of the member-dialog and span-editor subsystems. A dialog plugs in
+// by registering its launcher; until then its commands stay present but
+// disabled and the automatic pop-up of the calculation road opens nothing.
+#include <functional>
+
+class TFrameVeskCompInputEditor;
+class VeskCompMemberClass;
+
+enum class VeskCompDialogSet {
+  MemberRestraints,
+  MemberSupports,
+  LoadCombinationFactors,
+  MemberRigidData,
+  MemberSpanCuttingPlane,
+  FrameModels,
+  FrameModelEditor,
+  NaturalFrequency,
+  WebStiffnerDimensions,
+  NewMember,
+  CopyMember,
+  MultiAlternativeSize,
+  MemberDrawing,
+  SpanMaterial,
+  SupportMaterial,
+};
+inline constexpr int VeskCompDialogCount = int(VeskCompDialogSet::SupportMaterial) + 1;
+
+// Opens the dialog on the mark over the editor; true when it closed with OK.
+using VeskCompDialogLauncher = std::function<bool(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark)>;
+
+// An empty launcher takes the dialog out.
+void RegisterCompDialog(VeskCompDialogSet dialog, VeskCompDialogLauncher launcher);
+bool HasCompDialog(VeskCompDialogSet dialog);
+// False without opening anything when the dialog is not plugged in.
+bool RunCompDialog(VeskCompDialogSet dialog, TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+
+// A launcher plugged in for the life of a scope (tests); the one before it
+// comes back afterwards.
+class VeskCompDialogRegistration {
+ public:
+  VeskCompDialogRegistration(VeskCompDialogSet dialog, VeskCompDialogLauncher launcher);
+  ~VeskCompDialogRegistration();
+  VeskCompDialogRegistration(const VeskCompDialogRegistration&) = delete;
+  VeskCompDialogRegistration& operator=(const VeskCompDialogRegistration&) = delete;
+
+ private:
+  VeskCompDialogSet p_Dialog;
+  VeskCompDialogLauncher p_Previous;
+};

@@ -1,0 +1,91 @@
+#include "VeskCompComplexInputEditor.h"
+
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "VeskCompDiagramsView.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberResultsViewer.h"
+
+TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* parent)
+    : TFrameVeskCompInputEditor(parent) {
+  setObjectName(QStringLiteral("FrameVeskCompComplexInputEditor"));
+  PanelLeft->setMinimumWidth(200);
+  PanelLeft->setMaximumWidth(380);
+  lbMarkName = new QLabel(QStringLiteral("No mark"), PanelLeft);
+  lbMarkName->setObjectName(QStringLiteral("lbMarkName"));
+  QFont bold = lbMarkName->font();
+  bold.setBold(true);
+  lbMarkName->setFont(bold);
+  static_cast<QVBoxLayout*>(PanelLeft->layout())->insertWidget(0, lbMarkName);
+
+  auto* right = new QVBoxLayout(PanelRight);
+  right->setContentsMargins(0, 0, 0, 0);
+  auto* split = new QSplitter(Qt::Vertical, PanelRight);
+  right->addWidget(split);
+  pcMain = new QTabWidget(split);
+  pcMain->setObjectName(QStringLiteral("pcMain"));
+  pcMain->setMinimumHeight(365);
+  // The member frames of the dialog and editor subsystems: their places
+  // wait, disabled, for them.
+  const struct {
+    const char* caption;
+    const char* hint;
+  } pageSlots[] = {
+      {"Dimension &Variables ", "Dimension variables list (Variable can be used in loading equations)"},
+      {"Load Variables", "Assign values to loading variables"},
+      {"Imported &Frame ", ""},
+      {"Draft Frame", ""},
+      {"&Loads ", ""},
+  };
+  for (const auto& slot : pageSlots) {
+    auto* page = new QWidget(pcMain);
+    const int index = pcMain->addTab(page, QString::fromUtf8(slot.caption));
+    pcMain->setTabToolTip(index, QString::fromUtf8(slot.hint));
+    pcMain->setTabEnabled(index, false);
+  }
+  resultsViewer = new TFrameVeskCompMemberResultsViewer(pcMain);
+  pcMain->addTab(resultsViewer, QStringLiteral("&Results "));
+  pcMain->setCurrentWidget(resultsViewer);
+  drawingView = new TVeskCompDiagramsView(split);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  connect(resultsViewer, &TFrameVeskCompMemberResultsViewer::onAxisChange, this, [this] { RefreshDrawings(); });
+  connect(resultsViewer, &TFrameVeskCompMemberResultsViewer::onRefreshDrawing, this, [this] { RefreshDrawings(); });
+  connect(resultsViewer, &TFrameVeskCompMemberResultsViewer::onUpdateSelection, this, [this] {
+    ShowCurrentMember(0);
+    RefreshMarkList();
+  });
+  resultsViewer->printCurrent = [this](bool toPrinter) { return PrintCurrentMark(rt_CompCalculation, toPrinter); };
+}
+
+TFrameVeskCompComplexInputEditor::~TFrameVeskCompComplexInputEditor() = default;
+
+QWidget* TFrameVeskCompComplexInputEditor::Page(const QString& caption) const {
+  for (int i = 0; i < pcMain->count(); ++i)
+    if (pcMain->tabText(i) == caption) return pcMain->widget(i);
+  return nullptr;
+}
+
+void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
+                                                      VeskSystemDataClass* settings) {
+  resultsViewer->showVovevAveva = showVovevAveva;
+  resultsViewer->InitialiseData(job, model, settings);
+  TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
+}
+
+void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
+  TFrameVeskCompInputEditor::ShowCurrentMember(flag);
+  VeskCompMemberClass* mark = currentCompMember();
+  lbMarkName->setText(mark ? QStringLiteral("Mark : ") + mark->markName() : QStringLiteral("No mark"));
+  resultsViewer->RefreshControls();
+  RefreshDrawings();
+}
+
+void TFrameVeskCompComplexInputEditor::RefreshLoadsSummary() { RefreshDrawings(); }
+
+void TFrameVeskCompComplexInputEditor::RefreshDrawings() { drawingView->SetMember(currentCompMember(), settings()); }
+
+void TFrameVeskCompComplexInputEditor::DoOnAxisChanged() { RefreshDrawings(); }
+
+void TFrameVeskCompComplexInputEditor::DoAfterCalculateAll() { resultsViewer->RefreshControls(); }

@@ -1,0 +1,32 @@
+#pragma once
+// The detailed beam/column screen: the mark list on the left, the page
+// control with the member frames and the results tab on the right, and the
+// member's diagrams below it. Pages whose frames are not part of this build
+// are present but disabled; the screen opens on the results tab.
+#include <QTabWidget>
+
+#include "VeskCompInputEditor.h"
+
+class TFrameVeskCompMemberResultsViewer;
+class TVeskCompDiagramsView;
+
+class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
+  Q_OBJECT
+ public:
+  explicit TFrameVeskCompComplexInputEditor(QWidget* parent = nullptr);
+  ~TFrameVeskCompComplexInputEditor() override;
+
+  void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
+  void ShowCurrentMember(int flag) override;
+  void RefreshLoadsSummary() override;
+  void RefreshDrawings() override;
+  void DoOnAxisChanged() override;
+  void DoAfterCalculateAll() override;
+  // The page control's page of that caption ("&Results "); none when absent.
+  QWidget* Page(const QString& caption) const;
+
+  QLabel* lbMarkName = nullptr;
+  QTabWidget* pcMain = nullptr;
+  TFrameVeskCompMemberResultsViewer* resultsViewer = nullptr;
+  TVeskCompDiagramsView* drawingView = nullptr;
+};

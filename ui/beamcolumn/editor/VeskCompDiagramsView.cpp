@@ -1,0 +1,85 @@
+#include "VeskCompDiagramsView.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QSet>
+
+#include "MemberDiagrams.h"
+#include "VeskCompMember.h"
+#include "VeskCompSystemData.h"
+#include "VeskPaintBox.h"
+#include "VeskSystemData.h"
+
+namespace {
+QSet<int> CombinationsOf(CombinationSet set) {
+  QSet<int> combinations;
+  for (int c = 1; c <= kMaxCombinationSetIndex; ++c)
+    if (InCombinationSet(set, c)) combinations.insert(c);
+  return combinations;
+}
+}  // namespace
+
+void PaintCompMemberDiagrams(QPainter& page, const QRect& area, VeskCompMemberClass& member,
+                             VeskSystemDataClass& settings) {
+  if (!member.calculated() || area.width() < 20 || area.height() < 20) return;
+  const LoadAxisTypeSet axis = member.currentAxis();
+  const int combination = std::max(1, int(member.compData.currentLCIndex));
+  CompDiagramPainter painter;
+  painter.drawMember = [&](TVeskPaintBox& box) { member.DrawElevation(box, &settings, nullptr, nullptr); };
+  painter.drawResults = [&](TVeskPaintBox& box, double ratio, const VeskCompBasicCheckPointClass* point,
+                            ActionTypeSet type, CombinationSet set, LoadAxisTypeSet a) {
+    member.DrawResultsToPaintBox(box, &settings, a, CombinationsOf(set), type, point, ratio);
+  };
+  painter.resultRatio = [&](TVeskPaintBox& box, CombinationSet set, ActionTypeSet type) {
+    return member.isColumn() ? member.GetHorizontalRatio(box, axis, CombinationsOf(set), &settings, type)
+                             : member.GetVerticalRatio(box, axis, CombinationsOf(set), &settings, type);
+  };
+  // The page's pens and font, as a report page gives them.
+  TVeskCanvas pageCanvas;
+  pageCanvas.setFont(page.font());
+  std::unique_ptr<TVeskPaintBox> box = CreateReportPaintBox(nullptr, pageCanvas);
+  const CompDiagramWorld world = GatherCompDiagramWorld(page.font(), *box, axis, area, settings, member);
+  DrawCompDiagrams(page, *box, axis, combination, 0, world, area, settings, member, painter);
+}
+
+TVeskCompDiagramsView::TVeskCompDiagramsView(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("MemberDrawing"));
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+  setMinimumHeight(120);
+  ppmDrawing = new QMenu(this);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { ppmDrawing->popup(mapToGlobal(p)); });
+}
+
+void TVeskCompDiagramsView::AddSwitch(const QString& caption, bool* value) {
+  QAction* a = ppmDrawing->addAction(caption);
+  a->setCheckable(true);
+  a->setChecked(*value);
+  connect(a, &QAction::toggled, this, [this, value](bool on) {
+    *value = on;
+    update();
+  });
+}
+
+void TVeskCompDiagramsView::SetMember(VeskCompMemberClass* member, VeskSystemDataClass* settings) {
+  p_Member = member;
+  if (settings != p_Settings) {
+    p_Settings = settings;
+    ppmDrawing->clear();
+    if (settings && settings->compSystemData()) {
+      auto& comp = settings->compSystemData()->compData;
+      AddSwitch(QStringLiteral("Show Base Load Case String"), &comp.ShowBaseLoadCaseString);
+      AddSwitch(QStringLiteral("Show Magnitude String"), &comp.ShowMagnitudeString);
+      AddSwitch(QStringLiteral("Show actual Cross Section"), &comp.ShowActualCrossSection);
+    }
+  }
+  update();
+}
+
+void TVeskCompDiagramsView::paintEvent(QPaintEvent*) {
+  QPainter page(this);
+  page.fillRect(rect(), palette().color(QPalette::Base));
+  if (p_Member && p_Settings) PaintCompMemberDiagrams(page, rect().adjusted(4, 4, -4, -4), *p_Member, *p_Settings);
+}

@@ -1,0 +1,435 @@
+#include "VeskCompInputEditor.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "MemberRestraintData.h"
+#include "VeskCompDialogLaunchers.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberChecks.h"
+#include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskInputCheck.h"
+#include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
+#include "VeskProgressWindow.h"
+#include "VeskSystemData.h"
+
+namespace {
+// The hourglass for the length of a scope.
+struct CompWaitCursor {
+  CompWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CompWaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+TFrameVeskCompInputEditor::TFrameVeskCompInputEditor(QWidget* parent) : TFrameVeskInputEditor(parent) {
+  setObjectName(QStringLiteral("FrameVeskCompInputEditor"));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  SplitterMain = new QSplitter(Qt::Horizontal, this);
+  layout->addWidget(SplitterMain);
+  PanelLeft = new QWidget(SplitterMain);
+  PanelLeft->setObjectName(QStringLiteral("PanelLeft"));
+  auto* left = new QVBoxLayout(PanelLeft);
+  left->setContentsMargins(4, 4, 4, 4);
+  LabelNumMarks = new QLabel(PanelLeft);
+  LabelNumMarks->setObjectName(QStringLiteral("LabelNumMarks"));
+  left->addWidget(LabelNumMarks);
+  lvAvaliableMarks = new QListWidget(PanelLeft);
+  lvAvaliableMarks->setObjectName(QStringLiteral("lvAvaliableMarks"));
+  tvAvaliableMarks = new QTreeWidget(PanelLeft);
+  tvAvaliableMarks->setObjectName(QStringLiteral("tvAvaliableMarks"));
+  tvAvaliableMarks->setHeaderHidden(true);
+  for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(lvAvaliableMarks),
+                                  static_cast<QAbstractItemView*>(tvAvaliableMarks)}) {
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint& p) { ppmMarkList->popup(view->viewport()->mapToGlobal(p)); });
+    left->addWidget(view, 1);
+  }
+  connect(lvAvaliableMarks, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!p_FillingViews) SelectMarkFromList();
+  });
+  connect(tvAvaliableMarks, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (!p_FillingViews) SelectMarkFromTree();
+  });
+  LabelClickMark = new QLabel(QStringLiteral("Click onto the mark you wish to view"), PanelLeft);
+  LabelClickMark->setWordWrap(true);
+  left->addWidget(LabelClickMark);
+  PanelRight = new QWidget(SplitterMain);
+  PanelRight->setObjectName(QStringLiteral("PanelRight"));
+  SplitterMain->setStretchFactor(1, 1);
+  RefreshOnSystemOptionsChanged();
+}
+
+TFrameVeskCompInputEditor::~TFrameVeskCompInputEditor() = default;
+
+VeskCompModelClass* TFrameVeskCompInputEditor::compModel() const {
+  return dynamic_cast<VeskCompModelClass*>(moduleModel());
+}
+
+VeskCompSystemDataClass* TFrameVeskCompInputEditor::compSettings() const {
+  return settings() ? settings()->compSystemData() : nullptr;
+}
+
+VeskCompMemberClass* TFrameVeskCompInputEditor::currentCompMember() const {
+  return dynamic_cast<VeskCompMemberClass*>(currentMember());
+}
+
+bool TFrameVeskCompInputEditor::ValidateInput(VeskCompMemberClass& mark) {
+  if (mark.validateInput) return mark.validateInput(mark);
+  const bool messages = settings() && settings()->systemData.ShowValidationError;
+  // Every span's materials; the combinations in full; no empty-span-text test.
+  return ValidateCompMemberInput(this, mark, settings(), messages, false, false, false, true);
+}
+
+// ---- the calculation road ----
+
+bool TFrameVeskCompInputEditor::CalculateAccepted(VeskCompMemberClass& mark) {
+  if (!ValidMaterial) return false;
+  const bool valid = ValidateInput(mark);
+  const bool held = settings() && settings()->systemData.HoldCalculation;
+  return valid && InputErrorCodes.IsEmpty() && !held;
+}
+
+void TFrameVeskCompInputEditor::CalculateMember() {
+  VeskCompModelClass* model = compModel();
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!model || !mark) return;
+  CompWaitCursor wait;
+  // Codes of an earlier mark or run must not hold this one.
+  ClearInputErrors();
+  VeskMemberClass* const start = mark;
+  mark->compData.CalculateCriticalCase = false;
+  mark->setValidToDraw(false);
+  bool failed = false;
+  if (mark->memberType() == mt_CompAnc) {
+    model->CalculateMember(this, mark, true, true, settings(), nullptr);
+  } else if (mark->GetNumberOfMemberXYSpans(true) == 0) {
+    DoAfterAddMember();
+  } else if (CalculateAccepted(*mark)) {
+    if (mark->memberType() == mt_CompFrameAltGeo || mark->GetloopEnd() > 1) DoCreateProgress();
+    const bool loadsOnly = mark->analyseLoadsOnly();
+    const bool askRestraints = compSettings() && compSettings()->compData.ShowRestraintEditor;
+    if (mark->restraintData()->isDefined()) {
+      model->CalculateMember(this, mark, true, true, settings(), nullptr);
+      if (InputErrorCodes.Contains(4)) DoAfterAddMember();
+    } else if (loadsOnly || !askRestraints) {
+      mark->restraintData()->setIsDefined(true);
+      DoFreeProgress();
+      CalculateMember();
+      return;
+    } else if (HasCompDialog(VeskCompDialogSet::MemberRestraints) && p_RestraintDepth == 0) {
+      DoFreeProgress();
+      EditMemberRestraints(mark);
+      return;
+    } else {
+      // No restraint editor to define them with: the mark waits, held,
+      // rather than asking again on every refresh.
+      mark->ClearCalculationResults();
+      RegisterInputError(icc_CalculationHalted, QString());
+      mark->setCalculationStatus(cst_CalculationHeld);
+      failed = true;
+    }
+  } else {
+    mark->ClearCalculationResults();
+    if (mark->GetNumberOfMemberXYSpans(true) == 0) InputErrorCodes.Include(icc_NoSpansFirstAxis);
+    if (!mark->applySameSpan() && mark->GetNumberOfMemberXYSpans(false) == 0)
+      InputErrorCodes.Include(icc_NoSpansSecondAxis);
+    InputErrorCodes.Include(icc_CalculationHalted);
+    mark->setCalculationStatus(cst_CalculationHeld);
+    failed = true;
+  }
+  FollowAxis(*mark);
+  if (model->currentMember() != start) ShowCurrentMember(0);
+  if (!InputErrorCodes.IsEmpty())
+    failed = true;
+  else
+    AfterCalculation(*mark);
+  DoAfterCalculateAll();
+  RefreshLoadsSummary();
+  UpdateMarkListIcons();
+  RefreshMarkHint();
+  DoOnActivateMDTime();
+  if (failed && settings() && settings()->systemData.AutoPopUpEditor) PopUpEditorAfterFailure();
+  DoFreeProgress();
+}
+
+void TFrameVeskCompInputEditor::FollowAxis(VeskCompMemberClass& mark) {
+  if (!mark.canApplyLateralLoad()) return;
+  if (mark.hasBothResults() || mark.hasBothLoads()) {
+    DoOnAxisChanged();
+  } else if (mark.hasXResults() && mark.currentAxis() == lat_YAxis) {
+    mark.setCurrentAxis(lat_XAxis);
+    DoOnAxisChanged();
+  } else if (mark.hasYResults() && mark.currentAxis() == lat_XAxis) {
+    mark.setCurrentAxis(lat_YAxis);
+    DoOnAxisChanged();
+  }
+}
+
+void TFrameVeskCompInputEditor::AfterCalculation(VeskCompMemberClass& mark) {
+  const int kind = mark.memberType();
+  if (kind == mt_Comp || kind == mt_CompFrame || kind == mt_CompDraft)
+    mark.UpdateCriticalMember();
+  else if (VeskMemberClass* source = mark.sourceMember())
+    source->UpdateCriticalMember();
+  if (displayInOrder() == 4 && compModel()->SortMemberList(4)) RefreshMarkList();
+}
+
+void TFrameVeskCompInputEditor::PopUpEditorAfterFailure() {
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark) return;
+  if (InputValidationCodes.Contains(16)) {
+    auto& sd = settings()->systemData;
+    sd.AutoPopUpEditor = false;
+    const bool ok = RunCompDialog(VeskCompDialogSet::MemberSupports, *this, mark);
+    if (ok) {
+      mark->compData.ValidateMaterials = true;
+      ValidateMaterialAndCalculate();
+    } else {
+      ShowCurrentMember(0);
+    }
+    sd.AutoPopUpEditor = true;
+  } else if (InputValidationCodes.Contains(17)) {
+    // A library grade is wrong: no dialog of the mark can mend it.
+  } else if (InputErrorCodes.Contains(icc_LoadCombinationFactors)) {
+    EditLoadCombinationFactors();
+  } else {
+    ShowEditorForInputCodes();
+  }
+}
+
+void TFrameVeskCompInputEditor::ShowEditorForInputCodes() {
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark || !settings() || !settings()->systemData.AutoPopUpEditor || !InputValidationCodes.Contains(15)) return;
+  auto& sd = settings()->systemData;
+  sd.AutoPopUpEditor = false;
+  const bool ok = RunCompDialog(VeskCompDialogSet::MemberRigidData, *this, mark);
+  if (ok) {
+    mark->compData.ValidateMaterials = true;
+    // A bearing problem left in place shows no message on the recalculation.
+    sd.ShowValidationError = !InputValidationCodes.Contains(15);
+    ValidateMaterialAndCalculate();
+    sd.ShowValidationError = true;
+  } else if (!InputValidationCodes.Contains(15)) {
+    ValidateMaterialAndCalculate();
+  }
+  sd.AutoPopUpEditor = true;
+}
+
+void TFrameVeskCompInputEditor::ValidateMaterialAndCalculate() {
+  ValidMaterial = false;
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark) {
+    RefreshLoadsSummary();
+    return;
+  }
+  const bool messages = settings() && settings()->systemData.ShowValidationError;
+  if (mark->memberType() == mt_CompFrame) {
+    ValidMaterial = ValidateCompMemberMaterials(this, *mark, settings(), messages, true);
+    RefreshLoadsSummary();
+    UpdateMarkListIcons();
+    RefreshMarkHint();
+    return;
+  }
+  VeskCompMemberClass* checked = mark;
+  if (mark->memberType() == mt_CompFrameAltGeo)
+    for (int i = 1; i <= compModel()->numberOfMembers(); ++i) {
+      auto* other = dynamic_cast<VeskCompMemberClass*>(compModel()->GetMember(i));
+      if (other && other->memberType() == mt_CompFrameAltGeo && other->sourceMember() == mark->sourceMember()) {
+        checked = other;
+        break;
+      }
+    }
+  ValidMaterial = ValidateCompMemberMaterials(this, *checked, settings(), messages, true);
+  CalculateMember();
+}
+
+void TFrameVeskCompInputEditor::DoOnCalculate() {
+  if (settings()) settings()->systemData.AutoPopUpEditor = true;
+  ValidMaterial = true;
+  CalculateMember();
+}
+
+void TFrameVeskCompInputEditor::DoOnCalculateAll() {
+  CalculateVeskModel(false, true);
+  DoResetHoldCalculation();
+  EnableControls();
+}
+
+bool TFrameVeskCompInputEditor::EditMemberRestraints(VeskCompMemberClass* mark) {
+  if (!mark) return false;
+  ++p_RestraintDepth;
+  bool ok = false;
+  // The mark is not calculated until its restraints are confirmed once.
+  while (!ok && HasCompDialog(VeskCompDialogSet::MemberRestraints)) {
+    if (mark->hasPointLoad() && mark->hasApplyAtPointLoad())
+      compModel()->CalculateMember(this, mark, false, false, settings(), nullptr);
+    ok = RunCompDialog(VeskCompDialogSet::MemberRestraints, *this, mark);
+    if (ok) {
+      mark->UpdateAlternativeRestraintDefinitionPropertiesData(false);
+      mark->restraintData()->setIsDefined(true);
+    } else if (!compSettings() || !compSettings()->compData.ShowRestraintEditor) {
+      break;
+    }
+  }
+  --p_RestraintDepth;
+  CalculateMember();
+  return ok;
+}
+
+bool TFrameVeskCompInputEditor::SetLoadHeadings() {
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark || !mark->LCCollectionX()) return true;
+  bool cancelledBefore = false;
+  for (int pass = 1;; ++pass) {
+    const VeskCompLoadCaseCollectionClass* cases = mark->LCCollectionX();
+    int unset = 0;
+    for (int i = 2; i <= cases->numberOfLoadCombinations() && !unset; ++i) {
+      const VeskCompLoadCombinationDataClass* c = cases->GetLoadCombination(i);
+      if (c && c->appliedAxis() && c->hasDefaultHeading()) unset = i;
+    }
+    if (!unset) return true;
+    // Without the factors editor nobody could set the headings: let the
+    // user go on rather than lock the window.
+    if (!HasCompDialog(VeskCompDialogSet::LoadCombinationFactors)) return true;
+    if (pass > 1 && !cancelledBefore)
+      ShowMessageDialog(this, nullptr,
+                        QStringLiteral("The applied load combination heading has not been set for Combination Case %1."
+                                       "\r\nThese headings are essential when applying reactions from one member to "
+                                       "another\r\nas they are used to match load combination cases.\r\nSetting the "
+                                       "headings appropriately also makes the documentation of your results easier "
+                                       "to read.")
+                            .arg(unset),
+                        helpKeyword);
+    ShowDimmer();
+    const bool ok = RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *this, mark);
+    ReleaseDimmer();
+    if (ok) {
+      if (mark->memberType() == mt_CompFrame || mark->memberType() == mt_CompFrameAltGeo) {
+        auto* frame = dynamic_cast<VeskCompMemberClass*>(mark->memberType() == mt_CompFrame ? mark
+                                                                                            : mark->sourceMember());
+        if (frame) frame->UpdateFrameModelLoadCombinationFactors(mark);
+      } else {
+        mark->UpdateAlternativeLoadCombinationData(false);
+      }
+      cancelledBefore = false;
+    } else {
+      cancelledBefore = true;
+      const int answer = MessageDialog(QStringLiteral("You can not save or process a mark with invalid load "
+                                                      "combination heading(s).\r\nDo you wish to change load "
+                                                      "combination heading(s)?"),
+                                       VeskMsgDlgType::mtConfirmation, mbYes | mbNo);
+      if (answer != mrYes) {
+        CalculateMember();
+        return false;
+      }
+    }
+    CalculateMember();
+  }
+}
+
+void TFrameVeskCompInputEditor::EditLoadCombinationFactors() {
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark || !HasCompDialog(VeskCompDialogSet::LoadCombinationFactors)) return;
+  ShowDimmer();
+  const bool ok = RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *this, mark);
+  ReleaseDimmer();
+  if (!ok) return;
+  mark->UpdateAlternativeLoadCombinationData(false);
+  CalculateMember();
+}
+
+int TFrameVeskCompInputEditor::CalculateAllMarks() {
+  VeskCompModelClass* model = compModel();
+  if (!model || !settings()) return 1;
+  auto& sd = settings()->systemData;
+  // A loop of loads between marks: nothing can be calculated in order.
+  if (!model->SortMemberList(3)) {
+    sd.CalculateAllFailed = true;
+    return 1;
+  }
+  sd.CalculateAllFailed = false;
+  const int count = model->numberOfMembers();
+  ShowDimmer();
+  std::unique_ptr<VeskProgressWindow> window = CreateProgressWindow(this);
+  window->setMaxValue(count);
+  window->Show();
+  window->WriteStatusLabel(QStringLiteral("Calculating : "), 1);
+  int result = 1;
+  VeskMemberClass* const current = model->currentMember();
+  for (int i = 1; i <= count; ++i) {
+    VeskMemberClass* mark = model->GetMember(i);
+    if (!mark || mark->memberType() >= 9) continue;
+    window->WriteStatusLabel(mark->markName(), 2);
+    try {
+      mark->Calculate(true, true, false, settings(), window->progress());
+    } catch (const std::exception&) {
+      ShowMessageDialog(this, nullptr, QStringLiteral("Failed to calculate member ") + mark->markName(), helpKeyword);
+      continue;
+    }
+    if (mark != current) mark->ClearUnusedResults();
+    window->setPosition(i);
+    QCoreApplication::processEvents();
+    const bool lastMark = i == count;
+    if (window->userAbort()) {
+      // A stopped run leaves marks uncalculated: say so, as for an error.
+      if (!lastMark) sd.CalculateAllFailed = true;
+      break;
+    }
+    if (!InputErrorCodes.IsEmpty()) {
+      model->setCurrentMember(mark);
+      model->setLastMember(mark);
+      if (!lastMark) sd.CalculateAllFailed = true;
+      if (sd.ShowMarksInTreeView)
+        ShowMarksAsTree();
+      else
+        ShowMarksAsList();
+      result = 0;
+      break;
+    }
+  }
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    VeskMemberClass* mark = model->GetMember(i);
+    if (mark->memberType() == mt_CompFrame) mark->UpdateCalculationStatus();
+    if (mark->memberType() == mt_Comp || mark->memberType() == mt_CompFrame || mark->memberType() == mt_CompDraft)
+      mark->UpdateCriticalMember();
+  }
+  if (displayInOrder() != 3) model->SortMemberList(displayInOrder());
+  window->Close();
+  window.reset();
+  ReleaseDimmer();
+  return result;
+}
+
+void TFrameVeskCompInputEditor::ShowCurrentMember(int flag) {
+  ValidMaterial = true;
+  TFrameVeskInputEditor::ShowCurrentMember(flag);
+}
+
+bool TFrameVeskCompInputEditor::GetHasMissingData() { return compModel() && compModel()->hasMissingData(); }
+
+void TFrameVeskCompInputEditor::DoAfterModelLoaded() {
+  DoFreeProgress();
+  if (VeskCompModelClass* model = compModel()) {
+    model->SetMembersToValidateMaterial();
+    if (VeskMemberClass* mark = model->currentMember()) mark->setValidToDraw(false);
+  }
+  RefreshMaterialsData();
+  TFrameVeskInputEditor::DoAfterModelLoaded();
+}
+
+void TFrameVeskCompInputEditor::RefreshMaterialsData() {
+  ShowCurrentMember(0);
+  EnableControls();
+}
+
+void TFrameVeskCompInputEditor::DoAfterMemberConverted() {
+  if (currentMember() && currentMember()->memberType() == mt_CompAnc) ShowCurrentMember(0);
+}

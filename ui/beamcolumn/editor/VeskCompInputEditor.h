@@ -1,0 +1,131 @@
+#pragma once
+// The beam/column input editor: the base of the detailed and simplified
+// screens. Every edit of a beam/column frame or dialog ends on its
+// calculation road (CalculateMember): the current mark is checked,
+// calculated or held, and the mark list, its icons and hint are refreshed.
+// It owns the mark list and tree, the load-combination heading gate, the
+// calculation of all marks, mark conversions and printing the current mark.
+#include <QLabel>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "VeskCommonTypes.h"
+#include "VeskInputEditor.h"
+#include "VeskReportTypes.h"
+
+class QSplitter;
+class VeskMemberModelClass;
+class VeskCompMemberClass;
+class VeskCompModelClass;
+class VeskCompSystemDataClass;
+
+class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
+  Q_OBJECT
+ public:
+  explicit TFrameVeskCompInputEditor(QWidget* parent = nullptr);
+  ~TFrameVeskCompInputEditor() override;
+
+  // A calculation is only tried while the current mark's materials passed.
+  bool ValidMaterial = true;
+  bool showVovevAveva = false;
+
+  VeskCompModelClass* compModel() const;
+  VeskCompSystemDataClass* compSettings() const;
+  VeskCompMemberClass* currentCompMember() const;
+
+  // ---- the calculation road ----
+  void CalculateMember() override;
+  void ValidateMaterialAndCalculate();
+  void DoOnCalculate();
+  void DoOnCalculateAll();
+  bool SetLoadHeadings() override;
+  void EditLoadCombinationFactors();
+  bool EditMemberRestraints(VeskCompMemberClass* mark);
+  // The dialog the recorded codes point to (the bearing editor for code 15).
+  virtual void ShowEditorForInputCodes();
+  int CalculateAllMarks() override;
+  void ShowCurrentMember(int flag) override;
+  bool GetHasMissingData() override;
+  void DoAfterModelLoaded() override;
+  // The input checks of the calculation road; the mark's own check when it
+  // carries one (tests), else the member's input checks.
+  virtual bool ValidateInput(VeskCompMemberClass& mark);
+
+  // ---- slots the screens fill ----
+  virtual void DoAfterMemberConverted();
+  virtual void DoOnAxisChanged() {}
+  virtual int GetDrawingTabIndex() const { return 1; }
+  virtual void SetDrawingTabIndex(int /*index*/) {}
+  virtual void RefreshLoadsSummary() {}
+  virtual void RefreshGeometryData() {}
+  virtual void RefreshDrawings() {}
+  virtual void RefreshMaterialsData();
+
+  // ---- mark list and tree ----
+  VeskMemberClass* selectedMember() const override;
+  void SelectMarkInList(VeskMemberClass* mark) override;
+  void RefreshMarkList() override;
+  void ShowMarksAsList() override;
+  void ShowMarksAsTree() override;
+  void UpdateMarkListIcons() override;
+  void RefreshOnSystemOptionsChanged() override;
+  void RefreshControls() override;
+  void SelectMarkFromList();
+  void SelectMarkFromTree();
+  void RefreshMarkHint();
+  QString markHint() const { return p_MarkHint; }
+  // The text of the label above the views.
+  QString MarksCountText() const;
+  // Converts the current mark to a beam, frame or ancillary mark.
+  void ConvertCurrentMemberTo(MemberTypeSet target);
+  bool CanDeleteMember(bool deleteMode) override;
+
+  // ---- default member models ----
+  // Applies a default member model to the current mark: its first mark's
+  // properties and its picture. False, after telling the user, when a name
+  // does not make a file inside its folder.
+  bool ApplyMemberModel(VeskMemberModelClass* memberModel);
+  // Reads a beam/column model file; none until the model file reader is
+  // plugged in (the properties step is then skipped).
+  std::function<std::unique_ptr<VeskCompModelClass>(const QString& fileName)> loadCompModelFile;
+
+  // ---- printing the current mark ----
+  // Prints a report of the current mark through the report dispatcher:
+  // rt_CompCalculation (calculation summary), rt_CompCriticalCalculation or
+  // rt_CompAllCalculation. False, after telling the user, when nothing printed.
+  bool PrintCurrentMark(ReportTypeSet report, bool toPrinter);
+  // The combination "All load combinations" starts from: the first applied
+  // one of the viewed axis, else 1.
+  int FirstPrintedCombination() const;
+  // Names the suite's own PDF file (caption, proposed name); empty: cancelled.
+  std::function<QString(const QString&, const QString&)> chooseReportFile;
+
+  QLabel* LabelNumMarks = nullptr;
+  QListWidget* lvAvaliableMarks = nullptr;
+  QTreeWidget* tvAvaliableMarks = nullptr;
+  QLabel* LabelClickMark = nullptr;
+  QWidget* PanelLeft = nullptr;
+  QWidget* PanelRight = nullptr;
+  QSplitter* SplitterMain = nullptr;
+
+ signals:
+  // The simplified screen cannot show the chosen mark.
+  void onScreenChange(QObject* sender);
+
+ protected:
+  bool treeShown() const;
+  // The dialog of the automatic pop-up after a failed calculation.
+  void PopUpEditorAfterFailure();
+
+ private:
+  bool CalculateAccepted(VeskCompMemberClass& mark);
+  void FollowAxis(VeskCompMemberClass& mark);
+  void AfterCalculation(VeskCompMemberClass& mark);
+  void ChooseMark(VeskMemberClass* mark, bool freeResults);
+  void FillViews();
+
+  QString p_MarkHint;
+  bool p_FillingViews = false;
+  // Guards the restraint gate against re-entering itself.
+  int p_RestraintDepth = 0;
+};

@@ -1,0 +1,367 @@
+// The mark list and tree of the beam/column editor: building them, choosing
+// a mark (an undoable step behind the heading gate), the icons and hint,
+// conversions and the question before deleting a mark others load from.
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QSet>
+
+#include "VeskCommonEditObjectCommand.h"
+#include "VeskCompDialogLaunchers.h"
+#include "VeskCompInputEditor.h"
+#include "VeskCompMember.h"
+#include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskMessageDialogs.h"
+#include "VeskSystemData.h"
+#include "VeskUndoRedoEditType.h"
+
+namespace {
+constexpr int kMarkRole = Qt::UserRole;
+constexpr int kStateRole = Qt::UserRole + 1;
+
+VeskMemberClass* MarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
+
+// The calculation-state picture: pass, failed, query, held, refresh query.
+QIcon MakeStateIcon(int state) {
+  static const QColor colours[] = {Qt::darkGreen, Qt::red, QColor(230, 160, 0), Qt::gray, QColor(0, 120, 215)};
+  const int base = state > 10 ? state - 10 : state;
+  const int kind = (base > 5 ? base - 5 : base) - 1;
+  QPixmap pixmap(12, 12);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(colours[qBound(0, kind, 4)]);
+  painter.setPen(state > 10 ? QPen(Qt::black, 2) : QPen(Qt::NoPen));
+  painter.drawEllipse(1, 1, 10, 10);
+  return QIcon(pixmap);
+}
+
+// One picture per state for the process: a list of hundreds of marks
+// shares them.
+const QIcon& StateIcon(int state) {
+  static QHash<int, QIcon> icons;
+  auto it = icons.find(state);
+  if (it == icons.end()) it = icons.insert(state, MakeStateIcon(state));
+  return *it;
+}
+
+// Struck out when not on the schedule, underlined when not in the
+// computations.
+QFont MarkFont(const QFont& base, const VeskMemberClass& mark) {
+  QFont font(base);
+  font.setStrikeOut(!mark.printToSched());
+  font.setUnderline(!mark.printToComps());
+  return font;
+}
+}  // namespace
+
+QString TFrameVeskCompInputEditor::MarksCountText() const {
+  const VeskCommonBaseModelClass* model = moduleModel();
+  int primary = 0;
+  const int count = model ? model->numberOfMembers() : 0;
+  for (int i = 1; i <= count; ++i)
+    if (IsBaseKind(model->GetMember(i)->memberType())) ++primary;
+  return QString::number(primary) +
+         (count == 1 ? QStringLiteral(" Mark In Current Job") : QStringLiteral(" Marks In Current Job"));
+}
+
+bool TFrameVeskCompInputEditor::treeShown() const {
+  return settings() ? settings()->systemData.ShowMarksInTreeView : false;
+}
+
+VeskMemberClass* TFrameVeskCompInputEditor::selectedMember() const {
+  if (treeShown()) {
+    const QTreeWidgetItem* item = tvAvaliableMarks->currentItem();
+    return item && item->isSelected() ? MarkOf(item->data(0, kMarkRole)) : nullptr;
+  }
+  const QListWidgetItem* item = lvAvaliableMarks->currentItem();
+  return item && item->isSelected() ? MarkOf(item->data(kMarkRole)) : nullptr;
+}
+
+void TFrameVeskCompInputEditor::FillViews() {
+  VeskCommonBaseModelClass* model = moduleModel();
+  LabelNumMarks->setText(MarksCountText());
+  if (model && tvAvaliableMarks->topLevelItemCount() > 0) {
+    const QTreeWidgetItem* top = tvAvaliableMarks->itemAt(0, 0);
+    model->setTopMarkName(top ? top->text(0) : QString());
+  }
+  tvAvaliableMarks->clear();
+  lvAvaliableMarks->clear();
+  if (!model) return;
+  QHash<const VeskMemberClass*, QTreeWidgetItem*> roots;
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    VeskMemberClass* mark = model->GetMember(i);
+    auto* item = new QListWidgetItem(mark->markName(), lvAvaliableMarks);
+    item->setData(kMarkRole, QVariant::fromValue<void*>(mark));
+    item->setFont(MarkFont(lvAvaliableMarks->font(), *mark));
+    if (!IsBaseKind(mark->memberType())) continue;
+    auto* node = new QTreeWidgetItem(tvAvaliableMarks, QStringList(mark->markName()));
+    node->setData(0, kMarkRole, QVariant::fromValue<void*>(mark));
+    node->setFont(0, MarkFont(tvAvaliableMarks->font(), *mark));
+    roots.insert(mark, node);
+  }
+  // Alternatives under their primary mark, in model order.
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    VeskMemberClass* child = model->GetMember(i);
+    if (IsBaseKind(child->memberType())) continue;
+    QTreeWidgetItem* node = roots.value(child->sourceMember());
+    if (!node) continue;
+    auto* leaf = new QTreeWidgetItem(node, QStringList(child->markName()));
+    leaf->setData(0, kMarkRole, QVariant::fromValue<void*>(child));
+    leaf->setFont(0, MarkFont(tvAvaliableMarks->font(), *child));
+  }
+}
+
+void TFrameVeskCompInputEditor::SelectMarkInList(VeskMemberClass* mark) {
+  VeskCommonBaseModelClass* model = moduleModel();
+  p_FillingViews = true;
+  FillViews();
+  if (model) {
+    model->setCurrentMember(mark ? mark : model->GetLastEditedMember());
+    ShowMarksAsList();
+    if (model->currentMember() && treeShown()) RestoreMarkTree(tvAvaliableMarks);
+  }
+  p_FillingViews = false;
+  UpdateMarkListIcons();
+  RefreshMarkHint();
+}
+
+void TFrameVeskCompInputEditor::RefreshMarkList() {
+  TFrameVeskInputEditor::RefreshMarkList();
+  SelectMarkInList(currentMember());
+}
+
+void TFrameVeskCompInputEditor::ShowMarksAsList() {
+  const bool filling = p_FillingViews;
+  p_FillingViews = true;
+  lvAvaliableMarks->clearSelection();
+  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
+    QListWidgetItem* item = lvAvaliableMarks->item(i);
+    if (MarkOf(item->data(kMarkRole)) != currentMember()) continue;
+    lvAvaliableMarks->setCurrentItem(item);
+    item->setSelected(true);
+  }
+  p_FillingViews = filling;
+}
+
+void TFrameVeskCompInputEditor::ShowMarksAsTree() {
+  if (!currentMember()) return;
+  const bool filling = p_FillingViews;
+  p_FillingViews = true;
+  RestoreMarkTree(tvAvaliableMarks);
+  p_FillingViews = filling;
+  UpdateMarkListIcons();
+  RefreshMarkHint();
+}
+
+void TFrameVeskCompInputEditor::UpdateMarkListIcons() {
+  VeskMemberClass* current = currentMember();
+  // A mark no other takes as its source has only its own state: asking for
+  // it saves a search of the whole model per mark.
+  QSet<const VeskMemberClass*> sources;
+  if (const VeskCommonBaseModelClass* model = moduleModel())
+    for (int i = 1; i <= model->numberOfMembers(); ++i) sources.insert(model->GetMember(i)->sourceMember());
+  auto stateOf = [&](VeskMemberClass* mark, bool ownOnly) {
+    const bool alone = !sources.contains(mark) && mark->memberType() != mt_CompFrame;
+    return mark->GetStateIndex(current, ownOnly || alone);
+  };
+  // The view in sight only; the other follows when it is shown.
+  if (!treeShown())
+    for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
+      QListWidgetItem* item = lvAvaliableMarks->item(i);
+      const int state = stateOf(MarkOf(item->data(kMarkRole)), false);
+      item->setData(kStateRole, state);
+      item->setIcon(StateIcon(state));
+    }
+  if (treeShown())
+    for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it) {
+      const int state = stateOf(MarkOf((*it)->data(0, kMarkRole)), (*it)->isExpanded());
+      (*it)->setData(0, kStateRole, state);
+      (*it)->setIcon(0, StateIcon(state));
+    }
+  tvAvaliableMarks->viewport()->update();
+}
+
+void TFrameVeskCompInputEditor::RefreshOnSystemOptionsChanged() {
+  TFrameVeskInputEditor::RefreshOnSystemOptionsChanged();
+  const bool tree = treeShown();
+  tvAvaliableMarks->setVisible(tree);
+  lvAvaliableMarks->setVisible(!tree);
+  if (QAction* a = Action(QStringLiteral("ActionFullExpandMarks"))) a->setVisible(tree);
+  if (QAction* a = Action(QStringLiteral("ActionFullCollapseMarks"))) a->setVisible(tree);
+  UpdateMarkListIcons();
+}
+
+void TFrameVeskCompInputEditor::RefreshControls() {
+  TFrameVeskInputEditor::RefreshControls();
+  SortMembers();
+  RefreshOnSystemOptionsChanged();
+  RefreshMarkList();
+  DoResetHoldCalculation();
+  EnableControls();
+  DoAfterCalculateAll();
+  if (!InputErrorCodes.IsEmpty()) {
+    if (treeShown())
+      ShowMarksAsTree();
+    else
+      ShowMarksAsList();
+  }
+  FirstShow = false;
+}
+
+void TFrameVeskCompInputEditor::ChooseMark(VeskMemberClass* mark, bool freeResults) {
+  auto* command = undoController().DoCommand(
+      std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_SelectMember), undoLimit());
+  command->SetUndoValue(jobModel());
+  moduleModel()->setCurrentMember(mark);
+  moduleModel()->setLastMember(mark);
+  command->SetRedoValue(jobModel());
+  if (freeResults && compModel()) compModel()->ClearUnusedResults();
+  const int kind = mark->memberType();
+  const bool simplified = compSettings() && compSettings()->compData.ShowSimplifiedInput;
+  if (simplified && kind >= mt_CompFrame && kind <= mt_CompDraftAltGeo) {
+    emit onScreenChange(this);
+  } else {
+    DoResetHoldCalculation();
+    ShowCurrentMember(0);
+  }
+}
+
+void TFrameVeskCompInputEditor::SelectMarkFromList() {
+  VeskMemberClass* chosen = nullptr;
+  if (const QListWidgetItem* item = lvAvaliableMarks->currentItem(); item && item->isSelected())
+    chosen = MarkOf(item->data(kMarkRole));
+  if (!chosen || chosen == currentMember() || !moduleModel()) return;
+  if (SetLoadHeadings())
+    ChooseMark(chosen, true);
+  else
+    ShowMarksAsList();
+  RefreshMarkHint();
+}
+
+void TFrameVeskCompInputEditor::SelectMarkFromTree() {
+  VeskMemberClass* chosen = nullptr;
+  if (const QTreeWidgetItem* item = tvAvaliableMarks->currentItem(); item && item->isSelected())
+    chosen = MarkOf(item->data(0, kMarkRole));
+  if (!chosen || chosen == currentMember() || !moduleModel()) return;
+  if (SetLoadHeadings())
+    ChooseMark(chosen, false);
+  else
+    ShowMarksAsTree();
+  RefreshMarkHint();
+}
+
+void TFrameVeskCompInputEditor::RefreshMarkHint() {
+  p_MarkHint.clear();
+  VeskMemberClass* mark = selectedMember();
+  if (!mark) {
+    setToolTip(QString());
+    return;
+  }
+  bool ownOnly = false;
+  if (treeShown())
+    if (const QTreeWidgetItem* item = tvAvaliableMarks->currentItem()) ownOnly = item->isExpanded();
+  QString hint = mark->markName() + QStringLiteral(", ") + mark->description();
+  const int state = mark->GetStateIndex(currentMember(), ownOnly);
+  const int kind = state > 5 && state <= 10 ? state - 5 : state;
+  auto* comp = dynamic_cast<VeskCompMemberClass*>(mark);
+  const bool frameWithoutModel = mark->memberType() == mt_CompFrame && comp && !comp->frameModel();
+  if (!frameWithoutModel) {
+    switch (kind) {
+      case 1:
+        hint += QStringLiteral(", Calculated OK");
+        break;
+      case 2:
+        hint += QStringLiteral(", Failed criteria");
+        break;
+      case 3:
+        hint += QStringLiteral(", Need to calculate");
+        break;
+      case 4:
+        hint += QStringLiteral(", Calculation held");
+        break;
+      default:
+        break;  // a refresh query or a locked mark
+    }
+  }
+  if (comp && comp->numberOfMemberSpans() > 0) hint += QStringLiteral("\r") + mark->GetSizeString(QStringLiteral("\r"));
+  p_MarkHint = hint;
+  lvAvaliableMarks->setToolTip(hint);
+  tvAvaliableMarks->setToolTip(hint);
+}
+
+void TFrameVeskCompInputEditor::ConvertCurrentMemberTo(MemberTypeSet target) {
+  auto* mark = currentCompMember();
+  VeskCompModelClass* model = compModel();
+  if (!mark || !model) return;
+  if (target == mt_CompFrame) {
+    ShowDimmer();
+    const bool ok = RunCompDialog(VeskCompDialogSet::FrameModelEditor, *this, mark);
+    ReleaseDimmer();
+    if (!ok) {
+      model->SetToRedraw();
+      return;
+    }
+    mark->setMemberType(mt_CompFrame);
+    mark->ClearAllLists();
+    mark->setBM_lengthXAxis(QString());
+    mark->setApplyMaterialToAllSpans(true);
+    mark->FixUp();
+    EnableControls();
+    ShowCurrentMember(0);
+    DoAfterAddMember();
+    return;
+  }
+  QString name = mark->markName();
+  for (;;) {
+    if (!AskMarkName(QStringLiteral("Rename current mark"), QStringLiteral("Mark new name"), QString(), name)) return;
+    name = name.toUpper();
+    if (ValidateMarkName(name, mark)) break;
+  }
+  const QString oldName = mark->markName();
+  if (target == mt_CompAnc) {
+    mark->setMemberType(mt_CompAnc);
+    mark->setMarkName(name);
+    mark->setFrameModel(nullptr);
+    mark->setSourceMember(nullptr);
+    mark->ClearAllLists();
+    mark->setBM_lengthXAxis(QString());
+    mark->setBM_lengthYAxis(QString());
+    mark->setApplyMaterialToAllSpans(true);
+  } else {
+    model->SetCalculationQuerryForDependiciesFrom(mark, true);
+    const int kind = mark->memberType();
+    if (kind == mt_CompFrame || kind == mt_CompDraft)
+      for (int i = 1; i <= model->numberOfMembers(); ++i) {
+        auto* other = dynamic_cast<VeskCompMemberClass*>(model->GetMember(i));
+        const int k = other ? other->memberType() : -1;
+        if (other && other->sourceMember() == mark && (k == 4 || k == 6 || k == 7)) other->ResetOnConvert(true);
+      }
+    mark->setMarkName(name);
+    mark->ResetOnConvert(false);
+    model->RenameAlternativeMembers(mark, oldName);
+    model->UpdateMemberLoadsOnRenameMember(mark);
+  }
+  SortMembers();
+  EnableControls();
+  SelectMarkInList(mark);
+  ShowCurrentMember(0);
+  RefreshFloatingMarkViewerData();
+  DoAfterMemberConverted();
+  DoAfterAddMember();
+}
+
+bool TFrameVeskCompInputEditor::CanDeleteMember(bool deleteMode) {
+  auto* mark = currentCompMember();
+  if (!mark) return true;
+  const bool withAlternatives = !(mark->isAlternative() && mark->sourceMember());
+  const QString users = mark->GetDependencyFromString(0, withAlternatives);
+  if (users.isEmpty()) return true;
+  const QString verb = deleteMode ? QStringLiteral("deleting") : QStringLiteral("erasing");
+  return MessageDialog(QStringLiteral("The mark you are %1 is used as a load "
+                                      "for the members \"%2\".\r\n Do you wish "
+                                      "to continue anyway?")
+                           .arg(verb, users),
+                       VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+}

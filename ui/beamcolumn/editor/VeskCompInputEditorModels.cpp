@@ -1,0 +1,62 @@
+// Applying a default member model to the current beam/column mark.
+#include <QFile>
+#include <QFileInfo>
+
+#include "VeskCompInputEditor.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberModelFiles.h"
+#include "VeskCompModel.h"
+#include "VeskMemberModel.h"
+#include "VeskMessageDialogs.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+
+bool TFrameVeskCompInputEditor::ApplyMemberModel(VeskMemberModelClass* memberModel) {
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark || !memberModel || !settings()) return false;
+  const auto* job = dynamic_cast<const VeskModelClass*>(jobModel());
+  const bool newZealand = job && job->materialCodeType() == mct_NewZealand;
+  const QString folder = CompDefaultModelsFolder(settings()->dataBaseSystemPath(), newZealand);
+  const QString modelFile = CompFileInFolder(folder, memberModel->name(), QStringLiteral(".3NBM"));
+  if (modelFile.isEmpty()) {
+    ShowMessageDialog(this, nullptr,
+                      QStringLiteral("The default model \"%1\" cannot be used: its name is not a file name.")
+                          .arg(memberModel->name()),
+                      helpKeyword);
+    return false;
+  }
+  if (loadCompModelFile && QFileInfo::exists(modelFile)) {
+    std::unique_ptr<VeskCompModelClass> loaded = loadCompModelFile(modelFile);
+    if (loaded && loaded->numberOfMembers() > 0) {
+      loaded->FixUp();
+      loaded->GetMember(1)->PastePropertiesTo(mark, false);
+      mark->FixUp();
+    }
+  }
+  const QString picture = memberModel->memberBitmap();
+  if (picture.isEmpty() || !QFileInfo::exists(picture)) {
+    mark->setMemberBitmap(QString());
+  } else if (memberModel->saveBitmap()) {
+    const QString target =
+        CompFileInFolder(settings()->lastDataPath(), mark->markName(), u'.' + QFileInfo(picture).suffix());
+    if (target.isEmpty()) {
+      ShowMessageDialog(this, nullptr,
+                        QStringLiteral("The picture of mark \"%1\" cannot be copied into the job folder: the mark "
+                                       "name is not a file name.")
+                            .arg(mark->markName()),
+                        helpKeyword);
+      return false;
+    }
+    QFile::remove(target);
+    if (!QFile::copy(picture, target)) {
+      ShowMessageDialog(this, nullptr, QStringLiteral("Cannot copy file \"%1\" to \"%2\".").arg(picture, target),
+                        helpKeyword);
+      return false;
+    }
+    mark->setMemberBitmap(target);
+  } else {
+    mark->setMemberBitmap(picture);
+  }
+  RefreshMemberBitmapViewer();
+  return true;
+}

@@ -1,0 +1,243 @@
+#include "VeskCompMain.h"
+
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "VeskCompComplexInputEditor.h"
+#include "VeskCompDialogLaunchers.h"
+#include "VeskCompMember.h"
+#include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskLibraryLaunchers.h"
+#include "VeskModuleLauncher.h"
+#include "VeskSystemData.h"
+
+namespace {
+struct CompDialogCommand {
+  const char* name;
+  const char* caption;
+  VeskCompDialogSet dialog;
+};
+// Set-menu commands that open a member dialog through the launcher table.
+const CompDialogCommand kSetDialogCommands[] = {
+    {"ActionEditFrameModels", "Frame models...", VeskCompDialogSet::FrameModels},
+    {"ActionEditMemberRigidData", "Bearing data editor...", VeskCompDialogSet::MemberRigidData},
+    {"ActionEditMemberSpanCuttingPlane", "Span end conditions editor...", VeskCompDialogSet::MemberSpanCuttingPlane},
+    {"ActionEditMemberSupports", "Support editor...", VeskCompDialogSet::MemberSupports},
+    {"ActionSetNaturalFrequencyFactors", "Natural frequency calculation...", VeskCompDialogSet::NaturalFrequency},
+};
+}  // namespace
+
+TFormVeskCompMain::TFormVeskCompMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
+  ApplicationName = QStringLiteral("VESKcomp");
+  setWindowTitle(QStringLiteral("VESKcomp"));
+  setObjectName(QStringLiteral("FormVeskCompMain"));
+  p_Editor = new TFrameVeskCompComplexInputEditor(this);
+  p_Editor->hide();
+  BuildCompMenus();
+  connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] { UpdateCompMenuItems(); });
+}
+
+TFormVeskCompMain::~TFormVeskCompMain() = default;
+
+TFrameVeskInputEditor* TFormVeskCompMain::GetInputEditor() const { return p_Editor; }
+
+TFrameVeskCompInputEditor* TFormVeskCompMain::compEditor() const { return p_Editor; }
+
+bool TFormVeskCompMain::CanSaveModel() { return p_Editor->SetLoadHeadings(); }
+
+bool TFormVeskCompMain::GetHasMissingData() const { return p_Editor->GetHasMissingData(); }
+
+VeskCompSystemDataClass* TFormVeskCompMain::GetModuleSystemData() const {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  return s ? s->compSystemData() : nullptr;
+}
+
+VeskApplicationSettingsClass* TFormVeskCompMain::GetApplicationSettings() const {
+  VeskCompSystemDataClass* comp = GetModuleSystemData();
+  return comp ? comp->applicationSettings() : nullptr;
+}
+
+void TFormVeskCompMain::DoOnModelChanged() {
+  TFormVeskMainApplicationProxy::DoOnModelChanged();
+  UpdateCompMenuItems();
+}
+
+void TFormVeskCompMain::DoAfterSave() {
+  TFormVeskMainApplicationProxy::DoAfterSave();
+  p_Editor->UpdateMarkListIcons();
+}
+
+void TFormVeskCompMain::DoAfterWorkingSave() {
+  TFormVeskMainApplicationProxy::DoAfterWorkingSave();
+  p_Editor->UpdateMarkListIcons();
+}
+
+QAction* TFormVeskCompMain::AddCompAction(QMenu* menu, const QString& name, const QString& caption,
+                                          std::function<void()> execute) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(name);
+  if (execute) connect(action, &QAction::triggered, this, [this, execute = std::move(execute)] {
+      execute();
+      UpdateCompMenuItems();
+    });
+  if (menu) menu->addAction(action);
+  p_CompActions.insert(name, action);
+  return action;
+}
+
+QAction* TFormVeskCompMain::CompAction(const QString& name) const { return p_CompActions.value(name); }
+
+QStringList TFormVeskCompMain::CommandsToCome() {
+  return {QStringLiteral("ActionConvertToCompMark"),       QStringLiteral("ActionConvertToCompFrameMark"),
+          QStringLiteral("ActionReplaceMaterialProperties"), QStringLiteral("ActionUpdateMissingProperties"),
+          QStringLiteral("ActionEditWebStiffnerDimensions"), QStringLiteral("ActionEditFrameModels"),
+          QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
+          QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
+          QStringLiteral("ActionShowExcelMarkList"),       QStringLiteral("ActionViewSimplifiedScreen"),
+          QStringLiteral("ActionShowSchedule"),            QStringLiteral("ActionShowReactionSummary"),
+          QStringLiteral("ActionImportLoadHeadings")};
+}
+
+void TFormVeskCompMain::BuildCompMenus() {
+  auto editor = [this] { return p_Editor; };
+  // Marks: the conversions (the mark menu itself comes from the editor).
+  auto* convert = new QMenu(QStringLiteral("Convert current mark"), this);
+  convert->setObjectName(QStringLiteral("menuConvertCurrentMark"));
+  AddCompAction(convert, QStringLiteral("ActionConvertToCompMark"), QStringLiteral("To comp mark"),
+                [editor] { editor()->ConvertCurrentMemberTo(mt_Comp); });
+  AddCompAction(convert, QStringLiteral("ActionConvertToCompFrameMark"), QStringLiteral("To comp frame mark"),
+                [editor] { editor()->ConvertCurrentMemberTo(mt_CompFrame); });
+  AddCompAction(convert, QStringLiteral("ActionConvertToCompAncMark"), QStringLiteral("To comp ancillary mark"),
+                [editor] { editor()->ConvertCurrentMemberTo(mt_CompAnc); });
+  p_CompActions.insert(QStringLiteral("ActionConvertCurrentMark"), convert->menuAction());
+  connect(menuMarks, &QMenu::aboutToShow, this, [this, convert] {
+    if (!menuMarks->actions().contains(convert->menuAction())) {
+      menuMarks->addSeparator();
+      menuMarks->addMenu(convert);
+    }
+    UpdateCompMenuItems();
+  });
+
+  // Materials.
+  menuMaterials = new QMenu(QStringLiteral("Materials"), this);
+  menuMaterials->setObjectName(QStringLiteral("menuMaterials"));
+  const struct {
+    const char* name;
+    const char* caption;
+    VeskLibraryEditorSet editor;
+  } libraries[] = {
+      {"ActionTimberMaterialCost", "Timber material costs...", VeskLibraryEditorSet::TimberMaterialCost},
+      {"ActionTimberMaterialProperties", "Timber material properties...",
+       VeskLibraryEditorSet::TimberMaterialProperties},
+      {"ActionSteelMaterialCost", "Steel material costs...", VeskLibraryEditorSet::SteelMaterialCost},
+      {"ActionSteelMaterialProperties", "Steel material properties...", VeskLibraryEditorSet::SteelMaterialProperties},
+      {"ActionSteelSupportGrades", "Steel support grades...", VeskLibraryEditorSet::SteelSupportGrades},
+  };
+  for (const auto& l : libraries) {
+    const VeskLibraryEditorSet which = l.editor;
+    QAction* a = AddCompAction(menuMaterials, QLatin1String(l.name), QLatin1String(l.caption),
+                               [this, which] { RunLibraryEditor(which, *p_Editor, this); });
+    a->setProperty("libraryEditor", int(which));
+  }
+  menuMaterials->addSeparator();
+  AddCompAction(menuMaterials, QStringLiteral("ActionReplaceMaterialProperties"),
+                QStringLiteral("Replace material properties..."), {});
+  AddCompAction(menuMaterials, QStringLiteral("ActionUpdateMissingProperties"),
+                QStringLiteral("Update missing properties..."), {});
+  AddCompAction(menuMaterials, QStringLiteral("ActionEditWebStiffnerDimensions"),
+                QStringLiteral("Web stiffner dimensions..."), {});
+  menuBar()->insertMenu(menuView->menuAction(), menuMaterials);
+
+  // Set: the member dialogs.
+  menuCompSet = menuSet;
+  menuSet->addSeparator();
+  for (const CompDialogCommand& c : kSetDialogCommands) {
+    const VeskCompDialogSet dialog = c.dialog;
+    AddCompAction(menuSet, QLatin1String(c.name), QLatin1String(c.caption), [this, dialog] {
+      auto* mark = p_Editor->currentCompMember();
+      if (RunCompDialog(dialog, *p_Editor, mark)) p_Editor->DoOnCalculate();
+    });
+  }
+
+  // View.
+  menuView->addSeparator();
+  AddCompAction(menuView, QStringLiteral("ActionShowExcelMarkList"), QStringLiteral("Show Excel mark list..."), {})
+      ->setCheckable(true);
+  tbView = addToolBar(QStringLiteral("View"));
+  tbView->setObjectName(QStringLiteral("tbView"));
+  tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionViewSimplifiedScreen"),
+                                  QStringLiteral("Simplified screen"), {}));
+  tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionShowSchedule"), QStringLiteral("Schedule"), {}));
+  tbView->addAction(
+      AddCompAction(nullptr, QStringLiteral("ActionShowReactionSummary"), QStringLiteral("Reaction summary"), {}));
+  if (QAction* a = CompAction(QStringLiteral("ActionViewSimplifiedScreen")))
+    a->setToolTip(QStringLiteral("View simplified screen..."));
+  if (QAction* a = CompAction(QStringLiteral("ActionShowSchedule"))) a->setToolTip(QStringLiteral("View schedule"));
+
+  // Print: the current mark.
+  menuPrint->addSeparator();
+  menuPrintCurrent = menuPrint->addMenu(QStringLiteral("Current member"));
+  menuPrintCurrent->setObjectName(QStringLiteral("menuPrintCurrent"));
+  p_CompActions.insert(QStringLiteral("ActionPrintCurrentMember"), menuPrintCurrent->menuAction());
+  connect(menuPrintCurrent, &QMenu::aboutToShow, this, [this] { DoActivateMeasureDesignTime(); });
+  const struct {
+    const char* caption;
+    const char* key;
+    ReportTypeSet report;
+  } reports[] = {
+      {"Calculation summary", "CalcSummary", rt_CompCalculation},
+      {"Criticial load combination", "CriticalCombination", rt_CompCriticalCalculation},
+      {"All load combinations", "AllCombinations", rt_CompAllCalculation},
+  };
+  for (const auto& r : reports) {
+    QMenu* sub = menuPrintCurrent->addMenu(QLatin1String(r.caption));
+    const ReportTypeSet report = r.report;
+    AddCompAction(sub, QStringLiteral("ActionPrint%1ToPrinter").arg(QLatin1String(r.key)), QStringLiteral("To Printer"),
+                  [this, report] { p_Editor->PrintCurrentMark(report, true); });
+    AddCompAction(sub, QStringLiteral("ActionPrint%1ToPDF").arg(QLatin1String(r.key)), QStringLiteral("To PDF"),
+                  [this, report] { p_Editor->PrintCurrentMark(report, false); });
+  }
+  AddCompAction(menuImport, QStringLiteral("ActionImportLoadHeadings"), QStringLiteral("Load headings..."), {});
+  for (QMenu* menu : {menuMaterials, menuSet, menuView, menuPrint, menuPrintCurrent, menuImport})
+    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCompMenuItems(); });
+  UpdateCompMenuItems();
+}
+
+void TFormVeskCompMain::UpdateCompMenuItems() {
+  auto enable = [this](const QString& name, bool on) {
+    if (QAction* a = CompAction(name)) a->setEnabled(on);
+  };
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  VeskCompMemberClass* mark = p_Editor->currentCompMember();
+  const int kind = mark ? int(mark->memberType()) : -1;
+  const bool edit = p_Editor->CanEditMember();
+  const bool calculated = mark && mark->calculated();
+  for (const QString& name : CommandsToCome()) enable(name, false);
+  for (const CompDialogCommand& c : kSetDialogCommands)
+    enable(QLatin1String(c.name), mark && HasCompDialog(c.dialog) &&
+                                      !(c.dialog == VeskCompDialogSet::FrameModels && kind < 0));
+  enable(QStringLiteral("ActionConvertCurrentMark"), edit && mark->canConvert());
+  enable(QStringLiteral("ActionConvertToCompFrameMark"),
+         edit && mark->canConvert() && kind == mt_Comp && HasCompDialog(VeskCompDialogSet::FrameModelEditor));
+  enable(QStringLiteral("ActionConvertToCompMark"), edit && mark->canConvert() && kind == mt_CompFrame);
+  enable(QStringLiteral("ActionConvertToCompAncMark"),
+         edit && ((mark->canConvert() && (kind == mt_Comp || kind == mt_CompFrame || kind == mt_CompDraft)) ||
+                  mark->isAlternative()));
+  for (QAction* a : p_CompActions)
+    if (a->property("libraryEditor").isValid())
+      a->setEnabled(HasLibraryEditor(VeskLibraryEditorSet(a->property("libraryEditor").toInt())));
+  const bool pdf = s && s->canPrintToPDFPrinter();
+  const bool critical = calculated && !mark->analyseLoadsOnly();
+  enable(QStringLiteral("ActionPrintCurrentMember"), calculated);
+  enable(QStringLiteral("ActionPrintCalcSummaryToPrinter"), calculated);
+  enable(QStringLiteral("ActionPrintCalcSummaryToPDF"), calculated && pdf);
+  enable(QStringLiteral("ActionPrintCriticalCombinationToPrinter"), critical);
+  enable(QStringLiteral("ActionPrintCriticalCombinationToPDF"), critical && pdf);
+  enable(QStringLiteral("ActionPrintAllCombinationsToPrinter"), critical);
+  enable(QStringLiteral("ActionPrintAllCombinationsToPDF"), critical && pdf);
+}
+
+void RegisterVeskCompWindow() {
+  RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
+}

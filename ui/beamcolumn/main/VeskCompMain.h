@@ -1,0 +1,51 @@
+#pragma once
+// The beam/column module window (VESKcomp): the detailed input screen in
+// the module window base, and the beam/column menus (materials, set, view,
+// print). The module launcher creates it through the registration below.
+#include "VeskMainApplicationProxy.h"
+
+class QMenu;
+class TFrameVeskCompComplexInputEditor;
+class TFrameVeskCompInputEditor;
+class VeskCompSystemDataClass;
+
+class TFormVeskCompMain : public TFormVeskMainApplicationProxy {
+  Q_OBJECT
+ public:
+  explicit TFormVeskCompMain(QWidget* parent = nullptr);
+  ~TFormVeskCompMain() override;
+
+  TFrameVeskInputEditor* GetInputEditor() const override;
+  TFrameVeskCompInputEditor* compEditor() const;
+  bool CanSaveModel() override;
+  bool GetHasMissingData() const override;
+  ReportTypeSet GetReportType() const override { return rt_Comp; }
+  VeskApplicationSettingsClass* GetApplicationSettings() const override;
+  void DoOnModelChanged() override;
+  void DoAfterSave() override;
+  void DoAfterWorkingSave() override;
+  VeskCompSystemDataClass* GetModuleSystemData() const;
+
+  // Enables the beam/column commands by the current mark and the dialogs
+  // that are plugged in.
+  void UpdateCompMenuItems();
+  // A beam/column command by its object name ("ActionPrintCalcSummaryToPDF").
+  QAction* CompAction(const QString& name) const;
+  // The names of the commands that wait for later parts of the module: they
+  // are present and stay disabled.
+  static QStringList CommandsToCome();
+
+  QMenu* menuMaterials = nullptr;
+  QMenu* menuCompSet = nullptr;
+  QMenu* menuPrintCurrent = nullptr;
+  QToolBar* tbView = nullptr;
+
+ private:
+  QAction* AddCompAction(QMenu* menu, const QString& name, const QString& caption, std::function<void()> execute);
+  void BuildCompMenus();
+  TFrameVeskCompComplexInputEditor* p_Editor = nullptr;
+  QHash<QString, QAction*> p_CompActions;
+};
+
+// Plugs the window into the module launcher under "VESKcomp".
+void RegisterVeskCompWindow();

@@ -1,0 +1,307 @@
+#include "VeskCompMemberResultsViewer.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "CriticalFactors.h"
+#include "DesignSummary.h"
+#include "VeskCommonEditObjectCommand.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompMember.h"
+#include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskInputEditorCore.h"
+#include "VeskModel.h"
+#include "VeskPaintBox.h"
+#include "VeskRounding.h"
+#include "VeskSystemData.h"
+#include "VeskUndoRedoEditType.h"
+#include "VeskWindowState.h"
+
+namespace {
+constexpr int kResultsMarkRole = Qt::UserRole;
+// A check the engine could not make carries a ratio above this.
+constexpr double kFailedCheckRatio = 900;
+}  // namespace
+
+QString CompRatioText(double ratio, bool percentage, double allowableStress) {
+  if (!std::isfinite(ratio) || ratio > kFailedCheckRatio) return QStringLiteral("fail");
+  if (!percentage) return QString::number(ratio, 'f', 2);
+  // A member without its own limit is held to 1.
+  const double limit = std::isfinite(allowableStress) && allowableStress > 0 ? allowableStress : 1.0;
+  return QString::number(qRound64(ratio * 100 / limit)) + QStringLiteral(" %");
+}
+
+QString CompCriticalFactorText(const VeskCompMemberClass& mark, const VeskSystemDataClass& settings) {
+  if (mark.numberOfCriticalStressFactors() < 1) return QString();
+  const auto* factor = dynamic_cast<const CriticalFactorsClass*>(mark.GetCriticalStressFactor(1));
+  if (!factor) return QString();
+  const CriticalFactorsSaveDataType& f = factor->factorsData;
+  if (f.ActionType == at_Deflect) return settings.distanceRound()->GetString(f.Deflection) + QStringLiteral(" (mm)");
+  const bool percentage = settings.compSystemData() && settings.compSystemData()->compData.ShowPercentageCapacity;
+  return CompRatioText(f.CheckRatio, percentage, mark.allowableStress());
+}
+
+TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* parent)
+    : TFrameVeskBaseEmptyEditor(parent) {
+  setObjectName(QStringLiteral("FrameVeskCompMemberResultsViewer"));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  PanelGrids = new QWidget(this);
+  PanelGrids->setMinimumWidth(100);
+  auto* grids = new QVBoxLayout(PanelGrids);
+  grids->setContentsMargins(0, 0, 0, 0);
+  StringGridMembers = new QTableWidget(0, 3, PanelGrids);
+  StringGridMembers->setObjectName(QStringLiteral("StringGridMembers"));
+  StringGridMembers->setHorizontalHeaderLabels({QString(), QStringLiteral("Member"), QStringLiteral("(f/F)")});
+  StringGridMembers->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGridMembers->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGridMembers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGridMembers->verticalHeader()->hide();
+  StringGridMembers->verticalHeader()->setDefaultSectionSize(18);
+  StringGridMembers->setColumnWidth(0, 20);
+  connect(StringGridMembers, &QTableWidget::itemSelectionChanged, this, [this] { MembersGridSelect(); });
+  grids->addWidget(StringGridMembers);
+  layout->addWidget(PanelGrids);
+
+  auto* right = new QVBoxLayout;
+  layout->addLayout(right, 1);
+  PanelButtons = new QWidget(this);
+  auto* buttons = new QHBoxLayout(PanelButtons);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  gbAxisSelect = new QGroupBox(QStringLiteral(" View results about "), PanelButtons);
+  auto* axes = new QHBoxLayout(gbAxisSelect);
+  rbXAxis = new QRadioButton(QStringLiteral("X Axis"), gbAxisSelect);
+  rbYAxis = new QRadioButton(QStringLiteral("Y Axis"), gbAxisSelect);
+  axes->addWidget(rbXAxis);
+  axes->addWidget(rbYAxis);
+  connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisClick(lat_XAxis); });
+  connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisClick(lat_YAxis); });
+  buttons->addWidget(gbAxisSelect);
+  btnPrintCurrent = new QPushButton(QStringLiteral("Print current"), PanelButtons);
+  btnPrintCurrent->setObjectName(QStringLiteral("btnPrintCurrent"));
+  btnPrintCurrent->setToolTip(QStringLiteral("The current members results will print"));
+  ppmMainResults = new QMenu(this);
+  QAction* toPrinter = ppmMainResults->addAction(QStringLiteral("To Printer"));
+  QAction* toPdf = ppmMainResults->addAction(QStringLiteral("To PDF"));
+  toPdf->setObjectName(QStringLiteral("ActionPrintToPDF"));
+  connect(toPrinter, &QAction::triggered, this, [this] { PrintCurrentMember(true); });
+  connect(toPdf, &QAction::triggered, this, [this] { PrintCurrentMember(false); });
+  btnPrintCurrent->setMenu(ppmMainResults);
+  buttons->addWidget(btnPrintCurrent);
+  // The diagram and calculation-page viewers are not part of this build:
+  // their buttons stay disabled.
+  btnViewStressDiagram = new QPushButton(QStringLiteral("View stress diagrams"), PanelButtons);
+  btnViewStressDiagram->setObjectName(QStringLiteral("btnViewStressDiagram"));
+  btnViewDetailedCalcs = new QPushButton(QStringLiteral("View detailed calcs"), PanelButtons);
+  btnViewDetailedCalcs->setObjectName(QStringLiteral("btnViewDetailedCalcs"));
+  buttons->addWidget(btnViewStressDiagram);
+  buttons->addWidget(btnViewDetailedCalcs);
+  auto* checks = new QVBoxLayout;
+  chbContinuesBeam = new QCheckBox(QStringLiteral("Continuous beam"), PanelButtons);
+  chbContinuesBeam->setToolTip(QStringLiteral("Unselect to ignore continuity at supports"));
+  chbViewAllf_F = new QCheckBox(QStringLiteral("View all f/F"), PanelButtons);
+  checks->addWidget(chbContinuesBeam);
+  checks->addWidget(chbViewAllf_F);
+  buttons->addLayout(checks);
+  connect(chbContinuesBeam, &QCheckBox::clicked, this, [this] { ContinuesBeamClick(); });
+  connect(chbViewAllf_F, &QCheckBox::clicked, this, [this] {
+    if (veskSystemData()) veskSystemData()->compSystemData()->compData.ViewAllF_fRatios = chbViewAllf_F->isChecked();
+    DrawResultsBitmap();
+  });
+  LoadAboutOtherAxisLabel = new QLabel(PanelButtons);
+  QFont bold = LoadAboutOtherAxisLabel->font();
+  bold.setBold(true);
+  LoadAboutOtherAxisLabel->setFont(bold);
+  LoadAboutOtherAxisLabel->setStyleSheet(QStringLiteral("color: maroon"));
+  buttons->addWidget(LoadAboutOtherAxisLabel);
+  buttons->addStretch(1);
+  right->addWidget(PanelButtons);
+  sbMain = new QScrollArea(this);
+  pbResults = new QLabel;
+  pbResults->setObjectName(QStringLiteral("pbResults"));
+  pbResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  sbMain->setWidget(pbResults);
+  sbMain->setWidgetResizable(false);
+  sbMain->setBackgroundRole(QPalette::Base);
+  right->addWidget(sbMain, 1);
+  btnViewStressDiagram->setEnabled(false);
+  btnViewDetailedCalcs->setEnabled(false);
+}
+
+TFrameVeskCompMemberResultsViewer::~TFrameVeskCompMemberResultsViewer() = default;
+
+VeskCompMemberClass* TFrameVeskCompMemberResultsViewer::CurrentMember() const {
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  auto* model = job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
+  return model ? dynamic_cast<VeskCompMemberClass*>(model->currentMember()) : nullptr;
+}
+
+void TFrameVeskCompMemberResultsViewer::ShowFrame() { TFrameVeskBaseEmptyEditor::ShowFrame(); }
+
+void TFrameVeskCompMemberResultsViewer::SetOtherAxisLabel(const VeskCompMemberClass& mark) {
+  LoadAboutOtherAxisLabel->setText(mark.currentAxis() == lat_XAxis
+                                       ? QStringLiteral("Loads are also applied about the Y-Axis")
+                                       : QStringLiteral("Loads are also applied about the X-Axis"));
+}
+
+void TFrameVeskCompMemberResultsViewer::RefreshControls() {
+  TFrameVeskBaseEmptyEditor::RefreshControls();
+  p_IgnoreNotifyEvent = true;
+  VeskCompMemberClass* mark = CurrentMember();
+  setEnabled(mark != nullptr);
+  const int kind = mark ? int(mark->memberType()) : -1;
+  const bool shown = mark && kind != mt_CompFrame && kind != mt_CompAnc;
+  PanelGrids->setVisible(false);
+  PanelButtons->setVisible(shown);
+  sbMain->setVisible(shown);
+  if (!shown) {
+    p_IgnoreNotifyEvent = false;
+    return;
+  }
+  const bool calculated = mark->calculated();
+  chbViewAllf_F->setEnabled(calculated);
+  btnPrintCurrent->setEnabled(calculated && printCurrent != nullptr);
+  const bool grid = calculated && mark->hasAlternative();
+  PanelGrids->setVisible(grid);
+  if (grid) FillMembersGrid(*mark);
+  bool selector = false;
+  if (mark->canApplyLateralLoad()) {
+    selector = mark->hasBothResults() || mark->hasBothLoads();
+    if (!selector) {
+      if (mark->hasXResults() && mark->currentAxis() == lat_YAxis) mark->setCurrentAxis(lat_XAxis);
+      if (mark->hasYResults() && mark->currentAxis() == lat_XAxis) mark->setCurrentAxis(lat_YAxis);
+    }
+  }
+  gbAxisSelect->setVisible(selector);
+  LoadAboutOtherAxisLabel->setVisible(selector);
+  const bool x = mark->currentAxis() == lat_XAxis;
+  rbXAxis->setChecked(x);
+  rbYAxis->setChecked(!x);
+  auto axisColour = [&](QRadioButton* b, const VeskCompCalculationDataClass* data) {
+    b->setStyleSheet(data && data->calculatedOk() ? QStringLiteral("color: green") : QStringLiteral("color: red"));
+  };
+  axisColour(rbXAxis, mark->calculationDataX());
+  axisColour(rbYAxis, mark->calculationDataY());
+  SetOtherAxisLabel(*mark);
+  chbContinuesBeam->setChecked(mark->continuousBeam());
+  chbContinuesBeam->setEnabled(mark->GetNumberOfMemberXYSpans(mark->usesXLists()) > 1);
+  if (veskSystemData()) chbViewAllf_F->setChecked(veskSystemData()->compSystemData()->compData.ViewAllF_fRatios);
+  DrawResultsBitmap();
+  p_IgnoreNotifyEvent = false;
+}
+
+void TFrameVeskCompMemberResultsViewer::DrawResultsBitmap() {
+  VeskCompMemberClass* mark = CurrentMember();
+  VeskSystemDataClass* settings = veskSystemData();
+  const QColor background = palette().color(QPalette::Base);
+  if (!mark || !settings) {
+    ScreenBitMap = QImage(10, 10, QImage::Format_RGB32);
+    ScreenBitMap.fill(background);
+    pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
+    return;
+  }
+  settings->systemData.PrintToPrinter = false;
+  // Drawn once on a small scratch image to measure, then on a bitmap of the
+  // extent drawn.
+  auto draw = [&](QImage& image, TVeskRect& extent) {
+    QPainter painter(&image);
+    TVeskCanvas canvas;
+    canvas.setFont(font());
+    canvas.Attach(&painter);
+    TReportCursor rc(canvas);
+    TVeskRect area;
+    area.Create(8, 8, 4000, 8000);
+    rc.rect = area;
+    DrawCompDesignSummary(rc, area, int(mark->currentAxis()), *settings, *mark, extent);
+    canvas.Detach();
+  };
+  QImage scratch(16, 16, QImage::Format_RGB32);
+  TVeskRect extent;
+  draw(scratch, extent);
+  const int width = qBound(10, extent.Right + 8, 4000);
+  const int height = qBound(10, extent.Bottom + 8, 8000);
+  ScreenBitMap = QImage(width, height, QImage::Format_RGB32);
+  ScreenBitMap.fill(background);
+  draw(ScreenBitMap, extent);
+  pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
+  pbResults->resize(ScreenBitMap.size());
+}
+
+void TFrameVeskCompMemberResultsViewer::AxisClick(int axis) {
+  VeskCompMemberClass* mark = CurrentMember();
+  if (!mark || p_IgnoreNotifyEvent) return;
+  mark->setCurrentAxis(LoadAxisTypeSet(axis));
+  emit onAxisChange(this);
+  SetOtherAxisLabel(*mark);
+  DrawResultsBitmap();
+}
+
+void TFrameVeskCompMemberResultsViewer::ContinuesBeamClick() {
+  VeskCompMemberClass* mark = CurrentMember();
+  if (!mark || p_IgnoreNotifyEvent) return;
+  const int limit = veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6;
+  // The mark's snapshot: the flag edit command of the member dialogs is
+  // not part of this build.
+  auto* command = VeskModuleUndoController().DoCommand(
+      std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember), limit);
+  command->SetUndoValue(veskModel());
+  mark->setContinuousBeam(chbContinuesBeam->isChecked());
+  command->SetRedoValue(veskModel());
+  emit onUpdateSelection(this);
+  DrawResultsBitmap();
+}
+
+void TFrameVeskCompMemberResultsViewer::FillMembersGrid(VeskCompMemberClass& mark) {
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  auto* model = job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
+  VeskSystemDataClass* settings = veskSystemData();
+  if (!model || !settings) return;
+  const int kind = mark.memberType();
+  VeskMemberClass* primary =
+      kind == mt_Comp || kind == mt_CompFrame || kind == mt_CompDraft ? &mark : mark.sourceMember();
+  if (p_CriticalFactorsOrder) model->SortMemberList(5);
+  const QSignalBlocker block(StringGridMembers);
+  StringGridMembers->setRowCount(0);
+  int currentRow = 0;
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(model->GetMember(i));
+    if (!m || (m != primary && m->sourceMember() != primary) || m->memberType() == mt_CompFrame || !m->calculated())
+      continue;
+    const int row = StringGridMembers->rowCount();
+    StringGridMembers->insertRow(row);
+    auto* marker = new QTableWidgetItem(m == mark.criticalMember() ? QStringLiteral("*") : QString());
+    marker->setData(kResultsMarkRole, QVariant::fromValue<void*>(m));
+    StringGridMembers->setItem(row, 0, marker);
+    StringGridMembers->setItem(row, 1, new QTableWidgetItem(m->markName()));
+    StringGridMembers->setItem(row, 2, new QTableWidgetItem(CompCriticalFactorText(*m, *settings)));
+    if (m == &mark) currentRow = row;
+  }
+  if (p_CriticalFactorsOrder && settings->compSystemData()->applicationSettings())
+    model->SortMemberList(settings->compSystemData()->applicationSettings()->displayInOrder());
+  if (StringGridMembers->rowCount() == 0) StringGridMembers->setRowCount(1);
+  StringGridMembers->selectRow(currentRow);
+}
+
+void TFrameVeskCompMemberResultsViewer::MembersGridSelect() {
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  VeskCommonBaseModelClass* model = job ? job->compModel() : nullptr;
+  const QList<QTableWidgetItem*> selected = StringGridMembers->selectedItems();
+  if (!model || selected.isEmpty()) return;
+  const QTableWidgetItem* marker = StringGridMembers->item(selected.first()->row(), 0);
+  auto* m = marker ? static_cast<VeskMemberClass*>(marker->data(kResultsMarkRole).value<void*>()) : nullptr;
+  if (!m) return;
+  model->setCurrentMember(m);
+  emit onUpdateSelection(this);
+}
+
+void TFrameVeskCompMemberResultsViewer::PrintCurrentMember(bool toPrinter) {
+  VeskCompMemberClass* mark = CurrentMember();
+  if (!mark || !mark->calculated() || !printCurrent) return;
+  emit onStartPrinting(this);
+  printCurrent(toPrinter);
+  emit onEndPrinting(this);
+}

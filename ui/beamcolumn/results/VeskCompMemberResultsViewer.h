@@ -1,0 +1,82 @@
+#pragma once
+// The results tab of the beam/column screens: the design summary of the
+// current mark about one axis as a picture, the axis switch, continuity,
+// "View all f/F", printing the mark, and beside the picture the mark's
+// alternatives with their critical f/F.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTableWidget>
+
+#include <functional>
+
+#include "VeskBaseEmptyEditor.h"
+
+class VeskCompMemberClass;
+class VeskMemberClass;
+class VeskSystemDataClass;
+
+// The f/F text of a check ratio: "fail" above 900 (a check that could not
+// be made), else two decimals; with the percentage shown, the whole-number
+// percentage of the allowable stress ratio and " %".
+QString CompRatioText(double ratio, bool percentage, double allowableStress);
+// The text of a mark's first critical factor in the alternatives list:
+// empty without one, a deflection in mm, else the ratio text.
+QString CompCriticalFactorText(const VeskCompMemberClass& mark, const VeskSystemDataClass& settings);
+
+class TFrameVeskCompMemberResultsViewer : public TFrameVeskBaseEmptyEditor {
+  Q_OBJECT
+ public:
+  explicit TFrameVeskCompMemberResultsViewer(QWidget* parent = nullptr);
+  ~TFrameVeskCompMemberResultsViewer() override;
+
+  // The beam/column model's current mark; none without a job or model.
+  VeskCompMemberClass* CurrentMember() const;
+  void RefreshControls() override;
+  void ShowFrame() override;
+  void DrawResultsBitmap();
+  // Prints the current mark's results pages through the host.
+  void PrintCurrentMember(bool toPrinter);
+
+  bool showVovevAveva = false;
+  bool p_CriticalFactorsOrder = false;
+  // The host's printing of the current mark; false when nothing printed.
+  std::function<bool(bool toPrinter)> printCurrent;
+
+  QGroupBox* gbAxisSelect = nullptr;
+  QRadioButton* rbXAxis = nullptr;
+  QRadioButton* rbYAxis = nullptr;
+  QPushButton* btnPrintCurrent = nullptr;
+  QPushButton* btnViewStressDiagram = nullptr;
+  QPushButton* btnViewDetailedCalcs = nullptr;
+  QCheckBox* chbContinuesBeam = nullptr;
+  QCheckBox* chbViewAllf_F = nullptr;
+  QLabel* LoadAboutOtherAxisLabel = nullptr;
+  QWidget* PanelButtons = nullptr;
+  QScrollArea* sbMain = nullptr;
+  QLabel* pbResults = nullptr;
+  QWidget* PanelGrids = nullptr;
+  QTableWidget* StringGridMembers = nullptr;
+  QMenu* ppmMainResults = nullptr;
+  QImage ScreenBitMap;
+
+ signals:
+  void onAxisChange(QObject* sender);
+  void onRefreshDrawing(QObject* sender);
+  void onUpdateSelection(QObject* sender);
+  void onStartPrinting(QObject* sender);
+  void onEndPrinting(QObject* sender);
+
+ private:
+  void AxisClick(int axis);
+  void ContinuesBeamClick();
+  void FillMembersGrid(VeskCompMemberClass& mark);
+  void MembersGridSelect();
+  void SetOtherAxisLabel(const VeskCompMemberClass& mark);
+  bool p_IgnoreNotifyEvent = false;
+};

@@ -1,0 +1,139 @@
+#pragma once
+// A job on the job road whose beam/column model holds marks built in
+// memory, an engine stand-in that passes every mark it is asked to
+// calculate, and the detailed screen or the module window on them.
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include "MemberRestraintData.h"
+#include "ModuleTestSupport.h"
+#include "VeskBeamColumnRegistration.h"
+#include "VeskCompComplexInputEditor.h"
+#include "VeskCompDialogLaunchers.h"
+#include "VeskCompMember.h"
+#include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskInputCheck.h"
+#include "VeskJobModules.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+
+namespace comp_window_test {
+
+// Passes every mark and counts the calculations of each.
+class PassingEngine : public IVeskCompMemberEngine {
+ public:
+  void CalculateCompMember(bool, VeskCompMemberClass& member, VeskSystemDataClass*, VeskProgressClass*) override {
+    ++calculations[member.markName()];
+    member.setCalculationStatus(cst_CalculationPass);
+    if (onCalculate) onCalculate(member);
+  }
+  void CalculatePointLoadRigidData(VeskCompMemberClass&, bool) override {}
+  void UpdateCompResultEnvelope(VeskCompMemberClass&) override {}
+  bool FindCriticalCheckPoint(VeskCompMemberClass&, ActionTypeSet, int, double&) override { return false; }
+  double GetCombinationReaction(VeskCompMemberClass&, bool, int, int) override { return 0; }
+  double GetCombinationDeflection(VeskCompMemberClass&, bool, int, double) override { return 0; }
+  QHash<QString, int> calculations;
+  std::function<void(VeskCompMemberClass&)> onCalculate;
+};
+
+// The detailed screen with the name dialog answered by the test.
+class TestCompEditor : public TFrameVeskCompComplexInputEditor {
+ public:
+  bool AskMarkName(const QString&, const QString&, const QString&, QString& name) override {
+    ++namesAsked;
+    if (answers.isEmpty()) return false;
+    name = answers.takeFirst();
+    return true;
+  }
+  QStringList answers;
+  int namesAsked = 0;
+};
+
+// Opens nothing, counts the openings and answers OK or Cancel.
+struct TestDialog {
+  explicit TestDialog(VeskCompDialogSet dialog, bool ok = false)
+      : registration(dialog, [this](TFrameVeskCompInputEditor&, VeskCompMemberClass*) {
+          ++opened;
+          return onOpen ? onOpen(opened) : answer;
+        }),
+        answer(ok) {}
+  VeskCompDialogRegistration registration;
+  bool answer = false;
+  int opened = 0;
+  // The answer of the n-th opening, when set.
+  std::function<bool(int n)> onOpen;
+};
+
+class CompWindowFixture : public module_test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      RegisterBeamColumnClasses();
+      return true;
+    }();
+    (void)registered;
+    ModuleFixture::SetUp();
+    previousEngine = CompMemberEngine();
+    SetCompMemberEngine(&engine);
+    Settings()->setApplicationName(QStringLiteral("VESKcomp"));
+    Settings()->systemData.ValidateJobFiles = false;
+    Settings()->systemData.ShowMarksInTreeView = false;
+    auto comp = std::make_unique<VeskCompModelClass>(road->model());
+    model = comp.get();
+    road->model()->setModuleModel(jm_Comp, std::move(comp));
+    road->model()->setCurrentModel(model);
+    VeskHeadlessMessages().clear();
+    ClearInputErrors();
+    InputValidationCodes.Clear();
+  }
+  void TearDown() override {
+    editor.reset();
+    SetCompMemberEngine(previousEngine);
+    ModuleFixture::TearDown();
+    InputValidationCodes.Clear();
+    ClearInputErrors();
+  }
+  VeskCompSystemDataSaveDataType& comp() { return Settings()->compSystemData()->compData; }
+  // A pinned beam of one span 0..4000 with its restraints defined; its own
+  // input check passes.
+  VeskCompMemberClass* Add(const QString& mark, MemberTypeSet type = mt_Comp, VeskMemberClass* source = nullptr) {
+    VeskMemberClass* current = model->currentMember();
+    VeskCompMemberClass* m = model->CreateAndAddCompMember(false);
+    m->setMarkName(mark);
+    m->setMemberType(type);
+    m->setDescription(QStringLiteral("Beam ") + mark);
+    if (source) m->setSourceMember(source);
+    m->compData.BM_lengthXAxis = QStringLiteral("4000");
+    m->RecalculateSpans(lat_XAxis);
+    m->restraintData()->setIsDefined(true);
+    m->validateInput = [](VeskCompMemberClass&) { return true; };
+    // The first mark stays the current one.
+    model->setCurrentMember(current ? current : m);
+    return m;
+  }
+  VeskCompMemberClass* Mark(const QString& name) const {
+    for (int i = 1; i <= model->numberOfMembers(); ++i)
+      if (model->GetMember(i)->markName() == name) return dynamic_cast<VeskCompMemberClass*>(model->GetMember(i));
+    return nullptr;
+  }
+  // The detailed screen on the fixture's job, shown.
+  TestCompEditor& Editor() {
+    if (!editor) {
+      editor = std::make_unique<TestCompEditor>();
+      editor->InitialiseData(road->job(), road->model(), Settings());
+      editor->setModuleModel(model);
+      editor->resize(1100, 750);
+      editor->ShowFrame();
+    }
+    return *editor;
+  }
+
+  PassingEngine engine;
+  IVeskCompMemberEngine* previousEngine = nullptr;
+  VeskCompModelClass* model = nullptr;
+  std::unique_ptr<TestCompEditor> editor;
+};
+
+}  // namespace comp_window_test

@@ -1,0 +1,118 @@
+// The beam/column mark list: its count label, choosing a mark as one undo
+// step with its hint, conversions and the question before deleting a mark
+// others take loads from.
+#include "CompWindowTestSupport.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskInputEditorCore.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+using namespace comp_window_test;
+
+class CompMarkListTest : public CompWindowFixture {
+ protected:
+  void Choose(const QString& name) {
+    QListWidget* list = Editor().lvAvaliableMarks;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text() == name) list->setCurrentItem(list->item(i));  // selects it, as a click
+  }
+  QString Current() const { return model->currentMember() ? model->currentMember()->markName() : QString(); }
+};
+
+TEST_F(CompMarkListTest, TheLabelCountsPrimaryMarks) {
+  VeskCompMemberClass* frame = Add(QStringLiteral("F1"), mt_CompFrame);
+  Editor().RefreshMarkList();
+  EXPECT_EQ(Editor().LabelNumMarks->text(), QStringLiteral("1 Mark In Current Job"));
+  Add(QStringLiteral("F1/1"), mt_CompFrameAltGeo, frame);
+  Add(QStringLiteral("F1/2"), mt_CompFrameAltGeo, frame);
+  Editor().RefreshMarkList();
+  EXPECT_EQ(Editor().LabelNumMarks->text(), QStringLiteral("1 Marks In Current Job"));
+  Add(QStringLiteral("B1"));
+  Editor().RefreshMarkList();
+  EXPECT_EQ(Editor().LabelNumMarks->text(), QStringLiteral("2 Marks In Current Job"));
+}
+
+TEST_F(CompMarkListTest, ChoosingAMarkIsOneUndoStepAndItsHintTellsItsState) {
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  Editor().RefreshMarkList();
+  TController& undo = VeskModuleUndoController();
+  undo.Clear();
+  Choose(QStringLiteral("B1"));  // already current: nothing
+  EXPECT_FALSE(undo.CanUndo());
+  Choose(QStringLiteral("B2"));
+  EXPECT_EQ(Current(), QStringLiteral("B2"));
+  EXPECT_EQ(Mark(QStringLiteral("B2"))->calculationStatus(), cst_CalculationPass);
+  const QString size = Mark(QStringLiteral("B2"))->GetSizeString(QStringLiteral("\r"));
+  EXPECT_EQ(Editor().markHint(), QStringLiteral("B2, Beam B2, Calculated OK\r") + size);
+  ASSERT_TRUE(undo.CanUndo());
+  undo.Undo(road->model());
+  EXPECT_EQ(Current(), QStringLiteral("B1"));
+  EXPECT_FALSE(undo.CanUndo());
+}
+
+TEST_F(CompMarkListTest, ARefusedHeadingGateKeepsThePreviousMark) {
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  Mark(QStringLiteral("B1"))->LCCollectionX()->GetLoadCombination(2)->setAppliedAxis(true);
+  Mark(QStringLiteral("B1"))->LCCollectionX()->GetLoadCombination(2)->setName(QStringLiteral("BC2"));
+  TestDialog factors(VeskCompDialogSet::LoadCombinationFactors);
+  Editor().RefreshMarkList();
+  VeskModuleUndoController().Clear();
+  VeskHeadlessMessages().queueAnswer(false);
+  Choose(QStringLiteral("B2"));
+  EXPECT_EQ(factors.opened, 1);
+  EXPECT_EQ(Current(), QStringLiteral("B1"));
+  EXPECT_FALSE(VeskModuleUndoController().CanUndo());
+  EXPECT_EQ(Editor().selectedMember(), Mark(QStringLiteral("B1")));
+}
+
+TEST_F(CompMarkListTest, ConvertingToAnAncillaryMarkAsksANameAndClearsBothLengths) {
+  Add(QStringLiteral("B1"));
+  VeskCompMemberClass* b3 = Add(QStringLiteral("B3"));
+  b3->setBM_lengthYAxis(QStringLiteral("2000"));
+  Editor().RefreshMarkList();
+  model->setCurrentMember(b3);
+  // Cancel changes nothing.
+  Editor().ConvertCurrentMemberTo(mt_CompAnc);
+  EXPECT_EQ(Editor().namesAsked, 1);
+  EXPECT_EQ(b3->memberType(), mt_Comp);
+  EXPECT_EQ(b3->BM_lengthXAxis().trimmed(), QStringLiteral("4000"));
+  Editor().answers = {QStringLiteral("a3")};
+  Editor().ConvertCurrentMemberTo(mt_CompAnc);
+  EXPECT_EQ(b3->memberType(), mt_CompAnc);
+  EXPECT_EQ(b3->markName(), QStringLiteral("A3"));  // upper case
+  EXPECT_TRUE(b3->BM_lengthXAxis().trimmed().isEmpty());
+  EXPECT_TRUE(b3->BM_lengthYAxis().trimmed().isEmpty());
+  EXPECT_EQ(Current(), QStringLiteral("A3"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompMarkListTest, DeletingAMarkNoOtherTakesLoadsFromAsksNothing) {
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  Editor().RefreshMarkList();
+  VeskHeadlessMessages().clear();
+  EXPECT_TRUE(Editor().CanDeleteMember(true));
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+}
+
+TEST_F(CompMarkListTest, AllCombinationsStartFromTheFirstAppliedOneElseOne) {
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
+  Editor();
+  VeskCompLoadCaseCollectionClass* cases = b1->LCCollectionX();
+  for (int i = 1; i <= cases->numberOfLoadCombinations(); ++i) cases->GetLoadCombination(i)->setAppliedAxis(false);
+  EXPECT_EQ(Editor().FirstPrintedCombination(), 1);
+  cases->GetLoadCombination(3)->setAppliedAxis(true);
+  cases->GetLoadCombination(5)->setAppliedAxis(true);
+  EXPECT_EQ(Editor().FirstPrintedCombination(), 3);
+}
+
+}  // namespace

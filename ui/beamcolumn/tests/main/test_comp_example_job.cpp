@@ -1,0 +1,98 @@
+// The example job: its timber beam's actions under 1.2G + 1.5Q, the window
+// showing the three beams, and the generator of the example files.
+#include <QDir>
+
+#include "CompExampleBeams.h"
+#include "CompWindowTestSupport.h"
+#include "MemberDiagrams.h"
+#include "VeskCompDiagramsView.h"
+#include <QPainter>
+#include "VeskCompDiagramsView.h"
+#include "VeskCompMain.h"
+
+namespace {
+
+using namespace comp_window_test;
+
+class CompExampleJobTest : public CompWindowFixture {
+ protected:
+  void SetUp() override {
+    CompWindowFixture::SetUp();
+    comp_example::AddExampleBeams(*model);
+  }
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    CompWindowFixture::TearDown();
+  }
+  std::unique_ptr<TFormVeskCompMain> window;
+};
+
+TEST_F(CompExampleJobTest, TheTimberBeamCarriesWlSquaredOverEightUnderTheStrengthCombination) {
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1);
+  // w = 1.2 x 2.0 + 1.5 x 1.5 = 2.40 + 2.25 = 4.65 kN/m over L = 4.0 m:
+  // M = w L^2 / 8 = 4.65 x 16 / 8 = 9.30 kN m, V = w L / 2 = 4.65 x 2 = 9.30 kN.
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *b1, 0, 2), 9.30, 1e-6);
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Shear, *b1, 0, 2), 9.30, 1e-6);
+  // 1.35G alone: w = 2.70 kN/m, M = 2.70 x 16 / 8 = 5.40 kN m.
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *b1, 0, 1), 5.40, 1e-6);
+}
+
+TEST_F(CompExampleJobTest, TheWindowShowsTheThreeBeamsAndChoosingOneIsOneStep) {
+  window = std::make_unique<TFormVeskCompMain>();
+  window->CrashJobDir = work;
+  Hand(*window);
+  window->resize(1280, 860);
+  window->show();
+  QCoreApplication::processEvents();
+  auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->LabelNumMarks->text(), QStringLiteral("3 Marks In Current Job"));
+  EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B1"));
+  ASSERT_EQ(editor->drawingView->member(), Mark(QStringLiteral("B1")));
+  EXPECT_TRUE(Mark(QStringLiteral("B1"))->calculated());
+  SaveReviewShot(editor->drawingView, "comp_example_drawing");
+  SaveReviewShot(window.get(), "comp_example_timber_beam");
+  VeskModuleUndoController().Clear();
+  QListWidget* list = editor->lvAvaliableMarks;
+  list->setCurrentRow(1);
+  EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B2"));
+  EXPECT_TRUE(editor->markHint().startsWith(
+      QStringLiteral("B2, Steel beam under the first floor, Calculated OK\r")))
+      << editor->markHint().toStdString();
+  SaveReviewShot(window.get(), "comp_example_steel_beam");
+  VeskModuleUndoController().Undo(road->model());
+  EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B1"));
+}
+
+// With ZURI_WRITE_EXAMPLES naming a folder, writes the example beam/column
+// model there (examples/ in the repository is made this way).
+TEST_F(CompExampleJobTest, GeneratorWritesTheExampleModel) {
+  const QString folder = qEnvironmentVariable("ZURI_WRITE_EXAMPLES");
+  if (folder.isEmpty()) GTEST_SKIP() << "set ZURI_WRITE_EXAMPLES to a folder to write the example files";
+  QDir().mkpath(folder);
+  model->SaveToFile(QDir(folder).filePath(QStringLiteral("ThreeBeams")), nullptr);
+  EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ThreeBeams.3NBM"))));
+}
+
+}  // namespace
+
+namespace {
+// The drawing frame's place: the load diagram and the diagrams of the
+// actions that are not zero.
+TEST_F(CompExampleJobTest, TheDiagramsOfTheTimberBeamAreDrawn) {
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1->calculated());
+  QImage image(800, 400, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter page(&image);
+    PaintCompMemberDiagrams(page, QRect(4, 4, 792, 392), *b1, *Settings());
+  }
+  int inked = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+  EXPECT_GT(inked, 500);
+}
+}  // namespace

@@ -1,0 +1,137 @@
+// The beam/column module window: it plugs into the module launcher, its
+// commands of later parts of the module are present but disabled, and the
+// current mark prints through the report dispatcher.
+#include <poppler-qt6.h>
+
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "CompWindowTestSupport.h"
+#include "VeskCompMain.h"
+#include "VeskPrinters.h"
+#include "VeskReportDispatcher.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+using namespace comp_window_test;
+
+class CompMainWindowTest : public CompWindowFixture {
+ protected:
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    CompWindowFixture::TearDown();
+  }
+  TFormVeskCompMain& Window() {
+    if (!window) {
+      window = std::make_unique<TFormVeskCompMain>();
+      window->CrashJobDir = work;
+      Hand(*window);
+      window->resize(1280, 800);
+      window->show();
+      QCoreApplication::processEvents();
+    }
+    return *window;
+  }
+  // Every action of the menu bar's menus (at any depth) and tool bars.
+  QList<QAction*> AllActions() {
+    QList<QAction*> actions;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+      emit menu->aboutToShow();
+      for (QAction* a : menu->actions()) {
+        actions << a;
+        if (a->menu()) walk(a->menu());
+      }
+    };
+    for (QAction* top : Window().menuBar()->actions())
+      if (top->menu()) walk(top->menu());
+    for (QToolBar* bar : Window().findChildren<QToolBar*>()) actions << bar->actions();
+    return actions;
+  }
+  std::unique_ptr<TFormVeskCompMain> window;
+};
+
+TEST_F(CompMainWindowTest, TheWindowPlugsIntoTheModuleLauncher) {
+  RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
+  EXPECT_FALSE(HasModuleWindow(QStringLiteral("VESKcomp")));
+  RegisterVeskCompWindow();
+  EXPECT_TRUE(HasModuleWindow(QStringLiteral("veskCOMP")));
+  RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
+}
+
+TEST_F(CompMainWindowTest, CommandsOfLaterPartsArePresentAndDisabled) {
+  Add(QStringLiteral("B1"));
+  Window();
+  const QList<QAction*> actions = AllActions();
+  for (const QString& name : TFormVeskCompMain::CommandsToCome()) {
+    QAction* found = nullptr;
+    for (QAction* a : actions)
+      if (a->objectName() == name) found = a;
+    ASSERT_TRUE(found) << name.toStdString() << " is not in a menu or tool bar";
+    EXPECT_FALSE(found->isEnabled()) << name.toStdString();
+  }
+  // A member dialog plugged in enables its command.
+  {
+    TestDialog supports(VeskCompDialogSet::MemberSupports);
+    Window().UpdateCompMenuItems();
+    EXPECT_TRUE(Window().CompAction(QStringLiteral("ActionEditMemberSupports"))->isEnabled());
+  }
+  Window().UpdateCompMenuItems();
+  EXPECT_FALSE(Window().CompAction(QStringLiteral("ActionEditMemberSupports"))->isEnabled());
+}
+
+TEST_F(CompMainWindowTest, TheDetailedScreenOpensOnTheResultsWithTheFramePagesWaiting) {
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  Add(QStringLiteral("B3"));
+  auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(Window().compEditor());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->pcMain->tabText(editor->pcMain->currentIndex()), QStringLiteral("&Results "));
+  for (const char* page : {"Dimension &Variables ", "Load Variables", "Imported &Frame ", "Draft Frame", "&Loads "}) {
+    QWidget* w = editor->Page(QLatin1String(page));
+    ASSERT_TRUE(w) << page;
+    EXPECT_FALSE(editor->pcMain->isTabEnabled(editor->pcMain->indexOf(w))) << page;
+  }
+  EXPECT_EQ(editor->LabelNumMarks->text(), QStringLiteral("3 Marks In Current Job"));
+  SaveReviewShot(&Window(), "comp_window_three_marks");
+}
+
+TEST_F(CompMainWindowTest, PrintingAMarkWithoutItsReportSaysSoAndPutsThePrintScaleBack) {
+  Add(QStringLiteral("B1"));
+  Window();
+  auto& sd = Settings()->systemData;
+  ASSERT_TRUE(Mark(QStringLiteral("B1"))->calculated());
+  Window().UpdateCompMenuItems();
+  EXPECT_TRUE(Window().CompAction(QStringLiteral("ActionPrintCalcSummaryToPrinter"))->isEnabled());
+  if (ReportDispatchTable().IsActive(rt_CompCalculation))
+    GTEST_SKIP() << "the calculation summary report is plugged in: the PDF test covers printing";
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(Window().compEditor()->PrintCurrentMark(rt_CompCalculation, false));
+  ASSERT_FALSE(VeskHeadlessMessages().records().isEmpty());
+  EXPECT_TRUE(VeskHeadlessMessages().records().last().Text.contains(QStringLiteral("cannot be printed")));
+  EXPECT_FALSE(sd.PrintToPrinter);
+  EXPECT_DOUBLE_EQ(sd.PixelsPerInch, 1.0);
+}
+
+TEST_F(CompMainWindowTest, TheCalculationSummaryPrintsToAPdfFile) {
+  if (!ReportDispatchTable().IsActive(rt_CompCalculation))
+    GTEST_SKIP() << "no calculation summary report is registered in this build (rt_CompCalculation)";
+  Add(QStringLiteral("B1"));
+  Window();
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString pdf = root.path() + QStringLiteral("/B1.pdf");
+  Window().compEditor()->chooseReportFile = [&](const QString&, const QString&) { return pdf; };
+  ASSERT_TRUE(Window().compEditor()->PrintCurrentMark(rt_CompCalculation, false));
+  EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
+  EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
+  ASSERT_TRUE(document);
+  ASSERT_GE(document->numPages(), 1);
+  const QString text = document->page(0)->text(QRectF());
+  EXPECT_TRUE(text.contains(QStringLiteral("B1"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("ADOPT : "))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Page : 1"))) << text.toStdString();
+}
+
+}  // namespace
