@@ -87,10 +87,12 @@ class ManufacturedReportJoist {
     UpdateCheckPointResultStrings(*member, &settings, false);
   }
 
+  // The first point within 0.01 mm: a support's points stand 0.001 mm to
+  // either side of it.
   VeskCompCheckPointClass* At(double x) const {
     const VeskCompCalculationDataClass* d = fixture->data();
     for (int i = 1; i <= d->numberOfCheckPoints(); ++i)
-      if (std::fabs(d->GetCheckPoint(i)->distance() - x) < 1e-6) return d->GetCheckPoint(i);
+      if (std::fabs(d->GetCheckPoint(i)->distance() - x) < 0.01) return d->GetCheckPoint(i);
     return nullptr;
   }
 

@@ -162,6 +162,7 @@ TEST_F(ManufacturedCheckTextTest, MeasuringAndDrawingGiveTheSameLines) {
     settings.systemData.ShowCritical = true;
     device.engine.texts.clear();
     measureDevice.engine.texts.clear();
+    ASSERT_NE(joist->At(3000), nullptr);
     const VeskCompCheckPointClass& p = *joist->At(3000);
     const auto write = [&](TReportCursor& cursor) {
       settings.systemData.ShowDesignMethod = false;
