@@ -8,10 +8,12 @@
 
 #include "AxisCheckPoints.h"
 #include "CalcReaction.h"
+#include "ConcreteCheckText.h"
 #include "LoadDistributionText.h"
 #include "LoadingConditions.h"
 #include "MemberDiagrams.h"
 #include "SpanMaterialData.h"
+#include "SteelCheckDispatch.h"
 #include "TimberCheckDispatch.h"
 #include "TimberSectionText.h"
 #include "VeskCompCalculationData.h"
@@ -34,6 +36,18 @@ std::map<SpanMaterialTypeSet, TCompCheckWriter>& CheckWriters() {
           ActionTypeSet kind, const VeskCompBasicCheckPointClass& basicPoint, const VeskCompCheckPointClass& point,
           LoadAxisTypeSet axis, VeskSystemDataClass& settings, int) {
          WriteTimberChecks(rc, scratch, member, combination, kind, basicPoint, point, axis, settings);
+       }},
+      {smt_Steel,
+       [](TReportCursor& rc, TReportCursor&, const VeskCompMemberClass& member, int combination, ActionTypeSet kind,
+          const VeskCompBasicCheckPointClass&, const VeskCompCheckPointClass& point, LoadAxisTypeSet axis,
+          VeskSystemDataClass& settings, int) {
+         WriteSteelChecks(rc, member, combination, kind, point, nullptr, 0, axis, settings);
+       }},
+      {smt_Concrete,
+       [](TReportCursor& rc, TReportCursor&, const VeskCompMemberClass& member, int combination, ActionTypeSet kind,
+          const VeskCompBasicCheckPointClass& basicPoint, const VeskCompCheckPointClass& point, LoadAxisTypeSet axis,
+          VeskSystemDataClass& settings, int) {
+         WriteConcreteChecks(rc, member, combination, kind, basicPoint, point, axis, settings);
        }}};
   return writers;
 }

@@ -130,6 +130,9 @@ TEST_F(CompReportsTest, CriticalPagesFollowTheContentsAndNameTheirCombination) {
     EXPECT_TRUE(page.contains(QStringLiteral("Mark:B%1").arg(i))) << i;
     EXPECT_TRUE(page.contains(QStringLiteral("LoadCombinationis"))) << i;
     EXPECT_TRUE(page.contains(QStringLiteral("(Critical)"))) << i;
+    // The concrete working and its verdict: 10 kN/m x 4 m on 600 x 300 N32
+    // is far inside its capacity.
+    EXPECT_TRUE(page.contains(QStringLiteral("<1.00OK"))) << i << pdf.texts[i].toStdString();
   }
 }
 
@@ -175,12 +178,14 @@ TEST_F(CompReportsTest, TheDiagramColumnLeavesTheTextUncovered) {
   std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
   ASSERT_TRUE(doc);
   std::unique_ptr<Poppler::Page> page = doc->page(0);
-  double textRight = 0, diagramLeft = 1e9;
+  // The diagram's "Shear" label is the right-most one: the text names
+  // shear too.
+  double textRight = 0, diagramLeft = -1;
   for (const auto& box : page->textList()) {
-    if (box->text() == QStringLiteral("Shear")) diagramLeft = std::min(diagramLeft, box->boundingBox().left());
+    if (box->text() == QStringLiteral("Shear")) diagramLeft = std::max(diagramLeft, box->boundingBox().left());
     if (box->boundingBox().top() < 200 && box->boundingBox().left() < 250)
       textRight = std::max(textRight, box->boundingBox().right());
   }
-  ASSERT_LT(diagramLeft, 1e9);
+  ASSERT_GT(diagramLeft, 0);
   EXPECT_LT(textRight, diagramLeft);
 }
