@@ -5,14 +5,24 @@
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
 #include "MemberDiagrams.h"
-#include "VeskCompDiagramsView.h"
+#include <QLabel>
 #include <QPainter>
+
 #include "VeskCompDiagramsView.h"
 #include "VeskCompMain.h"
 
 namespace {
 
 using namespace comp_window_test;
+
+// Pixels of the area that are not white.
+int InkedPixels(const QImage& image, const QRect& area) {
+  int inked = 0;
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+  return inked;
+}
 
 class CompExampleJobTest : public CompWindowFixture {
  protected:
@@ -66,6 +76,28 @@ TEST_F(CompExampleJobTest, TheWindowShowsTheThreeBeamsAndChoosingOneIsOneStep) {
   EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B1"));
 }
 
+// The diagrams show in a picture of the whole window as they do alone, and
+// no loading label covers the screen once the editor is in.
+TEST_F(CompExampleJobTest, TheDiagramsShowInThePictureOfTheWholeWindow) {
+  window = std::make_unique<TFormVeskCompMain>();
+  window->CrashJobDir = work;
+  Hand(*window);
+  window->resize(1280, 860);
+  window->show();
+  QCoreApplication::processEvents();
+  auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  ASSERT_TRUE(editor);
+  TVeskCompDiagramsView* view = editor->drawingView;
+  ASSERT_GT(view->height(), 100);
+  const QImage alone = view->grab().toImage();
+  const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect place(view->mapTo(window.get(), QPoint(0, 0)), view->size());
+  const int inkedAlone = InkedPixels(alone.convertToFormat(QImage::Format_RGB32), alone.rect());
+  EXPECT_GT(inkedAlone, 500);
+  EXPECT_GT(InkedPixels(whole, place), inkedAlone / 2);
+  EXPECT_FALSE(window->LabelProgress->isVisible());
+}
+
 // With ZURI_WRITE_EXAMPLES naming a folder, writes the example beam/column
 // model there (examples/ in the repository is made this way).
 TEST_F(CompExampleJobTest, GeneratorWritesTheExampleModel) {
@@ -90,9 +122,6 @@ TEST_F(CompExampleJobTest, TheDiagramsOfTheTimberBeamAreDrawn) {
     QPainter page(&image);
     PaintCompMemberDiagrams(page, QRect(4, 4, 792, 392), *b1, *Settings());
   }
-  int inked = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-  EXPECT_GT(inked, 500);
+  EXPECT_GT(InkedPixels(image, image.rect()), 500);
 }
 }  // namespace
