@@ -6,6 +6,40 @@ void RaiseIndexOutOfBounds(long long zeroBasedIndex) {
 }
 }  // namespace VeskListDetail
 
+void* VeskPointerListBase::At(int i) const {
+  if (i <= 0) return nullptr;
+  if (i > count()) VeskListDetail::RaiseIndexOutOfBounds(i - 1);
+  return p_Items[size_t(i - 1)];
+}
+
+void VeskPointerListBase::Append(void* item) { p_Items.push_back(item); }
+
+void VeskPointerListBase::InsertAt(int position, void* item) {
+  position = std::clamp(position, 1, count() + 1);
+  p_Items.insert(p_Items.begin() + (position - 1), item);
+}
+
+int VeskPointerListBase::IndexOfItem(const void* item) const {
+  for (size_t i = 0; i < p_Items.size(); ++i)
+    if (p_Items[i] == item) return int(i + 1);
+  return 0;
+}
+
+void* VeskPointerListBase::TakeAt(int i) {
+  if (i <= 0 || i > count()) VeskListDetail::RaiseIndexOutOfBounds(i - 1);
+  void* p = p_Items[size_t(i - 1)];
+  p_Items.erase(p_Items.begin() + (i - 1));
+  return p;
+}
+
+void VeskPointerListBase::MoveItem(int from, int to) {
+  if (from <= 0 || from > count()) VeskListDetail::RaiseIndexOutOfBounds(from - 1);
+  if (to <= 0 || to > count()) VeskListDetail::RaiseIndexOutOfBounds(to - 1);
+  void* p = p_Items[size_t(from - 1)];
+  p_Items.erase(p_Items.begin() + (from - 1));
+  p_Items.insert(p_Items.begin() + (to - 1), p);
+}
+
 void ObjectListClass::Error(const QString& message) const { throw EListError(message); }
 
 void ObjectListClass::CheckItemClass(const TObject* item) const {

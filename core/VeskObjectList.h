@@ -19,41 +19,94 @@ namespace VeskListDetail {
 [[noreturn]] void RaiseIndexOutOfBounds(long long zeroBasedIndex);
 }
 
+// The untyped part of the lists below: one compiled copy of the vector code
+// serves every item class. A vector of unique_ptr per item class was a fifth
+// of the compile time of a library batch.
+class VeskPointerListBase {
+ public:
+  int count() const { return int(p_Items.size()); }
+  bool isEmpty() const { return p_Items.empty(); }
+
+ protected:
+  void* At(int i) const;  // 1-based; 0 and below give none
+  void Append(void* item);
+  void InsertAt(int position, void* item);  // 1-based, clamped
+  int IndexOfItem(const void* item) const;
+  void* TakeAt(int i);  // removes without freeing
+  void MoveItem(int from, int to);
+  std::vector<void*> p_Items;
+};
+
+// Iterator over an untyped list handing out typed pointers.
+template <class T, class Ref>
+class VeskPointerListIterator {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = Ref;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = Ref;
+  VeskPointerListIterator() = default;
+  explicit VeskPointerListIterator(void* const* at) : p_At(at) {}
+  Ref operator*() const { return Ref(static_cast<T*>(*p_At)); }
+  Ref operator[](difference_type n) const { return Ref(static_cast<T*>(p_At[n])); }
+  VeskPointerListIterator& operator++() { ++p_At; return *this; }
+  VeskPointerListIterator operator++(int) { auto r = *this; ++p_At; return r; }
+  VeskPointerListIterator& operator--() { --p_At; return *this; }
+  VeskPointerListIterator operator--(int) { auto r = *this; --p_At; return r; }
+  VeskPointerListIterator& operator+=(difference_type n) { p_At += n; return *this; }
+  VeskPointerListIterator& operator-=(difference_type n) { p_At -= n; return *this; }
+  VeskPointerListIterator operator+(difference_type n) const { return VeskPointerListIterator(p_At + n); }
+  VeskPointerListIterator operator-(difference_type n) const { return VeskPointerListIterator(p_At - n); }
+  difference_type operator-(const VeskPointerListIterator& o) const { return p_At - o.p_At; }
+  bool operator==(const VeskPointerListIterator& o) const { return p_At == o.p_At; }
+  auto operator<=>(const VeskPointerListIterator& o) const { return p_At <=> o.p_At; }
+
+ private:
+  void* const* p_At = nullptr;
+};
+
+// What iterating an owning list gives: the item, used as the unique_ptr
+// the list once held was (get(), ->, *, tests against null).
+template <class T>
+class VeskOwnedItem {
+ public:
+  explicit VeskOwnedItem(T* item) : p_Item(item) {}
+  T* get() const { return p_Item; }
+  T* operator->() const { return p_Item; }
+  T& operator*() const { return *p_Item; }
+  explicit operator bool() const { return p_Item != nullptr; }
+
+ private:
+  T* p_Item;
+};
+
 // Owning list of persistent objects: it frees an object when the object is
 // deleted from it, when it is cleared and when it is destroyed.
 template <class T>
-class VeskOwningList {
+class VeskOwningList : public VeskPointerListBase {
  public:
   VeskOwningList() = default;
   VeskOwningList(const VeskOwningList&) = delete;
   VeskOwningList& operator=(const VeskOwningList&) = delete;
+  ~VeskOwningList() { Clear(); }
 
-  int count() const { return int(p_Items.size()); }
-  bool isEmpty() const { return p_Items.empty(); }
-  T* GetItem(int i) const {
-    if (i <= 0) return nullptr;
-    if (i > count()) VeskListDetail::RaiseIndexOutOfBounds(i - 1);
-    return p_Items[size_t(i - 1)].get();
-  }
+  T* GetItem(int i) const { return static_cast<T*>(At(i)); }
   T* Add(std::unique_ptr<T> item) {
-    p_Items.push_back(std::move(item));
-    return p_Items.back().get();
+    T* p = item.get();
+    Append(p);
+    item.release();
+    return p;
   }
   T* Insert(int position, std::unique_ptr<T> item) {  // 1-based; past the end appends
-    position = std::clamp(position, 1, count() + 1);
-    auto it = p_Items.insert(p_Items.begin() + (position - 1), std::move(item));
-    return it->get();
+    T* p = item.get();
+    InsertAt(position, p);
+    item.release();
+    return p;
   }
   // Position of the identical object, 1-based, or 0.
-  int IndexOf(const T* item) const {
-    for (size_t i = 0; i < p_Items.size(); ++i)
-      if (p_Items[i].get() == item) return int(i + 1);
-    return 0;
-  }
-  void Delete(int i) {  // frees the object
-    if (i <= 0 || i > count()) VeskListDetail::RaiseIndexOutOfBounds(i - 1);
-    p_Items.erase(p_Items.begin() + (i - 1));
-  }
+  int IndexOf(const T* item) const { return IndexOfItem(item); }
+  void Delete(int i) { Free(TakeAt(i)); }  // frees the object
   // Frees the object when it is in the list; true when it was.
   bool Remove(const T* item) {
     int i = IndexOf(item);
@@ -62,26 +115,18 @@ class VeskOwningList {
     return true;
   }
   // Hands the object back to the caller without freeing it.
-  std::unique_ptr<T> Extract(int i) {
-    if (i <= 0 || i > count()) VeskListDetail::RaiseIndexOutOfBounds(i - 1);
-    auto p = std::move(p_Items[size_t(i - 1)]);
-    p_Items.erase(p_Items.begin() + (i - 1));
-    return p;
+  std::unique_ptr<T> Extract(int i) { return std::unique_ptr<T>(static_cast<T*>(TakeAt(i))); }
+  void Move(int from, int to) { MoveItem(from, to); }
+  void Clear() {
+    // Taken out first: a destructor may look at the list it was in.
+    std::vector<void*> items;
+    items.swap(p_Items);
+    for (void* p : items) Free(p);
   }
-  void Move(int from, int to) {
-    if (from <= 0 || from > count()) VeskListDetail::RaiseIndexOutOfBounds(from - 1);
-    if (to <= 0 || to > count()) VeskListDetail::RaiseIndexOutOfBounds(to - 1);
-    auto p = std::move(p_Items[size_t(from - 1)]);
-    p_Items.erase(p_Items.begin() + (from - 1));
-    p_Items.insert(p_Items.begin() + (to - 1), std::move(p));
-  }
-  void Clear() { p_Items.clear(); }
   template <class Less>
   void Sort(Less less) {
     std::stable_sort(p_Items.begin(), p_Items.end(),
-                     [&](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
-                       return less(a.get(), b.get());
-                     });
+                     [&](void* a, void* b) { return less(static_cast<T*>(a), static_cast<T*>(b)); });
   }
   // Stable sort on a key taken once per item, for keys that are dear to
   // make (natural-order marks) and would otherwise be made per comparison.
@@ -90,18 +135,22 @@ class VeskOwningList {
     using Key = decltype(keyOf(static_cast<const T*>(nullptr)));
     std::vector<std::pair<Key, std::size_t>> keyed;
     keyed.reserve(p_Items.size());
-    for (std::size_t i = 0; i < p_Items.size(); ++i) keyed.emplace_back(keyOf(p_Items[i].get()), i);
+    for (std::size_t i = 0; i < p_Items.size(); ++i) keyed.emplace_back(keyOf(static_cast<T*>(p_Items[i])), i);
     std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
-    std::vector<std::unique_ptr<T>> sorted;
+    std::vector<void*> sorted;
     sorted.reserve(p_Items.size());
-    for (const auto& k : keyed) sorted.push_back(std::move(p_Items[k.second]));
-    p_Items = std::move(sorted);
+    for (const auto& k : keyed) sorted.push_back(p_Items[k.second]);
+    p_Items.swap(sorted);
   }
-  auto begin() const { return p_Items.begin(); }
-  auto end() const { return p_Items.end(); }
+  using const_iterator = VeskPointerListIterator<T, VeskOwnedItem<T>>;
+  const_iterator begin() const { return const_iterator(p_Items.data()); }
+  const_iterator end() const { return const_iterator(p_Items.data() + p_Items.size()); }
 
  private:
-  std::vector<std::unique_ptr<T>> p_Items;
+  static void Free(void* item) {
+    static_assert(sizeof(T) > 0, "an owning list frees only complete classes");
+    delete static_cast<T*>(item);
+  }
 };
 
 // The list every persistent object keeps its children in; typed lists derive
@@ -110,32 +159,21 @@ using VeskObjectListClass = VeskOwningList<VeskObjectClass>;
 
 // Non-owning list of objects: the reference list of a persistent object.
 template <class T>
-class VeskReferenceList {
+class VeskReferenceList : public VeskPointerListBase {
  public:
-  int count() const { return int(p_Items.size()); }
-  T* GetItem(int i) const {
-    if (i <= 0) return nullptr;
-    if (i > count()) VeskListDetail::RaiseIndexOutOfBounds(i - 1);
-    return p_Items[size_t(i - 1)];
-  }
-  void Add(T* item) { p_Items.push_back(item); }
-  int IndexOf(const T* item) const {
-    for (size_t i = 0; i < p_Items.size(); ++i)
-      if (p_Items[i] == item) return int(i + 1);
-    return 0;
-  }
+  T* GetItem(int i) const { return static_cast<T*>(At(i)); }
+  void Add(T* item) { Append(item); }
+  int IndexOf(const T* item) const { return IndexOfItem(item); }
   bool Remove(const T* item) {  // never frees
     int i = IndexOf(item);
     if (i == 0) return false;
-    p_Items.erase(p_Items.begin() + (i - 1));
+    TakeAt(i);
     return true;
   }
   void Clear() { p_Items.clear(); }
-  auto begin() const { return p_Items.begin(); }
-  auto end() const { return p_Items.end(); }
-
- private:
-  std::vector<T*> p_Items;
+  using const_iterator = VeskPointerListIterator<T, T*>;
+  const_iterator begin() const { return const_iterator(p_Items.data()); }
+  const_iterator end() const { return const_iterator(p_Items.data() + p_Items.size()); }
 };
 
 // Small self-contained list of the drawing surface's click lists; 1-based

@@ -37,6 +37,53 @@ TEST(VeskObjectListTest, OneBasedAccess) {
   EXPECT_EQ(freed, 2);
 }
 
+// Remembers the size of the list it was in when it is freed.
+struct Watcher {
+  Watcher(int id, const VeskOwningList<Watcher>* list, std::vector<std::pair<int, int>>* log)
+      : id(id), list(list), log(log) {}
+  ~Watcher() { log->emplace_back(id, list->count()); }
+  int id;
+  const VeskOwningList<Watcher>* list;
+  std::vector<std::pair<int, int>>* log;
+};
+
+std::vector<int> Ids(const VeskOwningList<Watcher>& list) {
+  std::vector<int> ids;
+  for (const auto& w : list) ids.push_back(w->id);
+  return ids;
+}
+
+TEST(VeskObjectListTest, OrderOperationsKeepOwnership) {
+  std::vector<std::pair<int, int>> freed;
+  {
+    VeskOwningList<Watcher> list;
+    for (int id : {1, 2, 3}) list.Add(std::make_unique<Watcher>(id, &list, &freed));
+    list.Insert(1, std::make_unique<Watcher>(0, &list, &freed));
+    list.Insert(99, std::make_unique<Watcher>(4, &list, &freed));  // past the end appends
+    EXPECT_EQ(Ids(list), (std::vector<int>{0, 1, 2, 3, 4}));
+    list.Move(1, 5);
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 3, 4, 0}));
+    std::unique_ptr<Watcher> taken = list.Extract(2);  // handed back, not freed
+    EXPECT_EQ(taken->id, 2);
+    EXPECT_TRUE(freed.empty());
+    list.Sort([](const Watcher* a, const Watcher* b) { return a->id > b->id; });
+    EXPECT_EQ(Ids(list), (std::vector<int>{4, 3, 1, 0}));
+    EXPECT_EQ(list.IndexOf(list.GetItem(3)), 3);
+    EXPECT_EQ(list.IndexOf(taken.get()), 0);
+    EXPECT_THROW(list.Move(0, 1), EListError);
+    EXPECT_THROW(list.Delete(5), EListError);
+    list.Delete(1);  // out of the list before it is freed
+    ASSERT_EQ(freed.size(), 1u);
+    EXPECT_EQ(freed[0], std::make_pair(4, 3));
+    list.Clear();  // an item freed by Clear sees an empty list
+    EXPECT_EQ(freed.size(), 4u);
+    EXPECT_EQ(freed.back().second, 0);
+    EXPECT_TRUE(list.isEmpty());
+    taken.reset();
+  }
+  EXPECT_EQ(freed.size(), 5u);
+}
+
 TEST(VeskObjectListTest, ReferenceListNeverFrees) {
   int freed = 0;
   TrackedObject a(&freed);
