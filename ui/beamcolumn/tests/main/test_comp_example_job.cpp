@@ -35,6 +35,16 @@ class CompExampleJobTest : public CompWindowFixture {
     window.reset();
     CompWindowFixture::TearDown();
   }
+  // The window on the example job, shown; its detailed screen.
+  TFrameVeskCompComplexInputEditor* OpenWindow() {
+    window = std::make_unique<TFormVeskCompMain>();
+    window->CrashJobDir = work;
+    Hand(*window);
+    window->resize(1280, 860);
+    window->show();
+    QCoreApplication::processEvents();
+    return dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  }
   std::unique_ptr<TFormVeskCompMain> window;
 };
 
@@ -50,13 +60,7 @@ TEST_F(CompExampleJobTest, TheTimberBeamCarriesWlSquaredOverEightUnderTheStrengt
 }
 
 TEST_F(CompExampleJobTest, TheWindowShowsTheThreeBeamsAndChoosingOneIsOneStep) {
-  window = std::make_unique<TFormVeskCompMain>();
-  window->CrashJobDir = work;
-  Hand(*window);
-  window->resize(1280, 860);
-  window->show();
-  QCoreApplication::processEvents();
-  auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  auto* editor = OpenWindow();
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->LabelNumMarks->text(), QStringLiteral("3 Marks In Current Job"));
   EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B1"));
@@ -79,13 +83,7 @@ TEST_F(CompExampleJobTest, TheWindowShowsTheThreeBeamsAndChoosingOneIsOneStep) {
 // The diagrams show in a picture of the whole window as they do alone, and
 // no loading label covers the screen once the editor is in.
 TEST_F(CompExampleJobTest, TheDiagramsShowInThePictureOfTheWholeWindow) {
-  window = std::make_unique<TFormVeskCompMain>();
-  window->CrashJobDir = work;
-  Hand(*window);
-  window->resize(1280, 860);
-  window->show();
-  QCoreApplication::processEvents();
-  auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  auto* editor = OpenWindow();
   ASSERT_TRUE(editor);
   TVeskCompDiagramsView* view = editor->drawingView;
   ASSERT_GT(view->height(), 100);
