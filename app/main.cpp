@@ -18,6 +18,7 @@
 #include "VeskMessageForm.h"
 #include "VeskModelRegistration.h"
 #include "VeskObject.h"
+#include "VeskPrintReportsForm.h"
 #include "VeskPrinters.h"
 #include "VeskReportsRegistration.h"
 #include "VeskSettingsRegistration.h"
@@ -42,6 +43,7 @@ void RegisterAllClasses() {
 // program (printers, job road, ...), after the application exists.
 void InstallLibraryServices() {
   InstallVeskPrinterServices();
+  RegisterPrintReportsDialog();
   RegisterVeskCompWindow();
 }
 }  // namespace

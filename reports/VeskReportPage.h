@@ -16,6 +16,7 @@ class IVeskFormPageSource;
 class TPrinter;
 class TVeskCanvas;
 class VeskJobClass;
+class VeskModelClass;
 class VeskProgressWindow;
 class VeskReportSummaryClass;
 class VeskReportSummaryItemClass;
@@ -28,6 +29,8 @@ struct TReportRun {
   TDevMode* devMode = nullptr;
   VeskSystemDataClass* settings = nullptr;
   const VeskJobClass* job = nullptr;
+  // The job model whose module models the drawers print.
+  VeskModelClass* model = nullptr;
   IVeskFormPageSource* forms = nullptr;
   VeskReportSummaryClass* summary = nullptr;
   VeskProgressWindow* progress = nullptr;

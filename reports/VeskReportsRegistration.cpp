@@ -1,5 +1,7 @@
 #include "VeskReportsRegistration.h"
 
+#include "CompReportDrawers.h"
+#include "VeskBeamColumnRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskModelRegistration.h"
 #include "VeskReportSummary.h"
@@ -15,4 +17,7 @@ void RegisterReportsClasses() {
   VeskObjectClass::RegisterClass(VeskReportSummaryGroupClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReportApplicationSummaryClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskReportSummaryItemClass::StaticClassInfo());
+  // The module drawers plug into the dispatcher once its classes are known.
+  RegisterBeamColumnClasses();
+  RegisterCompReportDrawers();
 }

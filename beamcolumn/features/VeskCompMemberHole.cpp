@@ -608,9 +608,22 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
         break;
       case ht_AlongZ:
         if (const TimberType kind = data.spanData.TypeOfTimber; kind == LVL || kind == MCL || kind == SST) {
-          ixx = ixx * lams - (e + web * std::pow(hd, 3) / 12);
-          cy = shifted(cy, d, lams * csa - a, ixx);
-          csa = lams * csa - a;
+          // The record's area and second moment are those of one counted
+          // piece (the checks multiply by NumberOf); joined pieces count as
+          // one that already holds them all. The cut area covers every piece
+          // the hole crosses, so it comes off the whole section once. The
+          // checks read the second moment at a hole as NumHoriLams pieces.
+          const int counted = std::max(data.basicData.NumberOf, 1);
+          const double scale = counted == 1 ? lams : 1;
+          const double left = counted * csa - a;
+          ixx = ixx * lams - scale * (e + web * std::pow(hd, 3) / 12);
+          sound = sound && left > 0;
+          if (sound) {
+            const double shift = a * std::fabs(d) / left;
+            ixx -= scale * left * shift * shift;
+            cy -= shift;
+          }
+          csa = left / counted;
         }
         break;
     }
@@ -640,8 +653,10 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
     data.basicData.CSA = csa;
     data.spanData.Zeyy = std::min(iyy / cx, iyy / (data.spanData.EffectiveWidth - cx));
   }
+  // Every counted piece weighs, as in the record without the hole.
   if (material && material->timberData())
-    data.basicData.DesSW = material->timberData()->DesignSelfWeight(1, data.basicData.CSA);
+    data.basicData.DesSW =
+        material->timberData()->DesignSelfWeight(1, std::max(data.basicData.NumberOf, 1) * data.basicData.CSA);
 }
 
 // ---- drawing ----

@@ -1,6 +1,7 @@
 #pragma once
-// The beam record of binary jobs of older program generations, as far as
-// the material choices read it; the legacy file conversion fills it.
+// The mark record of binary jobs of older program generations: every
+// generation is converted through it, and the version-32 mark stream
+// (BeamDetailsStream.h) reads and writes it.
 #include <QString>
 
 #include <array>
@@ -21,6 +22,19 @@ struct TTimberRecord {
   int EMC = 0;
   bool PoleShaved = false;
   int numCant = 0;  // plies of the cantilever reinforcement
+  int CrossDepth_ = 0;  // crossing member, mm
+  int CrossWidth_ = 0;
+  int CrossSpacing_ = 0;
+  int CrossLocation_ = 0;
+  QString CrossGrade_;
+  bool CheckDynamics_ = false;
+  int StructuralApplication = 0;
+  bool TemperatureFactor = false;  // not in the version-32 stream
+  double NotchDepth = 0;
+  int NotchLength = 0;
+  QString NotchLocation;
+  bool Treated = false;
+  int TreatementClass = 0;
   // The mark's hole texts: pairs of depth and position for duct (square)
   // and round holes, triples of depth, width and position for square
   // (rectangular) holes; comma separated.
@@ -48,6 +62,9 @@ struct TSteelRecord {
   std::array<SteelSect, 4> AdditionalSteelSect{};
   // 0 when not overridden.
   double OverRideKt = 0, OverRideKl = 0, OverRideKr = 0, OverRideBM = 0;
+  std::array<double, 9> SpareOverRide{};  // SpareOverRide2 .. SpareOverRide10
+  std::array<std::array<int, 10>, 2> WebStiffners{};
+  QString InternalWebStiffners;
   // Web stiffeners at every rigid point, sized by the web, mm.
   bool AlwaysUseWebStiffners = false;
   double WebDepth = 0;
@@ -64,6 +81,7 @@ struct TBeamLoads {
   QString LR_Locs;
   QString LR_LocsY;      // offset words and the global offset: "Front Flush 10 0 0"
   bool LR_Calculate = true;
+  bool LR_SpareBool = false;
   QString LR_EndOffsets; // three blank-separated reals
 };
 
@@ -83,6 +101,7 @@ struct TRestraintData {
   QString YRestAxis;
   double G13X = 1.0;
   double G13Y = 1.0;
+  double G13Bend = 0;
   bool SetRestraintatdescretelocations = false;
   bool BottomResLocatetAtTopResOnly = false;
   int TopLeftOffSet = 0;
@@ -90,6 +109,11 @@ struct TRestraintData {
   int TopLeftEndSpacing = 0;
   int TopRightEndSpacing = 0;
   int TopInternalSpacing = 0;
+  int BottomLeftOffSet = 0;
+  int BottomRightOffSet = 0;
+  int BottomLeftEndSpacing = 0;
+  int BottomRightEndSpacing = 0;
+  int BottomInternalSpacing = 0;
   QString TopAdditional;  // blank-separated distances
   QString BottomAdditional;
   bool RetraintsAtPointsofCFSelect = false;
@@ -201,4 +225,41 @@ struct TBeamDetails {
   double WSP = 0, WSU = 0, WSS = 0;
   double CPT1Cyc = 0, CPT1NonCyc = 0, CPT2Cyc = 0, CPT2NonCyc = 0;
   double CPT3Cyc = 0, CPT3NonCyc = 0, CPT4Cyc = 0, CPT4NonCyc = 0;
+
+  // ---- The rest of the version-32 mark ----
+  QString BM_lengthYAxis;
+  int NumElementstoformGrid = 1;
+  TRestraintData RestraintsYAxis;
+  // Codes are load variables; Unit a load unit (kPa, kN, kg/m^2).
+  std::array<TLegacyVariable, 8> LoadVariableArray{};
+  // [support 1..10][combination 1..15], 0-based.
+  using TReactArray = std::array<std::array<double, 15>, 10>;
+  TReactArray GravityActualReacts{}, LateralActualReacts{}, GravityElasticReacts{}, LateralElasticReacts{};
+  THeadingArray<double> ActualAxialLoad{}, ElasticAxialLoad{};
+  QString XSectPath, XSectFName;
+  int MemberLocation = 0;
+  bool ApplyAditionalPointLoad = false;
+  bool CalculatedOkXAxis = false, CalculatedOkYAxis = false, CalculationQuerry = false;
+  QString Vovevaveva_Timber_List_File;
+  // [reaction 1..200][combination 1..15][bend, X, Y], 0-based.
+  std::vector<std::array<std::array<double, 3>, 15>> ReactionMultiplier =
+      std::vector<std::array<std::array<double, 3>, 15>>(200);
+  // Frame marks.
+  QString FrameSourceFile;
+  int FrameSourceFileType = 0;
+  QString FrameElementsToDesign, FrameElementsStressValues, FrameCriticalElements;
+  THeadingArray<QString> FrameLoads{};
+  double FrameCreepFactor = 1.0;
+  QString FrameLabel, FrameWeldedGroups;
+  bool ShowVertDeflection = true, ShowHorzDeflection = false, ShowNodeActions = false;
+  bool ShowAxialAtNode = false, ShowShearAtNode = false, ShowMomentAtNode = false;
+  bool Spare = false;
+  std::vector<double> StudStressCriticalFactors;
+  int CriticalStud = 0;
+  int SpacingY = 0;
+  bool Show_f_F_inSchedule = false, SpareBool2 = false;
+  double Maxf_F = 0;
+  QString Maxf_FFrom;
+  double MaxDynamics = 0, MaxDeflection = 0;
+  QString MaxDeflectionFrom;
 };

@@ -3,6 +3,7 @@
 // load (or kept from an older job), with its creep data per span.
 #include <array>
 
+#include "VeskStoreValue.h"
 #include "VeskCompLoadTypes.h"
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
@@ -184,14 +185,13 @@ class VeskCompLoadCaseClass : public VeskObjectClass {
  private:
   template <std::size_t N>
   void SetCalculatedText(VeskFixedText<N>& field, const QString& value) {
-    if (!VeskStoreText(field, value)) return;
-    SetModified();
-    SetToCalculate();
+    if (VeskStoreText(field, value)) MarkToCalculate();
   }
   template <class T>
   void SetCalculatedValue(T& field, T value) {
-    if (field == value) return;
-    field = value;
+    if (VeskStoreValue(field, value)) MarkToCalculate();
+  }
+  void MarkToCalculate() {
     SetModified();
     SetToCalculate();
   }

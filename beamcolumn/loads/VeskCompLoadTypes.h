@@ -34,10 +34,10 @@ enum StressTypeSet : std::uint8_t {
   st_Cpar, st_Notch, st_BoltJnt, st_NailJnt, st_ScrewJnt, st_TensPerp, st_NailPlate
 };
 
-// Units of the user's dimension and load variables.
-enum class TDimensionUnits : std::uint8_t { degrees, mm_, mm_2, m, m_2, kPa_, kNm3, Factor };
+// Units of the user's dimension and load variables: the old binary stream's
+// own enumerations, one definition for both.
+#include "VeskZEZStream.h"
 std::span<const char* const> VeskEnumNames(TDimensionUnits);
-enum class TLoadUnits : std::uint8_t { kPa, kN, kg_per_m2 };
 std::span<const char* const> VeskEnumNames(TLoadUnits);
 
 // The enumerator names of the design variables as files write them ("lw1").

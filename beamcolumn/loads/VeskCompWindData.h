@@ -6,6 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "VeskStoreValue.h"
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 
@@ -92,8 +93,7 @@ class VeskCompWindDataClass : public VeskObjectClass {
   template <class T>
   void SetField(T& field, T value) {
     static_assert(!std::is_floating_point_v<T>);
-    if (field == value) return;
-    field = value;
+    if (!VeskStoreValue(field, value)) return;
     SetModified();
     SetToCalculate();
   }

@@ -54,6 +54,8 @@ class VeskCompFrameMemberSpanClass : public VeskSpanClass, public VeskCompFrameL
   void FixUpNodeReferences() override;
   bool UpdateDrawingPoints() override;
   TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override;
+  // Its line, or in its place the member designed from it when that is shown.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
   void SetModified() override;
   void SetToRedraw() override;
 

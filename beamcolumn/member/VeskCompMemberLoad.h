@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "VeskStoreValue.h"
 #include "VeskCompCombinationMultipliers.h"
 #include "VeskCompLoadTypes.h"
 #include "VeskCompMemberTypes.h"
@@ -194,9 +195,7 @@ class VeskCompMemberLoadClass : public VeskObjectClass {
   }
   template <class T>
   void StoreValue(T& field, T value, bool rigid) {
-    if (field == value) return;
-    field = value;
-    Changed(true, rigid);
+    if (VeskStoreValue(field, value)) Changed(true, rigid);
   }
   void Changed(bool calculate, bool rigid);
   void StoreUDLName(VeskCompMemberLoadClass* target) const;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "VeskCommonModel.h"
+#include "FrameSpanMembers.h"
+#include "MemberDependents.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberUDLoad.h"
@@ -41,7 +43,9 @@ TPoint3D ReactionMemberDrawingOffset(const VeskCompMemberClass& reaction, const 
 
 class VeskCompModelClass : public VeskCommonModelClass,
                            public IVeskCompModelCommonHeadings,
-                           public IVeskCompResultModel {
+                           public IVeskCompResultModel,
+                           public IVeskCompMemberDependents,
+                           public IVeskCompFrameSpanMembers {
   VESK_CLASS(VeskCompModelClass)
  public:
   explicit VeskCompModelClass(VeskObjectClass* parent);
@@ -82,6 +86,28 @@ class VeskCompModelClass : public VeskCommonModelClass,
   VeskCompMemberUDLoadClass* CreateAndAddMemberUDLoad(const QString& name, const QString& description);
   void ClearAllLists() override;
 
+  // ---- opening (VeskCompModelLoad.cpp) ----
+  // "ALL SCHEDULES" and "SCHEDULE" when the model has none.
+  void CreateDefaultSchedules(VeskSystemDataClass* settings) override;
+  // Brings a model read from a file of an older version up to date.
+  void FixUpAfterLoading(const QString& databaseFolder, VeskProgressClass* progress, bool autoSave,
+                         VeskSystemDataClass* settings) override;
+  void LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
+                             VeskSystemDataClass* settings, VeskProgressClass* progress) override;
+  // The default member models of the material code.
+  void LoadModelCollection(VeskObjectClass* parent, const QString& databaseFolder, VeskProgressClass* progress,
+                           MaterialCodeTypeSet code) override;
+  // The marks, schedules and ancillary members of an old binary job in
+  // folder (ending in a separator). A damaged file is reported and raises
+  // on; the marks read before stay.
+  void LoadLegacyCompJob(const QString& folder, const QString& jobName, VeskProgressClass* progress,
+                         VeskSystemDataClass* settings);
+  // A mark "B1~A" is a size alternative of "B1".
+  void UpdateAlternativeMembers();
+  // The library keeps the member models the members' restraints name
+  // (loaded by name when missing) and drops the others.
+  void UpdateMemberModelList(VeskSystemDataClass* settings);
+
   // ---- frame models ----
   // Created through the reader class the kind names; until the readers are
   // registered a kind gets the base frame model. None for fmt_None.
@@ -106,6 +132,8 @@ class VeskCompModelClass : public VeskCommonModelClass,
   bool UpdateDependiciesFromList(VeskCompMemberClass* member, std::vector<VeskCompMemberClass*>& list,
                                  int suppNumber, bool incAlternatives);
   void SetCalculationQuerryForDependiciesFrom(VeskCompMemberClass* member, bool incAlternatives);
+  QList<const VeskCompMemberClass*> DependentMembers(const VeskCompMemberClass& member, int supportNumber,
+                                                    bool includeAlternatives) const override;
   void DeleteMember(VeskMemberClass* member, bool withAlternatives) override;
   void RemoveMember(VeskMemberClass* member, bool withAlternatives) override;
   void UpdateMemberLoadsOnRenameMember(VeskCompMemberClass* member);
@@ -251,6 +279,8 @@ class VeskCompModelClass : public VeskCommonModelClass,
   // Fills this (scene) model with copies of the member, the members that
   // restrain it and the members whose reactions it carries.
   void Update3DDrawingData(VeskCompMemberClass* member, VeskSystemDataClass* settings);
+  VeskCompMemberClass* DesignedMemberOfFrameSpan(const QString& spanName,
+                                                 const VeskObjectClass* frameModel) const override;
   void BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* settings) override;
   // What a printed schedule page shows at (x, y): a member's or span's
   // material by its picture, a member by its description.

@@ -177,6 +177,19 @@ bool VeskCompModelClass::UpdateDependiciesFromList(VeskCompMemberClass* member,
   return true;
 }
 
+// A support number below 1 asks for references to any of the member's supports.
+QList<const VeskCompMemberClass*> VeskCompModelClass::DependentMembers(const VeskCompMemberClass& member,
+                                                                      int supportNumber,
+                                                                      bool includeAlternatives) const {
+  std::vector<VeskCompMemberClass*> list;
+  auto* self = const_cast<VeskCompModelClass*>(this);
+  self->UpdateDependiciesFromList(const_cast<VeskCompMemberClass*>(&member), list, supportNumber < 1 ? -1 : supportNumber,
+                                  includeAlternatives);
+  QList<const VeskCompMemberClass*> out;
+  for (VeskCompMemberClass* m : list) out.append(m);
+  return out;
+}
+
 void VeskCompModelClass::SetCalculationQuerryForDependiciesFrom(VeskCompMemberClass* member, bool incAlternatives) {
   std::vector<VeskCompMemberClass*> list;
   UpdateDependiciesFromList(member, list, -1, incAlternatives);

@@ -8,6 +8,9 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMemberGridElement.h"
+#include "VeskCompMemberRigidData.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskMaths.h"
@@ -30,9 +33,38 @@ VeskCompMemberClass* AddSceneMember(VeskCompModelClass& scene, VeskCompMemberCla
   return copy;
 }
 
+// Neighbours may be seen through; concrete is seen through to its bars.
+void ApplySceneTransparency(const std::vector<VeskCompMemberClass*>& members, const VeskSystemDataClass* settings) {
+  if (!settings) return;
+  for (VeskCompMemberClass* m : members) {
+    const auto role = m->drawing3DData()->drawingData.DrawingMemberType;
+    if (role == dmt_RestraintMember || role == dmt_ReactionMember) {
+      if (!settings->systemData.DrawTransparentSM) continue;
+      for (bool x : {true, false}) {
+        for (int i = 1; i <= m->GetNumberOfMemberXYSpans(x); ++i) m->GetMemberXYSpan(x, i)->setDrawTransparent(true);
+        for (int i = 1; i <= m->GetNumberOfMemberXYSupports(x); ++i)
+          m->GetMemberXYSupport(x, i)->setDrawTransparent(true);
+        for (int i = 1; i <= m->GetNumberOfMemberXYRigidData(x); ++i)
+          m->GetMemberXYRigidData(x, i)->setDrawTransparent(true);
+      }
+      continue;
+    }
+    if (!settings->systemData.DrawTransparent) continue;
+    auto concrete = [](const VeskCompMaterialDataClass* d) { return d && d->spanMaterialType() == smt_Concrete; };
+    if (m->applyMaterialToAllSpans()) {
+      if (concrete(m->materialData())) m->setDrawTransparent(true);
+      continue;
+    }
+    for (bool x : {true, false})
+      for (int i = 1; i <= m->GetNumberOfMemberXYSpans(x); ++i)
+        if (VeskCompMemberSpanClass* span = m->GetMemberXYSpan(x, i); concrete(span->materialData()))
+          span->setDrawTransparent(true);
+  }
+}
+
 }  // namespace
 
-void VeskCompModelClass::Update3DDrawingData(VeskCompMemberClass* member, VeskSystemDataClass*) {
+void VeskCompModelClass::Update3DDrawingData(VeskCompMemberClass* member, VeskSystemDataClass* settings) {
   ClearAllMembers();
   if (!member) return;
   // Restraining members, each once whatever number of restraints it gives.
@@ -55,6 +87,7 @@ void VeskCompModelClass::Update3DDrawingData(VeskCompMemberClass* member, VeskSy
   AddSceneMember(*this, *member, dmt_BaseMember);
   AddReactionMembers(*member);
   FixUp();
+  ApplySceneTransparency(CompMembers(), settings);
 }
 
 // The members whose reactions the member carries through its "A" and "P"
@@ -143,6 +176,11 @@ TVeskVolumeF VeskCompModelClass::boundingVolume() const {
     v.Left = std::min(v.Left, b.Left);
     v.Bottom = std::min(v.Bottom, b.Bottom);
     v.Back = std::min(v.Back, b.Back);
+    // Grid copies stand beside the member: left ones in front, right ones behind.
+    if (m->HasGridElement(ha_Left))
+      v.Front = std::max(v.Front, float(m->GetMaxGridElementDistance(ha_Left) / 1000));
+    if (m->HasGridElement(ha_Right))
+      v.Back = std::min(v.Back, float(-m->GetMaxGridElementDistance(ha_Right) / 1000));
   }
   return v;
 }
@@ -204,6 +242,8 @@ void VeskCompModelClass::DrawReactionMember(IVeskOpenGL& gl, VeskCompMemberClass
 void VeskCompModelClass::BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* settings) {
   if (!p_CoordinateSystemCalculated) UpdateCoordinateSystemSize();
   const TVeskDrawSettings draw{};
+  p_CoordinateSystem->setDiameter(std::int32_t(std::lround(gl.GetDotSize() * 2000)));
+  if (settings && settings->systemData.ShowGlobalCSystem) p_CoordinateSystem->BuildOpenGL(gl, draw);
   const VeskCompSystemDataClass* comp = settings ? settings->compSystemData() : nullptr;
   const bool showReactions = !comp || comp->compData.ShowReactions;
   // Reaction members bear on the base member, not on a restraining member
@@ -217,10 +257,14 @@ void VeskCompModelClass::BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* setti
     if (role >= dmt_RestraintMember) continue;
     const VeskNodeClass* i = s->INode();
     if (!i) continue;
-    gl.PushMatrix();
-    gl.Translate(i->X() * 0.001, i->Y() * 0.001, i->Z() * 0.001);
-    s->BuildOpenGL(gl, draw);
-    gl.PopMatrix();
+    auto buildAt = [&](VeskCompMemberGridElementClass* grid, double z) {
+      s->setDrawGridElement(grid);
+      gl.PushMatrix();
+      gl.Translate(i->X() * 0.001, i->Y() * 0.001, z * 0.001);
+      s->BuildOpenGL(gl, draw);
+      gl.PopMatrix();
+    };
+    buildAt(nullptr, i->Z());
     const VeskNodeClass* j = s->JNode();
     if (role == dmt_BaseMember && s->pitch() != 0 && j) {
       // The rise and run of a pitched member.
@@ -232,7 +276,28 @@ void VeskCompModelClass::BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* setti
       gl.Vertex(j->X() * 0.001, j->Y() * 0.001, j->Z() * 0.001);
       gl.End();
     }
+    // The members the grid repeats, left ones in front and right ones behind;
+    // a centred element stands on the member itself.
+    for (HAlignementTypeSet side : {ha_Left, ha_Right})
+      for (int g = 1; g <= s->numberOfGridElements(); ++g)
+        if (VeskCompMemberGridElementClass* grid = s->GetGridElement(g); grid->HAlignement() == side)
+          buildAt(grid, i->Z() + (side == ha_Left ? grid->distance() : -grid->distance()));
+    s->setDrawGridElement(nullptr);
   }
+}
+
+// Members of any frame model read from the same file count: a frame read
+// again still shows the members designed from it.
+VeskCompMemberClass* VeskCompModelClass::DesignedMemberOfFrameSpan(const QString& spanName,
+                                                                   const VeskObjectClass* frameModel) const {
+  const auto* fm = dynamic_cast<const VeskCompFrameModelClass*>(frameModel);
+  if (!fm) return nullptr;
+  for (VeskCompMemberClass* m : CompMembers()) {
+    const auto* own = dynamic_cast<const VeskCompFrameModelClass*>(m->frameModel());
+    if (!m->validToDraw() || !own || !own->HasSameSource(fm)) continue;
+    if (m->IndexOfMemberSpanByNameAndFrameModel(spanName, own) > 0) return m;
+  }
+  return nullptr;
 }
 
 void VeskCompModelClass::ResetOpenGL() {

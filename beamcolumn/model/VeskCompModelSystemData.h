@@ -2,6 +2,7 @@
 // The settings one beam/column model keeps with the job: live-load-only
 // deflection and the span above which the deflection limit grows, per
 // material group, and whether load sharing applies.
+#include "VeskStoreValue.h"
 #include "VeskCommonModelSystemData.h"
 #include "VeskFieldTable.h"
 
@@ -54,8 +55,6 @@ class VeskCompModelSystemDataClass : public VeskCommonModelSystemDataClass {
  private:
   template <class T>
   void Store(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetModified();
+    if (VeskStoreValue(field, value)) SetModified();
   }
 };

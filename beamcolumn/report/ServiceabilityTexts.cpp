@@ -190,7 +190,7 @@ void DrawNaturalFrequencyCheck(TReportCursor& rc, const VeskSystemDataClass& set
   const double Ky = RectangleSecondMoment(d.crossingE, d.crossingDepth);
   const NaturalFrequencyResult r = CheckNaturalFrequency(f, d.YMod, d.Ixx, Ky, d.spacing, d.spanLength);
   DrawReportLine(rc, QStringLiteral("Using :"));
-  SetEqualsColumn(rc, QStringLiteral("Dampening mass = "));
+  serviceability_texts::SetEqualsColumn(rc, QStringLiteral("Dampening mass = "));
   const QString eq = QStringLiteral("=");
   DrawReportLine(rc, QStringLiteral("Span = ") + WholeNumberText(d.spanLength) + QStringLiteral(" mm"), eq);
   DrawReportLine(rc, QStringLiteral("Dampening mass = ") + DecimalsText(1, f.Dyna07) + QStringLiteral(" kPa"), eq);

@@ -15,7 +15,9 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMember.h"
+#include "VeskCommonMaterialData.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskDrawRoutines.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 
@@ -71,6 +73,22 @@ void StartNextReportColumn(TVeskRect& column, const TVeskRect& block, const TVes
   column.Left = column.Right + static_cast<std::int32_t>(std::trunc(canvas.TextWidth(QStringLiteral("H")) * factor));
   column.Right = 0;
   column.Bottom = 0;
+}
+
+TReportCursor StartSectionBlock(TReportCursor& rc, VeskCommonMaterialDataClass& section, double rotation) {
+  rc.rect.Bottom = 0;
+  const int ppi = rc.canvas.pixelsPerInch();
+  TVeskRect box;
+  box.Create(rc.rect.Left, rc.rect.Top, rc.rect.Left + ScaleByResolution(200, ppi),
+             rc.rect.Top + ScaleByResolution(350, ppi));
+  section.DrawCrossSection(rc.canvas, box, rotation, false, nullptr);
+  MergeReportExtent(rc.rect, box);
+  TReportCursor text(rc.canvas);
+  text.columns = rc.columns;
+  text.rect.Create(box.Right + rc.canvas.TextWidth(QStringLiteral("W")) / 2 + 5, box.Top, 0, 0);
+  text.rect.Bottom = box.Top;
+  text.rect.p_Tab = 0;
+  return text;
 }
 
 void SetEqualsColumn(TReportCursor& rc, const QString& label) {

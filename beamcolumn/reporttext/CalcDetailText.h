@@ -18,6 +18,7 @@ class VeskCompBasicCheckPointClass;
 class VeskCompMemberClass;
 class VeskCompMemberSpanClass;
 class VeskSystemDataClass;
+class VeskCommonMaterialDataClass;
 
 // The leading text of the stress-ratio verdict of every timber check.
 inline const QString kStressRatioPrefix = QStringLiteral("\u00DE\\\u00DE Stress ratio = ");
@@ -63,6 +64,12 @@ void SetEqualsColumn(TReportCursor& rc, const QString& label);
 void AdvanceLineFraction(TReportCursor& rc, int divisor);
 // The span of the axis that holds the distance (first of equals), null when none.
 const VeskCompMemberSpanClass* SpanAtDistance(const VeskCompMemberClass& member, bool xAxis, double distance);
+
+// The section picture of a span's block, 200 x 350 dots at 300 dpi at the
+// cursor, turned by the rotation; the cursor's Bottom starts again from it
+// and grows to the picture. Returns the text cursor beside it (half a "W"
+// and 5 units right, level with the picture's top).
+TReportCursor StartSectionBlock(TReportCursor& rc, VeskCommonMaterialDataClass& section, double rotation);
 
 // The crossing members' heading and their material, location and stiffness.
 void WriteCrossingMemberProperties(TReportCursor& rc, const VeskCompMemberClass& member,

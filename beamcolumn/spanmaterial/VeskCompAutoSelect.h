@@ -1,6 +1,7 @@
 #pragma once
 // A setup of automatic size selection for one kind of material: limits on
 // depth, width and number of members, and the ordered steps to take.
+#include "VeskStoreValue.h"
 #include "VeskCompAutoSelectItem.h"
 
 #define VESK_FIELDS_VeskCompAutoSelect(X)                       \
@@ -67,9 +68,7 @@ class VeskCompAutoSelectClass : public VeskObjectClass {
  private:
   template <class T>
   void Store(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetModified();
+    if (VeskStoreValue(field, value)) SetModified();
   }
   VeskCompAutoSelectItemListClass p_Items;
 };

@@ -30,10 +30,9 @@ constexpr int kMissingComp = 1 << umd_Comp;
 constexpr int kMissingConnect = 1 << umd_Connect;
 using RunCount = std::int32_t VeskSystemDataSaveDataType::*;
 constexpr RunCount kNoCounter = nullptr;
-}  // namespace
 
-const std::array<VeskJobModuleInfo, JobModuleCount>& JobModuleTable() {
-  static const std::array<VeskJobModuleInfo, JobModuleCount> table = {{
+std::array<VeskJobModuleInfo, JobModuleCount>& MutableJobModuleTable() {
+  static std::array<VeskJobModuleInfo, JobModuleCount> table = {{
       {jm_Front, "frontModel", ".3FNT", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
        {{{"ZUVIveduv", 0, kNoCounter, "NZUVIVEDUV", mru_None, nullptr, mim_None}}}},
       {jm_Wind, "windModel", ".3WND", &LoadEmptyModuleModel, &CreateEmptyModuleModel, nullptr,
@@ -59,6 +58,17 @@ const std::array<VeskJobModuleInfo, JobModuleCount>& JobModuleTable() {
           mru_None, "DodeDizuDefaultModels", mim_MarksAndAlternatives}}}},
   }};
   return table;
+}
+}  // namespace
+
+const std::array<VeskJobModuleInfo, JobModuleCount>& JobModuleTable() { return MutableJobModuleTable(); }
+
+void RegisterJobModuleModel(VeskJobModuleSet module, VeskModuleLoader loader, VeskModuleCreator creator,
+                            VeskModuleAfterLoading afterLoading) {
+  VeskJobModuleInfo& row = MutableJobModuleTable()[size_t(module)];
+  if (loader) row.loader = loader;
+  if (creator) row.creator = creator;
+  if (afterLoading) row.afterLoading = afterLoading;
 }
 
 VeskModuleApplicationRow FindModuleApplication(const QString& applicationName) {

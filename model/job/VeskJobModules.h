@@ -88,6 +88,10 @@ struct VeskJobModuleInfo {
 // framing plan, composite slab, connection, footing.
 const std::array<VeskJobModuleInfo, JobModuleCount>& JobModuleTable();
 const VeskJobModuleInfo& JobModuleInfo(VeskJobModuleSet module);
+// A module library names its own loader, creator and work after loading in
+// its row (from its registration, since the table's library cannot see it).
+void RegisterJobModuleModel(VeskJobModuleSet module, VeskModuleLoader loader, VeskModuleCreator creator,
+                            VeskModuleAfterLoading afterLoading);
 
 // A module window of the table by its application name ignoring case, with
 // the module whose model it works on; none for any other name.

@@ -214,6 +214,10 @@ class TestFormLibrary : public IVeskFormPageCollection, public IVeskFormPageSour
       if (p->name == name) return p.get();
     return nullptr;
   }
+  int numberOfFormPages() const override { return int(pages.size()); }
+  IVeskFormPage* GetFormPage(int i) const override {
+    return i >= 1 && i <= int(pages.size()) ? pages[i - 1].get() : nullptr;
+  }
   IVeskFormPageCollection* FrontLibrary() override { return this; }
   IVeskFormPageCollection* ModuleForms(ReportTypeSet) override { return this; }
 };

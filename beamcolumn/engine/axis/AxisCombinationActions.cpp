@@ -1,6 +1,8 @@
 #include "AxisCombinationActions.h"
 
 #include <cmath>
+#include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -10,7 +12,12 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
+#include "VeskCompFrameMemberSpan.h"
+#include "VeskCompFrameNode.h"
+#include "VeskCompFrameResultQueries.h"
 #include "VeskCompMemberInterfaces.h"
+#include "VeskCompMemberSpan.h"
+#include "SteelData.h"
 #include "VeskMaths.h"
 
 namespace axis_combination_actions {
@@ -53,8 +60,14 @@ CheckPointCombinationDataClass* PointCombinationAt(const VeskCompBasicCheckPoint
 const CheckPointLoadCaseDataClass* PointCaseAt(const VeskCompBasicCheckPointClass& p, int n) {
   return ItemWithin(n, p.numberOfLoadCaseData(), [&](int i) { return p.GetLoadCaseData(i); });
 }
-InternalActionsLoadCaseCombinationDataClass* CaseCombinationAt(const InternalActionsLoadCaseDataClass* r, int n) {
-  return r ? ItemWithin(n, r->numberOfCombinationData(), [&](int i) { return r->GetCombinationData(i); }) : nullptr;
+// The case's share in combination n when the calculation wrote one; none
+// reads as zero.
+const InternalActionsLoadCaseCombinationDataClass* CaseCombinationAt(const InternalActionsLoadCaseDataClass* r,
+                                                                     int n) {
+  return r ? r->FindCombinationData(n) : nullptr;
+}
+bool HasCaseCombination(const InternalActionsLoadCaseDataClass* r, int n) {
+  return r && n >= 1 && n <= r->numberOfCombinationData();
 }
 InternalActionsCombinationDataClass* ActionCombinationAt(const InternalActionsClass* a, int n) {
   return a ? ItemWithin(n, a->numberOfCombinationData(), [&](int i) { return a->GetCombinationData(i); }) : nullptr;
@@ -63,6 +76,18 @@ InternalActionsCombinationDataClass* ActionCombinationAt(const InternalActionsCl
 double FactOf(const McKCombinationCaseClass* set, int lCase) {
   if (!set || lCase < 1 || lCase > set->numberOfCombinationFacts()) return 0;
   return set->GetCombinationFact(lCase)->fact();
+}
+
+// The factors of the combination for the action under the member's design
+// method; none without the combination.
+const McKCombinationCaseClass* FactorSet(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& lcs,
+                                         ActionTypeSet type, int lComb) {
+  const VeskCompLoadCombinationDataClass* comb = CombinationAt(lcs, lComb);
+  if (!comb) return nullptr;
+  if (member.markDesignMethod() == dmt_LimitState)
+    return type == at_Deflect ? static_cast<const McKCombinationCaseClass*>(comb->LSServiceCombFactors())
+                              : comb->LSStrengthCombFactors();
+  return comb->combFactors();
 }
 
 // A frame member creeps as its frame model says, 1 without one; a factor
@@ -98,10 +123,13 @@ template <class Read>
 double CombinedSum(const VeskCompMemberClass& member, ActionTypeSet type, const VeskCompLoadCaseCollectionClass& lcs,
                    const VeskCompBasicCheckPointClass& point, int lComb, Read read) {
   if (!point.GetIntAct(type)) return 0;
+  // The combination's factor set once, not once a load case.
+  const McKCombinationCaseClass* set = FactorSet(member, lcs, type, lComb);
+  if (!set) return 0;
   double sum = 0;
   for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
     if (!lcs.GetLoadCase(i)->toApply()) continue;
-    double f = CombinationFactor(member, lcs, type, lComb, i);
+    double f = FactOf(set, i);
     if (f == 0) continue;
     if (type == at_Deflect) {
       if (IsTimber(point)) f *= GetLoadCaseCreepFactor(member, lcs, point, lComb, i);
@@ -138,14 +166,7 @@ double ReactionSum(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
 
 double CombinationFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
                          ActionTypeSet type, int lComb, int lCase) {
-  const VeskCompLoadCombinationDataClass* comb = axis_combination_actions::CombinationAt(collection, lComb);
-  if (!comb) return 0;
-  if (member.markDesignMethod() == dmt_LimitState)
-    return axis_combination_actions::FactOf(type == at_Deflect ? static_cast<const McKCombinationCaseClass*>(
-                                                                     comb->LSServiceCombFactors())
-                                                               : comb->LSStrengthCombFactors(),
-                                            lCase);
-  return axis_combination_actions::FactOf(comb->combFactors(), lCase);
+  return axis_combination_actions::FactOf(axis_combination_actions::FactorSet(member, collection, type, lComb), lCase);
 }
 
 double GetLoadCaseCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
@@ -194,7 +215,7 @@ double GetCombinationDeflection(const VeskCompMemberClass& member, const VeskCom
     const InternalActionsLoadCaseDataClass* r = axis_combination_actions::CaseAction(point, at_Deflect, i);
     const InternalActionsLoadCaseCombinationDataClass* rc = axis_combination_actions::CaseCombinationAt(r, lComb);
     LoadCaseDeflectionTerm t;
-    t.Applied = lcs.GetLoadCase(i)->toApply() && rc;
+    t.Applied = lcs.GetLoadCase(i)->toApply() && axis_combination_actions::HasCaseCombination(r, lComb);
     t.Factor = lcs.GetCF(lComb, i, member.desStr2());
     t.CreepFactor = GetLoadCaseCreepFactor(member, lcs, point, lComb, i);
     t.Deflection = rc ? rc->shearDef() : 0;
@@ -313,6 +334,77 @@ double GetSupportAxialHorizontalReaction(const VeskCompMemberClass& member, Load
   return std::fabs(h) < 0.01 ? 0 : h;
 }
 
+namespace axis_combination_actions {
+
+// The movement of a frame node across its span: the local Y component for
+// the X axis (in the frame's plane), the local Z component for the Y axis,
+// with the span's axes built as the frame span builds them.
+double FrameTransverseMovement(const TPoint3D& i, const TPoint3D& j, const std::array<double, 3>& u, bool xAxis) {
+  const double d[3] = {double(j.X) - i.X, double(j.Y) - i.Y, double(j.Z) - i.Z};
+  const bool vertical = std::fabs(d[0]) < 1e-6 && std::fabs(d[2]) < 1e-6;
+  const double ref[3] = {vertical ? -1.0 : 0.0, vertical ? 0.0 : 1.0, 0.0};
+  const auto cross = [](const double* a, const double* b, double* r) {
+    r[0] = a[1] * b[2] - a[2] * b[1];
+    r[1] = a[2] * b[0] - a[0] * b[2];
+    r[2] = a[0] * b[1] - a[1] * b[0];
+  };
+  const auto unit = [](double* a) {
+    const double l = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    if (l <= 1e-9) return false;
+    for (int k = 0; k < 3; ++k) a[k] /= l;
+    return true;
+  };
+  double n[3], y[3];
+  cross(d, ref, n);
+  if (!unit(n)) return 0;  // a span of no length has no direction
+  cross(n, d, y);
+  if (!unit(y)) return 0;
+  const double* axisOf = xAxis ? y : n;
+  return axisOf[0] * u[0] + axisOf[1] * u[1] + axisOf[2] * u[2];
+}
+
+}  // namespace axis_combination_actions
+
+std::optional<double> FrameCorrectedDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                               const VeskCompCalculationDataClass& data,
+                                               const VeskCompCheckPointClass& point, int lComb, int lCase,
+                                               double value, const std::function<double(int)>& storedAt) {
+  if (member.memberType() != mt_CompFrameAltGeo) return std::nullopt;
+  const auto* frame = dynamic_cast<const IVeskCompFrameResults*>(member.frameModel());
+  if (!frame) return std::nullopt;
+  const bool xAxis = axis == lat_XAxis;
+  const int s = point.spanIndex();
+  const QStringList names = member.spanList().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const VeskCompMemberSpanClass* ms = member.GetMemberXYSpan(xAxis, s);
+  const VeskCompFrameMemberSpanClass* fs = s >= 1 && s <= names.size() ? frame->FrameSpanByName(names[s - 1]) : nullptr;
+  if (!ms || !fs || !fs->INode() || !fs->JNode()) return std::nullopt;
+  const bool same = ms->INode() && VeskSameText(ms->INode()->name(), fs->INode()->name());
+  const auto* start = static_cast<const VeskCompFrameNodeClass*>(same ? fs->INode() : fs->JNode());
+  const auto* end = static_cast<const VeskCompFrameNodeClass*>(same ? fs->JNode() : fs->INode());
+  const auto moved = [&](const VeskCompFrameNodeClass* node) {
+    if (member.compData.CheckLocalDeflection) return 0.0;
+    std::array<double, 3> u{};
+    for (int c = 0; c < 3; ++c)
+      u[size_t(c)] = lCase > 0 ? frame->GetResult(member, axis, lComb, lCase, node, FrameActionTypeSet(c), true)
+                               : frame->GetTotalResultSum(member, axis, lComb, node, FrameActionTypeSet(c), true, false);
+    return axis_combination_actions::FrameTransverseMovement(start->point(), end->point(), u, xAxis);
+  };
+  FrameDeflectionPoint p;
+  p.x = point.distance();
+  p.spanStart = ms->IOnLength();
+  p.spanLength = ms->spanLength();
+  const int spans = member.GetNumberOfMemberXYSpans(xAxis);
+  p.firstCantilever = s == 1 && ms->isCantilever();
+  p.lastCantilever = s == spans && s > 1 && ms->isCantilever();
+  p.hs = moved(start);
+  p.he = moved(end);
+  p.value = value;
+  p.d1 = storedAt(1);
+  p.dn = storedAt(data.numberOfCheckPoints());
+  const double result = lCase > 0 ? FrameLoadCaseDeflection(p) : FrameCombinationDeflection(p);
+  return lComb == 1 ? result * axis_combination_actions::FrameCreepFactor(member) : result;
+}
+
 double GetCheckPointDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass*,
                                int checkPoint, int lComb, int lCase) {
   const VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
@@ -320,9 +412,17 @@ double GetCheckPointDeflection(const VeskCompMemberClass& member, LoadAxisTypeSe
   const VeskCompCheckPointClass* p = data ? PointAt(*data, checkPoint) : nullptr;
   const InternalActionsLoadCaseDataClass* r = p ? CaseAction(*p, at_Deflect, lCase) : nullptr;
   const InternalActionsLoadCaseCombinationDataClass* rc = CaseCombinationAt(r, lComb);
+  if (!rc) return 0;
+  const auto stored = [&](int n) {
+    const VeskCompCheckPointClass* q = PointAt(*data, n);
+    const InternalActionsLoadCaseCombinationDataClass* c =
+        q ? CaseCombinationAt(CaseAction(*q, at_Deflect, lCase), lComb) : nullptr;
+    return c ? c->resultValue() : 0.0;
+  };
   // Without a frame model to correct it by, a frame member keeps its own
   // deflection rather than none.
-  return rc ? rc->resultValue() : 0;
+  return FrameCorrectedDeflection(member, axis, *data, *p, lComb, lCase, rc->resultValue(), stored)
+      .value_or(rc->resultValue());
 }
 
 double GetCombinationCheckPointDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int checkPoint,
@@ -331,7 +431,14 @@ double GetCombinationCheckPointDeflection(const VeskCompMemberClass& member, Loa
   using namespace axis_combination_actions;
   const VeskCompCheckPointClass* p = data ? PointAt(*data, checkPoint) : nullptr;
   const InternalActionsCombinationDataClass* c = ActionCombinationAt(p ? p->GetIntAct(at_Deflect) : nullptr, lComb);
-  return c ? c->resultValue() : 0;
+  if (!c) return 0;
+  const auto stored = [&](int n) {
+    const VeskCompCheckPointClass* q = PointAt(*data, n);
+    const InternalActionsCombinationDataClass* a = ActionCombinationAt(q ? q->GetIntAct(at_Deflect) : nullptr, lComb);
+    return a ? a->resultValue() : 0.0;
+  };
+  return FrameCorrectedDeflection(member, axis, *data, *p, lComb, 0, c->resultValue(), stored)
+      .value_or(c->resultValue());
 }
 
 namespace axis_combination_actions {

@@ -5,10 +5,16 @@
 // factor; deflection limits, critical values and the neighbouring span's
 // record. Reads the analysis; writes only a point's load ratio and
 // governing load height and the combination's critical values.
+#include <array>
+#include <functional>
+#include <optional>
+
 #include "AxisMember.h"
 #include "VeskCommonTypes.h"  // ActionTypeSet
 
 class SpanMaterialDataClass;
+class VeskCompCalculationDataClass;
+class VeskCompCheckPointClass;
 class VeskCompLoadCaseCollectionClass;
 class VeskSystemDataClass;
 struct DeflectionLimitValues;
@@ -68,6 +74,20 @@ double FrameCombinationDeflection(const FrameDeflectionPoint& p);
 // A load case's values enter with their signs reversed, cantilevers
 // included.
 double FrameLoadCaseDeflection(const FrameDeflectionPoint& p);
+namespace axis_combination_actions {
+// A frame node's movement u (global X, Y, Z) across the span from i to j:
+// its component along the span's local Y axis (xAxis) or local Z axis.
+double FrameTransverseMovement(const TPoint3D& i, const TPoint3D& j, const std::array<double, 3>& u, bool xAxis);
+}  // namespace axis_combination_actions
+// The deflection value at a check point of a member taken from a frame,
+// corrected by its frame span's end nodes moving: of load case lCase of
+// combination lComb, or of the combination when lCase is 0. storedAt gives
+// the stored value of the same kind at a check point (first and last, for
+// cantilevers). Nothing for other members or without the frame span.
+std::optional<double> FrameCorrectedDeflection(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                               const VeskCompCalculationDataClass& data,
+                                               const VeskCompCheckPointClass& point, int lComb, int lCase,
+                                               double value, const std::function<double(int)>& storedAt);
 
 // ---- limits and critical values ----
 bool GetDeflectionLimits(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,

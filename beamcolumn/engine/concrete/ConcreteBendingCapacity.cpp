@@ -26,7 +26,7 @@ BlockForces Forces(ConcreteSectionAnalysis& analysis, const std::vector<Concrete
   analysis.SplitFacesByLine(line);
   const bool blockLeft = sagging;
   const double area = analysis.GetAreaOnSide(blockLeft);
-  f.concrete = 0.85 * fc * std::max(area, 0.0);
+  f.concrete = kConcreteStressBlockAlpha2 * fc * std::max(area, 0.0);
   f.concreteDepth = area > 1e-9 ? std::abs(yc - analysis.GetCentroidOnSide(blockLeft).y) : 0;
   for (const auto& b : bars) {
     const double depth = std::abs(yc - b.at.y);
@@ -34,7 +34,7 @@ BlockForces Forces(ConcreteSectionAnalysis& analysis, const std::vector<Concrete
     double stress = b.ymod > 0 ? b.ymod * strain : (strain >= 0 ? b.fsy : -b.fsy);
     stress = std::clamp(stress, -b.fsy, b.fsy);
     // A compression bar inside the block displaces concrete already counted.
-    if (stress < 0 && depth < a) stress += 0.85 * fc;
+    if (stress < 0 && depth < a) stress += kConcreteStressBlockAlpha2 * fc;
     f.bars += stress * b.area;
     f.barMoment += stress * b.area * depth;
   }

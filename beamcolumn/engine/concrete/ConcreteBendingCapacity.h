@@ -12,6 +12,8 @@
 
 class MemberSpanConcreteDataClass;
 
+// The stress block's uniform stress over f'c (8.1.2.2).
+inline constexpr double kConcreteStressBlockAlpha2 = 0.85;
 inline constexpr double kConcreteBendingPhi = 0.8;
 inline constexpr double kConcreteMaxKu = 0.4;
 inline constexpr double kConcreteUltimateStrain = 0.003;

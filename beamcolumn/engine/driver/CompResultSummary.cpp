@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "ActionTypeTexts.h"
 #include "DesignCheckDispatch.h"
@@ -481,24 +482,29 @@ void UpdateCheckPointResultStrings(VeskCompMemberClass& m, const VeskSystemDataC
     }
     VeskCompLoadCaseCollectionClass* lc = g->LCCollection();
     const int cases = lc->numberOfActiveLoadCases();
+    // The factors of each combination, once for all points and actions.
+    const QString design = m.desStr1();
+    std::vector<std::vector<double>> factors(std::size_t(std::max(lc->numberOfLoadCombinations(), 0)));
+    for (int c = 1; c <= lc->numberOfLoadCombinations(); ++c)
+      for (int l = 1; l <= cases; ++l) factors[std::size_t(c - 1)].push_back(lc->GetCF(c, l, design));
     for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment}) {
       const VeskRoundingClass* round =
           settings ? (type == at_Moment ? settings->momentRound() : settings->forceRound()) : nullptr;
       for (int c = 1; c <= lc->numberOfLoadCombinations(); ++c) {
         if (!lc->GetLoadCombination(c)->appliedAxis()) continue;
+        const std::vector<double>& cf = factors[std::size_t(c - 1)];
         for (int i = 1; i <= count; ++i) {
           InternalActionsClass* a = pointAt(i)->GetIntAct(type);
           if (!a || c > a->numberOfCombinationData()) continue;
           double sum = 0;
           for (int l = 1; l <= std::min(cases, a->numberOfLoadCaseData()); ++l) {
-            const double f = lc->GetCF(c, l, m.desStr1());
+            const double f = cf[std::size_t(l - 1)];
             if (f == 0) continue;
             InternalActionsLoadCaseDataClass* lcd = a->GetLoadCaseData(l);
             InternalActionsLoadCaseCombinationDataClass* share = lcd->GetCombinationData(c);
             if (!share) continue;
             share->setResultValue(lcd->applied() * f);
-            const QString value = round ? round->GetString(lcd->applied()) : QString::number(lcd->applied());
-            share->setResultString(value + QStringLiteral(" x ") + QString::number(f, 'f', 2));
+            share->setResultText(lcd->applied(), f, round);
             sum += share->resultValue();
           }
           a->GetCombinationData(c)->setResultValue(type == at_Moment ? -sum : sum);

@@ -93,20 +93,28 @@ double GetIJoistReinforcementCapacity(const IJoistReinforcement& r) {
   return std::min(m.mNail, m.mPly);
 }
 
-double GetIJoistReinforcementWebStiffness(const IJoistReinforcement& r) {
+IJoistReinforcementShear CalculateIJoistReinforcementShear(const IJoistReinforcement& r) {
+  IJoistReinforcementShear v;
   const double sPly = std::fabs(r.thickply) > 1e-12 ? r.webDepth * r.g61 / r.thickply : 0.0;
   const double denominator = sPly * sPly * r.K1 * 15 * r.basicFsply;
-  if (!(std::fabs(denominator) > 1e-12) || !(std::fabs(r.eply) > 1e-12)) {
+  if (!(std::fabs(denominator) > 1e-12) || !(std::fabs(r.eply) > 1e-12)) return v;
+  v.valid = true;
+  v.sPly = sPly;
+  v.k12Ply = std::min(r.eply / denominator + 0.5, 1.0);
+  v.fsPly = r.codeDepth * 0.4 * r.thickply * r.K1 * r.noofPly * r.phiPly * v.k12Ply * r.k19Ply * r.g19 * r.basicFsply;
+  const double capacityNail = r.K1 * r.phiNail * r.k13Ply * r.k14Ply * r.k16Ply * r.k17Ply * r.qNail;
+  v.nails = r.noofPly * ReinforcementNailCount(r.cantileverLength) * capacityNail;
+  return v;
+}
+
+double GetIJoistReinforcementWebStiffness(const IJoistReinforcement& r) {
+  const IJoistReinforcementShear v = CalculateIJoistReinforcementShear(r);
+  if (!v.valid) {
     HaltManufactured("Ply thickness, E Ply, K1 or F's of ply = 0 when calculating the web stiffness for I Joist "
                      "reinforcement.");
     return 0;
   }
-  const double k12Ply = std::min(r.eply / denominator + 0.5, 1.0);
-  const double fsPly =
-      r.codeDepth * 0.4 * r.thickply * r.K1 * r.noofPly * r.phiPly * k12Ply * r.k19Ply * r.g19 * r.basicFsply;
-  const double capacityNail = r.K1 * r.phiNail * r.k13Ply * r.k14Ply * r.k16Ply * r.k17Ply * r.qNail;
-  const double nails = r.noofPly * ReinforcementNailCount(r.cantileverLength) * capacityNail;
-  return std::min(nails, fsPly) / 1000;
+  return std::min(v.nails, v.fsPly) / 1000;
 }
 
 IBeamPointResult CheckIBeamAtPoint(const IBeamPointInput& in) {

@@ -81,6 +81,14 @@ struct IJoistReinforcementMoments {
 IJoistReinforcementMoments CalculateIJoistReinforcementMoments(const IJoistReinforcement& r);
 // kNm: the lesser of the nail group's and the plies' moment capacity.
 double GetIJoistReinforcementCapacity(const IJoistReinforcement& r);
+// The plies' and the nails' share of the shear, as the report prints them;
+// valid is false (and all 0) when a ply value or K1 is 0.
+struct IJoistReinforcementShear {
+  bool valid = false;
+  double sPly = 0, k12Ply = 0;
+  double fsPly = 0, nails = 0;  // N
+};
+IJoistReinforcementShear CalculateIJoistReinforcementShear(const IJoistReinforcement& r);
 // kN: the lesser of the nails' and the plies' shear; 0 (code 66) on a zero.
 double GetIJoistReinforcementWebStiffness(const IJoistReinforcement& r);
 

@@ -178,10 +178,19 @@ double ReinforcementCapacity(PointContext& x) {
   return std::min(m.mNail, m.mPly);
 }
 
-// kN; 0 outside the reinforced region.
-double ReinforcementWebStiffness(const PointContext& x) {
+// kN; 0 outside the reinforced region. Writes the ply and nail values the
+// report prints beside the added shear.
+double ReinforcementWebStiffness(PointContext& x) {
   if (!InReinforcedCantileverRegion(CantileverRegion(x))) return 0;
-  return GetIJoistReinforcementWebStiffness(ReinforcementInput(x));
+  const IJoistReinforcement in = ReinforcementInput(x);
+  const IJoistReinforcementShear v = CalculateIJoistReinforcementShear(in);
+  SpanDataSaveDataType& s = x.r.spanData;
+  s.SPly = v.sPly;
+  s.K12Ply = v.k12Ply;
+  s.Fsply = v.fsPly;
+  s.TotalShearOfNails = v.nails;
+  s.NumNails = ReinforcementNailCount(in.cantileverLength);
+  return GetIJoistReinforcementWebStiffness(in);
 }
 
 bool ShearRulePasses(const PointContext& x, double h) {
@@ -361,7 +370,7 @@ void PrepareActions(VeskCompCheckPointClass& point, bool axial) {
 double PointReinforcementWebStiffness(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCheckPointClass& point,
                                       int c) {
   if (!point.spanMaterialData) return 0;
-  const PointContext x = MakeContext(member, axis, point, c);
+  PointContext x = MakeContext(member, axis, point, c);
   return ReinforcementWebStiffness(x);
 }
 

@@ -1,21 +1,13 @@
 #include "SupportBearingStress.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "AxisCombinationActions.h"
 #include "AxisMember.h"
-#include "CalcReaction.h"
-#include "CombCalcReactionData.h"
-#include "ReactionBearingData.h"
 #include "SteelMaterialSize.h"
 #include "VeskBasePlateSteelData.h"
 #include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
-#include "VeskCompMemberBearing.h"
 #include "VeskCompSupport.h"
-#include "VeskCompSupportMaterial.h"
 #include "VeskTimberBearing.h"
 #include "VeskTimberSupportBearing.h"
 

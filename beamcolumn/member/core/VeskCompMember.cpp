@@ -66,6 +66,7 @@ void VeskCompMemberClass::EmptyPartLists() {
   p_YColumnRestraints.Clear();
   p_HoleList.Clear();
   p_NotchList.Clear();
+  p_DrawGridElement = nullptr;
   p_GridList.Clear();
   p_XSupports.Clear();
   p_YSupports.Clear();
@@ -343,7 +344,10 @@ void VeskCompMemberClass::ClearHoles() {
 
 void VeskCompMemberClass::ClearNodes() { p_NodeList.Clear(); }
 void VeskCompMemberClass::ClearNotches() { p_NotchList.Clear(); }
-void VeskCompMemberClass::ClearGrids() { p_GridList.Clear(); }
+void VeskCompMemberClass::ClearGrids() {
+  p_DrawGridElement = nullptr;
+  p_GridList.Clear();
+}
 
 void VeskCompMemberClass::ClearRestraintList(int listIndex) {
   DropNodeReferences(RestraintList(listIndex));

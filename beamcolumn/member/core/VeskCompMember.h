@@ -37,6 +37,7 @@ class VeskCompAppliedLCFactorsCollectionClass;
 class VeskCompCalculationDataClass;
 class VeskCompCalcLoadCaseClass;
 class VeskCompLCFactorsCollectionClass;
+class VeskCompLoadCaseClass;
 class VeskCompLoadCaseCollectionClass;
 class VeskCompMemberGridElementClass;
 class VeskCompMemberHoleClass;
@@ -279,6 +280,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompAxialMemberSupportClass* axialMemberSupport() const { return p_AxialMemberSupport.get(); }
   CrossingDataClass* crossingData() const { return p_CrossingData.get(); }
   MemberDrawing3DDataClass* drawing3DData() const { return p_Drawing3DData.get(); }
+  // The grid element a 3D build draws the member beside; none for the member itself.
+  VeskCompMemberGridElementClass* drawGridElement() const { return p_DrawGridElement; }
+  void setDrawGridElement(VeskCompMemberGridElementClass* element) { p_DrawGridElement = element; }
   VeskObjectClass* frameModel() const;
   void setFrameModel(VeskObjectClass* model) { p_FrameModel = model; }
 
@@ -410,6 +414,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   double GetRestraintDistance(const QString& text) const;
   double GetWebbedBeamBlockingSpacing(const QString& text) const override;
   QString GetWebbedBeamBlockingPositions(const QString& text) const;
+  // "0", the multiples of the spacing below length - 1, and the length; a
+  // spacing of 0 or less gives the two ends only.
+  static QString BlockingPositionsOver(double spacing, double length);
   int structuralApplication() const override;
   static double GetWindPressure(double v) { return 0.6 * v * v / 1000.0; }
   bool DependsOnMember(const QString& markName, int suppNumber) const;
@@ -1059,6 +1066,13 @@ class VeskCompMemberClass : public VeskMemberClass,
                        bool selected, VeskCADDataClass* cadData);
   void DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCADDataClass* cadData);
   void DrawElevationLoads(TVeskPaintBox& pb, const VeskSystemDataClass& settings);
+  QString LoadDescriptionText(const VeskCompLoadCaseClass& lc, double factor, const QString& angleText,
+                              const VeskCompSystemDataClass& comp) const;
+  // Blocking of one webbed-beam material on all spans, between the flanges.
+  void DrawWebBlocking(TVeskPaintBox& pb, const VeskSystemDataClass& settings);
+  // The applied bearings and stiffeners of supported rigid points, `outside` below the axis.
+  void DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& settings, double outside,
+                             VeskCADDataClass* cadData);
   void EmptyPartLists();
   template <class F>
   void ForEachPlacedPart(bool yAxisToo, F f);
@@ -1124,6 +1138,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   std::unique_ptr<VeskCompAxialMemberSupportClass> p_AxialMemberSupport;
   std::unique_ptr<VeskCoordinateSystemClass> p_CoordinateSystem;
   std::unique_ptr<MemberDrawing3DDataClass> p_Drawing3DData;
+  VeskCompMemberGridElementClass* p_DrawGridElement = nullptr;
   std::unique_ptr<CrossingDataClass> p_CrossingData;
   std::unique_ptr<VeskCompMaterialDataClass> p_MaterialData;
   std::unique_ptr<VeskOwningList<VeskCompClickResultClass>> p_ClickResults;

@@ -381,7 +381,10 @@ void VeskCompMemberClass::RemoveMemberRigidData(bool xSet, VeskCompMemberRigidDa
   RemovePlacedPart(xSet ? p_XRigidData : p_YRigidData, item);
 }
 
-void VeskCompMemberClass::RemoveGridElement(VeskCompMemberGridElementClass* element) { p_GridList.Remove(element); }
+void VeskCompMemberClass::RemoveGridElement(VeskCompMemberGridElementClass* element) {
+  if (element == p_DrawGridElement) p_DrawGridElement = nullptr;
+  p_GridList.Remove(element);
+}
 void VeskCompMemberClass::RemoveMemberUDLoad(VeskCompMemberUDLoadClass* load) { p_UDLoadList.Remove(load); }
 
 // A node a part still hangs on stays: freeing it would leave the part

@@ -441,19 +441,10 @@ double VeskCompMemberClass::GetWebbedBeamBlockingSpacing(const QString& text) co
 }
 
 // "0", k times the spacing while the last position lies more than the
-// spacing and 1 mm short of the length, then the length. A spacing of 0 or
-// less never moves on: it gives the two ends only.
+// spacing and 1 mm short of the length, then the length.
 QString VeskCompMemberClass::GetWebbedBeamBlockingPositions(const QString& text) const {
   if (text.trimmed().toUpper() == QLatin1String("NONE")) return QString();
-  const double length = memberLength();
-  const double s = EvaluateSpacingExpression(text, compData.DesignXVariables);
-  QString result = QStringLiteral("0");
-  if (s > 0)
-    for (double p = 0, k = 1; length - s - 1 > p; ++k) {
-      p = k * s;
-      result += QLatin1Char(' ') + XMLRealText(p);
-    }
-  return result + QLatin1Char(' ') + XMLRealText(length);
+  return BlockingPositionsOver(EvaluateSpacingExpression(text, compData.DesignXVariables), memberLength());
 }
 
 // AS 1720.1 structural application: category 2 for a member whose failure

@@ -362,6 +362,30 @@ void VeskCompMemberClass::UpdateEndPlane(VeskPlaneClass& plane) {
   plane.setOrigin(MakePoint3D(o.X + length - last->spanLength(), o.Y, o.Z));
 }
 
+void VeskCompMemberSpanClass::UpdateFaceList(VeskFaceListClass& faces) {
+  VeskSpanClass::UpdateFaceList(faces);
+  VeskCompMaterialDataClass* m = materialData();
+  if (!m) return;
+  m->UpdateFaceList(faces);
+  const VeskCompMemberClass* owner = member();
+  if (!owner || owner->applyMaterialToAllSpans() || !MaterialTakesHoles(m)) return;
+  // Solid timber shows only holes through its side in its own element.
+  bool alongZOnly = false;
+  if (m->spanMaterialType() == smt_Timber && m->timberData() && m->timberData()->material())
+    switch (m->timberData()->material()->typeOfTimber()) {
+      case CST: case GLB: case LVL: case SST: alongZOnly = true; break;
+      default: break;
+    }
+  bool holed = false;
+  for (int i = 1; i <= owner->numberOfMemberHoles() && !holed; ++i) {
+    const VeskCompMemberHoleClass* h = owner->GetMemberHole(i);
+    holed = h->toApply() && (!alongZOnly || h->holeType() == ht_AlongZ) && IsDistanceOnSpan(h->actualPositionX());
+  }
+  if (!holed) return;
+  for (int i = faces.count(); i >= 1; --i)
+    if (IsWebFace(faces.GetItem(i)->faceMaterialType())) faces.Remove(faces.GetItem(i));
+}
+
 void VeskCompMemberClass::BuildSectionFaces(VeskOwningList<VeskFaceClass>& faces) const {
   VeskCompMaterialDataClass* m = materialData();
   if (!m) return;

@@ -163,6 +163,11 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   // material runs on through inner supports, so it is cut square there.
   void ApplyStartCuttingPlaneOnDrawing(const TVeskPaintBox& pb, VeskPlaneClass& plane) const;
   void ApplyEndCuttingPlaneOnDrawing(const TVeskPaintBox& pb, VeskPlaneClass& plane) const;
+  // The section's faces from the span's material; web faces leave to the
+  // element that shows the span's holes through them.
+  void UpdateFaceList(VeskFaceListClass& faces) override;
+  // The blocking positions of a webbed beam over the span's length.
+  QString GetWebbedBeamBlockingPositions(const QString& text) const;
 
   VeskCompMemberSpanSaveDataType spanData2;
 

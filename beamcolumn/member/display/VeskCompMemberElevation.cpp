@@ -69,6 +69,34 @@ double MinimumFor(const VeskCompSystemDataClass& comp, QChar kind) {
 
 }  // namespace member_elevation
 
+// "[magnitude]*[factor]" of a distributed case, with the base case and its
+// heading as the settings ask. The angle factor keeps its own brackets.
+QString VeskCompMemberClass::LoadDescriptionText(const VeskCompLoadCaseClass& lc, double factor,
+                                                 const QString& angleText, const VeskCompSystemDataClass& comp) const {
+  const auto& c = comp.compData;
+  if (!c.ShowMagnitudeString && !c.ShowMagnSourceString && !c.ShowBaseLoadCaseString) return QString();
+  QString magnitude = lc.magnitude();
+  const QString f = FormatFloatDecimals(2, 2, factor, 0);
+  QString label;
+  if (angleText.isEmpty()) {
+    label = QLatin1Char('[') + magnitude + QStringLiteral("]*[") + f + QLatin1Char(']');
+  } else {
+    magnitude.remove(angleText);
+    label = QLatin1Char('[') + magnitude + QStringLiteral("]*[") + angleText.mid(1) + QStringLiteral(" * ") + f +
+            QLatin1Char(']');
+  }
+  QString text;
+  if (c.ShowBaseLoadCaseString) text += QStringLiteral("{BLC") + QString::number(lc.baseCaseNumber()) + QStringLiteral("} ");
+  if (c.ShowMagnitudeString) text += label;
+  if (c.ShowMagnSourceString) {
+    const QString heading = lc.GetHeadings(compData.currentLCIndex);
+    const QString source = lc.magnSource().trimmed();
+    text += QStringLiteral(" (") + heading + (source.isEmpty() ? QString() : QStringLiteral(" - ") + source) +
+            QLatin1Char(')');
+  }
+  return text;
+}
+
 void SetElevationReactionQueries(const ElevationReactionQueries* queries) {
   member_elevation::g_ReactionQueries = queries;
 }
@@ -118,6 +146,7 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
       else DrawSpanOutline(pb, s, *span, false, cadData);
     }
     if (selectedSpan) DrawSpanOutline(pb, s, *selectedSpan, s.systemData.DrawSelected && !pb.printing(), cadData);
+    DrawWebBlocking(pb, s);
 
     // Notches and holes show in elevation only on the X axis.
     if (x && canApplyNotch())
@@ -216,45 +245,6 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
                             GetElevationCaption(comp.compData.DrawLoads), 0);
 }
 
-void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDataClass& s,
-                                          VeskCompMemberSpanClass& span, bool selected, VeskCADDataClass* cadData) {
-  using namespace member_display;
-  const VeskNodeClass* i = span.INode();
-  const VeskNodeClass* j = span.JNode();
-  if (!i || !j) return;
-  TVeskRectF r = span.boundingRect();
-  const bool x = currentAxisIsX();
-  // A span without drawn section faces shows its section's size about the axis.
-  if (!(r.Top - r.Bottom > 1e-6) || !(r.Right - r.Left > 1e-6)) {
-    const VeskNodeClass* first = INode();
-    auto along = [&](const VeskNodeClass* n) {
-      return first ? std::hypot(double(n->X() - first->X()), double(n->Y() - first->Y())) : 0.0;
-    };
-    const double mid = (along(i) + along(j)) / 2;
-    const double depth = CrossSectionDepthOnDistance(mid), width = CrossSectionWidthOnDistance(mid);
-    r.Top = float(depth / 2);
-    r.Bottom = float(-depth / 2);
-    r.Right = float(width / 2);
-    r.Left = float(-width / 2);
-  }
-  const double b = GetScaledDepth(pb, &s, x ? r.Bottom + span.verticalOffset() : r.Left + span.horizontalOffset());
-  const double t = GetScaledDepth(pb, &s, x ? r.Top + span.verticalOffset() : r.Right + span.horizontalOffset());
-  const TPoint3D from = i->point();
-  const double a = AngleOfVector(j->Y() - i->Y(), j->X() - i->X());
-  const double len = std::hypot(double(j->X() - i->X()), double(j->Y() - i->Y()));
-  SetPen(pb, selected ? s.systemData.SelectedColor : clBlack,
-         pb.printing() ? LineUnitPixels(s) : 2);
-  const QList<TPointF> outline{AlongMember(from, a, 0, b), AlongMember(from, a, len, b), AlongMember(from, a, len, t),
-                               AlongMember(from, a, 0, t), AlongMember(from, a, 0, b)};
-  pb.DPolyline(outline);
-  for (int k = 0; k + 1 < outline.size(); ++k)
-    if (cadData) cadData->AddLine(pb.canvas(), QPointF(outline[k].X, outline[k].Y), QPointF(outline[k + 1].X, outline[k + 1].Y));
-  SetPen(pb, selected ? s.systemData.SelectedColor : clBlack, 1, psDot);
-  const TPointF p = AlongMember(from, a, 0, 0), q = AlongMember(from, a, len, 0);
-  pb.DDrawLine(p.X, p.Y, q.X, q.Y);
-  SetPen(pb, clBlack, 1);
-}
-
 void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& s,
                                              VeskCADDataClass* cadData) {
   using namespace member_display;
@@ -282,6 +272,8 @@ void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystem
     if (cadData && pb.xscale() != 0)
       cadData->AddText(pb.canvas(), text, at.X, at.Y, textAngle, std::fabs(1.0 / pb.xscale()));
   };
+  DrawBearingDimensions(pb, s, outside + line, cadData);
+  SetPen(pb, colour ? kDrawRed : clBlack, pb.printing() ? LineUnitPixels(s) : 1);
   double along = 0;
   for (int i = 1; i <= numberOfMemberSpans(); ++i) {
     const VeskCompMemberSpanClass* span = GetMemberSpan(i);
@@ -360,6 +352,11 @@ void VeskCompMemberClass::DrawElevationLoads(TVeskPaintBox& pb, const VeskSystem
     const QString type = lc.loadType().toUpper();
     const QChar kind = type.isEmpty() ? QLatin1Char('U') : type.at(0);
     if (kind == QLatin1Char('S') || kind == QLatin1Char('U')) {
+      const VeskCompLoadCaseClass* src = dc.loadCase;
+      const QString angleText =
+          src ? GetLoadAngleString(compData.currentAxis, &s, src->loadType(), src->loadAngle()) : QString();
+      const QString description = comp.compData.DrawCompactedLoads || !src ? QString()
+                                                                            : LoadDescriptionText(*src, f, angleText, comp);
       for (int i = 1; i <= lc.numberOfUDLData(); ++i) {
         const CalcUDLDataClass* u = lc.GetUDLData(i);
         const double w = u->wStart() * f;
@@ -380,11 +377,32 @@ void VeskCompMemberClass::DrawElevationLoads(TVeskPaintBox& pb, const VeskSystem
             pb.DDrawLine(p.X, p.Y, q.X, q.Y);
           }
         }
-        if (u->lEnd() - u->lStart() > 1.5 * pb.DTextWidth(QStringLiteral("H")))
-          DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, (u->lStart() + u->lEnd()) / 2,
-                                                          base + loadDepth + th),
-                          member_display::Rounded(s.forceRound(), w) + QStringLiteral(" kN/m"), 0, 2, 0, -1, nullptr);
+        // Texts only where the band has room for them.
+        const double room = u->lEnd() - u->lStart(), h = pb.DTextWidth(QStringLiteral("H"));
+        const double textAt = base + loadDepth + th;
+        if (room > 1.5 * h) {
+          const bool selfWeight = isColumn() && dc.loadCase && dc.loadCase->isColumnSW();
+          const QString value = selfWeight ? QStringLiteral("SW = ") + member_display::Rounded(s.forceRound(), w) +
+                                                 QStringLiteral(" kN/m")
+                                           : member_display::Rounded(s.forceRound(), w) + QStringLiteral(" kN/m") +
+                                                 (angleText.isEmpty() ? QString() : QStringLiteral(" (") + angleText + QLatin1Char(')'));
+          DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, (u->lStart() + u->lEnd()) / 2, textAt), value,
+                          0, 2, 0, -1, nullptr);
+          if (selfWeight)
+            DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, (u->lStart() + u->lEnd()) / 2, textAt + 1.25 * th),
+                            QStringLiteral("Total = ") + member_display::Rounded(s.forceRound(), w * room / 1000) +
+                                QStringLiteral(" kN "),
+                            0, 2, 0, -1, nullptr);
+        }
+        if (room > 3 * h)
+          for (double d : {u->lStart(), u->lEnd()})
+            DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, d, textAt),
+                            QStringLiteral("@ ") + FormatFloatDecimals(0, 0, d, 0), 0, d == u->lStart() ? 1 : 0, 0, -1,
+                            nullptr);
       }
+      if (!description.isEmpty())
+        DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, 0, base + loadDepth + 2.5 * th), description, 0, 0,
+                        0, -1, nullptr);
       base += loadDepth + 2 * th;
     } else {
       for (int i = 1; i <= lc.numberOfPointLoads(); ++i) {

@@ -5,7 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CommonSolidTimber.h"
 #include "MemberQuietModify.h"
+#include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
+#include "SteelMaterialSize.h"
+#include "SteelWeb.h"
+#include "TimberCrossLamGlueGap.h"
+#include "TimberMaterial.h"
+#include "TimberWebbedBeamCode.h"
+#include "TimberZoriredWeb.h"
+#include "VeskCompMaterialData.h"
 #include "MemberRestraintData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
@@ -32,7 +42,61 @@ void FacingText(IVeskOpenGL& gl, const TVeskDrawSettings& settings, const QStrin
   gl.PopMatrix();
 }
 
+// The element that shows one material for all spans in 3D, with its
+// thickness across the member; none when the spans show the section.
+struct SectionElement {
+  VeskSelectableObjectClass* element = nullptr;
+  double thickness = 0;
+  bool channel = false;
+};
+
 }  // namespace member_model_3d
+
+namespace {
+member_model_3d::SectionElement SectionElementOf(const VeskCompMemberClass& m) {
+  member_model_3d::SectionElement e;
+  const VeskCompMaterialDataClass* data = m.materialData();
+  if (!m.applyMaterialToAllSpans() || !data) return e;
+  if (SteelWebClass* web = m.drawSteelWeb(); web && data->spanMaterialType() == smt_Steel) {
+    e.element = web;
+    e.thickness = web->length();
+    const SteelMaterialSizeClass* size = data->steelData() ? data->steelData()->materialSize() : nullptr;
+    e.channel = size && size->typeOfSteel() == CH;
+  } else if (SolidTimberClass* piece = m.drawSolidTimber(); piece && data->spanMaterialType() == smt_Timber) {
+    e.element = piece;
+    e.thickness = piece->length();
+  } else if (TimberIBeamWebClass* web = m.drawIBeamWeb(); web && data->spanMaterialType() == smt_Timber) {
+    e.element = web;
+    e.thickness = web->length();
+  } else if (const MemberSpanTimberDataClass* t = data->spanMaterialType() == smt_Timber ? data->timberData() : nullptr;
+             t && t->zoriredWeb()) {
+    e.element = t->zoriredWeb();
+    e.thickness = t->zoriredWeb()->length();
+  }
+  return e;
+}
+
+// One material of these kinds for all spans: the member shows the section.
+bool SectionShownByMember(const VeskCompMemberClass& m) {
+  const VeskCompMaterialDataClass* data = m.materialData();
+  if (!m.applyMaterialToAllSpans() || !data) return false;
+  if (data->spanMaterialType() == smt_Steel) {
+    const SteelMaterialSizeClass* size = data->steelData() ? data->steelData()->materialSize() : nullptr;
+    if (!size) return false;
+    switch (size->typeOfSteel()) {
+      case UB: case UC: case CH: case ZPR: case CPR: case MSF: return true;
+      default: return false;
+    }
+  }
+  const TimberMaterialClass* t =
+      data->spanMaterialType() == smt_Timber && data->timberData() ? data->timberData()->material() : nullptr;
+  if (!t) return false;
+  switch (t->typeOfTimber()) {
+    case CST: case GLB: case LVL: case MIB: case MTB: case SST: return true;
+    default: return false;
+  }
+}
+}  // namespace
 
 void VeskCompMemberClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   BuildModel3D(gl, settings, nullptr);
@@ -52,7 +116,78 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
     const double elementSize = std::max(0.0, std::min(width, depth)) / 3;
     const bool holder = placed.DrawingMemberType != dmt_RestraintMember;
 
-    for (int i = 1; i <= numberOfMemberSpans(); ++i) GetMemberSpan(i)->BuildOpenGL(gl, settings);
+    // One material for all spans: its pieces side by side (or stacked), each
+    // through the element that shows its holes.
+    if (const member_model_3d::SectionElement e = SectionElementOf(*this); e.element) {
+      const VeskCompMaterialDataClass* data = materialData();
+      const int n = std::max(1, int(data->numberOf()));
+      const VeskCommonMaterialDataClass* family =
+          data->spanMaterialType() == smt_Steel ? static_cast<const VeskCommonMaterialDataClass*>(data->steelData())
+                                                : data->timberData();
+      const double pitchOfPieces = data->spacing() + (family ? family->offsetPoint().X : 0);
+      const double sectionWidth = width;
+      gl.PushMatrix();
+      gl.Rotate(turn, 0, 0, 1);
+      if (compData.MemberRotation != 0) gl.Rotate(compData.MemberRotation, 1, 0, 0);
+      gl.Rotate(-90, 0, 1, 0);
+      for (int k = 0; k < n; ++k) {
+        double across = (k - (n - 1) / 2.0) * pitchOfPieces - e.thickness / 2;
+        // Channels stand back to back: the first turned to the other side.
+        if (e.channel) across = k == 0 ? sectionWidth / 2 + (k - (n - 1) / 2.0) * pitchOfPieces - e.thickness
+                                       : (k - (n - 1) / 2.0) * pitchOfPieces - sectionWidth / 2;
+        gl.PushMatrix();
+        if (data->laminateHorizontally()) gl.Translate(across * 0.001, 0, 0);
+        else gl.Translate(0, across * 0.001, 0);
+        e.element->BuildOpenGL(gl, settings);
+        gl.PopMatrix();
+      }
+      gl.PopMatrix();
+    }
+
+    // Webbed-beam blocking at its positions, a cross-laminated panel's glue gaps.
+    if (const MemberSpanTimberDataClass* t = compData.ApplyMaterialToAllSpans && materialData() &&
+                                                     materialData()->spanMaterialType() == smt_Timber
+                                                 ? materialData()->timberData()
+                                                 : nullptr) {
+      const auto* code = dynamic_cast<const TimberWebbedBeamCodeClass*>(t->materialCode());
+      if (TimberWebbedBeamBlockingElementClass* blocking = t->webbedBeamBlocking(); blocking && code) {
+        const double bw = code->blocking() ? code->blocking()->actualWidth() : 0;
+        const double height = -(code->depth() / 2 - (code->bottomFlange() ? code->bottomFlange()->actualDepth() : 0));
+        QList<double> at;
+        for (const QString& item : GetWebbedBeamBlockingPositions(code->spacing()).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+          bool ok = false;
+          const double v = item.toDouble(&ok);
+          if (ok && std::isfinite(v)) at << v;
+        }
+        const double web = code->web() ? code->web()->minSize() : 0;
+        const QList<double> across = code->webType() == wbwt_Center ? QList<double>{(web + bw) / 2, -(web + bw) / 2}
+                                                                     : QList<double>{0};
+        gl.PushMatrix();
+        gl.Rotate(turn, 0, 0, 1);
+        for (int k = 0; k < at.size(); ++k) {
+          // Moved inwards by half a blocking at the two ends.
+          const double v = at[k] + (k == 0 ? bw / 2 : k + 1 == at.size() ? -bw / 2 : 0);
+          for (double z : across) {
+            gl.PushMatrix();
+            gl.Translate(v * 0.001, height * 0.001, z * 0.001);
+            gl.Rotate(90, 0, 0, 1);
+            blocking->BuildOpenGL(gl, settings);
+            gl.PopMatrix();
+          }
+        }
+        gl.PopMatrix();
+      }
+      if (TimberCrossLamGlueGapClass* gap = t->crossLamGlueGap()) {
+        gl.PushMatrix();
+        gl.Rotate(turn, 0, 0, 1);
+        if (compData.MemberRotation != 0) gl.Rotate(compData.MemberRotation, 1, 0, 0);
+        gap->BuildOpenGL(gl, settings);
+        gl.PopMatrix();
+      }
+    }
+
+    if (!SectionShownByMember(*this))
+      for (int i = 1; i <= numberOfMemberSpans(); ++i) GetMemberSpan(i)->BuildOpenGL(gl, settings);
 
     // The mark at mid-length, beside the member.
     const bool markShown = placed.DrawingMemberType == dmt_RestraintMember ? show.ShowRestraintNumbers
@@ -114,6 +249,30 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
         }
       }
     }
+
+    // Column restraints each side of the section, three element sizes out.
+    if (!placed.DrawForFrame && holder && placed.DrawingMemberType != dmt_ReactionMember)
+      for (int list : {3, 4}) {
+        if (!(list == 3 ? show.ShowColumnRestraintsX : show.ShowColumnRestraintsY)) continue;
+        const double edge = list == 3 ? depth / 2 : width / 2;
+        for (int i = 1; i <= GetNumberOfRestraints(list); ++i) {
+          VeskCompMemberRestraintClass* r = GetRestraint(i, list);
+          for (double side : {-90.0, 90.0}) {
+            gl.PushMatrix();
+            gl.Rotate(turn, 0, 0, 1);
+            if (list == 3) {
+              gl.Translate(r->distance() * 0.001, (edge + 3 * elementSize) * 0.001, 0);
+              gl.Rotate(side, 0, 0, 1);
+            } else {
+              gl.Translate(r->distance() * 0.001, 0, (edge + 3 * elementSize) * 0.001);
+              gl.Rotate(side, 0, 1, 0);
+            }
+            r->BuildOpenGL(gl, settings);
+            if (show.ShowRestraintNumbers) FacingText(gl, settings, r->name(), 0, 0, 0, labelSize);
+            gl.PopMatrix();
+          }
+        }
+      }
 
     for (int i = 1; i <= numberOfMemberHoles(); ++i)
       if (GetMemberHole(i)->toApply()) GetMemberHole(i)->BuildOpenGL(gl, settings);

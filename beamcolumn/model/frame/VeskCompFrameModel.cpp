@@ -78,6 +78,17 @@ VeskCompFrameMemberSpanClass* VeskCompFrameModelClass::CreateAndAddMemberSpan(co
   return s;
 }
 
+VeskCompFrameMemberSpanClass* VeskCompFrameModelClass::CreateAndAddMemberSpanBetween(VeskCompFrameNodeClass* i,
+                                                                                     VeskCompFrameNodeClass* j) {
+  auto* s = p_MemberSpanList.Add(std::make_unique<VeskCompFrameMemberSpanClass>(this));
+  s->setNumber(p_MemberSpanList.count());
+  s->setINode(i);
+  i->AddReference(s);
+  s->setJNode(j);
+  j->AddReference(s);
+  return s;
+}
+
 void VeskCompFrameModelClass::UpdateSpanNodes(VeskCompFrameMemberSpanClass* ms, const TPoint3D& sp,
                                               const TPoint3D& ep) {
   if (!ms) return;
@@ -138,6 +149,8 @@ VeskCompFrameMemberSpanClass* VeskCompFrameModelClass::GetMemberSpanByName(const
 
 void VeskCompFrameModelClass::ClearNodes() {
   p_SelectedNodeList.clear();
+  p_NodeMax = {};
+  p_NodeMin = {};
   p_NodeList.Clear();
 }
 
@@ -154,6 +167,9 @@ void VeskCompFrameModelClass::ClearAllLoadCombinations() {
 
 void VeskCompFrameModelClass::RemoveNode(VeskCompFrameNodeClass* node) {
   std::erase(p_SelectedNodeList, node);
+  for (auto* list : {&p_NodeMax, &p_NodeMin})
+    for (auto& n : *list)
+      if (n == node) n = nullptr;
   p_NodeList.Remove(node);
 }
 
@@ -350,6 +366,8 @@ void VeskCompFrameModelClass::CreateLists() {
   VeskObjectClass::CreateLists();
   ClearSelectedItems();
   p_CurrentLoadCombination = nullptr;
+  p_NodeMax = {};
+  p_NodeMin = {};
   p_MemberSpanList.Clear();
   p_NodeList.Clear();
   p_SectionList.Clear();

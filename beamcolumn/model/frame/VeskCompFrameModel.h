@@ -11,6 +11,7 @@
 #include "VeskCompFrameLoadCombination.h"
 #include "VeskCompFrameMemberSpan.h"
 #include "VeskCompFrameNode.h"
+#include "VeskCompFrameResultQueries.h"
 #include "VeskCompFrameSection.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskFixedText.h"
@@ -62,7 +63,7 @@ struct VeskCompFrameModelSaveDataType {
 };
 #pragma pack(pop)
 
-class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameModel {
+class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameModel, public IVeskCompFrameResults {
   VESK_CLASS(VeskCompFrameModelClass)
  public:
   explicit VeskCompFrameModelClass(VeskObjectClass* parent);
@@ -79,6 +80,8 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   // ---- nodes, spans, sections (1-based; none outside the list) ----
   VeskCompFrameNodeClass* CreateAndAddNode(const TPoint3D& p);
   VeskCompFrameMemberSpanClass* CreateAndAddMemberSpan(const TPoint3D& sp, const TPoint3D& ep);
+  // A span between two nodes of this model, which record it.
+  VeskCompFrameMemberSpanClass* CreateAndAddMemberSpanBetween(VeskCompFrameNodeClass* i, VeskCompFrameNodeClass* j);
   void UpdateSpanNodes(VeskCompFrameMemberSpanClass* ms, const TPoint3D& sp, const TPoint3D& ep);
   // The first node whose distance, rounded halves to even, is below tolerance.
   VeskCompFrameNodeClass* FindNode(const TPoint3D& point, double tolerance) const;
@@ -163,6 +166,66 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   // ---- IVeskCompFrameModel ----
   int numberOfFrameNodes() const override { return numberOfNodes(); }
   VeskNodeClass* GetFrameNode(int i) const override { return GetNode(i); }
+  VeskCompFrameMemberSpanClass* FrameSpanByName(const QString& name) const override {
+    return GetMemberSpanByName(name);
+  }
+
+  // ---- selection and member geometry ----
+  // The selected spans (their Selected flag) with their nodes, sorted along
+  // the chain from one of its two farthest nodes.
+  void UpdateSelectedItems();
+  // The member's spans in its span list's order, not sorted.
+  void UpdateSelectedItemsForMember(const VeskCompMemberClass& member);
+  void SelectMemberSpans(const QString& markName);
+  void SelectSpansForSelectedSections();
+  // A chain of straight spans of one rotation; false (with the message the
+  // user sees) otherwise. Warns of section sizes other than the designed.
+  bool ValidateSelecton(const QString& spansUsed, bool showMessage);
+  bool ValidateSelectonMC(const QString& spansUsed, bool showMessage);
+  // The elevation of the direction from nd1 to nd2, 0 <= angle < 360.
+  static double CalculatePitch(const VeskNodeClass* nd1, const VeskNodeClass* nd2);
+  // One member from the first selected span (doMultiple) or from the chain.
+  void UpdateMemberData(VeskObjectClass* member, bool doMultiple) override;
+  void UpdateMemberDataToReverse(VeskCompMemberClass& member);
+  void ReverseSpanOrder(VeskCompMemberClass& member);
+  // Marks the spans and nodes designed by members of frames of this source.
+  void UpdateMemberSpansProperties();
+  const std::vector<VeskCompFrameNodeClass*>& selectedNodes() const { return p_SelectedNodeList; }
+  const std::vector<VeskCompFrameMemberSpanClass*>& selectedSpans() const { return p_SelectedSpanList; }
+
+  // ---- transfer of loads and actions ----
+  // Replaces the member's loads by those of the frame: per combination the
+  // set frame loads' member loads, end actions and joint loads at its ends.
+  void UpdateMemberLoadData(VeskCompMemberClass& member, const VeskSystemDataClass* settings);
+  // Re-reads the source file and rebuilds every member taken from this
+  // frame; members whose spans are gone are removed. False when the file
+  // was not read (nothing changed then).
+  bool RefreshAllData(VeskSystemDataClass* settings);
+
+  // ---- results ----
+  // One action of a record: the item of fat (2 to 7 from the start, else 8
+  // to 13) times multiplier with 4 decimals; empty when it does not read.
+  // With addComment the action's label and memNum follow as a comment.
+  static QString GetMultiFrameActions(FrameActionTypeSet fat, bool fromStart, bool addComment,
+                                      const VeskCompFrameMemberSpanLoadClass* record, const QString& memNum,
+                                      double multiplier);
+  // The combination lComb counts: combination 1 always, then the set ones.
+  VeskCompFrameLoadCombinationClass* SetLoadCombination(int lComb) const;
+  double GetResult(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb, int lCase,
+                   const VeskCompFrameNodeClass* fn, FrameActionTypeSet fat, bool fromStart) const override;
+  double GetResultSum(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb,
+                      const VeskCompFrameNodeClass* fn, FrameActionTypeSet fat, bool fromStart) const;
+  double GetTotalResultSum(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb,
+                           const VeskCompFrameNodeClass* fn, FrameActionTypeSet fat, bool fromStart,
+                           bool liveLoadDeflectionOnly) const override;
+  // Marks the nodes of the largest and smallest X, Y and Z values the
+  // report shows.
+  void FindReportMaximumMinimum(bool fromStart, bool showLinear, bool showReactions);
+  // Component 0 X, 1 Y, 2 Z; none until found.
+  VeskCompFrameNodeClass* nodeMax(int component) const { return p_NodeMax[size_t(component)]; }
+  VeskCompFrameNodeClass* nodeMin(int component) const { return p_NodeMin[size_t(component)]; }
+  // Pages of the frame-model report, 0 to 3.
+  int viewTotalPages() const;
 
   // ---- drawing and change propagation ----
   TVeskVolumeF boundingVolume() const override;
@@ -214,6 +277,15 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   std::unique_ptr<VeskReportSTDSelectionCollectionClass> p_STDSelection;
   TPoint3D p_SortingOffset{};
   VeskCompFrameLoadCombinationClass* p_CurrentLoadCombination = nullptr;
+  std::array<VeskCompFrameNodeClass*, 3> p_NodeMax{}, p_NodeMin{};
+  void SectionSizeWarning(const QString& spansUsed, const std::vector<VeskCompFrameMemberSpanClass*>& spans) const;
+  void FillMemberSupport(VeskCompMemberClass& member, int support, const VeskCompFrameNodeClass* node) const;
+  // The frame load of a combination counts: applied, and of a kind the
+  // model's switches let in.
+  bool CountsInResults(const VeskCompFrameLoadClass* load) const;
+  double ResultOf(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb,
+                  const VeskCompFrameLoadClass* load, const VeskCompFrameNodeClass* fn, FrameActionTypeSet fat,
+                  bool fromStart) const;
 };
 
 using VeskCompFrameModelListClass = VeskOwningList<VeskCompFrameModelClass>;

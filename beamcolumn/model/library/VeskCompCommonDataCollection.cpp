@@ -48,8 +48,10 @@ void VeskCompCommonDataCollectionClass::SetModelGroupDefaults() {
 void VeskCompCommonDataCollectionClass::LoadFromFile(const QString& databaseFolder, VeskProgressClass* progress,
                                                      VeskSystemDataClass* settings) {
   VeskCommonDataCollectionClass::LoadFromFile(databaseFolder, progress, settings);
+  ImportOldCompLibraryMembers(*this, databaseFolder, progress, settings);
   p_TimberWebStiffnerDimensionsCollection->SetDefaults();
   p_SteelWebStiffnerDimensionsCollection->SetDefaults();
+  if (p_LCFactorsCollection) p_LCFactorsCollection->LoadFromFile(databaseFolder, progress);
 }
 
 VeskCompLCFactorsCollectionTemplateClass* VeskCompCommonDataCollectionClass::GetLCFactorsTemplate(int i) const {
@@ -246,23 +248,11 @@ std::unique_ptr<VeskCompCommonDataCollectionClass> LoadCompCommonData(VeskObject
   if (!QFileInfo::exists(file)) file = databaseFolder + QStringLiteral("CommonData.3dta");
   if (QFileInfo::exists(file)) {
     StartProgress(progress, QStringLiteral("Loading Comp Common model data"), 0, 100);
-    try {
-      auto reader = LoadModelFile(file, &VeskMakeReader<VeskCompReadModelClass>, nullptr, progress, owner);
-      if (reader) {
-        if (auto top = reader->TakeTopObject();
-            top && top->IsA(VeskCompCommonDataCollectionClass::StaticClassInfo())) {
-          library = TakeAs<VeskCompCommonDataCollectionClass>(top);
-          library->setParent(owner);
-          library->RenumberComponents();
-          library->ReSetModified();
-        }
-      }
-    } catch (const EWrongVersionNumberException&) {
-      ShowFileErrorMessage(file, 5);
-      throw;
-    } catch (...) {
-      ShowFileErrorMessage(file, 3);
-      throw;
+    std::unique_ptr<VeskObjectClass> root = ReadCompFileRoot(file, progress, owner, 5, 3);
+    if (root && root->IsA(VeskCompCommonDataCollectionClass::StaticClassInfo())) {
+      library = TakeAs<VeskCompCommonDataCollectionClass>(root);
+      library->RenumberComponents();
+      library->ReSetModified();
     }
   } else {
     try {

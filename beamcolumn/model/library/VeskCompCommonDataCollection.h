@@ -25,6 +25,11 @@ class VeskCompCommonDataCollectionClass : public VeskCommonDataCollectionClass {
   VeskMemberModelGroupClass* CreateAndAddModelGroup() override;
   void SetModelGroupDefaults() override;
   void LoadFromFile(const QString& databaseFolder, VeskProgressClass* progress, VeskSystemDataClass* settings) override;
+  // A default member model by the name a job gives: taken from
+  // "VeskCompDefaultModels/" of the database folder (VeskCompDefaultModels.cpp).
+  void LoadMemberModel(const QString& name, VeskSystemDataClass* settings) override;
+  // Old library members become member models saved as model files.
+  void UpdateToVersion30(VeskSystemDataClass* settings, VeskProgressClass* progress) override;
 
   // ---- lists (1-based; none outside) ----
   VeskCompLCFactorsCollectionTemplateClass* GetLCFactorsTemplate(int i) const;
@@ -85,6 +90,18 @@ class VeskCompCommonDataCollectionClass : public VeskCommonDataCollectionClass {
 // "VeskCompCommonData.3dta", else an older "CommonData.3dta", else the
 // oldest library files converted (and, with saveConverted, saved). A file
 // too new or unreadable is reported and raises on.
+// The members of the oldest library file "VeskCompModel.SYS" of the folder
+// (ending in a separator), if there is one (VeskCompDefaultModels.cpp).
+void ImportOldCompLibraryMembers(VeskCompCommonDataCollectionClass& library, const QString& databaseFolder,
+                                 VeskProgressClass* progress, VeskSystemDataClass* settings);
+// The file of the default member model a job names, under
+// "VeskCompDefaultModels/" of the database folder; empty for a name that
+// could lead elsewhere (a separator, "..", a drive, a root) or is blank.
+QString DefaultMemberModelPath(const QString& databaseFolder, const QString& name);
+// The file name an old library member is saved under: the name with the
+// characters file names forbid replaced by "_"; empty for "", "." and "..".
+QString DefaultMemberModelFileName(const QString& memberName);
+
 std::unique_ptr<VeskCompCommonDataCollectionClass> LoadCompCommonData(VeskObjectClass* owner,
                                                                       const QString& databaseFolder,
                                                                       VeskProgressClass* progress,

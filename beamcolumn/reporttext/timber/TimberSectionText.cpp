@@ -145,23 +145,7 @@ void WriteTimberSectionDetails(TReportCursor& rc, const VeskCompMemberClass& mem
   const auto R = [&](VeskRoundingRule r, double v) { return RoundedText(settings, r, v); };
   using RR = VeskRoundingRule;
 
-  TVeskRect block = rc.rect;
-  rc.rect.Bottom = 0;
-  // Picture: 200 x 350 dots at 300 dpi.
-  const int ppi = rc.canvas.pixelsPerInch();
-  TVeskRect box;
-  box.Create(rc.rect.Left, rc.rect.Top, rc.rect.Left + ScaleByResolution(200, ppi),
-             rc.rect.Top + ScaleByResolution(350, ppi));
-  timber->DrawCrossSection(rc.canvas, box, member.memberRotation(), false, nullptr);
-  MergeReportExtent(rc.rect, box);
-  block.Left = box.Right + rc.canvas.TextWidth(QStringLiteral("W")) / 2 + 5;
-  block.Top = block.Bottom = box.Top;
-  block.Right = 0;
-  block.p_Tab = 0;
-  TReportCursor text(rc.canvas);
-  text.columns = rc.columns;
-  text.rect = block;
-
+  TReportCursor text = StartSectionBlock(rc, *timber, member.memberRotation());
   {
     TReportCanvasState bold(rc.canvas);
     rc.canvas.setFont(WithReportStyles(ResizedReportFont(rc.canvas, rc.canvas.font(), 1), kStyleBold));

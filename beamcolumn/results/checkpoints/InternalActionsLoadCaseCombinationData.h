@@ -3,6 +3,8 @@
 // point: its value times the combination's factor, and the text of that.
 #include "VeskObject.h"
 
+class VeskRoundingClass;
+
 struct InternalActionsLoadCaseCombinationDataSaveDataType {
   std::int32_t recordSize = 0;
   double ShearDef = 0;  // shear deflection added to the applied value
@@ -19,8 +21,12 @@ class InternalActionsLoadCaseCombinationDataClass : public VeskObjectClass {
   void setShearDef(double value) { lcCombData.ShearDef = value; }
   double resultValue() const { return lcCombData.ResultValue; }
   void setResultValue(double value) { lcCombData.ResultValue = value; }
-  QString resultString() const { return lcCombData.ResultString.ToString(); }
-  void setResultString(const QString& value) { VeskStoreText(lcCombData.ResultString, value); }
+  QString resultString() const;
+  void setResultString(const QString& value);
+  // The text "value x factor" (the value by the rule when given, the factor
+  // with 2 decimals), written out only when it is read: a calculation gives
+  // one for every share, the reports read a few.
+  void setResultText(double value, double factor, const VeskRoundingClass* round);
   // The value and its text stay.
   void ResetData() { lcCombData.ShearDef = 0; }
 
@@ -28,6 +34,17 @@ class InternalActionsLoadCaseCombinationDataClass : public VeskObjectClass {
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
 
   InternalActionsLoadCaseCombinationDataSaveDataType lcCombData;
+
+ private:
+  // Writes a pending text into the record.
+  void StoreText() const;
+  struct PendingText {
+    double value = 0, factor = 0, roundUpTo = 0;
+    std::int32_t decimals = 0, largeDecimals = 0;
+    bool rounded = false;
+  };
+  mutable PendingText p_Text;
+  mutable bool p_TextPending = false;
 };
 
 class InternalActionsLoadCaseCombinationDataListClass

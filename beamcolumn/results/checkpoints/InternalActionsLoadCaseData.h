@@ -1,6 +1,9 @@
 #pragma once
 // The value of an action at a check point from one calculation load case
 // alone, with its share in each load combination.
+#include <memory>
+#include <vector>
+
 #include "InternalActionsLoadCaseCombinationData.h"
 
 struct InternalActionsLoadCaseDataSaveDataType {
@@ -13,15 +16,23 @@ class InternalActionsLoadCaseDataClass : public VeskObjectClass {
   VESK_CLASS(InternalActionsLoadCaseDataClass)
  public:
   explicit InternalActionsLoadCaseDataClass(VeskObjectClass* parent);
+  ~InternalActionsLoadCaseDataClass() override;
 
   double applied() const { return lcData.Applied; }
   void setApplied(double value) { lcData.Applied = value; }
   double original() const { return lcData.Original; }
   void setOriginal(double value) { lcData.Original = value; }
-  // Appends count new combination items.
+  // Appends count combination slots. A slot's record is made when first
+  // asked for: most load cases take no part in most combinations, and a
+  // record per case and combination at every point was most of the cost of
+  // a calculation with many combinations.
   void UpdateCombinationDataList(int count);
-  InternalActionsLoadCaseCombinationDataClass* GetCombinationData(int i) const { return p_CombinationData.GetItem(i); }
-  int numberOfCombinationData() const { return p_CombinationData.count(); }
+  // The record of slot i, made when missing; none outside the slots.
+  InternalActionsLoadCaseCombinationDataClass* GetCombinationData(int i) const;
+  // The record of slot i when it was made; none otherwise. A slot without a
+  // record reads as a new record would: all zero and no text.
+  const InternalActionsLoadCaseCombinationDataClass* FindCombinationData(int i) const;
+  int numberOfCombinationData() const { return int(p_CombinationData.size()); }
   void ResetData();
 
   void CreateLists() override;
@@ -33,7 +44,8 @@ class InternalActionsLoadCaseDataClass : public VeskObjectClass {
   InternalActionsLoadCaseDataSaveDataType lcData;
 
  private:
-  InternalActionsLoadCaseCombinationDataListClass p_CombinationData;
+  // One entry a slot, null until made.
+  mutable std::vector<std::unique_ptr<InternalActionsLoadCaseCombinationDataClass>> p_CombinationData;
 };
 
 class InternalActionsLoadCaseDataListClass : public VeskOwningList<InternalActionsLoadCaseDataClass> {};

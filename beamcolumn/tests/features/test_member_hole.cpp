@@ -479,6 +479,58 @@ TEST(MemberHoleSection, ASteelWebHoleTakesTheWebOnly) {
   EXPECT_NEAR(y.spanData.Zeyy, 3998200 / 75.0, 1e-6);
 }
 
+// Two LVL pieces 45 x 300 side by side, a web hole 100 x 100 through both:
+// A = 100 x 45 x 2 = 9,000 comes off the whole section once; what the checks
+// read is NumberOf x CSA and Zexx x NumberOf / NumHoriLams.
+//   apart (NumberOf 2, per piece CSA 13,500, Ixx 45 x 300^3 / 12 = 101.25e6),
+//     centred: whole area 27,000 - 9,000 = 18,000, so CSA 9,000 a piece;
+//     Ixx = 2 x 101.25e6 - 90 x 100^3 / 12 = 195e6 = 2 x 45 (300^3 - 100^3) / 12;
+//     whole modulus 195e6 / 150 = 1,300,000
+//   joined (NumberOf 1, CSA 27,000, Ixx 202.5e6), centred: CSA 18,000 (not
+//     2 x 27,000 - 9,000 = 45,000); stored Ixx 2 x (202.5e6 - 7.5e6) = 390e6,
+//     whole modulus 390e6 / 150 / 2 = 1,300,000 as apart
+//   joined, hole centred 100 from the edge (d = 50): shift 9,000 x 50 / 18,000
+//     = 25, cy 125; I = 202.5e6 - 9,000 x 50^2 - 7.5e6 - 18,000 x 25^2
+//     = 161.25e6 (the strips 50 and 150 deep about their centroid 175 from the
+//     hole's edge give the same); stored 322.5e6, whole modulus
+//     161.25e6 / 175 = 921,428.6
+TEST(MemberHoleSection, AnLVLWebHoleComesOffTheWholeSectionOnce) {
+  RegisterAll();
+  struct Case {
+    const char* name;
+    int numberOf;
+    double positionY, csa, cy, storedIxx, wholeModulus;
+  };
+  const Case cases[] = {
+      {"apart, centred", 2, 150, 9000, 150, 195e6, 1300000},
+      {"joined, centred", 1, 150, 18000, 150, 390e6, 1300000},
+      {"joined, off centre", 1, 100, 18000, 125, 322.5e6, 921428.57},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto hole = VeskCompMemberHoleClass::CreateMemberHole(nullptr);
+    hole->setDepth(100);
+    hole->setWidth(100);
+    hole->setPositionY(c.positionY);
+    SpanMaterialDataClass s(nullptr);
+    s.spanData.TypeOfTimber = LVL;
+    s.basicData.Depth = 300;
+    s.basicData.Width = 45;
+    s.spanData.EffectiveWidth = 90;
+    s.basicData.LaminateHorizontally = true;
+    s.basicData.NumHoriLams = 2;
+    s.basicData.NumberOf = c.numberOf;
+    s.basicData.CSA = 13500.0 * 2 / c.numberOf;
+    s.setIxx(101.25e6 * 2 / c.numberOf);
+    hole->UpdateSpanDataProperties(lat_XAxis, s, 0);
+    EXPECT_NEAR(s.basicData.CSA, c.csa, 1e-6);
+    EXPECT_NEAR(c.numberOf * s.basicData.CSA, 18000, 1e-6);
+    EXPECT_NEAR(s.spanData.cy, c.cy, 1e-9);
+    EXPECT_NEAR(s.Ixx(), c.storedIxx, 1e-3);
+    EXPECT_NEAR(s.spanData.Zexx * c.numberOf / 2, c.wholeModulus, 0.01);
+  }
+}
+
 // On steel the area a hole takes off is the area that moves the centroid.
 // Section: depth 300, web 6, cy 150, CSA 10,000, Ixx 50e6; holes centred at
 // 100 (d = 50).

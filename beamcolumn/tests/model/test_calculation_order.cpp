@@ -165,3 +165,32 @@ TEST_F(CompModelTest, SortingByRatioRegroupsAlternativesButByCriticalFactorDoesN
   EXPECT_EQ(Marks().indexOf("P1~S1"), Marks().indexOf("P1") + 1);
   EXPECT_EQ(model->lastSortingIndex(), 4);
 }
+
+// The model answers a member's dependent marks: those whose loads take its
+// reactions, directly or through another member, by support when asked.
+TEST_F(CompModelTest, AMemberListsTheMarksThatTakeItsReactions) {
+  VeskCompMemberClass* a = Add(QStringLiteral("A"));
+  VeskCompMemberClass* alt = Add(QStringLiteral("A1"), mt_CompAltSize, a);
+  VeskCompMemberClass* b = Add(QStringLiteral("B"));
+  VeskCompMemberClass* c = Add(QStringLiteral("C"));
+  VeskCompMemberClass* d = Add(QStringLiteral("D"));
+  Takes(b, QStringLiteral("R>2A"));
+  Takes(c, QStringLiteral("0.5*R>1B"));
+  Takes(d, QStringLiteral("R>1A"));
+  struct Case {
+    VeskCompMemberClass* member;
+    int support;
+    bool alternatives;
+    QString marks;
+  };
+  const Case cases[] = {
+      {a, 0, false, QStringLiteral("B, D, C")},  // C through B
+      {a, 2, false, QStringLiteral("B")},        // only support 2 of A
+      {a, 1, false, QStringLiteral("D")},
+      {alt, 0, true, QStringLiteral("B, D, C")},  // the alternative asks for its source
+      {c, 0, false, QString()},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(k.member->GetDependencyFromString(k.support, k.alternatives), k.marks)
+        << k.member->markName().toStdString() << " " << k.support;
+}

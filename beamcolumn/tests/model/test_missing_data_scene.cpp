@@ -1,4 +1,6 @@
 // Library names the members lack, and the 3D scene of one member.
+#include <algorithm>
+
 #include "CompModelTestSupport.h"
 #include "MaterialDataSet.h"
 #include "VeskCompCommonDataCollection.h"
@@ -21,7 +23,13 @@
 #include "SpanRestraintData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCoordinateSystem.h"
+#include "VeskCompFrameMemberSpan.h"
+#include "VeskCompMemberGridElement.h"
+#include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskSystemData.h"
 #include "../../../graphics/tests/SilentOpenGL.h"
+#include "../member/display/ListRecordingOpenGL.h"
 
 using namespace comp_model_test;
 
@@ -110,6 +118,122 @@ TEST_F(CompModelTest, AMemberRestrainedTwiceByOneIsInTheSceneOnce) {
   SceneRecorder flat;
   scene.BuildOpenGL(flat, nullptr);
   EXPECT_TRUE(flat.vertices.empty());
+}
+
+// Neighbours drawn see-through with one setting, concrete with the other;
+// the member itself keeps its own look.
+TEST_F(CompModelTest, SceneTransparencyFollowsTheTwoSettings) {
+  VeskCompMemberClass* r = Add(QStringLiteral("R1"));
+  VeskCompMemberClass* m = Add(QStringLiteral("B1"));
+  m->GetMemberXYSpan(true, 1)->spanXRestraintData()->topData()->setMember(r);
+  m->CreateAndAddMemberRigidData(true, At(0));
+  r->CreateAndAddMemberRigidData(true, At(0));
+  VeskSystemDataClass settings(nullptr);
+  struct Case {
+    bool neighbours, concrete, memberIsConcrete;
+    bool restraintSeeThrough, memberSeeThrough;
+  };
+  const Case cases[] = {
+      {false, false, true, false, false},
+      {true, false, false, true, false},
+      {false, true, true, false, true},   // one concrete material for all spans
+      {false, true, false, false, false},  // timber stays solid
+  };
+  for (const Case& c : cases) {
+    settings.systemData.DrawTransparentSM = c.neighbours;
+    settings.systemData.DrawTransparent = c.concrete;
+    m->materialData()->setSpanMaterialType(c.memberIsConcrete ? smt_Concrete : smt_Timber);
+    VeskCompModelClass scene(&job);
+    scene.Update3DDrawingData(m, &settings);
+    ASSERT_EQ(scene.numberOfMembers(), 2);
+    const VeskCompMemberClass* restraint = scene.GetCompMember(1);
+    const VeskCompMemberClass* base = scene.GetCompMember(2);
+    EXPECT_EQ(restraint->GetMemberXYSpan(true, 1)->drawTransparent(), c.restraintSeeThrough);
+    EXPECT_EQ(restraint->GetMemberXYSupport(true, 1)->drawTransparent(), c.restraintSeeThrough);
+    EXPECT_EQ(restraint->GetMemberXYRigidData(true, 1)->drawTransparent(), c.restraintSeeThrough);
+    EXPECT_FALSE(restraint->drawTransparent());
+    EXPECT_EQ(base->drawTransparent(), c.memberSeeThrough);
+    EXPECT_FALSE(base->GetMemberXYSupport(true, 1)->drawTransparent());
+  }
+  // Spans of their own material: only the concrete one.
+  m->setApplyMaterialToAllSpans(false);
+  m->CreateAndAddMemberSpan(true, At(4200), At(6000));
+  m->GetMemberXYSpan(true, 1)->materialData()->setSpanMaterialType(smt_Concrete);
+  m->GetMemberXYSpan(true, 2)->materialData()->setSpanMaterialType(smt_Steel);
+  VeskCompModelClass scene(&job);
+  scene.Update3DDrawingData(m, &settings);
+  const VeskCompMemberClass* base = scene.GetCompMember(2);
+  EXPECT_FALSE(base->drawTransparent());
+  EXPECT_TRUE(base->GetMemberXYSpan(true, 1)->drawTransparent());
+  EXPECT_FALSE(base->GetMemberXYSpan(true, 2)->drawTransparent());
+}
+
+// A grid repeats the member beside itself: left elements in front (+z),
+// right ones behind (-z), centred ones not at all.
+TEST_F(CompModelTest, GridElementsDrawCopiesBesideTheMember) {
+  VeskCompMemberClass* m = Add(QStringLiteral("B1"));
+  const struct {
+    HAlignementTypeSet side;
+    double distance;
+  } grid[] = {{ha_Left, 600}, {ha_Center, 300}, {ha_Right, 900}, {ha_Left, 1200}};
+  for (const auto& g : grid) {
+    VeskCompMemberGridElementClass* e = m->CreateAndAddGridElement();
+    e->setHAlignement(g.side);
+    e->setDistance(g.distance);
+  }
+  VeskCompModelClass scene(&job);
+  scene.Update3DDrawingData(m, nullptr);
+  SceneRecorder gl;
+  scene.BuildOpenGL(gl, nullptr);
+  ASSERT_EQ(gl.translations.size(), 4u);
+  const double z[] = {0, 0.6, 1.2, -0.9};  // the member, then left, then right
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(gl.translations[i][2], z[i], 1e-9) << i;
+  EXPECT_EQ(scene.GetCompMember(1)->drawGridElement(), nullptr);
+  // The volume takes in the farthest copy on each side (metres).
+  const TVeskVolumeF v = scene.boundingVolume();
+  EXPECT_GE(v.Front, 1.2f - 1e-6f);
+  EXPECT_LE(v.Back, -0.9f + 1e-6f);
+}
+
+// A frame span shows its line until a member designed from it is shown;
+// then its first span draws that member in its place, as for a frame (no
+// restraints), and its later spans draw nothing.
+TEST_F(CompModelTest, AFrameSpanDrawsItsLineOrTheMemberDesignedFromIt) {
+  VeskCompFrameModelClass* fm = model->CreateAndAddFrameModel(fmt_SpaceGass);
+  VeskCompFrameMemberSpanClass* first = fm->CreateAndAddMemberSpan(At(0), At(3000));
+  VeskCompFrameMemberSpanClass* second = fm->CreateAndAddMemberSpan(At(3000), At(6000));
+  first->setName(QStringLiteral("S1"));
+  second->setName(QStringLiteral("S2"));
+  VeskCompMemberClass* m = Add(QStringLiteral("F1"), mt_CompFrame);
+  m->setFrameModel(fm);
+  m->setSpanList(QStringLiteral("S1 S2"));
+  m->setValidToDraw(true);
+  VeskCompMemberRestraintClass* r = m->CreateAndAddRestraint(At(1000), 1);
+  r->setTopType(mrt_Full);
+  auto build = [](VeskCompFrameMemberSpanClass* s) {
+    auto gl = std::make_unique<ListRecordingOpenGL>();
+    s->BuildOpenGL(*gl, TVeskDrawSettings{});
+    return gl;
+  };
+  // Not designed: the line.
+  auto gl = build(first);
+  EXPECT_EQ(gl->Calls(first->solidLine()), 1);
+  EXPECT_EQ(gl->Calls(m), 0);
+  first->setIsDesigned(true);
+  second->setIsDesigned(true);
+  gl = build(first);
+  EXPECT_EQ(gl->Calls(first->solidLine()), 0);
+  EXPECT_EQ(gl->Calls(m), 1);
+  EXPECT_EQ(gl->Calls(r), 0);  // drawn for the frame
+  EXPECT_FALSE(m->drawing3DData()->drawingData.DrawForFrame);  // and put back
+  gl = build(second);
+  EXPECT_EQ(gl->Calls(m), 0);
+  EXPECT_EQ(gl->Calls(second->solidLine()), 0);
+  // A member not valid to draw leaves the span its line.
+  m->setValidToDraw(false);
+  gl = build(first);
+  EXPECT_EQ(gl->Calls(first->solidLine()), 1);
+  EXPECT_EQ(gl->Calls(m), 0);
 }
 
 namespace {

@@ -120,4 +120,33 @@ class ReportTest : public ::testing::Test {
 
 inline QColor AsQColor(TColor c) { return TColorToQColor(c); }
 
+// A second recording canvas in the report canvas's font: the measuring pass
+// of a block draws there.
+struct MeasuringCanvas {
+  explicit MeasuringCanvas(const QFont& font) {
+    painter.begin(&device);
+    canvas.setFont(font);
+    canvas.setBrush(TVeskBrush{clWhite, bsClear});
+    canvas.Attach(&painter);
+  }
+  ~MeasuringCanvas() {
+    canvas.Detach();
+    painter.end();
+  }
+  MeasuringCanvas(const MeasuringCanvas&) = delete;
+  MeasuringCanvas& operator=(const MeasuringCanvas&) = delete;
+  RecordingPaintDevice device{96};
+  QPainter painter;
+  TVeskCanvas canvas;
+};
+
+// The measuring pass drew the texts of the drawing pass at the same baselines.
+inline void ExpectSameDrawnTexts(const RecordingPaintDevice& measured, const RecordingPaintDevice& drawn) {
+  ASSERT_EQ(measured.engine.texts.size(), drawn.engine.texts.size());
+  for (size_t i = 0; i < drawn.engine.texts.size(); ++i) {
+    EXPECT_EQ(measured.engine.texts[i].text, drawn.engine.texts[i].text);
+    EXPECT_EQ(measured.engine.texts[i].baseline, drawn.engine.texts[i].baseline);
+  }
+}
+
 }  // namespace report_test

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QPainter>
-#include <QPdfWriter>
-#include <QTemporaryDir>
-#include <poppler-qt6.h>
-
+#include "ReportPdfTestPage.h"
 #include "ReportTestSupport.h"
 #include "ServiceabilityTexts.h"
 
@@ -12,19 +8,10 @@
 // stand for, so a reader (and a search) finds them.
 TEST(ReportPdfText, DeflectionCheckHoldsThereforeDeltaAndCapitalDelta) {
   ASSERT_TRUE(geometry_test::GuiApplication());
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString file = dir.filePath(QStringLiteral("blocks.pdf"));
+  ReportPdfTestPage pdf(10);
+  ASSERT_TRUE(pdf.valid());
   {
-    QPdfWriter writer(file);
-    writer.setResolution(300);
-    QPainter painter(&writer);
-    TVeskCanvas canvas;
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(10);
-    canvas.setFont(font);
-    canvas.setBrush(TVeskBrush{clWhite, bsClear});
-    canvas.Attach(&painter);
+    TVeskCanvas& canvas = pdf.page();
     VeskSystemDataClass settings(nullptr);
     settings.systemData.PrintToPrinter = true;
     TReportCursor rc(canvas);
@@ -37,12 +24,9 @@ TEST(ReportPdfText, DeflectionCheckHoldsThereforeDeltaAndCapitalDelta) {
     d.deflectionLimit = 19.2;
     d.deflectionRatio = 0.625;
     DrawDeflectionCheck(rc, settings, d);
-    canvas.Detach();
   }
-  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
-  ASSERT_TRUE(doc);
-  ASSERT_EQ(doc->numPages(), 1);
-  const QString text = doc->page(0)->text(QRectF());
+  const QString text = pdf.Finish();
+  ASSERT_FALSE(text.isEmpty());
   EXPECT_TRUE(text.contains(QStringLiteral("\u2234"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("\u03B4"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("\u0394"))) << text.toStdString();

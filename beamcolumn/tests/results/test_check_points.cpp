@@ -5,6 +5,7 @@
 #include "VeskCompCheckPoint.h"
 #include "VeskCompEnvelopeCheckPoint.h"
 #include "VeskCompMaterialData.h"
+#include "VeskRounding.h"
 
 using namespace results_test;
 
@@ -104,6 +105,72 @@ TEST_F(CheckPointTest, ResettingClearsCalculatedValuesAndKeepsTheChecksPlace) {
   EXPECT_EQ(lc->GetCombinationData(3)->shearDef(), 0);
   EXPECT_EQ(lc->GetCombinationData(3)->resultValue(), 6.25);
   EXPECT_EQ(lc->GetCombinationData(3)->resultString(), QStringLiteral("5 x 1.25"));
+}
+
+// A load case's share in a combination is made when first asked for; a
+// copy keeps every share at its place, made or not.
+TEST_F(CheckPointTest, ASharesRecordIsMadeWhenAskedForAndACopyKeepsItsPlace) {
+  auto p = Point();
+  InternalActionsLoadCaseDataClass* lc = p->SetInternalAction(at_Moment)->GetLoadCaseData(2);
+  ASSERT_EQ(lc->numberOfCombinationData(), 3);
+  EXPECT_EQ(lc->FindCombinationData(2), nullptr);
+  for (int outside : {0, 4}) {
+    EXPECT_EQ(lc->GetCombinationData(outside), nullptr) << outside;
+    EXPECT_EQ(lc->FindCombinationData(outside), nullptr) << outside;
+  }
+  InternalActionsLoadCaseCombinationDataClass* share = lc->GetCombinationData(2);
+  ASSERT_TRUE(share);
+  EXPECT_EQ(lc->FindCombinationData(2), share);
+  EXPECT_EQ(lc->GetCombinationData(2), share);
+  share->setResultValue(7.5);
+  share->setShearDef(0.25);
+  lc->UpdateCombinationDataList(2);
+  EXPECT_EQ(lc->numberOfCombinationData(), 5);
+
+  auto copy = p->Duplicate(nullptr);
+  auto* q = dynamic_cast<VeskCompCheckPointClass*>(copy.get());
+  ASSERT_TRUE(q);
+  const InternalActionsLoadCaseDataClass* theirs = q->GetIntAct(at_Moment)->GetLoadCaseData(2);
+  ASSERT_EQ(theirs->numberOfCombinationData(), 5);
+  EXPECT_EQ(theirs->GetCombinationData(2)->resultValue(), 7.5);
+  EXPECT_EQ(theirs->GetCombinationData(2)->shearDef(), 0.25);
+  for (int i : {1, 3, 5}) EXPECT_EQ(theirs->GetCombinationData(i)->resultValue(), 0) << i;
+}
+
+// The text of a share is written when read, by the rule as it stood when
+// the share was given: the rule's text of the value, " x ", the factor with
+// 2 decimals; without a rule the value as a plain number.
+TEST_F(CheckPointTest, AShareTextIsWrittenWhenReadByTheRuleItWasGiven) {
+  auto p = Point();
+  InternalActionsLoadCaseDataClass* lc = p->SetInternalAction(at_Shear)->GetLoadCaseData(1);
+  VeskRoundingClass rule(nullptr);
+  rule.setSignficantDigits1(2);
+  rule.setSignficantDigits2(1);
+  rule.setRoundUpTo(10);
+  struct Case {
+    int combination;
+    double value, factor;
+    bool rounded;
+  };
+  const Case cases[] = {{1, 3.14159, 1.2, true}, {2, 12.345, 1.5, true}, {3, 2.5, 0.4, false}};
+  for (const Case& c : cases) lc->GetCombinationData(c.combination)->setResultText(c.value, c.factor, c.rounded ? &rule : nullptr);
+  const QString first = rule.GetString(3.14159) + QStringLiteral(" x 1.20");
+  const QString second = rule.GetString(12.345) + QStringLiteral(" x 1.50");
+  rule.setSignficantDigits1(4);
+  rule.setSignficantDigits2(4);
+  EXPECT_EQ(lc->GetCombinationData(1)->resultString(), first);
+  EXPECT_EQ(lc->GetCombinationData(2)->resultString(), second);
+  EXPECT_EQ(lc->GetCombinationData(3)->resultString(), QStringLiteral("2.5 x 0.40"));
+  // A text given outright replaces a pending one, and a copy carries the text.
+  lc->GetCombinationData(1)->setResultText(1, 1, nullptr);
+  lc->GetCombinationData(1)->setResultString(QStringLiteral("given"));
+  EXPECT_EQ(lc->GetCombinationData(1)->resultString(), QStringLiteral("given"));
+  lc->GetCombinationData(2)->setResultText(8, 1.35, nullptr);
+  auto copy = p->Duplicate(nullptr);
+  auto* q = dynamic_cast<VeskCompCheckPointClass*>(copy.get());
+  ASSERT_TRUE(q);
+  EXPECT_EQ(q->GetIntAct(at_Shear)->GetLoadCaseData(1)->GetCombinationData(2)->resultString(),
+            QStringLiteral("8 x 1.35"));
 }
 
 TEST_F(CheckPointTest, SupportCrushingRatiosPassToAnotherPoint) {

@@ -22,6 +22,7 @@
 #include "VeskJobFiles.h"
 #include "VeskJobModules.h"
 #include "VeskModuleLauncher.h"
+#include "VeskModulePrinting.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskModelSystemDataEditor.h"
@@ -33,6 +34,7 @@
 #include "VeskUserListEditor.h"
 #include "VeskWindowState.h"
 #include "ZuriRuvozSystemDataEditor.h"
+#include "VeskModulePrinting.h"
 #include "ZuriRuvozMain.h"
 
 namespace {
@@ -169,9 +171,17 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
   connect(Buttons[9], &QPushButton::clicked, ActionRunJobDetails, &QAction::trigger);
   connect(Buttons[10], &QPushButton::clicked, ActionRunPrint, &QAction::trigger);
   connect(ActionRunJobDetails, &QAction::triggered, this, [this] { RunJobDetails(); });
-  // The whole job's printing is not part of this build: its command stays
-  // in place, disabled.
-  connect(ActionRunPrint, &QAction::triggered, this, [this] { ButtonDragged = false; });
+  connect(ActionRunPrint, &QAction::triggered, this, [this] {
+    if (ButtonDragged) {
+      ButtonDragged = false;
+      return;
+    }
+    if (!p_OwnRoad || !p_OwnRoad->HasJob()) return;
+    ShowDimmer();
+    PrintWholeJob(this, *p_OwnRoad);
+    FreeStatusProgress();
+    ReleaseDimmer();
+  });
   connect(ActionEditJobDetails, &QAction::triggered, this, [this] { RunJobDetails(); });
   connect(ActionSaveAs, &QAction::triggered, this, [this] {
     if (!p_OwnRoad || !CanSaveModel()) return;
@@ -328,13 +338,14 @@ bool TFormZuriRuvozMain::jobOpen() const { return !OpenNoJob && jobRoad && jobRo
 void TFormZuriRuvozMain::EnableModules() {
   const bool job = jobOpen();
   ActionRunJobDetails->setEnabled(job);
-  // A module without a window stays in place, disabled; printing the whole
-  // job comes with the print dialog.
+  // A module without a window stays in place, disabled; so does printing
+  // while no print window is registered.
   for (QAction* a : moduleActions) a->setEnabled(job && HasModuleWindow(a->data().toString()));
-  ActionRunPrint->setEnabled(false);
+  const bool print = job && HasVeskPrintReportsDialog();
+  ActionRunPrint->setEnabled(print);
   for (int i = 0; i < Buttons.size(); ++i) {
     const QString module = SuiteButtonModule(kSuiteButtons[i]);
-    Buttons[i]->setEnabled(job && (i == 9 || (!module.isEmpty() && HasModuleWindow(module))));
+    Buttons[i]->setEnabled(job && (i == 9 || (i == 10 && print) || (!module.isEmpty() && HasModuleWindow(module))));
   }
   if (veskSystemDataCollection) {
     currentAlignType = veskSystemDataCollection->collectionData.ButtonsAlignType;

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 
+#include "VeskCommonBaseModel.h"
+#include "VeskJobRoad.h"
 #include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskProgressWindow.h"
 #include "VeskPaintBox.h"
 #include "VeskPageFrame.h"
 #include "VeskPrinters.h"
@@ -74,4 +78,64 @@ void CheckSelectedPrinters(VeskSystemDataClass& settings, TPrinter& printer) {
   if (!sd.SelectedPDFPrinterValid)
     ShowInformationMessage(
         QStringLiteral("Selected PDF printer is not found.\r\nPlease select PDF printer from Print options page."));
+}
+
+namespace {
+VeskPrintReportsDialogRunner& PrintReportsDialog() {
+  static VeskPrintReportsDialogRunner runner;
+  return runner;
+}
+}  // namespace
+
+void SetVeskPrintReportsDialog(VeskPrintReportsDialogRunner runner) { PrintReportsDialog() = std::move(runner); }
+
+bool HasVeskPrintReportsDialog() { return bool(PrintReportsDialog()); }
+
+bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
+  VeskModelClass* model = road.model();
+  VeskSystemDataClass* settings = road.settings();
+  if (!model || !settings || !HasVeskPrintReportsDialog()) return false;
+  // Until missing library data can be mended here, such a job is refused.
+  const struct {
+    VeskJobModuleSet module;
+    const char* name;
+  } missing[] = {{jm_Bracing, "VESKbracing"}, {jm_Comp, "VESKcomp"}, {jm_Connect, "ZOZIruvurur"}};
+  for (const auto& m : missing) {
+    const VeskCommonBaseModelClass* module = model->moduleModel(m.module);
+    if (module && module->hasMissingData()) {
+      ShowInformationMessage(QStringLiteral("%1 has members with missing library data.\r\nRun %1 and update the "
+                                            "missing data before printing.")
+                                 .arg(QString::fromLatin1(m.name)));
+      return false;
+    }
+  }
+  const struct {
+    VeskJobModuleSet module;
+    const char* text;
+  } checks[] = {
+      {jm_Comp, "Some of VESKcomp members can not be calculated.\r\nRun VESKcomp and check all members."},
+      {jm_Connect, "Some of ZOZIruvurur members can not be calculated.\r\nRun ZOZIruvurur and check all members."},
+      {jm_Wind, "Some of VIVIdavi members can not be calculated.\r\nRun VIVIdavi and check all members."},
+      {jm_Foot, "Some of DODEdizu members can not be calculated.\r\nRun DODEdizu and check all members."},
+      {jm_Didudi, "Some of ZUDOvevezo members can not be calculated.\r\nRun ZUDOvevezo and check all members."},
+      {jm_Bracing, "Some of VESKbracing floors can not be calculated.\r\nRun VESKbracing and check all floors."},
+  };
+  {
+    std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(owner);
+    for (const auto& c : checks) {
+      VeskCommonBaseModelClass* module = model->moduleModel(c.module);
+      if (!module || module->numberOfMembers() == 0) continue;
+      if (!module->CalculateAllMembers(true, false, false, settings, progress.get())) {
+        ShowInformationMessage(QString::fromLatin1(c.text));
+        return false;
+      }
+    }
+  }
+  model->FixUpImages();
+  const bool ok = PrintReportsDialog()(owner, road.job(), model, settings);
+  model->ClearImages();
+  // The road writes into the working folder, validates and only then
+  // commits into the job folder.
+  if (ok && !road.viewOnly() && road.IsModelModified()) return road.SaveJob();
+  return true;
 }

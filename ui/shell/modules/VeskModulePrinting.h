@@ -33,3 +33,22 @@ bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
 // printer answers with A4 and the selected PDF printer is there (the
 // suite's own PDF file always is), each failure told to the user.
 void CheckSelectedPrinters(VeskSystemDataClass& settings, TPrinter& printer);
+
+// ---- printing the whole job from the suite ----
+class QWidget;
+class VeskJobRoadClass;
+class VeskModelClass;
+class VeskObjectClass;
+
+// Opens the print window on the job modally; true on OK. The report
+// windows register it.
+using VeskPrintReportsDialogRunner =
+    std::function<bool(QWidget* owner, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* settings)>;
+void SetVeskPrintReportsDialog(VeskPrintReportsDialogRunner runner);
+bool HasVeskPrintReportsDialog();
+
+// The suite's print command: refuses a job with missing library data
+// (naming the module), calculates every module that has members, shows the
+// print window, and after OK saves what changed through the job road
+// (working folder, validation, commit). False when it stopped early.
+bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road);

@@ -7,6 +7,7 @@
 #include "BeamAxisRules.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompLoadCase.h"
+#include "VeskCompMemberSpan.h"
 
 namespace {
 
@@ -247,3 +248,95 @@ TEST_F(AxisCombinationActionsTest, CriticalValuesAndBearingRatio) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member taken from a frame whose span "S1" joins the member's two nodes;
+// the frame's dead case moves them 2 and 4 mm down.
+struct FrameTakenBeam {
+  explicit FrameTakenBeam(VeskObjectClass* job) : f(job, {0, 6000}, {mst_Pin, mst_Pin}), frame(job) {
+    f.AddCase({"U", "1", "0"});
+    f.data()->LCCollection()->GetLoadCase(1)->setSourceLoadName(QStringLiteral("G"));
+    f.SetFactor(1, 1, 1.0);
+    f.Analyse();
+    // Stored deflections: 1.5 mm for the combination, 0.5 mm for the case.
+    for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i) {
+      InternalActionsClass* a = f.data()->GetCheckPoint(i)->SetInternalAction(at_Deflect);
+      if (a->numberOfCombinationData() == 0) a->CreateAndAddCombinationData();
+      a->GetCombinationData(1)->setResultValue(1.5);
+      a->GetLoadCaseData(1)->GetCombinationData(1)->setResultValue(0.5);
+    }
+    frame.CreateModel();
+    VeskCompFrameLoadClass* g = frame.GetLoadCombination(1)->CreateAndAddFrameLoad();
+    g->setName(QStringLiteral("G"));
+    g->setApply(true);
+    VeskCompMemberSpanClass* span = f.member->GetMemberXYSpan(true, 1);
+    VeskCompFrameNodeClass* a = frame.CreateAndAddNode({0, 0, 0});
+    VeskCompFrameNodeClass* b = frame.CreateAndAddNode({6000, 0, 0});
+    a->setName(span->INode()->name());
+    b->setName(span->JNode()->name());
+    frame.CreateAndAddMemberSpanBetween(a, b)->setName(QStringLiteral("S1"));
+    for (auto [n, text] : {std::pair{a, "1 0 -2.0 0 0 0 0"}, std::pair{b, "2 0 -4.0 0 0 0 0"}}) {
+      VeskCompFrameMemberSpanLoadClass* r = n->CreateAndAddLoad();
+      r->setName(QStringLiteral("G"));
+      r->setLoadType(flt_Result);
+      r->setLoadString(QString::fromLatin1(text));
+    }
+    source = VeskCompMemberClass::CreateMember(job);
+    source->setMemberType(mt_CompFrame);
+    source->setFrameModel(&frame);
+  }
+  void TakeFromFrame() {
+    f.member->setMemberType(mt_CompFrameAltGeo);
+    f.member->setSourceMember(source.get());
+    f.member->compData.SpanList.Assign(QStringLiteral("S1"));
+  }
+  int PointAt(double x) const {
+    for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
+      if (std::fabs(f.data()->GetCheckPoint(i)->distance() - x) < 1e-6) return i;
+    return 0;
+  }
+  AxisMemberFixture f;
+  VeskCompFrameModelClass frame;
+  std::unique_ptr<VeskCompMemberClass> source;
+};
+
+}  // namespace
+
+TEST_F(AxisCombinationActionsTest, AMemberTakenFromAFrameMovesWithItsFrameNodes) {
+  FrameTakenBeam b(&job);
+  const int mid = b.PointAt(3000);
+  ASSERT_GT(mid, 0);
+  const VeskCompMemberClass& m = *b.f.member;
+  const double v = GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1);
+  const double vCase = GetCheckPointDeflection(m, lat_XAxis, nullptr, mid, 1, 1);
+  ASSERT_EQ(v, 1.5);
+  ASSERT_EQ(vCase, 0.5);
+  b.TakeFromFrame();
+  // The chord at midspan between -2 and -4 mm is -3 mm: -3 + v for the
+  // combination, -3 - v for the load case (creep factor 1).
+  EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), -3 + v, 1e-9);
+  EXPECT_NEAR(GetCheckPointDeflection(m, lat_XAxis, nullptr, mid, 1, 1), -3 - vCase, 1e-9);
+  // Combination 1 creeps by the frame's factor: 2 x (-3 + v).
+  b.frame.setFrameCreepFactor(2);
+  EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), 2 * (-3 + v), 1e-9);
+  // Checked locally the frame's movement is left out.
+  b.frame.setFrameCreepFactor(1);
+  b.f.member->compData.CheckLocalDeflection = true;
+  EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), v, 1e-9);
+  // A span name the frame lacks keeps the member's own value.
+  b.f.member->compData.CheckLocalDeflection = false;
+  b.f.member->compData.SpanList.Assign(QStringLiteral("S9"));
+  EXPECT_NEAR(GetCombinationCheckPointDeflection(m, lat_XAxis, mid, 1), v, 1e-9);
+}
+
+TEST(AxisFrameDeflection, MovementAcrossASpanInAndOutOfItsPlane) {
+  using axis_combination_actions::FrameTransverseMovement;
+  // A beam along X: its Y axis is global Y, its Z axis global Z.
+  EXPECT_DOUBLE_EQ(FrameTransverseMovement({0, 0, 0}, {6000, 0, 0}, {0.5, -2, 3}, true), -2);
+  EXPECT_DOUBLE_EQ(FrameTransverseMovement({0, 0, 0}, {6000, 0, 0}, {0.5, -2, 3}, false), 3);
+  // A column: across it is global -X in the frame's plane.
+  EXPECT_DOUBLE_EQ(FrameTransverseMovement({0, 0, 0}, {0, 3000, 0}, {4, 1, 0}, true), -4);
+  // No length, no direction.
+  EXPECT_DOUBLE_EQ(FrameTransverseMovement({1, 1, 1}, {1, 1, 1}, {4, 1, 0}, true), 0);
+}

@@ -227,7 +227,15 @@ TEST_F(ManufacturedBeamChecksTest, ReinforcementCapacityAndWebStiffness) {
   // S = 210 / 12 = 17.5; K12 = min(10500 / (306.25 x 0.8 x 15 x 5) + 0.5, 1) = 1;
   // Fs = 300 x 0.4 x 12 x 0.8 x 2 x 0.8 x 5 = 9216 N; nails 2 x 18 x 520 = 18720 N: 9.216 kN.
   EXPECT_NEAR(GetIJoistReinforcementWebStiffness(r), 9.216, 1e-9);
+  // The values the report prints beside the added shear.
+  const IJoistReinforcementShear v = CalculateIJoistReinforcementShear(r);
+  EXPECT_TRUE(v.valid);
+  EXPECT_NEAR(v.sPly, 17.5, 1e-12);
+  EXPECT_NEAR(v.k12Ply, 1.0, 1e-12);
+  EXPECT_NEAR(v.fsPly, 9216, 1e-9);
+  EXPECT_NEAR(v.nails, 18720, 1e-9);
   r.thickply = 0;
+  EXPECT_FALSE(CalculateIJoistReinforcementShear(r).valid);
   EXPECT_EQ(GetIJoistReinforcementWebStiffness(r), 0.0);
   EXPECT_TRUE(Halted());
 }

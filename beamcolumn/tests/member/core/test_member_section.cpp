@@ -88,18 +88,29 @@ TEST_F(MemberSectionTest, ColumnsLeaningPastVerticalKeepPositiveBases) {
   }
 }
 
-TEST_F(MemberSectionTest, DrawnDepthIsOwnWithActualSectionsAndNoneWithoutADrawnSection) {
+TEST_F(MemberSectionTest, DrawnDepthIsTheSectionsAndNoneWithoutADrawnSection) {
   VeskSystemDataClass settings(nullptr);
   TVeskPaintBox pb;
-  // The spans have drawn no section: the member has no depth to scale to,
-  // and a depth scaled against none is 0, never a division by 0.
+  // B2's 310UB40.4: d 304, bf 165, drawn about the member's axis.
   auto m = SteelB2();
-  EXPECT_EQ(m->crossSectionDepthWithOffset(), 0);
-  EXPECT_EQ(m->crossSectionWidthWithOffset(), 0);
-  EXPECT_EQ(m->GetScaledDepth(pb, &settings, 150), 0);
+  EXPECT_NEAR(m->crossSectionDepthWithOffset(), 304, 1e-3);
+  EXPECT_NEAR(m->crossSectionWidthWithOffset(), 165, 1e-3);
+  EXPECT_NEAR(m->TopEdgeOnDistance(MakePoint3D(1500, 0, 0)), 152, 1e-3);
+  EXPECT_NEAR(m->BottomEdgeOnDistance(MakePoint3D(5000, 0, 0)), -152, 1e-3);
+  for (int i = 1; i <= 2; ++i) EXPECT_NEAR(m->GetMemberXYSpan(true, i)->crossSectionDepth(), 304, 1e-3) << i;
+  // Each span its own: timber 90 deep and the 310UB; the deeper sets the depth.
+  auto mixed = Mixed();
+  EXPECT_NEAR(mixed->GetMemberXYSpan(true, 1)->crossSectionDepth(), 90, 1e-3);
+  EXPECT_NEAR(mixed->crossSectionDepthWithOffset(), 304, 1e-3);
+  // Spans without a section: no depth to scale to, and a depth scaled
+  // against none is 0, never a division by 0.
+  auto bare = BuildB2(&job);
+  EXPECT_EQ(bare->crossSectionDepthWithOffset(), 0);
+  EXPECT_EQ(bare->crossSectionWidthWithOffset(), 0);
+  EXPECT_EQ(bare->GetScaledDepth(pb, &settings, 150), 0);
   settings.compSystemData()->compData.ShowActualCrossSection = true;
-  EXPECT_EQ(m->GetScaledDepth(pb, &settings, 150), 150);
-  EXPECT_EQ(m->GetScaledDepth(pb, nullptr, 150), 150);
+  EXPECT_EQ(bare->GetScaledDepth(pb, &settings, 150), 150);
+  EXPECT_EQ(bare->GetScaledDepth(pb, nullptr, 150), 150);
 }
 
 TEST_F(MemberSectionTest, PickedPointWeightLengthAndBoundingRectangle) {

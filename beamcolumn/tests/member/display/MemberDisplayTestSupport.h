@@ -27,6 +27,16 @@ class MemberDisplayTest : public member_core_test::MemberCoreTest {
     s->setUserCost(costPerMetre);
     return s;
   }
+  // 310UB40.4 as published (steel/AUS_open_sections.csv): d 304, bf 165,
+  // tf 10.2, tw 6.1.
+  SteelMaterialSizeClass* UB310() {
+    SteelMaterialSizeClass* s = Size("310UB40.4", UB, 40.4);
+    s->setDepth(304);
+    s->setWidth(165);
+    s->setFlange_thk(10.2);
+    s->setWeb_thk(6.1);
+    return s;
+  }
   static void UseSteel(VeskCompMaterialDataClass* material, SteelMaterialSizeClass* size, int numberOf = 1) {
     material->setSpanMaterialType(smt_Steel);
     MemberSpanSteelDataClass* steel = material->steelData();

@@ -6,6 +6,7 @@
 #include "../../engine/driver/DriverTestSupport.h"
 #include "CalcPointLoad.h"
 #include "CalcReaction.h"
+#include "CalcUDLData.h"
 #include "MemberElevationReactions.h"
 #include "MemberPictureTestSupport.h"
 #include "VeskCompCalcLoadCase.h"
@@ -153,6 +154,47 @@ TEST_F(ElevationTest, CompactedPointLoadsOfOneTypeDrawAsOneCase) {
   Comp().MinimumPointLoad = 15;
   Draw();
   EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("@1500")));
+}
+
+// A distributed case: its intensity, the "@" ends of its band and the
+// description line the settings ask for.
+TEST_F(ElevationTest, DistributedLoadsWriteTheirValueEndsAndDescription) {
+  Beam({0, 4000});
+  PointCase(1, 10);
+  VeskCompLoadCaseClass* lc = X().LCCollection()->GetLoadCase(1);
+  lc->setLoadType(QStringLiteral("U"));
+  lc->setMagnitude(QStringLiteral("2.5"));
+  lc->setMagnSource(QStringLiteral("Floor"));
+  lc->SetHeadings(member->compData.currentLCIndex, QStringLiteral("G"));
+  X().LCCollection()->GetLoadCombination(1)->LSStrengthCombFactors()->GetCombinationFact(1)->setFact(1.2);
+  X().LCCollection()->GetLoadCombination(1)->combFactors()->GetCombinationFact(1)->setFact(1.2);
+  VeskCompCalcLoadCaseClass* calc = X().calcLCCollection()->GetLoadCase(1);
+  calc->setLoadType(QStringLiteral("U"));
+  calc->ClearPointLoads();
+  CalcUDLDataClass* u = calc->CreateAndAddUDLData();
+  u->setWStart(2.5);
+  u->setWEnd(2.5);
+  u->setLStart(0);
+  u->setLEnd(4000);
+  Comp().DrawCompactedLoads = false;
+  Comp().ShowMagnitudeString = Comp().ShowMagnSourceString = Comp().ShowBaseLoadCaseString = false;
+  Draw();
+  const double f = X().LCCollection()->GetCF(member->compData.currentLCIndex, 1, member->desStr1());
+  ASSERT_GT(f, 0);
+  // 2.5 kN/m times the case's factor in the combination.
+  EXPECT_TRUE(picture.HasText(settings.forceRound()->GetString(2.5 * f) + QStringLiteral(" kN/m")));
+  EXPECT_TRUE(picture.HasText(QStringLiteral("@ 0")));
+  EXPECT_TRUE(picture.HasText(QStringLiteral("@ 4000")));
+  EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("]*[")));  // no description asked for
+  Comp().ShowMagnitudeString = Comp().ShowMagnSourceString = Comp().ShowBaseLoadCaseString = true;
+  Draw();
+  const QString factor = FormatFloatDecimals(2, 2, f, 0);
+  EXPECT_TRUE(picture.HasText(QStringLiteral("{BLC0} [2.5]*[") + factor + QStringLiteral("] (G - Floor)")))
+      << picture.Texts().join(QLatin1Char('|')).toStdString();
+  // A band too short for its texts shows none of them.
+  u->setLEnd(10);
+  Draw();
+  EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("@ ")));
 }
 
 TEST_F(ElevationTest, MismatchedLoadCasesDrawNoLoadsAndOpenNothing) {

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "../../../../graphics/tests/SilentOpenGL.h"
+#include "ListRecordingOpenGL.h"
 #include "MemberDisplayTestSupport.h"
+#include "SteelWeb.h"
+#include "VeskCompMemberHole.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberWebStiffner.h"
@@ -14,15 +16,6 @@
 namespace {
 
 using member_core_test::At;
-
-class ListRecordingOpenGL : public SilentOpenGL {
- public:
-  void CallList(std::uint32_t list) override { called.push_back(list); }
-  int Calls(const VeskSelectableObjectClass* o) const {
-    return int(std::count(called.begin(), called.end(), o->displayListName()));
-  }
-  std::vector<std::uint32_t> called;
-};
 
 class MemberModel3DTest : public member_display_test::MemberDisplayTest {
  protected:
@@ -85,6 +78,55 @@ TEST_F(MemberModel3DTest, AnAppliedStiffenerOfAnISectionIsBuiltWithItsRigidData)
   w->setToApply(true);
   Build(*m);
   EXPECT_EQ(gl.Calls(w), 1);
+}
+
+// Column restraints stand each side of the section: built twice each.
+TEST_F(MemberModel3DTest, ColumnRestraintsAreBuiltOnBothSides) {
+  auto m = Beam({0, 3000});
+  VeskCompMemberRestraintClass* x = m->CreateAndAddRestraint(At(1000), 3);
+  VeskCompMemberRestraintClass* y = m->CreateAndAddRestraint(At(2000), 4);
+  Build(*m);
+  EXPECT_EQ(gl.Calls(x), 2);
+  EXPECT_EQ(gl.Calls(y), 2);
+  m->drawing3DData()->drawingData.DrawingMemberType = dmt_ReactionMember;  // not for a reaction member
+  Build(*m);
+  EXPECT_EQ(gl.Calls(x), 0);
+  m->drawing3DData()->drawingData.DrawingMemberType = dmt_BaseMemberCopy;
+  m->drawing3DData()->drawingData.DrawForFrame = true;  // nor on a frame's drawing
+  Build(*m);
+  EXPECT_EQ(gl.Calls(y), 0);
+}
+
+// One UB for all spans: the member shows the section, so its spans build
+// no bodies; with a hole, each of the pieces shows through the web element.
+TEST_F(MemberModel3DTest, OneSteelSectionForAllSpansIsShownByTheMember) {
+  auto m = Beam({0, 3000, 7000});
+  SteelMaterialSizeClass* s = UB310();
+  UseSteel(m->materialData(), s, 2);
+  Build(*m);
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(gl.Calls(m->GetMemberSpan(i)), 0) << i;
+  EXPECT_EQ(m->drawSteelWeb(), nullptr);
+  VeskCompMemberHoleClass* h = m->CreateAndAddMemberHole(At(1500));
+  h->setHoleType(ht_AlongZ);
+  h->setShapeType(est_Circle);
+  h->setPositionX(1500);
+  h->setWidth(100);
+  h->setDepth(100);
+  h->setToApply(true);
+  m->UpdateDrawingPoints();
+  ASSERT_NE(m->drawSteelWeb(), nullptr);
+  // The web's parts once per section: one more section adds one more set.
+  std::vector<int> calls;
+  for (int n = 1; n <= 3; ++n) {
+    m->materialData()->steelData()->setNumberOf(n);
+    calls.push_back(Build(*m));
+  }
+  EXPECT_GT(calls[1] - calls[0], 0);
+  EXPECT_EQ(calls[2] - calls[1], calls[1] - calls[0]);
+  // Each span its own material: the spans show themselves.
+  m->setApplyMaterialToAllSpans(false);
+  Build(*m);
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(gl.Calls(m->GetMemberSpan(i)), 1) << i;
 }
 
 TEST_F(MemberModel3DTest, AMemberWithoutSpansAddsOnlyItsOwnPart) {

@@ -3,12 +3,7 @@
 // line, the load distribution and each check kind, measured and drawn.
 #include "TimberTextTestSupport.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPdfWriter>
-#include <QTemporaryDir>
-#include <poppler-qt6.h>
-
+#include "ReportPdfTestPage.h"
 #include "CheckPointCombinationData.h"
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
@@ -74,21 +69,11 @@ class TimberCheckReportTest : public TimberTextTest {};
 TEST_F(TimberCheckReportTest, MeasuringAndDrawingGiveTheSameLinesForEveryKind) {
   const VeskCompCheckPointClass* p = Design();
   ASSERT_TRUE(p);
-  RecordingPaintDevice measureDevice{96};
-  QPainter measurePainter;
-  ASSERT_TRUE(measurePainter.begin(&measureDevice));
-  TVeskCanvas measureCanvas;
-  measureCanvas.setFont(canvas.font());
-  measureCanvas.setBrush(TVeskBrush{clWhite, bsClear});
-  measureCanvas.Attach(&measurePainter);
+  report_test::MeasuringCanvas measure(canvas.font());
+  RecordingPaintDevice& measureDevice = measure.device;
   // The scratch summary goes to a device of its own, never compared.
-  RecordingPaintDevice scratchDevice{96};
-  QPainter scratchPainter;
-  ASSERT_TRUE(scratchPainter.begin(&scratchDevice));
-  TVeskCanvas scratchCanvas;
-  scratchCanvas.setFont(canvas.font());
-  scratchCanvas.Attach(&scratchPainter);
-  TReportCursor measuring(measureCanvas), scratch(scratchCanvas);
+  report_test::MeasuringCanvas scratchCanvas(canvas.font());
+  TReportCursor measuring(measure.canvas), scratch(scratchCanvas.canvas);
   for (int k = at_Axial; k <= at_Notch; ++k) {
     const auto kind = static_cast<ActionTypeSet>(k);
     SCOPED_TRACE(k);
@@ -99,16 +84,8 @@ TEST_F(TimberCheckReportTest, MeasuringAndDrawingGiveTheSameLinesForEveryKind) {
     WriteTimberChecks(rc, scratch, *beam->member, 1, kind, *p, *p, lat_XAxis, settings);
     EXPECT_EQ(measuring.rect.Top, rc.rect.Top);
     EXPECT_EQ(measuring.rect.Right, rc.rect.Right);
-    ASSERT_EQ(measureDevice.engine.texts.size(), device.engine.texts.size());
-    for (size_t i = 0; i < device.engine.texts.size(); ++i) {
-      EXPECT_EQ(measureDevice.engine.texts[i].text, device.engine.texts[i].text);
-      EXPECT_EQ(measureDevice.engine.texts[i].baseline, device.engine.texts[i].baseline);
-    }
+    report_test::ExpectSameDrawnTexts(measureDevice, device);
   }
-  measureCanvas.Detach();
-  measurePainter.end();
-  scratchCanvas.Detach();
-  scratchPainter.end();
 }
 
 TEST_F(TimberCheckReportTest, BendingBlockOfTheCriticalPoint) {
@@ -143,38 +120,15 @@ TEST_F(TimberCheckReportTest, BendingBlockOfTheCriticalPoint) {
 TEST_F(TimberCheckReportTest, CriticalMomentPointReadsBackFromAPdfPage) {
   const VeskCompCheckPointClass* p = Design();
   ASSERT_TRUE(p);
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString file = dir.filePath(QStringLiteral("timber.pdf"));
+  ReportPdfTestPage pdf;
+  ASSERT_TRUE(pdf.valid());
   {
-    QPdfWriter writer(file);
-    writer.setResolution(300);
-    QPainter painter(&writer);
-    TVeskCanvas page;
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
-    page.setFont(font);
-    page.setBrush(TVeskBrush{clWhite, bsClear});
-    page.Attach(&painter);
-    QImage scratchImage(10, 10, QImage::Format_RGB32);
-    scratchImage.setDotsPerMeterX(writer.resolution() * 10000 / 254);
-    scratchImage.setDotsPerMeterY(writer.resolution() * 10000 / 254);
-    QPainter scratchPainter(&scratchImage);
-    TVeskCanvas measure;
-    measure.setFont(font);
-    measure.Attach(&scratchPainter);
-    TReportCursor rcPage(page), measuring(measure), scratch(measure);
+    TReportCursor rcPage(pdf.page()), measuring(pdf.measure()), scratch(pdf.measure());
     rcPage.rect.Create(150, 150, 150, 150);
     settings.systemData.PrintToPrinter = true;
     DrawCheckDetails(rcPage, measuring, scratch, *beam->member, *p, settings);
-    measure.Detach();
-    page.Detach();
   }
-  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
-  ASSERT_TRUE(doc);
-  ASSERT_GE(doc->numPages(), 1);
-  std::unique_ptr<Poppler::Page> page = doc->page(0);
-  const QString text = page->text(QRectF());
+  const QString text = pdf.Finish();
   const auto has = [&](const char* part) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   };
@@ -187,11 +141,8 @@ TEST_F(TimberCheckReportTest, CriticalMomentPointReadsBackFromAPdfPage) {
   has("prod of 0.56 gives M");  // phi k1 k12 = 0.85 x 0.8 x 0.8165
   has("= 10.1 kN.m");           // phi Md = 10.07 kNm
   has("Stress ratio = 0.96 < 1.00 OK");  // 9.72 / 10.07; the reader folds double blanks
-  // For a look: the page as an image beside the test's scratch files.
-  const QImage image = page->renderToImage(100, 100);
-  ASSERT_FALSE(image.isNull());
-  const QString out = qEnvironmentVariable("ZURI_REPORT_PNG");
-  if (!out.isEmpty()) image.save(out);
+  // For a look: the page as an image ($ZURI_REPORT_PNG).
+  ASSERT_FALSE(pdf.Render().isNull());
 }
 
 }  // namespace timber_check_report_test

@@ -11,6 +11,7 @@
 #include "ModalCloser.h"
 #include "ModuleTestSupport.h"
 #include "VeskCommonDataCollection.h"
+#include "VeskCompModel.h"
 #include "VeskDescriptionEditor.h"
 #include "VeskFloatingMarkViewer.h"
 #include "VeskInputEditor.h"
@@ -48,6 +49,13 @@ class EditorModuleWindow : public TestModuleWindow {
   TFrameVeskInputEditor* GetInputEditor() const override { return editor; }
   KeyRecordingEditor* editor = nullptr;
 };
+
+// A beam/column model file the module's own loader can read (once the
+// module is registered it reads the file, not only its name).
+QByteArray BeamColumnModuleFile() {
+  VeskCompModelClass model(nullptr);
+  return model.SaveToBytes();
+}
 
 // A beam/column window with marks B1 and B2 and its own input editor.
 class ModuleMenusTest : public ModuleFixture {
@@ -128,7 +136,7 @@ TEST_F(ModuleMenusTest, TheRescueFileIsSavedResetOnlyAfterYesAndRestoredFrom) {
   // own file kind) and starts the undo history and the close snapshot anew.
   ASSERT_TRUE(window->SaveRescueFile());
   ASSERT_TRUE(road_test::RoadWriteBytes(rescue + QStringLiteral("Job") + QLatin1String(JobModuleInfo(jm_Comp).extension),
-                                        QByteArray("module")));
+                                        BeamColumnModuleFile()));
   VeskCommonBaseModelClass* before = window->moduleModel();
   VeskHeadlessMessages().queueResult(mrNo);
   EXPECT_FALSE(window->RestoreFromBackup(true));
@@ -153,7 +161,8 @@ TEST_F(ModuleMenusTest, TheLastBackupIsFoundInsideTheBackupsArchive) {
   const QStringList files{QStringLiteral("Job.3TST"),
                           QStringLiteral("Job") + QLatin1String(JobModuleInfo(jm_Comp).extension)};
   ASSERT_TRUE(QDir().mkpath(backup));
-  for (const QString& f : files) ASSERT_TRUE(road_test::RoadWriteBytes(backup + f, QByteArray("module")));
+  ASSERT_TRUE(road_test::RoadWriteBytes(backup + files[0], QByteArray("module")));
+  ASSERT_TRUE(road_test::RoadWriteBytes(backup + files[1], BeamColumnModuleFile()));
   ASSERT_TRUE(WriteZipArchive(backup + QStringLiteral("Job.zip"), backup, {backup + files[0], backup + files[1]}));
   for (const QString& f : files) ASSERT_TRUE(QFile::remove(backup + f));
   EXPECT_TRUE(window->CanRestoreFromBackup(false));

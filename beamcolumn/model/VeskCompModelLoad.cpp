@@ -1,0 +1,319 @@
+#include "VeskCompModelLoad.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "BeamDetailsStream.h"
+#include "DynamicLoadDataCollection.h"
+#include "LegacyAncillaryFile.h"
+#include "LegacyCompFile.h"
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonModelCollection.h"
+#include "VeskCompModel.h"
+#include "VeskCompReadModel.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMemberSpan.h"
+#include "SpanRestraintData.h"
+#include "VeskCompSystemData.h"
+#include "VeskExceptions.h"
+#include "VeskFileUtils.h"
+#include "VeskJobModules.h"
+#include "VeskLegacyIniFile.h"
+#include "VeskMemberSchedule.h"
+#include "VeskModel.h"
+#include "VeskProgress.h"
+#include "VeskReadObject.h"
+#include "VeskSystemData.h"
+#include "VeskTextUtils.h"
+
+namespace comp_model_load {
+
+struct UpdateStepRow {
+  int below;  // files of a version below this need the step
+  CompModelUpdateStep step;
+};
+constexpr UpdateStepRow kUpdateSteps[] = {
+    {3022, cus_AlternativeIndexes}, {3024, cus_FrameMembers}, {3030, cus_Notches},
+    {3053, cus_DefaultData},        {3060, cus_BasePlates},
+};
+
+// The file name an old ancillary record's section path names, found in the
+// job folder or else the database folder; the rest of the stored path is
+// never used, so the record cannot point anywhere else.
+bool FindSectionFile(const QString& stored, const QStringList& folders, QString& folder, QString& name) {
+  QString path = stored;
+  path.replace(u'\\', u'/');
+  name = path.section(u'/', -1);
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(u':')) return false;
+  for (const QString& f : folders) {
+    if (!f.isEmpty() && QFileInfo(f + name).isFile()) {
+      folder = f;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace comp_model_load
+
+std::vector<CompModelUpdateStep> CompModelUpdateSteps(int fileVersion) {
+  std::vector<CompModelUpdateStep> steps;
+  for (const comp_model_load::UpdateStepRow& row : comp_model_load::kUpdateSteps)
+    if (fileVersion < row.below) steps.push_back(row.step);
+  return steps;
+}
+
+void VeskCompModelClass::CreateDefaultSchedules(VeskSystemDataClass* /*settings*/) {
+  if (numberOfMemberSchedules() > 0) return;
+  const bool was = modifySelf();
+  setModifySelf(false);
+  CreateAndAddMemberSchedule()->setName(QStringLiteral("ALL SCHEDULES"));
+  CreateAndAddMemberSchedule()->setName(QStringLiteral("SCHEDULE"));
+  setModifySelf(was);
+}
+
+void VeskCompModelClass::LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
+                                               VeskSystemDataClass* settings, VeskProgressClass* progress) {
+  // Without a database folder there is nothing to read, and nothing may be
+  // written into the working directory.
+  if (databaseFolder.trimmed().isEmpty()) {
+    setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(parent));
+    return;
+  }
+  auto library = LoadCompCommonData(parent, databaseFolder, progress, settings, autoSave);
+  library->FixUpAfterLoad(databaseFolder, progress, autoSave, settings);
+  setCommonDataCollection(std::move(library));
+  const auto* job = dynamic_cast<const VeskModelClass*>(parent ? parent : this->parent());
+  LoadModelCollection(parent, databaseFolder, progress, job ? job->materialCodeType() : mct_Australia);
+}
+
+void VeskCompModelClass::LoadModelCollection(VeskObjectClass* parent, const QString& databaseFolder,
+                                             VeskProgressClass* progress, MaterialCodeTypeSet code) {
+  if (databaseFolder.trimmed().isEmpty()) return;
+  auto collection = LoadCompCommonModelData(parent, databaseFolder, code, progress);
+  collection->FixUpAfterLoad(databaseFolder, progress, false, nullptr);
+  setCommonModelCollection(std::move(collection));
+}
+
+void VeskCompModelClass::FixUpAfterLoading(const QString& /*databaseFolder*/, VeskProgressClass* progress,
+                                           bool /*autoSave*/, VeskSystemDataClass* settings) {
+  const bool was = modifySelf();
+  setModifySelf(false);
+  StartProgress(progress, QStringLiteral("FixUp Comp model data"), 0, 100);
+  CreateDefaultSchedules(settings);
+  RenumberComponents();
+  FixUp();
+  FixUpRevision();
+  UpdateTreatmentList();
+  AdjustNumberOfLoadCombinations();
+  const std::vector<CompModelUpdateStep> steps = CompModelUpdateSteps(versionNumber());
+  auto needs = [&](CompModelUpdateStep step) { return std::find(steps.begin(), steps.end(), step) != steps.end(); };
+  if (settings) {
+    if (settings->compSystemData() && settings->compSystemData()->compData.ShowUDLListAlphabetically)
+      SortMemberUDLoads(1);
+    if (needs(cus_DefaultData)) UpdateDefaultDataTemp(settings);
+  }
+  for (VeskCompMemberClass* m : CompMembers()) m->UpdateMultipleLoadData();
+  UpdateMemberModelList(settings);
+  if (needs(cus_AlternativeIndexes)) UpdateAlternativeIndexesV23();
+  if (needs(cus_FrameMembers)) {
+    // Frame members of older files kept one span layout for both axes.
+    for (VeskCompMemberClass* m : CompMembers()) {
+      if (m->memberType() != mt_CompFrame) continue;
+      m->setApplySameSpan(false);
+      m->setBM_lengthYAxis(m->BM_lengthXAxis());
+    }
+  }
+  if (needs(cus_Notches))
+    for (VeskCompMemberClass* m : CompMembers(true)) m->UpdateMemberNotchesV31();
+  if (needs(cus_BasePlates))
+    for (VeskCompMemberClass* m : CompMembers(true)) m->UpdateMembersBasePlateV61(settings, progress);
+  setModifySelf(was);
+}
+
+void VeskCompModelClass::UpdateMemberModelList(VeskSystemDataClass* settings) {
+  VeskCompCommonDataCollectionClass* library = compCommonDataCollection();
+  if (!library) return;
+  for (int i = 1; i <= library->numberOfMembers(); ++i) library->GetMember(i)->setSelected(false);
+  for (VeskCompMemberClass* m : CompMembers()) {
+    for (bool x : {true, false}) {
+      if (!x && m->applySameSpan()) continue;
+      for (int k = 1; k <= m->GetNumberOfMemberXYSpans(x); ++k) {
+        VeskCompMemberSpanClass* span = m->GetMemberXYSpan(x, k);
+        SpanRestraintDataClass* rules = span ? span->GetSpanXYRestraintData(x) : nullptr;
+        SpanColumnRestraintDataClass* column = span ? span->columnRestraintData() : nullptr;
+        const CommonRestraintDataClass* definitions[] = {rules ? rules->topData() : nullptr,
+                                                         rules ? rules->bottomData() : nullptr,
+                                                         column ? column->xAxisData() : nullptr,
+                                                         column ? column->yAxisData() : nullptr};
+        for (const CommonRestraintDataClass* d : definitions)
+          if (d && d->restraintSource()) library->LoadMemberModel(d->memberName(), settings);
+      }
+    }
+  }
+  for (int i = library->numberOfMembers(); i >= 1; --i)
+    if (!library->GetMember(i)->selected()) library->RemoveMember(library->GetMember(i));
+  // The restraints link to the library's members again by name.
+  FixUp();
+}
+
+void VeskCompModelClass::UpdateAlternativeMembers() {
+  const std::vector<VeskCompMemberClass*> members = CompMembers();
+  for (VeskCompMemberClass* p : members) {
+    for (VeskCompMemberClass* a : members) {
+      if (a == p) continue;
+      const QString mark = a->markName();
+      if (mark.size() <= 2 || mark.indexOf(u'~') != mark.size() - 2) continue;
+      if (mark.left(mark.size() - 2) != p->markName()) continue;
+      a->setMemberType(mt_CompAltSize);
+      a->setSourceMember(p);
+    }
+  }
+}
+
+void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString& jobName, VeskProgressClass* progress,
+                                           VeskSystemDataClass* settings) {
+  QString reported = folder + jobName + QStringLiteral(".NBM");
+  try {
+    if (QFileInfo(reported).isFile()) {
+      if (std::unique_ptr<LegacyCompFile> file = OpenLegacyCompFile(folder, jobName)) {
+        TBeamDetails details;
+        StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, file->count);
+        const QString limitsFile = folder + jobName + QStringLiteral(" Alt Deflection Limits.DTA");
+        const bool hasLimits = QFileInfo(limitsFile).isFile();
+        for (int i = 1; i <= file->count; ++i) {
+          ReadLegacyMark(*file, i, details);
+          VeskCompMemberClass* member = CreateAndAddCompMember(details.MarkDeleted);
+          if (details.ImportFrame) member->setMemberType(mt_CompFrame);
+          member->SetPropertiesFromRecord(details, folder, settings);
+          if (hasLimits) {
+            const TLegacyIniFile limits(limitsFile);
+            QStringList keys;
+            limits.ReadSection(member->markName(), keys);
+            for (const QString& key : keys)
+              member->UpdateTimberProfile(key, limits.ReadString(member->markName(), key, QString()));
+          }
+          SetProgressPosition(progress, i + 1);
+        }
+      }
+    }
+    reported = folder + jobName + QStringLiteral(".DLD");
+    DynamicLoadDataCollectionClass dynamicLoads(this);
+    if (dynamicLoads.Load(folder, jobName)) {
+      StartProgress(progress, QStringLiteral("Loading Comp DLD data"), 0, dynamicLoads.numberOfDynamicLoadData());
+      for (int i = 1; i <= dynamicLoads.numberOfDynamicLoadData(); ++i) {
+        const DynamicLoadDataClass* entry = dynamicLoads.GetDynamicLoadData(i);
+        for (VeskCompMemberClass* m : CompMembers()) {
+          if (!m->useVeskDLDLoadStructure() || !VeskSameText(m->markName(), entry->GetMarkName())) continue;
+          VeskCompLoadCaseCollectionClass* cases = entry->GetAxis() == LA_Xaxis_ ? m->LCCollectionX() : m->LCCollectionY();
+          if (cases) cases->SetPropertiesFromDLD(*entry);
+        }
+        SetProgressPosition(progress, i + 1);
+      }
+    }
+    UpdateAlternativeMembers();
+    reported = folder + jobName + QStringLiteral(".VJB");
+    const TLegacyIniFile job(reported);
+    const int schedules = job.ReadInteger(QStringLiteral("ClientData"), QStringLiteral("NumberOfMemberScheduleHeading"), 0);
+    if (schedules < 1) {
+      CreateDefaultSchedules(settings);
+    } else {
+      for (int k = 1; k <= schedules; ++k)
+        CreateAndAddMemberSchedule()->setName(job.ReadString(
+            QStringLiteral("ClientData"), QStringLiteral("MemberScheduleHeading") + QString::number(k - 1), QString()));
+    }
+  } catch (...) {
+    ShowFileErrorMessage(reported, 2);
+    throw;
+  }
+  reported = folder + jobName + QStringLiteral(".ANC");
+  try {
+    std::unique_ptr<LegacyAncillaryFile> anc = OpenLegacyAncillaryFile(folder, jobName);
+    if (!anc) return;
+    const QStringList folders = {folder, settings ? FolderWithSeparator(settings->dataBaseSystemPath()) : QString()};
+    for (int i = 0; i < anc->count; ++i) {
+      VeskCompMemberClass* member = CreateAndAddCompMember(false);
+      member->setMemberType(mt_CompAnc);
+      member->setMarkName(anc->reader->ReadString());
+      member->setDescription(anc->reader->ReadString());
+      VeskCompMaterialDataClass* material = member->materialData();
+      const QString size = anc->reader->ReadString();
+      const QString section = anc->reader->ReadString();
+      QString sectionFolder, sectionName;
+      if (material) {
+        material->setCrossSectionSize(size);
+        if (comp_model_load::FindSectionFile(section, folders, sectionFolder, sectionName)) {
+          material->setCrossSectionPath(sectionFolder);
+          material->setCrossSectionName(sectionName);
+        }
+      }
+      member->SetMemberScheduleIndex(anc->reader->ReadInteger() + 1);
+    }
+  } catch (...) {
+    ShowFileErrorMessage(reported, 2);
+    throw;
+  }
+}
+
+std::unique_ptr<VeskCompModelClass> LoadCompModelFile(VeskObjectClass* parent, const QString& dataBaseFolder,
+                                                      const QString& dataPath, const QString& fileName,
+                                                      VeskProgressClass* progress, VeskSystemDataClass* settings) {
+  auto model = std::make_unique<VeskCompModelClass>(parent);
+  QString file = dataPath + fileName + QStringLiteral(".3NBM");
+  if (!QFileInfo(file).isFile()) file = dataPath + fileName + QStringLiteral(".3NB");
+  if (QFileInfo(file).isFile()) {
+    StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, 100);
+    if (std::unique_ptr<VeskObjectClass> root = ReadCompFileRoot(file, progress, parent, 4, 2)) {
+      // Another kind of file must not be taken for an empty model that a
+      // save would then write over it.
+      if (!root->IsA(VeskCompModelClass::StaticClassInfo())) {
+        ShowFileErrorMessage(file, 2);
+        throw EReadError(QStringLiteral("The file \"%1\" holds no beam/column model").arg(file));
+      }
+      model = TakeAs<VeskCompModelClass>(root);
+      model->setName(fileName);
+      model->ReSetModified();
+    }
+  } else {
+    model->LoadLegacyCompJob(dataPath, fileName, progress, settings);
+  }
+  model->SetDataPaths(dataBaseFolder, dataPath, fileName);
+  if (!dataBaseFolder.trimmed().isEmpty()) {
+    QDir().mkpath(dataBaseFolder + QStringLiteral("VeskCompDefaultModels/NewZealand"));
+    QDir().mkpath(dataBaseFolder + QStringLiteral("VeskCompDefaultModels/Australia"));
+  }
+  model->LoadCommonCollections(model.get(), dataBaseFolder, true, settings, progress);
+  return model;
+}
+
+std::unique_ptr<VeskCommonBaseModelClass> LoadCompModuleModel(VeskModelClass* jobModel, const QString& dataBaseFolder,
+                                                              const QString& folder, VeskSystemDataClass* settings,
+                                                              VeskProgressClass* progress, const QString& jobName) {
+  return LoadCompModelFile(jobModel, FolderWithSeparator(dataBaseFolder), FolderWithSeparator(folder), jobName,
+                           progress, settings);
+}
+
+std::unique_ptr<VeskCommonBaseModelClass> CreateCompModuleModel(VeskModelClass* jobModel,
+                                                                VeskSystemDataClass* settings,
+                                                                VeskProgressClass* progress, const QString& jobName,
+                                                                const QString& jobFolder,
+                                                                const QString& dataBaseFolder) {
+  auto model = std::make_unique<VeskCompModelClass>(jobModel);
+  model->CreateVeskModel(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
+  return model;
+}
+
+namespace comp_model_load {
+void TakeLoadModuleLoads(VeskModelClass* jobModel, VeskSystemDataClass* settings) {
+  if (auto* comp = dynamic_cast<VeskCompModelClass*>(jobModel->compModel())) {
+    const bool was = comp->modifySelf();
+    comp->setModifySelf(false);
+    comp->UpdateMemberUDLoads(jobModel->loadModel(), settings);
+    comp->setModifySelf(was);
+  }
+}
+}  // namespace comp_model_load
+
+void RegisterCompJobModule() {
+  RegisterJobModuleModel(jm_Comp, &LoadCompModuleModel, &CreateCompModuleModel, &comp_model_load::TakeLoadModuleLoads);
+}

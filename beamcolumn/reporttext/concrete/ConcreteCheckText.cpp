@@ -1,0 +1,126 @@
+#include "ConcreteCheckText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ActionDistribution.h"
+#include "CheckPointCombinationData.h"
+#include "ConcreteBendingCapacity.h"
+#include "ConcreteProperties3600.h"
+#include "InternalActions.h"
+#include "InternalActionsCombinationData.h"
+#include "ServiceabilityTexts.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskCompResultInfo.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+double ConcreteActionRatio(const VeskCompBasicCheckPointClass& point, ActionTypeSet kind, int combination) {
+  const InternalActionsClass* a = point.GetIntAct(kind);
+  const InternalActionsCombinationDataClass* c =
+      a && combination >= 1 && combination <= a->numberOfCombinationData() ? a->GetCombinationData(combination)
+                                                                           : nullptr;
+  return c ? c->checkRatio() : 0;
+}
+
+// The AS 3600 working of the stored record: d, Ast, the stress block, dn,
+// ku, Mu and phi Mu, the reason when there is no usable capacity, then the verdict.
+bool WriteConcreteBendingText(TReportCursor& rc, const CalcTextContext& ctx, double designMoment) {
+  const CheckPointCombinationDataClass* comb =
+      ctx.combination >= 1 && ctx.combination <= ctx.point.numberOfCombinationData() ? ctx.comb() : nullptr;
+  const ConcreteProperties3600Class* record = comb ? comb->concreteData3600() : nullptr;
+  ctx.CriticalLocation(rc);
+  DrawTextWithStyle(rc, QStringLiteral("Bending strength (AS 3600 Cl 8.1)"), kStyleUnderline);
+  // A record without a depth to the bars was never worked out.
+  if (!record || !(record->concreteData.d > 0)) {
+    DrawReportLine(rc, QStringLiteral("Bending strength not worked out for this combination"));
+    return true;
+  }
+  const ConcreteProperties3600SaveDataType& r = record->concreteData;
+  const double dn = r.ku * r.d;
+  // The stress block depth over dn gives the gamma the engine used.
+  const double gamma = dn > 1e-9 ? r.a / dn : 0.0;
+  const QString eq = QStringLiteral("=");
+  DrawReportLine(rc, QStringLiteral("M* = ") + DecimalsText(1, std::fabs(designMoment)) + QStringLiteral(" kN.m"),
+                 QStringLiteral("|="));
+  DrawReportLine(rc, QStringLiteral("d = ") + WholeNumberText(r.d) + QStringLiteral(" mm"), eq);
+  DrawReportLine(rc, QStringLiteral("A\u00C8st\u00C8 = ") + WholeNumberText(r.Ast) + QStringLiteral(" mm^2^"), eq);
+  DrawReportLine(rc, QStringLiteral("\u03B1\u00C82\u00C8 = ") + DecimalsText(2, kConcreteStressBlockAlpha2), eq);
+  DrawReportLine(rc, QStringLiteral("\u03B3 = ") + DecimalsText(3, gamma), eq);
+  DrawReportLine(rc, QStringLiteral("d\u00C8n\u00C8 = ") + DecimalsText(1, dn) + QStringLiteral(" mm,  \u03B3d\u00C8n\u00C8 = ") +
+                         DecimalsText(1, r.a) + QStringLiteral(" mm"),
+                 eq);
+  DrawReportLine(rc, QStringLiteral("k\u00C8u\u00C8 = d\u00C8n\u00C8/d = ") + DecimalsText(2, r.ku), eq);
+  DrawReportLine(rc, QStringLiteral("M\u00C8u\u00C8 = ") + DecimalsText(1, r.Mu) + QStringLiteral(" kN.m"), eq);
+  DrawReportLine(rc, QStringLiteral("\u03C6 = ") + DecimalsText(2, r.Phi), eq);
+  DrawReportLine(rc, QStringLiteral("\u03C6M\u00C8u\u00C8 = ") + DecimalsText(2, r.Phi) + QStringLiteral(" x ") +
+                         DecimalsText(1, r.Mu) + QStringLiteral(" = ") + DecimalsText(1, r.Phi * r.Mu) +
+                         QStringLiteral(" kN.m"),
+                 eq);
+  for (int i = 1; i <= comb->numberOfResultInfo(); ++i)
+    if (const VeskCompResultInfoClass* info = comb->GetResultInfo(i); info && info->resultType() == at_Moment)
+      DrawReportLine(rc, info->description());
+  ctx.Verdict(rc, ConcreteActionRatio(ctx.point, at_Moment, ctx.combination));
+  return true;
+}
+
+}  // namespace
+
+QString ConcreteNotCheckedText(ActionTypeSet kind) {
+  const char* what = nullptr;
+  switch (kind) {
+    case at_Axial: what = "Axial"; break;
+    case at_Shear: what = "Shear"; break;
+    case at_Combined: what = "Combined action"; break;
+    case at_BiAxial: what = "Biaxial bending"; break;
+    case at_SupportBearing: what = "Support bearing"; break;
+    default: return QString();
+  }
+  return QString::fromLatin1(what) + QStringLiteral(" check not made for concrete spans");
+}
+
+void MeasureConcreteChecks(TReportCursor& measuring, const TReportCursor& page, const VeskCompMemberClass& member,
+                           int combination, ActionTypeSet kind, const VeskCompBasicCheckPointClass& basicPoint,
+                           const VeskCompCheckPointClass& point, LoadAxisTypeSet axis, VeskSystemDataClass& settings) {
+  measuring.rect = page.rect;
+  measuring.columns = page.columns;
+  const bool shown = settings.systemData.ShowDesignMethod;
+  WriteConcreteChecks(measuring, member, combination, kind, basicPoint, point, axis, settings);
+  settings.systemData.ShowDesignMethod = shown;
+}
+
+void WriteConcreteChecks(TReportCursor& rc, const VeskCompMemberClass& member, int combination, ActionTypeSet kind,
+                         const VeskCompBasicCheckPointClass& basicPoint, const VeskCompCheckPointClass& point,
+                         LoadAxisTypeSet axis, VeskSystemDataClass& settings) {
+  const QString notChecked = ConcreteNotCheckedText(kind);
+  const bool summary = kind == at_Axial || kind == at_Shear || kind == at_Moment || kind == at_Deflect;
+  if (!summary && notChecked.isEmpty()) return;
+  const TVeskRect caller = rc.rect;
+  TReportCursor work(rc.canvas);
+  work.columns = rc.columns;
+  work.rect.Create(caller.Left, caller.Top, 0, 0);
+  work.rect.p_Tab = 0;
+  double total = 0;
+  if (summary) {
+    const ActionDistributionData data =
+        GatherActionDistribution(member, axis, combination, kind, nullptr, basicPoint, settings, false);
+    total = DrawActionDistribution(work, data, true, true, settings);
+  }
+  const CalcTextContext ctx{member, axis, combination, settings, point};
+  bool close = false;
+  if (!notChecked.isEmpty()) {
+    DrawReportLine(work, notChecked);
+    close = true;
+  } else if (total != 0) {
+    if (kind == at_Moment) close = WriteConcreteBendingText(work, ctx, total);
+    if (kind == at_Deflect) close = DrawDeflectionCheck(work, settings, combination, total, basicPoint, axis, member) != 0;
+  }
+  if (close) DrawBlankReportLine(work);
+  work.rect.Left = caller.Left;
+  work.rect.Right = std::max(work.rect.Right, caller.Right);
+  work.rect.Bottom = work.rect.Top;
+  work.rect.p_Tab = 0;
+  rc.rect = work.rect;
+  rc.columns = work.columns;
+}

@@ -1,0 +1,151 @@
+#include "CrossLamPanelText.h"
+
+#include <cmath>
+
+#include "CheckPointCombinationData.h"
+#include "ManufacturedTextSupport.h"
+#include "ServiceabilityTexts.h"
+#include "TimberCrossLamResults.h"
+#include "TimberMaterial.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskCompMember.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+using RR = VeskRoundingRule;
+
+const TimberCrossLamResultsSaveDataType* PanelResults(const ManufacturedTextState& s) {
+  const CheckPointCombinationDataClass* pc = s.comb();
+  return pc && pc->crossLamResults ? &pc->crossLamResults->resultsData : nullptr;
+}
+
+// The factor the panel's axial and shear capacities take beside K1: the
+// product's k1 where the material asks for it, else the application factor.
+double PanelCapacityFactor(const ManufacturedTextState& s) {
+  const TimberMaterialClass* m = s.material();
+  return m && m->useK1() ? s.ManK1() : s.ChiShear();
+}
+
+// "Max ... allowable = f x K1 x C = f K1 C kN".
+void DrawPanelCapacity(TReportCursor& rc, const ManufacturedTextState& s, const QString& label, double capacity) {
+  const double f = PanelCapacityFactor(s), K1 = s.K1();
+  DrawReportLine(rc, label + ManufacturedTwoDecimals(f) + QStringLiteral(" x ") + ManufacturedTwoDecimals(K1) +
+                         QStringLiteral(" x ") + s.Rule(RR::Force, capacity) + QStringLiteral(" = ") +
+                         s.Rule(RR::Force, f * K1 * capacity) + QStringLiteral(" kN"),
+                 QStringLiteral("|="));
+}
+
+void WritePanelAxial(TReportCursor& rc, ManufacturedTextState& s) {
+  if (s.SelectCheckPointForAction(at_Axial)) {
+    const double N = s.Summary(rc, at_Axial);
+    rc.rect.p_Tab = 0;
+    if (N != 0) {
+      s.Context().CriticalLocation(rc);
+      const TimberCrossLamResultsSaveDataType* R = PanelResults(s);
+      DrawPanelCapacity(rc, s, QStringLiteral("Max Axial allowable = "), R ? R->MaxAxial_x : 0);
+      if (s.HasAction(at_Axial)) s.Verdict(rc, s.Ratio(at_Axial));
+    }
+  }
+  DrawBlankReportLine(rc);
+}
+
+void WritePanelShear(TReportCursor& rc, ManufacturedTextState& s) {
+  if (s.SelectCheckPointForAction(at_Shear)) {
+    const double V = s.Summary(rc, at_Shear);
+    rc.rect.p_Tab = 0;
+    if (V != 0) {
+      s.Context().CriticalLocation(rc);
+      const TimberCrossLamResultsSaveDataType* R = PanelResults(s);
+      // The panel's design width carries the shear per metre across it.
+      const double perMetre = R ? (s.axis == lat_XAxis ? R->MaxAllowShear_Perp : R->MaxAllowShear_y) : 0;
+      DrawPanelCapacity(rc, s, QStringLiteral("Max shear allowable = "), R ? R->DesignWidth * perMetre / 1000 : 0);
+      if (s.HasAction(at_Shear)) s.Verdict(rc, s.Ratio(at_Shear));
+    }
+  }
+  DrawBlankReportLine(rc);
+}
+
+void WritePanelBending(TReportCursor& rc, ManufacturedTextState& s) {
+  if (!s.SelectCheckPointForAction(at_Moment)) return;
+  const double L = s.Summary(rc, at_Moment);
+  rc.rect.p_Tab = 0;
+  if (L != 0) {
+    s.Context().CriticalLocation(rc);
+    const TimberCrossLamResultsSaveDataType* R = PanelResults(s);
+    // The panel's capacities take the shear application factor and no
+    // stability factor of their own.
+    const double chi = s.ChiShear(), K1 = s.K1();
+    const QString eq = QStringLiteral("=");
+    DrawReportLine(rc, QStringLiteral("with Structural application Factor  = ") + ManufacturedTwoDecimals(chi),
+                   QStringLiteral("|="));
+    DrawReportLine(rc, QStringLiteral(" K1 = ") + ManufacturedTwoDecimals(K1), eq);
+    DrawReportLine(rc, L < 0 ? QStringLiteral(" K12 (Mneg) =  1.0") : QStringLiteral(" K12 (Mpos) =  1.0"), eq);
+    DrawReportLine(rc, QStringLiteral("Moment Design Length = ") + WholeNumberText(R ? R->DesignLength : 0) +
+                           QStringLiteral(" mm"),
+                   eq);
+    double capacity = 0;
+    if (R) capacity = s.axis != lat_XAxis ? R->MaxAllowmoment_y : (L < 0 ? R->MaxAllowMom_Neg_x : R->MaxAllowMom_pos_x);
+    DrawReportLine(rc, QStringLiteral("Max moment allowable = ") + ManufacturedTwoDecimals(chi) + QStringLiteral(" x ") +
+                           ManufacturedTwoDecimals(K1) + QStringLiteral(" x 1.0 x ") + s.Rule(RR::Moment, capacity) +
+                           QStringLiteral(" = ") + s.Rule(RR::Moment, chi * K1 * capacity) + QStringLiteral(" kN.m"),
+                   QStringLiteral("|="));
+    if (s.HasAction(at_Moment)) s.Verdict(rc, s.Ratio(at_Moment));
+  }
+  DrawBlankReportLine(rc);
+}
+
+// Two decimals below the threshold, one at or above it.
+QString PanelNumber(double value, double threshold) { return TwoDecimalsBelowText(value, threshold); }
+
+void WritePanelPunching(TReportCursor& rc, ManufacturedTextState& s) {
+  const CheckPointCombinationDataClass* pc = s.comb();
+  if (!pc || !pc->combData.CheckPunchingShear) return;
+  const TimberCrossLamResultsSaveDataType* R = PanelResults(s);
+  DrawUnderlinedHeading(rc, QStringLiteral("Point Load Punching Check "));
+  if (!s.SelectCheckPointForAction(at_PointLoadBearing)) return;
+  DrawCriticalLocationText(rc, s.point->distance(), false, s.settings.systemData.ShowCritical);
+  const CheckPointCombinationDataClass* p = s.comb();
+  const auto& c = p ? p->combData : CheckPointCombinationDataSaveDataType{};
+  const QString eq = QStringLiteral("=");
+  DrawReportLine(rc, QStringLiteral("            Applied Point Load = ") + PanelNumber(c.PointLoadOriginal, 10) +
+                         QStringLiteral(" kN"),
+                 eq);
+  DrawReportLine(rc, QStringLiteral("Shear Perimeter = ") + PanelNumber(c.ShearPerimLength, 10) + QStringLiteral(" mm"), eq);
+  // The engine's punching capacity: perimeter x shear across the panel x 0.4.
+  const double v = R ? R->MaxAllowShear_Perp : 0;
+  DrawReportLine(rc, QStringLiteral(" with allowable Shear/m = ") + PanelNumber(v, 99) + QStringLiteral(" * 0.4 = ") +
+                         PanelNumber(v * 0.4, 99) + QStringLiteral(" kN"),
+                 eq);
+  DrawReportLine(rc, QStringLiteral("gives Punching Capacity = ") + PanelNumber(c.PunchingCapacity, 10) +
+                         QStringLiteral(" kN"),
+                 eq);
+  // No action is a ratio of 0; the record stays as the engine left it.
+  s.Verdict(rc, s.Ratio(at_PointLoadBearing));
+}
+
+}  // namespace
+
+void WriteCrossLaminatedPanelChecks(TReportCursor& rc, const VeskCompMemberClass& member, VeskSystemDataClass& settings,
+                                    LoadAxisTypeSet axis, const VeskCompCheckPointClass& point,
+                                    const VeskCompBasicCheckPointClass& basicPoint, int combination,
+                                    const ManufacturedKindFlags& kinds) {
+  TReportCursor block = StartManufacturedBlock(rc);
+  ManufacturedTextState s{member, axis, combination, settings, point, basicPoint};
+  if (s.SelectCheckPointForAction(at_Shear)) {
+    WriteManufacturedHeading(block, s, true);
+    WritePanelAxial(block, s);
+    WritePanelShear(block, s);
+  }
+  WritePanelBending(block, s);
+  if (s.SelectCheckPointForAction(at_Deflect)) {
+    WriteManufacturedDeflection(block, s, false);
+    block.rect.Right = block.rect.Left;
+    DrawBlankReportLine(block);
+    WritePanelPunching(block, s);
+    WriteManufacturedSupports(block, s, false);
+  }
+  // The panel's stored floor results are not kept per point yet: no floor lines.
+  (void)kinds;
+  FinishManufacturedBlock(rc, block);
+}

@@ -1,0 +1,119 @@
+#include "PlywoodBoxBeamText.h"
+
+#include <algorithm>
+
+#include "CheckPointCombinationData.h"
+#include "ManufacturedCode.h"
+#include "ManufacturedTextSupport.h"
+#include "MemberSpanTimberData.h"
+#include "ServiceabilityTexts.h"
+#include "TimberFactorList.h"
+#include "TimberWebbedBeamCode.h"
+#include "TimberWebbedBeamResults.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberHole.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+// The moment capacity of one piece the engine judged: a calculated code's
+// results at the point, else the code's results for the design method.
+double WebbedBeamMomentCapacity(const ManufacturedTextState& s) {
+  const auto* webbed = dynamic_cast<const TimberWebbedBeamCodeClass*>(s.code());
+  if (!webbed) return GetManufacturedMomentCapacity(s);
+  if (webbed->applyCalculated()) {
+    const CheckPointCombinationDataClass* pc = s.comb();
+    return pc && pc->webbedBeamResults ? pc->webbedBeamResults->resultsData.MomentMax : 0;
+  }
+  const TimberWebbedBeamResultsClass* results =
+      s.member.markDesignMethod() == dmt_LimitState ? webbed->limitStateResults() : webbed->workingStressResults();
+  return results ? results->resultsData.MomentMax : 0;
+}
+
+// The factor list stands left; the working starts right of it, level with
+// its top. Returns where the list ends.
+int DrawWebbedBeamFactors(TReportCursor& rc, const ManufacturedTextState& s, ActionTypeSet kind) {
+  const int top = rc.rect.Top;
+  rc.rect.Right = 0;
+  DrawKlist(rc, s.member, s.settings, s.axis, *s.point, kind, s.combination, cft_None, 0.0, 0.0, false);
+  const int end = rc.rect.Top;
+  rc.rect.Top = top;
+  rc.rect.Left = rc.rect.Right;
+  rc.rect.Right = rc.rect.Bottom = 0;
+  rc.rect.p_Tab = 0;
+  return end;
+}
+
+void CloseWebbedBeamCheck(TReportCursor& rc, int left, bool pointExists, int listEnd = 0) {
+  rc.rect.Top = std::max(rc.rect.Top, listEnd);
+  if (pointExists) DrawBlankReportLine(rc);
+  DrawBlankReportLine(rc);
+  rc.rect.Left = left;
+  rc.rect.p_Tab = 0;
+}
+
+void WriteWebbedBeamShear(TReportCursor& rc, ManufacturedTextState& s, int left) {
+  const bool exists = s.SelectCheckPointForAction(at_Shear) != nullptr;
+  int listEnd = 0;
+  if (exists) {
+    const double V = s.Summary(rc, at_Shear);
+    rc.rect.p_Tab = 0;
+    if (V != 0) {
+      listEnd = DrawWebbedBeamFactors(rc, s, at_Shear);
+      s.Context().CriticalLocation(rc);
+      WriteManufacturedShearAllowable(rc, s);
+      if (s.HasAction(at_Shear)) s.Verdict(rc, s.Ratio(at_Shear));
+    }
+  }
+  CloseWebbedBeamCheck(rc, left, exists, listEnd);
+}
+
+void WriteWebbedBeamBending(TReportCursor& rc, ManufacturedTextState& s, int left) {
+  const bool exists = s.SelectCheckPointForAction(at_Moment) != nullptr;
+  int listEnd = 0;
+  if (exists) {
+    const double L = s.Summary(rc, at_Moment);
+    rc.rect.p_Tab = 0;
+    if (L != 0) {
+      listEnd = DrawWebbedBeamFactors(rc, s, at_Moment);
+      s.Context().CriticalLocation(rc);
+      WriteManufacturedBendingFactors(rc, s, L);
+      WriteManufacturedMomentAllowable(rc, s, WebbedBeamMomentCapacity(s));
+      WriteReinforcementMomentLines(rc, s);
+      if (s.HasAction(at_Moment)) s.Verdict(rc, s.Ratio(at_Moment));
+    }
+  }
+  CloseWebbedBeamCheck(rc, left, exists, listEnd);
+}
+
+}  // namespace
+
+void WritePlywoodBoxBeamChecks(TReportCursor& rc, const VeskCompMemberClass& member, VeskSystemDataClass& settings,
+                               LoadAxisTypeSet axis, const VeskCompCheckPointClass& point,
+                               const VeskCompBasicCheckPointClass& basicPoint, int combination,
+                               const ManufacturedKindFlags& kinds) {
+  TReportCursor block = StartManufacturedBlock(rc);
+  ManufacturedTextState s{member, axis, combination, settings, point, basicPoint};
+  if (s.SelectCheckPointForAction(at_Shear)) WriteManufacturedHeading(block, s, false);
+  WriteWebbedBeamShear(block, s, rc.rect.Left);
+  WriteWebbedBeamBending(block, s, rc.rect.Left);
+  if (s.SelectCheckPointForAction(at_Deflect)) {
+    WriteManufacturedDeflection(block, s, true);
+    WriteManufacturedSupports(block, s, true);
+    if (const VeskCompMemberHoleClass* hole = ManufacturedReportedHole(s)) {
+      DrawBlankReportLine(block);
+      DrawUnderlinedHeading(block, QStringLiteral("Hole check "));
+      bool drawn = false;
+      const double ratio = WriteIBeamHoleCheck(block, s, *hole, &drawn);
+      // A round hole's ratio stands in its shear line; the others close with the Vierendeel verdict.
+      if (drawn && hole->shapeType() != est_Circle) s.Verdict(block, ratio);
+      block.rect.p_Tab = 0;
+    }
+  }
+  if (kinds[at_Dynamic]) {
+    DrawBlankReportLine(block);
+    DrawVibrationChecks(block, settings, &point, axis, member);
+  }
+  FinishManufacturedBlock(rc, block);
+}

@@ -1,0 +1,258 @@
+#include "SteelCombinedTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CheckPointCombinationData.h"
+#include "CombinationSteelProperties4100.h"
+#include "SpanMaterialData.h"
+#include "SteelLimitStateDesign.h"  // GetPiecesAtCheckPoint
+#include "SteelProperties.h"
+#include "SteelReportText.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskCompMember.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+using RR = VeskRoundingRule;
+const QString kColumn = QStringLiteral("|="), kAligned = QStringLiteral("=");
+
+QString SteelSizeText(const CalcTextContext& ctx) {
+  return ctx.member.hasSameMaterial() ? ctx.span()->name() : ctx.member.GetSizeString(QStringLiteral("-"));
+}
+
+void ColdFormedShearBending(TReportCursor& rc, const CalcTextContext& ctx, const CombinationSteelProperties4100Class& C4100,
+                            double R) {
+  const auto& s = ctx.span()->spanData;
+  const double signedM = C4100.GetLSB_M_oMs(ctx.combination), signedV = C4100.steelData.LSB_V_oVs;
+  const double M = std::fabs(signedM), V = std::fabs(signedV);
+  DrawUnderlinedHeading(rc, QStringLiteral("Combined Shear And Bending results"));
+  DrawReportLine(rc, QStringLiteral("(") + SteelSizeText(ctx) + QStringLiteral(")"));
+  const int n = GetPiecesAtCheckPoint(ctx.member, ctx.point);
+  if (n > 1) {
+    const double d = ctx.point.distance();
+    DrawReportLine(rc, QStringLiteral("using ") + QString::number(n) + QStringLiteral(" laminations at ") +
+                           (d >= 2 ? WholeNumberText(d) : Dp(2, d)) + QStringLiteral(" From LHE"));
+    DrawReportLine(rc, ctx.span()->name());
+  }
+  DrawReportLine(rc, QStringLiteral("Effective Web CSA = ") + Dp(2, ctx.point.checkData.WebShearArea) + QStringLiteral(" mm^2^"));
+  ctx.CriticalLocation(rc);
+  DrawReportLine(rc, QStringLiteral("From above M^*^/ ") + Dp(1, s.PhiMoment) + QStringLiteral("*M\u00C8s\u00C8 = ") + Dp(2, M), kColumn);
+  DrawReportLine(rc, QStringLiteral("& V^*^/ ") + Dp(1, s.PhiShear) + QStringLiteral("*V\u00C8v\u00C8 = ") + Dp(2, V), kAligned);
+  // AS/NZS 4600 Cl 3.3.5: the linear form where both ratios are high.
+  if (signedM > 0.5 && signedV > 0.7)
+    DrawReportLine(rc, QStringLiteral("0.6 * ") + Dp(2, M) + QStringLiteral(" + ") + Dp(2, V) + QStringLiteral("= ") + Dp(2, 0.6 * M + V) +
+                           QStringLiteral(" <= 1.3 Gives f/F = ") + Dp(2, R));
+  else
+    DrawReportLine(rc, QStringLiteral("(") + Dp(2, M) + QStringLiteral(")^2^ + (") + Dp(2, V) + QStringLiteral(")^2^  = ") + Dp(2, R));
+  ctx.Verdict(rc, R);
+}
+
+void HotRolledShearBending(TReportCursor& rc, const CalcTextContext& ctx, const CombinationSteelProperties4100Class& C4100,
+                           double R) {
+  const auto& s = ctx.span()->spanData;
+  const auto& C = C4100.steelData;
+  const double Vb = ctx.point.steelData4100() ? ctx.point.steelData4100()->steelData.Vb : 0;
+  DrawUnderlinedHeading(rc, QStringLiteral("Combined Shear And Bending results"));
+  ctx.CriticalLocation(rc);
+  if (C.VvmFact != 0) {
+    DrawReportLine(rc, QStringLiteral("Using Shear and Bending Interation Method Cl. 5.12.3 AS4100:1998 p65"));
+    DrawReportLine(rc, QStringLiteral("             with M^*^/") + Dp(1, s.PhiMoment) + QStringLiteral("*M\u00C8b\u00C8 = ") +
+                           Dp(2, std::fabs(C4100.GetLSB_M_oMs(ctx.combination))), kColumn);
+    DrawReportLine(rc, QStringLiteral("Shear Reduction Factor = {2.2 -(1.6 M^*^/ \u00DEf\u00DE M\u00C8s\u00C8)}"), kAligned, kSymbolFont);
+    DrawReportLine(rc, QStringLiteral(" = ") + Dp(2, std::fabs(C.VvmFact)));
+    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V\u00C8v\u00C8 = ") + Dp(2, Vb * C.VvmFact) +
+                           QStringLiteral("kN  < Applied shear (with applied moment)"), QString(), kSymbolFont);
+  } else {
+    DrawReportLine(rc, QStringLiteral(" No reduction in shear capacity due to applied moment"));
+    DrawReportLine(rc, QStringLiteral("                     so, V\u00C8v\u00C8 = ") + Dp(2, Vb) + QStringLiteral("kN"), kColumn);
+  }
+  if (C.LSB_V_oVs < 900)
+    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V^*^/ ") + Dp(1, s.PhiShear) + QStringLiteral("*V\u00C8v\u00C8 = ") +
+                           Dp(2, std::fabs(C.LSB_V_oVs)), kAligned, kSymbolFont);
+  ctx.Verdict(rc, R);
+}
+
+// AS/NZS 4600 Cl 3.5.1 with compression.
+void ColdFormedCompression(TReportCursor& rc, const CalcTextContext& ctx, const VeskCompBasicCheckPointClass* other) {
+  const auto* P = ctx.point.steelData4100();
+  const AxialResultClass* A = ctx.point.axialResult();
+  const double Ncx = P ? P->steelData.Ncx : 0, Ncy = P ? P->steelData.Ncy : 0;
+  DrawReportLine(rc, QStringLiteral("For combined Bending and Axial compression, In plane capacity,  AS/NZS 4600 Cl. 3.5"));
+  DrawReportLine(rc, QStringLiteral("With N\u00C8cx\u00C8= ") + Dp(2, Ncx) + QStringLiteral(" and N\u00C8cy\u00C8=") + Dp(2, Ncy), kAligned,
+                 kSymbolFont);
+  DrawReportLine(rc, QStringLiteral("Gives N\u00C8c\u00C8= ") + Dp(2, std::min(Ncy, Ncx)) +
+                         QStringLiteral(" (Min of N\u00C8cx \u00C8and N\u00C8cy\u00C8)"), kAligned, kSymbolFont);
+  if (!A) return;
+  const double rhoN = std::max(A->GetN_PhiN(lat_XAxis), A->GetN_PhiN(lat_YAxis));
+  const QString L = Dp(2, ctx.member.allowableStress());
+  const QString a = ctx.axis == lat_YAxis ? QStringLiteral("y") : QStringLiteral("x");
+  double mx = 0;
+  const bool hasM = StoredCheckRatio(ctx.point, at_Moment, ctx.combination, mx);
+  if (rhoN > 0.15) {
+    DrawReportLine(rc, QStringLiteral("With N*/\u00DEf\u00DE N\u00C8c\u00C8 > 0.15, check following"), kAligned, kSymbolFont);
+    DrawReportLine(rc, QStringLiteral("N^*^/\u00DEf\u00DE N\u00C8c \u00C8 + C\u00C8m") + a + QStringLiteral("\u00C8 M\u00C8x \u00C8/\u00DEf\u00DE M\u00C8b") + a +
+                           QStringLiteral(" \u00C8A\u00C8b ") + a + QStringLiteral(" \u00C8 <= ") + L + QStringLiteral(" - AS/NZS4600 Cl 3.5.1(1)"),
+                   kAligned, kSymbolFont);
+    const double c1 = A->GetCombinedRec(static_cast<LoadAxisTypeSet>(0));
+    DrawReportLine(rc, Dp(2, rhoN) + QStringLiteral(" + ") + Dp(2, A->axialData.Cm_M) + QStringLiteral(" = ") + Dp(2, c1), kAligned);
+    ctx.Verdict(rc, c1);
+    DrawReportLine(rc, QStringLiteral("N*/\u00DEf\u00DE N\u00C8s\u00C8+ M\u00C8") + a + QStringLiteral(" \u00C8/\u00DEf\u00DE M\u00C8b") + a +
+                           QStringLiteral(" \u00C8 <= ") + L + QStringLiteral(" - AS/NZS4600 Cl 3.5.1(2)"),
+                   kAligned, kSymbolFont);
+    const double c2 = A->GetCombinedRec(static_cast<LoadAxisTypeSet>(1));
+    DrawReportLine(rc, hasM ? Dp(2, A->axialData.N_PhiNs) + QStringLiteral(" + ") + Dp(2, mx) + QStringLiteral(" = ") + Dp(2, c2)
+                            : QString(), kAligned);
+    ctx.Verdict(rc, c2);
+    return;
+  }
+  DrawReportLine(rc, QStringLiteral("With N^*^ / \u00DEf \u00DEN\u00C8c\u00C8 <= 0.15, check following"), kAligned, kSymbolFont);
+  DrawReportLine(rc, QStringLiteral("N^*^ / \u00DEf \u00DEN\u00C8c\u00C8 + M\u00C8x\u00C8 / \u00DEf \u00DEM\u00C8bx\u00C8 + M\u00C8y\u00C8 / \u00DEf "
+                                    "\u00DEM\u00C8by\u00C8 <= ") + L + QStringLiteral(" - from AS/NZS4600 Cl 3.5.1(3)"),
+                 kAligned, kSymbolFont);
+  double my = 0;
+  const bool both = hasM && other && StoredCheckRatio(*other, at_Moment, ctx.combination, my);
+  const double t = both ? rhoN + mx + my : 0;
+  DrawReportLine(rc, both ? Dp(2, rhoN) + QStringLiteral(" + ") + Dp(2, mx) + QStringLiteral(" + ") + Dp(2, my) + QStringLiteral(" = ") + Dp(2, t)
+                          : QString(), kAligned);
+  ctx.Verdict(rc, t);
+}
+
+// Bending with tension: the section capacity of Cl 8.3.2 and the out-of-plane
+// capacity of Cl 8.4.4.2, both as the engine formed them.
+void TensionLines(TReportCursor& rc, const CalcTextContext& ctx, double N, const QString& standard, bool hasVerdict) {
+  const auto& s = ctx.span()->spanData;
+  const auto& C = ctx.comb()->steelData4100()->steelData;
+  const auto* P = ctx.point.steelData4100();
+  const double Nt = P ? P->steelData.Nt : 0;
+  const bool y = ctx.axis == lat_YAxis;
+  const double Ms = y ? C.Ms_y : C.Ms_x, Mr = y ? C.Mry : C.Mrx, Mo = y ? C.Moy : C.Mox;
+  const double Mb = y ? ctx.comb()->combData.Mby : ctx.comb()->combData.Mbx;
+  const auto M = [&](double v) { return ctx.Rule(RR::Moment, v); };
+  const auto F = [&](double v) { return ctx.Rule(RR::Force, v); };
+  const QString r = y ? QStringLiteral("M\u00C8ry\u00C8 = ") : QStringLiteral("M\u00C8rx\u00C8 = ");
+  DrawReportLine(rc, QStringLiteral("For combined Bending and Axial tension, In plane capacity, according to ") + standard);
+  DrawReportLine(rc, r + M(Ms) + QStringLiteral(" x (1 - ") + F(std::fabs(N)) + QStringLiteral("/") + F(s.PhiTens * Nt) +
+                         QStringLiteral(") = ") + M(Mr) + QStringLiteral(" kN.m"), kColumn);
+  if (Mo != 0) {
+    DrawReportLine(rc, QStringLiteral("Out of plane capacity, according to Cl. 8.4.4"), kAligned);
+    DrawReportLine(rc, (y ? QStringLiteral("M\u00C8oy\u00C8 = ") : QStringLiteral("M\u00C8ox\u00C8 = ")) + M(Mb) + QStringLiteral(" x (1 +") +
+                           F(std::fabs(N)) + QStringLiteral("/") + F(s.PhiTens * Nt) + QStringLiteral(") < ") + r.left(r.size() - 3),
+                   kAligned);
+    DrawReportLine(rc, QStringLiteral(" = ") + M(Mo) + QStringLiteral(" kN.m"), kAligned);
+  }
+  // The capacity judged: the lesser of both, with the bending capacity factor.
+  const double judged = Mo != 0 ? std::min(Mr, Mo) : Mr;
+  DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiMoment) + QStringLiteral(" Gives an Allowable moment = ") +
+                         M(s.PhiMoment * judged) + QStringLiteral(" kN.m"), kAligned, kSymbolFont);
+  double ratio = 0;
+  if (hasVerdict && StoredCheckRatio(ctx.point, at_Combined, ctx.combination, ratio)) ctx.Verdict(rc, ratio);
+}
+
+void HotRolledCompression(TReportCursor& rc, const CalcTextContext& ctx, double N) {
+  const auto& s = ctx.span()->spanData;
+  const auto& C = ctx.comb()->steelData4100()->steelData;
+  const auto& R = ctx.comb()->combData;
+  const auto* P4100 = ctx.point.steelData4100();
+  if (!P4100) return;
+  const auto& P = P4100->steelData;
+  const auto M = [&](double v) { return ctx.Rule(RR::Moment, v); };
+  const auto F = [&](double v) { return ctx.Rule(RR::Force, v); };
+  const bool y = ctx.axis == lat_YAxis;
+  DrawReportLine(rc, QStringLiteral("For combined Bending and Axial compression, In plane capacity, according to Cl. 8.4.2"));
+  QString k;
+  if (P.Kf >= 1) {
+    DrawReportLine(rc, QStringLiteral("As section is 'compact', allowable Bending Stress increased by factor of ") + Dp(2, P.Kf_mod));
+    k = Dp(2, P.Kf_mod) + QStringLiteral(" x ");
+  }
+  // The stored reduced section capacity is that of Cl 8.3.2, against phi Ns.
+  const QString squash = F(s.Phicomp * P.Ns);
+  if (!y)
+    DrawReportLine(rc, QStringLiteral("M\u00C8rx\u00C8 = ") + k + M(C.Ms_x) + QStringLiteral(" x (1 - ") + F(std::fabs(N)) + QStringLiteral("/") +
+                           squash + QStringLiteral(") = ") + M(C.Mrx) + QStringLiteral(" kN.m"), kColumn);
+  else
+    DrawReportLine(rc, QStringLiteral("M\u00C8ry\u00C8 = ") + k + M(C.Ms_y) + QStringLiteral(" x (1 - ") + F(std::fabs(N)) + QStringLiteral("/") +
+                           squash + QStringLiteral(") = ") + M(C.Mry) + QStringLiteral(" kN.m"), kColumn);
+  // Out of plane, Cl 8.4.4.1: against the buckling load about the minor axis.
+  const QString minor = F(s.Phicomp * P.Ncy);
+  if (!y && C.Mox != 0) {
+    DrawReportLine(rc, QStringLiteral("Out of plane capacity, according to Cl. 8.4.4"), kAligned);
+    DrawReportLine(rc, QStringLiteral("M\u00C8ox\u00C8 = ") + M(R.Mbx) + QStringLiteral(" x (1 -") + F(std::fabs(N)) + QStringLiteral("/") +
+                           minor + QStringLiteral(") = ") + M(C.Mox) + QStringLiteral(" kN.m"), kAligned);
+    DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiMoment) + QStringLiteral(" Gives an Allowable X-Moment = ") +
+                           M(s.PhiMoment * std::min(C.Mrx, C.Mox)) + QStringLiteral(" kN.m"), kAligned, kSymbolFont);
+  }
+  if (y && C.Moy != 0) {
+    DrawReportLine(rc, QStringLiteral("Out of plane capacity, according to Cl. 8.4.4"), kAligned);
+    DrawReportLine(rc, QStringLiteral("M\u00C8oy\u00C8 = ") + M(R.Mby) + QStringLiteral(" x (1 -") + F(std::fabs(N)) + QStringLiteral("/") +
+                           minor + QStringLiteral(") = ") + M(C.Moy) + QStringLiteral(" kN.m"), kAligned);
+    DrawReportLine(rc, QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, s.PhiMoment) + QStringLiteral(" Gives an Allowable Y-Moment = ") +
+                           M(s.PhiMoment * std::min(C.Mry, C.Moy)) + QStringLiteral(" kN.m"), kAligned, kSymbolFont);
+  }
+  double ratio = 0;
+  if (StoredCheckRatio(ctx.point, at_Combined, ctx.combination, ratio)) ctx.Verdict(rc, ratio);
+}
+
+}  // namespace
+
+bool WriteSteelShearBendingText(TReportCursor& rc, const CalcTextContext& ctx) {
+  double R = 0;
+  if (!StoredCheckRatio(ctx.point, at_ShearAndBending, ctx.combination, R) || R == 0) return false;
+  const CheckPointCombinationDataClass* comb = ctx.comb();
+  if (!ctx.span() || !comb || !comb->steelData4100()) return true;
+  if (IsColdFormedSteel(PointSteelType(ctx)))
+    ColdFormedShearBending(rc, ctx, *comb->steelData4100(), R);
+  else
+    HotRolledShearBending(rc, ctx, *comb->steelData4100(), R);
+  return true;
+}
+
+bool WriteSteelShearBendingAS1250Text(TReportCursor& rc, const CalcTextContext& ctx) {
+  double R = 0;
+  if (!StoredCheckRatio(ctx.point, at_ShearAndBending, ctx.combination, R) || R == 0) return false;
+  const CheckPointCombinationDataClass* comb = ctx.comb();
+  const CombinationSteelProperties4100Class* C = comb ? comb->steelData4100() : nullptr;
+  const double b = C ? std::fabs(C->GetLSB_M_oMs(ctx.combination)) : 0;
+  double v = 0;
+  if (C && IsColdFormedSteel(PointSteelType(ctx))) {
+    v = std::fabs(C->steelData.LSB_V_oVs);
+  } else if (C && ctx.point.steelData4100() && std::fabs(C->steelData.Vvm) > 1e-9) {
+    v = std::fabs(ctx.point.steelData4100()->steelData.Vv / C->steelData.Vvm);
+  }
+  DrawUnderlinedHeading(rc, QStringLiteral("Combined Shear And Bending results"));
+  ctx.CriticalLocation(rc);
+  DrawReportLine(rc, QStringLiteral("From above f/F\u00C8b\u00C8 = ") + Dp(2, b));
+  DrawReportLine(rc, QStringLiteral("& f/F\u00C8v\u00C8 = ") + Dp(2, v));
+  DrawReportLine(rc, QStringLiteral("(") + Dp(2, b) + QStringLiteral(")^2^ + (") + Dp(2, v) + QStringLiteral(")^2^  = ") + Dp(2, R));
+  ctx.Verdict(rc, R);
+  return true;
+}
+
+bool WriteSteelCombinedText(TReportCursor& rc, const CalcTextContext& ctx, double N, const VeskCompBasicCheckPointClass* other) {
+  if (N == 0) return false;
+  const CheckPointCombinationDataClass* comb = ctx.comb();
+  if (!ctx.span() || !comb || !comb->steelData4100()) return true;
+  DrawUnderlinedHeading(rc, QStringLiteral("Combined results"));
+  ctx.CriticalLocation(rc);
+  const bool coldFormed = IsColdFormedSteel(PointSteelType(ctx));
+  if (N > 0)
+    TensionLines(rc, ctx, N, coldFormed ? QStringLiteral("AS/NZS 4600 Cl. 3.5") : QStringLiteral("Cl. 8.3.2"), true);
+  else if (coldFormed)
+    ColdFormedCompression(rc, ctx, other);
+  else
+    HotRolledCompression(rc, ctx, N);
+  return true;
+}
+
+bool WriteSteelCombinedAS1250Text(TReportCursor& rc, const CalcTextContext& ctx) {
+  DrawUnderlinedHeading(rc, QStringLiteral("Combined results"));
+  DrawCriticalLocationText(rc, ctx.point.distance(), false, ctx.settings.systemData.ShowCritical);
+  const SteelPropertiesClass* P = ctx.point.steelData();
+  const int e = P ? static_cast<int>(P->GetEqnArray(10)) : -1;
+  DrawReportLine(rc, (e == 13 ? QStringLiteral("Since f\u00C8ac\u00C8/F\u00C8ac\u00C8 < 0.15 then ") : QString()) +
+                         QStringLiteral("Check combined stresses to ") + SteelEquationReference(e));
+  double ratio = 0;
+  if (StoredCheckRatio(ctx.point, at_Combined, ctx.combination, ratio)) ctx.Verdict(rc, ratio);
+  return true;
+}

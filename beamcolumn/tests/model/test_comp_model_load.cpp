@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../legacy/LegacyBytes.h"
+#include "BeamColumnTestSupport.h"
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonModelCollection.h"
+#include "VeskCompModel.h"
+#include "VeskCompModelLoad.h"
+#include "VeskExceptions.h"
+#include "VeskJobModules.h"
+#include "VeskMemberSchedule.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+
+namespace {
+
+using legacy_test::Bytes;
+using legacy_test::ReadFileBytes;
+using legacy_test::WriteFileBytes;
+
+class CompModelLoadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { beamcolumn_test::RegisterAll(); }
+  void SetUp() override {
+    ASSERT_TRUE(jobDir.isValid());
+    ASSERT_TRUE(dbDir.isValid());
+    folder = jobDir.path() + QLatin1Char('/');
+    db = dbDir.path() + QLatin1Char('/');
+    VeskHeadlessMessages().clear();
+  }
+  // A mark file of that version holding the given marks (deleted when the
+  // mark ends in "*").
+  void WriteMarkFile(int version, const QStringList& marks, const QString& name = QStringLiteral("Job")) {
+    Bytes b;
+    b.Int(version).Int(int(marks.size()));
+    for (QString mark : marks) {
+      const bool deleted = mark.endsWith(u'*');
+      if (deleted) mark.chop(1);
+      legacy_test::TimberMark(b, mark.toLatin1().constData(), 0, "1.5", "U", deleted);
+    }
+    ASSERT_TRUE(WriteFileBytes(folder + name + QStringLiteral(".NBM"), b.data()));
+  }
+  std::unique_ptr<VeskCompModelClass> Load(const QString& name = QStringLiteral("Job")) {
+    return LoadCompModelFile(nullptr, db, folder, name, nullptr, nullptr);
+  }
+  static QStringList Marks(const VeskCompModelClass& m, bool deleted = false) {
+    QStringList marks;
+    const int n = deleted ? m.numberOfDeletedMembers() : m.numberOfMembers();
+    for (int i = 1; i <= n; ++i) marks << (deleted ? m.GetDeletedMember(i) : m.GetMember(i))->markName();
+    return marks;
+  }
+  static QStringList Schedules(const VeskCompModelClass& m) {
+    QStringList names;
+    for (int i = 1; i <= m.numberOfMemberSchedules(); ++i) names << m.GetMemberSchedule(i)->name();
+    return names;
+  }
+  QTemporaryDir jobDir, dbDir;
+  QString folder, db;
+};
+
+TEST(CompModelUpdateSteps, EachStepRunsBelowItsVersionOnly) {
+  using Steps = std::vector<CompModelUpdateStep>;
+  struct Row {
+    int version;
+    Steps steps;
+  };
+  const Row rows[] = {
+      {3021, {cus_AlternativeIndexes, cus_FrameMembers, cus_Notches, cus_DefaultData, cus_BasePlates}},
+      {3022, {cus_FrameMembers, cus_Notches, cus_DefaultData, cus_BasePlates}},
+      {3024, {cus_Notches, cus_DefaultData, cus_BasePlates}},
+      {3052, {cus_DefaultData, cus_BasePlates}},
+      {3053, {cus_BasePlates}},
+      {3059, {cus_BasePlates}},
+      {3060, {}},
+      {3064, {}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(CompModelUpdateSteps(r.version), r.steps) << r.version;
+}
+
+TEST_F(CompModelLoadTest, TheNewerModelFileWinsOverTheOlderOne) {
+  for (const char* ext : {".3NBM", ".3NB"}) {
+    VeskCompModelClass file(nullptr);
+    file.CreateAndAddCompMember(false)->setMarkName(QString::fromLatin1(ext).mid(1));
+    file.SaveToFile(folder + QStringLiteral("Job"), nullptr);  // writes ".3NBM"
+    if (QByteArray(ext) == ".3NB")
+      ASSERT_TRUE(QFile::rename(folder + QStringLiteral("Job.3NBM"), folder + QStringLiteral("Job.3NB")));
+  }
+  // Only ".3NB" now holds "3NB"; write ".3NBM" again with its own mark.
+  VeskCompModelClass newer(nullptr);
+  newer.CreateAndAddCompMember(false)->setMarkName(QStringLiteral("3NBM"));
+  newer.SaveToFile(folder + QStringLiteral("Job"), nullptr);
+  EXPECT_EQ(Marks(*Load()), QStringList{"3NBM"});
+  ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Job.3NBM")));
+  EXPECT_EQ(Marks(*Load()), QStringList{"3NB"});
+}
+
+TEST_F(CompModelLoadTest, WithoutAnyFileTheModelIsEmptyWithItsFolders) {
+  std::unique_ptr<VeskCompModelClass> model = Load();
+  EXPECT_EQ(model->numberOfMembers(), 0);
+  EXPECT_EQ(Schedules(*model), (QStringList{"ALL SCHEDULES", "SCHEDULE"}));
+  EXPECT_TRUE(QDir(db + QStringLiteral("VeskCompDefaultModels/NewZealand")).exists());
+  EXPECT_TRUE(QDir(db + QStringLiteral("VeskCompDefaultModels/Australia")).exists());
+}
+
+TEST_F(CompModelLoadTest, ALegacyJobBringsItsMarksAlternativesAndDeletedMarks) {
+  WriteMarkFile(32, {"B1", "B1~A", "B1~AB", "B9*"});
+  std::unique_ptr<VeskCompModelClass> model = Load();
+  ASSERT_EQ(Marks(*model), (QStringList{"B1", "B1~A", "B1~AB"}));
+  EXPECT_EQ(Marks(*model, true), QStringList{"B9"});
+  EXPECT_EQ(model->GetMember(2)->memberType(), mt_CompAltSize);
+  EXPECT_EQ(model->GetMember(2)->sourceMember(), model->GetMember(1));
+  EXPECT_NE(model->GetMember(3)->memberType(), mt_CompAltSize);
+  EXPECT_NE(model->currentMember(), model->GetDeletedMember(1));
+  // No ".VJB" key: the two default schedules.
+  EXPECT_EQ(Schedules(*model), (QStringList{"ALL SCHEDULES", "SCHEDULE"}));
+}
+
+TEST_F(CompModelLoadTest, SchedulesComeFromTheJobFile) {
+  WriteMarkFile(32, {"B1"});
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.VJB"),
+                             "[ClientData]\r\nNumberOfMemberScheduleHeading=2\r\n"
+                             "MemberScheduleHeading0=ALL SCHEDULES\r\nMemberScheduleHeading1=Roof\r\n"));
+  EXPECT_EQ(Schedules(*Load()), (QStringList{"ALL SCHEDULES", "Roof"}));
+}
+
+TEST_F(CompModelLoadTest, AnOlderLegacyVersionIsRefusedNamingFileAndVersion) {
+  WriteMarkFile(27, {"B1"});
+  const QByteArray before = ReadFileBytes(folder + QStringLiteral("Job.NBM"));
+  std::unique_ptr<VeskCompModelClass> model = Load();
+  EXPECT_EQ(model->numberOfMembers(), 0);
+  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+  const QString message = VeskHeadlessMessages().errors()[0];
+  EXPECT_TRUE(message.contains(folder + QStringLiteral("Job.NBM"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("27"))) << message.toStdString();
+  EXPECT_EQ(ReadFileBytes(folder + QStringLiteral("Job.NBM")), before);  // nothing changed or deleted
+}
+
+TEST_F(CompModelLoadTest, AMarkFileCutInsideMarkTwoFailsNamingFileAndMark) {
+  WriteMarkFile(32, {"B1", "B2"});
+  QByteArray bytes = ReadFileBytes(folder + QStringLiteral("Job.NBM"));
+  bytes.chop(40);
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.NBM"), bytes));
+  try {
+    Load();
+    ADD_FAILURE() << "no error";
+  } catch (const EVeskException& e) {
+    EXPECT_TRUE(e.message().contains(folder + QStringLiteral("Job.NBM"))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("mark 2 (B2)"))) << e.message().toStdString();
+  }
+}
+
+TEST_F(CompModelLoadTest, AncillaryMembersTakeTheirSectionFileByNameOnly) {
+  WriteMarkFile(32, {"B1"});
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("sec.dxf"), "0\nEOF\n"));
+  Bytes anc;
+  anc.Int(1).Int(3);  // version 1, three members, no schedules
+  anc.Str("A1").Str("post").Str("90x90").Str("..\\..\\sec.dxf");
+  anc.Str("A2").Str("").Str("").Str("/etc/missing.dxf");
+  anc.Str("A3").Str("").Str("").Str("..");
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.ANC"), anc.data()));
+  std::unique_ptr<VeskCompModelClass> model = Load();
+  ASSERT_EQ(Marks(*model), (QStringList{"B1", "A1", "A2", "A3"}));
+  auto* a1 = static_cast<VeskCompMemberClass*>(model->GetMember(2));
+  EXPECT_EQ(a1->memberType(), mt_CompAnc);
+  EXPECT_EQ(a1->materialData()->crossSectionPath(), folder);
+  EXPECT_EQ(a1->materialData()->crossSectionName(), QStringLiteral("sec.dxf"));
+  EXPECT_EQ(a1->materialData()->crossSectionSize(), QStringLiteral("90x90"));
+  EXPECT_EQ(a1->memberScheduleIndex(), 2);  // schedule 1 of the upgrade, plus one
+  for (int i : {3, 4}) {
+    auto* m = static_cast<VeskCompMemberClass*>(model->GetMember(i));
+    EXPECT_TRUE(m->materialData()->crossSectionPath().isEmpty());
+    EXPECT_TRUE(m->materialData()->crossSectionName().isEmpty());
+  }
+  legacy_test::Bytes head;
+  head.Int(2).Int(3);
+  EXPECT_TRUE(ReadFileBytes(folder + QStringLiteral("Job.ANC")).startsWith(head.data()));
+}
+
+TEST_F(CompModelLoadTest, AJobSavesAndReopensItsBeamColumnModelThroughTheJobTable) {
+  EXPECT_EQ(JobModuleInfo(jm_Comp).loader, &LoadCompModuleModel);
+  EXPECT_EQ(JobModuleInfo(jm_Comp).creator, &CreateCompModuleModel);
+  std::unique_ptr<VeskModelClass> job = CreateModel(nullptr, nullptr, nullptr, QStringLiteral("Job"), folder, db);
+  auto* comp = dynamic_cast<VeskCompModelClass*>(job->compModel());
+  ASSERT_NE(comp, nullptr);
+  comp->CreateAndAddCompMember(false)->setMarkName(QStringLiteral("B1"));
+  comp->CreateAndAddCompMember(false)->setMarkName(QStringLiteral("B2"));
+  comp->SetModified();
+  job->SaveToFileAll(folder + QStringLiteral("Job"), nullptr);
+  ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("Job.3NBM")));
+  std::unique_ptr<VeskModelClass> reopened =
+      LoadJobModel(false, db, QString(), nullptr, nullptr, nullptr, QStringLiteral("Job"), folder);
+  auto* back = dynamic_cast<VeskCompModelClass*>(reopened->compModel());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Marks(*back), (QStringList{"B1", "B2"}));
+  EXPECT_EQ(Schedules(*back), (QStringList{"ALL SCHEDULES", "SCHEDULE"}));
+}
+
+TEST_F(CompModelLoadTest, DefaultModelNamesNeverLeaveTheirFolder) {
+  struct Row {
+    const char* name;
+    bool allowed;
+  };
+  const Row rows[] = {{"Rafter 1", true}, {"../x", false}, {"a/b", false},  {"a\\b", false}, {"..", false},
+                      {".", false},       {"", false},     {"C:x", false},  {"/etc", false}, {"  ", false}};
+  for (const Row& r : rows) {
+    const QString path = DefaultMemberModelPath(db, QString::fromUtf8(r.name));
+    EXPECT_EQ(!path.isEmpty(), r.allowed) << r.name;
+    if (r.allowed) EXPECT_EQ(path, db + QStringLiteral("VeskCompDefaultModels/Rafter 1"));
+  }
+  struct FileRow {
+    const char* member;
+    const char* file;
+  };
+  for (const FileRow& r : {FileRow{"A/B", "A_B"}, FileRow{"A\\B", "A_B"}, FileRow{"..", ""}, FileRow{".", ""},
+                           FileRow{"", ""}, FileRow{"Lintel", "Lintel"}})
+    EXPECT_EQ(DefaultMemberModelFileName(QString::fromUtf8(r.member)), QString::fromUtf8(r.file)) << r.member;
+}
+
+TEST_F(CompModelLoadTest, AMemberModelIsLoadedByASafeNameOnly) {
+  QDir().mkpath(db + QStringLiteral("VeskCompDefaultModels"));
+  VeskCompModelClass file(nullptr);
+  file.CreateAndAddCompMember(false)->setDescription(QStringLiteral("from file"));
+  file.SaveToFile(db + QStringLiteral("VeskCompDefaultModels/Rafter"), nullptr);
+  // A model one level up, which "../x" would reach.
+  file.SaveToFile(db + QStringLiteral("x"), nullptr);
+  VeskCompCommonDataCollectionClass library(nullptr);
+  library.SetDataPaths(db, db, QString());
+  library.LoadMemberModel(QStringLiteral("Rafter"), nullptr);
+  ASSERT_EQ(library.numberOfMembers(), 1);
+  EXPECT_EQ(library.GetMember(1)->description(), QStringLiteral("from file"));
+  EXPECT_EQ(library.GetMember(1)->markName(), QStringLiteral("Rafter"));
+  EXPECT_TRUE(library.GetMember(1)->selected());
+  for (const char* bad : {"../x", "a/b"}) {
+    library.LoadMemberModel(QString::fromLatin1(bad), nullptr);
+    EXPECT_EQ(library.numberOfMembers(), 1) << bad;
+  }
+  library.GetMember(1)->setSelected(false);
+  library.LoadMemberModel(QStringLiteral("Rafter"), nullptr);  // present: only selected
+  EXPECT_EQ(library.numberOfMembers(), 1);
+  EXPECT_TRUE(library.GetMember(1)->selected());
+}
+
+TEST_F(CompModelLoadTest, OldLibraryMembersBecomeModelFilesUnderSafeNames) {
+  VeskCompCommonDataCollectionClass library(nullptr);
+  library.SetDataPaths(db, db, QString());
+  library.SetModelGroupDefaults();
+  for (const char* name : {"A/B", "..", "Orphan"}) {
+    VeskMemberClass* m = library.CreateAndAddMember();
+    m->setName(QString::fromLatin1(name));
+    m->setModelGroupName(QString::fromLatin1(name) == QLatin1String("Orphan") ? QStringLiteral("None")
+                                                                               : QStringLiteral("Roof"));
+  }
+  library.UpdateToVersion30(nullptr, nullptr);
+  VeskMemberModelGroupClass* roof = library.GetModelGroupByName(QStringLiteral("Roof"));
+  ASSERT_NE(roof, nullptr);
+  ASSERT_NE(roof->GetMemberModelByName(QStringLiteral("A_B")), nullptr);
+  EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("VeskCompDefaultModels/A_B.3NBM")));
+  EXPECT_EQ(QDir(db + QStringLiteral("VeskCompDefaultModels")).entryList(QDir::Files),
+            QStringList{"A_B.3NBM"});
+  // It loads again by its name.
+  library.LoadMemberModel(QStringLiteral("A_B"), nullptr);
+  EXPECT_NE(library.GetMember(4), nullptr);
+}
+
+TEST_F(CompModelLoadTest, TheOldestLibraryFileBringsItsMembers) {
+  Bytes b;
+  b.Int(32).Int(2);
+  legacy_test::TimberMark(b, "R1", 0);
+  legacy_test::TimberMark(b, "R2", 0);
+  ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("VeskCompModel.SYS"), b.data()));
+  auto library = LoadCompCommonData(nullptr, db, nullptr, nullptr, false);
+  ASSERT_EQ(library->numberOfMembers(), 2);
+  EXPECT_EQ(library->GetMember(2)->markName(), QStringLiteral("R2"));
+  EXPECT_FALSE(QFileInfo::exists(db + QStringLiteral("VeskCompCommonData.3dta")));  // not saved when not asked
+  // A damaged header is reported and nothing is read.
+  Bytes damaged;
+  damaged.Int(32).Str("x");
+  ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("VeskCompModel.SYS"), damaged.data()));
+  VeskHeadlessMessages().clear();
+  EXPECT_EQ(LoadCompCommonData(nullptr, db, nullptr, nullptr, false)->numberOfMembers(), 0);
+  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().errors()[0].startsWith(QStringLiteral("An error occured while opening ") + db));
+}
+
+TEST_F(CompModelLoadTest, DefaultModelGroupsComeFromTheCountrysFile) {
+  struct Row {
+    MaterialCodeTypeSet code;
+    const char* folder;
+    const char* file;
+  };
+  for (const Row& r : {Row{mct_NewZealand, "VeskCompDefaultModels/NewZealand/", "VeskCompCommonModelDataNZ.3dta"},
+                       Row{mct_Australia, "VeskCompDefaultModels/Australia/", "VeskCompCommonModelData.3dta"}}) {
+    SCOPED_TRACE(r.file);
+    auto empty = LoadCompCommonModelData(nullptr, db, r.code, nullptr);
+    EXPECT_EQ(empty->numberOfModelGroups(), 0);
+    EXPECT_EQ(empty->dataPath(), db + QString::fromLatin1(r.folder));
+    QDir().mkpath(db + QString::fromLatin1(r.folder));
+    empty->SetModelGroupDefaults();
+    empty->SaveCollection(db, r.code, nullptr);
+    ASSERT_TRUE(QFileInfo::exists(db + QString::fromLatin1(r.folder) + QString::fromLatin1(r.file)));
+    auto loaded = LoadCompCommonModelData(nullptr, db, r.code, nullptr);
+    EXPECT_EQ(loaded->numberOfModelGroups(), 5);
+    EXPECT_EQ(loaded->GetModelGroup(5)->name(), QStringLiteral("Special"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "VeskPrintReportRules.h"
+
+#include "VeskCompModel.h"
+#include "VeskModel.h"
+#include "VeskReportSelection.h"
+
+namespace {
+
+int MembersOf(const VeskCommonBaseModelClass* m) { return m ? m->numberOfMembers() : 0; }
+
+bool IsCompCalculation(ReportTypeSet t) {
+  return t == rt_CompCalculation || t == rt_CompCriticalCalculation || t == rt_CompAllCalculation;
+}
+bool IsFootCalculation(ReportTypeSet t) {
+  return t == rt_FootCalculation || t == rt_FootCriticalCalculation || t == rt_FootAllCalculation;
+}
+
+void SetActive(VeskReportSelectItemClass& node, const VeskModelClass* model, const TReportDispatchTable& table) {
+  for (int i = 1; i <= node.numberOfSelectItems(); ++i) {
+    VeskReportSelectItemClass* c = node.GetSelectItem(i);
+    c->setActiveItem(ReportTypeActiveForJob(c->reportType(), model, table));
+    SetActive(*c, model, table);
+  }
+}
+
+QString Reason(const QString& first, const QString& second = QString()) {
+  return second.isEmpty() ? first : first + QStringLiteral("\r\n") + second;
+}
+
+}  // namespace
+
+bool ReportTypeActiveForJob(ReportTypeSet type, const VeskModelClass* model, const TReportDispatchTable& table) {
+  if (type == rt_None) return false;
+  // Reaction variants print through their parent's row.
+  if (type >= rt_CompReactionsF && type <= rt_CompReactionsUFC)
+    return ReportTypeActiveForJob(rt_CompReactions, model, table);
+  const TReportDispatchRow* row = table.Find(type);
+  if (!row || row->group || !row->drawer) return false;
+  if (type == rt_AppendixList || type == rt_ReportContents) return true;
+  if (!model) return false;
+  if (type == rt_WindCalculation) return MembersOf(model->windModel()) > 0;
+  if (type == rt_LoadCalculation) return MembersOf(model->loadModel()) > 0;
+  if (type == rt_CompFrameSummary) {
+    const auto* comp = dynamic_cast<const VeskCompModelClass*>(model->compModel());
+    return comp && comp->numberOfFrameModels() > 0;
+  }
+  if (type == rt_CompSchedule || IsCompCalculation(type) || type == rt_CompReactions)
+    return MembersOf(model->compModel()) > 0;
+  if (type >= rt_FootSchedule && type <= rt_FootAllCalculation) return MembersOf(model->footModel()) > 0;
+  if (type == rt_DidudiCalculation) return MembersOf(model->didudiModel()) > 0;
+  if (type == rt_ConnectCalculation) return MembersOf(model->connectModel()) > 0;
+  if (type == rt_RevisionsSchedule) return model->numberOfRevisions() > 0;
+  return false;
+}
+
+void UpdateActiveReportItems(VeskReportSelectClass& select, const VeskModelClass* model,
+                             const TReportDispatchTable& table) {
+  SetActive(select, model, table);
+}
+
+QString ValidateReportItemsText(VeskReportSelectClass& select, const VeskModelClass* model) {
+  select.UpdateReportItemList();
+  if (select.numberOfReportItems() == 0)
+    return QStringLiteral("No Items have been selected to print.\r\nPlease select a Item to Print before printing.");
+  auto selected = [&](ReportTypeSet t) {
+    for (int i = 1; i <= select.numberOfReportItems(); ++i)
+      if (select.GetReportItem(i)->reportType() == t) return true;
+    return false;
+  };
+  auto current = [](const VeskCommonBaseModelClass* m) { return m ? m->NumberOfMembersCurrentPrintToComps() : 0; };
+  const QString noMarks = Reason(QStringLiteral("No marks have been selected for the computations."),
+                                 QStringLiteral("Please select required members marks to print the computations."));
+  const QString onlyOne =
+      QStringLiteral("Only one of the optional reports from the \"Selected\" group can be printed.");
+  for (int i = 1; i <= select.numberOfReportItems(); ++i) {
+    VeskReportSelectItemClass* item = select.GetReportItem(i);
+    const ReportTypeSet t = item->reportType();
+    QString reason;
+    if (t == rt_WindCalculation || t == rt_DidudiCalculation || t == rt_ConnectCalculation) {
+      const VeskCommonBaseModelClass* m = !model                     ? nullptr
+                                          : t == rt_WindCalculation  ? model->windModel()
+                                          : t == rt_DidudiCalculation ? model->didudiModel()
+                                                                      : model->connectModel();
+      if (current(m) <= 0) reason = noMarks;
+    } else if (t == rt_CompSchedule || t == rt_FootSchedule) {
+      const VeskCommonBaseModelClass* m = !model ? nullptr : t == rt_CompSchedule ? model->compModel() : model->footModel();
+      if (!m || m->NumberOfMembersCurrentPrintToSched() <= 0)
+        reason = Reason(QStringLiteral("No marks have been selected for the schedule."),
+                        QStringLiteral("Please select required member marks to print on the schedule."));
+    } else if (IsCompCalculation(t) || IsFootCalculation(t)) {
+      const bool comp = IsCompCalculation(t);
+      if (current(model ? (comp ? model->compModel() : model->footModel()) : nullptr) <= 0) {
+        reason = noMarks;
+      } else {
+        const ReportTypeSet group[] = {comp ? rt_CompCalculation : rt_FootCalculation,
+                                       comp ? rt_CompCriticalCalculation : rt_FootCriticalCalculation,
+                                       comp ? rt_CompAllCalculation : rt_FootAllCalculation};
+        for (ReportTypeSet other : group)
+          if (other != t && selected(other)) reason = onlyOne;
+      }
+    } else if (t == rt_AppendixList) {
+      const VeskReportSTDSelectionCollectionClass* forms = item->STDSelection();
+      if (!forms || forms->numberOfReportSTDSelections() == 0)
+        reason = Reason(QStringLiteral("No forms have been selected for the appendix."),
+                        QStringLiteral("Please select forms to print in the appendix."));
+    }
+    if (!reason.isEmpty())
+      return item->applicationName() + QStringLiteral(" - ") + item->name() + QStringLiteral("\r\n") + reason;
+  }
+  return QString();
+}
+
+void UpdateCurrentPrintingProperties(VeskModelClass& model) {
+  for (int m = 0; m < JobModuleCount; ++m)
+    if (VeskCommonBaseModelClass* module = model.moduleModel(VeskJobModuleSet(m)))
+      module->UpdateCurrentPrintingProperties();
+}

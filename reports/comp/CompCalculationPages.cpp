@@ -1,0 +1,364 @@
+#include "CompCalculationPages.h"
+
+#include <QPainter>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "AxisCheckPoints.h"
+#include "CalcReaction.h"
+#include "LoadDistributionText.h"
+#include "LoadingConditions.h"
+#include "MemberDiagrams.h"
+#include "SpanMaterialData.h"
+#include "TimberCheckDispatch.h"
+#include "TimberSectionText.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskFont.h"
+#include "VeskMaths.h"
+#include "VeskPrinters.h"
+#include "VeskProgressWindow.h"
+#include "VeskReportPage.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+std::map<SpanMaterialTypeSet, TCompCheckWriter>& CheckWriters() {
+  static std::map<SpanMaterialTypeSet, TCompCheckWriter> writers{
+      {smt_Timber,
+       [](TReportCursor& rc, TReportCursor& scratch, const VeskCompMemberClass& member, int combination,
+          ActionTypeSet kind, const VeskCompBasicCheckPointClass& basicPoint, const VeskCompCheckPointClass& point,
+          LoadAxisTypeSet axis, VeskSystemDataClass& settings, int) {
+         WriteTimberChecks(rc, scratch, member, combination, kind, basicPoint, point, axis, settings);
+       }}};
+  return writers;
+}
+
+// Manufactured timber kinds hand all their checks to one writer call.
+bool IsManufacturedTimber(TimberType t) { return t >= 3 && t <= 7; }
+
+struct CalcPage {
+  TReportRun& run;
+  VeskCompMemberClass& member;
+  LoadAxisTypeSet axis;
+  int critical;
+  int combination;
+  int matching;
+  VeskSystemDataClass& settings;
+  const VeskCompCheckPointClass* point = nullptr;
+  const VeskCompBasicCheckPointClass* other = nullptr;
+
+  bool stacked() const { return settings.systemData.MoveDrawingsDown || member.isColumn(); }
+  const VeskCompCalculationDataClass* data() const {
+    return axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
+  }
+};
+
+int PageLineHeight(const TVeskCanvas& c) { return c.TextHeight(QStringLiteral("H")); }
+int PageLetterWidth(const TVeskCanvas& c) { return c.TextWidth(QStringLiteral("W")); }
+
+void DrawLarger(TReportCursor& rc, const QString& text, int points, int styles, TColor colour = TColor(-1)) {
+  TReportCanvasState keep(rc.canvas);
+  rc.canvas.setFont(WithReportStyles(ResizedReportFont(rc.canvas, rc.canvas.font(), points), styles));
+  if (colour != TColor(-1)) rc.canvas.setFontColor(colour);
+  DrawReportLine(rc, text);
+}
+
+void MarkLine(TReportCursor& rc, const VeskCompMemberClass& m, bool continued) {
+  DrawLarger(rc,
+             QStringLiteral("Mark : ") + (continued ? m.markName() : m.markNameOptional()) + QStringLiteral("   ") +
+                 m.description() + (continued ? QStringLiteral(" (Cont.)") : QString()),
+             3, kStyleBold);
+  DrawBlankReportLine(rc);
+}
+
+// A continuation page: counted, a printer page outside the counting pass,
+// its frame, and the mark again.
+void NewCompResultsPage(CalcPage& p, TReportCursor& rc, TVeskRect& area, int& deepest) {
+  StartNextReportPage(p.run);
+  TVeskRect drawing;
+  DrawReportPageBorder(p.run, drawing);
+  area = drawing;
+  area.Bottom -= PageLineHeight(rc.canvas);
+  const int left = drawing.Left + PageLetterWidth(rc.canvas), top = drawing.Top + PageLineHeight(rc.canvas);
+  rc.rect.Create(left, top, left, top);
+  rc.rect.p_Tab = 0;
+  MarkLine(rc, p.member, true);
+  deepest = rc.rect.Top;
+}
+
+int ReactionIndexAt(const VeskCompCalculationDataClass* data, double distance) {
+  for (int j = 1; data && j <= data->numberOfReactions(); ++j)
+    if (std::fabs(data->GetReaction(j)->distance() - distance) < 1e-6) return j;
+  return 0;
+}
+
+bool SectionWanted(bool timber, int i, const ActionKindFlags& flags) {
+  static const int timberAlways[] = {at_SupportBearing, at_SupportCrushing, at_FastenerBearing, at_Dynamic, at_Notch};
+  static const int otherAlways[] = {at_ShearAndBending, at_SupportBearing, at_WebBuckle,  at_SupportCrushing,
+                                    at_FastenerBearing, at_Dynamic,        at_Notch};
+  if (timber) {
+    if (std::find(std::begin(timberAlways), std::end(timberAlways), i) != std::end(timberAlways)) return true;
+  } else if (std::find(std::begin(otherAlways), std::end(otherAlways), i) != std::end(otherAlways)) {
+    return true;
+  }
+  if (flags[size_t(i)]) return true;
+  if (i == at_Combined) return flags[at_Axial] && flags[at_Moment];
+  if (i == at_BiAxial) return flags[at_Moment];
+  return false;
+}
+
+// The calculation text. measuring: no page breaks, nothing reaches a printer.
+void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratchCanvas, TVeskRect& textArea,
+                             int& deepest, bool measuring) {
+  auto& sd = p.settings.systemData;
+  if (p.run.progress && !measuring)
+    p.run.progress->WriteStatusLabel(
+        QStringLiteral("Load combination : ") + p.member.GetCombinedHeading(p.combination, p.axis), 3);
+  MarkLine(rc, p.member, false);
+  deepest = rc.rect.Top;
+  if (!p.point) return;
+  const VeskCompCalculationDataClass* data = p.data();
+  const SpanMaterialDataClass* span = p.point->spanMaterialData;
+  const SpanMaterialTypeSet material =
+      p.member.materialData() ? p.member.materialData()->spanMaterialType() : smt_Timber;
+  const bool timber = material == smt_Timber;
+  const TimberType timberType = span ? span->spanData.TypeOfTimber : NotDefTim;
+  ActionKindFlags flags{};
+  MarkNonZeroActionKinds(p.axis, p.member, flags, false, p.matching, p.combination);
+  if (p.member.analyseLoadsOnly()) {
+    DrawBlankReportLine(rc);
+    DrawReportLine(rc, QStringLiteral("Analysis of loads only"));
+    DrawBlankReportLine(rc);
+    return;
+  }
+  if (timber && !IsManufacturedTimber(timberType)) {
+    WriteTimberSectionDetails(rc, p.member, p.axis, *p.point, p.combination, p.settings);
+    DrawBlankReportLine(rc);
+  }
+  if (p.member.hasLoads()) DrawLoadingConditions(rc, p.settings, p.member, p.axis);
+  const bool hasCombinations = data && data->numberOfCombinationData() > 0;
+  if (hasCombinations) WriteLoadDistribution(rc, p.member, p.axis, *p.point, p.combination);
+
+  // The combination line: maroon, three points larger.
+  const TColor maroon = ReportColour(p.settings, kReportMaroon);
+  const QString heading = p.member.GetCombinedHeading(p.combination, p.axis);
+  if (p.combination == p.critical) {
+    DrawLarger(rc, QStringLiteral("Load Combination is ") + heading + QStringLiteral(" (Critical)"), 3, kStyleBold,
+               maroon);
+  } else {
+    DrawLarger(rc, QStringLiteral("Load Combination is ") + heading, 3, kStyleBold, maroon);
+    DrawReportLine(rc, QStringLiteral("Critical Load Combination is ") +
+                           p.member.GetCombinedHeading(p.critical, p.axis));
+  }
+  const int columnStart = rc.rect.Top;
+  if (!sd.ShowCritical) {
+    const QStringList lines = CalculationForLines(heading, p.point->distance(), p.member.pitch(), p.settings);
+    for (int i = 0; i < lines.size(); ++i) {
+      if (i + 1 < lines.size())
+        DrawReportLine(rc, lines[i]);
+      else
+        DrawLarger(rc, lines[i], 4, kStyleBold);
+    }
+    DrawBlankReportLine(rc);
+  }
+  sd.ShowDesignMethod = false;
+
+  const TCompCheckWriter& writer = CompCheckWriter(material);
+  if (!writer) return;
+  TVeskCanvas& measureCanvas = p.run.measureCanvas ? *p.run.measureCanvas : scratchCanvas;
+  TReportCursor scratch(scratchCanvas);
+  bool secondColumn = false;
+  auto section = [&](ActionTypeSet kind) {
+    const VeskCompCheckPointClass* point = p.point;
+    const VeskCompBasicCheckPointClass* basic = p.point;
+    if (sd.ShowCritical) {
+      VeskCompBasicCheckPointClass* other = nullptr;
+      basic = FindCriticalCheckPoint(p.member, p.axis == lat_YAxis, kind, other, p.combination);
+      point = dynamic_cast<const VeskCompCheckPointClass*>(basic);
+    }
+    if (!point || !basic) return;
+    const int reaction =
+        kind == at_SupportBearing || kind == at_SupportCrushing ? ReactionIndexAt(data, point->distance()) : 0;
+    // Measured first, on a copy of the cursor with the same font and columns.
+    measureCanvas.setFont(rc.canvas.font());
+    TReportCursor probe(measureCanvas);
+    probe.rect = rc.rect;
+    probe.columns = rc.columns;
+    const bool showMethod = sd.ShowDesignMethod;
+    writer(probe, scratch, p.member, p.combination, kind, *basic, *point, p.axis, p.settings, reaction);
+    sd.ShowDesignMethod = showMethod;
+    deepest = std::max(deepest, rc.rect.Top);
+    if (!measuring && probe.rect.Top > textArea.Bottom) {
+      if (secondColumn) {
+        NewCompResultsPage(p, rc, textArea, deepest);
+        secondColumn = false;
+      } else if (p.stacked()) {
+        secondColumn = true;
+        rc.rect.p_Tab = 0;
+        const int left = (textArea.Left + textArea.Right) / 2 + PageLetterWidth(rc.canvas);
+        const int top = columnStart + PageLineHeight(rc.canvas);
+        rc.rect.Create(left, top, std::max(left, rc.rect.Right), top);
+      } else {
+        NewCompResultsPage(p, rc, textArea, deepest);
+      }
+    }
+    writer(rc, scratch, p.member, p.combination, kind, *basic, *point, p.axis, p.settings, reaction);
+  };
+  if (timber && IsManufacturedTimber(timberType)) {
+    section(timberType == 7 ? at_Shear : (timberType == 3 || timberType == 4 || timberType == 6 ? at_Moment : at_Axial));
+  } else {
+    for (int i = at_Axial; i <= at_Notch; ++i)
+      if (SectionWanted(timber, i, flags)) section(ActionTypeSet(i));
+  }
+  if (!measuring && p.stacked() && rc.rect.Top > textArea.Top && secondColumn)
+    NewCompResultsPage(p, rc, textArea, deepest);
+}
+
+CompDiagramPainter MemberPainter(VeskCompMemberClass& member, VeskSystemDataClass& settings, LoadAxisTypeSet axis) {
+  auto toSet = [](CombinationSet set) {
+    QSet<int> s;
+    for (int i = 1; i <= kMaxCombinationSetIndex; ++i)
+      if (InCombinationSet(set, i)) s.insert(i);
+    return s;
+  };
+  CompDiagramPainter painter;
+  painter.drawMember = [&member, &settings](TVeskPaintBox& b) { member.DrawElevation(b, &settings, nullptr, nullptr); };
+  painter.drawResults = [&member, &settings, toSet](TVeskPaintBox& b, double ratio,
+                                                    const VeskCompBasicCheckPointClass* cp, ActionTypeSet type,
+                                                    CombinationSet set, LoadAxisTypeSet ax) {
+    member.DrawResultsToPaintBox(b, &settings, ax, toSet(set), type, cp, ratio);
+  };
+  painter.resultRatio = [&member, &settings, axis, toSet](TVeskPaintBox& b, CombinationSet set, ActionTypeSet type) {
+    return member.isColumn() ? member.GetHorizontalRatio(b, axis, toSet(set), &settings, type)
+                             : member.GetVerticalRatio(b, axis, toSet(set), &settings, type);
+  };
+  return painter;
+}
+
+// One combination's page from the drawing area down.
+void PrintCompResults(CalcPage& p, TVeskRect& page) {
+  TVeskCanvas& canvas = *p.run.canvas;
+  TReportCanvasState keep(canvas);
+  auto& sd = p.settings.systemData;
+  QFont font = canvas.font();
+  if (p.settings.systemFont()) p.settings.systemFont()->PasteDataTo(font);
+  canvas.setFont(font);
+  if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
+  if (!p.member.analyseLoadsOnly()) {
+    VeskCompBasicCheckPointClass* other = nullptr;
+    p.point = dynamic_cast<const VeskCompCheckPointClass*>(
+        FindCriticalCheckPointPair(p.member, p.axis == lat_YAxis, p.combination, other));
+    p.other = other;
+  }
+  p.matching = p.member.GetMatchingLCIndex(p.axis, p.combination);
+  TVeskCanvas ownScratch;
+  QImage scratchImage(1, 1, QImage::Format_ARGB32);
+  ownScratch.SetDevice(&scratchImage);
+  TVeskCanvas& measure = p.run.measureCanvas ? *p.run.measureCanvas : ownScratch;
+  const int width = page.Right - page.Left;
+  const int column = p.stacked() ? width / 2 : int(std::lround(0.6 * width));
+
+  auto measureText = [&](TVeskRect& extent) {
+    sd.PrintToDummyCanvas = true;
+    const bool showMethod = sd.ShowDesignMethod;
+    measure.setFont(canvas.font());
+    TReportCursor rc(measure);
+    // A cursor: the line starts at Top, nothing below it yet.
+    rc.rect.Create(page.Left + PageLetterWidth(canvas), page.Top + PageLineHeight(canvas),
+                   page.Left + PageLetterWidth(canvas), page.Top + PageLineHeight(canvas));
+    TVeskRect area = page;
+    int deepest = 0;
+    DrawCompCombinationText(p, rc, ownScratch, area, deepest, true);
+    sd.ShowDesignMethod = showMethod;
+    sd.PrintToDummyCanvas = false;
+    extent = rc.rect;
+  };
+  TVeskRect extent;
+  measureText(extent);
+  // Shrinking stops at the minimum size, and never without PrintToFit.
+  if (sd.PrintToFit) {
+    while (canvas.font().pointSizeF() > sd.MinimumFontSize &&
+           (extent.Right - page.Left > column || extent.Top > page.Bottom)) {
+      canvas.setFont(ResizedReportFont(canvas, canvas.font(), -1));
+      measureText(extent);
+    }
+  }
+  TVeskRect textArea = page;
+  textArea.Bottom -= PageLineHeight(canvas);
+  TReportCursor rc(canvas);
+  rc.rect.Create(page.Left + PageLetterWidth(canvas), page.Top + PageLineHeight(canvas),
+                 page.Left + PageLetterWidth(canvas), page.Top + PageLineHeight(canvas));
+  int deepest = 0;
+  DrawCompCombinationText(p, rc, ownScratch, textArea, deepest, false);
+
+  // The diagrams: a column at the right, or below the text when stacked.
+  const int h = PageLineHeight(canvas);
+  const int W = textArea.Right - textArea.Left, H = textArea.Bottom - textArea.Top;
+  QRect area;
+  if (p.stacked()) {
+    area = QRect(QPoint(textArea.Left, textArea.Bottom - W / 2 - h), QPoint(textArea.Right, textArea.Bottom - h));
+  } else {
+    // One "W" clear of the text's right extent, so the diagrams never cover it.
+    const int e = std::max(0, std::min(W / 2, textArea.Right - PageLetterWidth(canvas) - extent.Right));
+    area = QRect(QPoint(textArea.Right - e, textArea.Top), QPoint(textArea.Right, textArea.Top + H - h));
+  }
+  if (QPainter* painter = canvas.painter(); painter && area.width() > 0 && area.height() > 0) {
+    std::unique_ptr<TVeskPaintBox> box = CreateReportPaintBox(&measure, canvas);
+    const CompDiagramPainter memberPainter = MemberPainter(p.member, p.settings, p.axis);
+    const CompDiagramWorld world = GatherCompDiagramWorld(canvas.font(), *box, p.axis, area, p.settings, p.member);
+    DrawCompDiagrams(*painter, *box, p.axis, p.combination, p.matching, world, area, p.settings, p.member,
+                     memberPainter);
+  }
+  page.Bottom = std::max(page.Bottom, rc.rect.Top);
+  page.Right = std::max(page.Right, rc.rect.Right);
+}
+
+}  // namespace
+
+void SetCompCheckWriter(SpanMaterialTypeSet material, TCompCheckWriter writer) {
+  CheckWriters()[material] = std::move(writer);
+}
+
+const TCompCheckWriter& CompCheckWriter(SpanMaterialTypeSet material) {
+  static const TCompCheckWriter none;
+  auto& writers = CheckWriters();
+  auto it = writers.find(material);
+  return it == writers.end() ? none : it->second;
+}
+
+double PlanDistance(double distance, double pitchDegrees) { return CosDeg(pitchDegrees) * distance; }
+
+QStringList CalculationForLines(const QString& heading, double distance, double pitchDegrees,
+                                const VeskSystemDataClass& settings) {
+  const auto rule = VeskRoundingRule::Distance;
+  if (pitchDegrees == 0)
+    return {QStringLiteral("Calculation for ") + heading + QStringLiteral(" at ") +
+            RoundedText(settings, rule, distance) + QStringLiteral("mm from the LHE")};
+  return {QStringLiteral("Inclined Length = ") + RoundedText(settings, rule, distance) + QStringLiteral(" mm."),
+          QStringLiteral("Calculation for ") + heading + QStringLiteral(" at ") +
+              RoundedText(settings, rule, std::round(PlanDistance(distance, pitchDegrees))) +
+              QStringLiteral(" mm from the LHE (plan length)")};
+}
+
+void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
+                           int first, int last) {
+  auto& sd = run.settings->systemData;
+  const bool useMinimumScale = sd.UseMinimumScale;
+  sd.UseMinimumScale = true;
+  if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + member.markName(), 2);
+  for (int k = first; k <= last; ++k) {
+    sd.PrintToDummyCanvas = false;
+    TVeskRect page;
+    DrawReportPageBorder(run, page);
+    CalcPage p{run, member, axis, std::max(1, critical), k, 0, *run.settings};
+    PrintCompResults(p, page);
+    if (run.progress) run.progress->IncreaseProgress();
+    if (k < last) StartNextReportPage(run);
+  }
+  sd.UseMinimumScale = useMinimumScale;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The beam/column calculation pages: for one axis of a member, a page (or
+// more) per load combination with the calculation text on the left and the
+// load and result diagrams at the right, or below it for columns and when
+// the drawings are moved down.
+#include <QString>
+#include <functional>
+
+#include "ReportTextPrimitives.h"
+#include "SteelData.h"  // LoadAxisTypeSet
+
+struct TReportRun;
+class VeskCompBasicCheckPointClass;
+class VeskCompCheckPointClass;
+class VeskCompMemberClass;
+
+// One check section of a material (both passes: measuring and drawing).
+// reaction: the support whose bearing the point checks (1-based; 0 none).
+using TCompCheckWriter =
+    std::function<void(TReportCursor& rc, TReportCursor& scratch, const VeskCompMemberClass& member, int combination,
+                       ActionTypeSet kind, const VeskCompBasicCheckPointClass& basicPoint,
+                       const VeskCompCheckPointClass& point, LoadAxisTypeSet axis, VeskSystemDataClass& settings,
+                       int reaction)>;
+// The check writers of each span material; timber's is there from the start.
+void SetCompCheckWriter(SpanMaterialTypeSet material, TCompCheckWriter writer);
+const TCompCheckWriter& CompCheckWriter(SpanMaterialTypeSet material);
+
+// The plan length of a distance along a member pitched in degrees.
+double PlanDistance(double distance, double pitchDegrees);
+// "Calculation for ..." line(s) of a check point: inclined and plan
+// length for a pitched member.
+QStringList CalculationForLines(const QString& heading, double distance, double pitchDegrees,
+                                const VeskSystemDataClass& settings);
+
+// Prints the pages of combinations first..last of the axis; the page of
+// first was started by the caller. Each page's frame comes from the run.
+void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
+                           int first, int last);

@@ -1,0 +1,356 @@
+#include "CompReactionReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ReportTextPrimitives.h"
+#include "SpanScheduleDataRecord.h"
+#include "CalcReaction.h"
+#include "CalculationCombinationData.h"
+#include "CombinationReactionData.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompModel.h"
+#include "VeskPrinters.h"
+#include "VeskProgressWindow.h"
+#include "VeskReportPage.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+enum ReactionColumn { rcMark, rcSize, rcLength, rcMethod, rcAxis, rcReactions, rcLoad, rcCount };
+
+const VeskCompCalculationDataClass* AxisData(const VeskCompMemberClass& m, bool x) {
+  return x ? m.calculationDataX() : m.calculationDataY();
+}
+
+bool AppliedOn(const VeskCompMemberClass& m, bool x, int b) {
+  const VeskCompCalculationDataClass* d = AxisData(m, x);
+  const VeskCompLoadCaseCollectionClass* cases = d ? d->LCCollection() : nullptr;
+  return cases && b >= 1 && b <= cases->numberOfLoadCombinations() && cases->GetLoadCombination(b)->appliedAxis();
+}
+
+int CombinationCount(const VeskCompMemberClass& m) {
+  const VeskCompCalculationDataClass* d = m.calculationDataX();
+  return d && d->LCCollection() ? d->LCCollection()->numberOfLoadCombinations() : 0;
+}
+
+int ReactionCount(const VeskCompMemberClass& m, bool x, int b) {
+  const VeskCompCalculationDataClass* d = AxisData(m, x);
+  const CalculationCombinationDataClass* c = d ? d->GetCombinationData(b) : nullptr;
+  return c ? c->numberOfReactionData() : 0;
+}
+
+double SupportReaction(const VeskCompMemberClass& m, bool x, int b, int support, bool unfactored) {
+  const VeskCompCalculationDataClass* d = AxisData(m, x);
+  const CalculationCombinationDataClass* c = d ? d->GetCombinationData(b) : nullptr;
+  if (!c || support < 1 || support > c->numberOfReactionData()) return 0;
+  const auto& r = c->GetReactionData(support)->globalData()->reactionData;
+  return unfactored ? r.ElasticReaction : r.ActualReaction;
+}
+
+// The axial load of the applied heading named like combination b; 0 without one.
+double AxialLoad(const VeskCompMemberClass& m, int b, bool unfactored) {
+  for (bool x : {true, false}) {
+    const VeskCompCalculationDataClass* d = AxisData(m, x);
+    const VeskCompLoadCaseCollectionClass* cases = d ? d->LCCollection() : nullptr;
+    const VeskCompAppliedLCFactorsCollectionClass* applied = m.appliedLCFactorsCollection();
+    if (!cases || !applied || b > cases->numberOfLoadCombinations()) continue;
+    if (const VeskCompLoadCombinationFactorsClass* h =
+            applied->GetLoadCombinationFactorsByName(cases->GetLoadCombination(b)->name()))
+      return unfactored ? h->elasticAxialLoad() : h->actualAxialLoad();
+  }
+  return 0;
+}
+
+bool HasMemberLoads(const VeskCompMemberClass& m, bool x) {
+  const VeskCompMemberLoadCollectionClass* loads = x ? m.memberLoadsX() : m.memberLoadsY();
+  return loads && loads->numberOfMemberLoads() > 0;
+}
+
+// Frame members show only through the members derived from them; every
+// other member opens a group of itself and the members that name it as
+// their source.
+std::vector<const VeskCompMemberClass*> ReactionMembers(const VeskCompModelClass& model) {
+  std::vector<const VeskCompMemberClass*> out;
+  for (int i = 1; i <= model.numberOfMembers(); ++i) {
+    const auto* head = dynamic_cast<const VeskCompMemberClass*>(model.GetMember(i));
+    if (!head || (head->memberType() != mt_Comp && head->memberType() != mt_CompFrame)) continue;
+    for (int j = 1; j <= model.numberOfMembers(); ++j) {
+      const auto* m = dynamic_cast<const VeskCompMemberClass*>(model.GetMember(j));
+      if (!m || m->memberType() == mt_CompFrame) continue;
+      if (m == head || m->sourceMember() == head) out.push_back(m);
+    }
+  }
+  return out;
+}
+
+class ReactionTable {
+ public:
+  ReactionTable(TReportRun& run, const VeskCompModelClass& model, CompReactionReportKind kind)
+      : run(run), canvas(*run.canvas), settings(*run.settings), kind(kind), members(ReactionMembers(model)) {}
+
+  TReportRun& run;
+  TVeskCanvas& canvas;
+  VeskSystemDataClass& settings;
+  CompReactionReportKind kind;
+  std::vector<const VeskCompMemberClass*> members;
+  int x[rcCount]{};
+  int width[rcCount]{};
+  int headingWidth = 0, valueWidth = 0, valueColumns = 0;
+  bool hasLoad = false;
+  int right = 0;
+
+  QString Force(double v) const { return RoundedText(settings, VeskRoundingRule::Force, v); }
+  int W(const QString& s) const { return canvas.TextWidth(s); }
+  int H() const { return canvas.TextHeight(QStringLiteral("H")); }
+  int HW() const { return W(QStringLiteral("H")); }
+
+  QString Heading(const VeskCompMemberClass& m, int b) const {
+    const LoadAxisTypeSet axis = AppliedOn(m, true, b) ? lat_XAxis : lat_YAxis;
+    return kind.combined ? m.GetCombinedHeading(b, axis) : m.GetLoadHeading(b, axis);
+  }
+  QStringList SizeLines(const VeskCompMemberClass& m) const {
+    if (m.analyseLoadsOnly()) return {QStringLiteral("Analyse only")};
+    const VeskCompMemberSpanClass* span = m.GetMemberXYSpan(true, 1);
+    if (!span) return {QString()};
+    SpanScheduleDataRecord r;
+    span->GetScheduleDataRecord(1, r);
+    if (r.SpanMaterialType != smt_Timber) return {r.Size, r.Grade};
+    QStringList lines{r.Size + QLatin1Char(' ') + r.Grade};
+    if (r.Material != r.Grade) lines << r.Material;
+    return lines;
+  }
+  QString LengthText(const VeskCompMemberClass& m) const {
+    QString s;
+    for (int i = 1; i <= m.GetNumberOfMemberXYSpans(true); ++i) {
+      const VeskCompMemberSpanClass* span = m.GetMemberXYSpan(true, i);
+      s += (span->isCantilever() ? QStringLiteral("-") : QString()) + WholeNumberText(span->baseLength()) +
+           QLatin1Char(' ');
+    }
+    return s;
+  }
+  double Value(const VeskCompMemberClass& m, bool ax, int b, int support) const {
+    const double v = SupportReaction(m, ax, b, support, kind.unfactored);
+    if (kind.combined || b == 1) return v;
+    return v - SupportReaction(m, ax, 1, support, kind.unfactored);
+  }
+  // Non-zero once rounded: beyond half the last decimal the rule shows.
+  bool NonZero(const VeskCompMemberClass& m, bool ax, int b) const {
+    const VeskRoundingClass* rule = settings.forceRound();
+    const int d = rule ? rule->signficantDigits1() : 2;
+    for (int i = 1; i <= ReactionCount(m, ax, b); ++i)
+      if (std::fabs(Value(m, ax, b, i)) > std::pow(10.0, -(d + 1))) return true;
+    return false;
+  }
+
+  void Layout(int left) {
+    QFont base = canvas.font();
+    canvas.setFont(WithReportStyles(base, kStyleBold));
+    width[rcMark] = W(QStringLiteral("Mark"));
+    width[rcSize] = W(QStringLiteral("Size"));
+    width[rcLength] = W(QStringLiteral("Length"));
+    width[rcMethod] = kind.unfactored ? 0 : W(QStringLiteral("Method"));
+    width[rcAxis] = W(QStringLiteral("Direction"));
+    width[rcLoad] = W(QStringLiteral("Load (kN)"));
+    for (const VeskCompMemberClass* m : members) width[rcMark] = std::max(width[rcMark], W(m->markName()));
+    canvas.setFont(base);
+    headingWidth = 0;
+    valueWidth = W(Force(0));
+    valueColumns = 0;
+    hasLoad = false;
+    for (const VeskCompMemberClass* m : members) {
+      for (const QString& s : SizeLines(*m)) width[rcSize] = std::max(width[rcSize], W(s));
+      width[rcLength] = std::max(width[rcLength], W(LengthText(*m)));
+      for (int b = 1; b <= CombinationCount(*m); ++b) {
+        if (!AppliedOn(*m, true, b) && !AppliedOn(*m, false, b)) continue;
+        headingWidth = std::max(headingWidth, W(Heading(*m, b)));
+        valueColumns = std::max(valueColumns, ReactionCount(*m, true, b));
+        for (bool ax : {true, false})
+          for (int i = 1; i <= ReactionCount(*m, ax, b); ++i) valueWidth = std::max(valueWidth, W(Force(Value(*m, ax, b, i))));
+        if (std::fabs(AxialLoad(*m, b, kind.unfactored)) > 0) hasLoad = true;
+      }
+    }
+    headingWidth += W(QStringLiteral("H"));
+    valueWidth += W(QStringLiteral("H"));
+    width[rcReactions] = headingWidth + valueColumns * valueWidth;
+    if (!hasLoad) width[rcLoad] = 0;
+    const int gap = 2 * HW();
+    int at = left + HW();
+    for (int c : {rcMark, rcSize, rcLength, rcMethod, rcAxis, rcReactions, rcLoad}) {
+      x[c] = at;
+      if (width[c] > 0) at += width[c] + gap;
+    }
+    right = at - gap;
+  }
+
+  void Text(int column, int top, const QString& s, int dx = 0) { canvas.TextOut(x[column] + dx, top, s); }
+  void Rule(int y) {
+    canvas.MoveTo(x[rcMark], y);
+    canvas.LineTo(right, y);
+  }
+
+  int Header(int top) {
+    QFont base = canvas.font();
+    canvas.setFont(WithReportStyles(base, kStyleBold));
+    const int h = H();
+    const int values = valueColumns * valueWidth;
+    const int label = W(QStringLiteral("Reactions (kN)"));
+    Text(rcReactions, top, QStringLiteral("Reactions (kN)"), headingWidth + std::max(0, (values - label) / 2));
+    if (hasLoad) Text(rcLoad, top, QStringLiteral("RH Axial"));
+    if (!kind.unfactored) Text(rcMethod, top, QStringLiteral("Design"));
+    top += h;
+    Text(rcMark, top, QStringLiteral("Mark"));
+    if (!kind.unfactored) Text(rcMethod, top, QStringLiteral("Method"));
+    Text(rcSize, top, QStringLiteral("Size"));
+    Text(rcLength, top, QStringLiteral("Length"));
+    Text(rcAxis, top, QStringLiteral("Axis"));
+    Text(rcReactions, top, QStringLiteral("LC"));
+    for (int i = 1; i <= valueColumns; ++i) {
+      const QString n = QString::number(i);
+      Text(rcReactions, top, n, headingWidth + (i - 1) * valueWidth + (valueWidth - W(n)) / 2);
+    }
+    if (hasLoad) Text(rcLoad, top, QStringLiteral("Load (kN)"));
+    canvas.setFont(base);
+    top += h;
+    Rule(top);
+    return top + h / 2;
+  }
+
+  // One member's rows from top; the next free line.
+  int MemberRows(const VeskCompMemberClass& m, int top) {
+    QFont base = canvas.font();
+    canvas.setFont(m.printToComps() ? base : WithReportStyles(base, kStyleItalic));
+    const int h = H();
+    const int minus = W(QStringLiteral("-"));
+    int bottom = top;
+    auto note = [&](int column, int line, const QString& s, int dx = 0) {
+      Text(column, line, s, dx);
+      bottom = std::max(bottom, line + h);
+    };
+    note(rcMark, top, m.markName());
+    if (!kind.unfactored) note(rcMethod, top, m.useLS() ? QStringLiteral("L.S.") : QStringLiteral("W.S."));
+    int sizeLine = top;
+    for (const QString& s : SizeLines(m)) note(rcSize, (sizeLine += h) - h, s);
+    note(rcLength, top, LengthText(m));
+    int line = top;
+    for (int b = 1; b <= CombinationCount(m); ++b) {
+      const bool onX = AppliedOn(m, true, b), onY = AppliedOn(m, false, b);
+      if (!onX && !onY) continue;
+      note(rcReactions, line, Heading(m, b));
+      const double axial = AxialLoad(m, b, kind.unfactored);
+      const bool axialShown = std::fabs(axial) > 0;
+      int rowLine = line;
+      bool anyRow = false;
+      for (bool ax : {true, false}) {
+        const bool loads = HasMemberLoads(m, ax);
+        const QString axisName = ax ? QStringLiteral("Vertical") : QStringLiteral("Lateral");
+        if ((ax ? onX : onY) && NonZero(m, ax, b)) {
+          note(rcAxis, rowLine, axisName);
+          for (int i = 1; i <= ReactionCount(m, ax, b); ++i) {
+            const double v = Value(m, ax, b, i);
+            note(rcReactions, rowLine, Force(v), headingWidth + (i - 1) * valueWidth + (v >= 0 ? minus : 0));
+          }
+          if (axialShown && loads) note(rcLoad, rowLine, Force(axial));
+          rowLine += h;
+          anyRow = true;
+        } else if (loads && axialShown) {
+          note(rcAxis, rowLine, axisName);
+          note(rcLoad, rowLine, Force(axial));
+          rowLine += h;
+          anyRow = true;
+        }
+      }
+      if (!anyRow) {
+        // Every reaction rounds to 0: zeros under each support.
+        for (int i = 1; i <= valueColumns; ++i)
+          note(rcReactions, rowLine, Force(0), headingWidth + (i - 1) * valueWidth + minus);
+        if (HasMemberLoads(m, true)) note(rcAxis, rowLine, QStringLiteral("Vertical"));
+        else if (HasMemberLoads(m, false)) note(rcAxis, rowLine, QStringLiteral("Lateral"));
+        rowLine += h;
+      }
+      line = rowLine;
+    }
+    canvas.setFont(base);
+    return std::max(bottom, line);
+  }
+};
+
+void DrawReactionReport(TReportRun& run, const VeskCompModelClass& model, CompReactionReportKind kind, TVeskRect& area,
+          bool* fits, bool measureOnly) {
+  TVeskCanvas& canvas = *run.canvas;
+  TReportCanvasState keep(canvas);
+  auto& sd = run.settings->systemData;
+  if (run.settings->systemFont()) {
+    QFont f = canvas.font();
+    run.settings->systemFont()->PasteDataTo(f);
+    canvas.setFont(f);
+  }
+  if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
+  const int pageRight = area.Right;
+  TVeskRect frame = area;
+  if (run.printer && !measureOnly) DrawReportPageBorder(run, frame);
+  ReactionTable t(run, model, kind);
+  t.Layout(frame.Left);
+  // Title two H widths in, two points larger and bold.
+  const QFont base = canvas.font();
+  canvas.setFont(WithReportStyles(ResizedReportFont(canvas, base, 2), kStyleBold));
+  if (!measureOnly)
+    canvas.TextOut(frame.Left + 2 * t.HW(), frame.Top,
+                   kind.unfactored ? QStringLiteral("UNFACTORED MEMBER REACTION REPORT")
+                                   : QStringLiteral("MEMBER REACTION REPORT"));
+  int top = frame.Top + canvas.TextHeight(QStringLiteral("H"));
+  canvas.setFont(base);
+  top += t.H();
+  if (!measureOnly && !sd.PrintToDummyCanvas) {
+    top = t.Header(top);
+    for (size_t k = 0; k < t.members.size(); ++k) {
+      const VeskCompMemberClass& m = *t.members[k];
+      if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Member : ") + m.markName(), 2);
+      if (run.printer && run.measureCanvas) {
+        // Rows that would run past the frame go to a new page under the header.
+        CopyCanvasSettings(canvas, *run.measureCanvas);
+        TReportRun measureRun = run;
+        measureRun.canvas = run.measureCanvas;
+        ReactionTable probe(measureRun, model, kind);
+        probe.Layout(frame.Left);
+        if (probe.MemberRows(m, top) > frame.Bottom - t.H() && top > frame.Top + 4 * t.H()) {
+          StartNextReportPage(run);
+          DrawReportPageBorder(run, frame);
+          t.Layout(frame.Left);
+          top = t.Header(frame.Top);
+        }
+      }
+      top = t.MemberRows(m, top);
+      if (k + 1 < t.members.size()) {
+        t.Rule(top);
+        top += t.H() / 4;
+      }
+      if (run.progress) run.progress->IncreaseProgress();
+    }
+  }
+  if (fits) *fits = !sd.PrintToPrinter || pageRight > t.right;
+  area.Right = t.right;
+  area.Bottom = top;
+}
+
+}  // namespace
+
+void PrintCompReactionReport(TReportRun& run, const VeskCompModelClass& model, CompReactionReportKind kind,
+                             TVeskRect& area, bool* fits) {
+  DrawReactionReport(run, model, kind, area, fits, false);
+}
+
+bool CompReactionReportFits(TReportRun& run, const VeskCompModelClass& model, CompReactionReportKind kind) {
+  TVeskRect area = run.PageRect();
+  bool fits = true;
+  DrawReactionReport(run, model, kind, area, &fits, true);
+  return fits;
+}

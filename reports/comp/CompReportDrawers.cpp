@@ -1,0 +1,101 @@
+#include "CompReportDrawers.h"
+
+#include "CompCalculationPages.h"
+#include "CompReactionReport.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMember.h"
+#include "VeskCompModel.h"
+#include "VeskModel.h"
+#include "VeskPrinters.h"
+#include "VeskReportDispatcher.h"
+#include "VeskReportSelection.h"
+#include "VeskReportSummary.h"
+#include "VeskReportSummaryItem.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+VeskCompModelClass* CompModelOf(const TReportRun& run) {
+  return run.model ? dynamic_cast<VeskCompModelClass*>(run.model->compModel()) : nullptr;
+}
+
+// The axis pages of one member: with critical, the critical combination
+// only, else every applied combination. A member without results is
+// passed over.
+void PrintMemberCalculations(TReportRun& run, VeskCompModelClass& model, VeskCompMemberClass& member, bool critical,
+                             ReportTypeSet type) {
+  if (&member != model.currentMember()) member.SetToCalculate();
+  model.CalculateMember(nullptr, &member, true, false, run.settings, nullptr);
+  for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis}) {
+    if (!member.calculated() || !member.GetHasResults(axis)) continue;
+    const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
+    const int crit = data ? data->criticalComb() : 0;
+    if (crit <= 0) continue;
+    const int last = data->LCCollection() ? data->LCCollection()->numberOfLoadCombinations() : crit;
+    StartReportPage(run, type, true);
+    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &member) : nullptr;
+    PrintCompMemberReport(run, member, axis, crit, critical ? crit : 1, critical ? crit : std::max(crit, last));
+    if (entry) entry->UpdatePageCount(run.settings);
+  }
+}
+
+void CalculationDrawer(TReportRun& run, VeskReportSelectItemClass& item, bool critical) {
+  VeskCompModelClass* model = CompModelOf(run);
+  if (!model) return;
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    auto* member = dynamic_cast<VeskCompMemberClass*>(model->GetMember(i));
+    if (member && CompMemberPrints(*member, *run.settings))
+      PrintMemberCalculations(run, *model, *member, critical, item.reportType());
+  }
+}
+
+// The job's first page keeps the layout the job began with.
+void StartPageInLayout(TReportRun& run, ReportTypeSet type, bool landscape) {
+  if (run.settings->systemData.PrintingFirstPage) {
+    StartReportPage(run, type, true);
+    return;
+  }
+  SetPageForReportType(run, type);
+  if (landscape && run.devMode) run.devMode->orientation = TDevMode::Landscape;
+  if (run.printer && !run.counting()) run.printer->NewPageDC(run.devMode);
+  run.settings->UpdatePrintingCounters();
+}
+
+void ReactionsDrawer(TReportRun& run, VeskReportSelectItemClass& item) {
+  VeskCompModelClass* model = CompModelOf(run);
+  if (!model) return;
+  for (int k = 1; k <= item.numberOfSelectItems(); ++k) {
+    VeskReportSelectItemClass* child = item.GetSelectItem(k);
+    if (!child || !child->printToReport()) continue;
+    const ReportTypeSet t = child->reportType();
+    CompReactionReportKind kind;
+    kind.unfactored = t == rt_CompReactionsUF || t == rt_CompReactionsUFC;
+    kind.combined = t == rt_CompReactionsFC || t == rt_CompReactionsUFC;
+    // A table wider than portrait prints landscape.
+    const bool landscape = !CompReactionReportFits(run, *model, kind);
+    StartPageInLayout(run, t, landscape);
+    VeskReportSummaryItemClass* entry =
+        run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, child->name(), QString()) : nullptr;
+    TVeskRect area = run.PageRect();
+    PrintCompReactionReport(run, *model, kind, area);
+    if (entry) entry->UpdatePageCount(run.settings);
+    if (run.devMode) run.devMode->orientation = TDevMode::Portrait;
+  }
+}
+
+}  // namespace
+
+bool CompMemberPrints(const VeskCompMemberClass& member, const VeskSystemDataClass& settings) {
+  if (settings.systemData.PrintingJobSummary ? !member.currPrintToComps() : !member.printToComps()) return false;
+  const MemberTypeSet t = member.memberType();
+  return t != mt_CompFrame && t < mt_CompAnc;
+}
+
+void RegisterCompReportDrawers(TReportDispatchTable& table) {
+  table.SetDrawer(rt_CompCriticalCalculation,
+                  [](TReportRun& run, VeskReportSelectItemClass& item) { CalculationDrawer(run, item, true); });
+  table.SetDrawer(rt_CompAllCalculation,
+                  [](TReportRun& run, VeskReportSelectItemClass& item) { CalculationDrawer(run, item, false); });
+  table.SetDrawer(rt_CompReactions, ReactionsDrawer);
+}

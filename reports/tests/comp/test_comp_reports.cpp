@@ -1,0 +1,186 @@
+// The beam/column reports printed to PDF and read back: the reaction
+// reports and the calculation pages of a small job of calculated beams.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "CompCalculationPages.h"
+#include "CompReactionReport.h"
+#include "CompReportDrawers.h"
+#include "ReportsTestSupport.h"
+#include "CalculationCombinationData.h"
+#include "CombinationReactionData.h"
+#include "VeskCompCalculationData.h"
+#include "VeskReportPage.h"
+#include "VeskReportSelection.h"
+
+using namespace reports_test;
+
+namespace {
+
+class CompReportsTest : public ::testing::Test, public ReportRunFixture {
+ protected:
+  void SetUp() override { RegisterCompReportDrawers(table); }
+
+  bool PrintJob() {
+    TReportRun run = NewRun();
+    run.model = job.model.get();
+    return PrintReportPasses(screen, run, false, table);
+  }
+  // The reaction summary item with only the given variant ticked.
+  void SelectReactions(ReportTypeSet variant) {
+    VeskReportSelectItemClass* item = AddItem(rt_Comp, rt_CompReactions, QStringLiteral("Reaction summary"));
+    for (ReportTypeSet t : {rt_CompReactionsF, rt_CompReactionsUF, rt_CompReactionsFC, rt_CompReactionsUFC}) {
+      VeskReportSelectItemClass* c = item->CreateAndAddSelectItem(QStringLiteral("App"), ReportTypeName(t), t);
+      c->setActiveItem(true);
+      c->setSelected(true);
+      c->setPrintToReport(t == variant);
+    }
+    settings.reportSelect()->UpdateReportItemList();
+  }
+  QString Force(double v) const { return RoundedText(settings, VeskRoundingRule::Force, v); }
+  static QString Flat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
+
+  comp_test_job::CompTestJob job{3};
+};
+
+double Elastic(const VeskCompMemberClass& m, int comb, int support) {
+  return m.calculationDataX()->GetCombinationData(comb)->GetReactionData(support)->globalData()->reactionData.ElasticReaction;
+}
+double Actual(const VeskCompMemberClass& m, int comb, int support) {
+  return m.calculationDataX()->GetCombinationData(comb)->GetReactionData(support)->globalData()->reactionData.ActualReaction;
+}
+
+}  // namespace
+
+TEST_F(CompReportsTest, TheUnfactoredReportListsElasticReactionsWithoutAMethodColumn) {
+  SelectReactions(rt_CompReactionsUFC);
+  ASSERT_TRUE(PrintJob());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 1);
+  const QString page = Flat(pdf.texts[0]);
+  EXPECT_TRUE(page.contains(QStringLiteral("UNFACTOREDMEMBERREACTIONREPORT")));
+  EXPECT_FALSE(page.contains(QStringLiteral("Method")));
+  EXPECT_FALSE(page.contains(QStringLiteral("Design")));
+  // w L / 2: 10 x 4 / 2 = 20, 11 x 4 / 2 = 22, 12 x 4 / 2 = 24 kN.
+  for (double r : {20.0, 22.0, 24.0}) EXPECT_TRUE(page.contains(Force(r))) << r;
+  for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(page.contains(QString::fromLatin1(mark)));
+}
+
+TEST_F(CompReportsTest, TheFactoredReportShowsTheMethodAndTheFactoredReactions) {
+  SelectReactions(rt_CompReactionsFC);
+  ASSERT_TRUE(PrintJob());
+  const QString page = Flat(ReadPdf(PdfPath()).texts.value(0));
+  EXPECT_TRUE(page.contains(QStringLiteral("MEMBERREACTIONREPORT")));
+  EXPECT_TRUE(page.contains(QStringLiteral("Method")));
+  EXPECT_TRUE(page.contains(job.Beam(1)->useLS() ? QStringLiteral("L.S.") : QStringLiteral("W.S.")));
+  EXPECT_TRUE(page.contains(Force(Actual(*job.Beam(1), 1, 1))));
+}
+
+TEST_F(CompReportsTest, PerCaseColumnsShowTheDifferenceFromCombinationOne) {
+  // B4 carries a further 8 kN at midspan in combination 2.
+  VeskCompMemberClass* b4 = job.AddBeam(QStringLiteral("B4"), QStringLiteral("4000"), 10, 8);
+  job.CalculateAll();
+  ASSERT_GE(b4->calculationDataX()->numberOfCombinationData(), 2);
+  const double own = Elastic(*b4, 1, 1), second = Elastic(*b4, 2, 1);
+  ASSERT_NE(own, second);
+  for (auto [variant, combined] : {std::pair{rt_CompReactionsUF, false}, std::pair{rt_CompReactionsUFC, true}}) {
+    SCOPED_TRACE(combined);
+    settings.reportSelect()->SetDefaults();
+    SelectReactions(variant);
+    ASSERT_TRUE(PrintJob());
+    const QString page = Flat(ReadPdf(PdfPath()).texts.value(0));
+    EXPECT_TRUE(page.contains(Force(own)));
+    EXPECT_EQ(page.contains(Force(second - own)), !combined || Force(second - own) == Force(own));
+    if (combined) EXPECT_TRUE(page.contains(Force(second)));
+  }
+}
+
+TEST_F(CompReportsTest, AReactionTableWiderThanPortraitPrintsLandscape) {
+  settings.systemData.PrintSummaryFirst = true;
+  // Twelve spans of 1000: thirteen support columns.
+  job.AddBeam(QStringLiteral("C1"), QStringLiteral("1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000"), 10);
+  job.CalculateAll();
+  SelectReactions(rt_CompReactionsF);
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  ASSERT_TRUE(PrintJob());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 2);
+  EXPECT_EQ(pdf.sizesMM[0], QSizeF(210, 297));
+  EXPECT_EQ(pdf.sizesMM[1], QSizeF(297, 210));
+  EXPECT_TRUE(Flat(pdf.texts[1]).contains(QStringLiteral("13")));
+}
+
+TEST_F(CompReportsTest, CriticalPagesFollowTheContentsAndNameTheirCombination) {
+  settings.systemData.PrintSummaryFirst = true;
+  settings.systemData.PrintingJobSummary = true;
+  for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(true);
+  AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  ASSERT_TRUE(PrintJob());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 4);
+  const QString contents = pdf.texts[0];
+  for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(contents.contains(QString::fromLatin1(mark)));
+  // The first report page is page 1 (with the module's letters, if any).
+  EXPECT_TRUE(pdf.texts[1].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*1\\b"))));
+  for (int i = 1; i <= 3; ++i) {
+    const QString page = Flat(pdf.texts[i]);
+    EXPECT_TRUE(page.contains(QStringLiteral("Mark:B%1").arg(i))) << i;
+    EXPECT_TRUE(page.contains(QStringLiteral("LoadCombinationis"))) << i;
+    EXPECT_TRUE(page.contains(QStringLiteral("(Critical)"))) << i;
+  }
+}
+
+TEST_F(CompReportsTest, AMemberWithoutResultsIsPassedOver) {
+  settings.systemData.PrintingJobSummary = true;  // as from the print window: the chosen marks
+  VeskCompMemberClass* idle = job.AddBeam(QStringLiteral("N1"), QStringLiteral("4000"), 10);
+  idle->setCurrPrintToComps(true);
+  idle->setAnalyseLoadsOnly(false);
+  job.Beam(1)->setCurrPrintToComps(true);
+  // No span material: nothing can be designed.
+  idle->materialData()->setSpanMaterialType(smt_Steel);
+  AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
+  ASSERT_TRUE(PrintJob());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 1);
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("Mark:B1")));
+}
+
+// A point 1000 along a member pitched 30 degrees lies cos 30 x 1000 =
+// 866.03, printed 866, from the left end in plan.
+TEST(CompCalculationText, APitchedMemberGivesInclinedAndPlanLengths) {
+  VeskSystemDataClass settings(nullptr);
+  const QStringList pitched = CalculationForLines(QStringLiteral("1.2G"), 1000, 30, settings);
+  ASSERT_EQ(pitched.size(), 2);
+  EXPECT_EQ(pitched[0], QStringLiteral("Inclined Length = ") + RoundedText(settings, VeskRoundingRule::Distance, 1000) +
+                            QStringLiteral(" mm."));
+  EXPECT_EQ(pitched[1], QStringLiteral("Calculation for 1.2G at ") +
+                            RoundedText(settings, VeskRoundingRule::Distance, 866) +
+                            QStringLiteral(" mm from the LHE (plan length)"));
+  EXPECT_NEAR(PlanDistance(1000, 30), 866.025, 1e-3);
+  EXPECT_NEAR(PlanDistance(1000, 90), 0, 1e-9);
+  const QStringList level = CalculationForLines(QStringLiteral("1.2G"), 1000, 0, settings);
+  ASSERT_EQ(level.size(), 1);
+  EXPECT_TRUE(level[0].endsWith(QStringLiteral("mm from the LHE")));
+}
+
+// The diagrams stand one letter clear of the widest text line.
+TEST_F(CompReportsTest, TheDiagramColumnLeavesTheTextUncovered) {
+  settings.systemData.PrintingJobSummary = true;
+  job.Beam(1)->setCurrPrintToComps(true);
+  AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
+  ASSERT_TRUE(PrintJob());
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc);
+  std::unique_ptr<Poppler::Page> page = doc->page(0);
+  double textRight = 0, diagramLeft = 1e9;
+  for (const auto& box : page->textList()) {
+    if (box->text() == QStringLiteral("Shear")) diagramLeft = std::min(diagramLeft, box->boundingBox().left());
+    if (box->boundingBox().top() < 200 && box->boundingBox().left() < 250)
+      textRight = std::max(textRight, box->boundingBox().right());
+  }
+  ASSERT_LT(diagramLeft, 1e9);
+  EXPECT_LT(textRight, diagramLeft);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The print report window: the tree of every report the job can produce,
+// grouped by module, with a tick per printable report, their order, the
+// hard-copy and PDF printers, and the two print buttons that run the report
+// printing over the selection (twice when the contents come first).
+#include <QString>
+#include <functional>
+
+#include "VeskBaseEditor.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QStatusBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TFrameVeskReportItemEditor;
+class TPrinter;
+class VeskModelClass;
+class VeskReportSelectItemClass;
+
+class TFormVeskPrintReports : public TFormVeskBaseEditor {
+  Q_OBJECT
+ public:
+  explicit TFormVeskPrintReports(QWidget* parent = nullptr, TPrinter* printer = nullptr);
+  ~TFormVeskPrintReports() override;
+
+  void InitialiseControls() override;
+  // Marks which reports this job can print and rebuilds the tree.
+  void UpdateActiveReportItems();
+  void RebuildReportTree();
+  void ToggleNodeState(QTreeWidgetItem* node);
+  void RefreshStateIcons();
+  // The selection may be printed; else the user is told why.
+  bool ValidateReportItems();
+  // The work of both print buttons; false when nothing was printed.
+  bool PrintReports(bool toHardCopy);
+  void MoveSelected(bool up);
+  // The options of a node's report; an inactive report hides them.
+  void ShowReportItemEditor(QTreeWidgetItem* node);
+
+  QTreeWidgetItem* NodeOf(const VeskReportSelectItemClass* item) const;
+  VeskReportSelectItemClass* ItemOf(const QTreeWidgetItem* node) const;
+
+  // Names the suite's own PDF file (caption, proposed path); empty: cancelled.
+  std::function<QString(const QString& caption, const QString& proposed)> chooseFile;
+
+  QTreeWidget* tvItemsToPrint = nullptr;
+  QCheckBox* chbShowFullPrintReportsTree = nullptr;
+  QPushButton* btnFullCollapse = nullptr;
+  QPushButton* btnFullExpand = nullptr;
+  QPushButton* btnMoveUp = nullptr;
+  QPushButton* btnMoveDown = nullptr;
+  QPushButton* btnSelectAllReports = nullptr;
+  QPushButton* btnUnselectAllReports = nullptr;
+  QComboBox* cbSelectedPrinter = nullptr;
+  QComboBox* cbSelectedPDFPrinter = nullptr;
+  QPushButton* btnPrintOptions = nullptr;
+  QPushButton* btnPrintToPrinter = nullptr;
+  QPushButton* btnPrintToPDF = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  TFrameVeskReportItemEditor* FrameReportItemEditor = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  VeskModelClass* jobModel() const;
+  void AddReportTreeNodes(QTreeWidgetItem* parent, VeskReportSelectItemClass* item);
+  void SaveTreeState();
+  void RestoreTreeState();
+  void FillPrinterLists();
+  void PrinterChosen(QComboBox* box, bool pdf);
+  void UpdateActions();
+  void ShowJobInStatusBar();
+  QString ProposedPdfPath() const;
+
+  TPrinter* p_Printer = nullptr;
+  VeskReportSelectItemClass* p_CurrentItem = nullptr;
+  bool p_Filling = false;
+};
+
+// Opens the window on the job modally; true on OK.
+bool RunPrintReportsDialog(QWidget* owner, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* settings);
+// Makes the suite's print command open this window.
+void RegisterPrintReportsDialog();

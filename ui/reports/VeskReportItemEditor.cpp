@@ -1,0 +1,285 @@
+#include "VeskReportItemEditor.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "VeskCommonBaseModel.h"
+#include "VeskMember.h"
+#include "VeskModel.h"
+#include "VeskReportSelection.h"
+#include "VeskSelectSTDFormsForReportsEditor.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+constexpr int kItemObjectRole = Qt::UserRole + 1;
+
+bool ListedMemberType(MemberTypeSet t) {
+  return t == mt_Comp || t == mt_CompFrame || t == mt_CompDraft || t == mt_Foot || t == mt_Wind || t == mt_Load ||
+         t == mt_Didudi || t == mt_Connect;
+}
+bool FollowingAlternative(MemberTypeSet t) {
+  return t == mt_CompAltSize || t == mt_CompAltGeo || t == mt_CompFrameAltGeo || t == mt_FootAltSize ||
+         t == mt_WindAltSize;
+}
+
+}  // namespace
+
+ReportTypeSet ReportItemEditorKind(ReportTypeSet type) {
+  if (type == rt_CompCriticalCalculation || type == rt_CompAllCalculation) return rt_CompCalculation;
+  if (type == rt_FootCriticalCalculation || type == rt_FootAllCalculation) return rt_FootCalculation;
+  return type;
+}
+
+TFrameVeskReportItemEditor::TFrameVeskReportItemEditor(QWidget* parent) : TFrameVeskBaseEmptyEditor(parent) {
+  setObjectName(QStringLiteral("FrameReportItemEditor"));
+  auto* layout = new QVBoxLayout(this);
+  lblTitle = new QLabel(this);
+  layout->addWidget(lblTitle);
+  auto* select = new QGroupBox(QStringLiteral(" Select to print "), this);
+  auto* selectLayout = new QVBoxLayout(select);
+  tvItemsToPrint = new QTreeWidget(select);
+  tvItemsToPrint->setHeaderHidden(true);
+  selectLayout->addWidget(tvItemsToPrint);
+  auto* buttons = new QHBoxLayout();
+  btnSelectAll = new QPushButton(QStringLiteral("Select all reports"), select);
+  btnUnselectAll = new QPushButton(QStringLiteral("Unselect all reports"), select);
+  buttons->addWidget(btnSelectAll);
+  buttons->addWidget(btnUnselectAll);
+  btnSelectForms = new QPushButton(QStringLiteral("Select forms"), select);
+  buttons->addWidget(btnSelectForms);
+  selectLayout->addLayout(buttons);
+  layout->addWidget(select, 1);
+  auto* options = new QGroupBox(QStringLiteral(" Print options "), this);
+  auto* form = new QFormLayout(options);
+  chbResetPageNumber = new QCheckBox(QStringLiteral("Reset page number"), options);
+  chbPrintBlankPages = new QCheckBox(QStringLiteral("Print blank pages"), options);
+  lblBefore = new QLabel(options);
+  lblAfter = new QLabel(options);
+  lblStart = new QLabel(options);
+  edBefore = new QLineEdit(options);
+  edAfter = new QLineEdit(options);
+  seStartPageNumber = new QSpinBox(options);
+  seStartPageNumber->setRange(1, 1000);
+  seBlankBefore = new QSpinBox(options);
+  seBlankBefore->setRange(0, 1000);
+  seBlankAfter = new QSpinBox(options);
+  seBlankAfter->setRange(0, 1000);
+  form->addRow(chbResetPageNumber, chbPrintBlankPages);
+  form->addRow(lblBefore, edBefore);
+  form->addRow(lblAfter, edAfter);
+  form->addRow(lblStart, seStartPageNumber);
+  form->addRow(new QLabel(QStringLiteral("Number of blank pages before"), options), seBlankBefore);
+  form->addRow(new QLabel(QStringLiteral("Number of blank pages after"), options), seBlankAfter);
+  layout->addWidget(options);
+
+  connect(tvItemsToPrint, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int) {
+    if (!p_Filling) ApplyNodeState(node);
+  });
+  connect(btnSelectAll, &QPushButton::clicked, this, [this] { SetAllToPrint(true); });
+  connect(btnUnselectAll, &QPushButton::clicked, this, [this] { SetAllToPrint(false); });
+  connect(btnSelectForms, &QPushButton::clicked, this, [this] {
+    if (!p_Item) return;
+    TFormVeskSelectSTDFormsForReportsEditor dialog(this);
+    dialog.setVeskCommonModel(ModuleModel());
+    dialog.setReportSelectItem(p_Item);
+    dialog.setFormSource(formSource);
+    dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    if (dialog.exec() == QDialog::Accepted) BuildItemTree();
+  });
+  connect(chbPrintBlankPages, &QCheckBox::toggled, this, [this](bool on) {
+    if (!p_Filling && veskSystemData()) veskSystemData()->systemData.PrintBlankPages = on;
+  });
+  connect(chbResetPageNumber, &QCheckBox::toggled, this, [this](bool on) {
+    if (p_Filling || !veskSystemData()) return;
+    veskSystemData()->systemData.ResetPageNumber = on;
+    RefreshPageNumberFields();
+  });
+  connect(seBlankBefore, &QSpinBox::valueChanged, this, [this](int v) {
+    if (!p_Filling && p_Item) p_Item->setBlankPagesBefore(v);
+  });
+  connect(seBlankAfter, &QSpinBox::valueChanged, this, [this](int v) {
+    if (!p_Filling && p_Item) p_Item->setBlankPagesAfter(v);
+  });
+  connect(seStartPageNumber, &QSpinBox::valueChanged, this, [this](int v) {
+    if (!p_Filling && veskSystemData() && !veskSystemData()->systemData.ResetPageNumber)
+      veskSystemData()->systemData.StartPageNumber = v;
+  });
+}
+
+void TFrameVeskReportItemEditor::setReportSelectItem(VeskReportSelectItemClass* item) {
+  p_Item = item;
+  p_Kind = item ? ReportItemEditorKind(item->reportType()) : rt_None;
+}
+
+bool TFrameVeskReportItemEditor::CalculationKind() const {
+  return p_Kind == rt_WindCalculation || p_Kind == rt_CompCalculation || p_Kind == rt_DidudiCalculation ||
+         p_Kind == rt_FootCalculation || p_Kind == rt_ConnectCalculation;
+}
+
+VeskCommonBaseModelClass* TFrameVeskReportItemEditor::ModuleModel() const {
+  const auto* model = dynamic_cast<VeskModelClass*>(veskModel());
+  if (!model) return nullptr;
+  switch (p_Kind) {
+    case rt_WindCalculation: return model->windModel();
+    case rt_LoadCalculation: return model->loadModel();
+    case rt_DidudiCalculation: return model->didudiModel();
+    case rt_ConnectCalculation: return model->connectModel();
+    default: break;
+  }
+  if (p_Kind >= rt_FootSchedule && p_Kind <= rt_FootAllCalculation) return model->footModel();
+  if (p_Kind >= rt_BracingFloorLayout && p_Kind <= rt_BracingStudDetails) return model->bracingModel();
+  return model->compModel();
+}
+
+void TFrameVeskReportItemEditor::RefreshControls() {
+  TFrameVeskBaseEmptyEditor::RefreshControls();
+  p_Filling = true;
+  lblTitle->setText(p_Item ? p_Item->applicationName() + QStringLiteral(" - ") + p_Item->name() : QString());
+  if (VeskSystemDataClass* settings = veskSystemData()) {
+    chbPrintBlankPages->setChecked(settings->systemData.PrintBlankPages);
+    chbResetPageNumber->setChecked(settings->systemData.ResetPageNumber);
+  }
+  seBlankBefore->setValue(p_Item ? p_Item->blankPagesBefore() : 0);
+  seBlankAfter->setValue(p_Item ? p_Item->blankPagesAfter() : 0);
+  p_Filling = false;
+  RefreshPageNumberFields();
+  BuildItemTree();
+}
+
+void TFrameVeskReportItemEditor::RefreshPageNumberFields() {
+  const VeskSystemDataClass* settings = veskSystemData();
+  const bool reset = settings && settings->systemData.ResetPageNumber;
+  const QString common = reset ? QString() : QStringLiteral("Common ");
+  lblBefore->setText(common + (reset ? QStringLiteral("Letters") : QStringLiteral("letters")) +
+                     QStringLiteral(" before page number"));
+  lblAfter->setText(common + (reset ? QStringLiteral("Letters") : QStringLiteral("letters")) +
+                    QStringLiteral(" after page number"));
+  lblStart->setText(common + (reset ? QStringLiteral("Start") : QStringLiteral("start")) +
+                    QStringLiteral(" page number"));
+  if (!settings) return;
+  p_Filling = true;
+  // The module's own numbering with the reset; the common one otherwise.
+  edBefore->setText(reset ? QString() : settings->beforePageNumber());
+  edAfter->setText(reset ? QString() : settings->afterPageNumber());
+  seStartPageNumber->setValue(reset ? 1 : settings->systemData.StartPageNumber);
+  edBefore->setEnabled(!reset);
+  edAfter->setEnabled(!reset);
+  seStartPageNumber->setEnabled(!reset);
+  p_Filling = false;
+}
+
+VeskObjectClass* TFrameVeskReportItemEditor::ObjectOf(const QTreeWidgetItem* node) const {
+  return node ? reinterpret_cast<VeskObjectClass*>(node->data(0, kItemObjectRole).value<quintptr>()) : nullptr;
+}
+
+QTreeWidgetItem* TFrameVeskReportItemEditor::NodeOf(const VeskObjectClass* object) const {
+  for (QTreeWidgetItemIterator it(tvItemsToPrint); *it; ++it)
+    if (ObjectOf(*it) == object) return *it;
+  return nullptr;
+}
+
+void TFrameVeskReportItemEditor::AddFormNodes(QTreeWidgetItem* parent, VeskObjectClass* owner, bool before) {
+  VeskReportSTDSelectionCollectionClass* forms = nullptr;
+  if (auto* m = dynamic_cast<VeskMemberClass*>(owner)) forms = m->STDSelection();
+  if (auto* r = dynamic_cast<VeskReportSelectItemClass*>(owner)) forms = r->STDSelection();
+  for (int i = 1; forms && i <= forms->numberOfReportSTDSelections(); ++i) {
+    VeskReportSTDSelectionClass* s = forms->GetReportSTDSelection(i);
+    if (s->reportType() != p_Kind || s->printBefore() != before) continue;
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvItemsToPrint);
+    node->setText(0, s->STDFormName());
+    node->setData(0, kItemObjectRole, QVariant::fromValue(quintptr(static_cast<VeskObjectClass*>(s))));
+    node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
+  }
+}
+
+void TFrameVeskReportItemEditor::BuildItemTree() {
+  p_Filling = true;
+  tvItemsToPrint->clear();
+  auto add = [this](QTreeWidgetItem* parent, VeskObjectClass* object, const QString& text) {
+    AddFormNodes(parent, object, true);
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvItemsToPrint);
+    node->setText(0, text);
+    node->setData(0, kItemObjectRole, QVariant::fromValue(quintptr(object)));
+    node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
+    AddFormNodes(parent, object, false);
+    return node;
+  };
+  if (p_Kind == rt_CompReactions && p_Item) {
+    for (int i = 1; i <= p_Item->numberOfSelectItems(); ++i) add(nullptr, p_Item->GetSelectItem(i), p_Item->GetSelectItem(i)->name());
+  } else if (CalculationKind()) {
+    if (VeskCommonBaseModelClass* model = ModuleModel()) {
+      for (int i = 1; i <= model->numberOfMembers(); ++i) {
+        VeskMemberClass* m = model->GetMember(i);
+        if (!m || !ListedMemberType(m->memberType()) || !m->printToComps()) continue;
+        QTreeWidgetItem* node = add(nullptr, m, m->markName());
+        for (int k = 1; k <= model->numberOfMembers(); ++k) {
+          VeskMemberClass* alt = model->GetMember(k);
+          if (alt && alt != m && alt->sourceMember() == m && alt->isAlternative()) add(node, alt, alt->markName());
+        }
+      }
+    }
+  }
+  tvItemsToPrint->expandAll();
+  p_Filling = false;
+  RefreshCheckStates();
+}
+
+void TFrameVeskReportItemEditor::RefreshCheckStates() {
+  p_Filling = true;
+  for (QTreeWidgetItemIterator it(tvItemsToPrint); *it; ++it) {
+    VeskObjectClass* o = ObjectOf(*it);
+    bool on = false;
+    if (auto* m = dynamic_cast<VeskMemberClass*>(o)) on = m->currPrintToComps();
+    if (auto* r = dynamic_cast<VeskReportSelectItemClass*>(o)) on = r->printToReport();
+    if (auto* s = dynamic_cast<VeskReportSTDSelectionClass*>(o)) on = s->printToReport();
+    (*it)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+  }
+  p_Filling = false;
+}
+
+void TFrameVeskReportItemEditor::ApplyNodeState(QTreeWidgetItem* node) {
+  VeskObjectClass* o = ObjectOf(node);
+  const bool on = node->checkState(0) == Qt::Checked;
+  if (auto* m = dynamic_cast<VeskMemberClass*>(o)) {
+    m->setCurrPrintToComps(on);
+    if (m->STDSelection()) m->STDSelection()->SelectReportSTDSelections(p_Kind, on);
+    // Its alternatives print with it.
+    if (VeskCommonBaseModelClass* model = ModuleModel())
+      for (int k = 1; k <= model->numberOfMembers(); ++k) {
+        VeskMemberClass* alt = model->GetMember(k);
+        if (alt && alt != m && alt->sourceMember() == m && FollowingAlternative(alt->memberType())) {
+          alt->setCurrPrintToComps(on);
+          if (alt->STDSelection()) alt->STDSelection()->SelectReportSTDSelections(p_Kind, on);
+        }
+      }
+  } else if (auto* r = dynamic_cast<VeskReportSelectItemClass*>(o)) {
+    r->setPrintToReport(on);
+    if (r->STDSelection()) r->STDSelection()->SelectReportSTDSelections(r->reportType(), on);
+  } else if (auto* s = dynamic_cast<VeskReportSTDSelectionClass*>(o)) {
+    s->setPrintToReport(on);
+  }
+  RefreshCheckStates();
+}
+
+void TFrameVeskReportItemEditor::SetAllToPrint(bool state) {
+  if (p_Kind == rt_CompReactions && p_Item) {
+    p_Item->SelectAllItemsSelections(state);
+  } else if (CalculationKind()) {
+    if (VeskCommonBaseModelClass* model = ModuleModel())
+      for (int i = 1; i <= model->numberOfMembers(); ++i)
+        if (VeskMemberClass* m = model->GetMember(i); m && m->printToComps()) {
+          m->setCurrPrintToComps(state);
+          if (m->STDSelection()) m->STDSelection()->SelectReportSTDSelections(p_Kind, state);
+        }
+  }
+  RefreshCheckStates();
+}

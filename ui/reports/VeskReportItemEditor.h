@@ -1,0 +1,71 @@
+#pragma once
+// The options of the report under the cursor of the print window: the
+// objects the report prints (members with their alternatives and the
+// forms around them, or the reaction report's variants) with a tick each,
+// the blank pages and the page numbering. Every change goes straight into
+// the objects and settings.
+#include <functional>
+
+#include "VeskBaseEmptyEditor.h"
+#include "VeskReportTypes.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+class IVeskFormPageSource;
+class VeskCommonBaseModelClass;
+class VeskObjectClass;
+class VeskReportSelectItemClass;
+
+// The kind a report item's options are edited under: the three beam/column
+// and the three footing calculation kinds share their member selection.
+ReportTypeSet ReportItemEditorKind(ReportTypeSet type);
+
+class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
+  Q_OBJECT
+ public:
+  explicit TFrameVeskReportItemEditor(QWidget* parent = nullptr);
+
+  void setReportSelectItem(VeskReportSelectItemClass* item);
+  VeskReportSelectItemClass* reportSelectItem() const { return p_Item; }
+  ReportTypeSet reportKind() const { return p_Kind; }
+  void RefreshControls() override;
+  void BuildItemTree();
+  // A tick changed on a node: the object and what follows it.
+  void ApplyNodeState(QTreeWidgetItem* node);
+  void RefreshCheckStates();
+  void SetAllToPrint(bool state);
+  VeskObjectClass* ObjectOf(const QTreeWidgetItem* node) const;
+  QTreeWidgetItem* NodeOf(const VeskObjectClass* object) const;
+
+  QLabel* lblTitle = nullptr;
+  QTreeWidget* tvItemsToPrint = nullptr;
+  QPushButton* btnSelectAll = nullptr;
+  QPushButton* btnUnselectAll = nullptr;
+  QPushButton* btnSelectForms = nullptr;
+  // Where the forms dialog finds its pages; none: no pages to offer.
+  IVeskFormPageSource* formSource = nullptr;
+  QCheckBox* chbPrintBlankPages = nullptr;
+  QCheckBox* chbResetPageNumber = nullptr;
+  QLabel* lblBefore = nullptr;
+  QLabel* lblAfter = nullptr;
+  QLabel* lblStart = nullptr;
+  QLineEdit* edBefore = nullptr;
+  QLineEdit* edAfter = nullptr;
+  QSpinBox* seStartPageNumber = nullptr;
+  QSpinBox* seBlankBefore = nullptr;
+  QSpinBox* seBlankAfter = nullptr;
+
+ private:
+  VeskCommonBaseModelClass* ModuleModel() const;
+  bool CalculationKind() const;
+  void AddFormNodes(QTreeWidgetItem* parent, VeskObjectClass* owner, bool before);
+  void RefreshPageNumberFields();
+  VeskReportSelectItemClass* p_Item = nullptr;
+  ReportTypeSet p_Kind = rt_None;
+  bool p_Filling = false;
+};

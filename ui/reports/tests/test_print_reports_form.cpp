@@ -1,0 +1,151 @@
+// The print report window on a job of calculated beams, driven as a user
+// does: the tree by module, "Full tree", moving, the "Selected" group rule,
+// the printer lists and printing the job to a PDF file read back.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "../../../reports/tests/ReportsTestSupport.h"
+#include "VeskMessages.h"
+#include "VeskPrintReportsForm.h"
+#include "VeskReportSelection.h"
+#include "VeskReportsRegistration.h"
+#include "VeskSystemData.h"
+#include "WidgetTestApp.h"
+
+namespace {
+
+class PrintReportsFormTest : public ::testing::Test {
+ protected:
+  // Before the job is made: its model makes its report summary by name.
+  static void SetUpTestSuite() { RegisterReportsClasses(); }
+  void SetUp() override {
+    WidgetTestApp();
+    p_Messages = InstallVeskMessageService(&messages);
+    job.settings.reportSelect()->SetDefaults();
+    fake.system->printers = {{QStringLiteral("Office laser")}, {QStringLiteral("Acrobat Distiller")}};
+    fake.system->defaultName = QStringLiteral("Office laser");
+    form = std::make_unique<TFormVeskPrintReports>(nullptr, fake.printer.get());
+    form->InitialiseData(nullptr, job.model.get(), &job.settings);
+    form->show();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    form.reset();
+    InstallVeskMessageService(p_Messages);
+  }
+  QTreeWidgetItem* Node(const QString& text, const QString& parent = QString()) {
+    for (QTreeWidgetItem* n : form->tvItemsToPrint->findItems(text, Qt::MatchExactly | Qt::MatchRecursive))
+      if (parent.isEmpty() || (n->parent() && n->parent()->text(0) == parent)) return n;
+    return nullptr;
+  }
+  static bool HasCheckBox(const QTreeWidgetItem* n) { return n->data(0, Qt::CheckStateRole).isValid(); }
+  void Tick(const QString& text, const QString& parent, bool on) {
+    QTreeWidgetItem* n = Node(text, parent);
+    ASSERT_TRUE(n) << text.toStdString();
+    n->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+  }
+
+  comp_test_job::CompTestJob job{3};
+  reports_test::FakePrinter fake;
+  std::unique_ptr<TFormVeskPrintReports> form;
+  VeskHeadlessMessageService messages;
+  VeskMessageService* p_Messages = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PrintReportsFormTest, TheTreeShowsWhatTheJobCanPrintAndTheFullTreeTheRest) {
+  SaveReviewShot(form.get(), "print_reports_form");
+  // Beam/column reports with a drawer and members carry a check box.
+  for (const char* report : {"Critical calculations", "All calculations"}) {
+    QTreeWidgetItem* n = Node(QString::fromLatin1(report), QStringLiteral("Selected"));
+    ASSERT_TRUE(n) << report;
+    EXPECT_TRUE(HasCheckBox(n)) << report;
+  }
+  ASSERT_TRUE(Node(QStringLiteral("Reaction summary"), QStringLiteral("VESKcomp")));
+  EXPECT_TRUE(HasCheckBox(Node(QStringLiteral("Reaction summary"), QStringLiteral("VESKcomp"))));
+  // A module without members is hidden with the full tree off ...
+  EXPECT_FALSE(Node(QStringLiteral("VIVIdavi")));
+  EXPECT_FALSE(form->btnMoveUp->isEnabled());
+  EXPECT_FALSE(form->btnMoveDown->isEnabled());
+  form->tvItemsToPrint->setCurrentItem(Node(QStringLiteral("All calculations")));
+  EXPECT_FALSE(form->btnMoveUp->isEnabled()) << "no moving while the full tree is off";
+  // ... and listed without a check box with it on.
+  form->chbShowFullPrintReportsTree->setChecked(true);
+  EXPECT_TRUE(job.settings.systemData.ShowFullPrintReportsTree);
+  QTreeWidgetItem* wind = Node(QStringLiteral("Calculation report"), QStringLiteral("VIVIdavi"));
+  ASSERT_TRUE(wind);
+  EXPECT_FALSE(HasCheckBox(wind));
+  form->tvItemsToPrint->setCurrentItem(Node(QStringLiteral("All calculations")));
+  EXPECT_TRUE(form->btnMoveUp->isEnabled());
+  SaveReviewShot(form.get(), "print_reports_form_full_tree");
+}
+
+TEST_F(PrintReportsFormTest, MovingAReportKeepsItsTickAndChangesThePrintOrder) {
+  form->chbShowFullPrintReportsTree->setChecked(true);
+  form->tvItemsToPrint->setCurrentItem(Node(QStringLiteral("All calculations")));
+  form->btnMoveUp->click();
+  QTreeWidgetItem* selected = Node(QStringLiteral("Selected"));
+  ASSERT_TRUE(selected);
+  EXPECT_EQ(selected->child(1)->text(0), QStringLiteral("All calculations"));
+  EXPECT_EQ(form->tvItemsToPrint->currentItem()->text(0), QStringLiteral("All calculations"));
+}
+
+TEST_F(PrintReportsFormTest, TwoReportsOfTheSelectedGroupStopPrintingNamingTheFirst) {
+  form->btnUnselectAllReports->setEnabled(true);
+  job.settings.reportSelect()->SelectAll(false);
+  form->RefreshStateIcons();
+  for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(true);
+  Tick(QStringLiteral("Critical calculations"), QStringLiteral("Selected"), true);
+  Tick(QStringLiteral("All calculations"), QStringLiteral("Selected"), true);
+  EXPECT_FALSE(form->PrintReports(false));
+  ASSERT_EQ(messages.count(), 1);
+  EXPECT_EQ(messages.informations().value(0),
+            QStringLiteral("VESKcomp - Critical calculations\r\nOnly one of the optional reports from the "
+                           "\"Selected\" group can be printed."));
+  EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(PrintReportsFormTest, ChoosingTheDefaultPrinterStoresIt) {
+  job.settings.setSelectedPrinterName(QStringLiteral("Office laser"));
+  form->InitialiseControls();
+  ASSERT_EQ(form->cbSelectedPrinter->itemText(0), QStringLiteral("Default Printer"));
+  form->cbSelectedPrinter->setCurrentIndex(0);
+  emit form->cbSelectedPrinter->activated(0);
+  EXPECT_NE(job.settings.systemData.SelectedPrinterName.ToString(), QStringLiteral("Office laser"));
+  // Only PDF queues are offered as PDF printers, after the own PDF file.
+  QStringList pdf;
+  for (int i = 0; i < form->cbSelectedPDFPrinter->count(); ++i) pdf << form->cbSelectedPDFPrinter->itemText(i);
+  EXPECT_EQ(pdf, (QStringList{QString::fromLatin1(PDFFileDeviceName), QStringLiteral("Acrobat Distiller")}));
+}
+
+TEST_F(PrintReportsFormTest, PrintToPdfAsksForTheFileAndPrintsContentsFirst) {
+  QTemporaryDir dir;
+  job.settings.systemData.PrintSummaryFirst = true;
+  job.settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  job.settings.reportSelect()->SelectAll(false);
+  form->RefreshStateIcons();
+  Tick(QStringLiteral("Critical calculations"), QStringLiteral("Selected"), true);
+  Tick(QStringLiteral("Contents"), QStringLiteral("Report summaries"), true);
+  QString proposed;
+  form->chooseFile = [&](const QString&, const QString& name) {
+    proposed = name;
+    return dir.filePath(QStringLiteral("job.pdf"));
+  };
+  EXPECT_TRUE(form->btnPrintToPDF->isEnabled());
+  ASSERT_TRUE(form->PrintReports(false)) << (messages.count() ? messages.records().last().Text.toStdString() : "");
+  EXPECT_TRUE(proposed.endsWith(QStringLiteral(".pdf")));
+  const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("job.pdf")));
+  ASSERT_EQ(pdf.texts.size(), 4);
+  for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(pdf.texts[0].contains(QString::fromLatin1(mark)));
+  EXPECT_TRUE(pdf.texts[1].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*1\\b"))));
+  EXPECT_TRUE(QString(pdf.texts[1]).remove(QLatin1Char(' ')).contains(QStringLiteral("(Critical)")));
+  EXPECT_FALSE(job.settings.systemData.PrintingJobSummary);
+  EXPECT_FALSE(job.settings.systemData.PrintToPrinter);
+  EXPECT_TRUE(form->isEnabled());
+}

@@ -1,0 +1,97 @@
+// The report item editor frame: the objects a report prints with their
+// ticks, what follows a member's tick, and the page numbering captions.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "VeskReportItemEditor.h"
+#include "VeskReportSelection.h"
+#include "VeskReportsRegistration.h"
+#include "WidgetTestApp.h"
+
+namespace {
+
+class ReportItemEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WidgetTestApp();
+    RegisterReportsClasses();
+    job.settings.reportSelect()->SetDefaults();
+    for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(true);
+    frame = std::make_unique<TFrameVeskReportItemEditor>();
+    frame->InitialiseDataOnly(nullptr, job.model.get(), &job.settings);
+  }
+  void Show(ReportTypeSet type) {
+    frame->setReportSelectItem(job.settings.reportSelect()->FindItemByType(type));
+    frame->RefreshControls();
+  }
+  QTreeWidgetItem* Node(const QString& text) {
+    const auto found = frame->tvItemsToPrint->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+  }
+  comp_test_job::CompTestJob job{3};
+  std::unique_ptr<TFrameVeskReportItemEditor> frame;
+};
+
+}  // namespace
+
+TEST_F(ReportItemEditorTest, AllCalculationsEditTheMembersOfTheCalculationSummary) {
+  for (ReportTypeSet t : {rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation})
+    EXPECT_EQ(ReportItemEditorKind(t), rt_CompCalculation) << t;
+  EXPECT_EQ(ReportItemEditorKind(rt_FootAllCalculation), rt_FootCalculation);
+  Show(rt_CompAllCalculation);
+  EXPECT_EQ(frame->reportKind(), rt_CompCalculation);
+  EXPECT_EQ(frame->lblTitle->text(), QStringLiteral("VESKcomp - All calculations"));
+  ASSERT_EQ(frame->tvItemsToPrint->topLevelItemCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame->tvItemsToPrint->topLevelItem(i)->checkState(0), Qt::Checked);
+}
+
+TEST_F(ReportItemEditorTest, UntickingAMemberUnticksItsAlternativesAndItsForms) {
+  VeskCompMemberClass* b1 = job.Beam(1);
+  VeskCompMemberClass* alt = job.comp->CreateAndAddCompMember(false);
+  alt->setMarkName(QStringLiteral("B1a"));
+  alt->setMemberType(mt_CompAltSize);
+  alt->setSourceMember(b1);
+  alt->setCurrPrintToComps(true);
+  VeskReportSTDSelectionClass* form =
+      b1->STDSelection()->CreateAndAddReportSTDSelection(QStringLiteral("Cover"), rt_CompCalculation, false, rt_STD);
+  form->setPrintToReport(true);
+  VeskReportSTDSelectionClass* other =
+      b1->STDSelection()->CreateAndAddReportSTDSelection(QStringLiteral("Sched"), rt_CompSchedule, false, rt_STD);
+  other->setPrintToReport(true);
+  Show(rt_CompCriticalCalculation);
+  ASSERT_TRUE(Node(QStringLiteral("B1a")));
+  ASSERT_TRUE(Node(QStringLiteral("Cover")));
+  Node(QStringLiteral("B1"))->setCheckState(0, Qt::Unchecked);
+  EXPECT_FALSE(b1->currPrintToComps());
+  EXPECT_FALSE(alt->currPrintToComps());
+  EXPECT_FALSE(form->printToReport());
+  EXPECT_TRUE(other->printToReport()) << "forms of another report stay";
+  EXPECT_EQ(Node(QStringLiteral("B1a"))->checkState(0), Qt::Unchecked);
+  EXPECT_TRUE(job.Beam(2)->currPrintToComps());
+}
+
+TEST_F(ReportItemEditorTest, ResetPageNumberSwitchesTheCaptions) {
+  Show(rt_CompCalculation);
+  EXPECT_EQ(frame->lblStart->text(), QStringLiteral("Common start page number"));
+  EXPECT_EQ(frame->lblBefore->text(), QStringLiteral("Common letters before page number"));
+  frame->chbResetPageNumber->setChecked(true);
+  EXPECT_TRUE(job.settings.systemData.ResetPageNumber);
+  EXPECT_EQ(frame->lblStart->text(), QStringLiteral("Start page number"));
+  EXPECT_EQ(frame->lblAfter->text(), QStringLiteral("Letters after page number"));
+  frame->chbResetPageNumber->setChecked(false);
+  EXPECT_EQ(frame->lblStart->text(), QStringLiteral("Common start page number"));
+}
+
+TEST_F(ReportItemEditorTest, TheReactionReportListsItsVariantsWithTicks) {
+  Show(rt_CompReactions);
+  ASSERT_EQ(frame->tvItemsToPrint->topLevelItemCount(), 4);
+  QTreeWidgetItem* unfactored = Node(QStringLiteral("Reaction summary unfactored"));
+  ASSERT_TRUE(unfactored);
+  unfactored->setCheckState(0, Qt::Unchecked);
+  EXPECT_FALSE(job.settings.reportSelect()->FindItemByType(rt_CompReactionsUF)->printToReport());
+  frame->btnSelectAll->click();
+  EXPECT_TRUE(job.settings.reportSelect()->FindItemByType(rt_CompReactionsUF)->printToReport());
+}

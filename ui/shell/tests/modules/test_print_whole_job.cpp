@@ -1,0 +1,93 @@
+// The suite's print command: the print window on the open job, and what
+// changed while it was open saved through the job road, never written
+// straight into the job folder.
+#include <gtest/gtest.h>
+
+#include "../JobRoadTestSupport.h"
+#include "VeskCommonBaseModel.h"
+#include "VeskModulePrinting.h"
+
+using namespace road_test;
+
+namespace {
+
+class PrintWholeJobTest : public JobRoadTest {
+ protected:
+  void SetUp() override {
+    JobRoadTest::SetUp();
+    CreateJob(QStringLiteral("Print test"));
+    ASSERT_TRUE(road->HasJob());
+    ASSERT_TRUE(road->SaveJob());
+  }
+  void TearDown() override {
+    SetVeskPrintReportsDialog({});
+    JobRoadTest::TearDown();
+  }
+  // The print window's stand-in: marks the job model changed (as the report
+  // selection and print flags do) and ends with the given answer.
+  void Window(bool ok) {
+    SetVeskPrintReportsDialog([this, ok](QWidget*, VeskObjectClass*, VeskModelClass* model, VeskSystemDataClass*) {
+      ++shown;
+      shownWorking = QDir(work).entryList(QDir::Files);
+      model->CreateAndAddRevision();
+      model->SetModified();
+      return ok;
+    });
+  }
+  int shown = 0;
+  QStringList shownWorking;
+};
+
+}  // namespace
+
+TEST_F(PrintWholeJobTest, OkSavesTheChangesThroughTheRoad) {
+  Window(true);
+  const QByteArray before = RoadReadBytes(Job(".3MOD"));
+  ASSERT_FALSE(before.isEmpty());
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  EXPECT_EQ(shown, 1);
+  // Committed: the job folder has the new model file and nothing is pending.
+  EXPECT_NE(RoadReadBytes(Job(".3MOD")), before);
+  EXPECT_FALSE(road->IsModelModified());
+  EXPECT_EQ(road->model()->numberOfRevisions(), 1);
+}
+
+TEST_F(PrintWholeJobTest, CancelWritesNothing) {
+  Window(false);
+  const QByteArray before = RoadReadBytes(Job(".3MOD"));
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  EXPECT_EQ(RoadReadBytes(Job(".3MOD")), before);
+  EXPECT_TRUE(road->IsModelModified());
+}
+
+TEST_F(PrintWholeJobTest, ASaveThatCannotBeValidatedLeavesTheJobFolderAlone) {
+  Window(true);
+  const QByteArray before = RoadReadBytes(Job(".3MOD"));
+  // The working folder cannot be made: the road refuses before any commit.
+  ASSERT_TRUE(RoadWriteBytes(root.path() + QStringLiteral("/blocker"), "x"));
+  work = root.path() + QStringLiteral("/blocker/work/");
+  const QString jobs0 = jobs;
+  MakeRoad();
+  settings->SetLastFileData(jobs0, QStringLiteral("Job"));
+  ASSERT_TRUE(road->OpenJob(jobs0, QStringLiteral("Job")));
+  EXPECT_FALSE(PrintWholeJob(nullptr, *road));
+  EXPECT_EQ(RoadReadBytes(Job(".3MOD")), before);
+}
+
+namespace {
+// A module model whose members lack library data.
+class MissingDataModel : public VeskCommonBaseModelClass {
+ public:
+  MissingDataModel() : VeskCommonBaseModelClass(nullptr) {}
+  bool hasMissingData() const override { return true; }
+};
+}  // namespace
+
+TEST_F(PrintWholeJobTest, AJobWithMissingLibraryDataIsRefusedNamingTheModule) {
+  Window(true);
+  road->model()->setModuleModel(jm_Comp, std::make_unique<MissingDataModel>());
+  EXPECT_FALSE(PrintWholeJob(nullptr, *road));
+  EXPECT_EQ(shown, 0);
+  ASSERT_FALSE(Messages().isEmpty());
+  EXPECT_TRUE(Messages().last().startsWith(QStringLiteral("VESKcomp")));
+}
