@@ -46,6 +46,30 @@ const QIcon& StateIcon(int state) {
   return *it;
 }
 
+// The marks whose loads take reactions or axial loads from the mark (and
+// from its alternatives when asked), read from their load texts: the model
+// itself does not answer the member's dependents query.
+QString MarksLoadedFrom(const VeskCompModelClass& model, const VeskCompMemberClass& mark, bool withAlternatives) {
+  const VeskCompMemberClass* primary = &mark;
+  if (withAlternatives && mark.isAlternative())
+    if (const auto* source = dynamic_cast<const VeskCompMemberClass*>(mark.sourceMember())) primary = source;
+  QList<const VeskCompMemberClass*> family{primary};
+  for (int i = 1; withAlternatives && i <= model.numberOfMembers(); ++i)
+    if (const auto* m = dynamic_cast<const VeskCompMemberClass*>(model.GetMember(i)); m && m->sourceMember() == primary)
+      family << m;
+  QStringList users;
+  for (int i = 1; i <= model.numberOfMembers(); ++i) {
+    const auto* m = dynamic_cast<const VeskCompMemberClass*>(model.GetMember(i));
+    if (!m || family.contains(m) || m->sourceMember() == primary) continue;
+    for (const VeskCompMemberClass* f : family)
+      if (m->DependsOnMember(f->markName(), -1)) {
+        users << m->markName();
+        break;
+      }
+  }
+  return users.join(QStringLiteral(", "));
+}
+
 // Struck out when not on the schedule, underlined when not in the
 // computations.
 QFont MarkFont(const QFont& base, const VeskMemberClass& mark) {
@@ -354,9 +378,10 @@ void TFrameVeskCompInputEditor::ConvertCurrentMemberTo(MemberTypeSet target) {
 
 bool TFrameVeskCompInputEditor::CanDeleteMember(bool deleteMode) {
   auto* mark = currentCompMember();
-  if (!mark) return true;
+  const VeskCompModelClass* model = compModel();
+  if (!mark || !model) return true;
   const bool withAlternatives = !(mark->isAlternative() && mark->sourceMember());
-  const QString users = mark->GetDependencyFromString(0, withAlternatives);
+  const QString users = MarksLoadedFrom(*model, *mark, withAlternatives);
   if (users.isEmpty()) return true;
   const QString verb = deleteMode ? QStringLiteral("deleting") : QStringLiteral("erasing");
   return MessageDialog(QStringLiteral("The mark you are %1 is used as a load "

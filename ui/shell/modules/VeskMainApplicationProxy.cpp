@@ -273,6 +273,8 @@ void TFormVeskMainApplicationProxy::EmbedInputEditor() {
   editor->InitialiseData(veskJob, veskModel(), GetCurrentSystemData());
   editor->ShowFrame();
   editor->show();
+  // The loading label would otherwise stay painted over the editor.
+  LabelProgress->hide();
   menuMarks->clear();
   menuMarks->addActions(editor->ppmMarkList->actions());
   connect(menuMarks, &QMenu::aboutToShow, editor, &TFrameVeskInputEditor::UpdateActions, Qt::UniqueConnection);

@@ -104,6 +104,37 @@ TEST_F(CompMarkListTest, DeletingAMarkNoOtherTakesLoadsFromAsksNothing) {
   EXPECT_EQ(VeskHeadlessMessages().count(), 0);
 }
 
+// B2 carries B1's reaction at its first support, B3 part of its axial load
+// (lower case), B4 nothing of B1: deleting B1 asks first and names B2 and B3.
+TEST_F(CompMarkListTest, DeletingAMarkOthersTakeLoadsFromAsksFirst) {
+  Add(QStringLiteral("B1"));
+  QList<VeskCompMemberLoadClass*> loads;
+  for (const char* reference : {"R>1B1", "a>b1*0.5", "R>1B10"}) {
+    VeskCompMemberClass* user = Add(QStringLiteral("B%1").arg(loads.size() + 2));
+    loads << user->memberLoadsX()->CreateAndAddMemberLoad();
+    loads.back()->setLoadType(QStringLiteral("P"));
+    loads.back()->setMagnitude(QString::fromLatin1(reference));
+    loads.back()->setLocation(QStringLiteral("2000"));
+  }
+  Editor().RefreshMarkList();
+  ASSERT_EQ(Current(), QStringLiteral("B1"));
+  for (bool yes : {false, true}) {
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueAnswer(yes);
+    EXPECT_EQ(Editor().CanDeleteMember(true), yes);
+    ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+    const QString asked = (VeskHeadlessMessages().questions() + VeskHeadlessMessages().dialogs()).join(u'|');
+    EXPECT_TRUE(asked.contains(QStringLiteral("deleting")) && asked.contains(QStringLiteral("\"B2, B3\"")))
+        << asked.toStdString();
+  }
+  EXPECT_NE(Mark(QStringLiteral("B1")), nullptr);
+  // Loads that are not applied take nothing from B1.
+  for (VeskCompMemberLoadClass* load : loads) load->setToApply(false);
+  VeskHeadlessMessages().clear();
+  EXPECT_TRUE(Editor().CanDeleteMember(true));
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+}
+
 TEST_F(CompMarkListTest, AllCombinationsStartFromTheFirstAppliedOneElseOne) {
   VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
   Editor();

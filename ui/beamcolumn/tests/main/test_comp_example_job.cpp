@@ -5,14 +5,24 @@
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
 #include "MemberDiagrams.h"
-#include "VeskCompDiagramsView.h"
+#include <QLabel>
 #include <QPainter>
+
 #include "VeskCompDiagramsView.h"
 #include "VeskCompMain.h"
 
 namespace {
 
 using namespace comp_window_test;
+
+// Pixels of the area that are not white.
+int InkedPixels(const QImage& image, const QRect& area) {
+  int inked = 0;
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+  return inked;
+}
 
 class CompExampleJobTest : public CompWindowFixture {
  protected:
@@ -24,6 +34,16 @@ class CompExampleJobTest : public CompWindowFixture {
     if (window) window->CloseDown = true;
     window.reset();
     CompWindowFixture::TearDown();
+  }
+  // The window on the example job, shown; its detailed screen.
+  TFrameVeskCompComplexInputEditor* OpenWindow() {
+    window = std::make_unique<TFormVeskCompMain>();
+    window->CrashJobDir = work;
+    Hand(*window);
+    window->resize(1280, 860);
+    window->show();
+    QCoreApplication::processEvents();
+    return dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
   }
   std::unique_ptr<TFormVeskCompMain> window;
 };
@@ -40,13 +60,7 @@ TEST_F(CompExampleJobTest, TheTimberBeamCarriesWlSquaredOverEightUnderTheStrengt
 }
 
 TEST_F(CompExampleJobTest, TheWindowShowsTheThreeBeamsAndChoosingOneIsOneStep) {
-  window = std::make_unique<TFormVeskCompMain>();
-  window->CrashJobDir = work;
-  Hand(*window);
-  window->resize(1280, 860);
-  window->show();
-  QCoreApplication::processEvents();
-  auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  auto* editor = OpenWindow();
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->LabelNumMarks->text(), QStringLiteral("3 Marks In Current Job"));
   EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B1"));
@@ -64,6 +78,22 @@ TEST_F(CompExampleJobTest, TheWindowShowsTheThreeBeamsAndChoosingOneIsOneStep) {
   SaveReviewShot(window.get(), "comp_example_steel_beam");
   VeskModuleUndoController().Undo(road->model());
   EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B1"));
+}
+
+// The diagrams show in a picture of the whole window as they do alone, and
+// no loading label covers the screen once the editor is in.
+TEST_F(CompExampleJobTest, TheDiagramsShowInThePictureOfTheWholeWindow) {
+  auto* editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  TVeskCompDiagramsView* view = editor->drawingView;
+  ASSERT_GT(view->height(), 100);
+  const QImage alone = view->grab().toImage();
+  const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect place(view->mapTo(window.get(), QPoint(0, 0)), view->size());
+  const int inkedAlone = InkedPixels(alone.convertToFormat(QImage::Format_RGB32), alone.rect());
+  EXPECT_GT(inkedAlone, 500);
+  EXPECT_GT(InkedPixels(whole, place), inkedAlone / 2);
+  EXPECT_FALSE(window->LabelProgress->isVisible());
 }
 
 // With ZURI_WRITE_EXAMPLES naming a folder, writes the example beam/column
@@ -90,9 +120,6 @@ TEST_F(CompExampleJobTest, TheDiagramsOfTheTimberBeamAreDrawn) {
     QPainter page(&image);
     PaintCompMemberDiagrams(page, QRect(4, 4, 792, 392), *b1, *Settings());
   }
-  int inked = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-  EXPECT_GT(inked, 500);
+  EXPECT_GT(InkedPixels(image, image.rect()), 500);
 }
 }  // namespace

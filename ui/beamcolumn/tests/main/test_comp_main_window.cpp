@@ -3,7 +3,10 @@
 // current mark prints through the report dispatcher.
 #include <poppler-qt6.h>
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "CompWindowTestSupport.h"
@@ -133,5 +136,43 @@ TEST_F(CompMainWindowTest, TheCalculationSummaryPrintsToAPdfFile) {
   EXPECT_TRUE(text.contains(QStringLiteral("ADOPT : "))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Page : 1"))) << text.toStdString();
 }
+
+}  // namespace
+
+namespace {
+
+// A mark deleted (kept among the deleted marks or erased) while the window
+// is open comes back when the window closes with No to saving.
+class CompCloseWithNoTest : public CompMainWindowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CompCloseWithNoTest, ClosingWithNoBringsADeletedMarkBack) {
+  Settings()->systemData.ConfirmToDelete = false;
+  Settings()->systemData.SaveDeletedMarks = GetParam();
+  for (const char* mark : {"B1", "B2", "B3"}) Add(QString::fromLatin1(mark));
+  Window();
+  auto marks = [this] {
+    QStringList names;
+    const VeskCommonBaseModelClass* comp = road->model()->compModel();
+    for (int i = 1; comp && i <= comp->numberOfMembers(); ++i) names << comp->GetMember(i)->markName();
+    return names;
+  };
+  model->setCurrentMember(Mark(QStringLiteral("B2")));
+  // A kept mark is renamed first: the rename dialog is answered "B2_OLD".
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (auto* name = dialog->findChild<QLineEdit*>()) name->setText(QStringLiteral("B2_OLD"));
+    dialog->accept();
+  });
+  Window().compEditor()->DeleteEraseCurrentMember(true);
+  ASSERT_EQ(marks(), QStringList({"B1", "B3"}));
+  VeskHeadlessMessages().queueResult(mrNo);
+  Window().close();
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_EQ(marks(), QStringList({"B1", "B2", "B3"}));
+  EXPECT_EQ(road->model()->compModel()->numberOfDeletedMembers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptOrErased, CompCloseWithNoTest, testing::Bool());
 
 }  // namespace
