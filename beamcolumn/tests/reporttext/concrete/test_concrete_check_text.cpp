@@ -1,12 +1,9 @@
 // The calculation details of the concrete beam (ConcreteReportBeamSupport.h)
 // at its midspan point: the section block and each check kind, measured and
 // drawn, and the page read back from a PDF.
-#include <QImage>
-#include <QPdfWriter>
-#include <QTemporaryDir>
-#include <poppler-qt6.h>
 
 #include "../../report/ReportTestSupport.h"
+#include "ReportPdfTestPage.h"
 #include "ConcreteCheckText.h"
 #include "ConcreteReportBeamSupport.h"
 #include "ConcreteSectionText.h"
@@ -142,27 +139,10 @@ TEST_F(ConcreteCheckTextTest, MeasuringAndDrawingGiveTheSameLinesForEveryKind) {
 TEST_F(ConcreteCheckTextTest, MidspanPointReadsBackFromAPdfPage) {
   const VeskCompCheckPointClass* p = Calculated();
   ASSERT_TRUE(p);
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString file = dir.filePath(QStringLiteral("concrete.pdf"));
+  ReportPdfTestPage pdf;
+  ASSERT_TRUE(pdf.valid());
   {
-    QPdfWriter writer(file);
-    writer.setResolution(300);
-    QPainter pdfPainter(&writer);
-    TVeskCanvas page;
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
-    page.setFont(font);
-    page.setBrush(TVeskBrush{clWhite, bsClear});
-    page.Attach(&pdfPainter);
-    QImage scratchImage(10, 10, QImage::Format_RGB32);
-    scratchImage.setDotsPerMeterX(writer.resolution() * 10000 / 254);
-    scratchImage.setDotsPerMeterY(writer.resolution() * 10000 / 254);
-    QPainter scratchPainter(&scratchImage);
-    TVeskCanvas measure;
-    measure.setFont(font);
-    measure.Attach(&scratchPainter);
-    TReportCursor rcPage(page), measuring(measure);
+    TReportCursor rcPage(pdf.page()), measuring(pdf.measure());
     rcPage.rect.Create(150, 150, 150, 150);
     settings.systemData.PrintToPrinter = true;
     WriteConcreteSectionProperties(rcPage, *beam->member, settings, p);
@@ -172,22 +152,13 @@ TEST_F(ConcreteCheckTextTest, MidspanPointReadsBackFromAPdfPage) {
       MeasureConcreteChecks(measuring, rcPage, *beam->member, 1, kind, *p, *p, lat_XAxis, settings);
       WriteConcreteChecks(rcPage, *beam->member, 1, kind, *p, *p, lat_XAxis, settings);
     }
-    measure.Detach();
-    page.Detach();
   }
-  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
-  ASSERT_TRUE(doc);
-  ASSERT_GE(doc->numPages(), 1);
-  std::unique_ptr<Poppler::Page> page = doc->page(0);
-  const QString text = page->text(QRectF());
+  const QString text = pdf.Finish();
   for (const char* part : {"d = 540 mm", "= 1257 mm", "= 0.17", "= 315.1 kN.m", "= 252.1 kN.m",
                            "Stress ratio = 0.80 < 1.00 OK",  // the reader folds double blanks
                            "Shear check not made for concrete spans"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
-  const QImage image = page->renderToImage(100, 100);
-  ASSERT_FALSE(image.isNull());
-  const QString out = qEnvironmentVariable("ZURI_REPORT_PNG");
-  if (!out.isEmpty()) image.save(out);
+  ASSERT_FALSE(pdf.Render().isNull());
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 // The check blocks of I-joist and cross-laminated panel spans, designed
 // through the engine (ManufacturedReportJoistSupport.h), drawn onto the
 // recording device.
-#include <QImage>
-#include <QPdfWriter>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <poppler-qt6.h>
 
 #include "../../report/ReportTestSupport.h"
+#include "ReportPdfTestPage.h"
 #include "CrossLamPanelText.h"
 #include "PlywoodBoxBeamText.h"
 #include "ManufacturedIBeamText.h"
@@ -194,20 +191,10 @@ TEST_F(ManufacturedCheckTextTest, JoistBlockReadsBackFromAPdfPage) {
   // Every kind at the given point, 1500 into span 1.
   settings.systemData.ShowCritical = false;
   const VeskCompCheckPointClass& p = *joist->At(1500);
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString file = dir.filePath(QStringLiteral("joist.pdf"));
+  ReportPdfTestPage pdf;
+  ASSERT_TRUE(pdf.valid());
   {
-    QPdfWriter writer(file);
-    writer.setResolution(300);
-    QPainter pdfPainter(&writer);
-    TVeskCanvas page;
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
-    page.setFont(font);
-    page.setBrush(TVeskBrush{clWhite, bsClear});
-    page.Attach(&pdfPainter);
-    TReportCursor rcPage(page);
+    TReportCursor rcPage(pdf.page());
     rcPage.rect.Create(150, 150, 150, 150);
     settings.systemData.PrintToPrinter = true;
     settings.systemData.ShowDesignMethod = false;
@@ -215,23 +202,15 @@ TEST_F(ManufacturedCheckTextTest, JoistBlockReadsBackFromAPdfPage) {
     rcPage.rect.Top = rcPage.rect.Bottom;
     DrawBlankReportLine(rcPage);
     WriteManufacturedIBeamChecks(rcPage, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
-    page.Detach();
   }
-  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
-  ASSERT_TRUE(doc);
-  std::unique_ptr<Poppler::Page> page = doc->page(0);
-  ASSERT_TRUE(page);
-  const QString text = page->text(QRectF());
+  const QString text = pdf.Finish();
   for (const char* part : {"Depth = 300 mm", "LIMIT STATE DESIGN(AUS)", "along the full length of the member",
                            "Max moment allowable", "kN.m", "Support 1 (LHE) :", "Support 3 (RHE) :"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   // The middle support's label is blanks; the reader keeps a varying number.
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Support 2 +: Reaction")))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("kN/m"))) << text.toStdString();
-  const QImage image = page->renderToImage(100, 100);
-  ASSERT_FALSE(image.isNull());
-  const QString out = qEnvironmentVariable("ZURI_REPORT_PNG");
-  if (!out.isEmpty()) image.save(out);
+  ASSERT_FALSE(pdf.Render().isNull());
 }
 
 }  // namespace
