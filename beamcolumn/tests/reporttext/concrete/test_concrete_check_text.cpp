@@ -108,32 +108,20 @@ TEST_F(ConcreteCheckTextTest, SectionBlockOfTheSpan) {
 TEST_F(ConcreteCheckTextTest, MeasuringAndDrawingGiveTheSameLinesForEveryKind) {
   const VeskCompCheckPointClass* p = Calculated();
   ASSERT_TRUE(p);
-  RecordingPaintDevice measureDevice{96};
-  QPainter measurePainter;
-  ASSERT_TRUE(measurePainter.begin(&measureDevice));
-  TVeskCanvas measureCanvas;
-  measureCanvas.setFont(canvas.font());
-  measureCanvas.setBrush(TVeskBrush{clWhite, bsClear});
-  measureCanvas.Attach(&measurePainter);
-  TReportCursor measuring(measureCanvas);
+  report_test::MeasuringCanvas measure(canvas.font());
+  TReportCursor measuring(measure.canvas);
   for (int k = at_Axial; k <= at_Notch; ++k) {
     const auto kind = static_cast<ActionTypeSet>(k);
     SCOPED_TRACE(k);
     device.engine.texts.clear();
-    measureDevice.engine.texts.clear();
+    measure.device.engine.texts.clear();
     settings.systemData.ShowDesignMethod = false;
     MeasureConcreteChecks(measuring, rc, *beam->member, 1, kind, *p, *p, lat_XAxis, settings);
     WriteConcreteChecks(rc, *beam->member, 1, kind, *p, *p, lat_XAxis, settings);
     EXPECT_EQ(measuring.rect.Top, rc.rect.Top);
     EXPECT_EQ(measuring.rect.Right, rc.rect.Right);
-    ASSERT_EQ(measureDevice.engine.texts.size(), device.engine.texts.size());
-    for (size_t i = 0; i < device.engine.texts.size(); ++i) {
-      EXPECT_EQ(measureDevice.engine.texts[i].text, device.engine.texts[i].text);
-      EXPECT_EQ(measureDevice.engine.texts[i].baseline, device.engine.texts[i].baseline);
-    }
+    report_test::ExpectSameDrawnTexts(measure.device, device);
   }
-  measureCanvas.Detach();
-  measurePainter.end();
 }
 
 TEST_F(ConcreteCheckTextTest, MidspanPointReadsBackFromAPdfPage) {

@@ -146,19 +146,13 @@ TEST_F(ManufacturedCheckTextTest, FlangedSectionBlockOfTheJoist) {
 // Drawn on a measuring canvas and on the page, each product's block gives
 // the same lines.
 TEST_F(ManufacturedCheckTextTest, MeasuringAndDrawingGiveTheSameLines) {
-  RecordingPaintDevice measureDevice{96};
-  QPainter measurePainter;
-  ASSERT_TRUE(measurePainter.begin(&measureDevice));
-  TVeskCanvas measureCanvas;
-  measureCanvas.setFont(canvas.font());
-  measureCanvas.setBrush(TVeskBrush{clWhite, bsClear});
-  measureCanvas.Attach(&measurePainter);
+  report_test::MeasuringCanvas measure(canvas.font());
   for (TimberType kind : {MIB, MCL, PWB}) {
     SCOPED_TRACE(kind);
     Joist({0, 3000, 6000}, kind).Design(settings);
     settings.systemData.ShowCritical = true;
     device.engine.texts.clear();
-    measureDevice.engine.texts.clear();
+    measure.device.engine.texts.clear();
     ASSERT_NE(joist->At(3000), nullptr);
     const VeskCompCheckPointClass& p = *joist->At(3000);
     const auto write = [&](TReportCursor& cursor) {
@@ -167,22 +161,16 @@ TEST_F(ManufacturedCheckTextTest, MeasuringAndDrawingGiveTheSameLines) {
       if (kind == MCL) WriteCrossLaminatedPanelChecks(cursor, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
       if (kind == PWB) WritePlywoodBoxBeamChecks(cursor, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
     };
-    TReportCursor measuring(measureCanvas);
+    TReportCursor measuring(measure.canvas);
     measuring.rect = rc.rect;
     measuring.columns = rc.columns;
     write(measuring);
     write(rc);
     EXPECT_EQ(measuring.rect.Bottom, rc.rect.Bottom);
     EXPECT_EQ(measuring.rect.Right, rc.rect.Right);
-    ASSERT_EQ(measureDevice.engine.texts.size(), device.engine.texts.size());
     EXPECT_FALSE(device.engine.texts.empty());
-    for (size_t i = 0; i < device.engine.texts.size(); ++i) {
-      EXPECT_EQ(measureDevice.engine.texts[i].text, device.engine.texts[i].text);
-      EXPECT_EQ(measureDevice.engine.texts[i].baseline, device.engine.texts[i].baseline);
-    }
+    report_test::ExpectSameDrawnTexts(measure.device, device);
   }
-  measureCanvas.Detach();
-  measurePainter.end();
 }
 
 // The joist's section and check block drawn onto a PDF page and read back.
