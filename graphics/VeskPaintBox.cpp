@@ -428,7 +428,8 @@ void TVeskPaintBox::Print(QPainter& printerPainter, const QRect& rect) {
   font.setPixelSize(std::max(1, std::abs(used.fontHeight())));
   const TColor fontColor = used.fontColor();
 
-  const QRect device = printerPainter.deviceTransform().mapRect(QRectF(rect)).toAlignedRect();
+  const QTransform toDevice = printerPainter.deviceTransform();
+  const QRect device = toDevice.mapRect(QRectF(rect)).toAlignedRect();
   printerPainter.save();
   p_Printing = true;
   struct Guard {
@@ -443,10 +444,18 @@ void TVeskPaintBox::Print(QPainter& printerPainter, const QRect& rect) {
 
   printerPainter.setViewTransformEnabled(false);
   printerPainter.resetTransform();
-  printerPainter.setClipRect(device.adjusted(-1, -1, 1, 1), Qt::ReplaceClip);
+  // What stays below a reset (a widget grab's offset, a high-density
+  // device's pixel ratio) still applies, so the rectangle is placed in the
+  // units left after the reset; counting it twice drew the picture off its
+  // place or twice its size.
+  bool invertible = false;
+  const QTransform belowReset = printerPainter.deviceTransform().inverted(&invertible);
+  const QRect placed =
+      invertible ? (toDevice * belowReset).mapRect(QRectF(rect)).toAlignedRect() : device;
+  printerPainter.setClipRect(placed.adjusted(-1, -1, 1, 1), Qt::ReplaceClip);
   QTransform toPage;
-  toPage.translate(device.left(), device.top());
-  toPage.scale(double(device.width()) / p_Width, double(device.height()) / p_Height);
+  toPage.translate(placed.left(), placed.top());
+  toPage.scale(double(placed.width()) / p_Width, double(placed.height()) / p_Height);
   printerPainter.setWorldTransform(toPage);
 
   p_PrinterCanvas.setFont(font);

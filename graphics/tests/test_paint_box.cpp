@@ -405,13 +405,17 @@ TEST_F(PaintBox, PrintDrawsTheSamePictureScaled) {
     const char* what;
     double logicalScale;  // of the page painter
     QRect rect;           // in its logical units
+    int pixelRatio;       // of the page, as a high-density screen's grab
   } cases[] = {
-      {"device units", 1, QRect(50, 40, 200, 100)},
-      {"logical units of a scaled page", 0.5, QRect(100, 80, 400, 200)},
+      {"device units", 1, QRect(50, 40, 200, 100), 1},
+      {"logical units of a scaled page", 0.5, QRect(100, 80, 400, 200), 1},
+      {"a page of two device pixels to a unit", 1, QRect(50, 40, 200, 100), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QImage page = Blank(400, 300);
+    const int d = c.pixelRatio;
+    QImage page = Blank(400 * d, 300 * d);
+    page.setDevicePixelRatio(d);
     {
       QPainter painter(&page);
       painter.scale(c.logicalScale, c.logicalScale);
@@ -425,13 +429,13 @@ TEST_F(PaintBox, PrintDrawsTheSamePictureScaled) {
     for (int y = 0; y < 50; ++y)
       for (int x = 0; x < 100; ++x) {
         const QRgb want = screen.pixel(x, y);
-        const int px = 50 + 2 * x, py = 40 + 2 * y;
-        differing += want != page.pixel(px, py) && want != page.pixel(px + 1, py) &&
-                     want != page.pixel(px, py + 1) && want != page.pixel(px + 1, py + 1);
+        const int px = d * (50 + 2 * x), py = d * (40 + 2 * y);
+        differing += want != page.pixel(px, py) && want != page.pixel(px + d, py) &&
+                     want != page.pixel(px, py + d) && want != page.pixel(px + d, py + d);
       }
     EXPECT_LT(differing, 25) << "of 5000 pixels";
-    EXPECT_EQ(page.pixelColor(40, 30), QColor(Qt::white));  // nothing outside the rectangle
-    EXPECT_EQ(page.pixelColor(300, 200), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(40 * d, 30 * d), QColor(Qt::white));  // nothing outside the rectangle
+    EXPECT_EQ(page.pixelColor(300 * d, 200 * d), QColor(Qt::white));
   }
 }
 

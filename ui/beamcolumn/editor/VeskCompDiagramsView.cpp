@@ -1,6 +1,5 @@
 #include "VeskCompDiagramsView.h"
 
-#include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QSet>
@@ -80,17 +79,8 @@ void TVeskCompDiagramsView::SetMember(VeskCompMemberClass* member, VeskSystemDat
 }
 
 void TVeskCompDiagramsView::paintEvent(QPaintEvent*) {
-  // Drawn into a picture of its own first: the paint box places the page
-  // through the device transform, which inside a grab of the whole window
-  // carries this view's offset once more and drew the diagrams off the view.
-  const qreal ratio = devicePixelRatioF();
-  QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-  picture.setDevicePixelRatio(ratio);
-  picture.fill(palette().color(QPalette::Base));
-  if (p_Member && p_Settings && !picture.isNull()) {
-    QPainter page(&picture);
-    page.setFont(font());
-    PaintCompMemberDiagrams(page, rect().adjusted(4, 4, -4, -4), *p_Member, *p_Settings);
-  }
-  QPainter(this).drawImage(0, 0, picture);
+  if (!p_Member || !p_Settings) return;
+  QPainter page(this);
+  page.setFont(font());
+  PaintCompMemberDiagrams(page, rect().adjusted(4, 4, -4, -4), *p_Member, *p_Settings);
 }
