@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <charconv>
 #include <cmath>
 
 #include "VeskCompFrameModel.h"
@@ -41,6 +42,28 @@ void FrameRefuse(int line, const QString& what) { throw FrameImportError{line, w
 std::optional<double> FrameReadReal(QStringView text) {
   const QStringView t = text.trimmed();
   if (t.isEmpty()) return std::nullopt;
+  // A plain decimal, nearly every number of a frame file, is read without
+  // the locale machinery, which took most of an import's time; anything
+  // else falls back to it, so both accept the same texts.
+  char plain[64];
+  if (t.size() < qsizetype(sizeof plain)) {
+    qsizetype n = 0;
+    for (const QChar c : t) {
+      if (c.unicode() >= 0x80) break;
+      plain[n++] = char(c.unicode());
+    }
+    if (n == t.size()) {
+      const char* first = plain;
+      // from_chars takes no '+', and "+-1" is no number.
+      if (n > 1 && plain[0] == '+' && plain[1] != '-' && plain[1] != '+') ++first;
+      double v = 0;
+      const auto [end, error] = std::from_chars(first, plain + n, v);
+      if (error == std::errc() && end == plain + n) {
+        if (!std::isfinite(v)) return std::nullopt;
+        return v;
+      }
+    }
+  }
   bool ok = false;
   const double v = t.toDouble(&ok);  // always the C locale
   if (!ok || !std::isfinite(v)) return std::nullopt;
@@ -88,6 +111,18 @@ QString FrameColumns(const QString& line, int a, int b) {
 }
 
 QStringList FrameItems(const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+FrameItemViews FrameItemViewsOf(QStringView line) {
+  FrameItemViews items;
+  const qsizetype n = line.size();
+  for (qsizetype i = 0; i < n;) {
+    while (i < n && line[i] == u' ') ++i;
+    const qsizetype start = i;
+    while (i < n && line[i] != u' ') ++i;
+    if (i > start) items.push_back(line.sliced(start, i - start));
+  }
+  return items;
+}
 
 double FrameLengthFactor(const QString& unitText) {
   QString t = unitText.trimmed();
@@ -192,7 +227,8 @@ void FrameImportData::AddResultCases(const FrameTextLines& lines) {
   size_t pending = loadCases.size();
   for (int i = results; i < lines.count() && pending > 0; ++i) {
     const QString& s = lines.at(i);
-    if (!s.contains(QLatin1String(" ("))) continue;
+    // The single character first: most result lines hold no bracket.
+    if (!s.contains(QLatin1Char('(')) || !s.contains(QLatin1String(" ("))) continue;
     for (size_t k = 0; k < loadCases.size(); ++k)
       if (at[k] < 0 && s.contains(loadCases[k] + QStringLiteral(" ("))) {
         at[k] = i;

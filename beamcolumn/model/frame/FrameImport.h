@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -88,6 +90,9 @@ std::optional<double> FrameReadRotation(QStringView text);
 QString FrameColumns(const QString& line, int a, int b);
 // Blank-separated items, runs of blanks one separator.
 QStringList FrameItems(const QString& line);
+// The same items as views into the line, for lines read by the thousand.
+using FrameItemViews = QVarLengthArray<QStringView, 16>;
+FrameItemViews FrameItemViewsOf(QStringView line);
 // The length factor of a unit text: blanks and then commas trimmed at both
 // ends, the part after the first ":" (all of it without one): ft, in, m,
 // cm; 1.0 (millimetres) for anything else.

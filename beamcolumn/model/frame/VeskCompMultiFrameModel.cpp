@@ -41,7 +41,7 @@ int MultiFrameJoint(const QString& line, int lineNo, const FrameImportData& d) {
 }
 
 // Items first..last of a load or result line must read as numbers.
-void MultiFrameNumbers(const QStringList& items, int first, int last, int lineNo, const QString& what) {
+void MultiFrameNumbers(const FrameItemViews& items, int first, int last, int lineNo, const QString& what) {
   if (items.size() < last)
     FrameRefuse(lineNo, QStringLiteral("the %1 has %2 items, %3 expected").arg(what).arg(items.size()).arg(last));
   for (int i = first; i <= last; ++i)
@@ -148,7 +148,7 @@ void MultiFrameLoadCases(FrameTextLines& lines, FrameImportData& d) {
       const int no = lines.lineNumber();
       FrameImportNode& node = d.nodes[size_t(MultiFrameJoint(s, no, d))];
       const QString text = s.trimmed();
-      MultiFrameNumbers(FrameItems(text), 3, 14, no, QStringLiteral("joint load"));
+      MultiFrameNumbers(FrameItemViewsOf(text), 3, 14, no, QStringLiteral("joint load"));
       node.loads.push_back({name, flt_JointLoad, text});
     }
     MultiFrameCaseBlock(lines, QStringLiteral("MEMBER LOAD"), name);
@@ -160,7 +160,7 @@ void MultiFrameLoadCases(FrameTextLines& lines, FrameImportData& d) {
       const int span = d.SpanIndex(member);
       if (span < 0) FrameRefuse(no, QStringLiteral("the member load names member \"%1\", which the frame lacks").arg(member));
       const QString text = s.trimmed();
-      const QStringList items = FrameItems(text);
+      const FrameItemViews items = FrameItemViewsOf(text);
       MultiFrameNumbers(items, 4, 7, no, QStringLiteral("member load"));
       FrameRequireWhole(items[2], no, QStringLiteral("the load kind"));
       d.spans[size_t(span)].loads.push_back({name, flt_Load, text});
@@ -200,16 +200,18 @@ void MultiFrameResults(FrameTextLines& lines, FrameImportData& d, const QString&
       const QString k = QString::fromLatin1(key);
       if (!lines.Search([&](const QString& s) { return QStringView(s).trimmed() == k; })) return;
       for (int i = 1; i <= count; ++i) {
-        const QString& s = lines.NextRequired(QStringLiteral("the %1 of case \"%2\"").arg(what, c.name));
-        take(size_t(i - 1), s.trimmed(), lines.lineNumber());
+        // The message is made only for a file that ends early.
+        const QString* s = lines.Next();
+        if (!s) FrameRefuse(lines.count(), QStringLiteral("the file ends before the %1 of case \"%2\"").arg(what, c.name));
+        take(size_t(i - 1), s->trimmed(), lines.lineNumber());
       }
     };
     block("DISPLACEMENTS AND REACTIONS", [&](size_t i, const QString& text, int no) {
-      MultiFrameNumbers(FrameItems(text), 2, 7, no, QStringLiteral("displacement line"));
+      MultiFrameNumbers(FrameItemViewsOf(text), 2, 7, no, QStringLiteral("displacement line"));
       d.nodes[i].loads.push_back({c.name, flt_Result, text});
     }, int(d.nodes.size()), QStringLiteral("displacements"));
     block("MEMBER ACTIONS", [&](size_t i, const QString& text, int no) {
-      MultiFrameNumbers(FrameItems(text), 2, 13, no, QStringLiteral("member action line"));
+      MultiFrameNumbers(FrameItemViewsOf(text), 2, 13, no, QStringLiteral("member action line"));
       d.spans[i].loads.push_back({c.name, flt_Action, text});
     }, int(d.spans.size()), QStringLiteral("member actions"));
   }

@@ -8,6 +8,7 @@
 #include "../CompModelTestSupport.h"
 #include "VeskCompMicroStranModel.h"
 #include "VeskCompMultiFrameModel.h"
+#include "FrameImport.h"
 #include "VeskCompSpaceGassModel.h"
 #include "VeskRounding.h"
 #include "VeskXMLWriter.h"
@@ -275,6 +276,34 @@ TEST_F(FrameImportTest, AMissingFileIsReportedAndChangesNothing) {
     EXPECT_TRUE(messages.dialogs()[0].contains(QStringLiteral("source file does not exist.\r\n(")));
     EXPECT_EQ(FrameXml(*fm), before);
   }
+}
+
+// Numbers of a frame file: the quick reading of plain decimals accepts what
+// the locale reading accepts, and nothing that is not a finite number.
+TEST(FrameNumbers, PlainAndOddTextsReadAsTheLocaleReadsThem) {
+  struct Case {
+    const char* text;
+    std::optional<double> want;
+  } cases[] = {
+      {"12.5", 12.5},     {"  -0.125 ", -0.125}, {"+1.5", 1.5},   {"1e3", 1000},   {"-2.5E-2", -0.025},
+      {".5", 0.5},        {"5.", 5},             {"007", 7},      {"+-1", {}},     {"--1", {}},
+      {"+", {}},          {"-", {}},             {"1e", {}},      {"1.2.3", {}},   {"0x10", {}},
+      {"1,5", {}},        {"inf", {}},           {"-inf", {}},    {"nan", {}},     {"infinity", {}},
+      {"1e400", {}},      {"", {}},              {"abc", {}},     {"1 2", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<double> got = FrameReadReal(QString::fromLatin1(c.text));
+    ASSERT_EQ(got.has_value(), c.want.has_value());
+    if (got) EXPECT_DOUBLE_EQ(*got, *c.want);
+    // The same as the locale's reading wherever that gives a finite number.
+    bool ok = false;
+    const double locale = QString::fromLatin1(c.text).trimmed().toDouble(&ok);
+    EXPECT_EQ(got.has_value(), ok && std::isfinite(locale));
+  }
+  // Long and non-Latin texts take the locale's road.
+  EXPECT_EQ(FrameReadReal(QString(70, QLatin1Char('1'))), QString(70, QLatin1Char('1')).toDouble());
+  EXPECT_FALSE(FrameReadReal(QStringLiteral("\u0661")));
 }
 
 }  // namespace frame_import_test
