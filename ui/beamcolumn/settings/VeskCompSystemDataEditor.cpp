@@ -557,6 +557,10 @@ void TFormVeskCompSystemDataEditor::BuildPreferenceAdditions() {
   for (const auto& r : rows) {
     *r.box = new QCheckBox(QString::fromLatin1(r.caption), tsDesign);
     (*r.box)->setToolTip(QString::fromLatin1(r.hint));
+    // The concrete box is hidden; its limit stays in line with the others.
+    QSizePolicy keep = (*r.box)->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    (*r.box)->setSizePolicy(keep);
     *r.edit = new QLineEdit(tsDesign);
     (*r.edit)->setToolTip(QStringLiteral("The span entered is the limit above which the allowable deflection is increased"));
     auto* line = new QHBoxLayout;
