@@ -146,8 +146,8 @@ void TFormVeskCompMemberGridEditor::setVeskModel(IVeskJobModel* model) {
 void TFormVeskCompMemberGridEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
   if (auto* job = dynamic_cast<VeskModelClass*>(veskModel()); job && p_CurrentMember) {
-    const int limit = veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : undoLimit();
-    auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), limit);
+    auto* command =
+        undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
     command->SetUndoValue(job);
   }
   StringGrid->setHorizontalHeaderLabels(
