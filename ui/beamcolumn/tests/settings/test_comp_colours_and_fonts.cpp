@@ -1,9 +1,12 @@
 // The beam/column colours and fonts dialogs: rows read and written back one
 // for one, the hidden concrete page left as it was, Cancel for the fonts.
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "CompSettingsTestSupport.h"
 #include "VeskCompSetUserColors.h"
+#include "VeskCompMain.h"
 #include "VeskCompSetUserFonts.h"
 #include "VeskFont.h"
 #include "VeskFontEditor.h"
@@ -78,6 +81,38 @@ TEST_F(CompColoursTest, FrameFontsChangeOnOKOnly) {
       form.reject();
     EXPECT_EQ(span->size(), ok ? size + 5 : size);
   }
+}
+
+TEST_F(CompColoursTest, TheWindowsSetMenuOpensTheBeamColumnDialogs) {
+  Add(QStringLiteral("B1"));
+  TFormVeskCompMain window;
+  window.CrashJobDir = work;
+  Hand(window);
+  window.show();
+  QCoreApplication::processEvents();
+  window.UpdateCompMenuItems();
+  const struct {
+    const char* action;
+    const char* caption;
+  } commands[] = {{"ActionSetCompUserColors", "Colors "},
+                  {"ActionSetCompUserFonts", "Fonts"},
+                  {"ActionEditCompSystemData", "VESKcomp system data editor"}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.action);
+    QAction* command = window.CompAction(QLatin1String(c.action));
+    ASSERT_TRUE(command);
+    EXPECT_TRUE(command->isEnabled());
+    QString seen;
+    QTimer::singleShot(0, [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        seen = dialog->windowTitle();
+        dialog->reject();
+      }
+    });
+    command->trigger();
+    EXPECT_EQ(seen, QString::fromLatin1(c.caption));
+  }
+  window.CloseDown = true;
 }
 
 }  // namespace
