@@ -7,6 +7,7 @@
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
+#include "VeskCompSettingsCommands.h"
 #include "VeskCompSystemData.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskModuleLauncher.h"
@@ -160,6 +161,15 @@ void TFormVeskCompMain::BuildCompMenus() {
     });
   }
 
+  // Set: the module's options, colours and fonts.
+  menuSet->addSeparator();
+  AddCompAction(menuSet, QStringLiteral("ActionEditCompSystemData"), QStringLiteral("System options..."),
+                [this] { EditCompSystemOptions(*p_Editor, this); });
+  AddCompAction(menuSet, QStringLiteral("ActionSetCompUserColors"), QStringLiteral("Colors..."),
+                [this] { EditCompUserColors(*p_Editor, this); });
+  AddCompAction(menuSet, QStringLiteral("ActionSetCompUserFonts"), QStringLiteral("Fonts..."),
+                [this] { EditCompUserFonts(*p_Editor, this); });
+
   // View.
   menuView->addSeparator();
   AddCompAction(menuView, QStringLiteral("ActionShowExcelMarkList"), QStringLiteral("Show Excel mark list..."), {})
@@ -227,6 +237,8 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
   for (QAction* a : p_CompActions)
     if (a->property("libraryEditor").isValid())
       a->setEnabled(HasLibraryEditor(VeskLibraryEditorSet(a->property("libraryEditor").toInt())));
+  for (const char* name : {"ActionEditCompSystemData", "ActionSetCompUserColors", "ActionSetCompUserFonts"})
+    enable(QLatin1String(name), s != nullptr);
   const bool pdf = s && s->canPrintToPDFPrinter();
   const bool critical = calculated && !mark->analyseLoadsOnly();
   enable(QStringLiteral("ActionPrintCurrentMember"), calculated);

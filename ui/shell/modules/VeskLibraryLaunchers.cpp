@@ -152,10 +152,14 @@ bool EditModelSystemData(VeskInputEditorCoreClass& editor, QWidget* owner, const
     editor.DoAfterModelLoaded();
     editor.DoFreeProgress();
   }
-  VeskCommonBaseModelClass* module = editor.moduleModel();
-  if (settings->systemData.RecalculateAll && module) {
-    for (const auto& mark : module->memberList()) mark->SetToCalculate();
-    editor.CalculateVeskModel(false, true);
-  }
+  RecalculateMarksWhenAsked(editor);
   return true;
+}
+
+void RecalculateMarksWhenAsked(VeskInputEditorCoreClass& editor) {
+  VeskSystemDataClass* settings = editor.settings();
+  VeskCommonBaseModelClass* module = editor.moduleModel();
+  if (!settings || !settings->systemData.RecalculateAll || !module) return;
+  for (const auto& mark : module->memberList()) mark->SetToCalculate();
+  editor.CalculateVeskModel(false, true);
 }

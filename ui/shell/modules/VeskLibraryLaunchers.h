@@ -50,3 +50,6 @@ int RunLibraryEditor(VeskLibraryEditorSet which, VeskInputEditorCoreClass& edito
 // when the settings ask for it. True on OK.
 using VeskModelOptionsFactory = std::function<std::unique_ptr<QDialog>(QWidget* owner)>;
 bool EditModelSystemData(VeskInputEditorCoreClass& editor, QWidget* owner, const VeskModelOptionsFactory& createEditor);
+// Every mark of the editor's module is recalculated when an options dialog
+// set the settings' RecalculateAll.
+void RecalculateMarksWhenAsked(VeskInputEditorCoreClass& editor);

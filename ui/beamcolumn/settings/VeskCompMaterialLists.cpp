@@ -1,0 +1,164 @@
+#include "VeskCompMaterialLists.h"
+
+#include "Dimension.h"
+#include "ManufacturedCode.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
+#include "VeskColor.h"
+#include "VeskDimensionsCollection.h"
+#include "VeskModelInterfaces.h"
+#include "VeskJobModelServices.h"
+#include "VeskMaterialCollection.h"
+#include "VeskSystemData.h"
+
+namespace {
+template <std::size_t N>
+QString NameOf(const char* const (&names)[N], int index) {
+  return index >= 0 && index < int(N) ? QString::fromLatin1(names[index]) : QString::fromLatin1(names[N - 1]);
+}
+
+QString DimensionText(const DimensionClass* d) { return QString::number(d->size()); }
+
+bool PreferredOnly(const VeskSystemDataClass* settings) {
+  return settings && settings->systemData.ShowPreferredDimensions;
+}
+}  // namespace
+
+VeskMaterialCollectionClass* JobMaterialCollection(IVeskJobModel* model) {
+  auto* services = dynamic_cast<IVeskJobModelServices*>(model);
+  return services ? dynamic_cast<VeskMaterialCollectionClass*>(services->materialCollection()) : nullptr;
+}
+
+QString TimberTypeLongName(TimberType type) {
+  static const char* const names[] = {"Composite steel/timber",
+                                      "Glue laminated timber",
+                                      "Solid LVL timber",
+                                      "Manufactured I beams",
+                                      "Manuf. I beams - composite steel/timber",
+                                      "Manufactured cross laminated timber",
+                                      "Manufactured tecbeam timber",
+                                      "Plywood Webbed Beam timber",
+                                      "Round timber",
+                                      "Solid sawn timber",
+                                      "Not defined"};
+  return NameOf(names, int(type));
+}
+
+QString SteelTypeLongName(SteelType type) {
+  static const char* const names[] = {"Equal Angle",
+                                      "Universal Beam",
+                                      "Universal Column",
+                                      "Parallel Flange Channel",
+                                      "Circular Hollow Section",
+                                      "Reinforcement Bar",
+                                      "Cold Formed Z section",
+                                      "Cold Formed C section",
+                                      "Rectangular Hollow Section",
+                                      "Square Hollow Section",
+                                      "Inverted T Section",
+                                      "Unequal Angle",
+                                      "Special",
+                                      "Mild Steel Flat",
+                                      "Tapered Flange Beam",
+                                      "Lite Steel Beam",
+                                      "Top Hat",
+                                      "Not Defined"};
+  return NameOf(names, int(type));
+}
+
+QString ConcreteTypeLongName(ConcreteType type) {
+  static const char* const names[] = {"Angle",
+                                      "I - Section",
+                                      "Channel",
+                                      "Circular Hollow Section",
+                                      "Rectangular Hollow Section",
+                                      "Square Hollow Section",
+                                      "Inverted T Section",
+                                      "Unequal Angle",
+                                      "Special",
+                                      "Rectangular",
+                                      "Tapered Flange Beam",
+                                      "User Defined Outline",
+                                      "Not Defined"};
+  return NameOf(names, int(type));
+}
+
+void AddListItem(QComboBox* box, const QString& text, const void* object) {
+  box->addItem(text, QVariant::fromValue(const_cast<void*>(object)));
+}
+
+void SelectListItem(QComboBox* box, const void* object) {
+  int found = -1;
+  for (int i = 0; object && i < box->count() && found < 0; ++i)
+    if (box->itemData(i).value<void*>() == object) found = i;
+  box->setCurrentIndex(found);
+}
+
+void FillTimberGradeList(QComboBox* box, const TimberMaterialClass* material, const QString& selected) {
+  const QSignalBlocker block(box);
+  box->clear();
+  if (!material) return;
+  const TimberGradeClass* chosen = nullptr;
+  for (int i = 1; i <= material->numberOfGrades(); ++i) {
+    TimberGradeClass* g = material->GetGrade(i);
+    if (!g || g->useInGrade() != material->useInGrade()) continue;
+    AddListItem(box, g->name(), g);
+    if (!chosen && !selected.isEmpty() && g->name().compare(selected, Qt::CaseInsensitive) == 0) chosen = g;
+  }
+  SelectListItem(box, chosen);
+}
+
+void FillTimberCodeList(QComboBox* box, const TimberMaterialClass* material, const QString& selected) {
+  const QSignalBlocker block(box);
+  box->clear();
+  if (!material) return;
+  for (int i = 1; i <= material->numberOfCodes(); ++i)
+    if (ManufacturedCodeClass* c = material->GetCode(i)) AddListItem(box, c->name(), c);
+  SelectListItem(box, selected.isEmpty() ? nullptr : material->GetCodeByName(selected));
+}
+
+void FillTimberDepthList(QComboBox* box, const TimberMaterialClass* material, const QString& stored,
+                         const VeskSystemDataClass* settings) {
+  const QSignalBlocker block(box);
+  box->clear();
+  const VeskDimensionsCollectionClass* sizes = material ? material->dimensionsCollection() : nullptr;
+  if (!sizes) return;
+  const DepthDimensionClass* current = stored.isEmpty() ? nullptr : material->GetClosestDepth(stored);
+  const bool preferredOnly = PreferredOnly(settings);
+  for (int i = 1; i <= sizes->numberOfDepths(); ++i) {
+    const DepthDimensionClass* d = sizes->GetDepth(i);
+    if (!d || (preferredOnly && !d->preference() && d != current)) continue;
+    AddListItem(box, DimensionText(d), d);
+    if (!d->preference() && settings)
+      box->setItemData(box->count() - 1, TColorToQColor(settings->systemData.NonPreferredSizeColor),
+                       Qt::BackgroundRole);
+  }
+  SelectListItem(box, current);
+}
+
+void FillTimberWidthList(QComboBox* box, const TimberMaterialClass* material, const QComboBox* depths,
+                         const QString& stored, const VeskSystemDataClass* settings) {
+  const QSignalBlocker block(box);
+  box->clear();
+  const VeskDimensionsCollectionClass* sizes = material ? material->dimensionsCollection() : nullptr;
+  if (!sizes) return;
+  const WidthDimensionClass* current = stored.isEmpty() ? nullptr : material->GetClosestWidth(stored);
+  const auto* depth = depths ? SelectedItem<DepthDimensionClass>(depths) : nullptr;
+  const bool followDepth = PreferredOnly(settings) && depth && depth->numberOfPreferredWidths() > 0;
+  const bool preferredOnly = PreferredOnly(settings) && !followDepth;
+  for (int i = 1; i <= sizes->numberOfWidths(); ++i) {
+    const WidthDimensionClass* w = sizes->GetWidth(i);
+    if (!w) continue;
+    const bool forDepth = depth && depth->IsPreferredWidth(w);
+    if (w != current && ((followDepth && !forDepth) || (preferredOnly && !w->preference()))) continue;
+    AddListItem(box, DimensionText(w), w);
+    if (!settings) continue;
+    if (!w->preference())
+      box->setItemData(box->count() - 1, TColorToQColor(settings->systemData.NonPreferredSizeColor),
+                       Qt::BackgroundRole);
+    else if (forDepth)
+      box->setItemData(box->count() - 1, TColorToQColor(settings->systemData.PreferredWidthSizeColor),
+                       Qt::BackgroundRole);
+  }
+  SelectListItem(box, current);
+}

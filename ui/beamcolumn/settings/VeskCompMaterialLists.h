@@ -1,0 +1,84 @@
+#pragma once
+// The material drop-down lists of the beam/column settings editor and its
+// default-material frames: the job's libraries, the long names of the
+// material types, and lists of materials, sizes, grades, codes and timber
+// dimensions. Each item carries its library object; a stored name the
+// library lacks leaves the list without a selection.
+#include <QComboBox>
+
+#include "ConcreteMaterialSize.h"  // ConcreteType
+#include "TimberTypes.h"
+#include "VeskCommonTypes.h"       // SteelType
+
+class IVeskJobModel;
+class TimberMaterialClass;
+class VeskMaterialCollectionClass;
+class VeskSystemDataClass;
+
+VeskMaterialCollectionClass* JobMaterialCollection(IVeskJobModel* model);
+
+QString TimberTypeLongName(TimberType type);
+QString SteelTypeLongName(SteelType type);
+QString ConcreteTypeLongName(ConcreteType type);
+
+// The library object of the selected item; none without a selection.
+template <class T>
+T* SelectedItem(const QComboBox* box) {
+  return box->currentIndex() < 0 ? nullptr : static_cast<T*>(box->currentData().value<void*>());
+}
+// Adds an item for Object with Text.
+void AddListItem(QComboBox* box, const QString& text, const void* object);
+// Selects the item of Object; none when it is not listed.
+void SelectListItem(QComboBox* box, const void* object);
+
+// Lists the materials of a library that Offer accepts, in library order or
+// sorted by name, and selects the one named Selected.
+template <class Library, class Offer>
+void FillMaterialList(QComboBox* box, const Library* library, const QString& selected, Offer offer,
+                      bool sorted = false) {
+  const QSignalBlocker block(box);
+  box->clear();
+  if (!library) return;
+  for (int i = 1; i <= library->numberOfMaterials(); ++i)
+    if (auto* m = library->GetMaterial(i); m && offer(*m)) AddListItem(box, m->name(), m);
+  if (sorted) box->model()->sort(0);
+  SelectListItem(box, selected.isEmpty() ? nullptr : library->GetMaterialByName(selected));
+}
+
+// The sizes of a steel or concrete material, Selected chosen.
+template <class Material>
+void FillSizeList(QComboBox* box, const Material* material, const QString& selected) {
+  const QSignalBlocker block(box);
+  box->clear();
+  if (!material) return;
+  for (int i = 1; i <= material->numberOfSizes(); ++i)
+    if (auto* s = material->GetSize(i)) AddListItem(box, s->name(), s);
+  SelectListItem(box, selected.isEmpty() ? nullptr : material->GetSizeByName(selected));
+}
+
+// The grades of a steel or concrete size whose name is not blank.
+template <class Size>
+void FillGradeList(QComboBox* box, const Size* size, const QString& selected) {
+  const QSignalBlocker block(box);
+  box->clear();
+  if (!size) return;
+  for (int i = 1; i <= size->numberOfGrades(); ++i)
+    if (auto* g = size->GetGrade(i); g && !g->name().trimmed().isEmpty()) AddListItem(box, g->name(), g);
+  SelectListItem(box, selected.isEmpty() ? nullptr : size->GetGradeByName(selected));
+}
+
+// A timber material's grades of its own in-grade kind, or the codes of a
+// manufactured material.
+void FillTimberGradeList(QComboBox* box, const TimberMaterialClass* material, const QString& selected);
+void FillTimberCodeList(QComboBox* box, const TimberMaterialClass* material, const QString& selected);
+
+// A timber material's depths and widths as plain numbers, the ones closest
+// to the stored texts selected. With PreferredOnly only preferred sizes and
+// the selected one are listed, and widths follow the preferred widths of the
+// selected depth when it has any. Sizes that are not preferred are drawn on
+// NonPreferredSizeColor, widths preferred for the depth on
+// PreferredWidthSizeColor.
+void FillTimberDepthList(QComboBox* box, const TimberMaterialClass* material, const QString& stored,
+                         const VeskSystemDataClass* settings);
+void FillTimberWidthList(QComboBox* box, const TimberMaterialClass* material, const QComboBox* depths,
+                         const QString& stored, const VeskSystemDataClass* settings);

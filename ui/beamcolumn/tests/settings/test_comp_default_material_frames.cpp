@@ -1,0 +1,138 @@
+// The default-material frames: the materials each kind is offered, the
+// choice written back, and the reinforcement limits.
+#include "CompSettingsTestSupport.h"
+#include "TimberCrossLamCode.h"
+#include "VeskCompMaterialLists.h"
+#include "VeskDefaultReinforceMaterialEditor.h"
+#include "VeskDefaultTimberMaterialEditor.h"
+#include "VeskMaterialSystemData.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+using namespace comp_settings_test;
+
+class CompDefaultMaterialFrameTest : public CompSettingsFixture {
+ protected:
+  template <class Frame>
+  std::unique_ptr<Frame> Make(DefaultMaterialTypeSet kind) {
+    auto frame = std::make_unique<Frame>();
+    frame->defaultType = kind;
+    frame->InitialiseData(road->job(), road->model(), Settings());
+    VeskHeadlessMessages().clear();
+    return frame;
+  }
+  static QStringList Items(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+  }
+  VeskMaterialSystemDataClass* Materials() const { return Settings()->materialSystemData(); }
+};
+
+TEST(DefaultMaterialKinds, TypesOfferedAndDefaultsBound) {
+  EXPECT_TRUE(SteelTypeSuits(dmt_Cope, EA));
+  EXPECT_FALSE(SteelTypeSuits(dmt_Cope, UB));
+  EXPECT_TRUE(SteelTypeSuits(dmt_Reinforce, RB));
+  EXPECT_FALSE(SteelTypeSuits(dmt_BasePlate, UB));
+  EXPECT_TRUE(SteelTypeSuits(dmt_Crossing, SHS)) << "every other kind takes all";
+  EXPECT_TRUE(TimberTypeSuits(dmt_WebbedWeb, MCL));
+  EXPECT_FALSE(TimberTypeSuits(dmt_CrossLamLayer, LVL));
+  EXPECT_TRUE(TimberTypeSuits(dmt_Crossing, RT));
+  EXPECT_TRUE(TimberKindHasDimensions(dmt_BasePlate));
+  EXPECT_FALSE(TimberKindHasDimensions(dmt_Cope));
+  VeskMaterialSystemDataClass settings(nullptr);
+  EXPECT_EQ(SteelDefaultOf(&settings, dmt_Cope), settings.copeMaterial()->steel());
+  EXPECT_EQ(SteelDefaultOf(&settings, dmt_Reinforce), settings.reinforceMaterial());
+  EXPECT_EQ(TimberDefaultOf(&settings, dmt_WebbedWeb), settings.webbedWebMaterial());
+  EXPECT_EQ(TimberDefaultOf(&settings, dmt_Reinforce), nullptr);
+  EXPECT_EQ(SteelDefaultOf(&settings, dmt_CrossLamLayer), nullptr);
+  EXPECT_EQ(TimberTypeLongName(MIBCST), "Manuf. I beams - composite steel/timber");
+  EXPECT_EQ(SteelTypeLongName(ZPR), "Cold Formed Z section");
+  EXPECT_EQ(SteelTypeLongName(NotDef), "Not Defined");
+  EXPECT_EQ(ConcreteTypeLongName(ct_MSF), "Rectangular");
+}
+
+TEST_F(CompDefaultMaterialFrameTest, SteelFrameListsSuitableMaterialsAndStoresTheChoice) {
+  AddSteel(QStringLiteral("Universal beams"), UB, QStringLiteral("310UB40"));
+  AddSteel(QStringLiteral("Angles"), EA, QStringLiteral("75x75x6EA"));
+  AddSteel(QStringLiteral("Flats"), MSF, QStringLiteral("100x10"));
+  Materials()->copeMaterial()->steel()->setMaterialName(QStringLiteral("angles"));
+  auto cope = Make<TFrameVeskDefaultSteelMaterialEditor>(dmt_Cope);
+  EXPECT_EQ(Items(cope->cbMaterial), QStringList({"Angles", "Flats"})) << "sorted, beams not offered";
+  EXPECT_EQ(cope->cbMaterial->currentText(), "Angles");
+  EXPECT_EQ(cope->edType->text(), "Equal Angle");
+  EXPECT_EQ(cope->cbSize->currentIndex(), -1) << "no stored size";
+  cope->cbSize->setCurrentIndex(0);
+  EXPECT_EQ(Items(cope->cbGrade), QStringList({"300"}));
+  cope->cbGrade->setCurrentIndex(0);
+  cope->SaveData();
+  const VeskDefaultSteelMaterialClass* d = Materials()->copeMaterial()->steel();
+  EXPECT_EQ(d->materialName(), "Angles");
+  EXPECT_EQ(d->materialSizeName(), "75x75x6EA");
+  EXPECT_EQ(d->materialGradeName(), "300");
+}
+
+TEST_F(CompDefaultMaterialFrameTest, WithoutMildSteelFlatsTheHoleFrameIsEmptyAndStoresNothing) {
+  AddSteel(QStringLiteral("Universal beams"), UB, QStringLiteral("310UB40"));
+  VeskDefaultSteelMaterialClass* d = Materials()->holeReinforceMaterial()->steel();
+  d->setMaterialName(QStringLiteral("Flats"));
+  for (DefaultMaterialTypeSet kind : {dmt_HoleReinforce, dmt_BasePlate}) {
+    auto frame = Make<TFrameVeskDefaultSteelMaterialEditor>(kind);
+    EXPECT_EQ(frame->cbMaterial->count(), 0);
+    frame->SaveData();
+  }
+  EXPECT_EQ(d->materialName(), "Flats");
+  EXPECT_EQ(d->materialSizeName(), QString());
+}
+
+TEST_F(CompDefaultMaterialFrameTest, AWebbedWebCanBeCrossLaminatedAndStoresItsCode) {
+  TimberMaterialClass* clt = AddTimber(QStringLiteral("Panels"), MCL);
+  clt->CreateAndAddCrossLamCode()->setName(QStringLiteral("CLT5"));
+  AddTimber(QStringLiteral("Glulam"), GLB);
+  auto web = Make<TFrameVeskDefaultTimberMaterialEditor>(dmt_WebbedWeb);
+  EXPECT_EQ(Items(web->cbMaterial), QStringList({"Panels"})) << "glue laminated is not offered for a web";
+  EXPECT_FALSE(web->cbDepth->isHidden());
+  web->cbMaterial->setCurrentIndex(0);
+  EXPECT_EQ(Items(web->cbGrade), QStringList({"CLT5"}));
+  web->cbGrade->setCurrentIndex(0);
+  web->cbDepth->setCurrentIndex(1);
+  web->SaveData();
+  const VeskDefaultTimberMaterialClass* d = Materials()->webbedWebMaterial();
+  EXPECT_EQ(d->materialName(), "Panels");
+  EXPECT_EQ(d->materialCodeName(), "CLT5");
+  EXPECT_EQ(d->materialGradeName(), QString());
+  EXPECT_EQ(d->materialDepthName(), "140");
+  auto cope = Make<TFrameVeskDefaultTimberMaterialEditor>(dmt_Cope);
+  EXPECT_TRUE(cope->cbDepth->isHidden());
+}
+
+TEST_F(CompDefaultMaterialFrameTest, CoverAndSpacingTakeWholeNumbersFrom20To1000) {
+  const struct {
+    const char* typed;
+    bool accepted;
+  } cases[] = {{"20", true}, {"1000", true}, {"19", false}, {"1001", false}, {"25.5", false}, {"x", false}};
+  VeskReinforceDefaultMaterialClass* d = Materials()->reinforceMaterial();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    d->setMinimumCover(25);
+    Settings()->systemData.RecalculateAll = false;
+    auto frame = Make<TFrameVeskDefaultReinforceMaterialEditor>(dmt_Reinforce);
+    EXPECT_EQ(frame->ebMinimumCover->text(), "25");
+    frame->ebMinimumCover->setText(QString::fromLatin1(c.typed));
+    emit frame->ebMinimumCover->editingFinished();
+    EXPECT_EQ(d->minimumCover(), 25) << "held until the dialog stores";
+    if (!c.accepted) {
+      EXPECT_EQ(frame->ebMinimumCover->text(), "25");
+      ASSERT_EQ(VeskHeadlessMessages().dialogs().size(), 1);
+      EXPECT_EQ(VeskHeadlessMessages().dialogs().first(), "The value for Minimum Cover must be between 20 and 1000.");
+    }
+    frame->SaveData();
+    EXPECT_EQ(d->minimumCover(), c.accepted ? QString::fromLatin1(c.typed).toInt() : 25);
+    EXPECT_EQ(Settings()->systemData.RecalculateAll, c.accepted);
+  }
+  EXPECT_EQ(ReinforceLimitMessage(QStringLiteral("Minimum Spacing")),
+            "The value for Minimum Spacing must be between 20 and 1000.");
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The beam/column settings editor driven as a user would: edits left with
+// good and bad values, OK and Cancel, the materials offered, and the window
+// recalculating every mark after a change the calculation reads.
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "CompSettingsTestSupport.h"
+#include "VeskCompMain.h"
+#include "VeskCompSystemDataEditor.h"
+#include "VeskDefaultReinforceMaterialEditor.h"
+#include "VeskMaterialSystemData.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+using namespace comp_settings_test;
+
+class CompSystemDataEditorTest : public CompSettingsFixture {
+ protected:
+  std::unique_ptr<TFormVeskCompSystemDataEditor> Open() {
+    auto form = std::make_unique<TFormVeskCompSystemDataEditor>();
+    form->InitialiseData(road->job(), road->model(), Settings());
+    VeskHeadlessMessages().clear();
+    return form;
+  }
+  static void Enter(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    emit edit->editingFinished();
+  }
+  bool& Recalculate() { return Settings()->systemData.RecalculateAll; }
+};
+
+TEST_F(CompSystemDataEditorTest, OpensOnTheDesignPageWithTheHiddenConcreteControls) {
+  comp().MinimumRestraintSpacing = 150;
+  comp().NumberOfSegments = 12;
+  auto form = Open();
+  EXPECT_EQ(form->windowTitle(), "VESKcomp system data editor");
+  EXPECT_EQ(form->pcMain->tabText(form->pcMain->currentIndex()), "Design ");
+  EXPECT_EQ(form->ebMinimumRestraintSpacing->text(), "150.00");
+  EXPECT_EQ(form->sebNumberOfSegments->value(), 12);
+  EXPECT_EQ(form->ebMinimumUDLLoad->text(), "0.010");
+  EXPECT_TRUE(form->chbLiveLoadDeflectionOnlyC->isHidden());
+  EXPECT_FALSE(form->ebDeflectionSpanLimitC->isHidden());
+  EXPECT_FALSE(form->pcSpan->isTabVisible(form->pcSpan->indexOf(form->tsSpanConcrete)));
+  EXPECT_FALSE(form->pcSupport->isTabVisible(form->pcSupport->indexOf(form->tsSuppConcrete)));
+  EXPECT_EQ(form->chbConfirmToDelete->text(), "Confirm to delete/continue");
+}
+
+TEST_F(CompSystemDataEditorTest, NumbersAreCheckedOnLeavingAndStoredOnOK) {
+  const struct {
+    const char* name;
+    QLineEdit* TFormVeskCompSystemDataEditor::*edit;
+    const char* typed;
+    bool accepted;
+    const char* message;
+  } cases[] = {
+      {"udl at the top", &TFormVeskCompSystemDataEditor::ebMinimumUDLLoad, "1", true, ""},
+      {"udl above", &TFormVeskCompSystemDataEditor::ebMinimumUDLLoad, "1.001", false,
+       "The value for Minimum UDL load must be between 0 and 1."},
+      {"axial below", &TFormVeskCompSystemDataEditor::ebMinimumAxialLoad, "-0.1", false,
+       "The value for Minimum axia load must be between 0 and 1."},
+      {"spacing above", &TFormVeskCompSystemDataEditor::ebMinimumRestraintSpacing, "200001", false,
+       "The value for Minimum restraint spacing must be between 0 and 200000."},
+      {"limit not whole", &TFormVeskCompSystemDataEditor::ebDeflectionSpanLimitS, "4500.5", false,
+       "The value for Live load deflection limit (steel) must be between 0 and 200000."},
+      {"limit text", &TFormVeskCompSystemDataEditor::ebDeflectionSpanLimitT, "abc", false,
+       "The value for Live load deflection limit (timber) must be between 0 and 200000."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recalculate() = false;
+    const VeskCompSystemDataSaveDataType before = comp();
+    auto form = Open();
+    QLineEdit* edit = (*form).*c.edit;
+    const QString shown = edit->text();
+    Enter(edit, QString::fromLatin1(c.typed));
+    EXPECT_EQ(0, std::memcmp(&before, &comp(), sizeof before)) << "nothing is stored before OK";
+    if (c.accepted) {
+      EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+    } else {
+      ASSERT_EQ(VeskHeadlessMessages().dialogs().size(), 1);
+      EXPECT_EQ(VeskHeadlessMessages().dialogs().first(), QString::fromLatin1(c.message));
+      EXPECT_EQ(edit->text(), shown) << "the held value comes back";
+    }
+    form->btnOK->click();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(Recalculate(), c.accepted);
+  }
+  EXPECT_DOUBLE_EQ(comp().MinimumUDLLoad, 1.0);
+  EXPECT_EQ(comp().DeflectionSpanLimitS, 5000);
+}
+
+TEST_F(CompSystemDataEditorTest, AnUnchangedLimitStoresNothingAndAChangedOneAsksForRecalculation) {
+  comp().DeflectionSpanLimit = 5000;
+  Recalculate() = true;
+  {
+    auto form = Open();
+    EXPECT_FALSE(Recalculate()) << "cleared on opening";
+    Enter(form->ebDeflectionSpanLimit, QStringLiteral("5000"));
+    form->btnOK->click();
+  }
+  EXPECT_FALSE(Recalculate());
+  EXPECT_EQ(comp().DeflectionSpanLimit, 5000);
+  {
+    auto form = Open();
+    Enter(form->ebDeflectionSpanLimit, QStringLiteral("6000"));
+    form->btnOK->click();
+  }
+  EXPECT_TRUE(Recalculate());
+  EXPECT_EQ(comp().DeflectionSpanLimit, 6000);
+}
+
+TEST_F(CompSystemDataEditorTest, CancelKeepsEveryValueAndOKAsksForRecalculationOfWhatTheCalculationReads) {
+  comp().AxialReactsPosDown = true;
+  Settings()->materialSystemData()->setCrossLamPNMethodType(clpnmt_SAM);
+  {
+    auto form = Open();
+    form->chbAxialReactsPosDown->click();
+    form->cbCrossLamPNMethod->setCurrentIndex(0);
+    Enter(form->ebMinimumRestraintSpacing, QStringLiteral("300"));
+    form->reject();
+  }
+  EXPECT_TRUE(comp().AxialReactsPosDown);
+  EXPECT_DOUBLE_EQ(comp().MinimumRestraintSpacing, 100);
+  EXPECT_EQ(Settings()->materialSystemData()->crossLamPNMethodType(), clpnmt_SAM);
+  EXPECT_FALSE(Recalculate());
+
+  // Each of these alone asks for every mark to be recalculated.
+  const std::function<void(TFormVeskCompSystemDataEditor&)> edits[] = {
+      [](auto& f) { f.chbAxialReactsPosDown->click(); },
+      [](auto& f) { f.cbCrossLamPNMethod->setCurrentIndex(0); },
+      [](auto& f) { f.cbCrossLamPAMethod->setCurrentIndex(1); },
+      [](auto& f) { f.chbApplyLoadSharing->click(); },
+      [](auto& f) { f.chbLiveLoadDeflectionOnlyT->click(); },
+      [](auto& f) { f.chbCheckLocalDeflection->click(); },
+      [](auto& f) { f.sebNumberOfLoadDivisions->setValue(4); },
+      [](auto& f) { Enter(f.ebMinimumRestraintSpacing, QStringLiteral("250")); },
+      [](auto& f) { Enter(f.FrameReinforce->ebMinimumSpacing, QStringLiteral("40")); },
+  };
+  int i = 0;
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(i++);
+    auto form = Open();
+    edit(*form);
+    form->btnOK->click();
+    EXPECT_TRUE(Recalculate());
+  }
+  // A drawing switch alone does not.
+  auto form = Open();
+  form->chbDrawSimpleLoadArrow->click();
+  form->btnOK->click();
+  EXPECT_FALSE(Recalculate());
+  EXPECT_TRUE(comp().DrawSimpleLoadArrow);
+}
+
+TEST_F(CompSystemDataEditorTest, AnEnvelopeAsksForRecalculationOnlyWhenNoneWasOn) {
+  const struct {
+    bool results, detailed;
+    bool turnOnResults;
+    bool recalculate;
+  } cases[] = {{false, false, true, true}, {false, true, true, false}, {true, false, false, false}};
+  for (const auto& c : cases) {
+    comp().ShowResultsEnvelope = c.results;
+    comp().ShowDetailedEnvelope = c.detailed;
+    auto form = Open();
+    form->chbShowResultsEnvelope->setChecked(c.turnOnResults);
+    form->btnOK->click();
+    EXPECT_EQ(Recalculate(), c.recalculate) << c.results << c.detailed;
+    EXPECT_EQ(comp().ShowResultsEnvelope, c.turnOnResults);
+  }
+}
+
+TEST_F(CompSystemDataEditorTest, RoundTimberRelabelsItsDimensionsAndTheChoiceIsStoredOnOK) {
+  AddTimber(QStringLiteral("Hardwood"), SST);
+  AddTimber(QStringLiteral("Poles"), RT);
+  VeskMaterialSystemDataClass* m = Settings()->materialSystemData();
+  m->setTimberMaterialName(QStringLiteral("Hardwood"));
+  m->setDepthDimensionName(QStringLiteral("130"));
+  auto form = Open();
+  EXPECT_EQ(form->cbSpanTimberMaterial->currentText(), "Hardwood");
+  EXPECT_EQ(form->edSpanTimberType->text(), "Solid sawn timber");
+  EXPECT_EQ(form->lbSpanTimberDepth->text(), "Depth");
+  EXPECT_EQ(form->cbSpanTimberDepth->currentText(), "140") << "the closest depth";
+  form->cbSpanTimberMaterial->setCurrentText(QStringLiteral("Poles"));
+  EXPECT_EQ(form->edSpanTimberType->text(), "Round timber");
+  EXPECT_EQ(form->lbSpanTimberDepth->text(), "Minimum diameter");
+  EXPECT_EQ(form->lbSpanTimberWidth->text(), "Maximum diameter");
+  form->cbSpanTimberWidth->setCurrentText(QStringLiteral("45"));
+  EXPECT_EQ(form->cbSpanTimberGrade->currentIndex(), -1) << "no grade stored";
+  form->cbSpanTimberGrade->setCurrentIndex(0);
+  const QString grade = form->cbSpanTimberGrade->currentText();
+  EXPECT_FALSE(grade.isEmpty());
+  EXPECT_EQ(m->timberMaterialName(), "Hardwood") << "held until OK";
+  form->btnOK->click();
+  EXPECT_EQ(m->timberMaterialName(), "Poles");
+  EXPECT_EQ(m->widthDimensionName(), "45");
+  EXPECT_EQ(m->timberGradeName(), grade);
+}
+
+TEST_F(CompSystemDataEditorTest, WithoutABeamColumnModelTheStiffenerListsAreEmptyAndTheValuesStay) {
+  road->model()->setModuleModel(jm_Comp, nullptr);
+  model = nullptr;
+  VeskMaterialSystemDataSaveDataType& md = Settings()->materialSystemData()->materialData;
+  md.TimberWebStiffnerDepth = 12;
+  auto form = Open();
+  EXPECT_FALSE(form->commonDataCollection());
+  EXPECT_EQ(form->cbTimberStiffnerDepth->count(), 0);
+  form->btnOK->click();
+  EXPECT_DOUBLE_EQ(md.TimberWebStiffnerDepth, 12);
+}
+
+TEST_F(CompSystemDataEditorTest, TheWindowRecalculatesEveryMarkAfterAChangedRestraintSpacing) {
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  TFormVeskCompMain window;
+  window.CrashJobDir = work;
+  Hand(window);
+  window.show();
+  QCoreApplication::processEvents();
+  QAction* command = window.CompAction(QStringLiteral("ActionEditCompSystemData"));
+  ASSERT_TRUE(command);
+  window.UpdateCompMenuItems();
+  ASSERT_TRUE(command->isEnabled());
+  engine.calculations.clear();
+  for (const char* typed : {"100", "180"}) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* form = qobject_cast<TFormVeskCompSystemDataEditor*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(form);
+      seen = true;
+      Enter(form->ebMinimumRestraintSpacing, QString::fromLatin1(typed));
+      form->btnOK->click();
+    });
+    command->trigger();
+    EXPECT_TRUE(seen);
+  }
+  EXPECT_DOUBLE_EQ(comp().MinimumRestraintSpacing, 180);
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B1")), 1) << "only the changed spacing recalculates";
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B2")), 1);
+  window.CloseDown = true;
+}
+
+}  // namespace
