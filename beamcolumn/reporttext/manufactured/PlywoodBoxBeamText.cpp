@@ -8,28 +8,12 @@
 #include "MemberSpanTimberData.h"
 #include "ServiceabilityTexts.h"
 #include "TimberFactorList.h"
-#include "TimberWebbedBeamCode.h"
-#include "TimberWebbedBeamResults.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
 #include "VeskSystemData.h"
 
 namespace {
-
-// The moment capacity of one piece the engine judged: a calculated code's
-// results at the point, else the code's results for the design method.
-double WebbedBeamMomentCapacity(const ManufacturedTextState& s) {
-  const auto* webbed = dynamic_cast<const TimberWebbedBeamCodeClass*>(s.code());
-  if (!webbed) return GetManufacturedMomentCapacity(s);
-  if (webbed->applyCalculated()) {
-    const CheckPointCombinationDataClass* pc = s.comb();
-    return pc && pc->webbedBeamResults ? pc->webbedBeamResults->resultsData.MomentMax : 0;
-  }
-  const TimberWebbedBeamResultsClass* results =
-      s.member.markDesignMethod() == dmt_LimitState ? webbed->limitStateResults() : webbed->workingStressResults();
-  return results ? results->resultsData.MomentMax : 0;
-}
 
 // The factor list stands left; the working starts right of it, level with
 // its top. Returns where the list ends.
@@ -79,7 +63,7 @@ void WriteWebbedBeamBending(TReportCursor& rc, ManufacturedTextState& s, int lef
       listEnd = DrawWebbedBeamFactors(rc, s, at_Moment);
       s.Context().CriticalLocation(rc);
       WriteManufacturedBendingFactors(rc, s, L);
-      WriteManufacturedMomentAllowable(rc, s, WebbedBeamMomentCapacity(s));
+      WriteManufacturedMomentAllowable(rc, s, GetWebbedBeamMomentCapacity(s));
       WriteReinforcementMomentLines(rc, s);
       if (s.HasAction(at_Moment)) s.Verdict(rc, s.Ratio(at_Moment));
     }
