@@ -9,6 +9,7 @@
 #include "VeskCompLoadTypes.h"
 #include "VeskCompMemberTypes.h"
 
+struct ReactionBearingDataSaveDataType;
 class VeskCompBasicCheckPointClass;
 class VeskCompMemberClass;
 class VeskSystemDataClass;
@@ -26,3 +27,9 @@ int NZFactorLabel(StressTypeSet stress, int position);
 double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
                  LoadAxisTypeSet axis, const VeskCompBasicCheckPointClass& point, ActionTypeSet action, int lComb,
                  CompFastenerTypeSet fastener, double k7, double callerProduct, bool asSideColumn);
+// The factors of a timber support under a member of another material, as
+// the engine stored them with the support's check (k1, k4, k6, k7); no
+// capacity factor. Returns the product the engine judged with, 0 after a
+// zero factor, which the list then names.
+double DrawSupportKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
+                        int lComb, const ReactionBearingDataSaveDataType& support, bool asSideColumn);
