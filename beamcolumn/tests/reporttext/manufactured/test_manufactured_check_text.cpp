@@ -2,6 +2,7 @@
 // through the engine (ManufacturedReportJoistSupport.h), drawn onto the
 // recording device.
 #include <QRegularExpression>
+#include <functional>
 
 #include "../../report/ReportTestSupport.h"
 #include "ReportPdfTestPage.h"
@@ -83,6 +84,29 @@ class ManufacturedCheckTextTest : public ReportTest {
     R->resultsData.Static_f_F = 0.75;
     R->resultsData.NaturalFreq = 12;
     R->resultsData.Dynamic_f_F = 0.6;
+  }
+
+  // A product's section block, a blank line and its check block at p,
+  // printed on a PDF page and read back; the page rendered for a look.
+  QString PrintOnPdfPage(const VeskCompCheckPointClass& p,
+                         const std::function<void(TReportCursor&, const VeskCompCheckPointClass&)>& section,
+                         const std::function<void(TReportCursor&, const VeskCompCheckPointClass&)>& checks) {
+    ReportPdfTestPage pdf;
+    EXPECT_TRUE(pdf.valid());
+    if (!pdf.valid()) return {};
+    {
+      TReportCursor page(pdf.page());
+      page.rect.Create(150, 150, 150, 150);
+      settings.systemData.PrintToPrinter = true;
+      settings.systemData.ShowDesignMethod = false;
+      section(page, p);
+      page.rect.Top = page.rect.Bottom;
+      DrawBlankReportLine(page);
+      checks(page, p);
+    }
+    const QString text = pdf.Finish();
+    EXPECT_FALSE(pdf.Render().isNull());
+    return text;
   }
 
   beamcolumn_test::TestCompJobClass job;
@@ -218,26 +242,20 @@ TEST_F(ManufacturedCheckTextTest, JoistBlockReadsBackFromAPdfPage) {
   // Every kind at the given point, 1500 into span 1.
   settings.systemData.ShowCritical = false;
   const VeskCompCheckPointClass& p = *joist->At(1500);
-  ReportPdfTestPage pdf;
-  ASSERT_TRUE(pdf.valid());
-  {
-    TReportCursor rcPage(pdf.page());
-    rcPage.rect.Create(150, 150, 150, 150);
-    settings.systemData.PrintToPrinter = true;
-    settings.systemData.ShowDesignMethod = false;
-    WriteFlangedSectionProperties(rcPage, *joist->member, p, 1, settings);
-    rcPage.rect.Top = rcPage.rect.Bottom;
-    DrawBlankReportLine(rcPage);
-    WriteManufacturedIBeamChecks(rcPage, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
-  }
-  const QString text = pdf.Finish();
+  const QString text = PrintOnPdfPage(
+      p,
+      [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+        WriteFlangedSectionProperties(page, *joist->member, at, 1, settings);
+      },
+      [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+        WriteManufacturedIBeamChecks(page, *joist->member, settings, lat_XAxis, at, at, 1, kinds);
+      });
   for (const char* part : {"Depth = 300 mm", "LIMIT STATE DESIGN(AUS)", "along the full length of the member",
                            "Max moment allowable", "kN.m", "Support 1 (LHE) :", "Support 3 (RHE) :"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   // The middle support's label is blanks; the reader keeps a varying number.
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Support 2 +: Reaction")))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("kN/m"))) << text.toStdString();
-  ASSERT_FALSE(pdf.Render().isNull());
 }
 
 
@@ -384,25 +402,19 @@ TEST_F(ManufacturedCheckTextTest, WebbedBeamAndPanelFloorMeasureAsDrawnAndPrint)
   Joist({0, 4000}, PWB).Design(settings);
   VeskCompCheckPointClass& p = *joist->At(2000);
   LinkWebbedResults(p);
-  ReportPdfTestPage pdf;
-  ASSERT_TRUE(pdf.valid());
-  {
-    TReportCursor page(pdf.page());
-    page.rect.Create(150, 150, 150, 150);
-    settings.systemData.PrintToPrinter = true;
-    settings.systemData.ShowDesignMethod = false;
-    WriteManufacturedSectionProperties(page, *joist->member, p, 1, settings);
-    page.rect.Top = page.rect.Bottom;
-    DrawBlankReportLine(page);
-    WriteManufacturedChecks(page, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
-  }
-  const QString text = pdf.Finish();
+  const QString text = PrintOnPdfPage(
+      p,
+      [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+        WriteManufacturedSectionProperties(page, *joist->member, at, 1, settings);
+      },
+      [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+        WriteManufacturedChecks(page, *joist->member, settings, lat_XAxis, at, at, 1, kinds);
+      });
   for (const char* part : {"Depth = 312 mm", "Max end reaction = ", "Max internal reaction with web stiffener = ",
                            "Web Thickness = 9.00 mm (3 Plys)", "Web Grade = F11", "Max moment allowable",
                            "Support 2 (RHE) :"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("kN/m"))) << text.toStdString();
-  ASSERT_FALSE(pdf.Render().isNull());
 }
 
 }  // namespace
