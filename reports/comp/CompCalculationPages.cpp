@@ -167,8 +167,7 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
       p.member.materialData() ? p.member.materialData()->spanMaterialType() : smt_Timber;
   const bool timber = material == smt_Timber;
   const TimberType timberType = span ? span->spanData.TypeOfTimber : NotDefTim;
-  ActionKindFlags flags{};
-  MarkNonZeroActionKinds(p.axis, p.member, flags, false, p.matching, p.combination);
+  const ActionKindFlags flags = CompPageActionKinds(p.member, p.axis, p.matching, p.combination);
   if (p.member.analyseLoadsOnly()) {
     DrawBlankReportLine(rc);
     DrawReportLine(rc, QStringLiteral("Analysis of loads only"));
@@ -376,6 +375,15 @@ const TCompCheckWriter& CompCheckWriter(SpanMaterialTypeSet material) {
   auto& writers = CheckWriters();
   auto it = writers.find(material);
   return it == writers.end() ? none : it->second;
+}
+
+ActionKindFlags CompPageActionKinds(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int matching,
+                                    int combination) {
+  const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
+  const bool timber = !member.materialData() || member.materialData()->spanMaterialType() == smt_Timber;
+  ActionKindFlags flags{};
+  MarkNonZeroActionKinds(axis, member, flags, timber && nf && nf->checkDynamics(), matching, combination);
+  return flags;
 }
 
 double PlanDistance(double distance, double pitchDegrees) { return CosDeg(pitchDegrees) * distance; }

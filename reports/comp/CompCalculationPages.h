@@ -35,6 +35,11 @@ using TCompCheckWriter =
 void SetCompCheckWriter(SpanMaterialTypeSet material, TCompCheckWriter writer);
 const TCompCheckWriter& CompCheckWriter(SpanMaterialTypeSet material);
 
+// The kinds a combination's page has actions of; a timber floor that checks
+// its dynamics always has the dynamic kind.
+ActionKindFlags CompPageActionKinds(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int matching,
+                                    int combination);
+
 // The plan length of a distance along a member pitched in degrees.
 double PlanDistance(double distance, double pitchDegrees);
 // "Calculation for ..." line(s) of a check point: inclined and plan

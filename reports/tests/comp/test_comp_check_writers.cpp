@@ -74,6 +74,20 @@ TEST_F(CompCheckWritersTest, TimberWriterGivesAProductSpanItsOwnBlock) {
   }
 }
 
+// A timber floor that checks its dynamics always hands its product writer
+// the dynamic kind; one that does not, only when the combination has it.
+TEST_F(CompCheckWritersTest, TimberFloorsFlagTheDynamicKind) {
+  manufactured_report_joist::ManufacturedReportJoist joist(job, {0, 4000}, MIB);
+  joist.Design(settings);
+  VeskCompNaturalFrequencyFactorsClass* nf = joist.member->naturalFrequencyFactors();
+  ASSERT_TRUE(nf);
+  EXPECT_FALSE(CompPageActionKinds(*joist.member, lat_XAxis, 0, 1)[at_Dynamic]);
+  nf->setCheckNaturalFrequency(true);
+  const ActionKindFlags flags = CompPageActionKinds(*joist.member, lat_XAxis, 0, 1);
+  EXPECT_TRUE(flags[at_Dynamic]);
+  EXPECT_TRUE(flags[at_Moment]);  // w L^2 / 8 = 10 kNm
+}
+
 // Biaxial bending needs the other axis's matching point: with it the
 // checks print, without it the section has no working.
 TEST_F(CompCheckWritersTest, SteelWriterHandsOnTheOtherAxisPoint) {
