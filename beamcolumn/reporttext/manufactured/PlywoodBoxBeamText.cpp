@@ -1,6 +1,7 @@
 #include "PlywoodBoxBeamText.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "CheckPointCombinationData.h"
 #include "ManufacturedCode.h"
@@ -20,7 +21,23 @@ namespace {
 int DrawWebbedBeamFactors(TReportCursor& rc, const ManufacturedTextState& s, ActionTypeSet kind) {
   const int top = rc.rect.Top;
   rc.rect.Right = 0;
-  DrawKlist(rc, s.member, s.settings, s.axis, *s.point, kind, s.combination, cft_None, 0.0, 0.0, false);
+  // The factors the engine judged the beam with: its k1 (the product's own
+  // where the material asks for it), for bending the k12 it applied, and
+  // the application factor, which always enters the product.
+  const CheckPointCombinationDataClass* pc = s.comb();
+  std::vector<TakenFactor> factors;
+  double chi = 0, design = 0;
+  if (kind == at_Moment) {
+    const double k12 = pc ? pc->combData.K12Bend : 1.0;
+    factors = {{QStringLiteral("1"), s.K1()}, {QStringLiteral("12b"), k12}};
+    chi = s.ChiBending();
+    design = chi * s.K1() * k12;
+  } else {
+    factors = {{QStringLiteral("1"), s.CapacityK1()}};
+    chi = s.ChiShear();
+    design = chi * s.CapacityK1();
+  }
+  DrawFactorColumn(rc, s.settings, factors, chi, design, QString(), false);
   const int end = rc.rect.Top;
   rc.rect.Top = top;
   rc.rect.Left = rc.rect.Right;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "CalcDetailText.h"
 #include "CheckPointCombinationData.h"
@@ -287,8 +289,8 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
   return design;
 }
 
-double DrawSupportKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
-                        int lComb, const ReactionBearingDataSaveDataType& support, bool asSideColumn) {
+double DrawFactorColumn(TReportCursor& rc, const VeskSystemDataClass& settings, const std::vector<TakenFactor>& factors,
+                        std::optional<double> phi, double design, const QString& note, bool asSideColumn) {
   TReportCanvasState state(rc.canvas);
   rc.canvas.setFont(ListFont(rc.canvas));
   rc.rect.p_Tab = -5;
@@ -296,8 +298,30 @@ double DrawSupportKlist(TReportCursor& rc, const VeskCompMemberClass& member, co
   if (asSideColumn) rc.rect.Right = rc.rect.Bottom = 0;
   const auto number = [&](double v) { return RoundedText(settings, VeskRoundingRule::StressRatio, v); };
   QString lastText, lastAlign;
-  int lastTop = 0, lastBottom = 0, counted = 0, zeroCode = 0;
+  int lastTop = 0, lastBottom = 0;
+  for (const TakenFactor& f : factors) {
+    lastText = QStringLiteral("k \u00C8") + f.label + QStringLiteral(" \u00C8 = ") + number(f.value);
+    lastAlign = &f == &factors.front() ? QStringLiteral("|=") : QStringLiteral("=");
+    lastTop = rc.rect.Top;
+    lastBottom = rc.rect.Bottom;
+    DrawReportLine(rc, lastText, lastAlign);
+  }
+  CloseFactorLines(rc, lastText, lastAlign, lastTop, lastBottom);
+  const QString align = QStringLiteral("=");
+  if (phi) DrawReportLine(rc, QStringLiteral("Cap Fact \u00D8 = ") + number(*phi), align);
+  rc.rect.p_Tab = 0;
+  DrawReportLine(rc, QStringLiteral("Design k = ") + number(design), align);
+  if (!note.isEmpty()) DrawSymbolFontLines(rc, settings, note);
+  rc.rect.p_Tab = 0;
+  if (asSideColumn) EndFactorColumn(rc, startBottom);
+  return design;
+}
+
+double DrawSupportKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
+                        int lComb, const ReactionBearingDataSaveDataType& support, bool asSideColumn) {
   // The support's own factors as the engine stored them with its check.
+  std::vector<TakenFactor> factors;
+  int zeroCode = 0;
   for (int code : TimberFactorSlots(st_CompPerp, member.useLS())) {
     double value = 0;
     switch (code) {
@@ -308,23 +332,11 @@ double DrawSupportKlist(TReportCursor& rc, const VeskCompMemberClass& member, co
       default: continue;
     }
     if (value == 0 && zeroCode == 0) zeroCode = code;
-    ++counted;
-    lastText = QStringLiteral("k \u00C8") + QString::number(code) + QStringLiteral(" \u00C8 = ") + number(value);
-    lastAlign = counted == 1 ? QStringLiteral("|=") : QStringLiteral("=");
-    lastTop = rc.rect.Top;
-    lastBottom = rc.rect.Bottom;
-    DrawReportLine(rc, lastText, lastAlign);
+    factors.push_back({QString::number(code), value});
   }
-  CloseFactorLines(rc, lastText, lastAlign, lastTop, lastBottom);
-  // The support's strength takes no capacity factor beside its own chi.
-  const QString align = QStringLiteral("=");
-  if (member.useLS()) DrawReportLine(rc, QStringLiteral("Cap Fact \u00D8 = ") + number(1.0), align);
-  rc.rect.p_Tab = 0;
-  // The product the engine judged with; a zero factor halted it at 0.
-  const double design = support.Kprod;
-  DrawReportLine(rc, QStringLiteral("Design k = ") + number(design), align);
-  if (zeroCode != 0) DrawSymbolFontLines(rc, settings, TimberZeroFactorMessage(zeroCode, lComb));
-  rc.rect.p_Tab = 0;
-  if (asSideColumn) EndFactorColumn(rc, startBottom);
-  return design;
+  // The support's strength takes no capacity factor beside its own chi; the
+  // product is the one the engine judged with, 0 once a zero factor halted it.
+  return DrawFactorColumn(rc, settings, factors, member.useLS() ? std::optional<double>(1.0) : std::nullopt,
+                          support.Kprod, zeroCode != 0 ? TimberZeroFactorMessage(zeroCode, lComb) : QString(),
+                          asSideColumn);
 }

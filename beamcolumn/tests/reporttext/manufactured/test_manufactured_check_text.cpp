@@ -175,9 +175,12 @@ TEST_F(ManufacturedCheckTextTest, PanelAndWebbedBeamPrintTheJudgedCapacities) {
             {"Max shear allowable = 0.80 x 0.80 x 40",            // 40 kN per metre x 1000 mm = 25.6 kN
              "Max moment allowable = 0.80 x 0.80 x 1.0 x 25",     // = 16.0 kN.m
              "Moment Design Length = 4000 mm", "K12 (Mpos) =  1.0", "Support 1 (LHE) : Reaction = "}},
+        // The factor lists hold what the engine took: k1 0.8, k12 1.0 and
+        // the application factor 0.8: design k 0.64.
         Row{PWB,
             {"Max shear allowable = 0.80 x 0.80 x 20", "Max moment allowable = 0.80 x 0.80 x 1.00 x 20",
-             "Stress ratio = 0.78 < 1.00", "Support 2 (RHE) : Reaction = "}}}) {
+             "Stress ratio = 0.78 < 1.00", "Support 2 (RHE) : Reaction = ", "k 1  = 0.80", "k 12b  = 1.00",
+             "Cap Fact \u00D8 = 0.80", "Design k = 0.64"}}}) {
     SCOPED_TRACE(r.kind);
     device.engine.texts.clear();
     Joist({0, 4000}, r.kind).Design(settings);
@@ -191,6 +194,7 @@ TEST_F(ManufacturedCheckTextTest, PanelAndWebbedBeamPrintTheJudgedCapacities) {
       WritePlywoodBoxBeamChecks(rc, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
     for (const char* line : r.lines) EXPECT_TRUE(Has(QString::fromUtf8(line))) << line << "\n" << All();
     EXPECT_FALSE(Has(QStringLiteral("kN/m"))) << All();
+    EXPECT_FALSE(Has(QStringLiteral("Design k = 0.00"))) << All();
   }
 }
 
