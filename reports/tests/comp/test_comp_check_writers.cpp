@@ -9,6 +9,7 @@
 #include "../../../beamcolumn/tests/report/ReportTestSupport.h"
 #include "../../../beamcolumn/tests/reporttext/manufactured/ManufacturedReportJoistSupport.h"
 #include "../../../beamcolumn/tests/reporttext/steel/SteelReportBeamSupport.h"
+#include "../../../beamcolumn/tests/reporttext/timber/TimberReportBeamSupport.h"
 #include "CompCalculationPages.h"
 #include "InternalActions.h"
 #include "VeskCompNaturalFrequencyFactors.h"
@@ -102,6 +103,23 @@ TEST_F(CompCheckWritersTest, SteelWriterHandsOnTheOtherAxisPoint) {
   Write(smt_Steel, *beam.member, at_BiAxial, *p, TCompCheckCall{p, 1, 0, {}});
   EXPECT_TRUE(Has(QStringLiteral("Check Bi-axial bending"))) << All();
   EXPECT_TRUE(Has(QStringLiteral("Stress ratio = 0.40 < 1.00  OK"))) << All();
+}
+
+// The page gives the timber dispatcher its deflection working, which
+// follows the F17 beam's midspan deflection summary (5 x 4 x 3600^4 /
+// (384 E I) = 12 mm): the beam's limits live only in its design call, so
+// the working finds the combination unchecked and says so.
+TEST_F(CompCheckWritersTest, TimberWriterHasTheDeflectionWorking) {
+  timber_report_beam::TimberReportBeam beam(job);
+  beam.Design(settings);
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+  VeskCompCheckPointClass* p = beam.At(1800);
+  ASSERT_TRUE(p);
+  Write(smt_Timber, *beam.member, at_Deflect, *p, TCompCheckCall{});
+  EXPECT_TRUE(Has(QStringLiteral("Total  = 12 mm"))) << All();
+  EXPECT_TRUE(Has(QStringLiteral("Deflections not checked for this combination case")) ||
+              Has(QStringLiteral("Deflection limit = ")))
+      << All();
 }
 
 }  // namespace
