@@ -9,17 +9,22 @@
 #include "AxisCheckPoints.h"
 #include "CalcReaction.h"
 #include "ConcreteCheckText.h"
+#include "ConcreteSectionText.h"
 #include "LoadDistributionText.h"
 #include "LoadingConditions.h"
+#include "ManufacturedCheckDispatch.h"
 #include "MemberDiagrams.h"
+#include "ServiceabilityTexts.h"
 #include "SpanMaterialData.h"
 #include "SteelCheckDispatch.h"
+#include "SteelSectionText.h"
 #include "TimberCheckDispatch.h"
 #include "TimberSectionText.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
+#include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskFont.h"
 #include "VeskMaths.h"
 #include "VeskPrinters.h"
@@ -29,31 +34,51 @@
 
 namespace {
 
+// The serviceability workings the check dispatchers take from the page.
+template <typename Services>
+Services PageServices(const VeskCompMemberClass& member, int combination, const VeskCompBasicCheckPointClass& point,
+                      LoadAxisTypeSet axis, VeskSystemDataClass& settings) {
+  Services services;
+  services.deflection = [&member, combination, &point, axis, &settings](TReportCursor& rc, double total) {
+    return DrawDeflectionCheck(rc, settings, combination, total, point, axis, member) != 0;
+  };
+  services.vibration = [&member, &point, axis, &settings](TReportCursor& rc) {
+    const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
+    if (!nf || !(nf->checkStaticPointLoad() || nf->checkNaturalFrequency())) return false;
+    DrawVibrationChecks(rc, settings, &point, axis, member);
+    return true;
+  };
+  return services;
+}
+
 std::map<SpanMaterialTypeSet, TCompCheckWriter>& CheckWriters() {
   static std::map<SpanMaterialTypeSet, TCompCheckWriter> writers{
       {smt_Timber,
        [](TReportCursor& rc, TReportCursor& scratch, const VeskCompMemberClass& member, int combination,
           ActionTypeSet kind, const VeskCompBasicCheckPointClass& basicPoint, const VeskCompCheckPointClass& point,
-          LoadAxisTypeSet axis, VeskSystemDataClass& settings, int) {
-         WriteTimberChecks(rc, scratch, member, combination, kind, basicPoint, point, axis, settings);
+          LoadAxisTypeSet axis, VeskSystemDataClass& settings, const TCompCheckCall& call) {
+         // A manufactured product writes its whole block in one call.
+         if (WriteManufacturedChecks(rc, member, settings, axis, point, basicPoint, combination,
+                                     ManufacturedKindsOf(call.kinds)))
+           return;
+         WriteTimberChecks(rc, scratch, member, combination, kind, basicPoint, point, axis, settings,
+                           PageServices<TimberCheckServices>(member, combination, point, axis, settings));
        }},
       {smt_Steel,
        [](TReportCursor& rc, TReportCursor&, const VeskCompMemberClass& member, int combination, ActionTypeSet kind,
           const VeskCompBasicCheckPointClass&, const VeskCompCheckPointClass& point, LoadAxisTypeSet axis,
-          VeskSystemDataClass& settings, int) {
-         WriteSteelChecks(rc, member, combination, kind, point, nullptr, 0, axis, settings);
+          VeskSystemDataClass& settings, const TCompCheckCall& call) {
+         WriteSteelChecks(rc, member, combination, kind, point, call.other, call.otherCombination, axis, settings,
+                          PageServices<SteelCheckServices>(member, combination, point, axis, settings));
        }},
       {smt_Concrete,
        [](TReportCursor& rc, TReportCursor&, const VeskCompMemberClass& member, int combination, ActionTypeSet kind,
           const VeskCompBasicCheckPointClass& basicPoint, const VeskCompCheckPointClass& point, LoadAxisTypeSet axis,
-          VeskSystemDataClass& settings, int) {
+          VeskSystemDataClass& settings, const TCompCheckCall&) {
          WriteConcreteChecks(rc, member, combination, kind, basicPoint, point, axis, settings);
        }}};
   return writers;
 }
-
-// Manufactured timber kinds hand all their checks to one writer call.
-bool IsManufacturedTimber(TimberType t) { return t >= 3 && t <= 7; }
 
 struct CalcPage {
   TReportRun& run;
@@ -142,18 +167,22 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
       p.member.materialData() ? p.member.materialData()->spanMaterialType() : smt_Timber;
   const bool timber = material == smt_Timber;
   const TimberType timberType = span ? span->spanData.TypeOfTimber : NotDefTim;
-  ActionKindFlags flags{};
-  MarkNonZeroActionKinds(p.axis, p.member, flags, false, p.matching, p.combination);
+  const ActionKindFlags flags = CompPageActionKinds(p.member, p.axis, p.matching, p.combination);
   if (p.member.analyseLoadsOnly()) {
     DrawBlankReportLine(rc);
     DrawReportLine(rc, QStringLiteral("Analysis of loads only"));
     DrawBlankReportLine(rc);
     return;
   }
-  if (timber && !IsManufacturedTimber(timberType)) {
-    WriteTimberSectionDetails(rc, p.member, p.axis, *p.point, p.combination, p.settings);
-    DrawBlankReportLine(rc);
+  if (timber) {
+    if (!WriteManufacturedSectionProperties(rc, p.member, *p.point, p.combination, p.settings))
+      WriteTimberSectionDetails(rc, p.member, p.axis, *p.point, p.combination, p.settings);
+  } else if (material == smt_Steel) {
+    WriteSteelSectionProperties(rc, p.member, p.axis, p.point, p.settings);
+  } else {
+    WriteConcreteSectionProperties(rc, p.member, p.settings, p.point);
   }
+  DrawBlankReportLine(rc);
   if (p.member.hasLoads()) DrawLoadingConditions(rc, p.settings, p.member, p.axis);
   const bool hasCombinations = data && data->numberOfCombinationData() > 0;
   if (hasCombinations) WriteLoadDistribution(rc, p.member, p.axis, *p.point, p.combination);
@@ -187,24 +216,27 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
   TVeskCanvas& measureCanvas = p.run.measureCanvas ? *p.run.measureCanvas : scratchCanvas;
   TReportCursor scratch(scratchCanvas);
   bool secondColumn = false;
-  auto section = [&](ActionTypeSet kind) {
+  // wholeBlock: a manufactured product's one block, at the reported point;
+  // its writer picks each kind's critical point itself.
+  auto section = [&](ActionTypeSet kind, bool wholeBlock) {
     const VeskCompCheckPointClass* point = p.point;
     const VeskCompBasicCheckPointClass* basic = p.point;
-    if (sd.ShowCritical) {
+    TCompCheckCall call{p.other, p.matching, 0, flags};
+    if (sd.ShowCritical && !wholeBlock) {
       VeskCompBasicCheckPointClass* other = nullptr;
       basic = FindCriticalCheckPoint(p.member, p.axis == lat_YAxis, kind, other, p.combination);
       point = dynamic_cast<const VeskCompCheckPointClass*>(basic);
+      call.other = other;
     }
     if (!point || !basic) return;
-    const int reaction =
-        kind == at_SupportBearing || kind == at_SupportCrushing ? ReactionIndexAt(data, point->distance()) : 0;
+    if (kind == at_SupportBearing || kind == at_SupportCrushing) call.reaction = ReactionIndexAt(data, point->distance());
     // Measured first, on a copy of the cursor with the same font and columns.
     measureCanvas.setFont(rc.canvas.font());
     TReportCursor probe(measureCanvas);
     probe.rect = rc.rect;
     probe.columns = rc.columns;
     const bool showMethod = sd.ShowDesignMethod;
-    writer(probe, scratch, p.member, p.combination, kind, *basic, *point, p.axis, p.settings, reaction);
+    writer(probe, scratch, p.member, p.combination, kind, *basic, *point, p.axis, p.settings, call);
     sd.ShowDesignMethod = showMethod;
     deepest = std::max(deepest, rc.rect.Top);
     if (!measuring && probe.rect.Top > textArea.Bottom) {
@@ -221,13 +253,13 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
         NewCompResultsPage(p, rc, textArea, deepest);
       }
     }
-    writer(rc, scratch, p.member, p.combination, kind, *basic, *point, p.axis, p.settings, reaction);
+    writer(rc, scratch, p.member, p.combination, kind, *basic, *point, p.axis, p.settings, call);
   };
-  if (timber && IsManufacturedTimber(timberType)) {
-    section(timberType == 7 ? at_Shear : (timberType == 3 || timberType == 4 || timberType == 6 ? at_Moment : at_Axial));
+  if (timber && IsManufacturedTimberType(timberType)) {
+    section(at_Section, true);
   } else {
     for (int i = at_Axial; i <= at_Notch; ++i)
-      if (SectionWanted(timber, i, flags)) section(ActionTypeSet(i));
+      if (SectionWanted(timber, i, flags)) section(ActionTypeSet(i), false);
   }
   if (!measuring && p.stacked() && rc.rect.Top > textArea.Top && secondColumn)
     NewCompResultsPage(p, rc, textArea, deepest);
@@ -343,6 +375,15 @@ const TCompCheckWriter& CompCheckWriter(SpanMaterialTypeSet material) {
   auto& writers = CheckWriters();
   auto it = writers.find(material);
   return it == writers.end() ? none : it->second;
+}
+
+ActionKindFlags CompPageActionKinds(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int matching,
+                                    int combination) {
+  const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
+  const bool timber = !member.materialData() || member.materialData()->spanMaterialType() == smt_Timber;
+  ActionKindFlags flags{};
+  MarkNonZeroActionKinds(axis, member, flags, timber && nf && nf->checkDynamics(), matching, combination);
+  return flags;
 }
 
 double PlanDistance(double distance, double pitchDegrees) { return CosDeg(pitchDegrees) * distance; }

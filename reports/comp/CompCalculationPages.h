@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "MemberDiagrams.h"  // ActionKindFlags
 #include "ReportTextPrimitives.h"
 #include "SteelData.h"  // LoadAxisTypeSet
 
@@ -14,16 +15,30 @@ class VeskCompBasicCheckPointClass;
 class VeskCompCheckPointClass;
 class VeskCompMemberClass;
 
+// What a check section knows beside its point: the other load axis's
+// matching point and combination (combined and biaxial checks), the support
+// whose bearing the point checks (1-based; 0 none), and the kinds the
+// combination has actions of.
+struct TCompCheckCall {
+  const VeskCompBasicCheckPointClass* other = nullptr;
+  int otherCombination = 0;
+  int reaction = 0;
+  ActionKindFlags kinds{};
+};
 // One check section of a material (both passes: measuring and drawing).
-// reaction: the support whose bearing the point checks (1-based; 0 none).
 using TCompCheckWriter =
     std::function<void(TReportCursor& rc, TReportCursor& scratch, const VeskCompMemberClass& member, int combination,
                        ActionTypeSet kind, const VeskCompBasicCheckPointClass& basicPoint,
                        const VeskCompCheckPointClass& point, LoadAxisTypeSet axis, VeskSystemDataClass& settings,
-                       int reaction)>;
+                       const TCompCheckCall& call)>;
 // The check writers of each span material; timber's is there from the start.
 void SetCompCheckWriter(SpanMaterialTypeSet material, TCompCheckWriter writer);
 const TCompCheckWriter& CompCheckWriter(SpanMaterialTypeSet material);
+
+// The kinds a combination's page has actions of; a timber floor that checks
+// its dynamics always has the dynamic kind.
+ActionKindFlags CompPageActionKinds(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int matching,
+                                    int combination);
 
 // The plan length of a distance along a member pitched in degrees.
 double PlanDistance(double distance, double pitchDegrees);

@@ -9,6 +9,8 @@
 #include "TimberMaterial.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -124,6 +126,31 @@ void WritePanelPunching(TReportCursor& rc, ManufacturedTextState& s) {
   s.Verdict(rc, s.Ratio(at_PointLoadBearing));
 }
 
+// The floor checks from the panel's own results, worked out with its
+// capacities for the design length of the point the product was taken at.
+void WritePanelVibration(TReportCursor& rc, const ManufacturedTextState& s, const VeskCompCheckPointClass* productPoint) {
+  const VeskCompNaturalFrequencyFactorsClass* nf = s.member.naturalFrequencyFactors();
+  DrawBlankReportLine(rc);
+  if (!nf || !productPoint) return;
+  ManufacturedTextState taken = s;
+  taken.point = productPoint;
+  const TimberCrossLamResultsSaveDataType* R = PanelResults(taken);
+  if (!R) return;
+  StoredVibrationResults v;
+  v.checkStatic = nf->checkStaticPointLoad();
+  v.checkFrequency = nf->checkNaturalFrequency();
+  v.allowableFrequency = nf->dyna(9);
+  v.allowableStress = s.member.allowableStress();
+  v.spacing = s.member.spacing();
+  const VeskCompMemberSpanClass* span = s.member.GetMemberXYSpan(s.axis == lat_XAxis, s.given.spanIndex());
+  v.spanLength = span ? span->spanLength() : 0;
+  v.naturalFrequency = R->NaturalFreq;
+  v.staticDeflection = R->Def_1kN;
+  v.frequencyRatio = R->Dynamic_f_F;
+  v.deflectionRatio = R->Static_f_F;
+  DrawVibrationChecksForPoint(rc, s.settings, v);
+}
+
 }  // namespace
 
 void WriteCrossLaminatedPanelChecks(TReportCursor& rc, const VeskCompMemberClass& member, VeskSystemDataClass& settings,
@@ -132,12 +159,16 @@ void WriteCrossLaminatedPanelChecks(TReportCursor& rc, const VeskCompMemberClass
                                     const ManufacturedKindFlags& kinds) {
   TReportCursor block = StartManufacturedBlock(rc);
   ManufacturedTextState s{member, axis, combination, settings, point, basicPoint};
+  // The product is last taken at the bending point, else at the shear point.
+  const VeskCompCheckPointClass* productPoint = nullptr;
   if (s.SelectCheckPointForAction(at_Shear)) {
+    productPoint = s.point;
     WriteManufacturedHeading(block, s, true);
     WritePanelAxial(block, s);
     WritePanelShear(block, s);
   }
   WritePanelBending(block, s);
+  if (s.SelectCheckPointForAction(at_Moment)) productPoint = s.point;
   if (s.SelectCheckPointForAction(at_Deflect)) {
     WriteManufacturedDeflection(block, s, false);
     block.rect.Right = block.rect.Left;
@@ -145,7 +176,6 @@ void WriteCrossLaminatedPanelChecks(TReportCursor& rc, const VeskCompMemberClass
     WritePanelPunching(block, s);
     WriteManufacturedSupports(block, s, false);
   }
-  // The panel's stored floor results are not kept per point yet: no floor lines.
-  (void)kinds;
+  if (kinds[at_Dynamic]) WritePanelVibration(block, s, productPoint);
   FinishManufacturedBlock(rc, block);
 }

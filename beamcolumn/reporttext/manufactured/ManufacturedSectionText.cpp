@@ -1,6 +1,7 @@
 #include "ManufacturedSectionText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "CheckPointCombinationData.h"
@@ -12,6 +13,7 @@
 #include "SpanMaterialData.h"
 #include "TimberCrossLamResults.h"
 #include "TimberMaterial.h"
+#include "TimberWebbedBeamResults.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -125,6 +127,62 @@ void WriteFlangedSectionProperties(TReportCursor& rc, const VeskCompMemberClass&
                                                            QString::number(m ? m->endBearLengthMin() : 0) +
                                                            QStringLiteral(" mmHHH"));
       });
+}
+
+void WriteWebbedBeamSectionProperties(TReportCursor& rc, const VeskCompMemberClass& member,
+                                      const VeskCompCheckPointClass& point, int combination,
+                                      VeskSystemDataClass& settings) {
+  ManufacturedTextState s{member, lat_XAxis, combination, settings, point, point};
+  s.point = &point;
+  const MemberSpanTimberDataClass* timber = s.timber();
+  if (!timber) return;
+  const CheckPointCombinationDataClass* pc = s.comb();
+  const TimberWebbedBeamResultsSaveDataType R =
+      pc && pc->webbedBeamResults ? pc->webbedBeamResults->resultsData : TimberWebbedBeamResultsSaveDataType{};
+  const ManufacturedCodeClass* code = s.code();
+  const TimberMaterialClass* m = s.material();
+  const int n = std::max(1, s.NumberOf());
+  const QString eq = QStringLiteral("=");
+  const auto force = [&](double v) { return s.Rule(RR::Force, v) + QStringLiteral(" kN"); };
+  const auto mm = [](double v) { return QString::number(static_cast<long long>(v)) + QStringLiteral(" mm"); };
+  WriteManufacturedSectionFrame(
+      rc, member, point, QStringLiteral("Internal bearing length = "),
+      [&](TReportCursor& c) {
+        // Without worked-out results the code's own depth stands.
+        const double depth = pc && pc->webbedBeamResults ? R.depth : (code ? code->depth() : 0);
+        DrawReportLine(c, QStringLiteral("Depth = ") + mm(std::trunc(depth)), eq);
+        // The capacities the engine judged the beam against.
+        DrawReportLine(c, QStringLiteral("Max Moment = ") + s.Rule(RR::Moment, n * GetWebbedBeamMomentCapacity(s)) +
+                              QStringLiteral(" kN.m"),
+                       eq);
+        DrawReportLine(c, QStringLiteral("Max Shear = ") + force(timber->ManShearMax(n)), eq);
+        DrawManufacturedPhiLines(c, s, false);
+        DrawReportLine(c, QStringLiteral("Min end bearing length = ") + mm(m ? m->endBearLengthMin() : 0), eq);
+        DrawReportLine(c, QStringLiteral("Max end bearing length = ") + mm(m ? m->endBearLengthMax() : 0), eq);
+        DrawReportLine(c, QStringLiteral("Max end reaction = ") + force(timber->ManEndReactMax(n)), eq);
+        DrawReportLine(c, QStringLiteral("Internal bearing length = ") + mm(m ? m->interBearLengthMin() : 0), eq);
+        DrawReportLine(c, QStringLiteral("Max internal reaction no web stiffener = ") +
+                              force(timber->ManInterReactMaxNoStiff(n)),
+                       eq);
+        DrawReportLine(c, QStringLiteral("Max internal reaction with web stiffener = ") +
+                              force(timber->ManInterReactMaxStiff(n)),
+                       eq);
+      },
+      [&](TReportCursor& c) {
+        DrawReportLine(c, QStringLiteral("Self Weight = ") + ManufacturedWeightText(n * R.SelfWeight) + QStringLiteral(" kg/m"),
+                       QStringLiteral("|="));
+        // EIx is kept in N mm^2: / 10^12 counts 10^9 kN mm^2.
+        DrawReportLine(c, QStringLiteral("EI\u00C8xx\u00C8 = ") + s.Rule(RR::Inertia, n * R.EIx / 1e12) +
+                              QStringLiteral(" x 10^9^ kN.mm^2^"),
+                       eq);
+        DrawReportLine(c, QStringLiteral("E Flange = ") + s.Rule(RR::Stress, R.Ef) + QStringLiteral(" MPa"), eq);
+        DrawReportLine(c, QStringLiteral("F'\u00C8b\u00C8 Flange = ") + s.Rule(RR::Stress, R.F_b) + QStringLiteral(" MPa"), eq);
+        DrawReportLine(c, QStringLiteral("Web Thickness = ") + DecimalsText(2, R.WebThickness) + QStringLiteral(" mm (") +
+                              QString::number(R.WebPlys) + QStringLiteral(" Plys)"),
+                       eq);
+        DrawReportLine(c, QStringLiteral("Web Grade = ") + R.WebGradeName.ToString(), eq);
+      },
+      [&](const TReportCursor& c) { return c.rect.Right + ReportTextWidth(c.canvas, QStringLiteral("HHH")); });
 }
 
 void WriteSlabSectionProperties(TReportCursor& rc, const VeskCompMemberClass& member,

@@ -21,6 +21,8 @@
 #include "SpanMaterialData.h"
 #include "TimberMaterial.h"
 #include "TimberStabilityText.h"
+#include "TimberWebbedBeamCode.h"
+#include "TimberWebbedBeamResults.h"
 #include "TimberZorIredCode.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
@@ -161,6 +163,18 @@ double GetManufacturedMomentCapacity(const ManufacturedTextState& s) {
   if (!code) return 0;
   return s.member.markDesignMethod() == dmt_LimitState ? code->limitStateData().MomentMax
                                                        : code->workingStressData().MomentMax;
+}
+
+double GetWebbedBeamMomentCapacity(const ManufacturedTextState& s) {
+  const auto* webbed = dynamic_cast<const TimberWebbedBeamCodeClass*>(s.code());
+  if (!webbed) return GetManufacturedMomentCapacity(s);
+  if (webbed->applyCalculated()) {
+    const CheckPointCombinationDataClass* pc = s.comb();
+    return pc && pc->webbedBeamResults ? pc->webbedBeamResults->resultsData.MomentMax : 0;
+  }
+  const TimberWebbedBeamResultsClass* results =
+      s.member.markDesignMethod() == dmt_LimitState ? webbed->limitStateResults() : webbed->workingStressResults();
+  return results ? results->resultsData.MomentMax : 0;
 }
 
 QString ManufacturedChiText(double chi) { return ManufacturedTwoDecimals(chi) + QStringLiteral(" x "); }

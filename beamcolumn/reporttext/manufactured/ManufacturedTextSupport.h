@@ -63,6 +63,11 @@ QString ManufacturedTwoDecimals(double value);
 // the current point, else the code's for the design method.
 double GetManufacturedMomentCapacity(const ManufacturedTextState& s);
 
+// The moment capacity of one piece of a webbed box beam as the engine
+// judged it: a calculated code's results at the current point, else the
+// code's results for the design method; another code's as above.
+double GetWebbedBeamMomentCapacity(const ManufacturedTextState& s);
+
 // "chi x " of a printed product: the factor is always in the product, so
 // it is always shown.
 QString ManufacturedChiText(double chi);

@@ -1,6 +1,7 @@
 #include "PlywoodBoxBeamText.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "CheckPointCombinationData.h"
 #include "ManufacturedCode.h"
@@ -8,8 +9,6 @@
 #include "MemberSpanTimberData.h"
 #include "ServiceabilityTexts.h"
 #include "TimberFactorList.h"
-#include "TimberWebbedBeamCode.h"
-#include "TimberWebbedBeamResults.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberHole.h"
@@ -17,26 +16,28 @@
 
 namespace {
 
-// The moment capacity of one piece the engine judged: a calculated code's
-// results at the point, else the code's results for the design method.
-double WebbedBeamMomentCapacity(const ManufacturedTextState& s) {
-  const auto* webbed = dynamic_cast<const TimberWebbedBeamCodeClass*>(s.code());
-  if (!webbed) return GetManufacturedMomentCapacity(s);
-  if (webbed->applyCalculated()) {
-    const CheckPointCombinationDataClass* pc = s.comb();
-    return pc && pc->webbedBeamResults ? pc->webbedBeamResults->resultsData.MomentMax : 0;
-  }
-  const TimberWebbedBeamResultsClass* results =
-      s.member.markDesignMethod() == dmt_LimitState ? webbed->limitStateResults() : webbed->workingStressResults();
-  return results ? results->resultsData.MomentMax : 0;
-}
-
 // The factor list stands left; the working starts right of it, level with
 // its top. Returns where the list ends.
 int DrawWebbedBeamFactors(TReportCursor& rc, const ManufacturedTextState& s, ActionTypeSet kind) {
   const int top = rc.rect.Top;
   rc.rect.Right = 0;
-  DrawKlist(rc, s.member, s.settings, s.axis, *s.point, kind, s.combination, cft_None, 0.0, 0.0, false);
+  // The factors the engine judged the beam with: its k1 (the product's own
+  // where the material asks for it), for bending the k12 it applied, and
+  // the application factor, which always enters the product.
+  const CheckPointCombinationDataClass* pc = s.comb();
+  std::vector<TakenFactor> factors;
+  double chi = 0, design = 0;
+  if (kind == at_Moment) {
+    const double k12 = pc ? pc->combData.K12Bend : 1.0;
+    factors = {{QStringLiteral("1"), s.K1()}, {QStringLiteral("12b"), k12}};
+    chi = s.ChiBending();
+    design = chi * s.K1() * k12;
+  } else {
+    factors = {{QStringLiteral("1"), s.CapacityK1()}};
+    chi = s.ChiShear();
+    design = chi * s.CapacityK1();
+  }
+  DrawFactorColumn(rc, s.settings, factors, chi, design, QString(), false);
   const int end = rc.rect.Top;
   rc.rect.Top = top;
   rc.rect.Left = rc.rect.Right;
@@ -79,7 +80,7 @@ void WriteWebbedBeamBending(TReportCursor& rc, ManufacturedTextState& s, int lef
       listEnd = DrawWebbedBeamFactors(rc, s, at_Moment);
       s.Context().CriticalLocation(rc);
       WriteManufacturedBendingFactors(rc, s, L);
-      WriteManufacturedMomentAllowable(rc, s, WebbedBeamMomentCapacity(s));
+      WriteManufacturedMomentAllowable(rc, s, GetWebbedBeamMomentCapacity(s));
       WriteReinforcementMomentLines(rc, s);
       if (s.HasAction(at_Moment)) s.Verdict(rc, s.Ratio(at_Moment));
     }

@@ -10,6 +10,8 @@
 #include "SpanMaterialData.h"
 #include "SteelReportText.h"
 #include "SteelShearText.h"
+#include "TimberBearingTexts.h"
+#include "TimberFactorList.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompFastener.h"
@@ -50,11 +52,13 @@ QString CountText(int count, int spacing, const QString& one, const QString& man
          QStringLiteral(" mm");
 }
 
-// The bearing stress on a timber support against its allowable stress.
-void BearingDetail(TReportCursor& rc, const CalcTextContext& ctx, const CalcReactionClass& reaction,
+// The timber support under the member: its bearing stress against its
+// allowable stress, both as the engine found them with the support's
+// check (Rb: its crushing record), beside the support's factors.
+void BearingDetail(TReportCursor& rc, const CalcTextContext& ctx, const CalcReactionClass& reaction, double A,
                    const ReactionBearingDataSaveDataType& Rb, BearingShapeTypeSet shape) {
-  const double A = Rb.CombReact;
   DrawUnderlinedHeading(rc, kSupportHeading);
+  DrawSupportKlist(rc, ctx.member, ctx.settings, ctx.combination, Rb, true);
   DrawReportLine(rc, kSupportHeading + (A < 0 ? QStringLiteral(" (Uplift)") : QString()) + QStringLiteral("  Action = ") + Dp(2, A) +
                          QStringLiteral(" kN"), QStringLiteral("|="));
   const QString eq = QStringLiteral("=");
@@ -66,17 +70,17 @@ void BearingDetail(TReportCursor& rc, const CalcTextContext& ctx, const CalcReac
                            WholeNumberText(Rb.BearingWidth) + QStringLiteral(" mm"), eq);
   DrawReportLine(rc, QStringLiteral(" gives a bearing area = ") + WholeNumberText(Rb.BearingArea) + QStringLiteral(" mm^2^"), eq);
   DrawBlankReportLine(rc);
-  // The stress the engine found on the bearing area, against F'p.
-  const double fb = Rb.BearingStress;
-  const double F = reaction.reactionData.GradeFp * reaction.reactionData.GradeChiFp * Rb.Kprod;
-  const double ratio = std::fabs(F) > 1e-9 ? fb / F : 0;
+  // F'p = Fp x chi x Kprod as the engine formed it; its ratio stands as
+  // judged (a zero strength is a failure there, never a division by 0).
+  const double fb = std::fabs(Rb.BearingStress);
+  const double F = Rb.AllowableBearingStress;
   DrawReportLine(rc, kSteelTherefore + QStringLiteral("  bearing Stress = ") + Dp(2, fb) + QStringLiteral(" MPa"), QStringLiteral("|="), kSymbolFont);
   DrawReportLine(rc, QStringLiteral("using bearing timber with Fp = ") + Dp(1, reaction.reactionData.GradeFp) + QStringLiteral(" MPa"), eq);
   DrawReportLine(rc, QStringLiteral("ChiFp = ") + Dp(2, reaction.reactionData.GradeChiFp), eq);
   DrawReportLine(rc, QStringLiteral("& Kprod = ") + Dp(2, Rb.Kprod), eq);
   DrawReportLine(rc, kSteelTherefore + QStringLiteral(" Allowable bearing Stress F'p  = ") + Dp(2, F) + QStringLiteral(" MPa"), eq, kSymbolFont);
-  DrawReportLine(rc, Dp(2, fb) + QStringLiteral("/") + Dp(2, F) + QStringLiteral(" = ") + Dp(2, ratio), eq);
-  ctx.Verdict(rc, ratio, QStringLiteral("Support Crushing"));
+  DrawReportLine(rc, Dp(2, fb) + QStringLiteral("/") + Dp(2, F) + QStringLiteral(" = ") + Dp(2, Rb.f_F), eq);
+  ctx.Verdict(rc, Rb.f_F, QStringLiteral("Support Crushing"));
 }
 
 }  // namespace
@@ -102,8 +106,9 @@ bool WriteSteelSupportBearingText(TReportCursor& rc, const CalcTextContext& ctx)
   if (A != 0) {
     if (!reaction->isApplied())
       NotChecked(rc);
-    else if (lateral->failed())
-      BearingDetail(rc, ctx, *reaction, lateral->bearingData, B->bearingType());
+    else if (const ReactionBearingDataClass* support = rd->supportChrushing();
+             lateral->failed() && support && support->failed())
+      BearingDetail(rc, ctx, *reaction, A, support->bearingData, B->bearingType());
     rc.rect.Left = L0;
     DrawBlankReportLine(rc);
     WriteSteelWebBearingText(rc, ctx);
@@ -111,6 +116,15 @@ bool WriteSteelSupportBearingText(TReportCursor& rc, const CalcTextContext& ctx)
   if (B->bearingType() == bst_Fastener && ctx.axis == lat_XAxis && B->fastener())
     WriteSteelFastenerTexts(rc, ctx, *B->fastener());
   return true;
+}
+
+bool WriteSteelSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx) {
+  // The working stands right of its factor column; the next block starts
+  // at the block's own left again.
+  const int L0 = rc.rect.Left;
+  const bool written = WriteSupportCrushingText(rc, ctx, smt_Steel);
+  rc.rect.Left = L0;
+  return written;
 }
 
 void WriteSteelFastenerTexts(TReportCursor& rc, const CalcTextContext& ctx, const VeskCompFastenerClass& F) {

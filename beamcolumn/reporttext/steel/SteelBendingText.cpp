@@ -5,10 +5,13 @@
 #include "CheckPointCombinationData.h"
 #include "CombinationSteelProperties4100.h"
 #include "SpanMaterialData.h"
+#include "SteelMaterialSize.h"
 #include "SteelProperties.h"
 #include "SteelReportText.h"
 #include "VeskCompCheckPoint.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -35,6 +38,20 @@ QString ElementText(int code) {
     case 5: return QStringLiteral("Circular hollow section");
     default: return {};
   }
+}
+
+// The section deepens in a haunch: its piece and length stand under the
+// effective modulus the capacity was formed from.
+void HaunchLines(TReportCursor& rc, const CalcTextContext& ctx) {
+  if (!ctx.point.pointData.HasHaunch) return;
+  const VeskCompMemberSpanClass* span = ctx.member.GetMemberXYSpan(ctx.axis == lat_XAxis, ctx.point.spanIndex());
+  const VeskCompHaunchClass* haunch = span ? span->FindHaunchOnDistance(ctx.point.distance()) : nullptr;
+  if (!haunch) return;
+  // A plate haunch has no library piece to name.
+  const SteelMaterialSizeClass* size = haunch->steelMaterialSize();
+  DrawReportLine(rc, QStringLiteral("In Haunch ") + (size ? QStringLiteral("Ex ") + size->name() + QLatin1Char(' ') : QString()) +
+                         QStringLiteral("of length ") + WholeNumberText(haunch->userLength()) + QStringLiteral(" mm"));
+  DrawBlankReportLine(rc);
 }
 
 bool ClassifiedKind(SteelType t) { return t == EA || t == IT || t == UA || t == SP || t == MSF; }
@@ -254,6 +271,7 @@ bool WriteSteelBendingText(TReportCursor& rc, const CalcTextContext& ctx) {
     if (t == CH) line += QStringLiteral(" Channel ");
     if (n > 1) line = QStringLiteral("For ") + QString::number(n) + QStringLiteral(" off => ") + line;
     DrawReportLine(rc, line);
+    HaunchLines(rc, ctx);
   } else {
     ClassificationLines(rc, ctx, V);
   }

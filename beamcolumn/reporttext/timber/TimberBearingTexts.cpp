@@ -423,12 +423,18 @@ void WriteTimberFastenerConnectionText(TReportCursor& rc, const CalcTextContext&
 }
 
 bool WriteTimberSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx) {
+  return WriteSupportCrushingText(rc, ctx, smt_Timber);
+}
+
+bool WriteSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx, SpanMaterialTypeSet memberMaterial) {
   rc.rect.Right = 0;
   const VeskCompCalculationDataClass* data = ctx.data();
   if (!data) return false;
   const CalcReactionClass* reaction = data->FindReactionAtDistance(ctx.point.distance());
   if (!reaction) return false;
-  if (!TimberSpan(BearingSpan(ctx, reaction))) {
+  const bool timberMember = memberMaterial == smt_Timber;
+  const VeskCompMemberSpanClass* bearingSpan = BearingSpan(ctx, reaction);
+  if (!bearingSpan || !bearingSpan->materialData() || bearingSpan->materialData()->spanMaterialType() != memberMaterial) {
     DrawUnderlinedHeading(rc, QStringLiteral("Support bearing check "));
     DrawReportLine(rc, QStringLiteral("No check made."));
     DrawReportLine(rc, QStringLiteral("Steel, Concrete or Masonry support specified or uplift occurs at support"));
@@ -462,8 +468,13 @@ bool WriteTimberSupportCrushingText(TReportCursor& rc, const CalcTextContext& ct
     written = true;
     const auto& b = bd->bearingData;
     DrawUnderlinedHeading(rc, heading);
-    DrawKlist(rc, ctx.member, ctx.settings, ctx.axis, ctx.point, at_SupportBearing, ctx.combination, cft_None, b.K7,
-              b.Ktot, true);
+    // Under another material the member's record has no timber factors:
+    // the support's own, stored with its check, stand.
+    if (timberMember)
+      DrawKlist(rc, ctx.member, ctx.settings, ctx.axis, ctx.point, at_SupportBearing, ctx.combination, cft_None, b.K7,
+                b.Ktot, true);
+    else
+      DrawSupportKlist(rc, ctx.member, ctx.settings, ctx.combination, b, true);
     supportLine(b.CombReact);
     if (b.CombReact == 0) {
       DrawReportLine(rc, QStringLiteral("Not Checked for this loadcase"));
@@ -492,7 +503,12 @@ bool WriteTimberSupportCrushingText(TReportCursor& rc, const CalcTextContext& ct
       BearingStressLines(rc, ctx, b.BearingStress, b.AllowableBearingStress);
     ctx.Verdict(rc, b.f_F);
   };
-  if (rd->lateralBearing() && rd->lateralBearing()->failed())
+  // A steel member's lateral record holds its web bearing: the support's
+  // own record says whether the support was checked.
+  const ReactionBearingDataClass* lateralGate = timberMember
+                                                    ? static_cast<const ReactionBearingDataClass*>(rd->lateralBearing())
+                                                    : rd->supportChrushing();
+  if (lateralGate && lateralGate->failed())
     section(QStringLiteral("Support crushing check (lateral)"), rd->supportChrushing());
   if (rd->axialBearing() && rd->axialBearing()->failed())
     section(QStringLiteral("Support crushing check (axial)"), rd->axialBearing());

@@ -34,3 +34,7 @@ bool WriteTimberFastenerBearingText(TReportCursor& rc, const CalcTextContext& ct
 void WriteTimberFastenerConnectionText(TReportCursor& rc, const CalcTextContext& ctx, const CalcReactionClass* reaction,
                                        const VeskCompMemberBearingClass& bearing);
 bool WriteTimberSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx);
+// The crushing of a timber support under a member of the given material
+// (timber or steel); a member of another material lists the factors the
+// engine stored with the support's check.
+bool WriteSupportCrushingText(TReportCursor& rc, const CalcTextContext& ctx, SpanMaterialTypeSet memberMaterial);

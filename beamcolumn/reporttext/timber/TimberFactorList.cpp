@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "CalcDetailText.h"
 #include "CheckPointCombinationData.h"
@@ -10,6 +12,7 @@
 #include "VeskCompBasicCheckPoint.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "ReactionBearingData.h"
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
 #include "VeskSystemData.h"
@@ -79,6 +82,31 @@ QFont ListFont(const TVeskCanvas& canvas) {
   else if (f.pixelSize() > 0)
     f.setPixelSize(std::max(1, int(std::nearbyint(f.pixelSize() * 0.8))));
   return f;
+}
+
+// The last line again at its own place, underlined, closes the list.
+void CloseFactorLines(TReportCursor& rc, const QString& lastText, const QString& lastAlign, int lastTop,
+                      int lastBottom) {
+  if (lastText.isEmpty()) return;
+  const int below = std::max(rc.rect.Top, rc.rect.Bottom);
+  TVeskRect again = rc.rect;
+  again.Top = lastTop;
+  again.Bottom = lastBottom;
+  VeskDrawTextClass item(nullptr);
+  item.SetData(lastText, lastAlign);
+  item.setUnderline(true);
+  DrawTextLine(rc.canvas, rc.columns, again, item, nullptr);
+  rc.rect.Right = std::max(rc.rect.Right, again.Right);
+  rc.rect.Top = rc.rect.Bottom = below + 2;
+}
+
+// The list written as a column left of the check: it starts from no extent
+// and hands the check its right edge, level with the list's top.
+void EndFactorColumn(TReportCursor& rc, int startBottom) {
+  rc.rect.p_Tab = 0;
+  rc.rect.Top = startBottom;
+  rc.rect.Left = rc.rect.Right;
+  rc.rect.Right = rc.rect.Bottom = 0;
 }
 
 }  // namespace
@@ -223,19 +251,7 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
          counted == 0 ? QStringLiteral("|=") : QStringLiteral("="));
   }
 
-  if (!lastText.isEmpty()) {
-    // The last line again at its own place, underlined, closes the list.
-    const int below = std::max(rc.rect.Top, rc.rect.Bottom);
-    TVeskRect again = rc.rect;
-    again.Top = lastTop;
-    again.Bottom = lastBottom;
-    VeskDrawTextClass item(nullptr);
-    item.SetData(lastText, lastAlign);
-    item.setUnderline(true);
-    DrawTextLine(rc.canvas, rc.columns, again, item, nullptr);
-    rc.rect.Right = std::max(rc.rect.Right, again.Right);
-    rc.rect.Top = rc.rect.Bottom = below + 2;
-  }
+  CloseFactorLines(rc, lastText, lastAlign, lastTop, lastBottom);
 
   double design = 0.0;
   if (!(stress == st_Deflect && ksysD == 1.0)) {
@@ -269,10 +285,58 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
     if (zeroFactor) DrawSymbolFontLines(rc, settings, TimberZeroFactorMessage(zeroCode, lComb));
   }
   rc.rect.p_Tab = 0;
-  if (asSideColumn) {
-    rc.rect.Top = startBottom;
-    rc.rect.Left = rc.rect.Right;
-    rc.rect.Right = rc.rect.Bottom = 0;
-  }
+  if (asSideColumn) EndFactorColumn(rc, startBottom);
   return design;
+}
+
+double DrawFactorColumn(TReportCursor& rc, const VeskSystemDataClass& settings, const std::vector<TakenFactor>& factors,
+                        std::optional<double> phi, double design, const QString& note, bool asSideColumn) {
+  TReportCanvasState state(rc.canvas);
+  rc.canvas.setFont(ListFont(rc.canvas));
+  rc.rect.p_Tab = -5;
+  const int startBottom = rc.rect.Bottom;
+  if (asSideColumn) rc.rect.Right = rc.rect.Bottom = 0;
+  const auto number = [&](double v) { return RoundedText(settings, VeskRoundingRule::StressRatio, v); };
+  QString lastText, lastAlign;
+  int lastTop = 0, lastBottom = 0;
+  for (const TakenFactor& f : factors) {
+    lastText = QStringLiteral("k \u00C8") + f.label + QStringLiteral(" \u00C8 = ") + number(f.value);
+    lastAlign = &f == &factors.front() ? QStringLiteral("|=") : QStringLiteral("=");
+    lastTop = rc.rect.Top;
+    lastBottom = rc.rect.Bottom;
+    DrawReportLine(rc, lastText, lastAlign);
+  }
+  CloseFactorLines(rc, lastText, lastAlign, lastTop, lastBottom);
+  const QString align = QStringLiteral("=");
+  if (phi) DrawReportLine(rc, QStringLiteral("Cap Fact \u00D8 = ") + number(*phi), align);
+  rc.rect.p_Tab = 0;
+  DrawReportLine(rc, QStringLiteral("Design k = ") + number(design), align);
+  if (!note.isEmpty()) DrawSymbolFontLines(rc, settings, note);
+  rc.rect.p_Tab = 0;
+  if (asSideColumn) EndFactorColumn(rc, startBottom);
+  return design;
+}
+
+double DrawSupportKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
+                        int lComb, const ReactionBearingDataSaveDataType& support, bool asSideColumn) {
+  // The support's own factors as the engine stored them with its check.
+  std::vector<TakenFactor> factors;
+  int zeroCode = 0;
+  for (int code : TimberFactorSlots(st_CompPerp, member.useLS())) {
+    double value = 0;
+    switch (code) {
+      case 1: value = support.K1; break;
+      case 4: value = support.K4; break;
+      case 6: value = support.K6; break;
+      case 7: value = support.K7; break;
+      default: continue;
+    }
+    if (value == 0 && zeroCode == 0) zeroCode = code;
+    factors.push_back({QString::number(code), value});
+  }
+  // The support's strength takes no capacity factor beside its own chi; the
+  // product is the one the engine judged with, 0 once a zero factor halted it.
+  return DrawFactorColumn(rc, settings, factors, member.useLS() ? std::optional<double>(1.0) : std::nullopt,
+                          support.Kprod, zeroCode != 0 ? TimberZeroFactorMessage(zeroCode, lComb) : QString(),
+                          asSideColumn);
 }

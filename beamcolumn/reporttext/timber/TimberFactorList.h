@@ -4,11 +4,15 @@
 // system factor, the capacity factor in limit-state design and the design
 // factor the check goes on with, written 80 per cent of the font size and
 // indented, in the running text or as a narrow column left of the check.
+#include <optional>
+#include <vector>
+
 #include "ReportTextPrimitives.h"
 #include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskCompLoadTypes.h"
 #include "VeskCompMemberTypes.h"
 
+struct ReactionBearingDataSaveDataType;
 class VeskCompBasicCheckPointClass;
 class VeskCompMemberClass;
 class VeskSystemDataClass;
@@ -26,3 +30,21 @@ int NZFactorLabel(StressTypeSet stress, int position);
 double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
                  LoadAxisTypeSet axis, const VeskCompBasicCheckPointClass& point, ActionTypeSet action, int lComb,
                  CompFastenerTypeSet fastener, double k7, double callerProduct, bool asSideColumn);
+// One factor a check took, printed as "k <label> = value".
+struct TakenFactor {
+  QString label;
+  double value = 0;
+};
+// A factor column of the values the engine took, in the list's font and
+// form: the factors (the last underlined), "Cap Fact Ø = " when phi is
+// given, "Design k = " and the note (a halt text) in the Symbol lines.
+// Returns the design factor.
+double DrawFactorColumn(TReportCursor& rc, const VeskSystemDataClass& settings, const std::vector<TakenFactor>& factors,
+                        std::optional<double> phi, double design, const QString& note, bool asSideColumn);
+
+// The factors of a timber support under a member of another material, as
+// the engine stored them with the support's check (k1, k4, k6, k7); no
+// capacity factor. Returns the product the engine judged with, 0 after a
+// zero factor, which the list then names.
+double DrawSupportKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
+                        int lComb, const ReactionBearingDataSaveDataType& support, bool asSideColumn);

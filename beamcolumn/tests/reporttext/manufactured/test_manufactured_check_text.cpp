@@ -2,16 +2,25 @@
 // through the engine (ManufacturedReportJoistSupport.h), drawn onto the
 // recording device.
 #include <QRegularExpression>
+#include <functional>
 
 #include "../../report/ReportTestSupport.h"
 #include "ReportPdfTestPage.h"
 #include "CrossLamPanelText.h"
 #include "PlywoodBoxBeamText.h"
 #include "ManufacturedIBeamText.h"
+#include "ManufacturedCheckDispatch.h"
 #include "ManufacturedReportJoistSupport.h"
 #include "ManufacturedSectionText.h"
 #include "ManufacturedTextSupport.h"
+#include "CheckPointCombinationData.h"
+#include "SpanMaterialData.h"
+#include "TimberMaterial.h"
+#include "TimberWebbedBeamResults.h"
+#include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
+#include "VeskCompMember.h"
+#include "VeskCompNaturalFrequencyFactors.h"
 
 namespace {
 
@@ -44,6 +53,60 @@ class ManufacturedCheckTextTest : public ReportTest {
   bool Has(const QString& text) const {
     const auto lines = Lines();
     return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.text.contains(text); });
+  }
+
+  // The webbed beam's worked-out results at the point: 312.7 deep, 12.34
+  // kg/m, EIx 2.5e12 N mm2, flange E 10000 and F'b 30 MPa, a 9 mm web of 3
+  // plies in F11; the material's bearing lengths 45 .. 90 and 70 mm.
+  void LinkWebbedResults(VeskCompCheckPointClass& p) {
+    joist->material->setEndBearLengthMin(45);
+    joist->material->setEndBearLengthMax(90);
+    joist->material->setInterBearLengthMin(70);
+    TimberWebbedBeamResultsClass* R = joist->fixture->data()->CreateAndAddWebbedBeamResult(4000);
+    R->resultsData.depth = 312.7;
+    R->resultsData.SelfWeight = 12.34;
+    R->resultsData.EIx = 2.5e12;
+    R->resultsData.Ef = 10000;
+    R->resultsData.F_b = 30;
+    R->resultsData.WebThickness = 9;
+    R->resultsData.WebPlys = 3;
+    R->setWebGradeName(QStringLiteral("F11"));
+    p.GetCombinationData(1)->webbedBeamResults = R;
+  }
+  // A panel floor's own results: 1 kN deflection 1.5 mm against 2 mm
+  // (ratio 0.75), a frequency of 12 Hz with its stored ratio 0.6.
+  void PanelFloor() {
+    VeskCompNaturalFrequencyFactorsClass* nf = joist->member->naturalFrequencyFactors();
+    nf->setCheckStaticPointLoad(true);
+    nf->setCheckNaturalFrequency(true);
+    TimberCrossLamResultsClass* R = joist->At(2000)->GetCombinationData(1)->crossLamResults;
+    R->resultsData.Def_1kN = 1.5;
+    R->resultsData.Static_f_F = 0.75;
+    R->resultsData.NaturalFreq = 12;
+    R->resultsData.Dynamic_f_F = 0.6;
+  }
+
+  // A product's section block, a blank line and its check block at p,
+  // printed on a PDF page and read back; the page rendered for a look.
+  QString PrintOnPdfPage(const VeskCompCheckPointClass& p,
+                         const std::function<void(TReportCursor&, const VeskCompCheckPointClass&)>& section,
+                         const std::function<void(TReportCursor&, const VeskCompCheckPointClass&)>& checks) {
+    ReportPdfTestPage pdf;
+    EXPECT_TRUE(pdf.valid());
+    if (!pdf.valid()) return {};
+    {
+      TReportCursor page(pdf.page());
+      page.rect.Create(150, 150, 150, 150);
+      settings.systemData.PrintToPrinter = true;
+      settings.systemData.ShowDesignMethod = false;
+      section(page, p);
+      page.rect.Top = page.rect.Bottom;
+      DrawBlankReportLine(page);
+      checks(page, p);
+    }
+    const QString text = pdf.Finish();
+    EXPECT_FALSE(pdf.Render().isNull());
+    return text;
   }
 
   beamcolumn_test::TestCompJobClass job;
@@ -112,9 +175,12 @@ TEST_F(ManufacturedCheckTextTest, PanelAndWebbedBeamPrintTheJudgedCapacities) {
             {"Max shear allowable = 0.80 x 0.80 x 40",            // 40 kN per metre x 1000 mm = 25.6 kN
              "Max moment allowable = 0.80 x 0.80 x 1.0 x 25",     // = 16.0 kN.m
              "Moment Design Length = 4000 mm", "K12 (Mpos) =  1.0", "Support 1 (LHE) : Reaction = "}},
+        // The factor lists hold what the engine took: k1 0.8, k12 1.0 and
+        // the application factor 0.8: design k 0.64.
         Row{PWB,
             {"Max shear allowable = 0.80 x 0.80 x 20", "Max moment allowable = 0.80 x 0.80 x 1.00 x 20",
-             "Stress ratio = 0.78 < 1.00", "Support 2 (RHE) : Reaction = "}}}) {
+             "Stress ratio = 0.78 < 1.00", "Support 2 (RHE) : Reaction = ", "k 1  = 0.80", "k 12b  = 1.00",
+             "Cap Fact \u00D8 = 0.80", "Design k = 0.64"}}}) {
     SCOPED_TRACE(r.kind);
     device.engine.texts.clear();
     Joist({0, 4000}, r.kind).Design(settings);
@@ -128,6 +194,7 @@ TEST_F(ManufacturedCheckTextTest, PanelAndWebbedBeamPrintTheJudgedCapacities) {
       WritePlywoodBoxBeamChecks(rc, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
     for (const char* line : r.lines) EXPECT_TRUE(Has(QString::fromUtf8(line))) << line << "\n" << All();
     EXPECT_FALSE(Has(QStringLiteral("kN/m"))) << All();
+    EXPECT_FALSE(Has(QStringLiteral("Design k = 0.00"))) << All();
   }
 }
 
@@ -179,26 +246,179 @@ TEST_F(ManufacturedCheckTextTest, JoistBlockReadsBackFromAPdfPage) {
   // Every kind at the given point, 1500 into span 1.
   settings.systemData.ShowCritical = false;
   const VeskCompCheckPointClass& p = *joist->At(1500);
-  ReportPdfTestPage pdf;
-  ASSERT_TRUE(pdf.valid());
-  {
-    TReportCursor rcPage(pdf.page());
-    rcPage.rect.Create(150, 150, 150, 150);
-    settings.systemData.PrintToPrinter = true;
-    settings.systemData.ShowDesignMethod = false;
-    WriteFlangedSectionProperties(rcPage, *joist->member, p, 1, settings);
-    rcPage.rect.Top = rcPage.rect.Bottom;
-    DrawBlankReportLine(rcPage);
-    WriteManufacturedIBeamChecks(rcPage, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
-  }
-  const QString text = pdf.Finish();
+  const QString text = PrintOnPdfPage(
+      p,
+      [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+        WriteFlangedSectionProperties(page, *joist->member, at, 1, settings);
+      },
+      [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+        WriteManufacturedIBeamChecks(page, *joist->member, settings, lat_XAxis, at, at, 1, kinds);
+      });
   for (const char* part : {"Depth = 300 mm", "LIMIT STATE DESIGN(AUS)", "along the full length of the member",
                            "Max moment allowable", "kN.m", "Support 1 (LHE) :", "Support 3 (RHE) :"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   // The middle support's label is blanks; the reader keeps a varying number.
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Support 2 +: Reaction")))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("kN/m"))) << text.toStdString();
-  ASSERT_FALSE(pdf.Render().isNull());
+}
+
+
+// The page hands a product span to its writers by timber type: the I-joist
+// block (modifiers), the webbed box beam's (factor lists, no modifiers),
+// the panel's (design length); section blocks alike. Sawn timber is not a
+// product: nothing is written.
+TEST_F(ManufacturedCheckTextTest, ProductsGoToTheirWritersByTimberType) {
+  struct Row {
+    TimberType kind;
+    const char* check;
+    const char* section;
+    bool modifiers;
+  };
+  for (const Row& r : {Row{MIB, "Max moment allowable = 0.80 x 0.80 x 1.00 x 20", "Flange Width = 90 mm", true},
+                       Row{PWB, "Max moment allowable = 0.80 x 0.80 x 1.00 x 20", "Max end reaction = ", false},
+                       Row{MCL, "Moment Design Length = 4000 mm", "Slab Thickness = ", true}}) {
+    SCOPED_TRACE(r.kind);
+    Joist({0, 4000}, r.kind).Design(settings);
+    settings.systemData.ShowCritical = true;
+    settings.systemData.ShowDesignMethod = false;
+    const VeskCompCheckPointClass& p = *joist->At(2000);
+    device.engine.texts.clear();
+    EXPECT_TRUE(WriteManufacturedChecks(rc, *joist->member, settings, lat_XAxis, p, p, 1, kinds));
+    EXPECT_TRUE(Has(QString::fromUtf8(r.check))) << All();
+    EXPECT_EQ(Has(QStringLiteral("Modifiers")), r.modifiers) << All();
+    device.engine.texts.clear();
+    EXPECT_TRUE(WriteManufacturedSectionProperties(rc, *joist->member, p, 1, settings));
+    EXPECT_TRUE(Has(QString::fromUtf8(r.section))) << All();
+  }
+  VeskCompCheckPointClass& p = *joist->At(2000);
+  p.spanMaterialData->spanData.TypeOfTimber = CST;
+  device.engine.texts.clear();
+  EXPECT_FALSE(WriteManufacturedChecks(rc, *joist->member, settings, lat_XAxis, p, p, 1, kinds));
+  EXPECT_FALSE(WriteManufacturedSectionProperties(rc, *joist->member, p, 1, settings));
+  EXPECT_TRUE(device.engine.texts.empty());
+  for (TimberType t : {CST, GLB, LVL, RT, SST, NotDefTim}) EXPECT_FALSE(IsManufacturedTimberType(t)) << int(t);
+  for (TimberType t : {MIB, MIBCST, MCL, MTB, PWB}) EXPECT_TRUE(IsManufacturedTimberType(t)) << int(t);
+}
+
+// The page's flags run to at_Hole (19 kinds), a writer's to
+// at_AxialSupportCrushing (20): each flag keeps its kind, the last stays clear.
+TEST(ManufacturedKinds, PageFlagsKeepTheirKinds) {
+  ActionKindFlags page{};
+  page[at_Dynamic] = true;
+  page[at_Hole] = true;
+  const ManufacturedKindFlags kinds = ManufacturedKindsOf(page);
+  for (int i = 0; i < int(kinds.size()); ++i)
+    EXPECT_EQ(kinds[size_t(i)], i == at_Dynamic || i == at_Hole) << i;
+}
+
+// The webbed box beam's section block: its worked-out depth, weight and
+// stiffness, and the capacities the engine judged the beam against (the
+// code's: moment 20, shear 20, reactions 10, 20 and 30 kN).
+TEST_F(ManufacturedCheckTextTest, WebbedBeamSectionBlock) {
+  Joist({0, 4000}, PWB).Design(settings);
+  VeskCompCheckPointClass& p = *joist->At(2000);
+  LinkWebbedResults(p);  // EIx 2.5e12 N mm2 = 2.5 x 10^9 kN mm2
+  WriteWebbedBeamSectionProperties(rc, *joist->member, p, 1, settings);
+  const auto R2 = [&](VeskRoundingRule rule, double v) { return RoundedText(settings, rule, v); };
+  for (const QString& line :
+       {QStringLiteral("Section Properties (Primary section)"), QStringLiteral("Depth = 312 mm"),
+        QStringLiteral("Max Moment = ") + R2(VeskRoundingRule::Moment, 20) + QStringLiteral(" kN.m"),
+        QStringLiteral("Max Shear = ") + R2(VeskRoundingRule::Force, 20) + QStringLiteral(" kN"),
+        QStringLiteral("\u03C6 shear = 0.8"), QStringLiteral("Min end bearing length = 45 mm"),
+        QStringLiteral("Max end bearing length = 90 mm"),
+        QStringLiteral("Max end reaction = ") + R2(VeskRoundingRule::Force, 10) + QStringLiteral(" kN"),
+        QStringLiteral("Internal bearing length = 70 mm"),
+        QStringLiteral("Max internal reaction no web stiffener = ") + R2(VeskRoundingRule::Force, 20),
+        QStringLiteral("Max internal reaction with web stiffener = ") + R2(VeskRoundingRule::Force, 30),
+        QStringLiteral("Self Weight = 12 kg/m"),
+        QStringLiteral("EIxx = ") + R2(VeskRoundingRule::Inertia, 2.5) + QStringLiteral(" x 109 kN.mm2"),
+        QStringLiteral(" Flange = ") + R2(VeskRoundingRule::Stress, 30) + QStringLiteral(" MPa"),
+        QStringLiteral("Web Thickness = 9.00 mm (3 Plys)"), QStringLiteral("Web Grade = F11")})
+    EXPECT_TRUE(Has(line)) << line.toStdString() << "\n" << All();
+  EXPECT_FALSE(Has(QStringLiteral("kN/mm"))) << All();
+  // The second column starts right of the first, level with its top.
+  const auto lines = Lines();
+  const auto depth = std::find_if(lines.begin(), lines.end(),
+                                  [](const auto& l) { return l.text.contains(QStringLiteral("Depth = 312 mm")); });
+  ASSERT_NE(depth, lines.end());
+  EXPECT_TRUE(depth->text.contains(QStringLiteral("Self Weight = 12 kg/m"))) << All();
+}
+
+// A panel floor's checks come from the panel's own results at the bending
+// point: 1 kN deflection 1.5 mm against 2 mm (ratio 0.75), and a frequency
+// of 12 Hz against its stored ratio 0.6.
+TEST_F(ManufacturedCheckTextTest, PanelVibrationLinesFromThePanelResults) {
+  Joist({0, 4000}, MCL).Design(settings);
+  ASSERT_TRUE(joist->member->naturalFrequencyFactors());
+  ASSERT_TRUE(joist->At(2000)->GetCombinationData(1)->crossLamResults);
+  PanelFloor();
+  settings.systemData.ShowCritical = true;
+  const VeskCompCheckPointClass& p = *joist->At(2000);
+  // Without the dynamic kind the block has no floor lines.
+  WriteCrossLaminatedPanelChecks(rc, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
+  EXPECT_FALSE(Has(QStringLiteral("Dynamics details"))) << All();
+  device.engine.texts.clear();
+  kinds[at_Dynamic] = true;
+  WriteCrossLaminatedPanelChecks(rc, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
+  for (const QString& line :
+       {QStringLiteral("Dynamics details"), QStringLiteral("Static point load check"),
+        QStringLiteral("Current span = ") + RoundedText(settings, VeskRoundingRule::Distance, 4000),
+        QStringLiteral("Calculated deflection = ") + RoundedText(settings, VeskRoundingRule::Distance, 1.5),
+        QStringLiteral("Allowable deflection = ") + RoundedText(settings, VeskRoundingRule::Distance, 2),
+        QStringLiteral("Deflection ratio = 0.75 < 1.00"), QStringLiteral("Lowest natural frequency check"),
+        QStringLiteral("Gives natural frequency, f1 = 12.0 Hz"), QStringLiteral("Stress ratio = 0.60 < 1.00")})
+    EXPECT_TRUE(Has(line)) << line.toStdString() << "\n" << All();
+}
+
+
+// The webbed beam's section and check block and the panel's floor checks,
+// as the page hands them on: measured and drawn alike, and read back from
+// a PDF page.
+TEST_F(ManufacturedCheckTextTest, WebbedBeamAndPanelFloorMeasureAsDrawnAndPrint) {
+  report_test::MeasuringCanvas measure(canvas.font());
+  kinds[at_Dynamic] = true;
+  for (TimberType kind : {PWB, MCL}) {
+    SCOPED_TRACE(kind);
+    Joist({0, 4000}, kind).Design(settings);
+    VeskCompCheckPointClass& p = *joist->At(2000);
+    if (kind == PWB) LinkWebbedResults(p);
+    if (kind == MCL) PanelFloor();
+    settings.systemData.ShowCritical = true;
+    device.engine.texts.clear();
+    measure.device.engine.texts.clear();
+    const auto write = [&](TReportCursor& cursor) {
+      settings.systemData.ShowDesignMethod = false;
+      EXPECT_TRUE(WriteManufacturedSectionProperties(cursor, *joist->member, p, 1, settings));
+      cursor.rect.Top = cursor.rect.Bottom;
+      DrawBlankReportLine(cursor);
+      EXPECT_TRUE(WriteManufacturedChecks(cursor, *joist->member, settings, lat_XAxis, p, p, 1, kinds));
+    };
+    TReportCursor measuring(measure.canvas);
+    measuring.rect = rc.rect;
+    measuring.columns = rc.columns;
+    write(measuring);
+    write(rc);
+    EXPECT_EQ(measuring.rect.Bottom, rc.rect.Bottom);
+    EXPECT_EQ(measuring.rect.Right, rc.rect.Right);
+    report_test::ExpectSameDrawnTexts(measure.device, device);
+  }
+  // The webbed beam on a PDF page.
+  Joist({0, 4000}, PWB).Design(settings);
+  VeskCompCheckPointClass& p = *joist->At(2000);
+  LinkWebbedResults(p);
+  const QString text = PrintOnPdfPage(
+      p,
+      [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+        WriteManufacturedSectionProperties(page, *joist->member, at, 1, settings);
+      },
+      [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+        WriteManufacturedChecks(page, *joist->member, settings, lat_XAxis, at, at, 1, kinds);
+      });
+  for (const char* part : {"Depth = 312 mm", "Max end reaction = ", "Max internal reaction with web stiffener = ",
+                           "Web Thickness = 9.00 mm (3 Plys)", "Web Grade = F11", "Max moment allowable",
+                           "Support 2 (RHE) :"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("kN/m"))) << text.toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // records changed where a case needs another section, restraint or result.
 #include "SteelTextTestSupport.h"
 
+#include "ReportPdfTestPage.h"
+
+#include <algorithm>
+
 #include "ActionDistribution.h"
 #include "CalcReaction.h"
 #include "CheckPointCombinationData.h"
@@ -24,6 +28,7 @@
 #include "SteelSectionText.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompFastener.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberBearing.h"
@@ -192,41 +197,220 @@ TEST_F(SteelCheckTextsTest, TensionCapacityTakesPhiT) {
   EXPECT_NEAR(r, 100 / (0.8 * Nt), 1e-9);
 }
 
-// The bearing detail on a timber support prints the stress the engine found
-// on the bearing area and its ratio to F'p.
-TEST_F(SteelCheckTextsTest, SupportBearingDetailPrintsTheBearingStress) {
-  beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
-  VeskCompMemberRigidDataClass* rd = beam->member->CreateAndAddMemberRigidData(true, axis_test::OnAxis(0));
-  rd->setRigidDataType(mrd_Support);
-  for (VeskCompMemberBearingClass* b : {rd->bearingDown(), rd->bearingUp()}) {
-    b->setBearingType(bst_Rectangle);
-    b->setLength(100);
-    b->setToApply(true);
+// A support bearing on a timber support, with the web over it and the
+// support's own check as the engine stores them: the web's record (the
+// lateral one) and the support's crushing record.
+class SteelSupportBearingTest : public SteelCheckTextsTest {
+ protected:
+  VeskCompCheckPointClass* BeamOnTimber() {
+    beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+    VeskCompMemberRigidDataClass* rd = beam->member->CreateAndAddMemberRigidData(true, axis_test::OnAxis(0));
+    rd->setRigidDataType(mrd_Support);
+    for (VeskCompMemberBearingClass* b : {rd->bearingDown(), rd->bearingUp()}) {
+      b->setBearingType(bst_Rectangle);
+      b->setLength(100);
+      b->setToApply(true);
+    }
+    if (!beam->Design(settings)) return nullptr;
+    CalcReactionClass* reaction = beam->fixture->data()->FindReactionAtDistance(0);
+    if (!reaction) return nullptr;
+    reaction->reactionData.IsApplied = true;
+    reaction->reactionData.GradeFp = 10;
+    reaction->reactionData.GradeChiFp = 0.8;
+    ReactionBearingDataSaveDataType& web = reaction->GetCombData(1)->lateralBearing()->bearingData;
+    web.CombReact = 20;
+    web.Failed = true;
+    Support() = Checked(1.0);
+    return beam->At(0);
   }
-  ASSERT_TRUE(beam->Design(settings));
-  VeskCompCheckPointClass* p = beam->At(0);
+  ReactionBearingDataSaveDataType& Support() {
+    return beam->fixture->data()->FindReactionAtDistance(0)->GetCombData(1)->supportChrushing()->bearingData;
+  }
+  // 100 x 45 on the support; 20 kN / 4500 mm2 = 4.444 MPa; F'p = 10 x 0.8 x
+  // Kprod; the ratio as the engine forms it (a zero strength fails at 999).
+  static ReactionBearingDataSaveDataType Checked(double k4) {
+    ReactionBearingDataSaveDataType b;
+    b.CombReact = 20;
+    b.Failed = true;  // the engine's mark of a checked support
+    b.BearingLength = 100;
+    b.BearingWidth = 45;
+    b.BearingArea = 4500;
+    b.BearingStress = 20 * 1000 / 4500.0;
+    b.K1 = 0.8, b.K4 = k4, b.K6 = 1, b.K7 = 1;
+    b.Kprod = b.Ktot = k4 == 0 ? 0.0 : 0.8 * k4;
+    b.AllowableBearingStress = 10 * 0.8 * b.Kprod;
+    b.f_F = b.AllowableBearingStress > 0 ? b.BearingStress / b.AllowableBearingStress : 999.0;
+    return b;
+  }
+};
+
+// The detail prints the support's stress, its factors beside it and the
+// ratio the engine judged: 4.444 / (10 x 0.8 x 0.8 = 6.40) = 0.69.
+TEST_F(SteelSupportBearingTest, DetailPrintsTheSupportsStressFactorsAndRatio) {
+  VeskCompCheckPointClass* p = BeamOnTimber();
   ASSERT_TRUE(p);
-  CalcReactionClass* reaction = beam->fixture->data()->FindReactionAtDistance(0);
-  ASSERT_TRUE(reaction);
-  reaction->reactionData.IsApplied = true;
-  reaction->reactionData.GradeFp = 10;
-  reaction->reactionData.GradeChiFp = 0.8;
-  ReactionBearingDataSaveDataType& b = reaction->GetCombData(1)->lateralBearing()->bearingData;
-  b.CombReact = 20;
-  b.Failed = true;
-  b.BearingLength = 100;
-  b.BearingWidth = 45;
-  b.BearingArea = 4500;
-  b.BearingStress = 4.444;  // 20 kN / 4500 mm2
-  b.Kprod = 0.8;
   EXPECT_TRUE(WriteSteelSupportBearingText(rc, Context(*p)));
   const std::string all = All();
-  EXPECT_TRUE(Holds(QStringLiteral("bearing Stress = 4.44 MPa"))) << all;
-  // F'p = 10 x 0.8 x 0.8 = 6.40 MPa; 4.444 / 6.4 = 0.694.
-  EXPECT_TRUE(Holds(QStringLiteral("Allowable bearing Stress F'p  = 6.40 MPa"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("4.44/6.40 = 0.69"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("Stress ratio = 0.69 < 1.00  OK"))) << all;
-  EXPECT_TRUE(Holds(QStringLiteral("Web Buckling Checks"))) << all;
+  for (const char* line : {"bearing Stress = 4.44 MPa", "& Kprod = 0.80", "Allowable bearing Stress F'p  = 6.40 MPa",
+                           "4.44/6.40 = 0.69", "Stress ratio = 0.69 < 1.00  OK", "Web Buckling Checks",
+                           "k 1  = 0.80", "k 7  = 1.00", "Cap Fact \u00D8 = 1.00", "Design k = 0.80"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+  // The factors stand left of the working, level with its first line.
+  const auto lines = Lines();
+  const auto first = std::find_if(lines.begin(), lines.end(),
+                                  [](const auto& l) { return l.text.contains(QStringLiteral("Action = 20.00 kN")); });
+  ASSERT_NE(first, lines.end()) << all;
+  EXPECT_TRUE(first->text.startsWith(QStringLiteral("k 1  = 0.80"))) << all;
+}
+
+// A zero factor halted the engine's product at 0: the list says so, the
+// allowable is 0 and the ratio is the engine's failure, never 0 or a
+// division by 0.
+TEST_F(SteelSupportBearingTest, ZeroSupportFactorPrintsTheHaltAndFails) {
+  VeskCompCheckPointClass* p = BeamOnTimber();
+  ASSERT_TRUE(p);
+  Support() = Checked(0.0);
+  EXPECT_TRUE(WriteSteelSupportBearingText(rc, Context(*p)));
+  const std::string all = All();
+  for (const char* line : {"Design k = 0.00", "k4 was calculated or entered as 0 for LCC = 1",
+                           "Allowable bearing Stress F'p  = 0.00 MPa", "4.44/0.00 = 999.00",
+                           "Failed Support Crushing capacity"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+  EXPECT_FALSE(Holds(QStringLiteral("0.00 < 1.00"))) << all;
+  EXPECT_FALSE(Holds(QStringLiteral("nan"))) << all;
+  EXPECT_FALSE(Holds(QStringLiteral("inf"))) << all;
+}
+
+// A support the engine did not check as timber (steel, concrete, masonry)
+// gets no timber detail, only the web over it.
+TEST_F(SteelSupportBearingTest, UncheckedSupportPrintsNoTimberDetail) {
+  VeskCompCheckPointClass* p = BeamOnTimber();
+  ASSERT_TRUE(p);
+  Support() = ReactionBearingDataSaveDataType{};
+  EXPECT_TRUE(WriteSteelSupportBearingText(rc, Context(*p)));
+  EXPECT_FALSE(Holds(QStringLiteral("User defined support material"))) << All();
+  EXPECT_FALSE(Holds(QStringLiteral("Design k"))) << All();
+  EXPECT_TRUE(Holds(QStringLiteral("Web Buckling Checks"))) << All();
+}
+
+// Limit state: the crushing of the timber support under the steel beam,
+// with the support's factors, the crushing force and the engine's ratio;
+// the dispatcher closes it with a blank line.
+TEST_F(SteelSupportBearingTest, CrushingOfTheTimberSupport) {
+  VeskCompCheckPointClass* p = BeamOnTimber();
+  ASSERT_TRUE(p);
+  settings.systemData.ShowDesignMethod = true;
+  WriteSteelChecks(rc, *beam->member, 1, at_SupportCrushing, *p, nullptr, 0, lat_XAxis, settings);
+  const std::string all = All();
+  // phi Np = 6.40 MPa x 4500 mm2 = 28.8 kN.
+  for (const char* line : {"Support crushing check (lateral)", "Support R1, (20.0 kN for Load comb.case 1)",
+                           "Crush Bearing length = 100 mm", "Design k = 0.80", "Allowable crushing force \u03C6Np = ",
+                           "Stress ratio = 0.69 < 1.00  OK"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+  EXPECT_TRUE(Holds(RoundedText(settings, VeskRoundingRule::Stress, 28.8) + QStringLiteral(" kN"))) << all;
+  // The next block starts at the block's own left, not beside the factors.
+  EXPECT_EQ(rc.rect.Left, 50);
+  // Closed by a blank line: the cursor stands two lines below the last text.
+  const auto lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_GT(rc.rect.Top - lines.back().y, canvas.TextHeight(QStringLiteral("H"))) << all;
+}
+
+// The crushing check of a support under a span that is not steel is not made.
+TEST_F(SteelSupportBearingTest, CrushingUnderAnotherMaterialIsNotMade) {
+  VeskCompCheckPointClass* p = BeamOnTimber();
+  ASSERT_TRUE(p);
+  beam->member->GetMemberXYSpan(true, 1)->materialData()->setSpanMaterialType(smt_Concrete);
+  EXPECT_TRUE(WriteSteelSupportCrushingText(rc, Context(*p)));
+  EXPECT_TRUE(Holds(QStringLiteral("No check made."))) << All();
+  EXPECT_FALSE(Holds(QStringLiteral("Design k"))) << All();
+}
+
+// The support bearing and crushing blocks with their factor columns, and
+// the bending block in a haunch, as the page lays them out: measured and
+// drawn alike, and read back from a PDF page.
+TEST_F(SteelSupportBearingTest, BearingCrushingAndHaunchMeasureAsDrawnAndPrint) {
+  VeskCompCheckPointClass* end = BeamOnTimber();
+  ASSERT_TRUE(end);
+  VeskCompCheckPointClass* inHaunch = beam->At(500);
+  ASSERT_TRUE(inHaunch);
+  VeskCompHaunchClass* haunch = beam->member->GetMemberXYSpan(true, 1)->haunchLeft();
+  haunch->setApply(true);
+  haunch->setUserLength(1000);
+  inHaunch->pointData.HasHaunch = true;
+  struct Row {
+    ActionTypeSet kind;
+    const VeskCompCheckPointClass* point;
+  };
+  const Row rows[] = {{at_SupportBearing, end}, {at_SupportCrushing, end}, {at_Moment, inHaunch}};
+  report_test::MeasuringCanvas measure(canvas.font());
+  TReportCursor measuring(measure.canvas);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(int(r.kind));
+    device.engine.texts.clear();
+    measure.device.engine.texts.clear();
+    settings.systemData.ShowDesignMethod = false;
+    MeasureSteelChecks(measuring, rc, *beam->member, 1, r.kind, *r.point, nullptr, 0, lat_XAxis, settings);
+    WriteSteelChecks(rc, *beam->member, 1, r.kind, *r.point, nullptr, 0, lat_XAxis, settings);
+    EXPECT_EQ(measuring.rect.Top, rc.rect.Top);
+    EXPECT_EQ(measuring.rect.Right, rc.rect.Right);
+    EXPECT_FALSE(device.engine.texts.empty());
+    report_test::ExpectSameDrawnTexts(measure.device, device);
+  }
+  ReportPdfTestPage pdf;
+  ASSERT_TRUE(pdf.valid());
+  {
+    TReportCursor page(pdf.page());
+    page.rect.Create(150, 150, 150, 150);
+    settings.systemData.PrintToPrinter = true;
+    settings.systemData.ShowDesignMethod = false;
+    for (const Row& r : rows) WriteSteelChecks(page, *beam->member, 1, r.kind, *r.point, nullptr, 0, lat_XAxis, settings);
+  }
+  const QString text = pdf.Finish();
+  // 4.444 MPa on 10 x 0.8 x 0.8 = 6.40 MPa; phi Np = 6.40 x 4500 / 1000 = 28.8 kN.
+  for (const char* part : {"Design k = 0.80", "4.44/6.40 = 0.69", "Support crushing check (lateral)",
+                           "Crush Bearing length = 100 mm", "Allowable crushing force", "In Haunch of length 1000 mm",
+                           "Stress ratio = 0.69 < 1.00 OK"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  ASSERT_FALSE(pdf.Render().isNull());
+}
+
+// In a haunch the effective modulus line is followed by the haunch's piece
+// and length; a plate haunch has no piece to name.
+TEST_F(SteelCheckTextsTest, HaunchLinesFollowTheEffectiveModulus) {
+  ASSERT_TRUE(Design());
+  VeskCompCheckPointClass* p = beam->At(500);
+  ASSERT_TRUE(p);
+  VeskCompHaunchClass* haunch = beam->member->GetMemberXYSpan(true, 1)->haunchLeft();
+  haunch->setApply(true);
+  haunch->setUserLength(1000);
+  p->pointData.HasHaunch = true;
+  SteelMaterialClass* cut = job.AddSteel(QStringLiteral("Beams"), UB, QStringLiteral("460UB"), QStringLiteral("300"));
+  struct Row {
+    SteelMaterialSizeClass* size;
+    QString line;
+  };
+  for (const Row& r : {Row{cut->GetSize(1), QStringLiteral("In Haunch Ex ") + cut->GetSize(1)->name() +
+                                                QStringLiteral(" of length 1000 mm")},
+                       Row{nullptr, QStringLiteral("In Haunch of length 1000 mm")}}) {
+    device.engine.texts.clear();
+    haunch->setSteelMaterialSize(r.size);
+    EXPECT_TRUE(WriteSteelBendingText(rc, Context(*p)));
+    const auto lines = Lines();
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [](const auto& l) { return l.text.startsWith(QStringLiteral("X-Axis Zeff")); });
+    ASSERT_NE(at, lines.end()) << All();
+    ASSERT_LT(at + 2, lines.end());
+    EXPECT_EQ(at[1].text, r.line) << All();
+    // A blank line before the section capacity.
+    EXPECT_TRUE(at[2].text.startsWith(QStringLiteral("Member section capacity"))) << All();
+    EXPECT_GT(at[2].y - at[1].y, at[1].y - at[0].y + canvas.TextHeight(QStringLiteral("H")) / 2) << All();
+  }
+  // Outside the haunch nothing is added.
+  device.engine.texts.clear();
+  p->pointData.HasHaunch = false;
+  EXPECT_TRUE(WriteSteelBendingText(rc, Context(*p)));
+  EXPECT_FALSE(Holds(QStringLiteral("In Haunch"))) << All();
 }
 
 // A kind without action at the point moves down one line and draws nothing;
