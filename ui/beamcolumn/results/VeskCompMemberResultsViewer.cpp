@@ -12,6 +12,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
+#include "VeskCompStressDiagramsViewer.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputEditorCore.h"
 #include "VeskModel.h"
@@ -92,8 +93,8 @@ TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* pa
   connect(toPdf, &QAction::triggered, this, [this] { PrintCurrentMember(false); });
   btnPrintCurrent->setMenu(ppmMainResults);
   buttons->addWidget(btnPrintCurrent);
-  // The diagram and calculation-page viewers are not part of this build:
-  // their buttons stay disabled.
+  // The calculation-page viewer is not part of this build: its button
+  // stays disabled.
   btnViewStressDiagram = new QPushButton(QStringLiteral("View stress diagrams"), PanelButtons);
   btnViewStressDiagram->setObjectName(QStringLiteral("btnViewStressDiagram"));
   btnViewDetailedCalcs = new QPushButton(QStringLiteral("View detailed calcs"), PanelButtons);
@@ -130,6 +131,18 @@ TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* pa
   right->addWidget(sbMain, 1);
   btnViewStressDiagram->setEnabled(false);
   btnViewDetailedCalcs->setEnabled(false);
+  connect(btnViewStressDiagram, &QPushButton::clicked, this, [this] { ViewStressDiagrams(); });
+}
+
+void TFrameVeskCompMemberResultsViewer::ViewStressDiagrams() {
+  VeskCompMemberClass* mark = CurrentMember();
+  if (!mark || !mark->calculated()) return;
+  TFormVeskCompStressDiagramsViewer viewer(window());
+  viewer.setVeskCompMember(mark);
+  viewer.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  viewer.exec();
+  emit onRefreshDrawing(this);
+  DrawResultsBitmap();
 }
 
 TFrameVeskCompMemberResultsViewer::~TFrameVeskCompMemberResultsViewer() = default;
@@ -165,6 +178,7 @@ void TFrameVeskCompMemberResultsViewer::RefreshControls() {
   const bool calculated = mark->calculated();
   chbViewAllf_F->setEnabled(calculated);
   btnPrintCurrent->setEnabled(calculated && printCurrent != nullptr);
+  btnViewStressDiagram->setEnabled(calculated);
   const bool grid = calculated && mark->hasAlternative();
   PanelGrids->setVisible(grid);
   if (grid) FillMembersGrid(*mark);

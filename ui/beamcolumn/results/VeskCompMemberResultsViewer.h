@@ -42,6 +42,8 @@ class TFrameVeskCompMemberResultsViewer : public TFrameVeskBaseEmptyEditor {
   void DrawResultsBitmap();
   // Prints the current mark's results pages through the host.
   void PrintCurrentMember(bool toPrinter);
+  // "Load and stress diagrams" on the current mark, modally.
+  void ViewStressDiagrams();
 
   bool showVovevAveva = false;
   bool p_CriticalFactorsOrder = false;

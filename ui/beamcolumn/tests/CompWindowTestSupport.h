@@ -80,6 +80,8 @@ class CompWindowFixture : public module_test::ModuleFixture {
     Settings()->setApplicationName(QStringLiteral("VESKcomp"));
     Settings()->systemData.ValidateJobFiles = false;
     Settings()->systemData.ShowMarksInTreeView = false;
+    // The window opens on the detailed screen unless a test asks otherwise.
+    Settings()->compSystemData()->compData.ShowSimplifiedInput = false;
     auto comp = std::make_unique<VeskCompModelClass>(road->model());
     model = comp.get();
     road->model()->setModuleModel(jm_Comp, std::move(comp));
