@@ -46,6 +46,19 @@ QString CompCriticalFactorText(const VeskCompMemberClass& mark, const VeskSystem
   return CompRatioText(f.CheckRatio, percentage, mark.allowableStress());
 }
 
+QGroupBox* CreateCompAxisSelect(const QString& caption, QWidget* parent, QRadioButton*& x, QRadioButton*& y,
+                                std::function<void(LoadAxisTypeSet)> click) {
+  auto* group = new QGroupBox(caption, parent);
+  auto* axes = new QHBoxLayout(group);
+  x = new QRadioButton(QStringLiteral("X Axis"), group);
+  y = new QRadioButton(QStringLiteral("Y Axis"), group);
+  axes->addWidget(x);
+  axes->addWidget(y);
+  QObject::connect(x, &QRadioButton::clicked, group, [click] { click(lat_XAxis); });
+  QObject::connect(y, &QRadioButton::clicked, group, [click] { click(lat_YAxis); });
+  return group;
+}
+
 TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* parent)
     : TFrameVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FrameVeskCompMemberResultsViewer"));
@@ -73,14 +86,8 @@ TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* pa
   PanelButtons = new QWidget(this);
   auto* buttons = new QHBoxLayout(PanelButtons);
   buttons->setContentsMargins(0, 0, 0, 0);
-  gbAxisSelect = new QGroupBox(QStringLiteral(" View results about "), PanelButtons);
-  auto* axes = new QHBoxLayout(gbAxisSelect);
-  rbXAxis = new QRadioButton(QStringLiteral("X Axis"), gbAxisSelect);
-  rbYAxis = new QRadioButton(QStringLiteral("Y Axis"), gbAxisSelect);
-  axes->addWidget(rbXAxis);
-  axes->addWidget(rbYAxis);
-  connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisClick(lat_XAxis); });
-  connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisClick(lat_YAxis); });
+  gbAxisSelect = CreateCompAxisSelect(QStringLiteral(" View results about "), PanelButtons, rbXAxis, rbYAxis,
+                                      [this](LoadAxisTypeSet axis) { AxisClick(int(axis)); });
   buttons->addWidget(gbAxisSelect);
   btnPrintCurrent = new QPushButton(QStringLiteral("Print current"), PanelButtons);
   btnPrintCurrent->setObjectName(QStringLiteral("btnPrintCurrent"));

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskBaseEmptyEditor.h"
 
 class VeskCompMemberClass;
@@ -28,6 +29,11 @@ QString CompRatioText(double ratio, bool percentage, double allowableStress);
 // The text of a mark's first critical factor in the alternatives list:
 // empty without one, a deflection in mm, else the ratio text.
 QString CompCriticalFactorText(const VeskCompMemberClass& mark, const VeskSystemDataClass& settings);
+
+// The group of the "X Axis" and "Y Axis" buttons the results viewers share;
+// a click tells the axis chosen.
+QGroupBox* CreateCompAxisSelect(const QString& caption, QWidget* parent, QRadioButton*& x, QRadioButton*& y,
+                                std::function<void(LoadAxisTypeSet)> click);
 
 class TFrameVeskCompMemberResultsViewer : public TFrameVeskBaseEmptyEditor {
   Q_OBJECT

@@ -14,6 +14,7 @@
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberResultsViewer.h"
 #include "VeskCompModel.h"
 #include "VeskCompPaintBoxView.h"
 #include "VeskCompStressDiagramsViewer.h"
@@ -58,14 +59,8 @@ TFormVeskCompResultsDiagramsViewer::TFormVeskCompResultsDiagramsViewer(QWidget* 
   btnClose = new QPushButton(QStringLiteral("Close"), this);
   connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
   top->addWidget(btnClose);
-  gbAxisSelect = new QGroupBox(QStringLiteral(" &Axis "), this);
-  auto* axes = new QHBoxLayout(gbAxisSelect);
-  rbXAxis = new QRadioButton(QStringLiteral("X Axis"), gbAxisSelect);
-  rbYAxis = new QRadioButton(QStringLiteral("Y Axis"), gbAxisSelect);
-  axes->addWidget(rbXAxis);
-  axes->addWidget(rbYAxis);
-  connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisClick(lat_XAxis); });
-  connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisClick(lat_YAxis); });
+  gbAxisSelect = CreateCompAxisSelect(QStringLiteral(" &Axis "), this, rbXAxis, rbYAxis,
+                                      [this](LoadAxisTypeSet axis) { AxisClick(axis); });
   top->addWidget(gbAxisSelect);
   sbButtons = new QScrollArea(this);
   sbButtons->setObjectName(QStringLiteral("sbButtons"));
@@ -336,28 +331,20 @@ void TFormVeskCompResultsDiagramsViewer::cbLocationsChange(int index) {
   if (!p_Member || index < 0) return;
   cpX = static_cast<const VeskCompBasicCheckPointClass*>(cbLocations->itemData(index).value<void*>());
   if (cpX) {
-    const QPointF p = p_Member->GetDoublePointOnDistance(cpX->distanceCal());
-    p_Member->compData.CheckPointX = float(p.x());
-    p_Member->compData.CheckPointY = float(p.y());
+    SetMarker(p_Member->GetDoublePointOnDistance(cpX->distanceCal()));
   }
   pbMain->update();
 }
 
 void TFormVeskCompResultsDiagramsViewer::SelectCheckPointAt(int x, int y, bool snap) {
   if (!p_Member) return;
-  const QPointF world = pbMain->box().CanvasToWorld(x, y);
-  p_Member->compData.CheckPointX = float(world.x());
-  p_Member->compData.CheckPointY = float(world.y());
+  SetMarker(pbMain->box().CanvasToWorld(x, y));
   const VeskCompCalculationDataClass* data = CompAxisData(*p_Member, p_LoadAxis);
   cpX = nullptr;
   if (data) {
     if (snap) {
       cpX = data->CheckPointClosestToDistance(false, p_Member->checkPointDistance());
-      if (cpX) {
-        const QPointF p = p_Member->GetDoublePointOnDistance(cpX->distance());
-        p_Member->compData.CheckPointX = float(p.x());
-        p_Member->compData.CheckPointY = float(p.y());
-      }
+      if (cpX) SetMarker(p_Member->GetDoublePointOnDistance(cpX->distance()));
     } else {
       cpX = data->CheckPointOnDistanceInd(false, p_Member->checkPointDistance());
     }
@@ -391,22 +378,18 @@ void TFormVeskCompResultsDiagramsViewer::RecalculateAndRefresh() {
   FillLocations();
   const VeskCompCalculationDataClass* data = CompAxisData(*p_Member, p_LoadAxis);
   cpX = data ? data->CheckPointClosestToDistance(false, distance) : nullptr;
-  if (cpX) {
-    const QPointF p = p_Member->GetDoublePointOnDistance(cpX->distance());
-    p_Member->compData.CheckPointX = float(p.x());
-    p_Member->compData.CheckPointY = float(p.y());
-  } else {
-    p_Member->compData.CheckPointX = -1;
-    p_Member->compData.CheckPointY = -1;
-  }
+  SetMarker(cpX ? p_Member->GetDoublePointOnDistance(cpX->distance()) : QPointF(-1, -1));
   FillLocations();
   pbMain->update();
 }
 
+void TFormVeskCompResultsDiagramsViewer::SetMarker(const QPointF& point) {
+  if (!p_Member) return;
+  p_Member->compData.CheckPointX = float(point.x());
+  p_Member->compData.CheckPointY = float(point.y());
+}
+
 void TFormVeskCompResultsDiagramsViewer::btnCloseClick() {
-  if (p_Member) {
-    p_Member->compData.CheckPointX = -1;
-    p_Member->compData.CheckPointY = -1;
-  }
+  SetMarker(QPointF(-1, -1));
   done(QDialog::Accepted);
 }

@@ -86,6 +86,8 @@ class TFormVeskCompResultsDiagramsViewer : public TFormVeskBaseEmptyEditor {
   void MenuItemShowClick(QAction* item, bool* option);
   void SetShowCaption(QAction* item, bool on);
   void btnCloseClick();
+  // The member's check-point marker; (-1, -1) takes it away.
+  void SetMarker(const QPointF& point);
   VeskCompMemberClass* p_Member = nullptr;
   const DrawingSaveDataClass* p_Entry = nullptr;
   bool p_Filling = false;

@@ -20,6 +20,7 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberResultsViewer.h"
 #include "VeskCompResultsDiagramsViewer.h"
 #include "VeskCompSystemData.h"
 #include "VeskCompModel.h"
@@ -179,14 +180,8 @@ TFormVeskCompStressDiagramsViewer::TFormVeskCompStressDiagramsViewer(QWidget* pa
   btnPrint = new QPushButton(QStringLiteral("Print"), PanelTop);
   btnPrint->setObjectName(QStringLiteral("btnPrint"));
   connect(btnPrint, &QPushButton::clicked, this, [this] { ppmMain->popup(QCursor::pos()); });
-  gbAxisSelect = new QGroupBox(QStringLiteral(" &Axes "), PanelTop);
-  auto* axes = new QHBoxLayout(gbAxisSelect);
-  rbXAxis = new QRadioButton(QStringLiteral("X Axis"), gbAxisSelect);
-  rbYAxis = new QRadioButton(QStringLiteral("Y Axis"), gbAxisSelect);
-  axes->addWidget(rbXAxis);
-  axes->addWidget(rbYAxis);
-  connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisClick(lat_XAxis); });
-  connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisClick(lat_YAxis); });
+  gbAxisSelect = CreateCompAxisSelect(QStringLiteral(" &Axes "), PanelTop, rbXAxis, rbYAxis,
+                                      [this](LoadAxisTypeSet axis) { AxisClick(axis); });
   auto* hint = new QLabel(QStringLiteral("Double click onto a stress or load diagram to enlarge the selected diagram."),
                           PanelTop);
   btnCriticalLoads = new QPushButton(QStringLiteral("Dynamic loads"), PanelTop);

@@ -21,8 +21,6 @@ using Step = TFrameVeskCompSimplifiedInputEditor::Step;
 class CompSimplifiedScreenTest : public CompWindowFixture {
  protected:
   void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
     simplified.reset();
     CompWindowFixture::TearDown();
   }
@@ -37,19 +35,7 @@ class CompSimplifiedScreenTest : public CompWindowFixture {
     }
     return *simplified;
   }
-  TFormVeskCompMain& Window() {
-    if (!window) {
-      window = std::make_unique<TFormVeskCompMain>();
-      window->CrashJobDir = work;
-      Hand(*window);
-      window->resize(1280, 800);
-      window->show();
-      QCoreApplication::processEvents();
-    }
-    return *window;
-  }
   std::unique_ptr<TFrameVeskCompSimplifiedInputEditor> simplified;
-  std::unique_ptr<TFormVeskCompMain> window;
 };
 
 TEST_F(CompSimplifiedScreenTest, ADescribedMarkWithoutSpansFailsTheGeometryStep) {
