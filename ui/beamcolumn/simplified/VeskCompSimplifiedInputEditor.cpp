@@ -490,14 +490,7 @@ void TFrameVeskCompSimplifiedInputEditor::RefreshControls() {
   TFrameVeskCompInputEditor::RefreshControls();
   RefreshViewCaptionsAndPanels();
   OpenGL3DView->setCameraMoveType(mSpin);
-  OpenGL3DView->RefreshBackgroundColour();
-  const QColor background = BackgroundOf(settings(), *this);
-  for (QWidget* panel : {Panel2D, Panel3D}) {
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, background);
-    panel->setPalette(p);
-  }
-  if (settings()) pbCrossSection->box().setColor(settings()->systemData.BackgroundColour);
+  RefreshOnUserColorsChanged();
 }
 
 void TFrameVeskCompSimplifiedInputEditor::RefreshLoadsSummary() { RefreshDrawings(); }
@@ -510,6 +503,32 @@ void TFrameVeskCompSimplifiedInputEditor::RefreshDrawings() {
 void TFrameVeskCompSimplifiedInputEditor::DoOnAxisChanged() { RefreshDrawings(); }
 
 void TFrameVeskCompSimplifiedInputEditor::DoAfterCalculateAll() { resultsViewer->RefreshControls(); }
+
+void TFrameVeskCompSimplifiedInputEditor::DoAfterDeleteMember() {
+  TFrameVeskCompInputEditor::DoAfterDeleteMember();
+  RefreshViewCaptionsAndPanels();
+  RefreshSteps();
+}
+
+void TFrameVeskCompSimplifiedInputEditor::RefreshAfterLibraryEdit() {
+  TFrameVeskCompInputEditor::RefreshAfterLibraryEdit();
+  RefreshDrawings();
+  RefreshViewCaptionsAndPanels();
+  RefreshSteps();
+}
+
+void TFrameVeskCompSimplifiedInputEditor::RefreshOnUserColorsChanged() {
+  TFrameVeskCompInputEditor::RefreshOnUserColorsChanged();
+  OpenGL3DView->RefreshBackgroundColour();
+  const QColor background = BackgroundOf(settings(), *this);
+  for (QWidget* panel : {Panel2D, Panel3D}) {
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, background);
+    panel->setPalette(p);
+  }
+  if (settings()) pbCrossSection->box().setColor(settings()->systemData.BackgroundColour);
+  RefreshDrawings();
+}
 
 void TFrameVeskCompSimplifiedInputEditor::resizeEvent(QResizeEvent* event) {
   TFrameVeskCompInputEditor::resizeEvent(event);

@@ -36,6 +36,9 @@ class TFrameVeskCompSimplifiedInputEditor : public TFrameVeskCompInputEditor {
   void RefreshDrawings() override;
   void DoOnAxisChanged() override;
   void DoAfterCalculateAll() override;
+  void DoAfterDeleteMember() override;
+  void RefreshAfterLibraryEdit() override;
+  void RefreshOnUserColorsChanged() override;
 
   // The material the cross-section shows: the current span's, else the
   // mark's; none without a mark.
