@@ -9,6 +9,8 @@
 #include "CompWindowTestSupport.h"
 #include "AxisCheckPoints.h"
 #include "CheckPointCombinationData.h"
+#include "InternalActions.h"
+#include "InternalActionsLoadCaseData.h"
 #include "VeskCompBasicCheckPoint.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
@@ -71,6 +73,7 @@ TEST(CompCheckPointLocationTextsTest, InnerPointsAtOneDistanceAreLeftAndRight) {
 }
 
 TEST(CompActionKeyTest, SeventeenRowsWithoutJointShearSectionAndAxialSupportCrushing) {
+  ASSERT_TRUE(WidgetTestApp());
   TFormVeskCompMemberActionKeyViewer viewer;
   viewer.InitialiseData(nullptr, nullptr, nullptr);
   ASSERT_EQ(viewer.sgMain->rowCount(), 17);
@@ -171,6 +174,19 @@ TEST_F(CompDiagramViewersTest, AxialIsChosenOnlyWithAnAxialAction) {
   EXPECT_FALSE(viewer->rbAxial->isEnabled());
   EXPECT_TRUE(viewer->rbMoment->isEnabled());
   EXPECT_TRUE(viewer->rbMoment->isChecked());
+  // A compression of 10 kN from the dead load along the beam: axial can be
+  // chosen (1.35 x 10 = 13.5 kN in combination 1).
+  VeskCompCalculationDataClass* data = b2->calculationDataX();
+  const int cases = data->LCCollection()->numberOfActiveLoadCases();
+  ASSERT_GE(cases, 1);
+  for (int i = 1; i <= data->numberOfCheckPoints(); ++i) {
+    InternalActionsClass* axial = data->GetCheckPoint(i)->SetInternalAction(at_Axial);
+    ASSERT_TRUE(axial);
+    while (axial->numberOfLoadCaseData() < cases) axial->CreateAndAddLoadCaseData1();
+    axial->GetLoadCaseData(1)->setApplied(10);
+  }
+  ASSERT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Axial, *b2, 0, 1), 13.5, 1e-9);
+  EXPECT_TRUE(Results(b2)->rbAxial->isEnabled());
 }
 
 TEST_F(CompDiagramViewersTest, TheLocationsListEveryCheckPointAndMoveTheMarker) {
