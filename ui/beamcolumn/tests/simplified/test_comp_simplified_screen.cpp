@@ -167,6 +167,29 @@ TEST_F(CompSimplifiedScreenTest, StepsWaitForTheirDialogs) {
   EXPECT_EQ(geometry.opened, 1);
 }
 
+// A screen whose new-mark form counts its openings and adds nothing.
+class AskingScreen : public TFrameVeskCompSimplifiedInputEditor {
+ public:
+  bool hasNewMemberForm() const override { return true; }
+  VeskMemberClass* RunNewMemberForm(VeskMemberClass*) override {
+    ++asked;
+    return nullptr;
+  }
+  int asked = 0;
+};
+
+TEST_F(CompSimplifiedScreenTest, AnEmptyModelAsksForAFirstMarkOnce) {
+  AskingScreen screen;
+  screen.InitialiseData(road->job(), road->model(), Settings());
+  screen.setModuleModel(model);
+  screen.ShowCurrentMember(0);
+  screen.ShowCurrentMember(0);
+  EXPECT_EQ(screen.asked, 1);
+  EXPECT_TRUE(screen.ActionAddNewMark->isEnabled());
+  EXPECT_EQ(screen.MarkLabel->text(), QStringLiteral("Mark :"));
+  for (int s = 0; s < Step::StepCount; ++s) EXPECT_FALSE(screen.StepShown(Step(s))) << s;
+}
+
 TEST_F(CompSimplifiedScreenTest, TheSixthShowingRemindsOfTheDetailedScreen) {
   Add(QStringLiteral("B1"));
   comp().ShowSimplifiedInput = true;

@@ -162,6 +162,13 @@ TEST_F(CompDiagramViewersTest, ShowAllFollowsASecondAppliedCombination) {
   two->CheckBoxes[2]->click();
   EXPECT_TRUE(InCombinationSet(two->toDraw, TFormVeskCompResultsDiagramsViewer::kShowAllTag));
 
+  // The bearings' item shows the option's state and switches it.
+  const bool bearings = Settings()->compSystemData()->compData.ShowBearingOnResult;
+  EXPECT_EQ(two->MenuItemShowBearings->text(), bearings ? QStringLiteral("Hide bearings") : QStringLiteral("Show bearings"));
+  two->MenuItemShowBearings->trigger();
+  EXPECT_EQ(Settings()->compSystemData()->compData.ShowBearingOnResult, !bearings);
+  EXPECT_EQ(two->MenuItemShowBearings->text(), bearings ? QStringLiteral("Show bearings") : QStringLiteral("Hide bearings"));
+
   SetApplied(b2, 2, false);
   auto one = Results(b2);
   EXPECT_FALSE(one->CheckBoxes[0]->isHidden());
