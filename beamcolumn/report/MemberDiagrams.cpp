@@ -251,38 +251,22 @@ std::unique_ptr<TVeskPaintBox> CreateReportPaintBox(const TVeskCanvas* measureCa
   return box;
 }
 
-void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, int combination,
-                      int matchingCombination, const CompDiagramWorld& world, const QRect& area,
-                      VeskSystemDataClass& settings, VeskCompMemberClass& member, const CompDiagramPainter& painter) {
-  // Short load labels while the diagrams are drawn.
-  VeskCompSystemDataClass* comp = settings.compSystemData();
-  struct LabelGuard {
-    VeskCompSystemDataClass* comp;
-    bool base = false, magnitude = false, source = false;
-    explicit LabelGuard(VeskCompSystemDataClass* c) : comp(c) {
-      if (!comp) return;
-      base = std::exchange(comp->compData.ShowBaseLoadCaseString, false);
-      magnitude = std::exchange(comp->compData.ShowMagnitudeString, false);
-      source = std::exchange(comp->compData.ShowMagnSourceString, false);
-    }
-    ~LabelGuard() {
-      if (!comp) return;
-      comp->compData.ShowBaseLoadCaseString = base;
-      comp->compData.ShowMagnitudeString = magnitude;
-      comp->compData.ShowMagnSourceString = source;
-    }
-  } labels(comp);
+CompShortLoadLabels::CompShortLoadLabels(VeskCompSystemDataClass* comp) : p_Comp(comp) {
+  if (!comp) return;
+  p_Base = std::exchange(comp->compData.ShowBaseLoadCaseString, false);
+  p_Magnitude = std::exchange(comp->compData.ShowMagnitudeString, false);
+  p_Source = std::exchange(comp->compData.ShowMagnSourceString, false);
+}
 
-  ActionKindFlags flags{};
-  const int n = MarkNonZeroActionKinds(axis, member, flags, false, matchingCombination, combination);
-  const bool column = member.isColumn();
-  const bool printing = settings.systemData.PrintToPrinter;
-  const CompDiagramLayout layout = LayOutCompDiagrams(
-      area, n, column, settings.systemData.MoveDrawingsDown, QFontMetrics(page.font()).horizontalAdvance(QStringLiteral("WW")));
-  box.SetBounds(layout.loadRect.left(), layout.loadRect.top(), std::max(1, layout.loadRect.width()),
-                std::max(1, layout.loadRect.height()));
+CompShortLoadLabels::~CompShortLoadLabels() {
+  if (!p_Comp) return;
+  p_Comp->compData.ShowBaseLoadCaseString = p_Base;
+  p_Comp->compData.ShowMagnitudeString = p_Magnitude;
+  p_Comp->compData.ShowMagnSourceString = p_Source;
+}
 
-  const bool results = n > 0;
+void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool results, bool column,
+                         bool printing) {
   TVeskRectF w = world.member;
   if (results) {
     const TVeskRectF& r = world.results;
@@ -314,6 +298,34 @@ void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, 
     s = next;
     if (settled || !std::isfinite(s)) break;
   }
+}
+
+void SetResultDiagramWorld(TVeskPaintBox& box, const TVeskRectF& results, bool column, bool printing) {
+  box.setVAlignement(va_Center);
+  box.setHAlignement(ha_Center);
+  box.setApplyMargine(false);
+  box.setUserMargine(TVeskRectF{});
+  box.setWorldRect(results);
+  ApplyPixelMargins(box, ResultDiagramPixelMargins(column, printing));
+}
+
+void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, int combination,
+                      int matchingCombination, const CompDiagramWorld& world, const QRect& area,
+                      VeskSystemDataClass& settings, VeskCompMemberClass& member, const CompDiagramPainter& painter) {
+  // Short load labels while the diagrams are drawn.
+  CompShortLoadLabels labels(settings.compSystemData());
+
+  ActionKindFlags flags{};
+  const int n = MarkNonZeroActionKinds(axis, member, flags, false, matchingCombination, combination);
+  const bool column = member.isColumn();
+  const bool printing = settings.systemData.PrintToPrinter;
+  const CompDiagramLayout layout = LayOutCompDiagrams(
+      area, n, column, settings.systemData.MoveDrawingsDown, QFontMetrics(page.font()).horizontalAdvance(QStringLiteral("WW")));
+  box.SetBounds(layout.loadRect.left(), layout.loadRect.top(), std::max(1, layout.loadRect.width()),
+                std::max(1, layout.loadRect.height()));
+
+  const bool results = n > 0;
+  SetLoadDiagramWorld(box, world, results, column, printing);
   box.Clear(true);
   PrintLoadDiagram(page, box, layout.loadRect, settings, axis, combination, member, painter);
   if (!results) return;
@@ -321,12 +333,7 @@ void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, 
   for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
     box.SetBounds(rect.left(), rect.top(), std::max(1, rect.width()), std::max(1, rect.height()));
     const double ratio = painter.resultRatio ? painter.resultRatio(box, CombinationSetOf(combination), type) : 1.0;
-    box.setVAlignement(va_Center);
-    box.setHAlignement(ha_Center);
-    box.setApplyMargine(false);
-    box.setUserMargine(TVeskRectF{});
-    box.setWorldRect(world.results);
-    ApplyPixelMargins(box, ResultDiagramPixelMargins(column, printing));
+    SetResultDiagramWorld(box, world.results, column, printing);
     if (PrintResultDiagram(page, box, rect, ratio, nullptr, settings, axis, type, combination, matchingCombination,
                            member, painter) &&
         type != at_Deflect)

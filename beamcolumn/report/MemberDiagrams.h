@@ -20,6 +20,7 @@
 class VeskCompBasicCheckPointClass;
 class VeskCompLoadCaseCollectionClass;
 class VeskCompMemberClass;
+class VeskCompSystemDataClass;
 class VeskSystemDataClass;
 
 // A set of load combinations 1..31 as bits; an index outside adds nothing.
@@ -148,6 +149,29 @@ bool PrintResultDiagram(QPainter& page, TVeskPaintBox& box, const QRect& rect, d
                         const VeskCompBasicCheckPointClass* point, VeskSystemDataClass& settings,
                         LoadAxisTypeSet axis, ActionTypeSet type, int combination, int matchingCombination,
                         VeskCompMemberClass& member, const CompDiagramPainter& painter);
+
+// Clears the load texts' base case, magnitude and source for its life, so
+// that small diagrams carry short labels, and puts them back afterwards.
+class CompShortLoadLabels {
+ public:
+  explicit CompShortLoadLabels(VeskCompSystemDataClass* comp);
+  ~CompShortLoadLabels();
+  CompShortLoadLabels(const CompShortLoadLabels&) = delete;
+  CompShortLoadLabels& operator=(const CompShortLoadLabels&) = delete;
+
+ private:
+  VeskCompSystemDataClass* p_Comp;
+  bool p_Base = false, p_Magnitude = false, p_Source = false;
+};
+
+// The box's world for a load diagram drawn to line up with the result
+// diagrams (the member alone without results), its margins settled against
+// the box's line spacing.
+void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool results, bool column,
+                         bool printing);
+// The box's world for a result diagram: the results' rectangle, centred,
+// with the pixel margins of a result diagram.
+void SetResultDiagramWorld(TVeskPaintBox& box, const TVeskRectF& results, bool column, bool printing);
 
 // The load diagram and the result diagrams of the non-zero actions of a
 // combination in a page area; the load diagram is drawn at the scale of the

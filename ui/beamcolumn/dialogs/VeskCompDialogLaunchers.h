@@ -24,8 +24,13 @@ enum class VeskCompDialogSet {
   MemberDrawing,
   SpanMaterial,
   SupportMaterial,
+  // The simplified screen's steps.
+  ScheduleNotes,
+  SpanGeometry,
+  MemberLoads,
+  SteelSectionBuildUp,
 };
-inline constexpr int VeskCompDialogCount = int(VeskCompDialogSet::SupportMaterial) + 1;
+inline constexpr int VeskCompDialogCount = int(VeskCompDialogSet::SteelSectionBuildUp) + 1;
 
 // Opens the dialog on the mark over the editor; true when it closed with OK.
 using VeskCompDialogLauncher = std::function<bool(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark)>;

@@ -2,7 +2,10 @@
 // The member's load and result diagrams for its current axis and
 // combination, read only: the place the member drawing frame takes on the
 // detailed screen. Its pop-up menu switches the load texts shown.
+#include <QSet>
 #include <QWidget>
+
+#include "MemberDiagrams.h"
 
 class QMenu;
 class VeskCompMemberClass;
@@ -30,3 +33,9 @@ class TVeskCompDiagramsView : public QWidget {
 // area of a page; nothing for a mark that is not calculated.
 void PaintCompMemberDiagrams(QPainter& page, const QRect& area, VeskCompMemberClass& member,
                              VeskSystemDataClass& settings);
+
+// What the member draws into the diagrams' boxes: its elevation with the
+// loads and its result diagrams, about its current axis.
+CompDiagramPainter CompMemberDiagramPainter(VeskCompMemberClass& member, VeskSystemDataClass& settings);
+// The combination numbers of a set.
+QSet<int> CombinationsOf(CombinationSet set);

@@ -5,6 +5,7 @@
 // calculated or held, and the mark list, its icons and hint are refreshed.
 // It owns the mark list and tree, the load-combination heading gate, the
 // calculation of all marks, mark conversions and printing the current mark.
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -14,6 +15,7 @@
 #include "VeskReportTypes.h"
 
 class QSplitter;
+struct TReportRun;
 class VeskMemberModelClass;
 class VeskCompMemberClass;
 class VeskCompModelClass;
@@ -129,3 +131,16 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   // Guards the restraint gate against re-entering itself.
   int p_RestraintDepth = 0;
 };
+
+// Prints pages of a beam/column mark on the hard-copy or the PDF printer:
+// the printer's A4 page, the report type's flags, the document begun, the
+// pages drawn by draw, the document ended; the print scale and flags put
+// back however it ends. False, after telling the user, when nothing printed.
+bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QString& name,
+                        const std::function<QString(const QString&, const QString&)>& chooseFile, bool toPrinter,
+                        ReportTypeSet report, const QString& helpKeyword,
+                        const std::function<void(TReportRun& run)>& draw);
+
+// The calculation-state picture of a mark list entry (1 pass, 2 failed, 3
+// query, 4 held, 5 refresh query; plus 5 or 10 for the other looks).
+const QIcon& CompCalculationStateIcon(int state);

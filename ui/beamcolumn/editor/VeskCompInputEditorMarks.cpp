@@ -37,14 +37,18 @@ QIcon MakeStateIcon(int state) {
   return QIcon(pixmap);
 }
 
+}  // namespace
+
 // One picture per state for the process: a list of hundreds of marks
 // shares them.
-const QIcon& StateIcon(int state) {
+const QIcon& CompCalculationStateIcon(int state) {
   static QHash<int, QIcon> icons;
   auto it = icons.find(state);
   if (it == icons.end()) it = icons.insert(state, MakeStateIcon(state));
   return *it;
 }
+
+namespace {
 
 // The marks whose loads take reactions or axial loads from the mark (and
 // from its alternatives when asked), read from their load texts: the model
@@ -196,13 +200,13 @@ void TFrameVeskCompInputEditor::UpdateMarkListIcons() {
       QListWidgetItem* item = lvAvaliableMarks->item(i);
       const int state = stateOf(MarkOf(item->data(kMarkRole)), false);
       item->setData(kStateRole, state);
-      item->setIcon(StateIcon(state));
+      item->setIcon(CompCalculationStateIcon(state));
     }
   if (treeShown())
     for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it) {
       const int state = stateOf(MarkOf((*it)->data(0, kMarkRole)), (*it)->isExpanded());
       (*it)->setData(0, kStateRole, state);
-      (*it)->setIcon(0, StateIcon(state));
+      (*it)->setIcon(0, CompCalculationStateIcon(state));
     }
   tvAvaliableMarks->viewport()->update();
 }

@@ -48,23 +48,34 @@ bool TFrameVeskCompInputEditor::PrintCurrentMark(ReportTypeSet report, bool toPr
     return false;
   }
   if (report == rt_CompAllCalculation) mark->compData.currentLCIndex = FirstPrintedCombination();
+  return PrintCompMarkPages(this, *s, mark->markName(), chooseReportFile, toPrinter, report, helpKeyword,
+                            [&](TReportRun& run) {
+                              VeskReportSelectItemClass item(nullptr);
+                              item.setReportType(report);
+                              row->drawer(run, item);
+                            });
+}
+
+bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QString& name,
+                        const std::function<QString(const QString&, const QString&)>& chooseFile, bool toPrinter,
+                        ReportTypeSet report, const QString& helpKeyword,
+                        const std::function<void(TReportRun& run)>& draw) {
+  VeskSystemDataClass* s = &settings;
   VeskModulePrintRun print;
-  print.owner = this;
+  print.owner = owner;
   print.settings = s;
-  print.jobName = mark->markName();
-  print.chooseFile = chooseReportFile;
+  print.jobName = name;
+  print.chooseFile = chooseFile;
   bool printed = false;
   const bool selected = PrintModuleReport(print, toPrinter, [&](TVeskCanvas& measure) {
     TPrinter& printer = Printer();
     TDevMode* devMode = nullptr;
     if (!printer.GetDevMode(devMode)) {
-      ShowMessageDialog(this, nullptr,
+      ShowMessageDialog(owner, nullptr,
                         QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)), helpKeyword);
       return;
     }
     SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
-    VeskReportSelectItemClass item(nullptr);
-    item.setReportType(report);
     TReportRun run;
     run.printer = &printer;
     run.measureCanvas = &measure;
@@ -74,7 +85,7 @@ bool TFrameVeskCompInputEditor::PrintCurrentMark(ReportTypeSet report, bool toPr
     s->systemData.ShowCritical = report == rt_CompCriticalCalculation;
     printer.BeginDocDC(devMode);
     run.canvas = &printer.Canvas();
-    row->drawer(run, item);
+    draw(run);
     printer.EndDoc();
     printed = true;
   });

@@ -1,6 +1,7 @@
 #include "VeskCompMain.h"
 
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QToolBar>
 
 #include "VeskCompComplexInputEditor.h"
@@ -9,7 +10,9 @@
 #include "VeskCompModel.h"
 #include "VeskCompSettingsCommands.h"
 #include "VeskCompSystemData.h"
+#include "VeskCompSimplifiedInputEditor.h"
 #include "VeskLibraryLaunchers.h"
+#include "VeskMessageDialogs.h"
 #include "VeskModuleLauncher.h"
 #include "VeskSystemData.h"
 
@@ -33,10 +36,82 @@ TFormVeskCompMain::TFormVeskCompMain(QWidget* parent) : TFormVeskMainApplication
   ApplicationName = QStringLiteral("VESKcomp");
   setWindowTitle(QStringLiteral("VESKcomp"));
   setObjectName(QStringLiteral("FormVeskCompMain"));
-  p_Editor = new TFrameVeskCompComplexInputEditor(this);
-  p_Editor->hide();
+  CreateScreen(false);
   BuildCompMenus();
+}
+
+bool TFormVeskCompMain::simplifiedScreen() const {
+  return dynamic_cast<TFrameVeskCompSimplifiedInputEditor*>(p_Editor) != nullptr;
+}
+
+void TFormVeskCompMain::CreateScreen(bool simplified) {
+  if (p_Editor && simplifiedScreen() == simplified) return;
+  // A screen that was never embedded goes now; an embedded one goes when
+  // the new one takes its place.
+  if (p_Editor && sbMain->widget() != p_Editor) delete p_Editor;
+  if (simplified)
+    p_Editor = new TFrameVeskCompSimplifiedInputEditor(this);
+  else
+    p_Editor = new TFrameVeskCompComplexInputEditor(this);
+  p_Editor->hide();
+  // The window's module model, as the screen before had it.
+  p_Editor->setModuleModel(moduleModel());
   connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] { UpdateCompMenuItems(); });
+  // Queued: the screen that asks is freed by the switch.
+  connect(p_Editor, &TFrameVeskCompInputEditor::onScreenChange, this, [this] { SwitchScreen(false); },
+          Qt::QueuedConnection);
+}
+
+void TFormVeskCompMain::showEvent(QShowEvent* event) {
+  const bool first = !event->spontaneous();
+  if (first)
+    if (VeskCompSystemDataClass* comp = GetModuleSystemData()) CreateScreen(comp->compData.ShowSimplifiedInput);
+  TFormVeskMainApplicationProxy::showEvent(event);
+  if (!first) return;
+  RefreshInputEditor();
+  DoAfterInputEditorShown();
+  UpdateCompMenuItems();
+}
+
+void TFormVeskCompMain::SwitchScreen(bool simplified) {
+  SaveFocus();
+  if (VeskCompSystemDataClass* comp = GetModuleSystemData()) comp->compData.ShowSimplifiedInput = simplified;
+  CreateScreen(simplified);
+  EmbedInputEditor();
+  RefreshInputEditor();
+  DoAfterInputEditorShown();
+  DoActivateMeasureDesignTime();
+  RestoreFocus();
+  UpdateCompMenuItems();
+}
+
+void TFormVeskCompMain::RefreshInputEditor() {
+  QAction* a = CompAction(QStringLiteral("ActionViewSimplifiedScreen"));
+  if (!a) return;
+  if (simplifiedScreen()) {
+    a->setText(QStringLiteral("Detailed screen"));
+    a->setToolTip(QStringLiteral("View detailed screen..."));
+  } else {
+    a->setText(QStringLiteral("Simplified screen"));
+    a->setToolTip(QStringLiteral("View simplified screen..."));
+    if (VeskCompSystemDataClass* comp = GetModuleSystemData()) comp->compData.UsedSimplifiedCount = 1;
+  }
+}
+
+void TFormVeskCompMain::DoAfterInputEditorShown() {
+  VeskCompSystemDataClass* comp = GetModuleSystemData();
+  if (!comp || !comp->compData.ShowSimplifiedInput) return;
+  if (comp->compData.UsedSimplifiedCount < 6) {
+    ++comp->compData.UsedSimplifiedCount;
+    return;
+  }
+  ShowMessageDialog(this, nullptr,
+                    QStringLiteral("For greater efficiency when entering data, it is recommended to use the Detailed "
+                                   "Screen. The advantage of this screen is that all the inputs are in front of you. "
+                                   "To use this screen press \"View Detailed Screen\" button located near the top "
+                                   "right of the main screen."),
+                    QString());
+  comp->compData.UsedSimplifiedCount = 1;
 }
 
 TFormVeskCompMain::~TFormVeskCompMain() = default;
@@ -95,9 +170,8 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionEditWebStiffnerDimensions"), QStringLiteral("ActionEditFrameModels"),
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
-          QStringLiteral("ActionShowExcelMarkList"),       QStringLiteral("ActionViewSimplifiedScreen"),
-          QStringLiteral("ActionShowSchedule"),            QStringLiteral("ActionShowReactionSummary"),
-          QStringLiteral("ActionImportLoadHeadings")};
+          QStringLiteral("ActionShowExcelMarkList"),       QStringLiteral("ActionShowSchedule"),
+          QStringLiteral("ActionShowReactionSummary"),     QStringLiteral("ActionImportLoadHeadings")};
 }
 
 void TFormVeskCompMain::BuildCompMenus() {
@@ -177,7 +251,7 @@ void TFormVeskCompMain::BuildCompMenus() {
   tbView = addToolBar(QStringLiteral("View"));
   tbView->setObjectName(QStringLiteral("tbView"));
   tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionViewSimplifiedScreen"),
-                                  QStringLiteral("Simplified screen"), {}));
+                                  QStringLiteral("Simplified screen"), [this] { SwitchScreen(!simplifiedScreen()); }));
   tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionShowSchedule"), QStringLiteral("Schedule"), {}));
   tbView->addAction(
       AddCompAction(nullptr, QStringLiteral("ActionShowReactionSummary"), QStringLiteral("Reaction summary"), {}));
@@ -225,8 +299,11 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
   const bool calculated = mark && mark->calculated();
   for (const QString& name : CommandsToCome()) enable(name, false);
   for (const CompDialogCommand& c : kSetDialogCommands)
-    enable(QLatin1String(c.name), mark && HasCompDialog(c.dialog) &&
-                                      !(c.dialog == VeskCompDialogSet::FrameModels && kind < 0));
+    enable(QLatin1String(c.name),
+           mark && HasCompDialog(c.dialog) &&
+               !(c.dialog == VeskCompDialogSet::FrameModels && (kind < 0 || simplifiedScreen())));
+  enable(QStringLiteral("ActionViewSimplifiedScreen"),
+         kind == mt_Comp || kind == mt_CompAltSize || kind == mt_CompAltGeo || kind == mt_CompAnc);
   enable(QStringLiteral("ActionConvertCurrentMark"), edit && mark->canConvert());
   enable(QStringLiteral("ActionConvertToCompFrameMark"),
          edit && mark->canConvert() && kind == mt_Comp && HasCompDialog(VeskCompDialogSet::FrameModelEditor));

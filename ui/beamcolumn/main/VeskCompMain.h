@@ -35,15 +35,31 @@ class TFormVeskCompMain : public TFormVeskMainApplicationProxy {
   // are present and stay disabled.
   static QStringList CommandsToCome();
 
+  // Switches between the simplified and the detailed screen; the setting
+  // ShowSimplifiedInput follows.
+  void SwitchScreen(bool simplified);
+  bool simplifiedScreen() const;
+  // The caption and hint of the screen switch.
+  void RefreshInputEditor();
+  // On the simplified screen: every sixth showing reminds of the detailed
+  // screen.
+  void DoAfterInputEditorShown();
+
   QMenu* menuMaterials = nullptr;
   QMenu* menuCompSet = nullptr;
   QMenu* menuPrintCurrent = nullptr;
   QToolBar* tbView = nullptr;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // Makes the wanted screen the input editor in use (the other one is freed
+  // when the new one is embedded).
+  void CreateScreen(bool simplified);
   QAction* AddCompAction(QMenu* menu, const QString& name, const QString& caption, std::function<void()> execute);
   void BuildCompMenus();
-  TFrameVeskCompComplexInputEditor* p_Editor = nullptr;
+  TFrameVeskCompInputEditor* p_Editor = nullptr;
   QHash<QString, QAction*> p_CompActions;
 };
 

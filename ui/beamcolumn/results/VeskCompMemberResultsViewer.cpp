@@ -12,6 +12,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
+#include "VeskCompStressDiagramsViewer.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputEditorCore.h"
 #include "VeskModel.h"
@@ -45,6 +46,19 @@ QString CompCriticalFactorText(const VeskCompMemberClass& mark, const VeskSystem
   return CompRatioText(f.CheckRatio, percentage, mark.allowableStress());
 }
 
+QGroupBox* CreateCompAxisSelect(const QString& caption, QWidget* parent, QRadioButton*& x, QRadioButton*& y,
+                                std::function<void(LoadAxisTypeSet)> click) {
+  auto* group = new QGroupBox(caption, parent);
+  auto* axes = new QHBoxLayout(group);
+  x = new QRadioButton(QStringLiteral("X Axis"), group);
+  y = new QRadioButton(QStringLiteral("Y Axis"), group);
+  axes->addWidget(x);
+  axes->addWidget(y);
+  QObject::connect(x, &QRadioButton::clicked, group, [click] { click(lat_XAxis); });
+  QObject::connect(y, &QRadioButton::clicked, group, [click] { click(lat_YAxis); });
+  return group;
+}
+
 TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* parent)
     : TFrameVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FrameVeskCompMemberResultsViewer"));
@@ -72,14 +86,8 @@ TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* pa
   PanelButtons = new QWidget(this);
   auto* buttons = new QHBoxLayout(PanelButtons);
   buttons->setContentsMargins(0, 0, 0, 0);
-  gbAxisSelect = new QGroupBox(QStringLiteral(" View results about "), PanelButtons);
-  auto* axes = new QHBoxLayout(gbAxisSelect);
-  rbXAxis = new QRadioButton(QStringLiteral("X Axis"), gbAxisSelect);
-  rbYAxis = new QRadioButton(QStringLiteral("Y Axis"), gbAxisSelect);
-  axes->addWidget(rbXAxis);
-  axes->addWidget(rbYAxis);
-  connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisClick(lat_XAxis); });
-  connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisClick(lat_YAxis); });
+  gbAxisSelect = CreateCompAxisSelect(QStringLiteral(" View results about "), PanelButtons, rbXAxis, rbYAxis,
+                                      [this](LoadAxisTypeSet axis) { AxisClick(int(axis)); });
   buttons->addWidget(gbAxisSelect);
   btnPrintCurrent = new QPushButton(QStringLiteral("Print current"), PanelButtons);
   btnPrintCurrent->setObjectName(QStringLiteral("btnPrintCurrent"));
@@ -92,8 +100,8 @@ TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* pa
   connect(toPdf, &QAction::triggered, this, [this] { PrintCurrentMember(false); });
   btnPrintCurrent->setMenu(ppmMainResults);
   buttons->addWidget(btnPrintCurrent);
-  // The diagram and calculation-page viewers are not part of this build:
-  // their buttons stay disabled.
+  // The calculation-page viewer is not part of this build: its button
+  // stays disabled.
   btnViewStressDiagram = new QPushButton(QStringLiteral("View stress diagrams"), PanelButtons);
   btnViewStressDiagram->setObjectName(QStringLiteral("btnViewStressDiagram"));
   btnViewDetailedCalcs = new QPushButton(QStringLiteral("View detailed calcs"), PanelButtons);
@@ -130,6 +138,18 @@ TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* pa
   right->addWidget(sbMain, 1);
   btnViewStressDiagram->setEnabled(false);
   btnViewDetailedCalcs->setEnabled(false);
+  connect(btnViewStressDiagram, &QPushButton::clicked, this, [this] { ViewStressDiagrams(); });
+}
+
+void TFrameVeskCompMemberResultsViewer::ViewStressDiagrams() {
+  VeskCompMemberClass* mark = CurrentMember();
+  if (!mark || !mark->calculated()) return;
+  TFormVeskCompStressDiagramsViewer viewer(window());
+  viewer.setVeskCompMember(mark);
+  viewer.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  viewer.exec();
+  emit onRefreshDrawing(this);
+  DrawResultsBitmap();
 }
 
 TFrameVeskCompMemberResultsViewer::~TFrameVeskCompMemberResultsViewer() = default;
@@ -165,6 +185,7 @@ void TFrameVeskCompMemberResultsViewer::RefreshControls() {
   const bool calculated = mark->calculated();
   chbViewAllf_F->setEnabled(calculated);
   btnPrintCurrent->setEnabled(calculated && printCurrent != nullptr);
+  btnViewStressDiagram->setEnabled(calculated);
   const bool grid = calculated && mark->hasAlternative();
   PanelGrids->setVisible(grid);
   if (grid) FillMembersGrid(*mark);

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskBaseEmptyEditor.h"
 
 class VeskCompMemberClass;
@@ -29,6 +30,11 @@ QString CompRatioText(double ratio, bool percentage, double allowableStress);
 // empty without one, a deflection in mm, else the ratio text.
 QString CompCriticalFactorText(const VeskCompMemberClass& mark, const VeskSystemDataClass& settings);
 
+// The group of the "X Axis" and "Y Axis" buttons the results viewers share;
+// a click tells the axis chosen.
+QGroupBox* CreateCompAxisSelect(const QString& caption, QWidget* parent, QRadioButton*& x, QRadioButton*& y,
+                                std::function<void(LoadAxisTypeSet)> click);
+
 class TFrameVeskCompMemberResultsViewer : public TFrameVeskBaseEmptyEditor {
   Q_OBJECT
  public:
@@ -42,6 +48,8 @@ class TFrameVeskCompMemberResultsViewer : public TFrameVeskBaseEmptyEditor {
   void DrawResultsBitmap();
   // Prints the current mark's results pages through the host.
   void PrintCurrentMember(bool toPrinter);
+  // "Load and stress diagrams" on the current mark, modally.
+  void ViewStressDiagrams();
 
   bool showVovevAveva = false;
   bool p_CriticalFactorsOrder = false;

@@ -11,6 +11,7 @@
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
+#include "VeskCompMain.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
@@ -80,6 +81,8 @@ class CompWindowFixture : public module_test::ModuleFixture {
     Settings()->setApplicationName(QStringLiteral("VESKcomp"));
     Settings()->systemData.ValidateJobFiles = false;
     Settings()->systemData.ShowMarksInTreeView = false;
+    // The window opens on the detailed screen unless a test asks otherwise.
+    Settings()->compSystemData()->compData.ShowSimplifiedInput = false;
     auto comp = std::make_unique<VeskCompModelClass>(road->model());
     model = comp.get();
     road->model()->setModuleModel(jm_Comp, std::move(comp));
@@ -89,6 +92,8 @@ class CompWindowFixture : public module_test::ModuleFixture {
     InputValidationCodes.Clear();
   }
   void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
     editor.reset();
     SetCompMemberEngine(previousEngine);
     ModuleFixture::TearDown();
@@ -130,10 +135,24 @@ class CompWindowFixture : public module_test::ModuleFixture {
     return *editor;
   }
 
+  // The module window on the fixture's job, shown.
+  TFormVeskCompMain& Window() {
+    if (!window) {
+      window = std::make_unique<TFormVeskCompMain>();
+      window->CrashJobDir = work;
+      Hand(*window);
+      window->resize(1280, 800);
+      window->show();
+      QCoreApplication::processEvents();
+    }
+    return *window;
+  }
+
   PassingEngine engine;
   IVeskCompMemberEngine* previousEngine = nullptr;
   VeskCompModelClass* model = nullptr;
   std::unique_ptr<TestCompEditor> editor;
+  std::unique_ptr<TFormVeskCompMain> window;
 };
 
 }  // namespace comp_window_test

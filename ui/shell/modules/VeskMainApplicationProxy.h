@@ -149,8 +149,12 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
- private:
+ protected:
+  // Puts the input editor in use into the scroll box (freeing the one there
+  // before), hands it the data and shows it.
   void EmbedInputEditor();
+
+ private:
   void BuildModuleMenus();
   QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& caption, std::function<void()> execute);
   void ReleaseFloatingWindows();

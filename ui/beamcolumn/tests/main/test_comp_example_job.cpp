@@ -30,22 +30,12 @@ class CompExampleJobTest : public CompWindowFixture {
     CompWindowFixture::SetUp();
     comp_example::AddExampleBeams(*model);
   }
-  void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
-    CompWindowFixture::TearDown();
-  }
   // The window on the example job, shown; its detailed screen.
   TFrameVeskCompComplexInputEditor* OpenWindow() {
-    window = std::make_unique<TFormVeskCompMain>();
-    window->CrashJobDir = work;
-    Hand(*window);
-    window->resize(1280, 860);
-    window->show();
+    Window().resize(1280, 860);
     QCoreApplication::processEvents();
     return dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
   }
-  std::unique_ptr<TFormVeskCompMain> window;
 };
 
 TEST_F(CompExampleJobTest, TheTimberBeamCarriesWlSquaredOverEightUnderTheStrengthCombination) {

@@ -21,22 +21,6 @@ using namespace comp_window_test;
 
 class CompMainWindowTest : public CompWindowFixture {
  protected:
-  void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
-    CompWindowFixture::TearDown();
-  }
-  TFormVeskCompMain& Window() {
-    if (!window) {
-      window = std::make_unique<TFormVeskCompMain>();
-      window->CrashJobDir = work;
-      Hand(*window);
-      window->resize(1280, 800);
-      window->show();
-      QCoreApplication::processEvents();
-    }
-    return *window;
-  }
   // Every action of the menu bar's menus (at any depth) and tool bars.
   QList<QAction*> AllActions() {
     QList<QAction*> actions;
@@ -52,7 +36,6 @@ class CompMainWindowTest : public CompWindowFixture {
     for (QToolBar* bar : Window().findChildren<QToolBar*>()) actions << bar->actions();
     return actions;
   }
-  std::unique_ptr<TFormVeskCompMain> window;
 };
 
 TEST_F(CompMainWindowTest, TheWindowPlugsIntoTheModuleLauncher) {

@@ -53,7 +53,8 @@ TEST_F(CompResultsViewerTest, FrameAndAncillaryMarksShowAnEmptyTab) {
   EXPECT_FALSE(viewer->sbMain->isHidden());
   // A single span: continuity cannot be switched.
   EXPECT_FALSE(viewer->chbContinuesBeam->isEnabled());
-  EXPECT_FALSE(viewer->btnViewStressDiagram->isEnabled());
+  // The diagrams open on a calculated mark only.
+  EXPECT_EQ(viewer->btnViewStressDiagram->isEnabled(), b1->calculated());
 }
 
 }  // namespace
