@@ -198,25 +198,6 @@ double GetCombinationAction(const VeskCompMemberClass& member, ActionTypeSet typ
                                                [](const InternalActionsLoadCaseDataClass& r) { return r.applied(); });
 }
 
-double CombinationMomentAtDistance(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
-                                   int lComb, double x) {
-  const VeskCompCheckPointClass *before = nullptr, *after = nullptr;
-  for (int i = 1; i <= data.numberOfCheckPoints(); ++i) {
-    const VeskCompCheckPointClass* q = data.GetCheckPoint(i);
-    if (q->distance() <= x && (!before || q->distance() > before->distance())) before = q;
-    if (q->distance() >= x && (!after || q->distance() < after->distance())) after = q;
-  }
-  if (!before && !after) return 0;
-  const auto moment = [&](const VeskCompCheckPointClass* q) {
-    return GetCombinationAction(member, at_Moment, data, *q, lComb);
-  };
-  if (!before || !after) return moment(before ? before : after);
-  const double length = after->distance() - before->distance();
-  if (length <= 1e-9) return moment(before);
-  const double mb = moment(before);
-  return mb + (moment(after) - mb) * (x - before->distance()) / length;
-}
-
 double GetCollectionCombinationAction(const VeskCompMemberClass& member, ActionTypeSet type,
                                       const VeskCompCalculationDataClass&, const VeskCompBasicCheckPointClass& point,
                                       int lComb, const VeskCompLoadCaseCollectionClass& collection) {

@@ -32,11 +32,6 @@ double GetAxialCreepFactor(const VeskCompMemberClass& member, const VeskCompLoad
 double GetCombinationAction(const VeskCompMemberClass& member, ActionTypeSet type,
                             const VeskCompCalculationDataClass& data, const VeskCompBasicCheckPointClass& point,
                             int lComb);
-// The combination moment (kNm) at a distance x of the axis, straight
-// between the calculation check points on either side (the one there when
-// a point lies at x); 0 without check points.
-double CombinationMomentAtDistance(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
-                                   int lComb, double x);
 // The same over the Original values of another collection's cases.
 double GetCollectionCombinationAction(const VeskCompMemberClass& member, ActionTypeSet type,
                                       const VeskCompCalculationDataClass& data,

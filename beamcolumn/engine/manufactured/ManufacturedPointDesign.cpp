@@ -256,8 +256,8 @@ void UpdateHoggingK12(PointContext& x, CheckPointCombinationDataClass& pc, doubl
   in.segmentLeft = at - left;
   in.segmentRight = right - at;
   in.moment = x.M;
-  in.momentLeft = in.segmentLeft > 0 ? CombinationMomentAtDistance(x.member, x.data, x.c, left) : x.M;
-  in.momentRight = in.segmentRight > 0 ? CombinationMomentAtDistance(x.member, x.data, x.c, right) : x.M;
+  in.momentLeft = in.segmentLeft > 0 ? SegmentLineMoment(x.member, x.axis, x.c, left, 0) : x.M;
+  in.momentRight = in.segmentRight > 0 ? SegmentLineMoment(x.member, x.axis, x.c, right, 4) : x.M;
   in.supportTorsion = x.point.checkData.SupportTorsion;
   in.eIxx = x.r.basicData.EIxx;
   in.eIyy = x.r.spanData.EIyy;
