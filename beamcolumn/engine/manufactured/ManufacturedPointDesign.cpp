@@ -310,7 +310,8 @@ void UpdateManufacturedK12(PointContext& x, VeskCompCheckPointClass*& reference)
     reference = peak;
     pc->combData.K12Bend = 1;
     MarkAxisNotChecked(x.data, kNegativeK12NotWorkedOut);
-  } else if (x.M < 0) {
+  } else if (x.M < 0 && x.code) {
+    // A flanged section; a panel has no flange to buckle.
     UpdateHoggingK12(x, *pc, k);
   } else {
     pc->combData.K12Bend = ManufacturedK12Bend(k, x.M);
