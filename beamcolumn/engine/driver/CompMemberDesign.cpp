@@ -176,6 +176,12 @@ void DesignSpanCombinations(VeskCompMemberClass& member, const VeskSystemDataCla
       if (DesignHalted()) break;
     }
   }
+  if (const SpanMaterialDataClass* r = SpanMaterialRecord(data, span); r && !DesignHalted()) {
+    const DesignCheckRoute route =
+        SelectDesignCheckRoute(r->basicData.MaterialType, r->spanData.TypeOfTimber, member.useLS());
+    if (route == DesignCheckRoute::IBeam || route == DesignCheckRoute::WebbedBeam)
+      StoreIJoistReinforcementValues(member, axis, span);
+  }
 }
 
 void DesignRigidPointBearings(VeskCompMemberClass& member, const VeskSystemDataClass*, LoadAxisTypeSet axis) {

@@ -93,6 +93,18 @@ std::vector<double> AppliedReactionPositions(const VeskCompCalculationDataClass&
   return positions;
 }
 
+namespace member_restraint_segments {
+// The open scope's line of the combination, built on first use.
+const CombinationLine& ScopedCombinationLine(const VeskCompMemberClass& m, const VeskCompCalculationDataClass& data,
+                                             int combination) {
+  auto& lines = activeScope->lines().lines;
+  const auto key = std::make_pair(&data, combination);
+  auto found = lines.find(key);
+  if (found == lines.end()) found = lines.emplace(key, BuildCombinationLine(m, data, combination)).first;
+  return found->second;
+}
+}  // namespace member_restraint_segments
+
 SegmentMomentLine CombinationMomentLine(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int combination) {
   return member_restraint_segments::LineOf(m, *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY()),
                                            combination);
@@ -130,11 +142,15 @@ RestraintSegmentResult GetRestraintSegmentMoments(VeskCompMemberClass& m, LoadAx
     const CombinationLine c = BuildCombinationLine(m, data, combination);
     return GetRestraintSegmentMoments(in, c.line, c.crossings);
   }
-  auto& lines = activeScope->lines().lines;
-  const auto key = std::make_pair(&data, combination);
-  auto found = lines.find(key);
-  if (found == lines.end()) found = lines.emplace(key, BuildCombinationLine(m, data, combination)).first;
-  return GetRestraintSegmentMoments(in, found->second.line, found->second.crossings);
+  const CombinationLine& c = ScopedCombinationLine(m, data, combination);
+  return GetRestraintSegmentMoments(in, c.line, c.crossings);
+}
+
+double SegmentLineMoment(VeskCompMemberClass& m, LoadAxisTypeSet axis, int combination, double x, int index) {
+  using namespace member_restraint_segments;
+  const VeskCompCalculationDataClass& data = *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
+  if (!activeScope) return InterpolateSegmentMoment(BuildCombinationLine(m, data, combination).line, index, x);
+  return InterpolateSegmentMoment(ScopedCombinationLine(m, data, combination).line, index, x);
 }
 
 void UpdateColumnRestraintLengths(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& point) {

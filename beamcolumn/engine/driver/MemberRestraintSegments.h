@@ -31,6 +31,13 @@ RestraintSegmentResult GetRestraintSegmentMoments(VeskCompMemberClass& member, L
                                                   const VeskCompCheckPointClass& point, bool isTimber,
                                                   bool compressionOnTop, int combination);
 
+// The combination's moment (kNm) at x on the axis's moment line, exact
+// between check points as the segments read it (cached while a
+// SegmentMomentLineScope lives); as a segment's left (index 0) or right
+// (index 4) end it is read 0.001 mm inside, otherwise (index 2) at x.
+double SegmentLineMoment(VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination, double x,
+                         int index = 2);
+
 // Positions of the axis's reactions that hold the member (not free ends).
 std::vector<double> AppliedReactionPositions(const VeskCompCalculationDataClass& data);
 

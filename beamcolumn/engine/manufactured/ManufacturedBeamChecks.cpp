@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "VeskInputCheck.h"
+#include "VeskTimberFactorRules.h"
 
 namespace {
 
@@ -28,9 +29,36 @@ int ManufacturedStabilityCase(int spans, bool leftCantilever) {
   return spans < 3 ? 1 : 2;
 }
 
-double ManufacturedK12Bend(double k, double moment) {
-  const double k12 = moment < 0 ? 1.0 : k;
-  return std::fabs(k12) < 1e-6 ? 1.0 : k12;
+double ManufacturedK12Bend(double k, double) { return std::fabs(k) < 1e-6 ? 1.0 : k; }
+
+IJoistHoggingStabilityResult IJoistHoggingK12(const IJoistHoggingStabilityInput& in) {
+  IJoistHoggingStabilityResult r;
+  const double k = std::fabs(in.k) < 1e-6 ? 1.0 : in.k;
+  r.K12Bend = k;
+  if (in.lay <= 1e-6) {
+    // Held along its length: S1 = 0 and k12 = 1 (Cl 3.2.3.2).
+    r.workedOut = true;
+    r.K12Bend = std::min(k, 1.0);
+    return r;
+  }
+  const double stiffness = in.eIyy * in.gJ;
+  if (!(stiffness > 0) || !(in.eIxx > 0) || !(in.depth > 1e-6)) return r;
+  auto sideG = [&](double length, double endMoment) {
+    if (length <= 1e-6) return 0.0;
+    const double beta = std::fabs(endMoment) <= 0.01 ? 0.0 : in.moment / endMoment;
+    return TimberMomentRatioFactorG(beta, in.supportTorsion);
+  };
+  const double gLeft = sideG(in.segmentLeft, in.momentLeft), gRight = sideG(in.segmentRight, in.momentRight);
+  r.g = gLeft > 0 && gRight > 0 ? std::min(gLeft, gRight) : std::max(gLeft, gRight);
+  // Neither side known: uniform moment, the least factor of the table.
+  if (r.g <= 0) r.g = TimberMomentRatioFactorG(1, in.supportTorsion);
+  const double mcr = r.g * std::sqrt(stiffness) / in.lay;  // N mm
+  r.Mcr = mcr / 1e6;
+  r.S1 = TimberSlendernessFromCriticalMoment(in.eIxx, in.depth, mcr);
+  r.K12 = in.newZealand ? TimberStabilityFactorK12NZ(false, r.S1) : TimberStabilityFactorK12(in.rho, r.S1);
+  r.K12Bend = std::min(k, r.K12);
+  r.workedOut = true;
+  return r;
 }
 
 int ManufacturedNegativeMomentPeak(const std::vector<double>& moments) {
@@ -221,13 +249,16 @@ CrossLamPunchingResult CheckCrossLamPunching(const CrossLamPunchingInput& in) {
 CrossLamPointResult CheckCrossLamAtPoint(const CrossLamPointInput& in) {
   CrossLamPointResult r;
   r.shearCapacity = in.designWidth * (in.yAxis ? in.maxAllowShearY : in.maxAllowShearPerp) / 1000;
-  const double factor = in.useK1 ? in.manK1 : in.chiShear;
-  if (in.N != 0) r.axialRatio = ManufacturedCapacityRatio(in.N, factor * in.maxAxialX * in.K1);
-  if (in.shearRulePasses && in.V != 0) r.shearRatio = ManufacturedCapacityRatio(in.V, factor * r.shearCapacity * in.K1);
+  // phi k1 R (AS 1720.1:2010 Cl 2.3, 2.4.1.1): the product's k1 replaces
+  // the combination's, it never multiplies it.
+  const double k1 = in.useK1 ? in.manK1 : in.K1;
+  if (in.N != 0) r.axialRatio = ManufacturedCapacityRatio(in.N, in.chiShear * k1 * in.maxAxialX);
+  if (in.shearRulePasses && in.V != 0)
+    r.shearRatio = ManufacturedCapacityRatio(in.V, in.chiShear * k1 * r.shearCapacity);
   if (in.M != 0) {
     const double Ma = in.yAxis ? in.maxAllowMomentY : (in.M <= 0 ? in.maxAllowMomNegX : in.maxAllowMomPosX);
     // A moment without a published capacity fails rather than passes.
-    r.momentRatio = ManufacturedCapacityRatio(in.M, in.chiShear * Ma * in.K1);
+    r.momentRatio = ManufacturedCapacityRatio(in.M, in.chiBending * k1 * Ma);
   }
   return r;
 }

@@ -16,11 +16,36 @@ double ManufacturedCapacityRatio(double demand, double capacity);
 // spans, else 2.
 int ManufacturedStabilityCase(int spans, bool leftCantilever);
 
-// K12Bend of a point from the material's factor k of its case: a negative
-// moment without a tabulated factor is worked out at the peak (see
-// ManufacturedNegativeMomentPeak); a negative moment otherwise takes 1; a
-// factor of magnitude below 1e-6 reads as 1.
+// K12Bend of a sagging point from the material's factor k of its case; a
+// factor of magnitude below 1e-6 reads as 1. A negative moment never takes
+// more: its bottom flange's own factor comes from IJoistHoggingK12, or, for
+// a material without a tabulated factor, is worked out at the peak (see
+// ManufacturedNegativeMomentPeak).
 double ManufacturedK12Bend(double k, double moment);
+// K12Bend of an I-joist under a negative moment, the bottom flange in
+// compression. The product's K12 holds for its compression flange held by
+// the floor; the bottom flange is held only where it is restrained, so its
+// own k12 comes from the critical moment of the segment it buckles over
+// (AS 1720.1:2010 Cl 3.2.4, Appendix E): Mcr = g sqrt(EIyy GJ) / Lay,
+// S1 = sqrt(1.1 EIxx / ((d/2) Mcr)), g the smaller end-moment factor of the
+// segment's two sides. K12Bend is the smaller of the two factors.
+struct IJoistHoggingStabilityInput {
+  double k = 1;     // the product's K12 of the case
+  double lay = 0;   // mm: length of the bottom flange's segment, 0 held along its length
+  double segmentLeft = 0, segmentRight = 0;            // mm from the point to the segment ends
+  double moment = 0, momentLeft = 0, momentRight = 0;  // kNm: at the point and the segment ends
+  bool supportTorsion = false;
+  double eIxx = 0, eIyy = 0, gJ = 0;  // N mm^2, one piece
+  double depth = 0;                   // mm
+  double rho = 0;                     // rho_b
+  bool newZealand = false;
+};
+struct IJoistHoggingStabilityResult {
+  bool workedOut = false;  // false without the stiffnesses: K12Bend is then the product's
+  double g = 0, Mcr = 0, S1 = 0, K12 = 1;  // Mcr in kNm; K12 of the bottom flange
+  double K12Bend = 1;
+};
+IJoistHoggingStabilityResult IJoistHoggingK12(const IJoistHoggingStabilityInput& in);
 // The index of the negative-moment peak among the moments of the span's
 // check points from this point on (index 0 this point): the walk follows
 // |M| while it does not drop.
@@ -154,11 +179,14 @@ struct CrossLamPunchingResult {
 CrossLamPunchingResult CheckCrossLamPunching(const CrossLamPunchingInput& in);
 
 // Axial, shear and moment ratios of a cross-laminated panel at a point.
+// The published capacities are characteristic: each takes the application
+// factor of its action once and one duration factor, the product's k1
+// nearest the combination's K1 when useK1 is set, else K1 itself.
 struct CrossLamPointInput {
   double N = 0, V = 0, M = 0;  // kN, kN, kNm
   bool yAxis = false;
   bool useK1 = false;
-  double manK1 = 1, chiShear = 1, K1 = 1;
+  double manK1 = 1, chiShear = 1, chiBending = 1, K1 = 1;
   double designWidth = 0;                       // mm
   double maxAllowShearPerp = 0, maxAllowShearY = 0;  // per metre of width
   double maxAxialX = 0;                         // kN

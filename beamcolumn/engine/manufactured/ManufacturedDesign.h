@@ -30,6 +30,12 @@ void DesignWebbedBeamAtPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, 
 void DesignCrossLamTimberAtPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* settings,
                                  VeskCompCheckPointClass*& reference, VeskCompCheckPointClass& point, int combination);
 
+// The nail and ply values of an I-joist (or webbed-beam) span's reinforced
+// cantilever, which the report prints and the cantilever deflection factor
+// reads, for the span's critical combination; run once all combinations
+// of the span are checked.
+void StoreIJoistReinforcementValues(VeskCompMemberClass& member, LoadAxisTypeSet axis, int span);
+
 // The deflection at a point of a manufactured span for a combination
 // against the absolute limit P (mm) and the span ratio Q, with the
 // combination's critical values.
@@ -64,8 +70,9 @@ void DesignWebbedBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, 
 
 // The bearing of a cross-laminated panel at a rigid point, by the timber
 // bearing check (AS 1720.1:2010 Cl 3.2.6, phi k1 k4 k6 k7 f'p Ab) with the
-// panel's weaker face layer giving f'p and phi. The limit-state check only:
-// under working stress the axis is marked.
+// panel's weaker face layer giving f'p and phi; under working stress the
+// face grade's permissible bearing stress times the permissible factor
+// product (k1 k2 k4 k5 k6 k7). A face without its grade marks the axis.
 void DesignCrossLamTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination,
                                  CalcReactionClass* reaction, VeskCompCheckPointClass& point,
                                  const VeskCompMemberRigidDataClass& rigid);

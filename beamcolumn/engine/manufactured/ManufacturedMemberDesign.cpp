@@ -397,24 +397,29 @@ void DesignWebbedBeamBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, 
 namespace manufactured_member_design {
 
 // f'p and phi of the panel's face layer that bears less, for the
-// structural application; false without a layered panel whose faces have
-// grades.
-bool CrossLamFaceBearing(const MemberSpanTimberDataClass* t, int application, double& fp, double& phi) {
+// structural application; under working stress the permissible bearing
+// stress of the grade's working-stress set, and phi 0 (the bearing check
+// reads it as 1: permissible stresses carry no capacity factor). False
+// without a layered panel whose faces have grades.
+bool CrossLamFaceBearing(const MemberSpanTimberDataClass* t, int application, bool limitState, double& fp,
+                         double& phi) {
   const auto* panel = t ? dynamic_cast<const TimberCrossLamCodeClass*>(t->materialCode()) : nullptr;
   if (!panel || panel->numberOfLayers() < 1) return false;
   bool found = false;
   for (int i : {1, panel->numberOfLayers()}) {
     const TimberGradeClass* g = panel->GetLayer(i)->materialGrade();
-    const GradePropertiesClass* f = g ? g->limitStateSW() : nullptr;
-    const GradePropertiesClass* c = g ? TimberCapacityFactorSet(*g, application) : nullptr;
-    if (!f || !c) return false;
-    if (!found || c->Fp() * f->Fp() < phi * fp) {
+    const GradePropertiesClass* f = g ? (limitState ? g->limitStateSW() : g->workingStress()) : nullptr;
+    const GradePropertiesClass* c = g && limitState ? TimberCapacityFactorSet(*g, application) : nullptr;
+    if (!f || (limitState && !c)) return false;
+    const double factor = c ? c->Fp() : 0.0;
+    const auto bearing = [](double phiOf, double f) { return (phiOf > 0 ? phiOf : 1.0) * f; };
+    if (!found || bearing(factor, f->Fp()) < bearing(phi, fp)) {
       fp = f->Fp();
-      phi = c->Fp();
+      phi = factor;
       found = true;
     }
   }
-  return found;
+  return found && fp > 0;
 }
 
 }  // namespace manufactured_member_design
@@ -429,25 +434,27 @@ void DesignCrossLamTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet ax
   CapacityFactorsClass* factors = data.GetCapacityFactors(point.spanIndex());
   const int application = r ? std::clamp(r->basicData.StructuralApplication, 1, 3) : 1;
   double fp = 0, phi = 0;
-  if (!member.useLS() || !r || !stresses || !factors ||
-      !CrossLamFaceBearing(SpanTimber(member, point.spanIndex()), application, fp, phi)) {
+  const bool limitState = member.useLS();
+  if (!r || !stresses || !factors ||
+      !CrossLamFaceBearing(SpanTimber(member, point.spanIndex()), application, limitState, fp, phi)) {
     MarkAxisNotChecked(data, kCrossLamBearingNotChecked);
     return;
   }
   stresses->workStressData.F_p = fp;
   factors->workStressData.F_p = phi;
-  // k4 and k6 as for sawn timber (AS 1720.1:2010 Cl 2.4.2, 2.4.3); the
-  // bearing check sets k1 and k7 itself.
+  // k4 and k6 as for sawn timber (AS 1720.1:2010 Cl 2.4.2, 2.4.3), k5
+  // under working stress as well; the bearing check sets k1 and k7 itself.
   const MaterialCodeTypeSet code = member.materialCodeType();
   TimberMoistureInput k4in;
   k4in.code = code;
-  k4in.limitState = true;
+  k4in.limitState = limitState;
   k4in.moisture = static_cast<int>(r->spanData.Moisture);
   k4in.emc = r->spanData.EMC;
   k4in.remainsGreen = r->spanData.TimberRemainsGreen;
   k4in.leastDimension = std::min(r->designDepth(), r->basicData.Width);
   r->SetK(c, 4, TimberFactorK4(k4in).k4);
   r->SetK(c, 6, TimberFactorK6(code, r->spanData.ApplyTemperatureKFactor));
+  if (!limitState) r->SetK(c, 5, TimberFactorK5(code, false, k4in.moisture, k4in.emc));
   DesignTimberBearing(member, axis, c, reaction, point, rigid);
 }
 

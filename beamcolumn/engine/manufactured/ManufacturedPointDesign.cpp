@@ -26,6 +26,7 @@
 #include "VeskCompMemberSpan.h"
 #include "VeskInputCheck.h"
 #include "VeskSystemData.h"
+#include "VeskTimberFactorRules.h"
 #include "WorkStress.h"
 
 namespace manufactured_design {
@@ -165,31 +166,37 @@ IJoistReinforcement ReinforcementInput(const PointContext& x) {
   return in;
 }
 
-// kNm; 0 outside the reinforced region. Writes the nail and ply values the
-// report prints and the cantilever deflection factor reads.
-double ReinforcementCapacity(PointContext& x) {
+// kNm; 0 outside the reinforced region. With store, writes the nail and
+// ply values the report prints and the cantilever deflection factor reads;
+// they depend on the combination's K1, so only the span's critical
+// combination stores them (StoreIJoistReinforcementValues).
+double ReinforcementCapacity(PointContext& x, bool store = false) {
   if (!InReinforcedCantileverRegion(CantileverRegion(x))) return 0;
   const IJoistReinforcement in = ReinforcementInput(x);
   const IJoistReinforcementMoments m = CalculateIJoistReinforcementMoments(in);
-  x.r.spanData.CapacityNail = m.capacityNail;
-  x.r.spanData.NumNails = m.numNails;
-  x.r.spanData.MNail = m.mNail;
-  x.r.spanData.MPly = m.mPly;
+  if (store) {
+    x.r.spanData.CapacityNail = m.capacityNail;
+    x.r.spanData.NumNails = m.numNails;
+    x.r.spanData.MNail = m.mNail;
+    x.r.spanData.MPly = m.mPly;
+  }
   return std::min(m.mNail, m.mPly);
 }
 
-// kN; 0 outside the reinforced region. Writes the ply and nail values the
-// report prints beside the added shear.
-double ReinforcementWebStiffness(PointContext& x) {
+// kN; 0 outside the reinforced region. With store, writes the ply and nail
+// values the report prints beside the added shear.
+double ReinforcementWebStiffness(PointContext& x, bool store = false) {
   if (!InReinforcedCantileverRegion(CantileverRegion(x))) return 0;
   const IJoistReinforcement in = ReinforcementInput(x);
-  const IJoistReinforcementShear v = CalculateIJoistReinforcementShear(in);
-  SpanDataSaveDataType& s = x.r.spanData;
-  s.SPly = v.sPly;
-  s.K12Ply = v.k12Ply;
-  s.Fsply = v.fsPly;
-  s.TotalShearOfNails = v.nails;
-  s.NumNails = ReinforcementNailCount(in.cantileverLength);
+  if (store) {
+    const IJoistReinforcementShear v = CalculateIJoistReinforcementShear(in);
+    SpanDataSaveDataType& s = x.r.spanData;
+    s.SPly = v.sPly;
+    s.K12Ply = v.k12Ply;
+    s.Fsply = v.fsPly;
+    s.TotalShearOfNails = v.nails;
+    s.NumNails = ReinforcementNailCount(in.cantileverLength);
+  }
   return GetIJoistReinforcementWebStiffness(in);
 }
 
@@ -229,6 +236,47 @@ void SetFlangeRestraintLengths(PointContext& x) {
   p.SetRestraintG13(lat_YAxis, out.g13Y);
 }
 
+// K12Bend of a hogging point: the bottom flange in compression buckles over
+// its restraint segment, cut at the reactions that hold it (over a
+// reaction, the longer side).
+void UpdateHoggingK12(PointContext& x, CheckPointCombinationDataClass& pc, double k) {
+  const RestraintSegmentResult seg = GetRestraintSegmentMoments(x.member, x.axis, x.point, true, false, x.c);
+  pc.combData.K12Bend = ManufacturedK12Bend(k, x.M);
+  if (seg.halted) return;
+  const double at = x.point.distance();
+  const std::vector<double> reactions = AppliedReactionPositions(x.data);
+  double left = seg.first.left, right = std::min(seg.first.right, x.member.memberLength());
+  for (double reaction : reactions) {
+    if (reaction < at - 1e-6 && reaction > left) left = reaction;
+    if (reaction > at + 1e-6 && reaction < right) right = reaction;
+  }
+  IJoistHoggingStabilityInput in;
+  in.k = k;
+  in.lay = ReactionHeldLength(seg.first, at, reactions);
+  in.segmentLeft = at - left;
+  in.segmentRight = right - at;
+  in.moment = x.M;
+  in.momentLeft = in.segmentLeft > 0 ? SegmentLineMoment(x.member, x.axis, x.c, left, 0) : x.M;
+  in.momentRight = in.segmentRight > 0 ? SegmentLineMoment(x.member, x.axis, x.c, right, 4) : x.M;
+  in.supportTorsion = x.point.checkData.SupportTorsion;
+  in.eIxx = x.r.basicData.EIxx;
+  in.eIyy = x.r.spanData.EIyy;
+  in.gJ = x.r.spanData.GJxx;
+  in.depth = SectionDepth(x.r);
+  const BasicWorkStressClass* ws = x.data.GetBasicWS(x.point.spanIndex());
+  const double fb = ws && ws->workStressData.F_b > 0 ? ws->workStressData.F_b : 1;
+  in.rho = TimberMaterialConstantRho(x.member.useLS(), true, static_cast<int>(x.r.spanData.Moisture),
+                                     x.r.basicData.YMod, fb, pc.GetLoadRatio(at_Moment));
+  in.newZealand = x.member.materialCodeType() == mct_NewZealand;
+  const IJoistHoggingStabilityResult out = IJoistHoggingK12(in);
+  pc.combData.Lcomp = std::round(in.lay);
+  pc.combData.Ltens = x.point.checkData.LBtop;
+  pc.combData.Rho = in.rho;
+  pc.combData.K12Bend = out.K12Bend;
+  // Without the section's stiffnesses the flange's factor is not known.
+  if (!out.workedOut) MarkAxisNotChecked(x.data, kNegativeK12NotWorkedOut);
+}
+
 // K12Bend of the point. A negative moment without a tabulated factor is
 // judged at the peak of the hogging region, over the restraint spacings of
 // the reference point; the factor there needs the sawn-timber stability
@@ -262,6 +310,9 @@ void UpdateManufacturedK12(PointContext& x, VeskCompCheckPointClass*& reference)
     reference = peak;
     pc->combData.K12Bend = 1;
     MarkAxisNotChecked(x.data, kNegativeK12NotWorkedOut);
+  } else if (x.M < 0 && x.code) {
+    // A flanged section; a panel has no flange to buckle.
+    UpdateHoggingK12(x, *pc, k);
   } else {
     pc->combData.K12Bend = ManufacturedK12Bend(k, x.M);
   }
@@ -376,6 +427,43 @@ double PointReinforcementWebStiffness(VeskCompMemberClass& member, LoadAxisTypeS
 
 }  // namespace manufactured_design
 
+void StoreIJoistReinforcementValues(VeskCompMemberClass& member, LoadAxisTypeSet axis, int span) {
+  using namespace manufactured_design;
+  if (Halted()) return;
+  VeskCompCalculationDataClass& data = AxisData(member, axis);
+  const VeskCompLoadCaseCollectionClass* lc = data.LCCollection();
+  if (!lc) return;
+  // The combination with the largest moment or shear ratio inside the
+  // reinforced region; the first applied one while nothing acts there.
+  int critical = 0;
+  double worst = -1;
+  for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+    VeskCompCheckPointClass* p = data.GetCheckPoint(k);
+    if (p->spanIndex() != span || !p->spanMaterialData || !p->spanMaterialData->spanData.ReinForceCant) continue;
+    for (int c = 1; c <= lc->indexOfLastSetLoadCombination(); ++c) {
+      if (!lc->GetLoadCombination(c) || !lc->GetLoadCombination(c)->appliedAxis() || !Combination(*p, c)) continue;
+      PointContext x = MakeContext(member, axis, *p, c);
+      if (!InReinforcedCantileverRegion(CantileverRegion(x))) break;
+      const double ratio = std::max(RatioOf(*p, at_Moment, c), RatioOf(*p, at_Shear, c));
+      if (ratio > worst) {
+        worst = ratio;
+        critical = c;
+      }
+    }
+  }
+  if (critical == 0) return;
+  // Every record the region's points read gets them.
+  for (int k = 1; k <= data.numberOfCheckPoints(); ++k) {
+    VeskCompCheckPointClass* p = data.GetCheckPoint(k);
+    if (p->spanIndex() != span || !p->spanMaterialData || !p->spanMaterialData->spanData.ReinForceCant ||
+        !Combination(*p, critical))
+      continue;
+    PointContext x = MakeContext(member, axis, *p, critical);
+    ReinforcementCapacity(x, true);
+    ReinforcementWebStiffness(x, true);
+  }
+}
+
 void PrepareIBeamHoles(VeskCompMemberClass& member, VeskCompCalculationDataClass& data, int span) {
   using namespace manufactured_design;
   const MemberSpanTimberDataClass* t = SpanTimber(member, span);
@@ -436,7 +524,6 @@ void DesignIBeamAtPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, const
   if (!pc) return;
   const int n = x.r.basicData.NumberOf;
   const int application = x.r.basicData.StructuralApplication;
-  if (point.distance() < 1e-6) ReinforcementCapacity(x);
   const double webStiffness = ReinforcementWebStiffness(x);
   if (Halted()) return;
 
@@ -542,6 +629,7 @@ void DesignCrossLamTimberAtPoint(VeskCompMemberClass& member, LoadAxisTypeSet ax
   in.useK1 = x.material && x.material->useK1();
   in.manK1 = x.timber ? x.timber->ManK1(member.useLS(), x.K1) : 0;
   in.chiShear = x.timber ? x.timber->ManChiShear(application) : 0;
+  in.chiBending = x.timber ? x.timber->ManChiBending(application) : 0;
   in.K1 = x.K1;
   in.designWidth = res.DesignWidth;
   in.maxAllowShearPerp = res.MaxAllowShear_Perp;

@@ -184,6 +184,15 @@ void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, Ves
   in.supportTorsion = p.checkData.SupportTorsion;
   in.cantilever = span && span->isCantilever();
   in.spans = m.numberOfMemberSpans();
+  if (m.compData.UseHalfLay && in.spans == 2 && !m.isCantileverLeft(m.usesXLists()) && !m.isCantileverRight() &&
+      data.FindReactionAtDistance(p.distance()) && p.distance() < m.memberLength()) {
+    const TimberRestraintPair moved = TimberHalfRestraintPair(p.distance(), seg.first.left, seg.first.right);
+    in.halfRestraint.applies = true;
+    in.halfRestraint.segmentLeft = std::nearbyint(p.distance() - moved.left);
+    in.halfRestraint.segmentRight = std::min(moved.right, m.memberLength()) - p.distance();
+    in.halfRestraint.momentLeft = SegmentLineMoment(m, axis, c, moved.left, 0);
+    in.halfRestraint.momentRight = SegmentLineMoment(m, axis, c, moved.right, 4);
+  }
 
   const TimberBendingResult b =
       TimberBendingCapacity(r, StabilityStrengths(f, r), StabilityFactors(m), in);

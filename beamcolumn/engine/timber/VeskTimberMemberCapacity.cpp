@@ -134,6 +134,11 @@ double TimberHeldTensionEdgeSlenderness(TimberBendingResult& r, const SpanMateri
 
 }  // namespace
 
+TimberRestraintPair TimberHalfRestraintPair(double x, double left, double right) {
+  const auto half = [](double length) { return std::trunc(std::nearbyint(length) / 2); };
+  return {left + half(x - left), right - half(right - x)};
+}
+
 double TimberCheckRatio(double action, double capacity) {
   if (std::fabs(capacity) > 1e-12) return std::fabs(action / capacity);
   return std::fabs(action) > 1e-12 ? 999.0 : 0.0;
@@ -162,9 +167,17 @@ TimberBendingResult TimberBendingCapacity(const SpanMaterialDataClass& span, con
     r.s1 = r.s1_complex = r.s1_simple;
     if (in.useCriticalMoment && !r.continuousRest) {
       r.heights = TimberLoadHeightOffsets(in.loadHeight, d, topInCompression);
+      const bool half = tensionEdgeContinuous && in.halfRestraint.applies;
+      TimberBendingInput segment = in;
+      if (half) {
+        segment.segmentLeft = in.halfRestraint.segmentLeft;
+        segment.segmentRight = in.halfRestraint.segmentRight;
+        segment.momentLeft = in.halfRestraint.momentLeft;
+        segment.momentRight = in.halfRestraint.momentRight;
+      }
       // A segment without a critical moment keeps S1 by restraint case.
-      const double s = tensionEdgeContinuous ? TimberHeldTensionEdgeSlenderness(r, span, in, d, b)
-                                             : TimberSegmentSlenderness(r, span, in, d, b);
+      const double s = tensionEdgeContinuous && !half ? TimberHeldTensionEdgeSlenderness(r, span, in, d, b)
+                                                      : TimberSegmentSlenderness(r, span, segment, d, b);
       r.s1_complex = std::max(s, 0.0);
       if (s > 0) r.s1 = std::min(r.s1_simple, s);
     }

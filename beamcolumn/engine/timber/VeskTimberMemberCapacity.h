@@ -52,7 +52,25 @@ struct TimberBendingInput {
   LoadHeightTypeSet loadHeight = lht_Center;
   bool cantilever = false;  // the point's span is a cantilever
   int spans = 1;            // spans of the member
+  // The half restraint length the member may ask for at a reaction of two
+  // spans: the compression-edge segment's ends moved half way towards the
+  // point (TimberHalfRestraintPair), with the moments there. It serves the
+  // critical moment when the tension edge is held (L_T/d <= 64 (b/(rho_b
+  // d))^2); no k12 is formed over a reaction, so only S1 shows it.
+  struct HalfRestraint {
+    bool applies = false;
+    double segmentLeft = 0, segmentRight = 0;  // mm from the point to the moved ends
+    double momentLeft = 0, momentRight = 0;    // kNm at the moved ends
+  } halfRestraint;
 };
+
+// The restraint pair around x moved half way towards it: the left one on
+// by the whole half of round(x - left), the right one back by the whole
+// half of round(right - x).
+struct TimberRestraintPair {
+  double left = 0, right = 0;
+};
+TimberRestraintPair TimberHalfRestraintPair(double x, double left, double right);
 
 struct TimberBendingResult {
   double Lcomp = 0, LTens = 0;  // restraint spacing of the compression and tension edges

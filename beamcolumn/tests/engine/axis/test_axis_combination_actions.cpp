@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AxisTestSupport.h"
+#include "FrameAroundMember.h"
 #include "BeamAxisRules.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompLoadCase.h"
@@ -254,9 +255,8 @@ namespace {
 // A member taken from a frame whose span "S1" joins the member's two nodes;
 // the frame's dead case moves them 2 and 4 mm down.
 struct FrameTakenBeam {
-  explicit FrameTakenBeam(VeskObjectClass* job) : f(job, {0, 6000}, {mst_Pin, mst_Pin}), frame(job) {
-    f.AddCase({"U", "1", "0"});
-    f.data()->LCCollection()->GetLoadCase(1)->setSourceLoadName(QStringLiteral("G"));
+  explicit FrameTakenBeam(VeskObjectClass* job)
+      : f(job, {0, 6000}, {mst_Pin, mst_Pin}), around(job, AddCase(f), 6000, -2, -4) {
     f.SetFactor(1, 1, 1.0);
     f.Analyse();
     // Stored deflections: 1.5 mm for the combination, 0.5 mm for the case.
@@ -266,39 +266,20 @@ struct FrameTakenBeam {
       a->GetCombinationData(1)->setResultValue(1.5);
       a->GetLoadCaseData(1)->GetCombinationData(1)->setResultValue(0.5);
     }
-    frame.CreateModel();
-    VeskCompFrameLoadClass* g = frame.GetLoadCombination(1)->CreateAndAddFrameLoad();
-    g->setName(QStringLiteral("G"));
-    g->setApply(true);
-    VeskCompMemberSpanClass* span = f.member->GetMemberXYSpan(true, 1);
-    VeskCompFrameNodeClass* a = frame.CreateAndAddNode({0, 0, 0});
-    VeskCompFrameNodeClass* b = frame.CreateAndAddNode({6000, 0, 0});
-    a->setName(span->INode()->name());
-    b->setName(span->JNode()->name());
-    frame.CreateAndAddMemberSpanBetween(a, b)->setName(QStringLiteral("S1"));
-    for (auto [n, text] : {std::pair{a, "1 0 -2.0 0 0 0 0"}, std::pair{b, "2 0 -4.0 0 0 0 0"}}) {
-      VeskCompFrameMemberSpanLoadClass* r = n->CreateAndAddLoad();
-      r->setName(QStringLiteral("G"));
-      r->setLoadType(flt_Result);
-      r->setLoadString(QString::fromLatin1(text));
-    }
-    source = VeskCompMemberClass::CreateMember(job);
-    source->setMemberType(mt_CompFrame);
-    source->setFrameModel(&frame);
   }
-  void TakeFromFrame() {
-    f.member->setMemberType(mt_CompFrameAltGeo);
-    f.member->setSourceMember(source.get());
-    f.member->compData.SpanList.Assign(QStringLiteral("S1"));
+  static AxisMemberFixture& AddCase(AxisMemberFixture& f) {
+    f.AddCase({"U", "1", "0"});
+    return f;
   }
+  void TakeFromFrame() { around.TakeFromFrame(); }
   int PointAt(double x) const {
     for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i)
       if (std::fabs(f.data()->GetCheckPoint(i)->distance() - x) < 1e-6) return i;
     return 0;
   }
   AxisMemberFixture f;
-  VeskCompFrameModelClass frame;
-  std::unique_ptr<VeskCompMemberClass> source;
+  FrameAroundMember around;
+  VeskCompFrameModelClass& frame = around.frame;
 };
 
 }  // namespace

@@ -17,7 +17,9 @@ TEST_F(ManufacturedBeamChecksTest, K12CaseAndNegativeMomentFactor) {
   for (const Case& c : cases)
     EXPECT_EQ(ManufacturedStabilityCase(c.spans, c.leftCantilever), c.k12Case) << c.spans << c.leftCantilever;
   EXPECT_DOUBLE_EQ(ManufacturedK12Bend(0.8, 5), 0.8);
-  EXPECT_DOUBLE_EQ(ManufacturedK12Bend(0.8, -5), 1.0);
+  // A hogging point never takes more than the product's factor (the
+  // bottom flange's own factor may lower it: IJoistHoggingK12).
+  EXPECT_DOUBLE_EQ(ManufacturedK12Bend(0.8, -5), 0.8);
   EXPECT_DOUBLE_EQ(ManufacturedK12Bend(0, 5), 1.0);
   // The walk follows |M| up to the first drop; without a drop the point.
   EXPECT_EQ(ManufacturedNegativeMomentPeak({-1, -3, -4, -2}), 2);
@@ -28,6 +30,62 @@ TEST_F(ManufacturedBeamChecksTest, K12CaseAndNegativeMomentFactor) {
   EXPECT_DOUBLE_EQ(working.value(), 1.0);
   working.K12Neg = 0.72;
   EXPECT_DOUBLE_EQ(working.value(), 0.72);
+}
+
+// The bottom flange in compression under a negative moment, AS 1720.1:2010
+// Cl 3.2.4 with Appendix E: Mcr = g sqrt(EIyy GJ) / Lay, S1 = sqrt(1.1 EIxx
+// / ((d/2) Mcr)), k12 = 1.5 - 0.05 rho S1 for 10 < rho S1 <= 20, 200 /
+// (rho S1)^2 above. EIxx 10^12, EIyy 2 x 10^10, GJ 5 x 10^9 N mm^2 (sqrt =
+// 10^10), d 240, rho 0.8, the product's K12 0.9.
+TEST_F(ManufacturedBeamChecksTest, HoggingK12FollowsTheBottomFlangeRestraint) {
+  IJoistHoggingStabilityInput in;
+  in.k = 0.9;
+  in.eIxx = 1e12;
+  in.eIyy = 2e10;
+  in.gJ = 5e9;
+  in.depth = 240;
+  in.rho = 0.8;
+  in.moment = -10;
+  in.segmentLeft = 1000;
+  in.segmentRight = 1000;
+  struct Case {
+    const char* what;
+    double lay, momentLeft, momentRight;
+    double g, mcr, s1, k12Bend;
+  } cases[] = {
+      // g: left end 0 (beta 0, 5.5), right end -10 (beta 1, 3.1): the smaller, 3.1.
+      // Mcr = 3.1 x 10^10 / 2000 = 15.5 kNm; S1 = sqrt(1.1 x 10^12 / (120 x 1.55 x 10^7))
+      // = 24.319; rho S1 = 19.455; k12 = 1.5 - 0.05 x 19.455 = 0.52725.
+      {"uniform side", 2000, 0, -10, 3.1, 15.5, 24.318673, 0.527253},
+      // Left -5 (beta 2, inverted 0.5: 4.1), right +5 (beta -2: -0.5, 7.3): g 4.1.
+      // Mcr = 20.5 kNm; S1 = sqrt(1.1 x 10^12 / (120 x 2.05 x 10^7)) = 21.146;
+      // k12 = 1.5 - 0.05 x 16.917 = 0.65416.
+      {"reversing", 2000, -5, 5, 4.1, 20.5, 21.146027, 0.654159},
+      // Lay 200: Mcr 155 kNm, S1 7.690, rho S1 6.15 <= 10: k12 1, the product's 0.9 holds.
+      {"short segment", 200, 0, -10, 3.1, 155, 7.690240, 0.9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    in.lay = c.lay;
+    in.momentLeft = c.momentLeft;
+    in.momentRight = c.momentRight;
+    const IJoistHoggingStabilityResult r = IJoistHoggingK12(in);
+    EXPECT_TRUE(r.workedOut);
+    EXPECT_NEAR(r.g, c.g, 1e-12);
+    EXPECT_NEAR(r.Mcr, c.mcr, 1e-9);
+    EXPECT_NEAR(r.S1, c.s1, 1e-6);
+    EXPECT_NEAR(r.K12Bend, c.k12Bend, 1e-6);
+  }
+  // Held along its length: S1 0, k12 1, the product's factor.
+  in.lay = 0;
+  EXPECT_DOUBLE_EQ(IJoistHoggingK12(in).K12Bend, 0.9);
+  // Without a torsional stiffness the flange's factor cannot be worked
+  // out: the caller marks the point, never a plain 1.
+  in.lay = 2000;
+  in.gJ = 0;
+  const IJoistHoggingStabilityResult open = IJoistHoggingK12(in);
+  EXPECT_FALSE(open.workedOut);
+  EXPECT_DOUBLE_EQ(open.K12Bend, 0.9);
 }
 
 TEST_F(ManufacturedBeamChecksTest, NoShearCheckAtAnInnerSupport) {
@@ -250,6 +308,7 @@ TEST_F(ManufacturedBeamChecksTest, CrossLamRatiosByAxisAndMomentSign) {
   in.maxAllowMomPosX = 40;
   in.maxAllowMomentY = 20;
   in.chiShear = 0.8;
+  in.chiBending = 0.8;
   in.K1 = 0.8;
   in.N = -64;
   in.V = 19.2;
@@ -267,6 +326,43 @@ TEST_F(ManufacturedBeamChecksTest, CrossLamRatiosByAxisAndMomentSign) {
   EXPECT_NEAR(r.shearRatio, 0.625, 1e-12);
   in.maxAllowMomentY = 0;
   EXPECT_EQ(CheckCrossLamAtPoint(in).momentRatio, kManufacturedRatioExceeded);
+}
+
+// Each published capacity R takes phi of its own action and one k1
+// (AS 1720.1:2010 Cl 2.3, 2.4.1.1): phi_s k1 R for axial and shear,
+// phi_b k1 R for bending. With the product's k1 table in use its k1
+// replaces the combination's K1.
+TEST_F(ManufacturedBeamChecksTest, CrossLamCapacityTakesEachFactorOnce) {
+  CrossLamPointInput in;
+  in.designWidth = 1000;
+  in.maxAllowShearPerp = 60;  // 1000 x 60 / 1000 = 60 kN
+  in.maxAxialX = 400;
+  in.maxAllowMomPosX = 50;
+  in.chiShear = 0.9;
+  in.chiBending = 0.75;
+  in.K1 = 0.8;
+  in.manK1 = 0.94;
+  in.N = -100;
+  in.V = 30;
+  in.M = 20;
+  struct Case {
+    bool useK1;
+    double axial, shear, moment;
+  } cases[] = {
+      // K1:    100 / (0.9 x 0.8 x 400) = 0.34722; 30 / (0.9 x 0.8 x 60) = 0.69444;
+      //        20 / (0.75 x 0.8 x 50) = 0.66667
+      {false, 0.347222, 0.694444, 0.666667},
+      // ManK1: 100 / (0.9 x 0.94 x 400) = 0.29551; 30 / (0.9 x 0.94 x 60) = 0.59102;
+      //        20 / (0.75 x 0.94 x 50) = 0.56738 (not 0.94 x 0.8 with no phi: 0.3324, 0.6649, 0.5319)
+      {true, 0.295508, 0.591017, 0.567376},
+  };
+  for (const Case& c : cases) {
+    in.useK1 = c.useK1;
+    const CrossLamPointResult r = CheckCrossLamAtPoint(in);
+    EXPECT_NEAR(r.axialRatio, c.axial, 1e-6) << c.useK1;
+    EXPECT_NEAR(r.shearRatio, c.shear, 1e-6) << c.useK1;
+    EXPECT_NEAR(r.momentRatio, c.moment, 1e-6) << c.useK1;
+  }
 }
 
 }  // namespace manufactured_beam_checks_test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../axis/AxisTestSupport.h"
+#include "../axis/FrameAroundMember.h"
 #include "CompMemberDesign.h"
 #include "ManufacturedCode.h"
 #include "ManufacturedDesign.h"
@@ -18,6 +19,7 @@
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompTimberReinforcementData.h"
 #include "McKCombinationCase.h"
 #include "VeskMessages.h"
 
@@ -126,6 +128,19 @@ class ManufacturedDesignTest : public AxisTest {
     hole->setToApply(true);
   }
 
+  // The joist taken from a frame whose case moves its ends 2 and 4 mm
+  // down; a member taken from a frame reads its material from the frame's
+  // member, which carries the joist's.
+  std::unique_ptr<FrameAroundMember> TakeFromFrame(AxisMemberFixture& f, double length) {
+    auto around = std::make_unique<FrameAroundMember>(&job, f, length, -2, -4);
+    VeskCompMaterialDataClass* frameMaterial = around->source->materialData();
+    frameMaterial->setSpanMaterialType(smt_Timber);
+    frameMaterial->timberData()->setMaterial(material);
+    frameMaterial->timberData()->setMaterialCode(code);
+    around->TakeFromFrame();
+    return around;
+  }
+
   TimberMaterialClass* material = nullptr;
   TimberIBeamCodeClass* code = nullptr;
 };
@@ -156,6 +171,39 @@ TEST_F(ManufacturedDesignTest, SimpleJoistIsFullyCheckedForMomentShearAndDeflect
   // Every check of the route ran.
   EXPECT_TRUE(f->data()->notFullyChecked.isEmpty())
       << f->data()->notFullyChecked.join(QStringLiteral("; ")).toStdString();
+}
+
+TEST_F(ManufacturedDesignTest, AJoistTakenFromAFrameChecksItsOwnDeflectionPlusTheFramesShare) {
+  // The simple joist above (own deflection 16.667 + 1.0 = 17.667 mm at
+  // mid-span) taken from a frame whose case moves its ends 2 and 4 mm down:
+  // the chord at mid-span adds (2 + 4) / 2 = 3 mm, D = 20.667 mm; the design
+  // length between the supports is 4000, r = 300 / (4000 / 20.667) = 1.55.
+  auto f = Joist({0, 4000}, {mst_Pin, mst_Pin});
+  const auto around = TakeFromFrame(*f, 4000);
+  Design(*f, 1, [](int, int) { return SpanDeflectionLimits{20, 300, 20, true}; });
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted))
+      << (VeskHeadlessMessages().errors() + VeskHeadlessMessages().dialogs()).join(QStringLiteral("; ")).toStdString();
+  const InternalActionsCombinationDataClass* d = PointAt(*f, 2000)->GetIntAct(at_Deflect)->GetCombinationData(1);
+  const double own = 16.0 + 2.0 / 3 + 1.0;
+  EXPECT_NEAR(d->combData.Deflection, own + 3, 1e-6);
+  EXPECT_NEAR(d->checkRatio(), 300 * (own + 3) / 4000, 1e-6);
+  EXPECT_NEAR(d->combData.DeflectionRatio, (own + 3) / 20, 1e-6);
+  // At a quarter point the chord is 2.5 mm: bending wx(L^3 - 2Lx^2 + x^3)/24EI
+  // = 5 x 1000 x (64 - 8 + 1) x 10^9 / (24 x 10^12) = 11.875 mm, shear
+  // M/GA = 7.5 x 10^6 / 10^7 = 0.75 mm: D = 11.875 + 0.75 + 2.5 = 15.125 mm.
+  EXPECT_NEAR(PointAt(*f, 1000)->GetIntAct(at_Deflect)->GetCombinationData(1)->combData.Deflection, 15.125, 1e-6);
+}
+
+TEST_F(ManufacturedDesignTest, AJoistTakenFromAFrameCheckedLocallyLeavesTheFrameOut) {
+  auto f = Joist({0, 4000}, {mst_Pin, mst_Pin});
+  const auto around = TakeFromFrame(*f, 4000);
+  f->member->compData.CheckLocalDeflection = true;
+  Design(*f, 1, [](int, int) { return SpanDeflectionLimits{20, 300, 20, true}; });
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+  // The joist's own 17.667 mm against its span: r = 300 x 17.667 / 4000.
+  const InternalActionsCombinationDataClass* d = PointAt(*f, 2000)->GetIntAct(at_Deflect)->GetCombinationData(1);
+  EXPECT_NEAR(d->combData.Deflection, 16.0 + 2.0 / 3 + 1.0, 1e-6);
+  EXPECT_NEAR(d->checkRatio(), 300 * (53.0 / 3) / 4000, 1e-6);
 }
 
 TEST_F(ManufacturedDesignTest, StabilityCaseFollowsTheSpanCount) {
@@ -200,9 +248,93 @@ TEST_F(ManufacturedDesignTest, NoShearRatioAtAnInnerSupportOfThreeSpans) {
   // 6 / (chi 0.8 x 20 x K 0.8) = 0.46875.
   EXPECT_NEAR(Ratio(*f, 0, at_Shear), 0.46875, 1e-9);
   EXPECT_NEAR(Ratio(*f, 9000, at_Shear), 0.46875, 1e-9);
-  // Hogging beside the inner support takes K12 1: the tabulated factor
-  // (0.5 for three spans) is for sagging.
-  EXPECT_DOUBLE_EQ(PointAt(*f, 2999.999)->GetCombinationData(1)->combData.K12Bend, 1.0);
+  // Hogging beside the inner support puts the bottom flange in compression;
+  // without the code's torsional stiffness its own factor cannot be worked
+  // out: never more than the tabulated 0.5, and the axis says so.
+  EXPECT_DOUBLE_EQ(PointAt(*f, 2999.999)->GetCombinationData(1)->combData.K12Bend, 0.5);
+  EXPECT_TRUE(f->data()->notFullyChecked.contains(QString::fromLatin1(kNegativeK12NotWorkedOut)));
+}
+
+TEST_F(ManufacturedDesignTest, HoggingK12FollowsTheBottomFlangeBetweenTheSupports) {
+  // Two spans of 3000 under 5 kN/m: M = -wL^2/8 = -5.625 kNm at the inner
+  // support. The bottom flange has no restraint of its own; the supports
+  // hold it, so beside the inner support it buckles over 0 .. 3000: Lay =
+  // 3000, end moments 0 (beta 0: g 5.5) and the peak (beta 1: g 3.1), the
+  // smaller g = 3.1 (AS 1720.1:2010 Appendix E). The code: EI 1000 kNm^2,
+  // Iyy = 10^3 x 210 / 12 + 90 x 90^3 / 12 = 5.485 x 10^6 mm^4 at E 10000,
+  // GJ 5000 kNm^2: Mcr = 3.1 sqrt(5.485 x 10^10 x 5 x 10^9) / 3000 = 17.113
+  // kNm; S1 = sqrt(1.1 EIxx / ((d/2) Mcr)) = sqrt(1.1 x 10^12 / (150 x
+  // 1.71125 x 10^7)) = 20.701. rho_b = 14.71 (E/f'b)^-0.48 r^-0.061 with
+  // f'b 40 and r 0.25 (the least tabulated) = 1.13065 (seasoned, limit
+  // state); rho S1 = 23.406 > 20: k12 = 200 / 23.406^2 = 0.36508 (Cl 3.2.4),
+  // below the product's 0.5.
+  auto f = Joist({0, 3000, 6000}, {mst_Pin, mst_Pin, mst_Pin});
+  ManufacturedPropertiesRecord ls = code->limitStateData();
+  ls.F_B = 40;
+  code->setLimitStateData(ls);
+  code->setGJ(5000);
+  Design(*f);
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+  const CheckPointCombinationDataClass* pc = PointAt(*f, 2999.999)->GetCombinationData(1);
+  EXPECT_NEAR(pc->combData.Rho, 1.130647, 1e-6);
+  EXPECT_NEAR(pc->combData.K12Bend, 0.365080, 1e-5);
+  EXPECT_NEAR(pc->combData.Lcomp, 3000, 1e-9);
+  // 5.625 / (0.36508 x chi 0.8 x 20 x K1 0.8) = 1.2037: the joist fails
+  // where a K12 of 1 had passed it at 0.44.
+  EXPECT_NEAR(Ratio(*f, 2999.999, at_Moment), 1.20372, 1e-4);
+  EXPECT_FALSE(f->data()->notFullyChecked.contains(QString::fromLatin1(kNegativeK12NotWorkedOut)));
+}
+
+TEST_F(ManufacturedDesignTest, PlyValuesOfAReinforcedCantileverBelongToTheCriticalCombination) {
+  // A left cantilever of 1000 reinforced with one 12 mm ply each side (Fb
+  // 30, Zx 50000, phi 0.8; nails Q 1000 N, phi 0.8, k 1; E 8000, F's 5,
+  // G61 1), then a span of 3000, all under 5 kN/m. The same loads in both
+  // combinations; combination 1 has K1 0.6, the last (2) K1 1.0, so 1 has
+  // the larger ratios and its values are the ones the report prints.
+  auto f = Joist({0, 1000, 4000}, {mst_Free, mst_Pin, mst_Pin});
+  VeskCompTimberReinforcementDataClass* ply =
+      f->member->GetMemberSpan(1)->materialData()->timberData()->reinforcementData();
+  ply->setToApply(true);
+  auto& d = ply->reinforcementData;
+  d.NumberOf = 1;
+  d.Thicknes = 12;
+  d.FbLS = 30;
+  d.FsLS = 5;
+  d.E = 8000;
+  d.Zx = 50000;
+  d.Phi = 0.8;
+  d.PhiNail = 0.8;
+  d.QNail = 1000;
+  d.K16 = 1;
+  d.G61 = 1;
+  VeskCompLoadCaseCollectionClass* lc = f->data()->LCCollection();
+  const double k1[] = {0.6, 1.0};
+  for (int c = 1; c <= 2; ++c) {
+    f->SetFactor(c, 1, 1.0);
+    lc->GetLoadCombination(c)->LSStrengthCombFactors()->setK1Beam(k1[c - 1]);
+  }
+  f->Analyse();
+  f->data()->UpdateCombinationDataList(lc->numberOfLoadCombinations());
+  DesignCompMemberAxis(*f->member, nullptr, lat_XAxis, nullptr, {});
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+  const SpanDataSaveDataType& s = PointAt(*f, 500)->spanMaterialData->spanData;
+  ASSERT_TRUE(s.ReinForceCant);
+  // MPly = K1 n phi Fb Zx / 10^6 = 0.6 x 1 x 0.8 x 30 x 50000 / 10^6 = 0.72
+  // kNm (1.2 with the last combination's K1).
+  EXPECT_NEAR(s.MPly, 0.72, 1e-9);
+  // Nail: phi K1 k13 k16 k17 Q = 0.8 x 0.6 x 1000 = 480 N; trunc((2 x 1000
+  // - 56) / 100) + 1 = 20 nails; MNail = (300 - 45) x 1 x 20 x 480 / 10^6
+  // = 2.448 kNm.
+  EXPECT_NEAR(s.CapacityNail, 480, 1e-9);
+  EXPECT_EQ(s.NumNails, 20);
+  EXPECT_NEAR(s.MNail, 2.448, 1e-9);
+  // Web: S = D G61 / t = 234 / 12 = 19.5; k12 = min(E / (S^2 K1 15 F's) +
+  // 0.5, 1) = 8000 / (380.25 x 0.6 x 75) + 0.5 = 0.96753; Fs = depth 0.4 t
+  // K1 n phi k12 k19 g19 F's = 300 x 0.4 x 12 x 0.6 x 0.8 x 0.96753 x 5 =
+  // 3343.8 N; nails K1 phi k13 k14 k16 k17 Q x n x 20 = 9600 N.
+  EXPECT_NEAR(s.K12Ply, 8000 / (380.25 * 0.6 * 75) + 0.5, 1e-9);
+  EXPECT_NEAR(s.Fsply, 300 * 0.4 * 12 * 0.6 * 0.8 * (8000 / (380.25 * 0.6 * 75) + 0.5) * 5, 1e-6);
+  EXPECT_NEAR(s.TotalShearOfNails, 9600, 1e-9);
 }
 
 TEST_F(ManufacturedDesignTest, RectangularWebHoleAndAPointLoadHeading) {

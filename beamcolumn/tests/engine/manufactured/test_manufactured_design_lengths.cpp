@@ -61,6 +61,7 @@ class ProductDesignLengthTest : public AxisTest {
     g->limitStateSW()->setFb(20);
     g->limitStateSW()->setFp(10);
     g->chiCase1()->setFp(0.9);
+    g->workingStress()->setFp(4);
     return g;
   }
 
@@ -279,13 +280,15 @@ TEST_F(ProductDesignLengthTest, PanelBearingAtItsSupports) {
   // kN on 100 x 1000 mm²: 0.1 MPa. AS 1720.1:2010 Cl 3.2.6: phi k1 k4 k6
   // k7 f'p = 0.9 x 0.8 x 1.0 x 1.0 x 1.0 x 10 = 7.2 MPa (k4 1.0 seasoned at
   // 12 %, k6 1.0 without the temperature factor, k7 1.0 at an end): ratio
-  // 0.1 / 7.2 = 0.0138889.
+  // 0.1 / 7.2 = 0.0138889. Working stress: the face grade's permissible
+  // bearing stress 4 MPa times k1 k2 k4 k5 k6 k7 = 1.0 (k1 of joints 1.0,
+  // k5 1.0 at EMC 15): ratio 0.1 / 4 = 0.025.
   const struct {
     DesignMethodTypeSet method;
-    bool checked;
-  } rows[] = {{dmt_LimitState, true}, {dmt_PermissibleStress, false}};
+    double ratio;
+  } rows[] = {{dmt_LimitState, 0.1 / 7.2}, {dmt_PermissibleStress, 0.1 / 4}};
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.checked);
+    SCOPED_TRACE(row.method);
     ClearInputErrors();
     auto f = PanelMember({0, 4000});
     VeskCompMemberClass& m = *f->member;
@@ -300,13 +303,14 @@ TEST_F(ProductDesignLengthTest, PanelBearingAtItsSupports) {
     CreateRigidPointRecords(m, lat_XAxis);
     ResolveManufacturedBeams(m, lat_XAxis, nullptr, nullptr, false);
     m.compData.MarkDesignMethod = row.method;
+    f->data()->LCCollection()->GetLoadCombination(1)->combFactors()->setK1Joint(1.0);
     DesignCompMemberAxis(m, nullptr, lat_XAxis, nullptr, {});
     ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted)) 
         << (VeskHeadlessMessages().errors() + VeskHeadlessMessages().dialogs()).join(QStringLiteral("; ")).toStdString();
     VeskCompCalculationDataClass& data = *f->data();
     EXPECT_FALSE(data.notFullyChecked.contains(QStringLiteral("Bearing checks not run")));
-    EXPECT_EQ(data.notFullyChecked.contains(QString::fromLatin1(kCrossLamBearingNotChecked)), !row.checked);
-    if (row.checked) EXPECT_NEAR(data.GetCombinationData(1)->bearingRatio(), 0.1 / 7.2, 1e-9);
+    EXPECT_FALSE(data.notFullyChecked.contains(QString::fromLatin1(kCrossLamBearingNotChecked)));
+    EXPECT_NEAR(data.GetCombinationData(1)->bearingRatio(), row.ratio, 1e-9);
   }
 }
 

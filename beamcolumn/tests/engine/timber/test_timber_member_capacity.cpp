@@ -96,6 +96,56 @@ TEST_F(TimberMemberCapacityTest, CriticalMomentValuesAreKeptForTheReport) {
   EXPECT_NEAR(r.ratio, 0.965, 0.001);
 }
 
+TEST_F(TimberMemberCapacityTest, HalfRestraintLengthMovesTheSegmentEndsHalfWay) {
+  // Each end moves by the whole half of the rounded distance to the point
+  // (a half rounds to the even number).
+  struct Case {
+    double x, left, right, movedLeft, movedRight;
+  } const cases[] = {
+      {3000, 0, 6000, 1500, 4500},
+      {3000, 1001, 5999, 2000, 4500},  // 1999 / 2 -> 999, 2999 / 2 -> 1499
+      {2.5, 0, 10, 1, 6},              // round(2.5) = 2 -> 1, round(7.5) = 8 -> 4
+      {3000, 3000, 6000, 3000, 4500},  // a restraint at the point stays
+  };
+  for (const Case& c : cases) {
+    const TimberRestraintPair p = TimberHalfRestraintPair(c.x, c.left, c.right);
+    EXPECT_DOUBLE_EQ(p.left, c.movedLeft) << c.x << " " << c.left;
+    EXPECT_DOUBLE_EQ(p.right, c.movedRight) << c.x << " " << c.right;
+  }
+}
+
+TEST_F(TimberMemberCapacityTest, HalfRestraintLengthAtTheInnerSupportOfTwoSpans) {
+  // Two spans of 3000 under 6 kN/m, at the inner support: M = -wL^2/8 =
+  // -6.75 kNm, the top (tension) edge held along its length, the bottom
+  // unrestrained from 0 to 6000. Moved half way: 1500 .. 4500, where M =
+  // 3wL/8 x 1.5 - w 1.5^2 / 2 = 3.375 kNm. Each side: beta = -6.75 / 3.375
+  // = -2, inverted -0.5: g = 7.3 (AS 1720.1 Appendix E, no support
+  // torsion); Mcr = 7.3 sqrt(EIyy GJ) / 3000 = 7.3 x 1.23511e10 / 3000 =
+  // 30.054 kNm; S1 = sqrt(1.1 x 7.2576e11 / (120 x 3.0054e7)) = 14.878.
+  TimberBendingInput in;
+  in.moment = -6.75;
+  in.topSpacing = 0;
+  in.bottomSpacing = 6000;
+  in.span = 3000;
+  in.spans = 2;
+  in.useCriticalMoment = true;
+  in.segmentLeft = in.segmentRight = 3000;
+  in.momentLeft = in.momentRight = 0;
+  const TimberBendingResult held = TimberBendingCapacity(span, f, k, in);
+  in.halfRestraint.applies = true;
+  in.halfRestraint.segmentLeft = in.halfRestraint.segmentRight = 1500;
+  in.halfRestraint.momentLeft = in.halfRestraint.momentRight = 3.375;
+  const TimberBendingResult half = TimberBendingCapacity(span, f, k, in);
+  EXPECT_NEAR(half.g, 7.3, 1e-12);
+  EXPECT_NEAR(half.Mcr, 30.0544, 1e-4);
+  EXPECT_NEAR(half.S1E61, 14.8781, 1e-4);
+  // By restraint case 1.25 (240/45) (6000/240)^0.5 = 33.33: the smaller.
+  EXPECT_NEAR(half.s1, 14.8781, 1e-4);
+  // Without it the beam turns about its held top edge over the span.
+  EXPECT_GT(std::fabs(held.s1 - half.s1), 0.1);
+  EXPECT_EQ(held.S1E61, 0);
+}
+
 TEST_F(TimberMemberCapacityTest, CriticalMomentWithoutStiffnessHalts) {
   span.spanData.GJxx = 0;
   TimberBendingInput in;
