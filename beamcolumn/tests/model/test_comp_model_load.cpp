@@ -127,15 +127,16 @@ TEST_F(CompModelLoadTest, SchedulesComeFromTheJobFile) {
   EXPECT_EQ(Schedules(*Load()), (QStringList{"ALL SCHEDULES", "Roof"}));
 }
 
-TEST_F(CompModelLoadTest, AnOlderLegacyVersionIsRefusedNamingFileAndVersion) {
+TEST_F(CompModelLoadTest, AnOlderLegacyVersionDeclinedLeavesTheJobAsItWas) {
   WriteMarkFile(27, {"B1"});
   const QByteArray before = ReadFileBytes(folder + QStringLiteral("Job.NBM"));
+  VeskHeadlessMessages().queueAnswer(false);  // do not convert
+  VeskHeadlessMessages().queueAnswer(false);  // do not delete
   std::unique_ptr<VeskCompModelClass> model = Load();
   EXPECT_EQ(model->numberOfMembers(), 0);
-  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
-  const QString message = VeskHeadlessMessages().errors()[0];
-  EXPECT_TRUE(message.contains(folder + QStringLiteral("Job.NBM"))) << message.toStdString();
-  EXPECT_TRUE(message.contains(QStringLiteral("27"))) << message.toStdString();
+  const QStringList dialogs = VeskHeadlessMessages().dialogs();
+  ASSERT_EQ(dialogs.size(), 2);
+  EXPECT_TRUE(dialogs[0].contains(QStringLiteral("version number 27"))) << dialogs[0].toStdString();
   EXPECT_EQ(ReadFileBytes(folder + QStringLiteral("Job.NBM")), before);  // nothing changed or deleted
 }
 

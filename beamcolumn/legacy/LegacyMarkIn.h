@@ -1,0 +1,48 @@
+#pragma once
+// Reads the values of one old mark, remembering the field so that a damaged
+// value is reported by name.
+#include <QString>
+
+#include "BeamDetailsStream.h"
+#include "VeskExceptions.h"
+#include "VeskZEZStream.h"
+
+namespace bd32 {
+
+// Reads through the stream, remembering the field so a failure can name it.
+class MarkIn {
+ public:
+  explicit MarkIn(ZEZReader& reader) : p_Reader(reader) {}
+  const char* field = "BM_Mark";
+
+  template <class F>
+  auto At(const char* name, F read) {
+    field = name;
+    try {
+      return read(p_Reader);
+    } catch (const EReadError& e) {
+      throw ELegacyMarkError(QString::fromLatin1(name), e.message());
+    }
+  }
+  int I(const char* name) { return At(name, [](ZEZReader& r) { return int(r.ReadInteger()); }); }
+  double F(const char* name) { return At(name, [](ZEZReader& r) { return r.ReadFloat(); }); }
+  bool B(const char* name) { return At(name, [](ZEZReader& r) { return r.ReadBoolean(); }); }
+  QString S(const char* name) { return At(name, [](ZEZReader& r) { return r.ReadString(); }); }
+  QString C(const char* name) { return At(name, [](ZEZReader& r) { return QString(r.ReadChar()); }); }
+  // A count the record has room for.
+  int Count(const char* name, int most) {
+    const int n = I(name);
+    if (n < 0 || n > most)
+      throw ELegacyMarkError(QString::fromLatin1(name),
+                             QStringLiteral("The count %1 is outside 0 to %2").arg(n).arg(most));
+    return n;
+  }
+  Variables V(const char* name) { return At(name, [](ZEZReader& r) { return r.ReadVariable(); }); }
+  int DU(const char* name) { return At(name, [](ZEZReader& r) { return int(r.ReadDimensionUnits()); }); }
+  int LU(const char* name) { return At(name, [](ZEZReader& r) { return int(r.ReadLoadUnits()); }); }
+
+ private:
+  ZEZReader& p_Reader;
+};
+
+}  // namespace bd32

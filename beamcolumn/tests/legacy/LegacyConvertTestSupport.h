@@ -1,0 +1,50 @@
+#pragma once
+// Shared by the conversion tests: a job folder of its own and the converted
+// file read back through the version-32 reader.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "BeamDetailsStream.h"
+#include "LegacyBytes.h"
+#include "LegacyFormListings.h"
+#include "VeskMessages.h"
+#include "VeskZEZStream.h"
+
+namespace legacy_test {
+
+struct ConvertedFile {
+  int version = 0;
+  std::vector<TBeamDetails> marks;
+};
+
+inline ConvertedFile ReadConverted(const QString& path) {
+  ConvertedFile out;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return out;
+  ZEZReader reader(file);
+  out.version = reader.ReadInteger();
+  const int count = reader.ReadInteger();
+  out.marks.resize(size_t(count));
+  for (TBeamDetails& d : out.marks) ReadBeamDetails(reader, d);
+  return out;
+}
+
+class LegacyConvertTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    folder = dir.path() + QLatin1Char('/');
+    VeskHeadlessMessages().clear();
+  }
+  QString Path(const QString& file) const { return folder + file; }
+  void Write(const QString& file, const QByteArray& bytes) { ASSERT_TRUE(WriteFileBytes(Path(file), bytes)); }
+  QStringList Files() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+  QTemporaryDir dir;
+  QString folder;
+};
+
+}  // namespace legacy_test

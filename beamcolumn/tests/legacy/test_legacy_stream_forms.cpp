@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+
+#include "LegacyCompConverters.h"
+#include "LegacyConvertTestSupport.h"
+#include "VeskExceptions.h"
+
+namespace {
+
+using namespace legacy_test;
+
+// One mark of a version straight into the current record, without a file.
+TBeamDetails Convert(int v, const MarkSpec& m) {
+  Bytes b;
+  StreamMark(b, v, m);
+  QByteArray bytes = b.data();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  ZEZReader reader(buffer);
+  TBeamDetails d;
+  ConvertStreamMark(reader, v, d);
+  EXPECT_TRUE(buffer.atEnd()) << "version " << v << " left values unread";
+  return d;
+}
+
+TEST(StreamForms, EveryVersionFrom7To17ReadsToItsEnd) {
+  for (int v = 7; v <= 17; ++v) {
+    SCOPED_TRACE(v);
+    for (const char* mat : {"T", "S", "C"}) {
+      MarkSpec m;
+      m.mat = mat;
+      m.loadsY = v == 7 ? 1 : 2;  // version 7 holds as many Y loads as X loads
+      m.variables = 2;
+      m.loadVariables = 2;
+      const TBeamDetails d = Convert(v, m);
+      EXPECT_EQ(d.BM_Mark, QStringLiteral("B1"));
+      EXPECT_EQ(d.mat, QString::fromLatin1(mat));
+      EXPECT_EQ(d.Spacing, 600);
+      EXPECT_EQ(d.RestraintsYAxis.G13Bend, 0.1);
+      // Only the first seven restraint values are taken before version 16.
+      EXPECT_EQ(d.RestraintsYAxis.TopLeftOffSet, v >= 16 ? 7 : 0);
+      EXPECT_EQ(d.NumberOfLoadsY, v == 7 ? 1 : 2);
+      EXPECT_EQ(d.GravityActualReacts[5][7], 2.5);
+      EXPECT_EQ(d.GravityActualReacts[0][8], 0.0);
+      EXPECT_EQ(d.VariableArray[1].Description, QStringLiteral("span"));
+      EXPECT_EQ(d.VariableArray[2].Code, kFreeVariableCode);
+      // Versions 16 and 17 keep their calculated state; older ones are calculated again.
+      EXPECT_EQ(d.CalculationQuerry, v <= 10);
+      EXPECT_EQ(d.CalculatedOkXAxis, v >= 11);
+      if (QByteArray(mat) == "T") {
+        EXPECT_EQ(d.TimberRecord.ConnectionName, QStringLiteral("nail"));
+        EXPECT_EQ(d.TimberRecord.EMC, v >= 16 ? 12 : 0);
+        EXPECT_EQ(d.TimberRecord.SupportingMemberGrade, v >= 16 ? QStringLiteral("SG") : QString());
+      }
+      if (QByteArray(mat) == "S") {
+        EXPECT_EQ(d.SteelRecord.WebStiffners[1][5], 9);
+        EXPECT_EQ(d.SteelRecord.InternalWebStiffners, v >= 16 ? QStringLiteral("int") : QString());
+      }
+    }
+  }
+}
+
+TEST(StreamForms, LoadCaseHBecomesAnUncalculatedA) {
+  for (int v : {7, 12, 16}) {
+    SCOPED_TRACE(v);
+    MarkSpec m;
+    m.loadCase = "H";
+    TBeamDetails d = Convert(v, m);
+    EXPECT_EQ(d.LoadsX[0].LR_LCase, QStringLiteral("A"));
+    EXPECT_FALSE(d.LoadsX[0].LR_Calculate);
+    m.loadCase = "h";
+    d = Convert(v, m);
+    EXPECT_EQ(d.LoadsX[0].LR_LCase, QStringLiteral("h"));
+    EXPECT_TRUE(d.LoadsX[0].LR_Calculate);
+  }
+}
+
+TEST(StreamForms, HeadingsAndTheCombinationsBeyondEight) {
+  MarkSpec m;
+  m.heading4 = "   ";
+  TBeamDetails d = Convert(10, m);
+  EXPECT_EQ(d.UserDefinedLoadCombHeading[3], QStringLiteral("LC 4"));
+  EXPECT_EQ(d.AppliedLoadCombHeading[3], QStringLiteral("LC 4"));
+  EXPECT_EQ(d.UserDefinedLoadCombHeading[8], QStringLiteral("BC9"));
+  EXPECT_EQ(d.UserDefinedDeflectionArray[8].Ratio, 360.0);
+  EXPECT_EQ(d.UserDefinedLoadModFactors[8][1].DeadLoad, 1.25);
+  // Version 15 keeps its own applied headings; a blank one stays blank.
+  d = Convert(15, m);
+  EXPECT_EQ(d.UserDefinedLoadCombHeading[3], QStringLiteral("LC 4"));
+  EXPECT_EQ(d.AppliedLoadCombHeading[2], QString());
+  EXPECT_EQ(d.AppliedLoadModFactors[0][0].DeadLoad, 1.1);
+  EXPECT_EQ(d.ReactionsLoadModFactors[0][0].DeadLoad, 2.5);
+}
+
+TEST(StreamForms, VersionRulesOfTheLaterValues) {
+  MarkSpec m;
+  m.cpt3 = 0.9;
+  EXPECT_EQ(Convert(9, m).CPT3Cyc, 0.0);  // read, not kept
+  EXPECT_EQ(Convert(11, m).CPT3Cyc, 0.9);
+  EXPECT_TRUE(Convert(12, m).G13Equations.isEmpty());
+  EXPECT_EQ(Convert(16, m).G13Equations, QStringLiteral("G13X~G13Y"));
+  EXPECT_TRUE(Convert(12, m).DisplayOnScheduleNumber.isEmpty());
+  EXPECT_EQ(Convert(13, m).DisplayOnScheduleNumber, QStringLiteral("7"));
+  // Cantilever limits of their own from 14; before, the deflection limit.
+  EXPECT_EQ(Convert(13, m).UserDefinedCantDeflectionLimit[0], 12.0);
+  EXPECT_EQ(Convert(14, m).UserDefinedCantDeflectionLimit[0], 4.0);
+  EXPECT_FALSE(Convert(14, m).AppliedApplyLoadsToOtherMembers[0]);
+  EXPECT_TRUE(Convert(13, m).AppliedApplyLoadsToOtherMembers[0]);
+}
+
+TEST(StreamForms, TimberK1AndVariablesByVersion) {
+  MarkSpec m;
+  m.variables = 4;
+  m.loadVariables = 5;
+  TBeamDetails d = Convert(8, m);
+  EXPECT_EQ(d.UserDefinedK1[1][0], 0.57);  // limit state first
+  EXPECT_EQ(d.ReactionsK1[1][1], 0.8);
+  EXPECT_EQ(d.AppliedK1[1][1], 0.8);
+  EXPECT_EQ(d.LoadVariableArray[3].Description, QStringLiteral("self"));
+  EXPECT_EQ(d.LoadVariableArray[4].Code, kFreeVariableCode);  // the fifth is freed
+  m.variables = 6;
+  m.loadVariables = 6;
+  d = Convert(10, m);
+  EXPECT_EQ(d.LoadVariableArray[5].Description, QStringLiteral("self"));
+  // A version-16 mark of three variables: 4 to 6 free, 7 and 8 untouched.
+  m.variables = 3;
+  d = Convert(16, m);
+  EXPECT_EQ(d.VariableArray[3].Code, kFreeVariableCode);
+  EXPECT_EQ(d.VariableArray[6].Code, int(SL3));
+}
+
+TEST(StreamForms, MagnitudeRulesFromVersion11) {
+  MarkSpec m;
+  m.loadType = "P";
+  m.loadMagnitude = "12 [3000]";
+  EXPECT_EQ(Convert(10, m).LoadsX[0].LR_Magnitude, QStringLiteral("12 [3000]"));
+  EXPECT_EQ(Convert(12, m).LoadsX[0].LR_Magnitude, QStringLiteral("AU 12 [3000]"));
+  EXPECT_EQ(Convert(13, m).LoadsX[0].LR_Magnitude, QStringLiteral("12 [3000]"));
+}
+
+TEST(StreamForms, DynamicLoadMarksAndFrameValues) {
+  MarkSpec m;
+  m.dynamicLoads = true;
+  TBeamDetails d = Convert(8, m);
+  EXPECT_EQ(d.NumberOfLoadsX, 0);
+  EXPECT_FALSE(d.AnalyseLoadsOnly);
+  d = Convert(16, m);
+  EXPECT_EQ(d.ReactionsLoadModFactors[0][0].DeadLoad, 0.0);
+  d = Convert(17, MarkSpec{});
+  EXPECT_FALSE(d.ImportFrame);
+  EXPECT_EQ(d.FrameLoads[7], QStringLiteral("FL8"));
+  EXPECT_EQ(d.FrameCriticalElements, QStringLiteral("3"));
+}
+
+class StreamFiles : public LegacyConvertTest {};
+
+TEST_F(StreamFiles, DamagedMarksFailNamingFileAndMarkAndChangeNothing) {
+  MarkSpec b2;
+  b2.mark = "B2";
+  QByteArray cut = StreamFile(12, {MarkSpec{}, b2});
+  cut.chop(20);
+  MarkSpec tooMany = b2;
+  tooMany.countX = 16;  // room 15 in 8
+  for (const auto& [version, bytes] : {std::pair{12, cut}, std::pair{8, StreamFile(8, {MarkSpec{}, tooMany})}}) {
+    SCOPED_TRACE(version);
+    Write(QStringLiteral("J.NBM"), bytes);
+    try {
+      ConvertCompFileVersion(folder, QStringLiteral("J"), version);
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_TRUE(e.message().contains(Path(QStringLiteral("J.NBM")) + QStringLiteral("\" is damaged at mark 2 (B2)")))
+          << e.message().toStdString();
+    }
+    EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("J.NBM"))), bytes);
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("J.NBM")});
+  }
+}
+
+TEST_F(StreamFiles, AReadOnlyFolderFailsNamingTheFileAndLeavesIt) {
+  const UserRun run = RunAsNormalUser([](const QString& f) {
+    const QByteArray bytes = StreamFile(9, {MarkSpec{}});
+    if (!WriteFileBytes(f + QStringLiteral("J.NBM"), bytes)) return false;
+    QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
+    bool named = false;
+    try {
+      ConvertCompFileVersion(f, QStringLiteral("J"), 9);
+    } catch (const EVeskException& e) {
+      named = e.message().contains(f + QStringLiteral("J.NBM"));
+    }
+    const bool same = ReadFileBytes(f + QStringLiteral("J.NBM")) == bytes;
+    QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return named && same && QDir(f).entryList(QDir::Files | QDir::Hidden).size() == 1;
+  });
+  if (run == UserRun::skipped) GTEST_SKIP() << "no normal user";
+  EXPECT_EQ(run, UserRun::passed);
+}
+
+TEST_F(StreamFiles, TwoMarksConvertInOrder) {
+  MarkSpec b2;
+  b2.mark = "B2";
+  Write(QStringLiteral("J.NBM"), StreamFile(11, {MarkSpec{}, b2}));
+  ASSERT_TRUE(ConvertCompFileVersion(folder, QStringLiteral("J"), 11));
+  const ConvertedFile out = ReadConverted(Path(QStringLiteral("J.NBM")));
+  ASSERT_EQ(out.marks.size(), 2u);
+  EXPECT_EQ(out.marks[1].BM_Mark, QStringLiteral("B2"));
+  EXPECT_EQ(Files(), QStringList{QStringLiteral("J.NBM")});
+}
+
+}  // namespace
