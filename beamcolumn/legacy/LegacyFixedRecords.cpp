@@ -339,11 +339,16 @@ constexpr int kOldestSize = 4504;
 constexpr int kLoadRecordSize = 454;
 constexpr int kMostOldestLoads = 10;
 
+// Whole records of the file; a file that is there but cannot be read is an
+// error, so that nothing is converted from a part of it.
 std::vector<QByteArray> ReadRecords(const QString& path, int size) {
   std::vector<QByteArray> records;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return records;
+  if (!file.open(QIODevice::ReadOnly))
+    throw EReadError(QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, file.errorString()));
   const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw EReadError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
   for (qsizetype at = 0; at + size <= bytes.size(); at += size) records.push_back(bytes.mid(at, size));
   return records;
 }
