@@ -382,6 +382,68 @@ namespace bd32 {
 
 void ReadRestraintMarks(MarkIn& in, TBeamDetails& d, const TLegacyMarkLayout& form);
 
+void ReadCaseGroup(MarkIn& in, TBeamDetails& d, size_t c, int supports) {
+  for (size_t r = 0; r < 3; ++r) {
+    d.UserDefinedLoadModFactors[c][r].DeadLoad = in.F("UserDefinedLoadModFactors");
+    d.UserDefinedLoadModFactors[c][r].LiveLoad = in.F("UserDefinedLoadModFactors");
+    d.AppliedLoadModFactors[c][r].DeadLoad = in.F("AppliedLoadModFactors");
+    d.AppliedLoadModFactors[c][r].LiveLoad = in.F("AppliedLoadModFactors");
+  }
+  d.UserDefinedLoadCombHeading[c] = in.S("UserDefinedLoadCombHeading");
+  d.AppliedLoadCombHeading[c] = in.S("AppliedLoadCombHeading");
+  for (size_t e = 0; e < 2; ++e) {
+    d.UserDefinedK1[c][e] = in.F("UserDefinedK1");
+    d.AppliedK1[c][e] = in.F("AppliedK1");
+  }
+  d.UserDefinedModifyLCombByPitch[c] = in.B("UserDefinedModifyLCombByPitch");
+  d.ActualAxialLoad[c] = in.F("ActualAxialLoad");
+  d.ElasticAxialLoad[c] = in.F("ElasticAxialLoad");
+  for (size_t s = 0; s < size_t(supports); ++s) {
+    d.GravityActualReacts[s][c] = in.F("GravityActualReacts");
+    d.LateralActualReacts[s][c] = in.F("LateralActualReacts");
+    d.GravityElasticReacts[s][c] = in.F("GravityElasticReacts");
+    d.LateralElasticReacts[s][c] = in.F("LateralElasticReacts");
+  }
+  d.UserDefinedDeflectionArray[c].Limit = in.F("UserDefinedDeflectionArray");
+  d.UserDefinedDeflectionArray[c].Ratio = in.F("UserDefinedDeflectionArray");
+  d.AppliedDeflectionArray[c].Limit = in.F("AppliedDeflectionArray");
+  d.AppliedDeflectionArray[c].Ratio = in.F("AppliedDeflectionArray");
+  d.UserDefinedCantDeflectionLimit[c] = in.F("UserDefinedCantDeflectionLimit");
+  d.UserDefinedApplyLoadsToOtherMembers[c] = in.B("UserDefinedApplyLoadsToOtherMembers");
+  d.AppliedCantDeflectionLimit[c] = in.F("AppliedCantDeflectionLimit");
+  d.AppliedApplyLoadsToOtherMembers[c] = in.B("AppliedApplyLoadsToOtherMembers");
+  if (d.UseVeskDLDLoadStructure) return;
+  for (size_t r = 0; r < 3; ++r) {
+    d.ReactionsLoadModFactors[c][r].DeadLoad = in.F("ReactionsLoadModFactors");
+    d.ReactionsLoadModFactors[c][r].LiveLoad = in.F("ReactionsLoadModFactors");
+  }
+  d.ReactionsLoadCombHeading[c] = in.S("ReactionsLoadCombHeading");
+  d.ReactionsK1[c][0] = in.F("ReactionsK1");
+  d.ReactionsK1[c][1] = in.F("ReactionsK1");
+  d.ReactionsModifyLCombByPitch[c] = in.B("ReactionsModifyLCombByPitch");
+  d.ReactionsDeflectionArray[c].Limit = in.F("ReactionsDeflectionArray");
+  d.ReactionsDeflectionArray[c].Ratio = in.F("ReactionsDeflectionArray");
+  d.ReactionsCantDeflectionLimit[c] = in.F("ReactionsCantDeflectionLimit");
+  d.ReactionsApplyLoadsToOtherMembers[c] = in.B("ReactionsApplyLoadsToOtherMembers");
+  for (size_t m = 0; m < 15; ++m) {
+    d.ReactionMultiplier[m][c][1] = in.F("ReactionMultiplier");
+    d.ReactionMultiplier[m][c][2] = in.F("ReactionMultiplier");
+  }
+}
+
+int ReadVariableList(MarkIn& in, std::span<TLegacyVariable> entries, int room, bool loads) {
+  const int n = in.Count(loads ? "LoadVariableArray count" : "VariableArray count", room);
+  for (int i = 0; i < n; ++i) {
+    TLegacyVariable& v = entries[size_t(i)];
+    v.Code = in.V(loads ? "LoadVariableArray.Code" : "VariableArray.Code");
+    v.Description = in.S(loads ? "LoadVariableArray.Description" : "VariableArray.Description");
+    v.Value = in.F(loads ? "LoadVariableArray.value" : "VariableArray.value");
+    v.Unit = loads ? in.LU("LoadVariableArray.Units") : in.DU("VariableArray.Units");
+  }
+  return n;
+}
+
+
 // One mark of the stream line 18..32; returns the two variable counts read.
 std::pair<int, int> ReadMarkBody(ZEZReader& reader, TBeamDetails& d, const TLegacyMarkLayout& form) {
   MarkIn in(reader);
@@ -421,22 +483,8 @@ std::pair<int, int> ReadMarkBody(ZEZReader& reader, TBeamDetails& d, const TLega
     for (double* v : {&d.CPT1Cyc, &d.CPT1NonCyc, &d.CPT2Cyc, &d.CPT2NonCyc, &d.CPT3Cyc, &d.CPT3NonCyc, &d.CPT4Cyc,
                       &d.CPT4NonCyc})
       *v = in.F("CPT");
-    variables = in.Count("VariableArray count", form.variables);
-    for (int i = 0; i < variables; ++i) {
-      TLegacyVariable& v = d.VariableArray[size_t(i)];
-      v.Code = in.V("VariableArray.Code");
-      v.Description = in.S("VariableArray.Description");
-      v.Value = in.F("VariableArray.value");
-      v.Unit = in.DU("VariableArray.Units");
-    }
-    loadVariables = in.Count("LoadVariableArray count", form.loadVariables);
-    for (int i = 0; i < loadVariables; ++i) {
-      TLegacyVariable& v = d.LoadVariableArray[size_t(i)];
-      v.Code = in.V("LoadVariableArray.Code");
-      v.Description = in.S("LoadVariableArray.Description");
-      v.Value = in.F("LoadVariableArray.value");
-      v.Unit = in.LU("LoadVariableArray.Units");
-    }
+    variables = ReadVariableList(in, d.VariableArray, form.variables, false);
+    loadVariables = ReadVariableList(in, d.LoadVariableArray, form.loadVariables, true);
     if (!d.UseVeskDLDLoadStructure) {
       d.DefaultUdl1 = in.S("DefaultUdl1");
       d.DefaultUdl2 = in.S("DefaultUdl2");
@@ -455,54 +503,7 @@ std::pair<int, int> ReadMarkBody(ZEZReader& reader, TBeamDetails& d, const TLega
   d.NumElementstoformGrid = in.I("NumElementstoformGrid");
   ReadRestraint(in, d.RestraintsXAxis, form);
   ReadRestraint(in, d.RestraintsYAxis, form);
-  for (size_t c = 0; c < size_t(form.loadCases); ++c) {
-    for (size_t r = 0; r < 3; ++r) {
-      d.UserDefinedLoadModFactors[c][r].DeadLoad = in.F("UserDefinedLoadModFactors");
-      d.UserDefinedLoadModFactors[c][r].LiveLoad = in.F("UserDefinedLoadModFactors");
-      d.AppliedLoadModFactors[c][r].DeadLoad = in.F("AppliedLoadModFactors");
-      d.AppliedLoadModFactors[c][r].LiveLoad = in.F("AppliedLoadModFactors");
-    }
-    d.UserDefinedLoadCombHeading[c] = in.S("UserDefinedLoadCombHeading");
-    d.AppliedLoadCombHeading[c] = in.S("AppliedLoadCombHeading");
-    for (size_t e = 0; e < 2; ++e) {
-      d.UserDefinedK1[c][e] = in.F("UserDefinedK1");
-      d.AppliedK1[c][e] = in.F("AppliedK1");
-    }
-    d.UserDefinedModifyLCombByPitch[c] = in.B("UserDefinedModifyLCombByPitch");
-    d.ActualAxialLoad[c] = in.F("ActualAxialLoad");
-    d.ElasticAxialLoad[c] = in.F("ElasticAxialLoad");
-    for (size_t s = 0; s < size_t(form.supports); ++s) {
-      d.GravityActualReacts[s][c] = in.F("GravityActualReacts");
-      d.LateralActualReacts[s][c] = in.F("LateralActualReacts");
-      d.GravityElasticReacts[s][c] = in.F("GravityElasticReacts");
-      d.LateralElasticReacts[s][c] = in.F("LateralElasticReacts");
-    }
-    d.UserDefinedDeflectionArray[c].Limit = in.F("UserDefinedDeflectionArray");
-    d.UserDefinedDeflectionArray[c].Ratio = in.F("UserDefinedDeflectionArray");
-    d.AppliedDeflectionArray[c].Limit = in.F("AppliedDeflectionArray");
-    d.AppliedDeflectionArray[c].Ratio = in.F("AppliedDeflectionArray");
-    d.UserDefinedCantDeflectionLimit[c] = in.F("UserDefinedCantDeflectionLimit");
-    d.UserDefinedApplyLoadsToOtherMembers[c] = in.B("UserDefinedApplyLoadsToOtherMembers");
-    d.AppliedCantDeflectionLimit[c] = in.F("AppliedCantDeflectionLimit");
-    d.AppliedApplyLoadsToOtherMembers[c] = in.B("AppliedApplyLoadsToOtherMembers");
-    if (d.UseVeskDLDLoadStructure) continue;
-    for (size_t r = 0; r < 3; ++r) {
-      d.ReactionsLoadModFactors[c][r].DeadLoad = in.F("ReactionsLoadModFactors");
-      d.ReactionsLoadModFactors[c][r].LiveLoad = in.F("ReactionsLoadModFactors");
-    }
-    d.ReactionsLoadCombHeading[c] = in.S("ReactionsLoadCombHeading");
-    d.ReactionsK1[c][0] = in.F("ReactionsK1");
-    d.ReactionsK1[c][1] = in.F("ReactionsK1");
-    d.ReactionsModifyLCombByPitch[c] = in.B("ReactionsModifyLCombByPitch");
-    d.ReactionsDeflectionArray[c].Limit = in.F("ReactionsDeflectionArray");
-    d.ReactionsDeflectionArray[c].Ratio = in.F("ReactionsDeflectionArray");
-    d.ReactionsCantDeflectionLimit[c] = in.F("ReactionsCantDeflectionLimit");
-    d.ReactionsApplyLoadsToOtherMembers[c] = in.B("ReactionsApplyLoadsToOtherMembers");
-    for (size_t m = 0; m < 15; ++m) {
-      d.ReactionMultiplier[m][c][1] = in.F("ReactionMultiplier");
-      d.ReactionMultiplier[m][c][2] = in.F("ReactionMultiplier");
-    }
-  }
+  for (size_t c = 0; c < size_t(form.loadCases); ++c) ReadCaseGroup(in, d, c, form.supports);
   d.PrintToSched = in.B("PrintToSched");
   d.PrintToComps = in.B("PrintToComps");
   d.XSectPath = in.S("XSectPath");

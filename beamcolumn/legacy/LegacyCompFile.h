@@ -1,6 +1,6 @@
 #pragma once
 // The mark file of an old binary beam/column job (folder + name + ".NBM",
-// or a name that already holds ".SYS", the old library "VeskCompModel.SYS"):
+// or a name that ends in ".SYS", the old library "VeskCompModel.SYS"):
 // a version, a mark count and one version-32 mark record per mark.
 #include <QFile>
 #include <QString>

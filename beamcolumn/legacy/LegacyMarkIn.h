@@ -2,6 +2,7 @@
 // Reads the values of one old mark, remembering the field so that a damaged
 // value is reported by name.
 #include <QString>
+#include <span>
 
 #include "BeamDetailsStream.h"
 #include "VeskExceptions.h"
@@ -44,5 +45,13 @@ class MarkIn {
  private:
   ZEZReader& p_Reader;
 };
+
+// One load-case group of the block order (versions 16 on): factors,
+// headings, K1, axial loads, reactions of `supports` supports, deflections
+// and, for marks without dynamic loads, the reactions set.
+void ReadCaseGroup(MarkIn& in, TBeamDetails& d, size_t c, int supports);
+// A count within room, then that many variables (code, text, value, unit);
+// returns the count.
+int ReadVariableList(MarkIn& in, std::span<TLegacyVariable> entries, int room, bool loads);
 
 }  // namespace bd32

@@ -85,23 +85,9 @@ void ReadOldRestraint(MarkIn& in, TRestraintData& r) {
 }
 
 void ReadVariables(MarkIn& in, const StreamForm& f, TBeamDetails& d) {
-  const int k = in.Count("VariableArray count", f.variables);
-  for (int i = 0; i < k; ++i) {
-    TLegacyVariable& v = d.VariableArray[size_t(i)];
-    v.Code = in.V("VariableArray.Code");
-    v.Description = in.S("VariableArray.Description");
-    v.Value = in.F("VariableArray.value");
-    v.Unit = in.DU("VariableArray.Units");
-  }
+  const int k = bd32::ReadVariableList(in, d.VariableArray, f.variables, false);
   for (size_t i = size_t(k); i < 8; ++i) d.VariableArray[i].Code = kFreeVariableCode;
-  const int m = in.Count("LoadVariableArray count", f.loadVariables);
-  for (int i = 0; i < m; ++i) {
-    TLegacyVariable& v = d.LoadVariableArray[size_t(i)];
-    v.Code = in.V("LoadVariableArray.Code");
-    v.Description = in.S("LoadVariableArray.Description");
-    v.Value = in.F("LoadVariableArray.value");
-    v.Unit = in.LU("LoadVariableArray.Units");
-  }
+  const int m = bd32::ReadVariableList(in, d.LoadVariableArray, f.loadVariables, true);
   for (size_t i = size_t(m); i < 8; ++i) d.LoadVariableArray[i].Code = kFreeVariableCode;
 }
 
@@ -306,50 +292,7 @@ void ReadBlockForm(MarkIn& in, const StreamForm& f, OldMark& o) {
   ReadVariables(in, f, d);
   d.UseVeskDLDLoadStructure = in.B("UseVeskDLDLoadStructure");
   if (!d.UseVeskDLDLoadStructure) ReadLoadData(in, f, d);
-  for (size_t c = 0; c < 8; ++c) {
-    for (size_t s = 0; s < 3; ++s)
-      for (double* v : {&d.UserDefinedLoadModFactors[c][s].DeadLoad, &d.UserDefinedLoadModFactors[c][s].LiveLoad,
-                        &d.AppliedLoadModFactors[c][s].DeadLoad, &d.AppliedLoadModFactors[c][s].LiveLoad})
-        *v = in.F("LoadModFactors");
-    d.UserDefinedLoadCombHeading[c] = in.S("UserDefinedLoadCombHeading");
-    d.AppliedLoadCombHeading[c] = in.S("AppliedLoadCombHeading");
-    for (size_t t = 0; t < 2; ++t) {
-      d.UserDefinedK1[c][t] = in.F("UserDefinedK1");
-      d.AppliedK1[c][t] = in.F("AppliedK1");
-    }
-    d.UserDefinedModifyLCombByPitch[c] = in.B("UserDefinedModifyLCombByPitch");
-    d.ActualAxialLoad[c] = in.F("ActualAxialLoad");
-    d.ElasticAxialLoad[c] = in.F("ElasticAxialLoad");
-    for (size_t r = 0; r < 6; ++r)
-      for (double* v : {&d.GravityActualReacts[r][c], &d.LateralActualReacts[r][c], &d.GravityElasticReacts[r][c],
-                        &d.LateralElasticReacts[r][c]})
-        *v = in.F("Reacts");
-    d.UserDefinedDeflectionArray[c].Limit = in.F("UserDefinedDeflectionArray");
-    d.UserDefinedDeflectionArray[c].Ratio = in.F("UserDefinedDeflectionArray");
-    d.AppliedDeflectionArray[c].Limit = in.F("AppliedDeflectionArray");
-    d.AppliedDeflectionArray[c].Ratio = in.F("AppliedDeflectionArray");
-    d.UserDefinedCantDeflectionLimit[c] = in.F("UserDefinedCantDeflectionLimit");
-    d.UserDefinedApplyLoadsToOtherMembers[c] = in.B("UserDefinedApplyLoadsToOtherMembers");
-    d.AppliedCantDeflectionLimit[c] = in.F("AppliedCantDeflectionLimit");
-    d.AppliedApplyLoadsToOtherMembers[c] = in.B("AppliedApplyLoadsToOtherMembers");
-    if (d.UseVeskDLDLoadStructure) continue;
-    for (size_t s = 0; s < 3; ++s) {
-      d.ReactionsLoadModFactors[c][s].DeadLoad = in.F("ReactionsLoadModFactors");
-      d.ReactionsLoadModFactors[c][s].LiveLoad = in.F("ReactionsLoadModFactors");
-    }
-    d.ReactionsLoadCombHeading[c] = in.S("ReactionsLoadCombHeading");
-    d.ReactionsK1[c][0] = in.F("ReactionsK1");
-    d.ReactionsK1[c][1] = in.F("ReactionsK1");
-    d.ReactionsModifyLCombByPitch[c] = in.B("ReactionsModifyLCombByPitch");
-    d.ReactionsDeflectionArray[c].Limit = in.F("ReactionsDeflectionArray");
-    d.ReactionsDeflectionArray[c].Ratio = in.F("ReactionsDeflectionArray");
-    d.ReactionsCantDeflectionLimit[c] = in.F("ReactionsCantDeflectionLimit");
-    d.ReactionsApplyLoadsToOtherMembers[c] = in.B("ReactionsApplyLoadsToOtherMembers");
-    for (size_t n = 0; n < 15; ++n) {
-      d.ReactionMultiplier[n][c][1] = in.F("ReactionMultiplier");
-      d.ReactionMultiplier[n][c][2] = in.F("ReactionMultiplier");
-    }
-  }
+  for (size_t c = 0; c < 8; ++c) bd32::ReadCaseGroup(in, d, c, 6);
   d.PrintToSched = in.B("PrintToSched");
   d.PrintToComps = in.B("PrintToComps");
   d.XSectPath = in.S("XSectPath");

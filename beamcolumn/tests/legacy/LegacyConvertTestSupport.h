@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "BeamDetailsStream.h"
+#include "LegacyCompConverters.h"
 #include "LegacyBytes.h"
 #include "LegacyFormListings.h"
+#include "VeskExceptions.h"
 #include "VeskMessages.h"
 #include "VeskZEZStream.h"
 
@@ -31,6 +33,25 @@ inline ConvertedFile ReadConverted(const QString& path) {
   out.marks.resize(size_t(count));
   for (TBeamDetails& d : out.marks) ReadBeamDetails(reader, d);
   return out;
+}
+
+// Converting in a folder the user cannot write fails naming the data file and
+// leaves the file, and the folder, as they were.
+inline UserRun ConvertInReadOnlyFolder(const QByteArray& bytes, int version) {
+  return RunAsNormalUser([&](const QString& f) {
+    if (!WriteFileBytes(f + QStringLiteral("J.NBM"), bytes)) return false;
+    QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
+    bool named = false;
+    try {
+      ConvertCompFileVersion(f, QStringLiteral("J"), version);
+    } catch (const EVeskException& e) {
+      named = e.message().contains(f + QStringLiteral("J.NBM"));
+    }
+    const bool same = ReadFileBytes(f + QStringLiteral("J.NBM")) == bytes;
+    const bool alone = QDir(f).entryList(QDir::Files | QDir::Hidden).size() == 1;
+    QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return named && same && alone;
+  });
 }
 
 class LegacyConvertTest : public ::testing::Test {

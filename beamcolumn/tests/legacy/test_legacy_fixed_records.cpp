@@ -141,20 +141,7 @@ TEST_F(FixedFiles, ADamagedMarkFailsNamingFileAndMarkAndChangesNothing) {
 }
 
 TEST_F(FixedFiles, AReadOnlyFolderFailsNamingTheFileAndLeavesIt) {
-  const UserRun run = RunAsNormalUser([](const QString& f) {
-    const QByteArray bytes = FixedRecord(5, FixedSpec{});
-    if (!WriteFileBytes(f + QStringLiteral("J.NBM"), bytes)) return false;
-    QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
-    bool named = false;
-    try {
-      ConvertCompFileVersion(f, QStringLiteral("J"), 5);
-    } catch (const EVeskException& e) {
-      named = e.message().contains(f + QStringLiteral("J.NBM"));
-    }
-    const bool same = ReadFileBytes(f + QStringLiteral("J.NBM")) == bytes;
-    QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return named && same;
-  });
+  const UserRun run = ConvertInReadOnlyFolder(FixedRecord(5, FixedSpec{}), 5);
   if (run == UserRun::skipped) GTEST_SKIP() << "no normal user";
   EXPECT_EQ(run, UserRun::passed);
 }

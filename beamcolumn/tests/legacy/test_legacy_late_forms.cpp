@@ -163,21 +163,7 @@ TEST_F(LateForms, DamagedMarksFailNamingFileAndMarkAndChangeNothing) {
 }
 
 TEST_F(LateForms, AReadOnlyFolderFailsNamingTheFileAndLeavesIt) {
-  const UserRun run = RunAsNormalUser([](const QString& f) {
-    const QByteArray bytes = LateFile(25, {MarkSpec{}});
-    if (!WriteFileBytes(f + QStringLiteral("J.NBM"), bytes)) return false;
-    QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
-    bool named = false;
-    try {
-      ConvertCompFileVersion(f, QStringLiteral("J"), 25);
-    } catch (const EVeskException& e) {
-      named = e.message().contains(f + QStringLiteral("J.NBM"));
-    }
-    const bool same = ReadFileBytes(f + QStringLiteral("J.NBM")) == bytes;
-    const bool alone = QDir(f).entryList(QDir::Files | QDir::Hidden).size() == 1;
-    QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return named && same && alone;
-  });
+  const UserRun run = ConvertInReadOnlyFolder(LateFile(25, {MarkSpec{}}), 25);
   if (run == UserRun::skipped) GTEST_SKIP() << "no normal user";
   EXPECT_EQ(run, UserRun::passed);
 }

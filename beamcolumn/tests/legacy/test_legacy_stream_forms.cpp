@@ -178,20 +178,7 @@ TEST_F(StreamFiles, DamagedMarksFailNamingFileAndMarkAndChangeNothing) {
 }
 
 TEST_F(StreamFiles, AReadOnlyFolderFailsNamingTheFileAndLeavesIt) {
-  const UserRun run = RunAsNormalUser([](const QString& f) {
-    const QByteArray bytes = StreamFile(9, {MarkSpec{}});
-    if (!WriteFileBytes(f + QStringLiteral("J.NBM"), bytes)) return false;
-    QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
-    bool named = false;
-    try {
-      ConvertCompFileVersion(f, QStringLiteral("J"), 9);
-    } catch (const EVeskException& e) {
-      named = e.message().contains(f + QStringLiteral("J.NBM"));
-    }
-    const bool same = ReadFileBytes(f + QStringLiteral("J.NBM")) == bytes;
-    QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return named && same && QDir(f).entryList(QDir::Files | QDir::Hidden).size() == 1;
-  });
+  const UserRun run = ConvertInReadOnlyFolder(StreamFile(9, {MarkSpec{}}), 9);
   if (run == UserRun::skipped) GTEST_SKIP() << "no normal user";
   EXPECT_EQ(run, UserRun::passed);
 }
