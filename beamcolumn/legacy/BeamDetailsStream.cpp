@@ -112,12 +112,7 @@ void FreeSlotsFrom(std::span<TLegacyVariable> entries, int from) {
   for (size_t i = size_t(from); i < entries.size(); ++i) entries[i].Code = kFreeVariableCode;
 }
 
-void ReadTimber(MarkIn& in, TTimberRecord& t, bool treated) {
-  t.Depth = in.I("Depth");
-  t.Width = in.I("Width");
-  t.NumberOf = in.I("NumberOf");
-  t.Grade = in.S("Grade");
-  t.Timber = in.S("Timber");
+void ReadTimberBody(MarkIn& in, TTimberRecord& t) {
   t.CrossDepth_ = in.I("CrossDepth_");
   t.CrossWidth_ = in.I("CrossWidth_");
   t.CrossSpacing_ = in.I("CrossSpacing_");
@@ -135,10 +130,27 @@ void ReadTimber(MarkIn& in, TTimberRecord& t, bool treated) {
   t.NotchDepth = in.F("NotchDepth");
   t.NotchLength = in.I("NotchLength");
   t.NotchLocation = in.S("NotchLocation");
+}
+
+void ReadTimberHead(MarkIn& in, TTimberRecord& t) {
+  t.Depth = in.I("Depth");
+  t.Width = in.I("Width");
+  t.NumberOf = in.I("NumberOf");
+  t.Grade = in.S("Grade");
+  t.Timber = in.S("Timber");
+}
+
+void ReadTimberExtras(MarkIn& in, TTimberRecord& t) {
   t.SupportingMemberGrade = in.S("SupportingMemberGrade");
   t.FaciaDepth = in.S("FaciaDepth");
   t.FaciaWidth = in.S("FaciaWidth");
   t.FaciaGrade = in.S("FaciaGrade");
+}
+
+void ReadTimber(MarkIn& in, TTimberRecord& t, bool treated) {
+  ReadTimberHead(in, t);
+  ReadTimberBody(in, t);
+  ReadTimberExtras(in, t);
   if (!treated) return;
   t.Treated = in.B("Treated");
   t.TreatementClass = in.I("TreatementClass");
@@ -170,7 +182,7 @@ int AddSect(const TSteelRecord& s, int group, int slot) {
   return s.AdditionalSect[size_t(4 * (group - 1) + slot - 1)];
 }
 
-void ReadSteel(MarkIn& in, TSteelRecord& s, const TLegacyMarkLayout& form) {
+void ReadSteel(MarkIn& in, TSteelRecord& s, const SteelForm& form) {
   s.SectionName = in.S("SectionName");
   s.SectSize = in.S("SectSize");
   s.SectGrade = in.S("SectGrade");
@@ -187,7 +199,7 @@ void ReadSteel(MarkIn& in, TSteelRecord& s, const TLegacyMarkLayout& form) {
     e.X = in.I("AdditionalSteelSect.X");
     e.Y = in.I("AdditionalSteelSect.Y");
     e.Flip = in.I("AdditionalSteelSect.Flip");
-    e.RotateXAxis = in.I("AdditionalSteelSect.RotateXAxis") != 0;
+    if (form.rotate) e.RotateXAxis = in.I("AdditionalSteelSect.RotateXAxis") != 0;
   }
   for (size_t k = 0; k < size_t(form.webStiffeners); ++k) {
     s.WebStiffners[0][k] = in.I("WebStiffners");
@@ -196,7 +208,7 @@ void ReadSteel(MarkIn& in, TSteelRecord& s, const TLegacyMarkLayout& form) {
   s.AlwaysUseWebStiffners = in.B("AlwaysUseWebStiffners");
   s.WebDepth = in.I("WebDepth");
   s.WebThick = in.I("WebThick");
-  s.InternalWebStiffners = in.S("InternalWebStiffners");
+  if (form.internalWeb) s.InternalWebStiffners = in.S("InternalWebStiffners");
   if (!form.overrides) return;
   for (double* v : {&s.OverRideKt, &s.OverRideKl, &s.OverRideKr, &s.OverRideBM}) *v = in.F("OverRide");
   for (double& v : s.SpareOverRide) v = in.F("SpareOverRide");
@@ -431,6 +443,28 @@ void ReadCaseGroup(MarkIn& in, TBeamDetails& d, size_t c, int supports) {
   }
 }
 
+void ReadOutputs(MarkIn& in, TBeamDetails& d) {
+  d.PrintToSched = in.B("PrintToSched");
+  d.PrintToComps = in.B("PrintToComps");
+  d.XSectPath = in.S("XSectPath");
+  d.XSectFName = in.S("XSectFName");
+  d.Bearing = in.S("Bearing");
+  d.BitMap = in.S("BitMap");
+  d.MemberLocation = std::int16_t(in.I("MemberLocation"));
+  d.ApplyAditionalPointLoad = in.B("ApplyAditionalPointLoad");
+}
+
+void ReadMarkState(MarkIn& in, TBeamDetails& d) {
+  d.CalculatedOkXAxis = in.B("CalculatedOkXAxis");
+  d.CalculatedOkYAxis = in.B("CalculatedOkYAxis");
+  d.CalculationQuerry = in.B("CalculationQuerry");
+  d.DateMarkAdded = in.F("DateMarkAdded");
+  d.DateMarkLastEdited = in.F("DateMarkLastEdited");
+  d.MarkDeisgnMethod = std::int16_t(in.I("MarkDeisgnMethod"));
+  d.Vovevaveva_Timber_List_File = in.S("Vovevaveva_Timber_List_File");
+  d.DisplayOnScheduleNumber = in.S("DisplayOnScheduleNumber");
+}
+
 int ReadVariableList(MarkIn& in, std::span<TLegacyVariable> entries, int room, bool loads) {
   const int n = in.Count(loads ? "LoadVariableArray count" : "VariableArray count", room);
   for (int i = 0; i < n; ++i) {
@@ -504,22 +538,8 @@ std::pair<int, int> ReadMarkBody(ZEZReader& reader, TBeamDetails& d, const TLega
   ReadRestraint(in, d.RestraintsXAxis, form);
   ReadRestraint(in, d.RestraintsYAxis, form);
   for (size_t c = 0; c < size_t(form.loadCases); ++c) ReadCaseGroup(in, d, c, form.supports);
-  d.PrintToSched = in.B("PrintToSched");
-  d.PrintToComps = in.B("PrintToComps");
-  d.XSectPath = in.S("XSectPath");
-  d.XSectFName = in.S("XSectFName");
-  d.Bearing = in.S("Bearing");
-  d.BitMap = in.S("BitMap");
-  d.MemberLocation = std::int16_t(in.I("MemberLocation"));
-  d.ApplyAditionalPointLoad = in.B("ApplyAditionalPointLoad");
-  d.CalculatedOkXAxis = in.B("CalculatedOkXAxis");
-  d.CalculatedOkYAxis = in.B("CalculatedOkYAxis");
-  d.CalculationQuerry = in.B("CalculationQuerry");
-  d.DateMarkAdded = in.F("DateMarkAdded");
-  d.DateMarkLastEdited = in.F("DateMarkLastEdited");
-  d.MarkDeisgnMethod = std::int16_t(in.I("MarkDeisgnMethod"));
-  d.Vovevaveva_Timber_List_File = in.S("Vovevaveva_Timber_List_File");
-  d.DisplayOnScheduleNumber = in.S("DisplayOnScheduleNumber");
+  ReadOutputs(in, d);
+  ReadMarkState(in, d);
   if (form.memberRotation) d.MemberRotation = in.F("MemberRotation");
   if (form.markDeleted) d.MarkDeleted = in.B("MarkDeleted");
   if (form.restraintMarks) ReadRestraintMarks(in, d, form);
@@ -527,7 +547,7 @@ std::pair<int, int> ReadMarkBody(ZEZReader& reader, TBeamDetails& d, const TLega
   if (d.mat == QLatin1String("T"))
     ReadTimber(in, d.TimberRecord, form.treated);
   else if (d.mat == QLatin1String("S"))
-    ReadSteel(in, d.SteelRecord, form);
+    ReadSteel(in, d.SteelRecord, SteelForm{true, form.webStiffeners, true, form.overrides});
   return {variables, loadVariables};
 }
 

@@ -46,6 +46,23 @@ class MarkIn {
   ZEZReader& p_Reader;
 };
 
+// The timber part in the order every stream form shares: Depth .. Timber;
+// CrossDepth_ .. NotchLocation; SupportingMemberGrade .. FaciaGrade.
+void ReadTimberHead(MarkIn& in, TTimberRecord& t);
+void ReadTimberBody(MarkIn& in, TTimberRecord& t);
+void ReadTimberExtras(MarkIn& in, TTimberRecord& t);
+// What the steel part of a stream form holds.
+struct SteelForm {
+  bool rotate = true;  // RotateXAxis of further sections
+  int webStiffeners = 10;
+  bool internalWeb = true;
+  bool overrides = true;
+};
+void ReadSteel(MarkIn& in, TSteelRecord& s, const SteelForm& form);
+// PrintToSched .. ApplyAditionalPointLoad.
+void ReadOutputs(MarkIn& in, TBeamDetails& d);
+// CalculatedOkXAxis .. DisplayOnScheduleNumber.
+void ReadMarkState(MarkIn& in, TBeamDetails& d);
 // One load-case group of the block order (versions 16 on): factors,
 // headings, K1, axial loads, reactions of `supports` supports, deflections
 // and, for marks without dynamic loads, the reactions set.

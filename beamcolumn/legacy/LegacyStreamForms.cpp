@@ -117,68 +117,18 @@ void ReadLoadData(MarkIn& in, const StreamForm& f, TBeamDetails& d) {
 }
 
 void ReadTimberPart(MarkIn& in, const StreamForm& f, OldMark& o) {
-  TTimberRecord& t = o.d.TimberRecord;
-  t.Depth = in.I("Depth");
-  t.Width = in.I("Width");
-  t.NumberOf = in.I("NumberOf");
-  t.Grade = in.S("Grade");
-  t.Timber = in.S("Timber");
+  bd32::ReadTimberHead(in, o.d.TimberRecord);
   if (!f.blocks)
     for (size_t c = 0; c < 8; ++c) {
       o.k1Working[c] = in.F("k1_valsPS");
       o.k1Limit[c] = in.F("k1_valsLS");
     }
-  t.CrossDepth_ = in.I("CrossDepth_");
-  t.CrossWidth_ = in.I("CrossWidth_");
-  t.CrossSpacing_ = in.I("CrossSpacing_");
-  t.CrossLocation_ = in.I("CrossLocation_");
-  t.CrossGrade_ = in.S("CrossGrade_");
-  t.CheckDynamics_ = in.B("CheckDynamics_");
-  t.ConnectionName = in.S("ConnectionName");
-  t.EMC = in.I("EMC");
-  t.StructuralApplication = in.I("StructuralApplication");
-  t.DuctHole = in.S("DuctHole");
-  t.RoundHole = in.S("RoundHole");
-  t.SquareHole = in.S("SquareHole");
-  t.PoleShaved = in.B("PoleShaved");
-  t.numCant = std::int16_t(in.I("numCant"));
-  t.NotchDepth = in.F("NotchDepth");
-  t.NotchLength = in.I("NotchLength");
-  t.NotchLocation = in.S("NotchLocation");
-  if (!f.timberExtras) return;
-  t.SupportingMemberGrade = in.S("SupportingMemberGrade");
-  t.FaciaDepth = in.S("FaciaDepth");
-  t.FaciaWidth = in.S("FaciaWidth");
-  t.FaciaGrade = in.S("FaciaGrade");
+  bd32::ReadTimberBody(in, o.d.TimberRecord);
+  if (f.timberExtras) bd32::ReadTimberExtras(in, o.d.TimberRecord);
 }
 
 void ReadSteelPart(MarkIn& in, const StreamForm& f, TSteelRecord& s) {
-  s.SectionName = in.S("SectionName");
-  s.SectSize = in.S("SectSize");
-  s.SectGrade = in.S("SectGrade");
-  s.NumberOf = in.I("NumberOf");
-  const int a = in.Count("AdditionalSect count", 4);
-  for (int j = 1; j <= a; ++j)
-    for (int g = 1; g <= 6; ++g) s.AdditionalSect[size_t(4 * (g - 1) + j - 1)] = in.I("AdditionalSect");
-  const int b = in.Count("AdditionalSteelSect count", 4);
-  for (int j = 0; j < b; ++j) {
-    SteelSect& e = s.AdditionalSteelSect[size_t(j)];
-    e.SectionName = in.S("AdditionalSteelSect.SectionName");
-    e.SectSize = in.S("AdditionalSteelSect.SectSize");
-    e.SectGrade = in.S("AdditionalSteelSect.SectGrade");
-    e.X = in.I("AdditionalSteelSect.X");
-    e.Y = in.I("AdditionalSteelSect.Y");
-    e.Flip = in.I("AdditionalSteelSect.Flip");
-    if (f.rotate) e.RotateXAxis = in.I("AdditionalSteelSect.RotateXAxis") != 0;
-  }
-  for (size_t k = 0; k < 6; ++k) {
-    s.WebStiffners[0][k] = in.I("WebStiffners");
-    s.WebStiffners[1][k] = in.I("WebStiffners");
-  }
-  s.AlwaysUseWebStiffners = in.B("AlwaysUseWebStiffners");
-  s.WebDepth = in.I("WebDepth");
-  s.WebThick = in.I("WebThick");
-  if (f.internalWeb) s.InternalWebStiffners = in.S("InternalWebStiffners");
+  bd32::ReadSteel(in, s, bd32::SteelForm{f.rotate, 6, f.internalWeb, false});
   if (f.steelSpares)
     for (int i = 0; i < 4; ++i) in.S("spare");
 }
@@ -293,14 +243,7 @@ void ReadBlockForm(MarkIn& in, const StreamForm& f, OldMark& o) {
   d.UseVeskDLDLoadStructure = in.B("UseVeskDLDLoadStructure");
   if (!d.UseVeskDLDLoadStructure) ReadLoadData(in, f, d);
   for (size_t c = 0; c < 8; ++c) bd32::ReadCaseGroup(in, d, c, 6);
-  d.PrintToSched = in.B("PrintToSched");
-  d.PrintToComps = in.B("PrintToComps");
-  d.XSectPath = in.S("XSectPath");
-  d.XSectFName = in.S("XSectFName");
-  d.Bearing = in.S("Bearing");
-  d.BitMap = in.S("BitMap");
-  d.MemberLocation = std::int16_t(in.I("MemberLocation"));
-  d.ApplyAditionalPointLoad = in.B("ApplyAditionalPointLoad");
+  bd32::ReadOutputs(in, d);
   d.WSP = in.F("WSP");
   d.WSU = in.F("WSU");
   d.WSS = in.F("WSS");
@@ -308,14 +251,7 @@ void ReadBlockForm(MarkIn& in, const StreamForm& f, OldMark& o) {
   for (double* v : {&d.CPT1Cyc, &d.CPT1NonCyc, &d.CPT2Cyc, &d.CPT2NonCyc, &d.CPT3Cyc, &d.CPT3NonCyc, &d.CPT4Cyc,
                     &d.CPT4NonCyc})
     *v = in.F("CPT");
-  d.CalculatedOkXAxis = in.B("CalculatedOkXAxis");
-  d.CalculatedOkYAxis = in.B("CalculatedOkYAxis");
-  d.CalculationQuerry = in.B("CalculationQuerry");
-  d.DateMarkAdded = in.F("DateMarkAdded");
-  d.DateMarkLastEdited = in.F("DateMarkLastEdited");
-  d.MarkDeisgnMethod = std::int16_t(in.I("MarkDeisgnMethod"));
-  d.Vovevaveva_Timber_List_File = in.S("Vovevaveva_Timber_List_File");
-  d.DisplayOnScheduleNumber = in.S("DisplayOnScheduleNumber");
+  bd32::ReadMarkState(in, d);
   if (f.frame) {
     d.ImportFrame = in.B("ImportFrame");
     d.FrameSourceFile = in.S("FrameSourceFile");

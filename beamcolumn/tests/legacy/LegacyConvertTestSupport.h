@@ -64,6 +64,20 @@ class LegacyConvertTest : public ::testing::Test {
   QString Path(const QString& file) const { return folder + file; }
   void Write(const QString& file, const QByteArray& bytes) { ASSERT_TRUE(WriteFileBytes(Path(file), bytes)); }
   QStringList Files() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+  // Converting these bytes fails naming the file and mark 2 "B2", and leaves
+  // the file byte for byte and the folder without a work file.
+  void ExpectMarkTwoDamaged(int version, const QByteArray& bytes) {
+    Write(QStringLiteral("J.NBM"), bytes);
+    try {
+      ConvertCompFileVersion(folder, QStringLiteral("J"), version);
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_TRUE(e.message().contains(Path(QStringLiteral("J.NBM")) + QStringLiteral("\" is damaged at mark 2 (B2)")))
+          << e.message().toStdString();
+    }
+    EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("J.NBM"))), bytes);
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("J.NBM")});
+  }
   QTemporaryDir dir;
   QString folder;
 };

@@ -127,17 +127,7 @@ TEST_F(FixedFiles, ADamagedMarkFailsNamingFileAndMarkAndChangesNothing) {
   FixedSpec b2;
   b2.mark = "B2";
   b2.countX = 11;  // room 10 in version 1
-  const QByteArray bytes = FixedRecord(1, FixedSpec{}) + FixedRecord(1, b2);
-  Write(QStringLiteral("J.NBM"), bytes);
-  try {
-    ConvertCompFileVersion(folder, QStringLiteral("J"), 1);
-    ADD_FAILURE() << "no error";
-  } catch (const EReadError& e) {
-    EXPECT_TRUE(e.message().contains(Path(QStringLiteral("J.NBM")) + QStringLiteral("\" is damaged at mark 2 (B2)")))
-        << e.message().toStdString();
-  }
-  EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("J.NBM"))), bytes);
-  EXPECT_EQ(Files(), QStringList{QStringLiteral("J.NBM")});
+  ExpectMarkTwoDamaged(1, FixedRecord(1, FixedSpec{}) + FixedRecord(1, b2));
 }
 
 TEST_F(FixedFiles, AReadOnlyFolderFailsNamingTheFileAndLeavesIt) {

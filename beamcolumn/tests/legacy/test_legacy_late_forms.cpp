@@ -132,10 +132,6 @@ TEST_F(LateForms, DynamicLoadMarksCarryNoLoadsAndNoReactionSet) {
 TEST_F(LateForms, DamagedMarksFailNamingFileAndMarkAndChangeNothing) {
   MarkSpec b2;
   b2.mark = "B2";
-  struct Row {
-    const char* what;
-    QByteArray bytes;
-  };
   QByteArray cut = LateFile(20, {MarkSpec{}, b2});
   cut.chop(30);
   MarkSpec tooMany = b2;
@@ -143,23 +139,9 @@ TEST_F(LateForms, DamagedMarksFailNamingFileAndMarkAndChangeNothing) {
   MarkSpec negative = b2;
   negative.countX = -2;
   negative.loadsX = 0;
-  const Row rows[] = {{"cut", cut},
-                      {"too many", LateFile(31, {MarkSpec{}, tooMany})},
-                      {"negative", LateFile(31, {MarkSpec{}, negative})}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    Write(QStringLiteral("J.NBM"), row.bytes);
-    const QStringList before = Files();
-    try {
-      ConvertCompFileVersion(folder, QStringLiteral("J"), row.bytes[1] == char(20) ? 20 : 31);
-      ADD_FAILURE() << "no error";
-    } catch (const EReadError& e) {
-      EXPECT_TRUE(e.message().contains(Path(QStringLiteral("J.NBM")))) << e.message().toStdString();
-      EXPECT_TRUE(e.message().contains(QStringLiteral("mark 2 (B2)"))) << e.message().toStdString();
-    }
-    EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("J.NBM"))), row.bytes);
-    EXPECT_EQ(Files(), before);
-  }
+  ExpectMarkTwoDamaged(20, cut);
+  ExpectMarkTwoDamaged(31, LateFile(31, {MarkSpec{}, tooMany}));
+  ExpectMarkTwoDamaged(31, LateFile(31, {MarkSpec{}, negative}));
 }
 
 TEST_F(LateForms, AReadOnlyFolderFailsNamingTheFileAndLeavesIt) {

@@ -164,16 +164,7 @@ TEST_F(StreamFiles, DamagedMarksFailNamingFileAndMarkAndChangeNothing) {
   tooMany.countX = 16;  // room 15 in 8
   for (const auto& [version, bytes] : {std::pair{12, cut}, std::pair{8, StreamFile(8, {MarkSpec{}, tooMany})}}) {
     SCOPED_TRACE(version);
-    Write(QStringLiteral("J.NBM"), bytes);
-    try {
-      ConvertCompFileVersion(folder, QStringLiteral("J"), version);
-      ADD_FAILURE() << "no error";
-    } catch (const EReadError& e) {
-      EXPECT_TRUE(e.message().contains(Path(QStringLiteral("J.NBM")) + QStringLiteral("\" is damaged at mark 2 (B2)")))
-          << e.message().toStdString();
-    }
-    EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("J.NBM"))), bytes);
-    EXPECT_EQ(Files(), QStringList{QStringLiteral("J.NBM")});
+    ExpectMarkTwoDamaged(version, bytes);
   }
 }
 
