@@ -67,7 +67,7 @@ TEST_F(Dispatch, DecliningListsEveryFileYesWouldDeleteAndNoKeepsThem) {
   EXPECT_FALSE(dialogs[1].contains(QStringLiteral(".DLD")));
   EXPECT_EQ(Files().size(), 5);
   EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("JOB.NBM"))), bytes);
-  // Yes to both... no: No, then Yes deletes exactly the listed files.
+  // No to converting, then Yes deletes exactly the listed files.
   messages().clear();
   messages().queueAnswer(false);
   messages().queueAnswer(true);

@@ -61,6 +61,25 @@ TEST(StreamForms, EveryVersionFrom7To17ReadsToItsEnd) {
   }
 }
 
+// Version 7 read its Y loads with the X count and kept the Y count; a file
+// whose lists disagree with that order is a read error, never a misread.
+TEST(StreamForms, Version7ReadsItsYLoadsWithTheXCount) {
+  MarkSpec m;
+  m.loadsX = 2;
+  m.loadsY = 1;  // stored Y count; the listing holds two Y loads
+  const TBeamDetails d = Convert(7, m);
+  EXPECT_EQ(d.NumberOfLoadsX, 2);
+  EXPECT_EQ(d.NumberOfLoadsY, 1);
+  Bytes b;
+  StreamMark(b, 8, m);  // version 8 order: one Y load only
+  QByteArray bytes = b.data();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  ZEZReader reader(buffer);
+  TBeamDetails out;
+  EXPECT_THROW(ConvertStreamMark(reader, 7, out), ELegacyMarkError);
+}
+
 TEST(StreamForms, LoadCaseHBecomesAnUncalculatedA) {
   for (int v : {7, 12, 16}) {
     SCOPED_TRACE(v);
