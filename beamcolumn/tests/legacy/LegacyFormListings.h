@@ -15,7 +15,7 @@ namespace legacy_test {
 inline constexpr int kSameCount = -1000;
 
 // What a listed mark carries besides the fixed filler.
-struct MarkSpec {
+struct ListedMark {
   const char* mark = "B1";
   const char* mat = "T";        // "T", "S" or "C"
   bool dynamicLoads = false;    // UseVeskDLDLoadStructure
@@ -35,13 +35,13 @@ struct MarkSpec {
   double cpt3 = 0.7;
 };
 
-inline void LoadValues(Bytes& b, const MarkSpec& m, int values) {
+inline void LoadValues(Bytes& b, const ListedMark& m, int values) {
   b.Str(m.loadCase).Str(m.loadType).Str("").Str("").Str(m.loadMagnitude).Str("0");  // case, type, UDL, user UDL, magnitude, locations
   if (values == 10) b.Str("Front").Bool(false).Bool(true).Str("1 2 3");  // LocsY, Calculate, SpareBool, EndOffsets
 }
 
 // ---- versions 18 to 31: the version-32 order less what later versions added
-inline Bytes& LateMark(Bytes& b, int v, const MarkSpec& m) {
+inline Bytes& LateMark(Bytes& b, int v, const ListedMark& m) {
   const int cases = v >= 30 ? 15 : v == 29 ? 10 : 8;
   const int supports = v >= 23 ? 10 : 6;
   const int loadValues = v >= 26 ? 10 : 6;
@@ -113,15 +113,15 @@ inline Bytes& LateMark(Bytes& b, int v, const MarkSpec& m) {
   return b;
 }
 
-inline QByteArray LateFile(int v, std::initializer_list<MarkSpec> marks) {
+inline QByteArray LateFile(int v, std::initializer_list<ListedMark> marks) {
   Bytes b;
   b.Int(v).Int(int(marks.size()));
-  for (const MarkSpec& m : marks) LateMark(b, v, m);
+  for (const ListedMark& m : marks) LateMark(b, v, m);
   return b.data();
 }
 
 // ---- versions 7 to 17: the older order of values
-inline Bytes& StreamMark(Bytes& b, int v, const MarkSpec& m) {
+inline Bytes& StreamMark(Bytes& b, int v, const ListedMark& m) {
   auto restraint = [](Bytes& x) {  // four texts, three reals, two flags, ten spacings, two texts
     x.Str("T").Str("B").Str("X").Str("Y").Ext(0.9).Ext(0.8).Ext(0.1).Bool(true).Bool(false);
     x.Times(10, [](Bytes& y) { y.Int(7); }).Str("100").Str("200");
@@ -214,10 +214,10 @@ inline Bytes& StreamMark(Bytes& b, int v, const MarkSpec& m) {
   return b;
 }
 
-inline QByteArray StreamFile(int v, std::initializer_list<MarkSpec> marks) {
+inline QByteArray StreamFile(int v, std::initializer_list<ListedMark> marks) {
   Bytes b;
   b.Int(v).Int(int(marks.size()));
-  for (const MarkSpec& m : marks) StreamMark(b, v, m);
+  for (const ListedMark& m : marks) StreamMark(b, v, m);
   return b.data();
 }
 
@@ -275,7 +275,7 @@ inline FixedOffsets FixedOffsetsOf(int v) {
   }
 }
 
-struct FixedSpec {
+struct FixedMark {
   const char* mark = "B1";
   std::uint16_t mat = 84;  // "T"
   int variableCode = 7;
@@ -285,21 +285,21 @@ struct FixedSpec {
   const char* heading4 = "";
 };
 
-inline QByteArray FixedRecord(int v, const FixedSpec& spec) {
+inline QByteArray FixedRecord(int v, const FixedMark& fm) {
   const FixedOffsets f = FixedOffsetsOf(v);
   Record r(f.size);
   r.I32(0, v);                                                // bytes 0-3: not read
-  r.Str(4, spec.mark).Str(15, "").Str(26, "desc");            // BM_Mark, LD_Mark, Description
+  r.Str(4, fm.mark).Str(15, "").Str(26, "desc");            // BM_Mark, LD_Mark, Description
   r.Str(127, "note A").Str(383, "note B").Str(639, "R");      // Note halves, member type
   r.Str(642, "3000").I32(696, 600).F64(704, 22.5).I32(712, 3);  // length, spacing, pitch, grid
   r.Str(720, "T").Str(731, "B").Str(742, "X").Str(753, "Y").F64(768, 0.9).F64(776, 0.8).F64(784, 0.1);  // restraints X
   r.Str(792, "T").Str(803, "B").Str(814, "X").Str(825, "Y").F64(840, 0.9).F64(848, 0.8).F64(856, 0.1);  // restraints Y
   if (v <= 4) {  // variable 1: code, description, whole value
-    r.I32(864, spec.variableCode).Str(868, "span").I32(900, 150);
+    r.I32(864, fm.variableCode).Str(868, "span").I32(900, 150);
   } else if (v == 5) {
-    r.U8(864, std::uint8_t(spec.variableCode)).Str(865, "span").I32(896, 150);
+    r.U8(864, std::uint8_t(fm.variableCode)).Str(865, "span").I32(896, 150);
   } else {
-    r.U8(864, std::uint8_t(spec.variableCode)).Str(865, "span").F64(896, 150.5).U8(904, 3);
+    r.U8(864, std::uint8_t(fm.variableCode)).Str(865, "span").F64(896, 150.5).U8(904, 3);
   }
   if (v >= 5)  // five load variables: code, description, units, value
     for (int i = 0; i < 5; ++i) {
@@ -309,7 +309,7 @@ inline QByteArray FixedRecord(int v, const FixedSpec& spec) {
   for (int c = 0; c < f.cases; ++c) {
     for (int s = 0; s < 3; ++s)  // factors [s, c, t]
       r.F64(f.factors + 16 * f.cases * s + 16 * c, 1.1 + s).F64(f.factors + 16 * f.cases * s + 16 * c + 8, 1.6 + s);
-    r.Str(f.headings + 16 * c, c == 3 ? spec.heading4 : "H");  // headings
+    r.Str(f.headings + 16 * c, c == 3 ? fm.heading4 : "H");  // headings
     r.U8(f.pitch + c, 1);                                        // modify by pitch
     for (int s = 0; s < 6; ++s) r.F64(f.reacts + 8 * f.cases * s + 8 * c, 10.0 * (s + 1) + c);  // gravity actual
     r.F64(f.axial + 8 * c, 3.5);
@@ -317,21 +317,21 @@ inline QByteArray FixedRecord(int v, const FixedSpec& spec) {
   }
   r.Str(f.udl1, "U1");
   const int slot = v <= 3 ? 158 : 198;
-  for (int k = 0; k < spec.slotsFilled; ++k) {  // load slot: case, type, UDL, user UDL, magnitude, locations
+  for (int k = 0; k < fm.slotsFilled; ++k) {  // load slot: case, type, UDL, user UDL, magnitude, locations
     const int at = f.loadsX + slot * k;
-    r.Str(at, spec.loadCase).Str(at + 2, "P").Str(at + 4, "UDL1").Str(at + 15, "");
+    r.Str(at, fm.loadCase).Str(at + 2, "P").Str(at + 4, "UDL1").Str(at + 15, "");
     r.Str(at + (v <= 3 ? 36 : 76), "5").Str(at + (v <= 3 ? 97 : 137), "1000");
   }
-  r.I32(f.countX, spec.countX).I32(f.countY, 0);
+  r.I32(f.countX, fm.countX).I32(f.countY, 0);
   r.U8(f.printSched, 1).U8(f.printSched + 1, 1);
-  r.I16(f.mat, std::int16_t(spec.mat));
-  if (spec.mat == 84) {  // timber: sizes, grade, timber, bearing, k1 working stress and limit state
+  r.I16(f.mat, std::int16_t(fm.mat));
+  if (fm.mat == 84) {  // timber: sizes, grade, timber, bearing, k1 working stress and limit state
     const int b = f.base;
     r.I32(b, 190).I32(b + 4, 45).I32(b + 8, 2).Str(b + 12, "MGP10").Str(b + 23, "Pine").Str(b + 124, "40 80");
     const int k1Limit = v >= 4 ? 200 : 176;
     for (int c = 0; c < f.cases; ++c) r.F64(b + 136 + 8 * c, 0.8).F64(b + k1Limit + 8 * c, 0.57);
     if (v == 2) r.F64(b + 400, 30).I32(b + 408, 200).Str(b + 412, "L");  // notch of version 2
-  } else if (spec.mat == 83) {
+  } else if (fm.mat == 83) {
     r.Str(f.base, "UB").Str(f.base + 61, "200UB25").Str(f.base + 92, "300").I32(f.base + 116, 1);
   }
   return r.bytes();

@@ -48,7 +48,7 @@ TEST_F(Dispatch, ALaterVersionIsRefusedNamingItAndChangesNothing) {
 }
 
 TEST_F(Dispatch, DecliningListsEveryFileYesWouldDeleteAndNoKeepsThem) {
-  const QByteArray bytes = LateFile(31, {MarkSpec{}});
+  const QByteArray bytes = LateFile(31, {ListedMark{}});
   Write(QStringLiteral("JOB.NBM"), bytes);
   for (const char* e : {".VJB", ".ANC", ".VAR", ".DLD"}) Write(QStringLiteral("JOB") + QLatin1String(e), "x");
   messages().queueAnswer(false);
@@ -76,7 +76,7 @@ TEST_F(Dispatch, DecliningListsEveryFileYesWouldDeleteAndNoKeepsThem) {
 }
 
 TEST_F(Dispatch, YesMakesTheBackupAndConverts) {
-  Write(QStringLiteral("JOB.NBM"), LateFile(27, {MarkSpec{}}));
+  Write(QStringLiteral("JOB.NBM"), LateFile(27, {ListedMark{}}));
   messages().queueAnswer(true);
   ASSERT_TRUE(ConvertLegacyCompFile(folder, QStringLiteral("JOB"), nullptr, JobFilesArchiver()));
   EXPECT_EQ(ReadConverted(Path(QStringLiteral("JOB.NBM"))).version, 32);
@@ -90,12 +90,12 @@ TEST_F(Dispatch, YesMakesTheBackupAndConverts) {
 }
 
 TEST_F(Dispatch, AxialLoadsTakenFromOtherMarksAreToldOncePerMark) {
-  MarkSpec b1;
+  ListedMark b1;
   b1.loadsX = 2;
   b1.loadsY = 1;
   b1.loadType = "P";
   b1.loadMagnitude = "A>B2";
-  MarkSpec axial = b1;
+  ListedMark axial = b1;
   axial.mark = "B3";
   axial.loadType = "A";
   Write(QStringLiteral("JOB.NBM"), LateFile(20, {b1, axial}));
@@ -118,7 +118,7 @@ TEST_F(Dispatch, AnEmptyFileIsVersionZeroAndCannotConvert) {
 }
 
 TEST_F(Dispatch, TheLibraryFileConvertsUnderItsOwnName) {
-  Write(QStringLiteral("VeskCompModel.SYS"), LateFile(29, {MarkSpec{}}));
+  Write(QStringLiteral("VeskCompModel.SYS"), LateFile(29, {ListedMark{}}));
   messages().queueAnswer(true);
   ASSERT_TRUE(ConvertLegacyCompFile(folder, QStringLiteral("VeskCompModel.SYS")));
   EXPECT_EQ(ReadConverted(Path(QStringLiteral("VeskCompModel.SYS"))).version, 32);
@@ -139,9 +139,9 @@ TEST_F(Dispatch, TheFolderNeverDecidesTheDataFile) {
 }
 
 TEST_F(Dispatch, AConverterErrorPassesOnAndLeavesTheFile) {
-  MarkSpec b2;
+  ListedMark b2;
   b2.mark = "B2";
-  QByteArray bytes = LateFile(22, {MarkSpec{}, b2});
+  QByteArray bytes = LateFile(22, {ListedMark{}, b2});
   bytes.chop(10);
   Write(QStringLiteral("JOB.NBM"), bytes);
   messages().queueAnswer(true);

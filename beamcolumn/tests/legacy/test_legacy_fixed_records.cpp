@@ -9,9 +9,9 @@ namespace {
 
 using namespace legacy_test;
 
-TBeamDetails Convert(int v, const FixedSpec& spec) {
+TBeamDetails Convert(int v, const FixedMark& fm) {
   TBeamDetails d;
-  ConvertFixedRecord(FixedRecord(v, spec), v, d);
+  ConvertFixedRecord(FixedRecord(v, fm), v, d);
   return d;
 }
 
@@ -31,7 +31,7 @@ TEST(FixedRecords, SixByteRealsDecodeByHand) {
 TEST(FixedRecords, EveryVersionFillsItsBlocks) {
   for (int v = 1; v <= 6; ++v) {
     SCOPED_TRACE(v);
-    const TBeamDetails d = Convert(v, FixedSpec{});
+    const TBeamDetails d = Convert(v, FixedMark{});
     const int cases = v >= 4 ? 8 : 5;
     EXPECT_EQ(d.BM_Mark, QStringLiteral("B1"));
     EXPECT_EQ(d.Note, QStringLiteral("note Anote B"));
@@ -59,35 +59,35 @@ TEST(FixedRecords, EveryVersionFillsItsBlocks) {
 }
 
 TEST(FixedRecords, HeadingsOfTheFirstVersionsUseBC) {
-  FixedSpec spec;
-  spec.heading4 = "   ";
-  EXPECT_EQ(Convert(1, spec).UserDefinedLoadCombHeading[3], QStringLiteral("BC 4"));
-  EXPECT_EQ(Convert(3, spec).UserDefinedLoadCombHeading[3], QStringLiteral("LC 4"));
-  EXPECT_EQ(Convert(3, spec).UserDefinedLoadCombHeading[0], QStringLiteral("H"));
-  EXPECT_EQ(Convert(1, spec).UserDefinedLoadCombHeading[8], QStringLiteral("BC9"));
+  FixedMark fm;
+  fm.heading4 = "   ";
+  EXPECT_EQ(Convert(1, fm).UserDefinedLoadCombHeading[3], QStringLiteral("BC 4"));
+  EXPECT_EQ(Convert(3, fm).UserDefinedLoadCombHeading[3], QStringLiteral("LC 4"));
+  EXPECT_EQ(Convert(3, fm).UserDefinedLoadCombHeading[0], QStringLiteral("H"));
+  EXPECT_EQ(Convert(1, fm).UserDefinedLoadCombHeading[8], QStringLiteral("BC9"));
 }
 
 TEST(FixedRecords, VariableCodesOutsideTheTableAreFreedButKeepTheirText) {
   for (int code : {3, 17}) {
-    FixedSpec spec;
-    spec.variableCode = code;
-    const TBeamDetails d = Convert(1, spec);
+    FixedMark fm;
+    fm.variableCode = code;
+    const TBeamDetails d = Convert(1, fm);
     EXPECT_EQ(d.VariableArray[0].Code, kFreeVariableCode);
     EXPECT_EQ(d.VariableArray[0].Description, QStringLiteral("span"));
     EXPECT_EQ(d.VariableArray[0].Value, 150.0);
   }
-  FixedSpec spec;
-  spec.variableCode = 40;
-  EXPECT_EQ(Convert(6, spec).VariableArray[0].Code, 40);
-  EXPECT_EQ(Convert(6, spec).VariableArray[0].Value, 150.5);
+  FixedMark fm;
+  fm.variableCode = 40;
+  EXPECT_EQ(Convert(6, fm).VariableArray[0].Code, 40);
+  EXPECT_EQ(Convert(6, fm).VariableArray[0].Value, 150.5);
 }
 
 TEST(FixedRecords, AllSlotsConvertAndTheStoredCountStays) {
-  FixedSpec spec;
-  spec.slotsFilled = 15;
-  spec.countX = 3;
-  spec.loadCase = "H";
-  const TBeamDetails d = Convert(4, spec);
+  FixedMark fm;
+  fm.slotsFilled = 15;
+  fm.countX = 3;
+  fm.loadCase = "H";
+  const TBeamDetails d = Convert(4, fm);
   EXPECT_EQ(d.NumberOfLoadsX, 3);
   ASSERT_EQ(d.LoadsX.size(), 15u);
   EXPECT_EQ(d.LoadsX[14].LR_Magnitude, QStringLiteral("5"));
@@ -96,12 +96,12 @@ TEST(FixedRecords, AllSlotsConvertAndTheStoredCountStays) {
 }
 
 TEST(FixedRecords, AnUnknownMaterialCodeLeavesOutTheSection) {
-  FixedSpec spec;
-  spec.mat = 0x0154;  // "T" followed by a non-zero byte
-  const TBeamDetails d = Convert(3, spec);
+  FixedMark fm;
+  fm.mat = 0x0154;  // "T" followed by a non-zero byte
+  const TBeamDetails d = Convert(3, fm);
   EXPECT_TRUE(d.TimberRecord.Timber.isEmpty());
-  spec.mat = 83;
-  EXPECT_EQ(Convert(3, spec).SteelRecord.SectSize, QStringLiteral("200UB25"));
+  fm.mat = 83;
+  EXPECT_EQ(Convert(3, fm).SteelRecord.SectSize, QStringLiteral("200UB25"));
 }
 
 class FixedFiles : public LegacyConvertTest {};
@@ -113,9 +113,9 @@ TEST_F(FixedFiles, EmptyAndRaggedFilesConvertTheirWholeRecords) {
   empty.Int(32).Int(0);
   EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("J.NBM"))), empty.data());
 
-  FixedSpec b2;
+  FixedMark b2;
   b2.mark = "B2";
-  Write(QStringLiteral("J.NBM"), FixedRecord(2, FixedSpec{}) + FixedRecord(2, b2) + QByteArray(100, 'x'));
+  Write(QStringLiteral("J.NBM"), FixedRecord(2, FixedMark{}) + FixedRecord(2, b2) + QByteArray(100, 'x'));
   ASSERT_TRUE(ConvertCompFileVersion(folder, QStringLiteral("J"), 2));
   const ConvertedFile out = ReadConverted(Path(QStringLiteral("J.NBM")));
   ASSERT_EQ(out.marks.size(), 2u);
@@ -124,14 +124,14 @@ TEST_F(FixedFiles, EmptyAndRaggedFilesConvertTheirWholeRecords) {
 }
 
 TEST_F(FixedFiles, ADamagedMarkFailsNamingFileAndMarkAndChangesNothing) {
-  FixedSpec b2;
+  FixedMark b2;
   b2.mark = "B2";
   b2.countX = 11;  // room 10 in version 1
-  ExpectMarkTwoDamaged(1, FixedRecord(1, FixedSpec{}) + FixedRecord(1, b2));
+  ExpectMarkTwoDamaged(1, FixedRecord(1, FixedMark{}) + FixedRecord(1, b2));
 }
 
 TEST_F(FixedFiles, AReadOnlyFolderFailsNamingTheFileAndLeavesIt) {
-  const UserRun run = ConvertInReadOnlyFolder(FixedRecord(5, FixedSpec{}), 5);
+  const UserRun run = ConvertInReadOnlyFolder(FixedRecord(5, FixedMark{}), 5);
   if (run == UserRun::skipped) GTEST_SKIP() << "no normal user";
   EXPECT_EQ(run, UserRun::passed);
 }

@@ -10,7 +10,7 @@ using namespace legacy_test;
 
 class LateForms : public LegacyConvertTest {
  protected:
-  TBeamDetails ConvertOne(int v, const MarkSpec& m) {
+  TBeamDetails ConvertOne(int v, const ListedMark& m) {
     Write(QStringLiteral("J.NBM"), LateFile(v, {m}));
     EXPECT_TRUE(ConvertCompFileVersion(folder, QStringLiteral("J"), v));
     const ConvertedFile out = ReadConverted(Path(QStringLiteral("J.NBM")));
@@ -24,7 +24,7 @@ class LateForms : public LegacyConvertTest {
 TEST_F(LateForms, EveryVersionFrom18To31CarriesWhatItHolds) {
   for (int v = 18; v <= 31; ++v) {
     SCOPED_TRACE(v);
-    MarkSpec m;
+    ListedMark m;
     m.variables = 2;
     const TBeamDetails d = ConvertOne(v, m);
     const int cases = v >= 30 ? 15 : v == 29 ? 10 : 8;
@@ -76,7 +76,7 @@ TEST_F(LateForms, FrameMarksKeepTheShowFlagsTheirVersionHolds) {
   };
   for (const Row& row : {Row{18, true, false, false}, Row{20, true, true, false}, Row{21, true, true, true}}) {
     SCOPED_TRACE(row.v);
-    MarkSpec m;
+    ListedMark m;
     m.frame = true;
     const TBeamDetails d = ConvertOne(row.v, m);
     EXPECT_TRUE(d.ImportFrame);
@@ -89,7 +89,7 @@ TEST_F(LateForms, FrameMarksKeepTheShowFlagsTheirVersionHolds) {
 }
 
 TEST_F(LateForms, SteelMarksTakeStiffenersAndOverridesByVersion) {
-  MarkSpec m;
+  ListedMark m;
   m.mat = "S";
   TBeamDetails d = ConvertOne(19, m);
   EXPECT_EQ(d.SteelRecord.SectSize, QStringLiteral("200UB25"));
@@ -103,7 +103,7 @@ TEST_F(LateForms, SteelMarksTakeStiffenersAndOverridesByVersion) {
 }
 
 TEST_F(LateForms, LoadsFollowTheCaseAndMagnitudeRules) {
-  MarkSpec m;
+  ListedMark m;
   m.loadCase = "H";
   m.loadType = "P";
   m.loadMagnitude = "12 3000";
@@ -119,7 +119,7 @@ TEST_F(LateForms, LoadsFollowTheCaseAndMagnitudeRules) {
 }
 
 TEST_F(LateForms, DynamicLoadMarksCarryNoLoadsAndNoReactionSet) {
-  MarkSpec m;
+  ListedMark m;
   m.dynamicLoads = true;
   const TBeamDetails d = ConvertOne(27, m);
   EXPECT_EQ(d.NumberOfLoadsX, 0);
@@ -130,22 +130,22 @@ TEST_F(LateForms, DynamicLoadMarksCarryNoLoadsAndNoReactionSet) {
 // A count beyond the version's room or below 0, or a file cut short, fails
 // naming file and mark; the file stays byte for byte and no work file is left.
 TEST_F(LateForms, DamagedMarksFailNamingFileAndMarkAndChangeNothing) {
-  MarkSpec b2;
+  ListedMark b2;
   b2.mark = "B2";
-  QByteArray cut = LateFile(20, {MarkSpec{}, b2});
+  QByteArray cut = LateFile(20, {ListedMark{}, b2});
   cut.chop(30);
-  MarkSpec tooMany = b2;
+  ListedMark tooMany = b2;
   tooMany.countX = 101;  // room 100 in 31
-  MarkSpec negative = b2;
+  ListedMark negative = b2;
   negative.countX = -2;
   negative.loadsX = 0;
   ExpectMarkTwoDamaged(20, cut);
-  ExpectMarkTwoDamaged(31, LateFile(31, {MarkSpec{}, tooMany}));
-  ExpectMarkTwoDamaged(31, LateFile(31, {MarkSpec{}, negative}));
+  ExpectMarkTwoDamaged(31, LateFile(31, {ListedMark{}, tooMany}));
+  ExpectMarkTwoDamaged(31, LateFile(31, {ListedMark{}, negative}));
 }
 
 TEST_F(LateForms, AReadOnlyFolderFailsNamingTheFileAndLeavesIt) {
-  const UserRun run = ConvertInReadOnlyFolder(LateFile(25, {MarkSpec{}}), 25);
+  const UserRun run = ConvertInReadOnlyFolder(LateFile(25, {ListedMark{}}), 25);
   if (run == UserRun::skipped) GTEST_SKIP() << "no normal user";
   EXPECT_EQ(run, UserRun::passed);
 }

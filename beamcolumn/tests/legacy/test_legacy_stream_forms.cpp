@@ -11,7 +11,7 @@ namespace {
 using namespace legacy_test;
 
 // One mark of a version straight into the current record, without a file.
-TBeamDetails Convert(int v, const MarkSpec& m) {
+TBeamDetails Convert(int v, const ListedMark& m) {
   Bytes b;
   StreamMark(b, v, m);
   QByteArray bytes = b.data();
@@ -28,7 +28,7 @@ TEST(StreamForms, EveryVersionFrom7To17ReadsToItsEnd) {
   for (int v = 7; v <= 17; ++v) {
     SCOPED_TRACE(v);
     for (const char* mat : {"T", "S", "C"}) {
-      MarkSpec m;
+      ListedMark m;
       m.mat = mat;
       m.loadsY = v == 7 ? 1 : 2;  // version 7 holds as many Y loads as X loads
       m.variables = 2;
@@ -64,7 +64,7 @@ TEST(StreamForms, EveryVersionFrom7To17ReadsToItsEnd) {
 // Version 7 read its Y loads with the X count and kept the Y count; a file
 // whose lists disagree with that order is a read error, never a misread.
 TEST(StreamForms, Version7ReadsItsYLoadsWithTheXCount) {
-  MarkSpec m;
+  ListedMark m;
   m.loadsX = 2;
   m.loadsY = 1;  // stored Y count; the listing holds two Y loads
   const TBeamDetails d = Convert(7, m);
@@ -83,7 +83,7 @@ TEST(StreamForms, Version7ReadsItsYLoadsWithTheXCount) {
 TEST(StreamForms, LoadCaseHBecomesAnUncalculatedA) {
   for (int v : {7, 12, 16}) {
     SCOPED_TRACE(v);
-    MarkSpec m;
+    ListedMark m;
     m.loadCase = "H";
     TBeamDetails d = Convert(v, m);
     EXPECT_EQ(d.LoadsX[0].LR_LCase, QStringLiteral("A"));
@@ -96,7 +96,7 @@ TEST(StreamForms, LoadCaseHBecomesAnUncalculatedA) {
 }
 
 TEST(StreamForms, HeadingsAndTheCombinationsBeyondEight) {
-  MarkSpec m;
+  ListedMark m;
   m.heading4 = "   ";
   TBeamDetails d = Convert(10, m);
   EXPECT_EQ(d.UserDefinedLoadCombHeading[3], QStringLiteral("LC 4"));
@@ -113,7 +113,7 @@ TEST(StreamForms, HeadingsAndTheCombinationsBeyondEight) {
 }
 
 TEST(StreamForms, VersionRulesOfTheLaterValues) {
-  MarkSpec m;
+  ListedMark m;
   m.cpt3 = 0.9;
   EXPECT_EQ(Convert(9, m).CPT3Cyc, 0.0);  // read, not kept
   EXPECT_EQ(Convert(11, m).CPT3Cyc, 0.9);
@@ -129,7 +129,7 @@ TEST(StreamForms, VersionRulesOfTheLaterValues) {
 }
 
 TEST(StreamForms, TimberK1AndVariablesByVersion) {
-  MarkSpec m;
+  ListedMark m;
   m.variables = 4;
   m.loadVariables = 5;
   TBeamDetails d = Convert(8, m);
@@ -150,7 +150,7 @@ TEST(StreamForms, TimberK1AndVariablesByVersion) {
 }
 
 TEST(StreamForms, MagnitudeRulesFromVersion11) {
-  MarkSpec m;
+  ListedMark m;
   m.loadType = "P";
   m.loadMagnitude = "12 [3000]";
   EXPECT_EQ(Convert(10, m).LoadsX[0].LR_Magnitude, QStringLiteral("12 [3000]"));
@@ -159,14 +159,14 @@ TEST(StreamForms, MagnitudeRulesFromVersion11) {
 }
 
 TEST(StreamForms, DynamicLoadMarksAndFrameValues) {
-  MarkSpec m;
+  ListedMark m;
   m.dynamicLoads = true;
   TBeamDetails d = Convert(8, m);
   EXPECT_EQ(d.NumberOfLoadsX, 0);
   EXPECT_FALSE(d.AnalyseLoadsOnly);
   d = Convert(16, m);
   EXPECT_EQ(d.ReactionsLoadModFactors[0][0].DeadLoad, 0.0);
-  d = Convert(17, MarkSpec{});
+  d = Convert(17, ListedMark{});
   EXPECT_FALSE(d.ImportFrame);
   EXPECT_EQ(d.FrameLoads[7], QStringLiteral("FL8"));
   EXPECT_EQ(d.FrameCriticalElements, QStringLiteral("3"));
@@ -175,28 +175,28 @@ TEST(StreamForms, DynamicLoadMarksAndFrameValues) {
 class StreamFiles : public LegacyConvertTest {};
 
 TEST_F(StreamFiles, DamagedMarksFailNamingFileAndMarkAndChangeNothing) {
-  MarkSpec b2;
+  ListedMark b2;
   b2.mark = "B2";
-  QByteArray cut = StreamFile(12, {MarkSpec{}, b2});
+  QByteArray cut = StreamFile(12, {ListedMark{}, b2});
   cut.chop(20);
-  MarkSpec tooMany = b2;
+  ListedMark tooMany = b2;
   tooMany.countX = 16;  // room 15 in 8
-  for (const auto& [version, bytes] : {std::pair{12, cut}, std::pair{8, StreamFile(8, {MarkSpec{}, tooMany})}}) {
+  for (const auto& [version, bytes] : {std::pair{12, cut}, std::pair{8, StreamFile(8, {ListedMark{}, tooMany})}}) {
     SCOPED_TRACE(version);
     ExpectMarkTwoDamaged(version, bytes);
   }
 }
 
 TEST_F(StreamFiles, AReadOnlyFolderFailsNamingTheFileAndLeavesIt) {
-  const UserRun run = ConvertInReadOnlyFolder(StreamFile(9, {MarkSpec{}}), 9);
+  const UserRun run = ConvertInReadOnlyFolder(StreamFile(9, {ListedMark{}}), 9);
   if (run == UserRun::skipped) GTEST_SKIP() << "no normal user";
   EXPECT_EQ(run, UserRun::passed);
 }
 
 TEST_F(StreamFiles, TwoMarksConvertInOrder) {
-  MarkSpec b2;
+  ListedMark b2;
   b2.mark = "B2";
-  Write(QStringLiteral("J.NBM"), StreamFile(11, {MarkSpec{}, b2}));
+  Write(QStringLiteral("J.NBM"), StreamFile(11, {ListedMark{}, b2}));
   ASSERT_TRUE(ConvertCompFileVersion(folder, QStringLiteral("J"), 11));
   const ConvertedFile out = ReadConverted(Path(QStringLiteral("J.NBM")));
   ASSERT_EQ(out.marks.size(), 2u);

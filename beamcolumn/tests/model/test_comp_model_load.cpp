@@ -146,10 +146,10 @@ TEST_F(CompModelLoadTest, AnOlderLegacyVersionDeclinedLeavesTheJobAsItWas) {
 // A hand-made version-20 job: converted on Yes, backed up, then read as any
 // current job.
 TEST_F(CompModelLoadTest, AnOldJobConvertsAndOpensWithItsMembersAndLoads) {
-  legacy_test::MarkSpec b1;
+  legacy_test::ListedMark b1;
   b1.loadsX = 2;
   b1.loadMagnitude = "2.5";
-  legacy_test::MarkSpec b2;
+  legacy_test::ListedMark b2;
   b2.mark = "B2";
   b2.loadsY = 1;
   b2.loadCase = "H";
