@@ -25,6 +25,7 @@ struct ListedMark {
   const char* loadCase = "G";
   const char* loadType = "U";
   const char* loadMagnitude = "1.5";
+  const char* firstXMagnitude = nullptr;  // the first X load's, when it differs
   int variables = 0;            // dimension variables "SPN" 1.0
   int loadVariables = 0;
   int countX = kSameCount;      // stored X count when it differs from loadsX
@@ -35,8 +36,9 @@ struct ListedMark {
   double cpt3 = 0.7;
 };
 
-inline void LoadValues(Bytes& b, const ListedMark& m, int values) {
-  b.Str(m.loadCase).Str(m.loadType).Str("").Str("").Str(m.loadMagnitude).Str("0");  // case, type, UDL, user UDL, magnitude, locations
+inline void LoadValues(Bytes& b, const ListedMark& m, int values, bool firstX = false) {
+  const char* magnitude = firstX && m.firstXMagnitude ? m.firstXMagnitude : m.loadMagnitude;
+  b.Str(m.loadCase).Str(m.loadType).Str("").Str("").Str(magnitude).Str("0");  // case, type, UDL, user UDL, magnitude, locations
   if (values == 10) b.Str("Front").Bool(false).Bool(true).Str("1 2 3");  // LocsY, Calculate, SpareBool, EndOffsets
 }
 
@@ -63,7 +65,7 @@ inline Bytes& LateMark(Bytes& b, int v, const ListedMark& m) {
     if (!m.dynamicLoads) {
       b.Str("U1").Str("U2");                                   //    DefaultUdl1, DefaultUdl2
       b.Int(m.countX != kSameCount ? m.countX : m.loadsX);
-      for (int i = 0; i < m.loadsX; ++i) LoadValues(b, m, loadValues);
+      for (int i = 0; i < m.loadsX; ++i) LoadValues(b, m, loadValues, i == 0);
       b.Int(m.loadsY);
       for (int i = 0; i < m.loadsY; ++i) LoadValues(b, m, loadValues);
       b.Bool(true);                                            //    AnalyseLoadsOnly
@@ -135,7 +137,7 @@ inline Bytes& StreamMark(Bytes& b, int v, const ListedMark& m) {
   auto loads = [&](Bytes& x) {
     x.Str("U1").Str("U2");  // DefaultUdl1, DefaultUdl2
     x.Int(m.countX != kSameCount ? m.countX : m.loadsX);
-    for (int i = 0; i < m.loadsX; ++i) LoadValues(x, m, 6);
+    for (int i = 0; i < m.loadsX; ++i) LoadValues(x, m, 6, i == 0);
     x.Int(m.loadsY);
     for (int i = 0; i < (v == 7 ? m.loadsX : m.loadsY); ++i) LoadValues(x, m, 6);  // 7: Y loads by the X count
     x.Bool(true);  // AnalyseLoadsOnly

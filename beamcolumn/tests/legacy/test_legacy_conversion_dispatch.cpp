@@ -95,6 +95,7 @@ TEST_F(Dispatch, AxialLoadsTakenFromOtherMarksAreToldOncePerMark) {
   b1.loadsY = 1;
   b1.loadType = "P";
   b1.loadMagnitude = "A>B2";
+  b1.firstXMagnitude = "1.5";
   ListedMark axial = b1;
   axial.mark = "B3";
   axial.loadType = "A";
@@ -103,8 +104,8 @@ TEST_F(Dispatch, AxialLoadsTakenFromOtherMarksAreToldOncePerMark) {
   ASSERT_TRUE(ConvertLegacyCompFile(folder, QStringLiteral("JOB")));
   ASSERT_EQ(messages().informations().size(), 1);
   EXPECT_EQ(messages().informations()[0],
-            QStringLiteral("Check load magnitude of applied axial loads in mark B1;\nLoad 1, \"A>B2\"\nLoad 2, "
-                           "\"A>B2\"\nLoad 1, \"A>B2\"\n"));
+            QStringLiteral("Check load magnitude of applied axial loads in mark B1;\nLoad 2, \"A>B2\"\nLoad 1, "
+                           "\"A>B2\"\n"));
 }
 
 TEST_F(Dispatch, AnEmptyFileIsVersionZeroAndCannotConvert) {
