@@ -5,48 +5,13 @@
 #include <cmath>
 #include <span>
 
+#include "LegacyMarkIn.h"
 #include "VeskEvaluator.h"
 #include "VeskZEZStream.h"
 
 namespace bd32 {
 
-// Reads through the stream, remembering the field so a failure can name it.
-class MarkIn {
- public:
-  explicit MarkIn(ZEZReader& reader) : p_Reader(reader) {}
-  const char* field = "BM_Mark";
-
-  template <class F>
-  auto At(const char* name, F read) {
-    field = name;
-    try {
-      return read(p_Reader);
-    } catch (const EReadError& e) {
-      throw ELegacyMarkError(QString::fromLatin1(name), e.message());
-    }
-  }
-  int I(const char* name) { return At(name, [](ZEZReader& r) { return int(r.ReadInteger()); }); }
-  double F(const char* name) { return At(name, [](ZEZReader& r) { return r.ReadFloat(); }); }
-  bool B(const char* name) { return At(name, [](ZEZReader& r) { return r.ReadBoolean(); }); }
-  QString S(const char* name) { return At(name, [](ZEZReader& r) { return r.ReadString(); }); }
-  QString C(const char* name) { return At(name, [](ZEZReader& r) { return QString(r.ReadChar()); }); }
-  // A count the record has room for.
-  int Count(const char* name, int most) {
-    const int n = I(name);
-    if (n < 0 || n > most)
-      throw ELegacyMarkError(QString::fromLatin1(name),
-                             QStringLiteral("The count %1 is outside 0 to %2").arg(n).arg(most));
-    return n;
-  }
-  Variables V(const char* name) { return At(name, [](ZEZReader& r) { return r.ReadVariable(); }); }
-  int DU(const char* name) { return At(name, [](ZEZReader& r) { return int(r.ReadDimensionUnits()); }); }
-  int LU(const char* name) { return At(name, [](ZEZReader& r) { return int(r.ReadLoadUnits()); }); }
-
- private:
-  ZEZReader& p_Reader;
-};
-
-void ReadRestraint(MarkIn& in, TRestraintData& r) {
+void ReadRestraint(MarkIn& in, TRestraintData& r, const TLegacyMarkLayout& form) {
   r.Top = in.S("Top");
   r.Bottom = in.S("Bottom");
   r.XRestAxis = in.S("XRestAxis");
@@ -69,6 +34,7 @@ void ReadRestraint(MarkIn& in, TRestraintData& r) {
   r.BottomInternalSpacing = in.I("BottomInternalSpacing");
   r.TopAdditional = in.S("TopAdditional");
   r.BottomAdditional = in.S("BottomAdditional");
+  if (!form.purlinBridging) return;
   r.RetraintsAtPointsofCFSelect = in.B("RetraintsAtPointsofCFSelect");
   r.TopUsingPurlinBridging = in.B("TopUsingPurlinBridging");
   r.BottomUsingPurlinBridging = in.B("BottomUsingPurlinBridging");
@@ -100,8 +66,9 @@ void WriteRestraint(ZEZWriter& w, const TRestraintData& r) {
   }
 }
 
-void ReadLoadList(MarkIn& in, std::vector<TBeamLoads>& loads, int& count, const char* countField) {
-  count = in.Count(countField, kMaxLegacyLoads);
+void ReadLoadList(MarkIn& in, std::vector<TBeamLoads>& loads, int& count, const char* countField,
+                  const TLegacyMarkLayout& form) {
+  count = in.Count(countField, form.loads);
   loads.assign(size_t(count), TBeamLoads{});
   for (TBeamLoads& l : loads) {
     l.LR_LCase = in.S("LR_LCase");
@@ -110,6 +77,7 @@ void ReadLoadList(MarkIn& in, std::vector<TBeamLoads>& loads, int& count, const 
     l.LR_UserUDL = in.S("LR_UserUDL");
     l.LR_Magnitude = LegacyLoadMagnitude(l.LR_LType, in.S("LR_Magnitude"));
     l.LR_Locs = in.S("LR_Locs");
+    if (form.loadValues < 10) continue;
     l.LR_LocsY = in.S("LR_LocsY");
     l.LR_Calculate = in.B("LR_Calculate");
     l.LR_SpareBool = in.B("LR_SpareBool");
@@ -144,12 +112,7 @@ void FreeSlotsFrom(std::span<TLegacyVariable> entries, int from) {
   for (size_t i = size_t(from); i < entries.size(); ++i) entries[i].Code = kFreeVariableCode;
 }
 
-void ReadTimber(MarkIn& in, TTimberRecord& t) {
-  t.Depth = in.I("Depth");
-  t.Width = in.I("Width");
-  t.NumberOf = in.I("NumberOf");
-  t.Grade = in.S("Grade");
-  t.Timber = in.S("Timber");
+void ReadTimberBody(MarkIn& in, TTimberRecord& t) {
   t.CrossDepth_ = in.I("CrossDepth_");
   t.CrossWidth_ = in.I("CrossWidth_");
   t.CrossSpacing_ = in.I("CrossSpacing_");
@@ -167,10 +130,28 @@ void ReadTimber(MarkIn& in, TTimberRecord& t) {
   t.NotchDepth = in.F("NotchDepth");
   t.NotchLength = in.I("NotchLength");
   t.NotchLocation = in.S("NotchLocation");
+}
+
+void ReadTimberHead(MarkIn& in, TTimberRecord& t) {
+  t.Depth = in.I("Depth");
+  t.Width = in.I("Width");
+  t.NumberOf = in.I("NumberOf");
+  t.Grade = in.S("Grade");
+  t.Timber = in.S("Timber");
+}
+
+void ReadTimberExtras(MarkIn& in, TTimberRecord& t) {
   t.SupportingMemberGrade = in.S("SupportingMemberGrade");
   t.FaciaDepth = in.S("FaciaDepth");
   t.FaciaWidth = in.S("FaciaWidth");
   t.FaciaGrade = in.S("FaciaGrade");
+}
+
+void ReadTimber(MarkIn& in, TTimberRecord& t, bool treated) {
+  ReadTimberHead(in, t);
+  ReadTimberBody(in, t);
+  ReadTimberExtras(in, t);
+  if (!treated) return;
   t.Treated = in.B("Treated");
   t.TreatementClass = in.I("TreatementClass");
 }
@@ -201,7 +182,7 @@ int AddSect(const TSteelRecord& s, int group, int slot) {
   return s.AdditionalSect[size_t(4 * (group - 1) + slot - 1)];
 }
 
-void ReadSteel(MarkIn& in, TSteelRecord& s) {
+void ReadSteel(MarkIn& in, TSteelRecord& s, const SteelForm& form) {
   s.SectionName = in.S("SectionName");
   s.SectSize = in.S("SectSize");
   s.SectGrade = in.S("SectGrade");
@@ -218,16 +199,17 @@ void ReadSteel(MarkIn& in, TSteelRecord& s) {
     e.X = in.I("AdditionalSteelSect.X");
     e.Y = in.I("AdditionalSteelSect.Y");
     e.Flip = in.I("AdditionalSteelSect.Flip");
-    e.RotateXAxis = in.I("AdditionalSteelSect.RotateXAxis") != 0;
+    if (form.rotate) e.RotateXAxis = in.I("AdditionalSteelSect.RotateXAxis") != 0;
   }
-  for (size_t k = 0; k < 10; ++k) {
+  for (size_t k = 0; k < size_t(form.webStiffeners); ++k) {
     s.WebStiffners[0][k] = in.I("WebStiffners");
     s.WebStiffners[1][k] = in.I("WebStiffners");
   }
   s.AlwaysUseWebStiffners = in.B("AlwaysUseWebStiffners");
   s.WebDepth = in.I("WebDepth");
   s.WebThick = in.I("WebThick");
-  s.InternalWebStiffners = in.S("InternalWebStiffners");
+  if (form.internalWeb) s.InternalWebStiffners = in.S("InternalWebStiffners");
+  if (!form.overrides) return;
   for (double* v : {&s.OverRideKt, &s.OverRideKl, &s.OverRideKr, &s.OverRideBM}) *v = in.F("OverRide");
   for (double& v : s.SpareOverRide) v = in.F("SpareOverRide");
 }
@@ -288,18 +270,86 @@ void CompleteCrossingText(TBeamDetails& d) {
 
 }  // namespace bd32
 
-QString LegacyLoadMagnitude(const QString& type, const QString& magnitude) {
+QString LegacyLoadMagnitude(const QString& type, const QString& magnitude, bool removeBracket) {
   if (type != QLatin1String("P") && type != QLatin1String("A")) return magnitude;
   QString text = magnitude;
   if (const qsizetype quote = text.indexOf(u'\''); quote >= 0) text.truncate(quote);
   QString bracket;
-  ExtractBracketText(text, bracket);
+  if (removeBracket) ExtractBracketText(text, bracket);
   const QStringList items = text.split(u' ', Qt::SkipEmptyParts);
   if (items.size() < 2) return magnitude;
   const QString& first = items.front();
   const bool factored = first.size() == 2 && (first[0] == u'A' || first[0] == u'S') &&
                         (first[1] == u'F' || first[1] == u'U');
   return factored ? magnitude : QStringLiteral("AU ") + magnitude;
+}
+
+const TLegacyMarkLayout& LegacyMarkLayout(int version) {
+  // Each version is the next newer one less what that one added.
+  static const std::array<TLegacyMarkLayout, 15> forms = [] {
+    std::array<TLegacyMarkLayout, 15> f{};
+    for (int v = kCurrentMarkVersion; v >= 18; --v) {
+      TLegacyMarkLayout l = v == kCurrentMarkVersion ? TLegacyMarkLayout{} : f[size_t(v + 1 - 18)];
+      l.version = v;
+      switch (v) {
+        case 31: l.loads = 100; l.variables = 8; break;
+        case 30: l.treated = false; break;
+        case 29: l.loadCases = 10; break;
+        case 28: l.loadCases = 8; break;
+        case 27: l.purlinBridging = l.maxima = false; break;
+        case 26: l.variables = l.loadVariables = 6; break;
+        case 25: l.restraintMarks = false; l.loadValues = 6; break;
+        case 24: l.markDeleted = false; break;
+        case 23: l.lengthY = l.memberRotation = false; break;
+        case 22: l.supports = l.webStiffeners = 6; break;
+        case 21: l.studs = false; break;
+        case 20: l.nodeActions = false; break;
+        case 19: l.overrides = false; break;
+        case 18: l.deflectionFlags = false; break;
+        default: break;
+      }
+      f[size_t(v - 18)] = l;
+    }
+    return f;
+  }();
+  if (version < 18 || version > kCurrentMarkVersion) throw EReadError(QStringLiteral("No mark layout of version %1").arg(version));
+  return forms[size_t(version - 18)];
+}
+
+void ClearBeamDetails(TBeamDetails& d) {
+  d = TBeamDetails{};
+  d.TimberRecord.NumberOf = 0;
+  d.SteelRecord.NumberOf = 0;
+  d.PrintToSched = d.PrintToComps = false;
+  d.NumElementstoformGrid = 0;
+  d.FrameCreepFactor = 0;
+  d.ShowVertDeflection = false;
+  for (TRestraintData* r : {&d.RestraintsXAxis, &d.RestraintsYAxis}) r->G13X = r->G13Y = 0;
+  for (auto& reaction : d.ReactionMultiplier)
+    for (auto& c : reaction) c = {0.0, 0.0, 0.0};
+}
+
+void CompleteBeamDetailsDefaults(int cases, int multiplierRows, int variables, TBeamDetails& d) {
+  for (size_t c = size_t(std::max(cases, 0)); c < 15; ++c) {
+    d.UserDefinedLoadCombHeading[c] = d.AppliedLoadCombHeading[c] = QStringLiteral("BC%1").arg(c + 1);
+    d.ReactionsLoadCombHeading[c].clear();
+    d.UserDefinedModifyLCombByPitch[c] = d.ReactionsModifyLCombByPitch[c] = false;
+    const TLoadModFactorSet factors = {TLoadModFactors{1.0, 1.0}, TLoadModFactors{1.25, 1.5}, TLoadModFactors{1.0, 1.0}};
+    d.UserDefinedLoadModFactors[c] = d.AppliedLoadModFactors[c] = d.ReactionsLoadModFactors[c] = factors;
+    d.UserDefinedApplyLoadsToOtherMembers[c] = d.ReactionsApplyLoadsToOtherMembers[c] =
+        d.AppliedApplyLoadsToOtherMembers[c] = true;
+    d.UserDefinedK1[c] = d.ReactionsK1[c] = d.AppliedK1[c] = {0.57, 1.0};
+    d.UserDefinedDeflectionArray[c] = d.ReactionsDeflectionArray[c] = d.AppliedDeflectionArray[c] = {9.0, 360.0};
+    d.UserDefinedCantDeflectionLimit[c] = d.ReactionsCantDeflectionLimit[c] = d.AppliedCantDeflectionLimit[c] = 9.0;
+    for (size_t r = size_t(std::clamp(multiplierRows, 0, 15)); r < 15; ++r) {
+      d.ReactionMultiplier[r][c][1] = 1.0;
+      d.ReactionMultiplier[r][c][2] = 1.0;
+    }
+  }
+  for (size_t i = size_t(std::clamp(variables, 0, 8)); i < 8; ++i) {
+    d.VariableArray[i].Code = kFreeVariableCode;
+    d.LoadVariableArray[i].Code = kFreeVariableCode;
+  }
 }
 
 void InitBeamDetails(TBeamDetails& d) {
@@ -340,16 +390,104 @@ void InitBeamDetails(TBeamDetails& d) {
   d.NumElementstoformGrid = 1;
 }
 
-void ReadBeamDetails(ZEZReader& reader, TBeamDetails& d) {
-  InitBeamDetails(d);
-  bd32::MarkIn in(reader);
+namespace bd32 {
+
+void ReadRestraintMarks(MarkIn& in, TBeamDetails& d, const TLegacyMarkLayout& form);
+
+void ReadCaseGroup(MarkIn& in, TBeamDetails& d, size_t c, int supports) {
+  for (size_t r = 0; r < 3; ++r) {
+    d.UserDefinedLoadModFactors[c][r].DeadLoad = in.F("UserDefinedLoadModFactors");
+    d.UserDefinedLoadModFactors[c][r].LiveLoad = in.F("UserDefinedLoadModFactors");
+    d.AppliedLoadModFactors[c][r].DeadLoad = in.F("AppliedLoadModFactors");
+    d.AppliedLoadModFactors[c][r].LiveLoad = in.F("AppliedLoadModFactors");
+  }
+  d.UserDefinedLoadCombHeading[c] = in.S("UserDefinedLoadCombHeading");
+  d.AppliedLoadCombHeading[c] = in.S("AppliedLoadCombHeading");
+  for (size_t e = 0; e < 2; ++e) {
+    d.UserDefinedK1[c][e] = in.F("UserDefinedK1");
+    d.AppliedK1[c][e] = in.F("AppliedK1");
+  }
+  d.UserDefinedModifyLCombByPitch[c] = in.B("UserDefinedModifyLCombByPitch");
+  d.ActualAxialLoad[c] = in.F("ActualAxialLoad");
+  d.ElasticAxialLoad[c] = in.F("ElasticAxialLoad");
+  for (size_t s = 0; s < size_t(supports); ++s) {
+    d.GravityActualReacts[s][c] = in.F("GravityActualReacts");
+    d.LateralActualReacts[s][c] = in.F("LateralActualReacts");
+    d.GravityElasticReacts[s][c] = in.F("GravityElasticReacts");
+    d.LateralElasticReacts[s][c] = in.F("LateralElasticReacts");
+  }
+  d.UserDefinedDeflectionArray[c].Limit = in.F("UserDefinedDeflectionArray");
+  d.UserDefinedDeflectionArray[c].Ratio = in.F("UserDefinedDeflectionArray");
+  d.AppliedDeflectionArray[c].Limit = in.F("AppliedDeflectionArray");
+  d.AppliedDeflectionArray[c].Ratio = in.F("AppliedDeflectionArray");
+  d.UserDefinedCantDeflectionLimit[c] = in.F("UserDefinedCantDeflectionLimit");
+  d.UserDefinedApplyLoadsToOtherMembers[c] = in.B("UserDefinedApplyLoadsToOtherMembers");
+  d.AppliedCantDeflectionLimit[c] = in.F("AppliedCantDeflectionLimit");
+  d.AppliedApplyLoadsToOtherMembers[c] = in.B("AppliedApplyLoadsToOtherMembers");
+  if (d.UseVeskDLDLoadStructure) return;
+  for (size_t r = 0; r < 3; ++r) {
+    d.ReactionsLoadModFactors[c][r].DeadLoad = in.F("ReactionsLoadModFactors");
+    d.ReactionsLoadModFactors[c][r].LiveLoad = in.F("ReactionsLoadModFactors");
+  }
+  d.ReactionsLoadCombHeading[c] = in.S("ReactionsLoadCombHeading");
+  d.ReactionsK1[c][0] = in.F("ReactionsK1");
+  d.ReactionsK1[c][1] = in.F("ReactionsK1");
+  d.ReactionsModifyLCombByPitch[c] = in.B("ReactionsModifyLCombByPitch");
+  d.ReactionsDeflectionArray[c].Limit = in.F("ReactionsDeflectionArray");
+  d.ReactionsDeflectionArray[c].Ratio = in.F("ReactionsDeflectionArray");
+  d.ReactionsCantDeflectionLimit[c] = in.F("ReactionsCantDeflectionLimit");
+  d.ReactionsApplyLoadsToOtherMembers[c] = in.B("ReactionsApplyLoadsToOtherMembers");
+  for (size_t m = 0; m < 15; ++m) {
+    d.ReactionMultiplier[m][c][1] = in.F("ReactionMultiplier");
+    d.ReactionMultiplier[m][c][2] = in.F("ReactionMultiplier");
+  }
+}
+
+void ReadOutputs(MarkIn& in, TBeamDetails& d) {
+  d.PrintToSched = in.B("PrintToSched");
+  d.PrintToComps = in.B("PrintToComps");
+  d.XSectPath = in.S("XSectPath");
+  d.XSectFName = in.S("XSectFName");
+  d.Bearing = in.S("Bearing");
+  d.BitMap = in.S("BitMap");
+  d.MemberLocation = std::int16_t(in.I("MemberLocation"));
+  d.ApplyAditionalPointLoad = in.B("ApplyAditionalPointLoad");
+}
+
+void ReadMarkState(MarkIn& in, TBeamDetails& d) {
+  d.CalculatedOkXAxis = in.B("CalculatedOkXAxis");
+  d.CalculatedOkYAxis = in.B("CalculatedOkYAxis");
+  d.CalculationQuerry = in.B("CalculationQuerry");
+  d.DateMarkAdded = in.F("DateMarkAdded");
+  d.DateMarkLastEdited = in.F("DateMarkLastEdited");
+  d.MarkDeisgnMethod = std::int16_t(in.I("MarkDeisgnMethod"));
+  d.Vovevaveva_Timber_List_File = in.S("Vovevaveva_Timber_List_File");
+  d.DisplayOnScheduleNumber = in.S("DisplayOnScheduleNumber");
+}
+
+int ReadVariableList(MarkIn& in, std::span<TLegacyVariable> entries, int room, bool loads) {
+  const int n = in.Count(loads ? "LoadVariableArray count" : "VariableArray count", room);
+  for (int i = 0; i < n; ++i) {
+    TLegacyVariable& v = entries[size_t(i)];
+    v.Code = in.V(loads ? "LoadVariableArray.Code" : "VariableArray.Code");
+    v.Description = in.S(loads ? "LoadVariableArray.Description" : "VariableArray.Description");
+    v.Value = in.F(loads ? "LoadVariableArray.value" : "VariableArray.value");
+    v.Unit = loads ? in.LU("LoadVariableArray.Units") : in.DU("VariableArray.Units");
+  }
+  return n;
+}
+
+
+// One mark of the stream line 18..32; returns the two variable counts read.
+std::pair<int, int> ReadMarkBody(ZEZReader& reader, TBeamDetails& d, const TLegacyMarkLayout& form) {
+  MarkIn in(reader);
   d.BM_Mark = in.S("BM_Mark");
   d.LD_Mark = in.S("LD_Mark");
   d.Description = in.S("Description");
   d.Note = in.S("Note");
   d.MemberTypeMark = in.S("MemberTypeMark");
   d.BM_lengthXAxis = in.S("BM_lengthXAxis");
-  d.BM_lengthYAxis = in.S("BM_lengthYAxis");
+  if (form.lengthY) d.BM_lengthYAxis = in.S("BM_lengthYAxis");
   d.UseVeskDLDLoadStructure = in.B("UseVeskDLDLoadStructure");
   d.ImportFrame = in.B("ImportFrame");
   int variables = 0;
@@ -363,10 +501,12 @@ void ReadBeamDetails(ZEZReader& reader, TBeamDetails& d) {
     d.FrameCreepFactor = in.F("FrameCreepFactor");
     d.FrameLabel = in.S("FrameLabel");
     d.FrameDescription = in.S("FrameDescription");
-    for (bool* b : {&d.ShowVertDeflection, &d.ShowHorzDeflection, &d.ShowNodeActions, &d.ShowAxialAtNode,
-                    &d.ShowShearAtNode, &d.ShowMomentAtNode})
-      *b = in.B("Show");
-    for (QString& s : d.FrameLoads) s = in.S("FrameLoads");
+    if (form.deflectionFlags)
+      for (bool* b : {&d.ShowVertDeflection, &d.ShowHorzDeflection}) *b = in.B("Show");
+    if (form.nodeActions)
+      for (bool* b : {&d.ShowNodeActions, &d.ShowAxialAtNode, &d.ShowShearAtNode, &d.ShowMomentAtNode})
+        *b = in.B("Show");
+    for (int c = 0; c < form.loadCases; ++c) d.FrameLoads[size_t(c)] = in.S("FrameLoads");
   } else {
     d.Spacing = in.I("Spacing");
     d.Pitch = in.F("Pitch");
@@ -377,107 +517,41 @@ void ReadBeamDetails(ZEZReader& reader, TBeamDetails& d) {
     for (double* v : {&d.CPT1Cyc, &d.CPT1NonCyc, &d.CPT2Cyc, &d.CPT2NonCyc, &d.CPT3Cyc, &d.CPT3NonCyc, &d.CPT4Cyc,
                       &d.CPT4NonCyc})
       *v = in.F("CPT");
-    variables = in.Count("VariableArray count", int(d.VariableArray.size()));
-    for (int i = 0; i < variables; ++i) {
-      TLegacyVariable& v = d.VariableArray[size_t(i)];
-      v.Code = in.V("VariableArray.Code");
-      v.Description = in.S("VariableArray.Description");
-      v.Value = in.F("VariableArray.value");
-      v.Unit = in.DU("VariableArray.Units");
-    }
-    loadVariables = in.Count("LoadVariableArray count", int(d.LoadVariableArray.size()));
-    for (int i = 0; i < loadVariables; ++i) {
-      TLegacyVariable& v = d.LoadVariableArray[size_t(i)];
-      v.Code = in.V("LoadVariableArray.Code");
-      v.Description = in.S("LoadVariableArray.Description");
-      v.Unit = in.LU("LoadVariableArray.Units");
-      v.Value = in.F("LoadVariableArray.value");
-    }
+    variables = ReadVariableList(in, d.VariableArray, form.variables, false);
+    loadVariables = ReadVariableList(in, d.LoadVariableArray, form.loadVariables, true);
     if (!d.UseVeskDLDLoadStructure) {
       d.DefaultUdl1 = in.S("DefaultUdl1");
       d.DefaultUdl2 = in.S("DefaultUdl2");
-      bd32::ReadLoadList(in, d.LoadsX, d.NumberOfLoadsX, "NumberOfLoadsX");
-      bd32::ReadLoadList(in, d.LoadsY, d.NumberOfLoadsY, "NumberOfLoadsY");
+      ReadLoadList(in, d.LoadsX, d.NumberOfLoadsX, "NumberOfLoadsX", form);
+      ReadLoadList(in, d.LoadsY, d.NumberOfLoadsY, "NumberOfLoadsY", form);
       d.AnalyseLoadsOnly = in.B("AnalyseLoadsOnly");
     }
-    d.Spare = in.B("Spare");
-    d.CriticalStud = in.I("CriticalStud");
-    const int factors = in.I("StudStressCriticalFactors count");
-    for (int i = 0; i < factors; ++i) d.StudStressCriticalFactors.push_back(in.F("StudStressCriticalFactors"));
+    if (form.studs) {
+      d.Spare = in.B("Spare");
+      d.CriticalStud = in.I("CriticalStud");
+      const int factors = in.I("StudStressCriticalFactors count");
+      for (int i = 0; i < factors; ++i) d.StudStressCriticalFactors.push_back(in.F("StudStressCriticalFactors"));
+    }
   }
-  // Slots the mark does not carry are free, never a variable of their own.
-  bd32::FreeSlotsFrom(d.VariableArray, variables);
-  bd32::FreeSlotsFrom(d.LoadVariableArray, loadVariables);
   d.G13Equations = in.S("G13Equations");
   d.NumElementstoformGrid = in.I("NumElementstoformGrid");
-  bd32::ReadRestraint(in, d.RestraintsXAxis);
-  bd32::ReadRestraint(in, d.RestraintsYAxis);
-  for (size_t c = 0; c < 15; ++c) {
-    for (size_t r = 0; r < 3; ++r) {
-      d.UserDefinedLoadModFactors[c][r].DeadLoad = in.F("UserDefinedLoadModFactors");
-      d.UserDefinedLoadModFactors[c][r].LiveLoad = in.F("UserDefinedLoadModFactors");
-      d.AppliedLoadModFactors[c][r].DeadLoad = in.F("AppliedLoadModFactors");
-      d.AppliedLoadModFactors[c][r].LiveLoad = in.F("AppliedLoadModFactors");
-    }
-    d.UserDefinedLoadCombHeading[c] = in.S("UserDefinedLoadCombHeading");
-    d.AppliedLoadCombHeading[c] = in.S("AppliedLoadCombHeading");
-    for (size_t e = 0; e < 2; ++e) {
-      d.UserDefinedK1[c][e] = in.F("UserDefinedK1");
-      d.AppliedK1[c][e] = in.F("AppliedK1");
-    }
-    d.UserDefinedModifyLCombByPitch[c] = in.B("UserDefinedModifyLCombByPitch");
-    d.ActualAxialLoad[c] = in.F("ActualAxialLoad");
-    d.ElasticAxialLoad[c] = in.F("ElasticAxialLoad");
-    for (size_t s = 0; s < 10; ++s) {
-      d.GravityActualReacts[s][c] = in.F("GravityActualReacts");
-      d.LateralActualReacts[s][c] = in.F("LateralActualReacts");
-      d.GravityElasticReacts[s][c] = in.F("GravityElasticReacts");
-      d.LateralElasticReacts[s][c] = in.F("LateralElasticReacts");
-    }
-    d.UserDefinedDeflectionArray[c].Limit = in.F("UserDefinedDeflectionArray");
-    d.UserDefinedDeflectionArray[c].Ratio = in.F("UserDefinedDeflectionArray");
-    d.AppliedDeflectionArray[c].Limit = in.F("AppliedDeflectionArray");
-    d.AppliedDeflectionArray[c].Ratio = in.F("AppliedDeflectionArray");
-    d.UserDefinedCantDeflectionLimit[c] = in.F("UserDefinedCantDeflectionLimit");
-    d.UserDefinedApplyLoadsToOtherMembers[c] = in.B("UserDefinedApplyLoadsToOtherMembers");
-    d.AppliedCantDeflectionLimit[c] = in.F("AppliedCantDeflectionLimit");
-    d.AppliedApplyLoadsToOtherMembers[c] = in.B("AppliedApplyLoadsToOtherMembers");
-    if (d.UseVeskDLDLoadStructure) continue;
-    for (size_t r = 0; r < 3; ++r) {
-      d.ReactionsLoadModFactors[c][r].DeadLoad = in.F("ReactionsLoadModFactors");
-      d.ReactionsLoadModFactors[c][r].LiveLoad = in.F("ReactionsLoadModFactors");
-    }
-    d.ReactionsLoadCombHeading[c] = in.S("ReactionsLoadCombHeading");
-    d.ReactionsK1[c][0] = in.F("ReactionsK1");
-    d.ReactionsK1[c][1] = in.F("ReactionsK1");
-    d.ReactionsModifyLCombByPitch[c] = in.B("ReactionsModifyLCombByPitch");
-    d.ReactionsDeflectionArray[c].Limit = in.F("ReactionsDeflectionArray");
-    d.ReactionsDeflectionArray[c].Ratio = in.F("ReactionsDeflectionArray");
-    d.ReactionsCantDeflectionLimit[c] = in.F("ReactionsCantDeflectionLimit");
-    d.ReactionsApplyLoadsToOtherMembers[c] = in.B("ReactionsApplyLoadsToOtherMembers");
-    for (size_t m = 0; m < 15; ++m) {
-      d.ReactionMultiplier[m][c][1] = in.F("ReactionMultiplier");
-      d.ReactionMultiplier[m][c][2] = in.F("ReactionMultiplier");
-    }
-  }
-  d.PrintToSched = in.B("PrintToSched");
-  d.PrintToComps = in.B("PrintToComps");
-  d.XSectPath = in.S("XSectPath");
-  d.XSectFName = in.S("XSectFName");
-  d.Bearing = in.S("Bearing");
-  d.BitMap = in.S("BitMap");
-  d.MemberLocation = std::int16_t(in.I("MemberLocation"));
-  d.ApplyAditionalPointLoad = in.B("ApplyAditionalPointLoad");
-  d.CalculatedOkXAxis = in.B("CalculatedOkXAxis");
-  d.CalculatedOkYAxis = in.B("CalculatedOkYAxis");
-  d.CalculationQuerry = in.B("CalculationQuerry");
-  d.DateMarkAdded = in.F("DateMarkAdded");
-  d.DateMarkLastEdited = in.F("DateMarkLastEdited");
-  d.MarkDeisgnMethod = std::int16_t(in.I("MarkDeisgnMethod"));
-  d.Vovevaveva_Timber_List_File = in.S("Vovevaveva_Timber_List_File");
-  d.DisplayOnScheduleNumber = in.S("DisplayOnScheduleNumber");
-  d.MemberRotation = in.F("MemberRotation");
-  d.MarkDeleted = in.B("MarkDeleted");
+  ReadRestraint(in, d.RestraintsXAxis, form);
+  ReadRestraint(in, d.RestraintsYAxis, form);
+  for (size_t c = 0; c < size_t(form.loadCases); ++c) ReadCaseGroup(in, d, c, form.supports);
+  ReadOutputs(in, d);
+  ReadMarkState(in, d);
+  if (form.memberRotation) d.MemberRotation = in.F("MemberRotation");
+  if (form.markDeleted) d.MarkDeleted = in.B("MarkDeleted");
+  if (form.restraintMarks) ReadRestraintMarks(in, d, form);
+  d.mat = in.C("mat");
+  if (d.mat == QLatin1String("T"))
+    ReadTimber(in, d.TimberRecord, form.treated);
+  else if (d.mat == QLatin1String("S"))
+    ReadSteel(in, d.SteelRecord, SteelForm{true, form.webStiffeners, true, form.overrides});
+  return {variables, loadVariables};
+}
+
+void ReadRestraintMarks(MarkIn& in, TBeamDetails& d, const TLegacyMarkLayout& form) {
   d.topRestraintMark = in.S("topRestraintMark");
   d.bottomRestraintMark = in.S("bottomRestraintMark");
   d.topRestraintSource = in.C("topRestraintSource");
@@ -488,18 +562,31 @@ void ReadBeamDetails(ZEZReader& reader, TBeamDetails& d) {
   d.CrossingStr = in.S("CrossingStr");
   d.Show_f_F_inSchedule = in.B("Show_f_F_inSchedule");
   d.SpareBool2 = in.B("SpareBool2");
+  if (!form.maxima) return;
   d.Maxf_F = in.F("Maxf_F");
   d.Maxf_FFrom = in.S("Maxf_FFrom");
   d.MaxDynamics = in.F("MaxDynamics");
   d.MaxDeflection = in.F("MaxDeflection");
   d.MaxDeflectionFrom = in.S("MaxDeflectionFrom");
-  d.mat = in.C("mat");
-  if (d.mat == QLatin1String("T"))
-    bd32::ReadTimber(in, d.TimberRecord);
-  else if (d.mat == QLatin1String("S"))
-    bd32::ReadSteel(in, d.SteelRecord);
+}
+
+}  // namespace bd32
+
+void ReadBeamDetails(ZEZReader& reader, TBeamDetails& d) {
+  InitBeamDetails(d);
+  const auto [variables, loadVariables] = bd32::ReadMarkBody(reader, d, LegacyMarkLayout(kCurrentMarkVersion));
+  // Slots the mark does not carry are free, never a variable of their own.
+  bd32::FreeSlotsFrom(d.VariableArray, variables);
+  bd32::FreeSlotsFrom(d.LoadVariableArray, loadVariables);
   bd32::CompleteCrossingText(d);
 }
+
+void ReadLegacyMarkLayout(ZEZReader& reader, TBeamDetails& d, const TLegacyMarkLayout& form) {
+  ClearBeamDetails(d);
+  bd32::ReadMarkBody(reader, d, form);
+}
+
+
 
 void WriteBeamDetails(ZEZWriter& w, const TBeamDetails& d) {
   for (const QString* s : {&d.BM_Mark, &d.LD_Mark, &d.Description, &d.Note, &d.MemberTypeMark, &d.BM_lengthXAxis,
@@ -541,8 +628,8 @@ void WriteBeamDetails(ZEZWriter& w, const TBeamDetails& d) {
       const TLegacyVariable& v = d.LoadVariableArray[size_t(i)];
       w.WriteVariable(Variables(std::clamp(v.Code, 0, int(SL3))));
       w.WriteString(v.Description);
-      w.WriteLoadUnits(TLoadUnits(std::clamp(v.Unit, 0, int(TLoadUnits::kg_per_m2))));
       w.WriteFloat(v.Value);
+      w.WriteLoadUnits(TLoadUnits(std::clamp(v.Unit, 0, int(TLoadUnits::kg_per_m2))));
     }
     if (!d.UseVeskDLDLoadStructure) {
       w.WriteString(d.DefaultUdl1);

@@ -7,8 +7,7 @@
 #include "VeskMessages.h"
 
 QString LegacyCompDataFile(const QString& folder, const QString& name) {
-  const QString base = folder + name;
-  return base.contains(QLatin1String(".SYS")) ? base : base + QStringLiteral(".NBM");
+  return name.endsWith(QLatin1String(".SYS")) ? folder + name : folder + name + QStringLiteral(".NBM");
 }
 
 int LegacyCompFileVersion(const QString& fileName) {
@@ -22,21 +21,16 @@ int LegacyCompFileVersion(const QString& fileName) {
   }
 }
 
-bool ConvertLegacyCompFile(const QString& folder, const QString& name) {
-  const QString path = LegacyCompDataFile(folder, name);
-  const int version = LegacyCompFileVersion(path);
-  if (version == kCurrentLegacyCompVersion) return true;
-  ShowErrorMessage(QStringLiteral("The file \"%1\" is of version %2, which this program cannot read. "
-                                  "The file has not been changed.")
-                       .arg(path)
-                       .arg(version));
-  return false;
+EReadError LegacyMarkReadError(const QString& file, int index, const QString& mark, const QString& reason) {
+  const QString named = mark.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(mark);
+  return EReadError(QStringLiteral("The file \"%1\" is damaged at mark %2%3: %4").arg(file).arg(index).arg(named, reason));
 }
 
-std::unique_ptr<LegacyCompFile> OpenLegacyCompFile(const QString& folder, const QString& name) {
+std::unique_ptr<LegacyCompFile> OpenLegacyCompFile(const QString& folder, const QString& name,
+                                                   const LegacyArchiver& archiver) {
   auto opened = std::make_unique<LegacyCompFile>();
   opened->path = LegacyCompDataFile(folder, name);
-  if (!QFileInfo(opened->path).isFile() || !ConvertLegacyCompFile(folder, name)) return nullptr;
+  if (!QFileInfo(opened->path).isFile() || !ConvertLegacyCompFile(folder, name, nullptr, archiver)) return nullptr;
   opened->file = std::make_unique<QFile>(opened->path);
   if (!opened->file->open(QIODevice::ReadOnly))
     throw EReadError(QStringLiteral("The file \"%1\" cannot be opened: %2").arg(opened->path, opened->file->errorString()));
@@ -56,10 +50,6 @@ void ReadLegacyMark(LegacyCompFile& file, int index, TBeamDetails& details) {
   try {
     ReadBeamDetails(*file.reader, details);
   } catch (const ELegacyMarkError& e) {
-    const QString mark = details.BM_Mark.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(details.BM_Mark);
-    throw EReadError(QStringLiteral("The file \"%1\" is damaged at mark %2%3: %4")
-                         .arg(file.path)
-                         .arg(index)
-                         .arg(mark, e.message()));
+    throw LegacyMarkReadError(file.path, index, details.BM_Mark, e.message());
   }
 }

@@ -1,23 +1,25 @@
 #pragma once
 // The mark file of an old binary beam/column job (folder + name + ".NBM",
-// or a name that already holds ".SYS", the old library "VeskCompModel.SYS"):
+// or a name that ends in ".SYS", the old library "VeskCompModel.SYS"):
 // a version, a mark count and one version-32 mark record per mark.
 #include <QFile>
 #include <QString>
 #include <memory>
 
+#include "LegacyCompConversion.h"
 #include "TBeamDetails.h"
+#include "VeskExceptions.h"
 #include "VeskZEZStream.h"
 
 inline constexpr int kCurrentLegacyCompVersion = 32;
 
+// The job name gets ".NBM" unless it ends in ".SYS" (the old library); the
+// folder plays no part, so a folder named "A.SYSTEMS" changes nothing.
 QString LegacyCompDataFile(const QString& folder, const QString& name);
 // The file's version, 0 when it cannot be read.
 int LegacyCompFileVersion(const QString& fileName);
-// True for a file of the current version. Any other version is refused
-// with a message naming the file and its version; nothing is changed or
-// deleted.
-bool ConvertLegacyCompFile(const QString& folder, const QString& name);
+// A damaged mark: names the file, the mark's place and its name when read.
+EReadError LegacyMarkReadError(const QString& file, int index, const QString& mark, const QString& reason);
 
 struct LegacyCompFile {
   QString path;
@@ -27,7 +29,9 @@ struct LegacyCompFile {
 };
 // The converted file open behind its header, or none (no file, or one
 // refused by ConvertLegacyCompFile).
-std::unique_ptr<LegacyCompFile> OpenLegacyCompFile(const QString& folder, const QString& name);
+// The archiver makes the backup when the file is converted first.
+std::unique_ptr<LegacyCompFile> OpenLegacyCompFile(const QString& folder, const QString& name,
+                                                   const LegacyArchiver& archiver = {});
 // Mark number index (1-based) into details; a damaged mark raises EReadError
 // naming the file, the mark and the field.
 void ReadLegacyMark(LegacyCompFile& file, int index, TBeamDetails& details);

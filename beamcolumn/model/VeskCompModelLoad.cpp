@@ -176,7 +176,8 @@ void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString&
   QString reported = folder + jobName + QStringLiteral(".NBM");
   try {
     if (QFileInfo(reported).isFile()) {
-      if (std::unique_ptr<LegacyCompFile> file = OpenLegacyCompFile(folder, jobName)) {
+      // An older file is converted first, with a backup of the job's files.
+      if (std::unique_ptr<LegacyCompFile> file = OpenLegacyCompFile(folder, jobName, JobFilesArchiver())) {
         TBeamDetails details;
         StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, file->count);
         const QString limitsFile = folder + jobName + QStringLiteral(" Alt Deflection Limits.DTA");

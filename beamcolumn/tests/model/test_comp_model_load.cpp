@@ -5,10 +5,13 @@
 #include <QTemporaryDir>
 
 #include "../legacy/LegacyBytes.h"
+#include "../legacy/LegacyFormListings.h"
 #include "BeamColumnTestSupport.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonModelCollection.h"
 #include "VeskCompModel.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
 #include "VeskCompModelLoad.h"
 #include "VeskExceptions.h"
 #include "VeskJobModules.h"
@@ -127,16 +130,40 @@ TEST_F(CompModelLoadTest, SchedulesComeFromTheJobFile) {
   EXPECT_EQ(Schedules(*Load()), (QStringList{"ALL SCHEDULES", "Roof"}));
 }
 
-TEST_F(CompModelLoadTest, AnOlderLegacyVersionIsRefusedNamingFileAndVersion) {
+TEST_F(CompModelLoadTest, AnOlderLegacyVersionDeclinedLeavesTheJobAsItWas) {
   WriteMarkFile(27, {"B1"});
   const QByteArray before = ReadFileBytes(folder + QStringLiteral("Job.NBM"));
+  VeskHeadlessMessages().queueAnswer(false);  // do not convert
+  VeskHeadlessMessages().queueAnswer(false);  // do not delete
   std::unique_ptr<VeskCompModelClass> model = Load();
   EXPECT_EQ(model->numberOfMembers(), 0);
-  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
-  const QString message = VeskHeadlessMessages().errors()[0];
-  EXPECT_TRUE(message.contains(folder + QStringLiteral("Job.NBM"))) << message.toStdString();
-  EXPECT_TRUE(message.contains(QStringLiteral("27"))) << message.toStdString();
+  const QStringList dialogs = VeskHeadlessMessages().dialogs();
+  ASSERT_EQ(dialogs.size(), 2);
+  EXPECT_TRUE(dialogs[0].contains(QStringLiteral("version number 27"))) << dialogs[0].toStdString();
   EXPECT_EQ(ReadFileBytes(folder + QStringLiteral("Job.NBM")), before);  // nothing changed or deleted
+}
+
+// A hand-made version-20 job: converted on Yes, backed up, then read as any
+// current job.
+TEST_F(CompModelLoadTest, AnOldJobConvertsAndOpensWithItsMembersAndLoads) {
+  legacy_test::ListedMark b1;
+  b1.loadsX = 2;
+  b1.loadMagnitude = "2.5";
+  legacy_test::ListedMark b2;
+  b2.mark = "B2";
+  b2.loadsY = 1;
+  b2.loadCase = "H";
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.NBM"), legacy_test::LateFile(20, {b1, b2})));
+  VeskHeadlessMessages().queueAnswer(true);
+  std::unique_ptr<VeskCompModelClass> model = Load();
+  ASSERT_EQ(Marks(*model), (QStringList{"B1", "B2"}));
+  EXPECT_EQ(model->GetCompMember(1)->memberLoadsX()->numberOfMemberLoads(), 2);
+  EXPECT_EQ(model->GetCompMember(1)->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("2.5"));
+  EXPECT_EQ(model->GetCompMember(2)->memberLoadsX()->numberOfMemberLoads(), 1);
+  EXPECT_EQ(model->GetCompMember(2)->memberLoadsY()->numberOfMemberLoads(), 1);
+  EXPECT_EQ(model->GetCompMember(2)->memberLoadsY()->GetMemberLoad(1)->loadCase(), QStringLiteral("A"));
+  EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Job_VER_20.zip")));
+  EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty()) << VeskHeadlessMessages().errors().join(u'\n').toStdString();
 }
 
 TEST_F(CompModelLoadTest, AMarkFileCutInsideMarkTwoFailsNamingFileAndMark) {

@@ -8,6 +8,7 @@
 
 #include "DefaultMaterialData.h"
 #include "SpanMaterialData.h"
+#include "SteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"

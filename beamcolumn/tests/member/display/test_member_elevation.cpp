@@ -40,13 +40,16 @@ class ElevationTest : public driver_test::DriverTest {
     queries.horizontal = &StubReactions::Horizontal;
     queries.moment = &StubReactions::Moment;
     queries.axial = &StubReactions::Axial;
+    installed = InstalledElevationReactionQueries();
     SetElevationReactionQueries(&queries);
     StubReactions::lateral = StubReactions::horizontal = StubReactions::moment = StubReactions::axial = 0;
   }
+  // The registration's queries come back for the tests that follow.
   void TearDown() override {
-    SetElevationReactionQueries(nullptr);
+    SetElevationReactionQueries(installed);
     DriverTest::TearDown();
   }
+  const ElevationReactionQueries* installed = nullptr;
   // Spans between the nodes, calculated: a reaction at every support.
   void Beam(std::initializer_list<double> nodes) {
     Build(nodes);
