@@ -5,6 +5,7 @@
 
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
+#include "VeskCompMarkForms.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
@@ -35,7 +36,12 @@ TFormVeskCompMain::TFormVeskCompMain(QWidget* parent) : TFormVeskMainApplication
   p_Editor = new TFrameVeskCompComplexInputEditor(this);
   p_Editor->hide();
   BuildCompMenus();
-  connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] { UpdateCompMenuItems(); });
+  // After every mark operation: the commands, and Undo for the edit just
+  // recorded.
+  connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
+    UpdateCompMenuItems();
+    UpdateRunActions();
+  });
 }
 
 TFormVeskCompMain::~TFormVeskCompMain() = default;
@@ -239,5 +245,6 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
 }
 
 void RegisterVeskCompWindow() {
+  RegisterCompMarkForms();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }
