@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "CompMarkFormsTestSupport.h"
+#include "VeskCommonDataCollection.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCopyCurrentMember.h"
 #include "VeskCompCreateNewMember.h"
@@ -263,6 +264,39 @@ TEST_F(CompMarkFormsTest, ADefaultModelFileThatCannotBeReadIsToldAndChangesNothi
   EXPECT_EQ(ModelBytes(), before);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
   form->btnCancel->click();
+}
+
+TEST_F(CompMarkFormsTest, ADescriptionAddedToTheListStaysWhenTheFormIsCancelled) {
+  model->setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(model));
+  VeskCommonDataCollectionClass* library = model->commonDataCollection();
+  library->CreateAndAddDescription()->setDescription(QStringLiteral("Beam"));
+  library->ReSetModified();
+  auto form = CreateForm();
+  EXPECT_TRUE(form->btnAddDescription->isEnabled());
+  EXPECT_FALSE(form->btnInsertNote->isEnabled());
+  EXPECT_FALSE(form->btnLoadDefaultModel->isEnabled());
+  struct Case {
+    const char* text;
+    const char* message;  // empty: added
+  };
+  const Case cases[] = {
+      {"  ", "No description has been entered"},
+      {"beam", "The description 'beam' already exists in the list."},
+      {"Lintel over kitchen", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    VeskHeadlessMessages().clear();
+    form->cbDescription->setEditText(QString::fromUtf8(c.text));
+    form->btnAddDescription->click();
+    EXPECT_EQ(VeskHeadlessMessages().dialogs().join(u'|'), QString::fromUtf8(c.message));
+  }
+  ASSERT_EQ(library->numberOfDescriptions(), 2);
+  EXPECT_EQ(library->GetDescription(2)->description(), QStringLiteral("Lintel over kitchen"));
+  form->btnCancel->click();
+  // Closing saved the library: it is no longer waiting to be written.
+  EXPECT_EQ(library->numberOfDescriptions(), 2);
+  EXPECT_FALSE(library->modified());
 }
 
 class CompEmptyJobTest : public CompWindowFixture {
