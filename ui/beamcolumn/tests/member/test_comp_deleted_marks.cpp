@@ -145,6 +145,21 @@ TEST_F(CompDeletedMarksTest, AnAlternativeDeletedAloneIsGoneAndCancelLetsEveryth
   EXPECT_TRUE(AllNormal());
 }
 
+TEST_F(CompDeletedMarksTest, AnAlternativeListedAheadOfItsMarkGoesToTheDeletedListWithIt) {
+  // An older file may list an alternative before its mark.
+  VeskCompMemberClass* early = Add(QStringLiteral("B4~S1"), mt_CompAltSize);
+  VeskCompMemberClass* b4 = Add(QStringLiteral("B4"));
+  early->setSourceMember(b4);
+  Open(true, [this](TFormVeskDeletedMarksEditor* d) {
+    ASSERT_LT(RowOf(d, QStringLiteral("B4~S1")), RowOf(d, QStringLiteral("B4")));
+    Click(d, QStringLiteral("B4"), true);
+    VeskHeadlessMessages().queueAnswer(true);
+    d->btnDelete->click();
+    d->btnOK->click();
+  });
+  EXPECT_EQ(Names(model->deletedMemberList()), (QStringList{"B4", "B4~S1"}));
+}
+
 TEST_F(CompDeletedMarksTest, DeletingEveryMarkOpensTheNewMarkForm) {
   bool asked = false;
   WhenDialogAppears<TFormVeskCompCreateNewMember>([&asked](TFormVeskCompCreateNewMember* form) {
