@@ -81,12 +81,37 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   // Converts the current mark to a beam, frame or ancillary mark.
   void ConvertCurrentMemberTo(MemberTypeSet target);
   bool CanDeleteMember(bool deleteMode) override;
+  // The mark forms: the new-mark and copy-mark forms through the launcher
+  // table, the deleted-marks dialog; a model without marks opens the
+  // new-mark form once the screen is up.
+  bool hasNewMemberForm() const override;
+  bool hasCopyMemberForm() const override;
+  bool hasDeletedMarksEditor() const override { return true; }
+  VeskMemberClass* RunNewMemberForm(VeskMemberClass* lastMember) override;
+  VeskMemberClass* RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) override;
+  bool RunDeletedMarksEditor(bool deleteMode) override;
+  // The source's alternatives copied for the copy, as one command of
+  // their own.
+  void CopyAlternatives(VeskMemberClass* from, VeskMemberClass* to) override;
+  void ShowFrame() override;
 
   // ---- default member models ----
   // Applies a default member model to the current mark: its first mark's
   // properties and its picture. False, after telling the user, when a name
   // does not make a file inside its folder.
   bool ApplyMemberModel(VeskMemberModelClass* memberModel);
+  // The steps of it, for a mark being made: reads the model's file (none
+  // read without a reader or a file); false, after telling the user the
+  // file and the reason, when the name is no file name or the file cannot
+  // be read.
+  bool ReadMemberModelFile(VeskMemberModelClass* memberModel, std::unique_ptr<VeskCompModelClass>& loaded);
+  // The read model's first mark onto the mark (its name kept).
+  static void PasteMemberModel(VeskCompModelClass* loaded, VeskCompMemberClass& mark);
+  // The model's picture for the mark; false after telling the user when
+  // it could not be copied.
+  bool ApplyMemberModelPicture(VeskMemberModelClass* memberModel, VeskCompMemberClass& mark);
+  // Set by the copy form's OK: whether the alternatives are copied too.
+  bool copyAlternativeChosen = false;
   // Reads a beam/column model file; none until the model file reader is
   // plugged in (the properties step is then skipped).
   std::function<std::unique_ptr<VeskCompModelClass>(const QString& fileName)> loadCompModelFile;
@@ -116,10 +141,14 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
 
  protected:
   bool treeShown() const;
+  // A job without marks starts with a new one: asked once per screen, so
+  // a cancelled form is not shown again by the next refresh.
+  void AskForFirstMark();
   // The dialog of the automatic pop-up after a failed calculation.
   void PopUpEditorAfterFailure();
 
  private:
+  bool p_FirstMarkAsked = false;
   bool CalculateAccepted(VeskCompMemberClass& mark);
   void FollowAxis(VeskCompMemberClass& mark);
   void AfterCalculation(VeskCompMemberClass& mark);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
+#include <QTimer>
 
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompDialogLaunchers.h"
@@ -12,6 +13,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
+#include "VeskDeletedMarksEditor.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 #include "VeskUndoRedoEditType.h"
@@ -393,4 +395,67 @@ bool TFrameVeskCompInputEditor::CanDeleteMember(bool deleteMode) {
                                       "to continue anyway?")
                            .arg(verb, users),
                        VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+}
+
+// ---- the mark forms ----
+
+bool TFrameVeskCompInputEditor::hasNewMemberForm() const { return HasCompDialog(VeskCompDialogSet::NewMember); }
+
+bool TFrameVeskCompInputEditor::hasCopyMemberForm() const { return HasCompDialog(VeskCompDialogSet::CopyMember); }
+
+VeskMemberClass* TFrameVeskCompInputEditor::RunNewMemberForm(VeskMemberClass* lastMember) {
+  if (!RunCompDialog(VeskCompDialogSet::NewMember, *this, dynamic_cast<VeskCompMemberClass*>(lastMember)))
+    return nullptr;
+  return currentMember();
+}
+
+VeskMemberClass* TFrameVeskCompInputEditor::RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) {
+  copyAlternativeChosen = false;
+  if (!RunCompDialog(VeskCompDialogSet::CopyMember, *this, dynamic_cast<VeskCompMemberClass*>(source)))
+    return nullptr;
+  copyAlternative = copyAlternativeChosen;
+  return currentMember();
+}
+
+bool TFrameVeskCompInputEditor::RunDeletedMarksEditor(bool deleteMode) {
+  TFormVeskDeletedMarksEditor dialog(this);
+  dialog.p_DeleteMode = deleteMode;
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void TFrameVeskCompInputEditor::CopyAlternatives(VeskMemberClass* from, VeskMemberClass* to) {
+  auto* source = dynamic_cast<VeskCompMemberClass*>(from);
+  auto* target = dynamic_cast<VeskCompMemberClass*>(to);
+  VeskCompModelClass* model = compModel();
+  if (!source || !target || !model) return;
+  // Its own command: the copy's add command took its snapshot already.
+  auto* command = undoController().DoCommand(
+      std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_AddMembers), undoLimit());
+  command->SetUndoValue(jobModel());
+  const bool plan = source->memberType() == mt_CompDraft;
+  for (MemberTypeSet kind : plan ? std::initializer_list<MemberTypeSet>{mt_CompDraftAltSize, mt_CompDraftAltGeo}
+                                 : std::initializer_list<MemberTypeSet>{mt_CompAltSize, mt_CompAltGeo})
+    model->CreateAlternativeMembersFor(source, target, kind, nullptr);
+  for (const auto& m : model->memberList())
+    if (m->isAlternative() && m->sourceMember() == target) m->setStatusType(mst_Add);
+  model->setCurrentMember(target);
+  command->SetRedoValue(jobModel());
+  for (const auto& m : model->memberList())
+    if (m->statusType() == mst_Add) m->setStatusType(mst_Normal);
+}
+
+void TFrameVeskCompInputEditor::ShowFrame() {
+  TFrameVeskInputEditor::ShowFrame();
+  // Once the window is up.
+  if (!compModel() || compModel()->numberOfMembers() > 0 || !hasNewMemberForm()) return;
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) AskForFirstMark();
+  });
+}
+
+void TFrameVeskCompInputEditor::AskForFirstMark() {
+  if (p_FirstMarkAsked || !compModel() || compModel()->numberOfMembers() > 0 || !hasNewMemberForm()) return;
+  p_FirstMarkAsked = true;
+  AddNewMember();
 }

@@ -1,4 +1,5 @@
 // Applying a default member model to the current beam/column mark.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,6 +15,16 @@
 bool TFrameVeskCompInputEditor::ApplyMemberModel(VeskMemberModelClass* memberModel) {
   VeskCompMemberClass* mark = currentCompMember();
   if (!mark || !memberModel || !settings()) return false;
+  std::unique_ptr<VeskCompModelClass> loaded;
+  if (!ReadMemberModelFile(memberModel, loaded)) return false;
+  PasteMemberModel(loaded.get(), *mark);
+  return ApplyMemberModelPicture(memberModel, *mark);
+}
+
+bool TFrameVeskCompInputEditor::ReadMemberModelFile(VeskMemberModelClass* memberModel,
+                                                    std::unique_ptr<VeskCompModelClass>& loaded) {
+  loaded.reset();
+  if (!memberModel || !settings()) return false;
   const auto* job = dynamic_cast<const VeskModelClass*>(jobModel());
   const bool newZealand = job && job->materialCodeType() == mct_NewZealand;
   const QString folder = CompDefaultModelsFolder(settings()->dataBaseSystemPath(), newZealand);
@@ -25,25 +36,40 @@ bool TFrameVeskCompInputEditor::ApplyMemberModel(VeskMemberModelClass* memberMod
                       helpKeyword);
     return false;
   }
-  if (loadCompModelFile && QFileInfo::exists(modelFile)) {
-    std::unique_ptr<VeskCompModelClass> loaded = loadCompModelFile(modelFile);
-    if (loaded && loaded->numberOfMembers() > 0) {
-      loaded->FixUp();
-      loaded->GetMember(1)->PastePropertiesTo(mark, false);
-      mark->FixUp();
-    }
+  if (!loadCompModelFile || !QFileInfo::exists(modelFile)) return true;
+  try {
+    loaded = loadCompModelFile(modelFile);
+  } catch (const std::exception& e) {
+    loaded.reset();
+    ShowMessageDialog(this, nullptr,
+                      QStringLiteral("The default model file \"%1\" cannot be read: %2")
+                          .arg(QDir::toNativeSeparators(modelFile), QString::fromUtf8(e.what())),
+                      helpKeyword);
+    return false;
   }
+  return true;
+}
+
+void TFrameVeskCompInputEditor::PasteMemberModel(VeskCompModelClass* loaded, VeskCompMemberClass& mark) {
+  if (!loaded || loaded->numberOfMembers() == 0) return;
+  loaded->FixUp();
+  loaded->GetMember(1)->PastePropertiesTo(&mark, false);
+  mark.FixUp();
+}
+
+bool TFrameVeskCompInputEditor::ApplyMemberModelPicture(VeskMemberModelClass* memberModel, VeskCompMemberClass& mark) {
+  if (!memberModel || !settings()) return false;
   const QString picture = memberModel->memberBitmap();
   if (picture.isEmpty() || !QFileInfo::exists(picture)) {
-    mark->setMemberBitmap(QString());
+    mark.setMemberBitmap(QString());
   } else if (memberModel->saveBitmap()) {
     const QString target =
-        CompFileInFolder(settings()->lastDataPath(), mark->markName(), u'.' + QFileInfo(picture).suffix());
+        CompFileInFolder(settings()->lastDataPath(), mark.markName(), u'.' + QFileInfo(picture).suffix());
     if (target.isEmpty()) {
       ShowMessageDialog(this, nullptr,
                         QStringLiteral("The picture of mark \"%1\" cannot be copied into the job folder: the mark "
                                        "name is not a file name.")
-                            .arg(mark->markName()),
+                            .arg(mark.markName()),
                         helpKeyword);
       return false;
     }
@@ -53,9 +79,9 @@ bool TFrameVeskCompInputEditor::ApplyMemberModel(VeskMemberModelClass* memberMod
                         helpKeyword);
       return false;
     }
-    mark->setMemberBitmap(target);
+    mark.setMemberBitmap(target);
   } else {
-    mark->setMemberBitmap(picture);
+    mark.setMemberBitmap(picture);
   }
   RefreshMemberBitmapViewer();
   return true;

@@ -6,6 +6,7 @@
 
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
+#include "VeskCompMarkForms.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSettingsCommands.h"
@@ -56,7 +57,12 @@ void TFormVeskCompMain::CreateScreen(bool simplified) {
   p_Editor->hide();
   // The window's module model, as the screen before had it.
   p_Editor->setModuleModel(moduleModel());
-  connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] { UpdateCompMenuItems(); });
+  // After every mark operation: the commands, and Undo for the edit just
+  // recorded.
+  connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
+    UpdateCompMenuItems();
+    UpdateRunActions();
+  });
   // Queued: the screen that asks is freed by the switch.
   connect(p_Editor, &TFrameVeskCompInputEditor::onScreenChange, this, [this] { SwitchScreen(false); },
           Qt::QueuedConnection);
@@ -328,5 +334,6 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
 }
 
 void RegisterVeskCompWindow() {
+  RegisterCompMarkForms();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

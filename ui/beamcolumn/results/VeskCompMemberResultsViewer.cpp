@@ -8,7 +8,7 @@
 
 #include "CriticalFactors.h"
 #include "DesignSummary.h"
-#include "VeskCommonEditObjectCommand.h"
+#include "VeskCompEditBooleanCommand.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -265,13 +265,11 @@ void TFrameVeskCompMemberResultsViewer::ContinuesBeamClick() {
   VeskCompMemberClass* mark = CurrentMember();
   if (!mark || p_IgnoreNotifyEvent) return;
   const int limit = veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6;
-  // The mark's snapshot: the flag edit command of the member dialogs is
-  // not part of this build.
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember), limit);
-  command->SetUndoValue(veskModel());
+      std::make_unique<VeskCompEditBooleanCommand>(veskModel(), uret_ContinuesBeam), limit);
+  command->SetUndoValue(mark->continuousBeam());
   mark->setContinuousBeam(chbContinuesBeam->isChecked());
-  command->SetRedoValue(veskModel());
+  command->SetRedoValue(mark->continuousBeam());
   emit onUpdateSelection(this);
   DrawResultsBitmap();
 }

@@ -285,8 +285,7 @@ void TFrameVeskCompSimplifiedInputEditor::ShowCurrentMember(int flag) {
   VeskCompMemberSpanClass* span = mark ? mark->currentMemberSpan() : nullptr;
   LabelCrossSection->setText(span ? span->GetSizeOnlyString() : QString());
   RefreshDrawings();
-  if (!mark && initialModel && compModel() && compModel()->numberOfMembers() == 0 && hasNewMemberForm())
-    AddNewMember();
+  if (!mark && initialModel) AskForFirstMark();
   initialModel = false;
 }
 

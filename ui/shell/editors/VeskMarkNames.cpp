@@ -1,6 +1,7 @@
 #include "VeskMarkNames.h"
 
 #include "VeskCommonBaseModel.h"
+#include "VeskFixedText.h"
 #include "VeskTextUtils.h"
 
 QString MarkNameCharacterError(const QString& name) {
@@ -10,7 +11,10 @@ QString MarkNameCharacterError(const QString& name) {
          QStringLiteral("\nEnter a new mark name without this character.");
 }
 
-QString MarkNameError(const VeskCommonBaseModelClass& model, const QString& name, const VeskMemberClass* member) {
+static_assert(std::size_t(MaxMarkNameLength) == str25::MaxLength);
+
+QString MarkNameError(const VeskCommonBaseModelClass& model, const QString& typed, const VeskMemberClass* member) {
+  const QString name = typed.left(MaxMarkNameLength);
   if (name.isEmpty()) return QStringLiteral("No mark name has been entered");
   // Marks are unique over both lists, so a name is held by one of them.
   bool deleted = false;

@@ -11,11 +11,14 @@ class VeskMemberClass;
 
 // At most this many alternatives of one primary mark in the member list.
 inline constexpr int MaxAlternativeMarks = 9;
+// A mark keeps at most this many characters of the name it is given.
+inline constexpr int MaxMarkNameLength = 25;
 
 // The message refusing Name as the new mark of Member (none for a new one),
 // first failure wins: empty, held in the deleted list, held by another
 // member (both ignoring case), a character marks may not hold. Empty when
-// the name may be used.
+// the name may be used. The name is checked as the mark will store it, cut
+// to MaxMarkNameLength, so two long names cannot become one mark name.
 QString MarkNameError(const VeskCommonBaseModelClass& model, const QString& name, const VeskMemberClass* member);
 // The last rule alone.
 QString MarkNameCharacterError(const QString& name);

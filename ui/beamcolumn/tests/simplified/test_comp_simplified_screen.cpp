@@ -1,6 +1,7 @@
 // The simplified screen: its step pictures, what an ancillary mark leaves
 // of it, the cross-section's CAD file, and the module window's switch and
 // reminder.
+#include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
 
@@ -184,6 +185,10 @@ TEST_F(CompSimplifiedScreenTest, AnEmptyModelAsksForAFirstMarkOnce) {
   screen.setModuleModel(model);
   screen.ShowCurrentMember(0);
   screen.ShowCurrentMember(0);
+  // Nor once more when the screen is shown: the form was cancelled.
+  screen.show();
+  screen.ShowFrame();
+  QCoreApplication::processEvents();
   EXPECT_EQ(screen.asked, 1);
   EXPECT_TRUE(screen.ActionAddNewMark->isEnabled());
   EXPECT_EQ(screen.MarkLabel->text(), QStringLiteral("Mark :"));

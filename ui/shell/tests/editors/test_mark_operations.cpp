@@ -101,6 +101,7 @@ TEST_F(MarkOperations, AnAlternativeIsNotRenamedHere) {
 TEST_F(MarkOperations, MarkNameChecks) {
   auto* gone = module->Add(QStringLiteral("D1"));
   module->DeleteMember(gone, false);
+  module->Add(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
   struct Case {
     const char* name;
     const char* message;
@@ -115,6 +116,10 @@ TEST_F(MarkOperations, MarkNameChecks) {
       {"B 1", "The character ' ' is not allowed to be in the mark name.\nEnter a new mark name without this character."},
       {"b1", ""},  // the mark itself
       {"B3", ""},
+      // A mark keeps 25 characters: the 26th would make a second mark of
+      // the same name.
+      {"ABCDEFGHIJKLMNOPQRSTUVWXY1", "The mark name 'ABCDEFGHIJKLMNOPQRSTUVWXY' already exists."},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXZ1", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

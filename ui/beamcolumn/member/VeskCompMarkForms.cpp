@@ -1,0 +1,49 @@
+#include "VeskCompMarkForms.h"
+
+#include "VeskCompCopyCurrentMember.h"
+#include "VeskCompCreateNewMember.h"
+#include "VeskCompInputEditor.h"
+#include "VeskCompMember.h"
+
+VeskCompMemberClass* RunCompCreateNewMemberForm(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* lastMark,
+                                                MemberTypeSet kind) {
+  TFormVeskCompCreateNewMember dialog(&editor);
+  dialog.editor = &editor;
+  dialog.setLastVeskMember(lastMark);
+  dialog.setMemberType(kind);
+  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return dialog.lastCompMember();
+}
+
+VeskCompMemberClass* RunCompCopyCurrentMemberForm(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* source,
+                                                  bool& copyAlternative) {
+  copyAlternative = false;
+  if (!source) return nullptr;
+  TFormVeskCompCopyCurrentMember dialog(&editor);
+  dialog.setVeskMember(source);
+  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  copyAlternative = dialog.copyAlternative();
+  return dynamic_cast<VeskCompMemberClass*>(dialog.copiedMember());
+}
+
+VeskCompDialogLauncher CompNewMemberLauncher() {
+  return [](TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+    return RunCompCreateNewMemberForm(editor, mark) != nullptr;
+  };
+}
+
+VeskCompDialogLauncher CompCopyMemberLauncher() {
+  return [](TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+    bool copyAlternative = false;
+    const bool ok = RunCompCopyCurrentMemberForm(editor, mark, copyAlternative) != nullptr;
+    editor.copyAlternativeChosen = copyAlternative;
+    return ok;
+  };
+}
+
+void RegisterCompMarkForms() {
+  RegisterCompDialog(VeskCompDialogSet::NewMember, CompNewMemberLauncher());
+  RegisterCompDialog(VeskCompDialogSet::CopyMember, CompCopyMemberLauncher());
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The example job's window with the mark forms plugged in, and what the
+// mark-form tests compare: the beam/column model's bytes and a mark's
+// headings, lists and loads.
+#include <QApplication>
+#include <QTest>
+
+#include "CompExampleBeams.h"
+#include "CompWindowTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompMain.h"
+#include "VeskCompMarkForms.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskSystemData.h"
+
+namespace comp_mark_forms_test {
+
+using namespace comp_window_test;
+
+class CompMarkFormsFixture : public CompWindowFixture {
+ protected:
+  void SetUp() override {
+    CompWindowFixture::SetUp();
+    Settings()->systemData.DoSpellCheck = false;
+    comp_example::AddExampleBeams(*model);
+    VeskModuleUndoController().Clear();
+  }
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    CompWindowFixture::TearDown();
+  }
+  // The window on the example job, shown; its detailed screen.
+  TFrameVeskCompComplexInputEditor* OpenWindow() {
+    window = std::make_unique<TFormVeskCompMain>();
+    window->CrashJobDir = work;
+    Hand(*window);
+    window->resize(1280, 860);
+    window->show();
+    QCoreApplication::processEvents();
+    return dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  }
+  // Undo and Redo as the window offers them.
+  void UndoRedo(bool undo) {
+    QAction* action = undo ? window->ActionUnDo : window->ActionReDo;
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+  }
+  // The model as it would be stored.
+  QByteArray ModelBytes() const {
+    VeskMemoryStream stream;
+    model->SaveIt(stream);
+    return stream.data();
+  }
+  static QStringList Headings(const VeskCompMemberClass& m) {
+    QStringList names;
+    for (int i = 1; i <= m.LCFactorsCollection()->numberOfLoadCombinationFactors(); ++i)
+      names << m.LCFactorsCollection()->GetLoadCombinationFactors(i)->name();
+    return names;
+  }
+  static QStringList Lists(const VeskCompMemberClass& m) {
+    QStringList names;
+    for (int i = 1; i <= m.numberOfMemberUDLoads(); ++i) names << m.GetMemberUDLoad(i)->name();
+    return names;
+  }
+  static QStringList XLoads(const VeskCompMemberClass& m) {
+    QStringList loads;
+    for (int i = 1; i <= m.memberLoadsX()->numberOfMemberLoads(); ++i)
+      loads << m.memberLoadsX()->GetMemberLoad(i)->magnitude();
+    return loads;
+  }
+
+  VeskCompDialogRegistration newForm{VeskCompDialogSet::NewMember, CompNewMemberLauncher()};
+  VeskCompDialogRegistration copyForm{VeskCompDialogSet::CopyMember, CompCopyMemberLauncher()};
+  std::unique_ptr<TFormVeskCompMain> window;
+};
+
+}  // namespace comp_mark_forms_test

@@ -1,0 +1,48 @@
+#include "VeskCreateNewMember.h"
+
+#include "VeskAddictSpellRichEdit.h"
+#include "VeskEditControls.h"
+#include "VeskMemberModel.h"
+
+TFormVeskCreateNewMember::TFormVeskCreateNewMember(QWidget* parent) : TFormVeskMarkFormBase(parent) {
+  PanelSchedule->hide();
+  ebMemberName->setToolTip(QStringLiteral("Enter a unique member label or mark"));
+  ActionLoadDefaultModel = new QAction(QStringLiteral("Load a default model"), this);
+  ActionLoadDefaultModel->setObjectName(QStringLiteral("ActionLoadDefaultModel"));
+  btnLoadDefaultModel = new QPushButton(ActionLoadDefaultModel->text(), PanelMain);
+  btnLoadDefaultModel->setObjectName(QStringLiteral("btnLoadDefaultModel"));
+  btnLoadDefaultModel->setAutoDefault(false);
+  connect(btnLoadDefaultModel, &QPushButton::clicked, ActionLoadDefaultModel, &QAction::trigger);
+  connect(ActionLoadDefaultModel, &QAction::changed, btnLoadDefaultModel,
+          [this] { btnLoadDefaultModel->setEnabled(ActionLoadDefaultModel->isEnabled()); });
+  connect(ActionLoadDefaultModel, &QAction::triggered, this, [this] { ActionLoadDefaultModelExecute(); });
+  PanelModule->addWidget(btnLoadDefaultModel, 0, Qt::AlignLeft);
+}
+
+void TFormVeskCreateNewMember::InitialiseControls() {
+  TFormVeskMarkFormBase::InitialiseControls();
+  setWindowTitle(QStringLiteral("Create new mark editor"));
+  p_DefaultMemberModel = nullptr;
+  UpdateActions();
+}
+
+void TFormVeskCreateNewMember::UpdateActions() {
+  TFormVeskMarkFormBase::UpdateActions();
+  if (!ActionLoadDefaultModel) return;
+  ActionLoadDefaultModel->setEnabled(hasMemberModelsEditor());
+}
+
+void TFormVeskCreateNewMember::setDefaultMemberModel(VeskMemberModelClass* model) {
+  p_DefaultMemberModel = model;
+  if (!model) return;
+  cbDescription->setEditText(model->description());
+  SetRichEditEncodedText(model->note(), rebNotes);
+}
+
+void TFormVeskCreateNewMember::ActionLoadDefaultModelExecute() {
+  if (!ActionLoadDefaultModel->isEnabled()) return;
+  ShowDimmer();
+  VeskMemberModelClass* chosen = ChooseDefaultModel();
+  ReleaseDimmer();
+  if (chosen) setDefaultMemberModel(chosen);
+}
