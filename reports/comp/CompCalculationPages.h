@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "MemberDiagrams.h"
 #include "ReportTextPrimitives.h"
 #include "SteelData.h"  // LoadAxisTypeSet
 
@@ -24,6 +25,9 @@ using TCompCheckWriter =
 // The check writers of each span material; timber's is there from the start.
 void SetCompCheckWriter(SpanMaterialTypeSet material, TCompCheckWriter writer);
 const TCompCheckWriter& CompCheckWriter(SpanMaterialTypeSet material);
+
+// The member drawing itself for the report diagrams of the axis.
+CompDiagramPainter CompMemberPainter(VeskCompMemberClass& member, VeskSystemDataClass& settings, LoadAxisTypeSet axis);
 
 // The plan length of a distance along a member pitched in degrees.
 double PlanDistance(double distance, double pitchDegrees);

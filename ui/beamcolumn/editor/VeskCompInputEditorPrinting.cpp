@@ -70,10 +70,13 @@ bool TFrameVeskCompInputEditor::PrintCurrentMark(ReportTypeSet report, bool toPr
     run.measureCanvas = &measure;
     run.devMode = devMode;
     run.settings = s;
+    run.member = mark;
     s->systemData.CurrentReportType = report;
     s->systemData.ShowCritical = report == rt_CompCriticalCalculation;
     printer.BeginDocDC(devMode);
     run.canvas = &printer.Canvas();
+    // The drawers count their first page themselves, as under the dispatcher.
+    s->ResetPrintingCounters();
     row->drawer(run, item);
     printer.EndDoc();
     printed = true;

@@ -4,11 +4,13 @@
 #include <poppler-qt6.h>
 
 #include <QDialog>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
 
+#include "CompReportDrawers.h"
 #include "CompWindowTestSupport.h"
 #include "VeskCompMain.h"
 #include "VeskPrinters.h"
@@ -118,8 +120,14 @@ TEST_F(CompMainWindowTest, PrintingAMarkWithoutItsReportSaysSoAndPutsThePrintSca
 }
 
 TEST_F(CompMainWindowTest, TheCalculationSummaryPrintsToAPdfFile) {
-  if (!ReportDispatchTable().IsActive(rt_CompCalculation))
-    GTEST_SKIP() << "no calculation summary report is registered in this build (rt_CompCalculation)";
+  // The report drawers as the suite plugs them in, unplugged afterwards.
+  const bool plugged = ReportDispatchTable().IsActive(rt_CompCalculation);
+  if (!plugged) RegisterCompReportDrawers();
+  const auto unplug = qScopeGuard([plugged] {
+    if (plugged) return;
+    for (ReportTypeSet t : {rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation, rt_CompReactions})
+      ReportDispatchTable().SetDrawer(t, nullptr);
+  });
   Add(QStringLiteral("B1"));
   Window();
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
