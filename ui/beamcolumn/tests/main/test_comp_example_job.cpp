@@ -1,8 +1,12 @@
 // The example job: its timber beam's actions under 1.2G + 1.5Q, the window
 // showing the three beams, and the generator of the example files.
+#include <poppler-qt6.h>
+
 #include <QDir>
+#include <QScopeGuard>
 
 #include "CompExampleBeams.h"
+#include "CompReportDrawers.h"
 #include "CompWindowTestSupport.h"
 #include "MemberDiagrams.h"
 #include <QLabel>
@@ -10,6 +14,8 @@
 
 #include "VeskCompDiagramsView.h"
 #include "VeskCompMain.h"
+#include "VeskPrinters.h"
+#include "VeskReportDispatcher.h"
 
 namespace {
 
@@ -28,7 +34,8 @@ class CompExampleJobTest : public CompWindowFixture {
  protected:
   void SetUp() override {
     CompWindowFixture::SetUp();
-    comp_example::AddExampleBeams(*model);
+    comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
+    comp_example::AddExampleBeams(*model, Settings());
   }
   void TearDown() override {
     if (window) window->CloseDown = true;
@@ -94,6 +101,63 @@ TEST_F(CompExampleJobTest, TheDiagramsShowInThePictureOfTheWholeWindow) {
   EXPECT_GT(inkedAlone, 500);
   EXPECT_GT(InkedPixels(whole, place), inkedAlone / 2);
   EXPECT_FALSE(window->LabelProgress->isVisible());
+}
+
+// Each beam stands on its library section, whose values the engine took:
+// the timber beam's 240 x 45 has A = 240 x 45 = 10800 mm2 and Z = 45 x
+// 240^2 / 6 = 432 x 10^3 mm3. The steel and concrete beams are designed and
+// pass: 410UB59.7 under M* = 6.6 x 6^2 / 8 = 29.7 kNm, the 600 x 300 under
+// 1.2 x 10 + 1.5 x 5 = 19.5 kN/m, M* = 19.5 x 5^2 / 8 = 60.9 kNm.
+TEST_F(CompExampleJobTest, EachBeamStandsOnItsLibrarySection) {
+  for (const comp_example::ExampleBeam& b : comp_example::kExampleBeams) {
+    SCOPED_TRACE(b.mark);
+    VeskCompMemberClass* m = Mark(QLatin1String(b.mark));
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->materialData()->hasMissingData());
+    EXPECT_TRUE(m->GetMemberXYSpan(true, 1)->GetSizeString().contains(QString::fromUtf8(b.size).section(u'x', 0, 0)));
+    ASSERT_GE(m->calculationDataX()->numberOfCommonSpanData(), 1);
+  }
+  const SpanMaterialDataClass* timber =
+      Mark(QStringLiteral("B1"))->calculationDataX()->GetCommonSpanData(1)->spanMaterialData();
+  EXPECT_NEAR(timber->basicData.CSA, 10800, 1);
+  EXPECT_NEAR(timber->basicData.Zxx, 432000, 1);
+  for (const char* mark : {"B2", "B3"}) {
+    SCOPED_TRACE(mark);
+    const VeskCompCalculationDataClass* data = Mark(QLatin1String(mark))->calculationDataX();
+    EXPECT_GE(data->criticalComb(), 1);
+    EXPECT_GT(data->calculationData.MaxRatio, 0.05);
+    EXPECT_LT(data->calculationData.MaxRatio, 1.0);
+  }
+  // B2's largest moment under 1.2G + 1.5Q: (1.2 x 3.0 + 1.5 x 2.0) x 6^2 / 8.
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *Mark(QStringLiteral("B2")), 0, 2), 29.7, 1e-6);
+}
+
+// The steel beam's calculation summary, printed from the window to PDF,
+// shows its section and the actions of 1.2G + 1.5Q: V* = 6.6 x 6 / 2 = 19.8
+// kN, M* = 29.7 kNm.
+TEST_F(CompExampleJobTest, TheSummaryOfTheSteelBeamPrintsItsSectionAndActions) {
+  const bool plugged = ReportDispatchTable().IsActive(rt_CompCalculation);
+  if (!plugged) RegisterCompReportDrawers();
+  const auto unplug = qScopeGuard([plugged] {
+    if (plugged) return;
+    for (ReportTypeSet t : {rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation, rt_CompReactions})
+      ReportDispatchTable().SetDrawer(t, nullptr);
+  });
+  auto* editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  editor->lvAvaliableMarks->setCurrentRow(1);
+  ASSERT_EQ(model->currentMember()->markName(), QStringLiteral("B2"));
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString pdf = root.path() + QStringLiteral("/B2.pdf");
+  editor->chooseReportFile = [&](const QString&, const QString&) { return pdf; };
+  ASSERT_TRUE(editor->PrintCurrentMark(rt_CompCalculation, false));
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
+  ASSERT_TRUE(document);
+  const QString text = document->page(0)->text(QRectF());
+  for (const char* expected : {"Mark : B2", "410UB59.7", "ADOPT : ", "Section Properties", "19.8", "29.7"})
+    EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) document->page(0)->renderToImage(80, 80).save(dir + QStringLiteral("/comp_example_summary_b2.png"));
 }
 
 // With ZURI_WRITE_EXAMPLES naming a folder, writes the example beam/column
