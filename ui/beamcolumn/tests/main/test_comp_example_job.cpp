@@ -3,11 +3,14 @@
 #include <poppler-qt6.h>
 
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 
 #include "CompExampleBeams.h"
 #include "CompReportDrawers.h"
 #include "CompWindowTestSupport.h"
+#include "DefaultMaterialData.h"
+#include "VeskCompModel.h"
 #include "MemberDiagrams.h"
 #include <QLabel>
 #include <QPainter>
@@ -186,4 +189,47 @@ TEST_F(CompExampleJobTest, TheDiagramsOfTheTimberBeamAreDrawn) {
   }
   EXPECT_GT(InkedPixels(image, image.rect()), 500);
 }
+}  // namespace
+
+namespace {
+
+// The committed example opened as a user does: the default libraries in the
+// database folder, the example's beam/column file as the job's, the job
+// opened on the road and VESKComp started on it.
+class CompExampleFileTest : public CompWindowFixture {
+ protected:
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    CompWindowFixture::TearDown();
+  }
+  std::unique_ptr<TFormVeskCompMain> window;
+};
+
+TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) {
+  CreateDefaultLibraryFiles(dataBase);
+  ASSERT_TRUE(road->SaveJob());
+  QFile::remove(Job(".3NBM"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp);
+  ASSERT_EQ(comp->numberOfMembers(), 3);
+  road->model()->setCurrentModel(comp);
+  window = std::make_unique<TFormVeskCompMain>();
+  window->CrashJobDir = work;
+  Hand(*window);
+  window->resize(1280, 860);
+  window->show();
+  QCoreApplication::processEvents();
+  auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->LabelNumMarks->text(), QStringLiteral("3 Marks In Current Job"));
+  editor->lvAvaliableMarks->setCurrentRow(1);
+  EXPECT_TRUE(editor->markHint().startsWith(QStringLiteral("B2, Steel beam under the first floor, ")))
+      << editor->markHint().toStdString();
+  SaveReviewShot(window.get(), "comp_example_job_opened");
+}
+
 }  // namespace
