@@ -181,31 +181,17 @@ void WindSpeeds(TReportCursor& rc, const VeskCompMemberClass& m) {
 }
 
 // The load tables of one kind; whether the member has loads of that kind.
-bool LoadTables(TReportCursor& rc, const VeskCompMemberClass& m, LoadAxisTypeSet axis, bool lateral,
-                bool& serviceabilityNote) {
+bool LoadTables(TReportCursor& rc, const VeskCompMemberClass& m, bool lateral, bool& serviceabilityNote) {
   const LoadAxisTypeSet loadsAxis = lateral ? lat_YAxis : lat_XAxis;
   const LoadingConditionsData d = GatherLoadingConditions(m, loadsAxis);
   const bool has = d.loadCaseStructure ? !d.loadCases.empty() : (!d.memberLoads.empty() || d.frameMember);
   if (!has) return false;
-  (void)axis;
   StyledLine(rc, lateral ? QStringLiteral("LATERAL/HORIZONTAL LOADS") : QStringLiteral("GRAVITY/VERTICAL LOADS"), 0,
              kStyleHeading);
   const int W = LetterWidth(rc.canvas, "W");
   if (d.loadCaseStructure) {
     StyledLine(rc, QStringLiteral("Applied Loads"), 0, kStyleHeading);
-    std::vector<ReportTableColumn> cols(5);
-    cols[1].head = QStringLiteral("TYPE");
-    cols[2].head = QStringLiteral("MAGNITUDE");
-    cols[3].head = QStringLiteral("LOCATION");
-    cols[4].head = QStringLiteral("APPLY J2");
-    for (const LoadCaseRow& r : d.loadCases) {
-      cols[0].cells.push_back({QString::number(r.number)});
-      cols[1].cells.push_back({r.type});
-      cols[2].cells.push_back({r.magnitude});
-      cols[3].cells.push_back({r.location});
-      cols[4].cells.push_back({r.applyJ2 ? QStringLiteral("Y") : QStringLiteral("N")});
-    }
-    DrawReportTable(rc, cols, 2 * W);
+    DrawReportTable(rc, LoadCaseTableColumns(d.loadCases), 2 * W);
     for (const CombinationFactorTable& t : d.factorTables) {
       if (!t.strength) continue;
       DrawLoadCombinationFactorTable(rc, t);
@@ -270,10 +256,10 @@ void LoadsAndActions(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeSet a
   rc.rect.Right = 0;
   bool note = false, drawn = false;
   if (axis == lat_XAxis) {
-    drawn = LoadTables(rc, m, axis, false, note);
-    if (m.memberRotation() != 0) drawn = LoadTables(rc, m, axis, true, note) || drawn;
+    drawn = LoadTables(rc, m, false, note);
+    if (m.memberRotation() != 0) drawn = LoadTables(rc, m, true, note) || drawn;
   } else if (m.memberRotation() == 0) {
-    drawn = LoadTables(rc, m, axis, true, note);
+    drawn = LoadTables(rc, m, true, note);
   }
   if (drawn) {
     DrawReportLine(rc, QStringLiteral("Note : LC that can be applied to other members are in bold"));

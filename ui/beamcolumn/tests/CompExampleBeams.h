@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QString>
 
-#include "../../../beamcolumn/tests/engine/driver/ConcreteBeamBuild.h"
+#include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "CompMemberAnalysis.h"
 #include "CompMemberDesign.h"
 #include "CompResultSummary.h"
@@ -56,8 +56,7 @@ struct ExampleBeam {
 };
 
 // The timber beam is the one the README walks through: 4000 mm, G 2.0 and
-// Q 1.5 kN/m. Stiffness only shapes deflections, not the actions of a
-// simply supported beam.
+// Q 1.5 kN/m.
 inline const ExampleBeam kExampleBeams[] = {
     {"B1", "Timber lintel over the kitchen window", smt_Timber, 4000, 2.0, 1.5, "Seasoned Softwood", "240x45", "F17"},
     {"B2", "Steel beam under the first floor", smt_Steel, 6000, 3.0, 2.0, "Universal Beams", "410UB59.7", "300"},
@@ -71,31 +70,8 @@ inline void AddExampleLibraries(VeskModelClass& job, const QString& databaseFold
   QDir().mkpath(databaseFolder);
   CreateDefaultLibraryFiles(databaseFolder);
   job.LoadJobLibraries(databaseFolder, false, settings, nullptr);
-  VeskMaterialCollectionClass* libraries = job.materialLibraries();
-  if (!libraries) return;
-  ConcreteMaterialClass* precast = libraries->concreteCollection()->CreateAndAddMaterial();
-  precast->setName(QStringLiteral("Precast"));
-  precast->setTypeOfConcrete(ct_MSF);
-  ConcreteMaterialSizeClass* size = precast->CreateAndAddSize();
-  size->setName(QStringLiteral("600x300"));
-  size->setDepth(600);
-  size->setWidth(300);
-  ConcreteMaterialGradeClass* grade = size->CreateAndAddGrade();
-  grade->setName(QStringLiteral("N32"));
-  grade->setStrength(32);
-  size->RecalculateProperties();
-  ConcreteMaterialGradeClass* support = libraries->concreteCollection()->CreateAndAddGrade();
-  support->setName(QStringLiteral("N32"));
-  support->setStrength(32);
-  SteelMaterialClass* bars = libraries->steelCollection()->CreateAndAddMaterial();
-  bars->setName(QStringLiteral("Bars"));
-  bars->setTypeOfSteel(RB);
-  SteelMaterialSizeClass* n20 = bars->CreateAndAddSize();
-  n20->setName(QStringLiteral("N20"));
-  n20->setDepth(20);
-  n20->setCsa(M_PI * 100);  // pi x 20^2 / 4
-  n20->GetGrade(1)->setName(QStringLiteral("500"));
-  n20->GetGrade(1)->setGradeValues(500);
+  if (VeskMaterialCollectionClass* libraries = job.materialLibraries())
+    comp_test_job::AddPrecastLibraryData(*libraries);
 }
 
 // The beam's section chosen by name in the job's libraries.

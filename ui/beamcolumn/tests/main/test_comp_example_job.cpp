@@ -4,10 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 
 #include "CompExampleBeams.h"
-#include "CompReportDrawers.h"
 #include "CompWindowTestSupport.h"
 #include "DefaultMaterialData.h"
 #include "VeskCompModel.h"
@@ -33,19 +31,15 @@ int InkedPixels(const QImage& image, const QRect& area) {
   return inked;
 }
 
-class CompExampleJobTest : public CompWindowFixture {
+// A beam/column window on the fixture's job, closed at the end.
+class CompExampleWindowFixture : public CompWindowFixture {
  protected:
-  void SetUp() override {
-    CompWindowFixture::SetUp();
-    comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
-    comp_example::AddExampleBeams(*model, Settings());
-  }
   void TearDown() override {
     if (window) window->CloseDown = true;
     window.reset();
     CompWindowFixture::TearDown();
   }
-  // The window on the example job, shown; its detailed screen.
+  // The window, shown; its detailed screen.
   TFrameVeskCompComplexInputEditor* OpenWindow() {
     window = std::make_unique<TFormVeskCompMain>();
     window->CrashJobDir = work;
@@ -56,6 +50,15 @@ class CompExampleJobTest : public CompWindowFixture {
     return dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
   }
   std::unique_ptr<TFormVeskCompMain> window;
+};
+
+class CompExampleJobTest : public CompExampleWindowFixture {
+ protected:
+  void SetUp() override {
+    CompExampleWindowFixture::SetUp();
+    comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
+    comp_example::AddExampleBeams(*model, Settings());
+  }
 };
 
 TEST_F(CompExampleJobTest, TheTimberBeamCarriesWlSquaredOverEightUnderTheStrengthCombination) {
@@ -139,13 +142,7 @@ TEST_F(CompExampleJobTest, EachBeamStandsOnItsLibrarySection) {
 // shows its section and the actions of 1.2G + 1.5Q: V* = 6.6 x 6 / 2 = 19.8
 // kN, M* = 29.7 kNm.
 TEST_F(CompExampleJobTest, TheSummaryOfTheSteelBeamPrintsItsSectionAndActions) {
-  const bool plugged = ReportDispatchTable().IsActive(rt_CompCalculation);
-  if (!plugged) RegisterCompReportDrawers();
-  const auto unplug = qScopeGuard([plugged] {
-    if (plugged) return;
-    for (ReportTypeSet t : {rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation, rt_CompReactions})
-      ReportDispatchTable().SetDrawer(t, nullptr);
-  });
+  const PluggedCompReports reports;
   auto* editor = OpenWindow();
   ASSERT_TRUE(editor);
   editor->lvAvaliableMarks->setCurrentRow(1);
@@ -196,15 +193,7 @@ namespace {
 // The committed example opened as a user does: the default libraries in the
 // database folder, the example's beam/column file as the job's, the job
 // opened on the road and VESKComp started on it.
-class CompExampleFileTest : public CompWindowFixture {
- protected:
-  void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
-    CompWindowFixture::TearDown();
-  }
-  std::unique_ptr<TFormVeskCompMain> window;
-};
+using CompExampleFileTest = CompExampleWindowFixture;
 
 TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) {
   CreateDefaultLibraryFiles(dataBase);
@@ -217,13 +206,7 @@ TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) 
   ASSERT_TRUE(comp);
   ASSERT_EQ(comp->numberOfMembers(), 3);
   road->model()->setCurrentModel(comp);
-  window = std::make_unique<TFormVeskCompMain>();
-  window->CrashJobDir = work;
-  Hand(*window);
-  window->resize(1280, 860);
-  window->show();
-  QCoreApplication::processEvents();
-  auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  auto* editor = OpenWindow();
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->LabelNumMarks->text(), QStringLiteral("3 Marks In Current Job"));
   editor->lvAvaliableMarks->setCurrentRow(1);

@@ -4,13 +4,11 @@
 #include <poppler-qt6.h>
 
 #include <QDialog>
-#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
 
-#include "CompReportDrawers.h"
 #include "CompWindowTestSupport.h"
 #include "VeskCompMain.h"
 #include "VeskPrinters.h"
@@ -120,14 +118,7 @@ TEST_F(CompMainWindowTest, PrintingAMarkWithoutItsReportSaysSoAndPutsThePrintSca
 }
 
 TEST_F(CompMainWindowTest, TheCalculationSummaryPrintsToAPdfFile) {
-  // The report drawers as the suite plugs them in, unplugged afterwards.
-  const bool plugged = ReportDispatchTable().IsActive(rt_CompCalculation);
-  if (!plugged) RegisterCompReportDrawers();
-  const auto unplug = qScopeGuard([plugged] {
-    if (plugged) return;
-    for (ReportTypeSet t : {rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation, rt_CompReactions})
-      ReportDispatchTable().SetDrawer(t, nullptr);
-  });
+  const PluggedCompReports reports;
   Add(QStringLiteral("B1"));
   Window();
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
