@@ -58,7 +58,7 @@ struct ExampleBeam {
 // The timber beam is the one the README walks through: 4000 mm, G 2.0 and
 // Q 1.5 kN/m.
 inline const ExampleBeam kExampleBeams[] = {
-    {"B1", "Timber lintel over the kitchen window", smt_Timber, 4000, 2.0, 1.5, "Seasoned Softwood", "240x45", "F17"},
+    {"B1", "Timber lintel over the kitchen window", smt_Timber, 4000, 2.0, 1.5, "Seasoned Softwood", "290x45", "F27"},
     {"B2", "Steel beam under the first floor", smt_Steel, 6000, 3.0, 2.0, "Universal Beams", "410UB59.7", "300"},
     {"B3", "Concrete beam over the garage", smt_Concrete, 5000, 10.0, 5.0, "Precast", "600x300", "N32"},
 };
@@ -136,11 +136,13 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
     c->calcData.SameAxis = true;
     data->LCCollection()->CreateAndAddLoadCase11()->setToApply(true);
   }
+  // k1, the timber's load-duration factor (AS 1720.1 Table 2.3): 0.57 for
+  // the permanent 1.35G, 0.80 for 1.2G + 1.5Q with a floor live load.
   const struct {
     int combination;
     const char* heading;
-    double g, q;
-  } combinations[] = {{1, "1.35G", 1.35, 0}, {2, "1.2G + 1.5Q", 1.2, 1.5}};
+    double g, q, k1;
+  } combinations[] = {{1, "1.35G", 1.35, 0, 0.57}, {2, "1.2G + 1.5Q", 1.2, 1.5, 0.80}};
   for (const auto& c : combinations) {
     VeskCompLoadCombinationDataClass* lc = data->LCCollection()->GetLoadCombination(c.combination);
     lc->setName(QLatin1String(c.heading));
@@ -148,6 +150,8 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
     for (McKCombinationCaseClass* set : lc->combinationCases()) {
       set->GetCombinationFact(1)->setFact(c.g);
       set->GetCombinationFact(2)->setFact(c.q);
+      set->setK1Beam(c.k1);
+      set->setK1Joint(c.k1);
     }
     VeskCompLoadCombinationDataClass* input = m->LCCollectionX()->GetLoadCombination(c.combination);
     input->setName(QLatin1String(c.heading));

@@ -109,11 +109,13 @@ TEST_F(CompExampleJobTest, TheDiagramsShowInThePictureOfTheWholeWindow) {
   EXPECT_FALSE(window->LabelProgress->isVisible());
 }
 
-// Each beam stands on its library section, whose values the engine took:
-// the timber beam's 240 x 45 has A = 240 x 45 = 10800 mm2 and Z = 45 x
-// 240^2 / 6 = 432 x 10^3 mm3. The steel and concrete beams are designed and
-// pass: 410UB59.7 under M* = 6.6 x 6^2 / 8 = 29.7 kNm, the 600 x 300 under
-// 1.2 x 10 + 1.5 x 5 = 19.5 kN/m, M* = 19.5 x 5^2 / 8 = 60.9 kNm.
+// Each beam stands on its library section, whose values the engine took,
+// and is designed: the timber beam's 290 x 45 F27 has A = 290 x 45 = 13050
+// mm2 and Z = 45 x 290^2 / 6 = 630.75 x 10^3 mm3; under 1.2G + 1.5Q M* =
+// 9.30 kNm against phi k1 fb Z = 0.95 x 0.80 x 67 x 630.75e3 = 32.1 kNm times
+// the stability factor k12 of a beam 45 wide over 4 m. The steel beam
+// 410UB59.7 carries M* = 6.6 x 6^2 / 8 = 29.7 kNm, the 600 x 300 concrete
+// beam 1.2 x 10 + 1.5 x 5 = 19.5 kN/m, M* = 19.5 x 5^2 / 8 = 60.9 kNm.
 TEST_F(CompExampleJobTest, EachBeamStandsOnItsLibrarySection) {
   for (const comp_example::ExampleBeam& b : comp_example::kExampleBeams) {
     SCOPED_TRACE(b.mark);
@@ -125,9 +127,9 @@ TEST_F(CompExampleJobTest, EachBeamStandsOnItsLibrarySection) {
   }
   const SpanMaterialDataClass* timber =
       Mark(QStringLiteral("B1"))->calculationDataX()->GetCommonSpanData(1)->spanMaterialData();
-  EXPECT_NEAR(timber->basicData.CSA, 10800, 1);
-  EXPECT_NEAR(timber->basicData.Zxx, 432000, 1);
-  for (const char* mark : {"B2", "B3"}) {
+  EXPECT_NEAR(timber->basicData.CSA, 13050, 1);
+  EXPECT_NEAR(timber->basicData.Zxx, 630750, 1);
+  for (const char* mark : {"B1", "B2", "B3"}) {
     SCOPED_TRACE(mark);
     const VeskCompCalculationDataClass* data = Mark(QLatin1String(mark))->calculationDataX();
     EXPECT_GE(data->criticalComb(), 1);
