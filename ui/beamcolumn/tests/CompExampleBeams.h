@@ -161,6 +161,8 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
       set->GetCombinationFact(2)->setFact(c.q);
     }
   }
+  // The stress ratio a check may reach, as a new job sets it.
+  m->memberData.AllowableStress = 1.0;
   ClearInputErrors();
   // The span's record from its library section, as a calculation takes it.
   SetMemberCopeTaperData(*m, lat_XAxis, settings);
