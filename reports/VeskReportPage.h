@@ -16,6 +16,7 @@ class IVeskFormPageSource;
 class TPrinter;
 class TVeskCanvas;
 class VeskJobClass;
+class VeskMemberClass;
 class VeskModelClass;
 class VeskProgressWindow;
 class VeskReportSummaryClass;
@@ -31,6 +32,8 @@ struct TReportRun {
   const VeskJobClass* job = nullptr;
   // The job model whose module models the drawers print.
   VeskModelClass* model = nullptr;
+  // A module window printing its current mark: only that member prints.
+  VeskMemberClass* member = nullptr;
   IVeskFormPageSource* forms = nullptr;
   VeskReportSummaryClass* summary = nullptr;
   VeskProgressWindow* progress = nullptr;

@@ -160,19 +160,7 @@ void DrawLoadingConditions(TReportCursor& rc, const VeskSystemDataClass& setting
     VariableTable(rc, QStringLiteral("Applied Dimension Variables"), d.dimensionVariables);
     VariableTable(rc, QStringLiteral("Applied Load Variables"), d.loadVariables);
     SectionHeading(rc, QStringLiteral("Applied Loads"));
-    std::vector<ReportTableColumn> cols(5);
-    cols[1].head = QStringLiteral("TYPE");
-    cols[2].head = QStringLiteral("MAGNITUDE");
-    cols[3].head = QStringLiteral("LOCATION");
-    cols[4].head = QStringLiteral("APPLY J2");
-    for (const LoadCaseRow& r : d.loadCases) {
-      cols[0].cells.push_back({QString::number(r.number)});
-      cols[1].cells.push_back({r.type});
-      cols[2].cells.push_back({r.magnitude});
-      cols[3].cells.push_back({LoadLocationText(r.location)});
-      cols[4].cells.push_back({r.applyJ2 ? QStringLiteral("Y") : QStringLiteral("N")});
-    }
-    DrawReportTable(rc, cols, gap);
+    DrawReportTable(rc, LoadCaseTableColumns(d.loadCases), gap);
     for (const CombinationFactorTable& t : d.factorTables)
       if (t.strength) DrawLoadCombinationFactorTable(rc, t);
     if (!d.strengthSystemFactors.isEmpty()) {
@@ -282,4 +270,20 @@ void DrawLoadingConditions(TReportCursor& rc, const VeskSystemDataClass& setting
     DrawReportTable(rc, cols, WidthW(rc.canvas));
     DrawBlankReportLine(rc);
   }
+}
+
+std::vector<ReportTableColumn> LoadCaseTableColumns(const std::vector<LoadCaseRow>& rows) {
+  std::vector<ReportTableColumn> cols(5);
+  cols[1].head = QStringLiteral("TYPE");
+  cols[2].head = QStringLiteral("MAGNITUDE");
+  cols[3].head = QStringLiteral("LOCATION");
+  cols[4].head = QStringLiteral("APPLY J2");
+  for (const LoadCaseRow& r : rows) {
+    cols[0].cells.push_back({QString::number(r.number)});
+    cols[1].cells.push_back({r.type});
+    cols[2].cells.push_back({r.magnitude});
+    cols[3].cells.push_back({LoadLocationText(r.location)});
+    cols[4].cells.push_back({r.applyJ2 ? QStringLiteral("Y") : QStringLiteral("N")});
+  }
+  return cols;
 }

@@ -107,6 +107,9 @@ struct LoadingConditionsData {
 };
 
 void DrawLoadingConditions(TReportCursor& rc, const VeskSystemDataClass& settings, const LoadingConditionsData& data);
+// The load cases of the load-case structure as a table: number, type,
+// magnitude, location and whether J2 applies.
+std::vector<ReportTableColumn> LoadCaseTableColumns(const std::vector<LoadCaseRow>& rows);
 void DrawLoadCombinationFactorTable(TReportCursor& rc, const CombinationFactorTable& table);
 
 // The record of the axis from the member: the load cases of the load-case

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "ActionDistribution.h"
 #include "AxisCheckPoints.h"
 #include "CalcReaction.h"
 #include "ConcreteCheckText.h"
@@ -13,6 +14,7 @@
 #include "LoadDistributionText.h"
 #include "LoadingConditions.h"
 #include "ManufacturedCheckDispatch.h"
+#include "MemberDesignVariables.h"
 #include "MemberDiagrams.h"
 #include "ServiceabilityTexts.h"
 #include "SpanMaterialData.h"
@@ -25,6 +27,7 @@
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompWindData.h"
 #include "VeskFont.h"
 #include "VeskMaths.h"
 #include "VeskPrinters.h"
@@ -151,6 +154,107 @@ bool SectionWanted(bool timber, int i, const ActionKindFlags& flags) {
   return false;
 }
 
+// The restraint lines of one span: bending top and bottom and axial about
+// X, or their Y kinds, each as the member prints it.
+void DrawSpanRestraintLines(TReportCursor& rc, const VeskCompMemberClass& m, int span, bool xAxis) {
+  const struct {
+    const char* label;
+    int kind;
+    bool top;
+  } lines[] = {{"Bending - Top : ", xAxis ? 1 : 2, true},
+               {"Bending - Bot : ", xAxis ? 1 : 2, false},
+               {"Axial : ", xAxis ? 3 : 4, true}};
+  bool first = true;
+  for (const auto& l : lines) {
+    if (!m.GetPrintRestraintToComps(span, l.kind, l.top)) continue;
+    DrawReportLine(rc, QLatin1String(l.label) + m.GetRestraintReportString(span, l.kind, l.top),
+                   first ? QStringLiteral("|:") : QStringLiteral(":"));
+    first = false;
+  }
+}
+
+bool SpanPrintsRestraints(const VeskCompMemberClass& m, int span, bool xAxis) {
+  const int bending = xAxis ? 1 : 2, axial = xAxis ? 3 : 4;
+  return m.GetPrintRestraintToComps(span, bending, true) || m.GetPrintRestraintToComps(span, bending, false) ||
+         m.GetPrintRestraintToComps(span, axial, true);
+}
+
+// The restraints of each axis that has spans; the member's axis is put back.
+void DrawMemberRestraints(TReportCursor& rc, VeskCompMemberClass& m) {
+  if (!m.printRestraintsToComps()) return;
+  const LoadAxisTypeSet saved = m.currentAxis();
+  for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis}) {
+    m.setCurrentAxis(axis);
+    const bool x = axis == lat_XAxis;
+    if (m.numberOfMemberSpans() < 1) continue;
+    DrawLarger(rc, QLatin1String(x ? "X-axis" : "Y-axis") + QStringLiteral(" Restraints :"), -1, kStyleHeading);
+    if (m.applyRestraintToAllSpans()) {
+      DrawSpanRestraintLines(rc, m, 1, x);
+      DrawBlankReportLine(rc);
+      continue;
+    }
+    for (int j = 1; j <= m.numberOfMemberSpans(); ++j) {
+      if (!SpanPrintsRestraints(m, j, x)) continue;
+      DrawReportLine(rc, QStringLiteral("Span ") + QString::number(j));
+      DrawSpanRestraintLines(rc, m, j, x);
+      DrawBlankReportLine(rc);
+    }
+  }
+  m.setCurrentAxis(saved);
+}
+
+// The roof live load worked from the roof area, and the wind pressures of
+// the speeds the member's loads use.
+void DrawRoofAndWindNotes(TReportCursor& rc, const VeskCompMemberClass& m, const VeskCompCalculationDataClass& data,
+                          const VeskSystemDataClass& s) {
+  const auto& c = data.calculationData;
+  if (c.CalculatedRLLarea != 0) {
+    DrawReportLine(rc, QStringLiteral("Calculated Roof Area Supported = ") +
+                           RoundedText(s, VeskRoundingRule::Area, c.CalculatedRLLarea) + QStringLiteral(" sq.m") +
+                           QStringLiteral("  =>  Roof Live Load (RLL) = ") +
+                           RoundedText(s, VeskRoundingRule::Pressure, c.CalculatedRLL) + QStringLiteral(" kPa"));
+    DrawBlankReportLine(rc);
+  }
+  const VeskCompWindDataClass* wind = m.windData();
+  if (!wind || !m.usesWindVariable()) return;
+  const double strengthSpeed = m.useLS() ? wind->WSU() : wind->WSP();
+  DrawTextWithStyle(rc, QStringLiteral("Wind pressure calculations"), kStyleHeading);
+  DrawReportLine(rc, QStringLiteral("Serviceability pressure [WPS] = ") +
+                         RoundedText(s, VeskRoundingRule::Pressure, WindPressureOfSpeed(wind->WSS())) +
+                         QStringLiteral(" kPa") + QStringLiteral(" @ Velocity = ") +
+                         RoundedText(s, VeskRoundingRule::Distance, wind->WSS()) + QStringLiteral(" m/s"),
+                 QStringLiteral("|="));
+  DrawReportLine(rc, QStringLiteral("Strength pressure [WPU] = ") +
+                         RoundedText(s, VeskRoundingRule::Pressure, WindPressureOfSpeed(strengthSpeed)) +
+                         QStringLiteral(" kPa") + QStringLiteral(" @ Velocity = ") +
+                         RoundedText(s, VeskRoundingRule::Distance, strengthSpeed) + QStringLiteral(" m/s"),
+                 QStringLiteral("="));
+  DrawBlankReportLine(rc);
+}
+
+// A member analysed for loads only: the factored distribution of the axial,
+// shear, moment and deflection actions that are not zero, each at its
+// critical point unless the page has a point of its own.
+void DrawLoadsOnlyDistribution(CalcPage& p, TReportCursor& rc, bool timber) {
+  DrawBlankReportLine(rc);
+  DrawReportLine(rc, QStringLiteral("Analysis of loads only"));
+  DrawBlankReportLine(rc);
+  ActionKindFlags flags{};
+  MarkNonZeroActionKinds(p.axis, p.member, flags, false, p.matching, p.combination);
+  for (int i = at_Axial; i <= at_Deflect; ++i) {
+    if (!flags[size_t(i)]) continue;
+    const ActionTypeSet kind = ActionTypeSet(i);
+    VeskCompBasicCheckPointClass* other = nullptr;
+    const VeskCompBasicCheckPointClass* point =
+        p.point && !p.settings.systemData.ShowCritical
+            ? p.point
+            : FindCriticalCheckPoint(p.member, p.axis == lat_YAxis, kind, other, p.combination);
+    if (!point) continue;
+    DrawFactoredActionDistribution(rc, p.member, timber, true, p.combination, kind, true, other, *point, p.axis,
+                                   p.settings);
+  }
+}
+
 // The calculation text. measuring: no page breaks, nothing reaches a printer.
 void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratchCanvas, TVeskRect& textArea,
                              int& deepest, bool measuring) {
@@ -160,20 +264,18 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
         QStringLiteral("Load combination : ") + p.member.GetCombinedHeading(p.combination, p.axis), 3);
   MarkLine(rc, p.member, false);
   deepest = rc.rect.Top;
-  if (!p.point) return;
-  const VeskCompCalculationDataClass* data = p.data();
-  const SpanMaterialDataClass* span = p.point->spanMaterialData;
   const SpanMaterialTypeSet material =
       p.member.materialData() ? p.member.materialData()->spanMaterialType() : smt_Timber;
   const bool timber = material == smt_Timber;
-  const TimberType timberType = span ? span->spanData.TypeOfTimber : NotDefTim;
-  const ActionKindFlags flags = CompPageActionKinds(p.member, p.axis, p.matching, p.combination);
   if (p.member.analyseLoadsOnly()) {
-    DrawBlankReportLine(rc);
-    DrawReportLine(rc, QStringLiteral("Analysis of loads only"));
-    DrawBlankReportLine(rc);
+    DrawLoadsOnlyDistribution(p, rc, timber);
     return;
   }
+  if (!p.point) return;
+  const VeskCompCalculationDataClass* data = p.data();
+  const SpanMaterialDataClass* span = p.point->spanMaterialData;
+  const TimberType timberType = span ? span->spanData.TypeOfTimber : NotDefTim;
+  const ActionKindFlags flags = CompPageActionKinds(p.member, p.axis, p.matching, p.combination);
   if (timber) {
     if (!WriteManufacturedSectionProperties(rc, p.member, *p.point, p.combination, p.settings))
       WriteTimberSectionDetails(rc, p.member, p.axis, *p.point, p.combination, p.settings);
@@ -183,9 +285,13 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
     WriteConcreteSectionProperties(rc, p.member, p.settings, p.point);
   }
   DrawBlankReportLine(rc);
+  DrawMemberRestraints(rc, p.member);
   if (p.member.hasLoads()) DrawLoadingConditions(rc, p.settings, p.member, p.axis);
   const bool hasCombinations = data && data->numberOfCombinationData() > 0;
-  if (hasCombinations) WriteLoadDistribution(rc, p.member, p.axis, *p.point, p.combination);
+  if (hasCombinations) {
+    DrawRoofAndWindNotes(rc, p.member, *data, p.settings);
+    WriteLoadDistribution(rc, p.member, p.axis, *p.point, p.combination);
+  }
 
   // The combination line: maroon, three points larger.
   const TColor maroon = ReportColour(p.settings, kReportMaroon);
@@ -265,27 +371,6 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
     NewCompResultsPage(p, rc, textArea, deepest);
 }
 
-CompDiagramPainter MemberPainter(VeskCompMemberClass& member, VeskSystemDataClass& settings, LoadAxisTypeSet axis) {
-  auto toSet = [](CombinationSet set) {
-    QSet<int> s;
-    for (int i = 1; i <= kMaxCombinationSetIndex; ++i)
-      if (InCombinationSet(set, i)) s.insert(i);
-    return s;
-  };
-  CompDiagramPainter painter;
-  painter.drawMember = [&member, &settings](TVeskPaintBox& b) { member.DrawElevation(b, &settings, nullptr, nullptr); };
-  painter.drawResults = [&member, &settings, toSet](TVeskPaintBox& b, double ratio,
-                                                    const VeskCompBasicCheckPointClass* cp, ActionTypeSet type,
-                                                    CombinationSet set, LoadAxisTypeSet ax) {
-    member.DrawResultsToPaintBox(b, &settings, ax, toSet(set), type, cp, ratio);
-  };
-  painter.resultRatio = [&member, &settings, axis, toSet](TVeskPaintBox& b, CombinationSet set, ActionTypeSet type) {
-    return member.isColumn() ? member.GetHorizontalRatio(b, axis, toSet(set), &settings, type)
-                             : member.GetVerticalRatio(b, axis, toSet(set), &settings, type);
-  };
-  return painter;
-}
-
 // One combination's page from the drawing area down.
 void PrintCompResults(CalcPage& p, TVeskRect& page) {
   TVeskCanvas& canvas = *p.run.canvas;
@@ -355,7 +440,7 @@ void PrintCompResults(CalcPage& p, TVeskRect& page) {
   }
   if (QPainter* painter = canvas.painter(); painter && area.width() > 0 && area.height() > 0) {
     std::unique_ptr<TVeskPaintBox> box = CreateReportPaintBox(&measure, canvas);
-    const CompDiagramPainter memberPainter = MemberPainter(p.member, p.settings, p.axis);
+    const CompDiagramPainter memberPainter = CompMemberPainter(p.member, p.settings, p.axis);
     const CompDiagramWorld world = GatherCompDiagramWorld(canvas.font(), *box, p.axis, area, p.settings, p.member);
     DrawCompDiagrams(*painter, *box, p.axis, p.combination, p.matching, world, area, p.settings, p.member,
                      memberPainter);
@@ -384,6 +469,27 @@ ActionKindFlags CompPageActionKinds(const VeskCompMemberClass& member, LoadAxisT
   ActionKindFlags flags{};
   MarkNonZeroActionKinds(axis, member, flags, timber && nf && nf->checkDynamics(), matching, combination);
   return flags;
+}
+
+CompDiagramPainter CompMemberPainter(VeskCompMemberClass& member, VeskSystemDataClass& settings, LoadAxisTypeSet axis) {
+  auto toSet = [](CombinationSet set) {
+    QSet<int> s;
+    for (int i = 1; i <= kMaxCombinationSetIndex; ++i)
+      if (InCombinationSet(set, i)) s.insert(i);
+    return s;
+  };
+  CompDiagramPainter painter;
+  painter.drawMember = [&member, &settings](TVeskPaintBox& b) { member.DrawElevation(b, &settings, nullptr, nullptr); };
+  painter.drawResults = [&member, &settings, toSet](TVeskPaintBox& b, double ratio,
+                                                    const VeskCompBasicCheckPointClass* cp, ActionTypeSet type,
+                                                    CombinationSet set, LoadAxisTypeSet ax) {
+    member.DrawResultsToPaintBox(b, &settings, ax, toSet(set), type, cp, ratio);
+  };
+  painter.resultRatio = [&member, &settings, axis, toSet](TVeskPaintBox& b, CombinationSet set, ActionTypeSet type) {
+    return member.isColumn() ? member.GetHorizontalRatio(b, axis, toSet(set), &settings, type)
+                             : member.GetVerticalRatio(b, axis, toSet(set), &settings, type);
+  };
+  return painter;
 }
 
 double PlanDistance(double distance, double pitchDegrees) { return CosDeg(pitchDegrees) * distance; }

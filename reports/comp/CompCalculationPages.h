@@ -39,6 +39,8 @@ const TCompCheckWriter& CompCheckWriter(SpanMaterialTypeSet material);
 // its dynamics always has the dynamic kind.
 ActionKindFlags CompPageActionKinds(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int matching,
                                     int combination);
+// The member drawing itself for the report diagrams of the axis.
+CompDiagramPainter CompMemberPainter(VeskCompMemberClass& member, VeskSystemDataClass& settings, LoadAxisTypeSet axis);
 
 // The plan length of a distance along a member pitched in degrees.
 double PlanDistance(double distance, double pitchDegrees);

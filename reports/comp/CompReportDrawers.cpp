@@ -1,6 +1,7 @@
 #include "CompReportDrawers.h"
 
 #include "CompCalculationPages.h"
+#include "CompCalculationSummary.h"
 #include "CompReactionReport.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -16,8 +17,13 @@
 
 namespace {
 
+// The job model's beam/column model, or the one that holds the mark a
+// module window prints.
 VeskCompModelClass* CompModelOf(const TReportRun& run) {
-  return run.model ? dynamic_cast<VeskCompModelClass*>(run.model->compModel()) : nullptr;
+  if (run.model) return dynamic_cast<VeskCompModelClass*>(run.model->compModel());
+  for (VeskObjectClass* p = run.member ? run.member->parent() : nullptr; p; p = p->parent())
+    if (auto* comp = dynamic_cast<VeskCompModelClass*>(p)) return comp;
+  return nullptr;
 }
 
 // The axis pages of one member: with critical, the critical combination
@@ -43,6 +49,10 @@ void PrintMemberCalculations(TReportRun& run, VeskCompModelClass& model, VeskCom
 void CalculationDrawer(TReportRun& run, VeskReportSelectItemClass& item, bool critical) {
   VeskCompModelClass* model = CompModelOf(run);
   if (!model) return;
+  if (auto* only = dynamic_cast<VeskCompMemberClass*>(run.member)) {
+    PrintMemberCalculations(run, *model, *only, critical, item.reportType());
+    return;
+  }
   for (int i = 1; i <= model->numberOfMembers(); ++i) {
     auto* member = dynamic_cast<VeskCompMemberClass*>(model->GetMember(i));
     if (member && CompMemberPrints(*member, *run.settings))
@@ -93,6 +103,10 @@ bool CompMemberPrints(const VeskCompMemberClass& member, const VeskSystemDataCla
 }
 
 void RegisterCompReportDrawers(TReportDispatchTable& table) {
+  table.SetDrawer(rt_CompCalculation, [](TReportRun& run, VeskReportSelectItemClass&) {
+    if (VeskCompModelClass* model = CompModelOf(run))
+      PrintCompCalculationSummary(run, *model, dynamic_cast<VeskCompMemberClass*>(run.member));
+  });
   table.SetDrawer(rt_CompCriticalCalculation,
                   [](TReportRun& run, VeskReportSelectItemClass& item) { CalculationDrawer(run, item, true); });
   table.SetDrawer(rt_CompAllCalculation,

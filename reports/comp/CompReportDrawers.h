@@ -1,6 +1,7 @@
 #pragma once
 // The beam/column module's report drawers in the dispatcher's rows: the
-// critical and all calculation pages and the reaction reports.
+// calculation summary, the critical and all calculation pages and the
+// reaction reports.
 #include "VeskReportDispatcher.h"
 
 struct TReportRun;

@@ -31,6 +31,34 @@
 
 namespace comp_test_job {
 
+// The job's precast 600 x 300 N32 section, its N32 support grade and the
+// N20 "Bars" of grade 500.
+inline void AddPrecastLibraryData(VeskMaterialCollectionClass& libraries) {
+  ConcreteMaterialClass* precast = libraries.concreteCollection()->CreateAndAddMaterial();
+  precast->setName(QStringLiteral("Precast"));
+  precast->setTypeOfConcrete(ct_MSF);
+  ConcreteMaterialSizeClass* size = precast->CreateAndAddSize();
+  size->setName(QStringLiteral("600x300"));
+  size->setDepth(600);
+  size->setWidth(300);
+  ConcreteMaterialGradeClass* grade = size->CreateAndAddGrade();
+  grade->setName(QStringLiteral("N32"));
+  grade->setStrength(32);
+  size->RecalculateProperties();
+  ConcreteMaterialGradeClass* support = libraries.concreteCollection()->CreateAndAddGrade();
+  support->setName(QStringLiteral("N32"));
+  support->setStrength(32);
+  SteelMaterialClass* bars = libraries.steelCollection()->CreateAndAddMaterial();
+  bars->setName(QStringLiteral("Bars"));
+  bars->setTypeOfSteel(RB);
+  SteelMaterialSizeClass* n20 = bars->CreateAndAddSize();
+  n20->setName(QStringLiteral("N20"));
+  n20->setDepth(20);
+  n20->setCsa(M_PI * 100);  // pi x 20^2 / 4
+  n20->GetGrade(1)->setName(QStringLiteral("500"));
+  n20->GetGrade(1)->setGradeValues(500);
+}
+
 class CompTestJob {
  public:
   // count beams "B1" .. of one span each, calculated.
@@ -79,32 +107,7 @@ class CompTestJob {
   VeskCompModelClass* comp = nullptr;
 
  private:
-  void AddLibraryData() {
-    VeskMaterialCollectionClass* libraries = model->materialLibraries();
-    ConcreteMaterialClass* precast = libraries->concreteCollection()->CreateAndAddMaterial();
-    precast->setName(QStringLiteral("Precast"));
-    precast->setTypeOfConcrete(ct_MSF);
-    ConcreteMaterialSizeClass* size = precast->CreateAndAddSize();
-    size->setName(QStringLiteral("600x300"));
-    size->setDepth(600);
-    size->setWidth(300);
-    ConcreteMaterialGradeClass* grade = size->CreateAndAddGrade();
-    grade->setName(QStringLiteral("N32"));
-    grade->setStrength(32);
-    size->RecalculateProperties();
-    ConcreteMaterialGradeClass* support = libraries->concreteCollection()->CreateAndAddGrade();
-    support->setName(QStringLiteral("N32"));
-    support->setStrength(32);
-    SteelMaterialClass* bars = libraries->steelCollection()->CreateAndAddMaterial();
-    bars->setName(QStringLiteral("Bars"));
-    bars->setTypeOfSteel(RB);
-    SteelMaterialSizeClass* n20 = bars->CreateAndAddSize();
-    n20->setName(QStringLiteral("N20"));
-    n20->setDepth(20);
-    n20->setCsa(M_PI * 100);  // pi x 20^2 / 4
-    n20->GetGrade(1)->setName(QStringLiteral("500"));
-    n20->GetGrade(1)->setGradeValues(500);
-  }
+  void AddLibraryData() { AddPrecastLibraryData(*model->materialLibraries()); }
 };
 
 }  // namespace comp_test_job

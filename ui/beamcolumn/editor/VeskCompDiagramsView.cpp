@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSet>
 
+#include "CompCalculationPages.h"
 #include "MemberDiagrams.h"
 #include "VeskCompMember.h"
 #include "VeskCompSystemData.h"
@@ -17,29 +18,12 @@ QSet<int> CombinationsOf(CombinationSet set) {
   return combinations;
 }
 
-CompDiagramPainter CompMemberDiagramPainter(VeskCompMemberClass& member, VeskSystemDataClass& settings) {
-  CompDiagramPainter painter;
-  painter.drawMember = [&member, &settings](TVeskPaintBox& box) {
-    member.DrawElevation(box, &settings, nullptr, nullptr);
-  };
-  painter.drawResults = [&member, &settings](TVeskPaintBox& box, double ratio, const VeskCompBasicCheckPointClass* point,
-                                             ActionTypeSet type, CombinationSet set, LoadAxisTypeSet a) {
-    member.DrawResultsToPaintBox(box, &settings, a, CombinationsOf(set), type, point, ratio);
-  };
-  painter.resultRatio = [&member, &settings](TVeskPaintBox& box, CombinationSet set, ActionTypeSet type) {
-    const LoadAxisTypeSet axis = member.currentAxis();
-    return member.isColumn() ? member.GetHorizontalRatio(box, axis, CombinationsOf(set), &settings, type)
-                             : member.GetVerticalRatio(box, axis, CombinationsOf(set), &settings, type);
-  };
-  return painter;
-}
-
 void PaintCompMemberDiagrams(QPainter& page, const QRect& area, VeskCompMemberClass& member,
                              VeskSystemDataClass& settings) {
   if (!member.calculated() || area.width() < 20 || area.height() < 20) return;
   const LoadAxisTypeSet axis = member.currentAxis();
   const int combination = std::max(1, int(member.compData.currentLCIndex));
-  const CompDiagramPainter painter = CompMemberDiagramPainter(member, settings);
+  const CompDiagramPainter painter = CompMemberPainter(member, settings, axis);
   // The page's pens and font, as a report page gives them.
   TVeskCanvas pageCanvas;
   pageCanvas.setFont(page.font());

@@ -34,8 +34,5 @@ class TVeskCompDiagramsView : public QWidget {
 void PaintCompMemberDiagrams(QPainter& page, const QRect& area, VeskCompMemberClass& member,
                              VeskSystemDataClass& settings);
 
-// What the member draws into the diagrams' boxes: its elevation with the
-// loads and its result diagrams, about its current axis.
-CompDiagramPainter CompMemberDiagramPainter(VeskCompMemberClass& member, VeskSystemDataClass& settings);
 // The combination numbers of a set.
 QSet<int> CombinationsOf(CombinationSet set);

@@ -50,6 +50,7 @@ bool TFrameVeskCompInputEditor::PrintCurrentMark(ReportTypeSet report, bool toPr
   if (report == rt_CompAllCalculation) mark->compData.currentLCIndex = FirstPrintedCombination();
   return PrintCompMarkPages(this, *s, mark->markName(), chooseReportFile, toPrinter, report, helpKeyword,
                             [&](TReportRun& run) {
+                              run.member = mark;
                               VeskReportSelectItemClass item(nullptr);
                               item.setReportType(report);
                               row->drawer(run, item);
@@ -85,6 +86,8 @@ bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QSt
     s->systemData.ShowCritical = report == rt_CompCriticalCalculation;
     printer.BeginDocDC(devMode);
     run.canvas = &printer.Canvas();
+    // The drawers count their first page themselves, as under the dispatcher.
+    s->ResetPrintingCounters();
     draw(run);
     printer.EndDoc();
     printed = true;

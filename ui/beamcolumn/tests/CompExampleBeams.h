@@ -3,12 +3,31 @@
 // steel and a concrete beam, each simply supported, with a dead (G) and a
 // live (Q) uniformly distributed load, restraints defined, analysed about X
 // for combination 1 = 1.35G and combination 2 = 1.2G + 1.5Q (AS/NZS 1170.0
-// 4.2.2 (a), (b)).
+// 4.2.2 (a), (b)), and designed on a section of the default libraries (the
+// concrete one, which has no default library, on the job's own precast
+// section).
+#include <QDir>
 #include <QString>
+
+#include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "CompMemberAnalysis.h"
+#include "CompMemberDesign.h"
+#include "CompResultSummary.h"
+#include "ConcreteMaterial.h"
+#include "DefaultMaterialData.h"
+#include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
+#include "VeskConcreteMaterialCollection.h"
+#include "VeskMaterialCollection.h"
+#include "VeskModel.h"
+#include "VeskSteelMaterialCollection.h"
 
 #include "AxisCheckPoints.h"
 #include "CompMemberEngine.h"
 #include "McKCombinationCase.h"
+#include "MemberCopeTaperData.h"
 #include "MemberAxisAnalysis.h"
 #include "MemberRestraintData.h"
 #include "VeskCompCalculationData.h"
@@ -30,36 +49,73 @@ struct ExampleBeam {
   SpanMaterialTypeSet material;
   double span;        // mm
   double dead, live;  // kN/m
-  double youngs;      // MPa
-  double ixx;         // mm4
+  // The section: library material, size (timber: depth x width) and grade.
+  const char* library;
+  const char* size;
+  const char* grade;
 };
 
 // The timber beam is the one the README walks through: 4000 mm, G 2.0 and
-// Q 1.5 kN/m. Stiffness only shapes deflections, not the actions of a
-// simply supported beam.
+// Q 1.5 kN/m.
 inline const ExampleBeam kExampleBeams[] = {
-    {"B1", "Timber lintel over the kitchen window", smt_Timber, 4000, 2.0, 1.5, 10000, 46.7e6},
-    {"B2", "Steel beam under the first floor", smt_Steel, 6000, 3.0, 2.0, 200000, 86.4e6},
-    {"B3", "Concrete beam over the garage", smt_Concrete, 5000, 10.0, 5.0, 30000, 5.4e9},
+    {"B1", "Timber lintel over the kitchen window", smt_Timber, 4000, 2.0, 1.5, "Seasoned Softwood", "290x45", "F27"},
+    {"B2", "Steel beam under the first floor", smt_Steel, 6000, 3.0, 2.0, "Universal Beams", "410UB59.7", "300"},
+    {"B3", "Concrete beam over the garage", smt_Concrete, 5000, 10.0, 5.0, "Precast", "600x300", "N32"},
 };
+
+// The job's libraries: the default steel and timber libraries written into
+// a database folder and loaded, and a precast 600 x 300 N32 section with
+// N20 bars, as the concrete library has no defaults.
+inline void AddExampleLibraries(VeskModelClass& job, const QString& databaseFolder, VeskSystemDataClass* settings) {
+  QDir().mkpath(databaseFolder);
+  CreateDefaultLibraryFiles(databaseFolder);
+  job.LoadJobLibraries(databaseFolder, false, settings, nullptr);
+  if (VeskMaterialCollectionClass* libraries = job.materialLibraries())
+    comp_test_job::AddPrecastLibraryData(*libraries);
+}
+
+// The beam's section chosen by name in the job's libraries.
+inline void ChooseExampleSection(VeskCompMemberClass& m, const ExampleBeam& b) {
+  VeskCompMaterialDataClass* d = m.materialData();
+  d->setSpanMaterialType(b.material);
+  const QString library = QString::fromUtf8(b.library), size = QString::fromUtf8(b.size),
+                grade = QString::fromUtf8(b.grade);
+  if (b.material == smt_Timber) {
+    MemberSpanTimberDataClass* t = d->timberData();
+    t->timberData.TimberMaterialName.Assign(library);
+    t->timberData.TimberGradeName.Assign(grade);
+    t->timberData.DepthDimensionName.Assign(size.section(QLatin1Char('x'), 0, 0));
+    t->timberData.WidthDimensionName.Assign(size.section(QLatin1Char('x'), 1, 1));
+    t->FixUp();
+  } else if (b.material == smt_Steel) {
+    d->steelData()->SetNamesFromRecord(library, size, grade);
+    d->steelData()->FixUp();
+  } else {
+    MemberSpanConcreteDataClass* c = d->concreteData();
+    c->concreteData.ConcreteMaterialName.Assign(library);
+    c->concreteData.ConcreteMaterialSizeName.Assign(size);
+    c->concreteData.ConcreteMaterialGradeName.Assign(grade);
+    c->FixUp();
+    concrete_beam_build::ReinforceConcreteBeam(m);
+  }
+}
 
 inline TPoint3D ExampleAt(double x) { return TPoint3D{float(x), 0, 0}; }
 
 // Adds the beam to the model, analysed and calculated (status pass).
-inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const ExampleBeam& b) {
+inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const ExampleBeam& b,
+                                           const VeskSystemDataClass* settings = nullptr) {
   VeskMemberClass* current = model.currentMember();
   VeskCompMemberClass* m = model.CreateAndAddCompMember(false);
   m->setMarkName(QLatin1String(b.mark));
   m->setDescription(QString::fromUtf8(b.description));
   m->compData.BM_lengthXAxis = QString::number(b.span);
-  m->materialData()->setSpanMaterialType(b.material);
+  ChooseExampleSection(*m, b);
   m->CreateAndAddMemberSpan(true, ExampleAt(0), ExampleAt(b.span));
   for (double x : {0.0, b.span}) m->CreateAndAddMemberSupport(true, ExampleAt(x))->setSupportType(mst_Pin);
   m->restraintData()->setIsDefined(true);
   VeskCompCalculationDataClass* data = m->calculationDataX();
-  SpanMaterialDataClass* section = data->CreateAndAddCommonSpanData(b.material)->spanMaterialData();
-  section->basicData.YMod = b.youngs;
-  section->basicData.Ixx = b.ixx;
+  data->CreateAndAddCommonSpanData(b.material);
   // The input: one load row per case, uniformly distributed over the span.
   for (double w : {b.dead, b.live}) {
     VeskCompMemberLoadClass* row = m->memberLoadsX()->CreateAndAddMemberLoad();
@@ -80,11 +136,13 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
     c->calcData.SameAxis = true;
     data->LCCollection()->CreateAndAddLoadCase11()->setToApply(true);
   }
+  // k1, the timber's load-duration factor (AS 1720.1 Table 2.3): 0.57 for
+  // the permanent 1.35G, 0.80 for 1.2G + 1.5Q with a floor live load.
   const struct {
     int combination;
     const char* heading;
-    double g, q;
-  } combinations[] = {{1, "1.35G", 1.35, 0}, {2, "1.2G + 1.5Q", 1.2, 1.5}};
+    double g, q, k1;
+  } combinations[] = {{1, "1.35G", 1.35, 0, 0.57}, {2, "1.2G + 1.5Q", 1.2, 1.5, 0.80}};
   for (const auto& c : combinations) {
     VeskCompLoadCombinationDataClass* lc = data->LCCollection()->GetLoadCombination(c.combination);
     lc->setName(QLatin1String(c.heading));
@@ -92,6 +150,8 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
     for (McKCombinationCaseClass* set : lc->combinationCases()) {
       set->GetCombinationFact(1)->setFact(c.g);
       set->GetCombinationFact(2)->setFact(c.q);
+      set->setK1Beam(c.k1);
+      set->setK1Joint(c.k1);
     }
     VeskCompLoadCombinationDataClass* input = m->LCCollectionX()->GetLoadCombination(c.combination);
     input->setName(QLatin1String(c.heading));
@@ -101,10 +161,18 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
       set->GetCombinationFact(2)->setFact(c.q);
     }
   }
+  // The stress ratio a check may reach, as a new job sets it.
+  m->memberData.AllowableStress = 1.0;
   ClearInputErrors();
-  BuildCalculationCheckPoints(*m, lat_XAxis, nullptr, false, false);
+  // The span's record from its library section, as a calculation takes it.
+  SetMemberCopeTaperData(*m, lat_XAxis, settings);
+  BuildCalculationCheckPoints(*m, lat_XAxis, settings, false, false);
   CreateReactionRecords(*m, lat_XAxis);
   AnalyseMemberAxis(*m, lat_XAxis, nullptr, false, nullptr);
+  data->UpdateCombinationDataList(data->LCCollection()->numberOfLoadCombinations());
+  const SpanDeflectionLimitsFor limits = MemberDeflectionLimits(*m);
+  DesignCompMemberAxis(*m, settings, lat_XAxis, nullptr, limits);
+  UpdateCompResultSummary(*m, settings, limits);
   InstalledCompMemberEngine()->UpdateCompResultEnvelope(*m);
   m->compData.currentLCIndex = 2;
   m->setCalculated(true);
@@ -114,9 +182,9 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
   return m;
 }
 
-inline void AddExampleBeams(VeskCompModelClass& model) {
+inline void AddExampleBeams(VeskCompModelClass& model, const VeskSystemDataClass* settings = nullptr) {
   std::vector<VeskCompMemberClass*> beams;
-  for (const ExampleBeam& b : kExampleBeams) beams.push_back(AddExampleBeam(model, b));
+  for (const ExampleBeam& b : kExampleBeams) beams.push_back(AddExampleBeam(model, b, settings));
   // Adding a mark asks the others to be calculated again.
   for (VeskCompMemberClass* m : beams) {
     m->setCalculated(true);

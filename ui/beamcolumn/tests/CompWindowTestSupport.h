@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include "CompReportDrawers.h"
 #include "MemberRestraintData.h"
 #include "ModuleTestSupport.h"
 #include "VeskBeamColumnRegistration.h"
@@ -19,6 +20,7 @@
 #include "VeskJobModules.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "VeskReportDispatcher.h"
 
 namespace comp_window_test {
 
@@ -153,6 +155,25 @@ class CompWindowFixture : public module_test::ModuleFixture {
   VeskCompModelClass* model = nullptr;
   std::unique_ptr<TestCompEditor> editor;
   std::unique_ptr<TFormVeskCompMain> window;
+};
+
+// The beam/column report drawers in the process's table while it lives, as
+// the suite plugs them in; a table that had them keeps them.
+class PluggedCompReports {
+ public:
+  PluggedCompReports() : p_Plugged(ReportDispatchTable().IsActive(rt_CompCalculation)) {
+    if (!p_Plugged) RegisterCompReportDrawers();
+  }
+  ~PluggedCompReports() {
+    if (p_Plugged) return;
+    for (ReportTypeSet t : {rt_CompCalculation, rt_CompCriticalCalculation, rt_CompAllCalculation, rt_CompReactions})
+      ReportDispatchTable().SetDrawer(t, nullptr);
+  }
+  PluggedCompReports(const PluggedCompReports&) = delete;
+  PluggedCompReports& operator=(const PluggedCompReports&) = delete;
+
+ private:
+  bool p_Plugged;
 };
 
 }  // namespace comp_window_test

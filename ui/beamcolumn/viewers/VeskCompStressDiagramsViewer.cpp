@@ -338,7 +338,7 @@ void TFormVeskCompStressDiagramsViewer::DrawDiagrams() {
   ScreenBitMap.fill(TColorToQColor(backgroundColour));
   QPainter painter(&ScreenBitMap);
   painter.setFont(small);
-  const CompDiagramPainter draw = CompMemberDiagramPainter(member, *s);
+  const CompDiagramPainter draw = CompMemberPainter(member, *s, axis);
   p_Drawn.ClearDrawingSaveData();
   for (int index = 0; index < applied.size(); ++index) {
     const int j = applied[index];

@@ -149,3 +149,27 @@ TEST_F(PrintReportsFormTest, PrintToPdfAsksForTheFileAndPrintsContentsFirst) {
   EXPECT_FALSE(job.settings.systemData.PrintToPrinter);
   EXPECT_TRUE(form->isEnabled());
 }
+
+// The calculation summary chosen in the window prints after the contents:
+// each mark once, its size to adopt, and the summary's first page as page 1.
+TEST_F(PrintReportsFormTest, TheCalculationSummaryPrintsFromTheWindow) {
+  QTemporaryDir dir;
+  job.settings.systemData.PrintSummaryFirst = true;
+  job.settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  job.settings.reportSelect()->SelectAll(false);
+  form->RefreshStateIcons();
+  QTreeWidgetItem* summary = Node(QStringLiteral("Calculation summary"));
+  ASSERT_TRUE(summary);
+  summary->setCheckState(0, Qt::Checked);
+  Tick(QStringLiteral("Contents"), QStringLiteral("Report summaries"), true);
+  form->chooseFile = [&](const QString&, const QString&) { return dir.filePath(QStringLiteral("summary.pdf")); };
+  SaveReviewShot(form.get(), "print_reports_form_summary");
+  ASSERT_TRUE(form->PrintReports(false)) << (messages.count() ? messages.records().last().Text.toStdString() : "");
+  const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("summary.pdf")));
+  ASSERT_GE(pdf.texts.size(), 2);
+  for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(pdf.texts[0].contains(QString::fromLatin1(mark)));
+  EXPECT_TRUE(pdf.texts[1].contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*1\\b"))));
+  const QString all = pdf.texts.mid(1).join(QLatin1Char('\n'));
+  for (const char* mark : {"B1", "B2", "B3"})
+    EXPECT_EQ(all.count(QStringLiteral("ADOPT : 600x300 N32 Precast for ") + QString::fromLatin1(mark)), 1) << mark;
+}

@@ -1,15 +1,22 @@
 // The example job: its timber beam's actions under 1.2G + 1.5Q, the window
 // showing the three beams, and the generator of the example files.
+#include <poppler-qt6.h>
+
 #include <QDir>
+#include <QFile>
 
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
+#include "DefaultMaterialData.h"
+#include "VeskCompModel.h"
 #include "MemberDiagrams.h"
 #include <QLabel>
 #include <QPainter>
 
 #include "VeskCompDiagramsView.h"
 #include "VeskCompMain.h"
+#include "VeskPrinters.h"
+#include "VeskReportDispatcher.h"
 
 namespace {
 
@@ -24,17 +31,23 @@ int InkedPixels(const QImage& image, const QRect& area) {
   return inked;
 }
 
-class CompExampleJobTest : public CompWindowFixture {
+// A beam/column window on the fixture's job, closed at the end.
+class CompExampleWindowFixture : public CompWindowFixture {
  protected:
-  void SetUp() override {
-    CompWindowFixture::SetUp();
-    comp_example::AddExampleBeams(*model);
-  }
-  // The window on the example job, shown; its detailed screen.
+  // The window, shown; its detailed screen.
   TFrameVeskCompComplexInputEditor* OpenWindow() {
     Window().resize(1280, 860);
     QCoreApplication::processEvents();
     return dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  }
+};
+
+class CompExampleJobTest : public CompExampleWindowFixture {
+ protected:
+  void SetUp() override {
+    CompExampleWindowFixture::SetUp();
+    comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
+    comp_example::AddExampleBeams(*model, Settings());
   }
 };
 
@@ -86,6 +99,59 @@ TEST_F(CompExampleJobTest, TheDiagramsShowInThePictureOfTheWholeWindow) {
   EXPECT_FALSE(window->LabelProgress->isVisible());
 }
 
+// Each beam stands on its library section, whose values the engine took,
+// and is designed: the timber beam's 290 x 45 F27 has A = 290 x 45 = 13050
+// mm2 and Z = 45 x 290^2 / 6 = 630.75 x 10^3 mm3; under 1.2G + 1.5Q M* =
+// 9.30 kNm against phi k1 fb Z = 0.95 x 0.80 x 67 x 630.75e3 = 32.1 kNm times
+// the stability factor k12 of a beam 45 wide over 4 m. The steel beam
+// 410UB59.7 carries M* = 6.6 x 6^2 / 8 = 29.7 kNm, the 600 x 300 concrete
+// beam 1.2 x 10 + 1.5 x 5 = 19.5 kN/m, M* = 19.5 x 5^2 / 8 = 60.9 kNm.
+TEST_F(CompExampleJobTest, EachBeamStandsOnItsLibrarySection) {
+  for (const comp_example::ExampleBeam& b : comp_example::kExampleBeams) {
+    SCOPED_TRACE(b.mark);
+    VeskCompMemberClass* m = Mark(QLatin1String(b.mark));
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->materialData()->hasMissingData());
+    EXPECT_TRUE(m->GetMemberXYSpan(true, 1)->GetSizeString().contains(QString::fromUtf8(b.size).section(u'x', 0, 0)));
+    ASSERT_GE(m->calculationDataX()->numberOfCommonSpanData(), 1);
+  }
+  const SpanMaterialDataClass* timber =
+      Mark(QStringLiteral("B1"))->calculationDataX()->GetCommonSpanData(1)->spanMaterialData();
+  EXPECT_NEAR(timber->basicData.CSA, 13050, 1);
+  EXPECT_NEAR(timber->basicData.Zxx, 630750, 1);
+  for (const char* mark : {"B1", "B2", "B3"}) {
+    SCOPED_TRACE(mark);
+    const VeskCompCalculationDataClass* data = Mark(QLatin1String(mark))->calculationDataX();
+    EXPECT_GE(data->criticalComb(), 1);
+    EXPECT_GT(data->calculationData.MaxRatio, 0.05);
+    EXPECT_LT(data->calculationData.MaxRatio, 1.0);
+  }
+  // B2's largest moment under 1.2G + 1.5Q: (1.2 x 3.0 + 1.5 x 2.0) x 6^2 / 8.
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *Mark(QStringLiteral("B2")), 0, 2), 29.7, 1e-6);
+}
+
+// The steel beam's calculation summary, printed from the window to PDF,
+// shows its section and the actions of 1.2G + 1.5Q: V* = 6.6 x 6 / 2 = 19.8
+// kN, M* = 29.7 kNm.
+TEST_F(CompExampleJobTest, TheSummaryOfTheSteelBeamPrintsItsSectionAndActions) {
+  const PluggedCompReports reports;
+  auto* editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  editor->lvAvaliableMarks->setCurrentRow(1);
+  ASSERT_EQ(model->currentMember()->markName(), QStringLiteral("B2"));
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString pdf = root.path() + QStringLiteral("/B2.pdf");
+  editor->chooseReportFile = [&](const QString&, const QString&) { return pdf; };
+  ASSERT_TRUE(editor->PrintCurrentMark(rt_CompCalculation, false));
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
+  ASSERT_TRUE(document);
+  const QString text = document->page(0)->text(QRectF());
+  for (const char* expected : {"Mark : B2", "410UB59.7", "ADOPT : ", "Section Properties", "19.8", "29.7"})
+    EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) document->page(0)->renderToImage(80, 80).save(dir + QStringLiteral("/comp_example_summary_b2.png"));
+}
+
 // With ZURI_WRITE_EXAMPLES naming a folder, writes the example beam/column
 // model there (examples/ in the repository is made this way).
 TEST_F(CompExampleJobTest, GeneratorWritesTheExampleModel) {
@@ -112,4 +178,33 @@ TEST_F(CompExampleJobTest, TheDiagramsOfTheTimberBeamAreDrawn) {
   }
   EXPECT_GT(InkedPixels(image, image.rect()), 500);
 }
+}  // namespace
+
+namespace {
+
+// The committed example opened as a user does: the default libraries in the
+// database folder, the example's beam/column file as the job's, the job
+// opened on the road and VESKComp started on it.
+using CompExampleFileTest = CompExampleWindowFixture;
+
+TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) {
+  CreateDefaultLibraryFiles(dataBase);
+  ASSERT_TRUE(road->SaveJob());
+  QFile::remove(Job(".3NBM"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp);
+  ASSERT_EQ(comp->numberOfMembers(), 3);
+  road->model()->setCurrentModel(comp);
+  auto* editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->LabelNumMarks->text(), QStringLiteral("3 Marks In Current Job"));
+  editor->lvAvaliableMarks->setCurrentRow(1);
+  EXPECT_TRUE(editor->markHint().startsWith(QStringLiteral("B2, Steel beam under the first floor, ")))
+      << editor->markHint().toStdString();
+  SaveReviewShot(window.get(), "comp_example_job_opened");
+}
+
 }  // namespace

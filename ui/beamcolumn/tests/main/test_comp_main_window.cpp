@@ -101,8 +101,7 @@ TEST_F(CompMainWindowTest, PrintingAMarkWithoutItsReportSaysSoAndPutsThePrintSca
 }
 
 TEST_F(CompMainWindowTest, TheCalculationSummaryPrintsToAPdfFile) {
-  if (!ReportDispatchTable().IsActive(rt_CompCalculation))
-    GTEST_SKIP() << "no calculation summary report is registered in this build (rt_CompCalculation)";
+  const PluggedCompReports reports;
   Add(QStringLiteral("B1"));
   Window();
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));

@@ -1,0 +1,183 @@
+// The beam/column calculation summary printed to PDF and read back: two
+// members to a page, the cases that send the next member to a new page,
+// the contents entries, and the bearing notes of a beam with many supports.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "CalcReaction.h"
+#include "CombCalcReactionData.h"
+#include "CompCalculationSummary.h"
+#include "CompReportDrawers.h"
+#include "CompSummaryText.h"
+#include "ReportsTestSupport.h"
+#include "VeskCompCalculationData.h"
+#include "VeskReportPage.h"
+#include "VeskReportSelection.h"
+
+using namespace reports_test;
+
+namespace {
+
+class CompSummaryTest : public ::testing::Test, public ReportRunFixture {
+ protected:
+  void SetUp() override {
+    RegisterCompReportDrawers(table);
+    settings.systemData.PrintingJobSummary = true;
+    for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(true);
+  }
+  bool PrintSummary(bool contents = false) {
+    settings.systemData.PrintSummaryFirst = contents;
+    AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Calculation summary"));
+    if (contents) AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+    TReportRun run = NewRun();
+    run.forms = &forms;
+    run.model = job.model.get();
+    const bool ok = PrintReportPasses(screen, run, false, table);
+    // ZURI_KEEP_PDF names a file to keep the print in, with a picture of each page.
+    if (!qEnvironmentVariable("ZURI_KEEP_PDF").isEmpty()) {
+      QFile::remove(qEnvironmentVariable("ZURI_KEEP_PDF"));
+      QFile::copy(PdfPath(), qEnvironmentVariable("ZURI_KEEP_PDF"));
+      std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+      for (int i = 0; doc && i < doc->numPages(); ++i)
+        doc->page(i)->renderToImage(60, 60).save(qEnvironmentVariable("ZURI_KEEP_PDF") + QString::number(i) + ".png");
+    }
+    return ok;
+  }
+  // The page each mark's heading is printed on (-1: nowhere).
+  static int PageOf(const PdfPages& pdf, const QString& mark) {
+    for (int i = 0; i < pdf.texts.size(); ++i)
+      if (Flat(pdf.texts[i]).contains(QStringLiteral("Mark:") + mark + QStringLiteral("Beam"))) return i;
+    return -1;
+  }
+  static QString Flat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
+
+  comp_test_job::CompTestJob job{3};
+};
+
+TEST_F(CompSummaryTest, TwoBeamsShareAPageAndEachShowsItsSizeAndAdoptLine) {
+  ASSERT_TRUE(PrintSummary());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 2) << pdf.texts.join(QStringLiteral("\n----\n")).toStdString();
+  EXPECT_EQ(PageOf(pdf, QStringLiteral("B1")), 0);
+  EXPECT_EQ(PageOf(pdf, QStringLiteral("B2")), 0);
+  EXPECT_EQ(PageOf(pdf, QStringLiteral("B3")), 1);
+  const QString first = Flat(pdf.texts[0]);
+  EXPECT_TRUE(first.contains(QStringLiteral("ADOPT:"))) << first.toStdString();
+  EXPECT_TRUE(first.contains(QStringLiteral("X-AxisActions/Designcheckresults")));
+  EXPECT_TRUE(first.contains(QStringLiteral("CriticalCombinationforStrengthis")));
+  EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("Page:[A-Za-z]*1"))));
+}
+
+// A column's diagrams go below its text: the next member starts a new page.
+TEST_F(CompSummaryTest, AColumnSendsTheNextMemberToANewPage) {
+  job.Beam(1)->compData.IsColumn = true;
+  ASSERT_TRUE(PrintSummary());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  EXPECT_EQ(PageOf(pdf, QStringLiteral("B1")), 0);
+  EXPECT_EQ(PageOf(pdf, QStringLiteral("B2")), 1);
+  EXPECT_EQ(PageOf(pdf, QStringLiteral("B3")), 1);
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("forVertHeight=")));
+}
+
+// Standard forms before (or after) a member print on pages of their own,
+// and the member after them starts a page of its own.
+TEST_F(CompSummaryTest, StandardFormsAroundAMemberForceANewPage) {
+  for (bool before : {true, false}) {
+    SCOPED_TRACE(before);
+    job.Beam(2)->STDSelection()->ClearReportSTDSelections();
+    forms.Add(QStringLiteral("Cover"));
+    VeskReportSTDSelectionClass* form = job.Beam(2)->STDSelection()->CreateAndAddReportSTDSelection(
+        QStringLiteral("Cover"), rt_CompCalculation, false, rt_STD);
+    form->setPrintBefore(before);
+    form->setPrintToReport(true);
+    settings.reportSelect()->SetDefaults();
+    ASSERT_TRUE(PrintSummary());
+    const PdfPages pdf = ReadPdf(PdfPath());
+    const int b1 = PageOf(pdf, QStringLiteral("B1")), b2 = PageOf(pdf, QStringLiteral("B2")),
+              b3 = PageOf(pdf, QStringLiteral("B3"));
+    int formPage = -1;
+    for (int i = 0; i < pdf.texts.size(); ++i)
+      if (pdf.texts[i].contains(QStringLiteral("Form Cover"))) formPage = i;
+    ASSERT_GE(formPage, 0);
+    EXPECT_EQ(b1, 0);
+    if (before) {
+      // B2 would have shared B1's page.
+      EXPECT_EQ(formPage, 1);
+      EXPECT_EQ(b2, 2);
+      EXPECT_EQ(b3, 2);
+    } else {
+      EXPECT_EQ(b2, 0);
+      EXPECT_EQ(formPage, 1);
+      EXPECT_EQ(b3, 2);
+    }
+  }
+}
+
+// The contents list the marks with the page they start on; the counting
+// pass before the printing pass adds no page to the file.
+TEST_F(CompSummaryTest, TheContentsListTheMarksAndTheCountingPassPrintsNothing) {
+  ASSERT_TRUE(PrintSummary(true));
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 3);
+  for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(pdf.texts[0].contains(QString::fromLatin1(mark)));
+  EXPECT_TRUE(Flat(pdf.texts[1]).contains(QRegularExpression(QStringLiteral("Page:[A-Za-z]*1"))));
+}
+
+// A member whose checks cannot run prints its member part and adopt line
+// alone, without the actions section.
+TEST_F(CompSummaryTest, AMemberWithoutResultsPrintsItsMemberPartOnly) {
+  VeskCompMemberClass* idle = job.AddBeam(QStringLiteral("N1"), QStringLiteral("4000"), 10);
+  idle->materialData()->setSpanMaterialType(smt_Steel);
+  idle->setCurrPrintToComps(true);
+  for (int i = 1; i <= 3; ++i) job.Beam(i)->setCurrPrintToComps(false);
+  ASSERT_TRUE(PrintSummary());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 1);
+  const QString page = Flat(pdf.texts[0]);
+  EXPECT_TRUE(page.contains(QStringLiteral("Mark:N1"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("ADOPT:")));
+  EXPECT_FALSE(page.contains(QStringLiteral("Axis Actions")));
+  EXPECT_FALSE(page.contains(QStringLiteral("AxisActions")));
+}
+
+// Twelve supports give twelve notes: the ends named, the bearing rounded to
+// a whole millimetre, and the web stiffener where the combination asks for one.
+TEST_F(CompSummaryTest, EverySupportGetsItsBearingNote) {
+  VeskCompMemberClass* m = job.AddBeam(
+      QStringLiteral("J1"), QStringLiteral("1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000"), 10);
+  job.CalculateAll();
+  VeskCompCalculationDataClass* data = m->calculationDataX();
+  ASSERT_EQ(data->numberOfReactions(), 12);
+  ASSERT_GE(data->LCCollection()->numberOfLoadCombinations(), 1);
+  for (int k = 1; k <= 12; ++k) {
+    CalcReactionClass* r = data->GetReaction(k);
+    ASSERT_GE(r->numberOfCombData(), 2);
+    r->GetCombData(1)->lateralBearing()->bearingData.BearingLength = 44.6 + k;  // rounds to 45 + k
+    r->GetCombData(1)->setWebStiffner(k == 7);
+    // A combination the member does not have is not read.
+    r->GetCombData(2)->lateralBearing()->bearingData.BearingLength = 500;
+  }
+  const std::vector<CompBearingNote> notes = GatherCompBearingNotes(*m, lat_XAxis);
+  ASSERT_EQ(notes.size(), 12u);
+  const QStringList lines = CompBearingNoteLines(notes, 11);
+  ASSERT_EQ(lines.size(), 12);
+  EXPECT_EQ(lines[0], QStringLiteral("Minimium Bearing Length for Support 1 (LHE)  = 46 mm"));
+  EXPECT_EQ(lines[6], QStringLiteral("Minimium Bearing Length for Support 7           = 52 mm with web stiffener"));
+  EXPECT_EQ(lines[10], QStringLiteral("Minimium Bearing Length for Support 11           = 56 mm"));
+  EXPECT_EQ(lines[11], QStringLiteral("Minimium Bearing Length for Support 12 (RHE) = 57 mm"));
+}
+
+TEST(CompSummaryText, TheCautionNamesTheWorseAxis) {
+  comp_test_job::CompTestJob job{1};
+  VeskCompMemberClass* m = job.Beam(1);
+  ASSERT_GT(m->calculationDataX()->criticalComb(), 0);
+  const QString caution = GetCompCautionText(*m, job.settings);
+  EXPECT_TRUE(caution.startsWith(QStringLiteral("    With Caution ("))) << caution.toStdString();
+  EXPECT_TRUE(caution.endsWith(QStringLiteral(")")));
+  EXPECT_TRUE(caution.contains(m->GetCombinedHeading(m->calculationDataX()->criticalComb(), lat_XAxis)));
+}
+
+}  // namespace
