@@ -1,0 +1,216 @@
+// The framing-plan member editor on the tests' own plan: the selection a
+// click on empty space leaves, the heading check before a change of
+// member, runs of single-span alternatives with their limit, selecting by
+// description and by group, and Cancel of the window.
+#include "CompPlanHeadingCheck.h"
+#include "DraftPlanTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskCompDraftSpanGroupSelector.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompDraftSpanSelector.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompCalculationData.h"
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+class DraftMemberEditorTest : public DraftEditorFixture {};
+
+TEST(CombinedHeadingRule, DefaultHeadingsAreThoseOfCases2To15IgnoringCase) {
+  const struct {
+    const char* heading;
+    int caseNumber;  // 0: set by the user
+  } rows[] = {{"dl+lc3", 3},  {"DL+BC2", 2},  {" DL+LC15 ", 15}, {"DL+LC16", 0}, {"DL+LC1", 0},
+              {"", 0},        {"DL+LIVE", 0}, {"G+LC3", 0},      {"DL+LC3a", 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.heading);
+    int n = 0;
+    EXPECT_EQ(IsUnsetCombinedHeading(QString::fromUtf8(r.heading), &n), r.caseNumber != 0);
+    EXPECT_EQ(n, r.caseNumber);
+  }
+}
+
+TEST_F(DraftMemberEditorTest, AClickOnEmptySpaceLeavesExactlyTheCurrentMembersSpans) {
+  AddSpans({"Joist", "Joist", "Joist", "Bearer"});
+  VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
+  primary->setSpanList(QStringLiteral("D2 D3"));
+  Draft().RefreshControls();
+  plan->Select({QStringLiteral("D1"), QStringLiteral("D4")});
+  Draft().PickObject(Qt::NoModifier, -1);
+  EXPECT_EQ(plan->Selected(), (QStringList{"D2", "D3"}));
+  // A span picked without Shift is alone; with Shift it joins.
+  Draft().PickObject(Qt::NoModifier, 1004);
+  EXPECT_EQ(plan->Selected(), QStringList{"D4"});
+  EXPECT_EQ(Draft().hint(), QStringLiteral("Bearer"));
+  Draft().PickObject(Qt::ShiftModifier, 1001);
+  EXPECT_EQ(plan->Selected(), (QStringList{"D1", "D4"}));
+}
+
+TEST_F(DraftMemberEditorTest, FourSpansBecomeFourAlternativesAndOneCalculationOfAll) {
+  AddSpans({"Joist", "Joist", "Joist", "Joist"});
+  VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
+  primary->setSpanList(QStringLiteral("D9"));
+  Draft().RefreshControls();
+  plan->Select({"D1", "D2", "D3", "D4"});
+  Draft().UpdateActions();
+  EXPECT_TRUE(Draft().ActionMultipleCurrent->isEnabled());
+  // The create-member dialog is not plugged in: no new primary.
+  EXPECT_FALSE(Draft().ActionMultipleNew->isEnabled());
+  EXPECT_FALSE(Draft().ActionPrimary->isEnabled());
+  Draft().ActionMultipleCurrent->trigger();
+  const QList<VeskCompMemberClass*> made = AlternativesOf(primary);
+  ASSERT_EQ(made.size(), 4);
+  QStringList marks, lists;
+  for (VeskCompMemberClass* m : made) {
+    marks << m->markName();
+    lists << m->spanList();
+    EXPECT_EQ(m->memberType(), mt_CompDraftAltGeo);
+  }
+  marks.sort();
+  lists.sort();
+  EXPECT_EQ(lists, (QStringList{"D1", "D2", "D3", "D4"}));
+  const QString first = model->GetNextAlternativeMemberMarkName(QStringLiteral("J1"), mt_CompDraftAltGeo);
+  EXPECT_TRUE(marks.front().startsWith(first.left(first.size() - 1))) << marks.join(u',').toStdString();
+  EXPECT_EQ(calculateAll, 1);
+  // The last one is current and its span shows as the selection.
+  EXPECT_EQ(model->currentMember()->memberType(), mt_CompDraftAltGeo);
+  EXPECT_EQ(plan->Selected(), QStringList{static_cast<VeskCompMemberClass*>(model->currentMember())->spanList()});
+  EXPECT_TRUE(plan->spans[0].designed);
+}
+
+TEST_F(DraftMemberEditorTest, TheFiveHundredthAlternativeEndsTheRunWithTheRestStillSelected) {
+  AddSpans({"Joist", "Joist", "Joist"});
+  VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
+  for (int i = 1; i <= 499; ++i) {
+    VeskCompMemberClass* a = model->CreateAndAddCompMember(false);
+    a->setMarkName(QStringLiteral("J1/%1").arg(i));
+    a->setMemberType(mt_CompDraftAltGeo);
+    a->setSourceMember(primary);
+  }
+  model->setCurrentMember(primary);
+  Draft().RefreshControls();
+  plan->Select({"D1", "D2", "D3"});
+  VeskHeadlessMessages().clear();
+  Draft().CreateMultipleAlternatives(false, false);
+  EXPECT_EQ(AlternativesOf(primary).size(), 500);
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("Only 500 alternative marks can be combined.")});
+  EXPECT_EQ(plan->Selected().size(), 2);
+  EXPECT_EQ(calculateAll, 1);
+}
+
+TEST_F(DraftMemberEditorTest, ANewMemberCancelledWithNoCurrentMemberMakesNothing) {
+  AddSpans({"Joist", "Joist"});
+  TestDialog create(VeskCompDialogSet::NewMember, false);
+  Draft().RefreshControls();
+  model->setCurrentMember(nullptr);
+  plan->Select({"D1", "D2"});
+  Draft().UpdateActions();
+  EXPECT_TRUE(Draft().ActionMultipleNew->isEnabled());
+  Draft().ActionMultipleNew->trigger();
+  EXPECT_EQ(create.opened, 1);
+  EXPECT_EQ(model->numberOfMembers(), 0);
+  EXPECT_EQ(plan->Selected(), (QStringList{"D1", "D2"}));
+  EXPECT_EQ(calculateAll, 0);
+}
+
+TEST_F(DraftMemberEditorTest, SelectingByDescriptionSkipsDesignedSpansAndByGroupDoesNot) {
+  AddSpans({"Joist", "joist", "Bearer", "Joist"});
+  plan->spans[0].designed = true;
+  plan->spans[0].group = 1;
+  plan->spans[2].group = 1;
+  plan->groups = {QStringLiteral("Level 1")};
+  plan->groupTicks = {false};
+  Draft().RefreshControls();
+  {
+    TFormVeskCompDraftSpanSelector selector;
+    selector.plan = plan.get();
+    selector.InitialiseData(road->job(), road->model(), Settings());
+    EXPECT_EQ(selector.descriptions(), (QStringList{"Bearer", "Joist"}));
+    selector.SetTicked(1, true);
+    selector.btnOK->click();
+  }
+  EXPECT_EQ(plan->Selected(), (QStringList{"D2", "D4"}));
+  {
+    TFormVeskCompDraftSpanGroupSelector selector;
+    selector.plan = plan.get();
+    selector.InitialiseData(road->job(), road->model(), Settings());
+    // No ticked group: the selection stays.
+    selector.btnOK->click();
+  }
+  EXPECT_EQ(plan->Selected(), (QStringList{"D2", "D4"}));
+  {
+    TFormVeskCompDraftSpanGroupSelector selector;
+    selector.plan = plan.get();
+    selector.InitialiseData(road->job(), road->model(), Settings());
+    selector.SetTicked(0, true);
+    EXPECT_TRUE(plan->groupTicks[0]);
+    selector.btnOK->click();
+  }
+  EXPECT_EQ(plan->Selected(), (QStringList{"D1", "D3"}));
+}
+
+TEST_F(DraftMemberEditorTest, CancelOfTheWindowPutsBackTheMembers) {
+  AddSpans({"Joist", "Joist", "Joist"});
+  VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
+  Add(QStringLiteral("B1"));
+  model->setCurrentMember(primary);
+  TFormVeskCompDraftMemberEditor window;
+  window.InitialiseData(road->job(), road->model(), Settings());
+  window.InitialiseFrame(&Editor());
+  window.frame->RefreshControls();
+  plan->Select({"D1", "D2", "D3"});
+  window.frame->CreateMultipleAlternatives(false, false);
+  ASSERT_EQ(model->numberOfMembers(), 5);
+  window.show();
+  window.btnCancel->click();
+  EXPECT_EQ(model->numberOfMembers(), 2);
+  EXPECT_NE(model->GetMemberByMarkName(QStringLiteral("J1")), nullptr);
+  EXPECT_NE(model->GetMemberByMarkName(QStringLiteral("B1")), nullptr);
+}
+
+// Combination 2 of the member's X axis applied under the heading "dl+" and
+// the given name (blank: no heading).
+void SetSecondHeading(VeskCompMemberClass& m, const QString& name) {
+  VeskCompAppliedLCFactorsCollectionClass* applied = m.appliedLCFactorsCollection();
+  while (applied->numberOfLoadCombinationFactors() < 3) applied->CreateAndAddLoadCombinationFactors();
+  applied->GetLoadCombinationFactors(1)->setName(QStringLiteral("dl"));
+  applied->GetLoadCombinationFactors(3)->setName(name);
+  applied->GetLoadCombinationFactors(3)->setNumber(3);
+  m.LCCollectionX()->GetLoadCombination(2)->setAppliedAxis(true);
+  m.calculationDataX()->LCCollection()->GetLoadCombination(2)->setName(name.isEmpty() ? QStringLiteral("none")
+                                                                                      : name);
+}
+
+TEST_F(DraftMemberEditorTest, ADefaultCombinedHeadingHoldsTheChangeOfMember) {
+  const struct {
+    const char* name;
+    bool trips;
+  } rows[] = {{"lc3", true}, {"LC16", false}, {"", false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    model->ClearAllLists();
+    draft.reset();
+    VeskCompMemberClass* j1 = Add(QStringLiteral("J1"), mt_CompDraft);
+    VeskCompMemberClass* j2 = Add(QStringLiteral("J2"), mt_CompDraft);
+    SetSecondHeading(*j1, QString::fromUtf8(r.name));
+    model->setCurrentMember(j1);
+    if (r.trips) EXPECT_EQ(j1->GetCombinedHeading(2, lat_XAxis), QStringLiteral("dl+lc3"));
+    TestDialog factors(VeskCompDialogSet::LoadCombinationFactors, false);
+    Draft().RefreshControls();
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueAnswer(false);  // no second try
+    Draft().ChangeCurrentMemberFromList(j2);
+    EXPECT_EQ(factors.opened, r.trips ? 1 : 0);
+    EXPECT_EQ(model->currentMember(), r.trips ? j1 : j2);
+    if (r.trips)
+      EXPECT_TRUE(VeskHeadlessMessages().dialogs().front().startsWith(
+          QStringLiteral("You can not save or process a mark with invalid load combination heading(s).")));
+  }
+}
+
+}  // namespace

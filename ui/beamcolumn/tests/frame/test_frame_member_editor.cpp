@@ -1,0 +1,173 @@
+// The frame member editor: alternatives of a frame member made from picked
+// frame spans, with their loads from the frame results; the straightness
+// and section checks; several at once under one undo; deleting; the list.
+#include "FrameEditorTestSupport.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskInputEditorCore.h"
+
+namespace {
+
+using namespace frame_editor_test;
+
+class FrameMemberEditorTest : public FrameEditorFixture {};
+
+TEST_F(FrameMemberEditorTest, ThreeLinkedSpansMakeOneLoadedAlternative) {
+  BuildFrame();
+  LoadFirstSpan();
+  Frame().RefreshControls();
+  EXPECT_TRUE(Frame().btnCreateMember->isEnabled());
+  EXPECT_FALSE(Frame().btnDeleteMember->isEnabled());
+  Select({1, 2, 3});
+  Frame().btnCreateMember->click();
+  const QList<VeskCompMemberClass*> made = Alternatives();
+  ASSERT_EQ(made.size(), 1);
+  VeskCompMemberClass* a = made.front();
+  EXPECT_EQ(a->memberType(), mt_CompFrameAltGeo);
+  const QString list = a->spanList();
+  EXPECT_TRUE(list == QStringLiteral("1 2 3") || list == QStringLiteral("3 2 1")) << list.toStdString();
+  EXPECT_EQ(a->description(), QStringLiteral("Portal - member ") + list);
+  EXPECT_GT(a->memberLoadsX()->numberOfMemberLoads(), 0);
+  EXPECT_EQ(model->currentMember(), a);
+  EXPECT_EQ(Frame().lvAvaliableMarks->count(), 1);
+  EXPECT_EQ(Frame().lbMarkName->text(), a->markName());
+  EXPECT_FALSE(fm->hasSelectedSpans());
+  EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 0);
+  EXPECT_TRUE(spans[0]->isDesigned());
+  EXPECT_FALSE(spans[3]->isDesigned());
+}
+
+TEST_F(FrameMemberEditorTest, AMiddleNodeOffTheLineIsRefusedFrom10Millimetres) {
+  struct Row {
+    float offset;
+    bool made;
+  } rows[] = {{12, false}, {9, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.offset);
+    BuildFrame(r.offset);
+    VeskHeadlessMessages().clear();
+    Frame().RefreshControls();
+    Select({1, 2, 3});
+    Frame().CreateMember();
+    EXPECT_EQ(Alternatives().size(), r.made ? 1 : 0);
+    if (!r.made) {
+      // The line runs N1 to N4; N2 sits 12 mm above it.
+      EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+                QStringList{QStringLiteral("Selected spans are not making straight line by 12.00 mm.")});
+      EXPECT_TRUE(fm->hasSelectedSpans());
+    }
+    frameEditor.reset();
+  }
+}
+
+TEST_F(FrameMemberEditorTest, AnotherSectionSizeWarnsAndStillCreates) {
+  BuildFrame();
+  Frame().RefreshControls();
+  Select({1});
+  Frame().CreateMember();
+  ASSERT_EQ(Alternatives().size(), 1);
+  spans[1]->setSectionSize(QStringLiteral("250UB25.7"));
+  VeskHeadlessMessages().clear();
+  Select({2});
+  Frame().CreateMember();
+  EXPECT_EQ(Alternatives().size(), 2);
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("Warning: Some of the selected spans have different a Section Size \r\n"
+                                       "than spans already designed.")});
+}
+
+TEST_F(FrameMemberEditorTest, CreateMembersMakesOnePerSpanUnderOneUndo) {
+  BuildFrame();
+  Frame().RefreshControls();
+  TController& undo = VeskModuleUndoController();
+  undo.Clear();
+  Select({1, 2, 3, 4});
+  Frame().btnCreateMembers->click();
+  const QList<VeskCompMemberClass*> made = Alternatives();
+  ASSERT_EQ(made.size(), 4);
+  QStringList lists;
+  for (VeskCompMemberClass* m : made) lists << m->spanList();
+  lists.sort();
+  EXPECT_EQ(lists, (QStringList{"1", "2", "3", "4"}));
+  EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 0);
+  for (int i = 1; i <= model->numberOfMembers(); ++i) EXPECT_EQ(model->GetMember(i)->statusType(), mst_Normal);
+  ASSERT_TRUE(undo.CanUndo());
+  undo.Undo(road->model());
+  EXPECT_TRUE(Alternatives().isEmpty());
+  EXPECT_FALSE(undo.CanUndo());
+}
+
+TEST_F(FrameMemberEditorTest, ASpanThatCannotBeBuiltIsToldAndTheMembersBeforeItStay) {
+  BuildFrame();
+  Frame().RefreshControls();
+  TController& undo = VeskModuleUndoController();
+  undo.Clear();
+  Select({1, 2, 3});
+  // Span 3 ends where it starts (a damaged file): nothing to design.
+  nodes[3]->setPoint(nodes[2]->point());
+  VeskHeadlessMessages().clear();
+  Frame().CreateMembers();
+  QStringList lists;
+  for (VeskCompMemberClass* m : Alternatives()) lists << m->spanList();
+  lists.sort();
+  EXPECT_EQ(lists, (QStringList{"1", "2"}));
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("No member could be created from span 3.\r\nMembers created before it: 2.")});
+  undo.Undo(road->model());
+  EXPECT_TRUE(Alternatives().isEmpty());
+}
+
+TEST_F(FrameMemberEditorTest, DeletingTheOnlyAlternativeLeavesTheFrameMemberWithAnEmptyList) {
+  BuildFrame();
+  Frame().RefreshControls();
+  Select({1, 2});
+  Frame().CreateMember();
+  ASSERT_EQ(Alternatives().size(), 1);
+  EXPECT_TRUE(Frame().btnDeleteMember->isEnabled());
+  EXPECT_TRUE(Frame().btnReverseOrder->isEnabled());
+  TController& undo = VeskModuleUndoController();
+  undo.Clear();
+  Frame().btnDeleteMember->click();
+  EXPECT_TRUE(Alternatives().isEmpty());
+  EXPECT_EQ(model->currentMember(), frameMember);
+  EXPECT_EQ(Frame().lvAvaliableMarks->count(), 0);
+  EXPECT_FALSE(spans[0]->isDesigned());
+  ASSERT_TRUE(undo.CanUndo());
+  undo.Undo(road->model());
+  EXPECT_EQ(Alternatives().size(), 1);
+}
+
+TEST_F(FrameMemberEditorTest, DeleteAllAsksAndRemovesEveryAlternative) {
+  BuildFrame();
+  Settings()->systemData.ConfirmToDelete = true;
+  Frame().RefreshControls();
+  Select({1, 2, 3, 4});
+  Frame().CreateMembers();
+  ASSERT_EQ(Alternatives().size(), 4);
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(false);
+  Frame().DeleteAll();
+  EXPECT_EQ(Alternatives().size(), 4);
+  ASSERT_EQ(VeskHeadlessMessages().dialogs().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().front().startsWith(
+      QStringLiteral("Are you sure you wish to delete all members from 'F1'?")));
+  VeskHeadlessMessages().queueAnswer(true);
+  Frame().DeleteAll();
+  EXPECT_TRUE(Alternatives().isEmpty());
+  EXPECT_EQ(model->currentMember(), frameMember);
+  EXPECT_FALSE(Frame().btnDeleteAll->isEnabled());
+}
+
+TEST_F(FrameMemberEditorTest, WithoutAFrameMemberEverythingIsOff) {
+  Add(QStringLiteral("B1"));
+  Frame().RefreshControls();
+  EXPECT_EQ(Frame().frameModel(), nullptr);
+  EXPECT_FALSE(Frame().btnCreateMember->isEnabled());
+  EXPECT_FALSE(Frame().btnCreateMembers->isEnabled());
+  EXPECT_FALSE(Frame().btnDeleteAll->isEnabled());
+  EXPECT_EQ(Frame().lvAvaliableMarks->count(), 0);
+  EXPECT_EQ(Frame().lbMarkName->text(), QStringLiteral("No member"));
+  Frame().CreateMember();
+  EXPECT_EQ(model->numberOfMembers(), 1);
+}
+
+}  // namespace
