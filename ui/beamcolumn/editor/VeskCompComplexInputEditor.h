@@ -7,6 +7,8 @@
 
 #include "VeskCompInputEditor.h"
 
+class TFrameVeskCompDraftMemberEditor;
+class TFrameVeskCompFrameMemberEditor;
 class TFrameVeskCompMemberResultsViewer;
 class TVeskCompDiagramsView;
 
@@ -29,4 +31,13 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   QTabWidget* pcMain = nullptr;
   TFrameVeskCompMemberResultsViewer* resultsViewer = nullptr;
   TVeskCompDiagramsView* drawingView = nullptr;
+  // Made when their page is first shown.
+  TFrameVeskCompFrameMemberEditor* frameMemberEditor = nullptr;
+  TFrameVeskCompDraftMemberEditor* draftMemberEditor = nullptr;
+
+ private:
+  // The frame pages are open for a frame mark and for a job with a plan.
+  void RefreshFramePages();
+  void EnsureFramePage(bool draft);
+  void OpenFrameWindow(bool draft);
 };

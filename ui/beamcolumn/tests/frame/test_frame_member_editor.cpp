@@ -171,3 +171,27 @@ TEST_F(FrameMemberEditorTest, WithoutAFrameMemberEverythingIsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, TheDetailedScreenOpensTheFramePageForAFrameMarkOnly) {
+  Add(QStringLiteral("B1"));
+  BuildFrame();
+  model->setCurrentMember(Mark(QStringLiteral("B1")));
+  Editor().ShowCurrentMember(0);
+  QTabWidget* pages = Editor().pcMain;
+  const int frame = pages->indexOf(Editor().Page(QStringLiteral("Imported &Frame ")));
+  const int draft = pages->indexOf(Editor().Page(QStringLiteral("Draft Frame")));
+  EXPECT_FALSE(pages->isTabEnabled(frame));
+  EXPECT_FALSE(pages->isTabEnabled(draft));  // no plan in this job
+  model->setCurrentMember(frameMember);
+  Editor().ShowCurrentMember(0);
+  EXPECT_TRUE(pages->isTabEnabled(frame));
+  EXPECT_FALSE(pages->isTabEnabled(draft));
+  // Its 3D view is made only when the page is shown.
+  EXPECT_EQ(Editor().frameMemberEditor, nullptr);
+}
+
+}  // namespace

@@ -88,3 +88,26 @@ TEST_F(FramePickingTest, AClickSelectsTheSpanUnderItAndEmptySpaceClears) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FramePickingTest, TheDetailedScreenMakesItsFramePageWhenShown) {
+  BuildFrame();
+  Editor().show();
+  QTabWidget* pages = Editor().pcMain;
+  QWidget* page = Editor().Page(QStringLiteral("Imported &Frame "));
+  ASSERT_TRUE(pages->isTabEnabled(pages->indexOf(page)));
+  pages->setCurrentWidget(page);
+  ASSERT_NE(Editor().frameMemberEditor, nullptr);
+  EXPECT_TRUE(Editor().frameMemberEditor->btnCreateMember->isEnabled());
+  fm->GetMemberSpan(1)->setSelected(true);
+  fm->UpdateSelectedItems();
+  Editor().frameMemberEditor->btnCreateMember->click();
+  EXPECT_EQ(Alternatives().size(), 1);
+  // The page's refresh of the new current member went through the screen.
+  EXPECT_EQ(Editor().lbMarkName->text(), QStringLiteral("Mark : ") + Alternatives().front()->markName());
+}
+
+}  // namespace
