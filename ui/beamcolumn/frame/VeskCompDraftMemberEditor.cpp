@@ -15,7 +15,7 @@
 #include "VeskCompDraftSpanSelector.h"
 #include "VeskCompInputEditor.h"
 #include "MemberRestraintData.h"
-#include "FrameEditorListItems.h"
+#include "FrameEditorParts.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
@@ -41,39 +41,23 @@ struct ProgressScope {
 
 TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent) : TFrameVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FrameVeskCompDraftMemberEditor"));
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* split = new QSplitter(Qt::Horizontal, this);
-  layout->addWidget(split);
-  auto* left = new QWidget(split);
-  left->setMinimumWidth(220);
-  left->setMaximumWidth(280);
-  auto* column = new QVBoxLayout(left);
-  auto* title = new QHBoxLayout;
-  title->addWidget(new QLabel(QStringLiteral("Member :"), left));
-  lbMarkName = new QLabel(QStringLiteral("No member"), left);
-  lbMarkName->setObjectName(QStringLiteral("lbMarkName"));
-  QFont bold = lbMarkName->font();
-  bold.setBold(true);
-  lbMarkName->setFont(bold);
-  lbMarkName->setStyleSheet(QStringLiteral("color: red"));
-  title->addWidget(lbMarkName, 1);
-  column->addLayout(title);
+  const frame_ui::MemberPanel panel = frame_ui::BuildMemberPanel(this);
+  QWidget* left = panel.left;
+  QVBoxLayout* column = panel.column;
+  lbMarkName = panel.mark;
   btnSetRestraints = frame_ui::AddButton("Set restraints", "btnSetRestraints", left, column);
   btnSelectBy = frame_ui::AddButton("Select by", "btnSelectBy", left, column);
   btnCreateNew = frame_ui::AddButton("Create new", "btnCreateNew", left, column);
   btnEraseMember = frame_ui::AddButton("Erase member", "btnEraseMember", left, column);
   btnDeleteMember = frame_ui::AddButton("Delete member", "btnDeleteMember", left, column);
   btnReverseOrder = frame_ui::AddButton("Reverse order", "btnReverseOrder", left, column);
-  lvAvaliableMarks = new QListWidget(left);
-  lvAvaliableMarks->setObjectName(QStringLiteral("lvAvaliableMarks"));
-  column->addWidget(lvAvaliableMarks, 1);
-  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(split);
+  lvAvaliableMarks = frame_ui::AddMemberList(panel);
+  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(panel.split);
   FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
-  split->setStretchFactor(1, 1);
+  panel.split->setStretchFactor(1, 1);
 
   pmCreate = new QMenu(this);
-  ActionPrimary = pmCreate->addAction(QStringLiteral("primary member"));
+  ActionPrimary = pmCreate->addAction(QStringLiteral("primary member"), this, [this] { CreatePrimaryMember(); });
   ActionAltGeometry = pmCreate->addAction(QStringLiteral("alternative geometry"), this,
                                           [this] { CreateAlternativeGeometry(); });
   QMenu* multiple = pmCreate->addMenu(QStringLiteral("multiple alternative geometry"));
@@ -97,6 +81,8 @@ TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent
   connect(btnCreateNew, &QPushButton::clicked, this, [this] { pmCreate->popup(QCursor::pos()); });
   connect(btnSelectBy, &QPushButton::clicked, this, [this] { pmSelect->popup(QCursor::pos()); });
   connect(btnReverseOrder, &QPushButton::clicked, this, [this] { ReverseOrder(); });
+  connect(btnDeleteMember, &QPushButton::clicked, this, [this] { RemoveCurrentMember(true); });
+  connect(btnEraseMember, &QPushButton::clicked, this, [this] { RemoveCurrentMember(false); });
   connect(btnSetRestraints, &QPushButton::clicked, this, [this] { EditRestraints(); });
   connect(lvAvaliableMarks, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (!p_Filling) ChangeCurrentMemberFromList(frame_ui::MemberOf(item));
@@ -112,10 +98,7 @@ TFrameVeskCompDraftMemberEditor::~TFrameVeskCompDraftMemberEditor() { FrameOpenG
 
 IVeskCompFramingPlan* TFrameVeskCompDraftMemberEditor::plan() const { return CompFramingPlanOf(veskModel()); }
 
-VeskCompModelClass* TFrameVeskCompDraftMemberEditor::compModel() const {
-  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
-  return job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
-}
+VeskCompModelClass* TFrameVeskCompDraftMemberEditor::compModel() const { return frame_ui::CompModelOfJob(veskModel()); }
 
 VeskCompMemberClass* TFrameVeskCompDraftMemberEditor::currentMember() const {
   VeskCompModelClass* model = compModel();
@@ -164,9 +147,8 @@ void TFrameVeskCompDraftMemberEditor::UpdateActions() {
   ActionContinuousCurrent->setEnabled(selected > 0);
   ActionMultipleNew->setEnabled(selected > 0 && createDialog);
   ActionContinuousNew->setEnabled(selected > 0 && createDialog);
-  // Erasing and deleting plan members go with the mark-rename dialog.
-  btnEraseMember->setEnabled(false);
-  btnDeleteMember->setEnabled(false);
+  btnEraseMember->setEnabled(planMember && inputEditor);
+  btnDeleteMember->setEnabled(planMember && inputEditor);
   btnSetRestraints->setEnabled(planMember && c->validToDraw() && inputEditor &&
                                HasCompDialog(VeskCompDialogSet::MemberRestraints));
   btnReverseOrder->setEnabled(planMember && p && c->GetNumberOfMemberXYSpans(true) > 1);
@@ -266,13 +248,8 @@ void TFrameVeskCompDraftMemberEditor::ChangeCurrentMemberFromList(VeskCompMember
     Notify(onRefreshMember);
     return;
   }
-  VeskCommonEditObjectCommand* command = nullptr;
-  if (updateUndoRedo) {
-    command = VeskModuleUndoController().DoCommand(
-        std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember),
-        veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6);
-    command->SetUndoValue(veskModel());
-  }
+  VeskCommonEditObjectCommand* command =
+      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_VeskMember);
   model->setCurrentMember(chosen);
   if (command) command->SetRedoValue(veskModel());
   model->SetToRedraw();
@@ -323,12 +300,7 @@ void TFrameVeskCompDraftMemberEditor::PickObject(Qt::KeyboardModifiers shift, in
   UpdateActions();
 }
 
-void TFrameVeskCompDraftMemberEditor::SortMembers() {
-  VeskCompModelClass* model = compModel();
-  VeskSystemDataClass* s = veskSystemData();
-  if (model && s && s->compSystemData() && s->compSystemData()->applicationSettings())
-    model->SortMemberList(s->compSystemData()->applicationSettings()->displayInOrder());
-}
+void TFrameVeskCompDraftMemberEditor::SortMembers() { frame_ui::SortCompMembers(compModel(), veskSystemData()); }
 
 void TFrameVeskCompDraftMemberEditor::ApplyDefaults(VeskCompMemberClass& member) {
   if (VeskSystemDataClass* s = veskSystemData()) {
@@ -379,16 +351,39 @@ void TFrameVeskCompDraftMemberEditor::AfterPlanChange() {
   RefreshDrawings();
 }
 
+// The overlap and selection checks of a member made of all selected spans.
+bool TFrameVeskCompDraftMemberEditor::SelectionMakesMember(IVeskCompFramingPlan& p) {
+  QString overlap;
+  if (p.SelectedDraftSpansOvelap(overlap)) {
+    ShowMessageNoDimmer(overlap, helpKeyword);
+    return false;
+  }
+  return p.ValidateSelectonForComp(true) && CheckLoadCombinationHeadings();
+}
+
+void TFrameVeskCompDraftMemberEditor::CreatePrimaryMember() {
+  IVeskCompFramingPlan* p = plan();
+  VeskCompModelClass* model = compModel();
+  if (!p || !model || !inputEditor || !SelectionMakesMember(*p)) return;
+  VeskCompMemberClass* before = currentMember();
+  model->setLastMember(before);
+  if (!RunCompDialog(VeskCompDialogSet::NewMember, *inputEditor, before)) return;
+  VeskCompMemberClass* added = currentMember();
+  if (!added || added == before) return;
+  added->setMemberType(mt_CompDraft);
+  p->UpdateCompMember(*added, true);
+  ApplyLastMemberMaterial(*added);
+  SortMembers();
+  FillMemberLists(added);
+  Notify(onRefreshMember);
+  for (int i = 1; i <= p->numberOfDraftSpans(); ++i) p->SetDraftSpanSelected(i, false);
+  AfterPlanChange();
+}
+
 void TFrameVeskCompDraftMemberEditor::CreateAlternativeGeometry() {
   IVeskCompFramingPlan* p = plan();
   VeskCompModelClass* model = compModel();
-  if (!p || !model) return;
-  QString overlap;
-  if (p->SelectedDraftSpansOvelap(overlap)) {
-    ShowMessageNoDimmer(overlap, helpKeyword);
-    return;
-  }
-  if (!p->ValidateSelectonForComp(true) || !CheckLoadCombinationHeadings()) return;
+  if (!p || !model || !SelectionMakesMember(*p)) return;
   VeskCompMemberClass* primary = PrimaryOf(currentMember());
   if (!primary) return;
   if (AlternativesOf(primary) >= MaxDraftAlternativeMarks) {
@@ -489,17 +484,28 @@ void TFrameVeskCompDraftMemberEditor::CreateMultipleAlternatives(bool newPrimary
   UpdateActions();
 }
 
+void TFrameVeskCompDraftMemberEditor::RemoveCurrentMember(bool keep) {
+  VeskCompMemberClass* c = currentMember();
+  if (!IsPlanMember(c) || !inputEditor || !CheckLoadCombinationHeadings()) return;
+  // The input editor's own deletion asks, renames a primary kept in the
+  // deleted marks (a cancelled name deletes nothing) and records the undo.
+  inputEditor->DeleteEraseCurrentMember(keep);
+  if (IVeskCompFramingPlan* p = plan()) {
+    p->UpdateDraftSpansProperties();
+    for (int i = 1; i <= p->numberOfDraftSpans(); ++i) p->SetDraftSpanSelected(i, false);
+    p->DiscardDrawing();
+  }
+  FillMemberLists(currentMember());
+  RefreshDrawings();
+  Notify(onRefreshMember);
+}
+
 void TFrameVeskCompDraftMemberEditor::ReverseOrder() {
   IVeskCompFramingPlan* p = plan();
   VeskCompMemberClass* c = currentMember();
   if (!p || !IsPlanMember(c) || c->GetNumberOfMemberXYSpans(true) < 2) return;
-  VeskCommonEditObjectCommand* command = nullptr;
-  if (updateUndoRedo) {
-    command = VeskModuleUndoController().DoCommand(
-        std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember),
-        veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6);
-    command->SetUndoValue(veskModel());
-  }
+  VeskCommonEditObjectCommand* command =
+      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_VeskMember);
   p->ReverseSpanOrder(*c);
   if (command) command->SetRedoValue(veskModel());
   FillMemberLists(c);
@@ -509,23 +515,15 @@ void TFrameVeskCompDraftMemberEditor::ReverseOrder() {
 void TFrameVeskCompDraftMemberEditor::EditRestraints() {
   VeskCompMemberClass* c = currentMember();
   if (!c || !inputEditor) return;
-  if (RunCompDialog(VeskCompDialogSet::MemberRestraints, *inputEditor, c)) {
-    c->restraintData()->setIsDefined(true);
-    if (compModel()) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      compModel()->UpdateMemberModelList(veskSystemData());
-      QApplication::restoreOverrideCursor();
-    }
-  } else {
-    Notify(onRefreshMember);
-  }
+  if (!frame_ui::EditMemberRestraints(inputEditor, c, compModel(), veskSystemData())) Notify(onRefreshMember);
   Notify(onCalculate);
 }
 
-void TFrameVeskCompDraftMemberEditor::SelectByDescription() {
+template <class Selector>
+void TFrameVeskCompDraftMemberEditor::RunSelector() {
   IVeskCompFramingPlan* p = plan();
   if (!p) return;
-  TFormVeskCompDraftSpanSelector dialog(this);
+  Selector dialog(this);
   dialog.plan = p;
   dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
   dialog.exec();
@@ -534,17 +532,9 @@ void TFrameVeskCompDraftMemberEditor::SelectByDescription() {
   UpdateActions();
 }
 
-void TFrameVeskCompDraftMemberEditor::SelectByGroup() {
-  IVeskCompFramingPlan* p = plan();
-  if (!p) return;
-  TFormVeskCompDraftSpanGroupSelector dialog(this);
-  dialog.plan = p;
-  dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
-  dialog.exec();
-  p->DiscardDrawing();
-  FrameOpenGLViewer->Refresh3DView(false);
-  UpdateActions();
-}
+void TFrameVeskCompDraftMemberEditor::SelectByDescription() { RunSelector<TFormVeskCompDraftSpanSelector>(); }
+
+void TFrameVeskCompDraftMemberEditor::SelectByGroup() { RunSelector<TFormVeskCompDraftSpanGroupSelector>(); }
 
 void TFrameVeskCompDraftMemberEditor::ClearSelection() {
   if (IVeskCompFramingPlan* p = plan()) {

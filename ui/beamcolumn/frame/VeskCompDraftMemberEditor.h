@@ -58,8 +58,14 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
 
   // ---- the actions ----
   void PickObject(Qt::KeyboardModifiers shift, int selectionName);
+  // The create-member dialog (through the launcher table) makes the new
+  // member current; it is then built from all selected spans.
+  void CreatePrimaryMember();
   void CreateAlternativeGeometry();
   void CreateMultipleAlternatives(bool newPrimary, bool continuous);
+  // "Delete member" (keep: a primary may go to the deleted marks) and
+  // "Erase member".
+  void RemoveCurrentMember(bool keep);
   void ReverseOrder();
   void EditRestraints();
   void SelectByDescription();
@@ -93,6 +99,9 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
   void ApplyLastMemberMaterial(VeskCompMemberClass& member);
   void SortMembers();
   void AfterPlanChange();
+  bool SelectionMakesMember(IVeskCompFramingPlan& plan);
+  template <class Selector>
+  void RunSelector();
 
   TVeskOpenGL* p_MirrorView = nullptr;
   QString p_Hint;

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "FrameEditorParts.h"
+
 #include "CompFramingPlan.h"
 
 TFormVeskCompDraftSpanGroupSelector::TFormVeskCompDraftSpanGroupSelector(QWidget* parent)
@@ -13,13 +15,7 @@ TFormVeskCompDraftSpanGroupSelector::TFormVeskCompDraftSpanGroupSelector(QWidget
   setWindowTitle(QStringLiteral("Draft span group select"));
   auto* layout = new QVBoxLayout(PanelMain);
   layout->addWidget(new QLabel(QStringLiteral("Draft spans"), PanelMain));
-  sgGroups = new QTableWidget(1, 3, PanelMain);
-  sgGroups->setObjectName(QStringLiteral("sgGroups"));
-  sgGroups->setHorizontalHeaderLabels({QString(), QStringLiteral("Group name"), QStringLiteral("Select")});
-  sgGroups->verticalHeader()->hide();
-  sgGroups->setColumnWidth(0, 25);
-  sgGroups->setColumnWidth(2, 50);
-  sgGroups->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  sgGroups = frame_ui::MakeTickGrid(PanelMain, QStringLiteral("sgGroups"), QStringLiteral("Group name"), 25);
   layout->addWidget(sgGroups, 1);
   auto* buttons = new QHBoxLayout;
   btnSortUp = new QPushButton(QStringLiteral("Sort ascending"), PanelMain);
@@ -44,19 +40,9 @@ void TFormVeskCompDraftSpanGroupSelector::InitialiseControls() {
 void TFormVeskCompDraftSpanGroupSelector::FillGrid() {
   p_Filling = true;
   const int n = plan ? plan->numberOfSpanGroups() : 0;
-  sgGroups->clearContents();
-  sgGroups->setRowCount(std::max(1, n));
+  frame_ui::ResizeTickGrid(sgGroups, int(n));
   for (int i = 0; i < n; ++i) {
-    auto* number = new QTableWidgetItem(QString::number(i + 1));
-    number->setFlags(Qt::ItemIsEnabled);
-    auto* name = new QTableWidgetItem(plan->SpanGroupName(i + 1));
-    name->setFlags(Qt::ItemIsEnabled);
-    auto* tick = new QTableWidgetItem;
-    tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    tick->setCheckState(plan->SpanGroupSelected(i + 1) ? Qt::Checked : Qt::Unchecked);
-    sgGroups->setItem(i, 0, number);
-    sgGroups->setItem(i, 1, name);
-    sgGroups->setItem(i, 2, tick);
+    frame_ui::FillTickRow(sgGroups, i, plan->SpanGroupName(i + 1), plan->SpanGroupSelected(i + 1));
   }
   btnSortUp->setEnabled(n > 1);
   btnSortDown->setEnabled(n > 1);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "FrameEditorParts.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -16,13 +18,7 @@ TFormVeskCompDraftSpanSelector::TFormVeskCompDraftSpanSelector(QWidget* parent) 
   setWindowTitle(QStringLiteral("Draft span select by description"));
   auto* layout = new QVBoxLayout(PanelMain);
   layout->addWidget(new QLabel(QStringLiteral("Draft spans"), PanelMain));
-  sgSpans = new QTableWidget(1, 3, PanelMain);
-  sgSpans->setObjectName(QStringLiteral("sgSpans"));
-  sgSpans->setHorizontalHeaderLabels({QString(), QStringLiteral("Description"), QStringLiteral("Select")});
-  sgSpans->verticalHeader()->hide();
-  sgSpans->setColumnWidth(0, 25);
-  sgSpans->setColumnWidth(2, 50);
-  sgSpans->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  sgSpans = frame_ui::MakeTickGrid(PanelMain, QStringLiteral("sgSpans"), QStringLiteral("Description"), 25);
   layout->addWidget(sgSpans, 1);
   auto* buttons = new QHBoxLayout;
   btnSelectAll = new QPushButton(QStringLiteral("Select all"), PanelMain);
@@ -51,19 +47,9 @@ void TFormVeskCompDraftSpanSelector::InitialiseControls() {
 
 void TFormVeskCompDraftSpanSelector::FillGrid() {
   p_Filling = true;
-  sgSpans->clearContents();
-  sgSpans->setRowCount(std::max<qsizetype>(1, p_Descriptions.size()));
+  frame_ui::ResizeTickGrid(sgSpans, int(p_Descriptions.size()));
   for (int i = 0; i < p_Descriptions.size(); ++i) {
-    auto* number = new QTableWidgetItem(QString::number(i + 1));
-    number->setFlags(Qt::ItemIsEnabled);
-    auto* text = new QTableWidgetItem(p_Descriptions[i]);
-    text->setFlags(Qt::ItemIsEnabled);
-    auto* tick = new QTableWidgetItem;
-    tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    tick->setCheckState(p_Ticked[i] ? Qt::Checked : Qt::Unchecked);
-    sgSpans->setItem(i, 0, number);
-    sgSpans->setItem(i, 1, text);
-    sgSpans->setItem(i, 2, tick);
+    frame_ui::FillTickRow(sgSpans, i, p_Descriptions[i], p_Ticked[i]);
   }
   const bool sortable = p_Descriptions.size() > 1;
   btnSortUp->setEnabled(sortable);

@@ -16,7 +16,7 @@
 #include "VeskCompFrameSectionEditor.h"
 #include "VeskCompInputEditor.h"
 #include "MemberRestraintData.h"
-#include "FrameEditorListItems.h"
+#include "FrameEditorParts.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskColor.h"
@@ -34,28 +34,12 @@
 
 TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent) : TFrameVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FrameVeskCompFrameMemberEditor"));
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* split = new QSplitter(Qt::Horizontal, this);
-  layout->addWidget(split);
-  auto* left = new QWidget(split);
-  left->setMinimumWidth(220);
-  left->setMaximumWidth(280);
-  auto* column = new QVBoxLayout(left);
-  auto* title = new QHBoxLayout;
-  title->addWidget(new QLabel(QStringLiteral("Member :"), left));
-  lbMarkName = new QLabel(QStringLiteral("No member"), left);
-  lbMarkName->setObjectName(QStringLiteral("lbMarkName"));
-  QFont bold = lbMarkName->font();
-  bold.setBold(true);
-  lbMarkName->setFont(bold);
-  lbMarkName->setStyleSheet(QStringLiteral("color: red"));
-  title->addWidget(lbMarkName, 1);
-  column->addLayout(title);
+  const frame_ui::MemberPanel panel = frame_ui::BuildMemberPanel(this);
+  QWidget* left = panel.left;
+  QVBoxLayout* column = panel.column;
+  lbMarkName = panel.mark;
   column->addWidget(new QLabel(QStringLiteral("Members"), left));
-  lvAvaliableMarks = new QListWidget(left);
-  lvAvaliableMarks->setObjectName(QStringLiteral("lvAvaliableMarks"));
-  column->addWidget(lvAvaliableMarks, 1);
+  lvAvaliableMarks = frame_ui::AddMemberList(panel);
   btnSetRestraints = frame_ui::AddButton("Set restraints", "btnSetRestraints", left, column);
   btnSetProperties = frame_ui::AddButton("Set properties", "btnSetProperties", left, column);
   btnViewSummary = frame_ui::AddButton("View summary", "btnViewSummary", left, column);
@@ -65,9 +49,9 @@ TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent
   btnDeleteMember = frame_ui::AddButton("Delete member", "btnDeleteMember", left, column);
   btnDeleteAll = frame_ui::AddButton("Delete all", "btnDeleteAll", left, column);
   btnReverseOrder = frame_ui::AddButton("Reverse order", "btnReverseOrder", left, column);
-  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(split);
+  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(panel.split);
   FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
-  split->setStretchFactor(1, 1);
+  panel.split->setStretchFactor(1, 1);
 
   pmView = new QMenu(this);
   ActionCreateMember = pmView->addAction(QStringLiteral("Create member"), this, [this] { CreateMember(); });
@@ -128,10 +112,7 @@ TFrameVeskCompFrameMemberEditor::~TFrameVeskCompFrameMemberEditor() {
   FrameOpenGLViewer->setDrawingObject(nullptr);
 }
 
-VeskCompModelClass* TFrameVeskCompFrameMemberEditor::compModel() const {
-  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
-  return job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
-}
+VeskCompModelClass* TFrameVeskCompFrameMemberEditor::compModel() const { return frame_ui::CompModelOfJob(veskModel()); }
 
 VeskCompMemberClass* TFrameVeskCompFrameMemberEditor::currentMember() const {
   VeskCompModelClass* model = compModel();
@@ -289,13 +270,8 @@ void TFrameVeskCompFrameMemberEditor::ChangeCurrentMemberFromList(VeskCompMember
     Notify(onRefreshMember);
     return;
   }
-  VeskCommonEditObjectCommand* command = nullptr;
-  if (updateUndoRedo) {
-    command = VeskModuleUndoController().DoCommand(
-        std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember),
-        veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6);
-    command->SetUndoValue(veskModel());
-  }
+  VeskCommonEditObjectCommand* command =
+      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_VeskMember);
   model->setCurrentMember(chosen);
   if (VeskCompFrameModelClass* fm = frameModel()) {
     fm->SelectMemberSpans(chosen->markName());
@@ -323,12 +299,7 @@ void TFrameVeskCompFrameMemberEditor::PickObject(Qt::KeyboardModifiers shift, in
   UpdateActions();
 }
 
-void TFrameVeskCompFrameMemberEditor::SortMembers() {
-  VeskCompModelClass* model = compModel();
-  VeskSystemDataClass* s = veskSystemData();
-  if (model && s && s->compSystemData() && s->compSystemData()->applicationSettings())
-    model->SortMemberList(s->compSystemData()->applicationSettings()->displayInOrder());
-}
+void TFrameVeskCompFrameMemberEditor::SortMembers() { frame_ui::SortCompMembers(compModel(), veskSystemData()); }
 
 void TFrameVeskCompFrameMemberEditor::GiveDefaults(VeskCompMemberClass& member) {
   VeskCompFrameModelClass* fm = frameModel();
@@ -347,13 +318,8 @@ void TFrameVeskCompFrameMemberEditor::CreateMember() {
   if (!model || !frame || !fm) return;
   fm->UpdateSelectedItems();
   if (!fm->ValidateSelecton(model->spansUsed(frame), true)) return;
-  VeskCommonEditObjectCommand* command = nullptr;
-  if (updateUndoRedo) {
-    command = VeskModuleUndoController().DoCommand(
-        std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_AddMember),
-        veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6);
-    command->SetUndoValue(veskModel());
-  }
+  VeskCommonEditObjectCommand* command =
+      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_AddMember);
   if (VeskCompMemberClass* added = frame->CreateAndAddNewMember(false)) {
     SortMembers();
     NewMemberCreated = true;
@@ -444,13 +410,8 @@ void TFrameVeskCompFrameMemberEditor::DeleteMember() {
                                           QStringLiteral("'?\n(Deleted mark will be permenantly erased!)")),
                     VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
     return;
-  VeskCommonEditObjectCommand* command = nullptr;
-  if (updateUndoRedo) {
-    command = VeskModuleUndoController().DoCommand(
-        std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_EraseMember),
-        veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6);
-    command->SetUndoValue(veskModel());
-  }
+  VeskCommonEditObjectCommand* command =
+      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_EraseMember);
   VeskCompFrameModelClass* fm = frameModel();
   model->RemoveMember(c, false);
   model->UpdateAlternativeIndexes(frame);
@@ -496,13 +457,8 @@ void TFrameVeskCompFrameMemberEditor::ReverseOrder() {
   VeskCompMemberClass* c = currentMember();
   VeskCompFrameModelClass* fm = frameModel();
   if (!c || !fm || c->GetNumberOfMemberXYSpans(true) < 2) return;
-  VeskCommonEditObjectCommand* command = nullptr;
-  if (updateUndoRedo) {
-    command = VeskModuleUndoController().DoCommand(
-        std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember),
-        veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6);
-    command->SetUndoValue(veskModel());
-  }
+  VeskCommonEditObjectCommand* command =
+      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_VeskMember);
   fm->ReverseSpanOrder(*c);
   fm->UpdateMemberLoadData(*c, veskSystemData());
   if (command) command->SetRedoValue(veskModel());
@@ -513,16 +469,7 @@ void TFrameVeskCompFrameMemberEditor::ReverseOrder() {
 void TFrameVeskCompFrameMemberEditor::EditRestraints() {
   VeskCompMemberClass* c = currentMember();
   if (!c || !inputEditor) return;
-  if (RunCompDialog(VeskCompDialogSet::MemberRestraints, *inputEditor, c)) {
-    c->restraintData()->setIsDefined(true);
-    if (compModel()) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      compModel()->UpdateMemberModelList(veskSystemData());
-      QApplication::restoreOverrideCursor();
-    }
-  } else {
-    Notify(onRefreshMember);
-  }
+  if (!frame_ui::EditMemberRestraints(inputEditor, c, compModel(), veskSystemData())) Notify(onRefreshMember);
   Notify(onCalculate);
 }
 

@@ -8,7 +8,7 @@
 #include "VeskCompFrameModel.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
-#include "FrameEditorListItems.h"
+#include "FrameEditorParts.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
@@ -18,25 +18,12 @@
 
 TFrameVeskCompFrameMemberViewer::TFrameVeskCompFrameMemberViewer(QWidget* parent) : TFrameVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FrameVeskCompFrameMemberViewer"));
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* split = new QSplitter(Qt::Horizontal, this);
-  layout->addWidget(split);
-  auto* left = new QWidget(split);
-  left->setMinimumWidth(180);
-  auto* column = new QVBoxLayout(left);
-  auto* title = new QHBoxLayout;
-  title->addWidget(new QLabel(QStringLiteral("Member :"), left));
-  lbMarkName = new QLabel(QStringLiteral("No member"), left);
-  lbMarkName->setObjectName(QStringLiteral("lbMarkName"));
-  title->addWidget(lbMarkName, 1);
-  column->addLayout(title);
-  column->addWidget(new QLabel(QStringLiteral("Members"), left));
-  lvAvaliableMarks = new QListWidget(left);
-  lvAvaliableMarks->setObjectName(QStringLiteral("lvAvaliableMarks"));
-  column->addWidget(lvAvaliableMarks, 1);
-  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(split);
-  split->setStretchFactor(1, 1);
+  const frame_ui::MemberPanel panel = frame_ui::BuildMemberPanel(this);
+  lbMarkName = panel.mark;
+  panel.column->addWidget(new QLabel(QStringLiteral("Members"), panel.left));
+  lvAvaliableMarks = frame_ui::AddMemberList(panel);
+  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(panel.split);
+  panel.split->setStretchFactor(1, 1);
   connect(lvAvaliableMarks, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (!p_Filling) ChangeMemberFromList(frame_ui::MemberOf(item));
   });

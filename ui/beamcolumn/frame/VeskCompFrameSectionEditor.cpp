@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "FrameEditorParts.h"
+
 #include "VeskCompEditorsCommand.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompModel.h"
@@ -16,13 +18,7 @@ TFormVeskCompFrameSectionEditor::TFormVeskCompFrameSectionEditor(QWidget* parent
   helpKeyword = QStringLiteral("CC_Member_Selection_by_Section");
   auto* layout = new QVBoxLayout(PanelMain);
   layout->addWidget(new QLabel(QStringLiteral("Frame sections"), PanelMain));
-  sgSections = new QTableWidget(1, 3, PanelMain);
-  sgSections->setObjectName(QStringLiteral("sgSections"));
-  sgSections->setHorizontalHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Select")});
-  sgSections->verticalHeader()->hide();
-  sgSections->setColumnWidth(0, 20);
-  sgSections->setColumnWidth(2, 50);
-  sgSections->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  sgSections = frame_ui::MakeTickGrid(PanelMain, QStringLiteral("sgSections"), QStringLiteral("Name"), 20);
   layout->addWidget(sgSections, 1);
   auto* buttons = new QHBoxLayout;
   btnSelectAll = new QPushButton(QStringLiteral("Select all"), PanelMain);
@@ -57,20 +53,10 @@ void TFormVeskCompFrameSectionEditor::InitialiseControls() {
 void TFormVeskCompFrameSectionEditor::FillGrid() {
   p_Filling = true;
   const int n = frameModel ? frameModel->numberOfSections() : 0;
-  sgSections->clearContents();
-  sgSections->setRowCount(std::max(1, n));
+  frame_ui::ResizeTickGrid(sgSections, int(n));
   for (int i = 0; i < n; ++i) {
     const VeskCompFrameSectionClass* s = frameModel->GetSection(i + 1);
-    auto* number = new QTableWidgetItem(QString::number(i + 1));
-    number->setFlags(Qt::ItemIsEnabled);
-    auto* name = new QTableWidgetItem(s->name());
-    name->setFlags(Qt::ItemIsEnabled);
-    auto* tick = new QTableWidgetItem;
-    tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    tick->setCheckState(s->selected() ? Qt::Checked : Qt::Unchecked);
-    sgSections->setItem(i, 0, number);
-    sgSections->setItem(i, 1, name);
-    sgSections->setItem(i, 2, tick);
+    frame_ui::FillTickRow(sgSections, i, s->name(), s->selected());
   }
   p_Filling = false;
 }

@@ -8,16 +8,17 @@
 
 namespace {
 
-// The dialog's chosen groups, or none after Cancel.
-template <class Dialog, class Setup, class Result>
-std::uint32_t ChooseGroups(TFrameVeskCompInputEditor& editor, Setup setup, Result result) {
+// The dialog over the editor; on OK the chosen kinds go to the paste and
+// the mark down the calculation road.
+template <class Dialog, class Paste>
+bool ChooseAndPaste(TFrameVeskCompInputEditor& editor, bool group, Paste paste) {
+  VeskCompModelClass* model = editor.compModel();
+  if (!model) return false;
   Dialog dialog(&editor);
-  setup(dialog);
+  dialog.setGroup(group);
   dialog.InitialiseData(editor.veskJob(), editor.veskModel(), editor.settings());
-  return dialog.exec() == QDialog::Accepted ? result(dialog) : 0;
-}
-
-bool Recalculate(TFrameVeskCompInputEditor& editor) {
+  if (dialog.exec() != QDialog::Accepted || !dialog.chosenKinds()) return false;
+  paste(*model, dialog.chosenKinds());
   editor.RefreshGeometryData();
   editor.RefreshMaterialsData();
   editor.CalculateMember();
@@ -27,31 +28,20 @@ bool Recalculate(TFrameVeskCompInputEditor& editor) {
 }  // namespace
 
 bool PasteCompMemberProperties(TFrameVeskCompInputEditor& editor, bool group) {
-  VeskCompModelClass* model = editor.compModel();
-  if (!model) return false;
-  const std::uint32_t kinds = ChooseGroups<TFormVeskCompPasteMemberPropertiesEditor>(
-      editor, [group](auto& d) { d.altGeometry1 = group; }, [](auto& d) { return d.pasteMember; });
-  if (!kinds) return false;
-  model->PasteMemberProperties(group, kinds);
-  return Recalculate(editor);
+  return ChooseAndPaste<TFormVeskCompPasteMemberPropertiesEditor>(
+      editor, group, [group](VeskCompModelClass& m, std::uint32_t kinds) { m.PasteMemberProperties(group, kinds); });
 }
 
 bool PasteCompMemberSpanProperties(TFrameVeskCompInputEditor& editor, bool group, bool allSpans) {
-  VeskCompModelClass* model = editor.compModel();
-  if (!model) return false;
-  const std::uint32_t kinds = ChooseGroups<TFormVeskCompPasteMemberSpanPropertiesEditor>(
-      editor, [group](auto& d) { d.altGeometry = group; }, [](auto& d) { return d.pasteSpan; });
-  if (!kinds) return false;
-  model->PasteMemberSpanProperties(allSpans, group, kinds);
-  return Recalculate(editor);
+  return ChooseAndPaste<TFormVeskCompPasteMemberSpanPropertiesEditor>(
+      editor, group, [group, allSpans](VeskCompModelClass& m, std::uint32_t kinds) {
+        m.PasteMemberSpanProperties(allSpans, group, kinds);
+      });
 }
 
 bool PasteCompMemberSupportProperties(TFrameVeskCompInputEditor& editor, bool group, bool allSupports) {
-  VeskCompModelClass* model = editor.compModel();
-  if (!model) return false;
-  const std::uint32_t kinds = ChooseGroups<TFormVeskCompPasteMemberSupportPropertiesEditor>(
-      editor, [group](auto& d) { d.altGeometry = group; }, [](auto& d) { return d.pasteSupport; });
-  if (!kinds) return false;
-  model->PasteMemberSupportProperties(allSupports, group, kinds);
-  return Recalculate(editor);
+  return ChooseAndPaste<TFormVeskCompPasteMemberSupportPropertiesEditor>(
+      editor, group, [group, allSupports](VeskCompModelClass& m, std::uint32_t kinds) {
+        m.PasteMemberSupportProperties(allSupports, group, kinds);
+      });
 }

@@ -74,5 +74,6 @@ void TFormVeskCompPasteEditorBase::ActionOKExecute() {
   std::uint32_t kinds = 0;
   for (int k = 0; k < p_Boxes.size(); ++k)
     if (p_Boxes[k]->isChecked() && p_Boxes[k]->isEnabled()) kinds |= PasteBit(k);
+  p_Chosen = kinds;
   StoreResult(kinds);
 }

@@ -21,6 +21,10 @@ class TFormVeskCompPasteEditorBase : public TFormVeskBaseEditor {
   void setVeskModel(IVeskJobModel* model) override;
   VeskCompModelClass* compModel() const { return p_CompModel; }
   void InitialiseControls() override;
+  // The caller's group flag, set before InitialiseData.
+  virtual void setGroup(bool value) = 0;
+  // The ticked kinds after OK; none otherwise.
+  std::uint32_t chosenKinds() const { return p_Chosen; }
 
   // The box of a kind; none outside the dialog's kinds.
   QCheckBox* Box(int kind) const { return kind >= 0 && kind < p_Boxes.size() ? p_Boxes[kind] : nullptr; }
@@ -43,5 +47,6 @@ class TFormVeskCompPasteEditorBase : public TFormVeskBaseEditor {
   QVector<QCheckBox*> p_Boxes;
 
  private:
+  std::uint32_t p_Chosen = 0;
   VeskCompModelClass* p_CompModel = nullptr;
 };

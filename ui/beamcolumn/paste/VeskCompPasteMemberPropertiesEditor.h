@@ -11,6 +11,7 @@ class TFormVeskCompPasteMemberPropertiesEditor : public TFormVeskCompPasteEditor
   explicit TFormVeskCompPasteMemberPropertiesEditor(QWidget* parent = nullptr);
 
   bool altGeometry1 = false;
+  void setGroup(bool value) override { altGeometry1 = value; }
   PasteMemberPropertiesTypeSet pasteMember = 0;
 
   void InitialiseControls() override;

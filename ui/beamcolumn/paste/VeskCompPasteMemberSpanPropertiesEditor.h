@@ -10,6 +10,7 @@ class TFormVeskCompPasteMemberSpanPropertiesEditor : public TFormVeskCompPasteEd
   explicit TFormVeskCompPasteMemberSpanPropertiesEditor(QWidget* parent = nullptr);
 
   bool altGeometry = false;
+  void setGroup(bool value) override { altGeometry = value; }
   PasteSpanPropertiesTypeSet pasteSpan = 0;
 
  protected:

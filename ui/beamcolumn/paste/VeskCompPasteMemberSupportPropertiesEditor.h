@@ -10,6 +10,7 @@ class TFormVeskCompPasteMemberSupportPropertiesEditor : public TFormVeskCompPast
   explicit TFormVeskCompPasteMemberSupportPropertiesEditor(QWidget* parent = nullptr);
 
   bool altGeometry = false;
+  void setGroup(bool value) override { altGeometry = value; }
   PasteSupportPropertiesTypeSet pasteSupport = 0;
 
  protected:

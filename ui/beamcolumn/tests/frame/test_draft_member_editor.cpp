@@ -6,12 +6,8 @@
 #include "DraftPlanTestSupport.h"
 #include "ModalCloser.h"
 #include "VeskCompDraftSpanGroupSelector.h"
-#include "VeskCompCommonLCFactorsCollection.h"
+#include "HeadingTestSupport.h"
 #include "VeskCompDraftSpanSelector.h"
-#include "VeskCompLoadCaseCollection.h"
-#include "VeskCompLoadCombinationData.h"
-#include "VeskCompLoadCombinationFactors.h"
-#include "VeskCompCalculationData.h"
 
 namespace {
 
@@ -173,19 +169,6 @@ TEST_F(DraftMemberEditorTest, CancelOfTheWindowPutsBackTheMembers) {
   EXPECT_NE(model->GetMemberByMarkName(QStringLiteral("B1")), nullptr);
 }
 
-// Combination 2 of the member's X axis applied under the heading "dl+" and
-// the given name (blank: no heading).
-void SetSecondHeading(VeskCompMemberClass& m, const QString& name) {
-  VeskCompAppliedLCFactorsCollectionClass* applied = m.appliedLCFactorsCollection();
-  while (applied->numberOfLoadCombinationFactors() < 3) applied->CreateAndAddLoadCombinationFactors();
-  applied->GetLoadCombinationFactors(1)->setName(QStringLiteral("dl"));
-  applied->GetLoadCombinationFactors(3)->setName(name);
-  applied->GetLoadCombinationFactors(3)->setNumber(3);
-  m.LCCollectionX()->GetLoadCombination(2)->setAppliedAxis(true);
-  m.calculationDataX()->LCCollection()->GetLoadCombination(2)->setName(name.isEmpty() ? QStringLiteral("none")
-                                                                                      : name);
-}
-
 TEST_F(DraftMemberEditorTest, ADefaultCombinedHeadingHoldsTheChangeOfMember) {
   const struct {
     const char* name;
@@ -197,7 +180,7 @@ TEST_F(DraftMemberEditorTest, ADefaultCombinedHeadingHoldsTheChangeOfMember) {
     draft.reset();
     VeskCompMemberClass* j1 = Add(QStringLiteral("J1"), mt_CompDraft);
     VeskCompMemberClass* j2 = Add(QStringLiteral("J2"), mt_CompDraft);
-    SetSecondHeading(*j1, QString::fromUtf8(r.name));
+    heading_test::SetSecondHeading(*j1, QString::fromUtf8(r.name));
     model->setCurrentMember(j1);
     if (r.trips) EXPECT_EQ(j1->GetCombinedHeading(2, lat_XAxis), QStringLiteral("dl+lc3"));
     TestDialog factors(VeskCompDialogSet::LoadCombinationFactors, false);
@@ -211,6 +194,78 @@ TEST_F(DraftMemberEditorTest, ADefaultCombinedHeadingHoldsTheChangeOfMember) {
       EXPECT_TRUE(VeskHeadlessMessages().dialogs().front().startsWith(
           QStringLiteral("You can not save or process a mark with invalid load combination heading(s).")));
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+TEST_F(DraftMemberEditorTest, DeletingAnAlternativeFreesItsSpansAndACancelledRenameKeepsAPrimary) {
+  AddSpans({"Joist", "Joist"});
+  Settings()->systemData.ConfirmToDelete = false;
+  Settings()->systemData.SaveDeletedMarks = true;
+  VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
+  primary->setSpanList(QStringLiteral("D1"));
+  model->setCurrentMember(primary);
+  Draft().RefreshControls();
+  plan->Select({"D2"});
+  Draft().CreateMultipleAlternatives(false, false);
+  ASSERT_EQ(AlternativesOf(primary).size(), 1);
+  ASSERT_TRUE(plan->spans[1].designed);
+  EXPECT_TRUE(Draft().btnDeleteMember->isEnabled());
+  Draft().btnDeleteMember->click();
+  EXPECT_TRUE(AlternativesOf(primary).isEmpty());
+  EXPECT_EQ(model->currentMember(), primary);
+  EXPECT_FALSE(plan->spans[1].designed);
+  // The primary would go to the deleted marks under a new name: the test
+  // editor's name dialog is cancelled, so nothing goes.
+  Draft().btnDeleteMember->click();
+  EXPECT_EQ(Editor().namesAsked, 1);
+  EXPECT_EQ(model->GetMemberByMarkName(QStringLiteral("J1")), primary);
+  EXPECT_TRUE(plan->spans[0].designed);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+TEST_F(DraftMemberEditorTest, APrimaryIsBuiltFromTheSelectionOnceTheCreateDialogMadeIt) {
+  AddSpans({"Joist", "Joist", "Joist"});
+  Add(QStringLiteral("B1"));
+  // The stand-in create dialog adds a mark and makes it current, as the
+  // member dialogs' one does.
+  TestDialog create(VeskCompDialogSet::NewMember, true);
+  create.onOpen = [this](int) {
+    VeskCompMemberClass* m = model->CreateAndAddCompMember(false);
+    m->setMarkName(QStringLiteral("J1"));
+    model->setCurrentMember(m);
+    return true;
+  };
+  Draft().RefreshControls();
+  plan->Select({"D1", "D2"});
+  Draft().UpdateActions();
+  ASSERT_TRUE(Draft().ActionPrimary->isEnabled());
+  Draft().ActionPrimary->trigger();
+  VeskCompMemberClass* j1 = Mark(QStringLiteral("J1"));
+  ASSERT_NE(j1, nullptr);
+  EXPECT_EQ(j1->memberType(), mt_CompDraft);
+  EXPECT_EQ(j1->spanList(), QStringLiteral("D1 D2"));
+  EXPECT_EQ(model->lastMember(), j1);
+  EXPECT_TRUE(plan->spans[0].designed);
+  EXPECT_FALSE(plan->spans[2].designed);
+  EXPECT_EQ(Draft().lvAvaliableMarks->count(), 1);
+  // Cancel makes nothing.
+  create.onOpen = [](int) { return false; };
+  plan->Select({"D3"});
+  Draft().CreatePrimaryMember();
+  EXPECT_EQ(model->numberOfMembers(), 2);
+  EXPECT_EQ(plan->Selected(), QStringList{"D3"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // member with and without a frame model, and the member viewer's captions
 // and its answer.
 #include "FrameEditorTestSupport.h"
+#include "HeadingTestSupport.h"
 #include "VeskCompFrameMemberSpanViewer.h"
 #include "VeskCompFrameMemberViewer.h"
 #include "VeskCompSystemData.h"
@@ -112,6 +113,23 @@ TEST_F(FrameViewersTest, ClosingTheMemberViewerWithCancelStillAnswersOK) {
   EXPECT_EQ(viewer.result(), QDialog::Accepted);
   EXPECT_TRUE(Settings()->compSystemData()->compData.DrawLoads);
   EXPECT_TRUE(Settings()->systemData.DrawSelected);
+}
+
+TEST_F(FrameViewersTest, ALoadTabIsCaptionedByTheAppliedCombinationItStandsFor) {
+  VeskCompMemberClass* beam = Add(QStringLiteral("B1"));
+  // Combination 1 is not applied, 2 is: the first tab stands for 2.
+  beam->LCCollectionX()->GetLoadCombination(1)->setAppliedAxis(false);
+  heading_test::SetSecondHeading(*beam, QStringLiteral("LIVE"));
+  TFormVeskCompMemberViewer viewer;
+  viewer.setVeskCompMember(beam);
+  viewer.InitialiseData(road->job(), road->model(), Settings());
+  viewer.UpdateCaption(0);
+  EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Applied loads for dl+LIVE (B1)"));
+  // A tab past the applied combinations has no heading.
+  viewer.UpdateCaption(5);
+  EXPECT_EQ(viewer.windowTitle(), QStringLiteral("3D view of member (B1)"));
+  viewer.UpdateCaption(-1);
+  EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Not applied loads for (B1)"));
 }
 
 }  // namespace

@@ -20,10 +20,7 @@ class CompPasteTest : public CompWindowFixture {
   template <class Dialog>
   std::unique_ptr<Dialog> Open(bool group) {
     auto d = std::make_unique<Dialog>();
-    if constexpr (std::is_same_v<Dialog, TFormVeskCompPasteMemberPropertiesEditor>)
-      d->altGeometry1 = group;
-    else
-      d->altGeometry = group;
+    d->setGroup(group);
     d->InitialiseData(road->job(), road->model(), Settings());
     return d;
   }

@@ -1,0 +1,65 @@
+#pragma once
+// What the frame and framing-plan editors, the frame viewer and their
+// selection dialogs share: the member panel and list whose entries carry
+// their member and state index, the tick grids, the member-level undo
+// command, the sorting and the restraint editor's road.
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+
+#include "VeskCompMember.h"
+#include "VeskUndoRedoEditType.h"
+
+class IVeskJobModel;
+class TFrameVeskCompInputEditor;
+class VeskCommonEditObjectCommand;
+class VeskCompModelClass;
+class VeskSystemDataClass;
+
+namespace frame_ui {
+
+inline constexpr int MemberRole = Qt::UserRole;
+inline constexpr int StateRole = Qt::UserRole + 1;
+
+inline VeskCompMemberClass* MemberOf(const QListWidgetItem* item) {
+  return item ? static_cast<VeskCompMemberClass*>(item->data(MemberRole).value<void*>()) : nullptr;
+}
+
+QListWidgetItem* AddMemberItem(QListWidget* list, VeskCompMemberClass* member);
+// Selects and shows the member's entry; none when it is not listed.
+void SelectMemberItem(QListWidget* list, const VeskCompMemberClass* member);
+QPushButton* AddButton(const char* caption, const char* name, QWidget* parent, QLayout* layout);
+
+// The left panel beside a 3D view: "Member :" with the mark in bold red
+// over the column the caller fills; the splitter takes the view next.
+struct MemberPanel {
+  QSplitter* split = nullptr;
+  QWidget* left = nullptr;
+  QVBoxLayout* column = nullptr;
+  QLabel* mark = nullptr;
+};
+MemberPanel BuildMemberPanel(QWidget* owner);
+QListWidget* AddMemberList(const MemberPanel& panel);
+
+// A grid of a numbered column, a text column and a "Select" tick column,
+// with at least one row; only the tick can be changed.
+QTableWidget* MakeTickGrid(QWidget* parent, const QString& objectName, const QString& textHeader, int numberWidth);
+void ResizeTickGrid(QTableWidget* grid, int rows);
+void FillTickRow(QTableWidget* grid, int row, const QString& text, bool ticked);
+
+VeskCompModelClass* CompModelOfJob(IVeskJobModel* jobModel);
+// The member list in the order the beam/column window shows it.
+void SortCompMembers(VeskCompModelClass* model, VeskSystemDataClass* settings);
+// A member-level command on the module's undo controller with its undo
+// snapshot taken; none when the editor records no undo.
+VeskCommonEditObjectCommand* PushMemberCommand(bool updateUndoRedo, IVeskJobModel* jobModel,
+                                               VeskSystemDataClass* settings, VeskUndoRedoEditTypeSet kind);
+// The restraint editor on the member: OK marks its restraints defined and
+// refreshes the model's member models. True on OK.
+bool EditMemberRestraints(TFrameVeskCompInputEditor* editor, VeskCompMemberClass* member, VeskCompModelClass* model,
+                          VeskSystemDataClass* settings);
+
+}  // namespace frame_ui
