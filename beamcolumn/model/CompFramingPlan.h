@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "VeskGeometryTypes.h"
+
 class IVeskJobModel;
 class VeskCompMemberClass;
 class VeskObjectClass;
@@ -26,6 +28,10 @@ class IVeskCompFramingPlan {
   virtual void SetDraftSpanSelected(int i, bool state) = 0;
   // Named in the span list of a member built from the plan.
   virtual bool DraftSpanDesigned(int i) const = 0;
+  // The span's end (1 or 2): its node's number and point, mm.
+  virtual QString DraftSpanNodeName(int i, int end) const = 0;
+  virtual TPoint3D DraftSpanNodePoint(int i, int end) const = 0;
+  virtual double DraftSpanLength(int i) const = 0;
   // The span a pick in the 3D view reported; 0 for anything else.
   virtual int DraftSpanOfPick(int selectionName) const = 0;
   // Rebuilds the lists of selected spans and nodes the builders read.

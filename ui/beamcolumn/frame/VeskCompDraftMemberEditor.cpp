@@ -10,6 +10,7 @@
 #include "CompFramingPlan.h"
 #include "CompPlanHeadingCheck.h"
 #include "VeskCommonEditObjectCommand.h"
+#include "VeskBracingDraftSpanViewer.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompDraftSpanGroupSelector.h"
 #include "VeskCompDraftSpanSelector.h"
@@ -76,6 +77,8 @@ TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent
   ActionByGroup = pmSelect->addAction(QStringLiteral("span group..."), this, [this] { SelectByGroup(); });
   pmView = new QMenu(this);
   ActionClearSelection = pmView->addAction(QStringLiteral("Clear Selection"), this, [this] { ClearSelection(); });
+  pmView->addSeparator();
+  ActionSpanViewer = pmView->addAction(QStringLiteral("Member span viewer"), this, [this] { ShowSpanViewer(); });
   FrameOpenGLViewer->SetOpenGLPopUpMenu(pmView);
 
   connect(btnCreateNew, &QPushButton::clicked, this, [this] { pmCreate->popup(QCursor::pos()); });
@@ -156,6 +159,7 @@ void TFrameVeskCompDraftMemberEditor::UpdateActions() {
   ActionByDescription->setEnabled(hasSpans);
   ActionByGroup->setEnabled(hasSpans);
   ActionClearSelection->setEnabled(p != nullptr);
+  ActionSpanViewer->setEnabled(selected == 1);
 }
 
 void TFrameVeskCompDraftMemberEditor::RefreshControls() {
@@ -535,6 +539,17 @@ void TFrameVeskCompDraftMemberEditor::RunSelector() {
 void TFrameVeskCompDraftMemberEditor::SelectByDescription() { RunSelector<TFormVeskCompDraftSpanSelector>(); }
 
 void TFrameVeskCompDraftMemberEditor::SelectByGroup() { RunSelector<TFormVeskCompDraftSpanGroupSelector>(); }
+
+void TFrameVeskCompDraftMemberEditor::ShowSpanViewer() {
+  IVeskCompFramingPlan* p = plan();
+  if (!p) return;
+  TFormVeskBracingDraftSpanViewer viewer(this);
+  viewer.plan = p;
+  for (int i = 1; i <= p->numberOfDraftSpans() && !viewer.draftSpan; ++i)
+    if (p->DraftSpanSelected(i)) viewer.draftSpan = i;
+  viewer.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  viewer.exec();
+}
 
 void TFrameVeskCompDraftMemberEditor::ClearSelection() {
   if (IVeskCompFramingPlan* p = plan()) {

@@ -71,6 +71,8 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
   void SelectByDescription();
   void SelectByGroup();
   void ClearSelection();
+  // The draft span viewer on the first selected span.
+  void ShowSpanViewer();
   void FillMemberLists(VeskCompMemberClass* current);
   void ChangeCurrentMemberFromList(VeskCompMemberClass* chosen);
   bool CheckLoadCombinationHeadings();
@@ -86,7 +88,8 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
   QMenu *pmView = nullptr, *pmCreate = nullptr, *pmSelect = nullptr;
   QAction *ActionPrimary = nullptr, *ActionAltGeometry = nullptr, *ActionMultipleCurrent = nullptr,
           *ActionMultipleNew = nullptr, *ActionContinuousCurrent = nullptr, *ActionContinuousNew = nullptr,
-          *ActionByDescription = nullptr, *ActionByGroup = nullptr, *ActionClearSelection = nullptr;
+          *ActionByDescription = nullptr, *ActionByGroup = nullptr, *ActionClearSelection = nullptr,
+          *ActionSpanViewer = nullptr;
   TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
 
  private:

@@ -28,6 +28,10 @@ class TestPlan : public IVeskCompFramingPlan {
   bool DraftSpanSelected(int i) const override { return at(i).selected; }
   void SetDraftSpanSelected(int i, bool state) override { spans[size_t(i - 1)].selected = state; }
   bool DraftSpanDesigned(int i) const override { return at(i).designed; }
+  // Span i runs from (3000 (i - 1), 0, 0) to (3000 i, 0, 0) between nodes i and i + 1.
+  QString DraftSpanNodeName(int i, int end) const override { return QString::number(i + end - 1); }
+  TPoint3D DraftSpanNodePoint(int i, int end) const override { return {3000.0f * float(i + end - 2), 0, 0}; }
+  double DraftSpanLength(int) const override { return 3000; }
   int DraftSpanOfPick(int name) const override { return name > 1000 && name <= 1000 + numberOfDraftSpans() ? name - 1000 : 0; }
   void UpdateSelectedItems() override { ++selectionRebuilds; }
   int numberOfSpanGroups() const override { return groups.size(); }

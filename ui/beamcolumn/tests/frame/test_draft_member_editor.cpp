@@ -5,7 +5,9 @@
 #include "CompPlanHeadingCheck.h"
 #include "DraftPlanTestSupport.h"
 #include "ModalCloser.h"
+#include "VeskBracingDraftSpanViewer.h"
 #include "VeskCompDraftSpanGroupSelector.h"
+#include "VeskCompMemberSpan.h"
 #include "HeadingTestSupport.h"
 #include "VeskCompDraftSpanSelector.h"
 
@@ -266,6 +268,36 @@ TEST_F(DraftMemberEditorTest, APrimaryIsBuiltFromTheSelectionOnceTheCreateDialog
   Draft().CreatePrimaryMember();
   EXPECT_EQ(model->numberOfMembers(), 2);
   EXPECT_EQ(plan->Selected(), QStringList{"D3"});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+TEST_F(DraftMemberEditorTest, TheDraftSpanViewerListsThePrimariesWithTheirSpanAtItsPlace) {
+  AddSpans({"Joist", "Joist", "Joist"});
+  VeskCompMemberClass* j1 = Add(QStringLiteral("J1"), mt_CompDraft);
+  j1->setSpanList(QStringLiteral("D1 D2"));
+  j1->setBM_lengthXAxis(QStringLiteral("3000 3000"));
+  j1->RecalculateSpans(lat_XAxis);
+  ASSERT_EQ(j1->GetNumberOfMemberXYSpans(true), 2);
+  TFormVeskBracingDraftSpanViewer viewer;
+  viewer.plan = plan.get();
+  viewer.draftSpan = 2;
+  viewer.InitialiseData(road->job(), road->model(), Settings());
+  EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Draft span details viewer"));
+  EXPECT_EQ(viewer.usedBy(), QStringList{QStringLiteral("J1 - ") + j1->GetMemberXYSpan(true, 2)->name()});
+  EXPECT_TRUE(viewer.lbSpanNodes->text().startsWith(QStringLiteral("2 (3000")));
+  EXPECT_TRUE(viewer.lbSpanNodes->text().contains(QStringLiteral(");   3 (6000")));
+  TFormVeskBracingDraftSpanViewer unused;
+  unused.plan = plan.get();
+  unused.draftSpan = 3;
+  unused.InitialiseData(road->job(), road->model(), Settings());
+  EXPECT_TRUE(unused.usedBy().isEmpty());
+  EXPECT_EQ(unused.sgUsedBy->rowCount(), 1);
 }
 
 }  // namespace

@@ -195,3 +195,38 @@ TEST_F(FrameMemberEditorTest, TheDetailedScreenOpensTheFramePageForAFrameMarkOnl
 }
 
 }  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, CancelOfTheWindowPutsBackTheFrameMemberAndItsAlternatives) {
+  BuildFrame();
+  Frame().RefreshControls();
+  Select({1});
+  Frame().CreateMember();
+  ASSERT_EQ(Alternatives().size(), 1);
+  const QString kept = Alternatives().front()->markName();
+  model->setCurrentMember(frameMember);
+  TFormVeskCompFrameMemberEditor window;
+  window.InitialiseData(road->job(), road->model(), Settings());
+  window.InitialiseFrame(&Editor());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Frame member editor"));
+  window.frame->RefreshControls();
+  fm->SetSpansSelected(false);
+  fm->GetMemberSpan(3)->setSelected(true);
+  fm->GetMemberSpan(4)->setSelected(true);
+  fm->UpdateSelectedItems();
+  window.frame->CreateMember();
+  frameMember = dynamic_cast<VeskCompMemberClass*>(model->GetMemberByMarkName(QStringLiteral("F1")));
+  ASSERT_EQ(Alternatives().size(), 2);
+  window.show();
+  window.btnCancel->click();
+  frameMember = dynamic_cast<VeskCompMemberClass*>(model->GetMemberByMarkName(QStringLiteral("F1")));
+  ASSERT_NE(frameMember, nullptr);
+  const QList<VeskCompMemberClass*> left = Alternatives();
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_EQ(left.front()->markName(), kept);
+}
+
+}  // namespace
