@@ -3,6 +3,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "CompCopyPasteActions.h"
 #include "CompFramingPlan.h"
 #include "VeskCompDiagramsView.h"
 #include "VeskCompDraftMemberEditor.h"
@@ -51,6 +52,9 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   pcMain->addTab(resultsViewer, QStringLiteral("&Results "));
   pcMain->setCurrentWidget(resultsViewer);
   drawingView = new TVeskCompDiagramsView(split);
+  copyPaste = new VeskCompCopyPasteActions(*this);
+  drawingView->setContextMenuPolicy(Qt::ActionsContextMenu);
+  drawingView->addActions(copyPaste->actions());
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
   connect(pcMain, &QTabWidget::currentChanged, this, [this] { RefreshFramePages(); });
@@ -148,6 +152,7 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   lbMarkName->setText(mark ? QStringLiteral("Mark : ") + mark->markName() : QStringLiteral("No mark"));
   resultsViewer->RefreshControls();
   RefreshFramePages();
+  copyPaste->Update();
   RefreshDrawings();
 }
 

@@ -8,6 +8,7 @@
 #include "VeskCompInputEditor.h"
 
 class TFrameVeskCompDraftMemberEditor;
+class VeskCompCopyPasteActions;
 class TFrameVeskCompFrameMemberEditor;
 class TFrameVeskCompMemberResultsViewer;
 class TVeskCompDiagramsView;
@@ -31,6 +32,8 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   QTabWidget* pcMain = nullptr;
   TFrameVeskCompMemberResultsViewer* resultsViewer = nullptr;
   TVeskCompDiagramsView* drawingView = nullptr;
+  // The copy and paste commands of marks, spans and supports.
+  VeskCompCopyPasteActions* copyPaste = nullptr;
   // Made when their page is first shown.
   TFrameVeskCompFrameMemberEditor* frameMemberEditor = nullptr;
   TFrameVeskCompDraftMemberEditor* draftMemberEditor = nullptr;

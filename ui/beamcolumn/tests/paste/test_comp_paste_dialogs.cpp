@@ -3,6 +3,7 @@
 // the chosen groups reach the paste and the calculation road.
 #include <QCheckBox>
 
+#include "CompCopyPasteActions.h"
 #include "CompPasteCommands.h"
 #include "CompWindowTestSupport.h"
 #include "ModalCloser.h"
@@ -123,6 +124,39 @@ TEST_F(CompPasteTest, PastingOnlyMaterialsChangesOnlyTheMaterialsAndRecalculates
   WhenDialogAppears<TFormVeskCompPasteMemberPropertiesEditor>(
       [](TFormVeskCompPasteMemberPropertiesEditor* d) { d->btnCancel->click(); });
   EXPECT_FALSE(PasteCompMemberProperties(Editor(), false));
+  EXPECT_EQ(to->materialData()->spanMaterialType(), smt_Steel);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace comp_window_test;
+
+TEST_F(CompPasteTest, TheScreensCopyCommandsNameTheirMarksAndPasteThroughTheDialog) {
+  VeskCompMemberClass* from = Add(QStringLiteral("B1"));
+  VeskCompMemberClass* to = Add(QStringLiteral("B2"));
+  from->materialData()->setSpanMaterialType(smt_Steel);
+  model->setCurrentMember(from);
+  Editor().ShowCurrentMember(0);
+  VeskCompCopyPasteActions& commands = *Editor().copyPaste;
+  EXPECT_EQ(commands.ActionSelectMark->text(), QStringLiteral("Select mark 'B1' to copy from"));
+  EXPECT_FALSE(commands.ActionPasteMark->isEnabled());
+  EXPECT_EQ(commands.ActionPasteMark->text(), QStringLiteral("Paste properties from mark "));
+  commands.ActionSelectMark->trigger();
+  EXPECT_EQ(model->copyFromMember(), from);
+  // Onto itself nothing can be pasted.
+  EXPECT_FALSE(commands.ActionPasteMark->isEnabled());
+  model->setCurrentMember(to);
+  Editor().ShowCurrentMember(0);
+  ASSERT_TRUE(commands.ActionPasteMark->isEnabled());
+  EXPECT_EQ(commands.ActionPasteMark->text(), QStringLiteral("Paste properties from mark 'B1'"));
+  WhenDialogAppears<TFormVeskCompPasteMemberPropertiesEditor>([](TFormVeskCompPasteMemberPropertiesEditor* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Paste to member properties editor"));
+    d->Box(pmpt_Material)->click();
+    d->btnOK->click();
+  });
+  commands.ActionPasteMark->trigger();
   EXPECT_EQ(to->materialData()->spanMaterialType(), smt_Steel);
 }
 
