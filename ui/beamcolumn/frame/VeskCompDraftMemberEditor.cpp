@@ -53,6 +53,11 @@ TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent
   btnDeleteMember = frame_ui::AddButton("Delete member", "btnDeleteMember", left, column);
   btnReverseOrder = frame_ui::AddButton("Reverse order", "btnReverseOrder", left, column);
   lvAvaliableMarks = frame_ui::AddMemberList(panel);
+  tvAvaliableMarks = new QTreeWidget(left);
+  tvAvaliableMarks->setObjectName(QStringLiteral("tvAvaliableMarks"));
+  tvAvaliableMarks->setHeaderHidden(true);
+  tvAvaliableMarks->hide();
+  column->addWidget(tvAvaliableMarks, 1);
   FrameOpenGLViewer = new TFrameVeskOpenGLViewer(panel.split);
   FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
   panel.split->setStretchFactor(1, 1);
@@ -90,6 +95,15 @@ TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent
   connect(lvAvaliableMarks, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (!p_Filling) ChangeCurrentMemberFromList(frame_ui::MemberOf(item));
   });
+  connect(tvAvaliableMarks, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (!p_Filling && item)
+      ChangeCurrentMemberFromList(static_cast<VeskCompMemberClass*>(item->data(0, frame_ui::MemberRole).value<void*>()));
+  });
+  for (auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
+    connect(tvAvaliableMarks, signal, this, [this](QTreeWidgetItem* item) {
+      if (auto* m = static_cast<VeskCompMemberClass*>(item->data(0, frame_ui::MemberRole).value<void*>()); m && !p_Filling)
+        m->setExpanded(item->isExpanded());
+    });
   FrameOpenGLViewer->openGLControl().OnSelect = [this](Qt::KeyboardModifiers shift, int name) {
     PickObject(shift, name);
   };
@@ -164,6 +178,9 @@ void TFrameVeskCompDraftMemberEditor::UpdateActions() {
 
 void TFrameVeskCompDraftMemberEditor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
+  InitialShow = true;
+  tvAvaliableMarks->setVisible(TreeShown());
+  lvAvaliableMarks->setVisible(!TreeShown());
   const bool shown = plan() != nullptr;
   FrameOpenGLViewer->setVisible(shown);
   FrameOpenGLViewer->setListedOpenGLModes(OpenGLModeBit(mt_Select) | OpenGLModeBit(mt_Spin) |
@@ -172,7 +189,48 @@ void TFrameVeskCompDraftMemberEditor::RefreshControls() {
   if (IVeskCompFramingPlan* p = plan()) p->DiscardDrawing();
   FillMemberLists(currentMember());
   UpdateActions();
+  InitialShow = false;
   IgnoreNotifyEvent = false;
+}
+
+bool TFrameVeskCompDraftMemberEditor::TreeShown() const {
+  return veskSystemData() && veskSystemData()->systemData.ShowMarksInTreeView;
+}
+
+void TFrameVeskCompDraftMemberEditor::FillTree(VeskCompMemberClass* current) {
+  VeskCompModelClass* model = compModel();
+  tvAvaliableMarks->clear();
+  if (!model) return;
+  const VeskSystemDataClass* s = veskSystemData();
+  const bool expandAll = s && s->compSystemData() && s->compSystemData()->applicationSettings() &&
+                         s->compSystemData()->applicationSettings()->fullExpandMarks();
+  QTreeWidgetItem* selected = nullptr;
+  QTreeWidgetItem* top = nullptr;
+  const QString topMark = model->topMarkName();
+  VeskCompMemberClass* currentPrimary = PrimaryOf(current);
+  auto add = [&](QTreeWidgetItem* item, VeskCompMemberClass* m) {
+    item->setText(0, m->markName());
+    item->setData(0, frame_ui::MemberRole, QVariant::fromValue<void*>(m));
+    if (IsPlanMember(current) && m->markName() == current->markName()) selected = item;
+  };
+  for (const auto& p : model->memberList()) {
+    auto* primary = dynamic_cast<VeskCompMemberClass*>(p.get());
+    if (!primary || primary->memberType() != mt_CompDraft) continue;
+    auto* root = new QTreeWidgetItem(tvAvaliableMarks);
+    add(root, primary);
+    for (const auto& a : model->memberList())
+      if (a.get() != primary && a->sourceMember() == primary)
+        add(new QTreeWidgetItem(root), static_cast<VeskCompMemberClass*>(a.get()));
+    // The first show opens or closes everything as the setting says and
+    // puts the current primary on top; later the marks keep their state.
+    if (InitialShow) primary->setExpanded(expandAll);
+    root->setExpanded(primary->expanded());
+    if (InitialShow ? primary == currentPrimary : primary->markName() == topMark) top = root;
+  }
+  if (top) tvAvaliableMarks->scrollToItem(top, QAbstractItemView::PositionAtTop);
+  if (selected) tvAvaliableMarks->setCurrentItem(selected);
+  QTreeWidgetItem* first = tvAvaliableMarks->topLevelItem(0);
+  model->setTopMarkName(top ? top->text(0) : first ? first->text(0) : QString());
 }
 
 void TFrameVeskCompDraftMemberEditor::ShowFrame() {
@@ -232,7 +290,10 @@ void TFrameVeskCompDraftMemberEditor::FillMemberLists(VeskCompMemberClass* curre
     if (current) model->setCurrentMember(current);
   }
   VeskCompMemberClass* c = currentMember();
-  frame_ui::SelectMemberItem(lvAvaliableMarks, c);
+  if (TreeShown())
+    FillTree(c);
+  else
+    frame_ui::SelectMemberItem(lvAvaliableMarks, c);
   p_Filling = false;
   UpdateMarkListIcons();
   lbMarkName->setText(c ? c->markName() : QStringLiteral("No member"));

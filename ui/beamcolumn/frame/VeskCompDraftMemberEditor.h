@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -83,6 +84,9 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
 
   QLabel* lbMarkName = nullptr;
   QListWidget* lvAvaliableMarks = nullptr;
+  // Shown instead of the list with the setting ShowMarksInTreeView: a
+  // primary per root, its alternatives below.
+  QTreeWidget* tvAvaliableMarks = nullptr;
   QPushButton *btnSetRestraints = nullptr, *btnSelectBy = nullptr, *btnCreateNew = nullptr,
               *btnEraseMember = nullptr, *btnDeleteMember = nullptr, *btnReverseOrder = nullptr;
   QMenu *pmView = nullptr, *pmCreate = nullptr, *pmSelect = nullptr;
@@ -106,7 +110,11 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
   template <class Selector>
   void RunSelector();
 
+  void FillTree(VeskCompMemberClass* current);
+  bool TreeShown() const;
+
   TVeskOpenGL* p_MirrorView = nullptr;
+  bool InitialShow = false;
   QString p_Hint;
   bool p_Filling = false;
 };

@@ -301,3 +301,34 @@ TEST_F(DraftMemberEditorTest, TheDraftSpanViewerListsThePrimariesWithTheirSpanAt
 }
 
 }  // namespace
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+TEST_F(DraftMemberEditorTest, TheTreeHoldsPrimariesWithTheirAlternativesAndMarksNoOtherMember) {
+  Settings()->systemData.ShowMarksInTreeView = true;
+  VeskCompMemberClass* j1 = Add(QStringLiteral("J1"), mt_CompDraft);
+  Add(QStringLiteral("J1/1"), mt_CompDraftAltGeo, j1);
+  Add(QStringLiteral("J2"), mt_CompDraft);
+  VeskCompMemberClass* frame = Add(QStringLiteral("F1"), mt_CompFrame);
+  model->setCurrentMember(frame);
+  Draft().RefreshControls();
+  QTreeWidget* tree = Draft().tvAvaliableMarks;
+  EXPECT_FALSE(tree->isHidden());
+  EXPECT_TRUE(Draft().lvAvaliableMarks->isHidden());
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("J1"));
+  ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("J1/1"));
+  EXPECT_EQ(tree->currentItem(), nullptr);
+  EXPECT_TRUE(tree->selectedItems().isEmpty());
+  // A plan member's node is selected.
+  model->setCurrentMember(Mark(QStringLiteral("J1/1")));
+  Draft().RefreshMemberList();
+  ASSERT_NE(tree->currentItem(), nullptr);
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("J1/1"));
+}
+
+}  // namespace
