@@ -9,6 +9,7 @@
 
 #include "FrameEditorTestSupport.h"
 #include "FrameModelScene.h"
+#include "VeskCompPasteMemberPropertiesEditor.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
 #include "VeskSystemData.h"
@@ -108,6 +109,29 @@ TEST_F(FramePickingTest, TheDetailedScreenMakesItsFramePageWhenShown) {
   EXPECT_EQ(Alternatives().size(), 1);
   // The page's refresh of the new current member went through the screen.
   EXPECT_EQ(Editor().lbMarkName->text(), QStringLiteral("Mark : ") + Alternatives().front()->markName());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+// The member paste dialog as the user sees it after "Select all"; saved
+// only when a folder for pictures is given.
+TEST_F(FramePickingTest, ThePasteDialogAfterSelectAll) {
+  const QByteArray dir = qgetenv("ZURI_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "no picture folder";
+  VeskCompMemberClass* from = Add(QStringLiteral("B1"));
+  model->setCurrentMember(Add(QStringLiteral("B2")));
+  model->setCopyFromMember(from);
+  TFormVeskCompPasteMemberPropertiesEditor dialog;
+  dialog.InitialiseData(road->job(), road->model(), Settings());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.btnSelectAll->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("paste_member.png"))));
 }
 
 }  // namespace
