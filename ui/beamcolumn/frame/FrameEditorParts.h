@@ -11,9 +11,11 @@
 #include <QTableWidget>
 
 #include "VeskCompMember.h"
+#include "VeskScaleSettingsFrame.h"
 #include "VeskUndoRedoEditType.h"
 
 class IVeskJobModel;
+class TFrameVeskOpenGLViewer;
 class TFrameVeskCompInputEditor;
 class VeskCommonEditObjectCommand;
 class VeskCompModelClass;
@@ -61,5 +63,29 @@ VeskCommonEditObjectCommand* PushMemberCommand(bool updateUndoRedo, IVeskJobMode
 // refreshes the model's member models. True on OK.
 bool EditMemberRestraints(TFrameVeskCompInputEditor* editor, VeskCompMemberClass* member, VeskCompModelClass* model,
                           VeskSystemDataClass* settings);
+
+// The scale panel's view of the user's drawing sizes (the settings'
+// accessors clamp them) and the beam/column deflection diagram scale.
+class SystemDataScales : public IVeskScaleSettings {
+ public:
+  explicit SystemDataScales(VeskSystemDataClass* settings = nullptr) : p_Settings(settings) {}
+  void setSettings(VeskSystemDataClass* settings) { p_Settings = settings; }
+  double scaleValue(ScaleType scale) const override;
+  void setScaleValue(ScaleType scale, double value) override;
+  std::int32_t deflectionDiagramScale() const override;
+  void setDeflectionDiagramScale(std::int32_t value) override;
+  void ResetScale(ScaleType scale) override;
+  void ResetAllScales(ListedScaleTypes scales) override;
+
+ private:
+  VeskSystemDataClass* p_Settings;
+};
+
+// The node, label and line sizes of a frame's 3D view, node size first;
+// a change calls back.
+void SetUpFrameScales(TFrameScaleSettings* panel, SystemDataScales& scales, VeskSystemDataClass* settings);
+// Keeps the scale panel at the view's top right, left of its picture
+// button, whenever the view changes size.
+void PinScalePanel(TFrameVeskOpenGLViewer* view, TFrameScaleSettings* panel);
 
 }  // namespace frame_ui

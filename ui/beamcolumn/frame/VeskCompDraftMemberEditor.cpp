@@ -61,6 +61,14 @@ TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent
   FrameOpenGLViewer = new TFrameVeskOpenGLViewer(panel.split);
   FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
   panel.split->setStretchFactor(1, 1);
+  p_Scales = std::make_unique<frame_ui::SystemDataScales>();
+  FrameScaleSettings = new TFrameScaleSettings(FrameOpenGLViewer);
+  FrameScaleSettings->setObjectName(QStringLiteral("FrameScaleSettings"));
+  FrameScaleSettings->onChange = [this](TFrameScaleSettings*) {
+    if (IVeskCompFramingPlan* p = plan()) p->DiscardDrawing();
+    RefreshDrawings();
+  };
+  frame_ui::PinScalePanel(FrameOpenGLViewer, FrameScaleSettings);
 
   pmCreate = new QMenu(this);
   ActionPrimary = pmCreate->addAction(QStringLiteral("primary member"), this, [this] { CreatePrimaryMember(); });
@@ -675,4 +683,10 @@ void TFormVeskCompDraftMemberEditor::InitialiseControls() {
     auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(model, urest_VeskModel), undoLimit());
     command->SetUndoValue(model);
   }
+}
+
+void TFrameVeskCompDraftMemberEditor::setVeskSystemData(VeskSystemDataClass* settings) {
+  TFrameVeskBaseEmptyEditor::setVeskSystemData(settings);
+  frame_ui::SetUpFrameScales(FrameScaleSettings, *p_Scales, settings);
+  FrameOpenGLViewer->setVeskSystemData(settings);
 }

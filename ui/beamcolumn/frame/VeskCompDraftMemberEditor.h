@@ -11,9 +11,11 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 #include "VeskBaseEditor.h"
 #include "VeskBaseEmptyEditor.h"
+#include "FrameEditorParts.h"
 
 class IVeskCompFramingPlan;
 class QStatusBar;
@@ -50,6 +52,7 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
   static bool IsPlanMember(const VeskCompMemberClass* member);
 
   void RefreshControls() override;
+  void setVeskSystemData(VeskSystemDataClass* settings) override;
   void ShowFrame() override;
   void RefreshData() override;
   void RefreshDrawings();
@@ -95,6 +98,8 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
           *ActionByDescription = nullptr, *ActionByGroup = nullptr, *ActionClearSelection = nullptr,
           *ActionSpanViewer = nullptr;
   TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
+  // At the 3D view's top right: node, label and line sizes.
+  TFrameScaleSettings* FrameScaleSettings = nullptr;
 
  private:
   void Notify(const std::function<void()>& event) const;
@@ -114,6 +119,7 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
   bool TreeShown() const;
 
   TVeskOpenGL* p_MirrorView = nullptr;
+  std::unique_ptr<frame_ui::SystemDataScales> p_Scales;
   bool InitialShow = false;
   QString p_Hint;
   bool p_Filling = false;

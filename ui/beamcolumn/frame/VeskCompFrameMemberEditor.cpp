@@ -52,6 +52,11 @@ TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent
   FrameOpenGLViewer = new TFrameVeskOpenGLViewer(panel.split);
   FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
   panel.split->setStretchFactor(1, 1);
+  p_Scales = std::make_unique<frame_ui::SystemDataScales>();
+  FrameScaleSettings = new TFrameScaleSettings(FrameOpenGLViewer);
+  FrameScaleSettings->setObjectName(QStringLiteral("FrameScaleSettings"));
+  FrameScaleSettings->onChange = [this](TFrameScaleSettings*) { RefreshOnScaleChange(); };
+  frame_ui::PinScalePanel(FrameOpenGLViewer, FrameScaleSettings);
 
   pmView = new QMenu(this);
   ActionCreateMember = pmView->addAction(QStringLiteral("Create member"), this, [this] { CreateMember(); });
@@ -564,4 +569,10 @@ void TFormVeskCompFrameMemberEditor::CalculateCurrentMember() {
     if (VeskCompFrameModelClass* fm = frame->frameModel()) fm->UpdateMemberSpansProperties();
   }
   frame->UpdateMarkListIcons();
+}
+
+void TFrameVeskCompFrameMemberEditor::setVeskSystemData(VeskSystemDataClass* settings) {
+  TFrameVeskBaseEmptyEditor::setVeskSystemData(settings);
+  frame_ui::SetUpFrameScales(FrameScaleSettings, *p_Scales, settings);
+  FrameOpenGLViewer->setVeskSystemData(settings);
 }

@@ -13,6 +13,7 @@
 
 #include "VeskBaseEditor.h"
 #include "VeskBaseEmptyEditor.h"
+#include "FrameEditorParts.h"
 
 class FrameModelScene;
 class TFrameVeskCompInputEditor;
@@ -46,6 +47,7 @@ class TFrameVeskCompFrameMemberEditor : public TFrameVeskBaseEmptyEditor {
   FrameModelScene* scene() const { return p_Scene.get(); }
 
   void RefreshControls() override;
+  void setVeskSystemData(VeskSystemDataClass* settings) override;
   void ShowFrame() override;
   void RefreshData() override;
   void RefreshDrawings();
@@ -77,6 +79,8 @@ class TFrameVeskCompFrameMemberEditor : public TFrameVeskBaseEmptyEditor {
   QMenu* pmView = nullptr;
   QAction *ActionCreateMember = nullptr, *ActionClearSelection = nullptr, *ActionSpanProperties = nullptr;
   TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
+  // At the 3D view's top right: node, label and line sizes.
+  TFrameScaleSettings* FrameScaleSettings = nullptr;
 
  private:
   void Notify(const std::function<void()>& event) const;
@@ -88,6 +92,7 @@ class TFrameVeskCompFrameMemberEditor : public TFrameVeskBaseEmptyEditor {
   std::unique_ptr<FrameModelScene> p_Scene;
   VeskCompFrameModelClass* p_LastFrameModel = nullptr;
   TVeskOpenGL* p_MirrorView = nullptr;
+  std::unique_ptr<frame_ui::SystemDataScales> p_Scales;
   bool NewMemberCreated = false;
   bool p_Filling = false;
 };

@@ -3,7 +3,10 @@
 // and section checks; several at once under one undo; deleting; the list.
 #include "FrameEditorTestSupport.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "FrameModelScene.h"
 #include "VeskInputEditorCore.h"
+#include "VeskScaleSettingsFrame.h"
+#include "VeskSystemData.h"
 
 namespace {
 
@@ -227,6 +230,27 @@ TEST_F(FrameMemberEditorTest, CancelOfTheWindowPutsBackTheFrameMemberAndItsAlter
   const QList<VeskCompMemberClass*> left = Alternatives();
   ASSERT_EQ(left.size(), 1);
   EXPECT_EQ(left.front()->markName(), kept);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, TheScalePanelOffersTheFrameSizesAndRedrawsOnAChange) {
+  BuildFrame();
+  Frame().RefreshControls();
+  TFrameScaleSettings* scales = Frame().FrameScaleSettings;
+  EXPECT_EQ(scales->listedScales(), ScaleBit(sct_NodeSize) | ScaleBit(sct_LabelSize) | ScaleBit(sct_LineDiameter));
+  EXPECT_EQ(scales->controlScale(), sct_NodeSize);
+  ASSERT_NE(scales->veskSystemData(), nullptr);
+  const double before = Settings()->nodeSize();
+  scales->veskSystemData()->setScaleValue(sct_NodeSize, before * 2);
+  EXPECT_DOUBLE_EQ(Settings()->nodeSize(), before * 2);
+  EXPECT_DOUBLE_EQ(scales->veskSystemData()->scaleValue(sct_NodeSize), before * 2);
+  scales->onChange(scales);
+  EXPECT_NE(Frame().scene(), nullptr);
 }
 
 }  // namespace
