@@ -4,6 +4,9 @@
 #include "FrameEditorTestSupport.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "FrameModelScene.h"
+#include "ModalCloser.h"
+#include "VeskCompFrameMemberSpanViewer.h"
+#include "VeskCompFrameSectionEditor.h"
 #include "VeskInputEditorCore.h"
 #include "VeskScaleSettingsFrame.h"
 #include "VeskSystemData.h"
@@ -251,6 +254,64 @@ TEST_F(FrameMemberEditorTest, TheScalePanelOffersTheFrameSizesAndRedrawsOnAChang
   EXPECT_DOUBLE_EQ(scales->veskSystemData()->scaleValue(sct_NodeSize), before * 2);
   scales->onChange(scales);
   EXPECT_NE(Frame().scene(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, SelectingBySectionPicksItsSpansAndCancelKeepsTheTicks) {
+  BuildFrame();
+  for (int n : {1, 2}) {
+    VeskCompFrameSectionClass* s = fm->CreateAndAddSection();
+    s->setName(QStringLiteral("Section %1").arg(n));
+    s->setSectionNumber(n);
+  }
+  for (int i = 0; i < 4; ++i) spans[i]->setSectionNumber(i % 2 ? 2 : 1);  // 1 2 1 2
+  fm->GetSection(2)->setSelected(true);
+  Frame().RefreshControls();
+  ASSERT_TRUE(Frame().btnSelectBySection->isEnabled());
+  WhenDialogAppears<TFormVeskCompFrameSectionEditor>([](TFormVeskCompFrameSectionEditor* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Frame member span select by section"));
+    // Every section starts unticked.
+    EXPECT_EQ(d->sgSections->item(1, 2)->checkState(), Qt::Unchecked);
+    d->sgSections->item(0, 2)->setCheckState(Qt::Checked);
+    d->btnOK->click();
+  });
+  Frame().btnSelectBySection->click();
+  EXPECT_TRUE(spans[0]->selected());
+  EXPECT_FALSE(spans[1]->selected());
+  EXPECT_TRUE(spans[2]->selected());
+  EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 2);
+  // Cancel puts the sections' ticks back and leaves the spans.
+  WhenDialogAppears<TFormVeskCompFrameSectionEditor>([](TFormVeskCompFrameSectionEditor* d) {
+    d->btnSelectAll->click();
+    d->btnCancel->click();
+  });
+  Frame().SelectBySection();
+  EXPECT_TRUE(fm->GetSection(1)->selected());
+  EXPECT_FALSE(fm->GetSection(2)->selected());
+  EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 2);
+}
+
+TEST_F(FrameMemberEditorTest, TheSpanViewerOpensOnTheOnlySelectedSpan) {
+  BuildFrame();
+  Frame().RefreshControls();
+  Select({1, 2});
+  Frame().UpdateActions();
+  EXPECT_FALSE(Frame().ActionSpanProperties->isEnabled());
+  Select({3});
+  Frame().UpdateActions();
+  ASSERT_TRUE(Frame().ActionSpanProperties->isEnabled());
+  QString shown;
+  WhenDialogAppears<TFormVeskCompFrameMemberSpanViewer>([&shown](TFormVeskCompFrameMemberSpanViewer* v) {
+    shown = v->lbSpanNodes->text();
+    v->btnClose->click();
+  });
+  Frame().ActionSpanProperties->trigger();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("N3 ("))) << shown.toStdString();
 }
 
 }  // namespace
