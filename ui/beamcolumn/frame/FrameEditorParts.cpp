@@ -12,6 +12,8 @@
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputEditorCore.h"
+#include "VeskColor.h"
+#include "VeskMemberSchedule.h"
 #include "VeskModel.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskSystemData.h"
@@ -22,7 +24,19 @@ namespace frame_ui {
 QListWidgetItem* AddMemberItem(QListWidget* list, VeskCompMemberClass* member) {
   auto* item = new QListWidgetItem(member->markName(), list);
   item->setData(MemberRole, QVariant::fromValue<void*>(member));
+  StyleMemberEntry(*item, *member, list->font());
   return item;
+}
+
+void StyleMemberEntry(QListWidgetItem& item, const VeskCompMemberClass& member, const QFont& base) {
+  // Without a schedule the entry keeps the list's own look.
+  const VeskMemberScheduleClass* schedule = member.memberSchedule();
+  if (!schedule) return;
+  QFont font(base);
+  font.setStrikeOut(!member.printToSched());
+  font.setUnderline(!member.printToComps());
+  item.setFont(font);
+  item.setForeground(TColorToQColor(schedule->color()));
 }
 
 void SelectMemberItem(QListWidget* list, const VeskCompMemberClass* member) {
@@ -63,9 +77,16 @@ MemberPanel BuildMemberPanel(QWidget* owner) {
   return p;
 }
 
+void SetSelectedRed(QListWidget* list) {
+  QPalette p = list->palette();
+  p.setColor(QPalette::HighlightedText, Qt::red);
+  list->setPalette(p);
+}
+
 QListWidget* AddMemberList(const MemberPanel& panel) {
   auto* list = new QListWidget(panel.left);
   list->setObjectName(QStringLiteral("lvAvaliableMarks"));
+  SetSelectedRed(list);
   panel.column->addWidget(list, 1);
   return list;
 }

@@ -30,7 +30,11 @@ inline VeskCompMemberClass* MemberOf(const QListWidgetItem* item) {
   return item ? static_cast<VeskCompMemberClass*>(item->data(MemberRole).value<void*>()) : nullptr;
 }
 
+// The entry takes its schedule's colour, struck out when the member is not
+// on the schedule and underlined when not in the computations; the
+// selected entry shows red through the list's palette.
 QListWidgetItem* AddMemberItem(QListWidget* list, VeskCompMemberClass* member);
+void StyleMemberEntry(QListWidgetItem& item, const VeskCompMemberClass& member, const QFont& base);
 // Selects and shows the member's entry; none when it is not listed.
 void SelectMemberItem(QListWidget* list, const VeskCompMemberClass* member);
 QPushButton* AddButton(const char* caption, const char* name, QWidget* parent, QLayout* layout);
@@ -48,6 +52,9 @@ QListWidget* AddMemberList(const MemberPanel& panel);
 
 // A grid of a numbered column, a text column and a "Select" tick column,
 // with at least one row; only the tick can be changed.
+// A member list whose selected entry shows red.
+void SetSelectedRed(QListWidget* list);
+
 QTableWidget* MakeTickGrid(QWidget* parent, const QString& objectName, const QString& textHeader, int numberWidth);
 void ResizeTickGrid(QTableWidget* grid, int rows);
 void FillTickRow(QTableWidget* grid, int row, const QString& text, bool ticked);

@@ -5,6 +5,7 @@
 #include "VeskCompMemberLoadCollection.h"
 #include "FrameModelScene.h"
 #include "ModalCloser.h"
+#include "VeskMemberSchedule.h"
 #include "VeskCompFrameMemberSpanViewer.h"
 #include "VeskCompFrameSectionEditor.h"
 #include "VeskInputEditorCore.h"
@@ -312,6 +313,41 @@ TEST_F(FrameMemberEditorTest, TheSpanViewerOpensOnTheOnlySelectedSpan) {
   });
   Frame().ActionSpanProperties->trigger();
   EXPECT_TRUE(shown.startsWith(QStringLiteral("N3 ("))) << shown.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, EntriesTakeTheScheduleColourAndShowWhatIsNotPrinted) {
+  BuildFrame();
+  VeskMemberScheduleClass* schedule = model->CreateAndAddMemberSchedule();
+  schedule->setColor(0x0000FF);  // red in 0x00BBGGRR
+  Frame().RefreshControls();
+  Select({1});
+  Frame().CreateMember();
+  Select({2});
+  Frame().CreateMember();
+  const QList<VeskCompMemberClass*> made = Alternatives();
+  ASSERT_EQ(made.size(), 2);
+  // Alternatives share their schedule.
+  made[0]->setMemberSchedule(schedule);
+  made[0]->setPrintToSched(false);
+  made[1]->setPrintToComps(false);
+  Frame().RefreshMemberList();
+  auto entry = [this](const VeskCompMemberClass* m) {
+    return Frame().lvAvaliableMarks->findItems(m->markName(), Qt::MatchExactly).value(0);
+  };
+  ASSERT_EQ(made[0]->memberSchedule(), schedule);
+  const QListWidgetItem* printed = entry(made[0]);
+  ASSERT_NE(printed, nullptr);
+  EXPECT_TRUE(printed->font().strikeOut());
+  EXPECT_FALSE(printed->font().underline());
+  EXPECT_EQ(printed->foreground().color(), QColor(255, 0, 0));
+  EXPECT_FALSE(entry(made[1])->font().strikeOut());
+  EXPECT_TRUE(entry(made[1])->font().underline());
 }
 
 }  // namespace
