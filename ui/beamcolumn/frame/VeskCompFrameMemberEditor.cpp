@@ -78,14 +78,17 @@ TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent
   for (const auto& show : shows) {
     auto member = show.setting;
     QAction* a = pmView->addAction(QString::fromUtf8(show.caption));
-    connect(a, &QAction::triggered, this, [this, a, member] {
-      if (veskSystemData()) ApplyShowOption(a, veskSystemData()->compSystemData()->compData.*member);
-    });
+    p_ShowOptions.push_back({a, [this, member]() -> bool* {
+                               return veskSystemData() ? &(veskSystemData()->compSystemData()->compData.*member)
+                                                       : nullptr;
+                             }});
+    connect(a, &QAction::triggered, this, [this, a] { ApplyShowOption(a); });
   }
   QAction* background = pmView->addAction(QStringLiteral("Show Background"));
+  p_ShowOptions.push_back(
+      {background, [this]() -> bool* { return veskSystemData() ? &veskSystemData()->systemData.ShowBackground : nullptr; }});
   connect(background, &QAction::triggered, this, [this, background] {
-    if (!veskSystemData()) return;
-    ApplyShowOption(background, veskSystemData()->systemData.ShowBackground);
+    ApplyShowOption(background);
     if (onRefreshDrawing && !IgnoreNotifyEvent) onRefreshDrawing(0);
   });
   pmView->addSeparator();
@@ -178,6 +181,7 @@ void TFrameVeskCompFrameMemberEditor::RefreshControls() {
       p.setColor(QPalette::Base, StoredTColorToQColor(veskSystemData()->systemData.MarkListBackgroundColour, p));
       lvAvaliableMarks->setPalette(p);
     }
+    CaptionShowOptions();
     FillMemberList(currentMember());
     if (NewMemberCreated)
       NewMemberCreated = false;
@@ -514,17 +518,30 @@ void TFrameVeskCompFrameMemberEditor::ClearSelection() {
   UpdateActions();
 }
 
-void TFrameVeskCompFrameMemberEditor::ApplyShowOption(QAction* action, bool& setting) {
-  setting = !setting;
-  QString caption = action->text();
-  if (setting)
-    caption.replace(QStringLiteral("Show"), QStringLiteral("Hide"), Qt::CaseInsensitive);
-  else
-    caption.replace(QStringLiteral("Hide"), QStringLiteral("Show"), Qt::CaseInsensitive);
-  action->setText(caption);
+void TFrameVeskCompFrameMemberEditor::ApplyShowOption(QAction* action) {
+  for (const auto& [a, setting] : p_ShowOptions) {
+    bool* on = a == action ? setting() : nullptr;
+    if (!on) continue;
+    *on = !*on;
+    CaptionShowOptions();
+  }
   if (VeskCompFrameModelClass* fm = frameModel()) fm->ResetOpenGL();
   FrameOpenGLViewer->RefreshBackgroundColour();
   FrameOpenGLViewer->Refresh3DView(false);
+}
+
+// Each caption tells what a click does: "Hide ..." while the option is on.
+void TFrameVeskCompFrameMemberEditor::CaptionShowOptions() {
+  for (const auto& [action, setting] : p_ShowOptions) {
+    const bool* on = setting();
+    if (!on) continue;
+    QString caption = action->text();
+    if (*on)
+      caption.replace(QStringLiteral("Show"), QStringLiteral("Hide"), Qt::CaseInsensitive);
+    else
+      caption.replace(QStringLiteral("Hide"), QStringLiteral("Show"), Qt::CaseInsensitive);
+    action->setText(caption);
+  }
 }
 
 // ---- the window ----

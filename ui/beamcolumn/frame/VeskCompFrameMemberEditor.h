@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "VeskBaseEditor.h"
 #include "VeskBaseEmptyEditor.h"
@@ -87,7 +89,10 @@ class TFrameVeskCompFrameMemberEditor : public TFrameVeskBaseEmptyEditor {
   // Loads from the frame results and the system data's defaults.
   void GiveDefaults(VeskCompMemberClass& member);
   void SortMembers();
-  void ApplyShowOption(QAction* action, bool& setting);
+  void ApplyShowOption(QAction* action);
+  void CaptionShowOptions();
+  // The view menu's show options with the setting each toggles.
+  std::vector<std::pair<QAction*, std::function<bool*()>>> p_ShowOptions;
 
   std::unique_ptr<FrameModelScene> p_Scene;
   VeskCompFrameModelClass* p_LastFrameModel = nullptr;

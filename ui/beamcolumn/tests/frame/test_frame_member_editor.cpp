@@ -351,3 +351,24 @@ TEST_F(FrameMemberEditorTest, EntriesTakeTheScheduleColourAndShowWhatIsNotPrinte
 }
 
 }  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, ShowOptionsAreCaptionedByTheirSettingAndToggleIt) {
+  BuildFrame();
+  bool& numbers = Settings()->compSystemData()->compData.ShowFrameNodeNumbers;
+  numbers = true;
+  Frame().RefreshControls();
+  QAction* option = nullptr;
+  for (QAction* a : Frame().pmView->actions())
+    if (a->text().endsWith(QStringLiteral("Node Numbers"))) option = a;
+  ASSERT_NE(option, nullptr);
+  EXPECT_EQ(option->text(), QStringLiteral("Hide Node Numbers"));
+  option->trigger();
+  EXPECT_FALSE(numbers);
+  EXPECT_EQ(option->text(), QStringLiteral("Show Node Numbers"));
+}
+
+}  // namespace
