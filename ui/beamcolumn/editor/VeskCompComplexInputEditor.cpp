@@ -10,6 +10,8 @@
 #include "VeskCompFrameMemberEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberResultsViewer.h"
+#include "VeskCompModel.h"
+#include "VeskOpenGLViewer.h"
 
 TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* parent)
     : TFrameVeskCompInputEditor(parent) {
@@ -129,20 +131,32 @@ void TFrameVeskCompComplexInputEditor::RefreshFramePages() {
   }
 }
 
-void TFrameVeskCompComplexInputEditor::OpenFrameWindow(bool draft) {
-  if (draft) {
-    TFormVeskCompDraftMemberEditor window(this);
-    window.InitialiseData(veskJob(), veskModel(), settings());
-    window.InitialiseFrame(this);
-    window.frame->RefreshControls();
-    window.exec();
-  } else {
-    TFormVeskCompFrameMemberEditor window(this);
-    window.InitialiseData(veskJob(), veskModel(), settings());
-    window.InitialiseFrame(this);
-    window.frame->RefreshControls();
-    window.exec();
+namespace {
+// The window opens with the page's camera mode and view and hands them back.
+template <class Window, class Frame>
+void RunFrameWindow(TFrameVeskCompComplexInputEditor& screen, Frame* page) {
+  Window window(&screen);
+  window.InitialiseData(screen.veskJob(), screen.veskModel(), screen.settings());
+  window.InitialiseFrame(&screen);
+  if (page) {
+    window.frame->FrameOpenGLViewer->setCameraMoveType(page->FrameOpenGLViewer->cameraMoveType());
+    window.frame->SetEyePoint(&page->FrameOpenGLViewer->openGLControl());
   }
+  window.frame->RefreshControls();
+  window.exec();
+  if (page) {
+    page->FrameOpenGLViewer->setCameraMoveType(window.frame->FrameOpenGLViewer->cameraMoveType());
+    page->FrameOpenGLViewer->SetEyePoint(window.frame->FrameOpenGLViewer->openGLControl());
+  }
+}
+}  // namespace
+
+void TFrameVeskCompComplexInputEditor::OpenFrameWindow(bool draft) {
+  if (draft)
+    RunFrameWindow<TFormVeskCompDraftMemberEditor>(*this, draftMemberEditor);
+  else
+    RunFrameWindow<TFormVeskCompFrameMemberEditor>(*this, frameMemberEditor);
+  if (VeskCompModelClass* model = compModel()) model->SetToRedraw();
   ShowCurrentMember(0);
 }
 

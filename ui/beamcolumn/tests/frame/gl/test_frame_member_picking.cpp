@@ -9,6 +9,7 @@
 
 #include "FrameEditorTestSupport.h"
 #include "FrameModelScene.h"
+#include "ModalCloser.h"
 #include "VeskCompPasteMemberPropertiesEditor.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
@@ -132,6 +133,31 @@ TEST_F(FramePickingTest, ThePasteDialogAfterSelectAll) {
   dialog.btnSelectAll->click();
   QCoreApplication::processEvents();
   EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("paste_member.png"))));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FramePickingTest, ADoubleClickOpensTheWindowWithThePagesCameraAndTakesItBack) {
+  BuildFrame();
+  Editor().show();
+  Editor().pcMain->setCurrentWidget(Editor().Page(QStringLiteral("Imported &Frame ")));
+  TFrameVeskCompFrameMemberEditor* page = Editor().frameMemberEditor;
+  ASSERT_NE(page, nullptr);
+  page->FrameOpenGLViewer->setCameraMoveType(mInOut);
+  MoveModeType seen = mNone;
+  WhenDialogAppears<TFormVeskCompFrameMemberEditor>([&seen](TFormVeskCompFrameMemberEditor* w) {
+    seen = w->frame->FrameOpenGLViewer->cameraMoveType();
+    w->frame->FrameOpenGLViewer->setCameraMoveType(mSpin);
+    w->btnOK->click();
+  });
+  ASSERT_TRUE(page->onDoubleClick);
+  page->onDoubleClick();
+  EXPECT_EQ(seen, mInOut);
+  EXPECT_EQ(page->FrameOpenGLViewer->cameraMoveType(), mSpin);
 }
 
 }  // namespace
