@@ -3,9 +3,15 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "CompCopyPasteActions.h"
+#include "CompFramingPlan.h"
 #include "VeskCompDiagramsView.h"
+#include "VeskCompDraftMemberEditor.h"
+#include "VeskCompFrameMemberEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberResultsViewer.h"
+#include "VeskCompModel.h"
+#include "VeskOpenGLViewer.h"
 
 TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* parent)
     : TFrameVeskCompInputEditor(parent) {
@@ -48,8 +54,12 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   pcMain->addTab(resultsViewer, QStringLiteral("&Results "));
   pcMain->setCurrentWidget(resultsViewer);
   drawingView = new TVeskCompDiagramsView(split);
+  copyPaste = new VeskCompCopyPasteActions(*this);
+  drawingView->setContextMenuPolicy(Qt::ActionsContextMenu);
+  drawingView->addActions(copyPaste->actions());
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
+  connect(pcMain, &QTabWidget::currentChanged, this, [this] { RefreshFramePages(); });
   connect(resultsViewer, &TFrameVeskCompMemberResultsViewer::onAxisChange, this, [this] { RefreshDrawings(); });
   connect(resultsViewer, &TFrameVeskCompMemberResultsViewer::onRefreshDrawing, this, [this] { RefreshDrawings(); });
   connect(resultsViewer, &TFrameVeskCompMemberResultsViewer::onUpdateSelection, this, [this] {
@@ -74,11 +84,89 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
 }
 
+// The frame editors hold 3D views: they are made when their page is first
+// shown, so a screen that never shows them needs no OpenGL.
+void TFrameVeskCompComplexInputEditor::EnsureFramePage(bool draft) {
+  QWidget* page = Page(draft ? QStringLiteral("Draft Frame") : QStringLiteral("Imported &Frame "));
+  if (!page || (draft ? draftMemberEditor != nullptr : frameMemberEditor != nullptr)) return;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  if (draft) {
+    draftMemberEditor = new TFrameVeskCompDraftMemberEditor(page);
+    draftMemberEditor->inputEditor = this;
+    draftMemberEditor->updateUndoRedo = true;
+    draftMemberEditor->InitialiseData(veskJob(), veskModel(), settings());
+    draftMemberEditor->onCalculate = [this] { CalculateMember(); };
+    draftMemberEditor->onCalculateAll = [this] { CalculateAllMarks(); };
+    draftMemberEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
+    draftMemberEditor->onDoubleClick = [this] { OpenFrameWindow(true); };
+    layout->addWidget(draftMemberEditor);
+  } else {
+    frameMemberEditor = new TFrameVeskCompFrameMemberEditor(page);
+    frameMemberEditor->inputEditor = this;
+    frameMemberEditor->updateUndoRedo = true;
+    frameMemberEditor->InitialiseData(veskJob(), veskModel(), settings());
+    frameMemberEditor->onCalculate = [this] { CalculateMember(); };
+    frameMemberEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
+    frameMemberEditor->onDoubleClick = [this] { OpenFrameWindow(false); };
+    layout->addWidget(frameMemberEditor);
+  }
+}
+
+void TFrameVeskCompComplexInputEditor::RefreshFramePages() {
+  const VeskCompMemberClass* mark = currentCompMember();
+  const bool frame = mark && (mark->memberType() == mt_CompFrame || mark->memberType() == mt_CompFrameAltGeo);
+  const bool plan = CompFramingPlanOf(veskModel()) != nullptr;
+  QWidget* framePage = Page(QStringLiteral("Imported &Frame "));
+  QWidget* draftPage = Page(QStringLiteral("Draft Frame"));
+  pcMain->setTabEnabled(pcMain->indexOf(framePage), frame);
+  pcMain->setTabEnabled(pcMain->indexOf(draftPage), plan);
+  if (frame && pcMain->currentWidget() == framePage) {
+    EnsureFramePage(false);
+    frameMemberEditor->RefreshControls();
+  }
+  if (plan && pcMain->currentWidget() == draftPage) {
+    EnsureFramePage(true);
+    draftMemberEditor->RefreshMemberList();
+  }
+}
+
+namespace {
+// The window opens with the page's camera mode and view and hands them back.
+template <class Window, class Frame>
+void RunFrameWindow(TFrameVeskCompComplexInputEditor& screen, Frame* page) {
+  Window window(&screen);
+  window.InitialiseData(screen.veskJob(), screen.veskModel(), screen.settings());
+  window.InitialiseFrame(&screen);
+  if (page) {
+    window.frame->FrameOpenGLViewer->setCameraMoveType(page->FrameOpenGLViewer->cameraMoveType());
+    window.frame->SetEyePoint(&page->FrameOpenGLViewer->openGLControl());
+  }
+  window.frame->RefreshControls();
+  window.exec();
+  if (page) {
+    page->FrameOpenGLViewer->setCameraMoveType(window.frame->FrameOpenGLViewer->cameraMoveType());
+    page->FrameOpenGLViewer->SetEyePoint(window.frame->FrameOpenGLViewer->openGLControl());
+  }
+}
+}  // namespace
+
+void TFrameVeskCompComplexInputEditor::OpenFrameWindow(bool draft) {
+  if (draft)
+    RunFrameWindow<TFormVeskCompDraftMemberEditor>(*this, draftMemberEditor);
+  else
+    RunFrameWindow<TFormVeskCompFrameMemberEditor>(*this, frameMemberEditor);
+  if (VeskCompModelClass* model = compModel()) model->SetToRedraw();
+  ShowCurrentMember(0);
+}
+
 void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   TFrameVeskCompInputEditor::ShowCurrentMember(flag);
   VeskCompMemberClass* mark = currentCompMember();
   lbMarkName->setText(mark ? QStringLiteral("Mark : ") + mark->markName() : QStringLiteral("No mark"));
   resultsViewer->RefreshControls();
+  RefreshFramePages();
+  copyPaste->Update();
   RefreshDrawings();
 }
 

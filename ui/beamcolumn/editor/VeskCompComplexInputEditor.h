@@ -7,6 +7,9 @@
 
 #include "VeskCompInputEditor.h"
 
+class TFrameVeskCompDraftMemberEditor;
+class VeskCompCopyPasteActions;
+class TFrameVeskCompFrameMemberEditor;
 class TFrameVeskCompMemberResultsViewer;
 class TVeskCompDiagramsView;
 
@@ -29,4 +32,15 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   QTabWidget* pcMain = nullptr;
   TFrameVeskCompMemberResultsViewer* resultsViewer = nullptr;
   TVeskCompDiagramsView* drawingView = nullptr;
+  // The copy and paste commands of marks, spans and supports.
+  VeskCompCopyPasteActions* copyPaste = nullptr;
+  // Made when their page is first shown.
+  TFrameVeskCompFrameMemberEditor* frameMemberEditor = nullptr;
+  TFrameVeskCompDraftMemberEditor* draftMemberEditor = nullptr;
+
+ private:
+  // The frame pages are open for a frame mark and for a job with a plan.
+  void RefreshFramePages();
+  void EnsureFramePage(bool draft);
+  void OpenFrameWindow(bool draft);
 };

@@ -1,0 +1,334 @@
+// The framing-plan member editor on the tests' own plan: the selection a
+// click on empty space leaves, the heading check before a change of
+// member, runs of single-span alternatives with their limit, selecting by
+// description and by group, and Cancel of the window.
+#include "CompPlanHeadingCheck.h"
+#include "DraftPlanTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskBracingDraftSpanViewer.h"
+#include "VeskCompDraftSpanGroupSelector.h"
+#include "VeskCompMemberSpan.h"
+#include "HeadingTestSupport.h"
+#include "VeskCompDraftSpanSelector.h"
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+class DraftMemberEditorTest : public DraftEditorFixture {};
+
+TEST(CombinedHeadingRule, DefaultHeadingsAreThoseOfCases2To15IgnoringCase) {
+  const struct {
+    const char* heading;
+    int caseNumber;  // 0: set by the user
+  } rows[] = {{"dl+lc3", 3},  {"DL+BC2", 2},  {" DL+LC15 ", 15}, {"DL+LC16", 0}, {"DL+LC1", 0},
+              {"", 0},        {"DL+LIVE", 0}, {"G+LC3", 0},      {"DL+LC3a", 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.heading);
+    int n = 0;
+    EXPECT_EQ(IsUnsetCombinedHeading(QString::fromUtf8(r.heading), &n), r.caseNumber != 0);
+    EXPECT_EQ(n, r.caseNumber);
+  }
+}
+
+TEST_F(DraftMemberEditorTest, AClickOnEmptySpaceLeavesExactlyTheCurrentMembersSpans) {
+  AddSpans({"Joist", "Joist", "Joist", "Bearer"});
+  VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
+  primary->setSpanList(QStringLiteral("D2 D3"));
+  Draft().RefreshControls();
+  plan->Select({QStringLiteral("D1"), QStringLiteral("D4")});
+  Draft().PickObject(Qt::NoModifier, -1);
+  EXPECT_EQ(plan->Selected(), (QStringList{"D2", "D3"}));
+  // A span picked without Shift is alone; with Shift it joins.
+  Draft().PickObject(Qt::NoModifier, 1004);
+  EXPECT_EQ(plan->Selected(), QStringList{"D4"});
+  EXPECT_EQ(Draft().hint(), QStringLiteral("Bearer"));
+  Draft().PickObject(Qt::ShiftModifier, 1001);
+  EXPECT_EQ(plan->Selected(), (QStringList{"D1", "D4"}));
+}
+
+TEST_F(DraftMemberEditorTest, FourSpansBecomeFourAlternativesAndOneCalculationOfAll) {
+  AddSpans({"Joist", "Joist", "Joist", "Joist"});
+  VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
+  primary->setSpanList(QStringLiteral("D9"));
+  Draft().RefreshControls();
+  plan->Select({"D1", "D2", "D3", "D4"});
+  Draft().UpdateActions();
+  EXPECT_TRUE(Draft().ActionMultipleCurrent->isEnabled());
+  // The create-member dialog is not plugged in: no new primary.
+  EXPECT_FALSE(Draft().ActionMultipleNew->isEnabled());
+  EXPECT_FALSE(Draft().ActionPrimary->isEnabled());
+  Draft().ActionMultipleCurrent->trigger();
+  const QList<VeskCompMemberClass*> made = AlternativesOf(primary);
+  ASSERT_EQ(made.size(), 4);
+  QStringList marks, lists;
+  for (VeskCompMemberClass* m : made) {
+    marks << m->markName();
+    lists << m->spanList();
+    EXPECT_EQ(m->memberType(), mt_CompDraftAltGeo);
+  }
+  marks.sort();
+  lists.sort();
+  EXPECT_EQ(lists, (QStringList{"D1", "D2", "D3", "D4"}));
+  const QString first = model->GetNextAlternativeMemberMarkName(QStringLiteral("J1"), mt_CompDraftAltGeo);
+  EXPECT_TRUE(marks.front().startsWith(first.left(first.size() - 1))) << marks.join(u',').toStdString();
+  EXPECT_EQ(calculateAll, 1);
+  // The last one is current and its span shows as the selection.
+  EXPECT_EQ(model->currentMember()->memberType(), mt_CompDraftAltGeo);
+  EXPECT_EQ(plan->Selected(), QStringList{static_cast<VeskCompMemberClass*>(model->currentMember())->spanList()});
+  EXPECT_TRUE(plan->spans[0].designed);
+}
+
+TEST_F(DraftMemberEditorTest, TheFiveHundredthAlternativeEndsTheRunWithTheRestStillSelected) {
+  AddSpans({"Joist", "Joist", "Joist"});
+  VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
+  for (int i = 1; i <= 499; ++i) {
+    VeskCompMemberClass* a = model->CreateAndAddCompMember(false);
+    a->setMarkName(QStringLiteral("J1/%1").arg(i));
+    a->setMemberType(mt_CompDraftAltGeo);
+    a->setSourceMember(primary);
+  }
+  model->setCurrentMember(primary);
+  Draft().RefreshControls();
+  plan->Select({"D1", "D2", "D3"});
+  VeskHeadlessMessages().clear();
+  Draft().CreateMultipleAlternatives(false, false);
+  EXPECT_EQ(AlternativesOf(primary).size(), 500);
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("Only 500 alternative marks can be combined.")});
+  EXPECT_EQ(plan->Selected().size(), 2);
+  EXPECT_EQ(calculateAll, 1);
+}
+
+TEST_F(DraftMemberEditorTest, ANewMemberCancelledWithNoCurrentMemberMakesNothing) {
+  AddSpans({"Joist", "Joist"});
+  TestDialog create(VeskCompDialogSet::NewMember, false);
+  Draft().RefreshControls();
+  model->setCurrentMember(nullptr);
+  plan->Select({"D1", "D2"});
+  Draft().UpdateActions();
+  EXPECT_TRUE(Draft().ActionMultipleNew->isEnabled());
+  Draft().ActionMultipleNew->trigger();
+  EXPECT_EQ(create.opened, 1);
+  EXPECT_EQ(model->numberOfMembers(), 0);
+  EXPECT_EQ(plan->Selected(), (QStringList{"D1", "D2"}));
+  EXPECT_EQ(calculateAll, 0);
+}
+
+TEST_F(DraftMemberEditorTest, SelectingByDescriptionSkipsDesignedSpansAndByGroupDoesNot) {
+  AddSpans({"Joist", "joist", "Bearer", "Joist"});
+  plan->spans[0].designed = true;
+  plan->spans[0].group = 1;
+  plan->spans[2].group = 1;
+  plan->groups = {QStringLiteral("Level 1")};
+  plan->groupTicks = {false};
+  Draft().RefreshControls();
+  {
+    TFormVeskCompDraftSpanSelector selector;
+    selector.plan = plan.get();
+    selector.InitialiseData(road->job(), road->model(), Settings());
+    EXPECT_EQ(selector.descriptions(), (QStringList{"Bearer", "Joist"}));
+    selector.SetTicked(1, true);
+    selector.btnOK->click();
+  }
+  EXPECT_EQ(plan->Selected(), (QStringList{"D2", "D4"}));
+  {
+    TFormVeskCompDraftSpanGroupSelector selector;
+    selector.plan = plan.get();
+    selector.InitialiseData(road->job(), road->model(), Settings());
+    // No ticked group: the selection stays.
+    selector.btnOK->click();
+  }
+  EXPECT_EQ(plan->Selected(), (QStringList{"D2", "D4"}));
+  {
+    TFormVeskCompDraftSpanGroupSelector selector;
+    selector.plan = plan.get();
+    selector.InitialiseData(road->job(), road->model(), Settings());
+    selector.SetTicked(0, true);
+    EXPECT_TRUE(plan->groupTicks[0]);
+    selector.btnOK->click();
+  }
+  EXPECT_EQ(plan->Selected(), (QStringList{"D1", "D3"}));
+}
+
+TEST_F(DraftMemberEditorTest, CancelOfTheWindowPutsBackTheMembers) {
+  AddSpans({"Joist", "Joist", "Joist"});
+  VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
+  Add(QStringLiteral("B1"));
+  model->setCurrentMember(primary);
+  TFormVeskCompDraftMemberEditor window;
+  window.InitialiseData(road->job(), road->model(), Settings());
+  window.InitialiseFrame(&Editor());
+  window.frame->RefreshControls();
+  plan->Select({"D1", "D2", "D3"});
+  window.frame->CreateMultipleAlternatives(false, false);
+  ASSERT_EQ(model->numberOfMembers(), 5);
+  window.show();
+  window.btnCancel->click();
+  EXPECT_EQ(model->numberOfMembers(), 2);
+  EXPECT_NE(model->GetMemberByMarkName(QStringLiteral("J1")), nullptr);
+  EXPECT_NE(model->GetMemberByMarkName(QStringLiteral("B1")), nullptr);
+}
+
+TEST_F(DraftMemberEditorTest, ADefaultCombinedHeadingHoldsTheChangeOfMember) {
+  const struct {
+    const char* name;
+    bool trips;
+  } rows[] = {{"lc3", true}, {"LC16", false}, {"", false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    model->ClearAllLists();
+    draft.reset();
+    VeskCompMemberClass* j1 = Add(QStringLiteral("J1"), mt_CompDraft);
+    VeskCompMemberClass* j2 = Add(QStringLiteral("J2"), mt_CompDraft);
+    heading_test::SetSecondHeading(*j1, QString::fromUtf8(r.name));
+    model->setCurrentMember(j1);
+    if (r.trips) EXPECT_EQ(j1->GetCombinedHeading(2, lat_XAxis), QStringLiteral("dl+lc3"));
+    TestDialog factors(VeskCompDialogSet::LoadCombinationFactors, false);
+    Draft().RefreshControls();
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueAnswer(false);  // no second try
+    Draft().ChangeCurrentMemberFromList(j2);
+    EXPECT_EQ(factors.opened, r.trips ? 1 : 0);
+    EXPECT_EQ(model->currentMember(), r.trips ? j1 : j2);
+    if (r.trips)
+      EXPECT_TRUE(VeskHeadlessMessages().dialogs().front().startsWith(
+          QStringLiteral("You can not save or process a mark with invalid load combination heading(s).")));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+TEST_F(DraftMemberEditorTest, DeletingAnAlternativeFreesItsSpansAndACancelledRenameKeepsAPrimary) {
+  AddSpans({"Joist", "Joist"});
+  Settings()->systemData.ConfirmToDelete = false;
+  Settings()->systemData.SaveDeletedMarks = true;
+  VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
+  primary->setSpanList(QStringLiteral("D1"));
+  model->setCurrentMember(primary);
+  Draft().RefreshControls();
+  plan->Select({"D2"});
+  Draft().CreateMultipleAlternatives(false, false);
+  ASSERT_EQ(AlternativesOf(primary).size(), 1);
+  ASSERT_TRUE(plan->spans[1].designed);
+  EXPECT_TRUE(Draft().btnDeleteMember->isEnabled());
+  Draft().btnDeleteMember->click();
+  EXPECT_TRUE(AlternativesOf(primary).isEmpty());
+  EXPECT_EQ(model->currentMember(), primary);
+  EXPECT_FALSE(plan->spans[1].designed);
+  // The primary would go to the deleted marks under a new name: the test
+  // editor's name dialog is cancelled, so nothing goes.
+  Draft().btnDeleteMember->click();
+  EXPECT_EQ(Editor().namesAsked, 1);
+  EXPECT_EQ(model->GetMemberByMarkName(QStringLiteral("J1")), primary);
+  EXPECT_TRUE(plan->spans[0].designed);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+TEST_F(DraftMemberEditorTest, APrimaryIsBuiltFromTheSelectionOnceTheCreateDialogMadeIt) {
+  AddSpans({"Joist", "Joist", "Joist"});
+  Add(QStringLiteral("B1"));
+  // The stand-in create dialog adds a mark and makes it current, as the
+  // member dialogs' one does.
+  TestDialog create(VeskCompDialogSet::NewMember, true);
+  create.onOpen = [this](int) {
+    VeskCompMemberClass* m = model->CreateAndAddCompMember(false);
+    m->setMarkName(QStringLiteral("J1"));
+    model->setCurrentMember(m);
+    return true;
+  };
+  Draft().RefreshControls();
+  plan->Select({"D1", "D2"});
+  Draft().UpdateActions();
+  ASSERT_TRUE(Draft().ActionPrimary->isEnabled());
+  Draft().ActionPrimary->trigger();
+  VeskCompMemberClass* j1 = Mark(QStringLiteral("J1"));
+  ASSERT_NE(j1, nullptr);
+  EXPECT_EQ(j1->memberType(), mt_CompDraft);
+  EXPECT_EQ(j1->spanList(), QStringLiteral("D1 D2"));
+  EXPECT_EQ(model->lastMember(), j1);
+  EXPECT_TRUE(plan->spans[0].designed);
+  EXPECT_FALSE(plan->spans[2].designed);
+  EXPECT_EQ(Draft().lvAvaliableMarks->count(), 1);
+  // Cancel makes nothing.
+  create.onOpen = [](int) { return false; };
+  plan->Select({"D3"});
+  Draft().CreatePrimaryMember();
+  EXPECT_EQ(model->numberOfMembers(), 2);
+  EXPECT_EQ(plan->Selected(), QStringList{"D3"});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+TEST_F(DraftMemberEditorTest, TheDraftSpanViewerListsThePrimariesWithTheirSpanAtItsPlace) {
+  AddSpans({"Joist", "Joist", "Joist"});
+  VeskCompMemberClass* j1 = Add(QStringLiteral("J1"), mt_CompDraft);
+  j1->setSpanList(QStringLiteral("D1 D2"));
+  j1->setBM_lengthXAxis(QStringLiteral("3000 3000"));
+  j1->RecalculateSpans(lat_XAxis);
+  ASSERT_EQ(j1->GetNumberOfMemberXYSpans(true), 2);
+  TFormVeskBracingDraftSpanViewer viewer;
+  viewer.plan = plan.get();
+  viewer.draftSpan = 2;
+  viewer.InitialiseData(road->job(), road->model(), Settings());
+  EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Draft span details viewer"));
+  EXPECT_EQ(viewer.usedBy(), QStringList{QStringLiteral("J1 - ") + j1->GetMemberXYSpan(true, 2)->name()});
+  EXPECT_TRUE(viewer.lbSpanNodes->text().startsWith(QStringLiteral("2 (3000")));
+  EXPECT_TRUE(viewer.lbSpanNodes->text().contains(QStringLiteral(");   3 (6000")));
+  TFormVeskBracingDraftSpanViewer unused;
+  unused.plan = plan.get();
+  unused.draftSpan = 3;
+  unused.InitialiseData(road->job(), road->model(), Settings());
+  EXPECT_TRUE(unused.usedBy().isEmpty());
+  EXPECT_EQ(unused.sgUsedBy->rowCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace draft_plan_test;
+using namespace comp_window_test;
+
+TEST_F(DraftMemberEditorTest, TheTreeHoldsPrimariesWithTheirAlternativesAndMarksNoOtherMember) {
+  Settings()->systemData.ShowMarksInTreeView = true;
+  VeskCompMemberClass* j1 = Add(QStringLiteral("J1"), mt_CompDraft);
+  Add(QStringLiteral("J1/1"), mt_CompDraftAltGeo, j1);
+  Add(QStringLiteral("J2"), mt_CompDraft);
+  VeskCompMemberClass* frame = Add(QStringLiteral("F1"), mt_CompFrame);
+  model->setCurrentMember(frame);
+  Draft().RefreshControls();
+  QTreeWidget* tree = Draft().tvAvaliableMarks;
+  EXPECT_FALSE(tree->isHidden());
+  EXPECT_TRUE(Draft().lvAvaliableMarks->isHidden());
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("J1"));
+  ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("J1/1"));
+  EXPECT_EQ(tree->currentItem(), nullptr);
+  EXPECT_TRUE(tree->selectedItems().isEmpty());
+  // A plan member's node is selected.
+  model->setCurrentMember(Mark(QStringLiteral("J1/1")));
+  Draft().RefreshMemberList();
+  ASSERT_NE(tree->currentItem(), nullptr);
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("J1/1"));
+}
+
+}  // namespace

@@ -1,0 +1,374 @@
+// The frame member editor: alternatives of a frame member made from picked
+// frame spans, with their loads from the frame results; the straightness
+// and section checks; several at once under one undo; deleting; the list.
+#include "FrameEditorTestSupport.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "FrameModelScene.h"
+#include "ModalCloser.h"
+#include "VeskMemberSchedule.h"
+#include "VeskCompFrameMemberSpanViewer.h"
+#include "VeskCompFrameSectionEditor.h"
+#include "VeskInputEditorCore.h"
+#include "VeskScaleSettingsFrame.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+using namespace frame_editor_test;
+
+class FrameMemberEditorTest : public FrameEditorFixture {};
+
+TEST_F(FrameMemberEditorTest, ThreeLinkedSpansMakeOneLoadedAlternative) {
+  BuildFrame();
+  LoadFirstSpan();
+  Frame().RefreshControls();
+  EXPECT_TRUE(Frame().btnCreateMember->isEnabled());
+  EXPECT_FALSE(Frame().btnDeleteMember->isEnabled());
+  Select({1, 2, 3});
+  Frame().btnCreateMember->click();
+  const QList<VeskCompMemberClass*> made = Alternatives();
+  ASSERT_EQ(made.size(), 1);
+  VeskCompMemberClass* a = made.front();
+  EXPECT_EQ(a->memberType(), mt_CompFrameAltGeo);
+  const QString list = a->spanList();
+  EXPECT_TRUE(list == QStringLiteral("1 2 3") || list == QStringLiteral("3 2 1")) << list.toStdString();
+  EXPECT_EQ(a->description(), QStringLiteral("Portal - member ") + list);
+  EXPECT_GT(a->memberLoadsX()->numberOfMemberLoads(), 0);
+  EXPECT_EQ(model->currentMember(), a);
+  EXPECT_EQ(Frame().lvAvaliableMarks->count(), 1);
+  EXPECT_EQ(Frame().lbMarkName->text(), a->markName());
+  EXPECT_FALSE(fm->hasSelectedSpans());
+  EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 0);
+  EXPECT_TRUE(spans[0]->isDesigned());
+  EXPECT_FALSE(spans[3]->isDesigned());
+}
+
+TEST_F(FrameMemberEditorTest, AMiddleNodeOffTheLineIsRefusedFrom10Millimetres) {
+  struct Row {
+    float offset;
+    bool made;
+  } rows[] = {{12, false}, {9, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.offset);
+    BuildFrame(r.offset);
+    VeskHeadlessMessages().clear();
+    Frame().RefreshControls();
+    Select({1, 2, 3});
+    Frame().CreateMember();
+    EXPECT_EQ(Alternatives().size(), r.made ? 1 : 0);
+    if (!r.made) {
+      // The line runs N1 to N4; N2 sits 12 mm above it.
+      EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+                QStringList{QStringLiteral("Selected spans are not making straight line by 12.00 mm.")});
+      EXPECT_TRUE(fm->hasSelectedSpans());
+    }
+    frameEditor.reset();
+  }
+}
+
+TEST_F(FrameMemberEditorTest, AnotherSectionSizeWarnsAndStillCreates) {
+  BuildFrame();
+  Frame().RefreshControls();
+  Select({1});
+  Frame().CreateMember();
+  ASSERT_EQ(Alternatives().size(), 1);
+  spans[1]->setSectionSize(QStringLiteral("250UB25.7"));
+  VeskHeadlessMessages().clear();
+  Select({2});
+  Frame().CreateMember();
+  EXPECT_EQ(Alternatives().size(), 2);
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("Warning: Some of the selected spans have different a Section Size \r\n"
+                                       "than spans already designed.")});
+}
+
+TEST_F(FrameMemberEditorTest, CreateMembersMakesOnePerSpanUnderOneUndo) {
+  BuildFrame();
+  Frame().RefreshControls();
+  TController& undo = VeskModuleUndoController();
+  undo.Clear();
+  Select({1, 2, 3, 4});
+  Frame().btnCreateMembers->click();
+  const QList<VeskCompMemberClass*> made = Alternatives();
+  ASSERT_EQ(made.size(), 4);
+  QStringList lists;
+  for (VeskCompMemberClass* m : made) lists << m->spanList();
+  lists.sort();
+  EXPECT_EQ(lists, (QStringList{"1", "2", "3", "4"}));
+  EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 0);
+  for (int i = 1; i <= model->numberOfMembers(); ++i) EXPECT_EQ(model->GetMember(i)->statusType(), mst_Normal);
+  ASSERT_TRUE(undo.CanUndo());
+  undo.Undo(road->model());
+  EXPECT_TRUE(Alternatives().isEmpty());
+  EXPECT_FALSE(undo.CanUndo());
+}
+
+TEST_F(FrameMemberEditorTest, ASpanThatCannotBeBuiltIsToldAndTheMembersBeforeItStay) {
+  BuildFrame();
+  Frame().RefreshControls();
+  TController& undo = VeskModuleUndoController();
+  undo.Clear();
+  Select({1, 2, 3});
+  // Span 3 ends where it starts (a damaged file): nothing to design.
+  nodes[3]->setPoint(nodes[2]->point());
+  VeskHeadlessMessages().clear();
+  Frame().CreateMembers();
+  QStringList lists;
+  for (VeskCompMemberClass* m : Alternatives()) lists << m->spanList();
+  lists.sort();
+  EXPECT_EQ(lists, (QStringList{"1", "2"}));
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("No member could be created from span 3.\r\nMembers created before it: 2.")});
+  undo.Undo(road->model());
+  EXPECT_TRUE(Alternatives().isEmpty());
+}
+
+TEST_F(FrameMemberEditorTest, DeletingTheOnlyAlternativeLeavesTheFrameMemberWithAnEmptyList) {
+  BuildFrame();
+  Frame().RefreshControls();
+  Select({1, 2});
+  Frame().CreateMember();
+  ASSERT_EQ(Alternatives().size(), 1);
+  EXPECT_TRUE(Frame().btnDeleteMember->isEnabled());
+  EXPECT_TRUE(Frame().btnReverseOrder->isEnabled());
+  TController& undo = VeskModuleUndoController();
+  undo.Clear();
+  Frame().btnDeleteMember->click();
+  EXPECT_TRUE(Alternatives().isEmpty());
+  EXPECT_EQ(model->currentMember(), frameMember);
+  EXPECT_EQ(Frame().lvAvaliableMarks->count(), 0);
+  EXPECT_FALSE(spans[0]->isDesigned());
+  ASSERT_TRUE(undo.CanUndo());
+  undo.Undo(road->model());
+  EXPECT_EQ(Alternatives().size(), 1);
+}
+
+TEST_F(FrameMemberEditorTest, DeleteAllAsksAndRemovesEveryAlternative) {
+  BuildFrame();
+  Settings()->systemData.ConfirmToDelete = true;
+  Frame().RefreshControls();
+  Select({1, 2, 3, 4});
+  Frame().CreateMembers();
+  ASSERT_EQ(Alternatives().size(), 4);
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(false);
+  Frame().DeleteAll();
+  EXPECT_EQ(Alternatives().size(), 4);
+  ASSERT_EQ(VeskHeadlessMessages().dialogs().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().front().startsWith(
+      QStringLiteral("Are you sure you wish to delete all members from 'F1'?")));
+  VeskHeadlessMessages().queueAnswer(true);
+  Frame().DeleteAll();
+  EXPECT_TRUE(Alternatives().isEmpty());
+  EXPECT_EQ(model->currentMember(), frameMember);
+  EXPECT_FALSE(Frame().btnDeleteAll->isEnabled());
+}
+
+TEST_F(FrameMemberEditorTest, WithoutAFrameMemberEverythingIsOff) {
+  Add(QStringLiteral("B1"));
+  Frame().RefreshControls();
+  EXPECT_EQ(Frame().frameModel(), nullptr);
+  EXPECT_FALSE(Frame().btnCreateMember->isEnabled());
+  EXPECT_FALSE(Frame().btnCreateMembers->isEnabled());
+  EXPECT_FALSE(Frame().btnDeleteAll->isEnabled());
+  EXPECT_EQ(Frame().lvAvaliableMarks->count(), 0);
+  EXPECT_EQ(Frame().lbMarkName->text(), QStringLiteral("No member"));
+  Frame().CreateMember();
+  EXPECT_EQ(model->numberOfMembers(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, TheDetailedScreenOpensTheFramePageForAFrameMarkOnly) {
+  Add(QStringLiteral("B1"));
+  BuildFrame();
+  model->setCurrentMember(Mark(QStringLiteral("B1")));
+  Editor().ShowCurrentMember(0);
+  QTabWidget* pages = Editor().pcMain;
+  const int frame = pages->indexOf(Editor().Page(QStringLiteral("Imported &Frame ")));
+  const int draft = pages->indexOf(Editor().Page(QStringLiteral("Draft Frame")));
+  EXPECT_FALSE(pages->isTabEnabled(frame));
+  EXPECT_FALSE(pages->isTabEnabled(draft));  // no plan in this job
+  model->setCurrentMember(frameMember);
+  Editor().ShowCurrentMember(0);
+  EXPECT_TRUE(pages->isTabEnabled(frame));
+  EXPECT_FALSE(pages->isTabEnabled(draft));
+  // Its 3D view is made only when the page is shown.
+  EXPECT_EQ(Editor().frameMemberEditor, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, CancelOfTheWindowPutsBackTheFrameMemberAndItsAlternatives) {
+  BuildFrame();
+  Frame().RefreshControls();
+  Select({1});
+  Frame().CreateMember();
+  ASSERT_EQ(Alternatives().size(), 1);
+  const QString kept = Alternatives().front()->markName();
+  model->setCurrentMember(frameMember);
+  TFormVeskCompFrameMemberEditor window;
+  window.InitialiseData(road->job(), road->model(), Settings());
+  window.InitialiseFrame(&Editor());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Frame member editor"));
+  window.frame->RefreshControls();
+  fm->SetSpansSelected(false);
+  fm->GetMemberSpan(3)->setSelected(true);
+  fm->GetMemberSpan(4)->setSelected(true);
+  fm->UpdateSelectedItems();
+  window.frame->CreateMember();
+  frameMember = dynamic_cast<VeskCompMemberClass*>(model->GetMemberByMarkName(QStringLiteral("F1")));
+  ASSERT_EQ(Alternatives().size(), 2);
+  window.show();
+  window.btnCancel->click();
+  frameMember = dynamic_cast<VeskCompMemberClass*>(model->GetMemberByMarkName(QStringLiteral("F1")));
+  ASSERT_NE(frameMember, nullptr);
+  const QList<VeskCompMemberClass*> left = Alternatives();
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_EQ(left.front()->markName(), kept);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, TheScalePanelOffersTheFrameSizesAndRedrawsOnAChange) {
+  BuildFrame();
+  Frame().RefreshControls();
+  TFrameScaleSettings* scales = Frame().FrameScaleSettings;
+  EXPECT_EQ(scales->listedScales(), ScaleBit(sct_NodeSize) | ScaleBit(sct_LabelSize) | ScaleBit(sct_LineDiameter));
+  EXPECT_EQ(scales->controlScale(), sct_NodeSize);
+  ASSERT_NE(scales->veskSystemData(), nullptr);
+  const double before = Settings()->nodeSize();
+  scales->veskSystemData()->setScaleValue(sct_NodeSize, before * 2);
+  EXPECT_DOUBLE_EQ(Settings()->nodeSize(), before * 2);
+  EXPECT_DOUBLE_EQ(scales->veskSystemData()->scaleValue(sct_NodeSize), before * 2);
+  scales->onChange(scales);
+  EXPECT_NE(Frame().scene(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, SelectingBySectionPicksItsSpansAndCancelKeepsTheTicks) {
+  BuildFrame();
+  for (int n : {1, 2}) {
+    VeskCompFrameSectionClass* s = fm->CreateAndAddSection();
+    s->setName(QStringLiteral("Section %1").arg(n));
+    s->setSectionNumber(n);
+  }
+  for (int i = 0; i < 4; ++i) spans[i]->setSectionNumber(i % 2 ? 2 : 1);  // 1 2 1 2
+  fm->GetSection(2)->setSelected(true);
+  Frame().RefreshControls();
+  ASSERT_TRUE(Frame().btnSelectBySection->isEnabled());
+  WhenDialogAppears<TFormVeskCompFrameSectionEditor>([](TFormVeskCompFrameSectionEditor* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Frame member span select by section"));
+    // Every section starts unticked.
+    EXPECT_EQ(d->sgSections->item(1, 2)->checkState(), Qt::Unchecked);
+    d->sgSections->item(0, 2)->setCheckState(Qt::Checked);
+    d->btnOK->click();
+  });
+  Frame().btnSelectBySection->click();
+  EXPECT_TRUE(spans[0]->selected());
+  EXPECT_FALSE(spans[1]->selected());
+  EXPECT_TRUE(spans[2]->selected());
+  EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 2);
+  // Cancel puts the sections' ticks back and leaves the spans.
+  WhenDialogAppears<TFormVeskCompFrameSectionEditor>([](TFormVeskCompFrameSectionEditor* d) {
+    d->btnSelectAll->click();
+    d->btnCancel->click();
+  });
+  Frame().SelectBySection();
+  EXPECT_TRUE(fm->GetSection(1)->selected());
+  EXPECT_FALSE(fm->GetSection(2)->selected());
+  EXPECT_EQ(fm->numberOfSelectedMemberSpans(), 2);
+}
+
+TEST_F(FrameMemberEditorTest, TheSpanViewerOpensOnTheOnlySelectedSpan) {
+  BuildFrame();
+  Frame().RefreshControls();
+  Select({1, 2});
+  Frame().UpdateActions();
+  EXPECT_FALSE(Frame().ActionSpanProperties->isEnabled());
+  Select({3});
+  Frame().UpdateActions();
+  ASSERT_TRUE(Frame().ActionSpanProperties->isEnabled());
+  QString shown;
+  WhenDialogAppears<TFormVeskCompFrameMemberSpanViewer>([&shown](TFormVeskCompFrameMemberSpanViewer* v) {
+    shown = v->lbSpanNodes->text();
+    v->btnClose->click();
+  });
+  Frame().ActionSpanProperties->trigger();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("N3 ("))) << shown.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, EntriesTakeTheScheduleColourAndShowWhatIsNotPrinted) {
+  BuildFrame();
+  VeskMemberScheduleClass* schedule = model->CreateAndAddMemberSchedule();
+  schedule->setColor(0x0000FF);  // red in 0x00BBGGRR
+  Frame().RefreshControls();
+  Select({1});
+  Frame().CreateMember();
+  Select({2});
+  Frame().CreateMember();
+  const QList<VeskCompMemberClass*> made = Alternatives();
+  ASSERT_EQ(made.size(), 2);
+  // Alternatives share their schedule.
+  made[0]->setMemberSchedule(schedule);
+  made[0]->setPrintToSched(false);
+  made[1]->setPrintToComps(false);
+  Frame().RefreshMemberList();
+  auto entry = [this](const VeskCompMemberClass* m) {
+    return Frame().lvAvaliableMarks->findItems(m->markName(), Qt::MatchExactly).value(0);
+  };
+  ASSERT_EQ(made[0]->memberSchedule(), schedule);
+  const QListWidgetItem* printed = entry(made[0]);
+  ASSERT_NE(printed, nullptr);
+  EXPECT_TRUE(printed->font().strikeOut());
+  EXPECT_FALSE(printed->font().underline());
+  EXPECT_EQ(printed->foreground().color(), QColor(255, 0, 0));
+  EXPECT_FALSE(entry(made[1])->font().strikeOut());
+  EXPECT_TRUE(entry(made[1])->font().underline());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frame_editor_test;
+
+TEST_F(FrameMemberEditorTest, ShowOptionsAreCaptionedByTheirSettingAndToggleIt) {
+  BuildFrame();
+  bool& numbers = Settings()->compSystemData()->compData.ShowFrameNodeNumbers;
+  numbers = true;
+  Frame().RefreshControls();
+  QAction* option = nullptr;
+  for (QAction* a : Frame().pmView->actions())
+    if (a->text().endsWith(QStringLiteral("Node Numbers"))) option = a;
+  ASSERT_NE(option, nullptr);
+  EXPECT_EQ(option->text(), QStringLiteral("Hide Node Numbers"));
+  option->trigger();
+  EXPECT_FALSE(numbers);
+  EXPECT_EQ(option->text(), QStringLiteral("Show Node Numbers"));
+}
+
+}  // namespace
