@@ -387,8 +387,9 @@ void PrintCompResults(CalcPage& p, TVeskRect& page) {
     p.other = other;
   }
   p.matching = p.member.GetMatchingLCIndex(p.axis, p.combination);
-  TVeskCanvas ownScratch;
+  // The image first: the canvas painting on it must end before it goes.
   QImage scratchImage(1, 1, QImage::Format_ARGB32);
+  TVeskCanvas ownScratch;
   ownScratch.SetDevice(&scratchImage);
   TVeskCanvas& measure = p.run.measureCanvas ? *p.run.measureCanvas : ownScratch;
   const int width = page.Right - page.Left;

@@ -2,6 +2,7 @@
 // action key and the result notes, on the example job's beams.
 #include <poppler-qt6.h>
 
+#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -112,7 +113,9 @@ class CompDiagramViewersTest : public CompWindowFixture {
  protected:
   void SetUp() override {
     CompWindowFixture::SetUp();
-    comp_example::AddExampleBeams(*model);
+    // The beams stand on library sections.
+    comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
+    comp_example::AddExampleBeams(*model, Settings());
     b1 = Mark(QStringLiteral("B1"));
     b2 = Mark(QStringLiteral("B2"));
     // The headings the combinations are named after.
