@@ -19,6 +19,7 @@
 #include "VeskFileUtils.h"
 #include "VeskJobModules.h"
 #include "VeskLegacyIniFile.h"
+#include "VeskMemberModel.h"
 #include "VeskMemberSchedule.h"
 #include "VeskModel.h"
 #include "VeskProgress.h"
@@ -54,6 +55,29 @@ bool FindSectionFile(const QString& stored, const QStringList& folders, QString&
   return false;
 }
 
+// Libraries written before this version kept the default models for both
+// countries in one folder and their groups in the library itself.
+constexpr int kDefaultModelsByCountryVersion = 3061;
+
+// Each country's folder gets the files of the shared folder and each
+// country's group file the library's groups, beside the groups it has.
+void CopyOldDefaultModels(const VeskCompCommonDataCollectionClass& library, const QString& databaseFolder,
+                          VeskProgressClass* progress) {
+  const QString shared = databaseFolder + QStringLiteral("VeskCompDefaultModels/");
+  const QFileInfoList files = QDir(shared).entryInfoList(QDir::Files, QDir::Name);
+  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
+    const QString folder = CompDefaultModelsFolder(databaseFolder, code);
+    QDir().mkpath(folder);
+    for (const QFileInfo& f : files) CopyFileWithMessage(f.filePath(), folder + f.fileName(), true);
+  }
+  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
+    auto collection = LoadCompCommonModelData(nullptr, databaseFolder, code, progress);
+    for (int i = 1; i <= library.numberOfModelGroups(); ++i)
+      library.GetModelGroup(i)->PastePropertiesTo(collection->CreateAndAddModelGroup(), true);
+    collection->SaveCollection(databaseFolder, code, progress);
+  }
+}
+
 }  // namespace comp_model_load
 
 std::vector<CompModelUpdateStep> CompModelUpdateSteps(int fileVersion) {
@@ -80,9 +104,20 @@ void VeskCompModelClass::LoadCommonCollections(VeskObjectClass* parent, const QS
     setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(parent));
     return;
   }
+  const bool libraryFileFound = QFileInfo::exists(databaseFolder + QStringLiteral("VeskCompCommonData.3dta")) ||
+                                QFileInfo::exists(databaseFolder + QStringLiteral("CommonData.3dta"));
   auto library = LoadCompCommonData(parent, databaseFolder, progress, settings, autoSave);
+  // The version as read: the fix-up may count a converted library as new.
+  const int libraryVersion = library->versionNumber();
   library->FixUpAfterLoad(databaseFolder, progress, autoSave, settings);
   setCommonDataCollection(std::move(library));
+  // A folder that cannot take the saved library would copy again at every
+  // opening, adding the groups once more each time.
+  if (autoSave && libraryFileFound && libraryVersion < comp_model_load::kDefaultModelsByCountryVersion &&
+      !IsFolderReadOnly(databaseFolder)) {
+    comp_model_load::CopyOldDefaultModels(*compCommonDataCollection(), databaseFolder, progress);
+    SaveCommonDataCollection(databaseFolder, progress);
+  }
   const auto* job = dynamic_cast<const VeskModelClass*>(parent ? parent : this->parent());
   LoadModelCollection(parent, databaseFolder, progress, job ? job->materialCodeType() : mct_Australia);
 }

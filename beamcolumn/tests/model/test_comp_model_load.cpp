@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "../legacy/LegacyBytes.h"
@@ -12,6 +13,7 @@
 #include "VeskCompModelLoad.h"
 #include "VeskExceptions.h"
 #include "VeskJobModules.h"
+#include "VeskMemberModel.h"
 #include "VeskMemberSchedule.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
@@ -306,6 +308,52 @@ TEST_F(CompModelLoadTest, DefaultModelGroupsComeFromTheCountrysFile) {
     EXPECT_EQ(loaded->numberOfModelGroups(), 5);
     EXPECT_EQ(loaded->GetModelGroup(5)->name(), QStringLiteral("Special"));
   }
+}
+
+TEST_F(CompModelLoadTest, ALibraryBefore3061HandsItsDefaultModelsToBothCountries) {
+  const QString shared = db + QStringLiteral("VeskCompDefaultModels/");
+  const QString au = shared + QStringLiteral("Australia/");
+  const QString nz = shared + QStringLiteral("NewZealand/");
+  // A library of the given version holding the group "Roof" with one model.
+  auto writeLibrary = [&](int version) {
+    VeskCompCommonDataCollectionClass library(nullptr);
+    VeskMemberModelGroupClass* roof = library.CreateAndAddModelGroup();
+    roof->setName(QStringLiteral("Roof"));
+    roof->CreateAndAddMemberModel()->setName(QStringLiteral("R1"));
+    const QByteArray bytes = library.SaveToBytes();
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    text.replace(QRegularExpression(QStringLiteral("VersionNumber=\"\\d+\"")),
+                 QStringLiteral("VersionNumber=\"%1\"").arg(version));
+    ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("VeskCompCommonData.3dta"),
+                               QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)));
+  };
+  auto groups = [&](MaterialCodeTypeSet code) {
+    QStringList names;
+    auto c = LoadCompCommonModelData(nullptr, db, code, nullptr);
+    for (int i = 1; i <= c->numberOfModelGroups(); ++i) names << c->GetModelGroup(i)->name();
+    return names;
+  };
+  ASSERT_TRUE(QDir().mkpath(au));
+  ASSERT_TRUE(WriteFileBytes(shared + QStringLiteral("R1.3NBM"), QByteArray("model")));
+  // The Australian file already holds a group of its own, which stays.
+  {
+    VeskCompCommonModelCollectionClass existing(nullptr);
+    existing.CreateAndAddModelGroup()->setName(QStringLiteral("Kept"));
+    existing.SaveCollection(db, mct_Australia, nullptr);
+  }
+  writeLibrary(3061);
+  Load();
+  EXPECT_FALSE(QFileInfo::exists(au + QStringLiteral("R1.3NBM")));
+  EXPECT_EQ(groups(mct_NewZealand), QStringList());
+
+  writeLibrary(3060);
+  Load();
+  for (const QString& folder : {au, nz}) EXPECT_EQ(ReadFileBytes(folder + QStringLiteral("R1.3NBM")), QByteArray("model"));
+  EXPECT_EQ(groups(mct_NewZealand), QStringList{"Roof"});
+  EXPECT_EQ(groups(mct_Australia), (QStringList{"Kept", "Roof"}));
+  // The library was saved as current: opening again copies nothing twice.
+  Load();
+  EXPECT_EQ(groups(mct_Australia), (QStringList{"Kept", "Roof"}));
 }
 
 }  // namespace
