@@ -356,4 +356,49 @@ TEST_F(CompModelLoadTest, ALibraryBefore3061HandsItsDefaultModelsToBothCountries
   EXPECT_EQ(groups(mct_Australia), (QStringList{"Kept", "Roof"}));
 }
 
+TEST_F(CompModelLoadTest, OldDeflectionProfilesBecomeTheLibrarysTables) {
+  // Default rows K1 0.57, 0.80, 0.94, 0.97, 1.00, 1.00: the two rows of 1.00
+  // read the same keys; a missing key reads 0.
+  const QByteArray profiles =
+      "[Deflection Profiles]\r\nFloor=\r\nRoof=\r\n"
+      "[Floor]\r\n0.57Limit=12\r\n0.57Ratio=300\r\n1.00Limit=20\r\nNotes=Floor note\r\n"
+      "[Roof]\r\n0.94Ratio=250\r\n";
+  ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("Deflection Limit Profiles.DTA"), profiles));
+  VeskCompCommonDataCollectionClass library(nullptr);
+  library.LoadFromFile(db, nullptr, nullptr);
+  ASSERT_EQ(library.numberOfDeflections(), 2);
+  struct Row {
+    const char* name;
+    std::vector<double> limits, ratios;
+    const char* note;
+  };
+  const Row rows[] = {{"Floor", {12, 0, 0, 0, 20, 20}, {300, 0, 0, 0, 0, 0}, "Floor note"},
+                      {"Roof", {0, 0, 0, 0, 0, 0}, {0, 0, 250, 0, 0, 0}, ""}};
+  for (int t = 1; t <= 2; ++t) {
+    const Row& r = rows[t - 1];
+    const VeskCompDeflectionClass* table = library.GetDeflection(t);
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(table->name(), QString::fromLatin1(r.name));
+    EXPECT_EQ(table->note(), QString::fromLatin1(r.note));
+    ASSERT_EQ(table->numberOfDeflectionData(), 6);
+    for (int i = 1; i <= 6; ++i) {
+      EXPECT_EQ(table->GetDeflectionData(i)->deflLimit(), r.limits[i - 1]) << i;
+      EXPECT_EQ(table->GetDeflectionData(i)->deflRatio(), r.ratios[i - 1]) << i;
+    }
+  }
+  // A value that is no number names file and key, and adds no table.
+  ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("Deflection Limit Profiles.DTA"),
+                             QByteArray("[Deflection Profiles]\r\nFloor=\r\nWall=\r\n[Floor]\r\n0.57Limit=12\r\n"
+                                        "[Wall]\r\n0.80Limit=twelve\r\n")));
+  VeskCompCommonDataCollectionClass refused(nullptr);
+  try {
+    refused.LoadFromFile(db, nullptr, nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("0.80Limit"))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("Deflection Limit Profiles.DTA")));
+  }
+  EXPECT_EQ(refused.numberOfDeflections(), 0);
+}
+
 }  // namespace
