@@ -87,12 +87,14 @@ std::vector<CompModelUpdateStep> CompModelUpdateSteps(int fileVersion) {
   return steps;
 }
 
-void VeskCompModelClass::CreateDefaultSchedules(VeskSystemDataClass* /*settings*/) {
+void VeskCompModelClass::CreateDefaultSchedules(VeskSystemDataClass* settings) {
   if (numberOfMemberSchedules() > 0) return;
   const bool was = modifySelf();
   setModifySelf(false);
   CreateAndAddMemberSchedule()->setName(QStringLiteral("ALL SCHEDULES"));
-  CreateAndAddMemberSchedule()->setName(QStringLiteral("SCHEDULE"));
+  VeskMemberScheduleClass* schedule = CreateAndAddMemberSchedule();
+  schedule->setName(QStringLiteral("SCHEDULE"));
+  if (settings && settings->compSystemData()) schedule->SetDefaultViewData(settings->compSystemData()->compScheduleViewData());
   setModifySelf(was);
 }
 

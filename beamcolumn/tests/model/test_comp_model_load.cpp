@@ -17,6 +17,9 @@
 #include "VeskMemberSchedule.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskSystemData.h"
+#include "VeskViewData.h"
 
 namespace {
 
@@ -399,6 +402,28 @@ TEST_F(CompModelLoadTest, OldDeflectionProfilesBecomeTheLibrarysTables) {
     EXPECT_TRUE(e.message().contains(QStringLiteral("Deflection Limit Profiles.DTA")));
   }
   EXPECT_EQ(refused.numberOfDeflections(), 0);
+}
+
+TEST_F(CompModelLoadTest, TheDefaultScheduleTakesTheSettingsLayout) {
+  VeskSystemDataClass settings(nullptr);
+  ASSERT_NE(settings.compSystemData(), nullptr);
+  VeskScheduleViewDataClass* layout = settings.compSystemData()->compScheduleViewData();
+  ASSERT_NE(layout, nullptr);
+  const bool weights = !layout->showWeights();
+  layout->setShowWeights(weights);
+  layout->setFourtColWidth(0.35);
+  VeskCompModelClass model(nullptr);
+  model.CreateDefaultSchedules(&settings);
+  ASSERT_EQ(Schedules(model), (QStringList{"ALL SCHEDULES", "SCHEDULE"}));
+  EXPECT_EQ(model.GetMemberSchedule(2)->viewData()->showWeights(), weights);
+  EXPECT_DOUBLE_EQ(model.GetMemberSchedule(2)->viewData()->fourtColWidth(), 0.35);
+  EXPECT_NE(model.GetMemberSchedule(1)->viewData()->showWeights(), weights);
+  // A model that has schedules keeps them; without settings the layout is the default.
+  model.CreateDefaultSchedules(&settings);
+  EXPECT_EQ(model.numberOfMemberSchedules(), 2);
+  VeskCompModelClass plain(nullptr);
+  plain.CreateDefaultSchedules(nullptr);
+  EXPECT_NE(plain.GetMemberSchedule(2)->viewData()->showWeights(), weights);
 }
 
 }  // namespace
