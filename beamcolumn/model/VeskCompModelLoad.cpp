@@ -12,6 +12,8 @@
 #include "VeskCompModel.h"
 #include "VeskCompReadModel.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSpan.h"
 #include "SpanRestraintData.h"
 #include "VeskCompSystemData.h"
@@ -75,6 +77,36 @@ void CopyOldDefaultModels(const VeskCompCommonDataCollectionClass& library, cons
     for (int i = 1; i <= library.numberOfModelGroups(); ++i)
       library.GetModelGroup(i)->PastePropertiesTo(collection->CreateAndAddModelGroup(), true);
     collection->SaveCollection(databaseFolder, code, progress);
+  }
+}
+
+// Restraints of lists 1 to 4 left without a node when their span went.
+void ClearOrphanRestraints(VeskCompMemberClass& member) {
+  for (int list = 1; list <= 4; ++list)
+    for (int i = member.GetNumberOfRestraints(list); i >= 1; --i)
+      if (VeskCompMemberRestraintClass* r = member.GetRestraint(i, list); r && !r->node()) member.RemoveRestraint(list, r);
+}
+
+void UpdateFrameMembersV24(VeskCompModelClass& model, VeskSystemDataClass* settings) {
+  // Frame members of older files kept one span layout for both axes.
+  for (int i = 1; i <= model.numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(model.GetMember(i));
+    if (!m || m->memberType() != mt_CompFrame) continue;
+    ClearOrphanRestraints(*m);
+    m->setApplySameSpan(false);
+    m->setBM_lengthYAxis(m->BM_lengthXAxis());
+    if (settings) m->UpdateDefaultSupportMaterialData(settings);
+  }
+  // A frame file moved since: look for it by name in the last data folder.
+  for (int i = 1; i <= model.numberOfFrameModels(); ++i) {
+    VeskCompFrameModelClass* frame = model.GetFrameModel(i);
+    if (!frame) continue;
+    if (!QFileInfo(frame->sourceFile()).isFile() && settings) {
+      const QString name = QString(frame->sourceFile()).replace(u'\\', u'/').section(u'/', -1);
+      const QString moved = FolderWithSeparator(settings->lastDataPath()) + name;
+      if (!name.isEmpty() && !settings->lastDataPath().isEmpty() && QFileInfo(moved).isFile()) frame->setSourceFile(moved);
+    }
+    if (QFileInfo(frame->sourceFile()).isFile()) frame->RefreshAllData(settings);
   }
 }
 
@@ -153,14 +185,7 @@ void VeskCompModelClass::FixUpAfterLoading(const QString& /*databaseFolder*/, Ve
   for (VeskCompMemberClass* m : CompMembers()) m->UpdateMultipleLoadData();
   UpdateMemberModelList(settings);
   if (needs(cus_AlternativeIndexes)) UpdateAlternativeIndexesV23();
-  if (needs(cus_FrameMembers)) {
-    // Frame members of older files kept one span layout for both axes.
-    for (VeskCompMemberClass* m : CompMembers()) {
-      if (m->memberType() != mt_CompFrame) continue;
-      m->setApplySameSpan(false);
-      m->setBM_lengthYAxis(m->BM_lengthXAxis());
-    }
-  }
+  if (needs(cus_FrameMembers)) comp_model_load::UpdateFrameMembersV24(*this, settings);
   if (needs(cus_Notches))
     for (VeskCompMemberClass* m : CompMembers(true)) m->UpdateMemberNotchesV31();
   if (needs(cus_BasePlates))

@@ -10,6 +10,9 @@
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonModelCollection.h"
 #include "VeskCompModel.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberRestraint.h"
 #include "VeskCompModelLoad.h"
 #include "VeskExceptions.h"
 #include "VeskJobModules.h"
@@ -424,6 +427,46 @@ TEST_F(CompModelLoadTest, TheDefaultScheduleTakesTheSettingsLayout) {
   VeskCompModelClass plain(nullptr);
   plain.CreateDefaultSchedules(nullptr);
   EXPECT_NE(plain.GetMemberSchedule(2)->viewData()->showWeights(), weights);
+}
+
+TEST_F(CompModelLoadTest, FrameMembersOfFilesBefore3024LoseOrphanRestraintsAndFindTheirFrameFile) {
+  VeskSystemDataClass settings(nullptr);
+  settings.CreateAndAddFileData()->setLastDataPath(folder);
+  // The frame file moved into the last data folder; it is no frame file, so
+  // reading it again is refused with a message and changes nothing.
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Portal.txt"), QByteArray("not a frame\r\n")));
+  for (int version : {3023, 3024}) {
+    SCOPED_TRACE(version);
+    VeskHeadlessMessages().clear();
+    VeskCompModelClass model(nullptr);
+    model.baseModelData.VersionNumber = version;
+    VeskCompMemberClass* frame = model.CreateAndAddCompMember(false);
+    frame->setMarkName(QStringLiteral("F1"));
+    frame->setMemberType(mt_CompFrame);
+    frame->setApplySameSpan(true);
+    frame->setBM_lengthXAxis(QStringLiteral("4800"));
+    frame->CreateAndAddRestraint(TPoint3D{1000, 0, 0}, 1);
+    frame->CreateAndAddRestraint(TPoint3D{2000, 0, 0}, 1)->setNode(nullptr);  // its span went
+    VeskCompMemberClass* plain = model.CreateAndAddCompMember(false);
+    plain->setApplySameSpan(true);
+    VeskCompFrameModelClass* moved = model.CreateAndAddFrameModel(fmt_MultiFrame);
+    moved->setSourceFile(QStringLiteral("C:\\Jobs\\Old\\Portal.txt"));
+    VeskCompFrameModelClass* gone = model.CreateAndAddFrameModel(fmt_MultiFrame);
+    gone->setSourceFile(QStringLiteral("C:\\Jobs\\Old\\Gone.txt"));
+    model.FixUpAfterLoading(db, nullptr, false, &settings);
+    const bool old = version < 3024;
+    int orphans = 0, placed = 0;
+    for (int list = 1; list <= 4; ++list)
+      for (int i = 1; i <= frame->GetNumberOfRestraints(list); ++i) ++(frame->GetRestraint(i, list)->node() ? placed : orphans);
+    EXPECT_EQ(orphans == 0, old);
+    EXPECT_GE(placed, 1);
+    EXPECT_EQ(frame->applySameSpan(), !old);
+    EXPECT_TRUE(plain->applySameSpan());
+    EXPECT_EQ(frame->BM_lengthYAxis().trimmed(), old ? QStringLiteral("4800") : QString());
+    EXPECT_EQ(moved->sourceFile(), old ? folder + QStringLiteral("Portal.txt") : QStringLiteral("C:\\Jobs\\Old\\Portal.txt"));
+    EXPECT_EQ(gone->sourceFile(), QStringLiteral("C:\\Jobs\\Old\\Gone.txt"));
+    EXPECT_EQ(VeskHeadlessMessages().count(), old ? 1 : 0);
+  }
 }
 
 }  // namespace
