@@ -73,7 +73,12 @@ void CopyOldDefaultModels(const VeskCompCommonDataCollectionClass& library, cons
     for (const QFileInfo& f : files) CopyFileWithMessage(f.filePath(), folder + f.fileName(), true);
   }
   for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
-    auto collection = LoadCompCommonModelData(nullptr, databaseFolder, code, progress);
+    std::unique_ptr<VeskCompCommonModelCollectionClass> collection;
+    try {
+      collection = LoadCompCommonModelData(nullptr, databaseFolder, code, progress);
+    } catch (const EVeskException&) {
+      continue;  // reported by the loader; a file that cannot be read is not written over
+    }
     for (int i = 1; i <= library.numberOfModelGroups(); ++i)
       library.GetModelGroup(i)->PastePropertiesTo(collection->CreateAndAddModelGroup(), true);
     collection->SaveCollection(databaseFolder, code, progress);

@@ -15,6 +15,7 @@
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompModelLoad.h"
 #include "VeskExceptions.h"
+#include "VeskFileUtils.h"
 #include "VeskJobModules.h"
 #include "VeskMemberModel.h"
 #include "VeskMemberSchedule.h"
@@ -360,6 +361,26 @@ TEST_F(CompModelLoadTest, ALibraryBefore3061HandsItsDefaultModelsToBothCountries
   // The library was saved as current: opening again copies nothing twice.
   Load();
   EXPECT_EQ(groups(mct_Australia), (QStringList{"Kept", "Roof"}));
+}
+
+TEST_F(CompModelLoadTest, ADamagedCountryGroupFileIsNotWrittenOverByTheCopy) {
+  VeskCompCommonDataCollectionClass library(nullptr);
+  library.CreateAndAddModelGroup()->setName(QStringLiteral("Roof"));
+  const QByteArray bytes = library.SaveToBytes();
+  QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  text.replace(QRegularExpression(QStringLiteral("VersionNumber=\"\\d+\"")), QStringLiteral("VersionNumber=\"3050\""));
+  ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("VeskCompCommonData.3dta"),
+                             QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)));
+  const QString nzFile = db + QStringLiteral("VeskCompDefaultModels/NewZealand/VeskCompCommonModelDataNZ.3dta");
+  ASSERT_TRUE(QDir().mkpath(db + QStringLiteral("VeskCompDefaultModels/NewZealand")));
+  ASSERT_TRUE(WriteFileBytes(nzFile, QByteArray("<damaged")));
+  ResetFileMessagesShownForTests();
+  ASSERT_NE(Load(), nullptr);
+  EXPECT_EQ(ReadFileBytes(nzFile), QByteArray("<damaged"));
+  auto au = LoadCompCommonModelData(nullptr, db, mct_Australia, nullptr);
+  ASSERT_EQ(au->numberOfModelGroups(), 1);
+  EXPECT_EQ(au->GetModelGroup(1)->name(), QStringLiteral("Roof"));
+  EXPECT_GE(VeskHeadlessMessages().count(), 1);  // the damaged file is told
 }
 
 TEST_F(CompModelLoadTest, OldDeflectionProfilesBecomeTheLibrarysTables) {
