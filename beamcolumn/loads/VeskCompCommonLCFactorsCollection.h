@@ -4,6 +4,14 @@
 // Only changed headings are written; FixUp restores the rest as defaults.
 #include "VeskCompLoadCombinationFactors.h"
 
+class TLegacyIniFile;
+namespace load_heading_file {
+// A real of an old ini file, or its default when the key is missing or
+// blank; a value that is no number raises EConvertError naming the file,
+// section and key.
+double HeadingFileReal(const TLegacyIniFile& ini, const QString& section, const QString& key, double defaultValue);
+}  // namespace load_heading_file
+
 class VeskCompCommonLCFactorsCollectionClass : public VeskObjectClass {
   VESK_CLASS(VeskCompCommonLCFactorsCollectionClass)
  public:

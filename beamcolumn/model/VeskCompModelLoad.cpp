@@ -12,6 +12,8 @@
 #include "VeskCompModel.h"
 #include "VeskCompReadModel.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSpan.h"
 #include "SpanRestraintData.h"
 #include "VeskCompSystemData.h"
@@ -19,6 +21,7 @@
 #include "VeskFileUtils.h"
 #include "VeskJobModules.h"
 #include "VeskLegacyIniFile.h"
+#include "VeskMemberModel.h"
 #include "VeskMemberSchedule.h"
 #include "VeskModel.h"
 #include "VeskProgress.h"
@@ -54,6 +57,64 @@ bool FindSectionFile(const QString& stored, const QStringList& folders, QString&
   return false;
 }
 
+// Libraries written before this version kept the default models for both
+// countries in one folder and their groups in the library itself.
+constexpr int kDefaultModelsByCountryVersion = 3061;
+
+// Each country's folder gets the files of the shared folder and each
+// country's group file the library's groups, beside the groups it has.
+void CopyOldDefaultModels(const VeskCompCommonDataCollectionClass& library, const QString& databaseFolder,
+                          VeskProgressClass* progress) {
+  const QString shared = databaseFolder + QStringLiteral("VeskCompDefaultModels/");
+  const QFileInfoList files = QDir(shared).entryInfoList(QDir::Files, QDir::Name);
+  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
+    const QString folder = CompDefaultModelsFolder(databaseFolder, code);
+    QDir().mkpath(folder);
+    for (const QFileInfo& f : files) CopyFileWithMessage(f.filePath(), folder + f.fileName(), true);
+  }
+  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
+    std::unique_ptr<VeskCompCommonModelCollectionClass> collection;
+    try {
+      collection = LoadCompCommonModelData(nullptr, databaseFolder, code, progress);
+    } catch (const EVeskException&) {
+      continue;  // reported by the loader; a file that cannot be read is not written over
+    }
+    for (int i = 1; i <= library.numberOfModelGroups(); ++i)
+      library.GetModelGroup(i)->PastePropertiesTo(collection->CreateAndAddModelGroup(), true);
+    collection->SaveCollection(databaseFolder, code, progress);
+  }
+}
+
+// Restraints of lists 1 to 4 left without a node when their span went.
+void ClearOrphanRestraints(VeskCompMemberClass& member) {
+  for (int list = 1; list <= 4; ++list)
+    for (int i = member.GetNumberOfRestraints(list); i >= 1; --i)
+      if (VeskCompMemberRestraintClass* r = member.GetRestraint(i, list); r && !r->node()) member.RemoveRestraint(list, r);
+}
+
+void UpdateFrameMembersV24(VeskCompModelClass& model, VeskSystemDataClass* settings) {
+  // Frame members of older files kept one span layout for both axes.
+  for (int i = 1; i <= model.numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(model.GetMember(i));
+    if (!m || m->memberType() != mt_CompFrame) continue;
+    ClearOrphanRestraints(*m);
+    m->setApplySameSpan(false);
+    m->setBM_lengthYAxis(m->BM_lengthXAxis());
+    if (settings) m->UpdateDefaultSupportMaterialData(settings);
+  }
+  // A frame file moved since: look for it by name in the last data folder.
+  for (int i = 1; i <= model.numberOfFrameModels(); ++i) {
+    VeskCompFrameModelClass* frame = model.GetFrameModel(i);
+    if (!frame) continue;
+    if (!QFileInfo(frame->sourceFile()).isFile() && settings) {
+      const QString name = QString(frame->sourceFile()).replace(u'\\', u'/').section(u'/', -1);
+      const QString moved = FolderWithSeparator(settings->lastDataPath()) + name;
+      if (!name.isEmpty() && !settings->lastDataPath().isEmpty() && QFileInfo(moved).isFile()) frame->setSourceFile(moved);
+    }
+    if (QFileInfo(frame->sourceFile()).isFile()) frame->RefreshAllData(settings);
+  }
+}
+
 }  // namespace comp_model_load
 
 std::vector<CompModelUpdateStep> CompModelUpdateSteps(int fileVersion) {
@@ -63,12 +124,14 @@ std::vector<CompModelUpdateStep> CompModelUpdateSteps(int fileVersion) {
   return steps;
 }
 
-void VeskCompModelClass::CreateDefaultSchedules(VeskSystemDataClass* /*settings*/) {
+void VeskCompModelClass::CreateDefaultSchedules(VeskSystemDataClass* settings) {
   if (numberOfMemberSchedules() > 0) return;
   const bool was = modifySelf();
   setModifySelf(false);
   CreateAndAddMemberSchedule()->setName(QStringLiteral("ALL SCHEDULES"));
-  CreateAndAddMemberSchedule()->setName(QStringLiteral("SCHEDULE"));
+  VeskMemberScheduleClass* schedule = CreateAndAddMemberSchedule();
+  schedule->setName(QStringLiteral("SCHEDULE"));
+  if (settings && settings->compSystemData()) schedule->SetDefaultViewData(settings->compSystemData()->compScheduleViewData());
   setModifySelf(was);
 }
 
@@ -80,9 +143,20 @@ void VeskCompModelClass::LoadCommonCollections(VeskObjectClass* parent, const QS
     setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(parent));
     return;
   }
+  const bool libraryFileFound = QFileInfo::exists(databaseFolder + QStringLiteral("VeskCompCommonData.3dta")) ||
+                                QFileInfo::exists(databaseFolder + QStringLiteral("CommonData.3dta"));
   auto library = LoadCompCommonData(parent, databaseFolder, progress, settings, autoSave);
+  // The version as read: the fix-up may count a converted library as new.
+  const int libraryVersion = library->versionNumber();
   library->FixUpAfterLoad(databaseFolder, progress, autoSave, settings);
   setCommonDataCollection(std::move(library));
+  // A folder that cannot take the saved library would copy again at every
+  // opening, adding the groups once more each time.
+  if (autoSave && libraryFileFound && libraryVersion < comp_model_load::kDefaultModelsByCountryVersion &&
+      !IsFolderReadOnly(databaseFolder)) {
+    comp_model_load::CopyOldDefaultModels(*compCommonDataCollection(), databaseFolder, progress);
+    SaveCommonDataCollection(databaseFolder, progress);
+  }
   const auto* job = dynamic_cast<const VeskModelClass*>(parent ? parent : this->parent());
   LoadModelCollection(parent, databaseFolder, progress, job ? job->materialCodeType() : mct_Australia);
 }
@@ -116,14 +190,7 @@ void VeskCompModelClass::FixUpAfterLoading(const QString& /*databaseFolder*/, Ve
   for (VeskCompMemberClass* m : CompMembers()) m->UpdateMultipleLoadData();
   UpdateMemberModelList(settings);
   if (needs(cus_AlternativeIndexes)) UpdateAlternativeIndexesV23();
-  if (needs(cus_FrameMembers)) {
-    // Frame members of older files kept one span layout for both axes.
-    for (VeskCompMemberClass* m : CompMembers()) {
-      if (m->memberType() != mt_CompFrame) continue;
-      m->setApplySameSpan(false);
-      m->setBM_lengthYAxis(m->BM_lengthXAxis());
-    }
-  }
+  if (needs(cus_FrameMembers)) comp_model_load::UpdateFrameMembersV24(*this, settings);
   if (needs(cus_Notches))
     for (VeskCompMemberClass* m : CompMembers(true)) m->UpdateMemberNotchesV31();
   if (needs(cus_BasePlates))

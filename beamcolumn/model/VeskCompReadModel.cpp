@@ -16,6 +16,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberUDLoad.h"
 #include "VeskCompModel.h"
 #include "VeskCompSteelWebStiffnerDimensionsCollection.h"
 #include "VeskCompTimberWebStiffnerDimensionsCollection.h"
@@ -513,7 +514,22 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
     }
   if (version < 3036 && member)
     static_cast<VeskCompMemberClass*>(object)->UpdateGridElements(GridNumberOf, GridSpacing);
+  // Older files stored no numbers on these lists: number them in file order.
+  auto numberHeadings = [](VeskObjectClass* o) {
+    auto* headings = static_cast<VeskCompCommonLCFactorsCollectionClass*>(o);
+    for (int i = 1; i <= headings->numberOfLoadCombinationFactors(); ++i) headings->GetLoadCombinationFactors(i)->setNumber(i);
+  };
+  if (version < 3040) {
+    if (Is(object, "VeskCompLCFactorsCollectionClass")) {
+      numberHeadings(object);
+    } else if (auto* udLoad = dynamic_cast<VeskCompMemberUDLoadClass*>(object)) {
+      for (int i = 1; i <= udLoad->numberOfUDLoadCases(); ++i) udLoad->GetUDLoadCase(i)->setNumber(i);
+    } else if (compMember) {
+      for (int i = 1; i <= compMember->numberOfMemberUDLoads(); ++i) compMember->GetMemberUDLoad(i)->setNumber(i);
+    }
+  }
   if (version < 3041 && compMember && compMember->memberType() == mt_CompFrameAltGeo) compMember->UpdateModelVersion42();
+  if (version < 3045 && Is(object, "VeskCompLCFactorsCollectionTemplateClass")) numberHeadings(object);
   if (version < 3042) {
     if (compMember && compMember->LCFactorsCollection()) compMember->LCFactorsCollection()->UpdateModelVersion43();
     if (frameModel && frameModel->LCFactorsCollection()) frameModel->LCFactorsCollection()->UpdateModelVersion43();

@@ -1,6 +1,7 @@
 #include "VeskCompCommonDataCollection.h"
 #include "FreeNumberedName.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "VeskCompMember.h"
@@ -11,6 +12,7 @@
 #include "VeskCompTimberWebStiffnerDimensionsCollection.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
+#include "VeskLegacyIniFile.h"
 #include "VeskProgress.h"
 
 VESK_CLASS_IMPL(VeskCompCommonDataCollectionClass, VeskCommonDataCollectionClass)
@@ -18,6 +20,34 @@ VESK_CLASS_IMPL(VeskCompCommonDataCollectionClass, VeskCommonDataCollectionClass
 namespace {
 
 constexpr int kAutoSelectDefaultCount = 5;
+
+struct OldDeflectionProfile {
+  QString name;
+  QString note;
+  std::vector<std::pair<double, double>> rows;  // limit and ratio per default row
+};
+
+// The profiles of an old "Deflection Limit Profiles.DTA", all read before
+// any is added: a value that is no number refuses the whole file.
+std::vector<OldDeflectionProfile> ReadOldDeflectionProfiles(const QString& databaseFolder) {
+  const QString fileName = QDir(databaseFolder).filePath(QStringLiteral("Deflection Limit Profiles.DTA"));
+  std::vector<OldDeflectionProfile> profiles;
+  if (!QFileInfo::exists(fileName)) return profiles;
+  const TLegacyIniFile ini(fileName);
+  QStringList names;
+  ini.ReadSection(QStringLiteral("Deflection Profiles"), names);
+  const std::unique_ptr<VeskCompDeflectionClass> defaults = VeskCompDeflectionClass::CreateDeflection(nullptr);
+  for (const QString& name : names) {
+    OldDeflectionProfile profile{name, ini.ReadString(name, QStringLiteral("Notes"), QString()), {}};
+    for (int i = 1; i <= defaults->numberOfDeflectionData(); ++i) {
+      const QString k1 = QString::number(defaults->GetDeflectionData(i)->K1(), 'f', 2);
+      profile.rows.emplace_back(load_heading_file::HeadingFileReal(ini, name, k1 + QStringLiteral("Limit"), 0),
+                                load_heading_file::HeadingFileReal(ini, name, k1 + QStringLiteral("Ratio"), 0));
+    }
+    profiles.push_back(std::move(profile));
+  }
+  return profiles;
+}
 
 }  // namespace
 
@@ -52,6 +82,18 @@ void VeskCompCommonDataCollectionClass::LoadFromFile(const QString& databaseFold
   p_TimberWebStiffnerDimensionsCollection->SetDefaults();
   p_SteelWebStiffnerDimensionsCollection->SetDefaults();
   if (p_LCFactorsCollection) p_LCFactorsCollection->LoadFromFile(databaseFolder, progress);
+  const std::vector<OldDeflectionProfile> profiles = ReadOldDeflectionProfiles(databaseFolder);
+  StartProgress(progress, QStringLiteral("Loading deflection data"), 0, int(profiles.size()));
+  for (const OldDeflectionProfile& profile : profiles) {
+    VeskCompDeflectionClass* table = CreateAndAddDeflection();
+    table->setName(profile.name);
+    for (int i = 1; i <= table->numberOfDeflectionData() && i <= int(profile.rows.size()); ++i) {
+      table->GetDeflectionData(i)->setDeflLimit(profile.rows[i - 1].first);
+      table->GetDeflectionData(i)->setDeflRatio(profile.rows[i - 1].second);
+    }
+    table->setNote(profile.note);
+    StepProgress(progress);
+  }
 }
 
 VeskCompLCFactorsCollectionTemplateClass* VeskCompCommonDataCollectionClass::GetLCFactorsTemplate(int i) const {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "../legacy/LegacyBytes.h"
@@ -10,14 +11,22 @@
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonModelCollection.h"
 #include "VeskCompModel.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompMember.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberRestraint.h"
 #include "VeskCompModelLoad.h"
 #include "VeskExceptions.h"
+#include "VeskFileUtils.h"
 #include "VeskJobModules.h"
+#include "VeskMemberModel.h"
 #include "VeskMemberSchedule.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskSystemData.h"
+#include "VeskViewData.h"
 
 namespace {
 
@@ -332,6 +341,179 @@ TEST_F(CompModelLoadTest, DefaultModelGroupsComeFromTheCountrysFile) {
     auto loaded = LoadCompCommonModelData(nullptr, db, r.code, nullptr);
     EXPECT_EQ(loaded->numberOfModelGroups(), 5);
     EXPECT_EQ(loaded->GetModelGroup(5)->name(), QStringLiteral("Special"));
+  }
+}
+
+TEST_F(CompModelLoadTest, ALibraryBefore3061HandsItsDefaultModelsToBothCountries) {
+  const QString shared = db + QStringLiteral("VeskCompDefaultModels/");
+  const QString au = shared + QStringLiteral("Australia/");
+  const QString nz = shared + QStringLiteral("NewZealand/");
+  // A library of the given version holding the group "Roof" with one model.
+  auto writeLibrary = [&](int version) {
+    VeskCompCommonDataCollectionClass library(nullptr);
+    VeskMemberModelGroupClass* roof = library.CreateAndAddModelGroup();
+    roof->setName(QStringLiteral("Roof"));
+    roof->CreateAndAddMemberModel()->setName(QStringLiteral("R1"));
+    const QByteArray bytes = library.SaveToBytes();
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    text.replace(QRegularExpression(QStringLiteral("VersionNumber=\"\\d+\"")),
+                 QStringLiteral("VersionNumber=\"%1\"").arg(version));
+    ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("VeskCompCommonData.3dta"),
+                               QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)));
+  };
+  auto groups = [&](MaterialCodeTypeSet code) {
+    QStringList names;
+    auto c = LoadCompCommonModelData(nullptr, db, code, nullptr);
+    for (int i = 1; i <= c->numberOfModelGroups(); ++i) names << c->GetModelGroup(i)->name();
+    return names;
+  };
+  ASSERT_TRUE(QDir().mkpath(au));
+  ASSERT_TRUE(WriteFileBytes(shared + QStringLiteral("R1.3NBM"), QByteArray("model")));
+  // The Australian file already holds a group of its own, which stays.
+  {
+    VeskCompCommonModelCollectionClass existing(nullptr);
+    existing.CreateAndAddModelGroup()->setName(QStringLiteral("Kept"));
+    existing.SaveCollection(db, mct_Australia, nullptr);
+  }
+  writeLibrary(3061);
+  Load();
+  EXPECT_FALSE(QFileInfo::exists(au + QStringLiteral("R1.3NBM")));
+  EXPECT_EQ(groups(mct_NewZealand), QStringList());
+
+  writeLibrary(3060);
+  Load();
+  for (const QString& folder : {au, nz}) EXPECT_EQ(ReadFileBytes(folder + QStringLiteral("R1.3NBM")), QByteArray("model"));
+  EXPECT_EQ(groups(mct_NewZealand), QStringList{"Roof"});
+  EXPECT_EQ(groups(mct_Australia), (QStringList{"Kept", "Roof"}));
+  // The library was saved as current: opening again copies nothing twice.
+  Load();
+  EXPECT_EQ(groups(mct_Australia), (QStringList{"Kept", "Roof"}));
+}
+
+TEST_F(CompModelLoadTest, ADamagedCountryGroupFileIsNotWrittenOverByTheCopy) {
+  VeskCompCommonDataCollectionClass library(nullptr);
+  library.CreateAndAddModelGroup()->setName(QStringLiteral("Roof"));
+  const QByteArray bytes = library.SaveToBytes();
+  QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  text.replace(QRegularExpression(QStringLiteral("VersionNumber=\"\\d+\"")), QStringLiteral("VersionNumber=\"3050\""));
+  ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("VeskCompCommonData.3dta"),
+                             QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)));
+  const QString nzFile = db + QStringLiteral("VeskCompDefaultModels/NewZealand/VeskCompCommonModelDataNZ.3dta");
+  ASSERT_TRUE(QDir().mkpath(db + QStringLiteral("VeskCompDefaultModels/NewZealand")));
+  ASSERT_TRUE(WriteFileBytes(nzFile, QByteArray("<damaged")));
+  ResetFileMessagesShownForTests();
+  ASSERT_NE(Load(), nullptr);
+  EXPECT_EQ(ReadFileBytes(nzFile), QByteArray("<damaged"));
+  auto au = LoadCompCommonModelData(nullptr, db, mct_Australia, nullptr);
+  ASSERT_EQ(au->numberOfModelGroups(), 1);
+  EXPECT_EQ(au->GetModelGroup(1)->name(), QStringLiteral("Roof"));
+  EXPECT_GE(VeskHeadlessMessages().count(), 1);  // the damaged file is told
+}
+
+TEST_F(CompModelLoadTest, OldDeflectionProfilesBecomeTheLibrarysTables) {
+  // Default rows K1 0.57, 0.80, 0.94, 0.97, 1.00, 1.00: the two rows of 1.00
+  // read the same keys; a missing key reads 0.
+  const QByteArray profiles =
+      "[Deflection Profiles]\r\nFloor=\r\nRoof=\r\n"
+      "[Floor]\r\n0.57Limit=12\r\n0.57Ratio=300\r\n1.00Limit=20\r\nNotes=Floor note\r\n"
+      "[Roof]\r\n0.94Ratio=250\r\n";
+  ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("Deflection Limit Profiles.DTA"), profiles));
+  VeskCompCommonDataCollectionClass library(nullptr);
+  library.LoadFromFile(db, nullptr, nullptr);
+  ASSERT_EQ(library.numberOfDeflections(), 2);
+  struct Row {
+    const char* name;
+    std::vector<double> limits, ratios;
+    const char* note;
+  };
+  const Row rows[] = {{"Floor", {12, 0, 0, 0, 20, 20}, {300, 0, 0, 0, 0, 0}, "Floor note"},
+                      {"Roof", {0, 0, 0, 0, 0, 0}, {0, 0, 250, 0, 0, 0}, ""}};
+  for (int t = 1; t <= 2; ++t) {
+    const Row& r = rows[t - 1];
+    const VeskCompDeflectionClass* table = library.GetDeflection(t);
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(table->name(), QString::fromLatin1(r.name));
+    EXPECT_EQ(table->note(), QString::fromLatin1(r.note));
+    ASSERT_EQ(table->numberOfDeflectionData(), 6);
+    for (int i = 1; i <= 6; ++i) {
+      EXPECT_EQ(table->GetDeflectionData(i)->deflLimit(), r.limits[i - 1]) << i;
+      EXPECT_EQ(table->GetDeflectionData(i)->deflRatio(), r.ratios[i - 1]) << i;
+    }
+  }
+  // A value that is no number names file and key, and adds no table.
+  ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("Deflection Limit Profiles.DTA"),
+                             QByteArray("[Deflection Profiles]\r\nFloor=\r\nWall=\r\n[Floor]\r\n0.57Limit=12\r\n"
+                                        "[Wall]\r\n0.80Limit=twelve\r\n")));
+  VeskCompCommonDataCollectionClass refused(nullptr);
+  try {
+    refused.LoadFromFile(db, nullptr, nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("0.80Limit"))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("Deflection Limit Profiles.DTA")));
+  }
+  EXPECT_EQ(refused.numberOfDeflections(), 0);
+}
+
+TEST_F(CompModelLoadTest, TheDefaultScheduleTakesTheSettingsLayout) {
+  VeskSystemDataClass settings(nullptr);
+  ASSERT_NE(settings.compSystemData(), nullptr);
+  VeskScheduleViewDataClass* layout = settings.compSystemData()->compScheduleViewData();
+  ASSERT_NE(layout, nullptr);
+  const bool weights = !layout->showWeights();
+  layout->setShowWeights(weights);
+  layout->setFourtColWidth(0.35);
+  VeskCompModelClass model(nullptr);
+  model.CreateDefaultSchedules(&settings);
+  ASSERT_EQ(Schedules(model), (QStringList{"ALL SCHEDULES", "SCHEDULE"}));
+  EXPECT_EQ(model.GetMemberSchedule(2)->viewData()->showWeights(), weights);
+  EXPECT_DOUBLE_EQ(model.GetMemberSchedule(2)->viewData()->fourtColWidth(), 0.35);
+  EXPECT_NE(model.GetMemberSchedule(1)->viewData()->showWeights(), weights);
+  // A model that has schedules keeps them; without settings the layout is the default.
+  model.CreateDefaultSchedules(&settings);
+  EXPECT_EQ(model.numberOfMemberSchedules(), 2);
+  VeskCompModelClass plain(nullptr);
+  plain.CreateDefaultSchedules(nullptr);
+  EXPECT_NE(plain.GetMemberSchedule(2)->viewData()->showWeights(), weights);
+}
+
+TEST_F(CompModelLoadTest, FrameMembersOfFilesBefore3024LoseOrphanRestraintsAndFindTheirFrameFile) {
+  VeskSystemDataClass settings(nullptr);
+  settings.CreateAndAddFileData()->setLastDataPath(folder);
+  // The frame file moved into the last data folder; it is no frame file, so
+  // reading it again is refused with a message and changes nothing.
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Portal.txt"), QByteArray("not a frame\r\n")));
+  for (int version : {3023, 3024}) {
+    SCOPED_TRACE(version);
+    VeskHeadlessMessages().clear();
+    VeskCompModelClass model(nullptr);
+    model.baseModelData.VersionNumber = version;
+    VeskCompMemberClass* frame = model.CreateAndAddCompMember(false);
+    frame->setMarkName(QStringLiteral("F1"));
+    frame->setMemberType(mt_CompFrame);
+    frame->setApplySameSpan(true);
+    frame->setBM_lengthXAxis(QStringLiteral("4800"));
+    frame->CreateAndAddRestraint(TPoint3D{1000, 0, 0}, 1);
+    frame->CreateAndAddRestraint(TPoint3D{2000, 0, 0}, 1)->setNode(nullptr);  // its span went
+    VeskCompMemberClass* plain = model.CreateAndAddCompMember(false);
+    plain->setApplySameSpan(true);
+    VeskCompFrameModelClass* moved = model.CreateAndAddFrameModel(fmt_MultiFrame);
+    moved->setSourceFile(QStringLiteral("C:\\Jobs\\Old\\Portal.txt"));
+    VeskCompFrameModelClass* gone = model.CreateAndAddFrameModel(fmt_MultiFrame);
+    gone->setSourceFile(QStringLiteral("C:\\Jobs\\Old\\Gone.txt"));
+    model.FixUpAfterLoading(db, nullptr, false, &settings);
+    const bool old = version < 3024;
+    int orphans = 0, placed = 0;
+    for (int list = 1; list <= 4; ++list)
+      for (int i = 1; i <= frame->GetNumberOfRestraints(list); ++i) ++(frame->GetRestraint(i, list)->node() ? placed : orphans);
+    EXPECT_EQ(orphans == 0, old);
+    EXPECT_GE(placed, 1);
+    EXPECT_EQ(frame->applySameSpan(), !old);
+    EXPECT_TRUE(plain->applySameSpan());
+    EXPECT_EQ(frame->BM_lengthYAxis().trimmed(), old ? QStringLiteral("4800") : QString());
+    EXPECT_EQ(moved->sourceFile(), old ? folder + QStringLiteral("Portal.txt") : QStringLiteral("C:\\Jobs\\Old\\Portal.txt"));
+    EXPECT_EQ(gone->sourceFile(), QStringLiteral("C:\\Jobs\\Old\\Gone.txt"));
+    EXPECT_EQ(VeskHeadlessMessages().count(), old ? 1 : 0);
   }
 }
 

@@ -11,7 +11,9 @@
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMemberUDLoad.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompModel.h"
@@ -40,6 +42,15 @@ class RecordingCompReader : public VeskCompReadModelClass {
                      .arg(h->lSServiceability()->k1Joint());
     if (auto* m = dynamic_cast<VeskCompMemberClass*>(object); m && m->materialData())
       sections << m->materialData()->crossSectionFile() + QLatin1Char('|') + m->materialData()->crossSectionSize();
+    // The numbers of the entries of a completed list.
+    QString list;
+    if (auto* c = dynamic_cast<VeskCompCommonLCFactorsCollectionClass*>(object))
+      for (int i = 1; i <= c->numberOfLoadCombinationFactors(); ++i) list += QString::number(c->GetLoadCombinationFactors(i)->number());
+    else if (auto* u = dynamic_cast<VeskCompMemberUDLoadClass*>(object))
+      for (int i = 1; i <= u->numberOfUDLoadCases(); ++i) list += QString::number(u->GetUDLoadCase(i)->number());
+    else if (auto* m = dynamic_cast<VeskCompMemberClass*>(object))
+      for (int i = 1; i <= m->numberOfMemberUDLoads(); ++i) list += QString::number(m->GetMemberUDLoad(i)->number());
+    if (!list.isEmpty()) numbers << object->ClassName() + QLatin1Char(' ') + list;
   }
   void TranslateAttribute(VeskObjectClass* object, QString& name, QString& value) override {
     VeskCompReadModelClass::TranslateAttribute(object, name, value);
@@ -49,6 +60,7 @@ class RecordingCompReader : public VeskCompReadModelClass {
   QStringList translated;
   QStringList sections;
   QStringList factors;
+  QStringList numbers;
   std::vector<HAlignementTypeSet> alignments;
 };
 
@@ -339,3 +351,40 @@ TEST_F(CompReadModelTest, ReactionMultipliersOfA3062FileReachTheLoads) {
 }
 
 }  // namespace
+
+TEST_F(CompReadModelTest, ListsOfFilesWithoutNumbersAreNumberedInFileOrder) {
+  // Entries of old files carry no numbers: each list numbers its own 1..n,
+  // so the later fix-up does not add fifteen defaults beside them.
+  const QString heading = QStringLiteral("<VeskCompLoadCombinationFactorsClass/>");
+  const QString body =
+      QStringLiteral("<VeskCompMemberClass><VeskCompMemberUDLoadClass><UDLoadCaseClass/><UDLoadCaseClass/>"
+                     "<UDLoadCaseClass/></VeskCompMemberUDLoadClass><VeskCompMemberUDLoadClass/>"
+                     "<VeskCompLCFactorsCollectionClass>%1%1</VeskCompLCFactorsCollectionClass>"
+                     "<VeskCompLCFactorsCollectionClass>%1%1%1</VeskCompLCFactorsCollectionClass>"
+                     "</VeskCompMemberClass><VeskCompLCFactorsCollectionTemplateClass>%1%1"
+                     "</VeskCompLCFactorsCollectionTemplateClass>")
+          .arg(heading);
+  struct Row {
+    int version;
+    QStringList numbers;
+  };
+  const Row rows[] = {
+      {3039, {"VeskCompMemberUDLoadClass 123", "VeskCompLCFactorsCollectionClass 12",
+              "VeskCompAppliedLCFactorsCollectionClass 123", "VeskCompMemberClass 12",
+              "VeskCompLCFactorsCollectionTemplateClass 12"}},
+      {3040, {"VeskCompMemberUDLoadClass 000", "VeskCompLCFactorsCollectionClass 00",
+              "VeskCompAppliedLCFactorsCollectionClass 000", "VeskCompMemberClass 00",
+              "VeskCompLCFactorsCollectionTemplateClass 12"}},
+      {3044, {"VeskCompMemberUDLoadClass 000", "VeskCompLCFactorsCollectionClass 00",
+              "VeskCompAppliedLCFactorsCollectionClass 000", "VeskCompMemberClass 00",
+              "VeskCompLCFactorsCollectionTemplateClass 12"}},
+      {3045, {"VeskCompMemberUDLoadClass 000", "VeskCompLCFactorsCollectionClass 00",
+              "VeskCompAppliedLCFactorsCollectionClass 000", "VeskCompMemberClass 00",
+              "VeskCompLCFactorsCollectionTemplateClass 00"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.version);
+    Parse(r.version, body);
+    EXPECT_EQ(reader->numbers, r.numbers);
+  }
+}
