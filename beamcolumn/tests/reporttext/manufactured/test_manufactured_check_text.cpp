@@ -14,6 +14,8 @@
 #include "ManufacturedSectionText.h"
 #include "ManufacturedTextSupport.h"
 #include "CheckPointCombinationData.h"
+#include "InternalActions.h"
+#include "InternalActionsCombinationData.h"
 #include "SpanMaterialData.h"
 #include "TimberMaterial.h"
 #include "TimberWebbedBeamResults.h"
@@ -160,6 +162,65 @@ TEST_F(ManufacturedCheckTextTest, NegativeMomentFactorOfTheCode) {
   EXPECT_TRUE(Has(QStringLiteral("k12 = 0.75 when negative moments apply, otherwise k12 = 1.00"))) << All();
   EXPECT_TRUE(Has(QStringLiteral("k12 Calculations"))) << All();
   EXPECT_FALSE(Has(QStringLiteral("along the full length"))) << All();
+}
+
+// The panel's capacities take each action's factor once and the one k1 the
+// engine takes: the shear factor 0.7 for shear, the bending factor 0.9 for
+// bending; k1 is the combination's 0.8, or with the product's k1 the table
+// entry nearest it, 0.75 (AS 1720.1:2010 Cl 2.3, 2.4.1.1). Shear 40 kN/m
+// over 1000 mm: 0.7 x 0.8 x 40 = 22.4 kN or 0.7 x 0.75 x 40 = 21.0 kN;
+// moment 0.9 x 0.8 x 25 = 18.0 kNm or 0.9 x 0.75 x 25 = 16.875 kNm. The
+// printed capacity is the one the engine judged: V* / ratio and M* / ratio
+// with V* = M* = 10.
+TEST_F(ManufacturedCheckTextTest, PanelCapacitiesAreTheEnginesWithEachFactorOnce) {
+  struct Row {
+    bool useK1;
+    const char* shear;
+    const char* moment;
+    double shearCapacity, momentCapacity;
+  };
+  for (const Row& r : {Row{false, "Max shear allowable = 0.70 x 0.80 x 40", "Max moment allowable = 0.90 x 0.80 x 1.0 x 25",
+                           22.4, 18.0},
+                       Row{true, "Max shear allowable = 0.70 x 0.75 x 40", "Max moment allowable = 0.90 x 0.75 x 1.0 x 25",
+                           21.0, 16.875}}) {
+    SCOPED_TRACE(r.useK1);
+    device.engine.texts.clear();
+    Joist({0, 4000}, MCL);
+    ManufacturedDataRecord& m = joist->material->limitStateData;
+    for (double& v : m.ChiShear) v = 0.7;
+    for (double& v : m.ChiBending) v = 0.9;
+    const double k1[6] = {0.6, 0.75, 0.95, 1.0, 1.0, 1.0};
+    std::copy(std::begin(k1), std::end(k1), std::begin(m.K1));
+    joist->material->setUseK1(r.useK1);
+    joist->Design(settings);
+    ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+    settings.systemData.ShowCritical = true;
+    settings.systemData.ShowDesignMethod = false;
+    const VeskCompCheckPointClass& p = *joist->At(2000);
+    WriteCrossLaminatedPanelChecks(rc, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
+    EXPECT_TRUE(Has(QString::fromUtf8(r.shear))) << All();
+    EXPECT_TRUE(Has(QString::fromUtf8(r.moment))) << All();
+    EXPECT_TRUE(Has(QStringLiteral("with Structural application Factor  = 0.90"))) << All();
+    // The printed result of each working against the engine's own.
+    const auto printed = [&](const QString& label, const QString& unit) {
+      const QRegularExpression re(label + QStringLiteral(".* = ([0-9.]+)") + unit + QStringLiteral("$"));
+      for (const auto& l : Lines())
+        if (const auto match = re.match(l.text); match.hasMatch()) return match.captured(1).toDouble();
+      return -1.0;
+    };
+    const auto judged = [&](double x, ActionTypeSet kind) {
+      const InternalActionsClass* a = joist->At(x)->GetIntAct(kind);
+      const double ratio = a ? a->GetCombinationData(1)->checkRatio() : 0;
+      return ratio > 0 ? 10 / ratio : 0;
+    };
+    EXPECT_NEAR(judged(2000, at_Moment), r.momentCapacity, 1e-6);
+    EXPECT_NEAR(judged(0, at_Shear), r.shearCapacity, 1e-6);
+    EXPECT_NEAR(printed(QStringLiteral("Max moment allowable = "), QStringLiteral(" kN.m")), judged(2000, at_Moment),
+                0.05)
+        << All();
+    EXPECT_NEAR(printed(QStringLiteral("Max shear allowable = "), QStringLiteral(" kN")), judged(0, at_Shear), 0.05)
+        << All();
+  }
 }
 
 // The panel's capacities are the results linked to the point, and the
