@@ -17,6 +17,7 @@
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
 #include "SpanMaterialData.h"
+#include "TimberCrossLamCode.h"
 #include "TimberMaterial.h"
 #include "TimberWebbedBeamResults.h"
 #include "VeskCompCalculationData.h"
@@ -153,15 +154,85 @@ TEST_F(ManufacturedCheckTextTest, SupportLinesNameTheEnds) {
   }
 }
 
-// A product with a negative-moment factor lists it and the derivation heading.
-TEST_F(ManufacturedCheckTextTest, NegativeMomentFactorOfTheCode) {
-  Joist();
-  joist->code->setK12Neg(0.75);
+// The modifiers list the k12 the engine stored at the hogging points, never
+// the code's own negative-moment factor (0.75 here, which the engine does
+// not read). Two spans of 3000 under 5 kN/m hog over the inner support
+// (-wL^2/8 = -5.625 kNm). Without the code's GJ the engine keeps the
+// product's 1.0 and marks the axis; with GJ 5000 kNm^2 and f'b 40 the
+// bottom flange over Lay 3000 gives Mcr = 3.1 sqrt(5.485e10 x 5e9) / 3000
+// = 17.11 kNm, S1 = sqrt(1.1e12 / (150 x 1.711e7)) = 20.70, rho 1.1306,
+// rho S1 = 23.41 > 20: k12 = 200 / 23.41^2 = 0.365 (AS 1720.1:2010
+// Cl 3.2.4, Appendix E).
+TEST_F(ManufacturedCheckTextTest, ModifiersListTheStoredHoggingK12) {
+  struct Row {
+    std::vector<double> nodes;
+    double gj;
+    const char* k12;
+    bool notWorkedOut;
+  };
+  for (const Row& r : {Row{{0, 4000}, 0, "k12 = 1.00 along the full length of the member", false},
+                       Row{{0, 3000, 6000}, 0, "k12 = 1.00 when negative moments apply, otherwise k12 = 1.00", true},
+                       Row{{0, 3000, 6000}, 5000, "k12 = 0.37 when negative moments apply, otherwise k12 = 1.00",
+                           false}}) {
+    SCOPED_TRACE(r.k12);
+    device.engine.texts.clear();
+    Joist(r.nodes);
+    joist->code->setK12Neg(0.75);
+    ManufacturedPropertiesRecord ls = joist->code->limitStateData();
+    ls.F_B = 40;
+    joist->code->setLimitStateData(ls);
+    joist->code->setGJ(r.gj);
+    joist->Design(settings);
+    ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+    const VeskCompCalculationDataClass* data = joist->fixture->data();
+    ASSERT_EQ(data->notFullyChecked.contains(QStringLiteral("Negative-moment stability factor not worked out")),
+              r.notWorkedOut);
+    if (r.gj > 0) {
+      ASSERT_NE(joist->At(2999.999), nullptr);
+      EXPECT_NEAR(joist->At(2999.999)->GetCombinationData(1)->combData.K12Bend, 0.365, 1e-3);
+    }
+    Write(*joist->At(1500));
+    EXPECT_TRUE(Has(QString::fromUtf8(r.k12))) << All();
+    EXPECT_FALSE(Has(QStringLiteral("k12 = 0.75"))) << All();
+    EXPECT_EQ(Has(QStringLiteral("Negative-moment stability factor not worked out")), r.notWorkedOut) << All();
+    // The working is shown only where the engine worked the factor out.
+    EXPECT_EQ(Has(QStringLiteral("k12 Calculations")), r.gj > 0) << All();
+    if (r.gj > 0) {
+      for (const char* line : {"Bottom flange in compression over Lay = 3000 mm", "gives k12 = 0.37",
+                               "Material constant : \u03C1 = 1.13"})
+        EXPECT_TRUE(Has(QString::fromUtf8(line))) << line << "\n" << All();
+      // The same working read back from a PDF page.
+      const QString text = PrintOnPdfPage(
+          *joist->At(1500),
+          [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+            WriteFlangedSectionProperties(page, *joist->member, at, 1, settings);
+          },
+          [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+            WriteManufacturedIBeamChecks(page, *joist->member, settings, lat_XAxis, at, at, 1, kinds);
+          });
+      for (const char* part : {"when negative moments apply", "Calculations", "= 3000 mm", "0.37"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    }
+  }
+}
+
+// A cross-laminated panel has no flange to buckle: over two spans it hogs,
+// yet its capacities take no k12 and its modifiers say so, whatever the
+// code's own negative-moment factor.
+TEST_F(ManufacturedCheckTextTest, PanelModifiersTakeNoHoggingK12) {
+  Joist({0, 3000, 6000}, MCL);
+  TimberCrossLamCodeClass* panel = joist->material->CreateAndAddCrossLamCode();
+  panel->setName(QStringLiteral("P120"));
+  panel->setK12Neg(0.75);
+  joist->member->materialData()->timberData()->setMaterialCode(panel);
   joist->Design(settings);
-  Write(*joist->At(2000));
-  EXPECT_TRUE(Has(QStringLiteral("k12 = 0.75 when negative moments apply, otherwise k12 = 1.00"))) << All();
-  EXPECT_TRUE(Has(QStringLiteral("k12 Calculations"))) << All();
-  EXPECT_FALSE(Has(QStringLiteral("along the full length"))) << All();
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+  ASSERT_NE(joist->At(2999.999), nullptr);
+  const VeskCompCheckPointClass& p = *joist->At(1500);
+  WriteCrossLaminatedPanelChecks(rc, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
+  EXPECT_TRUE(Has(QStringLiteral("k12 = 1.00 along the full length of the member"))) << All();
+  EXPECT_FALSE(Has(QStringLiteral("negative moments apply"))) << All();
+  EXPECT_FALSE(Has(QStringLiteral("Calculations"))) << All();
 }
 
 // The panel's capacities take each action's factor once and the one k1 the
@@ -315,8 +386,10 @@ TEST_F(ManufacturedCheckTextTest, JoistBlockReadsBackFromAPdfPage) {
       [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
         WriteManufacturedIBeamChecks(page, *joist->member, settings, lat_XAxis, at, at, 1, kinds);
       });
-  for (const char* part : {"Depth = 300 mm", "LIMIT STATE DESIGN(AUS)", "along the full length of the member",
-                           "Max moment allowable", "kN.m", "Support 1 (LHE) :", "Support 3 (RHE) :"})
+  // The two spans hog over the inner support; the code has no GJ.
+  for (const char* part : {"Depth = 300 mm", "LIMIT STATE DESIGN(AUS)", "when negative moments apply",
+                           "Negative-moment stability factor not worked out", "Max moment allowable", "kN.m",
+                           "Support 1 (LHE) :", "Support 3 (RHE) :"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   // The middle support's label is blanks; the reader keeps a varying number.
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Support 2 +: Reaction")))) << text.toStdString();
