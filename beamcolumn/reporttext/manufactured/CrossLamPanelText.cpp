@@ -22,19 +22,19 @@ const TimberCrossLamResultsSaveDataType* PanelResults(const ManufacturedTextStat
   return pc && pc->crossLamResults ? &pc->crossLamResults->resultsData : nullptr;
 }
 
-// The factor the panel's axial and shear capacities take beside K1: the
-// product's k1 where the material asks for it, else the application factor.
-double PanelCapacityFactor(const ManufacturedTextState& s) {
-  const TimberMaterialClass* m = s.material();
-  return m && m->useK1() ? s.ManK1() : s.ChiShear();
+// "label phi x k1 x C = phi k1 C unit": each capacity takes its action's
+// factor once and the one k1 the engine takes (the product's when the
+// material asks for it, else the combination's K1), never both.
+QString PanelCapacityText(const ManufacturedTextState& s, double phi, double capacity, VeskRoundingRule rule,
+                          const QString& factors, const QString& unit) {
+  const double k1 = s.CapacityK1();
+  return ManufacturedChiText(phi) + ManufacturedTwoDecimals(k1) + QStringLiteral(" x ") + factors +
+         s.Rule(rule, capacity) + QStringLiteral(" = ") + s.Rule(rule, phi * k1 * capacity) + unit;
 }
 
-// "Max ... allowable = f x K1 x C = f K1 C kN".
+// Axial and shear take the shear factor.
 void DrawPanelCapacity(TReportCursor& rc, const ManufacturedTextState& s, const QString& label, double capacity) {
-  const double f = PanelCapacityFactor(s), K1 = s.K1();
-  DrawReportLine(rc, label + ManufacturedTwoDecimals(f) + QStringLiteral(" x ") + ManufacturedTwoDecimals(K1) +
-                         QStringLiteral(" x ") + s.Rule(RR::Force, capacity) + QStringLiteral(" = ") +
-                         s.Rule(RR::Force, f * K1 * capacity) + QStringLiteral(" kN"),
+  DrawReportLine(rc, label + PanelCapacityText(s, s.ChiShear(), capacity, RR::Force, QString(), QStringLiteral(" kN")),
                  QStringLiteral("|="));
 }
 
@@ -75,22 +75,22 @@ void WritePanelBending(TReportCursor& rc, ManufacturedTextState& s) {
   if (L != 0) {
     s.Context().CriticalLocation(rc);
     const TimberCrossLamResultsSaveDataType* R = PanelResults(s);
-    // The panel's capacities take the shear application factor and no
-    // stability factor of their own.
-    const double chi = s.ChiShear(), K1 = s.K1();
+    // Bending takes the bending factor; a panel has no stability factor of
+    // its own.
+    const double phi = s.ChiBending();
     const QString eq = QStringLiteral("=");
-    DrawReportLine(rc, QStringLiteral("with Structural application Factor  = ") + ManufacturedTwoDecimals(chi),
+    DrawReportLine(rc, QStringLiteral("with Structural application Factor  = ") + ManufacturedTwoDecimals(phi),
                    QStringLiteral("|="));
-    DrawReportLine(rc, QStringLiteral(" K1 = ") + ManufacturedTwoDecimals(K1), eq);
+    DrawReportLine(rc, QStringLiteral(" K1 = ") + ManufacturedTwoDecimals(s.CapacityK1()), eq);
     DrawReportLine(rc, L < 0 ? QStringLiteral(" K12 (Mneg) =  1.0") : QStringLiteral(" K12 (Mpos) =  1.0"), eq);
     DrawReportLine(rc, QStringLiteral("Moment Design Length = ") + WholeNumberText(R ? R->DesignLength : 0) +
                            QStringLiteral(" mm"),
                    eq);
     double capacity = 0;
     if (R) capacity = s.axis != lat_XAxis ? R->MaxAllowmoment_y : (L < 0 ? R->MaxAllowMom_Neg_x : R->MaxAllowMom_pos_x);
-    DrawReportLine(rc, QStringLiteral("Max moment allowable = ") + ManufacturedTwoDecimals(chi) + QStringLiteral(" x ") +
-                           ManufacturedTwoDecimals(K1) + QStringLiteral(" x 1.0 x ") + s.Rule(RR::Moment, capacity) +
-                           QStringLiteral(" = ") + s.Rule(RR::Moment, chi * K1 * capacity) + QStringLiteral(" kN.m"),
+    DrawReportLine(rc, QStringLiteral("Max moment allowable = ") +
+                           PanelCapacityText(s, phi, capacity, RR::Moment, QStringLiteral("1.0 x "),
+                                             QStringLiteral(" kN.m")),
                    QStringLiteral("|="));
     if (s.HasAction(at_Moment)) s.Verdict(rc, s.Ratio(at_Moment));
   }

@@ -15,6 +15,7 @@
 #include "InternalActionsCombinationData.h"
 #include "ManufacturedBeamChecks.h"
 #include "ManufacturedCode.h"
+#include "ManufacturedDesign.h"
 #include "MemberSpanTimberData.h"
 #include "ReactionBearingData.h"
 #include "ServiceabilityTexts.h"
@@ -245,6 +246,63 @@ void WriteManufacturedMomentAllowable(TReportCursor& rc, const ManufacturedTextS
                  QStringLiteral("="));
 }
 
+namespace {
+
+// The k12 the engine judged the moments of the combination with: the least
+// stored at a hogging point (where the bottom flange is in compression) and
+// the one of the sagging points (1 for a panel). A moment below 0.01 kNm
+// counts as none, as in the I-beam check.
+struct StoredK12 {
+  const VeskCompCheckPointClass* hogging = nullptr;
+  double hoggingK12 = 1.0, sagging = 1.0;
+};
+
+StoredK12 StoredK12Of(const ManufacturedTextState& s) {
+  StoredK12 out;
+  const VeskCompCalculationDataClass* d = s.data();
+  // A panel has no flange to buckle: its capacities take no k12.
+  if (!d || !s.commonCode()) return out;
+  bool sagging = false;
+  for (int i = 1; i <= d->numberOfCheckPoints(); ++i) {
+    const VeskCompCheckPointClass* p = d->GetCheckPoint(i);
+    if (s.combination < 1 || s.combination > p->numberOfCombinationData()) continue;
+    const CheckPointCombinationDataClass* pc = p->GetCombinationData(s.combination);
+    if (!pc) continue;
+    const double M = GetCombinationAction(s.member, at_Moment, *d, *p, s.combination);
+    const double k12 = pc->combData.K12Bend;
+    if (M < -0.01 && (!out.hogging || k12 < out.hoggingK12)) {
+      out.hogging = p;
+      out.hoggingK12 = k12;
+    } else if (M > 0.01 && !sagging) {
+      sagging = true;
+      out.sagging = k12;
+    }
+  }
+  return out;
+}
+
+// The values the engine worked the bottom flange's k12 out with at the
+// current (hogging) point, as it stored them.
+void WriteHoggingK12Working(TReportCursor& rc, const ManufacturedTextState& s) {
+  using RR = VeskRoundingRule;
+  WriteMaterialConstantText(rc, s.Context());
+  const CheckPointCombinationDataClass* pc = s.comb();
+  const SpanMaterialDataClass* r = s.record();
+  const QString eq = QStringLiteral("=");
+  DrawReportLine(rc, QStringLiteral("Bottom flange in compression over L\u00C8ay\u00C8 = ") +
+                         WholeNumberText(pc ? pc->combData.Lcomp : 0) + QStringLiteral(" mm"),
+                 eq);
+  DrawReportLine(rc, QStringLiteral("EI\u00C8yy\u00C8 = ") + s.Rule(RR::Inertia, r ? r->spanData.EIyy * 1e-6 : 0) +
+                         QStringLiteral(" x 10^6^ & GJ\u00C8xx\u00C8 = ") +
+                         s.Rule(RR::Inertia, r ? r->spanData.GJxx * 1e-6 : 0) + QStringLiteral(" x 10^6^"),
+                 eq);
+  DrawReportLine(rc, QStringLiteral("gives k\u00C812\u00C8 = ") + ManufacturedTwoDecimals(pc ? pc->combData.K12Bend : 1.0) +
+                         QStringLiteral(" (AS1720:2010 Cl 3.2.4, App. E), at most the product's"),
+                 eq);
+}
+
+}  // namespace
+
 void WriteManufacturedHeading(TReportCursor& rc, ManufacturedTextState& s, bool modifiers) {
   const QString method = s.member.useLS() ? QStringLiteral("LIMIT STATE DESIGN") : QStringLiteral("PERMISSABLE STRESS DESIGN");
   DrawTextWithStyle(rc, method + (s.member.materialCodeType() != mct_Australia ? QStringLiteral("(NZ)") : QStringLiteral("(AUS)")),
@@ -262,23 +320,28 @@ void WriteManufacturedHeading(TReportCursor& rc, ManufacturedTextState& s, bool 
     DrawReportLine(rc, QStringLiteral("k\u00C81\u00C8 = ") + ManufacturedTwoDecimals(s.ManK1()) +
                            QStringLiteral(" for shear and bearing checks"),
                    eq);
-  const ManufacturedCodeClass* code = s.code();
-  const double k12Neg = code ? code->K12Neg() : 1.0;
-  if (k12Neg != 1.0) {
-    DrawReportLine(rc, QStringLiteral("k\u00C812\u00C8 = ") + ManufacturedTwoDecimals(k12Neg) +
-                           QStringLiteral(" when negative moments apply, otherwise k\u00C812\u00C8 = 1.00"),
+  const StoredK12 k12 = StoredK12Of(s);
+  if (!k12.hogging) {
+    DrawReportLine(rc, QStringLiteral("k\u00C812\u00C8 = ") + ManufacturedTwoDecimals(k12.sagging) +
+                           QStringLiteral(" along the full length of the member"),
                    eq);
-    DrawBlankReportLine(rc);
-    DrawTextWithStyle(rc, QStringLiteral("k\u00C812\u00C8 Calculations"), kStyleUnderline);
-    const VeskCompCheckPointClass* shearPoint = s.point;
-    if (s.SelectCheckPointForAction(at_Moment)) {
-      const CalcTextContext ctx = s.Context();
-      WriteMaterialConstantText(rc, ctx);
-      WriteComplexStabilityText(rc, ctx);
-    }
-    s.point = shearPoint;
   } else {
-    DrawReportLine(rc, QStringLiteral("k\u00C812\u00C8 = 1.00 along the full length of the member"), eq);
+    DrawReportLine(rc, QStringLiteral("k\u00C812\u00C8 = ") + ManufacturedTwoDecimals(k12.hoggingK12) +
+                           QStringLiteral(" when negative moments apply, otherwise k\u00C812\u00C8 = ") +
+                           ManufacturedTwoDecimals(k12.sagging),
+                   eq);
+    const VeskCompCalculationDataClass* d = s.data();
+    if (d && d->notFullyChecked.contains(QString::fromLatin1(kNegativeK12NotWorkedOut))) {
+      // The engine kept the product's factor; nothing was worked out to show.
+      DrawReportLine(rc, QString::fromLatin1(kNegativeK12NotWorkedOut), eq);
+    } else {
+      DrawBlankReportLine(rc);
+      DrawTextWithStyle(rc, QStringLiteral("k\u00C812\u00C8 Calculations"), kStyleUnderline);
+      const VeskCompCheckPointClass* shearPoint = s.point;
+      s.point = k12.hogging;
+      WriteHoggingK12Working(rc, s);
+      s.point = shearPoint;
+    }
   }
   DrawBlankReportLine(rc);
 }

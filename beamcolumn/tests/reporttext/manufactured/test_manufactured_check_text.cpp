@@ -14,7 +14,10 @@
 #include "ManufacturedSectionText.h"
 #include "ManufacturedTextSupport.h"
 #include "CheckPointCombinationData.h"
+#include "InternalActions.h"
+#include "InternalActionsCombinationData.h"
 #include "SpanMaterialData.h"
+#include "TimberCrossLamCode.h"
 #include "TimberMaterial.h"
 #include "TimberWebbedBeamResults.h"
 #include "VeskCompCalculationData.h"
@@ -151,15 +154,144 @@ TEST_F(ManufacturedCheckTextTest, SupportLinesNameTheEnds) {
   }
 }
 
-// A product with a negative-moment factor lists it and the derivation heading.
-TEST_F(ManufacturedCheckTextTest, NegativeMomentFactorOfTheCode) {
-  Joist();
-  joist->code->setK12Neg(0.75);
+// The modifiers list the k12 the engine stored at the hogging points, never
+// the code's own negative-moment factor (0.75 here, which the engine does
+// not read). Two spans of 3000 under 5 kN/m hog over the inner support
+// (-wL^2/8 = -5.625 kNm). Without the code's GJ the engine keeps the
+// product's 1.0 and marks the axis; with GJ 5000 kNm^2 and f'b 40 the
+// bottom flange over Lay 3000 gives Mcr = 3.1 sqrt(5.485e10 x 5e9) / 3000
+// = 17.11 kNm, S1 = sqrt(1.1e12 / (150 x 1.711e7)) = 20.70, rho 1.1306,
+// rho S1 = 23.41 > 20: k12 = 200 / 23.41^2 = 0.365 (AS 1720.1:2010
+// Cl 3.2.4, Appendix E).
+TEST_F(ManufacturedCheckTextTest, ModifiersListTheStoredHoggingK12) {
+  struct Row {
+    std::vector<double> nodes;
+    double gj;
+    const char* k12;
+    bool notWorkedOut;
+  };
+  for (const Row& r : {Row{{0, 4000}, 0, "k12 = 1.00 along the full length of the member", false},
+                       Row{{0, 3000, 6000}, 0, "k12 = 1.00 when negative moments apply, otherwise k12 = 1.00", true},
+                       Row{{0, 3000, 6000}, 5000, "k12 = 0.37 when negative moments apply, otherwise k12 = 1.00",
+                           false}}) {
+    SCOPED_TRACE(r.k12);
+    device.engine.texts.clear();
+    Joist(r.nodes);
+    joist->code->setK12Neg(0.75);
+    ManufacturedPropertiesRecord ls = joist->code->limitStateData();
+    ls.F_B = 40;
+    joist->code->setLimitStateData(ls);
+    joist->code->setGJ(r.gj);
+    joist->Design(settings);
+    ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+    const VeskCompCalculationDataClass* data = joist->fixture->data();
+    ASSERT_EQ(data->notFullyChecked.contains(QStringLiteral("Negative-moment stability factor not worked out")),
+              r.notWorkedOut);
+    if (r.gj > 0) {
+      ASSERT_NE(joist->At(2999.999), nullptr);
+      EXPECT_NEAR(joist->At(2999.999)->GetCombinationData(1)->combData.K12Bend, 0.365, 1e-3);
+    }
+    Write(*joist->At(1500));
+    EXPECT_TRUE(Has(QString::fromUtf8(r.k12))) << All();
+    EXPECT_FALSE(Has(QStringLiteral("k12 = 0.75"))) << All();
+    EXPECT_EQ(Has(QStringLiteral("Negative-moment stability factor not worked out")), r.notWorkedOut) << All();
+    // The working is shown only where the engine worked the factor out.
+    EXPECT_EQ(Has(QStringLiteral("k12 Calculations")), r.gj > 0) << All();
+    if (r.gj > 0) {
+      for (const char* line : {"Bottom flange in compression over Lay = 3000 mm", "gives k12 = 0.37",
+                               "Material constant : \u03C1 = 1.13"})
+        EXPECT_TRUE(Has(QString::fromUtf8(line))) << line << "\n" << All();
+      // The same working read back from a PDF page.
+      const QString text = PrintOnPdfPage(
+          *joist->At(1500),
+          [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+            WriteFlangedSectionProperties(page, *joist->member, at, 1, settings);
+          },
+          [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
+            WriteManufacturedIBeamChecks(page, *joist->member, settings, lat_XAxis, at, at, 1, kinds);
+          });
+      for (const char* part : {"when negative moments apply", "Calculations", "= 3000 mm", "0.37"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    }
+  }
+}
+
+// A cross-laminated panel has no flange to buckle: over two spans it hogs,
+// yet its capacities take no k12 and its modifiers say so, whatever the
+// code's own negative-moment factor.
+TEST_F(ManufacturedCheckTextTest, PanelModifiersTakeNoHoggingK12) {
+  Joist({0, 3000, 6000}, MCL);
+  TimberCrossLamCodeClass* panel = joist->material->CreateAndAddCrossLamCode();
+  panel->setName(QStringLiteral("P120"));
+  panel->setK12Neg(0.75);
+  joist->member->materialData()->timberData()->setMaterialCode(panel);
   joist->Design(settings);
-  Write(*joist->At(2000));
-  EXPECT_TRUE(Has(QStringLiteral("k12 = 0.75 when negative moments apply, otherwise k12 = 1.00"))) << All();
-  EXPECT_TRUE(Has(QStringLiteral("k12 Calculations"))) << All();
-  EXPECT_FALSE(Has(QStringLiteral("along the full length"))) << All();
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+  ASSERT_NE(joist->At(2999.999), nullptr);
+  const VeskCompCheckPointClass& p = *joist->At(1500);
+  WriteCrossLaminatedPanelChecks(rc, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
+  EXPECT_TRUE(Has(QStringLiteral("k12 = 1.00 along the full length of the member"))) << All();
+  EXPECT_FALSE(Has(QStringLiteral("negative moments apply"))) << All();
+  EXPECT_FALSE(Has(QStringLiteral("Calculations"))) << All();
+}
+
+// The panel's capacities take each action's factor once and the one k1 the
+// engine takes: the shear factor 0.7 for shear, the bending factor 0.9 for
+// bending; k1 is the combination's 0.8, or with the product's k1 the table
+// entry nearest it, 0.75 (AS 1720.1:2010 Cl 2.3, 2.4.1.1). Shear 40 kN/m
+// over 1000 mm: 0.7 x 0.8 x 40 = 22.4 kN or 0.7 x 0.75 x 40 = 21.0 kN;
+// moment 0.9 x 0.8 x 25 = 18.0 kNm or 0.9 x 0.75 x 25 = 16.875 kNm. The
+// printed capacity is the one the engine judged: V* / ratio and M* / ratio
+// with V* = M* = 10.
+TEST_F(ManufacturedCheckTextTest, PanelCapacitiesAreTheEnginesWithEachFactorOnce) {
+  struct Row {
+    bool useK1;
+    const char* shear;
+    const char* moment;
+    double shearCapacity, momentCapacity;
+  };
+  for (const Row& r : {Row{false, "Max shear allowable = 0.70 x 0.80 x 40", "Max moment allowable = 0.90 x 0.80 x 1.0 x 25",
+                           22.4, 18.0},
+                       Row{true, "Max shear allowable = 0.70 x 0.75 x 40", "Max moment allowable = 0.90 x 0.75 x 1.0 x 25",
+                           21.0, 16.875}}) {
+    SCOPED_TRACE(r.useK1);
+    device.engine.texts.clear();
+    Joist({0, 4000}, MCL);
+    ManufacturedDataRecord& m = joist->material->limitStateData;
+    for (double& v : m.ChiShear) v = 0.7;
+    for (double& v : m.ChiBending) v = 0.9;
+    const double k1[6] = {0.6, 0.75, 0.95, 1.0, 1.0, 1.0};
+    std::copy(std::begin(k1), std::end(k1), std::begin(m.K1));
+    joist->material->setUseK1(r.useK1);
+    joist->Design(settings);
+    ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+    settings.systemData.ShowCritical = true;
+    settings.systemData.ShowDesignMethod = false;
+    const VeskCompCheckPointClass& p = *joist->At(2000);
+    WriteCrossLaminatedPanelChecks(rc, *joist->member, settings, lat_XAxis, p, p, 1, kinds);
+    EXPECT_TRUE(Has(QString::fromUtf8(r.shear))) << All();
+    EXPECT_TRUE(Has(QString::fromUtf8(r.moment))) << All();
+    EXPECT_TRUE(Has(QStringLiteral("with Structural application Factor  = 0.90"))) << All();
+    // The printed result of each working against the engine's own.
+    const auto printed = [&](const QString& label, const QString& unit) {
+      const QRegularExpression re(label + QStringLiteral(".* = ([0-9.]+)") + unit + QStringLiteral("$"));
+      for (const auto& l : Lines())
+        if (const auto match = re.match(l.text); match.hasMatch()) return match.captured(1).toDouble();
+      return -1.0;
+    };
+    const auto judged = [&](double x, ActionTypeSet kind) {
+      const InternalActionsClass* a = joist->At(x)->GetIntAct(kind);
+      const double ratio = a ? a->GetCombinationData(1)->checkRatio() : 0;
+      return ratio > 0 ? 10 / ratio : 0;
+    };
+    EXPECT_NEAR(judged(2000, at_Moment), r.momentCapacity, 1e-6);
+    EXPECT_NEAR(judged(0, at_Shear), r.shearCapacity, 1e-6);
+    EXPECT_NEAR(printed(QStringLiteral("Max moment allowable = "), QStringLiteral(" kN.m")), judged(2000, at_Moment),
+                0.05)
+        << All();
+    EXPECT_NEAR(printed(QStringLiteral("Max shear allowable = "), QStringLiteral(" kN")), judged(0, at_Shear), 0.05)
+        << All();
+  }
 }
 
 // The panel's capacities are the results linked to the point, and the
@@ -254,8 +386,10 @@ TEST_F(ManufacturedCheckTextTest, JoistBlockReadsBackFromAPdfPage) {
       [&](TReportCursor& page, const VeskCompCheckPointClass& at) {
         WriteManufacturedIBeamChecks(page, *joist->member, settings, lat_XAxis, at, at, 1, kinds);
       });
-  for (const char* part : {"Depth = 300 mm", "LIMIT STATE DESIGN(AUS)", "along the full length of the member",
-                           "Max moment allowable", "kN.m", "Support 1 (LHE) :", "Support 3 (RHE) :"})
+  // The two spans hog over the inner support; the code has no GJ.
+  for (const char* part : {"Depth = 300 mm", "LIMIT STATE DESIGN(AUS)", "when negative moments apply",
+                           "Negative-moment stability factor not worked out", "Max moment allowable", "kN.m",
+                           "Support 1 (LHE) :", "Support 3 (RHE) :"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   // The middle support's label is blanks; the reader keeps a varying number.
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Support 2 +: Reaction")))) << text.toStdString();
