@@ -22,6 +22,7 @@
 #include "VeskObject.h"
 #include "VeskSettingsRegistration.h"
 #include "VeskSystemData.h"
+#include "VeskCompSystemData.h"
 #include "VeskSystemDataCollection.h"
 
 namespace {
@@ -35,6 +36,9 @@ struct CompJob {
     settings.setCurrentSystemData(user);
     user->setApplicationName(QStringLiteral("VESKcomp"));
     user->systemData.ShowMarksInTreeView = false;
+    // The detailed screen: the simplified one holds a 3D view, which the
+    // offscreen platform cannot show.
+    if (user->compSystemData()) user->compSystemData()->compData.ShowSimplifiedInput = false;
     auto comp = std::make_unique<VeskCompModelClass>(&job);
     for (int i = 1; i <= marks; ++i) {
       VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
