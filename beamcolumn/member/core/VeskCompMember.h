@@ -1073,6 +1073,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   // The applied bearings and stiffeners of supported rigid points, `outside` below the axis.
   void DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& settings, double outside,
                              VeskCADDataClass* cadData);
+  // The bearing the current combination pressed on after a calculation: the
+  // upward one where it lifted, else the downward one.
+  const VeskCompMemberBearingClass* CurrentBearing(const VeskCompMemberRigidDataClass& rigid) const;
   void EmptyPartLists();
   template <class F>
   void ForEachPlacedPart(bool yAxisToo, F f);

@@ -21,6 +21,7 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberBearing.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberNotch.h"
 #include "VeskCompMemberRestraint.h"
@@ -428,6 +429,15 @@ void VeskCompMemberClass::DrawElevationLoads(TVeskPaintBox& pb, const VeskSystem
                         nullptr);
         DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, d, top + arrowDepth + 2.25 * th),
                         QStringLiteral("@") + FormatFloatDecimals(0, 0, d, 0), 0, 2, 0, -1, nullptr);
+        // A load taken from another mark's reaction or axial force names
+        // what it bears on.
+        const QString magnitude = p->magnitude();
+        if (magnitude.contains(QStringLiteral("R>"), Qt::CaseInsensitive) ||
+            magnitude.contains(QStringLiteral("A>"), Qt::CaseInsensitive))
+          if (const VeskCompMemberRigidDataClass* rigid = FindMemberRigidDataOnDistanceByType({mrd_PointLoad}, d))
+            if (const VeskCompMemberBearingClass* bearing = CurrentBearing(*rigid))
+              DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, d, top + arrowDepth + 3.5 * th),
+                              bearing->drawingStr(), 0, 2, 0, -1, nullptr);
       }
     }
   }

@@ -266,14 +266,22 @@ void VeskCompMemberClass::DrawWebBlocking(TVeskPaintBox& pb, const VeskSystemDat
   SetPen(pb, clBlack, 1);
 }
 
+const VeskCompMemberBearingClass* VeskCompMemberClass::CurrentBearing(const VeskCompMemberRigidDataClass& rigid) const {
+  const VeskCompCalculationDataClass* data = currentAxisIsX() ? calculationDataX() : calculationDataY();
+  const bool calculated = calculationStatus() == cst_CalculationPass || calculationStatus() == cst_CalculationFailed;
+  const CalcMemberRigidDataClass* result =
+      calculated && data ? data->FindMemberRigidDataAtDistance(rigid.distance()) : nullptr;
+  const int c = compData.currentLCIndex;
+  const bool up = result && c >= 1 && c <= result->numberOfCombData() && result->GetCombData(c)->upApplied();
+  return up ? rigid.bearingUp() : rigid.bearingDown();
+}
+
 void VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& s, double outside,
                                                 VeskCADDataClass* cadData) {
   const bool colour = member_display::ColourOutput(s);
   const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
   const double pitch = currentPitch();
   const double textAngle = isColumn() ? -90 : 0;
-  const VeskCompCalculationDataClass* data = currentAxisIsX() ? calculationDataX() : calculationDataY();
-  const bool calculated = calculationStatus() == cst_CalculationPass || calculationStatus() == cst_CalculationFailed;
   QFont f = pb.canvas().font();
   const QFont was = f;
   if (f.pointSizeF() > 1) f.setPointSizeF(f.pointSizeF() - 1);
@@ -303,12 +311,7 @@ void VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskSys
     const VeskCompMemberSupportClass* support = rigid->node() ? FindMemberSupport(rigid->node()) : nullptr;
     if (!support || support->isActualFree()) continue;
     const double d = rigid->distance();
-    // After a calculation, the bearing the current combination pressed on.
-    const CalcMemberRigidDataClass* result = calculated && data ? data->FindMemberRigidDataAtDistance(d) : nullptr;
-    const int c = compData.currentLCIndex;
-    const bool up = result && c >= 1 && c <= result->numberOfCombData() && result->GetCombData(c)->upApplied();
-    if (const VeskCompMemberBearingClass* bearing = up ? rigid->bearingUp() : rigid->bearingDown();
-        bearing && bearing->toApply())
+    if (const VeskCompMemberBearingClass* bearing = CurrentBearing(*rigid); bearing && bearing->toApply())
       dimension(d, bearing->leftLength(), bearing->rightLength(), bearing->sizeStr());
     if (const VeskCompMemberWebStiffnerClass* w = rigid->webStiffner(); w && w->toApply() && w->isSet())
       dimension(d, w->length() / 2, w->length() / 2, w->sizeStr());

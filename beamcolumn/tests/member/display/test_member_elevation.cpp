@@ -14,7 +14,10 @@
 #include "VeskCompLoadCase.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "CalcMemberRigidData.h"
+#include "VeskCompMemberBearing.h"
 #include "VeskCompMemberHole.h"
+#include "VeskCompMemberRigidData.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSystemData.h"
 #include "VeskMessages.h"
@@ -195,6 +198,41 @@ TEST_F(ElevationTest, DistributedLoadsWriteTheirValueEndsAndDescription) {
   u->setLEnd(10);
   Draw();
   EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("@ ")));
+}
+
+// A load taken from another mark's reaction ("R>") or axial force ("A>")
+// shows the bearing at its rigid point: the upward one where the current
+// combination lifted it; a plain load shows none.
+TEST_F(ElevationTest, AReferencedPointLoadNamesTheBearingItPressesOn) {
+  Beam({0, 4000});
+  VeskCompMemberRigidDataClass* rigid = member->CreateAndAddMemberRigidData(true, driver_test::DriverAt(1500));
+  rigid->rigidData.RigidDataType = mrd_PointLoad;
+  rigid->bearingDown()->setBearingType(bst_Rectangle);
+  rigid->bearingDown()->setToApply(true);
+  rigid->bearingDown()->setLength(90);
+  member->setCalculationStatus(cst_CalculationPass);  // the edits above asked for a calculation
+  PointCase(1, 10);
+  Comp().DrawCompactedLoads = false;
+  CalcPointLoadClass* p = X().calcLCCollection()->GetLoadCase(1)->GetPointLoad(1);
+  const QString down = rigid->bearingDown()->drawingStr(), up = rigid->bearingUp()->drawingStr();
+  ASSERT_EQ(down, QStringLiteral("SBL = 90 mm"));
+  ASSERT_EQ(up, QStringLiteral("Web fix"));  // not applied
+  for (const char* magnitude : {"10", "r>1B2", "A>B2", "2*R>1B2"}) {
+    p->setMagnitude(QString::fromLatin1(magnitude));
+    Draw();
+    EXPECT_EQ(picture.HasText(down), QByteArray(magnitude) != "10") << magnitude;
+  }
+  CalcMemberRigidDataClass* result = X().CreateAndAddMemberRigidData();
+  result->setDistance(1500);
+  ASSERT_GE(result->numberOfCombData(), member->compData.currentLCIndex);
+  result->GetCombData(member->compData.currentLCIndex)->setUpApplied(true);
+  Draw();
+  EXPECT_TRUE(picture.HasText(up));
+  EXPECT_FALSE(picture.HasText(down));
+  // Elsewhere than at a point-load rigid point there is nothing to name.
+  rigid->rigidData.RigidDataType = mrd_Support;
+  Draw();
+  EXPECT_FALSE(picture.HasText(up));
 }
 
 TEST_F(ElevationTest, MismatchedLoadCasesDrawNoLoadsAndOpenNothing) {
