@@ -1062,8 +1062,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   bool NodeReferenced(const VeskNodeClass* node) const;
   VeskNodeClass* EndNode(bool start) const;
   // Pieces of the elevation (member/display/).
+  // The span's outline, axis, section lines, blocking, haunches and copes.
   void DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCompMemberSpanClass& span,
-                       bool selected, VeskCADDataClass* cadData);
+                       bool selected, VeskObjectClass* selectedObject, VeskCADDataClass* cadData);
   void DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCADDataClass* cadData);
   void DrawElevationLoads(TVeskPaintBox& pb, const VeskSystemDataClass& settings);
   QString LoadDescriptionText(const VeskCompLoadCaseClass& lc, double factor, const QString& angleText,

@@ -144,9 +144,10 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
     for (int i = 1; i <= numberOfMemberSpans(); ++i) {
       VeskCompMemberSpanClass* span = GetMemberSpan(i);
       if (span == selectedObject) selectedSpan = span;
-      else DrawSpanOutline(pb, s, *span, false, cadData);
+      else DrawSpanOutline(pb, s, *span, false, selectedObject, cadData);
     }
-    if (selectedSpan) DrawSpanOutline(pb, s, *selectedSpan, s.systemData.DrawSelected && !pb.printing(), cadData);
+    if (selectedSpan)
+      DrawSpanOutline(pb, s, *selectedSpan, s.systemData.DrawSelected && !pb.printing(), selectedObject, cadData);
     DrawWebBlocking(pb, s);
 
     // Notches and holes show in elevation only on the X axis.

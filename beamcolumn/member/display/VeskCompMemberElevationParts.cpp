@@ -14,10 +14,14 @@
 #include "TimberWebbedBeamCode.h"
 #include "VeskCADData.h"
 #include "VeskCompCalculationData.h"
+#include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompSystemData.h"
 #include "VeskCompMemberWebStiffner.h"
 #include "VeskCompSupport.h"
 #include "VeskDrawRoutines.h"
@@ -149,7 +153,8 @@ QString VeskCompMemberSpanClass::GetWebbedBeamBlockingPositions(const QString& t
 }
 
 void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDataClass& s,
-                                          VeskCompMemberSpanClass& span, bool selected, VeskCADDataClass* cadData) {
+                                          VeskCompMemberSpanClass& span, bool selected,
+                                          VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
   using namespace member_elevation_parts;
   const VeskNodeClass* i = span.INode();
   const VeskNodeClass* j = span.JNode();
@@ -231,6 +236,27 @@ void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDat
         }
       }
     }
+  }
+
+  // Haunches two pen widths below a steel span, then the copes in force.
+  if (x) {
+    const VeskCompSystemDataClass* comp = s.compSystemData();
+    if (material && material->spanMaterialType() == smt_Steel) {
+      const double below = b - 2 * std::fabs(pb.CanvasToWorldDistanceY(width));
+      const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
+      SetPen(pb, comp ? comp->compData.HaunchColor : clBlack, 2);
+      const auto line = [&](double d0, double d1) {
+        const TPointF u = AlongMember(start, a, d0, below), v = AlongMember(start, a, d1, below);
+        pb.DDrawLine(u.X, u.Y, v.X, v.Y);
+      };
+      if (const VeskCompHaunchClass* h = span.haunchLeft(); h && h->apply())
+        line(span.IOnLength(), span.IOnLength() + h->userLength());
+      if (const VeskCompHaunchClass* h = span.haunchRight(); h && h->apply())
+        line(span.JOnLength() - h->userLength(), span.JOnLength());
+    }
+    const TVeskDrawSettings drawSettings = DrawSettingsOf(s);
+    for (VeskCompCopeClass* c : {span.copeLeft(), span.copeRight()})
+      if (c && c->apply()) c->DrawTo(pb, drawSettings, selectedObject, cadData);
   }
   SetPen(pb, clBlack, 1);
 }

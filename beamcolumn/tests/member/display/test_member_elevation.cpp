@@ -15,9 +15,12 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
 #include "CalcMemberRigidData.h"
+#include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSystemData.h"
 #include "VeskMessages.h"
@@ -233,6 +236,41 @@ TEST_F(ElevationTest, AReferencedPointLoadNamesTheBearingItPressesOn) {
   rigid->rigidData.RigidDataType = mrd_Support;
   Draw();
   EXPECT_FALSE(picture.HasText(up));
+}
+
+// Applied haunches of a steel span are one line each in the haunch colour;
+// other spans and the Y axis show none. An applied cope draws its cut.
+TEST_F(ElevationTest, HaunchesOfSteelSpansAndAppliedCopesAreDrawn) {
+  const QColor haunchBlue(0, 0, 255);
+  Comp().HaunchColor = 0x00FF0000;  // 0x00BBGGRR
+  Beam({0, 3000, 7000});
+  member->materialData()->setSpanMaterialType(smt_Steel);
+  VeskCompMemberSpanClass* first = member->GetMemberSpan(1);
+  VeskCompMemberSpanClass* second = member->GetMemberSpan(2);
+  first->haunchLeft()->haunchData.Apply = true;
+  first->haunchLeft()->haunchData.UserLength = 600;
+  second->haunchRight()->haunchData.Apply = true;
+  second->haunchRight()->haunchData.UserLength = 800;
+  second->haunchLeft()->haunchData.UserLength = 500;  // not applied
+  Draw();
+  EXPECT_EQ(picture.LinesOfColour(haunchBlue), 2);
+  member->setCurrentAxis(lat_YAxis);
+  Draw();
+  EXPECT_EQ(picture.LinesOfColour(haunchBlue), 0);
+  member->setCurrentAxis(lat_XAxis);
+  member->materialData()->setSpanMaterialType(smt_Timber);
+  Draw();
+  EXPECT_EQ(picture.LinesOfColour(haunchBlue), 0);
+
+  member->materialData()->setSpanMaterialType(smt_Steel);
+  Draw();
+  const int plain = picture.LinesOfColour(Qt::black);
+  VeskCompCopeClass* cope = first->copeLeft();
+  cope->copeData.Apply = true;
+  cope->copeData.UserLength = 300;
+  cope->copeData.StartDepth = cope->copeData.EndDepth = 100;
+  Draw();
+  EXPECT_GT(picture.LinesOfColour(Qt::black), plain);
 }
 
 TEST_F(ElevationTest, MismatchedLoadCasesDrawNoLoadsAndOpenNothing) {
