@@ -26,6 +26,7 @@
 #include "VeskCompSupport.h"
 #include "VeskDrawRoutines.h"
 #include "VeskEvaluator.h"
+#include "VeskFace.h"
 #include "VeskXMLWriter.h"
 #include "VeskPlane.h"
 
@@ -197,6 +198,10 @@ void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDat
   pb.DPolyline(outline);
   for (int k = 0; k + 1 < outline.size(); ++k)
     if (cadData) cadData->AddLine(pb.canvas(), QPointF(outline[k].X, outline[k].Y), QPointF(outline[k + 1].X, outline[k + 1].Y));
+  // A click inside the outline picks the span.
+  VeskFaceClass face(nullptr);
+  for (const TPointF& p : outline) face.CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
+  RegisterFaceClick(pb, face, span.number(), span.GetClickListIndex());
   SetPen(pb, pen, 1, psDot);
   const auto [p, q] = cutLine(0);
   pb.DDrawLine(p.X, p.Y, q.X, q.Y);

@@ -3,11 +3,13 @@
 // back as the texts drawn.
 #include <gtest/gtest.h>
 
+#include "../../SpanSteelTestSupport.h"
 #include "../../engine/driver/DriverTestSupport.h"
 #include "CalcPointLoad.h"
 #include "CalcReaction.h"
 #include "CalcUDLData.h"
 #include "MemberElevationReactions.h"
+#include "MemberSpanSteelData.h"
 #include "MemberPictureTestSupport.h"
 #include "VeskCompCalcLoadCase.h"
 #include "VeskCompCalcLoadCaseCollection.h"
@@ -271,6 +273,30 @@ TEST_F(ElevationTest, HaunchesOfSteelSpansAndAppliedCopesAreDrawn) {
   cope->copeData.StartDepth = cope->copeData.EndDepth = 100;
   Draw();
   EXPECT_GT(picture.LinesOfColour(Qt::black), plain);
+}
+
+// Each span's outline answers a click inside it with the span's number.
+TEST_F(ElevationTest, ASpanOutlineAnswersAClickWithTheSpansNumber) {
+  Beam({0, 3000, 7000});
+  beamcolumn_test::FillSpanSteelUB(*job.AddSteel(QStringLiteral("UB"), UB, QStringLiteral("310UB40.4"),
+                                                 QStringLiteral("300"))->GetSize(1));
+  member->materialData()->setSpanMaterialType(smt_Steel);
+  member->materialData()->steelData()->SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"),
+                                                          QStringLiteral("300"));
+  member->materialData()->steelData()->FixUp();
+  std::vector<int> hit;
+  picture.Paint(TVeskRectF{-1000, 2500, 8000, -2500}, [&](TVeskPaintBox& pb) {
+    member->DrawElevation(pb, &settings, nullptr, nullptr);
+    const ClickListClass* spans = pb.GetClickList(member->GetMemberSpan(1)->GetClickListIndex());
+    ASSERT_NE(spans, nullptr);
+    for (double x : {1500.0, 5000.0, 7500.0}) {
+      const TPoint p = pb.WorldToCanvas(x, 0);
+      const int index = spans->clicked(p.X, p.Y);
+      hit.push_back(index > 0 ? int(spans->clickedID(index)) : 0);
+    }
+  });
+  EXPECT_EQ(hit, (std::vector<int>{member->GetMemberSpan(1)->number(), member->GetMemberSpan(2)->number(), 0}));
+  EXPECT_NE(member->GetMemberSpan(1)->number(), member->GetMemberSpan(2)->number());
 }
 
 TEST_F(ElevationTest, MismatchedLoadCasesDrawNoLoadsAndOpenNothing) {
