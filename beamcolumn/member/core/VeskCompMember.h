@@ -894,7 +894,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   double BottomEdgeOnDistance(const TPoint3D& point) const override;
   double FrontEdgeOnDistance(const TPoint3D& point) const override;
   double BackEdgeOnDistance(const TPoint3D& point) const override;
-  double GetScaledDepth(const TVeskPaintBox&, double depth) const override { return depth; }
+  // As the elevation being drawn scales its spans; unscaled outside it.
+  double GetScaledDepth(const TVeskPaintBox& pb, double depth) const override;
 
   // ---- IVeskCompMemberParts ----
   MemberTypeSet memberType() const override { return VeskMemberClass::memberType(); }
@@ -1157,4 +1158,6 @@ class VeskCompMemberClass : public VeskMemberClass,
     void operator()(DrawingElements* elements) const;
   };
   std::unique_ptr<DrawingElements, DrawingElementsDeleter> p_DrawingElements;
+  // The settings of the elevation being drawn, for the features drawn on it.
+  const VeskSystemDataClass* p_ElevationSettings = nullptr;
 };

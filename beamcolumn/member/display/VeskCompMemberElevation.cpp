@@ -122,6 +122,13 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
   static const VeskCompSystemDataClass compFallback(nullptr);
   const VeskCompSystemDataClass& comp = s.compSystemData() ? *s.compSystemData() : compFallback;
   const TVeskDrawSettings drawSettings = DrawSettingsOf(s);
+  // Notches, holes, copes and restraints scale their depths as the spans do.
+  struct ElevationSettingsScope {
+    const VeskSystemDataClass*& slot;
+    const VeskSystemDataClass* was;
+    ~ElevationSettingsScope() { slot = was; }
+  } scope{p_ElevationSettings, p_ElevationSettings};
+  p_ElevationSettings = &s;
   VeskMemberClass::DrawTo(pb, drawSettings, selectedObject, cadData);
   if (numberOfMemberSpans() == 0) return;
   member_core::QuietModify quiet(this);
