@@ -894,7 +894,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   double BottomEdgeOnDistance(const TPoint3D& point) const override;
   double FrontEdgeOnDistance(const TPoint3D& point) const override;
   double BackEdgeOnDistance(const TPoint3D& point) const override;
-  double GetScaledDepth(const TVeskPaintBox&, double depth) const override { return depth; }
+  // As the elevation being drawn scales its spans; unscaled outside it.
+  double GetScaledDepth(const TVeskPaintBox& pb, double depth) const override;
 
   // ---- IVeskCompMemberParts ----
   MemberTypeSet memberType() const override { return VeskMemberClass::memberType(); }
@@ -1062,8 +1063,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   bool NodeReferenced(const VeskNodeClass* node) const;
   VeskNodeClass* EndNode(bool start) const;
   // Pieces of the elevation (member/display/).
+  // The span's outline, axis, section lines, blocking, haunches and copes.
   void DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCompMemberSpanClass& span,
-                       bool selected, VeskCADDataClass* cadData);
+                       bool selected, VeskObjectClass* selectedObject, VeskCADDataClass* cadData);
   void DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCADDataClass* cadData);
   void DrawElevationLoads(TVeskPaintBox& pb, const VeskSystemDataClass& settings);
   QString LoadDescriptionText(const VeskCompLoadCaseClass& lc, double factor, const QString& angleText,
@@ -1073,6 +1075,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   // The applied bearings and stiffeners of supported rigid points, `outside` below the axis.
   void DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& settings, double outside,
                              VeskCADDataClass* cadData);
+  // The bearing the current combination pressed on after a calculation: the
+  // upward one where it lifted, else the downward one.
+  const VeskCompMemberBearingClass* CurrentBearing(const VeskCompMemberRigidDataClass& rigid) const;
   void EmptyPartLists();
   template <class F>
   void ForEachPlacedPart(bool yAxisToo, F f);
@@ -1153,4 +1158,6 @@ class VeskCompMemberClass : public VeskMemberClass,
     void operator()(DrawingElements* elements) const;
   };
   std::unique_ptr<DrawingElements, DrawingElementsDeleter> p_DrawingElements;
+  // The settings of the elevation being drawn, for the features drawn on it.
+  const VeskSystemDataClass* p_ElevationSettings = nullptr;
 };

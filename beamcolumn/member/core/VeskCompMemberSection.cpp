@@ -130,6 +130,11 @@ double VeskCompMemberClass::GetScaledDepth(TVeskPaintBox& pb, const VeskSystemDa
   return settings->spanDepthCoefficient() * line * depth / overall;
 }
 
+double VeskCompMemberClass::GetScaledDepth(const TVeskPaintBox& pb, double depth) const {
+  // Measuring text changes nothing in the box.
+  return p_ElevationSettings ? GetScaledDepth(const_cast<TVeskPaintBox&>(pb), p_ElevationSettings, depth) : depth;
+}
+
 namespace {
 // Over the end nodes of every current-axis span, from 0 so the member's
 // axis always counts.

@@ -11,6 +11,7 @@
 #include "VeskCoordinateSystem.h"
 #include "VeskFont.h"
 #include "VeskMaths.h"
+#include "VeskOpenGLAids.h"
 #include "VeskOpenGLInterface.h"
 #include "VeskSystemData.h"
 
@@ -33,7 +34,7 @@ void Label(IVeskOpenGL& gl, const VeskCompSystemDataClass& s, const TVeskDrawSet
   gl.Rotate(-angles.X, 1, 0, 0);
   gl.Rotate(-angles.Z, 0, 0, 1);
   gl.Rotate(-angles.Y, 0, 1, 0);
-  gl.Color(0, 0, 0);
+  GLColorFromRGB(gl, f ? f->color() : clBlack);
   gl.DrawFacingText(text, font, height);
   gl.PopMatrix();
 }

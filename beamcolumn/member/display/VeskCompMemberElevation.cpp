@@ -21,6 +21,7 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberBearing.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberNotch.h"
 #include "VeskCompMemberRestraint.h"
@@ -121,6 +122,13 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
   static const VeskCompSystemDataClass compFallback(nullptr);
   const VeskCompSystemDataClass& comp = s.compSystemData() ? *s.compSystemData() : compFallback;
   const TVeskDrawSettings drawSettings = DrawSettingsOf(s);
+  // Notches, holes, copes and restraints scale their depths as the spans do.
+  struct ElevationSettingsScope {
+    const VeskSystemDataClass*& slot;
+    const VeskSystemDataClass* was;
+    ~ElevationSettingsScope() { slot = was; }
+  } scope{p_ElevationSettings, p_ElevationSettings};
+  p_ElevationSettings = &s;
   VeskMemberClass::DrawTo(pb, drawSettings, selectedObject, cadData);
   if (numberOfMemberSpans() == 0) return;
   member_core::QuietModify quiet(this);
@@ -143,9 +151,10 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
     for (int i = 1; i <= numberOfMemberSpans(); ++i) {
       VeskCompMemberSpanClass* span = GetMemberSpan(i);
       if (span == selectedObject) selectedSpan = span;
-      else DrawSpanOutline(pb, s, *span, false, cadData);
+      else DrawSpanOutline(pb, s, *span, false, selectedObject, cadData);
     }
-    if (selectedSpan) DrawSpanOutline(pb, s, *selectedSpan, s.systemData.DrawSelected && !pb.printing(), cadData);
+    if (selectedSpan)
+      DrawSpanOutline(pb, s, *selectedSpan, s.systemData.DrawSelected && !pb.printing(), selectedObject, cadData);
     DrawWebBlocking(pb, s);
 
     // Notches and holes show in elevation only on the X axis.
@@ -428,6 +437,15 @@ void VeskCompMemberClass::DrawElevationLoads(TVeskPaintBox& pb, const VeskSystem
                         nullptr);
         DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, d, top + arrowDepth + 2.25 * th),
                         QStringLiteral("@") + FormatFloatDecimals(0, 0, d, 0), 0, 2, 0, -1, nullptr);
+        // A load taken from another mark's reaction or axial force names
+        // what it bears on.
+        const QString magnitude = p->magnitude();
+        if (magnitude.contains(QStringLiteral("R>"), Qt::CaseInsensitive) ||
+            magnitude.contains(QStringLiteral("A>"), Qt::CaseInsensitive))
+          if (const VeskCompMemberRigidDataClass* rigid = FindMemberRigidDataOnDistanceByType({mrd_PointLoad}, d))
+            if (const VeskCompMemberBearingClass* bearing = CurrentBearing(*rigid))
+              DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, d, top + arrowDepth + 3.5 * th),
+                              bearing->drawingStr(), 0, 2, 0, -1, nullptr);
       }
     }
   }

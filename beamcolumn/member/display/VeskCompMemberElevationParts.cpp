@@ -14,14 +14,19 @@
 #include "TimberWebbedBeamCode.h"
 #include "VeskCADData.h"
 #include "VeskCompCalculationData.h"
+#include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberBearing.h"
 #include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompSystemData.h"
 #include "VeskCompMemberWebStiffner.h"
 #include "VeskCompSupport.h"
 #include "VeskDrawRoutines.h"
 #include "VeskEvaluator.h"
+#include "VeskFace.h"
 #include "VeskXMLWriter.h"
 #include "VeskPlane.h"
 
@@ -149,7 +154,8 @@ QString VeskCompMemberSpanClass::GetWebbedBeamBlockingPositions(const QString& t
 }
 
 void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDataClass& s,
-                                          VeskCompMemberSpanClass& span, bool selected, VeskCADDataClass* cadData) {
+                                          VeskCompMemberSpanClass& span, bool selected,
+                                          VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
   using namespace member_elevation_parts;
   const VeskNodeClass* i = span.INode();
   const VeskNodeClass* j = span.JNode();
@@ -192,6 +198,10 @@ void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDat
   pb.DPolyline(outline);
   for (int k = 0; k + 1 < outline.size(); ++k)
     if (cadData) cadData->AddLine(pb.canvas(), QPointF(outline[k].X, outline[k].Y), QPointF(outline[k + 1].X, outline[k + 1].Y));
+  // A click inside the outline picks the span.
+  VeskFaceClass face(nullptr);
+  for (const TPointF& p : outline) face.CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
+  RegisterFaceClick(pb, face, span.number(), span.GetClickListIndex());
   SetPen(pb, pen, 1, psDot);
   const auto [p, q] = cutLine(0);
   pb.DDrawLine(p.X, p.Y, q.X, q.Y);
@@ -232,6 +242,27 @@ void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDat
       }
     }
   }
+
+  // Haunches two pen widths below a steel span, then the copes in force.
+  if (x) {
+    const VeskCompSystemDataClass* comp = s.compSystemData();
+    if (material && material->spanMaterialType() == smt_Steel) {
+      const double below = b - 2 * std::fabs(pb.CanvasToWorldDistanceY(width));
+      const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
+      SetPen(pb, comp ? comp->compData.HaunchColor : clBlack, 2);
+      const auto line = [&](double d0, double d1) {
+        const TPointF u = AlongMember(start, a, d0, below), v = AlongMember(start, a, d1, below);
+        pb.DDrawLine(u.X, u.Y, v.X, v.Y);
+      };
+      if (const VeskCompHaunchClass* h = span.haunchLeft(); h && h->apply())
+        line(span.IOnLength(), span.IOnLength() + h->userLength());
+      if (const VeskCompHaunchClass* h = span.haunchRight(); h && h->apply())
+        line(span.JOnLength() - h->userLength(), span.JOnLength());
+    }
+    const TVeskDrawSettings drawSettings = DrawSettingsOf(s);
+    for (VeskCompCopeClass* c : {span.copeLeft(), span.copeRight()})
+      if (c && c->apply()) c->DrawTo(pb, drawSettings, selectedObject, cadData);
+  }
   SetPen(pb, clBlack, 1);
 }
 
@@ -266,14 +297,22 @@ void VeskCompMemberClass::DrawWebBlocking(TVeskPaintBox& pb, const VeskSystemDat
   SetPen(pb, clBlack, 1);
 }
 
+const VeskCompMemberBearingClass* VeskCompMemberClass::CurrentBearing(const VeskCompMemberRigidDataClass& rigid) const {
+  const VeskCompCalculationDataClass* data = currentAxisIsX() ? calculationDataX() : calculationDataY();
+  const bool calculated = calculationStatus() == cst_CalculationPass || calculationStatus() == cst_CalculationFailed;
+  const CalcMemberRigidDataClass* result =
+      calculated && data ? data->FindMemberRigidDataAtDistance(rigid.distance()) : nullptr;
+  const int c = compData.currentLCIndex;
+  const bool up = result && c >= 1 && c <= result->numberOfCombData() && result->GetCombData(c)->upApplied();
+  return up ? rigid.bearingUp() : rigid.bearingDown();
+}
+
 void VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& s, double outside,
                                                 VeskCADDataClass* cadData) {
   const bool colour = member_display::ColourOutput(s);
   const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
   const double pitch = currentPitch();
   const double textAngle = isColumn() ? -90 : 0;
-  const VeskCompCalculationDataClass* data = currentAxisIsX() ? calculationDataX() : calculationDataY();
-  const bool calculated = calculationStatus() == cst_CalculationPass || calculationStatus() == cst_CalculationFailed;
   QFont f = pb.canvas().font();
   const QFont was = f;
   if (f.pointSizeF() > 1) f.setPointSizeF(f.pointSizeF() - 1);
@@ -303,12 +342,7 @@ void VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskSys
     const VeskCompMemberSupportClass* support = rigid->node() ? FindMemberSupport(rigid->node()) : nullptr;
     if (!support || support->isActualFree()) continue;
     const double d = rigid->distance();
-    // After a calculation, the bearing the current combination pressed on.
-    const CalcMemberRigidDataClass* result = calculated && data ? data->FindMemberRigidDataAtDistance(d) : nullptr;
-    const int c = compData.currentLCIndex;
-    const bool up = result && c >= 1 && c <= result->numberOfCombData() && result->GetCombData(c)->upApplied();
-    if (const VeskCompMemberBearingClass* bearing = up ? rigid->bearingUp() : rigid->bearingDown();
-        bearing && bearing->toApply())
+    if (const VeskCompMemberBearingClass* bearing = CurrentBearing(*rigid); bearing && bearing->toApply())
       dimension(d, bearing->leftLength(), bearing->rightLength(), bearing->sizeStr());
     if (const VeskCompMemberWebStiffnerClass* w = rigid->webStiffner(); w && w->toApply() && w->isSet())
       dimension(d, w->length() / 2, w->length() / 2, w->sizeStr());

@@ -18,6 +18,7 @@
 #include "VeskCompMaterialData.h"
 #include "MemberRestraintData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberGridElement.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberRigidData.h"
@@ -74,6 +75,17 @@ member_model_3d::SectionElement SectionElementOf(const VeskCompMemberClass& m) {
     e.thickness = t->zoriredWeb()->length();
   }
   return e;
+}
+
+// A batten reaches halfway to the grid neighbours of the copy being drawn,
+// and never less than twice the member's width.
+double RestraintLength(const VeskCompMemberClass& m) {
+  double at = 0;
+  if (const VeskCompMemberGridElementClass* g = m.drawGridElement())
+    at = g->HAlignement() == ha_Left ? -g->distance() : g->distance();
+  double left = 0, right = 0;
+  m.FindGridElementOffsets(left, right, at);
+  return std::max((std::max(1.0, left) + std::max(1.0, right)) / 2, 2 * m.crossSectionWidth());
 }
 
 // One material of these kinds for all spans: the member shows the section.
@@ -230,6 +242,9 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
 
     // Restraints: none on a frame's drawing; each side only where held.
     if (!placed.DrawForFrame) {
+      const double battenLength = RestraintLength(*this);
+      for (int list = 1; list <= 4; ++list)
+        for (int i = 1; i <= GetNumberOfRestraints(list); ++i) GetRestraint(i, list)->setLength(battenLength);
       for (int list : {1, 2}) {
         if (!(list == 1 ? show.ShowRestraintsX : show.ShowRestraintsY)) continue;
         if (list == 1 && placed.DrawingMemberType != dmt_BaseMember) continue;

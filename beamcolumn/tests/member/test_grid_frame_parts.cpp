@@ -8,7 +8,10 @@
 #include "VeskCompFrameSection.h"
 #include "VeskCompMemberGridElement.h"
 #include "VeskCompNode.h"
+#include "VeskCompSystemData.h"
 #include "VeskCoordinateSystem.h"
+#include "VeskFont.h"
+#include "../../../graphics/tests/SilentOpenGL.h"
 
 using namespace beamcolumn_test;
 using namespace member_parts_test;
@@ -207,6 +210,42 @@ TEST(FrameParts, MemberSpanAxesAndPitch) {
   EXPECT_EQ(open.JNode(), nullptr);
   EXPECT_DOUBLE_EQ(open.CalculatePitch(), 0);
   open.ClearNodeReferences();
+}
+
+// A frame model whose module settings number its spans.
+class NumberedFrameModel : public FrameModelStandIn {
+ public:
+  const VeskCompSystemDataClass* compSystemData() const override { return &settings; }
+  VeskCompSystemDataClass settings{nullptr};
+};
+
+// The colours set just before each facing text.
+class TextColourRecorder : public SilentOpenGL {
+ public:
+  void Color(double r, double g, double b) override { last = QColor::fromRgbF(float(r), float(g), float(b)); }
+  void DrawFacingText(const QString& text, const QFont&, double) override { texts.push_back({text, last}); }
+  QColor last;
+  std::vector<std::pair<QString, QColor>> texts;
+};
+
+TEST(FrameParts, ASpanNumberIsWrittenInTheFrameSpanFontColour) {
+  RegisterAll();
+  NumberedFrameModel model;
+  model.AddNode(0, 0, 0);
+  model.AddNode(4000, 0, 0);
+  model.settings.compData.ShowFrameSpanNumbers = true;
+  model.settings.frameSpanFont()->setColor(0x000080FF);  // 0x00BBGGRR: orange
+  VeskCompFrameMemberSpanClass span(&model);
+  span.setName(QStringLiteral("S7"));
+  span.commonSpanData.INodeIndex = 1;
+  span.commonSpanData.JNodeIndex = 2;
+  span.FixUp();
+  TextColourRecorder gl;
+  span.BuildOpenGL(gl, TVeskDrawSettings{});
+  ASSERT_EQ(gl.texts.size(), 1u);
+  EXPECT_EQ(gl.texts[0].first, QStringLiteral("S7"));
+  EXPECT_EQ(gl.texts[0].second, QColor(255, 128, 0));
+  span.ClearNodeReferences();
 }
 
 TEST(FrameParts, MemberSpanAndSectionPersistence) {

@@ -3,18 +3,26 @@
 // back as the texts drawn.
 #include <gtest/gtest.h>
 
+#include "../../SpanSteelTestSupport.h"
 #include "../../engine/driver/DriverTestSupport.h"
 #include "CalcPointLoad.h"
 #include "CalcReaction.h"
 #include "CalcUDLData.h"
 #include "MemberElevationReactions.h"
+#include "MemberSpanSteelData.h"
 #include "MemberPictureTestSupport.h"
 #include "VeskCompCalcLoadCase.h"
 #include "VeskCompCalcLoadCaseCollection.h"
 #include "VeskCompLoadCase.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "CalcMemberRigidData.h"
+#include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
+#include "VeskCompMemberBearing.h"
 #include "VeskCompMemberHole.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSystemData.h"
 #include "VeskMessages.h"
@@ -198,6 +206,100 @@ TEST_F(ElevationTest, DistributedLoadsWriteTheirValueEndsAndDescription) {
   u->setLEnd(10);
   Draw();
   EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("@ ")));
+}
+
+// A load taken from another mark's reaction ("R>") or axial force ("A>")
+// shows the bearing at its rigid point: the upward one where the current
+// combination lifted it; a plain load shows none.
+TEST_F(ElevationTest, AReferencedPointLoadNamesTheBearingItPressesOn) {
+  Beam({0, 4000});
+  VeskCompMemberRigidDataClass* rigid = member->CreateAndAddMemberRigidData(true, driver_test::DriverAt(1500));
+  rigid->rigidData.RigidDataType = mrd_PointLoad;
+  rigid->bearingDown()->setBearingType(bst_Rectangle);
+  rigid->bearingDown()->setToApply(true);
+  rigid->bearingDown()->setLength(90);
+  member->setCalculationStatus(cst_CalculationPass);  // the edits above asked for a calculation
+  PointCase(1, 10);
+  Comp().DrawCompactedLoads = false;
+  CalcPointLoadClass* p = X().calcLCCollection()->GetLoadCase(1)->GetPointLoad(1);
+  const QString down = rigid->bearingDown()->drawingStr(), up = rigid->bearingUp()->drawingStr();
+  ASSERT_EQ(down, QStringLiteral("SBL = 90 mm"));
+  ASSERT_EQ(up, QStringLiteral("Web fix"));  // not applied
+  for (const char* magnitude : {"10", "r>1B2", "A>B2", "2*R>1B2"}) {
+    p->setMagnitude(QString::fromLatin1(magnitude));
+    Draw();
+    EXPECT_EQ(picture.HasText(down), QByteArray(magnitude) != "10") << magnitude;
+  }
+  CalcMemberRigidDataClass* result = X().CreateAndAddMemberRigidData();
+  result->setDistance(1500);
+  ASSERT_GE(result->numberOfCombData(), member->compData.currentLCIndex);
+  result->GetCombData(member->compData.currentLCIndex)->setUpApplied(true);
+  Draw();
+  EXPECT_TRUE(picture.HasText(up));
+  EXPECT_FALSE(picture.HasText(down));
+  // Elsewhere than at a point-load rigid point there is nothing to name.
+  rigid->rigidData.RigidDataType = mrd_Support;
+  Draw();
+  EXPECT_FALSE(picture.HasText(up));
+}
+
+// Applied haunches of a steel span are one line each in the haunch colour;
+// other spans and the Y axis show none. An applied cope draws its cut.
+TEST_F(ElevationTest, HaunchesOfSteelSpansAndAppliedCopesAreDrawn) {
+  const QColor haunchBlue(0, 0, 255);
+  Comp().HaunchColor = 0x00FF0000;  // 0x00BBGGRR
+  Beam({0, 3000, 7000});
+  member->materialData()->setSpanMaterialType(smt_Steel);
+  VeskCompMemberSpanClass* first = member->GetMemberSpan(1);
+  VeskCompMemberSpanClass* second = member->GetMemberSpan(2);
+  first->haunchLeft()->haunchData.Apply = true;
+  first->haunchLeft()->haunchData.UserLength = 600;
+  second->haunchRight()->haunchData.Apply = true;
+  second->haunchRight()->haunchData.UserLength = 800;
+  second->haunchLeft()->haunchData.UserLength = 500;  // not applied
+  Draw();
+  EXPECT_EQ(picture.LinesOfColour(haunchBlue), 2);
+  member->setCurrentAxis(lat_YAxis);
+  Draw();
+  EXPECT_EQ(picture.LinesOfColour(haunchBlue), 0);
+  member->setCurrentAxis(lat_XAxis);
+  member->materialData()->setSpanMaterialType(smt_Timber);
+  Draw();
+  EXPECT_EQ(picture.LinesOfColour(haunchBlue), 0);
+
+  member->materialData()->setSpanMaterialType(smt_Steel);
+  Draw();
+  const int plain = picture.LinesOfColour(Qt::black);
+  VeskCompCopeClass* cope = first->copeLeft();
+  cope->copeData.Apply = true;
+  cope->copeData.UserLength = 300;
+  cope->copeData.StartDepth = cope->copeData.EndDepth = 100;
+  Draw();
+  EXPECT_GT(picture.LinesOfColour(Qt::black), plain);
+}
+
+// Each span's outline answers a click inside it with the span's number.
+TEST_F(ElevationTest, ASpanOutlineAnswersAClickWithTheSpansNumber) {
+  Beam({0, 3000, 7000});
+  beamcolumn_test::FillSpanSteelUB(*job.AddSteel(QStringLiteral("UB"), UB, QStringLiteral("310UB40.4"),
+                                                 QStringLiteral("300"))->GetSize(1));
+  member->materialData()->setSpanMaterialType(smt_Steel);
+  member->materialData()->steelData()->SetNamesFromRecord(QStringLiteral("UB"), QStringLiteral("310UB40.4"),
+                                                          QStringLiteral("300"));
+  member->materialData()->steelData()->FixUp();
+  std::vector<int> hit;
+  picture.Paint(TVeskRectF{-1000, 2500, 8000, -2500}, [&](TVeskPaintBox& pb) {
+    member->DrawElevation(pb, &settings, nullptr, nullptr);
+    const ClickListClass* spans = pb.GetClickList(member->GetMemberSpan(1)->GetClickListIndex());
+    ASSERT_NE(spans, nullptr);
+    for (double x : {1500.0, 5000.0, 7500.0}) {
+      const TPoint p = pb.WorldToCanvas(x, 0);
+      const int index = spans->clicked(p.X, p.Y);
+      hit.push_back(index > 0 ? int(spans->clickedID(index)) : 0);
+    }
+  });
+  EXPECT_EQ(hit, (std::vector<int>{member->GetMemberSpan(1)->number(), member->GetMemberSpan(2)->number(), 0}));
+  EXPECT_NE(member->GetMemberSpan(1)->number(), member->GetMemberSpan(2)->number());
 }
 
 TEST_F(ElevationTest, MismatchedLoadCasesDrawNoLoadsAndOpenNothing) {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "../core/MemberChecksTestSupport.h"
 #include "ListRecordingOpenGL.h"
 #include "MemberDisplayTestSupport.h"
 #include "SteelWeb.h"
+#include "VeskCompMemberGridElement.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberRigidData.h"
@@ -78,6 +80,49 @@ TEST_F(MemberModel3DTest, AnAppliedStiffenerOfAnISectionIsBuiltWithItsRigidData)
   w->setToApply(true);
   Build(*m);
   EXPECT_EQ(gl.Calls(w), 1);
+}
+
+// The batten runs halfway to the grid neighbours of the copy being drawn
+// (the mean of its left and right offsets, each at least 1 mm), never
+// shorter than twice the member's width (B2's 310UB: 2 x 165 = 330).
+class RestraintLength3DTest : public member_checks_test::MemberChecksTest {
+ protected:
+  ListRecordingOpenGL gl;
+};
+
+TEST_F(RestraintLength3DTest, ARestraintReachesHalfwayToTheGridNeighboursOfTheCopyDrawn) {
+  auto m = ValidB2(&job);
+  VeskCompMemberRestraintClass* x = m->CreateAndAddRestraint(At(1000), 1);
+  VeskCompMemberRestraintClass* column = m->CreateAndAddRestraint(At(2000), 3);
+  x->setTopType(mrt_Full);
+  m->BuildOpenGL(gl, TVeskDrawSettings{});
+  ASSERT_NEAR(m->crossSectionWidth(), 165, 1e-3);
+  EXPECT_NEAR(x->length(), 330, 1e-3);  // no grid: (1 + 1) / 2 is below 330
+  EXPECT_NEAR(column->length(), 330, 1e-3);
+  auto grid = [&](HAlignementTypeSet side, double distance) {
+    VeskCompMemberGridElementClass* g = m->CreateAndAddGridElement();
+    g->setHAlignement(side);
+    g->setDistance(distance);
+    return g;
+  };
+  VeskCompMemberGridElementClass* right3000 = grid(ha_Right, 3000);
+  grid(ha_Right, 6000);
+  VeskCompMemberGridElementClass* left2000 = grid(ha_Left, 2000);
+  const struct {
+    VeskCompMemberGridElementClass* drawn;
+    double length;
+  } cases[] = {
+      {nullptr, (2000 + 3000) / 2.0},    // the member itself at 0: left 2000, right 3000
+      {right3000, (3000 + 3000) / 2.0},  // at 3000: left 3000 (to the member), right 3000
+      {left2000, (1 + 2000) / 2.0},      // at -2000: nothing further left, right 2000
+  };
+  for (const auto& c : cases) {
+    m->setDrawGridElement(c.drawn);
+    m->BuildOpenGL(gl, TVeskDrawSettings{});
+    EXPECT_DOUBLE_EQ(x->length(), c.length) << c.length;
+    EXPECT_DOUBLE_EQ(column->length(), c.length) << c.length;
+  }
+  m->setDrawGridElement(nullptr);
 }
 
 // Column restraints stand each side of the section: built twice each.
