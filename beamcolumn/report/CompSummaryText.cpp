@@ -17,6 +17,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCase.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoad.h"
@@ -300,10 +301,25 @@ void LoadsAndActions(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeSet a
   passes = passes && AxisPasses(m, data);
 }
 
+// The combined heading of the critical combination; a combination whose
+// name no applied heading carries still names itself, by its own name or
+// else its number.
+QString CautionCombinationName(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int combination) {
+  const QString heading = m.GetCombinedHeading(combination, axis);
+  if (!heading.isEmpty()) return heading;
+  const VeskCompCalculationDataClass* d = axis == lat_YAxis ? m.calculationDataY() : m.calculationDataX();
+  const VeskCompLoadCaseCollectionClass* cases = d ? d->LCCollection() : nullptr;
+  const VeskCompLoadCombinationDataClass* c =
+      cases && combination >= 1 && combination <= cases->numberOfLoadCombinations()
+          ? cases->GetLoadCombination(combination)
+          : nullptr;
+  return c && !c->name().trimmed().isEmpty() ? c->name().trimmed() : QString::number(combination);
+}
+
 QString CautionFor(const VeskCompMemberClass& m, LoadAxisTypeSet axis, const CriticalValuesClass& v,
                    const VeskSystemDataClass& s) {
   const auto& c = v.criticalData;
-  const QString from = QStringLiteral(" from ") + m.GetCombinedHeading(c.CombNumber, axis) + QStringLiteral(")");
+  const QString from = QStringLiteral(" from ") + CautionCombinationName(m, axis, c.CombNumber) + QStringLiteral(")");
   if (c.ActionType != at_Deflect)
     return QStringLiteral("    With Caution (f/F max = ") + RoundedText(s, RR::StressRatio, c.CheckRatio) + from;
   if (c.MaxDeflectionRatio > c.MaxCheckRatio)

@@ -47,17 +47,6 @@ bool OnIBeamSpan(const VeskCompMemberClass& m, bool xLists, double distance) {
   return false;
 }
 
-const VeskCompLoadCombinationFactorsClass* FactorsNamed(const VeskCompMemberClass& m, const QString& name) {
-  return m.LCFactorsCollection() ? m.LCFactorsCollection()->GetLoadCombinationFactorsByName(name) : nullptr;
-}
-
-double K1Beam(const VeskCompMemberClass& m, const VeskCompLoadCombinationDataClass& combination) {
-  const VeskCompLoadCombinationFactorsClass* f = FactorsNamed(m, combination.name());
-  if (!f) return 0;
-  if (m.useLS()) return f->lSStrength() ? f->lSStrength()->k1Beam() : 0;
-  return f->workingStress() ? f->workingStress()->k1Beam() : 0;
-}
-
 QString FactorValueText(double v) { return QString::number(std::isfinite(v) ? v : 0.0, 'f', 2); }
 
 // Span 1's user-defined effective-length factors under limit state
@@ -167,7 +156,9 @@ DesignSummaryMember GatherDesignSummaryMember(VeskCompMemberClass& member, LoadA
     if (!lc) continue;
     d.applied[size_t(k)] = lc->appliedAxis();
     d.headings[size_t(k)] = GetAppliedCombinationHeading(axis, member, k);
-    d.k1Beam[size_t(k)] = K1Beam(member, *lc);
+    // The k1 the timber check used: the combination's own, not a heading's
+    // that may carry another name.
+    d.k1Beam[size_t(k)] = cases->GetK1Beam(k, member.desStr1());
   }
   if (data) {
     for (int j = 1; j <= data->numberOfReactions(); ++j) {

@@ -287,7 +287,10 @@ void UpdateManufacturedK12(PointContext& x, VeskCompCheckPointClass*& reference)
   const int spans = x.member.numberOfMemberSpans();
   const int stabilityCase = ManufacturedStabilityCase(spans, x.member.isCantileverLeft(x.member.usesXLists()));
   const double k = x.material ? x.material->GetK12(stabilityCase) : 0;
-  if (k == 0 && x.M < 0) {
+  // A panel has no compression flange to buckle and takes no k12, so its
+  // hogging never waits for a stability factor.
+  const bool panel = x.timber && x.timber->timberMCL();
+  if (k == 0 && x.M < 0 && !panel) {
     std::vector<VeskCompCheckPointClass*> points;
     std::vector<double> moments;
     for (int i = 1; i <= x.data.numberOfCheckPoints(); ++i) {
@@ -310,8 +313,8 @@ void UpdateManufacturedK12(PointContext& x, VeskCompCheckPointClass*& reference)
     reference = peak;
     pc->combData.K12Bend = 1;
     MarkAxisNotChecked(x.data, kNegativeK12NotWorkedOut);
-  } else if (x.M < 0 && x.code) {
-    // A flanged section; a panel has no flange to buckle.
+  } else if (x.M < 0 && x.code && !panel) {
+    // A flanged section.
     UpdateHoggingK12(x, *pc, k);
   } else {
     pc->combData.K12Bend = ManufacturedK12Bend(k, x.M);

@@ -12,15 +12,29 @@
 
 namespace member_heading_texts {
 
+// The name of combination i of the axis. Results are numbered by the
+// calculation's copy, so its name counts; until a calculation has filled it
+// (a new or reopened member) the member's own combination of that number
+// carries the name built from the headings.
+QString CombinationName(const VeskCompMemberClass& m, int i, LoadAxisTypeSet axis) {
+  const bool y = axis == lat_YAxis;
+  const VeskCompCalculationDataClass* data = y ? m.calculationDataY() : m.calculationDataX();
+  for (const VeskCompLoadCaseCollectionClass* cases :
+       {data ? data->LCCollection() : nullptr, y ? m.LCCollectionY() : m.LCCollectionX()}) {
+    if (!cases || i < 1 || i > cases->numberOfLoadCombinations()) continue;
+    const QString name = cases->GetLoadCombination(i)->name();
+    if (!name.isEmpty()) return name;
+  }
+  return QString();
+}
+
 // The applied heading named like combination i of the axis; none when the
 // axis has fewer combinations or no heading has that name.
 const VeskCompLoadCombinationFactorsClass* AppliedHeadingOf(const VeskCompMemberClass& m, int i,
                                                             LoadAxisTypeSet axis) {
-  const VeskCompCalculationDataClass* data = axis == lat_YAxis ? m.calculationDataY() : m.calculationDataX();
-  const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
   const VeskCompAppliedLCFactorsCollectionClass* applied = m.appliedLCFactorsCollection();
-  if (!cases || !applied || i < 1 || i > cases->numberOfLoadCombinations()) return nullptr;
-  return applied->GetLoadCombinationFactorsByName(cases->GetLoadCombination(i)->name());
+  const QString name = CombinationName(m, i, axis);
+  return applied && !name.isEmpty() ? applied->GetLoadCombinationFactorsByName(name) : nullptr;
 }
 
 }  // namespace member_heading_texts

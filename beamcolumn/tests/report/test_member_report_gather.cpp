@@ -14,6 +14,9 @@
 #include "ServiceabilityTexts.h"
 #include "VeskCompBasicCheckPoint.h"
 #include "VeskCompCheckPoint.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "McKCombinationCase.h"
 #include "VeskCompMemberSpan.h"
 
 namespace {
@@ -137,6 +140,23 @@ TEST_F(MemberReportTest, DesignSummaryOfTheCalculatedBeam) {
   const size_t drawn = device.engine.texts.size();
   DrawCompDesignSummary(rc, TVeskRect{}, 2, settings, *member, out);
   EXPECT_EQ(device.engine.texts.size(), drawn);
+}
+
+TEST_F(MemberReportTest, TheK1RowShowsTheK1TheCombinationWasCheckedWith) {
+  // The example timber beam's 1.35G carries the permanent-load k1 of
+  // AS 1720.1 Table 2.3, 0.57, and its name matches no load-combination
+  // heading; the row still shows the k1 the check read from the
+  // combination itself, never 0.
+  CalculateBeam(true);
+  VeskCompLoadCombinationDataClass* c = X().LCCollection()->GetLoadCombination(1);
+  ASSERT_NE(c, nullptr);
+  c->setName(QStringLiteral("1.35G"));
+  c->LSStrengthCombFactors()->setK1Beam(0.57);
+  c->combFactors()->setK1Beam(1.0);  // working stress: not read under limit states
+  ASSERT_TRUE(member->useLS());
+  EXPECT_DOUBLE_EQ(GatherDesignSummaryMember(*member, lat_XAxis).k1Beam[1], 0.57);
+  member->compData.MarkDesignMethod = dmt_PermissibleStress;
+  EXPECT_DOUBLE_EQ(GatherDesignSummaryMember(*member, lat_XAxis).k1Beam[1], 1.0);
 }
 
 TEST_F(MemberReportTest, DesignSummaryOfABeamNotYetCalculated) {

@@ -14,6 +14,9 @@
 #include "CompSummaryText.h"
 #include "ReportsTestSupport.h"
 #include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompMember.h"
 #include "VeskReportPage.h"
 #include "VeskReportSelection.h"
 
@@ -178,6 +181,29 @@ TEST(CompSummaryText, TheCautionNamesTheWorseAxis) {
   EXPECT_TRUE(caution.startsWith(QStringLiteral("    With Caution ("))) << caution.toStdString();
   EXPECT_TRUE(caution.endsWith(QStringLiteral(")")));
   EXPECT_TRUE(caution.contains(m->GetCombinedHeading(m->calculationDataX()->criticalComb(), lat_XAxis)));
+}
+
+TEST(CompSummaryText, TheCautionAlwaysNamesItsCombination) {
+  comp_test_job::CompTestJob job{1};
+  VeskCompMemberClass* m = job.Beam(1);
+  const int critical = m->calculationDataX()->criticalComb();
+  ASSERT_GT(critical, 0);
+  // Named like an applied heading: the combined heading.
+  const QString heading = m->GetCombinedHeading(critical, lat_XAxis);
+  ASSERT_FALSE(heading.isEmpty());
+  EXPECT_TRUE(GetCompCautionText(*m, job.settings).endsWith(QStringLiteral(" from ") + heading + QStringLiteral(")")));
+  // A name no heading carries (as in the example job's 1.35G) names itself.
+  VeskCompLoadCombinationDataClass* c = m->calculationDataX()->LCCollection()->GetLoadCombination(critical);
+  c->setName(QStringLiteral("1.35G"));
+  ASSERT_TRUE(m->GetCombinedHeading(critical, lat_XAxis).isEmpty());
+  EXPECT_TRUE(GetCompCautionText(*m, job.settings).endsWith(QStringLiteral(" from 1.35G)")))
+      << GetCompCautionText(*m, job.settings).toStdString();
+  // No name at all: its number, never an empty "from )".
+  c->setName(QString());
+  m->LCCollectionX()->GetLoadCombination(critical)->setName(QString());
+  EXPECT_TRUE(GetCompCautionText(*m, job.settings).endsWith(QStringLiteral(" from ") + QString::number(critical) +
+                                                            QStringLiteral(")")))
+      << GetCompCautionText(*m, job.settings).toStdString();
 }
 
 }  // namespace

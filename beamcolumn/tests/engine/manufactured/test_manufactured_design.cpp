@@ -5,6 +5,7 @@
 
 #include "../axis/AxisTestSupport.h"
 #include "../axis/FrameAroundMember.h"
+#include "AxisCombinationActions.h"
 #include "CompMemberDesign.h"
 #include "ManufacturedCode.h"
 #include "ManufacturedDesign.h"
@@ -503,6 +504,34 @@ TEST_F(ManufacturedDesignTest, WhatProductDataLeavesOpenIsMarkedOnTheAxis) {
     // A panel without its capacities gets no ratio rather than a made-up one.
     if (row.kind == MCL) EXPECT_EQ(Ratio(*f, 1500, at_Moment), 0);
   }
+}
+
+TEST_F(ManufacturedDesignTest, AHoggingPanelWithoutATabulatedK12IsNeverMarked) {
+  // Three spans of 3000 under 5 kN/m hog over the inner supports; the
+  // material has no k12 for the multi-span case. A panel takes no k12, so
+  // the axis is not marked, while a joist of the same material is (above).
+  auto f = Joist({0, 3000, 6000, 9000}, {mst_Pin, mst_Pin, mst_Pin, mst_Pin}, MCL);
+  material->SetK12(2, 0.0);
+  VeskCompLoadCaseCollectionClass* lc = f->data()->LCCollection();
+  f->SetFactor(1, 1, 1.0);
+  lc->GetLoadCombination(1)->LSStrengthCombFactors()->setK1Beam(kJoistK1);
+  f->Analyse();
+  f->data()->UpdateCombinationDataList(lc->numberOfLoadCombinations());
+  TimberCrossLamResultsClass* R = f->data()->CreateAndAddCrossLamResult(3000);
+  R->resultsData.MaxAllowMom_pos_x = 25;
+  R->resultsData.MaxAllowMom_Neg_x = 25;
+  R->resultsData.MaxAllowShear_Perp = 40;
+  R->resultsData.DesignWidth = 1000;
+  for (int i = 1; i <= f->data()->numberOfCheckPoints(); ++i)
+    f->data()->GetCheckPoint(i)->GetCombinationData(1)->crossLamResults = R;
+  DesignCompMemberAxis(*f->member, nullptr, lat_XAxis, nullptr, {});
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+  // Hogging beside the inner support: -0.1 wL^2 = -4.5 kNm.
+  const VeskCompCheckPointClass* p = PointAt(*f, 2999.999);
+  ASSERT_NE(p, nullptr);
+  EXPECT_LT(GetCombinationAction(*f->member, at_Moment, *f->data(), *p, 1), 0);
+  EXPECT_FALSE(f->data()->notFullyChecked.contains(QString::fromLatin1(kNegativeK12NotWorkedOut)));
+  EXPECT_FALSE(f->data()->notFullyChecked.contains(QString::fromLatin1(kCrossLamResultsMissing)));
 }
 
 TEST_F(ManufacturedDesignTest, CrossLamPanelChecksAgainstItsResultsAndCarriesItsDynamics) {

@@ -32,6 +32,32 @@ TEST_F(HeadingTextsTest, HeadingsOfACombinationComeFromTheAppliedHeadingOfItsNam
   EXPECT_EQ(member->GetCombinedHeading(0, lat_XAxis), QString());
 }
 
+TEST_F(HeadingTextsTest, TheCalculationNumbersTheCombinationsAndTheMemberNamesThemUntilThen) {
+  Build({0, 4000});
+  VeskCompAppliedLCFactorsCollectionClass& applied = *member->appliedLCFactorsCollection();
+  applied.ClearLists();
+  for (const char* name : {"DL", "BC2", "BC3"}) applied.CreateAndAddLoadCombinationFactors()->setName(QString::fromLatin1(name));
+  VeskCompLoadCaseCollectionClass& calculated = *X().LCCollection();
+  VeskCompLoadCaseCollectionClass& own = *member->LCCollectionX();
+  ASSERT_GE(calculated.numberOfLoadCombinations(), 3);
+  ASSERT_GE(own.numberOfLoadCombinations(), 3);
+  for (int c = 1; c <= 3; ++c) calculated.GetLoadCombination(c)->setName(QString());
+  own.GetLoadCombination(1)->setName(QStringLiteral("DL"));
+  own.GetLoadCombination(2)->setName(QStringLiteral("BC3"));
+  // Not calculated yet: the member's own combinations name the headings.
+  EXPECT_EQ(member->GetCombinedHeading(2, lat_XAxis), QStringLiteral("DL+BC3"));
+  EXPECT_EQ(member->GetLoadHeading(1, lat_XAxis), QStringLiteral("DL"));
+  EXPECT_EQ(member->GetCombinedHeading(3, lat_XAxis), QString());
+  // Once calculated, results follow the calculation's numbering, which may
+  // put another combination at 2.
+  calculated.GetLoadCombination(2)->setName(QStringLiteral("BC2"));
+  calculated.GetLoadCombination(3)->setName(QStringLiteral("BC3"));
+  EXPECT_EQ(member->GetCombinedHeading(2, lat_XAxis), QStringLiteral("DL+BC2"));
+  EXPECT_EQ(member->GetCombinedHeading(3, lat_XAxis), QStringLiteral("DL+BC3"));
+  // A Y axis never reads the X axis's names.
+  EXPECT_EQ(member->GetCombinedHeading(2, lat_YAxis), QString());
+}
+
 // A model stand-in that lists the members it is told depend on B1.
 class DependentsHolder : public VeskObjectClass, public IVeskCompMemberDependents {
  public:
