@@ -13,6 +13,7 @@
 #include "VeskMaths.h"
 #include "VeskOpenGLAids.h"
 #include "VeskOpenGLInterface.h"
+#include "VeskPaintBox.h"
 #include "VeskSystemData.h"
 
 namespace frame_span_3d {

@@ -32,7 +32,9 @@
 #include "MemberRestraintData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoad.h"
@@ -152,6 +154,16 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
       set->GetCombinationFact(2)->setFact(c.q);
       set->setK1Beam(c.k1);
       set->setK1Joint(c.k1);
+    }
+    // The heading of that name, whose factors the printed tables list.
+    if (VeskCompLCFactorsCollectionClass* headings = m->LCFactorsCollection()) {
+      VeskCompLoadCombinationFactorsClass* h = headings->GetLoadCombinationFactorsByName(QLatin1String(c.heading));
+      if (!h) {
+        h = headings->CreateAndAddLoadCombinationFactors();
+        h->setName(QLatin1String(c.heading));
+      }
+      h->lSStrength()->setDeadLoad(c.g);
+      h->lSStrength()->setLiveLoad(c.q);
     }
     VeskCompLoadCombinationDataClass* input = m->LCCollectionX()->GetLoadCombination(c.combination);
     input->setName(QLatin1String(c.heading));

@@ -8,6 +8,7 @@
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
 #include "DefaultMaterialData.h"
+#include "LoadingConditions.h"
 #include "VeskCompModel.h"
 #include "MemberDiagrams.h"
 #include <QLabel>
@@ -50,6 +51,20 @@ class CompExampleJobTest : public CompExampleWindowFixture {
     comp_example::AddExampleBeams(*model, Settings());
   }
 };
+
+// The printed loading conditions list each combination's factors from the
+// heading of its name: 1.35G and 1.2G + 1.5Q.
+TEST_F(CompExampleJobTest, TheLoadingConditionsListTheCombinationsFactors) {
+  for (const char* mark : {"B1", "B2", "B3"}) {
+    SCOPED_TRACE(mark);
+    const LoadingConditionsData d = GatherLoadingConditions(*Mark(QLatin1String(mark)), lat_XAxis);
+    ASSERT_EQ(d.combinationFactors.size(), 2u);
+    EXPECT_EQ(d.combinationFactors[0].dead, QStringLiteral("1.35"));
+    EXPECT_EQ(d.combinationFactors[0].live, QStringLiteral("0.00"));
+    EXPECT_EQ(d.combinationFactors[1].dead, QStringLiteral("1.20"));
+    EXPECT_EQ(d.combinationFactors[1].live, QStringLiteral("1.50"));
+  }
+}
 
 TEST_F(CompExampleJobTest, TheTimberBeamCarriesWlSquaredOverEightUnderTheStrengthCombination) {
   VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
