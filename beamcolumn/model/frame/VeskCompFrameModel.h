@@ -23,6 +23,7 @@ class VeskCompLCFactorsCollectionClass;
 class VeskReportSTDSelectionCollectionClass;
 class VeskSystemDataClass;
 class VeskCompMemberClass;
+class VeskMemberClass;
 
 enum FrameModelTypeSet : std::uint8_t { fmt_MultiFrame, fmt_SpaceGass, fmt_MicroStran, fmt_None };
 std::span<const char* const> VeskEnumNames(FrameModelTypeSet);
@@ -176,7 +177,13 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   void UpdateSelectedItems();
   // The member's spans in its span list's order, not sorted.
   void UpdateSelectedItemsForMember(const VeskCompMemberClass& member);
+  // The spans of the model's current member, or of the member of that mark,
+  // when it was taken from a frame.
+  void SelectCurrentMemberSpans();
   void SelectMemberSpans(const QString& markName);
+  // The nodes at the supports of steel members taken from this frame, for
+  // the connection and footing windows.
+  void SelectNodesWithCompMembersForConnect();
   void SelectSpansForSelectedSections();
   // A chain of straight spans of one rotation; false (with the message the
   // user sees) otherwise. Warns of section sizes other than the designed.
@@ -278,6 +285,7 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   TPoint3D p_SortingOffset{};
   VeskCompFrameLoadCombinationClass* p_CurrentLoadCombination = nullptr;
   std::array<VeskCompFrameNodeClass*, 3> p_NodeMax{}, p_NodeMin{};
+  void SelectSpansOfMember(const VeskMemberClass* member);
   void SectionSizeWarning(const QString& spansUsed, const std::vector<VeskCompFrameMemberSpanClass*>& spans) const;
   void FillMemberSupport(VeskCompMemberClass& member, int support, const VeskCompFrameNodeClass* node) const;
   // The frame load of a combination counts: applied, and of a kind the
