@@ -185,8 +185,9 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   // the connection and footing windows.
   void SelectNodesWithCompMembersForConnect();
   void SelectSpansForSelectedSections();
-  // A chain of straight spans of one rotation; false (with the message the
-  // user sees) otherwise. Warns of section sizes other than the designed.
+  // A chain of straight spans of one rotation; false otherwise, with the
+  // message the user sees when showMessage is set. Warns then of section
+  // sizes other than the designed ones; silent without showMessage.
   bool ValidateSelecton(const QString& spansUsed, bool showMessage);
   bool ValidateSelectonMC(const QString& spansUsed, bool showMessage);
   // The elevation of the direction from nd1 to nd2, 0 <= angle < 360.

@@ -179,18 +179,21 @@ bool VeskCompFrameModelClass::ValidateSelecton(const QString& spansUsed, bool sh
         }
     for (const VeskCompFrameNodeClass* nd : p_SelectedNodeList)
       if (const double off = FrameLineDistance(nd, a, b); off >= 10) {
-        ShowMessageNoDimmer(QStringLiteral("Selected spans are not making straight line by ") +
-                            QString::number(off, 'f', 2) + QStringLiteral(" mm."));
+        if (showMessage)
+          ShowMessageNoDimmer(QStringLiteral("Selected spans are not making straight line by ") +
+                              QString::number(off, 'f', 2) + QStringLiteral(" mm."));
         return false;
       }
   }
   for (size_t i = 0; i < p_SelectedSpanList.size(); ++i)
     for (size_t j = i + 1; j < p_SelectedSpanList.size(); ++j)
       if (std::fabs(p_SelectedSpanList[i]->sectionRotation() - p_SelectedSpanList[j]->sectionRotation()) >= 1e-6) {
-        ShowMessageNoDimmer(QStringLiteral("Some of the selected spans have different Section Rotation."));
+        if (showMessage)
+          ShowMessageNoDimmer(QStringLiteral("Some of the selected spans have different Section Rotation."));
         return false;
       }
-  SectionSizeWarning(spansUsed, p_SelectedSpanList);
+  // A refresh validates without messages: no box may stop it.
+  if (showMessage) SectionSizeWarning(spansUsed, p_SelectedSpanList);
   return true;
 }
 

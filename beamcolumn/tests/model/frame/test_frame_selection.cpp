@@ -133,11 +133,10 @@ TEST_F(FrameSelectionTest, ValidationMessages) {
     fm->UpdateSelectedItems();
     EXPECT_EQ(fm->ValidateSelecton(QString(), true), r.valid);
     EXPECT_EQ(messages.dialogs(), r.message ? QStringList{QString::fromLatin1(r.message)} : QStringList{});
-    if (!r.linked) {
-      messages.clear();
-      EXPECT_FALSE(fm->ValidateSelecton(QString(), false));
-      EXPECT_EQ(messages.count(), 0);
-    }
+    // Asked for no messages, the same answer in silence.
+    messages.clear();
+    EXPECT_EQ(fm->ValidateSelecton(QString(), false), r.valid);
+    EXPECT_EQ(messages.count(), 0);
   }
 }
 
@@ -166,6 +165,26 @@ TEST_F(FrameSelectionTest, OneSpanPerMemberAsBeamOrColumn) {
   EXPECT_EQ(rafter->BM_lengthXAxis(), QStringLiteral("4330"));
   // Nothing selected: no member from the selection.
   EXPECT_FALSE(fm->ValidateSelectonMC(QString(), true));
+  EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(FrameSelectionTest, SectionSizeWarningOnlyWhenMessagesAreAsked) {
+  VeskCompFrameNodeClass* a = Node(0, 0);
+  VeskCompFrameNodeClass* b = Node(3000, 0);
+  VeskCompFrameMemberSpanClass* designed = Span("1", a, b);
+  designed->setSectionSize(QStringLiteral("200UB25"));
+  designed->setIsDesigned(true);
+  VeskCompFrameMemberSpanClass* chosen = Span("2", b, Node(6000, 0));
+  chosen->setSectionSize(QStringLiteral("250UB31"));
+  chosen->setSelected(true);
+  fm->UpdateSelectedItems();
+  const QString warning = QStringLiteral(
+      "Warning: Some of the selected spans have different a Section Size \r\nthan spans already designed.");
+  // Span 1 is used by another member: a warning, and still valid.
+  EXPECT_TRUE(fm->ValidateSelecton(QStringLiteral("1"), true));
+  EXPECT_EQ(messages.dialogs(), QStringList{warning});
+  messages.clear();
+  EXPECT_TRUE(fm->ValidateSelecton(QStringLiteral("1"), false));
   EXPECT_EQ(messages.count(), 0);
 }
 
