@@ -204,11 +204,14 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   // ---- transfer of loads and actions ----
   // Replaces the member's loads by those of the frame: per combination the
   // set frame loads' member loads, end actions and joint loads at its ends.
-  void UpdateMemberLoadData(VeskCompMemberClass& member, const VeskSystemDataClass* settings);
+  // A progress steps once per span record visited.
+  void UpdateMemberLoadData(VeskCompMemberClass& member, const VeskSystemDataClass* settings,
+                            VeskProgressClass* progress = nullptr);
   // Re-reads the source file and rebuilds every member taken from this
   // frame; members whose spans are gone are removed. False when the file
   // was not read (nothing changed then).
-  bool RefreshAllData(VeskSystemDataClass* settings);
+  // A progress shows the members as they are rebuilt.
+  bool RefreshAllData(VeskSystemDataClass* settings, VeskProgressClass* progress = nullptr);
 
   // ---- results ----
   // One action of a record: the item of fat (2 to 7 from the start, else 8
