@@ -209,6 +209,12 @@ TEST_F(FrameSelectionTest, SpansOfTheCurrentMemberAndNodesOfSteelMembers) {
   model->setCurrentMember(taken);
   fm->SelectCurrentMemberSpans();
   EXPECT_EQ(selected(), QStringLiteral("AC"));
+  // Through the model: every frame model, one without such spans too.
+  VeskCompFrameModelClass* empty = model->CreateAndAddFrameModel(fmt_MultiFrame);
+  fm->SetSpansSelected(false);
+  model->SelectCurrentMemberSpans();
+  EXPECT_EQ(selected(), QStringLiteral("AC"));
+  EXPECT_EQ(empty->numberOfSelectedMemberSpans(), 0);
   // A member not taken from a frame selects nothing, whatever its span list.
   VeskCompMemberClass* plain = Add(QStringLiteral("B2"));
   plain->setSpanList(QStringLiteral("B"));
