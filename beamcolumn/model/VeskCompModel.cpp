@@ -213,6 +213,11 @@ QString VeskCompModelClass::spansUsed(const VeskCompMemberClass* cm) const {
   return text.trimmed();
 }
 
+void VeskCompModelClass::SelectCurrentMemberSpans() {
+  for (const auto& fm : p_FrameModelList) fm->SelectCurrentMemberSpans();
+  ResetOpenGL();
+}
+
 void VeskCompModelClass::AdjustNumberOfLoadCombinations() {
   for (const auto& fm : p_FrameModelList) fm->AdjustNumberOfLoadCombinations();
   for (VeskCompMemberClass* cm : CompMembers(true)) cm->AdjustNumberOfLoadCombinations();

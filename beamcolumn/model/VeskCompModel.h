@@ -118,6 +118,9 @@ class VeskCompModelClass : public VeskCommonModelClass,
   void RefreshMFMemberDescription(const QString& oldName, const VeskCompFrameModelClass* fm);
   void SetUpdateFrameLoads(const VeskCompFrameModelClass* frameModel);
   QString spansUsed(const VeskCompMemberClass* cm) const;
+  // Every frame model selects the current member's spans; the 3D view
+  // then shows them.
+  void SelectCurrentMemberSpans();
   void AdjustNumberOfLoadCombinations();
   VeskCompFrameModelClass* currentFrameModel() const { return p_CurrentFrameModel; }
   void setCurrentFrameModel(VeskCompFrameModelClass* fm) { p_CurrentFrameModel = fm; }

@@ -92,7 +92,7 @@ void ClearOrphanRestraints(VeskCompMemberClass& member) {
       if (VeskCompMemberRestraintClass* r = member.GetRestraint(i, list); r && !r->node()) member.RemoveRestraint(list, r);
 }
 
-void UpdateFrameMembersV24(VeskCompModelClass& model, VeskSystemDataClass* settings) {
+void UpdateFrameMembersV24(VeskCompModelClass& model, VeskSystemDataClass* settings, VeskProgressClass* progress) {
   // Frame members of older files kept one span layout for both axes.
   for (int i = 1; i <= model.numberOfMembers(); ++i) {
     auto* m = dynamic_cast<VeskCompMemberClass*>(model.GetMember(i));
@@ -111,7 +111,7 @@ void UpdateFrameMembersV24(VeskCompModelClass& model, VeskSystemDataClass* setti
       const QString moved = FolderWithSeparator(settings->lastDataPath()) + name;
       if (!name.isEmpty() && !settings->lastDataPath().isEmpty() && QFileInfo(moved).isFile()) frame->setSourceFile(moved);
     }
-    if (QFileInfo(frame->sourceFile()).isFile()) frame->RefreshAllData(settings);
+    if (QFileInfo(frame->sourceFile()).isFile()) frame->RefreshAllData(settings, progress);
   }
 }
 
@@ -190,7 +190,7 @@ void VeskCompModelClass::FixUpAfterLoading(const QString& /*databaseFolder*/, Ve
   for (VeskCompMemberClass* m : CompMembers()) m->UpdateMultipleLoadData();
   UpdateMemberModelList(settings);
   if (needs(cus_AlternativeIndexes)) UpdateAlternativeIndexesV23();
-  if (needs(cus_FrameMembers)) comp_model_load::UpdateFrameMembersV24(*this, settings);
+  if (needs(cus_FrameMembers)) comp_model_load::UpdateFrameMembersV24(*this, settings, progress);
   if (needs(cus_Notches))
     for (VeskCompMemberClass* m : CompMembers(true)) m->UpdateMemberNotchesV31();
   if (needs(cus_BasePlates))

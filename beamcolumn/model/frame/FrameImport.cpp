@@ -255,6 +255,38 @@ void FrameImportData::AddResultCases(const FrameTextLines& lines) {
 
 namespace {
 
+// Fields first to last joined by blanks; from field 3 on each must be a number.
+QString FrameResultItems(const FrameFieldLine& l, int first, int last, const char* what) {
+  QStringList items;
+  for (int n = first; n <= last; ++n) {
+    const QString f = l.fields.value(n - 1);
+    if (n >= 3) FrameRequireReal(f, l.line, QString::fromLatin1(what));
+    items << f;
+  }
+  return items.join(QLatin1Char(' ')).trimmed();
+}
+
+}  // namespace
+
+void FrameImportData::AddNodeDisplacements(const std::vector<FrameFieldLine>& block) {
+  PerCase(block, nodes.size(), "DISPLACEMENTS", [&](const FrameImportCase& c, size_t k, const FrameFieldLine& l) {
+    nodes[k].loads.push_back({c.name, flt_Result, FrameResultItems(l, 2, 8, "a displacement")});
+  });
+}
+
+void FrameImportData::AddNodeReactions(const std::vector<FrameFieldLine>& block) {
+  PerCase(block, nodes.size(), "REACTIONS", [&](const FrameImportCase& c, size_t k, const FrameFieldLine& l) {
+    for (FrameImportLoad& r : nodes[k].loads)
+      if (r.type == flt_Result && r.name == c.name) {
+        r.text = (r.text + QLatin1Char(' ') + FrameResultItems(l, 3, 8, "a reaction")).trimmed();
+        return;
+      }
+    nodes[k].loads.push_back({c.name, flt_Result, FrameResultItems(l, 2, 8, "a reaction")});
+  });
+}
+
+namespace {
+
 template <class Owner>
 void AddFrameImportLoads(Owner* owner, const std::vector<FrameImportLoad>& loads) {
   for (const FrameImportLoad& l : loads) {

@@ -143,6 +143,13 @@ struct FrameImportSection {
   int number = 0;
 };
 
+// A data line of a block read by position: its fields (field 1 names the
+// node or member) and its 1-based line number.
+struct FrameFieldLine {
+  QStringList fields;
+  int line = 0;
+};
+
 // A load or result case as the combinations get it.
 struct FrameImportCase {
   QString name;
@@ -172,6 +179,26 @@ struct FrameImportData {
   // " (" gives a result case titled by that line, which gets copies of the
   // load case's node and span loads.
   void AddResultCases(const FrameTextLines& lines);
+  // Node results, per case one line per node in node order: a displacement
+  // gives fields 2 to 8; a reaction appends fields 3 to 8 to the case's
+  // displacement, or stands alone with fields 2 to 8.
+  void AddNodeDisplacements(const std::vector<FrameFieldLine>& block);
+  void AddNodeReactions(const std::vector<FrameFieldLine>& block);
+  // perCase lines of the block for each case in order; a block that stops
+  // within a case is refused, one that stops between cases leaves the rest
+  // without.
+  template <class Take>
+  void PerCase(const std::vector<FrameFieldLine>& block, size_t perCase, const char* what, Take take) const {
+    if (perCase == 0) return;
+    size_t next = 0;
+    for (const FrameImportCase& c : cases) {
+      if (next >= block.size()) return;
+      if (block.size() - next < perCase)
+        FrameRefuse(block.back().line,
+                    QStringLiteral("the %1 block ends within case \"%2\"").arg(QLatin1String(what), c.name));
+      for (size_t k = 0; k < perCase; ++k, ++next) take(c, k, block[next]);
+    }
+  }
 
  private:
   QHash<QString, int> p_NodeByName, p_SpanByName;

@@ -23,6 +23,7 @@ class VeskCompLCFactorsCollectionClass;
 class VeskReportSTDSelectionCollectionClass;
 class VeskSystemDataClass;
 class VeskCompMemberClass;
+class VeskMemberClass;
 
 enum FrameModelTypeSet : std::uint8_t { fmt_MultiFrame, fmt_SpaceGass, fmt_MicroStran, fmt_None };
 std::span<const char* const> VeskEnumNames(FrameModelTypeSet);
@@ -176,10 +177,17 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   void UpdateSelectedItems();
   // The member's spans in its span list's order, not sorted.
   void UpdateSelectedItemsForMember(const VeskCompMemberClass& member);
+  // The spans of the model's current member, or of the member of that mark,
+  // when it was taken from a frame.
+  void SelectCurrentMemberSpans();
   void SelectMemberSpans(const QString& markName);
+  // The nodes at the supports of steel members taken from this frame, for
+  // the connection and footing windows.
+  void SelectNodesWithCompMembersForConnect();
   void SelectSpansForSelectedSections();
-  // A chain of straight spans of one rotation; false (with the message the
-  // user sees) otherwise. Warns of section sizes other than the designed.
+  // A chain of straight spans of one rotation; false otherwise, with the
+  // message the user sees when showMessage is set. Warns then of section
+  // sizes other than the designed ones; silent without showMessage.
   bool ValidateSelecton(const QString& spansUsed, bool showMessage);
   bool ValidateSelectonMC(const QString& spansUsed, bool showMessage);
   // The elevation of the direction from nd1 to nd2, 0 <= angle < 360.
@@ -196,11 +204,14 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   // ---- transfer of loads and actions ----
   // Replaces the member's loads by those of the frame: per combination the
   // set frame loads' member loads, end actions and joint loads at its ends.
-  void UpdateMemberLoadData(VeskCompMemberClass& member, const VeskSystemDataClass* settings);
+  // A progress steps once per span record visited.
+  void UpdateMemberLoadData(VeskCompMemberClass& member, const VeskSystemDataClass* settings,
+                            VeskProgressClass* progress = nullptr);
   // Re-reads the source file and rebuilds every member taken from this
   // frame; members whose spans are gone are removed. False when the file
   // was not read (nothing changed then).
-  bool RefreshAllData(VeskSystemDataClass* settings);
+  // A progress shows the members as they are rebuilt.
+  bool RefreshAllData(VeskSystemDataClass* settings, VeskProgressClass* progress = nullptr);
 
   // ---- results ----
   // One action of a record: the item of fat (2 to 7 from the start, else 8
@@ -278,6 +289,7 @@ class VeskCompFrameModelClass : public VeskObjectClass, public IVeskCompFrameMod
   TPoint3D p_SortingOffset{};
   VeskCompFrameLoadCombinationClass* p_CurrentLoadCombination = nullptr;
   std::array<VeskCompFrameNodeClass*, 3> p_NodeMax{}, p_NodeMin{};
+  void SelectSpansOfMember(const VeskMemberClass* member);
   void SectionSizeWarning(const QString& spansUsed, const std::vector<VeskCompFrameMemberSpanClass*>& spans) const;
   void FillMemberSupport(VeskCompMemberClass& member, int support, const VeskCompFrameNodeClass* node) const;
   // The frame load of a combination counts: applied, and of a kind the

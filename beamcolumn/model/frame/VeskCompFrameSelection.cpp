@@ -101,13 +101,34 @@ void VeskCompFrameModelClass::UpdateSelectedItemsForMember(const VeskCompMemberC
   }
 }
 
-void VeskCompFrameModelClass::SelectMemberSpans(const QString& markName) {
+void VeskCompFrameModelClass::SelectSpansOfMember(const VeskMemberClass* member) {
   SetSpansSelected(false);
-  auto* model = GetParent<VeskCommonBaseModelClass>();
-  auto* m = model ? dynamic_cast<VeskCompMemberClass*>(model->GetMemberByMarkName(markName)) : nullptr;
+  const auto* m = dynamic_cast<const VeskCompMemberClass*>(member);
   if (!m || m->memberType() != mt_CompFrameAltGeo) return;
   for (const QString& name : FrameSpanNames(m->spanList()))
     if (VeskCompFrameMemberSpanClass* s = GetMemberSpanByName(name)) s->setSelected(true);
+}
+
+void VeskCompFrameModelClass::SelectCurrentMemberSpans() {
+  auto* model = GetParent<VeskCommonBaseModelClass>();
+  SelectSpansOfMember(model ? model->currentMember() : nullptr);
+}
+
+void VeskCompFrameModelClass::SelectMemberSpans(const QString& markName) {
+  auto* model = GetParent<VeskCommonBaseModelClass>();
+  SelectSpansOfMember(model ? model->GetMemberByMarkName(markName) : nullptr);
+}
+
+void VeskCompFrameModelClass::SelectNodesWithCompMembersForConnect() {
+  SetNodesSelected(false);
+  auto* model = GetParent<VeskCommonBaseModelClass>();
+  if (!model) return;
+  for (const auto& m : model->memberList()) {
+    const auto* cm = dynamic_cast<const VeskCompMemberClass*>(m.get());
+    if (!cm || cm->memberType() != mt_CompFrameAltGeo || cm->frameModel() != this || !cm->hasSteel()) continue;
+    for (int i = 1; i <= cm->numberOfMemberSupports(); ++i)
+      if (VeskCompFrameNodeClass* n = GetNodeByName(cm->GetMemberSupport(i)->gridNode())) n->setSelected(true);
+  }
 }
 
 void VeskCompFrameModelClass::SelectSpansForSelectedSections() {
@@ -158,18 +179,21 @@ bool VeskCompFrameModelClass::ValidateSelecton(const QString& spansUsed, bool sh
         }
     for (const VeskCompFrameNodeClass* nd : p_SelectedNodeList)
       if (const double off = FrameLineDistance(nd, a, b); off >= 10) {
-        ShowMessageNoDimmer(QStringLiteral("Selected spans are not making straight line by ") +
-                            QString::number(off, 'f', 2) + QStringLiteral(" mm."));
+        if (showMessage)
+          ShowMessageNoDimmer(QStringLiteral("Selected spans are not making straight line by ") +
+                              QString::number(off, 'f', 2) + QStringLiteral(" mm."));
         return false;
       }
   }
   for (size_t i = 0; i < p_SelectedSpanList.size(); ++i)
     for (size_t j = i + 1; j < p_SelectedSpanList.size(); ++j)
       if (std::fabs(p_SelectedSpanList[i]->sectionRotation() - p_SelectedSpanList[j]->sectionRotation()) >= 1e-6) {
-        ShowMessageNoDimmer(QStringLiteral("Some of the selected spans have different Section Rotation."));
+        if (showMessage)
+          ShowMessageNoDimmer(QStringLiteral("Some of the selected spans have different Section Rotation."));
         return false;
       }
-  SectionSizeWarning(spansUsed, p_SelectedSpanList);
+  // A refresh validates without messages: no box may stop it.
+  if (showMessage) SectionSizeWarning(spansUsed, p_SelectedSpanList);
   return true;
 }
 

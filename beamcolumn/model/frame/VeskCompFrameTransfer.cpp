@@ -14,6 +14,7 @@
 #include "VeskCompSupport.h"
 #include "VeskCompSystemData.h"
 #include "VeskEvaluator.h"
+#include "VeskProgress.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -244,10 +245,24 @@ void MergeAndEvaluate(VeskCompMemberLoadCollectionClass& loads, const VeskRoundi
 
 }  // namespace
 
-void VeskCompFrameModelClass::UpdateMemberLoadData(VeskCompMemberClass& member, const VeskSystemDataClass* settings) {
+void VeskCompFrameModelClass::UpdateMemberLoadData(VeskCompMemberClass& member, const VeskSystemDataClass* settings,
+                                                   VeskProgressClass* progress) {
   const FrameTransferLimits limits = TransferLimits(settings);
-  member.ClearLoads();
   const QStringList spans = member.spanList().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (progress) {
+    // One step per span record the transfer visits.
+    int records = 0;
+    for (int i = 1; i <= numberOfLoadCombinations(); ++i) {
+      const VeskCompFrameLoadCombinationClass* comb = GetLoadCombination(i);
+      for (int j = 1; j <= comb->numberOfFrameLoads(); ++j)
+        if (comb->GetFrameLoad(j)->isSet())
+          for (const QString& name : spans)
+            if (const VeskCompFrameMemberSpanClass* s = GetMemberSpanByName(name)) records += s->numberOfFrameLoads();
+    }
+    progress->setMax(records);
+    SetProgressPosition(progress, 0);
+  }
+  member.ClearLoads();
   const auto supportNode = [&](int i) -> const VeskCompFrameNodeClass* {
     const VeskCompMemberSupportClass* s = member.GetMemberXYSupport(true, i);
     return s && s->node() ? static_cast<const VeskCompFrameNodeClass*>(GetNodeByName(s->node()->name())) : nullptr;
@@ -269,6 +284,7 @@ void VeskCompFrameModelClass::UpdateMemberLoadData(VeskCompMemberClass& member, 
         const double O = std::nearbyint(ms->IOnLength()), V = std::nearbyint(ms->JOnLength());
         for (int r = 1; r <= s->numberOfFrameLoads(); ++r) {
           const VeskCompFrameMemberSpanLoadClass* rec = s->GetFrameLoad(r);
+          StepProgress(progress);
           if (rec->name() != f->name()) continue;
           if (rec->loadType() == flt_Load) TransferMemberLoad(member, *rec, label, O, V, reversed, limits);
           else if (rec->loadType() == flt_Action) TransferActions(member, *rec, label, O, V, reversed, limits);
@@ -281,12 +297,19 @@ void VeskCompFrameModelClass::UpdateMemberLoadData(VeskCompMemberClass& member, 
   MergeAndEvaluate(*member.memberLoadsX(), FrameRounding(settings, VeskRoundingRule::Force));
 }
 
-bool VeskCompFrameModelClass::RefreshAllData(VeskSystemDataClass* settings) {
+bool VeskCompFrameModelClass::RefreshAllData(VeskSystemDataClass* settings, VeskProgressClass* progress) {
   if (!LoadDataFromFile(settings)) return false;
   auto* model = GetParent<VeskCommonBaseModelClass>();
   if (!model) return true;
+  if (progress) {
+    progress->setCaption(QStringLiteral("Refresh Frame members"));
+    progress->setMax(model->numberOfMembers());
+    SetProgressPosition(progress, 0);
+  }
   std::vector<VeskCompMemberClass*> gone;
+  int position = 0;
   for (const auto& m : model->memberList()) {
+    SetProgressPosition(progress, ++position);
     auto* cm = dynamic_cast<VeskCompMemberClass*>(m.get());
     if (!cm || cm->memberType() != mt_CompFrameAltGeo || cm->frameModel() != this) continue;
     SetNodesSelected(false);

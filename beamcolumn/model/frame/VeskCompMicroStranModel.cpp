@@ -59,6 +59,25 @@ class MicroStranRecords {
   bool p_LastWasRecord = false;
 };
 
+// The node results after the first line whose trimmed text is key, up to
+// the next record or result heading; "*" lines are comments. Fields are
+// separated by blanks or commas, as either form of the block writes them.
+std::vector<FrameFieldLine> MicroStranResultBlock(const FrameTextLines& lines, QLatin1String key) {
+  std::vector<FrameFieldLine> block;
+  int i = 0;
+  while (i < lines.count() && QStringView(lines.at(i)).trimmed() != key) ++i;
+  for (++i; i < lines.count(); ++i) {
+    const QString& s = lines.at(i);
+    const QStringView t = QStringView(s).trimmed();
+    if (IsMicroStranRecord(s) || t == QLatin1String("DISPLACEMENTS") || t == QLatin1String("REACTIONS") ||
+        t == QLatin1String("RESULTS"))
+      break;
+    if (t.isEmpty() || t.startsWith(QLatin1Char('*'))) continue;
+    block.push_back({FrameItems(QString(s).replace(QLatin1Char(','), QLatin1Char(' '))), i + 1});
+  }
+  return block;
+}
+
 struct MicroStranCase {
   QString title;
   std::vector<std::pair<QStringList, int>> nodeLoads;  // items and line
@@ -165,6 +184,8 @@ FrameImportData ParseMicroStranText(const FrameTextLines& archive, const FrameTe
     }
   }
   d.AddResultCases(lines);
+  d.AddNodeDisplacements(MicroStranResultBlock(lines, QLatin1String("DISPLACEMENTS")));
+  d.AddNodeReactions(MicroStranResultBlock(lines, QLatin1String("REACTIONS")));
   if (!results || d.spans.empty()) return d;
   // One line per member and case after a heading line, by position.
   try {

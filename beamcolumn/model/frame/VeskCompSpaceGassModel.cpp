@@ -40,10 +40,7 @@ QString SpaceGassUnquoted(QString s) {
   return s.trimmed();
 }
 
-struct SpaceGassLine {
-  QStringList fields;
-  int line = 0;
-};
+using SpaceGassLine = FrameFieldLine;
 
 class SpaceGassReader {
  public:
@@ -259,48 +256,9 @@ class SpaceGassReader {
     return block;
   }
 
-  // Lines per case of a block read by position; a block that stops within
-  // a case is refused, one that stops between cases leaves the rest without.
-  template <class Take>
-  void PerCase(const std::vector<SpaceGassLine>& block, size_t perCase, const char* what, Take take) {
-    if (perCase == 0) return;
-    size_t next = 0;
-    for (const FrameImportCase& c : p_Data.cases) {
-      if (next >= block.size()) return;
-      if (block.size() - next < perCase)
-        FrameRefuse(block.back().line, QStringLiteral("the %1 block ends within case \"%2\"").arg(QLatin1String(what), c.name));
-      for (size_t k = 0; k < perCase; ++k, ++next) take(c, k, block[next]);
-    }
-  }
+  void Displacements() { p_Data.AddNodeDisplacements(ResultBlock({"DISPLACEMENTS"})); }
 
-  QString Items(const SpaceGassLine& l, int first, int last, const char* what) const {
-    QStringList items;
-    for (int n = first; n <= last; ++n) {
-      const QString f = SpaceGassField(l.fields, n);
-      if (n >= 3) FrameRequireReal(f, l.line, QString::fromLatin1(what));
-      items << f;
-    }
-    return items.join(QLatin1Char(' ')).trimmed();
-  }
-
-  void Displacements() {
-    PerCase(ResultBlock({"DISPLACEMENTS"}), p_Data.nodes.size(), "DISPLACEMENTS",
-            [&](const FrameImportCase& c, size_t k, const SpaceGassLine& l) {
-              p_Data.nodes[k].loads.push_back({c.name, flt_Result, Items(l, 2, 8, "a displacement")});
-            });
-  }
-
-  void Reactions() {
-    PerCase(ResultBlock({"REACTIONS"}), p_Data.nodes.size(), "REACTIONS",
-            [&](const FrameImportCase& c, size_t k, const SpaceGassLine& l) {
-              for (FrameImportLoad& r : p_Data.nodes[k].loads)
-                if (r.type == flt_Result && r.name == c.name) {
-                  r.text = (r.text + QLatin1Char(' ') + Items(l, 3, 8, "a reaction")).trimmed();
-                  return;
-                }
-              p_Data.nodes[k].loads.push_back({c.name, flt_Result, Items(l, 2, 8, "a reaction")});
-            });
-  }
+  void Reactions() { p_Data.AddNodeReactions(ResultBlock({"REACTIONS"})); }
 
   // A force of the forces block as five decimals, negated when asked;
   // below 0.001 in size it is 0.0. Whole numbers are negated as well.
@@ -311,7 +269,7 @@ class SpaceGassReader {
   }
 
   void MemberForces() {
-    PerCase(ResultBlock({"MEMBER FORCES AND MOMENTS", "FORCES"}), p_Data.spans.size() * 2, "MEMBER FORCES",
+    p_Data.PerCase(ResultBlock({"MEMBER FORCES AND MOMENTS", "FORCES"}), p_Data.spans.size() * 2, "MEMBER FORCES",
             [&](const FrameImportCase& c, size_t k, const SpaceGassLine& l) {
               FrameImportSpan& span = p_Data.spans[k / 2];
               if (k % 2 == 0) {

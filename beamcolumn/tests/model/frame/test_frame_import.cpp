@@ -173,6 +173,12 @@ TEST_F(FrameImportTest, ArchiveWithItsResultsFileBesideIt) {
                          QStringLiteral("3 25 0 0 0 0 0 1 0.0 0.0 0.0 0.0 0.0 %1").arg(moment.GetString(2.5))}));
   EXPECT_EQ(LoadTexts(*fm->GetMemberSpanByName(QStringLiteral("2")), flt_Action, QStringLiteral("LIVE")),
             QStringList{QStringLiteral("2 0.5 2.0 0.0 0.0 0.0 -1.0 -0.5 -2.0 0.0 0.0 0.0 -0.5")});
+  // Node results of the archive, blank- or comma-separated alike: the
+  // displacement with the reaction of its case after it.
+  EXPECT_EQ(LoadTexts(*fm->GetNodeByName(QStringLiteral("2")), flt_Result, QStringLiteral("DEAD LOAD")),
+            QStringList{QStringLiteral("2 0.004 -0.001 0.0 0.0 0.0 0.0 0 0 0 0 0 0")});
+  EXPECT_EQ(LoadTexts(*fm->GetNodeByName(QStringLiteral("1")), flt_Result, QStringLiteral("LIVE")),
+            QStringList{QStringLiteral("1 0.0 0.0 0.0 0.0 0.0 0.0 0.5 5.0 0.0 0.0 0.0 1.0")});
 
   // Without its results file the archive still imports, without actions.
   QFile::remove(dir.filePath(QStringLiteral("Frame.MF")));
@@ -242,6 +248,10 @@ TEST_F(FrameImportTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
       {fmt_MicroStran, "node 99", [](QByteArray t) { return Swap(t, "MEMB 2 2 3", "MEMB 2 2 99"); }, "node \"99\""},
       {fmt_MicroStran, "member load", [](QByteArray t) { return Swap(t, "END\n", "MBLD 1 2 0 -5 0 0\nEND\n"); },
        "(MBLD)"},
+      {fmt_MicroStran, "reaction value", [](QByteArray t) { return Swap(t, "1 3 -1.5 30.0", "1 3 -1.5 3O.0"); },
+       "\"3O.0\""},
+      {fmt_MicroStran, "results cut within a case",
+       [](QByteArray t) { return t.left(t.indexOf("2, 3, -0.5")); }, "REACTIONS block ends"},
       {fmt_MicroStran, "10 MB line", Huge, "longer than"},
   };
   for (const BadFrameFile& row : table) {

@@ -133,11 +133,10 @@ TEST_F(FrameSelectionTest, ValidationMessages) {
     fm->UpdateSelectedItems();
     EXPECT_EQ(fm->ValidateSelecton(QString(), true), r.valid);
     EXPECT_EQ(messages.dialogs(), r.message ? QStringList{QString::fromLatin1(r.message)} : QStringList{});
-    if (!r.linked) {
-      messages.clear();
-      EXPECT_FALSE(fm->ValidateSelecton(QString(), false));
-      EXPECT_EQ(messages.count(), 0);
-    }
+    // Asked for no messages, the same answer in silence.
+    messages.clear();
+    EXPECT_EQ(fm->ValidateSelecton(QString(), false), r.valid);
+    EXPECT_EQ(messages.count(), 0);
   }
 }
 
@@ -167,6 +166,86 @@ TEST_F(FrameSelectionTest, OneSpanPerMemberAsBeamOrColumn) {
   // Nothing selected: no member from the selection.
   EXPECT_FALSE(fm->ValidateSelectonMC(QString(), true));
   EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(FrameSelectionTest, SectionSizeWarningOnlyWhenMessagesAreAsked) {
+  VeskCompFrameNodeClass* a = Node(0, 0);
+  VeskCompFrameNodeClass* b = Node(3000, 0);
+  VeskCompFrameMemberSpanClass* designed = Span("1", a, b);
+  designed->setSectionSize(QStringLiteral("200UB25"));
+  designed->setIsDesigned(true);
+  VeskCompFrameMemberSpanClass* chosen = Span("2", b, Node(6000, 0));
+  chosen->setSectionSize(QStringLiteral("250UB31"));
+  chosen->setSelected(true);
+  fm->UpdateSelectedItems();
+  const QString warning = QStringLiteral(
+      "Warning: Some of the selected spans have different a Section Size \r\nthan spans already designed.");
+  // Span 1 is used by another member: a warning, and still valid.
+  EXPECT_TRUE(fm->ValidateSelecton(QStringLiteral("1"), true));
+  EXPECT_EQ(messages.dialogs(), QStringList{warning});
+  messages.clear();
+  EXPECT_TRUE(fm->ValidateSelecton(QStringLiteral("1"), false));
+  EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(FrameSelectionTest, SpansOfTheCurrentMemberAndNodesOfSteelMembers) {
+  VeskCompFrameNodeClass* n[5];
+  for (int i = 0; i < 5; ++i) n[i] = Node(3000.0f * float(i), 0);
+  Span("A", n[0], n[1]);
+  Span("B", n[1], n[2])->setSelected(true);
+  Span("C", n[2], n[3]);
+  VeskCompMemberClass* source = model->CreateAndAddCompMember(false);
+  source->setMemberType(mt_CompFrame);
+  source->setFrameModel(fm);
+  // Span names as the user typed them: the frame's are matched ignoring case.
+  VeskCompMemberClass* taken = Add(QStringLiteral("B1"), mt_CompFrameAltGeo, source);
+  taken->setSpanList(QStringLiteral("a  C"));
+  const auto selected = [this] {
+    QString names;
+    for (int i = 1; i <= fm->numberOfMemberSpans(); ++i)
+      if (fm->GetMemberSpan(i)->selected()) names += fm->GetMemberSpan(i)->name();
+    return names;
+  };
+  model->setCurrentMember(taken);
+  fm->SelectCurrentMemberSpans();
+  EXPECT_EQ(selected(), QStringLiteral("AC"));
+  // Through the model: every frame model, one without such spans too.
+  VeskCompFrameModelClass* empty = model->CreateAndAddFrameModel(fmt_MultiFrame);
+  fm->SetSpansSelected(false);
+  model->SelectCurrentMemberSpans();
+  EXPECT_EQ(selected(), QStringLiteral("AC"));
+  EXPECT_EQ(empty->numberOfSelectedMemberSpans(), 0);
+  // A member not taken from a frame selects nothing, whatever its span list.
+  VeskCompMemberClass* plain = Add(QStringLiteral("B2"));
+  plain->setSpanList(QStringLiteral("B"));
+  model->setCurrentMember(plain);
+  fm->SelectCurrentMemberSpans();
+  EXPECT_EQ(selected(), QString());
+
+  // Supports of steel members taken from this frame mark their nodes; a
+  // timber member's and another frame's steel member's do not. Members
+  // taken from one frame member share its material, so each has its own.
+  VeskCompFrameModelClass* other = model->CreateAndAddFrameModel(fmt_SpaceGass);
+  const auto supportedAt = [&](const char* mark, VeskCompFrameModelClass* frame, SpanMaterialTypeSet material,
+                               const char* a, const char* b) {
+    VeskCompMemberClass* from = model->CreateAndAddCompMember(false);
+    from->setMemberType(mt_CompFrame);
+    from->setFrameModel(frame);
+    VeskCompMemberClass* m = Add(QString::fromLatin1(mark), mt_CompFrameAltGeo, from);
+    m->GetMemberXYSpan(true, 1)->materialData()->setSpanMaterialType(material);
+    m->GetMemberXYSupport(true, 1)->setGridNode(QString::fromLatin1(a));
+    m->GetMemberXYSupport(true, 2)->setGridNode(QString::fromLatin1(b));
+    return m;
+  };
+  ASSERT_TRUE(supportedAt("S1", fm, smt_Steel, "n1", "N3")->hasSteel());
+  ASSERT_FALSE(supportedAt("T1", fm, smt_Timber, "N2", "N2")->hasSteel());
+  supportedAt("S2", other, smt_Steel, "N4", "N4");
+  n[4]->setSelected(true);
+  fm->SelectNodesWithCompMembersForConnect();
+  QStringList nodes;
+  for (VeskCompFrameNodeClass* nd : n)
+    if (nd->selected()) nodes << nd->name();
+  EXPECT_EQ(nodes, (QStringList{QStringLiteral("N1"), QStringLiteral("N3")}));
 }
 
 }  // namespace frame_selection_test

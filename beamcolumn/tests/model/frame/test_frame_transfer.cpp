@@ -5,11 +5,18 @@
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompSpaceGassModel.h"
+#include "VeskProgress.h"
 #include "VeskRounding.h"
 
 using namespace comp_model_test;
 
 namespace frame_transfer_test {
+
+// Every state a progress window would be shown.
+struct RecordingProgress : VeskProgressClass {
+  QStringList shown;
+  void Update() override { shown << QStringLiteral("%1 %2/%3").arg(caption()).arg(position()).arg(max()); }
+};
 
 class FrameTransferTest : public CompModelTest {
  protected:
@@ -111,6 +118,22 @@ TEST_F(FrameTransferTest, TwoLoadsOfOnePlaceMergeIntoTheirSum) {
   EXPECT_EQ(Loads(m->memberLoadsX()), QStringList{QStringLiteral("A|P|") + Force(7.5) + QStringLiteral("|1000")});
 }
 
+TEST_F(FrameTransferTest, TheTransferStepsItsProgressPerRecordVisited) {
+  VeskCompMemberClass* m = MemberOn(false);
+  Record("G", flt_Load, "1 4 13 1.000 2.000 -5.0 -5.0");
+  Record("Q", flt_Load, "1 4 13 1.000 2.000 -2.5 -2.5");
+  Apply(1, "G");
+  Apply(2, "Q");
+  // Two set frame loads, each visiting both records of S1.
+  RecordingProgress progress;
+  progress.setCaption(QStringLiteral("Loads"));
+  fm->UpdateMemberLoadData(*m, nullptr, &progress);
+  EXPECT_EQ(progress.shown, (QStringList{QStringLiteral("Loads 0/4"), QStringLiteral("Loads 1/4"),
+                                         QStringLiteral("Loads 2/4"), QStringLiteral("Loads 3/4"),
+                                         QStringLiteral("Loads 4/4")}));
+  EXPECT_EQ(Loads(m->memberLoadsX()).size(), 2);
+}
+
 TEST_F(FrameTransferTest, ARefreshRemovesAMemberWhoseSpanIsGone) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("frame.txt"));
@@ -141,8 +164,14 @@ TEST_F(FrameTransferTest, ARefreshRemovesAMemberWhoseSpanIsGone) {
   ASSERT_EQ(taken[1]->spanList(), QStringLiteral("B"));
   const int before = model->numberOfMembers();
   write("SPACE GASS\nUNITS LENGTH:m\nNODES\n1,0,0,0\n2,3,0,0\nMEMBERS\nA,0,x,x,x,1,2,1\nTITLES\n1,\"G\"\n");
-  ASSERT_TRUE(fm->RefreshAllData(nullptr));
+  RecordingProgress progress;
+  ASSERT_TRUE(fm->RefreshAllData(nullptr, &progress));
   EXPECT_EQ(model->numberOfMembers(), before - 1);
+  // One position per member of the model as the refresh began.
+  EXPECT_EQ(progress.shown, (QStringList{QStringLiteral("Refresh Frame members 0/3"),
+                                         QStringLiteral("Refresh Frame members 1/3"),
+                                         QStringLiteral("Refresh Frame members 2/3"),
+                                         QStringLiteral("Refresh Frame members 3/3")}));
   // A file that is refused changes nothing and removes nothing.
   write("not a frame file\n");
   EXPECT_FALSE(fm->RefreshAllData(nullptr));
