@@ -140,11 +140,13 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
   }
   // k1, the timber's load-duration factor (AS 1720.1 Table 2.3): 0.57 for
   // the permanent 1.35G, 0.80 for 1.2G + 1.5Q with a floor live load.
+  // psiS, the short-term factor of a residential floor's live load for the
+  // serviceability heading (AS/NZS 1170.0 Table 4.1): 0.7.
   const struct {
     int combination;
     const char* heading;
-    double g, q, k1;
-  } combinations[] = {{1, "1.35G", 1.35, 0, 0.57}, {2, "1.2G + 1.5Q", 1.2, 1.5, 0.80}};
+    double g, q, k1, psiS;
+  } combinations[] = {{1, "1.35G", 1.35, 0, 0.57, 0}, {2, "1.2G + 1.5Q", 1.2, 1.5, 0.80, 0.7}};
   for (const auto& c : combinations) {
     VeskCompLoadCombinationDataClass* lc = data->LCCollection()->GetLoadCombination(c.combination);
     lc->setName(QLatin1String(c.heading));
@@ -164,6 +166,8 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
       }
       h->lSStrength()->setDeadLoad(c.g);
       h->lSStrength()->setLiveLoad(c.q);
+      h->lSServiceability()->setDeadLoad(1.0);
+      h->lSServiceability()->setLiveLoad(c.psiS);
     }
     VeskCompLoadCombinationDataClass* input = m->LCCollectionX()->GetLoadCombination(c.combination);
     input->setName(QLatin1String(c.heading));

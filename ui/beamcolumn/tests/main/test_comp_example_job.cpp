@@ -53,7 +53,8 @@ class CompExampleJobTest : public CompExampleWindowFixture {
 };
 
 // The printed loading conditions list each combination's factors from the
-// heading of its name: 1.35G and 1.2G + 1.5Q.
+// heading of its name: 1.35G and 1.2G + 1.5Q, the serviceability live
+// factor in brackets where it differs (psiS 0.7).
 TEST_F(CompExampleJobTest, TheLoadingConditionsListTheCombinationsFactors) {
   for (const char* mark : {"B1", "B2", "B3"}) {
     SCOPED_TRACE(mark);
@@ -62,7 +63,7 @@ TEST_F(CompExampleJobTest, TheLoadingConditionsListTheCombinationsFactors) {
     EXPECT_EQ(d.combinationFactors[0].dead, QStringLiteral("1.35"));
     EXPECT_EQ(d.combinationFactors[0].live, QStringLiteral("0.00"));
     EXPECT_EQ(d.combinationFactors[1].dead, QStringLiteral("1.20"));
-    EXPECT_EQ(d.combinationFactors[1].live, QStringLiteral("1.50"));
+    EXPECT_EQ(d.combinationFactors[1].live, QStringLiteral("1.50 (0.70)"));
   }
 }
 
