@@ -31,7 +31,9 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   right->addWidget(split);
   pcMain = new QTabWidget(split);
   pcMain->setObjectName(QStringLiteral("pcMain"));
-  pcMain->setMinimumHeight(365);
+  // Leaves the diagrams their least height in an 860-pixel window; the
+  // results scroll in their own view.
+  pcMain->setMinimumHeight(340);
   // The member frames of the dialog and editor subsystems: their places
   // wait, disabled, for them.
   const struct {

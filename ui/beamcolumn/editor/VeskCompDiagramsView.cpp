@@ -1,8 +1,12 @@
 #include "VeskCompDiagramsView.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 #include <QSet>
+
+#include <cmath>
 
 #include "CompCalculationPages.h"
 #include "MemberDiagrams.h"
@@ -16,6 +20,14 @@ QSet<int> CombinationsOf(CombinationSet set) {
   for (int c = 1; c <= kMaxCombinationSetIndex; ++c)
     if (InCombinationSet(set, c)) combinations.insert(c);
   return combinations;
+}
+
+int CompDiagramsMinimumHeight(const QFont& font) {
+  // A line spacing is 1.25 text heights, as the load diagram's margins take it.
+  const double spacing = 1.25 * QFontMetrics(font).height();
+  constexpr double kStrips = 5;  // the load diagram's two and three result kinds
+  constexpr double kLoadLines = 8 + 1;
+  return int(std::ceil(kStrips / 2 * kLoadLines * spacing)) + 8;  // 8: the view's own border of 4
 }
 
 void PaintCompMemberDiagrams(QPainter& page, const QRect& area, VeskCompMemberClass& member,
@@ -36,7 +48,7 @@ TVeskCompDiagramsView::TVeskCompDiagramsView(QWidget* parent) : QWidget(parent) 
   setObjectName(QStringLiteral("MemberDrawing"));
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
-  setMinimumHeight(120);
+  setMinimumHeight(CompDiagramsMinimumHeight(font()));
   ppmDrawing = new QMenu(this);
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
@@ -73,4 +85,9 @@ void TVeskCompDiagramsView::paintEvent(QPaintEvent*) {
   QPainter page(this);
   page.setFont(font());
   PaintCompMemberDiagrams(page, rect().adjusted(4, 4, -4, -4), *p_Member, *p_Settings);
+}
+
+void TVeskCompDiagramsView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) setMinimumHeight(CompDiagramsMinimumHeight(font()));
 }

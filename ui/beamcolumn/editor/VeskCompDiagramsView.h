@@ -22,6 +22,7 @@ class TVeskCompDiagramsView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void AddSwitch(const QString& caption, bool* value);
@@ -33,6 +34,11 @@ class TVeskCompDiagramsView : public QWidget {
 // area of a page; nothing for a mark that is not calculated.
 void PaintCompMemberDiagrams(QPainter& page, const QRect& area, VeskCompMemberClass& member,
                              VeskSystemDataClass& settings);
+
+// The least height in which a beam's diagrams keep their texts: the load
+// strip, two of the five strips of three result kinds, holds its margins of
+// eight line spacings and one more for the member itself.
+int CompDiagramsMinimumHeight(const QFont& font);
 
 // The combination numbers of a set.
 QSet<int> CombinationsOf(CombinationSet set);

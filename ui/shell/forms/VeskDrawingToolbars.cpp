@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <utility>
+
 #include "VeskPaintBox.h"
 
 namespace {
@@ -143,7 +145,7 @@ TFrameVeskOpenGLToolBar::TFrameVeskOpenGLToolBar(QWidget* owner) : QFrame(owner)
       {mt_SelectWindow, QStyle::SP_FileDialogContentsView, "btnSelectWindow", "Select Window"},
   };
   for (const ButtonDef& def : kButtons) {
-    QToolButton* b = MakeButton(p_TbMain, def.icon, QString::fromLatin1(def.text), QString(), ButtonSize);
+    QToolButton* b = MakeButton(p_TbMain, def.icon, QString::fromLatin1(def.text), QString::fromLatin1(def.text), ButtonSize);
     b->setObjectName(QString::fromLatin1(def.name));
     layout->addWidget(b);
     p_Buttons[def.mode] = b;
@@ -160,12 +162,14 @@ TFrameVeskOpenGLToolBar::TFrameVeskOpenGLToolBar(QWidget* owner) : QFrame(owner)
   ActionTranslate = makeAction("ActionTranslate", QStringLiteral("Translate"));
   ActionReset = makeAction("ActionReset", QStringLiteral("Reset"));
   ActionSelectWindow = makeAction("ActionSelectWindow", QStringLiteral("Select Window"));
-  p_Buttons[mt_Select]->setDefaultAction(ActionSelect);
-  p_Buttons[mt_Spin]->setDefaultAction(ActionRotate);
-  p_Buttons[mt_InOut]->setDefaultAction(ActionInOut);
-  p_Buttons[mt_Translate]->setDefaultAction(ActionTranslate);
-  p_Buttons[mt_Reset]->setDefaultAction(ActionReset);
-  p_Buttons[mt_SelectWindow]->setDefaultAction(ActionSelectWindow);
+  // A default action brings its own icon and text to the button: without the
+  // button's icon the 24-pixel button would print the action's whole text.
+  for (const auto& [mode, action] : {std::pair{mt_Select, ActionSelect}, std::pair{mt_Spin, ActionRotate},
+                                     std::pair{mt_InOut, ActionInOut}, std::pair{mt_Translate, ActionTranslate},
+                                     std::pair{mt_Reset, ActionReset}, std::pair{mt_SelectWindow, ActionSelectWindow}}) {
+    action->setIcon(p_Buttons[mode]->icon());
+    p_Buttons[mode]->setDefaultAction(action);
+  }
   connect(ActionSelect, &QAction::triggered, this, &TFrameVeskOpenGLToolBar::ActionSelectExecute);
   connect(ActionRotate, &QAction::triggered, this, &TFrameVeskOpenGLToolBar::ActionRotateExecute);
   connect(ActionInOut, &QAction::triggered, this, &TFrameVeskOpenGLToolBar::ActionInOutExecute);

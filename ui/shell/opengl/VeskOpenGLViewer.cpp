@@ -170,7 +170,11 @@ MoveModeType TFrameVeskOpenGLViewer::cameraMoveType() const { return p_OglMain->
 
 void TFrameVeskOpenGLViewer::setCameraMoveType(MoveModeType value) { p_OglMain->view().Camera().setMoveMode(value); }
 
-void TFrameVeskOpenGLViewer::setListedOpenGLModes(OpenGLModeTypes modes) { p_FrameToolBar->setListedOpenGLModes(modes); }
+void TFrameVeskOpenGLViewer::setListedOpenGLModes(OpenGLModeTypes modes) {
+  p_FrameToolBar->setListedOpenGLModes(modes);
+  // The bar's width changed; the model switch sits beside it.
+  FrameResize();
+}
 
 void TFrameVeskOpenGLViewer::UpdateActions() {
   const bool drawable = Drawable();
@@ -379,5 +383,10 @@ void TFrameVeskOpenGLViewer::FrameResize() {
   p_CbvSelectWindow->setGeometry(2 * m, 2 * m, w - 4 * m, h - 4 * m);
   p_FrameOrientation->move(0, std::max(h - p_FrameOrientation->height(), 0));
   p_FrameToolBar->move(0, 0);
-  p_PanelModel->move(p_FrameToolBar->width() + 4, 0);
+  // Beside the bar while it clears the picture button, else under the bar.
+  const int besideBar = p_FrameToolBar->width() + 4;
+  if (besideBar + p_PanelModel->width() <= p_PanelSavePicture->x() - 4)
+    p_PanelModel->move(besideBar, 0);
+  else
+    p_PanelModel->move(0, p_FrameToolBar->height());
 }

@@ -13,6 +13,8 @@
 #include "MemberDiagrams.h"
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "VeskCompDiagramsView.h"
 #include "VeskCompMain.h"
@@ -113,6 +115,48 @@ TEST_F(CompExampleJobTest, TheDiagramsShowInThePictureOfTheWholeWindow) {
   EXPECT_GT(inkedAlone, 500);
   EXPECT_GT(InkedPixels(whole, place), inkedAlone / 2);
   EXPECT_FALSE(window->LabelProgress->isVisible());
+}
+
+// Whether the load diagram's strip shows its last row of texts, the red
+// span dimension, whole: a diagram squeezed into too short a strip loses it.
+bool LoadStripShowsTheSpanDimension(VeskCompMemberClass& member, VeskSystemDataClass& settings, const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const QRect area = QRect(QPoint(0, 0), size).adjusted(4, 4, -4, -4);
+  {
+    QPainter page(&image);
+    PaintCompMemberDiagrams(page, area, member, settings);
+  }
+  const QRect load = LayOutCompDiagrams(area, 3, false, false, 0).loadRect;
+  int lowest = -1, red = 0;
+  for (int y = load.top(); y <= load.bottom(); ++y)
+    for (int x = load.left(); x <= load.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 100 && c.blue() < 100) {
+        ++red;
+        lowest = y;
+      }
+    }
+  return red > 20 && lowest < load.bottom() - 2;
+}
+
+// The detailed screen gives the diagrams the height they need: the timber
+// beam's load diagram (its loads, reactions and span dimension) lies inside
+// its strip, which a strip of the old least height cut.
+TEST_F(CompExampleJobTest, TheDiagramsStripHoldsTheLoadDiagram) {
+  auto* editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  TVeskCompDiagramsView* view = editor->drawingView;
+  EXPECT_GE(view->height(), CompDiagramsMinimumHeight(view->font()));
+  EXPECT_LE(window->frameGeometry().height(), 1024);
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1->calculated());
+  EXPECT_TRUE(LoadStripShowsTheSpanDimension(*b1, *Settings(), view->size()));
+  EXPECT_FALSE(LoadStripShowsTheSpanDimension(*b1, *Settings(), QSize(view->width(), 190)));
+  // The diagrams are not scrolled away in the window.
+  for (QScrollArea* scroll : window->findChildren<QScrollArea*>())
+    if (scroll->isAncestorOf(view)) EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  SaveReviewShot(window.get(), "comp_example_diagrams_strip");
 }
 
 // Each beam stands on its library section, whose values the engine took,

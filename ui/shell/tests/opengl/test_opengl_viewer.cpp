@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "VeskCommonDataModule.h"
 #include "VeskCoordinateSystem.h"
@@ -455,3 +456,43 @@ TEST(OpenGLWidget, CursorsAndDragTimerFollowTheView) {
 }
 
 }  // namespace
+
+// The bar's buttons, the model switch and the picture button share the top
+// edge: each shows its icon or a text that fits, and none covers another.
+TEST_F(ViewerTest, ToolBarWidgetsDoNotOverlap) {
+  REQUIRE_GL();
+  frame_->setOutlineModel(true);
+  frame_->DoOnShow();
+  const OpenGLModeTypes all = (1 << NumberOfOpenGLModeTypes) - 1;
+  const OpenGLModeTypes sets[] = {all, OpenGLModeBit(mt_Select) | OpenGLModeBit(mt_Spin) | OpenGLModeBit(mt_Reset), 0};
+  for (const OpenGLModeTypes modes : sets) {
+    SCOPED_TRACE(modes);
+    frame_->setListedOpenGLModes(modes);
+    QCoreApplication::processEvents();
+    TFrameVeskOpenGLToolBar* bar = frame_->FrameOpenGLToolBar();
+    std::vector<QRect> taken;
+    for (int m = 0; m < NumberOfOpenGLModeTypes; ++m) {
+      QToolButton* button = bar->button(OpenGLModeType(m));
+      ASSERT_EQ(button->isVisibleTo(frame_.get()), (modes & OpenGLModeBit(OpenGLModeType(m))) != 0) << m;
+      if (!button->isVisibleTo(frame_.get())) continue;
+      SCOPED_TRACE(button->objectName().toStdString());
+      EXPECT_FALSE(button->icon().isNull());
+      EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+      EXPECT_FALSE(button->toolTip().isEmpty());
+      taken.push_back(QRect(button->mapTo(frame_.get(), QPoint(0, 0)), button->size()));
+      EXPECT_TRUE(QRect(bar->pos(), bar->size()).contains(taken.back())) << taken.back().x();
+    }
+    EXPECT_EQ(int(taken.size()) * TFrameVeskOpenGLToolBar::ButtonSize, bar->width());
+    taken.push_back(frame_->PanelModel()->geometry());
+    taken.push_back(QRect(frame_->PanelSavePicture()->mapTo(frame_.get(), QPoint(0, 0)),
+                          frame_->PanelSavePicture()->size()));
+    for (std::size_t i = 0; i < taken.size(); ++i)
+      for (std::size_t j = i + 1; j < taken.size(); ++j)
+        EXPECT_FALSE(taken[i].intersects(taken[j])) << i << " and " << j;
+    EXPECT_TRUE(frame_->rect().contains(frame_->PanelModel()->geometry()));
+  }
+  // Where there is room the switch sits beside the bar, whatever its width.
+  frame_->resize(600, 300);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frame_->PanelModel()->pos(), QPoint(frame_->FrameOpenGLToolBar()->width() + 4, 0));
+}
