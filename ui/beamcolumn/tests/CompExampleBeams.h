@@ -157,13 +157,15 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
       set->setK1Beam(c.k1);
       set->setK1Joint(c.k1);
     }
-    // The heading of that name, whose factors the printed tables list.
-    if (VeskCompLCFactorsCollectionClass* headings = m->LCFactorsCollection()) {
-      VeskCompLoadCombinationFactorsClass* h = headings->GetLoadCombinationFactorsByName(QLatin1String(c.heading));
-      if (!h) {
-        h = headings->CreateAndAddLoadCombinationFactors();
-        h->setName(QLatin1String(c.heading));
-      }
+    // The heading of the same number takes the combination's name, so the
+    // printed tables list its factors (the first heading is the dead-load
+    // one, without a live factor).
+    VeskCompLCFactorsCollectionClass* headings = m->LCFactorsCollection();
+    if (VeskCompLoadCombinationFactorsClass* h =
+            headings && c.combination <= headings->numberOfLoadCombinationFactors()
+                ? headings->GetLoadCombinationFactors(c.combination)
+                : nullptr) {
+      h->setName(QLatin1String(c.heading));
       h->lSStrength()->setDeadLoad(c.g);
       h->lSStrength()->setLiveLoad(c.q);
       h->lSServiceability()->setDeadLoad(1.0);
