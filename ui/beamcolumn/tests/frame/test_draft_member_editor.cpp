@@ -2,6 +2,7 @@
 // click on empty space leaves, the heading check before a change of
 // member, runs of single-span alternatives with their limit, selecting by
 // description and by group, and Cancel of the window.
+#include "VeskCompDialogLaunchers.h"
 #include "CompPlanHeadingCheck.h"
 #include "DraftPlanTestSupport.h"
 #include "ModalCloser.h"
@@ -52,11 +53,13 @@ TEST_F(DraftMemberEditorTest, FourSpansBecomeFourAlternativesAndOneCalculationOf
   AddSpans({"Joist", "Joist", "Joist", "Joist"});
   VeskCompMemberClass* primary = Add(QStringLiteral("J1"), mt_CompDraft);
   primary->setSpanList(QStringLiteral("D9"));
+  // The create-member dialog unplugged (a window opened earlier plugs in
+  // the mark forms): no new primary.
+  const VeskCompDialogRegistration noNewMember(VeskCompDialogSet::NewMember, VeskCompDialogLauncher{});
   Draft().RefreshControls();
   plan->Select({"D1", "D2", "D3", "D4"});
   Draft().UpdateActions();
   EXPECT_TRUE(Draft().ActionMultipleCurrent->isEnabled());
-  // The create-member dialog is not plugged in: no new primary.
   EXPECT_FALSE(Draft().ActionMultipleNew->isEnabled());
   EXPECT_FALSE(Draft().ActionPrimary->isEnabled());
   Draft().ActionMultipleCurrent->trigger();
