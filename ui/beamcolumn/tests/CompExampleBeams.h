@@ -146,7 +146,7 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
     int combination;
     const char* heading;
     double g, q, k1, psiS;
-  } combinations[] = {{1, "1.35G", 1.35, 0, 0.57, 0}, {2, "1.2G + 1.5Q", 1.2, 1.5, 0.80, 0.7}};
+  } combinations[] = {{1, "DL", 1.35, 0, 0.57, 0}, {2, "BC2", 1.2, 1.5, 0.80, 0.7}};
   for (const auto& c : combinations) {
     VeskCompLoadCombinationDataClass* lc = data->LCCollection()->GetLoadCombination(c.combination);
     lc->setName(QLatin1String(c.heading));
@@ -157,15 +157,12 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
       set->setK1Beam(c.k1);
       set->setK1Joint(c.k1);
     }
-    // The heading of the same number takes the combination's name, so the
-    // printed tables list its factors (the first heading is the dead-load
-    // one, without a live factor).
+    // Each combination is named after its heading, whose factors the
+    // printed tables list: "DL" (1.35G, the dead-load heading without a
+    // live factor) and "BC2" (1.2G + 1.5Q), shown together as "DL+BC2".
     VeskCompLCFactorsCollectionClass* headings = m->LCFactorsCollection();
     if (VeskCompLoadCombinationFactorsClass* h =
-            headings && c.combination <= headings->numberOfLoadCombinationFactors()
-                ? headings->GetLoadCombinationFactors(c.combination)
-                : nullptr) {
-      h->setName(QLatin1String(c.heading));
+            headings ? headings->GetLoadCombinationFactorsByName(QLatin1String(c.heading)) : nullptr) {
       h->lSStrength()->setDeadLoad(c.g);
       h->lSStrength()->setLiveLoad(c.q);
       h->lSServiceability()->setDeadLoad(1.0);

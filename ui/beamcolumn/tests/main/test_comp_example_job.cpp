@@ -55,7 +55,7 @@ class CompExampleJobTest : public CompExampleWindowFixture {
 };
 
 // The printed loading conditions list each combination's factors from the
-// heading of its name: 1.35G and 1.2G + 1.5Q, the serviceability live
+// heading of its name: "DL" for 1.35G and "BC2" for 1.2G + 1.5Q, the serviceability live
 // factor in brackets where it differs (psiS 0.7).
 TEST_F(CompExampleJobTest, TheLoadingConditionsListTheCombinationsFactors) {
   for (const char* mark : {"B1", "B2", "B3"}) {
@@ -66,6 +66,7 @@ TEST_F(CompExampleJobTest, TheLoadingConditionsListTheCombinationsFactors) {
     EXPECT_EQ(d.combinationFactors[0].live, QStringLiteral("0.00"));
     EXPECT_EQ(d.combinationFactors[1].dead, QStringLiteral("1.20"));
     EXPECT_EQ(d.combinationFactors[1].live, QStringLiteral("1.50 (0.70)"));
+    EXPECT_EQ(d.combinationFactors[1].heading, QStringLiteral("DL+BC2"));
   }
 }
 

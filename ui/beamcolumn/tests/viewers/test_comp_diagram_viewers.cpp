@@ -120,7 +120,7 @@ class CompDiagramViewersTest : public CompWindowFixture {
     b2 = Mark(QStringLiteral("B2"));
     // The headings the combinations are named after.
     for (VeskCompMemberClass* m : {b1, b2})
-      for (const char* name : {"1.35G", "1.2G + 1.5Q"})
+      for (const char* name : {"DL", "BC2"})
         m->appliedLCFactorsCollection()->CreateAndAddLoadCombinationFactors()->setName(QLatin1String(name));
   }
   void TearDown() override {
