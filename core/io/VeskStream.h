@@ -1,6 +1,7 @@
 #pragma once
 // In-memory byte stream for binary snapshots (copy, paste, undo).
 #include <QByteArray>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include "VeskExceptions.h"
@@ -10,6 +11,11 @@ class VeskMemoryStream {
   void Write(const void* data, qsizetype count) {
     if (count <= 0) return;
     if (p_Position == p_Data.size()) {
+      // Room by doubling, kept by the array (a reserved capacity): a model's
+      // snapshot of 200 marks took five times as long without it
+      // (bench/comp_window_bench.cpp).
+      if (p_Data.capacity() - p_Data.size() < count)
+        p_Data.reserve(std::max<qsizetype>(2 * p_Data.capacity(), p_Data.size() + count));
       p_Data.append(static_cast<const char*>(data), count);
     } else {
       if (p_Position + count > p_Data.size()) p_Data.resize(p_Position + count);
