@@ -25,6 +25,13 @@ CombinationSet CombinationSetOf(int combination) {
 
 bool InCombinationSet(CombinationSet set, int combination) { return (set & CombinationSetOf(combination)) != 0; }
 
+QSet<int> CombinationsOf(CombinationSet set) {
+  QSet<int> combinations;
+  for (int c = 1; c <= kMaxCombinationSetIndex; ++c)
+    if (InCombinationSet(set, c)) combinations.insert(c);
+  return combinations;
+}
+
 namespace member_diagrams {
 
 double CaseSum(const VeskCompMemberClass& member, ActionTypeSet type, const VeskCompLoadCaseCollectionClass& cases,

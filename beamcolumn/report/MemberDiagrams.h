@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QPainter>
 #include <QRect>
+#include <QSet>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,8 @@ using CombinationSet = std::uint32_t;
 inline constexpr int kMaxCombinationSetIndex = 31;
 CombinationSet CombinationSetOf(int combination);
 bool InCombinationSet(CombinationSet set, int combination);
+// The combination numbers of a set, as the member's drawing calls take them.
+QSet<int> CombinationsOf(CombinationSet set);
 
 // The action kinds a diagram strip may stand for: at_Axial .. at_Hole.
 inline constexpr int kDiagramActionKinds = 19;

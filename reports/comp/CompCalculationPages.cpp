@@ -473,22 +473,15 @@ ActionKindFlags CompPageActionKinds(const VeskCompMemberClass& member, LoadAxisT
 }
 
 CompDiagramPainter CompMemberPainter(VeskCompMemberClass& member, VeskSystemDataClass& settings, LoadAxisTypeSet axis) {
-  auto toSet = [](CombinationSet set) {
-    QSet<int> s;
-    for (int i = 1; i <= kMaxCombinationSetIndex; ++i)
-      if (InCombinationSet(set, i)) s.insert(i);
-    return s;
-  };
   CompDiagramPainter painter;
   painter.drawMember = [&member, &settings](TVeskPaintBox& b) { member.DrawElevation(b, &settings, nullptr, nullptr); };
-  painter.drawResults = [&member, &settings, toSet](TVeskPaintBox& b, double ratio,
-                                                    const VeskCompBasicCheckPointClass* cp, ActionTypeSet type,
-                                                    CombinationSet set, LoadAxisTypeSet ax) {
-    member.DrawResultsToPaintBox(b, &settings, ax, toSet(set), type, cp, ratio);
+  painter.drawResults = [&member, &settings](TVeskPaintBox& b, double ratio, const VeskCompBasicCheckPointClass* cp,
+                                             ActionTypeSet type, CombinationSet set, LoadAxisTypeSet ax) {
+    member.DrawResultsToPaintBox(b, &settings, ax, CombinationsOf(set), type, cp, ratio);
   };
-  painter.resultRatio = [&member, &settings, axis, toSet](TVeskPaintBox& b, CombinationSet set, ActionTypeSet type) {
-    return member.isColumn() ? member.GetHorizontalRatio(b, axis, toSet(set), &settings, type)
-                             : member.GetVerticalRatio(b, axis, toSet(set), &settings, type);
+  painter.resultRatio = [&member, &settings, axis](TVeskPaintBox& b, CombinationSet set, ActionTypeSet type) {
+    return member.isColumn() ? member.GetHorizontalRatio(b, axis, CombinationsOf(set), &settings, type)
+                             : member.GetVerticalRatio(b, axis, CombinationsOf(set), &settings, type);
   };
   return painter;
 }

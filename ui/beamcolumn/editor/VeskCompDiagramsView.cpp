@@ -15,13 +15,6 @@
 #include "VeskPaintBox.h"
 #include "VeskSystemData.h"
 
-QSet<int> CombinationsOf(CombinationSet set) {
-  QSet<int> combinations;
-  for (int c = 1; c <= kMaxCombinationSetIndex; ++c)
-    if (InCombinationSet(set, c)) combinations.insert(c);
-  return combinations;
-}
-
 int CompDiagramsMinimumHeight(const QFont& font) {
   // A line spacing is 1.25 text heights, as the load diagram's margins take it.
   const double spacing = 1.25 * QFontMetrics(font).height();

@@ -40,5 +40,3 @@ void PaintCompMemberDiagrams(QPainter& page, const QRect& area, VeskCompMemberCl
 // eight line spacings and one more for the member itself.
 int CompDiagramsMinimumHeight(const QFont& font);
 
-// The combination numbers of a set.
-QSet<int> CombinationsOf(CombinationSet set);

@@ -448,7 +448,6 @@ void TFrameVeskCompInputEditor::CopyAlternatives(VeskMemberClass* from, VeskMemb
 void TFrameVeskCompInputEditor::ShowFrame() {
   TFrameVeskInputEditor::ShowFrame();
   // Once the window is up.
-  if (!compModel() || compModel()->numberOfMembers() > 0 || !hasNewMemberForm()) return;
   QTimer::singleShot(0, this, [this] {
     if (isVisible()) AskForFirstMark();
   });

@@ -5,6 +5,7 @@
 
 #include "../axis/AxisTestSupport.h"
 #include "../axis/FrameAroundMember.h"
+#include "JoistTestSupport.h"
 #include "AxisCombinationActions.h"
 #include "CompMemberDesign.h"
 #include "ManufacturedCode.h"
@@ -48,39 +49,16 @@ class ManufacturedDesignTest : public AxisTest {
                                            const std::vector<MemberSupportTypeSet>& supports, TimberType kind = MIB,
                                            JoistCapacities caps = {}) {
     auto f = std::make_unique<AxisMemberFixture>(&job, nodes, supports, smt_Timber);
-    material = job.AddTimber(QStringLiteral("Joist"), kind);
-    material->SetK12(1, 1.0);
-    material->SetK12(2, 0.5);
-    code = material->CreateAndAddIBeamCode();
-    code->setName(QStringLiteral("J300"));
-    code->setDepth(300);
-    code->setFlangeWidth(90);
-    code->setFlangeDepthTop(45);
-    code->setFlangeDepthBottom(45);
-    code->setWebThick(10);
-    code->setEI(1000);
-    code->setGAW(kJoistGA / 1e6);
-    code->setY_Mod(kAxisYMod);
     ManufacturedPropertiesRecord ls;
     ls.MomentMax = caps.momentMax;
     ls.ShearMax = caps.shearMax;
     ls.EndReactMax = caps.endReactMax;
     ls.InterReactMaxNoStiff = caps.interNoStiff;
     ls.InterReactMaxStiff = caps.interStiff;
-    code->setLimitStateData(ls);
-    VeskCompMemberClass& m = *f->member;
-    m.compData.MarkDesignMethod = dmt_LimitState;
-    m.materialData()->timberData()->setMaterial(material);
-    m.materialData()->timberData()->setMaterialCode(code);
-    VeskCompCalculationDataClass* data = f->data();
-    data->LCCollection()->setMarkDesignMethod(dmt_LimitState);
-    for (int i = 1; i <= data->numberOfCommonSpanData(); ++i) {
-      SpanMaterialDataClass* r = data->GetSpanMaterialData(i);
-      r->spanData.TypeOfTimber = kind;
-      r->basicData.Depth = 300;
-      r->basicData.NumberOf = 1;
-    }
-    f->AddCase({"U", "5", "0"});
+    // GA = kJoistGA: the code's GAW is kJoistGA / 1e6.
+    const joist_test::J300Joist joist = joist_test::AttachJ300Joist(job, *f, kind, 0.5, ls);
+    material = joist.material;
+    code = joist.code;
     return f;
   }
 

@@ -13,6 +13,7 @@
 // per metre over a design width of 1000: moment 10 / (0.8 x 25 x 0.8) =
 // 0.625, shear 10 / (0.8 x 40 x 0.8) = 0.39.
 #include "../../engine/axis/AxisTestSupport.h"
+#include "../../engine/manufactured/JoistTestSupport.h"
 #include "CompMemberDesign.h"
 #include "CompResultSummary.h"
 #include "ManufacturedCode.h"
@@ -33,38 +34,15 @@ class ManufacturedReportJoist {
     fixture = std::make_unique<axis_test::AxisMemberFixture>(
         &job, nodes, std::vector<MemberSupportTypeSet>(nodes.size(), mst_Pin), smt_Timber);
     member = fixture->member.get();
-    material = job.AddTimber(QStringLiteral("Joist"), kind);
-    material->SetK12(1, 1.0);
-    material->SetK12(2, 1.0);
-    code = material->CreateAndAddIBeamCode();
-    code->setName(QStringLiteral("J300"));
-    code->setDepth(300);
-    code->setFlangeWidth(90);
-    code->setFlangeDepthTop(45);
-    code->setFlangeDepthBottom(45);
-    code->setWebThick(10);
-    code->setEI(1000);
-    code->setGAW(10);
-    code->setY_Mod(axis_test::kAxisYMod);
     ManufacturedPropertiesRecord ls;
     ls.MomentMax = 20;
     ls.ShearMax = 20;
     ls.EndReactMax = 10;
     ls.InterReactMaxNoStiff = 20;
     ls.InterReactMaxStiff = 30;
-    code->setLimitStateData(ls);
-    member->compData.MarkDesignMethod = dmt_LimitState;
-    member->materialData()->timberData()->setMaterial(material);
-    member->materialData()->timberData()->setMaterialCode(code);
-    VeskCompCalculationDataClass* data = fixture->data();
-    data->LCCollection()->setMarkDesignMethod(dmt_LimitState);
-    for (int i = 1; i <= data->numberOfCommonSpanData(); ++i) {
-      SpanMaterialDataClass* r = data->GetSpanMaterialData(i);
-      r->spanData.TypeOfTimber = kind;
-      r->basicData.Depth = 300;
-      r->basicData.NumberOf = 1;
-    }
-    fixture->AddCase({"U", "5", "0"});
+    const joist_test::J300Joist joist = joist_test::AttachJ300Joist(job, *fixture, kind, 1.0, ls);
+    material = joist.material;
+    code = joist.code;
   }
 
   void Design(VeskSystemDataClass& settings) {
