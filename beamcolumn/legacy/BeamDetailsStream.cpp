@@ -11,7 +11,7 @@
 
 namespace bd32 {
 
-void ReadRestraint(MarkIn& in, TRestraintData& r, const TLegacyMarkLayout& form) {
+void ReadRestraint(MarkIn& in, TRestraintData& r, bool purlinBridging, bool discreteAlways) {
   r.Top = in.S("Top");
   r.Bottom = in.S("Bottom");
   r.XRestAxis = in.S("XRestAxis");
@@ -20,7 +20,7 @@ void ReadRestraint(MarkIn& in, TRestraintData& r, const TLegacyMarkLayout& form)
   r.G13Y = in.F("G13Y");
   r.G13Bend = in.F("G13Bend");
   r.SetRestraintatdescretelocations = in.B("SetRestraintatdescretelocations");
-  if (!r.SetRestraintatdescretelocations) return;
+  if (!r.SetRestraintatdescretelocations && !discreteAlways) return;
   r.BottomResLocatetAtTopResOnly = in.B("BottomResLocatetAtTopResOnly");
   r.TopLeftOffSet = in.I("TopLeftOffSet");
   r.TopRightOffSet = in.I("TopRightOffSet");
@@ -34,7 +34,7 @@ void ReadRestraint(MarkIn& in, TRestraintData& r, const TLegacyMarkLayout& form)
   r.BottomInternalSpacing = in.I("BottomInternalSpacing");
   r.TopAdditional = in.S("TopAdditional");
   r.BottomAdditional = in.S("BottomAdditional");
-  if (!form.purlinBridging) return;
+  if (!purlinBridging) return;
   r.RetraintsAtPointsofCFSelect = in.B("RetraintsAtPointsofCFSelect");
   r.TopUsingPurlinBridging = in.B("TopUsingPurlinBridging");
   r.BottomUsingPurlinBridging = in.B("BottomUsingPurlinBridging");
@@ -535,8 +535,8 @@ std::pair<int, int> ReadMarkBody(ZEZReader& reader, TBeamDetails& d, const TLega
   }
   d.G13Equations = in.S("G13Equations");
   d.NumElementstoformGrid = in.I("NumElementstoformGrid");
-  ReadRestraint(in, d.RestraintsXAxis, form);
-  ReadRestraint(in, d.RestraintsYAxis, form);
+  ReadRestraint(in, d.RestraintsXAxis, form.purlinBridging);
+  ReadRestraint(in, d.RestraintsYAxis, form.purlinBridging);
   for (size_t c = 0; c < size_t(form.loadCases); ++c) ReadCaseGroup(in, d, c, form.supports);
   ReadOutputs(in, d);
   ReadMarkState(in, d);

@@ -70,5 +70,9 @@ void ReadCaseGroup(MarkIn& in, TBeamDetails& d, size_t c, int supports);
 // A count within room, then that many variables (code, text, value, unit);
 // returns the count.
 int ReadVariableList(MarkIn& in, std::span<TLegacyVariable> entries, int room, bool loads);
+// One axis's restraints: the discrete-location values only when they are set,
+// except in the old streams, which always hold them; purlin bridging from
+// the forms that have it.
+void ReadRestraint(MarkIn& in, TRestraintData& r, bool purlinBridging, bool discreteAlways = false);
 
 }  // namespace bd32

@@ -66,24 +66,6 @@ struct OldMark {
 
 using bd32::MarkIn;
 
-void ReadOldRestraint(MarkIn& in, TRestraintData& r) {
-  r.Top = in.S("Top");
-  r.Bottom = in.S("Bottom");
-  r.XRestAxis = in.S("XRestAxis");
-  r.YRestAxis = in.S("YRestAxis");
-  r.G13X = in.F("G13X");
-  r.G13Y = in.F("G13Y");
-  r.G13Bend = in.F("G13Bend");
-  r.SetRestraintatdescretelocations = in.B("SetRestraintatdescretelocations");
-  r.BottomResLocatetAtTopResOnly = in.B("BottomResLocatetAtTopResOnly");
-  for (int* v : {&r.TopLeftOffSet, &r.TopRightOffSet, &r.BottomLeftOffSet, &r.BottomRightOffSet, &r.TopLeftEndSpacing,
-                 &r.TopRightEndSpacing, &r.TopInternalSpacing, &r.BottomLeftEndSpacing, &r.BottomRightEndSpacing,
-                 &r.BottomInternalSpacing})
-    *v = in.I("Restraint spacing");
-  r.TopAdditional = in.S("TopAdditional");
-  r.BottomAdditional = in.S("BottomAdditional");
-}
-
 void ReadVariables(MarkIn& in, const StreamForm& f, TBeamDetails& d) {
   const int k = bd32::ReadVariableList(in, d.VariableArray, f.variables, false);
   for (size_t i = size_t(k); i < 8; ++i) d.VariableArray[i].Code = kFreeVariableCode;
@@ -154,8 +136,8 @@ void ReadSplitForm(MarkIn& in, const StreamForm& f, OldMark& o) {
   d.Spacing = in.I("Spacing");
   d.Pitch = in.F("Pitch");
   d.NumElementstoformGrid = in.I("NumElementstoformGrid");
-  ReadOldRestraint(in, d.RestraintsXAxis);
-  ReadOldRestraint(in, d.RestraintsYAxis);
+  bd32::ReadRestraint(in, d.RestraintsXAxis, false, true);
+  bd32::ReadRestraint(in, d.RestraintsYAxis, false, true);
   ReadVariables(in, f, d);
   for (size_t s = 0; s < 3; ++s)
     for (size_t c = 0; c < 8; ++c) {
@@ -237,8 +219,8 @@ void ReadBlockForm(MarkIn& in, const StreamForm& f, OldMark& o) {
   d.Spacing = in.I("Spacing");
   d.Pitch = in.F("Pitch");
   d.NumElementstoformGrid = in.I("NumElementstoformGrid");
-  ReadOldRestraint(in, d.RestraintsXAxis);
-  ReadOldRestraint(in, d.RestraintsYAxis);
+  bd32::ReadRestraint(in, d.RestraintsXAxis, false, true);
+  bd32::ReadRestraint(in, d.RestraintsYAxis, false, true);
   ReadVariables(in, f, d);
   d.UseVeskDLDLoadStructure = in.B("UseVeskDLDLoadStructure");
   if (!d.UseVeskDLDLoadStructure) ReadLoadData(in, f, d);
