@@ -110,7 +110,6 @@ QString FrameColumns(const QString& line, int a, int b) {
   return line.mid(a - 1, b - a + 1).trimmed();
 }
 
-QStringList FrameItems(const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
 FrameItemViews FrameItemViewsOf(QStringView line) {
   FrameItemViews items;
@@ -121,6 +120,12 @@ FrameItemViews FrameItemViewsOf(QStringView line) {
     while (i < n && line[i] != u' ') ++i;
     if (i > start) items.push_back(line.sliced(start, i - start));
   }
+  return items;
+}
+
+QStringList FrameItems(const QString& line) {
+  QStringList items;
+  for (const QStringView item : FrameItemViewsOf(line)) items << item.toString();
   return items;
 }
 
