@@ -1,0 +1,58 @@
+#pragma once
+// The restraint points of one list of the current beam/column member in a
+// grid: distance, source and, for the bending lists, the top and bottom
+// restraint type of each point, with Add, Copy, Insert, Delete and Clear.
+// Its rules are those of CompRestraintPointsRules.
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+
+#include "CompRestraintPointsRules.h"
+#include "VeskBaseEmptyEditor.h"
+
+class TFrameVeskCompMemberRestraintPointsEditor : public TFrameVeskBaseEmptyEditor {
+  Q_OBJECT
+ public:
+  enum Column { pc_Number, pc_Distance, pc_Source, pc_TypeTop, pc_TypeBottom };
+  explicit TFrameVeskCompMemberRestraintPointsEditor(QWidget* parent = nullptr);
+
+  void setVeskCompMember(VeskCompMemberClass* member) { rules.member = member; }
+  void setListIndex(int list) { rules.listIndex = list; }
+  void RefreshControls() override;
+  void ShowFrame() override { FitColumns(); }
+  void RefreshSelection();
+  bool validEntry() const { return rules.validEntry; }
+
+  CompRestraintPointsRules rules;
+  std::function<void()> onRefreshDrawing;
+
+  QTableWidget* StringGrid = nullptr;
+  QPushButton *btnAdd = nullptr, *btnCopy = nullptr, *btnDelete = nullptr, *btnInsert = nullptr, *btnClear = nullptr;
+  QMenu* pmClear = nullptr;
+
+  VeskCompMemberRestraintClass* currentPoint() const;
+  void AddPoint();
+  void CopyPoint();
+  void InsertPoint();
+  void DeletePoint();
+  void ClearPoints(int code);
+  // The distance typed into a row's cell, as leaving the cell commits it.
+  void EnterDistance(int row, const QString& text);
+  void UpdateButtons();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FillRows();
+  void WriteRow(int row, VeskCompMemberRestraintClass* point);
+  void FitColumns();
+  void Changed();
+  void EditNewDistance(VeskCompMemberRestraintClass* point);
+  VeskCompMemberRestraintClass* p_LastEdited = nullptr;
+  bool p_Filling = false;
+  QTimer p_Refill;
+};

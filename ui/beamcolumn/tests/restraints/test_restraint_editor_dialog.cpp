@@ -1,0 +1,209 @@
+// The member restraint editor driven as a user would: the new beam B4 of
+// the example job laid out at constant centres and at its point load, the
+// calculation that follows OK, Cancel and Undo after edits on every tab,
+// and the refused inputs.
+#include <QTest>
+
+#include "CompExampleBeams.h"
+#include "CompMarkFormsTestSupport.h"
+#include "ModalCloser.h"
+#include "RestraintEditorTestSupport.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskCompCreateNewMember.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberRestraintEditorForm.h"
+#include "VeskCompMemberXYColumnRestraintEditor.h"
+#include "VeskCompMemberXYRestraintEditor.h"
+
+namespace {
+
+using namespace restraint_editor_test;
+
+// The distances the points grid of a tab shows.
+QStringList GridDistances(TFormVeskCompMemberRestraintEditor* d, int tab) {
+  QStringList texts;
+  QTableWidget* grid = d->frame(tab)->frPoints->StringGrid;
+  for (int r = 0; r < grid->rowCount(); ++r)
+    if (grid->item(r, 1)) texts << grid->item(r, 1)->text();
+  return texts;
+}
+
+TFrameVeskCompSpanRestraintEditor* TopFrame(TFormVeskCompMemberRestraintEditor* d, int tab) {
+  return static_cast<TFrameVeskCompMemberXYRestraintEditor*>(d->frame(tab))->frTop;
+}
+
+void TypeSpacing(TFrameVeskCompSpanRestraintEditor* f, const QString& text) {
+  f->cbSpacing->setEditText(text);
+  f->SpacingExit();
+}
+
+void Shoot(TFormVeskCompMemberRestraintEditor* d, const char* name) {
+  QCoreApplication::processEvents();
+  SaveReviewShot(d, name);
+}
+
+class RestraintEditorDialogTest : public RestraintEditorFixture {
+ protected:
+  void SetUp() override {
+    RestraintEditorFixture::SetUp();
+    Settings()->systemData.DoSpellCheck = false;
+    Settings()->systemData.ConfirmToDelete = false;
+    Settings()->systemData.NumberOfUndoRedoCopies = 10;
+  }
+  // The dialog on B4 as the restraint command opens it, shown.
+  std::unique_ptr<TFormVeskCompMemberRestraintEditor> Open() {
+    auto d = std::make_unique<TFormVeskCompMemberRestraintEditor>();
+    d->InitialiseData(road->job(), road->model(), Settings());
+    d->show();
+    QCoreApplication::processEvents();
+    return d;
+  }
+  VeskCompDialogRegistration restraints{VeskCompDialogSet::MemberRestraints, RunCompMemberRestraintEditor};
+};
+
+TEST_F(RestraintEditorDialogTest, CancelAfterEditsOnEveryTabLeavesTheMemberByteForByte) {
+  const QString xml = Xml();
+  auto d = Open();
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Member restraint editor - (Mark: B4)"));
+  EXPECT_EQ(d->pcMain->currentIndex(), 0);
+  for (int tab = 0; tab < 4; ++tab) {
+    d->pcMain->setCurrentIndex(tab);
+    if (tab < 2) {
+      TypeSpacing(TopFrame(d.get(), tab), QStringLiteral("SPN/2"));
+    } else {
+      auto* column = static_cast<TFrameVeskCompMemberXYColumnRestraintEditor*>(d->frame(tab))->frColumn;
+      column->rbDiscrete->click();
+      column->cbG13->setEditText(QStringLiteral("0.85"));
+      column->G13Exit();
+    }
+    TFrameVeskCompMemberRestraintPointsEditor* points = d->frame(tab)->frPoints;
+    points->AddPoint();
+    points->StringGrid->currentItem()->setText(QStringLiteral("700"));
+    EXPECT_TRUE(GridDistances(d.get(), tab).contains(QStringLiteral("700"))) << tab;
+  }
+  d->frame(0)->ebBattenDepth->setText(QStringLiteral("45"));
+  d->frame(0)->BattenExit(true);
+  d->chbApplyToAllSpans->click();
+  ASSERT_NE(Xml(), xml);
+  d->btnCancel->click();
+  EXPECT_EQ(Xml(), xml);
+  EXPECT_TRUE(Settings()->compSystemData()->compData.DrawLoads);
+}
+
+TEST_F(RestraintEditorDialogTest, OneUndoInsideTheDialogReversesOneEdit) {
+  auto d = Open();
+  TFrameVeskCompSpanRestraintEditor* top = TopFrame(d.get(), 0);
+  TypeSpacing(top, QStringLiteral("1200"));
+  const QStringList atCentres = GridDistances(d.get(), 0);
+  EXPECT_EQ(atCentres, (QStringList{"0", "1200", "2400", "3600", "4200"}));
+  top->chbPrintToComps->click();
+  ASSERT_TRUE(beam->GetMemberXYSpan(true, 1)->spanXRestraintData()->topData()->printToComps());
+  d->ActionUndo->trigger();
+  EXPECT_FALSE(TopX()->printToComps());
+  EXPECT_EQ(TopX()->spacing(), QStringLiteral("1200"));
+  EXPECT_EQ(GridDistances(d.get(), 0), atCentres);
+  EXPECT_FALSE(TopFrame(d.get(), 0)->chbPrintToComps->isChecked());
+  d->ActionUndo->trigger();
+  EXPECT_EQ(TopX()->spacing(), QStringLiteral("SPN"));
+  EXPECT_EQ(GridDistances(d.get(), 0), (QStringList{"0", "4200"}));
+  EXPECT_FALSE(d->ActionUndo->isEnabled());
+  d->btnCancel->click();
+}
+
+TEST_F(RestraintEditorDialogTest, RefusedSpacingsAndDistancesShowTheMessageAndChangeNothing) {
+  auto d = Open();
+  TFrameVeskCompSpanRestraintEditor* top = TopFrame(d.get(), 0);
+  const QString xml = Xml();
+  for (const char* text : {"0", "-600", "nan", "1e308"}) {
+    VeskHeadlessMessages().clear();
+    TypeSpacing(top, QLatin1String(text));
+    EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+              QStringList{"The value for Spacing must be between 100 and 4200."}) << text;
+    EXPECT_EQ(top->cbSpacing->currentText(), QStringLiteral("SPN")) << "the box shows the stored text again";
+    EXPECT_EQ(GridDistances(d.get(), 0), (QStringList{"0", "4200"}));
+  }
+  TFrameVeskCompMemberRestraintPointsEditor* points = d->frame(0)->frPoints;
+  for (const char* text : {"nan", "1e308", "4200"}) {
+    VeskHeadlessMessages().clear();
+    points->StringGrid->item(0, 1)->setText(QLatin1String(text));
+    EXPECT_EQ(VeskHeadlessMessages().dialogs().size(), 1) << text;
+    EXPECT_EQ(GridDistances(d.get(), 0), (QStringList{"0", "4200"})) << text;
+  }
+  EXPECT_EQ(Xml(), xml);
+  EXPECT_FALSE(d->ActionUndo->isEnabled());
+  EXPECT_TRUE(d->btnOK->isEnabled());
+  d->btnCancel->click();
+}
+
+// The road of a new beam: B4 of the example job, 4200 long, with the
+// example's G 2.0 kN/m and a 5 kN point load at 2100, restrained on top at
+// constant centres of 1200 and at its point load.
+class RestraintEditorRoadTest : public RestraintEditorDialogTest {
+ protected:
+  void SetUp() override {
+    CompWindowFixture::SetUp();
+    Settings()->systemData.DoSpellCheck = false;
+    comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
+    comp_example::AddExampleBeams(*model, Settings());
+    SetCompMemberEngine(previousEngine);  // the real calculation
+    WhenDialogAppears<TFormVeskCompCreateNewMember>([](TFormVeskCompCreateNewMember* form) {
+      form->ebMemberName->setText(QStringLiteral("B4"));
+      form->cbDescription->setEditText(QStringLiteral("Lintel over the laundry"));
+      form->btnOK->click();
+    });
+    beam = RunCompCreateNewMemberForm(Editor(), Mark(QStringLiteral("B1")));
+    ASSERT_TRUE(beam);
+    comp_example::ChooseExampleSection(*beam, comp_example::kExampleBeams[0]);
+    beam->setBM_lengthXAxis(QStringLiteral("4200"));
+    beam->UpdateDefaultSupportMaterialData(Settings());
+    VeskCompMemberLoadClass* dead = beam->memberLoadsX()->CreateAndAddMemberLoad();
+    dead->setLoadType(QStringLiteral("U"));
+    dead->setMagnitude(QStringLiteral("2.0"));
+    VeskCompMemberLoadClass* point = beam->memberLoadsX()->CreateAndAddMemberLoad();
+    point->setLoadType(QStringLiteral("P"));
+    point->setMagnitude(QStringLiteral("5"));
+    point->setLocation(QStringLiteral("2100"));
+  }
+};
+
+TEST_F(RestraintEditorRoadTest, TheNewBeamIsHeldUntilItsRestraintsAreLaidOutAndThenCalculatesWithThem) {
+  ASSERT_FALSE(beam->restraintData()->isDefined());
+  bool shown = false;
+  WhenDialogAppears<TFormVeskCompMemberRestraintEditor>([&](TFormVeskCompMemberRestraintEditor* d) {
+    shown = true;
+    d->resize(1169, 771);
+    EXPECT_EQ(d->pcMain->currentIndex(), 0);
+    TFrameVeskCompSpanRestraintEditor* top = TopFrame(d, 0);
+    TypeSpacing(top, QStringLiteral("1200"));
+    EXPECT_EQ(GridDistances(d, 0), (QStringList{"0", "1200", "2400", "3600", "4200"}));
+    top->chbApplyAtPointLoad->click();
+    EXPECT_EQ(GridDistances(d, 0), (QStringList{"0", "1200", "2100", "2400", "3600", "4200"}));
+    QTableWidget* grid = d->frame(0)->frPoints->StringGrid;
+    EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("Point load"));
+    EXPECT_FALSE(grid->item(2, 1)->flags() & Qt::ItemIsEditable);
+    const char* shots[] = {"restraint_editor_bending_x", "restraint_editor_bending_y", "restraint_editor_column_x",
+                           "restraint_editor_column_y"};
+    for (int tab : {1, 2, 3, 0}) {
+      d->pcMain->setCurrentIndex(tab);
+      Shoot(d, shots[tab]);
+    }
+    d->btnOK->click();
+  });
+  Editor().CalculateMember();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(beam->restraintData()->isDefined());
+  EXPECT_FALSE(InputErrorCodes.Contains(icc_RestraintsUndefined));
+  EXPECT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_NE(beam->calculationStatus(), cst_CalculationHeld) << InputErrorCodes.Codes().size();
+  // The longest top segment between restraints: 0 .. 1200 (and 2400 ..
+  // 3600); the point-load restraint splits 1200 .. 2400 into 900 and 300.
+  const VeskCompCalculationDataClass* data = beam->calculationDataX();
+  ASSERT_GT(data->numberOfCheckPoints(), 0);
+  double longest = 0;
+  for (int i = 1; i <= data->numberOfCheckPoints(); ++i) longest = std::max(longest, data->GetCheckPoint(i)->checkData.LBtop);
+  EXPECT_DOUBLE_EQ(longest, 1200);
+}
+
+}  // namespace
