@@ -46,10 +46,12 @@ TFormVeskCompMemberRestraintEditor::TFormVeskCompMemberRestraintEditor(QWidget* 
   pbMain->box().setDoubleBuffer(true);
   layout->addWidget(pbMain, 3);
   pbCrossSection = new TVeskCompPaintBoxView(pbMain);
+  pbCrossSection->box().setDoubleBuffer(true);
+  pbCrossSection->box().setApplyMargine(true);
   FramePaintBoxToolBar = new TFrameVeskPaintBoxToolBar(pbMain);
   FramePaintBoxToolBar->setPaintBox(&pbMain->box());
   FramePaintBoxToolBar->onResetMode = [this](TFrameVeskPaintBoxToolBar*) {
-    if (member()) member()->SetPaintBox(pbMain->box(), veskSystemData());
+    p_FittedSize = QSize();
     pbMain->update();
   };
   pbMain->box().OnPaint = [this](TVeskPaintBox*) { PaintElevation(); };
@@ -93,7 +95,7 @@ void TFormVeskCompMemberRestraintEditor::InitialiseControls() {
     if (m->GetNumberOfRestraints(list) > 0) m->GetRestraint(1, list)->setSelected(true);
     frame(tab)->RefreshSelection();
     chbApplyToAllSpans->setChecked(m->applyRestraintToAllSpans());
-    m->SetPaintBox(pbMain->box(), veskSystemData());
+    p_FittedSize = QSize();
   }
   ActionUndo->setEnabled(false);
   UpdateOK();
@@ -162,8 +164,15 @@ void TFormVeskCompMemberRestraintEditor::UpdateOK() {
 
 void TFormVeskCompMemberRestraintEditor::PaintElevation() {
   TVeskPaintBox& box = pbMain->box();
+  VeskCompMemberClass* m = member();
+  // The member is fitted to the view once it has its size, and again when
+  // the view is resized.
+  if (m && pbMain->size() != p_FittedSize) {
+    p_FittedSize = pbMain->size();
+    m->SetPaintBox(box, veskSystemData());
+  }
   box.Clear(true);
-  if (VeskCompMemberClass* m = member()) m->DrawElevation(box, veskSystemData(), nullptr, nullptr);
+  if (m) m->DrawElevation(box, veskSystemData(), nullptr, nullptr);
   box.UpdateScreen();
 }
 
@@ -174,8 +183,10 @@ void TFormVeskCompMemberRestraintEditor::PaintCrossSection() {
   VeskCompMemberSpanClass* span = m ? m->currentMemberSpan() : nullptr;
   VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
   if (material && veskSystemData())
-    if (VeskMaterialDataClass* data = material->currentData())
+    if (VeskMaterialDataClass* data = material->currentData()) {
+      box.setWorldRect(material->boundingRect());
       data->DrawTo(box, VeskDrawSettingsFrom(veskSystemData()), nullptr, nullptr);
+    }
   box.UpdateScreen();
 }
 
@@ -212,7 +223,6 @@ void TFormVeskCompMemberRestraintEditor::ActionOKExecute() {
     ShowMessageNoDimmer(problem, helpKeyword);
     return;
   }
-  p_Confirmed = true;
   accept();
 }
 

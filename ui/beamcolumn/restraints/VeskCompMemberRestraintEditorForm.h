@@ -55,7 +55,7 @@ class TFormVeskCompMemberRestraintEditor : public TFormVeskBaseEditor {
   void ElevationClicked(int listIndex, int number);
   void PlaceCrossSection();
   std::array<TFrameVeskCompMemberRestraintEditor*, 4> p_Frames{};
-  bool p_Confirmed = false;
+  QSize p_FittedSize;
 };
 
 // Opens the dialog on the current mark of the editor's job; true on OK.

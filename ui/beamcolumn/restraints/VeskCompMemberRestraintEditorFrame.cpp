@@ -18,8 +18,8 @@ TFrameVeskCompMemberRestraintEditor::TFrameVeskCompMemberRestraintEditor(QWidget
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(4, 4, 4, 4);
   frPoints = new TFrameVeskCompMemberRestraintPointsEditor(this);
-  frPoints->setMinimumWidth(330);
-  row->addWidget(frPoints, 3);
+  frPoints->setMinimumWidth(420);
+  row->addWidget(frPoints, 4);
   p_Frames = new QHBoxLayout;
   row->addLayout(p_Frames, 6);
   auto* settings = new QWidget(this);

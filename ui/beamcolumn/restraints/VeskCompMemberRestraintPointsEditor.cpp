@@ -1,9 +1,7 @@
 #include "VeskCompMemberRestraintPointsEditor.h"
 
-#include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "VeskCompMember.h"
@@ -16,12 +14,10 @@ TFrameVeskCompMemberRestraintPointsEditor::TFrameVeskCompMemberRestraintPointsEd
   helpKeyword = QStringLiteral("Restraints");
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
-  StringGrid = new QTableWidget(this);
+  StringGrid = new TVeskCellGrid(this);
   StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->verticalHeader()->hide();
-  StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed);
+  StringGrid->SetMessageSettings(nullptr, helpKeyword);
+  StringGrid->SetCellCheck([this](const TVeskCellEdit& edit) { return CheckCell(edit); });
   l->addWidget(StringGrid);
   auto* buttons = new QHBoxLayout;
   btnAdd = new QPushButton(QStringLiteral("&Add"), this);
@@ -46,9 +42,6 @@ TFrameVeskCompMemberRestraintPointsEditor::TFrameVeskCompMemberRestraintPointsEd
     if (rules.hasTypes()) pmClear->popup(QCursor::pos());
     else ClearPoints(rules.listIndex);
   });
-  connect(StringGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (!p_Filling && item->column() == pc_Distance) EnterDistance(item->row() + 1, item->text());
-  });
   connect(StringGrid, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (p_Filling) return;
     if (VeskCompMemberRestraintClass* p = rules.point(row + 1)) {
@@ -67,80 +60,71 @@ void TFrameVeskCompMemberRestraintPointsEditor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
   rules.validEntry = true;
   const bool types = rules.hasTypes();
-  StringGrid->setColumnCount(types ? 5 : 3);
-  QStringList headings{QString(), QStringLiteral("Distance (mm)"), QStringLiteral("Source")};
-  if (types) headings << QStringLiteral("Type top") << QStringLiteral("Type bottom");
-  StringGrid->setHorizontalHeaderLabels(headings);
-  StringGrid->setColumnWidth(pc_Number, 20);
-  StringGrid->setColumnWidth(pc_Source, 75);
+  StringGrid->SetColumns(types ? 5 : 3);
+  StringGrid->SetHeading(pc_Distance, QStringLiteral("Distance (mm)"));
+  StringGrid->SetHeading(pc_Source, QStringLiteral("Source"));
+  StringGrid->SetColumnWidthPx(pc_Number, 20);
+  StringGrid->SetColumnWidthPx(pc_Source, 75);
   if (types) {
-    StringGrid->setColumnWidth(pc_TypeTop, 100);
-    StringGrid->setColumnWidth(pc_TypeBottom, 100);
+    StringGrid->SetHeading(pc_TypeTop, QStringLiteral("Type top"));
+    StringGrid->SetHeading(pc_TypeBottom, QStringLiteral("Type bottom"));
+    StringGrid->SetColumnWidthPx(pc_TypeTop, 100);
+    StringGrid->SetColumnWidthPx(pc_TypeBottom, 100);
   }
+  StringGrid->SetStretchColumn(pc_Distance);
   FillRows();
   MuteChangeEvents = false;
 }
 
 void TFrameVeskCompMemberRestraintPointsEditor::FillRows() {
   p_Filling = true;
-  StringGrid->clearContents();
   const int n = rules.count();
-  StringGrid->setRowCount(std::max(1, n));
+  StringGrid->SetDataRowCount(n);
   int current = 0;
   for (int i = 1; i <= n; ++i) {
     WriteRow(i - 1, rules.point(i));
     if (rules.point(i) == p_LastEdited) current = i - 1;
   }
-  if (n == 0)
-    for (int c = 0; c < StringGrid->columnCount(); ++c) {
-      auto* item = new QTableWidgetItem;
-      item->setFlags(Qt::ItemIsEnabled);
-      StringGrid->setItem(0, c, item);
-    }
-  StringGrid->setCurrentCell(current, pc_Distance);
+  StringGrid->SelectCell(current, pc_Distance);
   p_Filling = false;
-  FitColumns();
   UpdateButtons();
 }
 
 void TFrameVeskCompMemberRestraintPointsEditor::WriteRow(int row, VeskCompMemberRestraintClass* point) {
-  const QColor fixed = palette().color(QPalette::Button);
-  auto cell = [&](int column, const QString& text, bool editable) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (!editable && column > pc_Number) item->setBackground(fixed);
-    item->setTextAlignment(column == pc_Distance ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
-    StringGrid->setItem(row, column, item);
-  };
-  cell(pc_Number, QString::number(row + 1), false);
-  cell(pc_Distance, CompRestraintPointsRules::distanceText(*point), !point->atPointLoad());
-  cell(pc_Source, CompRestraintPointsRules::sourceText(*point), false);
+  const QString distance = CompRestraintPointsRules::distanceText(*point);
+  // Points of a point load move with their load only.
+  if (point->atPointLoad()) StringGrid->SetReadOnlyCell(row, pc_Distance, distance);
+  else StringGrid->SetTextCell(row, pc_Distance, distance);
+  StringGrid->SetCellAlignment(row, pc_Distance, Qt::AlignRight | Qt::AlignVCenter);
+  StringGrid->SetReadOnlyCell(row, pc_Source, CompRestraintPointsRules::sourceText(*point));
   if (!rules.hasTypes()) return;
-  for (int column : {int(pc_TypeTop), int(pc_TypeBottom)}) {
-    auto* box = new QComboBox(StringGrid);
-    box->addItems(CompRestraintPointsRules::typeNames());
-    box->setMaxVisibleItems(8);
-    const bool top = column == pc_TypeTop;
-    box->setCurrentIndex(int(top ? point->topType() : point->bottomType()));
-    connect(box, &QComboBox::activated, this, [this, point, top](int index) {
-      rules.SetType(point, top, MemberRestraintTypeSet(index));
-      if (onRefreshDrawing) onRefreshDrawing();
-    });
-    StringGrid->setCellWidget(row, column, box);
+  StringGrid->SetDropDownCell(row, pc_TypeTop, CompRestraintPointsRules::typeNames(), int(point->topType()));
+  StringGrid->SetDropDownCell(row, pc_TypeBottom, CompRestraintPointsRules::typeNames(), int(point->bottomType()));
+}
+
+TVeskCellVerdict TFrameVeskCompMemberRestraintPointsEditor::CheckCell(const TVeskCellEdit& edit) {
+  VeskCompMemberRestraintClass* p = rules.point(edit.Row + 1);
+  if (!p) return TVeskCellVerdict::Refuse();
+  if (edit.Column == pc_Distance) {
+    QString message;
+    if (!rules.CommitDistance(p, edit.Text, message)) {
+      // The member keeps its last valid distance; the grid shows it again.
+      rules.validEntry = true;
+      UpdateButtons();
+      return TVeskCellVerdict::Refuse(ignoreValidate ? QString() : message);
+    }
+    p_LastEdited = p;
+    if (onRefreshDrawing) onRefreshDrawing();
+    p_Refill.start();
+    UpdateButtons();
+    return TVeskCellVerdict::Accept();
   }
-}
-
-void TFrameVeskCompMemberRestraintPointsEditor::FitColumns() {
-  int others = 0;
-  for (int c = 0; c < StringGrid->columnCount(); ++c)
-    if (c != pc_Distance) others += StringGrid->columnWidth(c);
-  StringGrid->setColumnWidth(pc_Distance, std::max(60, StringGrid->viewport()->width() - others));
-}
-
-void TFrameVeskCompMemberRestraintPointsEditor::resizeEvent(QResizeEvent* event) {
-  TFrameVeskBaseEmptyEditor::resizeEvent(event);
-  FitColumns();
+  if (edit.Column == pc_TypeTop || edit.Column == pc_TypeBottom) {
+    rules.SetType(p, edit.Column == pc_TypeTop, MemberRestraintTypeSet(edit.Index));
+    if (onRefreshDrawing) onRefreshDrawing();
+    return TVeskCellVerdict::Accept();
+  }
+  return TVeskCellVerdict::Refuse();
 }
 
 void TFrameVeskCompMemberRestraintPointsEditor::UpdateButtons() {
@@ -155,7 +139,7 @@ void TFrameVeskCompMemberRestraintPointsEditor::RefreshSelection() {
   for (int i = 1; i <= rules.count(); ++i)
     if (rules.point(i)->selected()) {
       p_Filling = true;
-      StringGrid->setCurrentCell(i - 1, pc_Distance);
+      StringGrid->SelectCell(i - 1, pc_Distance);
       p_Filling = false;
       break;
     }
@@ -173,7 +157,7 @@ void TFrameVeskCompMemberRestraintPointsEditor::EditNewDistance(VeskCompMemberRe
   if (rules.validEntry) return;
   const int row = rules.rowOf(point) - 1;
   StringGrid->setFocus();
-  StringGrid->setCurrentCell(row, pc_Distance);
+  StringGrid->SelectCell(row, pc_Distance);
   StringGrid->editItem(StringGrid->item(row, pc_Distance));
 }
 
@@ -211,27 +195,4 @@ void TFrameVeskCompMemberRestraintPointsEditor::ClearPoints(int code) {
   p_LastEdited = nullptr;
   rules.Clear(code);
   Changed();
-}
-
-void TFrameVeskCompMemberRestraintPointsEditor::EnterDistance(int row, const QString& text) {
-  VeskCompMemberRestraintClass* p = rules.point(row);
-  if (!p) return;
-  QString message;
-  if (rules.CommitDistance(p, text, message)) {
-    p_LastEdited = p;
-    if (onRefreshDrawing) onRefreshDrawing();
-    p_Refill.start();
-    UpdateButtons();
-    return;
-  }
-  // The member keeps its last valid distance; the cell shows it again and
-  // opens for another try.
-  rules.validEntry = true;
-  if (!message.isEmpty() && !ignoreValidate) ShowMessageNoDimmer(message, helpKeyword);
-  p_Filling = true;
-  if (QTableWidgetItem* item = StringGrid->item(row - 1, pc_Distance))
-    item->setText(CompRestraintPointsRules::distanceText(*p));
-  p_Filling = false;
-  StringGrid->setCurrentCell(row - 1, pc_Distance);
-  UpdateButtons();
 }

@@ -2,16 +2,17 @@
 // The restraint points of one list of the current beam/column member in a
 // grid: distance, source and, for the bending lists, the top and bottom
 // restraint type of each point, with Add, Copy, Insert, Delete and Clear.
-// Its rules are those of CompRestraintPointsRules.
+// Its rules are those of CompRestraintPointsRules; the cells commit through
+// the shared cell-editing grid, whose refusal puts the stored value back.
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <functional>
 
 #include "CompRestraintPointsRules.h"
 #include "VeskBaseEmptyEditor.h"
+#include "VeskCellGrid.h"
 
 class TFrameVeskCompMemberRestraintPointsEditor : public TFrameVeskBaseEmptyEditor {
   Q_OBJECT
@@ -22,14 +23,13 @@ class TFrameVeskCompMemberRestraintPointsEditor : public TFrameVeskBaseEmptyEdit
   void setVeskCompMember(VeskCompMemberClass* member) { rules.member = member; }
   void setListIndex(int list) { rules.listIndex = list; }
   void RefreshControls() override;
-  void ShowFrame() override { FitColumns(); }
   void RefreshSelection();
   bool validEntry() const { return rules.validEntry; }
 
   CompRestraintPointsRules rules;
   std::function<void()> onRefreshDrawing;
 
-  QTableWidget* StringGrid = nullptr;
+  TVeskCellGrid* StringGrid = nullptr;
   QPushButton *btnAdd = nullptr, *btnCopy = nullptr, *btnDelete = nullptr, *btnInsert = nullptr, *btnClear = nullptr;
   QMenu* pmClear = nullptr;
 
@@ -39,19 +39,14 @@ class TFrameVeskCompMemberRestraintPointsEditor : public TFrameVeskBaseEmptyEdit
   void InsertPoint();
   void DeletePoint();
   void ClearPoints(int code);
-  // The distance typed into a row's cell, as leaving the cell commits it.
-  void EnterDistance(int row, const QString& text);
   void UpdateButtons();
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void FillRows();
   void WriteRow(int row, VeskCompMemberRestraintClass* point);
-  void FitColumns();
   void Changed();
   void EditNewDistance(VeskCompMemberRestraintClass* point);
+  TVeskCellVerdict CheckCell(const TVeskCellEdit& edit);
   VeskCompMemberRestraintClass* p_LastEdited = nullptr;
   bool p_Filling = false;
   QTimer p_Refill;

@@ -2,6 +2,7 @@
 // the example job laid out at constant centres and at its point load, the
 // calculation that follows OK, Cancel and Undo after edits on every tab,
 // and the refused inputs.
+#include <QLineEdit>
 #include <QTest>
 
 #include "CompExampleBeams.h"
@@ -24,10 +25,27 @@ using namespace restraint_editor_test;
 // The distances the points grid of a tab shows.
 QStringList GridDistances(TFormVeskCompMemberRestraintEditor* d, int tab) {
   QStringList texts;
-  QTableWidget* grid = d->frame(tab)->frPoints->StringGrid;
-  for (int r = 0; r < grid->rowCount(); ++r)
-    if (grid->item(r, 1)) texts << grid->item(r, 1)->text();
+  TVeskCellGrid* grid = d->frame(tab)->frPoints->StringGrid;
+  for (int r = 0; r < grid->DataRowCount(); ++r) texts << grid->CellText(r, 1);
   return texts;
+}
+
+// A distance typed over a row's cell and left with Tab, as a user does; an
+// editor reopened by a refusal is closed with Escape.
+void TypeDistance(TFrameVeskCompMemberRestraintPointsEditor* points, int row, const QString& text) {
+  TVeskCellGrid* grid = points->StringGrid;
+  const QModelIndex at = grid->model()->index(row, 1);
+  grid->SelectCell(row, 1);
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_F2);
+  auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  if (auto* again = qobject_cast<QLineEdit*>(grid->indexWidget(at))) QTest::keyClick(again, Qt::Key_Escape);
+  QCoreApplication::processEvents();
 }
 
 TFrameVeskCompSpanRestraintEditor* TopFrame(TFormVeskCompMemberRestraintEditor* d, int tab) {
@@ -80,7 +98,7 @@ TEST_F(RestraintEditorDialogTest, CancelAfterEditsOnEveryTabLeavesTheMemberByteF
     }
     TFrameVeskCompMemberRestraintPointsEditor* points = d->frame(tab)->frPoints;
     points->AddPoint();
-    points->StringGrid->currentItem()->setText(QStringLiteral("700"));
+    TypeDistance(points, points->StringGrid->currentRow(), QStringLiteral("700"));
     EXPECT_TRUE(GridDistances(d.get(), tab).contains(QStringLiteral("700"))) << tab;
   }
   d->frame(0)->ebBattenDepth->setText(QStringLiteral("45"));
@@ -125,10 +143,16 @@ TEST_F(RestraintEditorDialogTest, RefusedSpacingsAndDistancesShowTheMessageAndCh
     EXPECT_EQ(GridDistances(d.get(), 0), (QStringList{"0", "4200"}));
   }
   TFrameVeskCompMemberRestraintPointsEditor* points = d->frame(0)->frPoints;
-  for (const char* text : {"nan", "1e308", "4200"}) {
+  const struct {
+    const char* text;
+    const char* message;
+  } distances[] = {{"nan", "Member restraint can not be placed outside span."},
+                   {"1e308", "Member restraint can not be placed outside span."},
+                   {"4200", "Member restraint already exists on this position."}};
+  for (const auto& [text, refusal] : distances) {
     VeskHeadlessMessages().clear();
-    points->StringGrid->item(0, 1)->setText(QLatin1String(text));
-    EXPECT_EQ(VeskHeadlessMessages().dialogs().size(), 1) << text;
+    TypeDistance(points, 0, QLatin1String(text));
+    EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{QLatin1String(refusal)}) << text;
     EXPECT_EQ(GridDistances(d.get(), 0), (QStringList{"0", "4200"})) << text;
   }
   EXPECT_EQ(Xml(), xml);
@@ -180,9 +204,9 @@ TEST_F(RestraintEditorRoadTest, TheNewBeamIsHeldUntilItsRestraintsAreLaidOutAndT
     EXPECT_EQ(GridDistances(d, 0), (QStringList{"0", "1200", "2400", "3600", "4200"}));
     top->chbApplyAtPointLoad->click();
     EXPECT_EQ(GridDistances(d, 0), (QStringList{"0", "1200", "2100", "2400", "3600", "4200"}));
-    QTableWidget* grid = d->frame(0)->frPoints->StringGrid;
-    EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("Point load"));
-    EXPECT_FALSE(grid->item(2, 1)->flags() & Qt::ItemIsEditable);
+    TVeskCellGrid* grid = d->frame(0)->frPoints->StringGrid;
+    EXPECT_EQ(grid->CellText(2, 2), QStringLiteral("Point load"));
+    EXPECT_FALSE(grid->IsCellEditable(2, 1));
     const char* shots[] = {"restraint_editor_bending_x", "restraint_editor_bending_y", "restraint_editor_column_x",
                            "restraint_editor_column_y"};
     for (int tab : {1, 2, 3, 0}) {
