@@ -1,6 +1,5 @@
 #include "VeskCompMemberRestraintEditorForm.h"
 
-#include <QApplication>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -238,13 +237,7 @@ bool RunCompMemberRestraintEditor(TFrameVeskCompInputEditor& editor, VeskCompMem
   if (model->currentMember() != mark) model->setCurrentMember(mark);
   TFormVeskCompMemberRestraintEditor dialog(&editor);
   dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
-  if (dialog.exec() != QDialog::Accepted) return false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  mark->UpdateAlternativeRestraintDefinitionPropertiesData(false);
-  mark->restraintData()->setIsDefined(true);
-  model->UpdateMemberModelList(editor.settings());
-  QApplication::restoreOverrideCursor();
-  return true;
+  return dialog.exec() == QDialog::Accepted;
 }
 
 void RegisterCompMemberRestraintEditor() {

@@ -58,7 +58,8 @@ class TFormVeskCompMemberRestraintEditor : public TFormVeskBaseEditor {
   QSize p_FittedSize;
 };
 
-// Opens the dialog on the current mark of the editor's job; true on OK.
+// Opens the dialog on the mark (made current) over the editor; true on OK.
+// The caller confirms OK (TFrameVeskCompInputEditor::ConfirmMemberRestraints).
 class TFrameVeskCompInputEditor;
 bool RunCompMemberRestraintEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
 // Plugs it into the launcher table's MemberRestraints row.
