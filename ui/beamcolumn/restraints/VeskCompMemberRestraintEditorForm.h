@@ -33,6 +33,9 @@ class TFormVeskCompMemberRestraintEditor : public TFormVeskBaseEditor {
   void TabChanged(int tab);
   void ApplyToAllSpansClicked();
   void UndoEdit();
+  // A click on the elevation: list 3 a span, 4 to 7 a point of the bending
+  // X, bending Y, column X or column Y list (numbers from 1); else none.
+  void ElevationClicked(int listIndex, int number);
 
   CompMemberRestraintSession session;
   QTabWidget* pcMain = nullptr;
@@ -52,7 +55,6 @@ class TFormVeskCompMemberRestraintEditor : public TFormVeskBaseEditor {
   void UpdateOK();
   void PaintElevation();
   void PaintCrossSection();
-  void ElevationClicked(int listIndex, int number);
   void PlaceCrossSection();
   std::array<TFrameVeskCompMemberRestraintEditor*, 4> p_Frames{};
   QSize p_FittedSize;

@@ -161,6 +161,36 @@ TEST_F(RestraintEditorDialogTest, RefusedSpacingsAndDistancesShowTheMessageAndCh
   d->btnCancel->click();
 }
 
+TEST_F(RestraintEditorDialogTest, TheSpansBoxChoosesTheSpanWhoseLayoutsTheFramesEdit) {
+  beam->setBM_lengthXAxis(QStringLiteral("2000 2200"));
+  beam->setApplyRestraintToAllSpans(false);
+  auto d = Open();
+  EXPECT_FALSE(d->chbApplyToAllSpans->isChecked());
+  QComboBox* spans = d->frame(0)->cbSpans;
+  ASSERT_EQ(spans->count(), 2);
+  spans->setCurrentIndex(1);
+  emit spans->activated(1);
+  TypeSpacing(TopFrame(d.get(), 0), QStringLiteral("1100"));
+  EXPECT_EQ(TopX(2)->spacing(), QStringLiteral("1100"));
+  EXPECT_EQ(TopX(1)->spacing(), QStringLiteral("SPN"));
+  // Span 2 runs 2000 .. 4200: its top points at 2000, 3100 and 4200.
+  EXPECT_EQ(Points(1, 1), (QList<double>{0, 2000, 3100, 4200}));
+  d->btnCancel->click();
+}
+
+TEST_F(RestraintEditorDialogTest, AClickOnAColumnPointOfTheElevationOpensItsTabAndRow) {
+  auto d = Open();
+  d->ElevationClicked(6, 2);  // the second point of the column X list
+  EXPECT_EQ(d->pcMain->currentIndex(), 2);
+  EXPECT_TRUE(beam->GetRestraint(2, 3)->selected());
+  EXPECT_FALSE(beam->GetRestraint(1, 3)->selected());
+  EXPECT_EQ(d->frame(2)->frPoints->StringGrid->currentRow(), 1);
+  EXPECT_EQ(beam->currentAxis(), lat_XAxis);
+  d->ElevationClicked(0, 0);  // nothing: every point let go
+  EXPECT_FALSE(beam->GetRestraint(2, 3)->selected());
+  d->btnCancel->click();
+}
+
 // The road of a new beam: B4 of the example job, 4200 long, with the
 // example's G 2.0 kN/m and a 5 kN point load at 2100, restrained on top at
 // constant centres of 1200 and at its point load.
