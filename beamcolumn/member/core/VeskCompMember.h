@@ -386,6 +386,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   double GetSupportInsertDistanceIn(bool x, const VeskCompMemberSupportClass* support) const;
   double GetRigidDataInsertDistanceIn(bool x, const VeskCompMemberRigidDataClass* item) const;
   MemberCommonRestraintDataClass* GetRestraintXYData(bool x) const;
+  // The member-wide flags and the span's layout of a restraint list number.
+  MemberCommonRestraintDataClass* MemberRestraintFlagsOf(int index) const;
+  CommonRestraintDataClass* SpanRestraintRule(const VeskCompMemberSpanClass* span, int index) const;
   int numberOfGridElementsL() const;
   int numberOfGridElementsR() const;
   // Extra load lists a derived member may add; none here.
@@ -1090,7 +1093,6 @@ class VeskCompMemberClass : public VeskMemberClass,
   void ReleaseNode(VeskNodeClass* node);
   template <class List, class T>
   void RemovePlacedPart(List& list, T* part);
-  MemberCommonRestraintDataClass* MemberRestraintFlagsOf(int index) const;
   void PasteRestraintSettingsTo(VeskCompMemberClass* target);
   VeskCompReinforcementClass* CommonReinforcementFor(const MaterialDataSetClass& newSet) const;
   // False when the spans mix materials.
@@ -1113,7 +1115,6 @@ class VeskCompMemberClass : public VeskMemberClass,
   void StoreNodeNumbers();
   void LayRestraintRule(int index, CommonRestraintDataClass* rule, const TPoint3D& origin, double length,
                         double startOnMember, int spanNumber, bool wholeMember);
-  CommonRestraintDataClass* SpanRestraintRule(const VeskCompMemberSpanClass* span, int index) const;
 
   VeskNodeListClass p_NodeList;
   VeskCompMemberSpanListClass p_XSpans, p_YSpans;

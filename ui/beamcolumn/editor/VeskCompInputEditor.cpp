@@ -273,8 +273,7 @@ bool TFrameVeskCompInputEditor::EditMemberRestraints(VeskCompMemberClass* mark) 
       compModel()->CalculateMember(this, mark, false, false, settings(), nullptr);
     ok = RunCompDialog(VeskCompDialogSet::MemberRestraints, *this, mark);
     if (ok) {
-      mark->UpdateAlternativeRestraintDefinitionPropertiesData(false);
-      mark->restraintData()->setIsDefined(true);
+      ConfirmMemberRestraints(*mark);
     } else if (!compSettings() || !compSettings()->compData.ShowRestraintEditor) {
       break;
     }
@@ -282,6 +281,14 @@ bool TFrameVeskCompInputEditor::EditMemberRestraints(VeskCompMemberClass* mark) 
   --p_RestraintDepth;
   CalculateMember();
   return ok;
+}
+
+void TFrameVeskCompInputEditor::ConfirmMemberRestraints(VeskCompMemberClass& mark) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  mark.UpdateAlternativeRestraintDefinitionPropertiesData(false);
+  mark.restraintData()->setIsDefined(true);
+  if (compModel()) compModel()->UpdateMemberModelList(settings());
+  QApplication::restoreOverrideCursor();
 }
 
 bool TFrameVeskCompInputEditor::SetLoadHeadings() {

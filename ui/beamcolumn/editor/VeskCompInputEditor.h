@@ -43,6 +43,10 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   bool SetLoadHeadings() override;
   void EditLoadCombinationFactors();
   bool EditMemberRestraints(VeskCompMemberClass* mark);
+  // What OK of the restraint editor confirms, for every caller: the
+  // definitions repeated on the alternatives, the restraints defined, the
+  // member model list brought up to date.
+  void ConfirmMemberRestraints(VeskCompMemberClass& mark);
   // The dialog the recorded codes point to (the bearing editor for code 15).
   virtual void ShowEditorForInputCodes();
   int CalculateAllMarks() override;

@@ -1,6 +1,5 @@
 #include "FrameEditorParts.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +8,7 @@
 #include "MemberRestraintData.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompDialogLaunchers.h"
+#include "VeskCompInputEditor.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputEditorCore.h"
@@ -139,15 +139,9 @@ VeskCommonEditObjectCommand* PushMemberCommand(bool updateUndoRedo, IVeskJobMode
   return command;
 }
 
-bool EditMemberRestraints(TFrameVeskCompInputEditor* editor, VeskCompMemberClass* member, VeskCompModelClass* model,
-                          VeskSystemDataClass* settings) {
+bool EditMemberRestraints(TFrameVeskCompInputEditor* editor, VeskCompMemberClass* member) {
   if (!editor || !member || !RunCompDialog(VeskCompDialogSet::MemberRestraints, *editor, member)) return false;
-  member->restraintData()->setIsDefined(true);
-  if (model) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    model->UpdateMemberModelList(settings);
-    QApplication::restoreOverrideCursor();
-  }
+  editor->ConfirmMemberRestraints(*member);
   return true;
 }
 

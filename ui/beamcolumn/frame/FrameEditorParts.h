@@ -66,10 +66,9 @@ void SortCompMembers(VeskCompModelClass* model, VeskSystemDataClass* settings);
 // snapshot taken; none when the editor records no undo.
 VeskCommonEditObjectCommand* PushMemberCommand(bool updateUndoRedo, IVeskJobModel* jobModel,
                                                VeskSystemDataClass* settings, VeskUndoRedoEditTypeSet kind);
-// The restraint editor on the member: OK marks its restraints defined and
-// refreshes the model's member models. True on OK.
-bool EditMemberRestraints(TFrameVeskCompInputEditor* editor, VeskCompMemberClass* member, VeskCompModelClass* model,
-                          VeskSystemDataClass* settings);
+// The restraint editor on the member; OK is confirmed as the input editor
+// confirms it (ConfirmMemberRestraints). True on OK.
+bool EditMemberRestraints(TFrameVeskCompInputEditor* editor, VeskCompMemberClass* member);
 
 // The scale panel's view of the user's drawing sizes (the settings'
 // accessors clamp them) and the beam/column deflection diagram scale.

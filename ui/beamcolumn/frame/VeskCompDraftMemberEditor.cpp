@@ -588,7 +588,7 @@ void TFrameVeskCompDraftMemberEditor::ReverseOrder() {
 void TFrameVeskCompDraftMemberEditor::EditRestraints() {
   VeskCompMemberClass* c = currentMember();
   if (!c || !inputEditor) return;
-  if (!frame_ui::EditMemberRestraints(inputEditor, c, compModel(), veskSystemData())) Notify(onRefreshMember);
+  if (!frame_ui::EditMemberRestraints(inputEditor, c)) Notify(onRefreshMember);
   Notify(onCalculate);
 }
 

@@ -478,7 +478,7 @@ void TFrameVeskCompFrameMemberEditor::ReverseOrder() {
 void TFrameVeskCompFrameMemberEditor::EditRestraints() {
   VeskCompMemberClass* c = currentMember();
   if (!c || !inputEditor) return;
-  if (!frame_ui::EditMemberRestraints(inputEditor, c, compModel(), veskSystemData())) Notify(onRefreshMember);
+  if (!frame_ui::EditMemberRestraints(inputEditor, c)) Notify(onRefreshMember);
   Notify(onCalculate);
 }
 

@@ -43,7 +43,10 @@ TEST_F(CompMainWindowTest, TheWindowPlugsIntoTheModuleLauncher) {
   EXPECT_FALSE(HasModuleWindow(QStringLiteral("VESKcomp")));
   RegisterVeskCompWindow();
   EXPECT_TRUE(HasModuleWindow(QStringLiteral("veskCOMP")));
+  EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::MemberRestraints));
   RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
+  // Later tests of the process plug in their own stand-ins.
+  RegisterCompDialog(VeskCompDialogSet::MemberRestraints, nullptr);
 }
 
 TEST_F(CompMainWindowTest, CommandsOfLaterPartsArePresentAndDisabled) {
