@@ -48,9 +48,9 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   right->addWidget(split, 1);
   pcMain = new QTabWidget(split);
   pcMain->setObjectName(QStringLiteral("pcMain"));
-  // Leaves the diagrams their least height in an 860-pixel window; the
-  // results scroll in their own view.
-  pcMain->setMinimumHeight(340);
+  // Leaves the span geometry frame and the diagrams their least height in
+  // an 860-pixel window; the results scroll in their own view.
+  pcMain->setMinimumHeight(260);
   // The member frames of the dialog and editor subsystems: their places
   // wait, disabled, for them.
   const struct {

@@ -55,9 +55,13 @@ TFrameVeskCompMemberSpanGeometryEditor::TFrameVeskCompMemberSpanGeometryEditor(Q
   // Page "Comp".
   tsComp = new QWidget(PageControl);
   tsComp->setObjectName(QStringLiteral("tsComp"));
+  // Three rows, the caption beside the span boxes: the detailed screen
+  // keeps its pages and diagrams their height.
   auto* grid = new QGridLayout(tsComp);
+  grid->setContentsMargins(4, 2, 4, 2);
+  grid->setVerticalSpacing(2);
   lbCaption = new QLabel(QStringLiteral("Beam Span(s) (Height)"), tsComp);
-  grid->addWidget(lbCaption, 0, 0, 1, 2);
+  grid->addWidget(lbCaption, 0, 0, 2, 1, Qt::AlignTop);
   const QString spanHint = QStringLiteral("Beam span segments | Enter up to 9 span segments");
   auto spanBox = [&](const char* name, int row) {
     auto* label = new QLabel(QString::fromLatin1(name), tsComp);
@@ -66,15 +70,15 @@ TFrameVeskCompMemberSpanGeometryEditor::TFrameVeskCompMemberSpanGeometryEditor(Q
     box->setToolTip(spanHint);
     box->setMaxLength(VeskCompSpanGeometryRules::MaximumSpanTextLength);
     label->setBuddy(box);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1, 1, 4);
+    grid->addWidget(label, row, 1);
+    grid->addWidget(box, row, 2);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textEdited, this, [this, box] { SpanTextEdited(box); });
     return box;
   };
-  ebXAxis = spanBox("X-Axis", 1);
-  ebYAxis = spanBox("Y-Axis", 2);
-  grid->setColumnStretch(4, 1);
+  ebXAxis = spanBox("X-Axis", 0);
+  ebYAxis = spanBox("Y-Axis", 1);
+  grid->setColumnStretch(2, 1);
 
   auto* spcLabel = new QLabel(QStringLiteral("SPC"), tsComp);
   sebSpacing = new QSpinBox(tsComp);
@@ -105,8 +109,7 @@ TFrameVeskCompMemberSpanGeometryEditor::TFrameVeskCompMemberSpanGeometryEditor(Q
                                                     rbBeam, rbColumn, btnSetGrid, btnSetRestraints})
     row->addWidget(w);
   row->addStretch(1);
-  grid->addLayout(row, 3, 0, 1, 5);
-  grid->setRowStretch(4, 1);
+  grid->addLayout(row, 2, 0, 1, 3);
   connect(chbApplySameSpan, &QCheckBox::clicked, this, [this] { ApplySameSpanClick(); });
   connect(rbBeam, &QRadioButton::clicked, this, [this] { BeamColumnClick(); });
   connect(rbColumn, &QRadioButton::clicked, this, [this] { BeamColumnClick(); });
@@ -151,7 +154,6 @@ TFrameVeskCompMemberSpanGeometryEditor::TFrameVeskCompMemberSpanGeometryEditor(Q
   connect(ActionViewFrameModel, &QAction::triggered, this, [this] { ViewFrameModel(); });
   connect(ActionRefreshFrameModel, &QAction::triggered, this, [this] { RefreshFrameModel(); });
   connect(MenuItemEditFrameModels, &QAction::triggered, this, [this] { EditFrameModels(); });
-  setMinimumHeight(118);
   UpdateActions();
 }
 

@@ -62,6 +62,18 @@ TEST_F(SpanGeometryRulesTest, TheFirstSpanTextOfANewMarkIsOneCommandWithItsMater
   EXPECT_EQ(Spans(*b4), std::vector<double>{4200});
 }
 
+TEST_F(SpanGeometryRulesTest, AMarkThatCopiesMaterialTakesTheLastMarksSpanForEachOfItsSpans) {
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
+  b1->GetMemberXYSpan(true, 1)->materialData()->setSpanMaterialType(smt_Concrete);
+  model->setLastMember(b1);
+  VeskCompMemberClass* b4 = AddEmptyB4();
+  b4->compData.CopyMaterial = true;
+  Rules().ApplySpanText(true, QStringLiteral("3@1000"));
+  ASSERT_EQ(b4->GetNumberOfMemberXYSpans(true), 3);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(b4->GetMemberXYSpan(true, i)->materialData()->spanMaterialType(), smt_Concrete);
+  EXPECT_EQ(model->lastMember(), b4);
+}
+
 TEST_F(SpanGeometryRulesTest, TypedSpanTexts) {
   using Exit = VeskCompSpanGeometryRules::Exit;
   const MemberSupportTypeSet P = mst_Pin, F = mst_Fixed, O = mst_Free;
