@@ -9,6 +9,7 @@
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "SpanGeometryTestSupport.h"
 #include "VeskCompCreateNewMember.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompMemberGridEditor.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
 #include "VeskEditControls.h"
@@ -177,6 +178,29 @@ TEST_F(SpanGeometryFrameTest, GridOpensItsEditorAndRestraintsWaitForTheirDialog)
   frame->btnSetRestraints->click();
   EXPECT_GE(restraints.opened, 1);
   EXPECT_TRUE(B4()->restraintData()->isDefined());
+}
+
+TEST_F(SpanGeometryFrameTest, AFrameMarkShowsItsModelAndViewNamesAFileItWillNotOpen) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor && B4());
+  B4()->setMemberType(mt_CompFrame);
+  VeskCompFrameModelClass* fm = model->CreateAndAddFrameModel(fmt_MultiFrame);
+  B4()->setFrameModel(fm);
+  fm->setSourceFile(QStringLiteral("/tmp/run.sh"));
+  TFrameVeskCompMemberSpanGeometryEditor* frame = editor->spanGeometryEditor;
+  frame->RefreshControls();
+  EXPECT_EQ(frame->PageControl->currentWidget(), frame->tsFrame);
+  EXPECT_EQ(frame->cbFrameModels->currentText(), fm->name());
+  ASSERT_TRUE(frame->btnView->isEnabled());
+  VeskHeadlessMessages().clear();
+  frame->btnView->click();
+  const QStringList shown = VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown.first().contains(QStringLiteral("/tmp/run.sh")));
+  SaveReviewShot(frame, "span_geometry_frame_page");
+  B4()->setMemberType(mt_CompAnc);
+  frame->RefreshControls();
+  EXPECT_EQ(frame->PageControl->currentWidget(), frame->tsAncillary);
 }
 
 TEST_F(SpanGeometryFrameTest, TheDialogsCancelLeavesMemberAndBothStacksAsTheyWereAndItsOkOneUndoAChange) {

@@ -141,6 +141,20 @@ TEST_F(SpanGeometryRulesTest, SwitchingApplySameSpanOffCopiesTheXTextAsASecondCo
   EXPECT_EQ(static_cast<const VeskEditCommand*>(Undo().UndoTop())->p_EditType, uret_lengthYAxis);
 }
 
+TEST_F(SpanGeometryRulesTest, BeamOrColumnIsOneCommandAndAsksForTheMaterialsToBeChecked) {
+  VeskCompMemberClass* b4 = AddEmptyB4();
+  auto rules = Rules();
+  rules.ApplySpanText(true, QStringLiteral("3000"));
+  b4->compData.ValidateMaterials = false;
+  const int before = Undo().undoCount();
+  rules.SetIsColumn(true);
+  EXPECT_TRUE(b4->isColumn());
+  EXPECT_TRUE(b4->compData.ValidateMaterials);
+  ASSERT_EQ(Undo().undoCount(), before + 1);
+  Undo().Undo(road->model());
+  EXPECT_FALSE(b4->isColumn());
+}
+
 TEST_F(SpanGeometryRulesTest, SpinClicksAndTypingMakeOneSpacingCommandPerVisit) {
   VeskCompMemberClass* b4 = AddEmptyB4();
   auto rules = Rules();
