@@ -1005,6 +1005,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   TimberIBeamWebClass* drawIBeamWeb() const;
   // ---- input checks (VeskCompMemberValidation.cpp) ----
   bool ValidateSpanString(const QString& pStr) const;
+  // Whether every span the text would lay out is finite and at most limit
+  // mm either way; a text that lays out nothing passes.
+  bool SpanTextWithinLimit(const QString& text, double limit) const;
   bool SpanStringHasDimensionVariable(bool xSet) const;
   bool SubstituteDimensionVariables(QStringList& items) const;
   bool ValidateMemberSupportData(QObject* owner, const VeskSystemDataClass* settings, bool xSet, bool showError,

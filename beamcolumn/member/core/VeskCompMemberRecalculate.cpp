@@ -172,6 +172,13 @@ SpanTextLayout ReadSpanText(QString text, const VariablesArray& values, const QL
 
 // ---- spans and supports ----
 
+bool VeskCompMemberClass::SpanTextWithinLimit(const QString& text, double limit) const {
+  const SpanTextLayout layout = ReadSpanText(text, designVariables(), DimensionVariables(p_Variables.get()));
+  for (const SpanFromText& s : layout.spans)
+    if (!std::isfinite(s.length) || std::fabs(s.length) > limit) return false;
+  return true;
+}
+
 void VeskCompMemberClass::RecalculateSpans(LoadAxisTypeSet axis) {
   const bool xSet = axis != lat_YAxis;
   if (!xSet && compData.ApplySameSpan) return;

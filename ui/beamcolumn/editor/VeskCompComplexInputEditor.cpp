@@ -10,7 +10,10 @@
 #include "VeskCompFrameMemberEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberResultsViewer.h"
+#include "VeskCompMemberSpanGeometryEditor.h"
 #include "VeskCompModel.h"
+#include "VeskInputCheck.h"
+#include "VeskSystemData.h"
 #include "VeskOpenGLViewer.h"
 
 TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* parent)
@@ -27,13 +30,27 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
 
   auto* right = new QVBoxLayout(PanelRight);
   right->setContentsMargins(0, 0, 0, 0);
+  spanGeometryEditor = new TFrameVeskCompMemberSpanGeometryEditor(PanelRight);
+  spanGeometryEditor->inputEditor = this;
+  spanGeometryEditor->onCalculate = [this] {
+    if (settings()) settings()->systemData.AutoPopUpEditor = true;
+    CalculateMember();
+  };
+  spanGeometryEditor->onApplySameSpan = [this] {
+    RefreshMaterialsData();
+    RefreshLoadsSummary();
+  };
+  spanGeometryEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
+  spanGeometryEditor->onCreateProgress = [this] { DoCreateProgress(); };
+  spanGeometryEditor->onFreeProgress = [this] { DoFreeProgress(); };
+  right->addWidget(spanGeometryEditor);
   auto* split = new QSplitter(Qt::Vertical, PanelRight);
-  right->addWidget(split);
+  right->addWidget(split, 1);
   pcMain = new QTabWidget(split);
   pcMain->setObjectName(QStringLiteral("pcMain"));
-  // Leaves the diagrams their least height in an 860-pixel window; the
-  // results scroll in their own view.
-  pcMain->setMinimumHeight(340);
+  // Leaves the span geometry frame and the diagrams their least height in
+  // an 860-pixel window; the results scroll in their own view.
+  pcMain->setMinimumHeight(260);
   // The member frames of the dialog and editor subsystems: their places
   // wait, disabled, for them.
   const struct {
@@ -83,6 +100,7 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
                                                       VeskSystemDataClass* settings) {
   resultsViewer->showVovevAveva = showVovevAveva;
   resultsViewer->InitialiseData(job, model, settings);
+  spanGeometryEditor->InitialiseData(job, model, settings);
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
 }
 
@@ -167,9 +185,15 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   VeskCompMemberClass* mark = currentCompMember();
   lbMarkName->setText(mark ? QStringLiteral("Mark : ") + mark->markName() : QStringLiteral("No mark"));
   resultsViewer->RefreshControls();
+  spanGeometryEditor->RefreshControls();
   RefreshFramePages();
   copyPaste->Update();
   RefreshDrawings();
+}
+
+void TFrameVeskCompComplexInputEditor::CalculateMember() {
+  TFrameVeskCompInputEditor::CalculateMember();
+  if (InputErrorCodes.ContainsAny({icc_NoSpansFirstAxis, icc_NoSpansSecondAxis, 4})) spanGeometryEditor->SetFocusTo();
 }
 
 void TFrameVeskCompComplexInputEditor::RefreshLoadsSummary() { RefreshDrawings(); }

@@ -11,6 +11,7 @@ class TFrameVeskCompDraftMemberEditor;
 class VeskCompCopyPasteActions;
 class TFrameVeskCompFrameMemberEditor;
 class TFrameVeskCompMemberResultsViewer;
+class TFrameVeskCompMemberSpanGeometryEditor;
 class TVeskCompDiagramsView;
 
 class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
@@ -25,6 +26,8 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void RefreshDrawings() override;
   void DoOnAxisChanged() override;
   void DoAfterCalculateAll() override;
+  // A failed input check of the spans or spacing puts the focus there.
+  void CalculateMember() override;
   // The page control's page of that caption ("&Results "); none when absent.
   QWidget* Page(const QString& caption) const;
 
@@ -32,6 +35,8 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   QTabWidget* pcMain = nullptr;
   TFrameVeskCompMemberResultsViewer* resultsViewer = nullptr;
   TVeskCompDiagramsView* drawingView = nullptr;
+  // Above the pages: the current mark's spans, spacing, pitch, beam or column.
+  TFrameVeskCompMemberSpanGeometryEditor* spanGeometryEditor = nullptr;
   // The copy and paste commands of marks, spans and supports.
   VeskCompCopyPasteActions* copyPaste = nullptr;
   // Made when their page is first shown.

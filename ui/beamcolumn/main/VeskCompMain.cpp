@@ -4,6 +4,7 @@
 #include <QShowEvent>
 #include <QToolBar>
 
+#include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
@@ -337,5 +338,6 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
 void RegisterVeskCompWindow() {
   RegisterCompMarkForms();
   RegisterCompMemberRestraintEditor();
+  RegisterCompSpanGeometryDialog();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

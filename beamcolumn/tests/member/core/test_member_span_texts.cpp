@@ -57,6 +57,18 @@ TEST_F(MemberCoreTest, SpanTextsMakeSpansAndFixities) {
   }
 }
 
+TEST_F(MemberCoreTest, SpanTextsBeyondTheLongestSpanAreToldBeforeTheyAreLaidOut) {
+  auto m = MemberFromSpanText(&job, QStringLiteral("3000"));
+  const struct {
+    const char* text;
+    bool within;
+  } cases[] = {
+      {"200000", true},   {"-200000", true}, {"200001", false}, {"3000 -200001", false},
+      {"2@150000", true}, {"1e308", false},  {"r -1e308", false}, {"r 3000", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(m->SpanTextWithinLimit(QString::fromLatin1(c.text), 200000), c.within) << c.text;
+}
+
 TEST_F(MemberCoreTest, SpanTextLengthsAreHorizontal) {
   // 3000 / cos 30° = 3000 / 0.8660254 = 3464.10 mm along the member.
   auto beam = MemberFromSpanText(&job, QStringLiteral("3000"), 30);

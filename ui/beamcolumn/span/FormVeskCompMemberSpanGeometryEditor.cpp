@@ -1,0 +1,76 @@
+#include "FormVeskCompMemberSpanGeometryEditor.h"
+
+#include <QVBoxLayout>
+
+#include "VeskCompInputEditor.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpanGeometryEditor.h"
+#include "VeskEditorsCommand.h"
+#include "VeskInputEditorCore.h"
+#include "VeskModel.h"
+
+TFormVeskCompMemberSpanGeometryEditor::TFormVeskCompMemberSpanGeometryEditor(QWidget* parent)
+    : TFormVeskBaseEditor(parent) {
+  setObjectName(QStringLiteral("FormVeskCompMemberSpanGeometryEditor"));
+  setWindowTitle(QStringLiteral("Member span geometry editor"));
+  helpKeyword = QStringLiteral("Design_geometry");
+  auto* layout = new QVBoxLayout(PanelMain);
+  FrameSpanGeometry = new TFrameVeskCompMemberSpanGeometryEditor(PanelMain);
+  layout->addWidget(FrameSpanGeometry);
+  chbShowVariables = new QCheckBox(QStringLiteral("Show dimension variables"), PanelMain);
+  chbShowVariables->setEnabled(false);
+  layout->addWidget(chbShowVariables);
+  PanelVariables = new QWidget(PanelMain);
+  PanelVariables->hide();
+  layout->addWidget(PanelVariables);
+  connect(chbShowVariables, &QCheckBox::toggled, PanelVariables, &QWidget::setVisible);
+  resize(760, 240);
+  setFixedSize(size());
+}
+
+void TFormVeskCompMemberSpanGeometryEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
+                                                           VeskSystemDataClass* settings) {
+  FrameSpanGeometry->InitialiseData(job, model, settings);
+  TFormVeskBaseEditor::InitialiseData(job, model, settings);
+}
+
+void TFormVeskCompMemberSpanGeometryEditor::InitialiseControls() {
+  TFormVeskBaseEditor::InitialiseControls();
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  if (job) {
+    auto* command =
+        undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
+    command->SetUndoValue(job);
+  }
+  // From here the frame's commands are held for OK or Cancel.
+  p_FrameCommands.Begin(VeskModuleUndoController());
+  const VeskCompMemberClass* m = FrameSpanGeometry->rules() ? FrameSpanGeometry->rules()->member() : nullptr;
+  chbShowVariables->setVisible(!m || m->memberType() != mt_CompAnc);
+  PanelVariables->hide();
+}
+
+void TFormVeskCompMemberSpanGeometryEditor::UndoUnconfirmedChanges() {
+  TFormVeskBaseEditor::UndoUnconfirmedChanges();
+  p_FrameCommands.Finish(result() == QDialog::Accepted);
+}
+
+void TFormVeskCompMemberSpanGeometryEditor::showEvent(QShowEvent* event) {
+  TFormVeskBaseEditor::showEvent(event);
+  FrameSpanGeometry->ShowFrame();
+  FrameSpanGeometry->RefreshData();
+  FrameSpanGeometry->RefreshingData = false;
+}
+
+VeskCompDialogLauncher CompSpanGeometryLauncher() {
+  return [](TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
+    TFormVeskCompMemberSpanGeometryEditor dialog(&editor);
+    dialog.FrameSpanGeometry->inputEditor = &editor;
+    dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+    editor.ShowDimmer();
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    editor.ReleaseDimmer();
+    return ok;
+  };
+}
+
+void RegisterCompSpanGeometryDialog() { RegisterCompDialog(VeskCompDialogSet::SpanGeometry, CompSpanGeometryLauncher()); }

@@ -1,0 +1,256 @@
+// The span geometry frame on the detailed screen and its dialog, driven as
+// a user would on the example job's new B4: typing the span, Undo and Redo
+// from the window, the spacing's spin buttons, the focus after a failed
+// input check, the buttons' dialogs, and the dialog's OK and Cancel against
+// the module's undo stacks.
+#include <QTest>
+
+#include "CompMarkFormsTestSupport.h"
+#include "FormVeskCompMemberSpanGeometryEditor.h"
+#include "SpanGeometryTestSupport.h"
+#include "VeskCompCreateNewMember.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompMemberGridEditor.h"
+#include "VeskCompMemberSpanGeometryEditor.h"
+#include "VeskEditControls.h"
+
+namespace {
+
+using comp_mark_forms_test::CompMarkFormsFixture;
+
+class SpanGeometryFrameTest : public CompMarkFormsFixture {
+ protected:
+  // The window with B4 made through the Marks menu's new-mark form.
+  TFrameVeskCompComplexInputEditor* OpenWindowOnNewB4() {
+    TFrameVeskCompComplexInputEditor* editor = OpenWindow();
+    if (!editor) return nullptr;
+    WhenDialogAppears<TFormVeskCompCreateNewMember>([](TFormVeskCompCreateNewMember* form) {
+      QTest::keyClicks(form->ebMemberName, QStringLiteral("B4"));
+      form->cbDescription->setEditText(QStringLiteral("Lintel over kitchen"));
+      form->btnOK->click();
+    });
+    editor->UpdateActions();
+    editor->Action(QStringLiteral("ActionAddNewMember"))->trigger();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    return editor;
+  }
+  VeskCompMemberClass* B4() const { return Mark(QStringLiteral("B4")); }
+  QByteArray B4Bytes() const {
+    VeskMemoryStream stream;
+    B4()->SaveIt(stream);
+    return stream.data();
+  }
+  // Focus moves as a click or Tab moves it: the box left runs its exit.
+  static void FocusOn(QWidget* w) {
+    w->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->hasFocus()) << w->objectName().toStdString();
+  }
+  static void TypeInto(QLineEdit* box, const QString& text) {
+    FocusOn(box);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+  }
+  static VeskInputCheckSet Codes(std::initializer_list<int> list) {
+    VeskInputCheckSet set;
+    for (int c : list) set.Include(c);
+    return set;
+  }
+  VeskCompDialogRegistration spanDialog{VeskCompDialogSet::SpanGeometry, CompSpanGeometryLauncher()};
+};
+
+TEST_F(SpanGeometryFrameTest, B4TakesItsSpanAndSpacingOneUndoEachFromTheWindow) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor && B4());
+  TFrameVeskCompMemberSpanGeometryEditor* frame = editor->spanGeometryEditor;
+  ASSERT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->PageControl->currentWidget(), frame->tsComp);
+  EXPECT_TRUE(frame->ebXAxis->text().trimmed().isEmpty());
+  const int before = VeskModuleUndoController().undoCount();  // the new mark
+
+  TypeInto(frame->ebXAxis, QStringLiteral("4200"));
+  EXPECT_FALSE(frame->ebXAxis->property(VeskErrorStateProperty).toBool());
+  FocusOn(frame->ebPitch);
+  EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("4200"));
+  EXPECT_EQ(span_geometry_test::Spans(*B4()), std::vector<double>{4200});
+  EXPECT_EQ(span_geometry_test::Supports(*B4()),
+            (std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin}));
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), before + 1);
+  SaveReviewShot(window.get(), "span_geometry_frame_b4");
+
+  UndoRedo(true);
+  EXPECT_TRUE(B4()->BM_lengthXAxis().trimmed().isEmpty());
+  EXPECT_EQ(B4()->GetNumberOfMemberXYSpans(true), 0);
+  EXPECT_TRUE(frame->ebXAxis->text().trimmed().isEmpty());
+  UndoRedo(false);
+  EXPECT_EQ(frame->ebXAxis->text(), QStringLiteral("4200"));
+  EXPECT_EQ(B4()->GetNumberOfMemberXYSpans(true), 1);
+
+  // Three clicks on the spin's up button, then leaving the box.
+  const int afterSpan = VeskModuleUndoController().undoCount();
+  FocusOn(frame->sebSpacing);
+  for (int i = 0; i < 3; ++i) frame->sebSpacing->stepUp();
+  EXPECT_EQ(B4()->spacing(), 150);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), afterSpan);
+  FocusOn(frame->ebXAxis);
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), afterSpan + 1);
+  UndoRedo(true);
+  EXPECT_EQ(B4()->spacing(), 0);
+  EXPECT_EQ(frame->sebSpacing->value(), 0);
+}
+
+TEST_F(SpanGeometryFrameTest, RefusedTextsStayInTheBoxAndNeverReachTheMember) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor && B4());
+  TFrameVeskCompMemberSpanGeometryEditor* frame = editor->spanGeometryEditor;
+  TypeInto(frame->ebXAxis, QStringLiteral("4200"));
+  FocusOn(frame->ebPitch);
+  const int commands = VeskModuleUndoController().undoCount();
+
+  TypeInto(frame->ebXAxis, QStringLiteral("10@1000"));
+  EXPECT_TRUE(frame->ebXAxis->property(VeskErrorStateProperty).toBool());
+  EXPECT_FALSE(frame->validEntry());
+  SaveReviewShot(frame, "span_geometry_frame_refused_text");
+  FocusOn(frame->ebPitch);
+  EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("4200"));
+
+  VeskHeadlessMessages().clear();
+  TypeInto(frame->ebXAxis, QStringLiteral("1e308"));
+  EXPECT_TRUE(frame->ebXAxis->property(VeskErrorStateProperty).toBool());
+  FocusOn(frame->ebPitch);
+  EXPECT_EQ(VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog),
+            QStringList{QStringLiteral("One of the spans is greater then the maximum allowable span of 200000.")});
+  EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("4200"));
+  EXPECT_EQ(B4()->GetNumberOfMemberXYSpans(true), 1);
+
+  VeskHeadlessMessages().clear();
+  TypeInto(frame->ebPitch, QStringLiteral("nan"));
+  FocusOn(frame->ebXAxis);
+  EXPECT_EQ(VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog),
+            QStringList{QStringLiteral("Pitch value must be between -60 and 60 degrees.")});
+  EXPECT_EQ(B4()->pitch(), 0);
+  EXPECT_EQ(frame->ebPitch->text().toDouble(), 0);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), commands);
+}
+
+TEST_F(SpanGeometryFrameTest, AFailedInputCheckFocusesTheBoxOfItsCode) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor);
+  TFrameVeskCompMemberSpanGeometryEditor* frame = editor->spanGeometryEditor;
+  frame->chbApplySameSpan->click();  // the Y box opens
+  ASSERT_TRUE(frame->ebYAxis->isEnabled());
+  const struct {
+    std::initializer_list<int> codes;
+    QWidget* box;
+  } cases[] = {{{0}, frame->ebXAxis}, {{1}, frame->ebYAxis}, {{4}, frame->sebSpacing}};
+  for (const auto& c : cases) {
+    FocusOn(frame->ebPitch);
+    frame->SetFocusTo(Codes(c.codes));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c.box->hasFocus()) << c.box->objectName().toStdString();
+  }
+}
+
+TEST_F(SpanGeometryFrameTest, GridOpensItsEditorAndRestraintsWaitForTheirDialog) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor);
+  TFrameVeskCompMemberSpanGeometryEditor* frame = editor->spanGeometryEditor;
+  TypeInto(frame->ebXAxis, QStringLiteral("4200"));
+  FocusOn(frame->ebPitch);
+  EXPECT_TRUE(frame->btnSetGrid->isEnabled());
+  EXPECT_FALSE(frame->btnSetRestraints->isEnabled());
+  EXPECT_FALSE(frame->MenuItemEditFrameModels->isEnabled());
+  bool gridShown = false;
+  WhenDialogAppears<TFormVeskCompMemberGridEditor>([&](TFormVeskCompMemberGridEditor* grid) {
+    gridShown = grid->windowTitle() == QStringLiteral("Member grid editor");
+    grid->reject();
+  });
+  frame->btnSetGrid->click();
+  EXPECT_TRUE(gridShown);
+
+  comp_window_test::TestDialog restraints(VeskCompDialogSet::MemberRestraints, true);
+  B4()->restraintData()->setIsDefined(false);
+  editor->ShowCurrentMember(0);
+  B4()->setValidToDraw(true);  // as its first drawing leaves it
+  frame->RefreshControls();
+  ASSERT_TRUE(frame->btnSetRestraints->isEnabled());
+  frame->btnSetRestraints->click();
+  EXPECT_GE(restraints.opened, 1);
+  EXPECT_TRUE(B4()->restraintData()->isDefined());
+}
+
+TEST_F(SpanGeometryFrameTest, AFrameMarkShowsItsModelAndViewNamesAFileItWillNotOpen) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor && B4());
+  B4()->setMemberType(mt_CompFrame);
+  VeskCompFrameModelClass* fm = model->CreateAndAddFrameModel(fmt_MultiFrame);
+  B4()->setFrameModel(fm);
+  fm->setSourceFile(QStringLiteral("/tmp/run.sh"));
+  TFrameVeskCompMemberSpanGeometryEditor* frame = editor->spanGeometryEditor;
+  frame->RefreshControls();
+  EXPECT_EQ(frame->PageControl->currentWidget(), frame->tsFrame);
+  EXPECT_EQ(frame->cbFrameModels->currentText(), fm->name());
+  ASSERT_TRUE(frame->btnView->isEnabled());
+  VeskHeadlessMessages().clear();
+  frame->btnView->click();
+  const QStringList shown = VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown.first().contains(QStringLiteral("/tmp/run.sh")));
+  SaveReviewShot(frame, "span_geometry_frame_page");
+  B4()->setMemberType(mt_CompAnc);
+  frame->RefreshControls();
+  EXPECT_EQ(frame->PageControl->currentWidget(), frame->tsAncillary);
+}
+
+TEST_F(SpanGeometryFrameTest, TheDialogsCancelLeavesMemberAndBothStacksAsTheyWereAndItsOkOneUndoAChange) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor && B4());
+  // History before the dialog: the span typed on the screen, a spacing
+  // typed and undone (a redo waiting).
+  TypeInto(editor->spanGeometryEditor->ebXAxis, QStringLiteral("4200"));
+  FocusOn(editor->spanGeometryEditor->sebSpacing);
+  editor->spanGeometryEditor->sebSpacing->stepUp();
+  FocusOn(editor->spanGeometryEditor->ebPitch);
+  UndoRedo(true);
+  ASSERT_EQ(VeskModuleUndoController().redoCount(), 1);
+  // The restore fixes the member's library links up (the test libraries
+  // lack the supports' grades, which it records as missing): B4 after a
+  // Cancel with no change is what a Cancel after changes must give.
+  WhenDialogAppears<TFormVeskCompMemberSpanGeometryEditor>(
+      [](TFormVeskCompMemberSpanGeometryEditor* d) { d->btnCancel->click(); });
+  EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::SpanGeometry, *editor, B4()));
+  const QByteArray unchanged = B4Bytes();
+  const auto undoBefore = span_geometry_test::UndoStack();
+
+  auto twoChanges = [&](TFormVeskCompMemberSpanGeometryEditor* dialog, bool ok) {
+    TFrameVeskCompMemberSpanGeometryEditor* frame = dialog->FrameSpanGeometry;
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Member span geometry editor"));
+    EXPECT_EQ(frame->ebXAxis->text(), QStringLiteral("4200"));
+    TypeInto(frame->ebXAxis, QStringLiteral("3000 3000"));
+    FocusOn(frame->ebPitch);
+    TypeInto(frame->ebXAxis, QStringLiteral("2000 2000 2000"));
+    FocusOn(frame->ebPitch);
+    EXPECT_EQ(B4()->GetNumberOfMemberXYSpans(true), 3);
+    SaveReviewShot(dialog, ok ? "span_geometry_dialog_ok" : "span_geometry_dialog_cancel");
+    (ok ? dialog->btnOK : dialog->btnCancel)->click();
+  };
+  WhenDialogAppears<TFormVeskCompMemberSpanGeometryEditor>(
+      [&](TFormVeskCompMemberSpanGeometryEditor* d) { twoChanges(d, false); });
+  EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::SpanGeometry, *editor, B4()));
+  EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("4200"));
+  EXPECT_EQ(B4Bytes(), unchanged);
+  EXPECT_EQ(span_geometry_test::UndoStack(), undoBefore);
+  EXPECT_EQ(VeskModuleUndoController().redoCount(), 1);
+
+  WhenDialogAppears<TFormVeskCompMemberSpanGeometryEditor>(
+      [&](TFormVeskCompMemberSpanGeometryEditor* d) { twoChanges(d, true); });
+  EXPECT_TRUE(RunCompDialog(VeskCompDialogSet::SpanGeometry, *editor, B4()));
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), int(undoBefore.size()) + 2);
+  UndoRedo(true);
+  EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("3000 3000"));
+  UndoRedo(true);
+  EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("4200"));
+}
+
+}  // namespace
