@@ -421,6 +421,10 @@ void TVeskCellGrid::ClearCell(int row, int column) {
   SetReadOnlyCell(row, column, QString());
 }
 
+void TVeskCellGrid::SetCellText(int row, int column, const QString& text) {
+  if (QTableWidgetItem* it = Cell(row, column); it && column > 0) it->setText(text);
+}
+
 void TVeskCellGrid::SetCellEditable(int row, int column, bool editable) {
   QTableWidgetItem* it = Cell(row, column);
   if (!it || column == 0 || IsPlaceholderRow(row)) return;
@@ -569,6 +573,17 @@ bool TVeskCellGrid::MayMoveTo(const QModelIndex& target) {
   if (verdict.Accepted) return true;
   ShowRefusal(verdict.Message);
   return false;
+}
+
+void TVeskCellGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // An owner moving the current cell inside its check: the editor being
+  // committed closes once its commit returns, not here.
+  if (p_Committing) {
+    viewport()->update(visualRect(previous));
+    viewport()->update(visualRect(current));
+    return;
+  }
+  QTableWidget::currentChanged(current, previous);
 }
 
 void TVeskCellGrid::StartUserInput() {

@@ -116,6 +116,8 @@ class TVeskCellGrid : public QTableWidget {
   void SetButtonCell(int row, int column, const QString& text = QString(), const QString& caption = QStringLiteral("..."));
   void SetRadioCell(int row, int column, const QStringList& captions, int index);
   void ClearCell(int row, int column);  // blank, read-only
+  // The text shown, whatever the kind (a drop-down's stored item stays).
+  void SetCellText(int row, int column, const QString& text);
   // An editable cell that must stay read-only for now (keeps its value).
   void SetCellEditable(int row, int column, bool editable);
   // Colours: invalid colours go back to the kind's default.
@@ -148,6 +150,7 @@ class TVeskCellGrid : public QTableWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
   friend class TVeskCellSelectionModel;

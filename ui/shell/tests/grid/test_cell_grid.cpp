@@ -170,6 +170,29 @@ TEST_F(CellGridFixture, ARefusalShowsItsMessageOncePutsTheValueBackAndReopensThe
   EXPECT_EQ(VeskHeadlessMessages().count(), 2);
 }
 
+TEST_F(CellGridFixture, TheOwnerMayRebuildTheRowsAndMoveTheCurrentCellInsideItsCheck) {
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+    warnings << m;
+  });
+  // As a list sorted by distance: the edited row moves to the top.
+  grid.SetCellCheck([this](const TVeskCellEdit& e) {
+    edits.push_back(e);
+    grid.SetDataRowCount(3);
+    grid.SetTextCell(0, 1, e.Text);
+    grid.SelectCell(0, 1);
+    return TVeskCellVerdict::Accept();
+  });
+  Type(2, 1, "5", Qt::Key_Return);
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_EQ(grid.currentRow(), 0);
+  EXPECT_EQ(grid.CellText(0, 1), "5");
+  EXPECT_EQ(grid.indexWidget(At(2, 1)), nullptr);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+}
+
 TEST_F(CellGridFixture, CheckBoxesRadiosAndButtonsAnswerClicksThroughTheSameCheck) {
   int pressed = -1;
   grid.SetButtonHandler([&](int row, int column) { pressed = row * 10 + column; });
