@@ -7,6 +7,7 @@
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
+#include "VeskCompMemberSupportEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSettingsCommands.h"
@@ -335,5 +336,6 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
 
 void RegisterVeskCompWindow() {
   RegisterCompMarkForms();
+  RegisterCompMemberSupportEditor();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

@@ -43,7 +43,10 @@ TEST_F(CompMainWindowTest, TheWindowPlugsIntoTheModuleLauncher) {
   EXPECT_FALSE(HasModuleWindow(QStringLiteral("VESKcomp")));
   RegisterVeskCompWindow();
   EXPECT_TRUE(HasModuleWindow(QStringLiteral("veskCOMP")));
+  EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::MemberSupports));
   RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
+  // The other tests plug in the dialogs they use.
+  RegisterCompDialog(VeskCompDialogSet::MemberSupports, {});
 }
 
 TEST_F(CompMainWindowTest, CommandsOfLaterPartsArePresentAndDisabled) {
