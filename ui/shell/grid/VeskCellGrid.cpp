@@ -332,6 +332,12 @@ void TVeskCellGrid::SelectCell(int row, int column) {
   --p_Forced;
 }
 
+void TVeskCellGrid::CancelEditing() {
+  if (state() != QAbstractItemView::EditingState) return;
+  if (QWidget* editor = indexWidget(currentIndex())) QTableWidget::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+  p_Hold = QPersistentModelIndex();
+}
+
 void TVeskCellGrid::Renumber() {
   for (int r = 0; r < rowCount(); ++r) {
     QTableWidgetItem* it = Cell(r, 0);

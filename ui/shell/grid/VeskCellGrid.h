@@ -106,6 +106,9 @@ class TVeskCellGrid : public QTableWidget {
   void RemoveDataRow(int row);
   // Makes a cell current without the row-leave check.
   void SelectCell(int row, int column);
+  // Closes an open editor as Escape does (a dialog being cancelled): the
+  // owner is not told.
+  void CancelEditing();
 
   // --- cells (row and column must exist; column 0 is the grid's own)
   void SetReadOnlyCell(int row, int column, const QString& text);

@@ -128,6 +128,16 @@ TEST_F(CellGridFixture, TypedTextReachesTheOwnerOnlyWhenItChangesAndEscapeTellsN
     EXPECT_EQ(grid.CellText(1, 1), c.stored);
     EXPECT_EQ(grid.indexWidget(At(1, 1)), nullptr);
   }
+  // A dialog being cancelled drops the open editor without a word.
+  QLineEdit* open = OpenTextEditor(1, 1);
+  ASSERT_NE(open, nullptr);
+  QTest::keyClicks(open, "9");
+  grid.CancelEditing();
+  EXPECT_EQ(grid.indexWidget(At(1, 1)), nullptr);
+  grid.hide();
+  grid.show();
+  EXPECT_EQ(edits.size(), 0u);
+  EXPECT_EQ(grid.CellText(1, 1), "1000");
   // Tab went on to the next cell.
   grid.SetTextCell(1, 1, "1000");
   Type(1, 1, "1200", Qt::Key_Tab);
