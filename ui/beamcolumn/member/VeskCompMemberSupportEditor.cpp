@@ -285,7 +285,8 @@ void TFrameVeskCompMemberSupportEditor::ButtonPressed(int row, int column) {
   ReleaseDimmer();
 }
 
-void TFrameVeskCompMemberSupportEditor::FocusDistance(int row) {
+void TFrameVeskCompMemberSupportEditor::FocusDistance(int row, VeskCompMemberSupportClass* s) {
+  FillRow(row, s);
   StringGrid->SelectCell(row, sc_Distance);
   if (StringGrid->isVisible() && StringGrid->isEnabled()) StringGrid->setFocus();
 }
@@ -294,24 +295,16 @@ void TFrameVeskCompMemberSupportEditor::ActionAddNewExecute() {
   if (!ActionAddNew->isEnabled()) return;
   VeskCompMemberSupportClass* s = p_Rules->Add(veskSystemData());
   if (!s) return;
-  const int row = StringGrid->AppendDataRow();
-  FillRow(row, s);
-  FocusDistance(row);
+  FocusDistance(StringGrid->AppendDataRow(), s);
   // The digit 0 typed into the Distance cell opens it for typing.
-  if (StringGrid->hasFocus() || StringGrid->isVisible()) {
-    QCoreApplication::postEvent(StringGrid, new QKeyEvent(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0")));
-    QCoreApplication::postEvent(StringGrid,
-                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_0, Qt::NoModifier, QStringLiteral("0")));
-  }
+  if (StringGrid->isVisible())
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(StringGrid, new QKeyEvent(type, Qt::Key_0, Qt::NoModifier, QStringLiteral("0")));
 }
 
 void TFrameVeskCompMemberSupportEditor::ActionCopyCurrentExecute() {
   if (!ActionCopyCurrent->isEnabled()) return;
-  VeskCompMemberSupportClass* s = p_Rules->Copy(CurrentSupport());
-  if (!s) return;
-  const int row = StringGrid->AppendDataRow();
-  FillRow(row, s);
-  FocusDistance(row);
+  if (VeskCompMemberSupportClass* s = p_Rules->Copy(CurrentSupport())) FocusDistance(StringGrid->AppendDataRow(), s);
 }
 
 void TFrameVeskCompMemberSupportEditor::ActionInsertNewExecute() {
@@ -323,9 +316,7 @@ void TFrameVeskCompMemberSupportEditor::ActionInsertNewExecute() {
     ShowMessageDialog(this, &dimmer, message, helpKeyword);
     return;
   }
-  const int row = StringGrid->InsertDataRow(p_Rules->RowOf(s));
-  FillRow(row, s);
-  FocusDistance(row);
+  FocusDistance(StringGrid->InsertDataRow(p_Rules->RowOf(s)), s);
 }
 
 bool TFrameVeskCompMemberSupportEditor::Confirm(const QString& subject) {
@@ -390,6 +381,9 @@ TFormVeskCompMemberSupportEditor::TFormVeskCompMemberSupportEditor(QWidget* pare
   connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
     if (auto* frame = qobject_cast<TFrameVeskCompMemberSupportEditor*>(pcMain->widget(index))) frame->ShowFrame();
   });
+  // Cancel takes no focus on a click, so the cell being typed in is not
+  // checked on the way (see done).
+  btnCancel->setFocusPolicy(Qt::TabFocus);
   resize(860, 360);
 }
 
@@ -429,6 +423,14 @@ void TFormVeskCompMemberSupportEditor::showEvent(QShowEvent* event) {
   TFormVeskBaseEditor::showEvent(event);
   FrameX->ShowFrame();
   if (pcMain->isTabVisible(1)) FrameY->ShowFrame();
+}
+
+void TFormVeskCompMemberSupportEditor::done(int result) {
+  // A cell still being typed in is dropped, not checked, when the dialog
+  // is cancelled: closing shows no message about it.
+  if (result != QDialog::Accepted)
+    for (TFrameVeskCompMemberSupportEditor* frame : {FrameX, FrameY}) frame->StringGrid->CancelEditing();
+  TFormVeskBaseEditor::done(result);
 }
 
 void TFormVeskCompMemberSupportEditor::ActionOKExecute() {

@@ -66,7 +66,8 @@ class TFrameVeskCompMemberSupportEditor : public TFrameVeskBaseEmptyEditor {
   void ActionClearAllExecute();
   void ApplySameValueToAll(bool ownAxis);
   void ActionAxialSupportBasePlateExecute();
-  void FocusDistance(int row);
+  // Fills a new row with its support and makes its Distance cell current.
+  void FocusDistance(int row, VeskCompMemberSupportClass* support);
   bool Confirm(const QString& subject);
 
   VeskCompMemberClass* p_Member = nullptr;
@@ -92,6 +93,7 @@ class TFormVeskCompMemberSupportEditor : public TFormVeskBaseEditor {
  protected:
   void ActionOKExecute() override;
   void showEvent(QShowEvent* event) override;
+  void done(int result) override;
 
  private:
   VeskCompMemberClass* p_Member = nullptr;

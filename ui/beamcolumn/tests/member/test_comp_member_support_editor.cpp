@@ -53,13 +53,17 @@ class SupportEditorTest : public CompMarkFormsFixture {
     QCoreApplication::processEvents();
     return dialog;
   }
-  // Types over a cell of the frame's grid and presses Return.
-  static void Type(TFrameVeskCompMemberSupportEditor* frame, int row, int column, const QString& text) {
+  // F2 on a cell of the frame's grid: its editor.
+  static QWidget* OpenEditor(TFrameVeskCompMemberSupportEditor* frame, int row, int column) {
     TVeskCellGrid* grid = frame->StringGrid;
     grid->SelectCell(row, column);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F2);
-    auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, column)));
+    return grid->indexWidget(grid->model()->index(row, column));
+  }
+  // Types over a cell and presses Return.
+  static void Type(TFrameVeskCompMemberSupportEditor* frame, int row, int column, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(OpenEditor(frame, row, column));
     ASSERT_NE(edit, nullptr);
     edit->selectAll();
     QTest::keyClicks(edit, text);
@@ -68,11 +72,7 @@ class SupportEditorTest : public CompMarkFormsFixture {
   }
   // Picks an item of a drop-down cell with the keyboard.
   static void Pick(TFrameVeskCompMemberSupportEditor* frame, int row, int column, Qt::Key key, int times = 1) {
-    TVeskCellGrid* grid = frame->StringGrid;
-    grid->SelectCell(row, column);
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_F2);
-    auto* combo = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(row, column)));
+    auto* combo = qobject_cast<QComboBox*>(OpenEditor(frame, row, column));
     ASSERT_NE(combo, nullptr);
     for (int i = 0; i < times; ++i) QTest::keyClick(combo, key);
     QCoreApplication::processEvents();
@@ -260,6 +260,13 @@ TEST_F(SupportEditorTest, BadDistancesShowTheDistanceMessageAndMoveNothing) {
   }
   EXPECT_EQ(ModelBytes(), before);
   EXPECT_FALSE(dialog->FrameX->supportChaged());
+
+  // Cancel pressed while a bad distance is still being typed: no message.
+  VeskHeadlessMessages().clear();
+  QTest::keyClicks(OpenEditor(dialog->FrameX, 1, sc_Distance), QStringLiteral("abc"));
+  QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
 }
 
 TEST_F(SupportEditorTest, LfOnOneSupportClearsTheOtherAndTypesComeFromTheList) {
