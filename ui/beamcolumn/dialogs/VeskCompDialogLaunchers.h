@@ -24,6 +24,7 @@ enum class VeskCompDialogSet {
   MemberDrawing,
   SpanMaterial,
   SupportMaterial,
+  AxialSupportBasePlate,
   // The simplified screen's steps.
   ScheduleNotes,
   SpanGeometry,

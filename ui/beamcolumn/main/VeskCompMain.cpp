@@ -9,6 +9,7 @@
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
 #include "VeskCompMemberRestraintEditorForm.h"
+#include "VeskCompMemberSupportEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSettingsCommands.h"
@@ -339,5 +340,6 @@ void RegisterVeskCompWindow() {
   RegisterCompMarkForms();
   RegisterCompMemberRestraintEditor();
   RegisterCompSpanGeometryDialog();
+  RegisterCompMemberSupportEditor();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

@@ -332,6 +332,12 @@ void TVeskCellGrid::SelectCell(int row, int column) {
   --p_Forced;
 }
 
+void TVeskCellGrid::CancelEditing() {
+  if (state() != QAbstractItemView::EditingState) return;
+  if (QWidget* editor = indexWidget(currentIndex())) QTableWidget::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+  p_Hold = QPersistentModelIndex();
+}
+
 void TVeskCellGrid::Renumber() {
   for (int r = 0; r < rowCount(); ++r) {
     QTableWidgetItem* it = Cell(r, 0);
@@ -419,6 +425,10 @@ void TVeskCellGrid::ClearCell(int row, int column) {
     it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
   SetReadOnlyCell(row, column, QString());
+}
+
+void TVeskCellGrid::SetCellText(int row, int column, const QString& text) {
+  if (QTableWidgetItem* it = Cell(row, column); it && column > 0) it->setText(text);
 }
 
 void TVeskCellGrid::SetCellEditable(int row, int column, bool editable) {
@@ -569,6 +579,17 @@ bool TVeskCellGrid::MayMoveTo(const QModelIndex& target) {
   if (verdict.Accepted) return true;
   ShowRefusal(verdict.Message);
   return false;
+}
+
+void TVeskCellGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // An owner moving the current cell inside its check: the editor being
+  // committed closes once its commit returns, not here.
+  if (p_Committing) {
+    viewport()->update(visualRect(previous));
+    viewport()->update(visualRect(current));
+    return;
+  }
+  QTableWidget::currentChanged(current, previous);
 }
 
 void TVeskCellGrid::StartUserInput() {

@@ -106,6 +106,9 @@ class TVeskCellGrid : public QTableWidget {
   void RemoveDataRow(int row);
   // Makes a cell current without the row-leave check.
   void SelectCell(int row, int column);
+  // Closes an open editor as Escape does (a dialog being cancelled): the
+  // owner is not told.
+  void CancelEditing();
 
   // --- cells (row and column must exist; column 0 is the grid's own)
   void SetReadOnlyCell(int row, int column, const QString& text);
@@ -116,6 +119,8 @@ class TVeskCellGrid : public QTableWidget {
   void SetButtonCell(int row, int column, const QString& text = QString(), const QString& caption = QStringLiteral("..."));
   void SetRadioCell(int row, int column, const QStringList& captions, int index);
   void ClearCell(int row, int column);  // blank, read-only
+  // The text shown, whatever the kind (a drop-down's stored item stays).
+  void SetCellText(int row, int column, const QString& text);
   // An editable cell that must stay read-only for now (keeps its value).
   void SetCellEditable(int row, int column, bool editable);
   // Colours: invalid colours go back to the kind's default.
@@ -148,6 +153,7 @@ class TVeskCellGrid : public QTableWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
   friend class TVeskCellSelectionModel;

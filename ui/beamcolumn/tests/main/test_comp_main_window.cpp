@@ -44,9 +44,11 @@ TEST_F(CompMainWindowTest, TheWindowPlugsIntoTheModuleLauncher) {
   RegisterVeskCompWindow();
   EXPECT_TRUE(HasModuleWindow(QStringLiteral("veskCOMP")));
   EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::MemberRestraints));
+  EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::MemberSupports));
   RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
-  // Later tests of the process plug in their own stand-ins.
-  RegisterCompDialog(VeskCompDialogSet::MemberRestraints, nullptr);
+  // Later tests of the process plug in their own stand-ins: a real dialog
+  // left registered would open modally inside them.
+  for (int d = 0; d < VeskCompDialogCount; ++d) RegisterCompDialog(VeskCompDialogSet(d), {});
 }
 
 TEST_F(CompMainWindowTest, CommandsOfLaterPartsArePresentAndDisabled) {

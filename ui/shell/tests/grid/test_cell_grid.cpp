@@ -128,6 +128,16 @@ TEST_F(CellGridFixture, TypedTextReachesTheOwnerOnlyWhenItChangesAndEscapeTellsN
     EXPECT_EQ(grid.CellText(1, 1), c.stored);
     EXPECT_EQ(grid.indexWidget(At(1, 1)), nullptr);
   }
+  // A dialog being cancelled drops the open editor without a word.
+  QLineEdit* open = OpenTextEditor(1, 1);
+  ASSERT_NE(open, nullptr);
+  QTest::keyClicks(open, "9");
+  grid.CancelEditing();
+  EXPECT_EQ(grid.indexWidget(At(1, 1)), nullptr);
+  grid.hide();
+  grid.show();
+  EXPECT_EQ(edits.size(), 0u);
+  EXPECT_EQ(grid.CellText(1, 1), "1000");
   // Tab went on to the next cell.
   grid.SetTextCell(1, 1, "1000");
   Type(1, 1, "1200", Qt::Key_Tab);
@@ -168,6 +178,29 @@ TEST_F(CellGridFixture, ARefusalShowsItsMessageOncePutsTheValueBackAndReopensThe
   ASSERT_EQ(edits.size(), 3u);
   EXPECT_EQ(grid.CellText(1, 1), "2100");
   EXPECT_EQ(VeskHeadlessMessages().count(), 2);
+}
+
+TEST_F(CellGridFixture, TheOwnerMayRebuildTheRowsAndMoveTheCurrentCellInsideItsCheck) {
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+    warnings << m;
+  });
+  // As a list sorted by distance: the edited row moves to the top.
+  grid.SetCellCheck([this](const TVeskCellEdit& e) {
+    edits.push_back(e);
+    grid.SetDataRowCount(3);
+    grid.SetTextCell(0, 1, e.Text);
+    grid.SelectCell(0, 1);
+    return TVeskCellVerdict::Accept();
+  });
+  Type(2, 1, "5", Qt::Key_Return);
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_EQ(grid.currentRow(), 0);
+  EXPECT_EQ(grid.CellText(0, 1), "5");
+  EXPECT_EQ(grid.indexWidget(At(2, 1)), nullptr);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 TEST_F(CellGridFixture, CheckBoxesRadiosAndButtonsAnswerClicksThroughTheSameCheck) {
