@@ -24,6 +24,8 @@ enum class VeskCompDialogSet {
   MemberDrawing,
   SpanMaterial,
   SupportMaterial,
+  // The library of load combination headings ("Set headings").
+  LoadHeadings,
   // The simplified screen's steps.
   ScheduleNotes,
   SpanGeometry,
