@@ -43,6 +43,10 @@ TEST_F(CompMainWindowTest, TheWindowPlugsIntoTheModuleLauncher) {
   EXPECT_FALSE(HasModuleWindow(QStringLiteral("VESKcomp")));
   RegisterVeskCompWindow();
   EXPECT_TRUE(HasModuleWindow(QStringLiteral("veskCOMP")));
+  // With the factors editor in its launcher row; the later tests plug in
+  // their own.
+  EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
+  RegisterCompDialog(VeskCompDialogSet::LoadCombinationFactors, nullptr);
   RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
 }
 

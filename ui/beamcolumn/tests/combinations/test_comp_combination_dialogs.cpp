@@ -1,0 +1,296 @@
+// The load combination and factors editors driven as a user would: typing
+// into their cells, the design-case buttons, "default", Cancel; and a
+// heading set through the factors editor calculated by the engine.
+#include <QLineEdit>
+#include <QTest>
+
+#include "CompCombinationDialogs.h"
+#include "CompWindowTestSupport.h"
+#include "VeskCellGrid.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskCompLoadCombinationEditor.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompLoadCombinationFactorsEditor.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCase.h"
+#include "VeskUndoRedo.h"
+
+#include <QDir>
+
+#include <cmath>
+
+#include "AxisCombinationActions.h"
+#include "CompExampleBeams.h"
+#include "CompMemberEngine.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCheckPoint.h"
+#include "VeskCompSupportMaterial.h"
+#include "engine/driver/ConcreteBeamBuild.h"
+
+namespace {
+
+using namespace comp_window_test;
+using F = CompCombinationFactorsRules;
+
+QByteArray Bytes(VeskObjectClass* object) {
+  VeskMemoryStream stream;
+  object->SaveIt(stream);
+  return stream.data();
+}
+
+// Types over a cell's value and presses Return, as a user does; the
+// messages shown on the way are returned.
+QStringList Type(TVeskCellGrid& grid, int row, int column, const QString& text) {
+  VeskHeadlessMessages().clear();
+  grid.SelectCell(row, column);
+  grid.setFocus();
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* edit = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column)));
+  if (!edit) return {QStringLiteral("no editor")};
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  // A refused value reopens the editor: Escape leaves it.
+  if (auto* again = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column))))
+    QTest::keyClick(again, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  return VeskHeadlessMessages().dialogs();
+}
+
+class CompCombinationDialogsTest : public CompWindowFixture {
+ protected:
+  void SetUp() override {
+    CompWindowFixture::SetUp();
+    b4 = Add(QStringLiteral("B4"));
+    VeskModuleUndoController().Clear();
+  }
+  template <class Form>
+  std::unique_ptr<Form> Open(std::function<void(Form&)> before = {}) {
+    auto form = std::make_unique<Form>();
+    if (before) before(*form);
+    form->InitialiseData(road->job(), road->model(), Settings());
+    form->resize(1100, 640);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return form;
+  }
+  VeskCompLoadCombinationFactorsClass* Heading(int i) const {
+    return b4->LCFactorsCollection()->GetLoadCombinationFactors(i);
+  }
+  VeskCompMemberClass* b4 = nullptr;
+};
+
+TEST_F(CompCombinationDialogsTest, FactorsEditorRefusesBadFactorsAndRatiosAndCancelPutsTheMarkBack) {
+  b4->compData.MarkDesignMethod = dmt_LimitState;
+  const QByteArray before = Bytes(b4);
+  const int undos = VeskModuleUndoController().undoCount(), redos = VeskModuleUndoController().redoCount();
+  auto form = Open<TFormVeskCompLoadCombinationFactorsEditor>();
+  EXPECT_EQ(form->windowTitle(), "Load combination factors editor - (B4)");
+  EXPECT_TRUE(form->rbLimitStateStrength->isChecked());
+  TVeskCellGrid& grid = *form->StringGrid;
+  ASSERT_EQ(grid.DataRowCount(), 15);
+  EXPECT_EQ(grid.CellText(0, F::fc_Case), "C.Case 1");
+  EXPECT_EQ(grid.CellText(0, F::fc_Heading), "DL");
+  EXPECT_EQ(grid.CellText(0, F::fc_Dead), "1.35");
+  EXPECT_FALSE(grid.IsCellEditable(0, F::fc_Dead)) << "combination 1 edits only K1 and deflections";
+  EXPECT_EQ(grid.CellText(1, F::fc_Prefix), "DL + ");
+  EXPECT_EQ(grid.CellText(1, F::fc_Heading), "BC2");
+  EXPECT_EQ(grid.CellText(1, F::fc_Live), "1.50");
+  for (const char* bad : {"abc", "-1.2", "0", "nan"}) {
+    EXPECT_EQ(Type(grid, 1, F::fc_Live, QLatin1String(bad)), QStringList{"The value entered must be greater than 0."})
+        << bad;
+    EXPECT_DOUBLE_EQ(Heading(2)->lSStrength()->liveLoad(), 1.5) << bad;
+    EXPECT_EQ(grid.CellText(1, F::fc_Live), "1.50") << bad;
+  }
+  for (const char* bad : {"2001", "1e308"}) {
+    EXPECT_EQ(Type(grid, 1, F::fc_Ratio, QLatin1String(bad)),
+              QStringList{"The value for Deflection Ratio must be between 0 and 2000."})
+        << bad;
+    EXPECT_EQ(grid.CellText(1, F::fc_Ratio), "360") << bad;
+  }
+  EXPECT_TRUE(Type(grid, 1, F::fc_Live, QStringLiteral("1.8")).isEmpty());
+  EXPECT_DOUBLE_EQ(Heading(2)->lSStrength()->liveLoad(), 1.8);
+  EXPECT_TRUE(Type(grid, 2, F::fc_Ratio, QStringLiteral("2000")).isEmpty());
+  form->rbWorkingStress->click();
+  EXPECT_TRUE(Type(grid, 2, F::fc_Dead, QStringLiteral("1.1")).isEmpty());
+  EXPECT_DOUBLE_EQ(Heading(3)->workingStress()->deadLoad(), 1.1);
+  form->btnCancel->click();
+  EXPECT_EQ(Bytes(Mark(QStringLiteral("B4"))), before) << "byte for byte";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), undos);
+  EXPECT_EQ(VeskModuleUndoController().redoCount(), redos);
+}
+
+TEST_F(CompCombinationDialogsTest, DefaultResetsTheSelectedHeadingAndOkKeepsTheEdits) {
+  Heading(7)->setName(QStringLiteral("Snow"));
+  Heading(7)->setDeflRatio(250);
+  auto form = Open<TFormVeskCompLoadCombinationFactorsEditor>();
+  TVeskCellGrid& grid = *form->StringGrid;
+  EXPECT_FALSE(form->btnDefault->isEnabled()) << "nothing selected";
+  grid.SelectCell(6, F::fc_Dead);
+  ASSERT_TRUE(form->btnDefault->isEnabled());
+  form->btnDefault->click();
+  EXPECT_EQ(grid.CellText(6, F::fc_Heading), "BC7");
+  EXPECT_EQ(grid.CellText(6, F::fc_Limit), "9.00");
+  EXPECT_EQ(grid.CellText(6, F::fc_Ratio), "360");
+  EXPECT_EQ(grid.CellText(6, F::fc_LimitCan), "9.00");
+  // The template and headings-library buttons are there, not yet usable.
+  for (QPushButton* b : {form->btnSetHeadings, form->btnSave, form->btnLoad}) {
+    EXPECT_TRUE(b->isVisible()) << b->text().toStdString();
+    EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+  }
+  form->btnOK->click();
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(Heading(7)->name(), "BC7");
+  EXPECT_DOUBLE_EQ(Heading(7)->deflRatio(), 360);
+}
+
+TEST_F(CompCombinationDialogsTest, TheLauncherRowOpensTheFactorsEditorOverTheEditor) {
+  VeskCompDialogRegistration row(VeskCompDialogSet::LoadCombinationFactors, CompLoadCombinationFactorsLauncher());
+  EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
+  Editor();
+  int shown = 0;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TFormVeskCompLoadCombinationFactorsEditor*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(form);
+    ++shown;
+    form->btnCancel->click();
+  });
+  EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, Editor(), b4));
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(CompCombinationDialogsTest, CombinationEditorRefusesUnreadableFactorsAndCancelPutsTheMarkBack) {
+  b4->compData.MarkDesignMethod = dmt_PermissibleStress;
+  b4->LCCollectionX()->CreateAndAddLoadCase11();
+  // As a mark read from its file holds it: every combination case with its
+  // fifteen factor places.
+  b4->LCCollectionX()->FixUp();
+  const QByteArray before = Bytes(b4);
+  auto form = Open<TFormVeskCompLoadCombinationEditor>();
+  EXPECT_EQ(form->windowTitle(), "Load combination editor");
+  // Permissible stress: working stress alone, with both factor numbers.
+  EXPECT_TRUE(form->pcCombinations->isTabVisible(0));
+  EXPECT_FALSE(form->pcCombinations->isTabVisible(1));
+  EXPECT_FALSE(form->pcCombinations->isTabVisible(2));
+  EXPECT_EQ(form->pcCombinations->tabText(0), "Working stress");
+  EXPECT_FALSE(form->StringGridSFNum->isColumnHidden(1));
+  EXPECT_FALSE(form->StringGridSFNum->isColumnHidden(2));
+  TVeskCellGrid& ws = *form->StringGridWS;
+  ASSERT_EQ(ws.DataRowCount(), 15);
+  EXPECT_TRUE(Type(ws, 1, 1, QStringLiteral("1.5")).isEmpty());
+  EXPECT_EQ(ws.CellText(1, 1), "1.50");
+  for (const char* bad : {"abc", "nan", "-1"}) {
+    EXPECT_EQ(Type(ws, 1, 1, QLatin1String(bad)), QStringList{"Value entered is not valid."}) << bad;
+    EXPECT_DOUBLE_EQ(b4->LCCollectionX()->GetLoadCombination(2)->combFactors()->GetCombinationFact(1)->fact(), 1.5)
+        << bad;
+  }
+  // A base case added shows its column; its factors are still to enter.
+  form->btnAddCase->click();
+  EXPECT_EQ(b4->LCCollectionX()->numberOfLoadCases(), 2);
+  EXPECT_EQ(ws.columnCount(), 3);
+  EXPECT_EQ(form->StringGridBaseCase->model()->headerData(3, Qt::Horizontal).toString(),
+            QStringLiteral("Magnitude"))
+      << "a new case is a W load";
+  form->btnCancel->click();
+  EXPECT_EQ(Bytes(Mark(QStringLiteral("B4"))), before) << "byte for byte";
+  EXPECT_FALSE(VeskModuleUndoController().CanUndo());
+  EXPECT_FALSE(VeskModuleUndoController().CanRedo());
+}
+
+TEST_F(CompCombinationDialogsTest, LimitStateShowsItsTwoCasesEachWithItsFactorNumberAndYHasNoAngle) {
+  b4->compData.MarkDesignMethod = dmt_LimitState;
+  b4->LCCollectionY()->CreateAndAddLoadCase11();
+  b4->LCCollectionY()->CreateAndAddDeflectionFactor();
+  auto form = Open<TFormVeskCompLoadCombinationEditor>(
+      [](TFormVeskCompLoadCombinationEditor& f) { f.loadAxis = lat_YAxis; });
+  EXPECT_FALSE(form->pcCombinations->isTabVisible(0));
+  EXPECT_EQ(form->pcCombinations->currentIndex(), 1);
+  EXPECT_FALSE(form->StringGridSFNum->isColumnHidden(1));
+  EXPECT_TRUE(form->StringGridSFNum->isColumnHidden(2));
+  form->pcCombinations->setCurrentIndex(2);
+  EXPECT_TRUE(form->StringGridSFNum->isColumnHidden(1));
+  EXPECT_FALSE(form->StringGridSFNum->isColumnHidden(2));
+  EXPECT_FALSE(form->StringGridBaseCase->IsCellEditable(0, CompLoadCombinationRules::bc_Angle));
+  EXPECT_EQ(form->StringGridBaseCase->CellText(0, CompLoadCombinationRules::bc_Angle), "");
+  EXPECT_FALSE(form->chbUseLoopAsSpan->isVisible());
+}
+
+TEST_F(CompCombinationDialogsTest, ViewModeOnlyShows) {
+  b4->LCCollectionX()->CreateAndAddLoadCase11();
+  auto form =
+      Open<TFormVeskCompLoadCombinationEditor>([](TFormVeskCompLoadCombinationEditor& f) { f.viewMode = true; });
+  EXPECT_EQ(form->btnCancel->text(), "&Close");
+  EXPECT_FALSE(form->btnOK->isVisible());
+  EXPECT_FALSE(form->pcMain->isTabVisible(1));
+  EXPECT_FALSE(form->pcMain->isTabVisible(2));
+  EXPECT_FALSE(form->StringGridWS->IsCellEditable(0, 1));
+  EXPECT_FALSE(form->btnAddCase->isEnabled());
+  EXPECT_FALSE(form->undoController().CanUndo()) << "no snapshot";
+}
+
+
+// B4 over 4200 mm, pinned at both ends, on the job's precast 600 x 300 N32
+// section; its dead load w_G = 1.0 kN/m in every combination (case "A")
+// and its live load w_Q = 1.5 kN/m in case 2. Heading 2 ("DL + " "BC2")
+// under limit state strength is set through the dialog to 1.20 G and
+// 1.50 Q (AS/NZS 1170.0 4.2.2 (b)); heading 1 ("DL") stays 1.35 G (4.2.2 (a)).
+//   combination 2: w* = 1.2 x 1.0 + 1.5 x 1.5 = 3.45 kN/m,
+//     M* = w* L^2 / 8 = 3.45 x 4.2^2 / 8 = 7.607 kNm,
+//     R* = w* L / 2 = 3.45 x 4.2 / 2 = 7.245 kN at each support;
+//   combination 1: M* = 1.35 x 1.0 x 4.2^2 / 8 = 2.977 kNm.
+TEST_F(CompCombinationDialogsTest, AHeadingSetThroughTheDialogIsTheCombinationTheEngineCalculates) {
+  comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
+  VeskCompMemberClass* m = b4;
+  m->compData.BM_lengthXAxis = QStringLiteral("4200");
+  m->RecalculateSpans(lat_XAxis);
+  m->setMarkDesignMethod(dmt_LimitState);
+  m->materialData()->setSpanMaterialType(smt_Concrete);
+  MemberSpanConcreteDataClass* c = m->materialData()->concreteData();
+  c->concreteData.ConcreteMaterialName.Assign(QStringLiteral("Precast"));
+  c->concreteData.ConcreteMaterialSizeName.Assign(QStringLiteral("600x300"));
+  c->concreteData.ConcreteMaterialGradeName.Assign(QStringLiteral("N32"));
+  c->FixUp();
+  for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
+    VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, i)->materialData();
+    s->supportData.MaterialType = smt_Concrete;
+    s->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
+    s->FixUp();
+  }
+  concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("1.0"));
+  concrete_beam_build::AddMemberLoad(*m, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
+  Heading(2)->lSStrength()->setDeadLoad(1.0);
+  Heading(2)->lSStrength()->setLiveLoad(1.0);
+  {
+    auto form = Open<TFormVeskCompLoadCombinationFactorsEditor>();
+    ASSERT_TRUE(form->rbLimitStateStrength->isChecked());
+    TVeskCellGrid& grid = *form->StringGrid;
+    EXPECT_EQ(grid.CellText(1, F::fc_Case), "C.Case 2");
+    EXPECT_EQ(grid.CellText(1, F::fc_Prefix), "DL + ");
+    EXPECT_EQ(grid.CellText(1, F::fc_Heading), "BC2");
+    EXPECT_TRUE(Type(grid, 1, F::fc_Dead, QStringLiteral("1.20")).isEmpty());
+    EXPECT_TRUE(Type(grid, 1, F::fc_Live, QStringLiteral("1.50")).isEmpty());
+    form->btnOK->click();
+    ASSERT_EQ(form->result(), QDialog::Accepted);
+  }
+  VeskCompMemberEngineClass real;
+  SetCompMemberEngine(&real);
+  m->SetToCalculate();
+  m->Calculate(true, false, false, nullptr, nullptr);
+  SetCompMemberEngine(&engine);
+  ASSERT_TRUE(m->calculated());
+  const VeskCompCalculationDataClass& x = *m->calculationDataX();
+  const auto largestMoment = [&](int combination) {
+    double out = 0;
+    for (int i = 1; i <= x.numberOfCheckPoints(); ++i)
+      out = std::max(out, std::fabs(GetCombinationAction(*m, at_Moment, x, *x.GetCheckPoint(i), combination)));
+    return out;
+  };
+  EXPECT_NEAR(largestMoment(2), 3.45 * 4.2 * 4.2 / 8, 0.005);
+  EXPECT_NEAR(largestMoment(1), 1.35 * 4.2 * 4.2 / 8, 0.005);
+  for (int support : {1, 2})
+    EXPECT_NEAR(std::fabs(real.GetCombinationReaction(*m, true, 2, support)), 3.45 * 4.2 / 2, 0.001) << support;
+}
+
+}  // namespace
