@@ -21,8 +21,8 @@
 
 namespace {
 // Widths of the columns; the heading column takes the rest.
-constexpr int kWidths[CompCombinationFactorsRules::fc_Count] = {60, 30, 0, 35, 50, 40, 40, 20, 50,
-                                                                50, 20, 50, 50, 20, 50, 50, 55};
+constexpr int kWidths[CompCombinationFactorsRules::fc_Count] = {72, 44, 0, 40, 70, 70, 50, 20, 62,
+                                                                62, 20, 50, 50, 20, 50, 50, 70};
 }  // namespace
 
 TFormVeskCompLoadCombinationFactorsEditor::TFormVeskCompLoadCombinationFactorsEditor(QWidget* parent)
@@ -163,12 +163,12 @@ QColor TFormVeskCompLoadCombinationFactorsEditor::CaseColour(CompDesignCase c) c
   const VeskSystemDataClass* s = veskSystemData();
   const VeskCompSystemDataClass* comp = s ? s->compSystemData() : nullptr;
   if (!comp) return palette().color(QPalette::Base);
-  switch (c) {
-    case CompDesignCase::WorkingStress: return TColorToQColor(comp->compData.WSEditorColor);
-    case CompDesignCase::LSStrength: return TColorToQColor(comp->compData.LSEditorColor);
-    case CompDesignCase::LSService: return TColorToQColor(comp->compData.LSSEditorColor);
-  }
-  return QColor();
+  const TColor colour = c == CompDesignCase::WorkingStress ? comp->compData.WSEditorColor
+                        : c == CompDesignCase::LSStrength  ? comp->compData.LSEditorColor
+                                                           : comp->compData.LSSEditorColor;
+  // A system colour (the defaults) shows as an edit box does.
+  if ((std::uint32_t(colour) >> 24) != 0) return palette().color(QPalette::Base);
+  return TColorToQColor(colour);
 }
 
 void TFormVeskCompLoadCombinationFactorsEditor::PaintRadioButtons() {
@@ -185,10 +185,11 @@ void TFormVeskCompLoadCombinationFactorsEditor::PaintRadioButtons() {
 void TFormVeskCompLoadCombinationFactorsEditor::BuildGrid() {
   StringGrid->SetColumns(C::fc_Count);
   StringGrid->SetNumbered(false);
-  const char* headings[C::fc_Count] = {"",     "",      "Heading", "Color", "Apply load normal to member",
-                                       "Apply load to other members", "Dead load only", "", "Dead", "Live", "",
+  // The long headings are broken over the two heading rows.
+  const char* headings[C::fc_Count] = {"",     "",      "\nHeading", "\nColor", "Apply load\nnormal to\nmember",
+                                       "Apply load\nto other\nmembers", "Dead\nload\nonly", "", "Dead", "Live", "",
                                        "Beam", "Joint", "",      "Limit", "Ratio",
-                                       "Deflection limit for cantilever"};
+                                       "Deflection\nlimit for\ncantilever"};
   for (int c = 0; c < C::fc_Count; ++c) {
     StringGrid->SetHeading(c, QString::fromLatin1(headings[c]));
     if (c == C::fc_Heading)
@@ -234,6 +235,8 @@ void TFormVeskCompLoadCombinationFactorsEditor::FillRow(int row, VeskCompLoadCom
       StringGrid->SetCellAlignment(row, c, Qt::AlignRight | Qt::AlignVCenter);
     } else {
       StringGrid->SetReadOnlyCell(row, c, p_Rules->CellText(h, c));
+      if (C::IsFactorColumn(c) || C::IsDeflectionColumn(c))
+        StringGrid->SetCellAlignment(row, c, Qt::AlignRight | Qt::AlignVCenter);
     }
     StringGrid->SetCellEditable(row, c, C::CellEditable(h, c));
     if (c == C::fc_Color)
