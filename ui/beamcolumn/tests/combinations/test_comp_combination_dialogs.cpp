@@ -15,6 +15,8 @@
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCase.h"
 #include "VeskUndoRedo.h"
+#include "VeskColor.h"
+#include "VeskSystemData.h"
 
 #include <QDir>
 
@@ -230,6 +232,74 @@ TEST_F(CompCombinationDialogsTest, ViewModeOnlyShows) {
   EXPECT_FALSE(form->undoController().CanUndo()) << "no snapshot";
 }
 
+
+TEST_F(CompCombinationDialogsTest, OkWithAnUnreadableMagnitudeAsksAndNoKeepsTheEditorOpen) {
+  b4->compData.UseVeskDLDLoadStructure = true;
+  b4->LCCollectionX()->CreateAndAddLoadCase11()->setLoadType(QStringLiteral("U"));
+  auto form = Open<TFormVeskCompLoadCombinationEditor>();
+  EXPECT_TRUE(Type(*form->StringGridBaseCase, 0, CompLoadCombinationRules::bc_Magnitude, QStringLiteral("1.5+"))
+                  .isEmpty())
+      << "stored as typed";
+  EXPECT_EQ(b4->LCCollectionX()->GetLoadCase(1)->magnitude(), "1.5+");
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueResult(mrOk);  // the check's message
+  VeskHeadlessMessages().queueResult(mrNo);
+  form->btnOK->click();
+  EXPECT_TRUE(form->isVisible()) << "No keeps the editor open";
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().contains(QStringLiteral("Do you want to close this editor anyway?")));
+  EXPECT_GE(VeskHeadlessMessages().count(), 2) << "the check's own message first";
+  VeskHeadlessMessages().queueResult(mrOk);
+  VeskHeadlessMessages().queueResult(mrYes);
+  form->btnOK->click();
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(b4->LCCollectionX()->GetLoadCase(1)->magnitude(), "1.5+") << "Yes keeps the edits";
+}
+
+TEST_F(CompCombinationDialogsTest, DeletingTheOnlyBaseCaseAsksAndLeavesOneEmptyRow) {
+  Settings()->systemData.ConfirmToDelete = true;
+  b4->compData.MarkDesignMethod = dmt_PermissibleStress;
+  auto form = Open<TFormVeskCompLoadCombinationEditor>();
+  TVeskCellGrid& cases = *form->StringGridBaseCase;
+  EXPECT_TRUE(cases.IsPlaceholderRow(0)) << "no case yet";
+  EXPECT_FALSE(form->btnCopyCase->isEnabled());
+  EXPECT_FALSE(form->btnDeleteCase->isEnabled());
+  form->btnAddCase->click();
+  ASSERT_EQ(b4->LCCollectionX()->numberOfLoadCases(), 1);
+  EXPECT_EQ(cases.DataRowCount(), 1) << "the first case fills the empty row";
+  EXPECT_TRUE(form->newLoadCase());
+  EXPECT_EQ(form->StringGridWS->CellBackground(0, 1), QColor(Qt::yellow)) << "its factors are still to enter";
+  cases.SelectCell(0, CompLoadCombinationRules::bc_Magnitude);
+  ASSERT_TRUE(form->btnDeleteCase->isEnabled());
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueResult(mrNo);
+  form->btnDeleteCase->click();
+  EXPECT_EQ(b4->LCCollectionX()->numberOfLoadCases(), 1) << "No keeps it";
+  EXPECT_EQ(VeskHeadlessMessages().dialogs().value(0),
+            "Are you sure you wish to delete the selected base case?\n\n"
+            "(See Set>System>Preferences>General to remove this prompt)");
+  VeskHeadlessMessages().queueResult(mrYes);
+  form->btnDeleteCase->click();
+  EXPECT_EQ(b4->LCCollectionX()->numberOfLoadCases(), 0);
+  EXPECT_TRUE(cases.IsPlaceholderRow(0));
+  EXPECT_FALSE(form->btnDeleteCase->isEnabled());
+  EXPECT_FALSE(form->newLoadCase());
+}
+
+TEST_F(CompCombinationDialogsTest, ADoubleClickOnTheColourCellGivesTheHeadingTheChosenColour) {
+  auto form = Open<TFormVeskCompLoadCombinationFactorsEditor>();
+  QColor offered;
+  form->askColour = [&](const QColor& current) {
+    offered = current;
+    return QColor(Qt::red);
+  };
+  TVeskCellGrid& grid = *form->StringGrid;
+  const QPoint at = grid.visualRect(grid.model()->index(2, F::fc_Color)).center();
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(offered, QColor(Qt::blue)) << "a new heading is blue";
+  EXPECT_EQ(TColorToQColor(Heading(3)->color()), QColor(Qt::red));
+  EXPECT_EQ(grid.CellBackground(2, F::fc_Color), QColor(Qt::red));
+}
 
 // B4 over 4200 mm, pinned at both ends, on the job's precast 600 x 300 N32
 // section; its dead load w_G = 1.0 kN/m in every combination (case "A")
