@@ -1,6 +1,7 @@
 // The load combination and factors editors driven as a user would: typing
 // into their cells, the design-case buttons, "default", Cancel; and a
 // heading set through the factors editor calculated by the engine.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -59,6 +60,20 @@ QStringList Type(TVeskCellGrid& grid, int row, int column, const QString& text) 
     QTest::keyClick(again, Qt::Key_Escape);
   QCoreApplication::processEvents();
   return VeskHeadlessMessages().dialogs();
+}
+
+// Picks an item of a drop-down cell from its list.
+void Pick(TVeskCellGrid& grid, int row, int column, const QString& item) {
+  grid.SelectCell(row, column);
+  grid.setFocus();
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(row, column)));
+  ASSERT_TRUE(combo) << item.toStdString();
+  const int k = combo->findText(item);
+  ASSERT_GE(k, 0) << item.toStdString();
+  combo->setCurrentIndex(k);
+  emit combo->activated(k);
+  QCoreApplication::processEvents();
 }
 
 class CompCombinationDialogsTest : public CompWindowFixture {
@@ -299,6 +314,36 @@ TEST_F(CompCombinationDialogsTest, ADoubleClickOnTheColourCellGivesTheHeadingThe
   EXPECT_EQ(offered, QColor(Qt::blue)) << "a new heading is blue";
   EXPECT_EQ(TColorToQColor(Heading(3)->color()), QColor(Qt::red));
   EXPECT_EQ(grid.CellBackground(2, F::fc_Color), QColor(Qt::red));
+}
+
+TEST_F(CompCombinationDialogsTest, SystemFactorsAreEditedOnTheirTabsAndTheFactorNumbersFollowADeletion) {
+  b4->compData.MarkDesignMethod = dmt_PermissibleStress;
+  Settings()->systemData.ConfirmToDelete = false;
+  auto form = Open<TFormVeskCompLoadCombinationEditor>();
+  VeskCompLoadCaseCollectionClass* cases = b4->LCCollectionX();
+  for (int i = 0; i < 2; ++i) form->btnAddSF->click();
+  ASSERT_EQ(cases->numberOfStrengthFactors(), 2);
+  TVeskCellGrid& sf = *form->StringGridSF;
+  EXPECT_TRUE(Type(sf, 1, 1, QStringLiteral("0.9")).isEmpty());
+  EXPECT_EQ(cases->GetStrengthFactor(2)->systemFactorStr(), "0.9");
+  sf.SelectCell(1, 2);
+  QTest::keyClick(&sf, Qt::Key_Space);
+  EXPECT_TRUE(cases->GetStrengthFactor(2)->Fb()) << "F'b ticked";
+  form->btnAddDF->click();
+  EXPECT_EQ(Type(*form->StringGridDF, 0, 1, QStringLiteral("0.8*")),
+            QStringList{"Can not solve equation - string entered is not valid equation."});
+  EXPECT_EQ(cases->GetDeflectionFactor(1)->systemFactorStr(), "");
+  // Combination 3 uses strength factor 2; deleting factor 1 shows it as 1.
+  TVeskCellGrid& numbers = *form->StringGridSFNum;
+  Pick(numbers, 2, 1, QStringLiteral("2"));
+  EXPECT_EQ(cases->GetLoadCombination(3)->combFactors()->strengthFactor(), cases->GetStrengthFactor(2));
+  sf.SelectCell(0, 1);
+  form->btnDeleteSF->click();
+  ASSERT_EQ(cases->numberOfStrengthFactors(), 1);
+  EXPECT_EQ(numbers.CellText(2, 1), "1") << "shown at once";
+  Pick(numbers, 2, 1, QStringLiteral("0"));
+  EXPECT_FALSE(cases->GetLoadCombination(3)->combFactors()->strengthFactor());
+  EXPECT_EQ(numbers.CellText(2, 1), "") << "no factor: an empty cell";
 }
 
 // B4 over 4200 mm, pinned at both ends, on the job's precast 600 x 300 N32
