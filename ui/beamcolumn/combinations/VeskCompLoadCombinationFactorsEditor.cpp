@@ -115,7 +115,13 @@ TFormVeskCompLoadCombinationFactorsEditor::TFormVeskCompLoadCombinationFactorsEd
     }
     QString message;
     if (!p_Rules->SetCell(heading, edit.Column, edit.Text, message)) return TVeskCellVerdict::Refuse(message);
-    FillRow(edit.Row, heading);
+    if (edit.Column != C::fc_Heading) {
+      FillRow(edit.Row, heading);
+      return TVeskCellVerdict::Accept();
+    }
+    // The name taken is no longer offered to the other headings.
+    const auto rows = p_Rules->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) FillRow(int(i), rows[i]);
     return TVeskCellVerdict::Accept();
   });
   BuildGrid();

@@ -13,6 +13,7 @@
 #include "VeskCompLoadCombinationEditor.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
+#include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCase.h"
 #include "VeskUndoRedo.h"
@@ -344,6 +345,30 @@ TEST_F(CompCombinationDialogsTest, SystemFactorsAreEditedOnTheirTabsAndTheFactor
   Pick(numbers, 2, 1, QStringLiteral("0"));
   EXPECT_FALSE(cases->GetLoadCombination(3)->combFactors()->strengthFactor());
   EXPECT_EQ(numbers.CellText(2, 1), "") << "no factor: an empty cell";
+}
+
+TEST_F(CompCombinationDialogsTest, TheHeadingListOffersTheLibraryNamesNoOtherHeadingHas) {
+  model->setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(model));
+  VeskCompLCFactorsCollectionClass* library = model->compCommonDataCollection()->LCFactorsCollection();
+  for (const char* name : {"Floor live", "BC3", "Roof live"}) {
+    VeskCompLoadCombinationFactorsClass* h = library->CreateAndAddLoadCombinationFactors();
+    h->setName(QLatin1String(name));
+    h->setDeflRatio(250);
+  }
+  auto form = Open<TFormVeskCompLoadCombinationFactorsEditor>();
+  TVeskCellGrid& grid = *form->StringGrid;
+  Pick(grid, 1, F::fc_Heading, QStringLiteral("Floor live"));
+  EXPECT_EQ(Heading(2)->name(), "Floor live");
+  EXPECT_EQ(grid.CellText(1, F::fc_Ratio), "250") << "the library heading's values come with it";
+  grid.SelectCell(3, F::fc_Heading);
+  grid.setFocus();
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(3, F::fc_Heading)));
+  ASSERT_TRUE(combo);
+  QStringList offered;
+  for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
+  EXPECT_EQ(offered, (QStringList{"BC4", "Roof live"})) << "its own name, then what no other heading has";
+  QTest::keyClick(combo, Qt::Key_Escape);
 }
 
 // B4 over 4200 mm, pinned at both ends, on the job's precast 600 x 300 N32
