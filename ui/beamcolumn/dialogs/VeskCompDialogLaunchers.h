@@ -25,6 +25,8 @@ enum class VeskCompDialogSet {
   SpanMaterial,
   SupportMaterial,
   AxialSupportBasePlate,
+  // The library of load combination headings ("Set headings").
+  LoadHeadings,
   // The simplified screen's steps.
   ScheduleNotes,
   SpanGeometry,

@@ -303,9 +303,12 @@ bool TFrameVeskCompInputEditor::SetLoadHeadings() {
       if (c && c->appliedAxis() && c->hasDefaultHeading()) unset = i;
     }
     if (!unset) return true;
-    // Without the factors editor nobody could set the headings: let the
-    // user go on rather than lock the window.
-    if (!HasCompDialog(VeskCompDialogSet::LoadCombinationFactors)) return true;
+    // Without the factors editor nobody could set the headings, nor
+    // without the headings library, which a fresh database has empty (the
+    // factors editor then offers no name): let the user go on rather than
+    // lock the window.
+    if (!HasCompDialog(VeskCompDialogSet::LoadCombinationFactors) || !HasCompDialog(VeskCompDialogSet::LoadHeadings))
+      return true;
     if (pass > 1 && !cancelledBefore)
       ShowMessageDialog(this, nullptr,
                         QStringLiteral("The applied load combination heading has not been set for Combination Case %1."

@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "FormVeskCompMemberSpanGeometryEditor.h"
+#include "CompCombinationDialogs.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
@@ -341,5 +342,6 @@ void RegisterVeskCompWindow() {
   RegisterCompMemberRestraintEditor();
   RegisterCompSpanGeometryDialog();
   RegisterCompMemberSupportEditor();
+  RegisterCompCombinationDialogs();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

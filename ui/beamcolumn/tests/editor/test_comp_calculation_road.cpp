@@ -134,10 +134,16 @@ TEST_F(CompCalculationRoadTest, TheHeadingGateTripsOnADefaultHeadingOfAnAppliedL
     // Without the factors editor the gate cannot ask: it lets the user on.
     EXPECT_TRUE(Editor().SetLoadHeadings()) << row.heading;
     TestDialog factors(VeskCompDialogSet::LoadCombinationFactors);
+    // Nor without the headings library, whose names the factors editor
+    // offers.
+    EXPECT_TRUE(Editor().SetLoadHeadings()) << row.heading;
+    EXPECT_EQ(factors.opened, 0) << row.heading;
+    TestDialog library(VeskCompDialogSet::LoadHeadings);
     VeskHeadlessMessages().clear();
     VeskHeadlessMessages().queueAnswer(false);  // No: leave the headings
     EXPECT_EQ(Editor().SetLoadHeadings(), !row.trips) << row.heading;
     EXPECT_EQ(factors.opened, row.trips ? 1 : 0) << row.heading;
+    EXPECT_EQ(library.opened, 0) << row.heading;
   }
 }
 

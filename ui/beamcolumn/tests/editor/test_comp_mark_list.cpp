@@ -60,7 +60,7 @@ TEST_F(CompMarkListTest, ARefusedHeadingGateKeepsThePreviousMark) {
   Add(QStringLiteral("B2"));
   Mark(QStringLiteral("B1"))->LCCollectionX()->GetLoadCombination(2)->setAppliedAxis(true);
   Mark(QStringLiteral("B1"))->LCCollectionX()->GetLoadCombination(2)->setName(QStringLiteral("BC2"));
-  TestDialog factors(VeskCompDialogSet::LoadCombinationFactors);
+  TestDialog factors(VeskCompDialogSet::LoadCombinationFactors), library(VeskCompDialogSet::LoadHeadings);
   Editor().RefreshMarkList();
   VeskModuleUndoController().Clear();
   VeskHeadlessMessages().queueAnswer(false);

@@ -45,6 +45,7 @@ TEST_F(CompMainWindowTest, TheWindowPlugsIntoTheModuleLauncher) {
   EXPECT_TRUE(HasModuleWindow(QStringLiteral("veskCOMP")));
   EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::MemberRestraints));
   EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::MemberSupports));
+  EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
   RegisterModuleWindow(QStringLiteral("VESKcomp"), nullptr);
   // Later tests of the process plug in their own stand-ins: a real dialog
   // left registered would open modally inside them.

@@ -1,0 +1,76 @@
+#pragma once
+// "Load combination factors editor": the load combination headings of the
+// current beam/column mark, one row per heading, with the factors of the
+// design case chosen by the radio buttons. The grid edits the headings
+// directly; the snapshot of the headings taken on opening puts them back
+// when the dialog closes without OK.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+#include <memory>
+
+#include "CompCombinationFactorsRules.h"
+#include "CompMarkResultsKeeper.h"
+#include "VeskBaseEditor.h"
+#include "VeskMessages.h"  // VeskDimmerSettings
+
+class TFrameVeskCompInputEditor;
+class TVeskCellGrid;
+class VeskCompCommonDataCollectionClass;
+class VeskCompLoadCombinationFactorsClass;
+class VeskCompMemberClass;
+
+class TFormVeskCompLoadCombinationFactorsEditor : public TFormVeskBaseEditor {
+  Q_OBJECT
+ public:
+  using C = CompCombinationFactorsRules;
+  explicit TFormVeskCompLoadCombinationFactorsEditor(QWidget* parent = nullptr);
+  ~TFormVeskCompLoadCombinationFactorsEditor() override;
+
+  // Takes the beam/column model's current member and its common library.
+  void setVeskModel(IVeskJobModel* model) override;
+  void InitialiseControls() override;
+  void UndoUnconfirmedChanges() override;
+
+  VeskCompMemberClass* currentMember() const { return p_Member; }
+  const CompCombinationFactorsRules& rules() const { return *p_Rules; }
+  // The heading a grid row shows (rows from 0); none on the empty row.
+  VeskCompLoadCombinationFactorsClass* HeadingOfRow(int row) const;
+  // The selected row's heading.
+  VeskCompLoadCombinationFactorsClass* selectedHeading() const;
+
+  void ChooseDesignCase(CompDesignCase c);
+  void ResetSelectedToDefault();
+  void ChooseColour(int row);
+  void UpdateActions();
+
+  // The editor that opens the headings library behind "Set headings";
+  // without it (or its launcher) the button stays disabled.
+  TFrameVeskCompInputEditor* editor = nullptr;
+  // The colour dialog; tests answer it.
+  std::function<QColor(const QColor& current)> askColour;
+
+  TVeskCellGrid* StringGrid = nullptr;
+  QGroupBox* gbFactors = nullptr;
+  QRadioButton *rbWorkingStress = nullptr, *rbLimitStateStrength = nullptr, *rbLimitStateServiceability = nullptr;
+  QLabel *lblNote1 = nullptr, *lblNote2 = nullptr, *lblNote3 = nullptr, *lblNote4 = nullptr;
+  QPushButton *btnDefault = nullptr, *btnSetHeadings = nullptr, *btnSave = nullptr, *btnLoad = nullptr;
+
+ private:
+  void BuildGrid();
+  void FillGrid();
+  void FillRow(int row, VeskCompLoadCombinationFactorsClass* heading);
+  QColor CaseColour(CompDesignCase c) const;
+  void PaintRadioButtons();
+  void SetHeadings();
+
+  VeskCompMemberClass* p_Member = nullptr;
+  VeskCompCommonDataCollectionClass* p_Library = nullptr;
+  std::unique_ptr<CompCombinationFactorsRules> p_Rules;
+  QColor p_FactorColour;
+  VeskDimmerSettings p_Dimmer;
+  CompMarkResultsKeeper p_Keeper;
+};
