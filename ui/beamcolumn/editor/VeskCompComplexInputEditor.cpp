@@ -8,6 +8,7 @@
 #include "VeskCompDiagramsView.h"
 #include "VeskCompDraftMemberEditor.h"
 #include "VeskCompFrameMemberEditor.h"
+#include "VeskCompLoadEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberResultsViewer.h"
 #include "VeskCompModel.h"
@@ -44,7 +45,6 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
       {"Load Variables", "Assign values to loading variables"},
       {"Imported &Frame ", ""},
       {"Draft Frame", ""},
-      {"&Loads ", ""},
   };
   for (const auto& slot : pageSlots) {
     auto* page = new QWidget(pcMain);
@@ -52,9 +52,12 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
     pcMain->setTabToolTip(index, QString::fromUtf8(slot.hint));
     pcMain->setTabEnabled(index, false);
   }
+  loadEditor = new TFrameVeskCompLoadEditor(pcMain);
+  loadEditor->inputEditor = this;
+  pcMain->addTab(loadEditor, QStringLiteral("&Loads "));
   resultsViewer = new TFrameVeskCompMemberResultsViewer(pcMain);
   pcMain->addTab(resultsViewer, QStringLiteral("&Results "));
-  pcMain->setCurrentWidget(resultsViewer);
+  pcMain->setCurrentWidget(loadEditor);
   drawingView = new TVeskCompDiagramsView(split);
   copyPaste = new VeskCompCopyPasteActions(*this);
   drawingView->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -83,6 +86,15 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
                                                       VeskSystemDataClass* settings) {
   resultsViewer->showVovevAveva = showVovevAveva;
   resultsViewer->InitialiseData(job, model, settings);
+  loadEditor->showVovevAveva = showVovevAveva;
+  loadEditor->onCalculate = [this] { CalculateMember(); };
+  loadEditor->onAxisChange = [this] {
+    if (VeskCompMemberClass* mark = currentCompMember()) mark->setCurrentAxis(loadEditor->loadAxis());
+    ShowCurrentMember(0);
+  };
+  loadEditor->onMagnitudeChange = [this] { RefreshDrawings(); };
+  loadEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
+  loadEditor->InitialiseData(job, model, settings);
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
 }
 
@@ -167,6 +179,7 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   VeskCompMemberClass* mark = currentCompMember();
   lbMarkName->setText(mark ? QStringLiteral("Mark : ") + mark->markName() : QStringLiteral("No mark"));
   resultsViewer->RefreshControls();
+  loadEditor->RefreshData();
   RefreshFramePages();
   copyPaste->Update();
   RefreshDrawings();

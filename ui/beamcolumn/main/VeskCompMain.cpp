@@ -7,6 +7,7 @@
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
+#include "VeskCompMemberLoadEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSettingsCommands.h"
@@ -335,5 +336,6 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
 
 void RegisterVeskCompWindow() {
   RegisterCompMarkForms();
+  RegisterCompLoadDialogs();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

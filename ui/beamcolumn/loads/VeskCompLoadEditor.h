@@ -1,0 +1,77 @@
+#pragma once
+// The loads tab of the current beam/column mark: its load options, the UD
+// load list grid and the load grids of both axes on a page control (or,
+// while the mark enters its loads as defined load data, the buttons of that
+// editor). The detailed screen embeds it on its loads page; the member load
+// editor dialog shows it on its own.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <functional>
+
+#include "VeskBaseEmptyEditor.h"
+#include "VeskCompLoadGridEditor.h"
+
+class TFrameVeskCompInputEditor;
+class VeskCompMemberClass;
+
+class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
+  Q_OBJECT
+ public:
+  explicit TFrameVeskCompLoadEditor(QWidget* parent = nullptr);
+  ~TFrameVeskCompLoadEditor() override;
+
+  void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
+  void InitialiseDataOnly(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
+  void RefreshControls() override;
+  void ShowFrame() override;
+
+  // The axis whose results are viewed; ticks the view radio buttons only.
+  LoadAxisTypeSet loadAxis() const { return p_LoadAxis; }
+  void setLoadAxis(LoadAxisTypeSet axis);
+  bool showVovevAveva = false;
+  // The screen the factors editor opens over; none leaves it disabled.
+  TFrameVeskCompInputEditor* inputEditor = nullptr;
+
+  std::function<void()> onCalculate;
+  std::function<void()> onMagnitudeChange;
+  std::function<void()> onRefreshMember;
+  std::function<void()> onAxisChange;
+
+  VeskCompMemberClass* currentMember() const;
+  // The UD load list grid's headings: the mark's load combination headings.
+  void SetUDLoadsGridHeaders();
+  // The DLD box as the user clicks it (the question asked first).
+  void ToggleDLD();
+
+  QCheckBox *chbAnalyseLoadsOnly = nullptr, *chbUseDLD = nullptr, *chbContinuousBeam = nullptr,
+            *chbTransferAxial = nullptr;
+  QGroupBox *gbViewResults = nullptr, *gbDesign = nullptr;
+  QRadioButton *rbXAxis = nullptr, *rbYAxis = nullptr, *rbLimitState = nullptr, *rbWorkingStress = nullptr;
+  QWidget* pnlDLD = nullptr;
+  QPushButton *btnGravityLoads = nullptr, *btnLateralLoads = nullptr, *btnDeflectionProfiles = nullptr,
+              *btnLoadCombinationData = nullptr;
+  QWidget* pnlGrids = nullptr;
+  QLabel* lbUDL = nullptr;
+  QTableWidget* UDLGrid = nullptr;
+  QTabWidget* pcLoads = nullptr;
+  TFrameVeskCompLoadGridEditor* FrameXGrid = nullptr;
+  TFrameVeskCompLoadGridEditor* FrameYGrid = nullptr;
+
+ private:
+  void RaiseCalculate();
+  void FlagChanged(QCheckBox* box);
+  void DesignChanged(bool limitState);
+  void AxisChosen(LoadAxisTypeSet axis);
+  void FillUDLGrid();
+  void UDLCellChanged(int row, int column);
+  void ShowPanels();
+  void UpdateViewGroups();
+  LoadAxisTypeSet p_LoadAxis = lat_XAxis;
+  bool p_Refreshing = false;
+};
