@@ -1,0 +1,249 @@
+// The loads tab on the detailed screen and the member load editor, driven
+// as a user would: buttons, typed cells, the DLD question, Cancel and OK.
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "CompExampleBeams.h"
+#include "CompWindowTestSupport.h"
+#include "VeskCompLoadEditor.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberLoadEditor.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskInputEditorCore.h"
+#include "VeskStream.h"
+#include "WidgetTestApp.h"
+
+using namespace comp_window_test;
+
+namespace {
+
+class CompLoadsTabTest : public CompWindowFixture {
+ protected:
+  void SetUp() override {
+    CompWindowFixture::SetUp();
+    mark = Add(QStringLiteral("B1"));
+    VeskModuleUndoController().Clear();
+  }
+  TFrameVeskCompLoadEditor& Tab() {
+    Editor().show();
+    QCoreApplication::processEvents();
+    return *Editor().loadEditor;
+  }
+  bool Said(const QString& text) const {
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records())
+      if (r.Text == text) return true;
+    return false;
+  }
+  // Types into a cell's editor and commits it with Return.
+  void TypeInto(TFrameVeskCompLoadGridEditor& grid, int row, int column, const QString& text) {
+    grid.StringGrid->setFocus();
+    grid.StringGrid->setCurrentCell(row - 1, column);
+    grid.StringGrid->editItem(grid.StringGrid->item(row - 1, column));
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : grid.StringGrid->findChildren<QLineEdit*>())
+      if (e->isVisible()) edit = e;
+    ASSERT_TRUE(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  QByteArray MarkBytes() {
+    VeskMemoryStream stream;
+    Mark(QStringLiteral("B1"))->SaveIt(stream);
+    return stream.data();
+  }
+  void Undo() {
+    VeskModuleUndoController().Undo(road->model());
+    Editor().ShowCurrentMember(0);
+  }
+  VeskCompMemberClass* mark = nullptr;
+};
+
+TEST_F(CompLoadsTabTest, TheScreenOpensOnTheLoadsAndATypedMagnitudeIsStoredAndCalculated) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  EXPECT_EQ(Editor().pcMain->currentWidget(), &tab);
+  TFrameVeskCompLoadGridEditor& x = *tab.FrameXGrid;
+  EXPECT_EQ(x.StringGrid->columnCount(), 11);
+  ASSERT_EQ(x.StringGrid->rowCount(), 1);
+  x.btnSW->click();
+  ASSERT_EQ(x.StringGrid->rowCount(), 1);
+  EXPECT_EQ(x.StringGrid->item(0, lgc_Magnitude)->text(), QStringLiteral("SW 'Self Weight"));
+  EXPECT_EQ(x.StringGrid->item(0, lgc_Number)->text(), QStringLiteral("1"));
+
+  // Delete the self weight: one grey row; then a UDL from "NONE".
+  Settings()->systemData.ConfirmToDelete = false;
+  x.StringGrid->setCurrentCell(0, lgc_Magnitude);
+  x.btnDelete->click();
+  EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), 0);
+  ASSERT_EQ(x.StringGrid->rowCount(), 1);
+  EXPECT_FALSE(x.StringGrid->item(0, lgc_Magnitude)->flags() & Qt::ItemIsEditable);
+  x.AddUDLoad(1);
+  x.AddUDLoad(1);
+  ASSERT_EQ(x.StringGrid->rowCount(), 2);
+  EXPECT_EQ(x.StringGrid->horizontalHeaderItem(lgc_Magnitude)->text(), QStringLiteral("Magnitude (kN/m)"));
+  x.StringGrid->setCurrentCell(1, lgc_Case);
+  x.StringGrid->item(1, lgc_Case)->setText(QStringLiteral("2"));
+  TypeInto(x, 2, lgc_Magnitude, QStringLiteral("1.5"));
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->loadCase(), QStringLiteral("2"));
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
+  const int before = engine.calculations.value(QStringLiteral("B1"));
+  TypeInto(x, 2, lgc_Magnitude, QStringLiteral("1.5+"));
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5+")) << "stored as typed";
+  EXPECT_GT(engine.calculations.value(QStringLiteral("B1")), before) << "calculated at once";
+  Undo();
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
+  EXPECT_EQ(x.StringGrid->item(1, lgc_Magnitude)->text(), QStringLiteral("1.5"));
+  SaveReviewShot(&Editor(), "comp_loads_tab");
+}
+
+TEST_F(CompLoadsTabTest, ATypedReactionOnAUDLoadIsRefusedWhileTyping) {
+  TFrameVeskCompLoadGridEditor& x = *Tab().FrameXGrid;
+  x.AddUnitLoad(QStringLiteral("U"), 1);
+  VeskHeadlessMessages().clear();
+  x.StringGrid->setCurrentCell(0, lgc_Magnitude);
+  x.StringGrid->editItem(x.StringGrid->item(0, lgc_Magnitude));
+  auto* edit = x.StringGrid->findChild<QLineEdit*>();
+  ASSERT_TRUE(edit);
+  edit->clear();
+  QTest::keyClicks(edit, QStringLiteral("r>"));
+  EXPECT_TRUE(Said(QStringLiteral("When applying a reaction load from another member, the \"TYPE\" of load must be a "
+                                  "point load (\"P\") or an axial load (\"A\").")));
+  EXPECT_EQ(edit->text(), QStringLiteral("1"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(1)->magnitude(), QStringLiteral("1"));
+}
+
+TEST_F(CompLoadsTabTest, TheYGridEditsNoAngleAndOffersNoSelfWeight) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  tab.pcLoads->setCurrentIndex(1);
+  TFrameVeskCompLoadGridEditor& y = *tab.FrameYGrid;
+  EXPECT_FALSE(y.btnSW->isEnabled());
+  y.AddUnitLoad(QStringLiteral("P"), 15);
+  ASSERT_EQ(mark->memberLoadsY()->numberOfMemberLoads(), 1);
+  EXPECT_FALSE(y.StringGrid->item(0, lgc_Angle)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(y.StringGrid->item(0, lgc_Location)->flags() & Qt::ItemIsEditable);
+  // "Move to ..." on Y puts it on X, and one Undo back on Y only.
+  y.StringGrid->setCurrentCell(0, lgc_Magnitude);
+  y.UpdateActions();
+  EXPECT_EQ(y.ActionMoveToOther->text(), QStringLiteral("Move to gravity/vertical loads"));
+  y.ActionMoveToOther->trigger();
+  EXPECT_EQ(mark->memberLoadsY()->numberOfMemberLoads(), 0);
+  EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), 1);
+  EXPECT_EQ(tab.FrameXGrid->StringGrid->item(0, lgc_Case)->text(), QStringLiteral("15")) << "the other grid is refreshed";
+  Undo();
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsY()->numberOfMemberLoads(), 1);
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), 0);
+}
+
+TEST_F(CompLoadsTabTest, TheDLDQuestionAnsweredNoChangesNothingAndYesSwapsThePanelsUntilUndo) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  ASSERT_FALSE(mark->useVeskDLDLoadStructure());
+  EXPECT_TRUE(tab.pnlGrids->isVisible());
+  VeskHeadlessMessages().queueAnswer(false);
+  tab.chbUseDLD->click();
+  EXPECT_FALSE(tab.chbUseDLD->isChecked());
+  EXPECT_FALSE(mark->useVeskDLDLoadStructure());
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_TRUE(VeskHeadlessMessages().records().last().Text.startsWith(
+      QStringLiteral("Changing the load entry option will delete all of the current loads.")));
+
+  VeskHeadlessMessages().queueAnswer(true);
+  tab.chbUseDLD->click();
+  EXPECT_TRUE(mark->useVeskDLDLoadStructure());
+  EXPECT_TRUE(tab.pnlDLD->isVisible());
+  EXPECT_FALSE(tab.pnlGrids->isVisible());
+  EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), 0) << "the member deletes no load";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Undo();
+  EXPECT_FALSE(Mark(QStringLiteral("B1"))->useVeskDLDLoadStructure());
+  EXPECT_TRUE(tab.pnlGrids->isVisible());
+  EXPECT_FALSE(tab.chbUseDLD->isChecked());
+}
+
+TEST_F(CompLoadsTabTest, UDListCellsRefuseWhatGivesNoMagnitude) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  for (const char* bad : {"abc", "nan", "inf"}) {
+    VeskHeadlessMessages().clear();
+    tab.UDLGrid->item(0, 3)->setText(QString::fromLatin1(bad));
+    EXPECT_TRUE(Said(UDLoadCellMessage())) << bad;
+    EXPECT_EQ(tab.UDLGrid->item(0, 3)->text(), QStringLiteral("0")) << bad;
+  }
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  tab.UDLGrid->item(0, 3)->setText(QStringLiteral("wind"));
+  EXPECT_EQ(mark->GetMemberUDLoad(2)->GetUDLoadCase(3)->magnitude(), QStringLiteral("WIND"));
+  EXPECT_EQ(tab.UDLGrid->item(0, 3)->text(), QStringLiteral("WIND"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+}
+
+// On the example job's beams, whose spans have their materials (a blank
+// material choice reads back as "not defined").
+class CompMemberLoadEditorTest : public CompWindowFixture {
+ protected:
+  void SetUp() override {
+    CompWindowFixture::SetUp();
+    comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
+    comp_example::AddExampleBeams(*model, Settings());
+    mark = Mark(QStringLiteral("B1"));
+    model->setCurrentMember(mark);
+    VeskModuleUndoController().Clear();
+  }
+  QByteArray MarkBytes() {
+    VeskMemoryStream stream;
+    Mark(QStringLiteral("B1"))->SaveIt(stream);
+    return stream.data();
+  }
+  VeskCompMemberClass* mark = nullptr;
+  // The dialog as the simplified screen's step opens it, driven by act
+  // before it closes with OK or Cancel.
+  bool RunDialog(bool ok, const std::function<void(TFormVeskCompMemberLoadEditor&)>& act) {
+    bool result = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TFormVeskCompMemberLoadEditor*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      act(*dialog);
+      if (ok)
+        dialog->btnOK->click();
+      else
+        dialog->reject();
+    });
+    result = RunCompMemberLoadEditor(Editor(), mark);
+    return result;
+  }
+};
+
+TEST_F(CompMemberLoadEditorTest, CancelPutsTheMarkBackAndOKKeepsTheLoads) {
+  Editor();
+  const VeskCompDialogRegistration plugged(VeskCompDialogSet::MemberLoads, RunCompMemberLoadEditor);
+  // A first Cancel lets the restored mark record its spans' blank steel
+  // choices as missing ("not defined"); from then on it is byte for byte.
+  EXPECT_FALSE(RunDialog(false, [](TFormVeskCompMemberLoadEditor&) {}));
+  mark = Mark(QStringLiteral("B1"));
+  const QByteArray before = MarkBytes();
+  const int loads = mark->memberLoadsX()->numberOfMemberLoads();
+  const int calculations = engine.calculations.value(QStringLiteral("B1"));
+  bool opened = false;
+  EXPECT_FALSE(RunDialog(false, [&](TFormVeskCompMemberLoadEditor& d) {
+    opened = true;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Member Load Editor"));
+    EXPECT_EQ(d.FrameLoadEditor->chbUseDLD->text(), QStringLiteral("Enter loads using DLE"));
+    d.FrameLoadEditor->FrameXGrid->btnSW->click();
+    d.FrameLoadEditor->FrameXGrid->AddUnitLoad(QStringLiteral("P"), 2);
+    EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), loads + 2);
+    SaveReviewShot(&d, "comp_member_load_editor");
+  }));
+  ASSERT_TRUE(opened);
+  mark = Mark(QStringLiteral("B1"));
+  EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), loads);
+  EXPECT_EQ(MarkBytes(), before);
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B1")), calculations) << "nothing calculated inside";
+
+  EXPECT_TRUE(RunDialog(true, [&](TFormVeskCompMemberLoadEditor& d) {
+    d.FrameLoadEditor->FrameXGrid->AddUnitLoad(QStringLiteral("P"), 2);
+  }));
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), loads + 1);
+}
+
+}  // namespace
+
