@@ -6,6 +6,7 @@
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskEditorsCommand.h"
+#include "VeskInputEditorCore.h"
 #include "VeskModel.h"
 
 TFormVeskCompMemberLoadEditor::TFormVeskCompMemberLoadEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
@@ -39,9 +40,13 @@ void TFormVeskCompMemberLoadEditor::InitialiseControls() {
     auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
     command->SetUndoValue(job);
   }
+  p_FrameCommands.Begin(VeskModuleUndoController());
 }
 
-void TFormVeskCompMemberLoadEditor::UndoUnconfirmedChanges() { TFormVeskBaseEditor::UndoUnconfirmedChanges(); }
+void TFormVeskCompMemberLoadEditor::UndoUnconfirmedChanges() {
+  TFormVeskBaseEditor::UndoUnconfirmedChanges();
+  p_FrameCommands.Finish(result() == QDialog::Accepted);
+}
 
 void TFormVeskCompMemberLoadEditor::showEvent(QShowEvent* event) {
   TFormVeskBaseEditor::showEvent(event);

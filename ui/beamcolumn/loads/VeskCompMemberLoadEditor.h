@@ -1,10 +1,12 @@
 #pragma once
 // "Member Load Editor": the loads tab of the current beam/column mark on its
 // own, opened by the simplified screen's loads step. Nothing is calculated
-// while it is open; the snapshot taken on opening puts the mark back when it
-// is cancelled.
+// while it is open. The frame's edits go onto the module's undo controller
+// as on the screen: OK keeps them, one Undo each; Cancel puts the mark back
+// from the snapshot taken on opening and takes them off unrun.
 #include "VeskBaseEditor.h"
 #include "VeskCompLoadEditor.h"
+#include "VeskHostedFrameCommands.h"
 
 class TFormVeskCompMemberLoadEditor : public TFormVeskBaseEditor {
   Q_OBJECT
@@ -21,6 +23,9 @@ class TFormVeskCompMemberLoadEditor : public TFormVeskBaseEditor {
   void UndoUnconfirmedChanges() override;
 
   TFrameVeskCompLoadEditor* FrameLoadEditor = nullptr;
+
+ private:
+  VeskHostedFrameCommands p_FrameCommands;
 
  protected:
   void showEvent(QShowEvent* event) override;

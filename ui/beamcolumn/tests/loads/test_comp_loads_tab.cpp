@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "CompExampleBeams.h"
+#include "CompLoadGridRules.h"
 #include "CompWindowTestSupport.h"
 #include "VeskCompLoadEditor.h"
 #include "VeskCompMemberLoadCollection.h"
@@ -220,6 +221,18 @@ TEST_F(CompMemberLoadEditorTest, CancelPutsTheMarkBackAndOKKeepsTheLoads) {
   // choices as missing ("not defined"); from then on it is byte for byte.
   EXPECT_FALSE(RunDialog(false, [](TFormVeskCompMemberLoadEditor&) {}));
   mark = Mark(QStringLiteral("B1"));
+  // An older edit and an undone one: both stacks hold something.
+  {
+    CompLoadGridRules rules;
+    rules.setJobModel(road->model());
+    rules.setSettings(Settings());
+    ASSERT_TRUE(rules.AddSelfWeight());
+    ASSERT_TRUE(rules.AddSelfWeight());
+    VeskModuleUndoController().Undo(road->model());
+    mark = Mark(QStringLiteral("B1"));
+  }
+  const TCommand* undoTop = VeskModuleUndoController().UndoTop();
+  ASSERT_EQ(VeskModuleUndoController().redoCount(), 1);
   const QByteArray before = MarkBytes();
   const int loads = mark->memberLoadsX()->numberOfMemberLoads();
   const int calculations = engine.calculations.value(QStringLiteral("B1"));
@@ -237,12 +250,18 @@ TEST_F(CompMemberLoadEditorTest, CancelPutsTheMarkBackAndOKKeepsTheLoads) {
   mark = Mark(QStringLiteral("B1"));
   EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), loads);
   EXPECT_EQ(MarkBytes(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(VeskModuleUndoController().UndoTop(), undoTop);
+  EXPECT_EQ(VeskModuleUndoController().redoCount(), 1) << "the redo stack as it was";
   EXPECT_EQ(engine.calculations.value(QStringLiteral("B1")), calculations) << "nothing calculated inside";
 
   EXPECT_TRUE(RunDialog(true, [&](TFormVeskCompMemberLoadEditor& d) {
     d.FrameLoadEditor->FrameXGrid->AddUnitLoad(QStringLiteral("P"), 2);
   }));
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), loads + 1);
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 2) << "the edit made inside stays, one Undo";
+  VeskModuleUndoController().Undo(road->model());
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), loads);
 }
 
 }  // namespace
