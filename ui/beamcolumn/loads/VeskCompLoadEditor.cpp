@@ -35,6 +35,7 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   setObjectName(QStringLiteral("FrameVeskCompLoadEditor"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
 
   auto* options = new QHBoxLayout;
   chbAnalyseLoadsOnly = new QCheckBox(QStringLiteral("Analyse loads only"), this);
@@ -44,20 +45,15 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   chbContinuousBeam = new QCheckBox(QStringLiteral("Continuous beam"), this);
   chbContinuousBeam->setToolTip(QStringLiteral("Unselect to ignore continuity ie treat as single span segments"));
   chbTransferAxial = new QCheckBox(QStringLiteral("Transfer axial"), this);
-  auto* checks = new QVBoxLayout;
-  auto* checkRow1 = new QHBoxLayout;
-  auto* checkRow2 = new QHBoxLayout;
-  checkRow1->addWidget(chbAnalyseLoadsOnly);
-  checkRow1->addWidget(chbUseDLD);
-  checkRow2->addWidget(chbContinuousBeam);
-  checkRow2->addWidget(chbTransferAxial);
-  checks->addLayout(checkRow1);
-  checks->addLayout(checkRow2);
-  options->addLayout(checks);
+  options->addWidget(chbAnalyseLoadsOnly);
+  options->addWidget(chbUseDLD);
+  options->addWidget(chbContinuousBeam);
+  options->addWidget(chbTransferAxial);
   gbViewResults = new QGroupBox(QStringLiteral("  View results about "), this);
   rbXAxis = new QRadioButton(QStringLiteral("X Axis"), gbViewResults);
   rbYAxis = new QRadioButton(QStringLiteral("Y Axis"), gbViewResults);
   auto* view = new QHBoxLayout(gbViewResults);
+  view->setContentsMargins(4, 0, 4, 0);
   view->addWidget(rbXAxis);
   view->addWidget(rbYAxis);
   options->addWidget(gbViewResults);
@@ -66,6 +62,7 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   rbLimitState = new QRadioButton(QStringLiteral("Limit state"), gbDesign);
   rbWorkingStress = new QRadioButton(QStringLiteral("Working stress"), gbDesign);
   auto* design = new QHBoxLayout(gbDesign);
+  design->setContentsMargins(4, 0, 4, 0);
   design->addWidget(rbLimitState);
   design->addWidget(rbWorkingStress);
   options->addWidget(gbDesign);
@@ -91,14 +88,15 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   grids->setContentsMargins(0, 0, 0, 0);
   lbUDL = new QLabel(QStringLiteral("Right click over the cell to enter RLL or WL variable "), pnlGrids);
   grids->addWidget(lbUDL);
-  UDLGrid = new QTableWidget(2, 16, pnlGrids);
+  UDLGrid = new TVeskCellGrid(pnlGrids);
   UDLGrid->setObjectName(QStringLiteral("UDLGrid"));
   UDLGrid->setToolTip(QStringLiteral("User defined loads - applicable to current member only"));
-  UDLGrid->setVerticalHeaderLabels(
-      {QStringLiteral("UDL list 1 (UDL1)(kPa)"), QStringLiteral("UDL list 2 (UDL2)(kPa)")});
-  UDLGrid->setColumnHidden(0, true);
-  UDLGrid->verticalHeader()->setMinimumWidth(120);
-  UDLGrid->setFixedHeight(UDLGrid->horizontalHeader()->sizeHint().height() + 2 * 24 + 4);
+  UDLGrid->SetNumbered(false);
+  UDLGrid->SetColumns(16);
+  UDLGrid->SetColumnWidthPx(0, 120);
+  UDLGrid->SetCellCheck([this](const TVeskCellEdit& edit) { return UDLCellChanged(edit); });
+  UDLGrid->verticalHeader()->setDefaultSectionSize(22);
+  UDLGrid->setFixedHeight(UDLGrid->horizontalHeader()->sizeHint().height() + 2 * 22 + 4);
   UDLGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grids->addWidget(UDLGrid);
   pcLoads = new QTabWidget(pnlGrids);
@@ -120,7 +118,6 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   connect(rbWorkingStress, &QRadioButton::clicked, this, [this] { DesignChanged(false); });
   connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_XAxis); });
   connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_YAxis); });
-  connect(UDLGrid, &QTableWidget::cellChanged, this, [this](int row, int column) { UDLCellChanged(row, column); });
   connect(btnLoadCombinationData, &QPushButton::clicked, this, [this] {
     VeskCompMemberClass* mark = currentMember();
     if (inputEditor && RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *inputEditor, mark) && mark) {
@@ -178,6 +175,8 @@ void TFrameVeskCompLoadEditor::InitialiseDataOnly(VeskObjectClass* job, IVeskJob
 
 void TFrameVeskCompLoadEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
                                               VeskSystemDataClass* settings) {
+  FrameXGrid->inputEditor = inputEditor;
+  FrameYGrid->inputEditor = inputEditor;
   FrameXGrid->InitialiseData(job, model, settings);
   FrameYGrid->InitialiseData(job, model, settings);
   TFrameVeskBaseEmptyEditor::InitialiseData(job, model, settings);
@@ -330,35 +329,57 @@ void TFrameVeskCompLoadEditor::AxisChosen(LoadAxisTypeSet axis) {
 void TFrameVeskCompLoadEditor::SetUDLoadsGridHeaders() {
   const VeskCompMemberClass* mark = currentMember();
   const VeskCompLCFactorsCollectionClass* headings = mark ? mark->LCFactorsCollection() : nullptr;
-  QStringList labels{QString()};
   for (int i = 1; i <= 15; ++i)
-    labels << (headings && i <= headings->numberOfLoadCombinationFactors()
-                   ? headings->GetLoadCombinationFactors(i)->name()
-                   : QString());
-  UDLGrid->setHorizontalHeaderLabels(labels);
+    UDLGrid->SetHeading(i, headings && i <= headings->numberOfLoadCombinationFactors()
+                               ? headings->GetLoadCombinationFactors(i)->name()
+                               : QString());
 }
 
 void TFrameVeskCompLoadEditor::FillUDLGrid() {
-  const QSignalBlocker block(UDLGrid);
   const VeskCompMemberClass* mark = currentMember();
+  UDLGrid->SetDataRowCount(2);
   for (int row = 0; row < 2; ++row) {
+    UDLGrid->SetReadOnlyCell(row, 0, row == 0 ? QStringLiteral("UDL list 1 (UDL1)(kPa)")
+                                              : QStringLiteral("UDL list 2 (UDL2)(kPa)"));
     const VeskCompMemberUDLoadClass* list = mark ? mark->GetMemberUDLoad(row + 2) : nullptr;
     for (int c = 1; c <= 15; ++c) {
       const UDLoadCaseClass* entry = list ? list->GetUDLoadCase(c) : nullptr;
-      auto* item = new QTableWidgetItem(entry ? entry->magnitude() : QString());
-      item->setTextAlignment(Qt::AlignCenter);
-      UDLGrid->setItem(row, c, item);
+      if (entry)
+        UDLGrid->SetTextCell(row, c, entry->magnitude());
+      else
+        UDLGrid->ClearCell(row, c);
+      UDLGrid->SetCellAlignment(row, c, Qt::AlignCenter);
     }
   }
-  const int width = std::max(30, (UDLGrid->viewport()->width()) / 15);
-  for (int c = 1; c <= 15; ++c) UDLGrid->setColumnWidth(c, width);
+  SizeUDLColumns();
 }
 
-void TFrameVeskCompLoadEditor::UDLCellChanged(int row, int column) {
-  if (p_Refreshing) return;
-  const QTableWidgetItem* item = UDLGrid->item(row, column);
-  const bool stored = item && SetMemberUDLoadCell(veskModel(), veskSystemData(), row + 1, column, item->text());
-  // A refused or unchanged text shows the stored one again.
-  FillUDLGrid();
-  if (stored) RaiseCalculate();
+// Fifteen equal columns; the titles take what is left.
+void TFrameVeskCompLoadEditor::SizeUDLColumns() {
+  const int client = UDLGrid->viewport()->width();
+  const int width = std::max(20, (client - 120) / 15);
+  for (int c = 1; c <= 15; ++c) UDLGrid->setColumnWidth(c, width);
+  UDLGrid->setColumnWidth(0, std::max(120, client - 15 * width));
+}
+
+void TFrameVeskCompLoadEditor::resizeEvent(QResizeEvent* event) {
+  TFrameVeskBaseEmptyEditor::resizeEvent(event);
+  SizeUDLColumns();
+}
+
+void TFrameVeskCompLoadEditor::showEvent(QShowEvent* event) {
+  TFrameVeskBaseEmptyEditor::showEvent(event);
+  SizeUDLColumns();
+}
+
+TVeskCellVerdict TFrameVeskCompLoadEditor::UDLCellChanged(const TVeskCellEdit& edit) {
+  if (p_Refreshing) return TVeskCellVerdict::Accept();
+  QString stored;
+  if (!AcceptUDLoadCellText(edit.Text, stored)) return TVeskCellVerdict::Refuse(UDLoadCellMessage());
+  const bool changed = SetMemberUDLoadCell(veskModel(), veskSystemData(), edit.Row + 1, edit.Column, edit.Text);
+  // Shows the stored text ("WIND" for "wind").
+  UDLGrid->SetTextCell(edit.Row, edit.Column, stored);
+  UDLGrid->SetCellAlignment(edit.Row, edit.Column, Qt::AlignCenter);
+  if (changed) RaiseCalculate();
+  return TVeskCellVerdict::Accept();
 }

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include <functional>
 
@@ -58,10 +57,14 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
               *btnLoadCombinationData = nullptr;
   QWidget* pnlGrids = nullptr;
   QLabel* lbUDL = nullptr;
-  QTableWidget* UDLGrid = nullptr;
+  TVeskCellGrid* UDLGrid = nullptr;
   QTabWidget* pcLoads = nullptr;
   TFrameVeskCompLoadGridEditor* FrameXGrid = nullptr;
   TFrameVeskCompLoadGridEditor* FrameYGrid = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void RaiseCalculate();
@@ -69,9 +72,10 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   void DesignChanged(bool limitState);
   void AxisChosen(LoadAxisTypeSet axis);
   void FillUDLGrid();
-  void UDLCellChanged(int row, int column);
+  TVeskCellVerdict UDLCellChanged(const TVeskCellEdit& edit);
   void ShowPanels();
   void UpdateViewGroups();
+  void SizeUDLColumns();
   LoadAxisTypeSet p_LoadAxis = lat_XAxis;
   bool p_Refreshing = false;
 };

@@ -1,11 +1,9 @@
 #include "VeskCompLoadGridEditor.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "VeskCompDialogLaunchers.h"
@@ -19,69 +17,27 @@ namespace {
 
 QStringList GLItems() { return {QStringLiteral("G "), QStringLiteral("L ")}; }
 
-// Drop-downs for the list columns, the typed reference check on the
-// magnitude, plain text elsewhere.
-class LoadCellDelegate : public QStyledItemDelegate {
+// The shared grid with the typed-reference check on the magnitude editor.
+class LoadCellGrid : public TVeskCellGrid {
  public:
-  explicit LoadCellDelegate(TFrameVeskCompLoadGridEditor* grid) : QStyledItemDelegate(grid), p_Grid(grid) {}
+  explicit LoadCellGrid(TFrameVeskCompLoadGridEditor* frame) : TVeskCellGrid(frame), p_Frame(frame) {}
 
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override {
-    const int row = index.row() + 1;
-    const QStringList items = ItemsOf(index.column(), row);
-    if (!items.isEmpty()) {
-      auto* box = new QComboBox(parent);
-      box->setMaxVisibleItems(12);
-      box->addItems(items);
-      box->setEditable(index.column() == lgc_EndOffset);
-      return box;
-    }
-    auto* edit = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
-    if (edit && index.column() == lgc_Magnitude)
-      QObject::connect(edit, &QLineEdit::textEdited, edit,
-                       [grid = p_Grid, edit](const QString& text) { grid->MagnitudeTextEdited(edit, text); });
-    return edit;
-  }
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    if (auto* box = qobject_cast<QComboBox*>(editor)) {
-      const QString text = index.data().toString();
-      const int at = box->findText(text);
-      if (at >= 0)
-        box->setCurrentIndex(at);
-      else if (box->isEditable())
-        box->setEditText(text);
-      return;
-    }
-    QStyledItemDelegate::setEditorData(editor, index);
-  }
-  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-    if (auto* box = qobject_cast<QComboBox*>(editor)) {
-      model->setData(index, box->currentText());
-      return;
-    }
-    QStyledItemDelegate::setModelData(editor, model, index);
+ protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    const bool editing = TVeskCellGrid::edit(index, trigger, event);
+    if (editing && index.column() == lgc_Magnitude)
+      for (QLineEdit* e : viewport()->findChildren<QLineEdit*>()) {
+        if (e->property("referenceCheck").toBool()) continue;
+        e->setProperty("referenceCheck", true);
+        connect(e, &QLineEdit::textEdited, e, [frame = p_Frame, e](const QString& text) {
+          frame->MagnitudeTextEdited(e, text);
+        });
+      }
+    return editing;
   }
 
  private:
-  QStringList ItemsOf(int column, int row) const {
-    const CompLoadGridRules& r = p_Grid->rules;
-    switch (column) {
-      case lgc_Case: return r.LoadCaseCodes();
-      case lgc_Type: return CompLoadGridRules::LoadTypeCodes();
-      case lgc_Height: return CompLoadGridRules::HeightCodes();
-      case lgc_GL: return GLItems();
-      case lgc_HOffset: return CompLoadGridRules::HOffsetItems();
-      case lgc_VOffset: return CompLoadGridRules::VOffsetItems();
-      case lgc_EndOffset: return CompLoadGridRules::EndOffsetItems();
-      case lgc_List: {
-        QStringList names;
-        for (const CompUDLoadItem& item : r.LoadListItems(r.LoadOfRow(row))) names << item.list->name();
-        return names;
-      }
-      default: return {};
-    }
-  }
-  TFrameVeskCompLoadGridEditor* p_Grid;
+  TFrameVeskCompLoadGridEditor* p_Frame;
 };
 
 QPushButton* Button(QWidget* parent, QLayout* layout, const QString& caption, const QString& hint = QString()) {
@@ -99,19 +55,14 @@ TFrameVeskCompLoadGridEditor::TFrameVeskCompLoadGridEditor(QWidget* parent) : TF
   p_MagnitudeHeading = CompLoadGridRules::InitialMagnitudeHeading();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  StringGrid = new QTableWidget(this);
+  StringGrid = new LoadCellGrid(this);
   StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->setItemDelegate(new LoadCellDelegate(this));
-  StringGrid->verticalHeader()->hide();
-  StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-  StringGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  StringGrid->SetCellCheck([this](const TVeskCellEdit& edit) { return CellChanged(edit); });
   StringGrid->installEventFilter(this);
   layout->addWidget(StringGrid, 1);
 
   auto* buttons = new QHBoxLayout;
-  buttons->setContentsMargins(2, 2, 2, 2);
+  buttons->setContentsMargins(0, 2, 0, 0);
   btnSW = Button(this, buttons, QStringLiteral("&SW"));
   btnUDL = Button(this, buttons, QStringLiteral("&UDL "));
   btnAxial = Button(this, buttons, QStringLiteral("&Axial "));
@@ -141,9 +92,18 @@ TFrameVeskCompLoadGridEditor::TFrameVeskCompLoadGridEditor(QWidget* parent) : TF
   for (const auto& pair : {std::pair{btnPoint, pmPoint}, {btnAxial, pmAxial}, {btnMoment, pmMoment}, {btnCopy, pmCopy}})
     connect(pair.first, &QPushButton::clicked, this, [menu = pair.second] { menu->popup(QCursor::pos()); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteLoad(); });
+  connect(btnCombinations, &QPushButton::clicked, this, [this] {
+    VeskCompMemberClass* mark = rules.member();
+    if (!mark || !inputEditor) return;
+    if (RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *inputEditor, mark)) {
+      mark->UpdateAlternativeLoadCombinationData(false);
+      if (onCombinationChange) onCombinationChange();
+      if (const int row = currentRow()) FillRow(row);
+    }
+    if (onCalculate) onCalculate();
+  });
   connect(btnUp, &QPushButton::clicked, this, [this] { MoveLoad(true); });
   connect(btnDown, &QPushButton::clicked, this, [this] { MoveLoad(false); });
-  connect(StringGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { CellChanged(item); });
   connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] {
     if (p_Filling) return;
     SetMagnitudeHeading();
@@ -218,7 +178,7 @@ int TFrameVeskCompLoadGridEditor::currentRow() const {
 
 void TFrameVeskCompLoadGridEditor::SelectCell(int row, int column) {
   StringGrid->setFocus();
-  StringGrid->setCurrentCell(row - 1, column);
+  StringGrid->SelectCell(row - 1, column);
 }
 
 void TFrameVeskCompLoadGridEditor::RefreshControls() {
@@ -235,22 +195,24 @@ void TFrameVeskCompLoadGridEditor::ShowFrame() {
 void TFrameVeskCompLoadGridEditor::FillGrid() {
   const int keep = StringGrid->currentRow();
   p_Filling = true;
-  StringGrid->clear();
-  StringGrid->setColumnCount(rules.columnCount());
-  StringGrid->setRowCount(rules.numberOfRows());
+  const int columns = rules.columnCount();
+  StringGrid->SetColumns(columns);
+  StringGrid->SetDataRowCount(rules.numberOfLoads());
   const bool mark = rules.member() != nullptr;
   for (QPushButton* b : {btnSW, btnUDL, btnAxial, btnMoment, btnPoint, btnCopy, btnDelete, btnCombinations, btnUp,
                          btnDown})
     b->setEnabled(mark);
-  for (int row = 1; row <= rules.numberOfRows(); ++row) FillRow(row);
-  QStringList headings;
-  for (int c = 0; c < rules.columnCount(); ++c)
-    headings << (c == lgc_Magnitude ? p_MagnitudeHeading : CompLoadGridRules::ColumnHeading(c));
-  StringGrid->setHorizontalHeaderLabels(headings);
-  for (int c = 0; c < rules.columnCount(); ++c)
+  for (int row = 1; row <= rules.numberOfLoads(); ++row) FillRow(row);
+  for (int c = 1; c < columns; ++c)
+    StringGrid->SetHeading(c, c == lgc_Magnitude ? p_MagnitudeHeading : CompLoadGridRules::ColumnHeading(c));
+  if (columns == 15)
+    StringGrid->SetHeadingGroups({{lgc_HOffset, lgc_GlobalOffset, CompLoadGridRules::ColumnHeading(lgc_HOffset)}});
+  else
+    StringGrid->SetHeadingGroups({});
+  for (int c = 1; c < columns; ++c)
     if (QTableWidgetItem* h = StringGrid->horizontalHeaderItem(c)) h->setToolTip(CompLoadGridRules::ColumnHint(c));
   const int row = RefreshingData ? std::clamp(keep, 0, StringGrid->rowCount() - 1) : 0;
-  StringGrid->setCurrentCell(row, lgc_Magnitude);
+  StringGrid->SelectCell(row, lgc_Magnitude);
   p_Filling = false;
   SetMagnitudeHeading();
   SizeColumns();
@@ -258,40 +220,64 @@ void TFrameVeskCompLoadGridEditor::FillGrid() {
 }
 
 void TFrameVeskCompLoadGridEditor::FillRow(int row) {
-  const bool wasFilling = p_Filling;
-  p_Filling = true;
   const VeskCompMemberLoadClass* load = rules.LoadOfRow(row);
-  const QBrush background = palette().brush(load ? QPalette::Base : QPalette::Button);
-  for (int c = 0; c < rules.columnCount(); ++c) {
-    auto* item = new QTableWidgetItem;
-    item->setBackground(background);
-    item->setToolTip(CompLoadGridRules::ColumnHint(c));
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const bool editable = rules.IsEditable(row, c);
-    if (load && (c == lgc_Apply || c == lgc_Along)) {
-      flags |= Qt::ItemIsUserCheckable;
-      item->setCheckState(rules.CellText(row, c) == u"1" ? Qt::Checked : Qt::Unchecked);
-    } else if (c == lgc_GL) {
-      const QString index = rules.CellText(row, c);
-      item->setText(index.isEmpty() ? QString() : GLItems().value(index.toInt()));
-    } else {
-      item->setText(rules.CellText(row, c));
+  if (!load) return;
+  const int r = row - 1;
+  for (int c = 1; c < rules.columnCount(); ++c) {
+    const QString text = rules.CellText(row, c);
+    switch (c) {
+      case lgc_Apply:
+      case lgc_Along: StringGrid->SetCheckCell(r, c, text == u"1"); break;
+      case lgc_Case: StringGrid->SetDropDownCell(r, c, rules.LoadCaseCodes(), rules.LoadCaseCodes().indexOf(text)); break;
+      case lgc_Type:
+        StringGrid->SetDropDownCell(r, c, CompLoadGridRules::LoadTypeCodes(),
+                                    CompLoadGridRules::LoadTypeCodes().indexOf(text));
+        break;
+      case lgc_Height:
+        StringGrid->SetDropDownCell(r, c, CompLoadGridRules::HeightCodes(), CompLoadGridRules::HeightCodes().indexOf(text));
+        break;
+      case lgc_List: {
+        QStringList names;
+        for (const CompUDLoadItem& item : rules.LoadListItems(load)) names << item.list->name();
+        if (!names.contains(text)) names.prepend(text);
+        StringGrid->SetDropDownCell(r, c, names, names.indexOf(text));
+        break;
+      }
+      case lgc_GL:
+        if (CompLoadGridRules::HasRadio(load))
+          StringGrid->SetRadioCell(r, c, GLItems(), text.toInt());
+        else
+          StringGrid->ClearCell(r, c);
+        break;
+      case lgc_HOffset:
+      case lgc_VOffset: {
+        if (!CompLoadGridRules::ShowsOffsets(load)) {
+          StringGrid->ClearCell(r, c);
+          break;
+        }
+        const QStringList items = c == lgc_HOffset ? CompLoadGridRules::HOffsetItems() : CompLoadGridRules::VOffsetItems();
+        StringGrid->SetDropDownCell(r, c, items, items.indexOf(text));
+        break;
+      }
+      case lgc_GlobalOffset:
+      case lgc_EndOffset:
+        if (CompLoadGridRules::ShowsOffsets(load))
+          StringGrid->SetTextCell(r, c, text);
+        else
+          StringGrid->ClearCell(r, c);
+        break;
+      default: StringGrid->SetTextCell(r, c, text); break;
     }
-    if (editable && c != lgc_Apply && c != lgc_Along) flags |= Qt::ItemIsEditable;
-    item->setFlags(flags);
-    if (c == lgc_Apply || c == lgc_Along || (c >= lgc_Case && c <= lgc_Along && c != lgc_Magnitude &&
-                                               c != lgc_Location))
-      item->setTextAlignment(Qt::AlignCenter);
-    // Imported lists show in the load module's colours.
-    StringGrid->setItem(row - 1, c, item);
+    if (StringGrid->CellKind(r, c) != VeskCellKind::ck_ReadOnly) StringGrid->SetCellEditable(r, c, rules.IsEditable(row, c));
+    StringGrid->SetCellHint(r, c, CompLoadGridRules::ColumnHint(c));
+    if (c != lgc_Magnitude && c != lgc_Location) StringGrid->SetCellAlignment(r, c, Qt::AlignCenter);
   }
-  p_Filling = wasFilling;
 }
 
 void TFrameVeskCompLoadGridEditor::SetMagnitudeHeading() {
   const VeskCompMemberLoadClass* load = rules.LoadOfRow(StringGrid->currentRow() + 1);
   p_MagnitudeHeading = CompLoadGridRules::MagnitudeHeading(load, p_MagnitudeHeading);
-  if (QTableWidgetItem* h = StringGrid->horizontalHeaderItem(lgc_Magnitude)) h->setText(p_MagnitudeHeading);
+  if (StringGrid->columnCount() > lgc_Magnitude) StringGrid->SetHeading(lgc_Magnitude, p_MagnitudeHeading);
 }
 
 void TFrameVeskCompLoadGridEditor::SizeColumns() {
@@ -339,30 +325,35 @@ void TFrameVeskCompLoadGridEditor::MagnitudeTextEdited(QLineEdit* edit, const QS
   if (check.refused()) ShowMessageDialog(this, nullptr, check.message, helpKeyword);
 }
 
-void TFrameVeskCompLoadGridEditor::CellChanged(QTableWidgetItem* item) {
-  if (p_Filling || MuteChangeEvents) return;
-  const int row = item->row() + 1;
-  const int column = item->column();
+TVeskCellVerdict TFrameVeskCompLoadGridEditor::CellChanged(const TVeskCellEdit& edit) {
+  if (p_Filling) return TVeskCellVerdict::Accept();
+  const int row = edit.Row + 1;
+  const int column = edit.Column;
   bool changed = false;
-  if (column == lgc_Apply || column == lgc_Along) {
-    changed = rules.SetChecked(row, column, item->checkState() == Qt::Checked);
-  } else if (column == lgc_GL) {
-    changed = rules.SetChoice(row, column, GLItems().indexOf(item->text()));
-  } else if (column == lgc_List) {
-    for (const CompUDLoadItem& choice : rules.LoadListItems(rules.LoadOfRow(row)))
-      if (choice.list->name() == item->text()) {
-        changed = rules.SetUDLoad(row, choice.list);
-        break;
+  switch (edit.Kind) {
+    case VeskCellKind::ck_CheckBox: changed = rules.SetChecked(row, column, edit.Checked); break;
+    case VeskCellKind::ck_Radio: changed = rules.SetChoice(row, column, edit.Index); break;
+    case VeskCellKind::ck_DropDown:
+      if (column == lgc_List) {
+        for (const CompUDLoadItem& choice : rules.LoadListItems(rules.LoadOfRow(row)))
+          if (choice.list->name() == edit.Text) {
+            changed = rules.SetUDLoad(row, choice.list);
+            break;
+          }
+      } else {
+        changed = rules.SetText(row, column, edit.Text);
       }
+      break;
+    default: changed = rules.SetText(row, column, edit.Text); break;
+  }
+  // Texts are stored as typed; the calculation that follows checks them.
+  if (changed) {
+    AfterChange(row, column == lgc_Magnitude || column == lgc_Apply || column == lgc_Along);
+    if (column == lgc_Type || column == lgc_List) SetMagnitudeHeading();
   } else {
-    changed = rules.SetText(row, column, item->text());
-  }
-  if (!changed) {
     FillRow(row);
-    return;
   }
-  AfterChange(row, column == lgc_Magnitude || column == lgc_Apply || column == lgc_Along);
-  if (column == lgc_Type || column == lgc_List) SetMagnitudeHeading();
+  return TVeskCellVerdict::Accept();
 }
 
 void TFrameVeskCompLoadGridEditor::AfterChange(int row, bool magnitude) {
@@ -432,7 +423,9 @@ void TFrameVeskCompLoadGridEditor::UpdateActions() {
   btnDelete->setEnabled(rules.ActionEnabled(CompLoadAction::Delete, row));
   btnUp->setEnabled(rules.ActionEnabled(CompLoadAction::Up, row));
   btnDown->setEnabled(rules.ActionEnabled(CompLoadAction::Down, row));
-  btnCombinations->setEnabled(rules.ActionEnabled(CompLoadAction::Combinations, row));
+  // The factors editor comes through the launcher table, over a screen.
+  btnCombinations->setEnabled(rules.member() && inputEditor &&
+                              HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
   for (QAction* a : std::as_const(referenceActions)) a->setEnabled(false);
   ActionCopyToCurrent->setText(rules.CopyCaption(CompLoadCopy::ToCurrent));
   ActionCopyToOther->setText(rules.CopyCaption(CompLoadCopy::ToOther));

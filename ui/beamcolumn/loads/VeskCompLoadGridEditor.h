@@ -2,15 +2,17 @@
 // The load grid of one axis of the current beam/column mark, with the
 // button row that adds, copies, moves and deletes loads. What a cell shows,
 // which cells edit and every change of the loads are the grid rules'
-// (CompLoadGridRules.h); this frame shows them and raises its events.
+// (CompLoadGridRules.h); this frame shows them on the shared cell grid and
+// raises its events.
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <functional>
 
 #include "CompLoadGridRules.h"
 #include "VeskBaseEmptyEditor.h"
+#include "VeskCellGrid.h"
 
 class TFrameVeskCompInputEditor;
 
@@ -50,9 +52,11 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   void UpdateActions();
   // A typed magnitude text as the user types it (references checked).
   void MagnitudeTextEdited(QLineEdit* edit, const QString& text);
+  // The screen the factors editor opens over; none leaves it disabled.
+  TFrameVeskCompInputEditor* inputEditor = nullptr;
 
   CompLoadGridRules rules;
-  QTableWidget* StringGrid = nullptr;
+  TVeskCellGrid* StringGrid = nullptr;
   QPushButton *btnSW = nullptr, *btnUDL = nullptr, *btnAxial = nullptr, *btnMoment = nullptr, *btnPoint = nullptr,
               *btnCopy = nullptr, *btnDelete = nullptr, *btnCombinations = nullptr, *btnUp = nullptr,
               *btnDown = nullptr;
@@ -71,7 +75,7 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   void FillGrid();
   void FillRow(int row);
   void SizeColumns();
-  void CellChanged(QTableWidgetItem* item);
+  TVeskCellVerdict CellChanged(const TVeskCellEdit& edit);
   void AfterChange(int row, bool magnitude);
   void AfterAdd();
   void SetMagnitudeHeading();

@@ -36,19 +36,22 @@ class CompLoadsTabTest : public CompWindowFixture {
       if (r.Text == text) return true;
     return false;
   }
-  // Types into a cell's editor and commits it with Return.
-  void TypeInto(TFrameVeskCompLoadGridEditor& grid, int row, int column, const QString& text) {
-    grid.StringGrid->setFocus();
-    grid.StringGrid->setCurrentCell(row - 1, column);
-    grid.StringGrid->editItem(grid.StringGrid->item(row - 1, column));
+  // Types into a cell's editor (rows from 1) and commits it with Return.
+  static void TypeInto(TVeskCellGrid* grid, int row, int column, const QString& text) {
+    grid->setFocus();
+    grid->SelectCell(row - 1, column);
+    grid->editItem(grid->item(row - 1, column));
     QLineEdit* edit = nullptr;
-    for (QLineEdit* e : grid.StringGrid->findChildren<QLineEdit*>())
+    for (QLineEdit* e : grid->findChildren<QLineEdit*>())
       if (e->isVisible()) edit = e;
     ASSERT_TRUE(edit);
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents();
+  }
+  static void TypeInto(TFrameVeskCompLoadGridEditor& grid, int row, int column, const QString& text) {
+    TypeInto(grid.StringGrid, row, column, text);
   }
   QByteArray MarkBytes() {
     VeskMemoryStream stream;
@@ -70,22 +73,23 @@ TEST_F(CompLoadsTabTest, TheScreenOpensOnTheLoadsAndATypedMagnitudeIsStoredAndCa
   ASSERT_EQ(x.StringGrid->rowCount(), 1);
   x.btnSW->click();
   ASSERT_EQ(x.StringGrid->rowCount(), 1);
-  EXPECT_EQ(x.StringGrid->item(0, lgc_Magnitude)->text(), QStringLiteral("SW 'Self Weight"));
-  EXPECT_EQ(x.StringGrid->item(0, lgc_Number)->text(), QStringLiteral("1"));
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Magnitude), QStringLiteral("SW 'Self Weight"));
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Number), QStringLiteral("1"));
 
   // Delete the self weight: one grey row; then a UDL from "NONE".
   Settings()->systemData.ConfirmToDelete = false;
-  x.StringGrid->setCurrentCell(0, lgc_Magnitude);
+  x.StringGrid->SelectCell(0, lgc_Magnitude);
   x.btnDelete->click();
   EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), 0);
   ASSERT_EQ(x.StringGrid->rowCount(), 1);
-  EXPECT_FALSE(x.StringGrid->item(0, lgc_Magnitude)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(x.StringGrid->IsPlaceholderRow(0));
+  EXPECT_FALSE(x.StringGrid->IsCellEditable(0, lgc_Magnitude));
   x.AddUDLoad(1);
   x.AddUDLoad(1);
   ASSERT_EQ(x.StringGrid->rowCount(), 2);
   EXPECT_EQ(x.StringGrid->horizontalHeaderItem(lgc_Magnitude)->text(), QStringLiteral("Magnitude (kN/m)"));
-  x.StringGrid->setCurrentCell(1, lgc_Case);
-  x.StringGrid->item(1, lgc_Case)->setText(QStringLiteral("2"));
+  x.StringGrid->SelectCell(1, lgc_Case);
+  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(1, lgc_Case), QStringLiteral("2"), 1);
   TypeInto(x, 2, lgc_Magnitude, QStringLiteral("1.5"));
   EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->loadCase(), QStringLiteral("2"));
   EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
@@ -95,7 +99,9 @@ TEST_F(CompLoadsTabTest, TheScreenOpensOnTheLoadsAndATypedMagnitudeIsStoredAndCa
   EXPECT_GT(engine.calculations.value(QStringLiteral("B1")), before) << "calculated at once";
   Undo();
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
-  EXPECT_EQ(x.StringGrid->item(1, lgc_Magnitude)->text(), QStringLiteral("1.5"));
+  EXPECT_EQ(x.StringGrid->CellText(1, lgc_Magnitude), QStringLiteral("1.5"));
+  Editor().resize(1280, 860);
+  QTest::qWait(20);
   SaveReviewShot(&Editor(), "comp_loads_tab");
 }
 
@@ -103,7 +109,7 @@ TEST_F(CompLoadsTabTest, ATypedReactionOnAUDLoadIsRefusedWhileTyping) {
   TFrameVeskCompLoadGridEditor& x = *Tab().FrameXGrid;
   x.AddUnitLoad(QStringLiteral("U"), 1);
   VeskHeadlessMessages().clear();
-  x.StringGrid->setCurrentCell(0, lgc_Magnitude);
+  x.StringGrid->SelectCell(0, lgc_Magnitude);
   x.StringGrid->editItem(x.StringGrid->item(0, lgc_Magnitude));
   auto* edit = x.StringGrid->findChild<QLineEdit*>();
   ASSERT_TRUE(edit);
@@ -123,16 +129,16 @@ TEST_F(CompLoadsTabTest, TheYGridEditsNoAngleAndOffersNoSelfWeight) {
   EXPECT_FALSE(y.btnSW->isEnabled());
   y.AddUnitLoad(QStringLiteral("P"), 15);
   ASSERT_EQ(mark->memberLoadsY()->numberOfMemberLoads(), 1);
-  EXPECT_FALSE(y.StringGrid->item(0, lgc_Angle)->flags() & Qt::ItemIsEditable);
-  EXPECT_TRUE(y.StringGrid->item(0, lgc_Location)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(y.StringGrid->IsCellEditable(0, lgc_Angle));
+  EXPECT_TRUE(y.StringGrid->IsCellEditable(0, lgc_Location));
   // "Move to ..." on Y puts it on X, and one Undo back on Y only.
-  y.StringGrid->setCurrentCell(0, lgc_Magnitude);
+  y.StringGrid->SelectCell(0, lgc_Magnitude);
   y.UpdateActions();
   EXPECT_EQ(y.ActionMoveToOther->text(), QStringLiteral("Move to gravity/vertical loads"));
   y.ActionMoveToOther->trigger();
   EXPECT_EQ(mark->memberLoadsY()->numberOfMemberLoads(), 0);
   EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), 1);
-  EXPECT_EQ(tab.FrameXGrid->StringGrid->item(0, lgc_Case)->text(), QStringLiteral("15")) << "the other grid is refreshed";
+  EXPECT_EQ(tab.FrameXGrid->StringGrid->CellText(0, lgc_Case), QStringLiteral("15")) << "the other grid is refreshed";
   Undo();
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsY()->numberOfMemberLoads(), 1);
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), 0);
@@ -167,14 +173,19 @@ TEST_F(CompLoadsTabTest, UDListCellsRefuseWhatGivesNoMagnitude) {
   TFrameVeskCompLoadEditor& tab = Tab();
   for (const char* bad : {"abc", "nan", "inf"}) {
     VeskHeadlessMessages().clear();
-    tab.UDLGrid->item(0, 3)->setText(QString::fromLatin1(bad));
+    TypeInto(tab.UDLGrid, 1, 3, QString::fromLatin1(bad));
+    // The refused cell's editor reopens; Escape leaves it.
+    for (QLineEdit* e : tab.UDLGrid->findChildren<QLineEdit*>())
+      if (e->isVisible()) QTest::keyClick(e, Qt::Key_Escape);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(Said(UDLoadCellMessage())) << bad;
-    EXPECT_EQ(tab.UDLGrid->item(0, 3)->text(), QStringLiteral("0")) << bad;
+    EXPECT_EQ(tab.UDLGrid->CellText(0, 3), QStringLiteral("0")) << bad;
   }
+  EXPECT_EQ(mark->GetMemberUDLoad(2)->GetUDLoadCase(3)->magnitude(), QStringLiteral("0"));
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
-  tab.UDLGrid->item(0, 3)->setText(QStringLiteral("wind"));
+  TypeInto(tab.UDLGrid, 1, 3, QStringLiteral("wind"));
   EXPECT_EQ(mark->GetMemberUDLoad(2)->GetUDLoadCase(3)->magnitude(), QStringLiteral("WIND"));
-  EXPECT_EQ(tab.UDLGrid->item(0, 3)->text(), QStringLiteral("WIND"));
+  EXPECT_EQ(tab.UDLGrid->CellText(0, 3), QStringLiteral("WIND"));
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
 }
 
