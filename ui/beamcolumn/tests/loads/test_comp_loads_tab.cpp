@@ -20,6 +20,22 @@ using namespace comp_window_test;
 namespace {
 
 class CompLoadsTabTest : public CompWindowFixture {
+ public:
+  // Types into a cell's editor (rows from 1) and commits it with Return.
+  static void TypeInto(TVeskCellGrid* grid, int row, int column, const QString& text) {
+    grid->setFocus();
+    grid->SelectCell(row - 1, column);
+    grid->editItem(grid->item(row - 1, column));
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : grid->findChildren<QLineEdit*>())
+      if (e->isVisible()) edit = e;
+    ASSERT_TRUE(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+
  protected:
   void SetUp() override {
     CompWindowFixture::SetUp();
@@ -35,20 +51,6 @@ class CompLoadsTabTest : public CompWindowFixture {
     for (const VeskMessageRecord& r : VeskHeadlessMessages().records())
       if (r.Text == text) return true;
     return false;
-  }
-  // Types into a cell's editor (rows from 1) and commits it with Return.
-  static void TypeInto(TVeskCellGrid* grid, int row, int column, const QString& text) {
-    grid->setFocus();
-    grid->SelectCell(row - 1, column);
-    grid->editItem(grid->item(row - 1, column));
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-      if (e->isVisible()) edit = e;
-    ASSERT_TRUE(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
   }
   static void TypeInto(TFrameVeskCompLoadGridEditor& grid, int row, int column, const QString& text) {
     TypeInto(grid.StringGrid, row, column, text);
@@ -277,3 +279,30 @@ TEST_F(CompMemberLoadEditorTest, CancelPutsTheMarkBackAndOKKeepsTheLoads) {
 
 }  // namespace
 
+
+namespace {
+
+// A magnitude that does not read is stored as typed; the calculation that
+// follows at once holds the mark and names the row; one Undo gives the old
+// text back and the mark calculates again.
+TEST_F(CompMemberLoadEditorTest, ATypedMagnitudeThatDoesNotReadHoldsTheMarkUntilUndo) {
+  mark->validateInput = nullptr;
+  Editor().show();
+  QCoreApplication::processEvents();
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  ASSERT_GE(mark->memberLoadsX()->numberOfMemberLoads(), 2);
+  const QString old = mark->memberLoadsX()->GetMemberLoad(2)->magnitude();
+  VeskHeadlessMessages().clear();
+  CompLoadsTabTest::TypeInto(x.StringGrid, 2, lgc_Magnitude, QStringLiteral("1.5+"));
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5+"));
+  bool named = false;
+  for (const VeskMessageRecord& r : VeskHeadlessMessages().records())
+    named = named || r.Text.contains(QStringLiteral("'1.5+' in row number 2"));
+  EXPECT_TRUE(named) << VeskHeadlessMessages().records().size();
+  EXPECT_FALSE(mark->calculated());
+  VeskModuleUndoController().Undo(road->model());
+  Editor().ShowCurrentMember(0);
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->GetMemberLoad(2)->magnitude(), old);
+}
+
+}  // namespace
