@@ -179,6 +179,8 @@ int TFrameVeskCompLoadGridEditor::currentRow() const {
 void TFrameVeskCompLoadGridEditor::SelectCell(int row, int column) {
   StringGrid->setFocus();
   StringGrid->SelectCell(row - 1, column);
+  SetMagnitudeHeading();
+  UpdateActions();
 }
 
 void TFrameVeskCompLoadGridEditor::RefreshControls() {

@@ -146,6 +146,24 @@ TEST_F(CompLoadsTabTest, TheYGridEditsNoAngleAndOffersNoSelfWeight) {
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), 0);
 }
 
+TEST_F(CompLoadsTabTest, FifteenColumnsWithTheLocationSettingAndAltKeysMoveTheLoad) {
+  comp().Show3DLocationSettings = true;
+  TFrameVeskCompLoadGridEditor& x = *Tab().FrameXGrid;
+  x.RefreshControls();
+  EXPECT_EQ(x.StringGrid->columnCount(), 15);
+  x.AddUnitLoad(QStringLiteral("P"), 1);
+  x.AddUnitLoad(QStringLiteral("M"), 2);
+  TypeInto(x, 1, lgc_Magnitude, QStringLiteral("A>C1"));
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_EndOffset), QStringLiteral("0 1 0"));
+  EXPECT_TRUE(x.StringGrid->CellText(1, lgc_EndOffset).isEmpty());
+  x.StringGrid->SelectCell(0, lgc_Location);
+  QTest::keyClick(x.StringGrid, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("A>C1"));
+  EXPECT_EQ(x.StringGrid->currentRow(), 1) << "the moved row stays current";
+  QTest::keyClick(x.StringGrid, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(1)->magnitude(), QStringLiteral("A>C1"));
+}
+
 TEST_F(CompLoadsTabTest, TheDLDQuestionAnsweredNoChangesNothingAndYesSwapsThePanelsUntilUndo) {
   TFrameVeskCompLoadEditor& tab = Tab();
   ASSERT_FALSE(mark->useVeskDLDLoadStructure());
