@@ -1,7 +1,10 @@
 #include "VeskCompLoadEditor.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QSplitter>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -10,6 +13,11 @@
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompEditBooleanCommand.h"
 #include "VeskCompEditIntegerCommand.h"
+#include "VeskCompEditObjectCommand.h"
+#include "VeskCompFrameLoad.h"
+#include "VeskCompFrameLoadCombination.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompMFEditBooleanCommand.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompSystemData.h"
@@ -49,6 +57,11 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   options->addWidget(chbUseDLD);
   options->addWidget(chbContinuousBeam);
   options->addWidget(chbTransferAxial);
+  chbFrameContinuous = new QCheckBox(QStringLiteral("Continuous beam"), this);
+  chbFrameContinuous->setToolTip(QStringLiteral("Unselect to ignore continuity at supports"));
+  chbUseLinear = new QCheckBox(QStringLiteral("Use linear actions"), this);
+  chbUseNonlinear = new QCheckBox(QStringLiteral("Use nonlinear actions"), this);
+  for (QCheckBox* box : {chbFrameContinuous, chbUseLinear, chbUseNonlinear}) options->addWidget(box);
   gbViewResults = new QGroupBox(QStringLiteral("  View results about "), this);
   rbXAxis = new QRadioButton(QStringLiteral("X Axis"), gbViewResults);
   rbYAxis = new QRadioButton(QStringLiteral("Y Axis"), gbViewResults);
@@ -109,11 +122,66 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   pcLoads->addTab(FrameYGrid, QStringLiteral("Lateral/Horizontal Loads"));
   grids->addWidget(pcLoads, 1);
   layout->addWidget(pnlGrids, 1);
+
+  pnlFrame = new QWidget(this);
+  auto* frame = new QHBoxLayout(pnlFrame);
+  frame->setContentsMargins(0, 0, 0, 0);
+  auto* split = new QSplitter(Qt::Horizontal, pnlFrame);
+  auto* left = new QWidget(split);
+  left->setMinimumWidth(150);
+  left->setMaximumWidth(300);
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  leftLayout->addWidget(new QLabel(QStringLiteral("Load list"), left));
+  lbFrameLoads = new QListWidget(left);
+  lbFrameLoads->setObjectName(QStringLiteral("lbFrameLoads"));
+  leftLayout->addWidget(lbFrameLoads, 1);
+  auto* centre = new QWidget(split);
+  auto* centreLayout = new QVBoxLayout(centre);
+  centreLayout->setContentsMargins(4, 0, 0, 0);
+  centreLayout->setSpacing(0);
+  for (int n = 1; n <= 15; ++n) {
+    auto* rb = new QRadioButton(centre);
+    rbCombinations << rb;
+    centreLayout->addWidget(rb);
+    connect(rb, &QRadioButton::clicked, this, [this, n] { ShowCombination(n); });
+  }
+  auto* frameButtons = new QHBoxLayout;
+  btnCombinationData = new QPushButton(QStringLiteral("Combination data"), centre);
+  btnClearAll = new QPushButton(QStringLiteral("Clear All combinations"), centre);
+  btnCombinedLoads = new QPushButton(QStringLiteral("Combined loads"), centre);
+  for (QPushButton* b : {btnCombinationData, btnClearAll, btnCombinedLoads}) {
+    b->setAutoDefault(false);
+    frameButtons->addWidget(b);
+  }
+  frameButtons->addStretch();
+  centreLayout->addLayout(frameButtons);
+  centreLayout->addStretch();
+  split->addWidget(left);
+  split->addWidget(centre);
+  split->setStretchFactor(1, 1);
+  frame->addWidget(split);
+  layout->addWidget(pnlFrame, 1);
   setMinimumHeight(335);
 
   connect(chbUseDLD, &QCheckBox::clicked, this, [this] { ToggleDLD(); });
   for (QCheckBox* box : {chbAnalyseLoadsOnly, chbTransferAxial, chbContinuousBeam})
     connect(box, &QCheckBox::clicked, this, [this, box] { FlagChanged(box); });
+  connect(chbFrameContinuous, &QCheckBox::clicked, this, [this] { FlagChanged(chbFrameContinuous); });
+  for (QCheckBox* box : {chbUseLinear, chbUseNonlinear})
+    connect(box, &QCheckBox::clicked, this, [this, box] { FrameActionsChanged(box); });
+  connect(lbFrameLoads, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (!p_Refreshing) SetFrameLoadApplied(lbFrameLoads->row(item), item->checkState() == Qt::Checked);
+  });
+  connect(btnClearAll, &QPushButton::clicked, this, [this] { ClearAllCombinations(); });
+  connect(btnCombinationData, &QPushButton::clicked, this, [this] {
+    VeskCompMemberClass* mark = currentMember();
+    if (inputEditor && mark && RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *inputEditor, mark)) {
+      if (VeskCompMemberClass* fm = frameMember()) fm->UpdateFrameModelLoadCombinationFactors(mark);
+      CaptionCombinations();
+    }
+    RaiseCalculate();
+  });
   connect(rbLimitState, &QRadioButton::clicked, this, [this] { DesignChanged(true); });
   connect(rbWorkingStress, &QRadioButton::clicked, this, [this] { DesignChanged(false); });
   connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_XAxis); });
@@ -220,7 +288,18 @@ void TFrameVeskCompLoadEditor::RefreshControls() {
     SetQuietly(rbWorkingStress, mark->markDesignMethod() == dmt_PermissibleStress);
     setLoadAxis(mark->currentAxis());
     chbContinuousBeam->setEnabled(mark->numberOfMemberSpans() > 1);
+    SetQuietly(chbFrameContinuous, mark->continuousBeam());
+    chbFrameContinuous->setEnabled(mark->numberOfMemberSpans() > 1);
   }
+  VeskCompFrameModelClass* fm = frameModel();
+  SetQuietly(chbUseLinear, fm && fm->useMemberLoads());
+  SetQuietly(chbUseNonlinear, fm && fm->useAdditionalLoads());
+  chbUseNonlinear->setEnabled(fm && fm->numberOfLoadCombinations() >= 1 &&
+                              fm->GetLoadCombination(1)->hasNonlinearLoad());
+  p_Shown = fm ? fm->currentLoadCombination() : nullptr;
+  if (const int n = shownCombination()) SetQuietly(rbCombinations[n - 1], true);
+  FillFrameLoads();
+  CaptionCombinations();
   ShowPanels();
   UpdateViewGroups();
   SetUDLoadsGridHeaders();
@@ -233,9 +312,19 @@ void TFrameVeskCompLoadEditor::RefreshControls() {
 
 void TFrameVeskCompLoadEditor::ShowPanels() {
   const VeskCompMemberClass* mark = currentMember();
-  const bool dld = mark && mark->useVeskDLDLoadStructure();
+  const MemberTypeSet type = mark ? mark->memberType() : mt_None;
+  const bool frameMark = type == mt_CompFrame || type == mt_CompFrameAltGeo;
+  const bool ordinary = mark && !frameMark && type != mt_CompAnc;
+  const bool dld = ordinary && mark->useVeskDLDLoadStructure();
   pnlDLD->setVisible(dld);
-  pnlGrids->setVisible(!dld);
+  pnlGrids->setVisible(!dld && (ordinary || !mark));
+  pnlFrame->setVisible(frameMark && frameModel());
+  for (QWidget* w : std::initializer_list<QWidget*>{chbAnalyseLoadsOnly, chbUseDLD, chbContinuousBeam, chbTransferAxial})
+    w->setVisible(!frameMark);
+  for (QWidget* w : std::initializer_list<QWidget*>{chbFrameContinuous, chbUseLinear, chbUseNonlinear})
+    w->setVisible(frameMark);
+  btnCombinedLoads->setEnabled(false);
+  btnCombinationData->setEnabled(mark && inputEditor && HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
   const VeskCompSystemDataClass* comp = veskSystemData() ? veskSystemData()->compSystemData() : nullptr;
   btnDeflectionProfiles->setVisible(showVovevAveva && comp && comp->compData.UseHalfLayEqn);
   // The load combination and deflection profile editors are not plugged in.
@@ -282,6 +371,9 @@ void TFrameVeskCompLoadEditor::ToggleDLD() {
 void TFrameVeskCompLoadEditor::FlagChanged(QCheckBox* box) {
   VeskCompMemberClass* mark = currentMember();
   if (!mark || p_Refreshing) return;
+  const bool checked = box->isChecked();
+  // Both panels' "Continuous beam" boxes set the same flag.
+  if (box == chbFrameContinuous) box = chbContinuousBeam;
   const VeskUndoRedoEditTypeSet kind = box == chbAnalyseLoadsOnly ? uret_AnalyseLoadsOnly
                                        : box == chbTransferAxial  ? uret_TransferAxial
                                                                   : uret_ContinuesBeam;
@@ -294,12 +386,13 @@ void TFrameVeskCompLoadEditor::FlagChanged(QCheckBox* box) {
                                                        UndoLimit(veskSystemData()));
   command->SetUndoValue(get());
   if (box == chbAnalyseLoadsOnly)
-    mark->setAnalyseLoadsOnly(box->isChecked());
+    mark->setAnalyseLoadsOnly(checked);
   else if (box == chbTransferAxial)
-    mark->setTransferAxial(box->isChecked());
+    mark->setTransferAxial(checked);
   else
-    mark->setContinuousBeam(box->isChecked());
+    mark->setContinuousBeam(checked);
   command->SetRedoValue(get());
+  if (box == chbTransferAxial) UpdateViewGroups();
   RaiseCalculate();
 }
 
@@ -382,4 +475,113 @@ TVeskCellVerdict TFrameVeskCompLoadEditor::UDLCellChanged(const TVeskCellEdit& e
   UDLGrid->SetCellAlignment(edit.Row, edit.Column, Qt::AlignCenter);
   if (changed) RaiseCalculate();
   return TVeskCellVerdict::Accept();
+}
+
+// ---- frame marks ----
+
+VeskCompMemberClass* TFrameVeskCompLoadEditor::frameMember() const {
+  VeskCompModelClass* model = comp_edit_command::CompModelOf(veskModel());
+  return model ? comp_edit_command::CurrentFrameMember(*model) : nullptr;
+}
+
+VeskCompFrameModelClass* TFrameVeskCompLoadEditor::frameModel() const {
+  const VeskCompMemberClass* fm = frameMember();
+  return fm ? dynamic_cast<VeskCompFrameModelClass*>(fm->frameModel()) : nullptr;
+}
+
+int TFrameVeskCompLoadEditor::shownCombination() const {
+  const VeskCompFrameModelClass* fm = frameModel();
+  if (!fm || !p_Shown) return 0;
+  for (int n = 1; n <= std::min(15, fm->numberOfLoadCombinations()); ++n)
+    if (fm->GetLoadCombination(n) == p_Shown) return n;
+  return 0;
+}
+
+void TFrameVeskCompLoadEditor::ShowCombination(int number) {
+  VeskCompFrameModelClass* fm = frameModel();
+  if (!fm || number < 1 || number > fm->numberOfLoadCombinations()) return;
+  p_Shown = fm->GetLoadCombination(number);
+  FillFrameLoads();
+}
+
+namespace {
+// The loads of the combination the list shows: members' loads while linear
+// actions are used, analysis results while nonlinear ones are.
+QList<VeskCompFrameLoadClass*> ListedLoads(const VeskCompFrameModelClass* fm,
+                                           const VeskCompFrameLoadCombinationClass* shown) {
+  QList<VeskCompFrameLoadClass*> loads;
+  if (!fm || !shown) return loads;
+  for (int j = 1; j <= shown->numberOfFrameLoads(); ++j) {
+    VeskCompFrameLoadClass* l = shown->GetFrameLoad(j);
+    if ((l->loadType() == flt_Load && fm->useMemberLoads()) || (l->loadType() == flt_Result && fm->useAdditionalLoads()))
+      loads << l;
+  }
+  return loads;
+}
+}  // namespace
+
+void TFrameVeskCompLoadEditor::FillFrameLoads() {
+  const bool refreshing = p_Refreshing;
+  p_Refreshing = true;
+  lbFrameLoads->clear();
+  for (const VeskCompFrameLoadClass* l : ListedLoads(frameModel(), p_Shown)) {
+    auto* item = new QListWidgetItem(l->name(), lbFrameLoads);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(l->apply() ? Qt::Checked : Qt::Unchecked);
+  }
+  p_Refreshing = refreshing;
+}
+
+void TFrameVeskCompLoadEditor::CaptionCombinations() {
+  const VeskCompFrameModelClass* fm = frameModel();
+  for (int n = 1; n <= 15; ++n) {
+    const VeskCompFrameLoadCombinationClass* c = fm && n <= fm->numberOfLoadCombinations() ? fm->GetLoadCombination(n) : nullptr;
+    rbCombinations[n - 1]->setText(c ? c->combinationHeader() : QString());
+    rbCombinations[n - 1]->setEnabled(c != nullptr);
+  }
+}
+
+void TFrameVeskCompLoadEditor::SetFrameLoadApplied(int index, bool applied) {
+  VeskCompFrameModelClass* fm = frameModel();
+  const QList<VeskCompFrameLoadClass*> loads = ListedLoads(fm, p_Shown);
+  if (index < 0 || index >= loads.size()) return;
+  VeskCompFrameLoadClass* load = loads[index];
+  fm->setCurrentLoadCombination(p_Shown);
+  p_Shown->setCurrentFrameLoad(load);
+  auto* command = VeskModuleUndoController().DoCommand(
+      std::make_unique<VeskCompMFEditBooleanCommand>(veskModel(), uret_FrameLoadApply), UndoLimit(veskSystemData()));
+  command->SetUndoValue(load->apply());
+  load->setApply(applied);
+  command->SetRedoValue(load->apply());
+  if (VeskCompModelClass* model = comp_edit_command::CompModelOf(veskModel())) model->SetUpdateFrameLoads(fm);
+  CaptionCombinations();
+  RaiseCalculate();
+}
+
+void TFrameVeskCompLoadEditor::ClearAllCombinations() {
+  VeskCompFrameModelClass* fm = frameModel();
+  if (!fm) return;
+  auto* command = VeskModuleUndoController().DoCommand(
+      std::make_unique<VeskCompEditObjectCommand>(veskModel(), uret_FrameModelApply), UndoLimit(veskSystemData()));
+  command->SetUndoValue(veskModel());
+  fm->ClearLoadCombinationSelections();
+  command->SetRedoValue(veskModel());
+  if (VeskCompModelClass* model = comp_edit_command::CompModelOf(veskModel())) model->SetUpdateFrameLoads(fm);
+  FillFrameLoads();
+  CaptionCombinations();
+  RaiseCalculate();
+}
+
+// No undo: the frame model's choice of actions.
+void TFrameVeskCompLoadEditor::FrameActionsChanged(QCheckBox* box) {
+  VeskCompFrameModelClass* fm = frameModel();
+  if (!fm || p_Refreshing) return;
+  if (box == chbUseLinear)
+    fm->setUseMemberLoads(box->isChecked());
+  else
+    fm->setUseAdditionalLoads(box->isChecked());
+  FillFrameLoads();
+  CaptionCombinations();
+  if (VeskCompModelClass* model = comp_edit_command::CompModelOf(veskModel())) model->SetUpdateFrameLoads(fm);
+  RaiseCalculate();
 }

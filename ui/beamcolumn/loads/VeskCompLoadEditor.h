@@ -16,7 +16,11 @@
 #include "VeskBaseEmptyEditor.h"
 #include "VeskCompLoadGridEditor.h"
 
+class QListWidget;
+class QListWidgetItem;
 class TFrameVeskCompInputEditor;
+class VeskCompFrameLoadCombinationClass;
+class VeskCompFrameModelClass;
 class VeskCompMemberClass;
 
 class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
@@ -43,6 +47,16 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   std::function<void()> onAxisChange;
 
   VeskCompMemberClass* currentMember() const;
+  // The frame member of the current mark (itself for a frame mark, its
+  // source for a frame alternative) and its frame model; none otherwise.
+  VeskCompMemberClass* frameMember() const;
+  VeskCompFrameModelClass* frameModel() const;
+  // The frame load combination shown (1 .. 15); 0 without one.
+  int shownCombination() const;
+  void ShowCombination(int number);
+  // The frame panel's actions as the user runs them.
+  void SetFrameLoadApplied(int index, bool applied);
+  void ClearAllCombinations();
   // The UD load list grid's headings: the mark's load combination headings.
   void SetUDLoadsGridHeaders();
   // The DLD box as the user clicks it (the question asked first).
@@ -59,6 +73,12 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   QLabel* lbUDL = nullptr;
   TVeskCellGrid* UDLGrid = nullptr;
   QTabWidget* pcLoads = nullptr;
+  // Frame marks: their own options, the frame load list and combinations.
+  QCheckBox *chbFrameContinuous = nullptr, *chbUseLinear = nullptr, *chbUseNonlinear = nullptr;
+  QWidget* pnlFrame = nullptr;
+  QListWidget* lbFrameLoads = nullptr;
+  QList<QRadioButton*> rbCombinations;
+  QPushButton *btnCombinationData = nullptr, *btnClearAll = nullptr, *btnCombinedLoads = nullptr;
   TFrameVeskCompLoadGridEditor* FrameXGrid = nullptr;
   TFrameVeskCompLoadGridEditor* FrameYGrid = nullptr;
 
@@ -76,6 +96,10 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   void ShowPanels();
   void UpdateViewGroups();
   void SizeUDLColumns();
+  void FillFrameLoads();
+  void CaptionCombinations();
+  void FrameActionsChanged(QCheckBox* box);
+  VeskCompFrameLoadCombinationClass* p_Shown = nullptr;
   LoadAxisTypeSet p_LoadAxis = lat_XAxis;
   bool p_Refreshing = false;
 };
