@@ -12,7 +12,9 @@
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberSingleLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
+#include "VeskColor.h"
 #include "VeskCompSystemData.h"
+#include "VeskLoadSystemData.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
@@ -232,6 +234,15 @@ QString CompLoadGridRules::CellText(int row, int column) const {
     case lgc_EndOffset: return ShowsOffsets(load) ? PointText(load->endOffset()) : QString();
     default: return QString();
   }
+}
+
+QColor CompLoadGridRules::ListTextColor(const VeskCompMemberUDLoadClass* list) const {
+  const VeskLoadSystemDataClass* load = p_Settings ? p_Settings->loadSystemData() : nullptr;
+  if (!list || !list->isImported() || !load) return QColor();
+  const QString type = list->loadType().toUpper();
+  return TColorToQColor(type == u"P"   ? load->loadData.PointLoadTypeColor
+                        : type == u"M" ? load->loadData.MomentLoadTypeColor
+                                       : load->loadData.UDLoadTypeColor);
 }
 
 // ---- lists ----

@@ -6,6 +6,7 @@
 // the module's undo controller (one axis snapshot, or the whole mark when a
 // load goes to the other axis) and rebuilds the derived load lists; the
 // widget only asks for the recalculation afterwards.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -115,6 +116,10 @@ class CompLoadGridRules {
   static bool HasRadio(const VeskCompMemberLoadClass* load);
   static QString PointText(const TPoint3D& point);
   static TPoint3D PointOfText(const QString& text);
+
+  // The load module's colour for the text of an imported list (by its type);
+  // invalid for the member's own lists.
+  QColor ListTextColor(const VeskCompMemberUDLoadClass* list) const;
 
   // ---- lists ----
   // The member's lists the row's load may take, then the load's own "USER".

@@ -1,6 +1,6 @@
 #include "VeskCompLoadEditor.h"
 
-#include <QGridLayout>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
@@ -194,21 +194,18 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
     }
     RaiseCalculate();
   });
-  // Loads about Y stay off for studs designed for a range of reactions and
-  // for manufactured spans.
   connect(pcLoads->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-    const VeskCompMemberClass* mark = currentMember();
-    if (index != 1 || !mark) return;
-    QString refusal;
-    if (mark->designGroupOfStuds())
-      refusal = QStringLiteral(
-          "When designing a stud for a range of different reactions loads can only be applied around the X Axis.");
-    else if (mark->hasManufactured())
-      refusal = QStringLiteral("When applying manufactured material loads can only be applied around the X Axis.");
-    if (refusal.isEmpty()) return;
-    ShowMessageDialog(this, nullptr, refusal, helpKeyword);
-    QMetaObject::invokeMethod(pcLoads, [this] { pcLoads->setCurrentIndex(0); }, Qt::QueuedConnection);
+    if (!MayShowLoadPage(index))
+      QMetaObject::invokeMethod(pcLoads, [this] { pcLoads->setCurrentIndex(0); }, Qt::QueuedConnection);
   });
+  ActionPlaceRLL = new QAction(QStringLiteral("Place roof live load variable"), this);
+  ActionPlaceRLL->setToolTip(QStringLiteral("Calculates the roof live load based on the current span and spacing."));
+  ActionPlaceWind = new QAction(QStringLiteral("Place Wind Variable"), this);
+  connect(ActionPlaceRLL, &QAction::triggered, this, [this] { PlaceUDLVariable(QStringLiteral("RLL")); });
+  connect(ActionPlaceWind, &QAction::triggered, this, [this] { PlaceUDLVariable(QStringLiteral("WIND")); });
+  UDLGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+  UDLGrid->addAction(ActionPlaceRLL);
+  UDLGrid->addAction(ActionPlaceWind);
   connect(pcLoads, &QTabWidget::currentChanged, this, [this](int index) {
     if (auto* grid = qobject_cast<TFrameVeskCompLoadGridEditor*>(pcLoads->widget(index))) grid->ShowFrame();
   });
@@ -463,6 +460,29 @@ void TFrameVeskCompLoadEditor::resizeEvent(QResizeEvent* event) {
 void TFrameVeskCompLoadEditor::showEvent(QShowEvent* event) {
   TFrameVeskBaseEmptyEditor::showEvent(event);
   SizeUDLColumns();
+}
+
+void TFrameVeskCompLoadEditor::PlaceUDLVariable(const QString& variable) {
+  const int row = UDLGrid->currentRow();
+  const int column = UDLGrid->currentColumn();
+  if (!currentMember() || row < 0 || row > 1 || column < 1 || column > 15) return;
+  UDLCellChanged({row, column, VeskCellKind::ck_Text, variable, -1, false});
+}
+
+// Loads about Y stay off for studs designed for a range of reactions and
+// for manufactured spans.
+bool TFrameVeskCompLoadEditor::MayShowLoadPage(int index) {
+  const VeskCompMemberClass* mark = currentMember();
+  if (index != 1 || !mark) return true;
+  QString refusal;
+  if (mark->designGroupOfStuds())
+    refusal = QStringLiteral(
+        "When designing a stud for a range of different reactions loads can only be applied around the X Axis.");
+  else if (mark->hasManufactured())
+    refusal = QStringLiteral("When applying manufactured material loads can only be applied around the X Axis.");
+  if (refusal.isEmpty()) return true;
+  ShowMessageDialog(this, nullptr, refusal, helpKeyword);
+  return false;
 }
 
 TVeskCellVerdict TFrameVeskCompLoadEditor::UDLCellChanged(const TVeskCellEdit& edit) {

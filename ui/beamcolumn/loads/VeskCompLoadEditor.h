@@ -61,6 +61,10 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   void SetUDLoadsGridHeaders();
   // The DLD box as the user clicks it (the question asked first).
   void ToggleDLD();
+  // The UD list grid's popup items: "RLL" or "WIND" into the current cell.
+  void PlaceUDLVariable(const QString& variable);
+  // Whether the loads page of that index may be shown (refusals told).
+  bool MayShowLoadPage(int index);
 
   QCheckBox *chbAnalyseLoadsOnly = nullptr, *chbUseDLD = nullptr, *chbContinuousBeam = nullptr,
             *chbTransferAxial = nullptr;
@@ -71,6 +75,7 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
               *btnLoadCombinationData = nullptr;
   QWidget* pnlGrids = nullptr;
   QLabel* lbUDL = nullptr;
+  QAction *ActionPlaceRLL = nullptr, *ActionPlaceWind = nullptr;
   TVeskCellGrid* UDLGrid = nullptr;
   QTabWidget* pcLoads = nullptr;
   // Frame marks: their own options, the frame load list and combinations.

@@ -243,6 +243,8 @@ void TFrameVeskCompLoadGridEditor::FillRow(int row) {
         for (const CompUDLoadItem& item : rules.LoadListItems(load)) names << item.list->name();
         if (!names.contains(text)) names.prepend(text);
         StringGrid->SetDropDownCell(r, c, names, names.indexOf(text));
+        if (const QColor font = rules.ListTextColor(load->UDLoad()); font.isValid())
+          StringGrid->SetCellColors(r, c, QColor(), font);
         break;
       }
       case lgc_GL:

@@ -7,6 +7,8 @@
 #include "VeskCompMemberSingleLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskInputEditorCore.h"
+#include "VeskColor.h"
+#include "VeskLoadSystemData.h"
 #include "VeskStream.h"
 
 using namespace comp_window_test;
@@ -277,6 +279,12 @@ TEST_F(CompLoadGridRulesTest, SelfWeightAndUDLoadsTakeTheMarksDefaults) {
   EXPECT_EQ(menu[1].tag, 0);
   mark->GetMemberUDLoad(2)->GetUDLoadCase(1)->setMagnitude(QStringLiteral("2"));
   EXPECT_EQ(x.UDLMenuItems().size(), 3);
+  // Imported lists are written in the load module's colour of their type.
+  EXPECT_FALSE(x.ListTextColor(mark->GetMemberUDLoad(2)).isValid());
+  mark->GetMemberUDLoad(2)->setIsImported(true);
+  mark->GetMemberUDLoad(2)->setLoadType(QStringLiteral("P"));
+  EXPECT_EQ(x.ListTextColor(mark->GetMemberUDLoad(2)),
+            TColorToQColor(Settings()->loadSystemData()->loadData.PointLoadTypeColor));
 }
 
 TEST_F(CompLoadGridRulesTest, MoveToOtherIsOneCommandAndOneUndoLeavesTheLoadOnXOnly) {

@@ -207,6 +207,12 @@ TEST_F(CompLoadsTabTest, UDListCellsRefuseWhatGivesNoMagnitude) {
   EXPECT_EQ(mark->GetMemberUDLoad(2)->GetUDLoadCase(3)->magnitude(), QStringLiteral("WIND"));
   EXPECT_EQ(tab.UDLGrid->CellText(0, 3), QStringLiteral("WIND"));
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  // The popup's items write their variable into the current cell.
+  tab.UDLGrid->SelectCell(1, 4);
+  tab.ActionPlaceRLL->trigger();
+  EXPECT_EQ(mark->GetMemberUDLoad(3)->GetUDLoadCase(4)->magnitude(), QStringLiteral("RLL"));
+  EXPECT_EQ(tab.UDLGrid->CellText(1, 4), QStringLiteral("RLL"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 2);
 }
 
 // On the example job's beams, whose spans have their materials (a blank
@@ -321,6 +327,27 @@ TEST_F(CompMemberLoadEditorTest, ATypedMagnitudeThatDoesNotReadHoldsTheMarkUntil
   VeskModuleUndoController().Undo(road->model());
   Editor().ShowCurrentMember(0);
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->GetMemberLoad(2)->magnitude(), old);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompMemberLoadEditorTest, LoadsOfADesignGroupKeepTheGravityPage) {
+  Editor().show();
+  QCoreApplication::processEvents();
+  TFrameVeskCompLoadEditor& tab = *Editor().loadEditor;
+  EXPECT_TRUE(tab.MayShowLoadPage(1));
+  ASSERT_TRUE(tab.FrameXGrid->rules.AddUnitLoad(QStringLiteral("P"), 16));
+  tab.FrameXGrid->rules.SetText(mark->memberLoadsX()->numberOfMemberLoads(), lgc_Location, QStringLiteral("1000"));
+  ASSERT_TRUE(mark->designGroupOfStuds());
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(tab.MayShowLoadPage(1));
+  EXPECT_TRUE(tab.MayShowLoadPage(0));
+  ASSERT_EQ(VeskHeadlessMessages().records().size(), 1);
+  EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
+            QStringLiteral("When designing a stud for a range of different reactions loads can only be applied around "
+                           "the X Axis."));
 }
 
 }  // namespace
