@@ -186,14 +186,7 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   connect(rbWorkingStress, &QRadioButton::clicked, this, [this] { DesignChanged(false); });
   connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_XAxis); });
   connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_YAxis); });
-  connect(btnLoadCombinationData, &QPushButton::clicked, this, [this] {
-    VeskCompMemberClass* mark = currentMember();
-    if (inputEditor && RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *inputEditor, mark) && mark) {
-      mark->UpdateAlternativeLoadCombinationData(false);
-      SetUDLoadsGridHeaders();
-    }
-    RaiseCalculate();
-  });
+  connect(btnLoadCombinationData, &QPushButton::clicked, this, [this] { OpenLoadCombinationEditor(); });
   connect(pcLoads->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
     if (!MayShowLoadPage(index))
       QMetaObject::invokeMethod(pcLoads, [this] { pcLoads->setCurrentIndex(0); }, Qt::QueuedConnection);
@@ -460,6 +453,17 @@ void TFrameVeskCompLoadEditor::resizeEvent(QResizeEvent* event) {
 void TFrameVeskCompLoadEditor::showEvent(QShowEvent* event) {
   TFrameVeskBaseEmptyEditor::showEvent(event);
   SizeUDLColumns();
+}
+
+bool TFrameVeskCompLoadEditor::OpenLoadCombinationEditor() {
+  VeskCompMemberClass* mark = currentMember();
+  const bool ok = inputEditor && mark && RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *inputEditor, mark);
+  if (ok) {
+    mark->UpdateAlternativeLoadCombinationData(false);
+    SetUDLoadsGridHeaders();
+  }
+  RaiseCalculate();
+  return ok;
 }
 
 void TFrameVeskCompLoadEditor::PlaceUDLVariable(const QString& variable) {

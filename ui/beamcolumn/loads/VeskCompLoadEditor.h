@@ -57,6 +57,9 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   // The frame panel's actions as the user runs them.
   void SetFrameLoadApplied(int index, bool applied);
   void ClearAllCombinations();
+  // The factors editor over the screen; true after OK (the alternatives
+  // then take the mark's combination data).
+  bool OpenLoadCombinationEditor();
   // The UD load list grid's headings: the mark's load combination headings.
   void SetUDLoadsGridHeaders();
   // The DLD box as the user clicks it (the question asked first).

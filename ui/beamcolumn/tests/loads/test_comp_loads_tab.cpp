@@ -189,6 +189,30 @@ TEST_F(CompLoadsTabTest, TheDLDQuestionAnsweredNoChangesNothingAndYesSwapsThePan
   EXPECT_FALSE(tab.chbUseDLD->isChecked());
 }
 
+TEST_F(CompLoadsTabTest, TheFactorsEditorOpensFromTheGridAndTheDLDPanelOnceItIsPluggedIn) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  tab.FrameXGrid->UpdateActions();
+  EXPECT_FALSE(tab.FrameXGrid->btnCombinations->isEnabled());
+  TestDialog factors(VeskCompDialogSet::LoadCombinationFactors, true);
+  tab.RefreshControls();
+  ASSERT_TRUE(tab.FrameXGrid->btnCombinations->isEnabled());
+  int headings = 0;
+  tab.FrameXGrid->onCombinationChange = [&] { ++headings; };
+  int calculations = 0;
+  tab.onCalculate = [&] { ++calculations; };
+  tab.FrameXGrid->btnCombinations->click();
+  EXPECT_EQ(factors.opened, 1);
+  EXPECT_EQ(headings, 1);
+  EXPECT_EQ(calculations, 1);
+  factors.answer = false;
+  EXPECT_FALSE(tab.OpenLoadCombinationEditor());
+  EXPECT_EQ(factors.opened, 2);
+  mark->setUseVeskDLDLoadStructure(true);
+  tab.RefreshControls();
+  EXPECT_TRUE(tab.btnLoadCombinationData->isEnabled());
+  EXPECT_FALSE(tab.btnGravityLoads->isEnabled()) << "the load combination editor is not plugged in";
+}
+
 TEST_F(CompLoadsTabTest, UDListCellsRefuseWhatGivesNoMagnitude) {
   TFrameVeskCompLoadEditor& tab = Tab();
   for (const char* bad : {"abc", "nan", "inf"}) {
