@@ -721,15 +721,15 @@ bool AcceptUDLoadCellText(const QString& typed, QString& stored) {
   }
   // Qt reads "nan" and "inf" as numbers: only finite ones are magnitudes.
   bool ok = false;
-  const double value = QLocale().toDouble(t, &ok);
-  if (!ok) {
-    const double c = QLocale::c().toDouble(t, &ok);
-    if (ok) ok = std::isfinite(c);
-  } else {
-    ok = std::isfinite(value);
+  const double plain = QLocale::c().toDouble(t, &ok);
+  if (ok && std::isfinite(plain)) {
+    stored = t;
+    return true;
   }
-  if (!ok) return false;
-  stored = t;
+  // The user's number format ("1,5") is stored as the calculation reads it.
+  const double local = QLocale().toDouble(t, &ok);
+  if (!ok || !std::isfinite(local)) return false;
+  stored = QLocale::c().toString(local, 'g', 15);
   return true;
 }
 

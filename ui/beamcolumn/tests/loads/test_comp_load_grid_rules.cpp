@@ -369,6 +369,18 @@ TEST_F(CompLoadGridRulesTest, TextsAreStoredAsTypedAndOneUndoPutsTheOldOneBack) 
   EXPECT_EQ(x.LoadOfRow(2)->magnitude(), QStringLiteral("1.5"));
 }
 
+TEST(CompUDLoadCellText, NumbersInTheUsersFormatAreStoredAsTheCalculationReadsThem) {
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  QString stored;
+  EXPECT_TRUE(AcceptUDLoadCellText(QStringLiteral("1,5"), stored));
+  EXPECT_EQ(stored, QStringLiteral("1.5"));
+  EXPECT_TRUE(AcceptUDLoadCellText(QStringLiteral("2.25"), stored));
+  EXPECT_EQ(stored, QStringLiteral("2.25"));
+  EXPECT_FALSE(AcceptUDLoadCellText(QStringLiteral("nan"), stored));
+  QLocale::setDefault(previous);
+}
+
 TEST_F(CompLoadGridRulesTest, UDListCellsTakeNumbersAndTheThreeVariablesOnly) {
   const QByteArray before = Snapshot();
   for (const char* bad : {"abc", "nan", "inf", "-inf", "1e999", "1,2,3"}) {
