@@ -8,6 +8,7 @@
 #include "VeskCompDiagramsView.h"
 #include "VeskCompDraftMemberEditor.h"
 #include "VeskCompFrameMemberEditor.h"
+#include "VeskCompLoadEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberResultsViewer.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
@@ -61,7 +62,6 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
       {"Load Variables", "Assign values to loading variables"},
       {"Imported &Frame ", ""},
       {"Draft Frame", ""},
-      {"&Loads ", ""},
   };
   for (const auto& slot : pageSlots) {
     auto* page = new QWidget(pcMain);
@@ -69,9 +69,12 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
     pcMain->setTabToolTip(index, QString::fromUtf8(slot.hint));
     pcMain->setTabEnabled(index, false);
   }
+  loadEditor = new TFrameVeskCompLoadEditor(pcMain);
+  loadEditor->inputEditor = this;
+  pcMain->addTab(loadEditor, QStringLiteral("&Loads "));
   resultsViewer = new TFrameVeskCompMemberResultsViewer(pcMain);
   pcMain->addTab(resultsViewer, QStringLiteral("&Results "));
-  pcMain->setCurrentWidget(resultsViewer);
+  pcMain->setCurrentWidget(loadEditor);
   drawingView = new TVeskCompDiagramsView(split);
   copyPaste = new VeskCompCopyPasteActions(*this);
   drawingView->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -101,6 +104,15 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
   resultsViewer->showVovevAveva = showVovevAveva;
   resultsViewer->InitialiseData(job, model, settings);
   spanGeometryEditor->InitialiseData(job, model, settings);
+  loadEditor->showVovevAveva = showVovevAveva;
+  loadEditor->onCalculate = [this] { CalculateMember(); };
+  loadEditor->onAxisChange = [this] {
+    if (VeskCompMemberClass* mark = currentCompMember()) mark->setCurrentAxis(loadEditor->loadAxis());
+    ShowCurrentMember(0);
+  };
+  loadEditor->onMagnitudeChange = [this] { RefreshDrawings(); };
+  loadEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
+  loadEditor->InitialiseData(job, model, settings);
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
 }
 
@@ -186,6 +198,7 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   lbMarkName->setText(mark ? QStringLiteral("Mark : ") + mark->markName() : QStringLiteral("No mark"));
   resultsViewer->RefreshControls();
   spanGeometryEditor->RefreshControls();
+  loadEditor->RefreshData();
   RefreshFramePages();
   copyPaste->Update();
   RefreshDrawings();

@@ -2,7 +2,7 @@
 // The detailed beam/column screen: the mark list on the left, the page
 // control with the member frames and the results tab on the right, and the
 // member's diagrams below it. Pages whose frames are not part of this build
-// are present but disabled; the screen opens on the results tab.
+// are present but disabled; the screen opens on the loads tab.
 #include <QTabWidget>
 
 #include "VeskCompInputEditor.h"
@@ -10,6 +10,7 @@
 class TFrameVeskCompDraftMemberEditor;
 class VeskCompCopyPasteActions;
 class TFrameVeskCompFrameMemberEditor;
+class TFrameVeskCompLoadEditor;
 class TFrameVeskCompMemberResultsViewer;
 class TFrameVeskCompMemberSpanGeometryEditor;
 class TVeskCompDiagramsView;
@@ -34,6 +35,8 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   QLabel* lbMarkName = nullptr;
   QTabWidget* pcMain = nullptr;
   TFrameVeskCompMemberResultsViewer* resultsViewer = nullptr;
+  // The "&Loads " page, on which the screen opens.
+  TFrameVeskCompLoadEditor* loadEditor = nullptr;
   TVeskCompDiagramsView* drawingView = nullptr;
   // Above the pages: the current mark's spans, spacing, pitch, beam or column.
   TFrameVeskCompMemberSpanGeometryEditor* spanGeometryEditor = nullptr;

@@ -11,6 +11,7 @@
 #include "VeskCompMarkForms.h"
 #include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompMemberSupportEditor.h"
+#include "VeskCompMemberLoadEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSettingsCommands.h"
@@ -343,5 +344,6 @@ void RegisterVeskCompWindow() {
   RegisterCompSpanGeometryDialog();
   RegisterCompMemberSupportEditor();
   RegisterCompCombinationDialogs();
+  RegisterCompLoadDialogs();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

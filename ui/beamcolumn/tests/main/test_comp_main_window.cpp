@@ -73,14 +73,15 @@ TEST_F(CompMainWindowTest, CommandsOfLaterPartsArePresentAndDisabled) {
   EXPECT_FALSE(Window().CompAction(QStringLiteral("ActionEditMemberSupports"))->isEnabled());
 }
 
-TEST_F(CompMainWindowTest, TheDetailedScreenOpensOnTheResultsWithTheFramePagesWaiting) {
+TEST_F(CompMainWindowTest, TheDetailedScreenOpensOnTheLoadsWithTheFramePagesWaiting) {
   Add(QStringLiteral("B1"));
   Add(QStringLiteral("B2"));
   Add(QStringLiteral("B3"));
   auto* editor = dynamic_cast<TFrameVeskCompComplexInputEditor*>(Window().compEditor());
   ASSERT_TRUE(editor);
-  EXPECT_EQ(editor->pcMain->tabText(editor->pcMain->currentIndex()), QStringLiteral("&Results "));
-  for (const char* page : {"Dimension &Variables ", "Load Variables", "Imported &Frame ", "Draft Frame", "&Loads "}) {
+  EXPECT_EQ(editor->pcMain->tabText(editor->pcMain->currentIndex()), QStringLiteral("&Loads "));
+  EXPECT_TRUE(editor->pcMain->isTabEnabled(editor->pcMain->currentIndex()));
+  for (const char* page : {"Dimension &Variables ", "Load Variables", "Imported &Frame ", "Draft Frame"}) {
     QWidget* w = editor->Page(QLatin1String(page));
     ASSERT_TRUE(w) << page;
     EXPECT_FALSE(editor->pcMain->isTabEnabled(editor->pcMain->indexOf(w))) << page;

@@ -1,0 +1,84 @@
+#pragma once
+// The load grid of one axis of the current beam/column mark, with the
+// button row that adds, copies, moves and deletes loads. What a cell shows,
+// which cells edit and every change of the loads are the grid rules'
+// (CompLoadGridRules.h); this frame shows them on the shared cell grid and
+// raises its events.
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <functional>
+
+#include "CompLoadGridRules.h"
+#include "VeskBaseEmptyEditor.h"
+#include "VeskCellGrid.h"
+
+class TFrameVeskCompInputEditor;
+
+class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
+  Q_OBJECT
+ public:
+  explicit TFrameVeskCompLoadGridEditor(QWidget* parent = nullptr);
+  ~TFrameVeskCompLoadGridEditor() override;
+
+  LoadAxisTypeSet loadAxis() const { return rules.loadAxis(); }
+  void setLoadAxis(LoadAxisTypeSet axis) { rules.setLoadAxis(axis); }
+  void setVeskModel(IVeskJobModel* model) override;
+  void setVeskSystemData(VeskSystemDataClass* settings) override;
+  void RefreshControls() override;
+  void ShowFrame() override;
+
+  // Raised after every change of a load.
+  std::function<void()> onCalculate;
+  // After a change that can alter load values.
+  std::function<void()> onMagnitudeChange;
+  std::function<void()> onRefreshMember;
+  std::function<void()> onUDLChange;
+  // After a load was copied or moved to the other axis.
+  std::function<void()> onCopyLoad;
+  std::function<void()> onCombinationChange;
+
+  // The 1-based data row of the current cell; 0 without one.
+  int currentRow() const;
+  void SelectCell(int row, int column);
+  // What the buttons and menus do, as their actions run them.
+  void AddSelfWeight();
+  void AddUDLoad(int tag);
+  void AddUnitLoad(const QString& loadType, int caseTag);
+  void CopyLoad(CompLoadCopy copy);
+  void DeleteLoad();
+  void MoveLoad(bool up);
+  void UpdateActions();
+  // A typed magnitude text as the user types it (references checked).
+  void MagnitudeTextEdited(QLineEdit* edit, const QString& text);
+  // The screen the factors editor opens over; none leaves it disabled.
+  TFrameVeskCompInputEditor* inputEditor = nullptr;
+
+  CompLoadGridRules rules;
+  TVeskCellGrid* StringGrid = nullptr;
+  QPushButton *btnSW = nullptr, *btnUDL = nullptr, *btnAxial = nullptr, *btnMoment = nullptr, *btnPoint = nullptr,
+              *btnCopy = nullptr, *btnDelete = nullptr, *btnCombinations = nullptr, *btnUp = nullptr,
+              *btnDown = nullptr;
+  QMenu *pmUDL = nullptr, *pmPoint = nullptr, *pmAxial = nullptr, *pmMoment = nullptr, *pmCopy = nullptr;
+  QAction *ActionCopyToCurrent = nullptr, *ActionCopyToOther = nullptr, *ActionMoveToOther = nullptr;
+  // The entries whose dialogs are not plugged in yet, present and disabled.
+  QList<QAction*> referenceActions;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void FillLoadMenu(QMenu* menu, const QString& loadType, const QStringList& entries);
+  void FillGrid();
+  void FillRow(int row);
+  void SizeColumns();
+  TVeskCellVerdict CellChanged(const TVeskCellEdit& edit);
+  void AfterChange(int row, bool magnitude);
+  void AfterAdd();
+  void SetMagnitudeHeading();
+  bool p_Filling = false;
+  QString p_MagnitudeHeading;
+};

@@ -1,0 +1,66 @@
+#include "VeskCompMemberLoadEditor.h"
+
+#include <QVBoxLayout>
+
+#include "VeskCompDialogLaunchers.h"
+#include "VeskCompInputEditor.h"
+#include "VeskCompMember.h"
+#include "VeskEditorsCommand.h"
+#include "VeskInputEditorCore.h"
+#include "VeskModel.h"
+
+TFormVeskCompMemberLoadEditor::TFormVeskCompMemberLoadEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
+  setObjectName(QStringLiteral("FormVeskCompMemberLoadEditor"));
+  setWindowTitle(QStringLiteral("Member Load Editor"));
+  helpKeyword = QStringLiteral("Member_loads");
+  auto* layout = new QVBoxLayout(PanelMain);
+  layout->setContentsMargins(0, 0, 0, 0);
+  FrameLoadEditor = new TFrameVeskCompLoadEditor(PanelMain);
+  FrameLoadEditor->chbUseDLD->setText(QStringLiteral("Enter loads using DLE"));
+  FrameLoadEditor->chbUseDLD->setToolTip(
+      QStringLiteral("Open Dynamic load Editor - use to to customise load combination rules and apply system effects."));
+  layout->addWidget(FrameLoadEditor);
+  resize(900, 520);
+}
+
+TFormVeskCompMemberLoadEditor::~TFormVeskCompMemberLoadEditor() = default;
+
+void TFormVeskCompMemberLoadEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
+                                                   VeskSystemDataClass* settings) {
+  FrameLoadEditor->showVovevAveva = showVovevAveva;
+  FrameLoadEditor->InitialiseData(job, model, settings);
+  FrameLoadEditor->setLoadAxis(loadAxis);
+  TFormVeskBaseEditor::InitialiseData(job, model, settings);
+}
+
+void TFormVeskCompMemberLoadEditor::InitialiseControls() {
+  TFormVeskBaseEditor::InitialiseControls();
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  if (job && FrameLoadEditor->currentMember()) {
+    auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
+    command->SetUndoValue(job);
+  }
+  p_FrameCommands.Begin(VeskModuleUndoController());
+}
+
+void TFormVeskCompMemberLoadEditor::UndoUnconfirmedChanges() {
+  TFormVeskBaseEditor::UndoUnconfirmedChanges();
+  p_FrameCommands.Finish(result() == QDialog::Accepted);
+}
+
+void TFormVeskCompMemberLoadEditor::showEvent(QShowEvent* event) {
+  TFormVeskBaseEditor::showEvent(event);
+  FrameLoadEditor->ShowFrame();
+}
+
+bool RunCompMemberLoadEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+  if (!mark) return false;
+  TFormVeskCompMemberLoadEditor dialog(&editor);
+  dialog.loadAxis = mark->currentAxis();
+  dialog.showVovevAveva = editor.showVovevAveva;
+  dialog.FrameLoadEditor->inputEditor = &editor;
+  dialog.InitialiseData(editor.veskJob(), editor.veskModel(), editor.settings());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void RegisterCompLoadDialogs() { RegisterCompDialog(VeskCompDialogSet::MemberLoads, RunCompMemberLoadEditor); }

@@ -1,0 +1,377 @@
+// The loads tab on the detailed screen and the member load editor, driven
+// as a user would: buttons, typed cells, the DLD question, Cancel and OK.
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "CompExampleBeams.h"
+#include "CompLoadGridRules.h"
+#include "CompWindowTestSupport.h"
+#include "VeskCompLoadEditor.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberLoadEditor.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskInputEditorCore.h"
+#include "VeskStream.h"
+#include "WidgetTestApp.h"
+
+using namespace comp_window_test;
+
+namespace {
+
+class CompLoadsTabTest : public CompWindowFixture {
+ public:
+  // Types into a cell's editor (rows from 1) and commits it with Return.
+  static void TypeInto(TVeskCellGrid* grid, int row, int column, const QString& text) {
+    grid->setFocus();
+    grid->SelectCell(row - 1, column);
+    grid->editItem(grid->item(row - 1, column));
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : grid->findChildren<QLineEdit*>())
+      if (e->isVisible()) edit = e;
+    ASSERT_TRUE(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+
+ protected:
+  void SetUp() override {
+    CompWindowFixture::SetUp();
+    mark = Add(QStringLiteral("B1"));
+    VeskModuleUndoController().Clear();
+  }
+  TFrameVeskCompLoadEditor& Tab() {
+    Editor().show();
+    QCoreApplication::processEvents();
+    return *Editor().loadEditor;
+  }
+  bool Said(const QString& text) const {
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records())
+      if (r.Text == text) return true;
+    return false;
+  }
+  static void TypeInto(TFrameVeskCompLoadGridEditor& grid, int row, int column, const QString& text) {
+    TypeInto(grid.StringGrid, row, column, text);
+  }
+  QByteArray MarkBytes() {
+    VeskMemoryStream stream;
+    Mark(QStringLiteral("B1"))->SaveIt(stream);
+    return stream.data();
+  }
+  void Undo() {
+    VeskModuleUndoController().Undo(road->model());
+    Editor().ShowCurrentMember(0);
+  }
+  VeskCompMemberClass* mark = nullptr;
+};
+
+TEST_F(CompLoadsTabTest, TheScreenOpensOnTheLoadsAndATypedMagnitudeIsStoredAndCalculated) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  EXPECT_EQ(Editor().pcMain->currentWidget(), &tab);
+  TFrameVeskCompLoadGridEditor& x = *tab.FrameXGrid;
+  EXPECT_EQ(x.StringGrid->columnCount(), 11);
+  ASSERT_EQ(x.StringGrid->rowCount(), 1);
+  x.btnSW->click();
+  ASSERT_EQ(x.StringGrid->rowCount(), 1);
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Magnitude), QStringLiteral("SW 'Self Weight"));
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Number), QStringLiteral("1"));
+
+  // Delete the self weight: one grey row; then a UDL from "NONE".
+  Settings()->systemData.ConfirmToDelete = false;
+  x.StringGrid->SelectCell(0, lgc_Magnitude);
+  x.btnDelete->click();
+  EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), 0);
+  ASSERT_EQ(x.StringGrid->rowCount(), 1);
+  EXPECT_TRUE(x.StringGrid->IsPlaceholderRow(0));
+  EXPECT_FALSE(x.StringGrid->IsCellEditable(0, lgc_Magnitude));
+  x.AddUDLoad(1);
+  x.AddUDLoad(1);
+  ASSERT_EQ(x.StringGrid->rowCount(), 2);
+  EXPECT_EQ(x.StringGrid->horizontalHeaderItem(lgc_Magnitude)->text(), QStringLiteral("Magnitude (kN/m)"));
+  x.StringGrid->SelectCell(1, lgc_Case);
+  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(1, lgc_Case), QStringLiteral("2"), 1);
+  TypeInto(x, 2, lgc_Magnitude, QStringLiteral("1.5"));
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->loadCase(), QStringLiteral("2"));
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
+  const int before = engine.calculations.value(QStringLiteral("B1"));
+  TypeInto(x, 2, lgc_Magnitude, QStringLiteral("1.5+"));
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5+")) << "stored as typed";
+  EXPECT_GT(engine.calculations.value(QStringLiteral("B1")), before) << "calculated at once";
+  Undo();
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
+  EXPECT_EQ(x.StringGrid->CellText(1, lgc_Magnitude), QStringLiteral("1.5"));
+  Editor().resize(1280, 860);
+  QTest::qWait(20);
+  SaveReviewShot(&Editor(), "comp_loads_tab");
+}
+
+TEST_F(CompLoadsTabTest, ATypedReactionOnAUDLoadIsRefusedWhileTyping) {
+  TFrameVeskCompLoadGridEditor& x = *Tab().FrameXGrid;
+  x.AddUnitLoad(QStringLiteral("U"), 1);
+  VeskHeadlessMessages().clear();
+  x.StringGrid->SelectCell(0, lgc_Magnitude);
+  x.StringGrid->editItem(x.StringGrid->item(0, lgc_Magnitude));
+  auto* edit = x.StringGrid->findChild<QLineEdit*>();
+  ASSERT_TRUE(edit);
+  edit->clear();
+  QTest::keyClicks(edit, QStringLiteral("r>"));
+  EXPECT_TRUE(Said(QStringLiteral("When applying a reaction load from another member, the \"TYPE\" of load must be a "
+                                  "point load (\"P\") or an axial load (\"A\").")));
+  EXPECT_EQ(edit->text(), QStringLiteral("1"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(1)->magnitude(), QStringLiteral("1"));
+}
+
+TEST_F(CompLoadsTabTest, TheYGridEditsNoAngleAndOffersNoSelfWeight) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  tab.pcLoads->setCurrentIndex(1);
+  TFrameVeskCompLoadGridEditor& y = *tab.FrameYGrid;
+  EXPECT_FALSE(y.btnSW->isEnabled());
+  y.AddUnitLoad(QStringLiteral("P"), 15);
+  ASSERT_EQ(mark->memberLoadsY()->numberOfMemberLoads(), 1);
+  EXPECT_FALSE(y.StringGrid->IsCellEditable(0, lgc_Angle));
+  EXPECT_TRUE(y.StringGrid->IsCellEditable(0, lgc_Location));
+  // "Move to ..." on Y puts it on X, and one Undo back on Y only.
+  y.StringGrid->SelectCell(0, lgc_Magnitude);
+  y.UpdateActions();
+  EXPECT_EQ(y.ActionMoveToOther->text(), QStringLiteral("Move to gravity/vertical loads"));
+  y.ActionMoveToOther->trigger();
+  EXPECT_EQ(mark->memberLoadsY()->numberOfMemberLoads(), 0);
+  EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), 1);
+  EXPECT_EQ(tab.FrameXGrid->StringGrid->CellText(0, lgc_Case), QStringLiteral("15")) << "the other grid is refreshed";
+  Undo();
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsY()->numberOfMemberLoads(), 1);
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), 0);
+}
+
+TEST_F(CompLoadsTabTest, FifteenColumnsWithTheLocationSettingAndAltKeysMoveTheLoad) {
+  comp().Show3DLocationSettings = true;
+  TFrameVeskCompLoadGridEditor& x = *Tab().FrameXGrid;
+  x.RefreshControls();
+  EXPECT_EQ(x.StringGrid->columnCount(), 15);
+  x.AddUnitLoad(QStringLiteral("P"), 1);
+  x.AddUnitLoad(QStringLiteral("M"), 2);
+  TypeInto(x, 1, lgc_Magnitude, QStringLiteral("A>C1"));
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_EndOffset), QStringLiteral("0 1 0"));
+  EXPECT_TRUE(x.StringGrid->CellText(1, lgc_EndOffset).isEmpty());
+  x.StringGrid->SelectCell(0, lgc_Location);
+  QTest::keyClick(x.StringGrid, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("A>C1"));
+  EXPECT_EQ(x.StringGrid->currentRow(), 1) << "the moved row stays current";
+  QTest::keyClick(x.StringGrid, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(1)->magnitude(), QStringLiteral("A>C1"));
+}
+
+TEST_F(CompLoadsTabTest, TheDLDQuestionAnsweredNoChangesNothingAndYesSwapsThePanelsUntilUndo) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  ASSERT_FALSE(mark->useVeskDLDLoadStructure());
+  EXPECT_TRUE(tab.pnlGrids->isVisible());
+  VeskHeadlessMessages().queueAnswer(false);
+  tab.chbUseDLD->click();
+  EXPECT_FALSE(tab.chbUseDLD->isChecked());
+  EXPECT_FALSE(mark->useVeskDLDLoadStructure());
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_TRUE(VeskHeadlessMessages().records().last().Text.startsWith(
+      QStringLiteral("Changing the load entry option will delete all of the current loads.")));
+
+  VeskHeadlessMessages().queueAnswer(true);
+  tab.chbUseDLD->click();
+  EXPECT_TRUE(mark->useVeskDLDLoadStructure());
+  EXPECT_TRUE(tab.pnlDLD->isVisible());
+  EXPECT_FALSE(tab.pnlGrids->isVisible());
+  EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), 0) << "the member deletes no load";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Undo();
+  EXPECT_FALSE(Mark(QStringLiteral("B1"))->useVeskDLDLoadStructure());
+  EXPECT_TRUE(tab.pnlGrids->isVisible());
+  EXPECT_FALSE(tab.chbUseDLD->isChecked());
+}
+
+TEST_F(CompLoadsTabTest, TheFactorsEditorOpensFromTheGridAndTheDLDPanelOnceItIsPluggedIn) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  tab.FrameXGrid->UpdateActions();
+  EXPECT_FALSE(tab.FrameXGrid->btnCombinations->isEnabled());
+  TestDialog factors(VeskCompDialogSet::LoadCombinationFactors, true);
+  tab.RefreshControls();
+  ASSERT_TRUE(tab.FrameXGrid->btnCombinations->isEnabled());
+  int headings = 0;
+  tab.FrameXGrid->onCombinationChange = [&] { ++headings; };
+  int calculations = 0;
+  tab.onCalculate = [&] { ++calculations; };
+  tab.FrameXGrid->btnCombinations->click();
+  EXPECT_EQ(factors.opened, 1);
+  EXPECT_EQ(headings, 1);
+  EXPECT_EQ(calculations, 1);
+  factors.answer = false;
+  EXPECT_FALSE(tab.OpenLoadCombinationEditor());
+  EXPECT_EQ(factors.opened, 2);
+  mark->setUseVeskDLDLoadStructure(true);
+  tab.RefreshControls();
+  EXPECT_TRUE(tab.btnLoadCombinationData->isEnabled());
+  EXPECT_FALSE(tab.btnGravityLoads->isEnabled()) << "the load combination editor is not plugged in";
+}
+
+TEST_F(CompLoadsTabTest, UDListCellsRefuseWhatGivesNoMagnitude) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  for (const char* bad : {"abc", "nan", "inf"}) {
+    VeskHeadlessMessages().clear();
+    TypeInto(tab.UDLGrid, 1, 3, QString::fromLatin1(bad));
+    // The refused cell's editor reopens; Escape leaves it.
+    for (QLineEdit* e : tab.UDLGrid->findChildren<QLineEdit*>())
+      if (e->isVisible()) QTest::keyClick(e, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Said(UDLoadCellMessage())) << bad;
+    EXPECT_EQ(tab.UDLGrid->CellText(0, 3), QStringLiteral("0")) << bad;
+  }
+  EXPECT_EQ(mark->GetMemberUDLoad(2)->GetUDLoadCase(3)->magnitude(), QStringLiteral("0"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  TypeInto(tab.UDLGrid, 1, 3, QStringLiteral("wind"));
+  EXPECT_EQ(mark->GetMemberUDLoad(2)->GetUDLoadCase(3)->magnitude(), QStringLiteral("WIND"));
+  EXPECT_EQ(tab.UDLGrid->CellText(0, 3), QStringLiteral("WIND"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  // The popup's items write their variable into the current cell.
+  tab.UDLGrid->SelectCell(1, 4);
+  tab.ActionPlaceRLL->trigger();
+  EXPECT_EQ(mark->GetMemberUDLoad(3)->GetUDLoadCase(4)->magnitude(), QStringLiteral("RLL"));
+  EXPECT_EQ(tab.UDLGrid->CellText(1, 4), QStringLiteral("RLL"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 2);
+}
+
+// On the example job's beams, whose spans have their materials (a blank
+// material choice reads back as "not defined").
+class CompMemberLoadEditorTest : public CompWindowFixture {
+ protected:
+  void SetUp() override {
+    CompWindowFixture::SetUp();
+    comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
+    comp_example::AddExampleBeams(*model, Settings());
+    mark = Mark(QStringLiteral("B1"));
+    model->setCurrentMember(mark);
+    VeskModuleUndoController().Clear();
+  }
+  QByteArray MarkBytes() {
+    VeskMemoryStream stream;
+    Mark(QStringLiteral("B1"))->SaveIt(stream);
+    return stream.data();
+  }
+  VeskCompMemberClass* mark = nullptr;
+  // The dialog as the simplified screen's step opens it, driven by act
+  // before it closes with OK or Cancel.
+  bool RunDialog(bool ok, const std::function<void(TFormVeskCompMemberLoadEditor&)>& act) {
+    bool result = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TFormVeskCompMemberLoadEditor*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      act(*dialog);
+      if (ok)
+        dialog->btnOK->click();
+      else
+        dialog->reject();
+    });
+    result = RunCompMemberLoadEditor(Editor(), mark);
+    return result;
+  }
+};
+
+TEST_F(CompMemberLoadEditorTest, CancelPutsTheMarkBackAndOKKeepsTheLoads) {
+  Editor();
+  const VeskCompDialogRegistration plugged(VeskCompDialogSet::MemberLoads, RunCompMemberLoadEditor);
+  // A first Cancel lets the restored mark record its spans' blank steel
+  // choices as missing ("not defined"); from then on it is byte for byte.
+  EXPECT_FALSE(RunDialog(false, [](TFormVeskCompMemberLoadEditor&) {}));
+  mark = Mark(QStringLiteral("B1"));
+  // An older edit and an undone one: both stacks hold something.
+  {
+    CompLoadGridRules rules;
+    rules.setJobModel(road->model());
+    rules.setSettings(Settings());
+    ASSERT_TRUE(rules.AddSelfWeight());
+    ASSERT_TRUE(rules.AddSelfWeight());
+    VeskModuleUndoController().Undo(road->model());
+    mark = Mark(QStringLiteral("B1"));
+  }
+  const TCommand* undoTop = VeskModuleUndoController().UndoTop();
+  ASSERT_EQ(VeskModuleUndoController().redoCount(), 1);
+  const QByteArray before = MarkBytes();
+  const int loads = mark->memberLoadsX()->numberOfMemberLoads();
+  const int calculations = engine.calculations.value(QStringLiteral("B1"));
+  bool opened = false;
+  EXPECT_FALSE(RunDialog(false, [&](TFormVeskCompMemberLoadEditor& d) {
+    opened = true;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Member Load Editor"));
+    EXPECT_EQ(d.FrameLoadEditor->chbUseDLD->text(), QStringLiteral("Enter loads using DLE"));
+    d.FrameLoadEditor->FrameXGrid->btnSW->click();
+    d.FrameLoadEditor->FrameXGrid->AddUnitLoad(QStringLiteral("P"), 2);
+    EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), loads + 2);
+    SaveReviewShot(&d, "comp_member_load_editor");
+  }));
+  ASSERT_TRUE(opened);
+  mark = Mark(QStringLiteral("B1"));
+  EXPECT_EQ(mark->memberLoadsX()->numberOfMemberLoads(), loads);
+  EXPECT_EQ(MarkBytes(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(VeskModuleUndoController().UndoTop(), undoTop);
+  EXPECT_EQ(VeskModuleUndoController().redoCount(), 1) << "the redo stack as it was";
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B1")), calculations) << "nothing calculated inside";
+
+  EXPECT_TRUE(RunDialog(true, [&](TFormVeskCompMemberLoadEditor& d) {
+    d.FrameLoadEditor->FrameXGrid->AddUnitLoad(QStringLiteral("P"), 2);
+  }));
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), loads + 1);
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 2) << "the edit made inside stays, one Undo";
+  VeskModuleUndoController().Undo(road->model());
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), loads);
+}
+
+}  // namespace
+
+
+namespace {
+
+// A magnitude that does not read is stored as typed; the calculation that
+// follows at once holds the mark and names the row; one Undo gives the old
+// text back and the mark calculates again.
+TEST_F(CompMemberLoadEditorTest, ATypedMagnitudeThatDoesNotReadHoldsTheMarkUntilUndo) {
+  mark->validateInput = nullptr;
+  Editor().show();
+  QCoreApplication::processEvents();
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  ASSERT_GE(mark->memberLoadsX()->numberOfMemberLoads(), 2);
+  const QString old = mark->memberLoadsX()->GetMemberLoad(2)->magnitude();
+  VeskHeadlessMessages().clear();
+  CompLoadsTabTest::TypeInto(x.StringGrid, 2, lgc_Magnitude, QStringLiteral("1.5+"));
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5+"));
+  bool named = false;
+  for (const VeskMessageRecord& r : VeskHeadlessMessages().records())
+    named = named || r.Text.contains(QStringLiteral("'1.5+' in row number 2"));
+  EXPECT_TRUE(named) << VeskHeadlessMessages().records().size();
+  EXPECT_FALSE(mark->calculated());
+  VeskModuleUndoController().Undo(road->model());
+  Editor().ShowCurrentMember(0);
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->GetMemberLoad(2)->magnitude(), old);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompMemberLoadEditorTest, LoadsOfADesignGroupKeepTheGravityPage) {
+  Editor().show();
+  QCoreApplication::processEvents();
+  TFrameVeskCompLoadEditor& tab = *Editor().loadEditor;
+  EXPECT_TRUE(tab.MayShowLoadPage(1));
+  ASSERT_TRUE(tab.FrameXGrid->rules.AddUnitLoad(QStringLiteral("P"), 16));
+  tab.FrameXGrid->rules.SetText(mark->memberLoadsX()->numberOfMemberLoads(), lgc_Location, QStringLiteral("1000"));
+  ASSERT_TRUE(mark->designGroupOfStuds());
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(tab.MayShowLoadPage(1));
+  EXPECT_TRUE(tab.MayShowLoadPage(0));
+  ASSERT_EQ(VeskHeadlessMessages().records().size(), 1);
+  EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
+            QStringLiteral("When designing a stud for a range of different reactions loads can only be applied around "
+                           "the X Axis."));
+}
+
+}  // namespace
