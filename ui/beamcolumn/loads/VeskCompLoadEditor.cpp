@@ -15,6 +15,7 @@
 #include "VeskCompEditIntegerCommand.h"
 #include "VeskCompEditObjectCommand.h"
 #include "VeskCompFrameLoad.h"
+#include "CompCombinationDialogs.h"
 #include "VeskCompFrameLoadCombination.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompMFEditBooleanCommand.h"
@@ -187,6 +188,9 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_XAxis); });
   connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_YAxis); });
   connect(btnLoadCombinationData, &QPushButton::clicked, this, [this] { OpenLoadCombinationEditor(); });
+  connect(btnCombinedLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(p_LoadAxis, true); });
+  connect(btnGravityLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_XAxis, false); });
+  connect(btnLateralLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_YAxis, false); });
   connect(pcLoads->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
     if (!MayShowLoadPage(index))
       QMetaObject::invokeMethod(pcLoads, [this] { pcLoads->setCurrentIndex(0); }, Qt::QueuedConnection);
@@ -313,13 +317,13 @@ void TFrameVeskCompLoadEditor::ShowPanels() {
     w->setVisible(!frameMark);
   for (QWidget* w : std::initializer_list<QWidget*>{chbFrameContinuous, chbUseLinear, chbUseNonlinear})
     w->setVisible(frameMark);
-  btnCombinedLoads->setEnabled(false);
+  btnCombinedLoads->setEnabled(mark != nullptr);
   btnCombinationData->setEnabled(mark && inputEditor && HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
   const VeskCompSystemDataClass* comp = veskSystemData() ? veskSystemData()->compSystemData() : nullptr;
   btnDeflectionProfiles->setVisible(showVovevAveva && comp && comp->compData.UseHalfLayEqn);
-  // The load combination and deflection profile editors are not plugged in.
-  btnGravityLoads->setEnabled(false);
-  btnLateralLoads->setEnabled(false);
+  btnGravityLoads->setEnabled(dld);
+  btnLateralLoads->setEnabled(dld);
+  // The deflection profile editor is not plugged in.
   btnDeflectionProfiles->setEnabled(false);
   btnLoadCombinationData->setEnabled(mark && inputEditor && HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
 }
@@ -329,6 +333,14 @@ void TFrameVeskCompLoadEditor::UpdateViewGroups() {
   const bool both = mark && mark->canApplyLateralLoad() &&
                     (mark->hasBothResults() || mark->hasBothLoads() || !mark->applySameSpan());
   gbViewResults->setVisible(both);
+}
+
+void TFrameVeskCompLoadEditor::OpenCombinedLoads(LoadAxisTypeSet axis, bool viewMode) {
+  if (!currentMember()) return;
+  if (!RunCompLoadCombinationEditor(this, veskJob(), veskModel(), veskSystemData(), axis, viewMode, showVovevAveva) &&
+      onRefreshMember)
+    onRefreshMember();
+  RaiseCalculate();
 }
 
 void TFrameVeskCompLoadEditor::RaiseCalculate() {

@@ -59,6 +59,8 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   void ClearAllCombinations();
   // The factors editor over the screen; true after OK (the alternatives
   // then take the mark's combination data).
+  // The combination editor on one axis; "Combined loads" only shows it.
+  void OpenCombinedLoads(LoadAxisTypeSet axis, bool viewMode);
   bool OpenLoadCombinationEditor();
   // The UD load list grid's headings: the mark's load combination headings.
   void SetUDLoadsGridHeaders();

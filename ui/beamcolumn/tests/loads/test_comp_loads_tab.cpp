@@ -210,7 +210,8 @@ TEST_F(CompLoadsTabTest, TheFactorsEditorOpensFromTheGridAndTheDLDPanelOnceItIsP
   mark->setUseVeskDLDLoadStructure(true);
   tab.RefreshControls();
   EXPECT_TRUE(tab.btnLoadCombinationData->isEnabled());
-  EXPECT_FALSE(tab.btnGravityLoads->isEnabled()) << "the load combination editor is not plugged in";
+  EXPECT_TRUE(tab.btnGravityLoads->isEnabled());
+  EXPECT_TRUE(tab.btnLateralLoads->isEnabled());
 }
 
 TEST_F(CompLoadsTabTest, UDListCellsRefuseWhatGivesNoMagnitude) {

@@ -58,7 +58,7 @@ TEST_F(CompLoadsTabFrameTest, AFrameMarkShowsItsFrameLoadsAndTheirTicksAreComman
   tab.chbUseLinear->click();
   EXPECT_FALSE(fm->useMemberLoads());
   EXPECT_EQ(tab.lbFrameLoads->count(), 0);
-  EXPECT_FALSE(tab.btnCombinedLoads->isEnabled()) << "the load combination editor is not plugged in";
+  EXPECT_TRUE(tab.btnCombinedLoads->isEnabled());
 }
 
 }  // namespace
