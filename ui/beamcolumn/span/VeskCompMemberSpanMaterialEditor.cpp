@@ -1268,6 +1268,9 @@ void TFrameVeskCompMemberSpanMaterialEditor::rbClick() {
   command->SetUndoValue(int(data->spanMaterialType()));
   data->setSpanMaterialType(type);
   m->UpdateDefaultMaterialData(veskSystemData());
+  // The holder puts a family without a material back to the default
+  // family; the user's choice holds.
+  if (data->spanMaterialType() != type) data->setSpanMaterialType(type);
   command->SetRedoValue(int(data->spanMaterialType()));
   m->UpdateRigidDataMaterialType(veskSystemData());
   if (VeskCompMemberClass* owner = AlternativesOwner()) owner->UpdateAlternativeMaterialData();
