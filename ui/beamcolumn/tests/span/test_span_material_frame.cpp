@@ -392,3 +392,36 @@ TEST_F(SpanMaterialPagesFixture, TheSizeSortMenuFollowsTheKindAndSortsByTheChose
 }
 
 }  // namespace span_material_test
+
+namespace span_material_test {
+
+// The detailed screen holds the frame beside the mark list: an edit there is
+// validated and the mark recalculated once after the burst.
+TEST_F(SpanMaterialFrameFixture, TheDetailedScreensMaterialSlotRecalculatesTheMarkAfterAnEdit) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  TestCompEditor& screen = Editor();
+  screen.show();
+  QApplication::processEvents();
+  TFrameVeskCompMemberSpanMaterialEditor* f = screen.materialEditor;
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->cbMaterialList->currentText(), QStringLiteral("Seasoned Softwood"));
+  // A new material refills the page, which validates at once.
+  int before = engine.calculations.value(QStringLiteral("B4"));
+  Choose(f->cbMaterialList, QStringLiteral("MGP Pine"));
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B4")), before + 1);
+  // Choices in a burst: one calculation after the timer.
+  before = engine.calculations.value(QStringLiteral("B4"));
+  Choose(f->cbTimberDepth, QStringLiteral("90"));
+  Choose(f->cbTimberGrade, QStringLiteral("MGP10"));
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B4")), before);
+  for (int i = 0; i < 20 && f->Timer1->isActive(); ++i) QTest::qWait(20);
+  QApplication::processEvents();
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B4")), before + 1);
+  EXPECT_EQ(TimberOf(b4)->materialGrade()->name(), QStringLiteral("MGP10"));
+  // The screen's refresh after the calculation shows the new choice.
+  EXPECT_EQ(f->cbTimberGrade->currentText(), QStringLiteral("MGP10"));
+  SaveReviewShot(&screen, "span_material_detailed_screen");
+}
+
+}  // namespace span_material_test
