@@ -132,6 +132,8 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   pbCrossSection->setObjectName(QStringLiteral("pbCrossSection"));
   pbCrossSection->box().setDoubleBuffer(true);
   pbCrossSection->box().setApplyMargine(true);
+  // Its buffer covers it whole: a repaint leaves the frame alone.
+  pbCrossSection->setAttribute(Qt::WA_OpaquePaintEvent);
   pbCrossSection->box().OnPaint = [this](TVeskPaintBox*) { pbCrossSectionPaint(); };
   p2->addWidget(pbCrossSection);
   Panel3D = new QWidget(SectionEditBox);
@@ -686,13 +688,29 @@ VeskCompMemberClass* TFrameVeskCompMemberSpanMaterialEditor::AlternativesOwner()
 // ---- the refresh cycle ----
 
 void TFrameVeskCompMemberSpanMaterialEditor::RefreshControls() {
-  TFrameVeskBaseEmptyEditor::RefreshControls();
   VeskSystemDataClass* s = veskSystemData();
+  // Styling every control again costs more than the rest of a refresh: it
+  // is redone only when the settings' look changed.
+  const QString look = s ? QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                               .arg(s->systemData.ShowFocusColor)
+                               .arg(s->systemData.ShowFocusBorder)
+                               .arg(s->systemData.ShowFocusLabel)
+                               .arg(s->systemData.FocusColor)
+                               .arg(s->systemData.FocusFontColor)
+                               .arg(s->systemData.FocusBorderColor)
+                               .arg(s->systemData.ReturnIsTab)
+                         : QString();
+  if (look != p_StyledLook || !s) {
+    TFrameVeskBaseEmptyEditor::RefreshControls();
+    p_StyledLook = look;
+  } else {
+    MuteChangeEvents = true;
+  }
   if (VeskMaterialCollectionClass* c = materialCollection(); c && s) c->SortMaterials(s->systemData.DisplayMaterialInOrder);
   UpdateMaterialSortMenu();
   UpdatePreviewPanels();
   if (OpenGL3DView) OpenGL3DView->setCameraMoveType(mSpin);
-  RefreshOnUserColorsChanged();
+  ApplyBackgroundColour();
   VeskCompMemberClass* m = CurrentMember();
   EnableEditControls(m != nullptr);
   {
@@ -710,6 +728,8 @@ void TFrameVeskCompMemberSpanMaterialEditor::RefreshControls() {
 }
 
 void TFrameVeskCompMemberSpanMaterialEditor::EnableEditControls(bool enable) {
+  if (enable && p_EditControlsEnabled) return;
+  p_EditControlsEnabled = enable;
   for (QWidget* w : SectionEditBox->findChildren<QWidget*>()) {
     if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w) ||
         qobject_cast<QLineEdit*>(w)) {
@@ -772,7 +792,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::ShowSpan() {
     }
     FillMaterialPages();
   }
-  SelectMaterialPage();
+  if (cbMaterialList->count() == 0) SelectMaterialPage();
 }
 
 void TFrameVeskCompMemberSpanMaterialEditor::FillMaterialList(VeskMaterialClass* selected) {
@@ -830,19 +850,23 @@ void TFrameVeskCompMemberSpanMaterialEditor::SelectMaterialPage() {
     page = data->spanMaterialType() == smt_Steel ? tsSteel : data->spanMaterialType() == smt_Concrete ? tsConcrete : tsTimber;
   }
   pcMain->setCurrentWidget(page);
-  const bool enable = p_VeskMaterial != nullptr && SpanEditable();
+  EnablePageEdits();
+  if (p_VeskMaterial) return;
   for (QWidget* w : page->findChildren<QWidget*>()) {
-    if (qobject_cast<QPushButton*>(w)) continue;  // the buttons follow their own rules
-    if (!(qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
-          (qobject_cast<QLineEdit*>(w) && w->parent() == page)))
-      continue;
-    w->setEnabled(enable);
-    if (!p_VeskMaterial) {
-      const QSignalBlocker block(w);
-      if (auto* list = qobject_cast<QComboBox*>(w)) list->clear();
-      if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->clear();
-    }
+    const QSignalBlocker block(w);
+    if (auto* list = qobject_cast<QComboBox*>(w)) list->clear();
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && w->parent() == page) edit->clear();
   }
+}
+
+void TFrameVeskCompMemberSpanMaterialEditor::EnablePageEdits() {
+  QWidget* page = pcMain->currentWidget();
+  const bool enable = SpanEditable() && p_VeskMaterial;
+  // The buttons follow their own rules.
+  for (QWidget* w : page->findChildren<QWidget*>())
+    if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+        (qobject_cast<QLineEdit*>(w) && w->parent() == page))
+      if (w->isEnabled() != enable) w->setEnabled(enable);
 }
 
 void TFrameVeskCompMemberSpanMaterialEditor::FillMaterialPages() {
@@ -1040,11 +1064,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::SetControlsDisplay() {
   VeskCompMemberClass* m = CurrentMember();
   for (QRadioButton* rb : {rbTimber, rbSteel, rbConcrete}) rb->setEnabled(editable);
   cbMaterialList->setEnabled(editable);
-  QWidget* page = pcMain->currentWidget();
-  for (QWidget* w : page->findChildren<QWidget*>())
-    if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
-        (qobject_cast<QLineEdit*>(w) && w->parent() == page))
-      w->setEnabled(editable && p_VeskMaterial);
+  EnablePageEdits();
   sebRotateSection->setEnabled(editable && m && DesignableKind(m->memberType()));
   chbApplyMaterialToAllSpans->setEnabled(CurrentSpan() && !MemberLocked() && m->numberOfMemberSpans() >= 2 &&
                                          m->applySameSpan() && m->GetNumberOfAllAlternativeByType(mt_CompAltGeo) == 0);
@@ -1480,6 +1500,11 @@ void TFrameVeskCompMemberSpanMaterialEditor::SortMaterialList(int order) {
 
 void TFrameVeskCompMemberSpanMaterialEditor::UpdateSteelSortMenu() {
   auto* material = dynamic_cast<SteelMaterialClass*>(p_VeskMaterial);
+  const std::tuple<const void*, int, int, int> state{material, material ? material->displaySizeInOrder() : -1,
+                                                     material ? int(material->typeOfSteel()) : -1,
+                                                     material ? material->numberOfSizes() : 0};
+  if (state == p_SortMenuState) return;
+  p_SortMenuState = state;
   const auto entries = SteelSortMenu(material ? material->typeOfSteel() : UB);
   const int order = material ? material->displaySizeInOrder() : -1;
   const bool enable = material && material->numberOfSizes() > 1;
@@ -1711,13 +1736,18 @@ void TFrameVeskCompMemberSpanMaterialEditor::RefreshOnSystemOptionsChanged() {
 
 void TFrameVeskCompMemberSpanMaterialEditor::RefreshOnUserColorsChanged() {
   if (VeskCompMaterialDataClass* data = CurrentMaterialData()) data->ResetOpenGL();
+  ApplyBackgroundColour();
+  RedrawPreview();
+}
+
+void TFrameVeskCompMemberSpanMaterialEditor::ApplyBackgroundColour() {
   if (OpenGL3DView) OpenGL3DView->RefreshBackgroundColour();
   const QColor background = BackgroundColour(veskSystemData(), *this);
-  for (QWidget* panel : {Panel2D, Panel3D}) {
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, background);
-    panel->setPalette(p);
-  }
+  for (QWidget* panel : {Panel2D, Panel3D})
+    if (panel->palette().color(QPalette::Window) != background) {
+      QPalette p = panel->palette();
+      p.setColor(QPalette::Window, background);
+      panel->setPalette(p);
+    }
   if (veskSystemData()) pbCrossSection->box().setColor(veskSystemData()->systemData.BackgroundColour);
-  RedrawPreview();
 }

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 
 #include "VeskBaseEmptyEditor.h"
 #include "VeskCommonTypes.h"
@@ -251,6 +252,8 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
   void UpdateLaminateEnabled();
   void ValidateAndRefresh();
   void EnableEditControls(bool enable);
+  void EnablePageEdits();
+  void ApplyBackgroundColour();
 
   // ---- the edit protocol ----
   VeskCompMemberClass* AlternativesOwner() const;
@@ -300,4 +303,9 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
   };
   QList<SortEntry> p_SortEntries;
   bool p_Hourglass = false;
+  bool p_EditControlsEnabled = false;
+  // The settings' look the controls were last styled with.
+  QString p_StyledLook;
+  // The steel material, order, kind and size count the sort menu shows.
+  std::tuple<const void*, int, int, int> p_SortMenuState{nullptr, -2, -1, 0};
 };

@@ -425,3 +425,60 @@ TEST_F(SpanMaterialFrameFixture, TheDetailedScreensMaterialSlotRecalculatesTheMa
 }
 
 }  // namespace span_material_test
+
+namespace span_material_test {
+
+TEST_F(SpanMaterialFrameFixture, RotatingRecordsOneMemberCommandPerFocus) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  Enter(f.sebRotateSection);
+  f.sebRotateSection->stepUp();
+  f.sebRotateSection->stepUp();
+  EXPECT_DOUBLE_EQ(b4->memberRotation(), 10);
+  EXPECT_EQ(Undos(), 0);
+  Leave(f.sebRotateSection);
+  EXPECT_EQ(Undos(), 1);
+  Undo();
+  EXPECT_DOUBLE_EQ(b4->memberRotation(), 0);
+  Redo();
+  EXPECT_DOUBLE_EQ(b4->memberRotation(), 10);
+}
+
+TEST_F(SpanMaterialFrameFixture, WithOneMaterialForAllSpansChangingTheSpanDoesNotRefresh) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"), QStringLiteral("2000 2200"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  Choose(f.cbMaterialList, QStringLiteral("MGP Pine"));
+  // Span 1 is MGP Pine, span 2 still the default.
+  b4->setCurrentMemberSpan(b4->GetMemberSpan(2));
+  f.RefreshOnAfterSpanChange();
+  EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("Seasoned Softwood"));
+  b4->compData.ApplyMaterialToAllSpans = true;
+  b4->setCurrentMemberSpan(b4->GetMemberSpan(1));
+  f.RefreshOnAfterSpanChange();
+  EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("Seasoned Softwood"));
+}
+
+TEST_F(SpanMaterialFrameFixture, TheMaterialSortMenuChecksTheOrderInForceAndSortsTheList) {
+  AddSpanMark(QStringLiteral("B4"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  ASSERT_TRUE(f.MenuItemSortAscending->isEnabled());
+  auto items = [&f] {
+    QStringList texts;
+    for (int i = 0; i < f.cbMaterialList->count(); ++i) texts << f.cbMaterialList->itemText(i);
+    return texts;
+  };
+  f.MenuItemSortAscending->trigger();
+  const QStringList ascending = items();
+  f.MenuItemSortDescending->trigger();
+  EXPECT_EQ(Settings()->systemData.DisplayMaterialInOrder, 1);
+  EXPECT_FALSE(f.MenuItemSortAscending->isChecked());
+  EXPECT_TRUE(f.MenuItemSortDescending->isChecked());
+  EXPECT_FALSE(f.MenuItemSortUserOrder->isChecked());
+  QStringList reversed(ascending.rbegin(), ascending.rend());
+  EXPECT_EQ(items(), reversed);
+  // The span's material stays chosen and nothing was recorded.
+  EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("Seasoned Softwood"));
+  EXPECT_EQ(Undos(), 0);
+}
+
+}  // namespace span_material_test
