@@ -12,6 +12,9 @@
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "VeskCompHaunch.h"
+#include "VeskConcreteMaterialCollection.h"
+#include "MemberSpanConcreteData.h"
+#include "ConcreteMaterial.h"
 #include "VeskDimensionsCollection.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskTimberLamination.h"
@@ -479,6 +482,40 @@ TEST_F(SpanMaterialFrameFixture, TheMaterialSortMenuChecksTheOrderInForceAndSort
   // The span's material stays chosen and nothing was recorded.
   EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("Seasoned Softwood"));
   EXPECT_EQ(Undos(), 0);
+}
+
+}  // namespace span_material_test
+
+namespace span_material_test {
+
+TEST_F(SpanMaterialFrameFixture, WithoutAMarkEveryEditIsDisabledAndEmpty) {
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  for (QComboBox* box : f.findChildren<QComboBox*>()) {
+    EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    EXPECT_EQ(box->currentIndex(), -1) << box->objectName().toStdString();
+  }
+  for (QSpinBox* spin : f.findChildren<QSpinBox*>()) {
+    EXPECT_FALSE(spin->isEnabled()) << spin->objectName().toStdString();
+    EXPECT_EQ(spin->text(), QStringLiteral("0")) << spin->objectName().toStdString();
+  }
+  EXPECT_FALSE(f.rbTimber->isEnabled());
+  EXPECT_FALSE(f.sebRotateSection->isEnabled());
+}
+
+TEST_F(SpanMaterialFrameFixture, AConcreteSpanShowsItsPageThoughConcreteIsNotOffered) {
+  VeskCompMemberClass* b3 = AddSpanMark(QStringLiteral("B3"));
+  VeskCompMaterialDataClass* data = b3->GetMemberSpan(1)->materialData();
+  data->setSpanMaterialType(smt_Concrete);
+  data->concreteData()->setMaterial(Libraries().concreteCollection()->GetMaterialByName(QStringLiteral("Precast")));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tsConcrete);
+  EXPECT_TRUE(f.rbConcrete->isChecked());
+  EXPECT_FALSE(f.rbConcrete->isVisible());
+  EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("Precast"));
+  EXPECT_EQ(f.cbConcreteSizes->findText(QStringLiteral("600x300")), 0);
+  Choose(f.cbConcreteSizes, QStringLiteral("600x300"));
+  EXPECT_EQ(f.cbConcreteGrade->findText(QStringLiteral("N32")), 0);
+  EXPECT_EQ(Undos(), 1);
 }
 
 }  // namespace span_material_test
