@@ -519,3 +519,26 @@ TEST_F(SpanMaterialFrameFixture, AConcreteSpanShowsItsPageThoughConcreteIsNotOff
 }
 
 }  // namespace span_material_test
+
+namespace span_material_test {
+
+// The host changes the span while a spin edit has the focus: its command is
+// recorded on the old span, and undo finds that span again.
+TEST_F(SpanMaterialFrameFixture, ASpinEditLeftByASpanChangeRecordsItsCommandOnTheOldSpan) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"), QStringLiteral("2000 2200"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  Enter(f.sebTimberNumberOf);
+  f.sebTimberNumberOf->stepUp();
+  f.RefreshOnBeforeSpanChange();
+  b4->setCurrentMemberSpan(b4->GetMemberSpan(2));
+  f.RefreshOnAfterSpanChange();
+  EXPECT_EQ(Undos(), 1);
+  EXPECT_EQ(TimberOf(b4, 1)->numberOf(), 2);
+  EXPECT_EQ(TimberOf(b4, 2)->numberOf(), 1);
+  EXPECT_EQ(f.sebTimberNumberOf->value(), 1);
+  Undo();
+  EXPECT_EQ(TimberOf(b4, 1)->numberOf(), 1);
+  EXPECT_EQ(b4->currentMemberSpan(), b4->GetMemberSpan(1));
+}
+
+}  // namespace span_material_test
