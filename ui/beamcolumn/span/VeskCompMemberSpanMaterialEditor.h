@@ -217,6 +217,18 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
+  // The steps the section dialogs' table reuses: validate and refresh,
+  // the number-of limits, the preview panels and drawing.
+  void ValidateAndRefresh();
+  void ApplyNumberOfLimits();
+  void MarkValidateMaterials();
+  // The mark whose alternatives repeat the material: the frame member, else
+  // the current mark.
+  VeskCompMemberClass* AlternativesOwner() const;
+  void FillMaterialPages();
+  void UpdatePreviewPanels();
+  void RedrawPreview();
+
  private:
   // One spin edit: its command kind, and how it reads and writes the data.
   struct SpinBinding {
@@ -243,21 +255,16 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
   void ShowSpan();
   void FillMaterialList(VeskMaterialClass* selected);
   void SelectMaterialPage();
-  void FillMaterialPages();
   void FillTimberPages();
   void FillSteelPage();
   void FillConcretePage();
   void UpdateMoisturePanels();
-  void ApplyNumberOfLimits();
   void UpdateLaminateEnabled();
-  void ValidateAndRefresh();
   void EnableEditControls(bool enable);
   void EnablePageEdits();
   void ApplyBackgroundColour();
 
   // ---- the edit protocol ----
-  VeskCompMemberClass* AlternativesOwner() const;
-  void MarkValidateMaterials();
   void ArmTimer(QObject* sender);
   void Timer1Timer();
   // One text edit of a library link of the data of the current type.
@@ -284,8 +291,6 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
 
   // ---- the preview ----
   bool Preview2D() const;
-  void UpdatePreviewPanels();
-  void RedrawPreview();
   void EnsureOpenGLView();
   void pbCrossSectionPaint();
   void ToggleDraw2D();
