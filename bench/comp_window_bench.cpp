@@ -9,18 +9,13 @@
 #include <memory>
 
 #include "MemberRestraintData.h"
+#include "CompBenchApp.h"
 #include "PairedRounds.h"
-#include "VeskBeamColumnRegistration.h"
 #include "VeskCompMain.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskJobModules.h"
-#include "VeskMaterialsRegistration.h"
-#include "VeskMemory.h"
 #include "VeskModel.h"
-#include "VeskModelRegistration.h"
-#include "VeskObject.h"
-#include "VeskSettingsRegistration.h"
 #include "VeskSystemData.h"
 #include "VeskCompSystemData.h"
 #include "VeskSystemDataCollection.h"
@@ -89,13 +84,7 @@ int OpenBareWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  VeskTuneAllocator();
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  RegisterCoreClasses();
-  RegisterSettingsClasses();
-  RegisterMaterialsClasses();
-  RegisterModelClasses();
-  RegisterBeamColumnClasses();
+  PrepareCompBench();
   QApplication app(argc, argv);
   CompJob many(200), two(2);
   // The first opening: fonts, styles and the marks' first drawing.

@@ -12,6 +12,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberResultsViewer.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
+#include "VeskCompMemberSpanMaterialEditor.h"
 #include "VeskCompModel.h"
 #include "VeskInputCheck.h"
 #include "VeskSystemData.h"
@@ -28,6 +29,38 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   bold.setBold(true);
   lbMarkName->setFont(bold);
   static_cast<QVBoxLayout*>(PanelLeft->layout())->insertWidget(0, lbMarkName);
+  // The mark list and the span material frame side by side.
+  {
+    auto* left = static_cast<QVBoxLayout*>(PanelLeft->layout());
+    const int at = left->indexOf(lvAvaliableMarks);
+    auto* row = new QWidget(PanelLeft);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* marks = new QVBoxLayout;
+    for (QWidget* list : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)}) {
+      left->removeWidget(list);
+      marks->addWidget(list);
+    }
+    rowLayout->addLayout(marks, 1);
+    PanelSpanMaterial = new QWidget(row);
+    PanelSpanMaterial->setObjectName(QStringLiteral("PanelSpanMaterial"));
+    PanelSpanMaterial->setFixedWidth(218);
+    auto* slot = new QVBoxLayout(PanelSpanMaterial);
+    slot->setContentsMargins(0, 0, 0, 0);
+    materialEditor = new TFrameVeskCompMemberSpanMaterialEditor(PanelSpanMaterial);
+    materialEditor->setMinimumHeight(490);
+    slot->addWidget(materialEditor);
+    slot->addStretch(1);
+    rowLayout->addWidget(PanelSpanMaterial);
+    left->insertWidget(at, row, 1);
+    materialEditor->onRefreshMember = [this](TFrameVeskCompMemberSpanMaterialEditor*) {
+      RefreshMarkList();
+      ShowCurrentMember(0);
+    };
+    materialEditor->onValidateAndRefresh = [this](TFrameVeskCompMemberSpanMaterialEditor*) {
+      ValidateMaterialAndCalculate();
+    };
+  }
 
   auto* right = new QVBoxLayout(PanelRight);
   right->setContentsMargins(0, 0, 0, 0);
@@ -113,6 +146,7 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
   loadEditor->onMagnitudeChange = [this] { RefreshDrawings(); };
   loadEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
   loadEditor->InitialiseData(job, model, settings);
+  materialEditor->InitialiseDataOnly(job, model, settings);
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
 }
 
@@ -199,6 +233,7 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   resultsViewer->RefreshControls();
   spanGeometryEditor->RefreshControls();
   loadEditor->RefreshData();
+  materialEditor->RefreshData();
   RefreshFramePages();
   copyPaste->Update();
   RefreshDrawings();
@@ -215,4 +250,27 @@ void TFrameVeskCompComplexInputEditor::RefreshDrawings() { drawingView->SetMembe
 
 void TFrameVeskCompComplexInputEditor::DoOnAxisChanged() { RefreshDrawings(); }
 
-void TFrameVeskCompComplexInputEditor::DoAfterCalculateAll() { resultsViewer->RefreshControls(); }
+void TFrameVeskCompComplexInputEditor::DoAfterCalculateAll() {
+  resultsViewer->RefreshControls();
+  materialEditor->ShowFrame();
+}
+
+void TFrameVeskCompComplexInputEditor::ShowEditorForInputCodes() {
+  TFrameVeskCompInputEditor::ShowEditorForInputCodes();
+  materialEditor->UpdateOnMaterialValidation();
+}
+
+void TFrameVeskCompComplexInputEditor::EnableControls() {
+  TFrameVeskCompInputEditor::EnableControls();
+  materialEditor->SetControlsDisplay();
+}
+
+void TFrameVeskCompComplexInputEditor::RefreshOnSystemOptionsChanged() {
+  TFrameVeskCompInputEditor::RefreshOnSystemOptionsChanged();
+  materialEditor->RefreshOnSystemOptionsChanged();
+}
+
+void TFrameVeskCompComplexInputEditor::RefreshOnUserColorsChanged() {
+  TFrameVeskCompInputEditor::RefreshOnUserColorsChanged();
+  materialEditor->RefreshOnUserColorsChanged();
+}

@@ -14,6 +14,7 @@ class TFrameVeskCompLoadEditor;
 class TFrameVeskCompMemberResultsViewer;
 class TFrameVeskCompMemberSpanGeometryEditor;
 class TVeskCompDiagramsView;
+class TFrameVeskCompMemberSpanMaterialEditor;
 
 class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   Q_OBJECT
@@ -29,6 +30,10 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void DoAfterCalculateAll() override;
   // A failed input check of the spans or spacing puts the focus there.
   void CalculateMember() override;
+  void ShowEditorForInputCodes() override;
+  void EnableControls() override;
+  void RefreshOnSystemOptionsChanged() override;
+  void RefreshOnUserColorsChanged() override;
   // The page control's page of that caption ("&Results "); none when absent.
   QWidget* Page(const QString& caption) const;
 
@@ -45,6 +50,9 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   // Made when their page is first shown.
   TFrameVeskCompFrameMemberEditor* frameMemberEditor = nullptr;
   TFrameVeskCompDraftMemberEditor* draftMemberEditor = nullptr;
+  // The material slot beside the mark list.
+  QWidget* PanelSpanMaterial = nullptr;
+  TFrameVeskCompMemberSpanMaterialEditor* materialEditor = nullptr;
 
  private:
   // The frame pages are open for a frame mark and for a job with a plan.

@@ -1,0 +1,544 @@
+// The span material frame as the detailed screen and the member span
+// material dialog hold it: its pages, its events and its edit protocol.
+#include <QMap>
+#include <QTest>
+
+#include "Dimension.h"
+#include "TimberCrossLamCode.h"
+#include "MemberSpanSteelData.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
+#include "VeskCompHaunch.h"
+#include "VeskConcreteMaterialCollection.h"
+#include "MemberSpanConcreteData.h"
+#include "ConcreteMaterial.h"
+#include "VeskDimensionsCollection.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskTimberLamination.h"
+
+#include "SpanMaterialFrameTestSupport.h"
+
+namespace span_material_test {
+
+TEST_F(SpanMaterialFrameFixture, ATimberSpanShowsTheTimberPageWithItsButtonsPresentAndDisabled) {
+  Add(QStringLiteral("B4"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tsTimber);
+  EXPECT_TRUE(f.rbTimber->isChecked());
+  EXPECT_FALSE(f.rbConcrete->isVisible());
+  EXPECT_GT(f.cbMaterialList->count(), 1);
+  for (const char* caption : {"Lamination", "Crossing data", "Facia data", "Properties", "Dynamics", "Member notch",
+                              "Curved beam", "Treatment", "Taper", "Holes", "Haunch", "Cope", "Design factors",
+                              "Reinforcement", "Concrete data"}) {
+    SCOPED_TRACE(caption);
+    const QList<QPushButton*> buttons = f.PageButtons(QString::fromLatin1(caption));
+    ASSERT_FALSE(buttons.isEmpty());
+    for (QPushButton* b : buttons) EXPECT_FALSE(b->isEnabled());
+  }
+  EXPECT_EQ(f.pcMain->count(), 6);
+}
+
+}  // namespace span_material_test
+
+namespace span_material_test {
+
+// B4: two 90 x 45 MGP10 side by side over 4,200 mm. Every choice is one
+// command, the spin click one on leaving; Undo walks back to the default
+// material one step at a time and Redo forward again.
+TEST_F(SpanMaterialFrameFixture, B4TwoMgp10PiecesSideBySideUndoneAndRedoneOneStepAtATime) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  MemberSpanTimberDataClass* t = TimberOf(b4);
+  const QString defaultSection = t->materialMGDWName();
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  ASSERT_TRUE(f.rbTimber->isChecked());
+  QStringList steps{defaultSection};
+  auto step = [&](int undos) {
+    EXPECT_EQ(Undos(), undos);
+    steps << t->materialMGDWName() + QStringLiteral(" x%1").arg(t->numberOf());
+  };
+  Choose(f.cbMaterialList, QStringLiteral("MGP Pine"));
+  step(1);
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tsTimber);
+  Choose(f.cbTimberDepth, QStringLiteral("90"));
+  step(2);
+  Choose(f.cbTimberWidth, QStringLiteral("45"));
+  step(3);
+  Choose(f.cbTimberGrade, QStringLiteral("MGP10"));
+  step(4);
+  Enter(f.sebTimberNumberOf);
+  f.sebTimberNumberOf->stepUp();
+  EXPECT_EQ(t->numberOf(), 2);
+  EXPECT_EQ(Undos(), 4);  // the click itself records nothing
+  Leave(f.sebTimberNumberOf);
+  step(5);
+  Settle();
+  EXPECT_EQ(t->material()->name(), QStringLiteral("MGP Pine"));
+  EXPECT_EQ(t->materialGrade()->name(), QStringLiteral("MGP10"));
+  EXPECT_DOUBLE_EQ(t->materialDepth()->size(), 90);
+  EXPECT_DOUBLE_EQ(t->materialWidth()->size(), 45);
+  // Two pieces side by side: 2 x 45 wide, 90 deep.
+  VeskCompMaterialDataClass* m = b4->GetMemberSpan(1)->materialData();
+  EXPECT_DOUBLE_EQ(m->actualWidth(), 90);
+  EXPECT_DOUBLE_EQ(m->actualDepth(), 90);
+  EXPECT_GE(validations, 1);
+
+  for (int i = 4; i >= 0; --i) {
+    Undo();
+    SCOPED_TRACE(i);
+    if (i == 0)
+      EXPECT_EQ(t->materialMGDWName(), steps[0]);
+    else
+      EXPECT_EQ(t->materialMGDWName() + QStringLiteral(" x%1").arg(t->numberOf()), steps[i]);
+  }
+  EXPECT_EQ(t->numberOf(), 1);
+  for (int i = 1; i <= 5; ++i) {
+    Redo();
+    EXPECT_EQ(t->materialMGDWName() + QStringLiteral(" x%1").arg(t->numberOf()), steps[i]) << i;
+  }
+  EXPECT_EQ(f.sebTimberNumberOf->value(), 2);
+  EXPECT_EQ(f.cbTimberGrade->currentText(), QStringLiteral("MGP10"));
+}
+
+TEST_F(SpanMaterialFrameFixture, ClicksChangeTheDataAtOnceAndLeavingRecordsOneCommandAndNoSecondRefresh) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  MemberSpanTimberDataClass* t = TimberOf(b4);
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  Settle();
+  validations = 0;
+  Enter(f.sebTimberNumberOf);
+  for (int i = 0; i < 3; ++i) f.sebTimberNumberOf->stepUp();
+  EXPECT_EQ(t->numberOf(), 4);
+  EXPECT_EQ(Undos(), 0);
+  Settle();
+  EXPECT_EQ(validations, 1);  // the burst armed the timer once
+  Leave(f.sebTimberNumberOf);
+  EXPECT_EQ(Undos(), 1);
+  EXPECT_FALSE(f.Timer1->isActive());
+  Undo();
+  EXPECT_EQ(t->numberOf(), 1);
+}
+
+TEST_F(SpanMaterialFrameFixture, TimberToSteelAndBackRestoresTheTimberChoice) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  Choose(f.cbMaterialList, QStringLiteral("MGP Pine"));
+  Choose(f.cbTimberGrade, QStringLiteral("MGP12"));
+  const QString timber = TimberOf(b4)->materialMGDWName();
+  f.rbSteel->click();
+  EXPECT_EQ(b4->GetMemberSpan(1)->materialData()->spanMaterialType(), smt_Steel);
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tsSteel);
+  EXPECT_GT(f.cbSteelSizes->count(), 0);
+  f.rbTimber->click();
+  EXPECT_EQ(b4->GetMemberSpan(1)->materialData()->spanMaterialType(), smt_Timber);
+  EXPECT_EQ(TimberOf(b4)->materialMGDWName(), timber);
+  EXPECT_EQ(f.cbTimberGrade->currentText(), QStringLiteral("MGP12"));
+  EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("MGP Pine"));
+  Undo();
+  EXPECT_EQ(b4->GetMemberSpan(1)->materialData()->spanMaterialType(), smt_Steel);
+}
+
+TEST_F(SpanMaterialFrameFixture, ALockedMarkDisablesEveryEditAndAnAncillaryMarkShowsOnlyThePreview) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  b4->setLocked(true);
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  for (QWidget* w : QList<QWidget*>{f.rbTimber, f.rbSteel, f.cbMaterialList, f.sebRotateSection,
+                                    f.chbApplyMaterialToAllSpans, f.chbLaminateHorizontally})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  for (QWidget* w : PageEdits()) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  b4->setLocked(false);
+  f.RefreshData();
+  EXPECT_TRUE(f.cbMaterialList->isEnabled());
+  EXPECT_TRUE(f.cbTimberGrade->isEnabled());
+
+  b4->setMemberType(mt_CompAnc);
+  f.RefreshData();
+  EXPECT_TRUE(f.Panel2D->isVisible());
+  for (QWidget* w : QList<QWidget*>{f.pcMain, f.cbMaterialList, f.chbLaminateHorizontally,
+                                    f.chbApplyMaterialToAllSpans, f.MaterialTypePanel, f.sebRotateSection,
+                                    f.btnAutoSelect})
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(SpanMaterialFrameFixture, ApplyToAllSpansNeedsTwoSpansTheSameSpansAndNoGeometryAlternative) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  b4->compData.ApplySameSpan = true;
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  EXPECT_FALSE(f.chbApplyMaterialToAllSpans->isEnabled());  // one span
+  b4->compData.BM_lengthXAxis = QStringLiteral("2000 2200");
+  b4->RecalculateSpans(lat_XAxis);
+  b4->setCurrentMemberSpan(b4->GetMemberSpan(1));
+  f.RefreshData();
+  EXPECT_TRUE(f.chbApplyMaterialToAllSpans->isEnabled());
+  b4->compData.ApplySameSpan = false;
+  f.RefreshData();
+  EXPECT_FALSE(f.chbApplyMaterialToAllSpans->isEnabled());
+  b4->compData.ApplySameSpan = true;
+  Add(QStringLiteral("B4a"), mt_CompAltGeo, b4);
+  model->setCurrentMember(b4);
+  f.RefreshData();
+  EXPECT_FALSE(f.chbApplyMaterialToAllSpans->isEnabled());
+}
+
+}  // namespace span_material_test
+
+namespace span_material_test {
+
+// Materials of the job's libraries the default ones lack.
+class SpanMaterialPagesFixture : public SpanMaterialFrameFixture {
+ protected:
+  // Sawn timber: depths 90 (preferred, 45 its preferred width) and 140 (not
+  // preferred); width 45; grades "DRY" (moisture 15) and "WET" (16).
+  TimberMaterialClass* AddSawn() {
+    TimberMaterialClass* m = Libraries().timberCollection()->CreateAndAddMaterial();
+    m->setName(QStringLiteral("Test Sawn"));
+    m->setTypeOfTimber(SST);
+    VeskDimensionsCollectionClass* dims = m->dimensionsCollection();
+    DepthDimensionClass* d90 = dims->CreateAndAddDepth();
+    d90->setSize(90);
+    d90->setPreference(true);
+    DepthDimensionClass* d140 = dims->CreateAndAddDepth();
+    d140->setSize(140);
+    d140->setPreference(false);
+    WidthDimensionClass* w45 = dims->CreateAndAddWidth();
+    w45->setSize(45);
+    w45->setPreference(true);
+    d90->AddPreferredWidth(w45);
+    for (auto [name, moisture] : {std::pair{"DRY", 15}, std::pair{"WET", 16}}) {
+      TimberGradeClass* g = m->CreateAndAddGrade();
+      g->setName(QString::fromLatin1(name));
+      g->setMoisture(moisture);
+      g->setPreference(true);
+    }
+    return m;
+  }
+  TimberMaterialClass* AddCrossLaminated() {
+    TimberMaterialClass* m = Libraries().timberCollection()->CreateAndAddMaterial();
+    m->setName(QStringLiteral("Test CLT"));
+    m->setTypeOfTimber(MCL);
+    m->CreateAndAddCrossLamCode()->setName(QStringLiteral("CLT 5"));
+    return m;
+  }
+  // Steel of that kind with sizes "S1" .. each with grade "300".
+  SteelMaterialClass* AddSteel(const QString& name, SteelType kind, int sizes) {
+    SteelMaterialClass* m = Libraries().steelCollection()->CreateAndAddMaterial();
+    m->setName(name);
+    m->setTypeOfSteel(kind);
+    for (int i = 1; i <= sizes; ++i) {
+      SteelMaterialSizeClass* s = m->CreateAndAddSize();
+      s->setName(QStringLiteral("S%1").arg(i));
+      s->setDepth(50.0 * i);
+      s->GetGrade(1)->setName(QStringLiteral("300"));
+    }
+    return m;
+  }
+  // The current span's data of the mark set to the material by name.
+  void Use(VeskCompMemberClass* m, SpanMaterialTypeSet type, const QString& material, int numberOf = 1) {
+    VeskCompMaterialDataClass* data = m->GetMemberSpan(1)->materialData();
+    data->setSpanMaterialType(type);
+    if (type == smt_Timber) {
+      data->timberData()->setMaterial(Libraries().timberCollection()->GetMaterialByName(material));
+      data->timberData()->setNumberOf(numberOf);
+    } else {
+      data->steelData()->setMaterial(Libraries().steelCollection()->GetMaterialByName(material));
+      data->steelData()->setNumberOf(numberOf);
+    }
+  }
+  QStringList Items(QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+  }
+};
+
+TEST_F(SpanMaterialPagesFixture, ANonPreferredDepthInUseStaysListedUntilAPreferredOneIsChosen) {
+  Settings()->systemData.ShowPreferredDimensions = true;
+  AddSawn();
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  Use(b4, smt_Timber, QStringLiteral("Test Sawn"));
+  MemberSpanTimberDataClass* t = TimberOf(b4);
+  t->setMaterialDepthName(QStringLiteral("140"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  EXPECT_EQ(Items(f.cbTimberDepth), (QStringList{QStringLiteral("90"), QStringLiteral("140")}));
+  EXPECT_EQ(f.cbTimberDepth->currentText(), QStringLiteral("140"));
+  Choose(f.cbTimberDepth, QStringLiteral("90"));
+  EXPECT_EQ(Items(f.cbTimberDepth), QStringList{QStringLiteral("90")});
+  EXPECT_EQ(Items(f.cbTimberWidth), QStringList{QStringLiteral("45")});
+  Settings()->systemData.ShowPreferredDimensions = false;
+  f.RefreshData();
+  EXPECT_EQ(Items(f.cbTimberDepth), (QStringList{QStringLiteral("90"), QStringLiteral("140")}));
+}
+
+TEST_F(SpanMaterialPagesFixture, ADryGradeAsksForTheMoistureContentAGreenOneWhetherItStaysGreen) {
+  AddSawn();
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  Use(b4, smt_Timber, QStringLiteral("Test Sawn"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  Choose(f.cbTimberGrade, QStringLiteral("DRY"));
+  EXPECT_TRUE(f.PanelEMC->isVisible());
+  EXPECT_FALSE(f.PanelTimberGreen->isVisible());
+  Choose(f.cbTimberGrade, QStringLiteral("WET"));
+  EXPECT_FALSE(f.PanelEMC->isVisible());
+  EXPECT_TRUE(f.PanelTimberGreen->isVisible());
+  EXPECT_TRUE(b4->compData.ValidateMaterials);
+}
+
+TEST_F(SpanMaterialPagesFixture, CrossLaminatedTimberIsOnePanelClampedByOneUndoableCommand) {
+  AddCrossLaminated();
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  Use(b4, smt_Timber, QStringLiteral("Test CLT"), 3);
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tsTimberCLTBeam);
+  EXPECT_EQ(TimberOf(b4)->numberOf(), 1);
+  EXPECT_EQ(Undos(), 1);
+  VeskModuleUndoController().Undo(road->model());
+  EXPECT_EQ(TimberOf(b4)->numberOf(), 3);
+}
+
+// Only a finite number from 100 to 5000 is a width: Qt reads "nan" as a
+// number, which is neither below 100 nor above 5000.
+TEST_F(SpanMaterialPagesFixture, TheCrossLaminatedWidthKeepsTheStoredWidthUnlessItIsFrom100To5000) {
+  AddCrossLaminated();
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  Use(b4, smt_Timber, QStringLiteral("Test CLT"));
+  TimberOf(b4)->setUserWidth(1200);
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  ASSERT_EQ(f.pcMain->currentWidget(), f.tsTimberCLTBeam);
+  const QString message = QStringLiteral("The value for width must be between 100 and 5000.");
+  for (const char* refused : {"99", "5001", "abc", "nan"}) {
+    SCOPED_TRACE(refused);
+    VeskHeadlessMessages().clear();
+    Enter(f.ebUserWidthCLT);
+    f.ebUserWidthCLT->setText(QString::fromLatin1(refused));
+    Leave(f.ebUserWidthCLT);
+    EXPECT_DOUBLE_EQ(TimberOf(b4)->userWidth(), 1200);
+    EXPECT_EQ(f.ebUserWidthCLT->text(), QStringLiteral("1200"));
+    ASSERT_EQ(VeskHeadlessMessages().records().size(), 1);
+    EXPECT_EQ(VeskHeadlessMessages().records().first().Text, message);
+  }
+  for (double accepted : {100.0, 5000.0}) {
+    VeskHeadlessMessages().clear();
+    Enter(f.ebUserWidthCLT);
+    f.ebUserWidthCLT->setText(QString::number(accepted));
+    Leave(f.ebUserWidthCLT);
+    EXPECT_DOUBLE_EQ(TimberOf(b4)->userWidth(), accepted);
+    EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
+  }
+}
+
+TEST_F(SpanMaterialPagesFixture, NailedMembersHaveNoSpacingLooseOrCompositeOnesHave) {
+  AddSawn();
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  Use(b4, smt_Timber, QStringLiteral("Test Sawn"), 2);
+  VeskTimberLaminationClass* lamination = Libraries().timberCollection()->CreateAndAddLamination();
+  TimberOf(b4)->setLamination(lamination);
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  for (auto [type, enabled] : {std::pair{lt_Nailed, false}, std::pair{lt_None, true}, std::pair{lt_Composite, true}}) {
+    lamination->setLaminationType(type);
+    f.RefreshData();
+    EXPECT_EQ(f.sebTimberSpacing->isEnabled(), enabled) << int(type);
+  }
+}
+
+TEST_F(SpanMaterialPagesFixture, AnAngleIsClampedToTwoByOneCommandAndAHaunchKeepsOne) {
+  AddSteel(QStringLiteral("Test Angles"), EA, 2);
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  Use(b4, smt_Steel, QStringLiteral("Test Angles"), 3);
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tsSteel);
+  MemberSpanSteelDataClass* steel = b4->GetMemberSpan(1)->materialData()->steelData();
+  EXPECT_EQ(steel->numberOf(), 2);
+  EXPECT_EQ(f.sebSteelNumberOf->maximum(), 2);
+  EXPECT_EQ(Undos(), 1);
+  b4->GetMemberSpan(1)->haunchLeft()->setApply(true);
+  f.RefreshData();
+  EXPECT_EQ(steel->numberOf(), 1);
+  EXPECT_EQ(f.sebSteelNumberOf->maximum(), 1);
+  EXPECT_EQ(Undos(), 2);
+}
+
+TEST_F(SpanMaterialPagesFixture, TheSizeSortMenuFollowsTheKindAndSortsByTheChosenOrder) {
+  SteelMaterialClass* angles = AddSteel(QStringLiteral("Test Angles"), EA, 3);
+  AddSteel(QStringLiteral("Test One"), UB, 1);
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  Use(b4, smt_Steel, QStringLiteral("Test Angles"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  EXPECT_EQ(f.cbSteelSizes->contextMenuPolicy(), Qt::CustomContextMenu);
+  QMap<QString, QMenu*> entries;
+  QStringList axisCaptions;
+  for (QAction* a : f.ppmSizes->actions())
+    if (QMenu* sub = a->menu()) {
+      entries[a->text()] = sub;
+      if (a->text().contains(QLatin1String("axis"))) axisCaptions << a->text();
+    }
+  // Both axis groups read "(N-P axis)"; the Y group and the others the
+  // angle lacks are hidden.
+  EXPECT_EQ(axisCaptions.size(), 10);
+  for (const QString& c : axisCaptions) EXPECT_TRUE(c.endsWith(QLatin1String("(N-P axis)"))) << c.toStdString();
+  int hidden = 0;
+  for (QAction* a : f.ppmSizes->actions()) hidden += a->isVisible() ? 0 : 1;
+  EXPECT_GE(hidden, 8);
+  QMenu* rw = entries.value(QStringLiteral("Sort by Rw"));
+  ASSERT_NE(rw, nullptr);
+  rw->actions().at(1)->trigger();  // "Descending"
+  EXPECT_EQ(angles->displaySizeInOrder(), 51);
+  EXPECT_TRUE(rw->menuAction()->isChecked());
+  EXPECT_TRUE(rw->actions().at(1)->isChecked());
+
+  Use(b4, smt_Steel, QStringLiteral("Test One"));
+  f.RefreshData();
+  EXPECT_NE(f.cbSteelSizes->contextMenuPolicy(), Qt::CustomContextMenu);
+  for (QAction* a : f.ppmSizes->actions())
+    if (a->menu()) EXPECT_FALSE(a->menu()->isEnabled()) << a->text().toStdString();
+}
+
+}  // namespace span_material_test
+
+namespace span_material_test {
+
+// The detailed screen holds the frame beside the mark list: an edit there is
+// validated and the mark recalculated once after the burst.
+TEST_F(SpanMaterialFrameFixture, TheDetailedScreensMaterialSlotRecalculatesTheMarkAfterAnEdit) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  TestCompEditor& screen = Editor();
+  screen.show();
+  QApplication::processEvents();
+  TFrameVeskCompMemberSpanMaterialEditor* f = screen.materialEditor;
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->cbMaterialList->currentText(), QStringLiteral("Seasoned Softwood"));
+  // A new material refills the page, which validates at once.
+  int before = engine.calculations.value(QStringLiteral("B4"));
+  Choose(f->cbMaterialList, QStringLiteral("MGP Pine"));
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B4")), before + 1);
+  // Choices in a burst: one calculation after the timer.
+  before = engine.calculations.value(QStringLiteral("B4"));
+  Choose(f->cbTimberDepth, QStringLiteral("90"));
+  Choose(f->cbTimberGrade, QStringLiteral("MGP10"));
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B4")), before);
+  for (int i = 0; i < 20 && f->Timer1->isActive(); ++i) QTest::qWait(20);
+  QApplication::processEvents();
+  EXPECT_EQ(engine.calculations.value(QStringLiteral("B4")), before + 1);
+  EXPECT_EQ(TimberOf(b4)->materialGrade()->name(), QStringLiteral("MGP10"));
+  // The screen's refresh after the calculation shows the new choice.
+  EXPECT_EQ(f->cbTimberGrade->currentText(), QStringLiteral("MGP10"));
+  SaveReviewShot(&screen, "span_material_detailed_screen");
+}
+
+}  // namespace span_material_test
+
+namespace span_material_test {
+
+TEST_F(SpanMaterialFrameFixture, RotatingRecordsOneMemberCommandPerFocus) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  Enter(f.sebRotateSection);
+  f.sebRotateSection->stepUp();
+  f.sebRotateSection->stepUp();
+  EXPECT_DOUBLE_EQ(b4->memberRotation(), 10);
+  EXPECT_EQ(Undos(), 0);
+  Leave(f.sebRotateSection);
+  EXPECT_EQ(Undos(), 1);
+  Undo();
+  EXPECT_DOUBLE_EQ(b4->memberRotation(), 0);
+  Redo();
+  EXPECT_DOUBLE_EQ(b4->memberRotation(), 10);
+}
+
+TEST_F(SpanMaterialFrameFixture, WithOneMaterialForAllSpansChangingTheSpanDoesNotRefresh) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"), QStringLiteral("2000 2200"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  Choose(f.cbMaterialList, QStringLiteral("MGP Pine"));
+  // Span 1 is MGP Pine, span 2 still the default.
+  b4->setCurrentMemberSpan(b4->GetMemberSpan(2));
+  f.RefreshOnAfterSpanChange();
+  EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("Seasoned Softwood"));
+  b4->compData.ApplyMaterialToAllSpans = true;
+  b4->setCurrentMemberSpan(b4->GetMemberSpan(1));
+  f.RefreshOnAfterSpanChange();
+  EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("Seasoned Softwood"));
+}
+
+TEST_F(SpanMaterialFrameFixture, TheMaterialSortMenuChecksTheOrderInForceAndSortsTheList) {
+  AddSpanMark(QStringLiteral("B4"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  ASSERT_TRUE(f.MenuItemSortAscending->isEnabled());
+  auto items = [&f] {
+    QStringList texts;
+    for (int i = 0; i < f.cbMaterialList->count(); ++i) texts << f.cbMaterialList->itemText(i);
+    return texts;
+  };
+  f.MenuItemSortAscending->trigger();
+  const QStringList ascending = items();
+  f.MenuItemSortDescending->trigger();
+  EXPECT_EQ(Settings()->systemData.DisplayMaterialInOrder, 1);
+  EXPECT_FALSE(f.MenuItemSortAscending->isChecked());
+  EXPECT_TRUE(f.MenuItemSortDescending->isChecked());
+  EXPECT_FALSE(f.MenuItemSortUserOrder->isChecked());
+  QStringList reversed(ascending.rbegin(), ascending.rend());
+  EXPECT_EQ(items(), reversed);
+  // The span's material stays chosen and nothing was recorded.
+  EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("Seasoned Softwood"));
+  EXPECT_EQ(Undos(), 0);
+}
+
+}  // namespace span_material_test
+
+namespace span_material_test {
+
+TEST_F(SpanMaterialFrameFixture, WithoutAMarkEveryEditIsDisabledAndEmpty) {
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  for (QComboBox* box : f.findChildren<QComboBox*>()) {
+    EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    EXPECT_EQ(box->currentIndex(), -1) << box->objectName().toStdString();
+  }
+  for (QSpinBox* spin : f.findChildren<QSpinBox*>()) {
+    EXPECT_FALSE(spin->isEnabled()) << spin->objectName().toStdString();
+    EXPECT_EQ(spin->text(), QStringLiteral("0")) << spin->objectName().toStdString();
+  }
+  EXPECT_FALSE(f.rbTimber->isEnabled());
+  EXPECT_FALSE(f.sebRotateSection->isEnabled());
+}
+
+TEST_F(SpanMaterialFrameFixture, AConcreteSpanShowsItsPageThoughConcreteIsNotOffered) {
+  VeskCompMemberClass* b3 = AddSpanMark(QStringLiteral("B3"));
+  VeskCompMaterialDataClass* data = b3->GetMemberSpan(1)->materialData();
+  data->setSpanMaterialType(smt_Concrete);
+  data->concreteData()->setMaterial(Libraries().concreteCollection()->GetMaterialByName(QStringLiteral("Precast")));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  EXPECT_EQ(f.pcMain->currentWidget(), f.tsConcrete);
+  EXPECT_TRUE(f.rbConcrete->isChecked());
+  EXPECT_FALSE(f.rbConcrete->isVisible());
+  EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("Precast"));
+  EXPECT_EQ(f.cbConcreteSizes->findText(QStringLiteral("600x300")), 0);
+  Choose(f.cbConcreteSizes, QStringLiteral("600x300"));
+  EXPECT_EQ(f.cbConcreteGrade->findText(QStringLiteral("N32")), 0);
+  EXPECT_EQ(Undos(), 1);
+}
+
+}  // namespace span_material_test
+
+namespace span_material_test {
+
+// The host changes the span while a spin edit has the focus: its command is
+// recorded on the old span, and undo finds that span again.
+TEST_F(SpanMaterialFrameFixture, ASpinEditLeftByASpanChangeRecordsItsCommandOnTheOldSpan) {
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"), QStringLiteral("2000 2200"));
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  Enter(f.sebTimberNumberOf);
+  f.sebTimberNumberOf->stepUp();
+  f.RefreshOnBeforeSpanChange();
+  b4->setCurrentMemberSpan(b4->GetMemberSpan(2));
+  f.RefreshOnAfterSpanChange();
+  EXPECT_EQ(Undos(), 1);
+  EXPECT_EQ(TimberOf(b4, 1)->numberOf(), 2);
+  EXPECT_EQ(TimberOf(b4, 2)->numberOf(), 1);
+  EXPECT_EQ(f.sebTimberNumberOf->value(), 1);
+  Undo();
+  EXPECT_EQ(TimberOf(b4, 1)->numberOf(), 1);
+  EXPECT_EQ(b4->currentMemberSpan(), b4->GetMemberSpan(1));
+}
+
+}  // namespace span_material_test
