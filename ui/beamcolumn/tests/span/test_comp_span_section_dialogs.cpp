@@ -275,6 +275,43 @@ TEST_F(CompSpanSectionDialogsTest, DynamicsWaitsForApplyToAllSpansAndCurvedBeamF
   EXPECT_EQ(curved.opened, 0);
 }
 
+TEST_F(CompSpanSectionDialogsTest, SteelButtonsFollowTheSectionAndTheDesignMethod) {
+  TestDialog haunch(D::Haunch, true), factors(D::SteelDesignFactors, false), treatment(D::MaterialTreatment, true),
+      buildUp(D::SteelSectionBuildUp, true), timberBuildUp(D::TimberSectionBuildUp, true);
+  UseSteel(UB, 410);
+  EXPECT_TRUE(dialogs.Enabled(B::Haunch));
+  Data()->steelData()->setNumberOf(2);
+  EXPECT_FALSE(dialogs.Enabled(B::Haunch)) << "a haunch deepens one section";
+  Data()->steelData()->setNumberOf(1);
+
+  mark->setMarkDesignMethod(dmt_PermissibleStress);
+  EXPECT_FALSE(dialogs.Enabled(B::DesignFactors));
+  mark->setMarkDesignMethod(dmt_LimitState);
+  ASSERT_TRUE(dialogs.Enabled(B::DesignFactors));
+  // Validated after Cancel as after OK.
+  EXPECT_FALSE(dialogs.Run(B::DesignFactors));
+  EXPECT_EQ(validations, 1);
+
+  EXPECT_FALSE(dialogs.Enabled(B::SteelTreatment)) << "no treatment to edit";
+  Data()->steelData()->AddMaterialDataTreatment();
+  EXPECT_TRUE(dialogs.Enabled(B::SteelTreatment));
+  EXPECT_FALSE(dialogs.Enabled(B::TimberTreatment));
+  treatment.onOpen = [&](int) { return CompSectionHandOver().spanMaterialType == 1; };
+  EXPECT_TRUE(dialogs.Run(B::SteelTreatment));
+
+  // The steel of the span is handed to the steel build-up editor.
+  buildUp.onOpen = [&](int) { return CompSectionHandOver().steelData == Data()->steelData(); };
+  int panels = 0;
+  dialogs.steps.refreshPreviewPanels = [&] { ++panels; };
+  EXPECT_TRUE(dialogs.Run(B::BuildUpSection));
+  EXPECT_EQ(buildUp.opened, 1);
+  EXPECT_EQ(timberBuildUp.opened, 0);
+  EXPECT_EQ(panels, 1);
+  mark->setMemberType(mt_CompAnc);
+  EXPECT_FALSE(dialogs.Enabled(B::BuildUpSection));
+  mark->setMemberType(mt_Comp);
+}
+
 TEST_F(CompSpanSectionDialogsTest, ARowWithoutItsDialogStaysDisabled) {
   UseTimber(190);
   for (B b : {B::Lamination, B::CrossingData, B::Holes, B::Taper, B::Dynamics, B::ConcreteData, B::TimberProperties,
