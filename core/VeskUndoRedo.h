@@ -104,8 +104,29 @@ class TController {
   const TCommand* UndoTop() const { return FU.empty() ? nullptr : FU.back().get(); }
   const TCommand* UndoItem(int fromBottom) const { return FU[size_t(fromBottom)].get(); }
 
+  // A mark holds the commands pushed after it apart from the rest, so that
+  // they can be kept or taken off as a whole (a dialog hosting an editing
+  // frame). SetMark sets the redo stack aside; while marked, Undo stops at
+  // the mark and nothing below it is trimmed by the limit. Marks nest.
+  void SetMark();
+  // Keeps the commands pushed after the newest mark and trims the stack to
+  // the newest limit they were pushed with. The redo stack set aside is
+  // given back when nothing was pushed, else dropped as a push drops it.
+  void ReleaseMark();
+  // Takes off, without running them, the commands pushed after the newest
+  // mark (and their redo), and gives back the redo stack as it was at it.
+  void TruncateToMark();
+  bool hasMark() const { return !FMarks.empty(); }
+
  private:
+  struct Mark {
+    size_t undoCount = 0;
+    std::vector<std::unique_ptr<TCommand>> redo;
+    int limit = 1;  // of the newest push after the mark
+  };
   void DoCommandImpl(std::unique_ptr<TCommand> command, int limit);
+  void Trim(int limit);
   std::vector<std::unique_ptr<TCommand>> FU;  // undo stack, top at the back
   std::vector<std::unique_ptr<TCommand>> FR;  // redo stack
+  std::vector<Mark> FMarks;                   // newest at the back
 };

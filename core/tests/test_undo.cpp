@@ -39,6 +39,23 @@ class UndoTest : public ::testing::Test {
     c->SetRedoValue(value);
     return c;
   }
+  // The stacks as the commands' redo values: undo bottom to top, "|", then
+  // redo from the next to run; read through Redo and Undo, value kept.
+  std::string Stacks() {
+    std::string out;
+    for (int i = 0; i < controller.undoCount(); ++i)
+      out += std::to_string(static_cast<const SetValueCommand*>(controller.UndoItem(i))->p_Redo) + ' ';
+    out += '|';
+    const int kept = value;
+    int n = 0;
+    for (; controller.CanRedo(); ++n) {
+      controller.Redo(&job);
+      out += ' ' + std::to_string(static_cast<const SetValueCommand*>(controller.UndoTop())->p_Redo);
+    }
+    for (int i = 0; i < n; ++i) controller.Undo(&job);
+    value = kept;
+    return out;
+  }
   Job job;
   TController controller;
   int value = 0;
@@ -105,6 +122,88 @@ TEST_F(UndoTest, CommandTakesTheCurrentMark) {
   EXPECT_EQ(c.p_MemberType, mt_None);
   EXPECT_EQ(int(c.p_EditType), 53);
   EXPECT_EQ(VeskEditCommand(nullptr, uret_None).p_MarkName, QString());
+}
+
+TEST_F(UndoTest, TruncateToMarkLeavesBothStacksAsTheyWere) {
+  Edit(1);
+  Edit(2);
+  Edit(3);
+  controller.Undo(&job);  // redo holds 3
+  ASSERT_EQ(value, 2);
+  const std::string before = Stacks();
+  controller.SetMark();
+  EXPECT_TRUE(controller.hasMark());
+  Edit(20);
+  Edit(21);
+  Edit(22);
+  controller.Undo(&job);  // a redo of the held commands
+  EXPECT_EQ(freed, 0);    // the pushes dropped nothing: 3 is held
+  controller.TruncateToMark();
+  EXPECT_FALSE(controller.hasMark());
+  EXPECT_EQ(value, 21);  // nothing taken off was run
+  EXPECT_EQ(Stacks(), before);
+  EXPECT_EQ(freed, 3);
+  value = 2;  // as the dialog's snapshot would put it back
+  controller.Redo(&job);
+  EXPECT_EQ(value, 3);
+}
+
+TEST_F(UndoTest, ReleaseMarkKeepsTheHeldCommandsOneUndoEach) {
+  Edit(1);
+  Edit(2);
+  controller.Undo(&job);
+  controller.SetMark();
+  // Undo stops at the mark while held.
+  controller.Undo(&job);
+  EXPECT_EQ(value, 1);
+  Edit(10);
+  Edit(11);
+  controller.ReleaseMark();
+  EXPECT_EQ(Stacks(), "1 10 11 |");
+  controller.Undo(&job);
+  EXPECT_EQ(value, 10);
+  controller.Undo(&job);
+  EXPECT_EQ(value, 1);
+}
+
+TEST_F(UndoTest, ReleaseMarkWithNothingPushedGivesTheRedoBack) {
+  Edit(1);
+  Edit(2);
+  controller.Undo(&job);
+  const std::string before = Stacks();
+  controller.SetMark();
+  controller.ReleaseMark();
+  EXPECT_EQ(Stacks(), before);
+  // Pushed and undone inside: the old redo is stale and stays dropped.
+  controller.SetMark();
+  Edit(5);
+  controller.Undo(&job);
+  controller.ReleaseMark();
+  EXPECT_EQ(Stacks(), "1 | 5");
+}
+
+TEST_F(UndoTest, HeldCommandsAreTrimmedOnlyWhenTheLastMarkIsReleased) {
+  for (int i = 1; i <= 5; ++i) Edit(i, 6);
+  controller.SetMark();
+  Edit(6, 6);
+  Edit(7, 6);
+  controller.SetMark();
+  Edit(8, 6);
+  controller.TruncateToMark();  // the inner dialog cancelled
+  EXPECT_EQ(controller.undoCount(), 7);
+  controller.SetMark();
+  Edit(9, 6);
+  controller.ReleaseMark();  // the inner dialog confirmed
+  EXPECT_EQ(controller.undoCount(), 8);
+  controller.ReleaseMark();
+  EXPECT_EQ(Stacks(), "3 4 5 6 7 9 |");
+  // Clear forgets the marks too.
+  controller.SetMark();
+  controller.Clear();
+  EXPECT_FALSE(controller.hasMark());
+  controller.TruncateToMark();
+  controller.ReleaseMark();
+  EXPECT_FALSE(controller.CanUndo());
 }
 
 }  // namespace
