@@ -1,0 +1,19 @@
+#pragma once
+// A text value of the material of one span: the span is found again by
+// mark, axis and name when the command runs and becomes the current one.
+#include "CompSpanEditCommandTarget.h"
+#include "VeskUndoRedo.h"
+
+class VeskCompMemberSpanEditStringCommand : public VeskEditStringCommand {
+ public:
+  VeskCompMemberSpanEditStringCommand(IVeskJobModel* model, VeskUndoRedoEditTypeSet editType);
+  void Execute(IVeskJobModel* model) override;
+  void Reverse(IVeskJobModel* model) override;
+
+  // The span current when the command was made; empty without one.
+  QString p_SpanName;
+  LoadAxisTypeSet p_LoadAxis = lat_XAxis;
+
+ private:
+  void Apply(IVeskJobModel* model, const QString& value);
+};
