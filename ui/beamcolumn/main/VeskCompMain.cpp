@@ -4,6 +4,7 @@
 #include <QShowEvent>
 #include <QToolBar>
 
+#include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
@@ -335,5 +336,6 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
 
 void RegisterVeskCompWindow() {
   RegisterCompMarkForms();
+  RegisterCompSpanMaterialDialog();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }
