@@ -5,6 +5,7 @@
 
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "SpanMaterialFrameTestSupport.h"
+#include "WidgetTestApp.h"
 #include "VeskCompMaterialData.h"
 #include "MemberSpanTimberData.h"
 
@@ -97,6 +98,7 @@ TEST_F(CompMemberSpanMaterialEditorTest, CancelAfterChangingTwoSpansLeavesTheMem
   ChooseOtherMaterial();
   ASSERT_NE(SpanMaterialName(2), span2);
   ASSERT_NE(SpanMaterialName(3), span3);
+  SaveReviewShot(dialog.get(), "member_span_material_dialog");
   dialog->reject();
 
   EXPECT_EQ(ModelBytes(), before);
