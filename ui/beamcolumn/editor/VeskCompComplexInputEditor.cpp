@@ -10,6 +10,7 @@
 #include "VeskCompFrameMemberEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberResultsViewer.h"
+#include "VeskCompMemberSpanMaterialEditor.h"
 #include "VeskCompModel.h"
 #include "VeskOpenGLViewer.h"
 
@@ -24,6 +25,38 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   bold.setBold(true);
   lbMarkName->setFont(bold);
   static_cast<QVBoxLayout*>(PanelLeft->layout())->insertWidget(0, lbMarkName);
+  // The mark list and the span material frame side by side.
+  {
+    auto* left = static_cast<QVBoxLayout*>(PanelLeft->layout());
+    const int at = left->indexOf(lvAvaliableMarks);
+    auto* row = new QWidget(PanelLeft);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* marks = new QVBoxLayout;
+    for (QWidget* list : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)}) {
+      left->removeWidget(list);
+      marks->addWidget(list);
+    }
+    rowLayout->addLayout(marks, 1);
+    PanelSpanMaterial = new QWidget(row);
+    PanelSpanMaterial->setObjectName(QStringLiteral("PanelSpanMaterial"));
+    PanelSpanMaterial->setFixedWidth(218);
+    auto* slot = new QVBoxLayout(PanelSpanMaterial);
+    slot->setContentsMargins(0, 0, 0, 0);
+    materialEditor = new TFrameVeskCompMemberSpanMaterialEditor(PanelSpanMaterial);
+    materialEditor->setMinimumHeight(490);
+    slot->addWidget(materialEditor);
+    slot->addStretch(1);
+    rowLayout->addWidget(PanelSpanMaterial);
+    left->insertWidget(at, row, 1);
+    materialEditor->onRefreshMember = [this](TFrameVeskCompMemberSpanMaterialEditor*) {
+      RefreshMarkList();
+      ShowCurrentMember(0);
+    };
+    materialEditor->onValidateAndRefresh = [this](TFrameVeskCompMemberSpanMaterialEditor*) {
+      ValidateMaterialAndCalculate();
+    };
+  }
 
   auto* right = new QVBoxLayout(PanelRight);
   right->setContentsMargins(0, 0, 0, 0);
@@ -83,6 +116,7 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
                                                       VeskSystemDataClass* settings) {
   resultsViewer->showVovevAveva = showVovevAveva;
   resultsViewer->InitialiseData(job, model, settings);
+  materialEditor->InitialiseDataOnly(job, model, settings);
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
 }
 
@@ -167,6 +201,7 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   VeskCompMemberClass* mark = currentCompMember();
   lbMarkName->setText(mark ? QStringLiteral("Mark : ") + mark->markName() : QStringLiteral("No mark"));
   resultsViewer->RefreshControls();
+  materialEditor->RefreshData();
   RefreshFramePages();
   copyPaste->Update();
   RefreshDrawings();
@@ -178,4 +213,27 @@ void TFrameVeskCompComplexInputEditor::RefreshDrawings() { drawingView->SetMembe
 
 void TFrameVeskCompComplexInputEditor::DoOnAxisChanged() { RefreshDrawings(); }
 
-void TFrameVeskCompComplexInputEditor::DoAfterCalculateAll() { resultsViewer->RefreshControls(); }
+void TFrameVeskCompComplexInputEditor::DoAfterCalculateAll() {
+  resultsViewer->RefreshControls();
+  materialEditor->ShowFrame();
+}
+
+void TFrameVeskCompComplexInputEditor::ShowEditorForInputCodes() {
+  TFrameVeskCompInputEditor::ShowEditorForInputCodes();
+  materialEditor->UpdateOnMaterialValidation();
+}
+
+void TFrameVeskCompComplexInputEditor::EnableControls() {
+  TFrameVeskCompInputEditor::EnableControls();
+  materialEditor->SetControlsDisplay();
+}
+
+void TFrameVeskCompComplexInputEditor::RefreshOnSystemOptionsChanged() {
+  TFrameVeskCompInputEditor::RefreshOnSystemOptionsChanged();
+  materialEditor->RefreshOnSystemOptionsChanged();
+}
+
+void TFrameVeskCompComplexInputEditor::RefreshOnUserColorsChanged() {
+  TFrameVeskCompInputEditor::RefreshOnUserColorsChanged();
+  materialEditor->RefreshOnUserColorsChanged();
+}

@@ -12,6 +12,7 @@ class VeskCompCopyPasteActions;
 class TFrameVeskCompFrameMemberEditor;
 class TFrameVeskCompMemberResultsViewer;
 class TVeskCompDiagramsView;
+class TFrameVeskCompMemberSpanMaterialEditor;
 
 class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   Q_OBJECT
@@ -25,6 +26,10 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void RefreshDrawings() override;
   void DoOnAxisChanged() override;
   void DoAfterCalculateAll() override;
+  void ShowEditorForInputCodes() override;
+  void EnableControls() override;
+  void RefreshOnSystemOptionsChanged() override;
+  void RefreshOnUserColorsChanged() override;
   // The page control's page of that caption ("&Results "); none when absent.
   QWidget* Page(const QString& caption) const;
 
@@ -37,6 +42,9 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   // Made when their page is first shown.
   TFrameVeskCompFrameMemberEditor* frameMemberEditor = nullptr;
   TFrameVeskCompDraftMemberEditor* draftMemberEditor = nullptr;
+  // The material slot beside the mark list.
+  QWidget* PanelSpanMaterial = nullptr;
+  TFrameVeskCompMemberSpanMaterialEditor* materialEditor = nullptr;
 
  private:
   // The frame pages are open for a frame mark and for a job with a plan.
