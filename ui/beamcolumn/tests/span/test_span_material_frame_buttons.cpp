@@ -81,3 +81,32 @@ TEST_F(SpanMaterialFrameButtonsTest, AutomaticSelectionOffersItsRegisteredEntrie
 
 }  // namespace
 }  // namespace span_material_test
+
+namespace span_material_test {
+namespace {
+
+TEST_F(SpanMaterialFrameButtonsTest, AFailedCalculationOnTheDetailedScreenOpensTheDialogOfTheFirstCode) {
+  VeskCompMemberClass* m = Add(QStringLiteral("B4"));
+  TestDialog crossing(VeskCompDialogSet::CrossingData, true), steelEditor(VeskCompDialogSet::SteelMaterialEditor, true);
+  comp_window_test::TestCompEditor& editor = Editor();
+  ASSERT_NE(editor.materialEditor, nullptr);
+  // The crossing member data and the steel size fail their checks.
+  m->validateInput = [](VeskCompMemberClass&) {
+    RegisterInputWarning(6);
+    RegisterInputWarning(23);
+    return false;
+  };
+  editor.CalculateMember();
+  EXPECT_EQ(crossing.opened, 1);
+  EXPECT_EQ(steelEditor.opened, 0);
+  EXPECT_TRUE(Settings()->systemData.AutoPopUpEditor);
+
+  // Switched off, the next failure opens nothing.
+  Settings()->systemData.AutoPopUpEditor = false;
+  editor.CalculateMember();
+  EXPECT_EQ(crossing.opened, 1);
+  Settings()->systemData.AutoPopUpEditor = true;
+}
+
+}  // namespace
+}  // namespace span_material_test
