@@ -13,7 +13,6 @@
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "TimberMaterial.h"
-#include "VeskCADFileSelector.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -310,11 +309,12 @@ bool VeskCompSpanSectionDialogs::RowEnabled(CompSectionButton button) const {
       return d && HasSelectedMaterial(*d) && !locked && member->hasUniformMaterial() &&
              AutoSelectKind(member->memberType());
     case B::TimberProperties: return d && !locked;
-    case B::SteelProperties:
-    case B::ConcreteProperties: {
+    case B::SteelProperties: {
       auto* job = dynamic_cast<VeskModelClass*>(jobModel);
       return d && !locked && job && job->materialCollection();
     }
+    // The concrete library's entries stay open on a locked mark.
+    case B::ConcreteProperties:
     case B::MaterialListOrder: {
       auto* job = dynamic_cast<VeskModelClass*>(jobModel);
       return d && job && job->materialCollection();
@@ -530,19 +530,9 @@ bool VeskCompSpanSectionDialogs::RunSelectCADFile() {
   VeskCompMemberClass* member = currentMember();
   QString file = d->crossSectionFile();
   const QString mark = member ? member->markName() : QString();
-  bool chosen = false;
-  if (steps.chooseCADFile) {
-    chosen = steps.chooseCADFile(file, mark);
-  } else {
-    if (steps.dimmer) steps.dimmer(true);
-    TFormVeskCADFileSelector selector(editor);
-    selector.CADFileName = file;
-    selector.captionItem = mark;
-    selector.InitialiseData(editor ? editor->veskJob() : nullptr, nullptr, settings);
-    chosen = selector.exec() == QDialog::Accepted;
-    file = selector.CADFileName;
-    if (steps.dimmer) steps.dimmer(false);
-  }
+  if (steps.dimmer) steps.dimmer(true);
+  const bool chosen = steps.chooseCADFile && steps.chooseCADFile(file, mark);
+  if (steps.dimmer) steps.dimmer(false);
   if (!chosen || !ApplyCrossSectionFile(*d, file)) return false;
   UpdateAlternativeMaterial();
   Step(steps.refreshPreviewPanels);

@@ -100,8 +100,8 @@ struct VeskCompSpanFrameSteps {
   std::function<void()> refreshSortMenu;
   std::function<void()> refillMaterialList;  // the data's material kept selected
   std::function<void(bool on)> dimmer;
-  // The drawing-file chooser (file in and out, mark name); the CAD file
-  // selector when empty.
+  // The drawing-file chooser (file in and out, mark name); nothing is
+  // chosen without one.
   std::function<bool(QString& fileName, const QString& markName)> chooseCADFile;
 };
 

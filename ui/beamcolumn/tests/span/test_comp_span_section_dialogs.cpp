@@ -405,15 +405,18 @@ TEST_F(CompSpanSectionDialogsTest, ALibraryEditorRefreshesWithoutMessagesWhileIt
   EXPECT_TRUE(Settings()->systemData.ShowValidationError);
 }
 
-TEST_F(CompSpanSectionDialogsTest, ALockedMarkKeepsTheLibraryEditorsAndAutomaticSelectionShut) {
+TEST_F(CompSpanSectionDialogsTest, ALockedMarkShutsTheTimberEditorAndAutomaticSelectionButNotTheConcreteEditor) {
   TestDialog timberEditor(D::TimberMaterialEditor, true);
   TestDialog single(D::AutoSelect, true);
   UseTimber(190);
   EXPECT_TRUE(dialogs.Enabled(B::TimberProperties));
   EXPECT_TRUE(dialogs.Enabled(B::AutoSelectSingle));
+  TestDialog concreteEditor(D::ConcreteMaterialEditor, true);
+  EXPECT_TRUE(dialogs.Enabled(B::ConcreteProperties));
   mark->setLocked(true);
   EXPECT_FALSE(dialogs.Enabled(B::TimberProperties));
   EXPECT_FALSE(dialogs.Enabled(B::AutoSelectSingle));
+  EXPECT_TRUE(dialogs.Enabled(B::ConcreteProperties));
   mark->setLocked(false);
 }
 
