@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "VeskCompInputEditor.h"
-#include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskEditorsCommand.h"
@@ -57,8 +56,7 @@ void TFormVeskCompMemberSpanMaterialEditor::InitialiseControls() {
     // From here the frame's commands are held for OK or Cancel.
     p_HostedCommands.Begin(VeskModuleUndoController());
   }
-  if (veskCompMember)
-    if (VeskCompMaterialDataClass* m = veskCompMember->materialData()) m->ResetOpenGL();
+  if (veskCompMember) veskCompMember->ResetOpenGL();
   FillSpanList();
 }
 
