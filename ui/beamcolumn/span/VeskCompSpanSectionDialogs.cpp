@@ -13,6 +13,7 @@
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "TimberMaterial.h"
+#include "VeskBaseEmptyEditor.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -395,12 +396,12 @@ bool VeskCompSpanSectionDialogs::RunGuarded(CompSectionButton button, const std:
 bool VeskCompSpanSectionDialogs::Run(CompSectionButton button) {
   using B = CompSectionButton;
   if (!settings || !Enabled(button)) return false;
-  VeskCompMemberClass* member = currentMember();
   VeskCompMaterialDataClass* d = currentMaterialData();
   if ((button == B::Taper || button == B::SteelCope || button == B::ConcreteCope) && d) {
     const QString refused = CopeDepthMessage(*d);
     if (!refused.isEmpty()) {
-      ShowMessageDialog(owner, nullptr, refused);
+      const VeskDimmerSettings dimming = DimmerSettingsOf(settings);
+      ShowMessageDialog(owner, &dimming, refused);
       return false;
     }
   }
@@ -408,7 +409,8 @@ bool VeskCompSpanSectionDialogs::Run(CompSectionButton button) {
   switch (button) {
     case B::Lamination: {
       if (!Open(VeskCompDialogSet::TimberLamination)) return false;
-      if (d->timberData()) d->timberData()->setLamination(CompSectionHandOver().lamination);
+      if (VeskCompMaterialDataClass* data = currentMaterialData(); data && data->timberData())
+        data->timberData()->setLamination(CompSectionHandOver().lamination);
       UpdateAlternativeMaterial();
       Step(steps.setControlsDisplay);
       Step(steps.validateAndRefresh);
@@ -426,9 +428,10 @@ bool VeskCompSpanSectionDialogs::Run(CompSectionButton button) {
           target->UpdateAlternativeFaciaData();
       });
     case B::Holes:
-      return RunGuarded(button, [member] {
+      return RunGuarded(button, [this] {
         SectionWaitCursor wait;
-        member->UpdateHolesPositions();
+        // Found again: a dialog may have rebuilt what it edited.
+        if (VeskCompMemberClass* m = currentMember()) m->UpdateHolesPositions();
       });
     case B::MemberNotch: return RunGuarded(button, [this] { MarkValidateMaterials(); });
     case B::CurvedBeam:
@@ -455,10 +458,11 @@ bool VeskCompSpanSectionDialogs::Run(CompSectionButton button) {
         Step(steps.applyNumberOfLimits);
       });
     case B::ConcreteReinforcement:
-      return RunGuarded(button, [this, d] {
+      return RunGuarded(button, [this] {
         SectionWaitCursor wait;
         MarkValidateMaterials();
-        if (d->concreteData()) d->concreteData()->SetToRedraw();
+        VeskCompMaterialDataClass* data = currentMaterialData();
+        if (data && data->concreteData()) data->concreteData()->SetToRedraw();
         if (!frameMember())
           if (VeskCompMemberClass* m = currentMember()) m->UpdateAlternativeMaterialData();
         Step(steps.applyNumberOfLimits);
