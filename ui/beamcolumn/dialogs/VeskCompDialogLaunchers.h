@@ -32,8 +32,29 @@ enum class VeskCompDialogSet {
   SpanGeometry,
   MemberLoads,
   SteelSectionBuildUp,
+  // The section dialogs of the span material frame (SteelSectionBuildUp
+  // and NaturalFrequency above serve it too).
+  TimberLamination,
+  CrossingData,  // crossing members and facias alike
+  MemberHoles,
+  MemberNotches,
+  CurvedBeam,
+  TimberReinforcement,
+  Haunch,
+  CopeTaper,
+  ConcreteReinforcement,
+  SpanConcreteData,
+  SteelDesignFactors,
+  MaterialTreatment,
+  TimberSectionBuildUp,
+  AutoSelect,
+  AutoMultiSelect,
+  TimberMaterialEditor,
+  SteelMaterialEditor,
+  ConcreteMaterialEditor,
+  MaterialListOrder,
 };
-inline constexpr int VeskCompDialogCount = int(VeskCompDialogSet::SteelSectionBuildUp) + 1;
+inline constexpr int VeskCompDialogCount = int(VeskCompDialogSet::MaterialListOrder) + 1;
 
 // Opens the dialog on the mark over the editor; true when it closed with OK.
 using VeskCompDialogLauncher = std::function<bool(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark)>;

@@ -60,6 +60,8 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
     materialEditor->onValidateAndRefresh = [this](TFrameVeskCompMemberSpanMaterialEditor*) {
       ValidateMaterialAndCalculate();
     };
+    // Its section dialogs open over this screen.
+    materialEditor->sectionDialogs.editor = this;
   }
 
   auto* right = new QVBoxLayout(PanelRight);

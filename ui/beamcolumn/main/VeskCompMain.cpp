@@ -6,6 +6,7 @@
 
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "CompCombinationDialogs.h"
+#include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
@@ -345,5 +346,6 @@ void RegisterVeskCompWindow() {
   RegisterCompMemberSupportEditor();
   RegisterCompCombinationDialogs();
   RegisterCompLoadDialogs();
+  RegisterCompSpanMaterialDialog();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

@@ -1,8 +1,6 @@
 #include "VeskCompSimplifiedInputEditor.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QPainter>
 #include <QResizeEvent>
@@ -20,6 +18,7 @@
 #include "VeskCompMemberSpan.h"
 #include "VeskCompModel.h"
 #include "VeskCompPaintBoxView.h"
+#include "VeskCompSpanSectionDialogs.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputCheck.h"
 #include "VeskOpenGLViewer.h"
@@ -430,12 +429,7 @@ void TFrameVeskCompSimplifiedInputEditor::SelectCADFile() {
   VeskCompMemberClass* mark = currentCompMember();
   if (!m || !mark || !chooseCADFile) return;
   QString file = m->crossSectionFile();
-  if (!chooseCADFile(file, mark->markName())) return;
-  const QFileInfo info(file);
-  // A file that is not there is not taken.
-  if (file.isEmpty() || !info.isFile()) return;
-  m->setCrossSectionPath(QDir::toNativeSeparators(info.absolutePath()) + QDir::separator());
-  m->setCrossSectionName(info.fileName());
+  if (!chooseCADFile(file, mark->markName()) || !ApplyCrossSectionFile(*m, file)) return;
   mark->UpdateAlternativeMaterialData();
   RefreshViewCaptionsAndPanels();
   RefreshDrawings();

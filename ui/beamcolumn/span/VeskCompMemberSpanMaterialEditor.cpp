@@ -104,6 +104,7 @@ TFrameVeskCompMemberSpanMaterialEditor::TFrameVeskCompMemberSpanMaterialEditor(Q
     fileName = selector.CADFileName;
     return true;
   };
+  PlugSectionDialogs();
 }
 
 TFrameVeskCompMemberSpanMaterialEditor::~TFrameVeskCompMemberSpanMaterialEditor() {
@@ -1085,13 +1086,6 @@ void TFrameVeskCompMemberSpanMaterialEditor::SetControlsDisplayNumberOf() {
   sebConcreteSpacing->setEnabled(editable && Concrete() && Concrete()->numberOf() > 1);
 }
 
-void TFrameVeskCompMemberSpanMaterialEditor::SetButtonsDisplay() {
-  for (QPushButton* b : p_PageButtons) b->setEnabled(false);
-  btnAutoSelect->setEnabled(false);
-  MenuItemBuildUplSection->setEnabled(false);
-  MenuItemEditMaterialListOrder->setEnabled(false);
-}
-
 // ---- the edit protocol ----
 
 void TFrameVeskCompMemberSpanMaterialEditor::MarkValidateMaterials() {
@@ -1675,31 +1669,6 @@ void TFrameVeskCompMemberSpanMaterialEditor::ToggleCrossSectionCAD() {
   if (!compSettings()) return;
   compSettings()->compData.ShowCrossSectionCAD = !compSettings()->compData.ShowCrossSectionCAD;
   if (VeskCompMaterialDataClass* data = CurrentMaterialData()) data->SetToRedraw();
-  UpdatePreviewPanels();
-  RedrawPreview();
-}
-
-void TFrameVeskCompMemberSpanMaterialEditor::MenuItemSelectCADFileClick() {
-  VeskCompMaterialDataClass* data = CurrentMaterialData();
-  VeskCompMemberClass* m = CurrentMember();
-  if (!data || !m || !chooseCADFile) return;
-  QString file = data->crossSectionFile();
-  if (!chooseCADFile(file, m->markName())) return;
-  const QFileInfo info(file);
-  // A file that is not there is not taken.
-  if (file.isEmpty() || !info.isFile()) return;
-  data->setCrossSectionPath(QDir::toNativeSeparators(info.absolutePath()) + QDir::separator());
-  data->setCrossSectionName(info.fileName());
-  if (VeskCompMemberClass* owner = AlternativesOwner()) owner->UpdateAlternativeMaterialData();
-  UpdatePreviewPanels();
-  RedrawPreview();
-}
-
-void TFrameVeskCompMemberSpanMaterialEditor::MenuItemClearCADFileClick() {
-  VeskCompMaterialDataClass* data = CurrentMaterialData();
-  if (!data || !data->hasCrossSectionFile()) return;
-  data->ClearCrossSection();
-  if (VeskCompMemberClass* owner = AlternativesOwner()) owner->UpdateAlternativeMaterialData();
   UpdatePreviewPanels();
   RedrawPreview();
 }

@@ -25,6 +25,7 @@
 
 #include "VeskBaseEmptyEditor.h"
 #include "VeskCommonTypes.h"
+#include "VeskCompSpanSectionDialogs.h"
 #include "VeskUndoRedoEditType.h"
 
 class MemberSpanConcreteDataClass;
@@ -76,38 +77,38 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
   void SetControlsDisplay();
   void SetControlsDisplayNumberOf();
   // After each calculation of the mark: the dialog of the first recorded
-  // validation code. Nothing here; the dialogs' table plugs in.
-  virtual void UpdateOnMaterialValidation() {}
+  // validation code.
+  virtual void UpdateOnMaterialValidation();
 
   // ---- events to the host (only while change events are not muted) ----
   std::function<void(TFrameVeskCompMemberSpanMaterialEditor*)> onRefreshMember;
   std::function<void(TFrameVeskCompMemberSpanMaterialEditor*)> onValidateAndRefresh;
 
-  // ---- the page buttons: one handler each, which the dialogs' table
-  // overrides; SetButtonsDisplay enables them (all off here) ----
+  // ---- the page buttons: one handler each, opening its dialog through
+  // sectionDialogs; SetButtonsDisplay enables them ----
   virtual void SetButtonsDisplay();
-  virtual void btnLaminationClick() {}
-  virtual void btnCrossingDataClick() {}
-  virtual void btnFaciaDataClick() {}
-  virtual void btnHolesClick() {}
-  virtual void btnMemberNotchClick() {}
-  virtual void btnCurvedBeamClick() {}
-  virtual void btnTimberReinforcementClick() {}
-  virtual void btnHaunchClick() {}
+  virtual void btnLaminationClick();
+  virtual void btnCrossingDataClick();
+  virtual void btnFaciaDataClick();
+  virtual void btnHolesClick();
+  virtual void btnMemberNotchClick();
+  virtual void btnCurvedBeamClick();
+  virtual void btnTimberReinforcementClick();
+  virtual void btnHaunchClick();
   // "Taper" 0 (timber), "Cope" 1 (steel) or 2 (concrete).
-  virtual void btnCopeClick(int /*materialType*/) {}
-  virtual void btnConcreteReinforcementClick() {}
-  virtual void btnDynamicsClick() {}
-  virtual void btnConcreteDataClick() {}
-  virtual void btnDesignFactorsClick() {}
+  virtual void btnCopeClick(int /*materialType*/);
+  virtual void btnConcreteReinforcementClick();
+  virtual void btnDynamicsClick();
+  virtual void btnConcreteDataClick();
+  virtual void btnDesignFactorsClick();
   // By the page's family: 0 timber, 1 steel, 2 concrete.
-  virtual void btnTreatmentClick(int /*spanMaterialType*/) {}
-  virtual void btnPropertiesClick(int /*spanMaterialType*/) {}
-  virtual void btnAutoSelectClick() {}
-  virtual void MenuItemBuildUpSectionClick() {}
+  virtual void btnTreatmentClick(int /*spanMaterialType*/);
+  virtual void btnPropertiesClick(int /*spanMaterialType*/);
+  virtual void btnAutoSelectClick();
+  virtual void MenuItemBuildUpSectionClick();
   virtual void MenuItemSelectCADFileClick();
   virtual void MenuItemClearCADFileClick();
-  virtual void MenuItemEditMaterialListOrderClick() {}
+  virtual void MenuItemEditMaterialListOrderClick();
   // The buttons of that caption on every page.
   QList<QPushButton*> PageButtons(const QString& caption) const;
 
@@ -212,6 +213,9 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
   // Picks a CAD file (file in and out, the mark's name); false when
   // cancelled. The CAD file selector unless set.
   std::function<bool(QString& fileName, const QString& markName)> chooseCADFile;
+  // The section dialogs of the buttons; the host sets its editor.
+  VeskCompSpanSectionDialogs sectionDialogs;
+  QMenu* ppmAutoSelect = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -246,6 +250,10 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
   void BuildTimberPages();
   void BuildSteelAndConcretePages();
   void BuildMenus();
+  // Wires sectionDialogs to the frame's own steps.
+  void PlugSectionDialogs();
+  // The section dialog a page button of that caption opens.
+  CompSectionButton ButtonOf(const QPushButton* button) const;
   QPushButton* AddPageButton(QWidget* page, const QString& caption, const QString& hint, std::function<void()> click);
   void BindSpin(QSpinBox* spin, VeskUndoRedoEditTypeSet kind, std::function<int()> read, std::function<void(int)> write,
                 bool numberOf = false, QList<QLabel*> labels = {});

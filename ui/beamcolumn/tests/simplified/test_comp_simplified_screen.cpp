@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QTimer>
 
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
+#include "FormVeskCompMemberSpanMaterialEditor.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompMain.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompSimplifiedInputEditor.h"
@@ -166,6 +169,23 @@ TEST_F(CompSimplifiedScreenTest, StepsWaitForTheirDialogs) {
   screen.ActionSetMemberGeometry->trigger();
   EXPECT_EQ(notes.opened, 1);
   EXPECT_EQ(geometry.opened, 1);
+}
+
+TEST_F(CompSimplifiedScreenTest, TheMaterialStepOpensTheMemberSpanMaterialDialog) {
+  comp_example::AddExampleBeams(*model);
+  TFrameVeskCompSimplifiedInputEditor& screen = Screen();
+  VeskCompDialogRegistration row(VeskCompDialogSet::SpanMaterial, &RunCompMemberSpanMaterialEditor);
+  screen.UpdateStepActions();
+  ASSERT_TRUE(screen.ActionSelectMaterial->isEnabled());
+  QString shownSpan;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TFormVeskCompMemberSpanMaterialEditor*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    shownSpan = d->cbSpan->currentText();
+    d->reject();
+  });
+  screen.ActionSelectMaterial->trigger();
+  EXPECT_EQ(shownSpan, screen.currentCompMember()->currentMemberSpan()->name());
 }
 
 // A screen whose new-mark form counts its openings and adds nothing.
