@@ -572,3 +572,9 @@ class VeskSystemDataClass : public VeskObjectClass, public IVeskPrintingCounters
   std::int32_t p_RoundingIndex = 0;  // rounding children met while reading
   std::int32_t p_FontIndex = 0;      // font children met while reading
 };
+
+// How many undo steps a controller keeps: the settings' number, or its
+// default without settings.
+inline int UndoRedoCopiesOf(const VeskSystemDataClass* settings) {
+  return settings ? int(settings->systemData.NumberOfUndoRedoCopies) : 6;
+}

@@ -25,10 +25,6 @@ namespace {
 
 void Tell(const QString& message) { ShowMessageDialog(nullptr, nullptr, message, QString()); }
 
-int LimitOf(const VeskSystemDataClass* settings) {
-  return settings ? settings->systemData.NumberOfUndoRedoCopies : 6;
-}
-
 // Whether a list of that type may multiply a load of that type.
 bool ListFitsLoad(const QString& loadType, const QString& listType) {
   const QString t = loadType.toUpper();
@@ -399,7 +395,7 @@ void CompLoadGridRules::ApplyDefaultEndOffset(VeskCompMemberLoadClass* load, con
 
 // ---- commands ----
 
-int CompLoadGridRules::undoLimit() const { return LimitOf(p_Settings); }
+int CompLoadGridRules::undoLimit() const { return UndoRedoCopiesOf(p_Settings); }
 
 VeskCompEditObjectCommand* CompLoadGridRules::PushAxis() {
   auto* command = VeskModuleUndoController().DoCommand(
@@ -747,7 +743,7 @@ bool SetMemberUDLoadCell(IVeskJobModel* model, VeskSystemDataClass* settings, in
   }
   if (stored == entry->magnitude()) return false;
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompEditObjectCommand>(model, uret_MemberUDLoads), LimitOf(settings));
+      std::make_unique<VeskCompEditObjectCommand>(model, uret_MemberUDLoads), UndoRedoCopiesOf(settings));
   command->SetUndoValue(model);
   entry->setMagnitude(stored);
   command->SetRedoValue(model);

@@ -29,10 +29,6 @@
 
 namespace {
 
-int UndoLimit(const VeskSystemDataClass* settings) {
-  return settings ? settings->systemData.NumberOfUndoRedoCopies : 6;
-}
-
 void SetQuietly(QAbstractButton* button, bool on) {
   const QSignalBlocker block(button);
   button->setChecked(on);
@@ -361,7 +357,7 @@ void TFrameVeskCompLoadEditor::ToggleDLD() {
   }
   auto* command = VeskModuleUndoController().DoCommand(
       std::make_unique<VeskCompEditBooleanCommand>(veskModel(), uret_UseVeskDLDLoadStructure),
-      UndoLimit(veskSystemData()));
+      UndoRedoCopiesOf(veskSystemData()));
   command->SetUndoValue(mark->useVeskDLDLoadStructure());
   mark->setUseVeskDLDLoadStructure(!mark->useVeskDLDLoadStructure());
   command->SetRedoValue(mark->useVeskDLDLoadStructure());
@@ -385,7 +381,7 @@ void TFrameVeskCompLoadEditor::FlagChanged(QCheckBox* box) {
                                       : mark->continuousBeam();
   };
   auto* command = VeskModuleUndoController().DoCommand(std::make_unique<VeskCompEditBooleanCommand>(veskModel(), kind),
-                                                       UndoLimit(veskSystemData()));
+                                                       UndoRedoCopiesOf(veskSystemData()));
   command->SetUndoValue(get());
   if (box == chbAnalyseLoadsOnly)
     mark->setAnalyseLoadsOnly(checked);
@@ -404,7 +400,7 @@ void TFrameVeskCompLoadEditor::DesignChanged(bool limitState) {
   const DesignMethodTypeSet method = limitState ? dmt_LimitState : dmt_PermissibleStress;
   if (mark->markDesignMethod() == method) return;
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompEditIntegerCommand>(veskModel(), uret_MarkDesignMethod), UndoLimit(veskSystemData()));
+      std::make_unique<VeskCompEditIntegerCommand>(veskModel(), uret_MarkDesignMethod), UndoRedoCopiesOf(veskSystemData()));
   command->SetUndoValue(qint32(mark->markDesignMethod()));
   mark->setMarkDesignMethod(method);
   command->SetRedoValue(qint32(mark->markDesignMethod()));
@@ -585,7 +581,7 @@ void TFrameVeskCompLoadEditor::SetFrameLoadApplied(int index, bool applied) {
   fm->setCurrentLoadCombination(p_Shown);
   p_Shown->setCurrentFrameLoad(load);
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompMFEditBooleanCommand>(veskModel(), uret_FrameLoadApply), UndoLimit(veskSystemData()));
+      std::make_unique<VeskCompMFEditBooleanCommand>(veskModel(), uret_FrameLoadApply), UndoRedoCopiesOf(veskSystemData()));
   command->SetUndoValue(load->apply());
   load->setApply(applied);
   command->SetRedoValue(load->apply());
@@ -598,7 +594,7 @@ void TFrameVeskCompLoadEditor::ClearAllCombinations() {
   VeskCompFrameModelClass* fm = frameModel();
   if (!fm) return;
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompEditObjectCommand>(veskModel(), uret_FrameModelApply), UndoLimit(veskSystemData()));
+      std::make_unique<VeskCompEditObjectCommand>(veskModel(), uret_FrameModelApply), UndoRedoCopiesOf(veskSystemData()));
   command->SetUndoValue(veskModel());
   fm->ClearLoadCombinationSelections();
   command->SetRedoValue(veskModel());

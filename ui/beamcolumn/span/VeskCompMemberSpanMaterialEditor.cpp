@@ -66,7 +66,6 @@ QColor BackgroundColour(const VeskSystemDataClass* s, const QWidget& w) {
   return s ? TColorToQColor(s->systemData.BackgroundColour) : w.palette().color(QPalette::Window);
 }
 
-int UndoLimit(const VeskSystemDataClass* s) { return s ? s->systemData.NumberOfUndoRedoCopies : 6; }
 
 QString SizeText(double size) { return QString::number(size, 'g', 15); }
 
@@ -1037,7 +1036,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::ApplyNumberOfLimits() {
   }
   if (d->numberOf() <= limit) return;
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompMemberSpanEditIntegerCommand>(veskModel(), kind), UndoLimit(veskSystemData()));
+      std::make_unique<VeskCompMemberSpanEditIntegerCommand>(veskModel(), kind), UndoRedoCopiesOf(veskSystemData()));
   cmdmsi = command;
   command->SetUndoValue(d->numberOf());
   d->setNumberOf(limit);
@@ -1117,7 +1116,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::EditName(QObject* sender, VeskUndoR
                                                       const std::function<void()>& set) {
   if (validate) MarkValidateMaterials();
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompMemberSpanEditStringCommand>(veskModel(), kind), UndoLimit(veskSystemData()));
+      std::make_unique<VeskCompMemberSpanEditStringCommand>(veskModel(), kind), UndoRedoCopiesOf(veskSystemData()));
   cmdmss = command;
   command->SetUndoValue(name());
   set();
@@ -1236,7 +1235,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::TimberFlagClick(QCheckBox* box, Ves
   const bool old = kind == uret_PoleShaved ? t->poleShaved() : t->timberRemainGreen();
   if (box->isChecked() == old) return;
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompMemberSpanEditBooleanCommand>(veskModel(), kind), UndoLimit(veskSystemData()));
+      std::make_unique<VeskCompMemberSpanEditBooleanCommand>(veskModel(), kind), UndoRedoCopiesOf(veskSystemData()));
   cmdmsb = command;
   command->SetUndoValue(old);
   if (kind == uret_PoleShaved)
@@ -1260,7 +1259,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::chbLaminateHorizontallyClick() {
   }
   if (!d || d->laminateHorizontally() == chbLaminateHorizontally->isChecked()) return;
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompMemberSpanEditBooleanCommand>(veskModel(), kind), UndoLimit(veskSystemData()));
+      std::make_unique<VeskCompMemberSpanEditBooleanCommand>(veskModel(), kind), UndoRedoCopiesOf(veskSystemData()));
   cmdmsb = command;
   command->SetUndoValue(d->laminateHorizontally());
   d->setLaminateHorizontally(chbLaminateHorizontally->isChecked());
@@ -1277,7 +1276,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::rbClick() {
   MarkValidateMaterials();
   auto* command = VeskModuleUndoController().DoCommand(
       std::make_unique<VeskCompMemberSpanEditIntegerCommand>(veskModel(), uret_SpanMaterialType),
-      UndoLimit(veskSystemData()));
+      UndoRedoCopiesOf(veskSystemData()));
   cmdmsi = command;
   command->SetUndoValue(int(data->spanMaterialType()));
   data->setSpanMaterialType(type);
@@ -1310,7 +1309,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::cbMaterialListChange() {
           veskModel(), data->spanMaterialType() == smt_Steel      ? uret_SteelMaterial
                        : data->spanMaterialType() == smt_Concrete ? uret_ConcreteMaterial
                                                                   : uret_TimberMaterial),
-      UndoLimit(veskSystemData()));
+      UndoRedoCopiesOf(veskSystemData()));
   cmdmss = command;
   auto name = [this, data]() -> QString {
     if (data->spanMaterialType() == smt_Steel) return Steel() ? Steel()->materialMSGName() : QString();
@@ -1340,7 +1339,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::chbApplyMaterialToAllSpansClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   auto* command = VeskModuleUndoController().DoCommand(
       std::make_unique<VeskCompEditBooleanCommand>(veskModel(), uret_ApplyMaterialToAllSpans),
-      UndoLimit(veskSystemData()));
+      UndoRedoCopiesOf(veskSystemData()));
   cmdmb = command;
   command->SetUndoValue(m->applyMaterialToAllSpans());
   m->setApplyMaterialToAllSpans(chbApplyMaterialToAllSpans->isChecked());
@@ -1408,7 +1407,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::SpinExit(QObject* spin) {
   if (value == p_previousIntValue) return;
   const bool typed = b->read() != value;
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompMemberSpanEditIntegerCommand>(veskModel(), b->kind), UndoLimit(veskSystemData()));
+      std::make_unique<VeskCompMemberSpanEditIntegerCommand>(veskModel(), b->kind), UndoRedoCopiesOf(veskSystemData()));
   cmdmsi = command;
   command->SetUndoValue(p_previousIntValue);
   b->write(value);
@@ -1431,7 +1430,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::RotateExit() {
   if (std::abs(value - p_previousDouValue) <= 1e-6) return;
   const bool typed = std::abs(m->memberRotation() - value) > 1e-6;
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompEditDoubleCommand>(veskModel(), uret_MemberRotation), UndoLimit(veskSystemData()));
+      std::make_unique<VeskCompEditDoubleCommand>(veskModel(), uret_MemberRotation), UndoRedoCopiesOf(veskSystemData()));
   cmdmd = command;
   command->SetUndoValue(p_previousDouValue);
   m->setMemberRotation(value);
