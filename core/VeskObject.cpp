@@ -1,7 +1,9 @@
 #include "VeskObject.h"
 
+#include <atomic>
 #include <unordered_map>
 
+#include "VeskChangeCount.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskObjectLink.h"
 #include "VeskXMLWriter.h"
@@ -13,6 +15,13 @@ const VeskClassInfo& VeskObjectClass::StaticClassInfo() {
                                   }};
   return info;
 }
+
+namespace {
+std::atomic<std::uint64_t> g_ChangeCount{0};
+}  // namespace
+
+std::uint64_t VeskChangeCount() { return g_ChangeCount.load(std::memory_order_relaxed); }
+void VeskCountChange() { g_ChangeCount.fetch_add(1, std::memory_order_relaxed); }
 
 VeskObjectClass::VeskObjectClass(VeskObjectClass* parent) : p_Parent(parent) {
   saveData.Name.Assign(GetDefaultName());
@@ -148,6 +157,7 @@ void VeskObjectClass::SaveIt(VeskMemoryStream& stream) {
 void VeskObjectClass::SaveItObjects(VeskMemoryStream& stream) { stream.WriteInt32(0); }
 
 void VeskObjectClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskCountChange();
   p_Parent = parent;
   CreateLists();
   CreateObjects();
@@ -234,6 +244,8 @@ void VeskObjectClass::PasteDrawPropertiesTo(VeskObjectClass* target) { target->s
 // ---- change propagation ----
 
 void VeskObjectClass::SetModified() {
+  // A loose object (a drawing's cutting plane) belongs to no model.
+  if (p_Parent) VeskCountChange();
   if (!saveData.ModifySelf) return;
   saveData.Modified = true;
   if (p_Parent && saveData.ModifyParent) p_Parent->SetModified();
@@ -241,6 +253,7 @@ void VeskObjectClass::SetModified() {
 }
 
 void VeskObjectClass::SetToCalculate() {
+  if (p_Parent) VeskCountChange();
   if (!saveData.ModifySelf) return;
   saveData.Calculated = false;
   if (p_Parent && saveData.ModifyParent) p_Parent->SetToCalculate();

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <QFileInfo>
 
+#include "VeskChangeCount.h"
 #include "VeskProgress.h"
 #include "VeskStorage.h"
 
@@ -246,6 +247,7 @@ std::unique_ptr<VeskObjectClass> VeskReadObjectClass::CreateElementObject(const 
 
 void VeskReadObjectClass::OnStartElement(const QString& elementName,
                                          const VeskXMLAttributeList& attributes) {
+  VeskCountChange();
   VeskObjectClass* parent = TopOfStack();
   auto object = CreateElementObject(elementName, parent);
   FCurrentObject = object.get();

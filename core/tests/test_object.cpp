@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestClasses.h"
+#include "VeskChangeCount.h"
 #include "VeskObjectLink.h"
 
 namespace {
@@ -80,6 +83,44 @@ TEST_F(ObjectTest, ModifySelfOffChangesNothing) {
   EXPECT_FALSE(item->modified());
   EXPECT_FALSE(item->justModified());
   EXPECT_FALSE(model.modified());
+}
+
+// The count a kept snapshot is checked against: every road by which an
+// object of a model changes moves it, and taking a snapshot or touching a
+// loose object does not.
+TEST_F(ObjectTest, ChangeCountMovesOnEveryChangeToAModelAndOnlyThen) {
+  TestModelClass model(nullptr);
+  TestItemClass* item = model.AddItem(QStringLiteral("Beam"));
+  VeskObjectClass loose(nullptr);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool counts;
+  };
+  const Case cases[] = {
+      {"modified", [&] { item->SetModified(); }, true},
+      {"to calculate", [&] { item->SetToCalculate(); }, true},
+      {"modified quietly", [&] {
+         item->setModifySelf(false);
+         item->setName(QStringLiteral("Post"));
+         item->setModifySelf(true);
+       }, true},
+      {"read back from a snapshot", [&] { model.Duplicate(nullptr); }, true},
+      {"a snapshot taken", [&] {
+         VeskMemoryStream s;
+         model.SaveIt(s);
+       }, false},
+      {"a loose object", [&] {
+         loose.SetModified();
+         loose.SetToCalculate();
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = VeskChangeCount();
+    c.act();
+    EXPECT_EQ(VeskChangeCount() != before, c.counts);
+  }
 }
 
 TEST_F(ObjectTest, GetParentNeverAnswersTheObjectItself) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "TestClasses.h"
+#include "VeskChangeCount.h"
 #include "VeskReadObject.h"
 
 namespace {
@@ -59,6 +60,13 @@ TEST_F(XmlTest, TreeWritesTheSharedTextForms) {
                       "    <TestLeafClass Length=\"2E-6\"/>\r\n"
                       "  </TestItemClass>\r\n"
                       "</TestModelClass>\r\n");
+}
+
+TEST_F(XmlTest, ReadingAFileCountsAChange) {
+  const std::uint64_t before = VeskChangeCount();
+  auto reader = Parse(kXmlHead + QStringLiteral("<TestModelClass/>"));
+  ASSERT_TRUE(reader->TakeTopObject());
+  EXPECT_NE(VeskChangeCount(), before);
 }
 
 TEST_F(XmlTest, RealTextForms) {

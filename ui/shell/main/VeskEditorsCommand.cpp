@@ -167,6 +167,13 @@ void VeskEditorsCommand::SetUndoValue(VeskObjectClass* object) {
   if (taken) p_Object = object;
 }
 
+void VeskEditorsCommand::AdoptUndoValue(VeskObjectClass* object, const VeskMemoryStream& taken) {
+  p_Object = object;
+  p_UndoStream = taken;
+  p_UndoStream.Seek(0);
+  p_SnapshotName.clear();
+}
+
 bool VeskEditorsCommand::SaveMaterialSnapshot(VeskObjectClass* object) {
   auto* holder = dynamic_cast<VeskMaterialCollectionClass*>(object);
   if (!holder) return false;

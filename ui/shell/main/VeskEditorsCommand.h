@@ -74,6 +74,9 @@ class VeskEditorsCommand : public VeskCommand {
   // Takes the snapshot of the object the kind names; nothing for a kind
   // that does not fit the object.
   void SetUndoValue(VeskObjectClass* object);
+  // Takes as the snapshot of the object one taken earlier of it by
+  // SetUndoValue, for a caller that knows nothing has changed since.
+  void AdoptUndoValue(VeskObjectClass* object, const VeskMemoryStream& taken);
   bool hasSnapshot() const { return p_Object != nullptr; }
 
   int p_EditorsType;

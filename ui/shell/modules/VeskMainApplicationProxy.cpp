@@ -8,6 +8,10 @@
 #include <QFileDialog>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <list>
+
+#include "VeskChangeCount.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskEditorsCommand.h"
 #include "VeskExceptions.h"
@@ -20,6 +24,7 @@
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskModuleLauncher.h"
+#include "VeskObjectLink.h"
 #include "VeskModulePrinting.h"
 #include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
@@ -105,6 +110,27 @@ bool TFormVeskMainApplicationProxy::IsModelModified() const {
   return p_ModuleModel && p_ModuleModel->isModified() && !(s && s->openInViewMode());
 }
 
+namespace {
+// The last snapshots of module models, kept past their windows: opening the
+// window again on a job nothing has changed in since takes its snapshot again
+// instead of copying every mark (200 marks took half the opening,
+// bench/comp_window_bench.cpp). The links clear when the models are freed,
+// so a new job at the same address never finds an old one.
+struct KeptJobSnapshot {
+  VeskObjectLink<VeskObjectClass> job;
+  VeskObjectLink<VeskObjectClass> module;
+  std::uint64_t changes = 0;
+  VeskMemoryStream stream;
+};
+// A few jobs open one after the other in one run.
+constexpr std::size_t kKeptJobSnapshots = 4;
+
+std::list<KeptJobSnapshot>& KeptJobSnapshots() {
+  static std::list<KeptJobSnapshot> kept;
+  return kept;
+}
+}  // namespace
+
 void TFormVeskMainApplicationProxy::TakeJobSnapshot() {
   p_Snapshot.Clear();
   VeskModelClass* model = jobModel();
@@ -112,7 +138,26 @@ void TFormVeskMainApplicationProxy::TakeJobSnapshot() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
   auto* command = p_Snapshot.DoCommand(std::make_unique<VeskEditorsCommand>(model, urest_VeskModel),
                                        s ? int(s->systemData.NumberOfUndoRedoCopies) : 1);
+  auto& kept = KeptJobSnapshots();
+  std::erase_if(kept, [](const KeptJobSnapshot& k) { return !k.job.get() || !k.module.get(); });
+  const auto mine = std::find_if(kept.begin(), kept.end(), [&](const KeptJobSnapshot& k) {
+    return k.job.get() == model && k.module.get() == model->currentModel();
+  });
+  // Any change anywhere since it was taken, and it is taken anew.
+  if (mine != kept.end() && mine->changes == VeskChangeCount()) {
+    command->AdoptUndoValue(model, mine->stream);
+    return;
+  }
+  if (mine != kept.end()) kept.erase(mine);
   command->SetUndoValue(model);
+  if (!command->hasSnapshot()) return;
+  if (kept.size() >= kKeptJobSnapshots) kept.pop_front();
+  KeptJobSnapshot& k = kept.emplace_back();
+  k.job = model;
+  k.module = model->currentModel();
+  // Taking it renumbered and stored the records: count from after that.
+  k.changes = VeskChangeCount();
+  k.stream = command->p_UndoStream;
 }
 
 int TFormVeskMainApplicationProxy::AskToSave() {

@@ -72,6 +72,34 @@ TEST_F(ModuleWindowTest, NoDiscardsMarksAddedSinceShowingCancelKeepsTheWindow) {
   EXPECT_FALSE(window->hasSnapshot());
 }
 
+// Shown again on a job nothing changed in, the window takes the snapshot it
+// had; a mark added between the two showings is in the one No goes back to.
+TEST_F(ModuleWindowTest, NoGoesBackToTheJobAsShownAgainWithEditsMadeInBetween) {
+  struct Case {
+    const char* between;  // a mark added while the window was closed, or none
+    QStringList afterNo;
+  };
+  for (const Case& c : {Case{nullptr, {"B1", "B2"}}, Case{"B3", {"B1", "B2", "B3"}}}) {
+    SCOPED_TRACE(c.between ? c.between : "nothing");
+    window->show();
+    window->close();
+    ASSERT_FALSE(window->isVisible());
+    if (c.between) Beams()->Add(QString::fromLatin1(c.between));
+    window->show();
+    ASSERT_TRUE(window->hasSnapshot());
+    Beams()->Add(QStringLiteral("B4"));
+    VeskHeadlessMessages().queueResult(mrNo);
+    window->close();
+    EXPECT_EQ(Marks(), c.afterNo);
+    // The next case starts from the two marks again, saved.
+    for (const QString& mark : Marks())
+      if (mark != QLatin1String("B1") && mark != QLatin1String("B2"))
+        Beams()->DeleteMember(Beams()->GetMemberByMarkName(mark), false);
+    Beams()->ReSetModified();
+    for (const auto& m : Beams()->memberList()) m->ReSetModified();
+  }
+}
+
 TEST_F(ModuleWindowTest, NothingChangedClosesWithOkWithoutAsking) {
   window->show();
   window->close();
