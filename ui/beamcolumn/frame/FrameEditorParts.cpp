@@ -9,6 +9,7 @@
 #include "MemberRestraintData.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompDialogLaunchers.h"
+#include "VeskCompInputEditor.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputEditorCore.h"
@@ -37,6 +38,11 @@ void StyleMemberEntry(QListWidgetItem& item, const VeskCompMemberClass& member, 
   font.setUnderline(!member.printToComps());
   item.setFont(font);
   item.setForeground(TColorToQColor(schedule->color()));
+}
+
+void SetStateIcon(QListWidgetItem& item, int state) {
+  item.setData(StateRole, state);
+  item.setIcon(CompCalculationStateIcon(state));
 }
 
 void SelectMemberItem(QListWidget* list, const VeskCompMemberClass* member) {

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "CompFramingPlan.h"
@@ -278,9 +279,17 @@ void TFrameVeskCompDraftMemberEditor::RefreshDrawings() {
 }
 
 void TFrameVeskCompDraftMemberEditor::UpdateMarkListIcons() {
+  VeskCompMemberClass* c = currentMember();
   for (int i = 0; i < lvAvaliableMarks->count(); ++i)
     if (VeskCompMemberClass* m = frame_ui::MemberOf(lvAvaliableMarks->item(i)))
-      lvAvaliableMarks->item(i)->setData(frame_ui::StateRole, m->GetStateIndex(currentMember(), false));
+      frame_ui::SetStateIcon(*lvAvaliableMarks->item(i), m->GetStateIndex(c, false));
+  // A tree node's state takes in its alternatives while it is closed.
+  for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
+    if (auto* m = static_cast<VeskCompMemberClass*>((*it)->data(0, frame_ui::MemberRole).value<void*>())) {
+      const int state = m->GetStateIndex(c, (*it)->isExpanded());
+      (*it)->setData(0, frame_ui::StateRole, state);
+      (*it)->setIcon(0, CompCalculationStateIcon(state));
+    }
 }
 
 void TFrameVeskCompDraftMemberEditor::FillMemberLists(VeskCompMemberClass* current) {

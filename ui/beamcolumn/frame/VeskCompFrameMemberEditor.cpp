@@ -49,6 +49,9 @@ TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent
   btnDeleteMember = frame_ui::AddButton("Delete member", "btnDeleteMember", left, column);
   btnDeleteAll = frame_ui::AddButton("Delete all", "btnDeleteAll", left, column);
   btnReverseOrder = frame_ui::AddButton("Reverse order", "btnReverseOrder", left, column);
+  // Kept hidden: it has no command of its own yet.
+  btnWeldSpans = frame_ui::AddButton("Weld spans", "btnWeldSpans", left, column);
+  btnWeldSpans->hide();
   FrameOpenGLViewer = new TFrameVeskOpenGLViewer(panel.split);
   FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
   panel.split->setStretchFactor(1, 1);
@@ -159,6 +162,7 @@ void TFrameVeskCompFrameMemberEditor::UpdateActions() {
   btnCreateMembers->setEnabled(both);
   btnDeleteMember->setEnabled(c && c->memberType() == mt_CompFrameAltGeo);
   btnDeleteAll->setEnabled(hasAlternatives);
+  btnWeldSpans->setEnabled(frame != nullptr);
   btnSetRestraints->setEnabled(c && c->validToDraw() && HasCompDialog(VeskCompDialogSet::MemberRestraints) &&
                                inputEditor);
   btnReverseOrder->setEnabled(both && c && c->GetNumberOfMemberXYSpans(true) > 1);
@@ -242,7 +246,7 @@ void TFrameVeskCompFrameMemberEditor::RefreshDrawings() {
 void TFrameVeskCompFrameMemberEditor::UpdateMarkListIcons() {
   for (int i = 0; i < lvAvaliableMarks->count(); ++i)
     if (VeskCompMemberClass* m = frame_ui::MemberOf(lvAvaliableMarks->item(i)))
-      lvAvaliableMarks->item(i)->setData(frame_ui::StateRole, m->GetStateIndex(nullptr, false));
+      frame_ui::SetStateIcon(*lvAvaliableMarks->item(i), m->GetStateIndex(nullptr, false));
 }
 
 void TFrameVeskCompFrameMemberEditor::FillMemberList(VeskCompMemberClass* current) {

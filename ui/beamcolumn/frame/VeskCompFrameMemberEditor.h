@@ -77,7 +77,8 @@ class TFrameVeskCompFrameMemberEditor : public TFrameVeskBaseEmptyEditor {
   QListWidget* lvAvaliableMarks = nullptr;
   QPushButton *btnSetRestraints = nullptr, *btnSetProperties = nullptr, *btnViewSummary = nullptr,
               *btnSelectBySection = nullptr, *btnCreateMember = nullptr, *btnCreateMembers = nullptr,
-              *btnDeleteMember = nullptr, *btnDeleteAll = nullptr, *btnReverseOrder = nullptr;
+              *btnDeleteMember = nullptr, *btnDeleteAll = nullptr, *btnReverseOrder = nullptr,
+              *btnWeldSpans = nullptr;
   QMenu* pmView = nullptr;
   QAction *ActionCreateMember = nullptr, *ActionClearSelection = nullptr, *ActionSpanProperties = nullptr;
   TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
