@@ -39,6 +39,11 @@ void StyleMemberEntry(QListWidgetItem& item, const VeskCompMemberClass& member, 
   item.setForeground(TColorToQColor(schedule->color()));
 }
 
+void SetStateIcon(QListWidgetItem& item, int state) {
+  item.setData(StateRole, state);
+  item.setIcon(CompCalculationStateIcon(state));
+}
+
 void SelectMemberItem(QListWidget* list, const VeskCompMemberClass* member) {
   for (int i = 0; i < list->count(); ++i)
     if (MemberOf(list->item(i)) == member) {

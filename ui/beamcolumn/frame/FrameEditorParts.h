@@ -35,6 +35,8 @@ inline VeskCompMemberClass* MemberOf(const QListWidgetItem* item) {
 // selected entry shows red through the list's palette.
 QListWidgetItem* AddMemberItem(QListWidget* list, VeskCompMemberClass* member);
 void StyleMemberEntry(QListWidgetItem& item, const VeskCompMemberClass& member, const QFont& base);
+// The entry's state index and its calculation-state picture.
+void SetStateIcon(QListWidgetItem& item, int state);
 // Selects and shows the member's entry; none when it is not listed.
 void SelectMemberItem(QListWidget* list, const VeskCompMemberClass* member);
 QPushButton* AddButton(const char* caption, const char* name, QWidget* parent, QLayout* layout);

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "CompFramingPlan.h"
@@ -40,35 +41,23 @@ struct ProgressScope {
 };
 }  // namespace draft_member_editor_ui
 
-TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent) : TFrameVeskBaseEmptyEditor(parent) {
+TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent)
+    : TFrameCompSpanMemberEditorBase(parent) {
   setObjectName(QStringLiteral("FrameVeskCompDraftMemberEditor"));
-  const frame_ui::MemberPanel panel = frame_ui::BuildMemberPanel(this);
-  QWidget* left = panel.left;
-  QVBoxLayout* column = panel.column;
-  lbMarkName = panel.mark;
+  QWidget* left = p_Panel.left;
+  QVBoxLayout* column = p_Panel.column;
   btnSetRestraints = frame_ui::AddButton("Set restraints", "btnSetRestraints", left, column);
   btnSelectBy = frame_ui::AddButton("Select by", "btnSelectBy", left, column);
   btnCreateNew = frame_ui::AddButton("Create new", "btnCreateNew", left, column);
   btnEraseMember = frame_ui::AddButton("Erase member", "btnEraseMember", left, column);
   btnDeleteMember = frame_ui::AddButton("Delete member", "btnDeleteMember", left, column);
   btnReverseOrder = frame_ui::AddButton("Reverse order", "btnReverseOrder", left, column);
-  lvAvaliableMarks = frame_ui::AddMemberList(panel);
+  AddMemberList();
   tvAvaliableMarks = new QTreeWidget(left);
   tvAvaliableMarks->setObjectName(QStringLiteral("tvAvaliableMarks"));
   tvAvaliableMarks->setHeaderHidden(true);
   tvAvaliableMarks->hide();
   column->addWidget(tvAvaliableMarks, 1);
-  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(panel.split);
-  FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
-  panel.split->setStretchFactor(1, 1);
-  p_Scales = std::make_unique<frame_ui::SystemDataScales>();
-  FrameScaleSettings = new TFrameScaleSettings(FrameOpenGLViewer);
-  FrameScaleSettings->setObjectName(QStringLiteral("FrameScaleSettings"));
-  FrameScaleSettings->onChange = [this](TFrameScaleSettings*) {
-    if (IVeskCompFramingPlan* p = plan()) p->DiscardDrawing();
-    RefreshDrawings();
-  };
-  frame_ui::PinScalePanel(FrameOpenGLViewer, FrameScaleSettings);
 
   pmCreate = new QMenu(this);
   ActionPrimary = pmCreate->addAction(QStringLiteral("primary member"), this, [this] { CreatePrimaryMember(); });
@@ -100,9 +89,6 @@ TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent
   connect(btnDeleteMember, &QPushButton::clicked, this, [this] { RemoveCurrentMember(true); });
   connect(btnEraseMember, &QPushButton::clicked, this, [this] { RemoveCurrentMember(false); });
   connect(btnSetRestraints, &QPushButton::clicked, this, [this] { EditRestraints(); });
-  connect(lvAvaliableMarks, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-    if (!p_Filling) ChangeCurrentMemberFromList(frame_ui::MemberOf(item));
-  });
   connect(tvAvaliableMarks, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (!p_Filling && item)
       ChangeCurrentMemberFromList(static_cast<VeskCompMemberClass*>(item->data(0, frame_ui::MemberRole).value<void*>()));
@@ -112,32 +98,15 @@ TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent
       if (auto* m = static_cast<VeskCompMemberClass*>(item->data(0, frame_ui::MemberRole).value<void*>()); m && !p_Filling)
         m->setExpanded(item->isExpanded());
     });
-  FrameOpenGLViewer->openGLControl().OnSelect = [this](Qt::KeyboardModifiers shift, int name) {
-    PickObject(shift, name);
-  };
-  FrameOpenGLViewer->onDblClickPicture = [this](TFrameVeskOpenGLViewer*) { Notify(onDoubleClick); };
   UpdateActions();
 }
 
-TFrameVeskCompDraftMemberEditor::~TFrameVeskCompDraftMemberEditor() { FrameOpenGLViewer->setDrawingObject(nullptr); }
-
 IVeskCompFramingPlan* TFrameVeskCompDraftMemberEditor::plan() const { return CompFramingPlanOf(veskModel()); }
-
-VeskCompModelClass* TFrameVeskCompDraftMemberEditor::compModel() const { return frame_ui::CompModelOfJob(veskModel()); }
-
-VeskCompMemberClass* TFrameVeskCompDraftMemberEditor::currentMember() const {
-  VeskCompModelClass* model = compModel();
-  return model ? dynamic_cast<VeskCompMemberClass*>(model->currentMember()) : nullptr;
-}
 
 bool TFrameVeskCompDraftMemberEditor::IsPlanMember(const VeskCompMemberClass* member) {
   if (!member) return false;
   const int t = member->memberType();
   return t == mt_CompDraft || t == mt_CompDraftAltSize || t == mt_CompDraftAltGeo;
-}
-
-void TFrameVeskCompDraftMemberEditor::Notify(const std::function<void()>& event) const {
-  if (event && !IgnoreNotifyEvent) event();
 }
 
 VeskCompMemberClass* TFrameVeskCompDraftMemberEditor::PrimaryOf(VeskCompMemberClass* member) const {
@@ -185,7 +154,7 @@ void TFrameVeskCompDraftMemberEditor::UpdateActions() {
 }
 
 void TFrameVeskCompDraftMemberEditor::RefreshControls() {
-  TFrameVeskBaseEmptyEditor::RefreshControls();
+  TFrameCompSpanMemberEditorBase::RefreshControls();
   InitialShow = true;
   tvAvaliableMarks->setVisible(TreeShown());
   lvAvaliableMarks->setVisible(!TreeShown());
@@ -241,13 +210,8 @@ void TFrameVeskCompDraftMemberEditor::FillTree(VeskCompMemberClass* current) {
   model->setTopMarkName(top ? top->text(0) : first ? first->text(0) : QString());
 }
 
-void TFrameVeskCompDraftMemberEditor::ShowFrame() {
-  TFrameVeskBaseEmptyEditor::ShowFrame();
-  RefreshDrawings();
-}
-
-void TFrameVeskCompDraftMemberEditor::RefreshData() {
-  TFrameVeskBaseEmptyEditor::RefreshData();
+void TFrameVeskCompDraftMemberEditor::RefreshOnScaleChange() {
+  if (IVeskCompFramingPlan* p = plan()) p->DiscardDrawing();
   RefreshDrawings();
 }
 
@@ -278,9 +242,15 @@ void TFrameVeskCompDraftMemberEditor::RefreshDrawings() {
 }
 
 void TFrameVeskCompDraftMemberEditor::UpdateMarkListIcons() {
-  for (int i = 0; i < lvAvaliableMarks->count(); ++i)
-    if (VeskCompMemberClass* m = frame_ui::MemberOf(lvAvaliableMarks->item(i)))
-      lvAvaliableMarks->item(i)->setData(frame_ui::StateRole, m->GetStateIndex(currentMember(), false));
+  TFrameCompSpanMemberEditorBase::UpdateMarkListIcons();
+  VeskCompMemberClass* c = currentMember();
+  // A tree node's state takes in its alternatives while it is closed.
+  for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
+    if (auto* m = static_cast<VeskCompMemberClass*>((*it)->data(0, frame_ui::MemberRole).value<void*>())) {
+      const int state = m->GetStateIndex(c, (*it)->isExpanded());
+      (*it)->setData(0, frame_ui::StateRole, state);
+      (*it)->setIcon(0, CompCalculationStateIcon(state));
+    }
 }
 
 void TFrameVeskCompDraftMemberEditor::FillMemberLists(VeskCompMemberClass* current) {
@@ -312,22 +282,9 @@ bool TFrameVeskCompDraftMemberEditor::CheckLoadCombinationHeadings() {
   return ::CheckLoadCombinationHeadings(check, currentMember());
 }
 
-void TFrameVeskCompDraftMemberEditor::ChangeCurrentMemberFromList(VeskCompMemberClass* chosen) {
-  VeskCompModelClass* model = compModel();
-  VeskCompMemberClass* c = currentMember();
-  if (!model || !chosen || chosen == c) return;
-  if (!CheckLoadCombinationHeadings()) {
-    FillMemberLists(c);
-    Notify(onRefreshMember);
-    return;
-  }
-  VeskCommonEditObjectCommand* command =
-      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_VeskMember);
-  model->setCurrentMember(chosen);
-  if (command) command->SetRedoValue(veskModel());
-  model->SetToRedraw();
-  if (IVeskCompFramingPlan* p = plan()) SelectCurrentMemberSpans(*p, chosen->spanList());
-  lbMarkName->setText(chosen->markName());
+void TFrameVeskCompDraftMemberEditor::ShowChosenMember(VeskCompMemberClass& chosen) {
+  if (VeskCompModelClass* model = compModel()) model->SetToRedraw();
+  if (IVeskCompFramingPlan* p = plan()) SelectCurrentMemberSpans(*p, chosen.spanList());
   UpdateMarkListIcons();
   RefreshDrawings();
   Notify(onRefreshMember);
@@ -372,8 +329,6 @@ void TFrameVeskCompDraftMemberEditor::PickObject(Qt::KeyboardModifiers shift, in
   FrameOpenGLViewer->Refresh3DView(false);
   UpdateActions();
 }
-
-void TFrameVeskCompDraftMemberEditor::SortMembers() { frame_ui::SortCompMembers(compModel(), veskSystemData()); }
 
 void TFrameVeskCompDraftMemberEditor::ApplyDefaults(VeskCompMemberClass& member) {
   if (VeskSystemDataClass* s = veskSystemData()) {
@@ -573,24 +528,11 @@ void TFrameVeskCompDraftMemberEditor::RemoveCurrentMember(bool keep) {
   Notify(onRefreshMember);
 }
 
-void TFrameVeskCompDraftMemberEditor::ReverseOrder() {
-  IVeskCompFramingPlan* p = plan();
-  VeskCompMemberClass* c = currentMember();
-  if (!p || !IsPlanMember(c) || c->GetNumberOfMemberXYSpans(true) < 2) return;
-  VeskCommonEditObjectCommand* command =
-      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_VeskMember);
-  p->ReverseSpanOrder(*c);
-  if (command) command->SetRedoValue(veskModel());
-  FillMemberLists(c);
-  Notify(onRefreshMember);
+bool TFrameVeskCompDraftMemberEditor::CanReverse(const VeskCompMemberClass& member) const {
+  return plan() && IsPlanMember(&member);
 }
 
-void TFrameVeskCompDraftMemberEditor::EditRestraints() {
-  VeskCompMemberClass* c = currentMember();
-  if (!c || !inputEditor) return;
-  if (!frame_ui::EditMemberRestraints(inputEditor, c)) Notify(onRefreshMember);
-  Notify(onCalculate);
-}
+void TFrameVeskCompDraftMemberEditor::ReverseSpans(VeskCompMemberClass& member) { plan()->ReverseSpanOrder(member); }
 
 template <class Selector>
 void TFrameVeskCompDraftMemberEditor::RunSelector() {
@@ -683,10 +625,4 @@ void TFormVeskCompDraftMemberEditor::InitialiseControls() {
     auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(model, urest_VeskModel), undoLimit());
     command->SetUndoValue(model);
   }
-}
-
-void TFrameVeskCompDraftMemberEditor::setVeskSystemData(VeskSystemDataClass* settings) {
-  TFrameVeskBaseEmptyEditor::setVeskSystemData(settings);
-  frame_ui::SetUpFrameScales(FrameScaleSettings, *p_Scales, settings);
-  FrameOpenGLViewer->setVeskSystemData(settings);
 }

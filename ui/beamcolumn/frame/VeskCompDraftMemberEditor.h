@@ -4,64 +4,46 @@
 // alternative geometries), kept in step with the plan through their span
 // lists. Embedded on the detailed screen's draft-frame page and in its own
 // window; without a plan it has nothing to offer.
-#include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <functional>
-#include <memory>
 
+#include "CompSpanMemberEditorBase.h"
 #include "VeskBaseEditor.h"
-#include "VeskBaseEmptyEditor.h"
-#include "FrameEditorParts.h"
 
 class IVeskCompFramingPlan;
 class QStatusBar;
 class QProgressBar;
-class TFrameVeskCompInputEditor;
-class TFrameVeskOpenGLViewer;
-class TVeskOpenGL;
-class VeskCompMemberClass;
-class VeskCompModelClass;
 
 // How many alternatives one primary may have.
 inline constexpr int MaxDraftAlternativeMarks = 500;
 
-class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
+class TFrameVeskCompDraftMemberEditor : public TFrameCompSpanMemberEditorBase {
   Q_OBJECT
  public:
   explicit TFrameVeskCompDraftMemberEditor(QWidget* parent = nullptr);
-  ~TFrameVeskCompDraftMemberEditor() override;
 
-  // ---- owner's events; all but the progress pair only while
-  // IgnoreNotifyEvent is off ----
-  std::function<void()> onCalculate, onCalculateAll, onRefreshMember, onDoubleClick;
+  // ---- owner's events besides the common ones; the progress pair fires
+  // whatever IgnoreNotifyEvent says ----
+  std::function<void()> onCalculateAll;
   std::function<void()> onCreateProgress, onFreeProgress;
-  std::function<void(int)> onRefreshDrawing;
   // Progress of a long run (position, maximum), lent by the owner.
   std::function<void(int, int)> progress1;
-  bool updateUndoRedo = false;
-  bool IgnoreNotifyEvent = true;
-  TFrameVeskCompInputEditor* inputEditor = nullptr;
 
   IVeskCompFramingPlan* plan() const;
-  VeskCompModelClass* compModel() const;
-  VeskCompMemberClass* currentMember() const;
   static bool IsPlanMember(const VeskCompMemberClass* member);
 
   void RefreshControls() override;
-  void setVeskSystemData(VeskSystemDataClass* settings) override;
-  void ShowFrame() override;
-  void RefreshData() override;
-  void RefreshDrawings();
+  void RefreshDrawings() override;
   void RefreshMemberList();
-  void UpdateMarkListIcons();
-  void SetEyePoint(TVeskOpenGL* mirror) { p_MirrorView = mirror; }
+  // Discards the plan's 3D data and redraws.
+  void RefreshOnScaleChange() override;
+  void UpdateMarkListIcons() override;
 
   // ---- the actions ----
-  void PickObject(Qt::KeyboardModifiers shift, int selectionName);
+  void PickObject(Qt::KeyboardModifiers shift, int selectionName) override;
   // The create-member dialog (through the launcher table) makes the new
   // member current; it is then built from all selected spans.
   void CreatePrimaryMember();
@@ -70,23 +52,18 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
   // "Delete member" (keep: a primary may go to the deleted marks) and
   // "Erase member".
   void RemoveCurrentMember(bool keep);
-  void ReverseOrder();
-  void EditRestraints();
   void SelectByDescription();
   void SelectByGroup();
   void ClearSelection();
   // The draft span viewer on the first selected span.
   void ShowSpanViewer();
   void FillMemberLists(VeskCompMemberClass* current);
-  void ChangeCurrentMemberFromList(VeskCompMemberClass* chosen);
   bool CheckLoadCombinationHeadings();
   void UpdateActions();
   // The hint of a picked span: the plan members using it, else its description.
   QString SpanHint(int span) const;
   QString hint() const { return p_Hint; }
 
-  QLabel* lbMarkName = nullptr;
-  QListWidget* lvAvaliableMarks = nullptr;
   // Shown instead of the list with the setting ShowMarksInTreeView: a
   // primary per root, its alternatives below.
   QTreeWidget* tvAvaliableMarks = nullptr;
@@ -97,19 +74,22 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
           *ActionMultipleNew = nullptr, *ActionContinuousCurrent = nullptr, *ActionContinuousNew = nullptr,
           *ActionByDescription = nullptr, *ActionByGroup = nullptr, *ActionClearSelection = nullptr,
           *ActionSpanViewer = nullptr;
-  TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
-  // At the 3D view's top right: node, label and line sizes.
-  TFrameScaleSettings* FrameScaleSettings = nullptr;
+
+ protected:
+  VeskCompMemberClass* StateMember() const override { return currentMember(); }
+  void RefillMembers(VeskCompMemberClass* current) override { FillMemberLists(current); }
+  bool CheckHeadings() override { return CheckLoadCombinationHeadings(); }
+  void ShowChosenMember(VeskCompMemberClass& chosen) override;
+  bool CanReverse(const VeskCompMemberClass& member) const override;
+  void ReverseSpans(VeskCompMemberClass& member) override;
 
  private:
-  void Notify(const std::function<void()>& event) const;
   VeskCompMemberClass* PrimaryOf(VeskCompMemberClass* member) const;
   int AlternativesOf(const VeskCompMemberClass* primary) const;
   // A new alternative geometry of the primary, not yet built from spans.
   VeskCompMemberClass* AddAlternative(VeskCompMemberClass& primary);
   void ApplyDefaults(VeskCompMemberClass& member);
   void ApplyLastMemberMaterial(VeskCompMemberClass& member);
-  void SortMembers();
   void AfterPlanChange();
   bool SelectionMakesMember(IVeskCompFramingPlan& plan);
   template <class Selector>
@@ -118,11 +98,8 @@ class TFrameVeskCompDraftMemberEditor : public TFrameVeskBaseEmptyEditor {
   void FillTree(VeskCompMemberClass* current);
   bool TreeShown() const;
 
-  TVeskOpenGL* p_MirrorView = nullptr;
-  std::unique_ptr<frame_ui::SystemDataScales> p_Scales;
   bool InitialShow = false;
   QString p_Hint;
-  bool p_Filling = false;
 };
 
 // The maximised window around the frame with a status bar for the progress

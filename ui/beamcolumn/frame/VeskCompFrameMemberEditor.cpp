@@ -32,14 +32,13 @@
 #include "VeskWindowState.h"
 
 
-TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent) : TFrameVeskBaseEmptyEditor(parent) {
+TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent)
+    : TFrameCompSpanMemberEditorBase(parent) {
   setObjectName(QStringLiteral("FrameVeskCompFrameMemberEditor"));
-  const frame_ui::MemberPanel panel = frame_ui::BuildMemberPanel(this);
-  QWidget* left = panel.left;
-  QVBoxLayout* column = panel.column;
-  lbMarkName = panel.mark;
+  QWidget* left = p_Panel.left;
+  QVBoxLayout* column = p_Panel.column;
   column->addWidget(new QLabel(QStringLiteral("Members"), left));
-  lvAvaliableMarks = frame_ui::AddMemberList(panel);
+  AddMemberList();
   btnSetRestraints = frame_ui::AddButton("Set restraints", "btnSetRestraints", left, column);
   btnSetProperties = frame_ui::AddButton("Set properties", "btnSetProperties", left, column);
   btnViewSummary = frame_ui::AddButton("View summary", "btnViewSummary", left, column);
@@ -49,14 +48,9 @@ TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent
   btnDeleteMember = frame_ui::AddButton("Delete member", "btnDeleteMember", left, column);
   btnDeleteAll = frame_ui::AddButton("Delete all", "btnDeleteAll", left, column);
   btnReverseOrder = frame_ui::AddButton("Reverse order", "btnReverseOrder", left, column);
-  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(panel.split);
-  FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
-  panel.split->setStretchFactor(1, 1);
-  p_Scales = std::make_unique<frame_ui::SystemDataScales>();
-  FrameScaleSettings = new TFrameScaleSettings(FrameOpenGLViewer);
-  FrameScaleSettings->setObjectName(QStringLiteral("FrameScaleSettings"));
-  FrameScaleSettings->onChange = [this](TFrameScaleSettings*) { RefreshOnScaleChange(); };
-  frame_ui::PinScalePanel(FrameOpenGLViewer, FrameScaleSettings);
+  // Kept hidden: it has no command of its own yet.
+  btnWeldSpans = frame_ui::AddButton("Weld spans", "btnWeldSpans", left, column);
+  btnWeldSpans->hide();
 
   pmView = new QMenu(this);
   ActionCreateMember = pmView->addAction(QStringLiteral("Create member"), this, [this] { CreateMember(); });
@@ -107,25 +101,11 @@ TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent
   // of this build: their buttons stay disabled.
   btnSetProperties->setEnabled(false);
   btnViewSummary->setEnabled(false);
-  connect(lvAvaliableMarks, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-    if (!p_Filling) ChangeCurrentMemberFromList(frame_ui::MemberOf(item));
-  });
-  TVeskOpenGL& gl = FrameOpenGLViewer->openGLControl();
-  gl.OnSelect = [this](Qt::KeyboardModifiers shift, int name) { PickObject(shift, name); };
-  FrameOpenGLViewer->onDblClickPicture = [this](TFrameVeskOpenGLViewer*) { Notify(onDoubleClick); };
   UpdateActions();
 }
 
-TFrameVeskCompFrameMemberEditor::~TFrameVeskCompFrameMemberEditor() {
-  FrameOpenGLViewer->setDrawingObject(nullptr);
-}
-
-VeskCompModelClass* TFrameVeskCompFrameMemberEditor::compModel() const { return frame_ui::CompModelOfJob(veskModel()); }
-
-VeskCompMemberClass* TFrameVeskCompFrameMemberEditor::currentMember() const {
-  VeskCompModelClass* model = compModel();
-  return model ? dynamic_cast<VeskCompMemberClass*>(model->currentMember()) : nullptr;
-}
+// The view lets go of the scene before the scene goes.
+TFrameVeskCompFrameMemberEditor::~TFrameVeskCompFrameMemberEditor() { FrameOpenGLViewer->setDrawingObject(nullptr); }
 
 VeskCompMemberClass* TFrameVeskCompFrameMemberEditor::FrameSourceMember() const {
   VeskCompMemberClass* c = currentMember();
@@ -138,10 +118,6 @@ VeskCompMemberClass* TFrameVeskCompFrameMemberEditor::FrameSourceMember() const 
 VeskCompFrameModelClass* TFrameVeskCompFrameMemberEditor::frameModel() const {
   VeskCompMemberClass* f = FrameSourceMember();
   return f ? dynamic_cast<VeskCompFrameModelClass*>(f->frameModel()) : nullptr;
-}
-
-void TFrameVeskCompFrameMemberEditor::Notify(const std::function<void()>& event) const {
-  if (event && !IgnoreNotifyEvent) event();
 }
 
 void TFrameVeskCompFrameMemberEditor::UpdateActions() {
@@ -159,6 +135,7 @@ void TFrameVeskCompFrameMemberEditor::UpdateActions() {
   btnCreateMembers->setEnabled(both);
   btnDeleteMember->setEnabled(c && c->memberType() == mt_CompFrameAltGeo);
   btnDeleteAll->setEnabled(hasAlternatives);
+  btnWeldSpans->setEnabled(frame != nullptr);
   btnSetRestraints->setEnabled(c && c->validToDraw() && HasCompDialog(VeskCompDialogSet::MemberRestraints) &&
                                inputEditor);
   btnReverseOrder->setEnabled(both && c && c->GetNumberOfMemberXYSpans(true) > 1);
@@ -168,7 +145,7 @@ void TFrameVeskCompFrameMemberEditor::UpdateActions() {
 }
 
 void TFrameVeskCompFrameMemberEditor::RefreshControls() {
-  TFrameVeskBaseEmptyEditor::RefreshControls();
+  TFrameCompSpanMemberEditorBase::RefreshControls();
   const bool shown = frameModel() && FrameSourceMember();
   FrameOpenGLViewer->setEnabled(shown);
   FrameOpenGLViewer->setVisible(shown);
@@ -195,16 +172,6 @@ void TFrameVeskCompFrameMemberEditor::RefreshControls() {
   }
   UpdateActions();
   IgnoreNotifyEvent = false;
-}
-
-void TFrameVeskCompFrameMemberEditor::ShowFrame() {
-  TFrameVeskBaseEmptyEditor::ShowFrame();
-  if (FrameSourceMember()) RefreshDrawings();
-}
-
-void TFrameVeskCompFrameMemberEditor::RefreshData() {
-  TFrameVeskBaseEmptyEditor::RefreshData();
-  if (FrameSourceMember()) RefreshDrawings();
 }
 
 void TFrameVeskCompFrameMemberEditor::RefreshMemberList() {
@@ -239,12 +206,6 @@ void TFrameVeskCompFrameMemberEditor::RefreshDrawings() {
   UpdateActions();
 }
 
-void TFrameVeskCompFrameMemberEditor::UpdateMarkListIcons() {
-  for (int i = 0; i < lvAvaliableMarks->count(); ++i)
-    if (VeskCompMemberClass* m = frame_ui::MemberOf(lvAvaliableMarks->item(i)))
-      lvAvaliableMarks->item(i)->setData(frame_ui::StateRole, m->GetStateIndex(nullptr, false));
-}
-
 void TFrameVeskCompFrameMemberEditor::FillMemberList(VeskCompMemberClass* current) {
   VeskCompModelClass* model = compModel();
   VeskCompMemberClass* frame = FrameSourceMember();
@@ -269,27 +230,21 @@ void TFrameVeskCompFrameMemberEditor::FillMemberList(VeskCompMemberClass* curren
   lbMarkName->setText(c ? c->markName() : QStringLiteral("No member"));
 }
 
-void TFrameVeskCompFrameMemberEditor::ChangeCurrentMemberFromList(VeskCompMemberClass* chosen) {
-  VeskCompModelClass* model = compModel();
-  VeskCompMemberClass* c = currentMember();
-  if (!model || !chosen || chosen == c) return;
+bool TFrameVeskCompFrameMemberEditor::CheckHeadings() {
   CompHeadingCheck check{inputEditor, QStringLiteral("Importing_Frame_Data"), true, [this] { Notify(onRefreshMember); }};
-  if (!CheckLoadCombinationHeadings(check, c)) {
-    FillMemberList(c);
-    Notify(onRefreshMember);
-    return;
-  }
-  VeskCommonEditObjectCommand* command =
-      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_VeskMember);
-  model->setCurrentMember(chosen);
+  return CheckLoadCombinationHeadings(check, currentMember());
+}
+
+void TFrameVeskCompFrameMemberEditor::SelectChosenSpans(VeskCompMemberClass& chosen) {
   if (VeskCompFrameModelClass* fm = frameModel()) {
-    fm->SelectMemberSpans(chosen->markName());
+    fm->SelectMemberSpans(chosen.markName());
     fm->UpdateSelectedItems();
     fm->ResetOpenGL();
   }
-  if (command) command->SetRedoValue(veskModel());
+}
+
+void TFrameVeskCompFrameMemberEditor::ShowChosenMember(VeskCompMemberClass&) {
   UpdateMarkListIcons();
-  lbMarkName->setText(chosen->markName());
   Notify(onRefreshMember);
   RefreshDrawings();
 }
@@ -307,8 +262,6 @@ void TFrameVeskCompFrameMemberEditor::PickObject(Qt::KeyboardModifiers shift, in
   FrameOpenGLViewer->Refresh3DView(false);
   UpdateActions();
 }
-
-void TFrameVeskCompFrameMemberEditor::SortMembers() { frame_ui::SortCompMembers(compModel(), veskSystemData()); }
 
 void TFrameVeskCompFrameMemberEditor::GiveDefaults(VeskCompMemberClass& member) {
   VeskCompFrameModelClass* fm = frameModel();
@@ -462,24 +415,13 @@ void TFrameVeskCompFrameMemberEditor::DeleteAll() {
   RefreshDrawings();
 }
 
-void TFrameVeskCompFrameMemberEditor::ReverseOrder() {
-  VeskCompMemberClass* c = currentMember();
-  VeskCompFrameModelClass* fm = frameModel();
-  if (!c || !fm || c->GetNumberOfMemberXYSpans(true) < 2) return;
-  VeskCommonEditObjectCommand* command =
-      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_VeskMember);
-  fm->ReverseSpanOrder(*c);
-  fm->UpdateMemberLoadData(*c, veskSystemData());
-  if (command) command->SetRedoValue(veskModel());
-  FillMemberList(c);
-  Notify(onRefreshMember);
-}
+bool TFrameVeskCompFrameMemberEditor::CanReverse(const VeskCompMemberClass&) const { return frameModel() != nullptr; }
 
-void TFrameVeskCompFrameMemberEditor::EditRestraints() {
-  VeskCompMemberClass* c = currentMember();
-  if (!c || !inputEditor) return;
-  if (!frame_ui::EditMemberRestraints(inputEditor, c)) Notify(onRefreshMember);
-  Notify(onCalculate);
+// The member is rebuilt from its spans the other way and its loads follow.
+void TFrameVeskCompFrameMemberEditor::ReverseSpans(VeskCompMemberClass& member) {
+  VeskCompFrameModelClass* fm = frameModel();
+  fm->ReverseSpanOrder(member);
+  fm->UpdateMemberLoadData(member, veskSystemData());
 }
 
 void TFrameVeskCompFrameMemberEditor::SelectBySection() {
@@ -586,10 +528,4 @@ void TFormVeskCompFrameMemberEditor::CalculateCurrentMember() {
     if (VeskCompFrameModelClass* fm = frame->frameModel()) fm->UpdateMemberSpansProperties();
   }
   frame->UpdateMarkListIcons();
-}
-
-void TFrameVeskCompFrameMemberEditor::setVeskSystemData(VeskSystemDataClass* settings) {
-  TFrameVeskBaseEmptyEditor::setVeskSystemData(settings);
-  frame_ui::SetUpFrameScales(FrameScaleSettings, *p_Scales, settings);
-  FrameOpenGLViewer->setVeskSystemData(settings);
 }

@@ -24,12 +24,18 @@ constexpr int kNumberWidth = 20;
 constexpr int kDistanceWidth = 100;
 constexpr int kSideWidth = 100;
 
-// Only the side column has a drop-down: "Left" or "Right".
+// The side column has a drop-down, "Left" or "Right"; descriptions are
+// typed in an edit that underlines misspelt words as they are typed.
 class GridSideDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
+    if (index.column() == TFormVeskCompMemberGridEditor::gc_Description) {
+      auto* edit = new TVeskAddictSpellEdit(parent);
+      edit->setFrame(false);
+      return edit;
+    }
     if (index.column() != TFormVeskCompMemberGridEditor::gc_Side)
       return QStyledItemDelegate::createEditor(parent, option, index);
     auto* box = new QComboBox(parent);
@@ -196,7 +202,15 @@ void TFormVeskCompMemberGridEditor::FillGrid() {
   for (int i = 1; i <= lines; ++i) FillRow(i - 1, p_CurrentMember->GetGridElement(i));
   SizeColumns();
   p_Filling = false;
+  MarkSpelling();
   UpdateActions();
+}
+
+void TFormVeskCompMemberGridEditor::MarkSpelling() {
+  const bool filling = p_Filling;
+  p_Filling = true;
+  MarkMisspeltCells(StringGrid, gc_Description);
+  p_Filling = filling;
 }
 
 void TFormVeskCompMemberGridEditor::SizeColumns() {
@@ -235,6 +249,7 @@ void TFormVeskCompMemberGridEditor::CellChanged(int row, int column) {
   }
   // The cell shows what the line holds (a refused distance comes back).
   FillRow(row, line);
+  MarkSpelling();
 }
 
 void TFormVeskCompMemberGridEditor::AddLine(HAlignementTypeSet side) {

@@ -50,6 +50,8 @@ class TFormVeskCompMemberGridEditor : public TFormVeskBaseEditor {
  private:
   void FillGrid();
   void FillRow(int row, VeskCompMemberGridElementClass* line);
+  // Red, underlined descriptions where a word is misspelt.
+  void MarkSpelling();
   void SizeColumns();
   void CellChanged(int row, int column);
   VeskCompMemberClass* p_CurrentMember = nullptr;

@@ -1,6 +1,7 @@
 #include "VeskCompMemberResultsViewer.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -11,7 +12,9 @@
 #include "VeskCompEditBooleanCommand.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberActionKeyViewer.h"
 #include "VeskCompModel.h"
+#include "VeskCompResultInfoViewer.h"
 #include "VeskCompStressDiagramsViewer.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputEditorCore.h"
@@ -139,6 +142,45 @@ TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* pa
   btnViewStressDiagram->setEnabled(false);
   btnViewDetailedCalcs->setEnabled(false);
   connect(btnViewStressDiagram, &QPushButton::clicked, this, [this] { ViewStressDiagrams(); });
+  pbResults->installEventFilter(this);
+  sbMain->viewport()->installEventFilter(this);
+}
+
+bool TFrameVeskCompMemberResultsViewer::eventFilter(QObject* watched, QEvent* event) {
+  const bool onPicture = watched == pbResults;
+  if (onPicture || watched == sbMain->viewport()) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      ViewActionKey();
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+      sbMain->setFocus();
+      if (onPicture) ViewResultInfo(static_cast<QMouseEvent*>(event)->position().toPoint());
+    }
+  }
+  return TFrameVeskBaseEmptyEditor::eventFilter(watched, event);
+}
+
+void TFrameVeskCompMemberResultsViewer::ViewActionKey() {
+  VeskCompMemberClass* mark = CurrentMember();
+  if (!mark || !mark->calculated()) return;
+  TFormVeskCompMemberActionKeyViewer viewer(window());
+  viewer.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  viewer.exec();
+}
+
+bool TFrameVeskCompMemberResultsViewer::ViewResultInfo(const QPoint& point) {
+  VeskCompMemberClass* mark = CurrentMember();
+  ActionTypeSet resultType = at_Axial;
+  std::int32_t combination = 0;
+  if (!mark || !mark->ResultClicked(point.x(), point.y(), resultType, combination)) return false;
+  mark->CalculateResultInfo(veskSystemData(), resultType, combination, nullptr);
+  TFormVeskCompResultInfoViewer viewer(window());
+  viewer.veskCompMember = mark;
+  viewer.loadCombination = combination;
+  viewer.resultType = resultType;
+  viewer.exec();
+  return true;
 }
 
 void TFrameVeskCompMemberResultsViewer::ViewStressDiagrams() {

@@ -50,6 +50,11 @@ class TFrameVeskCompMemberResultsViewer : public TFrameVeskBaseEmptyEditor {
   void PrintCurrentMember(bool toPrinter);
   // "Load and stress diagrams" on the current mark, modally.
   void ViewStressDiagrams();
+  // The key of the action codes, modally, for a calculated mark.
+  void ViewActionKey();
+  // The notes of the result drawn at Point of the picture, modally; false
+  // when no result was drawn there.
+  bool ViewResultInfo(const QPoint& point);
 
   bool showVovevAveva = false;
   bool p_CriticalFactorsOrder = false;
@@ -79,6 +84,9 @@ class TFrameVeskCompMemberResultsViewer : public TFrameVeskBaseEmptyEditor {
   void onUpdateSelection(QObject* sender);
   void onStartPrinting(QObject* sender);
   void onEndPrinting(QObject* sender);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void AxisClick(int axis);

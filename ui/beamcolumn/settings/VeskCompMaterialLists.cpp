@@ -6,6 +6,7 @@
 #include "TimberMaterial.h"
 #include "VeskColor.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskEditControls.h"
 #include "VeskModelInterfaces.h"
 #include "VeskJobModelServices.h"
 #include "VeskMaterialCollection.h"
@@ -92,6 +93,11 @@ void SelectListItem(QComboBox* box, const void* object) {
   for (int i = 0; object && i < box->count() && found < 0; ++i)
     if (box->itemData(i).value<void*>() == object) found = i;
   box->setCurrentIndex(found);
+}
+
+void DrawAsLibraryList(QComboBox* box, const VeskSystemDataClass* settings) {
+  if (!settings || dynamic_cast<TVeskComboItemDelegate*>(box->itemDelegate())) return;
+  box->setItemDelegate(new TVeskComboItemDelegate(box, TColorToQColor(settings->systemData.NonPreferredSizeColor)));
 }
 
 void FillTimberGradeList(QComboBox* box, const TimberMaterialClass* material, const QString& selected) {

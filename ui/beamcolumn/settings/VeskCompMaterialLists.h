@@ -67,6 +67,10 @@ void FillGradeList(QComboBox* box, const Size* size, const QString& selected) {
   SelectListItem(box, selected.isEmpty() ? nullptr : size->GetGradeByName(selected));
 }
 
+// Has the items of a library list drawn by the common library-combo drawing
+// (items that are not preferred on the settings' NonPreferredSizeColor).
+void DrawAsLibraryList(QComboBox* box, const VeskSystemDataClass* settings);
+
 // A timber material's grades of its own in-grade kind, or the codes of a
 // manufactured material.
 void FillTimberGradeList(QComboBox* box, const TimberMaterialClass* material, const QString& selected);

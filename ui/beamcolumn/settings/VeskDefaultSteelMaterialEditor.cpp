@@ -49,6 +49,7 @@ void TFrameVeskDefaultSteelMaterialEditor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
   MuteChangeEvents = true;
   VeskSystemDataClass* s = veskSystemData();
+  DrawAsLibraryList(cbSize, s);
   p_DefaultMaterial = SteelDefaultOf(s ? s->materialSystemData() : nullptr, defaultType);
   VeskMaterialCollectionClass* libraries = JobMaterialCollection(veskModel());
   const VeskSteelMaterialCollectionClass* steel = libraries ? libraries->steelCollection() : nullptr;

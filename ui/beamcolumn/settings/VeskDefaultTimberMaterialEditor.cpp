@@ -65,6 +65,7 @@ void TFrameVeskDefaultTimberMaterialEditor::RefreshControls() {
   const bool dimensions = TimberKindHasDimensions(defaultType);
   for (QWidget* w : std::initializer_list<QWidget*>{lbDepth, cbDepth, lbWidth, cbWidth}) w->setVisible(dimensions);
   VeskSystemDataClass* s = veskSystemData();
+  DrawAsLibraryList(cbGrade, s);
   p_DefaultMaterial = TimberDefaultOf(s ? s->materialSystemData() : nullptr, defaultType);
   const DefaultMaterialTypeSet kind = defaultType;
   FillMaterialList(

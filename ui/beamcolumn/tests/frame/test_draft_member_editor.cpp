@@ -2,6 +2,8 @@
 // click on empty space leaves, the heading check before a change of
 // member, runs of single-span alternatives with their limit, selecting by
 // description and by group, and Cancel of the window.
+#include <QTreeWidgetItemIterator>
+
 #include "VeskCompDialogLaunchers.h"
 #include "CompPlanHeadingCheck.h"
 #include "DraftPlanTestSupport.h"
@@ -11,6 +13,7 @@
 #include "VeskCompMemberSpan.h"
 #include "HeadingTestSupport.h"
 #include "VeskCompDraftSpanSelector.h"
+#include "VeskCompInputEditor.h"
 
 namespace {
 
@@ -332,6 +335,29 @@ TEST_F(DraftMemberEditorTest, TheTreeHoldsPrimariesWithTheirAlternativesAndMarks
   Draft().RefreshMemberList();
   ASSERT_NE(tree->currentItem(), nullptr);
   EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("J1/1"));
+  // Every node shows the state picture of its member, a closed primary
+  // taking in its alternatives.
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    auto* m = static_cast<VeskCompMemberClass*>((*it)->data(0, frame_ui::MemberRole).value<void*>());
+    const int state = m->GetStateIndex(model->currentMember(), (*it)->isExpanded());
+    EXPECT_EQ((*it)->data(0, frame_ui::StateRole).toInt(), state) << (*it)->text(0).toStdString();
+    EXPECT_EQ((*it)->icon(0).cacheKey(), CompCalculationStateIcon(state).cacheKey());
+  }
+}
+
+TEST_F(DraftMemberEditorTest, ListEntriesShowTheStatePictureOfTheirMember) {
+  VeskCompMemberClass* j1 = Add(QStringLiteral("J1"), mt_CompDraft);
+  Add(QStringLiteral("J1/1"), mt_CompDraftAltGeo, j1);
+  model->setCurrentMember(j1);
+  Draft().RefreshControls();
+  ASSERT_EQ(Draft().lvAvaliableMarks->count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const QListWidgetItem* item = Draft().lvAvaliableMarks->item(i);
+    const int state = frame_ui::MemberOf(item)->GetStateIndex(j1, false);
+    EXPECT_EQ(item->data(frame_ui::StateRole).toInt(), state);
+    EXPECT_EQ(item->icon().cacheKey(), CompCalculationStateIcon(state).cacheKey()) << i;
+  }
+  SaveReviewShot(Draft().lvAvaliableMarks, "comp_draft_member_list");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "VeskMemberSchedule.h"
 #include "VeskCompFrameMemberSpanViewer.h"
 #include "VeskCompFrameSectionEditor.h"
+#include "VeskCompInputEditor.h"
 #include "VeskInputEditorCore.h"
 #include "VeskScaleSettingsFrame.h"
 #include "VeskSystemData.h"
@@ -164,6 +165,29 @@ TEST_F(FrameMemberEditorTest, DeleteAllAsksAndRemovesEveryAlternative) {
   EXPECT_FALSE(Frame().btnDeleteAll->isEnabled());
 }
 
+TEST_F(FrameMemberEditorTest, EntriesShowTheirStatePictureAndWeldSpansStaysHidden) {
+  BuildFrame();
+  LoadFirstSpan();
+  Frame().RefreshControls();
+  EXPECT_TRUE(Frame().btnWeldSpans->isHidden());
+  EXPECT_TRUE(Frame().btnWeldSpans->isEnabled()) << "enabled with a frame member";
+  Select({1});
+  Frame().btnCreateMember->click();
+  Select({2});
+  Frame().btnCreateMember->click();
+  ASSERT_EQ(Frame().lvAvaliableMarks->count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const QListWidgetItem* item = Frame().lvAvaliableMarks->item(i);
+    const int state = frame_ui::MemberOf(item)->GetStateIndex(nullptr, false);
+    EXPECT_EQ(item->data(frame_ui::StateRole).toInt(), state);
+    EXPECT_FALSE(item->icon().isNull());
+    EXPECT_EQ(item->icon().cacheKey(), CompCalculationStateIcon(state).cacheKey()) << i;
+  }
+  const int members = model->numberOfMembers();
+  Frame().btnWeldSpans->click();
+  EXPECT_EQ(model->numberOfMembers(), members) << "it runs nothing";
+}
+
 TEST_F(FrameMemberEditorTest, WithoutAFrameMemberEverythingIsOff) {
   Add(QStringLiteral("B1"));
   Frame().RefreshControls();
@@ -171,6 +195,7 @@ TEST_F(FrameMemberEditorTest, WithoutAFrameMemberEverythingIsOff) {
   EXPECT_FALSE(Frame().btnCreateMember->isEnabled());
   EXPECT_FALSE(Frame().btnCreateMembers->isEnabled());
   EXPECT_FALSE(Frame().btnDeleteAll->isEnabled());
+  EXPECT_FALSE(Frame().btnWeldSpans->isEnabled());
   EXPECT_EQ(Frame().lvAvaliableMarks->count(), 0);
   EXPECT_EQ(Frame().lbMarkName->text(), QStringLiteral("No member"));
   Frame().CreateMember();

@@ -1,8 +1,11 @@
 // The member grid editor driven as a user would: its buttons, grid cells,
 // the delete question and Cancel.
 #include <QHeaderView>
+#include <QTest>
 
 #include "CompWindowTestSupport.h"
+#include "VeskAddictSpellEdit.h"
+#include "VeskCommonDataModule.h"
 #include "VeskCompMemberGridEditor.h"
 #include "VeskCompMemberGridElement.h"
 #include "VeskSystemData.h"
@@ -123,6 +126,40 @@ TEST_F(CompGridEditorTest, CellsEditTheLineAndABadDistanceComesBack) {
     EXPECT_EQ(Cell(*form, 0, G::gc_Distance), "450") << bad;
     EXPECT_EQ(VeskHeadlessMessages().count(), 1) << bad;
   }
+}
+
+TEST_F(CompGridEditorTest, DescriptionsAreSpellCheckedWhileTypedAndMarkedInTheGrid) {
+  TVeskCommonDataModuleUnit module;
+  if (!VeskLiveSpellChecker() || !VeskLiveSpellChecker()->loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
+  AddLine(b1, ha_Right, 300, QStringLiteral("Timber beem"));
+  AddLine(b1, ha_Left, 200, QStringLiteral("Timber beam"));
+  auto form = Open();
+  form->show();
+  using G = TFormVeskCompMemberGridEditor;
+  auto marked = [&](int row) {
+    const QTableWidgetItem* item = form->StringGrid->item(row, G::gc_Description);
+    return item->font().underline() && item->foreground().color() == QColor(Qt::red);
+  };
+  EXPECT_TRUE(marked(0));
+  EXPECT_FALSE(marked(1));
+  // Typed in the cell: the editor underlines the misspelt word at once.
+  const QModelIndex cell = form->StringGrid->model()->index(1, G::gc_Description);
+  form->StringGrid->setCurrentIndex(cell);
+  form->StringGrid->edit(cell);
+  auto* edit = form->StringGrid->findChild<TVeskAddictSpellEdit*>();
+  ASSERT_TRUE(edit);
+  edit->selectAll();
+  QTest::keyClicks(edit, QStringLiteral("Steel colum"));
+  ASSERT_EQ(edit->underlined().size(), 1);
+  EXPECT_EQ(edit->underlined().first(), qMakePair(6, 5));
+  SaveReviewShot(form.get(), "comp_grid_spelling");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the grid stores the edit queued
+  EXPECT_EQ(b1->GetGridElement(2)->description(), "Steel colum");
+  EXPECT_TRUE(marked(1)) << "the stored cell keeps its mark";
+  form->StringGrid->item(0, G::gc_Description)->setText(QStringLiteral("Timber beam"));
+  EXPECT_FALSE(marked(0)) << "a corrected description loses its mark";
 }
 
 TEST_F(CompGridEditorTest, ClearBySideAndCancelRestoresTheLines) {

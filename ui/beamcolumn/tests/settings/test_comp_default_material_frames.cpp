@@ -1,10 +1,14 @@
 // The default-material frames: the materials each kind is offered, the
 // choice written back, and the reinforcement limits.
+#include <QAbstractItemView>
+#include <QPainter>
+
 #include "CompSettingsTestSupport.h"
 #include "TimberCrossLamCode.h"
 #include "VeskCompMaterialLists.h"
 #include "VeskDefaultReinforceMaterialEditor.h"
 #include "VeskDefaultTimberMaterialEditor.h"
+#include "VeskEditControls.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskSystemData.h"
 
@@ -105,6 +109,44 @@ TEST_F(CompDefaultMaterialFrameTest, AWebbedWebCanBeCrossLaminatedAndStoresItsCo
   EXPECT_EQ(d->materialDepthName(), "140");
   auto cope = Make<TFrameVeskDefaultTimberMaterialEditor>(dmt_Cope);
   EXPECT_TRUE(cope->cbDepth->isHidden());
+}
+
+TEST_F(CompDefaultMaterialFrameTest, GradeAndSizeItemsAreDrawnAsLibraryListItems) {
+  AddTimber(QStringLiteral("Sawn"), SST);
+  AddSteel(QStringLiteral("Angles"), EA, QStringLiteral("75x75x6EA"));
+  Materials()->copeMaterial()->timber()->setMaterialName(QStringLiteral("Sawn"));
+  Materials()->copeMaterial()->steel()->setMaterialName(QStringLiteral("Angles"));
+  auto timber = Make<TFrameVeskDefaultTimberMaterialEditor>(dmt_Cope);
+  auto steel = Make<TFrameVeskDefaultSteelMaterialEditor>(dmt_Cope);
+  // The colour right of the text of item 0 as its list draws it.
+  auto paint = [](QComboBox* box, QStyle::State state) {
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 80, 18);
+    option.state = state;
+    QImage img(80, 18, QImage::Format_ARGB32);
+    img.fill(Qt::magenta);
+    QPainter p(&img);
+    box->itemDelegate()->paint(&p, option, box->model()->index(0, 0));
+    return img.pixelColor(79, 0);
+  };
+  timber->show();
+  timber->cbGrade->setCurrentIndex(0);
+  timber->cbGrade->showPopup();
+  SaveReviewShot(timber->cbGrade->view()->window(), "comp_default_timber_grades");
+  timber->cbGrade->hidePopup();
+  for (QComboBox* box : {timber->cbGrade, steel->cbSize}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    ASSERT_GT(box->count(), 0);
+    EXPECT_TRUE(dynamic_cast<TVeskComboItemDelegate*>(box->itemDelegate()));
+    EXPECT_EQ(paint(box, QStyle::State_Enabled), box->palette().color(QPalette::Base));
+    EXPECT_EQ(paint(box, QStyle::State_Enabled | QStyle::State_Selected), box->palette().color(QPalette::Highlight));
+    box->setEnabled(false);
+    EXPECT_EQ(paint(box, QStyle::State_Enabled), EditControlColors()[0]);
+  }
+  // A second refresh keeps the one drawing.
+  QAbstractItemDelegate* first = timber->cbGrade->itemDelegate();
+  timber->RefreshControls();
+  EXPECT_EQ(timber->cbGrade->itemDelegate(), first);
 }
 
 TEST_F(CompDefaultMaterialFrameTest, CoverAndSpacingTakeWholeNumbersFrom20To1000) {

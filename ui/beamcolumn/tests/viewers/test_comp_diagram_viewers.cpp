@@ -2,11 +2,14 @@
 // action key and the result notes, on the example job's beams.
 #include <poppler-qt6.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "CompExampleBeams.h"
+#include "ModalCloser.h"
 #include "CompWindowTestSupport.h"
 #include "AxisCheckPoints.h"
 #include "CheckPointCombinationData.h"
@@ -18,6 +21,7 @@
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "VeskCompMemberResultsViewer.h"
 #include "VeskCompMemberActionKeyViewer.h"
 #include "VeskCompPaintBoxView.h"
 #include "VeskCompResultInfoViewer.h"
@@ -332,6 +336,67 @@ TEST_F(CompDiagramViewersTest, TheResultInfoViewerShowsTheNotesOfItsResultAtTheC
   info.veskCompMember = nullptr;
   info.FillNotes();
   EXPECT_TRUE(info.rebNotes->toPlainText().isEmpty());
+}
+
+TEST_F(CompDiagramViewersTest, TheResultsTabOpensTheNotesOfAClickedResultAndTheActionKey) {
+  ASSERT_TRUE(b2->calculated());
+  model->setCurrentMember(b2);
+  // Every f/F drawn: each answers a click.
+  Settings()->compSystemData()->compData.ViewAllF_fRatios = true;
+  TFrameVeskCompMemberResultsViewer* viewer = Editor().resultsViewer;
+  viewer->RefreshControls();
+  ASSERT_GT(b2->numberOfClickResults(), 0) << "the summary marks where its results are drawn";
+  QPoint hit(-1, -1);
+  ActionTypeSet hitType = at_Axial;
+  std::int32_t hitCombination = 0;
+  for (int y = 0; y < viewer->ScreenBitMap.height() && hit.x() < 0; y += 2)
+    for (int x = 0; x < viewer->ScreenBitMap.width() && hit.x() < 0; x += 2)
+      if (b2->ResultClicked(x, y, hitType, hitCombination)) hit = QPoint(x, y);
+  ASSERT_GE(hit.x(), 0);
+  ActionTypeSet type = at_Axial;
+  std::int32_t combination = 0;
+  ASSERT_FALSE(b2->ResultClicked(0, 0, type, combination));
+  // Each modal dialog shown: its caption, its result type when it is the
+  // notes viewer; then it is closed.
+  QStringList opened;
+  ActionTypeSet shownType = at_Axial;
+  int shownCombination = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    opened << dialog->windowTitle();
+    if (auto* info = qobject_cast<TFormVeskCompResultInfoViewer*>(dialog)) {
+      shownType = info->resultType;
+      shownCombination = info->loadCombination;
+    }
+    dialog->reject();
+  });
+  closer.start(10);
+  QTest::mouseClick(viewer->pbResults, Qt::LeftButton, {}, hit);
+  EXPECT_EQ(opened, QStringList({"Result info viewer"}));
+  if (!qEnvironmentVariableIsEmpty("ZURI_SCREENSHOT_DIR")) {
+    // The notes viewer as the click leaves it, for a person to look at.
+    closer.stop();
+    WhenModal([](QWidget* w) {
+      SaveReviewShot(w, "comp_result_info");
+      static_cast<QDialog*>(w)->reject();
+    });
+    viewer->ViewResultInfo(hit);
+    SaveReviewShot(&Editor(), "comp_results_tab");
+    closer.start(10);
+  }
+  EXPECT_EQ(shownType, hitType);
+  EXPECT_EQ(shownCombination, hitCombination);
+  opened.clear();
+  QTest::mouseClick(viewer->pbResults, Qt::LeftButton, {}, QPoint(0, 0));
+  EXPECT_TRUE(opened.isEmpty()) << "no result drawn there";
+  QTest::mouseDClick(viewer->pbResults, Qt::LeftButton, {}, QPoint(0, 0));
+  EXPECT_EQ(opened, QStringList({"Member action key viewer"}));
+  opened.clear();
+  b2->setCalculated(false);
+  QTest::mouseDClick(viewer->sbMain->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  EXPECT_TRUE(opened.isEmpty()) << "the key opens on a calculated mark only";
 }
 
 }  // namespace
