@@ -14,6 +14,7 @@
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskDeletedMarksEditor.h"
+#include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 #include "VeskUndoRedoEditType.h"
