@@ -11,6 +11,7 @@
 #include "VeskColor.h"
 #include "VeskCompDiagramsView.h"
 #include "VeskCompDialogLaunchers.h"
+#include "CompCrossSectionPreview.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberChecks.h"
@@ -409,19 +410,7 @@ void TFrameVeskCompSimplifiedInputEditor::UpdateCrossSectionView() {
 }
 
 void TFrameVeskCompSimplifiedInputEditor::pbCrossSectionPaint() {
-  TVeskPaintBox& box = pbCrossSection->box();
-  box.Clear(true);
-  VeskCompMaterialDataClass* m = CrossSectionMaterial();
-  VeskCompMemberClass* mark = currentCompMember();
-  VeskSystemDataClass* s = settings();
-  if (m && mark && s) {
-    const bool cad = compSettings() && compSettings()->compData.ShowCrossSectionCAD && m->hasCrossSectionFile();
-    if (cad)
-      m->DrawCrossSection(box, s);
-    else if (mark->memberType() != mt_CompAnc)
-      if (VeskMaterialDataClass* data = m->currentData()) data->DrawTo(box, VeskDrawSettingsFrom(s), nullptr, nullptr);
-  }
-  box.UpdateScreen();
+  PaintCompCrossSection(pbCrossSection->box(), CrossSectionMaterial(), currentCompMember(), settings(), compSettings());
 }
 
 void TFrameVeskCompSimplifiedInputEditor::SelectCADFile() {

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "CompCrossSectionPreview.h"
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialGrade.h"
 #include "ConcreteMaterialSize.h"
@@ -1622,19 +1623,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::RedrawPreview() {
 }
 
 void TFrameVeskCompMemberSpanMaterialEditor::pbCrossSectionPaint() {
-  TVeskPaintBox& box = pbCrossSection->box();
-  box.Clear(true);
-  VeskCompMaterialDataClass* data = CurrentMaterialData();
-  VeskCompMemberClass* m = CurrentMember();
-  VeskSystemDataClass* s = veskSystemData();
-  if (data && m && s) {
-    const bool cad = compSettings() && compSettings()->compData.ShowCrossSectionCAD && data->hasCrossSectionFile();
-    if (cad)
-      data->DrawCrossSection(box, s);
-    else if (m->memberType() != mt_CompAnc)
-      if (VeskMaterialDataClass* d = data->currentData()) d->DrawTo(box, VeskDrawSettingsFrom(s), nullptr, nullptr);
-  }
-  box.UpdateScreen();
+  PaintCompCrossSection(pbCrossSection->box(), CurrentMaterialData(), CurrentMember(), veskSystemData(), compSettings());
 }
 
 void TFrameVeskCompMemberSpanMaterialEditor::ToggleDraw2D() {
