@@ -116,6 +116,27 @@ TEST_F(CompReportsTest, AReactionTableWiderThanPortraitPrintsLandscape) {
   EXPECT_TRUE(Flat(pdf.texts[1]).contains(QStringLiteral("13")));
 }
 
+TEST_F(CompReportsTest, AReactionTableWiderThanPortraitOnTheJobsFirstPagePrintsLandscape) {
+  // Twelve spans of 1000: thirteen support columns; the report is the job's first page.
+  job.AddBeam(QStringLiteral("C1"), QStringLiteral("1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000"), 10);
+  job.CalculateAll();
+  SelectReactions(rt_CompReactionsF);
+  AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
+  settings.systemData.PrintingJobSummary = true;
+  for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(i == 1);
+  ASSERT_TRUE(PrintJob());
+  if (!qEnvironmentVariable("ZURI_KEEP_PDF").isEmpty())
+    if (std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath()); doc && doc->numPages() > 0)
+      doc->page(0)->renderToImage(60, 60).save(qEnvironmentVariable("ZURI_KEEP_PDF"));
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 2);
+  EXPECT_EQ(pdf.sizesMM[0], QSizeF(297, 210));
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("MEMBERREACTIONREPORT")));
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("13")));
+  // The calculation page after it is portrait again.
+  EXPECT_EQ(pdf.sizesMM[1], QSizeF(210, 297));
+}
+
 TEST_F(CompReportsTest, CriticalPagesFollowTheContentsAndNameTheirCombination) {
   settings.systemData.PrintSummaryFirst = true;
   settings.systemData.PrintingJobSummary = true;
