@@ -71,6 +71,8 @@ class TVeskCanvas {
   // The painter drawn through; none when the canvas has nothing to draw on.
   QPainter* painter();
   QPaintDevice* device() const;
+  // Whether its own painter has begun on the device (something may be drawn).
+  bool painting() const { return p_OwnPainter != nullptr; }
 
   const TVeskPen& pen() const { return p_Pen; }
   void setPen(const TVeskPen& pen);

@@ -403,6 +403,13 @@ void TPrinter::NewPageDC(const TDevMode* devMode) {
   ++p_PageNumber;
 }
 
+bool TPrinter::LayOutFirstPage(const TDevMode& devMode) {
+  if (!p_Printing) throw EPrinter(QStringLiteral("Printer is not currently printing"));
+  if (p_PageNumber != 1 || p_Canvas->painting()) return false;
+  ApplyDevMode(devMode);
+  return true;
+}
+
 void TPrinter::EndJob() {
   p_Canvas.reset();
   p_Device.reset();

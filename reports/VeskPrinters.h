@@ -208,6 +208,10 @@ class TPrinter {
   void NewPage();
   // The next page laid out by the device mode (as the last page without one).
   void NewPageDC(const TDevMode* devMode);
+  // The job's first page laid out again by the device mode while nothing is
+  // drawn on it; false, and the page as it was, on a later page or once
+  // drawing began. Raises EPrinter without a job or when the layout is refused.
+  bool LayOutFirstPage(const TDevMode& devMode);
   // Ends the job: the file is written or the queue takes the job. Raises
   // EPrinter when that fails; nothing is left behind then.
   void EndDoc();

@@ -8,6 +8,7 @@
 #include "VeskClickResult.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompLoadCombinationFactors.h"
@@ -17,6 +18,7 @@
 #include "VeskCompMemberSpan.h"
 #include "VeskCompMemberWebStiffner.h"
 #include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompSupport.h"
 #include "CalcReaction.h"
 #include "CombCalcReactionData.h"
 
@@ -103,6 +105,31 @@ void WebStiffenerSites(const VeskCompMemberClass& m, bool xLists, const VeskComp
   }
 }
 
+// The global displacements of the frame nodes at the member's supports,
+// for the directions the frame model's report shows.
+void FrameNodeDisplacements(const VeskCompMemberClass& m, LoadAxisTypeSet axis, bool xLists, DesignSummaryMember& d) {
+  if (d.memberType != mt_CompFrameAltGeo) return;
+  const auto* frame = dynamic_cast<const VeskCompFrameModelClass*>(m.frameModel());
+  if (!frame) return;
+  d.showNodeX = frame->viewFlag(fvf_ShowNodeResultsX);
+  d.showNodeY = frame->viewFlag(fvf_ShowNodeResultsY);
+  d.showNodeZ = frame->viewFlag(fvf_ShowNodeResultsZ);
+  if (!d.showNodeX && !d.showNodeY && !d.showNodeZ) return;
+  for (int i = 1; i <= m.GetNumberOfMemberXYSupports(xLists); ++i) {
+    const VeskCompMemberSupportClass* s = m.GetMemberXYSupport(xLists, i);
+    DesignSummaryNode row;
+    row.name = s ? s->gridNode() : QString();
+    const VeskCompFrameNodeClass* node = row.name.trimmed().isEmpty() ? nullptr : frame->GetNodeByName(row.name);
+    for (int c = 1; node && c <= kLoadCombinationCount; ++c) {
+      if (!d.applied[size_t(c)]) continue;
+      row.x[size_t(c)] = frame->GetTotalResultSum(m, axis, c, node, fat_Px, true, false);
+      row.y[size_t(c)] = frame->GetTotalResultSum(m, axis, c, node, fat_Vy, true, false);
+      row.z[size_t(c)] = frame->GetTotalResultSum(m, axis, c, node, fat_Vz, true, false);
+    }
+    d.nodes.push_back(row);
+  }
+}
+
 }  // namespace design_summary_gather
 
 bool IsDistanceOnIBeamSpan(double distance, const VeskCompMemberClass& member) {
@@ -179,6 +206,7 @@ DesignSummaryMember GatherDesignSummaryMember(VeskCompMemberClass& member, LoadA
     if (d.steel) WebStiffenerSites(member, xLists, *data, d);
   }
   SupportNotes(member, xLists, d);
+  FrameNodeDisplacements(member, axis, xLists, d);
   member.UpdateConnectionsStrings(d.connectionStrings);
   const VeskCompMemberSpanClass* first = member.GetMemberXYSpan(xLists, 1);
   if (const MemberSpanSteelDataClass* steel = SteelOfSpan(first)) {

@@ -112,11 +112,15 @@ void DrawLoadingConditions(TReportCursor& rc, const VeskSystemDataClass& setting
 std::vector<ReportTableColumn> LoadCaseTableColumns(const std::vector<LoadCaseRow>& rows);
 void DrawLoadCombinationFactorTable(TReportCursor& rc, const CombinationFactorTable& table);
 
-// The record of the axis from the member: the load cases of the load-case
-// structure; the applied member loads (or a frame member's source) and the
-// combination factors of the member-load structure. The variable and UDL
-// tables stay for the page to fill.
+// The record of the axis from the member: the load cases, the strength
+// combination factors and the system factors of the load-case structure;
+// the applied member loads with their UD loads (or a frame member's
+// source) and the combination factors of the member-load structure.
 LoadingConditionsData GatherLoadingConditions(const VeskCompMemberClass& member, LoadAxisTypeSet axis);
+// The design variables the loads of the axis use, their values rounded by
+// the settings; a variable used only by loads not applied is struck out.
+void GatherLoadingVariables(const VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass& settings,
+                            LoadingConditionsData& d);
 // The section of a member with loads; nothing without.
 void DrawLoadingConditions(TReportCursor& rc, const VeskSystemDataClass& settings, const VeskCompMemberClass& member,
                            LoadAxisTypeSet axis);

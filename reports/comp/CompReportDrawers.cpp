@@ -60,15 +60,19 @@ void CalculationDrawer(TReportRun& run, VeskReportSelectItemClass& item, bool cr
   }
 }
 
-// The job's first page keeps the layout the job began with.
+// The job's first page, begun in the job's layout, is laid out again while
+// it is still blank.
 void StartPageInLayout(TReportRun& run, ReportTypeSet type, bool landscape) {
-  if (run.settings->systemData.PrintingFirstPage) {
-    StartReportPage(run, type, true);
-    return;
-  }
+  const bool first = run.settings->systemData.PrintingFirstPage;
   SetPageForReportType(run, type);
   if (landscape && run.devMode) run.devMode->orientation = TDevMode::Landscape;
-  if (run.printer && !run.counting()) run.printer->NewPageDC(run.devMode);
+  if (first) {
+    run.settings->systemData.PrintingFirstPage = false;
+    if (run.printer && run.devMode && !run.counting() && run.printer->Printing())
+      run.printer->LayOutFirstPage(*run.devMode);
+  } else if (run.printer && !run.counting()) {
+    run.printer->NewPageDC(run.devMode);
+  }
   run.settings->UpdatePrintingCounters();
 }
 

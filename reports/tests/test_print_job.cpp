@@ -71,6 +71,34 @@ TEST_F(PrintJobTest, PagesTakeTheOrientationTheirDeviceModeGives) {
   }
 }
 
+TEST_F(PrintJobTest, TheFirstPageIsLaidOutAgainOnlyWhileItIsBlank) {
+  for (bool ownWriter : {true, false}) {
+    SCOPED_TRACE(ownWriter ? "own PDF writer" : "queue PDF output");
+    TPrinter& printer = *fake.printer;
+    const QString file = Path(ownWriter ? "first.pdf" : "first-queue.pdf");
+    printer.SetPDFFileName(ownWriter ? file : QString());
+    printer.SetQueueOutputFile(ownWriter ? QString() : file);
+    TDevMode mode;
+    printer.BeginDocDC(&mode);
+    const int portraitWidth = printer.PageWidth();
+    mode.orientation = TDevMode::Landscape;
+    EXPECT_TRUE(printer.LayOutFirstPage(mode));
+    EXPECT_GT(printer.PageWidth(), portraitWidth);  // the page the drawing measures is landscape
+    printer.Canvas().TextOut(200, 200, QStringLiteral("wide"));
+    // Once drawn on, and on later pages, the layout stays.
+    mode.orientation = TDevMode::Portrait;
+    EXPECT_FALSE(printer.LayOutFirstPage(mode));
+    printer.NewPageDC(&mode);
+    printer.Canvas().TextOut(200, 200, QStringLiteral("next"));
+    mode.orientation = TDevMode::Landscape;
+    EXPECT_FALSE(printer.LayOutFirstPage(mode));
+    printer.EndDoc();
+    EXPECT_EQ(ReadPdf(file).sizesMM, (QList<QSizeF>{{297, 210}, {210, 297}}));
+  }
+  EXPECT_EQ(PrinterErrorOf([&] { fake.printer->LayOutFirstPage(TDevMode()); }),
+            QStringLiteral("Printer is not currently printing"));
+}
+
 TEST_F(PrintJobTest, AnAbortedOrFailedJobLeavesTheEarlierFileAsItWas) {
   TPrinter& printer = *fake.printer;
   const QString file = Path("report.pdf");

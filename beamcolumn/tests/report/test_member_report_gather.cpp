@@ -18,6 +18,8 @@
 #include "VeskCompLoadCombinationData.h"
 #include "McKCombinationCase.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskCompMemberUDLoad.h"
+#include "Variable.h"
 
 namespace {
 
@@ -257,6 +259,140 @@ TEST_F(MemberReportTest, LoadingConditionsOfTheCalculatedBeam) {
   const report_test::DrawnLine* dead = LineWith(QStringLiteral("DL x"));
   ASSERT_TRUE(dead);
   EXPECT_TRUE(dead->text.contains(QStringLiteral("1.35"))) << dead->text.toStdString();
+}
+
+TEST_F(MemberReportTest, LoadingConditionTablesOfTheMemberLoads) {
+  BuildBeam();
+  // UDL1: 0.5 kPa in combination 1 and 1.2 in 2; the zeros after them add
+  // no column, so two magnitude columns under headings 1 and 2.
+  VeskCompMemberUDLoadClass* udl = member->GetMemberUDLoadByName(QStringLiteral("UDL1"));
+  ASSERT_TRUE(udl);
+  udl->GetUDLoadCase(1)->setMagnitude(QStringLiteral("0.5"));
+  udl->GetUDLoadCase(2)->setMagnitude(QStringLiteral("1.2"));
+  VeskCompMemberLoadClass* floor = concrete_beam_build::AddMemberLoad(*member, QStringLiteral("A"), QStringLiteral("U"),
+                                                                      QStringLiteral("2.5"), QStringLiteral("0"));
+  floor->setUDLoad(udl);
+  // SPC used by an applied load; WID only by a load that is not applied.
+  concrete_beam_build::AddMemberLoad(*member, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("0.002*SPC"));
+  concrete_beam_build::AddMemberLoad(*member, QStringLiteral("B"), QStringLiteral("U"), QStringLiteral("0.01*WID"))
+      ->setToApply(false);
+  const auto addDimension = [&](Variables code, const char* description, double value, TDimensionUnits unit) {
+    DimensionVariableClass* v = member->variables()->CreateAndAddDimensionVariable();
+    v->setCode(code);
+    v->setDescription(QString::fromLatin1(description));
+    v->setValue(value);
+    v->setUnits(unit);
+  };
+  addDimension(SPC, "Spacing", 600, TDimensionUnits::mm_);
+  addDimension(WID, "Width", 90, TDimensionUnits::mm_);
+  addDimension(PCH, "Pitch", 22.5, TDimensionUnits::degrees);  // used by no load
+  const QString heading1 = member->LCFactorsCollection()->GetLoadCombinationFactors(1)->name();
+  const QString heading2 = member->LCFactorsCollection()->GetLoadCombinationFactors(2)->name();
+
+  LoadingConditionsData d = GatherLoadingConditions(*member, lat_XAxis);
+  GatherLoadingVariables(*member, lat_XAxis, settings, d);
+  ASSERT_EQ(d.udls.size(), 1u);
+  EXPECT_EQ(d.udls[0].name, QStringLiteral("UDL1"));
+  EXPECT_EQ(d.udls[0].description, QStringLiteral("UDL list 1"));
+  ASSERT_GE(d.udlCombinationNames.size(), 2);
+  EXPECT_EQ(d.udlCombinationNames[0], heading1);
+  EXPECT_FALSE(d.longMagnitudes);
+  ASSERT_EQ(d.memberLoads.size(), 2u);  // the load not applied is not listed
+  EXPECT_EQ(d.memberLoads[0].magnitude, QStringLiteral("2.5*[UDL1]"));
+  ASSERT_EQ(d.dimensionVariables.size(), 2u);
+  EXPECT_EQ(d.dimensionVariables[0].code, QStringLiteral("SPC"));
+  EXPECT_EQ(d.dimensionVariables[0].unit, QStringLiteral("mm"));
+  EXPECT_FALSE(d.dimensionVariables[0].struck);
+  EXPECT_EQ(d.dimensionVariables[1].code, QStringLiteral("WID"));
+  EXPECT_TRUE(d.dimensionVariables[1].struck);
+  EXPECT_TRUE(d.loadVariables.empty());  // the member-load structure lists no load variables
+
+  DrawLoadingConditions(rc, settings, *member, lat_XAxis);
+  EXPECT_TRUE(LineWith(QStringLiteral("Applied Dimension Variables")));
+  const report_test::DrawnLine* spacing = LineWith(QStringLiteral("Spacing"));
+  ASSERT_TRUE(spacing);
+  EXPECT_TRUE(spacing->text.startsWith(QStringLiteral("1"))) << spacing->text.toStdString();
+  EXPECT_TRUE(spacing->text.contains(QStringLiteral("600"))) << spacing->text.toStdString();
+  EXPECT_TRUE(spacing->text.endsWith(QStringLiteral("mm"))) << spacing->text.toStdString();
+  EXPECT_FALSE(LineWith(QStringLiteral("Pitch")));
+  const report_test::DrawnLine* head = LineWith(QStringLiteral("UDL List (kPa)"));
+  ASSERT_TRUE(head);
+  EXPECT_TRUE(head->text.contains(heading1) && head->text.contains(heading2)) << head->text.toStdString();
+  const report_test::DrawnLine* row = LineWith(QStringLiteral("UDL1 : UDL list 1 ="));
+  ASSERT_TRUE(row);
+  // Runs are joined without blanks: the first-item column is empty, then 0.5 and 1.2.
+  EXPECT_TRUE(row->text.endsWith(QStringLiteral("= 0.51.2"))) << row->text.toStdString();
+  EXPECT_TRUE(LineWith(QStringLiteral("2.5*[UDL1]")));
+}
+
+TEST_F(MemberReportTest, LoadingConditionTablesOfTheLoadCases) {
+  BuildBeam();
+  member->compData.UseVeskDLDLoadStructure = true;
+  VeskCompLoadCaseCollectionClass* cases = X().LCCollection();
+  ASSERT_TRUE(cases);
+  cases->setMarkDesignMethod(dmt_LimitState);
+  const struct {
+    const char* type;
+    const char* magnitude;
+  } loadCases[] = {{"U", "0.5"}, {"P", "10"}};
+  for (const auto& c : loadCases) {
+    VeskCompLoadCaseClass* lc = cases->CreateAndAddLoadCase11();
+    lc->setLoadType(QString::fromLatin1(c.type));
+    lc->setMagnitude(QString::fromLatin1(c.magnitude));
+    lc->setLocation(QStringLiteral("0"));
+    lc->setToApply(true);
+  }
+  // Combination 1: 1.35 G (serviceability 1.0); combination 2: 1.2 G + 1.5 Q
+  // (serviceability G + 0.7 Q), AS/NZS 1170.0.
+  const double strength[2][2] = {{1.35, 0}, {1.2, 1.5}};
+  const double service[2][2] = {{1.0, 0}, {1.0, 0.7}};
+  for (int c = 1; c <= 2; ++c) {
+    VeskCompLoadCombinationDataClass* comb = cases->GetLoadCombination(c);
+    for (int k = 1; k <= 2; ++k) {
+      comb->combFactors()->GetCombinationFact(k)->setFact(strength[c - 1][k - 1]);
+      comb->LSStrengthCombFactors()->GetCombinationFact(k)->setFact(strength[c - 1][k - 1]);
+      comb->LSServiceCombFactors()->GetCombinationFact(k)->setFact(service[c - 1][k - 1]);
+    }
+    comb->setAppliedAxis(true);
+  }
+  StrengthFactorsClass* bending = cases->CreateAndAddStrengthFactor();
+  bending->setSystemFactorStr(QStringLiteral("0.8,3000,1.0"));
+  bending->setFb(true);
+  bending->setFsj(true);
+  cases->CreateAndAddDeflectionFactor()->setSystemFactorStr(QStringLiteral("1.1"));
+  cases->GetLoadCombination(2)->LSStrengthCombFactors()->setStrengthFactor(bending);
+
+  const LoadingConditionsData d = GatherLoadingConditions(*member, lat_XAxis);
+  ASSERT_EQ(d.loadCases.size(), 2u);
+  ASSERT_EQ(d.factorTables.size(), 1u);
+  const CombinationFactorTable& t = d.factorTables[0];
+  EXPECT_TRUE(t.strength);
+  ASSERT_EQ(t.combinations, (std::vector<int>{1, 2}));
+  EXPECT_EQ(t.factors[1], (std::vector<double>{1.2, 1.5}));
+  EXPECT_EQ(t.serviceability[1], (std::vector<double>{1.0, 0.7}));
+  EXPECT_EQ(t.strengthSystem, (std::vector<QString>{QString(), QStringLiteral("1")}));
+  EXPECT_TRUE(t.deflectionSystem.empty());  // limit state: none in the strength table
+  EXPECT_EQ(d.strengthSystemFactors, QStringList{QStringLiteral("1:   0.8,3000,1.0")});
+  EXPECT_EQ(d.deflectionSystemFactors, QStringList{QStringLiteral("1:   1.1")});
+
+  DrawLoadingConditions(rc, settings, d);
+  EXPECT_TRUE(LineWith(QStringLiteral("Load Combinations For Strength")));
+  const report_test::DrawnLine* second = LineWith(QStringLiteral("1.50 (0.70)"));
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->text.startsWith(QStringLiteral("2"))) << second->text.toStdString();
+  EXPECT_TRUE(second->text.contains(QStringLiteral("1.20 (1.00)"))) << second->text.toStdString();
+  EXPECT_TRUE(second->text.endsWith(QStringLiteral("1"))) << second->text.toStdString();  // Sys S
+  const report_test::DrawnLine* first = LineWith(QStringLiteral("1.35 (1.00)"));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->text.endsWith(QStringLiteral("(1.00)-"))) << first->text.toStdString();  // 0 shows "-"
+  EXPECT_TRUE(LineWith(QStringLiteral("Values in () are the serviceability combination factors")));
+  const report_test::DrawnLine* kinds = LineWith(QStringLiteral("F'sj"));
+  ASSERT_TRUE(kinds);
+  EXPECT_TRUE(kinds->text.startsWith(QStringLiteral("F'b"))) << kinds->text.toStdString();
+  const report_test::DrawnLine* factor = LineWith(QStringLiteral("1:   0.8,3000,1.0"));
+  ASSERT_TRUE(factor);
+  EXPECT_EQ(factor->text.count(QStringLiteral("X")), 2) << factor->text.toStdString();  // F'b and F'sj
+  EXPECT_TRUE(LineWith(QStringLiteral("Deflection System Factors")));
 }
 
 TEST(ResultDiagramMarginTest, PixelMarginsAndTheirWorldSize) {

@@ -12,6 +12,10 @@
 #include "CalculationCombinationData.h"
 #include "CombinationReactionData.h"
 #include "VeskCompCalculationData.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberUDLoad.h"
+#include "Variable.h"
 #include "VeskReportPage.h"
 #include "VeskReportSelection.h"
 
@@ -112,6 +116,27 @@ TEST_F(CompReportsTest, AReactionTableWiderThanPortraitPrintsLandscape) {
   EXPECT_TRUE(Flat(pdf.texts[1]).contains(QStringLiteral("13")));
 }
 
+TEST_F(CompReportsTest, AReactionTableWiderThanPortraitOnTheJobsFirstPagePrintsLandscape) {
+  // Twelve spans of 1000: thirteen support columns; the report is the job's first page.
+  job.AddBeam(QStringLiteral("C1"), QStringLiteral("1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000"), 10);
+  job.CalculateAll();
+  SelectReactions(rt_CompReactionsF);
+  AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
+  settings.systemData.PrintingJobSummary = true;
+  for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(i == 1);
+  ASSERT_TRUE(PrintJob());
+  if (!qEnvironmentVariable("ZURI_KEEP_PDF").isEmpty())
+    if (std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath()); doc && doc->numPages() > 0)
+      doc->page(0)->renderToImage(60, 60).save(qEnvironmentVariable("ZURI_KEEP_PDF"));
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 2);
+  EXPECT_EQ(pdf.sizesMM[0], QSizeF(297, 210));
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("MEMBERREACTIONREPORT")));
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("13")));
+  // The calculation page after it is portrait again.
+  EXPECT_EQ(pdf.sizesMM[1], QSizeF(210, 297));
+}
+
 TEST_F(CompReportsTest, CriticalPagesFollowTheContentsAndNameTheirCombination) {
   settings.systemData.PrintSummaryFirst = true;
   settings.systemData.PrintingJobSummary = true;
@@ -134,6 +159,39 @@ TEST_F(CompReportsTest, CriticalPagesFollowTheContentsAndNameTheirCombination) {
     // is far inside its capacity.
     EXPECT_TRUE(page.contains(QStringLiteral("<1.00OK"))) << i << pdf.texts[i].toStdString();
   }
+}
+
+TEST_F(CompReportsTest, TheLoadingConditionsListTheVariablesAndUDListsTheLoadsUse) {
+  VeskCompMemberClass* b = job.AddBeam(QStringLiteral("V1"), QStringLiteral("4000"), 10);
+  VeskCompMemberUDLoadClass* udl = b->GetMemberUDLoadByName(QStringLiteral("UDL1"));
+  ASSERT_TRUE(udl);
+  udl->GetUDLoadCase(1)->setMagnitude(QStringLiteral("0.5"));
+  // 0.002 x 600 = 1.2 kN/m of the spacing, and 0.5 kPa of the list.
+  VeskCompMemberLoadClass* floor = b->memberLoadsX()->GetMemberLoad(1);
+  floor->setMagnitude(QStringLiteral("0.002*SPC"));
+  floor->setUDLoad(udl);
+  DimensionVariableClass* spacing = b->variables()->CreateAndAddDimensionVariable();
+  spacing->setCode(SPC);
+  spacing->setDescription(QStringLiteral("Joist spacing"));
+  spacing->setValue(600);
+  spacing->setUnits(TDimensionUnits::mm_);
+  for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(job.Beam(i) == b);
+  job.CalculateAll();
+  settings.systemData.PrintingJobSummary = true;
+  AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
+  ASSERT_TRUE(PrintJob());
+  // ZURI_KEEP_PDF names a picture file to keep the first page in.
+  if (!qEnvironmentVariable("ZURI_KEEP_PDF").isEmpty())
+    if (std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath()); doc && doc->numPages() > 0)
+      doc->page(0)->renderToImage(110, 110).save(qEnvironmentVariable("ZURI_KEEP_PDF"));
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 1);
+  const QString page = Flat(pdf.texts[0]);
+  EXPECT_TRUE(page.contains(QStringLiteral("AppliedDimensionVariables"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("SPCJoistspacing600mm"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("UDLList(kPa)"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("UDL1:UDLlist1="))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("0.002*SPC*[UDL1]"))) << pdf.texts[0].toStdString();
 }
 
 TEST_F(CompReportsTest, AMemberWithoutResultsIsPassedOver) {

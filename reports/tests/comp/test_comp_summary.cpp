@@ -17,6 +17,8 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
 #include "VeskReportPage.h"
 #include "VeskReportSelection.h"
 
@@ -117,6 +119,40 @@ TEST_F(CompSummaryTest, StandardFormsAroundAMemberForceANewPage) {
       EXPECT_EQ(b3, 2);
     }
   }
+}
+
+// A member with results about both axes starts a page of its own, though
+// it would have shared the first beam's page.
+TEST_F(CompSummaryTest, AMemberWithResultsAboutBothAxesStartsANewPage) {
+  VeskCompMemberClass* b2 = job.Beam(2);
+  VeskCompMemberLoadClass* lateral = b2->memberLoadsY()->CreateAndAddMemberLoad();
+  lateral->setLoadCase(QStringLiteral("A"));
+  lateral->setLoadType(QStringLiteral("U"));
+  lateral->setMagnitude(QStringLiteral("2"));
+  job.CalculateAll();
+  ASSERT_TRUE(b2->GetHasResults(lat_XAxis));
+  ASSERT_TRUE(b2->GetHasResults(lat_YAxis));
+  ASSERT_TRUE(PrintSummary());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  EXPECT_EQ(PageOf(pdf, QStringLiteral("B1")), 0);
+  const int b2Page = PageOf(pdf, QStringLiteral("B2"));
+  EXPECT_EQ(b2Page, 1);
+  ASSERT_GE(b2Page, 0);
+  EXPECT_TRUE(Flat(pdf.texts[b2Page]).contains(QStringLiteral("Y-AxisActions"))) << pdf.texts[b2Page].toStdString();
+  EXPECT_GT(PageOf(pdf, QStringLiteral("B3")), b2Page);
+}
+
+// Text wider than three fifths of the page sends the diagrams below it,
+// which fill the rest of the page: the next member starts a new page.
+TEST_F(CompSummaryTest, WideTextSendsTheDiagramsBelowIt) {
+  // One word, so the text cannot wrap it.
+  job.Beam(1)->setDescription(QStringLiteral("Beam_B1_carrying_the_first_floor_balcony_edge_and_stair_landing"));
+  ASSERT_TRUE(PrintSummary());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  EXPECT_EQ(PageOf(pdf, QStringLiteral("B1")), 0);
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("stair_landing")));
+  EXPECT_EQ(PageOf(pdf, QStringLiteral("B2")), 1);
+  EXPECT_EQ(PageOf(pdf, QStringLiteral("B3")), 1);
 }
 
 // The contents list the marks with the page they start on; the counting
