@@ -1,5 +1,8 @@
 #include "CompSpanMemberEditorBase.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -103,4 +106,38 @@ void TFrameCompSpanMemberEditorBase::EditRestraints() {
   if (!c || !inputEditor) return;
   if (!frame_ui::EditMemberRestraints(inputEditor, c)) Notify(onRefreshMember);
   Notify(onCalculate);
+}
+
+QAction* TFrameCompSpanMemberEditorBase::AddShowOption(QMenu* menu, const QString& caption,
+                                                       std::function<bool*()> setting) {
+  QAction* action = menu->addAction(caption);
+  p_ShowOptions.push_back({action, std::move(setting)});
+  connect(action, &QAction::triggered, this, [this, action] { ApplyShowOption(action); });
+  return action;
+}
+
+void TFrameCompSpanMemberEditorBase::ApplyShowOption(QAction* action) {
+  for (const auto& [a, setting] : p_ShowOptions) {
+    bool* on = a == action ? setting() : nullptr;
+    if (!on) continue;
+    *on = !*on;
+    CaptionShowOptions();
+  }
+  DiscardDrawing();
+  FrameOpenGLViewer->RefreshBackgroundColour();
+  FrameOpenGLViewer->Refresh3DView(false);
+}
+
+// Each caption tells what a click does: "Hide ..." while the option is on.
+void TFrameCompSpanMemberEditorBase::CaptionShowOptions() {
+  for (const auto& [action, setting] : p_ShowOptions) {
+    const bool* on = setting();
+    if (!on) continue;
+    QString caption = action->text();
+    if (*on)
+      caption.replace(QStringLiteral("Show"), QStringLiteral("Hide"), Qt::CaseInsensitive);
+    else
+      caption.replace(QStringLiteral("Hide"), QStringLiteral("Show"), Qt::CaseInsensitive);
+    action->setText(caption);
+  }
 }

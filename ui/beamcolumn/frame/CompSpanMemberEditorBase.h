@@ -8,10 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "FrameEditorParts.h"
 #include "VeskBaseEmptyEditor.h"
 
+class QAction;
+class QMenu;
 class TFrameVeskCompInputEditor;
 class TFrameVeskOpenGLViewer;
 class TVeskOpenGL;
@@ -77,7 +81,16 @@ class TFrameCompSpanMemberEditorBase : public TFrameVeskBaseEmptyEditor {
   virtual bool CanReverse(const VeskCompMemberClass& member) const = 0;
   virtual void ReverseSpans(VeskCompMemberClass& member) = 0;
 
+  // A show option of the view menu: toggles the setting its function points
+  // to (none without settings); the caption tells what a click will do.
+  QAction* AddShowOption(QMenu* menu, const QString& caption, std::function<bool*()> setting);
+  void ApplyShowOption(QAction* action);
+  void CaptionShowOptions();
+  // Lets go of the 3D data the show options change.
+  virtual void DiscardDrawing() {}
+
   frame_ui::MemberPanel p_Panel;
+  std::vector<std::pair<QAction*, std::function<bool*()>>> p_ShowOptions;
   TVeskOpenGL* p_MirrorView = nullptr;
   std::unique_ptr<frame_ui::SystemDataScales> p_Scales;
   bool p_Filling = false;

@@ -20,6 +20,7 @@
 #include "FrameEditorParts.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
+#include "VeskBracingSystemData.h"
 #include "VeskCompSystemData.h"
 #include "VeskEditorsCommand.h"
 #include "VeskInputEditorCore.h"
@@ -79,6 +80,34 @@ TFrameVeskCompDraftMemberEditor::TFrameVeskCompDraftMemberEditor(QWidget* parent
   ActionByGroup = pmSelect->addAction(QStringLiteral("span group..."), this, [this] { SelectByGroup(); });
   pmView = new QMenu(this);
   ActionClearSelection = pmView->addAction(QStringLiteral("Clear Selection"), this, [this] { ClearSelection(); });
+  pmView->addSeparator();
+  // The plan's show options are the bracing module's settings.
+  const struct {
+    const char* caption;
+    bool VeskBracingSystemDataSaveDataType::*setting;
+  } shows[] = {
+      {"Show Node Numbers", &VeskBracingSystemDataSaveDataType::ShowNodeNumber3D},
+      {"Show Solid Wall", &VeskBracingSystemDataSaveDataType::ShowSolidWall3D},
+      {"Show Solid Member", &VeskBracingSystemDataSaveDataType::ShowSolidDraftSpan3D},
+      {"Show Nodes", &VeskBracingSystemDataSaveDataType::ShowNode3D},
+      {"Show Outside Wall", &VeskBracingSystemDataSaveDataType::ShowOutsideWall3D},
+      {"Show Inside Wall", &VeskBracingSystemDataSaveDataType::ShowInsideWall3D},
+      {"Show Member Marks", &VeskBracingSystemDataSaveDataType::ShowDraftSpanLabel3D},
+      {"Show Member Full Marks", &VeskBracingSystemDataSaveDataType::ShowDraftSpanFullLabel3D},
+  };
+  for (const auto& show : shows) {
+    auto member = show.setting;
+    AddShowOption(pmView, QString::fromUtf8(show.caption), [this, member]() -> bool* {
+      VeskBracingSystemDataClass* bracing = veskSystemData() ? veskSystemData()->bracingSystemData() : nullptr;
+      return bracing ? &(bracing->bracingData.*member) : nullptr;
+    });
+  }
+  QAction* background = AddShowOption(pmView, QStringLiteral("Show Background"), [this]() -> bool* {
+    return veskSystemData() ? &veskSystemData()->systemData.ShowBackground : nullptr;
+  });
+  connect(background, &QAction::triggered, this, [this] {
+    if (onRefreshDrawing && !IgnoreNotifyEvent) onRefreshDrawing(0);
+  });
   pmView->addSeparator();
   ActionSpanViewer = pmView->addAction(QStringLiteral("Member span viewer"), this, [this] { ShowSpanViewer(); });
   FrameOpenGLViewer->SetOpenGLPopUpMenu(pmView);
@@ -163,6 +192,10 @@ void TFrameVeskCompDraftMemberEditor::RefreshControls() {
   FrameOpenGLViewer->setListedOpenGLModes(OpenGLModeBit(mt_Select) | OpenGLModeBit(mt_Spin) |
                                           OpenGLModeBit(mt_InOut) | OpenGLModeBit(mt_InOutFast) |
                                           OpenGLModeBit(mt_Reset) | OpenGLModeBit(mt_SelectWindow));
+  // The plan's drawing plane would hide the members.
+  if (VeskBracingSystemDataClass* bracing = veskSystemData() ? veskSystemData()->bracingSystemData() : nullptr)
+    bracing->bracingData.ShowDrawingPlane3D = false;
+  CaptionShowOptions();
   if (IVeskCompFramingPlan* p = plan()) p->DiscardDrawing();
   FillMemberLists(currentMember());
   UpdateActions();
@@ -560,6 +593,10 @@ void TFrameVeskCompDraftMemberEditor::ShowSpanViewer() {
     if (p->DraftSpanSelected(i)) viewer.draftSpan = i;
   viewer.InitialiseData(veskJob(), veskModel(), veskSystemData());
   viewer.exec();
+}
+
+void TFrameVeskCompDraftMemberEditor::DiscardDrawing() {
+  if (IVeskCompFramingPlan* p = plan()) p->DiscardDrawing();
 }
 
 void TFrameVeskCompDraftMemberEditor::ClearSelection() {

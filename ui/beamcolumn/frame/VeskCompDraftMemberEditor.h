@@ -82,6 +82,7 @@ class TFrameVeskCompDraftMemberEditor : public TFrameCompSpanMemberEditorBase {
   void ShowChosenMember(VeskCompMemberClass& chosen) override;
   bool CanReverse(const VeskCompMemberClass& member) const override;
   void ReverseSpans(VeskCompMemberClass& member) override;
+  void DiscardDrawing() override;
 
  private:
   VeskCompMemberClass* PrimaryOf(VeskCompMemberClass* member) const;

@@ -71,18 +71,14 @@ TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent
   };
   for (const auto& show : shows) {
     auto member = show.setting;
-    QAction* a = pmView->addAction(QString::fromUtf8(show.caption));
-    p_ShowOptions.push_back({a, [this, member]() -> bool* {
-                               return veskSystemData() ? &(veskSystemData()->compSystemData()->compData.*member)
-                                                       : nullptr;
-                             }});
-    connect(a, &QAction::triggered, this, [this, a] { ApplyShowOption(a); });
+    AddShowOption(pmView, QString::fromUtf8(show.caption), [this, member]() -> bool* {
+      return veskSystemData() ? &(veskSystemData()->compSystemData()->compData.*member) : nullptr;
+    });
   }
-  QAction* background = pmView->addAction(QStringLiteral("Show Background"));
-  p_ShowOptions.push_back(
-      {background, [this]() -> bool* { return veskSystemData() ? &veskSystemData()->systemData.ShowBackground : nullptr; }});
-  connect(background, &QAction::triggered, this, [this, background] {
-    ApplyShowOption(background);
+  QAction* background = AddShowOption(pmView, QStringLiteral("Show Background"), [this]() -> bool* {
+    return veskSystemData() ? &veskSystemData()->systemData.ShowBackground : nullptr;
+  });
+  connect(background, &QAction::triggered, this, [this] {
     if (onRefreshDrawing && !IgnoreNotifyEvent) onRefreshDrawing(0);
   });
   pmView->addSeparator();
@@ -460,30 +456,8 @@ void TFrameVeskCompFrameMemberEditor::ClearSelection() {
   UpdateActions();
 }
 
-void TFrameVeskCompFrameMemberEditor::ApplyShowOption(QAction* action) {
-  for (const auto& [a, setting] : p_ShowOptions) {
-    bool* on = a == action ? setting() : nullptr;
-    if (!on) continue;
-    *on = !*on;
-    CaptionShowOptions();
-  }
+void TFrameVeskCompFrameMemberEditor::DiscardDrawing() {
   if (VeskCompFrameModelClass* fm = frameModel()) fm->ResetOpenGL();
-  FrameOpenGLViewer->RefreshBackgroundColour();
-  FrameOpenGLViewer->Refresh3DView(false);
-}
-
-// Each caption tells what a click does: "Hide ..." while the option is on.
-void TFrameVeskCompFrameMemberEditor::CaptionShowOptions() {
-  for (const auto& [action, setting] : p_ShowOptions) {
-    const bool* on = setting();
-    if (!on) continue;
-    QString caption = action->text();
-    if (*on)
-      caption.replace(QStringLiteral("Show"), QStringLiteral("Hide"), Qt::CaseInsensitive);
-    else
-      caption.replace(QStringLiteral("Hide"), QStringLiteral("Show"), Qt::CaseInsensitive);
-    action->setText(caption);
-  }
 }
 
 // ---- the window ----

@@ -61,14 +61,11 @@ class TFrameVeskCompFrameMemberEditor : public TFrameCompSpanMemberEditorBase {
   void ShowChosenMember(VeskCompMemberClass& chosen) override;
   bool CanReverse(const VeskCompMemberClass& member) const override;
   void ReverseSpans(VeskCompMemberClass& member) override;
+  void DiscardDrawing() override;
 
  private:
   // Loads from the frame results and the system data's defaults.
   void GiveDefaults(VeskCompMemberClass& member);
-  void ApplyShowOption(QAction* action);
-  void CaptionShowOptions();
-  // The view menu's show options with the setting each toggles.
-  std::vector<std::pair<QAction*, std::function<bool*()>>> p_ShowOptions;
 
   std::unique_ptr<FrameModelScene> p_Scene;
   VeskCompFrameModelClass* p_LastFrameModel = nullptr;

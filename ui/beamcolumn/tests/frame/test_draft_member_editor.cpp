@@ -9,6 +9,7 @@
 #include "DraftPlanTestSupport.h"
 #include "ModalCloser.h"
 #include "VeskBracingDraftSpanViewer.h"
+#include "VeskBracingSystemData.h"
 #include "VeskCompDraftSpanGroupSelector.h"
 #include "VeskCompMemberSpan.h"
 #include "HeadingTestSupport.h"
@@ -358,6 +359,45 @@ TEST_F(DraftMemberEditorTest, ListEntriesShowTheStatePictureOfTheirMember) {
     EXPECT_EQ(item->icon().cacheKey(), CompCalculationStateIcon(state).cacheKey()) << i;
   }
   SaveReviewShot(Draft().lvAvaliableMarks, "comp_draft_member_list");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace draft_plan_test;
+
+// The plan's show options toggle the bracing module's settings; showing the
+// editor switches the drawing plane off, which would hide the members.
+TEST_F(DraftMemberEditorTest, ShowOptionsToggleTheBracingSettingsAndTheirCaptionsFollow) {
+  VeskBracingSystemDataClass* bracing = Settings()->bracingSystemData();
+  ASSERT_NE(bracing, nullptr);
+  VeskBracingSystemDataSaveDataType& data = bracing->bracingData;
+  const struct {
+    const char* option;
+    bool* setting;
+  } rows[] = {{"Node Numbers", &data.ShowNodeNumber3D},   {"Solid Wall", &data.ShowSolidWall3D},
+              {"Solid Member", &data.ShowSolidDraftSpan3D}, {"Nodes", &data.ShowNode3D},
+              {"Outside Wall", &data.ShowOutsideWall3D},    {"Inside Wall", &data.ShowInsideWall3D},
+              {"Member Marks", &data.ShowDraftSpanLabel3D}, {"Member Full Marks", &data.ShowDraftSpanFullLabel3D}};
+  for (const auto& r : rows) *r.setting = true;
+  data.ShowDrawingPlane3D = true;
+  AddSpans({"Joist"});
+  Draft().RefreshControls();
+  EXPECT_FALSE(data.ShowDrawingPlane3D);
+  const int n = int(std::size(rows));
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(rows[i].option);
+    QAction* option = nullptr;
+    for (QAction* a : Draft().pmView->actions())
+      if (a->text().mid(5) == QString::fromUtf8(rows[i].option)) option = a;
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->text(), QStringLiteral("Hide ") + QString::fromUtf8(rows[i].option));
+    option->trigger();
+    EXPECT_EQ(option->text(), QStringLiteral("Show ") + QString::fromUtf8(rows[i].option));
+    // Each toggle changes its own setting only.
+    for (int k = 0; k < n; ++k) EXPECT_EQ(*rows[k].setting, k > i) << rows[k].option;
+  }
 }
 
 }  // namespace
