@@ -360,7 +360,7 @@ void AdoptAndNotes(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeSet axi
   if (m.isManufactured() && !m.analyseLoadsOnly()) {
     heading();
     const QStringList lines =
-        CompBearingNoteLines(GatherCompBearingNotes(m, axis), m.GetNumberOfMemberXYSpans(axis != lat_YAxis));
+        CompBearingNoteLines(GatherCompBearingNotes(m, axis), m.GetNumberOfMemberXYSpans(m.usesXLists(axis)));
     for (int i = 0; i < lines.size(); ++i) DrawReportLine(rc, lines[i], i == 0 ? QStringLiteral("|=") : QStringLiteral("="));
   }
   const int width = std::max(rc.rect.Right - rc.rect.Left,
@@ -470,7 +470,7 @@ void DrawCompSummaryText(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeS
   rc.rect.Create(area.Left + W, area.Top, area.Left + W, area.Top);
   rc.rect.p_Tab = 0;
   // A member with the same spans about both axes keeps them in its X lists.
-  const bool xSpans = axis != lat_YAxis || member.compData.ApplySameSpan;
+  const bool xSpans = member.usesXLists(axis);
   const VeskCompMemberSpanClass* span = member.GetMemberXYSpan(xSpans, 1);
   const VeskCompCalculationDataClass* data = AxisData(member, axis);
   const SpanMaterialTypeSet material =
