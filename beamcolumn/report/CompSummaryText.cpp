@@ -360,7 +360,7 @@ void AdoptAndNotes(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeSet axi
   if (m.isManufactured() && !m.analyseLoadsOnly()) {
     heading();
     const QStringList lines =
-        CompBearingNoteLines(GatherCompBearingNotes(m, axis), m.GetNumberOfMemberXYSpans(axis != lat_YAxis));
+        CompBearingNoteLines(GatherCompBearingNotes(m, axis), m.GetNumberOfMemberXYSpans(m.usesXLists(axis)));
     for (int i = 0; i < lines.size(); ++i) DrawReportLine(rc, lines[i], i == 0 ? QStringLiteral("|=") : QStringLiteral("="));
   }
   const int width = std::max(rc.rect.Right - rc.rect.Left,
@@ -469,7 +469,9 @@ void DrawCompSummaryText(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeS
   const int Hh = LetterHeight(rc.canvas, "H");
   rc.rect.Create(area.Left + W, area.Top, area.Left + W, area.Top);
   rc.rect.p_Tab = 0;
-  const VeskCompMemberSpanClass* span = member.GetMemberXYSpan(axis != lat_YAxis, 1);
+  // A member with the same spans about both axes keeps them in its X lists.
+  const bool xSpans = member.usesXLists(axis);
+  const VeskCompMemberSpanClass* span = member.GetMemberXYSpan(xSpans, 1);
   const VeskCompCalculationDataClass* data = AxisData(member, axis);
   const SpanMaterialTypeSet material =
       member.materialData() ? member.materialData()->spanMaterialType() : smt_Timber;
@@ -516,13 +518,13 @@ void DrawCompSummaryText(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeS
       title = QStringLiteral("Source file : ");
     } else {
       title += (member.isColumn() ? QStringLiteral(" for Vert Height = ") : QStringLiteral(" for length = ")) +
-               (axis == lat_YAxis ? member.BM_lengthYAxis() : member.BM_lengthXAxis()).trimmed();
+               (xSpans ? member.BM_lengthXAxis() : member.BM_lengthYAxis()).trimmed();
       if (member.pitch() != 0) {
         if (!member.isColumn()) title += QStringLiteral(" (Plan Length)");
         WrappedLines(rc, title, textWidth, 0);
         title = QStringLiteral("Actual Length = ");
-        for (int i = 1; i <= member.GetNumberOfMemberXYSpans(axis != lat_YAxis); ++i)
-          title += RoundedText(settings, RR::Distance, member.GetMemberXYSpan(axis != lat_YAxis, i)->spanLength()) +
+        for (int i = 1; i <= member.GetNumberOfMemberXYSpans(xSpans); ++i)
+          title += RoundedText(settings, RR::Distance, member.GetMemberXYSpan(xSpans, i)->spanLength()) +
                    QLatin1Char(' ');
       }
       if (member.spacing() != 0) {

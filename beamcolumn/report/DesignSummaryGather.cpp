@@ -24,10 +24,6 @@
 
 namespace design_summary_gather {
 
-// The X lists serve the Y axis too when the member has one span list.
-bool XListsFor(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
-  return axis == lat_XAxis || m.compData.ApplySameSpan;
-}
 
 const MemberSpanSteelDataClass* SteelOfSpan(const VeskCompMemberSpanClass* span) {
   const VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
@@ -151,7 +147,7 @@ DesignSummaryMember GatherDesignSummaryMember(VeskCompMemberClass& member, LoadA
   d.showFFInSchedule = c.ShowFFInSchedule;
   d.allowableStress = member.allowableStress();
   d.continuousBeam = c.ContinuesBeam;
-  const bool xLists = XListsFor(member, axis);
+  const bool xLists = member.usesXLists(axis);
   d.numberOfSpans = member.GetNumberOfMemberXYSpans(xLists);
   if (const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors()) {
     d.checkStaticPointLoad = nf->checkStaticPointLoad();

@@ -28,7 +28,7 @@ const VeskCompCalculationDataClass* AxisResultsOf(const VeskCompMemberClass& m, 
 
 const VeskCompMemberSpanClass* PointSpan(const VeskCompMemberClass& m, LoadAxisTypeSet axis,
                                          const VeskCompBasicCheckPointClass& point) {
-  return m.GetMemberXYSpan(axis == lat_XAxis || m.compData.ApplySameSpan, point.spanIndex());
+  return m.GetMemberXYSpan(m.usesXLists(axis), point.spanIndex());
 }
 
 double FiniteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
@@ -46,7 +46,7 @@ DeflectionCheckData GatherDeflectionCheck(const VeskCompMemberClass& member, Loa
   d.deflectionSpanLimit = member.compData.DeflectionSpanLimit;
   d.allowableStress = member.allowableStress();
   d.australian = member.materialCodeType() == mct_Australia;
-  const bool xLists = axis == lat_XAxis || member.compData.ApplySameSpan;
+  const bool xLists = member.usesXLists(axis);
   d.designSpan = FiniteOrZero(member.DesignLengthOnDistance(xLists, point.distance()));
   const VeskCompMemberSpanClass* span = PointSpan(member, axis, point);
   if (span) {
@@ -83,7 +83,7 @@ FloorVibrationData GatherFloorVibration(const VeskCompMemberClass& member, LoadA
   FloorVibrationData d;
   d.allowableStress = member.allowableStress();
   if (const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors()) d.factors = nf->frequencyData;
-  const bool xLists = axis == lat_XAxis || member.compData.ApplySameSpan;
+  const bool xLists = member.usesXLists(axis);
   d.designVariables = xLists ? member.compData.DesignXVariables : member.compData.DesignYVariables;
   d.spacing = d.designVariables[3];  // SPC, the member spacing
   d.actsAlone = member.GetNumberOfMemberXYSpans(xLists) == 1 || !member.continuousBeam();

@@ -5,6 +5,7 @@
 
 #include "AxisLoadCases.h"
 #include "CalculationLoadCases.h"
+#include "MemberDesignVariables.h"
 #include "TimberGrade.h"
 #include "Variable.h"
 #include "VeskCompCalculationData.h"
@@ -176,7 +177,10 @@ bool BuildMemberAxisLoadCases(VeskCompMemberClass& member, LoadAxisTypeSet axis,
   target.positions = &member;
   target.numberOfSpans = AxisSpanCount(member, axis);
   if (const VariableCollectionClass* v = member.variables())
-    for (int i = 1; i <= v->numberOfDimensionVariables(); ++i) target.definedVariables << v->GetDimensionVariable(i)->code();
+    for (int i = 1; i <= v->numberOfDimensionVariables(); ++i) {
+      const DimensionVariableClass* d = v->GetDimensionVariable(i);
+      if (d->code() != SPC || SpacingVariableUnit(d->units())) target.definedVariables << d->code();
+    }
   target.spacing = member.spacing();
   const VeskCompMemberLoadCollectionClass* loads = AxisLoads(member, axis);
   MemberLoadCaseContext context;

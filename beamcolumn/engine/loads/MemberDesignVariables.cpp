@@ -15,11 +15,15 @@ namespace member_design_variables {
 
 bool Finite(double v) { return std::isfinite(v); }
 
-// Dimension variables by code: LW0 .. LS8 take lengths, angles and
-// factors; AREA and LAREA areas.
+// Dimension variables by code: SPC takes a length, LW0 .. LS8 lengths,
+// angles and factors; AREA and LAREA areas.
 void SetDimension(VariablesArray& values, const DesignDimensionVariable& v) {
   if (!Finite(v.value)) return;
-  if (v.code >= LW0 && v.code <= LS8) {
+  if (v.code == SPC) {
+    // The load check counts an SPC variable as defining SPC: left at its
+    // start value of 1 a load of 0.002*SPC would come out 600 times small.
+    if (SpacingVariableUnit(v.units)) values[SPC] = v.units == TDimensionUnits::m ? v.value * 1000 : v.value;
+  } else if (v.code >= LW0 && v.code <= LS8) {
     switch (v.units) {
       case TDimensionUnits::degrees:
       case TDimensionUnits::mm_:
@@ -44,6 +48,10 @@ void SetLoad(VariablesArray& values, const DesignLoadVariable& v) {
 
 }  // namespace member_design_variables
 
+bool SpacingVariableUnit(TDimensionUnits units) {
+  return units == TDimensionUnits::mm_ || units == TDimensionUnits::m;
+}
+
 double WindPressureOfSpeed(double speed) {
   if (!std::isfinite(speed)) return 0;
   // Dynamic pressure q = ½ρv² with air density ρ = 1.2 kg/m³ gives 0.6 v² in Pa;
@@ -56,12 +64,13 @@ VariablesArray MemberDesignVariables(const DesignVariableInput& input) {
   VariablesArray values;
   values.fill(1);
   for (int i = LW0; i <= LAREA; ++i) values[i] = 0;
-  if (input.spacing != 0) values[SPC] = input.spacing;
   if (Finite(input.pitch)) values[PCH] = input.pitch;
   bool ok = false;
   const double rll = QLocale::c().toDouble(input.roofLiveLoadText.trimmed(), &ok);
   values[RLL] = ok && Finite(rll) ? rll : 0;
   for (const DesignDimensionVariable& v : input.dimensionVariables) SetDimension(values, v);
+  // The member's own spacing, when it has one, stays the SPC its results use.
+  if (input.spacing != 0) values[SPC] = input.spacing;
   for (const DesignLoadVariable& v : input.loadVariables) SetLoad(values, v);
   if (Finite(input.length)) values[SPN] = input.length;
   const int count = int(input.spans.size());

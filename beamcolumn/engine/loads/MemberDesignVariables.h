@@ -52,10 +52,14 @@ struct DesignVariableInput {
   DesignWindInput wind;
 };
 
+// The units an SPC dimension variable gives the spacing in (mm, m); in
+// any other it neither sets SPC nor defines it for the loads.
+bool SpacingVariableUnit(TDimensionUnits units);
 // kPa of a wind speed in m/s: 0.6 v² / 1000.
 double WindPressureOfSpeed(double speed);
 // The member's design variables. Entries LW0 .. LAREA start at 0, every
 // other at 1; a variable whose unit does not suit its code is left out.
+// SPC is the member's spacing when not 0, else an SPC dimension variable.
 VariablesArray MemberDesignVariables(const DesignVariableInput& input);
 
 class VeskCompLoadCaseCollectionClass;

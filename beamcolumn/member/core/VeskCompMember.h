@@ -288,7 +288,8 @@ class VeskCompMemberClass : public VeskMemberClass,
 
   // ---- axis convention and counts (1-based) ----
   // The Y lists only on the Y axis without ApplySameSpan.
-  bool usesXLists() const { return compData.currentAxis == lat_XAxis || compData.ApplySameSpan; }
+  bool usesXLists() const { return usesXLists(compData.currentAxis); }
+  bool usesXLists(LoadAxisTypeSet axis) const { return axis == lat_XAxis || compData.ApplySameSpan; }
   int numberOfMemberSpans() const override { return GetNumberOfMemberXYSpans(usesXLists()); }
   VeskCompMemberSpanClass* GetMemberSpan(int i) const override { return GetMemberXYSpan(usesXLists(), i); }
   int GetNumberOfMemberXYSpans(bool x) const override { return (x ? p_XSpans : p_YSpans).count(); }

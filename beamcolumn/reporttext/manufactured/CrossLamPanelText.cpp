@@ -142,7 +142,7 @@ void WritePanelVibration(TReportCursor& rc, const ManufacturedTextState& s, cons
   v.allowableFrequency = nf->dyna(9);
   v.allowableStress = s.member.allowableStress();
   v.spacing = s.member.spacing();
-  const VeskCompMemberSpanClass* span = s.member.GetMemberXYSpan(s.axis == lat_XAxis, s.given.spanIndex());
+  const VeskCompMemberSpanClass* span = s.member.GetMemberXYSpan(s.member.usesXLists(s.axis), s.given.spanIndex());
   v.spanLength = span ? span->spanLength() : 0;
   v.naturalFrequency = R->NaturalFreq;
   v.staticDeflection = R->Def_1kN;

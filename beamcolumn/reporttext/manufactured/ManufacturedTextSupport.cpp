@@ -65,7 +65,7 @@ const CheckPointCombinationDataClass* ManufacturedTextState::comb() const {
 const SpanMaterialDataClass* ManufacturedTextState::record() const { return point ? point->spanMaterialData : nullptr; }
 
 const MemberSpanTimberDataClass* ManufacturedTextState::timber() const {
-  const VeskCompMemberSpanClass* span = point ? member.GetMemberXYSpan(axis == lat_XAxis, point->spanIndex()) : nullptr;
+  const VeskCompMemberSpanClass* span = point ? member.GetMemberXYSpan(member.usesXLists(axis), point->spanIndex()) : nullptr;
   const VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
   return material ? material->timberData() : nullptr;
 }

@@ -93,8 +93,8 @@ bool WriteSteelSupportBearingText(TReportCursor& rc, const CalcTextContext& ctx)
   const CalcReactionClass* reaction = data ? data->FindReactionAtDistance(ctx.point.distance()) : nullptr;
   if (!reaction) return false;
   const double nudge = reaction->reactionData.HAlignement == ha_Left ? -0.001 : 0.001;
-  const VeskCompMemberSpanClass* probe = SpanAtDistance(ctx.member, ctx.axis == lat_XAxis, reaction->distance() + nudge);
-  const VeskCompMemberSpanClass* own = ctx.member.GetMemberXYSpan(ctx.axis == lat_XAxis, ctx.point.spanIndex());
+  const VeskCompMemberSpanClass* probe = SpanAtDistance(ctx.member, ctx.member.usesXLists(ctx.axis), reaction->distance() + nudge);
+  const VeskCompMemberSpanClass* own = ctx.member.GetMemberXYSpan(ctx.member.usesXLists(ctx.axis), ctx.point.spanIndex());
   if (!probe || !SteelSpan(own)) {
     DrawUnderlinedHeading(rc, kSupportHeading);
     NotChecked(rc);
@@ -198,7 +198,7 @@ bool WriteSteelSupportBearingAS1250Text(TReportCursor& rc, const CalcTextContext
   if (!reaction) return false;
   const VeskCompMemberBearingClass* B = ctx.member.FindMemberBearing(ctx.axis, ctx.combination, {mrd_Support}, ctx.point);
   const VeskCompFastenerClass* F = B && B->toApply() ? B->fastener() : nullptr;
-  if (!SteelSpan(ctx.member.GetMemberXYSpan(ctx.axis == lat_XAxis, ctx.point.spanIndex()))) return false;
+  if (!SteelSpan(ctx.member.GetMemberXYSpan(ctx.member.usesXLists(ctx.axis), ctx.point.spanIndex()))) return false;
   const CombCalcReactionDataClass* rd = reaction->GetCombData(ctx.combination);
   const ReactionBearingDataClass* Rb = rd ? rd->lateralBearing() : nullptr;
   const QString supportLine = QStringLiteral("Support R") + QString::number(reaction->number()) + QStringLiteral(", Load comb. case (") +

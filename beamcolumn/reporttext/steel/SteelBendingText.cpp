@@ -44,7 +44,7 @@ QString ElementText(int code) {
 // effective modulus the capacity was formed from.
 void HaunchLines(TReportCursor& rc, const CalcTextContext& ctx) {
   if (!ctx.point.pointData.HasHaunch) return;
-  const VeskCompMemberSpanClass* span = ctx.member.GetMemberXYSpan(ctx.axis == lat_XAxis, ctx.point.spanIndex());
+  const VeskCompMemberSpanClass* span = ctx.member.GetMemberXYSpan(ctx.member.usesXLists(ctx.axis), ctx.point.spanIndex());
   const VeskCompHaunchClass* haunch = span ? span->FindHaunchOnDistance(ctx.point.distance()) : nullptr;
   if (!haunch) return;
   // A plate haunch has no library piece to name.

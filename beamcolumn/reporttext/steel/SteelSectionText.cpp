@@ -28,7 +28,7 @@ bool EffectiveYModuli(SteelType t) { return t == ZPR || t == CPR || t == LSB || 
 
 void WriteSteelSectionProperties(TReportCursor& rc, const VeskCompMemberClass& member, LoadAxisTypeSet axis,
                                  const VeskCompCheckPointClass* point, VeskSystemDataClass& settings) {
-  const VeskCompMemberSpanClass* span = member.GetMemberXYSpan(axis == lat_XAxis, point ? point->spanIndex() : 1);
+  const VeskCompMemberSpanClass* span = member.GetMemberXYSpan(member.usesXLists(axis), point ? point->spanIndex() : 1);
   const VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
   const MemberSpanSteelDataClass* steel = material ? material->steelData() : nullptr;
   const SteelMaterialSizeClass* size = steel ? steel->materialSize() : nullptr;

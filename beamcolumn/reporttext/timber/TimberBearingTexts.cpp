@@ -39,7 +39,7 @@ bool FrameMemberReport(const VeskCompMemberClass& m) {
 
 // The span of the axis holding the reaction (nudged to the side it bears on) or the point.
 const VeskCompMemberSpanClass* BearingSpan(const CalcTextContext& ctx, const CalcReactionClass* reaction) {
-  const bool x = ctx.axis == lat_XAxis;
+  const bool x = ctx.member.usesXLists(ctx.axis);
   if (!reaction) return SpanAtDistance(ctx.member, x, ctx.point.distance());
   const double nudge = reaction->reactionData.HAlignement == ha_Left ? -0.001 : 0.001;
   return SpanAtDistance(ctx.member, x, reaction->distance() + nudge);

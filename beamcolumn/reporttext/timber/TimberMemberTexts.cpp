@@ -86,7 +86,8 @@ QString LamTypeWord(LaminationTypeSet t) {
 
 // G13 of the column restraint data of the span of the axis that holds the point.
 bool RestraintG13(const CalcTextContext& ctx, bool xAxis, double& g13) {
-  const VeskCompMemberSpanClass* s = SpanAtDistance(ctx.member, xAxis, ctx.point.distance());
+  const VeskCompMemberSpanClass* s =
+      SpanAtDistance(ctx.member, ctx.member.usesXLists(xAxis ? lat_XAxis : lat_YAxis), ctx.point.distance());
   const SpanColumnRestraintDataClass* r = s ? s->columnRestraintData() : nullptr;
   const CommonColumnRestraintDataClass* a =
       r ? (xAxis ? static_cast<const CommonColumnRestraintDataClass*>(r->xAxisData())
@@ -452,7 +453,7 @@ bool WriteTimberBendingText(TReportCursor& rc, const CalcTextContext& ctx, doubl
                          QStringLiteral(", b = ") + GeneralNumberText(s.EffectiveWidth) + QStringLiteral(" mm"),
                      eq);
     };
-    const VeskCompMemberSpanClass* ms = ctx.member.GetMemberXYSpan(ctx.axis == lat_XAxis, ctx.point.spanIndex());
+    const VeskCompMemberSpanClass* ms = ctx.member.GetMemberXYSpan(ctx.member.usesXLists(ctx.axis), ctx.point.spanIndex());
     BeamRestraintInput in{p.ContinuousRest, tensionFace, ms ? ms->spanLength() : 0, c.Lcomp, c.Ltens};
     if (p.ContinuousRest && tensionFace) {
       DrawReportLine(rc, who + QStringLiteral(" is effectively continously restraint on the tension edge"), eq);

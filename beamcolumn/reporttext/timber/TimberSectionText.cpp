@@ -136,7 +136,7 @@ void DrawTable(TReportCursor& rc, TVeskRect& block, std::vector<TableColumn> col
 
 void WriteTimberSectionDetails(TReportCursor& rc, const VeskCompMemberClass& member, LoadAxisTypeSet axis,
                                const VeskCompCheckPointClass& point, int combination, VeskSystemDataClass& settings) {
-  const VeskCompMemberSpanClass* memberSpan = member.GetMemberXYSpan(axis == lat_XAxis, point.spanIndex());
+  const VeskCompMemberSpanClass* memberSpan = member.GetMemberXYSpan(member.usesXLists(axis), point.spanIndex());
   const VeskCompMaterialDataClass* material = memberSpan ? memberSpan->materialData() : nullptr;
   MemberSpanTimberDataClass* timber = material ? material->timberData() : nullptr;
   const SpanMaterialDataClass* record = point.spanMaterialData;

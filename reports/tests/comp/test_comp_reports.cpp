@@ -192,6 +192,10 @@ TEST_F(CompReportsTest, TheLoadingConditionsListTheVariablesAndUDListsTheLoadsUs
   EXPECT_TRUE(page.contains(QStringLiteral("UDLList(kPa)"))) << pdf.texts[0].toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("UDL1:UDLlist1="))) << pdf.texts[0].toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("0.002*SPC*[UDL1]"))) << pdf.texts[0].toStdString();
+  // The load is worked with SPC = 600: w = 0.002 x 600 x 0.5 = 0.6 kN/m;
+  // V = 0.6 x 4 / 2 = 1.2 kN and M = 0.6 x 4^2 / 8 = 1.2 kNm, x 1.35 = 1.62.
+  EXPECT_TRUE(page.contains(QStringLiteral("BC:1[x]1.20x1.35=1.62"))) << pdf.texts[0].toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("Total=0.00kN"))) << pdf.texts[0].toStdString();
 }
 
 TEST_F(CompReportsTest, AMemberWithoutResultsIsPassedOver) {

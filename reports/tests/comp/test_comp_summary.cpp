@@ -140,6 +140,11 @@ TEST_F(CompSummaryTest, AMemberWithResultsAboutBothAxesStartsANewPage) {
   ASSERT_GE(b2Page, 0);
   EXPECT_TRUE(Flat(pdf.texts[b2Page]).contains(QStringLiteral("Y-AxisActions"))) << pdf.texts[b2Page].toStdString();
   EXPECT_GT(PageOf(pdf, QStringLiteral("B3")), b2Page);
+  // The same spans serve both axes: the adopt line after the Y-axis results
+  // names the section of the X spans.
+  ASSERT_TRUE(b2->compData.ApplySameSpan);
+  EXPECT_TRUE(Flat(pdf.texts[b2Page]).contains(QStringLiteral("ADOPT:600x300N32PrecastforB2")))
+      << pdf.texts[b2Page].toStdString();
 }
 
 // Text wider than three fifths of the page sends the diagrams below it,

@@ -57,6 +57,29 @@ TEST(MemberDesignVariablesTest, VariablesByCodeAndUnit) {
   EXPECT_DOUBLE_EQ(v[SPN], 4000);  // the member length, not the load variable
 }
 
+// An SPC dimension variable gives SPC in a length unit when the member has
+// no spacing; the member's own spacing wins over it.
+TEST(MemberDesignVariablesTest, SpacingVariableFillsSpcWithoutAMemberSpacing) {
+  struct Case {
+    int spacing;
+    double value;
+    TDimensionUnits units;
+    double spc;
+  } const cases[] = {
+      {0, 600, TDimensionUnits::mm_, 600},
+      {0, 0.6, TDimensionUnits::m, 600},  // 0.6 m x 1000
+      {0, 30, TDimensionUnits::degrees, 1},  // not a length: the start value stays
+      {0, 600, TDimensionUnits::Factor, 1},
+      {450, 600, TDimensionUnits::mm_, 450},
+  };
+  for (const Case& c : cases) {
+    DesignVariableInput input;
+    input.spacing = c.spacing;
+    input.dimensionVariables = {{SPC, c.value, c.units}};
+    EXPECT_DOUBLE_EQ(MemberDesignVariables(input)[SPC], c.spc) << c.spacing << " " << c.value;
+  }
+}
+
 TEST(MemberDesignVariablesTest, SpansAndOverhangs) {
   struct Case {
     QList<DesignVariableSpan> spans;

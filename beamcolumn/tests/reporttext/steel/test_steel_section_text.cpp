@@ -128,4 +128,15 @@ TEST_F(SteelSectionTextTest, TorsionAndWarpingConstantsCarryTheirUnits) {
   EXPECT_TRUE(Holds(QStringLiteral("Iw = 15.0 x 109 mm6"))) << all;
 }
 
+// A beam with the same spans about both axes keeps them in its X lists:
+// its Y-axis page shows the same section.
+TEST_F(SteelSectionTextTest, TheYAxisOfABeamWithTheSameSpansShowsItsSection) {
+  UseKind(UB);
+  ASSERT_TRUE(beam->member->compData.ApplySameSpan);
+  ASSERT_EQ(beam->member->GetNumberOfMemberXYSpans(false), 0);
+  WriteSteelSectionProperties(rc, *beam->member, lat_YAxis, nullptr, settings);
+  EXPECT_TRUE(Holds(QStringLiteral("Try : "))) << All();
+  EXPECT_TRUE(Holds(QStringLiteral("J = 14.0 x 103 mm4"))) << All();
+}
+
 }  // namespace steel_section_text_test
