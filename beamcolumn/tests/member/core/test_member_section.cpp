@@ -17,6 +17,7 @@
 #include "VeskCompMemberWebStiffner.h"
 #include "VeskCompSystemData.h"
 #include "VeskFace.h"
+#include "VeskMaths.h"  // MakePoint3D
 #include "VeskPaintBox.h"
 #include "VeskPlane.h"
 #include "VeskSystemData.h"
