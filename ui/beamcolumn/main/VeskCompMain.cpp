@@ -21,6 +21,7 @@
 #include "VeskLibraryLaunchers.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModuleLauncher.h"
+#include "VeskPrinters.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -328,7 +329,9 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
       a->setEnabled(HasLibraryEditor(VeskLibraryEditorSet(a->property("libraryEditor").toInt())));
   for (const char* name : {"ActionEditCompSystemData", "ActionSetCompUserColors", "ActionSetCompUserFonts"})
     enable(QLatin1String(name), s != nullptr);
-  const bool pdf = s && s->canPrintToPDFPrinter();
+  // The suite's own "PDF file" writer needs no installed queue.
+  const bool pdf = s && (VeskSameText(s->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName)) ||
+                         s->canPrintToPDFPrinter());
   const bool critical = calculated && !mark->analyseLoadsOnly();
   enable(QStringLiteral("ActionPrintCurrentMember"), calculated);
   enable(QStringLiteral("ActionPrintCalcSummaryToPrinter"), calculated);
