@@ -64,11 +64,12 @@ void TFormVeskCompMain::CreateScreen(bool simplified) {
   p_Editor->hide();
   // The window's module model, as the screen before had it.
   p_Editor->setModuleModel(moduleModel());
-  // After every mark operation: the commands, and Undo for the edit just
-  // recorded.
+  // After every mark operation: the commands, Undo for the edit just
+  // recorded, and Save for the job it changed.
   connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
     UpdateCompMenuItems();
     UpdateRunActions();
+    UpdateActions();
   });
   // Queued: the screen that asks is freed by the switch.
   connect(p_Editor, &TFrameVeskCompInputEditor::onScreenChange, this, [this] { SwitchScreen(false); },

@@ -2,7 +2,7 @@
 // the example job with the real calculation: B4 from the new-mark form, its
 // span typed, two 90 x 45 MGP10 chosen, its top flange restrained, its dead
 // and live loads typed, the combination factors set, and the summary printed
-// to PDF.
+// to PDF, and the job saved and reopened.
 #include <poppler-qt6.h>
 
 #include <QDir>
@@ -67,7 +67,7 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
                                            CompLoadCombinationFactorsLauncher()};
 };
 
-TEST_F(CompFirstBeamRoadTest, B4IsDesignedAndPrintedThroughTheWindow) {
+TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindow) {
   TFrameVeskCompComplexInputEditor* editor = OpenWindow();
   ASSERT_TRUE(editor);
   ASSERT_TRUE(MakeB4(editor));
@@ -168,7 +168,6 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedAndPrintedThroughTheWindow) {
     EXPECT_NEAR(std::fabs(CompMemberEngine()->GetCombinationReaction(*B4(), true, 2, support)), 7.245, 0.001)
         << support;
   EXPECT_EQ(B4()->calculationStatus(), cst_CalculationFailed);
-  const double mStar = MaxMoment(2);
 
   // The calculation summary "To PDF".
   const PluggedCompReports reports;
@@ -186,6 +185,31 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedAndPrintedThroughTheWindow) {
   for (const char* expected : {"B4", "ADOPT : ", "Page : 1"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
   SaveReviewShot(window.get(), "comp_first_beam_road");
+
+  // Saved, closed and reopened: the same loads. The beam/column model alone
+  // was edited: the save writes it all the same.
+  ASSERT_TRUE(road->IsModelModified());
+  ASSERT_TRUE(window->ActionSave->isEnabled());
+  window->ActionSave->trigger();
+  EXPECT_TRUE(QFileInfo::exists(Job(".3NBM")));
+  EXPECT_FALSE(road->IsModelModified());
+  window->CloseDown = true;
+  window.reset();
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  model = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(model);
+  road->model()->setCurrentModel(model);
+  ASSERT_TRUE(B4());
+  editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  editor->lvAvaliableMarks->setCurrentRow(3);  // a click on B4
+  ASSERT_EQ(model->currentMember(), B4());
+  EXPECT_EQ(XLoads(*B4()), (QStringList{"1", "1.5"}));
+  EXPECT_EQ(B4()->memberLoadsX()->GetMemberLoad(2)->loadCase(), QStringLiteral("2"));
+  EXPECT_DOUBLE_EQ(B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->liveLoad(), 1.5);
+  EXPECT_TRUE(B4()->restraintData()->isDefined());
+  SaveReviewShot(window.get(), "comp_first_beam_road_reopened");
 }
 
 }  // namespace
