@@ -21,6 +21,7 @@
 #include "VeskLibraryLaunchers.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModuleLauncher.h"
+#include "VeskPrinters.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -63,11 +64,12 @@ void TFormVeskCompMain::CreateScreen(bool simplified) {
   p_Editor->hide();
   // The window's module model, as the screen before had it.
   p_Editor->setModuleModel(moduleModel());
-  // After every mark operation: the commands, and Undo for the edit just
-  // recorded.
+  // After every mark operation: the commands, Undo for the edit just
+  // recorded, and Save for the job it changed.
   connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
     UpdateCompMenuItems();
     UpdateRunActions();
+    UpdateActions();
   });
   // Queued: the screen that asks is freed by the switch.
   connect(p_Editor, &TFrameVeskCompInputEditor::onScreenChange, this, [this] { SwitchScreen(false); },
@@ -328,7 +330,9 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
       a->setEnabled(HasLibraryEditor(VeskLibraryEditorSet(a->property("libraryEditor").toInt())));
   for (const char* name : {"ActionEditCompSystemData", "ActionSetCompUserColors", "ActionSetCompUserFonts"})
     enable(QLatin1String(name), s != nullptr);
-  const bool pdf = s && s->canPrintToPDFPrinter();
+  // The suite's own "PDF file" writer needs no installed queue.
+  const bool pdf = s && (VeskSameText(s->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName)) ||
+                         s->canPrintToPDFPrinter());
   const bool critical = calculated && !mark->analyseLoadsOnly();
   enable(QStringLiteral("ActionPrintCurrentMember"), calculated);
   enable(QStringLiteral("ActionPrintCalcSummaryToPrinter"), calculated);

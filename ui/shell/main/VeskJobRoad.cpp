@@ -79,6 +79,15 @@ QStringList PendingModelFiles(const VeskModelClass& model, const QString& name) 
   return files;
 }
 
+// A module's model does not mark the job model (models modify no parent):
+// its edits count for a save all the same.
+bool ModelTreeModified(const VeskModelClass& model) {
+  if (model.modified()) return true;
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (const VeskCommonBaseModelClass* m = model.moduleModel(info.module); m && m->modified()) return true;
+  return false;
+}
+
 void ResetModelTree(VeskModelClass& model) {
   model.ReSetModified();
   if (model.modelSystemData()) model.modelSystemData()->ReSetModified();
@@ -125,7 +134,9 @@ QString VeskJobRoadClass::rescueFolder() const {
 
 // Job details written to the working folder count too: they reach the job
 // folder only with a save.
-bool VeskJobRoadClass::IsModelModified() const { return (p_Model && p_Model->modified()) || (p_Job && p_JobPending); }
+bool VeskJobRoadClass::IsModelModified() const {
+  return (p_Model && ModelTreeModified(*p_Model)) || (p_Job && p_JobPending);
+}
 
 bool VeskJobRoadClass::AnyJobFileReadOnly(const QString& dataPath, const QString& fileName) const {
   return ::AnyJobFileReadOnly(dataPath, fileName);
@@ -507,19 +518,28 @@ bool VeskJobRoadClass::SaveJob() {
 bool VeskJobRoadClass::SaveToWorkingDirectory() {
   const VeskSystemDataClass* s = settings();
   if (!s || !CreateFolder(p_WorkingFolder)) return false;
-  if (!p_Model || !p_Model->modified()) return true;
+  if (!p_Model || !ModelTreeModified(*p_Model)) return true;
   const QString name = s->lastFileName();
   // The job file goes with every save, stamped with its time.
   if (p_Job && !WriteJobToWorkingFolder()) return false;
+  // Writing a model clears its flag: the modules written are marked again
+  // below, or the commit would leave their files behind.
+  QList<VeskCommonBaseModelClass*> modules;
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module); m && m->modified()) modules << m;
+  const auto keepModified = [&] {
+    p_Model->SetModified();
+    for (VeskCommonBaseModelClass* m : modules) m->SetModified();
+  };
   try {
     p_Model->SaveToFileAll(p_WorkingFolder + name, p_View.StatusProgress());
     p_Model->SaveToFile(p_WorkingFolder + name, p_View.StatusProgress());
   } catch (const EVeskException&) {
-    p_Model->SetModified();
+    keepModified();
     return false;
   }
   // Stays modified until the commit.
-  p_Model->SetModified();
+  keepModified();
   const QString rescue = rescueFolder();
   const QString modelFile = name + VeskModelClass::Extension();
   CreateFolder(rescue);
@@ -560,7 +580,7 @@ bool VeskJobRoadClass::CommitJobFile() {
 
 bool VeskJobRoadClass::CommitSavedFiles() {
   const VeskSystemDataClass* s = settings();
-  if (!p_Model || !p_Model->modified() || !s) return true;
+  if (!p_Model || !ModelTreeModified(*p_Model) || !s) return true;
   const QString name = s->lastFileName();
   QStringList files;
   for (const QString& f : PendingModelFiles(*p_Model, name))

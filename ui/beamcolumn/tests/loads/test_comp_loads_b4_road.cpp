@@ -9,7 +9,6 @@
 #include "VeskCompLoadEditor.h"
 #include "VeskCompMemberLoadEditor.h"
 #include "VeskCompMemberSingleLoadCollection.h"
-#include "VeskCompCreateNewMember.h"
 
 namespace {
 
@@ -17,18 +16,6 @@ using namespace comp_mark_forms_test;
 
 class CompLoadsB4RoadTest : public CompMarkFormsFixture {
  protected:
-  VeskCompMemberClass* MakeB4(TFrameVeskCompComplexInputEditor* editor) {
-    WhenDialogAppears<TFormVeskCompCreateNewMember>([](TFormVeskCompCreateNewMember* form) {
-      form->ebMemberName->setText(QStringLiteral("B4"));
-      form->cbDescription->setEditText(QStringLiteral("Lintel over kitchen"));
-      form->btnOK->click();
-    });
-    QAction* add = editor->Action(QStringLiteral("ActionAddNewMember"));
-    editor->UpdateActions();
-    if (!add || !add->isEnabled()) return nullptr;
-    add->trigger();
-    return Mark(QStringLiteral("B4"));
-  }
   QByteArray XLoadBytes() {
     VeskMemoryStream stream;
     Mark(QStringLiteral("B4"))->memberLoadsX()->SaveIt(stream);

@@ -114,6 +114,12 @@ TEST_F(CompMainWindowTest, TheCalculationSummaryPrintsToAPdfFile) {
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   const QString pdf = root.path() + QStringLiteral("/B1.pdf");
   Window().compEditor()->chooseReportFile = [&](const QString&, const QString&) { return pdf; };
+  // The suite's own writer needs no installed printer: the menu offers it.
+  ASSERT_FALSE(VeskInstalledPrinters());
+  Window().UpdateCompMenuItems();
+  QAction* toPdf = Window().CompAction(QStringLiteral("ActionPrintCalcSummaryToPDF"));
+  ASSERT_TRUE(toPdf);
+  EXPECT_TRUE(toPdf->isEnabled());
   ASSERT_TRUE(Window().compEditor()->PrintCurrentMark(rt_CompCalculation, false));
   EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
   EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);

@@ -9,6 +9,7 @@
 #include "CompWindowTestSupport.h"
 #include "ModalCloser.h"
 #include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompCreateNewMember.h"
 #include "VeskCompMain.h"
 #include "VeskCompMarkForms.h"
 #include "VeskCompMemberLoad.h"
@@ -42,6 +43,20 @@ class CompMarkFormsFixture : public CompWindowFixture {
     window->show();
     QCoreApplication::processEvents();
     return dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor());
+  }
+  // B4 made through the Marks menu's new-mark form; null when the command
+  // is not offered.
+  VeskCompMemberClass* MakeB4(TFrameVeskCompComplexInputEditor* editor) {
+    WhenDialogAppears<TFormVeskCompCreateNewMember>([](TFormVeskCompCreateNewMember* form) {
+      form->ebMemberName->setText(QStringLiteral("B4"));
+      form->cbDescription->setEditText(QStringLiteral("Lintel over kitchen"));
+      form->btnOK->click();
+    });
+    QAction* add = editor->Action(QStringLiteral("ActionAddNewMember"));
+    editor->UpdateActions();
+    if (!add || !add->isEnabled()) return nullptr;
+    add->trigger();
+    return Mark(QStringLiteral("B4"));
   }
   // Undo and Redo as the window offers them.
   void UndoRedo(bool undo) {

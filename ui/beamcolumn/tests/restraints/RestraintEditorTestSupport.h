@@ -6,12 +6,26 @@
 #include "CompWindowTestSupport.h"
 #include "SpanRestraintData.h"
 #include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberRestraintEditorForm.h"
+#include "VeskCompMemberXYRestraintEditor.h"
+#include "VeskCompSpanRestraintEditor.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskXMLWriter.h"
 
 namespace restraint_editor_test {
 
 using namespace comp_window_test;
+
+// The top flange's frame of a bending tab.
+inline TFrameVeskCompSpanRestraintEditor* TopFrame(TFormVeskCompMemberRestraintEditor* d, int tab) {
+  return static_cast<TFrameVeskCompMemberXYRestraintEditor*>(d->frame(tab))->frTop;
+}
+
+// A spacing typed over the box and left.
+inline void TypeSpacing(TFrameVeskCompSpanRestraintEditor* f, const QString& text) {
+  f->cbSpacing->setEditText(text);
+  f->SpacingExit();
+}
 
 class RestraintEditorFixture : public CompWindowFixture {
  protected:

@@ -48,15 +48,6 @@ void TypeDistance(TFrameVeskCompMemberRestraintPointsEditor* points, int row, co
   QCoreApplication::processEvents();
 }
 
-TFrameVeskCompSpanRestraintEditor* TopFrame(TFormVeskCompMemberRestraintEditor* d, int tab) {
-  return static_cast<TFrameVeskCompMemberXYRestraintEditor*>(d->frame(tab))->frTop;
-}
-
-void TypeSpacing(TFrameVeskCompSpanRestraintEditor* f, const QString& text) {
-  f->cbSpacing->setEditText(text);
-  f->SpacingExit();
-}
-
 void Shoot(TFormVeskCompMemberRestraintEditor* d, const char* name) {
   QCoreApplication::processEvents();
   SaveReviewShot(d, name);

@@ -2,6 +2,9 @@
 // A beam/column job whose current mark is a new, empty B4 (no span text yet),
 // and what the span geometry tests read: span lengths, support kinds and the
 // module's undo stack.
+#include <QLineEdit>
+#include <QTest>
+
 #include "CompWindowTestSupport.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
@@ -44,6 +47,17 @@ inline std::vector<MemberSupportTypeSet> Supports(const VeskCompMemberClass& m, 
   std::vector<MemberSupportTypeSet> kinds;
   for (int i = 1; i <= m.GetNumberOfMemberXYSupports(x); ++i) kinds.push_back(m.GetMemberXYSupport(x, i)->supportType());
   return kinds;
+}
+// Focus moves as a click or Tab moves it: the box left runs its exit.
+inline void FocusOn(QWidget* w) {
+  w->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w->hasFocus()) << w->objectName().toStdString();
+}
+inline void TypeInto(QLineEdit* box, const QString& text) {
+  FocusOn(box);
+  box->selectAll();
+  QTest::keyClicks(box, text);
 }
 inline std::vector<const TCommand*> UndoStack() {
   std::vector<const TCommand*> stack;

@@ -18,6 +18,28 @@
 
 namespace span_material_test {
 
+// Chooses the item of that text as a user does.
+inline void Choose(QComboBox* box, const QString& text) {
+  const int i = box->findText(text);
+  ASSERT_GE(i, 0) << text.toStdString();
+  box->setCurrentIndex(i);
+  emit box->activated(i);
+}
+// Moves the focus into an edit, as a click on it does.
+inline void Enter(QWidget* w) {
+  w->window()->activateWindow();
+  (void)QTest::qWaitForWindowActive(w->window(), 1000);
+  w->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->hasFocus()) << w->objectName().toStdString();
+}
+// Moves the focus from an edit of the frame on to its material type panel.
+inline void LeaveFor(TFrameVeskCompMemberSpanMaterialEditor& frame, QWidget* w) {
+  frame.MaterialTypePanel->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_FALSE(w->hasFocus()) << w->objectName().toStdString();
+}
+
 class SpanMaterialFrameFixture : public comp_window_test::CompWindowFixture {
  protected:
   void SetUp() override {
@@ -71,27 +93,8 @@ class SpanMaterialFrameFixture : public comp_window_test::CompWindowFixture {
   MemberSpanTimberDataClass* TimberOf(VeskCompMemberClass* m, int span = 1) {
     return m->GetMemberSpan(span)->materialData()->timberData();
   }
-  // Chooses the item of that text as a user does.
-  static void Choose(QComboBox* box, const QString& text) {
-    const int i = box->findText(text);
-    ASSERT_GE(i, 0) << text.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
-  // Moves the focus into an edit, as a click on it does.
-  static void Enter(QWidget* w) {
-    w->window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(w->window(), 1000);
-    w->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    ASSERT_TRUE(w->hasFocus()) << w->objectName().toStdString();
-  }
   // Moves the focus on to the material type panel.
-  void Leave(QWidget* w) {
-    frame->MaterialTypePanel->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    ASSERT_FALSE(w->hasFocus()) << w->objectName().toStdString();
-  }
+  void Leave(QWidget* w) { LeaveFor(*frame, w); }
   // The controls the user edits on the shown page and beside it.
   QList<QWidget*> PageEdits() {
     QList<QWidget*> edits;

@@ -17,6 +17,8 @@
 namespace {
 
 using comp_mark_forms_test::CompMarkFormsFixture;
+using span_geometry_test::FocusOn;
+using span_geometry_test::TypeInto;
 
 class SpanGeometryFrameTest : public CompMarkFormsFixture {
  protected:
@@ -40,17 +42,6 @@ class SpanGeometryFrameTest : public CompMarkFormsFixture {
     VeskMemoryStream stream;
     B4()->SaveIt(stream);
     return stream.data();
-  }
-  // Focus moves as a click or Tab moves it: the box left runs its exit.
-  static void FocusOn(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w->hasFocus()) << w->objectName().toStdString();
-  }
-  static void TypeInto(QLineEdit* box, const QString& text) {
-    FocusOn(box);
-    box->selectAll();
-    QTest::keyClicks(box, text);
   }
   static VeskInputCheckSet Codes(std::initializer_list<int> list) {
     VeskInputCheckSet set;

@@ -153,6 +153,28 @@ TEST_F(ModuleMenusTest, TheRescueFileIsSavedResetOnlyAfterYesAndRestoredFrom) {
   EXPECT_TRUE(window->hasSnapshot());
 }
 
+// A job edited only in a module's window: the module model does not mark
+// the job model, yet the job counts as changed and its save writes the
+// module's file (the test model's own kind, which stays in the working
+// folder: the job folder takes the module's registered kind).
+TEST_F(ModuleMenusTest, AJobEditedOnlyInAModuleSavesTheModulesFile) {
+  const QString file = QDir(work).filePath(QStringLiteral("Job.3TST"));
+  QFile::remove(file);
+  ASSERT_FALSE(road->IsModelModified());
+  VeskMemberClass* b1 = window->moduleModel()->GetMember(1);
+  b1->setMarkName(QStringLiteral("B9"));
+  b1->SetModified();
+  ASSERT_FALSE(road->model()->modified());
+  EXPECT_TRUE(road->IsModelModified());
+  ASSERT_TRUE(road->SaveJob());
+  ASSERT_TRUE(QFileInfo::exists(file));
+  // The file is UTF-16 XML.
+  const QByteArray bytes = road_test::RoadReadBytes(file);
+  EXPECT_TRUE(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
+                  .contains(QStringLiteral("\"B9\"")));
+  EXPECT_FALSE(road->IsModelModified());
+}
+
 TEST_F(ModuleMenusTest, TheLastBackupIsFoundInsideTheBackupsArchive) {
   window->show();
   const QString backup = window->GetLastBackupDirectory();

@@ -10,6 +10,8 @@
 
 namespace span_material_gl_test {
 
+using span_material_test::Choose;
+using span_material_test::Enter;
 using span_material_test::SpanMaterialFrameFixture;
 
 constexpr TColor kWhite = 0xFFFFFF;

@@ -1,0 +1,215 @@
+// A first beam designed through the beam/column window as a user does, on
+// the example job with the real calculation: B4 from the new-mark form, its
+// span typed, two 90 x 45 MGP10 chosen, its top flange restrained, its dead
+// and live loads typed, the combination factors set, and the summary printed
+// to PDF, and the job saved and reopened.
+#include <poppler-qt6.h>
+
+#include <QDir>
+#include <QTest>
+
+#include <cmath>
+
+#include "CompCombinationDialogs.h"
+#include "CompLoadGridRules.h"
+#include "CompMarkFormsTestSupport.h"
+#include "FormVeskCompMemberSpanGeometryEditor.h"
+#include "MemberDiagrams.h"
+#include "RestraintEditorTestSupport.h"
+#include "SpanGeometryTestSupport.h"
+#include "SpanMaterialFrameTestSupport.h"
+#include "VeskCellGrid.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompLoadCombinationFactorsEditor.h"
+#include "VeskCompLoadEditor.h"
+#include "VeskCompLoadGridEditor.h"
+#include "VeskCompMemberLoadEditor.h"
+#include "VeskCompMemberSpanGeometryEditor.h"
+#include "VeskPrinters.h"
+
+namespace {
+
+using namespace comp_mark_forms_test;
+using F = CompCombinationFactorsRules;
+
+// Types over a grid cell and presses Return, as a user does.
+void TypeCell(TVeskCellGrid& grid, int row, int column, const QString& text) {
+  grid.SelectCell(row, column);
+  grid.setFocus();
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* edit = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column)));
+  ASSERT_TRUE(edit) << text.toStdString();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
+
+class CompFirstBeamRoadTest : public CompMarkFormsFixture {
+ protected:
+  void SetUp() override {
+    CompMarkFormsFixture::SetUp();
+    Settings()->systemData.ConfirmToDelete = false;
+    Settings()->systemData.NumberOfUndoRedoCopies = 20;
+    comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
+    SetCompMemberEngine(previousEngine);  // the real calculation
+  }
+  VeskCompMemberClass* B4() const { return Mark(QStringLiteral("B4")); }
+  // The largest |M*| about X of a combination (kNm).
+  double MaxMoment(int combination) const {
+    return GetMaxAbsInternalAction(lat_XAxis, at_Moment, *B4(), 0, combination);
+  }
+
+  VeskCompDialogRegistration spanDialog{VeskCompDialogSet::SpanGeometry, CompSpanGeometryLauncher()};
+  VeskCompDialogRegistration restraintDialog{VeskCompDialogSet::MemberRestraints, RunCompMemberRestraintEditor};
+  VeskCompDialogRegistration loadsDialog{VeskCompDialogSet::MemberLoads, RunCompMemberLoadEditor};
+  VeskCompDialogRegistration factorsDialog{VeskCompDialogSet::LoadCombinationFactors,
+                                           CompLoadCombinationFactorsLauncher()};
+};
+
+TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindow) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(MakeB4(editor));
+  window->activateWindow();
+  (void)QTest::qWaitForWindowActive(window.get());
+
+  // The restraint editor, whenever the calculation's gate opens it: the top
+  // flange at constant centres of 1200.
+  int restraintsShown = 0;
+  WhenDialogAppears<TFormVeskCompMemberRestraintEditor>([&](TFormVeskCompMemberRestraintEditor* d) {
+    ++restraintsShown;
+    restraint_editor_test::TypeSpacing(restraint_editor_test::TopFrame(d, 0), QStringLiteral("1200"));
+    d->btnOK->click();
+  });
+
+  // Span 4200.
+  TFrameVeskCompMemberSpanGeometryEditor* span = editor->spanGeometryEditor;
+  span_geometry_test::TypeInto(span->ebXAxis, QStringLiteral("4200"));
+  // Leaving the box calculates; the gate's dialog takes the focus on its way.
+  span->ebPitch->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(span_geometry_test::Spans(*B4()), std::vector<double>{4200});
+
+  // Two 90 x 45 MGP10 side by side.
+  TFrameVeskCompMemberSpanMaterialEditor* material = editor->materialEditor;
+  ASSERT_TRUE(material && material->isVisible());
+  span_material_test::Choose(material->cbMaterialList, QStringLiteral("MGP Pine"));
+  span_material_test::Choose(material->cbTimberDepth, QStringLiteral("90"));
+  span_material_test::Choose(material->cbTimberWidth, QStringLiteral("45"));
+  span_material_test::Choose(material->cbTimberGrade, QStringLiteral("MGP10"));
+  span_material_test::Enter(material->sebTimberNumberOf);
+  material->sebTimberNumberOf->stepUp();
+  span_material_test::LeaveFor(*material, material->sebTimberNumberOf);
+  for (int i = 0; i < 20 && material->Timer1->isActive(); ++i) QTest::qWait(20);
+  QCoreApplication::processEvents();
+  const MemberSpanTimberDataClass* timber = B4()->GetMemberSpan(1)->materialData()->timberData();
+  EXPECT_EQ(timber->materialGrade()->name(), QStringLiteral("MGP10"));
+  EXPECT_EQ(timber->numberOf(), 2);
+  EXPECT_DOUBLE_EQ(B4()->GetMemberSpan(1)->materialData()->actualWidth(), 90);
+  EXPECT_DOUBLE_EQ(B4()->GetMemberSpan(1)->materialData()->actualDepth(), 90);
+
+  // Restraints: the gate has opened the editor by now, else the command.
+  if (!restraintsShown) editor->CalculateMember();
+  for (int i = 0; i < 20 && !restraintsShown; ++i) QTest::qWait(50);
+  ASSERT_EQ(restraintsShown, 1);
+  EXPECT_TRUE(B4()->restraintData()->isDefined());
+
+  // Loads: the self weight deleted, G 1.0 kN/m in every combination ("A")
+  // and Q 1.5 kN/m as case 2.
+  TFrameVeskCompLoadGridEditor& x = *editor->loadEditor->FrameXGrid;
+  EXPECT_EQ(editor->pcMain->currentWidget(), editor->loadEditor);
+  x.StringGrid->SelectCell(0, lgc_Magnitude);
+  x.btnDelete->click();
+  EXPECT_TRUE(x.StringGrid->IsPlaceholderRow(0));
+  x.AddUDLoad(1);  // "NONE"
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Case), QStringLiteral("A"));
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Magnitude), QStringLiteral("1"));
+  EXPECT_EQ(x.StringGrid->horizontalHeaderItem(lgc_Magnitude)->text(), QStringLiteral("Magnitude (kN/m)"));
+  x.AddUDLoad(1);
+  x.StringGrid->SelectCell(1, lgc_Case);
+  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(1, lgc_Case), QStringLiteral("2"), 1);
+  x.StringGrid->SelectCell(1, lgc_Magnitude);
+  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(1, lgc_Magnitude), QStringLiteral("1.5"), -1);
+  EXPECT_EQ(XLoads(*B4()), (QStringList{"1", "1.5"}));
+
+  // Combinations: heading 2 "DL + " "BC2" under limit state strength takes
+  // 1.20 G and 1.50 Q (AS/NZS 1170.0 4.2.2 (b)).
+  bool factorsShown = false;
+  WhenDialogAppears<TFormVeskCompLoadCombinationFactorsEditor>([&](TFormVeskCompLoadCombinationFactorsEditor* d) {
+    factorsShown = true;
+    EXPECT_TRUE(d->rbLimitStateStrength->isChecked());
+    TVeskCellGrid& grid = *d->StringGrid;
+    EXPECT_EQ(grid.CellText(1, F::fc_Case), "C.Case 2");
+    EXPECT_EQ(grid.CellText(1, F::fc_Prefix), "DL + ");
+    EXPECT_EQ(grid.CellText(1, F::fc_Heading), "BC2");
+    TypeCell(grid, 1, F::fc_Dead, QStringLiteral("1.20"));
+    TypeCell(grid, 1, F::fc_Live, QStringLiteral("1.50"));
+    d->btnOK->click();
+  });
+  ASSERT_TRUE(x.btnCombinations->isEnabled());
+  x.btnCombinations->click();
+  ASSERT_TRUE(factorsShown);
+  const VeskCompLoadCombinationFactorsClass* bc2 = B4()->LCFactorsCollection()->GetLoadCombinationFactors(2);
+  EXPECT_DOUBLE_EQ(bc2->lSStrength()->deadLoad(), 1.2);
+  EXPECT_DOUBLE_EQ(bc2->lSStrength()->liveLoad(), 1.5);
+
+  // B4 calculates. Combination 2: w* = 1.2 x 1.0 + 1.5 x 1.5 = 3.45 kN/m,
+  //   M* = w* L^2 / 8 = 3.45 x 4.2^2 / 8 = 7.607 kNm,
+  //   R* = w* L / 2 = 3.45 x 4.2 / 2 = 7.245 kN at each support;
+  // combination 1: M* = 1.35 x 1.0 x 4.2^2 / 8 = 2.977 kNm.
+  // Failed: M*/Z = 7.607e6 / (2 x 45 x 90^2 / 6) = 62.6 MPa, far above
+  // f'b = 17 MPa of MGP10 (AS 1720.1 Table H3.1).
+  editor->CalculateMember();
+  ASSERT_TRUE(B4()->calculated());
+  EXPECT_NEAR(MaxMoment(2), 3.45 * 4.2 * 4.2 / 8, 0.005);
+  EXPECT_NEAR(MaxMoment(1), 1.35 * 4.2 * 4.2 / 8, 0.005);
+  for (int support : {1, 2})
+    EXPECT_NEAR(std::fabs(CompMemberEngine()->GetCombinationReaction(*B4(), true, 2, support)), 7.245, 0.001)
+        << support;
+  EXPECT_EQ(B4()->calculationStatus(), cst_CalculationFailed);
+
+  // The calculation summary "To PDF".
+  const PluggedCompReports reports;
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString pdf = root.path() + QStringLiteral("/B4.pdf");
+  editor->chooseReportFile = [&](const QString&, const QString&) { return pdf; };
+  window->UpdateCompMenuItems();
+  QAction* toPdf = window->CompAction(QStringLiteral("ActionPrintCalcSummaryToPDF"));
+  ASSERT_TRUE(toPdf && toPdf->isEnabled());
+  toPdf->trigger();
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
+  ASSERT_TRUE(document);
+  ASSERT_GE(document->numPages(), 1);
+  const QString text = document->page(0)->text(QRectF());
+  for (const char* expected : {"B4", "ADOPT : ", "Page : 1"})
+    EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+  SaveReviewShot(window.get(), "comp_first_beam_road");
+
+  // Saved, closed and reopened: the same loads. The beam/column model alone
+  // was edited: the save writes it all the same.
+  ASSERT_TRUE(road->IsModelModified());
+  ASSERT_TRUE(window->ActionSave->isEnabled());
+  window->ActionSave->trigger();
+  EXPECT_TRUE(QFileInfo::exists(Job(".3NBM")));
+  EXPECT_FALSE(road->IsModelModified());
+  window->CloseDown = true;
+  window.reset();
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  model = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(model);
+  road->model()->setCurrentModel(model);
+  ASSERT_TRUE(B4());
+  editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  editor->lvAvaliableMarks->setCurrentRow(3);  // a click on B4
+  ASSERT_EQ(model->currentMember(), B4());
+  EXPECT_EQ(XLoads(*B4()), (QStringList{"1", "1.5"}));
+  EXPECT_EQ(B4()->memberLoadsX()->GetMemberLoad(2)->loadCase(), QStringLiteral("2"));
+  EXPECT_DOUBLE_EQ(B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->liveLoad(), 1.5);
+  EXPECT_TRUE(B4()->restraintData()->isDefined());
+  SaveReviewShot(window.get(), "comp_first_beam_road_reopened");
+}
+
+}  // namespace
