@@ -183,8 +183,15 @@ QList<const VeskCompMemberClass*> VeskCompModelClass::DependentMembers(const Ves
                                                                       bool includeAlternatives) const {
   std::vector<VeskCompMemberClass*> list;
   auto* self = const_cast<VeskCompModelClass*>(this);
+  // The search marks the members it reaches as applied; a question leaves
+  // the flags as they were (a mark's snapshot holds them).
+  const std::vector<VeskCompMemberClass*> all = self->CompMembers();
+  std::vector<bool> applied;
+  applied.reserve(all.size());
+  for (const VeskCompMemberClass* m : all) applied.push_back(m->applied());
   self->UpdateDependiciesFromList(const_cast<VeskCompMemberClass*>(&member), list, supportNumber < 1 ? -1 : supportNumber,
                                   includeAlternatives);
+  for (size_t i = 0; i < all.size(); ++i) all[i]->setApplied(applied[i]);
   QList<const VeskCompMemberClass*> out;
   for (VeskCompMemberClass* m : list) out.append(m);
   return out;

@@ -190,7 +190,13 @@ TEST_F(CompModelTest, AMemberListsTheMarksThatTakeItsReactions) {
       {alt, 0, true, QStringLiteral("B, D, C")},  // the alternative asks for its source
       {c, 0, false, QString()},
   };
-  for (const Case& k : cases)
+  // Asking leaves each mark's Applied flag as it was.
+  b->setApplied(true);
+  for (const Case& k : cases) {
     EXPECT_EQ(k.member->GetDependencyFromString(k.support, k.alternatives), k.marks)
         << k.member->markName().toStdString() << " " << k.support;
+    for (const VeskCompMemberClass* m : {a, alt, b, c, d})
+      EXPECT_EQ(m->applied(), m == b) << m->markName().toStdString() << " after asking "
+                                      << k.member->markName().toStdString();
+  }
 }
