@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "CompEditCommandTarget.h"
 #include "VeskCADFileSelector.h"
 #include "VeskCompCurrentParts.h"
 #include "VeskCompInputEditor.h"
@@ -31,26 +32,6 @@ const QStringList& TypeNames() {
 const QStringList& AlignmentNames() {
   static const QStringList names{SupportAlignmentName(ha_Left), SupportAlignmentName(ha_Right)};
   return names;
-}
-
-VeskCompMemberClass* CurrentCompMember(IVeskJobModel* model) {
-  auto* job = dynamic_cast<VeskModelClass*>(model);
-  VeskCommonBaseModelClass* comp = job ? job->compModel() : nullptr;
-  return comp ? dynamic_cast<VeskCompMemberClass*>(comp->currentMember()) : nullptr;
-}
-
-// The marks that take a support's reaction. The model's dependency walk
-// marks every mark it passes (their Applied flag); the editor only reads,
-// so the flags are put back and the member stays as it was.
-QString ReactionText(IVeskJobModel* model, const VeskCompMemberClass& member, int supportNumber) {
-  auto* job = dynamic_cast<VeskModelClass*>(model);
-  VeskCommonBaseModelClass* comp = job ? job->compModel() : nullptr;
-  std::vector<std::pair<VeskMemberClass*, bool>> flags;
-  for (int i = 1; comp && i <= comp->numberOfMembers(); ++i)
-    flags.emplace_back(comp->GetMember(i), comp->GetMember(i)->applied());
-  const QString text = member.GetDependencyFromString(supportNumber, false);
-  for (const auto& [m, applied] : flags) m->setApplied(applied);
-  return text;
 }
 
 }  // namespace
@@ -128,7 +109,7 @@ TFrameVeskCompMemberSupportEditor::~TFrameVeskCompMemberSupportEditor() = defaul
 
 void TFrameVeskCompMemberSupportEditor::setVeskModel(IVeskJobModel* model) {
   TFrameVeskBaseEmptyEditor::setVeskModel(model);
-  p_Member = CurrentCompMember(model);
+  p_Member = comp_edit_command::CurrentCompMemberOf(model);
 }
 
 void TFrameVeskCompMemberSupportEditor::RefreshControls() {
@@ -185,7 +166,7 @@ void TFrameVeskCompMemberSupportEditor::FillRow(int row, VeskCompMemberSupportCl
   g.SetCheckCell(row, sc_LateralFixed, s->lateralFixed());
   g.SetButtonCell(row, sc_Material);
   g.SetTextCell(row, sc_GridNode, s->gridNode());
-  const QString reaction = ReactionText(veskModel(), *p_Member, s->number());
+  const QString reaction = p_Member->GetDependencyFromString(s->number(), false);
   g.SetReadOnlyCell(row, sc_Reaction, reaction);
   g.SetCellHint(row, sc_Reaction, reaction);
   g.SetButtonCell(row, sc_CADFile, QFileInfo(s->CADFileName()).fileName());
@@ -389,7 +370,7 @@ TFormVeskCompMemberSupportEditor::TFormVeskCompMemberSupportEditor(QWidget* pare
 
 void TFormVeskCompMemberSupportEditor::setVeskModel(IVeskJobModel* model) {
   TFormVeskBaseEditor::setVeskModel(model);
-  p_Member = CurrentCompMember(model);
+  p_Member = comp_edit_command::CurrentCompMemberOf(model);
 }
 
 void TFormVeskCompMemberSupportEditor::setInputEditor(TFrameVeskCompInputEditor* editor) {
