@@ -11,6 +11,11 @@ VeskCompModelClass* CompModelOf(IVeskJobModel* model) {
   return job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
 }
 
+VeskCompMemberClass* CurrentCompMemberOf(IVeskJobModel* model) {
+  VeskCompModelClass* comp = CompModelOf(model);
+  return comp ? dynamic_cast<VeskCompMemberClass*>(comp->currentMember()) : nullptr;
+}
+
 VeskCompMemberClass* MemberByMark(VeskCompModelClass& model, const QString& mark) {
   return dynamic_cast<VeskCompMemberClass*>(model.GetMemberByMarkName(mark));
 }

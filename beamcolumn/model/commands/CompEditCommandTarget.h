@@ -13,6 +13,8 @@ class VeskCompModelClass;
 namespace comp_edit_command {
 
 VeskCompModelClass* CompModelOf(IVeskJobModel* model);
+// The current member of that beam/column model, none without one.
+VeskCompMemberClass* CurrentCompMemberOf(IVeskJobModel* model);
 // The member of that mark (ignoring case), none when it is gone.
 VeskCompMemberClass* MemberByMark(VeskCompModelClass& model, const QString& mark);
 // The frame member of the current member: itself for a frame mark, its

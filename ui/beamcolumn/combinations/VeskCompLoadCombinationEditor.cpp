@@ -8,6 +8,7 @@
 #include <array>
 #include <tuple>
 
+#include "CompEditCommandTarget.h"
 #include "CompLoadCaseCollectionCommand.h"
 #include "McKCombinationCase.h"
 #include "SystemFactors.h"
@@ -256,9 +257,7 @@ CompDesignCase TFormVeskCompLoadCombinationEditor::activeCase() const {
 
 void TFormVeskCompLoadCombinationEditor::setVeskModel(IVeskJobModel* model) {
   TFormVeskBaseEditor::setVeskModel(model);
-  auto* job = dynamic_cast<VeskModelClass*>(model);
-  VeskCommonBaseModelClass* comp = job ? job->compModel() : nullptr;
-  p_Member = comp ? dynamic_cast<VeskCompMemberClass*>(comp->currentMember()) : nullptr;
+  p_Member = comp_edit_command::CurrentCompMemberOf(model);
 }
 
 void TFormVeskCompLoadCombinationEditor::InitialiseControls() {
@@ -569,8 +568,6 @@ void TFormVeskCompLoadCombinationEditor::UndoUnconfirmedChanges() {
   TFormVeskBaseEditor::UndoUnconfirmedChanges();
   if (!undo) return;
   // The snapshot command makes its mark current again.
-  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
-  VeskCommonBaseModelClass* comp = job ? job->compModel() : nullptr;
-  p_Member = comp ? dynamic_cast<VeskCompMemberClass*>(comp->currentMember()) : nullptr;
+  p_Member = comp_edit_command::CurrentCompMemberOf(veskModel());
   if (p_Member) p_Keeper.PutBack(p_Member, CompLoadCaseCollectionCommand::CollectionOf(p_Member, loadAxis));
 }

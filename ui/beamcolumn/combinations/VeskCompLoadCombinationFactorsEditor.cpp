@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "CompEditCommandTarget.h"
 #include "VeskCellGrid.h"
 #include "VeskColor.h"
 #include "VeskCompCommonDataCollection.h"
@@ -133,9 +134,8 @@ TFormVeskCompLoadCombinationFactorsEditor::~TFormVeskCompLoadCombinationFactorsE
 
 void TFormVeskCompLoadCombinationFactorsEditor::setVeskModel(IVeskJobModel* model) {
   TFormVeskBaseEditor::setVeskModel(model);
-  auto* job = dynamic_cast<VeskModelClass*>(model);
-  auto* comp = job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
-  p_Member = comp ? dynamic_cast<VeskCompMemberClass*>(comp->currentMember()) : nullptr;
+  VeskCompModelClass* comp = comp_edit_command::CompModelOf(model);
+  p_Member = comp_edit_command::CurrentCompMemberOf(model);
   p_Library = comp ? comp->compCommonDataCollection() : nullptr;
   p_Rules = std::make_unique<CompCombinationFactorsRules>(p_Member, p_Library);
 }
@@ -308,8 +308,6 @@ void TFormVeskCompLoadCombinationFactorsEditor::UndoUnconfirmedChanges() {
   TFormVeskBaseEditor::UndoUnconfirmedChanges();
   if (!undo) return;
   // The snapshot command makes its mark current again.
-  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
-  VeskCommonBaseModelClass* comp = job ? job->compModel() : nullptr;
-  p_Member = comp ? dynamic_cast<VeskCompMemberClass*>(comp->currentMember()) : nullptr;
+  p_Member = comp_edit_command::CurrentCompMemberOf(veskModel());
   if (p_Member) p_Keeper.PutBack(p_Member, p_Member->LCFactorsCollection());
 }

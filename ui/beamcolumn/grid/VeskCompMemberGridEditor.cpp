@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "CompEditCommandTarget.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberGridElement.h"
@@ -144,9 +145,7 @@ TFormVeskCompMemberGridEditor::TFormVeskCompMemberGridEditor(QWidget* parent) : 
 
 void TFormVeskCompMemberGridEditor::setVeskModel(IVeskJobModel* model) {
   TFormVeskBaseEditor::setVeskModel(model);
-  auto* job = dynamic_cast<VeskModelClass*>(model);
-  VeskCommonBaseModelClass* comp = job ? job->compModel() : nullptr;
-  p_CurrentMember = comp ? dynamic_cast<VeskCompMemberClass*>(comp->currentMember()) : nullptr;
+  p_CurrentMember = comp_edit_command::CurrentCompMemberOf(model);
 }
 
 void TFormVeskCompMemberGridEditor::InitialiseControls() {

@@ -731,8 +731,7 @@ bool AcceptUDLoadCellText(const QString& typed, QString& stored) {
 
 bool SetMemberUDLoadCell(IVeskJobModel* model, VeskSystemDataClass* settings, int list, int loadCase,
                          const QString& typed) {
-  VeskCompModelClass* comp = comp_edit_command::CompModelOf(model);
-  auto* m = comp ? dynamic_cast<VeskCompMemberClass*>(comp->currentMember()) : nullptr;
+  auto* m = comp_edit_command::CurrentCompMemberOf(model);
   VeskCompMemberUDLoadClass* udl = m && (list == 1 || list == 2) ? m->GetMemberUDLoad(list + 1) : nullptr;
   UDLoadCaseClass* entry = udl ? udl->GetUDLoadCase(loadCase) : nullptr;
   if (!entry) return false;
