@@ -139,7 +139,7 @@ VeskCommonEditObjectCommand* PushMemberCommand(bool updateUndoRedo, IVeskJobMode
                                                VeskSystemDataClass* settings, VeskUndoRedoEditTypeSet kind) {
   if (!updateUndoRedo) return nullptr;
   auto* command = VeskModuleUndoController().DoCommand(std::make_unique<VeskCommonEditObjectCommand>(jobModel, kind),
-                                                       settings ? settings->systemData.NumberOfUndoRedoCopies : 6);
+                                                       UndoRedoCopiesOf(settings));
   command->SetUndoValue(jobModel);
   return command;
 }

@@ -306,7 +306,7 @@ void TFrameVeskCompFrameMemberEditor::CreateMembers() {
   if (updateUndoRedo) {
     command = VeskModuleUndoController().DoCommand(
         std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_AddMembers),
-        veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6);
+        UndoRedoCopiesOf(veskSystemData()));
     command->SetUndoValue(veskModel());
   }
   int created = 0;
@@ -396,7 +396,7 @@ void TFrameVeskCompFrameMemberEditor::DeleteAll() {
     model->SetMemberStatusTypeForAlternativeMembers(frame, mt_CompFrameAltGeo, mst_Erase);
     command = VeskModuleUndoController().DoCommand(
         std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_EraseMembers),
-        veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6);
+        UndoRedoCopiesOf(veskSystemData()));
     command->SetUndoValue(veskModel());
   }
   const bool alternativeCurrent = currentMember() != frame;

@@ -32,7 +32,7 @@ bool TFormVeskCompCopyCurrentMember::CreateMark() {
   auto* source = dynamic_cast<VeskCompMemberClass*>(p_VeskMember);
   if (!p_CompModel || !source) return false;
   VeskSystemDataClass* settings = veskSystemData();
-  const int limit = settings ? settings->systemData.NumberOfUndoRedoCopies : 6;
+  const int limit = UndoRedoCopiesOf(settings);
   auto* command = VeskModuleUndoController().DoCommand(
       std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_AddMember), limit);
   command->SetUndoValue(veskModel());

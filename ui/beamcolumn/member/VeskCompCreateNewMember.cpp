@@ -166,7 +166,7 @@ bool TFormVeskCompCreateNewMember::CreateMark() {
   const bool fromDefault = p_MemberType == mt_Comp && p_DefaultMemberModel && rbComp->isChecked();
   if (fromDefault && editor && !editor->ReadMemberModelFile(p_DefaultMemberModel, defaultModel)) return false;
 
-  const int limit = settings ? settings->systemData.NumberOfUndoRedoCopies : 6;
+  const int limit = UndoRedoCopiesOf(settings);
   auto* command = VeskModuleUndoController().DoCommand(
       std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_AddMember), limit);
   command->SetUndoValue(veskModel());

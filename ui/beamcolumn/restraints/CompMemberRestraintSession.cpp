@@ -52,7 +52,7 @@ void CompMemberRestraintSession::Open(VeskModelClass* job, VeskSystemDataClass* 
 
 void CompMemberRestraintSession::BeforeEdit() {
   if (!p_Member) return;
-  const int limit = p_Settings ? std::max(1, int(p_Settings->systemData.NumberOfUndoRedoCopies)) : 6;
+  const int limit = std::max(1, UndoRedoCopiesOf(p_Settings));
   p_Edits.DoCommand(std::make_unique<VeskEditorsCommand>(p_Job, urest_VeskMember), limit)->SetUndoValue(p_Job);
 }
 

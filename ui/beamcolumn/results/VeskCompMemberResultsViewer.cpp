@@ -306,7 +306,7 @@ void TFrameVeskCompMemberResultsViewer::AxisClick(int axis) {
 void TFrameVeskCompMemberResultsViewer::ContinuesBeamClick() {
   VeskCompMemberClass* mark = CurrentMember();
   if (!mark || p_IgnoreNotifyEvent) return;
-  const int limit = veskSystemData() ? veskSystemData()->systemData.NumberOfUndoRedoCopies : 6;
+  const int limit = UndoRedoCopiesOf(veskSystemData());
   auto* command = VeskModuleUndoController().DoCommand(
       std::make_unique<VeskCompEditBooleanCommand>(veskModel(), uret_ContinuesBeam), limit);
   command->SetUndoValue(mark->continuousBeam());

@@ -28,7 +28,7 @@ namespace {
 // filled; the limit is the settings' number of copies.
 template <class C>
 C* PushSpanGeometryCommand(TController& undo, IVeskJobModel* model, VeskUndoRedoEditTypeSet kind, const VeskSystemDataClass* s) {
-  const int limit = s ? std::max(1, int(s->systemData.NumberOfUndoRedoCopies)) : 6;
+  const int limit = std::max(1, UndoRedoCopiesOf(s));
   return undo.DoCommand(std::make_unique<C>(model, kind), limit);
 }
 }  // namespace

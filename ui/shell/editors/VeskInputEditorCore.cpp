@@ -83,7 +83,7 @@ int VeskInputEditorCoreClass::displayInOrder() const {
 }
 
 int VeskInputEditorCoreClass::undoLimit() const {
-  return p_Settings ? p_Settings->systemData.NumberOfUndoRedoCopies : 6;
+  return UndoRedoCopiesOf(p_Settings);
 }
 
 void VeskInputEditorCoreClass::SortMembers() {

@@ -99,7 +99,7 @@ void TFormVeskBaseEmptyEditor::InitialiseData(VeskObjectClass* job, IVeskJobMode
 }
 
 int TFormVeskBaseEmptyEditor::undoLimit() const {
-  return p_SystemData ? std::max(1, int(p_SystemData->systemData.NumberOfUndoRedoCopies)) : 6;
+  return std::max(1, UndoRedoCopiesOf(p_SystemData));
 }
 
 void TFormVeskBaseEmptyEditor::UndoUnconfirmedChanges() {
