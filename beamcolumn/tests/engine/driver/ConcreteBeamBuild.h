@@ -18,23 +18,29 @@
 
 namespace concrete_beam_build {
 
+// The "Precast" 600 x 300 N32 section on every span of the member's spans,
+// its supports bearing on N32 concrete.
+inline void ChoosePrecastSection(VeskCompMemberClass& m) {
+  m.materialData()->setSpanMaterialType(smt_Concrete);
+  MemberSpanConcreteDataClass* c = m.materialData()->concreteData();
+  c->concreteData.ConcreteMaterialName.Assign(QStringLiteral("Precast"));
+  c->concreteData.ConcreteMaterialSizeName.Assign(QStringLiteral("600x300"));
+  c->concreteData.ConcreteMaterialGradeName.Assign(QStringLiteral("N32"));
+  c->FixUp();
+  for (int i = 1; i <= m.GetNumberOfMemberXYSupports(true); ++i) {
+    VeskCompSupportMaterialClass* s = m.GetMemberXYSupport(true, i)->materialData();
+    s->supportData.MaterialType = smt_Concrete;
+    s->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
+    s->FixUp();
+  }
+}
+
 inline std::unique_ptr<VeskCompMemberClass> MakeConcreteBeam(VeskObjectClass* job, const QString& spans) {
   auto m = VeskCompMemberClass::CreateMember(job);
   m->compData.BM_lengthXAxis = spans;
   m->RecalculateSpans(lat_XAxis);
   m->restraintData()->setIsDefined(true);
-  m->materialData()->setSpanMaterialType(smt_Concrete);
-  MemberSpanConcreteDataClass* c = m->materialData()->concreteData();
-  c->concreteData.ConcreteMaterialName.Assign(QStringLiteral("Precast"));
-  c->concreteData.ConcreteMaterialSizeName.Assign(QStringLiteral("600x300"));
-  c->concreteData.ConcreteMaterialGradeName.Assign(QStringLiteral("N32"));
-  c->FixUp();
-  for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
-    VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, i)->materialData();
-    s->supportData.MaterialType = smt_Concrete;
-    s->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
-    s->FixUp();
-  }
+  ChoosePrecastSection(*m);
   return m;
 }
 

@@ -386,18 +386,7 @@ TEST_F(CompCombinationDialogsTest, AHeadingSetThroughTheDialogIsTheCombinationTh
   m->compData.BM_lengthXAxis = QStringLiteral("4200");
   m->RecalculateSpans(lat_XAxis);
   m->setMarkDesignMethod(dmt_LimitState);
-  m->materialData()->setSpanMaterialType(smt_Concrete);
-  MemberSpanConcreteDataClass* c = m->materialData()->concreteData();
-  c->concreteData.ConcreteMaterialName.Assign(QStringLiteral("Precast"));
-  c->concreteData.ConcreteMaterialSizeName.Assign(QStringLiteral("600x300"));
-  c->concreteData.ConcreteMaterialGradeName.Assign(QStringLiteral("N32"));
-  c->FixUp();
-  for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
-    VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, i)->materialData();
-    s->supportData.MaterialType = smt_Concrete;
-    s->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
-    s->FixUp();
-  }
+  concrete_beam_build::ChoosePrecastSection(*m);
   concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("1.0"));
   concrete_beam_build::AddMemberLoad(*m, QStringLiteral("2"), QStringLiteral("U"), QStringLiteral("1.5"));
   Heading(2)->lSStrength()->setDeadLoad(1.0);

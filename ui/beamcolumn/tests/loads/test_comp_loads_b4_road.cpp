@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "CompLoadGridRules.h"
+#include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
 #include "VeskCompLoadEditor.h"
 #include "VeskCompMemberLoadEditor.h"
@@ -40,20 +41,7 @@ TEST_F(CompLoadsB4RoadTest, B4TakesItsDeadAndLiveUDLoadsStepByStepAndGivesThemBa
   const QByteArray w27a = XLoadBytes();
   const int commands = VeskModuleUndoController().undoCount();
   TFrameVeskCompLoadGridEditor& x = *editor->loadEditor->FrameXGrid;
-  EXPECT_EQ(editor->pcMain->currentWidget(), editor->loadEditor);
-
-  x.StringGrid->SelectCell(0, lgc_Magnitude);
-  x.btnDelete->click();
-  EXPECT_TRUE(x.StringGrid->IsPlaceholderRow(0));
-  x.AddUDLoad(1);  // "NONE"
-  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Case), QStringLiteral("A"));
-  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Magnitude), QStringLiteral("1"));
-  EXPECT_EQ(x.StringGrid->horizontalHeaderItem(lgc_Magnitude)->text(), QStringLiteral("Magnitude (kN/m)"));
-  x.AddUDLoad(1);
-  x.StringGrid->SelectCell(1, lgc_Case);
-  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(1, lgc_Case), QStringLiteral("2"), 1);
-  x.StringGrid->SelectCell(1, lgc_Magnitude);
-  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(1, lgc_Magnitude), QStringLiteral("1.5"), -1);
+  comp_loads_test::TypeDeadAndLiveUDLoads(*editor);
   b4 = Mark(QStringLiteral("B4"));
   EXPECT_EQ(XLoads(*b4), (QStringList{"1", "1.5"}));
   EXPECT_EQ(b4->memberLoadsX()->GetMemberLoad(2)->loadCase(), QStringLiteral("2"));

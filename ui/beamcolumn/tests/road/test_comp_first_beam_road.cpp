@@ -12,6 +12,7 @@
 
 #include "CompCombinationDialogs.h"
 #include "CompLoadGridRules.h"
+#include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "MemberDiagrams.h"
@@ -117,20 +118,7 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
 
   // Loads: the self weight deleted, G 1.0 kN/m in every combination ("A")
   // and Q 1.5 kN/m as case 2.
-  TFrameVeskCompLoadGridEditor& x = *editor->loadEditor->FrameXGrid;
-  EXPECT_EQ(editor->pcMain->currentWidget(), editor->loadEditor);
-  x.StringGrid->SelectCell(0, lgc_Magnitude);
-  x.btnDelete->click();
-  EXPECT_TRUE(x.StringGrid->IsPlaceholderRow(0));
-  x.AddUDLoad(1);  // "NONE"
-  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Case), QStringLiteral("A"));
-  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Magnitude), QStringLiteral("1"));
-  EXPECT_EQ(x.StringGrid->horizontalHeaderItem(lgc_Magnitude)->text(), QStringLiteral("Magnitude (kN/m)"));
-  x.AddUDLoad(1);
-  x.StringGrid->SelectCell(1, lgc_Case);
-  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(1, lgc_Case), QStringLiteral("2"), 1);
-  x.StringGrid->SelectCell(1, lgc_Magnitude);
-  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(1, lgc_Magnitude), QStringLiteral("1.5"), -1);
+  comp_loads_test::TypeDeadAndLiveUDLoads(*editor);
   EXPECT_EQ(XLoads(*B4()), (QStringList{"1", "1.5"}));
 
   // Combinations: heading 2 "DL + " "BC2" under limit state strength takes
@@ -147,6 +135,7 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
     TypeCell(grid, 1, F::fc_Live, QStringLiteral("1.50"));
     d->btnOK->click();
   });
+  TFrameVeskCompLoadGridEditor& x = *editor->loadEditor->FrameXGrid;
   ASSERT_TRUE(x.btnCombinations->isEnabled());
   x.btnCombinations->click();
   ASSERT_TRUE(factorsShown);

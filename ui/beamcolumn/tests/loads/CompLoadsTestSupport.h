@@ -1,0 +1,32 @@
+#pragma once
+// The loads a first beam takes on the loads tab, typed as a user does: the
+// self weight deleted, G 1.0 kN/m in every combination ("A") and Q 1.5 kN/m
+// as case 2. Five commands on the window's undo controller.
+#include <gtest/gtest.h>
+
+#include "CompLoadGridRules.h"
+#include "VeskCellGrid.h"
+#include "VeskCompComplexInputEditor.h"
+#include "VeskCompLoadEditor.h"
+#include "VeskCompLoadGridEditor.h"
+
+namespace comp_loads_test {
+
+inline void TypeDeadAndLiveUDLoads(TFrameVeskCompComplexInputEditor& editor) {
+  TFrameVeskCompLoadGridEditor& x = *editor.loadEditor->FrameXGrid;
+  EXPECT_EQ(editor.pcMain->currentWidget(), editor.loadEditor);
+  x.StringGrid->SelectCell(0, lgc_Magnitude);
+  x.btnDelete->click();
+  EXPECT_TRUE(x.StringGrid->IsPlaceholderRow(0));
+  x.AddUDLoad(1);  // "NONE"
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Case), QStringLiteral("A"));
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Magnitude), QStringLiteral("1"));
+  EXPECT_EQ(x.StringGrid->horizontalHeaderItem(lgc_Magnitude)->text(), QStringLiteral("Magnitude (kN/m)"));
+  x.AddUDLoad(1);
+  x.StringGrid->SelectCell(1, lgc_Case);
+  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(1, lgc_Case), QStringLiteral("2"), 1);
+  x.StringGrid->SelectCell(1, lgc_Magnitude);
+  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(1, lgc_Magnitude), QStringLiteral("1.5"), -1);
+}
+
+}  // namespace comp_loads_test
