@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "CompCommandsTestSupport.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompEditBooleanCommand.h"
 #include "VeskCompEditDoubleCommand.h"
@@ -22,33 +23,7 @@
 
 namespace {
 
-class CompEditCommands : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RegisterBeamColumnClasses();
-    job = std::make_unique<VeskModelClass>(nullptr);
-    auto owned = std::make_unique<VeskCompModelClass>(job.get());
-    comp = owned.get();
-    job->setModuleModel(jm_Comp, std::move(owned));
-    job->setCurrentModel(comp);
-    b1 = Add(QStringLiteral("B1"));
-    b2 = Add(QStringLiteral("B2"));
-    comp->setCurrentMember(b1);
-  }
-  VeskCompMemberClass* Add(const QString& mark, MemberTypeSet kind = mt_Comp, VeskMemberClass* source = nullptr) {
-    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
-    m->setMarkName(mark);
-    m->setMemberType(kind);
-    if (source) m->setSourceMember(source);
-    return m;
-  }
-  QString Current() const { return comp->currentMember() ? comp->currentMember()->markName() : QString(); }
-
-  std::unique_ptr<VeskModelClass> job;
-  VeskCompModelClass* comp = nullptr;
-  VeskCompMemberClass* b1 = nullptr;
-  VeskCompMemberClass* b2 = nullptr;
-};
+using CompEditCommands = comp_commands_test::CompCommandsFixture;
 
 // One row per edit kind: the command made while B1 is current with its
 // two values, and what the member shows of the property.
@@ -60,15 +35,7 @@ struct EditRow {
   const char* redone;
 };
 
-template <class C, class T>
-std::function<std::unique_ptr<TCommand>(IVeskJobModel*)> Make(VeskUndoRedoEditTypeSet kind, T undo, T redo) {
-  return [=](IVeskJobModel* model) {
-    auto c = std::make_unique<C>(model, kind);
-    c->SetUndoValue(undo);
-    c->SetRedoValue(redo);
-    return c;
-  };
-}
+using comp_commands_test::Make;
 
 QString Flag(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
 

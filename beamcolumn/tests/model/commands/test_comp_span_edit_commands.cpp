@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "VeskBeamColumnRegistration.h"
+#include "CompCommandsTestSupport.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
@@ -19,25 +19,11 @@ namespace comp_span_edit_test {
 
 TPoint3D At(double x) { return TPoint3D{float(x), 0, 0}; }
 
-class CompSpanEditCommands : public ::testing::Test {
+class CompSpanEditCommands : public comp_commands_test::CompCommandsFixture {
  protected:
-  void SetUp() override {
-    RegisterBeamColumnClasses();
-    job = std::make_unique<VeskModelClass>(nullptr);
-    auto owned = std::make_unique<VeskCompModelClass>(job.get());
-    comp = owned.get();
-    job->setModuleModel(jm_Comp, std::move(owned));
-    job->setCurrentModel(comp);
-    b1 = Add(QStringLiteral("B1"));
-    b2 = Add(QStringLiteral("B2"));
-    comp->setCurrentMember(b1);
-  }
   // Two X spans 0-3,000-7,000 and one Y span, each with its own material.
-  VeskCompMemberClass* Add(const QString& mark, MemberTypeSet kind = mt_Comp, VeskMemberClass* source = nullptr) {
-    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
-    m->setMarkName(mark);
-    m->setMemberType(kind);
-    if (source) m->setSourceMember(source);
+  void AddShape(VeskCompMemberClass& mark) override {
+    VeskCompMemberClass* m = &mark;
     m->compData.ApplySameSpan = false;
     m->compData.ApplyMaterialToAllSpans = false;
     m->CreateAndAddMemberSpan(true, At(0), At(3000))->setName(QStringLiteral("1"));
@@ -45,7 +31,6 @@ class CompSpanEditCommands : public ::testing::Test {
     m->CreateAndAddMemberSpan(false, At(0), At(7000))->setName(QStringLiteral("2"));
     for (bool x : {true, false})
       for (int i = 1; i <= m->GetNumberOfMemberXYSpans(x); ++i) m->GetMemberXYSpan(x, i)->CreateMaterialData();
-    return m;
   }
   VeskCompMaterialDataClass* Material(VeskCompMemberClass* m, bool x, int i) {
     return m->GetMemberXYSpan(x, i)->materialData();
@@ -56,12 +41,6 @@ class CompSpanEditCommands : public ::testing::Test {
     m->setCurrentAxis(axis);
     m->setCurrentMemberSpan(m->GetMemberXYSpan(axis == lat_XAxis, i));
   }
-  QString Current() const { return comp->currentMember() ? comp->currentMember()->markName() : QString(); }
-
-  std::unique_ptr<VeskModelClass> job;
-  VeskCompModelClass* comp = nullptr;
-  VeskCompMemberClass* b1 = nullptr;
-  VeskCompMemberClass* b2 = nullptr;
 };
 
 // One row per value kind: the command with its two values and what the
@@ -74,15 +53,7 @@ struct SpanRow {
   const char* redone;
 };
 
-template <class C, class T>
-std::function<std::unique_ptr<TCommand>(IVeskJobModel*)> Make(VeskUndoRedoEditTypeSet kind, T undo, T redo) {
-  return [=](IVeskJobModel* model) {
-    auto c = std::make_unique<C>(model, kind);
-    c->SetUndoValue(undo);
-    c->SetRedoValue(redo);
-    return c;
-  };
-}
+using comp_commands_test::Make;
 
 QString Flag(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
 
