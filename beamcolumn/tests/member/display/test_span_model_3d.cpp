@@ -1,0 +1,229 @@
+// Each span's own 3D pieces while its member has no common material: where
+// they land in the scene, read back through a view that replays display
+// lists with their matrices (metres, the member's I node at the origin).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "../../WorldExtentGL.h"
+#include "CommonSolidTimber.h"
+#include "ManufacturedCode.h"
+#include "MemberDisplayTestSupport.h"
+#include "SteelWeb.h"
+#include "TimberMaterial.h"
+
+namespace member_display_test {
+namespace {
+
+using beamcolumn_test::WorldExtentGL;
+using Drawn = WorldExtentGL::Drawn;
+
+constexpr double kTolerance = 2e-6;  // metres: single-precision matrices over a few metres
+
+void ExpectExtent(const Drawn& d, int axis, double lo, double hi, double tolerance = kTolerance) {
+  EXPECT_NEAR(d.lo[axis], lo, tolerance) << "axis " << axis;
+  EXPECT_NEAR(d.hi[axis], hi, tolerance) << "axis " << axis;
+}
+
+Drawn Union(const std::vector<Drawn>& parts) {
+  Drawn u;
+  for (const Drawn& d : parts)
+    for (int a = 0; a < 3; ++a) {
+      u.lo[a] = std::min(u.lo[a], d.lo[a]);
+      u.hi[a] = std::max(u.hi[a], d.hi[a]);
+    }
+  return u;
+}
+
+class SpanModel3DTest : public MemberDisplayTest {
+ protected:
+  // Each copy of a holed piece (its left, centre and right parts drawn in
+  // turn), as one extent per copy in the order drawn.
+  std::vector<Drawn> Copies(const CommonSolidTimberClass& piece) const {
+    const auto left = gl.Of(piece.leftElement()->displayListName());
+    const auto centre = gl.Of(piece.centreElement()->displayListName());
+    const auto right = gl.Of(piece.rightElement()->displayListName());
+    std::vector<Drawn> copies;
+    for (std::size_t k = 0; k < centre.size(); ++k) {
+      std::vector<Drawn> parts{centre[k]};
+      if (k < left.size()) parts.push_back(left[k]);
+      if (k < right.size()) parts.push_back(right[k]);
+      copies.push_back(Union(parts));
+    }
+    return copies;
+  }
+  std::vector<Drawn> Copies(const SteelWebClass& web) const {
+    std::vector<Drawn> copies;
+    for (const auto* part : {web.leftElement(), web.centreElement(), web.rightElement()}) {
+      if (!part) continue;
+      const auto drawn = gl.Of(part->displayListName());
+      copies.resize(std::max(copies.size(), drawn.size()));
+      for (std::size_t k = 0; k < drawn.size(); ++k) copies[k] = Union({copies[k], drawn[k]});
+    }
+    return copies;
+  }
+  void Build(VeskCompMemberClass& m) {
+    m.UpdateDrawingPoints();
+    gl.drawn.clear();
+    m.BuildOpenGL(gl, TVeskDrawSettings{});
+  }
+  WorldExtentGL gl;
+};
+
+// 2 x 90 x 45 over 4,200 mm: the two pieces run from the I node (0) to
+// 4.2 m, stand 90 deep about the axis (-0.045 to 0.045) and touch at the
+// member's centre line: nailed pieces keep no gap, so pitch = 0 + width 45,
+// centres at
+// (k - 1/2) x 45 = -22.5 and +22.5 mm, each 45 thick: -45..0 and 0..45 mm.
+TEST_F(SpanModel3DTest, TwoTimberPiecesStandSideBySideOverTheSpan) {
+  auto m = Beam({0, 4200});
+  m->setApplyMaterialToAllSpans(false);
+  VeskCompMemberSpanClass* span = m->GetMemberSpan(1);
+  UseSawn(*span, 2);
+  HoleInTimber(*m, 2100);
+  Build(*m);
+  ASSERT_NE(span->drawSolidTimber(), nullptr);
+  const std::vector<Drawn> pieces = Copies(*span->drawSolidTimber());
+  ASSERT_EQ(pieces.size(), 2u);
+  for (const Drawn& p : pieces) {
+    ExpectExtent(p, 0, 0, 4.2);
+    ExpectExtent(p, 1, -0.045, 0.045);
+  }
+  ExpectExtent(pieces[0], 2, -0.045, 0);
+  ExpectExtent(pieces[1], 2, 0, 0.045);
+  // A hole only through the depth leaves solid timber to the span's faces:
+  // the piece goes, so the timber is not drawn twice.
+  m->GetMemberHole(1)->setHoleType(ht_AlongY);
+  Build(*m);
+  EXPECT_EQ(span->drawSolidTimber(), nullptr);
+  const std::vector<Drawn> body = gl.Of(span->displayListName());
+  ASSERT_EQ(body.size(), 1u);
+  ExpectExtent(body[0], 0, 0, 4.2);
+  ExpectExtent(body[0], 2, -0.045, 0.045);
+  // One material for all spans: the member draws the section.
+  m->GetMemberHole(1)->setHoleType(ht_AlongZ);
+  m->setApplyMaterialToAllSpans(true);
+  Build(*m);
+  EXPECT_EQ(span->drawSolidTimber(), nullptr);
+}
+
+// Spans 0-3,000 UB, 3,000-7,000 timber, 7,000-10,000 UB: each span's body
+// and pieces start at its own I node and run over its own length.
+TEST_F(SpanModel3DTest, EachSpanBuildsItsPiecesAtItsOwnINode) {
+  auto m = Beam({0, 3000, 7000, 10000});
+  m->setApplyMaterialToAllSpans(false);
+  SteelMaterialSizeClass* ub = UB310();
+  UseSteel(m->GetMemberSpan(1)->materialData(), ub);
+  UseSawn(*m->GetMemberSpan(2), 2);
+  UseSteel(m->GetMemberSpan(3)->materialData(), ub);
+  Hole(*m, 1500, 100, ht_AlongZ);
+  HoleInTimber(*m, 5000);
+  Hole(*m, 8500, 100, ht_AlongZ);
+  Build(*m);
+  const struct {
+    int span;
+    double from, to;  // m
+  } cases[] = {{1, 0, 3}, {2, 3, 7}, {3, 7, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.span);
+    VeskCompMemberSpanClass* span = m->GetMemberSpan(c.span);
+    // Its body once, from the span alone.
+    EXPECT_EQ(std::count_if(gl.drawn.begin(), gl.drawn.end(),
+                            [&](const Drawn& d) { return d.list == span->displayListName(); }),
+              1);
+    std::vector<Drawn> pieces;
+    if (c.span == 2) {
+      ASSERT_NE(span->drawSolidTimber(), nullptr);
+      pieces = Copies(*span->drawSolidTimber());
+      EXPECT_EQ(pieces.size(), 2u);
+    } else {
+      ASSERT_NE(span->drawSteelWeb(), nullptr);
+      pieces = Copies(*span->drawSteelWeb());
+      ASSERT_EQ(pieces.size(), 1u);
+      // The web 6.1 thick about the centre line, between the root radii:
+      // 304 - 2 x 10.2 - 2 x 8 (the size's default r1) = 267.6 deep.
+      ExpectExtent(pieces[0], 1, -0.1338, 0.1338);
+      ExpectExtent(pieces[0], 2, -0.00305, 0.00305);
+    }
+    for (const Drawn& p : pieces) ExpectExtent(p, 0, c.from, c.to);
+  }
+  // The member draws no piece of its own: nothing is drawn twice.
+  EXPECT_EQ(m->drawSteelWeb(), nullptr);
+  EXPECT_EQ(m->drawSolidTimber(), nullptr);
+}
+
+// One UB for all spans: the member's own web runs over the whole member,
+// 0 to 7 m, and the spans build no pieces of their own.
+TEST_F(SpanModel3DTest, TheMembersCommonWebRunsOverTheWholeMember) {
+  auto m = Beam({0, 3000, 7000});
+  UseSteel(m->materialData(), UB310());
+  Hole(*m, 1500, 100, ht_AlongZ);
+  Build(*m);
+  ASSERT_NE(m->drawSteelWeb(), nullptr);
+  const std::vector<Drawn> web = Copies(*m->drawSteelWeb());
+  ASSERT_EQ(web.size(), 1u);
+  ExpectExtent(web[0], 0, 0, 7);
+  ExpectExtent(web[0], 2, -0.00305, 0.00305);
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(m->GetMemberSpan(i)->drawSteelWeb(), nullptr) << i;
+}
+
+// Pitch 15: the nodes rise to (4,200, 4,200 tan 15) and the span is
+// round(4,200 / cos 15) = round(4,348.16) = 4,348 mm long. A piece 90 deep
+// (h = 45 each side of the axis) turned by 15 about the I node reaches
+//   x: -h sin 15 = -11.647 to L cos 15 + h sin 15 = 4,199.846 + 11.647 = 4,211.493
+//   y: -h cos 15 = -43.467 to L sin 15 + h cos 15 = 1,125.345 + 43.467 = 1,168.812
+// (cos 15 = 0.9659258, sin 15 = 0.2588190), across still -45..0 and 0..45.
+TEST_F(SpanModel3DTest, PitchTurnsThePiecesAboutTheINode) {
+  auto m = Beam({0, 4200});
+  m->setApplyMaterialToAllSpans(false);
+  VeskCompMemberSpanClass* span = m->GetMemberSpan(1);
+  UseSawn(*span, 2);
+  HoleInTimber(*m, 2100);
+  m->setPitch(15);
+  ASSERT_DOUBLE_EQ(span->spanLength(), 4348);
+  Build(*m);
+  ASSERT_NE(span->drawSolidTimber(), nullptr);
+  const std::vector<Drawn> pieces = Copies(*span->drawSolidTimber());
+  ASSERT_EQ(pieces.size(), 2u);
+  for (const Drawn& p : pieces) {
+    ExpectExtent(p, 0, -0.011647, 4.211493, 1e-6);
+    ExpectExtent(p, 1, -0.043467, 1.168812, 1e-6);
+  }
+  ExpectExtent(pieces[0], 2, -0.045, 0);
+  ExpectExtent(pieces[1], 2, 0, 0.045);
+}
+
+// An I-beam 300 deep, flanges 90 x 45, web 10 thick: the span's body shows
+// the flanges, the web piece the web with the span's hole. The web reaches
+// g = min(45 / 2, 12) = 12 into each flange: 300 - 2 x 45 + 2 x 12 = 234
+// deep, -117..117 mm about the axis.
+TEST_F(SpanModel3DTest, AnIBeamSpanBuildsItsFlangesAndItsWeb) {
+  CommonManufacturedCodeClass* code = IBeam300();
+  ASSERT_DOUBLE_EQ(code->webDepth(), 234);
+  auto m = Beam({0, 3000, 6000});
+  m->setApplyMaterialToAllSpans(false);
+  VeskCompMemberSpanClass* span = m->GetMemberSpan(2);
+  UseIBeam(*m->GetMemberSpan(1), code);
+  UseIBeam(*span, code);
+  Hole(*m, 4500, 100, ht_AlongZ);
+  Build(*m);
+  ASSERT_NE(span->drawIBeamWeb(), nullptr);
+  const std::vector<Drawn> web = Copies(*span->drawIBeamWeb());
+  ASSERT_EQ(web.size(), 1u);
+  ExpectExtent(web[0], 0, 3, 6);
+  ExpectExtent(web[0], 1, -0.117, 0.117);
+  ExpectExtent(web[0], 2, -0.005, 0.005);
+  // The flanges: the body over the same length, the full 300 x 90.
+  const std::vector<Drawn> body = gl.Of(span->displayListName());
+  ASSERT_EQ(body.size(), 1u);
+  ExpectExtent(body[0], 0, 3, 6);
+  ExpectExtent(body[0], 1, -0.15, 0.15);
+  ExpectExtent(body[0], 2, -0.045, 0.045);
+  // The same I-beam without a hole on its span has no web piece: its faces
+  // show the web.
+  EXPECT_EQ(m->GetMemberSpan(1)->drawIBeamWeb(), nullptr);
+}
+
+}  // namespace
+}  // namespace member_display_test
