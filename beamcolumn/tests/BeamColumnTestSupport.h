@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "ConcreteMaterial.h"
+#include "ManufacturedCode.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
@@ -143,6 +144,18 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
 };
 
 inline void RegisterAll() { RegisterBeamColumnClasses(); }
+
+// Stiffnesses and capacities of 1: enough for a manufactured code to be a
+// valid choice that draws; tests of its numbers set their own.
+inline void GiveUnitProperties(CommonManufacturedCodeClass& code) {
+  code.setEI(1);
+  code.setGJ(1);
+  code.setGAW(1);
+  ManufacturedPropertiesRecord r;
+  r.MomentMax = r.ShearMax = r.EndReactMax = r.InterReactMaxNoStiff = r.InterReactMaxStiff = r.F_B = 1;
+  code.setWorkingStressData(r);
+  code.setLimitStateData(r);
+}
 
 // XML written and read back as the materials tests do it.
 using materials_test::Attributes;

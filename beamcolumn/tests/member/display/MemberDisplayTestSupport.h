@@ -97,13 +97,7 @@ class MemberDisplayTest : public member_core_test::MemberCoreTest {
     code->setWebThick(10);
     code->setBaseLength(6000);
     code->setWeight(5);
-    code->setEI(1);
-    code->setGJ(1);
-    code->setGAW(1);
-    ManufacturedPropertiesRecord r;
-    r.MomentMax = r.ShearMax = r.EndReactMax = r.InterReactMaxNoStiff = r.InterReactMaxStiff = r.F_B = 1;
-    code->setWorkingStressData(r);
-    code->setLimitStateData(r);
+    beamcolumn_test::GiveUnitProperties(*code);
     return code;
   }
   static void UseIBeam(VeskCompMemberSpanClass& span, CommonManufacturedCodeClass* code) {

@@ -73,13 +73,7 @@ class TimberData3DTest : public ::testing::Test {
     zorired->setFlangeDepthTop(35);
     zorired->setFlangeDepthBottom(35);
     zorired->setWebThick(1.2);
-    zorired->setEI(1);
-    zorired->setGJ(1);
-    zorired->setGAW(1);
-    ManufacturedPropertiesRecord r;
-    r.MomentMax = r.ShearMax = r.EndReactMax = r.InterReactMaxNoStiff = r.InterReactMaxStiff = r.F_B = 1;
-    zorired->setWorkingStressData(r);
-    zorired->setLimitStateData(r);
+    GiveUnitProperties(*zorired);
     zorired->setHoleEndOffset(300);
     zorired->setHoleDepth(150);
     zorired->setHoleSpacing(600);
