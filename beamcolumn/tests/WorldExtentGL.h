@@ -1,7 +1,8 @@
 #pragma once
 // A 3D view for tests that keeps its matrix stack and replays display
 // lists as OpenGL does, so each called list yields the extent of what it
-// drew, in metres, where it lands in the scene.
+// drew (tessellated faces and single vertices), in metres, where it lands
+// in the scene.
 #include <QMatrix4x4>
 #include <QVector3D>
 #include <gtest/gtest.h>
@@ -54,6 +55,11 @@ class WorldExtentGL : public SilentOpenGL {
   void PopMatrix() override { Do(Op{Op::Pop}); }
   void Translate(double x, double y, double z) override { Do(Op{Op::Translate, {x, y, z, 0}}); }
   void Rotate(double angle, double x, double y, double z) override { Do(Op{Op::Rotate, {x, y, z, angle}}); }
+  void Vertex(double x, double y, double z) override {
+    Op op{Op::Contour};
+    op.contour = {TPoint3Dd{x, y, z}};
+    Do(op);
+  }
   void TessellateContour(const QList<TPoint3Dd>& contour, const std::function<void(VeskGLPrimitive)>&,
                          const std::function<void(const TPoint3Dd&)>&, const std::function<void()>&) override {
     Op op{Op::Contour};

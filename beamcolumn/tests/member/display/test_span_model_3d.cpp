@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "../../WorldExtentGL.h"
+#include "../../engine/driver/ConcreteBeamBuild.h"
 #include "CommonSolidTimber.h"
 #include "ManufacturedCode.h"
 #include "MemberDisplayTestSupport.h"
 #include "SteelWeb.h"
 #include "TimberMaterial.h"
+#include "VeskCompReinforcement.h"
 
 namespace member_display_test {
 namespace {
@@ -223,6 +225,42 @@ TEST_F(SpanModel3DTest, AnIBeamSpanBuildsItsFlangesAndItsWeb) {
   // The same I-beam without a hole on its span has no web piece: its faces
   // show the web.
   EXPECT_EQ(m->GetMemberSpan(1)->drawIBeamWeb(), nullptr);
+}
+
+// A concrete second span (3,000-7,000) of 600 x 300 with 4N20 bars 60 from
+// each face: its bars run over its own length, 3 to 7 m, not from the
+// member's start.
+TEST_F(SpanModel3DTest, AConcreteSpansBarsRunOverItsOwnLength) {
+  ConcreteMaterialClass* c =
+      job.AddConcrete(QStringLiteral("Precast"), ct_MSF, QStringLiteral("600x300"), 600, 300, QStringLiteral("N32"), 32);
+  c->GetSize(1)->RecalculateProperties();
+  SteelMaterialClass* bars = job.AddSteel(QStringLiteral("Bars"), RB, QStringLiteral("N20"), QStringLiteral("500"));
+  // N20 (AS/NZS 4671): 20 mm, 314.16 mm2 (2.47 kg/m at 7,850 kg/m3),
+  // fsy 500 MPa.
+  bars->GetSize(1)->setDepth(20);
+  bars->GetSize(1)->setMass(2.47);
+  bars->GetSize(1)->RecalculateProperties();  // the second moments a valid size needs
+  bars->GetSize(1)->setCsa(M_PI * 20 * 20 / 4);
+  bars->GetSize(1)->GetGrade(1)->setGradeValues(500);
+  auto m = Beam({0, 3000, 7000});
+  m->setApplyMaterialToAllSpans(false);
+  VeskCompMaterialDataClass* d = m->GetMemberSpan(2)->materialData();
+  concrete_beam_build::ChoosePrecastMaterial(*d);
+  concrete_beam_build::ReinforceConcreteSection(*d);
+  VeskCompReinforcementClass* r = d->concreteData()->reinforcement();
+  ASSERT_EQ(r->numberOfBars(), 8);
+  Build(*m);
+  // Each bar over the span's 4 m, within half the 300 section width of
+  // the span's ends (the bars' own places across the section aside).
+  int drawn = 0;
+  for (int i = 1; i <= r->numberOfBars(); ++i)
+    for (const Drawn& bar : gl.Of(r->GetBar(i)->displayListName())) {
+      ++drawn;
+      EXPECT_GE(bar.lo[0], 3 - 0.15);
+      EXPECT_LE(bar.hi[0], 7 + 0.15);
+      EXPECT_NEAR(bar.hi[0] - bar.lo[0], 4, 0.2);
+    }
+  EXPECT_EQ(drawn, 8);
 }
 
 }  // namespace
