@@ -196,6 +196,42 @@ TEST_F(SpanModel3DTest, PitchTurnsThePiecesAboutTheINode) {
   ExpectExtent(pieces[1], 2, 0, 0.045);
 }
 
+// The member turned 90 about its axis: the pieces that stood side by side
+// (across -45..0 and 0..45 mm, 90 deep) now lie one above the other, each
+// 90 wide across. A turn of 90 about x takes z to -y: the first piece
+// (z -45..0) goes to y 0..45, the second to y -45..0.
+TEST_F(SpanModel3DTest, TheMembersRotationTurnsThePiecesAboutTheAxis) {
+  auto m = Beam({0, 4200});
+  m->setApplyMaterialToAllSpans(false);
+  VeskCompMemberSpanClass* span = m->GetMemberSpan(1);
+  UseSawn(*span, 2);
+  HoleInTimber(*m, 2100);
+  m->setMemberRotation(90);
+  Build(*m);
+  ASSERT_NE(span->drawSolidTimber(), nullptr);
+  const std::vector<Drawn> pieces = Copies(*span->drawSolidTimber());
+  ASSERT_EQ(pieces.size(), 2u);
+  ExpectExtent(pieces[0], 1, 0, 0.045);
+  ExpectExtent(pieces[1], 1, -0.045, 0);
+  for (const Drawn& p : pieces) ExpectExtent(p, 2, -0.045, 0.045);
+}
+
+// A span drawn locally stays in its own frame: the second span of
+// 3,000-7,000 runs from 0 to 4 m.
+TEST_F(SpanModel3DTest, ASpanDrawnLocallyStaysInItsOwnFrame) {
+  auto m = Beam({0, 3000, 7000});
+  m->setApplyMaterialToAllSpans(false);
+  VeskCompMemberSpanClass* span = m->GetMemberSpan(2);
+  UseSawn(*span, 1);
+  HoleInTimber(*m, 5000);
+  span->spanData2.Draw3DLocally = true;
+  Build(*m);
+  ASSERT_NE(span->drawSolidTimber(), nullptr);
+  const std::vector<Drawn> pieces = Copies(*span->drawSolidTimber());
+  ASSERT_EQ(pieces.size(), 1u);
+  ExpectExtent(pieces[0], 0, 0, 4);
+}
+
 // An I-beam 300 deep, flanges 90 x 45, web 10 thick: the span's body shows
 // the flanges, the web piece the web with the span's hole. The web reaches
 // g = min(45 / 2, 12) = 12 into each flange: 300 - 2 x 45 + 2 x 12 = 234
