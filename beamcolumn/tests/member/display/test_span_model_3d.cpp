@@ -70,23 +70,40 @@ class SpanModel3DTest : public MemberDisplayTest {
     gl.drawn.clear();
     m.BuildOpenGL(gl, TVeskDrawSettings{});
   }
+  // A beam over the nodes whose spans have their own materials.
+  std::unique_ptr<VeskCompMemberClass> OwnMaterials(std::initializer_list<double> nodes) {
+    auto m = Beam(nodes);
+    m->setApplyMaterialToAllSpans(false);
+    return m;
+  }
+  // Span `index` of n sawn pieces with a hole through their side at x.
+  VeskCompMemberSpanClass* SawnSpan(VeskCompMemberClass& m, int index, int n, double x) {
+    VeskCompMemberSpanClass* span = m.GetMemberSpan(index);
+    UseSawn(*span, n);
+    HoleInTimber(m, x);
+    return span;
+  }
+  // The span's timber pieces as the member builds them.
+  std::vector<Drawn> TimberPieces(VeskCompMemberClass& m, const VeskCompMemberSpanClass& span) {
+    Build(m);
+    if (!span.drawSolidTimber()) {
+      ADD_FAILURE() << "no timber piece";
+      return {};
+    }
+    return Copies(*span.drawSolidTimber());
+  }
   WorldExtentGL gl;
 };
 
 // 2 x 90 x 45 over 4,200 mm: the two pieces run from the I node (0) to
 // 4.2 m, stand 90 deep about the axis (-0.045 to 0.045) and touch at the
 // member's centre line: nailed pieces keep no gap, so pitch = 0 + width 45,
-// centres at
-// (k - 1/2) x 45 = -22.5 and +22.5 mm, each 45 thick: -45..0 and 0..45 mm.
+// centres at (k - 1/2) x 45 = -22.5 and +22.5 mm, each 45 thick: -45..0
+// and 0..45 mm.
 TEST_F(SpanModel3DTest, TwoTimberPiecesStandSideBySideOverTheSpan) {
-  auto m = Beam({0, 4200});
-  m->setApplyMaterialToAllSpans(false);
-  VeskCompMemberSpanClass* span = m->GetMemberSpan(1);
-  UseSawn(*span, 2);
-  HoleInTimber(*m, 2100);
-  Build(*m);
-  ASSERT_NE(span->drawSolidTimber(), nullptr);
-  const std::vector<Drawn> pieces = Copies(*span->drawSolidTimber());
+  auto m = OwnMaterials({0, 4200});
+  VeskCompMemberSpanClass* span = SawnSpan(*m, 1, 2, 2100);
+  const std::vector<Drawn> pieces = TimberPieces(*m, *span);
   ASSERT_EQ(pieces.size(), 2u);
   for (const Drawn& p : pieces) {
     ExpectExtent(p, 0, 0, 4.2);
@@ -113,8 +130,7 @@ TEST_F(SpanModel3DTest, TwoTimberPiecesStandSideBySideOverTheSpan) {
 // Spans 0-3,000 UB, 3,000-7,000 timber, 7,000-10,000 UB: each span's body
 // and pieces start at its own I node and run over its own length.
 TEST_F(SpanModel3DTest, EachSpanBuildsItsPiecesAtItsOwnINode) {
-  auto m = Beam({0, 3000, 7000, 10000});
-  m->setApplyMaterialToAllSpans(false);
+  auto m = OwnMaterials({0, 3000, 7000, 10000});
   SteelMaterialSizeClass* ub = UB310();
   UseSteel(m->GetMemberSpan(1)->materialData(), ub);
   UseSawn(*m->GetMemberSpan(2), 2);
@@ -177,16 +193,11 @@ TEST_F(SpanModel3DTest, TheMembersCommonWebRunsOverTheWholeMember) {
 //   y: -h cos 15 = -43.467 to L sin 15 + h cos 15 = 1,125.345 + 43.467 = 1,168.812
 // (cos 15 = 0.9659258, sin 15 = 0.2588190), across still -45..0 and 0..45.
 TEST_F(SpanModel3DTest, PitchTurnsThePiecesAboutTheINode) {
-  auto m = Beam({0, 4200});
-  m->setApplyMaterialToAllSpans(false);
-  VeskCompMemberSpanClass* span = m->GetMemberSpan(1);
-  UseSawn(*span, 2);
-  HoleInTimber(*m, 2100);
+  auto m = OwnMaterials({0, 4200});
+  VeskCompMemberSpanClass* span = SawnSpan(*m, 1, 2, 2100);
   m->setPitch(15);
   ASSERT_DOUBLE_EQ(span->spanLength(), 4348);
-  Build(*m);
-  ASSERT_NE(span->drawSolidTimber(), nullptr);
-  const std::vector<Drawn> pieces = Copies(*span->drawSolidTimber());
+  const std::vector<Drawn> pieces = TimberPieces(*m, *span);
   ASSERT_EQ(pieces.size(), 2u);
   for (const Drawn& p : pieces) {
     ExpectExtent(p, 0, -0.011647, 4.211493, 1e-6);
@@ -201,15 +212,10 @@ TEST_F(SpanModel3DTest, PitchTurnsThePiecesAboutTheINode) {
 // 90 wide across. A turn of 90 about x takes z to -y: the first piece
 // (z -45..0) goes to y 0..45, the second to y -45..0.
 TEST_F(SpanModel3DTest, TheMembersRotationTurnsThePiecesAboutTheAxis) {
-  auto m = Beam({0, 4200});
-  m->setApplyMaterialToAllSpans(false);
-  VeskCompMemberSpanClass* span = m->GetMemberSpan(1);
-  UseSawn(*span, 2);
-  HoleInTimber(*m, 2100);
+  auto m = OwnMaterials({0, 4200});
+  VeskCompMemberSpanClass* span = SawnSpan(*m, 1, 2, 2100);
   m->setMemberRotation(90);
-  Build(*m);
-  ASSERT_NE(span->drawSolidTimber(), nullptr);
-  const std::vector<Drawn> pieces = Copies(*span->drawSolidTimber());
+  const std::vector<Drawn> pieces = TimberPieces(*m, *span);
   ASSERT_EQ(pieces.size(), 2u);
   ExpectExtent(pieces[0], 1, 0, 0.045);
   ExpectExtent(pieces[1], 1, -0.045, 0);
@@ -219,15 +225,10 @@ TEST_F(SpanModel3DTest, TheMembersRotationTurnsThePiecesAboutTheAxis) {
 // A span drawn locally stays in its own frame: the second span of
 // 3,000-7,000 runs from 0 to 4 m.
 TEST_F(SpanModel3DTest, ASpanDrawnLocallyStaysInItsOwnFrame) {
-  auto m = Beam({0, 3000, 7000});
-  m->setApplyMaterialToAllSpans(false);
-  VeskCompMemberSpanClass* span = m->GetMemberSpan(2);
-  UseSawn(*span, 1);
-  HoleInTimber(*m, 5000);
+  auto m = OwnMaterials({0, 3000, 7000});
+  VeskCompMemberSpanClass* span = SawnSpan(*m, 2, 1, 5000);
   span->spanData2.Draw3DLocally = true;
-  Build(*m);
-  ASSERT_NE(span->drawSolidTimber(), nullptr);
-  const std::vector<Drawn> pieces = Copies(*span->drawSolidTimber());
+  const std::vector<Drawn> pieces = TimberPieces(*m, *span);
   ASSERT_EQ(pieces.size(), 1u);
   ExpectExtent(pieces[0], 0, 0, 4);
 }
@@ -239,8 +240,7 @@ TEST_F(SpanModel3DTest, ASpanDrawnLocallyStaysInItsOwnFrame) {
 TEST_F(SpanModel3DTest, AnIBeamSpanBuildsItsFlangesAndItsWeb) {
   CommonManufacturedCodeClass* code = IBeam300();
   ASSERT_DOUBLE_EQ(code->webDepth(), 234);
-  auto m = Beam({0, 3000, 6000});
-  m->setApplyMaterialToAllSpans(false);
+  auto m = OwnMaterials({0, 3000, 6000});
   VeskCompMemberSpanClass* span = m->GetMemberSpan(2);
   UseIBeam(*m->GetMemberSpan(1), code);
   UseIBeam(*span, code);
@@ -278,8 +278,7 @@ TEST_F(SpanModel3DTest, AConcreteSpansBarsRunOverItsOwnLength) {
   bars->GetSize(1)->RecalculateProperties();  // the second moments a valid size needs
   bars->GetSize(1)->setCsa(M_PI * 20 * 20 / 4);
   bars->GetSize(1)->GetGrade(1)->setGradeValues(500);
-  auto m = Beam({0, 3000, 7000});
-  m->setApplyMaterialToAllSpans(false);
+  auto m = OwnMaterials({0, 3000, 7000});
   VeskCompMaterialDataClass* d = m->GetMemberSpan(2)->materialData();
   concrete_beam_build::ChoosePrecastMaterial(*d);
   concrete_beam_build::ReinforceConcreteSection(*d);
