@@ -13,6 +13,7 @@
 #include "MemberDisplayTestSupport.h"
 #include "SteelWeb.h"
 #include "TimberMaterial.h"
+#include "TimberWebbedBeamCode.h"
 #include "VeskCompReinforcement.h"
 
 namespace member_display_test {
@@ -261,6 +262,38 @@ TEST_F(SpanModel3DTest, AnIBeamSpanBuildsItsFlangesAndItsWeb) {
   // The same I-beam without a hole on its span has no web piece: its faces
   // show the web.
   EXPECT_EQ(m->GetMemberSpan(1)->drawIBeamWeb(), nullptr);
+}
+
+// Webbed beams 300 deep on 45 deep LVL flanges, blocking 45 deep and 35
+// wide at 600 on a second span of 2,000 (3,000-5,000): positions 0 600
+// 1200 1800 2000 from the span's start. The blocking's depth runs along the
+// member: the first starts at 3.0 (3.0..3.045), the last ends at 5.0
+// (4.955..5.0), the others are centred (3.6 +- 0.0225); each stands on the
+// bottom flange over the clear height 300 - 2 x 45 = 210 (y -0.105..0.105).
+TEST_F(SpanModel3DTest, AWebbedBeamSpansBlockingStandsAtItsOwnPositions) {
+  TimberMaterialClass* lvl = job.AddTimber(QStringLiteral("Flange LVL"), LVL);
+  lvl->dimensionsCollection()->CreateAndAddDepth()->setSize(45);
+  lvl->dimensionsCollection()->CreateAndAddWidth()->setSize(90);
+  lvl->dimensionsCollection()->CreateAndAddWidth()->setSize(35);
+  TimberWebbedBeamCodeClass* code = beamcolumn_test::AddWebbedBeam300(
+      *job.AddTimber(QStringLiteral("Webbed"), PWB), QStringLiteral("WB300"), wbwt_BothSides);
+  code->setSpacing(QStringLiteral("600"));
+  code->FixUp();
+  auto m = OwnMaterials({0, 3000, 5000});
+  VeskCompMemberSpanClass* span = m->GetMemberSpan(2);
+  span->materialData()->timberData()->setMaterial(code->GetParent<TimberMaterialClass>());
+  span->materialData()->timberData()->setMaterialCode(code);
+  Build(*m);
+  ASSERT_NE(span->drawWebbedBeamBlocking(), nullptr);
+  const std::vector<Drawn> blocks = gl.Of(span->drawWebbedBeamBlocking()->displayListName());
+  ASSERT_EQ(blocks.size(), 5u);
+  const double from[] = {3.0, 3.5775, 4.1775, 4.7775, 4.955};
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    SCOPED_TRACE(k);
+    ExpectExtent(blocks[k], 0, from[k], from[k] + 0.045);
+    ExpectExtent(blocks[k], 1, -0.105, 0.105);
+    EXPECT_NEAR(blocks[k].hi[2] - blocks[k].lo[2], 0.035, kTolerance);
+  }
 }
 
 // A concrete second span (3,000-7,000) of 600 x 300 with 4N20 bars 60 from

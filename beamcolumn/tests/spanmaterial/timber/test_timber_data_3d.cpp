@@ -100,20 +100,7 @@ class TimberData3DTest : public ::testing::Test {
   }
 
   TimberWebbedBeamCodeClass* WebbedBeam(const QString& name, WebbedBeamWebTypeSet type) {
-    TimberWebbedBeamCodeClass* code = webbedMaterial->CreateAndAddWebbedBeamCode();
-    code->setName(name);
-    code->setDepth(300);
-    code->setBaseLength(6000);
-    code->setWebType(type);
-    const auto part = [](VeskCommonTimberDataClass* p, const char* width) {
-      p->timberData.MaterialName.Assign(QStringLiteral("Flange LVL"));
-      p->timberData.GradeName.Assign(QStringLiteral("F17"));
-      p->timberData.DepthName.Assign(QStringLiteral("45"));
-      p->timberData.WidthName.Assign(QString::fromLatin1(width));
-    };
-    part(code->topFlange(), "90");
-    part(code->bottomFlange(), "90");
-    part(code->blocking(), "35");
+    TimberWebbedBeamCodeClass* code = AddWebbedBeam300(*webbedMaterial, name, type);
     code->web()->timberData.MaterialName.Assign(QStringLiteral("Plywood"));
     code->web()->timberData.CodeName.Assign(QStringLiteral("P15"));
     code->FixUp();
