@@ -9,11 +9,13 @@
 #include <ostream>
 
 #include "ConcreteMaterial.h"
+#include "ManufacturedCode.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 #include "SteelSupportGrade.h"
 #include "TimberMaterial.h"
+#include "TimberWebbedBeamCode.h"
 #include "VeskBaseModel.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskJobModelServices.h"
@@ -143,6 +145,40 @@ class TestCompJobClass : public VeskBaseModelClass, public IVeskJobModelServices
 };
 
 inline void RegisterAll() { RegisterBeamColumnClasses(); }
+
+// A webbed beam 300 deep on a base length of 6,000, flanges 45 x 90 and
+// blocking 45 x 35 of the job's "Flange LVL" F17; the web is the caller's,
+// who fixes the code up.
+inline TimberWebbedBeamCodeClass* AddWebbedBeam300(TimberMaterialClass& material, const QString& name,
+                                                   WebbedBeamWebTypeSet type) {
+  TimberWebbedBeamCodeClass* code = material.CreateAndAddWebbedBeamCode();
+  code->setName(name);
+  code->setDepth(300);
+  code->setBaseLength(6000);
+  code->setWebType(type);
+  const auto part = [](VeskCommonTimberDataClass* p, const char* width) {
+    p->timberData.MaterialName.Assign(QStringLiteral("Flange LVL"));
+    p->timberData.GradeName.Assign(QStringLiteral("F17"));
+    p->timberData.DepthName.Assign(QStringLiteral("45"));
+    p->timberData.WidthName.Assign(QString::fromLatin1(width));
+  };
+  part(code->topFlange(), "90");
+  part(code->bottomFlange(), "90");
+  part(code->blocking(), "35");
+  return code;
+}
+
+// Stiffnesses and capacities of 1: enough for a manufactured code to be a
+// valid choice that draws; tests of its numbers set their own.
+inline void GiveUnitProperties(CommonManufacturedCodeClass& code) {
+  code.setEI(1);
+  code.setGJ(1);
+  code.setGAW(1);
+  ManufacturedPropertiesRecord r;
+  r.MomentMax = r.ShearMax = r.EndReactMax = r.InterReactMaxNoStiff = r.InterReactMaxStiff = r.F_B = 1;
+  code.setWorkingStressData(r);
+  code.setLimitStateData(r);
+}
 
 // XML written and read back as the materials tests do it.
 using materials_test::Attributes;

@@ -43,24 +43,25 @@ bool SteelWebClass::UpdateDrawingPoints() {
 
 void SteelWebClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   RecalculateDrawingData();
+  // The parts follow one another along -Z, as the solid timber pieces do.
   const double memberLength = width();
   if (p_Left) {
     gl.PushMatrix();
-    gl.Translate(p_Left->offset() * 0.001, 0, p_Left->width() / 2 * 0.001);
+    gl.Translate(p_Left->width() / 2 * 0.001, 0, p_Left->offset() * 0.001);
     gl.Rotate(90, 0, 1, 0);
     p_Left->BuildOpenGL(gl, settings);
     gl.PopMatrix();
   }
   if (p_Centre) {
     gl.PushMatrix();
-    gl.Translate(-(p_Centre->offset() + p_Centre->width() / 2) * 0.001, 0, 0);
+    gl.Translate(0, 0, -(p_Centre->offset() + p_Centre->width() / 2) * 0.001);
     p_Centre->BuildOpenGL(gl, settings);
     gl.PopMatrix();
   }
   if (p_Right) {
     gl.PushMatrix();
-    gl.Translate((-p_Right->offset() - memberLength + webData.HoleRightOffset - 10) * 0.001, 0,
-                 p_Right->width() / 2 * 0.001);
+    gl.Translate(p_Right->width() / 2 * 0.001, 0,
+                 (-p_Right->offset() - memberLength + webData.HoleRightOffset - 10) * 0.001);
     gl.Rotate(90, 0, 1, 0);
     p_Right->BuildOpenGL(gl, settings);
     gl.PopMatrix();

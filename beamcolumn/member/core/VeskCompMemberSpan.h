@@ -37,6 +37,12 @@ class MaterialDataSetClass;
 struct ReplaceMaterialDataRecord;
 class CheckPointMaterialClass;
 class SpanMaterialDataClass;
+class SteelWebClass;
+class SolidTimberClass;
+class TimberIBeamWebClass;
+class TimberZoriredWebClass;
+class TimberWebbedBeamBlockingElementClass;
+class TimberCrossLamGlueGapClass;
 
 enum SpanAlignementTypeSet : std::uint8_t { sat_TotToTop, sat_CenterToCenter, sat_BottomToBottom };
 std::span<const char* const> VeskEnumNames(SpanAlignementTypeSet);
@@ -169,6 +175,25 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   // The blocking positions of a webbed beam over the span's length.
   QString GetWebbedBeamBlockingPositions(const QString& text) const;
 
+  // ---- 3D (member/display/VeskCompMemberSpanModel3D.cpp) ----
+  // The section's faces, then the pieces that show what the faces cannot:
+  // webs and timber with the span's holes, ZorIred webs, blocking, glue gaps.
+  // None while the member applies one material to all spans.
+  bool UpdateDrawingPoints() override;
+  // Placed from the member's I node at the span's I node, turned by the
+  // pitch and raised by the span's offset: the pieces, then the body.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
+  // Only the concrete reinforcement, placed the same way.
+  void BuildOpenGLReinforcement(IVeskOpenGL& gl, const TVeskDrawSettings& settings);
+  void ApplyOpenGLRotation(IVeskOpenGL& gl) override;
+  void ResetOpenGL() override;
+  SteelWebClass* drawSteelWeb() const;
+  SolidTimberClass* drawSolidTimber() const;
+  TimberIBeamWebClass* drawIBeamWeb() const;
+  TimberZoriredWebClass* drawZoriredWeb() const;
+  TimberWebbedBeamBlockingElementClass* drawWebbedBeamBlocking() const;
+  TimberCrossLamGlueGapClass* drawCrossLamGlueGap() const;
+
   VeskCompMemberSpanSaveDataType spanData2;
 
   // ---- copes, haunches, replacement, missing data (VeskCompMemberCopeHaunch.cpp) ----
@@ -272,6 +297,16 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   std::unique_ptr<SpanXRestraintDataClass> p_SpanXRestraintData;
   std::unique_ptr<SpanYRestraintDataClass> p_SpanYRestraintData;
   std::unique_ptr<SpanColumnRestraintDataClass> p_ColumnRestraintData;
+  // Built and freed by the 3D rebuild only.
+  struct DrawingElements;
+  struct DrawingElementsDeleter {
+    void operator()(DrawingElements* elements) const;
+  };
+  std::unique_ptr<DrawingElements, DrawingElementsDeleter> p_DrawingElements;
+  // The 3D frame of the span: pushed unless it draws locally.
+  bool PushSpanFrame(IVeskOpenGL& gl) const;
+  void BuildPiecesOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings);
+  void BuildReinforcementOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings);
 };
 
 class VeskCompMemberXSpanClass : public VeskCompMemberSpanClass {

@@ -3,12 +3,11 @@
 // piece with the member's holes cut into it.
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numbers>
 #include <vector>
 
 #include "CommonSolidTimber.h"
 #include "ManufacturedCode.h"
+#include "MemberSectionPieces.h"
 #include "SteelMaterialSize.h"
 #include "SteelWeb.h"
 #include "TimberMaterial.h"
@@ -70,82 +69,6 @@ void VeskCompMemberClass::RecalculateSpanOffsets() {
   compData.UpdateSpanOffsets = false;
 }
 
-namespace {
-
-using Outline = std::vector<TPoint3D>;
-
-bool IsWebHoleSteel(SteelType t) {
-  return t == UB || t == UC || t == CH || t == ZPR || t == CPR || t == MSF;
-}
-
-TPoint3D DrawAt(double x, double y) { return TPoint3D{float(x), float(y), 0}; }
-
-// The hole's outline around (x, y), closed by repeating its first point.
-Outline DrawHoleOutline(const VeskCompMemberHoleClass& hole, double x, double y) {
-  Outline points;
-  const double w = hole.width(), d = hole.depth();
-  auto arc = [&](double cx, double cy, double rx, double ry, int from, int to) {
-    for (int a = from; a <= to; a += 10) {
-      const double t = a * std::numbers::pi / 180;
-      points.push_back(DrawAt(cx + rx * std::cos(t), cy + ry * std::sin(t)));
-    }
-  };
-  switch (hole.shapeType()) {
-    case est_Circle:
-      arc(x, y, w / 2, w / 2, -270, 90);
-      break;
-    case est_Oval:
-      arc(x, y, w / 2, d / 2, -270, 90);
-      break;
-    default: {
-      const double l = x - w / 2, r = x + w / 2, b = y - d / 2, t = y + d / 2;
-      const double c = hole.roundCorner() ? std::clamp(hole.cornerRadius(), 0.0, std::min(w, d) / 2) : 0;
-      if (c > 0) {
-        arc(r - c, t - c, c, c, 0, 90);
-        arc(l + c, t - c, c, c, 90, 180);
-        arc(l + c, b + c, c, c, 180, 270);
-        arc(r - c, b + c, c, c, 270, 360);
-      } else {
-        points = {DrawAt(r, t), DrawAt(l, t), DrawAt(l, b), DrawAt(r, b)};
-      }
-      points.push_back(points.front());
-      break;
-    }
-  }
-  return points;
-}
-
-void FillDrawFace(VeskFaceClass& face, const Outline& points) {
-  face.ClearPoints();
-  for (const TPoint3D& p : points) face.CreateAndAddFacePoint(p);
-}
-
-// The outlines joined into one, each time the first with the one nearest
-// to it (the first found on a tie), on their closest points.
-void CutDrawHoles(VeskFaceClass& holeFace, const std::vector<Outline>& outlines) {
-  holeFace.ClearPoints();
-  if (outlines.empty()) return;
-  std::vector<std::unique_ptr<VeskFaceClass>> faces;
-  for (const Outline& o : outlines) {
-    faces.push_back(std::make_unique<VeskFaceClass>(nullptr));
-    FillDrawFace(*faces.back(), o);
-  }
-  while (faces.size() > 1) {
-    std::size_t nearest = 1;
-    double best = std::numeric_limits<double>::max();
-    for (std::size_t k = 1; k < faces.size(); ++k)
-      if (const double d = faces[0]->FindClosestDistance(*faces[k]); d < best) {
-        best = d;
-        nearest = k;
-      }
-    faces[0]->MergeOnClosestPoints(*faces[nearest]);
-    faces.erase(faces.begin() + std::ptrdiff_t(nearest));
-  }
-  faces[0]->PastePropertiesTo(&holeFace, false);
-}
-
-}  // namespace
-
 bool VeskCompMemberClass::UpdateDrawingPoints() {
   const bool modifySelf = this->modifySelf();
   setModifySelf(false);
@@ -153,6 +76,13 @@ bool VeskCompMemberClass::UpdateDrawingPoints() {
   if (compData.ApplyMaterialToAllSpans && materialData()) materialData()->UpdateFaceList(faceList());
   RecalculateSpanOffsets();
   for (int i = 1; i <= numberOfMemberHoles(); ++i) GetMemberHole(i)->UpdateDrawingPoints();
+  // The spans' own pieces follow the member's holes: rebuilt when drawn next.
+  for (int i = 1; i <= numberOfMemberSpans(); ++i) {
+    VeskCompMemberSpanClass* span = GetMemberSpan(i);
+    span->setModifyParent(false);
+    span->SetToRedraw();
+    span->setModifyParent(true);
+  }
   if (!p_DrawingElements) p_DrawingElements.reset(new DrawingElements);
   DrawingElements& e = *p_DrawingElements;
   const VeskCompMaterialDataClass* material = materialData();
@@ -164,27 +94,19 @@ bool VeskCompMemberClass::UpdateDrawingPoints() {
     const double length = memberLength();
     // Holes through the section's side that lie on the member.
     std::vector<const VeskCompMemberHoleClass*> holes;
-    double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
     for (int i = 1; i <= numberOfMemberHoles(); ++i) {
       const VeskCompMemberHoleClass* h = GetMemberHole(i);
       const double p = h->actualPositionX();
       if (!h->toApply() || h->holeType() != ht_AlongZ || p < -1e-6 || p > length + 1e-6) continue;
       holes.push_back(h);
-      left = std::min(left, p - h->width() / 2);
-      right = std::max(right, p + h->width() / 2);
     }
     const VeskCompMemberSpanClass* first = GetMemberSpan(1);
     const VeskCompMemberSpanClass* last = GetMemberSpan(numberOfMemberSpans());
     auto place = [&](VeskSelectableElementClass& element, std::int32_t& leftOffset, std::int32_t& rightOffset,
                      VeskFaceClass& holeFace, double lowered) {
-      leftOffset = std::int32_t(std::nearbyint(left));
-      rightOffset = std::int32_t(std::nearbyint(length - right));
       element.setICuttingPlane(first ? first->ICuttingPlane() : nullptr);
       element.setJCuttingPlane(last ? last->JCuttingPlane() : nullptr);
-      std::vector<Outline> outlines;
-      for (const VeskCompMemberHoleClass* h : holes)
-        outlines.push_back(DrawHoleOutline(*h, h->actualPositionX() - leftOffset + 10, h->actualPositionY() - lowered));
-      CutDrawHoles(holeFace, outlines);
+      member_pieces::PlaceHoleOutlines(holes, 0, length, lowered, leftOffset, rightOffset, holeFace);
       element.SetToRedraw();
     };
     const SteelMaterialSizeClass* steel =
@@ -196,7 +118,7 @@ bool VeskCompMemberClass::UpdateDrawingPoints() {
     const TimberType timberType = timber ? timber->material()->typeOfTimber() : SST;
     if (holes.empty()) {
       // Without such holes the element stays as it was.
-    } else if (steel && IsWebHoleSteel(steel->typeOfSteel())) {
+    } else if (steel && member_pieces::IsWebHoleSteel(steel->typeOfSteel())) {
       if (!e.steelWeb) e.steelWeb = std::make_unique<SteelWebClass>(this);
       SteelWebClass& web = *e.steelWeb;
       web.setMaterialCode(const_cast<SteelMaterialSizeClass*>(steel));

@@ -7,6 +7,7 @@
 
 #include "CommonSolidTimber.h"
 #include "MemberQuietModify.h"
+#include "MemberSectionPieces.h"
 #include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
 #include "SteelMaterialSize.h"
@@ -136,23 +137,18 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
       const VeskCommonMaterialDataClass* family =
           data->spanMaterialType() == smt_Steel ? static_cast<const VeskCommonMaterialDataClass*>(data->steelData())
                                                 : data->timberData();
-      const double pitchOfPieces = data->spacing() + (family ? family->offsetPoint().X : 0);
-      const double sectionWidth = width;
+      member_pieces::PieceLayout layout;
+      layout.count = n;
+      layout.pitch = data->spacing() + (family ? family->offsetPoint().X : 0);
+      layout.thickness = e.thickness;
+      layout.sectionWidth = width;
+      layout.channel = e.channel;
+      layout.horizontal = data->laminateHorizontally();
       gl.PushMatrix();
       gl.Rotate(turn, 0, 0, 1);
       if (compData.MemberRotation != 0) gl.Rotate(compData.MemberRotation, 1, 0, 0);
       gl.Rotate(-90, 0, 1, 0);
-      for (int k = 0; k < n; ++k) {
-        double across = (k - (n - 1) / 2.0) * pitchOfPieces - e.thickness / 2;
-        // Channels stand back to back: the first turned to the other side.
-        if (e.channel) across = k == 0 ? sectionWidth / 2 + (k - (n - 1) / 2.0) * pitchOfPieces - e.thickness
-                                       : (k - (n - 1) / 2.0) * pitchOfPieces - sectionWidth / 2;
-        gl.PushMatrix();
-        if (data->laminateHorizontally()) gl.Translate(across * 0.001, 0, 0);
-        else gl.Translate(0, across * 0.001, 0);
-        e.element->BuildOpenGL(gl, settings);
-        gl.PopMatrix();
-      }
+      member_pieces::BuildPiecesOpenGL(gl, settings, *e.element, layout);
       gl.PopMatrix();
     }
 
@@ -163,30 +159,10 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
                                                  : nullptr) {
       const auto* code = dynamic_cast<const TimberWebbedBeamCodeClass*>(t->materialCode());
       if (TimberWebbedBeamBlockingElementClass* blocking = t->webbedBeamBlocking(); blocking && code) {
-        const double bw = code->blocking() ? code->blocking()->actualWidth() : 0;
-        const double height = -(code->depth() / 2 - (code->bottomFlange() ? code->bottomFlange()->actualDepth() : 0));
-        QList<double> at;
-        for (const QString& item : GetWebbedBeamBlockingPositions(code->spacing()).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-          bool ok = false;
-          const double v = item.toDouble(&ok);
-          if (ok && std::isfinite(v)) at << v;
-        }
-        const double web = code->web() ? code->web()->minSize() : 0;
-        const QList<double> across = code->webType() == wbwt_Center ? QList<double>{(web + bw) / 2, -(web + bw) / 2}
-                                                                     : QList<double>{0};
         gl.PushMatrix();
         gl.Rotate(turn, 0, 0, 1);
-        for (int k = 0; k < at.size(); ++k) {
-          // Moved inwards by half a blocking at the two ends.
-          const double v = at[k] + (k == 0 ? bw / 2 : k + 1 == at.size() ? -bw / 2 : 0);
-          for (double z : across) {
-            gl.PushMatrix();
-            gl.Translate(v * 0.001, height * 0.001, z * 0.001);
-            gl.Rotate(90, 0, 0, 1);
-            blocking->BuildOpenGL(gl, settings);
-            gl.PopMatrix();
-          }
-        }
+        member_pieces::BuildBlockingOpenGL(gl, settings, *blocking, *code,
+                                           GetWebbedBeamBlockingPositions(code->spacing()), 0);
         gl.PopMatrix();
       }
       if (TimberCrossLamGlueGapClass* gap = t->crossLamGlueGap()) {
@@ -198,6 +174,8 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
       }
     }
 
+    // Each span places its own body and pieces; drawn here, not on its own.
+    for (int i = 1; i <= numberOfMemberSpans(); ++i) GetMemberSpan(i)->spanData2.DrawSingle = false;
     if (!SectionShownByMember(*this))
       for (int i = 1; i <= numberOfMemberSpans(); ++i) GetMemberSpan(i)->BuildOpenGL(gl, settings);
 
@@ -293,4 +271,5 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
       if (GetMemberHole(i)->toApply()) GetMemberHole(i)->BuildOpenGL(gl, settings);
   }
   VeskMemberClass::BuildOpenGL(gl, settings);
+  for (int i = 1; i <= numberOfMemberSpans(); ++i) GetMemberSpan(i)->spanData2.DrawSingle = true;
 }

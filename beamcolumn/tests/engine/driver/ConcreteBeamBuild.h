@@ -20,13 +20,17 @@ namespace concrete_beam_build {
 
 // The "Precast" 600 x 300 N32 section on every span of the member's spans,
 // its supports bearing on N32 concrete.
-inline void ChoosePrecastSection(VeskCompMemberClass& m) {
-  m.materialData()->setSpanMaterialType(smt_Concrete);
-  MemberSpanConcreteDataClass* c = m.materialData()->concreteData();
+inline void ChoosePrecastMaterial(VeskCompMaterialDataClass& d) {
+  d.setSpanMaterialType(smt_Concrete);
+  MemberSpanConcreteDataClass* c = d.concreteData();
   c->concreteData.ConcreteMaterialName.Assign(QStringLiteral("Precast"));
   c->concreteData.ConcreteMaterialSizeName.Assign(QStringLiteral("600x300"));
   c->concreteData.ConcreteMaterialGradeName.Assign(QStringLiteral("N32"));
   c->FixUp();
+}
+
+inline void ChoosePrecastSection(VeskCompMemberClass& m) {
+  ChoosePrecastMaterial(*m.materialData());
   for (int i = 1; i <= m.GetNumberOfMemberXYSupports(true); ++i) {
     VeskCompSupportMaterialClass* s = m.GetMemberXYSupport(true, i)->materialData();
     s->supportData.MaterialType = smt_Concrete;
@@ -45,8 +49,8 @@ inline std::unique_ptr<VeskCompMemberClass> MakeConcreteBeam(VeskObjectClass* jo
 }
 
 // 4N20 (1256.6 mm2) each side, d = 540 either way.
-inline void ReinforceConcreteBeam(VeskCompMemberClass& m) {
-  VeskCompReinforcementClass* r = m.materialData()->concreteData()->reinforcement();
+inline void ReinforceConcreteSection(VeskCompMaterialDataClass& d) {
+  VeskCompReinforcementClass* r = d.concreteData()->reinforcement();
   LongitudinalBarGroupClass* g = r->CreateAndAddBarGroup();
   g->setShapeType(bgt_Line);
   VeskCompReinforcementDataClass* face = g->GetSubgroup(bsgt_User);
@@ -62,6 +66,8 @@ inline void ReinforceConcreteBeam(VeskCompMemberClass& m) {
     }
   r->UpdateBarList();
 }
+
+inline void ReinforceConcreteBeam(VeskCompMemberClass& m) { ReinforceConcreteSection(*m.materialData()); }
 
 inline VeskCompMemberLoadClass* AddMemberLoad(VeskCompMemberClass& m, const QString& loadCase, const QString& type,
                                               const QString& magnitude, const QString& location = QString()) {

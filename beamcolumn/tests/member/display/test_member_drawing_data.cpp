@@ -24,16 +24,6 @@ class MemberDrawingDataTest : public MemberDisplayTest {
     s->setWeb_thk(6);
     return s;
   }
-  static VeskCompMemberHoleClass* Hole(VeskCompMemberClass& m, double x, double width, HoleTypeSet type) {
-    VeskCompMemberHoleClass* h = m.CreateAndAddMemberHole(At(x));
-    h->setHoleType(type);
-    h->setShapeType(est_Rectangle);
-    h->setPositionX(x);
-    h->setWidth(width);
-    h->setDepth(100);
-    h->setToApply(true);
-    return h;
-  }
 };
 
 TEST_F(MemberDrawingDataTest, WebTakesTheRangeOfTheHoles) {
