@@ -8,7 +8,11 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -101,6 +105,60 @@ void FillItems(QComboBox* box, const std::vector<T*>& objects, const T* current,
   SetListItems(box, items, current);
 }
 
+// The section box's frame: the style stretches a small picture over the
+// whole box, which costs more than painting every control in it, so the
+// frame is drawn once into a picture kept until the box's size or look
+// changes.
+class SectionGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const qreal ratio = devicePixelRatioF();
+    const Look look{option.rect.size(),
+                    ratio,
+                    int(option.state),
+                    option.palette.cacheKey(),
+                    option.text,
+                    int(option.subControls),
+                    int(option.features),
+                    int(option.textAlignment),
+                    option.textColor.rgba(),
+                    font(),
+                    style()};
+    if (p_Frame.isNull() || look != p_Look) {
+      QPixmap frame(option.rect.size() * ratio);
+      frame.setDevicePixelRatio(ratio);
+      frame.fill(Qt::transparent);
+      QStylePainter painter(&frame, this);
+      // What a painter on the box itself starts with.
+      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+      painter.setBackground(palette().brush(backgroundRole()));
+      painter.setFont(font());
+      painter.drawComplexControl(QStyle::CC_GroupBox, option);
+      painter.end();
+      p_Frame = frame;
+      p_Look = look;
+    }
+    // One rectangle at a time: the picture is then copied straight, where
+    // the region left between opaque children would have it filled span by
+    // span.
+    QPainter painter(this);
+    for (const QRect& r : event->region()) {
+      painter.setClipRect(r);
+      painter.drawPixmap(0, 0, p_Frame);
+    }
+  }
+
+ private:
+  using Look = std::tuple<QSize, qreal, int, qint64, QString, int, int, int, QRgb, QFont, const QStyle*>;
+  Look p_Look;
+  QPixmap p_Frame;
+};
+
 }  // namespace
 
 TFrameVeskCompMemberSpanMaterialEditor::TFrameVeskCompMemberSpanMaterialEditor(QWidget* parent)
@@ -137,7 +195,7 @@ TFrameVeskCompMemberSpanMaterialEditor::~TFrameVeskCompMemberSpanMaterialEditor(
 void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  SectionEditBox = new QGroupBox(this);
+  SectionEditBox = new SectionGroupBox(this);
   SectionEditBox->setObjectName(QStringLiteral("SectionEditBox"));
   outer->addWidget(SectionEditBox);
   auto* box = new QVBoxLayout(SectionEditBox);
