@@ -8,7 +8,11 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -70,15 +74,90 @@ QColor BackgroundColour(const VeskSystemDataClass* s, const QWidget& w) {
 
 QString SizeText(double size) { return QString::number(size, 'g', 15); }
 
-// Fills a list with items of objects, the current one selected.
-template <class T>
-void FillItems(QComboBox* box, const std::vector<T*>& items, const T* current,
-               const std::function<QString(const T*)>& text) {
+// A list's items: each text with its library object.
+using ListItems = std::vector<std::pair<QString, const void*>>;
+
+bool ListHolds(const QComboBox* box, const ListItems& items) {
+  if (box->count() != int(items.size())) return false;
+  for (int i = 0; i < box->count(); ++i)
+    if (box->itemData(i).value<void*>() != items[size_t(i)].second || box->itemText(i) != items[size_t(i)].first)
+      return false;
+  return true;
+}
+
+// Fills a list with the items, the current one selected. A list that holds
+// them already keeps them: refilling costs more than comparing.
+void SetListItems(QComboBox* box, const ListItems& items, const void* current) {
   const QSignalBlocker block(box);
-  box->clear();
-  for (T* item : items) AddListItem(box, text(item), item);
+  if (!ListHolds(box, items)) {
+    box->clear();
+    for (const auto& [text, object] : items) AddListItem(box, text, object);
+  }
   SelectListItem(box, current);
 }
+
+template <class T>
+void FillItems(QComboBox* box, const std::vector<T*>& objects, const T* current,
+               const std::function<QString(const T*)>& text) {
+  ListItems items;
+  items.reserve(objects.size());
+  for (T* item : objects) items.emplace_back(text(item), item);
+  SetListItems(box, items, current);
+}
+
+// The section box's frame: the style stretches a small picture over the
+// whole box, which costs more than painting every control in it, so the
+// frame is drawn once into a picture kept until the box's size or look
+// changes.
+class SectionGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const qreal ratio = devicePixelRatioF();
+    const Look look{option.rect.size(),
+                    ratio,
+                    int(option.state),
+                    option.palette.cacheKey(),
+                    option.text,
+                    int(option.subControls),
+                    int(option.features),
+                    int(option.textAlignment),
+                    option.textColor.rgba(),
+                    font(),
+                    style()};
+    if (p_Frame.isNull() || look != p_Look) {
+      QPixmap frame(option.rect.size() * ratio);
+      frame.setDevicePixelRatio(ratio);
+      frame.fill(Qt::transparent);
+      QStylePainter painter(&frame, this);
+      // What a painter on the box itself starts with.
+      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+      painter.setBackground(palette().brush(backgroundRole()));
+      painter.setFont(font());
+      painter.drawComplexControl(QStyle::CC_GroupBox, option);
+      painter.end();
+      p_Frame = frame;
+      p_Look = look;
+    }
+    // One rectangle at a time: the picture is then copied straight, where
+    // the region left between opaque children would have it filled span by
+    // span.
+    QPainter painter(this);
+    for (const QRect& r : event->region()) {
+      painter.setClipRect(r);
+      painter.drawPixmap(0, 0, p_Frame);
+    }
+  }
+
+ private:
+  using Look = std::tuple<QSize, qreal, int, qint64, QString, int, int, int, QRgb, QFont, const QStyle*>;
+  Look p_Look;
+  QPixmap p_Frame;
+};
 
 }  // namespace
 
@@ -116,7 +195,7 @@ TFrameVeskCompMemberSpanMaterialEditor::~TFrameVeskCompMemberSpanMaterialEditor(
 void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  SectionEditBox = new QGroupBox(this);
+  SectionEditBox = new SectionGroupBox(this);
   SectionEditBox->setObjectName(QStringLiteral("SectionEditBox"));
   outer->addWidget(SectionEditBox);
   auto* box = new QVBoxLayout(SectionEditBox);
@@ -797,19 +876,15 @@ void TFrameVeskCompMemberSpanMaterialEditor::ShowSpan() {
 }
 
 void TFrameVeskCompMemberSpanMaterialEditor::FillMaterialList(VeskMaterialClass* selected) {
-  {
-    const QSignalBlocker block(cbMaterialList);
-    cbMaterialList->clear();
-  }
   p_VeskMaterial = nullptr;
   VeskCompMaterialDataClass* data = CurrentMaterialData();
   VeskMaterialCollectionClass* c = materialCollection();
+  ListItems items;
   if (data && c) {
-    const QSignalBlocker block(cbMaterialList);
-    auto add = [this](const auto* library) {
+    auto add = [&items](const auto* library) {
       if (!library) return;
       for (int i = 1; i <= library->numberOfMaterials(); ++i)
-        if (auto* material = library->GetMaterial(i)) AddListItem(cbMaterialList, material->name(), material);
+        if (auto* material = library->GetMaterial(i)) items.emplace_back(material->name(), material);
     };
     switch (data->spanMaterialType()) {
       case smt_Steel:
@@ -823,11 +898,8 @@ void TFrameVeskCompMemberSpanMaterialEditor::FillMaterialList(VeskMaterialClass*
         break;
     }
   }
+  SetListItems(cbMaterialList, items, items.empty() ? nullptr : selected);
   if (cbMaterialList->count() > 0) {
-    {
-      const QSignalBlocker block(cbMaterialList);
-      SelectListItem(cbMaterialList, selected);
-    }
     p_VeskMaterial = SelectedItem<VeskMaterialClass>(cbMaterialList);
     ApplyNumberOfLimits();
     UpdateLaminateEnabled();
@@ -968,14 +1040,11 @@ void TFrameVeskCompMemberSpanMaterialEditor::FillSteelPage() {
   };
   FillItems(cbSteelSizes, ListedSizes<SteelMaterialClass, SteelMaterialSizeClass>(material, st->materialSize(), preferred),
             st->materialSize(), sizeText);
-  {
-    const QSignalBlocker block(cbSteelGrade);
-    cbSteelGrade->clear();
-    if (SteelMaterialSizeClass* size = st->materialSize())
-      for (int i = 1; i <= size->numberOfGrades(); ++i)
-        if (SteelMaterialGradeClass* g = size->GetGrade(i); g && g->isSet()) AddListItem(cbSteelGrade, g->name(), g);
-    SelectListItem(cbSteelGrade, st->materialSize() ? st->materialGrade() : nullptr);
-  }
+  ListItems grades;
+  if (SteelMaterialSizeClass* size = st->materialSize())
+    for (int i = 1; i <= size->numberOfGrades(); ++i)
+      if (SteelMaterialGradeClass* g = size->GetGrade(i); g && g->isSet()) grades.emplace_back(g->name(), g);
+  SetListItems(cbSteelGrade, grades, st->materialSize() ? st->materialGrade() : nullptr);
   cbSteelSizes->setContextMenuPolicy(cbSteelSizes->count() >= 2 ? Qt::CustomContextMenu : Qt::NoContextMenu);
   UpdateSteelSortMenu();
   SetCheck(chbLaminateHorizontally, st->laminateHorizontally());
@@ -994,12 +1063,11 @@ void TFrameVeskCompMemberSpanMaterialEditor::FillConcretePage() {
   FillItems(cbConcreteSizes,
             ListedSizes<ConcreteMaterialClass, ConcreteMaterialSizeClass>(material, c->materialSize(), preferred),
             c->materialSize(), sizeText);
-  const QSignalBlocker block(cbConcreteGrade);
-  cbConcreteGrade->clear();
+  ListItems grades;
   if (ConcreteMaterialSizeClass* size = c->materialSize())
     for (int i = 1; i <= size->numberOfGrades(); ++i)
-      if (ConcreteMaterialGradeClass* g = size->GetGrade(i)) AddListItem(cbConcreteGrade, g->name(), g);
-  SelectListItem(cbConcreteGrade, c->materialSize() ? c->materialGrade() : nullptr);
+      if (ConcreteMaterialGradeClass* g = size->GetGrade(i)) grades.emplace_back(g->name(), g);
+  SetListItems(cbConcreteGrade, grades, c->materialSize() ? c->materialGrade() : nullptr);
 }
 
 void TFrameVeskCompMemberSpanMaterialEditor::ApplyNumberOfLimits() {

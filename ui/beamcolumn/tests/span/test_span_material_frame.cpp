@@ -12,6 +12,7 @@
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "VeskCompHaunch.h"
+#include "VeskCompMaterialLists.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "MemberSpanConcreteData.h"
 #include "ConcreteMaterial.h"
@@ -539,6 +540,111 @@ TEST_F(SpanMaterialFrameFixture, ASpinEditLeftByASpanChangeRecordsItsCommandOnTh
   Undo();
   EXPECT_EQ(TimberOf(b4, 1)->numberOf(), 1);
   EXPECT_EQ(b4->currentMemberSpan(), b4->GetMemberSpan(1));
+}
+
+}  // namespace span_material_test
+
+namespace span_material_test {
+
+// What the frame shows: every named control it shows, with its state.
+QStringList Shown(const TFrameVeskCompMemberSpanMaterialEditor& f) {
+  QStringList shown{f.pcMain->currentWidget()->objectName()};
+  for (QWidget* w : f.findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || !w->isVisibleTo(&f)) continue;
+    QString state = w->objectName() + (w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    if (auto* box = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < box->count(); ++i) state += u' ' + box->itemText(i);
+      state += QStringLiteral(" @%1").arg(box->currentIndex());
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+      state += u' ' + spin->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      state += button->isChecked() ? QStringLiteral(" checked") : QString();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      state += u' ' + edit->text();
+    }
+    shown << state;
+  }
+  return shown;
+}
+
+// A mark of four spans: a 410UB59.7, the default 290 x 45 F27, and two
+// sawn timbers whose lists read alike but hold other library objects.
+// Changing spans as the host does shows each span as a new frame on it
+// does, the selected items being the span's own objects; a list whose
+// items did not change is not filled again; nothing is recorded or
+// validated.
+TEST_F(SpanMaterialPagesFixture, ChangingSpansShowsEachSpanAsANewFrameOnItDoes) {
+  TimberMaterialClass* sawn = AddSawn();
+  TimberMaterialClass* twin = AddSawn();
+  twin->setName(QStringLiteral("Test Sawn Twin"));
+  VeskCompMemberClass* b1 = AddSpanMark(QStringLiteral("B1"), QStringLiteral("4000 4000 4000 4000"));
+  VeskCompMaterialDataClass* ub = b1->GetMemberSpan(1)->materialData();
+  ub->setSpanMaterialType(smt_Steel);
+  ub->steelData()->SetNamesFromRecord(QStringLiteral("Universal Beams"), QStringLiteral("410UB59.7"),
+                                      QStringLiteral("300"));
+  b1->FixUpMaterialProperties();
+  for (auto [span, material] : {std::pair{3, sawn}, std::pair{4, twin}}) {
+    MemberSpanTimberDataClass* t = TimberOf(b1, span);
+    t->setMaterial(material);
+    VeskDimensionsCollectionClass* dims = material->dimensionsCollection();
+    t->setMaterialDepth(dims->GetDepth(1));
+    t->setMaterialWidth(dims->GetWidth(1));
+    t->setMaterialGrade(material->GetGrade(1));
+  }
+  ASSERT_NE(TimberOf(b1, 3)->materialDepth(), TimberOf(b1, 4)->materialDepth());
+  ASSERT_EQ(TimberOf(b1, 3)->materialDepth()->size(), TimberOf(b1, 4)->materialDepth()->size());
+
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  validations = 0;
+  int gradeRefills = 0;
+  QObject::connect(f.cbTimberGrade->model(), &QAbstractItemModel::rowsRemoved, &f, [&gradeRefills] { ++gradeRefills; });
+  auto change = [&](int span) {
+    f.RefreshOnBeforeSpanChange();
+    b1->setCurrentMemberSpan(b1->GetMemberSpan(span));
+    f.RefreshOnAfterSpanChange();
+    QApplication::processEvents();
+  };
+  QMap<int, QStringList> seen;
+  int lastTimberSpan = 0;
+  for (int span : {1, 2, 3, 4, 2, 1, 2, 4, 3, 1, 4}) {
+    SCOPED_TRACE(span);
+    const int refillsBefore = gradeRefills;
+    change(span);
+    if (span == 1) {
+      EXPECT_EQ(f.pcMain->currentWidget(), f.tsSteel);
+      EXPECT_EQ(SelectedItem<SteelMaterialSizeClass>(f.cbSteelSizes), ub->steelData()->materialSize());
+      EXPECT_EQ(f.cbSteelSizes->currentText(), QStringLiteral("410UB59.7"));
+      EXPECT_EQ(SelectedItem<SteelMaterialGradeClass>(f.cbSteelGrade), ub->steelData()->materialGrade());
+    } else {
+      MemberSpanTimberDataClass* t = TimberOf(b1, span);
+      EXPECT_EQ(f.pcMain->currentWidget(), f.tsTimber);
+      EXPECT_EQ(SelectedItem<VeskMaterialClass>(f.cbMaterialList), t->material());
+      EXPECT_EQ(SelectedItem<DepthDimensionClass>(f.cbTimberDepth), t->materialDepth());
+      EXPECT_EQ(SelectedItem<WidthDimensionClass>(f.cbTimberWidth), t->materialWidth());
+      EXPECT_EQ(SelectedItem<TimberGradeClass>(f.cbTimberGrade), t->materialGrade());
+    }
+    if (seen.contains(span)) EXPECT_EQ(Shown(f), seen[span]);
+    // Back on a timber span from the steel span: its lists are as it left
+    // them.
+    if (span == lastTimberSpan) EXPECT_EQ(gradeRefills, refillsBefore);
+    if (span != 1) lastTimberSpan = span;
+    seen[span] = Shown(f);
+    if (span == 1) SaveReviewShot(&f, "span_material_frame_ub_span");
+    if (span == 2) SaveReviewShot(&f, "span_material_frame_timber_span");
+  }
+  EXPECT_EQ(Undos(), 0);
+  EXPECT_EQ(validations, 0);
+
+  for (int span = 1; span <= 4; ++span) {
+    SCOPED_TRACE(span);
+    b1->setCurrentMemberSpan(b1->GetMemberSpan(span));
+    TFrameVeskCompMemberSpanMaterialEditor fresh;
+    fresh.InitialiseData(road->job(), road->model(), Settings());
+    fresh.resize(230, 560);
+    fresh.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(fresh), seen[span]);
+  }
 }
 
 }  // namespace span_material_test
