@@ -1073,14 +1073,18 @@ class VeskCompMemberClass : public VeskMemberClass,
   // The span's outline, axis, section lines, blocking, haunches and copes.
   void DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCompMemberSpanClass& span,
                        bool selected, VeskObjectClass* selectedObject, VeskCADDataClass* cadData);
-  void DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCADDataClass* cadData);
+  // The bearings', span and overall dimensions, below the supports' texts
+  // that end `textsBelow` under the axis.
+  void DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCADDataClass* cadData,
+                          double textsBelow);
   void DrawElevationLoads(TVeskPaintBox& pb, const VeskSystemDataClass& settings);
   QString LoadDescriptionText(const VeskCompLoadCaseClass& lc, double factor, const QString& angleText,
                               const VeskCompSystemDataClass& comp) const;
   // Blocking of one webbed-beam material on all spans, between the flanges.
   void DrawWebBlocking(TVeskPaintBox& pb, const VeskSystemDataClass& settings);
-  // The applied bearings and stiffeners of supported rigid points, `outside` below the axis.
-  void DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& settings, double outside,
+  // The applied bearings and stiffeners of supported rigid points, `outside`
+  // below the axis; how far below it their texts end (0: none drawn).
+  double DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& settings, double outside,
                              VeskCADDataClass* cadData);
   // The bearing the current combination pressed on after a calculation: the
   // upward one where it lifted, else the downward one.

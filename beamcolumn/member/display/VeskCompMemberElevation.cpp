@@ -59,6 +59,17 @@ struct DrawnCase {
   const VeskCompLoadCaseClass* loadCase = nullptr;
 };
 
+// How far a text written by DrawTextAtPoint reaches across its line.
+double LabelDepthWorld(TVeskPaintBox& pb, const QString& text, bool bold) {
+  const QFont was = pb.canvas().font();
+  QFont f = was;
+  f.setBold(bold);
+  pb.canvas().setFont(f);
+  const double depth = std::fabs(pb.CanvasToWorldDistanceY(pb.canvas().TextHeight(text)));
+  pb.canvas().setFont(was);
+  return std::isfinite(depth) ? depth : 0;
+}
+
 double MinimumFor(const VeskCompSystemDataClass& comp, QChar kind) {
   switch (kind.unicode()) {
     case 'A': return comp.compData.MinimumAxialLoad;
@@ -179,22 +190,21 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
                         nullptr);
       }
 
-    DrawDimensionLines(pb, s, cadData);
-    for (int i = 1; i <= numberOfMemberRigidData(); ++i)
-      GetMemberRigidData(i)->DrawTo(pb, drawSettings, selectedObject, nullptr);
-
-    // Supports and, after a calculation, their reactions.
+    // The supports' texts, laid out before the dimension lines so that
+    // these run below them.
+    struct SupportText {
+      TPointF at;
+      QString text;
+      bool bold = false, green = false;
+    };
+    std::vector<SupportText> supportTexts;
+    double textsBelow = 0;  // the lowest text end below the axis, on the dimensions' side
     const VeskCompCalculationDataClass* data = x ? calculationDataX() : calculationDataY();
     const ElevationReactionQueries* q = g_ReactionQueries;
     QString lastAxialText;
-    for (int i = 1; i <= numberOfMemberSupports(); ++i) {
-      VeskCompMemberSupportClass* support = GetMemberSupport(i);
+    for (int i = 1; i <= numberOfMemberSupports() && comp.compData.DrawLoads && data; ++i) {
+      const VeskCompMemberSupportClass* support = GetMemberSupport(i);
       if (support->isActualFree()) continue;
-      support->setDepth(arrowDepth);
-      support->setWidth(arrowWidth);
-      support->SetToRedraw();
-      support->DrawTo(pb, drawSettings, selectedObject, nullptr);
-      if (!comp.compData.DrawLoads || !data) continue;
       int reaction = 0;
       for (int r = 1; r <= data->numberOfReactions(); ++r)
         if (std::fabs(data->GetReaction(r)->distance() - support->distance()) <= 1e-6) reaction = r;
@@ -213,27 +223,42 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
       // Below the support's arrow: its own label, then the reactions line by line.
       const double edge = GetScaledDepth(pb, &s, (x ? CrossSectionDepthOnDistance(d) : CrossSectionWidthOnDistance(d)) / 2);
       double h = side * (edge + arrowDepth + 0.75 * th);
-      const QString own = support->showString();
-      if (!own.isEmpty()) {
-        QFont f = pb.canvas().font();
-        const QFont was = f;
-        f.setBold(!isColumn());
-        pb.canvas().setFont(f);
-        DrawTextAtPoint(pb, AlongMember(start, pitch, d, h), own, textAngle, 2, 0, -1, nullptr);
-        pb.canvas().setFont(was);
+      const auto add = [&](const QString& text, bool bold, bool green) {
+        supportTexts.push_back(SupportText{AlongMember(start, pitch, d, h), text, bold, green});
+        if (side < 0) textsBelow = std::max(textsBelow, -h + LabelDepthWorld(pb, text, bold));
         h += side * 1.25 * th;
-      }
+      };
+      if (const QString own = support->showString(); !own.isEmpty()) add(own, !isColumn(), false);
       for (const auto& [text, green] :
            {std::pair{ReactionText(R, &s), false}, std::pair{HorizontalReactionText(H, &s), true},
-            std::pair{MomentReactionText(M, &s), false}}) {
-        if (text.isEmpty()) continue;
-        SetPen(pb, green && colour ? kDrawGreen : clBlack, 1);
-        pb.canvas().setFontColor(green && colour ? kDrawGreen : clBlack);
-        DrawTextAtPoint(pb, AlongMember(start, pitch, d, h), text, textAngle, 2, 0, -1, nullptr);
-        h += side * 1.25 * th;
-      }
-      pb.canvas().setFontColor(clBlack);
+            std::pair{MomentReactionText(M, &s), false}})
+        if (!text.isEmpty()) add(text, false, green);
     }
+
+    DrawDimensionLines(pb, s, cadData, textsBelow);
+    for (int i = 1; i <= numberOfMemberRigidData(); ++i)
+      GetMemberRigidData(i)->DrawTo(pb, drawSettings, selectedObject, nullptr);
+
+    // Supports and, after a calculation, their texts.
+    for (int i = 1; i <= numberOfMemberSupports(); ++i) {
+      VeskCompMemberSupportClass* support = GetMemberSupport(i);
+      if (support->isActualFree()) continue;
+      support->setDepth(arrowDepth);
+      support->setWidth(arrowWidth);
+      support->SetToRedraw();
+      support->DrawTo(pb, drawSettings, selectedObject, nullptr);
+    }
+    for (const SupportText& t : supportTexts) {
+      const QFont was = pb.canvas().font();
+      QFont f = was;
+      f.setBold(t.bold);
+      pb.canvas().setFont(f);
+      SetPen(pb, t.green && colour ? kDrawGreen : clBlack, 1);
+      pb.canvas().setFontColor(t.green && colour ? kDrawGreen : clBlack);
+      DrawTextAtPoint(pb, t.at, t.text, textAngle, 2, 0, -1, nullptr);
+      pb.canvas().setFont(was);
+    }
+    pb.canvas().setFontColor(clBlack);
     if (VeskCompAxialMemberSupportClass* axial = axialMemberSupport(); axial && !axial->isActualFree()) {
       axial->setDepth(arrowDepth);
       axial->setWidth(arrowWidth);
@@ -255,7 +280,7 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
 }
 
 void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& s,
-                                             VeskCADDataClass* cadData) {
+                                             VeskCADDataClass* cadData, double textsBelow) {
   using namespace member_display;
   const bool colour = ColourOutput(s);
   SetPen(pb, colour ? kDrawRed : clBlack, pb.printing() ? LineUnitPixels(s) : 1);
@@ -265,11 +290,12 @@ void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystem
   const double textAngle = isColumn() ? -90 : 0;
   // Outside the section, its supports and their texts.
   const VeskCompSystemDataClass* comp = s.compSystemData();
-  const double outside = GetScaledDepth(pb, &s, crossSectionDepthWithOffset() / 2) +
-                         line * (comp && comp->compData.DrawLoads ? 1.4 : 0);
-  auto dimension = [&](double from, double to, double offset, const QString& text) {
-    offset += outside;
-    const double tick = offset / 5;
+  const double outside =
+      GetScaledDepth(pb, &s, crossSectionDepthWithOffset() / 2) + line * (comp && comp->compData.DrawLoads ? 1.4 : 0);
+  // A dimension `lines` line spacings out, its ticks a fifth of that; its
+  // text stands half a line over the line.
+  auto dimension = [&](double from, double to, double offset, double lines, const QString& text) {
+    const double tick = lines * line / 5;
     const TPointF a = AlongMember(start, pitch, from, -offset), b = AlongMember(start, pitch, to, -offset);
     DrawWorldLine(pb, cadData, a.X, a.Y, b.X, b.Y);
     for (double d : {from, to}) {
@@ -281,7 +307,11 @@ void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystem
     if (cadData && pb.xscale() != 0)
       cadData->AddText(pb.canvas(), text, at.X, at.Y, textAngle, std::fabs(1.0 / pb.xscale()));
   };
-  DrawBearingDimensions(pb, s, outside + line, cadData);
+  // Each line goes further out only where the texts above it reach: the
+  // supports' texts, then the bearings' hanging under their line.
+  double below = std::max(0.0, textsBelow);
+  below = std::max(below, DrawBearingDimensions(pb, s, std::max(outside + line, below + line / 2), cadData));
+  const double spanLine = std::max(outside + 2 * line, below + 0.75 * line);
   SetPen(pb, colour ? kDrawRed : clBlack, pb.printing() ? LineUnitPixels(s) : 1);
   double along = 0;
   for (int i = 1; i <= numberOfMemberSpans(); ++i) {
@@ -290,10 +320,10 @@ void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystem
                            ? std::hypot(double(span->JNode()->X() - span->INode()->X()),
                                         double(span->JNode()->Y() - span->INode()->Y()))
                            : 0;
-    dimension(along, along + len, 2 * line, GetSpanDimensionText(i));
+    dimension(along, along + len, spanLine, 2, GetSpanDimensionText(i));
     along += len;
   }
-  if (numberOfMemberSpans() > 1) dimension(0, along, 3 * line, GetOverallDimensionText());
+  if (numberOfMemberSpans() > 1) dimension(0, along, spanLine + line, 3, GetOverallDimensionText());
   SetPen(pb, clBlack, 1);
 }
 

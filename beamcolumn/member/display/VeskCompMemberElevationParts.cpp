@@ -307,8 +307,8 @@ const VeskCompMemberBearingClass* VeskCompMemberClass::CurrentBearing(const Vesk
   return up ? rigid.bearingUp() : rigid.bearingDown();
 }
 
-void VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& s, double outside,
-                                                VeskCADDataClass* cadData) {
+double VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& s, double outside,
+                                                  VeskCADDataClass* cadData) {
   const bool colour = member_display::ColourOutput(s);
   const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
   const double pitch = currentPitch();
@@ -337,16 +337,25 @@ void VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskSys
     DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, d, -outside - 2 * tick), all.trimmed(), textAngle, 2,
                     0, -1, nullptr);
   };
+  // The texts hang two ticks under the line.
+  const double textsEnd =
+      outside + 2 * tick + std::fabs(pb.CanvasToWorldDistanceY(pb.canvas().TextHeight(QStringLiteral("H"))));
+  double below = 0;
   for (int i = 1; i <= numberOfMemberRigidData(); ++i) {
     VeskCompMemberRigidDataClass* rigid = GetMemberRigidData(i);
     const VeskCompMemberSupportClass* support = rigid->node() ? FindMemberSupport(rigid->node()) : nullptr;
     if (!support || support->isActualFree()) continue;
     const double d = rigid->distance();
-    if (const VeskCompMemberBearingClass* bearing = CurrentBearing(*rigid); bearing && bearing->toApply())
+    if (const VeskCompMemberBearingClass* bearing = CurrentBearing(*rigid); bearing && bearing->toApply()) {
       dimension(d, bearing->leftLength(), bearing->rightLength(), bearing->sizeStr());
-    if (const VeskCompMemberWebStiffnerClass* w = rigid->webStiffner(); w && w->toApply() && w->isSet())
+      below = textsEnd;
+    }
+    if (const VeskCompMemberWebStiffnerClass* w = rigid->webStiffner(); w && w->toApply() && w->isSet()) {
       dimension(d, w->length() / 2, w->length() / 2, w->sizeStr());
+      below = textsEnd;
+    }
   }
   pb.canvas().setFont(was);
   pb.canvas().setFontColor(clBlack);
+  return std::isfinite(below) ? below : 0;
 }

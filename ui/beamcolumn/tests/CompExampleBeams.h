@@ -65,15 +65,20 @@ inline const ExampleBeam kExampleBeams[] = {
     {"B3", "Concrete beam over the garage", smt_Concrete, 5000, 10.0, 5.0, "Precast", "600x300", "N32"},
 };
 
-// The job's libraries: the default steel and timber libraries written into
-// a database folder and loaded, and a precast 600 x 300 N32 section with
-// N20 bars, as the concrete library has no defaults.
+// The job's libraries as a user's database folder holds them: the default
+// steel and timber libraries the first start writes, and a precast 600 x 300
+// N32 section with N20 bars saved into the concrete and steel libraries, as
+// the concrete library has no defaults. The folder becomes the user's
+// database folder, so a job saved and opened again reads the same libraries.
 inline void AddExampleLibraries(VeskModelClass& job, const QString& databaseFolder, VeskSystemDataClass* settings) {
   QDir().mkpath(databaseFolder);
   CreateDefaultLibraryFiles(databaseFolder);
+  if (settings) settings->setDataBaseSystemPath(databaseFolder);
   job.LoadJobLibraries(databaseFolder, false, settings, nullptr);
-  if (VeskMaterialCollectionClass* libraries = job.materialLibraries())
+  if (VeskMaterialCollectionClass* libraries = job.materialLibraries()) {
     comp_test_job::AddPrecastLibraryData(*libraries);
+    job.SaveJobLibraries(nullptr);
+  }
 }
 
 // The beam's section chosen by name in the job's libraries.

@@ -336,4 +336,56 @@ TEST_F(ElevationTest, HolesShowOnlyOnTheXAxis) {
   EXPECT_TRUE(picture.HasText(QStringLiteral("About the Y-Y Axis")));
 }
 
+// The supports' texts stand under their supports and the dimension lines
+// run below them: no text of a support or its bearing touches a dimension
+// line or tick (red, the bearings' green), whichever texts are written.
+TEST_F(ElevationTest, TheSupportsTextsClearTheDimensionLines) {
+  struct Case {
+    const char* name;
+    double horizontal, moment;
+    bool bearings;
+  };
+  const QColor red(255, 0, 0), green(0, 128, 0);
+  for (const Case& c : {Case{"label and reaction", 0, 0, false}, Case{"every reaction", 3.2, 4.1, false},
+                        Case{"every reaction and bearings", 3.2, 4.1, true}}) {
+    SCOPED_TRACE(c.name);
+    Beam({0, 3000, 7000});
+    StubReactions::lateral = 12.5;
+    StubReactions::horizontal = c.horizontal;
+    StubReactions::moment = c.moment;
+    QStringList supportTexts{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), Force(12.5)};
+    if (c.horizontal != 0) supportTexts << QStringLiteral("(<= ") + Force(c.horizontal) + QLatin1Char(')');
+    if (c.moment != 0) supportTexts << settings.momentRound()->GetString(c.moment) + QStringLiteral(" kNm");
+    if (c.bearings)
+      for (int i = 1; i <= member->numberOfMemberSupports(); ++i) {
+        VeskCompMemberRigidDataClass* rigid =
+            member->CreateAndAddMemberRigidData(true, driver_test::DriverAt(member->GetMemberSupport(i)->distance()));
+        rigid->rigidData.RigidDataType = mrd_Support;
+        rigid->bearingDown()->setBearingType(bst_Rectangle);
+        rigid->bearingDown()->setToApply(true);
+        rigid->bearingDown()->setLength(90);
+        supportTexts << QStringLiteral("45 + 45 ") + rigid->bearingDown()->sizeStr();
+      }
+    member->setCalculationStatus(cst_CalculationPass);  // the edits above asked for a calculation
+    Draw();
+    picture.SaveReviewShot(c.bearings ? "elevation_support_texts_bearings" : "elevation_support_texts");
+    int checked = 0;
+    for (const RecordingPaintEngine::Text& t : picture.device.engine.texts) {
+      if (!supportTexts.contains(t.text)) continue;
+      ++checked;
+      const QRectF box = picture.TextRect(t);
+      for (const RecordingPaintEngine::Line& l : picture.device.engine.lines) {
+        // A bearing's text hangs under its own line.
+        if (l.colour == green && t.colour == green && t.text.startsWith(QStringLiteral("45 + 45"))) continue;
+        if (l.colour == red || l.colour == green)
+          EXPECT_FALSE(member_picture_test::Crosses(l.line, box))
+              << t.text.toStdString() << " over the line " << l.line.x1() << "," << l.line.y1() << " - "
+              << l.line.x2() << "," << l.line.y2();
+      }
+    }
+    // At each of the three supports: its label, R, H and M as asked, its bearing.
+    EXPECT_EQ(checked, 3 * (2 + (c.horizontal != 0) + (c.moment != 0) + c.bearings));
+  }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "LCCalcReactionData.h"
 #include "MemberDisplayTestSupport.h"
 #include "MemberElevationReactions.h"
+#include "MemberPictureTestSupport.h"
 #include "MemberSpanSteelData.h"
 #include "VeskCADData.h"
 #include "VeskCompSupport.h"
@@ -37,13 +38,7 @@ class MemberPicturesTest : public calculation_test::CalculationTest {
   }
   // The picture of one paint of the box at 1200 x 600.
   QImage Paint(TVeskPaintBox& pb, const std::function<void(TVeskPaintBox&)>& draw) {
-    QImage image(1200, 600, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    pb.OnPaint = [&](TVeskPaintBox* b) { draw(*b); };
-    QPainter painter(&image);
-    pb.Print(painter, QRect(0, 0, 1200, 600));
-    painter.end();
-    return image;
+    return member_picture_test::PaintedImage(pb, draw);
   }
   static int InkedPixels(const QImage& image) {
     int n = 0;

@@ -243,13 +243,13 @@ TEST_F(CompExampleJobTest, TheDiagramsOfTheTimberBeamAreDrawn) {
 
 namespace {
 
-// The committed example opened as a user does: the default libraries in the
-// database folder, the example's beam/column file as the job's, the job
-// opened on the road and VESKComp started on it.
+// The committed example opened as a user does: the example's libraries in
+// the user's database folder, the example's beam/column file as the job's,
+// the job opened on the road and VESKComp started on it.
 using CompExampleFileTest = CompExampleWindowFixture;
 
 TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) {
-  CreateDefaultLibraryFiles(dataBase);
+  comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
   ASSERT_TRUE(road->SaveJob());
   QFile::remove(Job(".3NBM"));
   ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
@@ -258,6 +258,9 @@ TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) 
   auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
   ASSERT_TRUE(comp);
   ASSERT_EQ(comp->numberOfMembers(), 3);
+  // Each beam is back on its library section.
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_FALSE(dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i))->materialData()->hasMissingData()) << i;
   road->model()->setCurrentModel(comp);
   auto* editor = OpenWindow();
   ASSERT_TRUE(editor);

@@ -2,7 +2,7 @@
 // the example job with the real calculation: B4 from the new-mark form, its
 // span typed, two 90 x 45 MGP10 chosen, its top flange restrained, its dead
 // and live loads typed, the combination factors set, and the summary printed
-// to PDF, and the job saved and reopened.
+// to PDF, and the job saved, reopened and B4 calculated again.
 #include <poppler-qt6.h>
 
 #include <QDir>
@@ -52,7 +52,9 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
     CompMarkFormsFixture::SetUp();
     Settings()->systemData.ConfirmToDelete = false;
     Settings()->systemData.NumberOfUndoRedoCopies = 20;
-    comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
+    // The user's database folder, outside the working folder that closing
+    // a job empties.
+    comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
     SetCompMemberEngine(previousEngine);  // the real calculation
   }
   VeskCompMemberClass* B4() const { return Mark(QStringLiteral("B4")); }
@@ -190,10 +192,26 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
   ASSERT_TRUE(model);
   road->model()->setCurrentModel(model);
   ASSERT_TRUE(B4());
+  // Every mark is back on its library section.
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    const auto* m = dynamic_cast<VeskCompMemberClass*>(model->GetMember(i));
+    EXPECT_FALSE(m->materialData()->hasMissingData()) << m->markName().toStdString();
+  }
+  const MemberSpanTimberDataClass* reopened = B4()->GetMemberSpan(1)->materialData()->timberData();
+  ASSERT_TRUE(reopened && reopened->material() && reopened->materialGrade());
+  EXPECT_EQ(reopened->material()->name(), QStringLiteral("MGP Pine"));
+  EXPECT_EQ(reopened->materialGrade()->name(), QStringLiteral("MGP10"));
+  // The results are not stored: B4 waits for its calculation.
+  EXPECT_FALSE(B4()->calculated());
   editor = OpenWindow();
   ASSERT_TRUE(editor);
-  editor->lvAvaliableMarks->setCurrentRow(3);  // a click on B4
+  editor->lvAvaliableMarks->setCurrentRow(3);  // a click on B4 calculates it
   ASSERT_EQ(model->currentMember(), B4());
+  // The same design as before the save: M* = 3.45 x 4.2^2 / 8 = 7.607 kNm,
+  // failed at 62.6 MPa against f'b 17 MPa.
+  ASSERT_TRUE(B4()->calculated());
+  EXPECT_NEAR(MaxMoment(2), 3.45 * 4.2 * 4.2 / 8, 0.005);
+  EXPECT_EQ(B4()->calculationStatus(), cst_CalculationFailed);
   EXPECT_EQ(XLoads(*B4()), (QStringList{"1", "1.5"}));
   EXPECT_EQ(B4()->memberLoadsX()->GetMemberLoad(2)->loadCase(), QStringLiteral("2"));
   EXPECT_DOUBLE_EQ(B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->liveLoad(), 1.5);
