@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
 
@@ -147,9 +148,12 @@ void TFrameVeskCompInputEditor::FillViews() {
 void TFrameVeskCompInputEditor::SelectMarkInList(VeskMemberClass* mark) {
   VeskCommonBaseModelClass* model = moduleModel();
   p_FillingViews = true;
+  if (model) model->setCurrentMember(mark ? mark : model->GetLastEditedMember());
   FillViews();
   if (model) {
-    model->setCurrentMember(mark ? mark : model->GetLastEditedMember());
+    // The pictures before the rows are first laid out: a picture changed
+    // afterwards lays every row out again.
+    if (!treeShown()) UpdateMarkListIcons();
     ShowMarksAsList();
     if (model->currentMember() && treeShown()) RestoreMarkTree(tvAvaliableMarks);
   }
@@ -159,6 +163,7 @@ void TFrameVeskCompInputEditor::SelectMarkInList(VeskMemberClass* mark) {
 }
 
 void TFrameVeskCompInputEditor::RefreshMarkList() {
+  if (p_MarkListDeferred) return;
   TFrameVeskInputEditor::RefreshMarkList();
   SelectMarkInList(currentMember());
 }
@@ -202,12 +207,14 @@ void TFrameVeskCompInputEditor::UpdateMarkListIcons() {
     for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
       QListWidgetItem* item = lvAvaliableMarks->item(i);
       const int state = stateOf(MarkOf(item->data(kMarkRole)), false);
+      if (item->data(kStateRole) == QVariant(state)) continue;
       item->setData(kStateRole, state);
       item->setIcon(CompCalculationStateIcon(state));
     }
   if (treeShown())
     for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it) {
       const int state = stateOf(MarkOf((*it)->data(0, kMarkRole)), (*it)->isExpanded());
+      if ((*it)->data(0, kStateRole) == QVariant(state)) continue;
       (*it)->setData(0, kStateRole, state);
       (*it)->setIcon(0, CompCalculationStateIcon(state));
     }
@@ -227,7 +234,11 @@ void TFrameVeskCompInputEditor::RefreshOnSystemOptionsChanged() {
 void TFrameVeskCompInputEditor::RefreshControls() {
   TFrameVeskInputEditor::RefreshControls();
   SortMembers();
-  RefreshOnSystemOptionsChanged();
+  {
+    // Each fill lays out every row again: one, after the options.
+    const QScopedValueRollback deferred(p_MarkListDeferred, true);
+    RefreshOnSystemOptionsChanged();
+  }
   RefreshMarkList();
   DoResetHoldCalculation();
   EnableControls();
