@@ -127,7 +127,7 @@ TEST_F(CompLoadsTabTest, ATypedReactionOnAUDLoadIsRefusedWhileTyping) {
 TEST_F(CompLoadsTabTest, TheYGridEditsNoAngleAndOffersNoSelfWeight) {
   TFrameVeskCompLoadEditor& tab = Tab();
   tab.pcLoads->setCurrentIndex(1);
-  TFrameVeskCompLoadGridEditor& y = *tab.FrameYGrid;
+  TFrameVeskCompLoadGridEditor& y = *tab.FrameYGrid();
   EXPECT_FALSE(y.btnSW->isEnabled());
   y.AddUnitLoad(QStringLiteral("P"), 15);
   ASSERT_EQ(mark->memberLoadsY()->numberOfMemberLoads(), 1);
