@@ -160,6 +160,9 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   split->setStretchFactor(1, 1);
   frame->addWidget(split);
   layout->addWidget(pnlFrame, 1);
+  // Shown by the mark they serve: until then no size is asked of them.
+  pnlDLD->hide();
+  pnlFrame->hide();
   setMinimumHeight(335);
 
   connect(chbUseDLD, &QCheckBox::clicked, this, [this] { ToggleDLD(); });
