@@ -107,8 +107,10 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   loadEditor = new TFrameVeskCompLoadEditor(pcMain);
   loadEditor->inputEditor = this;
   pcMain->addTab(loadEditor, QStringLiteral("&Loads "));
-  resultsViewer = new TFrameVeskCompMemberResultsViewer(pcMain);
-  pcMain->addTab(resultsViewer, QStringLiteral("&Results "));
+  auto* results = new QWidget(pcMain);
+  new QVBoxLayout(results);
+  results->layout()->setContentsMargins(0, 0, 0, 0);
+  pcMain->addTab(results, QStringLiteral("&Results "));
   pcMain->setCurrentWidget(loadEditor);
   drawingView = new TVeskCompDiagramsView(split);
   copyPaste = new VeskCompCopyPasteActions(*this);
@@ -116,14 +118,29 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   drawingView->addActions(copyPaste->actions());
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
-  connect(pcMain, &QTabWidget::currentChanged, this, [this] { RefreshFramePages(); });
-  connect(resultsViewer, &TFrameVeskCompMemberResultsViewer::onAxisChange, this, [this] { RefreshDrawings(); });
-  connect(resultsViewer, &TFrameVeskCompMemberResultsViewer::onRefreshDrawing, this, [this] { RefreshDrawings(); });
-  connect(resultsViewer, &TFrameVeskCompMemberResultsViewer::onUpdateSelection, this, [this] {
+  connect(pcMain, &QTabWidget::currentChanged, this, [this, results] {
+    if (pcMain->currentWidget() == results) ResultsViewer();
+    RefreshFramePages();
+  });
+}
+
+// Made on demand: a screen that opens on the loads needs none of it.
+TFrameVeskCompMemberResultsViewer* TFrameVeskCompComplexInputEditor::ResultsViewer() {
+  if (p_ResultsViewer) return p_ResultsViewer;
+  QWidget* page = Page(QStringLiteral("&Results "));
+  p_ResultsViewer = new TFrameVeskCompMemberResultsViewer(page);
+  page->layout()->addWidget(p_ResultsViewer);
+  connect(p_ResultsViewer, &TFrameVeskCompMemberResultsViewer::onAxisChange, this, [this] { RefreshDrawings(); });
+  connect(p_ResultsViewer, &TFrameVeskCompMemberResultsViewer::onRefreshDrawing, this, [this] { RefreshDrawings(); });
+  connect(p_ResultsViewer, &TFrameVeskCompMemberResultsViewer::onUpdateSelection, this, [this] {
     ShowCurrentMember(0);
     RefreshMarkList();
   });
-  resultsViewer->printCurrent = [this](bool toPrinter) { return PrintCurrentMark(rt_CompCalculation, toPrinter); };
+  p_ResultsViewer->printCurrent = [this](bool toPrinter) { return PrintCurrentMark(rt_CompCalculation, toPrinter); };
+  p_ResultsViewer->showVovevAveva = showVovevAveva;
+  if (settings()) p_ResultsViewer->InitialiseData(veskJob(), veskModel(), settings());
+  if (page->isVisible()) p_ResultsViewer->show();
+  return p_ResultsViewer;
 }
 
 TFrameVeskCompComplexInputEditor::~TFrameVeskCompComplexInputEditor() = default;
@@ -136,8 +153,10 @@ QWidget* TFrameVeskCompComplexInputEditor::Page(const QString& caption) const {
 
 void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
                                                       VeskSystemDataClass* settings) {
-  resultsViewer->showVovevAveva = showVovevAveva;
-  resultsViewer->InitialiseData(job, model, settings);
+  if (p_ResultsViewer) {
+    p_ResultsViewer->showVovevAveva = showVovevAveva;
+    p_ResultsViewer->InitialiseData(job, model, settings);
+  }
   spanGeometryEditor->InitialiseData(job, model, settings);
   loadEditor->showVovevAveva = showVovevAveva;
   loadEditor->onCalculate = [this] { CalculateMember(); };
@@ -232,7 +251,7 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   TFrameVeskCompInputEditor::ShowCurrentMember(flag);
   VeskCompMemberClass* mark = currentCompMember();
   lbMarkName->setText(mark ? QStringLiteral("Mark : ") + mark->markName() : QStringLiteral("No mark"));
-  resultsViewer->RefreshControls();
+  if (p_ResultsViewer) p_ResultsViewer->RefreshControls();
   spanGeometryEditor->RefreshControls();
   loadEditor->RefreshData();
   materialEditor->RefreshData();
@@ -253,7 +272,7 @@ void TFrameVeskCompComplexInputEditor::RefreshDrawings() { drawingView->SetMembe
 void TFrameVeskCompComplexInputEditor::DoOnAxisChanged() { RefreshDrawings(); }
 
 void TFrameVeskCompComplexInputEditor::DoAfterCalculateAll() {
-  resultsViewer->RefreshControls();
+  if (p_ResultsViewer) p_ResultsViewer->RefreshControls();
   materialEditor->ShowFrame();
 }
 

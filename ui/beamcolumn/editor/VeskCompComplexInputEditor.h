@@ -37,9 +37,12 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   // The page control's page of that caption ("&Results "); none when absent.
   QWidget* Page(const QString& caption) const;
 
+  // The "&Results " page's frame: made when its page is first shown or it
+  // is first asked for, with the data this screen has.
+  TFrameVeskCompMemberResultsViewer* ResultsViewer();
+
   QLabel* lbMarkName = nullptr;
   QTabWidget* pcMain = nullptr;
-  TFrameVeskCompMemberResultsViewer* resultsViewer = nullptr;
   // The "&Loads " page, on which the screen opens.
   TFrameVeskCompLoadEditor* loadEditor = nullptr;
   TVeskCompDiagramsView* drawingView = nullptr;
@@ -59,4 +62,5 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void RefreshFramePages();
   void EnsureFramePage(bool draft);
   void OpenFrameWindow(bool draft);
+  TFrameVeskCompMemberResultsViewer* p_ResultsViewer = nullptr;
 };

@@ -161,6 +161,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
 
   QString p_MarkHint;
   bool p_FillingViews = false;
+  // Set while a refresh that fills the mark list again right after runs.
+  bool p_MarkListDeferred = false;
   // Guards the restraint gate against re-entering itself.
   int p_RestraintDepth = 0;
 };

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
 
@@ -77,6 +78,34 @@ QString MarksLoadedFrom(const VeskCompModelClass& model, const VeskCompMemberCla
   return users.join(QStringLiteral(", "));
 }
 
+// The calculation state of each mark as its picture shows it.
+class MarkStates {
+ public:
+  MarkStates(const VeskCommonBaseModelClass* model, VeskMemberClass* current) : p_Current(current) {
+    if (model)
+      for (int i = 1; i <= model->numberOfMembers(); ++i) p_Sources.insert(model->GetMember(i)->sourceMember());
+  }
+  // A mark no other takes as its source has only its own state: asking
+  // for it saves a search of the whole model per mark.
+  int Of(VeskMemberClass* mark, bool ownOnly) const {
+    const bool alone = !p_Sources.contains(mark) && mark->memberType() != mt_CompFrame;
+    return mark->GetStateIndex(p_Current, ownOnly || alone);
+  }
+
+ private:
+  VeskMemberClass* p_Current;
+  QSet<const VeskMemberClass*> p_Sources;
+};
+
+// An item's state and picture, left alone when it has that state already:
+// a picture set on a listed item lays the whole list out again.
+template <class Item, class... Column>
+void SetStatePicture(Item& item, int state, Column... column) {
+  if (item.data(column..., kStateRole) == QVariant(state)) return;
+  item.setData(column..., kStateRole, state);
+  item.setIcon(column..., CompCalculationStateIcon(state));
+}
+
 // Struck out when not on the schedule, underlined when not in the
 // computations.
 QFont MarkFont(const QFont& base, const VeskMemberClass& mark) {
@@ -120,17 +149,26 @@ void TFrameVeskCompInputEditor::FillViews() {
   tvAvaliableMarks->clear();
   lvAvaliableMarks->clear();
   if (!model) return;
+  // Items are completed before they join their view, which then hears of
+  // each once; pictures only in the view in sight, as the icons refresh.
+  const bool tree = treeShown();
+  const MarkStates states(model, currentMember());
   QHash<const VeskMemberClass*, QTreeWidgetItem*> roots;
+  QList<QTreeWidgetItem*> top;
   for (int i = 1; i <= model->numberOfMembers(); ++i) {
     VeskMemberClass* mark = model->GetMember(i);
-    auto* item = new QListWidgetItem(mark->markName(), lvAvaliableMarks);
+    auto* item = new QListWidgetItem(mark->markName());
     item->setData(kMarkRole, QVariant::fromValue<void*>(mark));
     item->setFont(MarkFont(lvAvaliableMarks->font(), *mark));
+    if (!tree) SetStatePicture(*item, states.Of(mark, false));
+    lvAvaliableMarks->addItem(item);
     if (!IsBaseKind(mark->memberType())) continue;
-    auto* node = new QTreeWidgetItem(tvAvaliableMarks, QStringList(mark->markName()));
+    auto* node = new QTreeWidgetItem(QStringList(mark->markName()));
     node->setData(0, kMarkRole, QVariant::fromValue<void*>(mark));
     node->setFont(0, MarkFont(tvAvaliableMarks->font(), *mark));
+    if (tree) SetStatePicture(*node, states.Of(mark, false), 0);
     roots.insert(mark, node);
+    top << node;
   }
   // Alternatives under their primary mark, in model order.
   for (int i = 1; i <= model->numberOfMembers(); ++i) {
@@ -141,15 +179,17 @@ void TFrameVeskCompInputEditor::FillViews() {
     auto* leaf = new QTreeWidgetItem(node, QStringList(child->markName()));
     leaf->setData(0, kMarkRole, QVariant::fromValue<void*>(child));
     leaf->setFont(0, MarkFont(tvAvaliableMarks->font(), *child));
+    if (tree) SetStatePicture(*leaf, states.Of(child, false), 0);
   }
+  tvAvaliableMarks->addTopLevelItems(top);
 }
 
 void TFrameVeskCompInputEditor::SelectMarkInList(VeskMemberClass* mark) {
   VeskCommonBaseModelClass* model = moduleModel();
   p_FillingViews = true;
+  if (model) model->setCurrentMember(mark ? mark : model->GetLastEditedMember());
   FillViews();
   if (model) {
-    model->setCurrentMember(mark ? mark : model->GetLastEditedMember());
     ShowMarksAsList();
     if (model->currentMember() && treeShown()) RestoreMarkTree(tvAvaliableMarks);
   }
@@ -159,6 +199,7 @@ void TFrameVeskCompInputEditor::SelectMarkInList(VeskMemberClass* mark) {
 }
 
 void TFrameVeskCompInputEditor::RefreshMarkList() {
+  if (p_MarkListDeferred) return;
   TFrameVeskInputEditor::RefreshMarkList();
   SelectMarkInList(currentMember());
 }
@@ -187,30 +228,16 @@ void TFrameVeskCompInputEditor::ShowMarksAsTree() {
 }
 
 void TFrameVeskCompInputEditor::UpdateMarkListIcons() {
-  VeskMemberClass* current = currentMember();
-  // A mark no other takes as its source has only its own state: asking for
-  // it saves a search of the whole model per mark.
-  QSet<const VeskMemberClass*> sources;
-  if (const VeskCommonBaseModelClass* model = moduleModel())
-    for (int i = 1; i <= model->numberOfMembers(); ++i) sources.insert(model->GetMember(i)->sourceMember());
-  auto stateOf = [&](VeskMemberClass* mark, bool ownOnly) {
-    const bool alone = !sources.contains(mark) && mark->memberType() != mt_CompFrame;
-    return mark->GetStateIndex(current, ownOnly || alone);
-  };
+  const MarkStates states(moduleModel(), currentMember());
   // The view in sight only; the other follows when it is shown.
   if (!treeShown())
     for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
       QListWidgetItem* item = lvAvaliableMarks->item(i);
-      const int state = stateOf(MarkOf(item->data(kMarkRole)), false);
-      item->setData(kStateRole, state);
-      item->setIcon(CompCalculationStateIcon(state));
+      SetStatePicture(*item, states.Of(MarkOf(item->data(kMarkRole)), false));
     }
   if (treeShown())
-    for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it) {
-      const int state = stateOf(MarkOf((*it)->data(0, kMarkRole)), (*it)->isExpanded());
-      (*it)->setData(0, kStateRole, state);
-      (*it)->setIcon(0, CompCalculationStateIcon(state));
-    }
+    for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
+      SetStatePicture(**it, states.Of(MarkOf((*it)->data(0, kMarkRole)), (*it)->isExpanded()), 0);
   tvAvaliableMarks->viewport()->update();
 }
 
@@ -227,7 +254,11 @@ void TFrameVeskCompInputEditor::RefreshOnSystemOptionsChanged() {
 void TFrameVeskCompInputEditor::RefreshControls() {
   TFrameVeskInputEditor::RefreshControls();
   SortMembers();
-  RefreshOnSystemOptionsChanged();
+  {
+    // Each fill lays out every row again: one, after the options.
+    const QScopedValueRollback deferred(p_MarkListDeferred, true);
+    RefreshOnSystemOptionsChanged();
+  }
   RefreshMarkList();
   DoResetHoldCalculation();
   EnableControls();

@@ -113,10 +113,11 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   pcLoads->setObjectName(QStringLiteral("pcLoads"));
   FrameXGrid = new TFrameVeskCompLoadGridEditor(pcLoads);
   FrameXGrid->setLoadAxis(lat_XAxis);
-  FrameYGrid = new TFrameVeskCompLoadGridEditor(pcLoads);
-  FrameYGrid->setLoadAxis(lat_YAxis);
   pcLoads->addTab(FrameXGrid, QStringLiteral("Gravity/Vertical Loads"));
-  pcLoads->addTab(FrameYGrid, QStringLiteral("Lateral/Horizontal Loads"));
+  auto* lateral = new QWidget(pcLoads);
+  new QVBoxLayout(lateral);
+  lateral->layout()->setContentsMargins(0, 0, 0, 0);
+  pcLoads->addTab(lateral, QStringLiteral("Lateral/Horizontal Loads"));
   grids->addWidget(pcLoads, 1);
   layout->addWidget(pnlGrids, 1);
 
@@ -159,6 +160,9 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   split->setStretchFactor(1, 1);
   frame->addWidget(split);
   layout->addWidget(pnlFrame, 1);
+  // Shown by the mark they serve: until then no size is asked of them.
+  pnlDLD->hide();
+  pnlFrame->hide();
   setMinimumHeight(335);
 
   connect(chbUseDLD, &QCheckBox::clicked, this, [this] { ToggleDLD(); });
@@ -199,22 +203,44 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   UDLGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
   UDLGrid->addAction(ActionPlaceRLL);
   UDLGrid->addAction(ActionPlaceWind);
-  connect(pcLoads, &QTabWidget::currentChanged, this, [this](int index) {
-    if (auto* grid = qobject_cast<TFrameVeskCompLoadGridEditor*>(pcLoads->widget(index))) grid->ShowFrame();
+  connect(pcLoads, &QTabWidget::currentChanged, this, [this, lateral](int index) {
+    if (pcLoads->widget(index) == lateral) FrameYGrid()->ShowFrame();
+    if (pcLoads->widget(index) == FrameXGrid) FrameXGrid->ShowFrame();
   });
-  for (TFrameVeskCompLoadGridEditor* grid : {FrameXGrid, FrameYGrid}) {
-    TFrameVeskCompLoadGridEditor* other = grid == FrameXGrid ? FrameYGrid : FrameXGrid;
-    grid->onCalculate = [this] { RaiseCalculate(); };
-    grid->onMagnitudeChange = [this] {
-      if (!p_Refreshing && onMagnitudeChange) onMagnitudeChange();
-    };
-    grid->onRefreshMember = [this] {
-      if (!p_Refreshing && onRefreshMember) onRefreshMember();
-    };
-    grid->onCopyLoad = [other] { other->RefreshControls(); };
-    grid->onCombinationChange = [this] { SetUDLoadsGridHeaders(); };
-    grid->onUDLChange = [this] { FillUDLGrid(); };
-  }
+  WireGrid(FrameXGrid);
+}
+
+void TFrameVeskCompLoadEditor::WireGrid(TFrameVeskCompLoadGridEditor* grid) {
+  grid->onCalculate = [this] { RaiseCalculate(); };
+  grid->onMagnitudeChange = [this] {
+    if (!p_Refreshing && onMagnitudeChange) onMagnitudeChange();
+  };
+  grid->onRefreshMember = [this] {
+    if (!p_Refreshing && onRefreshMember) onRefreshMember();
+  };
+  // A load moved to the other axis: that grid shows it, once it is made.
+  grid->onCopyLoad = [this, grid] {
+    if (grid != FrameXGrid)
+      FrameXGrid->RefreshControls();
+    else if (p_FrameYGrid)
+      p_FrameYGrid->RefreshControls();
+  };
+  grid->onCombinationChange = [this] { SetUDLoadsGridHeaders(); };
+  grid->onUDLChange = [this] { FillUDLGrid(); };
+}
+
+// Made on demand: most marks are opened on their gravity loads only.
+TFrameVeskCompLoadGridEditor* TFrameVeskCompLoadEditor::FrameYGrid() {
+  if (p_FrameYGrid) return p_FrameYGrid;
+  QWidget* page = pcLoads->widget(1);
+  p_FrameYGrid = new TFrameVeskCompLoadGridEditor(page);
+  p_FrameYGrid->setLoadAxis(lat_YAxis);
+  page->layout()->addWidget(p_FrameYGrid);
+  WireGrid(p_FrameYGrid);
+  p_FrameYGrid->inputEditor = inputEditor;
+  if (veskSystemData()) p_FrameYGrid->InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (page->isVisible()) p_FrameYGrid->show();
+  return p_FrameYGrid;
 }
 
 TFrameVeskCompLoadEditor::~TFrameVeskCompLoadEditor() = default;
@@ -227,22 +253,24 @@ VeskCompMemberClass* TFrameVeskCompLoadEditor::currentMember() const {
 void TFrameVeskCompLoadEditor::InitialiseDataOnly(VeskObjectClass* job, IVeskJobModel* model,
                                                   VeskSystemDataClass* settings) {
   FrameXGrid->InitialiseDataOnly(job, model, settings);
-  FrameYGrid->InitialiseDataOnly(job, model, settings);
+  if (p_FrameYGrid) p_FrameYGrid->InitialiseDataOnly(job, model, settings);
   TFrameVeskBaseEmptyEditor::InitialiseDataOnly(job, model, settings);
 }
 
 void TFrameVeskCompLoadEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
                                               VeskSystemDataClass* settings) {
   FrameXGrid->inputEditor = inputEditor;
-  FrameYGrid->inputEditor = inputEditor;
   FrameXGrid->InitialiseData(job, model, settings);
-  FrameYGrid->InitialiseData(job, model, settings);
+  if (p_FrameYGrid) {
+    p_FrameYGrid->inputEditor = inputEditor;
+    p_FrameYGrid->InitialiseData(job, model, settings);
+  }
   TFrameVeskBaseEmptyEditor::InitialiseData(job, model, settings);
 }
 
 void TFrameVeskCompLoadEditor::ShowFrame() {
   FrameXGrid->ShowFrame();
-  FrameYGrid->ShowFrame();
+  if (p_FrameYGrid) p_FrameYGrid->ShowFrame();
 }
 
 void TFrameVeskCompLoadEditor::setLoadAxis(LoadAxisTypeSet axis) {
@@ -295,7 +323,7 @@ void TFrameVeskCompLoadEditor::RefreshControls() {
   SetUDLoadsGridHeaders();
   FillUDLGrid();
   FrameXGrid->RefreshControls();
-  FrameYGrid->RefreshControls();
+  if (p_FrameYGrid) p_FrameYGrid->RefreshControls();
   p_Refreshing = false;
   MuteChangeEvents = false;
 }

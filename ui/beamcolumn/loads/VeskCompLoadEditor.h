@@ -90,7 +90,9 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   QList<QRadioButton*> rbCombinations;
   QPushButton *btnCombinationData = nullptr, *btnClearAll = nullptr, *btnCombinedLoads = nullptr;
   TFrameVeskCompLoadGridEditor* FrameXGrid = nullptr;
-  TFrameVeskCompLoadGridEditor* FrameYGrid = nullptr;
+  // The lateral loads' grid: made when its page is first shown or it is
+  // first asked for, with the data this frame has.
+  TFrameVeskCompLoadGridEditor* FrameYGrid();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -109,6 +111,8 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   void FillFrameLoads();
   void CaptionCombinations();
   void FrameActionsChanged(QCheckBox* box);
+  void WireGrid(TFrameVeskCompLoadGridEditor* grid);
+  TFrameVeskCompLoadGridEditor* p_FrameYGrid = nullptr;
   VeskCompFrameLoadCombinationClass* p_Shown = nullptr;
   LoadAxisTypeSet p_LoadAxis = lat_XAxis;
   bool p_Refreshing = false;

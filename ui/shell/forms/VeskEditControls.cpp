@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +141,20 @@ QString KeyText(int key, bool shift) {
   return QString(c.isLetter() && !shift ? c.toLower() : c);
 }
 
+
+// Whether a class publishes any of the focus look's properties: asked of
+// every control each time an editor refreshes, so answered once per class.
+bool PublishesFocusLook(const QMetaObject* meta) {
+  static QHash<const QMetaObject*, bool> known;
+  auto it = known.find(meta);
+  if (it == known.end()) {
+    bool any = false;
+    for (const char* name : {"FocusBorder", "FocusBorderColor", "FocusColor", "FocusFontColor", "FocusLabel"})
+      any = any || meta->indexOfProperty(name) >= 0;
+    it = known.insert(meta, any);
+  }
+  return *it;
+}
 }  // namespace
 
 const std::array<QColor, 2>& EditControlColors() {
@@ -220,7 +235,7 @@ void SetEditReadOnly(QWidget* edit, bool readOnly) {
 void ApplyFocusAttributes(QWidget* container, const TFocusLook& a) {
   for (QWidget* w : ChildControls(container)) {
     const auto* edit = qobject_cast<const QLineEdit*>(w);
-    if (!(edit && edit->isReadOnly()) && !IsReadOnlyRichEdit(w)) {
+    if (!(edit && edit->isReadOnly()) && !IsReadOnlyRichEdit(w) && PublishesFocusLook(w->metaObject())) {
       if (a.ShowFocusColor) {
         SetPublishedProperty(w, "FocusBorder", a.ShowFocusBorder);
         SetPublishedProperty(w, "FocusBorderColor", a.FocusBorderColor);

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QIcon>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -68,6 +70,16 @@ QStatusBar* MakeStatusBar(QWidget* parent, QLabel* panels[2]) {
   }
   return bar;
 }
+
+// A style's stock pictures, decoded once per style for the process: reading
+// them again took a tenth of opening a module window.
+QIcon StockIcon(const QStyle* style, QStyle::StandardPixmap which) {
+  static auto* icons = new QHash<QString, QIcon>;
+  const QString key = style->name() + QLatin1Char('/') + QString::number(int(which));
+  auto it = icons->find(key);
+  if (it == icons->end()) it = icons->insert(key, style->standardIcon(which));
+  return *it;
+}
 }  // namespace
 
 TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
@@ -108,16 +120,16 @@ TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
   setStatusBar(StatusBar1);
 
   QStyle* s = style();
-  ActionCreateNewJob = new QAction(s->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New..."), this);
+  ActionCreateNewJob = new QAction(StockIcon(s, QStyle::SP_FileIcon), QStringLiteral("New..."), this);
   ActionCreateNewJob->setStatusTip(QStringLiteral("Create new job"));
-  ActionOpenExistingJob = new QAction(s->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open..."), this);
+  ActionOpenExistingJob = new QAction(StockIcon(s, QStyle::SP_DialogOpenButton), QStringLiteral("Open..."), this);
   ActionOpenExistingJob->setStatusTip(QStringLiteral("Open existing job"));
-  ActionSave = new QAction(s->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"), this);
+  ActionSave = new QAction(StockIcon(s, QStyle::SP_DialogSaveButton), QStringLiteral("Save"), this);
   ActionSave->setStatusTip(QStringLiteral("Save current job"));
   ActionSaveAs = new QAction(QStringLiteral("Save As..."), this);
-  ActionExit = new QAction(s->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit"), this);
+  ActionExit = new QAction(StockIcon(s, QStyle::SP_DialogCloseButton), QStringLiteral("Exit"), this);
   ActionExit->setStatusTip(QStringLiteral("Exit the program"));
-  ActionHelp = new QAction(s->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Help"), this);
+  ActionHelp = new QAction(StockIcon(s, QStyle::SP_DialogHelpButton), QStringLiteral("Help"), this);
   ActionEditJobDetails = new QAction(QStringLiteral("Edit job details..."), this);
   ActionCompanyDetails = new QAction(QStringLiteral("Company details..."), this);
   for (QAction* a : {ActionCreateNewJob, ActionOpenExistingJob, ActionSave, ActionSaveAs, ActionExit, ActionHelp,

@@ -127,7 +127,7 @@ TEST_F(CompLoadsTabTest, ATypedReactionOnAUDLoadIsRefusedWhileTyping) {
 TEST_F(CompLoadsTabTest, TheYGridEditsNoAngleAndOffersNoSelfWeight) {
   TFrameVeskCompLoadEditor& tab = Tab();
   tab.pcLoads->setCurrentIndex(1);
-  TFrameVeskCompLoadGridEditor& y = *tab.FrameYGrid;
+  TFrameVeskCompLoadGridEditor& y = *tab.FrameYGrid();
   EXPECT_FALSE(y.btnSW->isEnabled());
   y.AddUnitLoad(QStringLiteral("P"), 15);
   ASSERT_EQ(mark->memberLoadsY()->numberOfMemberLoads(), 1);
@@ -144,6 +144,26 @@ TEST_F(CompLoadsTabTest, TheYGridEditsNoAngleAndOffersNoSelfWeight) {
   Undo();
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsY()->numberOfMemberLoads(), 1);
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), 0);
+}
+
+// The lateral page is made when first shown: a load moved there before is
+// in its grid then.
+TEST_F(CompLoadsTabTest, ALoadMovedToTheLateralPageBeforeItIsShownIsInItsGrid) {
+  TFrameVeskCompLoadEditor& tab = Tab();
+  TFrameVeskCompLoadGridEditor& x = *tab.FrameXGrid;
+  x.AddUnitLoad(QStringLiteral("P"), 15);
+  x.StringGrid->SelectCell(0, lgc_Magnitude);
+  x.UpdateActions();
+  ASSERT_TRUE(x.ActionMoveToOther->isEnabled());
+  x.ActionMoveToOther->trigger();
+  ASSERT_EQ(mark->memberLoadsY()->numberOfMemberLoads(), 1);
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Case), QString()) << "nothing left on the gravity grid";
+  tab.pcLoads->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  TFrameVeskCompLoadGridEditor& y = *tab.FrameYGrid();
+  EXPECT_TRUE(y.isVisible());
+  EXPECT_EQ(y.StringGrid->CellText(0, lgc_Case), QStringLiteral("15"));
+  EXPECT_FALSE(y.btnSW->isEnabled()) << "made with the frame's data";
 }
 
 TEST_F(CompLoadsTabTest, FifteenColumnsWithTheLocationSettingAndAltKeysMoveTheLoad) {

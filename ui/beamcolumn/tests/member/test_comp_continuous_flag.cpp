@@ -16,7 +16,7 @@ TEST_F(CompContinuousFlagTest, TheFlagEditIsUndoneOnItsOwnMark) {
   b1->compData.BM_lengthXAxis = QStringLiteral("3000 4000");
   b1->RecalculateSpans(lat_XAxis);
   VeskCompMemberClass* b2 = Add(QStringLiteral("B2"));
-  TFrameVeskCompMemberResultsViewer* viewer = Editor().resultsViewer;
+  TFrameVeskCompMemberResultsViewer* viewer = Editor().ResultsViewer();
   model->setCurrentMember(b1);
   viewer->RefreshControls();
   ASSERT_TRUE(viewer->chbContinuesBeam->isEnabled());

@@ -41,7 +41,7 @@ class CompResultsViewerTest : public CompWindowFixture {};
 TEST_F(CompResultsViewerTest, FrameAndAncillaryMarksShowAnEmptyTab) {
   VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
   Editor();
-  TFrameVeskCompMemberResultsViewer* viewer = Editor().resultsViewer;
+  TFrameVeskCompMemberResultsViewer* viewer = Editor().ResultsViewer();
   for (MemberTypeSet kind : {mt_CompFrame, mt_CompAnc}) {
     b1->setMemberType(kind);
     viewer->RefreshControls();
@@ -78,7 +78,7 @@ TEST_F(CompResultsViewerTest, AMarkWithResultsAboutYOnlyShowsYWithoutTheAxisSele
   applyOn(b1->calculationDataY(), true);
   b1->setCalculated(true);
   b1->setCurrentAxis(lat_XAxis);
-  TFrameVeskCompMemberResultsViewer* viewer = Editor().resultsViewer;
+  TFrameVeskCompMemberResultsViewer* viewer = Editor().ResultsViewer();
   viewer->RefreshControls();
   EXPECT_EQ(b1->currentAxis(), lat_YAxis);
   EXPECT_TRUE(viewer->gbAxisSelect->isHidden());

@@ -343,7 +343,7 @@ TEST_F(CompDiagramViewersTest, TheResultsTabOpensTheNotesOfAClickedResultAndTheA
   model->setCurrentMember(b2);
   // Every f/F drawn: each answers a click.
   Settings()->compSystemData()->compData.ViewAllF_fRatios = true;
-  TFrameVeskCompMemberResultsViewer* viewer = Editor().resultsViewer;
+  TFrameVeskCompMemberResultsViewer* viewer = Editor().ResultsViewer();
   viewer->RefreshControls();
   ASSERT_GT(b2->numberOfClickResults(), 0) << "the summary marks where its results are drawn";
   QPoint hit(-1, -1);
