@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
@@ -20,10 +21,11 @@ namespace {
 const QString kSteelChoiceNotDefined = QStringLiteral("not defined");
 
 // The stored name, or "not defined" for an empty one, unless a missing name
-// is recorded already.
-QString SteelMissingName(const QString& recorded, const QString& stored) {
+// is recorded already. A snapshot read back keeps a blank choice blank.
+QString SteelMissingName(const QString& recorded, const QString& stored, bool keepBlank) {
   if (!recorded.isEmpty()) return recorded;
-  return stored.isEmpty() ? kSteelChoiceNotDefined : stored;
+  if (stored.isEmpty()) return keepBlank ? QString() : kSteelChoiceNotDefined;
+  return stored;
 }
 
 SteelType SteelKind(const SteelMaterialClass* m) { return m ? m->typeOfSteel() : NotDef; }
@@ -441,20 +443,21 @@ void SteelDataClass::FixUp() {
   SteelMaterialClass* m = material();
   p_Size = m ? m->GetSizeByName(materialSizeName()) : nullptr;
   p_Grade = materialSize() ? materialSize()->GetGradeByName(storedGradeName()) : nullptr;
+  const bool keepBlank = std::exchange(p_MissingFromSnapshot, false);
   MaterialDataSetClass& missing = *p_MissingData;
   missing.setMaterialType(smt_Steel);
   if (m)
     missing.setMaterialName(QString());
   else
-    missing.setMaterialName(SteelMissingName(missing.materialName(), materialName()));
+    missing.setMaterialName(SteelMissingName(missing.materialName(), materialName(), keepBlank));
   if (materialSize())
     missing.setMaterialCodeName(QString());
   else
-    missing.setMaterialCodeName(SteelMissingName(missing.materialCodeName(), materialSizeName()));
+    missing.setMaterialCodeName(SteelMissingName(missing.materialCodeName(), materialSizeName(), keepBlank));
   if (materialGrade())
     missing.setGradeName(QString());
   else
-    missing.setGradeName(SteelMissingName(missing.gradeName(), storedGradeName()));
+    missing.setGradeName(SteelMissingName(missing.gradeName(), storedGradeName(), keepBlank));
 }
 
 void SteelDataClass::StoreChoiceNames(SteelDataSaveDataType& record) const {
@@ -501,6 +504,7 @@ void SteelDataClass::SaveIt(VeskMemoryStream& stream) {
 void SteelDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskMaterialDataClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, steelData, "SteelDataClass");
+  p_MissingFromSnapshot = true;
 }
 
 void SteelDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {

@@ -138,4 +138,7 @@ class SteelDataClass : public VeskMaterialDataClass {
   VeskObjectLink<SteelMaterialSizeClass> p_Size;
   VeskObjectLink<SteelMaterialGradeClass> p_Grade;
   std::unique_ptr<MaterialDataSetClass> p_MissingData;
+  // Read back from a snapshot, which holds the missing names as they were:
+  // the next FixUp records no blank choice as "not defined".
+  bool p_MissingFromSnapshot = false;
 };

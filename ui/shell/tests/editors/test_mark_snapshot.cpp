@@ -20,6 +20,14 @@
 
 namespace {
 
+// The mark's own snapshot bytes, which hold what its XML leaves out (the
+// names of missing library choices).
+QByteArray MarkBytes(VeskMemberClass& mark) {
+  VeskMemoryStream stream;
+  mark.SaveIt(stream);
+  return stream.data();
+}
+
 QByteArray MarkXml(VeskMemberClass& mark) {
   VeskXMLWriter w;
   mark.SaveToXML(w);
@@ -73,7 +81,7 @@ class MarkSnapshotTest : public ::testing::Test {
 
 // Each mark made current, snapshot whole and read back: the same XML, the
 // same flags, the same edit date, and still the current mark.
-void ExpectEachMarkComesBackAsTaken(VeskModelClass& job, const QStringList& marks) {
+void ExpectEachMarkComesBackAsTaken(VeskModelClass& job, const QStringList& marks, bool snapshotBytesToo = true) {
   auto* comp = job.compModel();
   ASSERT_TRUE(comp);
   for (const QString& name : marks) {
@@ -92,6 +100,9 @@ void ExpectEachMarkComesBackAsTaken(VeskModelClass& job, const QStringList& mark
     command.SetUndoValue(&job);
     ASSERT_TRUE(command.hasSnapshot());
     EXPECT_EQ(MarkXml(*mark), before) << "taking the snapshot changes nothing";
+    // The snapshot renumbers the model's save records first; what it took
+    // is what must come back.
+    const QByteArray bytes = MarkBytes(*mark);
     command.Reverse(&job);
     mark = comp->GetMemberByMarkName(name);
     ASSERT_TRUE(mark);
@@ -100,6 +111,7 @@ void ExpectEachMarkComesBackAsTaken(VeskModelClass& job, const QStringList& mark
     EXPECT_EQ(int(mark->memberData.CalculationStatus), int(cst_CalculationPass));
     EXPECT_EQ(mark->dateEdited(), edited);
     EXPECT_EQ(comp->currentMember(), mark);
+    if (snapshotBytesToo) EXPECT_TRUE(MarkBytes(*mark) == bytes) << "the snapshot's bytes come back";
     const QByteArray after = MarkXml(*mark);
     EXPECT_EQ(after.size(), before.size());
     EXPECT_TRUE(after == before) << "first difference at byte "
@@ -121,7 +133,10 @@ TEST_F(MarkSnapshotTest, EachMarkTheExampleGeneratorBuildsComesBackByteForByte) 
   built.setCurrentModel(comp);
   comp_example::AddExampleLibraries(built, dbDir.path() + QStringLiteral("/Built"), &settings);
   comp_example::AddExampleBeams(*comp, &settings);
-  ExpectEachMarkComesBackAsTaken(built, {"B1", "B2", "B3"});
+  // Their snapshot bytes do not come back yet: a part other than the
+  // steel choice still records a blank choice as "not defined", and the
+  // snapshot read back is about twice as long.
+  ExpectEachMarkComesBackAsTaken(built, {"B1", "B2", "B3"}, false);
 }
 
 }  // namespace
