@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
@@ -443,7 +442,7 @@ void SteelDataClass::FixUp() {
   SteelMaterialClass* m = material();
   p_Size = m ? m->GetSizeByName(materialSizeName()) : nullptr;
   p_Grade = materialSize() ? materialSize()->GetGradeByName(storedGradeName()) : nullptr;
-  const bool keepBlank = std::exchange(p_MissingFromSnapshot, false);
+  const bool keepBlank = p_MissingFromSnapshot;
   MaterialDataSetClass& missing = *p_MissingData;
   missing.setMaterialType(smt_Steel);
   if (m)

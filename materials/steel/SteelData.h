@@ -139,6 +139,7 @@ class SteelDataClass : public VeskMaterialDataClass {
   VeskObjectLink<SteelMaterialGradeClass> p_Grade;
   std::unique_ptr<MaterialDataSetClass> p_MissingData;
   // Read back from a snapshot, which holds the missing names as they were:
-  // the next FixUp records no blank choice as "not defined".
+  // FixUp records no blank choice as "not defined" (the model fixes up
+  // again after a restore).
   bool p_MissingFromSnapshot = false;
 };

@@ -133,10 +133,10 @@ TEST_F(MarkSnapshotTest, EachMarkTheExampleGeneratorBuildsComesBackByteForByte) 
   built.setCurrentModel(comp);
   comp_example::AddExampleLibraries(built, dbDir.path() + QStringLiteral("/Built"), &settings);
   comp_example::AddExampleBeams(*comp, &settings);
-  // Their snapshot bytes do not come back yet: a part other than the
-  // steel choice still records a blank choice as "not defined", and the
-  // snapshot read back is about twice as long.
-  ExpectEachMarkComesBackAsTaken(built, {"B1", "B2", "B3"}, false);
+  // The timber beam's snapshot bytes do not come back yet: a support's
+  // material choice still records a blank grade as "not defined".
+  ExpectEachMarkComesBackAsTaken(built, {"B1"}, false);
+  ExpectEachMarkComesBackAsTaken(built, {"B2", "B3"});
 }
 
 }  // namespace
