@@ -17,16 +17,6 @@ VESK_CLASS_IMPL(SteelDataClass, VeskMaterialDataClass)
 
 namespace {
 
-const QString kSteelChoiceNotDefined = QStringLiteral("not defined");
-
-// The stored name, or "not defined" for an empty one, unless a missing name
-// is recorded already. A snapshot read back keeps a blank choice blank.
-QString SteelMissingName(const QString& recorded, const QString& stored, bool keepBlank) {
-  if (!recorded.isEmpty()) return recorded;
-  if (stored.isEmpty()) return keepBlank ? QString() : kSteelChoiceNotDefined;
-  return stored;
-}
-
 SteelType SteelKind(const SteelMaterialClass* m) { return m ? m->typeOfSteel() : NotDef; }
 
 }  // namespace
@@ -442,21 +432,21 @@ void SteelDataClass::FixUp() {
   SteelMaterialClass* m = material();
   p_Size = m ? m->GetSizeByName(materialSizeName()) : nullptr;
   p_Grade = materialSize() ? materialSize()->GetGradeByName(storedGradeName()) : nullptr;
-  const bool keepBlank = p_MissingFromSnapshot;
   MaterialDataSetClass& missing = *p_MissingData;
   missing.setMaterialType(smt_Steel);
   if (m)
     missing.setMaterialName(QString());
   else
-    missing.setMaterialName(SteelMissingName(missing.materialName(), materialName(), keepBlank));
+    missing.RecordMissing(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName, materialName());
   if (materialSize())
     missing.setMaterialCodeName(QString());
   else
-    missing.setMaterialCodeName(SteelMissingName(missing.materialCodeName(), materialSizeName(), keepBlank));
+    missing.RecordMissing(&MaterialDataSetClass::materialCodeName, &MaterialDataSetClass::setMaterialCodeName,
+                          materialSizeName());
   if (materialGrade())
     missing.setGradeName(QString());
   else
-    missing.setGradeName(SteelMissingName(missing.gradeName(), storedGradeName(), keepBlank));
+    missing.RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, storedGradeName());
 }
 
 void SteelDataClass::StoreChoiceNames(SteelDataSaveDataType& record) const {
@@ -503,7 +493,6 @@ void SteelDataClass::SaveIt(VeskMemoryStream& stream) {
 void SteelDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskMaterialDataClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, steelData, "SteelDataClass");
-  p_MissingFromSnapshot = true;
 }
 
 void SteelDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {

@@ -138,8 +138,4 @@ class SteelDataClass : public VeskMaterialDataClass {
   VeskObjectLink<SteelMaterialSizeClass> p_Size;
   VeskObjectLink<SteelMaterialGradeClass> p_Grade;
   std::unique_ptr<MaterialDataSetClass> p_MissingData;
-  // Read back from a snapshot, which holds the missing names as they were:
-  // FixUp records no blank choice as "not defined" (the model fixes up
-  // again after a restore).
-  bool p_MissingFromSnapshot = false;
 };

@@ -81,7 +81,7 @@ class MarkSnapshotTest : public ::testing::Test {
 
 // Each mark made current, snapshot whole and read back: the same XML, the
 // same flags, the same edit date, and still the current mark.
-void ExpectEachMarkComesBackAsTaken(VeskModelClass& job, const QStringList& marks, bool snapshotBytesToo = true) {
+void ExpectEachMarkComesBackAsTaken(VeskModelClass& job, const QStringList& marks) {
   auto* comp = job.compModel();
   ASSERT_TRUE(comp);
   for (const QString& name : marks) {
@@ -111,7 +111,7 @@ void ExpectEachMarkComesBackAsTaken(VeskModelClass& job, const QStringList& mark
     EXPECT_EQ(int(mark->memberData.CalculationStatus), int(cst_CalculationPass));
     EXPECT_EQ(mark->dateEdited(), edited);
     EXPECT_EQ(comp->currentMember(), mark);
-    if (snapshotBytesToo) EXPECT_TRUE(MarkBytes(*mark) == bytes) << "the snapshot's bytes come back";
+    EXPECT_TRUE(MarkBytes(*mark) == bytes) << "the snapshot's bytes come back";
     const QByteArray after = MarkXml(*mark);
     EXPECT_EQ(after.size(), before.size());
     EXPECT_TRUE(after == before) << "first difference at byte "
@@ -133,10 +133,7 @@ TEST_F(MarkSnapshotTest, EachMarkTheExampleGeneratorBuildsComesBackByteForByte) 
   built.setCurrentModel(comp);
   comp_example::AddExampleLibraries(built, dbDir.path() + QStringLiteral("/Built"), &settings);
   comp_example::AddExampleBeams(*comp, &settings);
-  // The timber beam's snapshot bytes do not come back yet: a support's
-  // material choice still records a blank grade as "not defined".
-  ExpectEachMarkComesBackAsTaken(built, {"B1"}, false);
-  ExpectEachMarkComesBackAsTaken(built, {"B2", "B3"});
+  ExpectEachMarkComesBackAsTaken(built, {"B1", "B2", "B3"});
 }
 
 }  // namespace
