@@ -240,14 +240,17 @@ TEST_F(CompLoadsTabTest, UDListCellsRefuseWhatGivesNoMagnitude) {
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 2);
 }
 
-// On the example job's beams, whose spans have their materials (a blank
-// material choice reads back as "not defined").
+// On the example job's beams, whose spans have their materials (some
+// choices blank).
 class CompMemberLoadEditorTest : public CompWindowFixture {
  protected:
   void SetUp() override {
     CompWindowFixture::SetUp();
     comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
     comp_example::AddExampleBeams(*model, Settings());
+    // Sorted as a job opened in the window is: each mark's place among the
+    // marks of its source is numbered.
+    model->SortMemberList(model->lastSortingIndex());
     mark = Mark(QStringLiteral("B1"));
     model->setCurrentMember(mark);
     VeskModuleUndoController().Clear();
@@ -279,10 +282,6 @@ class CompMemberLoadEditorTest : public CompWindowFixture {
 TEST_F(CompMemberLoadEditorTest, CancelPutsTheMarkBackAndOKKeepsTheLoads) {
   Editor();
   const VeskCompDialogRegistration plugged(VeskCompDialogSet::MemberLoads, RunCompMemberLoadEditor);
-  // A first Cancel lets the restored mark record its spans' blank steel
-  // choices as missing ("not defined"); from then on it is byte for byte.
-  EXPECT_FALSE(RunDialog(false, [](TFormVeskCompMemberLoadEditor&) {}));
-  mark = Mark(QStringLiteral("B1"));
   // An older edit and an undone one: both stacks hold something.
   {
     CompLoadGridRules rules;
