@@ -82,6 +82,9 @@ class CompCombinationDialogsTest : public CompWindowFixture {
   void SetUp() override {
     CompWindowFixture::SetUp();
     b4 = Add(QStringLiteral("B4"));
+    // Sorted as the window keeps its marks: the mark's place among the marks
+    // of its source is numbered.
+    model->SortMemberList(model->lastSortingIndex());
     VeskModuleUndoController().Clear();
   }
   template <class Form>
@@ -180,7 +183,7 @@ TEST_F(CompCombinationDialogsTest, TheLauncherRowOpensTheFactorsEditorOverTheEdi
 }
 
 TEST_F(CompCombinationDialogsTest, CombinationEditorRefusesUnreadableFactorsAndCancelPutsTheMarkBack) {
-  b4->compData.MarkDesignMethod = dmt_PermissibleStress;
+  b4->setMarkDesignMethod(dmt_PermissibleStress);  // its load cases follow
   b4->LCCollectionX()->CreateAndAddLoadCase11();
   // As a mark read from its file holds it: every combination case with its
   // fifteen factor places.
