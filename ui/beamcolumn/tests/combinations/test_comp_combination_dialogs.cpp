@@ -13,6 +13,9 @@
 #include "VeskCompLoadCombinationEditor.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
+#include "VeskCompLoadEditor.h"
+#include "VeskCompLoadGridEditor.h"
+#include "VeskCompMemberLoadCollection.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCase.h"
@@ -178,8 +181,15 @@ TEST_F(CompCombinationDialogsTest, TheLauncherRowOpensTheFactorsEditorOverTheEdi
     ++shown;
     form->btnCancel->click();
   });
+  const int loads = b4->memberLoadsX()->numberOfMemberLoads();
   EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, Editor(), b4));
   EXPECT_EQ(shown, 1);
+  // The whole mark put back under the screen: its load grid goes on
+  // working on it.
+  Editor().show();
+  QCoreApplication::processEvents();
+  Editor().loadEditor->FrameXGrid->AddUnitLoad(QStringLiteral("P"), 1);
+  EXPECT_EQ(Mark(QStringLiteral("B4"))->memberLoadsX()->numberOfMemberLoads(), loads + 1);
 }
 
 TEST_F(CompCombinationDialogsTest, CombinationEditorRefusesUnreadableFactorsAndCancelPutsTheMarkBack) {
