@@ -169,12 +169,16 @@ void VeskObjectClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& strea
 }
 
 void VeskObjectClass::RestoreItUndoRedo(VeskMemoryStream& stream) {
+  RestoreItAsTaken(stream);
+  SetToCalculate();
+}
+
+void VeskObjectClass::RestoreItAsTaken(VeskMemoryStream& stream) {
   stream.Seek(0);
   stream.ReadInt32();
   RestoreIt(p_Parent, stream);
   RenumberComponents();
   FixUp();
-  SetToCalculate();
 }
 
 void VeskObjectClass::RestoreItUndoRedoItems(VeskMemoryStream& stream) {

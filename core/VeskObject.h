@@ -120,6 +120,9 @@ class VeskObjectClass : public TObject {
   // A copy of the whole tree through a snapshot.
   std::unique_ptr<VeskObjectClass> Duplicate(VeskObjectClass* newParent, bool performFixUp = true);
   void RestoreItUndoRedo(VeskMemoryStream& stream);
+  // Reads back a snapshot of the whole object as it was taken: its own
+  // flags (calculated, modified) come back with it.
+  void RestoreItAsTaken(VeskMemoryStream& stream);
   void RestoreItUndoRedoItems(VeskMemoryStream& stream);
 
   virtual void SaveIt(VeskMemoryStream& stream);

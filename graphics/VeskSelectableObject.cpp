@@ -54,7 +54,14 @@ void VeskSelectableObjectClass::ClearLists() {
 
 void VeskSelectableObjectClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, objectData);
+  // The faces are not in the snapshot, so it says they are to be built
+  // whether or not this object has drawn them: an object put back from it
+  // takes the same bytes again, drawn or not.
+  VeskSelectableObjectSaveDataType record = objectData;
+  record.UpdateDrawingPoints = true;
+  record.UpdateFacePoints = true;
+  record.UpdateGLDisplayList = true;
+  WriteSaveRecord(stream, record);
 }
 
 void VeskSelectableObjectClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {

@@ -114,7 +114,10 @@ void McKCombinationCaseClass::StoreSaveData() {
 
 void McKCombinationCaseClass::FixUp() {
   VeskObjectClass::FixUp();
-  const int n = std::max<int>(caseData.CombinationFactsCount, kLoadCombinationCount);
+  // A file's list is made up to the cases a combination can hold.
+  const int n = p_FactsFromSnapshot
+                    ? p_Facts.count()
+                    : std::max<int>(caseData.CombinationFactsCount, kLoadCombinationCount);
   OrderBySaveNumber(p_Facts, n, [this] { return std::make_unique<CombinationFactClass>(this); });
   NumberFactorsByPosition();
   RelinkSystemFactors(GetParent<VeskCompLoadCaseCollectionClass>());
@@ -154,6 +157,7 @@ void McKCombinationCaseClass::SaveIt(VeskMemoryStream& stream) {
 void McKCombinationCaseClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, caseData, "McKCombinationCaseClass");
+  p_FactsFromSnapshot = true;
 }
 
 void McKCombinationCaseClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {

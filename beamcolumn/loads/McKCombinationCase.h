@@ -70,6 +70,9 @@ class McKCombinationCaseClass : public VeskObjectClass {
   // Every factor's saved number is its position again.
   void NumberFactorsByPosition();
   VeskOwningList<CombinationFactClass> p_Facts;
+  // Read back from a snapshot, which holds the factors as they were:
+  // FixUp adds none.
+  bool p_FactsFromSnapshot = false;
   VeskObjectLink<StrengthFactorsClass> p_StrengthFactor;
   VeskObjectLink<DeflectionFactorsClass> p_DeflectionFactor;
 };

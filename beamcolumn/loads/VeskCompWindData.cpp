@@ -174,7 +174,13 @@ void VeskCompWindDataClass::PastePropertiesTo(VeskObjectClass* target, bool copy
 }
 
 void VeskCompWindDataClass::SaveIt(VeskMemoryStream& stream) {
+  // The speeds worked out are not in the snapshot, so it says they are to
+  // be worked out again, as a wind read back from it does: taking and
+  // putting back give the same bytes.
+  const bool worked = calculated();
+  setCalculated(false);
   VeskObjectClass::SaveIt(stream);
+  setCalculated(worked);
   WriteSaveRecord(stream, windData);
 }
 

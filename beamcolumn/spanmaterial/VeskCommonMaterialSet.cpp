@@ -18,14 +18,6 @@ VESK_CLASS_IMPL(VeskCommonMaterialSetClass, VeskSelectableObjectClass)
 
 namespace material_set {
 
-const QString kNotDefined = QStringLiteral("not defined");
-
-// A missing name is recorded once: the stored text, or "not defined".
-void RecordMissing(QString (MaterialDataSetClass::*get)() const, void (MaterialDataSetClass::*set)(const QString&),
-                   MaterialDataSetClass& missing, const QString& stored) {
-  if ((missing.*get)().isEmpty()) (missing.*set)(stored.isEmpty() ? kNotDefined : stored);
-}
-
 // A linked part matches a set's name; an unlinked one an empty name.
 bool NameMatches(const VeskObjectClass* linked, const QString& setName, bool ignoreCase) {
   if (!linked) return setName.isEmpty();
@@ -35,7 +27,6 @@ bool NameMatches(const VeskObjectClass* linked, const QString& setName, bool ign
 }  // namespace material_set
 
 using material_set::NameMatches;
-using material_set::RecordMissing;
 
 VeskCommonMaterialSetClass::VeskCommonMaterialSetClass(VeskObjectClass* parent)
     : VeskSelectableObjectClass(parent),
@@ -241,12 +232,12 @@ void VeskCommonMaterialSetClass::FixUp() {
   if (!p_TimberMaterial) {
     p_TimberGrade = nullptr;
     p_ManufacturedCode = nullptr;
-    RecordMissing(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName, timber,
-                  setData.TimberMaterialName.ToString());
-    RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, timber,
-                  setData.TimberGradeName.ToString());
-    RecordMissing(&MaterialDataSetClass::materialCodeName, &MaterialDataSetClass::setMaterialCodeName, timber,
-                  setData.ManufacturedCodeName.ToString());
+    timber.RecordMissing(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName,
+                         setData.TimberMaterialName.ToString());
+    timber.RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName,
+                         setData.TimberGradeName.ToString());
+    timber.RecordMissing(&MaterialDataSetClass::materialCodeName, &MaterialDataSetClass::setMaterialCodeName,
+                         setData.ManufacturedCodeName.ToString());
   } else {
     timber.setMaterialName(QString());
     if (p_TimberMaterial->manufactured()) {
@@ -256,8 +247,8 @@ void VeskCommonMaterialSetClass::FixUp() {
       if (p_ManufacturedCode)
         timber.setMaterialCodeName(QString());
       else
-        RecordMissing(&MaterialDataSetClass::materialCodeName, &MaterialDataSetClass::setMaterialCodeName, timber,
-                      setData.ManufacturedCodeName.ToString());
+        timber.RecordMissing(&MaterialDataSetClass::materialCodeName, &MaterialDataSetClass::setMaterialCodeName,
+                             setData.ManufacturedCodeName.ToString());
     } else {
       setData.ManufacturedCodeName.Assign(QString());
       p_ManufacturedCode = nullptr;
@@ -265,8 +256,8 @@ void VeskCommonMaterialSetClass::FixUp() {
       if (p_TimberGrade)
         timber.setGradeName(QString());
       else
-        RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, timber,
-                      setData.TimberGradeName.ToString());
+        timber.RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName,
+                             setData.TimberGradeName.ToString());
     }
   }
 
@@ -278,18 +269,18 @@ void VeskCommonMaterialSetClass::FixUp() {
   if (p_SteelMaterial)
     steel.setMaterialName(QString());
   else
-    RecordMissing(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName, steel,
-                  setData.SteelMaterialName.ToString());
+    steel.RecordMissing(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName,
+                        setData.SteelMaterialName.ToString());
   if (p_SteelMaterialSize)
     steel.setMaterialCodeName(QString());
   else
-    RecordMissing(&MaterialDataSetClass::materialCodeName, &MaterialDataSetClass::setMaterialCodeName, steel,
-                  setData.SteelMaterialSizeName.ToString());
+    steel.RecordMissing(&MaterialDataSetClass::materialCodeName, &MaterialDataSetClass::setMaterialCodeName,
+                        setData.SteelMaterialSizeName.ToString());
   if (p_SteelMaterialGrade)
     steel.setGradeName(QString());
   else
-    RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, steel,
-                  setData.SteelMaterialGradeName.ToString());
+    steel.RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName,
+                        setData.SteelMaterialGradeName.ToString());
 }
 
 void VeskCommonMaterialSetClass::StoreSaveData() {

@@ -29,17 +29,9 @@ std::span<const char* const> VeskEnumNames(SupportOrientationTypeSet) {
 
 namespace support_material {
 
-const QString kNotDefined = QStringLiteral("not defined");
 // Input-check codes of the second set: nothing chosen, chosen data not valid.
 constexpr int kSupportNotChosen = 16;
 constexpr int kSupportDataNotValid = 17;
-
-// A missing name is recorded once: the stored text, or "not defined".
-void RecordMissingName(QString (MaterialDataSetClass::*get)() const,
-                       void (MaterialDataSetClass::*set)(const QString&), MaterialDataSetClass& missing,
-                       const QString& stored) {
-  if ((missing.*get)().isEmpty()) (missing.*set)(stored.isEmpty() ? kNotDefined : stored);
-}
 
 // A linked grade matches a set's name ignoring case; no grade an empty name.
 bool GradeMatches(const VeskObjectClass* linked, const QString& setName) {
@@ -62,7 +54,6 @@ QString AxisText(LoadAxisTypeSet axis) {
 }  // namespace support_material
 
 using support_material::GradeMatches;
-using support_material::RecordMissingName;
 
 VeskCompSupportMaterialClass::VeskCompSupportMaterialClass(VeskObjectClass* parent)
     : VeskSelectableObjectClass(parent),
@@ -514,13 +505,12 @@ void VeskCompSupportMaterialClass::FixUp() {
       if (timberMaterial())
         missing.setMaterialName(QString());
       else
-        RecordMissingName(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName, missing,
-                          timberMaterialName());
+        missing.RecordMissing(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName,
+                              timberMaterialName());
       if (timberGrade())
         missing.setGradeName(QString());
       else
-        RecordMissingName(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, missing,
-                          timberGradeName());
+        missing.RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, timberGradeName());
       break;
     }
     case smt_Steel:
@@ -528,16 +518,16 @@ void VeskCompSupportMaterialClass::FixUp() {
       if (steelGrade())
         p_MissingSteel->setGradeName(QString());
       else
-        RecordMissingName(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, *p_MissingSteel,
-                          steelGradeName());
+        p_MissingSteel->RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName,
+                                      steelGradeName());
       break;
     default:
       p_ConcreteGrade = FindConcreteGrade(concreteGradeName());
       if (concreteGrade())
         p_MissingConcrete->setGradeName(QString());
       else
-        RecordMissingName(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, *p_MissingConcrete,
-                          concreteGradeName());
+        p_MissingConcrete->RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName,
+                                         concreteGradeName());
       break;
   }
 }

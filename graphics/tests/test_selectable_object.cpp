@@ -8,6 +8,7 @@
 #include "VeskOpenGLInterface.h"
 #include "VeskReadObject.h"
 #include "VeskSelectableObject.h"
+#include "VeskStream.h"
 #include "VeskXMLWriter.h"
 
 namespace {
@@ -256,6 +257,14 @@ TEST(SelectableObject, SnapshotRebuildsItsFaces) {
   EXPECT_TRUE(back->updateDrawingPoints());
   EXPECT_TRUE(back->updateFacePoints());
   EXPECT_TRUE(back->updateGLDisplayList());
+  // Whether the faces were drawn is not in the snapshot: the copy's snapshot
+  // is the drawn original's byte for byte, and taking it keeps the faces.
+  VeskMemoryStream drawn, copied;
+  object.SaveIt(drawn);
+  back->SaveIt(copied);
+  EXPECT_TRUE(drawn.data() == copied.data());
+  EXPECT_FALSE(object.updateDrawingPoints());
+  EXPECT_FALSE(object.updateFacePoints());
 }
 
 TEST(SelectableObject, LabelOffsetsMarkModified) {

@@ -60,4 +60,12 @@ void MaterialDataSetClass::SaveIt(VeskMemoryStream& stream) {
 void MaterialDataSetClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, setData, "MaterialDataSetClass");
+  p_FromSnapshot = true;
+}
+
+void MaterialDataSetClass::RecordMissing(QString (MaterialDataSetClass::*get)() const,
+                                         void (MaterialDataSetClass::*set)(const QString&), const QString& stored) {
+  if (!(this->*get)().isEmpty()) return;
+  if (stored.isEmpty() && p_FromSnapshot) return;
+  (this->*set)(stored.isEmpty() ? QStringLiteral("not defined") : stored);
 }

@@ -66,9 +66,18 @@ class MaterialDataSetClass : public VeskObjectClass {
   // kind are equal, compared exactly.
   bool IsSameAs(const MaterialDataSetClass& other, MDSTypeSet kind) const;
 
+  // Records a name the libraries lack, once: the stored name, or "not
+  // defined" for an empty one. A set read back from a snapshot holds its
+  // names as they were taken, so an empty one stays empty there.
+  void RecordMissing(QString (MaterialDataSetClass::*get)() const, void (MaterialDataSetClass::*set)(const QString&),
+                     const QString& stored);
+
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
 
   MaterialDataSetSaveDataType setData;
+
+ private:
+  bool p_FromSnapshot = false;
 };

@@ -17,15 +17,6 @@ VESK_CLASS_IMPL(SteelDataClass, VeskMaterialDataClass)
 
 namespace {
 
-const QString kSteelChoiceNotDefined = QStringLiteral("not defined");
-
-// The stored name, or "not defined" for an empty one, unless a missing name
-// is recorded already.
-QString SteelMissingName(const QString& recorded, const QString& stored) {
-  if (!recorded.isEmpty()) return recorded;
-  return stored.isEmpty() ? kSteelChoiceNotDefined : stored;
-}
-
 SteelType SteelKind(const SteelMaterialClass* m) { return m ? m->typeOfSteel() : NotDef; }
 
 }  // namespace
@@ -446,15 +437,16 @@ void SteelDataClass::FixUp() {
   if (m)
     missing.setMaterialName(QString());
   else
-    missing.setMaterialName(SteelMissingName(missing.materialName(), materialName()));
+    missing.RecordMissing(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName, materialName());
   if (materialSize())
     missing.setMaterialCodeName(QString());
   else
-    missing.setMaterialCodeName(SteelMissingName(missing.materialCodeName(), materialSizeName()));
+    missing.RecordMissing(&MaterialDataSetClass::materialCodeName, &MaterialDataSetClass::setMaterialCodeName,
+                          materialSizeName());
   if (materialGrade())
     missing.setGradeName(QString());
   else
-    missing.setGradeName(SteelMissingName(missing.gradeName(), storedGradeName()));
+    missing.RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, storedGradeName());
 }
 
 void SteelDataClass::StoreChoiceNames(SteelDataSaveDataType& record) const {

@@ -13,19 +13,6 @@
 
 VESK_CLASS_IMPL(VeskCommonTimberDataClass, VeskSelectableObjectClass)
 
-namespace {
-
-const QString kTimberChoiceNotDefined = QStringLiteral("not defined");
-
-// Records a missing name unless one is recorded already.
-template <class Get, class Set>
-void RecordTimberMissing(Get get, Set set, const QString& stored) {
-  if (!get().isEmpty()) return;
-  set(stored.isEmpty() ? kTimberChoiceNotDefined : stored);
-}
-
-}  // namespace
-
 VeskCommonTimberDataClass::VeskCommonTimberDataClass(VeskObjectClass* parent)
     : VeskSelectableObjectClass(parent), p_MissingData(std::make_unique<MaterialDataSetClass>(this)) {
   timberData.recordSize = sizeof(timberData);
@@ -420,27 +407,15 @@ void VeskCommonTimberDataClass::RelinkNames() {
 
 void VeskCommonTimberDataClass::RecordMissingNames() {
   MaterialDataSetClass* missing = p_MissingData.get();
-  auto code = [&] {
-    RecordTimberMissing([&] { return missing->materialCodeName(); },
-                        [&](const QString& v) { missing->setMaterialCodeName(v); }, codeName());
-  };
-  auto grade = [&] {
-    RecordTimberMissing([&] { return missing->gradeName(); }, [&](const QString& v) { missing->setGradeName(v); },
-                        gradeName());
-  };
-  auto depth = [&] {
-    RecordTimberMissing([&] { return missing->depthDimensionName(); },
-                        [&](const QString& v) { missing->setDepthDimensionName(v); }, depthName());
-  };
-  auto width = [&] {
-    RecordTimberMissing([&] { return missing->widthDimensionName(); },
-                        [&](const QString& v) { missing->setWidthDimensionName(v); }, widthName());
-  };
+  using M = MaterialDataSetClass;
+  auto code = [&] { missing->RecordMissing(&M::materialCodeName, &M::setMaterialCodeName, codeName()); };
+  auto grade = [&] { missing->RecordMissing(&M::gradeName, &M::setGradeName, gradeName()); };
+  auto depth = [&] { missing->RecordMissing(&M::depthDimensionName, &M::setDepthDimensionName, depthName()); };
+  auto width = [&] { missing->RecordMissing(&M::widthDimensionName, &M::setWidthDimensionName, widthName()); };
   missing->setMaterialType(smt_Timber);
   TimberMaterialClass* m = material();
   if (!m) {
-    RecordTimberMissing([&] { return missing->materialName(); },
-                        [&](const QString& v) { missing->setMaterialName(v); }, materialName());
+    missing->RecordMissing(&M::materialName, &M::setMaterialName, materialName());
     code();
     grade();
     depth();

@@ -16,14 +16,6 @@ VESK_CLASS_IMPL(ConcreteDataClass, VeskMaterialDataClass)
 
 namespace concrete_data {
 
-const QString kConcreteNotDefined = QStringLiteral("not defined");
-
-void RecordMissingConcrete(QString (MaterialDataSetClass::*get)() const,
-                           void (MaterialDataSetClass::*set)(const QString&), MaterialDataSetClass& missing,
-                           const QString& stored) {
-  if ((missing.*get)().isEmpty()) (missing.*set)(stored.isEmpty() ? kConcreteNotDefined : stored);
-}
-
 bool ConcreteNameMatches(const VeskObjectClass* linked, const QString& setName) {
   return linked ? VeskSameText(linked->name(), setName) : setName.isEmpty();
 }
@@ -416,18 +408,18 @@ void ConcreteDataClass::LinkStoredNames() {
   } else {
     p_MaterialSize = nullptr;
     p_MaterialGrade = nullptr;
-    RecordMissingConcrete(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName, missing,
+    missing.RecordMissing(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName,
                           concreteData.ConcreteMaterialName.ToString());
   }
   if (p_MaterialSize)
     missing.setMaterialCodeName(QString());
   else
-    RecordMissingConcrete(&MaterialDataSetClass::materialCodeName, &MaterialDataSetClass::setMaterialCodeName,
-                          missing, sizeName);
+    missing.RecordMissing(&MaterialDataSetClass::materialCodeName, &MaterialDataSetClass::setMaterialCodeName,
+                          sizeName);
   if (p_MaterialGrade)
     missing.setGradeName(QString());
   else
-    RecordMissingConcrete(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, missing, gradeName);
+    missing.RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, gradeName);
 }
 
 void ConcreteDataClass::FixUp() {

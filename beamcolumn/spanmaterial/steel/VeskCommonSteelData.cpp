@@ -17,15 +17,14 @@ bool SteelPartMatches(const VeskObjectClass* linked, const QString& setName) {
   return linked ? VeskSameText(linked->name(), setName) : setName.isEmpty();
 }
 
-// A part found clears its missing name; a part not found records its stored
-// name, or "not defined" for an empty one, unless a name is recorded already.
+// A part found clears its missing name; a part not found records it.
 void RecordSteelPart(const VeskObjectClass* linked, QString (MaterialDataSetClass::*get)() const,
                      void (MaterialDataSetClass::*set)(const QString&), MaterialDataSetClass& missing,
                      const QString& stored) {
   if (linked)
     (missing.*set)(QString());
-  else if ((missing.*get)().isEmpty())
-    (missing.*set)(stored.isEmpty() ? QStringLiteral("not defined") : stored);
+  else
+    missing.RecordMissing(get, set, stored);
 }
 
 }  // namespace common_steel

@@ -20,20 +20,11 @@ VESK_CLASS_IMPL(TimberDataClass, VeskMaterialDataClass)
 
 namespace timber_data {
 
-const QString kTimberDataNotDefined = QStringLiteral("not defined");
-
 // A size as the names store it: its shortest decimal text.
 QString SizeText(double size) { return QString::number(size, 'g', 15); }
 
-// A missing name is recorded once: the stored text, or "not defined".
-void RecordOnce(MaterialDataSetClass& missing, QString (MaterialDataSetClass::*get)() const,
-                void (MaterialDataSetClass::*set)(const QString&), const QString& stored) {
-  if ((missing.*get)().isEmpty()) (missing.*set)(stored.isEmpty() ? kTimberDataNotDefined : stored);
-}
-
 }  // namespace timber_data
 
-using timber_data::RecordOnce;
 using timber_data::SizeText;
 
 TimberDataClass::TimberDataClass(VeskObjectClass* parent)
@@ -404,18 +395,18 @@ void TimberDataClass::LinkStoredNames() {
     if (linked)
       (missing.*set)(QString());
     else
-      RecordOnce(missing, get, set, stored);
+      missing.RecordMissing(get, set, stored);
   };
   const QString grade = timberData.TimberGradeName.ToString();
   const QString depth = timberData.DepthDimensionName.ToString();
   const QString width = timberData.WidthDimensionName.ToString();
   const QString code = timberData.ManufacturedCodeName.ToString();
   if (!p_Material) {
-    RecordOnce(missing, &M::materialName, &M::setMaterialName, timberData.TimberMaterialName.ToString());
-    RecordOnce(missing, &M::materialCodeName, &M::setMaterialCodeName, code);
-    RecordOnce(missing, &M::gradeName, &M::setGradeName, grade);
-    RecordOnce(missing, &M::depthDimensionName, &M::setDepthDimensionName, depth);
-    RecordOnce(missing, &M::widthDimensionName, &M::setWidthDimensionName, width);
+    missing.RecordMissing(&M::materialName, &M::setMaterialName, timberData.TimberMaterialName.ToString());
+    missing.RecordMissing(&M::materialCodeName, &M::setMaterialCodeName, code);
+    missing.RecordMissing(&M::gradeName, &M::setGradeName, grade);
+    missing.RecordMissing(&M::depthDimensionName, &M::setDepthDimensionName, depth);
+    missing.RecordMissing(&M::widthDimensionName, &M::setWidthDimensionName, width);
   } else if (p_Material->manufactured()) {
     record(p_Code != nullptr, &M::materialCodeName, &M::setMaterialCodeName, code);
     missing.setGradeName(QString());

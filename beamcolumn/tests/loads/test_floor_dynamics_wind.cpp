@@ -6,6 +6,7 @@
 #include "VeskCompWindData.h"
 #include "VeskInputCheck.h"
 #include "VeskMessages.h"
+#include "VeskStream.h"
 
 using namespace beamcolumn_test;
 
@@ -122,6 +123,18 @@ TEST_F(FloorDynamicsWindTest, SpeedsFollowTheirKindAndClass) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->NZSpeedIndex(), 3);
   EXPECT_FALSE(back->isRegionAB());
+  // The speeds worked out are not in a snapshot: a wind read back from one
+  // works them out again, and its snapshot is the one it was read from.
+  ASSERT_TRUE(w->calculated());
+  VeskMemoryStream taken;
+  w->SaveIt(taken);
+  EXPECT_TRUE(w->calculated()) << "taking the snapshot keeps the speeds";
+  w->RestoreItAsTaken(taken);
+  EXPECT_FALSE(w->calculated());
+  VeskMemoryStream again;
+  w->SaveIt(again);
+  EXPECT_TRUE(again.data() == taken.data());
+  EXPECT_DOUBLE_EQ(w->WSU(), 50);
 }
 
 TEST_F(FloorDynamicsWindTest, OlderRecordsBecomeClassesOrUserSpeeds) {

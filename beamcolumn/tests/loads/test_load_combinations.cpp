@@ -176,6 +176,10 @@ TEST_F(LoadCombinationTest, ASnapshotKeepsFactorsAndLinks) {
   EXPECT_EQ(r->strengthFactor(), copy->GetStrengthFactor(2));
   EXPECT_DOUBLE_EQ(r->GetCombinationFact(2)->fact(), 1.5);
   EXPECT_DOUBLE_EQ(copy->GetSFreal(3, QStringLiteral("LS1"), nullptr, values, 1000), 0.9);
+  // A snapshot adds no factors: a list shorter than a file's comes back as
+  // long as it was.
+  ASSERT_LT(c->numberOfCombinationFacts(), kLoadCombinationCount);
+  EXPECT_EQ(r->numberOfCombinationFacts(), c->numberOfCombinationFacts());
 }
 
 // Removing load case 2 takes its factors out of every combination case:

@@ -24,6 +24,7 @@
 #include "VeskCompHoleReinforcement.h"
 #include "VeskHoleReinforcementSteelData.h"
 #include "VeskHoleReinforcementTimberData.h"
+#include "VeskStream.h"
 #include "VeskSystemData.h"
 
 using namespace beamcolumn_test;
@@ -566,6 +567,26 @@ TEST_P(HolderProtocolTest, DefaultsFillOnlyAnEmptyOrMissingMaterial) {
   auto noSettings = kind().make(&job);
   kind().updateDefaults(*noSettings, nullptr);
   EXPECT_TRUE(kind().storedMaterial(*noSettings).isEmpty());
+}
+
+// A holder made in a window and never fixed up has blank missing names. Its
+// snapshot read back (a Cancel, an Undo) keeps them blank, as taken; a name
+// the library lacks is still recorded.
+TEST_P(HolderProtocolTest, ASnapshotReadBackKeepsBlankMissingNamesBlank) {
+  auto h = kind().make(&job);
+  kind().setNames(*h, QString(), QString());
+  VeskMemoryStream taken;
+  h->SaveIt(taken);
+  h->RestoreItAsTaken(taken);
+  EXPECT_TRUE(kind().missing(*h).materialName().isEmpty());
+  EXPECT_TRUE(kind().missing(*h).gradeName().isEmpty());
+  h->FixUp();
+  EXPECT_TRUE(kind().missing(*h).materialName().isEmpty()) << "the model fixes up again after a restore";
+
+  kind().setNames(*h, QStringLiteral("Gone"), QString());
+  h->FixUp();
+  EXPECT_EQ(kind().missing(*h).materialName(), QStringLiteral("Gone"));
+  EXPECT_TRUE(kind().hasMissingData(*h));
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, HolderProtocolTest, ::testing::ValuesIn(kHolderKinds),

@@ -80,6 +80,36 @@ TEST_F(SteelChoice, MissingNamesOnLoad) {
   }
 }
 
+// A choice made in a dialog, never read from a file, has blank missing
+// names; its snapshot read back keeps them blank, and a name the libraries
+// lack is still recorded.
+TEST_F(SteelChoice, ASnapshotReadBackRecordsNoBlankChoiceAsMissing) {
+  struct Case {
+    const char *material, *size, *grade, *missingMaterial, *missingSize, *missingGrade;
+  } cases[] = {
+      {"", "", "", "", "", ""},
+      {"Beams", "", "", "", "", ""},
+      {"Beams", "310UB", "250", "", "", "250"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.material) + "/" + c.size + "/" + c.grade);
+    SteelDataClass choice(&library);
+    choice.steelData.MaterialName.Assign(QString::fromLatin1(c.material));
+    choice.steelData.MaterialSizeName.Assign(QString::fromLatin1(c.size));
+    choice.steelData.MaterialGradeName.Assign(QString::fromLatin1(c.grade));
+    VeskMemoryStream taken;
+    choice.SaveIt(taken);
+    choice.RestoreItUndoRedo(taken);
+    EXPECT_EQ(choice.missingData()->materialName(), QString::fromLatin1(c.missingMaterial));
+    EXPECT_EQ(choice.missingData()->materialCodeName(), QString::fromLatin1(c.missingSize));
+    EXPECT_EQ(choice.missingData()->gradeName(), QString::fromLatin1(c.missingGrade));
+    // Nothing recorded: the choice writes the bytes it was taken from.
+    VeskMemoryStream again;
+    choice.SaveIt(again);
+    if (!choice.hasMissingData()) EXPECT_TRUE(again.data() == taken.data());
+  }
+}
+
 TEST_F(SteelChoice, ChangingTheMaterialKeepsTheNearestSizeAndTheGradeName) {
   auto choice = Loaded(QStringLiteral("Beams"), QStringLiteral("310UB"), QStringLiteral("350"));
   choice->setMaterial(columns);

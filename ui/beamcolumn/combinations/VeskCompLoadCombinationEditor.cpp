@@ -9,7 +9,6 @@
 #include <tuple>
 
 #include "CompEditCommandTarget.h"
-#include "CompLoadCaseCollectionCommand.h"
 #include "McKCombinationCase.h"
 #include "SystemFactors.h"
 #include "VeskCellGrid.h"
@@ -19,6 +18,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberChecks.h"
 #include "VeskCompModel.h"
+#include "VeskEditorsCommand.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
@@ -270,10 +270,10 @@ void TFormVeskCompLoadCombinationEditor::InitialiseControls() {
   pcMain->setTabVisible(2, !viewMode);
   p_NewLoadCase = false;
   if (auto* job = dynamic_cast<VeskModelClass*>(veskModel()); job && p_Member && !viewMode) {
-    auto* command =
-        undoController().DoCommand(std::make_unique<CompLoadCaseCollectionCommand>(job, loadAxis), undoLimit());
+    // The whole mark: read back as taken, Cancel gives it back with its
+    // flags and results.
+    auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
     command->SetUndoValue(job);
-    p_Keeper.Take(p_Member, p_Rules->collection());
   }
   for (TVeskCellGrid* g : {StringGridBaseCase, StringGridWS, StringGridLS, StringGridLSS, StringGridSFNum,
                            StringGridUseDimension, StringGridSF, StringGridDF})
@@ -569,5 +569,4 @@ void TFormVeskCompLoadCombinationEditor::UndoUnconfirmedChanges() {
   if (!undo) return;
   // The snapshot command makes its mark current again.
   p_Member = comp_edit_command::CurrentCompMemberOf(veskModel());
-  if (p_Member) p_Keeper.PutBack(p_Member, CompLoadCaseCollectionCommand::CollectionOf(p_Member, loadAxis));
 }

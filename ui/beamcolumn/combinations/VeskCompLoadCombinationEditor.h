@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "CompLoadCombinationRules.h"
-#include "CompMarkResultsKeeper.h"
 #include "VeskBaseEditor.h"
 #include "VeskMessages.h"  // VeskDimmerSettings
 
@@ -85,5 +84,4 @@ class TFormVeskCompLoadCombinationEditor : public TFormVeskBaseEditor {
   std::unique_ptr<CompLoadCombinationRules> p_Rules;
   bool p_NewLoadCase = false;
   VeskDimmerSettings p_Dimmer;
-  CompMarkResultsKeeper p_Keeper;
 };

@@ -12,11 +12,11 @@
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompDialogLaunchers.h"
-#include "VeskCompEditorsCommand.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
+#include "VeskEditorsCommand.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
 
@@ -144,10 +144,10 @@ void TFormVeskCompLoadCombinationFactorsEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   if (job && p_Member) {
-    auto* command = undoController().DoCommand(
-        std::make_unique<VeskCompEditorsCommand>(job, urest_LoadCombinationFactors), undoLimit());
-    static_cast<VeskCompEditorsCommand*>(command)->SetUndoValue(job);
-    p_Keeper.Take(p_Member, p_Member->LCFactorsCollection());
+    // The whole mark: read back as taken, Cancel gives it back with its
+    // flags and results.
+    auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
+    command->SetUndoValue(job);
   }
   p_Dimmer = DimmerSettingsOf(veskSystemData());
   StringGrid->SetMessageSettings(&p_Dimmer, helpKeyword);
@@ -309,5 +309,4 @@ void TFormVeskCompLoadCombinationFactorsEditor::UndoUnconfirmedChanges() {
   if (!undo) return;
   // The snapshot command makes its mark current again.
   p_Member = comp_edit_command::CurrentCompMemberOf(veskModel());
-  if (p_Member) p_Keeper.PutBack(p_Member, p_Member->LCFactorsCollection());
 }

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "CompCombinationFactorsRules.h"
-#include "CompMarkResultsKeeper.h"
 #include "VeskBaseEditor.h"
 #include "VeskMessages.h"  // VeskDimmerSettings
 
@@ -72,5 +71,4 @@ class TFormVeskCompLoadCombinationFactorsEditor : public TFormVeskBaseEditor {
   std::unique_ptr<CompCombinationFactorsRules> p_Rules;
   QColor p_FactorColour;
   VeskDimmerSettings p_Dimmer;
-  CompMarkResultsKeeper p_Keeper;
 };

@@ -285,7 +285,9 @@ void VeskEditorsCommand::RestoreModelSnapshot() {
       VeskMemberClass* member = module->GetMemberByMarkName(p_SnapshotName);
       if (!member) break;
       module->DoBeforeUndoRedo();
-      member->RestoreItUndoRedo(p_UndoStream);
+      // The whole mark comes back as it was, results and flags with it:
+      // nothing of it is left to calculate again.
+      member->RestoreItAsTaken(p_UndoStream);
       module->DoAfterRestoreItUndoRedo();
       member->SetToRedraw();
       break;

@@ -13,6 +13,9 @@
 #include "VeskCompLoadCombinationEditor.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
+#include "VeskCompLoadEditor.h"
+#include "VeskCompLoadGridEditor.h"
+#include "VeskCompMemberLoadCollection.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCase.h"
@@ -82,6 +85,9 @@ class CompCombinationDialogsTest : public CompWindowFixture {
   void SetUp() override {
     CompWindowFixture::SetUp();
     b4 = Add(QStringLiteral("B4"));
+    // Sorted as the window keeps its marks: the mark's place among the marks
+    // of its source is numbered.
+    model->SortMemberList(model->lastSortingIndex());
     VeskModuleUndoController().Clear();
   }
   template <class Form>
@@ -175,12 +181,19 @@ TEST_F(CompCombinationDialogsTest, TheLauncherRowOpensTheFactorsEditorOverTheEdi
     ++shown;
     form->btnCancel->click();
   });
+  const int loads = b4->memberLoadsX()->numberOfMemberLoads();
   EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, Editor(), b4));
   EXPECT_EQ(shown, 1);
+  // The whole mark put back under the screen: its load grid goes on
+  // working on it.
+  Editor().show();
+  QCoreApplication::processEvents();
+  Editor().loadEditor->FrameXGrid->AddUnitLoad(QStringLiteral("P"), 1);
+  EXPECT_EQ(Mark(QStringLiteral("B4"))->memberLoadsX()->numberOfMemberLoads(), loads + 1);
 }
 
 TEST_F(CompCombinationDialogsTest, CombinationEditorRefusesUnreadableFactorsAndCancelPutsTheMarkBack) {
-  b4->compData.MarkDesignMethod = dmt_PermissibleStress;
+  b4->setMarkDesignMethod(dmt_PermissibleStress);  // its load cases follow
   b4->LCCollectionX()->CreateAndAddLoadCase11();
   // As a mark read from its file holds it: every combination case with its
   // fifteen factor places.

@@ -58,12 +58,6 @@ TEST_F(CompLoadsB4RoadTest, CancelOfTheMemberLoadEditorLeavesB4AndBothStacksAsTh
   TFrameVeskCompComplexInputEditor* editor = OpenWindow();
   ASSERT_TRUE(editor);
   ASSERT_TRUE(MakeB4(editor));
-  // A first Cancel lets the restored mark record its blank steel choices
-  // as missing ("not defined").
-  QTimer::singleShot(0, [] {
-    if (auto* d = qobject_cast<TFormVeskCompMemberLoadEditor*>(QApplication::activeModalWidget())) d->reject();
-  });
-  RunCompMemberLoadEditor(*editor, Mark(QStringLiteral("B4")));
   // An edit undone: the redo stack holds it.
   editor->loadEditor->FrameXGrid->AddUDLoad(1);
   UndoRedo(true);

@@ -7,6 +7,8 @@
 #include "CompExampleBeams.h"
 #include "CompLoadGridRules.h"
 #include "CompWindowTestSupport.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationEditor.h"
 #include "VeskCompLoadEditor.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberLoadEditor.h"
@@ -260,14 +262,17 @@ TEST_F(CompLoadsTabTest, UDListCellsRefuseWhatGivesNoMagnitude) {
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 2);
 }
 
-// On the example job's beams, whose spans have their materials (a blank
-// material choice reads back as "not defined").
+// On the example job's beams, whose spans have their materials (some
+// choices blank).
 class CompMemberLoadEditorTest : public CompWindowFixture {
  protected:
   void SetUp() override {
     CompWindowFixture::SetUp();
     comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
     comp_example::AddExampleBeams(*model, Settings());
+    // Sorted as a job opened in the window is: each mark's place among the
+    // marks of its source is numbered.
+    model->SortMemberList(model->lastSortingIndex());
     mark = Mark(QStringLiteral("B1"));
     model->setCurrentMember(mark);
     VeskModuleUndoController().Clear();
@@ -299,10 +304,6 @@ class CompMemberLoadEditorTest : public CompWindowFixture {
 TEST_F(CompMemberLoadEditorTest, CancelPutsTheMarkBackAndOKKeepsTheLoads) {
   Editor();
   const VeskCompDialogRegistration plugged(VeskCompDialogSet::MemberLoads, RunCompMemberLoadEditor);
-  // A first Cancel lets the restored mark record its spans' blank steel
-  // choices as missing ("not defined"); from then on it is byte for byte.
-  EXPECT_FALSE(RunDialog(false, [](TFormVeskCompMemberLoadEditor&) {}));
-  mark = Mark(QStringLiteral("B1"));
   // An older edit and an undone one: both stacks hold something.
   {
     CompLoadGridRules rules;
@@ -344,6 +345,41 @@ TEST_F(CompMemberLoadEditorTest, CancelPutsTheMarkBackAndOKKeepsTheLoads) {
   ASSERT_EQ(VeskModuleUndoController().undoCount(), 2) << "the edit made inside stays, one Undo";
   VeskModuleUndoController().Undo(road->model());
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->numberOfMemberLoads(), loads);
+}
+
+// The load combination editor opened from inside the member load editor:
+// its Cancel puts the whole mark back as it was when it opened, the load
+// grid goes on working on that mark, and the outer Cancel gives the mark
+// back as it was before both.
+TEST_F(CompMemberLoadEditorTest, ACombinationEditorCancelledInsideLeavesTheLoadGridWorking) {
+  Editor();
+  const QByteArray before = MarkBytes();
+  const int loads = mark->memberLoadsX()->numberOfMemberLoads();
+  const int cases = mark->LCCollectionX()->numberOfLoadCases();
+  bool inner = false;
+  EXPECT_FALSE(RunDialog(false, [&](TFormVeskCompMemberLoadEditor& d) {
+    TFrameVeskCompLoadGridEditor& x = *d.FrameLoadEditor->FrameXGrid;
+    x.AddUnitLoad(QStringLiteral("P"), 2);
+    QTimer::singleShot(0, [&] {
+      auto* c = qobject_cast<TFormVeskCompLoadCombinationEditor*>(QApplication::activeModalWidget());
+      if (!c) return;
+      inner = true;
+      c->btnAddCase->click();
+      EXPECT_EQ(Mark(QStringLiteral("B1"))->LCCollectionX()->numberOfLoadCases(), cases + 1);
+      SaveReviewShot(c, "comp_combination_editor_inside_load_editor");
+      c->btnCancel->click();
+    });
+    d.FrameLoadEditor->OpenCombinedLoads(lat_XAxis, false);
+    VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+    EXPECT_EQ(b1->LCCollectionX()->numberOfLoadCases(), cases);
+    EXPECT_EQ(b1->memberLoadsX()->numberOfMemberLoads(), loads + 1) << "the load added before it opened";
+    x.AddUnitLoad(QStringLiteral("P"), 2);
+    EXPECT_EQ(b1->memberLoadsX()->numberOfMemberLoads(), loads + 2);
+    EXPECT_EQ(x.StringGrid->rowCount(), loads + 2);
+    SaveReviewShot(&d, "comp_load_editor_after_combination_cancel");
+  }));
+  EXPECT_TRUE(inner);
+  EXPECT_EQ(MarkBytes(), before);
 }
 
 }  // namespace
