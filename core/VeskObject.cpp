@@ -1,6 +1,7 @@
 #include "VeskObject.h"
 
 #include <atomic>
+#include <utility>
 #include <unordered_map>
 
 #include "VeskChangeCount.h"
@@ -23,7 +24,14 @@ std::atomic<std::uint64_t> g_ChangeCount{0};
 std::uint64_t VeskChangeCount() { return g_ChangeCount.load(std::memory_order_relaxed); }
 void VeskCountChange() { g_ChangeCount.fetch_add(1, std::memory_order_relaxed); }
 
-VeskObjectClass::VeskObjectClass(VeskObjectClass* parent) : p_Parent(parent) {
+namespace {
+// Set by CreateFromStream for the one object it constructs; that object's
+// base constructor takes it, so the children its constructors make see none.
+thread_local bool t_ConstructingForSnapshot = false;
+}  // namespace
+
+VeskObjectClass::VeskObjectClass(VeskObjectClass* parent)
+    : p_FillingFromSnapshot(std::exchange(t_ConstructingForSnapshot, false)), p_Parent(parent) {
   saveData.Name.Assign(GetDefaultName());
   saveData.Color = GetDefaultColor();
 }
@@ -115,7 +123,15 @@ std::unique_ptr<VeskObjectClass> VeskObjectClass::CreateInstance(const VeskClass
 std::unique_ptr<VeskObjectClass> VeskObjectClass::CreateFromStream(const VeskClassInfo& info,
                                                                    VeskMemoryStream& stream,
                                                                    VeskObjectClass* parent) {
-  auto object = CreateInstance(info, parent);
+  t_ConstructingForSnapshot = info.create != nullptr;
+  std::unique_ptr<VeskObjectClass> object;
+  try {
+    object = CreateInstance(info, parent);
+  } catch (...) {
+    t_ConstructingForSnapshot = false;
+    throw;
+  }
+  t_ConstructingForSnapshot = false;
   object->RestoreIt(parent, stream);
   return object;
 }
@@ -142,7 +158,10 @@ std::unique_ptr<VeskObjectClass> VeskObjectClass::RestoreFromStream(VeskMemorySt
 std::unique_ptr<VeskObjectClass> VeskObjectClass::Duplicate(VeskObjectClass* newParent,
                                                             bool performFixUp) {
   VeskMemoryStream stream;
+  std::atomic<qsizetype>& hint = ClassInfo().lastCopySize;
+  stream.Reserve(hint.load(std::memory_order_relaxed));
   SaveIt(stream);
+  hint.store(stream.size(), std::memory_order_relaxed);
   return RestoreFromStream(stream, newParent, performFixUp);
 }
 
@@ -156,15 +175,29 @@ void VeskObjectClass::SaveIt(VeskMemoryStream& stream) {
 
 void VeskObjectClass::SaveItObjects(VeskMemoryStream& stream) { stream.WriteInt32(0); }
 
+namespace {
+// Children read from a snapshot count as one change with the object that
+// reads them: one count per tree, not one per object.
+thread_local int t_ReadingChildren = 0;
+struct ReadingChildren {
+  ReadingChildren() { ++t_ReadingChildren; }
+  ~ReadingChildren() { --t_ReadingChildren; }
+};
+}  // namespace
+
 void VeskObjectClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
-  VeskCountChange();
+  if (t_ReadingChildren == 0) VeskCountChange();
   p_Parent = parent;
   CreateLists();
   CreateObjects();
-  for (std::int32_t id = stream.ReadInt32(); id != 0; id = stream.ReadInt32()) {
-    auto child = CreateFromStream(ClassOfIdentifier(id), stream, this);
-    RestoreObject(std::move(child));
+  {
+    ReadingChildren reading;
+    for (std::int32_t id = stream.ReadInt32(); id != 0; id = stream.ReadInt32()) {
+      auto child = CreateFromStream(ClassOfIdentifier(id), stream, this);
+      RestoreObject(std::move(child));
+    }
   }
+  p_FillingFromSnapshot = false;
   ReadSaveRecord(stream, saveData, "VeskObjectClass");
 }
 
