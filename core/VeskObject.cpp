@@ -32,8 +32,9 @@ thread_local bool t_ConstructingForSnapshot = false;
 
 VeskObjectClass::VeskObjectClass(VeskObjectClass* parent)
     : p_FillingFromSnapshot(std::exchange(t_ConstructingForSnapshot, false)), p_Parent(parent) {
-  saveData.Name.Assign(GetDefaultName());
-  saveData.Color = GetDefaultColor();
+  // Here the defaults are the base's own (an empty name, as the record
+  // starts); classes with others apply them with ApplyDefaultNameAndColor.
+  saveData.Color = VeskObjectClass::GetDefaultColor();
 }
 
 namespace {

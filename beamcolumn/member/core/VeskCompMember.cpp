@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "CrossingData.h"
+#include "MemberChildAdoption.h"
 #include "MemberRestraintData.h"
 #include "Variable.h"
 #include "VeskCompCalculationData.h"
@@ -25,17 +26,10 @@
 #include "VeskCoordinateSystem.h"
 #include "VeskStream.h"
 
+using member_core::MadeUnlessRead;
+
 VESK_CLASS_IMPL(MemberDrawing3DDataClass, VeskObjectClass)
 VESK_CLASS_IMPL(VeskCompMemberClass, VeskMemberClass)
-
-namespace {
-// A part every snapshot of the member carries: a member a snapshot fills
-// gets it from there.
-template <class T>
-std::unique_ptr<T> MadeUnlessRead(bool fromSnapshot, VeskObjectClass* parent) {
-  return fromSnapshot ? nullptr : std::make_unique<T>(parent);
-}
-}  // namespace
 
 VeskCompMemberClass::VeskCompMemberClass(VeskObjectClass* parent)
     : VeskMemberClass(parent),

@@ -27,14 +27,7 @@ std::span<const char* const> VeskEnumNames(SpanAlignementTypeSet) {
   return names;
 }
 
-namespace {
-// A part every snapshot of the span carries: a span a snapshot fills gets it
-// from there.
-template <class T>
-std::unique_ptr<T> MadeUnlessRead(bool fromSnapshot, VeskObjectClass* parent) {
-  return fromSnapshot ? nullptr : std::make_unique<T>(parent);
-}
-}  // namespace
+using member_core::MadeUnlessRead;
 
 VeskCompMemberSpanClass::VeskCompMemberSpanClass(VeskObjectClass* parent)
     : VeskSpanClass(parent),
