@@ -1,7 +1,6 @@
 #include "VeskObject.h"
 
 #include <atomic>
-#include <utility>
 #include <unordered_map>
 
 #include "VeskChangeCount.h"
@@ -25,13 +24,27 @@ std::uint64_t VeskChangeCount() { return g_ChangeCount.load(std::memory_order_re
 void VeskCountChange() { g_ChangeCount.fetch_add(1, std::memory_order_relaxed); }
 
 namespace {
-// Set by CreateFromStream for the one object it constructs; that object's
-// base constructor takes it, so the children its constructors make see none.
-thread_local bool t_ConstructingForSnapshot = false;
+// Set by CreateFromStream for the one object it constructs, with that
+// object's parent: the first object made for that parent takes it, so the
+// children its constructors make (their parent is the object) see none.
+// Parts made as arguments of a base constructor come before the object's own
+// base; they take it only if made for the same parent.
+struct ConstructingForSnapshot {
+  bool pending = false;
+  const VeskObjectClass* parent = nullptr;
+};
+thread_local ConstructingForSnapshot t_ConstructingForSnapshot;
+
+bool TakeSnapshotConstruction(const VeskObjectClass* parent) {
+  ConstructingForSnapshot& c = t_ConstructingForSnapshot;
+  if (!c.pending || c.parent != parent) return false;
+  c.pending = false;
+  return true;
+}
 }  // namespace
 
 VeskObjectClass::VeskObjectClass(VeskObjectClass* parent)
-    : p_FillingFromSnapshot(std::exchange(t_ConstructingForSnapshot, false)), p_Parent(parent) {
+    : p_FillingFromSnapshot(TakeSnapshotConstruction(parent)), p_Parent(parent) {
   // Here the defaults are the base's own (an empty name, as the record
   // starts); classes with others apply them with ApplyDefaultNameAndColor.
   saveData.Color = VeskObjectClass::GetDefaultColor();
@@ -124,15 +137,15 @@ std::unique_ptr<VeskObjectClass> VeskObjectClass::CreateInstance(const VeskClass
 std::unique_ptr<VeskObjectClass> VeskObjectClass::CreateFromStream(const VeskClassInfo& info,
                                                                    VeskMemoryStream& stream,
                                                                    VeskObjectClass* parent) {
-  t_ConstructingForSnapshot = info.create != nullptr;
+  t_ConstructingForSnapshot = {info.create != nullptr, parent};
   std::unique_ptr<VeskObjectClass> object;
   try {
     object = CreateInstance(info, parent);
   } catch (...) {
-    t_ConstructingForSnapshot = false;
+    t_ConstructingForSnapshot = {};
     throw;
   }
-  t_ConstructingForSnapshot = false;
+  t_ConstructingForSnapshot = {};
   object->RestoreIt(parent, stream);
   return object;
 }
