@@ -14,6 +14,7 @@
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskMemory.h"
 #include "VeskReadObject.h"
+#include "VeskStream.h"
 #include "VeskXMLWriter.h"
 
 namespace {
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
     const double speedup = PairedSpeedUp(51);
     std::printf("member XML save and load / Duplicate, paired: %.1f (at least 5: %s; medians above: %.1f)\n",
                 speedup, speedup >= 5 ? "met" : "NOT met", t["BM_MemberXMLSaveAndLoad"] / t["BM_MemberDuplicate"]);
+    VeskMemoryStream snapshot;
+    Member().SaveIt(snapshot);
+    std::printf("member snapshot: %lld bytes\n", static_cast<long long>(snapshot.size()));
   }
   benchmark::Shutdown();
   return 0;

@@ -3,6 +3,7 @@
 // classes. Identifiers follow registration order and live only for one run.
 #include <QHash>
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct VeskClassInfo {
   const VeskClassInfo* base;
   VeskObjectFactory create;  // none for classes that are never built alone
   mutable std::int32_t classID = 0;  // set by the first registration
+  // The size of the last copy made of an object of the class, so the next
+  // one reserves its room at once instead of growing by doubling.
+  mutable std::atomic<qsizetype> lastCopySize{0};
 
   bool InheritsFrom(const VeskClassInfo& other) const {
     for (const VeskClassInfo* c = this; c; c = c->base)

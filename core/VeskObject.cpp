@@ -23,9 +23,31 @@ std::atomic<std::uint64_t> g_ChangeCount{0};
 std::uint64_t VeskChangeCount() { return g_ChangeCount.load(std::memory_order_relaxed); }
 void VeskCountChange() { g_ChangeCount.fetch_add(1, std::memory_order_relaxed); }
 
-VeskObjectClass::VeskObjectClass(VeskObjectClass* parent) : p_Parent(parent) {
-  saveData.Name.Assign(GetDefaultName());
-  saveData.Color = GetDefaultColor();
+namespace {
+// Set by CreateFromStream for the one object it constructs, with that
+// object's parent: the first object made for that parent takes it, so the
+// children its constructors make (their parent is the object) see none.
+// Parts made as arguments of a base constructor come before the object's own
+// base; they take it only if made for the same parent.
+struct ConstructingForSnapshot {
+  bool pending = false;
+  const VeskObjectClass* parent = nullptr;
+};
+thread_local ConstructingForSnapshot t_ConstructingForSnapshot;
+
+bool TakeSnapshotConstruction(const VeskObjectClass* parent) {
+  ConstructingForSnapshot& c = t_ConstructingForSnapshot;
+  if (!c.pending || c.parent != parent) return false;
+  c.pending = false;
+  return true;
+}
+}  // namespace
+
+VeskObjectClass::VeskObjectClass(VeskObjectClass* parent)
+    : p_FillingFromSnapshot(TakeSnapshotConstruction(parent)), p_Parent(parent) {
+  // Here the defaults are the base's own (an empty name, as the record
+  // starts); classes with others apply them with ApplyDefaultNameAndColor.
+  saveData.Color = VeskObjectClass::GetDefaultColor();
 }
 
 namespace {
@@ -115,7 +137,15 @@ std::unique_ptr<VeskObjectClass> VeskObjectClass::CreateInstance(const VeskClass
 std::unique_ptr<VeskObjectClass> VeskObjectClass::CreateFromStream(const VeskClassInfo& info,
                                                                    VeskMemoryStream& stream,
                                                                    VeskObjectClass* parent) {
-  auto object = CreateInstance(info, parent);
+  t_ConstructingForSnapshot = {info.create != nullptr, parent};
+  std::unique_ptr<VeskObjectClass> object;
+  try {
+    object = CreateInstance(info, parent);
+  } catch (...) {
+    t_ConstructingForSnapshot = {};
+    throw;
+  }
+  t_ConstructingForSnapshot = {};
   object->RestoreIt(parent, stream);
   return object;
 }
@@ -142,7 +172,10 @@ std::unique_ptr<VeskObjectClass> VeskObjectClass::RestoreFromStream(VeskMemorySt
 std::unique_ptr<VeskObjectClass> VeskObjectClass::Duplicate(VeskObjectClass* newParent,
                                                             bool performFixUp) {
   VeskMemoryStream stream;
+  std::atomic<qsizetype>& hint = ClassInfo().lastCopySize;
+  stream.Reserve(hint.load(std::memory_order_relaxed));
   SaveIt(stream);
+  hint.store(stream.size(), std::memory_order_relaxed);
   return RestoreFromStream(stream, newParent, performFixUp);
 }
 
@@ -156,15 +189,29 @@ void VeskObjectClass::SaveIt(VeskMemoryStream& stream) {
 
 void VeskObjectClass::SaveItObjects(VeskMemoryStream& stream) { stream.WriteInt32(0); }
 
+namespace {
+// Children read from a snapshot count as one change with the object that
+// reads them: one count per tree, not one per object.
+thread_local int t_ReadingChildren = 0;
+struct ReadingChildren {
+  ReadingChildren() { ++t_ReadingChildren; }
+  ~ReadingChildren() { --t_ReadingChildren; }
+};
+}  // namespace
+
 void VeskObjectClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
-  VeskCountChange();
+  if (t_ReadingChildren == 0) VeskCountChange();
   p_Parent = parent;
   CreateLists();
   CreateObjects();
-  for (std::int32_t id = stream.ReadInt32(); id != 0; id = stream.ReadInt32()) {
-    auto child = CreateFromStream(ClassOfIdentifier(id), stream, this);
-    RestoreObject(std::move(child));
+  {
+    ReadingChildren reading;
+    for (std::int32_t id = stream.ReadInt32(); id != 0; id = stream.ReadInt32()) {
+      auto child = CreateFromStream(ClassOfIdentifier(id), stream, this);
+      RestoreObject(std::move(child));
+    }
   }
+  p_FillingFromSnapshot = false;
   ReadSaveRecord(stream, saveData, "VeskObjectClass");
 }
 

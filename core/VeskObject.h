@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "VeskClassRegistry.h"
@@ -79,14 +80,12 @@ void ReadSaveRecord(VeskMemoryStream& stream, R& record, const char* className) 
   // The size is checked in the stream before the record is touched, so a
   // wrong record leaves it whole without a copy of it on the way.
   const qsizetype at = stream.position();
+  const char* bytes = stream.BytesAt(at, qsizetype(sizeof(R)));
   std::int32_t size = 0;
-  stream.Peek(at + qsizetype(offsetof(R, recordSize)), &size, sizeof size);
-  stream.Peek(at, nullptr, sizeof(R));
-  if (size != std::int32_t(sizeof(R))) {
-    stream.Seek(at + qsizetype(sizeof(R)));
-    throw EDBBlobSize(QString::fromLatin1(className));
-  }
-  stream.Read(&record, sizeof(R));
+  std::memcpy(&size, bytes + offsetof(R, recordSize), sizeof size);
+  stream.Seek(at + qsizetype(sizeof(R)));
+  if (size != std::int32_t(sizeof(R))) throw EDBBlobSize(QString::fromLatin1(className));
+  std::memcpy(static_cast<void*>(&record), bytes, sizeof(R));
 }
 
 class VeskObjectClass : public TObject {
@@ -243,7 +242,13 @@ class VeskObjectClass : public TObject {
   // their constructor: the base constructor cannot reach the overrides.
   void ApplyDefaultNameAndColor();
 
+  // True from the construction of an object a snapshot is about to fill
+  // until its children are read: owned children that every snapshot of the
+  // class carries need not be made only to be replaced.
+  bool fillingFromSnapshot() const { return p_FillingFromSnapshot; }
+
  private:
+  bool p_FillingFromSnapshot = false;
   VeskReferenceList<VeskObjectClass> p_ReferenceList;
   std::int32_t p_Number = 0;
   VeskObjectClass* p_Parent = nullptr;

@@ -90,8 +90,9 @@ bool HoleReinforcementSteelCircleElementClass::UpdateDrawingPoints() {
 
 VeskCompHoleReinforcementClass::VeskCompHoleReinforcementClass(VeskObjectClass* parent)
     : VeskSelectableObjectClass(parent),
-      p_Timber(std::make_unique<VeskHoleReinforcementTimberDataClass>(this)),
-      p_Steel(std::make_unique<VeskHoleReinforcementSteelDataClass>(this)) {
+      // Every snapshot carries both: one it fills gets them from there.
+      p_Timber(fillingFromSnapshot() ? nullptr : std::make_unique<VeskHoleReinforcementTimberDataClass>(this)),
+      p_Steel(fillingFromSnapshot() ? nullptr : std::make_unique<VeskHoleReinforcementSteelDataClass>(this)) {
   reinforcementData.recordSize = sizeof(reinforcementData);
 }
 

@@ -128,7 +128,9 @@ double CircleSecondMoment(double r) { return std::numbers::pi * std::pow(r, 4) /
 }  // namespace member_hole
 
 VeskCompMemberHoleClass::VeskCompMemberHoleClass(VeskObjectClass* parent)
-    : VeskCompMemberElementClass(parent), p_Reinforcement(std::make_unique<VeskCompHoleReinforcementClass>(this)) {
+    : VeskCompMemberElementClass(parent),
+      // Every snapshot carries the reinforcement: a hole it fills gets it there.
+      p_Reinforcement(fillingFromSnapshot() ? nullptr : std::make_unique<VeskCompHoleReinforcementClass>(this)) {
   holeData.recordSize = sizeof(holeData);
 }
 

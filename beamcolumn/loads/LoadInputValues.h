@@ -44,5 +44,11 @@ void OrderBySaveNumber(VeskOwningList<T>& list, int n, Make make) {
   int next = n;
   for (const auto& item : list)
     if (item->saveNumber() == 0) item->setSaveNumber(++next);
-  list.Sort([](const T* a, const T* b) { return a->saveNumber() < b->saveNumber(); });
+  const auto bySaveNumber = [](const T* a, const T* b) { return a->saveNumber() < b->saveNumber(); };
+  // Items made here or read in order are in order already.
+  for (int i = 2; i <= list.count(); ++i)
+    if (bySaveNumber(list.GetItem(i), list.GetItem(i - 1))) {
+      list.Sort(bySaveNumber);
+      return;
+    }
 }

@@ -21,14 +21,15 @@ bool IsDefaultHeadingName(const QString& name) {
   return ok && n >= 1 && n <= kLoadCombinationCount;
 }
 
-VeskCompLoadCombinationDataClass::VeskCompLoadCombinationDataClass(VeskObjectClass* parent)
-    : VeskObjectClass(parent),
-      p_DeflectionLim1(std::make_unique<Deflection1MagnitudeClass>(this)),
-      p_DeflectionLim2(std::make_unique<Deflection2MagnitudeClass>(this)),
-      p_CombFactors(std::make_unique<WorkingMcKCombinationCaseClass>(this)),
-      p_LSStrengthCombFactors(std::make_unique<StrengthMcKCombinationCaseClass>(this)),
-      p_LSServiceCombFactors(std::make_unique<ServiceMcKCombinationCaseClass>(this)) {
+VeskCompLoadCombinationDataClass::VeskCompLoadCombinationDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
   VeskCompLoadCombinationDataSaveDataTypeFields().ResetToDefaults(&combinationData);
+  // Every snapshot carries the five parts: one it fills gets them from there.
+  if (fillingFromSnapshot()) return;
+  p_DeflectionLim1 = std::make_unique<Deflection1MagnitudeClass>(this);
+  p_DeflectionLim2 = std::make_unique<Deflection2MagnitudeClass>(this);
+  p_CombFactors = std::make_unique<WorkingMcKCombinationCaseClass>(this);
+  p_LSStrengthCombFactors = std::make_unique<StrengthMcKCombinationCaseClass>(this);
+  p_LSServiceCombFactors = std::make_unique<ServiceMcKCombinationCaseClass>(this);
 }
 
 VeskCompLoadCombinationDataClass::~VeskCompLoadCombinationDataClass() = default;

@@ -7,6 +7,7 @@
 #include "VeskCompLoadCase.h"  // LoadTextUsesWind
 #include "VeskCompLoadTypes.h"
 #include "VeskEvaluator.h"
+#include "VeskSnapshotText.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(UDLoadCaseClass, VeskObjectClass)
@@ -75,14 +76,37 @@ void UDLoadCaseClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) 
   }
 }
 
+// Every list carries fifteen entries of two 255-character texts, nearly all
+// "0" and empty: the record's texts go by the characters they use.
 void UDLoadCaseClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, udlData);
+  udlData.recordSize = std::int32_t(sizeof(UDLoadCaseSaveDataType));
+  stream.WriteInt32(udlData.recordSize);
+  WriteSnapshotText(stream, udlData.Magnitude);
+  WriteSnapshotText(stream, udlData.Location);
+  stream.Write(&udlData.ApplyLocation, sizeof udlData.ApplyLocation);
+  stream.WriteInt32(udlData.Number);
 }
 
 void UDLoadCaseClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, udlData, "UDLoadCaseClass");
+  // Size and extent are checked before the record is touched.
+  const qsizetype at = stream.position();
+  std::int32_t size = 0;
+  stream.Peek(at, &size, sizeof size);
+  if (size != std::int32_t(sizeof(UDLoadCaseSaveDataType))) {
+    stream.Seek(at + qsizetype(sizeof size));
+    throw EDBBlobSize(QStringLiteral("UDLoadCaseClass"));
+  }
+  qsizetype end = at + qsizetype(sizeof size);
+  end += SnapshotTextSize<255>(stream, end);
+  end += SnapshotTextSize<255>(stream, end);
+  stream.Peek(end, nullptr, qsizetype(sizeof udlData.ApplyLocation + sizeof udlData.Number));
+  udlData.recordSize = stream.ReadInt32();
+  ReadSnapshotText(stream, udlData.Magnitude);
+  ReadSnapshotText(stream, udlData.Location);
+  stream.Read(&udlData.ApplyLocation, sizeof udlData.ApplyLocation);
+  udlData.Number = stream.ReadInt32();
 }
 
 void UDLoadCaseClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
@@ -141,8 +165,14 @@ void VeskCompMemberUDLoadClass::AdjustNumberOfLoadCombinations() {
 }
 
 void VeskCompMemberUDLoadClass::SortUDLoadCases(int sortIndex) {
-  if (sortIndex == 0)
-    p_Entries.Sort([](const UDLoadCaseClass* a, const UDLoadCaseClass* b) { return a->number() < b->number(); });
+  if (sortIndex != 0) return;
+  const auto byNumber = [](const UDLoadCaseClass* a, const UDLoadCaseClass* b) { return a->number() < b->number(); };
+  // A list read back is nearly always in order already.
+  for (int i = 2; i <= p_Entries.count(); ++i)
+    if (byNumber(p_Entries.GetItem(i), p_Entries.GetItem(i - 1))) {
+      p_Entries.Sort(byNumber);
+      return;
+    }
 }
 
 bool VeskCompMemberUDLoadClass::isSet() const {
@@ -206,7 +236,12 @@ bool VeskCompMemberUDLoadClass::hasChanged() const {
 
 void VeskCompMemberUDLoadClass::FixUp() {
   VeskObjectClass::FixUp();
-  for (int n = 1; n <= kLoadCombinationCount; ++n)
+  // Entries 1 to 15 in their places need no search.
+  int inPlace = 0;
+  while (inPlace < std::min(kLoadCombinationCount, p_Entries.count()) &&
+         p_Entries.GetItem(inPlace + 1)->number() == inPlace + 1)
+    ++inPlace;
+  for (int n = inPlace + 1; n <= kLoadCombinationCount; ++n)
     if (!GetUDLoadCaseByNumber(n)) AddEntry(n);
   SortUDLoadCases(0);
   if (listData.Description.IsEmpty()) {

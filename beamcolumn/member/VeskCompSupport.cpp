@@ -32,8 +32,11 @@ void AddPoints(VeskFaceClass& face, std::initializer_list<TPointF> points) {
 
 }  // namespace comp_support
 
+// Every snapshot carries the material (and an axial support's base plate):
+// a support a snapshot fills gets them from there.
 VeskCompSupportClass::VeskCompSupportClass(VeskObjectClass* parent)
-    : VeskCompMemberElementClass(parent), p_Material(std::make_unique<VeskCompSupportMaterialClass>(this)) {
+    : VeskCompMemberElementClass(parent),
+      p_Material(fillingFromSnapshot() ? nullptr : std::make_unique<VeskCompSupportMaterialClass>(this)) {
   VeskCompSupportSaveDataTypeFields().ResetToDefaults(&supportData);
 }
 
@@ -288,7 +291,8 @@ void VeskCompSupportClass::FixUp() {
 // ---- axial support ----
 
 VeskCompAxialMemberSupportClass::VeskCompAxialMemberSupportClass(VeskObjectClass* parent)
-    : VeskCompSupportClass(parent), p_BasePlate(std::make_unique<VeskCompAxialSupportMaterialDataClass>(this)) {}
+    : VeskCompSupportClass(parent),
+      p_BasePlate(fillingFromSnapshot() ? nullptr : std::make_unique<VeskCompAxialSupportMaterialDataClass>(this)) {}
 
 VeskCompAxialMemberSupportClass::~VeskCompAxialMemberSupportClass() = default;
 

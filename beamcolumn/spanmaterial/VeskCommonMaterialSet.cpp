@@ -28,10 +28,11 @@ bool NameMatches(const VeskObjectClass* linked, const QString& setName, bool ign
 
 using material_set::NameMatches;
 
-VeskCommonMaterialSetClass::VeskCommonMaterialSetClass(VeskObjectClass* parent)
-    : VeskSelectableObjectClass(parent),
-      p_MissingTimberData(std::make_unique<MaterialDataSetClass>(this)),
-      p_MissingSteelData(std::make_unique<MaterialDataSetClass>(this)) {
+VeskCommonMaterialSetClass::VeskCommonMaterialSetClass(VeskObjectClass* parent) : VeskSelectableObjectClass(parent) {
+  // Every snapshot carries both sets: one it fills gets them from there.
+  if (fillingFromSnapshot()) return;
+  p_MissingTimberData = std::make_unique<MaterialDataSetClass>(this);
+  p_MissingSteelData = std::make_unique<MaterialDataSetClass>(this);
   p_MissingTimberData->setMaterialType(smt_Timber);
   p_MissingSteelData->setMaterialType(smt_Steel);
 }

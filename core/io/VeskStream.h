@@ -10,18 +10,23 @@ class VeskMemoryStream {
  public:
   void Write(const void* data, qsizetype count) {
     if (count <= 0) return;
-    if (p_Position == p_Data.size()) {
-      // Room by doubling, kept by the array (a reserved capacity): a model's
-      // snapshot of 200 marks took five times as long without it
-      // (bench/comp_window_bench.cpp).
-      if (p_Data.capacity() - p_Data.size() < count)
-        p_Data.reserve(std::max<qsizetype>(2 * p_Data.capacity(), p_Data.size() + count));
-      p_Data.append(static_cast<const char*>(data), count);
-    } else {
-      if (p_Position + count > p_Data.size()) p_Data.resize(p_Position + count);
-      std::memcpy(p_Data.data() + p_Position, data, size_t(count));
+    const qsizetype end = p_Position + count;
+    auto& d = p_Data.data_ptr();
+    if (end > d.size) {
+      // Within the room of an array of its own the size is set in place, as
+      // QByteArray::resize does (a zero kept after the last byte): a write of
+      // a few bytes stays a few instructions.
+      if (d.needsDetach() || end - d.size > d.freeSpaceAtEnd()) {
+        Grow(end);
+      } else {
+        d.size = end;
+        d.data()[end] = 0;
+      }
+    } else if (d.needsDetach()) {
+      p_Data.detach();
     }
-    p_Position += count;
+    std::memcpy(p_Data.data_ptr().data() + p_Position, data, size_t(count));
+    p_Position = end;
   }
   void Read(void* data, qsizetype count) {
     if (count <= 0) return;
@@ -35,6 +40,12 @@ class VeskMemoryStream {
   void Peek(qsizetype pos, void* data, qsizetype count) const {
     if (pos < 0 || count < 0 || pos + count > p_Data.size()) throw EReadError(QStringLiteral("Stream read error"));
     if (data && count > 0) std::memcpy(data, p_Data.constData() + pos, size_t(count));
+  }
+  // The count bytes at pos, read in place; a stream too short raises as
+  // Read does.
+  const char* BytesAt(qsizetype pos, qsizetype count) const {
+    if (pos < 0 || count < 0 || pos + count > p_Data.size()) throw EReadError(QStringLiteral("Stream read error"));
+    return p_Data.constData() + pos;
   }
   void WriteInt32(std::int32_t v) { Write(&v, sizeof v); }
   std::int32_t ReadInt32() {
@@ -55,6 +66,14 @@ class VeskMemoryStream {
   QByteArray& data() { return p_Data; }
 
  private:
+  // Room by doubling, kept by the array (a reserved capacity): a model's
+  // snapshot of 200 marks took five times as long without it
+  // (bench/comp_window_bench.cpp).
+  void Grow(qsizetype end) {
+    if (end > p_Data.capacity()) p_Data.reserve(std::max<qsizetype>(2 * p_Data.capacity(), end));
+    p_Data.resize(end);
+  }
+
   QByteArray p_Data;
   qsizetype p_Position = 0;
 };

@@ -288,6 +288,68 @@ TEST_F(ObjectTest, SnapshotOfAnObjectWithoutChildrenIsIdZeroRecord) {
   EXPECT_EQ(s.ReadInt32(), std::int32_t(sizeof(VeskObjectSaveDataType)));
 }
 
+// An owner whose every snapshot carries its part: one a snapshot fills makes
+// none of its own. Parts counts the parts owners made.
+class TestPartOwnerClass : public VeskObjectClass {
+  VESK_CLASS(TestPartOwnerClass)
+ public:
+  explicit TestPartOwnerClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+    if (fillingFromSnapshot()) return;
+    part = std::make_unique<TestLeafClass>(this);
+    ++parts;
+  }
+  void SaveItObjects(VeskMemoryStream& s) override {
+    part->SaveIt(s);
+    VeskObjectClass::SaveItObjects(s);
+  }
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override {
+    if (child && child->IsA(TestLeafClass::StaticClassInfo())) part = TakeAs<TestLeafClass>(child);
+  }
+  std::unique_ptr<TestLeafClass> part;
+  static inline int parts = 0;
+};
+
+// Makes an owner, for no parent, as an argument of its base constructor:
+// that owner comes before the object a snapshot fills and is not it.
+class TestHolderBase : public VeskObjectClass {
+ public:
+  TestHolderBase(VeskObjectClass* parent, std::unique_ptr<TestPartOwnerClass> made)
+      : VeskObjectClass(parent), owner(std::move(made)) {}
+  std::unique_ptr<TestPartOwnerClass> owner;
+};
+class TestHolderClass : public TestHolderBase {
+  VESK_CLASS(TestHolderClass)
+ public:
+  explicit TestHolderClass(VeskObjectClass* parent)
+      : TestHolderBase(parent, std::make_unique<TestPartOwnerClass>(nullptr)) {}
+};
+
+VESK_CLASS_IMPL(TestPartOwnerClass, VeskObjectClass)
+VESK_CLASS_IMPL(TestHolderClass, VeskObjectClass)
+
+TEST_F(ObjectTest, AnObjectASnapshotFillsTakesItsPartsFromThereAndOnlyIt) {
+  VeskObjectClass::RegisterClass(TestPartOwnerClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(TestHolderClass::StaticClassInfo());
+  TestModelClass model(nullptr);
+  TestPartOwnerClass owner(&model);
+  owner.part->leafData.Length = 42;
+  const int before = TestPartOwnerClass::parts;
+  auto copy = owner.Duplicate(&model);
+  auto& c = static_cast<TestPartOwnerClass&>(*copy);
+  ASSERT_TRUE(c.part);
+  EXPECT_DOUBLE_EQ(c.part->leafData.Length, 42);
+  EXPECT_EQ(c.part->parent(), &c);
+  EXPECT_EQ(TestPartOwnerClass::parts, before);
+
+  // Made anew, the copy's own part again; so are the holder's owner, which
+  // no snapshot carries, and an owner made later for the same parent.
+  TestHolderClass holder(&model);
+  auto held = holder.Duplicate(&model);
+  ASSERT_TRUE(static_cast<TestHolderClass&>(*held).owner->part);
+  TestPartOwnerClass after(&model);
+  EXPECT_TRUE(after.part);
+}
+
 TEST_F(ObjectTest, RestoreFromStreamStartsAtTheBeginning) {
   TestLeafClass leaf(nullptr);
   leaf.leafData.Length = 42;

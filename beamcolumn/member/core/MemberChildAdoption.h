@@ -25,4 +25,11 @@ bool AppendTo(std::unique_ptr<VeskObjectClass>& child, List& list, VeskObjectCla
   return true;
 }
 
+// A part every snapshot of the owner carries: an owner a snapshot fills
+// (fromSnapshot) gets it from there, so none is made here.
+template <class T>
+std::unique_ptr<T> MadeUnlessRead(bool fromSnapshot, VeskObjectClass* parent) {
+  return fromSnapshot ? nullptr : std::make_unique<T>(parent);
+}
+
 }  // namespace member_core

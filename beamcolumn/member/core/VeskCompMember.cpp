@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "CrossingData.h"
+#include "MemberChildAdoption.h"
 #include "MemberRestraintData.h"
 #include "Variable.h"
 #include "VeskCompCalculationData.h"
@@ -25,30 +26,38 @@
 #include "VeskCoordinateSystem.h"
 #include "VeskStream.h"
 
+using member_core::MadeUnlessRead;
+
 VESK_CLASS_IMPL(MemberDrawing3DDataClass, VeskObjectClass)
 VESK_CLASS_IMPL(VeskCompMemberClass, VeskMemberClass)
 
 VeskCompMemberClass::VeskCompMemberClass(VeskObjectClass* parent)
     : VeskMemberClass(parent),
-      p_RestraintData(std::make_unique<MemberRestraintDataClass>(this)),
-      p_RestraintXData(std::make_unique<MemberXRestraintDataClass>(this)),
-      p_RestraintYData(std::make_unique<MemberYRestraintDataClass>(this)),
-      p_RestraintColumnData(std::make_unique<MemberColumnRestraintDataClass>(this)),
-      p_MemberLoadsX(std::make_unique<VeskCompMemberLoadXCollectionClass>(this)),
-      p_MemberLoadsY(std::make_unique<VeskCompMemberLoadYCollectionClass>(this)),
-      p_MemberSingleLoadsX(std::make_unique<VeskCompMemberSingleLoadCollectionClass>(this)),
-      p_Variables(std::make_unique<VariableCollectionClass>(this)),
+      p_RestraintData(MadeUnlessRead<MemberRestraintDataClass>(fillingFromSnapshot(), this)),
+      p_RestraintXData(MadeUnlessRead<MemberXRestraintDataClass>(fillingFromSnapshot(), this)),
+      p_RestraintYData(MadeUnlessRead<MemberYRestraintDataClass>(fillingFromSnapshot(), this)),
+      p_RestraintColumnData(MadeUnlessRead<MemberColumnRestraintDataClass>(fillingFromSnapshot(), this)),
+      p_MemberLoadsX(MadeUnlessRead<VeskCompMemberLoadXCollectionClass>(fillingFromSnapshot(), this)),
+      p_MemberLoadsY(MadeUnlessRead<VeskCompMemberLoadYCollectionClass>(fillingFromSnapshot(), this)),
+      p_MemberSingleLoadsX(MadeUnlessRead<VeskCompMemberSingleLoadCollectionClass>(fillingFromSnapshot(), this)),
+      p_Variables(MadeUnlessRead<VariableCollectionClass>(fillingFromSnapshot(), this)),
       p_WindData(std::make_unique<VeskCompWindDataClass>(this)),
-      p_NaturalFrequencyFactors(std::make_unique<VeskCompNaturalFrequencyFactorsClass>(this)),
-      p_LCFactorsCollection(std::make_unique<VeskCompLCFactorsCollectionClass>(this)),
-      p_AppliedLCFactorsCollection(std::make_unique<VeskCompAppliedLCFactorsCollectionClass>(this)),
-      p_LCCollectionX(VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(this)),
-      p_LCCollectionY(VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseYCollectionClass>(this)),
-      p_AxialMemberSupport(std::make_unique<VeskCompAxialMemberSupportClass>(this)),
+      p_NaturalFrequencyFactors(MadeUnlessRead<VeskCompNaturalFrequencyFactorsClass>(fillingFromSnapshot(), this)),
+      p_LCFactorsCollection(MadeUnlessRead<VeskCompLCFactorsCollectionClass>(fillingFromSnapshot(), this)),
+      p_AppliedLCFactorsCollection(MadeUnlessRead<VeskCompAppliedLCFactorsCollectionClass>(fillingFromSnapshot(), this)),
+      p_LCCollectionX(fillingFromSnapshot() ? nullptr
+                                            : VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<
+                                                  VeskCompLoadCaseXCollectionClass>(this)),
+      p_LCCollectionY(fillingFromSnapshot() ? nullptr
+                                            : VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<
+                                                  VeskCompLoadCaseYCollectionClass>(this)),
+      p_AxialMemberSupport(MadeUnlessRead<VeskCompAxialMemberSupportClass>(fillingFromSnapshot(), this)),
       p_CoordinateSystem(std::make_unique<VeskCoordinateSystemClass>(nullptr)),
       p_Drawing3DData(std::make_unique<MemberDrawing3DDataClass>(nullptr)),
       p_CrossingData(std::make_unique<CrossingDataClass>(this)) {
   ApplyDefaultMemberType();
+  // Restoring takes the parts above from the snapshot and makes the lists.
+  if (fillingFromSnapshot()) return;
   p_AppliedLCFactorsCollection->setModifySelf(false);
   CreateLists();
 }

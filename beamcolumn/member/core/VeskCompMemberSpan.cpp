@@ -27,19 +27,21 @@ std::span<const char* const> VeskEnumNames(SpanAlignementTypeSet) {
   return names;
 }
 
+using member_core::MadeUnlessRead;
+
 VeskCompMemberSpanClass::VeskCompMemberSpanClass(VeskObjectClass* parent)
     : VeskSpanClass(parent),
-      p_CrossingData(std::make_unique<CrossingDataClass>(this)),
-      p_HaunchLeft(std::make_unique<VeskCompHaunchOneClass>(this)),
-      p_HaunchRight(std::make_unique<VeskCompHaunchTwoClass>(this)),
-      p_TimberCopeLeft(std::make_unique<VeskCompTimberCopeLeftClass>(this)),
-      p_TimberCopeRight(std::make_unique<VeskCompTimberCopeRightClass>(this)),
-      p_SteelCopeLeft(std::make_unique<VeskCompSteelCopeLeftClass>(this)),
-      p_SteelCopeRight(std::make_unique<VeskCompSteelCopeRightClass>(this)),
-      p_ConcreteCopeLeft(std::make_unique<VeskCompConcreteCopeLeftClass>(this)),
-      p_ConcreteCopeRight(std::make_unique<VeskCompConcreteCopeRightClass>(this)),
-      p_SpanXRestraintData(std::make_unique<SpanXRestraintDataClass>(this)),
-      p_ColumnRestraintData(std::make_unique<SpanColumnRestraintDataClass>(this)) {}
+      p_CrossingData(MadeUnlessRead<CrossingDataClass>(fillingFromSnapshot(), this)),
+      p_HaunchLeft(MadeUnlessRead<VeskCompHaunchOneClass>(fillingFromSnapshot(), this)),
+      p_HaunchRight(MadeUnlessRead<VeskCompHaunchTwoClass>(fillingFromSnapshot(), this)),
+      p_TimberCopeLeft(MadeUnlessRead<VeskCompTimberCopeLeftClass>(fillingFromSnapshot(), this)),
+      p_TimberCopeRight(MadeUnlessRead<VeskCompTimberCopeRightClass>(fillingFromSnapshot(), this)),
+      p_SteelCopeLeft(MadeUnlessRead<VeskCompSteelCopeLeftClass>(fillingFromSnapshot(), this)),
+      p_SteelCopeRight(MadeUnlessRead<VeskCompSteelCopeRightClass>(fillingFromSnapshot(), this)),
+      p_ConcreteCopeLeft(MadeUnlessRead<VeskCompConcreteCopeLeftClass>(fillingFromSnapshot(), this)),
+      p_ConcreteCopeRight(MadeUnlessRead<VeskCompConcreteCopeRightClass>(fillingFromSnapshot(), this)),
+      p_SpanXRestraintData(MadeUnlessRead<SpanXRestraintDataClass>(fillingFromSnapshot(), this)),
+      p_ColumnRestraintData(MadeUnlessRead<SpanColumnRestraintDataClass>(fillingFromSnapshot(), this)) {}
 
 VeskCompMemberSpanClass::~VeskCompMemberSpanClass() = default;
 
@@ -365,9 +367,11 @@ void VeskCompMemberSpanClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgress
 
 
 void VeskCompMemberSpanClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (child && ReadingOldSpanMaterial(this) &&
+  // The family test first: looking for the model's version climbs the parents.
+  if (child &&
       (child->IsA(MemberSpanTimberDataClass::StaticClassInfo()) ||
-       child->IsA(MemberSpanSteelDataClass::StaticClassInfo()))) {
+       child->IsA(MemberSpanSteelDataClass::StaticClassInfo())) &&
+      ReadingOldSpanMaterial(this)) {
     CreateMaterialData();
     p_MaterialData->RestoreObject(std::move(child));
     return;

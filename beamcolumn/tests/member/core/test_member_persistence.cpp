@@ -142,6 +142,78 @@ TEST_P(MemberRoundTrip, WritesTheSameAfterReadingAndAfterDuplicate) {
 
 INSTANTIATE_TEST_SUITE_P(B1AndB2, MemberRoundTrip, ::testing::Values(&BuildB1, &BuildB2));
 
+namespace {
+// The member the copy benchmark times: nine spans, forty loads over the
+// cases, twenty holes; with UDL entries that are not all "0" and empty (a
+// text of full length, one with a character after a zero).
+std::unique_ptr<VeskCompMemberClass> BuildLargeMember(VeskObjectClass* parent) {
+  auto m = VeskCompMemberClass::CreateMember(parent);
+  m->setMarkName(QStringLiteral("B9"));
+  for (int i = 0; i < 9; ++i) m->CreateAndAddMemberSpan(true, At(i * 1200), At((i + 1) * 1200));
+  for (int i = 0; i <= 9; ++i) m->CreateAndAddMemberSupport(true, At(i * 1200));
+  for (int i = 0; i < 40; ++i) {
+    VeskCompMemberLoadClass* load = m->memberLoadsX()->CreateAndAddMemberLoad();
+    load->setLoadCase(QString::number(2 + i % 14));
+    load->setLoadType(i % 2 ? QStringLiteral("P") : QStringLiteral("U"));
+    load->setMagnitude(QString::number(0.5 + i * 0.25));
+    load->setLocation(QString::number(100 + i * 250));
+  }
+  for (int i = 0; i < 20; ++i) m->CreateAndAddMemberHole(At(300 + i * 500))->setDepth(40 + i);
+  VeskCompMemberUDLoadClass* list = m->GetMemberUDLoad(2);
+  list->GetUDLoadCase(3)->setMagnitude(QStringLiteral("1.5 RLS"));
+  list->GetUDLoadCase(7)->setApplyLocation(true);
+  list->GetUDLoadCase(15)->setLocation(QString(255, QLatin1Char('7')));
+  UDLoadCaseClass* user = m->memberLoadsX()->GetMemberLoad(4)->userUDLoad()->GetUDLoadCase(2);
+  user->setMagnitude(QStringLiteral("WIND"));
+  user->udlData.Location.Data[0] = 0;
+  user->udlData.Location.Data[1] = u'9';
+  return m;
+}
+
+QByteArray SnapshotOf(VeskObjectClass& object) {
+  VeskMemoryStream stream;
+  object.SaveIt(stream);
+  return stream.data();
+}
+}  // namespace
+
+// A snapshot copy writes the member's XML; a copy of the copy takes the same
+// snapshot byte for byte (every entry text back element for element); an
+// edit undone and redone through snapshots gives each state's XML back.
+TEST_F(MemberCoreTest, ALargeMemberCopiesAndUndoesByteForByte) {
+  auto m = BuildLargeMember(&job);
+  const QString xml = ToXML(*m);
+  std::unique_ptr<VeskObjectClass> copy = m->Duplicate(&job);
+  ASSERT_TRUE(copy && copy->IsA(VeskCompMemberClass::StaticClassInfo()));
+  EXPECT_EQ(ToXML(*copy), xml);
+  auto* c = static_cast<VeskCompMemberClass*>(copy.get());
+  EXPECT_EQ(c->GetNumberOfMemberXYSpans(true), 9);
+  EXPECT_EQ(c->memberLoadsX()->numberOfMemberLoads(), 40);
+  EXPECT_EQ(c->numberOfMemberHoles(), 20);
+  const UDLoadCaseClass* user = c->memberLoadsX()->GetMemberLoad(4)->userUDLoad()->GetUDLoadCase(2);
+  EXPECT_EQ(user->udlData.Location.Data[1], u'9');
+  EXPECT_EQ(c->GetMemberUDLoad(2)->GetUDLoadCase(15)->location(), QString(255, QLatin1Char('7')));
+
+  std::unique_ptr<VeskObjectClass> again = copy->Duplicate(&job);
+  EXPECT_EQ(SnapshotOf(*again), SnapshotOf(*copy));
+
+  VeskMemoryStream undo;
+  m->SaveIt(undo);
+  m->memberLoadsX()->GetMemberLoad(5)->setMagnitude(QStringLiteral("9.75"));
+  m->GetMemberUDLoad(3)->GetUDLoadCase(9)->setMagnitude(QStringLiteral("RLL"));
+  m->RemoveMemberHole(m->GetMemberHole(11));
+  const QString edited = ToXML(*m);
+  ASSERT_NE(edited, xml);
+  VeskMemoryStream redo;
+  m->SaveIt(redo);
+  m->RestoreItUndoRedo(undo);
+  EXPECT_EQ(ToXML(*m), xml);
+  EXPECT_EQ(m->numberOfMemberHoles(), 20);
+  m->RestoreItUndoRedo(redo);
+  EXPECT_EQ(ToXML(*m), edited);
+  EXPECT_EQ(m->numberOfMemberHoles(), 19);
+}
+
 TEST_F(MemberCoreTest, SnapshotOfAnotherRecordSizeIsRefused) {
   auto m = BuildB1(&job);
   VeskMemoryStream stream;
