@@ -11,21 +11,8 @@ class VeskMemoryStream {
   void Write(const void* data, qsizetype count) {
     if (count <= 0) return;
     const qsizetype end = p_Position + count;
-    auto& d = p_Data.data_ptr();
-    if (end > d.size) {
-      // Within the room of an array of its own the size is set in place, as
-      // QByteArray::resize does (a zero kept after the last byte): a write of
-      // a few bytes stays a few instructions.
-      if (d.needsDetach() || end - d.size > d.freeSpaceAtEnd()) {
-        Grow(end);
-      } else {
-        d.size = end;
-        d.data()[end] = 0;
-      }
-    } else if (d.needsDetach()) {
-      p_Data.detach();
-    }
-    std::memcpy(p_Data.data_ptr().data() + p_Position, data, size_t(count));
+    if (end > p_Data.size()) Grow(end);
+    std::memcpy(p_Data.data() + p_Position, data, size_t(count));
     p_Position = end;
   }
   void Read(void* data, qsizetype count) {
