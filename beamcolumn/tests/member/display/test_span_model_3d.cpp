@@ -10,6 +10,7 @@
 #include "../../engine/driver/ConcreteBeamBuild.h"
 #include "CommonSolidTimber.h"
 #include "ManufacturedCode.h"
+#include "MemberSpanConcreteData.h"
 #include "MemberDisplayTestSupport.h"
 #include "SteelWeb.h"
 #include "TimberMaterial.h"
@@ -415,6 +416,26 @@ TEST_F(ConcreteModel3DTest, AConcreteSpanIsSeenThroughToItsBarsOnlyWhenAsked) {
     ASSERT_GE(gl.FirstCall(support->displayListName()), 0);
     EXPECT_EQ(gl.FirstCall(support->displayListName()) < body, through) << "the supports are drawn before it";
     EXPECT_LT(gl.FirstCall(timber), body);
+  }
+}
+
+// The section shown on its own (the span material's preview) takes the
+// user's choice each time it is drawn: its bars first, then its body,
+// blended when seen through and opaque again when not.
+TEST_F(ConcreteModel3DTest, TheSectionOnItsOwnFollowsTheSettingsEachTimeItIsDrawn) {
+  auto m = OwnMaterials({0, 3000, 7000});
+  const VeskCompReinforcementClass* r = Reinforce(*m->GetMemberSpan(2)->materialData());
+  MemberSpanConcreteDataClass* section = m->GetMemberSpan(2)->materialData()->concreteData();
+  const VeskCompReinforcementDataClass* face = r->GetBarGroup(1)->GetSubgroup(bsgt_User);
+  for (bool through : {true, false}) {
+    SCOPED_TRACE(through ? "seen through" : "opaque");
+    gl.drawn.clear();
+    section->BuildOpenGL(gl, through ? SeenThrough() : TVeskDrawSettings{});
+    if (through) ExpectSeenThrough(section->displayListName());
+    else ExpectOpaque(section->displayListName());
+    ASSERT_GE(gl.FirstCall(section->displayListName()), 0);
+    for (int i = 1; i <= face->numberOfBars(); ++i)
+      EXPECT_LT(gl.FirstCall(face->GetBar(i)->displayListName()), gl.FirstCall(section->displayListName()));
   }
 }
 

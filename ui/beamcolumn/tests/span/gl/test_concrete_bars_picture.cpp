@@ -93,6 +93,10 @@ TEST_F(ConcreteBarsPictureTest, TheBeamIsSeenThroughToItsBarsOnlyWhenAsked) {
       frame->oglMain()->view().TurnCamera(80, false);
       frame->oglMain()->view().TurnCamera(-60, true);
     }
+    // The window shows what the picture holds: a see-through face leaves
+    // the picture opaque, so the window does not blend it with its own
+    // background.
+    if (through) EXPECT_GT(RedPixels(frame->grab().toImage()), 1000) << "the window shows the bars";
     SaveReviewShot(frame.get(), through ? "concrete_bars_seen_through_viewer" : "concrete_bars_solid_viewer");
   }
   EXPECT_LT(red[false], 50) << "solid concrete hides its bars";
