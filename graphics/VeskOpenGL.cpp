@@ -673,7 +673,10 @@ void TVeskOpenGL::PolygonModeFillFrontAndBack() {
 }
 
 void TVeskOpenGL::BlendSourceAlpha() {
-  if (QOpenGLFunctions_2_1* gl = Funcs()) gl->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // The picture's own alpha stays opaque: a see-through face left in it
+  // would make the window (and a grab of it) blend with what lies behind.
+  if (QOpenGLFunctions_2_1* gl = Funcs())
+    gl->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void TVeskOpenGL::Color(double red, double green, double blue) {

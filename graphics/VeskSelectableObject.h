@@ -16,6 +16,7 @@ class IVeskOpenGL;
 class TVeskCanvas;
 class TVeskPaintBox;
 class VeskCADDataClass;
+class VeskSystemDataClass;
 
 // The material colours of the settings that faces are drawn in.
 struct TVeskMaterialColors {
@@ -35,6 +36,7 @@ struct TVeskMaterialColors {
 // What drawing reads of the user's settings.
 struct TVeskDrawSettings {
   bool DrawSolid = true;           // 3D faces filled and culled, else outlines
+  bool DrawTransparent = false;    // concrete is seen through to its bars
   double TransparencyIndex = 0.5;  // alpha of objects drawn transparent
   TColor SelectedColor = 33023;    // selected objects and labels
   double PixelsPerInch = 1.0;      // scale of pixel sizes: device resolution over 96
@@ -50,6 +52,9 @@ struct TVeskDrawSettings {
   bool PrintToPDF = false;            // drawing for a PDF page
   TVeskMaterialColors Materials;
 };
+
+// What drawing reads of the settings record; defaults alone without one.
+TVeskDrawSettings VeskDrawSettingsFrom(const VeskSystemDataClass* systemData);
 
 // The pen colour of a drawn face: a printed page takes the face colour only
 // when printing in colour, else black; the screen marks the selected object.

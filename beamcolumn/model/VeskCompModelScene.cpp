@@ -241,7 +241,7 @@ void VeskCompModelClass::DrawReactionMember(IVeskOpenGL& gl, VeskCompMemberClass
 
 void VeskCompModelClass::BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* settings) {
   if (!p_CoordinateSystemCalculated) UpdateCoordinateSystemSize();
-  const TVeskDrawSettings draw{};
+  const TVeskDrawSettings draw = VeskDrawSettingsFrom(settings);
   p_CoordinateSystem->setDiameter(std::int32_t(std::lround(gl.GetDotSize() * 2000)));
   if (settings && settings->systemData.ShowGlobalCSystem) p_CoordinateSystem->BuildOpenGL(gl, draw);
   const VeskCompSystemDataClass* comp = settings ? settings->compSystemData() : nullptr;

@@ -2,8 +2,10 @@
 // A 3D view for tests that keeps its matrix stack and replays display
 // lists as OpenGL does, so each called list yields the extent of what it
 // drew (tessellated faces and single vertices), in metres, where it lands
-// in the scene.
+// in the scene; it also keeps the blending, lighting and colours each list
+// sets, in order.
 #include <QMatrix4x4>
+#include <QStringList>
 #include <QVector3D>
 #include <gtest/gtest.h>
 
@@ -36,13 +38,43 @@ class WorldExtentGL : public SilentOpenGL {
     return found;
   }
 
+  // What the list sets while compiled: "lighting off", "blend on",
+  // "source alpha", "colour" (opaque), "colour alpha A", "blend off",
+  // "lighting on".
+  QStringList StateOf(std::uint32_t list) const {
+    const auto it = p_States.find(list);
+    return it == p_States.end() ? QStringList() : it->second;
+  }
+  // Where that list was first called in the order of calls; -1 never.
+  int FirstCall(std::uint32_t list) const {
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      if (drawn[i].list == list) return int(i);
+    return -1;
+  }
+
   bool IsList(std::uint32_t list) override { return p_Lists.count(list) > 0; }
   void DeleteList(std::uint32_t list) override { p_Lists.erase(list); }
   void NewList(std::uint32_t list) override {
     p_Compiling = &p_Lists[list];
     p_Compiling->clear();
+    p_CompilingState = &p_States[list];
+    p_CompilingState->clear();
   }
-  void EndList() override { p_Compiling = nullptr; }
+  void EndList() override {
+    p_Compiling = nullptr;
+    p_CompilingState = nullptr;
+  }
+  void Enable(VeskGLCapability c) override { Note(c, true); }
+  void Disable(VeskGLCapability c) override { Note(c, false); }
+  void BlendSourceAlpha() override {
+    if (p_CompilingState) p_CompilingState->append(QStringLiteral("source alpha"));
+  }
+  void Color(double, double, double) override {
+    if (p_CompilingState) p_CompilingState->append(QStringLiteral("colour"));
+  }
+  void Color(double, double, double, double a) override {
+    if (p_CompilingState) p_CompilingState->append(QStringLiteral("colour alpha %1").arg(a));
+  }
   void CallList(std::uint32_t list) override {
     Drawn d;
     d.list = list;
@@ -105,8 +137,16 @@ class WorldExtentGL : public SilentOpenGL {
         break;
     }
   }
+  void Note(VeskGLCapability c, bool on) {
+    if (!p_CompilingState) return;
+    if (c == VeskGLCapability::Blend) p_CompilingState->append(on ? QStringLiteral("blend on") : QStringLiteral("blend off"));
+    if (c == VeskGLCapability::Lighting)
+      p_CompilingState->append(on ? QStringLiteral("lighting on") : QStringLiteral("lighting off"));
+  }
   std::map<std::uint32_t, std::vector<Op>> p_Lists;
   std::vector<Op>* p_Compiling = nullptr;
+  std::map<std::uint32_t, QStringList> p_States;
+  QStringList* p_CompilingState = nullptr;
   std::vector<QMatrix4x4> p_Stack{QMatrix4x4()};
 };
 

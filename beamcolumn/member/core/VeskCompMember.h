@@ -993,6 +993,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
   void BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings& settings,
                     const VeskCompSystemDataClass* moduleSettings);
+  // The member's one section is its spans' bodies: they are seen through with it.
+  void setDrawTransparent(bool value) override;
   // The diagram of one result type of an axis for a set of combinations
   // (16: every applied one, never a single one).
   void DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSystemDataClass* settings, LoadAxisTypeSet axis,

@@ -8,6 +8,7 @@
 #include "CommonSolidTimber.h"
 #include "MemberQuietModify.h"
 #include "MemberSectionPieces.h"
+#include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
 #include "SteelMaterialSize.h"
@@ -23,6 +24,7 @@
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberRigidData.h"
+#include "VeskCompReinforcement.h"
 #include "VeskCompSystemData.h"
 #include "VeskOpenGLInterface.h"
 
@@ -111,6 +113,12 @@ bool SectionShownByMember(const VeskCompMemberClass& m) {
 }
 }  // namespace
 
+void VeskCompMemberClass::setDrawTransparent(bool value) {
+  VeskMemberClass::setDrawTransparent(value);
+  for (bool x : {true, false})
+    for (int i = 1; i <= GetNumberOfMemberXYSpans(x); ++i) GetMemberXYSpan(x, i)->setDrawTransparent(value);
+}
+
 void VeskCompMemberClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   BuildModel3D(gl, settings, nullptr);
 }
@@ -152,6 +160,18 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
       gl.PopMatrix();
     }
 
+    // One concrete section for all spans: its bars over the whole member.
+    if (const VeskCompMaterialDataClass* data = materialData();
+        compData.ApplyMaterialToAllSpans && data && data->spanMaterialType() == smt_Concrete && data->concreteData())
+      if (VeskCompReinforcementClass* bars = data->concreteData()->reinforcement()) {
+        gl.PushMatrix();
+        gl.Rotate(turn, 0, 0, 1);
+        if (compData.MemberRotation != 0) gl.Rotate(compData.MemberRotation, 1, 0, 0);
+        bars->SetBarsUnitLength(0);
+        bars->BuildOpenGL(gl, settings);
+        gl.PopMatrix();
+      }
+
     // Webbed-beam blocking at its positions, a cross-laminated panel's glue gaps.
     if (const MemberSpanTimberDataClass* t = compData.ApplyMaterialToAllSpans && materialData() &&
                                                      materialData()->spanMaterialType() == smt_Timber
@@ -176,8 +196,18 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
 
     // Each span places its own body and pieces; drawn here, not on its own.
     for (int i = 1; i <= numberOfMemberSpans(); ++i) GetMemberSpan(i)->spanData2.DrawSingle = false;
+    // Concrete seen through gives only its bars here; its bodies come last,
+    // blended over everything inside and behind them.
+    const auto seenThrough = [&](const VeskCompMemberSpanClass* s) {
+      const VeskCompMaterialDataClass* d = s->materialData();
+      return settings.DrawTransparent && d && d->spanMaterialType() == smt_Concrete;
+    };
     if (!SectionShownByMember(*this))
-      for (int i = 1; i <= numberOfMemberSpans(); ++i) GetMemberSpan(i)->BuildOpenGL(gl, settings);
+      for (int i = 1; i <= numberOfMemberSpans(); ++i) {
+        VeskCompMemberSpanClass* span = GetMemberSpan(i);
+        if (seenThrough(span)) span->BuildOpenGLReinforcement(gl, settings);
+        else span->BuildOpenGL(gl, settings);
+      }
 
     // The mark at mid-length, beside the member.
     const bool markShown = placed.DrawingMemberType == dmt_RestraintMember ? show.ShowRestraintNumbers
@@ -269,6 +299,9 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
 
     for (int i = 1; i <= numberOfMemberHoles(); ++i)
       if (GetMemberHole(i)->toApply()) GetMemberHole(i)->BuildOpenGL(gl, settings);
+
+    for (int i = 1; i <= numberOfMemberSpans(); ++i)
+      if (VeskCompMemberSpanClass* span = GetMemberSpan(i); seenThrough(span)) span->BuildOpenGL(gl, settings);
   }
   VeskMemberClass::BuildOpenGL(gl, settings);
   for (int i = 1; i <= numberOfMemberSpans(); ++i) GetMemberSpan(i)->spanData2.DrawSingle = true;

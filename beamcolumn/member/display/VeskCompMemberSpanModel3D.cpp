@@ -202,7 +202,8 @@ void VeskCompMemberSpanClass::BuildPiecesOpenGL(IVeskOpenGL& gl, const TVeskDraw
   if (!material || !m) return;
   const double rotation = m->memberRotation();
   if (material->spanMaterialType() == smt_Concrete) {
-    BuildReinforcementOpenGL(gl, settings);
+    // Seen through, the member draws the bars before all bodies.
+    if (spanData2.DrawSingle || !settings.DrawTransparent) BuildReinforcementOpenGL(gl, settings);
     return;
   }
   RecalculateDrawingData();

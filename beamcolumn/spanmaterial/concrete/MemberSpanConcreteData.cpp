@@ -93,6 +93,11 @@ void MemberSpanConcreteDataClass::DrawShapeToCanvas(TVeskCanvas& outCanvas, cons
 }
 
 void MemberSpanConcreteDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  // The section on its own is seen through to its bars as the user asks.
+  if (drawTransparent() != settings.DrawTransparent) {
+    setDrawTransparent(settings.DrawTransparent);
+    ResetOpenGL();
+  }
   p_Reinforcement->SetBarsUnitLength(std::int32_t(std::nearbyint(UnitLength())));
   gl.PushMatrix();
   if (GetrotationAngle() != 0) gl.Rotate(-GetrotationAngle(), 1, 0, 0);

@@ -161,10 +161,13 @@ void VeskCompReinforcementDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDra
   if (!span) return;
   const TVeskRectF r = span->boundingRect();
   for (const auto& bar : p_BarList) {
+    // A bar runs along x from the face's start offset before the group's
+    // start; across the section it stands at its place from the bottom-left
+    // corner, the section centred on the axis and its width towards -z.
     const TPoint at = bar->referencePoint();
     gl.PushMatrix();
-    gl.Translate(((double(r.Right) - r.Left) / 2 - at.X) * 0.001, (at.Y - (double(r.Top) - r.Bottom) / 2) * 0.001,
-                 bar->barUnitLength() < 1 ? -startOffset() * 0.001 : 0);
+    gl.Translate(bar->barUnitLength() < 1 ? -startOffset() * 0.001 : 0,
+                 (at.Y - (double(r.Top) - r.Bottom) / 2) * 0.001, ((double(r.Right) - r.Left) / 2 - at.X) * 0.001);
     bar->BuildOpenGL(gl, settings);
     gl.PopMatrix();
   }

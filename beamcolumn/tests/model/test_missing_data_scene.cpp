@@ -30,6 +30,8 @@
 #include "VeskSystemData.h"
 #include "../../../graphics/tests/SilentOpenGL.h"
 #include "../member/display/ListRecordingOpenGL.h"
+#include "../WorldExtentGL.h"
+#include "../engine/driver/ConcreteBeamBuild.h"
 
 using namespace comp_model_test;
 
@@ -166,6 +168,32 @@ TEST_F(CompModelTest, SceneTransparencyFollowsTheTwoSettings) {
   EXPECT_FALSE(base->drawTransparent());
   EXPECT_TRUE(base->GetMemberXYSpan(true, 1)->drawTransparent());
   EXPECT_FALSE(base->GetMemberXYSpan(true, 2)->drawTransparent());
+}
+
+// The scene draws with the user's settings: a concrete member seen through
+// takes their transparency as the alpha of its body, blended; without the
+// setting its body is opaque.
+TEST_F(CompModelTest, TheSceneDrawsConcreteWithTheUsersTransparency) {
+  concrete_beam_build::AddPrecastSection(job);
+  VeskCompMemberClass* m = Add(QStringLiteral("B1"));
+  concrete_beam_build::ChoosePrecastMaterial(*m->materialData());
+  VeskSystemDataClass settings(nullptr);
+  settings.systemData.TransparencyIndex = 0.3;
+  for (bool through : {false, true}) {
+    SCOPED_TRACE(through ? "seen through" : "opaque");
+    settings.systemData.DrawTransparent = through;
+    VeskCompModelClass scene(&job);
+    scene.Update3DDrawingData(m, &settings);
+    ASSERT_EQ(scene.numberOfMembers(), 1);
+    beamcolumn_test::WorldExtentGL gl;
+    scene.BuildOpenGL(gl, &settings);
+    const VeskCompMemberSpanClass* span = scene.GetCompMember(1)->GetMemberSpan(1);
+    ASSERT_EQ(gl.Of(span->displayListName()).size(), 1u);
+    const QStringList state = gl.StateOf(span->displayListName());
+    EXPECT_EQ(state.contains(QStringLiteral("blend on")), through);
+    EXPECT_EQ(state.contains(QStringLiteral("colour alpha 0.3")), through);
+    EXPECT_EQ(state.contains(QStringLiteral("colour")), !through);
+  }
 }
 
 // A grid repeats the member beside itself: left elements in front (+z),

@@ -9,46 +9,7 @@
 #include "VeskOpenGL.h"
 #include "VeskOpenGLWidget.h"
 #include "VeskPaintBox.h"
-#include "VeskFont.h"
-#include "VeskMaterialSystemData.h"
 #include "VeskSystemData.h"
-
-TVeskDrawSettings VeskDrawSettingsFrom(const VeskSystemDataClass* systemData) {
-  TVeskDrawSettings settings;
-  if (!systemData) return settings;
-  const auto& d = systemData->systemData;
-  settings.DrawSolid = d.DrawSolid;
-  settings.TransparencyIndex = d.TransparencyIndex;
-  settings.SelectedColor = d.SelectedColor;
-  settings.PixelsPerInch = d.PixelsPerInch;
-  settings.NodeSize = d.NodeSize;
-  settings.LabelSize = d.LabelSize;
-  settings.ShowNode = d.ShowNode;
-  settings.ShowNodeNumber = d.ShowNodeNumber;
-  settings.DrawSelected = d.DrawSelected;
-  settings.PrintToPrinter = d.PrintToPrinter;
-  settings.PrintColor = d.PrintColor;
-  settings.PrintToPDF = d.PrintToPDF;
-  if (const VeskFontClass* font = systemData->systemFont()) font->PasteDataTo(settings.SystemFont);
-  if (const VeskMaterialSystemDataClass* materials = systemData->materialSystemData()) {
-    const auto& m = materials->materialData;
-    TVeskMaterialColors& c = settings.Materials;
-#define VESK_COPY_COLOURS(X)                                                                                      \
-  X(TimberColor) X(CSTTimberColor) X(LVLTimberColor) X(GLBTimberColor) X(MIBTimberColor) X(MIBFlTimberColor)      \
-  X(MTBTimberColor) X(MTBFlTimberColor) X(MIBCSTTimberColor) X(MCLTimberColor) X(RTTimberColor) X(SSTTimberColor) \
-  X(RFSTimberColor) X(GlueGapColor) X(SteelColor) X(EASteelColor) X(UASteelColor) X(UBSteelColor) X(UCSteelColor) \
-  X(TFBSteelColor) X(CHSteelColor) X(CHSSteelColor) X(RBSteelColor) X(CFZSSteelColor) X(CFCSSteelColor)           \
-  X(RHSSteelColor) X(SHSSteelColor) X(ITSteelColor) X(MSFSteelColor) X(LSBSteelColor) X(SPSteelColor)             \
-  X(THSteelColor) X(ConcreteColor) X(EAConcreteColor) X(UBConcreteColor) X(CHConcreteColor) X(CHSConcreteColor)   \
-  X(RHSConcreteColor) X(SHSConcreteColor) X(ITConcreteColor) X(UAConcreteColor) X(SPConcreteColor)                \
-  X(MSFConcreteColor) X(TFBConcreteColor) X(UDOConcreteColor)
-#define VESK_COPY_COLOUR(name) c.name = m.name;
-    VESK_COPY_COLOURS(VESK_COPY_COLOUR)
-#undef VESK_COPY_COLOUR
-#undef VESK_COPY_COLOURS
-  }
-  return settings;
-}
 
 namespace {
 

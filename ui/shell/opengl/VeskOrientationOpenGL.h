@@ -13,10 +13,6 @@ class TVeskOpenGLWidget;
 class VeskSolidLineClass;
 class VeskSystemDataClass;
 
-// What drawing reads of the settings: their solid or outline choice, the
-// rest as drawing defaults. Defaults alone without settings.
-TVeskDrawSettings VeskDrawSettingsFrom(const VeskSystemDataClass* systemData);
-
 class TFrameVeskOrientationOpenGL : public QFrame {
   Q_OBJECT
  public:

@@ -5,11 +5,14 @@
 // and on request 4N20 "Bars" 60 from the bottom and 60 from the top face.
 // The job supplies the libraries.
 #include <QString>
+#include <cmath>
 #include <memory>
 
 #include "LongitudinalBarGroup.h"
 #include "MemberRestraintData.h"
 #include "MemberSpanConcreteData.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
@@ -17,6 +20,27 @@
 #include "VeskCompSupportMaterial.h"
 
 namespace concrete_beam_build {
+
+// The job's "Precast" 600 x 300 N32 section, its properties worked out.
+template <typename Job>
+void AddPrecastSection(Job& job) {
+  job.AddConcrete(QStringLiteral("Precast"), ct_MSF, QStringLiteral("600x300"), 600, 300, QStringLiteral("N32"), 32)
+      ->GetSize(1)
+      ->RecalculateProperties();
+}
+
+// The job's "Bars" of N20 (AS/NZS 4671: 20 mm, 314.16 mm2, 2.47 kg/m at
+// 7,850 kg/m3, fsy 500 MPa), a size valid enough to be drawn.
+template <typename Job>
+void AddN20Bars(Job& job) {
+  SteelMaterialSizeClass* n20 =
+      job.AddSteel(QStringLiteral("Bars"), RB, QStringLiteral("N20"), QStringLiteral("500"))->GetSize(1);
+  n20->setDepth(20);
+  n20->setMass(2.47);
+  n20->RecalculateProperties();  // the second moments a valid size needs
+  n20->setCsa(M_PI * 20 * 20 / 4);
+  n20->GetGrade(1)->setGradeValues(500);
+}
 
 // The "Precast" 600 x 300 N32 section on every span of the member's spans,
 // its supports bearing on N32 concrete.

@@ -10,6 +10,7 @@
 #include "../../engine/driver/ConcreteBeamBuild.h"
 #include "CommonSolidTimber.h"
 #include "ManufacturedCode.h"
+#include "MemberSpanConcreteData.h"
 #include "MemberDisplayTestSupport.h"
 #include "SteelWeb.h"
 #include "TimberMaterial.h"
@@ -296,39 +297,174 @@ TEST_F(SpanModel3DTest, AWebbedBeamSpansBlockingStandsAtItsOwnPositions) {
   }
 }
 
-// A concrete second span (3,000-7,000) of 600 x 300 with 4N20 bars 60 from
-// each face: its bars run over its own length, 3 to 7 m, not from the
-// member's start.
-TEST_F(SpanModel3DTest, AConcreteSpansBarsRunOverItsOwnLength) {
-  ConcreteMaterialClass* c =
-      job.AddConcrete(QStringLiteral("Precast"), ct_MSF, QStringLiteral("600x300"), 600, 300, QStringLiteral("N32"), 32);
-  c->GetSize(1)->RecalculateProperties();
-  SteelMaterialClass* bars = job.AddSteel(QStringLiteral("Bars"), RB, QStringLiteral("N20"), QStringLiteral("500"));
-  // N20 (AS/NZS 4671): 20 mm, 314.16 mm2 (2.47 kg/m at 7,850 kg/m3),
-  // fsy 500 MPa.
-  bars->GetSize(1)->setDepth(20);
-  bars->GetSize(1)->setMass(2.47);
-  bars->GetSize(1)->RecalculateProperties();  // the second moments a valid size needs
-  bars->GetSize(1)->setCsa(M_PI * 20 * 20 / 4);
-  bars->GetSize(1)->GetGrade(1)->setGradeValues(500);
-  auto m = OwnMaterials({0, 3000, 7000});
-  VeskCompMaterialDataClass* d = m->GetMemberSpan(2)->materialData();
-  concrete_beam_build::ChoosePrecastMaterial(*d);
-  concrete_beam_build::ReinforceConcreteSection(*d);
-  VeskCompReinforcementClass* r = d->concreteData()->reinforcement();
-  ASSERT_EQ(r->numberOfBars(), 8);
-  Build(*m);
-  // Each bar over the span's 4 m, within half the 300 section width of
-  // the span's ends (the bars' own places across the section aside).
-  int drawn = 0;
-  for (int i = 1; i <= r->numberOfBars(); ++i)
-    for (const Drawn& bar : gl.Of(r->GetBar(i)->displayListName())) {
-      ++drawn;
-      EXPECT_GE(bar.lo[0], 3 - 0.15);
-      EXPECT_LE(bar.hi[0], 7 + 0.15);
-      EXPECT_NEAR(bar.hi[0] - bar.lo[0], 4, 0.2);
+// Where a bar of the "Precast" 600 x 300 section is drawn: the section is
+// centred on the axis with its left face towards +z, so a bar x from the
+// left face and y above the bottom face has its centre at z = 300/2 - x and
+// at y above the body's bottom; each N20 bar is 20 across about its centre.
+struct BarPlace {
+  double z, y;  // metres: across from the axis, up from the body's bottom
+};
+constexpr BarPlace kBarPlaces[] = {
+    // 60 above the bottom face: x = 50, 117, 183, 250 from the left face
+    // give z = (150 - x)/1000 = 0.100, 0.033, -0.033, -0.100.
+    {0.100, 0.060}, {0.033, 0.060}, {-0.033, 0.060}, {-0.100, 0.060},
+    // and the same across, 540 above the bottom face (60 below the top).
+    {0.100, 0.540}, {0.033, 0.540}, {-0.033, 0.540}, {-0.100, 0.540},
+};
+
+class ConcreteModel3DTest : public SpanModel3DTest {
+ protected:
+  // The job's "Precast" 600 x 300 N32 section with 4N20 "Bars" 60 from its
+  // bottom and from its top face on the material data.
+  VeskCompReinforcementClass* Reinforce(VeskCompMaterialDataClass& d) {
+    if (!p_Library) {
+      p_Library = true;
+      concrete_beam_build::AddPrecastSection(job);
+      concrete_beam_build::AddN20Bars(job);
     }
-  EXPECT_EQ(drawn, 8);
+    concrete_beam_build::ChoosePrecastMaterial(d);
+    concrete_beam_build::ReinforceConcreteSection(d);
+    return d.concreteData()->reinforcement();
+  }
+  void Build(VeskCompMemberClass& m, const TVeskDrawSettings& settings) {
+    m.UpdateDrawingPoints();
+    gl.drawn.clear();
+    m.BuildOpenGL(gl, settings);
+  }
+  // Each bar drawn once, along x from `from` to `to` metres, at its place
+  // across the section measured from the body's bottom.
+  void ExpectBarsInPlace(const VeskCompReinforcementClass& r, const Drawn& body, double from, double to) {
+    const VeskCompReinforcementDataClass* face = r.GetBarGroup(1)->GetSubgroup(bsgt_User);
+    ASSERT_EQ(face->numberOfBars(), 8);
+    for (int i = 1; i <= 8; ++i) {
+      const std::vector<Drawn> bar = gl.Of(face->GetBar(i)->displayListName());
+      ASSERT_EQ(bar.size(), 1u) << "bar " << i;
+      const BarPlace& at = kBarPlaces[i - 1];
+      ExpectExtent(bar[0], 0, from, to);
+      ExpectExtent(bar[0], 2, at.z - 0.010, at.z + 0.010);
+      ExpectExtent(bar[0], 1, body.lo[1] + at.y - 0.010, body.lo[1] + at.y + 0.010);
+    }
+  }
+  TVeskDrawSettings SeenThrough() const {
+    TVeskDrawSettings s;
+    s.DrawTransparent = true;
+    s.TransparencyIndex = 0.3;
+    return s;
+  }
+  // A display list compiled blended, unlit, every colour at alpha 0.3.
+  void ExpectSeenThrough(std::uint32_t list) const {
+    const QStringList state = gl.StateOf(list);
+    ASSERT_GE(state.size(), 6) << state.join(u',').toStdString();
+    EXPECT_EQ(state.mid(0, 3), (QStringList{"lighting off", "blend on", "source alpha"}));
+    EXPECT_EQ(state.mid(state.size() - 2), (QStringList{"blend off", "lighting on"}));
+    for (const QString& step : state.mid(3, state.size() - 5))
+      EXPECT_EQ(step, QStringLiteral("colour alpha 0.3"));
+  }
+  void ExpectOpaque(std::uint32_t list) const {
+    const QStringList state = gl.StateOf(list);
+    ASSERT_FALSE(state.isEmpty());
+    for (const QString& step : state) EXPECT_EQ(step, QStringLiteral("colour"));
+  }
+
+ private:
+  bool p_Library = false;
+};
+
+// A concrete second span (3,000-7,000 mm) of 600 x 300 with 4N20 bars 60
+// from its bottom and top faces: each bar runs over the span's own length,
+// x = 3.000 to 7.000 m exactly, and stands across the section where the
+// section puts it (kBarPlaces), inside the span's body: z -0.150 to 0.150,
+// 0.600 deep.
+TEST_F(ConcreteModel3DTest, AConcreteSpansBarsRunOverItsOwnLength) {
+  auto m = OwnMaterials({0, 3000, 7000});
+  VeskCompMemberSpanClass* span = m->GetMemberSpan(2);
+  const VeskCompReinforcementClass* r = Reinforce(*span->materialData());
+  Build(*m, TVeskDrawSettings{});
+  const std::vector<Drawn> body = gl.Of(span->displayListName());
+  ASSERT_EQ(body.size(), 1u);
+  ExpectExtent(body[0], 0, 3, 7);
+  ExpectExtent(body[0], 2, -0.15, 0.15);
+  EXPECT_NEAR(body[0].hi[1] - body[0].lo[1], 0.6, kTolerance);
+  ExpectBarsInPlace(*r, body[0], 3, 7);
+}
+
+// Opaque, a concrete span draws its bars (hidden inside it) and then its
+// body with the material colours; seen through, the member draws the bars
+// first and the body last of all, over the supports and the other spans,
+// blended with source alpha at the settings' transparency and unlit. The
+// bars are drawn once either way, and the timber span stays opaque.
+TEST_F(ConcreteModel3DTest, AConcreteSpanIsSeenThroughToItsBarsOnlyWhenAsked) {
+  for (bool through : {false, true}) {
+    SCOPED_TRACE(through ? "seen through" : "opaque");
+    auto m = OwnMaterials({0, 3000, 7000});
+    UseSawn(*m->GetMemberSpan(1), 1);
+    VeskCompMemberSpanClass* span = m->GetMemberSpan(2);
+    const VeskCompReinforcementClass* r = Reinforce(*span->materialData());
+    span->setDrawTransparent(through);  // as the scene marks its concrete spans
+    Build(*m, through ? SeenThrough() : TVeskDrawSettings{});
+    const std::uint32_t concrete = span->displayListName(), timber = m->GetMemberSpan(1)->displayListName();
+    ASSERT_EQ(gl.Of(concrete).size(), 1u) << "the body is drawn once";
+    ExpectBarsInPlace(*r, gl.Of(concrete)[0], 3, 7);
+    ExpectOpaque(timber);
+    if (through) ExpectSeenThrough(concrete);
+    else ExpectOpaque(concrete);
+    const int body = gl.FirstCall(concrete);
+    const VeskCompReinforcementDataClass* face = r->GetBarGroup(1)->GetSubgroup(bsgt_User);
+    for (int i = 1; i <= face->numberOfBars(); ++i)
+      EXPECT_LT(gl.FirstCall(face->GetBar(i)->displayListName()), body) << "bar " << i;
+    const VeskCompMemberSupportClass* support = m->GetMemberXYSupport(true, 3);
+    ASSERT_GE(gl.FirstCall(support->displayListName()), 0);
+    EXPECT_EQ(gl.FirstCall(support->displayListName()) < body, through) << "the supports are drawn before it";
+    EXPECT_LT(gl.FirstCall(timber), body);
+  }
+}
+
+// The section shown on its own (the span material's preview) takes the
+// user's choice each time it is drawn: its bars first, then its body,
+// blended when seen through and opaque again when not.
+TEST_F(ConcreteModel3DTest, TheSectionOnItsOwnFollowsTheSettingsEachTimeItIsDrawn) {
+  auto m = OwnMaterials({0, 3000, 7000});
+  const VeskCompReinforcementClass* r = Reinforce(*m->GetMemberSpan(2)->materialData());
+  MemberSpanConcreteDataClass* section = m->GetMemberSpan(2)->materialData()->concreteData();
+  const VeskCompReinforcementDataClass* face = r->GetBarGroup(1)->GetSubgroup(bsgt_User);
+  for (bool through : {true, false}) {
+    SCOPED_TRACE(through ? "seen through" : "opaque");
+    gl.drawn.clear();
+    section->BuildOpenGL(gl, through ? SeenThrough() : TVeskDrawSettings{});
+    if (through) ExpectSeenThrough(section->displayListName());
+    else ExpectOpaque(section->displayListName());
+    ASSERT_GE(gl.FirstCall(section->displayListName()), 0);
+    for (int i = 1; i <= face->numberOfBars(); ++i)
+      EXPECT_LT(gl.FirstCall(face->GetBar(i)->displayListName()), gl.FirstCall(section->displayListName()));
+  }
+}
+
+// One concrete section for both spans of the member (0-3,000 and
+// 3,000-7,000 mm): the member draws its bars once over its whole 7 m, the
+// spans only their bodies; seen through (the scene marks the member, which
+// marks its spans) both bodies come after the bars and the supports,
+// blended.
+TEST_F(ConcreteModel3DTest, OneConcreteSectionForAllSpansHasItsBarsOverTheWholeMember) {
+  for (bool through : {false, true}) {
+    SCOPED_TRACE(through ? "seen through" : "opaque");
+    auto m = Beam({0, 3000, 7000});
+    const VeskCompReinforcementClass* r = Reinforce(*m->materialData());
+    m->setDrawTransparent(through);
+    Build(*m, through ? SeenThrough() : TVeskDrawSettings{});
+    const VeskCompReinforcementDataClass* face = r->GetBarGroup(1)->GetSubgroup(bsgt_User);
+    for (int s = 1; s <= 2; ++s) {
+      const std::uint32_t list = m->GetMemberSpan(s)->displayListName();
+      ASSERT_EQ(gl.Of(list).size(), 1u) << "span " << s;
+      if (through) ExpectSeenThrough(list);
+      else ExpectOpaque(list);
+      for (int i = 1; i <= face->numberOfBars(); ++i)
+        EXPECT_LT(gl.FirstCall(face->GetBar(i)->displayListName()), gl.FirstCall(list));
+      const int support = gl.FirstCall(m->GetMemberXYSupport(true, 3)->displayListName());
+      ASSERT_GE(support, 0);
+      EXPECT_EQ(support < gl.FirstCall(list), through) << "span " << s << " over the supports";
+    }
+    ExpectBarsInPlace(*r, gl.Of(m->GetMemberSpan(1)->displayListName())[0], 0, 7);
+  }
 }
 
 }  // namespace

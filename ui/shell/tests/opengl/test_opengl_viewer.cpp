@@ -169,6 +169,7 @@ TEST(DrawSettingsFrom, TheSettingsRecordFillsEveryDrawingSetting) {
   VeskSystemDataClass data(nullptr);
   auto& d = data.systemData;
   d.DrawSolid = false;
+  d.DrawTransparent = true;
   d.TransparencyIndex = 0.25;
   d.SelectedColor = 0x123456;
   d.PixelsPerInch = 1.5;
@@ -183,6 +184,7 @@ TEST(DrawSettingsFrom, TheSettingsRecordFillsEveryDrawingSetting) {
   m.GlueGapColor = 0x000404;
   const TVeskDrawSettings s = VeskDrawSettingsFrom(&data);
   EXPECT_FALSE(s.DrawSolid);
+  EXPECT_TRUE(s.DrawTransparent);
   EXPECT_DOUBLE_EQ(s.TransparencyIndex, 0.25);
   EXPECT_EQ(s.SelectedColor, TColor(0x123456));
   EXPECT_DOUBLE_EQ(s.PixelsPerInch, 1.5);
