@@ -245,7 +245,6 @@ bool PrintResultDiagram(QPainter& page, TVeskPaintBox& box, const QRect& rect, d
 
 std::unique_ptr<TVeskPaintBox> CreateReportPaintBox(const TVeskCanvas* measureCanvas, const TVeskCanvas& pageCanvas) {
   auto box = std::make_unique<TVeskPaintBox>();
-  box->setDoubleBuffer(true);
   TVeskCanvas& canvas = box->baseCanvas();
   CopyCanvasSettings(measureCanvas ? *measureCanvas : pageCanvas, canvas);
   QFont f = canvas.font();
@@ -255,6 +254,8 @@ std::unique_ptr<TVeskPaintBox> CreateReportPaintBox(const TVeskCanvas* measureCa
     f.setPixelSize(f.pixelSize() - 1);
   canvas.setFont(f);
   box->setColor(canvas.brush().Color);
+  // The picture is drawn on the buffer, which takes the canvas's settings.
+  box->setDoubleBuffer(true);
   return box;
 }
 
