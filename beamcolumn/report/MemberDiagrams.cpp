@@ -245,7 +245,6 @@ bool PrintResultDiagram(QPainter& page, TVeskPaintBox& box, const QRect& rect, d
 
 std::unique_ptr<TVeskPaintBox> CreateReportPaintBox(const TVeskCanvas* measureCanvas, const TVeskCanvas& pageCanvas) {
   auto box = std::make_unique<TVeskPaintBox>();
-  box->setDoubleBuffer(true);
   TVeskCanvas& canvas = box->baseCanvas();
   CopyCanvasSettings(measureCanvas ? *measureCanvas : pageCanvas, canvas);
   QFont f = canvas.font();
@@ -255,6 +254,8 @@ std::unique_ptr<TVeskPaintBox> CreateReportPaintBox(const TVeskCanvas* measureCa
     f.setPixelSize(f.pixelSize() - 1);
   canvas.setFont(f);
   box->setColor(canvas.brush().Color);
+  // The picture is drawn on the buffer, which takes the canvas's settings.
+  box->setDoubleBuffer(true);
   return box;
 }
 
@@ -297,12 +298,30 @@ void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool
   auto spacing = [&] {
     return std::fabs(box.CanvasToWorldDistanceY(1.25 * std::abs(box.baseCanvas().TextHeight(QStringLiteral("H")))));
   };
-  double s = spacing();
+  // Under a beam the supports' texts and the dimension lines below them
+  // may need more than the plain margin.
+  // Measured in the font the box prints with, whole pixels high, and a
+  // pixel more for the rounding of the box's place on the page.
+  const auto below = [&] {
+    if (column || !world.drawnBelow) return 0.0;
+    TVeskCanvas& canvas = box.canvas();
+    const QFont was = canvas.font();
+    QFont printed = was;
+    printed.setPixelSize(std::max(1, std::abs(canvas.fontHeight())));
+    canvas.setFont(printed);
+    const double b = world.drawnBelow(box) + std::fabs(box.CanvasToWorldDistanceY(1));
+    canvas.setFont(was);
+    return std::isfinite(b) ? b : 0.0;
+  };
+  double s = spacing(), under = below();
   for (int round = 0; round < 10; ++round) {
-    box.setUserMargine(CompDiagramMargins(s, e, column, printing));
-    const double next = spacing();
-    const bool settled = std::fabs(next - s) <= 0.01;
+    TVeskRectF m = CompDiagramMargins(s, e, column, printing);
+    m.Bottom = std::max(m.Bottom, float(under));
+    box.setUserMargine(m);
+    const double next = spacing(), nextUnder = below();
+    const bool settled = std::fabs(next - s) <= 0.01 && std::fabs(nextUnder - under) <= 0.01;
     s = next;
+    under = nextUnder;
     if (settled || !std::isfinite(s)) break;
   }
 }
@@ -423,6 +442,19 @@ CompDiagramWorld GatherCompDiagramWorld(const QFont& reportFont, TVeskPaintBox& 
     const double edge = axis == lat_YAxis ? member.FrontEdgeOnDistance(p) : member.BottomEdgeOnDistance(p);
     const double bottom = double(node->Y()) + member.GetScaledDepth(box, &settings, edge);
     if (std::isfinite(bottom)) world.member.Bottom = std::min(world.member.Bottom, float(bottom));
+  }
+  if (!member.isColumn()) {
+    // Measured from the member's axis at its lower end node down, less what
+    // the lowered bottom already takes.
+    double axis = HUGE_VAL;
+    for (const VeskNodeClass* node : {member.INode(), member.JNode()})
+      if (node) axis = std::min(axis, double(node->Y()));
+    if (!std::isfinite(axis)) axis = 0;
+    const float bottom = world.member.Bottom;
+    const double slope = std::fabs(std::cos(member.currentPitch() * M_PI / 180));
+    world.drawnBelow = [&member, &settings, axis, bottom, slope](TVeskPaintBox& b) {
+      return member.ElevationDepthBelow(b, &settings) * slope - (axis - bottom);
+    };
   }
   return world;
 }

@@ -90,6 +90,11 @@ struct CompDiagramPainter {
 struct CompDiagramWorld {
   TVeskRectF member;   // the member's, its bottom lowered to the edge at both end nodes
   TVeskRectF results;  // all result diagrams of the axis
+  // How far below the member's bottom its drawing (supports, their texts,
+  // the dimension lines) reaches at a box's scale; none: nothing more than
+  // the plain margin. It refers to the member and settings it was gathered
+  // from.
+  std::function<double(TVeskPaintBox&)> drawnBelow;
 };
 
 // The world rectangle of all result diagrams of the axis: over the applied
@@ -169,7 +174,8 @@ class CompShortLoadLabels {
 
 // The box's world for a load diagram drawn to line up with the result
 // diagrams (the member alone without results), its margins settled against
-// the box's line spacing.
+// the box's line spacing; a beam's bottom margin also holds what the
+// world's `drawnBelow` says is drawn under the member.
 void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool results, bool column,
                          bool printing);
 // The box's world for a result diagram: the results' rectangle, centred,

@@ -988,6 +988,9 @@ class VeskCompMemberClass : public VeskMemberClass,
               VeskCADDataClass* cadData) override;
   void DrawElevation(TVeskPaintBox& pb, const VeskSystemDataClass* settings, VeskObjectClass* selectedObject,
                      VeskCADDataClass* cadData);
+  // How far below its axis the elevation's supports, their texts, the
+  // bearings and the dimension lines reach at the box's scale (world units).
+  double ElevationDepthBelow(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const;
   // The member in a 3D view; the plain override shows what the default
   // module settings show.
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
@@ -1075,6 +1078,26 @@ class VeskCompMemberClass : public VeskMemberClass,
   // The span's outline, axis, section lines, blocking, haunches and copes.
   void DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCompMemberSpanClass& span,
                        bool selected, VeskObjectClass* selectedObject, VeskCADDataClass* cadData);
+  // The supports' labels and reactions under the elevation, each handed to
+  // `add`; `below`: where the lowest on the dimensions' side ends under the
+  // axis.
+  struct ElevationSupportTexts {
+    double below = 0;
+    bool reactions = false;  // some support had a reaction: `lastReaction` is its R
+    double lastReaction = 0;
+    QString lastAxialText;
+  };
+  ElevationSupportTexts LayOutSupportTexts(
+      TVeskPaintBox& pb, const VeskSystemDataClass& settings,
+      const std::function<void(const TPointF& at, const QString& text, bool bold, bool green)>& add) const;
+  // Where the bearings', span and overall dimension lines stand under the
+  // axis, below the supports' texts that end `textsBelow` under it, and
+  // where the lowest of their lines, ticks and texts ends.
+  struct ElevationDimensionLayout {
+    double bearingLine = 0, spanLine = 0, lowest = 0;
+  };
+  ElevationDimensionLayout LayOutDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& settings,
+                                                double textsBelow) const;
   // The bearings', span and overall dimensions, below the supports' texts
   // that end `textsBelow` under the axis.
   void DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& settings, VeskCADDataClass* cadData,
@@ -1088,6 +1111,13 @@ class VeskCompMemberClass : public VeskMemberClass,
   // below the axis; how far below it their texts end (0: none drawn).
   double DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& settings, double outside,
                              VeskCADDataClass* cadData);
+  // How far below the axis the texts of the bearings' dimensions at
+  // `outside` end (0: none is drawn).
+  double BearingTextsEnd(TVeskPaintBox& pb, double outside) const;
+  // Each applied bearing and set stiffener of a supported rigid point as its
+  // dimension: the distance, the lengths left and right, the size text.
+  void ForEachBearingDimension(
+      const std::function<void(double at, double left, double right, const QString& text)>& f) const;
   // The bearing the current combination pressed on after a calculation: the
   // upward one where it lifted, else the downward one.
   const VeskCompMemberBearingClass* CurrentBearing(const VeskCompMemberRigidDataClass& rigid) const;

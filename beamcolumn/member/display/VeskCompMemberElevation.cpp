@@ -198,42 +198,13 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
       bool bold = false, green = false;
     };
     std::vector<SupportText> supportTexts;
-    double textsBelow = 0;  // the lowest text end below the axis, on the dimensions' side
-    const VeskCompCalculationDataClass* data = x ? calculationDataX() : calculationDataY();
-    const ElevationReactionQueries* q = g_ReactionQueries;
-    QString lastAxialText;
-    for (int i = 1; i <= numberOfMemberSupports() && comp.compData.DrawLoads && data; ++i) {
-      const VeskCompMemberSupportClass* support = GetMemberSupport(i);
-      if (support->isActualFree()) continue;
-      int reaction = 0;
-      for (int r = 1; r <= data->numberOfReactions(); ++r)
-        if (std::fabs(data->GetReaction(r)->distance() - support->distance()) <= 1e-6) reaction = r;
-      if (reaction == 0) continue;
-      const int c = compData.currentLCIndex;
-      const double R = q ? Ask(q->lateral, *this, compData.currentAxis, c, reaction)
-                         : Ask(&SeamLateral, *this, compData.currentAxis, c, reaction);
-      compData.SupportReaction = R;
-      const double H = q ? Ask(q->horizontal, *this, compData.currentAxis, c, reaction) : 0;
-      const double M = q ? Ask(q->moment, *this, compData.currentAxis, c, reaction) : 0;
-      const double A = (q ? Ask(q->axial, *this, compData.currentAxis, c, reaction) : 0) *
-                       std::cos(compData.Pitch * M_PI / 180);
-      lastAxialText = AxialReactionText(A, &s);
-      const double d = support->distance();
-      const double side = isColumn() && compData.Pitch < 0 ? 1 : -1;
-      // Below the support's arrow: its own label, then the reactions line by line.
-      const double edge = GetScaledDepth(pb, &s, (x ? CrossSectionDepthOnDistance(d) : CrossSectionWidthOnDistance(d)) / 2);
-      double h = side * (edge + arrowDepth + 0.75 * th);
-      const auto add = [&](const QString& text, bool bold, bool green) {
-        supportTexts.push_back(SupportText{AlongMember(start, pitch, d, h), text, bold, green});
-        if (side < 0) textsBelow = std::max(textsBelow, -h + LabelDepthWorld(pb, text, bold));
-        h += side * 1.25 * th;
-      };
-      if (const QString own = support->showString(); !own.isEmpty()) add(own, !isColumn(), false);
-      for (const auto& [text, green] :
-           {std::pair{ReactionText(R, &s), false}, std::pair{HorizontalReactionText(H, &s), true},
-            std::pair{MomentReactionText(M, &s), false}})
-        if (!text.isEmpty()) add(text, false, green);
-    }
+    const ElevationSupportTexts laid =
+        LayOutSupportTexts(pb, s, [&](const TPointF& at, const QString& text, bool bold, bool green) {
+          supportTexts.push_back(SupportText{at, text, bold, green});
+        });
+    if (laid.reactions) compData.SupportReaction = laid.lastReaction;
+    const QString& lastAxialText = laid.lastAxialText;
+    const double textsBelow = laid.below;
 
     DrawDimensionLines(pb, s, cadData, textsBelow);
     for (int i = 1; i <= numberOfMemberRigidData(); ++i)
@@ -279,19 +250,98 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
                             GetElevationCaption(comp.compData.DrawLoads), 0);
 }
 
-void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& s,
-                                             VeskCADDataClass* cadData, double textsBelow) {
-  using namespace member_display;
-  const bool colour = ColourOutput(s);
-  SetPen(pb, colour ? kDrawRed : clBlack, pb.printing() ? LineUnitPixels(s) : 1);
+VeskCompMemberClass::ElevationSupportTexts VeskCompMemberClass::LayOutSupportTexts(
+    TVeskPaintBox& pb, const VeskSystemDataClass& s,
+    const std::function<void(const TPointF&, const QString&, bool, bool)>& add) const {
+  using namespace member_elevation;
+  ElevationSupportTexts out;
+  const VeskCompSystemDataClass* comp = s.compSystemData();
+  const bool x = currentAxisIsX();
+  const VeskCompCalculationDataClass* data = x ? calculationDataX() : calculationDataY();
+  if (!comp || !comp->compData.DrawLoads || !data) return out;
+  const double th = GetTextHeightWorld(pb, 1);
+  const double arrowDepth = TextLinesToWorldDistance(pb, s.arrowDepthCoefficient());
   const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
   const double pitch = currentPitch();
+  const ElevationReactionQueries* q = g_ReactionQueries;
+  for (int i = 1; i <= numberOfMemberSupports(); ++i) {
+    const VeskCompMemberSupportClass* support = GetMemberSupport(i);
+    if (support->isActualFree()) continue;
+    int reaction = 0;
+    for (int r = 1; r <= data->numberOfReactions(); ++r)
+      if (std::fabs(data->GetReaction(r)->distance() - support->distance()) <= 1e-6) reaction = r;
+    if (reaction == 0) continue;
+    const int c = compData.currentLCIndex;
+    const double R = q ? Ask(q->lateral, *this, compData.currentAxis, c, reaction)
+                       : Ask(&SeamLateral, *this, compData.currentAxis, c, reaction);
+    out.reactions = true;
+    out.lastReaction = R;
+    const double H = q ? Ask(q->horizontal, *this, compData.currentAxis, c, reaction) : 0;
+    const double M = q ? Ask(q->moment, *this, compData.currentAxis, c, reaction) : 0;
+    const double A = (q ? Ask(q->axial, *this, compData.currentAxis, c, reaction) : 0) *
+                     std::cos(compData.Pitch * M_PI / 180);
+    out.lastAxialText = AxialReactionText(A, &s);
+    const double d = support->distance();
+    const double side = isColumn() && compData.Pitch < 0 ? 1 : -1;
+    // Below the support's arrow: its own label, then the reactions line by line.
+    const double edge = GetScaledDepth(pb, &s, (x ? CrossSectionDepthOnDistance(d) : CrossSectionWidthOnDistance(d)) / 2);
+    double h = side * (edge + arrowDepth + 0.75 * th);
+    const auto put = [&](const QString& text, bool bold, bool green) {
+      add(AlongMember(start, pitch, d, h), text, bold, green);
+      if (side < 0) out.below = std::max(out.below, -h + LabelDepthWorld(pb, text, bold));
+      h += side * 1.25 * th;
+    };
+    if (const QString own = support->showString(); !own.isEmpty()) put(own, !isColumn(), false);
+    for (const auto& [text, green] :
+         {std::pair{ReactionText(R, &s), false}, std::pair{HorizontalReactionText(H, &s), true},
+          std::pair{MomentReactionText(M, &s), false}})
+      if (!text.isEmpty()) put(text, false, green);
+  }
+  return out;
+}
+
+double VeskCompMemberClass::ElevationDepthBelow(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const {
+  static const VeskSystemDataClass fallback(nullptr);
+  const VeskSystemDataClass& s = settings ? *settings : fallback;
+  if (numberOfMemberSpans() == 0) return 0;
+  const double texts = LayOutSupportTexts(pb, s, [](const TPointF&, const QString&, bool, bool) {}).below;
+  const double lowest = std::max(texts, LayOutDimensionLines(pb, s, texts).lowest);
+  return std::isfinite(lowest) ? lowest : 0;
+}
+
+VeskCompMemberClass::ElevationDimensionLayout VeskCompMemberClass::LayOutDimensionLines(
+    TVeskPaintBox& pb, const VeskSystemDataClass& s, double textsBelow) const {
+  ElevationDimensionLayout out;
   const double line = GetLineSpacingWorld(pb);
-  const double textAngle = isColumn() ? -90 : 0;
   // Outside the section, its supports and their texts.
   const VeskCompSystemDataClass* comp = s.compSystemData();
   const double outside =
       GetScaledDepth(pb, &s, crossSectionDepthWithOffset() / 2) + line * (comp && comp->compData.DrawLoads ? 1.4 : 0);
+  // Each line goes further out only where the texts above it reach: the
+  // supports' texts, then the bearings' hanging under their line.
+  double below = std::max(0.0, textsBelow);
+  out.bearingLine = std::max(outside + line, below + line / 2);
+  below = std::max(below, BearingTextsEnd(pb, out.bearingLine));
+  out.spanLine = std::max(outside + 2 * line, below + 0.75 * line);
+  // A dimension's ticks reach a fifth of its spacing (two line spacings for
+  // the spans, three overall) below it; its text, half a line over the
+  // line, ends with the box DrawTextAtPoint fills round it.
+  const double textEnd =
+      -line / 2 + std::fabs(pb.CanvasToWorldDistanceY(pb.canvas().TextHeight(QStringLiteral("H")) + 2));
+  const auto lowest = [&](double offset, double lines) { return offset + std::max(lines * line / 5, textEnd); };
+  out.lowest = std::max(below, lowest(out.spanLine, 2));
+  if (numberOfMemberSpans() > 1) out.lowest = std::max(out.lowest, lowest(out.spanLine + line, 3));
+  return out;
+}
+
+void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystemDataClass& s,
+                                             VeskCADDataClass* cadData, double textsBelow) {
+  using namespace member_display;
+  const bool colour = ColourOutput(s);
+  const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
+  const double pitch = currentPitch();
+  const double line = GetLineSpacingWorld(pb);
+  const double textAngle = isColumn() ? -90 : 0;
   // A dimension `lines` line spacings out, its ticks a fifth of that; its
   // text stands half a line over the line.
   auto dimension = [&](double from, double to, double offset, double lines, const QString& text) {
@@ -307,11 +357,9 @@ void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystem
     if (cadData && pb.xscale() != 0)
       cadData->AddText(pb.canvas(), text, at.X, at.Y, textAngle, std::fabs(1.0 / pb.xscale()));
   };
-  // Each line goes further out only where the texts above it reach: the
-  // supports' texts, then the bearings' hanging under their line.
-  double below = std::max(0.0, textsBelow);
-  below = std::max(below, DrawBearingDimensions(pb, s, std::max(outside + line, below + line / 2), cadData));
-  const double spanLine = std::max(outside + 2 * line, below + 0.75 * line);
+  const ElevationDimensionLayout laid = LayOutDimensionLines(pb, s, textsBelow);
+  SetPen(pb, colour ? kDrawRed : clBlack, pb.printing() ? LineUnitPixels(s) : 1);
+  DrawBearingDimensions(pb, s, laid.bearingLine, cadData);
   SetPen(pb, colour ? kDrawRed : clBlack, pb.printing() ? LineUnitPixels(s) : 1);
   double along = 0;
   for (int i = 1; i <= numberOfMemberSpans(); ++i) {
@@ -320,10 +368,10 @@ void VeskCompMemberClass::DrawDimensionLines(TVeskPaintBox& pb, const VeskSystem
                            ? std::hypot(double(span->JNode()->X() - span->INode()->X()),
                                         double(span->JNode()->Y() - span->INode()->Y()))
                            : 0;
-    dimension(along, along + len, spanLine, 2, GetSpanDimensionText(i));
+    dimension(along, along + len, laid.spanLine, 2, GetSpanDimensionText(i));
     along += len;
   }
-  if (numberOfMemberSpans() > 1) dimension(0, along, spanLine + line, 3, GetOverallDimensionText());
+  if (numberOfMemberSpans() > 1) dimension(0, along, laid.spanLine + line, 3, GetOverallDimensionText());
   SetPen(pb, clBlack, 1);
 }
 

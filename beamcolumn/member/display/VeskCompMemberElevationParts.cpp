@@ -307,17 +307,52 @@ const VeskCompMemberBearingClass* VeskCompMemberClass::CurrentBearing(const Vesk
   return up ? rigid.bearingUp() : rigid.bearingDown();
 }
 
+namespace {
+// The bearings' texts: the canvas font one point smaller.
+QFont BearingFont(const QFont& font) {
+  QFont f = font;
+  if (f.pointSizeF() > 1) f.setPointSizeF(f.pointSizeF() - 1);
+  else if (f.pixelSize() > 1) f.setPixelSize(f.pixelSize() - 1);
+  return f;
+}
+}  // namespace
+
+void VeskCompMemberClass::ForEachBearingDimension(
+    const std::function<void(double, double, double, const QString&)>& f) const {
+  for (int i = 1; i <= numberOfMemberRigidData(); ++i) {
+    const VeskCompMemberRigidDataClass* rigid = GetMemberRigidData(i);
+    const VeskCompMemberSupportClass* support = rigid->node() ? FindMemberSupport(rigid->node()) : nullptr;
+    if (!support || support->isActualFree()) continue;
+    const double d = rigid->distance();
+    if (const VeskCompMemberBearingClass* bearing = CurrentBearing(*rigid); bearing && bearing->toApply())
+      f(d, bearing->leftLength(), bearing->rightLength(), bearing->sizeStr());
+    if (const VeskCompMemberWebStiffnerClass* w = rigid->webStiffner(); w && w->toApply() && w->isSet())
+      f(d, w->length() / 2, w->length() / 2, w->sizeStr());
+  }
+}
+
+double VeskCompMemberClass::BearingTextsEnd(TVeskPaintBox& pb, double outside) const {
+  bool any = false;
+  ForEachBearingDimension([&](double, double, double, const QString&) { any = true; });
+  if (!any) return 0;
+  const QFont was = pb.canvas().font();
+  pb.canvas().setFont(BearingFont(was));
+  // The texts hang two ticks (half a line spacing) under the line.
+  const double end = outside + GetLineSpacingWorld(pb) / 2 +
+                     std::fabs(pb.CanvasToWorldDistanceY(pb.canvas().TextHeight(QStringLiteral("H"))));
+  pb.canvas().setFont(was);
+  return std::isfinite(end) ? end : 0;
+}
+
 double VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& s, double outside,
                                                   VeskCADDataClass* cadData) {
   const bool colour = member_display::ColourOutput(s);
   const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
   const double pitch = currentPitch();
   const double textAngle = isColumn() ? -90 : 0;
-  QFont f = pb.canvas().font();
-  const QFont was = f;
-  if (f.pointSizeF() > 1) f.setPointSizeF(f.pointSizeF() - 1);
-  else if (f.pixelSize() > 1) f.setPixelSize(f.pixelSize() - 1);
-  pb.canvas().setFont(f);
+  const double textsEnd = BearingTextsEnd(pb, outside);
+  const QFont was = pb.canvas().font();
+  pb.canvas().setFont(BearingFont(was));
   member_display::SetPen(pb, colour ? member_display::kDrawGreen : clBlack, 1);
   pb.canvas().setFontColor(colour ? member_display::kDrawGreen : clBlack);
   const double tick = GetLineSpacingWorld(pb) / 4;
@@ -337,25 +372,8 @@ double VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskS
     DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, d, -outside - 2 * tick), all.trimmed(), textAngle, 2,
                     0, -1, nullptr);
   };
-  // The texts hang two ticks under the line.
-  const double textsEnd =
-      outside + 2 * tick + std::fabs(pb.CanvasToWorldDistanceY(pb.canvas().TextHeight(QStringLiteral("H"))));
-  double below = 0;
-  for (int i = 1; i <= numberOfMemberRigidData(); ++i) {
-    VeskCompMemberRigidDataClass* rigid = GetMemberRigidData(i);
-    const VeskCompMemberSupportClass* support = rigid->node() ? FindMemberSupport(rigid->node()) : nullptr;
-    if (!support || support->isActualFree()) continue;
-    const double d = rigid->distance();
-    if (const VeskCompMemberBearingClass* bearing = CurrentBearing(*rigid); bearing && bearing->toApply()) {
-      dimension(d, bearing->leftLength(), bearing->rightLength(), bearing->sizeStr());
-      below = textsEnd;
-    }
-    if (const VeskCompMemberWebStiffnerClass* w = rigid->webStiffner(); w && w->toApply() && w->isSet()) {
-      dimension(d, w->length() / 2, w->length() / 2, w->sizeStr());
-      below = textsEnd;
-    }
-  }
+  ForEachBearingDimension(dimension);
   pb.canvas().setFont(was);
   pb.canvas().setFontColor(clBlack);
-  return std::isfinite(below) ? below : 0;
+  return textsEnd;
 }

@@ -160,3 +160,21 @@ TEST_F(MemberDiagramTest, MemberWithoutActionsGetsALoadDiagramTwoStripsHighAndNo
   EXPECT_EQ(resultDiagrams, 1);
   EXPECT_TRUE(settings.compSystemData()->compData.ShowMagnitudeString);  // put back
 }
+
+// The picture is drawn on the box's buffer: that canvas, not only the one
+// the box measures with, takes the page's font one point smaller and its
+// brush colour.
+TEST(CompReportPaintBox, DrawsWithThePageFontOnePointSmaller) {
+  ASSERT_TRUE(geometry_test::GuiApplication());
+  TVeskCanvas page;
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPointSize(11);
+  page.setFont(f);
+  page.setBrush(TVeskBrush{TColor(0x0000FFFF), bsSolid});
+  const std::unique_ptr<TVeskPaintBox> box = CreateReportPaintBox(nullptr, page);
+  for (const TVeskCanvas* c : {&box->canvas(), &box->baseCanvas()}) {
+    EXPECT_EQ(c->font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_DOUBLE_EQ(c->font().pointSizeF(), 10.0);
+  }
+  EXPECT_EQ(box->canvas().brush().Color, TColor(0x0000FFFF));
+}

@@ -329,7 +329,9 @@ void TFormVeskCompStressDiagramsViewer::DrawDiagrams() {
       world.results.Right = std::max(world.results.Right, r.Right);
       world.results.Bottom = std::min(world.results.Bottom, r.Bottom);
     }
-  world.member = GatherCompDiagramWorld(small, box, axis, layout.LoadCell(0), *s, member).member;
+  const CompDiagramWorld gathered = GatherCompDiagramWorld(small, box, axis, layout.LoadCell(0), *s, member);
+  world.member = gathered.member;
+  world.drawnBelow = gathered.drawnBelow;
 
   const QSize page(std::max(10, layout.page.width()), std::max(10, layout.page.height()));
   if (ScreenBitMap.width() < page.width() || ScreenBitMap.height() < page.height())
