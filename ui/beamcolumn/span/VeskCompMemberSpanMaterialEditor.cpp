@@ -16,6 +16,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
 #include "CompCrossSectionPreview.h"
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialGrade.h"
@@ -105,10 +109,42 @@ void FillItems(QComboBox* box, const std::vector<T*>& objects, const T* current,
   SetListItems(box, items, current);
 }
 
+// A control's pictures of its last few looks: a span change mostly goes
+// back to a look it had. Each is drawn on a clear picture with what a
+// painter on the control itself starts with.
+template <class... Look>
+class KeptPicture {
+ public:
+  template <class Draw>
+  const QPixmap& Of(const QWidget& w, const QSize& size, const std::tuple<Look...>& look, Draw&& draw) {
+    const qreal ratio = w.devicePixelRatioF();
+    const auto key = std::make_tuple(look, size, ratio);
+    for (size_t i = 0; i < p_Kept.size(); ++i)
+      if (p_Kept[i].first == key) {
+        std::rotate(p_Kept.begin(), p_Kept.begin() + std::ptrdiff_t(i), p_Kept.begin() + std::ptrdiff_t(i) + 1);
+        return p_Kept.front().second;
+      }
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QStylePainter painter(&picture, const_cast<QWidget*>(&w));
+    painter.setPen(QPen(w.palette().brush(w.foregroundRole()), 1));
+    painter.setBackground(w.palette().brush(w.backgroundRole()));
+    painter.setFont(w.font());
+    draw(painter);
+    painter.end();
+    if (p_Kept.size() == kLooks) p_Kept.pop_back();
+    p_Kept.insert(p_Kept.begin(), {key, picture});
+    return p_Kept.front().second;
+  }
+
+ private:
+  static constexpr size_t kLooks = 4;
+  std::vector<std::pair<std::tuple<std::tuple<Look...>, QSize, qreal>, QPixmap>> p_Kept;
+};
+
 // The section box's frame: the style stretches a small picture over the
-// whole box, which costs more than painting every control in it, so the
-// frame is drawn once into a picture kept until the box's size or look
-// changes.
+// whole box, which costs more than painting every control in it.
 class SectionGroupBox : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
@@ -117,47 +153,89 @@ class SectionGroupBox : public QGroupBox {
   void paintEvent(QPaintEvent* event) override {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const qreal ratio = devicePixelRatioF();
-    const Look look{option.rect.size(),
-                    ratio,
-                    int(option.state),
-                    option.palette.cacheKey(),
-                    option.text,
-                    int(option.subControls),
-                    int(option.features),
-                    int(option.textAlignment),
-                    option.textColor.rgba(),
-                    font(),
-                    style()};
-    if (p_Frame.isNull() || look != p_Look) {
-      QPixmap frame(option.rect.size() * ratio);
-      frame.setDevicePixelRatio(ratio);
-      frame.fill(Qt::transparent);
-      QStylePainter painter(&frame, this);
-      // What a painter on the box itself starts with.
-      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-      painter.setBackground(palette().brush(backgroundRole()));
-      painter.setFont(font());
+    const auto look = std::make_tuple(int(option.state), option.palette.cacheKey(), option.text,
+                                      int(option.subControls), int(option.features), int(option.textAlignment),
+                                      option.textColor.rgba(), font(), style());
+    const QPixmap& frame = p_Frame.Of(*this, option.rect.size(), look, [&](QStylePainter& painter) {
       painter.drawComplexControl(QStyle::CC_GroupBox, option);
-      painter.end();
-      p_Frame = frame;
-      p_Look = look;
-    }
+    });
     // One rectangle at a time: the picture is then copied straight, where
     // the region left between opaque children would have it filled span by
     // span.
     QPainter painter(this);
     for (const QRect& r : event->region()) {
       painter.setClipRect(r);
-      painter.drawPixmap(0, 0, p_Frame);
+      painter.drawPixmap(0, 0, frame);
     }
   }
 
  private:
-  using Look = std::tuple<QSize, qreal, int, qint64, QString, int, int, int, QRgb, QFont, const QStyle*>;
-  Look p_Look;
-  QPixmap p_Frame;
+  KeptPicture<int, qint64, QString, int, int, int, QRgb, QFont, const QStyle*> p_Frame;
 };
+
+// The text of a control: shaping and drawing it cost more than the rest of
+// a span change, and most texts look the same after it.
+template <class Button>
+class KeptButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    QStylePainter painter(this);
+    if constexpr (std::is_same_v<Button, QPushButton>) {
+      // The whole button: its text lies on its own opaque face.
+      painter.drawPixmap(0, 0, Picture(option, QStyle::CE_PushButton, option));
+    } else {
+      // The mark is drawn as it is: kept on a clear picture its rounded
+      // corners would come out a shade off.
+      constexpr bool radio = std::is_same_v<Button, QRadioButton>;
+      QStyleOptionButton part = option;
+      part.rect = this->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                                &option, this);
+      painter.drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, part);
+      part.rect = this->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                                &option, this);
+      const QStyle::ControlElement label = radio ? QStyle::CE_RadioButtonLabel : QStyle::CE_CheckBoxLabel;
+      // Text kept on a clear picture and laid on the box comes out as drawn
+      // on it only in black or white; a grey (disabled) text is drawn as it
+      // is.
+      const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                         : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+      const QRgb text = option.palette.color(group, QPalette::WindowText).rgba();
+      if (text == qRgba(0, 0, 0, 255) || text == qRgba(255, 255, 255, 255))
+        painter.drawPixmap(0, 0, Picture(option, label, part));
+      else
+        painter.drawControl(label, part);
+      if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = this->style()->subElementRect(radio ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect,
+                                                   &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+      }
+    }
+  }
+
+ private:
+  const QPixmap& Picture(const QStyleOptionButton& option, QStyle::ControlElement element,
+                         const QStyleOptionButton& part) {
+    const auto look = std::make_tuple(int(option.state), option.palette.cacheKey(), option.text, option.icon.cacheKey(),
+                                      option.iconSize, int(option.features), int(option.direction), part.rect,
+                                      this->font(), this->style());
+    return p_Picture.Of(*this, option.rect.size(), look,
+                        [&](QStylePainter& painter) { painter.drawControl(element, part); });
+  }
+
+  KeptPicture<int, qint64, QString, qint64, QSize, int, int, QRect, QFont, const QStyle*> p_Picture;
+};
+
+using PushButton = KeptButton<QPushButton>;
+using CheckBox = KeptButton<QCheckBox>;
+using RadioButton = KeptButton<QRadioButton>;
 
 }  // namespace
 
@@ -231,11 +309,11 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   MaterialTypePanel->setFocusPolicy(Qt::StrongFocus);
   auto* types = new QHBoxLayout(MaterialTypePanel);
   types->setContentsMargins(0, 0, 0, 0);
-  rbTimber = new QRadioButton(QStringLiteral("Timber"), MaterialTypePanel);
+  rbTimber = new RadioButton(QStringLiteral("Timber"), MaterialTypePanel);
   rbTimber->setObjectName(QStringLiteral("rbTimber"));
-  rbSteel = new QRadioButton(QStringLiteral("Steel"), MaterialTypePanel);
+  rbSteel = new RadioButton(QStringLiteral("Steel"), MaterialTypePanel);
   rbSteel->setObjectName(QStringLiteral("rbSteel"));
-  rbConcrete = new QRadioButton(QStringLiteral("Concrete"), MaterialTypePanel);
+  rbConcrete = new RadioButton(QStringLiteral("Concrete"), MaterialTypePanel);
   rbConcrete->setObjectName(QStringLiteral("rbConcrete"));
   // Spans are not switched to concrete here; concrete spans made elsewhere
   // still check it and show their page.
@@ -252,7 +330,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   cbMaterialList->setObjectName(QStringLiteral("cbMaterialList"));
   cbMaterialList->setToolTip(QStringLiteral("Select a material"));
   connect(cbMaterialList, &QComboBox::activated, this, [this] { cbMaterialListChange(); });
-  btnAutoSelect = new QPushButton(QStringLiteral("Au&to select"), SectionEditBox);
+  btnAutoSelect = new PushButton(QStringLiteral("Au&to select"), SectionEditBox);
   btnAutoSelect->setObjectName(QStringLiteral("btnAutoSelect"));
   connect(btnAutoSelect, &QPushButton::clicked, this, [this] { btnAutoSelectClick(); });
   materialRow->addWidget(cbMaterialList, 1);
@@ -277,7 +355,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   page(tsConcrete, "tsConcrete", "Con");
   box->addWidget(pcMain, 1);
 
-  chbApplyMaterialToAllSpans = new QCheckBox(QStringLiteral("Apply properties to all spans"), SectionEditBox);
+  chbApplyMaterialToAllSpans = new CheckBox(QStringLiteral("Apply properties to all spans"), SectionEditBox);
   chbApplyMaterialToAllSpans->setObjectName(QStringLiteral("chbApplyMaterialToAllSpans"));
   connect(chbApplyMaterialToAllSpans, &QCheckBox::clicked, this, [this] { chbApplyMaterialToAllSpansClick(); });
   box->addWidget(chbApplyMaterialToAllSpans);
@@ -302,7 +380,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   rotateRow->addWidget(sebRotateSection);
   rotateRow->addStretch(1);
   box->addLayout(rotateRow);
-  chbLaminateHorizontally = new QCheckBox(QStringLiteral("Laminate horizontally"), SectionEditBox);
+  chbLaminateHorizontally = new CheckBox(QStringLiteral("Laminate horizontally"), SectionEditBox);
   chbLaminateHorizontally->setObjectName(QStringLiteral("chbLaminateHorizontally"));
   connect(chbLaminateHorizontally, &QCheckBox::clicked, this, [this] { chbLaminateHorizontallyClick(); });
   box->addWidget(chbLaminateHorizontally);
@@ -347,7 +425,7 @@ QWidget* RowPanel(QWidget* page, const char* name, std::initializer_list<QWidget
 QPushButton* TFrameVeskCompMemberSpanMaterialEditor::AddPageButton(QWidget* page, const QString& caption,
                                                                     const QString& hint, std::function<void()> click) {
   auto* grid = static_cast<QGridLayout*>(page->property("buttons").value<QObject*>());
-  auto* button = new QPushButton(caption, page);
+  auto* button = new PushButton(caption, page);
   button->setObjectName(QStringLiteral("btn") + page->objectName().mid(2) + QString(caption).remove(QLatin1Char(' ')));
   if (!hint.isEmpty()) button->setToolTip(hint);
   button->setEnabled(false);
@@ -435,7 +513,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   sebEMC->setValue(15);
   lbEMCUnit = Label(tsTimber, "%");
   PanelEMC = RowPanel(tsTimber, "PanelEMC", {Label(tsTimber, "EMC"), sebEMC, lbEMCUnit});
-  chbTimberRemainGreen = new QCheckBox(tsTimber);
+  chbTimberRemainGreen = new CheckBox(tsTimber);
   chbTimberRemainGreen->setObjectName(QStringLiteral("chbTimberRemainGreen"));
   chbTimberRemainGreen->setToolTip(
       QStringLiteral("If ticked, K4 factor is not applied.  If not ticked K4 is then applied"));
@@ -515,10 +593,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   sebEMCRT->setValue(15);
   lbEMCUnitRT = Label(tsTimberRound, "%");
   PanelEMCRT = RowPanel(tsTimberRound, "PanelEMCRT", {Label(tsTimberRound, "EMC"), sebEMCRT, lbEMCUnitRT});
-  chbTimberRemainGreenRT = new QCheckBox(QStringLiteral("Timber will remain green"), tsTimberRound);
+  chbTimberRemainGreenRT = new CheckBox(QStringLiteral("Timber will remain green"), tsTimberRound);
   chbTimberRemainGreenRT->setObjectName(QStringLiteral("chbTimberRemainGreenRT"));
   PanelTimberGreenRT = RowPanel(tsTimberRound, "PanelTimberGreenRT", {chbTimberRemainGreenRT});
-  chbPoleShaved = new QCheckBox(QStringLiteral("Pole shaved"), tsTimberRound);
+  chbPoleShaved = new CheckBox(QStringLiteral("Pole shaved"), tsTimberRound);
   chbPoleShaved->setObjectName(QStringLiteral("chbPoleShaved"));
   cbRoundTimberMinimumDiameter =
       MakeList(tsTimberRound, "cbRoundTimberMinimumDiameter", "Select a diameter for left end");
