@@ -110,8 +110,7 @@ void FillItems(QComboBox* box, const std::vector<T*>& objects, const T* current,
 }
 
 // A control's pictures of its last few looks: a span change mostly goes
-// back to a look it had. Each is drawn on a clear picture with what a
-// painter on the control itself starts with.
+// back to a look it had. Each is drawn on a clear picture.
 template <class... Look>
 class KeptPicture {
  public:
@@ -127,12 +126,7 @@ class KeptPicture {
     QPixmap picture(size * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    QStylePainter painter(&picture, const_cast<QWidget*>(&w));
-    painter.setPen(QPen(w.palette().brush(w.foregroundRole()), 1));
-    painter.setBackground(w.palette().brush(w.backgroundRole()));
-    painter.setFont(w.font());
-    draw(painter);
-    painter.end();
+    draw(picture);
     if (p_Kept.size() == kLooks) p_Kept.pop_back();
     p_Kept.insert(p_Kept.begin(), {key, picture});
     return p_Kept.front().second;
@@ -142,6 +136,30 @@ class KeptPicture {
   static constexpr size_t kLooks = 4;
   std::vector<std::pair<std::tuple<std::tuple<Look...>, QSize, qreal>, QPixmap>> p_Kept;
 };
+
+// Draws with the control's style on a picture, starting from what a
+// painter on the control itself starts with.
+template <class Draw>
+void PaintAsOn(QPixmap& picture, const QWidget& w, Draw&& draw) {
+  QStylePainter painter(&picture, const_cast<QWidget*>(&w));
+  painter.setPen(QPen(w.palette().brush(w.foregroundRole()), 1));
+  painter.setBackground(w.palette().brush(w.backgroundRole()));
+  painter.setFont(w.font());
+  draw(painter);
+}
+
+// Text kept on a clear picture and laid on the box comes out as drawn on it
+// only in black or white.
+bool KeepsText(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role) {
+  const QRgb text = palette.color(group, role).rgba();
+  return text == qRgba(0, 0, 0, 255) || text == qRgba(255, 255, 255, 255);
+}
+
+QPalette::ColorGroup GroupOf(QStyle::State state) {
+  return !(state & QStyle::State_Enabled) ? QPalette::Disabled
+         : (state & QStyle::State_Active) ? QPalette::Active
+                                          : QPalette::Inactive;
+}
 
 // The section box's frame: the style stretches a small picture over the
 // whole box, which costs more than painting every control in it.
@@ -156,8 +174,8 @@ class SectionGroupBox : public QGroupBox {
     const auto look = std::make_tuple(int(option.state), option.palette.cacheKey(), option.text,
                                       int(option.subControls), int(option.features), int(option.textAlignment),
                                       option.textColor.rgba(), font(), style());
-    const QPixmap& frame = p_Frame.Of(*this, option.rect.size(), look, [&](QStylePainter& painter) {
-      painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    const QPixmap& frame = p_Frame.Of(*this, option.rect.size(), look, [&](QPixmap& picture) {
+      PaintAsOn(picture, *this, [&](QStylePainter& painter) { painter.drawComplexControl(QStyle::CC_GroupBox, option); });
     });
     // One rectangle at a time: the picture is then copied straight, where
     // the region left between opaque children would have it filled span by
@@ -199,14 +217,8 @@ class KeptButton : public Button {
       part.rect = this->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
                                                 &option, this);
       const QStyle::ControlElement label = radio ? QStyle::CE_RadioButtonLabel : QStyle::CE_CheckBoxLabel;
-      // Text kept on a clear picture and laid on the box comes out as drawn
-      // on it only in black or white; a grey (disabled) text is drawn as it
-      // is.
-      const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                         : (option.state & QStyle::State_Active) ? QPalette::Active
-                                                                                 : QPalette::Inactive;
-      const QRgb text = option.palette.color(group, QPalette::WindowText).rgba();
-      if (text == qRgba(0, 0, 0, 255) || text == qRgba(255, 255, 255, 255))
+      // A grey (disabled) text is drawn as it is.
+      if (KeepsText(option.palette, GroupOf(option.state), QPalette::WindowText))
         painter.drawPixmap(0, 0, Picture(option, label, part));
       else
         painter.drawControl(label, part);
@@ -226,8 +238,9 @@ class KeptButton : public Button {
     const auto look = std::make_tuple(int(option.state), option.palette.cacheKey(), option.text, option.icon.cacheKey(),
                                       option.iconSize, int(option.features), int(option.direction), part.rect,
                                       this->font(), this->style());
-    return p_Picture.Of(*this, option.rect.size(), look,
-                        [&](QStylePainter& painter) { painter.drawControl(element, part); });
+    return p_Picture.Of(*this, option.rect.size(), look, [&](QPixmap& picture) {
+      PaintAsOn(picture, *this, [&](QStylePainter& painter) { painter.drawControl(element, part); });
+    });
   }
 
   KeptPicture<int, qint64, QString, qint64, QSize, int, int, QRect, QFont, const QStyle*> p_Picture;
@@ -236,6 +249,44 @@ class KeptButton : public Button {
 using PushButton = KeptButton<QPushButton>;
 using CheckBox = KeptButton<QCheckBox>;
 using RadioButton = KeptButton<QRadioButton>;
+
+// A label of black text, kept as the buttons' texts are.
+class KeptLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    if (p_Rendering || !pixmap().isNull() || !KeepsText(palette(), group, foregroundRole())) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    const auto look = std::make_tuple(text(), int(group), palette().cacheKey(), font(), int(alignment()), indent(),
+                                      margin(), wordWrap(), int(textFormat()), contentsRect(), frameStyle(),
+                                      int(layoutDirection()), style());
+    const QPixmap& picture = p_Picture.Of(*this, size(), look, [&](QPixmap& target) {
+      p_Rendering = true;
+      render(&target, QPoint(), QRegion(), RenderFlags());
+      p_Rendering = false;
+    });
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+  }
+
+ private:
+  bool p_Rendering = false;
+  KeptPicture<QString, int, qint64, QFont, int, int, int, bool, int, QRect, int, int, const QStyle*> p_Picture;
+};
+
+// A form row's label for the field, as the form makes it.
+void AddRow(QFormLayout* form, const QString& text, QWidget* field) {
+  auto* label = new KeptLabel(text);
+  label->setBuddy(field);
+  form->addRow(label, field);
+}
 
 }  // namespace
 
@@ -360,7 +411,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   connect(chbApplyMaterialToAllSpans, &QCheckBox::clicked, this, [this] { chbApplyMaterialToAllSpansClick(); });
   box->addWidget(chbApplyMaterialToAllSpans);
   auto* rotateRow = new QHBoxLayout;
-  auto* rotateLabel = new QLabel(QStringLiteral("Rotate"), SectionEditBox);
+  auto* rotateLabel = new KeptLabel(QStringLiteral("Rotate"), SectionEditBox);
   sebRotateSection = new QDoubleSpinBox(SectionEditBox);
   sebRotateSection->setObjectName(QStringLiteral("sebRotateSection"));
   sebRotateSection->setDecimals(1);
@@ -404,7 +455,7 @@ QComboBox* MakeList(QWidget* page, const char* name, const char* hint = nullptr)
   return box;
 }
 
-QLabel* Label(QWidget* page, const char* text) { return new QLabel(QString::fromUtf8(text), page); }
+QLabel* Label(QWidget* page, const char* text) { return new KeptLabel(QString::fromUtf8(text), page); }
 
 // A panel of a label, an edit and a unit label on one row.
 QWidget* RowPanel(QWidget* page, const char* name, std::initializer_list<QWidget*> widgets) {
@@ -519,11 +570,11 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
       QStringLiteral("If ticked, K4 factor is not applied.  If not ticked K4 is then applied"));
   PanelTimberGreen = RowPanel(tsTimber, "PanelTimberGreen",
                               {chbTimberRemainGreen, Label(tsTimber, "Timber will"), Label(tsTimber, "remain green")});
-  f->addRow(QStringLiteral("Number of"), sebTimberNumberOf);
-  f->addRow(QStringLiteral("Spacing"), sebTimberSpacing);
-  f->addRow(QStringLiteral("Depth"), cbTimberDepth);
-  f->addRow(QStringLiteral(" Width "), cbTimberWidth);
-  f->addRow(QStringLiteral("Grade"), cbTimberGrade);
+  AddRow(f, QStringLiteral("Number of"), sebTimberNumberOf);
+  AddRow(f, QStringLiteral("Spacing"), sebTimberSpacing);
+  AddRow(f, QStringLiteral("Depth"), cbTimberDepth);
+  AddRow(f, QStringLiteral(" Width "), cbTimberWidth);
+  AddRow(f, QStringLiteral("Grade"), cbTimberGrade);
   auto* app = new QWidget(tsTimber);
   auto* appRow = new QVBoxLayout(app);
   appRow->setContentsMargins(0, 0, 0, 0);
@@ -565,10 +616,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   sebITimberSpacing = MakeSpin(tsTimberIBeam, "sebITimberSpacing", 0, 1000);
   cbManufacturedCode = MakeList(tsTimberIBeam, "cbManufacturedCode", "Select a manufactured code form the list");
   sebStructuralApplicationIB = MakeSpin(tsTimberIBeam, "sebStructuralApplicationIB", 1, 3, applicationHint);
-  f->addRow(QStringLiteral("Number of"), sebITimberNumberOf);
-  f->addRow(QStringLiteral("Spacing"), sebITimberSpacing);
-  f->addRow(QStringLiteral("Manufactured code"), cbManufacturedCode);
-  f->addRow(QStringLiteral("Structural application"), sebStructuralApplicationIB);
+  AddRow(f, QStringLiteral("Number of"), sebITimberNumberOf);
+  AddRow(f, QStringLiteral("Spacing"), sebITimberSpacing);
+  AddRow(f, QStringLiteral("Manufactured code"), cbManufacturedCode);
+  AddRow(f, QStringLiteral("Structural application"), sebStructuralApplicationIB);
   BindSpin(sebITimberNumberOf, uret_TimberNumberOf, numberOf, setNumberOf, true);
   BindSpin(sebITimberSpacing, uret_TimberSpacing, spacing, setSpacing);
   BindSpin(sebStructuralApplicationIB, uret_StructuralApplication, application, setApplication);
@@ -607,10 +658,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   f->addRow(PanelEMCRT);
   f->addRow(PanelTimberGreenRT);
   f->addRow(chbPoleShaved);
-  f->addRow(QStringLiteral("Left end diameter"), cbRoundTimberMinimumDiameter);
-  f->addRow(QStringLiteral("Right end diameter"), cbRoundTimberMaximumDiameter);
-  f->addRow(QStringLiteral("Grade"), cbRoundTimberGrade);
-  f->addRow(QStringLiteral("Structural application"), sebStructuralApplicationRT);
+  AddRow(f, QStringLiteral("Left end diameter"), cbRoundTimberMinimumDiameter);
+  AddRow(f, QStringLiteral("Right end diameter"), cbRoundTimberMaximumDiameter);
+  AddRow(f, QStringLiteral("Grade"), cbRoundTimberGrade);
+  AddRow(f, QStringLiteral("Structural application"), sebStructuralApplicationRT);
   BindSpin(sebEMCRT, uret_EMC, emc, setEmc, false, {lbEMCUnitRT});
   BindSpin(sebStructuralApplicationRT, uret_StructuralApplication, application, setApplication);
   for (QComboBox* box : {cbRoundTimberMinimumDiameter, cbRoundTimberMaximumDiameter, cbRoundTimberGrade})
@@ -639,10 +690,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   widthRange->setNotation(QDoubleValidator::StandardNotation);
   ebUserWidthCLT->setValidator(widthRange);
   ebUserWidthCLT->installEventFilter(this);
-  f->addRow(QStringLiteral("Manufactured code"), cbManufacturedCodeCLT);
-  f->addRow(QStringLiteral("Structural application"), sebStructuralApplicationCLT);
-  f->addRow(QStringLiteral("Depth"), ebUserDepthCLT);
-  f->addRow(QStringLiteral("Width"), ebUserWidthCLT);
+  AddRow(f, QStringLiteral("Manufactured code"), cbManufacturedCodeCLT);
+  AddRow(f, QStringLiteral("Structural application"), sebStructuralApplicationCLT);
+  AddRow(f, QStringLiteral("Depth"), ebUserDepthCLT);
+  AddRow(f, QStringLiteral("Width"), ebUserWidthCLT);
   BindSpin(sebStructuralApplicationCLT, uret_StructuralApplication, application, setApplication);
   connect(cbManufacturedCodeCLT, &QComboBox::activated, this, [this] { TimberListChange(cbManufacturedCodeCLT); });
   AddPageButton(tsTimberCLTBeam, QStringLiteral("Facia data"), QStringLiteral("Set the facia properties"),
@@ -660,10 +711,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildSteelAndConcretePages() {
   sebSteelSpacing = MakeSpin(tsSteel, "sebSteelSpacing", 0, 1000, "Selct spacing between elements");
   cbSteelSizes = MakeList(tsSteel, "cbSteelSizes", "Select steel size");
   cbSteelGrade = MakeList(tsSteel, "cbSteelGrade", "Select a grade");
-  f->addRow(QStringLiteral("Number of"), sebSteelNumberOf);
-  f->addRow(QStringLiteral("Spacing"), sebSteelSpacing);
-  f->addRow(QStringLiteral("Size"), cbSteelSizes);
-  f->addRow(QStringLiteral("Grade"), cbSteelGrade);
+  AddRow(f, QStringLiteral("Number of"), sebSteelNumberOf);
+  AddRow(f, QStringLiteral("Spacing"), sebSteelSpacing);
+  AddRow(f, QStringLiteral("Size"), cbSteelSizes);
+  AddRow(f, QStringLiteral("Grade"), cbSteelGrade);
   BindSpin(
       sebSteelNumberOf, uret_SteelNumberOf, [this] { return Steel() ? int(Steel()->numberOf()) : 0; },
       [this](int v) { if (Steel()) Steel()->setNumberOf(v); }, true);
@@ -692,10 +743,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildSteelAndConcretePages() {
   sebConcreteSpacing = MakeSpin(tsConcrete, "sebConcreteSpacing", 0, 1000);
   cbConcreteSizes = MakeList(tsConcrete, "cbConcreteSizes", "Select concrete size");
   cbConcreteGrade = MakeList(tsConcrete, "cbConcreteGrade");
-  f->addRow(QStringLiteral("Number of"), sebConcreteNumberOf);
-  f->addRow(QStringLiteral("Spacing"), sebConcreteSpacing);
-  f->addRow(QStringLiteral("Size"), cbConcreteSizes);
-  f->addRow(QStringLiteral("Grade"), cbConcreteGrade);
+  AddRow(f, QStringLiteral("Number of"), sebConcreteNumberOf);
+  AddRow(f, QStringLiteral("Spacing"), sebConcreteSpacing);
+  AddRow(f, QStringLiteral("Size"), cbConcreteSizes);
+  AddRow(f, QStringLiteral("Grade"), cbConcreteGrade);
   BindSpin(
       sebConcreteNumberOf, uret_ConcreteNumberOf, [this] { return Concrete() ? int(Concrete()->numberOf()) : 0; },
       [this](int v) { if (Concrete()) Concrete()->setNumberOf(v); }, true);
