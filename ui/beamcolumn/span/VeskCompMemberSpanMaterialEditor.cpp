@@ -115,7 +115,8 @@ template <class... Look>
 class KeptPicture {
  public:
   template <class Draw>
-  const QPixmap& Of(const QWidget& w, const QSize& size, const std::tuple<Look...>& look, Draw&& draw) {
+  const QPixmap& Of(const QWidget& w, const QSize& size, const std::tuple<Look...>& look, Draw&& draw,
+                    const QColor& clear = Qt::transparent) {
     const qreal ratio = w.devicePixelRatioF();
     const auto key = std::make_tuple(look, size, ratio);
     for (size_t i = 0; i < p_Kept.size(); ++i)
@@ -125,7 +126,7 @@ class KeptPicture {
       }
     QPixmap picture(size * ratio);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
+    picture.fill(clear);
     draw(picture);
     if (p_Kept.size() == kLooks) p_Kept.pop_back();
     p_Kept.insert(p_Kept.begin(), {key, picture});
@@ -165,7 +166,11 @@ QPalette::ColorGroup GroupOf(QStyle::State state) {
 // whole box, which costs more than painting every control in it.
 class SectionGroupBox : public QGroupBox {
  public:
-  using QGroupBox::QGroupBox;
+  explicit SectionGroupBox(QWidget* parent) : QGroupBox(parent) {
+    // It paints what lies beneath it as well: its picture is then copied
+    // straight, not laid over the window pixel by pixel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -174,15 +179,34 @@ class SectionGroupBox : public QGroupBox {
     const auto look = std::make_tuple(int(option.state), option.palette.cacheKey(), option.text,
                                       int(option.subControls), int(option.features), int(option.textAlignment),
                                       option.textColor.rgba(), font(), style());
-    const QPixmap& frame = p_Frame.Of(*this, option.rect.size(), look, [&](QPixmap& picture) {
-      PaintAsOn(picture, *this, [&](QStylePainter& painter) { painter.drawComplexControl(QStyle::CC_GroupBox, option); });
-    });
+    // The window beneath, as the box's palette gives it.
+    const QBrush window = palette().brush(QPalette::Window);
+    const bool plain = window.style() == Qt::SolidPattern && window.color().alpha() == 255;
+    const QPixmap& frame = p_Frame.Of(
+        *this, option.rect.size(), look,
+        [&](QPixmap& picture) {
+          // Drawn on a clear picture first and that laid on the window, as
+          // the screen had it.
+          QPixmap clear(picture.size());
+          clear.setDevicePixelRatio(picture.devicePixelRatio());
+          clear.fill(Qt::transparent);
+          PaintAsOn(clear, *this,
+                    [&](QStylePainter& painter) { painter.drawComplexControl(QStyle::CC_GroupBox, option); });
+          if (!plain) {
+            picture = clear;
+            return;
+          }
+          QPainter painter(&picture);
+          painter.drawPixmap(0, 0, clear);
+        },
+        plain ? window.color() : QColor(Qt::transparent));
     // One rectangle at a time: the picture is then copied straight, where
     // the region left between opaque children would have it filled span by
     // span.
     QPainter painter(this);
     for (const QRect& r : event->region()) {
       painter.setClipRect(r);
+      if (!plain) painter.fillRect(r, window);
       painter.drawPixmap(0, 0, frame);
     }
   }
