@@ -274,6 +274,39 @@ using PushButton = KeptButton<QPushButton>;
 using CheckBox = KeptButton<QCheckBox>;
 using RadioButton = KeptButton<QRadioButton>;
 
+// A drop-down list: its text lies on its own opaque face, as a push
+// button's does.
+class KeptComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (isEditable() || (currentIndex() < 0 && !placeholderText().isEmpty())) {
+      QComboBox::paintEvent(event);
+      return;
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const auto look = std::make_tuple(int(option.state), option.palette.cacheKey(), option.currentText,
+                                      option.currentIcon.cacheKey(), option.iconSize, option.frame,
+                                      int(option.subControls), int(option.activeSubControls), int(option.direction),
+                                      font(), style());
+    const QPixmap& picture = p_Picture.Of(*this, option.rect.size(), look, [&](QPixmap& target) {
+      PaintAsOn(target, *this, [&](QStylePainter& painter) {
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+      });
+    });
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+  }
+
+ private:
+  KeptPicture<int, qint64, QString, qint64, QSize, bool, int, int, int, QFont, const QStyle*> p_Picture;
+};
+
 // A label of black text, kept as the buttons' texts are.
 class KeptLabel : public QLabel {
  public:
@@ -401,7 +434,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   box->addWidget(MaterialTypePanel);
 
   auto* materialRow = new QHBoxLayout;
-  cbMaterialList = new QComboBox(SectionEditBox);
+  cbMaterialList = new KeptComboBox(SectionEditBox);
   cbMaterialList->setObjectName(QStringLiteral("cbMaterialList"));
   cbMaterialList->setToolTip(QStringLiteral("Select a material"));
   connect(cbMaterialList, &QComboBox::activated, this, [this] { cbMaterialListChange(); });
@@ -473,7 +506,7 @@ QSpinBox* MakeSpin(QWidget* page, const char* name, int low, int high, const cha
 }
 
 QComboBox* MakeList(QWidget* page, const char* name, const char* hint = nullptr) {
-  auto* box = new QComboBox(page);
+  auto* box = new KeptComboBox(page);
   box->setObjectName(QString::fromLatin1(name));
   if (hint) box->setToolTip(QString::fromUtf8(hint));
   return box;
