@@ -110,7 +110,7 @@ void FillItems(QComboBox* box, const std::vector<T*>& objects, const T* current,
 }
 
 // A control's pictures of its last few looks: a span change mostly goes
-// back to a look it had. Each is drawn on a clear picture.
+// back to a look it had. Each starts clear, or of the colour given.
 template <class... Look>
 class KeptPicture {
  public:
