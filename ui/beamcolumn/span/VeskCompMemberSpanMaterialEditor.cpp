@@ -16,6 +16,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
 #include "CompCrossSectionPreview.h"
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialGrade.h"
@@ -105,59 +109,241 @@ void FillItems(QComboBox* box, const std::vector<T*>& objects, const T* current,
   SetListItems(box, items, current);
 }
 
+// A control's pictures of its last few looks: a span change mostly goes
+// back to a look it had. Each starts clear, or of the colour given.
+template <class... Look>
+class KeptPicture {
+ public:
+  template <class Draw>
+  const QPixmap& Of(const QWidget& w, const QSize& size, const std::tuple<Look...>& look, Draw&& draw,
+                    const QColor& clear = Qt::transparent) {
+    const qreal ratio = w.devicePixelRatioF();
+    const auto key = std::make_tuple(look, size, ratio);
+    for (size_t i = 0; i < p_Kept.size(); ++i)
+      if (p_Kept[i].first == key) {
+        std::rotate(p_Kept.begin(), p_Kept.begin() + std::ptrdiff_t(i), p_Kept.begin() + std::ptrdiff_t(i) + 1);
+        return p_Kept.front().second;
+      }
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(clear);
+    draw(picture);
+    if (p_Kept.size() == kLooks) p_Kept.pop_back();
+    p_Kept.insert(p_Kept.begin(), {key, picture});
+    return p_Kept.front().second;
+  }
+
+ private:
+  static constexpr size_t kLooks = 4;
+  std::vector<std::pair<std::tuple<std::tuple<Look...>, QSize, qreal>, QPixmap>> p_Kept;
+};
+
+// Draws with the control's style on a picture, starting from what a
+// painter on the control itself starts with.
+template <class Draw>
+void PaintAsOn(QPixmap& picture, const QWidget& w, Draw&& draw) {
+  QStylePainter painter(&picture, const_cast<QWidget*>(&w));
+  painter.setPen(QPen(w.palette().brush(w.foregroundRole()), 1));
+  painter.setBackground(w.palette().brush(w.backgroundRole()));
+  painter.setFont(w.font());
+  draw(painter);
+}
+
+// Text kept on a clear picture and laid on the box comes out as drawn on it
+// only in black or white.
+bool KeepsText(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role) {
+  const QRgb text = palette.color(group, role).rgba();
+  return text == qRgba(0, 0, 0, 255) || text == qRgba(255, 255, 255, 255);
+}
+
+QPalette::ColorGroup GroupOf(QStyle::State state) {
+  return !(state & QStyle::State_Enabled) ? QPalette::Disabled
+         : (state & QStyle::State_Active) ? QPalette::Active
+                                          : QPalette::Inactive;
+}
+
 // The section box's frame: the style stretches a small picture over the
-// whole box, which costs more than painting every control in it, so the
-// frame is drawn once into a picture kept until the box's size or look
-// changes.
+// whole box, which costs more than painting every control in it.
 class SectionGroupBox : public QGroupBox {
  public:
-  using QGroupBox::QGroupBox;
+  explicit SectionGroupBox(QWidget* parent) : QGroupBox(parent) {
+    // It paints what lies beneath it as well: its picture is then copied
+    // straight, not laid over the window pixel by pixel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const qreal ratio = devicePixelRatioF();
-    const Look look{option.rect.size(),
-                    ratio,
-                    int(option.state),
-                    option.palette.cacheKey(),
-                    option.text,
-                    int(option.subControls),
-                    int(option.features),
-                    int(option.textAlignment),
-                    option.textColor.rgba(),
-                    font(),
-                    style()};
-    if (p_Frame.isNull() || look != p_Look) {
-      QPixmap frame(option.rect.size() * ratio);
-      frame.setDevicePixelRatio(ratio);
-      frame.fill(Qt::transparent);
-      QStylePainter painter(&frame, this);
-      // What a painter on the box itself starts with.
-      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-      painter.setBackground(palette().brush(backgroundRole()));
-      painter.setFont(font());
-      painter.drawComplexControl(QStyle::CC_GroupBox, option);
-      painter.end();
-      p_Frame = frame;
-      p_Look = look;
-    }
+    const auto look = std::make_tuple(int(option.state), option.palette.cacheKey(), option.text,
+                                      int(option.subControls), int(option.features), int(option.textAlignment),
+                                      option.textColor.rgba(), font(), style());
+    // The window beneath, as the box's palette gives it.
+    const QBrush window = palette().brush(QPalette::Window);
+    const bool plain = window.style() == Qt::SolidPattern && window.color().alpha() == 255;
+    const QPixmap& frame = p_Frame.Of(
+        *this, option.rect.size(), look,
+        [&](QPixmap& picture) {
+          // Drawn on a clear picture first and that laid on the window, as
+          // the screen had it.
+          QPixmap clear(picture.size());
+          clear.setDevicePixelRatio(picture.devicePixelRatio());
+          clear.fill(Qt::transparent);
+          PaintAsOn(clear, *this,
+                    [&](QStylePainter& painter) { painter.drawComplexControl(QStyle::CC_GroupBox, option); });
+          if (!plain) {
+            picture = clear;
+            return;
+          }
+          QPainter painter(&picture);
+          painter.drawPixmap(0, 0, clear);
+        },
+        plain ? window.color() : QColor(Qt::transparent));
     // One rectangle at a time: the picture is then copied straight, where
     // the region left between opaque children would have it filled span by
     // span.
     QPainter painter(this);
     for (const QRect& r : event->region()) {
       painter.setClipRect(r);
-      painter.drawPixmap(0, 0, p_Frame);
+      if (!plain) painter.fillRect(r, window);
+      painter.drawPixmap(0, 0, frame);
     }
   }
 
  private:
-  using Look = std::tuple<QSize, qreal, int, qint64, QString, int, int, int, QRgb, QFont, const QStyle*>;
-  Look p_Look;
-  QPixmap p_Frame;
+  KeptPicture<int, qint64, QString, int, int, int, QRgb, QFont, const QStyle*> p_Frame;
 };
+
+// The text of a control: shaping and drawing it cost more than the rest of
+// a span change, and most texts look the same after it.
+template <class Button>
+class KeptButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    QStylePainter painter(this);
+    if constexpr (std::is_same_v<Button, QPushButton>) {
+      // The whole button: its text lies on its own opaque face.
+      painter.drawPixmap(0, 0, Picture(option, QStyle::CE_PushButton, option));
+    } else {
+      // The mark is drawn as it is: kept on a clear picture its rounded
+      // corners would come out a shade off.
+      constexpr bool radio = std::is_same_v<Button, QRadioButton>;
+      QStyleOptionButton part = option;
+      part.rect = this->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                                &option, this);
+      painter.drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, part);
+      part.rect = this->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                                &option, this);
+      const QStyle::ControlElement label = radio ? QStyle::CE_RadioButtonLabel : QStyle::CE_CheckBoxLabel;
+      // A grey (disabled) text is drawn as it is.
+      if (KeepsText(option.palette, GroupOf(option.state), QPalette::WindowText))
+        painter.drawPixmap(0, 0, Picture(option, label, part));
+      else
+        painter.drawControl(label, part);
+      if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = this->style()->subElementRect(radio ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect,
+                                                   &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+      }
+    }
+  }
+
+ private:
+  const QPixmap& Picture(const QStyleOptionButton& option, QStyle::ControlElement element,
+                         const QStyleOptionButton& part) {
+    const auto look = std::make_tuple(int(option.state), option.palette.cacheKey(), option.text, option.icon.cacheKey(),
+                                      option.iconSize, int(option.features), int(option.direction), part.rect,
+                                      this->font(), this->style());
+    return p_Picture.Of(*this, option.rect.size(), look, [&](QPixmap& picture) {
+      PaintAsOn(picture, *this, [&](QStylePainter& painter) { painter.drawControl(element, part); });
+    });
+  }
+
+  KeptPicture<int, qint64, QString, qint64, QSize, int, int, QRect, QFont, const QStyle*> p_Picture;
+};
+
+using PushButton = KeptButton<QPushButton>;
+using CheckBox = KeptButton<QCheckBox>;
+using RadioButton = KeptButton<QRadioButton>;
+
+// A drop-down list: its text lies on its own opaque face, as a push
+// button's does.
+class KeptComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (isEditable() || (currentIndex() < 0 && !placeholderText().isEmpty())) {
+      QComboBox::paintEvent(event);
+      return;
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const auto look = std::make_tuple(int(option.state), option.palette.cacheKey(), option.currentText,
+                                      option.currentIcon.cacheKey(), option.iconSize, option.frame,
+                                      int(option.subControls), int(option.activeSubControls), int(option.direction),
+                                      font(), style());
+    const QPixmap& picture = p_Picture.Of(*this, option.rect.size(), look, [&](QPixmap& target) {
+      PaintAsOn(target, *this, [&](QStylePainter& painter) {
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+      });
+    });
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+  }
+
+ private:
+  KeptPicture<int, qint64, QString, qint64, QSize, bool, int, int, int, QFont, const QStyle*> p_Picture;
+};
+
+// A label of black text, kept as the buttons' texts are.
+class KeptLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    if (p_Rendering || !pixmap().isNull() || !KeepsText(palette(), group, foregroundRole())) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    const auto look = std::make_tuple(text(), int(group), palette().cacheKey(), font(), int(alignment()), indent(),
+                                      margin(), wordWrap(), int(textFormat()), contentsRect(), frameStyle(),
+                                      int(layoutDirection()), style());
+    const QPixmap& picture = p_Picture.Of(*this, size(), look, [&](QPixmap& target) {
+      p_Rendering = true;
+      render(&target, QPoint(), QRegion(), RenderFlags());
+      p_Rendering = false;
+    });
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+  }
+
+ private:
+  bool p_Rendering = false;
+  KeptPicture<QString, int, qint64, QFont, int, int, int, bool, int, QRect, int, int, const QStyle*> p_Picture;
+};
+
+// A form row's label for the field, as the form makes it.
+void AddRow(QFormLayout* form, const QString& text, QWidget* field) {
+  auto* label = new KeptLabel(text);
+  label->setBuddy(field);
+  form->addRow(label, field);
+}
 
 }  // namespace
 
@@ -231,11 +417,11 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   MaterialTypePanel->setFocusPolicy(Qt::StrongFocus);
   auto* types = new QHBoxLayout(MaterialTypePanel);
   types->setContentsMargins(0, 0, 0, 0);
-  rbTimber = new QRadioButton(QStringLiteral("Timber"), MaterialTypePanel);
+  rbTimber = new RadioButton(QStringLiteral("Timber"), MaterialTypePanel);
   rbTimber->setObjectName(QStringLiteral("rbTimber"));
-  rbSteel = new QRadioButton(QStringLiteral("Steel"), MaterialTypePanel);
+  rbSteel = new RadioButton(QStringLiteral("Steel"), MaterialTypePanel);
   rbSteel->setObjectName(QStringLiteral("rbSteel"));
-  rbConcrete = new QRadioButton(QStringLiteral("Concrete"), MaterialTypePanel);
+  rbConcrete = new RadioButton(QStringLiteral("Concrete"), MaterialTypePanel);
   rbConcrete->setObjectName(QStringLiteral("rbConcrete"));
   // Spans are not switched to concrete here; concrete spans made elsewhere
   // still check it and show their page.
@@ -248,11 +434,11 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   box->addWidget(MaterialTypePanel);
 
   auto* materialRow = new QHBoxLayout;
-  cbMaterialList = new QComboBox(SectionEditBox);
+  cbMaterialList = new KeptComboBox(SectionEditBox);
   cbMaterialList->setObjectName(QStringLiteral("cbMaterialList"));
   cbMaterialList->setToolTip(QStringLiteral("Select a material"));
   connect(cbMaterialList, &QComboBox::activated, this, [this] { cbMaterialListChange(); });
-  btnAutoSelect = new QPushButton(QStringLiteral("Au&to select"), SectionEditBox);
+  btnAutoSelect = new PushButton(QStringLiteral("Au&to select"), SectionEditBox);
   btnAutoSelect->setObjectName(QStringLiteral("btnAutoSelect"));
   connect(btnAutoSelect, &QPushButton::clicked, this, [this] { btnAutoSelectClick(); });
   materialRow->addWidget(cbMaterialList, 1);
@@ -277,12 +463,12 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   page(tsConcrete, "tsConcrete", "Con");
   box->addWidget(pcMain, 1);
 
-  chbApplyMaterialToAllSpans = new QCheckBox(QStringLiteral("Apply properties to all spans"), SectionEditBox);
+  chbApplyMaterialToAllSpans = new CheckBox(QStringLiteral("Apply properties to all spans"), SectionEditBox);
   chbApplyMaterialToAllSpans->setObjectName(QStringLiteral("chbApplyMaterialToAllSpans"));
   connect(chbApplyMaterialToAllSpans, &QCheckBox::clicked, this, [this] { chbApplyMaterialToAllSpansClick(); });
   box->addWidget(chbApplyMaterialToAllSpans);
   auto* rotateRow = new QHBoxLayout;
-  auto* rotateLabel = new QLabel(QStringLiteral("Rotate"), SectionEditBox);
+  auto* rotateLabel = new KeptLabel(QStringLiteral("Rotate"), SectionEditBox);
   sebRotateSection = new QDoubleSpinBox(SectionEditBox);
   sebRotateSection->setObjectName(QStringLiteral("sebRotateSection"));
   sebRotateSection->setDecimals(1);
@@ -302,7 +488,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildLayout() {
   rotateRow->addWidget(sebRotateSection);
   rotateRow->addStretch(1);
   box->addLayout(rotateRow);
-  chbLaminateHorizontally = new QCheckBox(QStringLiteral("Laminate horizontally"), SectionEditBox);
+  chbLaminateHorizontally = new CheckBox(QStringLiteral("Laminate horizontally"), SectionEditBox);
   chbLaminateHorizontally->setObjectName(QStringLiteral("chbLaminateHorizontally"));
   connect(chbLaminateHorizontally, &QCheckBox::clicked, this, [this] { chbLaminateHorizontallyClick(); });
   box->addWidget(chbLaminateHorizontally);
@@ -320,13 +506,13 @@ QSpinBox* MakeSpin(QWidget* page, const char* name, int low, int high, const cha
 }
 
 QComboBox* MakeList(QWidget* page, const char* name, const char* hint = nullptr) {
-  auto* box = new QComboBox(page);
+  auto* box = new KeptComboBox(page);
   box->setObjectName(QString::fromLatin1(name));
   if (hint) box->setToolTip(QString::fromUtf8(hint));
   return box;
 }
 
-QLabel* Label(QWidget* page, const char* text) { return new QLabel(QString::fromUtf8(text), page); }
+QLabel* Label(QWidget* page, const char* text) { return new KeptLabel(QString::fromUtf8(text), page); }
 
 // A panel of a label, an edit and a unit label on one row.
 QWidget* RowPanel(QWidget* page, const char* name, std::initializer_list<QWidget*> widgets) {
@@ -347,7 +533,7 @@ QWidget* RowPanel(QWidget* page, const char* name, std::initializer_list<QWidget
 QPushButton* TFrameVeskCompMemberSpanMaterialEditor::AddPageButton(QWidget* page, const QString& caption,
                                                                     const QString& hint, std::function<void()> click) {
   auto* grid = static_cast<QGridLayout*>(page->property("buttons").value<QObject*>());
-  auto* button = new QPushButton(caption, page);
+  auto* button = new PushButton(caption, page);
   button->setObjectName(QStringLiteral("btn") + page->objectName().mid(2) + QString(caption).remove(QLatin1Char(' ')));
   if (!hint.isEmpty()) button->setToolTip(hint);
   button->setEnabled(false);
@@ -435,17 +621,17 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   sebEMC->setValue(15);
   lbEMCUnit = Label(tsTimber, "%");
   PanelEMC = RowPanel(tsTimber, "PanelEMC", {Label(tsTimber, "EMC"), sebEMC, lbEMCUnit});
-  chbTimberRemainGreen = new QCheckBox(tsTimber);
+  chbTimberRemainGreen = new CheckBox(tsTimber);
   chbTimberRemainGreen->setObjectName(QStringLiteral("chbTimberRemainGreen"));
   chbTimberRemainGreen->setToolTip(
       QStringLiteral("If ticked, K4 factor is not applied.  If not ticked K4 is then applied"));
   PanelTimberGreen = RowPanel(tsTimber, "PanelTimberGreen",
                               {chbTimberRemainGreen, Label(tsTimber, "Timber will"), Label(tsTimber, "remain green")});
-  f->addRow(QStringLiteral("Number of"), sebTimberNumberOf);
-  f->addRow(QStringLiteral("Spacing"), sebTimberSpacing);
-  f->addRow(QStringLiteral("Depth"), cbTimberDepth);
-  f->addRow(QStringLiteral(" Width "), cbTimberWidth);
-  f->addRow(QStringLiteral("Grade"), cbTimberGrade);
+  AddRow(f, QStringLiteral("Number of"), sebTimberNumberOf);
+  AddRow(f, QStringLiteral("Spacing"), sebTimberSpacing);
+  AddRow(f, QStringLiteral("Depth"), cbTimberDepth);
+  AddRow(f, QStringLiteral(" Width "), cbTimberWidth);
+  AddRow(f, QStringLiteral("Grade"), cbTimberGrade);
   auto* app = new QWidget(tsTimber);
   auto* appRow = new QVBoxLayout(app);
   appRow->setContentsMargins(0, 0, 0, 0);
@@ -487,10 +673,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   sebITimberSpacing = MakeSpin(tsTimberIBeam, "sebITimberSpacing", 0, 1000);
   cbManufacturedCode = MakeList(tsTimberIBeam, "cbManufacturedCode", "Select a manufactured code form the list");
   sebStructuralApplicationIB = MakeSpin(tsTimberIBeam, "sebStructuralApplicationIB", 1, 3, applicationHint);
-  f->addRow(QStringLiteral("Number of"), sebITimberNumberOf);
-  f->addRow(QStringLiteral("Spacing"), sebITimberSpacing);
-  f->addRow(QStringLiteral("Manufactured code"), cbManufacturedCode);
-  f->addRow(QStringLiteral("Structural application"), sebStructuralApplicationIB);
+  AddRow(f, QStringLiteral("Number of"), sebITimberNumberOf);
+  AddRow(f, QStringLiteral("Spacing"), sebITimberSpacing);
+  AddRow(f, QStringLiteral("Manufactured code"), cbManufacturedCode);
+  AddRow(f, QStringLiteral("Structural application"), sebStructuralApplicationIB);
   BindSpin(sebITimberNumberOf, uret_TimberNumberOf, numberOf, setNumberOf, true);
   BindSpin(sebITimberSpacing, uret_TimberSpacing, spacing, setSpacing);
   BindSpin(sebStructuralApplicationIB, uret_StructuralApplication, application, setApplication);
@@ -515,10 +701,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   sebEMCRT->setValue(15);
   lbEMCUnitRT = Label(tsTimberRound, "%");
   PanelEMCRT = RowPanel(tsTimberRound, "PanelEMCRT", {Label(tsTimberRound, "EMC"), sebEMCRT, lbEMCUnitRT});
-  chbTimberRemainGreenRT = new QCheckBox(QStringLiteral("Timber will remain green"), tsTimberRound);
+  chbTimberRemainGreenRT = new CheckBox(QStringLiteral("Timber will remain green"), tsTimberRound);
   chbTimberRemainGreenRT->setObjectName(QStringLiteral("chbTimberRemainGreenRT"));
   PanelTimberGreenRT = RowPanel(tsTimberRound, "PanelTimberGreenRT", {chbTimberRemainGreenRT});
-  chbPoleShaved = new QCheckBox(QStringLiteral("Pole shaved"), tsTimberRound);
+  chbPoleShaved = new CheckBox(QStringLiteral("Pole shaved"), tsTimberRound);
   chbPoleShaved->setObjectName(QStringLiteral("chbPoleShaved"));
   cbRoundTimberMinimumDiameter =
       MakeList(tsTimberRound, "cbRoundTimberMinimumDiameter", "Select a diameter for left end");
@@ -529,10 +715,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   f->addRow(PanelEMCRT);
   f->addRow(PanelTimberGreenRT);
   f->addRow(chbPoleShaved);
-  f->addRow(QStringLiteral("Left end diameter"), cbRoundTimberMinimumDiameter);
-  f->addRow(QStringLiteral("Right end diameter"), cbRoundTimberMaximumDiameter);
-  f->addRow(QStringLiteral("Grade"), cbRoundTimberGrade);
-  f->addRow(QStringLiteral("Structural application"), sebStructuralApplicationRT);
+  AddRow(f, QStringLiteral("Left end diameter"), cbRoundTimberMinimumDiameter);
+  AddRow(f, QStringLiteral("Right end diameter"), cbRoundTimberMaximumDiameter);
+  AddRow(f, QStringLiteral("Grade"), cbRoundTimberGrade);
+  AddRow(f, QStringLiteral("Structural application"), sebStructuralApplicationRT);
   BindSpin(sebEMCRT, uret_EMC, emc, setEmc, false, {lbEMCUnitRT});
   BindSpin(sebStructuralApplicationRT, uret_StructuralApplication, application, setApplication);
   for (QComboBox* box : {cbRoundTimberMinimumDiameter, cbRoundTimberMaximumDiameter, cbRoundTimberGrade})
@@ -561,10 +747,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildTimberPages() {
   widthRange->setNotation(QDoubleValidator::StandardNotation);
   ebUserWidthCLT->setValidator(widthRange);
   ebUserWidthCLT->installEventFilter(this);
-  f->addRow(QStringLiteral("Manufactured code"), cbManufacturedCodeCLT);
-  f->addRow(QStringLiteral("Structural application"), sebStructuralApplicationCLT);
-  f->addRow(QStringLiteral("Depth"), ebUserDepthCLT);
-  f->addRow(QStringLiteral("Width"), ebUserWidthCLT);
+  AddRow(f, QStringLiteral("Manufactured code"), cbManufacturedCodeCLT);
+  AddRow(f, QStringLiteral("Structural application"), sebStructuralApplicationCLT);
+  AddRow(f, QStringLiteral("Depth"), ebUserDepthCLT);
+  AddRow(f, QStringLiteral("Width"), ebUserWidthCLT);
   BindSpin(sebStructuralApplicationCLT, uret_StructuralApplication, application, setApplication);
   connect(cbManufacturedCodeCLT, &QComboBox::activated, this, [this] { TimberListChange(cbManufacturedCodeCLT); });
   AddPageButton(tsTimberCLTBeam, QStringLiteral("Facia data"), QStringLiteral("Set the facia properties"),
@@ -582,10 +768,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildSteelAndConcretePages() {
   sebSteelSpacing = MakeSpin(tsSteel, "sebSteelSpacing", 0, 1000, "Selct spacing between elements");
   cbSteelSizes = MakeList(tsSteel, "cbSteelSizes", "Select steel size");
   cbSteelGrade = MakeList(tsSteel, "cbSteelGrade", "Select a grade");
-  f->addRow(QStringLiteral("Number of"), sebSteelNumberOf);
-  f->addRow(QStringLiteral("Spacing"), sebSteelSpacing);
-  f->addRow(QStringLiteral("Size"), cbSteelSizes);
-  f->addRow(QStringLiteral("Grade"), cbSteelGrade);
+  AddRow(f, QStringLiteral("Number of"), sebSteelNumberOf);
+  AddRow(f, QStringLiteral("Spacing"), sebSteelSpacing);
+  AddRow(f, QStringLiteral("Size"), cbSteelSizes);
+  AddRow(f, QStringLiteral("Grade"), cbSteelGrade);
   BindSpin(
       sebSteelNumberOf, uret_SteelNumberOf, [this] { return Steel() ? int(Steel()->numberOf()) : 0; },
       [this](int v) { if (Steel()) Steel()->setNumberOf(v); }, true);
@@ -614,10 +800,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildSteelAndConcretePages() {
   sebConcreteSpacing = MakeSpin(tsConcrete, "sebConcreteSpacing", 0, 1000);
   cbConcreteSizes = MakeList(tsConcrete, "cbConcreteSizes", "Select concrete size");
   cbConcreteGrade = MakeList(tsConcrete, "cbConcreteGrade");
-  f->addRow(QStringLiteral("Number of"), sebConcreteNumberOf);
-  f->addRow(QStringLiteral("Spacing"), sebConcreteSpacing);
-  f->addRow(QStringLiteral("Size"), cbConcreteSizes);
-  f->addRow(QStringLiteral("Grade"), cbConcreteGrade);
+  AddRow(f, QStringLiteral("Number of"), sebConcreteNumberOf);
+  AddRow(f, QStringLiteral("Spacing"), sebConcreteSpacing);
+  AddRow(f, QStringLiteral("Size"), cbConcreteSizes);
+  AddRow(f, QStringLiteral("Grade"), cbConcreteGrade);
   BindSpin(
       sebConcreteNumberOf, uret_ConcreteNumberOf, [this] { return Concrete() ? int(Concrete()->numberOf()) : 0; },
       [this](int v) { if (Concrete()) Concrete()->setNumberOf(v); }, true);

@@ -1,5 +1,6 @@
 // The span material frame as the detailed screen and the member span
 // material dialog hold it: its pages, its events and its edit protocol.
+#include <QImage>
 #include <QMap>
 #include <QTest>
 
@@ -570,9 +571,9 @@ QStringList Shown(const TFrameVeskCompMemberSpanMaterialEditor& f) {
 // A mark of four spans: a 410UB59.7, the default 290 x 45 F27, and two
 // sawn timbers whose lists read alike but hold other library objects.
 // Changing spans as the host does shows each span as a new frame on it
-// does, the selected items being the span's own objects; a list whose
-// items did not change is not filled again; nothing is recorded or
-// validated.
+// does, the selected items being the span's own objects and its controls
+// alike pixel for pixel; a list whose items did not change is not filled
+// again; nothing is recorded or validated.
 TEST_F(SpanMaterialPagesFixture, ChangingSpansShowsEachSpanAsANewFrameOnItDoes) {
   TimberMaterialClass* sawn = AddSawn();
   TimberMaterialClass* twin = AddSawn();
@@ -605,6 +606,9 @@ TEST_F(SpanMaterialPagesFixture, ChangingSpansShowsEachSpanAsANewFrameOnItDoes) 
     QApplication::processEvents();
   };
   QMap<int, QStringList> seen;
+  // What the frame painted on each span's last visit: its controls draw
+  // from pictures kept over the visits before.
+  QMap<int, QImage> pictures;
   int lastTimberSpan = 0;
   for (int span : {1, 2, 3, 4, 2, 1, 2, 4, 3, 1, 4}) {
     SCOPED_TRACE(span);
@@ -629,6 +633,7 @@ TEST_F(SpanMaterialPagesFixture, ChangingSpansShowsEachSpanAsANewFrameOnItDoes) 
     if (span == lastTimberSpan) EXPECT_EQ(gradeRefills, refillsBefore);
     if (span != 1) lastTimberSpan = span;
     seen[span] = Shown(f);
+    pictures[span] = f.grab().toImage();
     if (span == 1) SaveReviewShot(&f, "span_material_frame_ub_span");
     if (span == 2) SaveReviewShot(&f, "span_material_frame_timber_span");
   }
@@ -644,6 +649,14 @@ TEST_F(SpanMaterialPagesFixture, ChangingSpansShowsEachSpanAsANewFrameOnItDoes) 
     fresh.show();
     QApplication::processEvents();
     EXPECT_EQ(Shown(fresh), seen[span]);
+    fresh.resize(f.size());
+    QApplication::processEvents();
+    // The controls below the preview, whose drawing is not kept.
+    const int top = fresh.Panel2D->mapTo(&fresh, QPoint(0, fresh.Panel2D->height())).y();
+    const QImage controls = fresh.grab().toImage();
+    const QRect below(0, top, controls.width(), controls.height() - top);
+    EXPECT_TRUE(controls.copy(below) == pictures[span].copy(below))
+        << "the frame's controls do not look as a new frame's on the span";
   }
 }
 
