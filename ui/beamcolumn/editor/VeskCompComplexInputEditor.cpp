@@ -166,15 +166,9 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
   };
   loadEditor->onMagnitudeChange = [this] { RefreshDrawings(); };
   loadEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
-  // Filled once, when the screen shows its mark (or shows none).
-  loadEditor->InitialiseDataUnfilled(job, model, settings);
+  loadEditor->InitialiseData(job, model, settings);
   materialEditor->InitialiseDataOnly(job, model, settings);
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
-}
-
-void TFrameVeskCompComplexInputEditor::ShowFrame() {
-  TFrameVeskCompInputEditor::ShowFrame();
-  loadEditor->FillIfUnfilled();
 }
 
 // The frame editors hold 3D views: they are made when their page is first

@@ -24,7 +24,6 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
 
   void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
   void ShowCurrentMember(int flag) override;
-  void ShowFrame() override;
   void RefreshLoadsSummary() override;
   void RefreshDrawings() override;
   void DoOnAxisChanged() override;

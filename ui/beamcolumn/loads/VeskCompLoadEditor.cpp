@@ -299,26 +299,6 @@ void TFrameVeskCompLoadEditor::InitialiseData(VeskObjectClass* job, IVeskJobMode
   TFrameVeskBaseEmptyEditor::InitialiseData(job, model, settings);
 }
 
-void TFrameVeskCompLoadEditor::InitialiseDataUnfilled(VeskObjectClass* job, IVeskJobModel* model,
-                                                      VeskSystemDataClass* settings) {
-  // The flags InitialiseData leaves on the grids and the frame.
-  for (TFrameVeskCompLoadGridEditor* grid : {FrameXGrid, p_FrameYGrid}) {
-    if (!grid) continue;
-    grid->inputEditor = inputEditor;
-    grid->InitialiseDataOnly(job, model, settings);
-    grid->RefreshingData = false;
-    grid->Initialising = false;
-  }
-  TFrameVeskBaseEmptyEditor::InitialiseDataOnly(job, model, settings);
-  RefreshingData = false;
-  Initialising = false;
-  p_Unfilled = true;
-}
-
-void TFrameVeskCompLoadEditor::FillIfUnfilled() {
-  if (p_Unfilled) RefreshControls();
-}
-
 void TFrameVeskCompLoadEditor::ShowFrame() {
   FrameXGrid->ShowFrame();
   if (p_FrameYGrid) p_FrameYGrid->ShowFrame();
@@ -330,7 +310,6 @@ void TFrameVeskCompLoadEditor::setLoadAxis(LoadAxisTypeSet axis) {
 }
 
 void TFrameVeskCompLoadEditor::RefreshControls() {
-  p_Unfilled = false;
   p_Refreshing = true;
   TFrameVeskBaseEmptyEditor::RefreshControls();
   const VeskCompSystemDataClass* comp = veskSystemData() ? veskSystemData()->compSystemData() : nullptr;
@@ -538,7 +517,6 @@ void TFrameVeskCompLoadEditor::resizeEvent(QResizeEvent* event) {
 }
 
 void TFrameVeskCompLoadEditor::showEvent(QShowEvent* event) {
-  FillIfUnfilled();
   TFrameVeskBaseEmptyEditor::showEvent(event);
   SizeUDLColumns();
 }

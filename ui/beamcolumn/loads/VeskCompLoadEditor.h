@@ -33,11 +33,6 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   void InitialiseDataOnly(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
   void RefreshControls() override;
   void ShowFrame() override;
-  // As InitialiseData, but the controls wait for the refresh that follows
-  // (RefreshData, FillIfUnfilled or the frame being shown): a screen that
-  // shows its mark right after fills them once.
-  void InitialiseDataUnfilled(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);
-  void FillIfUnfilled();
 
   // The axis whose results are viewed; ticks the view radio buttons only.
   LoadAxisTypeSet loadAxis() const { return p_LoadAxis; }
@@ -129,5 +124,4 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   VeskCompFrameLoadCombinationClass* p_Shown = nullptr;
   LoadAxisTypeSet p_LoadAxis = lat_XAxis;
   bool p_Refreshing = false;
-  bool p_Unfilled = false;
 };
