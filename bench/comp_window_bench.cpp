@@ -1,11 +1,19 @@
 // Opening the beam/column window a second time on a job of 200 calculated
 // marks (nothing left to calculate), up to its first paint, against the
 // same for 2 marks and against a bare QMainWindow listing 200 rows. Ratios
-// come from paired rounds in this thread's CPU time (median of five).
+// come from paired rounds in this thread's CPU time (median of five). The
+// clock stops at the first paint: each side hands its window out and it is
+// torn down after the clock stopped.
+//
+// With "--profile=many", "--profile=two" or "--profile=bare" it opens that
+// window once more in ProfiledOpening after the first openings, for
+// valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='*ProfiledOpening*'.
 #include <QApplication>
 #include <QListWidget>
 #include <QMainWindow>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "MemberRestraintData.h"
@@ -57,28 +65,46 @@ struct CompJob {
   VeskCompModelClass* model = nullptr;
 };
 
-int OpenCompWindow(CompJob& j) {
-  TFormVeskCompMain window;
+// Tears an opened window down, with the deletions it leaves behind, once
+// the clock has stopped; both sides alike.
+struct TearDownAfterClock {
+  void operator()(QMainWindow* window) const {
+    if (auto* comp = qobject_cast<TFormVeskCompMain*>(window)) comp->CloseDown = true;
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+using OpenedWindow = std::unique_ptr<QMainWindow, TearDownAfterClock>;
+
+OpenedWindow OpenCompWindow(CompJob& j) {
+  OpenedWindow opened(new TFormVeskCompMain);
+  auto& window = static_cast<TFormVeskCompMain&>(*opened);
   window.veskSystemDataCollection = &j.settings;
   window.setVeskModel(&j.job);
   window.resize(1200, 800);
   window.show();
   QApplication::processEvents();
   window.repaint();
-  window.CloseDown = true;
-  return 0;
+  return opened;
 }
 
-int OpenBareWindow() {
-  QMainWindow window;
-  auto* list = new QListWidget(&window);
+OpenedWindow OpenBareWindow() {
+  OpenedWindow window(new QMainWindow);
+  auto* list = new QListWidget(window.get());
   for (int i = 1; i <= 200; ++i) list->addItem(QStringLiteral("B%1").arg(i));
-  window.setCentralWidget(list);
-  window.resize(1200, 800);
-  window.show();
+  window->setCentralWidget(list);
+  window->resize(1200, 800);
+  window->show();
   QApplication::processEvents();
-  window.repaint();
-  return 0;
+  window->repaint();
+  return window;
+}
+
+// Kept out of line so that callgrind can count this one opening alone.
+[[gnu::noinline]] OpenedWindow ProfiledOpening(const char* which, CompJob& many, CompJob& two) {
+  if (std::strcmp(which, "many") == 0) return OpenCompWindow(many);
+  if (std::strcmp(which, "two") == 0) return OpenCompWindow(two);
+  return OpenBareWindow();
 }
 
 }  // namespace
@@ -91,6 +117,15 @@ int main(int argc, char** argv) {
   OpenCompWindow(many);
   OpenCompWindow(two);
   OpenBareWindow();
+  if (argc > 1 && std::strncmp(argv[1], "--profile=", 10) == 0) {
+    // As in a round after the first: the first paint of a mark changes its
+    // drawing data, so the job snapshot kept at the first opening is taken
+    // once more.
+    OpenCompWindow(many);
+    OpenCompWindow(two);
+    ProfiledOpening(argv[1] + 10, many, two);
+    return 0;
+  }
   const double byMarks = PairedMedian(
       kRounds, [&] { return OpenCompWindow(many); }, [&] { return OpenCompWindow(two); });
   const double byBare = PairedMedian(

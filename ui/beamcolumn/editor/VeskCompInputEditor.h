@@ -158,9 +158,17 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   void AfterCalculation(VeskCompMemberClass& mark);
   void ChooseMark(VeskMemberClass* mark, bool freeResults);
   void FillViews();
+  // The mark tree is filled only while it is the view in use: a list user
+  // never sees it, and it is filled the first time it is shown.
+  void FillMarkTree();
+  void EnsureMarkTree();
 
   QString p_MarkHint;
   bool p_FillingViews = false;
+  bool p_MarkTreeFilled = false;
+  // The first mark of the tree while it is not filled: the top mark the
+  // model keeps, as the filled tree would give it.
+  QString p_UnfilledTreeTop;
   // Set while a refresh that fills the mark list again right after runs.
   bool p_MarkListDeferred = false;
   // Guards the restraint gate against re-entering itself.

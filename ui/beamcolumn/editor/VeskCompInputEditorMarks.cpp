@@ -145,16 +145,18 @@ void TFrameVeskCompInputEditor::FillViews() {
   if (model && tvAvaliableMarks->topLevelItemCount() > 0) {
     const QTreeWidgetItem* top = tvAvaliableMarks->itemAt(0, 0);
     model->setTopMarkName(top ? top->text(0) : QString());
+  } else if (model && !p_MarkTreeFilled && !p_UnfilledTreeTop.isEmpty()) {
+    model->setTopMarkName(p_UnfilledTreeTop);
   }
   tvAvaliableMarks->clear();
   lvAvaliableMarks->clear();
+  p_MarkTreeFilled = false;
+  p_UnfilledTreeTop.clear();
   if (!model) return;
   // Items are completed before they join their view, which then hears of
   // each once; pictures only in the view in sight, as the icons refresh.
   const bool tree = treeShown();
   const MarkStates states(model, currentMember());
-  QHash<const VeskMemberClass*, QTreeWidgetItem*> roots;
-  QList<QTreeWidgetItem*> top;
   for (int i = 1; i <= model->numberOfMembers(); ++i) {
     VeskMemberClass* mark = model->GetMember(i);
     auto* item = new QListWidgetItem(mark->markName());
@@ -162,11 +164,26 @@ void TFrameVeskCompInputEditor::FillViews() {
     item->setFont(MarkFont(lvAvaliableMarks->font(), *mark));
     if (!tree) SetStatePicture(*item, states.Of(mark, false));
     lvAvaliableMarks->addItem(item);
+    if (p_UnfilledTreeTop.isEmpty() && IsBaseKind(mark->memberType())) p_UnfilledTreeTop = mark->markName();
+  }
+  if (tree) FillMarkTree();
+}
+
+void TFrameVeskCompInputEditor::FillMarkTree() {
+  VeskCommonBaseModelClass* model = moduleModel();
+  tvAvaliableMarks->clear();
+  p_MarkTreeFilled = true;
+  if (!model) return;
+  const MarkStates states(model, currentMember());
+  QHash<const VeskMemberClass*, QTreeWidgetItem*> roots;
+  QList<QTreeWidgetItem*> top;
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    VeskMemberClass* mark = model->GetMember(i);
     if (!IsBaseKind(mark->memberType())) continue;
     auto* node = new QTreeWidgetItem(QStringList(mark->markName()));
     node->setData(0, kMarkRole, QVariant::fromValue<void*>(mark));
     node->setFont(0, MarkFont(tvAvaliableMarks->font(), *mark));
-    if (tree) SetStatePicture(*node, states.Of(mark, false), 0);
+    SetStatePicture(*node, states.Of(mark, false), 0);
     roots.insert(mark, node);
     top << node;
   }
@@ -179,9 +196,13 @@ void TFrameVeskCompInputEditor::FillViews() {
     auto* leaf = new QTreeWidgetItem(node, QStringList(child->markName()));
     leaf->setData(0, kMarkRole, QVariant::fromValue<void*>(child));
     leaf->setFont(0, MarkFont(tvAvaliableMarks->font(), *child));
-    if (tree) SetStatePicture(*leaf, states.Of(child, false), 0);
+    SetStatePicture(*leaf, states.Of(child, false), 0);
   }
   tvAvaliableMarks->addTopLevelItems(top);
+}
+
+void TFrameVeskCompInputEditor::EnsureMarkTree() {
+  if (!p_MarkTreeFilled && !p_MarkListDeferred && treeShown()) FillMarkTree();
 }
 
 void TFrameVeskCompInputEditor::SelectMarkInList(VeskMemberClass* mark) {
@@ -221,6 +242,7 @@ void TFrameVeskCompInputEditor::ShowMarksAsTree() {
   if (!currentMember()) return;
   const bool filling = p_FillingViews;
   p_FillingViews = true;
+  EnsureMarkTree();
   RestoreMarkTree(tvAvaliableMarks);
   p_FillingViews = filling;
   UpdateMarkListIcons();
@@ -228,6 +250,7 @@ void TFrameVeskCompInputEditor::ShowMarksAsTree() {
 }
 
 void TFrameVeskCompInputEditor::UpdateMarkListIcons() {
+  EnsureMarkTree();
   const MarkStates states(moduleModel(), currentMember());
   // The view in sight only; the other follows when it is shown.
   if (!treeShown())
@@ -244,6 +267,7 @@ void TFrameVeskCompInputEditor::UpdateMarkListIcons() {
 void TFrameVeskCompInputEditor::RefreshOnSystemOptionsChanged() {
   TFrameVeskInputEditor::RefreshOnSystemOptionsChanged();
   const bool tree = treeShown();
+  EnsureMarkTree();
   tvAvaliableMarks->setVisible(tree);
   lvAvaliableMarks->setVisible(!tree);
   if (QAction* a = Action(QStringLiteral("ActionFullExpandMarks"))) a->setVisible(tree);
@@ -315,6 +339,7 @@ void TFrameVeskCompInputEditor::SelectMarkFromTree() {
 }
 
 void TFrameVeskCompInputEditor::RefreshMarkHint() {
+  EnsureMarkTree();
   p_MarkHint.clear();
   VeskMemberClass* mark = selectedMember();
   if (!mark) {

@@ -121,6 +121,51 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   grids->addWidget(pcLoads, 1);
   layout->addWidget(pnlGrids, 1);
 
+  // Shown by the mark they serve: until then no size is asked of them.
+  pnlDLD->hide();
+  setMinimumHeight(335);
+
+  connect(chbUseDLD, &QCheckBox::clicked, this, [this] { ToggleDLD(); });
+  for (QCheckBox* box : {chbAnalyseLoadsOnly, chbTransferAxial, chbContinuousBeam})
+    connect(box, &QCheckBox::clicked, this, [this, box] { FlagChanged(box); });
+  connect(chbFrameContinuous, &QCheckBox::clicked, this, [this] { FlagChanged(chbFrameContinuous); });
+  for (QCheckBox* box : {chbUseLinear, chbUseNonlinear})
+    connect(box, &QCheckBox::clicked, this, [this, box] { FrameActionsChanged(box); });
+  connect(rbLimitState, &QRadioButton::clicked, this, [this] { DesignChanged(true); });
+  connect(rbWorkingStress, &QRadioButton::clicked, this, [this] { DesignChanged(false); });
+  connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_XAxis); });
+  connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_YAxis); });
+  connect(btnLoadCombinationData, &QPushButton::clicked, this, [this] { OpenLoadCombinationEditor(); });
+  connect(btnGravityLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_XAxis, false); });
+  connect(btnLateralLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_YAxis, false); });
+  connect(pcLoads->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+    if (!MayShowLoadPage(index))
+      QMetaObject::invokeMethod(pcLoads, [this] { pcLoads->setCurrentIndex(0); }, Qt::QueuedConnection);
+  });
+  ActionPlaceRLL = new QAction(QStringLiteral("Place roof live load variable"), this);
+  ActionPlaceRLL->setToolTip(QStringLiteral("Calculates the roof live load based on the current span and spacing."));
+  ActionPlaceWind = new QAction(QStringLiteral("Place Wind Variable"), this);
+  connect(ActionPlaceRLL, &QAction::triggered, this, [this] { PlaceUDLVariable(QStringLiteral("RLL")); });
+  connect(ActionPlaceWind, &QAction::triggered, this, [this] { PlaceUDLVariable(QStringLiteral("WIND")); });
+  UDLGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+  UDLGrid->addAction(ActionPlaceRLL);
+  UDLGrid->addAction(ActionPlaceWind);
+  connect(pcLoads, &QTabWidget::currentChanged, this, [this, lateral](int index) {
+    if (pcLoads->widget(index) == lateral) FrameYGrid()->ShowFrame();
+    if (pcLoads->widget(index) == FrameXGrid) FrameXGrid->ShowFrame();
+  });
+  WireGrid(FrameXGrid);
+}
+
+TFrameVeskCompLoadEditor::FrameLoadsPanel& TFrameVeskCompLoadEditor::FramePanel() {
+  if (p_Frame.pnlFrame) return p_Frame;
+  QWidget*& pnlFrame = p_Frame.pnlFrame;
+  QListWidget*& lbFrameLoads = p_Frame.lbFrameLoads;
+  QList<QRadioButton*>& rbCombinations = p_Frame.rbCombinations;
+  QPushButton*& btnCombinationData = p_Frame.btnCombinationData;
+  QPushButton*& btnClearAll = p_Frame.btnClearAll;
+  QPushButton*& btnCombinedLoads = p_Frame.btnCombinedLoads;
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
   pnlFrame = new QWidget(this);
   auto* frame = new QHBoxLayout(pnlFrame);
   frame->setContentsMargins(0, 0, 0, 0);
@@ -160,19 +205,9 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   split->setStretchFactor(1, 1);
   frame->addWidget(split);
   layout->addWidget(pnlFrame, 1);
-  // Shown by the mark they serve: until then no size is asked of them.
-  pnlDLD->hide();
   pnlFrame->hide();
-  setMinimumHeight(335);
-
-  connect(chbUseDLD, &QCheckBox::clicked, this, [this] { ToggleDLD(); });
-  for (QCheckBox* box : {chbAnalyseLoadsOnly, chbTransferAxial, chbContinuousBeam})
-    connect(box, &QCheckBox::clicked, this, [this, box] { FlagChanged(box); });
-  connect(chbFrameContinuous, &QCheckBox::clicked, this, [this] { FlagChanged(chbFrameContinuous); });
-  for (QCheckBox* box : {chbUseLinear, chbUseNonlinear})
-    connect(box, &QCheckBox::clicked, this, [this, box] { FrameActionsChanged(box); });
   connect(lbFrameLoads, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    if (!p_Refreshing) SetFrameLoadApplied(lbFrameLoads->row(item), item->checkState() == Qt::Checked);
+    if (!p_Refreshing) SetFrameLoadApplied(p_Frame.lbFrameLoads->row(item), item->checkState() == Qt::Checked);
   });
   connect(btnClearAll, &QPushButton::clicked, this, [this] { ClearAllCombinations(); });
   connect(btnCombinationData, &QPushButton::clicked, this, [this] {
@@ -183,31 +218,27 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
     }
     RaiseCalculate();
   });
-  connect(rbLimitState, &QRadioButton::clicked, this, [this] { DesignChanged(true); });
-  connect(rbWorkingStress, &QRadioButton::clicked, this, [this] { DesignChanged(false); });
-  connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_XAxis); });
-  connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_YAxis); });
-  connect(btnLoadCombinationData, &QPushButton::clicked, this, [this] { OpenLoadCombinationEditor(); });
   connect(btnCombinedLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(p_LoadAxis, true); });
-  connect(btnGravityLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_XAxis, false); });
-  connect(btnLateralLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_YAxis, false); });
-  connect(pcLoads->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-    if (!MayShowLoadPage(index))
-      QMetaObject::invokeMethod(pcLoads, [this] { pcLoads->setCurrentIndex(0); }, Qt::QueuedConnection);
-  });
-  ActionPlaceRLL = new QAction(QStringLiteral("Place roof live load variable"), this);
-  ActionPlaceRLL->setToolTip(QStringLiteral("Calculates the roof live load based on the current span and spacing."));
-  ActionPlaceWind = new QAction(QStringLiteral("Place Wind Variable"), this);
-  connect(ActionPlaceRLL, &QAction::triggered, this, [this] { PlaceUDLVariable(QStringLiteral("RLL")); });
-  connect(ActionPlaceWind, &QAction::triggered, this, [this] { PlaceUDLVariable(QStringLiteral("WIND")); });
-  UDLGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-  UDLGrid->addAction(ActionPlaceRLL);
-  UDLGrid->addAction(ActionPlaceWind);
-  connect(pcLoads, &QTabWidget::currentChanged, this, [this, lateral](int index) {
-    if (pcLoads->widget(index) == lateral) FrameYGrid()->ShowFrame();
-    if (pcLoads->widget(index) == FrameXGrid) FrameXGrid->ShowFrame();
-  });
-  WireGrid(FrameXGrid);
+  const bool refreshing = p_Refreshing;
+  p_Refreshing = true;
+  RefreshFramePanel();
+  p_Refreshing = refreshing;
+  return p_Frame;
+}
+
+void TFrameVeskCompLoadEditor::RefreshFramePanel() {
+  if (!p_Frame.pnlFrame) return;
+  if (const int n = shownCombination()) SetQuietly(p_Frame.rbCombinations[n - 1], true);
+  FillFrameLoads();
+  CaptionCombinations();
+  EnableFramePanelButtons();
+}
+
+void TFrameVeskCompLoadEditor::EnableFramePanelButtons() {
+  if (!p_Frame.pnlFrame) return;
+  const VeskCompMemberClass* mark = currentMember();
+  p_Frame.btnCombinedLoads->setEnabled(mark != nullptr);
+  p_Frame.btnCombinationData->setEnabled(mark && inputEditor && HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
 }
 
 void TFrameVeskCompLoadEditor::WireGrid(TFrameVeskCompLoadGridEditor* grid) {
@@ -315,9 +346,7 @@ void TFrameVeskCompLoadEditor::RefreshControls() {
   chbUseNonlinear->setEnabled(fm && fm->numberOfLoadCombinations() >= 1 &&
                               fm->GetLoadCombination(1)->hasNonlinearLoad());
   p_Shown = fm ? fm->currentLoadCombination() : nullptr;
-  if (const int n = shownCombination()) SetQuietly(rbCombinations[n - 1], true);
-  FillFrameLoads();
-  CaptionCombinations();
+  RefreshFramePanel();
   ShowPanels();
   UpdateViewGroups();
   SetUDLoadsGridHeaders();
@@ -336,13 +365,14 @@ void TFrameVeskCompLoadEditor::ShowPanels() {
   const bool dld = ordinary && mark->useVeskDLDLoadStructure();
   pnlDLD->setVisible(dld);
   pnlGrids->setVisible(!dld && (ordinary || !mark));
-  pnlFrame->setVisible(frameMark && frameModel());
+  const bool framePanel = frameMark && frameModel();
+  if (framePanel) FramePanel();
+  if (p_Frame.pnlFrame) p_Frame.pnlFrame->setVisible(framePanel);
   for (QWidget* w : std::initializer_list<QWidget*>{chbAnalyseLoadsOnly, chbUseDLD, chbContinuousBeam, chbTransferAxial})
     w->setVisible(!frameMark);
   for (QWidget* w : std::initializer_list<QWidget*>{chbFrameContinuous, chbUseLinear, chbUseNonlinear})
     w->setVisible(frameMark);
-  btnCombinedLoads->setEnabled(mark != nullptr);
-  btnCombinationData->setEnabled(mark && inputEditor && HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
+  EnableFramePanelButtons();
   const VeskCompSystemDataClass* comp = veskSystemData() ? veskSystemData()->compSystemData() : nullptr;
   btnDeflectionProfiles->setVisible(showVovevAveva && comp && comp->compData.UseHalfLayEqn);
   btnGravityLoads->setEnabled(dld);
@@ -581,6 +611,8 @@ QList<VeskCompFrameLoadClass*> ListedLoads(const VeskCompFrameModelClass* fm,
 }  // namespace
 
 void TFrameVeskCompLoadEditor::FillFrameLoads() {
+  if (!p_Frame.pnlFrame) return;
+  QListWidget* lbFrameLoads = p_Frame.lbFrameLoads;
   const bool refreshing = p_Refreshing;
   p_Refreshing = true;
   lbFrameLoads->clear();
@@ -593,6 +625,8 @@ void TFrameVeskCompLoadEditor::FillFrameLoads() {
 }
 
 void TFrameVeskCompLoadEditor::CaptionCombinations() {
+  if (!p_Frame.pnlFrame) return;
+  const QList<QRadioButton*>& rbCombinations = p_Frame.rbCombinations;
   const VeskCompFrameModelClass* fm = frameModel();
   for (int n = 1; n <= 15; ++n) {
     const VeskCompFrameLoadCombinationClass* c = fm && n <= fm->numberOfLoadCombinations() ? fm->GetLoadCombination(n) : nullptr;

@@ -85,10 +85,15 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   QTabWidget* pcLoads = nullptr;
   // Frame marks: their own options, the frame load list and combinations.
   QCheckBox *chbFrameContinuous = nullptr, *chbUseLinear = nullptr, *chbUseNonlinear = nullptr;
-  QWidget* pnlFrame = nullptr;
-  QListWidget* lbFrameLoads = nullptr;
-  QList<QRadioButton*> rbCombinations;
-  QPushButton *btnCombinationData = nullptr, *btnClearAll = nullptr, *btnCombinedLoads = nullptr;
+  // The frame marks' panel: made, filled, the first time a frame mark shows
+  // it or it is asked for.
+  struct FrameLoadsPanel {
+    QWidget* pnlFrame = nullptr;
+    QListWidget* lbFrameLoads = nullptr;
+    QList<QRadioButton*> rbCombinations;
+    QPushButton *btnCombinationData = nullptr, *btnClearAll = nullptr, *btnCombinedLoads = nullptr;
+  };
+  FrameLoadsPanel& FramePanel();
   TFrameVeskCompLoadGridEditor* FrameXGrid = nullptr;
   // The lateral loads' grid: made when its page is first shown or it is
   // first asked for, with the data this frame has.
@@ -110,9 +115,12 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   void SizeUDLColumns();
   void FillFrameLoads();
   void CaptionCombinations();
+  void RefreshFramePanel();
+  void EnableFramePanelButtons();
   void FrameActionsChanged(QCheckBox* box);
   void WireGrid(TFrameVeskCompLoadGridEditor* grid);
   TFrameVeskCompLoadGridEditor* p_FrameYGrid = nullptr;
+  FrameLoadsPanel p_Frame;
   VeskCompFrameLoadCombinationClass* p_Shown = nullptr;
   LoadAxisTypeSet p_LoadAxis = lat_XAxis;
   bool p_Refreshing = false;

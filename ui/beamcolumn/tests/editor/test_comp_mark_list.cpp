@@ -71,6 +71,30 @@ TEST_F(CompMarkListTest, ARefusedHeadingGateKeepsThePreviousMark) {
   EXPECT_EQ(Editor().selectedMember(), Mark(QStringLiteral("B1")));
 }
 
+// While the list is the view in use the tree is left empty; shown, it holds
+// the primary marks with their alternatives under them and the current mark
+// chosen.
+TEST_F(CompMarkListTest, TheMarkTreeShownAfterTheListHoldsEveryMark) {
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  VeskCompMemberClass* alternative = Add(QStringLiteral("B1/1"), mt_CompAltSize, b1);
+  Editor().RefreshMarkList();
+  ASSERT_EQ(Editor().lvAvaliableMarks->count(), 3);
+  Settings()->systemData.ShowMarksInTreeView = true;
+  Editor().RefreshOnSystemOptionsChanged();
+  Editor().ShowMarksAsTree();
+  QTreeWidget* tree = Editor().tvAvaliableMarks;
+  EXPECT_TRUE(tree->isVisible());
+  EXPECT_FALSE(Editor().lvAvaliableMarks->isVisible());
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("B1"));
+  EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("B2"));
+  ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), alternative->markName());
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) EXPECT_FALSE((*it)->icon(0).isNull()) << (*it)->text(0).toStdString();
+  EXPECT_EQ(Editor().selectedMember(), b1);
+}
+
 TEST_F(CompMarkListTest, ConvertingToAnAncillaryMarkAsksANameAndClearsBothLengths) {
   Add(QStringLiteral("B1"));
   VeskCompMemberClass* b3 = Add(QStringLiteral("B3"));

@@ -109,6 +109,54 @@ TEST_F(CompLoadsTabTest, TheScreenOpensOnTheLoadsAndATypedMagnitudeIsStoredAndCa
   SaveReviewShot(&Editor(), "comp_loads_tab");
 }
 
+// What the loads tab shows: its buttons, grids (cells, headings, current
+// cell) and pages.
+QStringList LoadsTabState(TFrameVeskCompLoadEditor& tab) {
+  QStringList state;
+  for (QAbstractButton* b : tab.findChildren<QAbstractButton*>())
+    state << QStringLiteral("%1 %2%3%4").arg(b->text()).arg(b->isChecked()).arg(b->isEnabled()).arg(b->isVisibleTo(&tab));
+  for (QTableWidget* grid : tab.findChildren<QTableWidget*>()) {
+    state << QStringLiteral("grid %1 %2x%3 at %4,%5 %6")
+                 .arg(grid->objectName())
+                 .arg(grid->rowCount())
+                 .arg(grid->columnCount())
+                 .arg(grid->currentRow())
+                 .arg(grid->currentColumn())
+                 .arg(grid->isVisibleTo(&tab));
+    for (int c = 0; c < grid->columnCount(); ++c)
+      state << (grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QString());
+    for (int r = 0; r < grid->rowCount(); ++r)
+      for (int c = 0; c < grid->columnCount(); ++c)
+        state << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+  }
+  for (int i = 0; i < tab.pcLoads->count(); ++i)
+    state << tab.pcLoads->tabText(i) + QString::number(tab.pcLoads->isTabVisible(i));
+  state << QString::number(tab.lbUDL->isVisibleTo(&tab)) << QString::number(tab.minimumHeight());
+  return state;
+}
+
+// The screen fills its loads tab once as it opens, with a mark and without:
+// the tab shows what it shows after being initialised and refreshed again.
+TEST_F(CompLoadsTabTest, TheLoadsTabOpensAsAFullRefreshLeavesIt) {
+  for (const bool withMark : {true, false}) {
+    SCOPED_TRACE(withMark ? "with a mark" : "without a mark");
+    editor.reset();
+    if (withMark) {
+      mark->setContinuousBeam(false);
+      mark->setAnalyseLoadsOnly(true);
+      if (VeskCompMemberUDLoadClass* list = mark->GetMemberUDLoad(2); list && list->GetUDLoadCase(1))
+        list->GetUDLoadCase(1)->setMagnitude(QStringLiteral("2.5"));
+    }
+    model->setCurrentMember(withMark ? mark : nullptr);
+    TFrameVeskCompLoadEditor& tab = Tab();
+    const QStringList opened = LoadsTabState(tab);
+    EXPECT_EQ(tab.chbAnalyseLoadsOnly->isEnabled(), withMark);
+    tab.InitialiseData(road->job(), road->model(), Settings());
+    tab.RefreshData();
+    EXPECT_EQ(LoadsTabState(tab), opened);
+  }
+}
+
 TEST_F(CompLoadsTabTest, ATypedReactionOnAUDLoadIsRefusedWhileTyping) {
   TFrameVeskCompLoadGridEditor& x = *Tab().FrameXGrid;
   x.AddUnitLoad(QStringLiteral("U"), 1);

@@ -28,37 +28,37 @@ TEST_F(CompLoadsTabFrameTest, AFrameMarkShowsItsFrameLoadsAndTheirTicksAreComman
   fm->setUseMemberLoads(true);
   fm->setCurrentLoadCombination(fm->GetLoadCombination(1));
   TFrameVeskCompLoadEditor& tab = Tab();
-  EXPECT_TRUE(tab.pnlFrame->isVisible());
+  EXPECT_TRUE(tab.FramePanel().pnlFrame->isVisible());
   EXPECT_FALSE(tab.pnlGrids->isVisible());
   EXPECT_TRUE(tab.chbUseLinear->isChecked());
   EXPECT_FALSE(tab.chbUseNonlinear->isEnabled()) << "no nonlinear load in combination 1";
-  EXPECT_TRUE(tab.rbCombinations[0]->isChecked());
-  EXPECT_EQ(tab.rbCombinations[0]->text(), fm->GetLoadCombination(1)->combinationHeader());
-  ASSERT_EQ(tab.lbFrameLoads->count(), 1);
-  EXPECT_EQ(tab.lbFrameLoads->item(0)->text(), QStringLiteral("G"));
-  EXPECT_EQ(tab.lbFrameLoads->item(0)->checkState(), Qt::Checked);
+  EXPECT_TRUE(tab.FramePanel().rbCombinations[0]->isChecked());
+  EXPECT_EQ(tab.FramePanel().rbCombinations[0]->text(), fm->GetLoadCombination(1)->combinationHeader());
+  ASSERT_EQ(tab.FramePanel().lbFrameLoads->count(), 1);
+  EXPECT_EQ(tab.FramePanel().lbFrameLoads->item(0)->text(), QStringLiteral("G"));
+  EXPECT_EQ(tab.FramePanel().lbFrameLoads->item(0)->checkState(), Qt::Checked);
 
   VeskModuleUndoController().Clear();
-  tab.lbFrameLoads->item(0)->setCheckState(Qt::Unchecked);
+  tab.FramePanel().lbFrameLoads->item(0)->setCheckState(Qt::Unchecked);
   EXPECT_FALSE(fm->GetLoadCombination(1)->GetFrameLoad(1)->apply());
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
-  tab.lbFrameLoads->item(0)->setCheckState(Qt::Checked);
+  tab.FramePanel().lbFrameLoads->item(0)->setCheckState(Qt::Checked);
   EXPECT_TRUE(fm->GetLoadCombination(1)->GetFrameLoad(1)->apply());
-  tab.btnClearAll->click();
+  tab.FramePanel().btnClearAll->click();
   EXPECT_FALSE(fm->GetLoadCombination(1)->GetFrameLoad(1)->apply());
-  EXPECT_EQ(tab.lbFrameLoads->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(tab.FramePanel().lbFrameLoads->item(0)->checkState(), Qt::Unchecked);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 3);
 
   // Another combination shows its own (empty) list; linear actions off
   // empty the list too.
-  tab.rbCombinations[1]->click();
-  EXPECT_EQ(tab.lbFrameLoads->count(), 0);
-  tab.rbCombinations[0]->click();
-  EXPECT_EQ(tab.lbFrameLoads->count(), 1);
+  tab.FramePanel().rbCombinations[1]->click();
+  EXPECT_EQ(tab.FramePanel().lbFrameLoads->count(), 0);
+  tab.FramePanel().rbCombinations[0]->click();
+  EXPECT_EQ(tab.FramePanel().lbFrameLoads->count(), 1);
   tab.chbUseLinear->click();
   EXPECT_FALSE(fm->useMemberLoads());
-  EXPECT_EQ(tab.lbFrameLoads->count(), 0);
-  EXPECT_TRUE(tab.btnCombinedLoads->isEnabled());
+  EXPECT_EQ(tab.FramePanel().lbFrameLoads->count(), 0);
+  EXPECT_TRUE(tab.FramePanel().btnCombinedLoads->isEnabled());
 }
 
 }  // namespace
