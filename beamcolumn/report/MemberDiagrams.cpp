@@ -243,6 +243,22 @@ bool PrintResultDiagram(QPainter& page, TVeskPaintBox& box, const QRect& rect, d
   return true;
 }
 
+namespace member_diagrams {
+
+// The box measures its texts on a buffer at the screen's resolution and the
+// page prints them in pixels of that size: on a finer page a font in points
+// goes as the pixels it has there, the same size as the page's own text.
+QFont PageSizedFont(const QFont& font, int pagePixelsPerInch, int bufferPixelsPerInch) {
+  if (font.pixelSize() > 0 || font.pointSizeF() <= 0 || pagePixelsPerInch <= 0 ||
+      pagePixelsPerInch == bufferPixelsPerInch)
+    return font;
+  QFont f = font;
+  f.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * pagePixelsPerInch / 72.0))));
+  return f;
+}
+
+}  // namespace member_diagrams
+
 std::unique_ptr<TVeskPaintBox> CreateReportPaintBox(const TVeskCanvas* measureCanvas, const TVeskCanvas& pageCanvas) {
   auto box = std::make_unique<TVeskPaintBox>();
   TVeskCanvas& canvas = box->baseCanvas();
@@ -256,6 +272,9 @@ std::unique_ptr<TVeskPaintBox> CreateReportPaintBox(const TVeskCanvas* measureCa
   box->setColor(canvas.brush().Color);
   // The picture is drawn on the buffer, which takes the canvas's settings.
   box->setDoubleBuffer(true);
+  const QFont sized = member_diagrams::PageSizedFont(f, canvas.pixelsPerInch(), box->canvas().pixelsPerInch());
+  canvas.setFont(sized);
+  box->canvas().setFont(sized);
   return box;
 }
 
@@ -410,7 +429,8 @@ TVeskRectF GetResultsBoundingRect(const QFont& reportFont, TVeskPaintBox& box, L
   const int width = column ? area.width() / (most + 2) : area.width();
   const int height = column ? area.height() / 2 : area.height() / (most + 2);
   box.SetBounds(0, 0, std::max(1, width), std::max(1, height));
-  box.baseCanvas().setFont(ResultBoxFont(reportFont));
+  box.baseCanvas().setFont(
+      PageSizedFont(ResultBoxFont(reportFont), box.baseCanvas().pixelsPerInch(), box.canvas().pixelsPerInch()));
   // One rectangle per kind covers every applied combination: the member
   // draws the set together.
   for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {

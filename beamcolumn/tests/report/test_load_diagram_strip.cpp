@@ -39,8 +39,8 @@ class LoadDiagramStripTest : public ::testing::Test {
     member->compData.currentLCIndex = 1;
   }
   // The window's diagrams for combination 1 in the area, as a page draws
-  // them; returns the load diagram's strip.
-  QRect Draw(QPainter& page, const QRect& area, RecordingPaintEngine* engine = nullptr) {
+  // them (a printed one at its resolution); returns the load diagram's strip.
+  QRect Draw(QPainter& page, const QRect& area, RecordingPaintEngine* engine = nullptr, int pixelsPerInch = 96) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPointSize(9);
     page.setFont(f);
@@ -58,6 +58,7 @@ class LoadDiagramStripTest : public ::testing::Test {
       return member->GetVerticalRatio(b, lat_XAxis, CombinationsOf(set), &settings, type);
     };
     TVeskCanvas pageCanvas;
+    pageCanvas.setPixelsPerInch(pixelsPerInch);
     pageCanvas.setFont(page.font());
     std::unique_ptr<TVeskPaintBox> box = CreateReportPaintBox(nullptr, pageCanvas);
     const CompDiagramWorld world = GatherCompDiagramWorld(page.font(), *box, lat_XAxis, area, settings, *member);
@@ -144,6 +145,42 @@ TEST_F(LoadDiagramStripTest, EveryTextAndLineUnderTheMemberLiesInsideTheStrip) {
                                         .arg(QString::fromLatin1(c.spans).replace(u' ', u'_'))
                                         .arg(c.fixedEnds ? QStringLiteral("_fixed") : QString())));
     }
+  }
+}
+
+// Printed on a page six and a quarter times finer than the screen, the
+// texts keep their size in points (the page's 9 points, one smaller: 8
+// points are 67 pixels at 600 per inch; 7 points 58) and the strip holds them:
+// the margins are measured in the font the page prints.
+TEST_F(LoadDiagramStripTest, OnAFinerPageTheTextsKeepTheirPointsAndStayInTheStrip) {
+  settings.systemData.PrintToPrinter = true;
+  settings.systemData.PixelsPerInch = 600.0 / 96;
+  for (const char* spans : {"3000", "2000 3000 2500"}) {
+    SCOPED_TRACE(spans);
+    Calculate(QLatin1String(spans), false);
+    Comp().DrawLoads = true;
+    RecordingPaintDevice device(600, 7950, 4375);
+    QRect strip;
+    {
+      QPainter page(&device);
+      strip = Draw(page, QRect(25, 25, 7900, 4325), &device.engine, 600);
+    }
+    const QRectF inside(strip);
+    int texts = 0;
+    for (size_t i = firstText; i < endText; ++i) {
+      const RecordingPaintEngine::Text& t = device.engine.texts[i];
+      ++texts;
+      // The bearings' texts are a little smaller.
+      EXPECT_GE(t.font.pixelSize(), 58) << t.text.toStdString();
+      EXPECT_LE(t.font.pixelSize(), 67) << t.text.toStdString();
+      const QFontMetricsF metrics(t.font, &device);
+      const QRectF r = t.transform.mapRect(QRectF(t.baseline.x(), t.baseline.y() - metrics.ascent(),
+                                                  metrics.horizontalAdvance(t.text), metrics.height()));
+      EXPECT_TRUE(inside.contains(r)) << t.text.toStdString() << " at " << r.left() << "," << r.top() << " - "
+                                      << r.right() << "," << r.bottom() << ", the strip " << inside.left() << ","
+                                      << inside.top() << " - " << inside.right() << "," << inside.bottom();
+    }
+    EXPECT_GT(texts, 4);
   }
 }
 

@@ -248,3 +248,34 @@ TEST(CompSummaryText, TheCautionAlwaysNamesItsCombination) {
 }
 
 }  // namespace
+
+// The diagrams' texts print at the size of the page's other small text: a
+// diagram drawn in screen pixels on the printer's finer page left them a
+// seventh of it. The diagrams stand in the right half of the page, where
+// the span dimension "4000" and the reactions' and forces' "kN" are theirs
+// alone; "LC" heads the loads table in the page's font.
+TEST_F(CompSummaryTest, DiagramTextsAreAsHighAsThePageText) {
+  for (int i = 2; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(false);
+  ASSERT_TRUE(PrintSummary());
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc);
+  ASSERT_GE(doc->numPages(), 1);
+  std::unique_ptr<Poppler::Page> page = doc->page(0);
+  const double middle = page->pageSizeF().width() / 2;
+  double body = 0;
+  QList<QRectF> diagram;
+  for (const std::unique_ptr<Poppler::TextBox>& box : page->textList()) {
+    const QRectF r = box->boundingBox();
+    if (box->text() == QStringLiteral("LC") && body == 0) body = r.height();
+    if (r.left() > middle && (box->text() == QStringLiteral("4000") || box->text() == QStringLiteral("kN")))
+      diagram.append(r);
+  }
+  ASSERT_GT(body, 0);
+  ASSERT_GE(diagram.size(), 2);
+  for (const QRectF& r : diagram) {
+    EXPECT_GE(r.height(), 0.6 * body) << "at " << r.left() << ", " << r.top() << ": " << r.height() << " pt, body "
+                                      << body << " pt";
+    EXPECT_LE(r.height(), 1.5 * body) << "at " << r.left() << ", " << r.top() << ": " << r.height() << " pt, body "
+                                      << body << " pt";
+  }
+}
