@@ -318,29 +318,51 @@ void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool
     return std::fabs(box.CanvasToWorldDistanceY(1.25 * std::abs(box.baseCanvas().TextHeight(QStringLiteral("H")))));
   };
   // Under a beam the supports' texts and the dimension lines below them
-  // may need more than the plain margin.
+  // may need more than the plain margin, and past its ends the supports'
+  // and bearings' texts.
   // Measured in the font the box prints with, whole pixels high, and a
   // pixel more for the rounding of the box's place on the page.
-  const auto below = [&] {
-    if (column || !world.drawnBelow) return 0.0;
+  const auto inPrintedFont = [&](const auto& measure) {
     TVeskCanvas& canvas = box.canvas();
     const QFont was = canvas.font();
     QFont printed = was;
     printed.setPixelSize(std::max(1, std::abs(canvas.fontHeight())));
     canvas.setFont(printed);
-    const double b = world.drawnBelow(box) + std::fabs(box.CanvasToWorldDistanceY(1));
+    const auto measured = measure();
     canvas.setFont(was);
-    return std::isfinite(b) ? b : 0.0;
+    return measured;
+  };
+  const auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
+  const auto below = [&] {
+    if (column || !world.drawnBelow) return 0.0;
+    return inPrintedFont([&] { return finite(world.drawnBelow(box) + std::fabs(box.CanvasToWorldDistanceY(1))); });
+  };
+  // The world may already reach past the member's edges (the results').
+  const auto beside = [&] {
+    if (column || !world.drawnBeside) return std::pair{0.0, 0.0};
+    return inPrintedFont([&] {
+      const auto [left, right] = world.drawnBeside(box);
+      const double pixel = std::fabs(box.CanvasToWorldDistanceX(1));
+      return std::pair{finite(left + pixel - (world.member.Left - w.Left)),
+                       finite(right + pixel - (w.Right - world.member.Right))};
+    });
   };
   double s = spacing(), under = below();
+  std::pair<double, double> sides = beside();
   for (int round = 0; round < 10; ++round) {
     TVeskRectF m = CompDiagramMargins(s, e, column, printing);
     m.Bottom = std::max(m.Bottom, float(under));
+    m.Left = std::max(m.Left, float(sides.first));
+    m.Right = std::max(m.Right, float(sides.second));
     box.setUserMargine(m);
     const double next = spacing(), nextUnder = below();
-    const bool settled = std::fabs(next - s) <= 0.01 && std::fabs(nextUnder - under) <= 0.01;
+    const std::pair<double, double> nextSides = beside();
+    const bool settled = std::fabs(next - s) <= 0.01 && std::fabs(nextUnder - under) <= 0.01 &&
+                         std::fabs(nextSides.first - sides.first) <= 0.01 &&
+                         std::fabs(nextSides.second - sides.second) <= 0.01;
     s = next;
     under = nextUnder;
+    sides = nextSides;
     if (settled || !std::isfinite(s)) break;
   }
 }
@@ -475,6 +497,18 @@ CompDiagramWorld GatherCompDiagramWorld(const QFont& reportFont, TVeskPaintBox& 
     world.drawnBelow = [&member, &settings, axis, bottom, slope](TVeskPaintBox& b) {
       return member.ElevationDepthBelow(b, &settings) * slope - (axis - bottom);
     };
+    // Measured from the end nodes, less what the member's rectangle
+    // already takes past them.
+    double first = HUGE_VAL, last = -HUGE_VAL;
+    for (const VeskNodeClass* node : {member.INode(), member.JNode()})
+      if (node) first = std::min(first, double(node->X())), last = std::max(last, double(node->X()));
+    if (std::isfinite(first) && std::isfinite(last)) {
+      const double left = first - world.member.Left, right = world.member.Right - last;
+      world.drawnBeside = [&member, &settings, left, right](TVeskPaintBox& b) {
+        const VeskCompMemberClass::ElevationReach reach = member.ElevationReachBeside(b, &settings);
+        return std::pair{reach.left - left, reach.right - right};
+      };
+    }
   }
   return world;
 }

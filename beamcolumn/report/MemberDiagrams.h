@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskCommonTypes.h"
@@ -95,6 +96,9 @@ struct CompDiagramWorld {
   // the plain margin. It refers to the member and settings it was gathered
   // from.
   std::function<double(TVeskPaintBox&)> drawnBelow;
+  // Likewise how far the supports' and bearings' texts reach past the
+  // member's left and right edges; none: nothing past the plain margins.
+  std::function<std::pair<double, double>(TVeskPaintBox&)> drawnBeside;
 };
 
 // The world rectangle of all result diagrams of the axis: over the applied
@@ -175,7 +179,8 @@ class CompShortLoadLabels {
 // The box's world for a load diagram drawn to line up with the result
 // diagrams (the member alone without results), its margins settled against
 // the box's line spacing; a beam's bottom margin also holds what the
-// world's `drawnBelow` says is drawn under the member.
+// world's `drawnBelow` says is drawn under the member, and its side margins
+// what `drawnBeside` says is drawn past its ends.
 void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool results, bool column,
                          bool printing);
 // The box's world for a result diagram: the results' rectangle, centred,

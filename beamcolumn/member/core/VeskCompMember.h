@@ -991,6 +991,12 @@ class VeskCompMemberClass : public VeskMemberClass,
   // How far below its axis the elevation's supports, their texts, the
   // bearings and the dimension lines reach at the box's scale (world units).
   double ElevationDepthBelow(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const;
+  // How far a beam's supports' and bearings' texts reach past its left and
+  // right end at the box's scale (world units, 0: not past it).
+  struct ElevationReach {
+    double left = 0, right = 0;
+  };
+  ElevationReach ElevationReachBeside(TVeskPaintBox& pb, const VeskSystemDataClass* settings) const;
   // The member in a 3D view; the plain override shows what the default
   // module settings show.
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
@@ -1114,6 +1120,10 @@ class VeskCompMemberClass : public VeskMemberClass,
   // How far below the axis the texts of the bearings' dimensions at
   // `outside` end (0: none is drawn).
   double BearingTextsEnd(TVeskPaintBox& pb, double outside) const;
+  // Each bearing dimension's text at `outside` where it is centred, with the
+  // bearings' font on the canvas while `f` runs.
+  void ForEachBearingText(TVeskPaintBox& pb, double outside,
+                          const std::function<void(const TPointF& at, const QString& text)>& f) const;
   // Each applied bearing and set stiffener of a supported rigid point as its
   // dimension: the distance, the lengths left and right, the size text.
   void ForEachBearingDimension(

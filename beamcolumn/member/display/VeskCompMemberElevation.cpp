@@ -309,6 +309,37 @@ double VeskCompMemberClass::ElevationDepthBelow(TVeskPaintBox& pb, const VeskSys
   return std::isfinite(lowest) ? lowest : 0;
 }
 
+VeskCompMemberClass::ElevationReach VeskCompMemberClass::ElevationReachBeside(
+    TVeskPaintBox& pb, const VeskSystemDataClass* settings) const {
+  static const VeskSystemDataClass fallback(nullptr);
+  const VeskSystemDataClass& s = settings ? *settings : fallback;
+  ElevationReach out;
+  if (isColumn() || numberOfMemberSpans() == 0 || !INode() || !JNode()) return out;
+  const double first = std::min(INode()->X(), JNode()->X()), last = std::max(INode()->X(), JNode()->X());
+  double lo = first, hi = last;
+  // As DrawTextAtPoint centres a level text: on a patch five pixels wider.
+  const auto centred = [&](const TPointF& at, const QString& text) {
+    const double half =
+        (std::fabs(pb.CanvasToWorldDistanceX(pb.canvas().TextWidth(text))) + std::fabs(pb.CanvasToWorldDistanceX(5))) /
+        2;
+    lo = std::min(lo, at.X - half);
+    hi = std::max(hi, at.X + half);
+  };
+  const QFont was = pb.canvas().font();
+  const ElevationSupportTexts texts =
+      LayOutSupportTexts(pb, s, [&](const TPointF& at, const QString& text, bool bold, bool) {
+        QFont f = was;
+        f.setBold(bold);
+        pb.canvas().setFont(f);
+        centred(at, text);
+        pb.canvas().setFont(was);
+      });
+  ForEachBearingText(pb, LayOutDimensionLines(pb, s, texts.below).bearingLine, centred);
+  out.left = std::isfinite(lo) ? std::max(0.0, first - lo) : 0;
+  out.right = std::isfinite(hi) ? std::max(0.0, hi - last) : 0;
+  return out;
+}
+
 VeskCompMemberClass::ElevationDimensionLayout VeskCompMemberClass::LayOutDimensionLines(
     TVeskPaintBox& pb, const VeskSystemDataClass& s, double textsBelow) const {
   ElevationDimensionLayout out;

@@ -344,6 +344,24 @@ double VeskCompMemberClass::BearingTextsEnd(TVeskPaintBox& pb, double outside) c
   return std::isfinite(end) ? end : 0;
 }
 
+void VeskCompMemberClass::ForEachBearingText(TVeskPaintBox& pb, double outside,
+                                             const std::function<void(const TPointF&, const QString&)>& f) const {
+  const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
+  const double pitch = currentPitch();
+  const QFont was = pb.canvas().font();
+  pb.canvas().setFont(BearingFont(was));
+  // Two ticks under the line.
+  const double below = outside + GetLineSpacingWorld(pb) / 2;
+  ForEachBearingDimension([&](double d, double left, double right, const QString& text) {
+    QStringList parts;
+    if (left > 1e-6) parts << FormatFloatDecimals(0, 0, left, 0);
+    if (right > 1e-6) parts << FormatFloatDecimals(0, 0, right, 0);
+    const QString all = parts.join(QStringLiteral(" + ")) + (text.isEmpty() ? QString() : QStringLiteral(" ") + text);
+    f(member_display::AlongMember(start, pitch, d, -below), all.trimmed());
+  });
+  pb.canvas().setFont(was);
+}
+
 double VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskSystemDataClass& s, double outside,
                                                   VeskCADDataClass* cadData) {
   const bool colour = member_display::ColourOutput(s);
@@ -356,7 +374,8 @@ double VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskS
   member_display::SetPen(pb, colour ? member_display::kDrawGreen : clBlack, 1);
   pb.canvas().setFontColor(colour ? member_display::kDrawGreen : clBlack);
   const double tick = GetLineSpacingWorld(pb) / 4;
-  auto dimension = [&](double d, double left, double right, const QString& text) {
+  pb.canvas().setFont(was);
+  ForEachBearingDimension([&](double d, double left, double right, const QString&) {
     const TPointF a = member_display::AlongMember(start, pitch, d - left, -outside);
     const TPointF b = member_display::AlongMember(start, pitch, d + right, -outside);
     DrawWorldLine(pb, cadData, a.X, a.Y, b.X, b.Y);
@@ -365,15 +384,10 @@ double VeskCompMemberClass::DrawBearingDimensions(TVeskPaintBox& pb, const VeskS
       const TPointF v = member_display::AlongMember(start, pitch, e, -outside - tick);
       DrawWorldLine(pb, cadData, u.X, u.Y, v.X, v.Y);
     }
-    QStringList parts;
-    if (left > 1e-6) parts << FormatFloatDecimals(0, 0, left, 0);
-    if (right > 1e-6) parts << FormatFloatDecimals(0, 0, right, 0);
-    const QString all = parts.join(QStringLiteral(" + ")) + (text.isEmpty() ? QString() : QStringLiteral(" ") + text);
-    DrawTextAtPoint(pb, member_display::AlongMember(start, pitch, d, -outside - 2 * tick), all.trimmed(), textAngle, 2,
-                    0, -1, nullptr);
-  };
-  ForEachBearingDimension(dimension);
-  pb.canvas().setFont(was);
+  });
+  ForEachBearingText(pb, outside, [&](const TPointF& at, const QString& text) {
+    DrawTextAtPoint(pb, at, text, textAngle, 2, 0, -1, nullptr);
+  });
   pb.canvas().setFontColor(clBlack);
   return textsEnd;
 }

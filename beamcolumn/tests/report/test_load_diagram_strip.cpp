@@ -1,6 +1,7 @@
 // The load diagram of a calculated beam in its strip: the supports' texts
 // and the bearing, span and overall dimensions drawn under the member stay
-// inside the strip, however many lines they take.
+// inside the strip, however many lines they take, and the bearings' texts
+// centred on the end supports do not run past its sides.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include "../engine/driver/MemberCalculationTestSupport.h"
 #include "MemberDiagrams.h"
 #include "ReportTestSupport.h"
+#include "VeskCompMemberBearing.h"
+#include "VeskCompMemberRigidData.h"
 #include "VeskCompSupport.h"
 
 namespace {
@@ -181,6 +184,73 @@ TEST_F(LoadDiagramStripTest, OnAFinerPageTheTextsKeepTheirPointsAndStayInTheStri
                                       << inside.top() << " - " << inside.right() << "," << inside.bottom();
     }
     EXPECT_GT(texts, 4);
+  }
+}
+
+// A printed calculation page gives the load diagram a narrow column: the
+// bearings' texts centred on the end supports ("18 + 18 " and the size)
+// are wider than two line spacings each side, and the strip keeps room for
+// them past the member's ends instead of cutting them off.
+TEST_F(LoadDiagramStripTest, BearingTextsAtTheEndsStayInsideANarrowStrip) {
+  settings.systemData.PrintToPrinter = true;
+  const struct Case {
+    int pixelsPerInch;
+    QRect area;  // the diagram column of a calculation page
+  } cases[] = {
+      {96, QRect(4, 4, 290, 960)},
+      {600, QRect(25, 25, 1810, 6000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pixelsPerInch);
+    settings.systemData.PixelsPerInch = c.pixelsPerInch / 96.0;
+    Calculate(QStringLiteral("4000"), false);
+    Comp().DrawLoads = true;
+    // 36 long, centred on each end support.
+    for (const VeskNodeClass* node : {member->INode(), member->JNode()}) {
+      VeskCompMemberRigidDataClass* r = member->FindMemberRigidData(node);
+      if (!r) {
+        r = member->CreateAndAddMemberRigidData(true, node->point());
+        r->FixUp();
+      }
+      VeskCompMemberBearingClass* down = r->bearingDown();
+      ASSERT_NE(down, nullptr);
+      down->setBearingType(bst_Rectangle);
+      down->setLength(36);
+      down->setWidth(300);
+      down->setHAlignement(ha_Center);
+      down->setToApply(true);
+    }
+    const int width = c.area.right() + c.area.left() + 1, height = c.area.bottom() + c.area.top() + 1;
+    RecordingPaintDevice device(c.pixelsPerInch, width, height);
+    QRect strip;
+    {
+      QPainter page(&device);
+      strip = Draw(page, c.area, &device.engine, c.pixelsPerInch);
+    }
+    int bearings = 0;
+    for (size_t i = firstText; i < endText; ++i) {
+      const RecordingPaintEngine::Text& t = device.engine.texts[i];
+      const QFontMetricsF metrics(t.font, &device);
+      const QRectF r = t.transform.mapRect(QRectF(t.baseline.x(), t.baseline.y() - metrics.ascent(),
+                                                  metrics.horizontalAdvance(t.text), metrics.height()));
+      if (t.text.startsWith(QStringLiteral("18 + 18 "))) ++bearings;
+      EXPECT_GE(r.left(), strip.left()) << t.text.toStdString() << " starts at " << r.left() << ", the strip at "
+                                        << strip.left();
+      EXPECT_LE(r.right(), strip.right() + 1) << t.text.toStdString() << " ends at " << r.right()
+                                              << ", the strip at " << strip.right() + 1;
+    }
+    EXPECT_EQ(bearings, 2);
+    const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+    if (!dir.isEmpty() && c.pixelsPerInch == 96) {
+      QImage image(width, height, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      {
+        QPainter page(&image);
+        Draw(page, c.area);
+      }
+      QDir().mkpath(dir);
+      image.save(QDir(dir).filePath(QStringLiteral("load_diagram_strip_bearings.png")));
+    }
   }
 }
 
