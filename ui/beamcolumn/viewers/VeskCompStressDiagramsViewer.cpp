@@ -332,6 +332,7 @@ void TFormVeskCompStressDiagramsViewer::DrawDiagrams() {
   const CompDiagramWorld gathered = GatherCompDiagramWorld(small, box, axis, layout.LoadCell(0), *s, member);
   world.member = gathered.member;
   world.drawnBelow = gathered.drawnBelow;
+  world.drawnBeside = gathered.drawnBeside;
 
   const QSize page(std::max(10, layout.page.width()), std::max(10, layout.page.height()));
   if (ScreenBitMap.width() < page.width() || ScreenBitMap.height() < page.height())
