@@ -1,36 +1,21 @@
 // A reinforced concrete beam of two spans in the 3D viewer frame on X
 // (Xvfb), drawn as the member's 3D scene draws it with the user's settings:
 // solid, and seen through to its eight bars.
-#include <QTest>
-
 #include "engine/driver/ConcreteBeamBuild.h"
-#include "VeskCommonDataModule.h"
+#include "SpanViewerPictureTest.h"
 #include "VeskCompModel.h"
 #include "VeskMaterialSystemData.h"
-#include "VeskOpenGLViewer.h"
-#include "VeskOpenGLWidget.h"
-#include "VeskSystemData.h"
-#include "WidgetTestApp.h"
-#include "member/display/MemberDisplayTestSupport.h"
 
 namespace concrete_bars_picture_test {
 
-constexpr TColor kWhite = 0xFFFFFF;
 constexpr TColor kGrey = 0xB0B0B0;
 constexpr TColor kRed = 0x0000FF;  // blue, green, red from the low byte up
 
-class ConcreteBarsPictureTest : public member_display_test::MemberDisplayTest {
+class ConcreteBarsPictureTest : public span_viewer_picture_test::SpanViewerPictureTest {
  protected:
   void SetUp() override {
-    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY"))
-      GTEST_SKIP() << "no X display for the 3D view";
-    WidgetTestApp();
-    MemberDisplayTest::SetUp();
-    module = std::make_unique<TVeskCommonDataModuleUnit>();
-    settings = std::make_unique<VeskSystemDataClass>(nullptr);
-    settings->systemData.ShowBackground = true;
-    settings->systemData.BackgroundColour = kWhite;
-    settings->systemData.DrawSolid = true;
+    SpanViewerPictureTest::SetUp();
+    if (IsSkipped()) return;
     auto& colours = settings->materialSystemData()->materialData;
     colours.MSFConcreteColor = kGrey;
     colours.RBSteelColor = kRed;
@@ -38,8 +23,7 @@ class ConcreteBarsPictureTest : public member_display_test::MemberDisplayTest {
   void TearDown() override {
     frame.reset();
     scene.reset();
-    module.reset();
-    MemberDisplayTest::TearDown();
+    SpanViewerPictureTest::TearDown();
   }
   // Red-dominated pixels: the bars, seen directly or through the concrete.
   static int RedPixels(const QImage& picture) {
@@ -51,10 +35,7 @@ class ConcreteBarsPictureTest : public member_display_test::MemberDisplayTest {
       }
     return red;
   }
-  std::unique_ptr<TVeskCommonDataModuleUnit> module;
-  std::unique_ptr<VeskSystemDataClass> settings;
   std::unique_ptr<VeskCompModelClass> scene;
-  std::unique_ptr<TFrameVeskOpenGLViewer> frame;
 };
 
 TEST_F(ConcreteBarsPictureTest, TheBeamIsSeenThroughToItsBarsOnlyWhenAsked) {
@@ -63,7 +44,7 @@ TEST_F(ConcreteBarsPictureTest, TheBeamIsSeenThroughToItsBarsOnlyWhenAsked) {
   auto m = Beam({0, 3000, 7000});
   concrete_beam_build::ChoosePrecastMaterial(*m->materialData());
   concrete_beam_build::ReinforceConcreteSection(*m->materialData());
-  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR", QStringLiteral("/tmp"));
+  const QString dir = ScreenshotDir();
   int red[2] = {0, 0};
   for (bool through : {false, true}) {
     SCOPED_TRACE(through ? "seen through" : "solid");
@@ -72,18 +53,9 @@ TEST_F(ConcreteBarsPictureTest, TheBeamIsSeenThroughToItsBarsOnlyWhenAsked) {
     scene->Update3DDrawingData(m.get(), settings.get());
     VeskCompMemberClass* shown = scene->GetCompMember(1);
     shown->UpdateDrawingPoints();
-    frame = std::make_unique<TFrameVeskOpenGLViewer>();
-    frame->resize(1100, 500);
-    frame->setVeskSystemData(settings.get());
-    frame->setDrawingObject(shown);
-    frame->DoOnShow();
-    frame->show();
-    if (!QTest::qWaitForWindowExposed(frame.get())) GTEST_SKIP() << "no window";
-    if (!frame->oglMain()->HasUsableContext()) GTEST_SKIP() << "no OpenGL 2.1 context";
+    if (const QString why = ShowInViewer(shown); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
     // From the side as fitted, then turned towards the beam's end and looked
     // at from above, so that the four bars of each row stand apart.
-    frame->Refresh3DView(true);
-    QCoreApplication::processEvents();
     for (const char* view : {"side", "end"}) {
       const QImage picture = frame->oglMain()->grabFramebuffer();
       red[through] += RedPixels(picture);

@@ -1,41 +1,11 @@
 // A three-span member whose spans have their own materials, in the 3D
 // viewer frame on X (Xvfb): a UB, two 90 x 45 timber pieces and an I-beam,
 // each with a hole, each span's pieces at its own place.
-#include <QTest>
-
-#include "VeskCommonDataModule.h"
-#include "VeskOpenGLViewer.h"
-#include "VeskOpenGLWidget.h"
-#include "VeskSystemData.h"
-#include "WidgetTestApp.h"
-#include "member/display/MemberDisplayTestSupport.h"
+#include "SpanViewerPictureTest.h"
 
 namespace span_pieces_picture_test {
 
-constexpr TColor kWhite = 0xFFFFFF;
-
-class SpanPiecesPictureTest : public member_display_test::MemberDisplayTest {
- protected:
-  void SetUp() override {
-    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY"))
-      GTEST_SKIP() << "no X display for the 3D view";
-    WidgetTestApp();
-    MemberDisplayTest::SetUp();
-    module = std::make_unique<TVeskCommonDataModuleUnit>();
-    settings = std::make_unique<VeskSystemDataClass>(nullptr);
-    settings->systemData.ShowBackground = true;
-    settings->systemData.BackgroundColour = kWhite;
-    settings->systemData.DrawSolid = true;
-  }
-  void TearDown() override {
-    frame.reset();
-    module.reset();
-    MemberDisplayTest::TearDown();
-  }
-  std::unique_ptr<TVeskCommonDataModuleUnit> module;
-  std::unique_ptr<VeskSystemDataClass> settings;
-  std::unique_ptr<TFrameVeskOpenGLViewer> frame;
-};
+using SpanPiecesPictureTest = span_viewer_picture_test::SpanViewerPictureTest;
 
 TEST_F(SpanPiecesPictureTest, EachSpanShowsItsOwnPiecesInPlace) {
   auto m = Beam({0, 3000, 7000, 10000});
@@ -50,17 +20,8 @@ TEST_F(SpanPiecesPictureTest, EachSpanShowsItsOwnPiecesInPlace) {
   }
   HoleInTimber(*m, 5000);
   m->UpdateDrawingPoints();
-  frame = std::make_unique<TFrameVeskOpenGLViewer>();
-  frame->resize(1100, 500);
-  frame->setVeskSystemData(settings.get());
-  frame->setDrawingObject(m.get());
-  frame->DoOnShow();
-  frame->show();
-  if (!QTest::qWaitForWindowExposed(frame.get())) GTEST_SKIP() << "no window";
-  if (!frame->oglMain()->HasUsableContext()) GTEST_SKIP() << "no OpenGL 2.1 context";
-  frame->Refresh3DView(true);
-  QCoreApplication::processEvents();
-  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR", QStringLiteral("/tmp"));
+  if (const QString why = ShowInViewer(m.get()); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  const QString dir = ScreenshotDir();
   // The fitted view, then turned to look more from the side; each saved
   // whole and cut to what is drawn, enlarged, for a person to look at.
   for (const char* name : {"span_pieces_3d", "span_pieces_3d_side"}) {
