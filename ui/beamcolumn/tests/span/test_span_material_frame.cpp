@@ -1,6 +1,8 @@
 // The span material frame as the detailed screen and the member span
 // material dialog hold it: its pages, its events and its edit protocol.
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
 #include <QMap>
 #include <QTest>
 
@@ -658,6 +660,51 @@ TEST_F(SpanMaterialPagesFixture, ChangingSpansShowsEachSpanAsANewFrameOnItDoes) 
     EXPECT_TRUE(controls.copy(below) == pictures[span].copy(below))
         << "the frame's controls do not look as a new frame's on the span";
   }
+}
+
+}  // namespace span_material_test
+
+namespace span_material_test {
+
+// Warnings of painting started again from inside a paint event.
+QStringList g_PaintWarnings;
+void CollectPaintWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg && (message.contains(QLatin1String("Recursive repaint")) ||
+                               message.contains(QLatin1String("paintEngine")) ||
+                               message.contains(QLatin1String("Paint device returned engine"))))
+    g_PaintWarnings << message;
+}
+
+// A new frame's first paint shows its labels' texts (what the window holds
+// after it, read back without painting again), no label paints from inside
+// its own paint event, and each label looks as a plain label of its text
+// does.
+TEST_F(SpanMaterialFrameFixture, TheFirstPaintShowsTheLabelsTexts) {
+  AddSpanMark(QStringLiteral("B1"));
+  g_PaintWarnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(CollectPaintWarnings);
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(g_PaintWarnings.isEmpty()) << g_PaintWarnings.join(u'\n').toStdString();
+  const QImage shown = f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  int labels = 0;
+  for (QLabel* label : f.findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().trimmed().isEmpty() || !label->pixmap().isNull()) continue;
+    SCOPED_TRACE(label->text().toStdString());
+    ++labels;
+    const QRect place(label->mapTo(&f, QPoint(0, 0)), label->size());
+    int dark = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x)
+        if (shown.rect().contains(x, y) && qGray(shown.pixel(x, y)) < 100) ++dark;
+    EXPECT_GT(dark, 5);
+    QLabel twin(label->text(), label->parentWidget());
+    twin.setGeometry(label->geometry());
+    twin.setAlignment(label->alignment());
+    twin.setBuddy(label->buddy());
+    EXPECT_TRUE(twin.grab().toImage() == label->grab().toImage());
+  }
+  EXPECT_GE(labels, 5);
 }
 
 }  // namespace span_material_test
