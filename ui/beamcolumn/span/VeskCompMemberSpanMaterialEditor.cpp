@@ -906,22 +906,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildMenus() {
     ppmMaterials->popup(cbMaterialList->mapToGlobal(p));
   });
 
+  // Its entries are made with the first steel page shown, the only way to
+  // it.
   ppmSizes = new QMenu(this);
   ppmSizes->setObjectName(QStringLiteral("ppmSizes"));
-  const auto entries = SteelSortMenu(UB);
-  for (const SteelSortEntry& e : entries) {
-    SortEntry entry;
-    entry.menu = ppmSizes->addMenu(e.caption);
-    entry.menu->menuAction()->setCheckable(true);
-    const int order = e.ascending;
-    entry.ascending = entry.menu->addAction(QStringLiteral("Ascending"));
-    entry.descending = entry.menu->addAction(QStringLiteral("Descending"));
-    entry.ascending->setCheckable(true);
-    entry.descending->setCheckable(true);
-    connect(entry.ascending, &QAction::triggered, this, [this, order] { SortSteelSizes(order); });
-    connect(entry.descending, &QAction::triggered, this, [this, order] { SortSteelSizes(order + 1); });
-    p_SortEntries.append(entry);
-  }
   connect(cbSteelSizes, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
     UpdateSteelSortMenu();
     ppmSizes->popup(cbSteelSizes->mapToGlobal(p));
@@ -1784,7 +1772,25 @@ void TFrameVeskCompMemberSpanMaterialEditor::SortMaterialList(int order) {
   MuteChangeEvents = mute;
 }
 
+void TFrameVeskCompMemberSpanMaterialEditor::BuildSteelSortEntries() {
+  const auto entries = SteelSortMenu(UB);
+  for (const SteelSortEntry& e : entries) {
+    SortEntry entry;
+    entry.menu = ppmSizes->addMenu(e.caption);
+    entry.menu->menuAction()->setCheckable(true);
+    const int order = e.ascending;
+    entry.ascending = entry.menu->addAction(QStringLiteral("Ascending"));
+    entry.descending = entry.menu->addAction(QStringLiteral("Descending"));
+    entry.ascending->setCheckable(true);
+    entry.descending->setCheckable(true);
+    connect(entry.ascending, &QAction::triggered, this, [this, order] { SortSteelSizes(order); });
+    connect(entry.descending, &QAction::triggered, this, [this, order] { SortSteelSizes(order + 1); });
+    p_SortEntries.append(entry);
+  }
+}
+
 void TFrameVeskCompMemberSpanMaterialEditor::UpdateSteelSortMenu() {
+  if (p_SortEntries.isEmpty()) BuildSteelSortEntries();
   auto* material = dynamic_cast<SteelMaterialClass*>(p_VeskMaterial);
   const std::tuple<const void*, int, int, int> state{material, material ? material->displaySizeInOrder() : -1,
                                                      material ? int(material->typeOfSteel()) : -1,
