@@ -1818,6 +1818,9 @@ void TFrameVeskCompMemberSpanMaterialEditor::SortSteelSizes(int order) {
   auto* material = dynamic_cast<SteelMaterialClass*>(p_VeskMaterial);
   if (!material || material->numberOfSizes() <= 1) return;
   material->setDisplaySizeInOrder(order);
+  // The chosen entry has toggled its own tick, also when its order was in
+  // force already: the ticks are set again.
+  p_SortMenuState = {nullptr, -2, -1, 0};
   UpdateSteelSortMenu();
   material->SortSizes(order);
   MemberSpanSteelDataClass* st = Steel();

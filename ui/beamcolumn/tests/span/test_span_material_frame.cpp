@@ -363,39 +363,54 @@ TEST_F(SpanMaterialPagesFixture, AnAngleIsClampedToTwoByOneCommandAndAHaunchKeep
   EXPECT_EQ(Undos(), 2);
 }
 
+// The menu's entries are made with the first steel page shown: on a frame
+// opened on the steel span and on one that showed a timber span first (where
+// the order chosen is the one in force already, and keeps its tick).
 TEST_F(SpanMaterialPagesFixture, TheSizeSortMenuFollowsTheKindAndSortsByTheChosenOrder) {
   SteelMaterialClass* angles = AddSteel(QStringLiteral("Test Angles"), EA, 3);
   AddSteel(QStringLiteral("Test One"), UB, 1);
   VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
-  Use(b4, smt_Steel, QStringLiteral("Test Angles"));
-  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
-  EXPECT_EQ(f.cbSteelSizes->contextMenuPolicy(), Qt::CustomContextMenu);
-  QMap<QString, QMenu*> entries;
-  QStringList axisCaptions;
-  for (QAction* a : f.ppmSizes->actions())
-    if (QMenu* sub = a->menu()) {
-      entries[a->text()] = sub;
-      if (a->text().contains(QLatin1String("axis"))) axisCaptions << a->text();
+  for (const bool timberFirst : {false, true}) {
+    SCOPED_TRACE(timberFirst ? "timber first" : "steel at once");
+    frame.reset();
+    if (timberFirst) {
+      Use(b4, smt_Timber, QStringLiteral("Seasoned Softwood"));
+      EXPECT_EQ(Frame().pcMain->currentWidget(), Frame().tsTimber);
+      Use(b4, smt_Steel, QStringLiteral("Test Angles"));
+      Frame().RefreshData();
+    } else {
+      Use(b4, smt_Steel, QStringLiteral("Test Angles"));
     }
-  // Both axis groups read "(N-P axis)"; the Y group and the others the
-  // angle lacks are hidden.
-  EXPECT_EQ(axisCaptions.size(), 10);
-  for (const QString& c : axisCaptions) EXPECT_TRUE(c.endsWith(QLatin1String("(N-P axis)"))) << c.toStdString();
-  int hidden = 0;
-  for (QAction* a : f.ppmSizes->actions()) hidden += a->isVisible() ? 0 : 1;
-  EXPECT_GE(hidden, 8);
-  QMenu* rw = entries.value(QStringLiteral("Sort by Rw"));
-  ASSERT_NE(rw, nullptr);
-  rw->actions().at(1)->trigger();  // "Descending"
-  EXPECT_EQ(angles->displaySizeInOrder(), 51);
-  EXPECT_TRUE(rw->menuAction()->isChecked());
-  EXPECT_TRUE(rw->actions().at(1)->isChecked());
+    TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+    EXPECT_EQ(f.pcMain->currentWidget(), f.tsSteel);
+    EXPECT_EQ(f.cbSteelSizes->contextMenuPolicy(), Qt::CustomContextMenu);
+    QMap<QString, QMenu*> entries;
+    QStringList axisCaptions;
+    for (QAction* a : f.ppmSizes->actions())
+      if (QMenu* sub = a->menu()) {
+        entries[a->text()] = sub;
+        if (a->text().contains(QLatin1String("axis"))) axisCaptions << a->text();
+      }
+    // Both axis groups read "(N-P axis)"; the Y group and the others the
+    // angle lacks are hidden.
+    EXPECT_EQ(axisCaptions.size(), 10);
+    for (const QString& c : axisCaptions) EXPECT_TRUE(c.endsWith(QLatin1String("(N-P axis)"))) << c.toStdString();
+    int hidden = 0;
+    for (QAction* a : f.ppmSizes->actions()) hidden += a->isVisible() ? 0 : 1;
+    EXPECT_GE(hidden, 8);
+    QMenu* rw = entries.value(QStringLiteral("Sort by Rw"));
+    ASSERT_NE(rw, nullptr);
+    rw->actions().at(1)->trigger();  // "Descending"
+    EXPECT_EQ(angles->displaySizeInOrder(), 51);
+    EXPECT_TRUE(rw->menuAction()->isChecked());
+    EXPECT_TRUE(rw->actions().at(1)->isChecked());
 
-  Use(b4, smt_Steel, QStringLiteral("Test One"));
-  f.RefreshData();
-  EXPECT_NE(f.cbSteelSizes->contextMenuPolicy(), Qt::CustomContextMenu);
-  for (QAction* a : f.ppmSizes->actions())
-    if (a->menu()) EXPECT_FALSE(a->menu()->isEnabled()) << a->text().toStdString();
+    Use(b4, smt_Steel, QStringLiteral("Test One"));
+    f.RefreshData();
+    EXPECT_NE(f.cbSteelSizes->contextMenuPolicy(), Qt::CustomContextMenu);
+    for (QAction* a : f.ppmSizes->actions())
+      if (a->menu()) EXPECT_FALSE(a->menu()->isEnabled()) << a->text().toStdString();
+  }
 }
 
 }  // namespace span_material_test
