@@ -290,11 +290,14 @@ void TFrameVeskCompLoadEditor::InitialiseDataOnly(VeskObjectClass* job, IVeskJob
 
 void TFrameVeskCompLoadEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
                                               VeskSystemDataClass* settings) {
-  FrameXGrid->inputEditor = inputEditor;
-  FrameXGrid->InitialiseData(job, model, settings);
-  if (p_FrameYGrid) {
-    p_FrameYGrid->inputEditor = inputEditor;
-    p_FrameYGrid->InitialiseData(job, model, settings);
+  // The grids are filled once, by this frame's refresh below, with the
+  // flags their own initialising leaves.
+  for (TFrameVeskCompLoadGridEditor* grid : {FrameXGrid, p_FrameYGrid}) {
+    if (!grid) continue;
+    grid->inputEditor = inputEditor;
+    grid->InitialiseDataOnly(job, model, settings);
+    grid->RefreshingData = false;
+    grid->Initialising = false;
   }
   TFrameVeskBaseEmptyEditor::InitialiseData(job, model, settings);
 }

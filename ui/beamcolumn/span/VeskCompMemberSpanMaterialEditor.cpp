@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -307,7 +308,10 @@ class KeptComboBox : public QComboBox {
   KeptPicture<int, qint64, QString, qint64, QSize, bool, int, int, int, QFont, const QStyle*> p_Picture;
 };
 
-// A label of black text, kept as the buttons' texts are.
+// A label of black text, kept as the buttons' texts are. Its picture is
+// drawn with the steps QLabel takes for plain text, straight onto the
+// picture: rendering the label from inside its own paint event would
+// re-enter painting, which leaves the label unpainted that time.
 class KeptLabel : public QLabel {
  public:
   using QLabel::QLabel;
@@ -317,25 +321,59 @@ class KeptLabel : public QLabel {
     const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
                                        : isActiveWindow() ? QPalette::Active
                                                           : QPalette::Inactive;
-    if (p_Rendering || !pixmap().isNull() || !KeepsText(palette(), group, foregroundRole())) {
+    if (!PlainText() || !KeepsText(palette(), group, foregroundRole())) {
       QLabel::paintEvent(event);
       return;
     }
     const auto look = std::make_tuple(text(), int(group), palette().cacheKey(), font(), int(alignment()), indent(),
                                       margin(), wordWrap(), int(textFormat()), contentsRect(), frameStyle(),
-                                      int(layoutDirection()), style());
+                                      int(layoutDirection()), style(), buddy() != nullptr);
     const QPixmap& picture = p_Picture.Of(*this, size(), look, [&](QPixmap& target) {
-      p_Rendering = true;
-      render(&target, QPoint(), QRegion(), RenderFlags());
-      p_Rendering = false;
+      PaintAsOn(target, *this, [&](QStylePainter& painter) { DrawText(painter); });
     });
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture);
   }
 
  private:
-  bool p_Rendering = false;
-  KeptPicture<QString, int, qint64, QFont, int, int, int, bool, int, QRect, int, int, const QStyle*> p_Picture;
+  // Text QLabel draws itself, without a text document: no pictures, no rich
+  // text, nothing to select or focus, no style sheet.
+  bool PlainText() const {
+    if (!pixmap().isNull() || !picture().isNull() || movie()) return false;
+    const Qt::TextFormat format = textFormat();
+    if (format != Qt::PlainText && !(format == Qt::AutoText && !Qt::mightBeRichText(text()))) return false;
+    if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) return false;
+    return focusPolicy() == Qt::NoFocus && !style()->inherits("QStyleSheetStyle");
+  }
+
+  void DrawText(QStylePainter& painter) {
+    drawFrame(&painter);
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // QLabel expands tabs in any text.
+    Qt::Alignment align = alignment() | Qt::Alignment(Qt::TextExpandTabs);
+    if (wordWrap()) align |= Qt::Alignment(Qt::TextWordWrap);
+    align = QStyle::visualAlignment(direction, align);
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int m = indent();
+    if (m < 0 && frameWidth()) m = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (m > 0) {
+      if (align & Qt::AlignLeft) area.setLeft(area.left() + m);
+      if (align & Qt::AlignRight) area.setRight(area.right() - m);
+      if (align & Qt::AlignTop) area.setTop(area.top() + m);
+      if (align & Qt::AlignBottom) area.setBottom(area.bottom() - m);
+    }
+    int flags = int(align) | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    QStyleOption option;
+    option.initFrom(this);
+    // A label with a buddy shows its mnemonic as QLabel does.
+    if (buddy() && text().contains(u'&')) {
+      flags |= Qt::TextShowMnemonic;
+      if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) flags |= Qt::TextHideMnemonic;
+    }
+    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), text(), foregroundRole());
+  }
+
+  KeptPicture<QString, int, qint64, QFont, int, int, int, bool, int, QRect, int, int, const QStyle*, bool> p_Picture;
 };
 
 // A form row's label for the field, as the form makes it.
@@ -868,22 +906,10 @@ void TFrameVeskCompMemberSpanMaterialEditor::BuildMenus() {
     ppmMaterials->popup(cbMaterialList->mapToGlobal(p));
   });
 
+  // Its entries are made with the first steel page shown, the only way to
+  // it.
   ppmSizes = new QMenu(this);
   ppmSizes->setObjectName(QStringLiteral("ppmSizes"));
-  const auto entries = SteelSortMenu(UB);
-  for (const SteelSortEntry& e : entries) {
-    SortEntry entry;
-    entry.menu = ppmSizes->addMenu(e.caption);
-    entry.menu->menuAction()->setCheckable(true);
-    const int order = e.ascending;
-    entry.ascending = entry.menu->addAction(QStringLiteral("Ascending"));
-    entry.descending = entry.menu->addAction(QStringLiteral("Descending"));
-    entry.ascending->setCheckable(true);
-    entry.descending->setCheckable(true);
-    connect(entry.ascending, &QAction::triggered, this, [this, order] { SortSteelSizes(order); });
-    connect(entry.descending, &QAction::triggered, this, [this, order] { SortSteelSizes(order + 1); });
-    p_SortEntries.append(entry);
-  }
   connect(cbSteelSizes, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
     UpdateSteelSortMenu();
     ppmSizes->popup(cbSteelSizes->mapToGlobal(p));
@@ -1746,7 +1772,25 @@ void TFrameVeskCompMemberSpanMaterialEditor::SortMaterialList(int order) {
   MuteChangeEvents = mute;
 }
 
+void TFrameVeskCompMemberSpanMaterialEditor::BuildSteelSortEntries() {
+  const auto entries = SteelSortMenu(UB);
+  for (const SteelSortEntry& e : entries) {
+    SortEntry entry;
+    entry.menu = ppmSizes->addMenu(e.caption);
+    entry.menu->menuAction()->setCheckable(true);
+    const int order = e.ascending;
+    entry.ascending = entry.menu->addAction(QStringLiteral("Ascending"));
+    entry.descending = entry.menu->addAction(QStringLiteral("Descending"));
+    entry.ascending->setCheckable(true);
+    entry.descending->setCheckable(true);
+    connect(entry.ascending, &QAction::triggered, this, [this, order] { SortSteelSizes(order); });
+    connect(entry.descending, &QAction::triggered, this, [this, order] { SortSteelSizes(order + 1); });
+    p_SortEntries.append(entry);
+  }
+}
+
 void TFrameVeskCompMemberSpanMaterialEditor::UpdateSteelSortMenu() {
+  if (p_SortEntries.isEmpty()) BuildSteelSortEntries();
   auto* material = dynamic_cast<SteelMaterialClass*>(p_VeskMaterial);
   const std::tuple<const void*, int, int, int> state{material, material ? material->displaySizeInOrder() : -1,
                                                      material ? int(material->typeOfSteel()) : -1,
@@ -1774,6 +1818,9 @@ void TFrameVeskCompMemberSpanMaterialEditor::SortSteelSizes(int order) {
   auto* material = dynamic_cast<SteelMaterialClass*>(p_VeskMaterial);
   if (!material || material->numberOfSizes() <= 1) return;
   material->setDisplaySizeInOrder(order);
+  // The chosen entry has toggled its own tick, also when its order was in
+  // force already: the ticks are set again.
+  p_SortMenuState = {nullptr, -2, -1, 0};
   UpdateSteelSortMenu();
   material->SortSizes(order);
   MemberSpanSteelDataClass* st = Steel();

@@ -294,6 +294,8 @@ class TFrameVeskCompMemberSpanMaterialEditor : public TFrameVeskBaseEmptyEditor 
   void PruneList(QComboBox* box, const std::function<bool(const void*)>& keep);
   void SortMaterialList(int order);
   void UpdateMaterialSortMenu();
+  // Makes the sort entries of ppmSizes, left for the first update.
+  void BuildSteelSortEntries();
   void UpdateSteelSortMenu();
   void SortSteelSizes(int order);
 

@@ -1,6 +1,8 @@
 // The span material frame as the detailed screen and the member span
 // material dialog hold it: its pages, its events and its edit protocol.
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
 #include <QMap>
 #include <QTest>
 
@@ -361,39 +363,54 @@ TEST_F(SpanMaterialPagesFixture, AnAngleIsClampedToTwoByOneCommandAndAHaunchKeep
   EXPECT_EQ(Undos(), 2);
 }
 
+// The menu's entries are made with the first steel page shown: on a frame
+// opened on the steel span and on one that showed a timber span first (where
+// the order chosen is the one in force already, and keeps its tick).
 TEST_F(SpanMaterialPagesFixture, TheSizeSortMenuFollowsTheKindAndSortsByTheChosenOrder) {
   SteelMaterialClass* angles = AddSteel(QStringLiteral("Test Angles"), EA, 3);
   AddSteel(QStringLiteral("Test One"), UB, 1);
   VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"));
-  Use(b4, smt_Steel, QStringLiteral("Test Angles"));
-  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
-  EXPECT_EQ(f.cbSteelSizes->contextMenuPolicy(), Qt::CustomContextMenu);
-  QMap<QString, QMenu*> entries;
-  QStringList axisCaptions;
-  for (QAction* a : f.ppmSizes->actions())
-    if (QMenu* sub = a->menu()) {
-      entries[a->text()] = sub;
-      if (a->text().contains(QLatin1String("axis"))) axisCaptions << a->text();
+  for (const bool timberFirst : {false, true}) {
+    SCOPED_TRACE(timberFirst ? "timber first" : "steel at once");
+    frame.reset();
+    if (timberFirst) {
+      Use(b4, smt_Timber, QStringLiteral("Seasoned Softwood"));
+      EXPECT_EQ(Frame().pcMain->currentWidget(), Frame().tsTimber);
+      Use(b4, smt_Steel, QStringLiteral("Test Angles"));
+      Frame().RefreshData();
+    } else {
+      Use(b4, smt_Steel, QStringLiteral("Test Angles"));
     }
-  // Both axis groups read "(N-P axis)"; the Y group and the others the
-  // angle lacks are hidden.
-  EXPECT_EQ(axisCaptions.size(), 10);
-  for (const QString& c : axisCaptions) EXPECT_TRUE(c.endsWith(QLatin1String("(N-P axis)"))) << c.toStdString();
-  int hidden = 0;
-  for (QAction* a : f.ppmSizes->actions()) hidden += a->isVisible() ? 0 : 1;
-  EXPECT_GE(hidden, 8);
-  QMenu* rw = entries.value(QStringLiteral("Sort by Rw"));
-  ASSERT_NE(rw, nullptr);
-  rw->actions().at(1)->trigger();  // "Descending"
-  EXPECT_EQ(angles->displaySizeInOrder(), 51);
-  EXPECT_TRUE(rw->menuAction()->isChecked());
-  EXPECT_TRUE(rw->actions().at(1)->isChecked());
+    TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+    EXPECT_EQ(f.pcMain->currentWidget(), f.tsSteel);
+    EXPECT_EQ(f.cbSteelSizes->contextMenuPolicy(), Qt::CustomContextMenu);
+    QMap<QString, QMenu*> entries;
+    QStringList axisCaptions;
+    for (QAction* a : f.ppmSizes->actions())
+      if (QMenu* sub = a->menu()) {
+        entries[a->text()] = sub;
+        if (a->text().contains(QLatin1String("axis"))) axisCaptions << a->text();
+      }
+    // Both axis groups read "(N-P axis)"; the Y group and the others the
+    // angle lacks are hidden.
+    EXPECT_EQ(axisCaptions.size(), 10);
+    for (const QString& c : axisCaptions) EXPECT_TRUE(c.endsWith(QLatin1String("(N-P axis)"))) << c.toStdString();
+    int hidden = 0;
+    for (QAction* a : f.ppmSizes->actions()) hidden += a->isVisible() ? 0 : 1;
+    EXPECT_GE(hidden, 8);
+    QMenu* rw = entries.value(QStringLiteral("Sort by Rw"));
+    ASSERT_NE(rw, nullptr);
+    rw->actions().at(1)->trigger();  // "Descending"
+    EXPECT_EQ(angles->displaySizeInOrder(), 51);
+    EXPECT_TRUE(rw->menuAction()->isChecked());
+    EXPECT_TRUE(rw->actions().at(1)->isChecked());
 
-  Use(b4, smt_Steel, QStringLiteral("Test One"));
-  f.RefreshData();
-  EXPECT_NE(f.cbSteelSizes->contextMenuPolicy(), Qt::CustomContextMenu);
-  for (QAction* a : f.ppmSizes->actions())
-    if (a->menu()) EXPECT_FALSE(a->menu()->isEnabled()) << a->text().toStdString();
+    Use(b4, smt_Steel, QStringLiteral("Test One"));
+    f.RefreshData();
+    EXPECT_NE(f.cbSteelSizes->contextMenuPolicy(), Qt::CustomContextMenu);
+    for (QAction* a : f.ppmSizes->actions())
+      if (a->menu()) EXPECT_FALSE(a->menu()->isEnabled()) << a->text().toStdString();
+  }
 }
 
 }  // namespace span_material_test
@@ -658,6 +675,51 @@ TEST_F(SpanMaterialPagesFixture, ChangingSpansShowsEachSpanAsANewFrameOnItDoes) 
     EXPECT_TRUE(controls.copy(below) == pictures[span].copy(below))
         << "the frame's controls do not look as a new frame's on the span";
   }
+}
+
+}  // namespace span_material_test
+
+namespace span_material_test {
+
+// Warnings of painting started again from inside a paint event.
+QStringList g_PaintWarnings;
+void CollectPaintWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg && (message.contains(QLatin1String("Recursive repaint")) ||
+                               message.contains(QLatin1String("paintEngine")) ||
+                               message.contains(QLatin1String("Paint device returned engine"))))
+    g_PaintWarnings << message;
+}
+
+// A new frame's first paint shows its labels' texts (what the window holds
+// after it, read back without painting again), no label paints from inside
+// its own paint event, and each label looks as a plain label of its text
+// does.
+TEST_F(SpanMaterialFrameFixture, TheFirstPaintShowsTheLabelsTexts) {
+  AddSpanMark(QStringLiteral("B1"));
+  g_PaintWarnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(CollectPaintWarnings);
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(g_PaintWarnings.isEmpty()) << g_PaintWarnings.join(u'\n').toStdString();
+  const QImage shown = f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  int labels = 0;
+  for (QLabel* label : f.findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().trimmed().isEmpty() || !label->pixmap().isNull()) continue;
+    SCOPED_TRACE(label->text().toStdString());
+    ++labels;
+    const QRect place(label->mapTo(&f, QPoint(0, 0)), label->size());
+    int dark = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x)
+        if (shown.rect().contains(x, y) && qGray(shown.pixel(x, y)) < 100) ++dark;
+    EXPECT_GT(dark, 5);
+    QLabel twin(label->text(), label->parentWidget());
+    twin.setGeometry(label->geometry());
+    twin.setAlignment(label->alignment());
+    twin.setBuddy(label->buddy());
+    EXPECT_TRUE(twin.grab().toImage() == label->grab().toImage());
+  }
+  EXPECT_GE(labels, 5);
 }
 
 }  // namespace span_material_test
