@@ -112,8 +112,9 @@ void PurlinBridgingClass::RestoreAttribute(const QString& name, const QString& v
 
 // ---- one rule ----
 
+// Every snapshot of a rule carries its bridging: one it fills gets it from there.
 CommonRestraintDataClass::CommonRestraintDataClass(VeskObjectClass* parent)
-    : VeskObjectClass(parent), p_Bridging(std::make_unique<PurlinBridgingClass>(this)) {}
+    : VeskObjectClass(parent), p_Bridging(fillingFromSnapshot() ? nullptr : std::make_unique<PurlinBridgingClass>(this)) {}
 
 CommonRestraintDataClass::~CommonRestraintDataClass() = default;
 

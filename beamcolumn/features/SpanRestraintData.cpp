@@ -9,12 +9,22 @@ VESK_CLASS_IMPL(SpanXRestraintDataClass, SpanRestraintDataClass)
 VESK_CLASS_IMPL(SpanYRestraintDataClass, SpanRestraintDataClass)
 VESK_CLASS_IMPL(SpanColumnRestraintDataClass, RestraintRulePairClass)
 
-RestraintRulePairClass::RestraintRulePairClass(VeskObjectClass* parent,
-                                               std::unique_ptr<CommonRestraintDataClass> first,
-                                               std::unique_ptr<CommonRestraintDataClass> second)
-    : VeskObjectClass(parent), p_First(std::move(first)), p_Second(std::move(second)) {
-  p_First->setParent(this);
-  p_Second->setParent(this);
+namespace {
+// A rule as new, made without a parent and then given the pair.
+std::unique_ptr<CommonRestraintDataClass> NewRule(const VeskClassInfo& kind, VeskObjectClass* pair) {
+  std::unique_ptr<VeskObjectClass> made = VeskObjectClass::CreateInstance(kind, nullptr);
+  made->setParent(pair);
+  return TakeAs<CommonRestraintDataClass>(made);
+}
+}  // namespace
+
+RestraintRulePairClass::RestraintRulePairClass(VeskObjectClass* parent, const VeskClassInfo& first,
+                                               const VeskClassInfo& second)
+    : VeskObjectClass(parent), p_FirstClass(&first), p_SecondClass(&second) {
+  // Every snapshot of a pair carries both rules: one it fills gets them from there.
+  if (fillingFromSnapshot()) return;
+  p_First = NewRule(first, this);
+  p_Second = NewRule(second, this);
 }
 
 RestraintRulePairClass::~RestraintRulePairClass() = default;
@@ -61,10 +71,12 @@ void RestraintRulePairClass::SaveItObjects(VeskMemoryStream& stream) {
 }
 
 void RestraintRulePairClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  for (std::unique_ptr<CommonRestraintDataClass>* owned : {&p_First, &p_Second})
-    if (child && &child->ClassInfo() == &(*owned)->ClassInfo()) {
-      owned->reset(static_cast<CommonRestraintDataClass*>(child.release()));
-      (*owned)->setParent(this);
+  const std::pair<std::unique_ptr<CommonRestraintDataClass>*, const VeskClassInfo*> owned[] = {
+      {&p_First, p_FirstClass}, {&p_Second, p_SecondClass}};
+  for (const auto& [slot, kind] : owned)
+    if (child && &child->ClassInfo() == kind) {
+      slot->reset(static_cast<CommonRestraintDataClass*>(child.release()));
+      (*slot)->setParent(this);
       return;
     }
   VeskObjectClass::RestoreObject(std::move(child));
@@ -78,8 +90,7 @@ void RestraintRulePairClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressC
 }
 
 SpanRestraintDataClass::SpanRestraintDataClass(VeskObjectClass* parent)
-    : RestraintRulePairClass(parent, std::make_unique<TopRestraintDataClass>(nullptr),
-                             std::make_unique<BottomRestraintDataClass>(nullptr)) {}
+    : RestraintRulePairClass(parent, TopRestraintDataClass::StaticClassInfo(), BottomRestraintDataClass::StaticClassInfo()) {}
 
 void SpanRestraintDataClass::SetPropertiesFromRecord(const TBeamDetails& record,
                                                      const VeskCompSystemDataClass* settings) {
@@ -89,5 +100,5 @@ void SpanRestraintDataClass::SetPropertiesFromRecord(const TBeamDetails& record,
 }
 
 SpanColumnRestraintDataClass::SpanColumnRestraintDataClass(VeskObjectClass* parent)
-    : RestraintRulePairClass(parent, std::make_unique<ColumnXRestraintDataClass>(nullptr),
-                             std::make_unique<ColumnYRestraintDataClass>(nullptr)) {}
+    : RestraintRulePairClass(parent, ColumnXRestraintDataClass::StaticClassInfo(),
+                             ColumnYRestraintDataClass::StaticClassInfo()) {}

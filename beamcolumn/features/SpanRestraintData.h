@@ -5,13 +5,12 @@
 
 #include "CommonRestraintData.h"
 
-// Two owned rules, created with the owner, written only when changed, and
-// replaced by restored rules of their own class.
+// Two owned rules of the classes given, created with the owner, written
+// only when changed, and replaced by restored rules of their own class.
 class RestraintRulePairClass : public VeskObjectClass {
   VESK_CLASS(RestraintRulePairClass)
  public:
-  RestraintRulePairClass(VeskObjectClass* parent, std::unique_ptr<CommonRestraintDataClass> first,
-                         std::unique_ptr<CommonRestraintDataClass> second);
+  RestraintRulePairClass(VeskObjectClass* parent, const VeskClassInfo& first, const VeskClassInfo& second);
   ~RestraintRulePairClass() override;
 
   void UpdateDefaultData(const VeskCompSystemDataClass* settings);
@@ -28,6 +27,10 @@ class RestraintRulePairClass : public VeskObjectClass {
  protected:
   std::unique_ptr<CommonRestraintDataClass> p_First;
   std::unique_ptr<CommonRestraintDataClass> p_Second;
+
+ private:
+  const VeskClassInfo* p_FirstClass;
+  const VeskClassInfo* p_SecondClass;
 };
 
 class SpanRestraintDataClass : public RestraintRulePairClass {

@@ -10,6 +10,7 @@
 
 #include "VeskCommonModelSystemData.h"  // DesignMethodTypeSet
 #include "VeskFormulaVariables.h"
+#include "VeskInterfaceCast.h"
 #include "VeskObject.h"
 
 class IVeskCompMemberSpan;
@@ -171,9 +172,7 @@ class IVeskCompSpanDesignVariables {
 // interface (the member, the span); none outside one.
 template <class Interface>
 Interface* FindCompAncestor(const VeskObjectClass* object) {
-  for (VeskObjectClass* p = object ? object->parent() : nullptr; p; p = p->parent())
-    if (auto* found = dynamic_cast<Interface*>(p)) return found;
-  return nullptr;
+  return VeskFindAncestorImplementing<Interface>(object);
 }
 
 // ---- What the load input (load cases, headings, variables, floor

@@ -55,12 +55,14 @@ QString AxisText(LoadAxisTypeSet axis) {
 
 using support_material::GradeMatches;
 
-VeskCompSupportMaterialClass::VeskCompSupportMaterialClass(VeskObjectClass* parent)
-    : VeskSelectableObjectClass(parent),
-      p_MissingTimber(std::make_unique<MaterialDataSetClass>(this)),
-      p_MissingSteel(std::make_unique<MaterialDataSetClass>(this)),
-      p_MissingConcrete(std::make_unique<MaterialDataSetClass>(this)) {
+// Every snapshot of a support's material carries its three missing-name
+// sets: one it fills gets them from there.
+VeskCompSupportMaterialClass::VeskCompSupportMaterialClass(VeskObjectClass* parent) : VeskSelectableObjectClass(parent) {
   supportData.recordSize = sizeof(supportData);
+  if (fillingFromSnapshot()) return;
+  p_MissingTimber = std::make_unique<MaterialDataSetClass>(this);
+  p_MissingSteel = std::make_unique<MaterialDataSetClass>(this);
+  p_MissingConcrete = std::make_unique<MaterialDataSetClass>(this);
   p_MissingTimber->setMaterialType(smt_Timber);
   p_MissingSteel->setMaterialType(smt_Steel);
   p_MissingConcrete->setMaterialType(smt_Concrete);

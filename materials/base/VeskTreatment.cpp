@@ -6,6 +6,7 @@
 #include "SteelMaterial.h"
 #include "TimberMaterial.h"
 #include "VeskMaterialTreatment.h"
+#include "VeskInterfaceCast.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
 
@@ -33,9 +34,7 @@ VeskTreatmentClass* IVeskTreatmentLibrary::GetTreatmentByName(const QString& nam
 
 template <class Interface>
 Interface* FindAncestorImplementing(const VeskObjectClass* object) {
-  for (VeskObjectClass* p = object ? object->parent() : nullptr; p; p = p->parent())
-    if (auto* found = dynamic_cast<Interface*>(p)) return found;
-  return nullptr;
+  return VeskFindAncestorImplementing<Interface>(object);
 }
 template IVeskMaterialLibraries* FindAncestorImplementing<IVeskMaterialLibraries>(const VeskObjectClass*);
 template IVeskMaterialChoice* FindAncestorImplementing<IVeskMaterialChoice>(const VeskObjectClass*);

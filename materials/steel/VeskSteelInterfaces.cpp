@@ -1,11 +1,9 @@
 #include "VeskSteelInterfaces.h"
 
-#include "VeskObject.h"
+#include "VeskInterfaceCast.h"
 
 IVeskSteelMaterial* FindSteelMaterial(const VeskObjectClass* object) {
-  for (VeskObjectClass* p = object ? object->parent() : nullptr; p; p = p->parent())
-    if (auto* material = dynamic_cast<IVeskSteelMaterial*>(p)) return material;
-  return nullptr;
+  return VeskFindAncestorImplementing<IVeskSteelMaterial>(object);
 }
 
 SteelType SteelTypeOf(const VeskObjectClass* object) {

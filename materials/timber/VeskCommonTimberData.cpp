@@ -13,8 +13,11 @@
 
 VESK_CLASS_IMPL(VeskCommonTimberDataClass, VeskSelectableObjectClass)
 
+// Every snapshot of a choice carries its missing names: one it fills gets
+// them from there.
 VeskCommonTimberDataClass::VeskCommonTimberDataClass(VeskObjectClass* parent)
-    : VeskSelectableObjectClass(parent), p_MissingData(std::make_unique<MaterialDataSetClass>(this)) {
+    : VeskSelectableObjectClass(parent),
+      p_MissingData(fillingFromSnapshot() ? nullptr : std::make_unique<MaterialDataSetClass>(this)) {
   timberData.recordSize = sizeof(timberData);
 }
 

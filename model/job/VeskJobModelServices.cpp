@@ -1,9 +1,7 @@
 #include "VeskJobModelServices.h"
 
-#include "VeskObject.h"
+#include "VeskInterfaceCast.h"
 
 IVeskJobModelServices* FindJobModel(const VeskObjectClass* object) {
-  for (VeskObjectClass* p = object ? object->parent() : nullptr; p; p = p->parent())
-    if (auto* job = dynamic_cast<IVeskJobModelServices*>(p)) return job;
-  return nullptr;
+  return VeskFindAncestorImplementing<IVeskJobModelServices>(object);
 }

@@ -29,9 +29,12 @@ void RecordSteelPart(const VeskObjectClass* linked, QString (MaterialDataSetClas
 
 }  // namespace common_steel
 
-VeskCommonSteelDataClass::VeskCommonSteelDataClass(VeskObjectClass* parent)
-    : VeskSelectableObjectClass(parent), p_MissingData(std::make_unique<MaterialDataSetClass>(this)) {
+// Every snapshot of a choice carries its missing names: one it fills gets
+// them from there.
+VeskCommonSteelDataClass::VeskCommonSteelDataClass(VeskObjectClass* parent) : VeskSelectableObjectClass(parent) {
   steelData.recordSize = sizeof(steelData);
+  if (fillingFromSnapshot()) return;
+  p_MissingData = std::make_unique<MaterialDataSetClass>(this);
   p_MissingData->setMaterialType(smt_Steel);
 }
 
