@@ -555,9 +555,7 @@ TEST(BoltLibrarySnapshots, ARecordOfAnotherSizeRaisesWithTheClassName) {
   const qsizetype at = bytes.size() - qsizetype(sizeof(VeskBoltGradeSaveDataType));
   const std::int32_t wrong = 4;
   std::memcpy(bytes.data() + at, &wrong, sizeof wrong);
-  VeskMemoryStream damaged;
-  damaged.data() = bytes;
-  damaged.Seek(0);
+  VeskMemoryStream damaged(bytes);
   VeskBoltGradeClass restored(nullptr);
   try {
     restored.RestoreIt(nullptr, damaged);

@@ -4,13 +4,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include "VeskExceptions.h"
 
 class VeskMemoryStream {
  public:
+  VeskMemoryStream() = default;
+  // A stream holding bytes, to be read from the start.
+  explicit VeskMemoryStream(QByteArray bytes)
+      : p_Data(std::move(bytes)), p_Size(p_Data.size()), p_Room(p_Data.size()) {}
+
   void Write(const void* data, qsizetype count) {
     if (count <= 0) return;
-    Take();
     const qsizetype end = p_Position + count;
     if (end > p_Room) Grow(end);
     std::memcpy(p_Data.data() + p_Position, data, size_t(count));
@@ -19,7 +24,6 @@ class VeskMemoryStream {
   }
   void Read(void* data, qsizetype count) {
     if (count <= 0) return;
-    Take();
     if (p_Position + count > p_Size) throw EReadError(QStringLiteral("Stream read error"));
     std::memcpy(data, p_Data.constData() + p_Position, size_t(count));
     p_Position += count;
@@ -27,14 +31,12 @@ class VeskMemoryStream {
   // Copies count bytes at pos without moving (data may be null to check
   // only that they are there); a stream too short raises as Read does.
   void Peek(qsizetype pos, void* data, qsizetype count) const {
-    Take();
     if (pos < 0 || count < 0 || pos + count > p_Size) throw EReadError(QStringLiteral("Stream read error"));
     if (data && count > 0) std::memcpy(data, p_Data.constData() + pos, size_t(count));
   }
   // The count bytes at pos, read in place; a stream too short raises as
   // Read does.
   const char* BytesAt(qsizetype pos, qsizetype count) const {
-    Take();
     if (pos < 0 || count < 0 || pos + count > p_Size) throw EReadError(QStringLiteral("Stream read error"));
     return p_Data.constData() + pos;
   }
@@ -46,35 +48,20 @@ class VeskMemoryStream {
   }
   // Room for count more bytes, so that long runs of writes do not regrow.
   void Reserve(qsizetype count) {
-    Take();
-    if (p_Exact)
-      p_Data.reserve(p_Position + count);
-    else if (p_Position + count > p_Room)
-      Grow(p_Position + count, false);
+    if (p_Position + count > p_Room) Grow(p_Position + count, false);
   }
   qsizetype position() const { return p_Position; }
-  void Seek(qsizetype pos) {
-    Take();
-    p_Position = qBound<qsizetype>(0, pos, p_Size);
-  }
-  qsizetype size() const {
-    Take();
-    return p_Size;
-  }
+  void Seek(qsizetype pos) { p_Position = qBound<qsizetype>(0, pos, p_Size); }
+  qsizetype size() const { return p_Size; }
   void Clear() {
     p_Data.clear();
     p_Size = p_Room = p_Position = 0;
-    p_Exact = false;
   }
-  // The bytes written. The array handed out for change is what the stream
-  // holds from then on.
+  // The bytes written; a stream of other bytes is made from them.
   const QByteArray& data() const {
-    Settle();
-    return p_Data;
-  }
-  QByteArray& data() {
-    Settle();
-    p_Exact = true;
+    // Cut to what was written; the array keeps its capacity.
+    if (p_Data.size() != p_Size) p_Data.resize(p_Size);
+    p_Room = p_Size;
     return p_Data;
   }
 
@@ -82,33 +69,15 @@ class VeskMemoryStream {
   // The array holds the bytes written and room after them (its size is the
   // room): a write within the room sets no size of the array. Room grows
   // by doubling: a model's snapshot of 200 marks took five times as long
-  // without it (bench/comp_window_bench.cpp). An array handed out for
-  // change holds just the bytes from then on, as its holder left them.
+  // without it (bench/comp_window_bench.cpp).
   void Grow(qsizetype end, bool doubling = true) {
     const qsizetype room = doubling ? std::max<qsizetype>(2 * p_Room, end) : end;
-    if (p_Exact) {
-      if (end > p_Data.capacity()) p_Data.reserve(room);
-      p_Data.resize(end);
-      p_Room = end;
-      return;
-    }
     p_Data.resize(room);
     p_Room = room;
   }
-  // Cuts the array to the bytes written, for handing it out.
-  void Settle() const {
-    Take();
-    if (p_Data.size() != p_Size) p_Data.resize(p_Size);
-    p_Room = p_Size;
-  }
-  // The array handed out for change holds what is written.
-  void Take() const {
-    if (p_Exact) p_Size = p_Room = p_Data.size();
-  }
 
   mutable QByteArray p_Data;
-  mutable qsizetype p_Size = 0;
+  qsizetype p_Size = 0;
   mutable qsizetype p_Room = 0;
   qsizetype p_Position = 0;
-  bool p_Exact = false;
 };

@@ -394,8 +394,8 @@ TEST_F(ObjectTest, TruncatedSnapshotRaisesInsteadOfReadingPastTheEnd) {
   auto model = MakeTree();
   VeskMemoryStream s;
   model->SaveIt(s);
-  s.data().truncate(s.size() - 10);
-  EXPECT_THROW(VeskObjectClass::RestoreFromStream(s, nullptr, false), EReadError);
+  VeskMemoryStream truncated(s.data().first(s.size() - 10));
+  EXPECT_THROW(VeskObjectClass::RestoreFromStream(truncated, nullptr, false), EReadError);
 }
 
 TEST_F(ObjectTest, UndoRestoreKeepsIdentityAndMarksForCalculation) {

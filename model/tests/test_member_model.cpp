@@ -235,10 +235,12 @@ TEST_F(MemberModelTest, SnapshotOfAnotherRecordSizeRaises) {
   VeskMemoryStream s;
   model2->GetMember(1)->SaveIt(s);
   // The member's own record is the last one written.
-  auto* size = reinterpret_cast<std::int32_t*>(s.data().data() + s.size() - sizeof(VeskMemberSaveDataType));
+  QByteArray bytes = s.data();
+  auto* size = reinterpret_cast<std::int32_t*>(bytes.data() + bytes.size() - sizeof(VeskMemberSaveDataType));
   *size -= 4;
+  VeskMemoryStream damaged(bytes);
   try {
-    VeskObjectClass::RestoreFromStream(s, nullptr, false);
+    VeskObjectClass::RestoreFromStream(damaged, nullptr, false);
     FAIL();
   } catch (const EDBBlobSize& e) {
     EXPECT_EQ(e.message(), "VeskMemberClass");

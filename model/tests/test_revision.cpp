@@ -114,11 +114,13 @@ TEST_F(RevisionTest, UndoStreamRestoresTheListAndRejectsAWrongRecord) {
   EXPECT_EQ(record.markName().size(), 25);
   VeskMemoryStream rs;
   record.SaveIt(rs);
-  rs.data().chop(4);  // a shorter record than the class's
-  rs.data().append(QByteArray(4, '\0'));
-  auto* p = reinterpret_cast<std::int32_t*>(rs.data().data() + rs.size() - sizeof(VeskMemberRevisionUndoRedoSaveDataType));
+  QByteArray bytes = rs.data();
+  bytes.chop(4);  // a shorter record than the class's
+  bytes.append(QByteArray(4, '\0'));
+  auto* p = reinterpret_cast<std::int32_t*>(bytes.data() + bytes.size() - sizeof(VeskMemberRevisionUndoRedoSaveDataType));
   *p = 12;
-  EXPECT_THROW(VeskObjectClass::RestoreFromStream(rs, nullptr, false), EDBBlobSize);
+  VeskMemoryStream shorter(bytes);
+  EXPECT_THROW(VeskObjectClass::RestoreFromStream(shorter, nullptr, false), EDBBlobSize);
 }
 
 }  // namespace

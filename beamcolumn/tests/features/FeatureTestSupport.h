@@ -98,9 +98,7 @@ inline QString DamagedRecordError(VeskObjectClass& object, VeskObjectClass& targ
   QByteArray bytes = stream.data();
   const qsizetype at = bytes.size() - recordSize;
   bytes[at] = char(bytes[at] + 1);
-  VeskMemoryStream damaged;
-  damaged.data() = bytes;
-  damaged.Seek(0);
+  VeskMemoryStream damaged(bytes);
   try {
     target.RestoreIt(nullptr, damaged);
   } catch (const EDBBlobSize& e) {

@@ -123,8 +123,7 @@ TEST(SnapshotParts, ACopyTakesEveryCarriedPartFromTheSnapshot) {
     // Read back into an object that has its parts, they are replaced. (The
     // XML written above marked the original's objects saved.)
     std::unique_ptr<VeskObjectClass> fresh = VeskObjectClass::CreateInstance(original->ClassInfo(), nullptr);
-    VeskMemoryStream stream;
-    stream.Write(taken.constData(), taken.size());
+    VeskMemoryStream stream(taken);
     fresh->RestoreItAsTaken(stream);
     c.check(*fresh);
     EXPECT_EQ(SnapshotBytes(*fresh), taken);

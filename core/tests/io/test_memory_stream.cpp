@@ -56,8 +56,9 @@ TEST(MemoryStream, WritesAfterTheBytesWereHandedOutCarryOn) {
   EXPECT_EQ(s.data(), StreamBytesOf({1, 2, 3, 4, 5, 6}));
 }
 
-// The array handed out for change is what the stream holds from then on.
-TEST(MemoryStream, ChangesThroughTheHandedOutArrayAreTakenBack) {
+// A stream made from bytes reads them from the start and writes on after
+// them, whatever was done to the bytes taken from another stream.
+TEST(MemoryStream, AStreamMadeFromBytesReadsThemAndWritesOn) {
   const struct {
     const char* what;
     void (*change)(QByteArray&);
@@ -69,12 +70,13 @@ TEST(MemoryStream, ChangesThroughTheHandedOutArrayAreTakenBack) {
       {"changed in place", [](QByteArray& b) { b[0] = char(8); }, StreamBytesOf({8, 2, 3, 4})},
   };
   for (const auto& c : cases) {
-    VeskMemoryStream s;
-    for (int i = 0; i < 64; ++i) WriteStreamBytes(s, {1, 2, 3, 4});  // room beyond what is written
-    s.Seek(0);
-    s.data().truncate(4);
-    c.change(s.data());
+    VeskMemoryStream written;
+    for (int i = 0; i < 64; ++i) WriteStreamBytes(written, {1, 2, 3, 4});  // room beyond what is written
+    QByteArray bytes = written.data().first(4);
+    c.change(bytes);
+    VeskMemoryStream s(bytes);
     EXPECT_EQ(s.size(), c.expected.size()) << c.what;
+    EXPECT_EQ(s.position(), 0) << c.what;
     s.Seek(s.size());
     WriteStreamBytes(s, {5});
     QByteArray expected = c.expected;
@@ -87,12 +89,11 @@ TEST(MemoryStream, ChangesThroughTheHandedOutArrayAreTakenBack) {
   }
 }
 
-// Whichever of the two calls runs first, the array cut through the handed-out
-// reference is what the stream reads.
-TEST(MemoryStream, AnArrayCutByItsOwnSizeReadsShort) {
-  VeskMemoryStream s;
-  for (int i = 0; i < 5; ++i) s.WriteInt32(i);
-  s.data().truncate(s.size() - 2);
+// Bytes cut short read short, and a stream made from them grows from there.
+TEST(MemoryStream, BytesCutShortReadShort) {
+  VeskMemoryStream written;
+  for (int i = 0; i < 5; ++i) written.WriteInt32(i);
+  VeskMemoryStream s(written.data().first(written.size() - 2));
   EXPECT_EQ(s.size(), 18);
   s.Seek(16);
   EXPECT_THROW(s.ReadInt32(), EReadError);

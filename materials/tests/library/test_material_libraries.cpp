@@ -523,9 +523,7 @@ TEST_F(MaterialLibraryEntries, WrongSnapshotSizeNamesTheLibrary) {
   // The library's own record is last: its size word is 84 bytes before the end.
   const qsizetype at = bytes.size() - qsizetype(sizeof(VeskConcreteMaterialCollectionSaveDataType));
   bytes[at] = char(bytes[at] + 1);
-  VeskMemoryStream damaged;
-  damaged.data() = bytes;
-  damaged.Seek(0);
+  VeskMemoryStream damaged(bytes);
   try {
     VeskObjectClass::RestoreFromStream(damaged, nullptr, false);
     FAIL() << "no error";

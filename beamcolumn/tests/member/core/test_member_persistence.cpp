@@ -221,9 +221,11 @@ TEST_F(MemberCoreTest, SnapshotOfAnotherRecordSizeIsRefused) {
   // The member's record is the last thing its snapshot holds.
   const std::int32_t size = sizeof(VeskCompMemberSaveDataType);
   const std::int32_t wrong = size - 4;
-  std::memcpy(stream.data().data() + stream.data().size() - size, &wrong, sizeof wrong);
+  QByteArray bytes = stream.data();
+  std::memcpy(bytes.data() + bytes.size() - size, &wrong, sizeof wrong);
+  VeskMemoryStream damaged(bytes);
   try {
-    VeskObjectClass::RestoreFromStream(stream, &job, false);
+    VeskObjectClass::RestoreFromStream(damaged, &job, false);
     ADD_FAILURE() << "a wrong record size was taken";
   } catch (const EDBBlobSize& e) {
     EXPECT_EQ(e.message(), QStringLiteral("VeskCompMemberClass"));
