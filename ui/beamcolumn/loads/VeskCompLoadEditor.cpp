@@ -290,14 +290,11 @@ void TFrameVeskCompLoadEditor::InitialiseDataOnly(VeskObjectClass* job, IVeskJob
 
 void TFrameVeskCompLoadEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
                                               VeskSystemDataClass* settings) {
-  // The grids are filled once, by this frame's refresh below, with the
-  // flags their own initialising leaves.
+  // The grids are filled once, by this frame's refresh below.
   for (TFrameVeskCompLoadGridEditor* grid : {FrameXGrid, p_FrameYGrid}) {
     if (!grid) continue;
     grid->inputEditor = inputEditor;
-    grid->InitialiseDataOnly(job, model, settings);
-    grid->RefreshingData = false;
-    grid->Initialising = false;
+    grid->InitialiseDataForOwnerRefresh(job, model, settings);
   }
   TFrameVeskBaseEmptyEditor::InitialiseData(job, model, settings);
 }

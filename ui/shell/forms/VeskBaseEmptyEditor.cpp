@@ -172,6 +172,13 @@ void TFrameVeskBaseEmptyEditor::InitialiseData(VeskObjectClass* job, IVeskJobMod
   Initialising = false;
 }
 
+void TFrameVeskBaseEmptyEditor::InitialiseDataForOwnerRefresh(VeskObjectClass* job, IVeskJobModel* model,
+                                                              VeskSystemDataClass* settings) {
+  InitialiseDataOnly(job, model, settings);
+  RefreshingData = false;
+  Initialising = false;
+}
+
 void TFrameVeskBaseEmptyEditor::InitialiseDataOnly(VeskObjectClass* job, IVeskJobModel* model,
                                                    VeskSystemDataClass* settings) {
   setVeskJob(job);

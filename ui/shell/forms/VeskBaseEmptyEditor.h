@@ -102,6 +102,9 @@ class TFrameVeskBaseEmptyEditor : public QFrame {
   virtual void RefreshData();
   virtual void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);
   virtual void InitialiseDataOnly(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);
+  // As InitialiseData, leaving the controls to be filled by the owner's
+  // refresh that follows.
+  void InitialiseDataForOwnerRefresh(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);
   virtual void DoOnShow();
   virtual void DoOnClose() {}
 
