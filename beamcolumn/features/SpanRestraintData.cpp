@@ -10,10 +10,8 @@ VESK_CLASS_IMPL(SpanYRestraintDataClass, SpanRestraintDataClass)
 VESK_CLASS_IMPL(SpanColumnRestraintDataClass, RestraintRulePairClass)
 
 namespace {
-// A rule as new, made without a parent and then given the pair.
 std::unique_ptr<CommonRestraintDataClass> NewRule(const VeskClassInfo& kind, VeskObjectClass* pair) {
-  std::unique_ptr<VeskObjectClass> made = VeskObjectClass::CreateInstance(kind, nullptr);
-  made->setParent(pair);
+  std::unique_ptr<VeskObjectClass> made = VeskObjectClass::CreateInstance(kind, pair);
   return TakeAs<CommonRestraintDataClass>(made);
 }
 }  // namespace

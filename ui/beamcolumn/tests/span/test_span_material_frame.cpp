@@ -677,10 +677,6 @@ TEST_F(SpanMaterialPagesFixture, ChangingSpansShowsEachSpanAsANewFrameOnItDoes) 
   }
 }
 
-}  // namespace span_material_test
-
-namespace span_material_test {
-
 // Warnings of painting started again from inside a paint event.
 QStringList g_PaintWarnings;
 void CollectPaintWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
