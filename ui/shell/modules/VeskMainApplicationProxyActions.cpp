@@ -38,20 +38,11 @@ constexpr ModuleToolButton kModuleToolButtons[] = {
 
 void TFormVeskMainApplicationProxy::BuildModuleActions() {
   auto make = [this](const char* name, const QString& caption, std::function<void()> execute) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QLatin1String(name));
-    if (execute)
-      connect(action, &QAction::triggered, this, [this, execute = std::move(execute)] {
-        SaveFocus();
-        execute();
-        RestoreFocus();
-        DoActivateMeasureDesignTime();
-        UpdateModuleActions();
-      });
-    return action;
+    return AddMenuAction(nullptr, QLatin1String(name), caption, std::move(execute));
   };
   ActionSpellCheck = make("ActionSpellCheck", QStringLiteral("Spell check"), [this] {
     if (TFrameVeskInputEditor* editor = GetInputEditor()) editor->SpellCheck();
+    DoActivateMeasureDesignTime();
   });
   ActionCalculate = make("ActionCalculate", QStringLiteral("Re-analyze all of the marks"), [this] {
     if (TFrameVeskInputEditor* editor = GetInputEditor()) editor->CalculateVeskModel(true, true);

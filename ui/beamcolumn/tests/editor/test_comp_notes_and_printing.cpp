@@ -113,6 +113,23 @@ TEST_F(CompNotesAndPrintingTest, TheNotesCompareInTheirLetterCaseAndStayWithThei
   EXPECT_EQ(Commands(), 2);
 }
 
+// "Spell check" on the tool bar runs the notes being typed through the
+// checker and keeps them as the mark's note, one command.
+TEST_F(CompNotesAndPrintingTest, SpellCheckKeepsTheNotesBeingTyped) {
+  TFrameVeskCompComplexInputEditor& screen = Screen();
+  screen.rebNotes->setFocus();
+  QTest::keyClicks(screen.rebNotes, QStringLiteral("Bolt to the wall"));
+  auto* spell = Window().tbModule->findChild<QToolButton*>(QStringLiteral("btnSpellCheck"));
+  ASSERT_TRUE(spell && spell->isEnabled());
+  VeskHeadlessMessages().clear();
+  QTest::mouseClick(spell, Qt::LeftButton);
+  EXPECT_EQ(b1->note(), QStringLiteral("Bolt to the wall"));
+  EXPECT_EQ(Commands(), 1);
+  QStringList said;
+  for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) said << r.Text;
+  EXPECT_TRUE(said.contains(QStringLiteral("The spelling check is complete."))) << said.join(u'|').toStdString();
+}
+
 // The schedule and the description of the printing properties frame: each
 // change one command and one Undo; the schedule the mark has, and an
 // unchanged description, none; an empty description is refused.

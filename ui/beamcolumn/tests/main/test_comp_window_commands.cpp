@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "CompLoadGridRules.h"
+#include "CompLoadsTestSupport.h"
 #include "CompWindowTestSupport.h"
 #include "VeskBaseEmptyEditor.h"
 #include "VeskCellGrid.h"
@@ -38,21 +39,6 @@ class CompWindowCommandsTest : public CompWindowFixture {
     return button;
   }
   int Calculations(const char* mark) const { return engine.calculations.value(QLatin1String(mark)); }
-  // Types a magnitude into row (from 0) of the X grid and presses Return.
-  static void TypeMagnitude(TFrameVeskCompLoadGridEditor& grid, int row, const QString& text) {
-    TVeskCellGrid* cells = grid.StringGrid;
-    cells->setFocus();
-    cells->SelectCell(row, lgc_Magnitude);
-    cells->editItem(cells->item(row, lgc_Magnitude));
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* e : cells->findChildren<QLineEdit*>())
-      if (e->isVisible()) edit = e;
-    ASSERT_TRUE(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
 };
 
 // Held, two load edits calculate nothing and hold the mark; let up, the
@@ -72,7 +58,7 @@ TEST_F(CompWindowCommandsTest, HoldCalculationHoldsTwoLoadEditsAndLettingGoCalcu
   x.AddUDLoad(1);
   const int loads = b1->memberLoadsX()->numberOfMemberLoads();
   ASSERT_GE(loads, 1);
-  TypeMagnitude(x, loads - 1, QStringLiteral("2.5"));
+  comp_loads_test::TypeIntoCell(x.StringGrid, loads, lgc_Magnitude, QStringLiteral("2.5"));
   EXPECT_EQ(b1->memberLoadsX()->GetMemberLoad(loads)->magnitude(), QStringLiteral("2.5"));
   EXPECT_EQ(Calculations("B1"), before) << "held: no calculation";
   EXPECT_EQ(b1->calculationStatus(), cst_CalculationHeld);
