@@ -7,6 +7,8 @@ elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options(-Werror=dangling -Werror=uninitialized -Werror=array-bounds)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/ZuriOrder.cmake)
+
 # Unity builds: each target compiles its sources in batches of
 # ZURI_UNITY_BATCH files, one compiler run per batch. The headers, the
 # template instances and their debug information are then made once per batch
@@ -115,11 +117,13 @@ function(zuri_sources out_sources out_dirs root)
 endfunction()
 
 # zuri_library(<name> DEPENDS <targets...>)
+# Links only what the order of the libraries allows (ZuriOrder.cmake).
 # One static library per folder: every .cpp of the folder and its sub-folders
 # (headers are included by bare name, so each sub-folder is on the include
 # path), tests from tests/ and its sub-folders.
 function(zuri_library name)
   cmake_parse_arguments(ZL "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  zuri_check_order(${name} ${ZL_DEPENDS} ${ZL_TEST_DEPENDS})
   zuri_sources(_sources _dirs ${CMAKE_CURRENT_SOURCE_DIR})
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC ${_dirs})
