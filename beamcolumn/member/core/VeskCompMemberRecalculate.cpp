@@ -101,7 +101,7 @@ struct SpanTextLayout {
   MemberSupportTypeSet endSupport = mst_Pin;
   QStringList spanNames;  // names of the spans a variable text makes
   bool namesVariables = false;
-  bool tooManySpans = false;  // the text asks for more spans than were laid out
+  bool repeatPastLimit = false;  // an item repeats a span more often than were laid out
 };
 
 SpanTextLayout ReadSpanText(QString text, const VariablesArray& values, const QList<SpanTextVariable>& variables) {
@@ -119,8 +119,7 @@ SpanTextLayout ReadSpanText(QString text, const VariablesArray& values, const QL
       int n = 0;
       QString x;
       if (RepeatPart(p, n, x))
-        for (int k = 0; k < n && layout.spanNames.size() < VeskCompMemberClass::MaximumSpansPerAxis; ++k)
-          layout.spanNames << x;
+        for (int k = 0; k < std::min(n, VeskCompMemberClass::MaximumSpansPerAxis); ++k) layout.spanNames << x;
       else
         layout.spanNames << p;
     }
@@ -152,12 +151,14 @@ SpanTextLayout ReadSpanText(QString text, const VariablesArray& values, const QL
     }
     double v = 0;
     if (SpanValue(valueText, values, v)) {
-      // A text from a file may not have been validated: never lay out more
-      // spans than a member can have (a count of 2^31 would take all memory).
+      // A text from a file may not have been validated: one item never
+      // lays out more spans than a typed text may hold (a count of 2^31
+      // would take all memory). Texts of single items, as the plan writes
+      // them, may still hold more spans than that.
       const qint64 wanted = std::abs(qint64{count});
-      if (layout.spans.size() + wanted > VeskCompMemberClass::MaximumSpansPerAxis) layout.tooManySpans = true;
+      if (wanted > VeskCompMemberClass::MaximumSpansPerAxis) layout.repeatPastLimit = true;
       const qint64 repeat = std::min<qint64>(wanted, VeskCompMemberClass::MaximumSpansPerAxis);
-      for (qint64 k = 0; k < repeat && layout.spans.size() < VeskCompMemberClass::MaximumSpansPerAxis; ++k) {
+      for (qint64 k = 0; k < repeat; ++k) {
         SpanFromText s;
         s.length = std::fabs(v);
         if (fixNext) s.startSupport = mst_Fixed;
@@ -188,7 +189,7 @@ bool VeskCompMemberClass::SpanTextWithinLimit(const QString& text, double limit)
 }
 
 bool VeskCompMemberClass::SpanTextFitsAxis(const QString& text) const {
-  return !ReadSpanText(text, designVariables(), DimensionVariables(p_Variables.get())).tooManySpans;
+  return !ReadSpanText(text, designVariables(), DimensionVariables(p_Variables.get())).repeatPastLimit;
 }
 
 void VeskCompMemberClass::RecalculateSpans(LoadAxisTypeSet axis) {

@@ -670,15 +670,15 @@ bool ValidateSpanStrings(QObject* owner, VeskCompMemberClass& member, const Vesk
         }
       }
     }
-    // A text from a file is not checked as typed ones are: one that asks
-    // for more spans than an axis can have was laid out short and must not
-    // be calculated as if it were the text.
+    // A text from a file is not checked as typed ones are: one whose
+    // repeat counts were laid out short must not be calculated as if it
+    // were the text.
     for (bool x : {true, false}) {
       if (!result || (!x && sameSpan)) break;
       if (!member.SpanTextFitsAxis(x ? member.BM_lengthXAxis() : member.BM_lengthYAxis()))
-        fail((x ? QStringLiteral("X") : QStringLiteral("Y")) + QStringLiteral("-axis Span string has more than ") +
+        fail((x ? QStringLiteral("X") : QStringLiteral("Y")) + QStringLiteral("-axis Span string repeats a span more than ") +
              QString::number(VeskCompMemberClass::MaximumSpansPerAxis) +
-             QStringLiteral(" spans.\r\nSet the spans before continuing."));
+             QStringLiteral(" times.\r\nSet the spans before continuing."));
     }
     double totals[2] = {0, 0};
     for (bool x : {true, false}) {

@@ -417,9 +417,10 @@ TEST_F(MemberValidationTest, ACalculationOfAnInvalidMemberHaltsAndMakesItCurrent
   EXPECT_EQ(Shown().size(), 1) << "the calculation checks silently";
 }
 
-// A span text no one typed (a file's) with counts past the span limit: it
-// lays out no more spans than an axis can have, reads back unchanged, and
-// the calculation's checks refuse it instead of calculating nine spans.
+// A span text no one typed (a file's) with counts past the span limit: no
+// item lays out more spans than a typed text may hold, the text reads back
+// unchanged, and the calculation's checks refuse it instead of calculating
+// what was laid out. Single items, as the plan writes them, are not bounded.
 TEST_F(MemberValidationTest, FileSpanTextWithHugeCountsIsBoundedAndRefused) {
   const QString huge = QStringLiteral("2147483647@1000 2147483647@1000 3@1000");
   b1->compData.BM_lengthXAxis.Assign(huge);
@@ -427,12 +428,17 @@ TEST_F(MemberValidationTest, FileSpanTextWithHugeCountsIsBoundedAndRefused) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->BM_lengthXAxis(), huge);
   b1->RecalculateSpans(lat_XAxis);
-  EXPECT_LE(b1->GetNumberOfMemberXYSpans(true), VeskCompMemberClass::MaximumSpansPerAxis);
+  EXPECT_EQ(b1->GetNumberOfMemberXYSpans(true), 9 + 9 + 3);
   EXPECT_EQ(b1->BM_lengthXAxis(), huge);
   EXPECT_FALSE(b1->SpanTextFitsAxis(huge));
   EXPECT_FALSE(ValidateSpanStrings(nullptr, *b1, nullptr, true, false, false));
-  EXPECT_EQ(LastShown(), QStringLiteral("X-axis Span string has more than 9 spans.\r\nSet the spans before continuing."));
+  EXPECT_EQ(LastShown(),
+            QStringLiteral("X-axis Span string repeats a span more than 9 times.\r\nSet the spans before continuing."));
 
-  // Nine spans exactly still pass.
-  EXPECT_TRUE(b1->SpanTextFitsAxis(QStringLiteral("4@600 5@600")));
+  EXPECT_TRUE(b1->SpanTextFitsAxis(QStringLiteral("9@600 9@600")));
+  const QString twelve = QStringLiteral("1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000");
+  EXPECT_TRUE(b1->SpanTextFitsAxis(twelve));
+  b1->compData.BM_lengthXAxis.Assign(twelve);
+  b1->RecalculateSpans(lat_XAxis);
+  EXPECT_EQ(b1->GetNumberOfMemberXYSpans(true), 12);
 }
