@@ -6,6 +6,8 @@
 #include <QTabWidget>
 
 #include "VeskCompInputEditor.h"
+#include "VeskMember.h"
+#include "VeskObjectLink.h"
 
 class QMenu;
 class TFrameVeskCompDraftMemberEditor;
@@ -97,7 +99,9 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void LoadNotes();
   // A member dialog from a pop-up, then the calculation road after OK.
   void RunMemberDialog(int dialog);
-  // The mark whose notes the panel shows.
-  VeskMemberClass* p_NotesMark = nullptr;
+  // The mark whose notes the panel shows; cleared when it is freed.
+  VeskObjectLink<VeskMemberClass> p_NotesMark;
+  // Set while the notes are written: a spelling dialog may take the focus.
+  bool p_WritingNotes = false;
   TFrameVeskCompMemberResultsViewer* p_ResultsViewer = nullptr;
 };

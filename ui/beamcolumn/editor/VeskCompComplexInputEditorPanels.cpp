@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "CompCopyPasteActions.h"
@@ -75,7 +76,7 @@ void TFrameVeskCompComplexInputEditor::LoadNotes() {
   VeskCompMemberClass* mark = currentCompMember();
   lbNotes->setText(mark ? QStringLiteral(" Member notes for ") + mark->markName() : QStringLiteral(" Member notes "));
   // Text being typed for this mark stays while the notes have the focus.
-  if (mark && mark == p_NotesMark && rebNotes->hasFocus()) return;
+  if (mark && mark == p_NotesMark.get() && rebNotes->hasFocus()) return;
   p_NotesMark = mark;
   const QString note = mark ? NotesForEdit(mark->note()) : QString();
   if (rebNotes->toPlainText() != note) rebNotes->setPlainText(note);
@@ -84,9 +85,10 @@ void TFrameVeskCompComplexInputEditor::LoadNotes() {
 void TFrameVeskCompComplexInputEditor::NotesLeft() {
   VeskCompMemberClass* mark = currentCompMember();
   // The panel shows another mark's notes: nothing of them belongs here.
-  if (!mark || mark != p_NotesMark) return;
+  if (!mark || mark != p_NotesMark.get() || p_WritingNotes) return;
   QString text = GetRichEditText(rebNotes);
   if (text == mark->note()) return;
+  const QScopedValueRollback writing(p_WritingNotes, true);
   auto* command = VeskModuleUndoController().DoCommand(
       std::make_unique<VeskCommonEditStringCommand>(veskModel(), uret_Note), UndoRedoCopiesOf(settings()));
   command->SetUndoValue(mark->note());

@@ -54,19 +54,20 @@ VeskCompMemberClass* TFrameVeskCompMemberPrintingPropertiesEditor::CurrentMember
 
 void TFrameVeskCompMemberPrintingPropertiesEditor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
-  p_CurrentMember = CurrentMember();
-  cbSchedule->setEnabled(p_CurrentMember != nullptr);
-  cbDescription->setEnabled(p_CurrentMember != nullptr);
-  if (!p_CurrentMember) return;
+  VeskCompMemberClass* mark = CurrentMember();
+  p_CurrentMember = mark;
+  cbSchedule->setEnabled(mark != nullptr);
+  cbDescription->setEnabled(mark != nullptr);
+  if (!mark) return;
   const QSignalBlocker silentSchedule(cbSchedule), silentDescription(cbDescription);
-  const VeskCommonBaseModelClass* model = p_CurrentMember->model();
+  const VeskCommonBaseModelClass* model = mark->model();
   cbSchedule->clear();
   for (int i = 1; model && i <= model->numberOfMemberSchedules(); ++i) {
     VeskMemberScheduleClass* s = model->GetMemberSchedule(i);
     cbSchedule->addItem(s->name(), QVariant::fromValue(static_cast<void*>(s)));
-    if (s == p_CurrentMember->memberSchedule()) cbSchedule->setCurrentIndex(i - 1);
+    if (s == mark->memberSchedule()) cbSchedule->setCurrentIndex(i - 1);
   }
-  if (!p_CurrentMember->memberSchedule()) cbSchedule->setCurrentIndex(-1);
+  if (!mark->memberSchedule()) cbSchedule->setCurrentIndex(-1);
   QStringList texts;
   if (const VeskCommonDataCollectionClass* library = model ? model->commonDataCollection() : nullptr)
     for (int i = 1; i <= library->numberOfDescriptions(); ++i) texts << library->GetDescription(i)->description();
@@ -74,7 +75,7 @@ void TFrameVeskCompMemberPrintingPropertiesEditor::RefreshControls() {
   cbDescription->clear();
   cbDescription->addItems(texts);
   cbDescription->setCurrentIndex(-1);
-  cbDescription->setEditText(p_CurrentMember->description());
+  cbDescription->setEditText(mark->description());
   MuteChangeEvents = false;
 }
 
@@ -94,7 +95,7 @@ void TFrameVeskCompMemberPrintingPropertiesEditor::ScheduleChanged() {
 
 void TFrameVeskCompMemberPrintingPropertiesEditor::DescriptionLeft() {
   VeskCompMemberClass* mark = CurrentMember();
-  if (!mark || mark != p_CurrentMember) return;
+  if (!mark || mark != p_CurrentMember.get()) return;
   QString text = cbDescription->currentText();
   if (text.trimmed().isEmpty()) {
     ShowMessageDialog(this, nullptr, QStringLiteral("No description has been entered"), helpKeyword);

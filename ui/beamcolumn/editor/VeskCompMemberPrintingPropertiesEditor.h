@@ -5,6 +5,8 @@
 #include <QComboBox>
 
 #include "VeskBaseEmptyEditor.h"
+#include "VeskMember.h"
+#include "VeskObjectLink.h"
 
 class VeskCompMemberClass;
 class VeskMemberScheduleClass;
@@ -39,6 +41,7 @@ class TFrameVeskCompMemberPrintingPropertiesEditor : public TFrameVeskBaseEmptyE
 
  private:
   VeskCompMemberClass* CurrentMember() const;
-  VeskCompMemberClass* p_CurrentMember = nullptr;
+  // The mark the boxes show; cleared when it is freed.
+  VeskObjectLink<VeskMemberClass> p_CurrentMember;
   VeskMemberScheduleClass* p_VeskCompMemberSchedule = nullptr;
 };
