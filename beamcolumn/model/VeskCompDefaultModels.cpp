@@ -5,6 +5,7 @@
 
 #include "LegacyCompFile.h"
 #include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonModelCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompMember.h"
 #include "VeskExceptions.h"
@@ -17,16 +18,6 @@
 #include "VeskSystemData.h"
 
 namespace comp_default_models {
-
-const QString& DefaultModelsFolderName() {
-  static const QString name = QStringLiteral("VeskCompDefaultModels/");
-  return name;
-}
-
-bool IsPlainFileName(const QString& name) {
-  return !name.trimmed().isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':');
-}
 
 // The model file of that path (".3NBM", else ".3NB"); no conversion of old
 // binary files is ever run for a default model.
@@ -42,14 +33,7 @@ std::unique_ptr<VeskCompModelClass> ReadDefaultModel(const QString& path) {
 }  // namespace comp_default_models
 
 QString DefaultMemberModelPath(const QString& databaseFolder, const QString& name) {
-  if (databaseFolder.trimmed().isEmpty() || !comp_default_models::IsPlainFileName(name)) return QString();
-  return FolderWithSeparator(databaseFolder) + comp_default_models::DefaultModelsFolderName() + name;
-}
-
-QString DefaultMemberModelFileName(const QString& memberName) {
-  // MakeValidFileName also replaces "/" and "\".
-  const QString name = MakeValidFileName(memberName);
-  return comp_default_models::IsPlainFileName(name) ? name : QString();
+  return ModuleDefaultMemberModelPath(CompModuleLibraryNames(), databaseFolder, name);
 }
 
 void VeskCompCommonDataCollectionClass::LoadMemberModel(const QString& name, VeskSystemDataClass* settings) {
@@ -71,28 +55,7 @@ void VeskCompCommonDataCollectionClass::LoadMemberModel(const QString& name, Ves
 
 void VeskCompCommonDataCollectionClass::UpdateToVersion30(VeskSystemDataClass* settings, VeskProgressClass* progress) {
   VeskCommonDataCollectionClass::UpdateToVersion30(settings, progress);
-  StartProgress(progress, QStringLiteral("Update member model groups data"), 0, numberOfMembers());
-  const QString database = settings ? settings->dataBaseSystemPath() : dataBaseSystemPath();
-  for (int i = 1; i <= numberOfMembers(); ++i) {
-    VeskMemberClass* old = GetMember(i);
-    VeskMemberModelGroupClass* group = GetModelGroupByName(old->modelGroupName());
-    const QString name = DefaultMemberModelFileName(old->name());
-    if (group && !name.isEmpty() && !database.trimmed().isEmpty()) {
-      VeskMemberModelClass* model = group->CreateAndAddMemberModel();
-      model->setName(name);
-      model->setDescription(old->description());
-      model->setNote(old->note());
-      QDir().mkpath(FolderWithSeparator(database) + comp_default_models::DefaultModelsFolderName());
-      VeskCompModelClass file(nullptr);
-      VeskMemberClass* copy = file.CreateAndAddMember(false);
-      old->PastePropertiesTo(copy, true);
-      copy->setMemberType(old->memberType());
-      // Saved with the model extension, so that loading the model by its
-      // name finds the file again.
-      file.SaveToFile(FolderWithSeparator(database) + comp_default_models::DefaultModelsFolderName() + name, progress);
-    }
-    StepProgress(progress);
-  }
+  SaveOldLibraryMembersAsModels(*this, CompModuleLibraryNames(), settings, progress);
 }
 
 void ImportOldCompLibraryMembers(VeskCompCommonDataCollectionClass& library, const QString& databaseFolder,

@@ -27,6 +27,7 @@
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskMemberModel.h"
+#include "VeskModuleLibraryFiles.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
 #include "Variable.h"
@@ -572,17 +573,5 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
 
 std::unique_ptr<VeskObjectClass> ReadCompFileRoot(const QString& file, VeskProgressClass* progress,
                                                   VeskObjectClass* parent, int newerKind, int otherKind) {
-  try {
-    auto reader = LoadModelFile(file, &VeskMakeReader<VeskCompReadModelClass>, nullptr, progress, parent);
-    if (!reader) return nullptr;
-    std::unique_ptr<VeskObjectClass> root = reader->TakeTopObject();
-    if (root) root->setParent(parent);
-    return root;
-  } catch (const EWrongVersionNumberException&) {
-    ShowFileErrorMessage(file, newerKind);
-    throw;
-  } catch (...) {
-    ShowFileErrorMessage(file, otherKind);
-    throw;
-  }
+  return ReadModuleFileRoot(&VeskMakeReader<VeskCompReadModelClass>, file, progress, parent, newerKind, otherKind);
 }

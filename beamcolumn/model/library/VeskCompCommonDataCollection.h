@@ -9,6 +9,7 @@
 #include "VeskCompAutoSelect.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompDeflection.h"
+#include "VeskModuleLibraryFiles.h"
 
 class VeskCompTimberWebStiffnerDimensionsCollectionClass;
 class VeskCompSteelWebStiffnerDimensionsCollectionClass;
@@ -97,10 +98,9 @@ void ImportOldCompLibraryMembers(VeskCompCommonDataCollectionClass& library, con
 // The file of the default member model a job names, under
 // "VeskCompDefaultModels/" of the database folder; empty for a name that
 // could lead elsewhere (a separator, "..", a drive, a root) or is blank.
+// (DefaultMemberModelFileName, the name an old library member is saved
+// under, is that of every module: VeskModuleLibraryFiles.h.)
 QString DefaultMemberModelPath(const QString& databaseFolder, const QString& name);
-// The file name an old library member is saved under: the name with the
-// characters file names forbid replaced by "_"; empty for "", "." and "..".
-QString DefaultMemberModelFileName(const QString& memberName);
 
 std::unique_ptr<VeskCompCommonDataCollectionClass> LoadCompCommonData(VeskObjectClass* owner,
                                                                       const QString& databaseFolder,

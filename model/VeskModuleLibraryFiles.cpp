@@ -1,0 +1,252 @@
+#include "VeskModuleLibraryFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "VeskCommonBaseModel.h"
+#include "VeskCommonDataCollection.h"
+#include "VeskCommonModelCollection.h"
+#include "VeskExceptions.h"
+#include "VeskFileUtils.h"
+#include "VeskMemberModel.h"
+#include "VeskModel.h"
+#include "VeskProgress.h"
+#include "VeskSystemData.h"
+
+namespace module_library_files {
+
+// Libraries written before this version kept the default models for both
+// countries in one folder and their groups in the library itself.
+constexpr int kDefaultModelsByCountryVersion = 3061;
+
+QString Text(const char* text) { return QString::fromLatin1(text); }
+
+bool IsPlainFileName(const QString& name) {
+  return !name.trimmed().isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':');
+}
+
+template <class T>
+std::unique_ptr<T> MakeOf(const VeskClassInfo& info, VeskObjectClass* parent) {
+  std::unique_ptr<VeskObjectClass> object = VeskObjectClass::CreateInstance(info, parent);
+  return TakeAs<T>(object);
+}
+
+// Each country's folder gets the files of the shared folder and each
+// country's group file the library's groups, beside the groups it has. A
+// group file that cannot be read is not written over.
+void CopyOldDefaultModels(const VeskModuleLibraryNames& names, const VeskCommonDataCollectionClass& library,
+                          const QString& databaseFolder, VeskProgressClass* progress) {
+  const QString shared = databaseFolder + Text(names.defaultModelsFolder);
+  const QFileInfoList files = QDir(shared).entryInfoList(QDir::Files, QDir::Name);
+  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
+    const QString folder = ModuleDefaultModelsFolder(names, databaseFolder, code);
+    QDir().mkpath(folder);
+    for (const QFileInfo& f : files) CopyFileWithMessage(f.filePath(), folder + f.fileName(), true);
+  }
+  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
+    std::unique_ptr<VeskCommonModelCollectionClass> collection;
+    try {
+      collection = LoadModuleCommonModelData(names, nullptr, databaseFolder, code, progress);
+    } catch (const EVeskException&) {
+      continue;  // reported by the loader
+    }
+    for (int i = 1; i <= library.numberOfModelGroups(); ++i)
+      library.GetModelGroup(i)->PastePropertiesTo(collection->CreateAndAddModelGroup(), true);
+    collection->SaveCollection(databaseFolder, code, progress);
+  }
+}
+
+}  // namespace module_library_files
+
+QString ModuleDefaultModelsFolder(const VeskModuleLibraryNames& names, const QString& databaseFolder,
+                                  MaterialCodeTypeSet code) {
+  return FolderWithSeparator(databaseFolder) + module_library_files::Text(names.defaultModelsFolder) +
+         (code == mct_NewZealand ? QStringLiteral("NewZealand/") : QStringLiteral("Australia/"));
+}
+
+QString ModuleCommonModelDataFile(const VeskModuleLibraryNames& names, const QString& databaseFolder,
+                                  MaterialCodeTypeSet code) {
+  return ModuleDefaultModelsFolder(names, databaseFolder, code) + module_library_files::Text(names.modelDataFile) +
+         (code == mct_NewZealand ? QStringLiteral("NZ.3dta") : QStringLiteral(".3dta"));
+}
+
+void CreateModuleDefaultModelFolders(const VeskModuleLibraryNames& names, const QString& databaseFolder) {
+  if (databaseFolder.trimmed().isEmpty()) return;
+  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
+    const QString folder = ModuleDefaultModelsFolder(names, databaseFolder, code);
+    if (!QFileInfo(folder).isDir()) CreateFolder(folder);
+  }
+}
+
+std::unique_ptr<VeskObjectClass> ReadModuleFileRoot(VeskReaderFactory reader, const QString& file,
+                                                    VeskProgressClass* progress, VeskObjectClass* parent,
+                                                    int newerKind, int otherKind) {
+  try {
+    auto read = LoadModelFile(file, reader, nullptr, progress, parent);
+    if (!read) return nullptr;
+    std::unique_ptr<VeskObjectClass> root = read->TakeTopObject();
+    if (root) root->setParent(parent);
+    return root;
+  } catch (const EWrongVersionNumberException&) {
+    ShowFileErrorMessage(file, newerKind);
+    throw;
+  } catch (...) {
+    ShowFileErrorMessage(file, otherKind);
+    throw;
+  }
+}
+
+std::unique_ptr<VeskCommonBaseModelClass> ReadModuleModelFile(const VeskModuleLibraryNames& names,
+                                                              const QString& file, VeskProgressClass* progress,
+                                                              VeskObjectClass* parent) {
+  std::unique_ptr<VeskObjectClass> root =
+      ReadModuleFileRoot(names.reader, file, progress, parent, fmk_JobFileNewerVersion, fmk_JobFileCannotOpen);
+  if (!root) return nullptr;
+  if (!root->IsA(names.modelClass())) {
+    ShowFileErrorMessage(file, fmk_JobFileCannotOpen);
+    throw EReadError(QStringLiteral("The file \"%1\" holds no %2 model").arg(file, module_library_files::Text(names.modelWords)));
+  }
+  auto model = TakeAs<VeskCommonBaseModelClass>(root);
+  model->ReSetModified();
+  return model;
+}
+
+std::unique_ptr<VeskCommonDataCollectionClass> LoadModuleCommonData(const VeskModuleLibraryNames& names,
+                                                                    VeskObjectClass* owner,
+                                                                    const QString& databaseFolder,
+                                                                    VeskProgressClass* progress,
+                                                                    VeskSystemDataClass* settings,
+                                                                    bool saveConverted) {
+  using module_library_files::Text;
+  auto library = module_library_files::MakeOf<VeskCommonDataCollectionClass>(names.commonDataClass(), owner);
+  const QString libraryFile = databaseFolder + Text(names.commonDataFile);
+  QString file = libraryFile;
+  if (!QFileInfo::exists(file) && names.olderCommonDataFile) file = databaseFolder + Text(names.olderCommonDataFile);
+  if (QFileInfo::exists(file)) {
+    StartProgress(progress, QStringLiteral("Loading %1 Common model data").arg(Text(names.module)), 0, 100);
+    std::unique_ptr<VeskObjectClass> root =
+        ReadModuleFileRoot(names.reader, file, progress, owner, fmk_SystemFileNewerVersion, fmk_SystemFileCannotOpen);
+    if (root && root->IsA(names.commonDataClass())) {
+      library = TakeAs<VeskCommonDataCollectionClass>(root);
+      library->RenumberComponents();
+      library->ReSetModified();
+    }
+  } else {
+    try {
+      library->LoadFromFile(databaseFolder, progress, settings);
+      library->RenumberComponents();
+      // A folder that cannot take the file keeps the converted library in
+      // memory only: opening the job must not fail for it.
+      if (saveConverted && !IsFolderReadOnly(databaseFolder)) library->SaveToFile(libraryFile, progress);
+    } catch (...) {
+      ShowFileErrorMessage(databaseFolder + Text(names.convertedFile), fmk_SystemFileCannotOpen);
+      throw;
+    }
+  }
+  library->SetDataPaths(databaseFolder, databaseFolder, QString());
+  StartProgress(progress, QStringLiteral("FixUp %1 Common model data").arg(Text(names.module)), 0, 100);
+  return library;
+}
+
+std::unique_ptr<VeskCommonModelCollectionClass> LoadModuleCommonModelData(const VeskModuleLibraryNames& names,
+                                                                          VeskObjectClass* owner,
+                                                                          const QString& databaseFolder,
+                                                                          MaterialCodeTypeSet code,
+                                                                          VeskProgressClass* progress) {
+  using module_library_files::Text;
+  auto collection = module_library_files::MakeOf<VeskCommonModelCollectionClass>(names.modelCollectionClass(), owner);
+  const QString file = ModuleCommonModelDataFile(names, databaseFolder, code);
+  if (QFileInfo(file).isFile()) {
+    StartProgress(progress, QStringLiteral("Loading %1 Common model data").arg(Text(names.module)), 0, 100);
+    std::unique_ptr<VeskObjectClass> root =
+        ReadModuleFileRoot(names.reader, file, progress, owner, fmk_SystemFileNewerVersion, fmk_SystemFileCannotOpen);
+    if (root && root->IsA(names.modelCollectionClass())) {
+      collection = TakeAs<VeskCommonModelCollectionClass>(root);
+      collection->RenumberComponents();
+      collection->ReSetModified();
+    }
+  }
+  const QString folder = ModuleDefaultModelsFolder(names, databaseFolder, code);
+  collection->SetDataPaths(folder, folder, QString());
+  StartProgress(progress, QStringLiteral("FixUp %1 Common model data").arg(Text(names.module)), 0, 100);
+  return collection;
+}
+
+void LoadModuleCommonCollections(VeskCommonBaseModelClass& model, const VeskModuleLibraryNames& names,
+                                 VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
+                                 VeskSystemDataClass* settings, VeskProgressClass* progress) {
+  using module_library_files::Text;
+  // Without a database folder there is nothing to read, and nothing may be
+  // written into the working directory.
+  if (databaseFolder.trimmed().isEmpty()) {
+    model.setCommonDataCollection(module_library_files::MakeOf<VeskCommonDataCollectionClass>(names.commonDataClass(), parent));
+    return;
+  }
+  const bool libraryFileFound =
+      QFileInfo::exists(databaseFolder + Text(names.commonDataFile)) ||
+      (names.olderCommonDataFile && QFileInfo::exists(databaseFolder + Text(names.olderCommonDataFile)));
+  auto library = LoadModuleCommonData(names, parent, databaseFolder, progress, settings, autoSave);
+  // The version as read: the fix-up may count a converted library as new.
+  const int libraryVersion = library->versionNumber();
+  library->FixUpAfterLoad(databaseFolder, progress, autoSave, settings);
+  model.setCommonDataCollection(std::move(library));
+  // A folder that cannot take the saved library would copy again at every
+  // opening, adding the groups once more each time.
+  if (autoSave && libraryFileFound && libraryVersion < module_library_files::kDefaultModelsByCountryVersion &&
+      !IsFolderReadOnly(databaseFolder)) {
+    module_library_files::CopyOldDefaultModels(names, *model.commonDataCollection(), databaseFolder, progress);
+    model.SaveCommonDataCollection(databaseFolder, progress);
+  }
+  const auto* job = dynamic_cast<const VeskModelClass*>(parent ? parent : model.parent());
+  model.LoadModelCollection(parent, databaseFolder, progress, job ? job->materialCodeType() : mct_Australia);
+}
+
+void LoadModuleModelCollection(VeskCommonBaseModelClass& model, const VeskModuleLibraryNames& names,
+                               VeskObjectClass* parent, const QString& databaseFolder, VeskProgressClass* progress,
+                               MaterialCodeTypeSet code) {
+  if (databaseFolder.trimmed().isEmpty()) return;
+  auto collection = LoadModuleCommonModelData(names, parent, databaseFolder, code, progress);
+  collection->FixUpAfterLoad(databaseFolder, progress, false, nullptr);
+  model.setCommonModelCollection(std::move(collection));
+}
+
+QString ModuleDefaultMemberModelPath(const VeskModuleLibraryNames& names, const QString& databaseFolder,
+                                     const QString& name) {
+  if (databaseFolder.trimmed().isEmpty() || !module_library_files::IsPlainFileName(name)) return QString();
+  return FolderWithSeparator(databaseFolder) + module_library_files::Text(names.defaultModelsFolder) + name;
+}
+
+QString DefaultMemberModelFileName(const QString& memberName) {
+  // MakeValidFileName also replaces "/" and "\".
+  const QString name = MakeValidFileName(memberName);
+  return module_library_files::IsPlainFileName(name) ? name : QString();
+}
+
+void SaveOldLibraryMembersAsModels(VeskCommonDataCollectionClass& library, const VeskModuleLibraryNames& names,
+                                   VeskSystemDataClass* settings, VeskProgressClass* progress) {
+  StartProgress(progress, QStringLiteral("Update member model groups data"), 0, library.numberOfMembers());
+  const QString database = settings ? settings->dataBaseSystemPath() : library.dataBaseSystemPath();
+  const QString folder = FolderWithSeparator(database) + module_library_files::Text(names.defaultModelsFolder);
+  for (int i = 1; i <= library.numberOfMembers(); ++i) {
+    VeskMemberClass* old = library.GetMember(i);
+    VeskMemberModelGroupClass* group = library.GetModelGroupByName(old->modelGroupName());
+    const QString name = DefaultMemberModelFileName(old->name());
+    if (group && !name.isEmpty() && !database.trimmed().isEmpty()) {
+      VeskMemberModelClass* entry = group->CreateAndAddMemberModel();
+      entry->setName(name);
+      entry->setDescription(old->description());
+      entry->setNote(old->note());
+      QDir().mkpath(folder);
+      auto file = module_library_files::MakeOf<VeskCommonBaseModelClass>(names.modelClass(), nullptr);
+      if (VeskMemberClass* copy = file->CreateAndAddMember(false)) {
+        old->PastePropertiesTo(copy, true);
+        copy->setMemberType(old->memberType());
+      }
+      // Saved with the model extension, so that loading the model by its
+      // name finds the file again.
+      file->SaveToFile(folder + name, progress);
+    }
+    StepProgress(progress);
+  }
+}
