@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <memory>
 #include <ostream>
@@ -21,6 +22,18 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace wind_test {
 
 inline void RegisterAll() { RegisterWindClasses(); }
+
+// Paint boxes measure their texts with the application's fonts.
+inline QGuiApplication* GuiApplication() {
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return app;
+  if (QCoreApplication::instance()) return nullptr;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "wind_tests";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);  // lives for the process
+  return app;
+}
 
 // Registers the classes and forgets earlier messages and warnings.
 class WindTest : public ::testing::Test {
@@ -76,6 +89,13 @@ inline QStringList AttributesOf(VeskObjectClass& object) {
   QStringList texts;
   for (const auto& [name, value] : attributes.items()) texts << name + QLatin1Char('=') + value;
   return texts;
+}
+
+// An object's element as a file holds it.
+inline QString XmlOf(VeskObjectClass& object) {
+  VeskXMLWriter writer;
+  object.SaveToXML(writer);
+  return writer.text();
 }
 
 }  // namespace wind_test
