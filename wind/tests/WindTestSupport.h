@@ -78,7 +78,7 @@ inline bool WriteXml(const QString& file, const QString& text) { return WriteFil
 
 // The start tag of the first element of that name, attributes included.
 inline QString StartTag(const QString& xml, const QString& element) {
-  const QRegularExpression tag(QStringLiteral("<%1[ />][^>]*>").arg(element));
+  const QRegularExpression tag(QStringLiteral("<%1(?:\\s[^>]*)?/?>").arg(element));
   return tag.match(xml).captured(0);
 }
 
