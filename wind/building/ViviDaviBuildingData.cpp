@@ -101,6 +101,9 @@ void ViviDaviBuildingDataClass::SetPropertiesFromRecord(const TWindInputData& re
   buildingData.ElevatedHeightBC = r.ElevatedBuildingHeightBC;
   buildingData.ElevatedHeightCD = r.ElevatedBuildingHeightCD;
   buildingData.ElevatedHeightDA = r.ElevatedBuildingHeightDA;
+  // The old building is one storey of its wall height: the fix-up after
+  // loading makes it, once the lengths are millimetres.
+  p_LevelList.Clear();
 }
 
 void ViviDaviBuildingDataClass::CreateLists() {

@@ -69,6 +69,8 @@ class ViviDaviBuildingDataClass : public VeskObjectClass {
 
   // Shows the first range problem when asked; code 66 recorded on failure.
   bool Validate(bool showError) const;
+  // The plan, height and raised floor of an old record; its storeys go (the
+  // fix-up makes its one storey of the height).
   void SetPropertiesFromRecord(const TWindInputData& record);
   // The old millimetre upgrade of files that kept metres; Height goes with
   // the other lengths, before a first level is made of it.

@@ -159,7 +159,9 @@ TEST_F(BuildingDataTest, AnOldRecordGivesThePlanHeightAndRaisedFloorAsStored) {
   record.InputRecord2002.FaciaDepth = 0.2;
   record.InputRecord2002.ElevatedBuilding = true;
   record.InputRecord2002.ElevatedBuildingHeightBC = 0.9;
+  building.FixUp();
   building.SetPropertiesFromRecord(record);
+  EXPECT_EQ(building.numberOfLevelData(), 0);  // made of the height by the next fix-up
   EXPECT_EQ(building.length(), 12);
   EXPECT_EQ(building.width(), 7.5);
   EXPECT_EQ(building.height(), 2.7);
