@@ -80,8 +80,8 @@ void CreateModuleDefaultModelFolders(const VeskModuleLibraryNames& names, const 
 }
 
 std::unique_ptr<VeskObjectClass> ReadModuleFileRoot(VeskReaderFactory reader, const QString& file,
-                                                    VeskProgressClass* progress, VeskObjectClass* parent,
-                                                    int newerKind, int otherKind) {
+                                                    VeskProgressClass* progress, VeskObjectClass* parent, int newerKind,
+                                                    int otherKind) {
   try {
     auto read = LoadModelFile(file, reader, nullptr, progress, parent);
     if (!read) return nullptr;
@@ -97,15 +97,15 @@ std::unique_ptr<VeskObjectClass> ReadModuleFileRoot(VeskReaderFactory reader, co
   }
 }
 
-std::unique_ptr<VeskCommonBaseModelClass> ReadModuleModelFile(const VeskModuleLibraryNames& names,
-                                                              const QString& file, VeskProgressClass* progress,
-                                                              VeskObjectClass* parent) {
+std::unique_ptr<VeskCommonBaseModelClass> ReadModuleModelFile(const VeskModuleLibraryNames& names, const QString& file,
+                                                              VeskProgressClass* progress, VeskObjectClass* parent) {
   std::unique_ptr<VeskObjectClass> root =
       ReadModuleFileRoot(names.reader, file, progress, parent, fmk_JobFileNewerVersion, fmk_JobFileCannotOpen);
   if (!root) return nullptr;
   if (!root->IsA(names.modelClass())) {
     ShowFileErrorMessage(file, fmk_JobFileCannotOpen);
-    throw EReadError(QStringLiteral("The file \"%1\" holds no %2 model").arg(file, module_library_files::Text(names.modelWords)));
+    throw EReadError(
+        QStringLiteral("The file \"%1\" holds no %2 model").arg(file, module_library_files::Text(names.modelWords)));
   }
   auto model = TakeAs<VeskCommonBaseModelClass>(root);
   model->ReSetModified();
@@ -116,8 +116,7 @@ std::unique_ptr<VeskCommonDataCollectionClass> LoadModuleCommonData(const VeskMo
                                                                     VeskObjectClass* owner,
                                                                     const QString& databaseFolder,
                                                                     VeskProgressClass* progress,
-                                                                    VeskSystemDataClass* settings,
-                                                                    bool saveConverted) {
+                                                                    VeskSystemDataClass* settings, bool saveConverted) {
   using module_library_files::Text;
   auto library = module_library_files::MakeOf<VeskCommonDataCollectionClass>(names.commonDataClass(), owner);
   const QString libraryFile = databaseFolder + Text(names.commonDataFile);
@@ -180,7 +179,8 @@ void LoadModuleCommonCollections(VeskCommonBaseModelClass& model, const VeskModu
   // Without a database folder there is nothing to read, and nothing may be
   // written into the working directory.
   if (databaseFolder.trimmed().isEmpty()) {
-    model.setCommonDataCollection(module_library_files::MakeOf<VeskCommonDataCollectionClass>(names.commonDataClass(), parent));
+    model.setCommonDataCollection(
+        module_library_files::MakeOf<VeskCommonDataCollectionClass>(names.commonDataClass(), parent));
     return;
   }
   const bool libraryFileFound =

@@ -47,15 +47,14 @@ void CreateModuleDefaultModelFolders(const VeskModuleLibraryNames& names, const 
 // that of otherKind (the kinds of ShowFileErrorMessage), and the exception
 // goes on to the caller.
 std::unique_ptr<VeskObjectClass> ReadModuleFileRoot(VeskReaderFactory reader, const QString& file,
-                                                    VeskProgressClass* progress, VeskObjectClass* parent,
-                                                    int newerKind, int otherKind);
+                                                    VeskProgressClass* progress, VeskObjectClass* parent, int newerKind,
+                                                    int otherKind);
 // The module model of a job's model file (its modified flag cleared), or
 // none when the file cannot be opened. Another kind of file must not be taken
 // for an empty model that a save would then write over it: it is reported
 // as a job file that cannot be opened and raises EReadError.
-std::unique_ptr<VeskCommonBaseModelClass> ReadModuleModelFile(const VeskModuleLibraryNames& names,
-                                                              const QString& file, VeskProgressClass* progress,
-                                                              VeskObjectClass* parent);
+std::unique_ptr<VeskCommonBaseModelClass> ReadModuleModelFile(const VeskModuleLibraryNames& names, const QString& file,
+                                                              VeskProgressClass* progress, VeskObjectClass* parent);
 
 // The common library of the database folder: its file, else the older file
 // name, else the oldest library files converted by the library's
@@ -66,8 +65,7 @@ std::unique_ptr<VeskCommonDataCollectionClass> LoadModuleCommonData(const VeskMo
                                                                     VeskObjectClass* owner,
                                                                     const QString& databaseFolder,
                                                                     VeskProgressClass* progress,
-                                                                    VeskSystemDataClass* settings,
-                                                                    bool saveConverted);
+                                                                    VeskSystemDataClass* settings, bool saveConverted);
 // The member-model groups of that material code; an empty collection without
 // a file. A file too new or unreadable is reported and raises on.
 std::unique_ptr<VeskCommonModelCollectionClass> LoadModuleCommonModelData(const VeskModuleLibraryNames& names,

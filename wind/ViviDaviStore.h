@@ -11,13 +11,13 @@
 
 // Sets a real field of a packed record in a setter: reached by member access
 // only, never by reference, since the record's reals need not be aligned.
-#define VIVIDAVI_SET_REAL(field, value)                                              \
-  do {                                                                               \
-    const double viviDaviNew = (value);                                              \
-    if (!std::isfinite(viviDaviNew) || std::fabs((field) - viviDaviNew) <= 1e-6) break; \
-    (field) = viviDaviNew;                                                           \
-    SetModified();                                                                   \
-    SetToCalculate();                                                                \
+#define VIVIDAVI_SET_REAL(field, value)                                               \
+  do {                                                                                \
+    const double viviDaviNew = (value);                                               \
+    if (!std::isfinite(viviDaviNew) || std::fabs((field)-viviDaviNew) <= 1e-6) break; \
+    (field) = viviDaviNew;                                                            \
+    SetModified();                                                                    \
+    SetToCalculate();                                                                 \
   } while (false)
 
 template <class T>
@@ -33,22 +33,22 @@ inline bool ViviDaviDiffers(double value, double def) { return std::fabs(value -
 
 // The snapshot of a class level: the base's records, then its own; another
 // record size raises EDBBlobSize naming the class.
-#define VIVIDAVI_SNAPSHOT(Cls, Base, record)                           \
-  void Cls::SaveIt(VeskMemoryStream& stream) {                         \
-    Base::SaveIt(stream);                                              \
-    WriteSaveRecord(stream, record);                                   \
-  }                                                                    \
+#define VIVIDAVI_SNAPSHOT(Cls, Base, record)                               \
+  void Cls::SaveIt(VeskMemoryStream& stream) {                             \
+    Base::SaveIt(stream);                                                  \
+    WriteSaveRecord(stream, record);                                       \
+  }                                                                        \
   void Cls::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) { \
-    Base::RestoreIt(parent, stream);                                   \
-    ReadSaveRecord(stream, record, #Cls);                              \
+    Base::RestoreIt(parent, stream);                                       \
+    ReadSaveRecord(stream, record, #Cls);                                  \
   }
 // The attributes of a class level whose record has a field table.
-#define VIVIDAVI_XML_FIELDS(Cls, Base, record, RecordType)                       \
-  void Cls::SaveXMLAttributes(VeskXMLAttributes& attributes) {                   \
-    Base::SaveXMLAttributes(attributes);                                         \
-    RecordType##Fields().SaveAttributes(&record, attributes);                    \
-  }                                                                              \
-  void Cls::RestoreAttribute(const QString& name, const QString& value) {        \
+#define VIVIDAVI_XML_FIELDS(Cls, Base, record, RecordType)                                                 \
+  void Cls::SaveXMLAttributes(VeskXMLAttributes& attributes) {                                             \
+    Base::SaveXMLAttributes(attributes);                                                                   \
+    RecordType##Fields().SaveAttributes(&record, attributes);                                              \
+  }                                                                                                        \
+  void Cls::RestoreAttribute(const QString& name, const QString& value) {                                  \
     if (!RecordType##Fields().RestoreAttribute(&record, name, value)) Base::RestoreAttribute(name, value); \
   }
 

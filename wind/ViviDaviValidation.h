@@ -12,9 +12,7 @@ struct VeskDimmerSettings;
 QString ViviDaviRangeMessage(const QString& text, double minimum, int minimumDecimals, double maximum,
                              int maximumDecimals);
 // Whether value lies outside minimum..maximum (either end included).
-inline bool ViviDaviOutside(double value, double minimum, double maximum) {
-  return value < minimum || value > maximum;
-}
+inline bool ViviDaviOutside(double value, double minimum, double maximum) { return value < minimum || value > maximum; }
 // Records the failure: the message box without the dimming window when
 // showError is set, code 66 in the warning set; false.
 bool ViviDaviValidationFailed(const QString& message, bool showError);

@@ -5,8 +5,8 @@
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 
-#define VESK_FIELDS_ViviDaviBay(X)                        \
-  X(std::int32_t, Distance, 0, "Distance", Always)        \
+#define VESK_FIELDS_ViviDaviBay(X)                         \
+  X(std::int32_t, Distance, 0, "Distance", Always)         \
   X(str80, Description, str80(), "Description", IfChanged) \
   X(double, RackingForce, 0.0, "", Never)
 VESK_RECORD(ViviDaviBaySaveDataType, VESK_FIELDS_ViviDaviBay)

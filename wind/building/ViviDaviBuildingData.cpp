@@ -48,7 +48,7 @@ QString ViviDaviBuildingDataClass::GetNextLevelDataName(const QString& name) con
 }
 
 bool ViviDaviBuildingDataClass::LevelDataNameAlreadyExists(const QString& name,
-                                                          const ViviDaviBuildingLevelDataClass* skip) const {
+                                                           const ViviDaviBuildingLevelDataClass* skip) const {
   return ViviDaviNameTaken(p_LevelList, name, skip);
 }
 
@@ -77,15 +77,14 @@ bool ViviDaviBuildingDataClass::Validate(bool showError) const {
       return ViviDaviValidationFailed(
           ViviDaviRangeMessage(QString::fromLatin1(r.text), r.minimum, r.minimumDecimals, r.maximum, 0), showError);
   if (!elevated()) return true;
-  const std::pair<double, const char*> corners[] = {{elevatedHeightAB(), "AB"},
-                                                    {elevatedHeightBC(), "BC"},
-                                                    {elevatedHeightCD(), "CD"},
-                                                    {elevatedHeightDA(), "DA"}};
+  const std::pair<double, const char*> corners[] = {
+      {elevatedHeightAB(), "AB"}, {elevatedHeightBC(), "BC"}, {elevatedHeightCD(), "CD"}, {elevatedHeightDA(), "DA"}};
   for (const auto& [height, corner] : corners)
     if (ViviDaviOutside(height, 0, 10000))
       return ViviDaviValidationFailed(
-          ViviDaviRangeMessage(QStringLiteral("The value for Elevated Height %1 must be between ").arg(QLatin1String(corner)),
-                               0, 0, 10000, 0),
+          ViviDaviRangeMessage(
+              QStringLiteral("The value for Elevated Height %1 must be between ").arg(QLatin1String(corner)), 0, 0,
+              10000, 0),
           showError);
   return true;
 }

@@ -9,15 +9,15 @@
 
 struct TWindInputData;
 
-#define VESK_FIELDS_ViviDaviBuildingData(X)                           \
-  X(double, Length, 10000.0, "Length", IfChanged)                     \
-  X(double, Width, 8000.0, "Width", IfChanged)                        \
-  X(double, Height, 2400.0, "", Never)                                \
-  X(double, FaciaDepth, 150.0, "FaciaDepth", IfChanged)               \
-  X(bool, Elevated, false, "Elevated", IfChanged)                     \
-  X(double, ElevatedHeightAB, 0.0, "ElevatedHeightAB", IfChanged)     \
-  X(double, ElevatedHeightBC, 0.0, "ElevatedHeightBC", IfChanged)     \
-  X(double, ElevatedHeightCD, 0.0, "ElevatedHeightCD", IfChanged)     \
+#define VESK_FIELDS_ViviDaviBuildingData(X)                       \
+  X(double, Length, 10000.0, "Length", IfChanged)                 \
+  X(double, Width, 8000.0, "Width", IfChanged)                    \
+  X(double, Height, 2400.0, "", Never)                            \
+  X(double, FaciaDepth, 150.0, "FaciaDepth", IfChanged)           \
+  X(bool, Elevated, false, "Elevated", IfChanged)                 \
+  X(double, ElevatedHeightAB, 0.0, "ElevatedHeightAB", IfChanged) \
+  X(double, ElevatedHeightBC, 0.0, "ElevatedHeightBC", IfChanged) \
+  X(double, ElevatedHeightCD, 0.0, "ElevatedHeightCD", IfChanged) \
   X(double, ElevatedHeightDA, 0.0, "ElevatedHeightDA", IfChanged)
 VESK_RECORD(ViviDaviBuildingDataSaveDataType, VESK_FIELDS_ViviDaviBuildingData)
 

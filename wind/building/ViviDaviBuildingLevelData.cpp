@@ -7,9 +7,7 @@ VESK_CLASS_IMPL(ViviDaviBuildingLevelDataClass, VeskObjectClass)
 
 void ViviDaviBuildingLevelDataClass::setHeight(double value) { VIVIDAVI_SET_REAL(levelData.Height, value); }
 
-void ViviDaviBuildingLevelDataClass::setFloorDepth(double value) {
-  VIVIDAVI_SET_REAL(levelData.FloorDepth, value);
-}
+void ViviDaviBuildingLevelDataClass::setFloorDepth(double value) { VIVIDAVI_SET_REAL(levelData.FloorDepth, value); }
 
 void ViviDaviBuildingLevelDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskObjectClass::PastePropertiesTo(target, copyName);

@@ -4,9 +4,9 @@
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 
-#define VESK_FIELDS_ViviDaviBuildingLevelData(X)        \
-  X(double, Height, 2400.0, "Height", IfChanged)        \
-  X(double, FloorDepth, 0.0, "FloorDepth", IfChanged)   \
+#define VESK_FIELDS_ViviDaviBuildingLevelData(X)      \
+  X(double, Height, 2400.0, "Height", IfChanged)      \
+  X(double, FloorDepth, 0.0, "FloorDepth", IfChanged) \
   X(double, RackingLoad, 0.0, "", Never)
 VESK_RECORD(ViviDaviBuildingLevelDataSaveDataType, VESK_FIELDS_ViviDaviBuildingLevelData)
 

@@ -47,7 +47,8 @@ void ViviDaviRoofDataClass::SetWallPermeable(int ind) {
       chosen->setPermeable(true);
     }
   } else if (opening == dot_TwoWalls) {
-    const auto permeable = std::count_if(std::begin(p_Walls), std::end(p_Walls), [](const auto& w) { return w->permeable(); });
+    const auto permeable =
+        std::count_if(std::begin(p_Walls), std::end(p_Walls), [](const auto& w) { return w->permeable(); });
     if (permeable < 3 && !chosen->permeable())
       chosen->setPermeable(true);
     else if (chosen->permeable())
@@ -97,11 +98,20 @@ namespace wind_roof {
 // leave the end as it is.
 bool RoofTypeOf(TBuildingType type, RoofTypeSet& roof) {
   switch (type) {
-    case TBuildingType::Hip: roof = rt_Hip; return true;
-    case TBuildingType::Gable: roof = rt_Gable; return true;
-    case TBuildingType::Skillion: roof = rt_Skillion; return true;
-    case TBuildingType::D_Gable: roof = rt_D_Gable; return true;
-    default: return false;
+    case TBuildingType::Hip:
+      roof = rt_Hip;
+      return true;
+    case TBuildingType::Gable:
+      roof = rt_Gable;
+      return true;
+    case TBuildingType::Skillion:
+      roof = rt_Skillion;
+      return true;
+    case TBuildingType::D_Gable:
+      roof = rt_D_Gable;
+      return true;
+    default:
+      return false;
   }
 }
 }  // namespace wind_roof

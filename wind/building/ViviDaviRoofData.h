@@ -11,9 +11,9 @@
 
 struct TWindInputData;
 
-#define VESK_FIELDS_ViviDaviRoofData(X)                      \
-  X(RoofTypeSet, RoofBType, rt_Hip, "RoofBType", IfChanged)  \
-  X(RoofTypeSet, RoofDType, rt_Hip, "RoofDType", IfChanged)  \
+#define VESK_FIELDS_ViviDaviRoofData(X)                     \
+  X(RoofTypeSet, RoofBType, rt_Hip, "RoofBType", IfChanged) \
+  X(RoofTypeSet, RoofDType, rt_Hip, "RoofDType", IfChanged) \
   X(WallTypeSet, FromWall, wt_A, "FromWall", IfChanged)
 VESK_RECORD(ViviDaviRoofDataSaveDataType, VESK_FIELDS_ViviDaviRoofData)
 

@@ -7,11 +7,11 @@
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 
-#define VESK_FIELDS_ViviDaviWallData(X)                \
-  X(double, Pitch, 22.5, "Pitch", IfChanged)           \
-  X(double, Cantilever, 0.0, "Cantilever", IfChanged)  \
-  X(double, Overhang, 600.0, "Overhang", IfChanged)    \
-  X(double, SetBack, 0.0, "SetBack", IfChanged)        \
+#define VESK_FIELDS_ViviDaviWallData(X)               \
+  X(double, Pitch, 22.5, "Pitch", IfChanged)          \
+  X(double, Cantilever, 0.0, "Cantilever", IfChanged) \
+  X(double, Overhang, 600.0, "Overhang", IfChanged)   \
+  X(double, SetBack, 0.0, "SetBack", IfChanged)       \
   X(bool, Permeable, false, "Permeable", IfChanged)
 VESK_RECORD(ViviDaviWallDataSaveDataType, VESK_FIELDS_ViviDaviWallData)
 

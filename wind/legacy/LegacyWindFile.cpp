@@ -25,7 +25,8 @@ std::unique_ptr<QFile> OpenForReading(const QString& file) {
 }
 
 EReadError Damaged(const QString& file, qsizetype record, const QString& reason) {
-  return EReadError(QStringLiteral("The file \"%1\" is damaged at wind mark %2: %3.").arg(file).arg(record).arg(reason));
+  return EReadError(
+      QStringLiteral("The file \"%1\" is damaged at wind mark %2: %3.").arg(file).arg(record).arg(reason));
 }
 
 // The record count of a header; a negative one is damage.
@@ -57,9 +58,7 @@ void Replace(const QString& file, const std::vector<TWindInputData>& records) {
 
 }  // namespace legacy_wind_file
 
-QString WndFilePath(const QString& folder, const QString& jobName) {
-  return folder + jobName + QStringLiteral(".WND");
-}
+QString WndFilePath(const QString& folder, const QString& jobName) { return folder + jobName + QStringLiteral(".WND"); }
 
 void WriteWndFile(QIODevice& device, const std::vector<TWindInputData>& records) {
   ZEZWriter writer(device);
@@ -74,7 +73,8 @@ std::vector<TWindInputData> ReadWndFile(const QString& file) {
   ZEZReader reader(*f);
   const std::int32_t version = reader.ReadInteger();
   if (version != kCurrentVersion)
-    throw EReadError(QStringLiteral("The file \"%1\" is of version %2, not %3.").arg(file).arg(version).arg(kCurrentVersion));
+    throw EReadError(
+        QStringLiteral("The file \"%1\" is of version %2, not %3.").arg(file).arg(version).arg(kCurrentVersion));
   const std::int32_t count = ReadCount(reader, file);
   return ReadRecords(file, count, [&](TWindInputData& record) { ReadWindRecord(reader, *f, record); });
 }

@@ -106,10 +106,23 @@ bool Present(ZEZReader& r, QIODevice& device, TValueType tag) { return !device.a
 // The fields the later forms of the 2002 part added, in stream order.
 template <class Part>
 auto LaterReals(Part& p) {
-  return std::array{&p.RoofPitchA,  &p.RoofPitchB,  &p.RoofPitchC,  &p.RoofPitchD,  &p.CantileverA,
-                    &p.CantileverB, &p.CantileverC, &p.CantileverD, &p.FaciaDepth,  &p.OverhangA,
-                    &p.OverhangB,   &p.OverhangC,   &p.OverhangD,   &p.ElevatedBuildingHeightAB,
-                    &p.ElevatedBuildingHeightBC, &p.ElevatedBuildingHeightCD, &p.ElevatedBuildingHeightDA};
+  return std::array{&p.RoofPitchA,
+                    &p.RoofPitchB,
+                    &p.RoofPitchC,
+                    &p.RoofPitchD,
+                    &p.CantileverA,
+                    &p.CantileverB,
+                    &p.CantileverC,
+                    &p.CantileverD,
+                    &p.FaciaDepth,
+                    &p.OverhangA,
+                    &p.OverhangB,
+                    &p.OverhangC,
+                    &p.OverhangD,
+                    &p.ElevatedBuildingHeightAB,
+                    &p.ElevatedBuildingHeightBC,
+                    &p.ElevatedBuildingHeightCD,
+                    &p.ElevatedBuildingHeightDA};
 }
 
 void Read2002Part(ZEZReader& r, QIODevice& device, T2002InputRecord& p) {
@@ -184,9 +197,8 @@ void Write2002Part(ZEZWriter& w, const T2002InputRecord& p) {
 
 }  // namespace wind_record_stream
 
-using namespace wind_record_stream;
-
 void ReadWindRecord(ZEZReader& reader, QIODevice& device, TWindInputData& record) {
+  using namespace wind_record_stream;
   record.Mark = reader.ReadString();
   record.Description = reader.ReadString();
   record.Notes = reader.ReadString();
@@ -209,6 +221,7 @@ void ReadWindRecord(ZEZReader& reader, QIODevice& device, TWindInputData& record
 }
 
 void WriteWindRecord(ZEZWriter& writer, const TWindInputData& record) {
+  using namespace wind_record_stream;
   writer.WriteString(record.Mark);
   writer.WriteString(record.Description);
   writer.WriteString(record.Notes);
@@ -226,12 +239,13 @@ void WriteWindRecord(ZEZWriter& writer, const TWindInputData& record) {
 }
 
 void ReadOldWindRecord(ZEZReader& reader, TWindInputData& record) {
+  using namespace wind_record_stream;
   record.Mark = reader.ReadString();
   record.Description = reader.ReadString();
   record.Notes = reader.ReadString();
   T1989InputRecord& p = record.InputRecord1989;
-  for (double* v : {&record.depth, &record.bredth, &record.wall_height, &p.area_rat, &p.Z, &p.Bay_spacing,
-                    &p.Purlin_spacing})
+  for (double* v :
+       {&record.depth, &record.bredth, &record.wall_height, &p.area_rat, &p.Z, &p.Bay_spacing, &p.Purlin_spacing})
     *v = reader.ReadFloat();
   Read1989Rows(reader, p);
   record.DateMarkCreated = reader.ReadDateTime();
@@ -256,7 +270,8 @@ class FixedRecord {
   QString Text(int at, int maxLength, const char* field) const {
     const int n = Byte(at);
     if (n > maxLength)
-      throw EReadError(QStringLiteral("its %1 is %2 bytes long, beyond its %3").arg(QLatin1String(field)).arg(n).arg(maxLength));
+      throw EReadError(
+          QStringLiteral("its %1 is %2 bytes long, beyond its %3").arg(QLatin1String(field)).arg(n).arg(maxLength));
     return DecodeWindows1252(p_Bytes.mid(at + 1, n));
   }
   // UTF-16 units up to the first zero one.
@@ -277,14 +292,15 @@ class FixedRecord {
 }  // namespace wind_record_stream
 
 void ReadVersion1WindRecord(const QByteArray& bytes, TWindInputData& record) {
+  using namespace wind_record_stream;
   if (bytes.size() < kWindVersion1RecordSize) throw EReadError(QStringLiteral("Stream read error"));
   const FixedRecord f(bytes);
   T1989InputRecord& p = record.InputRecord1989;
   record.Mark = f.Wide(4, 26);
   record.Description = f.Text(56, 100, "description");
   record.Notes = f.Text(157, 255, "notes") + f.Text(413, 255, "notes");
-  double* const reals[] = {&record.depth, &record.bredth, &record.wall_height, &p.area_rat, &p.Z, &p.Bay_spacing,
-                           &p.Purlin_spacing};
+  double* const reals[] = {&record.depth, &record.bredth, &record.wall_height, &p.area_rat,
+                           &p.Z,          &p.Bay_spacing, &p.Purlin_spacing};
   for (int i = 0; i < 7; ++i) *reals[i] = f.Real(672 + 8 * i);
   const QString kind = f.Text(728, 10, "kind of structure");
   p.Roof_type = f.Text(739, 20, "roof type");

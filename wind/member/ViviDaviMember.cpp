@@ -92,8 +92,7 @@ void ViviDaviMemberClass::setBuildingType(BuildingTypeSet value) {
   if (value == windData.BuildingType) return;
   windData.BuildingType = value;
   const std::vector<DominantOpeningTypeSet> offered = dominantOpeningSet();
-  const bool isOffered =
-      std::find(offered.begin(), offered.end(), windData.DominantOpeningType) != offered.end();
+  const bool isOffered = std::find(offered.begin(), offered.end(), windData.DominantOpeningType) != offered.end();
   if (!isOffered && value == bt_Enclosed) windData.DominantOpeningType = dot_OneWall;
   if (!isOffered && value == bt_Canopy) windData.DominantOpeningType = dot_FreeUnder;
   SetModified();
@@ -107,9 +106,12 @@ double ViviDaviMemberClass::areaRatio() const {
 
 std::vector<DominantOpeningTypeSet> ViviDaviMemberClass::dominantOpeningSet() const {
   switch (buildingType()) {
-    case bt_Enclosed: return {dot_OneWall, dot_TwoWalls, dot_AllWalls, dot_Dominant, dot_Sealed};
-    case bt_Canopy: return {dot_FreeUnder, dot_OneWall, dot_TwoWalls};
-    default: return {};
+    case bt_Enclosed:
+      return {dot_OneWall, dot_TwoWalls, dot_AllWalls, dot_Dominant, dot_Sealed};
+    case bt_Canopy:
+      return {dot_FreeUnder, dot_OneWall, dot_TwoWalls};
+    default:
+      return {};
   }
 }
 
@@ -212,10 +214,10 @@ bool Replace(std::unique_ptr<VeskObjectClass>& child, std::unique_ptr<T>& owned,
 void ViviDaviMemberClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   using wind_member::Replace;
   if (!child) return;
-  if (Replace(child, p_RoofData, this) || Replace(child, p_BuildingData, this) ||
-      Replace(child, p_TerrainData, this) || Replace(child, p_CanopyData, this) ||
-      Replace(child, p_FreeRoofData, this) || Replace(child, p_FreeWallData, this) ||
-      Replace(child, p_BayCollectionH, this) || Replace(child, p_BayCollectionV, this))
+  if (Replace(child, p_RoofData, this) || Replace(child, p_BuildingData, this) || Replace(child, p_TerrainData, this) ||
+      Replace(child, p_CanopyData, this) || Replace(child, p_FreeRoofData, this) ||
+      Replace(child, p_FreeWallData, this) || Replace(child, p_BayCollectionH, this) ||
+      Replace(child, p_BayCollectionV, this))
     return;
   if (child->IsA(ViviDaviCalculationDataClass::StaticClassInfo())) {
     child->setParent(this);

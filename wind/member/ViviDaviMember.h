@@ -30,13 +30,13 @@ class ViviDaviWallDataClass;
 struct TWindInputData;
 struct VeskDimmerSettings;
 
-#define VESK_FIELDS_ViviDaviMember(X)                                                       \
-  X(RegionTypeSet, RegionType, rgt_A1, "RegionType", IfChanged)                             \
-  X(std::int32_t, ARIStrength, 500, "ARIStrength", IfChanged)                               \
-  X(std::int32_t, ARIServiceability, 20, "ARIServiceability", IfChanged)                    \
+#define VESK_FIELDS_ViviDaviMember(X)                                                           \
+  X(RegionTypeSet, RegionType, rgt_A1, "RegionType", IfChanged)                                 \
+  X(std::int32_t, ARIStrength, 500, "ARIStrength", IfChanged)                                   \
+  X(std::int32_t, ARIServiceability, 20, "ARIServiceability", IfChanged)                        \
   X(DominantOpeningTypeSet, DominantOpeningType, dot_OneWall, "DominantOpeningType", IfChanged) \
-  X(OpeningPositionTypeSet, OpeningPositionType, opt_SideA, "OpeningPositionType", IfChanged) \
-  X(AreaRatioTypeSet, AreaRatioType, art_0_5, "AreaRatioType", IfChanged)                   \
+  X(OpeningPositionTypeSet, OpeningPositionType, opt_SideA, "OpeningPositionType", IfChanged)   \
+  X(AreaRatioTypeSet, AreaRatioType, art_0_5, "AreaRatioType", IfChanged)                       \
   X(BuildingTypeSet, BuildingType, bt_Enclosed, "BuildingType", IfChanged)
 VESK_RECORD(ViviDaviMemberSaveDataType, VESK_FIELDS_ViviDaviMember)
 static_assert(sizeof(ViviDaviMemberSaveDataType) == 20, "the member's snapshot record");

@@ -27,13 +27,9 @@ void Widen(TVeskRectF& r, double t, double b, double l, double right) {
 }
 }  // namespace wind_member_geometry
 
-using wind_member_geometry::kFlat;
-
 double ViviDaviMemberClass::Pitch(WallTypeSet wall) const { return roofData()->WallData(wall)->pitch(); }
 
-double ViviDaviMemberClass::SkillionPitch() const {
-  return roofData()->fromWall() == wt_A ? Pitch(wt_A) : Pitch(wt_C);
-}
+double ViviDaviMemberClass::SkillionPitch() const { return roofData()->fromWall() == wt_A ? Pitch(wt_A) : Pitch(wt_C); }
 
 double ViviDaviMemberClass::RoofWidth() const {
   return buildingData()->width() + roofData()->WallAData()->cantilever() + roofData()->WallCData()->cantilever();
@@ -49,9 +45,10 @@ double ViviDaviMemberClass::MaxWidth() const {
 
 bool ViviDaviMemberClass::hasFlatRoof() const {
   const ViviDaviRoofDataClass& roof = *roofData();
-  if (roof.roofBType() == rt_Skillion) return SkillionPitch() < kFlat;
-  return Pitch(wt_A) < kFlat || Pitch(wt_C) < kFlat || (roof.roofBType() == rt_Hip && Pitch(wt_B) < kFlat) ||
-         (roof.roofDType() == rt_Hip && Pitch(wt_D) < kFlat);
+  if (roof.roofBType() == rt_Skillion) return SkillionPitch() < wind_member_geometry::kFlat;
+  return Pitch(wt_A) < wind_member_geometry::kFlat || Pitch(wt_C) < wind_member_geometry::kFlat ||
+         (roof.roofBType() == rt_Hip && Pitch(wt_B) < wind_member_geometry::kFlat) ||
+         (roof.roofDType() == rt_Hip && Pitch(wt_D) < wind_member_geometry::kFlat);
 }
 
 double ViviDaviMemberClass::RoofHeight() const {
@@ -75,12 +72,14 @@ double ViviDaviMemberClass::RoofDepthOf(bool endB) const {
   const RoofTypeSet type = endB ? roofData()->roofBType() : roofData()->roofDType();
   const double pitch = Pitch(endB ? wt_B : wt_D);
   switch (type) {
-    case rt_D_Gable: return RoofDepth();
+    case rt_D_Gable:
+      return RoofDepth();
     case rt_Hip: {
       const double t = TanDeg(pitch);
-      return std::fabs(pitch) > kFlat && t != 0 ? RoofHeight() / t : RoofDepth();
+      return std::fabs(pitch) > wind_member_geometry::kFlat && t != 0 ? RoofHeight() / t : RoofDepth();
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -216,9 +215,12 @@ namespace wind_member_geometry {
 // The rise of a free roof above its post height in the end view.
 double FreeRoofRise(const ViviDaviFreeRoofDataClass& roof) {
   switch (roof.roofType()) {
-    case frt_Pitched: return TanDeg(roof.pitch()) * roof.width() / 2;
-    case frt_Monoslope: return TanDeg(roof.pitch()) * roof.cantileverA();
-    default: return 0;
+    case frt_Pitched:
+      return TanDeg(roof.pitch()) * roof.width() / 2;
+    case frt_Monoslope:
+      return TanDeg(roof.pitch()) * roof.cantileverA();
+    default:
+      return 0;
   }
 }
 }  // namespace wind_member_geometry
@@ -288,7 +290,8 @@ TVeskRectF ViviDaviMemberClass::boundingRectSW() const {
       Widen(r, w.height() / 2, w.height() / 2, w.length() / 2, w.length() / 2);
       break;
     }
-    default: Widen(r, 0.2, 0.2, 0.1, 0.1);
+    default:
+      Widen(r, 0.2, 0.2, 0.1, 0.1);
   }
   return r;
 }
@@ -360,13 +363,13 @@ bool ViviDaviMemberClass::Validate(QObject* owner, const VeskDimmerSettings* set
     return ViviDaviValidationFailed(text + FormatFloatDecimals(2, 2, value, 0), showError, owner, settings);
   };
   // A hip end's slope must end before the other end's roof begins.
-  if (roof.roofBType() == rt_Hip && Pitch(wt_B) > kFlat) {
+  if (roof.roofBType() == rt_Hip && Pitch(wt_B) > wind_member_geometry::kFlat) {
     const double d = roof.roofDType() != rt_Hip ? CurrentRoofDepthD() : RoofDepthD();
     if (RoofDepthB() > RoofDepth() - d)
       return failed(QStringLiteral("Value for Pitch B NOT valid: it should be >= "),
                     AngleOfVector(RoofHeight(), RoofDepth() - d));
   }
-  if (roof.roofDType() == rt_Hip && Pitch(wt_D) > kFlat) {
+  if (roof.roofDType() == rt_Hip && Pitch(wt_D) > wind_member_geometry::kFlat) {
     const double d = roof.roofBType() != rt_Hip ? CurrentRoofDepthB() : RoofDepthB();
     if (RoofDepthD() > RoofDepth() - d)
       return failed(QStringLiteral("Value for Pitch D NOT valid: it should be >= "),
@@ -387,12 +390,17 @@ QString ViviDaviMemberClass::GetSizeString(const QString&) const {
     case bt_Enclosed:
       sizes << text(buildingData()->length()) << text(buildingData()->width()) << text(buildingData()->totalHeight());
       break;
-    case bt_Canopy: sizes << text(canopyData()->width()) << text(canopyData()->height()); break;
+    case bt_Canopy:
+      sizes << text(canopyData()->width()) << text(canopyData()->height());
+      break;
     case bt_Free_Roof:
       sizes << text(freeRoofData()->length()) << text(freeRoofData()->width()) << text(freeRoofData()->thicknes());
       break;
-    case bt_Free_Wall: sizes << text(freeWallData()->length()) << text(freeWallData()->height()); break;
-    default: break;
+    case bt_Free_Wall:
+      sizes << text(freeWallData()->length()) << text(freeWallData()->height());
+      break;
+    default:
+      break;
   }
   return sizes.join(QStringLiteral(" x "));
 }

@@ -6,18 +6,17 @@
 namespace wind_member_results {
 
 QString LocationName(BuildingLocationTypeSet location) {
-  static const char* const names[] = {"Windward Wall", "Leeward Wall",   "Side Wall",   "Under Floor",
-                                      "Windward Slope", "Leeward Slope", "CrossWind Roof", "Internal",
-                                      "      Local",    "Canopy",        "Free Roof",   "Free Wall",
-                                      "Friction",       "(alt)"};
+  static const char* const names[] = {"Windward Wall", "Leeward Wall",   "Side Wall", "Under Floor", "Windward Slope",
+                                      "Leeward Slope", "CrossWind Roof", "Internal",  "      Local", "Canopy",
+                                      "Free Roof",     "Free Wall",      "Friction",  "(alt)"};
   static_assert(std::size(names) == blt_alt + 1);
   return location <= blt_alt ? QString::fromLatin1(names[location]) : QString();
 }
 
 // The result of coefficient variant (1 primary, 2 alternative) of a record
 // of direction d (1 to 4: wind on wall A to D).
-std::unique_ptr<ViviDaviResultRecordClass> MakeResult(ViviDaviMemberClass& member, const ViviDaviCalculationRecordClass& r,
-                                                      int variant, int d) {
+std::unique_ptr<ViviDaviResultRecordClass> MakeResult(ViviDaviMemberClass& member,
+                                                      const ViviDaviCalculationRecordClass& r, int variant, int d) {
   auto result = std::make_unique<ViviDaviResultRecordClass>(&member);
   const bool alternative = variant == 2;
   result->setModifySelf(false);

@@ -99,9 +99,9 @@ void ViviDaviModelClass::UpdateLengthsToMillimetres() {
     b.setElevatedHeightBC(b.elevatedHeightBC() * 1000);
     b.setElevatedHeightCD(b.elevatedHeightCD() * 1000);
     b.setElevatedHeightDA(b.elevatedHeightDA() * 1000);
-    for (ViviDaviCommonDataClass* s :
-         {static_cast<ViviDaviCommonDataClass*>(m.canopyData()), static_cast<ViviDaviCommonDataClass*>(m.freeRoofData()),
-          static_cast<ViviDaviCommonDataClass*>(m.freeWallData())}) {
+    for (ViviDaviCommonDataClass* s : {static_cast<ViviDaviCommonDataClass*>(m.canopyData()),
+                                       static_cast<ViviDaviCommonDataClass*>(m.freeRoofData()),
+                                       static_cast<ViviDaviCommonDataClass*>(m.freeWallData())}) {
       s->setLength(s->length() * 1000);
       s->setWidth(s->width() * 1000);
       s->setHeight(s->height() * 1000);

@@ -36,8 +36,7 @@ std::unique_ptr<VeskCommonBaseModelClass> LoadWindModuleModel(VeskModelClass* jo
                            progress, jobName);
 }
 
-std::unique_ptr<VeskCommonBaseModelClass> CreateWindModuleModel(VeskModelClass* jobModel,
-                                                                VeskSystemDataClass* settings,
+std::unique_ptr<VeskCommonBaseModelClass> CreateWindModuleModel(VeskModelClass* jobModel, VeskSystemDataClass* settings,
                                                                 VeskProgressClass* progress, const QString& jobName,
                                                                 const QString& jobFolder,
                                                                 const QString& dataBaseFolder) {
@@ -46,6 +45,4 @@ std::unique_ptr<VeskCommonBaseModelClass> CreateWindModuleModel(VeskModelClass* 
   return model;
 }
 
-void RegisterWindJobModule() {
-  RegisterJobModuleModel(jm_Wind, &LoadWindModuleModel, &CreateWindModuleModel, nullptr);
-}
+void RegisterWindJobModule() { RegisterJobModuleModel(jm_Wind, &LoadWindModuleModel, &CreateWindModuleModel, nullptr); }

@@ -21,8 +21,7 @@ std::unique_ptr<ViviDaviModelClass> LoadWindModelFile(VeskModelClass* jobModel, 
 std::unique_ptr<VeskCommonBaseModelClass> LoadWindModuleModel(VeskModelClass* jobModel, const QString& databaseFolder,
                                                               const QString& folder, VeskSystemDataClass* settings,
                                                               VeskProgressClass* progress, const QString& jobName);
-std::unique_ptr<VeskCommonBaseModelClass> CreateWindModuleModel(VeskModelClass* jobModel,
-                                                                VeskSystemDataClass* settings,
+std::unique_ptr<VeskCommonBaseModelClass> CreateWindModuleModel(VeskModelClass* jobModel, VeskSystemDataClass* settings,
                                                                 VeskProgressClass* progress, const QString& jobName,
                                                                 const QString& jobFolder,
                                                                 const QString& dataBaseFolder);

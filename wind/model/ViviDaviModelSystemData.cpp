@@ -12,7 +12,8 @@ void ViviDaviModelSystemDataClass::setRegionType(RegionTypeSet value) {
 
 void ViviDaviModelSystemDataClass::UpdateDefaultData(VeskSystemDataClass* settings) {
   VeskCommonModelSystemDataClass::UpdateDefaultData(settings);
-  if (settings && settings->windSystemData()) windModelData.RegionType = settings->windSystemData()->windData.RegionType;
+  if (settings && settings->windSystemData())
+    windModelData.RegionType = settings->windSystemData()->windData.RegionType;
 }
 
 void ViviDaviModelSystemDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

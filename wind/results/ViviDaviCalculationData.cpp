@@ -28,31 +28,33 @@ QString ViviDaviCalculationDataClass::DS(double d, bool useGreaterThanSymbol) {
   return (text + QLatin1Char('>')).rightJustified(6, QLatin1Char(' '));
 }
 
-using namespace wind_calculation_data;
-
 WallOrientationTypeSet ViviDaviCalculationDataClass::GetCurrentDirections(int i) const {
-  return Get(calcData.CurrentDirections, i);
+  return wind_calculation_data::Get(calcData.CurrentDirections, i);
 }
 void ViviDaviCalculationDataClass::SetCurrentDirections(int i, WallOrientationTypeSet value) {
-  Set(calcData.CurrentDirections, i, value);
+  wind_calculation_data::Set(calcData.CurrentDirections, i, value);
 }
-double ViviDaviCalculationDataClass::GetMd(int i) const { return Get(calcData.Md, i); }
-void ViviDaviCalculationDataClass::SetMd(int i, double value) { Set(calcData.Md, i, value); }
-double ViviDaviCalculationDataClass::GetMzcat_(int i) const { return Get(calcData.Mzcat_, i); }
-void ViviDaviCalculationDataClass::SetMzcat_(int i, double value) { Set(calcData.Mzcat_, i, value); }
-double ViviDaviCalculationDataClass::GetMs(int i) const { return Get(calcData.Ms, i); }
-void ViviDaviCalculationDataClass::SetMs(int i, double value) { Set(calcData.Ms, i, value); }
-double ViviDaviCalculationDataClass::GetMt(int i) const { return Get(calcData.Mt, i); }
-void ViviDaviCalculationDataClass::SetMt(int i, double value) { Set(calcData.Mt, i, value); }
+double ViviDaviCalculationDataClass::GetMd(int i) const { return wind_calculation_data::Get(calcData.Md, i); }
+void ViviDaviCalculationDataClass::SetMd(int i, double value) { wind_calculation_data::Set(calcData.Md, i, value); }
+double ViviDaviCalculationDataClass::GetMzcat_(int i) const { return wind_calculation_data::Get(calcData.Mzcat_, i); }
+void ViviDaviCalculationDataClass::SetMzcat_(int i, double value) {
+  wind_calculation_data::Set(calcData.Mzcat_, i, value);
+}
+double ViviDaviCalculationDataClass::GetMs(int i) const { return wind_calculation_data::Get(calcData.Ms, i); }
+void ViviDaviCalculationDataClass::SetMs(int i, double value) { wind_calculation_data::Set(calcData.Ms, i, value); }
+double ViviDaviCalculationDataClass::GetMt(int i) const { return wind_calculation_data::Get(calcData.Mt, i); }
+void ViviDaviCalculationDataClass::SetMt(int i, double value) { wind_calculation_data::Set(calcData.Mt, i, value); }
 double ViviDaviCalculationDataClass::GetCpe_sw(WallTypeSet zone, int i) const {
-  return zone <= wt_D ? Get(calcData.Cpe_sw[zone], i) : 0;
+  return zone <= wt_D ? wind_calculation_data::Get(calcData.Cpe_sw[zone], i) : 0;
 }
 void ViviDaviCalculationDataClass::SetCpe_sw(WallTypeSet zone, int i, double value) {
-  if (zone <= wt_D) Set(calcData.Cpe_sw[zone], i, value);
+  if (zone <= wt_D) wind_calculation_data::Set(calcData.Cpe_sw[zone], i, value);
 }
-double ViviDaviCalculationDataClass::GetCpe_uf(int i) const { return Get(calcData.Cpe_uf, i); }
-void ViviDaviCalculationDataClass::SetCpe_uf(int i, double value) { Set(calcData.Cpe_uf, i, value); }
-double ViviDaviCalculationDataClass::GetCpi(int i) const { return Get(calcData.Cpi, i); }
-void ViviDaviCalculationDataClass::SetCpi(int i, double value) { Set(calcData.Cpi, i, value); }
+double ViviDaviCalculationDataClass::GetCpe_uf(int i) const { return wind_calculation_data::Get(calcData.Cpe_uf, i); }
+void ViviDaviCalculationDataClass::SetCpe_uf(int i, double value) {
+  wind_calculation_data::Set(calcData.Cpe_uf, i, value);
+}
+double ViviDaviCalculationDataClass::GetCpi(int i) const { return wind_calculation_data::Get(calcData.Cpi, i); }
+void ViviDaviCalculationDataClass::SetCpi(int i, double value) { wind_calculation_data::Set(calcData.Cpi, i, value); }
 
 VIVIDAVI_SNAPSHOT(ViviDaviCalculationDataClass, ViviDaviCommonCalculationDataClass, calcData)

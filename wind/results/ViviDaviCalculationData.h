@@ -15,12 +15,12 @@ using TRoofArray = double[20];
 // Naturally aligned, as the snapshots have always held it.
 struct ViviDaviCalculationDataSaveDataType {
   std::int32_t recordSize = 0;
-  double Height_z = 0;  // reference height z at which the site speed is taken, m (cut to 0.01 m)
+  double Height_z = 0;     // reference height z at which the site speed is taken, m (cut to 0.01 m)
   double TotalHeight = 0;  // height to the top of the structure, m (cut to 0.01 m)
-  double d_b_ratio = 0;  // depth over breadth for this direction
-  double b_d_ratio = 0;  // breadth over depth
-  double h_d_ratio = 0;  // Height_z over depth
-  double el_h_ratio = 0;  // height of a raised floor over Height_z
+  double d_b_ratio = 0;    // depth over breadth for this direction
+  double b_d_ratio = 0;    // breadth over depth
+  double h_d_ratio = 0;    // Height_z over depth
+  double el_h_ratio = 0;   // height of a raised floor over Height_z
   double lp_Length_a = 0;  // dimension a of the local pressure zones, m
   double RoofALength = 0;  // horizontal length of the roof slope rising from wall A, m
   double RoofCLength = 0;  // the same from wall C, m
@@ -29,13 +29,13 @@ struct ViviDaviCalculationDataSaveDataType {
   // orientation.
   WallOrientationTypeSet CurrentDirections[3] = {};
   WallTypeSet WindWardWall = wt_A;
-  double Vrstrength = 0;        // regional wind speed, strength, m/s
-  double VrServiceability = 0;  // the same for serviceability
-  double Md[3] = {};            // direction multiplier of each current direction
-  double AddFact = 0;           // regional factor applied with the multipliers
-  double Mzcat_[3] = {};        // terrain-height multiplier
-  double Ms[3] = {};            // shielding multiplier
-  double Mt[3] = {};            // topographic multiplier
+  double Vrstrength = 0;               // regional wind speed, strength, m/s
+  double VrServiceability = 0;         // the same for serviceability
+  double Md[3] = {};                   // direction multiplier of each current direction
+  double AddFact = 0;                  // regional factor applied with the multipliers
+  double Mzcat_[3] = {};               // terrain-height multiplier
+  double Ms[3] = {};                   // shielding multiplier
+  double Mt[3] = {};                   // topographic multiplier
   double VelocityReductionFactor = 0;  // product of the governing multipliers
   double Vsit_strength = 0;            // site wind speed, strength, m/s
   double Vsit_serviceability = 0;      // site wind speed, serviceability, m/s

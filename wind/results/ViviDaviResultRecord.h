@@ -14,7 +14,7 @@ struct ViviDaviResultRecordSaveDataType {
   double ExtentFrom = 0;
   double ExtentTo = 0;
   double WindAngle = 0;
-  double Pressure[3] = {};  // [WindForceTypeSet]
+  double Pressure[3] = {};                // [WindForceTypeSet]
   BuildingAreaType AreaType = bat_WallA;  // the direction: wind on wall A to D
   bool Alternative = false;               // made from the second coefficient
   std::int32_t Internal = 0;              // the internal pressure case it belongs to
@@ -26,7 +26,9 @@ class ViviDaviResultRecordClass : public VeskObjectClass {
  public:
   using VeskObjectClass::VeskObjectClass;
 
-  double Getpressure(WindForceTypeSet kind) const { return kind <= wft_LSServiceability ? resultData.Pressure[kind] : 0; }
+  double Getpressure(WindForceTypeSet kind) const {
+    return kind <= wft_LSServiceability ? resultData.Pressure[kind] : 0;
+  }
   void Setpressure(WindForceTypeSet kind, double value) {
     if (kind <= wft_LSServiceability) resultData.Pressure[kind] = value;
   }

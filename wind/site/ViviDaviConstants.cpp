@@ -35,17 +35,17 @@ std::span<const char* const> VeskEnumNames(WindForceTypeSet) {
 }
 
 std::span<const char* const> VeskEnumNames(BuildingLocationTypeSet) {
-  static const char* const names[] = {"blt_WindWall",  "blt_LeeWall",   "blt_SideWall",          "blt_UnderFloor",
-                                      "blt_UpRoof",    "blt_DownRoof",  "blt_CrossRoof",         "blt_Internal",
-                                      "blt_LocalWallPressure", "blt_Canopy", "blt_FreeRoof",     "blt_FreeWall",
-                                      "blt_Friction",  "blt_alt"};
+  static const char* const names[] = {
+      "blt_WindWall",  "blt_LeeWall",  "blt_SideWall",          "blt_UnderFloor", "blt_UpRoof",   "blt_DownRoof",
+      "blt_CrossRoof", "blt_Internal", "blt_LocalWallPressure", "blt_Canopy",     "blt_FreeRoof", "blt_FreeWall",
+      "blt_Friction",  "blt_alt"};
   static_assert(std::size(names) == blt_alt + 1);
   return names;
 }
 
 std::span<const char* const> VeskEnumNames(WallOrientationTypeSet) {
-  static const char* const names[] = {"wot_N", "wot_NE", "wot_E", "wot_SE", "wot_S",
-                                      "wot_SW", "wot_W", "wot_NW", "wot_Any"};
+  static const char* const names[] = {"wot_N",  "wot_NE", "wot_E",  "wot_SE", "wot_S",
+                                      "wot_SW", "wot_W",  "wot_NW", "wot_Any"};
   static_assert(std::size(names) == wot_Any + 1);
   return names;
 }
@@ -57,7 +57,7 @@ std::span<const char* const> VeskEnumNames(CladdingTypeSet) {
 }
 
 std::span<const char* const> VeskEnumNames(DominantOpeningTypeSet) {
-  static const char* const names[] = {"dot_FreeUnder", "dot_OneWall", "dot_TwoWalls",
+  static const char* const names[] = {"dot_FreeUnder", "dot_OneWall",  "dot_TwoWalls",
                                       "dot_AllWalls",  "dot_Dominant", "dot_Sealed"};
   static_assert(std::size(names) == dot_Sealed + 1);
   return names;

@@ -37,7 +37,14 @@ enum BuildingLocationTypeSet : std::uint8_t {
 // Compass directions in steps of 45 degrees clockwise from north, and any.
 enum WallOrientationTypeSet : std::uint8_t { wot_N, wot_NE, wot_E, wot_SE, wot_S, wot_SW, wot_W, wot_NW, wot_Any };
 enum CladdingTypeSet : std::uint8_t { ct_Corrugations, ct_Ribs, ct_smooth };
-enum DominantOpeningTypeSet : std::uint8_t { dot_FreeUnder, dot_OneWall, dot_TwoWalls, dot_AllWalls, dot_Dominant, dot_Sealed };
+enum DominantOpeningTypeSet : std::uint8_t {
+  dot_FreeUnder,
+  dot_OneWall,
+  dot_TwoWalls,
+  dot_AllWalls,
+  dot_Dominant,
+  dot_Sealed
+};
 enum OpeningPositionTypeSet : std::uint8_t { opt_SideA, opt_SideB, opt_SideC, opt_SideD, opt_Roof };
 // Dominant opening over the other openings: 0.5, 1, 1.5, 2, 3 and 6.
 enum AreaRatioTypeSet : std::uint8_t { art_0_5, art_1, art_1_5, art_2, art_3, art_6 };

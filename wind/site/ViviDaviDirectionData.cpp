@@ -6,9 +6,7 @@ VESK_CLASS_IMPL(ViviDaviDirectionDataClass, VeskObjectClass)
 
 void ViviDaviDirectionDataClass::setCategory(double value) { VIVIDAVI_SET_REAL(directionData.Category, value); }
 
-void ViviDaviDirectionDataClass::setTopographic(double value) {
-  VIVIDAVI_SET_REAL(directionData.Topographic, value);
-}
+void ViviDaviDirectionDataClass::setTopographic(double value) { VIVIDAVI_SET_REAL(directionData.Topographic, value); }
 
 void ViviDaviDirectionDataClass::setShielding(double value) { VIVIDAVI_SET_REAL(directionData.Shielding, value); }
 

@@ -6,10 +6,10 @@
 #include "VeskObject.h"
 #include "ViviDaviConstants.h"
 
-#define VESK_FIELDS_ViviDaviDirectionData(X)                          \
-  X(double, Category, 1.0, "Category", IfChanged)                     \
-  X(double, Topographic, 1.0, "Topographic", IfChanged)               \
-  X(double, Shielding, 1.0, "Shielding", IfChanged)                   \
+#define VESK_FIELDS_ViviDaviDirectionData(X)            \
+  X(double, Category, 1.0, "Category", IfChanged)       \
+  X(double, Topographic, 1.0, "Topographic", IfChanged) \
+  X(double, Shielding, 1.0, "Shielding", IfChanged)     \
   X(WallOrientationTypeSet, WallOrientation, wot_NW, "WallOrientation", IfChanged)
 VESK_RECORD(ViviDaviDirectionDataSaveDataType, VESK_FIELDS_ViviDaviDirectionData)
 

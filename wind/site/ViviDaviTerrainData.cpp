@@ -106,7 +106,8 @@ void ViviDaviTerrainDataClass::RenumberComponents() {
 
 void ViviDaviTerrainDataClass::FixUp() {
   ViviDaviDirectionDataClass::FixUp();
-  if (const auto* model = GetParent<ViviDaviModelClass>(); model && model->versionNumber() <= wind_terrain::kSortedEntriesAfter)
+  if (const auto* model = GetParent<ViviDaviModelClass>();
+      model && model->versionNumber() <= wind_terrain::kSortedEntriesAfter)
     SortDirectionData();
 }
 

@@ -9,9 +9,9 @@
 
 struct TWindInputData;
 
-#define VESK_FIELDS_ViviDaviTerrainData(X)                 \
-  X(bool, UseSingleTC, true, "UseSingleTC", IfChanged)     \
-  X(bool, UseSingleTM, true, "UseSingleTM", IfChanged)     \
+#define VESK_FIELDS_ViviDaviTerrainData(X)             \
+  X(bool, UseSingleTC, true, "UseSingleTC", IfChanged) \
+  X(bool, UseSingleTM, true, "UseSingleTM", IfChanged) \
   X(bool, UseSingleSM, true, "UseSingleSM", IfChanged)
 VESK_RECORD(ViviDaviTerrainDataSaveDataType, VESK_FIELDS_ViviDaviTerrainData)
 

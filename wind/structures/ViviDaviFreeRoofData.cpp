@@ -26,18 +26,10 @@ void ViviDaviFreeRoofDataClass::setBlockedUnder(bool value) {
   ViviDaviSetValue(*this, freeRoofData.BlockedUnder, value);
 }
 void ViviDaviFreeRoofDataClass::setSinglePost(bool value) { ViviDaviSetValue(*this, freeRoofData.SinglePost, value); }
-void ViviDaviFreeRoofDataClass::setCantileverA(double value) {
-  VIVIDAVI_SET_REAL(freeRoofData.CantileverA, value);
-}
-void ViviDaviFreeRoofDataClass::setCantileverB(double value) {
-  VIVIDAVI_SET_REAL(freeRoofData.CantileverB, value);
-}
-void ViviDaviFreeRoofDataClass::setCantileverC(double value) {
-  VIVIDAVI_SET_REAL(freeRoofData.CantileverC, value);
-}
-void ViviDaviFreeRoofDataClass::setCantileverD(double value) {
-  VIVIDAVI_SET_REAL(freeRoofData.CantileverD, value);
-}
+void ViviDaviFreeRoofDataClass::setCantileverA(double value) { VIVIDAVI_SET_REAL(freeRoofData.CantileverA, value); }
+void ViviDaviFreeRoofDataClass::setCantileverB(double value) { VIVIDAVI_SET_REAL(freeRoofData.CantileverB, value); }
+void ViviDaviFreeRoofDataClass::setCantileverC(double value) { VIVIDAVI_SET_REAL(freeRoofData.CantileverC, value); }
+void ViviDaviFreeRoofDataClass::setCantileverD(double value) { VIVIDAVI_SET_REAL(freeRoofData.CantileverD, value); }
 void ViviDaviFreeRoofDataClass::setPostDepth(double value) { VIVIDAVI_SET_REAL(freeRoofData.PostDepth, value); }
 void ViviDaviFreeRoofDataClass::setPostWidth(double value) { VIVIDAVI_SET_REAL(freeRoofData.PostWidth, value); }
 

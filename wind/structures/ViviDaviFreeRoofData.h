@@ -10,18 +10,18 @@
 struct VeskDimmerSettings;
 class QObject;
 
-#define VESK_FIELDS_ViviDaviFreeRoofData(X)                          \
-  X(FreeRoofTypeSet, RoofType, frt_Pitched, "RoofType", IfChanged)   \
-  X(double, Pitch, 15.0, "Pitch", IfChanged)                         \
-  X(double, Thicknes, 300.0, "Thicknes", IfChanged)                  \
+#define VESK_FIELDS_ViviDaviFreeRoofData(X)                            \
+  X(FreeRoofTypeSet, RoofType, frt_Pitched, "RoofType", IfChanged)     \
+  X(double, Pitch, 15.0, "Pitch", IfChanged)                           \
+  X(double, Thicknes, 300.0, "Thicknes", IfChanged)                    \
   X(CladdingTypeSet, Cladding, ct_Corrugations, "Cladding", IfChanged) \
-  X(bool, BlockedUnder, true, "BlockedUnder", IfChanged)             \
-  X(bool, SinglePost, false, "SinglePost", IfChanged)                \
-  X(double, CantileverA, 0.0, "CantileverA", IfChanged)              \
-  X(double, CantileverB, 0.0, "CantileverB", IfChanged)              \
-  X(double, CantileverC, 0.0, "CantileverC", IfChanged)              \
-  X(double, CantileverD, 0.0, "CantileverD", IfChanged)              \
-  X(double, PostDepth, 400.0, "PostDepth", IfChanged)                \
+  X(bool, BlockedUnder, true, "BlockedUnder", IfChanged)               \
+  X(bool, SinglePost, false, "SinglePost", IfChanged)                  \
+  X(double, CantileverA, 0.0, "CantileverA", IfChanged)                \
+  X(double, CantileverB, 0.0, "CantileverB", IfChanged)                \
+  X(double, CantileverC, 0.0, "CantileverC", IfChanged)                \
+  X(double, CantileverD, 0.0, "CantileverD", IfChanged)                \
+  X(double, PostDepth, 400.0, "PostDepth", IfChanged)                  \
   X(double, PostWidth, 300.0, "PostWidth", IfChanged)
 VESK_RECORD(ViviDaviFreeRoofDataSaveDataType, VESK_FIELDS_ViviDaviFreeRoofData)
 

@@ -4,8 +4,8 @@
 #include "VeskFieldTable.h"
 #include "ViviDaviCommonData.h"
 
-#define VESK_FIELDS_ViviDaviFreeWallData(X)                          \
-  X(double, Solidity, 1.0, "Solidity", IfChanged)                    \
+#define VESK_FIELDS_ViviDaviFreeWallData(X)       \
+  X(double, Solidity, 1.0, "Solidity", IfChanged) \
   X(double, HeightAboveGround, 0.0, "HeightAboveGround", IfChanged)
 VESK_RECORD(ViviDaviFreeWallDataSaveDataType, VESK_FIELDS_ViviDaviFreeWallData)
 

@@ -71,8 +71,7 @@ TEST_F(BayCollectionTest, ADescriptionKeepsEightyCharactersAndIsEscapedInTheFile
   bay.setDescription(QString(100, u'x'));
   EXPECT_EQ(bay.description().size(), 80);
   bay.setDescription(QStringLiteral("A & \"B\""));
-  EXPECT_EQ(wind_test::AttributesOf(bay),
-            (QStringList{"Name=Bay 1", "Distance=0", "Description=A ^1^ ^2^B^2^"}));
+  EXPECT_EQ(wind_test::AttributesOf(bay), (QStringList{"Name=Bay 1", "Distance=0", "Description=A ^1^ ^2^B^2^"}));
   ViviDaviBayClass back(nullptr);
   back.RestoreAttribute(QStringLiteral("Description"), QStringLiteral("A ^1^ ^2^B^2^"));
   EXPECT_EQ(back.description(), QStringLiteral("A & \"B\""));

@@ -35,10 +35,12 @@ TEST_F(BuildingDataTest, EachRangeFailsWithItsMessageAndOnlyTheFirstIsShown) {
     const char* message;
   };
   const Row rows[] = {
-      {[](ViviDaviBuildingDataClass& b) { b.setLength(99); }, "The value for Length must be between 100.00 and 200000."},
+      {[](ViviDaviBuildingDataClass& b) { b.setLength(99); },
+       "The value for Length must be between 100.00 and 200000."},
       {[](ViviDaviBuildingDataClass& b) { b.setLength(250000); },
        "The value for Length must be between 100.00 and 200000."},
-      {[](ViviDaviBuildingDataClass& b) { b.setWidth(100001); }, "The value for Width must be between 100.00 and 100000."},
+      {[](ViviDaviBuildingDataClass& b) { b.setWidth(100001); },
+       "The value for Width must be between 100.00 and 100000."},
       {[](ViviDaviBuildingDataClass& b) { b.GetLevelData(1)->setHeight(900); },
        "The total Building Height must be between 1000 and 500000."},
       {[](ViviDaviBuildingDataClass& b) { b.setFaciaDepth(-1); },

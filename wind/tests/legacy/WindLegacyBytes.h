@@ -62,10 +62,10 @@ class Bytes {
 // The values a 1989 part takes in these listings.
 struct Old1989 {
   const char* roofType = "Hip";
-  std::int32_t zone = 3;                // region C
-  std::int32_t condition = 4;           // Int_ConditionComplex: dominant opening
-  std::int32_t whereIsOpening = 2;      // wall C
-  std::int32_t wallOrientation = 7;     // north
+  std::int32_t zone = 3;             // region C
+  std::int32_t condition = 4;        // Int_ConditionComplex: dominant opening
+  std::int32_t whereIsOpening = 2;   // wall C
+  std::int32_t wallOrientation = 7;  // north
   std::int32_t newBuildingType = 0;
   double pitchSideA = 15, pitchSideC = 25, pitchSkil = 5;
   double areaRatio = 1.5;
@@ -73,34 +73,34 @@ struct Old1989 {
 
 // Rows 2 to 21 of a 1989 part (version 3, and the body of version 2).
 inline void Rows1989(Bytes& b, const Old1989& p) {
-  b.Text(p.roofType);                            // 2 Roof_type
-  b.Bool(false);                                 // 3 DetailMthd
-  b.Real(2);                                     // 4 Category
-  b.Int(p.zone).Int(0).Int(p.condition).Int(0);  // 5 Zone, Int_ConditionSimple, Int_ConditionComplex, Import
-  b.Bool(true).Bool(false);                      // 6 WindPerpendicular, HiSet
-  b.Real(1.1);                                   // 7 Topog_Mult
-  b.Times(5, [](Bytes& x) { x.Real(0).Bool(false); });                      // 8 Wall entries
-  b.Int(p.whereIsOpening).Int(0);                                           // 9 WhereisOpening, WindDirection
-  b.Real(p.pitchSideA).Real(p.pitchSideC).Real(p.pitchSkil);                // 10 pitches
-  b.Int(0);                                                                 // 11 PitchSkilfromWall
-  b.Times(4, [](Bytes& x) { x.Bool(false); });                              // 12 AnalysWindDir
-  b.Bool(false).Bool(false);                                                // 13 UseMultiple/UserDefined
-  b.Int(0).Int(p.wallOrientation).Int(39).Int(33).Int(45);                  // 14 label, orientation, speeds
-  b.Times(24, [](Bytes& x) { x.Int(300); });                                // 15 BasicWSArray
-  b.Int(0);                                                                 // 16 ClosestPopulationCentre
-  b.Times(8, [](Bytes& x) { x.Real(1).Real(2).Real(1); });                  // 17 Topog, Category, Shielding
-  b.Real(0.9);                                                              // 18 Shielding
-  b.Int(p.newBuildingType);                                                 // 19 NewBuildingType
-  b.Int(0).Int(0);                                                          // 20 Terrain, Exposure
-  b.Bool(false);                                                            // 21 ApplyWindReductionFactor
+  b.Text(p.roofType);                                   // 2 Roof_type
+  b.Bool(false);                                        // 3 DetailMthd
+  b.Real(2);                                            // 4 Category
+  b.Int(p.zone).Int(0).Int(p.condition).Int(0);         // 5 Zone, Int_ConditionSimple, Int_ConditionComplex, Import
+  b.Bool(true).Bool(false);                             // 6 WindPerpendicular, HiSet
+  b.Real(1.1);                                          // 7 Topog_Mult
+  b.Times(5, [](Bytes& x) { x.Real(0).Bool(false); });  // 8 Wall entries
+  b.Int(p.whereIsOpening).Int(0);                       // 9 WhereisOpening, WindDirection
+  b.Real(p.pitchSideA).Real(p.pitchSideC).Real(p.pitchSkil);  // 10 pitches
+  b.Int(0);                                                   // 11 PitchSkilfromWall
+  b.Times(4, [](Bytes& x) { x.Bool(false); });                // 12 AnalysWindDir
+  b.Bool(false).Bool(false);                                  // 13 UseMultiple/UserDefined
+  b.Int(0).Int(p.wallOrientation).Int(39).Int(33).Int(45);    // 14 label, orientation, speeds
+  b.Times(24, [](Bytes& x) { x.Int(300); });                  // 15 BasicWSArray
+  b.Int(0);                                                   // 16 ClosestPopulationCentre
+  b.Times(8, [](Bytes& x) { x.Real(1).Real(2).Real(1); });    // 17 Topog, Category, Shielding
+  b.Real(0.9);                                                // 18 Shielding
+  b.Int(p.newBuildingType);                                   // 19 NewBuildingType
+  b.Int(0).Int(0);                                            // 20 Terrain, Exposure
+  b.Bool(false);                                              // 21 ApplyWindReductionFactor
 }
 
 // A version-3 record of the 1989 code.
 inline void Record1989(Bytes& b, const char* mark, const Old1989& p = {}) {
-  b.Text(mark).Text("old shed").Text("");   // 1 Mark, Description, Notes
-  b.Real(40000.5).Real(41000.25);           // 2 DateMarkCreated, DateMarkLastEdited
-  b.Bool(false);                            // 3 DesignTo2002Code
-  b.Real(12).Real(6).Real(3);               // 4 depth, bredth, wall_height
+  b.Text(mark).Text("old shed").Text("");       // 1 Mark, Description, Notes
+  b.Real(40000.5).Real(41000.25);               // 2 DateMarkCreated, DateMarkLastEdited
+  b.Bool(false);                                // 3 DesignTo2002Code
+  b.Real(12).Real(6).Real(3);                   // 4 depth, bredth, wall_height
   b.Real(p.areaRatio).Real(0).Real(0).Real(0);  // 1989 row 1: area_rat, Z, Bay_spacing, Purlin_spacing
   Rows1989(b, p);
 }
@@ -110,39 +110,39 @@ enum class Tail { None, All, SetbackBOnly };
 
 // A version-3 record of the 2002 code.
 inline void Record2002(Bytes& b, const char* mark, Tail tail) {
-  b.Text(mark).Text("").Text("");           // 1 Mark, Description, Notes
-  b.Real(40000).Real(40001);                // 2 dates
-  b.Bool(true);                             // 3 DesignTo2002Code
-  b.Real(15).Real(9).Real(2.7);             // 4 depth, bredth, wall_height
-  b.Real(20);                               // 1 RoofPitch
-  b.Int(3);                                 // 2 PitchSkilfromWall: wall C
-  b.Int(1);                                 // 3 BuildingType: Gable, and both roof ends
-  b.Times(4, [](Bytes& x) { x.Bool(false); });  // 4 SpareBool
-  b.Int(8);                                 // 5 Region: C
-  b.Int(1000).Int(25);                      // 6 ARIStrength, ARIServiceability
-  b.Int(2);                                 // 7 WallAOrientation: E
-  b.Bool(false).Bool(true).Bool(false);     // 8 different category, Ms, Mt
-  b.Real(2.5).Real(0.85).Real(1.1);         // 9 TerrainCategory, Ms_entered, Mt_entered
-  b.Times(9, [](Bytes& x) { x.Real(1).Real(3).Real(0.95); });  // 10 arrays
+  b.Text(mark).Text("").Text("");                                // 1 Mark, Description, Notes
+  b.Real(40000).Real(40001);                                     // 2 dates
+  b.Bool(true);                                                  // 3 DesignTo2002Code
+  b.Real(15).Real(9).Real(2.7);                                  // 4 depth, bredth, wall_height
+  b.Real(20);                                                    // 1 RoofPitch
+  b.Int(3);                                                      // 2 PitchSkilfromWall: wall C
+  b.Int(1);                                                      // 3 BuildingType: Gable, and both roof ends
+  b.Times(4, [](Bytes& x) { x.Bool(false); });                   // 4 SpareBool
+  b.Int(8);                                                      // 5 Region: C
+  b.Int(1000).Int(25);                                           // 6 ARIStrength, ARIServiceability
+  b.Int(2);                                                      // 7 WallAOrientation: E
+  b.Bool(false).Bool(true).Bool(false);                          // 8 different category, Ms, Mt
+  b.Real(2.5).Real(0.85).Real(1.1);                              // 9 TerrainCategory, Ms_entered, Mt_entered
+  b.Times(9, [](Bytes& x) { x.Real(1).Real(3).Real(0.95); });    // 10 arrays
   b.Bool(false).Bool(true).Bool(false).Bool(false).Bool(false);  // 11 PermeableWalls: B
-  b.Int(3).Int(4);                          // 12 Sealed, ratio 6
-  b.Bool(false).Real(0);                    // 13 ElevatedBuilding, ElevatedBuildingHeight
+  b.Int(3).Int(4);                                               // 12 Sealed, ratio 6
+  b.Bool(false).Real(0);                                         // 13 ElevatedBuilding, ElevatedBuildingHeight
   if (tail == Tail::None) return;
-  b.Real(18).Real(25).Real(19).Real(25);    // 14 RoofPitchA..D
-  b.Real(0).Real(0).Real(0.3).Real(0);      //    CantileverA..D
-  b.Real(0.25);                             //    FaciaDepth
+  b.Real(18).Real(25).Real(19).Real(25);          // 14 RoofPitchA..D
+  b.Real(0).Real(0).Real(0.3).Real(0);            //    CantileverA..D
+  b.Real(0.25);                                   //    FaciaDepth
   b.Real(0.45).Real(0.45).Real(0.45).Real(0.45);  // OverhangA..D
-  b.Real(0).Real(0).Real(0).Real(0);        //    ElevatedBuildingHeightAB..DA
-  b.Int(6).Int(6);                          // 15 RoofTypeB, RoofTypeD: Dutch gables
-  b.Real(1.2);                              // 16 SetbackB
-  if (tail == Tail::All) b.Real(1.3);       //    SetbackD
+  b.Real(0).Real(0).Real(0).Real(0);              //    ElevatedBuildingHeightAB..DA
+  b.Int(6).Int(6);                                // 15 RoofTypeB, RoofTypeD: Dutch gables
+  b.Real(1.2);                                    // 16 SetbackB
+  if (tail == Tail::All) b.Real(1.3);             //    SetbackD
 }
 
 // A fixed version-1 record of 1960 bytes.
 struct Version1 {
   const char* mark;
-  const char* kind;  // at 728: "CANOPY", "FREE", anything else
-  std::uint8_t kindByte = 0;  // at 1256, read when the kind text is empty
+  const char* kind;                    // at 728: "CANOPY", "FREE", anything else
+  std::uint8_t kindByte = 0;           // at 1256, read when the kind text is empty
   std::uint8_t descriptionLength = 0;  // 0: the description's own
 };
 
@@ -158,26 +158,26 @@ inline QByteArray Version1Record(const Version1& r) {
   b[0] = 2;  // 0..3 not read; a whole file begins with the integer 1 (tag 2, value 1)
   b[1] = 1;
   for (int i = 0; r.mark[i]; ++i) b[4 + 2 * i] = r.mark[i];  // 4 Mark, UTF-16
-  text(56, "Garage");                                         // 56 Description
+  text(56, "Garage");                                        // 56 Description
   if (r.descriptionLength) b[56] = char(r.descriptionLength);
-  text(157, "first part, ");                                  // 157 Notes, first part
-  text(413, "second part");                                   // 413 Notes, second part
-  real(672, 9);                                               // 672 depth
-  real(680, 6);                                               // 680 bredth
-  real(688, 2.7);                                             // 688 wall_height
-  real(696, 1.0);                                             // 696 area_rat
-  text(728, r.kind);                                          // 728 kind of structure
-  text(739, "Hip");                                           // 739 Roof_type
-  real(768, 3);                                               // 768 Category
-  int32(776, 4);                                              // 776 Zone: region D
-  int32(784, 2);                                              // 784 Int_ConditionComplex: two walls
-  real(800, 1.0);                                             // 800 Topog_Mult
-  real(896, 12);                                              // 896 PitchSideA
-  real(904, 14);                                              // 904 PitchSideC
-  real(912, 7);                                               // 912 PitchSkil
-  int32(936, 0);                                              // 936 WallOrientation: north-east
-  real(1248, 0.95);                                           // 1248 Shielding
-  b[1256] = char(r.kindByte);                                 // 1256 NewBuildingType
+  text(157, "first part, ");   // 157 Notes, first part
+  text(413, "second part");    // 413 Notes, second part
+  real(672, 9);                // 672 depth
+  real(680, 6);                // 680 bredth
+  real(688, 2.7);              // 688 wall_height
+  real(696, 1.0);              // 696 area_rat
+  text(728, r.kind);           // 728 kind of structure
+  text(739, "Hip");            // 739 Roof_type
+  real(768, 3);                // 768 Category
+  int32(776, 4);               // 776 Zone: region D
+  int32(784, 2);               // 784 Int_ConditionComplex: two walls
+  real(800, 1.0);              // 800 Topog_Mult
+  real(896, 12);               // 896 PitchSideA
+  real(904, 14);               // 904 PitchSideC
+  real(912, 7);                // 912 PitchSkil
+  int32(936, 0);               // 936 WallOrientation: north-east
+  real(1248, 0.95);            // 1248 Shielding
+  b[1256] = char(r.kindByte);  // 1256 NewBuildingType
   return b;
 }
 

@@ -49,19 +49,19 @@ TEST_F(LegacyWindFileTest, AVersion1FileOfThreeRecordsBecomesThreeMarksAndVersio
   QByteArray file;
   // An exact "FREE" is a free roof; the kind text is compared exactly, so
   // "canopy" is an enclosed building.
-  for (const wind_legacy_test::Version1& r :
-       {wind_legacy_test::Version1{"W1", ""}, {"W2", "FREE"}, {"W3", "canopy"}})
+  for (const wind_legacy_test::Version1& r : {wind_legacy_test::Version1{"W1", ""}, {"W2", "FREE"}, {"W3", "canopy"}})
     file += wind_legacy_test::Version1Record(r);
   Write(file + QByteArray(100, '\0'));  // what is left of a record is no record
   std::unique_ptr<ViviDaviModelClass> model = Load();
   EXPECT_EQ(Marks(*model), (QStringList{"W1", "W2", "W3"}));
-  const QList<BuildingTypeSet> types = {model->GetWindMember(1)->buildingType(), model->GetWindMember(2)->buildingType(),
+  const QList<BuildingTypeSet> types = {model->GetWindMember(1)->buildingType(),
+                                        model->GetWindMember(2)->buildingType(),
                                         model->GetWindMember(3)->buildingType()};
   EXPECT_EQ(types, (QList<BuildingTypeSet>{bt_Enclosed, bt_Free_Roof, bt_Enclosed}));
   const ViviDaviMemberClass& w1 = *model->GetWindMember(1);
   EXPECT_EQ(w1.description(), QStringLiteral("Garage"));
   EXPECT_EQ(w1.note(), QStringLiteral("first part, second part"));
-  EXPECT_DOUBLE_EQ(w1.buildingData()->length(), 9000);  // 9 m as written, made millimetres
+  EXPECT_DOUBLE_EQ(w1.buildingData()->length(), 9000);       // 9 m as written, made millimetres
   EXPECT_DOUBLE_EQ(w1.buildingData()->totalHeight(), 2700);  // its one storey
   EXPECT_EQ(w1.regionType(), rgt_D);
   EXPECT_EQ(w1.dominantOpeningType(), dot_TwoWalls);
@@ -89,14 +89,14 @@ TEST_F(LegacyWindFileTest, AVersion1KindByteOutsideTheKindsIsAnEnclosedBuilding)
 
 TEST_F(LegacyWindFileTest, AVersion2FileBecomesVersion3AndAnUnknownKindIsEnclosed) {
   Bytes b;
-  b.Int(2).Int(1);                                     // version 2, one record
-  b.Text("V1").Text("old").Text("notes");              // Mark, Description, Notes
-  b.Real(11).Real(7).Real(2.6);                        // depth, bredth, wall_height (m)
-  b.Real(2).Real(0).Real(0).Real(0);                   // area_rat, Z, Bay_spacing, Purlin_spacing
+  b.Int(2).Int(1);                         // version 2, one record
+  b.Text("V1").Text("old").Text("notes");  // Mark, Description, Notes
+  b.Real(11).Real(7).Real(2.6);            // depth, bredth, wall_height (m)
+  b.Real(2).Real(0).Real(0).Real(0);       // area_rat, Z, Bay_spacing, Purlin_spacing
   Old1989 p;
-  p.newBuildingType = 7;                               // no such kind
+  p.newBuildingType = 7;  // no such kind
   wind_legacy_test::Rows1989(b, p);
-  b.Real(39000).Real(39500);                           // DateMarkCreated, DateMarkLastEdited
+  b.Real(39000).Real(39500);  // DateMarkCreated, DateMarkLastEdited
   Write(b.data());
   std::unique_ptr<ViviDaviModelClass> model = Load();
   ASSERT_EQ(Marks(*model), QStringList{"V1"});
@@ -139,7 +139,7 @@ TEST_F(LegacyWindFileTest, A1989RecordGivesItsSettingsAndKeepsItsDates) {
 TEST_F(LegacyWindFileTest, A2002RecordWithoutItsLaterValuesReadsThemAsZero) {
   Bytes b;
   b.Int(3).Int(2);
-  wind_legacy_test::Record2002(b, "E1", Tail::None);  // the next value is the next record's mark
+  wind_legacy_test::Record2002(b, "E1", Tail::None);          // the next value is the next record's mark
   wind_legacy_test::Record2002(b, "E2", Tail::SetbackBOnly);  // the file ends before SetbackD
   Write(b.data());
   std::unique_ptr<ViviDaviModelClass> model = Load();

@@ -85,9 +85,9 @@ TEST_F(MemberResultRecordsTest, AGroupsAlternativesComeBeforeTheNextGroup) {
                 {blt_UpRoof, -0.5, 0.1, 2},
                 {blt_DownRoof, -0.3, 0.3, -1}});
   m.mark->UpdateResultRecords();
-  EXPECT_EQ(Names(), (QStringList{"Free Roof (Wall A)", "Windward Slope (Wall A)", "Windward Slope (Wall A)",
-                                  "Windward Slope (alt) (Wall A)", "Windward Slope (alt) (Wall A)",
-                                  "Leeward Slope (Wall A)"}));
+  EXPECT_EQ(Names(),
+            (QStringList{"Free Roof (Wall A)", "Windward Slope (Wall A)", "Windward Slope (Wall A)",
+                         "Windward Slope (alt) (Wall A)", "Windward Slope (alt) (Wall A)", "Leeward Slope (Wall A)"}));
   const ViviDaviResultRecordClass& alternative = *m.mark->GetresultRecord(5);
   EXPECT_TRUE(alternative.alternative());
   EXPECT_EQ(alternative.coefficient(), 0.1);

@@ -61,7 +61,8 @@ TEST_F(WindLibrariesTest, ALibraryBefore3061HandsItsDefaultModelsToBothCountries
   WriteLibrary(3060);
   std::unique_ptr<ViviDaviModelClass> model = Load();
   for (const char* country : {"Australia/", "NewZealand/"})
-    EXPECT_EQ(ReadFileBytes(shared + QLatin1String(country) + QStringLiteral("R1.3WND")), QByteArray("model")) << country;
+    EXPECT_EQ(ReadFileBytes(shared + QLatin1String(country) + QStringLiteral("R1.3WND")), QByteArray("model"))
+        << country;
   EXPECT_EQ(Groups(mct_NewZealand), QStringList{"Roof"});
   EXPECT_EQ(Groups(mct_Australia), QStringList{"Roof"});
   EXPECT_EQ(model->commonModelCollection()->numberOfModelGroups(), 1);  // the Australian file, the job's
@@ -89,8 +90,8 @@ TEST_F(WindLibrariesTest, OldLibraryMarksBecomeWindModelFilesUnderSafeNames) {
   const QString models = db + QStringLiteral("ViviDaviDefaultModels/");
   ASSERT_TRUE(QFileInfo::exists(models + QStringLiteral("A_B.3WND")));
   EXPECT_EQ(QDir(models).entryList(QDir::Files), QStringList{"A_B.3WND"});
-  std::unique_ptr<ViviDaviModelClass> model = LoadWindModelFile(nullptr, QString(), models, nullptr, nullptr,
-                                                                QStringLiteral("A_B"));
+  std::unique_ptr<ViviDaviModelClass> model =
+      LoadWindModelFile(nullptr, QString(), models, nullptr, nullptr, QStringLiteral("A_B"));
   ASSERT_EQ(model->numberOfMembers(), 1);
   EXPECT_EQ(model->GetWindMember(1)->buildingType(), bt_Free_Wall);
   EXPECT_EQ(model->GetWindMember(1)->description(), QStringLiteral("from A/B"));

@@ -76,9 +76,9 @@ TEST_F(WindModelFileTest, AMarkOfDefaultsWritesNoWindAttribute) {
   for (const char* attribute : {"RegionType", "ARIStrength", "ARIServiceability", "DominantOpeningType",
                                 "OpeningPositionType", "AreaRatioType", "BuildingType"})
     EXPECT_FALSE(mark.contains(QLatin1String(attribute))) << attribute;
-  for (const char* element : {"ViviDaviRoofDataClass", "ViviDaviWallDataClass", "ViviDaviBuildingDataClass",
-                              "ViviDaviTerrainDataClass", "ViviDaviBayCollectionHClass", "ViviDaviBayCollectionVClass"})
-  {
+  for (const char* element :
+       {"ViviDaviRoofDataClass", "ViviDaviWallDataClass", "ViviDaviBuildingDataClass", "ViviDaviTerrainDataClass",
+        "ViviDaviBayCollectionHClass", "ViviDaviBayCollectionVClass"}) {
     const QString tag = StartTag(xml, QLatin1String(element));
     const QString bare = QLatin1Char('<') + QLatin1String(element);
     EXPECT_TRUE(tag == bare + QLatin1Char('>') || tag == bare + QStringLiteral("/>")) << tag.toStdString();
@@ -86,7 +86,8 @@ TEST_F(WindModelFileTest, AMarkOfDefaultsWritesNoWindAttribute) {
   // The other structures are written only when they differ.
   for (const char* element : {"ViviDaviCanopyDataClass", "ViviDaviFreeRoofDataClass", "ViviDaviFreeWallDataClass"})
     EXPECT_FALSE(xml.contains(QLatin1String(element))) << element;
-  EXPECT_TRUE(StartTag(xml, QStringLiteral("ViviDaviBuildingLevelDataClass")).contains(QStringLiteral("Name=\"Ground level\"")));
+  EXPECT_TRUE(StartTag(xml, QStringLiteral("ViviDaviBuildingLevelDataClass"))
+                  .contains(QStringLiteral("Name=\"Ground level\"")));
   EXPECT_EQ(StartTag(xml, QStringLiteral("ViviDaviModelClass")).count(QStringLiteral("VersionNumber=\"3064\"")), 1);
 }
 
@@ -113,7 +114,7 @@ TEST_F(WindModelFileTest, AFileBefore3039HasItsEndWallsExchanged) {
     EXPECT_EQ(b.buildingData()->elevatedHeightDA(), mirrored ? 300 : 0);
     EXPECT_EQ(b.buildingData()->elevatedHeightCD(), mirrored ? 500 : 0);
     EXPECT_EQ(b.buildingData()->length(), 10000);  // lengths as stored
-    EXPECT_EQ(b.dateEdited(), 40000);                 // an upgrade is no edit
+    EXPECT_EQ(b.dateEdited(), 40000);              // an upgrade is no edit
   }
 }
 
@@ -165,7 +166,8 @@ TEST_F(WindModelFileTest, AFileOfMetresWithoutLevelsMakesItsGroundLevelInMillime
   QString text = XmlText(model.SaveToBytes());
   // Files before storeys held the wall height on the building.
   text.replace(QRegularExpression(QStringLiteral("<ViviDaviBuildingLevelDataClass[^>]*/>\\s*")), QString());
-  text.replace(QStringLiteral("<ViviDaviBuildingDataClass "), QStringLiteral("<ViviDaviBuildingDataClass Height=\"2.4\" "));
+  text.replace(QStringLiteral("<ViviDaviBuildingDataClass "),
+               QStringLiteral("<ViviDaviBuildingDataClass Height=\"2.4\" "));
   text.replace(QRegularExpression(QStringLiteral("VersionNumber=\"\\d+\"")), QStringLiteral("VersionNumber=\"3030\""));
   ASSERT_TRUE(wind_test::WriteXml(folder + QStringLiteral("Job.3WND"), text));
   std::unique_ptr<ViviDaviModelClass> back = Load();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ViviDaviCanopyCalculationData.h"
 #include "ViviDaviCalculationData.h"
+#include "ViviDaviCanopyCalculationData.h"
 #include "ViviDaviResultRecord.h"
 #include "WindTestSupport.h"
 

@@ -153,7 +153,8 @@ TEST_F(StructuresTest, AFreeRoofsAreasAndItsAttributes) {
   EXPECT_DOUBLE_EQ(roof.area(), 60);
   roof.setBlockedUnder(false);
   roof.setCladding(ct_Ribs);
-  EXPECT_EQ(AttributesOf(roof), (QStringList{"Cladding=ct_Ribs", "BlockedUnder=0", "CantileverA=500", "CantileverB=1000"}));
+  EXPECT_EQ(AttributesOf(roof),
+            (QStringList{"Cladding=ct_Ribs", "BlockedUnder=0", "CantileverA=500", "CantileverB=1000"}));
   ViviDaviFreeRoofDataClass copy(nullptr);
   roof.PastePropertiesTo(&copy, true);
   EXPECT_EQ(AttributesOf(copy), AttributesOf(roof));
