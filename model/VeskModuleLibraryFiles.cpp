@@ -32,6 +32,20 @@ std::unique_ptr<T> MakeOf(const VeskClassInfo& info, VeskObjectClass* parent) {
   return TakeAs<T>(object);
 }
 
+// Replaces the empty library by the one the file holds, when it holds one
+// of the library's class.
+template <class Library>
+void ReadLibraryFile(const VeskModuleLibraryNames& names, const QString& file, VeskProgressClass* progress,
+                     VeskObjectClass* owner, std::unique_ptr<Library>& library) {
+  StartProgress(progress, QStringLiteral("Loading %1 Common model data").arg(Text(names.module)), 0, 100);
+  std::unique_ptr<VeskObjectClass> root =
+      ReadModuleFileRoot(names.reader, file, progress, owner, fmk_SystemFileNewerVersion, fmk_SystemFileCannotOpen);
+  if (!root || !root->IsA(library->ClassInfo())) return;
+  library = TakeAs<Library>(root);
+  library->RenumberComponents();
+  library->ReSetModified();
+}
+
 // Each country's folder gets the files of the shared folder and each
 // country's group file the library's groups, beside the groups it has. A
 // group file that cannot be read is not written over.
@@ -123,14 +137,7 @@ std::unique_ptr<VeskCommonDataCollectionClass> LoadModuleCommonData(const VeskMo
   QString file = libraryFile;
   if (!QFileInfo::exists(file) && names.olderCommonDataFile) file = databaseFolder + Text(names.olderCommonDataFile);
   if (QFileInfo::exists(file)) {
-    StartProgress(progress, QStringLiteral("Loading %1 Common model data").arg(Text(names.module)), 0, 100);
-    std::unique_ptr<VeskObjectClass> root =
-        ReadModuleFileRoot(names.reader, file, progress, owner, fmk_SystemFileNewerVersion, fmk_SystemFileCannotOpen);
-    if (root && root->IsA(names.commonDataClass())) {
-      library = TakeAs<VeskCommonDataCollectionClass>(root);
-      library->RenumberComponents();
-      library->ReSetModified();
-    }
+    module_library_files::ReadLibraryFile(names, file, progress, owner, library);
   } else {
     try {
       library->LoadFromFile(databaseFolder, progress, settings);
@@ -157,14 +164,7 @@ std::unique_ptr<VeskCommonModelCollectionClass> LoadModuleCommonModelData(const 
   auto collection = module_library_files::MakeOf<VeskCommonModelCollectionClass>(names.modelCollectionClass(), owner);
   const QString file = ModuleCommonModelDataFile(names, databaseFolder, code);
   if (QFileInfo(file).isFile()) {
-    StartProgress(progress, QStringLiteral("Loading %1 Common model data").arg(Text(names.module)), 0, 100);
-    std::unique_ptr<VeskObjectClass> root =
-        ReadModuleFileRoot(names.reader, file, progress, owner, fmk_SystemFileNewerVersion, fmk_SystemFileCannotOpen);
-    if (root && root->IsA(names.modelCollectionClass())) {
-      collection = TakeAs<VeskCommonModelCollectionClass>(root);
-      collection->RenumberComponents();
-      collection->ReSetModified();
-    }
+    module_library_files::ReadLibraryFile(names, file, progress, owner, collection);
   }
   const QString folder = ModuleDefaultModelsFolder(names, databaseFolder, code);
   collection->SetDataPaths(folder, folder, QString());

@@ -67,3 +67,33 @@ QString ViviDaviNextName(const List& list, const QString& text) {
     if (!ViviDaviNameTaken(list, name, static_cast<const VeskObjectClass*>(nullptr))) return name;
   }
 }
+
+// Files a child read back into the owning list of its class: true when it
+// was one (of exactly that class when exact is set).
+template <class T>
+bool ViviDaviTakeChild(VeskOwningList<T>& list, std::unique_ptr<VeskObjectClass>& child, VeskObjectClass* owner,
+                       bool exact = false) {
+  if (!child) return false;
+  if (exact ? &child->ClassInfo() != &T::StaticClassInfo() : !child->IsA(T::StaticClassInfo())) return false;
+  child->setParent(owner);
+  list.Add(TakeAs<T>(child))->setNumber(list.count());
+  return true;
+}
+// The snapshots of a list's items, in list order.
+template <class T>
+void ViviDaviSaveItems(const VeskOwningList<T>& list, VeskMemoryStream& stream) {
+  for (const auto& item : list) item->SaveIt(stream);
+}
+// The items numbered 1 to n in list order.
+template <class T>
+void ViviDaviNumberItems(const VeskOwningList<T>& list) {
+  int i = 0;
+  for (const auto& item : list) item->setNumber(++i);
+}
+// A whole record copied onto another object's, which keeps its size field.
+template <class R>
+void ViviDaviCopyRecord(R& target, const R& source) {
+  const std::int32_t size = target.recordSize;
+  target = source;
+  target.recordSize = size;
+}

@@ -10,6 +10,13 @@ QString ViviDaviRangeMessage(const QString& text, double minimum, int minimumDec
          FormatFloatDecimals(maximumDecimals, maximumDecimals, maximum, 0) + QStringLiteral(".");
 }
 
+QString ViviDaviFirstRangeMessage(std::initializer_list<ViviDaviRange> ranges) {
+  for (const ViviDaviRange& r : ranges)
+    if (r.applies && ViviDaviOutside(r.value, r.minimum, r.maximum))
+      return ViviDaviRangeMessage(QString::fromLatin1(r.text), r.minimum, r.minimumDecimals, r.maximum, 0);
+  return QString();
+}
+
 bool ViviDaviValidationFailed(const QString& message, bool showError) {
   if (showError) ShowMessageNoDimmer(message);
   RegisterInputWarning(icc_CalculationHalted);

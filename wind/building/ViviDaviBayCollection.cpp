@@ -82,8 +82,7 @@ void ViviDaviBayCollectionClass::CreateLists() {
 
 void ViviDaviBayCollectionClass::RenumberComponents() {
   VeskObjectClass::RenumberComponents();
-  int i = 0;
-  for (const auto& bay : p_BayList) bay->setNumber(++i);
+  ViviDaviNumberItems(p_BayList);
 }
 
 void ViviDaviBayCollectionClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
@@ -98,17 +97,12 @@ void ViviDaviBayCollectionClass::PastePropertiesTo(VeskObjectClass* target, bool
 }
 
 void ViviDaviBayCollectionClass::SaveItObjects(VeskMemoryStream& stream) {
-  for (const auto& bay : p_BayList) bay->SaveIt(stream);
+  ViviDaviSaveItems(p_BayList, stream);
   VeskObjectClass::SaveItObjects(stream);
 }
 
 void ViviDaviBayCollectionClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (child && child->IsA(ViviDaviBayClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_BayList.Add(TakeAs<ViviDaviBayClass>(child))->setNumber(p_BayList.count());
-  } else {
-    VeskObjectClass::RestoreObject(std::move(child));
-  }
+  if (!ViviDaviTakeChild(p_BayList, child, this)) VeskObjectClass::RestoreObject(std::move(child));
 }
 
 void ViviDaviBayCollectionClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {

@@ -59,34 +59,19 @@ void ViviDaviBuildingDataClass::RemoveLevelData(ViviDaviBuildingLevelDataClass* 
 }
 
 bool ViviDaviBuildingDataClass::Validate(bool showError) const {
-  struct Range {
-    double value;
-    const char* text;
-    double minimum;
-    int minimumDecimals;
-    double maximum;
-  };
-  const Range ranges[] = {
+  // The raised floor's heights count only for a raised floor.
+  const bool raised = elevated();
+  const QString message = ViviDaviFirstRangeMessage({
       {length(), "The value for Length must be between ", 100, 2, 200000},
       {width(), "The value for Width must be between ", 100, 2, 100000},
       {totalHeight(), "The total Building Height must be between ", 1000, 0, 500000},
       {faciaDepth(), "The value for Facia Depth must be between ", 0, 0, 5000},
-  };
-  for (const Range& r : ranges)
-    if (ViviDaviOutside(r.value, r.minimum, r.maximum))
-      return ViviDaviValidationFailed(
-          ViviDaviRangeMessage(QString::fromLatin1(r.text), r.minimum, r.minimumDecimals, r.maximum, 0), showError);
-  if (!elevated()) return true;
-  const std::pair<double, const char*> corners[] = {
-      {elevatedHeightAB(), "AB"}, {elevatedHeightBC(), "BC"}, {elevatedHeightCD(), "CD"}, {elevatedHeightDA(), "DA"}};
-  for (const auto& [height, corner] : corners)
-    if (ViviDaviOutside(height, 0, 10000))
-      return ViviDaviValidationFailed(
-          ViviDaviRangeMessage(
-              QStringLiteral("The value for Elevated Height %1 must be between ").arg(QLatin1String(corner)), 0, 0,
-              10000, 0),
-          showError);
-  return true;
+      {elevatedHeightAB(), "The value for Elevated Height AB must be between ", 0, 0, 10000, raised},
+      {elevatedHeightBC(), "The value for Elevated Height BC must be between ", 0, 0, 10000, raised},
+      {elevatedHeightCD(), "The value for Elevated Height CD must be between ", 0, 0, 10000, raised},
+      {elevatedHeightDA(), "The value for Elevated Height DA must be between ", 0, 0, 10000, raised},
+  });
+  return message.isEmpty() || ViviDaviValidationFailed(message, showError);
 }
 
 void ViviDaviBuildingDataClass::SetPropertiesFromRecord(const TWindInputData& record) {
@@ -112,8 +97,7 @@ void ViviDaviBuildingDataClass::CreateLists() {
 
 void ViviDaviBuildingDataClass::RenumberComponents() {
   VeskObjectClass::RenumberComponents();
-  int i = 0;
-  for (const auto& level : p_LevelList) level->setNumber(++i);
+  ViviDaviNumberItems(p_LevelList);
 }
 
 void ViviDaviBuildingDataClass::FixUp() {
@@ -150,17 +134,12 @@ void ViviDaviBuildingDataClass::PastePropertiesTo(VeskObjectClass* target, bool 
 VIVIDAVI_SNAPSHOT(ViviDaviBuildingDataClass, VeskObjectClass, buildingData)
 
 void ViviDaviBuildingDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  for (const auto& level : p_LevelList) level->SaveIt(stream);
+  ViviDaviSaveItems(p_LevelList, stream);
   VeskObjectClass::SaveItObjects(stream);
 }
 
 void ViviDaviBuildingDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (child && child->IsA(ViviDaviBuildingLevelDataClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_LevelList.Add(TakeAs<ViviDaviBuildingLevelDataClass>(child))->setNumber(p_LevelList.count());
-  } else {
-    VeskObjectClass::RestoreObject(std::move(child));
-  }
+  if (!ViviDaviTakeChild(p_LevelList, child, this)) VeskObjectClass::RestoreObject(std::move(child));
 }
 
 void ViviDaviBuildingDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {

@@ -57,40 +57,29 @@ void ViviDaviRoofDataClass::SetWallPermeable(int ind) {
 }
 
 bool ViviDaviRoofDataClass::Validate(bool showError) const {
-  const bool skillionB = roofBType() == rt_Skillion;
-  const bool skillionD = roofDType() == rt_Skillion;
-  struct Check {
-    bool applies;
-    double value;
-    const char* text;
-    double maximum;
-  };
   const ViviDaviWallDataClass& a = *WallAData();
   const ViviDaviWallDataClass& b = *WallBData();
   const ViviDaviWallDataClass& c = *WallCData();
   const ViviDaviWallDataClass& d = *WallDData();
+  // Only the pitches the roof ends use, and set-backs of a Dutch gable.
   const bool dutchGable = roofDType() == rt_D_Gable;
-  const Check checks[] = {
-      {!skillionB, a.pitch(), "The value for Pitch from wall A must be between ", 60},
-      {!skillionD, c.pitch(), "The value for Pitch from wall C must be between ", 60},
-      {roofBType() == rt_Hip, b.pitch(), "The value for Pitch from wall B must be between ", 60},
-      {roofDType() == rt_Hip, d.pitch(), "The value for Pitch from wall D must be between ", 60},
-      {true, a.cantilever(), "The value for Cantilever from wall A must be between ", 10000},
-      {true, b.cantilever(), "The value for Cantilever from wall B must be between ", 10000},
-      {true, c.cantilever(), "The value for Cantilever from wall C must be between ", 10000},
-      {true, d.cantilever(), "The value for Cantilever from wall D must be between ", 10000},
-      {true, a.overhang(), "The value for Overhang from wall A must be between ", 10000},
-      {true, b.overhang(), "The value for Overhang from wall B must be between ", 10000},
-      {true, c.overhang(), "The value for Overhang from wall C must be between ", 10000},
-      {true, d.overhang(), "The value for Overhang from wall D must be between ", 10000},
-      {dutchGable, b.setBack(), "The value for Setback from wall B must be between ", 10000},
-      {dutchGable, d.setBack(), "The value for Setback from wall D must be between ", 10000},
-  };
-  for (const Check& check : checks)
-    if (check.applies && ViviDaviOutside(check.value, 0, check.maximum))
-      return ViviDaviValidationFailed(ViviDaviRangeMessage(QString::fromLatin1(check.text), 0, 0, check.maximum, 0),
-                                      showError);
-  return true;
+  const QString message = ViviDaviFirstRangeMessage({
+      {a.pitch(), "The value for Pitch from wall A must be between ", 0, 0, 60, roofBType() != rt_Skillion},
+      {c.pitch(), "The value for Pitch from wall C must be between ", 0, 0, 60, roofDType() != rt_Skillion},
+      {b.pitch(), "The value for Pitch from wall B must be between ", 0, 0, 60, roofBType() == rt_Hip},
+      {d.pitch(), "The value for Pitch from wall D must be between ", 0, 0, 60, roofDType() == rt_Hip},
+      {a.cantilever(), "The value for Cantilever from wall A must be between ", 0, 0, 10000},
+      {b.cantilever(), "The value for Cantilever from wall B must be between ", 0, 0, 10000},
+      {c.cantilever(), "The value for Cantilever from wall C must be between ", 0, 0, 10000},
+      {d.cantilever(), "The value for Cantilever from wall D must be between ", 0, 0, 10000},
+      {a.overhang(), "The value for Overhang from wall A must be between ", 0, 0, 10000},
+      {b.overhang(), "The value for Overhang from wall B must be between ", 0, 0, 10000},
+      {c.overhang(), "The value for Overhang from wall C must be between ", 0, 0, 10000},
+      {d.overhang(), "The value for Overhang from wall D must be between ", 0, 0, 10000},
+      {b.setBack(), "The value for Setback from wall B must be between ", 0, 0, 10000, dutchGable},
+      {d.setBack(), "The value for Setback from wall D must be between ", 0, 0, 10000, dutchGable},
+  });
+  return message.isEmpty() || ViviDaviValidationFailed(message, showError);
 }
 
 namespace wind_roof {

@@ -195,8 +195,8 @@ void ViviDaviMemberClass::SaveItObjects(VeskMemoryStream& stream) {
   p_FreeWallData->SaveIt(stream);
   p_BayCollectionH->SaveIt(stream);
   p_BayCollectionV->SaveIt(stream);
-  for (const auto& data : p_CalculationDataList) data->SaveIt(stream);
-  for (const auto& record : p_ResultRecordList) record->SaveIt(stream);
+  ViviDaviSaveItems(p_CalculationDataList, stream);
+  ViviDaviSaveItems(p_ResultRecordList, stream);
   VeskMemberClass::SaveItObjects(stream);
 }
 
@@ -219,15 +219,9 @@ void ViviDaviMemberClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) 
       Replace(child, p_FreeWallData, this) || Replace(child, p_BayCollectionH, this) ||
       Replace(child, p_BayCollectionV, this))
     return;
-  if (child->IsA(ViviDaviCalculationDataClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_CalculationDataList.Add(TakeAs<ViviDaviCalculationDataClass>(child))->setNumber(p_CalculationDataList.count());
-  } else if (child->IsA(ViviDaviResultRecordClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_ResultRecordList.Add(TakeAs<ViviDaviResultRecordClass>(child))->setNumber(p_ResultRecordList.count());
-  } else {
-    VeskMemberClass::RestoreObject(std::move(child));
-  }
+  if (ViviDaviTakeChild(p_CalculationDataList, child, this) || ViviDaviTakeChild(p_ResultRecordList, child, this))
+    return;
+  VeskMemberClass::RestoreObject(std::move(child));
 }
 
 VIVIDAVI_SNAPSHOT(ViviDaviMemberClass, VeskMemberClass, windData)
@@ -253,8 +247,7 @@ void ViviDaviMemberClass::RenumberComponents() {
     data->setNumber(++i);
     data->RenumberComponents();
   }
-  i = 0;
-  for (const auto& record : p_ResultRecordList) record->setNumber(++i);
+  ViviDaviNumberItems(p_ResultRecordList);
   p_BuildingData->RenumberComponents();
   p_TerrainData->RenumberComponents();
   p_BayCollectionH->RenumberComponents();

@@ -31,9 +31,7 @@ void ViviDaviCalculationRecordClass::PastePropertiesTo(VeskObjectClass* target, 
   VeskObjectClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<ViviDaviCalculationRecordClass*>(target);
   if (!t) return;
-  const std::int32_t size = t->recordData.recordSize;
-  t->recordData = recordData;
-  t->recordData.recordSize = size;
+  ViviDaviCopyRecord(t->recordData, recordData);
 }
 
 VIVIDAVI_SNAPSHOT(ViviDaviCalculationRecordClass, VeskObjectClass, recordData)

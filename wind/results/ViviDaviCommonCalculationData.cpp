@@ -1,5 +1,7 @@
 #include "ViviDaviCommonCalculationData.h"
 
+#include "ViviDaviStore.h"
+
 VESK_CLASS_IMPL(ViviDaviCommonCalculationDataClass, VeskObjectClass)
 
 ViviDaviCalculationRecordClass* ViviDaviCommonCalculationDataClass::CreateAndAddCalculationRecord() {
@@ -19,20 +21,14 @@ void ViviDaviCommonCalculationDataClass::CreateLists() {
 
 void ViviDaviCommonCalculationDataClass::RenumberComponents() {
   VeskObjectClass::RenumberComponents();
-  int i = 0;
-  for (const auto& record : p_RecordList) record->setNumber(++i);
+  ViviDaviNumberItems(p_RecordList);
 }
 
 void ViviDaviCommonCalculationDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  for (const auto& record : p_RecordList) record->SaveIt(stream);
+  ViviDaviSaveItems(p_RecordList, stream);
   VeskObjectClass::SaveItObjects(stream);
 }
 
 void ViviDaviCommonCalculationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (child && child->IsA(ViviDaviCalculationRecordClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_RecordList.Add(TakeAs<ViviDaviCalculationRecordClass>(child))->setNumber(p_RecordList.count());
-  } else {
-    VeskObjectClass::RestoreObject(std::move(child));
-  }
+  if (!ViviDaviTakeChild(p_RecordList, child, this)) VeskObjectClass::RestoreObject(std::move(child));
 }

@@ -8,9 +8,7 @@ void ViviDaviResultRecordClass::PastePropertiesTo(VeskObjectClass* target, bool 
   VeskObjectClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<ViviDaviResultRecordClass*>(target);
   if (!t) return;
-  const std::int32_t size = t->resultData.recordSize;
-  t->resultData = resultData;
-  t->resultData.recordSize = size;
+  ViviDaviCopyRecord(t->resultData, resultData);
 }
 
 VIVIDAVI_SNAPSHOT(ViviDaviResultRecordClass, VeskObjectClass, resultData)

@@ -100,8 +100,7 @@ void ViviDaviTerrainDataClass::SetPropertiesFromRecord(const TWindInputData& rec
 
 void ViviDaviTerrainDataClass::RenumberComponents() {
   ViviDaviDirectionDataClass::RenumberComponents();
-  int i = 0;
-  for (const auto& entry : p_DirectionList) entry->setNumber(++i);
+  ViviDaviNumberItems(p_DirectionList);
 }
 
 void ViviDaviTerrainDataClass::FixUp() {
@@ -126,19 +125,15 @@ void ViviDaviTerrainDataClass::PastePropertiesTo(VeskObjectClass* target, bool c
 VIVIDAVI_SNAPSHOT(ViviDaviTerrainDataClass, ViviDaviDirectionDataClass, terrainData)
 
 void ViviDaviTerrainDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  for (const auto& entry : p_DirectionList) entry->SaveIt(stream);
+  ViviDaviSaveItems(p_DirectionList, stream);
   ViviDaviDirectionDataClass::SaveItObjects(stream);
 }
 
 void ViviDaviTerrainDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   // The terrain's own class derives from the entry's: only entries proper
   // join the list.
-  if (child && &child->ClassInfo() == &ViviDaviDirectionDataClass::StaticClassInfo()) {
-    child->setParent(this);
-    p_DirectionList.Add(TakeAs<ViviDaviDirectionDataClass>(child))->setNumber(p_DirectionList.count());
-  } else {
+  if (!ViviDaviTakeChild(p_DirectionList, child, this, true))
     ViviDaviDirectionDataClass::RestoreObject(std::move(child));
-  }
 }
 
 void ViviDaviTerrainDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {

@@ -39,19 +39,13 @@ double ViviDaviFreeRoofDataClass::RoofSurfaceArea() const {
 
 bool ViviDaviFreeRoofDataClass::Validate(QObject* owner, const VeskDimmerSettings* systemData, bool showError) const {
   auto failed = [&](const QString& message) { return ViviDaviValidationFailed(message, showError, owner, systemData); };
-  struct Range {
-    double value;
-    const char* text;
-    double minimum;
-    double maximum;
-  };
-  const Range ranges[] = {{length(), "The value for Free Roof Length must be between ", 100, 100000},
-                          {height(), "The value for Free Roof Height must be between ", 100, 10000},
-                          {width(), "The value for Free Roof Width must be between ", 100, 100000},
-                          {pitch(), "The value for Free Roof Pitch must be between ", 0, 60}};
-  for (const Range& r : ranges)
-    if (ViviDaviOutside(r.value, r.minimum, r.maximum))
-      return failed(ViviDaviRangeMessage(QString::fromLatin1(r.text), r.minimum, 0, r.maximum, 0));
+  const QString ranged = ViviDaviFirstRangeMessage({
+      {length(), "The value for Free Roof Length must be between ", 100, 0, 100000},
+      {height(), "The value for Free Roof Height must be between ", 100, 0, 10000},
+      {width(), "The value for Free Roof Width must be between ", 100, 0, 100000},
+      {pitch(), "The value for Free Roof Pitch must be between ", 0, 0, 60},
+  });
+  if (!ranged.isEmpty()) return failed(ranged);
   // The roof's drop over its run at the pitch must leave part of the height.
   double run = 0, drop = 0;
   QString text, ending = QStringLiteral("deg.");

@@ -12,24 +12,13 @@ void ViviDaviFreeWallDataClass::setHeightAboveGround(double value) {
 }
 
 bool ViviDaviFreeWallDataClass::Validate(bool showError) const {
-  struct Range {
-    double value;
-    const char* text;
-    double minimum;
-    int minimumDecimals;
-    double maximum;
-  };
-  const Range ranges[] = {
+  const QString message = ViviDaviFirstRangeMessage({
       {length(), "The value for Free Wall Length must be between ", 1000, 0, 100000},
       {height(), "The value for Free Wall Height must be between ", 200, 2, 10000},
       {solidity(), "The value for Free Wall Solidity must be between ", 0, 2, 1},
       {heightAboveGround(), "The value for Free Wall Height Above Ground must be between ", 0, 2, 100000},
-  };
-  for (const Range& r : ranges)
-    if (ViviDaviOutside(r.value, r.minimum, r.maximum))
-      return ViviDaviValidationFailed(
-          ViviDaviRangeMessage(QString::fromLatin1(r.text), r.minimum, r.minimumDecimals, r.maximum, 0), showError);
-  return true;
+  });
+  return message.isEmpty() || ViviDaviValidationFailed(message, showError);
 }
 
 bool ViviDaviFreeWallDataClass::hasChanged() const {
