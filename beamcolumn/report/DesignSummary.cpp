@@ -532,9 +532,7 @@ void DrawCompDesignSummary(TReportCursor& rc, const TVeskRect& area, int axis, c
   };
   const QString what = m.isColumn ? QStringLiteral("Column") : QStringLiteral("Beam");
   if (!m.calculated) {
-    DrawTextWithStyle(rc, what + QStringLiteral(" not yet analysed about the ") +
-                              (axis == 1 ? QStringLiteral("Y-Y") : QStringLiteral("X-X")) + QStringLiteral(" axis"),
-                      kStyleBold);
+    DrawTextWithStyle(rc, NotAnalysedText(m.isColumn, axis == 1), kStyleBold);
     DrawBlankReportLine(rc);
     return finish();
   }

@@ -9,6 +9,7 @@
 #include "ActionDistribution.h"
 #include "AxisCheckPoints.h"
 #include "CalcReaction.h"
+#include "CompCheckVerdict.h"
 #include "ConcreteCheckText.h"
 #include "ConcreteSectionText.h"
 #include "LoadDistributionText.h"
@@ -516,4 +517,20 @@ void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxi
     if (k < last) StartNextReportPage(run);
   }
   sd.UseMinimumScale = useMinimumScale;
+}
+
+void PrintCompNotCalculatedPage(TReportRun& run, VeskCompMemberClass& member, const QString& reason) {
+  TVeskCanvas& canvas = *run.canvas;
+  TReportCanvasState keep(canvas);
+  QFont font = canvas.font();
+  if (run.settings->systemFont()) run.settings->systemFont()->PasteDataTo(font);
+  canvas.setFont(font);
+  TVeskRect page;
+  DrawReportPageBorder(run, page);
+  TReportCursor rc(canvas);
+  const int left = page.Left + PageLetterWidth(canvas), top = page.Top + PageLineHeight(canvas);
+  rc.rect.Create(left, top, left, top);
+  rc.rect.p_Tab = 0;
+  MarkLine(rc, member, false);
+  DrawCompVerdict(rc, *run.settings, member, QString(), false, reason);
 }

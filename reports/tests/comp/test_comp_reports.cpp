@@ -198,8 +198,11 @@ TEST_F(CompReportsTest, TheLoadingConditionsListTheVariablesAndUDListsTheLoadsUs
   EXPECT_FALSE(page.contains(QStringLiteral("Total=0.00kN"))) << pdf.texts[0].toStdString();
 }
 
-TEST_F(CompReportsTest, AMemberWithoutResultsIsPassedOver) {
+// A member that cannot be calculated is not passed over: it has a page of
+// its own that says so and why, and the contents list it as not calculated.
+TEST_F(CompReportsTest, AMemberThatCannotBeCalculatedGetsAPageSayingSo) {
   settings.systemData.PrintingJobSummary = true;  // as from the print window: the chosen marks
+  settings.systemData.PrintSummaryFirst = true;
   VeskCompMemberClass* idle = job.AddBeam(QStringLiteral("N1"), QStringLiteral("4000"), 10);
   idle->setCurrPrintToComps(true);
   idle->setAnalyseLoadsOnly(false);
@@ -207,10 +210,21 @@ TEST_F(CompReportsTest, AMemberWithoutResultsIsPassedOver) {
   // No span material: nothing can be designed.
   idle->materialData()->setSpanMaterialType(smt_Steel);
   AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
-  ASSERT_TRUE(PrintJob());
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  EXPECT_FALSE(PrintJob());
   const PdfPages pdf = ReadPdf(PdfPath());
-  ASSERT_EQ(pdf.texts.size(), 1);
-  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("Mark:B1")));
+  ASSERT_EQ(pdf.texts.size(), 3);
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("B1-BeamB1")));
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("N1-BeamN1-notcalculated"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(Flat(pdf.texts[1]).contains(QStringLiteral("Mark:B1")));
+  const QString page = Flat(pdf.texts[2]);
+  EXPECT_TRUE(page.contains(QStringLiteral("Mark:N1"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("BeamnotyetanalysedabouttheX-Xaxis")));
+  EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notcalculated-"))) << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
+  // One message after the print names the member and its reason.
+  ASSERT_EQ(messages.dialogs().size(), 1);
+  EXPECT_TRUE(messages.dialogs()[0].contains(QStringLiteral("N1: "))) << messages.dialogs()[0].toStdString();
 }
 
 // A point 1000 along a member pitched 30 degrees lies cos 30 x 1000 =
