@@ -235,8 +235,10 @@ QString GetAppliedCombinationHeading(LoadAxisTypeSet axis, const VeskCompMemberC
   const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
   const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
   const VeskCompLoadCombinationDataClass* c = cases ? cases->GetLoadCombination(combination) : nullptr;
-  if (!c || !c->appliedAxis() || !member.LCFactorsCollection()) return QString();
-  return member.LCFactorsCollection()->GetCombinedHeading(combination);
+  if (!c || !c->appliedAxis()) return QString();
+  const QString heading =
+      member.LCFactorsCollection() ? member.LCFactorsCollection()->GetCombinedHeading(combination) : QString();
+  return heading.isEmpty() ? CombinationHeading(member, axis, combination) : heading;
 }
 
 QString CombinationHeading(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination) {

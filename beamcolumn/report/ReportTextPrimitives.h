@@ -112,8 +112,9 @@ void DrawTextLineWithStyle(TReportCursor& rc, const VeskDrawTextClass& item, int
 void DrawTextWithStyle(TReportCursor& rc, const QString& text, int styles, const QString& alignment = QString());
 // "Estimated Change in o/a length  = ..." after a blank line.
 void DrawLengthChangeLine(TReportCursor& rc, int combination, bool show, const VeskCompCalculationDataClass& data);
-// The combined heading of an applied combination of the axis, else empty;
-// an index outside 1..15 reads combination 1.
+// The combined heading of an applied combination of the axis (else its
+// CombinationHeading), empty when it is not applied; an index outside 1..15
+// reads combination 1.
 QString GetAppliedCombinationHeading(LoadAxisTypeSet axis, const VeskCompMemberClass& member, int combination);
 QString GetRestraintSegmentHeading(const VeskCompMemberClass& member);
 // The heading a page names a combination of the axis by: the combined

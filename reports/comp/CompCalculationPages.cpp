@@ -262,7 +262,7 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
   auto& sd = p.settings.systemData;
   if (p.run.progress && !measuring)
     p.run.progress->WriteStatusLabel(
-        QStringLiteral("Load combination : ") + p.member.GetCombinedHeading(p.combination, p.axis), 3);
+        QStringLiteral("Load combination : ") + CombinationHeading(p.member, p.axis, p.combination), 3);
   MarkLine(rc, p.member, false);
   deepest = rc.rect.Top;
   const SpanMaterialTypeSet material =
@@ -296,14 +296,14 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
 
   // The combination line: maroon, three points larger.
   const TColor maroon = ReportColour(p.settings, kReportMaroon);
-  const QString heading = p.member.GetCombinedHeading(p.combination, p.axis);
+  const QString heading = CombinationHeading(p.member, p.axis, p.combination);
   if (p.combination == p.critical) {
     DrawLarger(rc, QStringLiteral("Load Combination is ") + heading + QStringLiteral(" (Critical)"), 3, kStyleBold,
                maroon);
   } else {
     DrawLarger(rc, QStringLiteral("Load Combination is ") + heading, 3, kStyleBold, maroon);
     DrawReportLine(rc, QStringLiteral("Critical Load Combination is ") +
-                           p.member.GetCombinedHeading(p.critical, p.axis));
+                           CombinationHeading(p.member, p.axis, p.critical));
   }
   const int columnStart = rc.rect.Top;
   if (!sd.ShowCritical) {

@@ -12,6 +12,8 @@
 #include "CalculationCombinationData.h"
 #include "CombinationReactionData.h"
 #include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
@@ -225,6 +227,29 @@ TEST_F(CompReportsTest, AMemberThatCannotBeCalculatedGetsAPageSayingSo) {
   // One message after the print names the member and its reason.
   ASSERT_EQ(messages.dialogs().size(), 1);
   EXPECT_TRUE(messages.dialogs()[0].contains(QStringLiteral("N1: "))) << messages.dialogs()[0].toStdString();
+}
+
+// A combination named after two headings ("DL+BC2"), a name no heading
+// carries: the page names it by that name, never "Load Combination is  (Critical)".
+TEST_F(CompReportsTest, TheCalculationPageNamesATwoHeadingCombination) {
+  settings.systemData.PrintingJobSummary = true;
+  for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(i == 1);
+  VeskCompMemberClass* b1 = job.Beam(1);
+  const int critical = b1->calculationDataX()->criticalComb();
+  ASSERT_GT(critical, 0);
+  for (VeskCompLoadCaseCollectionClass* cases : {b1->LCCollectionX(), b1->calculationDataX()->LCCollection()})
+    cases->GetLoadCombination(critical)->setName(QStringLiteral("DL+BC2"));
+  // The window's current mark prints its results as they stand.
+  job.comp->setCurrentMember(b1);
+  b1->setCalculated(true);
+  b1->setCalculationStatus(cst_CalculationPass);
+  ASSERT_TRUE(b1->GetCombinedHeading(critical, lat_XAxis).isEmpty());
+  AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
+  ASSERT_TRUE(PrintJob());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 1);
+  const QString page = Flat(pdf.texts[0]);
+  EXPECT_TRUE(page.contains(QStringLiteral("LoadCombinationisDL+BC2(Critical)"))) << pdf.texts[0].toStdString();
 }
 
 // A point 1000 along a member pitched 30 degrees lies cos 30 x 1000 =
