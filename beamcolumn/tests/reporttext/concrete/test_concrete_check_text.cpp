@@ -97,10 +97,12 @@ TEST_F(ConcreteCheckTextTest, SectionBlockOfTheSpan) {
   ASSERT_TRUE(p);
   WriteConcreteSectionProperties(rc, *beam->member, settings, p);
   // 600 x 300: CSA 180,000 mm2; Ixx = 300 x 600^3 / 12 = 5400 x 10^6 mm4;
-  // Zxx = 300 x 600^2 / 6 = 18,000 x 10^3 mm3; f'c 32 MPa.
-  for (const char* line : {"(Primary section)", "CSA = 180000", "Ixx = 5400", "Zxx = 18000", "Fy = 32",
-                           " x 103 mm4", " x 109 mm6"})
+  // Zxx = 300 x 600^2 / 6 = 18,000 x 10^3 mm3; f'c 32 MPa (N32), never
+  // read as a yield stress; no torsion or warping constant for concrete.
+  for (const char* line : {"(Primary section)", "CSA = 180000", "Ixx = 5400", "Zxx = 18000", "f'c = 32"})
     EXPECT_TRUE(Has(QString::fromUtf8(line))) << line << "\n" << All();
+  for (const char* line : {"Fy = ", "J = ", "Iw = ", " x 109 mm6"})
+    EXPECT_FALSE(Has(QString::fromUtf8(line))) << line << "\n" << All();
   EXPECT_GT(rc.rect.Bottom, 100);
 }
 
