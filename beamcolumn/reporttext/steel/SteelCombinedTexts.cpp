@@ -70,7 +70,7 @@ void HotRolledShearBending(TReportCursor& rc, const CalcTextContext& ctx, const 
     DrawReportLine(rc, QStringLiteral("                     so, V\u00C8v\u00C8 = ") + Dp(2, Vb) + QStringLiteral("kN"), kColumn);
   }
   if (C.LSB_V_oVs < 900)
-    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V^*^/ ") + Dp(1, s.PhiShear) + QStringLiteral("*V\u00C8v\u00C8 = ") +
+    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V^*^/(") + Dp(1, s.PhiShear) + QStringLiteral(" x V\u00C8v\u00C8) = ") +
                            Dp(2, std::fabs(C.LSB_V_oVs)), kAligned, kSymbolFont);
   ctx.Verdict(rc, R);
 }

@@ -154,7 +154,7 @@ TEST_F(CompSummaryTest, AMemberWithResultsAboutBothAxesStartsANewPage) {
 // which fill the rest of the page: the next member starts a new page.
 TEST_F(CompSummaryTest, WideTextSendsTheDiagramsBelowIt) {
   // One word, so the text cannot wrap it.
-  job.Beam(1)->setDescription(QStringLiteral("Beam_B1_carrying_the_first_floor_balcony_edge_and_stair_landing"));
+  job.Beam(1)->setDescription(QStringLiteral("Beam_B1_carrying_the_first_floor_balcony_edge_and_the_stair_landing_of_the_east_wing"));
   ASSERT_TRUE(PrintSummary());
   const PdfPages pdf = ReadPdf(PdfPath());
   EXPECT_EQ(PageOf(pdf, QStringLiteral("B1")), 0);
