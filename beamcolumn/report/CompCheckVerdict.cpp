@@ -108,6 +108,15 @@ std::vector<CompCheckResult> GatherCompFailedChecks(const VeskCompMemberClass& m
   return failed;
 }
 
+std::vector<CompCheckResult> GatherCompCheckResults(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+  std::vector<CompCheckResult> worst;
+  if (!member.calculated()) return worst;
+  comp_check_verdict::WorstOfAxis(member, axis, worst);
+  std::stable_sort(worst.begin(), worst.end(),
+                   [](const CompCheckResult& a, const CompCheckResult& b) { return a.ratio > b.ratio; });
+  return worst;
+}
+
 QString CompCheckResultText(const VeskCompMemberClass& member, const CompCheckResult& check,
                             const VeskSystemDataClass& settings) {
   QString text = ActionTypeName(check.type);
@@ -168,4 +177,22 @@ void DrawCompVerdict(TReportCursor& rc, const VeskSystemDataClass& settings, con
   if (notMade.isEmpty()) return;
   VerdictLine(rc, QStringLiteral("CAUTION : not fully checked - these checks were not made:"), 0, kStyleBold, red);
   for (const QString& s : notMade) VerdictLine(rc, QStringLiteral("    ") + s, 0, 0, red);
+}
+
+void DrawCompGoverningChecks(TReportCursor& rc, const VeskSystemDataClass& settings, const VeskCompMemberClass& member,
+                             LoadAxisTypeSet axis) {
+  using namespace comp_check_verdict;
+  const std::vector<CompCheckResult> results = GatherCompCheckResults(member, axis);
+  if (results.empty()) return;
+  const double limit = Limit(member);
+  const TColor red = ReportColour(settings, kReportRed);
+  const TColor normal = rc.canvas.fontColor();
+  const CompCheckResult& governing = results.front();
+  VerdictLine(rc, QStringLiteral("Governing check : ") + CompCheckResultText(member, governing, settings), 0, kStyleBold,
+              governing.ratio > limit ? red : normal);
+  for (size_t i = 1; i < results.size(); ++i)
+    if (results[i].ratio > limit)
+      VerdictLine(rc, QStringLiteral("Also fails : ") + CompCheckResultText(member, results[i], settings), 0, kStyleBold,
+                  red);
+  DrawBlankReportLine(rc);
 }

@@ -27,6 +27,13 @@ struct CompCheckResult {
 // without a ratio above the limit (a span/deflection ratio below its limit)
 // gives its kind with the worst ratio found.
 std::vector<CompCheckResult> GatherCompFailedChecks(const VeskCompMemberClass& member);
+// Every check kind of one axis with its worst f/F, the worst first.
+std::vector<CompCheckResult> GatherCompCheckResults(const VeskCompMemberClass& member, LoadAxisTypeSet axis);
+// The lines a critical combination's page opens its checks with: the
+// governing check of the axis and every other check that fails, whatever
+// combination it fails under, so that none is missing from the page.
+void DrawCompGoverningChecks(TReportCursor& rc, const VeskSystemDataClass& settings, const VeskCompMemberClass& member,
+                             LoadAxisTypeSet axis);
 // "Moment f/F = 1.13 from DL" (" about Y-Y" for the Y axis).
 QString CompCheckResultText(const VeskCompMemberClass& member, const CompCheckResult& check,
                             const VeskSystemDataClass& settings);

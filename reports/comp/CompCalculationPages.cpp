@@ -300,6 +300,7 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
   if (p.combination == p.critical) {
     DrawLarger(rc, QStringLiteral("Load Combination is ") + heading + QStringLiteral(" (Critical)"), 3, kStyleBold,
                maroon);
+    DrawCompGoverningChecks(rc, p.settings, p.member, p.axis);
   } else {
     DrawLarger(rc, QStringLiteral("Load Combination is ") + heading, 3, kStyleBold, maroon);
     DrawReportLine(rc, QStringLiteral("Critical Load Combination is ") +

@@ -82,11 +82,11 @@ class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
   // The committed file leaves its supports without a material; each beam
   // sits on supports of its own family: F27 seasoned softwood, the steel
   // library's first support grade, N32.
-  void SeatExampleSupports() {
+  void SeatExampleSupports(bool timberPads = false) {
     VeskMaterialCollectionClass* libraries = job->materialLibraries();
     for (int i = 1; i <= comp->numberOfMembers(); ++i) {
       auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
-      const SpanMaterialTypeSet family = m->materialData()->spanMaterialType();
+      const SpanMaterialTypeSet family = timberPads ? smt_Timber : m->materialData()->spanMaterialType();
       for (int k = 1; k <= m->GetNumberOfMemberXYSupports(true); ++k) {
         VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, k)->material();
         s->supportData.MaterialType = family;
@@ -189,7 +189,6 @@ TEST_F(PrintedExampleJob, SeatedOnSupportsEveryReportPrints) {
     ASSERT_TRUE(m->calculated());
     const QString verdictFor = QStringLiteral("for") + m->markName();
     const bool fails = !GatherCompFailedChecks(*m).empty();
-    EXPECT_EQ(all.contains(QStringLiteral("NOTADEQUATE:")) && all.contains(verdictFor), true);
     if (fails) {
       EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("NOTADEQUATE:[^:]*") + verdictFor)));
       EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("ADOPT:[^:]*") + verdictFor)));
@@ -207,11 +206,14 @@ TEST_F(PrintedExampleJob, SeatedOnSupportsEveryReportPrints) {
   EXPECT_FALSE(pdf.texts[b3].contains(QStringLiteral("Fy =")));
   EXPECT_FALSE(pdf.texts[b3].contains(QStringLiteral("J =")));
   EXPECT_FALSE(pdf.texts[b3].contains(QStringLiteral("Iw =")));
-  // The critical pages name their combination.
-  for (const char* mark : {"B1", "B2", "B3"}) {
-    const int summary = PageOfMark(pdf, QString::fromLatin1(mark), 1);
-    const int page = PageOfMark(pdf, QString::fromLatin1(mark), std::max(summary, b3 - 1) + 1);
-    (void)page;
+  // The critical pages name their combination by its heading.
+  for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+    const int critical = m->calculationDataX()->criticalComb();
+    EXPECT_TRUE(all.contains(QStringLiteral("Mark:") + m->markName())) << i;
+    EXPECT_TRUE(all.contains(QStringLiteral("LoadCombinationis") + Flat(CombinationHeading(*m, lat_XAxis, critical)) +
+                             QStringLiteral("(Critical)")))
+        << i;
   }
   EXPECT_FALSE(all.contains(QStringLiteral("LoadCombinationis(Critical)")));
 }
@@ -286,6 +288,37 @@ TEST_F(PrintedExampleJob, ACombinationWithoutADeflectionLimitReadsNotChecked) {
       page += t;
   ASSERT_FALSE(page.isEmpty());
   EXPECT_TRUE(page.contains(QStringLiteral("Deflections not checked for this combination case"))) << page.toStdString();
+}
+
+// The steel beam on F27 timber pads 35 mm long under a 165 mm flange, G 5
+// and Q 9 kN/m: R* = (1.2 x 5 + 1.5 x 9) x 6 / 2 = 58.5 kN against the
+// crushing capacity the page prints (53 kN): 58.5 / 53 = 1.10, a failure.
+// The critical page shows the crushing working with it, names the
+// governing check and every other check that fails; the summary lists the
+// crushing among the failures.
+TEST_F(PrintedExampleJob, TheCriticalPageShowsEveryCheckThatFails) {
+  VeskCompMemberClass* s1 =
+      AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 9);
+  SeatExampleSupports(true);
+  PrintOnly(s1);
+  PrintJob({rt_CompCalculation, rt_CompCriticalCalculation});
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 2);
+  const std::vector<CompCheckResult> failed = GatherCompFailedChecks(*s1);
+  const auto crushing = std::find_if(failed.begin(), failed.end(),
+                                     [](const CompCheckResult& k) { return k.type == at_SupportCrushing; });
+  ASSERT_NE(crushing, failed.end());
+  EXPECT_NEAR(crushing->ratio, 58.5 / 53, 0.01);
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("Fails") + Flat(CompCheckResultText(*s1, *crushing, settings))));
+  QString critical;
+  for (int i = 1; i < pdf.texts.size(); ++i) critical += pdf.texts[i];
+  EXPECT_TRUE(critical.contains(QStringLiteral("Governing check : ") + CompCheckResultText(*s1, failed.front(), settings)))
+      << critical.toStdString();
+  for (size_t i = 1; i < failed.size(); ++i)
+    EXPECT_TRUE(critical.contains(QStringLiteral("Also fails : ") + CompCheckResultText(*s1, failed[i], settings)))
+        << CompCheckResultText(*s1, failed[i], settings).toStdString();
+  EXPECT_TRUE(critical.contains(QStringLiteral("Support crushing check")));
+  EXPECT_TRUE(critical.contains(QStringLiteral("Stress ratio = 1.10 > 1.00 Failed section capacity"))) << critical.toStdString();
 }
 
 }  // namespace
