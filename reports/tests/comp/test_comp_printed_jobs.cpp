@@ -321,4 +321,52 @@ TEST_F(PrintedExampleJob, TheCriticalPageShowsEveryCheckThatFails) {
   EXPECT_TRUE(critical.contains(QStringLiteral("Stress ratio = 1.10 > 1.00 Failed section capacity"))) << critical.toStdString();
 }
 
+// B1, the timber lintel: w = 1.35 x (2.0 + 1.5) = 4.73 kN/m over 4000 mm
+// (the committed job puts both loads in case A), V = 4.73 x 4 / 2 = 9.45 kN
+// at the ends, M = 4.73 x 4^2 / 8 = 9.45 kNm at midspan. The result
+// diagrams stand on the load diagram's horizontal scale: the moment peak's
+// label over midspan, where the load diagram's span dimension "4000" is
+// centred, and the right-hand shear label over R2; each label can be seen,
+// no later strip painted over it.
+TEST_F(PrintedExampleJob, DiagramValuesStandOnTheBeamAndStayVisible) {
+  SeatExampleSupports();
+  PrintOnly(dynamic_cast<VeskCompMemberClass*>(comp->GetMember(1)));
+  ASSERT_TRUE(PrintJob({rt_CompCriticalCalculation}));
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc && doc->numPages() >= 1);
+  std::unique_ptr<Poppler::Page> page = doc->page(0);
+  const double middle = page->pageSizeF().width() / 2;
+  QRectF span, r2, momentLabel, shearLabel;
+  const auto boxes = page->textList();
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const QRectF r = boxes[i]->boundingBox();
+    if (r.left() < middle) continue;  // the diagrams stand at the right
+    const QString t = boxes[i]->text();
+    // The span dimension, not the load's "@ 4000".
+    if (t == QStringLiteral("4000") && span.isNull() && (i == 0 || boxes[i - 1]->text() != QStringLiteral("@")))
+      span = r;
+    if (t == QStringLiteral("R2")) r2 = r;
+    if (t == QStringLiteral("kNm") && i > 0) momentLabel = r.united(boxes[i - 1]->boundingBox());
+    if (t == QStringLiteral("-9.45") && i + 1 < boxes.size()) shearLabel = r.united(boxes[i + 1]->boundingBox());
+  }
+  ASSERT_FALSE(span.isNull());
+  ASSERT_FALSE(r2.isNull());
+  ASSERT_FALSE(momentLabel.isNull());
+  ASSERT_FALSE(shearLabel.isNull());
+  EXPECT_NEAR(momentLabel.center().x(), span.center().x(), 6) << "moment peak label off midspan";
+  EXPECT_NEAR(shearLabel.center().x(), r2.center().x(), 12) << "shear end label off the right support";
+  // Ink inside each label's box on the page as printed.
+  const QImage image = page->renderToImage(144, 144);
+  const auto inked = [&image](const QRectF& pt) {
+    int n = 0;
+    const QRect px(QPoint(int(pt.left() * 2), int(pt.top() * 2)), QPoint(int(pt.right() * 2), int(pt.bottom() * 2)));
+    for (int y = px.top(); y <= px.bottom(); ++y)
+      for (int x = px.left(); x <= px.right(); ++x)
+        if (image.valid(x, y) && qGray(image.pixel(x, y)) < 128) ++n;
+    return n;
+  };
+  EXPECT_GT(inked(momentLabel), 10);
+  EXPECT_GT(inked(shearLabel), 10);
+}
+
 }  // namespace
