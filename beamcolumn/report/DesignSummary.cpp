@@ -450,6 +450,8 @@ bool DrawDesignWarnings(TReportCursor& rc, const VeskSystemDataClass& settings, 
   {
     TReportCanvasState state(rc.canvas);
     rc.canvas.setFontColor(ReportColour(settings, kReportRed));
+    // Whatever the warning settings: a check left out is never read as a pass.
+    if (!m.notFullyChecked.isEmpty()) line(m.notFullyChecked);
     if (warnings && m.otherMaterial()) {
       if (f.BeamOverStressed)
         line(QStringLiteral("WARNING : ") +

@@ -82,6 +82,8 @@ struct DesignSummaryMember {
   PerCombination<double> totalDeflection{};
   std::vector<DesignSummaryReaction> reactions;
   std::vector<DesignSummaryNode> nodes;
+  // The member's "Not fully checked: ..." line; empty when it was.
+  QString notFullyChecked;
   // Notes under the warnings.
   QString unsetBearingSupports;  // support numbers joined by ", "; empty: none
   bool suggestWebConnections = false;

@@ -186,6 +186,7 @@ DesignSummaryMember GatherDesignSummaryMember(VeskCompMemberClass& member, LoadA
   DesignSummaryMember d;
   const auto& c = member.compData;
   d.calculated = member.calculated();
+  d.notFullyChecked = member.notFullyCheckedText();
   d.isColumn = member.isColumn();
   d.useLS = member.useLS();
   d.analyseLoadsOnly = c.AnalyseLoadsOnly;
