@@ -129,7 +129,9 @@ QString CompCheckResultText(const VeskCompMemberClass& member, const CompCheckRe
 }
 
 QStringList CompChecksNotMade(const VeskCompMemberClass& member) {
-  QStringList out;
+  // The member keeps the list with its status (also after a reopen); the
+  // axes' lists are those of a calculation in hand.
+  QStringList out = member.checksNotMade();
   for (const VeskCompCalculationDataClass* d : {member.calculationDataX(), member.calculationDataY()})
     for (const QString& s : d ? d->notFullyChecked : QStringList())
       if (!out.contains(s)) out << s;
@@ -173,8 +175,15 @@ void DrawCompVerdict(TReportCursor& rc, const VeskSystemDataClass& settings, con
   } else {
     VerdictLine(rc, QStringLiteral("ADOPT : ") + forMark, 3, kStyleBold, green, QStringLiteral("|:"));
   }
+  DrawCompChecksNotMade(rc, settings, member);
+}
+
+void DrawCompChecksNotMade(TReportCursor& rc, const VeskSystemDataClass& settings, const VeskCompMemberClass& member) {
+  using namespace comp_check_verdict;
+  if (!member.calculated()) return;
   const QStringList notMade = CompChecksNotMade(member);
   if (notMade.isEmpty()) return;
+  const TColor red = ReportColour(settings, kReportRed);
   VerdictLine(rc, QStringLiteral("CAUTION : not fully checked - these checks were not made:"), 0, kStyleBold, red);
   for (const QString& s : notMade) VerdictLine(rc, QStringLiteral("    ") + s, 0, 0, red);
 }

@@ -27,6 +27,9 @@ struct CompCheckResult {
 // without a ratio above the limit (a span/deflection ratio below its limit)
 // gives its kind with the worst ratio found.
 std::vector<CompCheckResult> GatherCompFailedChecks(const VeskCompMemberClass& member);
+// The caution of a member not fully checked, naming each check not made,
+// in red; nothing for a member fully checked or not calculated.
+void DrawCompChecksNotMade(TReportCursor& rc, const VeskSystemDataClass& settings, const VeskCompMemberClass& member);
 // Every check kind of one axis with its worst f/F, the worst first.
 std::vector<CompCheckResult> GatherCompCheckResults(const VeskCompMemberClass& member, LoadAxisTypeSet axis);
 // The lines a critical combination's page opens its checks with: the

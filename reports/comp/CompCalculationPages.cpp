@@ -301,10 +301,12 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
     DrawLarger(rc, QStringLiteral("Load Combination is ") + heading + QStringLiteral(" (Critical)"), 3, kStyleBold,
                maroon);
     DrawCompGoverningChecks(rc, p.settings, p.member, p.axis);
+    DrawCompChecksNotMade(rc, p.settings, p.member);
   } else {
     DrawLarger(rc, QStringLiteral("Load Combination is ") + heading, 3, kStyleBold, maroon);
     DrawReportLine(rc, QStringLiteral("Critical Load Combination is ") +
                            CombinationHeading(p.member, p.axis, p.critical));
+    DrawCompChecksNotMade(rc, p.settings, p.member);
   }
   const int columnStart = rc.rect.Top;
   if (!sd.ShowCritical) {

@@ -6,6 +6,7 @@
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "CompCalculationPages.h"
+#include "CompCheckVerdict.h"
 #include "CompReactionReport.h"
 #include "CompReportDrawers.h"
 #include "ReportsTestSupport.h"
@@ -250,6 +251,31 @@ TEST_F(CompReportsTest, TheCalculationPageNamesATwoHeadingCombination) {
   ASSERT_GE(pdf.texts.size(), 1);
   const QString page = Flat(pdf.texts[0]);
   EXPECT_TRUE(page.contains(QStringLiteral("LoadCombinationisDL+BC2(Critical)"))) << pdf.texts[0].toStdString();
+}
+
+// The concrete beams' calculation leaves checks out (shear among them):
+// whatever they adopt, the summary and each calculation page name the
+// checks not made.
+TEST_F(CompReportsTest, ANotFullyCheckedMemberNamesTheChecksNotMade) {
+  settings.systemData.PrintingJobSummary = true;
+  for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(i == 1);
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Calculation summary"));
+  AddItem(rt_Comp, rt_CompAllCalculation, QStringLiteral("All calculations"));
+  ASSERT_TRUE(PrintJob());
+  VeskCompMemberClass* b1 = job.Beam(1);
+  const QStringList notMade = CompChecksNotMade(*b1);
+  ASSERT_FALSE(notMade.isEmpty());
+  ASSERT_TRUE(b1->notFullyChecked());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 2);
+  for (int i = 0; i < pdf.texts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QString page = Flat(pdf.texts[i]);
+    EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notfullychecked-thesecheckswerenotmade:"))) << pdf.texts[i].toStdString();
+    for (const QString& check : notMade) EXPECT_TRUE(page.contains(Flat(check))) << check.toStdString();
+  }
+  // It adopts its size, never without the caution.
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("ADOPT:600x300N32PrecastforB1")));
 }
 
 // A point 1000 along a member pitched 30 degrees lies cos 30 x 1000 =
