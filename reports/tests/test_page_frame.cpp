@@ -157,6 +157,41 @@ TEST_F(PageFrameTest, TitleBlockAndJobFileLineOnAPrintedPage) {
       << text.toStdString();
 }
 
+// The page reference column stands clear of a rounded frame's corner: its
+// lines end left of where the corner's arc (radius H/40) begins.
+TEST_F(PageFrameTest, ThePageReferenceClearsTheRoundedCorner) {
+  QTemporaryDir dir;
+  auto& sd = settings.systemData;
+  sd.ShowBorder = true;
+  sd.PrintRoundBorders = true;
+  sd.ShowPageReference = true;
+  sd.PrintPageNumbers = true;
+  sd.CurrentPageNumber = 3;
+  settings.companyData()->setName(QStringLiteral("Ann Smith"));
+  FakePrinter fake;
+  TPrinter& printer = *fake.printer;
+  printer.SetPDFFileName(dir.filePath(QStringLiteral("frame.pdf")));
+  printer.BeginDoc();
+  TVeskRect page, area;
+  page.Create(0, 0, printer.PageWidth(), printer.PageHeight());
+  DrawOwnPageBorder(&printer, printer.Canvas(), page, area, settings, nullptr);
+  const double toPoints = 72.0 / printer.PixelsPerInchX();
+  const double arcStarts = (area.Right - RoundBorderCorner(printer.PageHeight()) / 2.0) * toPoints;
+  printer.EndDoc();
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(dir.filePath(QStringLiteral("frame.pdf")));
+  ASSERT_TRUE(doc);
+  int seen = 0;
+  for (const auto& box : doc->page(0)->textList()) {
+    const QString t = box->text();
+    if (t != QStringLiteral("3") && t != QStringLiteral("Smith") && !t.startsWith(QStringLiteral("2026")) &&
+        !t.startsWith(QStringLiteral("20")))
+      continue;
+    ++seen;
+    EXPECT_LT(box->boundingBox().right(), arcStarts) << t.toStdString();
+  }
+  EXPECT_GE(seen, 2);
+}
+
 TEST(SelectReportPrinter, RefusesPrintersTheSettingsFoundInvalid) {
   VeskHeadlessMessageService messages;
   VeskMessageService* before = InstallVeskMessageService(&messages);

@@ -2,6 +2,8 @@
 // at its midspan point: the section block and each check kind, measured and
 // drawn, and the page read back from a PDF.
 
+#include <QRegularExpression>
+
 #include "../../report/ReportTestSupport.h"
 #include "ReportPdfTestPage.h"
 #include "ConcreteCheckText.h"
@@ -57,6 +59,27 @@ TEST_F(ConcreteCheckTextTest, BendingWorkingOfTheMidspanPoint) {
                            "ku = dn/d = 0.17", "Mu = 315.1 kN.m", "\u03C6 = 0.80",
                            "\u03C6Mu = 0.80 x 315.1 = 252.1 kN.m", "Stress ratio = 0.80 < 1.00  OK"})
     EXPECT_TRUE(Has(QString::fromUtf8(line))) << line << "\n" << All();
+}
+
+// The working gives what T = Cc + Cs is checked with: 300 wide, f'c 32,
+// fsy 500, no bars above the neutral axis; the bottom 4N20 at yield:
+// T = 1256.6 x 500 / 1000 = 628.3 kN = Cc = 0.85 x 32 x 300 x 77.0 / 1000.
+TEST_F(ConcreteCheckTextTest, BendingPrintsTheForcesThatBalance) {
+  const VeskCompCheckPointClass* p = Calculated();
+  ASSERT_TRUE(p);
+  WriteConcreteChecks(rc, *beam->member, 1, at_Moment, *p, *p, lat_XAxis, settings);
+  for (const char* line : {"b = 300.0 mm,  f'c = 32 MPa,  fsy = 500 MPa", "Asc = 0 (no bars above the neutral axis)",
+                           "T = Ast fsy = 1257 x 500/1000 = 628.3 kN", "Cc = \u03B12 f'c b \u03B3dn = 0.85 x 32 x 300.0 x 77.0/1000 = 628.3 kN"})
+    EXPECT_TRUE(All().find(line) != std::string::npos) << line << "\n" << All();
+  // T = Cc + Cs to the printed digits.
+  QString balance;
+  for (const auto& l : Lines())
+    if (l.text.startsWith(QStringLiteral("T = Cc + Cs : "))) balance = l.text;
+  ASSERT_FALSE(balance.isEmpty()) << All();
+  const QStringList parts = balance.mid(14).split(QRegularExpression(QStringLiteral("[=+]")));
+  ASSERT_EQ(parts.size(), 3) << balance.toStdString();
+  EXPECT_NEAR(parts[0].toDouble(), 628.3, 0.05);
+  EXPECT_NEAR(parts[1].toDouble() + parts[2].toDouble(), parts[0].toDouble(), 0.15) << balance.toStdString();
 }
 
 // The route checks bending and deflection only; the other kinds say so.
