@@ -49,6 +49,28 @@ class PageFrameTest : public ::testing::Test {
     d.Create(area.Left, area.Top, page.width() - area.Right, page.height() - area.Bottom);
     return d;
   }
+  // The own frame with its title block printed to a PDF page of the fake
+  // printer: the file, the frame's drawing area and the page height (pixels).
+  QString PrintFrame(const QTemporaryDir& dir, const VeskJobClass* job, TVeskRect& area, int& pageHeight,
+                     double& pointsPerPixel) {
+    auto& sd = settings.systemData;
+    sd.ShowBorder = true;
+    sd.ShowPageReference = true;
+    sd.PrintPageNumbers = true;
+    sd.CurrentPageNumber = 3;
+    FakePrinter fake;
+    TPrinter& printer = *fake.printer;
+    const QString file = dir.filePath(QStringLiteral("frame.pdf"));
+    printer.SetPDFFileName(file);
+    printer.BeginDoc();
+    TVeskRect page;
+    page.Create(0, 0, printer.PageWidth(), printer.PageHeight());
+    DrawOwnPageBorder(&printer, printer.Canvas(), page, area, settings, job);
+    pageHeight = printer.PageHeight();
+    pointsPerPixel = 72.0 / printer.PixelsPerInchX();
+    printer.EndDoc();
+    return file;
+  }
   VeskSystemDataClass settings{nullptr};
 };
 
@@ -124,11 +146,6 @@ TEST(PageFrameTitle, CompanyNameSizeByLength) {
 
 TEST_F(PageFrameTest, TitleBlockAndJobFileLineOnAPrintedPage) {
   QTemporaryDir dir;
-  auto& sd = settings.systemData;
-  sd.ShowBorder = true;
-  sd.ShowPageReference = true;
-  sd.PrintPageNumbers = true;
-  sd.CurrentPageNumber = 3;
   settings.companyData()->setCompanyName(QStringLiteral("Northern Structures"));
   settings.companyData()->setName(QStringLiteral("Ann Smith"));
   settings.companyData()->setSuburb(QStringLiteral("Carlton"));
@@ -138,14 +155,10 @@ TEST_F(PageFrameTest, TitleBlockAndJobFileLineOnAPrintedPage) {
   job.setRefNo(QStringLiteral("J-77"));
   job.setAddressAsClients(false);
   job.jobSite()->setSuburb(QStringLiteral("Brunswick"));
-  FakePrinter fake;
-  TPrinter& printer = *fake.printer;
-  printer.SetPDFFileName(dir.filePath(QStringLiteral("frame.pdf")));
-  printer.BeginDoc();
-  TVeskRect page, area;
-  page.Create(0, 0, printer.PageWidth(), printer.PageHeight());
-  DrawOwnPageBorder(&printer, printer.Canvas(), page, area, settings, &job);
-  printer.EndDoc();
+  TVeskRect area;
+  int pageHeight = 0;
+  double toPoints = 0;
+  PrintFrame(dir, &job, area, pageHeight, toPoints);
   const PdfPages pdf = ReadPdf(dir.filePath(QStringLiteral("frame.pdf")));
   ASSERT_EQ(pdf.texts.size(), 1);
   const QString text = pdf.texts[0];
@@ -161,31 +174,20 @@ TEST_F(PageFrameTest, TitleBlockAndJobFileLineOnAPrintedPage) {
 // lines end left of where the corner's arc (radius H/40) begins.
 TEST_F(PageFrameTest, ThePageReferenceClearsTheRoundedCorner) {
   QTemporaryDir dir;
-  auto& sd = settings.systemData;
-  sd.ShowBorder = true;
-  sd.PrintRoundBorders = true;
-  sd.ShowPageReference = true;
-  sd.PrintPageNumbers = true;
-  sd.CurrentPageNumber = 3;
+  settings.systemData.PrintRoundBorders = true;
   settings.companyData()->setName(QStringLiteral("Ann Smith"));
-  FakePrinter fake;
-  TPrinter& printer = *fake.printer;
-  printer.SetPDFFileName(dir.filePath(QStringLiteral("frame.pdf")));
-  printer.BeginDoc();
-  TVeskRect page, area;
-  page.Create(0, 0, printer.PageWidth(), printer.PageHeight());
-  DrawOwnPageBorder(&printer, printer.Canvas(), page, area, settings, nullptr);
-  const double toPoints = 72.0 / printer.PixelsPerInchX();
-  const double arcStarts = (area.Right - RoundBorderCorner(printer.PageHeight()) / 2.0) * toPoints;
-  printer.EndDoc();
-  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(dir.filePath(QStringLiteral("frame.pdf")));
+  TVeskRect area;
+  int pageHeight = 0;
+  double toPoints = 0;
+  const QString file = PrintFrame(dir, nullptr, area, pageHeight, toPoints);
+  const double arcStarts = (area.Right - RoundBorderCorner(pageHeight) / 2.0) * toPoints;
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
   ASSERT_TRUE(doc);
   int seen = 0;
   for (const auto& box : doc->page(0)->textList()) {
     const QString t = box->text();
-    if (t != QStringLiteral("3") && t != QStringLiteral("Smith") && !t.startsWith(QStringLiteral("2026")) &&
-        !t.startsWith(QStringLiteral("20")))
-      continue;
+    // The page number, the engineer and the version line's year.
+    if (t != QStringLiteral("3") && t != QStringLiteral("Smith") && !t.startsWith(QStringLiteral("20"))) continue;
     ++seen;
     EXPECT_LT(box->boundingBox().right(), arcStarts) << t.toStdString();
   }
