@@ -299,7 +299,8 @@ void VeskCompMemberClass::DrawWebBlocking(TVeskPaintBox& pb, const VeskSystemDat
 
 const VeskCompMemberBearingClass* VeskCompMemberClass::CurrentBearing(const VeskCompMemberRigidDataClass& rigid) const {
   const VeskCompCalculationDataClass* data = currentAxisIsX() ? calculationDataX() : calculationDataY();
-  const bool calculated = calculationStatus() == cst_CalculationPass || calculationStatus() == cst_CalculationFailed;
+  const bool calculated = calculationStatus() == cst_CalculationPass || calculationStatus() == cst_CalculationFailed ||
+                          calculationStatus() == cst_CalculationNotFullyChecked;
   const CalcMemberRigidDataClass* result =
       calculated && data ? data->FindMemberRigidDataAtDistance(rigid.distance()) : nullptr;
   const int c = compData.currentLCIndex;
