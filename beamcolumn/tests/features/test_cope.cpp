@@ -240,7 +240,9 @@ TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   c->UpdateSpanDataProperties(lat_XAxis, s, 100);
   EXPECT_EQ(s.basicData.Depth, 200);
   EXPECT_NEAR(s.basicData.CSA, 2778.56, 0.01);
-  EXPECT_NEAR(s.spanData.cy, 42.518, 0.001);
+  // The flange left is at the top: the centroid 200 − 42.518 above the bottom.
+  EXPECT_NEAR(s.spanData.cy, 157.482, 0.001);
+  EXPECT_EQ(s.spanData.Cx, 165.0 / 2) << "across, the centroid stays on the web";
   EXPECT_NEAR(s.Ixx(), 8935779, 1);
   EXPECT_NEAR(s.spanData.Jxy, 66835, 1);
   EXPECT_NEAR(s.spanData.Sxx, 45278, 1);
@@ -276,7 +278,7 @@ TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   EXPECT_EQ(stiffened.spanData.TypeOfSteel, UB);
   EXPECT_NEAR(stiffened.basicData.CSA, 3258.56, 0.01);
   // centroid (2778.56·42.518 + 480·(200 − 18)) / 3258.56 = 63.06 from the flange face
-  EXPECT_NEAR(stiffened.spanData.cy, (2778.56 * 42.518 + 480 * 182) / 3258.56, 0.01);
+  EXPECT_NEAR(stiffened.spanData.cy, 200 - (2778.56 * 42.518 + 480 * 182) / 3258.56, 0.01);
 }
 
 TEST_F(CopeTest, AFailingSteelRuleLeavesTheRecordAndHaltsTheCalculation) {
