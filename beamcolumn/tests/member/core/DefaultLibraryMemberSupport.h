@@ -15,6 +15,8 @@
 #include "SteelSupportGrade.h"
 #include "TimberMaterial.h"
 #include "VeskCompCheckPoint.h"
+#include "VeskCompMemberHole.h"
+#include "VeskDimensionsCollection.h"
 #include "VeskCompSupportMaterial.h"
 
 namespace default_library_member {
@@ -74,6 +76,31 @@ class DefaultLibraryMemberTest : public ::testing::Test {
     t->timberData.WidthDimensionName.Assign(QString::number(width));
     t->FixUp();
     t->setNumberOf(count);
+  }
+  // A library timber material by name, with a depth added to its sizes as
+  // a user adds one.
+  TimberMaterialClass* TimberMaterial(const char* name, double extraDepth = 0) {
+    for (int i = 1; i <= job.timber.count(); ++i)
+      if (TimberMaterialClass* m = job.timber.GetItem(i); m->name() == QLatin1String(name)) {
+        if (extraDepth > 0 && !m->dimensionsCollection()->GetExactDepth(extraDepth)) {
+          m->dimensionsCollection()->CreateAndAddDepth()->setSize(extraDepth);
+          m->UpdateTimberSizes();
+        }
+        return m;
+      }
+    return nullptr;
+  }
+  // A hole of the member: along Z (through the web) unless told.
+  VeskCompMemberHoleClass* Hole(double x, double y, double depth, ElementShapeTypeSet shape = est_Circle,
+                                HoleTypeSet type = ht_AlongZ, double width = 0) {
+    VeskCompMemberHoleClass* h = member->CreateAndAddMemberHole(member->PointAlongMember(x));
+    h->setHoleType(type);
+    h->setShapeType(shape);
+    h->setDepth(depth);
+    h->setWidth(width > 0 ? width : depth);
+    h->setPositionX(x);
+    h->setPositionY(y);
+    return h;
   }
   void Load(const char* loadCase, const char* type, const char* magnitude, const char* location = "") {
     concrete_beam_build::AddMemberLoad(*member, QLatin1String(loadCase), QLatin1String(type),

@@ -225,6 +225,20 @@ TEST_F(MemberCoreTest, HoleDepthsAtADistance) {
     h->setDepth(20);
     h->setWidth(60);
   }
+  // A hole not applied, a duct along the member and a hole down through
+  // the section over the same place take none of the web.
+  VeskCompMemberHoleClass* off = m.CreateAndAddMemberHole(At(1020));
+  off->setPositionX(1020);
+  off->setDepth(50);
+  off->setToApply(false);
+  for (HoleTypeSet type : {ht_AlongX, ht_AlongY}) {
+    VeskCompMemberHoleClass* h = m.CreateAndAddMemberHole(At(1020));
+    h->setHoleType(type);
+    h->setPositionX(type == ht_AlongX ? 20 : 1020);
+    h->setLocation(500);
+    h->setLength(1000);
+    h->setDepth(30);
+  }
   // Extents 970-1030 and 1010-1070.
   EXPECT_EQ(m.TotalHoleDepthOnDistance(1020), 40);
   EXPECT_EQ(m.TotalHoleDepthOnDistance(970), 20);

@@ -1,9 +1,13 @@
 // What a section feature leaves of a library section at a check point,
 // read from a member calculated end to end: the capacity there against the
 // hand calculation.
+#include <numbers>
+
 #include "DefaultLibraryMemberSupport.h"
 #include "SteelWorkingStress.h"
 #include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
+#include "CombinationSteelProperties4100.h"
 #include "VeskCompMemberSpan.h"
 
 using namespace default_library_member;
@@ -86,6 +90,141 @@ TEST_F(DefaultLibraryMemberTest, ATaperOnPiecesNotJoinedKeepsOneCountedPiece) {
   EXPECT_GT(Ratio(at_Moment, 500), 1.0);
   EXPECT_LT(Ratio(at_Moment, 500), 1.02);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
+}
+
+// F17 seasoned softwood 400 x 45 on a 3000 span (limit states, combination
+// 1: phi 0.95, k1 0.57, f'b 42 MPa) with two 60 diameter web holes at 1000,
+// their centres 80 and 150 above the bottom. What is left at the holes is
+// [0, 50], [110, 120] and [180, 400]:
+//   A = 45 (50 + 10 + 220) = 12 600
+//   ybar = 45 (50 · 25 + 10 · 115 + 220 · 290) / 12 600 = 236.43
+//   I = Σ 45 h³ / 12 + A_i (y_i − ybar)² = 176.03 × 10⁶ mm⁴
+//   Z = I / max(ybar, 400 − ybar) = 744 535 mm³
+// (each hole taken from the gross centroid, and moved the wrong way, gave
+// 875 320). The capacity at the holes is the plain one times
+// 744 535 / (45 · 400² / 6 = 1 200 000) = 0.6205; at a support, k12 = 1,
+// phi Mx = 0.95 · 0.57 · 42 · 1.2 × 10⁶ = 27.29 kNm.
+// At 5.5 kN/m, M* at 1000 = 1.35 · 5.5 · 1 · 2 / 2 = 7.43 kNm, just over
+// what the holed section carries there (it passed on 875 320).
+TEST_F(DefaultLibraryMemberTest, TwoHolesAtOnePointComeOffTheSectionTogether) {
+  ASSERT_TRUE(TimberMaterial("Seasoned Softwood", 400));
+  Beam(QStringLiteral("3000"));
+  Timber("Seasoned Softwood", "F17", 400, 45);
+  Load("A", "U", "5.5");
+  Hole(1000, 80, 60);
+  Hole(1000, 150, 60);
+  ASSERT_TRUE(Calculate()) << calculation_test::CodesAndMessages();
+  const SpanMaterialDataClass& holed = *PointAt(1000)->spanMaterialData;
+  EXPECT_NEAR(holed.spanData.Zexx, 744535, 744535 * 0.005);
+  EXPECT_NEAR(holed.spanData.cy, 236.43, 0.01);
+  EXPECT_NEAR(At(0).Fbx, 27.29, 27.29 * 0.005);
+  EXPECT_NEAR(At(1000).Fbx, At(1500).Fbx * 744535 / 1.2e6, At(1000).Fbx * 0.005);
+  EXPECT_TRUE(std::isfinite(At(1000).Fbx));
+  EXPECT_GT(Ratio(at_Moment, 1000), 1.0);
+  EXPECT_LT(Ratio(at_Moment, 1500), 1.0);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
+}
+
+// F17 seasoned softwood 90 x 45 on a 3000 span with a round duct along it,
+// tapering from 10 at 500 to 30 at 2500, in the middle of the section:
+// at x its diameter is D = 10 + 20 (x − 500) / 2000 and the shear capacity
+// (limit states, combination 1: phi 0.95, k1 0.57, f's 3.6 MPa)
+//   phi Vd = 0.95 · 0.57 · 3.6 · (2/3) (4050 − pi D² / 4)
+// is 4.345 kN at the wide end (3343.1 mm² left; the duct's narrow end
+// taken there left 3971.5 mm², 18.8 % more, and 5.161 kN).
+TEST_F(DefaultLibraryMemberTest, ATaperedDuctIsItsOwnSizeAtEveryPoint) {
+  Beam(QStringLiteral("3000"));
+  Timber("Seasoned Softwood", "F17", 90, 45);
+  Load("A", "U", "1");
+  VeskCompMemberHoleClass* duct = Hole(22.5, 45, 10, est_Circle, ht_AlongX, 30);
+  duct->setApplyTaper(true);
+  duct->setLocation(500);
+  duct->setLength(2000);
+  ASSERT_TRUE(Calculate()) << calculation_test::CodesAndMessages();
+  int holed = 0;
+  for (int i = 1; i <= X().numberOfCheckPoints(); ++i) {
+    const VeskCompCheckPointClass* p = X().GetCheckPoint(i);
+    if (!p->pointData.HasHole) continue;
+    ++holed;
+    const double D = 10 + 20 * (p->distance() - 500) / 2000;
+    const double phiVd = 0.95 * 0.57 * 3.6 * 2.0 / 3 * (4050 - std::numbers::pi * D * D / 4) / 1000;
+    const double Fbs = p->GetCombinationData(1)->combData.Fbs;
+    EXPECT_NEAR(Fbs, phiVd, phiVd * 0.005) << p->distance();
+    if (std::fabs(p->distance() - 2500) < 1e-6) EXPECT_NEAR(Fbs, 4.345, 4.345 * 0.005);
+  }
+  EXPECT_GE(holed, 5);
+}
+
+// The default library's 310UB40.4 (A 5207.5 from its dimensions, tw 6.1,
+// fy = fyw = 320) on a 3000 span with two 100 diameter holes through the
+// web at 1000, the member's first not applied. What is left there is the
+// applied hole's section:
+//   An = 5207.5 − 100 · 6.1 = 4597.5 mm² (the plain 5207.5 is 13 % more)
+//   Ns = kf An fy (AS 4100 Cl 6.2.1)
+//   Vw = 0.6 fyw (d − 100) tw = 0.6 · 320 · 204 · 6.1 = 238.9 kN (Cl 5.11.4;
+//   both holes taken out of the web gave 0.6 · 320 · 104 · 6.1 = 121.8)
+TEST_F(DefaultLibraryMemberTest, AnAppliedSteelHoleUnderOneNotAppliedCutsTheSection) {
+  Beam(QStringLiteral("3000"));
+  Steel("Universal Beams", "310UB40.4", "300");
+  Load("A", "U", "10");
+  Hole(1000, 152, 100)->setToApply(false);
+  Hole(1000, 152, 100);
+  ASSERT_TRUE(Calculate()) << calculation_test::CodesAndMessages();
+  const VeskCompCheckPointClass* plain = PointAt(750);
+  const VeskCompCheckPointClass* holed = PointAt(1000);
+  ASSERT_TRUE(holed->pointData.HasHole);
+  const double A = plain->spanMaterialData->basicData.CSA;
+  EXPECT_NEAR(A, 5207.5, 0.1);
+  EXPECT_NEAR(holed->spanMaterialData->basicData.CSA, 4597.5, 4597.5 * 0.005);
+  ASSERT_TRUE(holed->steelData4100() && plain->steelData4100());
+  const double kf = holed->spanMaterialData->spanData.kf;
+  EXPECT_NEAR(holed->steelData4100()->steelData.Ns, kf * 4597.5 * 320 / 1000, 1.0);
+  EXPECT_NEAR(At(1000).Fbs, 238.9, 238.9 * 0.005);
+  EXPECT_NEAR(At(750).Fbs, 0.6 * 320 * 304 * 6.1 / 1000, 0.5) << "the plain web";
+  EXPECT_TRUE(std::isfinite(At(1000).Fbs));
+}
+
+// The default library's 310UB40.4 on a 6000 span with a plate haunch
+// (flange 200 x 10, web 8) 400 deep over its first 1000, limit states.
+// The three flanges (lateral second moments tf B³/12 = 3 818 306 for each
+// rolled flange, 10 · 200³ / 12 = 6 666 667 for the haunch's) lie 698.9,
+// 405.1 and 5 above the haunch's bottom:
+//   ys = Σ Iyi yi / Σ Iyi = 4 248 743 433 / 14 303 279 = 297.05
+//   Iw = Σ Iyi (yi − ys)² = 3 818 306 (401.85² + 108.05²) + 6 666 667 · 292.05²
+//      = 1.2298 × 10¹² mm⁶
+//   (the doubly symmetric h² Iy / 4 = 693.9² · 14.33 × 10⁶ / 4 = 1.725 × 10¹²).
+// With the record's Iy and J at the haunch, E 200 000 and G 80 000 MPa over
+// le = 6000 (AS 4100 Cl 5.6.1.1):
+//   Mo = √(π² E Iy / le² (G J + π² E Iw / le²)) = 268.0 kNm (305.2 on the
+//   doubly symmetric Iw), and Mb = αm αs Ms with
+//   αs = 0.6 (√((Ms / Mo)² + 3) − Ms / Mo).
+TEST_F(DefaultLibraryMemberTest, AHaunchedBeamBucklesOnTheWarpingOfItsOwnFlanges) {
+  Beam(QStringLiteral("6000"));
+  Steel("Universal Beams", "310UB40.4", "300");
+  Load("A", "U", "10");
+  VeskCompHaunchClass* haunch = member->GetMemberXYSpan(true, 1)->haunchLeft();
+  haunch->setApply(true);
+  haunch->setHaunchType(ht_Three);
+  haunch->setUserLength(1000);
+  haunch->setStartDepth(400);
+  haunch->setEndDepth(400);
+  ASSERT_TRUE(Calculate()) << calculation_test::CodesAndMessages();
+  const VeskCompCheckPointClass* p = PointAt(500);
+  ASSERT_TRUE(p->pointData.HasHaunch);
+  const SpanMaterialDataClass& r = *p->spanMaterialData;
+  EXPECT_NEAR(r.spanData.Iw, 1.2298e12, 1.2298e12 * 0.005);
+  const double pi2 = std::numbers::pi * std::numbers::pi, le = 6000;
+  const double Mo = std::sqrt(pi2 * 200000 * r.spanData.Iyy / (le * le) *
+                              (80000 * r.spanData.Jxy + pi2 * 200000 * 1.2298e12 / (le * le))) / 1e6;
+  EXPECT_NEAR(Mo, 268.0, 0.5);
+  const CombinationSteelProperties4100Class* c = p->GetCombinationData(1)->steelData4100();
+  ASSERT_TRUE(c);
+  EXPECT_NEAR(c->steelData.Le, le, 1e-6);
+  EXPECT_NEAR(c->steelData.Moa, Mo, Mo * 0.005);
+  const double Ms = c->steelData.Ms, alphaS = 0.6 * (std::sqrt(Ms / Mo * Ms / Mo + 3) - Ms / Mo);
+  const double Mb = c->steelData.Om * alphaS * Ms;
+  EXPECT_NEAR(At(500).Fbx, Mb, Mb * 0.005);
+  EXPECT_TRUE(std::isfinite(At(500).Fbx));
 }
 
 }  // namespace section_capacities_test
