@@ -106,7 +106,7 @@ void VeskCompMemberClass::UpdateNodesPositions() {
   const TPoint3D origin{};
   for (const auto& n : p_NodeList) {
     n->ResetToBasePosition();
-    n->RotateZOriginConstX(origin, compData.Pitch);
+    n->RotateZOriginConstX(origin, currentPitch());
     if (compData.IsColumn) n->RotateZOrigin(origin, -90);
   }
 }
