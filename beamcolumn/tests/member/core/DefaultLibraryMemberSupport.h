@@ -17,12 +17,13 @@
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMemberHole.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskTimberLamination.h"
 #include "VeskCompSupportMaterial.h"
 
 namespace default_library_member {
 
-// The job of a new database: the default steel and timber libraries, a
-// steel grade 250 the supports bear on and a nailed lamination.
+// The job of a new database: the default steel and timber libraries with
+// their joinings, and a steel grade 250 the supports bear on.
 class DefaultLibraryJobClass : public calculation_test::CalculationJobClass {
  public:
   DefaultLibraryJobClass() {
@@ -30,6 +31,9 @@ class DefaultLibraryJobClass : public calculation_test::CalculationJobClass {
     for (auto& m : BuildDefaultTimberMaterials(this)) timber.Add(std::move(m));
     bearing = AddSteelSupportGrade(QStringLiteral("250"));
     bearing->setStrength(250);
+    // The joinings a new timber library holds.
+    for (int t = lt_None; t <= lt_Composite; ++t)
+      AddLamination(LaminationTypeSet(t), VeskTimberLaminationClass::StandardFactor(LaminationTypeSet(t)));
   }
   SteelSupportGradeClass* bearing = nullptr;
 };
@@ -65,7 +69,7 @@ class DefaultLibraryMemberTest : public ::testing::Test {
     d->steelData()->SetNamesFromRecord(QLatin1String(material), QLatin1String(size), QLatin1String(grade));
     d->steelData()->FixUp();
   }
-  // count library timber pieces of depth x width side by side, unjoined.
+  // count library timber pieces of depth x width side by side, not joined.
   void Timber(const char* material, const char* grade, double depth, double width, int count = 1) {
     VeskCompMaterialDataClass* d = member->materialData();
     d->setSpanMaterialType(smt_Timber);
@@ -76,6 +80,7 @@ class DefaultLibraryMemberTest : public ::testing::Test {
     t->timberData.WidthDimensionName.Assign(QString::number(width));
     t->FixUp();
     t->setNumberOf(count);
+    t->setLamination(job.GetTimberMaterialLibrary()->GetLaminationByType(lt_None));
   }
   // A library timber material by name, with a depth added to its sizes as
   // a user adds one.
@@ -106,10 +111,12 @@ class DefaultLibraryMemberTest : public ::testing::Test {
     concrete_beam_build::AddMemberLoad(*member, QLatin1String(loadCase), QLatin1String(type),
                                        QLatin1String(magnitude), QLatin1String(location));
   }
-  // Calculates the member; true when it calculated without an input error.
+  // Checks and calculates the member; true when it calculated.
   bool Calculate() {
+    // The materials are checked as a changed choice has them checked.
+    member->compData.ValidateMaterials = true;
     member->SetToCalculate();
-    member->Calculate(true, false, false, nullptr, nullptr);
+    member->Calculate(true, true, false, nullptr, nullptr);
     return member->calculated();
   }
   VeskCompCalculationDataClass& X() const { return *member->calculationDataX(); }

@@ -5,6 +5,8 @@
 
 #include "DefaultLibraryMemberSupport.h"
 #include "SteelWorkingStress.h"
+#include "TimberGrade.h"
+#include "VeskCompMemberChecks.h"
 #include "VeskCompCope.h"
 #include "VeskCompHaunch.h"
 #include "CombinationSteelProperties4100.h"
@@ -225,6 +227,35 @@ TEST_F(DefaultLibraryMemberTest, AHaunchedBeamBucklesOnTheWarpingOfItsOwnFlanges
   const double Mb = c->steelData.Om * alphaS * Ms;
   EXPECT_NEAR(At(500).Fbx, Mb, Mb * 0.005);
   EXPECT_TRUE(std::isfinite(At(500).Fbx));
+}
+
+// The default library's glulam GL10 (no working-stress values in the
+// built-in tables; limit states, AS 1720.1 Table 7.1: f's 3.7 MPa, E 10 000
+// MPa, phi 0.95) as a 4000 beam of GL395x85 (391 x 82):
+//   phi Vd = 0.95 · 0.57 · 3.7 · (2/3) · 391 · 82 = 42.82 kN
+// It calculates in limit states; in working stress its check says the
+// grade has no working-stress values. Its stiffness is Table 7.1's: the
+// midspan deflection ratio is 6100 / 10 000 of the one the F4 row's
+// E 6100 once gave.
+TEST_F(DefaultLibraryMemberTest, AGlulamGradeWithoutWorkingStressValuesCalculatesInLimitStates) {
+  Beam(QStringLiteral("4000"));
+  Timber("Glulam", "GL10", 391, 82);
+  Load("A", "U", "5");
+  ASSERT_TRUE(Calculate()) << calculation_test::CodesAndMessages();
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
+  EXPECT_EQ(member->materialData()->timberData()->materialGrade()->E(), 10000);
+  EXPECT_NEAR(At(0).Fbs, 42.82, 42.82 * 0.005);
+  EXPECT_TRUE(std::isfinite(At(2000).Fbx) && At(2000).Fbx > 0);
+  EXPECT_GT(Ratio(at_Deflect, 2000), 0);
+
+  member->compData.MarkDesignMethod = dmt_PermissibleStress;
+  EXPECT_FALSE(Calculate());
+  VeskHeadlessMessages().clear();
+  member->compData.ValidateMaterials = true;
+  EXPECT_FALSE(ValidateCompMemberInput(nullptr, *member, nullptr, true, false, false, false, true));
+  EXPECT_TRUE(materials_test::RecordedMessages().join(QLatin1Char('|')).contains(
+      QStringLiteral("Grade 'GL10' has no working stress values.")))
+      << materials_test::RecordedMessages().join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace section_capacities_test
