@@ -11,6 +11,7 @@
 #include "VeskCompHaunch.h"
 #include "CombinationSteelProperties4100.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskCompMemberRestraint.h"
 
 using namespace default_library_member;
 
@@ -256,6 +257,36 @@ TEST_F(DefaultLibraryMemberTest, AGlulamGradeWithoutWorkingStressValuesCalculate
   EXPECT_TRUE(materials_test::RecordedMessages().join(QLatin1Char('|')).contains(
       QStringLiteral("Grade 'GL10' has no working stress values.")))
       << materials_test::RecordedMessages().join(QLatin1Char('|')).toStdString();
+}
+
+// The timber checks read whether a check point's segment is held against
+// twisting: the nearest restraint either side, full on both edges, or a
+// restraint at the point (the member's torsional restraint rule). A 4000
+// span of F17 190 x 45 restrained laterally at 0, 1800 and 4000 and fully
+// at 2300: at 2000 the full one 300 to the right holds it (the lateral one
+// 200 to the left does not); at 3000 the full one 700 to the left; at 1000
+// nothing does.
+TEST_F(DefaultLibraryMemberTest, CheckPointsKnowWhetherTheirSegmentIsHeldAgainstTwisting) {
+  Beam(QStringLiteral("4000"));
+  Timber("Seasoned Softwood", "F17", 190, 45);
+  Load("A", "U", "1");
+  for (const auto& [x, type] : {std::pair{0.0, mrt_Lateral}, std::pair{1800.0, mrt_Lateral},
+                                std::pair{2300.0, mrt_Full}, std::pair{4000.0, mrt_Lateral}}) {
+    VeskCompMemberRestraintClass* r = member->CreateAndAddRestraint(member->PointAlongMember(x), 1);
+    r->setTopType(type);
+    r->setBottomType(type);
+  }
+  ASSERT_TRUE(Calculate()) << calculation_test::CodesAndMessages();
+  const struct {
+    double at;
+    bool held;
+  } cases[] = {{1000, false}, {2000, true}, {3000, true}};
+  for (const auto& c : cases) {
+    const VeskCompCheckPointClass* p = PointAt(c.at);
+    ASSERT_NEAR(p->distance(), c.at, 1e-6);
+    EXPECT_EQ(p->checkData.SupportTorsion, c.held) << c.at;
+    EXPECT_TRUE(std::isfinite(At(c.at).Fbx) && At(c.at).Fbx > 0) << c.at;
+  }
 }
 
 }  // namespace section_capacities_test
