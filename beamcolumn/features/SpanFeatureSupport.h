@@ -55,15 +55,18 @@ inline void SetRectangleSection(SpanMaterialDataClass& s, double d, double b) {
 // depth runs across the member and the cut takes from its width). The
 // record keeps its convention: pieces not joined hold one counted piece
 // (the checks multiply by NumberOf), joined pieces the whole section.
-inline void SetCutTimberSection(SpanMaterialDataClass& s, LoadAxisTypeSet axis, double left, double across) {
+// False, with the record unchanged, when no rectangle is left.
+inline bool SetCutTimberSection(SpanMaterialDataClass& s, LoadAxisTypeSet axis, double left, double across) {
   const bool apart = s.basicData.NumberOf > 1;
   const double height = apart ? left / std::max(s.basicData.NumVertLams, 1) : left;
   const bool yAxis = axis == lat_YAxis;
   const double wide = apart ? (yAxis ? s.basicData.Depth : s.basicData.Width) : across;
+  if (!(height > 0) || !(wide > 0)) return false;
   if (yAxis)
     SetRectangleSection(s, wide, height);
   else
     SetRectangleSection(s, height, wide);
+  return true;
 }
 
 // A section change that cannot be worked out halts the calculation with

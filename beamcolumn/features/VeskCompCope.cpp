@@ -153,6 +153,7 @@ void VeskCompCopeClass::TimberSection(SpanMaterialDataClass& s, LoadAxisTypeSet 
   const auto& b = s.basicData;
   const double across = axis == lat_YAxis ? (b.Spacing <= 0 ? s.spanData.EffectiveDepth : b.Depth * b.NumberOfLams)
                                           : (b.Spacing <= 0 ? s.spanData.EffectiveWidth : b.Width * b.NumberOfLams);
+  // Nothing across to cut leaves the record as it is.
   span_feature::SetCutTimberSection(s, axis, a, across);
 }
 

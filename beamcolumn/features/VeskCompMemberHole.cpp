@@ -567,9 +567,9 @@ bool RemoveCuts(const std::vector<HoleCut>& cuts, double& area, double& centroid
 
 }  // namespace member_hole
 
-void VeskCompMemberHoleClass::UpdateSpanDataPropertiesOfHoles(LoadAxisTypeSet axis, SpanMaterialDataClass& data,
-                                                              double distance,
-                                                              const std::vector<const VeskCompMemberHoleClass*>& holes) {
+void VeskCompMemberHoleClass::UpdateSpanDataPropertiesOfHoles(
+    LoadAxisTypeSet axis, SpanMaterialDataClass& data, double distance,
+    const std::vector<const VeskCompMemberHoleClass*>& holes) {
   using member_hole::HoleCut;
   if (holes.empty() || !holes.front()) return;
   const VeskCompMemberHoleClass& first = *holes.front();
@@ -598,7 +598,8 @@ void VeskCompMemberHoleClass::UpdateSpanDataPropertiesOfHoles(LoadAxisTypeSet ax
     if (axis == lat_XAxis) {
       double cy = data.spanData.cy, ixx = data.Ixx();
       for (const VeskCompMemberHoleClass* h : holes)
-        cuts.push_back({h->CutArea(data, family, distance), double(h->actualPositionY()), web * std::pow(h->depth(), 3) / 12});
+        cuts.push_back(
+            {h->CutArea(data, family, distance), double(h->actualPositionY()), web * std::pow(h->depth(), 3) / 12});
       if (!member_hole::RemoveCuts(cuts, csa, cy, ixx) || !(cy > 0) || !(data.basicData.Depth - cy > 0) ||
           !span_feature::AllFinite({ixx, cy, csa}))
         return halt();

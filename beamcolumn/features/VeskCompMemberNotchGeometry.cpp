@@ -335,12 +335,11 @@ void VeskCompMemberNotchClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Sp
   const bool yAxis = axis == lat_YAxis;
   const double left = (yAxis ? s.spanData.EffectiveWidth : s.spanData.EffectiveDepth) - a;
   const double across = yAxis ? s.spanData.EffectiveDepth : s.spanData.EffectiveWidth;
-  if (!(left > 0) || !(across > 0)) {
+  if (!span_feature::SetCutTimberSection(s, axis, left, across)) {
     span_feature::HaltSectionChange(QStringLiteral("The notch '") + actualNotchLabel() +
                                     QStringLiteral("' leaves no section to calculate."));
     return;
   }
-  span_feature::SetCutTimberSection(s, axis, left, across);
   s.basicData.EIxx = s.Ixx() * s.basicData.YMod;
   s.spanData.EIyy = s.basicData.YMod * s.spanData.Iyy;
   // G = E / 15 for timber; the net rectangle's torsion constant.

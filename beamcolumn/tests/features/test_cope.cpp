@@ -215,6 +215,21 @@ TEST_F(CopeTest, ATaperLeavesARectangleOfTheRemainingDepth) {
   s.basicData.CSA = 1;
   c->UpdateSpanDataProperties(lat_XAxis, s, 400);
   EXPECT_EQ(s.basicData.CSA, 1);
+
+  // Two 40 wide members not joined: the record's one counted piece,
+  // 150 × 40 (CSA 6000); about Y its depth is the piece's 40 across the
+  // member and the taper leaves 150 of its width: Zxx = 150·40²/6 = 40 000.
+  for (const bool yAxis : {false, true}) {
+    SpanMaterialDataClass apart(nullptr);
+    apart.basicData.NumberOf = apart.basicData.NumHoriLams = apart.basicData.NumberOfLams = 2;
+    apart.basicData.Depth = yAxis ? 40 : 400;
+    apart.basicData.Width = yAxis ? 400 : 40;
+    apart.spanData.EffectiveWidth = yAxis ? 400 : 80;
+    apart.spanData.EffectiveDepth = yAxis ? 80 : 400;
+    c->UpdateSpanDataProperties(yAxis ? lat_YAxis : lat_XAxis, apart, 100);
+    EXPECT_DOUBLE_EQ(apart.basicData.CSA, 6000) << yAxis;
+    EXPECT_DOUBLE_EQ(apart.basicData.Zxx, yAxis ? 40000 : 40.0 * 150 * 150 / 6) << yAxis;
+  }
 }
 
 // A UB coped to 200 deep (B 165, tf 10.2, tw 6.1; the strip left out at the

@@ -401,6 +401,16 @@ TEST_F(MemberHoleTest, OnATimberSpanTheSelfWeightIsThatOfTheSectionLeft) {
   EXPECT_LT(x.basicData.DesSW, timber.DesignSelfWeight(1, 52000));
 }
 
+// A sawn seasoned softwood section of one piece as the hand-over fills it.
+void FillSawn(SpanMaterialDataClass& s, double depth, double width) {
+  s.spanData.TypeOfTimber = SST;
+  s.basicData.Depth = depth;
+  s.basicData.Width = width;
+  s.spanData.EffectiveWidth = width;
+  s.basicData.CSA = depth * width;
+  s.setIxx(width * depth * depth * depth / 12);
+}
+
 TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndAHoleThatLeavesNothingHalts) {
   RegisterAll();
   // Sawn 45 x 200: a 50 deep, 100 wide hole through the web at 75.
@@ -409,12 +419,7 @@ TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndAHoleThatLeavesNoth
   hole->setWidth(100);
   hole->setPositionY(75);
   SpanMaterialDataClass s(nullptr);
-  s.spanData.TypeOfTimber = SST;
-  s.basicData.Depth = 200;
-  s.basicData.Width = 45;
-  s.spanData.EffectiveWidth = 45;
-  s.basicData.CSA = 9000;
-  s.setIxx(45.0 * 200 * 200 * 200 / 12);  // 30,000,000
+  FillSawn(s, 200, 45);  // CSA 9,000, Ixx 30,000,000
   hole->UpdateSpanDataProperties(lat_XAxis, s, 500);
   // A = 50 x 45 = 2,250; d = 100 - 75 = 25; shift = 2,250 x 25 / (9,000 - 2,250) = 8.333;
   // Ixx = 30,000,000 - (2,250 x 25^2 + 45 x 50^3 / 12) - 6,750 x 8.333^2
@@ -553,12 +558,7 @@ TEST(MemberHoleSection, HolesAtOnePointComeOffTogetherAboutTheCentroidOfWhatIsLe
     std::vector<const VeskCompMemberHoleClass*> holes{made[0].get(), made[1].get()};
     if (reversed) std::swap(holes[0], holes[1]);
     SpanMaterialDataClass s(nullptr);
-    s.spanData.TypeOfTimber = SST;
-    s.basicData.Depth = 400;
-    s.basicData.Width = 45;
-    s.spanData.EffectiveWidth = 45;
-    s.basicData.CSA = 18000;
-    s.setIxx(45.0 * 400 * 400 * 400 / 12);
+    FillSawn(s, 400, 45);
     VeskCompMemberHoleClass::UpdateSpanDataPropertiesOfHoles(lat_XAxis, s, 500, holes);
     EXPECT_NEAR(s.basicData.CSA, 12600, 1e-6);
     EXPECT_NEAR(s.spanData.cy, 2979000.0 / 12600, 1e-9);

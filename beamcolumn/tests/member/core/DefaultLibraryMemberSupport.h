@@ -38,14 +38,8 @@ class DefaultLibraryJobClass : public calculation_test::CalculationJobClass {
   SteelSupportGradeClass* bearing = nullptr;
 };
 
-class DefaultLibraryMemberTest : public ::testing::Test {
+class DefaultLibraryMemberTest : public calculation_test::CleanCalculationTest {
  protected:
-  static void SetUpTestSuite() { beamcolumn_test::RegisterAll(); }
-  void SetUp() override {
-    ClearInputErrors();
-    VeskHeadlessMessages().clear();
-  }
-  void TearDown() override { ClearInputErrors(); }
 
   // A beam of pinned spans from the span text, restraints set, supports
   // bearing on the steel grade.
