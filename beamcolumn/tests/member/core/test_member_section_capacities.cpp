@@ -56,7 +56,10 @@ TEST_F(DefaultLibraryMemberTest, AUniversalBeamInWorkingStressBucklesAboutItsMid
     EXPECT_NEAR(At(x).Fbx, 80.75, 80.75 * 0.005) << x;
     EXPECT_TRUE(std::isfinite(At(x).Fbx));
   }
-  EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
+  // Every check it makes passes, but working stress has no crushing check
+  // of the steel bearing: not fully checked, never a pass.
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(member->checksNotMade().contains(QStringLiteral("Support crushing checks not run")));
 
   member->memberLoadsX()->GetMemberLoad(1)->setMagnitude(QStringLiteral("30"));
   ASSERT_TRUE(Calculate()) << calculation_test::CodesAndMessages();
