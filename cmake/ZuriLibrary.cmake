@@ -1,3 +1,12 @@
+# Warnings that point at undefined behaviour fail the build of the project's
+# own code, in every tree: an optimised build turns such code into wrong
+# results that a -O0 test run never shows.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Werror=dangling-pointer -Werror=uninitialized -Werror=array-bounds)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-Werror=dangling -Werror=uninitialized -Werror=array-bounds)
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/ZuriOrder.cmake)
 
 # Unity builds: each target compiles its sources in batches of
@@ -17,15 +26,16 @@ function(zuri_unity target)
   endif()
 endfunction()
 
-# Test code compiles unoptimised in a Debug build whatever its flags say:
+# Test code compiles unoptimised in every build whatever its flags say:
 # optimising the GoogleTest cases costs more than half of a test batch's
-# compile time and saves little run time.
+# compile time and saves little run time. The libraries the tests call keep
+# their build's optimisation, so the Release tests run the code users get.
 # In a sanitized build the test code keeps AddressSanitizer but not
 # UndefinedBehaviorSanitizer: the library code the tests call keeps both,
 # and the undefined-behaviour checks of the test code itself cost a quarter
 # of a test batch's compile time (a beamcolumn test batch 55 s against 41 s).
 function(zuri_test_code target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  target_compile_options(${target} PRIVATE -O0)
   if(ZURI_SANITIZE)
     target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
