@@ -18,7 +18,5 @@ VeskCommonEditObjectCommand* VeskPendingEditCommand::Finish(bool kept, int limit
   std::unique_ptr<VeskCommonEditObjectCommand> command = std::move(p_Command);
   if (!command || !kept) return nullptr;
   command->SetRedoValue(p_Model);
-  if (command->p_EditType == uret_VeskMember && command->p_UndoStream.data() == command->p_RedoStream.data())
-    return nullptr;
   return VeskModuleUndoController().DoCommand(std::move(command), limit);
 }

@@ -31,9 +31,8 @@ class VeskPendingEditCommand {
   // side now; a second Begin drops the first.
   void Begin(IVeskJobModel* model, VeskUndoRedoEditTypeSet kind = uret_VeskMember);
   // Kept: takes the redo side and pushes the command on the module window's
-  // undo controller (at most `limit` kept); a member that came out byte for
-  // byte as it went in is no step to undo and goes nowhere. Not kept:
-  // dropped. The command pushed, or none; once.
+  // undo controller (at most `limit` kept). Not kept: dropped. The command
+  // pushed, or none; once.
   VeskCommonEditObjectCommand* Finish(bool kept, int limit);
   bool isPending() const { return p_Command != nullptr; }
 

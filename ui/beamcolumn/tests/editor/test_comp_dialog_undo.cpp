@@ -90,14 +90,13 @@ class CompDialogUndoTest : public CompMarkFormsFixture, public ::testing::WithPa
   void OnDialog(bool ok, void (*edit)(Form&)) {
     accepted = false;
     WhenDialogAppears<Form>([this, ok, edit](Form* form) {
-      if (editing) edit(*form);
+      edit(*form);
       (ok ? form->btnOK : form->btnCancel)->click();
       accepted = form->result() == QDialog::Accepted;
       xmlAtClose = Xml();
     });
   }
   TFrameVeskCompComplexInputEditor* screen = nullptr;
-  bool editing = true;
   bool accepted = false;
   QString xmlAtClose;
 };
@@ -220,17 +219,6 @@ TEST_P(CompDialogUndoTest, CancelLeavesTheMarkByteForByteAndBothStacks) {
   EXPECT_EQ(VeskModuleUndoController().redoCount(), 1);
   UndoRedo(false);
   EXPECT_EQ(B1()->BM_lengthXAxis(), QStringLiteral("1000 3000")) << "the waiting redo still runs";
-}
-
-// A step that would undo nothing is no step.
-TEST_P(CompDialogUndoTest, OkWithoutAnEditLeavesNoStep) {
-  TypeSpan(QStringLiteral("2000 2000"));
-  B1()->restraintData()->setIsDefined(true);  // as confirmed once
-  editing = false;
-  ASSERT_TRUE(GetParam().run(*this, true));
-  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
-  UndoRedo(true);
-  EXPECT_EQ(B1()->BM_lengthXAxis(), QStringLiteral("4000"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, CompDialogUndoTest, ::testing::ValuesIn(kDialogs),
