@@ -6,10 +6,10 @@
 // for byte and both stacks as they were. Without the dialog's step, Undo of
 // the span would silently have put back the mark as it was before it, and
 // the dialog's edit with it.
-#include <QLineEdit>
 #include <QTest>
 
 #include "CompCombinationDialogs.h"
+#include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
 #include "RestraintEditorTestSupport.h"
 #include "SpanGeometryTestSupport.h"
@@ -29,20 +29,8 @@ namespace {
 
 using comp_mark_forms_test::CompMarkFormsFixture;
 using span_geometry_test::FocusOn;
+using comp_loads_test::TypeIntoCell;
 using span_geometry_test::TypeInto;
-
-// Types over a cell and presses Return, as a user does.
-void TypeInCell(TVeskCellGrid& grid, int row, int column, const QString& text) {
-  grid.SelectCell(row, column);
-  grid.setFocus();
-  QTest::keyClick(&grid, Qt::Key_F2);
-  auto* edit = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column)));
-  ASSERT_NE(edit, nullptr) << row << ", " << column;
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QCoreApplication::processEvents();
-}
 
 class CompDialogUndoTest;
 
@@ -106,7 +94,7 @@ class CompDialogUndoTest : public CompMarkFormsFixture, public ::testing::WithPa
 bool RunSupports(CompDialogUndoTest& t, bool ok) {
   VeskCompDialogRegistration row(VeskCompDialogSet::MemberSupports, CompMemberSupportsLauncher());
   t.OnDialog<TFormVeskCompMemberSupportEditor>(ok, [](TFormVeskCompMemberSupportEditor& d) {
-    TypeInCell(*d.FrameX->StringGrid, 1, sc_Distance, QStringLiteral("1500"));
+    TypeIntoCell(d.FrameX->StringGrid, 2, sc_Distance, QStringLiteral("1500"));
     SaveReviewShot(&d, "comp_supports_editor_edited");
   });
   return RunCompDialog(VeskCompDialogSet::MemberSupports, *t.screen, t.screen->currentCompMember());
@@ -130,7 +118,7 @@ bool RunFactors(CompDialogUndoTest& t, bool ok) {
   VeskCompDialogRegistration row(VeskCompDialogSet::LoadCombinationFactors, CompLoadCombinationFactorsLauncher());
   t.OnDialog<TFormVeskCompLoadCombinationFactorsEditor>(
       ok, [](TFormVeskCompLoadCombinationFactorsEditor& d) {
-        TypeInCell(*d.StringGrid, 1, CompCombinationFactorsRules::fc_Ratio, QStringLiteral("250"));
+        TypeIntoCell(d.StringGrid, 2, CompCombinationFactorsRules::fc_Ratio, QStringLiteral("250"));
       });
   return RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *t.screen, t.screen->currentCompMember());
 }
