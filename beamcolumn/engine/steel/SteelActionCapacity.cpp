@@ -8,6 +8,9 @@
 #include "SteelSectionCapacity.h"
 
 double SteelActionRatio(double action, double capacity) {
+  // A capacity or action that is not a number was not worked out: the
+  // check fails, never passes (std::min would hand a NaN on).
+  if (!std::isfinite(action) || !std::isfinite(capacity)) return kSteelNoCapacity;
   if (std::abs(action) <= 1e-9) return 0;
   if (capacity <= 1e-6) return kSteelNoCapacity;
   return std::min(std::abs(action) / capacity, kSteelNoCapacity);

@@ -19,7 +19,7 @@ VeskCompCalculationDataClass& SteelAxisData(const VeskCompMemberClass& m, LoadAx
 
 void SetSteelRatio(VeskCompBasicCheckPointClass& point, ActionTypeSet type, int c, double ratio) {
   if (InternalActionsCombinationDataClass* r = point.SetInternalAction(type)->GetCombinationData(c))
-    r->setCheckRatio(ratio);
+    r->setCheckRatio(FiniteCheckRatio(ratio));
 }
 
 double SteelRatioAt(const VeskCompBasicCheckPointClass& point, ActionTypeSet type, int c) {

@@ -8,6 +8,7 @@
 #include "SteelSectionCapacity.h"
 
 double SteelWorkingRatio(double actual, double permissible) {
+  if (!std::isfinite(actual) || !std::isfinite(permissible)) return kSteelWorkingNoCapacity;
   if (std::abs(actual) <= 1e-12) return 0;
   if (std::abs(permissible) <= 1e-6) return kSteelWorkingNoCapacity;
   return std::min(std::abs(actual / permissible), kSteelWorkingNoCapacity);

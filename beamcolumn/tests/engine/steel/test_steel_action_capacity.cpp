@@ -2,12 +2,16 @@
 // spans (AS 4100:1998 Cl 5.11, 6.3.3, 8.3, 8.4; AS/NZS 4600 Cl 3.4), with
 // the hand arithmetic beside each value.
 #include <cmath>
+#include <limits>
 
 #include "SteelActionCapacity.h"
+#include "SteelBearingCapacity.h"
+#include "SteelBiaxialDesign.h"
 #include "SteelBiaxialPairing.h"
 #include "SteelEngineTestSupport.h"
 #include "SteelMemberCapacity.h"
 #include "SteelSectionCapacity.h"
+#include "SteelWorkingStress.h"
 
 using namespace steel_engine_test;
 
@@ -247,4 +251,23 @@ TEST(SteelCombinedActions, TheOtherAxisIsTakenAtTheCheckPointsOwnDistance) {
       {true, QStringLiteral("1.2G + 1.5Q")}, {false, QStringLiteral("1.35G")}, {true, QStringLiteral("1.35G")}};
   EXPECT_EQ(SteelPairedCombination(other, QStringLiteral("1.35G")), 2);
   EXPECT_EQ(SteelPairedCombination(other, QStringLiteral("0.9G + Wu")), -1);
+}
+
+// A capacity or action that is not a number never passes a check:
+// std::min(NaN, 999) would hand the NaN on, and NaN > 1 is false.
+TEST(SteelCheckRatios, NotANumberFailsLikeNoCapacity) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {nan, inf, -inf}) {
+    EXPECT_DOUBLE_EQ(SteelActionRatio(10, bad), kSteelNoCapacity) << bad;
+    EXPECT_DOUBLE_EQ(SteelActionRatio(bad, 100), kSteelNoCapacity) << bad;
+    EXPECT_DOUBLE_EQ(SteelWorkingRatio(10, bad), kSteelWorkingNoCapacity) << bad;
+    EXPECT_DOUBLE_EQ(SteelWorkingRatio(bad, 100), kSteelWorkingNoCapacity) << bad;
+    EXPECT_DOUBLE_EQ(SteelWebBearingRatio(10, 1, 0.9, bad), 999.0) << bad;
+    EXPECT_DOUBLE_EQ(SteelColdFormedBiaxialRatio(0.5, 0.4, bad, 0.1, 0.9, 0.9), kSteelNoCapacity) << bad;
+    EXPECT_DOUBLE_EQ(SteelCombinedRatio(50, 0.9, bad, 100), kSteelNoCapacity) << bad;
+  }
+  // Finite values keep their ratios: 50 / (0.9 x 100) = 0.556.
+  EXPECT_NEAR(SteelActionRatio(50, 90), 0.5556, 1e-4);
+  EXPECT_NEAR(SteelWorkingRatio(60, 120), 0.5, 1e-12);
 }
