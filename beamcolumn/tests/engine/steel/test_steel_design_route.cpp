@@ -355,6 +355,25 @@ TEST_F(SteelDesignRouteTest, WorkingStressColumnBucklesOverItsEffectiveLength) {
   }
 }
 
+// AS 1250-1981 Cl 8.1 on the 4000 span at w 35 kN/m with N* -200 kN and
+// G13 0.7 about both axes: fa = 200e3/5210 = 38.39 MPa; l/r x 21.71, y
+// 73.11: Fcx 189.11, Fcy 135.78 MPa, Fac 135.78, fa/Fac = 0.2827; Fco =
+// pi^2 E/21.71^2 = 4189.8, 1 - fa/(0.6 Fco) = 0.98473. M* = 35 x 4^2/8 =
+// 70 kNm, fb = 70e6/568e3 = 123.24 MPa on Fbx 155.28 (lateral buckling
+// over 4000): the load between the supports gives Cm 1.0, 123.24/0.98473/
+// 155.28 = 0.8060 and 0.2827 + 0.8060 = 1.0887, which fails. G13 taken as
+// Cm would have given 0.2827 + 0.7 x 0.8060 = 0.8469, a pass.
+TEST_F(SteelDesignRouteTest, WorkingStressBeamColumnTakesCmOfItsSpanNotG13) {
+  auto f = Member(dmt_PermissibleStress, 35);
+  f->member->GetMemberSpan(1)->columnRestraintData()->xAxisData()->setG13(0.7);
+  f->member->GetMemberSpan(1)->columnRestraintData()->yAxisData()->setG13(0.7);
+  Design(*f, -200);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  EXPECT_NEAR(Ratio(mid, at_Axial), 0.282717, 1e-5);
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.805967, 1e-5);
+  EXPECT_NEAR(Ratio(mid, at_Combined), 1.088684, 1e-5);
+}
+
 TEST_F(SteelDesignRouteTest, WorkingStressTensionStillChecksTheCompressionFlange) {
   // w 20: M* = 40 kNm, fb = 40e6/568e3 = 70.42 MPa; N* = +50 kN, fa =
   // 50e3/5210 = 9.60 MPa. fb/(0.66 fy) = 70.42/211.2 = 0.3334, but the
