@@ -166,12 +166,6 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
     P.Ze = sl.Ze;
     (aboutX ? P.Zexx : P.Zeyy) = sl.Ze;
     compact = sl.compactness == 'C';
-    P.Betam = SteelBetaM(m);
-
-    const SteelLateralRestraint flr = SteelFullLateralRestraint(m, axis, Lcomp, P.Betam);
-    C.FLR = flr.FLR;
-    C.FLRChkCalcValue = flr.FLRChkCalcValue;
-    CombinationRecord(*R).setFLRcondition(flr.FLRcondition);
 
     const SegmentMoments& mo = segments.firstMoments;
     SteelRestraintSegment seg;
@@ -198,6 +192,15 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
     C.Mr = seg.Mr;
     C.LBatLoc = s.left;
     C.RBatLoc = s.right;
+
+    // Cl 5.3.2.4 for a segment with F or P restraints at both ends, beta_m
+    // from its load and end moments; any other segment is checked by Cl 5.6.
+    P.Betam = SteelBetaM(m, seg);
+    SteelLateralRestraint flr = SteelFullLateralRestraint(m, axis, Lcomp, P.Betam);
+    if (!SteelSegmentEndsRestrained(seg)) flr = SteelLateralRestraint{};
+    C.FLR = flr.FLR;
+    C.FLRChkCalcValue = flr.FLRChkCalcValue;
+    CombinationRecord(*R).setFLRcondition(flr.FLRcondition);
     CombinationRecord(*R).setRestraintStr(seg.restraint);
 
     const SteelMemberMoment mm = SteelMemberMomentCapacity(m, axis, seg, flr.FLR);

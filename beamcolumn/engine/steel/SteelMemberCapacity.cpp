@@ -37,6 +37,17 @@ double SteelEndMomentRatio(double Ml, double Mr) {
   return -smaller / larger;
 }
 
+double SteelBetaM(const SpanMaterialDataClass& m, const SteelRestraintSegment& seg) {
+  if (m.spanData.ApplyOverRideBM) return m.spanData.OverRideBM;
+  return SteelSegmentHasTransverseLoad(seg) ? -0.8 : SteelEndMomentRatio(seg.Ml, seg.Mr);
+}
+
+bool SteelSegmentEndsRestrained(const SteelRestraintSegment& seg) {
+  const QString r = seg.restraint.toUpper();
+  const auto held = [](QChar c) { return c == u'F' || c == u'P'; };
+  return r.size() == 2 && held(r[0]) && held(r[1]);
+}
+
 double SteelMomentModificationFactor(const SteelRestraintSegment& seg) {
   const double s2 = SteelQuarterPointSquares(seg);
   double om = 1;

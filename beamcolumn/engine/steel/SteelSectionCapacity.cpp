@@ -190,11 +190,6 @@ double SteelSectionMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSe
   return SteelDesignYield(m.spanData.fyld, m.spanData.fyldweb) * CalculateSectionSlenderness(m, axis).Ze / 1e6;
 }
 
-// Cl 5.3.2.4 takes -1.0 for a segment with transverse load, and the end
-// moment ratio (negative in single curvature, -1.0 for equal end moments)
-// without: -1.0 is the value that never overstates the limit.
-double SteelBetaM(const SpanMaterialDataClass& m) { return m.spanData.ApplyOverRideBM ? m.spanData.OverRideBM : -1.0; }
-
 SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Lcomp,
                                                 double betam) {
   SteelLateralRestraint r;

@@ -54,10 +54,9 @@ struct SteelLateralRestraint {
   QString FLRcondition = QStringLiteral("Not determinable");
 };
 
-// Cl 5.3.2.4 for a compression-flange segment of length Lcomp, with betam the
-// ratio of the smaller to the larger end moment (-1.0 unless the user fixed
-// it). A kind the clause has no rule for is fully restrained over 100 mm or less.
+// Cl 5.3.2.4 for a compression-flange segment of length Lcomp, with betam
+// from SteelBetaM. A kind the clause has no rule for is fully restrained
+// over 100 mm or less. The clause holds only for a segment with F or P
+// restraints at both ends: the caller tests the ends.
 SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Lcomp,
                                                 double betam);
-// The record's betam: the user's when fixed, else -1.0.
-double SteelBetaM(const SpanMaterialDataClass& m);

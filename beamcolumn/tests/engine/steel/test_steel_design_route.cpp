@@ -167,9 +167,10 @@ TEST_F(SteelDesignRouteTest, LimitStateMemberCapacityThroughTheDesignSteps) {
   EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("FF"));
   EXPECT_DOUBLE_EQ(C.Kt * C.Kl * C.Kr, 1.0);
   EXPECT_NEAR(C.Le, 4000, 1e-9);
-  // Cl 5.3.2.4, beta_m -1: ry (80 + 50 beta_m) sqrt(250/fy) = 38.3 x 30 x 0.8839 = 1015.6 < 4000.
+  // Cl 5.3.2.4, beta_m -0.8 for the load between the restraints: ry (80 +
+  // 50 beta_m) sqrt(250/fy) = 38.3 x 40 x 0.8839 = 1354.1 < 4000.
   EXPECT_FALSE(C.FLR);
-  EXPECT_NEAR(C.FLRChkCalcValue, 1015.58, 0.01);
+  EXPECT_NEAR(C.FLRChkCalcValue, 1354.11, 0.01);
   // Quarter-point moments 15, 20, 15: alpha_m = 1.7 x 20 / sqrt(15^2 + 20^2 + 15^2) = 1.1662.
   EXPECT_NEAR(C.Om, 1.16619, 1e-5);
   // Mo = sqrt((pi^2 E Iy/Le^2)(G J + pi^2 E Iw/Le^2)) = sqrt(943 781 x 3.2916e10) = 176.25 kNm.
@@ -199,6 +200,49 @@ TEST_F(SteelDesignRouteTest, UniformMomentFactorGivesTheIssuesCapacity) {
   f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
   Design(*f);
   EXPECT_NEAR(At(*f, 2000)->GetCombinationData(1)->combData.Mbx, 112.955, 1e-3);
+}
+
+// The measured fault: a 310UB40.4 cantilever of 2700, fixed at its root and
+// free at its tip, with beta_m fixed at 0 by the user, took Cl 5.3.2.4's
+// lmax = 38.3 x 80 x 0.8839 = 2708 >= 2700 as full lateral restraint and Mb
+// = Ms = 202.56 kNm. An FU segment goes through Cl 5.6: a 10 kN tip load at
+// the shear centre, kl 1.0, le 2700: Mo = sqrt(2 071 398 x (1.256e10 +
+// 4.4678e10)) = 344.33 kNm, alpha_s 0.7446, alpha_m 1.25: Cl 5.6.1.1 gives
+// 1.25 x 0.7446 x 202.56 = 188.53 kNm; alpha_m in the buckling moment, Mob =
+// 430.41, alpha_s 0.7945, Mb = 0.7945 x 202.56 = 160.94 kNm, the lesser.
+TEST_F(SteelDesignRouteTest, ACantileverIsNeverFullyRestrainedByItsLength) {
+  auto f = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 2700},
+                                               std::vector<MemberSupportTypeSet>{mst_Fixed, mst_Free});
+  f->member->setMarkDesignMethod(dmt_LimitState);
+  f->data()->LCCollection()->setMarkDesignMethod(dmt_LimitState);
+  SpanMaterialDataClass* r = f->data()->GetSpanMaterialData(1);
+  const auto ub = steel_engine_test::Ub310Record();
+  r->basicData = ub->basicData;
+  r->spanData = ub->spanData;
+  r->basicData.MaterialType = smt_Steel;
+  r->spanData.ApplyOverRideBM = true;
+  r->spanData.OverRideBM = 0;
+  VeskCompMemberRestraintClass* root = f->member->CreateAndAddRestraint(OnAxis(0), 1);
+  root->setTopType(mrt_Full);
+  root->setBottomType(mrt_Full);
+  f->AddCase({"P", "10", "2700"});
+  f->SetFactor(1, 1, 1.0);
+  Design(*f);
+  const VeskCompCheckPointClass* p = nullptr;
+  for (int i = 1; i <= f->data()->numberOfCheckPoints() && !p; ++i) {
+    const VeskCompCheckPointClass* q = f->data()->GetCheckPoint(i);
+    if (q->distance() > 100 && q->distance() < 2600 && q->GetCombinationData(1)->steelData4100()) p = q;
+  }
+  ASSERT_TRUE(p);
+  const CheckPointCombinationDataClass* R = p->GetCombinationData(1);
+  const CombinationSteelProperties4100SaveDataType& C = R->steelData4100()->steelData;
+  EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("FU"));
+  EXPECT_FALSE(C.FLR);
+  EXPECT_NEAR(C.Le, 2700, 1e-9);
+  EXPECT_NEAR(C.Moa, 344.327, 0.01);
+  EXPECT_NEAR(C.Om, 1.25, 1e-9);
+  EXPECT_NEAR(C.Om * C.Os * C.Ms, 188.525, 0.01 * 188.525);
+  EXPECT_NEAR(R->combData.Mbx, 160.941, 0.01 * 160.941);
 }
 
 TEST_F(SteelDesignRouteTest, CompressionWithBending) {
@@ -260,8 +304,8 @@ TEST_F(SteelDesignRouteTest, AnAngleBucklesAboutItsMinorPrincipalAxis) {
 
 TEST_F(SteelDesignRouteTest, TheDetailRequestGetsItsExplanatoryLines) {
   // The request names the point at 2000 for bending in combination 1:
-  // lmax = 38.3 (80 - 50 x 1) sqrt(250/320) = 1016 mm (Cl 5.3.2.4, beta_m
-  // -1 when not given) against
+  // lmax = 38.3 (80 - 50 x 0.8) sqrt(250/320) = 1354 mm (Cl 5.3.2.4, beta_m
+  // -0.8 for the load between the restraints) against
   // the 4000 segment; Moa 176.25 kNm, alpha_m 1.166, alpha_s 0.5576, Mb
   // 131.73 kNm. A request for another combination gets no lines.
   for (int asked : {1, 2}) {
@@ -286,7 +330,7 @@ TEST_F(SteelDesignRouteTest, TheDetailRequestGetsItsExplanatoryLines) {
     EXPECT_EQ(lines[1], QString());
     EXPECT_EQ(lines[2], QStringLiteral("at: 2000mm from LHE using AS4100:1998"));
     EXPECT_EQ(lines[3], QStringLiteral("Restraint spacing to compression edge or flange = 4000 mm"));
-    EXPECT_EQ(lines[4], QStringLiteral("Max restraint spacing to be considered fully restrained = 1016 mm  (Cl. 5.3.2.4)"));
+    EXPECT_EQ(lines[4], QStringLiteral("Max restraint spacing to be considered fully restrained = 1354 mm  (Cl. 5.3.2.4)"));
     EXPECT_EQ(lines[5], QStringLiteral("Section considered (as Equal flange I-Section) NOT fully laterally restrained "));
     EXPECT_EQ(lines[6], QStringLiteral(" Reference bucking moment Moa = 176 kNm"));
     EXPECT_EQ(lines[7], QStringLiteral("Now, using Clause 5.6.1.1(a) Om = 1.17 & Os = 0.56"));
