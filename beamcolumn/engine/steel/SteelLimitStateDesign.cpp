@@ -251,7 +251,13 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
 
   // Axial force (Cl 6.3.3 and 7.2; AS/NZS 4600 Cl 3.4 and 3.2).
   P.Ns = SteelSquashLoad(m);
-  P.Kf = std::abs(m.spanData.kf) < 1e-6 ? 1.0 : m.spanData.kf;
+  P.Kf = coldFormed ? 1.0 : SteelFormFactor(m);
+  // A kf neither set nor worked out is never taken as 1: the compression
+  // check cannot be made.
+  if (a.N < -1e-9 && P.Kf <= 0)
+    return SteelRouteHalt(QStringLiteral(
+        "The form factor kf of this steel section has not been set and cannot be worked out for its kind.\r\n"
+        "Set kf for the grade before continuing."));
   if (a.N < -1e-9) {
     const double LeX = SteelColumnLength(point, lat_XAxis), LeY = SteelColumnLength(point, lat_YAxis);
     // An angle buckles about its minor principal axis: its least radius

@@ -45,6 +45,12 @@ struct SteelSectionSlenderness {
 SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
                                                     bool hasMoment = true, bool nearStart = false);
 
+// The form factor kf of AS 4100 Cl 6.2.2: the grade's when it has one (a
+// stored 0 is none, never 1), else worked out from the section as the
+// library works it out; 0 for a kind without that calculation, which the
+// compression check must refuse.
+double SteelFormFactor(const SpanMaterialDataClass& m);
+
 // Nominal section moment capacity Ms = fy Ze, kNm.
 double SteelSectionMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis);
 

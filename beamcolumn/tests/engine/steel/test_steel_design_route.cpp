@@ -302,6 +302,49 @@ TEST_F(SteelDesignRouteTest, AnAngleBucklesAboutItsMinorPrincipalAxis) {
   EXPECT_NEAR(Ratio(mid, at_Axial), 0.528275, 1e-5);
 }
 
+// An angle whose grade has no kf (0), a kind the section calculation does
+// not cover: in compression the member is refused with a message, never
+// designed with kf = 1; in tension, which needs no kf, it is designed.
+TEST_F(SteelDesignRouteTest, AnUnknownFormFactorRefusesTheCompressionCheck) {
+  SpanMaterialDataClass angle(nullptr);
+  angle.spanData.TypeOfSteel = EA;
+  angle.spanData.ResidualStressType = rst_HR;
+  angle.basicData.Depth = angle.basicData.Width = 75;
+  angle.setFlange_thk(6);
+  angle.setWeb_thk(6);
+  angle.spanData.CSA = angle.basicData.CSA = 866;
+  angle.spanData.Rxx = angle.spanData.ryy = 22.9;
+  angle.spanData.Rmin = 14.6;
+  angle.spanData.fyld = angle.spanData.fyldweb = angle.spanData.GradeValues = 320;
+  angle.spanData.kf = 0;
+  angle.basicData.YMod = 200000;
+  angle.setIxx(0.454e6);
+  angle.spanData.Iyy = 0.454e6;
+  angle.basicData.Zxx = angle.spanData.Zyy = 8.41e3;
+  angle.spanData.PhiMoment = angle.spanData.PhiShear = angle.spanData.Phicomp = angle.spanData.PhiTens = 0.9;
+  for (double axial : {-10.0, 10.0}) {
+    SCOPED_TRACE(axial);
+    auto f = Member(dmt_LimitState, 0, &angle);
+    f->Analyse();
+    for (int i = 1; i <= f->data()->numberOfCheckPoints(); ++i) {
+      VeskCompCheckPointClass* p = f->data()->GetCheckPoint(i);
+      p->spanMaterialData = f->data()->GetSpanMaterialData(p->spanIndex());
+      if (axial != 0) p->SetInternalAction(at_Axial)->GetLoadCaseData(1)->setApplied(axial);
+    }
+    CreateRigidPointRecords(*f->member, lat_XAxis);
+    f->data()->UpdateCombinationDataList(f->data()->LCCollection()->numberOfLoadCombinations());
+    VeskHeadlessMessages().clear();
+    const bool designed = DesignCompMemberAxis(*f->member, nullptr, lat_XAxis, nullptr, {});
+    EXPECT_EQ(designed, axial > 0);
+    EXPECT_EQ(InputErrorCodes.Contains(icc_CalculationHalted), axial < 0);
+    QStringList shown;
+    for (const auto& r : VeskHeadlessMessages().records()) shown << r.Text;
+    EXPECT_EQ(shown.join(u' ').contains(QStringLiteral("form factor kf")), axial < 0);
+    VeskHeadlessMessages().clear();
+    ClearInputErrors();
+  }
+}
+
 TEST_F(SteelDesignRouteTest, TheDetailRequestGetsItsExplanatoryLines) {
   // The request names the point at 2000 for bending in combination 1:
   // lmax = 38.3 (80 - 50 x 0.8) sqrt(250/320) = 1354 mm (Cl 5.3.2.4, beta_m
