@@ -13,6 +13,11 @@ bool SteelRouteHalted() { return InputErrorCodes.Contains(icc_CalculationHalted)
 
 void SteelRouteHalt(const QString& message) { RegisterInputError(icc_CalculationHalted, message); }
 
+void MarkSteelNotChecked(const VeskCompMemberClass& member, LoadAxisTypeSet axis, const QString& what) {
+  QStringList& list = SteelAxisData(member, axis).notFullyChecked;
+  if (!what.isEmpty() && !list.contains(what)) list << what;
+}
+
 VeskCompCalculationDataClass& SteelAxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
   return *(axis == lat_YAxis ? m.calculationDataY() : m.calculationDataX());
 }

@@ -9,6 +9,7 @@
 
 #include "../axis/AxisTestSupport.h"
 #include "CompMemberDesign.h"
+#include "MemberRestraintSegments.h"
 #include "SteelBearingCapacity.h"
 #include "SteelBiaxialDesign.h"
 #include "../../SpanSteelTestSupport.h"
@@ -629,13 +630,57 @@ TEST_F(SteelDesignRouteTest, BiaxialSpanFailsOnTheMemberCheck) {
   }
 }
 
+// The lipped channel 150 x 64 x 15 x 2.4 G450 (SteelEngineTestSupport.h) as
+// a 3000 column between pins, held about y at 1500 by a column restraint,
+// N* = 130 kN. AS/NZS 4600 Cl 3.4.3 (test_steel_cold_formed_compression.cpp):
+// with the restraint full, twist held at 1500, Nc = 144.1 kN, phi Nc = 0.85
+// x 144.1 = 122.5 and 130/122.5 = 1.061, which fails (flexure alone gave
+// 168 kN and passed at 0.91); with it lateral only the channel twists over
+// 3000: Nc = 63.5 kN, 130/(0.85 x 63.5) = 2.408.
+TEST_F(SteelDesignRouteTest, ALippedChannelColumnBucklesFlexuralTorsionally) {
+  for (const auto& [type, ratio] : {std::pair{mrt_Full, 1.06106}, std::pair{mrt_Lateral, 2.40776}}) {
+    SCOPED_TRACE(int(type));
+    auto f = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 3000},
+                                                 std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin});
+    f->member->setMarkDesignMethod(dmt_LimitState);
+    f->data()->LCCollection()->setMarkDesignMethod(dmt_LimitState);
+    SpanMaterialDataClass* r = f->data()->GetSpanMaterialData(1);
+    const auto channel = steel_engine_test::Lipped(CPR);
+    r->basicData = channel->basicData;
+    r->spanData = channel->spanData;
+    r->basicData.MaterialType = smt_Steel;
+    r->spanData.Phicomp = 0.85;
+    r->spanData.PhiMoment = r->spanData.PhiShear = r->spanData.PhiTens = 0.9;
+    for (double x : {0.0, 3000.0}) {
+      VeskCompMemberRestraintClass* end = f->member->CreateAndAddRestraint(OnAxis(x), 1);
+      end->setTopType(mrt_Full);
+      end->setBottomType(mrt_Full);
+    }
+    VeskCompMemberRestraintClass* girt = f->member->CreateAndAddRestraint(OnAxis(1500), 4);
+    girt->setTopType(type);
+    girt->setBottomType(type);
+    f->AddCase({"U", "0", "0"});
+    f->SetFactor(1, 1, 1.0);
+    Design(*f, -130);
+    const VeskCompCheckPointClass* mid = nullptr;
+    for (int i = 1; i <= f->data()->numberOfCheckPoints() && !mid; ++i)
+      if (const double d = f->data()->GetCheckPoint(i)->distance(); d > 100 && d < 1400) mid = f->data()->GetCheckPoint(i);
+    ASSERT_TRUE(mid);
+    EXPECT_NEAR(mid->checkData.restraintDistanceColX, 3000, 1e-9);
+    EXPECT_NEAR(mid->checkData.restraintDistanceColY, 1500, 1e-9);
+    EXPECT_NEAR(Ratio(mid, at_Axial), ratio, 0.002 * ratio);
+    EXPECT_NEAR(TwistRestraintLength(*f->member, mid->distance()), type == mrt_Full ? 1500 : 3000, 1e-9);
+    EXPECT_TRUE(f->data()->notFullyChecked.isEmpty()) << f->data()->notFullyChecked.join(u',').toStdString();
+  }
+}
+
 TEST_F(SteelDesignRouteTest, ColdFormedBiaxialBucklesOverTheEffectiveLength) {
-  // A purlin record (450 MPa, Ae 400) with Ix 2.0e6, N* 20 kN in
+  // A purlin record (450 MPa, Ae 400) with Ix 2.0e6, N* 30 kN in
   // compression, w 2 kN/m (Mx* 4 kNm at 2000), column lengths 4000, G13 2
   // about x; the Y axis carries no moment. Ne,x = pi^2 x 200000 x 2.0e6 /
-  // (2 x 4000)^2 = 61.685 kN, alpha_nx = 1 - 20/61.685 = 0.67577 (over 4000
-  // alone 246.74 kN and 0.91894). AS/NZS 4600 Cl 3.5.1: n + mx/alpha_nx with
-  // n = 20/(0.9 Nc) above 0.15 and mx = 4/(0.9 Mbx).
+  // (2 x 4000)^2 = 61.685 kN, alpha_nx = 1 - 30/61.685 = 0.51365 (over 4000
+  // alone 246.74 kN and 0.87841). AS/NZS 4600 Cl 3.5.1: n + mx/alpha_nx with
+  // n = 30/(0.9 Nc) above 0.15 and mx = 4/(0.9 Mbx).
   const auto section = steel_engine_test::ColdFormedRecord(ZPR, 450);
   section->spanData.PhiBear = 0.9;
   section->spanData.d1 = 250;
@@ -646,16 +691,16 @@ TEST_F(SteelDesignRouteTest, ColdFormedBiaxialBucklesOverTheEffectiveLength) {
     SCOPED_TRACE(k);
     auto f = Member(dmt_LimitState, 2, section.get());
     if (k == 1) f->member->GetMemberSpan(1)->columnRestraintData()->xAxisData()->setG13(2);
-    Design(*f, -20);
+    Design(*f, -30);
     YPoints(*f, {{1000, 0}, {2000, 0}, {3000, 0}});
     CheckSteelBiaxialBending(*f->member, 1);
     const VeskCompCheckPointClass* mid = At(*f, 2000);
     ASSERT_NEAR(SteelColumnLength(*mid, lat_XAxis), k == 1 ? 8000 : 4000, 1e-9);
-    const double n = 20 / (0.9 * mid->steelData4100()->steelData.Nc);
+    const double n = 30 / (0.9 * mid->steelData4100()->steelData.Nc);
     const double mx = 4 / (0.9 * mid->GetCombinationData(1)->combData.Fbx);
     ASSERT_GT(n, 0.15);
     ratios[k] = Ratio(mid, at_BiAxial);
-    EXPECT_NEAR(ratios[k], n + mx / (k == 1 ? 0.675772 : 0.918943), 1e-5);
+    EXPECT_NEAR(ratios[k], n + mx / (k == 1 ? 0.513658 : 0.878414), 1e-5);
   }
   EXPECT_GT(ratios[1], ratios[0]);
 }
