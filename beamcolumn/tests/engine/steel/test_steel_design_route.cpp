@@ -64,8 +64,9 @@ class SteelDesignRouteTest : public AxisTest {
   // axial: a uniform axial force (kN, negative in compression) set at every
   // point after the analysis, as a column load would leave it.
   // Every point reads the span's record (the section under test) rather
-  // than the one the member's own steel choice would hand over.
-  void Design(AxisMemberFixture& f, double axial = 0) {
+  // than the one the member's own steel choice would hand over. Whether the
+  // design went through without a halt.
+  bool DesignSteps(AxisMemberFixture& f, double axial = 0) {
     f.Analyse();
     for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i) {
       VeskCompCheckPointClass* p = f.data()->GetCheckPoint(i);
@@ -74,7 +75,28 @@ class SteelDesignRouteTest : public AxisTest {
     }
     CreateRigidPointRecords(*f.member, lat_XAxis);
     f.data()->UpdateCombinationDataList(f.data()->LCCollection()->numberOfLoadCombinations());
-    ASSERT_TRUE(DesignCompMemberAxis(*f.member, nullptr, lat_XAxis, nullptr, {}));
+    return DesignCompMemberAxis(*f.member, nullptr, lat_XAxis, nullptr, {});
+  }
+  void Design(AxisMemberFixture& f, double axial = 0) { ASSERT_TRUE(DesignSteps(f, axial)); }
+  // 75x75x6EA: A 866, rx = ry 22.9, rmin 14.6, fy 320, the grade's kf.
+  static std::unique_ptr<SpanMaterialDataClass> Angle75x75x6(double kf) {
+    auto angle = std::make_unique<SpanMaterialDataClass>(nullptr);
+    angle->spanData.TypeOfSteel = EA;
+    angle->spanData.ResidualStressType = rst_HR;
+    angle->basicData.Depth = angle->basicData.Width = 75;
+    angle->setFlange_thk(6);
+    angle->setWeb_thk(6);
+    angle->spanData.CSA = angle->basicData.CSA = 866;
+    angle->spanData.Rxx = angle->spanData.ryy = 22.9;
+    angle->spanData.Rmin = 14.6;
+    angle->spanData.fyld = angle->spanData.fyldweb = angle->spanData.GradeValues = 320;
+    angle->spanData.kf = kf;
+    angle->basicData.YMod = 200000;
+    angle->setIxx(0.454e6);
+    angle->spanData.Iyy = 0.454e6;
+    angle->basicData.Zxx = angle->spanData.Zyy = 8.41e3;
+    angle->spanData.PhiMoment = angle->spanData.PhiShear = angle->spanData.Phicomp = angle->spanData.PhiTens = 0.9;
+    return angle;
   }
   static VeskCompCheckPointClass* At(const AxisMemberFixture& f, double x) {
     return static_cast<VeskCompCheckPointClass*>(f.data()->CheckPointOnDistanceInd(false, x));
@@ -277,23 +299,8 @@ TEST_F(SteelDesignRouteTest, AnAngleBucklesAboutItsMinorPrincipalAxis) {
   // 6.667, lambda 313.30, eta 0.9773, xi 0.58159, alpha_c = 0.075898;
   // Nc = 0.075898 x 866 x 320/1000 = 21.033 kN about both axes (on ry 22.9
   // it would be 47.64 kN, 2.3 times too much). 10/(0.9 x 21.033) = 0.5283.
-  SpanMaterialDataClass angle(nullptr);
-  angle.spanData.TypeOfSteel = EA;
-  angle.spanData.ResidualStressType = rst_HR;
-  angle.basicData.Depth = angle.basicData.Width = 75;
-  angle.setFlange_thk(6);
-  angle.setWeb_thk(6);
-  angle.spanData.CSA = angle.basicData.CSA = 866;
-  angle.spanData.Rxx = angle.spanData.ryy = 22.9;
-  angle.spanData.Rmin = 14.6;
-  angle.spanData.fyld = angle.spanData.fyldweb = angle.spanData.GradeValues = 320;
-  angle.spanData.kf = 1;
-  angle.basicData.YMod = 200000;
-  angle.setIxx(0.454e6);
-  angle.spanData.Iyy = 0.454e6;
-  angle.basicData.Zxx = angle.spanData.Zyy = 8.41e3;
-  angle.spanData.PhiMoment = angle.spanData.PhiShear = angle.spanData.Phicomp = angle.spanData.PhiTens = 0.9;
-  auto f = Member(dmt_LimitState, 0, &angle);
+  const auto angle = Angle75x75x6(1);
+  auto f = Member(dmt_LimitState, 0, angle.get());
   Design(*f, -10);
   const VeskCompCheckPointClass* mid = At(*f, 2000);
   const CheckPointSteelProperties4100SaveDataType& P = mid->steelData4100()->steelData;
@@ -307,35 +314,12 @@ TEST_F(SteelDesignRouteTest, AnAngleBucklesAboutItsMinorPrincipalAxis) {
 // not cover: in compression the member is refused with a message, never
 // designed with kf = 1; in tension, which needs no kf, it is designed.
 TEST_F(SteelDesignRouteTest, AnUnknownFormFactorRefusesTheCompressionCheck) {
-  SpanMaterialDataClass angle(nullptr);
-  angle.spanData.TypeOfSteel = EA;
-  angle.spanData.ResidualStressType = rst_HR;
-  angle.basicData.Depth = angle.basicData.Width = 75;
-  angle.setFlange_thk(6);
-  angle.setWeb_thk(6);
-  angle.spanData.CSA = angle.basicData.CSA = 866;
-  angle.spanData.Rxx = angle.spanData.ryy = 22.9;
-  angle.spanData.Rmin = 14.6;
-  angle.spanData.fyld = angle.spanData.fyldweb = angle.spanData.GradeValues = 320;
-  angle.spanData.kf = 0;
-  angle.basicData.YMod = 200000;
-  angle.setIxx(0.454e6);
-  angle.spanData.Iyy = 0.454e6;
-  angle.basicData.Zxx = angle.spanData.Zyy = 8.41e3;
-  angle.spanData.PhiMoment = angle.spanData.PhiShear = angle.spanData.Phicomp = angle.spanData.PhiTens = 0.9;
+  const auto angle = Angle75x75x6(0);
   for (double axial : {-10.0, 10.0}) {
     SCOPED_TRACE(axial);
-    auto f = Member(dmt_LimitState, 0, &angle);
-    f->Analyse();
-    for (int i = 1; i <= f->data()->numberOfCheckPoints(); ++i) {
-      VeskCompCheckPointClass* p = f->data()->GetCheckPoint(i);
-      p->spanMaterialData = f->data()->GetSpanMaterialData(p->spanIndex());
-      if (axial != 0) p->SetInternalAction(at_Axial)->GetLoadCaseData(1)->setApplied(axial);
-    }
-    CreateRigidPointRecords(*f->member, lat_XAxis);
-    f->data()->UpdateCombinationDataList(f->data()->LCCollection()->numberOfLoadCombinations());
+    auto f = Member(dmt_LimitState, 0, angle.get());
     VeskHeadlessMessages().clear();
-    const bool designed = DesignCompMemberAxis(*f->member, nullptr, lat_XAxis, nullptr, {});
+    const bool designed = DesignSteps(*f, axial);
     EXPECT_EQ(designed, axial > 0);
     EXPECT_EQ(InputErrorCodes.Contains(icc_CalculationHalted), axial < 0);
     QStringList shown;
