@@ -48,8 +48,8 @@ double RecordOr(double record, double model) { return record > 0 && std::isfinit
 
 }  // namespace steel_cold_formed_compression
 
-ColdFormedCompressionCapacity CalculateColdFormedCompression(const SpanMaterialDataClass& m, double Lex, double Ley,
-                                                     double Lez) {
+ColdFormedCompressionCapacity CalculateColdFormedCompression(const SpanMaterialDataClass& m, double Lex,
+                                                             double Ley, double Lez) {
   using namespace steel_cold_formed_compression;
   ColdFormedCompressionCapacity r;
   r.Lex = Lex, r.Ley = Ley, r.Lez = Lez;

@@ -38,5 +38,5 @@ struct ColdFormedCompressionCapacity {
 
 // Lex and Ley the effective lengths about x and y, Lez that of twisting; a
 // length of 0 or less does not buckle.
-ColdFormedCompressionCapacity CalculateColdFormedCompression(const SpanMaterialDataClass& m, double Lex, double Ley,
-                                                     double Lez);
+ColdFormedCompressionCapacity CalculateColdFormedCompression(const SpanMaterialDataClass& m, double Lex,
+                                                             double Ley, double Lez);

@@ -58,8 +58,8 @@ CombinationSteelProperties4100Class& CombinationRecord(CheckPointCombinationData
 // it may twist over, its workings kept on the point's axial record (x, y
 // and the torsional z) and what it leaves out listed.
 ColdFormedCompressionCapacity ColdFormedMemberCompression(VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                                                  VeskCompCheckPointClass& point, const SpanMaterialDataClass& m,
-                                                  double LeX, double LeY) {
+                                                          VeskCompCheckPointClass& point,
+                                                          const SpanMaterialDataClass& m, double LeX, double LeY) {
   const ColdFormedCompressionCapacity cc =
       CalculateColdFormedCompression(m, LeX, LeY, TwistRestraintLength(member, point.distance()));
   if (!cc.notMade.isEmpty()) MarkSteelNotChecked(member, axis, cc.notMade);
@@ -298,26 +298,20 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
       rx = std::min(rx, m.spanData.Rmin);
       ry = std::min(ry, m.spanData.Rmin);
     }
-    if (coldFormed && kind != LSB) {
-      const ColdFormedCompressionCapacity cc = ColdFormedMemberCompression(member, axis, point, m, LeX, LeY);
+    if (coldFormed) {
+      ColdFormedCompressionCapacity cc;
+      if (kind != LSB)
+        cc = ColdFormedMemberCompression(member, axis, point, m, LeX, LeY);
+      else
+        MarkSteelNotChecked(member, axis,
+                            QStringLiteral("Flexural-torsional buckling of a hollow-flange section in compression "
+                                           "not checked"));
       const double n = std::max(1, m.basicData.NumberOf);
-      if (cc.made) {
-        P.Ncx = cc.x.Nc * n;
-        P.Ncy = cc.y.Nc * n;
-      } else {
-        // What the record allows: flexural buckling alone, the rest listed
-        // as not checked.
-        P.Ncx = CalculateCompressionCapacity4600(m, LeX, m.spanData.Rxx);
-        P.Ncy = CalculateCompressionCapacity4600(m, LeY, m.spanData.ryy);
-      }
+      // Without the section's model, what the record allows: flexural
+      // buckling alone, the rest listed as not checked.
+      P.Ncx = cc.made ? cc.x.Nc * n : CalculateCompressionCapacity4600(m, LeX, m.spanData.Rxx);
+      P.Ncy = cc.made ? cc.y.Nc * n : CalculateCompressionCapacity4600(m, LeY, m.spanData.ryy);
       P.Nc = cc.made ? cc.Nc * n : std::min(P.Ncx, P.Ncy);
-    } else if (coldFormed) {
-      P.Ncx = CalculateCompressionCapacity4600(m, LeX, m.spanData.Rxx);
-      P.Ncy = CalculateCompressionCapacity4600(m, LeY, m.spanData.ryy);
-      P.Nc = std::min(P.Ncx, P.Ncy);
-      MarkSteelNotChecked(member, axis,
-                          QStringLiteral("Flexural-torsional buckling of a hollow-flange section in compression "
-                                         "not checked"));
     } else {
       P.Bb = SteelAlphaB(kind, P.Kf, m.spanData.ResidualStressType);
       const SteelCompressionCapacity cx = CalculateCompressionCapacity4100(LeX, fy, rx, P.Bb, P.Ns, P.Kf);
