@@ -42,8 +42,16 @@ class SteelDesignRouteTest : public AxisTest {
   // M* = w L^2/8 = 10 x 4^2/8 = 20 kNm at 2000; V* = 10 kN at 1000.
   std::unique_ptr<AxisMemberFixture> Member(DesignMethodTypeSet method, double w = 10,
                                             const SpanMaterialDataClass* section = nullptr) {
-    auto f = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 4000},
-                                                 std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin});
+    const QByteArray load = QByteArray::number(w);
+    return MemberOn(method, section, {0, 4000}, {mst_Pin, mst_Pin}, {"U", load.constData(), "0"});
+  }
+  // The one span between the nodes on the supports, the section under test
+  // (the 310UB40.4 without one), fully restrained where it is supported,
+  // the load as case 1 of combination 1.
+  std::unique_ptr<AxisMemberFixture> MemberOn(DesignMethodTypeSet method, const SpanMaterialDataClass* section,
+                                              const std::vector<double>& nodes,
+                                              const std::vector<MemberSupportTypeSet>& supports, const CaseText& load) {
+    auto f = std::make_unique<AxisMemberFixture>(&job, nodes, supports);
     f->member->setMarkDesignMethod(method);
     f->data()->LCCollection()->setMarkDesignMethod(method);
     SpanMaterialDataClass* r = f->data()->GetSpanMaterialData(1);
@@ -52,12 +60,13 @@ class SteelDesignRouteTest : public AxisTest {
     r->spanData = section ? section->spanData : ub->spanData;
     r->basicData.MaterialType = smt_Steel;
     r->spanData.PhiBear = 0.9;
-    for (double x : {0.0, 4000.0}) {
-      VeskCompMemberRestraintClass* restraint = f->member->CreateAndAddRestraint(OnAxis(x), 1);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      if (supports[i] == mst_Free) continue;
+      VeskCompMemberRestraintClass* restraint = f->member->CreateAndAddRestraint(OnAxis(nodes[i]), 1);
       restraint->setTopType(mrt_Full);
       restraint->setBottomType(mrt_Full);
     }
-    f->AddCase({"U", QByteArray::number(w).constData(), "0"});
+    f->AddCase(load);
     f->SetFactor(1, 1, 1.0);
     return f;
   }
@@ -234,22 +243,10 @@ TEST_F(SteelDesignRouteTest, UniformMomentFactorGivesTheIssuesCapacity) {
 // 1.25 x 0.7446 x 202.56 = 188.53 kNm; alpha_m in the buckling moment, Mob =
 // 430.41, alpha_s 0.7945, Mb = 0.7945 x 202.56 = 160.94 kNm, the lesser.
 TEST_F(SteelDesignRouteTest, ACantileverIsNeverFullyRestrainedByItsLength) {
-  auto f = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 2700},
-                                               std::vector<MemberSupportTypeSet>{mst_Fixed, mst_Free});
-  f->member->setMarkDesignMethod(dmt_LimitState);
-  f->data()->LCCollection()->setMarkDesignMethod(dmt_LimitState);
-  SpanMaterialDataClass* r = f->data()->GetSpanMaterialData(1);
-  const auto ub = steel_engine_test::Ub310Record();
-  r->basicData = ub->basicData;
-  r->spanData = ub->spanData;
-  r->basicData.MaterialType = smt_Steel;
-  r->spanData.ApplyOverRideBM = true;
-  r->spanData.OverRideBM = 0;
-  VeskCompMemberRestraintClass* root = f->member->CreateAndAddRestraint(OnAxis(0), 1);
-  root->setTopType(mrt_Full);
-  root->setBottomType(mrt_Full);
-  f->AddCase({"P", "10", "2700"});
-  f->SetFactor(1, 1, 1.0);
+  auto ub = steel_engine_test::Ub310Record();
+  ub->spanData.ApplyOverRideBM = true;
+  ub->spanData.OverRideBM = 0;
+  auto f = MemberOn(dmt_LimitState, ub.get(), {0, 2700}, {mst_Fixed, mst_Free}, {"P", "10", "2700"});
   Design(*f);
   const VeskCompCheckPointClass* p = nullptr;
   for (int i = 1; i <= f->data()->numberOfCheckPoints() && !p; ++i) {
@@ -624,27 +621,13 @@ TEST_F(SteelDesignRouteTest, BiaxialSpanFailsOnTheMemberCheck) {
 TEST_F(SteelDesignRouteTest, ALippedChannelColumnBucklesFlexuralTorsionally) {
   for (const auto& [type, ratio] : {std::pair{mrt_Full, 1.06106}, std::pair{mrt_Lateral, 2.40776}}) {
     SCOPED_TRACE(int(type));
-    auto f = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 3000},
-                                                 std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin});
-    f->member->setMarkDesignMethod(dmt_LimitState);
-    f->data()->LCCollection()->setMarkDesignMethod(dmt_LimitState);
-    SpanMaterialDataClass* r = f->data()->GetSpanMaterialData(1);
-    const auto channel = steel_engine_test::Lipped(CPR);
-    r->basicData = channel->basicData;
-    r->spanData = channel->spanData;
-    r->basicData.MaterialType = smt_Steel;
-    r->spanData.Phicomp = 0.85;
-    r->spanData.PhiMoment = r->spanData.PhiShear = r->spanData.PhiTens = 0.9;
-    for (double x : {0.0, 3000.0}) {
-      VeskCompMemberRestraintClass* end = f->member->CreateAndAddRestraint(OnAxis(x), 1);
-      end->setTopType(mrt_Full);
-      end->setBottomType(mrt_Full);
-    }
+    auto channel = steel_engine_test::Lipped(CPR);
+    channel->spanData.Phicomp = 0.85;
+    channel->spanData.PhiMoment = channel->spanData.PhiShear = channel->spanData.PhiTens = 0.9;
+    auto f = MemberOn(dmt_LimitState, channel.get(), {0, 3000}, {mst_Pin, mst_Pin}, {"U", "0", "0"});
     VeskCompMemberRestraintClass* girt = f->member->CreateAndAddRestraint(OnAxis(1500), 4);
     girt->setTopType(type);
     girt->setBottomType(type);
-    f->AddCase({"U", "0", "0"});
-    f->SetFactor(1, 1, 1.0);
     Design(*f, -130);
     const VeskCompCheckPointClass* mid = nullptr;
     for (int i = 1; i <= f->data()->numberOfCheckPoints() && !mid; ++i)
