@@ -91,6 +91,9 @@ struct SpanDataSaveDataType {
   bool ApplyOverRideBM = false, ApplyOverRideAM = false, IsBuiltUp = false;
   double GJf = 0, d1 = 0, Ae = 0, IeyL = 0, IeyR = 0, ZeyL = 0, ZeyR = 0, Ze = 0;
   double RootRadius = 0;  // the size's own; 0 where it has none
+  // A cold-formed size's own d (the lip depth of a C or Z, the top width of
+  // a top hat) and its bend radius Rw, mm.
+  double ColdFormedD = 0, Rw = 0;
   // Concrete.
   double Conc_ymod = 0, Conc_Fyld = 0, Conc_d = 0, Conc_Ast = 0, Conc_q = 0, Conc_ju = 0, Conc_ku = 0;
   double Conc_au = 0, Conc_k = 0, Conc_a_d = 0, conc_p = 0, Conc_a = 0, Conc_Vu = 0;

@@ -79,7 +79,8 @@ bool WriteConcreteBendingText(TReportCursor& rc, const CalcTextContext& ctx, dou
       ctx.combination >= 1 && ctx.combination <= ctx.point.numberOfCombinationData() ? ctx.comb() : nullptr;
   const ConcreteProperties3600Class* record = comb ? comb->concreteData3600() : nullptr;
   ctx.CriticalLocation(rc);
-  DrawTextWithStyle(rc, QStringLiteral("Bending strength (AS 3600 Cl 8.1)"), kStyleUnderline);
+  // The edition the stress block and the ductility limit are taken from.
+  DrawTextWithStyle(rc, QStringLiteral("Bending strength (AS 3600-2001 Cl 8.1)"), kStyleUnderline);
   // A record without a depth to the bars was never worked out.
   if (!record || !(record->concreteData.d > 0)) {
     DrawReportLine(rc, QStringLiteral("Bending strength not worked out for this combination"));
@@ -95,7 +96,7 @@ bool WriteConcreteBendingText(TReportCursor& rc, const CalcTextContext& ctx, dou
   DrawReportLine(rc, QStringLiteral("d = ") + WholeNumberText(r.d) + QStringLiteral(" mm"), eq);
   DrawReportLine(rc, QStringLiteral("A\u00C8st\u00C8 = ") + WholeNumberText(r.Ast) + QStringLiteral(" mm^2^"), eq);
   DrawReportLine(rc, QStringLiteral("\u03B1\u00C82\u00C8 = ") + DecimalsText(2, kConcreteStressBlockAlpha2), eq);
-  DrawReportLine(rc, QStringLiteral("\u03B3 = ") + DecimalsText(3, gamma), eq);
+  DrawReportLine(rc, QStringLiteral("\u03B3 = ") + DecimalsText(3, gamma) + QStringLiteral("  (Cl 8.1.2.2)"), eq);
   DrawReportLine(rc, QStringLiteral("d\u00C8n\u00C8 = ") + DecimalsText(1, dn) + QStringLiteral(" mm,  \u03B3d\u00C8n\u00C8 = ") +
                          DecimalsText(1, r.a) + QStringLiteral(" mm"),
                  eq);

@@ -307,6 +307,10 @@ void MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(int loadAxis, Span
   }
   r.spanData.Ze = GetZe(loadAxis == 0 ? lat_XAxis : lat_YAxis);
   r.spanData.Ro = s->Ro();
+  if (ColdFormedSteelKind(kind)) {
+    r.spanData.ColdFormedD = s->d();
+    r.spanData.Rw = s->Rw();
+  }
   r.spanData.Fu = s->Fu();
   r.spanData.Zmax = kind == IT ? s->Zmax() : s->Zefx();
   r.spanData.Zmin = s->Zmin();

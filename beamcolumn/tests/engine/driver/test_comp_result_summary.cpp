@@ -1,4 +1,7 @@
 // The result summary of a design case from check points filled by hand.
+#include <cmath>
+#include <limits>
+
 #include "CompResultSummary.h"
 #include "ConcreteCheckPoint.h"
 #include "ConcreteDesignValues.h"
@@ -54,6 +57,36 @@ TEST_F(DriverTest, EqualRatiosGiveTheLaterCombinationAndARatioAboveOneFails) {
   EXPECT_TRUE(X().calculationData.BeamOverStressed);
   EXPECT_FALSE(X().calculationData.MomentExceeded);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
+}
+
+// A ratio or deflection that is not a number was not worked out: it fails
+// (999, as a check without capacity, and a deflection beyond its limit),
+// never passes as NaN compared false would.
+TEST_F(DriverTest, ANotANumberRatioOrDeflectionFailsTheMember) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {nan, inf}) {
+    Build({0, 6000});
+    Apply(X(), 2);
+    VeskCompCheckPointClass* p = Point(3000);
+    SetRatio(p, at_Shear, 2, 0.4);
+    SetRatio(p, at_Moment, 2, bad);
+    EXPECT_DOUBLE_EQ(p->GetIntAct(at_Moment)->GetCombinationData(2)->checkRatio(), kNoResultCheckRatio);
+    UpdateCompResultSummary(*member, nullptr, SummaryTestLimits);
+    EXPECT_DOUBLE_EQ(X().GetOutPutValues(2, 5), 999) << bad;
+    EXPECT_EQ(X().GetFailStr(2), QLatin1Char('m')) << bad;
+    EXPECT_DOUBLE_EQ(member->compData.Maxf_F, 999) << bad;
+    EXPECT_TRUE(std::isfinite(X().calculationData.MaxRatio)) << bad;
+    EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed) << bad;
+  }
+  Build({0, 6000});
+  Apply(X(), 2);
+  Point(3000)->SetInternalAction(at_Deflect)->GetCombinationData(2)->setResultValue(nan);
+  UpdateCompResultSummary(*member, nullptr, SummaryTestLimits);
+  EXPECT_EQ(X().GetDefLimitArray(2, 1), 1);
+  EXPECT_TRUE(X().calculationData.DeflectionExceeded);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
+  for (int column = 1; column <= 15; ++column) EXPECT_TRUE(std::isfinite(X().GetOutPutValues(2, column))) << column;
 }
 
 TEST_F(DriverTest, PointsAtSupportsGiveNoRatios) {

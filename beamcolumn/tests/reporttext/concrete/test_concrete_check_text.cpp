@@ -55,7 +55,7 @@ TEST_F(ConcreteCheckTextTest, BendingWorkingOfTheMidspanPoint) {
   ASSERT_TRUE(p);
   WriteConcreteChecks(rc, *beam->member, 1, at_Moment, *p, *p, lat_XAxis, settings);
   // Hand values of ConcreteReportBeamSupport.h.
-  for (const char* line : {"M* = 202.5 kN.m", "d = 540 mm", "Ast = 1257 mm2", "\u03B12 = 0.85", "\u03B3 = 0.821",
+  for (const char* line : {"M* = 202.5 kN.m", "d = 540 mm", "Ast = 1257 mm2", "\u03B12 = 0.85", "\u03B3 = 0.822  (Cl 8.1.2.2)", "Bending strength (AS 3600-2001 Cl 8.1)",
                            "ku = dn/d = 0.17", "Mu = 315.1 kN.m", "\u03C6 = 0.80",
                            "\u03C6Mu = 0.80 x 315.1 = 252.1 kN.m", "Stress ratio = 0.80 < 1.00  OK"})
     EXPECT_TRUE(Has(QString::fromUtf8(line))) << line << "\n" << All();

@@ -109,8 +109,9 @@ TEST_F(SteelCheckTextsTest, FullLateralRestraintPrintsNoSegmentRows) {
   WriteSteelBendingText(rc, Context(*p));
   const std::string all = All();
   EXPECT_TRUE(Holds(QStringLiteral("assumming continuous restraint"))) << all;
-  // Cl 5.3.2.4: ry (80 + 50 beta_m) sqrt(250/fy) = 1015.58 truncated.
-  EXPECT_TRUE(Holds(QStringLiteral("<= 1015 (using Cl. 5.3.2.4)"))) << all;
+  // Cl 5.3.2.4 with beta_m -0.8 for the uniform load: ry (80 + 50 beta_m)
+  // sqrt(250/fy) = 1354.11 truncated.
+  EXPECT_TRUE(Holds(QStringLiteral("<= 1354 (using Cl. 5.3.2.4)"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral(" has Full lateral restraints"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("Allowable capacity, Mb = 131.7 kN.m"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("Factored Allowable moment = 118.6 kN.m"))) << all;
