@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonDataCollection.h"
@@ -228,10 +229,18 @@ void SaveOldLibraryMembersAsModels(VeskCommonDataCollectionClass& library, const
   StartProgress(progress, QStringLiteral("Update member model groups data"), 0, library.numberOfMembers());
   const QString database = settings ? settings->dataBaseSystemPath() : library.dataBaseSystemPath();
   const QString folder = FolderWithSeparator(database) + module_library_files::Text(names.defaultModelsFolder);
+  // Names that become one file name ("A/B" and "A_B") each keep a file of
+  // their own: a blank and a number make the later ones unique.
+  QSet<QString> used;
   for (int i = 1; i <= library.numberOfMembers(); ++i) {
     VeskMemberClass* old = library.GetMember(i);
     VeskMemberModelGroupClass* group = library.GetModelGroupByName(old->modelGroupName());
-    const QString name = DefaultMemberModelFileName(old->name());
+    QString name = DefaultMemberModelFileName(old->name());
+    if (!name.isEmpty()) {
+      const QString base = name;
+      for (int k = 1; used.contains(name.toLower()); ++k) name = base + QLatin1Char(' ') + QString::number(k);
+      used.insert(name.toLower());
+    }
     if (group && !name.isEmpty() && !database.trimmed().isEmpty()) {
       VeskMemberModelClass* entry = group->CreateAndAddMemberModel();
       entry->setName(name);

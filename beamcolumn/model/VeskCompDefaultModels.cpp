@@ -46,7 +46,13 @@ void VeskCompCommonDataCollectionClass::LoadMemberModel(const QString& name, Ves
     if (path.isEmpty()) return;  // refused: nothing is read
     std::unique_ptr<VeskCompModelClass> model = comp_default_models::ReadDefaultModel(path);
     member = CreateAndAddMember();
-    if (model && model->numberOfMembers() > 0) model->GetMember(1)->PastePropertiesTo(member, false);
+    if (model && model->numberOfMembers() > 0)
+      model->GetMember(1)->PastePropertiesTo(member, false);
+    else
+      // The job refers to it still: it goes on with default data, and says so.
+      ShowInformationMessage(QStringLiteral("The member model \"") + name +
+                             QStringLiteral("\" could not be read from the default models folder.\r\n"
+                                            "A member model with default data is used in its place."));
     member->setName(name);
     member->setMarkName(name);
   }
