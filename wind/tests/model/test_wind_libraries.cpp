@@ -75,7 +75,7 @@ TEST_F(WindLibrariesTest, OldLibraryMarksBecomeWindModelFilesUnderSafeNames) {
   ViviDaviCommonDataCollectionClass library(nullptr);
   library.SetDataPaths(db, db, QString());
   library.CreateAndAddModelGroup()->setName(QStringLiteral("Sheds"));
-  for (const char* name : {"A/B", "..", "Lost"}) {
+  for (const char* name : {"A/B", "..", "a_b", "Lost"}) {
     VeskMemberClass* old = library.CreateAndAddMember();
     old->setName(QString::fromLatin1(name));
     old->setDescription(QStringLiteral("from %1").arg(QLatin1String(name)));
@@ -85,11 +85,14 @@ TEST_F(WindLibrariesTest, OldLibraryMarksBecomeWindModelFilesUnderSafeNames) {
   }
   library.UpdateToVersion30(nullptr, nullptr);
   const VeskMemberModelGroupClass* sheds = library.GetModelGroupByName(QStringLiteral("Sheds"));
-  ASSERT_EQ(sheds->numberOfMemberModels(), 1);  // ".." is refused, "Lost" has no group
+  // ".." is refused, "Lost" has no group; "a_b" would be the file of "A/B".
+  ASSERT_EQ(sheds->numberOfMemberModels(), 2);
   EXPECT_EQ(sheds->GetMemberModel(1)->name(), QStringLiteral("A_B"));
+  EXPECT_EQ(sheds->GetMemberModel(2)->name(), QStringLiteral("a_b 1"));
   const QString models = db + QStringLiteral("ViviDaviDefaultModels/");
-  ASSERT_TRUE(QFileInfo::exists(models + QStringLiteral("A_B.3WND")));
-  EXPECT_EQ(QDir(models).entryList(QDir::Files), QStringList{"A_B.3WND"});
+  QStringList files = QDir(models).entryList(QDir::Files);
+  files.sort();
+  EXPECT_EQ(files, (QStringList{"A_B.3WND", "a_b 1.3WND"}));
   std::unique_ptr<ViviDaviModelClass> model =
       LoadWindModelFile(nullptr, QString(), models, nullptr, nullptr, QStringLiteral("A_B"));
   ASSERT_EQ(model->numberOfMembers(), 1);
