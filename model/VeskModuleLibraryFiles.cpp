@@ -199,7 +199,10 @@ void LoadModuleCommonCollections(VeskCommonBaseModelClass& model, const VeskModu
     module_library_files::CopyOldDefaultModels(names, *model.commonDataCollection(), databaseFolder, progress);
     model.SaveCommonDataCollection(databaseFolder, progress);
   }
-  const auto* job = dynamic_cast<const VeskModelClass*>(parent ? parent : model.parent());
+  // The job above the model, also when the model itself is the parent given:
+  // a New Zealand job takes its country's default models.
+  const auto* job = dynamic_cast<const VeskModelClass*>(parent);
+  if (!job) job = model.GetParent<VeskModelClass>();
   model.LoadModelCollection(parent, databaseFolder, progress, job ? job->materialCodeType() : mct_Australia);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "VeskMemberModel.h"
+#include "VeskModel.h"
+#include "VeskModelSystemData.h"
 #include "ViviDaviCommonDataCollection.h"
 #include "ViviDaviCommonModelCollection.h"
 #include "WindFileTestSupport.h"
@@ -46,6 +48,19 @@ TEST_F(WindLibrariesTest, EachCountryHasItsOwnGroupFileInItsFolder) {
     empty->SaveCollection(db, r.code, nullptr);
     ASSERT_TRUE(QFileInfo::exists(db + QLatin1String(r.file)));
     EXPECT_EQ(Groups(r.code), QStringList{"Sheds"});
+  }
+}
+
+TEST_F(WindLibrariesTest, AJobTakesTheDefaultModelsOfItsCountry) {
+  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
+    VeskModelClass job(nullptr);
+    job.modelSystemData()->setMaterialCodeType(code);
+    std::unique_ptr<ViviDaviModelClass> model =
+        LoadWindModelFile(&job, db, folder, nullptr, nullptr, QStringLiteral("Job"));
+    ASSERT_NE(model->commonModelCollection(), nullptr);
+    EXPECT_TRUE(model->commonModelCollection()->dataPath().endsWith(
+        code == mct_NewZealand ? QStringLiteral("/NewZealand/") : QStringLiteral("/Australia/")))
+        << model->commonModelCollection()->dataPath().toStdString();
   }
 }
 
