@@ -23,4 +23,23 @@ inline void FillF17Section(SpanMaterialDataClass& s) {
   s.setGrade(QStringLiteral("F17"));
 }
 
+// MGP10 190 x 45, one piece: A = 8550 mm2, Z = 270,750 mm3, Ixx = 45 x
+// 190^3/12 = 2.572125e7, Iyy = 190 x 45^3/12 = 1.4428125e6, J = b^3 d/3 (1
+// - 0.63 b/d) = 4.910126e6 mm4; E 10000, G 670 MPa; moisture 12 per cent.
+inline void FillMGP10Section(SpanMaterialDataClass& s) {
+  s.basicData.Depth = 190;
+  s.basicData.Width = 45;
+  s.spanData.EffectiveWidth = 45;
+  s.spanData.EffectiveDepth = 190;
+  s.basicData.CSA = 45 * 190;
+  s.basicData.Zxx = 270750;
+  s.basicData.YMod = 10000;
+  s.basicData.Ixx = 2.572125e7;
+  s.basicData.EIxx = 10000 * 2.572125e7;
+  s.spanData.EIyy = 10000 * 1.4428125e6;
+  s.spanData.GJxx = 670 * (45.0 * 45 * 45 * 190 / 3 * (1 - 0.63 * 45 / 190));
+  s.spanData.Moisture = 12;
+  s.setGrade(QStringLiteral("MGP10"));
+}
+
 }  // namespace timber_test
