@@ -280,10 +280,11 @@ QList<LoadCheckPosition> CollectCheckPointPositions(VeskCompMemberClass& member,
 
 namespace axis_check_points {
 
-void AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis, const LoadCheckPosition& candidate,
-                  int spanIndex, bool drawing) {
+// The point made, none where one stands already.
+VeskCompBasicCheckPointClass* AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis,
+                                           const LoadCheckPosition& candidate, int spanIndex, bool drawing) {
   VeskCompCalculationDataClass* data = AxisCalculationData(member, pointAxis);
-  if (data->CheckPointOnDistance(spanIndex, drawing, candidate.distance)) return;
+  if (data->CheckPointOnDistance(spanIndex, drawing, candidate.distance)) return nullptr;
   VeskCompBasicCheckPointClass* point = data->CreateAndAddCheckPoint(drawing);
   const VeskCompMemberSpanClass* span = AxisSpan(member, pointAxis, spanIndex);
   const int combinations = std::max(data->LCCollection()->indexOfLastAppliedLoadCombination(), 0);
@@ -300,7 +301,7 @@ void AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis, const 
   d.IsOnCant = (spanIndex == 1 && SupportIsFree(member, pointAxis, 1)) ||
                (spanIndex == AxisSpanCount(member, pointAxis) &&
                 SupportIsFree(member, pointAxis, AxisSupportCount(member, pointAxis)));
-  if (drawing) return;
+  if (drawing) return point;
   if (pointAxis == lat_XAxis)
     for (int i = 1; i <= member.numberOfMemberHoles(); ++i) {
       const VeskCompMemberHoleClass* h = member.GetMemberHole(i);
@@ -311,6 +312,16 @@ void AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis, const 
       }
     }
   AddCheckPointFeatureRecords(member, pointAxis, *point);
+  return point;
+}
+
+// A point exactly on an interior support says nothing the points either
+// side of it do not; the member's own ends keep theirs.
+bool OnInnerSupport(const VeskCompMemberClass& member, LoadAxisTypeSet axis, double distance) {
+  const int spans = AxisSpanCount(member, axis);
+  for (int j = 1; j < spans; ++j)
+    if (std::fabs(AxisSpan(member, axis, j)->JOnLength() - distance) <= 1e-6) return true;
+  return false;
 }
 
 }  // namespace axis_check_points
@@ -330,20 +341,34 @@ void BuildCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet ax
       AddCandidate(member, pointAxis, c, span, drawing);
     }
     VeskCompCalculationDataClass* data = AxisCalculationData(member, pointAxis);
-    // A point exactly on an interior support says nothing the points either
-    // side of it do not; the member's own ends keep theirs.
-    const int spans = AxisSpanCount(member, pointAxis);
-    for (int j = 1; j < spans; ++j) {
-      const double end = AxisSpan(member, pointAxis, j)->JOnLength();
-      for (int i = CheckPointCount(*data, drawing); i >= 1; --i) {
-        VeskCompBasicCheckPointClass* p = CheckPointAt(*data, drawing, i);
-        if (std::fabs(p->distance() - end) <= 1e-6) data->RemoveCheckPoint(p, drawing);
-      }
+    for (int i = CheckPointCount(*data, drawing); i >= 1; --i) {
+      VeskCompBasicCheckPointClass* p = CheckPointAt(*data, drawing, i);
+      if (OnInnerSupport(member, pointAxis, p->distance())) data->RemoveCheckPoint(p, drawing);
     }
     data->SortCheckPointList(drawing);
     AssignCheckPointMaterials(member, pointAxis, systemData, drawing);
   }
   member.setCurrentAxis(saved);
+}
+
+int AddCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* systemData,
+                              const std::vector<double>& positions) {
+  using namespace axis_check_points;
+  const LoadAxisTypeSet saved = member.currentAxis();
+  member.setCurrentAxis(axis);
+  std::vector<VeskCompBasicCheckPointClass*> added;
+  for (double x : positions) {
+    const int span = AxisSpanIndexAt(member, axis, x);
+    if (span < 1 || OnInnerSupport(member, axis, x)) continue;
+    LoadCheckPosition candidate;
+    candidate.distance = candidate.distanceOrg = x;
+    candidate.spanIndex = span;
+    if (VeskCompBasicCheckPointClass* p = AddCandidate(member, axis, candidate, span, false)) added.push_back(p);
+  }
+  if (!added.empty()) AxisCalculationData(member, axis)->SortCheckPointList(false);
+  for (VeskCompBasicCheckPointClass* p : added) AssignCheckPointMaterial(member, axis, systemData, *p);
+  member.setCurrentAxis(saved);
+  return int(added.size());
 }
 
 void CreateReactionRecords(VeskCompMemberClass& member, LoadAxisTypeSet axis) {

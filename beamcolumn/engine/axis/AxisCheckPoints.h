@@ -7,6 +7,8 @@
 // fill it from the member.
 #include <QList>
 
+#include <vector>
+
 #include "AxisMember.h"
 #include "LoadCheckPositions.h"
 #include "VeskCommonTypes.h"  // ActionTypeSet
@@ -75,6 +77,11 @@ QList<LoadCheckPosition> CollectCheckPointPositions(VeskCompMemberClass& member,
 // axis is put back.
 void BuildCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet axis,
                                  const VeskSystemDataClass* systemData, bool drawing, bool bothAxes);
+// Calculation points of the axis at the positions (mm), on the spans
+// holding them, where none stands yet and no inner support is; sorted in,
+// with their features and material records. The number added.
+int AddCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* systemData,
+                              const std::vector<double>& positions);
 // One reaction per support of the axis, one rigid-point record per rigid
 // data; both leave the current axis set to the axis.
 void CreateReactionRecords(VeskCompMemberClass& member, LoadAxisTypeSet axis);

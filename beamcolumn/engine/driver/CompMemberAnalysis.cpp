@@ -16,6 +16,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskInputCheck.h"
+#include "ZeroShearCheckPoints.h"
 
 namespace comp_member_analysis {
 
@@ -75,6 +76,7 @@ void AnalyseCompMember(VeskCompMemberClass& member, const VeskSystemDataClass* s
     if (runY) BuildCalculationCheckPoints(member, lat_YAxis, settings, false, runX);
     SolveDesignCaseAxis(member, lat_XAxis, runX, settings, progress);
     SolveDesignCaseAxis(member, lat_YAxis, runY, settings, progress);
+    AnalyseAtCombinationPeaks(member, settings, runX, runY, progress);
   }
   // An unloaded member still has points to draw.
   if (!member.hasLoadsToApply()) BuildCalculationCheckPoints(member, lat_XAxis, settings, false, runY);
