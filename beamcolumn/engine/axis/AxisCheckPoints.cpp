@@ -280,11 +280,10 @@ QList<LoadCheckPosition> CollectCheckPointPositions(VeskCompMemberClass& member,
 
 namespace axis_check_points {
 
-// The point made, none where one stands already.
-VeskCompBasicCheckPointClass* AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis,
-                                           const LoadCheckPosition& candidate, int spanIndex, bool drawing) {
+void AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis, const LoadCheckPosition& candidate,
+                  int spanIndex, bool drawing) {
   VeskCompCalculationDataClass* data = AxisCalculationData(member, pointAxis);
-  if (data->CheckPointOnDistance(spanIndex, drawing, candidate.distance)) return nullptr;
+  if (data->CheckPointOnDistance(spanIndex, drawing, candidate.distance)) return;
   VeskCompBasicCheckPointClass* point = data->CreateAndAddCheckPoint(drawing);
   const VeskCompMemberSpanClass* span = AxisSpan(member, pointAxis, spanIndex);
   const int combinations = std::max(data->LCCollection()->indexOfLastAppliedLoadCombination(), 0);
@@ -301,7 +300,7 @@ VeskCompBasicCheckPointClass* AddCandidate(VeskCompMemberClass& member, LoadAxis
   d.IsOnCant = (spanIndex == 1 && SupportIsFree(member, pointAxis, 1)) ||
                (spanIndex == AxisSpanCount(member, pointAxis) &&
                 SupportIsFree(member, pointAxis, AxisSupportCount(member, pointAxis)));
-  if (drawing) return point;
+  if (drawing) return;
   if (pointAxis == lat_XAxis)
     for (int i = 1; i <= member.numberOfMemberHoles(); ++i) {
       const VeskCompMemberHoleClass* h = member.GetMemberHole(i);
@@ -312,26 +311,23 @@ VeskCompBasicCheckPointClass* AddCandidate(VeskCompMemberClass& member, LoadAxis
       }
     }
   AddCheckPointFeatureRecords(member, pointAxis, *point);
-  return point;
-}
-
-// A point exactly on an interior support says nothing the points either
-// side of it do not; the member's own ends keep theirs.
-bool OnInnerSupport(const VeskCompMemberClass& member, LoadAxisTypeSet axis, double distance) {
-  const int spans = AxisSpanCount(member, axis);
-  for (int j = 1; j < spans; ++j)
-    if (std::fabs(AxisSpan(member, axis, j)->JOnLength() - distance) <= 1e-6) return true;
-  return false;
 }
 
 }  // namespace axis_check_points
 
 void BuildCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                                 const VeskSystemDataClass* systemData, bool drawing, bool bothAxes) {
+                                 const VeskSystemDataClass* systemData, bool drawing, bool bothAxes,
+                                 const std::vector<double>& extraPositions) {
   using namespace axis_check_points;
   const LoadAxisTypeSet saved = member.currentAxis();
   member.setCurrentAxis(axis);
-  const QList<LoadCheckPosition> candidates = CollectCheckPointPositions(member, axis, systemData, drawing);
+  QList<LoadCheckPosition> candidates = CollectCheckPointPositions(member, axis, systemData, drawing);
+  for (double x : extraPositions) {
+    LoadCheckPosition p;
+    p.distance = p.distanceOrg = x;
+    p.spanIndex = AxisSpanIndexAt(member, axis, x);
+    if (p.spanIndex >= 1) candidates.append(p);
+  }
   for (int pass = 0; pass < (bothAxes ? 2 : 1); ++pass) {
     const LoadAxisTypeSet pointAxis = pass == 0 ? axis : OtherAxis(axis);
     member.setCurrentAxis(pointAxis);
@@ -341,34 +337,20 @@ void BuildCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet ax
       AddCandidate(member, pointAxis, c, span, drawing);
     }
     VeskCompCalculationDataClass* data = AxisCalculationData(member, pointAxis);
-    for (int i = CheckPointCount(*data, drawing); i >= 1; --i) {
-      VeskCompBasicCheckPointClass* p = CheckPointAt(*data, drawing, i);
-      if (OnInnerSupport(member, pointAxis, p->distance())) data->RemoveCheckPoint(p, drawing);
+    // A point exactly on an interior support says nothing the points either
+    // side of it do not; the member's own ends keep theirs.
+    const int spans = AxisSpanCount(member, pointAxis);
+    for (int j = 1; j < spans; ++j) {
+      const double end = AxisSpan(member, pointAxis, j)->JOnLength();
+      for (int i = CheckPointCount(*data, drawing); i >= 1; --i) {
+        VeskCompBasicCheckPointClass* p = CheckPointAt(*data, drawing, i);
+        if (std::fabs(p->distance() - end) <= 1e-6) data->RemoveCheckPoint(p, drawing);
+      }
     }
     data->SortCheckPointList(drawing);
     AssignCheckPointMaterials(member, pointAxis, systemData, drawing);
   }
   member.setCurrentAxis(saved);
-}
-
-int AddCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* systemData,
-                              const std::vector<double>& positions) {
-  using namespace axis_check_points;
-  const LoadAxisTypeSet saved = member.currentAxis();
-  member.setCurrentAxis(axis);
-  std::vector<VeskCompBasicCheckPointClass*> added;
-  for (double x : positions) {
-    const int span = AxisSpanIndexAt(member, axis, x);
-    if (span < 1 || OnInnerSupport(member, axis, x)) continue;
-    LoadCheckPosition candidate;
-    candidate.distance = candidate.distanceOrg = x;
-    candidate.spanIndex = span;
-    if (VeskCompBasicCheckPointClass* p = AddCandidate(member, axis, candidate, span, false)) added.push_back(p);
-  }
-  if (!added.empty()) AxisCalculationData(member, axis)->SortCheckPointList(false);
-  for (VeskCompBasicCheckPointClass* p : added) AssignCheckPointMaterial(member, axis, systemData, *p);
-  member.setCurrentAxis(saved);
-  return int(added.size());
 }
 
 void CreateReactionRecords(VeskCompMemberClass& member, LoadAxisTypeSet axis) {

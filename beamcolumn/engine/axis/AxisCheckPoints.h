@@ -73,15 +73,12 @@ QList<LoadCheckPosition> CollectCheckPointPositions(VeskCompMemberClass& member,
                                                     const VeskSystemDataClass* systemData, bool drawing);
 
 // The check points of the axis (or its drawing points); with bothAxes the
-// same positions also become points of the other axis. The member's current
-// axis is put back.
+// same positions also become points of the other axis. The extra positions
+// (mm) are points too, on the spans holding them. The member's current axis
+// is put back.
 void BuildCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                                 const VeskSystemDataClass* systemData, bool drawing, bool bothAxes);
-// Calculation points of the axis at the positions (mm), on the spans
-// holding them, where none stands yet and no inner support is; sorted in,
-// with their features and material records. The number added.
-int AddCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* systemData,
-                              const std::vector<double>& positions);
+                                 const VeskSystemDataClass* systemData, bool drawing, bool bothAxes,
+                                 const std::vector<double>& extraPositions = {});
 // One reaction per support of the axis, one rigid-point record per rigid
 // data; both leave the current axis set to the axis.
 void CreateReactionRecords(VeskCompMemberClass& member, LoadAxisTypeSet axis);

@@ -98,36 +98,21 @@ void AddCheckPointFeatureRecords(VeskCompMemberClass& member, LoadAxisTypeSet ax
   }
 }
 
-namespace check_point_records {
-
-void AssignMaterial(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* systemData,
-                    VeskCompBasicCheckPointClass& p, CheckPointMaterialClass& scratch) {
-  VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
-  const VeskCompMemberSpanClass* span = AxisSpan(member, axis, p.spanIndex());
-  if (!span) return;
-  scratch.ClearData();
-  span->UpdateCheckPointMaterial(scratch, p.distance());
-  bool created = false;
-  CheckPointMaterialDataClass* entry = data->AddCheckPointMaterialData(scratch, p.distance(), &created);
-  // The span's record fill reads the settings only.
-  if (created)
-    span->UpdateCheckPointMaterialData(member.currentAxis(), const_cast<VeskSystemDataClass*>(systemData),
-                                       p.distance(), *entry->spanMaterialData());
-  p.spanMaterialData = entry->spanMaterialData();
-}
-
-}  // namespace check_point_records
-
-void AssignCheckPointMaterial(VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                              const VeskSystemDataClass* systemData, VeskCompBasicCheckPointClass& point) {
-  CheckPointMaterialClass scratch(nullptr);
-  check_point_records::AssignMaterial(member, axis, systemData, point, scratch);
-}
-
 void AssignCheckPointMaterials(VeskCompMemberClass& member, LoadAxisTypeSet axis,
                                const VeskSystemDataClass* systemData, bool drawing) {
   VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
   CheckPointMaterialClass scratch(nullptr);
-  for (int i = 1; i <= CheckPointCount(*data, drawing); ++i)
-    check_point_records::AssignMaterial(member, axis, systemData, *CheckPointAt(*data, drawing, i), scratch);
+  // The span's record fill reads the settings only.
+  auto* settings = const_cast<VeskSystemDataClass*>(systemData);
+  for (int i = 1; i <= CheckPointCount(*data, drawing); ++i) {
+    VeskCompBasicCheckPointClass* p = CheckPointAt(*data, drawing, i);
+    const VeskCompMemberSpanClass* span = AxisSpan(member, axis, p->spanIndex());
+    if (!span) continue;
+    scratch.ClearData();
+    span->UpdateCheckPointMaterial(scratch, p->distance());
+    bool created = false;
+    CheckPointMaterialDataClass* entry = data->AddCheckPointMaterialData(scratch, p->distance(), &created);
+    if (created) span->UpdateCheckPointMaterialData(member.currentAxis(), settings, p->distance(), *entry->spanMaterialData());
+    p->spanMaterialData = entry->spanMaterialData();
+  }
 }

@@ -16,6 +16,3 @@ void AddCheckPointFeatureRecords(VeskCompMemberClass& member, LoadAxisTypeSet ax
 // of an equal state share one record, which lists their distances.
 void AssignCheckPointMaterials(VeskCompMemberClass& member, LoadAxisTypeSet axis,
                                const VeskSystemDataClass* systemData, bool drawing);
-// The same for one point of the axis.
-void AssignCheckPointMaterial(VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                              const VeskSystemDataClass* systemData, VeskCompBasicCheckPointClass& point);

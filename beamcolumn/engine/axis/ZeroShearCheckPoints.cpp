@@ -5,7 +5,6 @@
 
 #include "AxisCheckPoints.h"
 #include "AxisCombinationActions.h"
-#include "MemberAxisAnalysis.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompMember.h"
@@ -15,11 +14,16 @@ namespace zero_shear_check_points {
 
 // Shears closer to zero than this are no sign: a span with no shear.
 constexpr double kNoShear = 1e-6;  // kN
-// Two points closer than a millimetre bracket a jump of the shear at a
+// Two places closer than a millimetre bracket a jump of the shear at a
 // load or support, not a place where it passes through zero.
 constexpr double kLeastGap = 1;  // mm
 
-bool Halted() { return InputErrorCodes.Contains(icc_CalculationHalted); }
+// A point at an inner support is left out of the axis's check points.
+bool AtInnerSupport(const VeskCompMemberClass& member, LoadAxisTypeSet axis, double x) {
+  for (int j = 1; j < AxisSpanCount(member, axis); ++j)
+    if (std::fabs(AxisSpan(member, axis, j)->JOnLength() - x) <= 1e-6) return true;
+  return false;
+}
 
 }  // namespace zero_shear_check_points
 
@@ -43,32 +47,48 @@ std::optional<double> ZeroShearBetween(double x0, double m0, double v0, double x
   return x;
 }
 
-std::vector<double> CombinationZeroShearPositions(const VeskCompMemberClass& member, LoadAxisTypeSet axis) {
+std::vector<double> CombinationZeroShearPositions(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                                  const QList<LoadCheckPosition>& positions,
+                                                  const AxisCaseActions& actions) {
   using namespace zero_shear_check_points;
   std::vector<double> out;
   const VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
   if (!data) return out;
+  // The places in order along each span, as the check points will stand.
+  std::vector<int> order;
+  for (int k = 0; k < positions.size(); ++k)
+    if (!AtInnerSupport(member, axis, positions[k].distance)) order.push_back(k);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const LoadCheckPosition &p = positions[a], &q = positions[b];
+    return p.spanIndex != q.spanIndex ? p.spanIndex < q.spanIndex : p.distance < q.distance;
+  });
   const VeskCompLoadCaseCollectionClass& lcs = *data->LCCollection();
-  const int points = data->numberOfCheckPoints();
-  const int combinations = lcs.indexOfLastSetLoadCombination();
-  std::vector<double> moment(std::size_t(std::max(points, 0))), shear(moment.size());
-  for (int c = 1; c <= combinations; ++c) {
+  const int cases = int(std::min(actions.shear.size(), actions.moment.size()));
+  std::vector<double> moment(order.size()), shear(order.size());
+  for (int c = 1; c <= lcs.indexOfLastSetLoadCombination(); ++c) {
     if (!lcs.GetLoadCombination(c) || !lcs.GetLoadCombination(c)->appliedAxis()) continue;
-    for (int i = 1; i <= points; ++i) {
-      const VeskCompCheckPointClass& p = *data->GetCheckPoint(i);
-      moment[std::size_t(i - 1)] = GetCombinationAction(member, at_Moment, *data, p, c);
-      shear[std::size_t(i - 1)] = GetCombinationAction(member, at_Shear, *data, p, c);
+    std::fill(moment.begin(), moment.end(), 0.0);
+    std::fill(shear.begin(), shear.end(), 0.0);
+    for (int i = 1; i <= cases && i <= lcs.numberOfLoadCases(); ++i) {
+      const std::vector<double>& mi = actions.moment[std::size_t(i - 1)];
+      const std::vector<double>& vi = actions.shear[std::size_t(i - 1)];
+      const double fm = CombinationFactor(member, lcs, at_Moment, c, i);
+      const double fv = CombinationFactor(member, lcs, at_Shear, c, i);
+      if (!lcs.GetLoadCase(i)->toApply() || (fm == 0 && fv == 0)) continue;
+      for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t at = std::size_t(order[k]);
+        if (at < mi.size()) moment[k] += fm * mi[at];
+        if (at < vi.size()) shear[k] += fv * vi[at];
+      }
     }
-    for (int i = 1; i < points; ++i) {
-      const VeskCompCheckPointClass& p = *data->GetCheckPoint(i);
-      const VeskCompCheckPointClass& q = *data->GetCheckPoint(i + 1);
-      if (p.spanIndex() != q.spanIndex() || q.distance() - p.distance() < kLeastGap) continue;
-      const std::size_t k = std::size_t(i - 1);
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+      const LoadCheckPosition &p = positions[order[k]], &q = positions[order[k + 1]];
+      if (p.spanIndex != q.spanIndex || q.distance - p.distance < kLeastGap) continue;
       const std::optional<double> x =
-          ZeroShearBetween(p.distance(), moment[k], shear[k], q.distance(), moment[k + 1], shear[k + 1]);
+          ZeroShearBetween(p.distance, moment[k], shear[k], q.distance, moment[k + 1], shear[k + 1]);
       if (!x) continue;
       const double at = double(RoundHalfEven(*x));
-      if (at > p.distance() + 1e-6 && at < q.distance() - 1e-6) out.push_back(at);
+      if (at > p.distance + 1e-6 && at < q.distance - 1e-6) out.push_back(at);
     }
   }
   std::sort(out.begin(), out.end());
@@ -77,28 +97,20 @@ std::vector<double> CombinationZeroShearPositions(const VeskCompMemberClass& mem
   return out;
 }
 
-bool AnalyseAtCombinationPeaks(VeskCompMemberClass& member, const VeskSystemDataClass* settings, bool runX,
-                               bool runY, VeskProgressClass* progress) {
-  using namespace zero_shear_check_points;
-  if (Halted()) return false;
+std::vector<double> CombinationPeakPositions(VeskCompMemberClass& member, const VeskSystemDataClass* settings,
+                                             bool runX, bool runY) {
   std::vector<double> peaks;
-  for (const auto& [axis, run] : {std::pair{lat_XAxis, runX}, std::pair{lat_YAxis, runY}})
-    if (run) {
-      const std::vector<double> found = CombinationZeroShearPositions(member, axis);
-      peaks.insert(peaks.end(), found.begin(), found.end());
-    }
-  if (peaks.empty()) return false;
-  std::sort(peaks.begin(), peaks.end());
-  bool added = false;
   const LoadAxisTypeSet saved = member.currentAxis();
   for (const auto& [axis, run] : {std::pair{lat_XAxis, runX}, std::pair{lat_YAxis, runY}}) {
-    if (!run || Halted() || AddCalculationCheckPoints(member, axis, settings, peaks) == 0) continue;
-    added = true;
-    // Every case again over the longer list: reactions and point actions
-    // start from nothing.
-    AxisCalculationData(member, axis)->ResetData(false);
-    AnalyseMemberAxis(member, axis, settings, false, progress);
+    if (!run || InputErrorCodes.Contains(icc_CalculationHalted)) continue;
+    const QList<LoadCheckPosition> positions = CollectCheckPointPositions(member, axis, settings, false);
+    const AxisCaseActions actions = AnalyseCasesAt(member, axis, positions);
+    const std::vector<double> found = CombinationZeroShearPositions(member, axis, positions, actions);
+    peaks.insert(peaks.end(), found.begin(), found.end());
   }
   member.setCurrentAxis(saved);
-  return added;
+  std::sort(peaks.begin(), peaks.end());
+  peaks.erase(std::unique(peaks.begin(), peaks.end(), [](double a, double b) { return std::fabs(a - b) <= 1e-6; }),
+              peaks.end());
+  return peaks;
 }

@@ -72,11 +72,12 @@ void AnalyseCompMember(VeskCompMemberClass& member, const VeskSystemDataClass* s
     }
   }
   if (prepared) {
-    if (runX) BuildCalculationCheckPoints(member, lat_XAxis, settings, false, runY);
-    if (runY) BuildCalculationCheckPoints(member, lat_YAxis, settings, false, runX);
+    // Each combination's extreme moments are checked where they stand.
+    const std::vector<double> peaks = CombinationPeakPositions(member, settings, runX, runY);
+    if (runX) BuildCalculationCheckPoints(member, lat_XAxis, settings, false, runY, peaks);
+    if (runY) BuildCalculationCheckPoints(member, lat_YAxis, settings, false, runX, peaks);
     SolveDesignCaseAxis(member, lat_XAxis, runX, settings, progress);
     SolveDesignCaseAxis(member, lat_YAxis, runY, settings, progress);
-    AnalyseAtCombinationPeaks(member, settings, runX, runY, progress);
   }
   // An unloaded member still has points to draw.
   if (!member.hasLoadsToApply()) BuildCalculationCheckPoints(member, lat_XAxis, settings, false, runY);

@@ -33,6 +33,13 @@ TEST(ZeroShearBetween, ExactForTheCubicMomentOfALinearLoad) {
 
 class ZeroShearCheckPointsTest : public AxisTest {
  protected:
+  // The member's points with the peak places, reactions and the analysis.
+  static void AnalyseWith(AxisMemberFixture& f, const std::vector<double>& extra) {
+    ClearInputErrors();
+    BuildCalculationCheckPoints(*f.member, lat_XAxis, nullptr, false, false, extra);
+    CreateReactionRecords(*f.member, lat_XAxis);
+    AnalyseMemberAxis(*f.member, lat_XAxis, nullptr, false, nullptr);
+  }
   static double CombinationMomentAt(const AxisMemberFixture& f, double x) {
     const VeskCompBasicCheckPointClass* p = f.data()->CheckPointOnDistanceInd(false, x);
     return p ? GetCombinationAction(*f.member, at_Moment, *f.data(), *p, 1) : 0;
@@ -65,52 +72,48 @@ TEST_F(ZeroShearCheckPointsTest, TheExtremeOfEachCombinationBecomesACheckPoint) 
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    std::vector<MemberSupportTypeSet> supports(r.nodes.size(), mst_Pin);
-    AxisMemberFixture f(&job, r.nodes, supports);
-    f.AddCase(r.load);
-    f.SetFactor(1, 1, 1.0);
-    f.Analyse();
-    f.data()->UpdateCombinationDataList(f.data()->LCCollection()->numberOfLoadCombinations());
+    const std::vector<MemberSupportTypeSet> supports(r.nodes.size(), mst_Pin);
+    AxisMemberFixture grid(&job, r.nodes, supports), exact(&job, r.nodes, supports);
+    for (AxisMemberFixture* f : {&grid, &exact}) {
+      f->AddCase(r.load);
+      f->SetFactor(1, 1, 1.0);
+    }
+    AnalyseWith(grid, {});
     ASSERT_TRUE(InputErrorCodes.IsEmpty());
-    EXPECT_NEAR(LargestMoment(f), r.grid, 1e-3);
-    const int before = f.data()->numberOfCheckPoints();
-    EXPECT_EQ(CombinationZeroShearPositions(*f.member, lat_XAxis), std::vector<double>{r.peakAt});
+    EXPECT_NEAR(LargestMoment(grid), r.grid, 1e-3);
 
-    ASSERT_TRUE(AnalyseAtCombinationPeaks(*f.member, nullptr, true, false, nullptr));
-    EXPECT_EQ(f.data()->numberOfCheckPoints(), before + 1);
-    EXPECT_NEAR(CombinationMomentAt(f, r.peakAt), r.peak, 1e-4);
-    EXPECT_NEAR(LargestMoment(f), r.peak, 1e-4);
-    // Analysed again from nothing: the reactions are those of one analysis.
-    ExpectAllClose(f.Reactions(), r.reactions, "reactions");
-    const VeskCompBasicCheckPointClass* peak = f.data()->CheckPointOnDistanceInd(false, r.peakAt);
+    const std::vector<double> peaks = CombinationPeakPositions(*exact.member, nullptr, true, false);
+    EXPECT_EQ(peaks, std::vector<double>{r.peakAt});
+    AnalyseWith(exact, peaks);
+    ASSERT_TRUE(InputErrorCodes.IsEmpty());
+    EXPECT_EQ(exact.data()->numberOfCheckPoints(), grid.data()->numberOfCheckPoints() + 1);
+    EXPECT_NEAR(CombinationMomentAt(exact, r.peakAt), r.peak, 1e-4);
+    EXPECT_NEAR(LargestMoment(exact), r.peak, 1e-4);
+    ExpectAllClose(exact.Reactions(), r.reactions, "reactions");
+    const VeskCompBasicCheckPointClass* peak = exact.data()->CheckPointOnDistanceInd(false, r.peakAt);
     ASSERT_TRUE(peak);
     EXPECT_TRUE(peak->spanMaterialData);
-    EXPECT_NEAR(GetCombinationAction(*f.member, at_Shear, *f.data(), *peak, 1), 0, 0.01);
-    // The points stay in order; a second search finds nothing new.
-    const std::vector<double> x = f.Distances();
+    EXPECT_NEAR(GetCombinationAction(*exact.member, at_Shear, *exact.data(), *peak, 1), 0, 0.01);
+    const std::vector<double> x = exact.Distances();
     EXPECT_TRUE(std::is_sorted(x.begin(), x.end()));
-    EXPECT_FALSE(AnalyseAtCombinationPeaks(*f.member, nullptr, true, false, nullptr));
   }
 }
 
 TEST_F(ZeroShearCheckPointsTest, AJumpAtAPointLoadOrASupportIsNoZeroShear) {
   // 10 kN at midspan of 4000: the shear jumps from 5 to -5 between the
-  // points 0.001 either side of the load, whose own point holds the peak;
-  // two spans under a uniform load change sign across the inner support
+  // points 0.001 either side of the load, whose own point holds the peak.
+  // Two spans under a uniform load change sign across the inner support
   // only between spans, and at 3L/8 = 1500 and 6500 on the grid.
-  {
-    AxisMemberFixture f(&job, {0, 4000}, {mst_Pin, mst_Pin});
-    f.AddCase({"P", "10", "2000"});
+  const struct {
+    std::vector<double> nodes;
+    CaseText load;
+  } rows[] = {{{0, 4000}, {"P", "10", "2000"}}, {{0, 4000, 8000}, {"U", "10", "0"}}};
+  for (const auto& r : rows) {
+    AxisMemberFixture f(&job, r.nodes, std::vector<MemberSupportTypeSet>(r.nodes.size(), mst_Pin));
+    f.AddCase(r.load);
     f.SetFactor(1, 1, 1.0);
-    f.Analyse();
-    EXPECT_TRUE(CombinationZeroShearPositions(*f.member, lat_XAxis).empty());
+    EXPECT_TRUE(CombinationPeakPositions(*f.member, nullptr, true, false).empty()) << r.nodes.size();
   }
-  AxisMemberFixture f(&job, {0, 4000, 8000}, {mst_Pin, mst_Pin, mst_Pin});
-  f.AddCase({"U", "10", "0"});
-  f.SetFactor(1, 1, 1.0);
-  f.Analyse();
-  EXPECT_TRUE(CombinationZeroShearPositions(*f.member, lat_XAxis).empty());
-  EXPECT_FALSE(AnalyseAtCombinationPeaks(*f.member, nullptr, true, false, nullptr));
 }
 
 // A member through its calculation: two continuous 600 x 300 N32 spans of
