@@ -25,12 +25,16 @@ constexpr double kSpan = 4200;
 
 TPoint3D Along(double x) { return TPoint3D{float(x), 0, 0}; }
 
-// A mark as a designer enters it: two spans, three supports, a few loads.
+// A mark as a designer enters it: two spans, three supports, column
+// restraints at its ends, a few loads.
 void TypicalMark(VeskCompModelClass& model, int i) {
   VeskCompMemberClass* m = model.CreateAndAddCompMember(false);
   m->setMarkName(QStringLiteral("B%1").arg(i));
   for (int s = 0; s < 2; ++s) m->CreateAndAddMemberSpan(true, Along(s * kSpan), Along((s + 1) * kSpan));
   for (int s = 0; s <= 2; ++s) m->CreateAndAddMemberSupport(true, Along(s * kSpan));
+  // Column restraints at the ends, about both axes.
+  for (int list : {3, 4})
+    for (int s : {0, 2}) m->CreateAndAddRestraint(Along(s * kSpan), list);
   for (int k = 0; k < 4; ++k) {
     VeskCompMemberLoadClass* load = m->memberLoadsX()->CreateAndAddMemberLoad();
     load->setLoadCase(QString::number(2 + k));
@@ -121,6 +125,13 @@ int main(int argc, char** argv) {
       return members;
     });
     report("default member", bytes / kCount / 1024, 20, " KB");
+    const double typical = HeapOf([] {
+      auto model = AddMarks(kCount);
+      model->RenumberComponents();
+      model->FixUp();
+      return model;
+    });
+    std::printf("typical mark, fixed up: %.2f KB\n", typical / kCount / 1024);
   }
   if (t.count("BM_CompModelOpen5000")) {
     report("opening 5,000 marks", t["BM_CompModelOpen5000"] / 1000, 1, " s");
