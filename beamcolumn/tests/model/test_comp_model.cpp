@@ -100,7 +100,8 @@ TEST_F(CompModelTest, TwoMembersSaveAsAModelFileAndLoadBackTheSame) {
 }
 
 // Each column restraint read from a file once redrew every member read
-// before it: the model is redrawn once, when the file has been read.
+// before it: the model is redrawn once, when the file has been read, and a
+// new column restraint redraws its own member.
 TEST_F(CompModelTest, WhileAModelIsReadItIsRedrawnOnceAtTheEnd) {
   for (const char* mark : {"B1", "B2", "B3"}) Add(QString::fromLatin1(mark))->CreateAndAddRestraint(TPoint3D{}, 3);
   auto flags = [](const VeskCompModelClass& m) {
@@ -124,6 +125,10 @@ TEST_F(CompModelTest, WhileAModelIsReadItIsRedrawnOnceAtTheEnd) {
   std::unique_ptr<VeskObjectClass> top = reader->TakeTopObject();
   ASSERT_TRUE(top && top->IsA(VeskCompModelClass::StaticClassInfo()));
   EXPECT_EQ(flags(*static_cast<VeskCompModelClass*>(top.get())), std::vector<bool>(3, true));
+  // A column restraint made later redraws its own member only.
+  for (int i = 1; i <= 3; ++i) model->GetCompMember(i)->GetMemberXYSpan(true, 1)->objectData.UpdateGLDisplayList = false;
+  model->GetCompMember(2)->CreateAndAddRestraint(TPoint3D{2000, 0, 0}, 4);
+  EXPECT_EQ(flags(*model), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(CompModelTest, AModelFileOfANewerProgramIsRefused) {
