@@ -26,6 +26,17 @@ std::vector<double> Positions(const VeskCompMemberClass& m, int index) {
   return p;
 }
 
+// Span 1's top rule with a batten of 0.3 mm, laid out.
+void LayOneRule(VeskCompMemberClass& m, bool discrete, const char* spacing, double internal) {
+  m.restraintData()->setBattenWidth(0.3);
+  TopRestraintDataClass* rule = TopRule(m, 1);
+  rule->setDiscreteLocations(discrete);
+  rule->setLocationType(mrlt_DefinedSpacing);
+  rule->setSpacing(QString::fromLatin1(spacing));
+  rule->setInternalSpacing(internal);
+  m.RecalculateRestraintsList(1);
+}
+
 VeskCompCalcLoadCaseClass* AddPointLoadCase(VeskCompMemberClass& m, const char* type, int input, double at) {
   VeskCompCalcLoadCaseClass* lc = m.calculationDataX()->calcLCCollection()->CreateAndAddLoadCase1();
   lc->setLoadType(QString::fromLatin1(type));
@@ -71,13 +82,7 @@ TEST_F(MemberCoreTest, LayoutStepsAreAtLeastOneMillimetre) {
   } cases[] = {{"FULL", false, "FULL", 0}, {"spacing 0.4", true, "SPN", 0.4}};
   for (const Case& c : cases) {
     auto m = MemberFromSpanText(&job, QString::fromLatin1("40"));
-    m->restraintData()->setBattenWidth(0.3);
-    TopRestraintDataClass* rule = TopRule(*m, 1);
-    rule->setDiscreteLocations(c.discrete);
-    rule->setLocationType(mrlt_DefinedSpacing);
-    rule->setSpacing(QString::fromLatin1(c.spacing));
-    rule->setInternalSpacing(c.internal);
-    m->RecalculateRestraintsList(1);
+    LayOneRule(*m, c.discrete, c.spacing, c.internal);
     const std::vector<double> p = Positions(*m, 1);
     ASSERT_EQ(p.size(), 41u) << c.name;  // 0, 1, ..., 40
     for (size_t i = 1; i < p.size(); ++i) EXPECT_EQ(p[i] - p[i - 1], 1) << c.name;
@@ -102,13 +107,7 @@ TEST_F(MemberCoreTest, ASpacingTooFineForItsSpanIsRefusedNamingTheMark) {
     VeskHeadlessMessages().clear();
     auto m = MemberFromSpanText(&job, QString::fromLatin1("40000"));
     m->setMarkName(QStringLiteral("R7"));
-    m->restraintData()->setBattenWidth(0.3);
-    TopRestraintDataClass* rule = TopRule(*m, 1);
-    rule->setDiscreteLocations(c.discrete);
-    rule->setLocationType(mrlt_DefinedSpacing);
-    rule->setSpacing(QString::fromLatin1(c.spacing));
-    rule->setInternalSpacing(c.internal);
-    m->RecalculateRestraintsList(1);
+    LayOneRule(*m, c.discrete, c.spacing, c.internal);
     EXPECT_EQ(Positions(*m, 1).size(), c.laid) << c.name;
     const QStringList errors = VeskHeadlessMessages().errors();
     if (c.laid > 0) {
