@@ -24,7 +24,8 @@ bool IsUDLWord(const QString& item) {
 }  // namespace udl_lists
 
 UDLoadCaseClass::UDLoadCaseClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  UDLoadCaseSaveDataTypeFields().ResetToDefaults(&udlData);
+  // Zero padding: a default one written without being made is the same bytes.
+  ResetRecordBytes(udlData, [](auto& r) { UDLoadCaseSaveDataTypeFields().ResetToDefaults(&r); });
 }
 
 void UDLoadCaseClass::setMagnitude(const QString& value) {
