@@ -325,8 +325,18 @@ void VeskCompModelClass::SetModified() {
   p_CoordinateSystemCalculated = false;
 }
 
+void VeskCompModelClass::EndReading() {
+  p_Reading = false;
+  if (p_RedrawAfterReading) SetToRedraw();
+  p_RedrawAfterReading = false;
+}
+
 void VeskCompModelClass::SetToRedraw() {
   if (!modifySelf()) return;
+  if (p_Reading) {
+    p_RedrawAfterReading = true;
+    return;
+  }
   VeskCommonModelClass::SetToRedraw();
   setModifySelf(false);
   for (const auto* list : {&memberList(), &deletedMemberList()})
