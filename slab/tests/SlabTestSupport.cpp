@@ -1,5 +1,7 @@
 #include "SlabTestSupport.h"
 
+#include <QFile>
+
 #include "VeskMaterialsRegistration.h"
 #include "ZudoVevezoRegistration.h"
 
@@ -35,3 +37,8 @@ ScopedDeckingTables::ScopedDeckingTables(DeckingSectionTables tables) {
 }
 
 ScopedDeckingTables::~ScopedDeckingTables() { InstallDeckingTables(nullptr); }
+
+QByteArray ReadFileBytes(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -1,6 +1,8 @@
 #pragma once
 // What the slab tests share: the classes registered and a complete
 // fictional decking table installed for the test's life.
+#include <QByteArray>
+#include <QString>
 #include <memory>
 
 #include "DeckingSectionTables.h"
@@ -22,3 +24,6 @@ class ScopedDeckingTables {
   ScopedDeckingTables(const ScopedDeckingTables&) = delete;
   ScopedDeckingTables& operator=(const ScopedDeckingTables&) = delete;
 };
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray ReadFileBytes(const QString& file);
