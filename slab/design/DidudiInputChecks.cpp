@@ -28,7 +28,9 @@ QString Above(const char* name, double low) {
 // Written so that a value that is not a number fails too.
 bool Within(double v, double low, double high) { return v >= low && v <= high; }
 
-QString FirstProblem(const ZudoVevezoMemberClass& m) {
+}  // namespace
+
+QString DidudiInputProblem(const ZudoVevezoMemberClass& m) {
   if (!Within(m.density(), 1500, 2800)) return Between("Density", 1500, 2800);
   if (!Within(m.fsy(), 200, 600)) return Between("Fsy", 200, 600);
   if (!Within(m.DLTotal(), 150, 500)) return Between("Total", 150, 500);
@@ -79,11 +81,9 @@ QString FirstProblem(const ZudoVevezoMemberClass& m) {
   }
 }
 
-}  // namespace
-
 bool ValidateDidudiInput(QObject* editor, const ZudoVevezoMemberClass& member, const VeskDimmerSettings* systemData,
                          bool showMessages) {
-  const QString problem = FirstProblem(member);
+  const QString problem = DidudiInputProblem(member);
   if (problem.isEmpty()) return true;
   if (showMessages) ShowMessageDialog(editor, systemData, problem);
   return false;
