@@ -348,9 +348,7 @@ std::unique_ptr<VeskCommonBaseModelClass> CreateCompModuleModel(VeskModelClass* 
                                                                 VeskProgressClass* progress, const QString& jobName,
                                                                 const QString& jobFolder,
                                                                 const QString& dataBaseFolder) {
-  auto model = std::make_unique<VeskCompModelClass>(jobModel);
-  model->CreateVeskModel(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
-  return model;
+  return CreateModuleModelOf<VeskCompModelClass>(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
 }
 
 namespace comp_model_load {

@@ -1,7 +1,5 @@
 #include "ZudoVevezoModel.h"
 
-#include <QDateTime>
-
 #include "VeskMemberSchedule.h"
 #include "VeskProgress.h"
 #include "ZudoVevezoCommonDataCollection.h"
@@ -59,18 +57,7 @@ VeskMemberClass* ZudoVevezoModelClass::CreateAndAddMember(bool deleted) { return
 ZudoVevezoMemberClass* ZudoVevezoModelClass::CreateAndAddSlabMember(bool deleted) {
   auto member = ZudoVevezoMemberClass::CreateMember(this);
   ZudoVevezoMemberClass* m = member.get();
-  const std::int32_t inputIndex = GetNextInputIndex();
-  if (deleted) {
-    member->setTemporaryDeleted(true);
-    p_DeletedMemberList.Add(std::move(member))->setNumber(p_DeletedMemberList.count());
-  } else {
-    AddMember(std::move(member));
-    setCurrentMember(m);
-  }
-  m->setInputIndex(inputIndex);
-  const TDateTime now = QDateTimeToDateTime(QDateTime::currentDateTime());
-  m->setDateCreated(now);
-  m->setDateEdited(now);
+  AddNewMember(std::move(member), deleted);
   return m;
 }
 

@@ -33,16 +33,6 @@ std::unique_ptr<VeskCommonBaseModelClass> LoadDidudiModuleModel(VeskModelClass* 
                              progress, jobName);
 }
 
-std::unique_ptr<VeskCommonBaseModelClass> CreateDidudiModuleModel(VeskModelClass* jobModel,
-                                                                  VeskSystemDataClass* settings,
-                                                                  VeskProgressClass* progress, const QString& jobName,
-                                                                  const QString& jobFolder,
-                                                                  const QString& dataBaseFolder) {
-  auto model = std::make_unique<ZudoVevezoModelClass>(jobModel);
-  model->CreateVeskModel(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
-  return model;
-}
-
 }  // namespace
 
 std::unique_ptr<ZudoVevezoModelClass> LoadDidudiModelFile(VeskModelClass* jobModel, const QString& dataBaseFolder,
@@ -154,5 +144,5 @@ void ZudoVevezoModelClass::LoadModelCollection(VeskObjectClass* parent, const QS
 }
 
 void RegisterDidudiJobModule() {
-  RegisterJobModuleModel(jm_Didudi, &LoadDidudiModuleModel, &CreateDidudiModuleModel, nullptr);
+  RegisterJobModuleModel(jm_Didudi, &LoadDidudiModuleModel, &CreateModuleModelOf<ZudoVevezoModelClass>, nullptr);
 }

@@ -11,18 +11,8 @@ void ZudoVevezoReadModelClass::AfterReadObject(VeskObjectClass* object) {
 std::unique_ptr<VeskObjectClass> ReadDidudiFileRoot(const QString& file, const VeskClassInfo& expected,
                                                     VeskProgressClass* progress, VeskObjectClass* parent,
                                                     int newerKind, int otherKind) {
-  std::unique_ptr<VeskObjectClass> root;
-  try {
-    auto reader = LoadModelFile(file, &VeskMakeReader<ZudoVevezoReadModelClass>, nullptr, progress, parent);
-    if (!reader) return nullptr;
-    root = reader->TakeTopObject();
-  } catch (const EWrongVersionNumberException&) {
-    ShowFileErrorMessage(file, newerKind);
-    throw;
-  } catch (...) {
-    ShowFileErrorMessage(file, otherKind);
-    throw;
-  }
+  std::unique_ptr<VeskObjectClass> root =
+      ReadModuleFileRoot(file, &VeskMakeReader<ZudoVevezoReadModelClass>, progress, parent, newerKind, otherKind);
   // Another kind of file must not be taken for an empty one that a save
   // would then write over.
   if (!root) return nullptr;
@@ -30,6 +20,5 @@ std::unique_ptr<VeskObjectClass> ReadDidudiFileRoot(const QString& file, const V
     ShowFileErrorMessage(file, otherKind);
     throw EReadError(QStringLiteral("The file \"%1\" does not hold %2").arg(file, QString::fromLatin1(expected.className)));
   }
-  root->setParent(parent);
   return root;
 }
