@@ -105,8 +105,9 @@ bool ConvertLegacyCompFile(const QString& folder, const QString& name, bool* not
                                 "Do you want to proceed?")
                      .arg(version))) {
     if (version >= 1) {
-      if (archiver) archiver(folder, name, name + QStringLiteral("_VER_%1").arg(version));
+      // A backup that raises leaves the job not loaded, as a converter that does.
       try {
+        if (archiver) archiver(folder, name, name + QStringLiteral("_VER_%1").arg(version));
         result = ConvertCompFileVersion(folder, name, version);
       } catch (...) {
         failed = true;

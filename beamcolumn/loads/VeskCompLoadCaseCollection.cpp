@@ -182,6 +182,9 @@ bool VeskCompLoadCaseCollectionClass::VariableUsed(Variables variable, bool& app
 
 McKCombinationCaseClass* VeskCompLoadCaseCollectionClass::CaseFor(int lComb, const QString& designType,
                                                                   bool strengthForService) const {
+  // A combination the collection no longer has (a stale choice of the
+  // screen after a calculation rebuilt them) has no factors.
+  if (lComb < 1 || lComb > numberOfLoadCombinations()) return nullptr;
   const VeskCompLoadCombinationDataClass* c = GetLoadCombination(lComb);
   if (!c) return nullptr;
   if (strengthForService && !VeskSameText(designType, u"PS1")) return c->LSStrengthCombFactors();

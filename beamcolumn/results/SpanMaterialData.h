@@ -75,7 +75,10 @@ struct SpanDataSaveDataType {
   SteelType TypeOfSteel = NotDef;
   ResidualStressTypeSet ResidualStressType = rst_SR;
   ConcreteType TypeOfConcrete = ct_NotDef;
-  // Steel section.
+  // Steel section. The centroid: cy its height above the bottom of the
+  // section at the point, Cx its distance across from the section's left
+  // (a channel's back) edge; the hand-overs map the libraries' own
+  // distances to these.
   double d = 0, sp1 = 0, mass = 0, Density = 0, CSA = 0, Flange_thk = 0, Web_thk = 0, fyld = 0;
   double Jxy = 0, Iw = 0, Rxx = 0, Cx = 0, Iyy = 0, Zyy = 0, ryy = 0, cy = 0;
   double Inn = 0, Znn = 0, rnn = 0, cnn = 0, Ipp = 0, Zpp = 0, rpp = 0, cpp = 0;

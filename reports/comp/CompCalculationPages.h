@@ -53,3 +53,7 @@ QStringList CalculationForLines(const QString& heading, double distance, double 
 // first was started by the caller. Each page's frame comes from the run.
 void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
                            int first, int last);
+
+// The page of a member that could not be calculated, started by the
+// caller: its mark, the not-analysed line and the reason.
+void PrintCompNotCalculatedPage(TReportRun& run, VeskCompMemberClass& member, const QString& reason);

@@ -301,6 +301,10 @@ void AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis, const 
                (spanIndex == AxisSpanCount(member, pointAxis) &&
                 SupportIsFree(member, pointAxis, AxisSupportCount(member, pointAxis)));
   if (drawing) return;
+  // Whether the segment at the point is held against twisting, from the
+  // restraints of the axis (the member's current axis is the point's).
+  if (auto* check = dynamic_cast<VeskCompCheckPointClass*>(point))
+    check->checkData.SupportTorsion = member.GetSupportTorsion(candidate.distance);
   if (pointAxis == lat_XAxis)
     for (int i = 1; i <= member.numberOfMemberHoles(); ++i) {
       const VeskCompMemberHoleClass* h = member.GetMemberHole(i);

@@ -385,8 +385,17 @@ void UpdateCompResultSummary(VeskCompMemberClass& m, const VeskSystemDataClass* 
       if (g->LCCollection()->GetLoadCombination(c)->appliedAxis()) UpdateCombinationSummary(m, *g, c);
   }
   m.setCurrentAxis(saved);
+  // A failure decides; otherwise a check left out keeps the member from a
+  // pass. Both axes' lists, the X axis's first.
+  QStringList notMade = m.calculationDataX()->notFullyChecked;
+  for (const QString& check : m.calculationDataY()->notFullyChecked)
+    if (!notMade.contains(check)) notMade << check;
+  if (m.compData.AnalyseLoadsOnly) notMade << QString::fromLatin1(kLoadsOnlyNotChecked);
   const bool ok = m.calculationDataX()->calculatedOk() && m.calculationDataY()->calculatedOk();
-  m.setCalculationStatus(ok ? cst_CalculationPass : cst_CalculationFailed);
+  m.setCalculationStatus(!ok ? cst_CalculationFailed
+                         : notMade.isEmpty() ? cst_CalculationPass
+                                             : cst_CalculationNotFullyChecked);
+  m.setChecksNotMade(notMade);
 }
 
 void UpdateCombinationSummary(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, int c) {
@@ -634,6 +643,4 @@ void UpdateHeadingAxialLoads(VeskCompMemberClass& m) {
   m.setCurrentAxis(saved);
 }
 
-bool MemberFullyChecked(const VeskCompMemberClass& m) {
-  return m.calculationDataX()->notFullyChecked.isEmpty() && m.calculationDataY()->notFullyChecked.isEmpty();
-}
+bool MemberFullyChecked(const VeskCompMemberClass& m) { return m.checksNotMade().isEmpty(); }

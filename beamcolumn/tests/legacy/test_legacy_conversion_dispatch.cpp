@@ -5,6 +5,7 @@
 #include "LegacyCompConversion.h"
 #include "LegacyCompFile.h"
 #include "LegacyConvertTestSupport.h"
+#include "VeskExceptions.h"
 #include "VeskZip.h"
 
 namespace {
@@ -87,6 +88,22 @@ TEST_F(Dispatch, YesMakesTheBackupAndConverts) {
   messages().clear();
   EXPECT_TRUE(ConvertLegacyCompFile(folder, QStringLiteral("JOB")));
   EXPECT_EQ(messages().count(), 0);
+}
+
+// A backup that cannot be made raises on, the job marked not loaded and its
+// file unchanged.
+TEST_F(Dispatch, ABackupThatRaisesLeavesTheJobNotLoaded) {
+  const QByteArray bytes = LateFile(27, {ListedMark{}});
+  Write(QStringLiteral("JOB.NBM"), bytes);
+  messages().queueAnswer(true);
+  bool notLoaded = false;
+  EXPECT_THROW(ConvertLegacyCompFile(folder, QStringLiteral("JOB"), &notLoaded,
+                                     [](const QString&, const QString&, const QString&) {
+                                       throw EVeskException(QStringLiteral("The backup cannot be written."));
+                                     }),
+               EVeskException);
+  EXPECT_TRUE(notLoaded);
+  EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("JOB.NBM"))), bytes);
 }
 
 TEST_F(Dispatch, AxialLoadsTakenFromOtherMarksAreToldOncePerMark) {

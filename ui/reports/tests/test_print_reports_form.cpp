@@ -138,7 +138,12 @@ TEST_F(PrintReportsFormTest, PrintToPdfAsksForTheFileAndPrintsContentsFirst) {
     return dir.filePath(QStringLiteral("job.pdf"));
   };
   EXPECT_TRUE(form->btnPrintToPDF->isEnabled());
+  // Flags another window left set are given back as they were, not cleared.
+  job.settings.systemData.UpdateSummary = false;
+  job.settings.systemData.PrintToPrinter = true;
   ASSERT_TRUE(form->PrintReports(false)) << (messages.count() ? messages.records().last().Text.toStdString() : "");
+  EXPECT_TRUE(job.settings.systemData.PrintToPrinter);
+  job.settings.systemData.PrintToPrinter = false;
   EXPECT_TRUE(proposed.endsWith(QStringLiteral(".pdf")));
   const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("job.pdf")));
   ASSERT_EQ(pdf.texts.size(), 4);

@@ -39,6 +39,28 @@ TEST(ConcreteBendingCapacityTest, SinglyReinforcedBeamMatchesTheHandCalculation)
   EXPECT_TRUE(c.ductile);
 }
 
+// The forces a page prints to show T = Cc + Cs. 4N20 bottom at d = 540
+// and 2N20 top at d' = 60 (Asc = 628.3 mm²): T = 1256.6 x 500 = 628.3 kN at
+// yield; the top bars stay elastic, sigma = 200000 x 0.003 (dn - 60) / dn,
+// less the 0.85 x 32 = 27.2 MPa of concrete they displace. By hand
+// (iterating dn from 75 mm) dn ~ 81.5 mm, Cs ~ 81 kN, Cc ~ 547 kN.
+TEST(ConcreteBendingCapacityTest, TheForcesBalanceWithCompressionBars) {
+  std::vector<ConcreteSectionBar> bars = BarRow(4, 20, 300, 60);
+  for (const ConcreteSectionBar& b : BarRow(2, 20, 300, 540)) bars.push_back(b);
+  const ConcreteBendingCapacity c =
+      CalculateConcreteBendingCapacity(Rectangle(300, 600), bars, 32, ConcreteGamma(32), true);
+  EXPECT_NEAR(c.b, 300, 1e-6);
+  EXPECT_DOUBLE_EQ(c.fc, 32);
+  EXPECT_DOUBLE_EQ(c.fsy, 500);
+  EXPECT_NEAR(c.Asc, 628.3, 0.05);
+  EXPECT_NEAR(c.dsc, 60, 1e-6);
+  EXPECT_NEAR(c.T, 628.3, 0.05);
+  EXPECT_NEAR(c.Cc + c.Cs, c.T, 0.1);
+  EXPECT_NEAR(c.Cc, 0.85 * 32 * 300 * c.gammaDn / 1000, 1e-6);
+  EXPECT_NEAR(c.dn, 81.5, 1.0);
+  EXPECT_NEAR(c.Cs, 81, 4);
+}
+
 TEST(ConcreteBendingCapacityTest, RatioIsDesignMomentOverPhiMu) {
   const ConcreteBendingCapacity c = FourN20(true);
   struct Row {

@@ -8,6 +8,7 @@
 #include "CompMemberCalculation.h"
 #include "CompResultSummary.h"
 #include "CriticalFactors.h"
+#include "DesignCheckDispatch.h"
 #include "MemberCalculationTestSupport.h"
 #include "MemberSpanConcreteData.h"
 #include "VeskCompMaterialData.h"
@@ -66,16 +67,18 @@ TEST_F(CalculationTest, TwoSpanConcreteBeamCalculatesToTheTextbookReactions) {
 // 0.480 = 316.28 kNm, phi Mu = 0.8 Mu = 253.03 kNm, sagging and hogging
 // alike. w = 10 kN/m at 1.35 G: M* over B = 1.35 x 16.25 = 21.94 kNm,
 // ratio 21.94 / 253.03 = 0.0867: a pass, the checks the concrete route
-// leaves out flagged.
+// leaves out flagged: not fully checked, never a plain pass.
 constexpr double kPhiMu = 253.03;
 
-TEST_F(CalculationTest, AReinforcedBeamPassesOnItsHoggingMoment) {
+TEST_F(CalculationTest, AReinforcedBeamPassesItsHoggingMomentButIsNotFullyChecked) {
   Build();
   Reinforce();
   AddLoad("A", "U", "10");
   Calculate();
   ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
-  EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(member->checksNotMade(),
+            QStringList{QString::fromLatin1(DesignCheckTable(DesignCheckRoute::Concrete).notChecked)});
   EXPECT_NEAR(member->compData.Maxf_F, 1.35 * 16.25 / kPhiMu, 2e-4);
   EXPECT_EQ(member->compData.Maxf_FFrom.ToString(), QStringLiteral("Moment, DL"));
   EXPECT_FALSE(MemberFullyChecked(*member));
@@ -154,7 +157,8 @@ TEST_F(StudGroupTest, TheCaseWithTheLargestRatioIsCalculatedAgain) {
   EXPECT_EQ(member->compData.CurrentCriticalCase, 2);
   EXPECT_NEAR(SingleLoadMagnitude(), 200, 1e-6);
   EXPECT_NEAR(member->compData.Maxf_F, 0.6884, 1e-3);
-  EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
+  // Concrete shear is not checked: the stud group passes what it checked.
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationNotFullyChecked);
 }
 
 TEST_F(StudGroupTest, WithoutAFullCalculationTheLastCaseStands) {
@@ -184,7 +188,9 @@ TEST_F(CalculationTest, AnalyseLoadsOnlySummarisesWithoutChecks) {
   ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
   EXPECT_EQ(member->numberOfCriticalStressFactors(), 0);
   EXPECT_DOUBLE_EQ(member->compData.Maxf_F, 0);
-  EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
+  // No design check ran: never a pass.
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(member->checksNotMade(), QStringList{QString::fromLatin1(kLoadsOnlyNotChecked)});
   EXPECT_NEAR(Reactions(1)[1], kRB, 1e-6);
 }
 

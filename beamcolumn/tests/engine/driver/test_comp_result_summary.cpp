@@ -146,7 +146,9 @@ TEST_F(DriverTest, ReactionsTurnIntoGlobalDirections) {
 }
 
 // Simple span 6000, 300 x 600, 4N20 bottom, f'c 32: phi Mu = 252.08 kNm.
-TEST_F(DriverTest, ConcreteBendingDecidesTheStatusAndTheRestStaysFlagged) {
+// Bending passes at 45 kN/m and fails at 60; the shear the concrete route
+// does not check keeps the passing beam from a pass.
+TEST_F(DriverTest, ConcreteBendingFailsOrTheUncheckedShearKeepsItFromAPass) {
   using namespace concrete_engine_test;
   const ConcreteBendingCapacity capacity =
       CalculateConcreteBendingCapacity(Rectangle(300, 600), BarRow(4, 20, 300, 60), 32, ConcreteGamma(32), true);
@@ -155,7 +157,7 @@ TEST_F(DriverTest, ConcreteBendingDecidesTheStatusAndTheRestStaysFlagged) {
     double ratio;  // w* 6² / 8 / 252.08
     CalculationStatusTypeSet status;
   };
-  for (const Row& r : {Row{45, 0.803, cst_CalculationPass}, Row{60, 1.071, cst_CalculationFailed}}) {
+  for (const Row& r : {Row{45, 0.803, cst_CalculationNotFullyChecked}, Row{60, 1.071, cst_CalculationFailed}}) {
     Build({0, 6000});
     Apply(X(), 2);
     VeskCompCheckPointClass* mid = Point(3000);
@@ -167,6 +169,9 @@ TEST_F(DriverTest, ConcreteBendingDecidesTheStatusAndTheRestStaysFlagged) {
     EXPECT_EQ(X().GetFailStr(2), QLatin1Char('m')) << r.wStar;
     EXPECT_EQ(member->calculationStatus(), r.status) << r.wStar;
     EXPECT_FALSE(MemberFullyChecked(*member)) << r.wStar;
+    // A failed member still says what it left out.
+    EXPECT_EQ(member->checksNotMade(), X().notFullyChecked) << r.wStar;
+    EXPECT_EQ(member->notFullyCheckedText().isEmpty(), r.status == cst_CalculationFailed) << r.wStar;
   }
 }
 

@@ -202,17 +202,17 @@ TEST_F(MemberCoreTest, OneRigidPointCarriesEveryLoadKindAtItsPlace) {
   EXPECT_EQ(m->GetNumberOfMemberXYRigidData(true), 2);
 }
 
-// A leaning column's base lengths are its height: a load 5,000 along a
-// column of 17,276 (3,000 / cos 80°) has 5,000 cos(-10°) = 4,924 > 3,000 of
-// base and was dropped; against the length along the member it is kept.
+// A leaning column's base length is its height: a load 2,000 along a
+// column of 3,046 (3,000 / cos 10°) has 2,000 cos(-10°) = 1,970 of its
+// 3,000 of base and keeps its rigid point.
 TEST_F(MemberCoreTest, PointLoadsAlongALeaningColumnKeepTheirRigidPoints) {
   auto m = MemberFromSpanText(&job, QStringLiteral("3000"), 80, true);
-  ASSERT_NEAR(m->memberLength(), 17276, 1);
+  ASSERT_NEAR(m->memberLength(), 3046, 1);
   m->setUpdateRigid(true);
-  AddPointLoadCase(*m, "P", 1, 5000);
+  AddPointLoadCase(*m, "P", 1, 2000);
   m->RecalculatePointLoadRigidData(lat_XAxis, nullptr);
   ASSERT_EQ(m->GetNumberOfMemberXYRigidData(true), 3);
-  EXPECT_EQ(m->GetMemberXYRigidData(true, 2)->distance(), 5000);
+  EXPECT_EQ(m->GetMemberXYRigidData(true, 2)->distance(), 2000);
 }
 
 TEST_F(MemberCoreTest, HoleDepthsAtADistance) {
@@ -224,6 +224,20 @@ TEST_F(MemberCoreTest, HoleDepthsAtADistance) {
     h->setShapeType(est_Rectangle);
     h->setDepth(20);
     h->setWidth(60);
+  }
+  // A hole not applied, a duct along the member and a hole down through
+  // the section over the same place take none of the web.
+  VeskCompMemberHoleClass* off = m.CreateAndAddMemberHole(At(1020));
+  off->setPositionX(1020);
+  off->setDepth(50);
+  off->setToApply(false);
+  for (HoleTypeSet type : {ht_AlongX, ht_AlongY}) {
+    VeskCompMemberHoleClass* h = m.CreateAndAddMemberHole(At(1020));
+    h->setHoleType(type);
+    h->setPositionX(type == ht_AlongX ? 20 : 1020);
+    h->setLocation(500);
+    h->setLength(1000);
+    h->setDepth(30);
   }
   // Extents 970-1030 and 1010-1070.
   EXPECT_EQ(m.TotalHoleDepthOnDistance(1020), 40);
