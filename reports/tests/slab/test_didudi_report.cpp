@@ -64,7 +64,8 @@ TEST_F(DidudiReport, EachMarkPrintsItsChecksAndRecommendation) {
   EXPECT_EQ(failing->calculationStatus(), cst_CalculationFailed);
   // The negative moment's divisor and the vertical shear's factor of the
   // end span of three spans, and the moment units of Mup.
-  EXPECT_TRUE(text.contains(Flat(QStringLiteral("L2/10 ="))) || text.contains(QStringLiteral("L2/10=")));
+  EXPECT_TRUE(text.contains(QStringLiteral("(Fd)fL2/10=")));
+  EXPECT_TRUE(text.contains(QStringLiteral("(Fd)fL2/11=")));
   EXPECT_TRUE(text.contains(QStringLiteral("1.15(Fd)vsL/2")));
   EXPECT_FALSE(text.contains(QStringLiteral("kNm/n")));
   EXPECT_FALSE(text.contains(QStringLiteral("x106kNm/m")));
