@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "SlabTestSupport.h"
+#include "VeskJobModules.h"
 #include "VeskMemberModel.h"
 #include "ZudoVevezoCommonDataCollection.h"
 #include "ZudoVevezoCommonModelCollection.h"
@@ -65,6 +66,18 @@ TEST_F(SlabModelFiles, AModelSavesAndReloadsByteForByte) {
   EXPECT_FALSE(model->modified());
   model->SaveToFile(job + QStringLiteral("Job"), nullptr);
   EXPECT_EQ(ReadFileBytes(file), first);
+}
+
+TEST_F(SlabModelFiles, TheJobTableLoadsAndCreatesSlabModels) {
+  const VeskJobModuleInfo& row = JobModuleInfo(jm_Didudi);
+  EXPECT_NE(row.loader, &LoadEmptyModuleModel);
+  EXPECT_NE(row.creator, &CreateEmptyModuleModel);
+  std::unique_ptr<VeskCommonBaseModelClass> loaded = row.loader(nullptr, db, job, nullptr, nullptr, QStringLiteral("Job"));
+  EXPECT_NE(dynamic_cast<ZudoVevezoModelClass*>(loaded.get()), nullptr);
+  std::unique_ptr<VeskCommonBaseModelClass> created = row.creator(nullptr, nullptr, nullptr, QStringLiteral("Job"), job, db);
+  ASSERT_NE(dynamic_cast<ZudoVevezoModelClass*>(created.get()), nullptr);
+  EXPECT_EQ(created->numberOfMemberSchedules(), 2);
+  EXPECT_EQ(created->GetModelName(), QStringLiteral("Didudi"));
 }
 
 TEST_F(SlabModelFiles, ALibraryOf3060MovesTheMemberModelsToBothCountries) {
