@@ -1,8 +1,5 @@
 #include "ZudoVevezoMember.h"
 
-#include <cmath>
-#include <type_traits>
-
 #include "DidudiInputChecks.h"
 #include "DidudiSlabDesign.h"
 #include "VeskCommonBaseModel.h"
@@ -20,18 +17,6 @@ ZudoVevezoMemberClass::~ZudoVevezoMemberClass() = default;
 
 std::unique_ptr<ZudoVevezoMemberClass> ZudoVevezoMemberClass::CreateMember(VeskObjectClass* parent) {
   return std::make_unique<ZudoVevezoMemberClass>(parent);
-}
-
-template <class T>
-void ZudoVevezoMemberClass::Store(T& field, T value) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (std::fabs(field - value) <= 1e-6) return;
-  } else {
-    if (field == value) return;
-  }
-  field = value;
-  SetModified();
-  SetToCalculate();
 }
 
 QString ZudoVevezoMemberClass::GetSizeString(const QString&) const {

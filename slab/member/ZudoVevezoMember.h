@@ -3,7 +3,9 @@
 // steel decking (ribs 54 mm high), single span or continuous over equal
 // spans, under uniform loads. It holds its entries and owns exactly one
 // results object, replaced (never shared) by a calculation or a snapshot.
+#include <cmath>
 #include <memory>
+#include <type_traits>
 
 #include "VeskFieldTable.h"
 #include "VeskMember.h"
@@ -116,6 +118,15 @@ class ZudoVevezoMemberClass : public VeskMemberClass {
   // A changed entry marks the member modified and held; reals count as
   // changed by more than 1e-6.
   template <class T>
-  void Store(T& field, T value);
+  void Store(T& field, T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (std::fabs(field - value) <= 1e-6) return;
+    } else {
+      if (field == value) return;
+    }
+    field = value;
+    SetModified();
+    SetToCalculate();
+  }
   std::unique_ptr<ZudoVevezoCalculationDataClass> p_CalculationData;
 };
