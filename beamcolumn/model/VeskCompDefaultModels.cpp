@@ -24,11 +24,6 @@ const QString& DefaultModelsFolderName() {
   return name;
 }
 
-bool IsPlainFileName(const QString& name) {
-  return !name.trimmed().isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':');
-}
-
 // The model file of that path (".3NBM", else ".3NB"); no conversion of old
 // binary files is ever run for a default model.
 std::unique_ptr<VeskCompModelClass> ReadDefaultModel(const QString& path) {
@@ -43,14 +38,8 @@ std::unique_ptr<VeskCompModelClass> ReadDefaultModel(const QString& path) {
 }  // namespace comp_default_models
 
 QString DefaultMemberModelPath(const QString& databaseFolder, const QString& name) {
-  if (databaseFolder.trimmed().isEmpty() || !comp_default_models::IsPlainFileName(name)) return QString();
+  if (databaseFolder.trimmed().isEmpty() || !IsPlainFileName(name)) return QString();
   return FolderWithSeparator(databaseFolder) + comp_default_models::DefaultModelsFolderName() + name;
-}
-
-QString DefaultMemberModelFileName(const QString& memberName) {
-  // MakeValidFileName also replaces "/" and "\".
-  const QString name = MakeValidFileName(memberName);
-  return comp_default_models::IsPlainFileName(name) ? name : QString();
 }
 
 void VeskCompCommonDataCollectionClass::LoadMemberModel(const QString& name, VeskSystemDataClass* settings) {

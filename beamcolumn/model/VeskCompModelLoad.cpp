@@ -60,32 +60,14 @@ bool FindSectionFile(const QString& stored, const QStringList& folders, QString&
   return false;
 }
 
-// Libraries written before this version kept the default models for both
-// countries in one folder and their groups in the library itself.
-constexpr int kDefaultModelsByCountryVersion = 3061;
-
 // Each country's folder gets the files of the shared folder and each
 // country's group file the library's groups, beside the groups it has.
 void CopyOldDefaultModels(const VeskCompCommonDataCollectionClass& library, const QString& databaseFolder,
                           VeskProgressClass* progress) {
-  const QString shared = databaseFolder + QStringLiteral("VeskCompDefaultModels/");
-  const QFileInfoList files = QDir(shared).entryInfoList(QDir::Files, QDir::Name);
-  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
-    const QString folder = CompDefaultModelsFolder(databaseFolder, code);
-    QDir().mkpath(folder);
-    for (const QFileInfo& f : files) CopyFileWithMessage(f.filePath(), folder + f.fileName(), true);
-  }
-  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
-    std::unique_ptr<VeskCompCommonModelCollectionClass> collection;
-    try {
-      collection = LoadCompCommonModelData(nullptr, databaseFolder, code, progress);
-    } catch (const EVeskException&) {
-      continue;  // reported by the loader; a file that cannot be read is not written over
-    }
-    for (int i = 1; i <= library.numberOfModelGroups(); ++i)
-      library.GetModelGroup(i)->PastePropertiesTo(collection->CreateAndAddModelGroup(), true);
-    collection->SaveCollection(databaseFolder, code, progress);
-  }
+  MoveDefaultModelsToCountries(
+      library, databaseFolder, QStringLiteral("VeskCompDefaultModels"),
+      [&](MaterialCodeTypeSet code) { return LoadCompCommonModelData(nullptr, databaseFolder, code, progress); },
+      progress);
 }
 
 // Restraints of lists 1 to 4 left without a node when their span went.
@@ -155,7 +137,7 @@ void VeskCompModelClass::LoadCommonCollections(VeskObjectClass* parent, const QS
   setCommonDataCollection(std::move(library));
   // A folder that cannot take the saved library would copy again at every
   // opening, adding the groups once more each time.
-  if (autoSave && libraryFileFound && libraryVersion < comp_model_load::kDefaultModelsByCountryVersion &&
+  if (autoSave && libraryFileFound && libraryVersion < DefaultModelsByCountryVersion &&
       !IsFolderReadOnly(databaseFolder)) {
     comp_model_load::CopyOldDefaultModels(*compCommonDataCollection(), databaseFolder, progress);
     SaveCommonDataCollection(databaseFolder, progress);
@@ -463,9 +445,7 @@ std::unique_ptr<VeskCommonBaseModelClass> CreateCompModuleModel(VeskModelClass* 
                                                                 VeskProgressClass* progress, const QString& jobName,
                                                                 const QString& jobFolder,
                                                                 const QString& dataBaseFolder) {
-  auto model = std::make_unique<VeskCompModelClass>(jobModel);
-  model->CreateVeskModel(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
-  return model;
+  return CreateModuleModelOf<VeskCompModelClass>(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
 }
 
 namespace comp_model_load {

@@ -577,17 +577,5 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
 
 std::unique_ptr<VeskObjectClass> ReadCompFileRoot(const QString& file, VeskProgressClass* progress,
                                                   VeskObjectClass* parent, int newerKind, int otherKind) {
-  try {
-    auto reader = LoadModelFile(file, &VeskMakeReader<VeskCompReadModelClass>, nullptr, progress, parent);
-    if (!reader) return nullptr;
-    std::unique_ptr<VeskObjectClass> root = reader->TakeTopObject();
-    if (root) root->setParent(parent);
-    return root;
-  } catch (const EWrongVersionNumberException&) {
-    ShowFileErrorMessage(file, newerKind);
-    throw;
-  } catch (...) {
-    ShowFileErrorMessage(file, otherKind);
-    throw;
-  }
+  return ReadModuleFileRoot(file, &VeskMakeReader<VeskCompReadModelClass>, progress, parent, newerKind, otherKind);
 }
