@@ -25,6 +25,7 @@
 #include "VeskShellServices.h"
 #include "VeskSingleInstance.h"
 #include "ViviDaviRegistration.h"
+#include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
 
 namespace {
@@ -36,6 +37,7 @@ void RegisterAllClasses() {
   RegisterModelClasses();
   RegisterBeamColumnClasses();
   RegisterConnectionClasses();
+  RegisterSlabClasses();
   RegisterWindClasses();
   RegisterReportsClasses();
 }

@@ -16,16 +16,7 @@
 
 namespace module_library_files {
 
-// Libraries written before this version kept the default models for both
-// countries in one folder and their groups in the library itself.
-constexpr int kDefaultModelsByCountryVersion = 3061;
-
 QString Text(const char* text) { return QString::fromLatin1(text); }
-
-bool IsPlainFileName(const QString& name) {
-  return !name.trimmed().isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':');
-}
 
 template <class T>
 std::unique_ptr<T> MakeOf(const VeskClassInfo& info, VeskObjectClass* parent) {
@@ -40,44 +31,18 @@ void ReadLibraryFile(const VeskModuleLibraryNames& names, const QString& file, V
                      VeskObjectClass* owner, std::unique_ptr<Library>& library) {
   StartProgress(progress, QStringLiteral("Loading %1 Common model data").arg(Text(names.module)), 0, 100);
   std::unique_ptr<VeskObjectClass> root =
-      ReadModuleFileRoot(names.reader, file, progress, owner, fmk_SystemFileNewerVersion, fmk_SystemFileCannotOpen);
+      ReadModuleFileRoot(file, names.reader, progress, owner, fmk_SystemFileNewerVersion, fmk_SystemFileCannotOpen);
   if (!root || !root->IsA(library->ClassInfo())) return;
   library = TakeAs<Library>(root);
   library->RenumberComponents();
   library->ReSetModified();
 }
 
-// Each country's folder gets the files of the shared folder and each
-// country's group file the library's groups, beside the groups it has. A
-// group file that cannot be read is not written over.
-void CopyOldDefaultModels(const VeskModuleLibraryNames& names, const VeskCommonDataCollectionClass& library,
-                          const QString& databaseFolder, VeskProgressClass* progress) {
-  const QString shared = databaseFolder + Text(names.defaultModelsFolder);
-  const QFileInfoList files = QDir(shared).entryInfoList(QDir::Files, QDir::Name);
-  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
-    const QString folder = ModuleDefaultModelsFolder(names, databaseFolder, code);
-    QDir().mkpath(folder);
-    for (const QFileInfo& f : files) CopyFileWithMessage(f.filePath(), folder + f.fileName(), true);
-  }
-  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
-    std::unique_ptr<VeskCommonModelCollectionClass> collection;
-    try {
-      collection = LoadModuleCommonModelData(names, nullptr, databaseFolder, code, progress);
-    } catch (const EVeskException&) {
-      continue;  // reported by the loader
-    }
-    for (int i = 1; i <= library.numberOfModelGroups(); ++i)
-      library.GetModelGroup(i)->PastePropertiesTo(collection->CreateAndAddModelGroup(), true);
-    collection->SaveCollection(databaseFolder, code, progress);
-  }
-}
-
 }  // namespace module_library_files
 
 QString ModuleDefaultModelsFolder(const VeskModuleLibraryNames& names, const QString& databaseFolder,
                                   MaterialCodeTypeSet code) {
-  return FolderWithSeparator(databaseFolder) + module_library_files::Text(names.defaultModelsFolder) +
-         (code == mct_NewZealand ? QStringLiteral("NewZealand/") : QStringLiteral("Australia/"));
+  return CountryDefaultModelsFolder(databaseFolder, module_library_files::Text(names.defaultModelsFolder), code);
 }
 
 QString ModuleCommonModelDataFile(const VeskModuleLibraryNames& names, const QString& databaseFolder,
@@ -94,28 +59,10 @@ void CreateModuleDefaultModelFolders(const VeskModuleLibraryNames& names, const 
   }
 }
 
-std::unique_ptr<VeskObjectClass> ReadModuleFileRoot(VeskReaderFactory reader, const QString& file,
-                                                    VeskProgressClass* progress, VeskObjectClass* parent, int newerKind,
-                                                    int otherKind) {
-  try {
-    auto read = LoadModelFile(file, reader, nullptr, progress, parent);
-    if (!read) return nullptr;
-    std::unique_ptr<VeskObjectClass> root = read->TakeTopObject();
-    if (root) root->setParent(parent);
-    return root;
-  } catch (const EWrongVersionNumberException&) {
-    ShowFileErrorMessage(file, newerKind);
-    throw;
-  } catch (...) {
-    ShowFileErrorMessage(file, otherKind);
-    throw;
-  }
-}
-
 std::unique_ptr<VeskCommonBaseModelClass> ReadModuleModelFile(const VeskModuleLibraryNames& names, const QString& file,
                                                               VeskProgressClass* progress, VeskObjectClass* parent) {
   std::unique_ptr<VeskObjectClass> root =
-      ReadModuleFileRoot(names.reader, file, progress, parent, fmk_JobFileNewerVersion, fmk_JobFileCannotOpen);
+      ReadModuleFileRoot(file, names.reader, progress, parent, fmk_JobFileNewerVersion, fmk_JobFileCannotOpen);
   if (!root) return nullptr;
   if (!root->IsA(names.modelClass())) {
     ShowFileErrorMessage(file, fmk_JobFileCannotOpen);
@@ -194,9 +141,12 @@ void LoadModuleCommonCollections(VeskCommonBaseModelClass& model, const VeskModu
   model.setCommonDataCollection(std::move(library));
   // A folder that cannot take the saved library would copy again at every
   // opening, adding the groups once more each time.
-  if (autoSave && libraryFileFound && libraryVersion < module_library_files::kDefaultModelsByCountryVersion &&
+  if (autoSave && libraryFileFound && libraryVersion < DefaultModelsByCountryVersion &&
       !IsFolderReadOnly(databaseFolder)) {
-    module_library_files::CopyOldDefaultModels(names, *model.commonDataCollection(), databaseFolder, progress);
+    MoveDefaultModelsToCountries(
+        *model.commonDataCollection(), databaseFolder, Text(names.defaultModelsFolder),
+        [&](MaterialCodeTypeSet code) { return LoadModuleCommonModelData(names, nullptr, databaseFolder, code, progress); },
+        progress);
     model.SaveCommonDataCollection(databaseFolder, progress);
   }
   // The job above the model, also when the model itself is the parent given:
@@ -217,14 +167,8 @@ void LoadModuleModelCollection(VeskCommonBaseModelClass& model, const VeskModule
 
 QString ModuleDefaultMemberModelPath(const VeskModuleLibraryNames& names, const QString& databaseFolder,
                                      const QString& name) {
-  if (databaseFolder.trimmed().isEmpty() || !module_library_files::IsPlainFileName(name)) return QString();
+  if (databaseFolder.trimmed().isEmpty() || !IsPlainFileName(name)) return QString();
   return FolderWithSeparator(databaseFolder) + module_library_files::Text(names.defaultModelsFolder) + name;
-}
-
-QString DefaultMemberModelFileName(const QString& memberName) {
-  // MakeValidFileName also replaces "/" and "\".
-  const QString name = MakeValidFileName(memberName);
-  return module_library_files::IsPlainFileName(name) ? name : QString();
 }
 
 void SaveOldLibraryMembersAsModels(VeskCommonDataCollectionClass& library, const VeskModuleLibraryNames& names,

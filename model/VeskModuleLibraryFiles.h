@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "VeskCommonTypes.h"
+#include "VeskReadBaseModel.h"  // ReadModuleFileRoot
 #include "VeskReadObject.h"
 
 class VeskCommonBaseModelClass;
@@ -33,7 +34,8 @@ struct VeskModuleLibraryNames {
   const VeskClassInfo& (*modelClass)();
 };
 
-// The country sub-folder of the default models and its group file.
+// The country sub-folder of the default models (CountryDefaultModelsFolder
+// of the module's folder) and its group file.
 QString ModuleDefaultModelsFolder(const VeskModuleLibraryNames& names, const QString& databaseFolder,
                                   MaterialCodeTypeSet code);
 QString ModuleCommonModelDataFile(const VeskModuleLibraryNames& names, const QString& databaseFolder,
@@ -42,13 +44,6 @@ QString ModuleCommonModelDataFile(const VeskModuleLibraryNames& names, const QSt
 // without a database folder.
 void CreateModuleDefaultModelFolders(const VeskModuleLibraryNames& names, const QString& databaseFolder);
 
-// The root object of a file of the module, or none when the file cannot be
-// found. A file too new shows the file error of newerKind, any other failure
-// that of otherKind (the kinds of ShowFileErrorMessage), and the exception
-// goes on to the caller.
-std::unique_ptr<VeskObjectClass> ReadModuleFileRoot(VeskReaderFactory reader, const QString& file,
-                                                    VeskProgressClass* progress, VeskObjectClass* parent, int newerKind,
-                                                    int otherKind);
 // The module model of a job's model file (its modified flag cleared), or
 // none when the file cannot be opened. Another kind of file must not be taken
 // for an empty model that a save would then write over it: it is reported
@@ -93,9 +88,6 @@ void LoadModuleModelCollection(VeskCommonBaseModelClass& model, const VeskModule
 // separator, "..", a drive, a root) or is blank.
 QString ModuleDefaultMemberModelPath(const VeskModuleLibraryNames& names, const QString& databaseFolder,
                                      const QString& name);
-// The file name an old library member is saved under: the name with the
-// characters file names forbid replaced by "_"; empty for "", "." and "..".
-QString DefaultMemberModelFileName(const QString& memberName);
 // A library's UpdateToVersion30: each old member whose group the library
 // has becomes a member model of that group and a model file of the module
 // in the default-models folder, named by DefaultMemberModelFileName.

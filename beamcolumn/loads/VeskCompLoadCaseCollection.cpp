@@ -15,9 +15,7 @@ VESK_CLASS_IMPL(VeskCompLoadCaseYCollectionClass, VeskCompLoadCaseCollectionClas
 namespace load_case_collection {
 
 // Tops a combination case up to at least n factors.
-void TopUpFactors(McKCombinationCaseClass& c, int n) {
-  while (c.numberOfCombinationFacts() < n) c.CreateAdnAddCombinationFact();
-}
+void TopUpFactors(McKCombinationCaseClass& c, int n) { c.TopUpFacts(n); }
 
 }  // namespace load_case_collection
 
@@ -95,7 +93,7 @@ VeskCompLoadCaseClass* VeskCompLoadCaseCollectionClass::CreateAndAddLoadCase11()
       if (mc->numberOfCombinationFacts() < position)
         load_case_collection::TopUpFactors(*mc, position);
       else
-        mc->GetCombinationFact(position)->combinationFactData.Fact = 0;
+        mc->ZeroFact(position);
     }
   SetModified();
   SetToCalculate();

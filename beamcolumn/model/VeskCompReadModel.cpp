@@ -219,7 +219,10 @@ void VeskCompReadModelClass::OnStartElement(const QString& elementName, const Ve
     }
   }
   p_Transparent.push_back(false);
+  const bool root = !ModelObject();
   VeskReadBaseModelClass::OnStartElement(elementName, attributes);
+  if (root)
+    if (auto* model = dynamic_cast<VeskCompModelClass*>(ModelObject())) model->BeginReading();
 }
 
 void VeskCompReadModelClass::OnEndElement(const QString& elementName) {
@@ -481,6 +484,8 @@ void VeskCompReadModelClass::SetReactionMultipliers(VeskObjectClass* object) {
 void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
   VeskReadBaseModelClass::AfterReadObject(object);
   if (!ModelObject() || !object) return;
+  if (object == ModelObject())
+    if (auto* model = dynamic_cast<VeskCompModelClass*>(object)) model->EndReading();
   const int version = FileVersion();
   const bool member = Is(object, "VeskCompMemberClass");
   auto* library = dynamic_cast<VeskCompCommonDataCollectionClass*>(object);
@@ -573,5 +578,5 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
 
 std::unique_ptr<VeskObjectClass> ReadCompFileRoot(const QString& file, VeskProgressClass* progress,
                                                   VeskObjectClass* parent, int newerKind, int otherKind) {
-  return ReadModuleFileRoot(&VeskMakeReader<VeskCompReadModelClass>, file, progress, parent, newerKind, otherKind);
+  return ReadModuleFileRoot(file, &VeskMakeReader<VeskCompReadModelClass>, progress, parent, newerKind, otherKind);
 }

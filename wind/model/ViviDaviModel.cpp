@@ -1,7 +1,5 @@
 #include "ViviDaviModel.h"
 
-#include <QDateTime>
-
 #include "VeskModuleLibraryFiles.h"
 #include "VeskProgress.h"
 #include "ViviDaviBuildingData.h"
@@ -48,14 +46,7 @@ ViviDaviMemberClass* ViviDaviModelClass::GetWindMember(int i) const {
 }
 
 VeskMemberClass* ViviDaviModelClass::CreateAndAddMember(bool) {
-  const std::int32_t inputIndex = GetNextInputIndex();
-  VeskMemberClass* member = AddMember(ViviDaviMemberClass::CreateMember(this));
-  member->setInputIndex(inputIndex);
-  const TDateTime now = QDateTimeToDateTime(QDateTime::currentDateTime());
-  member->setDateCreated(now);
-  member->setDateEdited(now);
-  setCurrentMember(member);
-  return member;
+  return AddNewMember(ViviDaviMemberClass::CreateMember(this), false);
 }
 
 void ViviDaviModelClass::LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,

@@ -36,13 +36,4 @@ std::unique_ptr<VeskCommonBaseModelClass> LoadWindModuleModel(VeskModelClass* jo
                            progress, jobName);
 }
 
-std::unique_ptr<VeskCommonBaseModelClass> CreateWindModuleModel(VeskModelClass* jobModel, VeskSystemDataClass* settings,
-                                                                VeskProgressClass* progress, const QString& jobName,
-                                                                const QString& jobFolder,
-                                                                const QString& dataBaseFolder) {
-  auto model = std::make_unique<ViviDaviModelClass>(jobModel);
-  model->CreateVeskModel(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
-  return model;
-}
-
-void RegisterWindJobModule() { RegisterJobModuleModel(jm_Wind, &LoadWindModuleModel, &CreateWindModuleModel, nullptr); }
+void RegisterWindJobModule() { RegisterJobModuleModel(jm_Wind, &LoadWindModuleModel, &CreateModuleModelOf<ViviDaviModelClass>, nullptr); }

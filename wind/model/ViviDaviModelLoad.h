@@ -1,7 +1,8 @@
 #pragma once
 // Opening the wind model of a job: its ".3WND" file, else the marks of an
 // old binary ".WND" file, else an empty model; then the libraries. And the
-// job table's loader and creator of the module.
+// job table's loader of the module (its creator is CreateModuleModelOf of
+// VeskJobModules.h).
 #include <QString>
 #include <memory>
 
@@ -21,8 +22,4 @@ std::unique_ptr<ViviDaviModelClass> LoadWindModelFile(VeskModelClass* jobModel, 
 std::unique_ptr<VeskCommonBaseModelClass> LoadWindModuleModel(VeskModelClass* jobModel, const QString& databaseFolder,
                                                               const QString& folder, VeskSystemDataClass* settings,
                                                               VeskProgressClass* progress, const QString& jobName);
-std::unique_ptr<VeskCommonBaseModelClass> CreateWindModuleModel(VeskModelClass* jobModel, VeskSystemDataClass* settings,
-                                                                VeskProgressClass* progress, const QString& jobName,
-                                                                const QString& jobFolder,
-                                                                const QString& dataBaseFolder);
 void RegisterWindJobModule();

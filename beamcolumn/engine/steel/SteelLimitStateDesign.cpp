@@ -210,6 +210,8 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
     seg.M4 = mo[3];
     seg.Mr = mo[4];
     seg.Mm = mo[5];
+    // Table 5.6.3(2): the flange the combination's governing load acts on.
+    R->combData.LoadHeightType = CombinationLoadHeight(member, data, point, c, true).value_or(lht_Center);
     seg.loadAtTop = R->combData.LoadHeightType == lht_Top;
     const double d = point.distance();
     for (double end : {s.left + 0.001, s.left - 0.001, s.right + 0.001, s.right - 0.001})

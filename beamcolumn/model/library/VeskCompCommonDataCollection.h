@@ -98,8 +98,6 @@ void ImportOldCompLibraryMembers(VeskCompCommonDataCollectionClass& library, con
 // The file of the default member model a job names, under
 // "VeskCompDefaultModels/" of the database folder; empty for a name that
 // could lead elsewhere (a separator, "..", a drive, a root) or is blank.
-// (DefaultMemberModelFileName, the name an old library member is saved
-// under, is that of every module: VeskModuleLibraryFiles.h.)
 QString DefaultMemberModelPath(const QString& databaseFolder, const QString& name);
 
 std::unique_ptr<VeskCompCommonDataCollectionClass> LoadCompCommonData(VeskObjectClass* owner,

@@ -125,6 +125,29 @@ TEST_F(Dispatch, AxialLoadsTakenFromOtherMarksAreToldOncePerMark) {
                            "\"A>B2\"\n"));
 }
 
+// The marks are read once in file order: a mark of the dynamic-load structure
+// is not asked about, and a repeated name is answered by its first mark.
+TEST_F(Dispatch, AxialLoadsAreCheckedInOnePassInFileOrder) {
+  ListedMark b1;
+  b1.loadType = "P";
+  b1.loadMagnitude = "A>B9";
+  ListedMark b2 = b1;
+  b2.mark = "B2";
+  b2.loadMagnitude = "A>B8";
+  ListedMark dynamic = b1;
+  dynamic.mark = "B4";
+  dynamic.dynamicLoads = true;
+  ListedMark again = b1;
+  again.loadMagnitude = "2.0";
+  Write(QStringLiteral("JOB.NBM"), LateFile(20, {b2, dynamic, b1, again}));
+  messages().queueAnswer(true);
+  ASSERT_TRUE(ConvertLegacyCompFile(folder, QStringLiteral("JOB")));
+  const QString first = QStringLiteral("Check load magnitude of applied axial loads in mark B1;\nLoad 1, \"A>B9\"\n");
+  EXPECT_EQ(messages().informations(),
+            (QStringList{QStringLiteral("Check load magnitude of applied axial loads in mark B2;\nLoad 1, \"A>B8\"\n"),
+                         first, first}));
+}
+
 TEST_F(Dispatch, AnEmptyFileIsVersionZeroAndCannotConvert) {
   Write(QStringLiteral("JOB.NBM"), QByteArray());
   messages().queueAnswer(true);

@@ -144,8 +144,8 @@ TEST_F(CompModelLoadTest, AnOlderLegacyVersionDeclinedLeavesTheJobAsItWas) {
   const QByteArray before = ReadFileBytes(folder + QStringLiteral("Job.NBM"));
   VeskHeadlessMessages().queueAnswer(false);  // do not convert
   VeskHeadlessMessages().queueAnswer(false);  // do not delete
-  std::unique_ptr<VeskCompModelClass> model = Load();
-  EXPECT_EQ(model->numberOfMembers(), 0);
+  // An empty model in its place would be saved over the marks.
+  EXPECT_THROW(Load(), EReadError);
   const QStringList dialogs = VeskHeadlessMessages().dialogs();
   ASSERT_EQ(dialogs.size(), 2);
   EXPECT_TRUE(dialogs[0].contains(QStringLiteral("version number 27"))) << dialogs[0].toStdString();

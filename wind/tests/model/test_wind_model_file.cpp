@@ -268,7 +268,7 @@ TEST_F(WindModelFileTest, ANewModelTakesTheRegionOfTheSettings) {
   VeskSystemDataClass settings(nullptr);
   settings.windSystemData()->windData.RegionType = rgt_B;
   std::unique_ptr<VeskCommonBaseModelClass> created =
-      CreateWindModuleModel(nullptr, &settings, nullptr, QStringLiteral("Job"), folder, db);
+      CreateModuleModelOf<ViviDaviModelClass>(nullptr, &settings, nullptr, QStringLiteral("Job"), folder, db);
   auto* model = dynamic_cast<ViviDaviModelClass*>(created.get());
   ASSERT_NE(model, nullptr);
   auto* mark = static_cast<ViviDaviMemberClass*>(model->CreateAndAddMember(false));
@@ -281,7 +281,7 @@ TEST_F(WindModelFileTest, ANewModelTakesTheRegionOfTheSettings) {
 
 TEST_F(WindModelFileTest, AJobSavesAndReopensItsWindModelThroughTheJobTable) {
   EXPECT_EQ(JobModuleInfo(jm_Wind).loader, &LoadWindModuleModel);
-  EXPECT_EQ(JobModuleInfo(jm_Wind).creator, &CreateWindModuleModel);
+  EXPECT_EQ(JobModuleInfo(jm_Wind).creator, &CreateModuleModelOf<ViviDaviModelClass>);
   std::unique_ptr<VeskModelClass> job = CreateModel(nullptr, nullptr, nullptr, QStringLiteral("Job"), folder, db);
   auto* wind = dynamic_cast<ViviDaviModelClass*>(job->windModel());
   ASSERT_NE(wind, nullptr);

@@ -9,7 +9,10 @@
 
 #include "../axis/AxisTestSupport.h"
 #include "CompMemberDesign.h"
+#include "MemberLoadSteps.h"
 #include "MemberRestraintSegments.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
 #include "SteelBearingCapacity.h"
 #include "SteelBiaxialDesign.h"
 #include "../../SpanSteelTestSupport.h"
@@ -50,7 +53,8 @@ class SteelDesignRouteTest : public AxisTest {
   // the load as case 1 of combination 1.
   std::unique_ptr<AxisMemberFixture> MemberOn(DesignMethodTypeSet method, const SpanMaterialDataClass* section,
                                               const std::vector<double>& nodes,
-                                              const std::vector<MemberSupportTypeSet>& supports, const CaseText& load) {
+                                              const std::vector<MemberSupportTypeSet>& supports, const CaseText& load,
+                                              LoadHeightTypeSet height = lht_Center) {
     auto f = std::make_unique<AxisMemberFixture>(&job, nodes, supports);
     f->member->setMarkDesignMethod(method);
     f->data()->LCCollection()->setMarkDesignMethod(method);
@@ -66,7 +70,7 @@ class SteelDesignRouteTest : public AxisTest {
       restraint->setTopType(mrt_Full);
       restraint->setBottomType(mrt_Full);
     }
-    f->AddCase(load);
+    f->AddCase(load)->calcData.LoadHeightType = height;
     f->SetFactor(1, 1, 1.0);
     return f;
   }
@@ -263,6 +267,60 @@ TEST_F(SteelDesignRouteTest, ACantileverIsNeverFullyRestrainedByItsLength) {
   EXPECT_NEAR(C.Om, 1.25, 1e-9);
   EXPECT_NEAR(C.Om * C.Os * C.Ms, 188.525, 0.01 * 188.525);
   EXPECT_NEAR(R->combData.Mbx, 160.941, 0.01 * 160.941);
+}
+
+// The height a designer gives the member load reaches the segment's kl
+// (AS 4100 Table 5.6.3(2)). 310UB40.4 grade 300 over 4000, restrained
+// laterally at both ends (LL: kt = kr = 1), alpha_m fixed at 1, under w =
+// 30 kN/m dead, 1.35G: M* = 1.35 x 30 x 4^2 / 8 = 81 kNm.
+// Shear centre: kl 1.0, le 4000, Mo 176.25, alpha_s 0.5576, phi Mb = 0.9 x
+// 0.5576 x 202.56 = 101.66 kNm, ratio 0.797.
+// Top flange: kl 1.4, le = 1.4 x 4000 = 5600; Mo = sqrt((pi^2 E Iy /
+// le^2)(GJ + pi^2 E Iw / le^2)) = sqrt(481.52e3 x (1.256e10 + 1.0386e10))
+// = 105.11 kNm (Cl 5.6.1.1); alpha_s = 0.6 (sqrt(1.9271^2 + 3) - 1.9271)
+// = 0.3984; phi Mb = 0.9 x 0.3984 x 202.56 = 72.63 kNm: 81 fails, 1.115.
+TEST_F(SteelDesignRouteTest, ALoadOnTheTopFlangeLengthensTheSegment) {
+  const struct {
+    LoadHeightTypeSet height;
+    double kl, le, mo, phiMb, ratio;
+  } rows[] = {
+      {lht_Center, 1.0, 4000, 176.254, 101.66, 0.7968},
+      {lht_Top, 1.4, 5600, 105.114, 72.63, 1.1153},
+      {lht_Bottom, 1.0, 4000, 176.254, 101.66, 0.7968},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(int(row.height));
+    auto f = Member(dmt_LimitState);
+    VeskCompMemberClass& m = *f->member;
+    m.GetRestraint(1, 1)->setTopType(mrt_Lateral);
+    m.GetRestraint(2, 1)->setTopType(mrt_Lateral);
+    m.GetRestraint(1, 1)->setBottomType(mrt_Lateral);
+    m.GetRestraint(2, 1)->setBottomType(mrt_Lateral);
+    f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
+    // The member's own load, through its load cases as a calculation takes it.
+    VeskCompMemberLoadClass* load = m.memberLoadsX()->CreateAndAddMemberLoad();
+    load->setLoadCase(QStringLiteral("A"));
+    load->setLoadType(QStringLiteral("U"));
+    load->setMagnitude(QStringLiteral("30"));
+    load->setLoadHeightType(row.height);
+    ClearInputErrors();
+    ASSERT_TRUE(BuildMemberAxisLoadCases(m, lat_XAxis));
+    ASSERT_TRUE(BuildMemberCalculationLoadCases(m, lat_XAxis));
+    StoreCalculationLoadCases(m, lat_XAxis);
+    ASSERT_EQ(f->data()->calcLCCollection()->GetLoadCase(1)->calcData.LoadHeightType, row.height);
+    Design(*f);
+    const VeskCompCheckPointClass* mid = At(*f, 2000);
+    ASSERT_NE(mid, nullptr);
+    const CheckPointCombinationDataClass* R = mid->GetCombinationData(1);
+    const CombinationSteelProperties4100SaveDataType& C = R->steelData4100()->steelData;
+    EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("LL"));
+    EXPECT_EQ(R->combData.LoadHeightType, row.height);
+    EXPECT_DOUBLE_EQ(C.Kl, row.kl);
+    EXPECT_NEAR(C.Le, row.le, 1e-9);
+    EXPECT_NEAR(C.Moa, row.mo, 0.01);
+    EXPECT_NEAR(0.9 * R->combData.Mbx, row.phiMb, 0.01);
+    EXPECT_NEAR(Ratio(mid, at_Moment), row.ratio, 1e-3);
+  }
 }
 
 TEST_F(SteelDesignRouteTest, CompressionWithBending) {

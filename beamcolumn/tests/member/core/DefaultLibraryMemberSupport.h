@@ -101,9 +101,11 @@ class DefaultLibraryMemberTest : public calculation_test::CleanCalculationTest {
     h->setPositionY(y);
     return h;
   }
-  void Load(const char* loadCase, const char* type, const char* magnitude, const char* location = "") {
-    concrete_beam_build::AddMemberLoad(*member, QLatin1String(loadCase), QLatin1String(type),
-                                       QLatin1String(magnitude), QLatin1String(location));
+  // A load row; it acts on the top (compression) edge unless told.
+  VeskCompMemberLoadClass* Load(const char* loadCase, const char* type, const char* magnitude,
+                                const char* location = "") {
+    return concrete_beam_build::AddMemberLoad(*member, QLatin1String(loadCase), QLatin1String(type),
+                                              QLatin1String(magnitude), QLatin1String(location));
   }
   // Checks and calculates the member; true when it calculated.
   bool Calculate() {

@@ -110,13 +110,23 @@ TEST_F(DefaultLibraryMemberTest, ATaperOnPiecesNotJoinedKeepsOneCountedPiece) {
 // 875 320). The capacity at the holes is the plain one times
 // 744 535 / (45 · 400² / 6 = 1 200 000) = 0.6205; at a support, k12 = 1,
 // phi Mx = 0.95 · 0.57 · 42 · 1.2 × 10⁶ = 27.29 kNm.
-// At 5.5 kN/m, M* at 1000 = 1.35 · 5.5 · 1 · 2 / 2 = 7.43 kNm, just over
-// what the holed section carries there (it passed on 875 320).
+// With the top edge continuously restrained (k12 = 1) the holed section
+// carries 27.29 · 0.6205 = 16.93 kNm (19.91 on 875 320). At 14 kN/m,
+// M* at 1000 = 1.35 · 14 · 1 · 2 / 2 = 18.90 kNm: over what the holed
+// section carries (it passed on 875 320); at 1500, 1.35 · 14 · 3² / 8 =
+// 21.26 kNm, within the plain 27.29.
 TEST_F(DefaultLibraryMemberTest, TwoHolesAtOnePointComeOffTheSectionTogether) {
   ASSERT_TRUE(TimberMaterial("Seasoned Softwood", 400));
   Beam(QStringLiteral("3000"));
   Timber("Seasoned Softwood", "F17", 400, 45);
-  Load("A", "U", "5.5");
+  Load("A", "U", "14");
+  // The top edge held at 250 centres, within 64 (b / (rho d))² d = 278 mm
+  // (AS 1720.1 Cl 3.2.3.2): continuous restraint, k12 = 1 along the beam,
+  // so the holes alone set the capacity.
+  for (double x = 0; x <= 3000; x += 250) {
+    VeskCompMemberRestraintClass* r = member->CreateAndAddRestraint(TPoint3D{float(x), 0, 0}, 1);
+    r->setTopType(mrt_Full);
+  }
   Hole(1000, 80, 60);
   Hole(1000, 150, 60);
   ASSERT_TRUE(Calculate()) << calculation_test::CodesAndMessages();
@@ -207,7 +217,8 @@ TEST_F(DefaultLibraryMemberTest, AnAppliedSteelHoleUnderOneNotAppliedCutsTheSect
 TEST_F(DefaultLibraryMemberTest, AHaunchedBeamBucklesOnTheWarpingOfItsOwnFlanges) {
   Beam(QStringLiteral("6000"));
   Steel("Universal Beams", "310UB40.4", "300");
-  Load("A", "U", "10");
+  // At the shear centre: kl = 1 (AS 4100 Table 5.6.3(2)), so le is the span.
+  Load("A", "U", "10")->setLoadHeightType(lht_Center);
   VeskCompHaunchClass* haunch = member->GetMemberXYSpan(true, 1)->haunchLeft();
   haunch->setApply(true);
   haunch->setHaunchType(ht_Three);
