@@ -24,6 +24,7 @@
 #include "VeskSettingsRegistration.h"
 #include "VeskShellServices.h"
 #include "VeskSingleInstance.h"
+#include "ViviDaviRegistration.h"
 #include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
 
@@ -37,6 +38,7 @@ void RegisterAllClasses() {
   RegisterBeamColumnClasses();
   RegisterConnectionClasses();
   RegisterSlabClasses();
+  RegisterWindClasses();
   RegisterReportsClasses();
 }
 

@@ -2,11 +2,14 @@
 
 #include <QFileInfo>
 
+#include "VeskCompCommonDataCollection.h"
 #include "VeskCompMemberModel.h"
+#include "VeskCompModel.h"
 #include "VeskCompReadModel.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskProgress.h"
+#include "VeskModuleLibraryFiles.h"
 #include "VeskReadObject.h"
 
 VESK_CLASS_IMPL(VeskCompCommonModelCollectionClass, VeskCommonModelCollectionClass)
@@ -28,33 +31,34 @@ void VeskCompCommonModelCollectionClass::SaveCollection(const QString& databaseF
   SaveToFile(CompCommonModelDataFile(databaseFolder, code), progress);
 }
 
+const VeskModuleLibraryNames& CompModuleLibraryNames() {
+  static const VeskModuleLibraryNames names{"Comp",
+                                            "beam/column",
+                                            "VeskCompCommonData.3dta",
+                                            "CommonData.3dta",
+                                            "VeskCompModel.SYS",
+                                            "VeskCompDefaultModels/",
+                                            "VeskCompCommonModelData",
+                                            &VeskMakeReader<VeskCompReadModelClass>,
+                                            &VeskCompCommonDataCollectionClass::StaticClassInfo,
+                                            &VeskCompCommonModelCollectionClass::StaticClassInfo,
+                                            &VeskCompModelClass::StaticClassInfo};
+  return names;
+}
+
 QString CompDefaultModelsFolder(const QString& databaseFolder, MaterialCodeTypeSet code) {
-  return CountryDefaultModelsFolder(databaseFolder, QStringLiteral("VeskCompDefaultModels"), code);
+  return ModuleDefaultModelsFolder(CompModuleLibraryNames(), databaseFolder, code);
 }
 
 QString CompCommonModelDataFile(const QString& databaseFolder, MaterialCodeTypeSet code) {
-  return CompDefaultModelsFolder(databaseFolder, code) +
-         (code == mct_NewZealand ? QStringLiteral("VeskCompCommonModelDataNZ.3dta")
-                                 : QStringLiteral("VeskCompCommonModelData.3dta"));
+  return ModuleCommonModelDataFile(CompModuleLibraryNames(), databaseFolder, code);
 }
 
 std::unique_ptr<VeskCompCommonModelCollectionClass> LoadCompCommonModelData(VeskObjectClass* owner,
                                                                             const QString& databaseFolder,
                                                                             MaterialCodeTypeSet code,
                                                                             VeskProgressClass* progress) {
-  auto collection = std::make_unique<VeskCompCommonModelCollectionClass>(owner);
-  const QString file = CompCommonModelDataFile(databaseFolder, code);
-  if (QFileInfo(file).isFile()) {
-    StartProgress(progress, QStringLiteral("Loading Comp Common model data"), 0, 100);
-    std::unique_ptr<VeskObjectClass> root = ReadCompFileRoot(file, progress, owner, 5, 3);
-    if (root && root->IsA(VeskCompCommonModelCollectionClass::StaticClassInfo())) {
-      collection = TakeAs<VeskCompCommonModelCollectionClass>(root);
-      collection->RenumberComponents();
-      collection->ReSetModified();
-    }
-  }
-  const QString folder = CompDefaultModelsFolder(databaseFolder, code);
-  collection->SetDataPaths(folder, folder, QString());
-  StartProgress(progress, QStringLiteral("FixUp Comp Common model data"), 0, 100);
-  return collection;
+  std::unique_ptr<VeskObjectClass> collection =
+      LoadModuleCommonModelData(CompModuleLibraryNames(), owner, databaseFolder, code, progress);
+  return TakeAs<VeskCompCommonModelCollectionClass>(collection);
 }

@@ -7,6 +7,8 @@
 
 #include "VeskCommonModelCollection.h"
 
+struct VeskModuleLibraryNames;
+
 class VeskCompCommonModelCollectionClass : public VeskCommonModelCollectionClass {
   VESK_CLASS(VeskCompCommonModelCollectionClass)
  public:
@@ -17,6 +19,9 @@ class VeskCompCommonModelCollectionClass : public VeskCommonModelCollectionClass
   void SetModelGroupDefaults() override;
   void SaveCollection(const QString& databaseFolder, MaterialCodeTypeSet code, VeskProgressClass* progress) override;
 };
+
+// The module's names of its library files (VeskModuleLibraryFiles.h).
+const VeskModuleLibraryNames& CompModuleLibraryNames();
 
 // The folder (ending in a separator) and group file of a material code.
 QString CompDefaultModelsFolder(const QString& databaseFolder, MaterialCodeTypeSet code);

@@ -2,10 +2,10 @@
 // by the name a job gives, and converting the members of an old library.
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 #include "LegacyCompFile.h"
 #include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonModelCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompMember.h"
 #include "VeskExceptions.h"
@@ -18,11 +18,6 @@
 #include "VeskSystemData.h"
 
 namespace comp_default_models {
-
-const QString& DefaultModelsFolderName() {
-  static const QString name = QStringLiteral("VeskCompDefaultModels/");
-  return name;
-}
 
 // The model file of that path (".3NBM", else ".3NB"); no conversion of old
 // binary files is ever run for a default model.
@@ -38,8 +33,7 @@ std::unique_ptr<VeskCompModelClass> ReadDefaultModel(const QString& path) {
 }  // namespace comp_default_models
 
 QString DefaultMemberModelPath(const QString& databaseFolder, const QString& name) {
-  if (databaseFolder.trimmed().isEmpty() || !IsPlainFileName(name)) return QString();
-  return FolderWithSeparator(databaseFolder) + comp_default_models::DefaultModelsFolderName() + name;
+  return ModuleDefaultMemberModelPath(CompModuleLibraryNames(), databaseFolder, name);
 }
 
 void VeskCompCommonDataCollectionClass::LoadMemberModel(const QString& name, VeskSystemDataClass* settings) {
@@ -67,36 +61,7 @@ void VeskCompCommonDataCollectionClass::LoadMemberModel(const QString& name, Ves
 
 void VeskCompCommonDataCollectionClass::UpdateToVersion30(VeskSystemDataClass* settings, VeskProgressClass* progress) {
   VeskCommonDataCollectionClass::UpdateToVersion30(settings, progress);
-  StartProgress(progress, QStringLiteral("Update member model groups data"), 0, numberOfMembers());
-  const QString database = settings ? settings->dataBaseSystemPath() : dataBaseSystemPath();
-  // Names that become one file name ("A/B" and "A_B") each keep a file of
-  // their own: a blank and a number make the later ones unique.
-  QSet<QString> used;
-  for (int i = 1; i <= numberOfMembers(); ++i) {
-    VeskMemberClass* old = GetMember(i);
-    VeskMemberModelGroupClass* group = GetModelGroupByName(old->modelGroupName());
-    QString name = DefaultMemberModelFileName(old->name());
-    if (!name.isEmpty()) {
-      const QString base = name;
-      for (int k = 1; used.contains(name.toLower()); ++k) name = base + QLatin1Char(' ') + QString::number(k);
-      used.insert(name.toLower());
-    }
-    if (group && !name.isEmpty() && !database.trimmed().isEmpty()) {
-      VeskMemberModelClass* model = group->CreateAndAddMemberModel();
-      model->setName(name);
-      model->setDescription(old->description());
-      model->setNote(old->note());
-      QDir().mkpath(FolderWithSeparator(database) + comp_default_models::DefaultModelsFolderName());
-      VeskCompModelClass file(nullptr);
-      VeskMemberClass* copy = file.CreateAndAddMember(false);
-      old->PastePropertiesTo(copy, true);
-      copy->setMemberType(old->memberType());
-      // Saved with the model extension, so that loading the model by its
-      // name finds the file again.
-      file.SaveToFile(FolderWithSeparator(database) + comp_default_models::DefaultModelsFolderName() + name, progress);
-    }
-    StepProgress(progress);
-  }
+  SaveOldLibraryMembersAsModels(*this, CompModuleLibraryNames(), settings, progress);
 }
 
 void ImportOldCompLibraryMembers(VeskCompCommonDataCollectionClass& library, const QString& databaseFolder,

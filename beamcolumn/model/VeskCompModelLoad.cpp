@@ -25,6 +25,7 @@
 #include "VeskJobModules.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskMemberModel.h"
+#include "VeskModuleLibraryFiles.h"
 #include "VeskMemberSchedule.h"
 #include "VeskModel.h"
 #include "VeskProgress.h"
@@ -58,16 +59,6 @@ bool FindSectionFile(const QString& stored, const QStringList& folders, QString&
     }
   }
   return false;
-}
-
-// Each country's folder gets the files of the shared folder and each
-// country's group file the library's groups, beside the groups it has.
-void CopyOldDefaultModels(const VeskCompCommonDataCollectionClass& library, const QString& databaseFolder,
-                          VeskProgressClass* progress) {
-  MoveDefaultModelsToCountries(
-      library, databaseFolder, QStringLiteral("VeskCompDefaultModels"),
-      [&](MaterialCodeTypeSet code) { return LoadCompCommonModelData(nullptr, databaseFolder, code, progress); },
-      progress);
 }
 
 // Restraints of lists 1 to 4 left without a node when their span went.
@@ -122,36 +113,12 @@ void VeskCompModelClass::CreateDefaultSchedules(VeskSystemDataClass* settings) {
 
 void VeskCompModelClass::LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
                                                VeskSystemDataClass* settings, VeskProgressClass* progress) {
-  // Without a database folder there is nothing to read, and nothing may be
-  // written into the working directory.
-  if (databaseFolder.trimmed().isEmpty()) {
-    setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(parent));
-    return;
-  }
-  const bool libraryFileFound = QFileInfo::exists(databaseFolder + QStringLiteral("VeskCompCommonData.3dta")) ||
-                                QFileInfo::exists(databaseFolder + QStringLiteral("CommonData.3dta"));
-  auto library = LoadCompCommonData(parent, databaseFolder, progress, settings, autoSave);
-  // The version as read: the fix-up may count a converted library as new.
-  const int libraryVersion = library->versionNumber();
-  library->FixUpAfterLoad(databaseFolder, progress, autoSave, settings);
-  setCommonDataCollection(std::move(library));
-  // A folder that cannot take the saved library would copy again at every
-  // opening, adding the groups once more each time.
-  if (autoSave && libraryFileFound && libraryVersion < DefaultModelsByCountryVersion &&
-      !IsFolderReadOnly(databaseFolder)) {
-    comp_model_load::CopyOldDefaultModels(*compCommonDataCollection(), databaseFolder, progress);
-    SaveCommonDataCollection(databaseFolder, progress);
-  }
-  const auto* job = dynamic_cast<const VeskModelClass*>(parent ? parent : this->parent());
-  LoadModelCollection(parent, databaseFolder, progress, job ? job->materialCodeType() : mct_Australia);
+  LoadModuleCommonCollections(*this, CompModuleLibraryNames(), parent, databaseFolder, autoSave, settings, progress);
 }
 
 void VeskCompModelClass::LoadModelCollection(VeskObjectClass* parent, const QString& databaseFolder,
                                              VeskProgressClass* progress, MaterialCodeTypeSet code) {
-  if (databaseFolder.trimmed().isEmpty()) return;
-  auto collection = LoadCompCommonModelData(parent, databaseFolder, code, progress);
-  collection->FixUpAfterLoad(databaseFolder, progress, false, nullptr);
-  setCommonModelCollection(std::move(collection));
+  LoadModuleModelCollection(*this, CompModuleLibraryNames(), parent, databaseFolder, progress, code);
 }
 
 void VeskCompModelClass::FixUpAfterLoading(const QString& /*databaseFolder*/, VeskProgressClass* progress,
@@ -410,25 +377,15 @@ std::unique_ptr<VeskCompModelClass> LoadCompModelFile(VeskObjectClass* parent, c
                              QStringLiteral("marks"));
     }
     StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, 100);
-    if (std::unique_ptr<VeskObjectClass> root = ReadCompFileRoot(file, progress, parent, 4, 2)) {
-      // Another kind of file must not be taken for an empty model that a
-      // save would then write over it.
-      if (!root->IsA(VeskCompModelClass::StaticClassInfo())) {
-        ShowFileErrorMessage(file, 2);
-        throw EReadError(QStringLiteral("The file \"%1\" holds no beam/column model").arg(file));
-      }
+    if (std::unique_ptr<VeskObjectClass> root = ReadModuleModelFile(CompModuleLibraryNames(), file, progress, parent)) {
       model = TakeAs<VeskCompModelClass>(root);
       model->setName(fileName);
-      model->ReSetModified();
     }
   } else {
     model->LoadLegacyCompJob(dataPath, fileName, progress, settings);
   }
   model->SetDataPaths(dataBaseFolder, dataPath, fileName);
-  if (!dataBaseFolder.trimmed().isEmpty()) {
-    QDir().mkpath(dataBaseFolder + QStringLiteral("VeskCompDefaultModels/NewZealand"));
-    QDir().mkpath(dataBaseFolder + QStringLiteral("VeskCompDefaultModels/Australia"));
-  }
+  CreateModuleDefaultModelFolders(CompModuleLibraryNames(), dataBaseFolder);
   model->LoadCommonCollections(model.get(), dataBaseFolder, true, settings, progress);
   return model;
 }

@@ -27,6 +27,7 @@
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskMemberModel.h"
+#include "VeskModuleLibraryFiles.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
 #include "Variable.h"

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "VeskCompCommonModelCollection.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberModel.h"
 #include "CompModelListItem.h"
@@ -13,6 +14,7 @@
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskLegacyIniFile.h"
+#include "VeskModuleLibraryFiles.h"
 #include "VeskProgress.h"
 
 VESK_CLASS_IMPL(VeskCompCommonDataCollectionClass, VeskCommonDataCollectionClass)
@@ -285,28 +287,7 @@ std::unique_ptr<VeskCompCommonDataCollectionClass> LoadCompCommonData(VeskObject
                                                                       VeskProgressClass* progress,
                                                                       VeskSystemDataClass* settings,
                                                                       bool saveConverted) {
-  auto library = std::make_unique<VeskCompCommonDataCollectionClass>(owner);
-  QString file = databaseFolder + QStringLiteral("VeskCompCommonData.3dta");
-  if (!QFileInfo::exists(file)) file = databaseFolder + QStringLiteral("CommonData.3dta");
-  if (QFileInfo::exists(file)) {
-    StartProgress(progress, QStringLiteral("Loading Comp Common model data"), 0, 100);
-    std::unique_ptr<VeskObjectClass> root = ReadCompFileRoot(file, progress, owner, 5, 3);
-    if (root && root->IsA(VeskCompCommonDataCollectionClass::StaticClassInfo())) {
-      library = TakeAs<VeskCompCommonDataCollectionClass>(root);
-      library->RenumberComponents();
-      library->ReSetModified();
-    }
-  } else {
-    try {
-      library->LoadFromFile(databaseFolder, progress, settings);
-      library->RenumberComponents();
-      if (saveConverted) library->SaveToFile(databaseFolder + QStringLiteral("VeskCompCommonData.3dta"), progress);
-    } catch (...) {
-      ShowFileErrorMessage(databaseFolder + QStringLiteral("VeskCompModel.SYS"), 3);
-      throw;
-    }
-  }
-  library->SetDataPaths(databaseFolder, databaseFolder, QString());
-  StartProgress(progress, QStringLiteral("FixUp Comp Common model data"), 0, 100);
-  return library;
+  std::unique_ptr<VeskObjectClass> library =
+      LoadModuleCommonData(CompModuleLibraryNames(), owner, databaseFolder, progress, settings, saveConverted);
+  return TakeAs<VeskCompCommonDataCollectionClass>(library);
 }

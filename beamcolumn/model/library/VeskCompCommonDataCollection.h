@@ -9,6 +9,7 @@
 #include "VeskCompAutoSelect.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompDeflection.h"
+#include "VeskModuleLibraryFiles.h"
 
 class VeskCompTimberWebStiffnerDimensionsCollectionClass;
 class VeskCompSteelWebStiffnerDimensionsCollectionClass;

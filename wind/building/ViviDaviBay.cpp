@@ -1,0 +1,20 @@
+#include "ViviDaviBay.h"
+
+#include "ViviDaviStore.h"
+
+VESK_CLASS_IMPL(ViviDaviBayClass, VeskObjectClass)
+
+void ViviDaviBayClass::setDistance(std::int32_t value) { ViviDaviSetValue(*this, bayData.Distance, value); }
+
+void ViviDaviBayClass::setDescription(const QString& value) { SetText(bayData.Description, value); }
+
+void ViviDaviBayClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<ViviDaviBayClass*>(target);
+  if (!t) return;
+  t->setDistance(distance());
+  t->setDescription(description());
+}
+
+VIVIDAVI_SNAPSHOT(ViviDaviBayClass, VeskObjectClass, bayData)
+VIVIDAVI_XML_FIELDS(ViviDaviBayClass, VeskObjectClass, bayData, ViviDaviBaySaveDataType)

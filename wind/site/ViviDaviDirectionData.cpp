@@ -1,0 +1,28 @@
+#include "ViviDaviDirectionData.h"
+
+#include "ViviDaviStore.h"
+
+VESK_CLASS_IMPL(ViviDaviDirectionDataClass, VeskObjectClass)
+
+void ViviDaviDirectionDataClass::setCategory(double value) { VIVIDAVI_SET_REAL(directionData.Category, value); }
+
+void ViviDaviDirectionDataClass::setTopographic(double value) { VIVIDAVI_SET_REAL(directionData.Topographic, value); }
+
+void ViviDaviDirectionDataClass::setShielding(double value) { VIVIDAVI_SET_REAL(directionData.Shielding, value); }
+
+void ViviDaviDirectionDataClass::setWallOrientation(WallOrientationTypeSet value) {
+  ViviDaviSetValue(*this, directionData.WallOrientation, value);
+}
+
+void ViviDaviDirectionDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskObjectClass::PastePropertiesTo(target, copyName);
+  auto* t = dynamic_cast<ViviDaviDirectionDataClass*>(target);
+  if (!t) return;
+  t->setCategory(category());
+  t->setTopographic(topographic());
+  t->setShielding(shielding());
+  t->setWallOrientation(wallOrientation());
+}
+
+VIVIDAVI_SNAPSHOT(ViviDaviDirectionDataClass, VeskObjectClass, directionData)
+VIVIDAVI_XML_FIELDS(ViviDaviDirectionDataClass, VeskObjectClass, directionData, ViviDaviDirectionDataSaveDataType)
