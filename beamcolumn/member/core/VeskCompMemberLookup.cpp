@@ -226,31 +226,33 @@ VeskCompMemberRigidDataClass* VeskCompMemberClass::FindRigidDataOnBaseDistance(
   return nullptr;
 }
 
-VeskCompMemberSupportClass* VeskCompMemberClass::FindMemberSupportOnDistance(double d) const {
-  const bool x = usesXLists();
-  const VeskCompMemberSupportListClass& list = x ? p_XSupports : p_YSupports;
-  if (p_CalculationGeometry) {
-    const std::vector<double>& at = KeptDistances(p_CalculationGeometry->supports[x ? 0 : 1], list);
+namespace {
+// The first item of the list at the distance, within 1e-6; its distances
+// read from the slot while a calculation keeps them.
+template <class List>
+auto ItemOnDistance(const List& list, std::optional<std::vector<double>>* slot, double d)
+    -> decltype(list.GetItem(1)) {
+  if (slot) {
+    const std::vector<double>& at = KeptDistances(*slot, list);
     for (size_t i = 0; i < at.size(); ++i)
       if (std::fabs(at[i] - d) < 1e-6) return list.GetItem(int(i) + 1);
     return nullptr;
   }
-  for (const auto& s : list)
-    if (std::fabs(s->distance() - d) < 1e-6) return s.get();
+  for (const auto& item : list)
+    if (std::fabs(item->distance() - d) < 1e-6) return item.get();
   return nullptr;
+}
+}  // namespace
+
+VeskCompMemberSupportClass* VeskCompMemberClass::FindMemberSupportOnDistance(double d) const {
+  const bool x = usesXLists();
+  return ItemOnDistance(x ? p_XSupports : p_YSupports,
+                        p_CalculationGeometry ? &p_CalculationGeometry->supports[x ? 0 : 1] : nullptr, d);
 }
 
 VeskCompMemberRigidDataClass* VeskCompMemberClass::FindMemberRigidDataOnDistance(bool x, double d) const {
-  const VeskCompMemberRigidDataListClass& list = x ? p_XRigidData : p_YRigidData;
-  if (p_CalculationGeometry) {
-    const std::vector<double>& at = KeptDistances(p_CalculationGeometry->rigidData[x ? 0 : 1], list);
-    for (size_t i = 0; i < at.size(); ++i)
-      if (std::fabs(at[i] - d) < 1e-6) return list.GetItem(int(i) + 1);
-    return nullptr;
-  }
-  for (const auto& r : list)
-    if (std::fabs(r->distance() - d) < 1e-6) return r.get();
-  return nullptr;
+  return ItemOnDistance(x ? p_XRigidData : p_YRigidData,
+                        p_CalculationGeometry ? &p_CalculationGeometry->rigidData[x ? 0 : 1] : nullptr, d);
 }
 
 VeskCompMemberSpanClass* VeskCompMemberClass::FindMemberSpanForDistance(double d) const {
