@@ -3,7 +3,9 @@
 #include <cmath>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "BeamAxisRules.h"
@@ -118,25 +120,69 @@ InternalActionsLoadCaseDataClass* CaseAction(const VeskCompBasicCheckPointClass&
                 : nullptr;
 }
 
+// The applied cases of the factor set with a factor other than 0, in case
+// order, with their factors.
+using AppliedFactors = std::vector<std::pair<int, double>>;
+
+AppliedFactors ListAppliedFactors(const VeskCompLoadCaseCollectionClass& lcs, const McKCombinationCaseClass* set) {
+  AppliedFactors list;
+  for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
+    if (!lcs.GetLoadCase(i)->toApply()) continue;
+    if (const double f = FactOf(set, i); f != 0) list.emplace_back(i, f);
+  }
+  return list;
+}
+
+thread_local CombinationFactorScope* activeFactorScope = nullptr;
+
+}  // namespace axis_combination_actions
+
+struct CombinationFactorScope::Lists {
+  std::map<std::pair<const VeskCompLoadCaseCollectionClass*, const McKCombinationCaseClass*>,
+           axis_combination_actions::AppliedFactors>
+      lists;
+};
+
+CombinationFactorScope::CombinationFactorScope()
+    : p_Lists(std::make_unique<Lists>()), p_Outer(axis_combination_actions::activeFactorScope) {
+  axis_combination_actions::activeFactorScope = this;
+}
+
+CombinationFactorScope::~CombinationFactorScope() { axis_combination_actions::activeFactorScope = p_Outer; }
+
+namespace axis_combination_actions {
+
+// f(case, factor) for each applied case of the combination whose factor for
+// the action is not 0, in case order; listed once while a scope lives.
+template <class F>
+void ForEachAppliedFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& lcs,
+                          ActionTypeSet type, int lComb, F f) {
+  const McKCombinationCaseClass* set = FactorSet(member, lcs, type, lComb);
+  if (!set) return;
+  if (!activeFactorScope) {
+    for (const auto& [i, factor] : ListAppliedFactors(lcs, set)) f(i, factor);
+    return;
+  }
+  auto& lists = activeFactorScope->lists().lists;
+  const auto key = std::make_pair(&lcs, set);
+  auto found = lists.find(key);
+  if (found == lists.end()) found = lists.emplace(key, ListAppliedFactors(lcs, set)).first;
+  for (const auto& [i, factor] : found->second) f(i, factor);
+}
+
 // The sum over the applied load cases of factor times the value read.
 template <class Read>
 double CombinedSum(const VeskCompMemberClass& member, ActionTypeSet type, const VeskCompLoadCaseCollectionClass& lcs,
                    const VeskCompBasicCheckPointClass& point, int lComb, Read read) {
   if (!point.GetIntAct(type)) return 0;
-  // The combination's factor set once, not once a load case.
-  const McKCombinationCaseClass* set = FactorSet(member, lcs, type, lComb);
-  if (!set) return 0;
   double sum = 0;
-  for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
-    if (!lcs.GetLoadCase(i)->toApply()) continue;
-    double f = FactOf(set, i);
-    if (f == 0) continue;
+  ForEachAppliedFactor(member, lcs, type, lComb, [&](int i, double f) {
     if (type == at_Deflect) {
       if (IsTimber(point)) f *= GetLoadCaseCreepFactor(member, lcs, point, lComb, i);
       if (IsRoundTimber(point)) f *= J9Of(point);
     }
     if (const InternalActionsLoadCaseDataClass* r = CaseAction(point, type, i)) sum += f * read(*r);
-  }
+  });
   return std::fabs(sum) <= kTol ? 0 : sum;
 }
 
@@ -264,10 +310,9 @@ std::optional<LoadHeightTypeSet> CombinationLoadHeight(const VeskCompMemberClass
   const InternalActionsLoadCaseDataClass* first = CaseAction(point, at_Moment, 1);
   std::optional<LoadHeightTypeSet> governing;
   double best = 0, ratio = 0;
-  for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
-    if (!lcs.GetLoadCase(i)->toApply() || CombinationFactor(member, lcs, at_Moment, lComb, i) == 0) continue;
+  ForEachAppliedFactor(member, lcs, at_Moment, lComb, [&](int i, double) {
     const InternalActionsLoadCaseDataClass* r = CaseAction(point, at_Moment, i);
-    if (!r) continue;
+    if (!r) return;
     const double a = r->applied(), b = first ? first->applied() : 0;
     if (b != 0) ratio = a / b;
     const CheckPointLoadCaseDataClass* height = PointCaseAt(point, i);
@@ -283,7 +328,7 @@ std::optional<LoadHeightTypeSet> CombinationLoadHeight(const VeskCompMemberClass
       best = std::fabs(ratio);
       governing = h;
     }
-  }
+  });
   return governing;
 }
 
@@ -295,20 +340,17 @@ void UpdateCombinationLoadRatio(const VeskCompMemberClass& member, ActionTypeSet
   const bool atReaction = data.FindReactionAtDistance(point.distance()) != nullptr;
   CheckPointCombinationDataClass* record = PointCombinationAt(point, lComb);
   double total = 0, longTerm = 0;
-  for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
-    if (!lcs.GetLoadCase(i)->toApply()) continue;
-    double f = CombinationFactor(member, lcs, type, lComb, i);
-    if (f == 0) continue;
+  ForEachAppliedFactor(member, lcs, type, lComb, [&](int i, double f) {
     const double c = GetLoadCaseCreepFactor(member, lcs, point, lComb, i);
     if (type == at_Deflect) {
       if (IsTimber(point)) f *= c;
       if (IsRoundTimber(point)) f *= J9Of(point);
     }
     const InternalActionsLoadCaseDataClass* r = CaseAction(point, type, i);
-    if (!r) continue;
+    if (!r) return;
     total += f * r->applied();
     if (c > 1) longTerm += f * r->applied();
-  }
+  });
   if (!record) return;
   if (type == at_Moment)
     if (const std::optional<LoadHeightTypeSet> h = CombinationLoadHeight(member, data, point, lComb, false))

@@ -7,6 +7,7 @@
 // governing load height and the combination's critical values.
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "AxisMember.h"
@@ -26,6 +27,22 @@ struct DeflectionLimitValues;
 // strength set for the rest; working stress its one set. 0 outside.
 double CombinationFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
                          ActionTypeSet type, int lComb, int lCase);
+// While one lives the load cases and their combination factors stand
+// still (a design pass and its summary): each combination's applied cases
+// with a factor other than 0 are listed once, not again at every point.
+class CombinationFactorScope {
+ public:
+  CombinationFactorScope();
+  ~CombinationFactorScope();
+  CombinationFactorScope(const CombinationFactorScope&) = delete;
+  CombinationFactorScope& operator=(const CombinationFactorScope&) = delete;
+  struct Lists;
+  Lists& lists() { return *p_Lists; }
+
+ private:
+  std::unique_ptr<Lists> p_Lists;
+  CombinationFactorScope* p_Outer;
+};
 double GetLoadCaseCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,
                               const VeskCompBasicCheckPointClass& point, int lComb, int lCase);
 double GetAxialCreepFactor(const VeskCompMemberClass& member, const VeskCompLoadCaseCollectionClass& collection,

@@ -1,6 +1,12 @@
 #include "ConcreteCheckPoint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include <QString>
 
 #include "CriticalValues.h"
 #include "VeskCompCheckPoint.h"
@@ -13,13 +19,36 @@ double CaseFactorAt(const std::vector<double>& factors, int loadCase) {
   return loadCase >= 1 && loadCase <= int(factors.size()) ? factors[size_t(loadCase - 1)] : 0;
 }
 
-}  // namespace concrete_check_point
-
-std::vector<double> CombinationCaseFactors(const VeskCompLoadCaseCollectionClass& lc, int c,
-                                           const QString& designType) {
+std::vector<double> ReadCaseFactors(const VeskCompLoadCaseCollectionClass& lc, int c, const QString& designType) {
   std::vector<double> f(size_t(std::max(lc.numberOfLoadCases(), 0)));
   for (int l = 1; l <= lc.numberOfLoadCases(); ++l) f[size_t(l - 1)] = lc.GetCF(c, l, designType);
   return f;
+}
+
+thread_local CaseFactorScope* activeCaseFactorScope = nullptr;
+
+}  // namespace concrete_check_point
+
+struct CaseFactorScope::Factors {
+  std::map<std::tuple<const VeskCompLoadCaseCollectionClass*, int, QString>, std::vector<double>> factors;
+};
+
+CaseFactorScope::CaseFactorScope()
+    : p_Factors(std::make_unique<Factors>()), p_Outer(concrete_check_point::activeCaseFactorScope) {
+  concrete_check_point::activeCaseFactorScope = this;
+}
+
+CaseFactorScope::~CaseFactorScope() { concrete_check_point::activeCaseFactorScope = p_Outer; }
+
+std::vector<double> CombinationCaseFactors(const VeskCompLoadCaseCollectionClass& lc, int c,
+                                           const QString& designType) {
+  using namespace concrete_check_point;
+  if (!activeCaseFactorScope) return ReadCaseFactors(lc, c, designType);
+  auto& kept = activeCaseFactorScope->factors().factors;
+  auto key = std::make_tuple(&lc, c, designType);
+  auto found = kept.find(key);
+  if (found == kept.end()) found = kept.emplace(std::move(key), ReadCaseFactors(lc, c, designType)).first;
+  return found->second;
 }
 
 double ConcreteCombinationAction(const VeskCompBasicCheckPointClass& point, ActionTypeSet type,

@@ -3,6 +3,7 @@
 // strength from the section analysis, and the deflection of the elastic
 // analysis. They work on the result containers the engine fills; the
 // caller hands in the combination factors of each load case.
+#include <memory>
 #include <vector>
 
 #include "ConcreteBendingCapacity.h"
@@ -20,6 +21,23 @@ inline constexpr const char* kConcreteStandardText = "AS3600";
 // The factor of each load case in a combination for a design text.
 std::vector<double> CombinationCaseFactors(const VeskCompLoadCaseCollectionClass& lc, int combination,
                                            const QString& designType);
+
+// While one lives the load cases and their factors stand still (a design
+// pass and its summary): CombinationCaseFactors reads each combination's
+// factors for a design text once, not again at every check point.
+class CaseFactorScope {
+ public:
+  CaseFactorScope();
+  ~CaseFactorScope();
+  CaseFactorScope(const CaseFactorScope&) = delete;
+  CaseFactorScope& operator=(const CaseFactorScope&) = delete;
+  struct Factors;
+  Factors& factors() { return *p_Factors; }
+
+ private:
+  std::unique_ptr<Factors> p_Factors;
+  CaseFactorScope* p_Outer;
+};
 
 // Sum over the load cases of factor × unfactored action; factors[0] is load
 // case 1. A point without the action gives 0.

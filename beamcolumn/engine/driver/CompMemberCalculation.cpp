@@ -99,6 +99,8 @@ void CalculateCompMember(bool fullCalculation, VeskCompMemberClass& member, cons
   if (!member.applySameSpan() && member.GetNumberOfMemberXYSpans(false) == 0)
     RegisterInputError(icc_NoSpansSecondAxis, QString());
   if (!InputErrorCodes.IsEmpty()) return;
+  // Nothing below moves a node, span, support or rigid point.
+  const VeskCompMemberClass::CalculationGeometryScope geometry(member);
 
   // Read once: the loop below changes CalculateCriticalCase.
   const int loopStart = member.GetloopStart();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "AxisCombinationActions.h"
 #include "ConcreteCheckPoint.h"
 #include "ConcreteDesign.h"
 #include "DesignCheckDispatch.h"
@@ -63,6 +64,8 @@ bool DesignCompMemberAxis(VeskCompMemberClass& member, const VeskSystemDataClass
   data.notFullyChecked.clear();
   // The analysis stands still from here: each combination's moment line once.
   const SegmentMomentLineScope segmentLines;
+  const CombinationFactorScope factors;
+  const CaseFactorScope caseFactors;
   const int spans = member.numberOfMemberSpans();
 
   for (int i = 1; i <= spans; ++i) {

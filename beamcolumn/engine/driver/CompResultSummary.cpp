@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ActionTypeTexts.h"
+#include "AxisCombinationActions.h"
+#include "ConcreteCheckPoint.h"
 #include "DesignCheckDispatch.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
@@ -371,6 +373,9 @@ using namespace comp_result_summary;
 
 void UpdateCompResultSummary(VeskCompMemberClass& m, const VeskSystemDataClass* settings,
                              const SpanDeflectionLimitsFor& limits) {
+  // The analysis and its load cases stand still from here.
+  const CombinationFactorScope factors;
+  const CaseFactorScope caseFactors;
   UpdateCheckPointResultStrings(m, settings, false);
   UpdateGlobalReactions(m);
   UpdateHeadingAxialLoads(m);
@@ -618,20 +623,28 @@ void UpdateHeadingAxialLoads(VeskCompMemberClass& m) {
     const VeskCompCalculationDataClass* g = SummaryAxisData(m, axis);
     const VeskCompLoadCaseCollectionClass* lc = g ? g->LCCollection() : nullptr;
     if (!lc) continue;
+    // The points off the supports and the applied cases, the same for
+    // every combination.
+    std::vector<const VeskCompCheckPointClass*> points;
+    for (int i = 1; i <= g->numberOfCheckPoints(); ++i)
+      if (const VeskCompCheckPointClass* p = g->GetCheckPoint(i); !m.FindMemberSupportOnDistance(p->distance()))
+        points.push_back(p);
+    std::vector<int> applied;
+    for (int l = 1; l <= lc->numberOfLoadCases(); ++l)
+      if (lc->GetLoadCase(l)->toApply()) applied.push_back(l);
     for (int c = 1; c <= lc->numberOfLoadCombinations(); ++c) {
       const VeskCompLoadCombinationDataClass* comb = lc->GetLoadCombination(c);
       if (!comb->appliedAxis()) continue;
+      const std::vector<double> strength = CombinationCaseFactors(*lc, c, QStringLiteral("LS1"));
+      const std::vector<double> service = CombinationCaseFactors(*lc, c, QStringLiteral("PS1"));
       // Largest positive and most negative of each sum over the points.
       double actualPos = 0, actualNeg = 0, elasticPos = 0, elasticNeg = 0;
-      for (int i = 1; i <= g->numberOfCheckPoints(); ++i) {
-        const VeskCompCheckPointClass* p = g->GetCheckPoint(i);
-        if (m.FindMemberSupportOnDistance(p->distance())) continue;
+      for (const VeskCompCheckPointClass* p : points) {
         double actual = 0, elastic = 0;
-        for (int l = 1; l <= lc->numberOfLoadCases(); ++l) {
-          if (!lc->GetLoadCase(l)->toApply()) continue;
-          const double applied = SummaryApplied(*p, at_Axial, l);
-          actual += applied * lc->GetCF(c, l, QStringLiteral("LS1"));
-          elastic += applied * lc->GetCF(c, l, QStringLiteral("PS1"));
+        for (int l : applied) {
+          const double a = SummaryApplied(*p, at_Axial, l);
+          actual += a * strength[size_t(l - 1)];
+          elastic += a * service[size_t(l - 1)];
         }
         actualPos = std::max(actualPos, actual);
         actualNeg = std::min(actualNeg, actual);

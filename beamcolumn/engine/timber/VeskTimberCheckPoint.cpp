@@ -11,6 +11,7 @@
 #include "CurvedBeamData.h"
 #include "HoleData.h"
 #include "CalcNotchData.h"
+#include "ConcreteCheckPoint.h"  // CombinationCaseFactors
 #include "DesignCheckDispatch.h"  // SpanMaterialRecord
 #include "MemberRestraintSegments.h"
 #include "MemberSpanTimberData.h"
@@ -684,8 +685,9 @@ void CheckTimberPointDeflection(VeskCompMemberClass& m, LoadAxisTypeSet axis, co
   in.distance = p.distance();
   in.memberLength = m.memberLength();
   std::vector<int> cases;
+  const std::vector<double> factors = CombinationCaseFactors(lc, c, m.desStr2());
   for (int i = 1; i <= lc.numberOfLoadCases(); ++i) {
-    const double factor = lc.GetCF(c, i, m.desStr2());
+    const double factor = factors[size_t(i - 1)];
     const InternalActionsLoadCaseDataClass* lcd =
         i <= deflect->numberOfLoadCaseData() ? deflect->GetLoadCaseData(i) : nullptr;
     if (factor == 0 || !lcd) continue;

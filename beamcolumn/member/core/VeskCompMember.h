@@ -436,6 +436,21 @@ class VeskCompMemberClass : public VeskMemberClass,
   // The start and end nodes, searched over the X spans.
   VeskNodeClass* INode() const override { return EndNode(true); }
   VeskNodeClass* JNode() const override { return EndNode(false); }
+  // While one is open the member's geometry stands still (a calculation
+  // runs): its end nodes, length and the distances of its supports and
+  // rigid points are found once. The outermost opens empty and drops what
+  // it kept on closing, so nothing kept ever meets an edit.
+  class CalculationGeometryScope {
+   public:
+    explicit CalculationGeometryScope(const VeskCompMemberClass& member);
+    ~CalculationGeometryScope();
+    CalculationGeometryScope(const CalculationGeometryScope&) = delete;
+    CalculationGeometryScope& operator=(const CalculationGeometryScope&) = delete;
+
+   private:
+    const VeskCompMemberClass& p_Member;
+    bool p_Outermost;
+  };
   double currentPitch() const override { return compData.IsColumn ? compData.Pitch - 90 : compData.Pitch; }
 
   // ---- geometry from the span texts: derived quantities, node
@@ -1216,6 +1231,12 @@ class VeskCompMemberClass : public VeskMemberClass,
     void operator()(DrawingElements* elements) const;
   };
   std::unique_ptr<DrawingElements, DrawingElementsDeleter> p_DrawingElements;
+  // What a CalculationGeometryScope keeps (VeskCompMemberLookup.cpp).
+  struct CalculationGeometry;
+  struct CalculationGeometryDeleter {
+    void operator()(CalculationGeometry* geometry) const;
+  };
+  mutable std::unique_ptr<CalculationGeometry, CalculationGeometryDeleter> p_CalculationGeometry;
   // The settings of the elevation being drawn, for the features drawn on it.
   const VeskSystemDataClass* p_ElevationSettings = nullptr;
 };

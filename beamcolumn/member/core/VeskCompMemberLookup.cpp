@@ -2,6 +2,8 @@
 // support numbering and the small queries the engine reads.
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "FloorLoadSharing.h"
 #include "FreeNumberedName.h"
@@ -34,30 +36,76 @@ double PointDistance(const TPoint3D& a, const TPoint3D& b) {
 
 // ---- geometry ----
 
+// Each found on first use while the scope is open; index 0 the X lists,
+// 1 the Y lists.
+struct VeskCompMemberClass::CalculationGeometry {
+  std::optional<VeskNodeClass*> ends[2];
+  std::optional<double> length;
+  std::optional<std::vector<double>> supports[2], rigidData[2];
+};
+
+void VeskCompMemberClass::CalculationGeometryDeleter::operator()(CalculationGeometry* geometry) const {
+  delete geometry;
+}
+
+VeskCompMemberClass::CalculationGeometryScope::CalculationGeometryScope(const VeskCompMemberClass& member)
+    : p_Member(member), p_Outermost(!member.p_CalculationGeometry) {
+  if (p_Outermost) p_Member.p_CalculationGeometry.reset(new CalculationGeometry);
+}
+
+VeskCompMemberClass::CalculationGeometryScope::~CalculationGeometryScope() {
+  if (p_Outermost) p_Member.p_CalculationGeometry.reset();
+}
+
+namespace {
+// The distances of the list's items, kept in the slot on first use.
+template <class List>
+const std::vector<double>& KeptDistances(std::optional<std::vector<double>>& slot, const List& list) {
+  if (!slot) {
+    slot.emplace();
+    slot->reserve(size_t(list.count()));
+    for (const auto& item : list) slot->push_back(item->distance());
+  }
+  return *slot;
+}
+}  // namespace
+
+namespace {
 // The end nodes are searched over the X spans whatever the axis: for a
 // column by height, for a beam along X; a node replaces the choice only
 // when strictly beyond it.
-VeskNodeClass* VeskCompMemberClass::EndNode(bool start) const {
-  VeskNodeClass* best = p_XSpans.count() > 0 ? p_XSpans.GetItem(1)->INode() : nullptr;
-  for (const auto& s : p_XSpans)
+template <class Spans>
+VeskNodeClass* SearchEndNode(const Spans& spans, bool column, bool start) {
+  VeskNodeClass* best = spans.count() > 0 ? spans.GetItem(1)->INode() : nullptr;
+  for (const auto& s : spans)
     for (VeskNodeClass* n : {s->INode(), s->JNode()}) {
       if (!n) continue;
       if (!best) {
         best = n;
         continue;
       }
-      const bool beyond = compData.IsColumn ? (start ? n->Y() > best->Y() : n->Y() < best->Y())
-                                            : (start ? n->X() < best->X() : n->X() > best->X());
+      const bool beyond = column ? (start ? n->Y() > best->Y() : n->Y() < best->Y())
+                                 : (start ? n->X() < best->X() : n->X() > best->X());
       if (beyond) best = n;
     }
   return best;
 }
+}  // namespace
+
+VeskNodeClass* VeskCompMemberClass::EndNode(bool start) const {
+  if (!p_CalculationGeometry) return SearchEndNode(p_XSpans, compData.IsColumn, start);
+  std::optional<VeskNodeClass*>& kept = p_CalculationGeometry->ends[start ? 0 : 1];
+  if (!kept) kept = SearchEndNode(p_XSpans, compData.IsColumn, start);
+  return *kept;
+}
 
 double VeskCompMemberClass::memberLength() const {
+  if (p_CalculationGeometry && p_CalculationGeometry->length) return *p_CalculationGeometry->length;
   VeskNodeClass* i = INode();
   VeskNodeClass* j = JNode();
-  if (!i || !j) return 0;
-  return std::nearbyint(PointDistance(i->point(), j->point()));
+  const double length = i && j ? std::nearbyint(PointDistance(i->point(), j->point())) : 0;
+  if (p_CalculationGeometry) p_CalculationGeometry->length = length;
+  return length;
 }
 
 double VeskCompMemberClass::base() const {
@@ -178,16 +226,33 @@ VeskCompMemberRigidDataClass* VeskCompMemberClass::FindRigidDataOnBaseDistance(
   return nullptr;
 }
 
-VeskCompMemberSupportClass* VeskCompMemberClass::FindMemberSupportOnDistance(double d) const {
-  for (int i = 1; i <= numberOfMemberSupports(); ++i)
-    if (std::fabs(GetMemberSupport(i)->distance() - d) < 1e-6) return GetMemberSupport(i);
+namespace {
+// The first item of the list at the distance, within 1e-6; its distances
+// read from the slot while a calculation keeps them.
+template <class List>
+auto ItemOnDistance(const List& list, std::optional<std::vector<double>>* slot, double d)
+    -> decltype(list.GetItem(1)) {
+  if (slot) {
+    const std::vector<double>& at = KeptDistances(*slot, list);
+    for (size_t i = 0; i < at.size(); ++i)
+      if (std::fabs(at[i] - d) < 1e-6) return list.GetItem(int(i) + 1);
+    return nullptr;
+  }
+  for (const auto& item : list)
+    if (std::fabs(item->distance() - d) < 1e-6) return item.get();
   return nullptr;
+}
+}  // namespace
+
+VeskCompMemberSupportClass* VeskCompMemberClass::FindMemberSupportOnDistance(double d) const {
+  const bool x = usesXLists();
+  return ItemOnDistance(x ? p_XSupports : p_YSupports,
+                        p_CalculationGeometry ? &p_CalculationGeometry->supports[x ? 0 : 1] : nullptr, d);
 }
 
 VeskCompMemberRigidDataClass* VeskCompMemberClass::FindMemberRigidDataOnDistance(bool x, double d) const {
-  for (const auto& r : x ? p_XRigidData : p_YRigidData)
-    if (std::fabs(r->distance() - d) < 1e-6) return r.get();
-  return nullptr;
+  return ItemOnDistance(x ? p_XRigidData : p_YRigidData,
+                        p_CalculationGeometry ? &p_CalculationGeometry->rigidData[x ? 0 : 1] : nullptr, d);
 }
 
 VeskCompMemberSpanClass* VeskCompMemberClass::FindMemberSpanForDistance(double d) const {

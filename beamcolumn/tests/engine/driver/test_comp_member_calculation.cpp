@@ -58,6 +58,31 @@ TEST_F(CalculationTest, TwoSpanConcreteBeamCalculatesToTheTextbookReactions) {
   EXPECT_DOUBLE_EQ(factor->factorsData.CheckRatio, 999);
 }
 
+// A calculation keeps the member's geometry only while it runs: the second
+// span lengthened to 5000 after a calculation, the member is 8000 long at
+// once and the next calculation takes the new spans. M_B = 10 (27 + 125) /
+// (8 x 8) = 23.75 kNm; R_A = 15 - 23.75 / 3 = 7.08333, R_C = 25 - 23.75 / 5
+// = 20.25, R_B = 80 - R_A - R_C = 52.66667 kN.
+TEST_F(CalculationTest, SpansEditedAfterACalculationAreTheOnesTheNextOneTakes) {
+  Build();
+  AddLoad("A", "U", "10");
+  Calculate();
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
+  ASSERT_DOUBLE_EQ(member->memberLength(), 7000);
+  member->compData.BM_lengthXAxis = QStringLiteral("3000 5000");
+  member->RecalculateSpans(lat_XAxis);
+  EXPECT_DOUBLE_EQ(member->memberLength(), 8000);
+  Calculate();
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
+  const double mB = 10.0 * (27 + 125) / 64, rA = 15 - mB / 3, rC = 25 - mB / 5;
+  const std::vector<double> r = Reactions(1);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_NEAR(r[0], rA, 1e-6);
+  EXPECT_NEAR(r[1], 80 - rA - rC, 1e-6);
+  EXPECT_NEAR(r[2], rC, 1e-6);
+  EXPECT_DOUBLE_EQ(X().GetReaction(3)->distance(), 8000);
+}
+
 // Reinforced top and bottom, 4N20 (1256.6 mm2) 60 from each face, N32,
 // 300 wide: AS 3600-2001 8.1.2.2 with gamma 0.822 (the span data's) and
 // strain compatibility, the bars on the compression side taking part:
