@@ -18,6 +18,7 @@
 #include "VeskInputEditorCore.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
+#include "VeskNumberEntry.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -200,10 +201,9 @@ TPoint3D CompLoadGridRules::PointOfText(const QString& text) {
   const QStringList items = text.simplified().split(u' ', Qt::SkipEmptyParts);
   float v[3] = {0, 0, 0};
   for (int i = 0; i < 3 && i < items.size(); ++i) {
-    bool ok = false;
-    const double read = items[i].toDouble(&ok);
+    double read = 0;
     // A value a single cannot hold, or no number, counts as 0.
-    v[i] = ok && std::isfinite(read) && std::fabs(read) < 3.0e38 ? float(read) : 0.0f;
+    v[i] = ReadVeskNumber(items[i], read) && std::fabs(read) < 3.0e38 ? float(read) : 0.0f;
   }
   return TPoint3D{v[0], v[1], v[2]};
 }
@@ -715,17 +715,11 @@ bool AcceptUDLoadCellText(const QString& typed, QString& stored) {
     stored = upper;
     return true;
   }
-  // Qt reads "nan" and "inf" as numbers: only finite ones are magnitudes.
-  bool ok = false;
-  const double plain = QLocale::c().toDouble(t, &ok);
-  if (ok && std::isfinite(plain)) {
-    stored = t;
-    return true;
-  }
-  // The user's number format ("1,5") is stored as the calculation reads it.
-  const double local = QLocale().toDouble(t, &ok);
-  if (!ok || !std::isfinite(local)) return false;
-  stored = QLocale::c().toString(local, 'g', 15);
+  double value = 0;
+  if (!ReadVeskNumber(t, value)) return false;
+  // A decimal comma ("1,5") is stored as the calculation reads it, which
+  // takes a comma for a list of magnitudes.
+  stored = t.contains(u',') ? QLocale::c().toString(value, 'g', 15) : t;
   return true;
 }
 

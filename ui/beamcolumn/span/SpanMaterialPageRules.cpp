@@ -8,6 +8,7 @@
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskNumberEntry.h"
 
 namespace span_material_rules {
 
@@ -78,10 +79,8 @@ bool TimberCanLaminateHorizontally(TimberType type) {
 bool SteelCanLaminateHorizontally(SteelType type) { return type == CHS || type == RHS || type == SHS; }
 
 std::optional<double> CrossLaminatedWidth(const QString& text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  // "nan" and "inf" read as numbers; neither is a width.
-  if (!ok || !std::isfinite(value) || value < kMinCLTWidth || value > kMaxCLTWidth) return std::nullopt;
+  double value = 0;
+  if (!ReadVeskNumber(text, value) || value < kMinCLTWidth || value > kMaxCLTWidth) return std::nullopt;
   return value;
 }
 

@@ -22,6 +22,7 @@
 #include "VeskInputCheck.h"
 #include "VeskSystemData.h"
 #include "VeskUndoRedo.h"
+#include "VeskNumberEntry.h"
 
 namespace {
 // Pushes the command first, as every edit does, so that it is there to be
@@ -219,10 +220,8 @@ QString VeskCompSpanGeometryRules::PitchMessage() {
 VeskCompSpanGeometryRules::Exit VeskCompSpanGeometryRules::LeavePitch(const QString& text, QString* message) {
   VeskCompMemberClass* m = member();
   if (!m) return Exit::Unchanged;
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  // "nan" and "inf" read as numbers: only a finite value within the limit.
-  if (!ok || !std::isfinite(value) || std::fabs(value) > MaximumPitch) {
+  double value = 0;
+  if (!ReadVeskNumber(text, value) || std::fabs(value) > MaximumPitch) {
     if (message) *message = PitchMessage();
     return Exit::Refused;
   }

@@ -383,7 +383,8 @@ TEST(CompUDLoadCellText, NumbersInTheUsersFormatAreStoredAsTheCalculationReadsTh
 
 TEST_F(CompLoadGridRulesTest, UDListCellsTakeNumbersAndTheThreeVariablesOnly) {
   const QByteArray before = Snapshot();
-  for (const char* bad : {"abc", "nan", "inf", "-inf", "1e999", "1,2,3"}) {
+  // "1,500" was taken here while the calculation read 1 and 500.
+  for (const char* bad : {"abc", "nan", "inf", "-inf", "1e999", "1,2,3", "1,500"}) {
     VeskHeadlessMessages().clear();
     EXPECT_FALSE(SetMemberUDLoadCell(road->model(), Settings(), 1, 2, QString::fromLatin1(bad))) << bad;
     EXPECT_TRUE(Said(UDLoadCellMessage())) << bad;
