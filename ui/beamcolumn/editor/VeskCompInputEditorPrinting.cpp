@@ -48,7 +48,7 @@ bool TFrameVeskCompInputEditor::PrintCurrentMark(ReportTypeSet report, bool toPr
     return false;
   }
   if (report == rt_CompAllCalculation) mark->compData.currentLCIndex = FirstPrintedCombination();
-  return PrintCompMarkPages(this, *s, mark->markName(), chooseReportFile, toPrinter, report, helpKeyword,
+  return PrintCompMarkPages(this, *s, mark->markName(), toPrinter, report, helpKeyword,
                             [&](TReportRun& run) {
                               run.member = mark;
                               VeskReportSelectItemClass item(nullptr);
@@ -57,8 +57,7 @@ bool TFrameVeskCompInputEditor::PrintCurrentMark(ReportTypeSet report, bool toPr
                             });
 }
 
-bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QString& name,
-                        const std::function<QString(const QString&, const QString&)>& chooseFile, bool toPrinter,
+bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QString& name, bool toPrinter,
                         ReportTypeSet report, const QString& helpKeyword,
                         const std::function<void(TReportRun& run)>& draw) {
   VeskSystemDataClass* s = &settings;
@@ -66,7 +65,6 @@ bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QSt
   print.owner = owner;
   print.settings = s;
   print.jobName = name;
-  print.chooseFile = chooseFile;
   bool printed = false;
   const bool selected = PrintModuleReport(print, toPrinter, [&](TVeskCanvas& measure) {
     TPrinter& printer = Printer();

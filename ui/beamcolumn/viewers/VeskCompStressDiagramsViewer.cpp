@@ -470,7 +470,7 @@ bool TFormVeskCompStressDiagramsViewer::PrintCombination(int combination, bool t
   const LoadAxisTypeSet axis = member.currentAxis();
   auto* model = dynamic_cast<VeskModelClass*>(veskModel());
   const bool printed = PrintCompMarkPages(
-      this, *s, member.markName(), chooseReportFile, toPrinter, rt_CompAllCalculation, helpKeyword,
+      this, *s, member.markName(), toPrinter, rt_CompAllCalculation, helpKeyword,
       [&](TReportRun& run) {
         run.job = dynamic_cast<const VeskJobClass*>(veskJob());
         run.model = model;

@@ -94,8 +94,6 @@ class TFormVeskCompStressDiagramsViewer : public TFormVeskBaseEmptyEditor {
   int critCombNumber = 1;
   bool SetScreen = false;
   QImage ScreenBitMap;
-  // Names the suite's own PDF file (caption, proposed name); empty: cancelled.
-  std::function<QString(const QString&, const QString&)> chooseReportFile;
 
   QPushButton* btnClose = nullptr;
   QPushButton* btnPrint = nullptr;

@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -279,10 +277,6 @@ bool TFormVeskMainApplicationProxy::PrintReport(bool toPrinter, bool printAll) {
   run.owner = this;
   run.settings = GetCurrentSystemData();
   run.jobName = GetCurrentSystemData() ? GetCurrentSystemData()->lastFileName() : QString();
-  run.chooseFile = choosePdfFile ? choosePdfFile : [this](const QString& caption, const QString& proposed) {
-    return QFileDialog::getSaveFileName(this, caption, QDir(GetLastDataPath()).filePath(proposed),
-                                        QStringLiteral("PDF files (*.pdf)"));
-  };
   const bool printed =
       PrintModuleReport(run, toPrinter, [this, printAll](TVeskCanvas& measure) { CallPrintingProcedure(printAll, measure); });
   DoActivateMeasureDesignTime();

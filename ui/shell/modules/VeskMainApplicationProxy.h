@@ -79,9 +79,6 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // Prints the module's report to the hard-copy printer or the PDF printer.
   // False when nothing was printed (the user was told why).
   bool PrintReport(bool toPrinter, bool printAll);
-  // The suite's PDF file to print into (caption, proposed name); a file
-  // dialog unless set.
-  std::function<QString(const QString& caption, const QString& proposed)> choosePdfFile;
   // Starts another module and works on this module's model again after.
   void RunModuleFromWindow(const QString& moduleName);
   // Enables each run action while its module has a window and none is open.

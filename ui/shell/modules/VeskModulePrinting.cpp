@@ -1,6 +1,8 @@
 #include "VeskModulePrinting.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 
 #include "VeskCommonBaseModel.h"
 #include "VeskJobRoad.h"
@@ -14,6 +16,31 @@
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 
+namespace {
+VeskPdfFileDialog& PdfFileDialog() {
+  static VeskPdfFileDialog dialog;
+  return dialog;
+}
+}  // namespace
+
+VeskPdfFileDialog SetVeskPdfFileDialog(VeskPdfFileDialog dialog) {
+  VeskPdfFileDialog before = std::move(PdfFileDialog());
+  PdfFileDialog() = std::move(dialog);
+  return before;
+}
+
+QString ChooseReportPdfFile(QObject* owner, const QString& caption, const QString& proposedPath) {
+  auto* window = qobject_cast<QWidget*>(owner);
+  if (const VeskPdfFileDialog& replaced = PdfFileDialog()) return replaced(window, caption, proposedPath);
+  return QFileDialog::getSaveFileName(window, caption, proposedPath, QStringLiteral("PDF files (*.pdf)"));
+}
+
+QString ProposedReportPdfPath(const VeskSystemDataClass& settings, const QString& name) {
+  const QString folder = settings.lastDataPath();
+  const QString file = ProposedPdfFileName(name);
+  return folder.trimmed().isEmpty() ? file : QDir(folder).filePath(file);
+}
+
 bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
                        const std::function<void(TVeskCanvas& measure)>& procedure) {
   if (!run.settings) return false;
@@ -24,9 +51,8 @@ bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
   const bool ownFile =
       !toPrinter && VeskSameText(settings.selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName));
   if (ownFile) {
-    const QString file = run.chooseFile ? run.chooseFile(QStringLiteral("Save Main report to PDF file."),
-                                                         ProposedPdfFileName(run.jobName))
-                                        : QString();
+    const QString file = ChooseReportPdfFile(run.owner, QStringLiteral("Save Main report to PDF file."),
+                                             ProposedReportPdfPath(settings, run.jobName));
     if (file.isEmpty()) return false;
     printer.SetPDFFileName(file);
   } else {

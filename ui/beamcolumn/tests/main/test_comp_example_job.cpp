@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "PdfFileDialogReplacement.h"
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
 #include "DefaultMaterialData.h"
@@ -202,7 +203,7 @@ TEST_F(CompExampleJobTest, TheSummaryOfTheSteelBeamPrintsItsSectionAndActions) {
   ASSERT_EQ(model->currentMember()->markName(), QStringLiteral("B2"));
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   const QString pdf = root.path() + QStringLiteral("/B2.pdf");
-  editor->chooseReportFile = [&](const QString&, const QString&) { return pdf; };
+  const PdfFileDialogReplacement dialog(pdf);
   ASSERT_TRUE(editor->PrintCurrentMark(rt_CompCalculation, false));
   std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
   ASSERT_TRUE(document);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "PdfFileDialogReplacement.h"
 #include "CompExampleBeams.h"
 #include "ModalCloser.h"
 #include "CompWindowTestSupport.h"
@@ -302,9 +303,13 @@ TEST_F(CompDiagramViewersTest, PrintingOneCombinationToPdfPutsThePrintScaleBack)
   ASSERT_TRUE(pdf);
   EXPECT_TRUE(pdf->isEnabled());
   const QString file = root.path() + QStringLiteral("/B1 combination 2.pdf");
-  viewer->chooseReportFile = [&](const QString&, const QString&) { return file; };
   Settings()->systemData.PixelsPerInch = 3.5;  // left over from elsewhere
-  ASSERT_TRUE(viewer->PrintCombination(2, false));
+  {
+    const PdfFileDialogReplacement dialog(file);
+    ASSERT_TRUE(viewer->PrintCombination(2, false));
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_EQ(dialog.askedBy, viewer.get()) << "asked over the viewer";
+  }
   EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
   EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
   EXPECT_FALSE(Settings()->systemData.ShowCritical);
@@ -313,7 +318,7 @@ TEST_F(CompDiagramViewersTest, PrintingOneCombinationToPdfPutsThePrintScaleBack)
   EXPECT_GE(document->numPages(), 1);
   // A cancelled file name prints nothing and still puts the scale back.
   Settings()->systemData.PixelsPerInch = 3.5;
-  viewer->chooseReportFile = [](const QString&, const QString&) { return QString(); };
+  const PdfFileDialogReplacement cancelled{QString()};
   EXPECT_FALSE(viewer->PrintCombination(2, false));
   EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
 }

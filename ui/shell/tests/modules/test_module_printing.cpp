@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "PdfFileDialogReplacement.h"
 #include "VeskExceptions.h"
 #include "VeskMessages.h"
 #include "VeskModulePrinting.h"
@@ -37,9 +38,10 @@ class ModulePrintingTest : public ::testing::Test {
     run.settings = &settings;
     run.printer = &printer;
     run.jobName = QStringLiteral("Job");
-    run.chooseFile = [this](const QString&, const QString&) { return pdf; };
   }
   void TearDown() override { VeskHeadlessMessages().clear(); }
+  // The PDF file dialog answers with pdf, whatever it is at the time.
+  PdfFileDialogReplacement dialog{[this](const QString&, const QString&) { return pdf; }};
   QStringList Messages() const {
     QStringList all;
     for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) all << r.Text;

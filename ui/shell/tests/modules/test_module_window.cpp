@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "PdfFileDialogReplacement.h"
 #include "ModuleTestSupport.h"
 #include "VeskFileUtils.h"
 #include "VeskJobModules.h"
@@ -226,14 +227,11 @@ TEST_F(ModuleWindowTest, PrintingToThePdfFileWritesTheModuleReport) {
   Hand(printing);
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   const QString pdf = root.path() + QStringLiteral("/Job report.pdf");
-  QString proposed;
-  printing.choosePdfFile = [&](const QString&, const QString& name) {
-    proposed = name;
-    return pdf;
-  };
+  const PdfFileDialogReplacement dialog(pdf);
   ASSERT_TRUE(printing.PrintReport(false, true));
   EXPECT_TRUE(printing.printedAll);
-  EXPECT_TRUE(proposed.startsWith(QStringLiteral("Job"))) << proposed.toStdString();
+  EXPECT_TRUE(QFileInfo(dialog.proposedPath).fileName().startsWith(QStringLiteral("Job")))
+      << dialog.proposedPath.toStdString();
   EXPECT_TRUE(road_test::RoadReadBytes(pdf).startsWith("%PDF"));
   EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
   EXPECT_EQ(Settings()->systemData.PixelsPerInch, 1.0);
