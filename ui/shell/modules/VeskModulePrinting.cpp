@@ -93,12 +93,18 @@ bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
 
 void CheckSelectedPrinters(VeskSystemDataClass& settings, TPrinter& printer) {
   auto& sd = settings.systemData;
-  sd.SelectedPrinterValid = IsPrinterValidForA4(settings.selectedPrinterName(), printer);
+  // Without any hard-copy printer there is none to choose: said once, and
+  // the PDF file still prints.
+  const bool anyPrinter = !printer.Printers().isEmpty();
+  sd.SelectedPrinterValid = anyPrinter && IsPrinterValidForA4(settings.selectedPrinterName(), printer);
   const QString pdf = settings.selectedPDFPrinterName();
   // A PDF queue must be installed: an unknown name is not the default printer.
   sd.SelectedPDFPrinterValid = VeskSameText(pdf, QString::fromLatin1(PDFFileDeviceName)) ||
                                (printer.IndexOfPrinter(pdf) >= 0 && IsPrinterValidForA4(pdf, printer));
-  if (!sd.SelectedPrinterValid)
+  if (!anyPrinter)
+    ShowInformationMessage(QStringLiteral("No hard copy printer is installed on this computer.\r\nReports can be "
+                                          "printed to the PDF file."));
+  else if (!sd.SelectedPrinterValid)
     ShowInformationMessage(QStringLiteral("Selected hard copy printer is not found or does not support A4 paper size as "
                                           "required by ZURIruvoz.\r\nPlease select another hard copy printer."));
   if (!sd.SelectedPDFPrinterValid)

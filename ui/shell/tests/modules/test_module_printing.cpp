@@ -27,6 +27,15 @@ class SilentOfficeQueue : public TPrinterSource {
   bool IsAvailable(const QString&) const override { return false; }
 };
 
+class NoQueues : public TPrinterSource {
+ public:
+  QStringList PrinterNames() const override { return {}; }
+  QString DefaultPrinterName() const override { return QString(); }
+  std::optional<TPrinterDevice> Device(const QString&) const override { return std::nullopt; }
+  QList<TPaperSizeInfo> PaperSizes(const QString&) const override { return {}; }
+  bool IsAvailable(const QString&) const override { return false; }
+};
+
 class ModulePrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,6 +138,19 @@ TEST_F(ModulePrintingTest, PrintOptionsCheckThePdfPrinterByItsOwnName) {
       expected << QStringLiteral("Selected PDF printer is not found.\r\nPlease select PDF printer from Print options page.");
     EXPECT_EQ(Messages(), expected) << c.pdf;
   }
+}
+
+// A machine without print queues: the print options say so once and leave
+// the PDF file usable; no "select another printer" when there is none.
+TEST_F(ModulePrintingTest, WithoutAnyQueueThePrintOptionsSaySoOnce) {
+  TPrinter none{std::make_unique<NoQueues>()};
+  settings.setSelectedPrinterName(QStringLiteral("Default Printer"));
+  settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  CheckSelectedPrinters(settings, none);
+  EXPECT_EQ(Messages(), QStringList({"No hard copy printer is installed on this computer.\r\nReports can be printed "
+                                     "to the PDF file."}));
+  EXPECT_FALSE(settings.systemData.SelectedPrinterValid);
+  EXPECT_TRUE(settings.systemData.SelectedPDFPrinterValid);
 }
 
 }  // namespace
