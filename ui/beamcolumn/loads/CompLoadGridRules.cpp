@@ -9,12 +9,14 @@
 #include "VeskCompEditObjectCommand.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberChecks.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberSingleLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskColor.h"
 #include "VeskCompSystemData.h"
 #include "VeskLoadSystemData.h"
+#include "VeskInputCheck.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
@@ -381,6 +383,28 @@ CompLoadGridRules::ReferenceCheck CompLoadGridRules::CheckTypedMagnitude(const V
   }
   check.kind = kind;
   return check;
+}
+
+QString CompLoadGridRules::MagnitudeRefusal(int row, const QString& text) const {
+  VeskCompMemberLoadClass* load = LoadOfRow(row);
+  VeskCompMemberClass* m = member();
+  // References to other marks ("R>", "A>", "M>") go through the reaction
+  // editor; a mark they name may be added later.
+  if (!load || !m || text == load->magnitude() || text.contains(u'>')) return QString();
+  // The checks record codes of their own: the calculation's stay as they are.
+  const VeskInputCheckSet errors = InputErrorCodes;
+  const VeskInputCheckSet warnings = InputValidationCodes;
+  QString problem;
+  if (ValidateCompLoadCombinations(nullptr, *m, p_Settings, false, false)) {
+    // Tried on the record itself, so that nothing is marked changed.
+    const auto kept = load->loadData.Magnitude;
+    load->loadData.Magnitude.Assign(text);
+    if (ValidateCompLoadCombinations(nullptr, *m, p_Settings, false, false, &problem)) problem.clear();
+    load->loadData.Magnitude = kept;
+  }
+  InputErrorCodes = errors;
+  InputValidationCodes = warnings;
+  return problem;
 }
 
 void CompLoadGridRules::ApplyDefaultEndOffset(VeskCompMemberLoadClass* load, const QString& newMagnitude) {

@@ -224,7 +224,7 @@ bool TFormVeskMainProxy::IsModelModified() const { return jobRoad && jobRoad->Is
 
 int TFormVeskMainProxy::QuerySaveChanges() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
-  if ((s && s->openInViewMode()) || !jobRoad || !jobRoad->HasJob() || !IsModelModified()) return mrYes;
+  if ((s && s->openInViewMode()) || !jobRoad || !jobRoad->HasJob() || !jobRoad->HasChangesToSave()) return mrYes;
   const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
   const int answer = MessageDialogDimmed(
       this, &dimmer,

@@ -167,8 +167,15 @@ int TFormVeskMainApplicationProxy::AskToSave() {
       VeskMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel, QStringLiteral("Remind_To_Save"));
 }
 
+bool TFormVeskMainApplicationProxy::HasChangesToSave() const {
+  if (!p_ModuleModel) return false;
+  // The road compares with what the job's files hold; without one the
+  // module's own flag tells.
+  return jobRoad ? jobRoad->HasChangesToSave() : p_ModuleModel->isModified();
+}
+
 int TFormVeskMainApplicationProxy::RemindToSave() {
-  if (!p_ModuleModel || !p_ModuleModel->isModified()) return mrYes;
+  if (!HasChangesToSave()) return mrYes;
   const int answer = AskToSave();
   if (answer == mrYes && CanSaveModel()) SaveJob();
   return answer;
@@ -176,7 +183,7 @@ int TFormVeskMainApplicationProxy::RemindToSave() {
 
 int TFormVeskMainApplicationProxy::QuerySaveChanges() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
-  if ((s && s->openInViewMode()) || !p_ModuleModel || !IsModelModified()) return mrYes;
+  if ((s && s->openInViewMode()) || !p_ModuleModel || !HasChangesToSave()) return mrYes;
   const int answer = AskToSave();
   if (answer == mrYes) {
     if (CanSaveModel()) SaveJob();
@@ -247,7 +254,7 @@ void TFormVeskMainApplicationProxy::AutomaticSaveReminderTick() {
   if (!s || s->openInViewMode() || !s->systemData.AutomaticSaveRemind) return;
   if (QApplication::activeWindow() == this) {
     TimerAutomaticSaveRem.stop();
-    if (p_ModuleModel && p_ModuleModel->isModified()) RemindToSave();
+    RemindToSave();
     TimerAutomaticSaveRem.setInterval(std::max(1, int(s->systemData.RemindSavingInterval) * 60000));
   } else if (TimerAutomaticSaveRem.interval() != kReminderRetryMs) {
     // Asked as soon as this window is in front again, not while a dialog

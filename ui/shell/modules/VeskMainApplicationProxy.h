@@ -71,6 +71,8 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // Asks to save a modified module model; Yes saves. The answer (mrYes
   // without asking).
   int RemindToSave();
+  // A change the job's files would hold since they were written or read.
+  bool HasChangesToSave() const;
   // The module model into the working folder, its copy into the rescue
   // folder over a smaller one, and the job file beside them.
   bool SaveToWorkingDirectory();

@@ -273,3 +273,39 @@ TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) 
 }
 
 }  // namespace
+
+namespace {
+
+// The save reminder asks only about changes: a job opened and its marks
+// looked at (each calculated as it is shown) has nothing to be saved,
+// though the models are marked modified on the way; a real edit has, until
+// the next save. Printing is the first beam's road's.
+TEST_F(CompExampleFileTest, LookingAtTheMarksLeavesNothingToSave) {
+  comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
+  ASSERT_TRUE(road->SaveJob());
+  QFile::remove(Job(".3NBM"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  EXPECT_FALSE(road->HasChangesToSave()) << "just opened";
+  auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp);
+  road->model()->setCurrentModel(comp);
+  auto* editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  for (int row : {0, 2, 1}) editor->lvAvaliableMarks->setCurrentRow(row);
+  EXPECT_TRUE(road->IsModelModified()) << "the flags follow every mark shown";
+  EXPECT_FALSE(road->HasChangesToSave()) << "marks looked at";
+  VeskHeadlessMessages().clear();
+  EXPECT_EQ(window->QuerySaveChanges(), mrYes);
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0) << "closing asks nothing";
+
+  // A real edit is a change to save, and the save leaves none.
+  auto* b1 = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(1));
+  b1->setDescription(b1->description() + QStringLiteral(" (checked)"));
+  EXPECT_TRUE(road->HasChangesToSave());
+  ASSERT_TRUE(road->SaveJob());
+  EXPECT_FALSE(road->HasChangesToSave());
+}
+
+}  // namespace
