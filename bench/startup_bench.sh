@@ -5,15 +5,15 @@
 # the machine's load falls on both alike; it reports each median and their
 # ratio, and fails when the ratio is above 2.
 #   bash bench/startup_bench.sh [suite executable] [baseline executable]
-# Both default to a Release build in build/bench (configured as the test
+# Both default to a Release build in build/optimized (configured as the test
 # command's Release build: -DCMAKE_BUILD_TYPE=Release
-# -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZURI_BUILD_TESTS=OFF
+# -DCMAKE_CXX_COMPILER=g++ -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZURI_BUILD_TESTS=ON
 # -DZURI_BUILD_BENCH=ON; targets zuriruvoz and startup_baseline).
 # ZURI_STARTUP_ROUNDS sets the number of pairs (9).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-suite="${1:-$root/build/bench/zuriruvoz}"
-baseline="${2:-$root/build/bench/bench/startup_baseline}"
+suite="${1:-$root/build/optimized/zuriruvoz}"
+baseline="${2:-$root/build/optimized/bench/startup_baseline}"
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$suite" "$baseline"
 fi

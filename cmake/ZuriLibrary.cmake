@@ -1,3 +1,14 @@
+# Warnings that point at undefined behaviour fail the build of the project's
+# own code, in every tree: an optimised build turns such code into wrong
+# results that a -O0 test run never shows.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Werror=dangling-pointer -Werror=uninitialized -Werror=array-bounds)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-Werror=dangling -Werror=uninitialized -Werror=array-bounds)
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/ZuriOrder.cmake)
+
 # Unity builds: each target compiles its sources in batches of
 # ZURI_UNITY_BATCH files, one compiler run per batch. The headers, the
 # template instances and their debug information are then made once per batch
@@ -15,15 +26,16 @@ function(zuri_unity target)
   endif()
 endfunction()
 
-# Test code compiles unoptimised in a Debug build whatever its flags say:
+# Test code compiles unoptimised in every build whatever its flags say:
 # optimising the GoogleTest cases costs more than half of a test batch's
-# compile time and saves little run time.
+# compile time and saves little run time. The libraries the tests call keep
+# their build's optimisation, so the Release tests run the code users get.
 # In a sanitized build the test code keeps AddressSanitizer but not
 # UndefinedBehaviorSanitizer: the library code the tests call keeps both,
 # and the undefined-behaviour checks of the test code itself cost a quarter
 # of a test batch's compile time (a beamcolumn test batch 55 s against 41 s).
 function(zuri_test_code target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  target_compile_options(${target} PRIVATE -O0)
   if(ZURI_SANITIZE)
     target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
@@ -105,11 +117,13 @@ function(zuri_sources out_sources out_dirs root)
 endfunction()
 
 # zuri_library(<name> DEPENDS <targets...>)
+# Links only what the order of the libraries allows (ZuriOrder.cmake).
 # One static library per folder: every .cpp of the folder and its sub-folders
 # (headers are included by bare name, so each sub-folder is on the include
 # path), tests from tests/ and its sub-folders.
 function(zuri_library name)
   cmake_parse_arguments(ZL "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  zuri_check_order(${name} ${ZL_DEPENDS} ${ZL_TEST_DEPENDS})
   zuri_sources(_sources _dirs ${CMAKE_CURRENT_SOURCE_DIR})
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC ${_dirs})

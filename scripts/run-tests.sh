@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the tests with the sanitizers and the
-# benchmarks in Release, runs the benchmarks once and then every test.
+# Installs what is needed, builds every test twice (with the sanitizers, and
+# optimised as the suite's own Release build with the benchmarks), runs the
+# benchmarks once and then every test in both builds.
 # Ends with a table of the time each phase took (wall and CPU) and repeats
 # CTest's summary line as the last line.
 set -euo pipefail
@@ -47,6 +48,8 @@ jobs="$cores"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The suite's Release flags; scripts/run-suite.sh uses the same.
+release_flags="-O2 -DNDEBUG"
 
 sanitizer_build() {
   # -O0: with the sanitizers, -O1 made a library batch take about twice as
@@ -56,25 +59,23 @@ sanitizer_build() {
     -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
   cmake --build "$root/build/test" -j "$jobs"
 }
-bench_build() {
-  # -O2: the benchmarks state ratios, which -O3 does not change. -O1
-  # compiles faster but moved the snapshot-copy ratio by a fifth.
-  # clang, as the suite's own Release build (scripts/run-suite.sh): at -O2
-  # it needs about seven eighths of g++'s CPU time for this tree.
-  # A tree of its own: the suite's Release tree keeps its own optimisation.
-  cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZURI_BUILD_TESTS=OFF -DZURI_BUILD_BENCH=ON &&
-  cmake --build "$root/build/bench" -j "$jobs" --target benchmarks
+optimized_build() {
+  # The build users get: the suite's Release (scripts/run-suite.sh) with
+  # Debian's compiler and optimisation, g++ -O2; undefined behaviour that
+  # -O0 hides shows here. The benchmarks state ratios and build here too.
+  cmake -S "$root" -B "$root/build/optimized" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
+    -DCMAKE_CXX_FLAGS_RELEASE="$release_flags" -DZURI_BUILD_TESTS=ON -DZURI_BUILD_BENCH=ON &&
+  cmake --build "$root/build/optimized" -j "$jobs"
 }
 status=0
 run_benchmarks() {
-  local b logs="$root/build/bench/bench-logs"
+  local b logs="$root/build/optimized/bench-logs"
   shopt -s nullglob
-  local benches=("$root"/build/bench/bench/*_bench) ordered=() b2
+  local benches=("$root"/build/optimized/bench/*_bench) ordered=() b2
   [ ${#benches[@]} -gt 0 ] || return 0
   # The longest first, so that no core idles while the last one runs alone.
   for b in print_bench member_calculation_bench persistence_bench default_libraries_bench; do
-    [ -x "$root/build/bench/bench/$b" ] && ordered+=("$root/build/bench/bench/$b")
+    [ -x "$root/build/optimized/bench/$b" ] && ordered+=("$root/build/optimized/bench/$b")
   done
   for b in "${benches[@]}"; do
     for b2 in "${ordered[@]}"; do [ "$b" = "$b2" ] && continue 2; done
@@ -97,22 +98,35 @@ run_benchmarks() {
   fi
 }
 run_tests() {
+  # run_tests <build tree>
   # The 3D view tests need an X display for their OpenGL context (Mesa);
   # without one they skip.
-  local xvfb=()
+  local tree="$1" xvfb=()
   command -v xvfb-run >/dev/null && xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
-  "${xvfb[@]}" ctest --test-dir "$root/build/test" -j "$jobs" --output-on-failure --timeout 300 \
-    2>&1 | tee "$root/build/test/ctest.log"
+  "${xvfb[@]}" ctest --test-dir "$tree" -j "$jobs" --output-on-failure --timeout 300 \
+    2>&1 | tee "$tree/ctest.log"
   return "${PIPESTATUS[0]}"
 }
 
 trap 'print_phases' EXIT
 phase "sanitizer build" sanitizer_build
-phase "release build" bench_build
+phase "optimized build" optimized_build
 phase benchmarks run_benchmarks
-phase tests run_tests || status=$?
+phase "sanitizer tests" run_tests "$root/build/test" || status=$?
+phase "optimized tests" run_tests "$root/build/optimized" || status=$?
 trap - EXIT
 print_phases
-# CI reads CTest's closing summary: it stays the last line.
-grep -E "tests passed|tests failed" "$root/build/test/ctest.log" | tail -n 1 || true
+# CI reads CTest's closing summary: each tree's summary, then one line in
+# CTest's own words over both trees, which stays the last line.
+passed=0 failed=0 total=0
+for tree in test optimized; do
+  line="$(grep -E "tests passed|tests failed" "$root/build/$tree/ctest.log" | tail -n 1 || true)"
+  echo "$tree tree: ${line:-no summary}"
+  f="$(sed -n 's/.* \([0-9]\+\) tests failed out of \([0-9]\+\).*/\1/p' <<< "$line")"
+  t="$(sed -n 's/.* tests failed out of \([0-9]\+\).*/\1/p' <<< "$line")"
+  [ -n "$t" ] || { status=1; continue; }
+  failed=$((failed + f)) total=$((total + t))
+done
+passed=$((total - failed))
+echo "$(( total > 0 ? 100 * passed / total : 0 ))% tests passed, $failed tests failed out of $total"
 exit $status

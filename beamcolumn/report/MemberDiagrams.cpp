@@ -378,9 +378,10 @@ void SetResultDiagramWorld(TVeskPaintBox& box, const TVeskRectF& results, bool c
 
 void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, int combination,
                       int matchingCombination, const CompDiagramWorld& world, const QRect& area,
-                      VeskSystemDataClass& settings, VeskCompMemberClass& member, const CompDiagramPainter& painter) {
+                      VeskSystemDataClass& settings, VeskCompMemberClass& member, const CompDiagramPainter& painter,
+                      bool shortLabels) {
   // Short load labels while the diagrams are drawn.
-  CompShortLoadLabels labels(settings.compSystemData());
+  CompShortLoadLabels labels(shortLabels ? settings.compSystemData() : nullptr);
 
   ActionKindFlags flags{};
   const int n = MarkNonZeroActionKinds(axis, member, flags, false, matchingCombination, combination);

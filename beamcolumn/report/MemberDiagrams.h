@@ -189,7 +189,9 @@ void SetResultDiagramWorld(TVeskPaintBox& box, const TVeskRectF& results, bool c
 
 // The load diagram and the result diagrams of the non-zero actions of a
 // combination in a page area; the load diagram is drawn at the scale of the
-// result diagrams so that both line up.
+// result diagrams so that both line up. The load texts are short unless
+// the caller keeps the settings' own (a screen's display switches).
 void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, int combination,
                       int matchingCombination, const CompDiagramWorld& world, const QRect& area,
-                      VeskSystemDataClass& settings, VeskCompMemberClass& member, const CompDiagramPainter& painter);
+                      VeskSystemDataClass& settings, VeskCompMemberClass& member, const CompDiagramPainter& painter,
+                      bool shortLabels = true);

@@ -1016,10 +1016,16 @@ class VeskCompMemberClass : public VeskMemberClass,
   SolidTimberClass* drawSolidTimber() const;
   TimberIBeamWebClass* drawIBeamWeb() const;
   // ---- input checks (VeskCompMemberValidation.cpp) ----
+  // The most spans a typed span text may lay out; reading any text, one
+  // item never lays out more.
+  static constexpr int MaximumSpansPerAxis = 9;
   bool ValidateSpanString(const QString& pStr) const;
   // Whether every span the text would lay out is finite and at most limit
   // mm either way; a text that lays out nothing passes.
   bool SpanTextWithinLimit(const QString& text, double limit) const;
+  // Whether no item of the text repeats a span more often than a typed
+  // text may hold spans.
+  bool SpanTextFitsAxis(const QString& text) const;
   bool SpanStringHasDimensionVariable(bool xSet) const;
   bool SubstituteDimensionVariables(QStringList& items) const;
   bool ValidateMemberSupportData(QObject* owner, const VeskSystemDataClass* settings, bool xSet, bool showError,

@@ -2,6 +2,7 @@
 // loaded support and under point loads.
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "CalcMemberRigidData.h"
@@ -100,6 +101,7 @@ struct SpanTextLayout {
   MemberSupportTypeSet endSupport = mst_Pin;
   QStringList spanNames;  // names of the spans a variable text makes
   bool namesVariables = false;
+  bool repeatPastLimit = false;  // an item repeats a span more often than were laid out
 };
 
 SpanTextLayout ReadSpanText(QString text, const VariablesArray& values, const QList<SpanTextVariable>& variables) {
@@ -117,7 +119,7 @@ SpanTextLayout ReadSpanText(QString text, const VariablesArray& values, const QL
       int n = 0;
       QString x;
       if (RepeatPart(p, n, x))
-        for (int k = 0; k < n; ++k) layout.spanNames << x;
+        for (int k = 0; k < std::min(n, VeskCompMemberClass::MaximumSpansPerAxis); ++k) layout.spanNames << x;
       else
         layout.spanNames << p;
     }
@@ -149,7 +151,14 @@ SpanTextLayout ReadSpanText(QString text, const VariablesArray& values, const QL
     }
     double v = 0;
     if (SpanValue(valueText, values, v)) {
-      for (int k = 0; k < std::abs(count); ++k) {
+      // A text from a file may not have been validated: one item never
+      // lays out more spans than a typed text may hold (a count of 2^31
+      // would take all memory). Texts of single items, as the plan writes
+      // them, may still hold more spans than that.
+      const qint64 wanted = std::abs(qint64{count});
+      if (wanted > VeskCompMemberClass::MaximumSpansPerAxis) layout.repeatPastLimit = true;
+      const qint64 repeat = std::min<qint64>(wanted, VeskCompMemberClass::MaximumSpansPerAxis);
+      for (qint64 k = 0; k < repeat; ++k) {
         SpanFromText s;
         s.length = std::fabs(v);
         if (fixNext) s.startSupport = mst_Fixed;
@@ -177,6 +186,10 @@ bool VeskCompMemberClass::SpanTextWithinLimit(const QString& text, double limit)
   for (const SpanFromText& s : layout.spans)
     if (!std::isfinite(s.length) || std::fabs(s.length) > limit) return false;
   return true;
+}
+
+bool VeskCompMemberClass::SpanTextFitsAxis(const QString& text) const {
+  return !ReadSpanText(text, designVariables(), DimensionVariables(p_Variables.get())).repeatPastLimit;
 }
 
 void VeskCompMemberClass::RecalculateSpans(LoadAxisTypeSet axis) {

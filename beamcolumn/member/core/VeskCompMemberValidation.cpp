@@ -672,6 +672,16 @@ bool ValidateSpanStrings(QObject* owner, VeskCompMemberClass& member, const Vesk
         }
       }
     }
+    // A text from a file is not checked as typed ones are: one whose
+    // repeat counts were laid out short must not be calculated as if it
+    // were the text.
+    for (bool x : {true, false}) {
+      if (!result || (!x && sameSpan)) break;
+      if (!member.SpanTextFitsAxis(x ? member.BM_lengthXAxis() : member.BM_lengthYAxis()))
+        fail((x ? QStringLiteral("X") : QStringLiteral("Y")) + QStringLiteral("-axis Span string repeats a span more than ") +
+             QString::number(VeskCompMemberClass::MaximumSpansPerAxis) +
+             QStringLiteral(" times.\r\nSet the spans before continuing."));
+    }
     double totals[2] = {0, 0};
     for (bool x : {true, false}) {
       if (!result || (!x && sameSpan)) break;
@@ -766,7 +776,7 @@ bool VeskCompMemberClass::ValidateSpanString(const QString& pStr) const {
   const VariablesArray values = designVariables();
   QStringList items = SplitText(text, QLatin1Char(' '));
   if (!SubstituteDimensionVariables(items)) return false;
-  int spans = 0;
+  qint64 spans = 0;
   for (int i = 1; i < items.size(); ++i) {
     const QString item = items[i].toUpper();
     if (item.contains(QLatin1Char('R'))) {
@@ -778,15 +788,17 @@ bool VeskCompMemberClass::ValidateSpanString(const QString& pStr) const {
       const int n = item.left(at).trimmed().toInt(&whole);
       if (!member_checks::ParsesAgainst(item.mid(at + 1), values)) return false;
       // A negative count would take spans off the others and let a text
-      // of too many spans pass.
-      if (whole && n < 0) return false;
+      // of too many spans pass; a count past the limit is refused before it
+      // is added, so no sum of counts can wrap back into range.
+      if (whole && (n < 0 || n > MaximumSpansPerAxis)) return false;
       spans += whole ? n : 0;
+      if (spans > MaximumSpansPerAxis) return false;
       continue;
     }
     if (!member_checks::ParsesAgainst(item, values)) return false;
-    ++spans;
+    if (++spans > MaximumSpansPerAxis) return false;
   }
-  return spans >= 1 && spans <= 9;
+  return spans >= 1 && spans <= MaximumSpansPerAxis;
 }
 
 bool VeskCompMemberClass::ValidateMemberSupportData(QObject* owner, const VeskSystemDataClass*, bool xSet,

@@ -4,12 +4,14 @@
 #include <QVBoxLayout>
 
 #include "CompCopyPasteActions.h"
+#include "VeskAddictSpellRichEdit.h"
 #include "CompFramingPlan.h"
 #include "VeskCompDiagramsView.h"
 #include "VeskCompDraftMemberEditor.h"
 #include "VeskCompFrameMemberEditor.h"
 #include "VeskCompLoadEditor.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberPrintingPropertiesEditor.h"
 #include "VeskCompMemberResultsViewer.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
 #include "VeskCompMemberSpanMaterialEditor.h"
@@ -29,6 +31,25 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   bold.setBold(true);
   lbMarkName->setFont(bold);
   static_cast<QVBoxLayout*>(PanelLeft->layout())->insertWidget(0, lbMarkName);
+  printingProperties = new TFrameVeskCompMemberPrintingPropertiesEditor(PanelLeft);
+  printingProperties->alignComponents = true;
+  printingProperties->cbSchedule->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(printingProperties->cbSchedule, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { ppmSchedule->popup(printingProperties->cbSchedule->mapToGlobal(p)); });
+  printingProperties->cbDescription->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(printingProperties->cbDescription, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { ppmDescription->popup(printingProperties->cbDescription->mapToGlobal(p)); });
+  connect(printingProperties, &TFrameVeskCompMemberPrintingPropertiesEditor::onScheduleChange, this, [this] {
+    // The list shows each mark in its schedule's colour and order.
+    SortMembers();
+    RefreshMarkList();
+    DoOnActivateMDTime();
+  });
+  connect(printingProperties, &TFrameVeskCompMemberPrintingPropertiesEditor::onDescriptionChange, this, [this] {
+    RefreshFloatingMarkViewerData();
+    DoOnActivateMDTime();
+  });
+  static_cast<QVBoxLayout*>(PanelLeft->layout())->insertWidget(1, printingProperties);
   // The mark list and the span material frame side by side.
   {
     auto* left = static_cast<QVBoxLayout*>(PanelLeft->layout());
@@ -50,7 +71,7 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
     materialEditor = new TFrameVeskCompMemberSpanMaterialEditor(PanelSpanMaterial);
     materialEditor->setMinimumHeight(490);
     slot->addWidget(materialEditor);
-    slot->addStretch(1);
+    BuildNotesPanel(PanelSpanMaterial);
     rowLayout->addWidget(PanelSpanMaterial);
     left->insertWidget(at, row, 1);
     materialEditor->onRefreshMember = [this](TFrameVeskCompMemberSpanMaterialEditor*) {
@@ -114,8 +135,7 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   pcMain->setCurrentWidget(loadEditor);
   drawingView = new TVeskCompDiagramsView(split);
   copyPaste = new VeskCompCopyPasteActions(*this);
-  drawingView->setContextMenuPolicy(Qt::ActionsContextMenu);
-  drawingView->addActions(copyPaste->actions());
+  BuildDrawingMenus();
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
   connect(pcMain, &QTabWidget::currentChanged, this, [this, results] {
@@ -168,6 +188,7 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
   loadEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
   loadEditor->InitialiseData(job, model, settings);
   materialEditor->InitialiseDataOnly(job, model, settings);
+  printingProperties->InitialiseData(job, model, settings);
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
 }
 
@@ -257,6 +278,9 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   materialEditor->RefreshData();
   RefreshFramePages();
   copyPaste->Update();
+  printingProperties->RefreshControls();
+  LoadNotes();
+  UpdateDrawingMenus();
   RefreshDrawings();
 }
 
@@ -284,6 +308,22 @@ void TFrameVeskCompComplexInputEditor::ShowEditorForInputCodes() {
 void TFrameVeskCompComplexInputEditor::EnableControls() {
   TFrameVeskCompInputEditor::EnableControls();
   materialEditor->SetControlsDisplay();
+  const VeskCompMemberClass* mark = currentCompMember();
+  const bool notes = mark && mark->memberType() != mt_CompFrameAltGeo;
+  rebNotes->setEnabled(notes);
+  lbNotes->setEnabled(notes);
+}
+
+void TFrameVeskCompComplexInputEditor::UpdateDescriptionList() {
+  TFrameVeskCompInputEditor::UpdateDescriptionList();
+  printingProperties->RefreshControls();
+}
+
+void TFrameVeskCompComplexInputEditor::SetShowVovevAveva(bool on) {
+  showVovevAveva = on;
+  loadEditor->showVovevAveva = on;
+  if (p_ResultsViewer) p_ResultsViewer->showVovevAveva = on;
+  loadEditor->RefreshData();
 }
 
 void TFrameVeskCompComplexInputEditor::RefreshOnSystemOptionsChanged() {

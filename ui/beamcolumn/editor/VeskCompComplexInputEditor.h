@@ -6,8 +6,13 @@
 #include <QTabWidget>
 
 #include "VeskCompInputEditor.h"
+#include "VeskMember.h"
+#include "VeskObjectLink.h"
 
+class QMenu;
 class TFrameVeskCompDraftMemberEditor;
+class TFrameVeskCompMemberPrintingPropertiesEditor;
+class TVeskAddictSpellRichEdit;
 class VeskCompCopyPasteActions;
 class TFrameVeskCompFrameMemberEditor;
 class TFrameVeskCompLoadEditor;
@@ -34,6 +39,14 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void EnableControls() override;
   void RefreshOnSystemOptionsChanged() override;
   void RefreshOnUserColorsChanged() override;
+  void UpdateDescriptionList() override;
+  // The notes in one spell-check sequence, kept as the mark's note.
+  void SpellCheck() override;
+  // The load and results tabs follow the extra features' switch.
+  void SetShowVovevAveva(bool on);
+  // The notes left: when their text differs from the mark's note (letter
+  // case counts) it becomes the note, one command.
+  void NotesLeft();
   // The page control's page of that caption ("&Results "); none when absent.
   QWidget* Page(const QString& caption) const;
 
@@ -56,11 +69,39 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   // The material slot beside the mark list.
   QWidget* PanelSpanMaterial = nullptr;
   TFrameVeskCompMemberSpanMaterialEditor* materialEditor = nullptr;
+  // The mark's schedule and description, under its name.
+  TFrameVeskCompMemberPrintingPropertiesEditor* printingProperties = nullptr;
+  // The member notes under the span material frame.
+  QLabel* lbNotes = nullptr;
+  TVeskAddictSpellRichEdit* rebNotes = nullptr;
+  QMenu* ppmNotes = nullptr;
+  // The drawing and support pop-ups' commands.
+  QAction *ActionBearingLengths = nullptr, *ActionSpanEndConditions = nullptr, *ActionRestraints = nullptr,
+          *ActionSupportsData = nullptr, *ActionSupportBearingLengths = nullptr, *ActionSupports = nullptr,
+          *ActionSupportMaterial = nullptr, *ActionAxialSupportMaterial = nullptr;
+  // "Top To Top", "Center To Center", "Bottom To Bottom".
+  QAction* ActionSpanAlignment[3] = {};
+  // The current span's alignment; the drawings are drawn again.
+  void SetSpanAlignment(int alignment);
+  // Enables the pop-ups' commands by the mark and the dialogs plugged in.
+  void UpdateDrawingMenus();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The frame pages are open for a frame mark and for a job with a plan.
   void RefreshFramePages();
   void EnsureFramePage(bool draft);
   void OpenFrameWindow(bool draft);
+  void BuildNotesPanel(QWidget* parent);
+  void BuildDrawingMenus();
+  void LoadNotes();
+  // A member dialog from a pop-up, then the calculation road after OK.
+  void RunMemberDialog(int dialog);
+  // The mark whose notes the panel shows; cleared when it is freed.
+  VeskObjectLink<VeskMemberClass> p_NotesMark;
+  // Set while the notes are written: a spelling dialog may take the focus.
+  bool p_WritingNotes = false;
   TFrameVeskCompMemberResultsViewer* p_ResultsViewer = nullptr;
 };

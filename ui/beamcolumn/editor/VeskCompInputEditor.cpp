@@ -64,6 +64,18 @@ TFrameVeskCompInputEditor::TFrameVeskCompInputEditor(QWidget* parent) : TFrameVe
   PanelRight = new QWidget(SplitterMain);
   PanelRight->setObjectName(QStringLiteral("PanelRight"));
   SplitterMain->setStretchFactor(1, 1);
+  // The beam/column mark menu shows both options items; their forms are
+  // not part of this build, so they stay disabled.
+  const struct {
+    const char* name;
+    const char* caption;
+  } options[] = {{"ActionMemberViewOptions", "Mark Computation && schedule options"},
+                 {"ActionMembersViewOptions", "Project Computation && schedule options..."}};
+  for (const auto& o : options)
+    if (QAction* a = Action(QLatin1String(o.name))) {
+      a->setText(QLatin1String(o.caption));
+      a->setVisible(true);
+    }
   RefreshOnSystemOptionsChanged();
 }
 

@@ -1,6 +1,7 @@
 // The mark list and tree of the beam/column editor: building them, choosing
 // a mark (an undoable step behind the heading gate), the icons and hint,
 // conversions and the question before deleting a mark others load from.
+#include <array>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -491,8 +492,11 @@ void TFrameVeskCompInputEditor::CopyAlternatives(VeskMemberClass* from, VeskMemb
       std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_AddMembers), undoLimit());
   command->SetUndoValue(jobModel());
   const bool plan = source->memberType() == mt_CompDraft;
-  for (MemberTypeSet kind : plan ? std::initializer_list<MemberTypeSet>{mt_CompDraftAltSize, mt_CompDraftAltGeo}
-                                 : std::initializer_list<MemberTypeSet>{mt_CompAltSize, mt_CompAltGeo})
+  // Named arrays: an initializer_list chosen by ?: dangles once the
+  // full expression ends, and optimised builds then loop over garbage.
+  static constexpr std::array<MemberTypeSet, 2> kPlanKinds{mt_CompDraftAltSize, mt_CompDraftAltGeo};
+  static constexpr std::array<MemberTypeSet, 2> kMemberKinds{mt_CompAltSize, mt_CompAltGeo};
+  for (MemberTypeSet kind : plan ? kPlanKinds : kMemberKinds)
     model->CreateAlternativeMembersFor(source, target, kind, nullptr);
   for (const auto& m : model->memberList())
     if (m->isAlternative() && m->sourceMember() == target) m->setStatusType(mst_Add);

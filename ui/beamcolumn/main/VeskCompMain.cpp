@@ -1,8 +1,12 @@
 #include "VeskCompMain.h"
 
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QToolBar>
+
+#include <optional>
 
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "CompCombinationDialogs.h"
@@ -18,6 +22,8 @@
 #include "VeskCompSettingsCommands.h"
 #include "VeskCompSystemData.h"
 #include "VeskCompSimplifiedInputEditor.h"
+#include "VeskBaseEmptyEditor.h"
+#include "VeskCompFloatingMarkViewerForm.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModuleLauncher.h"
@@ -158,6 +164,10 @@ void TFormVeskCompMain::DoAfterSave() {
   p_Editor->UpdateMarkListIcons();
 }
 
+TFormVeskFloatingMarkViewer* TFormVeskCompMain::CreateFloatingMarkViewer() {
+  return new TFormVeskCompFloatingMarkViewer(this);
+}
+
 void TFormVeskCompMain::DoAfterWorkingSave() {
   TFormVeskMainApplicationProxy::DoAfterWorkingSave();
   p_Editor->UpdateMarkListIcons();
@@ -185,7 +195,12 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
           QStringLiteral("ActionShowExcelMarkList"),       QStringLiteral("ActionShowSchedule"),
-          QStringLiteral("ActionShowReactionSummary"),     QStringLiteral("ActionImportLoadHeadings")};
+          QStringLiteral("ActionShowReactionSummary"),     QStringLiteral("ActionImportLoadHeadings"),
+          QStringLiteral("ActionEditTimberTreatments"),    QStringLiteral("ActionViewTimberTreatmentSchedule"),
+          QStringLiteral("ActionEditSteelTreatments"),     QStringLiteral("ActionViewSteelTreatmentSchedule"),
+          QStringLiteral("ActionEditConcreteTreatments"),  QStringLiteral("ActionViewConcreteTreatmentSchedule"),
+          QStringLiteral("ActionMemberViewOptions"),       QStringLiteral("ActionMembersViewOptions"),
+          QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"), QStringLiteral("ActionExcelEditor")};
 }
 
 void TFormVeskCompMain::BuildCompMenus() {
@@ -211,23 +226,38 @@ void TFormVeskCompMain::BuildCompMenus() {
   // Materials.
   menuMaterials = new QMenu(QStringLiteral("Materials"), this);
   menuMaterials->setObjectName(QStringLiteral("menuMaterials"));
+  // The treatment lists and schedules have no editor or viewer in this
+  // build: present and disabled. The concrete items are hidden.
   const struct {
     const char* name;
     const char* caption;
-    VeskLibraryEditorSet editor;
+    std::optional<VeskLibraryEditorSet> editor;
+    bool concrete;
   } libraries[] = {
-      {"ActionTimberMaterialCost", "Timber material costs...", VeskLibraryEditorSet::TimberMaterialCost},
+      {"ActionTimberMaterialCost", "Timber material costs...", VeskLibraryEditorSet::TimberMaterialCost, false},
       {"ActionTimberMaterialProperties", "Timber material properties...",
-       VeskLibraryEditorSet::TimberMaterialProperties},
-      {"ActionSteelMaterialCost", "Steel material costs...", VeskLibraryEditorSet::SteelMaterialCost},
-      {"ActionSteelMaterialProperties", "Steel material properties...", VeskLibraryEditorSet::SteelMaterialProperties},
-      {"ActionSteelSupportGrades", "Steel support grades...", VeskLibraryEditorSet::SteelSupportGrades},
+       VeskLibraryEditorSet::TimberMaterialProperties, false},
+      {"ActionEditTimberTreatments", "Timber treatment list...", {}, false},
+      {"ActionViewTimberTreatmentSchedule", "Timber treatment schedule...", {}, false},
+      {"ActionSteelMaterialCost", "Steel material costs...", VeskLibraryEditorSet::SteelMaterialCost, false},
+      {"ActionSteelMaterialProperties", "Steel material properties...", VeskLibraryEditorSet::SteelMaterialProperties,
+       false},
+      {"ActionEditSteelTreatments", "Steel treatment list...", {}, false},
+      {"ActionViewSteelTreatmentSchedule", "Steel treatment schedule...", {}, false},
+      {"ActionSteelSupportGrades", "Steel support grades...", VeskLibraryEditorSet::SteelSupportGrades, false},
+      {"ActionConcreteMaterialCost", "Concrete material costs...", VeskLibraryEditorSet::ConcreteMaterialCost, true},
+      {"ActionConcreteMaterialProperties", "Concrete material properties...",
+       VeskLibraryEditorSet::ConcreteMaterialProperties, true},
+      {"ActionEditConcreteTreatments", "Concrete treatment list...", {}, true},
+      {"ActionViewConcreteTreatmentSchedule", "Concrete treatment schedule...", {}, true},
+      {"ActionConcreteSupportGrades", "Concrete support grades...", VeskLibraryEditorSet::ConcreteSupportGrades, true},
   };
   for (const auto& l : libraries) {
-    const VeskLibraryEditorSet which = l.editor;
-    QAction* a = AddCompAction(menuMaterials, QLatin1String(l.name), QLatin1String(l.caption),
-                               [this, which] { RunLibraryEditor(which, *p_Editor, this); });
-    a->setProperty("libraryEditor", int(which));
+    std::function<void()> run;
+    if (l.editor) run = [this, which = *l.editor] { RunLibraryEditor(which, *p_Editor, this); };
+    QAction* a = AddCompAction(menuMaterials, QLatin1String(l.name), QLatin1String(l.caption), run);
+    if (l.editor) a->setProperty("libraryEditor", int(*l.editor));
+    a->setVisible(!l.concrete);
   }
   menuMaterials->addSeparator();
   AddCompAction(menuMaterials, QStringLiteral("ActionReplaceMaterialProperties"),
@@ -297,8 +327,48 @@ void TFormVeskCompMain::BuildCompMenus() {
                   [this, report] { p_Editor->PrintCurrentMark(report, false); });
   }
   AddCompAction(menuImport, QStringLiteral("ActionImportLoadHeadings"), QStringLiteral("Load headings..."), {});
-  for (QMenu* menu : {menuMaterials, menuSet, menuView, menuPrint, menuPrintCurrent, menuImport})
+
+  // Help: the module's topic.
+  AddCompAction(menuHelp, QStringLiteral("ActionCompHelp"), QStringLiteral("VESKcomp help..."),
+                [] { OpenEditorHelp(QStringLiteral("VESKcomp")); });
+
+  // The extra features: a hidden item whose keys show the "Tilling Timber"
+  // menu and the natural frequency item.
+  menuTillingTimber = new QMenu(QStringLiteral("Tilling Timber"), this);
+  menuTillingTimber->setObjectName(QStringLiteral("menuTillingTimber"));
+  QAction* lay = AddCompAction(menuTillingTimber, QStringLiteral("ActionUseModifiedLay"),
+                               QStringLiteral("Use modified lay"), [this] { SetUseModifiedLay(!UseModifiedLay()); });
+  lay->setCheckable(true);
+  menuBar()->insertMenu(menuHelp->menuAction(), menuTillingTimber)->setVisible(false);
+  QAction* features = AddCompAction(menuHelp, QStringLiteral("ActionShowFeatures"), QStringLiteral("Show Features"),
+                                    [this] { ShowFeatures(); });
+  features->setVisible(false);
+  // A hidden item takes no keys: the window's own shortcut stands for it.
+  auto* keys = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F), this);
+  connect(keys, &QShortcut::activated, features, &QAction::trigger);
+  if (QAction* frequency = CompAction(QStringLiteral("ActionSetNaturalFrequencyFactors"))) frequency->setVisible(false);
+  for (QMenu* menu : {menuMaterials, menuSet, menuView, menuPrint, menuPrintCurrent, menuImport, menuHelp})
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCompMenuItems(); });
+  UpdateCompMenuItems();
+}
+
+bool TFormVeskCompMain::UseModifiedLay() const {
+  const VeskCompSystemDataClass* comp = GetModuleSystemData();
+  return comp && comp->compData.UseHalfLayEqn;
+}
+
+void TFormVeskCompMain::SetUseModifiedLay(bool on) {
+  if (VeskCompSystemDataClass* comp = GetModuleSystemData()) comp->compData.UseHalfLayEqn = on;
+  if (auto* detailed = dynamic_cast<TFrameVeskCompComplexInputEditor*>(p_Editor)) detailed->SetShowVovevAveva(on);
+  UpdateCompMenuItems();
+}
+
+void TFormVeskCompMain::ShowFeatures() {
+  p_FeaturesShown = true;
+  menuTillingTimber->menuAction()->setVisible(true);
+  if (QAction* frequency = CompAction(QStringLiteral("ActionSetNaturalFrequencyFactors"))) frequency->setVisible(true);
+  if (auto* detailed = dynamic_cast<TFrameVeskCompComplexInputEditor*>(p_Editor))
+    detailed->SetShowVovevAveva(UseModifiedLay());
   UpdateCompMenuItems();
 }
 
@@ -333,6 +403,8 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
   // The suite's own "PDF file" writer needs no installed queue.
   const bool pdf = s && (VeskSameText(s->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName)) ||
                          s->canPrintToPDFPrinter());
+  enable(QStringLiteral("ActionCompHelp"), QFileInfo::exists(ProgramPath + QStringLiteral("RODEzavid.odu")));
+  if (QAction* lay = CompAction(QStringLiteral("ActionUseModifiedLay"))) lay->setChecked(UseModifiedLay());
   const bool critical = calculated && !mark->analyseLoadsOnly();
   enable(QStringLiteral("ActionPrintCurrentMember"), calculated);
   enable(QStringLiteral("ActionPrintCalcSummaryToPrinter"), calculated);

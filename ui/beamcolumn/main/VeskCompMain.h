@@ -25,6 +25,15 @@ class TFormVeskCompMain : public TFormVeskMainApplicationProxy {
   void DoAfterSave() override;
   void DoAfterWorkingSave() override;
   VeskCompSystemDataClass* GetModuleSystemData() const;
+  // The beam/column list, with its dependency column.
+  TFormVeskFloatingMarkViewer* CreateFloatingMarkViewer() override;
+
+  // The extra features (Ctrl+Shift+Alt+F): the "Tilling Timber" menu and
+  // the natural frequency item; "Use modified lay" follows UseHalfLayEqn.
+  void ShowFeatures();
+  bool featuresShown() const { return p_FeaturesShown; }
+  bool UseModifiedLay() const;
+  void SetUseModifiedLay(bool on);
 
   // Enables the beam/column commands by the current mark and the dialogs
   // that are plugged in.
@@ -48,6 +57,7 @@ class TFormVeskCompMain : public TFormVeskMainApplicationProxy {
   QMenu* menuMaterials = nullptr;
   QMenu* menuCompSet = nullptr;
   QMenu* menuPrintCurrent = nullptr;
+  QMenu* menuTillingTimber = nullptr;
   QToolBar* tbView = nullptr;
 
  protected:
@@ -61,6 +71,7 @@ class TFormVeskCompMain : public TFormVeskMainApplicationProxy {
   void BuildCompMenus();
   TFrameVeskCompInputEditor* p_Editor = nullptr;
   QHash<QString, QAction*> p_CompActions;
+  bool p_FeaturesShown = false;
 };
 
 // Plugs the window into the module launcher under "VESKcomp".

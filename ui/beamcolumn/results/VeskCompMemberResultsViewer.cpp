@@ -81,6 +81,20 @@ TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* pa
   StringGridMembers->verticalHeader()->setDefaultSectionSize(18);
   StringGridMembers->setColumnWidth(0, 20);
   connect(StringGridMembers, &QTableWidget::itemSelectionChanged, this, [this] { MembersGridSelect(); });
+  ppmMembers = new QMenu(this);
+  ppmMembers->setObjectName(QStringLiteral("ppmMembers"));
+  for (const bool critical : {false, true}) {
+    QAction* order = ppmMembers->addAction(critical ? QStringLiteral("View marks in critical factors order")
+                                                    : QStringLiteral("View marks as in main list"));
+    connect(order, &QAction::triggered, this, [this, critical] {
+      p_CriticalFactorsOrder = critical;
+      if (VeskCompMemberClass* mark = CurrentMember(); mark && mark->calculated() && mark->hasAlternative())
+        FillMembersGrid(*mark);
+    });
+  }
+  StringGridMembers->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(StringGridMembers, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { ppmMembers->popup(StringGridMembers->viewport()->mapToGlobal(p)); });
   grids->addWidget(StringGridMembers);
   layout->addWidget(PanelGrids);
 

@@ -76,6 +76,8 @@ class TFrameVeskCompMemberResultsViewer : public TFrameVeskBaseEmptyEditor {
   QWidget* PanelGrids = nullptr;
   QTableWidget* StringGridMembers = nullptr;
   QMenu* ppmMainResults = nullptr;
+  // The alternatives list as in the main list or in critical-factor order.
+  QMenu* ppmMembers = nullptr;
   QImage ScreenBitMap;
 
  signals:

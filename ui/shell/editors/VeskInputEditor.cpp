@@ -127,6 +127,15 @@ void TFrameVeskInputEditor::BuildMenus() {
   }
   mnuMarkOrder->addMenu(p_ScheduleOrder);
   p_ScheduleOrder->menuAction()->setCheckable(true);
+  // The mark and marks printing options: hidden unless a module shows them,
+  // disabled until their forms exist.
+  for (QAction* a : {AddAction(QStringLiteral("ActionMemberViewOptions"), QStringLiteral("Mark printing && schedule options"),
+                               A::MarkViewOptions, {}),
+                     AddAction(QStringLiteral("ActionMembersViewOptions"),
+                               QStringLiteral("Marks printing && schedule options"), A::MarkViewOptions, {})}) {
+    a->setVisible(false);
+    ppmMarkList->addAction(a);
+  }
   ppmMarkList->addSeparator();
   ppmMarkList->addAction(expand);
   ppmMarkList->addAction(collapse);

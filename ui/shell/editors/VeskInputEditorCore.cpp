@@ -66,7 +66,10 @@ bool VeskInputEditorCoreClass::ActionEnabled(VeskMarkAction action) const {
     case VeskMarkAction::EditDescriptions:
       return p_ModuleModel && p_ModuleModel->commonDataCollection() && p_Settings;
     case VeskMarkAction::ScheduleEditors:
+    case VeskMarkAction::MarkViewOptions:
       return false;
+    case VeskMarkAction::SaveAsDefaultModel:
+      return edit && hasMemberModelEditor();
   }
   return false;
 }
@@ -111,13 +114,17 @@ void VeskInputEditorCoreClass::DoShowFrame() {
 }
 
 void VeskInputEditorCoreClass::CalculateVeskModel(bool confirm, bool refresh) {
-  if (!p_ModuleModel || !p_ModuleModel->hasMemberToCalculate()) {
+  // Asked for by the user, every mark is analysed again, calculated or not:
+  // otherwise "Re-analyze all of the marks" would do nothing once all were.
+  const bool asked = confirm && p_ModuleModel && p_ModuleModel->numberOfMembers() > 0;
+  if (!p_ModuleModel || (!asked && !p_ModuleModel->hasMemberToCalculate())) {
     if (p_Settings) p_Settings->systemData.CalculateAllFailed = false;
     return;
   }
   if (confirm && MessageDialog(QStringLiteral("Do you wish to re-analyse all of the marks?"),
                                VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
     return;
+  if (confirm) p_ModuleModel->SetToRecalculate();
   CalculateAllMarks();
   UpdateMarkListIcons();
   if (!refresh) return;
@@ -265,6 +272,11 @@ void VeskInputEditorCoreClass::CopyCurrentMember() {
     DoAfterCopyMember(currentMember());
   }
   DoOnActivateMDTime();
+}
+
+void VeskInputEditorCoreClass::SaveAsDefaultModel() {
+  if (!SetLoadHeadings() || !currentMember() || !hasMemberModelEditor()) return;
+  RunMemberModelEditor();
 }
 
 void VeskInputEditorCoreClass::DoAfterCopyMember(VeskMemberClass*) {

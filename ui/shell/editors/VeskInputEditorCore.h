@@ -37,6 +37,8 @@ enum class VeskMarkAction {
   ShortcutNotes,
   EditDescriptions,
   ScheduleEditors,
+  SaveAsDefaultModel,
+  MarkViewOptions,
 };
 
 class VeskInputEditorCoreClass {
@@ -107,6 +109,8 @@ class VeskInputEditorCoreClass {
   virtual void RefreshEditorData() {}
   // The standard descriptions changed: the editor's description lists follow.
   virtual void UpdateDescriptionList() {}
+  // Runs the mark's texts through the spell checker as one sequence.
+  virtual void SpellCheck() {}
   // Key released with its modifiers; a hot key of a kind the module offers
   // adds, copies or deletes.
   virtual void FormKeyUp(int key, bool shift, bool ctrl, bool alt);
@@ -127,6 +131,9 @@ class VeskInputEditorCoreClass {
   virtual bool hasDeletedMarksEditor() const { return false; }
   virtual bool hasNotesEditor() const { return false; }
   virtual bool hasStatusLegend() const { return false; }
+  // The form that saves the current mark as a default member model.
+  virtual bool hasMemberModelEditor() const { return false; }
+  virtual bool RunMemberModelEditor() { return false; }
   // The new mark made by the form (it pushed its own command), none on Cancel.
   virtual VeskMemberClass* RunNewMemberForm(VeskMemberClass* /*lastMember*/) { return nullptr; }
   // The copy made current by the form, none on Cancel.
@@ -141,6 +148,8 @@ class VeskInputEditorCoreClass {
   void AddNewMember();
   void AddNewAlternativeMember(MemberTypeSet memberType);
   void CopyCurrentMember();
+  // The current mark as a new default member model, behind the heading gate.
+  void SaveAsDefaultModel();
   void DeleteEraseCurrentMember(bool deleteMode);
   void EditTemporaryDeletedMarks(bool deleteMode);
   void RenameCurrentMember() { RenameMember(true); }

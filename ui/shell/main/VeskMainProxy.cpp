@@ -71,8 +71,10 @@ QStatusBar* MakeStatusBar(QWidget* parent, QLabel* panels[2]) {
   return bar;
 }
 
-// A style's stock pictures, decoded once per style for the process: reading
-// them again took a tenth of opening a module window.
+}  // namespace
+
+// Decoded once per style for the process: reading them again took a tenth
+// of opening a module window.
 QIcon StockIcon(const QStyle* style, QStyle::StandardPixmap which) {
   static auto* icons = new QHash<QString, QIcon>;
   const QString key = style->name() + QLatin1Char('/') + QString::number(int(which));
@@ -80,7 +82,6 @@ QIcon StockIcon(const QStyle* style, QStyle::StandardPixmap which) {
   if (it == icons->end()) it = icons->insert(key, style->standardIcon(which));
   return *it;
 }
-}  // namespace
 
 TFormVeskMainProxy::TFormVeskMainProxy(QWidget* parent) : QMainWindow(parent) {
   const VeskSuitePaths paths = VeskSuitePaths::Standard();

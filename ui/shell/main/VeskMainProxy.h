@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -27,6 +28,9 @@ class VeskObjectClass;
 class VeskProgressClass;
 class VeskSystemDataClass;
 class VeskSystemDataCollectionClass;
+
+// A style's stock picture (the tool bars').
+QIcon StockIcon(const QStyle* style, QStyle::StandardPixmap which);
 
 // The text of the template banners; empty for a job that is neither a
 // template nor open view-only.

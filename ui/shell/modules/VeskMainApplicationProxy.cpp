@@ -57,8 +57,6 @@ TFormVeskMainApplicationProxy::TFormVeskMainApplicationProxy(QWidget* parent) : 
   ActionReDo->setObjectName(QStringLiteral("ActionReDo"));
   connect(ActionUnDo, &QAction::triggered, this, [this] { UndoRedo(true); });
   connect(ActionReDo, &QAction::triggered, this, [this] { UndoRedo(false); });
-  tbEditFunctions->addAction(ActionUnDo);
-  tbEditFunctions->addAction(ActionReDo);
 
   menuRun = new QMenu(QStringLiteral("&Run"), this);
   menuBar()->insertMenu(menuHelp->menuAction(), menuRun);
@@ -73,6 +71,7 @@ TFormVeskMainApplicationProxy::TFormVeskMainApplicationProxy(QWidget* parent) : 
   connect(menuRun, &QMenu::aboutToShow, this, [this] { UpdateRunActions(); });
 
   BuildModuleMenus();
+  BuildModuleActions();
 
   TimerAutomaticSaveRec.setSingleShot(false);
   connect(&TimerAutomaticSaveRec, &QTimer::timeout, this, [this] { AutomaticSaveRecoveryTick(); });
@@ -305,6 +304,7 @@ void TFormVeskMainApplicationProxy::UpdateRunActions() {
   const bool job = jobModel() != nullptr;
   ActionUnDo->setEnabled(job && VeskModuleUndoController().CanUndo());
   ActionReDo->setEnabled(job && VeskModuleUndoController().CanRedo());
+  UpdateModuleActions();
 }
 
 void TFormVeskMainApplicationProxy::DoAfterModuleReturned() { UpdateRunActions(); }
@@ -314,8 +314,13 @@ void TFormVeskMainApplicationProxy::EmbedInputEditor() {
   if (!editor || sbMain->widget() == editor) return;
   editor->hide();
   sbMain->setWidget(editor);
-  connect(editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] { DoActivateMeasureDesignTime(); });
+  connect(editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
+    DoActivateMeasureDesignTime();
+    UpdateModuleActions();
+  });
   connect(editor, &TFrameVeskInputEditor::onFreeProgress, this, [this] { FreeStatusProgress(); });
+  connect(editor, &TFrameVeskInputEditor::onResetHoldCalculation, this, [this] { ResetHoldCalculation(); });
+  FillModuleToolBar(*editor);
   editor->InitialiseData(veskJob, veskModel(), GetCurrentSystemData());
   editor->ShowFrame();
   editor->show();

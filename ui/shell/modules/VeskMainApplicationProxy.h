@@ -126,6 +126,16 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // A menu item by its object name ("ActionSaveRescueFile").
   QAction* MenuAction(const QString& name) const;
 
+  // ---- the module's commands and tool bar ----
+  // Enables the tool bar's commands by the editor and the marks.
+  void UpdateModuleActions();
+  // "Hold calculation" down: the settings hold every calculation; let up,
+  // the current mark is calculated.
+  void SetHoldCalculation(bool hold);
+  // The editor let the hold go (a mark added, copied, deleted or chosen):
+  // the setting clears and the button rises without a calculation.
+  void ResetHoldCalculation();
+
   // ---- timers ----
   void AutomaticSaveRecoveryTick();
   void AutomaticSaveReminderTick();
@@ -141,6 +151,14 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   QMenu* menuModels = nullptr;
   QMenu* menuView = nullptr;
   QMenu* menuPrint = nullptr;
+  QAction* ActionSpellCheck = nullptr;
+  QAction* ActionCalculate = nullptr;
+  QAction* ActionHoldCalculation = nullptr;
+  QAction* ActionSaveCurrentMemberAsDefaultModel = nullptr;
+  // The spreadsheet editor of the suite's later parts: present, disabled.
+  QAction* ActionExcelEditor = nullptr;
+  // The mark commands: btnAddMark ... btnHoldCalculation.
+  QToolBar* tbModule = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -155,6 +173,9 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
 
  private:
   void BuildModuleMenus();
+  void BuildModuleActions();
+  // The tool bar's buttons on the editor's mark commands and the window's.
+  void FillModuleToolBar(TFrameVeskInputEditor& editor);
   QAction* AddMenuAction(QMenu* menu, const QString& name, const QString& caption, std::function<void()> execute);
   void ReleaseFloatingWindows();
   void RunLibraryEditorOfWindow(VeskLibraryEditorSet which);

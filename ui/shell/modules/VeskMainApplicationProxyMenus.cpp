@@ -61,7 +61,7 @@ QAction* TFormVeskMainApplicationProxy::AddMenuAction(QMenu* menu, const QString
       RestoreFocus();
       UpdateMenuItems();
     });
-  menu->addAction(action);
+  if (menu) menu->addAction(action);
   return action;
 }
 
@@ -196,7 +196,7 @@ void TFormVeskMainApplicationProxy::UpdateMenuItems() {
   enable("ActionShowFloatingMarkList", module && s);
   if (QAction* a = MenuAction(QStringLiteral("ActionShowFloatingMarkList"))) a->setChecked(floatingMarkViewer() != nullptr);
   if (QAction* a = MenuAction(QStringLiteral("ActionShowMemberBitmap"))) a->setChecked(!p_BitmapViewer.isNull());
-  if (TFrameVeskInputEditor* e = GetInputEditor()) e->UpdateActions();
+  UpdateModuleActions();
 }
 
 // ---- rescue file and backups ------------------------------------------------

@@ -209,6 +209,12 @@ TEST_F(MemberValidationTest, SpanTexts) {
       {"3000 1200+", false},   {"3000 LW3", true}, {"3000 -LW3", true}, {"3000 LW2", false},  // a variable in degrees
                                                                                               // is no length
       {"9@600 -1@600", false},  // ten spans less one is no text of nine
+      // Counts that wrap a 32-bit sum back to 1 span, and the most negative
+      // count, whose magnitude no int holds.
+      {"2147483647@1000 2147483647@1000 3@1000", false},
+      {"-2147483648@1000", false},
+      {"4@600 5@600", true},
+      {"4@600 5@600 600", false},
   };
   for (const auto& t : texts) EXPECT_EQ(b1->ValidateSpanString(QString::fromLatin1(t.text)), t.valid) << t.text;
 
@@ -409,4 +415,30 @@ TEST_F(MemberValidationTest, ACalculationOfAnInvalidMemberHaltsAndMakesItCurrent
   EXPECT_EQ(model->currentMember(), b1);
   EXPECT_EQ(engine.calls, 0);
   EXPECT_EQ(Shown().size(), 1) << "the calculation checks silently";
+}
+
+// A span text no one typed (a file's) with counts past the span limit: no
+// item lays out more spans than a typed text may hold, the text reads back
+// unchanged, and the calculation's checks refuse it instead of calculating
+// what was laid out. Single items, as the plan writes them, are not bounded.
+TEST_F(MemberValidationTest, FileSpanTextWithHugeCountsIsBoundedAndRefused) {
+  const QString huge = QStringLiteral("2147483647@1000 2147483647@1000 3@1000");
+  b1->compData.BM_lengthXAxis.Assign(huge);
+  std::unique_ptr<VeskCompMemberClass> read = beamcolumn_test::ReadBack<VeskCompMemberClass>(*b1);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->BM_lengthXAxis(), huge);
+  b1->RecalculateSpans(lat_XAxis);
+  EXPECT_EQ(b1->GetNumberOfMemberXYSpans(true), 9 + 9 + 3);
+  EXPECT_EQ(b1->BM_lengthXAxis(), huge);
+  EXPECT_FALSE(b1->SpanTextFitsAxis(huge));
+  EXPECT_FALSE(ValidateSpanStrings(nullptr, *b1, nullptr, true, false, false));
+  EXPECT_EQ(LastShown(),
+            QStringLiteral("X-axis Span string repeats a span more than 9 times.\r\nSet the spans before continuing."));
+
+  EXPECT_TRUE(b1->SpanTextFitsAxis(QStringLiteral("9@600 9@600")));
+  const QString twelve = QStringLiteral("1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000 1000");
+  EXPECT_TRUE(b1->SpanTextFitsAxis(twelve));
+  b1->compData.BM_lengthXAxis.Assign(twelve);
+  b1->RecalculateSpans(lat_XAxis);
+  EXPECT_EQ(b1->GetNumberOfMemberXYSpans(true), 12);
 }

@@ -4,6 +4,9 @@
 // as case 2. Five commands on the window's undo controller.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+
 #include "CompLoadGridRules.h"
 #include "VeskCellGrid.h"
 #include "VeskCompComplexInputEditor.h"
@@ -11,6 +14,22 @@
 #include "VeskCompLoadGridEditor.h"
 
 namespace comp_loads_test {
+
+// Types into a cell's editor (rows from 1) and commits it with Return, as
+// a user does.
+inline void TypeIntoCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
+  grid->setFocus();
+  grid->SelectCell(row - 1, column);
+  grid->editItem(grid->item(row - 1, column));
+  QLineEdit* edit = nullptr;
+  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
+    if (e->isVisible()) edit = e;
+  ASSERT_TRUE(edit);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
 
 inline void TypeDeadAndLiveUDLoads(TFrameVeskCompComplexInputEditor& editor) {
   TFrameVeskCompLoadGridEditor& x = *editor.loadEditor->FrameXGrid;

@@ -6,6 +6,7 @@
 
 #include "CompExampleBeams.h"
 #include "CompLoadGridRules.h"
+#include "CompLoadsTestSupport.h"
 #include "CompWindowTestSupport.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationEditor.h"
@@ -25,17 +26,7 @@ class CompLoadsTabTest : public CompWindowFixture {
  public:
   // Types into a cell's editor (rows from 1) and commits it with Return.
   static void TypeInto(TVeskCellGrid* grid, int row, int column, const QString& text) {
-    grid->setFocus();
-    grid->SelectCell(row - 1, column);
-    grid->editItem(grid->item(row - 1, column));
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* e : grid->findChildren<QLineEdit*>())
-      if (e->isVisible()) edit = e;
-    ASSERT_TRUE(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    comp_loads_test::TypeIntoCell(grid, row, column, text);
   }
 
  protected:

@@ -91,3 +91,51 @@ TEST_F(CompResultsViewerTest, AMarkWithResultsAboutYOnlyShowsYWithoutTheAxisSele
 }
 
 }  // namespace
+
+namespace {
+
+using namespace comp_window_test;
+
+// The alternatives list's pop-up: in critical-factor order the failing
+// alternative comes first; as in the main list it goes back; the main list
+// keeps its order throughout.
+TEST_F(CompResultsViewerTest, TheAlternativesListsPopUpOrdersItByCriticalFactors) {
+  VeskCompMemberClass* b1 = Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B1~S1"), mt_CompAltSize, b1);
+  Add(QStringLiteral("B1~S2"), mt_CompAltSize, b1);
+  engine.onCalculate = [](VeskCompMemberClass& m) {
+    if (m.markName() == QStringLiteral("B1~S2")) m.setCalculationStatus(cst_CalculationFailed);
+  };
+  Editor();
+  Editor().CalculateVeskModel(false, true);
+  TFrameVeskCompMemberResultsViewer* viewer = Editor().ResultsViewer();
+  viewer->RefreshControls();
+  ASSERT_TRUE(b1->calculated() && b1->hasAlternative());
+  auto rows = [viewer] {
+    QStringList marks;
+    for (int r = 0; r < viewer->StringGridMembers->rowCount(); ++r)
+      marks << (viewer->StringGridMembers->item(r, 1) ? viewer->StringGridMembers->item(r, 1)->text() : QString());
+    return marks;
+  };
+  auto mainList = [this] {
+    QStringList marks;
+    for (int i = 1; i <= model->numberOfMembers(); ++i) marks << model->GetMember(i)->markName();
+    return marks;
+  };
+  const QStringList listed = mainList();
+  EXPECT_EQ(rows(), (QStringList{"B1", "B1~S1", "B1~S2"}));
+  const QList<QAction*> items = viewer->ppmMembers->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), QStringLiteral("View marks as in main list"));
+  EXPECT_EQ(items[1]->text(), QStringLiteral("View marks in critical factors order"));
+  items[1]->trigger();
+  EXPECT_TRUE(viewer->p_CriticalFactorsOrder);
+  EXPECT_EQ(rows().value(0), QStringLiteral("B1~S2"));
+  EXPECT_EQ(mainList(), listed);
+  items[0]->trigger();
+  EXPECT_FALSE(viewer->p_CriticalFactorsOrder);
+  EXPECT_EQ(rows(), (QStringList{"B1", "B1~S1", "B1~S2"}));
+  EXPECT_EQ(mainList(), listed);
+}
+
+}  // namespace

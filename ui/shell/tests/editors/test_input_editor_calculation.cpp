@@ -49,6 +49,26 @@ TEST_F(InputEditorCalculation, NoToTheReanalysisQuestionChangesNothing) {
   EXPECT_EQ(editor.calculateMember, 0);
 }
 
+// "Re-analyze all of the marks" analyses marks already calculated too; the
+// road's own runs (confirm off) still calculate only what waits.
+TEST_F(InputEditorCalculation, AnAskedReanalysisCalculatesMarksAlreadyCalculated) {
+  module->Add(QStringLiteral("B2"));
+  MarkAllCalculated();
+  editor.CalculateVeskModel(false, true);
+  EXPECT_EQ(editor.calculateAll, 0);
+  VeskHeadlessMessages().queueResult(mrYes);
+  editor.CalculateVeskModel(true, true);
+  EXPECT_EQ(editor.calculateAll, 1);
+  // Handed to the module's run as marks to calculate.
+  for (const auto& m : module->memberList()) EXPECT_FALSE(m->calculated()) << m->markName().toStdString();
+  // No: the marks stay calculated.
+  MarkAllCalculated();
+  VeskHeadlessMessages().queueResult(mrNo);
+  editor.CalculateVeskModel(true, true);
+  EXPECT_EQ(editor.calculateAll, 1);
+  for (const auto& m : module->memberList()) EXPECT_TRUE(m->calculated());
+}
+
 TEST_F(InputEditorCalculation, AnIncompleteRunIsReportedWhateverTheDeletePromptSays) {
   for (bool confirmToDelete : {false, true}) {
     SCOPED_TRACE(confirmToDelete);

@@ -56,9 +56,16 @@ TEST_F(InputEditorFrame, TheMarkMenuListsItsItemsInOrderAndMissingFormsStayDisab
             (QStringList{"Add a new mark...", "Add a new alternative", "Copy current mark...", "-",
                          "Delete/erase marks...", "Delete current mark", "Erase current mark", "-",
                          "Recover/erase deleted marks...", "Refresh current member alternatives",
-                         "Rename current mark...", "-", "Make primary member", "-", "Mark order", "-",
+                         "Rename current mark...", "-", "Make primary member", "-", "Mark order",
+                         "Mark printing && schedule options", "Marks printing && schedule options", "-",
                          "Full expand mark list", "Full collapse mark list", "-", "Mark status legend...",
                          "Mark bitmap", "-", "Lock"}));
+  // The options items are hidden until a module shows them; their forms
+  // are not part of this build.
+  for (const char* name : {"ActionMemberViewOptions", "ActionMembersViewOptions"}) {
+    EXPECT_FALSE(frame.Action(QLatin1String(name))->isVisible()) << name;
+    EXPECT_FALSE(frame.Action(QLatin1String(name))->isEnabled()) << name;
+  }
   EXPECT_FALSE(frame.Action(QStringLiteral("ActionAddNewMember"))->isEnabled());
   EXPECT_FALSE(frame.Action(QStringLiteral("ActionCopyCurrentMember"))->isEnabled());
   EXPECT_FALSE(frame.Action(QStringLiteral("ActionMarkStatusLegend"))->isEnabled());

@@ -1,0 +1,235 @@
+// The detailed screen's member notes and the pop-ups of its member
+// drawing: the drawing's dialogs, span alignment, display switches and copy
+// commands, and the support and axial support commands.
+#include <QActionGroup>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include "CompCopyPasteActions.h"
+#include "VeskAddictSpellEdit.h"
+#include "VeskAddictSpellRichEdit.h"
+#include "VeskCommonEditObjectCommand.h"
+#include "VeskCommonEditStringCommand.h"
+#include "VeskCompComplexInputEditor.h"
+#include "VeskCompCurrentParts.h"
+#include "VeskCompDiagramsView.h"
+#include "VeskCompDialogLaunchers.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompSupport.h"
+#include "VeskEditControls.h"
+#include "VeskSystemData.h"
+#include "VeskUndoRedoEditType.h"
+
+namespace {
+// A note as the edit shows it: one line break per paragraph.
+QString NotesForEdit(const QString& note) {
+  QString text = note;
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+}  // namespace
+
+// ---- member notes ----
+
+void TFrameVeskCompComplexInputEditor::BuildNotesPanel(QWidget* parent) {
+  auto* slot = static_cast<QVBoxLayout*>(parent->layout());
+  lbNotes = new QLabel(QStringLiteral(" Member notes "), parent);
+  lbNotes->setObjectName(QStringLiteral("lbNotes"));
+  rebNotes = new TVeskAddictSpellRichEdit(parent);
+  rebNotes->setObjectName(QStringLiteral("rebNotes"));
+  rebNotes->setAcceptRichText(false);
+  rebNotes->setToolTip(QStringLiteral("Type in member notes"));
+  rebNotes->setStatusTip(QStringLiteral(
+      "Enter notes that will appear on the schedule. For notes to appear on calc. sheet only enter *"));
+  rebNotes->setMinimumHeight(44);
+  rebNotes->installEventFilter(this);
+  // The short-cut notes come with their notes editor: present, disabled.
+  ppmNotes = new QMenu(this);
+  ppmNotes->setObjectName(QStringLiteral("ppmNotes"));
+  if (QAction* insert = Action(QStringLiteral("ActionInsertShortcutNotes"))) {
+    insert->setVisible(true);
+    ppmNotes->addAction(insert);
+  }
+  QAction* edit = ppmNotes->addAction(QStringLiteral("Shortcut notes..."));
+  edit->setObjectName(QStringLiteral("ActionEditShortcutNotes"));
+  edit->setEnabled(false);
+  rebNotes->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(rebNotes, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    UpdateActions();
+    ppmNotes->popup(rebNotes->viewport()->mapToGlobal(p));
+  });
+  auto* hint = new QLabel(QStringLiteral("Double click on notes to insert a short cut note"), parent);
+  hint->setWordWrap(true);
+  QFont small = hint->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  hint->setFont(small);
+  slot->addWidget(lbNotes);
+  slot->addWidget(rebNotes, 1);
+  slot->addWidget(hint);
+}
+
+void TFrameVeskCompComplexInputEditor::LoadNotes() {
+  VeskCompMemberClass* mark = currentCompMember();
+  lbNotes->setText(mark ? QStringLiteral(" Member notes for ") + mark->markName() : QStringLiteral(" Member notes "));
+  // Text being typed for this mark stays while the notes have the focus.
+  if (mark && mark == p_NotesMark.get() && rebNotes->hasFocus()) return;
+  p_NotesMark = mark;
+  const QString note = mark ? NotesForEdit(mark->note()) : QString();
+  if (rebNotes->toPlainText() != note) rebNotes->setPlainText(note);
+}
+
+void TFrameVeskCompComplexInputEditor::NotesLeft() {
+  VeskCompMemberClass* mark = currentCompMember();
+  // The panel shows another mark's notes: nothing of them belongs here.
+  if (!mark || mark != p_NotesMark.get() || p_WritingNotes) return;
+  QString text = GetRichEditText(rebNotes);
+  if (text == mark->note()) return;
+  const QScopedValueRollback writing(p_WritingNotes, true);
+  auto* command = VeskModuleUndoController().DoCommand(
+      std::make_unique<VeskCommonEditStringCommand>(veskModel(), uret_Note), UndoRedoCopiesOf(settings()));
+  command->SetUndoValue(mark->note());
+  if (settings() && settings()->systemData.DoSpellCheck) text = SpellCheckTexts(this, {text}, false).value(0, text);
+  mark->setNote(text);
+  command->SetRedoValue(mark->note());
+  // What was kept (a note holds 1000 characters) is what the panel shows.
+  if (GetRichEditText(rebNotes) != mark->note()) rebNotes->setPlainText(NotesForEdit(mark->note()));
+  RefreshFloatingMarkViewerData();
+  DoOnActivateMDTime();
+}
+
+void TFrameVeskCompComplexInputEditor::SpellCheck() {
+  TFrameVeskCompInputEditor::SpellCheck();
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark) return;
+  p_NotesMark = mark;
+  const QString text = GetRichEditText(rebNotes);
+  const QString checked = SpellCheckTexts(this, {text}, true).value(0, text);
+  if (checked != text) rebNotes->setPlainText(NotesForEdit(checked));
+  NotesLeft();
+}
+
+bool TFrameVeskCompComplexInputEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == rebNotes && (event->type() == QEvent::FocusOut || event->type() == QEvent::Leave)) NotesLeft();
+  return TFrameVeskCompInputEditor::eventFilter(watched, event);
+}
+
+// ---- drawing and support pop-ups ----
+
+void TFrameVeskCompComplexInputEditor::BuildDrawingMenus() {
+  auto command = [this](const char* name, const QString& caption, std::function<void()> run) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, std::move(run));
+    return a;
+  };
+  auto dialog = [this](VeskCompDialogSet d) { return [this, d] { RunMemberDialog(int(d)); }; };
+  ActionBearingLengths =
+      command("ActionBearingLengths", QStringLiteral("Bearing Lengths..."), dialog(VeskCompDialogSet::MemberRigidData));
+  ActionSpanEndConditions = command("ActionSpanEndConditions", QStringLiteral("Span end conditions..."),
+                                    dialog(VeskCompDialogSet::MemberSpanCuttingPlane));
+  ActionRestraints = command("ActionRestraints", QStringLiteral("Restraints..."), [this] {
+    if (VeskCompMemberClass* mark = currentCompMember()) EditMemberRestraints(mark);
+  });
+  ActionSupportsData =
+      command("ActionSupportsData", QStringLiteral("Supports data..."), dialog(VeskCompDialogSet::MemberSupports));
+  ActionSupportBearingLengths = command("ActionSupportBearingLengths", QStringLiteral("Bearing Lengths..."),
+                                        dialog(VeskCompDialogSet::MemberRigidData));
+  ActionSupports = command("ActionSupports", QStringLiteral("Supports..."), dialog(VeskCompDialogSet::MemberSupports));
+  ActionSupportMaterial = command("ActionSupportMaterial", QStringLiteral("Support material..."),
+                                  dialog(VeskCompDialogSet::SupportMaterial));
+  ActionAxialSupportMaterial = command("ActionAxialSupportMaterial", QStringLiteral("Axial support material..."),
+                                       dialog(VeskCompDialogSet::AxialSupportBasePlate));
+
+  QMenu* drawing = drawingView->ppmDrawing;
+  QAction* switches = drawing->actions().value(0);
+  auto* alignment = new QMenu(QStringLiteral("Span Alignment"), drawing);
+  alignment->setObjectName(QStringLiteral("mnuSpanAlignment"));
+  auto* alignments = new QActionGroup(alignment);
+  const char* const names[] = {"ActionSpanAlignmentTopToTop", "ActionSpanAlignmentCenterToCenter",
+                               "ActionSpanAlignmentBottomToBottom"};
+  const char* const captions[] = {"Top To Top", "Center To Center", "Bottom To Bottom"};
+  for (int i = 0; i < 3; ++i) {
+    ActionSpanAlignment[i] = command(names[i], QLatin1String(captions[i]), [this, i] { SetSpanAlignment(i); });
+    ActionSpanAlignment[i]->setCheckable(true);
+    alignments->addAction(ActionSpanAlignment[i]);
+    alignment->addAction(ActionSpanAlignment[i]);
+  }
+  drawing->insertActions(switches, {ActionBearingLengths, ActionSpanEndConditions, ActionRestraints});
+  drawing->insertMenu(switches, alignment);
+  drawing->insertAction(switches, ActionSupportsData);
+  drawing->insertSeparator(switches);
+  drawing->addSeparator();
+  drawing->addActions({copyPaste->ActionSelectMark, copyPaste->ActionPasteMark, copyPaste->ActionPasteMarkGroup});
+  drawing->addSeparator();
+  drawing->addActions({copyPaste->ActionSelectSpan, copyPaste->ActionPasteSpan});
+
+  QMenu* support = drawingView->ppmSupport;
+  support->addActions({ActionSupportBearingLengths, ActionSupports, ActionSupportMaterial});
+  support->addSeparator();
+  support->addActions({copyPaste->ActionSelectSupport, copyPaste->ActionPasteSupport});
+  drawingView->ppmAxialSupport->addAction(ActionAxialSupportMaterial);
+
+  drawingView->onSupportMenu = [this](VeskCompSupportClass* s) {
+    if (VeskCompMemberClass* mark = currentCompMember()) CompCurrentParts().setCurrentMemberSupport(*mark, s);
+    copyPaste->Update();
+    UpdateDrawingMenus();
+  };
+  drawingView->onDrawingMenu = [this] {
+    copyPaste->Update();
+    UpdateDrawingMenus();
+  };
+}
+
+void TFrameVeskCompComplexInputEditor::UpdateDrawingMenus() {
+  VeskCompMemberClass* mark = currentCompMember();
+  auto offer = [mark](QAction* a, VeskCompDialogSet d) { a->setEnabled(mark && HasCompDialog(d)); };
+  offer(ActionBearingLengths, VeskCompDialogSet::MemberRigidData);
+  offer(ActionSupportBearingLengths, VeskCompDialogSet::MemberRigidData);
+  offer(ActionSpanEndConditions, VeskCompDialogSet::MemberSpanCuttingPlane);
+  offer(ActionRestraints, VeskCompDialogSet::MemberRestraints);
+  offer(ActionSupportsData, VeskCompDialogSet::MemberSupports);
+  offer(ActionSupports, VeskCompDialogSet::MemberSupports);
+  offer(ActionSupportMaterial, VeskCompDialogSet::SupportMaterial);
+  offer(ActionAxialSupportMaterial, VeskCompDialogSet::AxialSupportBasePlate);
+  if (mark && !mark->canApplyBasePlate()) ActionAxialSupportMaterial->setEnabled(false);
+  const VeskCompMemberSpanClass* span = mark ? mark->currentMemberSpan() : nullptr;
+  for (int i = 0; i < 3; ++i) {
+    ActionSpanAlignment[i]->setEnabled(span != nullptr);
+    ActionSpanAlignment[i]->setChecked(span && int(span->spanAlignementType()) == i);
+  }
+  drawingView->RefreshDisplaySwitches();
+}
+
+void TFrameVeskCompComplexInputEditor::RunMemberDialog(int dialog) {
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark) return;
+  const auto which = VeskCompDialogSet(dialog);
+  const bool ok = RunCompDialog(which, *this, mark);
+  if (ok && (which == VeskCompDialogSet::SupportMaterial || which == VeskCompDialogSet::AxialSupportBasePlate))
+    if (VeskCompMemberClass* current = currentCompMember()) current->compData.ValidateMaterials = true;
+  // The material dialogs are followed by the road whatever their answer.
+  if (ok || which == VeskCompDialogSet::SupportMaterial || which == VeskCompDialogSet::AxialSupportBasePlate)
+    DoOnCalculate();
+}
+
+void TFrameVeskCompComplexInputEditor::SetSpanAlignment(int alignment) {
+  VeskCompMemberClass* mark = currentCompMember();
+  VeskCompMemberSpanClass* span = mark ? mark->currentMemberSpan() : nullptr;
+  if (!span || alignment < 0 || alignment > 2 || int(span->spanAlignementType()) == alignment) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // A snapshot of the mark: a later Undo of an earlier step of the mark
+  // would otherwise take the alignment back unseen.
+  auto* command = VeskModuleUndoController().DoCommand(
+      std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember), UndoRedoCopiesOf(settings()));
+  command->SetUndoValue(veskModel());
+  span->setSpanAlignementType(SpanAlignementTypeSet(alignment));
+  command->SetRedoValue(veskModel());
+  RefreshDrawings();
+  UpdateDrawingMenus();
+  QApplication::restoreOverrideCursor();
+  DoOnActivateMDTime();
+}
