@@ -165,6 +165,10 @@ QFont SmallerSystemFont(const VeskSystemDataClass& settings, const QFont& fallba
 
 }  // namespace
 
+std::unique_ptr<IVeskScaleSettings> CompViewerScaleSettingsOf(VeskSystemDataClass& settings) {
+  return std::make_unique<CompViewerScaleSettings>(settings);
+}
+
 TFormVeskCompStressDiagramsViewer::TFormVeskCompStressDiagramsViewer(QWidget* parent)
     : TFormVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FormVeskCompStressDiagramsViewer"));
@@ -228,7 +232,7 @@ TFormVeskCompStressDiagramsViewer::~TFormVeskCompStressDiagramsViewer() {
 
 void TFormVeskCompStressDiagramsViewer::setVeskSystemData(VeskSystemDataClass* settings) {
   TFormVeskBaseEmptyEditor::setVeskSystemData(settings);
-  p_ScaleSettings = settings ? std::make_unique<CompViewerScaleSettings>(*settings) : nullptr;
+  p_ScaleSettings = settings ? CompViewerScaleSettingsOf(*settings) : nullptr;
   FrameScaleSettings->setVeskSystemData(p_ScaleSettings.get());
 }
 

@@ -64,6 +64,9 @@ struct VeskCompViewerDialogs {
   std::function<void()> releaseCriticalResults;
 };
 VeskCompViewerDialogs& CompViewerDialogs();
+// The drawing sizes of the user's settings as the viewers' scale frame
+// edits them.
+std::unique_ptr<IVeskScaleSettings> CompViewerScaleSettingsOf(VeskSystemDataClass& settings);
 // Whether "Dynamic loads" applies to the member: a frame alternative
 // geometry or a design group of studs, without the dynamic-load structure.
 bool CompDynamicLoadsApply(const VeskCompMemberClass& member);
