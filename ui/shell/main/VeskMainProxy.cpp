@@ -398,12 +398,14 @@ void TFormVeskMainProxy::RestoreWindowPosition() {
   // A rectangle smaller than the window's own least size is the record's
   // default, never a size the user left it at.
   const QSize least = minimumSizeHint().expandedTo(minimumSize());
-  if (SetFormDimensions && wanted.width() >= least.width() && wanted.height() >= least.height() &&
-      (FixedFormSize || !p->formMaximized()))
+  const bool recorded = wanted.width() >= least.width() && wanted.height() >= least.height();
+  if (SetFormDimensions && recorded && (FixedFormSize || !p->formMaximized()))
     setGeometry(wanted.intersected(work.adjusted(0, 0, work.width(), work.height())));
+  // A window never placed yet takes the screen: its own default size would
+  // show next to nothing of it.
   if (FixedFormSize) {
     setWindowState(Qt::WindowNoState);
-  } else if (p->formMaximized() || wanted.width() >= work.width() || wanted.height() >= work.height()) {
+  } else if (p->formMaximized() || !recorded || wanted.width() >= work.width() || wanted.height() >= work.height()) {
     setWindowState(Qt::WindowMaximized);
   } else {
     setWindowState(Qt::WindowNoState);

@@ -334,6 +334,8 @@ void TFormVeskMainApplicationProxy::EmbedInputEditor() {
 void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
   TFormVeskMainProxy::showEvent(event);
   if (event->spontaneous()) return;
+  // Where the user left the module's window, as the suite's is.
+  RestoreWindowPosition();
   TakeJobSnapshot();
   EmbedInputEditor();
   ResetTimers();
