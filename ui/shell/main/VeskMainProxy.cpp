@@ -383,7 +383,7 @@ void TFormVeskMainProxy::SaveWindowPosition() {
   }
 }
 
-void TFormVeskMainProxy::RestoreWindowPosition() {
+void TFormVeskMainProxy::RestoreWindowPosition(bool maximiseUnplaced) {
   VeskApplicationSettingsClass* a = GetApplicationSettings();
   if (!a || !a->lastScreenPosition()) return;
   const VeskLastScreenPositionClass* p = a->lastScreenPosition();
@@ -398,14 +398,16 @@ void TFormVeskMainProxy::RestoreWindowPosition() {
   // A rectangle smaller than the window's own least size is the record's
   // default, never a size the user left it at.
   const QSize least = minimumSizeHint().expandedTo(minimumSize());
-  const bool recorded = wanted.width() >= least.width() && wanted.height() >= least.height();
-  if (SetFormDimensions && recorded && (FixedFormSize || !p->formMaximized()))
+  const VeskLastScreenPositionSaveDataType never;
+  const bool unplaced = !p->formMaximized() && p->formLeft() == never.FormLeft && p->formTop() == never.FormTop &&
+                        p->formWidth() == never.FormWidth && p->formHeight() == never.FormHeight;
+  const bool maximise = maximiseUnplaced && unplaced;
+  if (SetFormDimensions && !maximise && wanted.width() >= least.width() && wanted.height() >= least.height() &&
+      (FixedFormSize || !p->formMaximized()))
     setGeometry(wanted.intersected(work.adjusted(0, 0, work.width(), work.height())));
-  // A window never placed yet takes the screen: its own default size would
-  // show next to nothing of it.
   if (FixedFormSize) {
     setWindowState(Qt::WindowNoState);
-  } else if (p->formMaximized() || !recorded || wanted.width() >= work.width() || wanted.height() >= work.height()) {
+  } else if (p->formMaximized() || maximise || wanted.width() >= work.width() || wanted.height() >= work.height()) {
     setWindowState(Qt::WindowMaximized);
   } else {
     setWindowState(Qt::WindowNoState);

@@ -334,8 +334,9 @@ void TFormVeskMainApplicationProxy::EmbedInputEditor() {
 void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
   TFormVeskMainProxy::showEvent(event);
   if (event->spontaneous()) return;
-  // Where the user left the module's window, as the suite's is.
-  RestoreWindowPosition();
+  // Where the user left the module's window, as the suite's is; on the
+  // whole screen the first time.
+  RestoreWindowPosition(true);
   TakeJobSnapshot();
   EmbedInputEditor();
   ResetTimers();
