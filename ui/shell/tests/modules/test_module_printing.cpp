@@ -3,6 +3,9 @@
 // printing flags come back also when the procedure raises.
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
+
+#include <optional>
 
 #include "PdfFileDialogReplacement.h"
 #include "VeskExceptions.h"
@@ -96,6 +99,31 @@ TEST_F(ModulePrintingTest, ThePdfFileTakesTheProcedurePagesAtThePrinterScale) {
   EXPECT_EQ(settings.systemData.PixelsPerInch, 1.0);
   EXPECT_FALSE(settings.systemData.PrintToPrinter);
   EXPECT_TRUE(printer.PDFFileName().isEmpty());
+}
+
+// A window painted while printing (the file dialog's area comes up under
+// the progress window) drew with the printer's pens: it paints again after.
+TEST_F(ModulePrintingTest, AWindowPaintedWhilePrintingIsPaintedAgainAfter) {
+  struct Diagram : QWidget {
+    explicit Diagram(const VeskSystemDataClass& s) : settings(s) {}
+    void paintEvent(QPaintEvent*) override { printerPens = settings.systemData.PrintToPrinter; }
+    const VeskSystemDataClass& settings;
+    std::optional<bool> printerPens;
+  };
+  Diagram diagram(settings);
+  diagram.resize(200, 100);
+  diagram.show();
+  QCoreApplication::processEvents();
+  settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  ASSERT_TRUE(PrintModuleReport(run, false, [&](TVeskCanvas&) {
+    diagram.repaint();
+    printer.BeginDoc();
+    printer.EndDoc();
+  }));
+  ASSERT_TRUE(diagram.printerPens.has_value());
+  EXPECT_TRUE(*diagram.printerPens);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(*diagram.printerPens);
 }
 
 TEST_F(ModulePrintingTest, FlagsComeBackAndNoFileIsLeftWhenTheProcedureRaises) {
