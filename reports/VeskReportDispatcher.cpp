@@ -81,13 +81,6 @@ class RunState {
   bool p_Restored = false;
 };
 
-void CopySystemFont(const VeskSystemDataClass& settings, TVeskCanvas& canvas) {
-  if (!settings.systemFont()) return;
-  QFont font = canvas.font();
-  settings.systemFont()->PasteDataTo(font);
-  canvas.setFont(font);
-}
-
 void PrintBlankReportPages(TReportRun& run, const VeskReportSelectItemClass& item, bool before) {
   if (!run.settings->systemData.PrintBlankPages) return;
   const int count = before ? item.blankPagesBefore() : item.blankPagesAfter();
@@ -99,6 +92,13 @@ void PrintBlankReportPages(TReportRun& run, const VeskReportSelectItemClass& ite
 }
 
 }  // namespace
+
+void CopySystemFont(const VeskSystemDataClass& settings, TVeskCanvas& canvas) {
+  if (!settings.systemFont()) return;
+  QFont font = canvas.font();
+  settings.systemFont()->PasteDataTo(font);
+  canvas.setFont(font);
+}
 
 TReportDispatchTable::TReportDispatchTable() {
   const auto P = TReportSortSetting::PrintInOrder;

@@ -9,6 +9,7 @@
 #include "VeskCompMember.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModulePrinting.h"
+#include "VeskPaintBox.h"
 #include "VeskPrinters.h"
 #include "VeskReportDispatcher.h"
 #include "VeskReportSelection.h"
@@ -75,6 +76,11 @@ bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QSt
       return;
     }
     SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
+    // The drawers measure at the page's resolution, as under the dispatcher:
+    // measured at the screen's, the diagrams' texts came out a sixth of
+    // their size on a 600 dpi page.
+    measure.setPixelsPerInch(printer.PixelsPerInchY());
+    CopySystemFont(*s, measure);
     TReportRun run;
     run.printer = &printer;
     run.measureCanvas = &measure;
