@@ -85,9 +85,10 @@ bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
       // A job left open by a failed procedure writes nothing.
       if (printer.Printing()) printer.Abort();
       if (ownFile) printer.SetPDFFileName(QString());
-      // Windows repainted while the settings were the printer's (the file
-      // dialog's area, under the progress window) drew in its pens.
-      for (QWidget* w : QApplication::topLevelWidgets())
+      // Widgets repainted while the settings were the printer's (the file
+      // dialog's area, under the progress window) drew in its pens; a
+      // window's update alone leaves its children's pixels as they were.
+      for (QWidget* w : QApplication::allWidgets())
         if (w->isVisible()) w->update();
     }
   } restore{sd, printer, ownFile};

@@ -25,6 +25,7 @@
 #include "SpanMaterialFrameTestSupport.h"
 #include "VeskCellGrid.h"
 #include "VeskCompCreateNewMember.h"
+#include "VeskCompDiagramsView.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
 #include "VeskCompMarkForms.h"
@@ -58,6 +59,21 @@ void ExpectButtonsOnScreen(TFormVeskBaseEditor* d, const char* name) {
     EXPECT_TRUE(screen.contains(at)) << name << " " << b->text().toStdString();
   }
 }
+
+// Counts a widget's paints and whether the last was in the printer's pens.
+struct PaintWatch : QObject {
+  PaintWatch(QWidget& w, const VeskSystemDataClass& s) : settings(s) { w.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      ++paints;
+      printerPens = settings.systemData.PrintToPrinter;
+    }
+    return false;
+  }
+  const VeskSystemDataClass& settings;
+  int paints = 0;
+  bool printerPens = false;
+};
 
 class CompSteelFirstBeamRoadTest : public CompWindowFixture {
  protected:
@@ -295,7 +311,15 @@ TEST_F(CompSteelFirstBeamRoadTest, A310UB404Over6000IsDesignedAndPrintedToPdfOnT
   Window().UpdateCompMenuItems();
   QAction* toPdf = Window().CompAction(QStringLiteral("ActionPrintCalcSummaryToPDF"));
   ASSERT_TRUE(toPdf && toPdf->isEnabled());
+  // The diagrams under the file dialog paint again after the print, in the
+  // screen's pens.
+  auto* diagrams = Window().findChild<TVeskCompDiagramsView*>();
+  ASSERT_TRUE(diagrams && diagrams->isVisible());
+  PaintWatch watch(*diagrams, *Settings());
   toPdf->trigger();
+  QTest::qWait(100);
+  EXPECT_GE(watch.paints, 1);
+  EXPECT_FALSE(watch.printerPens);
   EXPECT_EQ(dialog.asked, 1);
   std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
   ASSERT_TRUE(document);

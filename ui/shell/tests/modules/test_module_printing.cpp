@@ -101,18 +101,21 @@ TEST_F(ModulePrintingTest, ThePdfFileTakesTheProcedurePagesAtThePrinterScale) {
   EXPECT_TRUE(printer.PDFFileName().isEmpty());
 }
 
-// A window painted while printing (the file dialog's area comes up under
-// the progress window) drew with the printer's pens: it paints again after.
-TEST_F(ModulePrintingTest, AWindowPaintedWhilePrintingIsPaintedAgainAfter) {
+// A window's diagram painted while printing (the file dialog's area comes
+// up under the progress window) drew with the printer's pens: it paints
+// again after.
+TEST_F(ModulePrintingTest, ADiagramPaintedWhilePrintingIsPaintedAgainAfter) {
   struct Diagram : QWidget {
-    explicit Diagram(const VeskSystemDataClass& s) : settings(s) {}
+    Diagram(const VeskSystemDataClass& s, QWidget* parent) : QWidget(parent), settings(s) {}
     void paintEvent(QPaintEvent*) override { printerPens = settings.systemData.PrintToPrinter; }
     const VeskSystemDataClass& settings;
     std::optional<bool> printerPens;
   };
-  Diagram diagram(settings);
-  diagram.resize(200, 100);
-  diagram.show();
+  QWidget window;
+  window.resize(300, 200);
+  auto& diagram = *new Diagram(settings, &window);
+  diagram.setGeometry(20, 20, 200, 100);
+  window.show();
   QCoreApplication::processEvents();
   settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   ASSERT_TRUE(PrintModuleReport(run, false, [&](TVeskCanvas&) {
