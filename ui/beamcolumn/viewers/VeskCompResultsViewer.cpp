@@ -91,18 +91,8 @@ TFormVeskCompResultsViewer::TFormVeskCompResultsViewer(QWidget* parent) : TFormV
   top->addLayout(grid);
   top->addStretch(1);
   layout->addLayout(top);
-  sbMain = new QScrollArea(this);
-  sbMain->setObjectName(QStringLiteral("sbMain"));
-  sbMain->setFocusPolicy(Qt::StrongFocus);
+  pbResults = AddCompViewerPage(*this, *layout, sbMain);
   sbMain->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(kResultsSilver.name()));
-  pbResults = new QLabel;
-  pbResults->setObjectName(QStringLiteral("pbResults"));
-  pbResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  pbResults->installEventFilter(this);
-  sbMain->setWidget(pbResults);
-  sbMain->setWidgetResizable(false);
-  sbMain->installEventFilter(this);
-  layout->addWidget(sbMain, 1);
 
   ppmPrint = new QMenu(this);
   QMenu* all = ppmPrint->addMenu(QStringLiteral("All load combinations"));
@@ -372,10 +362,7 @@ void TFormVeskCompResultsViewer::resizeEvent(QResizeEvent* event) {
 }
 
 void TFormVeskCompResultsViewer::done(int result) {
-  if (VeskSystemDataClass* s = veskSystemData()) {
-    s->systemData.PixelsPerInch = 1.0;
-    s->systemData.UseMinimumScale = false;
-  }
+  ReleaseCompViewerSettings(veskSystemData());
   TFormVeskBaseEmptyEditor::done(result);
 }
 

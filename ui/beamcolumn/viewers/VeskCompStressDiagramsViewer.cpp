@@ -169,6 +169,27 @@ std::unique_ptr<IVeskScaleSettings> CompViewerScaleSettingsOf(VeskSystemDataClas
   return std::make_unique<CompViewerScaleSettings>(settings);
 }
 
+QLabel* AddCompViewerPage(QWidget& viewer, QVBoxLayout& layout, QScrollArea*& area) {
+  area = new QScrollArea(&viewer);
+  area->setObjectName(QStringLiteral("sbMain"));
+  area->setFocusPolicy(Qt::StrongFocus);
+  auto* page = new QLabel;
+  page->setObjectName(QStringLiteral("pbResults"));
+  page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  page->installEventFilter(&viewer);
+  area->setWidget(page);
+  area->setWidgetResizable(false);
+  area->installEventFilter(&viewer);
+  layout.addWidget(area, 1);
+  return page;
+}
+
+void ReleaseCompViewerSettings(VeskSystemDataClass* settings) {
+  if (!settings) return;
+  settings->systemData.PixelsPerInch = 1.0;
+  settings->systemData.UseMinimumScale = false;
+}
+
 TFormVeskCompStressDiagramsViewer::TFormVeskCompStressDiagramsViewer(QWidget* parent)
     : TFormVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FormVeskCompStressDiagramsViewer"));
@@ -205,17 +226,7 @@ TFormVeskCompStressDiagramsViewer::TFormVeskCompStressDiagramsViewer(QWidget* pa
     top->addWidget(w);
   top->addStretch(1);
   layout->addWidget(PanelTop);
-  sbMain = new QScrollArea(this);
-  sbMain->setObjectName(QStringLiteral("sbMain"));
-  sbMain->setFocusPolicy(Qt::StrongFocus);
-  pbResults = new QLabel;
-  pbResults->setObjectName(QStringLiteral("pbResults"));
-  pbResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  pbResults->installEventFilter(this);
-  sbMain->setWidget(pbResults);
-  sbMain->setWidgetResizable(false);
-  sbMain->installEventFilter(this);
-  layout->addWidget(sbMain, 1);
+  pbResults = AddCompViewerPage(*this, *layout, sbMain);
   ppmMain = new QMenu(this);
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
@@ -279,10 +290,7 @@ void TFormVeskCompStressDiagramsViewer::resizeEvent(QResizeEvent* event) {
 }
 
 void TFormVeskCompStressDiagramsViewer::done(int result) {
-  if (VeskSystemDataClass* s = veskSystemData()) {
-    s->systemData.PixelsPerInch = 1.0;
-    s->systemData.UseMinimumScale = false;
-  }
+  ReleaseCompViewerSettings(veskSystemData());
   TFormVeskBaseEmptyEditor::done(result);
 }
 

@@ -247,15 +247,22 @@ namespace {
 // The committed example opened as a user does: the example's libraries in
 // the user's database folder, the example's beam/column file as the job's,
 // the job opened on the road and VESKComp started on it.
-using CompExampleFileTest = CompExampleWindowFixture;
+class CompExampleFileTest : public CompExampleWindowFixture {
+ protected:
+  // The job saved with the example's beam/column file as its own, closed
+  // and opened again on the road.
+  void OpenTheExampleJob() {
+    comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
+    ASSERT_TRUE(road->SaveJob());
+    QFile::remove(Job(".3NBM"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
+    road->FreeJob();
+    ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  }
+};
 
 TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) {
-  comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
-  ASSERT_TRUE(road->SaveJob());
-  QFile::remove(Job(".3NBM"));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
-  road->FreeJob();
-  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  ASSERT_NO_FATAL_FAILURE(OpenTheExampleJob());
   auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
   ASSERT_TRUE(comp);
   ASSERT_EQ(comp->numberOfMembers(), 3);
@@ -281,12 +288,7 @@ namespace {
 // though the models are marked modified on the way; a real edit has, until
 // the next save. Printing is the first beam's road's.
 TEST_F(CompExampleFileTest, LookingAtTheMarksLeavesNothingToSave) {
-  comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
-  ASSERT_TRUE(road->SaveJob());
-  QFile::remove(Job(".3NBM"));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
-  road->FreeJob();
-  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  ASSERT_NO_FATAL_FAILURE(OpenTheExampleJob());
   EXPECT_FALSE(road->HasChangesToSave()) << "just opened";
   auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
   ASSERT_TRUE(comp);
