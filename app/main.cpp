@@ -24,6 +24,7 @@
 #include "VeskSettingsRegistration.h"
 #include "VeskShellServices.h"
 #include "VeskSingleInstance.h"
+#include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
 
 namespace {
@@ -35,6 +36,7 @@ void RegisterAllClasses() {
   RegisterModelClasses();
   RegisterBeamColumnClasses();
   RegisterConnectionClasses();
+  RegisterSlabClasses();
   RegisterReportsClasses();
 }
 

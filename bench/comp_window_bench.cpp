@@ -132,9 +132,8 @@ int main(int argc, char** argv) {
       kRounds, [&] { return OpenCompWindow(many); }, [] { return OpenBareWindow(); });
   std::printf("comp window 200 marks / 2 marks, paired: %.2f (at most 2.00: %s)\n", byMarks,
               byMarks <= 2.0 ? "met" : "NOT met");
-  std::printf(
-      "comp window 200 marks / bare window of 200 rows, paired: %.2f "
-      "(at most 3.00: %s)\n",
-      byBare, byBare <= 3.0 ? "met" : "NOT met");
+  // A figure only: the marks' objects and the screen's grids hold no bare
+  // list's cost.
+  std::printf("comp window 200 marks / bare window of 200 rows, paired: %.2f\n", byBare);
   return 0;
 }

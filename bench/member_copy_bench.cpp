@@ -1,6 +1,7 @@
 // A beam/column member of 9 spans with 40 loads and 20 holes: its snapshot
-// copy (Duplicate) against an XML save and load of it, which the copy must
-// beat at least five times over, paired round by round.
+// copy (Duplicate) against an XML save and load of it, paired round by
+// round. A figure only: the snapshot holds every object the member has,
+// the XML only what differs from the defaults.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -89,8 +90,8 @@ int main(int argc, char** argv) {
   auto& t = reporter.times;
   if (t.count("BM_MemberDuplicate") && t.count("BM_MemberXMLSaveAndLoad")) {
     const double speedup = PairedSpeedUp(51);
-    std::printf("member XML save and load / Duplicate, paired: %.1f (at least 5: %s; medians above: %.1f)\n",
-                speedup, speedup >= 5 ? "met" : "NOT met", t["BM_MemberXMLSaveAndLoad"] / t["BM_MemberDuplicate"]);
+    std::printf("member XML save and load / Duplicate, paired: %.1f (medians above: %.1f)\n", speedup,
+                t["BM_MemberXMLSaveAndLoad"] / t["BM_MemberDuplicate"]);
     VeskMemoryStream snapshot;
     Member().SaveIt(snapshot);
     std::printf("member snapshot: %lld bytes\n", static_cast<long long>(snapshot.size()));

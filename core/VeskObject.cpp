@@ -47,9 +47,23 @@ bool TakeSnapshotConstruction(const VeskObjectClass* parent) {
 
 VeskObjectClass::VeskObjectClass(VeskObjectClass* parent)
     : p_FillingFromSnapshot(TakeSnapshotConstruction(parent)), p_Parent(parent) {
-  // Here the defaults are the base's own (an empty name, as the record
-  // starts); classes with others apply them with ApplyDefaultNameAndColor.
-  saveData.Color = VeskObjectClass::GetDefaultColor();
+  ResetRecordBytes(saveData, [this](VeskObjectSaveDataType& r) {
+    const VeskObjectSaveDataType d;
+    r.recordSize = d.recordSize;
+    r.Name = d.Name;
+    r.SaveNumber = d.SaveNumber;
+    r.Modified = d.Modified;
+    r.JustModified = d.JustModified;
+    r.Calculated = d.Calculated;
+    r.Selected = d.Selected;
+    r.Visible = d.Visible;
+    r.Process = d.Process;
+    r.ModifySelf = d.ModifySelf;
+    r.ModifyParent = d.ModifyParent;
+    // Here the defaults are the base's own (an empty name, as the record
+    // starts); classes with others apply them with ApplyDefaultNameAndColor.
+    r.Color = VeskObjectClass::GetDefaultColor();
+  });
 }
 
 namespace {

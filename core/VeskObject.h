@@ -66,6 +66,15 @@ struct VeskObjectSaveDataType {
 };
 #pragma pack(pop)
 
+// Zeroes a record's padding too, then gives each field its default: equal
+// records then write the same snapshot bytes. Set is the record's own
+// assignment of its defaults, field by field.
+template <class R, class Set>
+void ResetRecordBytes(R& record, Set set) {
+  std::memset(static_cast<void*>(&record), 0, sizeof(R));
+  set(record);
+}
+
 // Writes a save record into a snapshot, setting its size first.
 template <class R>
 void WriteSaveRecord(VeskMemoryStream& stream, R& record) {

@@ -114,6 +114,20 @@ class VeskOwningList : public VeskPointerListBase {
     Delete(i);
     return true;
   }
+  // Frees every object the test holds for, in one pass; taken out of the
+  // list before they are freed, from the last.
+  template <class Test>
+  void RemoveIf(Test test) {
+    std::vector<void*> gone;
+    std::size_t kept = 0;
+    for (void* p : p_Items)
+      if (test(static_cast<const T*>(p)))
+        gone.push_back(p);
+      else
+        p_Items[kept++] = p;
+    p_Items.resize(kept);
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) Free(*it);
+  }
   // Hands the object back to the caller without freeing it.
   std::unique_ptr<T> Extract(int i) { return std::unique_ptr<T>(static_cast<T*>(TakeAt(i))); }
   void Move(int from, int to) { MoveItem(from, to); }

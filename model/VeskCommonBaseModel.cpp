@@ -1,5 +1,6 @@
 #include "VeskCommonBaseModel.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <unordered_map>
 
@@ -96,6 +97,23 @@ TVeskVolumeF VeskCommonBaseModelClass::GetBoundingVolumeForSelected(IVeskOpenGL&
 }
 
 // ---- members ----
+
+VeskMemberClass* VeskCommonBaseModelClass::AddNewMember(std::unique_ptr<VeskMemberClass> member, bool deleted) {
+  const std::int32_t inputIndex = GetNextInputIndex();
+  VeskMemberClass* m = member.get();
+  if (deleted) {
+    member->setTemporaryDeleted(true);
+    p_DeletedMemberList.Add(std::move(member))->setNumber(p_DeletedMemberList.count());
+  } else {
+    AddMember(std::move(member));
+    setCurrentMember(m);
+  }
+  m->setInputIndex(inputIndex);
+  const TDateTime now = QDateTimeToDateTime(QDateTime::currentDateTime());
+  m->setDateCreated(now);
+  m->setDateEdited(now);
+  return m;
+}
 
 VeskMemberClass* VeskCommonBaseModelClass::AddMember(std::unique_ptr<VeskMemberClass> member) {
   member->setParent(this);

@@ -250,6 +250,10 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   void SortMembersBySource();
   // Numbers and stores the links of every object of the model.
   void StoreAllSaveData();
+  // Files a new member the module made: a deleted one in the deleted list,
+  // another appended and made current; both get the next input index and
+  // are stamped created and edited now.
+  VeskMemberClass* AddNewMember(std::unique_ptr<VeskMemberClass> member, bool deleted);
   // Restores members of a stream next to the present ones.
   void RestoreAddedMembers(VeskMemoryStream& stream);
   void FinishMembersRestore();

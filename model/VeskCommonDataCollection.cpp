@@ -79,6 +79,17 @@ VeskMemberModelGroupClass* VeskCommonDataCollectionClass::CreateAndAddModelGroup
 
 void VeskCommonDataCollectionClass::SetModelGroupDefaults() { CreateAndAddModelGroup()->setName(QStringLiteral("Group")); }
 
+bool IsPlainFileName(const QString& name) {
+  return !name.trimmed().isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':');
+}
+
+QString DefaultMemberModelFileName(const QString& memberName) {
+  // MakeValidFileName also replaces "/" and "\".
+  const QString name = MakeValidFileName(memberName);
+  return IsPlainFileName(name) ? name : QString();
+}
+
 void VeskCommonDataCollectionClass::UpdateToVersion30(VeskSystemDataClass*, VeskProgressClass*) { FixUp(); }
 
 void VeskCommonDataCollectionClass::FixUpAfterLoad(const QString& databaseFolder, VeskProgressClass* progress,

@@ -83,3 +83,11 @@ class VeskCommonDataCollectionClass : public VeskBaseModelClass, public IVeskCom
   VeskNotesListClass p_NotesList;
   VeskDescriptionListClass p_DescriptionList;
 };
+
+// A name that stays one file of its folder: not blank, "." or "..", and
+// without a separator or a drive.
+bool IsPlainFileName(const QString& name);
+// The file name an old library member is saved under as a member model: the
+// name with the characters file names forbid replaced by "_"; empty for "",
+// "." and "..".
+QString DefaultMemberModelFileName(const QString& memberName);

@@ -1,5 +1,10 @@
 #include "VeskCommonModelCollection.h"
 
+#include <QDir>
+
+#include "VeskCommonDataCollection.h"
+#include "VeskExceptions.h"
+#include "VeskFileUtils.h"
 #include "VeskProgress.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
@@ -147,4 +152,34 @@ void VeskCommonModelCollectionClass::PastePropertiesTo(VeskObjectClass* target, 
   if (!t || t == this) return;
   t->ClearAllLists();
   for (const auto& g : p_ModelGroupList) g->PastePropertiesTo(t->CreateAndAddModelGroup(), true);
+}
+
+QString CountryDefaultModelsFolder(const QString& databaseFolder, const QString& modelsFolder,
+                                   MaterialCodeTypeSet code) {
+  return FolderWithSeparator(databaseFolder) + FolderWithSeparator(modelsFolder) +
+         (code == mct_NewZealand ? QStringLiteral("NewZealand/") : QStringLiteral("Australia/"));
+}
+
+void MoveDefaultModelsToCountries(const VeskCommonDataCollectionClass& library, const QString& databaseFolder,
+                                  const QString& modelsFolder, const VeskModelCollectionLoader& load,
+                                  VeskProgressClass* progress) {
+  const QString shared = FolderWithSeparator(databaseFolder) + FolderWithSeparator(modelsFolder);
+  const QFileInfoList files = QDir(shared).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
+    const QString folder = CountryDefaultModelsFolder(databaseFolder, modelsFolder, code);
+    QDir().mkpath(folder);
+    for (const QFileInfo& f : files) CopyFileWithMessage(f.filePath(), folder + f.fileName(), true);
+  }
+  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
+    std::unique_ptr<VeskCommonModelCollectionClass> collection;
+    try {
+      collection = load(code);
+    } catch (const EVeskException&) {
+      continue;  // reported by the loader; a file that cannot be read is not written over
+    }
+    if (!collection) continue;
+    for (int i = 1; i <= library.numberOfModelGroups(); ++i)
+      library.GetModelGroup(i)->PastePropertiesTo(collection->CreateAndAddModelGroup(), true);
+    collection->SaveCollection(databaseFolder, code, progress);
+  }
 }

@@ -5,6 +5,9 @@
 #include "VeskMemberModel.h"
 #include "VeskCommonTypes.h"
 
+#include <functional>
+#include <memory>
+
 class VeskSystemDataClass;
 
 class VeskCommonModelCollectionClass : public VeskBaseModelClass {
@@ -53,3 +56,25 @@ class VeskCommonModelCollectionClass : public VeskBaseModelClass {
  protected:
   VeskMemberModelGroupListClass p_ModelGroupList;
 };
+
+class VeskCommonDataCollectionClass;
+
+// Libraries written before this version kept the default models for both
+// countries in one folder and their groups in the library itself.
+inline constexpr std::int32_t DefaultModelsByCountryVersion = 3061;
+
+// A module's default-models folder (ending in a separator) of a country:
+// "<database>/<modelsFolder>/NewZealand/" or ".../Australia/".
+QString CountryDefaultModelsFolder(const QString& databaseFolder, const QString& modelsFolder,
+                                   MaterialCodeTypeSet code);
+
+// Moves an old library's default models to the per-country layout: each
+// country's folder (New Zealand first) gets the files of the shared folder,
+// each country's group file the library's groups beside the groups it has,
+// and is saved. A group file the loader cannot read is reported by the
+// loader (which raises) and not written over.
+using VeskModelCollectionLoader =
+    std::function<std::unique_ptr<VeskCommonModelCollectionClass>(MaterialCodeTypeSet code)>;
+void MoveDefaultModelsToCountries(const VeskCommonDataCollectionClass& library, const QString& databaseFolder,
+                                  const QString& modelsFolder, const VeskModelCollectionLoader& load,
+                                  VeskProgressClass* progress);

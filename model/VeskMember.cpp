@@ -250,25 +250,40 @@ void VeskMemberClass::UpdateAlternativeLock() {
   }
 }
 
-bool VeskMemberClass::calculatedOkAll() const {
-  bool ok = memberType() == mt_CompFrame ? !isAnyHeld() : calculationStatus() == cst_CalculationPass;
+bool VeskMemberClass::calculatedOkAll() const { return FamilyPassed(false); }
+
+bool VeskMemberClass::FamilyPassed(bool orNotFullyChecked) const {
+  const auto passed = [orNotFullyChecked](const VeskMemberClass* m) {
+    return m->calculationStatus() == cst_CalculationPass ||
+           (orNotFullyChecked && m->calculationStatus() == cst_CalculationNotFullyChecked);
+  };
+  bool ok = memberType() == mt_CompFrame ? !isAnyHeld() : passed(this);
   ForEachOtherMember([&](VeskMemberClass* o) {
-    if (o->sourceMember() == this && o->calculationStatus() != cst_CalculationPass) ok = false;
+    if (o->sourceMember() == this && !passed(o)) ok = false;
   });
   return ok;
 }
 
+QString VeskMemberClass::notFullyCheckedText() const {
+  if (!notFullyChecked()) return QString();
+  const QString text = QString::fromLatin1(kNotFullyCheckedText);
+  return p_ChecksNotMade.isEmpty() ? text : text + QStringLiteral(": ") + p_ChecksNotMade.join(QStringLiteral("; "));
+}
+
 int VeskMemberClass::GetStateIndex(const VeskMemberClass* currentMember, bool ownStatusOnly) {
-  bool allPassed, held;
+  bool allPassed, partlyPassed, held;
   if (memberType() == mt_CompFrame) {
     UpdateCalculationQueryStatus();
     allPassed = calculatedOkAll();
+    partlyPassed = FamilyPassed(true);
     held = isAnyHeld();
   } else if (ownStatusOnly) {
     allPassed = calculationStatus() == cst_CalculationPass;
+    partlyPassed = allPassed || calculationStatus() == cst_CalculationNotFullyChecked;
     held = calculationStatus() == cst_CalculationHeld;
   } else {
     allPassed = calculatedOkAll();
+    partlyPassed = FamilyPassed(true);
     held = isAnyHeld();
   }
   int index = 1;
@@ -280,7 +295,9 @@ int VeskMemberClass::GetStateIndex(const VeskMemberClass* currentMember, bool ow
   else if (held)
     index += 3;
   else if (!allPassed)
-    index += 1;
+    // Nothing failed but checks were left out: a pass of its own kind,
+    // never shown as a plain one.
+    index += partlyPassed ? kNotFullyCheckedStateOffset : 1;
   else if (calculationStatus() == cst_CalculationRefreshQuery)
     index += 4;
   if (locked()) index += 10;
@@ -355,6 +372,9 @@ void VeskMemberClass::SaveXMLAttributes(VeskXMLAttributes& a) {
   a.AddBooleanIfNot(QStringLiteral("Locked"), d.Locked, false);
   if (d.InputIndex > 0) a.AddInteger(QStringLiteral("InputIndex"), d.InputIndex);
   if (d.AlternativeIndex > 0) a.AddInteger(QStringLiteral("AlternativeIndex"), d.AlternativeIndex);
+  // The file keeps no results, but a member that was not fully checked
+  // must never read back as one that passed.
+  if (notFullyChecked()) a.AddText(QStringLiteral("ChecksNotMade"), p_ChecksNotMade.join(QLatin1Char('|')));
 }
 
 void VeskMemberClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
@@ -413,7 +433,10 @@ void VeskMemberClass::RestoreAttribute(const QString& name, const QString& value
     d.InputIndex = XMLTextToInteger(value);
   else if (is(u"AlternativeIndex"))
     d.AlternativeIndex = XMLTextToInteger(value);
-  else
+  else if (is(u"ChecksNotMade")) {
+    d.CalculationStatus = cst_CalculationNotFullyChecked;
+    p_ChecksNotMade = DecodeXMLText(value).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+  } else
     VeskSelectableObjectClass::RestoreAttribute(name, value);
 }
 
@@ -473,7 +496,7 @@ void VeskMemberClass::SetToCalculate() {
   if (!modifySelf()) return;
   VeskSelectableObjectClass::SetToCalculate();
   memberData.ValidateEntries = true;
-  memberData.CalculationStatus = cst_CalculationHeld;
+  setCalculationStatus(cst_CalculationHeld);
 }
 
 void VeskMemberClass::SetToRedraw() {

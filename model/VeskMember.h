@@ -4,6 +4,8 @@
 // link of an alternative to its primary.
 #include <span>
 
+#include <QStringList>
+
 #include "VeskCommonTypes.h"
 #include "VeskModelInterfaces.h"
 #include "VeskSelectableObject.h"
@@ -19,10 +21,16 @@ class VeskSystemDataClass;
 // A kind read from a file under no known name: it belongs to no kind group.
 inline constexpr MemberTypeSet mt_Unknown = MemberTypeSet(255);
 
+// The numbers are stored: a new state goes at the end.
 enum CalculationStatusTypeSet : std::uint8_t {
   cst_CalculationPass, cst_CalculationFailed, cst_CalculationQuery, cst_CalculationRefreshQuery,
-  cst_CalculationHeld
+  cst_CalculationHeld,
+  // Calculated without a failure, but with checks the calculation could not
+  // make (the member's checksNotMade): never a pass.
+  cst_CalculationNotFullyChecked
 };
+inline constexpr const char* kNotFullyCheckedText = "Not fully checked";
+inline constexpr int kNotFullyCheckedStateOffset = 20;
 enum MemberStatusTypeSet : std::uint8_t { mst_Add, mst_Delete, mst_Erase, mst_Recover, mst_Normal };
 
 // Kind groups.
@@ -170,7 +178,20 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   MemberStatusTypeSet statusType() const { return memberData.StatusType; }
   void setStatusType(MemberStatusTypeSet value) { memberData.StatusType = value; }
   CalculationStatusTypeSet calculationStatus() const { return memberData.CalculationStatus; }
-  void setCalculationStatus(CalculationStatusTypeSet value) { memberData.CalculationStatus = value; }
+  // A held member has no results, so no list of checks it left out.
+  void setCalculationStatus(CalculationStatusTypeSet value) {
+    memberData.CalculationStatus = value;
+    if (value == cst_CalculationHeld) p_ChecksNotMade.clear();
+  }
+  // The checks the last calculation could not make, each by a name the
+  // screens, reports and schedules show (never holding "|"); the model file
+  // keeps them with a status that is not fully checked.
+  const QStringList& checksNotMade() const { return p_ChecksNotMade; }
+  void setChecksNotMade(const QStringList& checks) { p_ChecksNotMade = checks; }
+  bool notFullyChecked() const { return calculationStatus() == cst_CalculationNotFullyChecked; }
+  // "Not fully checked: " and the checks joined by "; " for such a member;
+  // empty for any other.
+  QString notFullyCheckedText() const;
   CalculationStatusTypeSet calculationStatusSave() const { return memberData.CalculationStatusSave; }
   void setCalculationStatusSave(CalculationStatusTypeSet value) { memberData.CalculationStatusSave = value; }
   bool validateEntries() const { return memberData.ValidateEntries; }
@@ -226,6 +247,9 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   bool calculatedOkAll() const;
   bool canConvert() const { return isBaseMember() && numberOfAlternative() == 0; }
   bool canImport() const { return memberType() < 3 || memberType() > 7; }
+  // Image index in mark lists: 1 to 5 pass, failed, query, held, refresh
+  // query; 5 more for a mark of another schedule, 10 more when locked, and
+  // kNotFullyCheckedStateOffset more for a pass that is not fully checked.
   int GetStateIndex(const VeskMemberClass* currentMember, bool ownStatusOnly);
 
   void FixUpRevision();
@@ -264,6 +288,9 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
     field = value;
     SetModified();
   }
+  // This member and its alternatives all passed (or, when asked, passed
+  // what they checked).
+  bool FamilyPassed(bool orNotFullyChecked) const;
   // Members of the model's member list other than this one.
   template <class F>
   void ForEachOtherMember(F f) const;
@@ -273,6 +300,7 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   VeskRevisionClass* p_Revision = nullptr;
   VeskMemberClass* p_SourceMember = nullptr;
   VeskMemberClass* p_CriticalMember = nullptr;
+  QStringList p_ChecksNotMade;
 };
 
 class VeskMemberListClass : public VeskOwningList<VeskMemberClass> {};

@@ -130,8 +130,10 @@ void DrawPageTitleBlock(TVeskCanvas& canvas, TVeskRect& r, VeskSystemDataClass& 
       widest = std::max(widest, w.WidthOf(QStringLiteral("Reference : ") + job->refNo()));
       w.SetFont(8, false);
     }
+    // A rounded frame's corner arc takes the corner's radius off the column.
+    const int cornerRadius = sd.PrintRoundBorders ? RoundBorderCorner(pageHeight) / 2 : 0;
     TVeskRect text;
-    text.Left = r.Right - widest - w.WidthOfW() / 2;
+    text.Left = r.Right - widest - w.WidthOfW() / 2 - cornerRadius;
     text.Top = w.HeightOfH() / 2 + r.Top;
     text.Right = 0;
     text.Bottom = 0;
@@ -145,7 +147,8 @@ void DrawPageTitleBlock(TVeskCanvas& canvas, TVeskRect& r, VeskSystemDataClass& 
     }
     w.SetFont(std::max(1, 8 - 4), true);
     // Kept inside the title block when it is wider than the column.
-    text.Left = std::min(text.Right - widest, r.Right - w.WidthOf(ProgramVersionLine()) - w.WidthOfW() / 2);
+    text.Left = std::min(text.Right - widest,
+                         r.Right - w.WidthOf(ProgramVersionLine()) - w.WidthOfW() / 2 - cornerRadius);
     w.Draw(text, ProgramVersionLine());
     w.SetFont(8, false);
     referenceBottom = text.Bottom;

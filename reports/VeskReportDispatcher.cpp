@@ -198,6 +198,8 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   RunState state(settings, measureCanvas);
   std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(nullptr);
   run.progress = progress.get();
+  QStringList notCalculated;
+  run.notCalculated = &notCalculated;
   VeskDimmerSettings dimmer{sd.ShowDimmerForm, sd.DimmerFormColor, sd.DimmerAlphaBlendValue};
 
   if (!NameOwnPdfFile(run, toHardCopy)) return false;
@@ -294,6 +296,13 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
     return false;
   }
   sd.ShowPageReference = false;
+  if (!notCalculated.isEmpty() && !run.counting()) {
+    ShowMessageDialog(nullptr, &dimmer,
+                      QStringLiteral("The report is printed, but these members could not be calculated and are "
+                                     "printed as not calculated:\r\n") +
+                          notCalculated.join(QStringLiteral("\r\n")));
+    return false;
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 // started through StartReportPage, which counts it and, outside the counting
 // pass, turns the printer's page.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "VeskGeometryTypes.h"
@@ -37,6 +38,9 @@ struct TReportRun {
   IVeskFormPageSource* forms = nullptr;
   VeskReportSummaryClass* summary = nullptr;
   VeskProgressWindow* progress = nullptr;
+  // What a drawer printed without its calculation ("mark: reason"): the run
+  // then is not reported as complete.
+  QStringList* notCalculated = nullptr;
   // Asks where a PDF file goes (dialog title, proposed name); empty: the
   // user cancelled. None: the printer's PDF file as it is set.
   std::function<QString(const QString& title, const QString& proposedName)> chooseFile;

@@ -1,10 +1,12 @@
 #include "VeskReportsRegistration.h"
 
 #include "CompReportDrawers.h"
+#include "DidudiReportDrawers.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskModelRegistration.h"
 #include "VeskReportSummary.h"
+#include "ZudoVevezoRegistration.h"
 
 void RegisterReportsClasses() {
   static bool done = false;
@@ -20,4 +22,6 @@ void RegisterReportsClasses() {
   // The module drawers plug into the dispatcher once its classes are known.
   RegisterBeamColumnClasses();
   RegisterCompReportDrawers();
+  RegisterSlabClasses();
+  RegisterDidudiReportDrawers();
 }

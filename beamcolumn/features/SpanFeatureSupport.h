@@ -2,11 +2,13 @@
 // What the features cut into or added to a span (haunches, copes) share:
 // the span they lie on, its section, their field writers and the check of
 // their material choice.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <type_traits>
 
 #include "SpanMaterialData.h"
+#include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskCommonMaterialSet.h"
 #include "VeskCompMemberInterfaces.h"
 #include "VeskInputCheck.h"
@@ -45,6 +47,26 @@ inline void SetRectangleSection(SpanMaterialDataClass& s, double d, double b) {
   s.setIxx(b * d * d * d / 12);
   s.spanData.Zyy = d * b * b / 6;
   s.spanData.Iyy = d * b * b * b / 12;
+}
+
+// The rectangle a taper or a notch leaves of a timber record: `left` of the
+// member's depth over all its pieces, `across` the joined section's size
+// across the cut (its width about X, its depth about Y, where the record's
+// depth runs across the member and the cut takes from its width). The
+// record keeps its convention: pieces not joined hold one counted piece
+// (the checks multiply by NumberOf), joined pieces the whole section.
+// False, with the record unchanged, when no rectangle is left.
+inline bool SetCutTimberSection(SpanMaterialDataClass& s, LoadAxisTypeSet axis, double left, double across) {
+  const bool apart = s.basicData.NumberOf > 1;
+  const double height = apart ? left / std::max(s.basicData.NumVertLams, 1) : left;
+  const bool yAxis = axis == lat_YAxis;
+  const double wide = apart ? (yAxis ? s.basicData.Depth : s.basicData.Width) : across;
+  if (!(height > 0) || !(wide > 0)) return false;
+  if (yAxis)
+    SetRectangleSection(s, wide, height);
+  else
+    SetRectangleSection(s, height, wide);
+  return true;
 }
 
 // A section change that cannot be worked out halts the calculation with

@@ -146,11 +146,15 @@ double VeskCompCopeClass::minSteelEndDepth() const { return spanSectionIs(MSF) ?
 
 void VeskCompCopeClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterialDataClass&, double) const {}
 
-void VeskCompCopeClass::TimberSection(SpanMaterialDataClass& s, double distance) const {
+void VeskCompCopeClass::TimberSection(SpanMaterialDataClass& s, LoadAxisTypeSet axis, double distance) const {
   const double a = CopeDepthOnDistance(distance);
   if (a <= 0) return;
-  span_feature::SetRectangleSection(
-      s, a, s.basicData.Spacing <= 0 ? s.spanData.EffectiveWidth : s.basicData.Width * s.basicData.NumberOfLams);
+  // Joined members at a spacing count their own widths, not the gaps.
+  const auto& b = s.basicData;
+  const double across = axis == lat_YAxis ? (b.Spacing <= 0 ? s.spanData.EffectiveDepth : b.Depth * b.NumberOfLams)
+                                          : (b.Spacing <= 0 ? s.spanData.EffectiveWidth : b.Width * b.NumberOfLams);
+  // Nothing across to cut leaves the record as it is.
+  span_feature::SetCutTimberSection(s, axis, a, across);
 }
 
 void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double distance) const {
@@ -216,7 +220,9 @@ void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double dista
   s.spanData.CSA = s.basicData.CSA;
   s.spanData.Ae = Ae;
   s.spanData.mass = CSA * target.spanData.Density / 1e6;
-  s.spanData.cy = cy;
+  // The centroid's height above the bottom of the section left: the uncut
+  // flange is at the bottom only when the cut was made from the top.
+  s.spanData.cy = copeData.ApplyOnTop ? cy : D - cy;
   s.setIxx(Ixx);
   s.spanData.Rxx = std::sqrt(Ie / Ae);
   s.basicData.Zxx = Ie / (de - ce);
@@ -226,7 +232,6 @@ void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double dista
   s.spanData.Iyy = (tf * B * B * B + hw * tw * tw * tw) / 12;
   const double Iye = (tf * B * B * B + hwe * tw * tw * tw) / 12;
   s.spanData.ryy = std::sqrt(Iye / Ae);
-  s.spanData.Cx = ce;
   s.spanData.Zyy = Iye / (B / 2);
   // Thin rectangles: J = Σ b·t³/3.
   s.spanData.Jxy = (B * tf * tf * tf + hwe * tw * tw * tw) / 3;
@@ -262,7 +267,6 @@ void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double dista
   target.spanData.Zexx = s.spanData.Zexx;
   target.spanData.Iyy = s.spanData.Iyy;
   target.spanData.ryy = s.spanData.ryy;
-  target.spanData.Cx = s.spanData.Cx;
   target.spanData.Zyy = s.spanData.Zyy;
   target.spanData.Jxy = s.spanData.Jxy;
   target.spanData.Iw = s.spanData.Iw;
@@ -443,8 +447,8 @@ double CopeFlangeThickness(const VeskObjectClass& cope, SpanMaterialTypeSet fami
   }                                                                                                      \
   double Name::GetSectionDepth() const { return cope_data::CopeSectionDepth(*this, Family); }            \
   double Name::GetFlangeThickness() const { return cope_data::CopeFlangeThickness(*this, Family); }      \
-  void Name::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterialDataClass& span, double distance) const { \
-    if (Family == smt_Timber) TimberSection(span, distance);                                             \
+  void Name::UpdateSpanDataProperties(LoadAxisTypeSet axis, SpanMaterialDataClass& span, double distance) const { \
+    if (Family == smt_Timber) TimberSection(span, axis, distance);                                       \
     if (Family == smt_Steel) SteelSection(span, distance);                                               \
   }                                                                                                      \
   SpanMaterialTypeSet Name::spanMaterialType() const {                                                   \

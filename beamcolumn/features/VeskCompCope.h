@@ -140,7 +140,7 @@ class VeskCompCopeClass : public VeskCommonMaterialSetClass, public IVeskCompCop
   double minSteelEndDepth() const;
   bool spanSectionIs(SteelType type) const;
   // The timber and steel section rules.
-  void TimberSection(SpanMaterialDataClass& span, double distance) const;
+  void TimberSection(SpanMaterialDataClass& span, LoadAxisTypeSet axis, double distance) const;
   void SteelSection(SpanMaterialDataClass& span, double distance) const;
   // Left copes cut from the I end, right copes from the J end.
   virtual bool leftCope() const { return true; }

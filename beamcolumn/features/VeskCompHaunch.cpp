@@ -170,9 +170,9 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
                            : htf * htf * Af / 3 - 0.21 * std::pow(htf, 4);
   // Combined, heights from the bottom of the haunch.
   const double CSA = A1 + A2;
-  const double Cx = ((D / 2 + hd) * A1 + A2 * y2) / CSA;
-  const double Ixx = std::pow(D / 2 + hd - Cx, 2) * A1 + Ix1 + Ix2 + std::pow(Cx - y2, 2) * A2;
-  const double Zexx = std::min(Ixx / (D + hd - Cx), Ixx / Cx);
+  const double cy = ((D / 2 + hd) * A1 + A2 * y2) / CSA;
+  const double Ixx = std::pow(D / 2 + hd - cy, 2) * A1 + Ix1 + Ix2 + std::pow(cy - y2, 2) * A2;
+  const double Zexx = std::min(Ixx / (D + hd - cy), Ixx / cy);
   const double Iyy = Iy1 + Iy2;
   const double ryy = std::sqrt(Iyy / CSA);
   // The plastic modulus about the axis that halves the area, wherever it
@@ -189,15 +189,31 @@ void VeskCompHaunchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterial
       PlasticStrip::Lump(Ar, D + hd - htf - 0.223 * hr),
   };
   const double Sxx = PlasticModulusAbout(parts, PlasticAxisOf(parts));
-  const double Iw = std::max(std::pow(B, 3) * tf * std::pow(D - tf, 2) / 24, std::pow(D + hd - tf / 2 - htf / 2, 2) * Iyy / 4);
-  if (!span_feature::AllFinite({CSA, Cx, Ixx, Zexx, Iyy, ryy, J1 + J2, Sxx, Iw}) || !(CSA > 0) || !(Cx > 0)) {
+  // Warping of the three flanges about the shear centre, where their lateral
+  // second moments balance: Iw = sum Iyi (yi - ys)^2 (the web's part is
+  // negligible); for two flanges Iyt Iyb / (Iyt + Iyb) h^2. The doubly
+  // symmetric (h^2 Iy / 4) overstates it for the unequal flanges of a haunch.
+  const double flanges[3][2] = {{tf * std::pow(B, 3) / 12, hd + D - tf / 2},
+                                {tf * std::pow(B, 3) / 12, hd + tf / 2},
+                                {htf * std::pow(hB, 3) / 12, htf / 2}};
+  double sumIy = 0, sumIyY = 0;
+  for (const auto& f : flanges) {
+    sumIy += f[0];
+    sumIyY += f[0] * f[1];
+  }
+  const double ys = sumIy > 0 ? sumIyY / sumIy : 0;
+  double Iw = 0;
+  for (const auto& f : flanges) Iw += f[0] * std::pow(f[1] - ys, 2);
+  if (!span_feature::AllFinite({CSA, cy, Ixx, Zexx, Iyy, ryy, J1 + J2, Sxx, Iw}) || !(CSA > 0) || !(cy > 0)) {
     span_feature::HaltSectionChange(QStringLiteral("An error has occured while calculating the 'haunch' properties for ") +
                                     (steelMaterial() ? steelMaterial()->name() : caption()));
     return;
   }
   s.basicData.CSA = CSA;
   s.spanData.CSA = s.basicData.CSA;
-  s.spanData.Cx = Cx;
+  // The centroid's height above the bottom of the haunch; across it stays
+  // on the web.
+  s.spanData.cy = cy;
   s.setIxx(Ixx);
   s.spanData.Zexx = Zexx;
   s.spanData.Iyy = Iyy;

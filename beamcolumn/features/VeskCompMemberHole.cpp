@@ -291,9 +291,15 @@ bool VeskCompMemberHoleClass::IsHoleOnDistance(double distance) const {
   return x - half <= distance && distance <= x + half;
 }
 
+double VeskCompMemberHoleClass::SectionSizeOnDistance(double distance) const {
+  return holeData.HoleType == ht_AlongX && isCircle() ? DiameterOnDistance(distance) : depth();
+}
+
 bool VeskCompMemberHoleClass::HasSameProperties(const IVeskCompMemberHole& other) const {
   const auto* o = dynamic_cast<const VeskCompMemberHoleClass*>(&other);
   if (!o) return false;
+  // A duct's place across the width is what bending about Y sees of it.
+  if (holeType() == ht_AlongX && actualPositionX() != o->actualPositionX()) return false;
   return holeType() == o->holeType() && shapeType() == o->shapeType() && actualPositionY() == o->actualPositionY() &&
          std::fabs(depth() - o->depth()) <= 1e-6 && std::fabs(width() - o->width()) <= 1e-6;
 }
@@ -527,8 +533,47 @@ double VeskCompMemberHoleClass::CutArea(const SpanMaterialDataClass& data, SpanM
 
 void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, SpanMaterialDataClass& data,
                                                        double distance) const {
-  const IVeskCompMemberSpan* span = SpanForDistance(distance);
-  const VeskCompMaterialDataClass* material = MaterialAt(span, false);
+  UpdateSpanDataPropertiesOfHoles(axis, data, distance, {this});
+}
+
+namespace member_hole {
+
+// What one hole takes from the section: its area, the height (or, about Y,
+// the place across) of its centroid and its second moment about its own
+// centroid.
+struct HoleCut {
+  double area = 0, at = 0, own = 0;
+};
+
+// The section left when every cut comes off at once: the area and first
+// moment of what is left, then the second moment about its own centroid by
+// parallel axes. `second` is taken about `centroid`, which it moves to.
+bool RemoveCuts(const std::vector<HoleCut>& cuts, double& area, double& centroid, double& second) {
+  if (cuts.empty()) return true;
+  double left = area, moment = area * centroid;
+  for (const HoleCut& c : cuts) {
+    left -= c.area;
+    moment -= c.area * c.at;
+  }
+  if (!(left > 0)) return false;
+  const double to = moment / left;
+  double I = second + area * (centroid - to) * (centroid - to);
+  for (const HoleCut& c : cuts) I -= c.own + c.area * (c.at - to) * (c.at - to);
+  area = left;
+  centroid = to;
+  second = I;
+  return true;
+}
+
+}  // namespace member_hole
+
+void VeskCompMemberHoleClass::UpdateSpanDataPropertiesOfHoles(
+    LoadAxisTypeSet axis, SpanMaterialDataClass& data, double distance,
+    const std::vector<const VeskCompMemberHoleClass*>& holes) {
+  using member_hole::HoleCut;
+  if (holes.empty() || !holes.front()) return;
+  const VeskCompMemberHoleClass& first = *holes.front();
+  const VeskCompMaterialDataClass* material = first.MaterialAt(first.SpanForDistance(distance), false);
   SpanMaterialTypeSet family = smt_Timber;
   if (material)
     family = material->spanMaterialType();
@@ -538,46 +583,38 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
     family = smt_Steel;
   if (family == smt_Concrete) return;
 
-  const double a = CutArea(data, family, distance);
-  const double hd = depth();
-  const bool circle = isCircle();
-  // Worked out apart and stored only when the section left is a section.
-  double ixx = data.Ixx(), iyy = data.spanData.Iyy, csa = data.basicData.CSA;
-  double cy = data.spanData.cy, cx = data.spanData.Cx, web = data.Web_thk();
-  bool sound = true;
-  // The centroid of what is left moves by a |d| / (A - a); the second
-  // moment, taken so far about the old centroid, then loses (A - a) shift^2
-  // (parallel axes). The sections holes apply to are symmetric about both
-  // axes, so the smaller modulus does not depend on which way it moves.
-  const auto shifted = [&](double centroid, double d, double area, double& second) {
-    sound = sound && area > 0;
-    if (!(area > 0)) return centroid;
-    const double shift = a * std::fabs(d) / area;
-    second -= area * shift * shift;
-    return centroid - shift;
-  };
   const auto halt = [&] {
-    span_feature::HaltSectionChange(QStringLiteral("The hole '") + name() +
+    span_feature::HaltSectionChange(QStringLiteral("The hole '") + first.name() +
                                     QStringLiteral("' leaves no section to calculate."));
   };
+  // Every hole at the point comes off the section together: a hole taken
+  // from a section another already cut sees that section's centroid, not
+  // the gross one. Worked out apart and stored only when what is left is a
+  // section.
+  std::vector<HoleCut> cuts;
+  const double web = data.Web_thk();
   if (family == smt_Steel) {
+    double csa = data.basicData.CSA;
     if (axis == lat_XAxis) {
-      const double d = cy - actualPositionY();
-      ixx -= web * std::pow(hd, 3) / 12 + a * d * d;
-      cy = shifted(cy, d, csa - a, ixx);
-      // The area that moved the centroid is the area taken off.
-      csa -= a;
-      if (!sound || !(cy > 0) || !(data.basicData.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa}))
-      return halt();
+      double cy = data.spanData.cy, ixx = data.Ixx();
+      for (const VeskCompMemberHoleClass* h : holes)
+        cuts.push_back(
+            {h->CutArea(data, family, distance), double(h->actualPositionY()), web * std::pow(h->depth(), 3) / 12});
+      if (!member_hole::RemoveCuts(cuts, csa, cy, ixx) || !(cy > 0) || !(data.basicData.Depth - cy > 0) ||
+          !span_feature::AllFinite({ixx, cy, csa}))
+        return halt();
       data.setIxx(ixx);
       data.spanData.cy = cy;
       data.basicData.CSA = csa;
       data.spanData.CSA = csa;
       data.spanData.Zexx = std::min(ixx / cy, ixx / (data.basicData.Depth - cy));
     } else {
-      cx = data.spanData.EffectiveWidth / 2;
-      csa -= a;
-      iyy -= hd * std::pow(web, 3) / 12;
+      const double cx = data.spanData.EffectiveWidth / 2;
+      double iyy = data.spanData.Iyy;
+      for (const VeskCompMemberHoleClass* h : holes) {
+        csa -= h->CutArea(data, family, distance);
+        iyy -= h->depth() * std::pow(web, 3) / 12;
+      }
       if (!(cx > 0) || !span_feature::AllFinite({iyy, csa})) return halt();
       data.spanData.Cx = cx;
       data.basicData.CSA = csa;
@@ -588,67 +625,67 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
     return;
   }
 
-  // Timber.
-  const int lams = data.basicData.NumHoriLams;
+  // Timber. The record holds one counted piece where the pieces are not
+  // joined (the checks multiply by NumberOf) and the whole where they are;
+  // the holes come off the whole section, and the checks read the second
+  // moment and modulus at a hole as NumHoriLams pieces.
+  const int counted = std::max(data.basicData.NumberOf, 1);
+  const int lams = std::max(data.basicData.NumHoriLams, 1);
   if (axis == lat_XAxis) {
-    cy = data.basicData.Depth / 2;
-    web = data.spanData.EffectiveWidth;
-    const double d = cy - actualPositionY();
-    double e = a * d * d;
-    switch (holeData.HoleType) {
-      case ht_AlongX:
-        // The hole's own second moment about its centre: a circle's is
-        // pi r^4 / 4 (r at this distance for a tapered duct).
-        e += circle ? member_hole::CircleSecondMoment(DiameterOnDistance(distance) / 2) : width() * std::pow(hd, 3) / 12;
-        ixx = ixx * lams - e;
-        cy = shifted(cy, d, csa - a, ixx);
-        csa -= a;
-        break;
-      case ht_AlongY:
-        ixx -= std::pow(data.basicData.Depth, 3) * (1.4 * hd) / 12;
-        csa -= 1.4 * a;
-        break;
-      case ht_AlongZ:
-        if (const TimberType kind = data.spanData.TypeOfTimber; kind == LVL || kind == MCL || kind == SST) {
-          // The record's area and second moment are those of one counted
-          // piece (the checks multiply by NumberOf); joined pieces count as
-          // one that already holds them all. The cut area covers every piece
-          // the hole crosses, so it comes off the whole section once. The
-          // checks read the second moment at a hole as NumHoriLams pieces.
-          const int counted = std::max(data.basicData.NumberOf, 1);
-          const double scale = counted == 1 ? lams : 1;
-          const double left = counted * csa - a;
-          ixx = ixx * lams - scale * (e + web * std::pow(hd, 3) / 12);
-          sound = sound && left > 0;
-          if (sound) {
-            const double shift = a * std::fabs(d) / left;
-            ixx -= scale * left * shift * shift;
-            cy -= shift;
-          }
-          csa = left / counted;
+    double cy = data.basicData.Depth / 2;
+    double csa = counted * data.basicData.CSA, ixx = counted * data.Ixx();
+    for (const VeskCompMemberHoleClass* h : holes) {
+      const double a = h->CutArea(data, family, distance), hd = h->depth();
+      const double y = h->actualPositionY();
+      switch (h->holeData.HoleType) {
+        case ht_AlongX:
+          // A circle's own second moment is pi r^4 / 4 (r at this distance
+          // for a tapered duct).
+          cuts.push_back({a, y,
+                          h->isCircle() ? member_hole::CircleSecondMoment(h->DiameterOnDistance(distance) / 2)
+                                        : h->width() * std::pow(hd, 3) / 12});
+          break;
+        case ht_AlongY: {
+          // A strip 1.4 times the hole through the whole depth, about the
+          // section's middle, where it moves no centroid.
+          const double height = data.basicData.LaminateHorizontally
+                                    ? data.designDepth()
+                                    : data.basicData.Depth * std::max(data.basicData.NumVertLams, 1);
+          csa -= 1.4 * a;
+          ixx -= 1.4 * a * height * height / 12;
+          break;
         }
-        break;
+        case ht_AlongZ:
+          if (const TimberType kind = data.spanData.TypeOfTimber; kind == LVL || kind == MCL || kind == SST)
+            cuts.push_back({a, y, data.spanData.EffectiveWidth * std::pow(hd, 3) / 12});
+          break;
+      }
     }
-    if (!sound || !(cy > 0) || !(data.basicData.Depth - cy > 0) || !span_feature::AllFinite({ixx, cy, csa}))
+    // A hole that takes nothing still gives the net values the checks read.
+    if (!member_hole::RemoveCuts(cuts, csa, cy, ixx) || !(cy > 0) || !(data.basicData.Depth - cy > 0) ||
+        !span_feature::AllFinite({ixx, cy, csa}))
       return halt();
     data.spanData.cy = cy;
-    data.spanData.Web_thk = web;
-    data.setIxx(ixx);
-    data.basicData.CSA = csa;
-    data.spanData.Zexx = std::min(ixx / cy, ixx / (data.basicData.Depth - cy));
-  } else if (holeData.HoleType == ht_AlongX) {
-    cx = data.spanData.EffectiveWidth / 2;
+    data.spanData.Web_thk = data.spanData.EffectiveWidth;
+    data.setIxx(ixx * lams / counted);
+    data.basicData.CSA = csa / counted;
+    data.spanData.Zexx = std::min(ixx / cy, ixx / (data.basicData.Depth - cy)) * lams / counted;
+  } else {
+    double cx = data.spanData.EffectiveWidth / 2;
+    double iyy = data.spanData.Iyy, csa = data.basicData.CSA;
     // No stored value: the section taken as a round one of that width.
     if (std::fabs(iyy) <= 1e-6) iyy = member_hole::CircleSecondMoment(data.spanData.EffectiveWidth / 2);
-    const double d = cx - actualPositionX();
-    // About the vertical axis a rectangular hole's own second moment is
-    // depth x width^3 / 12 (its width lies across the bending).
-    const double own = circle ? member_hole::CircleSecondMoment(DiameterOnDistance(distance) / 2)
-                              : hd * std::pow(width(), 3) / 12;
-    iyy -= a * d * d + own;
-    cx = shifted(cx, d, csa - a, iyy);
-    csa -= a;
-    if (!sound || !(cx > 0) || !(data.spanData.EffectiveWidth - cx > 0) || !span_feature::AllFinite({iyy, cx, csa}))
+    for (const VeskCompMemberHoleClass* h : holes) {
+      if (h->holeData.HoleType != ht_AlongX) continue;
+      // About the vertical axis a rectangular duct's own second moment is
+      // depth x width^3 / 12 (its width lies across the bending).
+      const double own = h->isCircle() ? member_hole::CircleSecondMoment(h->DiameterOnDistance(distance) / 2)
+                                       : h->depth() * std::pow(h->width(), 3) / 12;
+      cuts.push_back({h->CutArea(data, family, distance), double(h->actualPositionX()), own});
+    }
+    if (cuts.empty()) return;
+    if (!member_hole::RemoveCuts(cuts, csa, cx, iyy) || !(cx > 0) || !(data.spanData.EffectiveWidth - cx > 0) ||
+        !span_feature::AllFinite({iyy, cx, csa}))
       return halt();
     data.spanData.Cx = cx;
     data.spanData.Iyy = iyy;
@@ -657,8 +694,7 @@ void VeskCompMemberHoleClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, Spa
   }
   // Every counted piece weighs, as in the record without the hole.
   if (material && material->timberData())
-    data.basicData.DesSW =
-        material->timberData()->DesignSelfWeight(1, std::max(data.basicData.NumberOf, 1) * data.basicData.CSA);
+    data.basicData.DesSW = material->timberData()->DesignSelfWeight(1, counted * data.basicData.CSA);
 }
 
 // ---- drawing ----

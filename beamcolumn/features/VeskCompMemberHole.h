@@ -8,6 +8,7 @@
 // checks at a point inside it. Every hole owns one reinforcement.
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <span>
 
 #include "SteelData.h"  // LoadAxisTypeSet
@@ -111,7 +112,11 @@ class VeskCompMemberHoleClass : public VeskCompMemberElementClass, public IVeskC
   double DiameterOnDistance(double distance) const;
   // Ends included.
   bool IsHoleOnDistance(double distance) const;
-  // Same type, shape, height and sizes: two check points see one section.
+  // What of its size the section change takes at a distance: a round
+  // duct's diameter there, else the depth.
+  double SectionSizeOnDistance(double distance) const;
+  // Same type, shape, place across the section and sizes: two check points
+  // see one section (the check point's key also compares the size there).
   bool HasSameProperties(const IVeskCompMemberHole& other) const override;
 
   // ---- limits (mm) ----
@@ -137,6 +142,11 @@ class VeskCompMemberHoleClass : public VeskCompMemberElementClass, public IVeskC
   // ---- calculation ----
   // Takes the hole out of the section of a check point at the distance.
   void UpdateSpanDataProperties(LoadAxisTypeSet axis, SpanMaterialDataClass& data, double distance) const;
+  // Takes every hole of the list out of the section together: their areas
+  // and first moments, then the second moment about the centroid of what
+  // is left. The holes lie at one point of one member.
+  static void UpdateSpanDataPropertiesOfHoles(LoadAxisTypeSet axis, SpanMaterialDataClass& data, double distance,
+                                              const std::vector<const VeskCompMemberHoleClass*>& holes);
 
   // ---- the member's spans at the hole ----
   IVeskCompMember* member() const { return FindCompAncestor<IVeskCompMember>(this); }

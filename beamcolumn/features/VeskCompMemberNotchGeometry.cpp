@@ -326,21 +326,23 @@ bool VeskCompMemberNotchClass::Validate(bool showError) const {
 
 // ---- section change ----
 
-void VeskCompMemberNotchClass::UpdateSpanDataProperties(LoadAxisTypeSet, SpanMaterialDataClass& s,
+void VeskCompMemberNotchClass::UpdateSpanDataProperties(LoadAxisTypeSet axis, SpanMaterialDataClass& s,
                                                         double distance) const {
   const double a = NotchDepthOnDistance(distance);
   // Outside the notch the span's own values hold.
   if (!(a > 0)) return;
-  const double b = s.spanData.EffectiveWidth;
-  const double d = s.spanData.EffectiveDepth - a;
-  if (!(d > 0) || !(b > 0)) {
+  // About Y the record's width is the member's depth the notch cuts.
+  const bool yAxis = axis == lat_YAxis;
+  const double left = (yAxis ? s.spanData.EffectiveWidth : s.spanData.EffectiveDepth) - a;
+  const double across = yAxis ? s.spanData.EffectiveDepth : s.spanData.EffectiveWidth;
+  if (!span_feature::SetCutTimberSection(s, axis, left, across)) {
     span_feature::HaltSectionChange(QStringLiteral("The notch '") + actualNotchLabel() +
                                     QStringLiteral("' leaves no section to calculate."));
     return;
   }
-  span_feature::SetRectangleSection(s, d, b);
   s.basicData.EIxx = s.Ixx() * s.basicData.YMod;
   s.spanData.EIyy = s.basicData.YMod * s.spanData.Iyy;
   // G = E / 15 for timber; the net rectangle's torsion constant.
-  s.spanData.GJxx = s.basicData.YMod / 15 * RectangularTorsionConstant(b, d);
+  const double d = s.spanData.d;
+  s.spanData.GJxx = s.basicData.YMod / 15 * RectangularTorsionConstant(d > 0 ? s.basicData.CSA / d : 0, d);
 }

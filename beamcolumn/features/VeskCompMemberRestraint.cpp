@@ -295,7 +295,18 @@ void VeskCompMemberRestraintClass::RestoreAttribute(const QString& name, const Q
 
 VeskCompMemberColumnRestraintClass::VeskCompMemberColumnRestraintClass(VeskObjectClass* parent)
     : VeskCompMemberRestraintClass(parent), p_Arrow(std::make_unique<VeskSolidLineClass>(this)) {
+  // The redraw of a new arrow reaches its member but not the whole model:
+  // that redrew every member for every restraint made or read.
+  p_Arrow->setModifyParent(false);
   p_Arrow->setLineType(slt_RightArrow);
+  p_Arrow->setModifyParent(true);
+  SetModified();
+  if (VeskObjectClass* owner = this->parent()) {
+    const bool up = owner->saveData.ModifyParent;
+    owner->setModifyParent(false);
+    owner->SetToRedraw();
+    owner->setModifyParent(up);
+  }
 }
 
 VeskCompMemberColumnRestraintClass::~VeskCompMemberColumnRestraintClass() = default;

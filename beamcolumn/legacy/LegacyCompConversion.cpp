@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include "BeamDetailsStream.h"
 #include "LegacyCompConverters.h"
@@ -53,31 +54,47 @@ int ProbeVersion(const QString& path) {
 }
 
 // Axial loads written as another member's reaction may need their magnitude
-// checked after a conversion from before version 24.
+// checked after a conversion from before version 24. One pass over the
+// marks: each mark not deleted, a repeated name answered by its first mark.
 void CheckAppliedAxialLoads(const QString& folder, const QString& name) {
   LegacyMarkRun run;
-  QStringList marks;
-  LegacyMarkListRequest request;
-  request.marks = &marks;
-  run.ReadLegacyMarkList(folder, name, request);
+  const std::unique_ptr<LegacyCompFile> file = run.OpenLegacyMarkFile(folder, name);
+  if (!file) return;
+  QStringList messages;
+  QHash<QString, QString> firstByName;
   TBeamDetails details;
-  for (const QString& mark : marks) {
-    run.FindLegacyMark(folder, name, details, mark, false);
-    if (details.UseVeskDLDLoadStructure) continue;
-    QString lines;
-    auto scan = [&](const std::vector<TBeamLoads>& loads, int count) {
-      for (int k = 1; k <= std::min<int>(count, int(loads.size())); ++k) {
-        const TBeamLoads& l = loads[size_t(k - 1)];
-        if (l.LR_Magnitude.contains(QLatin1String("A>")) && l.LR_LType != QLatin1String("A"))
-          lines += QStringLiteral("Load %1, \"%2\"\n").arg(k).arg(l.LR_Magnitude);
+  bool damaged = false;
+  try {
+    for (int i = 1; i <= file->count; ++i) {
+      ReadLegacyMark(*file, i, details);
+      if (details.MarkDeleted) continue;
+      if (const auto seen = firstByName.constFind(details.BM_Mark); seen != firstByName.constEnd()) {
+        if (!seen->isEmpty()) messages << *seen;
+        continue;
       }
-    };
-    scan(details.LoadsX, details.NumberOfLoadsX);
-    scan(details.LoadsY, details.NumberOfLoadsY);
-    if (!lines.isEmpty())
-      ShowInformationMessage(QStringLiteral("Check load magnitude of applied axial loads in mark ") + details.BM_Mark +
-                             QStringLiteral(";\n") + lines);
+      QString lines;
+      auto scan = [&](const std::vector<TBeamLoads>& loads, int count) {
+        for (int k = 1; k <= std::min<int>(count, int(loads.size())); ++k) {
+          const TBeamLoads& l = loads[size_t(k - 1)];
+          if (l.LR_Magnitude.contains(QLatin1String("A>")) && l.LR_LType != QLatin1String("A"))
+            lines += QStringLiteral("Load %1, \"%2\"\n").arg(k).arg(l.LR_Magnitude);
+        }
+      };
+      if (!details.UseVeskDLDLoadStructure) {
+        scan(details.LoadsX, details.NumberOfLoadsX);
+        scan(details.LoadsY, details.NumberOfLoadsY);
+      }
+      const QString message = lines.isEmpty() ? QString()
+                                              : QStringLiteral("Check load magnitude of applied axial loads in mark ") +
+                                                    details.BM_Mark + QStringLiteral(";\n") + lines;
+      firstByName.insert(details.BM_Mark, message);
+      if (!message.isEmpty()) messages << message;
+    }
+  } catch (const EVeskException&) {
+    damaged = true;
   }
+  if (damaged) ShowErrorMessage(QStringLiteral("An error has occured reading in all of the marks"));
+  for (const QString& m : messages) ShowInformationMessage(m);
 }
 
 }  // namespace
@@ -105,8 +122,9 @@ bool ConvertLegacyCompFile(const QString& folder, const QString& name, bool* not
                                 "Do you want to proceed?")
                      .arg(version))) {
     if (version >= 1) {
-      if (archiver) archiver(folder, name, name + QStringLiteral("_VER_%1").arg(version));
+      // A backup that raises leaves the job not loaded, as a converter that does.
       try {
+        if (archiver) archiver(folder, name, name + QStringLiteral("_VER_%1").arg(version));
         result = ConvertCompFileVersion(folder, name, version);
       } catch (...) {
         failed = true;

@@ -27,10 +27,11 @@ EReadError LegacyMarkReadError(const QString& file, int index, const QString& ma
 }
 
 std::unique_ptr<LegacyCompFile> OpenLegacyCompFile(const QString& folder, const QString& name,
-                                                   const LegacyArchiver& archiver) {
+                                                   const LegacyArchiver& archiver, bool* notLoaded) {
+  if (notLoaded) *notLoaded = false;
   auto opened = std::make_unique<LegacyCompFile>();
   opened->path = LegacyCompDataFile(folder, name);
-  if (!QFileInfo(opened->path).isFile() || !ConvertLegacyCompFile(folder, name, nullptr, archiver)) return nullptr;
+  if (!QFileInfo(opened->path).isFile() || !ConvertLegacyCompFile(folder, name, notLoaded, archiver)) return nullptr;
   opened->file = std::make_unique<QFile>(opened->path);
   if (!opened->file->open(QIODevice::ReadOnly))
     throw EReadError(QStringLiteral("The file \"%1\" cannot be opened: %2").arg(opened->path, opened->file->errorString()));

@@ -28,10 +28,11 @@ struct LegacyCompFile {
   int count = 0;
 };
 // The converted file open behind its header, or none (no file, or one
-// refused by ConvertLegacyCompFile).
+// refused by ConvertLegacyCompFile, which then sets notLoaded when given:
+// a later version, a declined or a failed conversion).
 // The archiver makes the backup when the file is converted first.
 std::unique_ptr<LegacyCompFile> OpenLegacyCompFile(const QString& folder, const QString& name,
-                                                   const LegacyArchiver& archiver = {});
+                                                   const LegacyArchiver& archiver = {}, bool* notLoaded = nullptr);
 // Mark number index (1-based) into details; a damaged mark raises EReadError
 // naming the file, the mark and the field.
 void ReadLegacyMark(LegacyCompFile& file, int index, TBeamDetails& details);

@@ -9,7 +9,8 @@ VESK_CLASS_IMPL(Deflection1MagnitudeClass, DeflectionMagnitudeClass)
 VESK_CLASS_IMPL(Deflection2MagnitudeClass, DeflectionMagnitudeClass)
 
 CombinationFactClass::CombinationFactClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  CombinationFactSaveDataTypeFields().ResetToDefaults(&combinationFactData);
+  // Zero padding: a default one written without being made is the same bytes.
+  ResetRecordBytes(combinationFactData, [](auto& r) { CombinationFactSaveDataTypeFields().ResetToDefaults(&r); });
 }
 
 void CombinationFactClass::setFact(double value) {

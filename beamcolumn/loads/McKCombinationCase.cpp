@@ -1,6 +1,7 @@
 #include "McKCombinationCase.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "LoadInputValues.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -18,6 +19,71 @@ McKCombinationCaseClass::McKCombinationCaseClass(VeskObjectClass* parent) : Vesk
 void McKCombinationCaseClass::CreateLists() {
   VeskObjectClass::CreateLists();
   p_Facts.Clear();
+  p_DefaultFacts = 0;
+}
+
+namespace combination_facts {
+
+// A factor as a case makes it at position n.
+CombinationFactClass& DefaultFact(int n) {
+  // Static storage: its padding is zero, so two snapshots of one case are
+  // the same bytes.
+  static CombinationFactClass fact(nullptr);
+  fact.setNumber(n);
+  fact.setSaveNumber(n);
+  return fact;
+}
+
+bool IsDefaultFact(const CombinationFactClass& f, int n) {
+  const VeskObjectSaveDataType& a = f.saveData;
+  const VeskObjectSaveDataType& b = DefaultFact(n).saveData;
+  return f.fact() == 0 && !std::signbit(f.fact()) && f.saveNumber() == n && a.Name.ToString() == b.Name.ToString() &&
+         a.Modified == b.Modified && a.JustModified == b.JustModified && a.Calculated == b.Calculated &&
+         a.Color == b.Color && a.Selected == b.Selected && a.Visible == b.Visible && a.Process == b.Process &&
+         a.ModifySelf == b.ModifySelf && a.ModifyParent == b.ModifyParent && f.numberOfReferences() == 0;
+}
+
+}  // namespace combination_facts
+
+void McKCombinationCaseClass::MakeDefaultFacts() const {
+  if (p_DefaultFacts == 0) return;
+  auto* self = const_cast<McKCombinationCaseClass*>(this);
+  const int n = p_DefaultFacts;
+  p_DefaultFacts = 0;
+  for (int i = 1; i <= n; ++i) {
+    CombinationFactClass* f = self->p_Facts.Add(std::make_unique<CombinationFactClass>(self));
+    f->setNumber(i);
+    f->setSaveNumber(i);
+  }
+}
+
+void McKCombinationCaseClass::DropDefaultFacts() {
+  int n = 0;
+  for (const auto& f : p_Facts)
+    if (!combination_facts::IsDefaultFact(*f, ++n)) return;
+  if (n == 0) return;
+  p_Facts.Clear();
+  p_DefaultFacts = n;
+}
+
+double McKCombinationCaseClass::factAt(int i) const {
+  if (i < 1 || i > numberOfCombinationFacts()) return 0;
+  return p_DefaultFacts > 0 ? 0 : p_Facts.GetItem(i)->fact();
+}
+
+void McKCombinationCaseClass::ZeroFact(int i) {
+  if (p_DefaultFacts > 0) return;
+  GetCombinationFact(i)->combinationFactData.Fact = 0;
+}
+
+void McKCombinationCaseClass::TopUpFacts(int n) {
+  if (numberOfCombinationFacts() >= n) return;
+  if (p_Facts.count() == 0) {
+    p_DefaultFacts = n;
+    caseData.CombinationFactsCount = n;
+    return;
+  }
+  while (numberOfCombinationFacts() < n) CreateAdnAddCombinationFact();
 }
 
 void McKCombinationCaseClass::setStrengthFactor(StrengthFactorsClass* value) {
@@ -48,6 +114,7 @@ void McKCombinationCaseClass::NumberFactorsByPosition() {
 }
 
 CombinationFactClass* McKCombinationCaseClass::CreateAdnAddCombinationFact() {
+  MakeDefaultFacts();
   auto* f = p_Facts.Add(std::make_unique<CombinationFactClass>(this));
   f->setNumber(p_Facts.count());
   f->setSaveNumber(p_Facts.count());
@@ -56,11 +123,19 @@ CombinationFactClass* McKCombinationCaseClass::CreateAdnAddCombinationFact() {
 }
 
 void McKCombinationCaseClass::RemoveCombinationFact(int i) {
+  // The default factors after it move up one: one fewer of them.
+  if (p_DefaultFacts > 0) {
+    if (i >= 1 && i <= p_DefaultFacts) --p_DefaultFacts;
+    return;
+  }
   p_Facts.Delete(i);
   NumberFactorsByPosition();
 }
 
-void McKCombinationCaseClass::ClearCombinationFacts() { p_Facts.Clear(); }
+void McKCombinationCaseClass::ClearCombinationFacts() {
+  p_Facts.Clear();
+  p_DefaultFacts = 0;
+}
 
 bool McKCombinationCaseClass::isSet() const {
   return std::any_of(p_Facts.begin(), p_Facts.end(), [](const auto& f) { return f->fact() > 0; });
@@ -116,9 +191,12 @@ void McKCombinationCaseClass::FixUp() {
   VeskObjectClass::FixUp();
   // A file's list is made up to the cases a combination can hold.
   const int n = p_FactsFromSnapshot
-                    ? p_Facts.count()
+                    ? numberOfCombinationFacts()
                     : std::max<int>(caseData.CombinationFactsCount, kLoadCombinationCount);
-  OrderBySaveNumber(p_Facts, n, [this] { return std::make_unique<CombinationFactClass>(this); });
+  if (p_Facts.count() == 0)
+    p_DefaultFacts = std::max(p_DefaultFacts, n);
+  else
+    OrderBySaveNumber(p_Facts, n, [this] { return std::make_unique<CombinationFactClass>(this); });
   NumberFactorsByPosition();
   RelinkSystemFactors(GetParent<VeskCompLoadCaseCollectionClass>());
 }
@@ -137,6 +215,8 @@ void McKCombinationCaseClass::PastePropertiesTo(VeskObjectClass* target, bool co
   t->caseData.StrengthFactorIndex = caseData.StrengthFactorIndex;
   t->caseData.DeflectionFactorIndex = caseData.DeflectionFactorIndex;
   t->RelinkSystemFactors(t->GetParent<VeskCompLoadCaseCollectionClass>());
+  // Default factors onto as many or more default factors change nothing.
+  if (p_DefaultFacts > 0 && t->p_DefaultFacts >= p_DefaultFacts) return;
   for (int i = 1; i <= numberOfCombinationFacts(); ++i) {
     while (t->numberOfCombinationFacts() < i) t->CreateAdnAddCombinationFact();
     GetCombinationFact(i)->PastePropertiesTo(t->GetCombinationFact(i), false);
@@ -144,6 +224,7 @@ void McKCombinationCaseClass::PastePropertiesTo(VeskObjectClass* target, bool co
 }
 
 void McKCombinationCaseClass::SaveItObjects(VeskMemoryStream& stream) {
+  for (int i = 1; i <= p_DefaultFacts; ++i) combination_facts::DefaultFact(i).SaveIt(stream);
   for (const auto& f : p_Facts) f->SaveIt(stream);
   VeskObjectClass::SaveItObjects(stream);
 }
@@ -158,6 +239,7 @@ void McKCombinationCaseClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStrea
   VeskObjectClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, caseData, "McKCombinationCaseClass");
   p_FactsFromSnapshot = true;
+  DropDefaultFacts();
 }
 
 void McKCombinationCaseClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {

@@ -38,8 +38,20 @@ class McKCombinationCaseClass : public VeskObjectClass {
   // Deletes factor i (1-based); the count stays.
   void RemoveCombinationFact(int i);
   void ClearCombinationFacts();
-  CombinationFactClass* GetCombinationFact(int i) const { return p_Facts.GetItem(i); }
-  int numberOfCombinationFacts() const { return p_Facts.count(); }
+  // Factors that are all 0, as a new case and one read without factors
+  // hold them, are made when first asked for; until then the case answers,
+  // saves and copies as if it held them.
+  CombinationFactClass* GetCombinationFact(int i) const {
+    MakeDefaultFacts();
+    return p_Facts.GetItem(i);
+  }
+  int numberOfCombinationFacts() const { return p_DefaultFacts > 0 ? p_DefaultFacts : p_Facts.count(); }
+  // Factor i, 0 outside the factors; makes none.
+  double factAt(int i) const;
+  // Factor i set to 0 (1-based, within the factors).
+  void ZeroFact(int i);
+  // Factors of 0 added up to n, counted.
+  void TopUpFacts(int n);
   // Any factor above 0.
   bool isSet() const;
   bool hasChanged() const override;
@@ -69,7 +81,12 @@ class McKCombinationCaseClass : public VeskObjectClass {
  private:
   // Every factor's saved number is its position again.
   void NumberFactorsByPosition();
+  void MakeDefaultFacts() const;
+  // Factors just read from a snapshot that are all default go again.
+  void DropDefaultFacts();
   VeskOwningList<CombinationFactClass> p_Facts;
+  // The count of default factors not yet made (the list is then empty).
+  mutable int p_DefaultFacts = 0;
   // Read back from a snapshot, which holds the factors as they were:
   // FixUp adds none.
   bool p_FactsFromSnapshot = false;

@@ -15,9 +15,7 @@ VESK_CLASS_IMPL(VeskCompLoadCaseYCollectionClass, VeskCompLoadCaseCollectionClas
 namespace load_case_collection {
 
 // Tops a combination case up to at least n factors.
-void TopUpFactors(McKCombinationCaseClass& c, int n) {
-  while (c.numberOfCombinationFacts() < n) c.CreateAdnAddCombinationFact();
-}
+void TopUpFactors(McKCombinationCaseClass& c, int n) { c.TopUpFacts(n); }
 
 }  // namespace load_case_collection
 
@@ -95,7 +93,7 @@ VeskCompLoadCaseClass* VeskCompLoadCaseCollectionClass::CreateAndAddLoadCase11()
       if (mc->numberOfCombinationFacts() < position)
         load_case_collection::TopUpFactors(*mc, position);
       else
-        mc->GetCombinationFact(position)->combinationFactData.Fact = 0;
+        mc->ZeroFact(position);
     }
   SetModified();
   SetToCalculate();
@@ -182,6 +180,9 @@ bool VeskCompLoadCaseCollectionClass::VariableUsed(Variables variable, bool& app
 
 McKCombinationCaseClass* VeskCompLoadCaseCollectionClass::CaseFor(int lComb, const QString& designType,
                                                                   bool strengthForService) const {
+  // A combination the collection no longer has (a stale choice of the
+  // screen after a calculation rebuilt them) has no factors.
+  if (lComb < 1 || lComb > numberOfLoadCombinations()) return nullptr;
   const VeskCompLoadCombinationDataClass* c = GetLoadCombination(lComb);
   if (!c) return nullptr;
   if (strengthForService && !VeskSameText(designType, u"PS1")) return c->LSStrengthCombFactors();

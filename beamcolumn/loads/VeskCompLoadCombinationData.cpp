@@ -75,9 +75,7 @@ const McKCombinationCaseClass* VeskCompLoadCombinationDataClass::CaseOfDesignMet
 double VeskCompLoadCombinationDataClass::GetFact(int i) const {
   const auto* collection = GetParent<VeskCompLoadCaseCollectionClass>();
   if (!collection) return 0;
-  const McKCombinationCaseClass* c = CaseOfDesignMethod(collection->markDesignMethod());
-  const CombinationFactClass* f = i >= 1 && i <= c->numberOfCombinationFacts() ? c->GetCombinationFact(i) : nullptr;
-  return f ? f->fact() : 0;
+  return CaseOfDesignMethod(collection->markDesignMethod())->factAt(i);
 }
 
 bool VeskCompLoadCombinationDataClass::isSet() const {

@@ -24,7 +24,8 @@ bool IsUDLWord(const QString& item) {
 }  // namespace udl_lists
 
 UDLoadCaseClass::UDLoadCaseClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  UDLoadCaseSaveDataTypeFields().ResetToDefaults(&udlData);
+  // Zero padding: a default one written without being made is the same bytes.
+  ResetRecordBytes(udlData, [](auto& r) { UDLoadCaseSaveDataTypeFields().ResetToDefaults(&r); });
 }
 
 void UDLoadCaseClass::setMagnitude(const QString& value) {
@@ -129,9 +130,60 @@ VeskCompMemberUDLoadClass::VeskCompMemberUDLoadClass(VeskObjectClass* parent) : 
 }
 
 std::unique_ptr<VeskCompMemberUDLoadClass> VeskCompMemberUDLoadClass::CreateMemberUDLoad(VeskObjectClass* parent) {
+  static_assert(kDefaultEntries == kLoadCombinationCount);
   auto list = std::make_unique<VeskCompMemberUDLoadClass>(parent);
-  for (int n = 1; n <= kLoadCombinationCount; ++n) list->AddEntry(n);
+  list->p_DefaultEntries = true;
   return list;
+}
+
+namespace udl_lists {
+
+// What every default entry answers, numbered 0.
+const UDLoadCaseClass& DefaultEntry() {
+  static const UDLoadCaseClass entry(nullptr);
+  return entry;
+}
+
+// The object state a new entry starts with (the record's size aside, which
+// a snapshot writes).
+bool HasNewObjectState(const VeskObjectSaveDataType& a) {
+  const VeskObjectSaveDataType& b = DefaultEntry().saveData;
+  return a.Name.ToString() == b.Name.ToString() && a.SaveNumber == b.SaveNumber && a.Modified == b.Modified &&
+         a.JustModified == b.JustModified && a.Calculated == b.Calculated && a.Color == b.Color &&
+         a.Selected == b.Selected && a.Visible == b.Visible && a.Process == b.Process &&
+         a.ModifySelf == b.ModifySelf && a.ModifyParent == b.ModifyParent;
+}
+
+}  // namespace udl_lists
+
+const VeskOwningList<UDLoadCaseClass>& VeskCompMemberUDLoadClass::Entries() const {
+  if (p_DefaultEntries) {
+    auto* self = const_cast<VeskCompMemberUDLoadClass*>(this);
+    self->p_DefaultEntries = false;
+    for (int n = 1; n <= kDefaultEntries; ++n) self->AddEntry(n);
+  }
+  return p_Entries;
+}
+
+template <class Test>
+bool VeskCompMemberUDLoadClass::AnyEntry(Test test) const {
+  if (p_DefaultEntries) return test(udl_lists::DefaultEntry());
+  return std::any_of(p_Entries.begin(), p_Entries.end(), [&](const auto& e) { return test(*e); });
+}
+
+void VeskCompMemberUDLoadClass::DropDefaultEntries() {
+  if (p_Entries.count() != kDefaultEntries) return;
+  const UDLoadCaseSaveDataType defaults = udl_lists::DefaultEntry().udlData;
+  int n = 0;
+  for (const auto& e : p_Entries) {
+    ++n;
+    const UDLoadCaseSaveDataType& d = e->udlData;
+    if (d.Number != n || !(d.Magnitude == defaults.Magnitude) || !(d.Location == defaults.Location) ||
+        d.ApplyLocation != defaults.ApplyLocation || !udl_lists::HasNewObjectState(e->saveData))
+      return;
+  }
+  p_Entries.Clear();
+  p_DefaultEntries = true;
 }
 
 QString VeskCompMemberUDLoadClass::DefaultDescription(int number) {
@@ -146,26 +198,29 @@ QString VeskCompMemberUDLoadClass::DefaultDescription(int number) {
 void VeskCompMemberUDLoadClass::CreateLists() {
   VeskObjectClass::CreateLists();
   p_Entries.Clear();
+  p_DefaultEntries = false;
 }
 
 UDLoadCaseClass* VeskCompMemberUDLoadClass::AddEntry(int number) {
+  if (p_DefaultEntries) Entries();
   auto* e = p_Entries.Add(std::make_unique<UDLoadCaseClass>(this));
   e->setNumber(number);
   return e;
 }
 
 UDLoadCaseClass* VeskCompMemberUDLoadClass::GetUDLoadCaseByNumber(int n) const {
-  for (const auto& e : p_Entries)
+  for (const auto& e : Entries())
     if (e->number() == n) return e.get();
   return nullptr;
 }
 
 void VeskCompMemberUDLoadClass::AdjustNumberOfLoadCombinations() {
+  if (p_DefaultEntries) return;
   while (p_Entries.count() < kLoadCombinationCount) AddEntry(p_Entries.count() + 1);
 }
 
 void VeskCompMemberUDLoadClass::SortUDLoadCases(int sortIndex) {
-  if (sortIndex != 0) return;
+  if (sortIndex != 0 || p_DefaultEntries) return;
   const auto byNumber = [](const UDLoadCaseClass* a, const UDLoadCaseClass* b) { return a->number() < b->number(); };
   // A list read back is nearly always in order already.
   for (int i = 2; i <= p_Entries.count(); ++i)
@@ -176,31 +231,32 @@ void VeskCompMemberUDLoadClass::SortUDLoadCases(int sortIndex) {
 }
 
 bool VeskCompMemberUDLoadClass::isSet() const {
-  return std::any_of(p_Entries.begin(), p_Entries.end(), [](const auto& e) { return e->isSet(); });
+  return AnyEntry([](const UDLoadCaseClass& e) { return e.isSet(); });
 }
 
 int VeskCompMemberUDLoadClass::numberOfUDLoadCasesSet() const {
+  if (p_DefaultEntries) return udl_lists::DefaultEntry().isSet() ? kDefaultEntries : 0;
   return int(std::count_if(p_Entries.begin(), p_Entries.end(), [](const auto& e) { return e->isSet(); }));
 }
 
 int VeskCompMemberUDLoadClass::lastUDLoadCasesSet() const {
+  if (p_DefaultEntries) return udl_lists::DefaultEntry().isSet() ? kDefaultEntries : 0;
   for (int i = p_Entries.count(); i >= 1; --i)
     if (p_Entries.GetItem(i)->isSet()) return i;
   return 0;
 }
 
 bool VeskCompMemberUDLoadClass::useWind() const {
-  return std::any_of(p_Entries.begin(), p_Entries.end(), [](const auto& e) { return e->isSet() && e->useWind(); });
+  return AnyEntry([](const UDLoadCaseClass& e) { return e.isSet() && e.useWind(); });
 }
 
 bool VeskCompMemberUDLoadClass::hasLongMagnitude() const {
-  return std::any_of(p_Entries.begin(), p_Entries.end(),
-                     [](const auto& e) { return udl_lists::UDLItems(e->magnitude()).size() >= 2; });
+  return AnyEntry([](const UDLoadCaseClass& e) { return udl_lists::UDLItems(e.magnitude()).size() >= 2; });
 }
 
 QString VeskCompMemberUDLoadClass::UDLString() const {
   QStringList taken;
-  for (const auto& e : p_Entries) {
+  for (const auto& e : Entries()) {
     QString chosen = QStringLiteral("0");
     for (const QString& item : udl_lists::UDLItems(e->magnitude())) {
       double v = 0;
@@ -216,6 +272,7 @@ QString VeskCompMemberUDLoadClass::UDLString() const {
 
 void VeskCompMemberUDLoadClass::UpdateLoadCasesMagnitudeFromString(const QString& text) {
   const QStringList fields = text.split(u',');
+  Entries();
   for (int i = 1; i <= p_Entries.count(); ++i) {
     QString field = i <= fields.size() ? fields[i - 1].trimmed() : QString();
     if (field.isEmpty()) field = QStringLiteral("0");
@@ -231,17 +288,20 @@ bool VeskCompMemberUDLoadClass::hasChanged() const {
       n >= 1 && n <= 3 ? !VeskSameText(description, DefaultDescription(n)) : !description.isEmpty();
   return VeskObjectClass::hasChanged() || descriptionChanged || listData.IsImported ||
          listData.LoadType.ToString() != QStringLiteral("U") ||
-         std::any_of(p_Entries.begin(), p_Entries.end(), [](const auto& e) { return e->hasChanged(); });
+         (!p_DefaultEntries &&
+          std::any_of(p_Entries.begin(), p_Entries.end(), [](const auto& e) { return e->hasChanged(); }));
 }
 
 void VeskCompMemberUDLoadClass::FixUp() {
   VeskObjectClass::FixUp();
+  // A file's list without entries holds the default ones.
+  if (p_Entries.count() == 0) p_DefaultEntries = true;
   // Entries 1 to 15 in their places need no search.
   int inPlace = 0;
   while (inPlace < std::min(kLoadCombinationCount, p_Entries.count()) &&
          p_Entries.GetItem(inPlace + 1)->number() == inPlace + 1)
     ++inPlace;
-  for (int n = inPlace + 1; n <= kLoadCombinationCount; ++n)
+  for (int n = inPlace + 1; n <= kLoadCombinationCount && !p_DefaultEntries; ++n)
     if (!GetUDLoadCaseByNumber(n)) AddEntry(n);
   SortUDLoadCases(0);
   if (listData.Description.IsEmpty()) {
@@ -259,6 +319,8 @@ void VeskCompMemberUDLoadClass::PastePropertiesTo(VeskObjectClass* target, bool 
   VeskObjectClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<VeskCompMemberUDLoadClass*>(target);
   if (!t) return;
+  // Default entries onto default entries change nothing.
+  if (!(p_DefaultEntries && t->p_DefaultEntries))
   for (int i = 1; i <= numberOfUDLoadCases(); ++i) {
     while (t->numberOfUDLoadCases() < i) t->AddEntry(t->numberOfUDLoadCases() + 1);
     GetUDLoadCase(i)->PastePropertiesTo(t->GetUDLoadCase(i), false);
@@ -270,6 +332,16 @@ void VeskCompMemberUDLoadClass::PastePropertiesTo(VeskObjectClass* target, bool 
 }
 
 void VeskCompMemberUDLoadClass::SaveItObjects(VeskMemoryStream& stream) {
+  if (p_DefaultEntries) {
+    // Written as the default entries the list would have made, from one
+    // entry of static storage, whose padding is zero, so that two snapshots
+    // of one list are the same bytes.
+    static UDLoadCaseClass entry(nullptr);
+    for (int n = 1; n <= kDefaultEntries; ++n) {
+      entry.setNumber(n);
+      entry.SaveIt(stream);
+    }
+  }
   for (const auto& e : p_Entries) e->SaveIt(stream);
   VeskObjectClass::SaveItObjects(stream);
 }
@@ -282,6 +354,7 @@ void VeskCompMemberUDLoadClass::SaveIt(VeskMemoryStream& stream) {
 void VeskCompMemberUDLoadClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, listData, "VeskCompMemberUDLoadClass");
+  DropDefaultEntries();
 }
 
 void VeskCompMemberUDLoadClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
@@ -297,6 +370,7 @@ void VeskCompMemberUDLoadClass::SaveXMLAttributes(VeskXMLAttributes& attributes)
 }
 
 void VeskCompMemberUDLoadClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  // Default entries are unchanged and not written.
   for (const auto& e : p_Entries)
     if (e->hasChanged()) e->SaveToXML(writer);
   VeskObjectClass::SaveXMLObjects(writer, progress);

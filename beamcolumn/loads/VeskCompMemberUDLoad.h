@@ -65,9 +65,11 @@ class VeskCompMemberUDLoadClass : public VeskObjectClass {
   std::int32_t number() const override { return listData.Number; }
   void setNumber(std::int32_t value) override { listData.Number = value; }
 
-  UDLoadCaseClass* GetUDLoadCase(int i) const { return p_Entries.GetItem(i); }
+  // The fifteen default entries of a new list are made when first asked
+  // for; until then the list answers, saves and copies as if it held them.
+  UDLoadCaseClass* GetUDLoadCase(int i) const { return Entries().GetItem(i); }
   UDLoadCaseClass* GetUDLoadCaseByNumber(int n) const;
-  int numberOfUDLoadCases() const { return p_Entries.count(); }
+  int numberOfUDLoadCases() const { return p_DefaultEntries ? kDefaultEntries : p_Entries.count(); }
   void AdjustNumberOfLoadCombinations();
   void SortUDLoadCases(int sortIndex);
   bool isSet() const;
@@ -97,8 +99,18 @@ class VeskCompMemberUDLoadClass : public VeskObjectClass {
   VeskCompMemberUDLoadSaveDataType listData;
 
  private:
+  static constexpr int kDefaultEntries = 15;
   UDLoadCaseClass* AddEntry(int number);
+  // The entries, the default ones made first when they are still to make.
+  const VeskOwningList<UDLoadCaseClass>& Entries() const;
+  // Answers of a query over the entries: of the default entry when the
+  // default ones are still to make.
+  template <class Test>
+  bool AnyEntry(Test test) const;
+  // Entries just read from a snapshot that are the default ones go again.
+  void DropDefaultEntries();
   VeskOwningList<UDLoadCaseClass> p_Entries;
+  bool p_DefaultEntries = false;
 };
 
 class VeskCompMemberUDLoadListClass : public VeskOwningList<VeskCompMemberUDLoadClass> {};

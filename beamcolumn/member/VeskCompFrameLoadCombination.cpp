@@ -30,6 +30,11 @@ void VeskCompFrameLoadCombinationClass::RemoveFrameLoad(VeskCompFrameLoadClass* 
   p_Loads.Remove(load);
 }
 
+void VeskCompFrameLoadCombinationClass::RemoveUnselectedFrameLoads() {
+  if (p_CurrentFrameLoad && !p_CurrentFrameLoad->selected()) p_CurrentFrameLoad = nullptr;
+  p_Loads.RemoveIf([](const VeskCompFrameLoadClass* l) { return !l->selected(); });
+}
+
 bool VeskCompFrameLoadCombinationClass::isSet() const {
   for (const auto& l : p_Loads)
     if (l->isSet()) return true;

@@ -18,6 +18,8 @@ class VeskCompFrameLoadCombinationClass : public VeskObjectClass {
   // Exact, case-sensitive name; none when absent.
   VeskCompFrameLoadClass* GetFrameLoadByName(const QString& name) const;
   void RemoveFrameLoad(VeskCompFrameLoadClass* load);
+  // Removes every load not selected, in one pass.
+  void RemoveUnselectedFrameLoads();
   void ClearAllLoads() { p_Loads.Clear(); }
   int numberOfFrameLoads() const { return p_Loads.count(); }
   // Some load counts.

@@ -1,6 +1,8 @@
 #include "VeskCompFrameMemberSpan.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "FeatureXML.h"
 #include "VeskCompMemberInterfaces.h"
@@ -67,10 +69,17 @@ void VeskCompFrameMemberSpanClass::UpdateCoordinateSystem() {
   p_CoordinateSystem->setNormal(normal);
   p_CoordinateSystem->setYAxisAlignment(NormalizePoint3D(CrossProduct3D(normal, d)));
   const double length = spanLength();
-  const std::int32_t dia = p_CoordinateSystem->diameter();
-  p_CoordinateSystem->setLengthX(std::int32_t(std::nearbyint(1.1 * length)) + dia);
-  p_CoordinateSystem->setLengthY(std::int32_t(std::nearbyint(length / 2)) + dia);
-  p_CoordinateSystem->setLengthZ(std::int32_t(std::nearbyint(length / 2)) + dia);
+  const double dia = p_CoordinateSystem->diameter();
+  // The frame readers keep spans far shorter; a longer one (or no number)
+  // draws its axes at the longest an integer holds instead of overflowing.
+  const auto axis = [dia](double v) {
+    constexpr double most = std::numeric_limits<std::int32_t>::max();
+    const double r = std::nearbyint(v) + dia;
+    return std::isfinite(r) ? std::int32_t(std::clamp(r, -most, most)) : std::int32_t(0);
+  };
+  p_CoordinateSystem->setLengthX(axis(1.1 * length));
+  p_CoordinateSystem->setLengthY(axis(length / 2));
+  p_CoordinateSystem->setLengthZ(axis(length / 2));
 }
 
 TPointF VeskCompFrameMemberSpanClass::GlobalToLocal22(const TPoint3D& point) {

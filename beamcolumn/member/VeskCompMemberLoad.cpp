@@ -351,7 +351,10 @@ void VeskCompMemberLoadClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   StoreUDLName(this);
   // The table writes in its order; the three kept beside it follow.
   VeskCompMemberLoadSaveDataTypeFields().SaveAttributes(&loadData, attributes);
-  if (!loadData.Magnitude.IsEmpty()) attributes.AddText(QStringLiteral("Magnitude"), loadData.Magnitude.ToString());
+  // Written whenever it is not the default "1": a blank one read back as
+  // missing would become a load of 1.
+  if (loadData.Magnitude.ToString() != QLatin1String("1"))
+    attributes.AddText(QStringLiteral("Magnitude"), loadData.Magnitude.ToString());
   if (!SamePoint3D(offsetData.GlobalOffset, TPoint3D{0, 0, 0}, 1e-4))
     attributes.Add(QStringLiteral("GlobalOffset"), Point3DToStr(offsetData.GlobalOffset));
   const TPoint3D e = offsetData.EndOffset;

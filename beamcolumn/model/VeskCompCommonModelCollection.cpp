@@ -29,8 +29,7 @@ void VeskCompCommonModelCollectionClass::SaveCollection(const QString& databaseF
 }
 
 QString CompDefaultModelsFolder(const QString& databaseFolder, MaterialCodeTypeSet code) {
-  return FolderWithSeparator(databaseFolder) + QStringLiteral("VeskCompDefaultModels/") +
-         (code == mct_NewZealand ? QStringLiteral("NewZealand/") : QStringLiteral("Australia/"));
+  return CountryDefaultModelsFolder(databaseFolder, QStringLiteral("VeskCompDefaultModels"), code);
 }
 
 QString CompCommonModelDataFile(const QString& databaseFolder, MaterialCodeTypeSet code) {

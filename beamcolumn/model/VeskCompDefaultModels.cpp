@@ -2,6 +2,7 @@
 // by the name a job gives, and converting the members of an old library.
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include "LegacyCompFile.h"
 #include "VeskCompCommonDataCollection.h"
@@ -23,11 +24,6 @@ const QString& DefaultModelsFolderName() {
   return name;
 }
 
-bool IsPlainFileName(const QString& name) {
-  return !name.trimmed().isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':');
-}
-
 // The model file of that path (".3NBM", else ".3NB"); no conversion of old
 // binary files is ever run for a default model.
 std::unique_ptr<VeskCompModelClass> ReadDefaultModel(const QString& path) {
@@ -42,14 +38,8 @@ std::unique_ptr<VeskCompModelClass> ReadDefaultModel(const QString& path) {
 }  // namespace comp_default_models
 
 QString DefaultMemberModelPath(const QString& databaseFolder, const QString& name) {
-  if (databaseFolder.trimmed().isEmpty() || !comp_default_models::IsPlainFileName(name)) return QString();
+  if (databaseFolder.trimmed().isEmpty() || !IsPlainFileName(name)) return QString();
   return FolderWithSeparator(databaseFolder) + comp_default_models::DefaultModelsFolderName() + name;
-}
-
-QString DefaultMemberModelFileName(const QString& memberName) {
-  // MakeValidFileName also replaces "/" and "\".
-  const QString name = MakeValidFileName(memberName);
-  return comp_default_models::IsPlainFileName(name) ? name : QString();
 }
 
 void VeskCompCommonDataCollectionClass::LoadMemberModel(const QString& name, VeskSystemDataClass* settings) {
@@ -62,7 +52,13 @@ void VeskCompCommonDataCollectionClass::LoadMemberModel(const QString& name, Ves
     if (path.isEmpty()) return;  // refused: nothing is read
     std::unique_ptr<VeskCompModelClass> model = comp_default_models::ReadDefaultModel(path);
     member = CreateAndAddMember();
-    if (model && model->numberOfMembers() > 0) model->GetMember(1)->PastePropertiesTo(member, false);
+    if (model && model->numberOfMembers() > 0)
+      model->GetMember(1)->PastePropertiesTo(member, false);
+    else
+      // The job refers to it still: it goes on with default data, and says so.
+      ShowInformationMessage(QStringLiteral("The member model \"") + name +
+                             QStringLiteral("\" could not be read from the default models folder.\r\n"
+                                            "A member model with default data is used in its place."));
     member->setName(name);
     member->setMarkName(name);
   }
@@ -73,10 +69,18 @@ void VeskCompCommonDataCollectionClass::UpdateToVersion30(VeskSystemDataClass* s
   VeskCommonDataCollectionClass::UpdateToVersion30(settings, progress);
   StartProgress(progress, QStringLiteral("Update member model groups data"), 0, numberOfMembers());
   const QString database = settings ? settings->dataBaseSystemPath() : dataBaseSystemPath();
+  // Names that become one file name ("A/B" and "A_B") each keep a file of
+  // their own: a blank and a number make the later ones unique.
+  QSet<QString> used;
   for (int i = 1; i <= numberOfMembers(); ++i) {
     VeskMemberClass* old = GetMember(i);
     VeskMemberModelGroupClass* group = GetModelGroupByName(old->modelGroupName());
-    const QString name = DefaultMemberModelFileName(old->name());
+    QString name = DefaultMemberModelFileName(old->name());
+    if (!name.isEmpty()) {
+      const QString base = name;
+      for (int k = 1; used.contains(name.toLower()); ++k) name = base + QLatin1Char(' ') + QString::number(k);
+      used.insert(name.toLower());
+    }
     if (group && !name.isEmpty() && !database.trimmed().isEmpty()) {
       VeskMemberModelClass* model = group->CreateAndAddMemberModel();
       model->setName(name);

@@ -119,19 +119,8 @@ VeskCompMemberClass* VeskCompModelClass::CreateAndAddCompMember(bool deleted) {
     if (!own) own = member->CreateAndAddMemberUDLoad(QString(), QString());
     u->PastePropertiesTo(own, true);
   }
-  const std::int32_t inputIndex = GetNextInputIndex();
   VeskCompMemberClass* m = member.get();
-  if (deleted) {
-    member->setTemporaryDeleted(true);
-    p_DeletedMemberList.Add(std::move(member))->setNumber(p_DeletedMemberList.count());
-  } else {
-    AddMember(std::move(member));
-    setCurrentMember(m);
-  }
-  m->setInputIndex(inputIndex);
-  const TDateTime now = QDateTimeToDateTime(QDateTime::currentDateTime());
-  m->setDateCreated(now);
-  m->setDateEdited(now);
+  AddNewMember(std::move(member), deleted);
   return m;
 }
 
@@ -325,8 +314,18 @@ void VeskCompModelClass::SetModified() {
   p_CoordinateSystemCalculated = false;
 }
 
+void VeskCompModelClass::EndReading() {
+  p_Reading = false;
+  if (p_RedrawAfterReading) SetToRedraw();
+  p_RedrawAfterReading = false;
+}
+
 void VeskCompModelClass::SetToRedraw() {
   if (!modifySelf()) return;
+  if (p_Reading) {
+    p_RedrawAfterReading = true;
+    return;
+  }
   VeskCommonModelClass::SetToRedraw();
   setModifySelf(false);
   for (const auto* list : {&memberList(), &deletedMemberList()})

@@ -79,6 +79,10 @@ class VeskCompModelClass : public VeskCommonModelClass,
   VeskCompCommonDataCollectionClass* compCommonDataCollection() const;
   VeskCoordinateSystemClass* coordinateSystem() const { return p_CoordinateSystem.get(); }
   bool coordinateSystemCalculated() const { return p_CoordinateSystemCalculated; }
+  // While the model file is read nothing is redrawn for the whole model: a
+  // redraw asked for meanwhile is done once when reading ends.
+  void BeginReading() { p_Reading = true; }
+  void EndReading();
 
   // ---- members ----
   VeskMemberClass* CreateAndAddMember(bool deleted) override;
@@ -322,6 +326,8 @@ class VeskCompModelClass : public VeskCommonModelClass,
   VeskCompFrameModelListClass p_FrameModelList;
   VeskCompFrameModelClass* p_CurrentFrameModel = nullptr;
   bool p_CoordinateSystemCalculated = false;
+  bool p_Reading = false;
+  bool p_RedrawAfterReading = false;
 };
 
 // The marks the applied loads of a member refer to by "R>", "A>" and "M>",

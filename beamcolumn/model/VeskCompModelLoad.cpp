@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <optional>
 
 #include "BeamDetailsStream.h"
+#include "CompJobLimits.h"
 #include "DynamicLoadDataCollection.h"
 #include "LegacyAncillaryFile.h"
 #include "LegacyCompFile.h"
@@ -57,32 +60,14 @@ bool FindSectionFile(const QString& stored, const QStringList& folders, QString&
   return false;
 }
 
-// Libraries written before this version kept the default models for both
-// countries in one folder and their groups in the library itself.
-constexpr int kDefaultModelsByCountryVersion = 3061;
-
 // Each country's folder gets the files of the shared folder and each
 // country's group file the library's groups, beside the groups it has.
 void CopyOldDefaultModels(const VeskCompCommonDataCollectionClass& library, const QString& databaseFolder,
                           VeskProgressClass* progress) {
-  const QString shared = databaseFolder + QStringLiteral("VeskCompDefaultModels/");
-  const QFileInfoList files = QDir(shared).entryInfoList(QDir::Files, QDir::Name);
-  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
-    const QString folder = CompDefaultModelsFolder(databaseFolder, code);
-    QDir().mkpath(folder);
-    for (const QFileInfo& f : files) CopyFileWithMessage(f.filePath(), folder + f.fileName(), true);
-  }
-  for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
-    std::unique_ptr<VeskCompCommonModelCollectionClass> collection;
-    try {
-      collection = LoadCompCommonModelData(nullptr, databaseFolder, code, progress);
-    } catch (const EVeskException&) {
-      continue;  // reported by the loader; a file that cannot be read is not written over
-    }
-    for (int i = 1; i <= library.numberOfModelGroups(); ++i)
-      library.GetModelGroup(i)->PastePropertiesTo(collection->CreateAndAddModelGroup(), true);
-    collection->SaveCollection(databaseFolder, code, progress);
-  }
+  MoveDefaultModelsToCountries(
+      library, databaseFolder, QStringLiteral("VeskCompDefaultModels"),
+      [&](MaterialCodeTypeSet code) { return LoadCompCommonModelData(nullptr, databaseFolder, code, progress); },
+      progress);
 }
 
 // Restraints of lists 1 to 4 left without a node when their span went.
@@ -152,7 +137,7 @@ void VeskCompModelClass::LoadCommonCollections(VeskObjectClass* parent, const QS
   setCommonDataCollection(std::move(library));
   // A folder that cannot take the saved library would copy again at every
   // opening, adding the groups once more each time.
-  if (autoSave && libraryFileFound && libraryVersion < comp_model_load::kDefaultModelsByCountryVersion &&
+  if (autoSave && libraryFileFound && libraryVersion < DefaultModelsByCountryVersion &&
       !IsFolderReadOnly(databaseFolder)) {
     comp_model_load::CopyOldDefaultModels(*compCommonDataCollection(), databaseFolder, progress);
     SaveCommonDataCollection(databaseFolder, progress);
@@ -238,29 +223,105 @@ void VeskCompModelClass::UpdateAlternativeMembers() {
   }
 }
 
+namespace comp_model_load {
+
+// The schedules an old job file names, refused beyond the job's limit and
+// beyond the headings the file holds.
+int LegacyScheduleCount(const TLegacyIniFile& job, const QString& file) {
+  const QString section = QStringLiteral("ClientData");
+  const int count = job.ReadInteger(section, QStringLiteral("NumberOfMemberScheduleHeading"), 0);
+  if (count < 1) return 0;
+  RefuseCountBeyondJob(file, count, kMaxJobSchedules, QStringLiteral("schedules"));
+  QStringList keys;
+  job.ReadSection(section, keys);
+  RefuseCountBeyond(file, count, keys.size(), QStringLiteral("schedules"),
+                    QStringLiteral("the %1 entries of its section \"%2\"").arg(keys.size()).arg(section));
+  return count;
+}
+
+// The deflection profiles of the marks, the file parsed once for all.
+class LegacyDeflectionLimits {
+ public:
+  explicit LegacyDeflectionLimits(const QString& file) {
+    if (QFileInfo(file).isFile()) p_File.emplace(file);
+  }
+  void ApplyTo(VeskCompMemberClass& member) const {
+    if (!p_File) return;
+    QStringList keys;
+    p_File->ReadSection(member.markName(), keys);
+    for (const QString& key : keys) member.UpdateTimberProfile(key, p_File->ReadString(member.markName(), key, QString()));
+  }
+
+ private:
+  std::optional<TLegacyIniFile> p_File;
+};
+
+// The member elements of a model file, counted in its bytes before the file
+// is parsed (element names compare ignoring case, as the reader's do).
+int CountMarkElements(const QByteArray& bytes) {
+  const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                     (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0));
+  QByteArray text;
+  if (utf16) {
+    const bool big = bytes.startsWith("\xFE\xFF") || bytes[0] == 0;
+    QStringDecoder decode(big ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+    const QString decoded = decode(bytes);
+    text = decoded.toLatin1();
+  }
+  const QByteArray& t = utf16 ? text : bytes;
+  static const QByteArray names[] = {"veskcompmemberclass", "veskcompmultiframememberclass",
+                                     "veskcompancillarymemberclass"};
+  int count = 0;
+  for (qsizetype at = t.indexOf('<'); at >= 0; at = t.indexOf('<', at + 1)) {
+    for (const QByteArray& name : names) {
+      const qsizetype end = at + 1 + name.size();
+      if (end >= t.size()) continue;
+      const char after = t[end];
+      if (after != ' ' && after != '>' && after != '/' && after != '\t' && after != '\r' && after != '\n') continue;
+      if (QByteArrayView(t).sliced(at + 1, name.size()).compare(name, Qt::CaseInsensitive) == 0) ++count;
+    }
+  }
+  return count;
+}
+
+// Each ancillary record holds four texts and a number, two bytes each at
+// least.
+constexpr qint64 kSmallestAncillaryRecord = 10;
+
+}  // namespace comp_model_load
+
 void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString& jobName, VeskProgressClass* progress,
                                            VeskSystemDataClass* settings) {
+  using namespace comp_model_load;
   QString reported = folder + jobName + QStringLiteral(".NBM");
   try {
+    // The job file's counts are checked before anything is made.
+    const QString jobFile = folder + jobName + QStringLiteral(".VJB");
+    const TLegacyIniFile job(jobFile);
+    reported = jobFile;
+    const int schedules = LegacyScheduleCount(job, jobFile);
+    reported = folder + jobName + QStringLiteral(".NBM");
     if (QFileInfo(reported).isFile()) {
       // An older file is converted first, with a backup of the job's files.
-      if (std::unique_ptr<LegacyCompFile> file = OpenLegacyCompFile(folder, jobName, JobFilesArchiver())) {
+      bool notLoaded = false;
+      std::unique_ptr<LegacyCompFile> file = OpenLegacyCompFile(folder, jobName, JobFilesArchiver(), &notLoaded);
+      // An empty model in place of marks that were not read would be saved
+      // over them; files the user chose to delete are gone.
+      if (!file && notLoaded && QFileInfo(LegacyCompDataFile(folder, jobName)).isFile())
+        throw EReadError(QStringLiteral("The file \"%1\" was not loaded; the job is not opened, so that no save "
+                                        "replaces its marks.")
+                             .arg(LegacyCompDataFile(folder, jobName)));
+      if (file) {
+        RefuseCountBeyondJob(file->path, file->count, kMaxJobMarks, QStringLiteral("marks"));
         TBeamDetails details;
         StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, file->count);
-        const QString limitsFile = folder + jobName + QStringLiteral(" Alt Deflection Limits.DTA");
-        const bool hasLimits = QFileInfo(limitsFile).isFile();
+        const LegacyDeflectionLimits limits(folder + jobName + QStringLiteral(" Alt Deflection Limits.DTA"));
         for (int i = 1; i <= file->count; ++i) {
           ReadLegacyMark(*file, i, details);
           VeskCompMemberClass* member = CreateAndAddCompMember(details.MarkDeleted);
           if (details.ImportFrame) member->setMemberType(mt_CompFrame);
           member->SetPropertiesFromRecord(details, folder, settings);
-          if (hasLimits) {
-            const TLegacyIniFile limits(limitsFile);
-            QStringList keys;
-            limits.ReadSection(member->markName(), keys);
-            for (const QString& key : keys)
-              member->UpdateTimberProfile(key, limits.ReadString(member->markName(), key, QString()));
-          }
+          limits.ApplyTo(*member);
           SetProgressPosition(progress, i + 1);
         }
       }
@@ -280,9 +341,7 @@ void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString&
       }
     }
     UpdateAlternativeMembers();
-    reported = folder + jobName + QStringLiteral(".VJB");
-    const TLegacyIniFile job(reported);
-    const int schedules = job.ReadInteger(QStringLiteral("ClientData"), QStringLiteral("NumberOfMemberScheduleHeading"), 0);
+    reported = jobFile;
     if (schedules < 1) {
       CreateDefaultSchedules(settings);
     } else {
@@ -298,6 +357,11 @@ void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString&
   try {
     std::unique_ptr<LegacyAncillaryFile> anc = OpenLegacyAncillaryFile(folder, jobName);
     if (!anc) return;
+    const qint64 left = anc->file->size() - anc->file->pos();
+    RefuseCountBeyond(reported, anc->count, left / kSmallestAncillaryRecord, QStringLiteral("ancillary members"),
+                      QStringLiteral("its %1 bytes can hold").arg(left));
+    const int marks = numberOfMembers() + numberOfDeletedMembers();
+    RefuseCountBeyondJob(reported, marks + qint64(anc->count), kMaxJobMarks, QStringLiteral("marks with its ancillary members"));
     const QStringList folders = {folder, settings ? FolderWithSeparator(settings->dataBaseSystemPath()) : QString()};
     for (int i = 0; i < anc->count; ++i) {
       VeskCompMemberClass* member = CreateAndAddCompMember(false);
@@ -310,12 +374,21 @@ void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString&
       QString sectionFolder, sectionName;
       if (material) {
         material->setCrossSectionSize(size);
-        if (comp_model_load::FindSectionFile(section, folders, sectionFolder, sectionName)) {
+        if (FindSectionFile(section, folders, sectionFolder, sectionName)) {
           material->setCrossSectionPath(sectionFolder);
           material->setCrossSectionName(sectionName);
         }
       }
-      member->SetMemberScheduleIndex(anc->reader->ReadInteger() + 1);
+      // Numbered from 0 among the job's schedules.
+      const std::int32_t schedule = anc->reader->ReadInteger();
+      if (schedule < 0 || schedule >= numberOfMemberSchedules())
+        throw EReadError(QStringLiteral("The file \"%1\" is damaged at ancillary member %2: its schedule number %3 "
+                                        "is not one of the job's %4 schedules.")
+                             .arg(reported)
+                             .arg(i + 1)
+                             .arg(schedule)
+                             .arg(numberOfMemberSchedules()));
+      member->SetMemberScheduleIndex(schedule + 1);
     }
   } catch (...) {
     ShowFileErrorMessage(reported, 2);
@@ -330,6 +403,12 @@ std::unique_ptr<VeskCompModelClass> LoadCompModelFile(VeskObjectClass* parent, c
   QString file = dataPath + fileName + QStringLiteral(".3NBM");
   if (!QFileInfo(file).isFile()) file = dataPath + fileName + QStringLiteral(".3NB");
   if (QFileInfo(file).isFile()) {
+    {
+      QFile f(file);
+      if (f.open(QIODevice::ReadOnly))
+        RefuseCountBeyondJob(file, comp_model_load::CountMarkElements(f.readAll()), kMaxJobMarks,
+                             QStringLiteral("marks"));
+    }
     StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, 100);
     if (std::unique_ptr<VeskObjectClass> root = ReadCompFileRoot(file, progress, parent, 4, 2)) {
       // Another kind of file must not be taken for an empty model that a
@@ -366,9 +445,7 @@ std::unique_ptr<VeskCommonBaseModelClass> CreateCompModuleModel(VeskModelClass* 
                                                                 VeskProgressClass* progress, const QString& jobName,
                                                                 const QString& jobFolder,
                                                                 const QString& dataBaseFolder) {
-  auto model = std::make_unique<VeskCompModelClass>(jobModel);
-  model->CreateVeskModel(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
-  return model;
+  return CreateModuleModelOf<VeskCompModelClass>(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
 }
 
 namespace comp_model_load {

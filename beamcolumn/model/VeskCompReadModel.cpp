@@ -218,7 +218,10 @@ void VeskCompReadModelClass::OnStartElement(const QString& elementName, const Ve
     }
   }
   p_Transparent.push_back(false);
+  const bool root = !ModelObject();
   VeskReadBaseModelClass::OnStartElement(elementName, attributes);
+  if (root)
+    if (auto* model = dynamic_cast<VeskCompModelClass*>(ModelObject())) model->BeginReading();
 }
 
 void VeskCompReadModelClass::OnEndElement(const QString& elementName) {
@@ -480,6 +483,8 @@ void VeskCompReadModelClass::SetReactionMultipliers(VeskObjectClass* object) {
 void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
   VeskReadBaseModelClass::AfterReadObject(object);
   if (!ModelObject() || !object) return;
+  if (object == ModelObject())
+    if (auto* model = dynamic_cast<VeskCompModelClass*>(object)) model->EndReading();
   const int version = FileVersion();
   const bool member = Is(object, "VeskCompMemberClass");
   auto* library = dynamic_cast<VeskCompCommonDataCollectionClass*>(object);
@@ -572,17 +577,5 @@ void VeskCompReadModelClass::AfterReadObject(VeskObjectClass* object) {
 
 std::unique_ptr<VeskObjectClass> ReadCompFileRoot(const QString& file, VeskProgressClass* progress,
                                                   VeskObjectClass* parent, int newerKind, int otherKind) {
-  try {
-    auto reader = LoadModelFile(file, &VeskMakeReader<VeskCompReadModelClass>, nullptr, progress, parent);
-    if (!reader) return nullptr;
-    std::unique_ptr<VeskObjectClass> root = reader->TakeTopObject();
-    if (root) root->setParent(parent);
-    return root;
-  } catch (const EWrongVersionNumberException&) {
-    ShowFileErrorMessage(file, newerKind);
-    throw;
-  } catch (...) {
-    ShowFileErrorMessage(file, otherKind);
-    throw;
-  }
+  return ReadModuleFileRoot(file, &VeskMakeReader<VeskCompReadModelClass>, progress, parent, newerKind, otherKind);
 }

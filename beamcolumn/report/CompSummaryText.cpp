@@ -9,6 +9,7 @@
 #include "CalculationCombinationData.h"
 #include "CombCalcReactionData.h"
 #include "CommonSpanData.h"
+#include "CompCheckVerdict.h"
 #include "CriticalValues.h"
 #include "DesignSummary.h"
 #include "LoadingConditions.h"
@@ -301,25 +302,10 @@ void LoadsAndActions(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeSet a
   passes = passes && AxisPasses(m, data);
 }
 
-// The combined heading of the critical combination; a combination whose
-// name no applied heading carries still names itself, by its own name or
-// else its number.
-QString CautionCombinationName(const VeskCompMemberClass& m, LoadAxisTypeSet axis, int combination) {
-  const QString heading = m.GetCombinedHeading(combination, axis);
-  if (!heading.isEmpty()) return heading;
-  const VeskCompCalculationDataClass* d = axis == lat_YAxis ? m.calculationDataY() : m.calculationDataX();
-  const VeskCompLoadCaseCollectionClass* cases = d ? d->LCCollection() : nullptr;
-  const VeskCompLoadCombinationDataClass* c =
-      cases && combination >= 1 && combination <= cases->numberOfLoadCombinations()
-          ? cases->GetLoadCombination(combination)
-          : nullptr;
-  return c && !c->name().trimmed().isEmpty() ? c->name().trimmed() : QString::number(combination);
-}
-
 QString CautionFor(const VeskCompMemberClass& m, LoadAxisTypeSet axis, const CriticalValuesClass& v,
                    const VeskSystemDataClass& s) {
   const auto& c = v.criticalData;
-  const QString from = QStringLiteral(" from ") + CautionCombinationName(m, axis, c.CombNumber) + QStringLiteral(")");
+  const QString from = QStringLiteral(" from ") + CombinationHeading(m, axis, c.CombNumber) + QStringLiteral(")");
   if (c.ActionType != at_Deflect)
     return QStringLiteral("    With Caution (f/F max = ") + RoundedText(s, RR::StressRatio, c.CheckRatio) + from;
   if (c.MaxDeflectionRatio > c.MaxCheckRatio)
@@ -335,19 +321,13 @@ const CriticalValuesClass* CriticalOf(const VeskCompCalculationDataClass* d) {
 }
 
 void AdoptAndNotes(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeSet axis, const VeskSystemDataClass& s,
-                   bool passes, const VeskCompMemberClass& m, const VeskCompMemberSpanClass* span) {
+                   bool passes, const QString& notCalculated, const VeskCompMemberClass& m,
+                   const VeskCompMemberSpanClass* span) {
   const int W = LetterWidth(rc.canvas, "W");
   rc.rect.Left = area.Left + W;
   if (!m.analyseLoadsOnly()) {
     HalfLineGap(rc);
-    StyledLine(rc,
-               QStringLiteral("ADOPT : ") + (span ? span->GetSizeString() : QString()) + QStringLiteral(" for ") +
-                   m.markNameOptional(),
-               3, kStyleBold, QStringLiteral("|:"), ReportColour(s, kReportGreen));
-    if (!passes) {
-      const QString caution = GetCompCautionText(m, s);
-      if (!caution.isEmpty()) StyledLine(rc, caution, 0, 0, QString(), ReportColour(s, kReportRed));
-    }
+    DrawCompVerdict(rc, s, m, span ? span->GetSizeString() : QString(), passes, notCalculated);
   }
   HalfLineGap(rc);
   rc.rect.Left = area.Left + W;
@@ -538,7 +518,8 @@ void DrawCompSummaryText(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeS
       rc.rect.Top += Hh / 3;
     } else {
       RestraintNotes(rc, member, axis);
-      SectionProperties(rc, member, material, FirstSpanRecord(data), settings);
+      // The engine's record of a member not calculated holds no values.
+      if (member.calculated()) SectionProperties(rc, member, material, FirstSpanRecord(data), settings);
       rc.rect.Top = std::max(rc.rect.Top, picture.Bottom + Hh / 3);
       rc.rect.Bottom = std::max(rc.rect.Bottom, rc.rect.Top);
       rc.rect.Left = area.Left + W;
@@ -547,7 +528,7 @@ void DrawCompSummaryText(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeS
   }
   rc.rect.Left = area.Left + W;
   if (parts.loads) LoadsAndActions(rc, area, axis, settings, passes, member);
-  if (parts.adopt) AdoptAndNotes(rc, area, axis, settings, passes, member, span);
+  if (parts.adopt) AdoptAndNotes(rc, area, axis, settings, passes, parts.notCalculated, member, span);
   rc.rect.Bottom = std::max(rc.rect.Bottom, rc.rect.Top);
   extent = rc.rect;
 }

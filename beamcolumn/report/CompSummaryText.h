@@ -16,14 +16,15 @@ class VeskSystemDataClass;
 
 struct CompSummaryParts {
   bool loads = true;       // the loads and actions section
-  bool adopt = true;       // the size to adopt, the caution and the notes
+  bool adopt = true;       // the verdict (size to adopt or failure), the cautions and the notes
   bool memberPart = true;  // heading, picture, title, section properties, variables
+  QString notCalculated;   // why a member without results could not be calculated
 };
 
 // Writes the block of the member's current axis (set by the caller) from
 // the area's top-left; extent: Right the widest line, Top/Bottom the lowest.
-// passes is only ever cleared here (by a failed axis) and read by the adopt
-// lines.
+// passes is only ever cleared here (by a failed axis) and read by the
+// verdict lines.
 void DrawCompSummaryText(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeSet axis, TVeskRect& extent,
                          VeskSystemDataClass& settings, bool& passes, const CompSummaryParts& parts,
                          VeskCompMemberClass& member);

@@ -18,7 +18,7 @@ enum SummaryRow { kAxial = 1, kShear, kNegMoment, kPosMoment, kMaxFF, kDeflectio
 
 // Line keys of the rows that are not f/F rows of an action type.
 enum LineKey { kLineK1 = 100, kLineAxial, kLineShear, kLineNeg, kLinePos, kLineMaxFF, kLineAMax, kLineSMax, kLineMMax,
-               kLineHoles, kLineDeflection, kLineRatio, kLineCant, kLineStrain, kLineDynamic, kLineFrequencyRatio,
+               kLineHoles, kLineDeflection, kLineRatio, kLineDeflectionLimit, kLineTotalDeflection, kLineCant, kLineStrain, kLineDynamic, kLineFrequencyRatio,
                kLineFrequency, kLineReaction = 1000, kLineReactionMoment = 2000 };
 
 struct Layout {
@@ -102,6 +102,10 @@ void DrawRowLabels(Context& cx, Layout& layout) {
     const QString local = m.frameFromModel() && m.checkLocalDeflection ? QStringLiteral("Local ") : QString();
     Label(cx, layout, kLineDeflection, local + QStringLiteral("Deflect. (mm)"));
     Label(cx, layout, kLineRatio, local + QStringLiteral("Deflect. Ratio L/d"));
+    Label(cx, layout, kLineDeflectionLimit, local + QStringLiteral("Deflect. Limit (mm)"));
+    bool unchecked = false;
+    for (int c = 1; c <= kLoadCombinationCount; ++c) unchecked = unchecked || (m.applied[size_t(c)] && m.deflectionNotChecked[size_t(c)]);
+    if (m.liveLoadDeflectionOnly || unchecked) Label(cx, layout, kLineTotalDeflection, QStringLiteral("Total Deflect. (mm)"));
     if (cx.data.calculationData.CantDeflectionFound) Label(cx, layout, kLineCant, QStringLiteral("Cant. Deflect. (mm)"));
     if (cx.data.calculationData.AxialStrainFound) Label(cx, layout, kLineStrain, QStringLiteral("Axial Strain (mm)"));
     if (m.checkStaticPointLoad) Label(cx, layout, kLineDynamic, QStringLiteral("Dynamic Ratio (1kN static)"));
@@ -313,13 +317,26 @@ void DrawCombinationColumn(Context& cx, Layout& layout, int c, TColor normal) {
       col.Value(top(kLineHoles), t, over(v));
     }
     const int deflectionKeys[] = {kLineDeflection, kLineRatio, kLineCant};
+    const bool checked = !m.deflectionNotChecked[size_t(c)];
     for (int j = 1; j <= 3; ++j) {
       const int key = deflectionKeys[j - 1];
       if (top(key) < 0) continue;
+      // Without a limit the engine made no check: no value to show.
+      if (!checked) {
+        col.Value(top(key), QStringLiteral("not checked"));
+        continue;
+      }
       const QString t = RowText(cx, c, kDeflection + j - 1);
       const bool exceeded = data.GetDefLimitArray(c, j) != 0;
       col.Value(top(key), t, exceeded, j == 2 || t == QStringLiteral("fail"), exceeded);
     }
+    if (top(kLineDeflectionLimit) >= 0)
+      col.Value(top(kLineDeflectionLimit),
+                checked && m.deflectionLimit[size_t(c)] > 0
+                    ? RoundedText(s, VeskRoundingRule::Distance, m.deflectionLimit[size_t(c)])
+                    : QStringLiteral("-"));
+    if (top(kLineTotalDeflection) >= 0)
+      col.Value(top(kLineTotalDeflection), RoundedText(s, VeskRoundingRule::StressRatio, m.totalDeflection[size_t(c)]));
     if (top(kLineStrain) >= 0) col.Value(top(kLineStrain), RowText(cx, c, kAxialStrain));
     // Dynamics hold one value for the member: shown under combination 2.
     const bool dynamicsColumn = c == 2;
@@ -433,6 +450,8 @@ bool DrawDesignWarnings(TReportCursor& rc, const VeskSystemDataClass& settings, 
   {
     TReportCanvasState state(rc.canvas);
     rc.canvas.setFontColor(ReportColour(settings, kReportRed));
+    // Whatever the warning settings: a check left out is never read as a pass.
+    if (!m.notFullyChecked.isEmpty()) line(m.notFullyChecked);
     if (warnings && m.otherMaterial()) {
       if (f.BeamOverStressed)
         line(QStringLiteral("WARNING : ") +
@@ -532,9 +551,7 @@ void DrawCompDesignSummary(TReportCursor& rc, const TVeskRect& area, int axis, c
   };
   const QString what = m.isColumn ? QStringLiteral("Column") : QStringLiteral("Beam");
   if (!m.calculated) {
-    DrawTextWithStyle(rc, what + QStringLiteral(" not yet analysed about the ") +
-                              (axis == 1 ? QStringLiteral("Y-Y") : QStringLiteral("X-X")) + QStringLiteral(" axis"),
-                      kStyleBold);
+    DrawTextWithStyle(rc, NotAnalysedText(m.isColumn, axis == 1), kStyleBold);
     DrawBlankReportLine(rc);
     return finish();
   }

@@ -73,8 +73,17 @@ struct DesignSummaryMember {
   PerCombination<bool> applied{};  // AppliedAxis of the axis
   PerCombination<QString> headings{};
   PerCombination<double> k1Beam{};
+  // Deflection per combination: whether no limit applies ("not checked"),
+  // the one limit of the point that comes closest to it (mm), and the total
+  // deflection there under every case of the serviceability combination
+  // (mm), of which a live-load-only check takes the live part.
+  PerCombination<bool> deflectionNotChecked{};
+  PerCombination<double> deflectionLimit{};
+  PerCombination<double> totalDeflection{};
   std::vector<DesignSummaryReaction> reactions;
   std::vector<DesignSummaryNode> nodes;
+  // The member's "Not fully checked: ..." line; empty when it was.
+  QString notFullyChecked;
   // Notes under the warnings.
   QString unsetBearingSupports;  // support numbers joined by ", "; empty: none
   bool suggestWebConnections = false;

@@ -21,6 +21,12 @@
 #include "VeskCompSupport.h"
 #include "CalcReaction.h"
 #include "CombCalcReactionData.h"
+#include "BeamAxisRules.h"  // DeflectionLimitValues
+#include "InternalActions.h"
+#include "InternalActionsCombinationData.h"
+#include "MemberDiagrams.h"
+#include "ServiceabilityTexts.h"
+#include "VeskCompCheckPoint.h"
 
 namespace design_summary_gather {
 
@@ -126,6 +132,49 @@ void FrameNodeDisplacements(const VeskCompMemberClass& m, LoadAxisTypeSet axis, 
   }
 }
 
+// Each applied combination's deflection limit: the point that comes closest
+// to its limit gives the limit and the total deflection shown; a combination
+// without limits on any span was not checked.
+void DeflectionLimits(const VeskCompMemberClass& m, LoadAxisTypeSet axis, const VeskCompCalculationDataClass& data,
+                      int combinations, DesignSummaryMember& d) {
+  const VeskCompLoadCaseCollectionClass* cases = data.LCCollection();
+  const VeskCompCalculationDataClass* other = axis == lat_YAxis ? m.calculationDataX() : m.calculationDataY();
+  if (!cases) return;
+  const bool xLists = m.usesXLists(axis);
+  for (int c = 1; c <= combinations; ++c) {
+    if (!d.applied[size_t(c)]) continue;
+    bool checked = false;
+    double worst = -1, largestTotal = 0;
+    for (int i = 1; i <= data.numberOfCheckPoints(); ++i) {
+      const VeskCompCheckPointClass* p = data.GetCheckPoint(i);
+      const InternalActionsClass* deflect = p ? p->GetIntAct(at_Deflect) : nullptr;
+      if (!deflect || !data.CheckDeflectionAtPoint(p)) continue;
+      const double total = std::fabs(GetCombinedActionAtPoint(m, at_Deflect, *cases, 0, c, nullptr, *p,
+                                                              other ? other->LCCollection() : nullptr));
+      largestTotal = std::max(largestTotal, total);
+      const VeskCompMemberSpanClass* span = m.GetMemberXYSpan(xLists, p->spanIndex());
+      DeflectionLimitValues v;
+      if (!span || !GetDeflectionLimits(m, *cases, c, span->spanLength(), m.desStr2(), v) ||
+          !DeflectionLimitsApply(span->isCantilever(), v.CantileverMaximum, v.Maximum, v.Ratio))
+        continue;
+      checked = true;
+      const double limit = GoverningDeflectionLimit(span->isCantilever(), v.CantileverMaximum, v.Maximum, v.Ratio,
+                                                    std::fabs(m.DesignLengthOnDistance(xLists, p->distance())));
+      const InternalActionsCombinationDataClass* comb =
+          c <= deflect->numberOfCombinationData() ? deflect->GetCombinationData(c) : nullptr;
+      const double delta = comb ? std::fabs(comb->resultValue()) : 0;
+      const double score = limit > 0 ? delta / limit : delta;
+      if (std::isfinite(score) && score > worst) {
+        worst = score;
+        d.deflectionLimit[size_t(c)] = limit;
+        d.totalDeflection[size_t(c)] = total;
+      }
+    }
+    d.deflectionNotChecked[size_t(c)] = !checked;
+    if (!checked) d.totalDeflection[size_t(c)] = largestTotal;
+  }
+}
+
 }  // namespace design_summary_gather
 
 bool IsDistanceOnIBeamSpan(double distance, const VeskCompMemberClass& member) {
@@ -137,6 +186,7 @@ DesignSummaryMember GatherDesignSummaryMember(VeskCompMemberClass& member, LoadA
   DesignSummaryMember d;
   const auto& c = member.compData;
   d.calculated = member.calculated();
+  d.notFullyChecked = member.notFullyCheckedText();
   d.isColumn = member.isColumn();
   d.useLS = member.useLS();
   d.analyseLoadsOnly = c.AnalyseLoadsOnly;
@@ -200,6 +250,7 @@ DesignSummaryMember GatherDesignSummaryMember(VeskCompMemberClass& member, LoadA
       d.reactions.push_back(row);
     }
     if (d.steel) WebStiffenerSites(member, xLists, *data, d);
+    if (!d.analyseLoadsOnly) DeflectionLimits(member, axis, *data, combinations, d);
   }
   SupportNotes(member, xLists, d);
   FrameNodeDisplacements(member, axis, xLists, d);

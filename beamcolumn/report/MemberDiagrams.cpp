@@ -376,6 +376,21 @@ void SetResultDiagramWorld(TVeskPaintBox& box, const TVeskRectF& results, bool c
   ApplyPixelMargins(box, ResultDiagramPixelMargins(column, printing));
 }
 
+void SetResultDiagramWorldOnLoadScale(TVeskPaintBox& box, const TVeskRectF& results, double worldLeft,
+                                      double worldRight, int labelPixels) {
+  box.setVAlignement(va_Center);
+  box.setHAlignement(ha_Center);
+  box.setIndependentAxes(true);
+  box.setApplyMargine(false);
+  box.setUserMargine(TVeskRectF{});
+  TVeskRectF world = results;
+  world.Left = float(worldLeft);
+  world.Right = float(worldRight);
+  box.setWorldRect(world);
+  // Left and right stay as they are: they carry the load diagram's scale.
+  ApplyPixelMargins(box, QMargins(0, labelPixels, 0, labelPixels));
+}
+
 void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, int combination,
                       int matchingCombination, const CompDiagramWorld& world, const QRect& area,
                       VeskSystemDataClass& settings, VeskCompMemberClass& member, const CompDiagramPainter& painter,
@@ -397,15 +412,31 @@ void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, 
   box.Clear(true);
   PrintLoadDiagram(page, box, layout.loadRect, settings, axis, combination, member, painter);
   if (!results) return;
+  // The load diagram's world at a page x: the beams' strips share its scale.
+  const QRect loadRect = layout.loadRect;
+  const auto loadWorldX = [&box, &loadRect](int pageX) { return box.CanvasToWorld(pageX - loadRect.left(), 0).x(); };
+  // A value label stands up to one and a half text heights off its curve,
+  // and is a text height high.
+  const int labelPixels = 2 + int(std::ceil(2.5 * std::abs(box.canvas().TextHeight(QStringLiteral("H")))));
   QRect rect = layout.firstResultRect;
   for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
+    const double left = loadWorldX(rect.left()), right = loadWorldX(rect.left() + rect.width());
     box.SetBounds(rect.left(), rect.top(), std::max(1, rect.width()), std::max(1, rect.height()));
     const double ratio = painter.resultRatio ? painter.resultRatio(box, CombinationSetOf(combination), type) : 1.0;
-    SetResultDiagramWorld(box, world.results, column, printing);
-    if (PrintResultDiagram(page, box, rect, ratio, nullptr, settings, axis, type, combination, matchingCombination,
-                           member, painter) &&
-        type != at_Deflect)
-      rect.translate(layout.resultStep);
+    const bool onLoadScale = !column && std::isfinite(left) && std::isfinite(right) && right > left;
+    if (onLoadScale)
+      SetResultDiagramWorldOnLoadScale(box, world.results, left, right, labelPixels);
+    else
+      SetResultDiagramWorld(box, world.results, column, printing);
+    const bool drawn = PrintResultDiagram(page, box, rect, ratio, nullptr, settings, axis, type, combination,
+                                          matchingCombination, member, painter);
+    box.setIndependentAxes(false);
+    // Back on the load diagram's world for the next strip's edges.
+    if (onLoadScale) {
+      box.SetBounds(loadRect.left(), loadRect.top(), std::max(1, loadRect.width()), std::max(1, loadRect.height()));
+      SetLoadDiagramWorld(box, world, results, column, printing);
+    }
+    if (drawn && type != at_Deflect) rect.translate(layout.resultStep);
   }
 }
 

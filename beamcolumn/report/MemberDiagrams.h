@@ -187,10 +187,19 @@ void SetLoadDiagramWorld(TVeskPaintBox& box, const CompDiagramWorld& world, bool
 // with the pixel margins of a result diagram.
 void SetResultDiagramWorld(TVeskPaintBox& box, const TVeskRectF& results, bool column, bool printing);
 
+// A beam's result diagram on the load diagram's horizontal scale: the
+// world's left and right are the load diagram's at the strip's edges, so
+// that a distance along the beam stands at one place on the page in every
+// strip; vertically the results' extent with room above and below for the
+// value labels (labelPixels each side), so that no label leaves its strip.
+void SetResultDiagramWorldOnLoadScale(TVeskPaintBox& box, const TVeskRectF& results, double worldLeft,
+                                      double worldRight, int labelPixels);
+
 // The load diagram and the result diagrams of the non-zero actions of a
 // combination in a page area; the load diagram is drawn at the scale of the
-// result diagrams so that both line up. The load texts are short unless
-// the caller keeps the settings' own (a screen's display switches).
+// result diagrams so that both line up, and a beam's result diagrams take
+// the load diagram's horizontal scale. The load texts are short unless the
+// caller keeps the settings' own (a screen's display switches).
 void DrawCompDiagrams(QPainter& page, TVeskPaintBox& box, LoadAxisTypeSet axis, int combination,
                       int matchingCombination, const CompDiagramWorld& world, const QRect& area,
                       VeskSystemDataClass& settings, VeskCompMemberClass& member, const CompDiagramPainter& painter,

@@ -235,8 +235,28 @@ QString GetAppliedCombinationHeading(LoadAxisTypeSet axis, const VeskCompMemberC
   const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
   const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
   const VeskCompLoadCombinationDataClass* c = cases ? cases->GetLoadCombination(combination) : nullptr;
-  if (!c || !c->appliedAxis() || !member.LCFactorsCollection()) return QString();
-  return member.LCFactorsCollection()->GetCombinedHeading(combination);
+  if (!c || !c->appliedAxis()) return QString();
+  const QString heading =
+      member.LCFactorsCollection() ? member.LCFactorsCollection()->GetCombinedHeading(combination) : QString();
+  return heading.isEmpty() ? CombinationHeading(member, axis, combination) : heading;
+}
+
+QString CombinationHeading(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination) {
+  const QString heading = member.GetCombinedHeading(combination, axis);
+  if (!heading.isEmpty()) return heading;
+  const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
+  for (const VeskCompLoadCaseCollectionClass* cases :
+       {data ? data->LCCollection() : nullptr, axis == lat_YAxis ? member.LCCollectionY() : member.LCCollectionX()}) {
+    if (!cases || combination < 1 || combination > cases->numberOfLoadCombinations()) continue;
+    const QString name = cases->GetLoadCombination(combination)->name().trimmed();
+    if (!name.isEmpty()) return name;
+  }
+  return QString::number(combination);
+}
+
+QString NotAnalysedText(bool column, bool yAxis) {
+  return (column ? QStringLiteral("Column") : QStringLiteral("Beam")) + QStringLiteral(" not yet analysed about the ") +
+         (yAxis ? QStringLiteral("Y-Y") : QStringLiteral("X-X")) + QStringLiteral(" axis");
 }
 
 QString GetRestraintSegmentHeading(const VeskCompMemberClass&) {

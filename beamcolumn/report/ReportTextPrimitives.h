@@ -112,7 +112,14 @@ void DrawTextLineWithStyle(TReportCursor& rc, const VeskDrawTextClass& item, int
 void DrawTextWithStyle(TReportCursor& rc, const QString& text, int styles, const QString& alignment = QString());
 // "Estimated Change in o/a length  = ..." after a blank line.
 void DrawLengthChangeLine(TReportCursor& rc, int combination, bool show, const VeskCompCalculationDataClass& data);
-// The combined heading of an applied combination of the axis, else empty;
-// an index outside 1..15 reads combination 1.
+// The combined heading of an applied combination of the axis (else its
+// CombinationHeading), empty when it is not applied; an index outside 1..15
+// reads combination 1.
 QString GetAppliedCombinationHeading(LoadAxisTypeSet axis, const VeskCompMemberClass& member, int combination);
 QString GetRestraintSegmentHeading(const VeskCompMemberClass& member);
+// The heading a page names a combination of the axis by: the combined
+// heading of the applied heading of its name, else the combination's own
+// name (a name such as "DL+BC2" that no heading carries), else its number.
+QString CombinationHeading(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int combination);
+// "Beam not yet analysed about the X-X axis" (Column, Y-Y).
+QString NotAnalysedText(bool column, bool yAxis);

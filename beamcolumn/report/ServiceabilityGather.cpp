@@ -68,7 +68,8 @@ DeflectionCheckData GatherDeflectionCheck(const VeskCompMemberClass& member, Loa
   const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
   if (!comb || !cases || !span) return d;
   DeflectionLimitValues limits;
-  d.checked = GetDeflectionLimits(member, *cases, combination, span->spanLength(), member.desStr2(), limits);
+  d.checked = GetDeflectionLimits(member, *cases, combination, span->spanLength(), member.desStr2(), limits) &&
+              DeflectionLimitsApply(d.cantilever, limits.CantileverMaximum, limits.Maximum, limits.Ratio);
   d.cantileverLimit = limits.CantileverMaximum;
   d.allowableRatio = limits.Ratio;
   d.deflectionLimit = limits.Maximum;

@@ -52,6 +52,24 @@ void DrawFrequencyVerdict(TReportCursor& rc, const VeskSystemDataClass& settings
 }  // namespace serviceability_texts
 
 
+bool DeflectionLimitsApply(bool cantilever, double cantileverLimit, double deflectionLimit, double allowableRatio) {
+  // As the deflection check tests them (ConcreteCheckPoint.cpp).
+  if (cantilever) return std::fabs(cantileverLimit) > 1e-6;
+  return std::fabs(deflectionLimit) > 1e-6 && std::fabs(allowableRatio) > 1e-6;
+}
+
+double GoverningDeflectionLimit(bool cantilever, double cantileverLimit, double deflectionLimit,
+                                double allowableRatio, double designSpan) {
+  const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+  if (cantilever) return positive(cantileverLimit) ? cantileverLimit : 0.0;
+  double limit = positive(deflectionLimit) ? deflectionLimit : 0.0;
+  if (positive(allowableRatio) && positive(designSpan)) {
+    const double byRatio = designSpan / allowableRatio;
+    limit = limit > 0 ? std::min(limit, byRatio) : byRatio;
+  }
+  return limit;
+}
+
 int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, const DeflectionCheckData& d) {
   using namespace serviceability_texts;
   const int entryTab = rc.rect.p_Tab;
@@ -82,6 +100,14 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   QString limitLine = QStringLiteral("Deflection limit = ") + D(settings, limit) + QStringLiteral(" mm");
   if (d.deflectionSpanLimit > 0 && d.spanLength > d.deflectionSpanLimit)
     limitLine += QStringLiteral(" (Adjusted as Span > ") + D(settings, d.deflectionSpanLimit) + QStringLiteral("mm)");
+  // The one limit of the combination, as the design summary shows it.
+  const double governing =
+      GoverningDeflectionLimit(d.cantilever, d.cantileverLimit, d.deflectionLimit, d.allowableRatio, d.designSpan);
+  QString governingLine = QStringLiteral("Combination limit = ") + D(settings, governing) + QStringLiteral(" mm");
+  if (!d.cantilever && d.allowableRatio > 0)
+    governingLine += QStringLiteral(" (lesser of ") + D(settings, limit) + QStringLiteral(" and ") +
+                     WholeNumberText(d.designSpan) + QStringLiteral("/") + WholeNumberText(d.allowableRatio) +
+                     QStringLiteral(")");
   const bool deflects = std::fabs(s) > 0.01;
   const bool ratioLines = deflects && !d.cantilever;
   const double R = ratioLines ? std::trunc(std::fabs(d.spanLength / s)) : 0.0;
@@ -94,7 +120,7 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
                                                  : QStringLiteral("Giving a total deflection ="))
                                : (d.liveLoadOnly ? QStringLiteral("Short term deflection =")
                                                  : QStringLiteral("Allowable ratio = ")),
-                      spanLine, limitLine};
+                      spanLine, limitLine, governingLine};
   if (!deflectionLine.isEmpty()) aligned << deflectionLine;
   if (deflects) aligned << ratioLine;
   if (ratioLines) aligned << allowableLine << appliedLine;
@@ -109,6 +135,7 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
     DrawReportLine(rc, QStringLiteral("Total deflection divided by system factor of ") + DecimalsText(2, k));
   if (!deflectionLine.isEmpty()) DrawReportLine(rc, deflectionLine, eq);
   DrawReportLine(rc, limitLine, eq);
+  DrawReportLine(rc, governingLine, eq);
   if (deflects) {
     DrawReportLine(rc, ratioLine, eq, QStringLiteral("Symbol"));
     DrawCheckResultLine(rc, d.allowableStress, d.deflectionRatio, QStringLiteral("section"),

@@ -68,6 +68,17 @@ struct StoredVibrationResults {
   double allowableStress = 1;     // the member's stress-ratio limit
 };
 
+// Whether the engine checks a deflection against the limits: a cantilever
+// needs its own limit, a span both a limit in mm and a span/deflection
+// ratio; without them the deflection was never worked out.
+bool DeflectionLimitsApply(bool cantilever, double cantileverLimit, double deflectionLimit, double allowableRatio);
+// The one deflection limit of a combination at a point (mm): a cantilever's
+// own; else the lesser of the limit in mm and the design span over the
+// allowable span/deflection ratio, since the deflection must meet both.
+// 0: no limit.
+double GoverningDeflectionLimit(bool cantilever, double cantileverLimit, double deflectionLimit,
+                                double allowableRatio, double designSpan);
+
 // Always 1.
 int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, const DeflectionCheckData& data);
 // Static point-load check and natural-frequency check as the factors ask.

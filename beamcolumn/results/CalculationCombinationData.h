@@ -21,7 +21,7 @@ class CalculationCombinationDataClass : public VeskObjectClass {
   explicit CalculationCombinationDataClass(VeskObjectClass* parent);
   ~CalculationCombinationDataClass() override;
 
-  double bearingRatio() const { return combinationData.BearingRatio; }
+  double bearingRatio() const { return FiniteCheckRatio(combinationData.BearingRatio); }
   void setBearingRatio(double value) { combinationData.BearingRatio = value; }
   ActionTypeSet actionType() const { return combinationData.ActionType; }
   void setActionType(ActionTypeSet value) { combinationData.ActionType = value; }

@@ -2,6 +2,7 @@
 // The governing value of one kind of action in a load combination: where it
 // is, how large and at which check point.
 #include "VeskCommonTypes.h"  // ActionTypeSet
+#include "VeskCompResultTypes.h"  // FiniteCheckRatio
 #include "VeskObject.h"
 
 struct CriticalValuesSaveDataType {
@@ -22,7 +23,7 @@ class CriticalValuesClass : public VeskObjectClass {
   void setActionType(ActionTypeSet value) { criticalData.ActionType = value; }
   double designValue() const { return criticalData.DesignValue; }
   void setDesignValue(double value) { criticalData.DesignValue = value; }
-  double checkRatio() const { return criticalData.CheckRatio; }
+  double checkRatio() const { return FiniteCheckRatio(criticalData.CheckRatio); }
   void setCheckRatio(double value) { criticalData.CheckRatio = value; }
 
   void SaveIt(VeskMemoryStream& stream) override;

@@ -75,7 +75,10 @@ struct SpanDataSaveDataType {
   SteelType TypeOfSteel = NotDef;
   ResidualStressTypeSet ResidualStressType = rst_SR;
   ConcreteType TypeOfConcrete = ct_NotDef;
-  // Steel section.
+  // Steel section. The centroid: cy its height above the bottom of the
+  // section at the point, Cx its distance across from the section's left
+  // (a channel's back) edge; the hand-overs map the libraries' own
+  // distances to these.
   double d = 0, sp1 = 0, mass = 0, Density = 0, CSA = 0, Flange_thk = 0, Web_thk = 0, fyld = 0;
   double Jxy = 0, Iw = 0, Rxx = 0, Cx = 0, Iyy = 0, Zyy = 0, ryy = 0, cy = 0;
   double Inn = 0, Znn = 0, rnn = 0, cnn = 0, Ipp = 0, Zpp = 0, rpp = 0, cpp = 0;
@@ -88,6 +91,9 @@ struct SpanDataSaveDataType {
   bool ApplyOverRideBM = false, ApplyOverRideAM = false, IsBuiltUp = false;
   double GJf = 0, d1 = 0, Ae = 0, IeyL = 0, IeyR = 0, ZeyL = 0, ZeyR = 0, Ze = 0;
   double RootRadius = 0;  // the size's own; 0 where it has none
+  // A cold-formed size's own d (the lip depth of a C or Z, the top width of
+  // a top hat) and its bend radius Rw, mm.
+  double ColdFormedD = 0, Rw = 0;
   // Concrete.
   double Conc_ymod = 0, Conc_Fyld = 0, Conc_d = 0, Conc_Ast = 0, Conc_q = 0, Conc_ju = 0, Conc_ku = 0;
   double Conc_au = 0, Conc_k = 0, Conc_a_d = 0, conc_p = 0, Conc_a = 0, Conc_Vu = 0;

@@ -67,6 +67,7 @@ void VeskCompCalculationDataClass::SetDefaultData() {
   p_CommonSpanData.Clear();
   p_CombinationData.Clear();
   ClearMaterialData();
+  notFullyChecked.clear();
 }
 
 void VeskCompCalculationDataClass::ClearUnusedResults() {

@@ -26,8 +26,10 @@ void CommonMaterialClass::ClearData() { p_MaterialData = nullptr; }
 
 CheckPointMaterialClass::CheckPointMaterialClass(VeskObjectClass* parent) : CommonMaterialClass(parent) {}
 
-void CheckPointMaterialClass::AddHole(const IVeskCompMemberHole* hole) {
-  if (hole && std::find(p_Holes.begin(), p_Holes.end(), hole) == p_Holes.end()) p_Holes.push_back(hole);
+void CheckPointMaterialClass::AddHole(const IVeskCompMemberHole* hole, double sizeAtPoint) {
+  if (!hole || std::find(p_Holes.begin(), p_Holes.end(), hole) != p_Holes.end()) return;
+  p_Holes.push_back(hole);
+  p_HoleSizes.push_back(sizeAtPoint);
 }
 
 const IVeskCompMemberHole* CheckPointMaterialClass::GetHole(int index) const {
@@ -37,6 +39,7 @@ const IVeskCompMemberHole* CheckPointMaterialClass::GetHole(int index) const {
 void CheckPointMaterialClass::ClearData() {
   CommonMaterialClass::ClearData();
   p_Holes.clear();
+  p_HoleSizes.clear();
   p_Haunch = nullptr;
   p_Cope = nullptr;
   p_Notch = nullptr;
@@ -48,8 +51,11 @@ void CheckPointMaterialClass::ClearData() {
 bool CheckPointMaterialClass::HasSameMaterial(const CheckPointMaterialClass& other) const {
   if (!materialData() || !materialData()->HasSameMaterial(other.materialData())) return false;
   if (p_Holes.size() != other.p_Holes.size()) return false;
+  // A tapered duct is another section wherever its size is another.
   for (size_t i = 0; i < p_Holes.size(); ++i)
-    if (!p_Holes[i]->HasSameProperties(*other.p_Holes[i])) return false;
+    if (!p_Holes[i]->HasSameProperties(*other.p_Holes[i]) ||
+        !CheckPointSameDepth(p_HoleSizes[i], other.p_HoleSizes[i]))
+      return false;
 
   if (bool(p_Haunch) != bool(other.p_Haunch)) return false;
   if (p_Haunch &&
@@ -71,7 +77,7 @@ bool CheckPointMaterialClass::HasSameMaterial(const CheckPointMaterialClass& oth
 void CheckPointMaterialClass::AssignState(const CheckPointMaterialClass& other) {
   ClearData();
   setMaterialData(other.materialData());
-  for (const IVeskCompMemberHole* hole : other.p_Holes) AddHole(hole);
+  for (size_t i = 0; i < other.p_Holes.size(); ++i) AddHole(other.p_Holes[i], other.p_HoleSizes[i]);
   p_Haunch = other.p_Haunch;
   p_Cope = other.p_Cope;
   p_Notch = other.p_Notch;
@@ -83,6 +89,7 @@ void CheckPointMaterialClass::AssignState(const CheckPointMaterialClass& other) 
 void CheckPointMaterialClass::CreateLists() {
   CommonMaterialClass::CreateLists();
   p_Holes.clear();
+  p_HoleSizes.clear();
 }
 
 void CheckPointMaterialClass::SaveIt(VeskMemoryStream& stream) {

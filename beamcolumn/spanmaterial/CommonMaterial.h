@@ -41,8 +41,9 @@ class CheckPointMaterialClass : public CommonMaterialClass {
  public:
   explicit CheckPointMaterialClass(VeskObjectClass* parent);
 
-  // Appends the hole unless it is there already.
-  void AddHole(const IVeskCompMemberHole* hole);
+  // Appends the hole, with what of its size the section takes at the
+  // point, unless it is there already.
+  void AddHole(const IVeskCompMemberHole* hole, double sizeAtPoint = 0);
   // 1-based; none outside the list.
   const IVeskCompMemberHole* GetHole(int index) const;
   int numberOfHoles() const { return int(p_Holes.size()); }
@@ -73,6 +74,7 @@ class CheckPointMaterialClass : public CommonMaterialClass {
 
  private:
   std::vector<const IVeskCompMemberHole*> p_Holes;
+  std::vector<double> p_HoleSizes;  // each hole's size at the point
   const IVeskCompHaunch* p_Haunch = nullptr;
   const IVeskCompCope* p_Cope = nullptr;
   const IVeskCompMemberNotch* p_Notch = nullptr;

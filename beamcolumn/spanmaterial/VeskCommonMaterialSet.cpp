@@ -570,7 +570,7 @@ void VeskCommonMaterialSetClass::GetValidationText(QString& text) const {
              QStringLiteral("' are not valid.");
   } else if (!p_TimberGrade) {
     text = QStringLiteral("No timber grade has been selected.");
-  } else if (!p_TimberGrade->CheckPositiveValues().isEmpty()) {
+  } else if (!CheckGradeForMember(*p_TimberGrade, this).isEmpty()) {
     text = QStringLiteral("Data entries for timber grade '") + p_TimberGrade->name() +
            QStringLiteral("' are not valid.");
   }

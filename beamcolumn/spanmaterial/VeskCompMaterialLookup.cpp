@@ -4,7 +4,9 @@
 #include "MaterialDataSet.h"
 #include "SteelMaterial.h"
 #include "SteelSupportGrade.h"
+#include "TimberGrade.h"
 #include "TimberMaterial.h"
+#include "VeskCompMemberInterfaces.h"
 #include "VeskJobModelServices.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskMaterialSystemData.h"
@@ -85,4 +87,9 @@ SteelMaterialClass* FirstSteelMaterialOfKind(IVeskSteelMaterialLibrary* library,
   for (int i = 1; library && i <= library->numberOfMaterials(); ++i)
     if (SteelMaterialClass* m = library->GetMaterial(i); m && m->typeOfSteel() == kind) return m;
   return nullptr;
+}
+
+QString CheckGradeForMember(const TimberGradeClass& grade, const VeskObjectClass* object) {
+  const IVeskCompMember* member = FindCompAncestor<const IVeskCompMember>(object);
+  return member ? grade.CheckPositiveValues(member->markDesignMethod()) : grade.CheckPositiveValues();
 }

@@ -12,6 +12,7 @@ class IVeskSteelMaterialLibrary;
 class IVeskTimberMaterialLibrary;
 class SteelMaterialClass;
 class SteelSupportGradeClass;
+class TimberGradeClass;
 class TimberMaterialClass;
 class VeskDefaultTSMaterialClass;
 class VeskObjectClass;
@@ -46,3 +47,7 @@ void DefaultSteelNamesOf(const VeskDefaultTSMaterialClass* defaults, DefaultMate
 // The library's first material of the kind; none without one.
 TimberMaterialClass* FirstTimberMaterialOfKind(IVeskTimberMaterialLibrary* library, TimberType kind);
 SteelMaterialClass* FirstSteelMaterialOfKind(IVeskSteelMaterialLibrary* library, SteelType kind);
+
+// The grade's check for the design method of the member above object (the
+// library's own check outside a member): empty when it passes.
+QString CheckGradeForMember(const TimberGradeClass& grade, const VeskObjectClass* object);

@@ -421,7 +421,7 @@ QString VeskCompSupportMaterialClass::GetValidationText(LoadAxisTypeSet axis, in
           found = kSupportNotChosen;
           text = QStringLiteral("No grade for '") + m->name() +
                  QStringLiteral("' has been selected for support about ") + about;
-        } else if (!timberGrade()->CheckPositiveValues().isEmpty()) {
+        } else if (!CheckGradeForMember(*timberGrade(), this).isEmpty()) {
           found = kSupportDataNotValid;
           text = QStringLiteral("Data entries for grade '") + timberGrade()->name() +
                  QStringLiteral("' are not valid.");

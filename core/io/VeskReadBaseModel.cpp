@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "VeskBaseModel.h"
+#include "VeskExceptions.h"
+#include "VeskFileUtils.h"
 #include "VeskMemberModel.h"
 #include "VeskModelInterfaces.h"
 #include "VeskNotes.h"
@@ -205,4 +207,22 @@ void VeskReadBaseModelClass::AfterReadObject(VeskObjectClass* object) {
 void VeskReadBaseModelClass::OnEndElement(const QString& elementName) {
   VeskReadObjectClass::OnEndElement(elementName);
   ReportParsePosition();
+}
+
+std::unique_ptr<VeskObjectClass> ReadModuleFileRoot(const QString& file, VeskReaderFactory reader,
+                                                    VeskProgressClass* progress, VeskObjectClass* parent,
+                                                    int newerKind, int otherKind) {
+  try {
+    auto read = LoadModelFile(file, reader, nullptr, progress, parent);
+    if (!read) return nullptr;
+    std::unique_ptr<VeskObjectClass> root = read->TakeTopObject();
+    if (root) root->setParent(parent);
+    return root;
+  } catch (const EWrongVersionNumberException&) {
+    ShowFileErrorMessage(file, newerKind);
+    throw;
+  } catch (...) {
+    ShowFileErrorMessage(file, otherKind);
+    throw;
+  }
 }

@@ -55,3 +55,12 @@ class VeskReadBaseModelClass : public VeskReadObjectClass {
   };
   Classes p_Classes;
 };
+
+class VeskProgressClass;
+// The root object of a module file read by a module's reader, or none when
+// the file cannot be found. A file too new shows the file error of
+// newerKind, any other failure that of otherKind (the kinds of
+// ShowFileErrorMessage), and the exception goes on to the caller.
+std::unique_ptr<VeskObjectClass> ReadModuleFileRoot(const QString& file, VeskReaderFactory reader,
+                                                    VeskProgressClass* progress, VeskObjectClass* parent,
+                                                    int newerKind, int otherKind);

@@ -258,7 +258,19 @@ void TimberGradeClass::SortTimberSizes(std::int32_t sortIndex) {
 
 // ---- checks ----
 
+bool TimberGradeClass::hasWorkingStressValues() const {
+  const GradePropertiesClass* w = workingStress();
+  return w->Fb() > 0 || w->Ft() > 0 || w->Fs() > 0 || w->Fc() > 0 || w->Fp() > 0 || w->Fsj() > 0;
+}
+
 QString TimberGradeClass::CheckPositiveValues() const {
+  return CheckPositiveValues(hasWorkingStressValues() ? dmt_PermissibleStress : dmt_LimitState);
+}
+
+QString TimberGradeClass::CheckPositiveValues(DesignMethodTypeSet method) const {
+  const bool workingStressDesign = method == dmt_PermissibleStress;
+  if (workingStressDesign && !hasWorkingStressValues())
+    return QStringLiteral("The grade has no working stress values.");
   QString label;
   // The first value of a group that is 0 or less names the group's failure;
   // a later failing group replaces an earlier one.
@@ -287,7 +299,7 @@ QString TimberGradeClass::CheckPositiveValues() const {
   static const char* const c3[6] = {"limit state chi case 3 F'b", "limit state chi case 3 F't",
                                     "limit state chi case 3 F's", "limit state chi case 3 F'c",
                                     "limit state chi case 3 F'p", "limit state chi case 3 F'sj"};
-  strengths(workingStress(), ws);
+  if (workingStressDesign) strengths(workingStress(), ws);
   group({{double(gradeData.E), "working stress E"},
          {double(gradeData.G), "working stress G"},
          {double(gradeData.Gr), "working stress Gr"},
@@ -297,7 +309,10 @@ QString TimberGradeClass::CheckPositiveValues() const {
   strengths(chiCase1(), c1);
   strengths(chiCase2(), c2);
   strengths(chiCase3(), c3);
-  if (label.isEmpty() && !gradeData.UseInGrade) {
+  // The hardwood values serve a hardwood material only: a softwood one's
+  // grades (the glulam grades GL8 .. GL12 have none) are designed on theirs.
+  const auto* material = GetParent<TimberMaterialClass>();
+  if (label.isEmpty() && !gradeData.UseInGrade && !(material && material->softWood())) {
     const GradePropertiesClass* hw = limitStateHW();
     group({{hw->Fb(), "limit state hardwood F'b"},
            {hw->Ft(), "limit state hardwood F't"},

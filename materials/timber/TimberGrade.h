@@ -3,6 +3,7 @@
 // strengths, capacity factors, moduli, density, groups, rates, the size
 // factors of in-grade timber and the sizes offered in the grade.
 #include "GradeProperties.h"
+#include "VeskMaterialTypes.h"  // DesignMethodTypeSet
 #include "Normalisation.h"
 #include "TimberSize.h"
 
@@ -119,8 +120,14 @@ class TimberGradeClass : public VeskObjectClass {
   void SortTimberSizes(std::int32_t sortIndex);
 
   // The first value that is 0 or less, as the message shown to the user;
-  // empty when all pass.
+  // empty when all pass. Designed in limit states a grade needs no
+  // working-stress strengths; in working stress one that has none at all
+  // says so. The library's own check (no method) passes a grade without
+  // any, which is a limit-states grade, and checks those of the others.
   QString CheckPositiveValues() const;
+  QString CheckPositiveValues(DesignMethodTypeSet method) const;
+  // Some working-stress strength, F'b to F'sj, is given (above 0).
+  bool hasWorkingStressValues() const;
   bool Validate(QObject* owner, const VeskSystemDataClass* systemData, bool showError);
 
   // Old ini-style files; a row item that is not a number raises EConvertError.

@@ -38,9 +38,12 @@ const Table kWorkingStress{{
     {22, 13.2, 1.7, 16.5, 16000, 1070, 7.8, 2.95, 0.5, sgt_SD3, jgt_JD3},
     {27.5, 16.5, 2.05, 20.5, 18500, 1230, 7.8, 2.95, 0.5, sgt_SD3, jgt_JD3},
     {34.5, 20.7, 2.45, 26, 21500, 1430, 9, 3.45, 0.5, sgt_SD2, jgt_JD3},
-    {0, 0, 0, 0, 6100, 410, 0, 0, 0.5, sgt_SD8, jgt_JD4},
-    {0, 0, 0, 0, 6100, 410, 0, 0, 0.5, sgt_SD8, jgt_JD4},
-    {0, 0, 0, 0, 6100, 410, 0, 0, 0.5, sgt_SD8, jgt_JD4},
+    // GL8, GL10, GL12 have no working-stress values; their stiffness is that
+    // of their limit-state rows (AS 1720.1 Table 7.1), the only one they
+    // have (the F4 row's 6100 and 410 they once copied is 24 to 47 % low).
+    {0, 0, 0, 0, 8000, 530, 0, 0, 0.5, sgt_SD8, jgt_JD4},
+    {0, 0, 0, 0, 10000, 670, 0, 0, 0.5, sgt_SD8, jgt_JD4},
+    {0, 0, 0, 0, 11500, 770, 0, 0, 0.5, sgt_SD8, jgt_JD4},
     {11.2, 5.4, 1.25, 11.2, 13300, 900, 5.2, 2.05, 0.5, sgt_SD5, jgt_JD4},
     {17, 10.2, 1.45, 13, 14000, 930, 7.8, 2.95, 0.5, sgt_SD3, jgt_JD4},
     {17.2, 8.6, 1.7, 17.2, 18500, 1230, 7.8, 2.95, 0.5, sgt_SD3, jgt_JD4},

@@ -118,6 +118,16 @@ std::unique_ptr<VeskCommonBaseModelClass> LoadEmptyModuleModel(VeskModelClass* j
 std::unique_ptr<VeskCommonBaseModelClass> CreateEmptyModuleModel(VeskModelClass* jobModel, VeskSystemDataClass* settings,
                                                            VeskProgressClass* progress, const QString& jobName,
                                                            const QString& jobFolder, const QString& dataBaseFolder);
+// The creator of a module whose model is of class Model: a new model set up
+// with its schedules, paths and libraries.
+template <class Model>
+std::unique_ptr<VeskCommonBaseModelClass> CreateModuleModelOf(VeskModelClass* jobModel, VeskSystemDataClass* settings,
+                                                              VeskProgressClass* progress, const QString& jobName,
+                                                              const QString& jobFolder, const QString& dataBaseFolder) {
+  auto model = std::make_unique<Model>(jobModel);
+  model->CreateVeskModel(jobModel, settings, progress, jobName, jobFolder, dataBaseFolder);
+  return model;
+}
 // The fix-up every module model gets after loading.
 void FixUpModuleModelAfterLoading(VeskCommonBaseModelClass* model, const QString& dataBaseFolder,
                                   VeskProgressClass* progress, bool autoSave, VeskSystemDataClass* settings);

@@ -85,6 +85,42 @@ TEST_F(MemberModelTest, StateIndexOfLockedHeldAndOfFailedInAnotherSchedule) {
   EXPECT_EQ(failed->GetStateIndex(held, true), 2);
 }
 
+// A mark whose calculation left checks out has a state of its own, in its
+// family too: never the pass of index 1, never counted as all passed.
+TEST_F(MemberModelTest, NotFullyCheckedIsAStateOfItsOwnAndNeverAPass) {
+  model->CreateAndAddMemberSchedule()->setName("S3");
+  auto* b1 = model->Add("B1");
+  b1->setCalculationStatus(cst_CalculationNotFullyChecked);
+  b1->setChecksNotMade({"Concrete shear not checked"});
+  EXPECT_FALSE(b1->calculatedOkAll());
+  EXPECT_EQ(b1->GetStateIndex(nullptr, true), 1 + kNotFullyCheckedStateOffset);
+  EXPECT_EQ(b1->GetStateIndex(nullptr, false), 1 + kNotFullyCheckedStateOffset);
+  b1->setLocked(true);
+  EXPECT_EQ(b1->GetStateIndex(nullptr, true), 11 + kNotFullyCheckedStateOffset);
+  b1->setLocked(false);
+  auto* other = model->Add("B2");
+  b1->SetMemberScheduleIndex(3);
+  EXPECT_EQ(b1->GetStateIndex(other, true), 6 + kNotFullyCheckedStateOffset);
+  EXPECT_EQ(b1->notFullyCheckedText(), "Not fully checked: Concrete shear not checked");
+
+  // A primary that passed with an alternative that was not fully checked.
+  auto* primary = model->Add("B5");
+  primary->setCalculationStatus(cst_CalculationPass);
+  auto* alternative = model->Add("B5~S1");
+  alternative->setMemberType(mt_CompAltSize);
+  alternative->setSourceMember(primary);
+  alternative->setCalculationStatus(cst_CalculationNotFullyChecked);
+  EXPECT_EQ(primary->GetStateIndex(nullptr, true), 1);
+  EXPECT_EQ(primary->GetStateIndex(nullptr, false), 1 + kNotFullyCheckedStateOffset);
+  // A failure in the family decides.
+  alternative->setCalculationStatus(cst_CalculationFailed);
+  EXPECT_EQ(primary->GetStateIndex(nullptr, false), 2);
+  // Held again: the list goes with the results.
+  b1->SetToCalculate();
+  EXPECT_TRUE(b1->checksNotMade().isEmpty());
+  EXPECT_EQ(b1->notFullyCheckedText(), QString());
+}
+
 TEST_F(MemberModelTest, CurrentMemberAfterFixUp) {
   model->modelBaseData.CurrentMemberIndex = 7;
   model->FixUp();
@@ -210,6 +246,31 @@ TEST_F(MemberModelTest, ModelRoundTripsThroughXMLAndSnapshotsIdentically) {
   EXPECT_TRUE(text.contains(u"Note=\"first@"));
   EXPECT_TRUE(text.contains(u"VersionNumber=\"3064\""));
   EXPECT_FALSE(text.contains(u"VeskCommonDataCollectionClass"));
+}
+
+// The file keeps no results; a member not fully checked keeps its status
+// and its list ("ChecksNotMade", written only then), every other status
+// reads back held as before.
+TEST_F(MemberModelTest, NotFullyCheckedReadsBackWithItsChecks) {
+  auto original = SampleModel();
+  VeskMemberClass* b1 = original->GetMemberByMarkName("B1");
+  b1->setCalculationStatus(cst_CalculationNotFullyChecked);
+  b1->setChecksNotMade({"Concrete shear, axial not run", "Bearing checks not run"});
+  original->GetMemberByMarkName("B2")->setCalculationStatus(cst_CalculationPass);
+  VeskXMLAttributes a;
+  b1->SaveXMLAttributes(a);
+  EXPECT_EQ(a.Value("ChecksNotMade"), "Concrete shear, axial not run|Bearing checks not run");
+  VeskXMLAttributes passed;
+  original->GetMemberByMarkName("B2")->SaveXMLAttributes(passed);
+  EXPECT_EQ(passed.Value("ChecksNotMade"), QString());
+
+  auto loaded = ReadBack<TestBeamModelClass>(original->SaveToBytes());
+  ASSERT_TRUE(loaded);
+  const VeskMemberClass* back = loaded->GetMemberByMarkName("B1");
+  EXPECT_EQ(back->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(back->checksNotMade(), (QStringList{"Concrete shear, axial not run", "Bearing checks not run"}));
+  EXPECT_EQ(loaded->GetMemberByMarkName("B2")->calculationStatus(), cst_CalculationHeld);
+  EXPECT_EQ(loaded->GetMemberByMarkName("B1~S1")->calculationStatus(), cst_CalculationHeld);
 }
 
 TEST_F(MemberModelTest, SavedLinksFollowTheListsAsWritten) {

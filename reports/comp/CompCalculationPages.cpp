@@ -9,6 +9,7 @@
 #include "ActionDistribution.h"
 #include "AxisCheckPoints.h"
 #include "CalcReaction.h"
+#include "CompCheckVerdict.h"
 #include "ConcreteCheckText.h"
 #include "ConcreteSectionText.h"
 #include "LoadDistributionText.h"
@@ -261,7 +262,7 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
   auto& sd = p.settings.systemData;
   if (p.run.progress && !measuring)
     p.run.progress->WriteStatusLabel(
-        QStringLiteral("Load combination : ") + p.member.GetCombinedHeading(p.combination, p.axis), 3);
+        QStringLiteral("Load combination : ") + CombinationHeading(p.member, p.axis, p.combination), 3);
   MarkLine(rc, p.member, false);
   deepest = rc.rect.Top;
   const SpanMaterialTypeSet material =
@@ -295,14 +296,17 @@ void DrawCompCombinationText(CalcPage& p, TReportCursor& rc, TVeskCanvas& scratc
 
   // The combination line: maroon, three points larger.
   const TColor maroon = ReportColour(p.settings, kReportMaroon);
-  const QString heading = p.member.GetCombinedHeading(p.combination, p.axis);
+  const QString heading = CombinationHeading(p.member, p.axis, p.combination);
   if (p.combination == p.critical) {
     DrawLarger(rc, QStringLiteral("Load Combination is ") + heading + QStringLiteral(" (Critical)"), 3, kStyleBold,
                maroon);
+    DrawCompGoverningChecks(rc, p.settings, p.member, p.axis);
+    DrawCompChecksNotMade(rc, p.settings, p.member);
   } else {
     DrawLarger(rc, QStringLiteral("Load Combination is ") + heading, 3, kStyleBold, maroon);
     DrawReportLine(rc, QStringLiteral("Critical Load Combination is ") +
-                           p.member.GetCombinedHeading(p.critical, p.axis));
+                           CombinationHeading(p.member, p.axis, p.critical));
+    DrawCompChecksNotMade(rc, p.settings, p.member);
   }
   const int columnStart = rc.rect.Top;
   if (!sd.ShowCritical) {
@@ -517,4 +521,20 @@ void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxi
     if (k < last) StartNextReportPage(run);
   }
   sd.UseMinimumScale = useMinimumScale;
+}
+
+void PrintCompNotCalculatedPage(TReportRun& run, VeskCompMemberClass& member, const QString& reason) {
+  TVeskCanvas& canvas = *run.canvas;
+  TReportCanvasState keep(canvas);
+  QFont font = canvas.font();
+  if (run.settings->systemFont()) run.settings->systemFont()->PasteDataTo(font);
+  canvas.setFont(font);
+  TVeskRect page;
+  DrawReportPageBorder(run, page);
+  TReportCursor rc(canvas);
+  const int left = page.Left + PageLetterWidth(canvas), top = page.Top + PageLineHeight(canvas);
+  rc.rect.Create(left, top, left, top);
+  rc.rect.p_Tab = 0;
+  MarkLine(rc, member, false);
+  DrawCompVerdict(rc, *run.settings, member, QString(), false, reason);
 }

@@ -56,3 +56,7 @@ QStringList CalculationForLines(const QString& heading, double distance, double 
 void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
                            int first, int last, const VeskCompCheckPointClass* point = nullptr,
                            const VeskCompBasicCheckPointClass* other = nullptr);
+
+// The page of a member that could not be calculated, started by the
+// caller: its mark, the not-analysed line and the reason.
+void PrintCompNotCalculatedPage(TReportRun& run, VeskCompMemberClass& member, const QString& reason);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "CompCalculationPages.h"
+#include "CompReportCalculation.h"
 #include "CompReportDrawers.h"
 #include "CompSummaryText.h"
 #include "MemberDiagrams.h"
@@ -197,8 +198,7 @@ class SummaryReport {
 
   void PrintMember(VeskCompMemberClass& m) {
     SetPointSize(p_Canvas, p_SystemPoints);
-    if (&m != p_Model.currentMember()) m.SetToCalculate();
-    p_Model.CalculateMember(nullptr, &m, true, false, &p_Settings, nullptr);
+    const CompReportCalculation calculation = CalculateMemberForReport(p_Run, p_Model, m);
     const bool X = m.calculated() && m.GetHasResults(lat_XAxis);
     const bool Y = m.calculated() && m.GetHasResults(lat_YAxis);
     if (p_Run.progress) p_Run.progress->WriteStatusLabel(QStringLiteral("member : ") + m.markName(), 2);
@@ -214,12 +214,13 @@ class SummaryReport {
     SetSummaryMemberArea();
     VeskReportSummaryItemClass* entry =
         p_Run.summary ? p_Run.summary->CreateAndAddSummaryItem(p_Run.settings, &m) : nullptr;
+    if (!calculation.calculated) MarkEntryNotCalculated(entry);
     p_Passes = true;
     const VeskCompCalculationDataClass* dx = m.calculationDataX();
     const VeskCompCalculationDataClass* dy = m.calculationDataY();
     const int critX = dx ? dx->criticalComb() : 0, critY = dy ? dy->criticalComb() : 0;
-    if (!X && !Y) PrintAxis(critX, lat_XAxis, {false, true, true}, m);
-    if (X) PrintAxis(critX, lat_XAxis, {true, !Y, true}, m);
+    if (!X && !Y) PrintAxis(critX, lat_XAxis, {false, true, true, calculation.reason}, m);
+    if (X) PrintAxis(critX, lat_XAxis, {true, !Y, true, QString()}, m);
     if (Y) {
       if (X) {
         if (p_Sd.MoveDrawingsDown || p_Last.Bottom > p_Area.Bottom) {
@@ -232,7 +233,7 @@ class SummaryReport {
           p_Half = 2;
         }
       }
-      PrintAxis(critY, lat_YAxis, {true, true, critX == 0}, m);
+      PrintAxis(critY, lat_YAxis, {true, true, critX == 0, QString()}, m);
     }
     if (entry) entry->UpdatePageCount(p_Run.settings);
     if (FormsAround(m, false)) p_Half = 2;

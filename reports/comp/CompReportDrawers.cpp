@@ -3,6 +3,7 @@
 #include "CompCalculationPages.h"
 #include "CompCalculationSummary.h"
 #include "CompReactionReport.h"
+#include "CompReportCalculation.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompMember.h"
@@ -27,14 +28,21 @@ VeskCompModelClass* CompModelOf(const TReportRun& run) {
 }
 
 // The axis pages of one member: with critical, the critical combination
-// only, else every applied combination. A member without results is
-// passed over.
+// only, else every applied combination. A member that cannot be calculated
+// gets a page of its own that says so.
 void PrintMemberCalculations(TReportRun& run, VeskCompModelClass& model, VeskCompMemberClass& member, bool critical,
                              ReportTypeSet type) {
-  if (&member != model.currentMember()) member.SetToCalculate();
-  model.CalculateMember(nullptr, &member, true, false, run.settings, nullptr);
+  const CompReportCalculation calculation = CalculateMemberForReport(run, model, member);
+  if (!calculation.calculated) {
+    StartReportPage(run, type, true);
+    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &member) : nullptr;
+    MarkEntryNotCalculated(entry);
+    PrintCompNotCalculatedPage(run, member, calculation.reason);
+    if (entry) entry->UpdatePageCount(run.settings);
+    return;
+  }
   for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis}) {
-    if (!member.calculated() || !member.GetHasResults(axis)) continue;
+    if (!member.GetHasResults(axis)) continue;
     const VeskCompCalculationDataClass* data = axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
     const int crit = data ? data->criticalComb() : 0;
     if (crit <= 0) continue;

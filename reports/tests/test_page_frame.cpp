@@ -49,6 +49,28 @@ class PageFrameTest : public ::testing::Test {
     d.Create(area.Left, area.Top, page.width() - area.Right, page.height() - area.Bottom);
     return d;
   }
+  // The own frame with its title block printed to a PDF page of the fake
+  // printer: the file, the frame's drawing area and the page height (pixels).
+  QString PrintFrame(const QTemporaryDir& dir, const VeskJobClass* job, TVeskRect& area, int& pageHeight,
+                     double& pointsPerPixel) {
+    auto& sd = settings.systemData;
+    sd.ShowBorder = true;
+    sd.ShowPageReference = true;
+    sd.PrintPageNumbers = true;
+    sd.CurrentPageNumber = 3;
+    FakePrinter fake;
+    TPrinter& printer = *fake.printer;
+    const QString file = dir.filePath(QStringLiteral("frame.pdf"));
+    printer.SetPDFFileName(file);
+    printer.BeginDoc();
+    TVeskRect page;
+    page.Create(0, 0, printer.PageWidth(), printer.PageHeight());
+    DrawOwnPageBorder(&printer, printer.Canvas(), page, area, settings, job);
+    pageHeight = printer.PageHeight();
+    pointsPerPixel = 72.0 / printer.PixelsPerInchX();
+    printer.EndDoc();
+    return file;
+  }
   VeskSystemDataClass settings{nullptr};
 };
 
@@ -124,11 +146,6 @@ TEST(PageFrameTitle, CompanyNameSizeByLength) {
 
 TEST_F(PageFrameTest, TitleBlockAndJobFileLineOnAPrintedPage) {
   QTemporaryDir dir;
-  auto& sd = settings.systemData;
-  sd.ShowBorder = true;
-  sd.ShowPageReference = true;
-  sd.PrintPageNumbers = true;
-  sd.CurrentPageNumber = 3;
   settings.companyData()->setCompanyName(QStringLiteral("Northern Structures"));
   settings.companyData()->setName(QStringLiteral("Ann Smith"));
   settings.companyData()->setSuburb(QStringLiteral("Carlton"));
@@ -138,14 +155,10 @@ TEST_F(PageFrameTest, TitleBlockAndJobFileLineOnAPrintedPage) {
   job.setRefNo(QStringLiteral("J-77"));
   job.setAddressAsClients(false);
   job.jobSite()->setSuburb(QStringLiteral("Brunswick"));
-  FakePrinter fake;
-  TPrinter& printer = *fake.printer;
-  printer.SetPDFFileName(dir.filePath(QStringLiteral("frame.pdf")));
-  printer.BeginDoc();
-  TVeskRect page, area;
-  page.Create(0, 0, printer.PageWidth(), printer.PageHeight());
-  DrawOwnPageBorder(&printer, printer.Canvas(), page, area, settings, &job);
-  printer.EndDoc();
+  TVeskRect area;
+  int pageHeight = 0;
+  double toPoints = 0;
+  PrintFrame(dir, &job, area, pageHeight, toPoints);
   const PdfPages pdf = ReadPdf(dir.filePath(QStringLiteral("frame.pdf")));
   ASSERT_EQ(pdf.texts.size(), 1);
   const QString text = pdf.texts[0];
@@ -155,6 +168,30 @@ TEST_F(PageFrameTest, TitleBlockAndJobFileLineOnAPrintedPage) {
   // The long job line breaks at a word, within 60 characters.
   EXPECT_TRUE(text.contains(QStringLiteral("Job : Extension of the rear of the house with a new deck and")))
       << text.toStdString();
+}
+
+// The page reference column stands clear of a rounded frame's corner: its
+// lines end left of where the corner's arc (radius H/40) begins.
+TEST_F(PageFrameTest, ThePageReferenceClearsTheRoundedCorner) {
+  QTemporaryDir dir;
+  settings.systemData.PrintRoundBorders = true;
+  settings.companyData()->setName(QStringLiteral("Ann Smith"));
+  TVeskRect area;
+  int pageHeight = 0;
+  double toPoints = 0;
+  const QString file = PrintFrame(dir, nullptr, area, pageHeight, toPoints);
+  const double arcStarts = (area.Right - RoundBorderCorner(pageHeight) / 2.0) * toPoints;
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
+  ASSERT_TRUE(doc);
+  int seen = 0;
+  for (const auto& box : doc->page(0)->textList()) {
+    const QString t = box->text();
+    // The page number, the engineer and the version line's year.
+    if (t != QStringLiteral("3") && t != QStringLiteral("Smith") && !t.startsWith(QStringLiteral("20"))) continue;
+    ++seen;
+    EXPECT_LT(box->boundingBox().right(), arcStarts) << t.toStdString();
+  }
+  EXPECT_GE(seen, 2);
 }
 
 TEST(SelectReportPrinter, RefusesPrintersTheSettingsFoundInvalid) {

@@ -339,14 +339,18 @@ bool TFormVeskPrintReports::PrintReports(bool toHardCopy) {
     }
   }
   auto& sd = settings->systemData;
-  // Whatever the printing raises, the flags go back and the window is usable.
+  // Whatever the printing raises, the flags go back to what they were and
+  // the window is usable.
   struct PrintingState {
     TFormVeskPrintReports& form;
     VeskSystemDataSaveDataType& sd;
+    bool printingJobSummary = sd.PrintingJobSummary;
+    bool printToPrinter = sd.PrintToPrinter;
+    bool updateSummary = sd.UpdateSummary;
     ~PrintingState() {
-      sd.PrintingJobSummary = false;
-      sd.PrintToPrinter = false;
-      sd.UpdateSummary = false;
+      sd.PrintingJobSummary = printingJobSummary;
+      sd.PrintToPrinter = printToPrinter;
+      sd.UpdateSummary = updateSummary;
       form.setEnabled(true);
     }
   } restore{*this, sd};

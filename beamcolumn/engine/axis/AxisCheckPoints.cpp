@@ -301,6 +301,10 @@ void AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis, const 
                (spanIndex == AxisSpanCount(member, pointAxis) &&
                 SupportIsFree(member, pointAxis, AxisSupportCount(member, pointAxis)));
   if (drawing) return;
+  // Whether the segment at the point is held against twisting, from the
+  // restraints of the axis (the member's current axis is the point's).
+  if (auto* check = dynamic_cast<VeskCompCheckPointClass*>(point))
+    check->checkData.SupportTorsion = member.GetSupportTorsion(candidate.distance);
   if (pointAxis == lat_XAxis)
     for (int i = 1; i <= member.numberOfMemberHoles(); ++i) {
       const VeskCompMemberHoleClass* h = member.GetMemberHole(i);
@@ -316,11 +320,18 @@ void AddCandidate(VeskCompMemberClass& member, LoadAxisTypeSet pointAxis, const 
 }  // namespace axis_check_points
 
 void BuildCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                                 const VeskSystemDataClass* systemData, bool drawing, bool bothAxes) {
+                                 const VeskSystemDataClass* systemData, bool drawing, bool bothAxes,
+                                 const std::vector<double>& extraPositions) {
   using namespace axis_check_points;
   const LoadAxisTypeSet saved = member.currentAxis();
   member.setCurrentAxis(axis);
-  const QList<LoadCheckPosition> candidates = CollectCheckPointPositions(member, axis, systemData, drawing);
+  QList<LoadCheckPosition> candidates = CollectCheckPointPositions(member, axis, systemData, drawing);
+  for (double x : extraPositions) {
+    LoadCheckPosition p;
+    p.distance = p.distanceOrg = x;
+    p.spanIndex = AxisSpanIndexAt(member, axis, x);
+    if (p.spanIndex >= 1) candidates.append(p);
+  }
   for (int pass = 0; pass < (bothAxes ? 2 : 1); ++pass) {
     const LoadAxisTypeSet pointAxis = pass == 0 ? axis : OtherAxis(axis);
     member.setCurrentAxis(pointAxis);

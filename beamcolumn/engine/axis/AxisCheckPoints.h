@@ -7,6 +7,8 @@
 // fill it from the member.
 #include <QList>
 
+#include <vector>
+
 #include "AxisMember.h"
 #include "LoadCheckPositions.h"
 #include "VeskCommonTypes.h"  // ActionTypeSet
@@ -71,10 +73,12 @@ QList<LoadCheckPosition> CollectCheckPointPositions(VeskCompMemberClass& member,
                                                     const VeskSystemDataClass* systemData, bool drawing);
 
 // The check points of the axis (or its drawing points); with bothAxes the
-// same positions also become points of the other axis. The member's current
-// axis is put back.
+// same positions also become points of the other axis. The extra positions
+// (mm) are points too, on the spans holding them. The member's current axis
+// is put back.
 void BuildCalculationCheckPoints(VeskCompMemberClass& member, LoadAxisTypeSet axis,
-                                 const VeskSystemDataClass* systemData, bool drawing, bool bothAxes);
+                                 const VeskSystemDataClass* systemData, bool drawing, bool bothAxes,
+                                 const std::vector<double>& extraPositions = {});
 // One reaction per support of the axis, one rigid-point record per rigid
 // data; both leave the current axis set to the axis.
 void CreateReactionRecords(VeskCompMemberClass& member, LoadAxisTypeSet axis);

@@ -249,6 +249,44 @@ double GetCombinationAxialShortening(const VeskCompMemberClass& member, const Ve
   return n * data.SegmentLength(&point) * 1000 / (b.YMod * area);
 }
 
+namespace axis_combination_actions {
+
+LoadHeightTypeSet TurnedOver(LoadHeightTypeSet h) { return h == lht_Top ? lht_Bottom : h == lht_Bottom ? lht_Top : h; }
+
+}  // namespace axis_combination_actions
+
+std::optional<LoadHeightTypeSet> CombinationLoadHeight(const VeskCompMemberClass& member,
+                                                       const VeskCompCalculationDataClass& data,
+                                                       const VeskCompBasicCheckPointClass& point, int lComb,
+                                                       bool asEntered) {
+  using namespace axis_combination_actions;
+  const VeskCompLoadCaseCollectionClass& lcs = *data.LCCollection();
+  const InternalActionsLoadCaseDataClass* first = CaseAction(point, at_Moment, 1);
+  std::optional<LoadHeightTypeSet> governing;
+  double best = 0, ratio = 0;
+  for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
+    if (!lcs.GetLoadCase(i)->toApply() || CombinationFactor(member, lcs, at_Moment, lComb, i) == 0) continue;
+    const InternalActionsLoadCaseDataClass* r = CaseAction(point, at_Moment, i);
+    if (!r) continue;
+    const double a = r->applied(), b = first ? first->applied() : 0;
+    if (b != 0) ratio = a / b;
+    const CheckPointLoadCaseDataClass* height = PointCaseAt(point, i);
+    LoadHeightTypeSet h = height ? height->loadCaseData.LoadHeightType : lht_Center;
+    if (asEntered) {
+      // The cases record a cantilever's top as its bottom: read it back.
+      if (point.pointData.IsOnCant) h = TurnedOver(h);
+    } else if ((b > 0 && ratio < 0) || (b < 0 && ratio > 0)) {
+      // A moment of the other sign turns the load's side over.
+      h = TurnedOver(h);
+    }
+    if (std::fabs(ratio) >= best) {
+      best = std::fabs(ratio);
+      governing = h;
+    }
+  }
+  return governing;
+}
+
 void UpdateCombinationLoadRatio(const VeskCompMemberClass& member, ActionTypeSet type,
                                 const VeskCompCalculationDataClass& data, VeskCompBasicCheckPointClass& point,
                                 int lComb) {
@@ -256,8 +294,7 @@ void UpdateCombinationLoadRatio(const VeskCompMemberClass& member, ActionTypeSet
   const VeskCompLoadCaseCollectionClass& lcs = *data.LCCollection();
   const bool atReaction = data.FindReactionAtDistance(point.distance()) != nullptr;
   CheckPointCombinationDataClass* record = PointCombinationAt(point, lComb);
-  double total = 0, longTerm = 0, best = 0, ratio = 0;
-  const InternalActionsLoadCaseDataClass* first = CaseAction(point, type, 1);
+  double total = 0, longTerm = 0;
   for (int i = 1; i <= lcs.numberOfLoadCases(); ++i) {
     if (!lcs.GetLoadCase(i)->toApply()) continue;
     double f = CombinationFactor(member, lcs, type, lComb, i);
@@ -271,19 +308,12 @@ void UpdateCombinationLoadRatio(const VeskCompMemberClass& member, ActionTypeSet
     if (!r) continue;
     total += f * r->applied();
     if (c > 1) longTerm += f * r->applied();
-    if (type != at_Moment || !record) continue;
-    const double a = r->applied(), b = first ? first->applied() : 0;
-    if (b != 0) ratio = a / b;
-    const CheckPointLoadCaseDataClass* height = PointCaseAt(point, i);
-    LoadHeightTypeSet h = height ? height->loadCaseData.LoadHeightType : lht_Center;
-    // A moment of the other sign turns the load's side over.
-    if ((b > 0 && ratio < 0) || (b < 0 && ratio > 0)) h = h == lht_Top ? lht_Bottom : h == lht_Bottom ? lht_Top : h;
-    if (std::fabs(ratio) >= best) {
-      best = std::fabs(ratio);
-      record->combData.LoadHeightType = h;
-    }
   }
-  if (record) record->SetLoadRatio(type, CombinationLoadRatio(total, longTerm, atReaction));
+  if (!record) return;
+  if (type == at_Moment)
+    if (const std::optional<LoadHeightTypeSet> h = CombinationLoadHeight(member, data, point, lComb, false))
+      record->combData.LoadHeightType = *h;
+  record->SetLoadRatio(type, CombinationLoadRatio(total, longTerm, atReaction));
 }
 
 double GetCombinationLateralReaction(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int lComb,

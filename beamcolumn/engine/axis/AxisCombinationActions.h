@@ -11,6 +11,7 @@
 
 #include "AxisMember.h"
 #include "VeskCommonTypes.h"  // ActionTypeSet
+#include "VeskCompLoadTypes.h"  // LoadHeightTypeSet
 
 class SpanMaterialDataClass;
 class VeskCompCalculationDataClass;
@@ -43,6 +44,16 @@ double GetCombinationDeflection(const VeskCompMemberClass& member, const VeskCom
 // mm: shortening of the piece of member ending at the point.
 double GetCombinationAxialShortening(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
                                      const VeskCompBasicCheckPointClass& point, int lComb);
+// The height of the load governing the combination's moment at the point:
+// that of the applied case with the largest moment there (relative to case
+// 1's). As the timber stability reads it, a case whose moment has the other
+// sign than case 1's turns top and bottom over; asEntered gives the height
+// as the load was entered on the member instead (the flange it acts on, as
+// AS 4100 Table 5.6.3(2) reads it). None without a case in the combination.
+std::optional<LoadHeightTypeSet> CombinationLoadHeight(const VeskCompMemberClass& member,
+                                                       const VeskCompCalculationDataClass& data,
+                                                       const VeskCompBasicCheckPointClass& point, int lComb,
+                                                       bool asEntered);
 void UpdateCombinationLoadRatio(const VeskCompMemberClass& member, ActionTypeSet type,
                                 const VeskCompCalculationDataClass& data, VeskCompBasicCheckPointClass& point,
                                 int lComb);

@@ -390,6 +390,38 @@ void AnalyseMemberAxis(VeskCompMemberClass& member, LoadAxisTypeSet axis, const 
       if (VeskCompMemberRestraintClass* r = member.GetRestraint(i, list)) r->setSelected(false);
 }
 
+AxisCaseActions AnalyseCasesAt(VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                               const QList<LoadCheckPosition>& positions) {
+  using namespace member_axis_analysis;
+  AxisCaseActions out;
+  member.setCurrentAxis(axis);
+  VariablesArray values = member.designVariables();
+  ApplyRoofLiveLoadByArea(axis, member, values);
+  AxisBeams beams;
+  if (!BuildBeams(member, axis, beams)) return out;
+  VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
+  const VeskCompCalcLoadCaseCollectionClass* cases = data->calcLCCollection();
+  const double origin = AxisOrigin(member, axis);
+  std::vector<BeamCheckPoint> points;
+  for (const LoadCheckPosition& p : positions)
+    points.push_back({std::clamp(p.spanIndex - 1, 0, beams.full->SpanCount() - 1), p.distance - origin});
+  const int n = cases->numberOfLoadCases();
+  out.shear.resize(std::size_t(std::max(n, 0)));
+  out.moment.resize(out.shear.size());
+  for (int i = 1; i <= n && !Halted(); ++i) {
+    VeskCompCalcLoadCaseClass* lc = cases->GetLoadCase(i);
+    if (!lc->calcData.ToApply || !ExpandUnits(member, axis, *lc, i, values)) continue;
+    const AxisCase c{member, axis, *data, *lc, i, false, origin, {}};
+    const ContinuousBeamAnalysisClass& beam = lc->calcData.DistributeDeflectionOnly ? *beams.simple : *beams.full;
+    const BeamCaseResult r = beam.AnalyseUnits(BeamUnits(c, *beams.full), points);
+    for (const BeamActions& p : r.Points) {
+      out.shear[std::size_t(i - 1)].push_back(p.Shear);
+      out.moment[std::size_t(i - 1)].push_back(p.Moment);
+    }
+  }
+  return out;
+}
+
 namespace member_axis_analysis {
 
 // The magnitudes of the case at its positions, each with the values of its

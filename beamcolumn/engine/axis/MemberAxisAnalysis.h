@@ -5,6 +5,10 @@
 // every check point, its axial force along the member and its support
 // reactions are added to the case's records. Roof live loads that depend on
 // the area a member carries are worked out first.
+#include <QList>
+
+#include <vector>
+
 #include "AxisMember.h"
 #include "ContinuousBeamAnalysis.h"
 #include "VeskFormulaVariables.h"
@@ -26,6 +30,15 @@ void AnalyseLoadCase(LoadAxisTypeSet axis, const VeskSystemDataClass* systemData
 // Every applied case of the axis, stopping once code 66 is recorded.
 void AnalyseMemberAxis(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskSystemDataClass* systemData,
                        bool drawing, VeskProgressClass* progress);
+// The shear (kN) and moment (kNm) of every applied case at the positions,
+// from the beam and load units the analysis takes, before any check point
+// is made: [case - 1][position], empty for a case not applied. The cases'
+// load units are prepared as the analysis prepares them.
+struct AxisCaseActions {
+  std::vector<std::vector<double>> shear, moment;
+};
+AxisCaseActions AnalyseCasesAt(VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                               const QList<LoadCheckPosition>& positions);
 // The roof live load of cases naming RLL or RLS from the area the member
 // carries, into the design values and the axis's results.
 void ApplyRoofLiveLoadByArea(LoadAxisTypeSet axis, VeskCompMemberClass& member, VariablesArray& designValues);

@@ -84,6 +84,7 @@ MemberLoadInput MemberLoadInputOf(const VeskCompMemberClass& member, LoadAxisTyp
   in.magnitude = load.loadData.Magnitude.ToString();
   in.location = load.location();
   in.angleText = LoadAngleFactorText(axis, load.loadType(), member.pitch(), load.loadAngle());
+  in.loadHeight = load.loadHeightType();
   in.toApply = load.toApply();
   in.number = number;
   if (const VeskCompMemberUDLoadClass* ud = load.UDLoad()) {

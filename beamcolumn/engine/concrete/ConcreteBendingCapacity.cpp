@@ -10,8 +10,11 @@ namespace concrete_bending_capacity {
 struct BlockForces {
   double concrete = 0;       // N, compression
   double concreteDepth = 0;  // mm, centroid of the block from the compressive fibre
+  double blockArea = 0;      // mm²
   double bars = 0;           // N, tension positive
   double barMoment = 0;      // N·mm about the compressive fibre
+  double tension = 0;        // N, of the bars in tension
+  double compression = 0;    // N, of the bars in compression (positive)
 };
 
 // The forces for a neutral-axis depth dn below the compressive fibre yc
@@ -26,7 +29,8 @@ BlockForces Forces(ConcreteSectionAnalysis& analysis, const std::vector<Concrete
   analysis.SplitFacesByLine(line);
   const bool blockLeft = sagging;
   const double area = analysis.GetAreaOnSide(blockLeft);
-  f.concrete = kConcreteStressBlockAlpha2 * fc * std::max(area, 0.0);
+  f.blockArea = std::max(area, 0.0);
+  f.concrete = kConcreteStressBlockAlpha2 * fc * f.blockArea;
   f.concreteDepth = area > 1e-9 ? std::abs(yc - analysis.GetCentroidOnSide(blockLeft).y) : 0;
   for (const auto& b : bars) {
     const double depth = std::abs(yc - b.at.y);
@@ -37,6 +41,7 @@ BlockForces Forces(ConcreteSectionAnalysis& analysis, const std::vector<Concrete
     if (stress < 0 && depth < a) stress += kConcreteStressBlockAlpha2 * fc;
     f.bars += stress * b.area;
     f.barMoment += stress * b.area * depth;
+    (stress >= 0 ? f.tension : f.compression) += std::fabs(stress) * b.area;
   }
   return f;
 }
@@ -93,6 +98,22 @@ ConcreteBendingCapacity CalculateConcreteBendingCapacity(const std::vector<Concr
   c.ductile = c.hasTensionBars && c.ku <= kConcreteMaxKu;
   c.phiMu = c.phi * c.Mu;
   if (!c.hasTensionBars) c.Mu = c.phiMu = 0;
+  c.fc = fc;
+  c.b = c.gammaDn > 1e-9 ? f.blockArea / c.gammaDn : 0;
+  c.T = f.tension / 1000;
+  c.Cc = f.concrete / 1000;
+  c.Cs = f.compression / 1000;
+  double compressedDepth = 0;
+  for (const auto& b : bars) {
+    const double d = std::abs(yc - b.at.y);
+    if (d > c.dn) {
+      c.fsy = std::max(c.fsy, b.fsy);
+    } else {
+      c.Asc += b.area;
+      compressedDepth += b.area * d;
+    }
+  }
+  c.dsc = c.Asc > 1e-9 ? compressedDepth / c.Asc : 0;
   return c;
 }
 

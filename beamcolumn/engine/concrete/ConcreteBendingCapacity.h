@@ -32,6 +32,15 @@ struct ConcreteBendingCapacity {
   double phiMu = 0;    // kNm
   bool hasTensionBars = false;
   bool ductile = false;  // ku <= 0.4
+  // The equilibrium T = Cc + Cs at dn, for the working to be checked:
+  double b = 0;    // mm, the stress block's area over its depth (a rectangle's width)
+  double fc = 0;   // MPa
+  double fsy = 0;  // MPa, of the tension bars
+  double Asc = 0;  // mm², bars above the neutral axis
+  double dsc = 0;  // mm, their centroid below the compressive fibre (d')
+  double T = 0;    // kN, the bars' tension
+  double Cc = 0;   // kN, the stress block's force, alpha2 f'c b gamma dn
+  double Cs = 0;   // kN, the compression bars' force less the concrete they displace
 };
 
 // Sagging (positiveMoment) puts the top fibre in compression, hogging the

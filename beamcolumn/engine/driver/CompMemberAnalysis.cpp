@@ -16,6 +16,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskInputCheck.h"
+#include "ZeroShearCheckPoints.h"
 
 namespace comp_member_analysis {
 
@@ -71,8 +72,10 @@ void AnalyseCompMember(VeskCompMemberClass& member, const VeskSystemDataClass* s
     }
   }
   if (prepared) {
-    if (runX) BuildCalculationCheckPoints(member, lat_XAxis, settings, false, runY);
-    if (runY) BuildCalculationCheckPoints(member, lat_YAxis, settings, false, runX);
+    // Each combination's extreme moments are checked where they stand.
+    const std::vector<double> peaks = CombinationPeakPositions(member, settings, runX, runY);
+    if (runX) BuildCalculationCheckPoints(member, lat_XAxis, settings, false, runY, peaks);
+    if (runY) BuildCalculationCheckPoints(member, lat_YAxis, settings, false, runX, peaks);
     SolveDesignCaseAxis(member, lat_XAxis, runX, settings, progress);
     SolveDesignCaseAxis(member, lat_YAxis, runY, settings, progress);
   }

@@ -118,7 +118,9 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
     previousHole = hole;
     for (int c = 1; c <= std::min(p->numberOfCombinationData(), kSummaryCombinations); ++c) {
       const CheckPointCombinationDataSaveDataType& d = p->GetCombinationData(c)->combData;
-      const double r = std::max(std::abs(d.HoleShear), std::abs(d.HoleVierendeel));
+      const double shear = std::abs(FiniteCheckRatio(d.HoleShear));
+      const double vierendeel = std::abs(FiniteCheckRatio(d.HoleVierendeel));
+      const double r = std::max(shear, vierendeel);
       if (!(g.GetChartMax(c, 4) > r)) {
         g.SetChartMax(c, 4, r);
         g.SetChartMaxString(c, 4, QString::number(hole));
@@ -127,7 +129,7 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
         g.setCriticalComb(c);
         governing = r;
       }
-      if (std::abs(d.HoleShear) > allowable || std::abs(d.HoleVierendeel) > allowable) s.HoleFailed = true;
+      if (shear > allowable || vierendeel > allowable) s.HoleFailed = true;
     }
   }
 
@@ -210,7 +212,11 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
         const VeskCompMemberSpanClass* span = m.GetMemberSpan(p->spanIndex());
         const QString spanText = QStringLiteral(" [") + QString::number(p->spanIndex()) + QStringLiteral("]");
         const bool timberSpan = p->spanMaterialData && p->spanMaterialData->basicData.MaterialType == smt_Timber;
-        if (span && span->isCantilever()) {
+        if (!std::isfinite(v)) {
+          // A deflection that is not a number was never within its limit.
+          g.SetDefLimitArray(c, span && span->isCantilever() ? 3 : 1, 1);
+          s.DeflectionExceeded = true;
+        } else if (span && span->isCantilever()) {
           if (std::abs(v) > std::abs(t.cantDeflection)) {
             s.CantDeflectionFound = true;
             g.SetOutPutValues(c, 8, -v);
@@ -256,7 +262,7 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
       const CalcReactionClass* reaction = g.GetReaction(r);
       const CombCalcReactionDataClass* rc = c <= reaction->numberOfCombData() ? reaction->GetCombData(c) : nullptr;
       if (!rc || !rc->lateralBearing()) continue;
-      const double b = rc->lateralBearing()->bearingData.f_F;
+      const double b = FiniteCheckRatio(rc->lateralBearing()->bearingData.f_F);
       const QString label = QStringLiteral(" {") + reaction->showString() + QStringLiteral("}");
       if (b > m.compData.Maxf_F) {
         m.compData.Maxf_F = b;
@@ -385,8 +391,17 @@ void UpdateCompResultSummary(VeskCompMemberClass& m, const VeskSystemDataClass* 
       if (g->LCCollection()->GetLoadCombination(c)->appliedAxis()) UpdateCombinationSummary(m, *g, c);
   }
   m.setCurrentAxis(saved);
+  // A failure decides; otherwise a check left out keeps the member from a
+  // pass. Both axes' lists, the X axis's first.
+  QStringList notMade = m.calculationDataX()->notFullyChecked;
+  for (const QString& check : m.calculationDataY()->notFullyChecked)
+    if (!notMade.contains(check)) notMade << check;
+  if (m.compData.AnalyseLoadsOnly) notMade << QString::fromLatin1(kLoadsOnlyNotChecked);
   const bool ok = m.calculationDataX()->calculatedOk() && m.calculationDataY()->calculatedOk();
-  m.setCalculationStatus(ok ? cst_CalculationPass : cst_CalculationFailed);
+  m.setCalculationStatus(!ok ? cst_CalculationFailed
+                         : notMade.isEmpty() ? cst_CalculationPass
+                                             : cst_CalculationNotFullyChecked);
+  m.setChecksNotMade(notMade);
 }
 
 void UpdateCombinationSummary(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, int c) {
@@ -634,6 +649,4 @@ void UpdateHeadingAxialLoads(VeskCompMemberClass& m) {
   m.setCurrentAxis(saved);
 }
 
-bool MemberFullyChecked(const VeskCompMemberClass& m) {
-  return m.calculationDataX()->notFullyChecked.isEmpty() && m.calculationDataY()->notFullyChecked.isEmpty();
-}
+bool MemberFullyChecked(const VeskCompMemberClass& m) { return m.checksNotMade().isEmpty(); }

@@ -29,5 +29,9 @@ void UpdateGlobalReactions(VeskCompMemberClass& member);
 void UpdateHeadingAxialLoads(VeskCompMemberClass& member);
 void UpdateCombinationSummary(VeskCompMemberClass& member, VeskCompCalculationDataClass& data, int combination);
 
-// A member is fully checked when no check of either axis was left out.
+// What a member that analyses its loads only lists as not checked.
+inline constexpr const char* kLoadsOnlyNotChecked = "Design checks not run (loads analysed only)";
+
+// A member is fully checked when its last summary left no check of either
+// axis out (the member's checksNotMade).
 bool MemberFullyChecked(const VeskCompMemberClass& member);

@@ -1,6 +1,7 @@
 #include "MemberRestraintSegments.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskCompSupport.h"
 #include "VeskEvaluator.h"
 
 std::vector<double> MemberRestraintPositions(const VeskCompMemberClass& m, int index) {
@@ -151,6 +153,26 @@ double SegmentLineMoment(VeskCompMemberClass& m, LoadAxisTypeSet axis, int combi
   const VeskCompCalculationDataClass& data = *(axis == lat_XAxis ? m.calculationDataX() : m.calculationDataY());
   if (!activeScope) return InterpolateSegmentMoment(BuildCombinationLine(m, data, combination).line, index, x);
   return InterpolateSegmentMoment(ScopedCombinationLine(m, data, combination).line, index, x);
+}
+
+double TwistRestraintLength(const VeskCompMemberClass& m, double distance) {
+  std::vector<double> held;
+  for (int index = 1; index <= 6; ++index)
+    for (int i = 1; i <= m.GetNumberOfRestraints(index); ++i)
+      if (const VeskCompMemberRestraintClass* r = m.GetRestraint(i, index);
+          r && (r->topType() == mrt_Full || r->bottomType() == mrt_Full))
+        held.push_back(r->distance());
+  const double length = m.memberLength();
+  const RestraintSegment s = NearestRestraints(held, distance, length);
+  const auto heldAt = [&](double x) {
+    return std::any_of(held.begin(), held.end(), [x](double h) { return std::abs(h - x) <= 1e-6; });
+  };
+  const auto freeEnd = [&](double x) {
+    const VeskCompMemberSupportClass* support = m.FindMemberSupportOnDistance(x);
+    return !heldAt(x) && (!support || support->supportType() == mst_Free);
+  };
+  const bool free = (s.left <= 1e-6 && freeEnd(0)) || (s.right >= length - 1e-6 && freeEnd(length));
+  return (free ? 2 : 1) * (s.right - s.left);
 }
 
 void UpdateColumnRestraintLengths(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& point) {

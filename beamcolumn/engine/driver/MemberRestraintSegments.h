@@ -62,6 +62,12 @@ class SegmentMomentLineScope {
   SegmentMomentLineScope* p_Outer;
 };
 
+// The length over which the point's section may twist (AS/NZS 4600's lez):
+// between the nearest restraints either side that hold it against twisting
+// (full at either edge, in any of the member's restraint lists) or the
+// member's ends; twice that where it reaches an end without a support.
+double TwistRestraintLength(const VeskCompMemberClass& member, double distance);
+
 // restraintDistanceColX and Y and the G13 factor of each axis; the member's
 // current axis is axis again on return.
 void UpdateColumnRestraintLengths(VeskCompMemberClass& member, LoadAxisTypeSet axis, VeskCompCheckPointClass& point);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "FloorLoadSharing.h"
 #include "VeskEvaluator.h"
 #include "VeskInputCheck.h"
 #include "VeskTextUtils.h"
@@ -25,13 +26,6 @@ QString WholeNumber(double v) { return FormatFloatDecimals(0, 0, v, 0); }
 double RatioToCube(double a, double b, double /*ignored*/) { return a / (b * b * b); }
 
 double ProductToCube(double a, double b, double c) { return a * b / (c * c * c); }
-
-int CountInnerSpacings(double length, double spacing) {
-  const double s = std::fabs(spacing);
-  if (s > 1e-6 && s <= 10) return static_cast<int>(std::trunc(s));
-  // A span shorter than the spacing has no crossing member inside, not -1.
-  return std::max(0, static_cast<int>(std::trunc(length / spacing)) - 1);
-}
 
 double RectangleSecondMoment(double a, double b) { return a * b * b * b / 12; }
 
@@ -69,7 +63,8 @@ StaticLoadResponseResult CalcStaticLoadResponse(const VeskMaterialSaveDataType& 
     return r;
   r.Kb = ProductToCube(in.E, in.I, in.L);
   if (!HaltUnless(std::fabs(in.crossingSpacing) > 1e-6, defAll)) return r;
-  r.n = CountInnerSpacings(in.L, in.crossingSpacing);
+  // The crossing members inside the span, read as the load sharing reads them.
+  r.n = ResolveCrossingMembers(0, in.crossingSpacing, in.L).count;
   if (!HaltUnless(std::fabs(r.Kb) > 1e-12, QStringLiteral("Kb=0 when calculating SR_Kd in 1684.\r\nCalculation "
                                                           "Process Halted")))
     return r;

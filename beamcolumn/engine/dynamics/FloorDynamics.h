@@ -12,10 +12,6 @@
 
 double RatioToCube(double a, double b, double ignored);
 double ProductToCube(double a, double b, double c);
-// Crossing members between the supports: trunc(length / spacing) - 1 (at
-// least 0), or
-// the count itself when 0 < spacing <= 10 (a count, as in the load sharing).
-int CountInnerSpacings(double length, double spacing);
 double RectangleSecondMoment(double a, double b);
 double FloorMassPerArea(double w);
 double StiffnessPerSpacing(double E, double I, double spacing);

@@ -40,6 +40,12 @@ LoadDistributionResult LoadDistribution(const LoadDistributionInput& in, const c
   r.c3 = layout.count;
   r.effectiveSpacing = layout.spacing;
   r.spacingMissing = layout.spacingMissing;
+  // No crossing member within the span: nothing carries load across to the
+  // neighbours, the member takes it alone.
+  if (layout.count < 1) {
+    r.factor = 1;
+    return r;
+  }
   LoadSharingFactors c = in.c;
   c[3] = layout.count;
   r.factor = std::min(std::max(CalcLoadDistKs(c, in.designSpan, layout.spacing, in.Kb, in.Kc), c[4]), c[5]);
@@ -88,7 +94,8 @@ CrossingMemberLayout ResolveCrossingMembers(double c3, double spacing, double sp
       r.spacingMissing = true;
     }
   }
-  r.count = std::max(r.count, 1.0);
+  // A span shorter than twice the spacing has none inside it, not -1.
+  r.count = std::max(r.count, 0.0);
   return r;
 }
 
@@ -153,9 +160,14 @@ double LoadSharingEndTaper(double g, double a, double L) {
 
 double PartialLiveLoad(double area, double fll, bool usePll) {
   if (!usePll) return 1;
-  if (area <= 1) return 4;
-  if (area <= 3) return 4 - std::fabs((4 - fll) / 2 * (area - 1));
-  return fll;
+  double pll = fll;
+  if (area <= 1)
+    pll = 4;
+  else if (area <= 3)
+    pll = 4 - std::fabs((4 - fll) / 2 * (area - 1));
+  // A floor loaded above 4 kPa carries its own live load on any part of it:
+  // the 4 kPa of a small area never lowers it.
+  return std::max(fll, pll);
 }
 
 PointLoadSharingResult CalculatePointLoadSharing(const PointLoadSharingInput& in) {

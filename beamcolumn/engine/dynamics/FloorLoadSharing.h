@@ -17,10 +17,12 @@ double LoadSharingCompFactor(int i);
 double LoadSharingOverhangFactor(int i);
 
 // The crossing members of a span as a count and a spacing. One rule for
-// every routine: 0 < |s| <= 10 is a count of members, above 10 a spacing in
-// mm. With c3 already set the spacing is taken as it stands.
+// every routine, the load sharing and the floor vibration alike: 0 < |s|
+// <= 10 is a count of members, above 10 a spacing in mm giving trunc(L /
+// s) - 1 members inside the span, never fewer than none. With c3 already
+// set the spacing is taken as it stands.
 struct CrossingMemberLayout {
-  double count = 0;    // c3, at least 1
+  double count = 0;    // c3, 0 when no crossing member lies within the span
   double spacing = 0;  // effective spacing, mm
   bool spacingMissing = false;  // |s| <= 1e-6 and no count: the user is told
 };
@@ -47,7 +49,8 @@ struct LoadDistributionResult {
   bool useOverhang = false;     // UseOHG45 (G45 form) or UseOHG43 (KS form)
 };
 
-// The G45 form (also the grid of G42 and G45): capped at 1.
+// The G45 form (also the grid of G42 and G45): capped at 1. Without a
+// crossing member inside the span both forms give 1: nothing is shared.
 LoadDistributionResult CalcG45(const LoadDistributionInput& in);
 // The KS form (also the grid of G43): bounded by c4 and c5 only.
 LoadDistributionResult CalcKS(const LoadDistributionInput& in);
@@ -68,7 +71,8 @@ double LoadSharingFloorPosition(double g, CrossingLocationTypeSet location);
 double LoadSharingEndTaper(double g, double a, double L);
 
 // The partial live load of a loaded area A (m^2): 4 kPa up to 1 m^2,
-// falling linearly to the floor live load at 3 m^2.
+// falling linearly to the floor live load at 3 m^2, never below the floor
+// live load.
 double PartialLiveLoad(double area, double fll, bool usePll);
 
 struct PointLoadSharingInput {

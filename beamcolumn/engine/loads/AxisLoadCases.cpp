@@ -144,6 +144,7 @@ void StoreMemberLoadCase(const AxisLoadCaseTarget& target, int caseNumber, const
   lc->setToApply(load.toApply);
   lc->setLocalLoad(false);
   lc->setLoadAngleStr(load.angleText);
+  lc->setLoadHeightType(load.loadHeight);
   VeskCompLoadCaseClass* base = GetOrAddLoadCase(target, caseNumber - built.offset + built.baseOffset);
   base->setBaseMagnitude(built.baseMagnitude);
   base->setBaseCaseNumber(load.number);

@@ -33,6 +33,8 @@ struct MemberLoadInput {
   // The member's load-angle text for the load ("*cos(15.00)"), empty when
   // no angle applies.
   QString angleText;
+  // Where on the section it acts; the stability checks read it.
+  LoadHeightTypeSet loadHeight = lht_Top;
   bool toApply = true;
   int number = 0;  // the load's number in its collection (the base case number)
   // The single load a stud group's design case applies: it keeps the "D",

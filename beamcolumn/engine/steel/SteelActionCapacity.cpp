@@ -8,6 +8,9 @@
 #include "SteelSectionCapacity.h"
 
 double SteelActionRatio(double action, double capacity) {
+  // A capacity or action that is not a number was not worked out: the
+  // check fails, never passes (std::min would hand a NaN on).
+  if (!std::isfinite(action) || !std::isfinite(capacity)) return kSteelNoCapacity;
   if (std::abs(action) <= 1e-9) return 0;
   if (capacity <= 1e-6) return kSteelNoCapacity;
   return std::min(std::abs(action) / capacity, kSteelNoCapacity);
@@ -152,8 +155,11 @@ SteelCompressionCapacity CalculateCompressionCapacity4100(double Le, double fy, 
 }
 
 double SteelSquashLoad(const SpanMaterialDataClass& m) {
-  const double kf = std::abs(m.spanData.kf) < 1e-6 ? 1.0 : m.spanData.kf;
-  return kf * m.spanData.CSA * std::max(1, m.basicData.NumberOf) * SteelFlangeYield(m) / 1000;
+  const double n = std::max(1, m.basicData.NumberOf);
+  // AS/NZS 4600: the effective area at yield carries it.
+  if (ColdFormedSteelKind(m.spanData.TypeOfSteel))
+    return (m.spanData.Ae > 0 ? m.spanData.Ae : m.spanData.CSA) * n * SteelWebYield(m) / 1000;
+  return SteelFormFactor(m) * m.spanData.CSA * n * SteelFlangeYield(m) / 1000;
 }
 
 double SteelAlphaB(SteelType kind, double kf, ResidualStressTypeSet residual) {
@@ -213,7 +219,7 @@ double SteelReducedSectionCapacity(const SpanMaterialDataClass& m, LoadAxisTypeS
   const double q = std::abs(Nstar) / phiN;
   const double linear = std::max(0.0, Ms * (1 - q));
   const SteelType k = m.spanData.TypeOfSteel;
-  const bool kfOne = std::abs(m.spanData.kf) < 1e-6 || m.spanData.kf >= 0.9999;
+  const bool kfOne = SteelFormFactor(m) >= 0.9999;
   const bool plastic = compression && compact && kfOne && (k == UB || k == UC || k == CHS || k == RB || k == RHS || k == SHS);
   if (!plastic) return linear;
   if (axis == lat_YAxis && (k == UB || k == UC)) return std::min(Ms, std::max(0.0, 1.19 * Ms * (1 - q * q)));

@@ -42,7 +42,8 @@ struct SteelCompressionCapacity {
 // Le <= 0 gives Ns.
 SteelCompressionCapacity CalculateCompressionCapacity4100(double Le, double fy, double r, double alphaB, double Ns,
                                                           double kf);
-// Section capacity Ns = kf An fy of all the pieces, kN.
+// Section capacity Ns = kf An fy of all the pieces (kf of SteelFormFactor;
+// 0 when it is not known), kN; the cold-formed kinds Ae fy (AS/NZS 4600).
 double SteelSquashLoad(const SpanMaterialDataClass& m);
 // Tables 6.3.3(1) (kf 1) and 6.3.3(2) (kf < 1): alpha_b of the kind; tubes
 // by how they were formed (rst_SR hot-formed or stress-relieved).

@@ -114,7 +114,7 @@ SteelWebBearing CalculateSteelWebBearing(const SpanMaterialDataClass& m, double 
 
 double SteelWebBearingRatio(double P, int pieces, double phi, double Rb) {
   const double cap = std::max(1, pieces) * phi * Rb;
-  if (cap <= 1e-9) return 999.0;
+  if (!std::isfinite(P) || !std::isfinite(cap) || cap <= 1e-9) return 999.0;
   return std::min(std::abs(P) / cap, 999.0);
 }
 

@@ -115,6 +115,8 @@ double BucklingFactor(const VeskCompCheckPointClass& point, const SpanMaterialDa
 }  // namespace steel_biaxial_design
 
 double SteelColdFormedBiaxialRatio(double n, double ns, double mx, double my, double alphaNx, double alphaNy) {
+  for (double v : {n, ns, mx, my, alphaNx, alphaNy})
+    if (!std::isfinite(v)) return kSteelNoCapacity;
   if (n <= 0.15) return std::min(n + mx + my, kSteelNoCapacity);
   if (alphaNx <= 1e-6 || alphaNy <= 1e-6) return kSteelNoCapacity;
   return std::min(std::max(n + mx / alphaNx + my / alphaNy, ns + mx + my), kSteelNoCapacity);

@@ -64,20 +64,33 @@ double DistortionalBucklingRoot(double a3, double a2, double a1, double E, doubl
   return std::isfinite(f) ? f : 0;
 }
 
-double CalculateDistortionalBucklingStress(const SpanMaterialDataClass& m, double Lcomp, double LTens) {
-  const double b = m.basicData.Width, c = std::max(0.0, m.spanData.sp1), t = m.Flange_thk();
-  const double D = m.basicData.Depth, E = m.basicData.YMod;
-  if (b <= 0 || t <= 0 || D <= 0 || E <= 0) return 0;
-  // The compressed flange with its lip.
-  const double A = t * (b + c);
-  const double xb = (b * b + 2 * b * c) / (2 * (b + c));
-  const double yb = c * c / (2 * (b + c));
-  const double Ix = b * t * t * t / 12 + t * c * c * c / 12 + b * t * yb * yb + c * t * (c / 2 - yb) * (c / 2 - yb);
-  const double Iy = t * b * b * b / 12 + c * t * t * t / 12 + c * t * (b - xb) * (b - xb) + b * t * (xb - b / 2) * (xb - b / 2);
-  const double Ixy = -b * t * (b / 2 - xb) * yb + c * t * (c / 2 - yb) * (b - xb);
-  const double J = (b + c) * t * t * t / 3;
-  double lambda = 4.8 * std::pow(D * b * b * Ix / (2 * t * t * t), 0.25);
-  if (std::abs(Lcomp - LTens) < 1e-6 && Lcomp > 0 && Lcomp < lambda) lambda = Lcomp;
+namespace steel_cold_formed_moment {
+
+// The compressed flange of width b with its lip c, thickness t.
+struct FlangeLip {
+  double A = 0, xb = 0, yb = 0, Ix = 0, Iy = 0, Ixy = 0, J = 0;
+};
+
+FlangeLip FlangeLipProperties(double b, double c, double t) {
+  FlangeLip f;
+  f.A = t * (b + c);
+  f.xb = (b * b + 2 * b * c) / (2 * (b + c));
+  f.yb = c * c / (2 * (b + c));
+  f.Ix = b * t * t * t / 12 + t * c * c * c / 12 + b * t * f.yb * f.yb + c * t * (c / 2 - f.yb) * (c / 2 - f.yb);
+  f.Iy = t * b * b * b / 12 + c * t * t * t / 12 + c * t * (b - f.xb) * (b - f.xb) +
+         b * t * (f.xb - b / 2) * (f.xb - b / 2);
+  f.Ixy = -b * t * (b / 2 - f.xb) * f.yb + c * t * (c / 2 - f.yb) * (b - f.xb);
+  f.J = (b + c) * t * t * t / 3;
+  return f;
+}
+
+// fod of Appendix D on a web of depth D over the half wavelength lambda,
+// with the web's rotational spring webSpring E t^3/(5.46 (D + 0.06 lambda))
+// lowered by the flange's own stress (2 for a flexural member's web, 1 for
+// a compression member's, whose web is compressed too).
+double FlangeLipDistortionalStress(const FlangeLip& fl, double b, double t, double D, double E, double lambda,
+                                   double webSpring) {
+  const double A = fl.A, xb = fl.xb, yb = fl.yb, Ix = fl.Ix, Iy = fl.Iy, Ixy = fl.Ixy, J = fl.J;
   const double eta = (std::numbers::pi / lambda) * (std::numbers::pi / lambda);
   const double beta = xb * xb + (Ix + Iy) / A;
   // alpha3 is built on alpha1 with the web's spring in it: a spring that
@@ -91,11 +104,33 @@ double CalculateDistortionalBucklingStress(const SpanMaterialDataClass& m, doubl
   const double fodFree = fodWith(0);
   // The web's rotational restraint, lowered by the flange's own stress; a
   // restraint that would turn negative is taken at its unstressed value.
-  const double k0 = 2 * E * t * t * t / (5.46 * (D + 0.06 * lambda));
+  const double k0 = webSpring * E * t * t * t / (5.46 * (D + 0.06 * lambda));
   const double l2 = lambda * lambda, D2 = D * D;
   double kphi = k0 * (1 - l2 * D2 * D2 / (12.56 * l2 * l2 + 2.192 * D2 * D2 + 13.39 * l2 * D2) * 1.11 * fodFree / (E * t * t));
   if (kphi < 0) kphi = k0;
   return fodWith(kphi);
+}
+
+}  // namespace steel_cold_formed_moment
+
+double CalculateDistortionalBucklingStress(const SpanMaterialDataClass& m, double Lcomp, double LTens) {
+  using namespace steel_cold_formed_moment;
+  const double b = m.basicData.Width, c = std::max(0.0, m.spanData.sp1), t = m.Flange_thk();
+  const double D = m.basicData.Depth, E = m.basicData.YMod;
+  if (b <= 0 || t <= 0 || D <= 0 || E <= 0) return 0;
+  const FlangeLip fl = FlangeLipProperties(b, c, t);
+  double lambda = 4.8 * std::pow(D * b * b * fl.Ix / (2 * t * t * t), 0.25);
+  if (std::abs(Lcomp - LTens) < 1e-6 && Lcomp > 0 && Lcomp < lambda) lambda = Lcomp;
+  return FlangeLipDistortionalStress(fl, b, t, D, E, lambda, 2);
+}
+
+double CompressionDistortionalBucklingStress(double b, double c, double t, double bw, double E) {
+  using namespace steel_cold_formed_moment;
+  if (b <= 0 || c <= 0 || t <= 0 || bw <= 0 || E <= 0) return 0;
+  const FlangeLip fl = FlangeLipProperties(b, c, t);
+  // The half wavelength of a compression member (Appendix D).
+  const double lambda = 4.8 * std::pow(fl.Ix * b * b * bw / (t * t * t), 0.25);
+  return FlangeLipDistortionalStress(fl, b, t, bw, E, lambda, 1);
 }
 
 double SteelColdFormedCapacityCurve(double My, double lamd) {

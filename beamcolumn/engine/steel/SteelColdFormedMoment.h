@@ -39,6 +39,10 @@ double DistortionalBucklingRoot(double a3, double a2, double a1, double E, doubl
 // lip (Appendix D, flexural members), MPa. The half wavelength is the
 // segment's when both flanges share a segment shorter than it.
 double CalculateDistortionalBucklingStress(const SpanMaterialDataClass& m, double Lcomp, double LTens);
+// The same for a compression member (Appendix D), on the centre-line flange
+// width b, lip c and web depth bw: half wavelength 4.8 (Ix b^2 bw/t^3)^0.25
+// and the web's spring E t^3/(5.46 (bw + 0.06 lambda)) lowered by the stress.
+double CompressionDistortionalBucklingStress(double b, double c, double t, double bw, double E);
 
 struct SteelColdFormedMoment {
   double L = 0;          // effective length, at least 1 mm

@@ -5,7 +5,9 @@
 
 #include "AxisCombinationActions.h"
 #include "SpanMaterialData.h"
+#include "MemberRestraintSegments.h"
 #include "SteelActionCapacity.h"
+#include "SteelColdFormedCompression.h"
 #include "SteelMemberCapacity.h"
 #include "SteelResultNotes.h"
 #include "SteelRouteSupport.h"
@@ -50,6 +52,35 @@ CheckPointSteelProperties4100SaveDataType& PointRecord(VeskCompCheckPointClass& 
 
 CombinationSteelProperties4100Class& CombinationRecord(CheckPointCombinationDataClass& r) {
   return r.steelData4100() ? *r.steelData4100() : *r.CreateSteelData4100();
+}
+
+// AS/NZS 4600 Cl 3.4 of one member over the column lengths and the length
+// it may twist over, its workings kept on the point's axial record (x, y
+// and the torsional z) and what it leaves out listed.
+ColdFormedCompressionCapacity ColdFormedMemberCompression(VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                                          VeskCompCheckPointClass& point,
+                                                          const SpanMaterialDataClass& m, double LeX, double LeY) {
+  const ColdFormedCompressionCapacity cc =
+      CalculateColdFormedCompression(m, LeX, LeY, TwistRestraintLength(member, point.distance()));
+  if (!cc.notMade.isEmpty()) MarkSteelNotChecked(member, axis, cc.notMade);
+  if (AxialResultClass* A = point.axialResult(); A && cc.made) {
+    A->axialData.Fy = SteelWebYield(m);
+    A->axialData.Aeff = std::min(cc.x.Ae, cc.y.Ae);
+    const struct {
+      LoadAxisTypeSet axis;
+      double Le, r, foc, lambdaC, fn;
+    } rows[] = {{lat_XAxis, LeX, cc.rx, cc.x.foc, cc.x.lambdaC, cc.x.fn},
+                {lat_YAxis, LeY, cc.ry, cc.y.foc, cc.y.lambdaC, cc.y.fn},
+                {lat_ZAxis, cc.Lez, cc.r01, cc.foz, 0, 0}};
+    for (const auto& row : rows) {
+      A->SetLe(row.axis, row.Le);
+      A->Setr(row.axis, row.r);
+      A->SetFoc(row.axis, row.foc);
+      A->SetLamc(row.axis, row.lambdaC);
+      A->Setfn(row.axis, row.fn);
+    }
+  }
+  return cc;
 }
 
 }  // namespace steel_limit_state_design
@@ -166,12 +197,6 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
     P.Ze = sl.Ze;
     (aboutX ? P.Zexx : P.Zeyy) = sl.Ze;
     compact = sl.compactness == 'C';
-    P.Betam = SteelBetaM(m);
-
-    const SteelLateralRestraint flr = SteelFullLateralRestraint(m, axis, Lcomp, P.Betam);
-    C.FLR = flr.FLR;
-    C.FLRChkCalcValue = flr.FLRChkCalcValue;
-    CombinationRecord(*R).setFLRcondition(flr.FLRcondition);
 
     const SegmentMoments& mo = segments.firstMoments;
     SteelRestraintSegment seg;
@@ -185,6 +210,8 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
     seg.M4 = mo[3];
     seg.Mr = mo[4];
     seg.Mm = mo[5];
+    // Table 5.6.3(2): the flange the combination's governing load acts on.
+    R->combData.LoadHeightType = CombinationLoadHeight(member, data, point, c, true).value_or(lht_Center);
     seg.loadAtTop = R->combData.LoadHeightType == lht_Top;
     const double d = point.distance();
     for (double end : {s.left + 0.001, s.left - 0.001, s.right + 0.001, s.right - 0.001})
@@ -198,6 +225,15 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
     C.Mr = seg.Mr;
     C.LBatLoc = s.left;
     C.RBatLoc = s.right;
+
+    // Cl 5.3.2.4 for a segment with F or P restraints at both ends, beta_m
+    // from its load and end moments; any other segment is checked by Cl 5.6.
+    P.Betam = SteelBetaM(m, seg);
+    SteelLateralRestraint flr = SteelFullLateralRestraint(m, axis, Lcomp, P.Betam);
+    if (!SteelSegmentEndsRestrained(seg)) flr = SteelLateralRestraint{};
+    C.FLR = flr.FLR;
+    C.FLRChkCalcValue = flr.FLRChkCalcValue;
+    CombinationRecord(*R).setFLRcondition(flr.FLRcondition);
     CombinationRecord(*R).setRestraintStr(seg.restraint);
 
     const SteelMemberMoment mm = SteelMemberMomentCapacity(m, axis, seg, flr.FLR);
@@ -248,7 +284,13 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
 
   // Axial force (Cl 6.3.3 and 7.2; AS/NZS 4600 Cl 3.4 and 3.2).
   P.Ns = SteelSquashLoad(m);
-  P.Kf = std::abs(m.spanData.kf) < 1e-6 ? 1.0 : m.spanData.kf;
+  P.Kf = coldFormed ? 1.0 : SteelFormFactor(m);
+  // A kf neither set nor worked out is never taken as 1: the compression
+  // check cannot be made.
+  if (a.N < -1e-9 && P.Kf <= 0)
+    return SteelRouteHalt(QStringLiteral(
+        "The form factor kf of this steel section has not been set and cannot be worked out for its kind.\r\n"
+        "Set kf for the grade before continuing."));
   if (a.N < -1e-9) {
     const double LeX = SteelColumnLength(point, lat_XAxis), LeY = SteelColumnLength(point, lat_YAxis);
     // An angle buckles about its minor principal axis: its least radius
@@ -259,8 +301,19 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
       ry = std::min(ry, m.spanData.Rmin);
     }
     if (coldFormed) {
-      P.Ncx = CalculateCompressionCapacity4600(m, LeX, m.spanData.Rxx);
-      P.Ncy = CalculateCompressionCapacity4600(m, LeY, m.spanData.ryy);
+      ColdFormedCompressionCapacity cc;
+      if (kind != LSB)
+        cc = ColdFormedMemberCompression(member, axis, point, m, LeX, LeY);
+      else
+        MarkSteelNotChecked(member, axis,
+                            QStringLiteral("Flexural-torsional buckling of a hollow-flange section in compression "
+                                           "not checked"));
+      const double n = std::max(1, m.basicData.NumberOf);
+      // Without the section's model, what the record allows: flexural
+      // buckling alone, the rest listed as not checked.
+      P.Ncx = cc.made ? cc.x.Nc * n : CalculateCompressionCapacity4600(m, LeX, m.spanData.Rxx);
+      P.Ncy = cc.made ? cc.y.Nc * n : CalculateCompressionCapacity4600(m, LeY, m.spanData.ryy);
+      P.Nc = cc.made ? cc.Nc * n : std::min(P.Ncx, P.Ncy);
     } else {
       P.Bb = SteelAlphaB(kind, P.Kf, m.spanData.ResidualStressType);
       const SteelCompressionCapacity cx = CalculateCompressionCapacity4100(LeX, fy, rx, P.Bb, P.Ns, P.Kf);
@@ -269,10 +322,10 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
       P.lamny = cy.lamn, P.Bay = cy.alphaA, P.Lamy = cy.lam, P.etay = cy.eta, P.Xiy = cy.xi, P.Bcy = cy.alphaC;
       P.Ncx = cx.Nc;
       P.Ncy = cy.Nc;
+      // N* <= phi Nc for buckling about each principal axis (AS 4100 Cl 6.1,
+      // 6.3.3): the lesser governs, angles too.
+      P.Nc = std::min(P.Ncx, P.Ncy);
     }
-    // N* <= phi Nc for buckling about each principal axis (AS 4100 Cl 6.1,
-    // 6.3.3): the lesser governs, angles too.
-    P.Nc = std::min(P.Ncx, P.Ncy);
     R->combData.Fco = P.Nc * SystemFactor(data, m, c, st_Comp);
   } else if (a.N > 1e-9) {
     P.Atens = m.spanData.CSA * std::max(1, m.basicData.NumberOf);

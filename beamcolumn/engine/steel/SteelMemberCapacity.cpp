@@ -18,6 +18,36 @@ double SteelQuarterPointSquares(const SteelRestraintSegment& seg) {
 
 }  // namespace
 
+bool SteelSegmentHasTransverseLoad(const SteelRestraintSegment& seg) {
+  const double largest = std::max({std::abs(seg.Ml), std::abs(seg.M2), std::abs(seg.M3), std::abs(seg.M4),
+                                   std::abs(seg.Mr)});
+  const double tolerance = 1e-3 * largest + 1e-6;
+  const double quarter[] = {seg.M2, seg.M3, seg.M4};
+  for (int i = 0; i < 3; ++i) {
+    const double straight = seg.Ml + (seg.Mr - seg.Ml) * (i + 1) / 4.0;
+    if (std::abs(quarter[i] - straight) > tolerance) return true;
+  }
+  return false;
+}
+
+double SteelEndMomentRatio(double Ml, double Mr) {
+  const double larger = std::abs(Ml) >= std::abs(Mr) ? Ml : Mr, smaller = std::abs(Ml) >= std::abs(Mr) ? Mr : Ml;
+  if (std::abs(larger) <= 1e-9) return -1.0;
+  // Ends of one sign bend the segment one way: single curvature, negative.
+  return -smaller / larger;
+}
+
+double SteelBetaM(const SpanMaterialDataClass& m, const SteelRestraintSegment& seg) {
+  if (m.spanData.ApplyOverRideBM) return m.spanData.OverRideBM;
+  return SteelSegmentHasTransverseLoad(seg) ? -0.8 : SteelEndMomentRatio(seg.Ml, seg.Mr);
+}
+
+bool SteelSegmentEndsRestrained(const SteelRestraintSegment& seg) {
+  const QString r = seg.restraint.toUpper();
+  const auto held = [](QChar c) { return c == u'F' || c == u'P'; };
+  return r.size() == 2 && held(r[0]) && held(r[1]);
+}
+
 double SteelMomentModificationFactor(const SteelRestraintSegment& seg) {
   const double s2 = SteelQuarterPointSquares(seg);
   double om = 1;

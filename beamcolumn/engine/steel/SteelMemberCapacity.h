@@ -37,6 +37,24 @@ struct SteelMemberMoment {
 // Shear modulus of steel, MPa (Cl 2.2.4).
 constexpr double kSteelShearModulus = 80000;
 
+// The segment's moments are not a straight line between its ends (a kink
+// or a curve shows at a quarter point): a transverse load acts within it.
+bool SteelSegmentHasTransverseLoad(const SteelRestraintSegment& seg);
+// The smaller end moment over the larger, positive when the segment is bent
+// in reverse curvature and negative in single curvature (Cl 5.3.2.4's
+// beta_m of a segment without transverse load); -1.0, uniform moment, when
+// the ends carry none.
+double SteelEndMomentRatio(double Ml, double Mr);
+
+// Cl 5.3.2.4's beta_m of the segment: the user's when fixed; else -0.8 for a
+// segment with transverse load and the end moment ratio (SteelEndMomentRatio)
+// for one without.
+double SteelBetaM(const SpanMaterialDataClass& m, const SteelRestraintSegment& seg);
+// Both ends of the segment fully or partially restrained (F or P), the
+// segments Cl 5.3.2.4 may count as fully laterally restrained; a cantilever,
+// an LL, FL or FU segment goes through Cl 5.6.
+bool SteelSegmentEndsRestrained(const SteelRestraintSegment& seg);
+
 // Cl 5.6.1.1(a)(iii): 1.7 Mm / sqrt(M2^2 + M3^2 + M4^2) <= 2.5; with a free
 // end the values of Cl 5.6.2 for a segment unrestrained at one end: 0.25
 // under uniform moment, 1.25 with no moment at one end, and 0.25, the least,

@@ -13,13 +13,18 @@ bool SteelRouteHalted() { return InputErrorCodes.Contains(icc_CalculationHalted)
 
 void SteelRouteHalt(const QString& message) { RegisterInputError(icc_CalculationHalted, message); }
 
+void MarkSteelNotChecked(const VeskCompMemberClass& member, LoadAxisTypeSet axis, const QString& what) {
+  QStringList& list = SteelAxisData(member, axis).notFullyChecked;
+  if (!what.isEmpty() && !list.contains(what)) list << what;
+}
+
 VeskCompCalculationDataClass& SteelAxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
   return *(axis == lat_YAxis ? m.calculationDataY() : m.calculationDataX());
 }
 
 void SetSteelRatio(VeskCompBasicCheckPointClass& point, ActionTypeSet type, int c, double ratio) {
   if (InternalActionsCombinationDataClass* r = point.SetInternalAction(type)->GetCombinationData(c))
-    r->setCheckRatio(ratio);
+    r->setCheckRatio(FiniteCheckRatio(ratio));
 }
 
 double SteelRatioAt(const VeskCompBasicCheckPointClass& point, ActionTypeSet type, int c) {

@@ -17,6 +17,9 @@ struct SteelDesignActions;
 bool SteelRouteHalted();
 void SteelRouteHalt(const QString& message);
 VeskCompCalculationDataClass& SteelAxisData(const VeskCompMemberClass& member, LoadAxisTypeSet axis);
+// Lists a check the route could not make on the axis (once), so the member
+// is never a plain pass.
+void MarkSteelNotChecked(const VeskCompMemberClass& member, LoadAxisTypeSet axis, const QString& what);
 // The point's check ratio of an action for the combination (the record is
 // made when missing); 0 where there is none.
 void SetSteelRatio(VeskCompBasicCheckPointClass& point, ActionTypeSet type, int combination, double ratio);

@@ -35,7 +35,38 @@ bool SteelKindWithDesignConstants(SteelType k) {
   return k == UB || k == UC || k == CH || k == RHS || k == SHS || k == CHS || k == RB;
 }
 
+// The section as the design constants read it, about the axis (Zx and Ix
+// that of the axis, Zy and Iy the other's).
+SteelDesignSection DesignSectionOf(const SpanMaterialDataClass& m, LoadAxisTypeSet axis) {
+  const bool aboutX = axis != lat_YAxis;
+  const double Z = aboutX ? m.basicData.Zxx : m.spanData.Zyy;
+  SteelDesignSection section;
+  section.kind = m.spanData.TypeOfSteel;
+  section.residual = m.spanData.ResidualStressType;
+  section.D = m.basicData.Depth;
+  section.B = m.basicData.Width;
+  section.tf = m.Flange_thk();
+  section.tw = m.Web_thk();
+  section.area = m.spanData.CSA;
+  section.Ix = aboutX ? m.Ixx() : m.spanData.Iyy;
+  section.Iy = m.spanData.Iyy;
+  section.Zx = Z;
+  section.Zy = aboutX ? (m.spanData.Zyy > 0 ? m.spanData.Zyy : Z) : Z;
+  section.Sx = aboutX ? m.spanData.Sxx : 0;
+  section.Sy = m.spanData.Syy;
+  return section;
+}
+
 }  // namespace
+
+double SteelFormFactor(const SpanMaterialDataClass& m) {
+  const double kf = m.spanData.kf;
+  if (kf > 1e-6 && std::isfinite(kf)) return std::min(kf, 1.0);
+  if (!SteelKindWithDesignConstants(m.spanData.TypeOfSteel)) return 0;
+  const SteelDesignConstants c = CalculateSteelDesignConstants(
+      DesignSectionOf(m, lat_XAxis), SteelDesignYield(m.spanData.fyld, m.spanData.fyldweb));
+  return c.valid ? c.kf : 0;
+}
 
 
 int SteelWebCount(SteelType kind) { return kind == CHS || kind == RHS || kind == SHS || kind == TH ? 2 : 1; }
@@ -142,20 +173,7 @@ SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass&
     return s;
   }
   if (SteelKindWithDesignConstants(k)) {
-    SteelDesignSection section;
-    section.kind = k;
-    section.residual = m.spanData.ResidualStressType;
-    section.D = D;
-    section.B = B;
-    section.tf = tf;
-    section.tw = tw;
-    section.area = m.spanData.CSA;
-    section.Ix = aboutX ? m.Ixx() : m.spanData.Iyy;
-    section.Iy = m.spanData.Iyy;
-    section.Zx = Z;
-    section.Zy = aboutX ? (m.spanData.Zyy > 0 ? m.spanData.Zyy : Z) : Z;
-    section.Sx = aboutX ? S : 0;
-    section.Sy = m.spanData.Syy;
+    const SteelDesignSection section = DesignSectionOf(m, axis);
     // Judged at the yield of the governing element (each element's
     // slenderness counts its own yield, Cl 5.2.2).
     const SteelDesignConstants c = CalculateSteelDesignConstants(section, flangeGoverns ? fy : fyw);
@@ -189,11 +207,6 @@ SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass&
 double SteelSectionMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis) {
   return SteelDesignYield(m.spanData.fyld, m.spanData.fyldweb) * CalculateSectionSlenderness(m, axis).Ze / 1e6;
 }
-
-// Cl 5.3.2.4 takes -1.0 for a segment with transverse load, and the end
-// moment ratio (negative in single curvature, -1.0 for equal end moments)
-// without: -1.0 is the value that never overstates the limit.
-double SteelBetaM(const SpanMaterialDataClass& m) { return m.spanData.ApplyOverRideBM ? m.spanData.OverRideBM : -1.0; }
 
 SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Lcomp,
                                                 double betam) {

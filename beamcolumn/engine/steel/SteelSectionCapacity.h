@@ -45,6 +45,12 @@ struct SteelSectionSlenderness {
 SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
                                                     bool hasMoment = true, bool nearStart = false);
 
+// The form factor kf of AS 4100 Cl 6.2.2: the grade's when it has one (a
+// stored 0 is none, never 1), else worked out from the section as the
+// library works it out; 0 for a kind without that calculation, which the
+// compression check must refuse.
+double SteelFormFactor(const SpanMaterialDataClass& m);
+
 // Nominal section moment capacity Ms = fy Ze, kNm.
 double SteelSectionMomentCapacity(const SpanMaterialDataClass& m, LoadAxisTypeSet axis);
 
@@ -54,10 +60,9 @@ struct SteelLateralRestraint {
   QString FLRcondition = QStringLiteral("Not determinable");
 };
 
-// Cl 5.3.2.4 for a compression-flange segment of length Lcomp, with betam the
-// ratio of the smaller to the larger end moment (-1.0 unless the user fixed
-// it). A kind the clause has no rule for is fully restrained over 100 mm or less.
+// Cl 5.3.2.4 for a compression-flange segment of length Lcomp, with betam
+// from SteelBetaM. A kind the clause has no rule for is fully restrained
+// over 100 mm or less. The clause holds only for a segment with F or P
+// restraints at both ends: the caller tests the ends.
 SteelLateralRestraint SteelFullLateralRestraint(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, double Lcomp,
                                                 double betam);
-// The record's betam: the user's when fixed, else -1.0.
-double SteelBetaM(const SpanMaterialDataClass& m);

@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "SpanMaterialData.h"
+#include "SteelMemberCapacity.h"
 #include "SteelSectionCapacity.h"
 
 double SteelWorkingRatio(double actual, double permissible) {
+  if (!std::isfinite(actual) || !std::isfinite(permissible)) return kSteelWorkingNoCapacity;
   if (std::abs(actual) <= 1e-12) return 0;
   if (std::abs(permissible) <= 1e-6) return kSteelWorkingNoCapacity;
   return std::min(std::abs(actual / permissible), kSteelWorkingNoCapacity);
@@ -179,8 +181,15 @@ double SteelWorkingShearArea(const SpanMaterialDataClass& m, int pieces, double 
   }
 }
 
+double SteelWorkingMomentCoefficient(double Ml, double M2, double M3, double M4, double Mr, bool cantilever) {
+  SteelRestraintSegment span;
+  span.Ml = Ml, span.M2 = M2, span.M3 = M3, span.M4 = M4, span.Mr = Mr;
+  if (cantilever || SteelSegmentHasTransverseLoad(span)) return 1.0;
+  return std::max(0.4, 0.6 - 0.4 * SteelEndMomentRatio(Ml, Mr));
+}
+
 SteelWorkingInteraction SteelWorkingCombined(double N, double fa, double fb, double Fac, double Fbx, double Fco,
-                                             double Ft, double fy, double G, bool atReaction) {
+                                             double Ft, double fy, double Cm, bool atReaction) {
   SteelWorkingInteraction r;
   if (N < 0) {
     if (atReaction) {
@@ -193,9 +202,9 @@ SteelWorkingInteraction SteelWorkingCombined(double N, double fa, double fb, dou
         r.moment = SteelWorkingRatio(fb, Fbx);
         r.equation = Eq14;
       } else {
-        // Amplified for the axial force: fb G / (1 - fa / 0.6 Fco).
+        // Amplified for the axial force: Cm fb / (1 - fa / 0.6 Fco).
         const double amplifier = 1 - SteelRatioOrZero(fa, 0.6 * Fco);
-        r.moment = Fco != 0 && amplifier > 0 ? SteelWorkingRatio(fb * G / amplifier, Fbx) : kSteelWorkingNoCapacity;
+        r.moment = Fco != 0 && amplifier > 0 ? SteelWorkingRatio(fb * Cm / amplifier, Fbx) : kSteelWorkingNoCapacity;
         r.equation = Eq16;
       }
     }

@@ -61,11 +61,19 @@ struct SteelWorkingInteraction {
   double axial = 0, moment = 0, combined = 0;
   EqnNum equation = Eq14;
 };
+// AS 1250 Cl 8.1's moment coefficient Cm of the amplified moment, from the
+// moments at the ends and quarter points of the span between the supports
+// in the plane of bending: 0.6 - 0.4 beta_m, at least 0.4, with beta_m the
+// end moment ratio (positive in reverse curvature) where no load acts
+// between the supports; 1.0 with a load between them and on a cantilever
+// (the 0.85 of restrained ends or of a frame free to sway needs restraints
+// the member does not know of).
+double SteelWorkingMomentCoefficient(double Ml, double M2, double M3, double M4, double Mr, bool cantilever);
 // Axial force and bending at a point: fa and fb are the actual stresses, Fac
-// the lesser permissible compression, Fco the elastic critical stress, G the
-// restraint factor of the amplification.
+// the lesser permissible compression, Fco the elastic critical stress, Cm the
+// moment coefficient of the amplification (never the effective length factor).
 SteelWorkingInteraction SteelWorkingCombined(double N, double fa, double fb, double Fac, double Fbx, double Fco,
-                                             double Ft, double fy, double G, bool atReaction);
+                                             double Ft, double fy, double Cm, bool atReaction);
 
 struct SteelWorkingBearing {
   double fbear = 0, Fp = 0, f_F = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AxisCombinationActions.h"
+#include "MemberRestraintSegments.h"
 #include "SpanMaterialData.h"
 #include "SteelLimitStateDesign.h"
 #include "SteelRouteSupport.h"
@@ -22,6 +23,17 @@ double WorkingYield(const SpanMaterialDataClass& m) {
 
 // Slenderness l/r, 1 where the radius is missing or longer than the length.
 double Slenderness(double length, double r) { return r > 0 && r < length ? length / r : 1.0; }
+
+// Cm of the point's span between its supports for the combination.
+double SpanMomentCoefficient(VeskCompMemberClass& member, LoadAxisTypeSet axis, const VeskCompCheckPointClass& point,
+                             int c) {
+  const VeskCompMemberSpanClass* span = member.GetMemberSpan(point.spanIndex());
+  if (!span) return 1.0;
+  const double a = span->IOnLength(), b = span->JOnLength();
+  double m[5];
+  for (int i = 0; i < 5; ++i) m[i] = SegmentLineMoment(member, axis, c, a + (b - a) * i / 4, i);
+  return SteelWorkingMomentCoefficient(m[0], m[1], m[2], m[3], m[4], span->isCantilever());
+}
 
 }  // namespace steel_working_stress_design
 
@@ -146,11 +158,8 @@ void CheckSteelStresses(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c
   r.Fc = fa;
   r.AxialStrain = GetCombinationAxialShortening(member, data, point, c);
   const bool atReaction = data.FindReactionAtDistance(point.distance()) != nullptr;
-  // The amplification's factor as the column restraint gives it; one that
-  // was never set counts in full.
-  const double g = point.GetRestraintG13(lat_XAxis) > 1e-6 ? point.GetRestraintG13(lat_XAxis) : 1.0;
-  SteelWorkingInteraction w =
-      SteelWorkingCombined(a.N, fa, fb, std::min(r.Fcy, r.Fcx), r.Fbx, r.Fco, r.Ft, fy, g, atReaction);
+  SteelWorkingInteraction w = SteelWorkingCombined(a.N, fa, fb, std::min(r.Fcy, r.Fcx), r.Fbx, r.Fco, r.Ft, fy,
+                                                   SpanMomentCoefficient(member, axis, point, c), atReaction);
   // In tension the compression flange still buckles: what the axial stress
   // leaves of the bending compression stays within Fbx.
   if (a.N > 0 && fb > fa) w.moment = std::max(w.moment, SteelWorkingRatio(fb - fa, r.Fbx));

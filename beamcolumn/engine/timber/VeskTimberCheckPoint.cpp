@@ -144,6 +144,18 @@ TimberCheckFactors StabilityFactors(const VeskCompMemberClass& m) {
   return k;
 }
 
+// The moment at the segment's quarter points or middle off the straight
+// line between its end moments: load acts between its restraints.
+bool SegmentCarriesLoad(const SegmentMoments& m) {
+  double largest = 0;
+  for (int i = 0; i <= 4; ++i) largest = std::max(largest, std::fabs(m[std::size_t(i)]));
+  for (int i = 1; i <= 3; ++i) {
+    const double line = m[0] + (m[4] - m[0]) * i / 4;
+    if (std::fabs(m[std::size_t(i)] - line) > 1e-3 * largest + 1e-6) return true;
+  }
+  return false;
+}
+
 // Beam stability: restraint segments of both edges, rho_b and S1, k12 away
 // from a reaction; the values a report prints go into the records.
 void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCheckPointClass& p, int c,
@@ -180,6 +192,7 @@ void UpdateTimberBeamStability(VeskCompMemberClass& m, LoadAxisTypeSet axis, Ves
   in.segmentRight = std::min(seg.first.right, m.memberLength()) - p.distance();
   in.momentLeft = in.segmentLeft > 0 ? seg.firstMoments[0] : moment;
   in.momentRight = in.segmentRight > 0 ? seg.firstMoments[4] : moment;
+  in.loadBetweenRestraints = SegmentCarriesLoad(seg.firstMoments);
   in.heldLength = ReactionHeldLength(seg.first, p.distance(), AppliedReactionPositions(data));
   in.supportTorsion = p.checkData.SupportTorsion;
   in.cantilever = span && span->isCantilever();

@@ -64,13 +64,18 @@ bool TimberLimitedSection(const SpanMaterialDataClass& span) {
   return t == GLB || t == LVL || t == SST;
 }
 
+// The length a loaded segment buckles over: cut at the reactions inside it.
+double TimberHeldSegmentLength(const TimberBendingInput& in) {
+  return in.heldLength >= 0 ? in.heldLength : std::min(in.segmentLeft + in.segmentRight, in.span);
+}
+
 // A compression-edge segment reaching past the span is the span buckling
-// as a whole, with the load height.
+// as a whole, with the load height; so is a segment loaded between its
+// restraints.
 double TimberRestrainedSpanRoute(TimberBendingResult& r, const SpanMaterialDataClass& span,
                                  const TimberBendingInput& in, double d, double b) {
   r.coefficients = TimberContinuousRestraintCoefficients(in.cantilever, in.spans, in.supportTorsion);
-  const double held = in.heldLength >= 0 ? in.heldLength : std::min(in.segmentLeft + in.segmentRight, in.span);
-  r.Lay = held * TimberLamFactor(span);
+  r.Lay = TimberHeldSegmentLength(in) * TimberLamFactor(span);
   const auto c = TimberRestrainedSpanSlenderness(TimberSectionForBuckling(span, d, b), r.heights, r.coefficients,
                                                  r.Lay, TimberLimitedSection(span), 0, 0);
   r.MLocCrit = r.Mcr = c.MLoc;
@@ -105,6 +110,22 @@ double TimberSegmentSlenderness(TimberBendingResult& r, const SpanMaterialDataCl
   const double rr = span.spanData.LamType != lt_None ? std::sqrt(eg * n) : std::sqrt(eg) * n;
   mcr = std::min(mcr, r.g * rr / lay / 1e6);
   if (span.spanData.NoLam) mcr /= n;
+  if (in.loadBetweenRestraints) {
+    // The end-moment factors (Appendix E) hold for a segment whose moment
+    // runs straight between its ends. Load between the restraints takes
+    // the loaded-segment coefficients with the load's height over the
+    // segment: the smaller critical moment governs (a span held only at
+    // its supports under a top load, 3.6 (1 - 1.4 yh/L ...) against the
+    // 5.5 of a straight moment from zero).
+    const double loaded = TimberLoadedSegmentCriticalMoment(TimberSectionForBuckling(span, d, b), r.heights,
+                                                            TimberContinuousRestraintCoefficients(
+                                                                in.cantilever, in.spans, in.supportTorsion),
+                                                            TimberHeldSegmentLength(in) * lam);
+    if (loaded > 0 && loaded < mcr) {
+      r.g = 0;
+      return TimberRestrainedSpanRoute(r, span, in, d, b);
+    }
+  }
   r.Mcr = r.MLocCrit = mcr;
   if (TimberLimitedSection(span)) {
     double h = std::min(g1, g2);
@@ -174,6 +195,9 @@ TimberBendingResult TimberBendingCapacity(const SpanMaterialDataClass& span, con
         segment.segmentRight = in.halfRestraint.segmentRight;
         segment.momentLeft = in.halfRestraint.momentLeft;
         segment.momentRight = in.halfRestraint.momentRight;
+        // The member's half length names its own end moments; over the
+        // reaction it serves no k12.
+        segment.loadBetweenRestraints = false;
       }
       // A segment without a critical moment keeps S1 by restraint case.
       const double s = tensionEdgeContinuous && !half ? TimberHeldTensionEdgeSlenderness(r, span, in, d, b)

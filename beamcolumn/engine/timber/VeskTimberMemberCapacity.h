@@ -45,6 +45,10 @@ struct TimberBendingInput {
   bool useCriticalMoment = false;
   double segmentLeft = 0, segmentRight = 0;  // mm from the point to the segment ends
   double momentLeft = 0, momentRight = 0;    // kNm at the segment ends
+  // The segment carries load between its restraints (its moment leaves the
+  // straight line between its end moments): the end-moment factors alone
+  // would overstate its critical moment. Unless a caller knows otherwise.
+  bool loadBetweenRestraints = true;
   // mm: the segment cut at the reactions inside it, for a segment reaching
   // past the span; below 0 the span caps it.
   double heldLength = -1;

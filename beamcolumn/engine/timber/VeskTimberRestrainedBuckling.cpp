@@ -71,6 +71,16 @@ double TimberSegmentSlendernessLimit(double designDepth, double breadth, double 
   return std::sqrt(4.8 * designDepth * lay / (breadth * breadth * h));
 }
 
+double TimberLoadedSegmentCriticalMoment(const TimberBucklingSection& s, const TimberLoadHeight& h,
+                                         const TimberRestraintCoefficients& c, double lay) {
+  if (lay <= 1e-6 || s.eIyy <= 0 || s.gJ <= 0) return 0;
+  // A load high enough to make the bracket negative leaves no critical
+  // moment: 0, never a large one.
+  const double bracket = 1 - c.H3 * (h.Yh / lay) * std::sqrt(s.eIyy / s.gJ);
+  const double mloc = c.H2 * std::sqrt(s.eIyy * s.gJ) / lay * std::max(bracket, 0.0) / 1e6;
+  return std::isfinite(mloc) ? mloc : 0;
+}
+
 TimberRestrainedSpanResult TimberRestrainedSpanSlenderness(const TimberBucklingSection& s, const TimberLoadHeight& h,
                                                            const TimberRestraintCoefficients& c, double lay,
                                                            bool limitedSection, double h1Left, double h1Right) {
@@ -79,13 +89,8 @@ TimberRestrainedSpanResult TimberRestrainedSpanSlenderness(const TimberBucklingS
     r.MLoc = kNoBuckling;
     return r;
   }
-  double mloc = 0;
-  if (s.eIyy > 0 && s.gJ > 0) {
-    // A load high enough to make the bracket negative leaves no critical
-    // moment: 0 halts below rather than turning it into a large one.
-    const double bracket = 1 - c.H3 * (h.Yh / lay) * std::sqrt(s.eIyy / s.gJ);
-    mloc = c.H2 * std::sqrt(s.eIyy * s.gJ) / lay * std::max(bracket, 0.0) / 1e6;
-  }
+  // No critical moment halts below rather than reading as no buckling.
+  const double mloc = TimberLoadedSegmentCriticalMoment(s, h, c, lay);
   r.MLoc = mloc;
   r.S1C9Fail = false;
   const double cc = 2.4 * c.H3 * h.Yh / lay;

@@ -40,6 +40,13 @@ TimberContinuousRestraintResult TimberContinuousRestraintSlenderness(const Timbe
                                                                      const TimberLoadHeight& h, double spacing,
                                                                      double spanLength, double lamFactor);
 
+// The critical moment (kNm) of a segment loaded between its restraints,
+// over the length Lay: (H2 sqrt(EIyy GJ) / Lay)(1 - H3 (Yh / Lay)
+// sqrt(EIyy / GJ)) (AS 1720.1 Appendix E, the load's height in Yh); 0 when
+// a stiffness is missing or the load stands so high that none is left.
+double TimberLoadedSegmentCriticalMoment(const TimberBucklingSection& s, const TimberLoadHeight& h,
+                                         const TimberRestraintCoefficients& c, double lay);
+
 // A segment reaching past its span: MLoc with the coefficients (H2, H3)
 // over the length Lay, S1 from it (S1E61), S1C9 (-999 when not formed) and,
 // for glued-laminated, LVL and SST timber, S1E63 from the smaller non-zero

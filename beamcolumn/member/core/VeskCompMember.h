@@ -1169,6 +1169,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskNodeClass* NodeForElement(const TPoint3D& point);
   // Every part stores the number of its node.
   void StoreNodeNumbers();
+  bool SpacingLaysFewEnough(double length, double spacing) const;
   void LayRestraintRule(int index, CommonRestraintDataClass* rule, const TPoint3D& origin, double length,
                         double startOnMember, int spanNumber, bool wholeMember);
 

@@ -130,11 +130,24 @@ void VeskCompMemberClass::UpdateAlternativeProperties(int ind) {
 void VeskCompMemberClass::UpdateCalculationStatus() {
   if (memberType() != mt_CompFrame) return;
   // The frame member itself is never analysed: it passes with its
-  // alternatives and otherwise keeps what it had.
-  bool allPass = true;
-  member_alternatives::ForEachFrameAlternative(
-      *this, [&](VeskCompMemberClass& a) { allPass = allPass && a.calculationStatus() == cst_CalculationPass; });
-  if (allPass) setCalculationStatus(cst_CalculationPass);
+  // alternatives, is not fully checked when one of them is not and none
+  // failed, and otherwise keeps what it had.
+  bool allPass = true, noneFailed = true;
+  QStringList notMade;
+  member_alternatives::ForEachFrameAlternative(*this, [&](VeskCompMemberClass& a) {
+    allPass = allPass && a.calculationStatus() == cst_CalculationPass;
+    noneFailed = noneFailed && (a.calculationStatus() == cst_CalculationPass ||
+                                a.calculationStatus() == cst_CalculationNotFullyChecked);
+    for (const QString& check : a.checksNotMade())
+      if (!notMade.contains(check)) notMade << check;
+  });
+  if (allPass) {
+    setCalculationStatus(cst_CalculationPass);
+    setChecksNotMade({});
+  } else if (noneFailed) {
+    setCalculationStatus(cst_CalculationNotFullyChecked);
+    setChecksNotMade(notMade);
+  }
 }
 
 void VeskCompMemberClass::UpdateCriticalMember() {

@@ -54,21 +54,20 @@ void VeskCompMemberSpanClass::UpdateCheckPointMaterial(CheckPointMaterialClass& 
   key.setMaterialData(m);
   const VeskCompMemberClass* owner = member();
   if (m && owner) {
+    // Every applied hole there weakens the section, as the record takes
+    // them, with a duct's size there.
+    if ((m->spanMaterialType() == smt_Timber && span_check_point::CheckPointTimberTakesHoles(m)) ||
+        (m->spanMaterialType() == smt_Steel && span_check_point::CheckPointSteelTakesHoles(m)))
+      for (int i = 1; i <= owner->numberOfMemberHoles(); ++i) {
+        VeskCompMemberHoleClass* h = owner->GetMemberHole(i);
+        if (h->toApply() && h->IsHoleOnDistance(distance)) key.AddHole(h, h->SectionSizeOnDistance(distance));
+      }
     if (m->spanMaterialType() == smt_Timber) {
-      // Timber: every applied hole there weakens the section.
-      if (span_check_point::CheckPointTimberTakesHoles(m))
-        for (int i = 1; i <= owner->numberOfMemberHoles(); ++i) {
-          VeskCompMemberHoleClass* h = owner->GetMemberHole(i);
-          if (h->toApply() && h->IsHoleOnDistance(distance)) key.AddHole(h);
-        }
       if (VeskCompMemberNotchClass* n = owner->FindNotchOnDistance(distance)) {
         key.setNotch(n);
         key.setNotchDepth(n->NotchDepthOnDistance(distance));
       }
     } else if (m->spanMaterialType() == smt_Steel) {
-      // Steel: only the member's first hole there counts, and only applied.
-      if (span_check_point::CheckPointSteelTakesHoles(m))
-        if (VeskCompMemberHoleClass* h = owner->FindHoleOnDistance(distance); h && h->toApply()) key.AddHole(h);
       if (VeskCompHaunchClass* h = FindHaunchOnDistance(distance)) {
         key.setHaunch(h);
         key.setHaunchDepth(h->HaunchDepthOnDistance(distance));
@@ -97,12 +96,15 @@ void VeskCompMemberSpanClass::UpdateCheckPointMaterialData(LoadAxisTypeSet axis,
   b.NumHoriLams = b.LaminateHorizontally ? b.NumberOf : 1;
   b.NumVertLams = b.LaminateHorizontally ? 1 : b.NumberOf;
   const bool limitState = owner && owner->useLS();
+  // Every applied hole there, taken out together.
   auto applyHoles = [&] {
     if (!owner) return;
+    std::vector<const VeskCompMemberHoleClass*> holes;
     for (int i = 1; i <= owner->numberOfMemberHoles(); ++i) {
       const VeskCompMemberHoleClass* h = owner->GetMemberHole(i);
-      if (h->toApply() && h->IsHoleOnDistance(distance)) h->UpdateSpanDataProperties(axis, record, distance);
+      if (h->toApply() && h->IsHoleOnDistance(distance)) holes.push_back(h);
     }
+    VeskCompMemberHoleClass::UpdateSpanDataPropertiesOfHoles(axis, record, distance, holes);
   };
   switch (m->spanMaterialType()) {
     case smt_Steel:

@@ -29,12 +29,14 @@ CompDesignVariablesUpdate g_CompDesignVariablesUpdate = nullptr;
 
 void SetCompDesignVariablesUpdate(CompDesignVariablesUpdate update) { g_CompDesignVariablesUpdate = update; }
 
-// A column pitched past vertical leans back the other way: its span texts
-// are horizontal lengths like those of one leaning forward, so the cosine
-// counts by its size. Where it is 0 (exactly vertical, within CosDeg's
-// tolerance, or -90, 270) a span text is the length itself.
+// The cosine of the current pitch, by its size: a beam's span texts are
+// horizontal lengths, a column's its height (the pitch is its lean from
+// upright, so the length runs on smoothly through 90 degrees, and one past
+// upright leans back the other way). Where it is 0 (a column lying flat, or
+// a beam at 90 degrees, within CosDeg's tolerance) a span text is the
+// length itself.
 double VeskCompMemberClass::DCosPitch() const {
-  const double c = std::fabs(CosDeg(compData.Pitch));
+  const double c = std::fabs(CosDeg(currentPitch()));
   return c == 0 ? 1 : c;
 }
 
@@ -42,12 +44,11 @@ bool VeskCompMemberClass::IsDistanceOnMember(double d) const {
   return d >= -1e-6 && d <= memberLength() + 1e-6;
 }
 
-// The direction of currentPitch, except a column at exactly 90 degrees,
-// which runs down: laid along X its end nodes would share their height and
-// the member would have no length.
+// The direction of currentPitch; a column's, laid out along X, is then
+// turned down (a quarter turn clockwise), as the nodes are.
 TPoint3D VeskCompMemberClass::LayoutOffset(double d) const {
   const double b = d * DCosPitch();
-  const double y = TanDeg(compData.Pitch) * b;
+  const double y = TanDeg(currentPitch()) * b;
   return compData.IsColumn ? MakePoint3D(y, -b, 0) : MakePoint3D(b, y, 0);
 }
 

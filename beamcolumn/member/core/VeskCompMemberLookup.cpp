@@ -208,33 +208,24 @@ VeskCompMemberUDLoadClass* VeskCompMemberClass::GetMemberUDLoadByName(const QStr
   return nullptr;
 }
 
-namespace {
-template <class List>
-bool NameInList(const List& list, const QString& name) {
-  for (const auto& item : list)
-    if (VeskSameText(item->name(), name)) return true;
-  return false;
-}
-}  // namespace
-
 QString VeskCompMemberClass::GetNextMemberSpanName(bool x, const QString& name) const {
-  return FreeNumberedName(name, [&](const QString& n) { return NameInList(x ? p_XSpans : p_YSpans, n); });
+  return FreeNumberedNameIn(name, x ? p_XSpans : p_YSpans);
 }
 
 QString VeskCompMemberClass::GetNextMemberSupportName(bool x, const QString& name) const {
-  return FreeNumberedName(name, [&](const QString& n) { return NameInList(x ? p_XSupports : p_YSupports, n); });
+  return FreeNumberedNameIn(name, x ? p_XSupports : p_YSupports);
 }
 
 QString VeskCompMemberClass::GetNextRestraintName(const QString& name, int index) const {
-  return FreeNumberedName(name, [&](const QString& n) { return NameInList(RestraintList(index), n); });
+  return FreeNumberedNameIn(name, RestraintList(index));
 }
 
 QString VeskCompMemberClass::GetNextMemberHoleName(const QString& name) const {
-  return FreeNumberedName(name, [&](const QString& n) { return NameInList(p_HoleList, n); });
+  return FreeNumberedNameIn(name, p_HoleList);
 }
 
 QString VeskCompMemberClass::GetNextMemberNotchName(const QString& name) const {
-  return FreeNumberedName(name, [&](const QString& n) { return NameInList(p_NotchList, n); });
+  return FreeNumberedNameIn(name, p_NotchList);
 }
 
 VeskCompMemberRestraintClass* VeskCompMemberClass::GetRestraintOnDistance(int index, double distance) const {

@@ -106,7 +106,7 @@ void VeskCompMemberClass::UpdateNodesPositions() {
   const TPoint3D origin{};
   for (const auto& n : p_NodeList) {
     n->ResetToBasePosition();
-    n->RotateZOriginConstX(origin, compData.Pitch);
+    n->RotateZOriginConstX(origin, currentPitch());
     if (compData.IsColumn) n->RotateZOrigin(origin, -90);
   }
 }
@@ -332,14 +332,13 @@ void VeskCompMemberClass::UpdateMemberUDLoadList() {
 
 // ---- queries ----
 
-// Holes applied or not whose extent along the member holds the distance,
-// both ends included.
+// The web depth the applied holes through the web take at the distance:
+// a hole not applied, a duct along the member or a hole down through the
+// section takes none of it.
 double VeskCompMemberClass::TotalHoleDepthOnDistance(double distance) const {
   double total = 0;
-  for (const auto& h : p_HoleList) {
-    const double half = h->width() / 2, x = h->actualPositionX();
-    if (distance >= x - half && distance <= x + half) total += h->depth();
-  }
+  for (const auto& h : p_HoleList)
+    if (h->toApply() && h->holeType() == ht_AlongZ && h->IsHoleOnDistance(distance)) total += h->depth();
   return total;
 }
 

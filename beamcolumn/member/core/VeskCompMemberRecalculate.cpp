@@ -204,7 +204,7 @@ void VeskCompMemberClass::RecalculateSpans(LoadAxisTypeSet axis) {
   auto& spans = xSet ? p_XSpans : p_YSpans;
   auto& supports = xSet ? p_XSupports : p_YSupports;
   const TPoint3D origin = INode() ? INode()->point() : TPoint3D{};
-  // The lengths entered are horizontal; DCosPitch keeps a column's own.
+  // A beam's lengths entered are horizontal, a column's its height.
   const double cosPitch = DCosPitch();
   auto along = [&](double horizontal) { return AddPoint3D(origin, LayoutOffset(horizontal / cosPitch)); };
 

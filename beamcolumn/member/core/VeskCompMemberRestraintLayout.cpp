@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CalcPointLoad.h"
+#include "CompJobLimits.h"
 #include "MemberRestraintData.h"
 #include "SpanRestraintData.h"
 #include "VeskCompCalcLoadCase.h"
@@ -13,6 +14,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskMaths.h"
+#include "VeskMessages.h"
 
 namespace {
 bool IsTopIndex(int index) { return index == 1 || index == 2; }
@@ -264,6 +266,20 @@ void VeskCompMemberClass::RecalculateRestraintsList(int index) {
   setModifySelf(modify);
 }
 
+// A spacing that would lay more restraints than a rule may on the length is
+// refused, naming the mark; none of the rule's spaced restraints are laid.
+bool VeskCompMemberClass::SpacingLaysFewEnough(double length, double spacing) const {
+  if (!(length > 0) || length / spacing + 1 <= kMaxRestraintsPerRule) return true;
+  ShowErrorMessage(QStringLiteral("Mark %1: a restraint spacing of %2 mm would lay more than %3 restraints along "
+                                  "%4 mm; the spacing must be at least %5 mm. These restraints were not laid.")
+                       .arg(markName())
+                       .arg(spacing)
+                       .arg(kMaxRestraintsPerRule)
+                       .arg(length)
+                       .arg(std::ceil(length / (kMaxRestraintsPerRule - 1))));
+  return false;
+}
+
 // Positions are measured from the rule's origin (the member's start, or
 // the span's when spanNumber is set) and placed from the member's start.
 void VeskCompMemberClass::LayRestraintRule(int index, CommonRestraintDataClass* rule, const TPoint3D& origin,
@@ -284,6 +300,7 @@ void VeskCompMemberClass::LayRestraintRule(int index, CommonRestraintDataClass* 
     if (text == QLatin1String("NONE")) return;
     double g = span ? span->GetRestraintDistance(rule->spacing()) : GetRestraintDistance(rule->spacing());
     g = std::max({g, s, kSmallestStep});
+    if (!SpacingLaysFewEnough(L, g)) return;
     bool first = true;
     for (double p = 0; p < L && L - p >= (first ? g : s); p += g, first = false) placeDefault(p);
     placeDefault(L);
@@ -301,6 +318,7 @@ void VeskCompMemberClass::LayRestraintRule(int index, CommonRestraintDataClass* 
         const long long n = interval / step + (interval % step != 0 ? 1 : 0);
         g = std::max(std::nearbyint((D - w) / double(n)), kSmallestStep);
       }
+      if (!SpacingLaysFewEnough(D - w, g)) break;
       if (o1 >= 0 && o1 <= L) placeDefault(o1);
       if (w >= 0 && w <= L) placeDefault(w);
       bool first = true;

@@ -10,4 +10,8 @@ struct MemberScheduleDataRecord {
   double DynamicRatio = 0;
   double MaxDefection = 0;  // mm
   bool DeflectionExceeds = false;
+  // A member whose calculation left checks out is never scheduled as a
+  // pass: "Not fully checked: " and the checks, whatever the ratios show.
+  bool NotFullyChecked = false;
+  QString NotFullyCheckedString;
 };

@@ -134,8 +134,9 @@ double BlockingStart(double p, size_t k, size_t n, double width) {
 
 QString VeskCompMemberClass::BlockingPositionsOver(double spacing, double length) {
   QString result = QStringLiteral("0");
-  // A spacing of 0 or less never moves on: the two ends only.
-  if (spacing > 0 && std::isfinite(spacing))
+  // A spacing below 1 mm is refused (the span's check says so): the two
+  // ends only, never millions of positions.
+  if (spacing >= 1 && std::isfinite(spacing))
     for (double p = 0, k = 1; length - spacing - 1 > p; ++k) {
       p = k * spacing;
       result += QLatin1Char(' ') + XMLRealText(p);
@@ -299,7 +300,8 @@ void VeskCompMemberClass::DrawWebBlocking(TVeskPaintBox& pb, const VeskSystemDat
 
 const VeskCompMemberBearingClass* VeskCompMemberClass::CurrentBearing(const VeskCompMemberRigidDataClass& rigid) const {
   const VeskCompCalculationDataClass* data = currentAxisIsX() ? calculationDataX() : calculationDataY();
-  const bool calculated = calculationStatus() == cst_CalculationPass || calculationStatus() == cst_CalculationFailed;
+  const bool calculated = calculationStatus() == cst_CalculationPass || calculationStatus() == cst_CalculationFailed ||
+                          calculationStatus() == cst_CalculationNotFullyChecked;
   const CalcMemberRigidDataClass* result =
       calculated && data ? data->FindMemberRigidDataAtDistance(rigid.distance()) : nullptr;
   const int c = compData.currentLCIndex;

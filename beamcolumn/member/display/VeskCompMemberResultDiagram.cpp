@@ -176,9 +176,15 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
         const CriticalValuesClass* cv = cd ? cd->GetCriticalValues(type) : nullptr;
         const double ratio = cv ? cv->checkRatio() : 0;
         const double at = cv ? cv->criticalData.Location : 0;
-        ratioLine = (type == at_Deflect ? QStringLiteral("\u03b4/\u0394") : QStringLiteral("f/F")) +
-                    QStringLiteral(" = ") + Rounded(s.stressRatioRound(), ratio) + QStringLiteral(" @ ") +
-                    Rounded(s.distanceRound(), at);
+        const QString name = type == at_Deflect ? QStringLiteral("\u03b4/\u0394") : QStringLiteral("f/F");
+        // A check made on an action that is there gives a ratio above 0:
+        // none means the check was not made (a concrete span's shear, a
+        // combination without deflection limits), never "0.00 @ 0.0".
+        if (!(std::fabs(ratio) > 0))
+          ratioLine = name + QStringLiteral(" not checked");
+        else
+          ratioLine = name + QStringLiteral(" = ") + Rounded(s.stressRatioRound(), ratio) + QStringLiteral(" @ ") +
+                      Rounded(s.distanceRound(), at);
         if (type == at_Deflect) ratioLine += QStringLiteral(" ( x") + QString::number(magnification) + QLatin1Char(')');
       }
       DrawRotatedTextOnPaintBox(pb, TPointF{bottomLeft.X, float(bottom)}, ratioLine, 0);

@@ -358,6 +358,8 @@ QString VeskCompMemberClass::GetScheduleRestraintNotes() {
 void VeskCompMemberClass::GetScheduleDataRecord(const VeskSystemDataClass* settings,
                                                 MemberScheduleDataRecord& record) const {
   record = MemberScheduleDataRecord();
+  record.NotFullyChecked = notFullyChecked();
+  record.NotFullyCheckedString = notFullyCheckedText();
   if (!compData.ShowFFInSchedule) return;
   const VeskCompMemberClass* m = this;
   if (memberType() == mt_CompFrame || memberType() == mt_CompFrameAltGeo)

@@ -210,12 +210,30 @@ int FrameImportData::NodeIndex(const QString& name) const { return p_NodeByName.
 
 int FrameImportData::SpanIndex(const QString& name) const { return p_SpanByName.value(name.toCaseFolded(), -1); }
 
+const std::vector<int>& FrameImportData::SpansOfSectionSize(const QString& name) {
+  for (; p_SpansBySizeTaken < spans.size(); ++p_SpansBySizeTaken)
+    p_SpansBySize[VeskUpperAscii(spans[p_SpansBySizeTaken].sectionSize)].push_back(int(p_SpansBySizeTaken));
+  static const std::vector<int> none;
+  const auto it = p_SpansBySize.constFind(VeskUpperAscii(name));
+  return it == p_SpansBySize.constEnd() ? none : *it;
+}
+
+const std::vector<int>& FrameImportData::SpansOfSectionNumber(int number) {
+  for (; p_SpansByNumberTaken < spans.size(); ++p_SpansByNumberTaken)
+    if (const std::optional<int> n = spans[p_SpansByNumberTaken].sectionNumber)
+      p_SpansByNumber[*n].push_back(int(p_SpansByNumberTaken));
+  static const std::vector<int> none;
+  const auto it = p_SpansByNumber.constFind(number);
+  return it == p_SpansByNumber.constEnd() ? none : *it;
+}
+
 void FrameImportData::AddCase(const QString& name, bool result) {
-  for (FrameImportCase& c : cases)
-    if (c.name == name) {
-      c.result = c.result || result;
-      return;
-    }
+  if (const auto at = p_CaseByName.constFind(name); at != p_CaseByName.constEnd()) {
+    FrameImportCase& c = cases[size_t(*at)];
+    c.result = c.result || result;
+    return;
+  }
+  p_CaseByName.insert(name, int(cases.size()));
   cases.push_back({name, result});
 }
 
@@ -227,33 +245,53 @@ void FrameImportData::AddResultCases(const FrameTextLines& lines) {
   std::vector<QString> loadCases;
   for (const FrameImportCase& c : cases)
     if (!c.result) loadCases.push_back(c.name);
-  // The first line holding each name with " (" after it, in one pass.
+  // The first line holding each name with " (" after it, in one pass: the
+  // texts before each " (" of a line are looked up, up to the longest name.
+  QHash<QString, size_t> caseByName;
+  qsizetype longest = 0;
+  for (size_t k = 0; k < loadCases.size(); ++k) {
+    FrameKeepFirst(caseByName, loadCases[k], k);
+    longest = std::max(longest, loadCases[k].size());
+  }
   std::vector<int> at(loadCases.size(), -1);
   size_t pending = loadCases.size();
   for (int i = results; i < lines.count() && pending > 0; ++i) {
     const QString& s = lines.at(i);
     // The single character first: most result lines hold no bracket.
-    if (!s.contains(QLatin1Char('(')) || !s.contains(QLatin1String(" ("))) continue;
-    for (size_t k = 0; k < loadCases.size(); ++k)
-      if (at[k] < 0 && s.contains(loadCases[k] + QStringLiteral(" ("))) {
-        at[k] = i;
-        --pending;
+    if (!s.contains(QLatin1Char('('))) continue;
+    for (qsizetype p = s.indexOf(QLatin1String(" (")); p >= 0; p = s.indexOf(QLatin1String(" ("), p + 1))
+      for (qsizetype n = 0; n <= std::min(longest, p); ++n) {
+        const auto k = caseByName.constFind(s.mid(p - n, n));
+        if (k != caseByName.constEnd() && at[*k] < 0) {
+          at[*k] = i;
+          --pending;
+        }
       }
   }
+  // Every load by its name ignoring case, where it is: the copies of a
+  // result case join the loads of their owner.
+  struct LoadAt {
+    std::vector<FrameImportLoad>* loads;
+    size_t index;
+  };
+  QHash<QString, std::vector<LoadAt>> loadsByName;
+  const auto take = [&](std::vector<FrameImportLoad>& loads) {
+    for (size_t j = 0; j < loads.size(); ++j) loadsByName[VeskUpperAscii(loads[j].name)].push_back({&loads, j});
+  };
+  for (FrameImportNode& nd : nodes) take(nd.loads);
+  for (FrameImportSpan& sp : spans) take(sp.loads);
   for (size_t k = 0; k < loadCases.size(); ++k) {
-    const QString& name = loadCases[k];
     if (at[k] < 0) continue;
-    {
-      const int i = at[k];
-      const QString title = lines.at(i).trimmed();
-      AddCase(title, true);
-      auto copy = [&](std::vector<FrameImportLoad>& loads) {
-        const size_t n = loads.size();
-        for (size_t j = 0; j < n; ++j)
-          if (VeskSameText(loads[j].name, name)) loads.push_back({title, loads[j].type, loads[j].text});
-      };
-      for (FrameImportNode& nd : nodes) copy(nd.loads);
-      for (FrameImportSpan& s : spans) copy(s.loads);
+    const QString title = lines.at(at[k]).trimmed();
+    AddCase(title, true);
+    const auto found = loadsByName.constFind(VeskUpperAscii(loadCases[k]));
+    if (found == loadsByName.constEnd()) continue;
+    const std::vector<LoadAt> named = *found;
+    std::vector<LoadAt>& copies = loadsByName[VeskUpperAscii(title)];
+    for (const LoadAt& l : named) {
+      const FrameImportLoad load = (*l.loads)[l.index];
+      l.loads->push_back({title, load.type, load.text});
+      copies.push_back({l.loads, l.loads->size() - 1});
     }
   }
 }
@@ -280,13 +318,19 @@ void FrameImportData::AddNodeDisplacements(const std::vector<FrameFieldLine>& bl
 }
 
 void FrameImportData::AddNodeReactions(const std::vector<FrameFieldLine>& block) {
+  // Each node's first result load of each case, found by name.
+  std::vector<QHash<QString, size_t>> resultOf(nodes.size());
+  std::vector<size_t> taken(nodes.size(), 0);
   PerCase(block, nodes.size(), "REACTIONS", [&](const FrameImportCase& c, size_t k, const FrameFieldLine& l) {
-    for (FrameImportLoad& r : nodes[k].loads)
-      if (r.type == flt_Result && r.name == c.name) {
-        r.text = (r.text + QLatin1Char(' ') + FrameResultItems(l, 3, 8, "a reaction")).trimmed();
-        return;
-      }
-    nodes[k].loads.push_back({c.name, flt_Result, FrameResultItems(l, 2, 8, "a reaction")});
+    std::vector<FrameImportLoad>& loads = nodes[k].loads;
+    for (; taken[k] < loads.size(); ++taken[k])
+      if (loads[taken[k]].type == flt_Result) FrameKeepFirst(resultOf[k], loads[taken[k]].name, taken[k]);
+    if (const auto r = resultOf[k].constFind(c.name); r != resultOf[k].constEnd()) {
+      FrameImportLoad& load = loads[*r];
+      load.text = (load.text + QLatin1Char(' ') + FrameResultItems(l, 3, 8, "a reaction")).trimmed();
+      return;
+    }
+    loads.push_back({c.name, flt_Result, FrameResultItems(l, 2, 8, "a reaction")});
   });
 }
 
@@ -351,8 +395,12 @@ void ApplyFrameImport(VeskCompFrameModelClass& model, const FrameImportData& dat
     VeskCompFrameLoadCombinationClass* comb = model.GetLoadCombination(c);
     comb->setSelected(false);
     for (int j = 1; j <= comb->numberOfFrameLoads(); ++j) comb->GetFrameLoad(j)->setSelected(false);
+    // The first load of each name, as GetFrameLoadByName finds it.
+    QHash<QString, VeskCompFrameLoadClass*> byName;
+    byName.reserve(comb->numberOfFrameLoads() + qsizetype(data.cases.size()));
+    for (int j = 1; j <= comb->numberOfFrameLoads(); ++j) FrameKeepFirst(byName, comb->GetFrameLoad(j)->name(), comb->GetFrameLoad(j));
     for (const FrameImportCase& fc : data.cases) {
-      VeskCompFrameLoadClass* load = comb->GetFrameLoadByName(fc.name);
+      VeskCompFrameLoadClass*& load = byName[fc.name];
       if (!load) {
         load = comb->CreateAndAddFrameLoad();
         load->setLoadType(flt_Load);
@@ -361,8 +409,7 @@ void ApplyFrameImport(VeskCompFrameModelClass& model, const FrameImportData& dat
       if (fc.result) load->setLoadType(flt_Result);
       load->setSelected(true);
     }
-    for (int j = comb->numberOfFrameLoads(); j >= 1; --j)
-      if (VeskCompFrameLoadClass* load = comb->GetFrameLoad(j); !load->selected()) comb->RemoveFrameLoad(load);
+    comb->RemoveUnselectedFrameLoads();
   }
   model.RenumberComponents();
   model.FixUp();

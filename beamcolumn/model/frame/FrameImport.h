@@ -25,9 +25,10 @@ class VeskSystemDataClass;
 // Real lines are a few hundred characters; anything far longer is not a
 // frame file and is refused before it is decoded.
 inline constexpr int kMaxFrameLineLength = 65536;
-// Coordinates beyond 1,000 km are no building frame and would overflow the
-// single-precision node positions once scaled.
-inline constexpr double kMaxFrameCoordinateMm = 1e9;
+// Coordinates beyond 500 km are no building frame. The longest span between
+// two accepted nodes (2 sqrt(3) times this, 1.73e9 mm) keeps 1.1 times its
+// length, the drawn axis of a span, within a 32-bit integer.
+inline constexpr double kMaxFrameCoordinateMm = 5e8;
 
 struct FrameImportError {
   int line = 0;  // 1-based; 0 when the file as a whole is wrong
@@ -72,6 +73,13 @@ class FrameTextLines {
 
 // Refuses at the given 1-based line.
 [[noreturn]] void FrameRefuse(int line, const QString& what);
+
+// Adds the key with its value unless the hash holds it: the first of
+// equal names is the one found.
+template <class Hash, class Key, class Value>
+void FrameKeepFirst(Hash& hash, const Key& key, const Value& value) {
+  if (!hash.contains(key)) hash.insert(key, value);
+}
 
 // Strict readers: "." decimal point whatever the locale, blanks at both
 // ends allowed, nothing else; infinities and NaN do not read.
@@ -174,6 +182,11 @@ struct FrameImportData {
   int SpanIndex(const QString& name) const;
   // Appends a case unless one of that name (case-sensitive) is there.
   void AddCase(const QString& name, bool result);
+  // The spans (indices, in order) whose section size is name, ignoring
+  // case, or whose section number is number: spans added since the last
+  // call are taken in, so a section line matches the spans read before it.
+  const std::vector<int>& SpansOfSectionSize(const QString& name);
+  const std::vector<int>& SpansOfSectionNumber(int number);
   // The result cases of the load cases: for each load case name, the first
   // line after a trimmed "RESULTS" line that holds the name followed by
   // " (" gives a result case titled by that line, which gets copies of the
@@ -201,7 +214,10 @@ struct FrameImportData {
   }
 
  private:
-  QHash<QString, int> p_NodeByName, p_SpanByName;
+  QHash<QString, int> p_NodeByName, p_SpanByName, p_CaseByName;
+  QHash<QString, std::vector<int>> p_SpansBySize;
+  QHash<int, std::vector<int>> p_SpansByNumber;
+  size_t p_SpansBySizeTaken = 0, p_SpansByNumberTaken = 0;
 };
 
 // Replaces the frame model's nodes, spans and sections by the data's, keeps

@@ -139,8 +139,7 @@ FrameImportData ParseMicroStranText(const FrameTextLines& archive, const FrameTe
     const int number = FrameRequireWhole(r.Item(2), no, QStringLiteral("the section number"));
     const QString name = (r.Item(5).trimmed() + QLatin1Char(' ') + r.Item(7).trimmed());
     d.sections.push_back({name, number});
-    for (FrameImportSpan& s : d.spans)
-      if (s.sectionNumber == number) s.sectionSize = name;
+    for (const int i : d.SpansOfSectionNumber(number)) d.spans[size_t(i)].sectionSize = name;
     // A property takes two lines: two lines are read, and on to the next
     // record when the second was none.
     r.StepLine();

@@ -109,8 +109,7 @@ void MultiFrameSections(FrameTextLines& lines, FrameImportData& d) {
     first = nullptr;
     const QString name = FrameColumns(s, 1, 25);
     d.sections.push_back({name, k});
-    for (FrameImportSpan& span : d.spans)
-      if (VeskSameText(span.sectionSize, name)) span.sectionNumber = k;
+    for (const int i : d.SpansOfSectionSize(name)) d.spans[size_t(i)].sectionNumber = k;
     // A short section line goes on on the next.
     if (FrameItems(s).size() < 10) MultiFrameLine(lines, k, n, QStringLiteral("sections"));
   }
@@ -184,13 +183,16 @@ void MultiFrameResults(FrameTextLines& lines, FrameImportData& d, const QString&
   // The first line of each case's name after the heading, found in one
   // pass, so the order of the cases in the file does not matter.
   std::vector<int> at(cases.size(), -1);
+  QHash<QString, size_t> caseByName;
   QSet<qsizetype> lengths;
-  for (const FrameImportCase& c : cases) lengths.insert(c.name.size());
+  for (size_t k = 0; k < cases.size(); ++k) {
+    FrameKeepFirst(caseByName, cases[k].name, k);
+    lengths.insert(cases[k].name.size());
+  }
   for (int i = results; i < lines.count(); ++i) {
     const QStringView t = QStringView(lines.at(i)).trimmed();
     if (!lengths.contains(t.size())) continue;
-    for (size_t k = 0; k < cases.size(); ++k)
-      if (at[k] < 0 && t == cases[k].name) at[k] = i;
+    if (const auto k = caseByName.constFind(t.toString()); k != caseByName.constEnd() && at[*k] < 0) at[*k] = i;
   }
   for (size_t k = 0; k < cases.size(); ++k) {
     const FrameImportCase& c = cases[k];

@@ -143,8 +143,7 @@ class SpaceGassReader {
     const int number = FrameRequireWhole(SpaceGassField(l.fields, 1), l.line, QStringLiteral("the section number"));
     const QString name = SpaceGassUnquoted(SpaceGassField(l.fields, 2));
     p_Data.sections.push_back({name, number});
-    for (FrameImportSpan& s : p_Data.spans)
-      if (s.sectionNumber == number) s.sectionSize = name;
+    for (const int i : p_Data.SpansOfSectionNumber(number)) p_Data.spans[size_t(i)].sectionSize = name;
   }
 
   QString Force(double v) const { return p_Force.GetString(v); }
@@ -197,7 +196,12 @@ class SpaceGassReader {
 
   double Position(const SpaceGassLine& l, int n, double length) const {
     const double v = Real(l, n, "a load position");
-    return SpaceGassField(l.fields, 5) == QLatin1String("%") ? length * v / 100 : p_Factor * v;
+    const double at = SpaceGassField(l.fields, 5) == QLatin1String("%") ? length * v / 100 : p_Factor * v;
+    // The length is rounded to whole millimetres: a position may pass it by
+    // less than one.
+    if (!std::isfinite(at) || at < -1 || at > length + 1)
+      FrameRefuse(l.line, QStringLiteral("a load position lies outside its member"));
+    return at;
   }
 
   void AddSpanLoad(const SpaceGassLine& l, const QString& title, const QString& code, const QString& rest) {

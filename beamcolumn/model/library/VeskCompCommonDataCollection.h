@@ -98,9 +98,6 @@ void ImportOldCompLibraryMembers(VeskCompCommonDataCollectionClass& library, con
 // "VeskCompDefaultModels/" of the database folder; empty for a name that
 // could lead elsewhere (a separator, "..", a drive, a root) or is blank.
 QString DefaultMemberModelPath(const QString& databaseFolder, const QString& name);
-// The file name an old library member is saved under: the name with the
-// characters file names forbid replaced by "_"; empty for "", "." and "..".
-QString DefaultMemberModelFileName(const QString& memberName);
 
 std::unique_ptr<VeskCompCommonDataCollectionClass> LoadCompCommonData(VeskObjectClass* owner,
                                                                       const QString& databaseFolder,

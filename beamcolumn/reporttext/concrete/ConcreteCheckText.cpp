@@ -10,7 +10,11 @@
 #include "InternalActions.h"
 #include "InternalActionsCombinationData.h"
 #include "ServiceabilityTexts.h"
+#include "MemberSpanConcreteData.h"
 #include "VeskCompCheckPoint.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompResultInfo.h"
 #include "VeskSystemData.h"
 
@@ -24,6 +28,50 @@ double ConcreteActionRatio(const VeskCompBasicCheckPointClass& point, ActionType
   return c ? c->checkRatio() : 0;
 }
 
+// The section's forces at dn, so that T = Cc + Cs can be checked from the
+// page: b, f'c, fsy, the compression bars Asc at d', and the three forces.
+// Worked again from the span's section as the engine worked it; nothing
+// when that does not give the stored Mu.
+void WriteConcreteEquilibrium(TReportCursor& rc, const CalcTextContext& ctx, double designMoment,
+                              const ConcreteProperties3600SaveDataType& r) {
+  const VeskCompMemberSpanClass* span = ctx.member.GetMemberSpan(ctx.point.spanIndex());
+  const VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
+  const MemberSpanConcreteDataClass* concrete = material ? material->concreteData() : nullptr;
+  if (!concrete) return;
+  const ConcreteBendingCapacity c = CalculateSpanBendingCapacity(*concrete, ctx.point.distance(), designMoment >= 0);
+  if (!(c.Mu > 0) || std::fabs(c.Mu - r.Mu) > 1e-3 * std::max(1.0, std::fabs(r.Mu))) return;
+  const QString eq = QStringLiteral("=");
+  DrawReportLine(rc, QStringLiteral("b = ") + DecimalsText(1, c.b) + QStringLiteral(" mm,  f'\u00C8c\u00C8 = ") +
+                         WholeNumberText(c.fc) + QStringLiteral(" MPa,  f\u00C8sy\u00C8 = ") + WholeNumberText(c.fsy) +
+                         QStringLiteral(" MPa"),
+                 eq);
+  if (c.Asc > 0)
+    DrawReportLine(rc, QStringLiteral("A\u00C8sc\u00C8 = ") + WholeNumberText(c.Asc) + QStringLiteral(" mm^2^ at d' = ") +
+                           DecimalsText(1, c.dsc) + QStringLiteral(" mm"),
+                   eq);
+  else
+    DrawReportLine(rc, QStringLiteral("A\u00C8sc\u00C8 = 0 (no bars above the neutral axis)"), eq);
+  // The tension bars at yield give T = Ast fsy.
+  const double atYield = c.Ast * c.fsy / 1000;
+  if (std::fabs(atYield - c.T) <= 1e-3 * std::max(1.0, c.T))
+    DrawReportLine(rc, QStringLiteral("T = A\u00C8st\u00C8 f\u00C8sy\u00C8 = ") + WholeNumberText(c.Ast) + QStringLiteral(" x ") +
+                           WholeNumberText(c.fsy) + QStringLiteral("/1000 = ") + DecimalsText(1, c.T) + QStringLiteral(" kN"),
+                   eq);
+  else
+    DrawReportLine(rc, QStringLiteral("T = ") + DecimalsText(1, c.T) + QStringLiteral(" kN (bars below yield)"), eq);
+  DrawReportLine(rc, QStringLiteral("C\u00C8c\u00C8 = \u03B1\u00C82\u00C8 f'\u00C8c\u00C8 b \u03B3d\u00C8n\u00C8 = ") +
+                         DecimalsText(2, kConcreteStressBlockAlpha2) + QStringLiteral(" x ") + WholeNumberText(c.fc) +
+                         QStringLiteral(" x ") + DecimalsText(1, c.b) + QStringLiteral(" x ") + DecimalsText(1, c.gammaDn) +
+                         QStringLiteral("/1000 = ") + DecimalsText(1, c.Cc) + QStringLiteral(" kN"),
+                 eq);
+  DrawReportLine(rc, QStringLiteral("C\u00C8s\u00C8 = ") + DecimalsText(1, c.Cs) +
+                         QStringLiteral(" kN (compression bars, less the concrete they displace)"),
+                 eq);
+  DrawReportLine(rc, QStringLiteral("T = C\u00C8c\u00C8 + C\u00C8s\u00C8 : ") + DecimalsText(1, c.T) + QStringLiteral(" = ") +
+                         DecimalsText(1, c.Cc) + QStringLiteral(" + ") + DecimalsText(1, c.Cs),
+                 eq);
+}
+
 // The AS 3600 working of the stored record: d, Ast, the stress block, dn,
 // ku, Mu and phi Mu, the reason when there is no usable capacity, then the verdict.
 bool WriteConcreteBendingText(TReportCursor& rc, const CalcTextContext& ctx, double designMoment) {
@@ -31,7 +79,8 @@ bool WriteConcreteBendingText(TReportCursor& rc, const CalcTextContext& ctx, dou
       ctx.combination >= 1 && ctx.combination <= ctx.point.numberOfCombinationData() ? ctx.comb() : nullptr;
   const ConcreteProperties3600Class* record = comb ? comb->concreteData3600() : nullptr;
   ctx.CriticalLocation(rc);
-  DrawTextWithStyle(rc, QStringLiteral("Bending strength (AS 3600 Cl 8.1)"), kStyleUnderline);
+  // The edition the stress block and the ductility limit are taken from.
+  DrawTextWithStyle(rc, QStringLiteral("Bending strength (AS 3600-2001 Cl 8.1)"), kStyleUnderline);
   // A record without a depth to the bars was never worked out.
   if (!record || !(record->concreteData.d > 0)) {
     DrawReportLine(rc, QStringLiteral("Bending strength not worked out for this combination"));
@@ -47,11 +96,12 @@ bool WriteConcreteBendingText(TReportCursor& rc, const CalcTextContext& ctx, dou
   DrawReportLine(rc, QStringLiteral("d = ") + WholeNumberText(r.d) + QStringLiteral(" mm"), eq);
   DrawReportLine(rc, QStringLiteral("A\u00C8st\u00C8 = ") + WholeNumberText(r.Ast) + QStringLiteral(" mm^2^"), eq);
   DrawReportLine(rc, QStringLiteral("\u03B1\u00C82\u00C8 = ") + DecimalsText(2, kConcreteStressBlockAlpha2), eq);
-  DrawReportLine(rc, QStringLiteral("\u03B3 = ") + DecimalsText(3, gamma), eq);
+  DrawReportLine(rc, QStringLiteral("\u03B3 = ") + DecimalsText(3, gamma) + QStringLiteral("  (Cl 8.1.2.2)"), eq);
   DrawReportLine(rc, QStringLiteral("d\u00C8n\u00C8 = ") + DecimalsText(1, dn) + QStringLiteral(" mm,  \u03B3d\u00C8n\u00C8 = ") +
                          DecimalsText(1, r.a) + QStringLiteral(" mm"),
                  eq);
   DrawReportLine(rc, QStringLiteral("k\u00C8u\u00C8 = d\u00C8n\u00C8/d = ") + DecimalsText(2, r.ku), eq);
+  WriteConcreteEquilibrium(rc, ctx, designMoment, r);
   DrawReportLine(rc, QStringLiteral("M\u00C8u\u00C8 = ") + DecimalsText(1, r.Mu) + QStringLiteral(" kN.m"), eq);
   DrawReportLine(rc, QStringLiteral("\u03C6 = ") + DecimalsText(2, r.Phi), eq);
   DrawReportLine(rc, QStringLiteral("\u03C6M\u00C8u\u00C8 = ") + DecimalsText(2, r.Phi) + QStringLiteral(" x ") +

@@ -55,7 +55,7 @@ void WriteConcreteSectionProperties(TReportCursor& rc, const VeskCompMemberClass
   text.rect.Right = 0;
   DrawReportLine(text, QStringLiteral("(Primary section)"));
 
-  // Sums over the members side by side; radii, J, E and strength are each member's own.
+  // Sums over the members side by side; radii, E and strength are each member's own.
   const double n = std::max(1, int(material->numberOf()));
   const ConcreteType kind = concrete->material() ? concrete->material()->typeOfConcrete() : ct_MSF;
   const std::vector<ConcreteSectionRow> nRows{{"Inn = ", n * size->Inn(), RR::Inertia, " x 10^6^ mm^4^"},
@@ -68,9 +68,9 @@ void WriteConcreteSectionProperties(TReportCursor& rc, const VeskCompMemberClass
                                        {"Sxx = ", n * size->Sxx(), RR::Inertia, " x 10^3^ mm^3^"},
                                        {"Rxx = ", size->Rxx(), RR::Distance, " mm"}};
   if (kind == ct_UA) left.insert(left.end(), nRows.begin(), nRows.end());
-  // J is a second moment (10^3 mm^4) and Iw a warping constant (10^9 mm^6).
-  left.push_back({"J = ", size->Jxy(), RR::Inertia, " x 10^3^ mm^4^"});
-  left.push_back({"Iw = ", n * size->Iw(), RR::Inertia, " x 10^9^ mm^6^"});
+  // No torsion constant J or warping constant Iw: a reinforced concrete span
+  // is not checked in torsion or lateral buckling, and the library's values
+  // (J equal to Ixx) mean nothing for it.
 
   std::vector<ConcreteSectionRow> right{{"E = ", size->ymod(), RR::Stress, " MPa"}};
   if (kind == ct_EA) {
@@ -88,7 +88,8 @@ void WriteConcreteSectionProperties(TReportCursor& rc, const VeskCompMemberClass
     right.push_back({"Rpp = ", size->Rpp(), RR::Distance, " mm"});
   }
   const ConcreteMaterialGradeClass* grade = concrete->materialGrade();
-  right.push_back({"Fy = ", grade ? grade->strength() : 0.0, RR::Stress, " MPa"});
+  // The grade's strength is the concrete's characteristic strength f'c.
+  right.push_back({"f'c = ", grade ? grade->strength() : 0.0, RR::Stress, " MPa"});
 
   const int valuesTop = text.rect.Top;
   DrawConcreteSectionRows(text, settings, left, true);

@@ -58,7 +58,8 @@ void HotRolledShearBending(TReportCursor& rc, const CalcTextContext& ctx, const 
   ctx.CriticalLocation(rc);
   if (C.VvmFact != 0) {
     DrawReportLine(rc, QStringLiteral("Using Shear and Bending Interation Method Cl. 5.12.3 AS4100:1998 p65"));
-    DrawReportLine(rc, QStringLiteral("             with M^*^/") + Dp(1, s.PhiMoment) + QStringLiteral("*M\u00C8b\u00C8 = ") +
+    // Cl 5.12.3 reduces the shear capacity by M*/(phi Ms), the section capacity.
+    DrawReportLine(rc, QStringLiteral("             with M^*^/(") + Dp(1, s.PhiMoment) + QStringLiteral(" x M\u00C8s\u00C8) = ") +
                            Dp(2, std::fabs(C4100.GetLSB_M_oMs(ctx.combination))), kColumn);
     DrawReportLine(rc, QStringLiteral("Shear Reduction Factor = {2.2 -(1.6 M^*^/ \u00DEf\u00DE M\u00C8s\u00C8)}"), kAligned, kSymbolFont);
     DrawReportLine(rc, QStringLiteral(" = ") + Dp(2, std::fabs(C.VvmFact)));
@@ -69,7 +70,7 @@ void HotRolledShearBending(TReportCursor& rc, const CalcTextContext& ctx, const 
     DrawReportLine(rc, QStringLiteral("                     so, V\u00C8v\u00C8 = ") + Dp(2, Vb) + QStringLiteral("kN"), kColumn);
   }
   if (C.LSB_V_oVs < 900)
-    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V^*^/ ") + Dp(1, s.PhiShear) + QStringLiteral("*V\u00C8v\u00C8 = ") +
+    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V^*^/(") + Dp(1, s.PhiShear) + QStringLiteral(" x V\u00C8v\u00C8) = ") +
                            Dp(2, std::fabs(C.LSB_V_oVs)), kAligned, kSymbolFont);
   ctx.Verdict(rc, R);
 }

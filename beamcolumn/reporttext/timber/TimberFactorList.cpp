@@ -142,9 +142,93 @@ int NZFactorLabel(StressTypeSet stress, int position) {
   return kNZKlistLabels[row][position];
 }
 
+namespace timber_factor_list {
+
+// Codes of the listed factors that are no slot of the engine's product.
+constexpr int kRoundTimberCode = 1000;  // + 20, 21 or 22
+constexpr int kSystemFactorCode = -1;
+constexpr int kDeflectionSystemFactorCode = -2;
+
+}  // namespace timber_factor_list
+
+std::vector<TakenFactor> TimberListedFactors(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                             const VeskCompBasicCheckPointClass& point, ActionTypeSet action,
+                                             int lComb, CompFastenerTypeSet fastener, double k7) {
+  using namespace timber_factor_list;
+  std::vector<TakenFactor> out;
+  StressTypeSet stress = st_Bend;
+  if (!TimberActionStressType(action, fastener, stress)) return out;
+  const VeskCompCalculationDataClass* data = axis == lat_XAxis ? member.calculationDataX() : member.calculationDataY();
+  const CheckPointCombinationDataClass* comb = point.GetCombinationData(lComb);
+  const SpanMaterialDataClass* span = point.spanMaterialData;
+  const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
+  if (stress != st_Deflect && span) {
+    const auto codes = TimberFactorSlots(stress, member.useLS());
+    for (int pos = 0; pos < 8; ++pos) {
+      const int code = codes[pos];
+      if (code == 0) continue;
+      if (action == at_SupportBearing && code != 1 && code != 4 && code != 6 && code != 7) continue;
+      QString label = LabelNumber(code);
+      // A New Zealand label of 0 leaves the slot out; the factors after it
+      // still act on the capacity, so the list goes on.
+      if (member.materialCodeType() == mct_NewZealand) {
+        const int nz = NZFactorLabel(stress, pos);
+        if (nz == 0) continue;
+        label = LabelNumber(nz);
+      }
+      if (code == kTimberSlotK12Bend)
+        label += QLatin1Char('b');
+      else if (code == kTimberSlotK12X)
+        label += QLatin1Char('x');
+      else if (code == kTimberSlotK12Y)
+        label += QLatin1Char('y');
+      out.push_back({label, FactorValue(code, stress, *span, comb, point, cases, member, lComb, k7), code});
+    }
+    if (span->basicData.RoundTimber &&
+        (action == at_Axial || action == at_Shear || action == at_Moment || action == at_AxialT)) {
+      out.push_back({QStringLiteral("20"), span->GetK(lComb, 20), kRoundTimberCode + 20});
+      if (action == at_Axial) out.push_back({QStringLiteral("21"), span->spanData.K21Axial, kRoundTimberCode + 21});
+      if (action == at_Moment) {
+        out.push_back({QStringLiteral("21"), span->spanData.K21Moment, kRoundTimberCode + 21});
+        if (member.useLS()) out.push_back({QStringLiteral("22"), span->GetK(lComb, 22), kRoundTimberCode + 22});
+      }
+      if (action == at_AxialT) out.push_back({QStringLiteral("21"), span->spanData.K21AxialT, kRoundTimberCode + 21});
+    }
+  }
+  const VeskCompLoadCombinationDataClass* combination = cases ? cases->GetLoadCombination(lComb) : nullptr;
+  if (span && (stress == st_Deflect || (combination && combination->GetApplySysFactor(stress)))) {
+    const bool deflect = stress == st_Deflect;
+    out.push_back({deflect ? QStringLiteral("sysD") : QStringLiteral("sys"),
+                   deflect ? span->GetKsysD(lComb) : span->GetKsysS(lComb),
+                   deflect ? kDeflectionSystemFactorCode : kSystemFactorCode});
+  }
+  return out;
+}
+
+double TimberCapacityPhi(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                         const VeskCompBasicCheckPointClass& point, ActionTypeSet action) {
+  const VeskCompCalculationDataClass* data = axis == lat_XAxis ? member.calculationDataX() : member.calculationDataY();
+  const WorkStressClass* phiSet = data ? data->GetCapacityFactors(point.spanIndex()) : nullptr;
+  if (!phiSet) return 1.0;
+  const auto& f = phiSet->workStressData;
+  switch (action) {
+    case at_Axial: return f.F_c;
+    case at_Shear:
+    case at_JntShear: return f.F_s;
+    case at_Moment:
+    case at_Notch: return f.F_b;
+    case at_AxialT: return f.F_t;
+    case at_SupportBearing:
+    case at_SupportCrushing:
+    case at_FastenerBearing: return f.F_p;
+    default: return 1.0;
+  }
+}
+
 double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const VeskSystemDataClass& settings,
                  LoadAxisTypeSet axis, const VeskCompBasicCheckPointClass& point, ActionTypeSet action, int lComb,
                  CompFastenerTypeSet fastener, double k7, double callerProduct, bool asSideColumn) {
+  using namespace timber_factor_list;
   StressTypeSet stress = st_Bend;
   // Kinds without factors get no list (and no message): the check goes on without one.
   if (!TimberActionStressType(action, fastener, stress)) {
@@ -157,27 +241,8 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
   const int startBottom = rc.rect.Bottom;
   if (asSideColumn) rc.rect.Right = rc.rect.Bottom = 0;
 
-  const VeskCompCalculationDataClass* data = axis == lat_XAxis ? member.calculationDataX() : member.calculationDataY();
   const CheckPointCombinationDataClass* comb = point.GetCombinationData(lComb);
-  const SpanMaterialDataClass* span = point.spanMaterialData;
-  const VeskCompLoadCaseCollectionClass* cases = data ? data->LCCollection() : nullptr;
-  const WorkStressClass* phiSet = data ? data->GetCapacityFactors(point.spanIndex()) : nullptr;
-  double phi = 1.0;
-  if (phiSet) {
-    const auto& f = phiSet->workStressData;
-    switch (action) {
-      case at_Axial: phi = f.F_c; break;
-      case at_Shear:
-      case at_JntShear: phi = f.F_s; break;
-      case at_Moment:
-      case at_Notch: phi = f.F_b; break;
-      case at_AxialT: phi = f.F_t; break;
-      case at_SupportBearing:
-      case at_SupportCrushing:
-      case at_FastenerBearing: phi = f.F_p; break;
-      default: phi = 1.0; break;
-    }
-  }
+  const double phi = TimberCapacityPhi(member, axis, point, action);
   const auto number = [&](double v) { return RoundedText(settings, VeskRoundingRule::StressRatio, v); };
 
   QString lastText, lastAlign;
@@ -185,7 +250,7 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
   int counted = 0;
   bool zeroFactor = false;
   int zeroCode = 0;
-  double k12b = 1, k12x = 1, k12y = 1;
+  double k12b = 1, k12x = 1, k12y = 1, ksysD = 1.0;
   const auto draw = [&](const QString& text, const QString& align) {
     lastTop = rc.rect.Top;
     lastBottom = rc.rect.Bottom;
@@ -193,62 +258,28 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
     lastText = text;
     lastAlign = align;
   };
-
-  if (stress != st_Deflect && span) {
-    const auto codes = TimberFactorSlots(stress, member.useLS());
-    for (int pos = 0; pos < 8; ++pos) {
-      const int code = codes[pos];
-      if (code == 0) continue;
-      if (action == at_SupportBearing && code != 1 && code != 4 && code != 6 && code != 7) continue;
-      const double value = FactorValue(code, stress, *span, comb, point, cases, member, lComb, k7);
-      QString label = LabelNumber(code);
-      // A New Zealand label of 0 leaves the slot out; the factors after it
-      // still act on the capacity, so the list goes on.
-      if (member.materialCodeType() == mct_NewZealand) {
-        const int nz = NZFactorLabel(stress, pos);
-        if (nz == 0) continue;
-        label = LabelNumber(nz);
-      }
-      if (code == kTimberSlotK12Bend) {
-        label += QLatin1Char('b');
-        k12b = value;
-      } else if (code == kTimberSlotK12X) {
-        label += QLatin1Char('x');
-        k12x = value;
-      } else if (code == kTimberSlotK12Y) {
-        label += QLatin1Char('y');
-        k12y = value;
-      }
-      if (value == 0 && !zeroFactor) {
-        zeroFactor = true;
-        zeroCode = code;
-      }
-      ++counted;
-      draw(QStringLiteral("k \u00C8") + label + QStringLiteral(" \u00C8 = ") + number(value),
-           counted == 1 ? QStringLiteral("|=") : QStringLiteral("="));
+  const QString eq = QStringLiteral("=");
+  for (const TakenFactor& f : TimberListedFactors(member, axis, point, action, lComb, fastener, k7)) {
+    if (f.code == kSystemFactorCode || f.code == kDeflectionSystemFactorCode) {
+      if (f.code == kDeflectionSystemFactorCode) ksysD = f.value;
+      draw(QStringLiteral("k \u00C8") + f.label + QStringLiteral("\u00C8 = ") + number(f.value),
+           counted == 0 ? QStringLiteral("|=") : eq);
+      continue;
     }
-    if (span->basicData.RoundTimber &&
-        (action == at_Axial || action == at_Shear || action == at_Moment || action == at_AxialT)) {
-      const QString eq = QStringLiteral("=");
-      draw(QStringLiteral("k\u00C820\u00C8 = ") + number(span->GetK(lComb, 20)), eq);
-      if (action == at_Axial) draw(QStringLiteral("k\u00C821\u00C8 = ") + number(span->spanData.K21Axial), eq);
-      if (action == at_Moment) {
-        draw(QStringLiteral("k\u00C821\u00C8 = ") + number(span->spanData.K21Moment), eq);
-        if (member.useLS()) draw(QStringLiteral("k\u00C822\u00C8 = ") + number(span->GetK(lComb, 22)), eq);
-      }
-      if (action == at_AxialT) draw(QStringLiteral("k\u00C821\u00C8 = ") + number(span->spanData.K21AxialT), eq);
+    if (f.code > kRoundTimberCode) {
+      draw(QStringLiteral("k\u00C8") + f.label + QStringLiteral("\u00C8 = ") + number(f.value), eq);
+      continue;
     }
-  }
-
-  const VeskCompLoadCombinationDataClass* combination = cases ? cases->GetLoadCombination(lComb) : nullptr;
-  double ksysD = 1.0;
-  if (span && (stress == st_Deflect || (combination && combination->GetApplySysFactor(stress)))) {
-    const bool deflect = stress == st_Deflect;
-    const double value = deflect ? span->GetKsysD(lComb) : span->GetKsysS(lComb);
-    if (deflect) ksysD = value;
-    draw((deflect ? QStringLiteral("k \u00C8sysD\u00C8 =") : QStringLiteral("k \u00C8sys\u00C8 =")) +
-             QLatin1Char(' ') + number(value),
-         counted == 0 ? QStringLiteral("|=") : QStringLiteral("="));
+    if (f.code == kTimberSlotK12Bend) k12b = f.value;
+    if (f.code == kTimberSlotK12X) k12x = f.value;
+    if (f.code == kTimberSlotK12Y) k12y = f.value;
+    if (f.value == 0 && !zeroFactor) {
+      zeroFactor = true;
+      zeroCode = f.code;
+    }
+    ++counted;
+    draw(QStringLiteral("k \u00C8") + f.label + QStringLiteral(" \u00C8 = ") + number(f.value),
+         counted == 1 ? QStringLiteral("|=") : eq);
   }
 
   CloseFactorLines(rc, lastText, lastAlign, lastTop, lastBottom);

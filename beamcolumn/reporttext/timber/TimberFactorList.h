@@ -34,7 +34,17 @@ double DrawKlist(TReportCursor& rc, const VeskCompMemberClass& member, const Ves
 struct TakenFactor {
   QString label;
   double value = 0;
+  int code = 0;  // the engine's slot (timber lists)
 };
+// The factors DrawKlist lists for a check, as the engine took them, in the
+// list's order (round-timber factors, then the system factor "sys" or
+// "sysD", last); none for an action without factors.
+std::vector<TakenFactor> TimberListedFactors(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                                             const VeskCompBasicCheckPointClass& point, ActionTypeSet action,
+                                             int lComb, CompFastenerTypeSet fastener, double k7);
+// The capacity factor phi of the action's strength (1 without one).
+double TimberCapacityPhi(const VeskCompMemberClass& member, LoadAxisTypeSet axis,
+                         const VeskCompBasicCheckPointClass& point, ActionTypeSet action);
 // A factor column of the values the engine took, in the list's font and
 // form: the factors (the last underlined), "Cap Fact Ø = " when phi is
 // given, "Design k = " and the note (a halt text) in the Symbol lines.

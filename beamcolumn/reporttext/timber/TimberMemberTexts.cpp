@@ -10,6 +10,7 @@
 #include "ComplexCombinationData.h"
 #include "SpanMaterialData.h"
 #include "SpanRestraintData.h"
+#include "TimberFactorList.h"
 #include "TimberStabilityText.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
@@ -43,6 +44,18 @@ bool UsesEquallySpacedTorsionalRestraints(const BeamRestraintInput& in) {
 }
 
 namespace {
+
+// A value with up to the given decimals and no trailing zeros, so that a
+// working line shows the factor it multiplies by (0.95, 0.57, 1).
+QString ExactText(double v, int decimals) {
+  if (!std::isfinite(v)) return QStringLiteral("0");
+  QString t = QString::number(v, 'f', decimals);
+  if (t.contains(QLatin1Char('.'))) {
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+  }
+  return t == QStringLiteral("-0") ? QStringLiteral("0") : t;
+}
 
 const WorkStressSaveDataType& NoStresses() {
   static const WorkStressSaveDataType none;
@@ -294,17 +307,41 @@ bool WriteTimberShearText(TReportCursor& rc, const CalcTextContext& ctx, double 
                      R(RR::Stress, f.F_s) + QStringLiteral(" MPa"),
                  eq);
   if (pd.HasHole) WriteHoleDescription(rc, ctx);
-  // AS 1720.1 Cl 3.2.5: the shear plane area of a rectangle is 2/3 of its area.
-  const double As = b.CSA * 2.0 / 3.0;
-  const QString asText = R(RR::Stress, As);
-  DrawReportLine(rc, QStringLiteral("Now, A\u00C8s\u00C8  (2/3*CSA*Noff) = ") + asText + QStringLiteral(" mm^2^"), eq);
-  if (ls)
-    DrawReportLine(rc, QStringLiteral("Allowable shear force (") + R(RR::Stress, designK) + QLatin1Char('*') +
-                           R(RR::Stress, f.F_s) + QLatin1Char('*') + asText + QStringLiteral("/1000) = ") +
-                           R(RR::Stress, c.Fbs) + QStringLiteral(" kN"),
+  // AS 1720.1 Cl 3.2.5: the shear plane area As is 2/3 of a rectangle's
+  // area (3/4 of a round section's at its smallest diameter), for each of
+  // the Noff pieces side by side, as the engine takes it.
+  const int pieces = std::max(b.NumberOf, 1);
+  const QString noff = QString::number(pieces);
+  double As = 0;
+  if (b.RoundTimber && ls) {
+    const double eff = ctx.axis == lat_XAxis ? s.EffectiveDepth : s.EffectiveWidth;
+    const double dia = std::min(b.Width, eff);
+    As = 3 * std::numbers::pi * dia * dia / 16 * pieces;
+    DrawReportLine(rc, QStringLiteral("Now, A\u00C8s\u00C8 = 3/4 x \u03C0d^2^/4 x N\u00C8off\u00C8 = 3/4 x \u03C0 x ") +
+                           ExactText(dia, 1) + QStringLiteral("^2^/4 x ") + noff + QStringLiteral(" = ") +
+                           ExactText(As, 0) + QStringLiteral(" mm^2^"),
                    eq);
-  else
+  } else {
+    As = b.CSA * 2.0 / 3.0 * pieces;
+    DrawReportLine(rc, QStringLiteral("Now, A\u00C8s\u00C8 = 2/3 x CSA x N\u00C8off\u00C8 = 2/3 x ") + ExactText(b.CSA, 1) +
+                           QStringLiteral(" x ") + noff + QStringLiteral(" = ") + ExactText(As, 0) +
+                           QStringLiteral(" mm^2^"),
+                   eq);
+  }
+  if (ls) {
+    // Each factor as the engine took it, so that the line works out to its result.
+    QString symbols = QStringLiteral("\u00D8"), values = ExactText(TimberCapacityPhi(ctx.member, ctx.axis, ctx.point, at_Shear), 4);
+    for (const TakenFactor& k : TimberListedFactors(ctx.member, ctx.axis, ctx.point, at_Shear, ctx.combination, cft_None, 0)) {
+      symbols += QStringLiteral(" k\u00C8") + k.label + QStringLiteral("\u00C8");
+      values += QStringLiteral(" x ") + ExactText(k.value, 4);
+    }
+    DrawReportLine(rc, QStringLiteral("Allowable shear force = ") + symbols + QStringLiteral(" F'\u00C8s\u00C8 A\u00C8s\u00C8"), eq);
+    DrawReportLine(rc, QStringLiteral(" = ") + values + QStringLiteral(" x ") + R(RR::Stress, f.F_s) + QStringLiteral(" x ") +
+                           ExactText(As, 0) + QStringLiteral("/1000 = ") + R(RR::Force, c.Fbs) + QStringLiteral(" kN"),
+                   eq);
+  } else {
     DrawReportLine(rc, QStringLiteral("Allowable shear stress = ") + R(RR::Stress, c.Fbs) + QStringLiteral(" MPa"), eq);
+  }
   if (c.Fbs > 0) ctx.Verdict(rc, std::fabs(fs / c.Fbs));
 
   if (pd.HasHole) {

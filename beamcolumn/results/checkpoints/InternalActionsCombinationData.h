@@ -1,6 +1,7 @@
 #pragma once
 // The factored value of an action at a check point for one load
 // combination, with the result of its check.
+#include "VeskCompResultTypes.h"  // FiniteCheckRatio
 #include "VeskObject.h"
 
 struct InternalActionsCombinationDataSaveDataType {
@@ -16,7 +17,7 @@ class InternalActionsCombinationDataClass : public VeskObjectClass {
  public:
   explicit InternalActionsCombinationDataClass(VeskObjectClass* parent);
 
-  double checkRatio() const { return combData.CheckRatio; }
+  double checkRatio() const { return FiniteCheckRatio(combData.CheckRatio); }
   void setCheckRatio(double value) { combData.CheckRatio = value; }
   double checkLocn() const { return combData.CheckLocn; }
   double deflection() const { return combData.Deflection; }

@@ -6,9 +6,11 @@
 
 #include "SpanHandOverUnits.h"
 
+// AS 3600-2001 Cl 8.1.2.2: gamma = 0.85 - 0.007 (f'c - 28), within 0.65 to
+// 0.85.
 double ConcreteGamma(double fc) {
   if (!(fc > 28)) return 0.85;
-  return std::clamp(0.85 - 0.00725 * (fc - 28), 0.67, 0.85);
+  return std::clamp(0.85 - 0.007 * (fc - 28), 0.65, 0.85);
 }
 
 ConcreteSectionDesignValues ConcreteDesignValues(double depth, double width, double fc, double density) {

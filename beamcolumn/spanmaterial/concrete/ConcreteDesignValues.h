@@ -4,8 +4,8 @@
 // assumed singly reinforced section (three 16 mm bars, 50 mm to their centre).
 
 // Ratio of the depth of the rectangular stress block to the depth of the
-// compression zone for a concrete strength in MPa; 0.85 up to 28 MPa, then
-// falling by 0.00725 per MPa, never below 0.67.
+// compression zone for a concrete strength in MPa (AS 3600-2001 Cl 8.1.2.2):
+// 0.85 up to 28 MPa, then falling by 0.007 per MPa, never below 0.65.
 double ConcreteGamma(double fc);
 
 struct ConcreteSectionDesignValues {

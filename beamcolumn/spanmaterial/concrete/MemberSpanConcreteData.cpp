@@ -241,11 +241,12 @@ void MemberSpanConcreteDataClass::UpdateSpanDataProperties(int loadAxis, SpanMat
   span.spanData.Iw = size.Iw_u();
   span.spanData.GJf = size.GJf_u();
   span.spanData.Rxx = size.Rxx();
-  span.spanData.Cx = size.Cx_u();
+  // As for steel: the library's x-axis distance runs up the depth.
+  span.spanData.Cx = size.Cy_u();
   span.spanData.Iyy = size.Iyy_u();
   span.spanData.Zyy = size.Zyy_u();
   span.spanData.ryy = size.Ryy();
-  span.spanData.cy = size.Cy_u();
+  span.spanData.cy = size.Cx_u();
   span.spanData.Sxx = size.Sxx_u();
   span.spanData.Syy = size.Syy_u();
   span.spanData.Zexx = EngineZexx(size.Zefx(), size.Zxx_u());

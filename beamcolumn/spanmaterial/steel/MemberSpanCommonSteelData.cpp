@@ -273,11 +273,12 @@ void MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(int loadAxis, Span
   r.spanData.GJf = s->GJf_u();
   r.spanData.Rxx = s->Rxx();
   r.spanData.Density = s->density();
-  r.spanData.Cx = s->Cx_u();
+  // The library's x-axis distance runs up the depth, its y-axis one across.
+  r.spanData.Cx = s->Cy_u();
   r.spanData.Iyy = s->Iyy_u();
   r.spanData.Zyy = s->Zyy_u();
   r.spanData.ryy = s->Ryy();
-  r.spanData.cy = s->Cy_u();
+  r.spanData.cy = s->Cx_u();
   r.spanData.Sxx = s->Sxx_u();
   r.spanData.Syy = s->Syy_u();
   r.spanData.Zexx = EngineZexx(s->Zefx(), s->Zxx_u());
@@ -306,6 +307,10 @@ void MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(int loadAxis, Span
   }
   r.spanData.Ze = GetZe(loadAxis == 0 ? lat_XAxis : lat_YAxis);
   r.spanData.Ro = s->Ro();
+  if (ColdFormedSteelKind(kind)) {
+    r.spanData.ColdFormedD = s->d();
+    r.spanData.Rw = s->Rw();
+  }
   r.spanData.Fu = s->Fu();
   r.spanData.Zmax = kind == IT ? s->Zmax() : s->Zefx();
   r.spanData.Zmin = s->Zmin();

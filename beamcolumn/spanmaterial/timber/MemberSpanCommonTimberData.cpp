@@ -231,6 +231,16 @@ double MemberSpanCommonTimberDataClass::DesignSelfWeight(int n, double area) con
 
 // ---- engine hand-over ----
 
+double MemberSpanCommonTimberDataClass::WebbedBeamBlockingSpacing() const {
+  const TimberMaterialClass* m = material();
+  const auto* webbed = dynamic_cast<const TimberWebbedBeamCodeClass*>(materialCode());
+  if (!m || !m->timberPWB() || !webbed) return -1;
+  const IVeskCompMember* member = ownerMember();
+  if (member && member->applyMaterialToAllSpans()) return member->GetWebbedBeamBlockingSpacing(webbed->spacing());
+  if (const IVeskCompMemberSpan* span = ownerSpan()) return span->GetWebbedBeamBlockingSpacing(webbed->spacing());
+  return -1;
+}
+
 void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, const VeskSystemDataClass*,
                                                                SpanMaterialDataClass& record, bool useLS) {
   const TimberMaterialClass* m = material();
@@ -259,13 +269,8 @@ void MemberSpanCommonTimberDataClass::UpdateSpanDataProperties(bool loadAxis, co
     const auto pnMethod = CrossLamPNMethodTypeSet(0);  // the library's options, all zero
     double panelEffectiveDepth = -1;
     if (auto* webbed = dynamic_cast<TimberWebbedBeamCodeClass*>(code); webbed && m->timberPWB()) {
-      double blocking = -1;
-      if (member && member->applyMaterialToAllSpans())
-        blocking = member->GetWebbedBeamBlockingSpacing(webbed->spacing());
-      else if (IVeskCompMemberSpan* span = ownerSpan())
-        blocking = span->GetWebbedBeamBlockingSpacing(webbed->spacing());
       TimberWebbedBeamResultsClass results(nullptr);
-      webbed->CalculateProperties(pnMethod, method, record.basicData.SpanLength, blocking, results);
+      webbed->CalculateProperties(pnMethod, method, record.basicData.SpanLength, WebbedBeamBlockingSpacing(), results);
       const auto& r = results.resultsData;
       record.basicData.EIxx = yAxis ? r.EIy : r.EIx;
       record.spanData.EIyy = yAxis ? r.EIx : r.EIy;
@@ -434,6 +439,10 @@ bool MemberSpanCommonTimberDataClass::Validate(QObject* owner, const VeskSystemD
            QStringLiteral("' dynamic factor are not valid.");
   } else if (member && m->canLaminate() && !p_Lamination) {
     text = QStringLiteral("No lamination for '") + m->name() + QStringLiteral("' has been selected.");
+  } else if (const double blocking = WebbedBeamBlockingSpacing(); blocking >= 0 && blocking < 1) {
+    // Blocking at no spacing, or at nearly none, is no blocking a webbed
+    // beam can have.
+    text = QStringLiteral("The value for Blocking spacing must be at least 1.");
   } else {
     text = GetValidationText();
   }

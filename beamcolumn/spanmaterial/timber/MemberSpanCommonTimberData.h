@@ -161,6 +161,11 @@ class MemberSpanCommonTimberDataClass : public TimberDataClass {
   bool p_BuildUpCalculated = false;
 
  private:
+  // The blocking spacing of a webbed-beam code as the member (one material
+  // on all spans) or the span evaluates it; -1 for "NONE", without a
+  // webbed-beam code or outside a member.
+  double WebbedBeamBlockingSpacing() const;
+
   std::unique_ptr<FaciaDataClass> p_Facia;
   std::unique_ptr<VeskCompTimberReinforcementDataClass> p_Reinforcement;
   std::unique_ptr<CurvedBeamDataClass> p_CurvedBeam;

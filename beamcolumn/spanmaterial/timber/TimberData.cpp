@@ -594,11 +594,14 @@ QString TimberDataClass::GetValidationText() const {
   const bool round = p_Material->roundTimber();
   const QString depthName = round ? QStringLiteral("left end diameter") : QStringLiteral("depth");
   const QString widthName = round ? QStringLiteral("right end diameter") : QStringLiteral("width");
+  // The grade's values of the member's design method only.
+  const DesignMethodTypeSet method = IsLimitStateDesign() ? dmt_LimitState : dmt_PermissibleStress;
   const auto gradeText = [&]() -> QString {
     if (!p_Grade) return QStringLiteral("No grade for '") + material + QStringLiteral("' has been selected.");
-    if (!p_Grade->CheckPositiveValues().isEmpty())
-      return QStringLiteral("Data entries for grade '") + p_Grade->name() + QStringLiteral("' are not valid.");
-    return QString();
+    if (p_Grade->CheckPositiveValues(method).isEmpty()) return QString();
+    if (method == dmt_PermissibleStress && !p_Grade->hasWorkingStressValues())
+      return QStringLiteral("Grade '") + p_Grade->name() + QStringLiteral("' has no working stress values.");
+    return QStringLiteral("Data entries for grade '") + p_Grade->name() + QStringLiteral("' are not valid.");
   };
   const auto sizeText = [&](const DimensionClass* size, const QString& what) -> QString {
     if (!size) return QStringLiteral("No ") + what + QStringLiteral(" for '") + material + QStringLiteral("' has been selected.");

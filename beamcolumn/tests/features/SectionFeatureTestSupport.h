@@ -86,6 +86,9 @@ inline void FillISection(SpanMaterialDataClass& s, SteelType type, double D, dou
   s.spanData.Flange_thk = tf;
   s.spanData.Web_thk = tw;
   s.spanData.Density = 7850;
+  // The centroid of the doubly symmetric section: half up, half across.
+  s.spanData.cy = D / 2;
+  s.spanData.Cx = B / 2;
 }
 
 }  // namespace section_feature_test

@@ -215,6 +215,21 @@ TEST_F(CopeTest, ATaperLeavesARectangleOfTheRemainingDepth) {
   s.basicData.CSA = 1;
   c->UpdateSpanDataProperties(lat_XAxis, s, 400);
   EXPECT_EQ(s.basicData.CSA, 1);
+
+  // Two 40 wide members not joined: the record's one counted piece,
+  // 150 × 40 (CSA 6000); about Y its depth is the piece's 40 across the
+  // member and the taper leaves 150 of its width: Zxx = 150·40²/6 = 40 000.
+  for (const bool yAxis : {false, true}) {
+    SpanMaterialDataClass apart(nullptr);
+    apart.basicData.NumberOf = apart.basicData.NumHoriLams = apart.basicData.NumberOfLams = 2;
+    apart.basicData.Depth = yAxis ? 40 : 400;
+    apart.basicData.Width = yAxis ? 400 : 40;
+    apart.spanData.EffectiveWidth = yAxis ? 400 : 80;
+    apart.spanData.EffectiveDepth = yAxis ? 80 : 400;
+    c->UpdateSpanDataProperties(yAxis ? lat_YAxis : lat_XAxis, apart, 100);
+    EXPECT_DOUBLE_EQ(apart.basicData.CSA, 6000) << yAxis;
+    EXPECT_DOUBLE_EQ(apart.basicData.Zxx, yAxis ? 40000 : 40.0 * 150 * 150 / 6) << yAxis;
+  }
 }
 
 // A UB coped to 200 deep (B 165, tf 10.2, tw 6.1; the strip left out at the
@@ -240,7 +255,9 @@ TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   c->UpdateSpanDataProperties(lat_XAxis, s, 100);
   EXPECT_EQ(s.basicData.Depth, 200);
   EXPECT_NEAR(s.basicData.CSA, 2778.56, 0.01);
-  EXPECT_NEAR(s.spanData.cy, 42.518, 0.001);
+  // The flange left is at the top: the centroid 200 − 42.518 above the bottom.
+  EXPECT_NEAR(s.spanData.cy, 157.482, 0.001);
+  EXPECT_EQ(s.spanData.Cx, 165.0 / 2) << "across, the centroid stays on the web";
   EXPECT_NEAR(s.Ixx(), 8935779, 1);
   EXPECT_NEAR(s.spanData.Jxy, 66835, 1);
   EXPECT_NEAR(s.spanData.Sxx, 45278, 1);
@@ -276,7 +293,7 @@ TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   EXPECT_EQ(stiffened.spanData.TypeOfSteel, UB);
   EXPECT_NEAR(stiffened.basicData.CSA, 3258.56, 0.01);
   // centroid (2778.56·42.518 + 480·(200 − 18)) / 3258.56 = 63.06 from the flange face
-  EXPECT_NEAR(stiffened.spanData.cy, (2778.56 * 42.518 + 480 * 182) / 3258.56, 0.01);
+  EXPECT_NEAR(stiffened.spanData.cy, 200 - (2778.56 * 42.518 + 480 * 182) / 3258.56, 0.01);
 }
 
 TEST_F(CopeTest, AFailingSteelRuleLeavesTheRecordAndHaltsTheCalculation) {

@@ -238,13 +238,21 @@ TEST_F(HaunchTest, FilesSnapshotsAndCopiesKeepTheHaunch) {
 //   A1 = 0.8584 r² + hw tw + 2 B tf = 89.31 + 283.6·6.1 + 3366 = 5185.27
 //   A2 = 200·10 + 190·8 + 0.4292 r² = 2000 + 1520 + 44.65 = 3564.65
 //   y2 = (2000·5 + 1520·105 + 44.65·(0.223·10.2 + 10)) / 3564.65 = 47.732
-//   CSA = 8749.92; Cx = ((152 + 200)·5185.27 + 3564.65·47.732) / 8749.92 = 228.043
+//   CSA = 8749.92; cy = ((152 + 200)·5185.27 + 3564.65·47.732) / 8749.92 = 228.043
 //   Ix1 = 85 999 972, Ix2 = 13 282 713 (the rolled section and the tee)
 //   Ixx = (352 − 228.043)²·5185.27 + Ix1 + Ix2 + (228.043 − 47.732)²·3564.65
 //       = 79 671 245 + 85 999 972 + 13 282 713 + 115 896 364 = 294 850 294
 //   Zexx = Ixx / max(504 − 228.043, 228.043) = 294 850 294 / 275.957 = 1 068 466
 //   plastic axis c = (CSA/2 − B tf − hw tw − 0.8584 r²)/B + D − tf = 299.089 (in
 //   the bottom flange), and the first moments about it give Sxx = 1 326 964.
+// Warping of the three flanges (lateral second moments Iy = tf B³/12 =
+// 3 818 306 for each rolled flange, 10·200³/12 = 6 666 667 for the haunch's,
+// at heights 498.9, 205.1 and 5 above the haunch's bottom):
+//   shear centre ys = Σ Iyi yi / Σ Iyi = 2 721 420 757 / 14 303 279 = 190.266
+//   Iw = Σ Iyi (yi − ys)² = 3 818 306 (308.634² + 14.834²) + 6 666 667 · 185.266²
+//      = 5.934 × 10¹¹ mm⁶
+//   (not (D + hd − tf/2 − htf/2)² Iy / 4 = 8.73 × 10¹¹, which holds for two
+//   equal flanges only).
 TEST_F(HaunchTest, AHaunchedSpanTakesTheCombinedSection) {
   auto* h = Make<VeskCompHaunchOneClass>();
   h->setHaunchType(ht_Three);
@@ -258,8 +266,9 @@ TEST_F(HaunchTest, AHaunchedSpanTakesTheCombinedSection) {
   FillISection(s, UB, 304, 165, 10.2, 6.1);
   h->UpdateSpanDataProperties(lat_XAxis, s, 500);
   EXPECT_NEAR(s.basicData.CSA, 8749.92, 0.01);
-  EXPECT_NEAR(s.spanData.Cx, 228.043, 0.001);
+  EXPECT_NEAR(s.spanData.cy, 228.043, 0.001) << "the centroid's height above the haunch's bottom";
   EXPECT_NEAR(s.Ixx(), 294850294, 1);
+  EXPECT_NEAR(s.spanData.Iw, 5.93376e11, 1e7);
   EXPECT_NEAR(s.spanData.Zexx, 1068466, 1);
   EXPECT_NEAR(s.spanData.Sxx, 1326964, 1);
   EXPECT_NEAR(s.spanData.Iyy, 14321531, 1);
@@ -282,7 +291,7 @@ TEST_F(HaunchTest, AHaunchedSpanTakesTheCombinedSection) {
 // its flange, so what is there is a 200 × 6 strip of the flange, no web and
 // no fillets (a web of 6 − 10 = −4 would take area off).
 //   A1 = 5185.27 (above); A2 = 200 · 6 = 1200; CSA = 6385.27
-//   Cx = ((152 + 6) · 5185.27 + 1200 · 3) / 6385.27 = 128.870
+//   cy = ((152 + 6) · 5185.27 + 1200 · 3) / 6385.27 = 128.870
 //   Ixx = (158 − 128.870)² · 5185.27 + 85 999 972 + 6² · 1200 / 12
 //         + (128.870 − 3)² · 1200 = 109 415 475
 //   plastic axis in the web, 10.2 + (3192.63 − 1683 − 44.65) / 6.1 = 250.361
@@ -298,7 +307,7 @@ TEST_F(HaunchTest, AHaunchShallowerThanItsFlangeAddsAStripOfTheFlangeOnly) {
   FillISection(s, UB, 304, 165, 10.2, 6.1);
   h->UpdateSpanDataProperties(lat_XAxis, s, 970);
   EXPECT_NEAR(s.basicData.CSA, 6385.27, 0.01);
-  EXPECT_NEAR(s.spanData.Cx, 128.870, 0.001);
+  EXPECT_NEAR(s.spanData.cy, 128.870, 0.001);
   EXPECT_NEAR(s.Ixx(), 109415475, 1);
   EXPECT_NEAR(s.spanData.Sxx, 756564, 1);
   EXPECT_TRUE(std::isfinite(s.spanData.Jxy));

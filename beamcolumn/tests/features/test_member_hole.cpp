@@ -401,6 +401,16 @@ TEST_F(MemberHoleTest, OnATimberSpanTheSelfWeightIsThatOfTheSectionLeft) {
   EXPECT_LT(x.basicData.DesSW, timber.DesignSelfWeight(1, 52000));
 }
 
+// A sawn seasoned softwood section of one piece as the hand-over fills it.
+void FillSawn(SpanMaterialDataClass& s, double depth, double width) {
+  s.spanData.TypeOfTimber = SST;
+  s.basicData.Depth = depth;
+  s.basicData.Width = width;
+  s.spanData.EffectiveWidth = width;
+  s.basicData.CSA = depth * width;
+  s.setIxx(width * depth * depth * depth / 12);
+}
+
 TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndAHoleThatLeavesNothingHalts) {
   RegisterAll();
   // Sawn 45 x 200: a 50 deep, 100 wide hole through the web at 75.
@@ -409,23 +419,20 @@ TEST(MemberHoleSection, AnOffCentreWebHoleMovesTheCentroidAndAHoleThatLeavesNoth
   hole->setWidth(100);
   hole->setPositionY(75);
   SpanMaterialDataClass s(nullptr);
-  s.spanData.TypeOfTimber = SST;
-  s.basicData.Depth = 200;
-  s.basicData.Width = 45;
-  s.spanData.EffectiveWidth = 45;
-  s.basicData.CSA = 9000;
-  s.setIxx(45.0 * 200 * 200 * 200 / 12);  // 30,000,000
+  FillSawn(s, 200, 45);  // CSA 9,000, Ixx 30,000,000
   hole->UpdateSpanDataProperties(lat_XAxis, s, 500);
   // A = 50 x 45 = 2,250; d = 100 - 75 = 25; shift = 2,250 x 25 / (9,000 - 2,250) = 8.333;
   // Ixx = 30,000,000 - (2,250 x 25^2 + 45 x 50^3 / 12) - 6,750 x 8.333^2
   //     = 30,000,000 - 1,875,000 - 468,750 = 27,656,250,
-  // as the two pieces left give it about their centroid 108.333 from the hole's side:
+  // as the two pieces left, [0, 50] and [100, 200], give it about their centroid
+  // (2,250 x 25 + 4,500 x 150) / 6,750 = 108.333 above the bottom:
   // 45 x 50^3 / 12 + 2,250 x 83.333^2 + 45 x 100^3 / 12 + 4,500 x 41.667^2 = 27,656,250.
-  // cy = 100 - 8.333 = 91.667 (the section is symmetric, so Zexx takes 108.333); CSA = 6,750.
+  // The centroid moves away from the hole: cy = 100 + 8.333 = 108.333; CSA = 6,750;
+  // Zexx = Ixx / 108.333, the fibre farther from it.
   EXPECT_NEAR(s.Ixx(), 27656250, 1e-3);
-  EXPECT_NEAR(s.spanData.cy, 100 - 2250.0 * 25 / 6750, 1e-9);
+  EXPECT_NEAR(s.spanData.cy, 100 + 2250.0 * 25 / 6750, 1e-9);
   EXPECT_NEAR(s.basicData.CSA, 6750, 1e-9);
-  EXPECT_NEAR(s.spanData.Zexx, 27656250 / (200 - s.spanData.cy), 1e-6);  // 255,288.5
+  EXPECT_NEAR(s.spanData.Zexx, 27656250 / s.spanData.cy, 1e-6);  // 255,288.5
 
   // A hole as big as the section leaves nothing: the calculation halts and
   // the record keeps its values.
@@ -489,11 +496,11 @@ TEST(MemberHoleSection, ASteelWebHoleTakesTheWebOnly) {
 //   joined (NumberOf 1, CSA 27,000, Ixx 202.5e6), centred: CSA 18,000 (not
 //     2 x 27,000 - 9,000 = 45,000); stored Ixx 2 x (202.5e6 - 7.5e6) = 390e6,
 //     whole modulus 390e6 / 150 / 2 = 1,300,000 as apart
-//   joined, hole centred 100 from the edge (d = 50): shift 9,000 x 50 / 18,000
-//     = 25, cy 125; I = 202.5e6 - 9,000 x 50^2 - 7.5e6 - 18,000 x 25^2
-//     = 161.25e6 (the strips 50 and 150 deep about their centroid 175 from the
-//     hole's edge give the same); stored 322.5e6, whole modulus
-//     161.25e6 / 175 = 921,428.6
+//   joined, hole centred 100 from the bottom (d = 50): shift 9,000 x 50 / 18,000
+//     = 25 away from the hole, cy 175; I = 202.5e6 - 9,000 x 50^2 - 7.5e6
+//     - 18,000 x 25^2 = 161.25e6 (the strips [0, 50] and [150, 300] about
+//     their centroid 175 above the bottom give the same); stored 322.5e6,
+//     whole modulus 161.25e6 / 175 = 921,428.6
 TEST(MemberHoleSection, AnLVLWebHoleComesOffTheWholeSectionOnce) {
   RegisterAll();
   struct Case {
@@ -504,7 +511,7 @@ TEST(MemberHoleSection, AnLVLWebHoleComesOffTheWholeSectionOnce) {
   const Case cases[] = {
       {"apart, centred", 2, 150, 9000, 150, 195e6, 1300000},
       {"joined, centred", 1, 150, 18000, 150, 390e6, 1300000},
-      {"joined, off centre", 1, 100, 18000, 125, 322.5e6, 921428.57},
+      {"joined, off centre", 1, 100, 18000, 175, 322.5e6, 921428.57},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -531,14 +538,43 @@ TEST(MemberHoleSection, AnLVLWebHoleComesOffTheWholeSectionOnce) {
   }
 }
 
+// Sawn 45 x 400 with two 60 deep web holes at one point, centred 80 and 150
+// above the bottom: what is left is [0, 50], [110, 120] and [180, 400],
+//   A = 12 600; ybar = 2 979 000 / 12 600 = 236.429
+//   I = 240e6 + 18 000 · 36.429² − 2 (45 · 60³ / 12) − 2 700 (156.429² + 86.429²)
+//     = 176.03 × 10⁶; Zexx = I / 236.429 = 744 535,
+// whichever hole is taken first.
+TEST(MemberHoleSection, HolesAtOnePointComeOffTogetherAboutTheCentroidOfWhatIsLeft) {
+  RegisterAll();
+  std::vector<std::unique_ptr<VeskCompMemberHoleClass>> made;
+  for (double y : {80.0, 150.0}) {
+    made.push_back(VeskCompMemberHoleClass::CreateMemberHole(nullptr));
+    made.back()->setShapeType(est_Circle);
+    made.back()->setDepth(60);
+    made.back()->setPositionY(y);
+  }
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "150 first" : "80 first");
+    std::vector<const VeskCompMemberHoleClass*> holes{made[0].get(), made[1].get()};
+    if (reversed) std::swap(holes[0], holes[1]);
+    SpanMaterialDataClass s(nullptr);
+    FillSawn(s, 400, 45);
+    VeskCompMemberHoleClass::UpdateSpanDataPropertiesOfHoles(lat_XAxis, s, 500, holes);
+    EXPECT_NEAR(s.basicData.CSA, 12600, 1e-6);
+    EXPECT_NEAR(s.spanData.cy, 2979000.0 / 12600, 1e-9);
+    EXPECT_NEAR(s.Ixx(), 176.03e6, 0.01e6);
+    EXPECT_NEAR(s.spanData.Zexx, 744535, 1);
+  }
+}
+
 // On steel the area a hole takes off is the area that moves the centroid.
 // Section: depth 300, web 6, cy 150, CSA 10,000, Ixx 50e6; holes centred at
 // 100 (d = 50).
 //   round duct of 50: A = pi 25^2 = 1,963.50; shift = 1,963.50 x 50 / 8,036.50
-//     = 12.216; cy = 137.784; Ixx = 50e6 - (6 x 50^3 / 12 + 1,963.50 x 50^2)
+//     = 12.216 away from the hole; cy = 162.216; Ixx = 50e6 - (6 x 50^3 / 12 + 1,963.50 x 50^2)
 //     - 8,036.50 x 12.216^2 = 43,829,448; CSA = 8,036.50 (not 10,000 - 6 x 50)
 //   a web hole 100 deep through two pieces side by side: A = 2 x 100 x 6
-//     = 1,200; shift = 1,200 x 50 / 8,800 = 6.818; cy = 143.182;
+//     = 1,200; shift = 1,200 x 50 / 8,800 = 6.818; cy = 156.818;
 //     Ixx = 50e6 - (6 x 100^3 / 12 + 1,200 x 50^2) - 8,800 x 6.818^2
 //     = 46,090,909; CSA = 8,800
 TEST(MemberHoleSection, OnSteelTheAreaTakenOffIsTheAreaThatMovesTheCentroid) {
@@ -552,8 +588,8 @@ TEST(MemberHoleSection, OnSteelTheAreaTakenOffIsTheAreaThatMovesTheCentroid) {
     double csa, cy, ixx;
   };
   const Case cases[] = {
-      {"round duct", ht_AlongX, est_Circle, 50, 1, 8036.50, 137.784, 43829448},
-      {"web hole, two pieces", ht_AlongZ, est_Rectangle, 100, 2, 8800, 143.182, 46090909},
+      {"round duct", ht_AlongX, est_Circle, 50, 1, 8036.50, 162.216, 43829448},
+      {"web hole, two pieces", ht_AlongZ, est_Rectangle, 100, 2, 8800, 156.818, 46090909},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -309,4 +309,38 @@ TEST_F(NotchGeometryTest, TheSectionAtANotchIsTheNetRectangle) {
   ClearInputErrors();
 }
 
+// Two 45 × 240 members side by side, not joined, notched 60 deep: the
+// record holds one counted piece (the checks take two), so the net
+// rectangle is one piece's, 180 × 45 (CSA 8100, not 180 × 90 = 16 200).
+// About Y the record's depth is the piece's 45 across the member and its
+// width the 240 the notch cuts: 45 deep, 180 wide,
+//   CSA 8100; Zxx = 180·45²/6 = 60 750 (the cut once came off the 90
+//   across both pieces, leaving 30 × 240).
+TEST_F(NotchGeometryTest, APieceNotJoinedAndTheMinorAxisKeepOneCountedPiece) {
+  auto* n = Notch(nt_Rectangle);
+  n->setDepth(60);
+  n->setUserLength(200);
+  n->setLocationStr(QStringLiteral("1000"));
+  const auto pair = [](SpanMaterialDataClass& s, bool yAxis) {
+    s.basicData.NumberOf = 2;
+    s.basicData.NumHoriLams = 2;
+    s.basicData.NumVertLams = 1;
+    s.basicData.Width = yAxis ? 240 : 45;
+    s.basicData.Depth = yAxis ? 45 : 240;
+    s.spanData.EffectiveWidth = yAxis ? 240 : 90;
+    s.spanData.EffectiveDepth = yAxis ? 90 : 240;
+    s.basicData.YMod = 10000;
+  };
+  SpanMaterialDataClass x(nullptr), y(nullptr);
+  pair(x, false);
+  pair(y, true);
+  n->UpdateSpanDataProperties(lat_XAxis, x, 1000);
+  EXPECT_DOUBLE_EQ(x.basicData.CSA, 8100);
+  EXPECT_DOUBLE_EQ(x.basicData.Zxx, 243000);
+  n->UpdateSpanDataProperties(lat_YAxis, y, 1000);
+  EXPECT_DOUBLE_EQ(y.basicData.CSA, 8100);
+  EXPECT_DOUBLE_EQ(y.basicData.Zxx, 60750);
+  EXPECT_EQ(y.spanData.d, 45) << "about Y the depth is across the member";
+}
+
 }  // namespace notch_geometry_test

@@ -5,6 +5,7 @@
 #include "LegacyCompConversion.h"
 #include "LegacyCompFile.h"
 #include "LegacyConvertTestSupport.h"
+#include "VeskExceptions.h"
 #include "VeskZip.h"
 
 namespace {
@@ -89,6 +90,22 @@ TEST_F(Dispatch, YesMakesTheBackupAndConverts) {
   EXPECT_EQ(messages().count(), 0);
 }
 
+// A backup that cannot be made raises on, the job marked not loaded and its
+// file unchanged.
+TEST_F(Dispatch, ABackupThatRaisesLeavesTheJobNotLoaded) {
+  const QByteArray bytes = LateFile(27, {ListedMark{}});
+  Write(QStringLiteral("JOB.NBM"), bytes);
+  messages().queueAnswer(true);
+  bool notLoaded = false;
+  EXPECT_THROW(ConvertLegacyCompFile(folder, QStringLiteral("JOB"), &notLoaded,
+                                     [](const QString&, const QString&, const QString&) {
+                                       throw EVeskException(QStringLiteral("The backup cannot be written."));
+                                     }),
+               EVeskException);
+  EXPECT_TRUE(notLoaded);
+  EXPECT_EQ(ReadFileBytes(Path(QStringLiteral("JOB.NBM"))), bytes);
+}
+
 TEST_F(Dispatch, AxialLoadsTakenFromOtherMarksAreToldOncePerMark) {
   ListedMark b1;
   b1.loadsX = 2;
@@ -106,6 +123,29 @@ TEST_F(Dispatch, AxialLoadsTakenFromOtherMarksAreToldOncePerMark) {
   EXPECT_EQ(messages().informations()[0],
             QStringLiteral("Check load magnitude of applied axial loads in mark B1;\nLoad 2, \"A>B2\"\nLoad 1, "
                            "\"A>B2\"\n"));
+}
+
+// The marks are read once in file order: a mark of the dynamic-load structure
+// is not asked about, and a repeated name is answered by its first mark.
+TEST_F(Dispatch, AxialLoadsAreCheckedInOnePassInFileOrder) {
+  ListedMark b1;
+  b1.loadType = "P";
+  b1.loadMagnitude = "A>B9";
+  ListedMark b2 = b1;
+  b2.mark = "B2";
+  b2.loadMagnitude = "A>B8";
+  ListedMark dynamic = b1;
+  dynamic.mark = "B4";
+  dynamic.dynamicLoads = true;
+  ListedMark again = b1;
+  again.loadMagnitude = "2.0";
+  Write(QStringLiteral("JOB.NBM"), LateFile(20, {b2, dynamic, b1, again}));
+  messages().queueAnswer(true);
+  ASSERT_TRUE(ConvertLegacyCompFile(folder, QStringLiteral("JOB")));
+  const QString first = QStringLiteral("Check load magnitude of applied axial loads in mark B1;\nLoad 1, \"A>B9\"\n");
+  EXPECT_EQ(messages().informations(),
+            (QStringList{QStringLiteral("Check load magnitude of applied axial loads in mark B2;\nLoad 1, \"A>B8\"\n"),
+                         first, first}));
 }
 
 TEST_F(Dispatch, AnEmptyFileIsVersionZeroAndCannotConvert) {

@@ -38,15 +38,19 @@ class MemberLoadsTest : public ::testing::Test {
   VeskCompMemberSingleLoadCollectionClass singles{&member};
 };
 
-TEST_F(MemberLoadsTest, EmptyTextsReadBackAsTheirDefaults) {
+// A blank magnitude is kept blank through the file, so the row its check
+// refuses stays refused instead of coming back as a load of 1; the default
+// "1" is not written. A blank location reads as 0 either way.
+TEST_F(MemberLoadsTest, ABlankMagnitudeReadsBackBlankAndTheDefaultIsNotWritten) {
   VeskCompMemberLoadClass* l = AddLoad("A", "U", "", "");
   EXPECT_EQ(l->location(), QStringLiteral("0"));
   const auto attributes = Attributes(*l);
-  EXPECT_FALSE(attributes.contains(QStringLiteral("Magnitude")));
+  ASSERT_TRUE(attributes.contains(QStringLiteral("Magnitude")));
+  EXPECT_EQ(attributes.value(QStringLiteral("Magnitude")), QString());
   EXPECT_FALSE(attributes.contains(QStringLiteral("Location")));
   auto back = ReadBack<VeskCompMemberLoadClass>(*l);
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->magnitude(), QStringLiteral("1"));
+  EXPECT_EQ(back->magnitude(), QString());
   EXPECT_EQ(back->location(), QStringLiteral("0"));
 
   // A new load differs from a blank one: its magnitude is "1".
@@ -54,6 +58,14 @@ TEST_F(MemberLoadsTest, EmptyTextsReadBackAsTheirDefaults) {
   EXPECT_TRUE(fresh->GethasChanged());
   EXPECT_TRUE(member.updateRigid);
   EXPECT_EQ(fresh->inputIndex(), 2);
+
+  VeskCompMemberLoadClass* one = AddLoad("A", "U", "1", "");
+  EXPECT_FALSE(Attributes(*one).contains(QStringLiteral("Magnitude")));
+  auto oneBack = ReadBack<VeskCompMemberLoadClass>(*one);
+  ASSERT_TRUE(oneBack);
+  EXPECT_EQ(oneBack->magnitude(), QStringLiteral("1"));
+  VeskCompMemberLoadClass* other = AddLoad("A", "U", "2.5", "");
+  EXPECT_EQ(Attributes(*other).value(QStringLiteral("Magnitude")), QStringLiteral("2.5"));
 }
 
 TEST_F(MemberLoadsTest, OlderLoadRowsGiveOffsetsAndOwnList) {

@@ -99,6 +99,38 @@ TEST_F(CompModelTest, TwoMembersSaveAsAModelFileAndLoadBackTheSame) {
     EXPECT_EQ(beamcolumn_test::ToXML(*back->GetMember(i)), beamcolumn_test::ToXML(*model->GetMember(i))) << i;
 }
 
+// Each column restraint read from a file once redrew every member read
+// before it: the model is redrawn once, when the file has been read, and a
+// new column restraint redraws its own member.
+TEST_F(CompModelTest, WhileAModelIsReadItIsRedrawnOnceAtTheEnd) {
+  for (const char* mark : {"B1", "B2", "B3"}) Add(QString::fromLatin1(mark))->CreateAndAddRestraint(TPoint3D{}, 3);
+  auto flags = [](const VeskCompModelClass& m) {
+    std::vector<bool> f;
+    for (int i = 1; i <= m.numberOfMembers(); ++i)
+      f.push_back(m.GetCompMember(i)->GetMemberXYSpan(true, 1)->objectData.UpdateGLDisplayList);
+    return f;
+  };
+  for (int i = 1; i <= 3; ++i) model->GetCompMember(i)->GetMemberXYSpan(true, 1)->objectData.UpdateGLDisplayList = false;
+  model->BeginReading();
+  model->SetToRedraw();
+  model->SetToRedraw();
+  EXPECT_EQ(flags(*model), std::vector<bool>(3, false));
+  model->EndReading();
+  EXPECT_EQ(flags(*model), std::vector<bool>(3, true));
+  // A file read ends in the same state.
+  QTemporaryDir dir;
+  model->SaveToFile(dir.filePath(QStringLiteral("Job")), nullptr);
+  auto reader = LoadModelFile(dir.filePath(QStringLiteral("Job.3NBM")), &VeskMakeReader<VeskCompReadModelClass>);
+  ASSERT_TRUE(reader);
+  std::unique_ptr<VeskObjectClass> top = reader->TakeTopObject();
+  ASSERT_TRUE(top && top->IsA(VeskCompModelClass::StaticClassInfo()));
+  EXPECT_EQ(flags(*static_cast<VeskCompModelClass*>(top.get())), std::vector<bool>(3, true));
+  // A column restraint made later redraws its own member only.
+  for (int i = 1; i <= 3; ++i) model->GetCompMember(i)->GetMemberXYSpan(true, 1)->objectData.UpdateGLDisplayList = false;
+  model->GetCompMember(2)->CreateAndAddRestraint(TPoint3D{2000, 0, 0}, 4);
+  EXPECT_EQ(flags(*model), (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(CompModelTest, AModelFileOfANewerProgramIsRefused) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("New.3NBM"));

@@ -144,8 +144,8 @@ TEST_F(CompModelLoadTest, AnOlderLegacyVersionDeclinedLeavesTheJobAsItWas) {
   const QByteArray before = ReadFileBytes(folder + QStringLiteral("Job.NBM"));
   VeskHeadlessMessages().queueAnswer(false);  // do not convert
   VeskHeadlessMessages().queueAnswer(false);  // do not delete
-  std::unique_ptr<VeskCompModelClass> model = Load();
-  EXPECT_EQ(model->numberOfMembers(), 0);
+  // An empty model in its place would be saved over the marks.
+  EXPECT_THROW(Load(), EReadError);
   const QStringList dialogs = VeskHeadlessMessages().dialogs();
   ASSERT_EQ(dialogs.size(), 2);
   EXPECT_TRUE(dialogs[0].contains(QStringLiteral("version number 27"))) << dialogs[0].toStdString();
@@ -290,16 +290,41 @@ TEST_F(CompModelLoadTest, OldLibraryMembersBecomeModelFilesUnderSafeNames) {
     m->setModelGroupName(QString::fromLatin1(name) == QLatin1String("Orphan") ? QStringLiteral("None")
                                                                                : QStringLiteral("Roof"));
   }
+  // "a/b" comes to the same file name as "A/B" where letter case does not
+  // count: it keeps a file of its own.
+  VeskMemberClass* twin = library.CreateAndAddMember();
+  twin->setName(QStringLiteral("a/b"));
+  twin->setDescription(QStringLiteral("the second"));
+  twin->setModelGroupName(QStringLiteral("Roof"));
   library.UpdateToVersion30(nullptr, nullptr);
   VeskMemberModelGroupClass* roof = library.GetModelGroupByName(QStringLiteral("Roof"));
   ASSERT_NE(roof, nullptr);
   ASSERT_NE(roof->GetMemberModelByName(QStringLiteral("A_B")), nullptr);
+  const VeskMemberModelClass* second = nullptr;
+  for (int i = 1; i <= roof->numberOfMemberModels(); ++i)
+    if (roof->GetMemberModel(i)->description() == QStringLiteral("the second")) second = roof->GetMemberModel(i);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->name(), QStringLiteral("a_b 1"));
   EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("VeskCompDefaultModels/A_B.3NBM")));
-  EXPECT_EQ(QDir(db + QStringLiteral("VeskCompDefaultModels")).entryList(QDir::Files),
-            QStringList{"A_B.3NBM"});
+  QStringList files = QDir(db + QStringLiteral("VeskCompDefaultModels")).entryList(QDir::Files);
+  files.sort();
+  EXPECT_EQ(files, (QStringList{"A_B.3NBM", "a_b 1.3NBM"}));
   // It loads again by its name.
   library.LoadMemberModel(QStringLiteral("A_B"), nullptr);
-  EXPECT_NE(library.GetMember(4), nullptr);
+  EXPECT_NE(library.GetMember(5), nullptr);
+}
+
+// A member model whose file is missing is made with default data, and the
+// user is told which.
+TEST_F(CompModelLoadTest, AMissingMemberModelIsMadeWithAMessage) {
+  VeskCompCommonDataCollectionClass library(nullptr);
+  library.SetDataPaths(db, db, QString());
+  VeskHeadlessMessages().clear();
+  library.LoadMemberModel(QStringLiteral("Nowhere"), nullptr);
+  ASSERT_EQ(library.numberOfMembers(), 1);
+  EXPECT_EQ(library.GetMember(1)->markName(), QStringLiteral("Nowhere"));
+  ASSERT_EQ(VeskHeadlessMessages().informations().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().informations()[0].startsWith(QStringLiteral("The member model \"Nowhere\"")));
 }
 
 TEST_F(CompModelLoadTest, TheOldestLibraryFileBringsItsMembers) {

@@ -159,6 +159,21 @@ TEST_F(DesignSummaryTest, WarningsFollowThePrinterSettings) {
   EXPECT_TRUE(Has(QStringLiteral("Bearing checks at support(s) 1, 3 have not been carried out (Bearing data not set)")));
 }
 
+// A member whose checks were not all made says so in red, with the
+// warnings printed or not.
+TEST_F(DesignSummaryTest, ChecksNotMadeShowWhateverTheWarnings) {
+  member.notFullyChecked = QStringLiteral("Not fully checked: Concrete shear, axial, biaxial and span-end checks not run");
+  for (bool warnings : {true, false}) {
+    device.engine.Clear();
+    Printing(true);
+    settings.systemData.PrintWarningMessages = warnings;
+    Draw();
+    const auto* line = LineWith(member.notFullyChecked);
+    ASSERT_TRUE(line) << warnings;
+    EXPECT_EQ(line->colour, report_test::AsQColor(kReportRed));
+  }
+}
+
 TEST(WebStiffeners, EqualStiffenersShareOneLine) {
   const std::vector<WebStiffenerSite> sites = {
       {1000, true, 100, 10, 2, true},

@@ -48,6 +48,8 @@ TEST_F(ServiceabilityTextTest, DeflectionCheckOfASpan) {
       QStringLiteral("Check using combined DL+LL limits"),
       QStringLiteral("Design span = 4800 mm"),
       QStringLiteral("Deflection limit = 20 mm"),
+      // The one limit the summary shows too: 20 mm against 4800/240 = 20 mm.
+      QStringLiteral("Combination limit = 20 mm (lesser of 20 and 4800/240)"),
       QStringLiteral("\u03B4 / \u0394 :(8/20) = 0"),  // the ratio by the distance rule, as stated
       QStringLiteral("\u2234 Ratio = 0.40 < 1.00  OK"),
       QStringLiteral("Allowable ratio = 240"),
@@ -61,10 +63,35 @@ TEST_F(ServiceabilityTextTest, DeflectionCheckOfASpan) {
     return l.x + Width(l.text.left(l.text.indexOf(u'=')));
   };
   EXPECT_NEAR(eqX(lines[1]), eqX(lines[2]), 1);
-  EXPECT_NEAR(eqX(lines[1]), eqX(lines[5]), 1);
+  EXPECT_NEAR(eqX(lines[1]), eqX(lines[3]), 1);
   EXPECT_NEAR(eqX(lines[1]), eqX(lines[6]), 1);
+  EXPECT_NEAR(eqX(lines[1]), eqX(lines[7]), 1);
   // The column is that of the widest line, so no line starts left of the block.
   for (const auto& l : lines) EXPECT_GE(l.x, 50) << l.text.toStdString();
+}
+
+// The deflection must meet both the limit in mm and L/ratio: the lesser is
+// the combination's one limit; a cantilever has its own.
+TEST(GoverningDeflectionLimit, TheLesserOfTheTwoLimitsGoverns) {
+  struct Case {
+    bool cantilever;
+    double cantileverLimit, limit, ratio, span, expected;
+  } const cases[] = {
+      {false, 0, 10.8, 360, 6000, 10.8},  // 9 mm x 6000/5000 against 6000/360 = 16.7
+      {false, 0, 20, 300, 4800, 16},      // 4800/300 = 16 governs
+      {false, 0, 20, 0, 4800, 20},        // no ratio: the limit in mm
+      {true, 8, 20, 300, 4800, 8},        // a cantilever's own
+      {false, 0, 0, 0, 4800, 0},          // none
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(GoverningDeflectionLimit(c.cantilever, c.cantileverLimit, c.limit, c.ratio, c.span), c.expected, 1e-9)
+        << c.limit << " " << c.ratio;
+  // The engine works a span's deflection out only with both limits.
+  EXPECT_TRUE(DeflectionLimitsApply(false, 0, 10, 300));
+  EXPECT_FALSE(DeflectionLimitsApply(false, 0, 10, 0));
+  EXPECT_FALSE(DeflectionLimitsApply(false, 9, 0, 300));
+  EXPECT_TRUE(DeflectionLimitsApply(true, 9, 0, 0));
+  EXPECT_FALSE(DeflectionLimitsApply(true, 0, 10, 300));
 }
 
 TEST_F(ServiceabilityTextTest, DeflectionCheckEdgeCases) {

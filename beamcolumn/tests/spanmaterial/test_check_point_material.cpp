@@ -98,6 +98,18 @@ TEST_F(CheckPointMaterialTest, StatesCompareBySpanMaterialHolesHaunchCopeAndNotc
          a.AddHole(&hole20), b.AddHole(&hole30);
        },
        false},
+      {"one tapered duct, of another size at each point",
+       [&](auto& a, auto& b) {
+         a.setMaterialData(spanA.get()), b.setMaterialData(spanA.get());
+         a.AddHole(&hole20, 10), b.AddHole(&hole20, 30);
+       },
+       false},
+      {"one tapered duct, of one size at both points",
+       [&](auto& a, auto& b) {
+         a.setMaterialData(spanA.get()), b.setMaterialData(spanA.get());
+         a.AddHole(&hole20, 10), b.AddHole(&hole20b, 10 + 1e-7);
+       },
+       true},
       {"haunches of one material and depth",
        [&](auto& a, auto& b) {
          a.setMaterialData(spanA.get()), b.setMaterialData(spanA.get());

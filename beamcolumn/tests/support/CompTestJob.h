@@ -54,9 +54,11 @@ inline void AddPrecastLibraryData(VeskMaterialCollectionClass& libraries) {
   SteelMaterialSizeClass* n20 = bars->CreateAndAddSize();
   n20->setName(QStringLiteral("N20"));
   n20->setDepth(20);
-  n20->setCsa(M_PI * 100);  // pi x 20^2 / 4
   n20->GetGrade(1)->setName(QStringLiteral("500"));
   n20->GetGrade(1)->setGradeValues(500);
+  // Every property of the bar, as a valid library size has them:
+  // CSA = pi x 20^2 / 4.
+  n20->RecalculateProperties();
 }
 
 class CompTestJob {

@@ -73,9 +73,13 @@ const DefaultCase kDefaults[] = {
     // F34: Gr = 21500 / 12 = 1791.67 -> 1792
     {fgt_F34, {34.5, 20.7, 2.45, 26, 21500, 1430, 9, 3.45, 0.5}, {84, 42, 6.1, 63, 21500, 1430, 23, 8.4, 0.8},
      {84, 51, 6.1, 63, 21500, 1430, 23, 8.4, 0.5}, sgt_SD2, jgt_JD3, 1792, {{0.95, 0.85}, {0.85, 0.8}, {0.75, 0.75}}},
-    // GL8: no working-stress strengths, E 6100, Gr 508
-    {fgt_GL8, {0, 0, 0, 0, 6100, 410, 0, 0, 0.5}, {19, 6, 3.7, 14, 8000, 530, 10, 4.2, 0.5},
-     {0, 0, 0, 0, 6100, 410, 0, 0, 0.5}, sgt_SD8, jgt_JD4, 508, {{0.95, 0.85}, {0.9, 0.8}, {0.8, 0.75}}},
+    // GL8: no working-stress strengths; the stiffness of its limit-state
+    // row, E 8000, G 530 (AS 1720.1 Table 7.1); Gr = 8000 / 12 = 666.67 -> 667
+    {fgt_GL8, {0, 0, 0, 0, 8000, 530, 0, 0, 0.5}, {19, 6, 3.7, 14, 8000, 530, 10, 4.2, 0.5},
+     {0, 0, 0, 0, 6100, 410, 0, 0, 0.5}, sgt_SD8, jgt_JD4, 667, {{0.95, 0.85}, {0.9, 0.8}, {0.8, 0.75}}},
+    // GL10: E 10000, G 670; Gr = 833.33 -> 833
+    {fgt_GL10, {0, 0, 0, 0, 10000, 670, 0, 0, 0.5}, {22, 8, 3.7, 18, 10000, 670, 10, 4.2, 0.5},
+     {0, 0, 0, 0, 6100, 410, 0, 0, 0.5}, sgt_SD8, jgt_JD4, 833, {{0.95, 0.85}, {0.9, 0.8}, {0.8, 0.75}}},
     // GL13: Gr = 13300 / 12 = 1108.33 -> 1108
     {fgt_GL13, {11.2, 5.4, 1.25, 11.2, 13300, 900, 5.2, 2.05, 0.5}, {33, 16, 4.2, 26, 13300, 900, 10, 4.2, 0.5},
      {33, 16, 3.7, 33, 13300, 900, 15, 6.1, 0.5}, sgt_SD5, jgt_JD4, 1108, {{0.95, 0.85}, {0.9, 0.8}, {0.8, 0.75}}},
@@ -182,9 +186,36 @@ TEST_F(Grades, PositiveValueCheckNamesTheLastFailingGroup) {
         c.label.isEmpty() ? QString() : QStringLiteral("The value for ") + c.label + QStringLiteral(" must be greater than 0.");
     EXPECT_EQ(grade.CheckPositiveValues(), expected);
   }
-  TimberGradeClass gl8(nullptr);
+  // A grade without working-stress values is checked for the method it is
+  // designed in: passed in limit states, said to have none in working
+  // stress; the library passes it as a limit-states grade. One that has
+  // some but not all is checked on them by the library.
+  // (A glulam material is softwood: no hardwood values are asked.)
+  TimberMaterialClass glulam(nullptr);
+  glulam.setSoftWood(true);
+  TimberGradeClass& gl8 = *glulam.CreateAndAddGrade();
   gl8.SetDefaults(fgt_GL8);
+  EXPECT_FALSE(gl8.hasWorkingStressValues());
+  EXPECT_EQ(gl8.CheckPositiveValues(dmt_LimitState), QString());
+  EXPECT_EQ(gl8.CheckPositiveValues(dmt_PermissibleStress), QStringLiteral("The grade has no working stress values."));
+  EXPECT_EQ(gl8.CheckPositiveValues(), QString());
+  gl8.workingStress()->setFt(5);
   EXPECT_EQ(gl8.CheckPositiveValues(), QStringLiteral("The value for working stress F'b must be greater than 0."));
+  EXPECT_EQ(gl8.CheckPositiveValues(dmt_LimitState), QString());
+}
+
+// The hardwood values are read for a hardwood material's grades only: the
+// glulam grades of a softwood material have none and pass.
+TEST_F(Grades, OnlyAHardwoodMaterialsGradesNeedHardwoodValues) {
+  for (const bool soft : {true, false}) {
+    SCOPED_TRACE(soft ? "softwood" : "hardwood");
+    TimberMaterialClass owner(nullptr);
+    owner.setSoftWood(soft);
+    TimberGradeClass* gl10 = owner.CreateAndAddGrade();
+    gl10->SetDefaults(fgt_GL10);
+    EXPECT_EQ(gl10->CheckPositiveValues(dmt_LimitState),
+              soft ? QString() : QStringLiteral("The value for limit state hardwood F'b must be greater than 0."));
+  }
 }
 
 TEST_F(Grades, SizesFollowTheMaterialDimensions) {

@@ -6,12 +6,15 @@
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "CompCalculationPages.h"
+#include "CompCheckVerdict.h"
 #include "CompReactionReport.h"
 #include "CompReportDrawers.h"
 #include "ReportsTestSupport.h"
 #include "CalculationCombinationData.h"
 #include "CombinationReactionData.h"
 #include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
@@ -198,8 +201,11 @@ TEST_F(CompReportsTest, TheLoadingConditionsListTheVariablesAndUDListsTheLoadsUs
   EXPECT_FALSE(page.contains(QStringLiteral("Total=0.00kN"))) << pdf.texts[0].toStdString();
 }
 
-TEST_F(CompReportsTest, AMemberWithoutResultsIsPassedOver) {
+// A member that cannot be calculated is not passed over: it has a page of
+// its own that says so and why, and the contents list it as not calculated.
+TEST_F(CompReportsTest, AMemberThatCannotBeCalculatedGetsAPageSayingSo) {
   settings.systemData.PrintingJobSummary = true;  // as from the print window: the chosen marks
+  settings.systemData.PrintSummaryFirst = true;
   VeskCompMemberClass* idle = job.AddBeam(QStringLiteral("N1"), QStringLiteral("4000"), 10);
   idle->setCurrPrintToComps(true);
   idle->setAnalyseLoadsOnly(false);
@@ -207,10 +213,69 @@ TEST_F(CompReportsTest, AMemberWithoutResultsIsPassedOver) {
   // No span material: nothing can be designed.
   idle->materialData()->setSpanMaterialType(smt_Steel);
   AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  EXPECT_FALSE(PrintJob());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 3);
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("B1-BeamB1")));
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("N1-BeamN1-notcalculated"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(Flat(pdf.texts[1]).contains(QStringLiteral("Mark:B1")));
+  const QString page = Flat(pdf.texts[2]);
+  EXPECT_TRUE(page.contains(QStringLiteral("Mark:N1"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("BeamnotyetanalysedabouttheX-Xaxis")));
+  EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notcalculated-"))) << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
+  // One message after the print names the member and its reason.
+  ASSERT_EQ(messages.dialogs().size(), 1);
+  EXPECT_TRUE(messages.dialogs()[0].contains(QStringLiteral("N1: "))) << messages.dialogs()[0].toStdString();
+}
+
+// A combination named after two headings ("DL+BC2"), a name no heading
+// carries: the page names it by that name, never "Load Combination is  (Critical)".
+TEST_F(CompReportsTest, TheCalculationPageNamesATwoHeadingCombination) {
+  settings.systemData.PrintingJobSummary = true;
+  for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(i == 1);
+  VeskCompMemberClass* b1 = job.Beam(1);
+  const int critical = b1->calculationDataX()->criticalComb();
+  ASSERT_GT(critical, 0);
+  for (VeskCompLoadCaseCollectionClass* cases : {b1->LCCollectionX(), b1->calculationDataX()->LCCollection()})
+    cases->GetLoadCombination(critical)->setName(QStringLiteral("DL+BC2"));
+  // The window's current mark prints its results as they stand.
+  job.comp->setCurrentMember(b1);
+  b1->setCalculated(true);
+  b1->setCalculationStatus(cst_CalculationPass);
+  ASSERT_TRUE(b1->GetCombinedHeading(critical, lat_XAxis).isEmpty());
+  AddItem(rt_Comp, rt_CompCriticalCalculation, QStringLiteral("Critical calculations"));
   ASSERT_TRUE(PrintJob());
   const PdfPages pdf = ReadPdf(PdfPath());
-  ASSERT_EQ(pdf.texts.size(), 1);
-  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("Mark:B1")));
+  ASSERT_GE(pdf.texts.size(), 1);
+  const QString page = Flat(pdf.texts[0]);
+  EXPECT_TRUE(page.contains(QStringLiteral("LoadCombinationisDL+BC2(Critical)"))) << pdf.texts[0].toStdString();
+}
+
+// The concrete beams' calculation leaves checks out (shear among them):
+// whatever they adopt, the summary and each calculation page name the
+// checks not made.
+TEST_F(CompReportsTest, ANotFullyCheckedMemberNamesTheChecksNotMade) {
+  settings.systemData.PrintingJobSummary = true;
+  for (int i = 1; i <= job.comp->numberOfMembers(); ++i) job.Beam(i)->setCurrPrintToComps(i == 1);
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Calculation summary"));
+  AddItem(rt_Comp, rt_CompAllCalculation, QStringLiteral("All calculations"));
+  ASSERT_TRUE(PrintJob());
+  VeskCompMemberClass* b1 = job.Beam(1);
+  const QStringList notMade = CompChecksNotMade(*b1);
+  ASSERT_FALSE(notMade.isEmpty());
+  ASSERT_TRUE(b1->notFullyChecked());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 2);
+  for (int i = 0; i < pdf.texts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QString page = Flat(pdf.texts[i]);
+    EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notfullychecked-thesecheckswerenotmade:"))) << pdf.texts[i].toStdString();
+    for (const QString& check : notMade) EXPECT_TRUE(page.contains(Flat(check))) << check.toStdString();
+  }
+  // It adopts its size, never without the caution.
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("ADOPT:600x300N32PrecastforB1")));
 }
 
 // A point 1000 along a member pitched 30 degrees lies cos 30 x 1000 =

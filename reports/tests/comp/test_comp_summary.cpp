@@ -79,7 +79,10 @@ TEST_F(CompSummaryTest, TwoBeamsShareAPageAndEachShowsItsSizeAndAdoptLine) {
 // A column's diagrams go below its text: the next member starts a new page.
 TEST_F(CompSummaryTest, AColumnSendsTheNextMemberToANewPage) {
   job.Beam(1)->compData.IsColumn = true;
-  ASSERT_TRUE(PrintSummary());
+  // The beam's load has no length up a column's height: the column prints
+  // as not calculated, and the print says so.
+  EXPECT_FALSE(PrintSummary());
+  EXPECT_TRUE(messages.dialogs().join(QString()).contains(QStringLiteral("B1: "))) << messages.dialogs().join(QString()).toStdString();
   const PdfPages pdf = ReadPdf(PdfPath());
   EXPECT_EQ(PageOf(pdf, QStringLiteral("B1")), 0);
   EXPECT_EQ(PageOf(pdf, QStringLiteral("B2")), 1);
@@ -151,7 +154,7 @@ TEST_F(CompSummaryTest, AMemberWithResultsAboutBothAxesStartsANewPage) {
 // which fill the rest of the page: the next member starts a new page.
 TEST_F(CompSummaryTest, WideTextSendsTheDiagramsBelowIt) {
   // One word, so the text cannot wrap it.
-  job.Beam(1)->setDescription(QStringLiteral("Beam_B1_carrying_the_first_floor_balcony_edge_and_stair_landing"));
+  job.Beam(1)->setDescription(QStringLiteral("Beam_B1_carrying_the_first_floor_balcony_edge_and_the_stair_landing_of_the_east_wing"));
   ASSERT_TRUE(PrintSummary());
   const PdfPages pdf = ReadPdf(PdfPath());
   EXPECT_EQ(PageOf(pdf, QStringLiteral("B1")), 0);
@@ -170,21 +173,30 @@ TEST_F(CompSummaryTest, TheContentsListTheMarksAndTheCountingPassPrintsNothing) 
   EXPECT_TRUE(Flat(pdf.texts[1]).contains(QRegularExpression(QStringLiteral("Page:[A-Za-z]*1"))));
 }
 
-// A member whose checks cannot run prints its member part and adopt line
-// alone, without the actions section.
-TEST_F(CompSummaryTest, AMemberWithoutResultsPrintsItsMemberPartOnly) {
+// A member whose calculation fails prints its member part, says it is not
+// yet analysed and why, in red, and adopts nothing; the contents list it as
+// not calculated, and the print is not reported as complete.
+TEST_F(CompSummaryTest, AMemberThatCannotBeCalculatedIsNotAnalysedAndAdoptsNothing) {
   VeskCompMemberClass* idle = job.AddBeam(QStringLiteral("N1"), QStringLiteral("4000"), 10);
   idle->materialData()->setSpanMaterialType(smt_Steel);
   idle->setCurrPrintToComps(true);
-  for (int i = 1; i <= 3; ++i) job.Beam(i)->setCurrPrintToComps(false);
-  ASSERT_TRUE(PrintSummary());
+  for (int i = 2; i <= 3; ++i) job.Beam(i)->setCurrPrintToComps(false);
+  EXPECT_FALSE(PrintSummary(true));
   const PdfPages pdf = ReadPdf(PdfPath());
-  ASSERT_EQ(pdf.texts.size(), 1);
-  const QString page = Flat(pdf.texts[0]);
-  EXPECT_TRUE(page.contains(QStringLiteral("Mark:N1"))) << page.toStdString();
-  EXPECT_TRUE(page.contains(QStringLiteral("ADOPT:")));
-  EXPECT_FALSE(page.contains(QStringLiteral("Axis Actions")));
+  // The contents, and B1 and N1 sharing a page.
+  ASSERT_EQ(pdf.texts.size(), 2);
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("N1-BeamN1-notcalculated"))) << pdf.texts[0].toStdString();
+  const QString both = Flat(pdf.texts[1]);
+  const qsizetype n1 = both.indexOf(QStringLiteral("Mark:N1"));
+  ASSERT_GT(n1, 0) << both.toStdString();
+  const QString page = both.mid(n1);
+  EXPECT_TRUE(page.contains(QStringLiteral("BeamnotyetanalysedabouttheX-Xaxis"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("CAUTION:notcalculated-"))) << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("ADOPT")));
   EXPECT_FALSE(page.contains(QStringLiteral("AxisActions")));
+  // B1, calculated, still adopts its section.
+  EXPECT_TRUE(both.left(n1).contains(QStringLiteral("ADOPT:600x300N32PrecastforB1")));
+  EXPECT_TRUE(messages.dialogs().join(QString()).contains(QStringLiteral("N1: "))) << messages.dialogs().join(QString()).toStdString();
 }
 
 // Twelve supports give twelve notes: the ends named, the bearing rounded to

@@ -274,6 +274,7 @@ void TFormVeskCompLoadCombinationEditor::InitialiseControls() {
     // flags and results.
     auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
     command->SetUndoValue(job);
+    p_MemberEdit.Begin(job);
   }
   for (TVeskCellGrid* g : {StringGridBaseCase, StringGridWS, StringGridLS, StringGridLSS, StringGridSFNum,
                            StringGridUseDimension, StringGridSF, StringGridDF})
@@ -566,6 +567,7 @@ void TFormVeskCompLoadCombinationEditor::ActionOKExecute() {
 void TFormVeskCompLoadCombinationEditor::UndoUnconfirmedChanges() {
   const bool undo = result() != QDialog::Accepted && undoController().CanUndo();
   TFormVeskBaseEditor::UndoUnconfirmedChanges();
+  p_MemberEdit.Finish(result() == QDialog::Accepted, undoLimit());
   if (!undo) return;
   // The snapshot command makes its mark current again.
   p_Member = comp_edit_command::CurrentCompMemberOf(veskModel());

@@ -15,6 +15,7 @@
 #include "CompLoadCombinationRules.h"
 #include "VeskBaseEditor.h"
 #include "VeskMessages.h"  // VeskDimmerSettings
+#include "VeskPendingEditCommand.h"
 
 class TVeskCellGrid;
 class VeskCompLoadCaseClass;
@@ -83,5 +84,6 @@ class TFormVeskCompLoadCombinationEditor : public TFormVeskBaseEditor {
   VeskCompMemberClass* p_Member = nullptr;
   std::unique_ptr<CompLoadCombinationRules> p_Rules;
   bool p_NewLoadCase = false;
-  VeskDimmerSettings p_Dimmer;
+  VeskDimmerSettings p_Dimmer;  // OK records the mark before and after on the module's undo stack.
+  VeskPendingEditCommand p_MemberEdit;
 };

@@ -148,6 +148,7 @@ void TFormVeskCompLoadCombinationFactorsEditor::InitialiseControls() {
     // flags and results.
     auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
     command->SetUndoValue(job);
+    p_MemberEdit.Begin(job);
   }
   p_Dimmer = DimmerSettingsOf(veskSystemData());
   StringGrid->SetMessageSettings(&p_Dimmer, helpKeyword);
@@ -306,6 +307,7 @@ void TFormVeskCompLoadCombinationFactorsEditor::UpdateActions() {
 void TFormVeskCompLoadCombinationFactorsEditor::UndoUnconfirmedChanges() {
   const bool undo = result() != QDialog::Accepted && undoController().CanUndo();
   TFormVeskBaseEditor::UndoUnconfirmedChanges();
+  p_MemberEdit.Finish(result() == QDialog::Accepted, undoLimit());
   if (!undo) return;
   // The snapshot command makes its mark current again.
   p_Member = comp_edit_command::CurrentCompMemberOf(veskModel());

@@ -15,6 +15,7 @@
 #include "CompCombinationFactorsRules.h"
 #include "VeskBaseEditor.h"
 #include "VeskMessages.h"  // VeskDimmerSettings
+#include "VeskPendingEditCommand.h"
 
 class TFrameVeskCompInputEditor;
 class TVeskCellGrid;
@@ -70,5 +71,6 @@ class TFormVeskCompLoadCombinationFactorsEditor : public TFormVeskBaseEditor {
   VeskCompCommonDataCollectionClass* p_Library = nullptr;
   std::unique_ptr<CompCombinationFactorsRules> p_Rules;
   QColor p_FactorColour;
-  VeskDimmerSettings p_Dimmer;
+  VeskDimmerSettings p_Dimmer;  // OK records the mark before and after on the module's undo stack.
+  VeskPendingEditCommand p_MemberEdit;
 };

@@ -29,14 +29,17 @@ VeskMemberClass* MarkOf(const QVariant& data) { return static_cast<VeskMemberCla
 
 // The calculation-state picture: pass, failed, query, held, refresh query.
 QIcon MakeStateIcon(int state) {
-  static const QColor colours[] = {Qt::darkGreen, Qt::red, QColor(230, 160, 0), Qt::gray, QColor(0, 120, 215)};
+  static const QColor colours[] = {Qt::darkGreen, Qt::red, QColor(230, 160, 0), Qt::gray, QColor(0, 120, 215),
+                                   QColor(150, 60, 200)};
+  const bool partial = state > kNotFullyCheckedStateOffset;
+  if (partial) state -= kNotFullyCheckedStateOffset;
   const int base = state > 10 ? state - 10 : state;
-  const int kind = (base > 5 ? base - 5 : base) - 1;
+  const int kind = partial ? 5 : (base > 5 ? base - 5 : base) - 1;
   QPixmap pixmap(12, 12);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(colours[qBound(0, kind, 4)]);
+  painter.setBrush(colours[qBound(0, kind, 5)]);
   painter.setPen(state > 10 ? QPen(Qt::black, 2) : QPen(Qt::NoPen));
   painter.drawEllipse(1, 1, 10, 10);
   return QIcon(pixmap);
@@ -355,7 +358,10 @@ void TFrameVeskCompInputEditor::RefreshMarkHint() {
   const int kind = state > 5 && state <= 10 ? state - 5 : state;
   auto* comp = dynamic_cast<VeskCompMemberClass*>(mark);
   const bool frameWithoutModel = mark->memberType() == mt_CompFrame && comp && !comp->frameModel();
-  if (!frameWithoutModel) {
+  if (!frameWithoutModel && state > kNotFullyCheckedStateOffset) {
+    hint += QStringLiteral(", ") + (mark->notFullyChecked() ? mark->notFullyCheckedText()
+                                                             : QString::fromLatin1(kNotFullyCheckedText));
+  } else if (!frameWithoutModel) {
     switch (kind) {
       case 1:
         hint += QStringLiteral(", Calculated OK");

@@ -5,9 +5,9 @@
 
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
-#include "VeskCompMemberModelFiles.h"
 #include "VeskCompModel.h"
 #include "VeskMemberModel.h"
+#include "VeskMemberModelPictures.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
@@ -26,9 +26,9 @@ bool TFrameVeskCompInputEditor::ReadMemberModelFile(VeskMemberModelClass* member
   loaded.reset();
   if (!memberModel || !settings()) return false;
   const auto* job = dynamic_cast<const VeskModelClass*>(jobModel());
-  const bool newZealand = job && job->materialCodeType() == mct_NewZealand;
-  const QString folder = CompDefaultModelsFolder(settings()->dataBaseSystemPath(), newZealand);
-  const QString modelFile = CompFileInFolder(folder, memberModel->name(), QStringLiteral(".3NBM"));
+  const QString folder = DefaultModelsFolder(QStringLiteral("VESKcomp"), settings()->dataBaseSystemPath(),
+                                             job ? job->materialCodeType() : mct_Australia);
+  const QString modelFile = FileInFolder(folder, memberModel->name(), QStringLiteral(".3NBM"));
   if (modelFile.isEmpty()) {
     ShowMessageDialog(this, nullptr,
                       QStringLiteral("The default model \"%1\" cannot be used: its name is not a file name.")
@@ -64,7 +64,7 @@ bool TFrameVeskCompInputEditor::ApplyMemberModelPicture(VeskMemberModelClass* me
     mark.setMemberBitmap(QString());
   } else if (memberModel->saveBitmap()) {
     const QString target =
-        CompFileInFolder(settings()->lastDataPath(), mark.markName(), u'.' + QFileInfo(picture).suffix());
+        FileInFolder(settings()->lastDataPath(), mark.markName(), u'.' + QFileInfo(picture).suffix());
     if (target.isEmpty()) {
       ShowMessageDialog(this, nullptr,
                         QStringLiteral("The picture of mark \"%1\" cannot be copied into the job folder: the mark "

@@ -28,6 +28,7 @@
 #include "VeskModel.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOpenGLWidget.h"
+#include "VeskPendingEditCommand.h"
 #include "VeskSystemData.h"
 #include "VeskWindowState.h"
 
@@ -276,9 +277,12 @@ void TFrameVeskCompFrameMemberEditor::CreateMember() {
   if (!model || !frame || !fm) return;
   fm->UpdateSelectedItems();
   if (!fm->ValidateSelecton(model->spansUsed(frame), true)) return;
-  VeskCommonEditObjectCommand* command =
-      frame_ui::PushMemberCommand(updateUndoRedo, veskModel(), veskSystemData(), uret_AddMember);
-  if (VeskCompMemberClass* added = frame->CreateAndAddNewMember(false)) {
+  // On the stack only when a member was made: Undo of an add that made
+  // none would remove the member current then.
+  VeskPendingEditCommand command;
+  if (updateUndoRedo) command.Begin(veskModel(), uret_AddMember);
+  VeskCompMemberClass* added = frame->CreateAndAddNewMember(false);
+  if (added) {
     SortMembers();
     NewMemberCreated = true;
     FillMemberList(added);
@@ -290,7 +294,7 @@ void TFrameVeskCompFrameMemberEditor::CreateMember() {
     UpdateMarkListIcons();
     RefreshDrawings();
   }
-  if (command) command->SetRedoValue(veskModel());
+  command.Finish(added != nullptr, UndoRedoCopiesOf(veskSystemData()));
   UpdateActions();
 }
 
@@ -301,14 +305,10 @@ void TFrameVeskCompFrameMemberEditor::CreateMembers() {
   if (!model || !frame || !fm) return;
   fm->UpdateSelectedItems();
   if (!fm->ValidateSelectonMC(model->spansUsed(frame), true)) return;
-  VeskCommonEditObjectCommand* command = nullptr;
   for (const auto& m : model->memberList()) m->setStatusType(mst_Normal);
-  if (updateUndoRedo) {
-    command = VeskModuleUndoController().DoCommand(
-        std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_AddMembers),
-        UndoRedoCopiesOf(veskSystemData()));
-    command->SetUndoValue(veskModel());
-  }
+  // One step for the members made, none when the first span fails.
+  VeskPendingEditCommand command;
+  if (updateUndoRedo) command.Begin(veskModel(), uret_AddMembers);
   int created = 0;
   VeskCompMemberClass* last = nullptr;
   while (fm->hasSelectedSpans()) {
@@ -342,7 +342,7 @@ void TFrameVeskCompFrameMemberEditor::CreateMembers() {
       break;
     }
   }
-  if (command) command->SetRedoValue(veskModel());
+  command.Finish(created > 0, UndoRedoCopiesOf(veskSystemData()));
   for (const auto& m : model->memberList()) m->setStatusType(mst_Normal);
   if (created > 0) {
     SortMembers();

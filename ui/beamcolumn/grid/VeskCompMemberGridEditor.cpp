@@ -154,12 +154,18 @@ void TFormVeskCompMemberGridEditor::InitialiseControls() {
     auto* command =
         undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
     command->SetUndoValue(job);
+    p_MemberEdit.Begin(job);
   }
   StringGrid->setHorizontalHeaderLabels(
       {QString(), QStringLiteral("Distance"), QStringLiteral("Add element to"), QStringLiteral("Description")});
   for (int c = 0; c < gc_Count; ++c)
     if (QTableWidgetItem* h = StringGrid->horizontalHeaderItem(c)) h->setTextAlignment(Qt::AlignCenter);
   FillGrid();
+}
+
+void TFormVeskCompMemberGridEditor::UndoUnconfirmedChanges() {
+  TFormVeskBaseEditor::UndoUnconfirmedChanges();
+  p_MemberEdit.Finish(result() == QDialog::Accepted, undoLimit());
 }
 
 VeskCompMemberGridElementClass* TFormVeskCompMemberGridEditor::LineOfRow(int row) const {

@@ -9,6 +9,7 @@
 
 #include "VeskBaseEditor.h"
 #include "VeskGeometryTypes.h"  // HAlignementTypeSet
+#include "VeskPendingEditCommand.h"
 
 class VeskCompMemberClass;
 class VeskCompMemberGridElementClass;
@@ -23,6 +24,8 @@ class TFormVeskCompMemberGridEditor : public TFormVeskBaseEditor {
   // Takes the beam/column model's current member; none without one.
   void setVeskModel(IVeskJobModel* model) override;
   void InitialiseControls() override;
+  // OK records the member before and after on the module's undo stack.
+  void UndoUnconfirmedChanges() override;
 
   VeskCompMemberClass* currentMember() const { return p_CurrentMember; }
   // The grid line a row holds (rows count from 0); none on an empty row.
@@ -56,6 +59,7 @@ class TFormVeskCompMemberGridEditor : public TFormVeskBaseEditor {
   void CellChanged(int row, int column);
   VeskCompMemberClass* p_CurrentMember = nullptr;
   bool p_Filling = false;
+  VeskPendingEditCommand p_MemberEdit;
 };
 
 // The side a grid line lies on as the grid shows it.

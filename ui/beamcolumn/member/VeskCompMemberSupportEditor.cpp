@@ -392,12 +392,18 @@ void TFormVeskCompMemberSupportEditor::InitialiseControls() {
     auto* command =
         undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
     command->SetUndoValue(job);
+    p_MemberEdit.Begin(job);
   }
   setWindowTitle(QStringLiteral("Member supports editor - (") + (p_Member ? p_Member->markName() : QString()) +
                  QLatin1Char(')'));
   const bool same = !p_Member || p_Member->applySameSpan();
   pcMain->setTabVisible(1, !same);
   pcMain->setCurrentIndex(!same && p_Member->currentAxis() == lat_YAxis ? 1 : 0);
+}
+
+void TFormVeskCompMemberSupportEditor::UndoUnconfirmedChanges() {
+  TFormVeskBaseEditor::UndoUnconfirmedChanges();
+  p_MemberEdit.Finish(result() == QDialog::Accepted, undoLimit());
 }
 
 void TFormVeskCompMemberSupportEditor::showEvent(QShowEvent* event) {

@@ -15,6 +15,7 @@
 #include "VeskCellGrid.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompSupportEditRules.h"
+#include "VeskPendingEditCommand.h"
 
 class TFrameVeskCompInputEditor;
 class VeskCompMemberClass;
@@ -82,6 +83,8 @@ class TFormVeskCompMemberSupportEditor : public TFormVeskBaseEditor {
   void setVeskModel(IVeskJobModel* model) override;
   void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);
   void InitialiseControls() override;
+  // OK records the member before and after on the module's undo stack.
+  void UndoUnconfirmedChanges() override;
   void setInputEditor(TFrameVeskCompInputEditor* editor);
 
   VeskCompMemberClass* currentMember() const { return p_Member; }
@@ -97,6 +100,7 @@ class TFormVeskCompMemberSupportEditor : public TFormVeskBaseEditor {
 
  private:
   VeskCompMemberClass* p_Member = nullptr;
+  VeskPendingEditCommand p_MemberEdit;
 };
 
 // The editor's launcher of the MemberSupports row: after Cancel the

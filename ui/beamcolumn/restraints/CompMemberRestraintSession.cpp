@@ -38,12 +38,14 @@ void CompMemberRestraintSession::Open(VeskModelClass* job, VeskSystemDataClass* 
   p_Job = job;
   p_Settings = settings;
   p_Edits.Clear();
+  p_Confirmed = false;
   auto* model = job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
   p_Member = model ? dynamic_cast<VeskCompMemberClass*>(model->currentMember()) : nullptr;
   if (!p_Member) return;
   p_Axis = p_Member->currentAxis();
   p_Opening = std::make_unique<VeskEditorsCommand>(job, urest_VeskMember);
   p_Opening->SetUndoValue(job);
+  p_MemberEdit.Begin(job);
   if (settings && settings->compSystemData()) {
     p_DrawLoads = settings->compSystemData()->compData.DrawLoads;
     settings->compSystemData()->compData.DrawLoads = false;
@@ -65,6 +67,8 @@ void CompMemberRestraintSession::Undo() {
 
 void CompMemberRestraintSession::Cancel() {
   p_Edits.Clear();
+  p_MemberEdit.Finish(false, 1);
+  p_Confirmed = false;
   if (!p_Member || !p_Opening) return;
   p_Opening->Reverse(p_Job);
   p_Opening.reset();
@@ -78,14 +82,20 @@ QString CompMemberRestraintSession::Confirm() {
       return QStringLiteral("Member must have at least one ") + QLatin1String(names[list - 1]) +
              QStringLiteral(" restraint.");
   p_Member->setCurrentAxis(LoadAxisTypeSet(p_Axis));
+  // Every caller confirms OK so; set here, the step on the module window's
+  // stack holds it and a Redo gives back a member whose restraints count.
+  p_Member->restraintData()->setIsDefined(true);
   p_Opening.reset();
   p_Edits.Clear();
+  p_Confirmed = true;
   return {};
 }
 
 void CompMemberRestraintSession::Close() {
   if (p_Member) p_Member->SetRestraintsSelected(false);
   if (p_Settings && p_Settings->compSystemData()) p_Settings->compSystemData()->compData.DrawLoads = p_DrawLoads;
+  p_MemberEdit.Finish(p_Confirmed, std::max(1, UndoRedoCopiesOf(p_Settings)));
+  p_Confirmed = false;
 }
 
 int CompMemberRestraintSession::StartTab(const VeskCompMemberClass& m) {

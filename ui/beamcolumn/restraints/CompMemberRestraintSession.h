@@ -2,12 +2,15 @@
 // The rules behind the member restraint editor dialog, without a window:
 // the snapshot of the member taken on opening and put back on Cancel, one
 // undo step for every edit made inside, the member-wide batten and print
-// settings, the apply-to-all-spans box, the tabs and the check on OK.
+// settings, the apply-to-all-spans box, the tabs and the check on OK. A
+// confirmed session leaves one step on the module window's undo stack: the
+// member on opening and as it closed.
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+#include "VeskPendingEditCommand.h"
 #include "VeskUndoRedo.h"
 
 class VeskCompMemberClass;
@@ -34,9 +37,11 @@ class CompMemberRestraintSession {
   // The member back as it was on opening.
   void Cancel();
   // The first empty list's message, or empty when OK may close; on
-  // success the axis of the opening comes back.
+  // success the axis of the opening comes back and the restraints count as
+  // defined.
   QString Confirm();
-  // Deselects the restraints and draws the loads again.
+  // Deselects the restraints and draws the loads again; after Confirm the
+  // member's step goes onto the module window's undo stack.
   void Close();
 
   // Tabs: 0 Bending X, 1 Bending Y, 2 Column X, 3 Column Y.
@@ -64,4 +69,6 @@ class CompMemberRestraintSession {
   bool p_DrawLoads = true;
   std::unique_ptr<VeskEditorsCommand> p_Opening;
   TController p_Edits;
+  VeskPendingEditCommand p_MemberEdit;
+  bool p_Confirmed = false;
 };

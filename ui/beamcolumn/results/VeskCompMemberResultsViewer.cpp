@@ -286,7 +286,11 @@ void TFrameVeskCompMemberResultsViewer::RefreshControls() {
   rbXAxis->setChecked(x);
   rbYAxis->setChecked(!x);
   auto axisColour = [&](QRadioButton* b, const VeskCompCalculationDataClass* data) {
-    b->setStyleSheet(data && data->calculatedOk() ? QStringLiteral("color: green") : QStringLiteral("color: red"));
+    // Green only for an axis that passed every check; one with checks left
+    // out is not fully checked.
+    b->setStyleSheet(!data || !data->calculatedOk()     ? QStringLiteral("color: red")
+                     : !data->notFullyChecked.isEmpty() ? QStringLiteral("color: purple")
+                                                        : QStringLiteral("color: green"));
   };
   axisColour(rbXAxis, mark->calculationDataX());
   axisColour(rbYAxis, mark->calculationDataY());

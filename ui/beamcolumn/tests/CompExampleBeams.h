@@ -39,6 +39,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberRestraint.h"
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
 #include "VeskInputCheck.h"
@@ -121,6 +122,15 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
   m->CreateAndAddMemberSpan(true, ExampleAt(0), ExampleAt(b.span));
   for (double x : {0.0, b.span}) m->CreateAndAddMemberSupport(true, ExampleAt(x))->setSupportType(mst_Pin);
   m->restraintData()->setIsDefined(true);
+  // The steel beam's ends are held against twisting by its connections at
+  // both flanges (F ends, AS 4100 Cl 5.4.2.1); a floor beam's loads act on
+  // its top flange.
+  if (b.material == smt_Steel)
+    for (double x : {0.0, b.span}) {
+      VeskCompMemberRestraintClass* end = m->CreateAndAddRestraint(ExampleAt(x), 1);
+      end->setTopType(mrt_Full);
+      end->setBottomType(mrt_Full);
+    }
   VeskCompCalculationDataClass* data = m->calculationDataX();
   data->CreateAndAddCommonSpanData(b.material);
   // The input: one load row per case, uniformly distributed over the span.

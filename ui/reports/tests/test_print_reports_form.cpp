@@ -135,7 +135,12 @@ TEST_F(PrintReportsFormTest, PrintToPdfAsksForTheFileAndPrintsContentsFirst) {
   Tick(QStringLiteral("Contents"), QStringLiteral("Report summaries"), true);
   const PdfFileDialogReplacement dialog(dir.filePath(QStringLiteral("job.pdf")));
   EXPECT_TRUE(form->btnPrintToPDF->isEnabled());
+  // Flags another window left set are given back as they were, not cleared.
+  job.settings.systemData.UpdateSummary = false;
+  job.settings.systemData.PrintToPrinter = true;
   ASSERT_TRUE(form->PrintReports(false)) << (messages.count() ? messages.records().last().Text.toStdString() : "");
+  EXPECT_TRUE(job.settings.systemData.PrintToPrinter);
+  job.settings.systemData.PrintToPrinter = false;
   EXPECT_TRUE(dialog.proposedPath.endsWith(QStringLiteral(".pdf")));
   EXPECT_EQ(dialog.asked, 1) << "asked once for both passes";
   const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("job.pdf")));

@@ -10,15 +10,13 @@
 
 namespace {
 
-
 bool SamePath(const QString& a, const QString& b) {
   return VeskSameText(QDir::cleanPath(QFileInfo(a).absoluteFilePath()), QDir::cleanPath(QFileInfo(b).absoluteFilePath()));
 }
 
 }  // namespace
 
-QString DefaultModelsPictureFolder(const QString& applicationName, const QString& dataBaseFolder,
-                                   MaterialCodeTypeSet code) {
+QString DefaultModelsFolder(const QString& applicationName, const QString& dataBaseFolder, MaterialCodeTypeSet code) {
   QString module = QStringLiteral("VeskCompDefaultModels");
   const VeskModuleApplicationRow row = FindModuleApplication(applicationName);
   if (row.window && row.window->defaultModelsFolder) module = QLatin1String(row.window->defaultModelsFolder);
@@ -26,17 +24,23 @@ QString DefaultModelsPictureFolder(const QString& applicationName, const QString
   return QDir(dataBaseFolder).filePath(module + u'/' + region) + u'/';
 }
 
+QString FileInFolder(const QString& folder, const QString& name, const QString& extension) {
+  const QString component = name.trimmed();
+  if (component.isEmpty() || folder.isEmpty() || component == QLatin1String(".") || component == QLatin1String("..") ||
+      component.contains(u'/') || component.contains(u'\\') || component.contains(QChar(0)))
+    return {};
+  const QString base = QDir::cleanPath(QDir(folder).absolutePath());
+  const QString path = QDir::cleanPath(base + u'/' + component + extension);
+  // Only a file directly in the folder.
+  if (QFileInfo(path).absolutePath() != base) return {};
+  return path;
+}
+
 QString StandardPicturePath(const QString& folder, const VeskMemberModelClass& model) {
   // The model's name as one file name: what file names may not hold
   // becomes "_", so no separator is left.
-  const QString base = MakeValidFileName(model.name()).trimmed();
-  if (base.isEmpty()) return {};
-  // Only ever a file directly in the folder: "." and ".." name none.
-  const QDir dir(folder);
-  if (QFileInfo(QDir::cleanPath(dir.absoluteFilePath(base))).absolutePath() != QDir::cleanPath(dir.absolutePath()))
-    return {};
   const QString suffix = QFileInfo(model.memberBitmap()).suffix();
-  return dir.filePath(suffix.isEmpty() ? base : base + u'.' + suffix);
+  return FileInFolder(folder, MakeValidFileName(model.name()), suffix.isEmpty() ? QString() : u'.' + suffix);
 }
 
 QList<VeskMemberModelClass*> ListedPictureModels(const VeskMemberModelGroupClass& group, const QString& folder) {

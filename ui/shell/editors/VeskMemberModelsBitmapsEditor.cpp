@@ -94,8 +94,8 @@ void TFormVeskMemberModelsBitmapsEditor::InitialiseControls() {
   }
   const IVeskJobModelServices* job = dynamic_cast<IVeskJobModelServices*>(veskModel());
   if (veskSystemData())
-    p_Folder = DefaultModelsPictureFolder(veskSystemData()->applicationName(), veskSystemData()->dataBaseSystemPath(),
-                                          job ? job->materialCodeType() : mct_Australia);
+    p_Folder = DefaultModelsFolder(veskSystemData()->applicationName(), veskSystemData()->dataBaseSystemPath(),
+                                   job ? job->materialCodeType() : mct_Australia);
   p_Filling = true;
   tcbModelGroup->clear();
   p_Groups.clear();

@@ -112,6 +112,44 @@ TEST_F(AxisCombinationActionsTest, LoadRatioOfLongAndShortTermLoads) {
   }
 }
 
+// The governing load's height: the timber stability reads it towards the
+// compressed edge (a hogging moment turns top and bottom over), AS 4100
+// Table 5.6.3(2) reads the flange the load acts on. A 10 kN/m load on the
+// top of two spans of 4000: sagging at 1500, hogging beside the inner
+// support. A 5 kN load on the top of a 2000 cantilever's tip: the cases
+// record a cantilever's top as its bottom, read back as entered.
+TEST_F(AxisCombinationActionsTest, TheGoverningLoadHeightAsEachCheckReadsIt) {
+  struct Row {
+    const char* name;
+    std::vector<double> nodes;
+    std::vector<MemberSupportTypeSet> supports;
+    CaseText load;
+    double at;
+    LoadHeightTypeSet stability, entered;
+  } const rows[] = {
+      {"sagging", {0, 4000, 8000}, {mst_Pin, mst_Pin, mst_Pin}, {"U", "10", "0"}, 1500, lht_Top, lht_Top},
+      {"hogging", {0, 4000, 8000}, {mst_Pin, mst_Pin, mst_Pin}, {"U", "10", "0"}, 3999.999, lht_Bottom, lht_Top},
+      {"cantilever", {0, 2000}, {mst_Fixed, mst_Free}, {"P", "5", "2000"}, 1000, lht_Top, lht_Top},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    AxisMemberFixture f(&job, r.nodes, r.supports);
+    f.AddCase(r.load)->calcData.LoadHeightType = lht_Top;
+    f.SetFactor(1, 1, 1.0);
+    f.Analyse();
+    ASSERT_TRUE(InputErrorCodes.IsEmpty());
+    const VeskCompBasicCheckPointClass* p = f.data()->CheckPointOnDistanceInd(false, r.at);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(CombinationLoadHeight(*f.member, *f.data(), *p, 1, false), r.stability);
+    EXPECT_EQ(CombinationLoadHeight(*f.member, *f.data(), *p, 1, true), r.entered);
+  }
+  // A combination without a case gives none.
+  AxisMemberFixture f(&job, {0, 4000}, {mst_Pin, mst_Pin});
+  f.AddCase({"U", "10", "0"});
+  f.Analyse();
+  EXPECT_FALSE(CombinationLoadHeight(*f.member, *f.data(), *f.data()->GetCheckPoint(2), 1, true));
+}
+
 TEST_F(AxisCombinationActionsTest, AFrameMemberCreepsAsItsFrameModelSays) {
   TwoCaseBeam b(&job, smt_Timber);  // dead 1 kN/m, live 3 kN/m
   b.f.SetFactor(1, 1, 1);

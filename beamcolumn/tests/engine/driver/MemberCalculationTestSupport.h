@@ -32,7 +32,9 @@ class CalculationJobClass : public beamcolumn_test::TestCompJobClass {
   double allowableStress() const override { return 1.0; }
 };
 
-class CalculationTest : public ::testing::Test {
+// Every class registered, and each test starting and ending without input
+// codes or messages.
+class CleanCalculationTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { beamcolumn_test::RegisterAll(); }
   void SetUp() override {
@@ -40,6 +42,10 @@ class CalculationTest : public ::testing::Test {
     VeskHeadlessMessages().clear();
   }
   void TearDown() override { ClearInputErrors(); }
+};
+
+class CalculationTest : public CleanCalculationTest {
+ protected:
 
   // The beam of ConcreteBeamBuild.h on the job's libraries: the section,
   // its grade for the supports and, for Reinforce, the N20 bars

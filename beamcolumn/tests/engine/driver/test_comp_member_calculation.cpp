@@ -8,6 +8,7 @@
 #include "CompMemberCalculation.h"
 #include "CompResultSummary.h"
 #include "CriticalFactors.h"
+#include "DesignCheckDispatch.h"
 #include "MemberCalculationTestSupport.h"
 #include "MemberSpanConcreteData.h"
 #include "VeskCompMaterialData.h"
@@ -58,24 +59,26 @@ TEST_F(CalculationTest, TwoSpanConcreteBeamCalculatesToTheTextbookReactions) {
 }
 
 // Reinforced top and bottom, 4N20 (1256.6 mm2) 60 from each face, N32,
-// 300 wide: AS 3600-2001 8.1.2.2 with gamma 0.821 (the span data's) and
+// 300 wide: AS 3600-2001 8.1.2.2 with gamma 0.822 (the span data's) and
 // strain compatibility, the bars on the compression side taking part:
-// 0.85 x 32 x 300 x 0.821 dn + 1256.6 x 600 (dn - 60) / dn = 1256.6 x 500
-// gives dn = 73.33 mm, sigma_sc = 109.1 MPa; Cc = 491.26 kN at gamma dn / 2
-// = 30.10 mm, Cs = 137.06 kN at 60 mm; Mu = 491.26 x 0.5099 + 137.06 x
-// 0.480 = 316.28 kNm, phi Mu = 0.8 Mu = 253.03 kNm, sagging and hogging
+// 0.85 x 32 x 300 x 0.822 dn + 1256.6 x 600 (dn - 60) / dn = 1256.6 x 500
+// gives dn = 73.29 mm, sigma_sc = 108.8 MPa; Cc = 491.59 kN at gamma dn / 2
+// = 30.12 mm, Cs = 136.72 kN at 60 mm; Mu = 491.59 x 0.5099 + 136.72 x
+// 0.480 = 316.28 kNm, phi Mu = 0.8 Mu = 253.02 kNm, sagging and hogging
 // alike. w = 10 kN/m at 1.35 G: M* over B = 1.35 x 16.25 = 21.94 kNm,
 // ratio 21.94 / 253.03 = 0.0867: a pass, the checks the concrete route
-// leaves out flagged.
-constexpr double kPhiMu = 253.03;
+// leaves out flagged: not fully checked, never a plain pass.
+constexpr double kPhiMu = 253.02;
 
-TEST_F(CalculationTest, AReinforcedBeamPassesOnItsHoggingMoment) {
+TEST_F(CalculationTest, AReinforcedBeamPassesItsHoggingMomentButIsNotFullyChecked) {
   Build();
   Reinforce();
   AddLoad("A", "U", "10");
   Calculate();
   ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
-  EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(member->checksNotMade(),
+            QStringList{QString::fromLatin1(DesignCheckTable(DesignCheckRoute::Concrete).notChecked)});
   EXPECT_NEAR(member->compData.Maxf_F, 1.35 * 16.25 / kPhiMu, 2e-4);
   EXPECT_EQ(member->compData.Maxf_FFrom.ToString(), QStringLiteral("Moment, DL"));
   EXPECT_FALSE(MemberFullyChecked(*member));
@@ -154,7 +157,8 @@ TEST_F(StudGroupTest, TheCaseWithTheLargestRatioIsCalculatedAgain) {
   EXPECT_EQ(member->compData.CurrentCriticalCase, 2);
   EXPECT_NEAR(SingleLoadMagnitude(), 200, 1e-6);
   EXPECT_NEAR(member->compData.Maxf_F, 0.6884, 1e-3);
-  EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
+  // Concrete shear is not checked: the stud group passes what it checked.
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationNotFullyChecked);
 }
 
 TEST_F(StudGroupTest, WithoutAFullCalculationTheLastCaseStands) {
@@ -184,7 +188,9 @@ TEST_F(CalculationTest, AnalyseLoadsOnlySummarisesWithoutChecks) {
   ASSERT_TRUE(InputErrorCodes.IsEmpty()) << CodesAndMessages();
   EXPECT_EQ(member->numberOfCriticalStressFactors(), 0);
   EXPECT_DOUBLE_EQ(member->compData.Maxf_F, 0);
-  EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
+  // No design check ran: never a pass.
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(member->checksNotMade(), QStringList{QString::fromLatin1(kLoadsOnlyNotChecked)});
   EXPECT_NEAR(Reactions(1)[1], kRB, 1e-6);
 }
 

@@ -1,4 +1,7 @@
 // The result summary of a design case from check points filled by hand.
+#include <cmath>
+#include <limits>
+
 #include "CompResultSummary.h"
 #include "ConcreteCheckPoint.h"
 #include "ConcreteDesignValues.h"
@@ -54,6 +57,36 @@ TEST_F(DriverTest, EqualRatiosGiveTheLaterCombinationAndARatioAboveOneFails) {
   EXPECT_TRUE(X().calculationData.BeamOverStressed);
   EXPECT_FALSE(X().calculationData.MomentExceeded);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
+}
+
+// A ratio or deflection that is not a number was not worked out: it fails
+// (999, as a check without capacity, and a deflection beyond its limit),
+// never passes as NaN compared false would.
+TEST_F(DriverTest, ANotANumberRatioOrDeflectionFailsTheMember) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {nan, inf}) {
+    Build({0, 6000});
+    Apply(X(), 2);
+    VeskCompCheckPointClass* p = Point(3000);
+    SetRatio(p, at_Shear, 2, 0.4);
+    SetRatio(p, at_Moment, 2, bad);
+    EXPECT_DOUBLE_EQ(p->GetIntAct(at_Moment)->GetCombinationData(2)->checkRatio(), kNoResultCheckRatio);
+    UpdateCompResultSummary(*member, nullptr, SummaryTestLimits);
+    EXPECT_DOUBLE_EQ(X().GetOutPutValues(2, 5), 999) << bad;
+    EXPECT_EQ(X().GetFailStr(2), QLatin1Char('m')) << bad;
+    EXPECT_DOUBLE_EQ(member->compData.Maxf_F, 999) << bad;
+    EXPECT_TRUE(std::isfinite(X().calculationData.MaxRatio)) << bad;
+    EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed) << bad;
+  }
+  Build({0, 6000});
+  Apply(X(), 2);
+  Point(3000)->SetInternalAction(at_Deflect)->GetCombinationData(2)->setResultValue(nan);
+  UpdateCompResultSummary(*member, nullptr, SummaryTestLimits);
+  EXPECT_EQ(X().GetDefLimitArray(2, 1), 1);
+  EXPECT_TRUE(X().calculationData.DeflectionExceeded);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
+  for (int column = 1; column <= 15; ++column) EXPECT_TRUE(std::isfinite(X().GetOutPutValues(2, column))) << column;
 }
 
 TEST_F(DriverTest, PointsAtSupportsGiveNoRatios) {
@@ -146,7 +179,9 @@ TEST_F(DriverTest, ReactionsTurnIntoGlobalDirections) {
 }
 
 // Simple span 6000, 300 x 600, 4N20 bottom, f'c 32: phi Mu = 252.08 kNm.
-TEST_F(DriverTest, ConcreteBendingDecidesTheStatusAndTheRestStaysFlagged) {
+// Bending passes at 45 kN/m and fails at 60; the shear the concrete route
+// does not check keeps the passing beam from a pass.
+TEST_F(DriverTest, ConcreteBendingFailsOrTheUncheckedShearKeepsItFromAPass) {
   using namespace concrete_engine_test;
   const ConcreteBendingCapacity capacity =
       CalculateConcreteBendingCapacity(Rectangle(300, 600), BarRow(4, 20, 300, 60), 32, ConcreteGamma(32), true);
@@ -155,7 +190,7 @@ TEST_F(DriverTest, ConcreteBendingDecidesTheStatusAndTheRestStaysFlagged) {
     double ratio;  // w* 6² / 8 / 252.08
     CalculationStatusTypeSet status;
   };
-  for (const Row& r : {Row{45, 0.803, cst_CalculationPass}, Row{60, 1.071, cst_CalculationFailed}}) {
+  for (const Row& r : {Row{45, 0.803, cst_CalculationNotFullyChecked}, Row{60, 1.071, cst_CalculationFailed}}) {
     Build({0, 6000});
     Apply(X(), 2);
     VeskCompCheckPointClass* mid = Point(3000);
@@ -167,6 +202,9 @@ TEST_F(DriverTest, ConcreteBendingDecidesTheStatusAndTheRestStaysFlagged) {
     EXPECT_EQ(X().GetFailStr(2), QLatin1Char('m')) << r.wStar;
     EXPECT_EQ(member->calculationStatus(), r.status) << r.wStar;
     EXPECT_FALSE(MemberFullyChecked(*member)) << r.wStar;
+    // A failed member still says what it left out.
+    EXPECT_EQ(member->checksNotMade(), X().notFullyChecked) << r.wStar;
+    EXPECT_EQ(member->notFullyCheckedText().isEmpty(), r.status == cst_CalculationFailed) << r.wStar;
   }
 }
 

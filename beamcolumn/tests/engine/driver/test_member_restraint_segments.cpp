@@ -8,6 +8,7 @@
 #include "SpanRestraintData.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskCompSupport.h"
 
 using namespace driver_test;
 
@@ -138,3 +139,17 @@ TEST_F(CombinationMomentLineTest, ReadsTheAnalysisBetweenCheckPoints) {
 }
 
 }  // namespace member_segment_line_test
+
+// The length a section may twist over (AS/NZS 4600 lez): between the
+// restraints full at either edge, in any list, else the member's ends;
+// twice that up to an end without a support.
+TEST_F(DriverTest, TwistRestraintLengthRunsBetweenFullRestraints) {
+  Build({0, 4000});
+  member->CreateAndAddRestraint(DriverAt(1000), 4)->setTopType(mrt_Lateral);
+  EXPECT_DOUBLE_EQ(TwistRestraintLength(*member, 2000), 4000);
+  member->CreateAndAddRestraint(DriverAt(1500), 3)->setBottomType(mrt_Full);
+  EXPECT_DOUBLE_EQ(TwistRestraintLength(*member, 2000), 2500);
+  EXPECT_DOUBLE_EQ(TwistRestraintLength(*member, 500), 1500);
+  member->GetMemberXYSupport(true, 2)->setSupportType(mst_Free);
+  EXPECT_DOUBLE_EQ(TwistRestraintLength(*member, 2000), 5000);
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FloorDynamics.h"
+#include "FloorLoadSharing.h"
 #include "EngineHaltTestSupport.h"
 
 namespace floor_dynamics_test {
@@ -57,10 +58,28 @@ TEST_F(FloorDynamicsTest, LongSpanAllowanceAndKdBounds) {
   // Kd never leaves [0.2, 1.0]: very stiff or absent crossing members.
   EXPECT_DOUBLE_EQ(CalcSRKd(100, 1e6, 1, 0.88, 0.34, 0.44, 0.2, 1.0), 0.2);
   EXPECT_DOUBLE_EQ(CalcSRKd(0, 0, 1, 0.88, 0.34, 0.44, 0.2, 1.0), 1.0);
-  // A crossing Spacing of 8 is 8 members, not 4000 / 8 - 1 = 499.
-  EXPECT_EQ(CountInnerSpacings(4000, 8), 8);
-  EXPECT_EQ(CountInnerSpacings(4000, 1200), 2);
-  EXPECT_EQ(CountInnerSpacings(1000, 1200), 0);  // none inside: Kd 1.0, not a log of -1
+}
+
+// The crossing members counted as the load sharing counts them: a Spacing
+// of 8 is 8 members, not 4000 / 8 - 1 = 499; 1200 mm on 4000 gives
+// trunc(4000 / 1200) - 1 = 2.
+TEST_F(FloorDynamicsTest, CrossingMembersInsideTheSpanAsTheLoadSharingCountsThem) {
+  in.crossingSpacing = 8;
+  EXPECT_EQ(CalcStaticLoadResponse(material, dv, in).n, 8);
+  in.crossingSpacing = 1200;
+  EXPECT_EQ(CalcStaticLoadResponse(material, dv, in).n, 2);
+  // 1000 mm under crossing members at 1200 has none inside it: the joist
+  // acts alone, Kd = 0.88 - 0.34 log10(0 + 0.44) = 1.0012, held at 1.0;
+  // 1000^3 x 1.0 / (48 x 10^12) x 1000 = 0.020833 mm. Counting one member
+  // there would give Kb = 1000, Kd = 0.88 - 0.34 log10(0.10974 + 0.44) =
+  // 0.96835 and 3 % too little deflection.
+  in.L = 1000;
+  const auto r = CalcStaticLoadResponse(material, dv, in);
+  EXPECT_EQ(r.n, 0);
+  EXPECT_DOUBLE_EQ(r.Kd, 1.0);
+  EXPECT_NEAR(r.deflection, 0.020833, 1e-6);
+  EXPECT_EQ(ResolveCrossingMembers(0, 1200, 1000).count, r.n);
+  EXPECT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted));
 }
 
 TEST_F(FloorDynamicsTest, MissingValuesHaltWithoutInfiniteResults) {

@@ -24,8 +24,9 @@ TEST_F(FloorLoadSharingTest, CrossingSpacingIsACountUpToTenElseAMillimetreSpacin
       {0, 8, 4000, 8, 4000.0 / 9, false},  // 8 members at 444.4 mm
       {0, 10, 4400, 10, 400, false},
       {0, 1200, 4000, 2, 1200, false},     // trunc(4000 / 1200) - 1 = 2
-      {0, 2500, 4000, 1, 2500, false},     // none inside: at least 1
-      {0, 0, 4000, 1, 0, true},
+      {0, 2500, 4000, 0, 2500, false},     // trunc(4000 / 2500) - 1: none inside
+      {0, 5000, 4000, 0, 5000, false},     // not -1
+      {0, 0, 4000, 0, 0, true},
       {3, 8, 4000, 3, 8, false},           // a count already set stands
   };
   for (const Case& c : cases) {
@@ -44,6 +45,15 @@ TEST_F(FloorLoadSharingTest, CrossingSpacingIsACountUpToTenElseAMillimetreSpacin
   for (const LoadDistributionResult& r : {CalcG45(in), CalcKS(in)}) {
     EXPECT_DOUBLE_EQ(r.c3, 8);
     EXPECT_NEAR(r.effectiveSpacing, 444.44, 0.01);
+  }
+  EXPECT_FALSE(Halted());
+  // Crossing members at 2500 on 4000 have none inside the span: nothing is
+  // shared and both forms give 1. Counting one there would share the load:
+  // 0.2 log10(15.625 / 109.739) + 0.95 = 0.7807.
+  in.crossingSpacing = 2500;
+  for (const LoadDistributionResult& r : {CalcG45(in), CalcKS(in)}) {
+    EXPECT_DOUBLE_EQ(r.c3, 0);
+    EXPECT_DOUBLE_EQ(r.factor, 1.0);
   }
   EXPECT_FALSE(Halted());
 }
@@ -103,6 +113,15 @@ TEST_F(FloorLoadSharingTest, FloorPositionEndTaperAndPartialLiveLoad) {
     bool use;
   } plls[] = {{0.5, 4, true}, {1, 4, true}, {2, 2.75, true}, {3, 1.5, true}, {5, 1.5, true}, {2, 1, false}};
   for (const Pll& p : plls) EXPECT_DOUBLE_EQ(PartialLiveLoad(p.area, 1.5, p.use), p.pll) << p.area;
+  // A floor of 5 kPa (AS/NZS 1170.1 Table 3.1, e.g. a store) carries 5 kPa
+  // on any part of it: 5 at 1 m2, not 4; not 3.5 at 2 m2, nor a jump from 3
+  // to 5 at 3 m2. From 4 kPa up the floor load holds everywhere.
+  for (double area : {0.5, 1.0, 2.0, 2.999, 3.0, 3.001, 5.0}) {
+    EXPECT_DOUBLE_EQ(PartialLiveLoad(area, 5, true), 5) << area;
+    EXPECT_DOUBLE_EQ(PartialLiveLoad(area, 4, true), 4) << area;
+  }
+  // 4.5 kPa at 2 m2: 4 - |(4 - 4.5) / 2 x 1| = 3.75 below the floor's 4.5.
+  EXPECT_DOUBLE_EQ(PartialLiveLoad(2, 4.5, true), 4.5);
 }
 
 // A crossing stiffness chosen so that the grid gives exactly 0.6:

@@ -3,6 +3,7 @@
 // worked example and span records of the default library's sections.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,32 @@ inline std::unique_ptr<SpanMaterialDataClass> ColdFormedRecord(SteelType kind, d
   r->spanData.fyld = r->spanData.fyldweb = r->spanData.GradeValues = fy;
   r->spanData.CSA = r->basicData.CSA = 500;
   r->spanData.Ae = 400;
+  return r;
+}
+
+// A lipped channel (CPR) or Z (ZPR) of 150 x 64 x 15 x 2.4 G450 as the
+// library hands a size over, its gross properties those of the centre line
+// with square bends (A 716.16, Ix 2.5510e6, J 1375.0; the channel's Iy
+// 0.38251e6 and Iw 1.6702e9, the Z's 0.62534e6 and 2.2776e9).
+inline std::unique_ptr<SpanMaterialDataClass> Lipped(SteelType kind) {
+  auto r = std::make_unique<SpanMaterialDataClass>(nullptr);
+  r->spanData.TypeOfSteel = kind;
+  r->spanData.ResidualStressType = rst_CF;
+  r->basicData.Depth = 150;
+  r->basicData.Width = 64;
+  r->setFlange_thk(2.4);
+  r->setWeb_thk(2.4);
+  r->spanData.ColdFormedD = 15;
+  r->spanData.fyld = r->spanData.fyldweb = r->spanData.GradeValues = 450;
+  r->basicData.YMod = 200000;
+  r->spanData.CSA = r->basicData.CSA = 716.16;
+  r->setIxx(2.551035e6);
+  r->spanData.Rxx = std::sqrt(2.551035e6 / 716.16);
+  r->spanData.Jxy = 1375.03;
+  const bool zed = kind == ZPR;
+  r->spanData.Iyy = zed ? 625343.5 : 382512.8;
+  r->spanData.ryy = std::sqrt(r->spanData.Iyy / 716.16);
+  r->spanData.Iw = zed ? 2.277647e9 : 1.670204e9;
   return r;
 }
 

@@ -2,12 +2,16 @@
 // spans (AS 4100:1998 Cl 5.11, 6.3.3, 8.3, 8.4; AS/NZS 4600 Cl 3.4), with
 // the hand arithmetic beside each value.
 #include <cmath>
+#include <limits>
 
 #include "SteelActionCapacity.h"
+#include "SteelBearingCapacity.h"
+#include "SteelBiaxialDesign.h"
 #include "SteelBiaxialPairing.h"
 #include "SteelEngineTestSupport.h"
 #include "SteelMemberCapacity.h"
 #include "SteelSectionCapacity.h"
+#include "SteelWorkingStress.h"
 
 using namespace steel_engine_test;
 
@@ -247,4 +251,53 @@ TEST(SteelCombinedActions, TheOtherAxisIsTakenAtTheCheckPointsOwnDistance) {
       {true, QStringLiteral("1.2G + 1.5Q")}, {false, QStringLiteral("1.35G")}, {true, QStringLiteral("1.35G")}};
   EXPECT_EQ(SteelPairedCombination(other, QStringLiteral("1.35G")), 2);
   EXPECT_EQ(SteelPairedCombination(other, QStringLiteral("0.9G + Wu")), -1);
+}
+
+// A capacity or action that is not a number never passes a check:
+// std::min(NaN, 999) would hand the NaN on, and NaN > 1 is false.
+TEST(SteelCheckRatios, NotANumberFailsLikeNoCapacity) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {nan, inf, -inf}) {
+    EXPECT_DOUBLE_EQ(SteelActionRatio(10, bad), kSteelNoCapacity) << bad;
+    EXPECT_DOUBLE_EQ(SteelActionRatio(bad, 100), kSteelNoCapacity) << bad;
+    EXPECT_DOUBLE_EQ(SteelWorkingRatio(10, bad), kSteelWorkingNoCapacity) << bad;
+    EXPECT_DOUBLE_EQ(SteelWorkingRatio(bad, 100), kSteelWorkingNoCapacity) << bad;
+    EXPECT_DOUBLE_EQ(SteelWebBearingRatio(10, 1, 0.9, bad), 999.0) << bad;
+    EXPECT_DOUBLE_EQ(SteelColdFormedBiaxialRatio(0.5, 0.4, bad, 0.1, 0.9, 0.9), kSteelNoCapacity) << bad;
+    EXPECT_DOUBLE_EQ(SteelCombinedRatio(50, 0.9, bad, 100), kSteelNoCapacity) << bad;
+  }
+  // Finite values keep their ratios: 50 / (0.9 x 100) = 0.556.
+  EXPECT_NEAR(SteelActionRatio(50, 90), 0.5556, 1e-4);
+  EXPECT_NEAR(SteelWorkingRatio(60, 120), 0.5, 1e-12);
+}
+
+// A kf of 0 is a grade without one, never kf = 1. 610UB101 grade 300 (flange
+// 300, web 320 MPa, designed at 300): the web in uniform compression,
+// (602 - 2 x 14.8)/10.6 x sqrt(300/250) = 59.15 > 45 (Table 6.2.4, HR),
+// keeps be = 572.4 x 45/59.15 of its depth: 572.4 x (1 - 0.7608) x 10.6 =
+// 1451.6 mm2 lost, kf = (12 984.5 - 1451.6)/12 984.5 = 0.8882 (the flanges,
+// 8.05 <= 16, keep theirs). Ns = 0.8882 x 12 984.5 x 300/1000 = 3459.8 kN.
+// Cl 8.3.2 at N* 1500 kN: the compact section has kf < 1, so Mr = Ms (1 -
+// N*/(phi Ns)) = 869.20 x (1 - 1500/3113.8) = 450.49 kNm; kf read as 1 gave
+// 1.18 x 869.20 x (1 - 1500/3505.8) = 586.8 kNm, 30 % too much.
+TEST(SteelFormFactor, AZeroKfIsWorkedOutFromTheSectionNeverReadAsOne) {
+  auto r = DefaultSteelRecord("Universal Beams", "610UB101", "300");
+  ASSERT_TRUE(r);
+  r->spanData.kf = 0;
+  EXPECT_NEAR(SteelFormFactor(*r), 0.88820, 1e-4);
+  EXPECT_NEAR(SteelSquashLoad(*r), 3459.8, 0.1);
+  const double Ms = SteelSectionMomentCapacity(*r, lat_XAxis);
+  EXPECT_NEAR(Ms, 869.20, 0.01);
+  EXPECT_NEAR(SteelReducedSectionCapacity(*r, lat_XAxis, Ms, 1500, true, 0.9 * SteelSquashLoad(*r), true), 450.49,
+              0.05);
+  // A grade's own kf holds as it is.
+  r->spanData.kf = 0.75;
+  EXPECT_DOUBLE_EQ(SteelFormFactor(*r), 0.75);
+  // A kind without the calculation has none: 0, for the check to refuse.
+  auto angle = Ub310Record();
+  angle->spanData.TypeOfSteel = EA;
+  angle->spanData.kf = 0;
+  EXPECT_DOUBLE_EQ(SteelFormFactor(*angle), 0);
+  EXPECT_DOUBLE_EQ(SteelSquashLoad(*angle), 0);
 }

@@ -190,6 +190,35 @@ TEST(SteelWorkingStress, AxialAndBendingInteraction) {
   EXPECT_EQ(SteelWorkingCombined(-10, 16, 50, 100, 150, 0, 150, 250, 1, false).moment, 9999);
 }
 
+// AS 1250-1981 Cl 8.1: fa/Fac + Cm fb / ((1 - fa/0.6 Fco) Fbx) <= 1, with Cm
+// the moment coefficient of the span, never the effective length factor.
+// fa/Fac 0.30, fb/Fbx 0.65, fa/0.6Fco 0.2: with Cm 1.0 (a load between the
+// supports) 0.30 + 0.65/0.8 = 1.1125, which fails; the G13 of 0.7 once
+// taken for Cm gave 0.30 + 0.7 x 0.8125 = 0.869. Equal end moments in
+// reverse curvature and no load between: Cm = 0.6 - 0.4 x 1 = 0.2, held at
+// 0.4: 0.30 + 0.4 x 0.8125 = 0.625.
+TEST(SteelWorkingStress, TheAmplifiedMomentTakesTheMomentCoefficient) {
+  // fa 30 on Fac 100; fb 65 on Fbx 100; fa/(0.6 Fco) = 30/150 with Fco 250.
+  EXPECT_NEAR(SteelWorkingCombined(-10, 30, 65, 100, 100, 250, 150, 250, 1.0, false).combined, 1.1125, 1e-12);
+  EXPECT_NEAR(SteelWorkingCombined(-10, 30, 65, 100, 100, 250, 150, 250, 0.4, false).combined, 0.625, 1e-12);
+  struct Row {
+    const char* what;
+    double Ml, M2, M3, M4, Mr;
+    bool cantilever;
+    double Cm;
+  } const rows[] = {
+      {"uniform load between the supports", 0, 15, 20, 15, 0, false, 1.0},
+      {"a point load at a third", 0, 10, 8, 4, 0, false, 1.0},
+      {"equal end moments, single curvature (beta_m -1)", 20, 20, 20, 20, 20, false, 1.0},
+      {"one end moment alone (beta_m 0)", 20, 15, 10, 5, 0, false, 0.6},
+      {"half the moment at the far end, single curvature (beta_m -0.5)", 20, 17.5, 15, 12.5, 10, false, 0.8},
+      {"equal end moments, reverse curvature (beta_m 1)", 20, 10, 0, -10, -20, false, 0.4},
+      {"a cantilever", -20, -15, -10, -5, 0, true, 1.0},
+  };
+  for (const Row& r : rows)
+    EXPECT_NEAR(SteelWorkingMomentCoefficient(r.Ml, r.M2, r.M3, r.M4, r.Mr, r.cantilever), r.Cm, 1e-12) << r.what;
+}
+
 TEST(SteelWorkingStress, ColdFormedShearAndBending) {
   auto r = Ub310Record();
   r->spanData.TypeOfSteel = ZPR;

@@ -9,6 +9,10 @@
 
 #include "../axis/AxisTestSupport.h"
 #include "CompMemberDesign.h"
+#include "MemberLoadSteps.h"
+#include "MemberRestraintSegments.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
 #include "SteelBearingCapacity.h"
 #include "SteelBiaxialDesign.h"
 #include "../../SpanSteelTestSupport.h"
@@ -41,8 +45,17 @@ class SteelDesignRouteTest : public AxisTest {
   // M* = w L^2/8 = 10 x 4^2/8 = 20 kNm at 2000; V* = 10 kN at 1000.
   std::unique_ptr<AxisMemberFixture> Member(DesignMethodTypeSet method, double w = 10,
                                             const SpanMaterialDataClass* section = nullptr) {
-    auto f = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 4000},
-                                                 std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin});
+    const QByteArray load = QByteArray::number(w);
+    return MemberOn(method, section, {0, 4000}, {mst_Pin, mst_Pin}, {"U", load.constData(), "0"});
+  }
+  // The one span between the nodes on the supports, the section under test
+  // (the 310UB40.4 without one), fully restrained where it is supported,
+  // the load as case 1 of combination 1.
+  std::unique_ptr<AxisMemberFixture> MemberOn(DesignMethodTypeSet method, const SpanMaterialDataClass* section,
+                                              const std::vector<double>& nodes,
+                                              const std::vector<MemberSupportTypeSet>& supports, const CaseText& load,
+                                              LoadHeightTypeSet height = lht_Center) {
+    auto f = std::make_unique<AxisMemberFixture>(&job, nodes, supports);
     f->member->setMarkDesignMethod(method);
     f->data()->LCCollection()->setMarkDesignMethod(method);
     SpanMaterialDataClass* r = f->data()->GetSpanMaterialData(1);
@@ -51,20 +64,22 @@ class SteelDesignRouteTest : public AxisTest {
     r->spanData = section ? section->spanData : ub->spanData;
     r->basicData.MaterialType = smt_Steel;
     r->spanData.PhiBear = 0.9;
-    for (double x : {0.0, 4000.0}) {
-      VeskCompMemberRestraintClass* restraint = f->member->CreateAndAddRestraint(OnAxis(x), 1);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      if (supports[i] == mst_Free) continue;
+      VeskCompMemberRestraintClass* restraint = f->member->CreateAndAddRestraint(OnAxis(nodes[i]), 1);
       restraint->setTopType(mrt_Full);
       restraint->setBottomType(mrt_Full);
     }
-    f->AddCase({"U", QByteArray::number(w).constData(), "0"});
+    f->AddCase(load)->calcData.LoadHeightType = height;
     f->SetFactor(1, 1, 1.0);
     return f;
   }
   // axial: a uniform axial force (kN, negative in compression) set at every
   // point after the analysis, as a column load would leave it.
   // Every point reads the span's record (the section under test) rather
-  // than the one the member's own steel choice would hand over.
-  void Design(AxisMemberFixture& f, double axial = 0) {
+  // than the one the member's own steel choice would hand over. Whether the
+  // design went through without a halt.
+  bool DesignSteps(AxisMemberFixture& f, double axial = 0) {
     f.Analyse();
     for (int i = 1; i <= f.data()->numberOfCheckPoints(); ++i) {
       VeskCompCheckPointClass* p = f.data()->GetCheckPoint(i);
@@ -73,7 +88,28 @@ class SteelDesignRouteTest : public AxisTest {
     }
     CreateRigidPointRecords(*f.member, lat_XAxis);
     f.data()->UpdateCombinationDataList(f.data()->LCCollection()->numberOfLoadCombinations());
-    ASSERT_TRUE(DesignCompMemberAxis(*f.member, nullptr, lat_XAxis, nullptr, {}));
+    return DesignCompMemberAxis(*f.member, nullptr, lat_XAxis, nullptr, {});
+  }
+  void Design(AxisMemberFixture& f, double axial = 0) { ASSERT_TRUE(DesignSteps(f, axial)); }
+  // 75x75x6EA: A 866, rx = ry 22.9, rmin 14.6, fy 320, the grade's kf.
+  static std::unique_ptr<SpanMaterialDataClass> Angle75x75x6(double kf) {
+    auto angle = std::make_unique<SpanMaterialDataClass>(nullptr);
+    angle->spanData.TypeOfSteel = EA;
+    angle->spanData.ResidualStressType = rst_HR;
+    angle->basicData.Depth = angle->basicData.Width = 75;
+    angle->setFlange_thk(6);
+    angle->setWeb_thk(6);
+    angle->spanData.CSA = angle->basicData.CSA = 866;
+    angle->spanData.Rxx = angle->spanData.ryy = 22.9;
+    angle->spanData.Rmin = 14.6;
+    angle->spanData.fyld = angle->spanData.fyldweb = angle->spanData.GradeValues = 320;
+    angle->spanData.kf = kf;
+    angle->basicData.YMod = 200000;
+    angle->setIxx(0.454e6);
+    angle->spanData.Iyy = 0.454e6;
+    angle->basicData.Zxx = angle->spanData.Zyy = 8.41e3;
+    angle->spanData.PhiMoment = angle->spanData.PhiShear = angle->spanData.Phicomp = angle->spanData.PhiTens = 0.9;
+    return angle;
   }
   static VeskCompCheckPointClass* At(const AxisMemberFixture& f, double x) {
     return static_cast<VeskCompCheckPointClass*>(f.data()->CheckPointOnDistanceInd(false, x));
@@ -167,9 +203,10 @@ TEST_F(SteelDesignRouteTest, LimitStateMemberCapacityThroughTheDesignSteps) {
   EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("FF"));
   EXPECT_DOUBLE_EQ(C.Kt * C.Kl * C.Kr, 1.0);
   EXPECT_NEAR(C.Le, 4000, 1e-9);
-  // Cl 5.3.2.4, beta_m -1: ry (80 + 50 beta_m) sqrt(250/fy) = 38.3 x 30 x 0.8839 = 1015.6 < 4000.
+  // Cl 5.3.2.4, beta_m -0.8 for the load between the restraints: ry (80 +
+  // 50 beta_m) sqrt(250/fy) = 38.3 x 40 x 0.8839 = 1354.1 < 4000.
   EXPECT_FALSE(C.FLR);
-  EXPECT_NEAR(C.FLRChkCalcValue, 1015.58, 0.01);
+  EXPECT_NEAR(C.FLRChkCalcValue, 1354.11, 0.01);
   // Quarter-point moments 15, 20, 15: alpha_m = 1.7 x 20 / sqrt(15^2 + 20^2 + 15^2) = 1.1662.
   EXPECT_NEAR(C.Om, 1.16619, 1e-5);
   // Mo = sqrt((pi^2 E Iy/Le^2)(G J + pi^2 E Iw/Le^2)) = sqrt(943 781 x 3.2916e10) = 176.25 kNm.
@@ -199,6 +236,91 @@ TEST_F(SteelDesignRouteTest, UniformMomentFactorGivesTheIssuesCapacity) {
   f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
   Design(*f);
   EXPECT_NEAR(At(*f, 2000)->GetCombinationData(1)->combData.Mbx, 112.955, 1e-3);
+}
+
+// The measured fault: a 310UB40.4 cantilever of 2700, fixed at its root and
+// free at its tip, with beta_m fixed at 0 by the user, took Cl 5.3.2.4's
+// lmax = 38.3 x 80 x 0.8839 = 2708 >= 2700 as full lateral restraint and Mb
+// = Ms = 202.56 kNm. An FU segment goes through Cl 5.6: a 10 kN tip load at
+// the shear centre, kl 1.0, le 2700: Mo = sqrt(2 071 398 x (1.256e10 +
+// 4.4678e10)) = 344.33 kNm, alpha_s 0.7446, alpha_m 1.25: Cl 5.6.1.1 gives
+// 1.25 x 0.7446 x 202.56 = 188.53 kNm; alpha_m in the buckling moment, Mob =
+// 430.41, alpha_s 0.7945, Mb = 0.7945 x 202.56 = 160.94 kNm, the lesser.
+TEST_F(SteelDesignRouteTest, ACantileverIsNeverFullyRestrainedByItsLength) {
+  auto ub = steel_engine_test::Ub310Record();
+  ub->spanData.ApplyOverRideBM = true;
+  ub->spanData.OverRideBM = 0;
+  auto f = MemberOn(dmt_LimitState, ub.get(), {0, 2700}, {mst_Fixed, mst_Free}, {"P", "10", "2700"});
+  Design(*f);
+  const VeskCompCheckPointClass* p = nullptr;
+  for (int i = 1; i <= f->data()->numberOfCheckPoints() && !p; ++i) {
+    const VeskCompCheckPointClass* q = f->data()->GetCheckPoint(i);
+    if (q->distance() > 100 && q->distance() < 2600 && q->GetCombinationData(1)->steelData4100()) p = q;
+  }
+  ASSERT_TRUE(p);
+  const CheckPointCombinationDataClass* R = p->GetCombinationData(1);
+  const CombinationSteelProperties4100SaveDataType& C = R->steelData4100()->steelData;
+  EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("FU"));
+  EXPECT_FALSE(C.FLR);
+  EXPECT_NEAR(C.Le, 2700, 1e-9);
+  EXPECT_NEAR(C.Moa, 344.327, 0.01);
+  EXPECT_NEAR(C.Om, 1.25, 1e-9);
+  EXPECT_NEAR(C.Om * C.Os * C.Ms, 188.525, 0.01 * 188.525);
+  EXPECT_NEAR(R->combData.Mbx, 160.941, 0.01 * 160.941);
+}
+
+// The height a designer gives the member load reaches the segment's kl
+// (AS 4100 Table 5.6.3(2)). 310UB40.4 grade 300 over 4000, restrained
+// laterally at both ends (LL: kt = kr = 1), alpha_m fixed at 1, under w =
+// 30 kN/m dead, 1.35G: M* = 1.35 x 30 x 4^2 / 8 = 81 kNm.
+// Shear centre: kl 1.0, le 4000, Mo 176.25, alpha_s 0.5576, phi Mb = 0.9 x
+// 0.5576 x 202.56 = 101.66 kNm, ratio 0.797.
+// Top flange: kl 1.4, le = 1.4 x 4000 = 5600; Mo = sqrt((pi^2 E Iy /
+// le^2)(GJ + pi^2 E Iw / le^2)) = sqrt(481.52e3 x (1.256e10 + 1.0386e10))
+// = 105.11 kNm (Cl 5.6.1.1); alpha_s = 0.6 (sqrt(1.9271^2 + 3) - 1.9271)
+// = 0.3984; phi Mb = 0.9 x 0.3984 x 202.56 = 72.63 kNm: 81 fails, 1.115.
+TEST_F(SteelDesignRouteTest, ALoadOnTheTopFlangeLengthensTheSegment) {
+  const struct {
+    LoadHeightTypeSet height;
+    double kl, le, mo, phiMb, ratio;
+  } rows[] = {
+      {lht_Center, 1.0, 4000, 176.254, 101.66, 0.7968},
+      {lht_Top, 1.4, 5600, 105.114, 72.63, 1.1153},
+      {lht_Bottom, 1.0, 4000, 176.254, 101.66, 0.7968},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(int(row.height));
+    auto f = Member(dmt_LimitState);
+    VeskCompMemberClass& m = *f->member;
+    m.GetRestraint(1, 1)->setTopType(mrt_Lateral);
+    m.GetRestraint(2, 1)->setTopType(mrt_Lateral);
+    m.GetRestraint(1, 1)->setBottomType(mrt_Lateral);
+    m.GetRestraint(2, 1)->setBottomType(mrt_Lateral);
+    f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
+    // The member's own load, through its load cases as a calculation takes it.
+    VeskCompMemberLoadClass* load = m.memberLoadsX()->CreateAndAddMemberLoad();
+    load->setLoadCase(QStringLiteral("A"));
+    load->setLoadType(QStringLiteral("U"));
+    load->setMagnitude(QStringLiteral("30"));
+    load->setLoadHeightType(row.height);
+    ClearInputErrors();
+    ASSERT_TRUE(BuildMemberAxisLoadCases(m, lat_XAxis));
+    ASSERT_TRUE(BuildMemberCalculationLoadCases(m, lat_XAxis));
+    StoreCalculationLoadCases(m, lat_XAxis);
+    ASSERT_EQ(f->data()->calcLCCollection()->GetLoadCase(1)->calcData.LoadHeightType, row.height);
+    Design(*f);
+    const VeskCompCheckPointClass* mid = At(*f, 2000);
+    ASSERT_NE(mid, nullptr);
+    const CheckPointCombinationDataClass* R = mid->GetCombinationData(1);
+    const CombinationSteelProperties4100SaveDataType& C = R->steelData4100()->steelData;
+    EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("LL"));
+    EXPECT_EQ(R->combData.LoadHeightType, row.height);
+    EXPECT_DOUBLE_EQ(C.Kl, row.kl);
+    EXPECT_NEAR(C.Le, row.le, 1e-9);
+    EXPECT_NEAR(C.Moa, row.mo, 0.01);
+    EXPECT_NEAR(0.9 * R->combData.Mbx, row.phiMb, 0.01);
+    EXPECT_NEAR(Ratio(mid, at_Moment), row.ratio, 1e-3);
+  }
 }
 
 TEST_F(SteelDesignRouteTest, CompressionWithBending) {
@@ -232,23 +354,8 @@ TEST_F(SteelDesignRouteTest, AnAngleBucklesAboutItsMinorPrincipalAxis) {
   // 6.667, lambda 313.30, eta 0.9773, xi 0.58159, alpha_c = 0.075898;
   // Nc = 0.075898 x 866 x 320/1000 = 21.033 kN about both axes (on ry 22.9
   // it would be 47.64 kN, 2.3 times too much). 10/(0.9 x 21.033) = 0.5283.
-  SpanMaterialDataClass angle(nullptr);
-  angle.spanData.TypeOfSteel = EA;
-  angle.spanData.ResidualStressType = rst_HR;
-  angle.basicData.Depth = angle.basicData.Width = 75;
-  angle.setFlange_thk(6);
-  angle.setWeb_thk(6);
-  angle.spanData.CSA = angle.basicData.CSA = 866;
-  angle.spanData.Rxx = angle.spanData.ryy = 22.9;
-  angle.spanData.Rmin = 14.6;
-  angle.spanData.fyld = angle.spanData.fyldweb = angle.spanData.GradeValues = 320;
-  angle.spanData.kf = 1;
-  angle.basicData.YMod = 200000;
-  angle.setIxx(0.454e6);
-  angle.spanData.Iyy = 0.454e6;
-  angle.basicData.Zxx = angle.spanData.Zyy = 8.41e3;
-  angle.spanData.PhiMoment = angle.spanData.PhiShear = angle.spanData.Phicomp = angle.spanData.PhiTens = 0.9;
-  auto f = Member(dmt_LimitState, 0, &angle);
+  const auto angle = Angle75x75x6(1);
+  auto f = Member(dmt_LimitState, 0, angle.get());
   Design(*f, -10);
   const VeskCompCheckPointClass* mid = At(*f, 2000);
   const CheckPointSteelProperties4100SaveDataType& P = mid->steelData4100()->steelData;
@@ -258,10 +365,30 @@ TEST_F(SteelDesignRouteTest, AnAngleBucklesAboutItsMinorPrincipalAxis) {
   EXPECT_NEAR(Ratio(mid, at_Axial), 0.528275, 1e-5);
 }
 
+// An angle whose grade has no kf (0), a kind the section calculation does
+// not cover: in compression the member is refused with a message, never
+// designed with kf = 1; in tension, which needs no kf, it is designed.
+TEST_F(SteelDesignRouteTest, AnUnknownFormFactorRefusesTheCompressionCheck) {
+  const auto angle = Angle75x75x6(0);
+  for (double axial : {-10.0, 10.0}) {
+    SCOPED_TRACE(axial);
+    auto f = Member(dmt_LimitState, 0, angle.get());
+    VeskHeadlessMessages().clear();
+    const bool designed = DesignSteps(*f, axial);
+    EXPECT_EQ(designed, axial > 0);
+    EXPECT_EQ(InputErrorCodes.Contains(icc_CalculationHalted), axial < 0);
+    QStringList shown;
+    for (const auto& r : VeskHeadlessMessages().records()) shown << r.Text;
+    EXPECT_EQ(shown.join(u' ').contains(QStringLiteral("form factor kf")), axial < 0);
+    VeskHeadlessMessages().clear();
+    ClearInputErrors();
+  }
+}
+
 TEST_F(SteelDesignRouteTest, TheDetailRequestGetsItsExplanatoryLines) {
   // The request names the point at 2000 for bending in combination 1:
-  // lmax = 38.3 (80 - 50 x 1) sqrt(250/320) = 1016 mm (Cl 5.3.2.4, beta_m
-  // -1 when not given) against
+  // lmax = 38.3 (80 - 50 x 0.8) sqrt(250/320) = 1354 mm (Cl 5.3.2.4, beta_m
+  // -0.8 for the load between the restraints) against
   // the 4000 segment; Moa 176.25 kNm, alpha_m 1.166, alpha_s 0.5576, Mb
   // 131.73 kNm. A request for another combination gets no lines.
   for (int asked : {1, 2}) {
@@ -286,7 +413,7 @@ TEST_F(SteelDesignRouteTest, TheDetailRequestGetsItsExplanatoryLines) {
     EXPECT_EQ(lines[1], QString());
     EXPECT_EQ(lines[2], QStringLiteral("at: 2000mm from LHE using AS4100:1998"));
     EXPECT_EQ(lines[3], QStringLiteral("Restraint spacing to compression edge or flange = 4000 mm"));
-    EXPECT_EQ(lines[4], QStringLiteral("Max restraint spacing to be considered fully restrained = 1016 mm  (Cl. 5.3.2.4)"));
+    EXPECT_EQ(lines[4], QStringLiteral("Max restraint spacing to be considered fully restrained = 1354 mm  (Cl. 5.3.2.4)"));
     EXPECT_EQ(lines[5], QStringLiteral("Section considered (as Equal flange I-Section) NOT fully laterally restrained "));
     EXPECT_EQ(lines[6], QStringLiteral(" Reference bucking moment Moa = 176 kNm"));
     EXPECT_EQ(lines[7], QStringLiteral("Now, using Clause 5.6.1.1(a) Om = 1.17 & Os = 0.56"));
@@ -353,6 +480,25 @@ TEST_F(SteelDesignRouteTest, WorkingStressColumnBucklesOverItsEffectiveLength) {
     EXPECT_NEAR(mid->checkData.s3, r.slenderness, 1e-5);
     EXPECT_NEAR(Ratio(mid, at_Axial), r.ratio, 1e-5);
   }
+}
+
+// AS 1250-1981 Cl 8.1 on the 4000 span at w 35 kN/m with N* -200 kN and
+// G13 0.7 about both axes: fa = 200e3/5210 = 38.39 MPa; l/r x 21.71, y
+// 73.11: Fcx 189.11, Fcy 135.78 MPa, Fac 135.78, fa/Fac = 0.2827; Fco =
+// pi^2 E/21.71^2 = 4189.8, 1 - fa/(0.6 Fco) = 0.98473. M* = 35 x 4^2/8 =
+// 70 kNm, fb = 70e6/568e3 = 123.24 MPa on Fbx 155.28 (lateral buckling
+// over 4000): the load between the supports gives Cm 1.0, 123.24/0.98473/
+// 155.28 = 0.8060 and 0.2827 + 0.8060 = 1.0887, which fails. G13 taken as
+// Cm would have given 0.2827 + 0.7 x 0.8060 = 0.8469, a pass.
+TEST_F(SteelDesignRouteTest, WorkingStressBeamColumnTakesCmOfItsSpanNotG13) {
+  auto f = Member(dmt_PermissibleStress, 35);
+  f->member->GetMemberSpan(1)->columnRestraintData()->xAxisData()->setG13(0.7);
+  f->member->GetMemberSpan(1)->columnRestraintData()->yAxisData()->setG13(0.7);
+  Design(*f, -200);
+  const VeskCompCheckPointClass* mid = At(*f, 2000);
+  EXPECT_NEAR(Ratio(mid, at_Axial), 0.282717, 1e-5);
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.805967, 1e-5);
+  EXPECT_NEAR(Ratio(mid, at_Combined), 1.088684, 1e-5);
 }
 
 TEST_F(SteelDesignRouteTest, WorkingStressTensionStillChecksTheCompressionFlange) {
@@ -523,13 +669,43 @@ TEST_F(SteelDesignRouteTest, BiaxialSpanFailsOnTheMemberCheck) {
   }
 }
 
+// The lipped channel 150 x 64 x 15 x 2.4 G450 (SteelEngineTestSupport.h) as
+// a 3000 column between pins, held about y at 1500 by a column restraint,
+// N* = 130 kN. AS/NZS 4600 Cl 3.4.3 (test_steel_cold_formed_compression.cpp):
+// with the restraint full, twist held at 1500, Nc = 144.1 kN, phi Nc = 0.85
+// x 144.1 = 122.5 and 130/122.5 = 1.061, which fails (flexure alone gave
+// 168 kN and passed at 0.91); with it lateral only the channel twists over
+// 3000: Nc = 63.5 kN, 130/(0.85 x 63.5) = 2.408.
+TEST_F(SteelDesignRouteTest, ALippedChannelColumnBucklesFlexuralTorsionally) {
+  for (const auto& [type, ratio] : {std::pair{mrt_Full, 1.06106}, std::pair{mrt_Lateral, 2.40776}}) {
+    SCOPED_TRACE(int(type));
+    auto channel = steel_engine_test::Lipped(CPR);
+    channel->spanData.Phicomp = 0.85;
+    channel->spanData.PhiMoment = channel->spanData.PhiShear = channel->spanData.PhiTens = 0.9;
+    auto f = MemberOn(dmt_LimitState, channel.get(), {0, 3000}, {mst_Pin, mst_Pin}, {"U", "0", "0"});
+    VeskCompMemberRestraintClass* girt = f->member->CreateAndAddRestraint(OnAxis(1500), 4);
+    girt->setTopType(type);
+    girt->setBottomType(type);
+    Design(*f, -130);
+    const VeskCompCheckPointClass* mid = nullptr;
+    for (int i = 1; i <= f->data()->numberOfCheckPoints() && !mid; ++i)
+      if (const double d = f->data()->GetCheckPoint(i)->distance(); d > 100 && d < 1400) mid = f->data()->GetCheckPoint(i);
+    ASSERT_TRUE(mid);
+    EXPECT_NEAR(mid->checkData.restraintDistanceColX, 3000, 1e-9);
+    EXPECT_NEAR(mid->checkData.restraintDistanceColY, 1500, 1e-9);
+    EXPECT_NEAR(Ratio(mid, at_Axial), ratio, 0.002 * ratio);
+    EXPECT_NEAR(TwistRestraintLength(*f->member, mid->distance()), type == mrt_Full ? 1500 : 3000, 1e-9);
+    EXPECT_TRUE(f->data()->notFullyChecked.isEmpty()) << f->data()->notFullyChecked.join(u',').toStdString();
+  }
+}
+
 TEST_F(SteelDesignRouteTest, ColdFormedBiaxialBucklesOverTheEffectiveLength) {
-  // A purlin record (450 MPa, Ae 400) with Ix 2.0e6, N* 20 kN in
+  // A purlin record (450 MPa, Ae 400) with Ix 2.0e6, N* 30 kN in
   // compression, w 2 kN/m (Mx* 4 kNm at 2000), column lengths 4000, G13 2
   // about x; the Y axis carries no moment. Ne,x = pi^2 x 200000 x 2.0e6 /
-  // (2 x 4000)^2 = 61.685 kN, alpha_nx = 1 - 20/61.685 = 0.67577 (over 4000
-  // alone 246.74 kN and 0.91894). AS/NZS 4600 Cl 3.5.1: n + mx/alpha_nx with
-  // n = 20/(0.9 Nc) above 0.15 and mx = 4/(0.9 Mbx).
+  // (2 x 4000)^2 = 61.685 kN, alpha_nx = 1 - 30/61.685 = 0.51365 (over 4000
+  // alone 246.74 kN and 0.87841). AS/NZS 4600 Cl 3.5.1: n + mx/alpha_nx with
+  // n = 30/(0.9 Nc) above 0.15 and mx = 4/(0.9 Mbx).
   const auto section = steel_engine_test::ColdFormedRecord(ZPR, 450);
   section->spanData.PhiBear = 0.9;
   section->spanData.d1 = 250;
@@ -540,16 +716,16 @@ TEST_F(SteelDesignRouteTest, ColdFormedBiaxialBucklesOverTheEffectiveLength) {
     SCOPED_TRACE(k);
     auto f = Member(dmt_LimitState, 2, section.get());
     if (k == 1) f->member->GetMemberSpan(1)->columnRestraintData()->xAxisData()->setG13(2);
-    Design(*f, -20);
+    Design(*f, -30);
     YPoints(*f, {{1000, 0}, {2000, 0}, {3000, 0}});
     CheckSteelBiaxialBending(*f->member, 1);
     const VeskCompCheckPointClass* mid = At(*f, 2000);
     ASSERT_NEAR(SteelColumnLength(*mid, lat_XAxis), k == 1 ? 8000 : 4000, 1e-9);
-    const double n = 20 / (0.9 * mid->steelData4100()->steelData.Nc);
+    const double n = 30 / (0.9 * mid->steelData4100()->steelData.Nc);
     const double mx = 4 / (0.9 * mid->GetCombinationData(1)->combData.Fbx);
     ASSERT_GT(n, 0.15);
     ratios[k] = Ratio(mid, at_BiAxial);
-    EXPECT_NEAR(ratios[k], n + mx / (k == 1 ? 0.675772 : 0.918943), 1e-5);
+    EXPECT_NEAR(ratios[k], n + mx / (k == 1 ? 0.513658 : 0.878414), 1e-5);
   }
   EXPECT_GT(ratios[1], ratios[0]);
 }

@@ -72,16 +72,46 @@ TEST(SteelSectionCapacity, EachAxisJudgesItsOwnCompressedElements) {
   }
 }
 
+// Cl 5.3.2.4's beta_m: -0.8 for a segment with transverse load; without,
+// the smaller end moment over the larger, positive in reverse curvature.
+TEST(SteelSectionCapacity, BetaMFromTheSegmentsLoadAndEndMoments) {
+  const auto r = Ub310Record();
+  const struct {
+    const char* what;
+    double Ml, M2, M3, M4, Mr, betam;
+  } cases[] = {
+      {"uniform load", 0, 15, 20, 15, 0, -0.8},
+      {"point load at a third", 0, 10, 8, 4, 0, -0.8},
+      {"equal end moments, single curvature", 20, 20, 20, 20, 20, -1.0},
+      {"one end moment", 20, 15, 10, 5, 0, 0.0},
+      {"half at the far end, single curvature", 20, 17.5, 15, 12.5, 10, -0.5},
+      {"equal end moments, reverse curvature", 20, 10, 0, -10, -20, 1.0},
+  };
+  for (const auto& c : cases) {
+    SteelRestraintSegment seg;
+    seg.Ml = c.Ml, seg.M2 = c.M2, seg.M3 = c.M3, seg.M4 = c.M4, seg.Mr = c.Mr;
+    EXPECT_NEAR(SteelBetaM(*r, seg), c.betam, 1e-12) << c.what;
+  }
+  // The user's value holds.
+  r->spanData.ApplyOverRideBM = true;
+  r->spanData.OverRideBM = 0.3;
+  EXPECT_DOUBLE_EQ(SteelBetaM(*r, SteelRestraintSegment{}), 0.3);
+  // Only F and P ends make a segment Cl 5.3.2.4 may count as restrained.
+  for (const auto& [ends, restrained] : {std::pair{"FF", true}, std::pair{"FP", true}, std::pair{"PP", true},
+                                         std::pair{"FU", false}, std::pair{"UF", false}, std::pair{"LL", false},
+                                         std::pair{"FL", false}, std::pair{"PL", false}}) {
+    SteelRestraintSegment seg;
+    seg.restraint = QLatin1String(ends);
+    EXPECT_EQ(SteelSegmentEndsRestrained(seg), restrained) << ends;
+  }
+}
+
 TEST(SteelSectionCapacity, FullLateralRestraintLimitAndShortSegments) {
   const auto r = Ub310Record();
-  // The default betam is -1.0 (a segment with transverse load, or equal end
-  // moments in single curvature): 38.3 x 30 x 0.8839 = 1015.6 mm.
-  EXPECT_EQ(SteelBetaM(*r), -1.0);
-  EXPECT_NEAR(SteelFullLateralRestraint(*r, lat_XAxis, 4000, SteelBetaM(*r)).FLRChkCalcValue, 1015.58, 0.01);
-  // The user's betam -0.8: ry (80 + 50 betam) sqrt(250/fy) = 38.3 x 40 x 0.8839 = 1354 mm.
-  r->spanData.ApplyOverRideBM = true;
-  r->spanData.OverRideBM = -0.8;
-  const SteelLateralRestraint at4000 = SteelFullLateralRestraint(*r, lat_XAxis, 4000, SteelBetaM(*r));
+  // betam -1.0 (equal end moments in single curvature): 38.3 x 30 x 0.8839 = 1015.6 mm.
+  EXPECT_NEAR(SteelFullLateralRestraint(*r, lat_XAxis, 4000, -1.0).FLRChkCalcValue, 1015.58, 0.01);
+  // betam -0.8 (transverse load): ry (80 + 50 betam) sqrt(250/fy) = 38.3 x 40 x 0.8839 = 1354 mm.
+  const SteelLateralRestraint at4000 = SteelFullLateralRestraint(*r, lat_XAxis, 4000, -0.8);
   EXPECT_NEAR(at4000.FLRChkCalcValue, 1354.2, 0.1);
   EXPECT_FALSE(at4000.FLR);
   EXPECT_EQ(at4000.FLRcondition, QStringLiteral("Equal flange I-Section"));
@@ -230,4 +260,59 @@ TEST(SteelMemberCapacity, MissingTorsionConstantsHaltInsteadOfDividingByZero) {
   EXPECT_TRUE(mb.fault.startsWith(QStringLiteral("A divide by zero was encountered when calculating Moa or Os")));
   EXPECT_EQ(mb.Mb, 0);
   EXPECT_TRUE(std::isfinite(mb.Os));
+}
+
+// A 310UB40.4 cantilever of 2700 with a point load on the top flange at its
+// free tip: segment FU, never fully restrained by Cl 5.3.2.4 however short.
+// AS 4100 Cl 5.6: kt 1 (FU, Table 5.6.3(1)), kl 2.0 (top flange, a free
+// end, Table 5.6.3(2)), kr 1: le = 1 x 2.0 x 1 x 2700 = 5400 mm.
+// Mo = sqrt((pi^2 E Iy/le^2)(G J + pi^2 E Iw/le^2))
+//    = sqrt(517 850 x (1.256e10 + 1.1169e10)) = 110.85 kNm;
+// alpha_s = 0.6 (sqrt((202.56/110.85)^2 + 3) - 202.56/110.85) = 0.4143;
+// alpha_m = 1.25 (Table 5.6.2, a load at the free end; 1.7 Mm/sqrt(M2^2 +
+// M3^2 + M4^2) gives 1.2597 on the curve of a free end, the lesser 1.25):
+// Cl 5.6.1.1 Mb = 1.25 x 0.4143 x 202.56 = 104.89 kNm. With alpha_m taken
+// into the buckling moment, Mob = 1.25 x 110.85 = 138.57 kNm, alpha_s =
+// 0.4828 and Mb = 0.4828 x 202.56 = 97.79 kNm (Cl 5.6.4), the lesser.
+// Counted as fully restrained it took Ms = 202.56 kNm.
+TEST(SteelMemberCapacity, ACantileverGoesThroughClause56) {
+  const auto r = Ub310Record();
+  SteelRestraintSegment seg;
+  seg.Lcomp = seg.LTens = 2700;
+  seg.restraint = QStringLiteral("FU");
+  // A tip load P: the hogging moment falls straight from the root to the tip.
+  seg.Ml = -1, seg.M2 = -0.75, seg.M3 = -0.5, seg.M4 = -0.25, seg.Mr = 0, seg.Mm = -1;
+  seg.loadAtTop = true;
+  EXPECT_FALSE(SteelSegmentEndsRestrained(seg));
+  const SteelMemberMoment m = SteelMemberMomentCapacity(*r, lat_XAxis, seg, false);
+  EXPECT_DOUBLE_EQ(m.Kt, 1.0);
+  EXPECT_DOUBLE_EQ(m.Kl, 2.0);
+  EXPECT_DOUBLE_EQ(m.Kr, 1.0);
+  EXPECT_NEAR(m.Le, 5400, 1e-9);
+  EXPECT_NEAR(m.Moa, 110.852, 0.01);
+  EXPECT_NEAR(m.Os, 0.4143, 1e-4);
+  EXPECT_NEAR(m.Om, 1.25, 1e-12);
+  EXPECT_NEAR(m.Om * m.Os * m.Ms, 104.892, 0.01 * 104.892);
+  EXPECT_NEAR(m.Mb, 97.794, 0.01 * 97.794);
+  EXPECT_LT(m.Mb, 0.5 * m.Ms);
+}
+
+// 200 x 100 x 6 RHS C350 over 8000 between full restraints, a uniform load
+// between them: Cl 5.3.2.4(b) with beta_m -0.8, l <= ry (1800 + 1500 beta_m)
+// (b/d)(250/fy) = ry x 600 x 0.5 x 0.7143 = 214.3 ry. The library's ry of
+// 41.33 mm gives 8856 mm >= 8000: fully restrained (beta_m -1.0 gave 4428).
+TEST(SteelSectionCapacity, TheRhsOverEightMetresIsFullyRestrainedUnderItsLoad) {
+  const auto r = DefaultSteelRecord("Rectangular Hollow Sections", "200x100x6RHS", "C350");
+  ASSERT_TRUE(r);
+  SteelRestraintSegment seg;
+  seg.restraint = QStringLiteral("FF");
+  seg.Ml = 0, seg.M2 = 0.75, seg.M3 = 1, seg.M4 = 0.75, seg.Mr = 0;
+  const double betam = SteelBetaM(*r, seg);
+  EXPECT_DOUBLE_EQ(betam, -0.8);
+  const SteelLateralRestraint l = SteelFullLateralRestraint(*r, lat_XAxis, 8000, betam);
+  EXPECT_NEAR(l.FLRChkCalcValue, r->spanData.ryy * 600 * 0.5 * 250 / 350, 1e-6);
+  EXPECT_GT(l.FLRChkCalcValue, 8000);
+  EXPECT_TRUE(l.FLR && SteelSegmentEndsRestrained(seg));
+  // Equal end moments and no load between, beta_m -1: half the length.
+  EXPECT_FALSE(SteelFullLateralRestraint(*r, lat_XAxis, 8000, -1.0).FLR);
 }

@@ -43,20 +43,31 @@ class TimberCheckPointTest : public axis_test::AxisTest {
   void Build() {
     ClearInputErrors();
     hardwood = job.AddTimber(QStringLiteral("Hardwood"), CST);
-    fixture = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, 3600},
+    fixture = std::make_unique<AxisMemberFixture>(&job, std::vector<double>{0, spanLength},
                                                   std::vector<MemberSupportTypeSet>{mst_Pin, mst_Pin}, smt_Timber);
     member = fixture->member.get();
     member->compData.MarkDesignMethod = dmt_LimitState;
     fixture->data()->LCCollection()->setMarkDesignMethod(dmt_LimitState);
-    member->GetMemberSpan(1)->materialData()->timberData()->setMaterialGrade(hardwood->GetGradeByName("F17"));
+    TimberGradeClass* grade = hardwood->GetGradeByName("F17");
+    if (mgp10) {
+      // MGP10 of category 1 (phi 0.9), f'b 16 MPa at 190 deep (its in-grade
+      // depth factor 16/17).
+      grade = hardwood->CreateAndAddGrade();
+      grade->setName(QStringLiteral("MGP10"));
+      grade->SetDefaults(fgt_MGP10);
+      grade->limitStateSW()->setFb(16);
+      grade->limitStateHW()->setFb(16);
+    }
+    member->GetMemberSpan(1)->materialData()->timberData()->setMaterialGrade(grade);
     jointGroup = jgt_J1;
     FillRecord(*fixture->data()->GetSpanMaterialData(1));
 
-    // Case 1 dead 1 kN/m (j2 2), case 2 live 2 kN/m, case 3 live 4 kN/m.
+    // Case 1 dead 1 kN/m (j2 2), case 2 live 2 kN/m, case 3 live 4 kN/m,
+    // at the centroid unless a test says otherwise.
     const double creep[] = {2.0, 1.0, 1.0};
     int i = 0;
     for (const char* w : {"1", "2", "4"}) {
-      fixture->AddCase({"U", w, "0"});
+      fixture->AddCase({"U", w, "0"})->calcData.LoadHeightType = loadHeight;
       fixture->data()->LCCollection()->GetLoadCase(++i)->UpdateSpanData(1)->setCreep(creep[i - 1]);
     }
     // Combination 1: strength 1.5 x case 3 at k1 0.8; service 1.0 x cases 1 and 2.
@@ -75,14 +86,17 @@ class TimberCheckPointTest : public axis_test::AxisTest {
 
   // The span's section, as the span and every point record carry it.
   void FillRecord(SpanMaterialDataClass& r) const {
-    timber_test::FillF17Section(r);
+    if (mgp10)
+      timber_test::FillMGP10Section(r);
+    else
+      timber_test::FillF17Section(r);
     r.spanData.TypeOfTimber = timberType;
     r.basicData.NumberOf = r.basicData.NumHoriLams = pieces;
     r.basicData.LaminateHorizontally = pieces > 1;
     if (holeModulus > 0) r.spanData.Zexx = holeModulus;
     r.spanData.JointGroup = jointGroup;
     r.basicData.Complex = true;
-    r.basicData.StructuralApplication = 2;
+    r.basicData.StructuralApplication = mgp10 ? 1 : 2;
     for (int c = 1; c <= SpanMaterialDataClass::KCombinations; ++c)
       for (int k = 1; k <= SpanMaterialDataClass::KFactors; ++k) r.SetK(c, k, 1.0);
   }
@@ -159,6 +173,9 @@ class TimberCheckPointTest : public axis_test::AxisTest {
   }
 
   VeskSystemDataClass settings{nullptr};
+  double spanLength = 3600;
+  bool mgp10 = false;  // the MGP10 190 x 45 section in place of F17 240 x 45
+  LoadHeightTypeSet loadHeight = lht_Center;
   JointGroupTypeSet jointGroup = jgt_J1;
   TimberType timberType = CST;
   int pieces = 1;
@@ -173,6 +190,7 @@ TEST_F(TimberCheckPointTest, BendingByTheRestraintOfTheCompressionEdge) {
     const char* name;
     std::vector<double> restraints;
     double s1, k12, fbx, ratio;
+    LoadHeightTypeSet height = lht_Center;
   };
   std::vector<double> every100;
   for (double x = 100; x < 3600; x += 100) every100.push_back(x);
@@ -186,6 +204,14 @@ TEST_F(TimberCheckPointTest, BendingByTheRestraintOfTheCompressionEdge) {
       // 0.8165; phi Md = 0.85 x 0.8 x 0.8165 x 42 x 432000 = 10.07 kNm;
       // M* = 1.5 x 4 x 3.6^2/8 = 9.72 kNm, ratio 0.965.
       {"held at 1200", {1200, 2400}, 13.948, 0.8165, 10.074, 0.965},
+      // The same load on the top edge, between the restraints: the loaded
+      // segment with its height (AS 1720.1 Appendix E, h2 3.6, h3 1.4 over
+      // Lay 1200, yh = d/2 = 120): 1 - 1.4 x 120/1200 x sqrt(EIyy/GJ 4.2675)
+      // = 0.7108, Mcr = 3.6 x 1.23511e10/1200 x 0.7108 = 26.34 kNm, below
+      // the end moments' 34.19; S1 = 15.89, so Eq 3.2(4)'s 14.91 governs:
+      // k12 = 1.5 - 0.05 x 0.98 x 14.907 = 0.7696, phi Md = 0.85 x 0.8 x
+      // 0.7696 x 42 x 432000 = 9.495 kNm; 9.72 fails, 1.024.
+      {"held at 1200, top load", {1200, 2400}, 14.907, 0.76955, 9.4947, 1.0237, lht_Top},
       // Held every 100: 100/240 <= 64 (45/(0.98 x 240))^2 = 2.34, so
       // continuously restrained (Cl 3.2.3.2): k12 1, phi Md = 0.85 x 0.8 x
       // 42 x 432000 = 12.34 kNm, ratio 9.72/12.338 = 0.788.
@@ -193,6 +219,7 @@ TEST_F(TimberCheckPointTest, BendingByTheRestraintOfTheCompressionEdge) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    loadHeight = c.height;
     Build();
     for (double x : c.restraints) member->CreateAndAddRestraint(OnAxis(x), 1)->setTopType(mrt_Full);
     Design();
@@ -210,6 +237,77 @@ TEST_F(TimberCheckPointTest, BendingByTheRestraintOfTheCompressionEdge) {
     EXPECT_NEAR(critical->criticalData.CheckRatio, c.ratio, 0.001);
     EXPECT_NEAR(critical->criticalData.DesignValue, 9.72, 1e-6);
     EXPECT_TRUE(fixture->data()->notFullyChecked.isEmpty()) << fixture->data()->notFullyChecked.join(", ").toStdString();
+  }
+}
+
+// Two 5 kN top loads standing on the restraints at 1200 and 2400 leave the
+// segment between them unloaded, its moment 5 x 1.2 = 6 kNm throughout:
+// the end-moment factor holds, beta 1, g = 3.1 (Appendix E, no support
+// torsion), Mcr = 3.1 x 1.23511e10/1200 = 31.907 kNm, S1 = sqrt(1.1 x
+// 7.2576e11/(120 x 3.1907e7)) = 14.440 < 14.907; k12 = 1.5 - 0.05 x 0.98 x
+// 14.440 = 0.79245, phi Md = 12.338 x 0.79245 = 9.777 kNm, ratio 0.614.
+TEST_F(TimberCheckPointTest, LoadsOnTheRestraintsLeaveTheSegmentBetweenUnloaded) {
+  loadHeight = lht_Top;
+  Build();
+  fixture->AddCase({"P", "5 5", "1200 2400"})->calcData.LoadHeightType = lht_Top;
+  fixture->SetFactor(1, 3, 0);
+  fixture->SetFactor(1, 4, 1.0);
+  Restrain({1200, 2400});
+  Design();
+  const VeskCompCheckPointClass* mid = At(1800);
+  ASSERT_TRUE(mid);
+  const CheckPointCombinationDataClass* pc = mid->GetCombinationData(1);
+  ASSERT_TRUE(pc->complex());
+  EXPECT_NEAR(pc->complex()->complexData.H1[0], 3.1, 1e-12);
+  EXPECT_NEAR(mid->checkData.s1, 14.440, 0.001);
+  EXPECT_NEAR(pc->combData.K12Bend, 0.79245, 1e-5);
+  EXPECT_NEAR(pc->combData.Fbx, 9.7771, 0.001);
+  EXPECT_NEAR(Ratio(mid, at_Moment), 0.6137, 0.001);
+}
+
+// MGP10 190 x 45 over 5400, restrained on its bottom edge at 1800 and
+// 3600, its top edge at the supports only; 0.8 kN/m (0.2 x case 3) at k1
+// 0.8: M* = 0.8 x 5.4^2/8 = 2.916 kNm at 2700.
+// Hung from the bottom (tension) edge: Cl 3.2.3.2 Eq 3.2(5), Lay 1800: S1
+// = (190/45)^1.35 (1800/190)^0.25 = 6.9900 x 1.7544 = 12.263; rho_b 0.75
+// (MGP10 seasoned), rho S1 = 9.20 <= 10: k12 = 1 (Cl 3.2.4); the loaded
+// span (Appendix E, the load below the centroid steadying it) gives S1
+// 24.83, no less. phi Md = 0.9 x 0.8 x 16 x 270750 = 3.119 kNm: 0.935.
+// On the top edge the span buckles over 5400 under its load: h2 3.6, h3
+// 1.4, 1 - 1.4 x 95/5400 x sqrt(EIyy/GJ 4.38573) = 0.94842, Mcr = 3.6 x
+// sqrt(EIyy GJ 4.74654e19)/5400 x 0.94842 = 4.356 kNm, S1 = sqrt(1.1 EIxx
+// / (95 Mcr)) = 26.148 (Eq 3.2(4): 28.137); k12 = 1.5 - 0.05 x 19.611 =
+// 0.51947, phi Md = 1.620 kNm: 2.916 fails, 1.800.
+TEST_F(TimberCheckPointTest, LoadsHungFromTheRestrainedTensionEdge) {
+  const struct {
+    LoadHeightTypeSet height;
+    double s1, k12, fbx, ratio;
+  } rows[] = {
+      {lht_Bottom, 12.263, 1.0, 3.1190, 0.9349},
+      {lht_Top, 26.148, 0.51947, 1.6202, 1.7998},
+  };
+  mgp10 = true;
+  spanLength = 5400;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(int(row.height));
+    loadHeight = row.height;
+    Build();
+    fixture->SetFactor(1, 3, 0.2);
+    for (double x : {1800.0, 3600.0}) member->CreateAndAddRestraint(OnAxis(x), 1)->setBottomType(mrt_Full);
+    Design();
+    const VeskCompCheckPointClass* mid = At(2700);
+    ASSERT_TRUE(mid);
+    const CheckPointCombinationDataClass* pc = mid->GetCombinationData(1);
+    EXPECT_EQ(pc->combData.LoadHeightType, row.height);
+    EXPECT_EQ(pc->combData.Ltens, 1800);
+    EXPECT_EQ(pc->combData.Lcomp, 5400);
+    EXPECT_DOUBLE_EQ(pc->combData.Rho, 0.75);
+    EXPECT_NEAR(mid->checkData.s1, row.s1, 0.001);
+    EXPECT_NEAR(pc->combData.K12Bend, row.k12, 1e-5);
+    EXPECT_NEAR(pc->combData.Fbx, row.fbx, 0.001);
+    EXPECT_NEAR(Ratio(mid, at_Moment), row.ratio, 0.001);
+    ASSERT_TRUE(pc->complex());
+    EXPECT_EQ(pc->complex()->complexData.LoadAppliedTensionFace, row.height == lht_Bottom);
   }
 }
 

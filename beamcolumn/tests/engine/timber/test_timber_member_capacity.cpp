@@ -458,3 +458,110 @@ TEST_F(TimberMemberCapacityTest, ASegmentPastTheSpanIsCutAtTheReactions) {
 }
 
 }  // namespace timber_member_capacity_test
+
+namespace timber_member_capacity_test {
+
+// The 290 x 45 F27 seasoned softwood lintel of the README (B1): L 4000,
+// compression edge restrained at the supports only, 1.2G + 1.5Q with G 2.0
+// and Q 1.5 kN/m on its top edge: M* = 4.65 x 4^2/8 = 9.30 kNm at midspan.
+// Z = 45 x 290^2/6 = 630,750 mm3; F27 f'b 67, E 18500, G 1230 MPa: EIxx =
+// 18500 x 45 x 290^3/12 = 1.69199e12, EIyy = 18500 x 290 x 45^3/12 =
+// 4.07405e10, J = 45^3 x 290/3 (1 - 0.63 x 45/290) = 7.94762e6 mm4, GJ =
+// 9.77557e9 N mm2; phi 0.95, k1 0.8: phi k1 f'b Z = 32.117 kNm; rho_b 1.08
+// (F27 seasoned, Appendix E).
+class LoadedSegmentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& b = span.basicData;
+    auto& s = span.spanData;
+    b.Depth = 290;
+    b.Width = 45;
+    s.EffectiveWidth = 45;
+    s.EffectiveDepth = 290;
+    b.CSA = 45 * 290;
+    b.Zxx = 630750;
+    b.YMod = 18500;
+    b.Ixx = 45.0 * 290 * 290 * 290 / 12;
+    b.EIxx = 18500 * b.Ixx;
+    s.EIyy = 18500 * (290.0 * 45 * 45 * 45 / 12);
+    s.GJxx = 1230 * (45.0 * 45 * 45 * 290 / 3 * (1 - 0.63 * 45 / 290));
+    s.Moisture = 12;
+    span.setGrade(QStringLiteral("F27"));
+    f.fb = 67;
+    f.phiB = 0.95;
+    f.e = 18500;
+    k.k1 = 0.8;
+    in.moment = 9.30;
+    in.topSpacing = in.bottomSpacing = 4000;
+    in.span = 4000;
+    in.segmentLeft = in.segmentRight = 2000;
+    in.momentLeft = in.momentRight = 0;  // the restraints are the supports
+    in.heldLength = 4000;
+    in.loadHeight = lht_Top;
+  }
+  SpanMaterialDataClass span{nullptr};
+  TimberStrengthValues f;
+  TimberCheckFactors k;
+  TimberBendingInput in;
+};
+
+TEST_F(LoadedSegmentTest, TheLintelHeldOnlyAtItsSupportsFailsByBothRoutes) {
+  struct Row {
+    const char* route;
+    bool critical;
+    double s1, k12, fbx, ratio;
+  } const rows[] = {
+      // Cl 3.2.3.2 Eq 3.2(4), Lay the restraint spacing: S1 = 1.25 (290/45)
+      // (4000/290)^0.5 = 29.918; rho S1 = 32.31, k12 = 200/32.31^2 =
+      // 0.19157 (Cl 3.2.4); phi Md = 32.117 x 0.19157 = 6.153 kNm: 1.51.
+      {"Eq 3.2(4)", false, 29.918, 0.19157, 6.1528, 1.5115},
+      // Appendix E, the span loaded between its restraints with the load on
+      // the compression edge (yh = 145): h2 3.6, h3 1.4 (one span, no
+      // support torsion): 1 - 1.4 x 145/4000 x sqrt(EIyy/GJ 4.16763) =
+      // 0.89640; Mcr = 3.6 x sqrt(EIyy GJ 3.98262e20)/4000 x 0.89640 =
+      // 16.100 kNm; S1 = sqrt(1.1 EIxx/(145 Mcr)) = 28.236 < 29.918; rho S1
+      // = 30.49, k12 = 0.21508, phi Md = 6.908 kNm: 1.35. The end-moment
+      // factor 5.5 of a moment straight from zero would give S1 21.63, k12
+      // 0.367 and 0.79.
+      {"Appendix E", true, 28.236, 0.21508, 6.9076, 1.3463},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.route);
+    in.useCriticalMoment = r.critical;
+    const TimberBendingResult b = TimberBendingCapacity(span, f, k, in);
+    EXPECT_DOUBLE_EQ(b.Rho, 1.08);
+    EXPECT_NEAR(b.s1_simple, 29.918, 0.001);
+    EXPECT_NEAR(b.s1, r.s1, 0.001);
+    EXPECT_NEAR(b.K12Bend, r.k12, 1e-5);
+    EXPECT_NEAR(b.Fbx, r.fbx, 0.001);
+    EXPECT_NEAR(b.ratio, r.ratio, 0.001);
+    EXPECT_GT(b.ratio, 1);
+    if (!r.critical) continue;
+    EXPECT_NEAR(b.Mcr, 16.100, 0.001);
+    EXPECT_EQ(b.g, 0);  // no end-moment factor was used
+    EXPECT_DOUBLE_EQ(b.coefficients.H2, 3.6);
+    EXPECT_DOUBLE_EQ(b.coefficients.H3, 1.4);
+    EXPECT_DOUBLE_EQ(b.Lay, 4000);
+  }
+}
+
+TEST_F(LoadedSegmentTest, AShortRestraintSpacingLeavesTheFullCapacity) {
+  // Restrained at 300 along the top: 300/290 = 1.03 <= 64 (45 / (1.08 x
+  // 290))^2 = 1.32 (Cl 3.2.3.2): continuous, S1 = 0 and k12 = 1 by either
+  // route: phi Md = 32.117 kNm, 9.30 passes at 0.290.
+  in.topSpacing = 300;
+  in.segmentLeft = in.segmentRight = 150;
+  in.momentLeft = in.momentRight = 9.30 - 4.65 * 0.15 * 0.15 / 2;
+  in.heldLength = 300;
+  for (bool critical : {false, true}) {
+    in.useCriticalMoment = critical;
+    const TimberBendingResult b = TimberBendingCapacity(span, f, k, in);
+    EXPECT_TRUE(b.continuousRest);
+    EXPECT_EQ(b.s1, 0);
+    EXPECT_DOUBLE_EQ(b.K12Bend, 1);
+    EXPECT_NEAR(b.Fbx, 32.117, 0.001);
+    EXPECT_NEAR(b.ratio, 0.28956, 1e-5);
+  }
+}
+
+}  // namespace timber_member_capacity_test

@@ -107,6 +107,12 @@ TEST_F(MemberAlternativesTest, AFramePassesOnlyWhenBothGeometryAlternativesPass)
   g2->setCalculationStatus(cst_CalculationPass);
   frame->UpdateCalculationStatus();
   EXPECT_EQ(frame->calculationStatus(), cst_CalculationPass);
+  // An alternative with a check left out keeps the frame from a pass.
+  g2->setCalculationStatus(cst_CalculationNotFullyChecked);
+  g2->setChecksNotMade({QStringLiteral("Bearing checks not run")});
+  frame->UpdateCalculationStatus();
+  EXPECT_EQ(frame->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(frame->checksNotMade(), QStringList{QStringLiteral("Bearing checks not run")});
 }
 
 TEST_F(MemberAlternativesTest, ADraftGeometryAlternativeNeverReceivesSupportsOrLoads) {

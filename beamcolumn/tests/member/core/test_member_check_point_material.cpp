@@ -43,8 +43,8 @@ class SpanCheckPointTest : public MemberChecksTest {
 }  // namespace
 
 TEST_F(SpanCheckPointTest, HolesEnterTheKeyByMaterial) {
-  // Two holes over 1,000 mm: both cut timber, only the member's first is
-  // taken for steel, and an unapplied first hides the second there.
+  // Two holes over 1,000 mm: both cut timber and steel alike, as the
+  // record takes them; an unapplied one leaves the other in the key.
   auto m = ValidB1(&job);
   VeskCompMemberHoleClass* first = HoleAt(*m, 1000, 40);
   VeskCompMemberHoleClass* second = HoleAt(*m, 1010, 40);
@@ -59,12 +59,14 @@ TEST_F(SpanCheckPointTest, HolesEnterTheKeyByMaterial) {
   ChooseSteel(*m->materialData());
   key.ClearData();
   span->UpdateCheckPointMaterial(key, 1005);
-  ASSERT_EQ(key.numberOfHoles(), 1);
+  ASSERT_EQ(key.numberOfHoles(), 2);
   EXPECT_EQ(key.GetHole(1), first);
+  EXPECT_EQ(key.GetHole(2), second);
   first->setToApply(false);
   key.ClearData();
   span->UpdateCheckPointMaterial(key, 1005);
-  EXPECT_EQ(key.numberOfHoles(), 0);
+  ASSERT_EQ(key.numberOfHoles(), 1);
+  EXPECT_EQ(key.GetHole(1), second);
 }
 
 TEST_F(SpanCheckPointTest, OnlyAnAppliedCopeEntersTheKey) {

@@ -37,7 +37,7 @@ TEST_F(MemberCoreTest, PitchOfBeamsAndColumns) {
   } cases[] = {
       {false, 30, 30, 0, 0.8660254},
       {true, 90, 0, -90, 1},  // cos 90 would be 0
-      {true, 80, -10, -90, 0.1736482},
+      {true, 80, -10, -90, 0.9848078},  // a column's lean from upright
       {false, 0, 0, 0, 1},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CalcPointLoad.h"
+#include "FreeNumberedName.h"
 #include "MemberCoreTestSupport.h"
 #include "SpanRestraintData.h"
 #include "VeskCompCalcLoadCase.h"
@@ -10,6 +11,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberRestraint.h"
+#include "VeskMessages.h"
 
 using namespace member_core_test;
 
@@ -22,6 +24,17 @@ std::vector<double> Positions(const VeskCompMemberClass& m, int index) {
   std::vector<double> p;
   for (int i = 1; i <= m.GetNumberOfRestraints(index); ++i) p.push_back(m.GetRestraint(i, index)->distance());
   return p;
+}
+
+// Span 1's top rule with a batten of 0.3 mm, laid out.
+void LayOneRule(VeskCompMemberClass& m, bool discrete, const char* spacing, double internal) {
+  m.restraintData()->setBattenWidth(0.3);
+  TopRestraintDataClass* rule = TopRule(m, 1);
+  rule->setDiscreteLocations(discrete);
+  rule->setLocationType(mrlt_DefinedSpacing);
+  rule->setSpacing(QString::fromLatin1(spacing));
+  rule->setInternalSpacing(internal);
+  m.RecalculateRestraintsList(1);
 }
 
 VeskCompCalcLoadCaseClass* AddPointLoadCase(VeskCompMemberClass& m, const char* type, int input, double at) {
@@ -69,16 +82,69 @@ TEST_F(MemberCoreTest, LayoutStepsAreAtLeastOneMillimetre) {
   } cases[] = {{"FULL", false, "FULL", 0}, {"spacing 0.4", true, "SPN", 0.4}};
   for (const Case& c : cases) {
     auto m = MemberFromSpanText(&job, QString::fromLatin1("40"));
-    m->restraintData()->setBattenWidth(0.3);
-    TopRestraintDataClass* rule = TopRule(*m, 1);
-    rule->setDiscreteLocations(c.discrete);
-    rule->setLocationType(mrlt_DefinedSpacing);
-    rule->setSpacing(QString::fromLatin1(c.spacing));
-    rule->setInternalSpacing(c.internal);
-    m->RecalculateRestraintsList(1);
+    LayOneRule(*m, c.discrete, c.spacing, c.internal);
     const std::vector<double> p = Positions(*m, 1);
     ASSERT_EQ(p.size(), 41u) << c.name;  // 0, 1, ..., 40
     for (size_t i = 1; i < p.size(); ++i) EXPECT_EQ(p[i] - p[i - 1], 1) << c.name;
+  }
+}
+
+// A spacing of 1 mm over 40 m once laid 40,001 restraints, each named by a
+// scan of the list for every number: the rule now lays at most
+// kMaxRestraintsPerRule, and a finer spacing is refused naming the mark.
+TEST_F(MemberCoreTest, ASpacingTooFineForItsSpanIsRefusedNamingTheMark) {
+  struct Case {
+    const char* name;
+    bool discrete;
+    const char* spacing;
+    double internal;
+    size_t laid;
+  } cases[] = {{"spacing 1", false, "1", 0, 0},
+               {"defined spacing 1", true, "", 1, 0},
+               // 40000 / 41 = 975.6 steps: 977 restraints.
+               {"spacing 41", false, "41", 0, 977}};
+  for (const Case& c : cases) {
+    VeskHeadlessMessages().clear();
+    auto m = MemberFromSpanText(&job, QString::fromLatin1("40000"));
+    m->setMarkName(QStringLiteral("R7"));
+    LayOneRule(*m, c.discrete, c.spacing, c.internal);
+    EXPECT_EQ(Positions(*m, 1).size(), c.laid) << c.name;
+    const QStringList errors = VeskHeadlessMessages().errors();
+    if (c.laid > 0) {
+      EXPECT_TRUE(errors.isEmpty()) << c.name;
+    } else {
+      ASSERT_EQ(errors.size(), 1) << c.name;
+      EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Mark R7:"))) << errors[0].toStdString();
+      EXPECT_TRUE(errors[0].contains(QStringLiteral("at least 41 mm"))) << errors[0].toStdString();
+    }
+  }
+}
+
+namespace {
+struct NamedPart {
+  QString text;
+  QString name() const { return text; }
+};
+}  // namespace
+
+TEST(FreeNumberedName, TheSmallestNumberNoItemHoldsIgnoringCase) {
+  struct Case {
+    QStringList names;
+    const char* next;
+  } cases[] = {
+      {{}, "R 1"},
+      {{"R 1", "r 2", "R 4"}, "R 3"},
+      // Only the digits a number is written with count as taken.
+      {{"R 01", "R +1", "R 1x", "R1", "RR 1", "R 1 "}, "R 1"},
+      {{"R 3", "R 2", "R 1"}, "R 4"},
+      {{"R 99999999999"}, "R 1"},
+  };
+  for (const Case& c : cases) {
+    std::vector<NamedPart> parts;
+    for (const QString& n : c.names) parts.push_back({n});
+    QList<const NamedPart*> list;
+    for (const NamedPart& p : parts) list << &p;
+    EXPECT_EQ(FreeNumberedNameIn(QStringLiteral("R"), list), QString::fromLatin1(c.next)) << c.names.join(u',').toStdString();
   }
 }
 
@@ -202,17 +268,17 @@ TEST_F(MemberCoreTest, OneRigidPointCarriesEveryLoadKindAtItsPlace) {
   EXPECT_EQ(m->GetNumberOfMemberXYRigidData(true), 2);
 }
 
-// A leaning column's base lengths are its height: a load 5,000 along a
-// column of 17,276 (3,000 / cos 80°) has 5,000 cos(-10°) = 4,924 > 3,000 of
-// base and was dropped; against the length along the member it is kept.
+// A leaning column's base length is its height: a load 2,000 along a
+// column of 3,046 (3,000 / cos 10°) has 2,000 cos(-10°) = 1,970 of its
+// 3,000 of base and keeps its rigid point.
 TEST_F(MemberCoreTest, PointLoadsAlongALeaningColumnKeepTheirRigidPoints) {
   auto m = MemberFromSpanText(&job, QStringLiteral("3000"), 80, true);
-  ASSERT_NEAR(m->memberLength(), 17276, 1);
+  ASSERT_NEAR(m->memberLength(), 3046, 1);
   m->setUpdateRigid(true);
-  AddPointLoadCase(*m, "P", 1, 5000);
+  AddPointLoadCase(*m, "P", 1, 2000);
   m->RecalculatePointLoadRigidData(lat_XAxis, nullptr);
   ASSERT_EQ(m->GetNumberOfMemberXYRigidData(true), 3);
-  EXPECT_EQ(m->GetMemberXYRigidData(true, 2)->distance(), 5000);
+  EXPECT_EQ(m->GetMemberXYRigidData(true, 2)->distance(), 2000);
 }
 
 TEST_F(MemberCoreTest, HoleDepthsAtADistance) {
@@ -224,6 +290,20 @@ TEST_F(MemberCoreTest, HoleDepthsAtADistance) {
     h->setShapeType(est_Rectangle);
     h->setDepth(20);
     h->setWidth(60);
+  }
+  // A hole not applied, a duct along the member and a hole down through
+  // the section over the same place take none of the web.
+  VeskCompMemberHoleClass* off = m.CreateAndAddMemberHole(At(1020));
+  off->setPositionX(1020);
+  off->setDepth(50);
+  off->setToApply(false);
+  for (HoleTypeSet type : {ht_AlongX, ht_AlongY}) {
+    VeskCompMemberHoleClass* h = m.CreateAndAddMemberHole(At(1020));
+    h->setHoleType(type);
+    h->setPositionX(type == ht_AlongX ? 20 : 1020);
+    h->setLocation(500);
+    h->setLength(1000);
+    h->setDepth(30);
   }
   // Extents 970-1030 and 1010-1070.
   EXPECT_EQ(m.TotalHoleDepthOnDistance(1020), 40);

@@ -65,12 +65,16 @@ TEST_F(MemberSectionTest, ColumnsLeaningPastVerticalKeepPositiveBases) {
   struct Case {
     bool column;
     double pitch;
-    double length;  // "3000" / |cos(pitch)|, rounded
+    double length;  // "3000" / |cos(currentPitch)|, rounded
     bool axialAtStart;
   } cases[] = {
-      {true, 80, 17276, false},   // 3000 / 0.173648 = 17276.3
-      {true, 100, 17276, true},   // the same, leaning back: currentPitch 10
-      {true, 90, 3000, false},    // vertical: the text is the length
+      // A column's text is its height: 3000 / cos 10° = 3046.3 leaning 10°
+      // (not 3000 / cos 80° = 17 276 lying nearly flat), and on smoothly
+      // through upright (3000 / cos 0.1° = 3000.005, not 1 718 874).
+      {true, 80, 3046, false},
+      {true, 89.9, 3000, false},
+      {true, 100, 3046, true},    // the same, leaning back: currentPitch 10
+      {true, 90, 3000, false},    // upright: the text is the length
       {false, -90, 3000, false},  // cos -90 is 0: was an infinite span end
       {false, 30, 3464, false},   // 3000 / 0.866025 = 3464.1
   };
@@ -80,6 +84,12 @@ TEST_F(MemberSectionTest, ColumnsLeaningPastVerticalKeepPositiveBases) {
     m->UpdateAxialSupport();
     EXPECT_GT(m->DCosPitch(), 0) << c.pitch;
     EXPECT_EQ(m->memberLength(), c.length) << c.pitch;
+    if (c.column) {
+      // Its top stands the height above its foot, the lean across.
+      const TPoint3D top = m->INode()->point(), foot = m->JNode()->point();
+      EXPECT_NEAR(top.Y - foot.Y, 3000, 0.5) << c.pitch;
+      EXPECT_NEAR(std::fabs(double(top.X) - foot.X), 3000 * std::fabs(TanDeg(90 - c.pitch)), 0.5) << c.pitch;
+    }
     for (int i = 1; i <= m->numberOfNodes(); ++i) {
       const double base = m->GetNode(i)->base();
       EXPECT_TRUE(std::isfinite(base) && base >= 0) << c.pitch << " node " << i << " base " << base;

@@ -1,6 +1,7 @@
 // What the elevation draws of each span and at its rigid points: the flange
 // and web lines of the section, webbed-beam blocking and the bearing
 // lengths, read back from the lines and texts drawn.
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "MemberDisplayTestSupport.h"
@@ -112,6 +113,15 @@ TEST_F(ElevationPartsTest, SpanBlockingPositionsRunOverTheSpan) {
     EXPECT_EQ(m->GetMemberSpan(c.span)->GetWebbedBeamBlockingPositions(QString::fromLatin1(c.spacing)),
               QString::fromLatin1(c.positions))
         << c.span << " " << c.spacing;
+}
+
+// Blocking at a spacing below 1 mm gives the ends only (0.001 on 4200 once
+// made 4.2 million positions, 36 million characters); 1 mm still steps.
+TEST_F(ElevationPartsTest, BlockingBelowAMillimetreApartGivesTheEndsOnly) {
+  for (double spacing : {0.001, 0.999, std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_EQ(VeskCompMemberClass::BlockingPositionsOver(spacing, 4200), QStringLiteral("0 4200")) << spacing;
+  // 0, 1, 2, 3 (5 - 1 - 1 = 3 is not above 3), then the length.
+  EXPECT_EQ(VeskCompMemberClass::BlockingPositionsOver(1, 5), QStringLiteral("0 1 2 3 5"));
 }
 
 // The applied bearing of a supported rigid point is dimensioned in green

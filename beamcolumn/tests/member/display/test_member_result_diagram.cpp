@@ -84,6 +84,14 @@ TEST_F(ResultDiagramTest, WhichCombinationsGetARatioLineAndACriticalPoint) {
       << picture.Texts().join('|').toStdString();
 }
 
+// The shear has actions but no check ratio (as a concrete span's shear,
+// whose check is not made): its line says so, never "f/F = 0.00 @ 0.0".
+TEST_F(ResultDiagramTest, ACheckNotMadeReadsNotChecked) {
+  Draw({1}, at_Shear);
+  EXPECT_TRUE(picture.HasText(QStringLiteral("f/F not checked"))) << picture.Texts().join('|').toStdString();
+  EXPECT_FALSE(picture.AnyTextContains(QStringLiteral("f/F = ")));
+}
+
 TEST_F(ResultDiagramTest, CaptionsCarryAUnitOnlyWhereTheTypeHasOne) {
   for (const auto& [type, caption] : {std::pair{at_Shear, "Shear (kN)"}, std::pair{at_Deflect, "Deflection (mm)"},
                                       std::pair{at_BiAxial, "BiAxial"}, std::pair{at_Dynamic, "Dynamic Response (Hz)"}}) {
@@ -96,6 +104,8 @@ TEST_F(ResultDiagramTest, CaptionsCarryAUnitOnlyWhereTheTypeHasOne) {
 
 TEST_F(ResultDiagramTest, DeflectionRatioLineShowsTheGreekLettersAndTheMagnification) {
   settings.compSystemData()->compData.DeflectionDiagramToFit = true;
+  // Checked: delta over its limit 0.40.
+  X().GetCombinationData(1)->GetCriticalValues(at_Deflect)->setCheckRatio(0.40);
   Draw({1}, at_Deflect);
   // Fitted: s = the vertical ratio 100, n = 1200 x 100 / 600 = 200.
   EXPECT_TRUE(picture.AnyTextContains(QStringLiteral("\u03b4/\u0394 = ")));

@@ -2,6 +2,7 @@
 // load-angle factors and dependencies.
 #include "MemberDisplayTestSupport.h"
 #include "MemberRestraintData.h"
+#include "MemberScheduleDataRecord.h"
 #include "SpanRestraintData.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberRestraint.h"
@@ -127,6 +128,28 @@ TEST_F(MemberTextsTest, ScheduleNoteGroupsSpanNotesOfOneText) {
   UseSteel(m->GetMemberSpan(3)->materialData(), light);
   EXPECT_EQ(m->GetScheduleNote(nullptr), QStringLiteral("Spans 1,3 - Approx. weight = 30 kg.\r\n"
                                                         "Span 2 - Approx. weight = 60 kg.\r\n"));
+}
+
+// The schedule line of a member with checks left out says so, whether or
+// not it shows its ratios; one that passed says nothing of the kind.
+TEST_F(MemberTextsTest, ScheduleRecordOfAMemberNotFullyChecked) {
+  auto m = Beam({0, 4200});
+  m->setCalculationStatus(cst_CalculationNotFullyChecked);
+  m->setChecksNotMade({QStringLiteral("Concrete shear, axial, biaxial and span-end checks not run")});
+  for (bool ratios : {false, true}) {
+    m->compData.ShowFFInSchedule = ratios;
+    MemberScheduleDataRecord record;
+    m->GetScheduleDataRecord(nullptr, record);
+    EXPECT_TRUE(record.NotFullyChecked) << ratios;
+    EXPECT_EQ(record.NotFullyCheckedString,
+              QStringLiteral("Not fully checked: Concrete shear, axial, biaxial and span-end checks not run"));
+    EXPECT_EQ(record.f_FString.isEmpty(), !ratios);
+  }
+  m->setCalculationStatus(cst_CalculationPass);
+  MemberScheduleDataRecord record;
+  m->GetScheduleDataRecord(nullptr, record);
+  EXPECT_FALSE(record.NotFullyChecked);
+  EXPECT_EQ(record.NotFullyCheckedString, QString());
 }
 
 TEST_F(MemberTextsTest, UniqueRestraintsListFiveDistancesThenDots) {

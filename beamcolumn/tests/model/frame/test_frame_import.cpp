@@ -241,6 +241,15 @@ TEST_F(FrameImportTest, ABadFileIsRefusedWithItsLineAndChangesNothing) {
        "load case 3 has no title"},
       {fmt_SpaceGass, "load value", [](QByteArray t) { return Swap(t, "1,2,0,-10.0", "1,2,0,-1O.0"); }, "\"-1O.0\""},
       {fmt_SpaceGass, "10 MB line", Huge, "longer than"},
+      // 1e308 % of the span was once written into the load text as "inf".
+      {fmt_SpaceGass, "position 1e308 %", [](QByteArray t) { return Swap(t, "2,2,x,L,%,25,", "2,2,x,L,%,1e308,"); },
+       "outside its member"},
+      {fmt_SpaceGass, "position past the end", [](QByteArray t) { return Swap(t, "1,2,x,A,%,0,100,", "1,2,x,A,%,0,101,"); },
+       "outside its member"},
+      // 2 sqrt(3) x 1e9 mm between two nodes made a span whose drawn axis
+      // overflowed an integer.
+      {fmt_SpaceGass, "far node", [](QByteArray t) { return Swap(t, "3,13.1233595801,10,0", "3,1640420,1640420,1640420"); },
+       "the X coordinate is out of range"},
       {fmt_MicroStran, "another format", [](QByteArray) { return Fixture("frame_gass.txt"); }, "not an archive"},
       {fmt_MicroStran, "truncated", [](QByteArray t) { return t.left(t.indexOf("CASE 2")); }, "before its END"},
       {fmt_MicroStran, "abc coordinate", [](QByteArray t) { return Swap(t, "NODE 2 0 3 0", "NODE 2 0 abc 0"); },
@@ -314,6 +323,25 @@ TEST(FrameNumbers, PlainAndOddTextsReadAsTheLocaleReadsThem) {
   // Long and non-Latin texts take the locale's road.
   EXPECT_EQ(FrameReadReal(QString(70, QLatin1Char('1'))), QString(70, QLatin1Char('1')).toDouble());
   EXPECT_FALSE(FrameReadReal(QStringLiteral("\u0661")));
+}
+
+// The longest span the readers accept, corner to corner of the coordinate
+// limit: 2 sqrt(3) x 5e8 = 1.732e9 mm, whose axis of 1.1 x that plus the
+// diameter still fits an integer; a longer one is held at the largest.
+TEST_F(FrameImportTest, TheLongestAcceptedSpanDrawsItsAxesWithinAnInteger) {
+  VeskCompFrameModelClass* fm = model->CreateAndAddFrameModel(fmt_SpaceGass);
+  const float c = float(kMaxFrameCoordinateMm);
+  for (const float far : {c, 4 * c}) {
+    VeskCompFrameNodeClass* a = fm->CreateAndAddNode(TPoint3D{-far, -far, -far});
+    VeskCompFrameNodeClass* b = fm->CreateAndAddNode(TPoint3D{far, far, far});
+    VeskCompFrameMemberSpanClass* span = fm->CreateAndAddMemberSpanBetween(a, b);
+    span->UpdateCoordinateSystem();
+    const double length = span->spanLength();
+    const double dia = span->coordinateSystem()->diameter();
+    const double expected = std::min(std::nearbyint(1.1 * length) + dia, double(INT32_MAX));
+    EXPECT_EQ(span->coordinateSystem()->lengthX(), std::int32_t(expected)) << far;
+    EXPECT_GT(span->coordinateSystem()->lengthY(), 0) << far;
+  }
 }
 
 }  // namespace frame_import_test

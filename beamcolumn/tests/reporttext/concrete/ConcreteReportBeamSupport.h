@@ -6,8 +6,8 @@
 // M* = 45 x 6^2 / 8 = 202.5 kNm at midspan.
 // AS 3600-2001 8.1.2.2: T = 1256.6 x 500 = 628.3 kN = 0.85 x 32 x 300 x gamma dn
 //   -> gamma dn = 628.3e3 / 8160 = 77.0 mm whatever gamma is; the span's
-//   gamma = 0.85 - 0.00725 (32 - 28) = 0.821 (ConcreteGamma) gives dn = 93.8 mm;
-// d = 600 - 60 = 540 mm, ku = 93.8 / 540 = 0.17 (below 0.4, 8.1.3);
+//   gamma = 0.85 - 0.007 (32 - 28) = 0.822 (ConcreteGamma) gives dn = 93.7 mm;
+// d = 600 - 60 = 540 mm, ku = 93.7 / 540 = 0.17 (below 0.4, 8.1.3);
 // Mu = 628.3 x (540 - 77.0 / 2) / 1000 = 315.1 kNm;
 // phi Mu = 0.8 x 315.1 = 252.1 kNm (Table 2.3); 202.5 / 252.1 = 0.80.
 #include "../../engine/driver/MemberCalculationTestSupport.h"

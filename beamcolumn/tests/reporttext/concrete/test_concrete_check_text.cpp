@@ -2,6 +2,8 @@
 // at its midspan point: the section block and each check kind, measured and
 // drawn, and the page read back from a PDF.
 
+#include <QRegularExpression>
+
 #include "../../report/ReportTestSupport.h"
 #include "ReportPdfTestPage.h"
 #include "ConcreteCheckText.h"
@@ -53,10 +55,31 @@ TEST_F(ConcreteCheckTextTest, BendingWorkingOfTheMidspanPoint) {
   ASSERT_TRUE(p);
   WriteConcreteChecks(rc, *beam->member, 1, at_Moment, *p, *p, lat_XAxis, settings);
   // Hand values of ConcreteReportBeamSupport.h.
-  for (const char* line : {"M* = 202.5 kN.m", "d = 540 mm", "Ast = 1257 mm2", "\u03B12 = 0.85", "\u03B3 = 0.821",
+  for (const char* line : {"M* = 202.5 kN.m", "d = 540 mm", "Ast = 1257 mm2", "\u03B12 = 0.85", "\u03B3 = 0.822  (Cl 8.1.2.2)", "Bending strength (AS 3600-2001 Cl 8.1)",
                            "ku = dn/d = 0.17", "Mu = 315.1 kN.m", "\u03C6 = 0.80",
                            "\u03C6Mu = 0.80 x 315.1 = 252.1 kN.m", "Stress ratio = 0.80 < 1.00  OK"})
     EXPECT_TRUE(Has(QString::fromUtf8(line))) << line << "\n" << All();
+}
+
+// The working gives what T = Cc + Cs is checked with: 300 wide, f'c 32,
+// fsy 500, no bars above the neutral axis; the bottom 4N20 at yield:
+// T = 1256.6 x 500 / 1000 = 628.3 kN = Cc = 0.85 x 32 x 300 x 77.0 / 1000.
+TEST_F(ConcreteCheckTextTest, BendingPrintsTheForcesThatBalance) {
+  const VeskCompCheckPointClass* p = Calculated();
+  ASSERT_TRUE(p);
+  WriteConcreteChecks(rc, *beam->member, 1, at_Moment, *p, *p, lat_XAxis, settings);
+  for (const char* line : {"b = 300.0 mm,  f'c = 32 MPa,  fsy = 500 MPa", "Asc = 0 (no bars above the neutral axis)",
+                           "T = Ast fsy = 1257 x 500/1000 = 628.3 kN", "Cc = \u03B12 f'c b \u03B3dn = 0.85 x 32 x 300.0 x 77.0/1000 = 628.3 kN"})
+    EXPECT_TRUE(All().find(line) != std::string::npos) << line << "\n" << All();
+  // T = Cc + Cs to the printed digits.
+  QString balance;
+  for (const auto& l : Lines())
+    if (l.text.startsWith(QStringLiteral("T = Cc + Cs : "))) balance = l.text;
+  ASSERT_FALSE(balance.isEmpty()) << All();
+  const QStringList parts = balance.mid(14).split(QRegularExpression(QStringLiteral("[=+]")));
+  ASSERT_EQ(parts.size(), 3) << balance.toStdString();
+  EXPECT_NEAR(parts[0].toDouble(), 628.3, 0.05);
+  EXPECT_NEAR(parts[1].toDouble() + parts[2].toDouble(), parts[0].toDouble(), 0.15) << balance.toStdString();
 }
 
 // The route checks bending and deflection only; the other kinds say so.
@@ -97,10 +120,12 @@ TEST_F(ConcreteCheckTextTest, SectionBlockOfTheSpan) {
   ASSERT_TRUE(p);
   WriteConcreteSectionProperties(rc, *beam->member, settings, p);
   // 600 x 300: CSA 180,000 mm2; Ixx = 300 x 600^3 / 12 = 5400 x 10^6 mm4;
-  // Zxx = 300 x 600^2 / 6 = 18,000 x 10^3 mm3; f'c 32 MPa.
-  for (const char* line : {"(Primary section)", "CSA = 180000", "Ixx = 5400", "Zxx = 18000", "Fy = 32",
-                           " x 103 mm4", " x 109 mm6"})
+  // Zxx = 300 x 600^2 / 6 = 18,000 x 10^3 mm3; f'c 32 MPa (N32), never
+  // read as a yield stress; no torsion or warping constant for concrete.
+  for (const char* line : {"(Primary section)", "CSA = 180000", "Ixx = 5400", "Zxx = 18000", "f'c = 32"})
     EXPECT_TRUE(Has(QString::fromUtf8(line))) << line << "\n" << All();
+  for (const char* line : {"Fy = ", "J = ", "Iw = ", " x 109 mm6"})
+    EXPECT_FALSE(Has(QString::fromUtf8(line))) << line << "\n" << All();
   EXPECT_GT(rc.rect.Bottom, 100);
 }
 

@@ -47,7 +47,7 @@ class SteelReportBeam {
       restraint->setTopType(mrt_Full);
       restraint->setBottomType(mrt_Full);
     }
-    fixture->AddCase({"U", "10", "0"});
+    fixture->AddCase({"U", "10", "0"})->calcData.LoadHeightType = lht_Center;
     fixture->SetFactor(1, 1, 1.0);
   }
   // Analysed and designed as the driver does; every point reads the span's

@@ -109,8 +109,9 @@ TEST_F(SteelCheckTextsTest, FullLateralRestraintPrintsNoSegmentRows) {
   WriteSteelBendingText(rc, Context(*p));
   const std::string all = All();
   EXPECT_TRUE(Holds(QStringLiteral("assumming continuous restraint"))) << all;
-  // Cl 5.3.2.4: ry (80 + 50 beta_m) sqrt(250/fy) = 1015.58 truncated.
-  EXPECT_TRUE(Holds(QStringLiteral("<= 1015 (using Cl. 5.3.2.4)"))) << all;
+  // Cl 5.3.2.4 with beta_m -0.8 for the uniform load: ry (80 + 50 beta_m)
+  // sqrt(250/fy) = 1354.11 truncated.
+  EXPECT_TRUE(Holds(QStringLiteral("<= 1354 (using Cl. 5.3.2.4)"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral(" has Full lateral restraints"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("Allowable capacity, Mb = 131.7 kN.m"))) << all;
   EXPECT_TRUE(Holds(QStringLiteral("Factored Allowable moment = 118.6 kN.m"))) << all;
@@ -147,6 +148,21 @@ TEST_F(SteelCheckTextsTest, ColdFormedShearAndBendingChoosesItsForm) {
   SetRatio(p, at_ShearAndBending, 0);
   EXPECT_FALSE(WriteSteelShearBendingText(rc, Context(*p)));
   EXPECT_TRUE(device.engine.texts.empty());
+}
+
+// AS 4100 Cl 5.12.3 reduces the shear capacity by M*/(phi Ms), the section
+// capacity: the line names Ms, never Mb. M* = 0.80 x 0.9 x 202.56 = 145.8
+// kNm gives 2.2 - 1.6 x 0.80 = 0.92.
+TEST_F(SteelCheckTextsTest, HotRolledShearAndBendingNamesTheSectionCapacity) {
+  ASSERT_TRUE(Design());
+  VeskCompCheckPointClass* p = Mid();
+  p->GetCombinationData(1)->steelData4100()->SetLSB_M_oMs(1, 0.80);
+  C(p).VvmFact = 0.92;
+  C(p).LSB_V_oVs = 0.10;
+  SetRatio(p, at_ShearAndBending, 0.10);
+  EXPECT_TRUE(WriteSteelShearBendingText(rc, Context(*p)));
+  EXPECT_TRUE(Holds(QStringLiteral("with M*/(0.9 x Ms) = 0.80"))) << All();
+  EXPECT_FALSE(All().find("*Mb") != std::string::npos) << All();
 }
 
 // Bending with compression: the out-of-plane capacity of Cl 8.4.4.1 works

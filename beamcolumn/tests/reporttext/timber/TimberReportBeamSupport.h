@@ -7,7 +7,9 @@
 // M* = 1.5 x 4 x 3.6^2/8 = 9.72 kNm at midspan; S1 = 13.95 (critical
 // moment of the segment), rho 0.98, rho S1 = 13.67, k12 = 1.5 - 0.05 x
 // 13.67 = 0.8165; phi Md = 0.85 x 0.8 x 0.8165 x 42 x 432000 = 10.07 kNm;
-// ratio 9.72/10.07 = 0.965.
+// ratio 9.72/10.07 = 0.965. The load acts at the centroid: loaded-segment
+// coefficients over 1200 give 3.6 sqrt(EIyy GJ)/1200 = 37.05 kNm, more than
+// the end moments' 34.19.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,7 +49,7 @@ class TimberReportBeam {
     s.Iyy = 1.8225e6;
     FillRecord(*fixture->data()->GetSpanMaterialData(1));
     // Case 1 live 4 kN/m; combination 1: 1.5 x case 1 at k1 0.8, service 1.0.
-    fixture->AddCase({"U", "4", "0"});
+    fixture->AddCase({"U", "4", "0"})->calcData.LoadHeightType = lht_Center;
     VeskCompLoadCombinationDataClass* comb = fixture->data()->LCCollection()->GetLoadCombination(1);
     comb->setAppliedAxis(true);
     comb->LSStrengthCombFactors()->GetCombinationFact(1)->setFact(1.5);

@@ -29,16 +29,51 @@ using timber_text_test::TimberTextTest;
 
 class TimberCheckTextsTest : public TimberTextTest {};
 
-TEST_F(TimberCheckTextsTest, ShearAreaIsTwoThirdsOfTheSection) {
+TEST_F(TimberCheckTextsTest, ShearAreaIsTwoThirdsOfTheSectionForEachPiece) {
   VeskCompCheckPointClass* p = Design();
   ASSERT_TRUE(p);
   VeskCompCheckPointClass* q = beam->At(600);  // 600 > 1.5 x 240 from the support: checked
   ASSERT_TRUE(q);
   q->GetCombinationData(1)->combData.CheckShear = true;
-  q->spanMaterialData->basicData.CSA = 9000;
+  q->spanMaterialData->basicData.CSA = 4050;
+  q->spanMaterialData->basicData.NumberOf = 2;
   EXPECT_TRUE(WriteTimberShearText(rc, Context(*q), 0.6, 7.2, 0));
-  // AS 1720.1 Cl 3.2.5: As = 2/3 x 9000 = 6000 mm2.
-  EXPECT_TRUE(Has(QStringLiteral("Now, As  (2/3*CSA*Noff) = 6000 mm2"))) << All();
+  // AS 1720.1 Cl 3.2.5: As = 2/3 x 4050 x 2 pieces = 5400 mm2 (not 2700).
+  EXPECT_TRUE(Has(QStringLiteral("Now, As = 2/3 x CSA x Noff = 2/3 x 4050 x 2 = 5400 mm2"))) << All();
+}
+
+// The allowable shear force line names each factor and the values it
+// multiplies, and they work out to its result to the printed digits.
+// F17, 45 x 240, one piece: As = 2/3 x 10800 = 7200 mm2; phi Vd = 0.85 x
+// 0.8 x 1 x 1 x 3.6 x 7200 / 1000 = 17.63 kN (phi 0.85, k1 0.8, k4 = k6 = 1).
+TEST_F(TimberCheckTextsTest, TheShearCapacityLineWorksOutToItsResult) {
+  VeskCompCheckPointClass* p = Design();
+  ASSERT_TRUE(p);
+  VeskCompCheckPointClass* q = beam->At(600);
+  ASSERT_TRUE(q);
+  ASSERT_TRUE(q->GetCombinationData(1)->combData.CheckShear);
+  EXPECT_TRUE(WriteTimberShearText(rc, Context(*q), 0.68, 7.2, 0));
+  EXPECT_TRUE(Has(QStringLiteral("Now, As = 2/3 x CSA x Noff = 2/3 x 10800 x 1 = 7200 mm2"))) << All();
+  EXPECT_TRUE(Has(QStringLiteral("Allowable shear force = \u00D8 k1 k4 k6 F's As"))) << All();
+  QString working;
+  for (const QString& t : Texts())
+    if (t.startsWith(QStringLiteral("= ")) && t.endsWith(QStringLiteral(" kN"))) working = t;
+  ASSERT_FALSE(working.isEmpty()) << All();
+  // "= a x b x ... x As/1000 = R kN"
+  const QStringList sides = working.mid(2, working.size() - 5).split(QStringLiteral(" = "));
+  ASSERT_EQ(sides.size(), 2) << working.toStdString();
+  QString product = sides[0];
+  ASSERT_TRUE(product.endsWith(QStringLiteral("/1000")));
+  product.chop(5);
+  double value = 1;
+  for (const QString& f : product.split(QStringLiteral(" x "))) value *= f.toDouble();
+  value /= 1000;
+  const QString printed = sides[1];
+  const qsizetype dot = printed.indexOf(QLatin1Char('.'));
+  const int digits = dot < 0 ? 0 : int(printed.size() - dot - 1);
+  EXPECT_EQ(QString::number(value, 'f', digits), printed) << working.toStdString();
+  EXPECT_NEAR(printed.toDouble(), 17.63, 0.05) << working.toStdString();
+  EXPECT_TRUE(product.startsWith(QStringLiteral("0.85 x 0.8 x 1 x 1 x 3.6 x 7200"))) << working.toStdString();
 }
 
 TEST_F(TimberCheckTextsTest, ShearNotCheckedNearASupport) {

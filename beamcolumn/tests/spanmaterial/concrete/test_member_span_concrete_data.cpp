@@ -73,9 +73,9 @@ TEST_F(MemberSpanConcreteDataTest, EngineValuesOfTheFourHundredByTwoHundredSecti
 }
 
 TEST_F(MemberSpanConcreteDataTest, GammaFollowsTheLinkedGrade) {
-  EXPECT_NEAR(span->gamma(), 0.821, 1e-9);  // 0.85 - 0.00725 x 4
+  EXPECT_NEAR(span->gamma(), 0.822, 1e-9);  // AS 3600-2001 Cl 8.1.2.2: 0.85 - 0.007 x 4
   span->setMaterialGradeName("N40");
-  EXPECT_NEAR(span->gamma(), 0.763, 1e-9);  // 0.85 - 0.00725 x 12
+  EXPECT_NEAR(span->gamma(), 0.766, 1e-9);  // 0.85 - 0.007 x 12
 }
 
 TEST_F(MemberSpanConcreteDataTest, SectionAnalysisOfTheSpanWithoutBars) {

@@ -34,7 +34,7 @@ class SpanTimberTestMember : public VeskObjectClass, public IVeskCompMember, pub
   QString markName() const override { return QStringLiteral("B1"); }
   double memberRotation() const override { return 0; }
   bool applyMaterialToAllSpans() const override { return true; }
-  double GetWebbedBeamBlockingSpacing(const QString&) const override { return -1; }
+  double GetWebbedBeamBlockingSpacing(const QString&) const override { return blocking; }
   void FixUpCrossingData() override { ++crossingFixUps; }
   double spanLength() const override { return 3000; }
 
@@ -44,6 +44,7 @@ class SpanTimberTestMember : public VeskObjectClass, public IVeskCompMember, pub
   bool notch = false;
   double eModifier = 1;
   int crossingFixUps = 0;
+  double blocking = -1;  // "NONE"
 };
 
 class MemberSpanTimberDataTest : public ::testing::Test {
@@ -381,6 +382,32 @@ TEST_F(MemberSpanTimberDataTest, AWebbedBeamTakesItsSelfWeightFromTheLibraryResu
   // A web that is not a plywood panel leaves the results cleared: no self weight.
   EXPECT_EQ(x.basicData.DesSW, 0);
   EXPECT_EQ(x.basicData.Depth, 300);
+}
+
+// A webbed beam's blocking spacing below 1 mm is refused before its code is
+// checked ("0.001" evaluates to 0, which laid out no blocking between the
+// ends, and a spacing passed on unrounded to millions of positions).
+TEST_F(MemberSpanTimberDataTest, AWebbedBeamRefusesABlockingSpacingBelowOneMillimetre) {
+  TimberMaterialClass* webbed = job.AddTimber(QStringLiteral("Webbed"), PWB);
+  webbed->CreateAndAddWebbedBeamCode()->setName(QStringLiteral("WB300"));
+  MemberSpanTimberDataClass t(&member);
+  t.timberData.TimberMaterialName.Assign(QStringLiteral("Webbed"));
+  t.timberData.ManufacturedCodeName.Assign(QStringLiteral("WB300"));
+  t.FixUp();
+  t.setLamination(job.GetTimberMaterialLibrary()->GetLaminationByType(lt_Nailed));
+  VeskHeadlessMessages().clear();
+  member.blocking = 0;
+  EXPECT_FALSE(t.Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true));
+  ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+  EXPECT_EQ(VeskHeadlessMessages().records().last().Text,
+            QStringLiteral("Span 1 - The value for Blocking spacing must be at least 1."));
+  for (double spacing : {-1.0, 1.0, 600.0}) {
+    member.blocking = spacing;
+    VeskHeadlessMessages().clear();
+    t.Validate(nullptr, nullptr, QStringLiteral("Span 1 - "), true);
+    for (const auto& shown : VeskHeadlessMessages().records())
+      EXPECT_FALSE(shown.Text.contains(QStringLiteral("Blocking spacing"))) << spacing;
+  }
 }
 
 // A pole 200 (undersize 2) by 181: the section from the sizes, d = (200 + 181)/2

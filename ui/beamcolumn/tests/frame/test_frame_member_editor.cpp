@@ -2,6 +2,7 @@
 // frame spans, with their loads from the frame results; the straightness
 // and section checks; several at once under one undo; deleting; the list.
 #include "FrameEditorTestSupport.h"
+#include "VeskCommonEditObjectCommand.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "FrameModelScene.h"
 #include "ModalCloser.h"
@@ -122,6 +123,30 @@ TEST_F(FrameMemberEditorTest, ASpanThatCannotBeBuiltIsToldAndTheMembersBeforeItS
             QStringList{QStringLiteral("No member could be created from span 3.\r\nMembers created before it: 2.")});
   undo.Undo(road->model());
   EXPECT_TRUE(Alternatives().isEmpty());
+}
+
+TEST_F(FrameMemberEditorTest, AFirstSpanThatCannotBeBuiltLeavesBothStacksAsTheyWere) {
+  BuildFrame();
+  Frame().RefreshControls();
+  TController& undo = VeskModuleUndoController();
+  undo.Clear();
+  // Something on both stacks first.
+  for (int i = 0; i < 2; ++i)
+    undo.DoCommand(std::make_unique<VeskCommonEditObjectCommand>(road->model(), uret_SelectMember), 10)
+        ->SetRedoValue(road->model());
+  undo.Undo(road->model());
+  const TCommand* top = undo.UndoTop();
+  Select({3, 4});
+  nodes[3]->setPoint(nodes[2]->point());
+  VeskHeadlessMessages().clear();
+  Frame().CreateMembers();
+  EXPECT_TRUE(Alternatives().isEmpty());
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("No member could be created from span 3.\r\nMembers created before it: 0.")});
+  // No step that would undo nothing.
+  EXPECT_EQ(undo.undoCount(), 1);
+  EXPECT_EQ(undo.UndoTop(), top);
+  EXPECT_EQ(undo.redoCount(), 1);
 }
 
 TEST_F(FrameMemberEditorTest, DeletingTheOnlyAlternativeLeavesTheFrameMemberWithAnEmptyList) {

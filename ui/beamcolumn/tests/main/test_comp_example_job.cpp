@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+
 #include "PdfFileDialogReplacement.h"
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
@@ -165,9 +167,14 @@ TEST_F(CompExampleJobTest, TheDiagramsStripHoldsTheLoadDiagram) {
 // and is designed: the timber beam's 290 x 45 F27 has A = 290 x 45 = 13050
 // mm2 and Z = 45 x 290^2 / 6 = 630.75 x 10^3 mm3; under 1.2G + 1.5Q M* =
 // 9.30 kNm against phi k1 fb Z = 0.95 x 0.80 x 67 x 630.75e3 = 32.1 kNm times
-// the stability factor k12 of a beam 45 wide over 4 m. The steel beam
-// 410UB59.7 carries M* = 6.6 x 6^2 / 8 = 29.7 kNm, the 600 x 300 concrete
-// beam 1.2 x 10 + 1.5 x 5 = 19.5 kN/m, M* = 19.5 x 5^2 / 8 = 60.9 kNm.
+// the stability factor k12 of a beam 45 wide over 4 m, held only at its
+// supports with its load on the top edge. Its span is complex, so the
+// critical moment of AS 1720.1 Appendix E for the span loaded between its
+// restraints (h2 3.6, h3 1.4, yh 145) serves: Mcr = 16.10 kNm, S1 = 28.24
+// (Eq 3.2(4) gives 29.92), rho_b 1.08, k12 = 200 / 30.49^2 = 0.2151, phi Md
+// = 6.91 kNm: ratio 1.346, it fails. The steel beam 410UB59.7 carries M* =
+// 6.6 x 6^2 / 8 = 29.7 kNm, the 600 x 300 concrete beam 1.2 x 10 + 1.5 x 5 =
+// 19.5 kN/m, M* = 19.5 x 5^2 / 8 = 60.9 kNm.
 TEST_F(CompExampleJobTest, EachBeamStandsOnItsLibrarySection) {
   for (const comp_example::ExampleBeam& b : comp_example::kExampleBeams) {
     SCOPED_TRACE(b.mark);
@@ -186,8 +193,10 @@ TEST_F(CompExampleJobTest, EachBeamStandsOnItsLibrarySection) {
     const VeskCompCalculationDataClass* data = Mark(QLatin1String(mark))->calculationDataX();
     EXPECT_GE(data->criticalComb(), 1);
     EXPECT_GT(data->calculationData.MaxRatio, 0.05);
-    EXPECT_LT(data->calculationData.MaxRatio, 1.0);
+    EXPECT_TRUE(std::isfinite(data->calculationData.MaxRatio));
   }
+  EXPECT_NEAR(Mark(QStringLiteral("B1"))->calculationDataX()->calculationData.MaxRatio, 1.3463, 0.001);
+  EXPECT_LT(Mark(QStringLiteral("B3"))->calculationDataX()->calculationData.MaxRatio, 1.0);
   // B2's largest moment under 1.2G + 1.5Q: (1.2 x 3.0 + 1.5 x 2.0) x 6^2 / 8.
   EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *Mark(QStringLiteral("B2")), 0, 2), 29.7, 1e-6);
 }

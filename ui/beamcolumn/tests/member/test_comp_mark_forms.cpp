@@ -10,7 +10,7 @@
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCopyCurrentMember.h"
 #include "VeskCompCreateNewMember.h"
-#include "VeskCompMemberModelFiles.h"
+#include "VeskMemberModelPictures.h"
 #include "VeskExceptions.h"
 #include "VeskMemberModel.h"
 
@@ -230,7 +230,7 @@ TEST_F(CompMarkFormsTest, AncillaryMarksHaveNoLoadAndAPlanCallerFixesTheKind) {
 }
 
 TEST_F(CompMarkFormsTest, ADefaultModelFileThatCannotBeReadIsToldAndChangesNothing) {
-  const QString folder = CompDefaultModelsFolder(Settings()->dataBaseSystemPath(), false);
+  const QString folder = DefaultModelsFolder(QStringLiteral("VESKcomp"), Settings()->dataBaseSystemPath(), mct_Australia);
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString file = QDir(folder).absoluteFilePath(QStringLiteral("Lintel.3NBM"));
   {

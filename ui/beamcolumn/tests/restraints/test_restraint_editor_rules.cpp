@@ -240,6 +240,40 @@ TEST_F(RestraintRulesTest, CancelPutsTheMemberBackByteForByteAndOkWantsEveryList
   EXPECT_EQ(again.Confirm(), QStringLiteral("Member must have at least one Column X restraint."));
 }
 
+// On the module window's stack: nothing while the dialog is open, one step
+// once it is confirmed, with the restraints counting as defined, so a Redo
+// gives back a mark that is not held for them again.
+TEST_F(RestraintRulesTest, AConfirmedSessionIsOneStepOnTheWindowsStackACancelledOneNone) {
+  TController& global = VeskModuleUndoController();
+  global.Clear();
+  QString message;
+  ASSERT_TRUE(top.SetSpacing(QStringLiteral("1200"), message));
+  ASSERT_TRUE(session.SetBattenDepth(45, message));
+  EXPECT_EQ(global.undoCount(), 0);
+  ASSERT_EQ(session.Confirm(), QString());
+  session.Close();
+  ASSERT_EQ(global.undoCount(), 1);
+  EXPECT_TRUE(beam->restraintData()->isDefined());
+
+  global.Undo(road->model());
+  EXPECT_EQ(TopX()->spacing(), QStringLiteral("SPN"));
+  EXPECT_FALSE(beam->restraintData()->isDefined());
+  global.Redo(road->model());
+  EXPECT_EQ(TopX()->spacing(), QStringLiteral("1200"));
+  EXPECT_DOUBLE_EQ(beam->restraintData()->battenDepth(), 45);
+  EXPECT_TRUE(beam->restraintData()->isDefined());
+
+  global.Clear();
+  CompMemberRestraintSession cancelled;
+  cancelled.Open(road->model(), Settings());
+  top.beforeEdit = [&cancelled] { cancelled.BeforeEdit(); };
+  ASSERT_TRUE(top.SetSpacing(QStringLiteral("SPN/2"), message));
+  cancelled.Cancel();
+  cancelled.Close();
+  EXPECT_EQ(TopX()->spacing(), QStringLiteral("1200"));
+  EXPECT_EQ(global.undoCount(), 0);
+}
+
 TEST_F(RestraintRulesTest, TheBattenChecksTheirRangesAndOverlappingPoints) {
   QString message;
   EXPECT_FALSE(session.SetBattenDepth(9, message));

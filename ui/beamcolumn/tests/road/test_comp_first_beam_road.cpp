@@ -175,8 +175,10 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
   ASSERT_TRUE(document);
   ASSERT_GE(document->numPages(), 1);
   const QString text = document->page(0)->text(QRectF());
-  for (const char* expected : {"B4", "ADOPT : ", "Page : 1"})
+  // B4 fails its bending: it prints NOT ADEQUATE with the check, never ADOPT.
+  for (const char* expected : {"B4", "NOT ADEQUATE : ", "Fails Moment f/F = ", "Page : 1"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QLatin1String("ADOPT : "))) << text.toStdString();
   SaveReviewShot(window.get(), "comp_first_beam_road");
 
   // Saved, closed and reopened: the same loads. The beam/column model alone

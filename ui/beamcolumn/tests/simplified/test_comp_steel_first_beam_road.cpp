@@ -290,15 +290,18 @@ TEST_F(CompSteelFirstBeamRoadTest, A310UB404Over6000IsDesignedAndPrintedToPdfOnT
   //   M* = w* L^2 / 8 = 17.25 x 6^2 / 8 = 77.625 kNm;
   // combination 1: M* = 1.35 x 5 x 6^2 / 8 = 30.375 kNm.
   // Against phi Ms = 0.9 x 320 MPa x 633e3 mm3 = 182 kNm (AS 4100 Cl 5.2.1,
-  // 310UB40.4 grade 300, compact) the beam passes.
+  // 310UB40.4 grade 300, compact) the beam is far from failing; but the
+  // crushing of a steel support is a check this build does not make: not
+  // fully checked, never a pass, and the step stays unlit.
   Screen()->UpdateStepActions();
   ASSERT_TRUE(Screen()->ActionCalculate->isEnabled());
   Screen()->ActionCalculate->trigger();
   ASSERT_TRUE(B1()->calculated());
   EXPECT_NEAR(MaxMoment(2), 17.25 * 6 * 6 / 8, 0.01);
   EXPECT_NEAR(MaxMoment(1), 1.35 * 5 * 6 * 6 / 8, 0.01);
-  EXPECT_EQ(B1()->calculationStatus(), cst_CalculationPass);
-  EXPECT_TRUE(Screen()->StepPassed(Step::StepCalculate));
+  EXPECT_EQ(B1()->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(B1()->checksNotMade(), QStringList{QStringLiteral("Support crushing checks not run")});
+  EXPECT_FALSE(Screen()->StepPassed(Step::StepCalculate));
   EXPECT_TRUE(Screen()->resultsViewer->btnViewDetailedCalcs->isEnabled());
   SaveReviewShot(&Window(), "steel_first_beam_calculated");
 

@@ -28,7 +28,8 @@ inline void Choose(QComboBox* box, const QString& text) {
 // Moves the focus into an edit, as a click on it does.
 inline void Enter(QWidget* w) {
   w->window()->activateWindow();
-  (void)QTest::qWaitForWindowActive(w->window(), 1000);
+  // A loaded machine may take seconds to activate a window under Xvfb.
+  (void)QTest::qWaitForWindowActive(w->window(), 10000);
   w->setFocus(Qt::MouseFocusReason);
   QApplication::processEvents();
   ASSERT_TRUE(w->hasFocus()) << w->objectName().toStdString();

@@ -256,3 +256,26 @@ TEST_F(SpanGeometryFrameTest, TheDialogsCancelLeavesMemberAndBothStacksAsTheyWer
 }
 
 }  // namespace
+
+// Repeat counts whose 32-bit sum wraps back to one span: typed key by key
+// into the X-Axis box, every keystroke is checked and the text is refused;
+// the member keeps its span and the window stays up.
+TEST_F(SpanGeometryFrameTest, RepeatCountsThatWouldWrapAreRefusedAsTheyAreTyped) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor && B4());
+  TFrameVeskCompMemberSpanGeometryEditor* frame = editor->spanGeometryEditor;
+  TypeInto(frame->ebXAxis, QStringLiteral("4200"));
+  FocusOn(frame->ebPitch);
+  const QByteArray before = B4Bytes();
+  const int commands = VeskModuleUndoController().undoCount();
+
+  TypeInto(frame->ebXAxis, QStringLiteral("2147483647@1000 2147483647@1000 3@1000"));
+  EXPECT_TRUE(frame->ebXAxis->property(VeskErrorStateProperty).toBool());
+  EXPECT_FALSE(frame->validEntry());
+  FocusOn(frame->ebPitch);
+  EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("4200"));
+  EXPECT_EQ(B4()->GetNumberOfMemberXYSpans(true), 1);
+  EXPECT_EQ(B4Bytes(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), commands);
+  EXPECT_TRUE(window->isVisible());
+}

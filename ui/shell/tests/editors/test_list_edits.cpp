@@ -65,7 +65,7 @@ class DefaultModelPictures : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dataBase.isValid() && pictures.isValid());
-    folder = DefaultModelsPictureFolder(QStringLiteral("veskcomp"), dataBase.path(), mct_Australia);
+    folder = DefaultModelsFolder(QStringLiteral("veskcomp"), dataBase.path(), mct_Australia);
   }
   VeskMemberModelClass* Model(const QString& name, const QString& picture) {
     VeskMemberModelClass* model = group.CreateAndAddMemberModel();
@@ -88,7 +88,7 @@ class DefaultModelPictures : public ::testing::Test {
 
 TEST_F(DefaultModelPictures, SaveGathersListedPicturesUnderTheModelName) {
   EXPECT_EQ(folder, QDir(dataBase.path()).filePath(QStringLiteral("VeskCompDefaultModels/Australia/")));
-  EXPECT_EQ(DefaultModelsPictureFolder(QStringLiteral("VIVIdavi"), dataBase.path(), mct_NewZealand),
+  EXPECT_EQ(DefaultModelsFolder(QStringLiteral("VIVIdavi"), dataBase.path(), mct_NewZealand),
             QDir(dataBase.path()).filePath(QStringLiteral("ViviDaviDefaultModels/NewZealand/")));
   VeskMemberModelClass* lintel = Model(QStringLiteral("Lintel"), Picture(QStringLiteral("l.png")));
   VeskMemberModelClass* rafter = Model(QStringLiteral("Rafter"), Picture(QStringLiteral("r.bmp")));
@@ -132,6 +132,28 @@ TEST_F(DefaultModelPictures, ANameNeverLeavesTheFolderAndAFailedCopyKeepsThePath
   EXPECT_EQ(climber->memberBitmap(), old);
   EXPECT_FALSE(VeskHeadlessMessages().records().isEmpty());
   VeskHeadlessMessages().clear();
+}
+
+// A default model's file and a mark's picture copy: the name, as read from a
+// file, makes one file inside the folder or none.
+TEST_F(DefaultModelPictures, ANameMakesAFileOnlyInsideItsFolder) {
+  const struct {
+    const char* name;
+    bool inside;
+  } rows[] = {
+      {"B1", true},         {"Lintel 2.4", true}, {"../B1", false}, {"..", false},       {".", false},
+      {"", false},          {"  ", false},        {"a/b", false},   {"..\\x", false},    {"/etc/passwd", false},
+      {"C:\\Temp\\x", false},
+  };
+  for (const auto& row : rows) {
+    const QString path = FileInFolder(folder, QLatin1String(row.name), QStringLiteral(".3NBM"));
+    EXPECT_EQ(!path.isEmpty(), row.inside) << row.name;
+    if (row.inside) EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(folder).absolutePath()) << row.name;
+  }
+  EXPECT_EQ(FileInFolder(folder, QStringLiteral(" B1 "), QStringLiteral(".bmp")), folder + QStringLiteral("B1.bmp"));
+  EXPECT_EQ(FileInFolder(QString(), QStringLiteral("B1")), QString()) << "no folder, no file";
+  EXPECT_EQ(DefaultModelsFolder(QStringLiteral("VESKcomp"), dataBase.path(), mct_NewZealand),
+            QDir(dataBase.path()).filePath(QStringLiteral("VeskCompDefaultModels/NewZealand/")));
 }
 
 }  // namespace

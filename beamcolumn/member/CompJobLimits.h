@@ -1,0 +1,20 @@
+#pragma once
+// What one beam/column job may hold. A file that gives a larger count is
+// refused with its name and the reason before anything is made from it, so
+// a damaged count can neither exhaust the memory nor freeze the program.
+#include <QString>
+
+// Marks of a job: members, deleted members and ancillary members together.
+inline constexpr int kMaxJobMarks = 20000;
+inline constexpr int kMaxJobSchedules = 1000;
+// Restraints one spacing rule lays on one span (or on the whole member).
+inline constexpr int kMaxRestraintsPerRule = 1000;
+
+// "The file "f" cannot be read: it gives <count> <what>, more than <why>."
+// Raises EReadError when count exceeds limit; why names the limit.
+void RefuseCountBeyond(const QString& file, long long count, long long limit, const QString& what, const QString& why);
+// The same against the job's limit.
+inline void RefuseCountBeyondJob(const QString& file, long long count, long long limit, const QString& what) {
+  RefuseCountBeyond(file, count, limit, what, QStringLiteral("a job can hold (%1)").arg(limit));
+}
+

@@ -1,0 +1,157 @@
+// Damaged or hostile job files: counts beyond what the file holds or a job
+// can hold, numbers past their type and files of a later version are
+// refused with the file's name and the reason, before anything is made,
+// and the job's files stay byte for byte as they were.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+
+#include "../legacy/LegacyBytes.h"
+#include "BeamColumnTestSupport.h"
+#include "CompJobLimits.h"
+#include "VeskCompMember.h"
+#include "VeskCompModel.h"
+#include "VeskCompModelLoad.h"
+#include "VeskExceptions.h"
+#include "VeskFileUtils.h"
+#include "VeskMessages.h"
+
+namespace {
+
+using legacy_test::Bytes;
+using legacy_test::WriteFileBytes;
+
+class CompFileBoundsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { beamcolumn_test::RegisterAll(); }
+  void SetUp() override {
+    ASSERT_TRUE(jobDir.isValid());
+    ASSERT_TRUE(dbDir.isValid());
+    folder = jobDir.path() + QLatin1Char('/');
+    VeskHeadlessMessages().clear();
+    ResetFileMessagesShownForTests();
+  }
+  std::unique_ptr<VeskCompModelClass> Load() {
+    return LoadCompModelFile(nullptr, dbDir.path() + QLatin1Char('/'), folder, QStringLiteral("Job"), nullptr, nullptr);
+  }
+  std::map<QString, QByteArray> Files() const {
+    std::map<QString, QByteArray> files;
+    for (const QString& f : QDir(folder).entryList(QDir::Files)) {
+      QFile file(folder + f);
+      if (file.open(QIODevice::ReadOnly)) files[f] = file.readAll();
+    }
+    return files;
+  }
+  // The load is refused with a message holding each of the texts, and the
+  // folder is as it was.
+  void ExpectRefused(const QStringList& texts) {
+    const auto before = Files();
+    try {
+      Load();
+      ADD_FAILURE() << "loaded";
+    } catch (const EVeskException& e) {
+      for (const QString& t : texts) EXPECT_TRUE(e.message().contains(t)) << e.message().toStdString();
+    }
+    EXPECT_EQ(Files(), before);
+  }
+  void WriteMarks(int version, int count) {
+    Bytes b;
+    b.Int(version).Int(count);
+    for (int i = 1; i <= count; ++i) legacy_test::TimberMark(b, QByteArray("B" + QByteArray::number(i)).constData(), 0);
+    ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.NBM"), b.data()));
+  }
+  void WriteAncillary(int count, int records, std::int32_t schedule = 0) {
+    Bytes anc;
+    anc.Int(2).Int(count);
+    for (int i = 0; i < records; ++i) anc.Str("A").Str("").Str("").Str("").Int(schedule);
+    ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.ANC"), anc.data()));
+  }
+  QTemporaryDir jobDir, dbDir;
+  QString folder;
+};
+
+TEST_F(CompFileBoundsTest, AScheduleCountBeyondTheJobOrTheFileIsRefused) {
+  // The 72-byte job file that asked for 2147483647 schedules.
+  const QByteArray huge = "[ClientData]\r\nNumberOfMemberScheduleHeading=2147483647\r\nMemberScheduleHeading0=A\r\n";
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.VJB"), huge));
+  WriteMarks(32, 1);
+  ExpectRefused({folder + QStringLiteral("Job.VJB"), QStringLiteral("2147483647 schedules")});
+  // Within the job's limit, but more than the file names.
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.VJB"),
+                             "[ClientData]\r\nNumberOfMemberScheduleHeading=3\r\nMemberScheduleHeading0=A\r\n"));
+  ExpectRefused({folder + QStringLiteral("Job.VJB"), QStringLiteral("3 schedules")});
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.VJB"),
+                             "[ClientData]\r\nNumberOfMemberScheduleHeading=2\r\nMemberScheduleHeading0=A\r\n"
+                             "MemberScheduleHeading1=B\r\n"));
+  std::unique_ptr<VeskCompModelClass> model = Load();
+  EXPECT_EQ(model->numberOfMemberSchedules(), 2);
+  EXPECT_EQ(model->numberOfMembers(), 1);
+}
+
+TEST_F(CompFileBoundsTest, AncillaryCountsAreBoundByTheFileAndTheJob) {
+  WriteMarks(32, 1);
+  // Ten bytes a record at least: 5,000 records cannot fit in 100 bytes.
+  WriteAncillary(5000, 10);
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("5000 ancillary members")});
+  // As many records as the count, past what a job holds, are refused before
+  // a member is made.
+  WriteAncillary(kMaxJobMarks, kMaxJobMarks);
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QString::number(kMaxJobMarks + 1)});
+  WriteAncillary(3, 3, 1);
+  EXPECT_EQ(Load()->numberOfMembers(), 4);
+}
+
+TEST_F(CompFileBoundsTest, AnAncillaryScheduleNumberOutsideTheJobsSchedulesIsRefused) {
+  WriteMarks(32, 1);
+  for (std::int32_t schedule : {2147483647, 2, -1}) {
+    WriteAncillary(1, 1, schedule);
+    ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("schedule number %1").arg(schedule)});
+  }
+}
+
+TEST_F(CompFileBoundsTest, AModelFileOfMoreMarksThanAJobHoldsIsRefusedBeforeItIsRead) {
+  // Empty member elements, in the writer's UTF-16, one past the limit.
+  VeskCompModelClass empty(nullptr);
+  QByteArray saved = empty.SaveToBytes(nullptr);
+  const QByteArray mark("\xFF\xFE", 2);
+  const bool withMark = saved.startsWith(mark);
+  if (withMark) saved.remove(0, 2);
+  const QString text(reinterpret_cast<const QChar*>(saved.constData()), saved.size() / 2);
+  const qsizetype close = text.lastIndexOf(QStringLiteral("</"));
+  ASSERT_GT(close, 0);
+  auto write = [&](int members) {
+    QString t = text;
+    t.insert(close, QStringLiteral("<veskCompMemberClass/>").repeated(members));
+    QByteArray bytes = withMark ? mark : QByteArray();
+    bytes += QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+    ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.3NBM"), bytes));
+  };
+  write(kMaxJobMarks + 1);
+  ExpectRefused({folder + QStringLiteral("Job.3NBM"), QString::number(kMaxJobMarks + 1) + QStringLiteral(" marks")});
+  write(3);
+  EXPECT_EQ(Load()->numberOfMembers(), 3);
+}
+
+TEST_F(CompFileBoundsTest, AMarkFileOfALaterVersionLeavesTheModuleNotLoaded) {
+  WriteMarks(33, 1);
+  ExpectRefused({folder + QStringLiteral("Job.NBM"), QStringLiteral("not loaded")});
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Job.3NBM")));
+  ASSERT_FALSE(VeskHeadlessMessages().informations().isEmpty());
+  EXPECT_TRUE(VeskHeadlessMessages().informations().first().contains(QStringLiteral("later version")));
+}
+
+TEST_F(CompFileBoundsTest, ADeclinedConversionLeavesTheModuleNotLoadedUnlessTheFilesWereDeleted) {
+  WriteMarks(20, 0);
+  VeskHeadlessMessages().queueAnswer(false);  // no conversion
+  VeskHeadlessMessages().queueAnswer(false);  // keep the files
+  ExpectRefused({folder + QStringLiteral("Job.NBM")});
+  VeskHeadlessMessages().queueAnswer(false);
+  VeskHeadlessMessages().queueAnswer(true);  // delete them
+  EXPECT_EQ(Load()->numberOfMembers(), 0);
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Job.NBM")));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Every input of the beam/column fuzz targets' corpora, run as the targets
+// run it: each loads or is refused with the program's own exception, under
+// the sanitizers of the test build, so CI needs no fuzzer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <functional>
+
+#include "BeamColumnTestSupport.h"
+#include "CompFuzzInputs.h"
+
+namespace {
+
+struct FuzzCorpus {
+  const char* folder;
+  std::function<void(const QByteArray&)> run;
+};
+
+TEST(FuzzCorpora, EveryInputLoadsOrIsRefused) {
+  beamcolumn_test::RegisterAll();
+  const FuzzCorpus corpora[] = {
+      {"corpus_comp_model", comp_fuzz::ReadCompModelInput},
+      {"corpus_comp_legacy", comp_fuzz::ConvertLegacyJobInput},
+      {"corpus_frame_multi", [](const QByteArray& b) { comp_fuzz::ImportFrameInput(fmt_MultiFrame, b); }},
+      {"corpus_frame_gass", [](const QByteArray& b) { comp_fuzz::ImportFrameInput(fmt_SpaceGass, b); }},
+      {"corpus_frame_stran", [](const QByteArray& b) { comp_fuzz::ImportFrameInput(fmt_MicroStran, b); }},
+  };
+  const QDir fuzz(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz"));
+  for (const FuzzCorpus& c : corpora) {
+    const QDir dir(fuzz.filePath(QString::fromLatin1(c.folder)));
+    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+    EXPECT_FALSE(files.isEmpty()) << c.folder;
+    for (const QString& f : files) {
+      SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.folder), f).toStdString());
+      QFile file(dir.filePath(f));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      c.run(file.readAll());
+    }
+  }
+}
+
+}  // namespace

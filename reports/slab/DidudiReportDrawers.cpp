@@ -1,0 +1,527 @@
+#include "DidudiReportDrawers.h"
+
+#include <QImage>
+#include <cmath>
+
+#include "DidudiInputChecks.h"
+#include "DidudiSlabSketch.h"
+#include "ReportTextPrimitives.h"
+#include "VeskDrawText.h"
+#include "VeskFont.h"
+#include "VeskModel.h"
+#include "VeskPageBorder.h"
+#include "VeskPrinters.h"
+#include "VeskProgressWindow.h"
+#include "VeskReportPage.h"
+#include "VeskReportSummary.h"
+#include "VeskReportSummaryItem.h"
+#include "VeskSystemData.h"
+#include "ZudoVevezoMember.h"
+#include "ZudoVevezoModel.h"
+
+namespace {
+
+const QString kSymbol = QStringLiteral("Symbol");
+
+QString D(int decimals, double v) { return DecimalsText(decimals, v); }
+QString D21(double v) { return v < 1 ? D(2, v) : D(1, v); }
+QString D10(double v) { return v < 10 ? D(1, v) : D(0, v); }
+
+// The lines of one mark's report on one canvas: the same routine lays a
+// block out on the measuring canvas and draws it on the page.
+class DidudiReportText {
+ public:
+  DidudiReportText(TReportCursor& rc, const ZudoVevezoMemberClass& member, const VeskSystemDataClass& settings)
+      : rc(rc), m(member), st(settings), d(member.calculationData()->calculationData) {}
+
+  void InputBlock();
+  void PositiveSection(int t, const QString& title);
+  void NegativeSection(int t);
+  void DeflectionSection(int t);
+  void Recommendations();
+  void NotDesigned();
+
+ private:
+  TReportCursor& rc;
+  const ZudoVevezoMemberClass& m;
+  const VeskSystemDataClass& st;
+  const ZudoVevezoCalculationDataSaveDataType& d;
+
+  const ZudoVevezoCalculationRecordSaveDataType& Rec(int t) const {
+    return m.calculationData()->GetData(t)->recordData;
+  }
+  QString Force(double v) const { return RoundedText(st, VeskRoundingRule::Force, v); }
+  QString Moment(double v) const { return RoundedText(st, VeskRoundingRule::Moment, v); }
+  QString Distance(double v) const { return RoundedText(st, VeskRoundingRule::Distance, v); }
+  QString Area(double v) const { return RoundedText(st, VeskRoundingRule::Area, v); }
+  QString Inertia(double v) const { return RoundedText(st, VeskRoundingRule::Inertia, v); }
+  QString Stress(double v) const { return RoundedText(st, VeskRoundingRule::Stress, v); }
+
+  void Line(const QString& text) { DrawReportLine(rc, text, QString(), kSymbol); }
+  void Blank() { DrawBlankReportLine(rc); }
+  void Indented(const QString& text) {
+    rc.rect.p_Tab = -2;
+    Line(text);
+    rc.rect.p_Tab = 0;
+  }
+  void Styled(const QString& text, int styles, double larger) {
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFont(WithReportStyles(ResizedReportFont(rc.canvas, rc.canvas.font(), larger), styles));
+    Line(text);
+  }
+  int LineLeft() const {
+    const int tab = rc.rect.p_Tab;
+    return rc.rect.Left + (tab >= 0 ? tab : -tab * GetOutputTextWidth(rc.canvas, QStringLiteral("H")));
+  }
+  // The label, then on the same line the status word: blue, or red and bold
+  // for FAIL (black without colours, FAIL bold).
+  void StatusLine(const QString& label, bool fail) {
+    const int top = rc.rect.Top, x = LineLeft();
+    VeskDrawTextClass item(nullptr);
+    item.SetData(label, QString(), kSymbol);
+    const int w = MeasureDrawTextWidth(rc.canvas, item);
+    Line(label);
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFontColor(ReportColour(st, fail ? kReportRed : kReportBlue));
+    if (fail) rc.canvas.setFont(WithReportStyles(rc.canvas.font(), kStyleBold));
+    DrawReportTextAt(rc, x + w, top, fail ? QStringLiteral("FAIL") : QStringLiteral("OK"));
+  }
+  static QString Op(bool fail) { return fail ? QStringLiteral(">") : QStringLiteral("<="); }
+  void Check(const QString& left, const QString& right, double demand, double limit) {
+    const bool fail = demand > limit;
+    StatusLine(left + Op(fail) + right + QStringLiteral("    "), fail);
+  }
+};
+
+void DidudiReportText::InputBlock() {
+  Styled(QStringLiteral("Calculation of Didudi slab based on:"), kStyleBold, 2);
+  for (const char* text : {"     Didudi II Composite Slabs.", "     Design Manual for Masonary Wall & Steel-Frame Construction",
+                           "     Part A Composite Design Manual.", "     Produced by ZUR"})
+    Styled(QString::fromLatin1(text), kStyleBold, 0);
+  Blank();
+  Styled(QStringLiteral("MARK : ") + m.markName() + QStringLiteral("  -  ") + m.description(), kStyleHeading, 2);
+  Blank();
+  Line(QStringLiteral("Input Criteria"));
+  Blank();
+  Line(QStringLiteral("Material Properties"));
+  Indented(QStringLiteral("Concrete Density = ") + QString::number(m.density()) + QStringLiteral(" kg/m^3^,  f'ÈcÈ = ") +
+           Stress(m.fc()) + QStringLiteral(" MPa,  fÈsyÈ = ") + Stress(m.fsy()) + QStringLiteral(" MPa"));
+  Line(QStringLiteral("Deflection Limits"));
+  Indented(QStringLiteral("Total = span/") + Distance(m.DLTotal()) + QStringLiteral(" mm,  Incremental = span/") +
+           Distance(m.DLIncremental()) + QStringLiteral(" mm"));
+  Line(QStringLiteral("Applied Loads"));
+  Indented(QStringLiteral("Additional Dead Loads = ") + Stress(m.deadLoad()) + QStringLiteral(" kPa,  Live Loads = ") +
+           Stress(m.liveLoad()) + QStringLiteral(" kPa"));
+  Line(QStringLiteral("Loading Parameters"));
+  rc.rect.p_Tab = -2;  // stays for the next heading
+  Line(QStringLiteral("ÞyÞÈsÈ = ") + D(2, m.lambdaS()) + QStringLiteral(",  ÞyÞÈlÈ = ") + D10(m.lambdaL()) +
+       QStringLiteral(", kÈcsÈ = ") + D(2, m.Kcs()));
+  Line(QStringLiteral("Slab Details"));
+  Indented(QStringLiteral("Slab thickness = ") + QString::number(m.thickness()) + QStringLiteral(" mm, span = ") +
+           QString::number(m.spanLength()) + QStringLiteral(" mm, Number of spans = ") + QString::number(m.numberOf()) +
+           QStringLiteral(", Thickness of Dazade (tbm) = ") + D21(m.Tbm()) + QStringLiteral(" mm"));
+  if (m.numberOf() > 1) {
+    Line(QStringLiteral("For Continous Spans"));
+    Indented(QStringLiteral("Top reinforcement = Y") + QString::number(m.reoDiameter()) + QStringLiteral(" @ ") +
+             QString::number(m.reoCenters()) + QStringLiteral(" c/c max with ") + QString::number(m.reoCover()) +
+             QStringLiteral(" mm cover"));
+  }
+  Line(QStringLiteral("Duribility"));
+  Indented(QStringLiteral("Exposure Classification = ") + ExposureText(m.exposureType()) +
+           QStringLiteral(", Degree of Cracking Control is ") + CrackingText(m.crackingType()));
+}
+
+void DidudiReportText::PositiveSection(int t, const QString& title) {
+  const auto& r = Rec(t);
+  Blank();
+  Styled(title, kStyleHeading, 2);
+  Blank();
+  if (t != 3) {
+    Line(QStringLiteral("UDL's : with a total DL of ") + Stress(d.TotalDL) + QStringLiteral(" kPa and Live Load of ") +
+         Stress(m.liveLoad()) + QStringLiteral(" kPa"));
+    Line(QStringLiteral("            (FÈdÈ)ÈlsÈ = g+q = ") + Stress(d.Dls) + QStringLiteral(" kPa"));
+    Line(QStringLiteral("            (FÈdÈ)ÈfÈ = 1.25g+1.5q = ") + Stress(d.Df) + QStringLiteral(" kPa"));
+    if (t > 1) Line(QStringLiteral("            (FÈdÈ)ÈvsÈ = 1.25g+1.5q = ") + Stress(d.Dvs) + QStringLiteral(" kPa"));
+    Line(QStringLiteral("            (FÈd.efÈ)ÈimmÈ = g+ÞyÞÈsÈq = ") + Stress(d.DefImm) + QStringLiteral(" kPa"));
+    Line(QStringLiteral("            (FÈd.efÈ)ÈtotÈ = (1.0+kÈcsÈ)g+(ÞyÞÈsÈ+kÈcsÈÞyÞÈlÈ)q = ") + Stress(d.DefTotF) +
+         QStringLiteral(" kPa"));
+    Line(QStringLiteral("            (FÈd.efÈ)ÈincÈ = kÈcsÈg+(ÞyÞÈsÈ+kÈcsÈÞyÞÈlÈ)q = ") + Stress(d.DefIncF) +
+         QStringLiteral(" kPa"));
+  }
+  if (t > 1) {
+    Blank();
+    Styled(QStringLiteral("Positive Moment Region"), kStyleHeading, 0);
+    Blank();
+  }
+  const QString factor = t == 2 ? QStringLiteral("0.8528") : t == 3 ? QStringLiteral("0.7071") : QString();
+  Line(QStringLiteral("Check Longitudonal Slip"));
+  rc.rect.p_Tab = -2;
+  Line(QStringLiteral("V*ÈlsÈ = (FÈdÈ)ÈlsÈ") + factor + QStringLiteral("L/2 = ") + Force(r.VlsDes) + QStringLiteral(" kN/m  "));
+  Line(QStringLiteral("VÈlsÈ = UÞSÞÈoÈlÈbÈ = ") + Force(r.Vls) + QStringLiteral(" kN/m (U = 0.6 MPa, ÞSÞÈoÈ = 700mm/m, lÈbÈ = ") +
+       Force(r.Lb) + QStringLiteral(" mm)"));
+  {
+    const bool fail = r.VlsDes > r.Vls;
+    StatusLine(QStringLiteral("V*ÈlsÈ ") + Op(fail) + QStringLiteral(" VÈlsÈ    "), fail);
+  }
+  rc.rect.p_Tab = 0;
+  Line(QStringLiteral("Check Flexure Strength"));
+  rc.rect.p_Tab = -2;
+  const QString divisor = t == 1 ? QStringLiteral("8") : t == 2 ? QStringLiteral("11") : QStringLiteral("16");
+  Line(QStringLiteral("M^*+^ = (FÈdÈ)ÈfÈL^2^/") + divisor + QStringLiteral(" = ") + Moment(r.MomDesPos) + QStringLiteral(" kNm/m"));
+  Line(QStringLiteral("ÞFÞM^*^ÈuoÈ = ") + Moment(r.MomPos) + QStringLiteral(" kNm/m"));
+  Check(QStringLiteral("M^* ^"), QStringLiteral(" ÞFÞM^*^ÈuoÈ"), r.MomDesPos, r.MomPos);
+  rc.rect.p_Tab = 0;
+  Line(QStringLiteral("Check Minimium Strength in Bending"));
+  rc.rect.p_Tab = -2;
+  const double as = 1678 * m.Tbm();
+  Line(QStringLiteral("AÈst.BIIÈ = 1678tÈbmÈ = ") + Area(as) + QStringLiteral(" mm^2^/m"));
+  const QString cText = t == 2 ? QStringLiteral("x0.8528x") : t == 3 ? QStringLiteral("x0.7071x") : QString();
+  Line(QStringLiteral("(AÈst.BIIÈ)ÈefÈ = {[0.7") + cText + QStringLiteral("L/(6000tÈbmÈ)]+0.3}AÈst.BIIÈ = ") + Area(r.AstBIIeff) +
+       QStringLiteral(" mm^2^/m"));
+  const bool fullyEffective = r.AstBIIeff > as;
+  Line(QStringLiteral("(AÈst.BIIÈ)ÈefÈ ") + Op(fullyEffective) + QStringLiteral(" AÈst.BIIÈ  ") +
+       (fullyEffective ? QStringLiteral("Þ\\Þ  sheeting is fully effective") : QStringLiteral("Þ\\Þ  sheeting is not fully effective")));
+  if (fullyEffective) {
+    Line(QStringLiteral("MÈupÈ = M^+^ÈuoÈ = ") + Moment(r.Mup) + QStringLiteral(" kNm/m  (ÞFÞ=0.8)"));
+  } else {
+    Line(QStringLiteral("d = DÈcsÈ-dÈcb.BIIÈ = ") + Distance(r.DPos) + QStringLiteral(" mm (dÈcb.BIIÈ = 15)"));
+    Line(QStringLiteral("ÞgÞ = [0.85-0.007(f'ÈcÈ-28)], >0.65 and <0.85 = ") + D(2, d.Gamma));
+    Line(QStringLiteral("k^+^ÈuÈ = (1/0.85ÞgÞ)(AÈst.BIIÈ)ÈefÈ/bd)fÈsy.BIIÈ/f'c = ") + D(3, r.KuPos));
+    const bool fail = r.KuPos > 0.4;
+    StatusLine(QStringLiteral("k^+^ÈuÈ ") + Op(fail) + QStringLiteral(" 0.4"), fail);
+    if (fail) {
+      Line(QStringLiteral("k^+^ÈuÈ exceeds requirements set in c.l. 8.1.3 AS3600"));
+      rc.rect.p_Tab = 0;
+      return;
+    }
+    Line(QStringLiteral("MÈupÈ = fÈsy.BIIÈ(AÈst.BIIÈ)ÈefÈd{1-0.6(AÈst.BIIÈ)ÈefÈ/bd)fÈsy.BIIÈ/f'c} = ") + Moment(r.Mup) +
+         QStringLiteral(" kNm/m   (fÈsy.BIIÈ = 550 MPa)"));
+  }
+  Line(QStringLiteral("1.2MÈcrÈ = ") + Moment(1.2 * d.McrPos) + QStringLiteral(" kNm/m"));
+  {
+    const bool fail = 1.2 * d.McrPos > r.Mup;
+    StatusLine(QStringLiteral("1.2MÈcrÈ ") + Op(fail) + QStringLiteral(" MÈupÈ    "), fail);
+  }
+  rc.rect.p_Tab = 0;
+}
+
+void DidudiReportText::NegativeSection(int t) {
+  const auto& r = Rec(t);
+  Blank();
+  Styled(QStringLiteral("Negative Region Over Internal Supports"), kStyleHeading, 0);
+  Blank();
+  rc.rect.p_Tab = -2;
+  Line(QStringLiteral("Using top reinforcement over internal support (30% of span length) of Y") +
+       QString::number(m.reoDiameter()) + QStringLiteral(" @ ") + Distance(m.reoCenters()) + QStringLiteral(" mm c/c"));
+  Line(QStringLiteral("with ") + Distance(m.reoCover()) + QStringLiteral(" mm top cover gives A^-^ÈstÈ = ") + Area(d.AstNeg) +
+       QStringLiteral(" mm^2^/m"));
+  Blank();
+  Line(QStringLiteral("Check Verticial Shear"));
+  const QString shearFactor = t == 2 ? QStringLiteral("1.15") : QStringLiteral("1.0");
+  Line(QStringLiteral("V^*^ÈvsÈ = ") + shearFactor + QStringLiteral("(FÈdÈ)ÈvsÈL/2 = ") + Force(r.Vvs) + QStringLiteral(" kN/m"));
+  Line(QStringLiteral("ÞbÞÈ1È = 1.4-d/2000 > 1.1 = ") + D(1, r.Beta));
+  Line(QStringLiteral("ÞFÞÈvÈVÈucÈ = ÞFÞÈvÈÞbÞÈ1Èbd(f'ÈcÈA^-^ÈstÈ/bd)^1/3^) = ") + Force(r.Vuc) +
+       QStringLiteral(" kN/m (ÞFÞÈvÈ = 0.7)"));
+  Check(QStringLiteral("V^*^ÈvsÈ "), QStringLiteral(" ÞFÞÈvÈVÈucÈ "), r.Vvs, r.Vuc);
+  rc.rect.p_Tab = 0;
+  Line(QStringLiteral("Check Flexure Strength"));
+  rc.rect.p_Tab = -2;
+  const QString divisor = t == 3 ? QStringLiteral("11") : m.numberOf() == 2 ? QStringLiteral("9") : QStringLiteral("10");
+  Line(QStringLiteral("M^*-^ = (FÈdÈ)ÈfÈL^2^/") + divisor + QStringLiteral(" = ") + Moment(r.MomDesNeg) + QStringLiteral(" kNm/m"));
+  Line(QStringLiteral("ÞgÞ = [0.85-0.007(f'ÈcÈ-28)], >0.65 and <0.85 = ") + D(2, d.Gamma));
+  Line(QStringLiteral("k^-^ÈuÈ = (1/0.85ÞgÞ)(A^-^ÈstÈ/bd)fÈsyÈ/f'c = ") + D(3, r.KuNeg));
+  const bool kuFail = r.KuNeg > 0.4;
+  StatusLine(QStringLiteral("k^-^ÈuÈ ") + Op(kuFail) + QStringLiteral(" 0.4"), kuFail);
+  if (kuFail) {
+    Line(QStringLiteral("k^-^ÈuÈ exceeds requirements set in c.l. 8.1.3 AS3600"));
+    rc.rect.p_Tab = 0;
+    return;
+  }
+  Line(QStringLiteral("ÞFÞM^-^ÈuoÈ = ÞFÞfÈsyÈA^-^ÈstÈd{1-0.6(A^-^ÈstÈ/bd)fÈsyÈ/f'ÈcÈ} = ") + Moment(r.MomNeg) +
+       QStringLiteral(" kNm/m"));
+  Check(QStringLiteral("M^*-^ "), QStringLiteral("ÞFÞM^-^ÈuoÈ"), r.MomDesNeg, r.MomNeg);
+  rc.rect.p_Tab = 0;
+  Line(QStringLiteral("Check Minimium Strength in Bending"));
+  rc.rect.p_Tab = -2;
+  const double depth = d.Dcs - m.reoCover();
+  const double p = depth > 0 ? d.AstNeg / 1000 / depth : 0, q = m.fsy() > 0 ? 1.4 / m.fsy() : 0;
+  Line(QStringLiteral("A^-^ÈstÈ/bd = ") + D(4, p));
+  Line(QStringLiteral("1.4/fÈsyÈ = ") + D(4, q));
+  StatusLine(QStringLiteral("1.4/fÈsyÈ ") + Op(q > p) + QStringLiteral(" A^-^ÈstÈ/bd"), q > p);
+  rc.rect.p_Tab = 0;
+}
+
+void DidudiReportText::DeflectionSection(int t) {
+  const auto& r = Rec(t);
+  Blank();
+  Styled(QStringLiteral("Deflections"), kStyleHeading, 0);
+  Blank();
+  Line(QStringLiteral("Total"));
+  rc.rect.p_Tab = -2;
+  if (t > 1) Line(QStringLiteral("Positive Moment Region"));
+  Line(QStringLiteral("M^+^ÈsÈ = kÈ2È(FÈd.efÈ)ÈimmÈL^2^/1000 = ") + Moment(r.MsPos) + QStringLiteral(" kNm/m  (kÈ2È = ") +
+       QString::number(r.K2) + QStringLiteral(")"));
+  Line(QStringLiteral("now with IÈcrÈ =") + Inertia(d.IcrPos) + QStringLiteral("x10^6^ mm^4^/m, IÈgÈ = ") + Inertia(d.IgPos) +
+       QStringLiteral("x10^6^ mm^4^/m and MÈcrÈ = ") + Moment(d.McrPos) + QStringLiteral(" kNm/m"));
+  Line(QStringLiteral("I^+^ÈefÈ = IÈcrÈ+(IÈgÈ-IÈcrÈ)(MÈcrÈ/M^+^ÈsÈ)^3^ = ") + Inertia(r.IefPos) + QStringLiteral("x10^6^ mm^4^/m"));
+  StatusLine(QStringLiteral("I^+^ÈefÈ ") + Op(r.IefPos > d.IgPos) + QStringLiteral(" IÈgÈ"), r.IefPos > d.IgPos);
+  Line(QStringLiteral("EÈcÈ = 0.043(ÞrÞÈcÈ^1.5^)(f'ÈcÈ)^0.5^ = ") + Inertia(d.Ec) + QStringLiteral(" MPa"));
+  if (t > 1) {
+    Line(QStringLiteral("Negative Moment Region"));
+    Line(QStringLiteral("n = EÈsÈ/EÈcÈ = ") + D(1, d.N) + QStringLiteral("  (EÈsÈ = 200000 MPa)"));
+    Line(QStringLiteral("bdÈnÈ = 2nA^-^ÈstÈ(d-dÈnÈ) Þ\\Þ dÈnÈ = ") + Distance(d.Dn) + QStringLiteral(" mm  (d=slab depth - reo cover)"));
+    Line(QStringLiteral("IÈcrÈ = [(bdÈnÈ^3^)/3]+nA^-^ÈstÈ(d-dÈnÈ)^2^ = ") + Inertia(d.IcrNeg) + QStringLiteral("x10^6^ mm^4^/m"));
+    Line(QStringLiteral("IÈgÈ = bDÈcsÈ^3^/12 = ") + Inertia(d.IgNeg) + QStringLiteral("x10^6^ mm^4^/m"));
+    Line(QStringLiteral("MÈcrÈ = 0.6(f'ÈcÈ)^0.5^(bDÈcsÈ^2^/6) = ") + Moment(d.McrNeg) + QStringLiteral(" kNm/m"));
+    Line(QStringLiteral("M^-^ÈsaÈ = kÈlaÈ(FÈd.efÈ)ÈimmÈL^2^/1000 = ") + Moment(r.MsaNeg) + QStringLiteral(" kNm/m (kÈlaÈ = ") +
+         QString::number(r.Kla) + QStringLiteral(")"));
+    Line(QStringLiteral("I^-^ÈefaÈ = IÈcrÈ+(IÈgÈ-IÈcrÈ)(MÈcrÈ/M^-^ÈsaÈ)^3^ = ") + Inertia(r.IefaNeg) + QStringLiteral("x10^6^ mm^4^/m"));
+    StatusLine(QStringLiteral("I^-^ÈefaÈ ") + Op(r.IefaNeg > d.IgNeg) + QStringLiteral(" IÈgÈ"), r.IefaNeg > d.IgNeg);
+    if (t == 3) {
+      Line(QStringLiteral("M^-^ÈsbÈ = kÈlbÈ(FÈd.efÈ)ÈimmÈL^2^/1000 = ") + Moment(r.MsbNeg) + QStringLiteral(" kNm/m (kÈlbÈ = ") +
+           QString::number(r.Klb) + QStringLiteral(")"));
+      Line(QStringLiteral("I^-^ÈefbÈ = IÈcrÈ+(IÈgÈ-IÈcrÈ)(MÈcrÈ/M^-^ÈsbÈ)^3^ = ") + Inertia(r.IefbNeg) +
+           QStringLiteral("x10^6^ mm^4^/m"));
+      StatusLine(QStringLiteral("I^-^ÈefbÈ ") + Op(r.IefbNeg > d.IgNeg) + QStringLiteral(" IÈgÈ"), r.IefbNeg > d.IgNeg);
+      Line(QStringLiteral("Þ\\Þ IÈefÈ = [(I^-^ÈefaÈ+I^-^ÈefbÈ)/2+I^+^ÈefÈ]/2 = ") + Inertia(r.Ief) + QStringLiteral("x10^6^ mm^4^/m"));
+    } else {
+      Line(QStringLiteral("Þ\\Þ IÈefÈ = [I^-^ÈefaÈ+I^+^ÈefÈ]/2 = ") + Inertia(r.Ief) + QStringLiteral("x10^6^ mm^4^/m"));
+    }
+  }
+  Line(QStringLiteral("ÞDÞÈtotÈ = kÈ3È(FÈd.efÈ)ÈtotÈL^4^/(1000EÈcÈIÈefÈ) = ") + Distance(r.DefTot) +
+       QStringLiteral(" mm   (kÈ3È = ") + D(1, r.K3) + QStringLiteral(")"));
+  Check(QStringLiteral("ÞDÞÈtotÈ "), QStringLiteral(" L/") + QString::number(m.DLTotal()), r.DefTot,
+        m.spanLength() / double(std::max(1, m.DLTotal())));
+  rc.rect.p_Tab = 0;
+  Line(QStringLiteral("Incremental"));
+  rc.rect.p_Tab = -2;
+  Line(QStringLiteral("ÞDÞÈincÈ = kÈ3È(FÈd.efÈ)ÈincÈL^4^/(1000EÈcÈIÈefÈ) = ") + Distance(r.DefInc) + QStringLiteral(" mm"));
+  Check(QStringLiteral("ÞDÞÈincÈ "), QStringLiteral(" L/") + QString::number(m.DLIncremental()), r.DefInc,
+        m.spanLength() / double(std::max(1, m.DLIncremental())));
+  Line(QStringLiteral("Min Tranverse Reinforcement = ") + Area(d.AstCrack) + QStringLiteral(" mm^2^/m"));
+  if (d.MeshBottom == 0) {
+    // No mesh of the list gives the area: nothing to adopt.
+    StatusLine(QStringLiteral("No mesh of the list provides this area    "), true);
+  } else if (d.MeshTop != 0) {
+    Line(QStringLiteral("Since slab thickness is > 250, half of this area must be in the top half of the slab"));
+    Line(QStringLiteral("Þ\\Þ Adopt F") + QString::number(d.MeshTop) + QStringLiteral(" mesh top and F") +
+         QString::number(d.MeshBottom) + QStringLiteral(" mesh bottom"));
+  } else {
+    Line(QStringLiteral("Þ\\Þ Adopt F") + QString::number(d.MeshBottom) + QStringLiteral(" mesh"));
+  }
+  rc.rect.p_Tab = 0;
+}
+
+void DidudiReportText::Recommendations() {
+  Blank();
+  Blank();
+  Styled(QStringLiteral("RECOMMENDATIONS"), kStyleHeading, 2);
+  Blank();
+  if (m.calculationStatus() != cst_CalculationPass) {
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFontColor(ReportColour(st, kReportRed));
+    Line(QStringLiteral("Data entered does not meet requirements Þ\\Þ SLAB NOT ADOPTED"));
+    return;
+  }
+  Line(QStringLiteral("ADOPT : ") + QString::number(m.thickness()) + QStringLiteral(" mm thick slab supported by a ") +
+       D21(m.Tbm()) + QStringLiteral("mm Didudi II tray"));
+  QString span = m.numberOf() == 1
+                     ? QStringLiteral("for a span of ") + QString::number(m.spanLength()) + QStringLiteral(" mm")
+                     : QStringLiteral("for a continous span of ") + QString::number(m.spanLength()) + QStringLiteral(" mm");
+  if (m.numberOf() == 2) span += QStringLiteral(" (2 spans only)");
+  Line(QStringLiteral("with f'c of ") + QString::number(m.fc()) + QStringLiteral(" MPa ") + span + QStringLiteral("."));
+  if (d.MeshTop != 0)
+    Line(QStringLiteral("Place F") + QString::number(d.MeshTop) + QStringLiteral(" mesh top and F") +
+         QString::number(d.MeshBottom) + QStringLiteral(" mesh bottom to control cracking."));
+  else
+    Line(QStringLiteral("Place a layer F") + QString::number(d.MeshBottom) + QStringLiteral(" mesh to control cracking."));
+  if (m.numberOf() > 1)
+    Line(QStringLiteral("Place Y") + QString::number(m.reoDiameter()) + QStringLiteral(" bars at ") +
+         QString::number(m.reoCenters()) + QStringLiteral(" mm c/c, ") + QString::number(m.reoCover()) +
+         QStringLiteral(" mm cover over center supports."));
+  Line(DidudiZincCoatingLine(m));
+  Line(QStringLiteral("NOTE: Proping has not been considered as part of this design.  Refer to Didudi manuals for proping information."));
+}
+
+void DidudiReportText::NotDesigned() {
+  Blank();
+  Line(QStringLiteral("Didudi slab ") + m.markName() + QStringLiteral(" NOT designed."));
+  const QString why = DidudiInputProblem(m);
+  if (!why.isEmpty()) {
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFontColor(ReportColour(st, kReportRed));
+    Line(why);
+  }
+}
+
+// The sections of a designed mark in order, each a block of its own.
+template <class Block>
+void ForEachSection(const ZudoVevezoMemberClass& m, Block block) {
+  auto* data = m.calculationData();
+  if (m.numberOf() == 1) {
+    data->calculationData.SpanTyp = 1;
+    block([](DidudiReportText& t) { t.PositiveSection(1, QStringLiteral("Positive Moment - Single Span")); });
+    block([](DidudiReportText& t) { t.DeflectionSection(1); });
+    return;
+  }
+  data->calculationData.SpanTyp = 2;
+  block([](DidudiReportText& t) { t.PositiveSection(2, QStringLiteral("End Span of Multi-Span slab (Mpos)")); });
+  block([](DidudiReportText& t) { t.NegativeSection(2); });
+  // The end span's deflection is checked for any number of spans.
+  block([](DidudiReportText& t) { t.DeflectionSection(2); });
+  if (m.numberOf() > 2) {
+    data->calculationData.SpanTyp = 3;
+    const QString title = QStringLiteral("Interior Span of ") + QString::number(m.numberOf()) + QStringLiteral(" Span slab");
+    block([title](DidudiReportText& t) { t.PositiveSection(3, title); });
+    block([](DidudiReportText& t) { t.NegativeSection(3); });
+    block([](DidudiReportText& t) { t.DeflectionSection(3); });
+  }
+}
+
+class DidudiPrintRun {
+ public:
+  DidudiPrintRun(TReportRun& run) : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData) {
+    scratchImage = QImage(1, 1, QImage::Format_ARGB32);
+    scratch.SetDevice(&scratchImage);
+  }
+
+  void PrintMember(ZudoVevezoMemberClass& m) {
+    if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + m.markName(), 2);
+    // A mark prints its latest results; one that cannot be designed says so.
+    m.Calculate(true, true, false, run.settings, nullptr);
+    if (sd.PrintingJobSummary && m.currPrintToComps()) PrintStandardForms(run, rt_DidudiCalculation, true, m.STDSelection());
+    StartPage();
+    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &m) : nullptr;
+    TReportCursor rc(canvas);
+    rc.rect = cursor;
+    DidudiReportText text(rc, m, st);
+    if (sd.PrintToPrinter) {
+      text.InputBlock();
+      DrawBlankReportLine(rc);
+    }
+    if (!m.calculated()) {
+      text.NotDesigned();
+    } else {
+      ForEachSection(m, [&](auto section) {
+        FitOrBreak(rc, m, section);
+        section(text);
+      });
+      FitOrBreak(rc, m, [](DidudiReportText& t) { t.Recommendations(); });
+      text.Recommendations();
+      if (m.calculationStatus() == cst_CalculationPass) {
+        const int W = GetOutputTextWidth(canvas, QStringLiteral("W"));
+        rc.rect.Left += 2 * W;
+        DrawDidudiSlabDescription(canvas, rc.rect, rc.rect.Right - 2 * W - rc.rect.Left, m, st, nullptr);
+        DrawBlankReportLine(rc);
+      }
+    }
+    if (entry) entry->UpdatePageCount(run.settings);
+    if (sd.PrintingJobSummary && m.currPrintToComps()) PrintStandardForms(run, rt_DidudiCalculation, false, m.STDSelection());
+    if (run.progress) run.progress->IncreaseProgress();
+  }
+
+  void Setup() {
+    QFont font = canvas.font();
+    if (st.systemFont()) st.systemFont()->PasteDataTo(font);
+    canvas.setFont(font);
+    if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
+    CopyCanvasSettings(canvas, scratch);
+  }
+
+ private:
+  TReportRun& run;
+  TVeskCanvas& canvas;
+  const VeskSystemDataClass& st;
+  VeskSystemDataSaveDataType& sd;
+  QImage scratchImage;
+  TVeskCanvas scratch;
+  TVeskRect cursor;
+  int usableBottom = 0;
+
+  void StartPage() {
+    // The run's first page is the one the dispatcher opened.
+    StartReportPage(run, rt_DidudiCalculation, true);
+    TVeskRect area;
+    DrawReportPageBorder(run, area);
+    usableBottom = area.Bottom - 15;
+    cursor = TVeskRect{};
+    cursor.Left = area.Left + GetOutputTextWidth(canvas, QStringLiteral("W"));
+    cursor.Top = cursor.Bottom = area.Top;
+  }
+
+  // Printing: a block that would run below the page starts a new page.
+  template <class Section>
+  void FitOrBreak(TReportCursor& rc, const ZudoVevezoMemberClass& m, Section section) {
+    if (!sd.PrintToPrinter) return;
+    TReportCursor probe(run.measureCanvas ? *run.measureCanvas : scratch);
+    CopyCanvasSettings(canvas, probe.canvas);
+    probe.rect = rc.rect;
+    DidudiReportText measured(probe, m, st);
+    section(measured);
+    if (probe.rect.Bottom <= usableBottom) return;
+    StartNextReportPage(run);
+    TVeskRect area;
+    DrawReportPageBorder(run, area);
+    usableBottom = area.Bottom - 15;
+    rc.rect = TVeskRect{};
+    rc.rect.Left = area.Left + GetOutputTextWidth(canvas, QStringLiteral("W"));
+    rc.rect.Top = rc.rect.Bottom = area.Top;
+  }
+};
+
+ZudoVevezoModelClass* DidudiModelOf(const TReportRun& run) {
+  if (run.model) return dynamic_cast<ZudoVevezoModelClass*>(run.model->didudiModel());
+  for (VeskObjectClass* p = run.member ? run.member->parent() : nullptr; p; p = p->parent())
+    if (auto* slab = dynamic_cast<ZudoVevezoModelClass*>(p)) return slab;
+  return nullptr;
+}
+
+}  // namespace
+
+bool DidudiMemberPrints(const ZudoVevezoMemberClass& member, const VeskSystemDataClass& settings) {
+  return settings.systemData.PrintingJobSummary ? member.currPrintToComps() : member.printToComps();
+}
+
+void PrintDidudiCalculation(TReportRun& run, ZudoVevezoModelClass& model, ZudoVevezoMemberClass* only) {
+  if (!run.canvas || !run.settings) return;
+  TReportCanvasState keep(*run.canvas);
+  DidudiPrintRun printing(run);
+  printing.Setup();
+  if (only) {
+    printing.PrintMember(*only);
+    return;
+  }
+  for (int i = 1; i <= model.numberOfMembers(); ++i) {
+    ZudoVevezoMemberClass* m = model.GetMember(i);
+    if (m && DidudiMemberPrints(*m, *run.settings)) printing.PrintMember(*m);
+  }
+}
+
+void DrawDidudiMemberSummary(TVeskCanvas& canvas, ZudoVevezoMemberClass& member, const VeskSystemDataClass& settings,
+                             TVeskRect& area) {
+  TReportCanvasState keep(canvas);
+  TReportCursor rc(canvas);
+  rc.rect = TVeskRect{};
+  DidudiReportText text(rc, member, settings);
+  if (!member.calculated()) {
+    text.NotDesigned();
+  } else {
+    ForEachSection(member, [&](auto section) { section(text); });
+    text.Recommendations();
+    if (member.calculationStatus() == cst_CalculationPass) {
+      const int W = GetOutputTextWidth(canvas, QStringLiteral("W"));
+      rc.rect.Left += 2 * W;
+      DrawDidudiSlabDescription(canvas, rc.rect, rc.rect.Right - 2 * W - rc.rect.Left, member, settings, nullptr);
+      rc.rect.Left -= 2 * W;
+      DrawBlankReportLine(rc);
+    }
+  }
+  area = rc.rect;
+}
+
+void RegisterDidudiReportDrawers(TReportDispatchTable& table) {
+  table.SetDrawer(rt_DidudiCalculation, [](TReportRun& run, VeskReportSelectItemClass&) {
+    if (ZudoVevezoModelClass* model = DidudiModelOf(run))
+      PrintDidudiCalculation(run, *model, dynamic_cast<ZudoVevezoMemberClass*>(run.member));
+  });
+}

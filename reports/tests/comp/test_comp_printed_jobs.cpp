@@ -1,0 +1,372 @@
+// Whole jobs printed to PDF through the report dispatcher and read back:
+// the committed example job, and jobs with members that fail or cannot be
+// calculated.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "CompCheckVerdict.h"
+#include "CompReportDrawers.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
+#include "VeskInputCheck.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include <QRegularExpression>
+#include "MemberSpanSteelData.h"
+#include "VeskCompMaterialData.h"
+#include "DefaultMaterialData.h"
+#include "ReportsTestSupport.h"
+#include "VeskCompMember.h"
+#include "VeskCompModelLoad.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskMaterialCollection.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskJobModules.h"
+#include "VeskReportPage.h"
+#include "VeskReportSelection.h"
+
+using namespace reports_test;
+
+namespace {
+
+// The example job opened as a user's job: the default libraries and the
+// job's precast section in the database folder, the committed model file.
+class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
+ protected:
+  void SetUp() override {
+    RegisterBeamColumnClasses();
+    RegisterCompReportDrawers(table);
+    const QString database = dir.filePath(QStringLiteral("database/"));
+    QDir().mkpath(database);
+    CreateDefaultLibraryFiles(database);
+    settings.setDataBaseSystemPath(database);
+    job = std::make_unique<VeskModelClass>(nullptr);
+    job->LoadJobLibraries(database, false, &settings, nullptr);
+    comp_test_job::AddPrecastLibraryData(*job->materialLibraries());
+    std::unique_ptr<VeskCompModelClass> model =
+        LoadCompModelFile(job.get(), database, QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/"),
+                          QStringLiteral("ThreeBeams"), nullptr, &settings);
+    comp = model.get();
+    job->setModuleModel(jm_Comp, std::move(model));
+    FixUpModuleModelAfterLoading(comp, database, nullptr, true, &settings);
+    job->RenumberComponents();
+    job->FixUp();
+    settings.systemData.PrintingJobSummary = true;
+    for (int i = 1; i <= comp->numberOfMembers(); ++i)
+      dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i))->setCurrPrintToComps(true);
+  }
+  bool PrintJob(std::initializer_list<ReportTypeSet> reports) {
+    for (ReportTypeSet t : reports)
+      AddItem(t == rt_ReportContents ? rt_Report : rt_Comp, t, ReportTypeName(t));
+    TReportRun run = NewRun();
+    run.model = job.get();
+    const bool ok = PrintReportPasses(screen, run, false, table);
+    SavePages();
+    return ok;
+  }
+  // ZURI_SCREENSHOT_DIR: a picture of every page for a person to look at.
+  void SavePages() const {
+    const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+    if (shots.isEmpty()) return;
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    for (int i = 0; doc && i < doc->numPages(); ++i)
+      doc->page(i)->renderToImage(100, 100).save(shots + u'/' + QString::fromLatin1(test->name()) +
+                                                  QString::number(i) + QStringLiteral(".png"));
+  }
+  // The committed file leaves its supports without a material; each beam
+  // sits on supports of its own family: F27 seasoned softwood, the steel
+  // library's first support grade, N32.
+  void SeatExampleSupports(bool timberPads = false) {
+    VeskMaterialCollectionClass* libraries = job->materialLibraries();
+    for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+      auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+      const SpanMaterialTypeSet family = timberPads ? smt_Timber : m->materialData()->spanMaterialType();
+      for (int k = 1; k <= m->GetNumberOfMemberXYSupports(true); ++k) {
+        VeskCompSupportMaterialClass* s = m->GetMemberXYSupport(true, k)->material();
+        s->supportData.MaterialType = family;
+        s->supportData.TimberMaterialName.Assign(QStringLiteral("Seasoned Softwood"));
+        s->supportData.TimberGradeName.Assign(QStringLiteral("F27"));
+        if (libraries->steelCollection()->numberOfSupportGrades() > 0)
+          s->supportData.SteelGradeName.Assign(libraries->steelCollection()->GetSupportGrade(1)->name());
+        s->supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
+        s->FixUp();
+      }
+      m->SetToCalculate();
+    }
+  }
+  // A steel beam of one span on pins, on steel supports, G as load case A
+  // and Q as case 2 (combination 2), restraints defined.
+  VeskCompMemberClass* AddSteelBeam(const QString& mark, const QString& size, const QString& span, double g,
+                                    double q) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(comp->AddMember(concrete_beam_build::MakeConcreteBeam(comp, span)));
+    m->setMarkName(mark);
+    m->setDescription(QStringLiteral("Steel beam ") + mark);
+    VeskCompMaterialDataClass* d = m->materialData();
+    d->setSpanMaterialType(smt_Steel);
+    d->steelData()->SetNamesFromRecord(QStringLiteral("Universal Beams"), size, QStringLiteral("300"));
+    d->steelData()->FixUp();
+    concrete_beam_build::AddMemberLoad(*m, QStringLiteral("A"), QStringLiteral("U"), QString::number(g));
+    concrete_beam_build::AddMemberLoad(*m, QStringLiteral("2"), QStringLiteral("U"), QString::number(q));
+    m->setCurrPrintToComps(true);
+    return m;
+  }
+  void PrintOnly(VeskCompMemberClass* member) {
+    for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+      auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+      m->setCurrPrintToComps(m == member);
+    }
+  }
+  static QString Flat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
+
+  std::unique_ptr<VeskModelClass> job;
+  VeskCompModelClass* comp = nullptr;
+};
+
+// The summary's total deflections of combinations 1 and 2, within 0.5 %
+// of the hand values (the library's I is worked from the dimensions).
+void ExpectTotalDeflections(const QString& flatSummary, double first, double second) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("TotalDeflect\\.\\(mm\\)(\\d+\\.\\d\\d)(\\d+\\.\\d\\d)")).match(flatSummary);
+  ASSERT_TRUE(m.hasMatch()) << flatSummary.toStdString();
+  EXPECT_NEAR(m.captured(1).toDouble(), first, 0.005 * first);
+  EXPECT_NEAR(m.captured(2).toDouble(), second, 0.005 * second);
+}
+
+// The page of a mark ("Mark : B1"), -1: none; from: the first page to look at.
+int PageOfMark(const PdfPages& pdf, const QString& mark, int from = 0) {
+  for (int i = from; i < pdf.texts.size(); ++i)
+    if (pdf.texts[i].contains(QStringLiteral("Mark : ") + mark + QLatin1Char(' '))) return i;
+  return -1;
+}
+
+// The committed job as it stands: its supports have no material, so no
+// beam can be calculated. Each is listed as not calculated, says why on its
+// page, and the print is not reported as complete.
+TEST_F(PrintedExampleJob, AsCommittedEveryBeamPrintsAsNotCalculated) {
+  settings.systemData.PrintSummaryFirst = true;
+  ASSERT_EQ(comp->numberOfMembers(), 3);
+  EXPECT_FALSE(PrintJob({rt_CompCriticalCalculation, rt_ReportContents}));
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 4);
+  for (const char* mark : {"B1", "B2", "B3"}) {
+    SCOPED_TRACE(mark);
+    EXPECT_TRUE(Flat(pdf.texts[0]).contains(QString::fromLatin1(mark) + QStringLiteral("-"))) << pdf.texts[0].toStdString();
+    const int page = PageOfMark(pdf, QString::fromLatin1(mark), 1);
+    ASSERT_GT(page, 0);
+    const QString text = Flat(pdf.texts[page]);
+    EXPECT_TRUE(text.contains(QStringLiteral("BeamnotyetanalysedabouttheX-Xaxis")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CAUTION:notcalculated-Notimbermaterialhasbeenselectedforasupport")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("ADOPT")));
+  }
+  EXPECT_EQ(Flat(pdf.texts[0]).count(QStringLiteral("-notcalculated")), 3) << pdf.texts[0].toStdString();
+  ASSERT_EQ(messages.dialogs().size(), 1);
+  EXPECT_TRUE(messages.dialogs()[0].contains(QStringLiteral("B3: No timber material")));
+}
+
+// On supports of their own family the three beams calculate and every
+// report prints: a failing beam reads NOT ADEQUATE with its failed checks,
+// the concrete beam's block reads f'c without J and Iw, each page names its
+// combination.
+TEST_F(PrintedExampleJob, SeatedOnSupportsEveryReportPrints) {
+  settings.systemData.PrintSummaryFirst = true;
+  SeatExampleSupports();
+  ASSERT_TRUE(PrintJob({rt_CompCalculation, rt_CompCriticalCalculation, rt_ReportContents}))
+      << messages.dialogs().join(QString()).toStdString();
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 6);
+  const QString all = Flat(pdf.texts.join(QString()));
+  // Every beam's verdict is its engine's: no ADOPT for a failing beam.
+  for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+    SCOPED_TRACE(m->markName().toStdString());
+    ASSERT_TRUE(m->calculated());
+    const QString verdictFor = QStringLiteral("for") + m->markName();
+    const bool fails = !GatherCompFailedChecks(*m).empty();
+    if (fails) {
+      EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("NOTADEQUATE:[^:]*") + verdictFor)));
+      EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("ADOPT:[^:]*") + verdictFor)));
+      for (const CompCheckResult& k : GatherCompFailedChecks(*m))
+        EXPECT_TRUE(all.contains(QStringLiteral("Fails") + Flat(CompCheckResultText(*m, k, settings))))
+            << CompCheckResultText(*m, k, settings).toStdString();
+    } else {
+      EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("ADOPT:[^:]*") + verdictFor)));
+    }
+  }
+  // The concrete beam's section block: f'c 32 MPa (N32); no J, no Iw.
+  const int b3 = PageOfMark(pdf, QStringLiteral("B3"), PageOfMark(pdf, QStringLiteral("B3"), 1) + 1);
+  ASSERT_GT(b3, 0);
+  EXPECT_TRUE(pdf.texts[b3].contains(QStringLiteral("f'c = 32 MPa"))) << pdf.texts[b3].toStdString();
+  EXPECT_FALSE(pdf.texts[b3].contains(QStringLiteral("Fy =")));
+  EXPECT_FALSE(pdf.texts[b3].contains(QStringLiteral("J =")));
+  EXPECT_FALSE(pdf.texts[b3].contains(QStringLiteral("Iw =")));
+  // The critical pages name their combination by its heading.
+  for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+    const int critical = m->calculationDataX()->criticalComb();
+    EXPECT_TRUE(all.contains(QStringLiteral("Mark:") + m->markName())) << i;
+    EXPECT_TRUE(all.contains(QStringLiteral("LoadCombinationis") + Flat(CombinationHeading(*m, lat_XAxis, critical)) +
+                             QStringLiteral("(Critical)")))
+        << i;
+  }
+  EXPECT_FALSE(all.contains(QStringLiteral("LoadCombinationis(Critical)")));
+}
+
+// 310UB40.4 over 6000 mm on pins, G 5 and Q 7.5 kN/m, unrestrained between
+// its supports (I = 86.4e6 mm4, E = 200000 MPa). By hand, 5 w L^4 / (384 E I)
+// with L^4 = 1.296e15 mm4 and 384 E I = 6.6355e15 N mm2:
+//   G alone (1.0 G):        w = 5    gives 4.88 mm;
+//   Q alone (short term):   w = 7.5  gives 7.32 mm, the live part checked;
+//   G + Q:                  w = 12.5 gives 12.21 mm, the total.
+// The limit of DL+BC2: 9 mm x 6000/5000 = 10.8 mm (span over 5000) against
+// L/360 = 16.7 mm: 10.8 mm (printed 11), on both pages alike. M* = (1.2 x 5
+// + 1.5 x 7.5) x 6^2 / 8 = 77.6 kNm.
+TEST_F(PrintedExampleJob, EachServiceabilityCombinationShowsItsDeflectionBesideItsLimit) {
+  VeskCompMemberClass* s1 =
+      AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 7.5);
+  SeatExampleSupports();
+  PrintOnly(s1);
+  PrintJob({rt_CompCalculation, rt_CompAllCalculation});
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 3);
+  const QString summary = Flat(pdf.texts[0]);
+  EXPECT_TRUE(summary.contains(QStringLiteral("PosMoment(kN.m)30.477.6"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.(mm)4.887.32*"))) << pdf.texts[0].toStdString();
+  ExpectTotalDeflections(summary, 4.88, 12.21);
+  EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.Limit(mm)1511"))) << pdf.texts[0].toStdString();
+  // A beam that fails reads NOT ADEQUATE, in place of the size to adopt.
+  EXPECT_TRUE(summary.contains(QStringLiteral("NOTADEQUATE:310UB40.4300UniversalBeamsforS1"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("FailsMomentf/F="))) << pdf.texts[0].toStdString();
+  EXPECT_FALSE(summary.contains(QStringLiteral("ADOPT")));
+  // The page of DL+BC2 checks the same deflection against the same limit.
+  QString page;
+  for (const QString& t : pdf.texts)
+    if (t.contains(QStringLiteral("Load Combination is DL+BC2"))) page += t;
+  ASSERT_FALSE(page.isEmpty());
+  EXPECT_TRUE(page.contains(QStringLiteral("Short term deflection = 7.3 mm"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Combination limit = 11 mm (lesser of 11 and 6000/360)")))
+      << page.toStdString();
+}
+
+// A combination without deflection limits (no deflection number, as one
+// named after no heading has) is not checked for deflection: the summary
+// says so, never 0.00 or L/d 0, and still gives the deflection there (G
+// alone: 4.88 mm); its page says so too.
+TEST_F(PrintedExampleJob, ACombinationWithoutADeflectionLimitReadsNotChecked) {
+  VeskCompMemberClass* s1 =
+      AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 7.5);
+  SeatExampleSupports();
+  PrintOnly(s1);
+  // The window's current mark prints its results as they stand.
+  comp->setCurrentMember(s1);
+  ClearInputErrors();
+  comp->CalculateMember(nullptr, s1, true, false, &settings, nullptr);
+  ASSERT_TRUE(s1->calculated());
+  VeskCompLoadCombinationDataClass* dl = s1->calculationDataX()->LCCollection()->GetLoadCombination(1);
+  dl->combinationData.LSServiceDeflectionNumber = 0;
+  dl->setDeflectionNumber(0);
+  ASSERT_TRUE(s1->calculated());
+  ASSERT_NE(s1->calculationStatus(), cst_CalculationQuery);
+  PrintJob({rt_CompCalculation, rt_CompAllCalculation});
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 2);
+  const QString summary = Flat(pdf.texts[0]);
+  EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.(mm)notchecked7.32*"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.RatioL/dnotchecked819"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("Deflect.Limit(mm)-11"))) << pdf.texts[0].toStdString();
+  ExpectTotalDeflections(summary, 4.88, 12.21);
+  EXPECT_FALSE(summary.contains(QStringLiteral("Deflect.(mm)0.00")));
+  QString page;
+  for (const QString& t : pdf.texts)
+    if (t.contains(QStringLiteral("Load Combination is DL (")) || t.contains(QStringLiteral("Load Combination is DL\n")))
+      page += t;
+  ASSERT_FALSE(page.isEmpty());
+  EXPECT_TRUE(page.contains(QStringLiteral("Deflections not checked for this combination case"))) << page.toStdString();
+}
+
+// The steel beam on F27 timber pads 35 mm long under a 165 mm flange, G 5
+// and Q 9 kN/m: R* = (1.2 x 5 + 1.5 x 9) x 6 / 2 = 58.5 kN against the
+// crushing capacity the page prints (53 kN): 58.5 / 53 = 1.10, a failure.
+// The critical page shows the crushing working with it, names the
+// governing check and every other check that fails; the summary lists the
+// crushing among the failures.
+TEST_F(PrintedExampleJob, TheCriticalPageShowsEveryCheckThatFails) {
+  VeskCompMemberClass* s1 =
+      AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 9);
+  SeatExampleSupports(true);
+  PrintOnly(s1);
+  PrintJob({rt_CompCalculation, rt_CompCriticalCalculation});
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 2);
+  const std::vector<CompCheckResult> failed = GatherCompFailedChecks(*s1);
+  const auto crushing = std::find_if(failed.begin(), failed.end(),
+                                     [](const CompCheckResult& k) { return k.type == at_SupportCrushing; });
+  ASSERT_NE(crushing, failed.end());
+  EXPECT_NEAR(crushing->ratio, 58.5 / 53, 0.01);
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("Fails") + Flat(CompCheckResultText(*s1, *crushing, settings))));
+  QString critical;
+  for (int i = 1; i < pdf.texts.size(); ++i) critical += pdf.texts[i];
+  EXPECT_TRUE(critical.contains(QStringLiteral("Governing check : ") + CompCheckResultText(*s1, failed.front(), settings)))
+      << critical.toStdString();
+  for (size_t i = 1; i < failed.size(); ++i)
+    EXPECT_TRUE(critical.contains(QStringLiteral("Also fails : ") + CompCheckResultText(*s1, failed[i], settings)))
+        << CompCheckResultText(*s1, failed[i], settings).toStdString();
+  EXPECT_TRUE(critical.contains(QStringLiteral("Support crushing check")));
+  EXPECT_TRUE(critical.contains(QStringLiteral("Stress ratio = 1.10 > 1.00 Failed section capacity"))) << critical.toStdString();
+}
+
+// B1, the timber lintel: w = 1.35 x (2.0 + 1.5) = 4.73 kN/m over 4000 mm
+// (the committed job puts both loads in case A), V = 4.73 x 4 / 2 = 9.45 kN
+// at the ends, M = 4.73 x 4^2 / 8 = 9.45 kNm at midspan. The result
+// diagrams stand on the load diagram's horizontal scale: the moment peak's
+// label over midspan, where the load diagram's span dimension "4000" is
+// centred, and the right-hand shear label over R2; each label can be seen,
+// no later strip painted over it.
+TEST_F(PrintedExampleJob, DiagramValuesStandOnTheBeamAndStayVisible) {
+  SeatExampleSupports();
+  PrintOnly(dynamic_cast<VeskCompMemberClass*>(comp->GetMember(1)));
+  ASSERT_TRUE(PrintJob({rt_CompCriticalCalculation}));
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc && doc->numPages() >= 1);
+  std::unique_ptr<Poppler::Page> page = doc->page(0);
+  const double middle = page->pageSizeF().width() / 2;
+  QRectF span, r2, momentLabel, shearLabel;
+  const auto boxes = page->textList();
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const QRectF r = boxes[i]->boundingBox();
+    if (r.left() < middle) continue;  // the diagrams stand at the right
+    const QString t = boxes[i]->text();
+    // The span dimension, not the load's "@ 4000".
+    if (t == QStringLiteral("4000") && span.isNull() && (i == 0 || boxes[i - 1]->text() != QStringLiteral("@")))
+      span = r;
+    if (t == QStringLiteral("R2")) r2 = r;
+    if (t == QStringLiteral("kNm") && i > 0) momentLabel = r.united(boxes[i - 1]->boundingBox());
+    if (t == QStringLiteral("-9.45") && i + 1 < boxes.size()) shearLabel = r.united(boxes[i + 1]->boundingBox());
+  }
+  ASSERT_FALSE(span.isNull());
+  ASSERT_FALSE(r2.isNull());
+  ASSERT_FALSE(momentLabel.isNull());
+  ASSERT_FALSE(shearLabel.isNull());
+  EXPECT_NEAR(momentLabel.center().x(), span.center().x(), 6) << "moment peak label off midspan";
+  EXPECT_NEAR(shearLabel.center().x(), r2.center().x(), 12) << "shear end label off the right support";
+  // Ink inside each label's box on the page as printed.
+  const QImage image = page->renderToImage(144, 144);
+  const auto inked = [&image](const QRectF& pt) {
+    int n = 0;
+    const QRect px(QPoint(int(pt.left() * 2), int(pt.top() * 2)), QPoint(int(pt.right() * 2), int(pt.bottom() * 2)));
+    for (int y = px.top(); y <= px.bottom(); ++y)
+      for (int x = px.left(); x <= px.right(); ++x)
+        if (image.valid(x, y) && qGray(image.pixel(x, y)) < 128) ++n;
+    return n;
+  };
+  EXPECT_GT(inked(momentLabel), 10);
+  EXPECT_GT(inked(shearLabel), 10);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The entry checks of a slab mark: the order, the message of the first
+// failure, and the checks of the section data the design needs.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "DidudiInputChecks.h"
+#include "SlabTestSupport.h"
+#include "VeskMessages.h"
+#include "ZudoVevezoMember.h"
+
+namespace {
+
+class SlabInputChecks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterSlabTestClasses();
+    VeskHeadlessMessages().clear();
+  }
+  // The one message a failing check shows; empty when every check passes.
+  QString MessageOf(const ZudoVevezoMemberClass& member) {
+    VeskHeadlessMessages().clear();
+    const bool ok = ValidateDidudiInput(nullptr, member, nullptr, true);
+    const auto records = VeskHeadlessMessages().records();
+    EXPECT_EQ(ok, records.isEmpty());
+    return records.isEmpty() ? QString() : records.first().Text;
+  }
+  ScopedDeckingTables tables{FictionalDeckingTables()};
+};
+
+struct CheckCase {
+  const char* what;
+  std::function<void(ZudoVevezoMemberClass&)> set;
+  const char* message;  // empty: passes
+};
+
+TEST_F(SlabInputChecks, TheFirstFailedCheckGivesItsMessage) {
+  const CheckCase cases[] = {
+      {"defaults", [](ZudoVevezoMemberClass&) {}, ""},
+      {"density 1500", [](ZudoVevezoMemberClass& m) { m.setDensity(1500); }, ""},
+      {"density 2800", [](ZudoVevezoMemberClass& m) { m.setDensity(2800); }, ""},
+      {"density 1499", [](ZudoVevezoMemberClass& m) { m.setDensity(1499); },
+       "The value for Density must be between 1500 and 2800."},
+      {"fsy 650", [](ZudoVevezoMemberClass& m) { m.setFsy(650); }, "The value for Fsy must be between 200 and 600."},
+      {"total limit", [](ZudoVevezoMemberClass& m) { m.setDLTotal(149); }, "The value for Total must be between 150 and 500."},
+      {"incremental limit", [](ZudoVevezoMemberClass& m) { m.setDLIncremental(801); },
+       "The value for Incremental must be between 300 and 800."},
+      {"lambda s", [](ZudoVevezoMemberClass& m) { m.setLambdaS(2.5); }, "The value for Lambda s must be between 0 and 2."},
+      {"lambda l", [](ZudoVevezoMemberClass& m) { m.setLambdaL(-0.1); }, "The value for Lambda l must be between 0 and 2."},
+      {"kcs", [](ZudoVevezoMemberClass& m) { m.setKcs(3); }, "The value for Kcs must be between 0 and 2."},
+      {"dead load", [](ZudoVevezoMemberClass& m) { m.setDeadLoad(31); }, "The value for Dead Load must be between 0 and 30."},
+      {"live load", [](ZudoVevezoMemberClass& m) { m.setLiveLoad(-1); }, "The value for Live Load must be between 0 and 30."},
+      {"thickness", [](ZudoVevezoMemberClass& m) { m.setThickness(801); },
+       "The value for Slab thickness must be between 80 and 800."},
+      {"span", [](ZudoVevezoMemberClass& m) { m.setSpanLength(999); },
+       "The value for Span length must be between 1000 and 10000."},
+      // B2 asks f'c 40 before anything about the thickness.
+      {"B2 f'c 32", [](ZudoVevezoMemberClass& m) { m.setExposureType(ect_B2); m.setFc(32); },
+       "For exposure classification B2, the minimium f'c is 40 MPa"},
+      {"A2 f'c 32 94 mm",
+       [](ZudoVevezoMemberClass& m) { m.setExposureType(ect_A2); m.setFc(32); m.setThickness(94); },
+       "For exposure classification A2 and f'c of 32 MPa,  the minimium slab thickness is 95 mm"},
+      {"A2 f'c 32 95 mm", [](ZudoVevezoMemberClass& m) { m.setExposureType(ect_A2); m.setFc(32); m.setThickness(95); }, ""},
+      // The top cover counts on continuous slabs only.
+      {"single span cover 10", [](ZudoVevezoMemberClass& m) { m.setReoCover(10); }, ""},
+      {"two spans A2 cover 10",
+       [](ZudoVevezoMemberClass& m) { m.setNumberOf(2); m.setExposureType(ect_A2); m.setFc(25); m.setReoCover(10); },
+       "For exposure classification A2 and f'c of 25 MPa,  the minimium top reinforcement cover is 30 mm"},
+      // What the design needs beyond the table of checks.
+      {"eleven spans", [](ZudoVevezoMemberClass& m) { m.setNumberOf(11); },
+       "The value for Number of spans must be between 1 and 10."},
+      {"no spans", [](ZudoVevezoMemberClass& m) { m.setNumberOf(0); },
+       "The value for Number of spans must be between 1 and 10."},
+      {"no tray", [](ZudoVevezoMemberClass& m) { m.setTbm(0); }, "The value for Thickness of tray must be greater than 0."},
+      {"bearings fill the span", [](ZudoVevezoMemberClass& m) { m.setSpanLength(1000); m.setEndBearing(500); },
+       "The value for Clear span must be greater than 0."},
+      {"interior bearing fills the span",
+       [](ZudoVevezoMemberClass& m) { m.setNumberOf(3); m.setSpanLength(1000); m.setInternalBearing(1000); },
+       "The value for Clear span must be greater than 0."},
+      {"depth 539.75", [](ZudoVevezoMemberClass& m) { m.setThickness(539); }, ""},
+      {"depth 540.75", [](ZudoVevezoMemberClass& m) { m.setThickness(540); },
+       "The value for Slab depth (thickness and tray) must be between 90 and 540."},
+      {"bar diameter 0", [](ZudoVevezoMemberClass& m) { m.setNumberOf(2); m.setReoDiameter(0); },
+       "The value for Bar diameter must be greater than 0."},
+      {"bar spacing -200", [](ZudoVevezoMemberClass& m) { m.setNumberOf(2); m.setReoCenters(-200); },
+       "The value for Bar spacing must be greater than 0."},
+      {"bar spacing 0 on one span", [](ZudoVevezoMemberClass& m) { m.setReoCenters(0); }, ""},
+      {"cover through the slab", [](ZudoVevezoMemberClass& m) { m.setNumberOf(2); m.setReoCover(101); },
+       "The value for Top reinforcement cover must be less than 100.75."},
+  };
+  for (const CheckCase& c : cases) {
+    ZudoVevezoMemberClass member(nullptr);
+    c.set(member);
+    EXPECT_EQ(MessageOf(member), QString::fromUtf8(c.message)) << c.what;
+  }
+}
+
+TEST_F(SlabInputChecks, WithoutMessagesAFailureShowsNothing) {
+  ZudoVevezoMemberClass member(nullptr);
+  member.setDensity(1499);
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(ValidateDidudiInput(nullptr, member, nullptr, false));
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+}
+
+TEST(SlabInputChecksShipped, ASlabTheShippedTablesCannotDesignNamesTableAndDepth) {
+  RegisterSlabTestClasses();
+  // The first look-up of the design: the cracking moment at the thickness.
+  ZudoVevezoMemberClass member(nullptr);
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(ValidateDidudiInput(nullptr, member, nullptr, true));
+  ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+  EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
+            QStringLiteral("No decking section data for a slab depth of 100 mm (cracking moment, 0.75 mm tray)."));
+  // At 200 mm the thickness rows are given; the composite depth 200.75
+  // falls between the given row 200 and the missing row 220.
+  member.setThickness(200);
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(ValidateDidudiInput(nullptr, member, nullptr, true));
+  EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
+            QStringLiteral("No decking section data for a slab depth of 200.75 mm (longitudinal shear parameter, 0.75 mm tray)."));
+  member.setTbm(1.0);
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(ValidateDidudiInput(nullptr, member, nullptr, true));
+  EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
+            QStringLiteral("No decking section data for a slab depth of 201 mm (longitudinal shear parameter, 1 mm tray)."));
+}
+
+}  // namespace
