@@ -1,5 +1,7 @@
 #include "VeskObject.h"
 
+#include "VeskKeepModifiedFlags.h"
+
 #include <atomic>
 #include <unordered_map>
 
@@ -267,7 +269,10 @@ void VeskObjectClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   if (!VeskSameText(n.trimmed(), GetDefaultName())) attributes.AddText(QStringLiteral("Name"), n);
 }
 
-void VeskObjectClass::SaveXMLObjects(VeskXMLWriter&, VeskProgressClass*) { saveData.Modified = false; }
+// Writing an object's XML counts as saving it: its modified flag goes.
+void VeskObjectClass::SaveXMLObjects(VeskXMLWriter&, VeskProgressClass*) {
+  if (!VeskModifiedFlagsKept()) saveData.Modified = false;
+}
 
 void VeskObjectClass::RestoreAttribute(const QString& name, const QString& value) {
   if (VeskSameText(name, u"Name"))

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <sys/stat.h>
 #include <cmath>
 #include <cstdio>
 
@@ -118,8 +120,16 @@ TPrinterGeometry TSystemPrinterSource::Geometry(const QString& name) const {
 
 namespace {
 
+// The mode a file the user makes gets: 0666 less the process's umask.
+mode_t UserFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 // Writes into a temporary file in the target's folder; Commit moves it over
-// the target in one step.
+// the target in one step, with the target's mode or, for a new file, the
+// user's (a temporary file is made private to its owner).
 class TFileOutput {
  public:
   bool Open(const QString& fileName, QString& reason) {
@@ -140,7 +150,10 @@ class TFileOutput {
     if (!p_Temp) return false;
     const QByteArray from = QFile::encodeName(p_Temp->fileName());
     const QByteArray to = QFile::encodeName(p_Target);
-    if (QFileInfo(p_Temp->fileName()).size() == 0 || std::rename(from.constData(), to.constData()) != 0) {
+    struct stat target {};
+    const mode_t mode = ::stat(to.constData(), &target) == 0 ? mode_t(target.st_mode & 07777) : UserFileMode();
+    if (QFileInfo(p_Temp->fileName()).size() == 0 || ::chmod(from.constData(), mode) != 0 ||
+        std::rename(from.constData(), to.constData()) != 0) {
       reason = QStringLiteral("Cannot write \"%1\".").arg(p_Target);
       Discard();
       return false;

@@ -81,13 +81,6 @@ class RunState {
   bool p_Restored = false;
 };
 
-void CopySystemFont(const VeskSystemDataClass& settings, TVeskCanvas& canvas) {
-  if (!settings.systemFont()) return;
-  QFont font = canvas.font();
-  settings.systemFont()->PasteDataTo(font);
-  canvas.setFont(font);
-}
-
 void PrintBlankReportPages(TReportRun& run, const VeskReportSelectItemClass& item, bool before) {
   if (!run.settings->systemData.PrintBlankPages) return;
   const int count = before ? item.blankPagesBefore() : item.blankPagesAfter();
@@ -99,6 +92,13 @@ void PrintBlankReportPages(TReportRun& run, const VeskReportSelectItemClass& ite
 }
 
 }  // namespace
+
+void CopySystemFont(const VeskSystemDataClass& settings, TVeskCanvas& canvas) {
+  if (!settings.systemFont()) return;
+  QFont font = canvas.font();
+  settings.systemFont()->PasteDataTo(font);
+  canvas.setFont(font);
+}
 
 TReportDispatchTable::TReportDispatchTable() {
   const auto P = TReportSortSetting::PrintInOrder;
@@ -172,6 +172,23 @@ TReportDispatchTable& ReportDispatchTable() {
   return table;
 }
 
+namespace {
+// The suite's own PDF file is named before anything is asked of the
+// printer: it needs no print queue. The name is asked once per run; false
+// when the user cancels.
+bool NameOwnPdfFile(TReportRun& run, bool toHardCopy) {
+  if (toHardCopy || !run.chooseFile || !run.settings ||
+      !VeskSameText(run.settings->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName)))
+    return true;
+  const QString file = run.chooseFile(QStringLiteral("Save Main report to PDF file."),
+                                      ProposedPdfFileName(run.job ? run.job->name() : QString()));
+  run.chooseFile = nullptr;
+  if (file.isEmpty()) return false;
+  (run.printer ? *run.printer : Printer()).SetPDFFileName(file);
+  return true;
+}
+}  // namespace
+
 bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHardCopy,
                           const TReportDispatchTable& table) {
   VeskSystemDataClass& settings = *run.settings;
@@ -185,20 +202,14 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
   run.notCalculated = &notCalculated;
   VeskDimmerSettings dimmer{sd.ShowDimmerForm, sd.DimmerFormColor, sd.DimmerAlphaBlendValue};
 
+  if (!NameOwnPdfFile(run, toHardCopy)) return false;
+  // The suite's PDF file answers with its own page, no print queue needed.
   TDevMode* devMode = nullptr;
   if (!printer.GetDevMode(devMode)) {
     ShowMessageNoDimmer(QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)));
     return false;
   }
   run.devMode = devMode;
-  // The suite's PDF file: the user names it before anything is printed.
-  if (!toHardCopy && !run.counting() && run.chooseFile &&
-      VeskSameText(settings.selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName))) {
-    const QString file = run.chooseFile(QStringLiteral("Save Main report to PDF file."),
-                                        ProposedPdfFileName(run.job ? run.job->name() : QString()));
-    if (file.isEmpty()) return false;
-    printer.SetPDFFileName(file);
-  }
   SetDevModeA4Portrait(devMode, sd.PrintDuplex, printer);
   VeskReportSelectClass* select = settings.reportSelect();
   select->UpdateReportItemList();
@@ -297,6 +308,9 @@ bool PrintSelectedReports(TVeskCanvas& measureCanvas, TReportRun run, bool toHar
 
 bool PrintReportPasses(TVeskCanvas& measureCanvas, TReportRun run, bool toHardCopy,
                        const TReportDispatchTable& table) {
+  // Named once, before the counting pass, so both passes lay their pages
+  // out on the file's own page.
+  if (!NameOwnPdfFile(run, toHardCopy)) return false;
   auto& sd = run.settings->systemData;
   run.settings->reportSelect()->UpdateReportItemList();
   if (sd.PrintSummaryFirst && run.settings->hasToPrintReportContents()) {

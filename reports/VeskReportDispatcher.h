@@ -49,6 +49,9 @@ class TReportDispatchTable {
 // The process's table; the report drawers plug in at start-up.
 TReportDispatchTable& ReportDispatchTable();
 
+// The settings' report font on a canvas the drawers measure or draw on.
+void CopySystemFont(const VeskSystemDataClass& settings, TVeskCanvas& canvas);
+
 // Prints the selected report items of the settings' report selection onto
 // the current printer of printer (its PDF file when one is set). The
 // measuring canvas is the caller's screen canvas: the print scale is the

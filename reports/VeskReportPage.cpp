@@ -20,7 +20,10 @@ bool TReportRun::counting() const { return settings && settings->systemData.Upda
 
 TVeskRect TReportRun::PageRect() const {
   TVeskRect r;
-  if (printer) r.Create(0, 0, printer->PageWidth(), printer->PageHeight());
+  if (printer)
+    r.Create(0, 0, printer->PageWidth(), printer->PageHeight());
+  else if (const QPaintDevice* d = canvas ? canvas->device() : nullptr)
+    r.Create(0, 0, d->width(), d->height());
   return r;
 }
 

@@ -47,7 +47,8 @@ struct TReportRun {
 
   // The counting pass: pages are counted, nothing reaches the printer.
   bool counting() const;
-  // The page rectangle (0, 0, page width, page height) in device pixels.
+  // The page rectangle (0, 0, page width, page height) in device pixels:
+  // the printer's page, else the canvas's device (a page drawn on screen).
   TVeskRect PageRect() const;
 };
 

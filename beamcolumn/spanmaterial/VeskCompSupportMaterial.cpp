@@ -344,7 +344,14 @@ void VeskCompSupportMaterialClass::UpdateMissingMaterialData(const MaterialDataS
 void VeskCompSupportMaterialClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings) {
   if (!settings) return;
   const VeskMaterialSystemDataClass* defaults = settings->materialSystemData();
-  if (defaults) supportData.MaterialType = defaults->defaultSupportMaterialType();
+  UpdateDefaultMaterialData(settings, defaults ? defaults->defaultSupportMaterialType() : materialType());
+}
+
+void VeskCompSupportMaterialClass::UpdateDefaultMaterialData(const VeskSystemDataClass* settings,
+                                                            SpanMaterialTypeSet family) {
+  if (!settings) return;
+  const VeskMaterialSystemDataClass* defaults = settings->materialSystemData();
+  supportData.MaterialType = family;
   IVeskMaterialLibraries* libraries = Libraries();
   switch (materialType()) {
     case smt_Timber: {

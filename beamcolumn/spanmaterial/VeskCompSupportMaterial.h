@@ -108,6 +108,9 @@ class VeskCompSupportMaterialClass : public VeskSelectableObjectClass {
   // Names only, from the settings or the job's libraries; the links follow
   // at the next FixUp.
   void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
+  // The same for one family: the support becomes of that family and takes
+  // its default names (after a span's family changed under it).
+  void UpdateDefaultMaterialData(const VeskSystemDataClass* settings, SpanMaterialTypeSet family);
   // The first failing check about the axis; the message is shown only with
   // showError, the input-check code is recorded always.
   bool Validate(bool showError, LoadAxisTypeSet axis);

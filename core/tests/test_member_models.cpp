@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
+#include "VeskKeepModifiedFlags.h"
 #include "VeskMemberModel.h"
 #include "VeskProgress.h"
 #include "VeskReadObject.h"
@@ -118,6 +119,25 @@ TEST_F(MemberModelTest, SettersMarkOnlyRealChanges) {
   EXPECT_FALSE(model.modified());
   model.setMemberBitmapOrg(QStringLiteral("Orig"));
   EXPECT_TRUE(model.modified());
+}
+
+// Writing XML saves, and clears the flag; a look at what a save would write
+// (the save reminder's) keeps it.
+TEST_F(MemberModelTest, WritingXmlClearsTheModifiedFlagUnlessItIsKept) {
+  VeskMemberModelClass model(nullptr);
+  model.setDescription(QStringLiteral("Lintel"));
+  ASSERT_TRUE(model.modified());
+  {
+    const VeskKeepModifiedFlags keep;
+    VeskXMLWriter writer;
+    model.SaveToXML(writer);
+    EXPECT_TRUE(writer.text().contains(QStringLiteral("Lintel")));
+    EXPECT_TRUE(model.modified());
+  }
+  EXPECT_FALSE(VeskModifiedFlagsKept());
+  VeskXMLWriter writer;
+  model.SaveToXML(writer);
+  EXPECT_FALSE(model.modified());
 }
 
 TEST_F(MemberModelTest, CountsAndLookUpsOverTheTree) {

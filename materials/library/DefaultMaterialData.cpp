@@ -9,6 +9,7 @@
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "SteelSectionGeometry.h"
+#include "SteelSupportGrade.h"
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "VeskDimensionsCollection.h"
@@ -484,6 +485,13 @@ QStringList CreateDefaultLibraryFiles(const QString& folder) {
     for (auto& m : BuildDefaultSteelMaterials(steel.get())) {
       m->setSortNumber(++n);
       steel->RestoreObject(std::move(m));
+    }
+    // A steel support takes a grade of the library: without one no steel
+    // beam could stand on steel. The plate grades of AS/NZS 3678 by name.
+    for (int strength : {250, 300, 350}) {
+      SteelSupportGradeClass* grade = steel->CreateAndAddGrade();
+      grade->setName(QString::number(strength));
+      grade->setStrength(strength);
     }
   }
   if (needTimber) {

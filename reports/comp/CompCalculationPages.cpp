@@ -384,7 +384,7 @@ void PrintCompResults(CalcPage& p, TVeskRect& page) {
   if (p.settings.systemFont()) p.settings.systemFont()->PasteDataTo(font);
   canvas.setFont(font);
   if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
-  if (!p.member.analyseLoadsOnly()) {
+  if (!p.member.analyseLoadsOnly() && !p.point) {
     VeskCompBasicCheckPointClass* other = nullptr;
     p.point = dynamic_cast<const VeskCompCheckPointClass*>(
         FindCriticalCheckPointPair(p.member, p.axis == lat_YAxis, p.combination, other));
@@ -505,7 +505,8 @@ QStringList CalculationForLines(const QString& heading, double distance, double 
 }
 
 void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
-                           int first, int last) {
+                           int first, int last, const VeskCompCheckPointClass* point,
+                           const VeskCompBasicCheckPointClass* other) {
   auto& sd = run.settings->systemData;
   const bool useMinimumScale = sd.UseMinimumScale;
   sd.UseMinimumScale = true;
@@ -514,7 +515,7 @@ void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxi
     sd.PrintToDummyCanvas = false;
     TVeskRect page;
     DrawReportPageBorder(run, page);
-    CalcPage p{run, member, axis, std::max(1, critical), k, 0, *run.settings};
+    CalcPage p{run, member, axis, std::max(1, critical), k, 0, *run.settings, point, other};
     PrintCompResults(p, page);
     if (run.progress) run.progress->IncreaseProgress();
     if (k < last) StartNextReportPage(run);

@@ -51,8 +51,11 @@ QStringList CalculationForLines(const QString& heading, double distance, double 
 
 // Prints the pages of combinations first..last of the axis; the page of
 // first was started by the caller. Each page's frame comes from the run.
+// The calculation shown is the critical one, or that at point (with other,
+// the other axis's point at its distance) when one is chosen.
 void PrintCompMemberReport(TReportRun& run, VeskCompMemberClass& member, LoadAxisTypeSet axis, int critical,
-                           int first, int last);
+                           int first, int last, const VeskCompCheckPointClass* point = nullptr,
+                           const VeskCompBasicCheckPointClass* other = nullptr);
 
 // The page of a member that could not be calculated, started by the
 // caller: its mark, the not-analysed line and the reason.

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "ReportsTestSupport.h"
 #include "VeskPaintBox.h"
 #include "VeskPrinters.h"
@@ -124,6 +126,32 @@ TEST_F(PrintJobTest, AnAbortedOrFailedJobLeavesTheEarlierFileAsItWas) {
   EXPECT_THROW(printer.BeginDoc(), EPrinter);
   EXPECT_FALSE(printer.Printing());
   EXPECT_FALSE(QFile::exists(Path("missing/report.pdf")));
+}
+
+// A new PDF file gets the mode any file of the user gets (0666 less the
+// umask), not the private mode of the temporary name it is written under;
+// a file written over keeps its own.
+TEST_F(PrintJobTest, APdfFileTakesTheUsersFileModeNotThePrivateOne) {
+  TPrinter& printer = *fake.printer;
+  const mode_t mask = ::umask(022);
+  const auto write = [&](const QString& file) {
+    printer.SetPDFFileName(file);
+    printer.BeginDoc();
+    printer.Canvas().TextOut(100, 100, QStringLiteral("B1"));
+    printer.EndDoc();
+  };
+  struct stat st {};
+  const QString fresh = Path("fresh.pdf");
+  write(fresh);
+  ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, mode_t(0644));
+  const QString shared = Path("shared.pdf");
+  ASSERT_TRUE(QFile(shared).open(QIODevice::WriteOnly));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0664), 0);
+  write(shared);
+  ASSERT_EQ(::stat(QFile::encodeName(shared).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, mode_t(0664));
+  ::umask(mask);
 }
 
 TEST_F(PrintJobTest, APageLayoutTheDeviceRefusesEndsTheJobWithTheReason) {

@@ -183,3 +183,32 @@ TEST_F(ReportDispatchTest, ThePdfFileIsAskedForWithANameOfOneComponent) {
   EXPECT_FALSE(QFile::exists(chosen));
   EXPECT_EQ(ProposedPdfFileName(QString()), QStringLiteral("Report.pdf"));
 }
+
+// A machine without a print queue: the suite's own PDF file is named first
+// and laid out on its own A4 page, both passes on it; once refused with
+// "Cannot set printer """ before any file was asked for.
+TEST_F(ReportDispatchTest, ThePdfFileNeedsNoPrintQueueAndIsNamedOnceBeforeTheCountingPass) {
+  ASSERT_TRUE(fake.system->printers.isEmpty());
+  fake.printer->SetPDFFileName(QString());
+  settings.setSelectedPDFPrinterName(QStringLiteral("PDF file"));
+  settings.systemData.PrintSummaryFirst = true;
+  AddItem(rt_Comp, rt_CompCalculation, QStringLiteral("Member calculations"));
+  PrintObjects(rt_CompCalculation, {{QStringLiteral("B1"), 2}});
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  const QString chosen = dir.filePath(QStringLiteral("no queue.pdf"));
+  int asked = 0;
+  TReportRun run = NewRun();
+  run.chooseFile = [&](const QString&, const QString&) {
+    ++asked;
+    return chosen;
+  };
+  ASSERT_TRUE(PrintReportPasses(screen, run, false, table))
+      << (messages.count() ? messages.records().last().Text.toStdString() : "");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(messages.count(), 0);
+  const PdfPages pdf = ReadPdf(chosen);
+  ASSERT_EQ(pdf.texts.size(), 3);
+  for (const QSizeF& size : pdf.sizesMM) EXPECT_EQ(size, QSizeF(210, 297));
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("B1 beam")));
+  EXPECT_TRUE(pdf.texts[2].contains(QStringLiteral("Page : 2")));
+}

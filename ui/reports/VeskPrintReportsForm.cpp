@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -320,9 +319,8 @@ bool TFormVeskPrintReports::ValidateReportItems() {
 QString TFormVeskPrintReports::ProposedPdfPath() const {
   const auto* job = dynamic_cast<const VeskJobClass*>(veskJob());
   const VeskSystemDataClass* settings = veskSystemData();
-  const QString folder = settings ? settings->lastDataPath() : QString();
-  const QString name = ProposedPdfFileName(job ? job->name() : QString());
-  return folder.isEmpty() ? name : QDir(folder).filePath(name);
+  const QString name = job ? job->name() : QString();
+  return settings ? ProposedReportPdfPath(*settings, name) : ProposedPdfFileName(name);
 }
 
 bool TFormVeskPrintReports::PrintReports(bool toHardCopy) {
@@ -368,8 +366,7 @@ bool TFormVeskPrintReports::PrintReports(bool toHardCopy) {
   run.summary = model ? dynamic_cast<VeskReportSummaryClass*>(model->reportSummary()) : nullptr;
   const QString proposed = ProposedPdfPath();
   run.chooseFile = [this, proposed](const QString& caption, const QString&) {
-    if (chooseFile) return chooseFile(caption, proposed);
-    return QFileDialog::getSaveFileName(this, caption, proposed, QStringLiteral("PDF files (*.pdf)"));
+    return ChooseReportPdfFile(this, caption, proposed);
   };
   QImage screenImage = MeasuringImage(logicalDpiX(), logicalDpiY());
   TVeskCanvas measure;

@@ -42,9 +42,6 @@ class TFormVeskPrintReports : public TFormVeskBaseEditor {
   QTreeWidgetItem* NodeOf(const VeskReportSelectItemClass* item) const;
   VeskReportSelectItemClass* ItemOf(const QTreeWidgetItem* node) const;
 
-  // Names the suite's own PDF file (caption, proposed path); empty: cancelled.
-  std::function<QString(const QString& caption, const QString& proposed)> chooseFile;
-
   QTreeWidget* tvItemsToPrint = nullptr;
   QCheckBox* chbShowFullPrintReportsTree = nullptr;
   QPushButton* btnFullCollapse = nullptr;

@@ -15,8 +15,9 @@ class VeskSystemDataClass;
 bool ValidateCompMemberInput(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
                              bool showMessages, bool skipRowChecks, bool skipSpanChecks, bool checkSpanTexts,
                              bool allSpans);
+// firstProblem, when given, takes the first problem's message.
 bool ValidateCompLoadCombinations(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
-                                  bool showMessages, bool skipRowChecks);
+                                  bool showMessages, bool skipRowChecks, QString* firstProblem = nullptr);
 // Does its checks only while the member's ValidateMaterials is set.
 bool ValidateCompMemberMaterials(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
                                  bool showMessages, bool allSpans);

@@ -46,7 +46,9 @@ constexpr double kMaximumSpan = 200000;  // mm
 struct CheckMessages {
   QObject* owner = nullptr;
   bool show = false;
+  QString* first = nullptr;  // takes the first problem when given
   bool Fail(const QString& text) const {
+    if (first && first->isEmpty()) *first = text;
     if (show) ShowMessageDialog(owner, nullptr, text);
     return false;
   }
@@ -526,8 +528,8 @@ bool MemberCanApplyNotch(const VeskCompMemberClass& member) { return member.canA
 // ---- the four checks of a calculation ----
 
 bool ValidateCompLoadCombinations(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass*,
-                                  bool showMessages, bool skipRowChecks) {
-  member_checks::RowCheck rows{member, member_checks::CheckMessages{owner, showMessages}, skipRowChecks,
+                                  bool showMessages, bool skipRowChecks, QString* firstProblem) {
+  member_checks::RowCheck rows{member, member_checks::CheckMessages{owner, showMessages, firstProblem}, skipRowChecks,
                                member.loadDesignVariables()};
   const member_checks::CheckMessages& msg = rows.msg;
   bool result = true;

@@ -338,6 +338,14 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
   EXPECT_NEAR(pfc->csa(), 2253.92, 0.01);
   EXPECT_NEAR(pfc->Cy(), 24.91, 0.01);
 
+  // A steel beam can stand on steel: support grades 250, 300 and 350, valid.
+  ASSERT_EQ(steel->numberOfSupportGrades(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(steel->GetSupportGrade(i)->name(), QString::number(200 + 50 * i));
+    EXPECT_DOUBLE_EQ(steel->GetSupportGrade(i)->strength(), 200 + 50 * i);
+    EXPECT_TRUE(steel->GetSupportGrade(i)->GetValidationText().isEmpty());
+  }
+
   auto timberLibrary = LoadTimberMaterialCollection(nullptr, folder, record, nullptr);
   VeskTimberMaterialCollectionClass* timber = timberLibrary.get();
   ASSERT_TRUE(timber->loaded());

@@ -7,6 +7,7 @@
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
+#include "VeskNumberEntry.h"
 #include "VeskTextUtils.h"
 
 const QString& CompCombinationFactorsRules::GreaterThanZeroMessage() {
@@ -116,7 +117,7 @@ bool CompCombinationFactorsRules::SetCell(VeskCompLoadCombinationFactorsClass* h
   double value = 0;
   // NaN passes a check written "not above 0 fails": the number must be
   // finite before it is compared.
-  const bool read = ReadFiniteCellNumber(text, value);
+  const bool read = ReadVeskNumber(text, value);
   if (IsFactorColumn(column)) {
     if (!read || value <= 0) {
       message = GreaterThanZeroMessage();

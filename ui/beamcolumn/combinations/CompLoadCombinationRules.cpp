@@ -1,7 +1,5 @@
 #include "CompLoadCombinationRules.h"
 
-#include <QLocale>
-
 #include <cmath>
 
 #include "McKCombinationCase.h"
@@ -12,6 +10,7 @@
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
 #include "VeskEvaluator.h"
+#include "VeskNumberEntry.h"
 
 namespace {
 // The lists raise past their ends: look-ups by a grid's row or column
@@ -31,14 +30,6 @@ QString CompDesignCaseCaption(CompDesignCase c) {
     case CompDesignCase::LSService: return QStringLiteral("Limit state serviceability");
   }
   return QString();
-}
-
-bool ReadFiniteCellNumber(const QString& text, double& value) {
-  bool ok = false;
-  const double read = QLocale::c().toDouble(text.trimmed(), &ok);
-  if (!ok || !std::isfinite(read)) return false;
-  value = read;
-  return true;
 }
 
 QString PositiveFactorText(double value) {
@@ -177,7 +168,7 @@ bool CompLoadCombinationRules::SetFactorCell(int combination, int loadCase, Comp
   double value = 0;
   // An unreadable factor must not drop its case from the combination
   // without a word, as storing 0 would.
-  if (!text.trimmed().isEmpty() && (!ReadFiniteCellNumber(text, value) || value < 0)) {
+  if (!text.trimmed().isEmpty() && (!ReadVeskNumber(text, value) || value < 0)) {
     message = NotValidMessage();
     return false;
   }

@@ -23,9 +23,6 @@ class VeskCompMemberClass;
 enum class CompDesignCase { WorkingStress, LSStrength, LSService };
 
 QString CompDesignCaseCaption(CompDesignCase c);
-// A number typed in a grid: trimmed, read in the C locale, finite. Qt reads
-// "nan" and "inf" as numbers; these are refused here.
-bool ReadFiniteCellNumber(const QString& text, double& value);
 // "%.2f" above 0, else empty (the grids never show 0 or a negative).
 QString PositiveFactorText(double value);
 

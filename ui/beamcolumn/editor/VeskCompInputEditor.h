@@ -128,8 +128,6 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   // The combination "All load combinations" starts from: the first applied
   // one of the viewed axis, else 1.
   int FirstPrintedCombination() const;
-  // Names the suite's own PDF file (caption, proposed name); empty: cancelled.
-  std::function<QString(const QString&, const QString&)> chooseReportFile;
 
   QLabel* LabelNumMarks = nullptr;
   QListWidget* lvAvaliableMarks = nullptr;
@@ -179,8 +177,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
 // the printer's A4 page, the report type's flags, the document begun, the
 // pages drawn by draw, the document ended; the print scale and flags put
 // back however it ends. False, after telling the user, when nothing printed.
-bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QString& name,
-                        const std::function<QString(const QString&, const QString&)>& chooseFile, bool toPrinter,
+// The suite's own PDF file is named through the shared PDF file dialog.
+bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QString& name, bool toPrinter,
                         ReportTypeSet report, const QString& helpKeyword,
                         const std::function<void(TReportRun& run)>& draw);
 

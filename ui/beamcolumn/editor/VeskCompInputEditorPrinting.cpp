@@ -9,6 +9,7 @@
 #include "VeskCompMember.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModulePrinting.h"
+#include "VeskPaintBox.h"
 #include "VeskPrinters.h"
 #include "VeskReportDispatcher.h"
 #include "VeskReportSelection.h"
@@ -48,7 +49,7 @@ bool TFrameVeskCompInputEditor::PrintCurrentMark(ReportTypeSet report, bool toPr
     return false;
   }
   if (report == rt_CompAllCalculation) mark->compData.currentLCIndex = FirstPrintedCombination();
-  return PrintCompMarkPages(this, *s, mark->markName(), chooseReportFile, toPrinter, report, helpKeyword,
+  return PrintCompMarkPages(this, *s, mark->markName(), toPrinter, report, helpKeyword,
                             [&](TReportRun& run) {
                               run.member = mark;
                               VeskReportSelectItemClass item(nullptr);
@@ -57,8 +58,7 @@ bool TFrameVeskCompInputEditor::PrintCurrentMark(ReportTypeSet report, bool toPr
                             });
 }
 
-bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QString& name,
-                        const std::function<QString(const QString&, const QString&)>& chooseFile, bool toPrinter,
+bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QString& name, bool toPrinter,
                         ReportTypeSet report, const QString& helpKeyword,
                         const std::function<void(TReportRun& run)>& draw) {
   VeskSystemDataClass* s = &settings;
@@ -66,7 +66,6 @@ bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QSt
   print.owner = owner;
   print.settings = s;
   print.jobName = name;
-  print.chooseFile = chooseFile;
   bool printed = false;
   const bool selected = PrintModuleReport(print, toPrinter, [&](TVeskCanvas& measure) {
     TPrinter& printer = Printer();
@@ -77,6 +76,11 @@ bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QSt
       return;
     }
     SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
+    // The drawers measure at the page's resolution, as under the dispatcher:
+    // measured at the screen's, the diagrams' texts came out a sixth of
+    // their size on a 600 dpi page.
+    measure.setPixelsPerInch(printer.PixelsPerInchY());
+    CopySystemFont(*s, measure);
     TReportRun run;
     run.printer = &printer;
     run.measureCanvas = &measure;

@@ -19,6 +19,7 @@
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
+#include "VeskNumberEntry.h"
 
 namespace {
 constexpr int kNumberWidth = 20;
@@ -63,9 +64,8 @@ QString DistanceText(double distance) { return QString::number(distance, 'f', 0)
 
 // A whole number of millimetres, not negative.
 bool ReadGridDistance(const QString& text, double& value) {
-  bool ok = false;
-  const double read = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(read) || read < 0 || std::fabs(read - std::round(read)) > 1e-9) return false;
+  double read = 0;
+  if (!ReadVeskNumber(text, read) || read < 0 || std::fabs(read - std::round(read)) > 1e-9) return false;
   value = read;
   return true;
 }

@@ -9,15 +9,18 @@
 #include "VeskCompEditObjectCommand.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberChecks.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberSingleLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskColor.h"
 #include "VeskCompSystemData.h"
 #include "VeskLoadSystemData.h"
+#include "VeskInputCheck.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
+#include "VeskNumberEntry.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -200,10 +203,9 @@ TPoint3D CompLoadGridRules::PointOfText(const QString& text) {
   const QStringList items = text.simplified().split(u' ', Qt::SkipEmptyParts);
   float v[3] = {0, 0, 0};
   for (int i = 0; i < 3 && i < items.size(); ++i) {
-    bool ok = false;
-    const double read = items[i].toDouble(&ok);
+    double read = 0;
     // A value a single cannot hold, or no number, counts as 0.
-    v[i] = ok && std::isfinite(read) && std::fabs(read) < 3.0e38 ? float(read) : 0.0f;
+    v[i] = ReadVeskNumber(items[i], read) && std::fabs(read) < 3.0e38 ? float(read) : 0.0f;
   }
   return TPoint3D{v[0], v[1], v[2]};
 }
@@ -381,6 +383,28 @@ CompLoadGridRules::ReferenceCheck CompLoadGridRules::CheckTypedMagnitude(const V
   }
   check.kind = kind;
   return check;
+}
+
+QString CompLoadGridRules::MagnitudeRefusal(int row, const QString& text) const {
+  VeskCompMemberLoadClass* load = LoadOfRow(row);
+  VeskCompMemberClass* m = member();
+  // References to other marks ("R>", "A>", "M>") go through the reaction
+  // editor; a mark they name may be added later.
+  if (!load || !m || text == load->magnitude() || text.contains(u'>')) return QString();
+  // The checks record codes of their own: the calculation's stay as they are.
+  const VeskInputCheckSet errors = InputErrorCodes;
+  const VeskInputCheckSet warnings = InputValidationCodes;
+  QString problem;
+  if (ValidateCompLoadCombinations(nullptr, *m, p_Settings, false, false)) {
+    // Tried on the record itself, so that nothing is marked changed.
+    const auto kept = load->loadData.Magnitude;
+    load->loadData.Magnitude.Assign(text);
+    if (ValidateCompLoadCombinations(nullptr, *m, p_Settings, false, false, &problem)) problem.clear();
+    load->loadData.Magnitude = kept;
+  }
+  InputErrorCodes = errors;
+  InputValidationCodes = warnings;
+  return problem;
 }
 
 void CompLoadGridRules::ApplyDefaultEndOffset(VeskCompMemberLoadClass* load, const QString& newMagnitude) {
@@ -715,17 +739,11 @@ bool AcceptUDLoadCellText(const QString& typed, QString& stored) {
     stored = upper;
     return true;
   }
-  // Qt reads "nan" and "inf" as numbers: only finite ones are magnitudes.
-  bool ok = false;
-  const double plain = QLocale::c().toDouble(t, &ok);
-  if (ok && std::isfinite(plain)) {
-    stored = t;
-    return true;
-  }
-  // The user's number format ("1,5") is stored as the calculation reads it.
-  const double local = QLocale().toDouble(t, &ok);
-  if (!ok || !std::isfinite(local)) return false;
-  stored = QLocale::c().toString(local, 'g', 15);
+  double value = 0;
+  if (!ReadVeskNumber(t, value)) return false;
+  // A decimal comma ("1,5") is stored as the calculation reads it, which
+  // takes a comma for a list of magnitudes.
+  stored = t.contains(u',') ? QLocale::c().toString(value, 'g', 15) : t;
   return true;
 }
 

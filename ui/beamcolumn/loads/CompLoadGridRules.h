@@ -148,6 +148,12 @@ class CompLoadGridRules {
   // Steps of the text being typed (upper-cased): a second reference or a
   // reference on a load that cannot carry one is refused.
   static ReferenceCheck CheckTypedMagnitude(const VeskCompMemberLoadClass* load, const QString& typed);
+  // The message of a magnitude the calculation's own load check refuses
+  // ("nan", "5+"), where the mark's loads passed it before; empty when the
+  // text may be stored. Loads that fail already are left to the
+  // calculation, which names the first problem, and so are references to
+  // other marks. Nothing changes.
+  QString MagnitudeRefusal(int row, const QString& text) const;
   // A first "A>" gives (0, 1, 0); else a first "R>" gives (0, 0, 1) on a
   // column and (-1, 0, 0) on a beam.
   static void ApplyDefaultEndOffset(VeskCompMemberLoadClass* load, const QString& newMagnitude);

@@ -334,6 +334,9 @@ TVeskCellVerdict TFrameVeskCompLoadGridEditor::CellChanged(const TVeskCellEdit& 
   const int row = edit.Row + 1;
   const int column = edit.Column;
   bool changed = false;
+  if (edit.Kind == VeskCellKind::ck_Text && column == lgc_Magnitude)
+    if (const QString refused = rules.MagnitudeRefusal(row, edit.Text); !refused.isEmpty())
+      return TVeskCellVerdict::Refuse(refused);
   switch (edit.Kind) {
     case VeskCellKind::ck_CheckBox: changed = rules.SetChecked(row, column, edit.Checked); break;
     case VeskCellKind::ck_Radio: changed = rules.SetChoice(row, column, edit.Index); break;
@@ -350,7 +353,8 @@ TVeskCellVerdict TFrameVeskCompLoadGridEditor::CellChanged(const TVeskCellEdit& 
       break;
     default: changed = rules.SetText(row, column, edit.Text); break;
   }
-  // Texts are stored as typed; the calculation that follows checks them.
+  // Texts are stored as typed; the calculation that follows checks them
+  // (a magnitude it would refuse is refused above).
   if (changed) {
     AfterChange(row, column == lgc_Magnitude || column == lgc_Apply || column == lgc_Along);
     if (column == lgc_Type || column == lgc_List) SetMagnitudeHeading();

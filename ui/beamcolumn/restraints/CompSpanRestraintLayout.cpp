@@ -11,13 +11,13 @@
 #include "VeskCompMemberSpan.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
-#include "VeskCompSystemDataEditor.h"
 #include "VeskEvaluator.h"
+#include "VeskNumberEntry.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 
 QString RestraintRangeMessage(const QString& quantity, double low, double high) {
-  return CompRangeMessage(QStringLiteral("The value for ") + quantity + QStringLiteral(" must be between "), low, high);
+  return VeskRangeMessage(quantity, low, high);
 }
 
 bool CompSpanRestraintLayout::spansOnX() const {
@@ -377,9 +377,8 @@ bool CompSpanRestraintLayout::SetG13Text(const QString& entered, QString& messag
   CommonColumnRestraintDataClass* rule = columnLayout();
   const QString text = entered.trimmed();
   if (!rule || text.isEmpty()) return true;
-  bool number = false;
-  const double value = text.toDouble(&number);
-  if (!number || !std::isfinite(value)) {
+  double value = 0;
+  if (!ReadVeskNumber(text, value)) {
     message = QStringLiteral("Value entered is not valid.");
     return false;
   }

@@ -15,6 +15,7 @@
 #include "VeskCompModel.h"
 #include "VeskCompPaintBoxView.h"
 #include "VeskDrawingToolbars.h"
+#include "VeskEditControls.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskOrientationOpenGL.h"
@@ -37,7 +38,8 @@ TFormVeskCompMemberRestraintEditor::TFormVeskCompMemberRestraintEditor(QWidget* 
     f->session = &session;
     f->onRefreshDrawing = [this] { RefreshDrawing(); };
     p_Frames[size_t(tab)] = f;
-    pcMain->addTab(f, QLatin1String(captions[tab]));
+    // The pages are laid out wider than a 1280-pixel screen: they scroll.
+    pcMain->addTab(ScrollingPage(f, pcMain), QLatin1String(captions[tab]));
   }
   layout->addWidget(pcMain, 4);
   pbMain = new TVeskCompPaintBoxView(PanelMain);

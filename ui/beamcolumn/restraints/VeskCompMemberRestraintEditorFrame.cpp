@@ -12,6 +12,7 @@
 #include "VeskCompMemberSpan.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
+#include "VeskNumberEntry.h"
 
 TFrameVeskCompMemberRestraintEditor::TFrameVeskCompMemberRestraintEditor(QWidget* parent)
     : TFrameVeskBaseEmptyEditor(parent) {
@@ -138,8 +139,8 @@ void TFrameVeskCompMemberRestraintEditor::ShowFrame() {
 void TFrameVeskCompMemberRestraintEditor::BattenExit(bool depth) {
   if (MuteChangeEvents || !session || !p_Member) return;
   QLineEdit* edit = depth ? ebBattenDepth : ebBattenWidth;
-  bool number = false;
-  const double value = edit->text().trimmed().toDouble(&number);
+  double value = 0;
+  const bool number = ReadVeskNumber(edit->text(), value);
   const double stored = depth ? p_Member->restraintData()->battenDepth() : p_Member->restraintData()->battenWidth();
   QString message;
   const bool ok = depth ? session->SetBattenDepth(number ? value : stored, message)

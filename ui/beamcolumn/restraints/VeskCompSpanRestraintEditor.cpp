@@ -11,6 +11,7 @@
 #include "VeskMemberModel.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
+#include "VeskNumberEntry.h"
 
 namespace {
 QWidget* Row(QWidget* parent, std::initializer_list<QWidget*> widgets) {
@@ -215,8 +216,8 @@ void TFrameVeskCompSpanRestraintEditor::SpacingExit() {
 
 void TFrameVeskCompSpanRestraintEditor::SpacingEditExit(int field) {
   if (MuteChangeEvents || !rules.layout()) return;
-  bool number = false;
-  const double value = ebSpacing[field]->text().trimmed().toDouble(&number);
+  double value = 0;
+  const bool number = ReadVeskNumber(ebSpacing[field]->text(), value);
   QString message;
   const bool ok = rules.SetSpacingValue(CompSpanRestraintLayout::SpacingField(field),
                                         number ? value : rules.spacingValue(CompSpanRestraintLayout::SpacingField(field)),

@@ -1,5 +1,7 @@
 #include "VeskCompMemberResultsViewer.h"
 
+#include <QSignalBlocker>
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include "VeskCompMemberActionKeyViewer.h"
 #include "VeskCompModel.h"
 #include "VeskCompResultInfoViewer.h"
+#include "VeskCompResultsViewer.h"
 #include "VeskCompStressDiagramsViewer.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputEditorCore.h"
@@ -156,6 +159,7 @@ TFrameVeskCompMemberResultsViewer::TFrameVeskCompMemberResultsViewer(QWidget* pa
   btnViewStressDiagram->setEnabled(false);
   btnViewDetailedCalcs->setEnabled(false);
   connect(btnViewStressDiagram, &QPushButton::clicked, this, [this] { ViewStressDiagrams(); });
+  connect(btnViewDetailedCalcs, &QPushButton::clicked, this, [this] { ViewDetailedCalcs(); });
   pbResults->installEventFilter(this);
   sbMain->viewport()->installEventFilter(this);
 }
@@ -208,6 +212,27 @@ void TFrameVeskCompMemberResultsViewer::ViewStressDiagrams() {
   DrawResultsBitmap();
 }
 
+void TFrameVeskCompMemberResultsViewer::ViewDetailedCalcs() {
+  VeskCompMemberClass* mark = CurrentMember();
+  if (!mark || !mark->calculated() || mark->analyseLoadsOnly()) return;
+  const LoadAxisTypeSet axis = mark->currentAxis();
+  const int combination = mark->compData.currentLCIndex;
+  TFormVeskCompResultsViewer viewer(window());
+  viewer.setVeskCompMember(mark);
+  viewer.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const bool ok = viewer.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  if (!ok || (mark->currentAxis() == axis && mark->compData.currentLCIndex == combination)) return;
+  const QSignalBlocker bx(rbXAxis), by(rbYAxis);
+  rbXAxis->setChecked(mark->currentAxis() == lat_XAxis);
+  rbYAxis->setChecked(mark->currentAxis() == lat_YAxis);
+  emit onAxisChange(this);
+  emit onRefreshDrawing(this);
+  SetOtherAxisLabel(*mark);
+  DrawResultsBitmap();
+}
+
 TFrameVeskCompMemberResultsViewer::~TFrameVeskCompMemberResultsViewer() = default;
 
 VeskCompMemberClass* TFrameVeskCompMemberResultsViewer::CurrentMember() const {
@@ -242,6 +267,8 @@ void TFrameVeskCompMemberResultsViewer::RefreshControls() {
   chbViewAllf_F->setEnabled(calculated);
   btnPrintCurrent->setEnabled(calculated && printCurrent != nullptr);
   btnViewStressDiagram->setEnabled(calculated);
+  // A mark that only analyses its loads has no calculation to show.
+  btnViewDetailedCalcs->setEnabled(calculated && !mark->analyseLoadsOnly());
   const bool grid = calculated && mark->hasAlternative();
   PanelGrids->setVisible(grid);
   if (grid) FillMembersGrid(*mark);

@@ -50,6 +50,9 @@ class TFrameVeskCompMemberResultsViewer : public TFrameVeskBaseEmptyEditor {
   void PrintCurrentMember(bool toPrinter);
   // "Load and stress diagrams" on the current mark, modally.
   void ViewStressDiagrams();
+  // "View detailed calcs": the calculation page viewer on the mark; after
+  // it the axis buttons and pictures follow a changed axis or combination.
+  void ViewDetailedCalcs();
   // The key of the action codes, modally, for a calculated mark.
   void ViewActionKey();
   // The notes of the result drawn at Point of the picture, modally; false

@@ -31,6 +31,7 @@
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "VeskNumberEntry.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
@@ -71,6 +72,9 @@ struct TFormVeskCompSystemDataEditor::NumberEdit {
       WriteField(d, whole, std::int32_t(std::lround(held)));
   }
   bool Differs(double a, double b) const { return decimals == 0 ? std::lround(a) != std::lround(b) : std::fabs(a - b) > 1e-6; }
+  TVeskNumberRule Rule() const {
+    return TVeskNumberRule{low, high, decimals == 0, CompRangeMessage(QString::fromLatin1(prefix), low, high)};
+  }
   QString Text(double v) const { return decimals == 0 ? QString::number(std::lround(v)) : QString::number(v, 'f', decimals); }
 };
 
@@ -87,15 +91,6 @@ struct TFormVeskCompSystemDataEditor::SpinSetting {
 };
 
 namespace {
-// Reads "1.5" and, from older habits, "1,5".
-bool ReadNumber(const QString& text, double& value) {
-  QString t = text.trimmed();
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  value = t.toDouble(&ok);
-  return ok && std::isfinite(value);
-}
-
 QWidget* Page(QTabWidget* tabs, const QString& caption, int at = -1) {
   auto* page = new QWidget(tabs);
   if (at < 0)
@@ -164,17 +159,17 @@ void FillStiffnerList(QComboBox* box, const VeskDimensionsCollectionClass* sizes
 
 void StoreStiffner(const QComboBox* box, double& field) {
   double value = 0;
-  if (box->currentIndex() >= 0 && ReadNumber(box->currentText(), value)) field = value;
+  if (box->currentIndex() >= 0 && ReadVeskNumber(box->currentText(), value)) field = value;
 }
 
 void StoreBearing(const QLineEdit* edit, double& field) {
   double value = 0;
-  if (ReadNumber(edit->text(), value) && value >= 0) field = value;
+  if (ReadVeskNumber(edit->text(), value) && value >= 0) field = value;
 }
 }  // namespace
 
 QString CompRangeMessage(const QString& prefix, double low, double high) {
-  return prefix + QString::number(low) + QStringLiteral(" and ") + QString::number(high) + QStringLiteral(".");
+  return prefix + VeskLimitText(low) + QStringLiteral(" and ") + VeskLimitText(high) + QStringLiteral(".");
 }
 
 TFormVeskCompSystemDataEditor::TFormVeskCompSystemDataEditor(QWidget* parent) : TFormVeskSystemDataEditor(parent) {
@@ -191,6 +186,9 @@ TFormVeskCompSystemDataEditor::TFormVeskCompSystemDataEditor(QWidget* parent) : 
     n.edit->installEventFilter(this);
     QLineEdit* edit = n.edit;
     connect(edit, &QLineEdit::editingFinished, this, [this, edit] { ebExit(edit); });
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+      if (const NumberEdit* typed = NumberEditOf(edit)) ColourNumberEntry(edit, typed->Rule(), veskSystemData());
+    });
   }
   for (SpinSetting& s : p_Spins) s.spin->installEventFilter(this);
   resize(760, 560);
@@ -863,11 +861,7 @@ void TFormVeskCompSystemDataEditor::SpanConcreteChanged() {
 
 void TFormVeskCompSystemDataEditor::ebValueValidate(QLineEdit* edit, const QString& text, bool& valid) {
   TFormVeskSystemDataEditor::ebValueValidate(edit, text, valid);
-  const NumberEdit* n = NumberEditOf(edit);
-  double value = 0;
-  if (!n || !ReadNumber(text, value)) return;
-  const bool whole = n->decimals > 0 || std::fabs(value - std::round(value)) < 1e-9;
-  valid = whole && value >= n->low - 1e-12 && value <= n->high + 1e-12;
+  if (const NumberEdit* n = NumberEditOf(edit)) valid = n->Rule().Accepts(text);
 }
 
 void TFormVeskCompSystemDataEditor::ebExit(QObject* sender) {
@@ -877,23 +871,10 @@ void TFormVeskCompSystemDataEditor::ebExit(QObject* sender) {
     return;
   }
   double value = 0;
-  const bool read = ReadNumber(n->edit->text(), value);
-  if (read && !n->Differs(value, n->held)) {
-    if (QLabel* unit = UnitLabelOf(n->edit)) HighlightUnitLabel(unit, false);
-    return;
-  }
-  bool valid = false;
-  ebValueValidate(n->edit, n->edit->text(), valid);
-  if (read && valid) {
+  const TVeskEntryTeller teller{this, veskSystemData(), helpKeyword, ignoreValidate};
+  if (LeaveNumberEntry(n->edit, n->Rule(), n->held, n->Text(n->held), teller, value) ==
+      TVeskNumberRule::Exit::Accepted)
     n->held = value;
-  } else {
-    n->edit->setText(n->Text(n->held));
-    if (!ignoreValidate) {
-      const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
-      ShowMessageDialog(this, &dimmer, CompRangeMessage(QString::fromLatin1(n->prefix), n->low, n->high),
-                        helpKeyword);
-    }
-  }
   if (QLabel* unit = UnitLabelOf(n->edit)) HighlightUnitLabel(unit, false);
 }
 

@@ -6,20 +6,18 @@
 #include "VeskMaterialSystemData.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
+#include "VeskNumberEntry.h"
 #include "VeskSystemData.h"
 
 bool ReinforceLimitInRange(const QString& text, int& value) {
-  bool ok = false;
-  const int read = text.trimmed().toInt(&ok);
-  if (!ok || read < kReinforceLimitLow || read > kReinforceLimitHigh) return false;
+  std::int32_t read = 0;
+  if (!ReadVeskWholeNumber(text, read) || read < kReinforceLimitLow || read > kReinforceLimitHigh) return false;
   value = read;
   return true;
 }
 
 QString ReinforceLimitMessage(const QString& what) {
-  return QStringLiteral("The value for ") + what + QStringLiteral(" must be between ") +
-         QString::number(kReinforceLimitLow) + QStringLiteral(" and ") + QString::number(kReinforceLimitHigh) +
-         QStringLiteral(".");
+  return VeskRangeMessage(what, kReinforceLimitLow, kReinforceLimitHigh);
 }
 
 TFrameVeskDefaultReinforceMaterialEditor::TFrameVeskDefaultReinforceMaterialEditor(QWidget* parent)

@@ -267,7 +267,26 @@ bool TFrameVeskCompSimplifiedInputEditor::CrossSection2D() const {
 }
 
 void TFrameVeskCompSimplifiedInputEditor::ShowCurrentMember(int flag) {
-  TFrameVeskCompInputEditor::ShowCurrentMember(flag);
+  {
+    // Showing calculates the mark, and the materials' test below calculates
+    // it once more: its messages and dialogs come from that second one, not
+    // twice.
+    VeskSystemDataClass* s = settings();
+    struct Quiet {
+      VeskSystemDataClass* s;
+      bool messages = s && s->systemData.ShowValidationError;
+      bool popUp = s && s->systemData.AutoPopUpEditor;
+      Quiet(VeskSystemDataClass* settings) : s(settings) {
+        if (s) s->systemData.ShowValidationError = s->systemData.AutoPopUpEditor = false;
+      }
+      ~Quiet() {
+        if (!s) return;
+        s->systemData.ShowValidationError = messages;
+        s->systemData.AutoPopUpEditor = popUp;
+      }
+    } quiet(currentCompMember() ? s : nullptr);
+    TFrameVeskCompInputEditor::ShowCurrentMember(flag);
+  }
   resultsViewer->RefreshControls();
   VeskCompMemberClass* mark = currentCompMember();
   if (mark) {
@@ -309,7 +328,12 @@ void TFrameVeskCompSimplifiedInputEditor::RefreshSteps() {
   const VeskInputCheckSet errors = InputErrorCodes;
   const VeskInputCheckSet warnings = InputValidationCodes;
   const bool described = mark && !mark->description().trimmed().isEmpty();
-  const bool geometry = mark && ValidateSpanStrings(this, *mark, s, false, false, true);
+  // A cantilever without its fixed end, or supports the calculation
+  // refuses, keep the geometry from passing.
+  const bool geometry = mark && ValidateSpanStrings(this, *mark, s, false, false, true) &&
+                        (ancillary || (mark->ValidateMemberSupportData(nullptr, s, true, false, QString()) &&
+                                       (mark->applySameSpan() ||
+                                        mark->ValidateMemberSupportData(nullptr, s, false, false, QString()))));
   const bool material = mark && !ancillary && ValidateCompMemberMaterials(this, *mark, s, false, true);
   const bool loads = mark && !ancillary && ValidateCompLoadCombinations(this, *mark, s, false, false);
   const bool calculated = geometry && material && loads && mark->calculationStatus() == cst_CalculationPass;

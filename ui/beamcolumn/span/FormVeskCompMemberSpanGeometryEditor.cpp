@@ -1,5 +1,7 @@
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "VeskCompInputEditor.h"
@@ -8,6 +10,7 @@
 #include "VeskEditorsCommand.h"
 #include "VeskInputEditorCore.h"
 #include "VeskModel.h"
+#include "VeskNumberEntry.h"
 
 TFormVeskCompMemberSpanGeometryEditor::TFormVeskCompMemberSpanGeometryEditor(QWidget* parent)
     : TFormVeskBaseEditor(parent) {
@@ -26,6 +29,31 @@ TFormVeskCompMemberSpanGeometryEditor::TFormVeskCompMemberSpanGeometryEditor(QWi
   connect(chbShowVariables, &QCheckBox::toggled, PanelVariables, &QWidget::setVisible);
   resize(760, 240);
   setFixedSize(size());
+  btnOK->installEventFilter(this);
+  btnCancel->installEventFilter(this);
+}
+
+bool TFormVeskCompMemberSpanGeometryEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == btnOK || watched == btnCancel) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      FrameSpanGeometry->ignoreValidate = true;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      // After the click the release gives.
+      QTimer::singleShot(0, FrameSpanGeometry, [frame = FrameSpanGeometry] { frame->ignoreValidate = false; });
+    }
+  }
+  return TFormVeskBaseEditor::eventFilter(watched, event);
+}
+
+void TFormVeskCompMemberSpanGeometryEditor::ActionOKExecute() {
+  FrameSpanGeometry->ignoreValidate = true;
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
+  FrameSpanGeometry->ignoreValidate = false;
+  if (const QString refused = FrameSpanGeometry->refusedEntry(); !refused.isEmpty()) {
+    TVeskEntryTeller{this, veskSystemData(), helpKeyword, false}.Tell(refused);
+    return;
+  }
+  TFormVeskBaseEditor::ActionOKExecute();
 }
 
 void TFormVeskCompMemberSpanGeometryEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,

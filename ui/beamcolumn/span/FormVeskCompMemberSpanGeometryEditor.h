@@ -27,6 +27,11 @@ class TFormVeskCompMemberSpanGeometryEditor : public TFormVeskBaseEditor {
   QWidget* PanelVariables = nullptr;
 
  protected:
+  // A span text refused in its box keeps the dialog open with its message,
+  // told once.
+  void ActionOKExecute() override;
+  // Pressing OK or Cancel leaves the box without a message of its own.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

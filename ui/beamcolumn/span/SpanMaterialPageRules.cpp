@@ -7,7 +7,12 @@
 #include "ManufacturedCode.h"
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskNumberEntry.h"
 
 namespace span_material_rules {
 
@@ -78,11 +83,48 @@ bool TimberCanLaminateHorizontally(TimberType type) {
 bool SteelCanLaminateHorizontally(SteelType type) { return type == CHS || type == RHS || type == SHS; }
 
 std::optional<double> CrossLaminatedWidth(const QString& text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  // "nan" and "inf" read as numbers; neither is a width.
-  if (!ok || !std::isfinite(value) || value < kMinCLTWidth || value > kMaxCLTWidth) return std::nullopt;
+  double value = 0;
+  if (!ReadVeskNumber(text, value) || value < kMinCLTWidth || value > kMaxCLTWidth) return std::nullopt;
   return value;
+}
+
+int SupportsFollowSpanFamily(VeskCompMemberClass& member, SpanMaterialTypeSet from,
+                             const VeskSystemDataClass* settings) {
+  int changed = 0;
+  for (bool x : {true, false}) {
+    const int spans = member.GetNumberOfMemberXYSpans(x);
+    for (int i = 1; i <= member.GetNumberOfMemberXYSupports(x); ++i) {
+      VeskCompMemberSupportClass* support = member.GetMemberXYSupport(x, i);
+      VeskCompSupportMaterialClass* material = support ? support->material() : nullptr;
+      if (!material || material->materialType() != from) continue;
+      const double at = support->distance();
+      std::optional<SpanMaterialTypeSet> family;
+      bool oldFamilyBears = false;
+      for (int j = 1; j <= spans; ++j) {
+        const VeskCompMemberSpanClass* span = member.GetMemberXYSpan(x, j);
+        const VeskCompMaterialDataClass* m = span ? span->materialData() : nullptr;
+        if (!m || !span->IsDistanceOnSpan(at)) continue;
+        if (m->spanMaterialType() == from) oldFamilyBears = true;
+        else if (!family) family = m->spanMaterialType();
+      }
+      if (oldFamilyBears || !family) continue;
+      material->setMaterialType(*family);
+      material->UpdateDefaultMaterialData(settings, *family);
+      // Libraries without a support material of the family (older
+      // databases hold no steel support grade) leave the support as it was:
+      // one without any would hold the mark.
+      const QString chosen = *family == smt_Timber  ? material->timberMaterialName()
+                             : *family == smt_Steel ? material->steelGradeName()
+                                                    : material->concreteGradeName();
+      if (chosen.trimmed().isEmpty()) {
+        material->setMaterialType(from);
+        continue;
+      }
+      material->FixUp();
+      ++changed;
+    }
+  }
+  return changed;
 }
 
 namespace {

@@ -14,6 +14,8 @@
 
 class DepthDimensionClass;
 class ManufacturedCodeClass;
+class VeskCompMemberClass;
+class VeskSystemDataClass;
 class TimberGradeClass;
 class TimberMaterialClass;
 class WidthDimensionClass;
@@ -67,6 +69,14 @@ bool SteelCanLaminateHorizontally(SteelType type);
 std::optional<double> CrossLaminatedWidth(const QString& text);
 inline constexpr double kMinCLTWidth = 100;
 inline constexpr double kMaxCLTWidth = 5000;
+
+// After spans left the family `from`: a support of that family on which no
+// span of it bears any more takes the settings' default support material of
+// the family of its spans, so a steel beam never keeps the timber pads of
+// the section it replaced. A support of another family (one the user chose)
+// stays. The number of supports changed.
+int SupportsFollowSpanFamily(VeskCompMemberClass& member, SpanMaterialTypeSet from,
+                             const VeskSystemDataClass* settings);
 
 // ---- the steel size sort menu ----
 inline constexpr int kSteelSortEntries = 32;

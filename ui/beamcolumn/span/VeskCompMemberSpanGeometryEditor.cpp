@@ -20,6 +20,7 @@
 #include "VeskInputCheck.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMessageDialogs.h"
+#include "VeskNumberEntry.h"
 #include "VeskRounding.h"
 #include "VeskSystemData.h"
 
@@ -187,8 +188,9 @@ void TFrameVeskCompMemberSpanGeometryEditor::RefreshControls() {
   for (QWidget* w : std::initializer_list<QWidget*>{ebXAxis, chbApplySameSpan, ebPitch, rbBeam, rbColumn, lbCaption})
     EnableEditControl(w, drawn);
   EnableEditControl(ebYAxis, drawn && !m->applySameSpan());
-  ShowEntryError(ebXAxis, false);
-  ShowEntryError(ebYAxis, false);
+  ShowEditErrorState(ebXAxis, false, veskSystemData());
+  ShowEditErrorState(ebYAxis, false, veskSystemData());
+  p_Refused.clear();
   ebXAxis->setText(m->BM_lengthXAxis());
   ebYAxis->setText(m->BM_lengthYAxis());
   SetSpinEditSilently(sebSpacing, m->spacing());
@@ -222,23 +224,8 @@ void TFrameVeskCompMemberSpanGeometryEditor::UpdateActions() {
   MenuItemEditFrameModels->setEnabled(m && inputEditor && HasCompDialog(VeskCompDialogSet::FrameModelEditor));
 }
 
-void TFrameVeskCompMemberSpanGeometryEditor::ShowEntryError(QLineEdit* box, bool error) {
-  box->setProperty(VeskErrorStateProperty, error);
-  QPalette palette = box->palette();
-  if (error) {
-    const VeskSystemDataClass* s = veskSystemData();
-    palette.setColor(QPalette::Base, s ? TColorToQColor(s->systemData.ErrorColor) : QColor(Qt::yellow));
-    palette.setColor(QPalette::Text, s ? TColorToQColor(s->systemData.ErrorFontColor) : QColor(Qt::red));
-    box->setPalette(palette);
-  } else {
-    box->setPalette(QPalette());
-    EnableEditControl(box, box->isEnabled());
-  }
-}
-
 void TFrameVeskCompMemberSpanGeometryEditor::Tell(const QString& message) {
-  const VeskDimmerSettings d = DimmerSettingsOf(veskSystemData());
-  ShowMessageDialog(this, veskSystemData() ? &d : nullptr, message);
+  TVeskEntryTeller{this, veskSystemData(), QString(), ignoreValidate}.Tell(message);
 }
 
 bool TFrameVeskCompMemberSpanGeometryEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -271,7 +258,7 @@ bool TFrameVeskCompMemberSpanGeometryEditor::eventFilter(QObject* watched, QEven
 void TFrameVeskCompMemberSpanGeometryEditor::SpanTextEdited(QLineEdit* box) {
   if (!p_Rules || MuteChangeEvents) return;
   const bool valid = p_Rules->ValidEntry(box == ebXAxis, box->text());
-  ShowEntryError(box, !valid);
+  ShowEditErrorState(box, !valid, veskSystemData());
   p_ValidEntry = valid;
 }
 
@@ -282,9 +269,17 @@ void TFrameVeskCompMemberSpanGeometryEditor::SpanBoxExit(QLineEdit* box) {
     SpanGeometryWaitCursor busy;
     exit = p_Rules->LeaveSpanBox(box == ebXAxis, box->text(), &message);
   }
-  if (exit == VeskCompSpanGeometryRules::Exit::Refused) Tell(message);
+  // A refused text stays in the box in the error colours; the member keeps
+  // its own.
+  if (exit == VeskCompSpanGeometryRules::Exit::Refused) {
+    p_Refused = message;
+    p_ValidEntry = false;
+    Tell(message);
+    return;
+  }
   if (exit != VeskCompSpanGeometryRules::Exit::Applied) return;
-  ShowEntryError(box, false);
+  p_Refused.clear();
+  ShowEditErrorState(box, false, veskSystemData());
   p_ValidEntry = true;
   Raise(onRefreshMember);
 }

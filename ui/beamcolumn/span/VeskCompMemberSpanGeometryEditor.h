@@ -37,6 +37,9 @@ class TFrameVeskCompMemberSpanGeometryEditor : public TFrameVeskBaseEmptyEditor 
   void SetFocusTo();
   void SetFocusTo(const VeskInputCheckSet& codes);
   VeskCompSpanGeometryRules* rules() const { return p_Rules.get(); }
+  // The message of the span box whose text was refused on leaving and is
+  // still in it; empty when every box holds a text the member took.
+  QString refusedEntry() const { return p_Refused; }
 
   VeskProgressClass* progress = nullptr;
   std::function<void()> onCalculate, onApplySameSpan, onRefreshMember, onCreateProgress, onFreeProgress;
@@ -76,9 +79,9 @@ class TFrameVeskCompMemberSpanGeometryEditor : public TFrameVeskBaseEmptyEditor 
   void EditFrameModels();
   void FillFrameModels();
   void UpdateActions();
-  void ShowEntryError(QLineEdit* box, bool error);
   void ShowPitch(double pitch);
   void Tell(const QString& message);
 
   std::unique_ptr<VeskCompSpanGeometryRules> p_Rules;
+  QString p_Refused;
 };

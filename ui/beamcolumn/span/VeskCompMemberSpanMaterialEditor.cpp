@@ -45,6 +45,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompMemberSpanEditBooleanCommand.h"
+#include "VeskCommonEditObjectCommand.h"
 #include "VeskCompMemberSpanEditIntegerCommand.h"
 #include "VeskCompMemberSpanEditStringCommand.h"
 #include "VeskCompModel.h"
@@ -1555,18 +1556,20 @@ void TFrameVeskCompMemberSpanMaterialEditor::rbClick() {
   const SpanMaterialTypeSet type = rbTimber->isChecked() ? smt_Timber : rbSteel->isChecked() ? smt_Steel : smt_Concrete;
   if (type == data->spanMaterialType()) return;
   MarkValidateMaterials();
+  // The switch also gives the spans, bearings and supports their new
+  // family's defaults: one snapshot of the mark takes it all back.
   auto* command = VeskModuleUndoController().DoCommand(
-      std::make_unique<VeskCompMemberSpanEditIntegerCommand>(veskModel(), uret_SpanMaterialType),
-      UndoRedoCopiesOf(veskSystemData()));
-  cmdmsi = command;
-  command->SetUndoValue(int(data->spanMaterialType()));
+      std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember), UndoRedoCopiesOf(veskSystemData()));
+  command->SetUndoValue(veskModel());
+  const SpanMaterialTypeSet before = data->spanMaterialType();
   data->setSpanMaterialType(type);
   m->UpdateDefaultMaterialData(veskSystemData());
   // The holder puts a family without a material back to the default
   // family; the user's choice holds.
   if (data->spanMaterialType() != type) data->setSpanMaterialType(type);
-  command->SetRedoValue(int(data->spanMaterialType()));
   m->UpdateRigidDataMaterialType(veskSystemData());
+  span_material_rules::SupportsFollowSpanFamily(*m, before, veskSystemData());
+  command->SetRedoValue(veskModel());
   if (VeskCompMemberClass* owner = AlternativesOwner()) owner->UpdateAlternativeMaterialData();
   VeskMaterialClass* material = nullptr;
   if (type == smt_Steel && Steel())

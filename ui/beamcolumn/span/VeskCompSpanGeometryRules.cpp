@@ -22,6 +22,7 @@
 #include "VeskInputCheck.h"
 #include "VeskSystemData.h"
 #include "VeskUndoRedo.h"
+#include "VeskNumberEntry.h"
 
 namespace {
 // Pushes the command first, as every edit does, so that it is there to be
@@ -66,7 +67,16 @@ bool VeskCompSpanGeometryRules::ValidEntry(bool xAxis, const QString& entry) con
 }
 
 QString VeskCompSpanGeometryRules::SpanLimitMessage() {
-  return QStringLiteral("One of the spans is greater then the maximum allowable span of 200000.");
+  return QStringLiteral("One of the spans is greater then the maximum allowable span of 200000.\r\n"
+                        "Reduce this spans before continuing.");
+}
+
+QString VeskCompSpanGeometryRules::SpanTextMessage(bool xAxis, const QString& entry) {
+  const QString axis = xAxis ? QStringLiteral("X") : QStringLiteral("Y");
+  if (entry.trimmed().isEmpty()) return axis + QStringLiteral("-axis Span string is empty.");
+  return axis + QStringLiteral("-axis Span string \"") + entry.trimmed() +
+         QStringLiteral("\" is not valid.\r\nEnter up to 9 span segments: lengths in mm (eg. 4200), repeats "
+                        "(eg. 3@1200), dimension variables and R for a restrained end (eg. R -1200).");
 }
 
 VeskCompSpanGeometryRules::Exit VeskCompSpanGeometryRules::LeaveSpanBox(bool xAxis, const QString& entry,
@@ -76,7 +86,10 @@ VeskCompSpanGeometryRules::Exit VeskCompSpanGeometryRules::LeaveSpanBox(bool xAx
   const QString text = entry.trimmed();
   const QString stored = xAxis ? m->BM_lengthXAxis() : m->BM_lengthYAxis();
   if (text.compare(stored.trimmed(), Qt::CaseInsensitive) == 0) return Exit::Unchanged;
-  if (text.size() > MaximumSpanTextLength || !m->ValidateSpanString(text)) return Exit::Unchanged;
+  if (text.size() > MaximumSpanTextLength || !m->ValidateSpanString(text)) {
+    if (message) *message = SpanTextMessage(xAxis, text);
+    return Exit::Refused;
+  }
   if (!m->SpanTextWithinLimit(text, MaximumSpan)) {
     if (message) *message = SpanLimitMessage();
     return Exit::Refused;
@@ -219,10 +232,8 @@ QString VeskCompSpanGeometryRules::PitchMessage() {
 VeskCompSpanGeometryRules::Exit VeskCompSpanGeometryRules::LeavePitch(const QString& text, QString* message) {
   VeskCompMemberClass* m = member();
   if (!m) return Exit::Unchanged;
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  // "nan" and "inf" read as numbers: only a finite value within the limit.
-  if (!ok || !std::isfinite(value) || std::fabs(value) > MaximumPitch) {
+  double value = 0;
+  if (!ReadVeskNumber(text, value) || std::fabs(value) > MaximumPitch) {
     if (message) *message = PitchMessage();
     return Exit::Refused;
   }

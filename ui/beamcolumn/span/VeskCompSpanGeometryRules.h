@@ -34,8 +34,10 @@ class VeskCompSpanGeometryRules {
   bool ValidEntry(bool xAxis, const QString& entry) const;
   enum class Exit { Unchanged, Applied, Refused };
   // Leaving a span box: a valid text that differs (not only in case) is
-  // applied; a span text beyond the limit is refused with its message.
+  // applied; any other text that differs is refused with its message
+  // (SpanTextMessage, or SpanLimitMessage beyond the limit).
   Exit LeaveSpanBox(bool xAxis, const QString& entry, QString* message);
+  static QString SpanTextMessage(bool xAxis, const QString& entry);
   // One command of the axis's text, then the spans' first materials,
   // current span, restraints and rigid data.
   void ApplySpanText(bool xAxis, const QString& text);

@@ -165,6 +165,31 @@ QFont SmallerSystemFont(const VeskSystemDataClass& settings, const QFont& fallba
 
 }  // namespace
 
+std::unique_ptr<IVeskScaleSettings> CompViewerScaleSettingsOf(VeskSystemDataClass& settings) {
+  return std::make_unique<CompViewerScaleSettings>(settings);
+}
+
+QLabel* AddCompViewerPage(QWidget& viewer, QVBoxLayout& layout, QScrollArea*& area) {
+  area = new QScrollArea(&viewer);
+  area->setObjectName(QStringLiteral("sbMain"));
+  area->setFocusPolicy(Qt::StrongFocus);
+  auto* page = new QLabel;
+  page->setObjectName(QStringLiteral("pbResults"));
+  page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  page->installEventFilter(&viewer);
+  area->setWidget(page);
+  area->setWidgetResizable(false);
+  area->installEventFilter(&viewer);
+  layout.addWidget(area, 1);
+  return page;
+}
+
+void ReleaseCompViewerSettings(VeskSystemDataClass* settings) {
+  if (!settings) return;
+  settings->systemData.PixelsPerInch = 1.0;
+  settings->systemData.UseMinimumScale = false;
+}
+
 TFormVeskCompStressDiagramsViewer::TFormVeskCompStressDiagramsViewer(QWidget* parent)
     : TFormVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FormVeskCompStressDiagramsViewer"));
@@ -201,17 +226,7 @@ TFormVeskCompStressDiagramsViewer::TFormVeskCompStressDiagramsViewer(QWidget* pa
     top->addWidget(w);
   top->addStretch(1);
   layout->addWidget(PanelTop);
-  sbMain = new QScrollArea(this);
-  sbMain->setObjectName(QStringLiteral("sbMain"));
-  sbMain->setFocusPolicy(Qt::StrongFocus);
-  pbResults = new QLabel;
-  pbResults->setObjectName(QStringLiteral("pbResults"));
-  pbResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  pbResults->installEventFilter(this);
-  sbMain->setWidget(pbResults);
-  sbMain->setWidgetResizable(false);
-  sbMain->installEventFilter(this);
-  layout->addWidget(sbMain, 1);
+  pbResults = AddCompViewerPage(*this, *layout, sbMain);
   ppmMain = new QMenu(this);
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
@@ -228,7 +243,7 @@ TFormVeskCompStressDiagramsViewer::~TFormVeskCompStressDiagramsViewer() {
 
 void TFormVeskCompStressDiagramsViewer::setVeskSystemData(VeskSystemDataClass* settings) {
   TFormVeskBaseEmptyEditor::setVeskSystemData(settings);
-  p_ScaleSettings = settings ? std::make_unique<CompViewerScaleSettings>(*settings) : nullptr;
+  p_ScaleSettings = settings ? CompViewerScaleSettingsOf(*settings) : nullptr;
   FrameScaleSettings->setVeskSystemData(p_ScaleSettings.get());
 }
 
@@ -275,10 +290,7 @@ void TFormVeskCompStressDiagramsViewer::resizeEvent(QResizeEvent* event) {
 }
 
 void TFormVeskCompStressDiagramsViewer::done(int result) {
-  if (VeskSystemDataClass* s = veskSystemData()) {
-    s->systemData.PixelsPerInch = 1.0;
-    s->systemData.UseMinimumScale = false;
-  }
+  ReleaseCompViewerSettings(veskSystemData());
   TFormVeskBaseEmptyEditor::done(result);
 }
 
@@ -470,7 +482,7 @@ bool TFormVeskCompStressDiagramsViewer::PrintCombination(int combination, bool t
   const LoadAxisTypeSet axis = member.currentAxis();
   auto* model = dynamic_cast<VeskModelClass*>(veskModel());
   const bool printed = PrintCompMarkPages(
-      this, *s, member.markName(), chooseReportFile, toPrinter, rt_CompAllCalculation, helpKeyword,
+      this, *s, member.markName(), toPrinter, rt_CompAllCalculation, helpKeyword,
       [&](TReportRun& run) {
         run.job = dynamic_cast<const VeskJobClass*>(veskJob());
         run.model = model;

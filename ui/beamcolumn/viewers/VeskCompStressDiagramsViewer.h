@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class QVBoxLayout;
+
 #include "DrawingSaveData.h"
 #include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskBaseEmptyEditor.h"
@@ -64,6 +66,14 @@ struct VeskCompViewerDialogs {
   std::function<void()> releaseCriticalResults;
 };
 VeskCompViewerDialogs& CompViewerDialogs();
+// The drawing sizes of the user's settings as the viewers' scale frame
+// edits them.
+std::unique_ptr<IVeskScaleSettings> CompViewerScaleSettingsOf(VeskSystemDataClass& settings);
+// A viewer's page: the picture label in a scroll area that takes the keys,
+// both watched by the viewer; the area is added to the layout.
+QLabel* AddCompViewerPage(QWidget& viewer, QVBoxLayout& layout, QScrollArea*& area);
+// What the viewers' drawing leaves in the settings, given back on closing.
+void ReleaseCompViewerSettings(VeskSystemDataClass* settings);
 // Whether "Dynamic loads" applies to the member: a frame alternative
 // geometry or a design group of studs, without the dynamic-load structure.
 bool CompDynamicLoadsApply(const VeskCompMemberClass& member);
@@ -94,8 +104,6 @@ class TFormVeskCompStressDiagramsViewer : public TFormVeskBaseEmptyEditor {
   int critCombNumber = 1;
   bool SetScreen = false;
   QImage ScreenBitMap;
-  // Names the suite's own PDF file (caption, proposed name); empty: cancelled.
-  std::function<QString(const QString&, const QString&)> chooseReportFile;
 
   QPushButton* btnClose = nullptr;
   QPushButton* btnPrint = nullptr;

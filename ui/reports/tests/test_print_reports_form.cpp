@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include "PdfFileDialogReplacement.h"
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "../../../reports/tests/ReportsTestSupport.h"
 #include "VeskMessages.h"
@@ -132,11 +133,7 @@ TEST_F(PrintReportsFormTest, PrintToPdfAsksForTheFileAndPrintsContentsFirst) {
   form->RefreshStateIcons();
   Tick(QStringLiteral("Critical calculations"), QStringLiteral("Selected"), true);
   Tick(QStringLiteral("Contents"), QStringLiteral("Report summaries"), true);
-  QString proposed;
-  form->chooseFile = [&](const QString&, const QString& name) {
-    proposed = name;
-    return dir.filePath(QStringLiteral("job.pdf"));
-  };
+  const PdfFileDialogReplacement dialog(dir.filePath(QStringLiteral("job.pdf")));
   EXPECT_TRUE(form->btnPrintToPDF->isEnabled());
   // Flags another window left set are given back as they were, not cleared.
   job.settings.systemData.UpdateSummary = false;
@@ -144,7 +141,8 @@ TEST_F(PrintReportsFormTest, PrintToPdfAsksForTheFileAndPrintsContentsFirst) {
   ASSERT_TRUE(form->PrintReports(false)) << (messages.count() ? messages.records().last().Text.toStdString() : "");
   EXPECT_TRUE(job.settings.systemData.PrintToPrinter);
   job.settings.systemData.PrintToPrinter = false;
-  EXPECT_TRUE(proposed.endsWith(QStringLiteral(".pdf")));
+  EXPECT_TRUE(dialog.proposedPath.endsWith(QStringLiteral(".pdf")));
+  EXPECT_EQ(dialog.asked, 1) << "asked once for both passes";
   const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("job.pdf")));
   ASSERT_EQ(pdf.texts.size(), 4);
   for (const char* mark : {"B1", "B2", "B3"}) EXPECT_TRUE(pdf.texts[0].contains(QString::fromLatin1(mark)));
@@ -167,7 +165,7 @@ TEST_F(PrintReportsFormTest, TheCalculationSummaryPrintsFromTheWindow) {
   ASSERT_TRUE(summary);
   summary->setCheckState(0, Qt::Checked);
   Tick(QStringLiteral("Contents"), QStringLiteral("Report summaries"), true);
-  form->chooseFile = [&](const QString&, const QString&) { return dir.filePath(QStringLiteral("summary.pdf")); };
+  const PdfFileDialogReplacement dialog(dir.filePath(QStringLiteral("summary.pdf")));
   SaveReviewShot(form.get(), "print_reports_form_summary");
   ASSERT_TRUE(form->PrintReports(false)) << (messages.count() ? messages.records().last().Text.toStdString() : "");
   const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("summary.pdf")));

@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -460,4 +461,12 @@ TVeskComboItemDelegate::TVeskComboItemDelegate(QComboBox* combo, const QColor& n
 void TVeskComboItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
   DrawComboItem(painter, p_Combo, index.row(), option.rect, p_NonPreferredColor, option.state);
+}
+
+QScrollArea* ScrollingPage(QWidget* content, QWidget* parent) {
+  auto* area = new QScrollArea(parent);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  return area;
 }

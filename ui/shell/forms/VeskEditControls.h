@@ -79,6 +79,11 @@ void ApplyFocusAttributes(QWidget* container, const TFocusLook& attributes);
 void HighlightControlLabel(QWidget* control, QLabel* label, bool focused, const TFocusLook& attributes);
 // Gives the control the focus when it can take it.
 void FocusIfPossible(QWidget* control);
+// The content in a frameless scroll area that follows its size: a dialog
+// laid out wider or taller than the screen scrolls there instead of
+// leaving its buttons off the screen.
+class QScrollArea;
+QScrollArea* ScrollingPage(QWidget* content, QWidget* parent);
 
 // Set a value without firing the control's signals.
 void SetCheckBoxSilently(QCheckBox* checkBox, Qt::CheckState state);

@@ -81,8 +81,12 @@ bool TVeskHTMLHint::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------------------
 
+// A hint shown over a window in use never takes its click or its focus:
+// the pointer goes through it to the window below (on X the widget
+// attribute alone leaves the hint's window in the way).
 TVeskHTMLHintWindow::TVeskHTMLHintWindow(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);

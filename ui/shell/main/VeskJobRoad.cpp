@@ -31,13 +31,17 @@ bool VeskNoJobRoad::AnyJobFileReadOnly(const QString& dataPath, const QString& f
 
 // ---------------------------------------------------------------------------
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QDir>
 
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
+#include "VeskKeepModifiedFlags.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskRecentFiles.h"
@@ -88,6 +92,25 @@ bool ModelTreeModified(const VeskModelClass& model) {
   return false;
 }
 
+// A digest of what the model tree's files hold, without the view state
+// they keep (the current mark and span), whose change is nothing to save.
+QByteArray ModelTreeContent(VeskModelClass& model) {
+  static const QRegularExpression viewState(
+      QStringLiteral(" (CurrentMemberIndex|LastMemberIndex|currentMember[XY]SpanIndex)=\"[^\"]*\""));
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  const VeskKeepModifiedFlags keep;
+  auto add = [&](VeskBaseModelClass& m) {
+    const QByteArray bytes = m.SaveToBytes();
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    text.remove(viewState);
+    digest.addData(text.toUtf8());
+  };
+  add(model);
+  for (const VeskJobModuleInfo& info : JobModuleTable())
+    if (VeskCommonBaseModelClass* m = model.moduleModel(info.module)) add(*m);
+  return digest.result();
+}
+
 void ResetModelTree(VeskModelClass& model) {
   model.ReSetModified();
   if (model.modelSystemData()) model.modelSystemData()->ReSetModified();
@@ -95,6 +118,14 @@ void ResetModelTree(VeskModelClass& model) {
     if (VeskCommonBaseModelClass* m = model.moduleModel(info.module)) m->ReSetModified();
 }
 }  // namespace
+
+QString VeskJobsFolder(const VeskSystemDataClass* settings) {
+  const QString last = settings ? settings->lastDataPath() : QString();
+  if (!last.trimmed().isEmpty() && QFileInfo(last).isDir()) return FolderWithSeparator(last);
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return FolderWithSeparator(documents);
+  return FolderWithSeparator(QDir::homePath());
+}
 
 QString JobFileNameLengthError(const QString& chosenFile) {
   const QFileInfo info(chosenFile);
@@ -138,11 +169,18 @@ bool VeskJobRoadClass::IsModelModified() const {
   return (p_Model && ModelTreeModified(*p_Model)) || (p_Job && p_JobPending);
 }
 
+bool VeskJobRoadClass::HasChangesToSave() const {
+  if (p_Job && p_JobPending) return true;
+  if (!p_Model || !ModelTreeModified(*p_Model)) return false;
+  return p_SavedContent.isEmpty() || ModelTreeContent(*p_Model) != p_SavedContent;
+}
+
 bool VeskJobRoadClass::AnyJobFileReadOnly(const QString& dataPath, const QString& fileName) const {
   return ::AnyJobFileReadOnly(dataPath, fileName);
 }
 
 void VeskJobRoadClass::FreeJob() {
+  p_SavedContent.clear();
   p_Model.reset();
   p_Job.reset();
   p_JobPending = false;
@@ -374,8 +412,9 @@ void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolde
   for (const QString& f : unpacked) DeleteFileWithMessage(f + name + QStringLiteral(".zip"));
   // Recovered or not, the model belongs to the job folder.
   if (fromWorkingFolder) p_Model->SetDataPaths(db, folder, name);
+  // Recovered work lives only in the working folder until it is saved.
+  p_SavedContent = fromWorkingFolder ? QByteArray() : ModelTreeContent(*p_Model);
   if (fromWorkingFolder) {
-    // Recovered work lives only in the working folder until it is saved.
     p_Model->SetModified();
     for (const VeskJobModuleInfo& info : JobModuleTable())
       if (VeskCommonBaseModelClass* m = p_Model->moduleModel(info.module);
@@ -474,9 +513,7 @@ bool VeskJobRoadClass::OpenJobWithDialog(QWidget*) { return OpenJobWithDialog();
 
 bool VeskJobRoadClass::OpenJobWithDialog() {
   const VeskSystemDataClass* s = settings();
-  QString start = s ? s->lastDataPath() : QString();
-  if (start.isEmpty()) start = programFolder;
-  const QString chosen = p_View.ChooseJobFileToOpen(start);
+  const QString chosen = p_View.ChooseJobFileToOpen(VeskJobsFolder(s));
   if (chosen.trimmed().isEmpty()) return false;
   const QFileInfo info(chosen);
   const QString folder = FolderWithSeparator(info.absolutePath()), name = info.completeBaseName();
@@ -598,6 +635,7 @@ bool VeskJobRoadClass::CommitSavedFiles() {
   for (const QString& f : files)
     if (!ReplaceFileCopy(p_WorkingFolder, f, s->lastDataPath(), f)) return false;
   ResetModelTree(*p_Model);
+  p_SavedContent = ModelTreeContent(*p_Model);
   p_View.DoAfterSave();
   return true;
 }
@@ -617,7 +655,7 @@ bool VeskJobRoadClass::SaveJobAs() {
   VeskSystemDataClass* s = settings();
   if (!s || !p_Job) return false;
   const QString folder = s->lastDataPath(), name = s->lastFileName();
-  const QString start = folder.isEmpty() ? programFolder : folder;
+  const QString start = VeskJobsFolder(s);
   QString newFolder, newName;
   for (;;) {
     const QString chosen = p_View.ChooseJobFileToSave(start, folder + name + VeskJobClass::Extension());

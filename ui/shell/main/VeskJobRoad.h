@@ -2,6 +2,7 @@
 // What the suite window asks of the job files: creating, opening and saving
 // a job. The job classes fill it in; until then the suite runs with no job
 // and the job commands say that they are not available.
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -20,6 +21,10 @@ class IVeskJobRoad {
   virtual bool AnyJobFileReadOnly(const QString& dataPath, const QString& fileName) const = 0;
   virtual bool HasJob() const = 0;
   virtual bool IsModelModified() const = 0;
+  // What the save questions ask about: a change the job's files would hold
+  // since they were last written or read. Looking at marks, calculating
+  // and printing them mark the models modified without one.
+  virtual bool HasChangesToSave() const { return IsModelModified(); }
   virtual bool SaveJob(QWidget* owner) = 0;
   // Shut-down: packs the module files when the job asks for it and removes
   // this user's lock.
@@ -94,6 +99,10 @@ constexpr int MaxJobPathLength = 260;
 // For a chosen job file (folder with separator + name + extension): the
 // message refusing it, empty when the name and its lock path fit.
 QString JobFileNameLengthError(const QString& chosenFile);
+// Where the job file dialogs start: the folder of the last job when it is
+// there, else the user's documents folder (XDG), else the home folder;
+// never the program's or the process's working folder.
+QString VeskJobsFolder(const VeskSystemDataClass* settings);
 
 class VeskJobRoadClass : public IVeskJobRoad {
  public:
@@ -109,6 +118,7 @@ class VeskJobRoadClass : public IVeskJobRoad {
   bool AnyJobFileReadOnly(const QString& dataPath, const QString& fileName) const override;
   bool HasJob() const override { return p_Job != nullptr; }
   bool IsModelModified() const override;
+  bool HasChangesToSave() const override;
   bool SaveJob(QWidget* owner) override;
   void CloseJob(const QString& currentUserName) override;
 
@@ -166,4 +176,6 @@ class VeskJobRoadClass : public IVeskJobRoad {
   bool p_LoadProblem = false;
   // The job file in the working folder is newer than the job folder's.
   bool p_JobPending = false;
+  // Of the model tree as last written or read; empty: none to compare.
+  QByteArray p_SavedContent;
 };

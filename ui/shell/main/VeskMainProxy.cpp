@@ -225,7 +225,7 @@ bool TFormVeskMainProxy::IsModelModified() const { return jobRoad && jobRoad->Is
 
 int TFormVeskMainProxy::QuerySaveChanges() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
-  if ((s && s->openInViewMode()) || !jobRoad || !jobRoad->HasJob() || !IsModelModified()) return mrYes;
+  if ((s && s->openInViewMode()) || !jobRoad || !jobRoad->HasJob() || !jobRoad->HasChangesToSave()) return mrYes;
   const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
   const int answer = MessageDialogDimmed(
       this, &dimmer,
@@ -383,7 +383,7 @@ void TFormVeskMainProxy::SaveWindowPosition() {
   }
 }
 
-void TFormVeskMainProxy::RestoreWindowPosition() {
+void TFormVeskMainProxy::RestoreWindowPosition(bool maximiseUnplaced) {
   VeskApplicationSettingsClass* a = GetApplicationSettings();
   if (!a || !a->lastScreenPosition()) return;
   const VeskLastScreenPositionClass* p = a->lastScreenPosition();
@@ -398,12 +398,16 @@ void TFormVeskMainProxy::RestoreWindowPosition() {
   // A rectangle smaller than the window's own least size is the record's
   // default, never a size the user left it at.
   const QSize least = minimumSizeHint().expandedTo(minimumSize());
-  if (SetFormDimensions && wanted.width() >= least.width() && wanted.height() >= least.height() &&
+  const VeskLastScreenPositionSaveDataType never;
+  const bool unplaced = !p->formMaximized() && p->formLeft() == never.FormLeft && p->formTop() == never.FormTop &&
+                        p->formWidth() == never.FormWidth && p->formHeight() == never.FormHeight;
+  const bool maximise = maximiseUnplaced && unplaced;
+  if (SetFormDimensions && !maximise && wanted.width() >= least.width() && wanted.height() >= least.height() &&
       (FixedFormSize || !p->formMaximized()))
     setGeometry(wanted.intersected(work.adjusted(0, 0, work.width(), work.height())));
   if (FixedFormSize) {
     setWindowState(Qt::WindowNoState);
-  } else if (p->formMaximized() || wanted.width() >= work.width() || wanted.height() >= work.height()) {
+  } else if (p->formMaximized() || maximise || wanted.width() >= work.width() || wanted.height() >= work.height()) {
     setWindowState(Qt::WindowMaximized);
   } else {
     setWindowState(Qt::WindowNoState);

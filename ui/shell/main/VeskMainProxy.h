@@ -103,7 +103,9 @@ class TFormVeskMainProxy : public QMainWindow {
   QString GetJobFileName() const;
   QString GetRescueDirectory() const;
   QString GetLastBackupDirectory() const;
-  void RestoreWindowPosition();
+  // A window never placed yet is maximised when asked (a module window's
+  // own default size shows next to nothing of it).
+  void RestoreWindowPosition(bool maximiseUnplaced = false);
   void RefreshStatusBars();
   void BuildRecentFilesMenu();
   void RefreshRecentFilesMenu();

@@ -13,6 +13,7 @@
 #include "VeskFileUtils.h"
 #include "VeskJobRoad.h"
 #include "VeskMessageDialogs.h"
+#include "VeskPrinters.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
 #include "VeskTextUtils.h"
@@ -139,6 +140,11 @@ void SelectCurrentUserSettings(VeskSystemDataCollectionClass& collection) {
   if (!current || !user) return;
   if (VeskSystemDataClass* own = collection.FindSystemDataByCompanyNameAndUser(current->companyName(), user))
     collection.setCurrentSystemData(own);
+  // Every machine has the suite's own PDF file: a user who never chose a
+  // PDF printer prints to it rather than being sent to the print options.
+  VeskSystemDataClass* chosen = collection.currentSystemData();
+  if (chosen && chosen->selectedPDFPrinterName().trimmed().isEmpty())
+    chosen->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
 }
 
 // ---------------------------------------------------------------------------

@@ -186,5 +186,6 @@ class ZuriRuvozStartUpClass {
 // The company names the settings records hold, each once.
 QStringList CompanyNamesOf(const VeskSystemDataCollectionClass& collection);
 // Brings the settings records into line with the users and makes the
-// current user's record current.
+// current user's record current; a record without a PDF printer chosen
+// takes the suite's own PDF file.
 void SelectCurrentUserSettings(VeskSystemDataCollectionClass& collection);

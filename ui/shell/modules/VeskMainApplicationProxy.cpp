@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -168,8 +166,15 @@ int TFormVeskMainApplicationProxy::AskToSave() {
       VeskMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel, QStringLiteral("Remind_To_Save"));
 }
 
+bool TFormVeskMainApplicationProxy::HasChangesToSave() const {
+  if (!p_ModuleModel) return false;
+  // The road compares with what the job's files hold; without one the
+  // module's own flag tells.
+  return jobRoad ? jobRoad->HasChangesToSave() : p_ModuleModel->isModified();
+}
+
 int TFormVeskMainApplicationProxy::RemindToSave() {
-  if (!p_ModuleModel || !p_ModuleModel->isModified()) return mrYes;
+  if (!HasChangesToSave()) return mrYes;
   const int answer = AskToSave();
   if (answer == mrYes && CanSaveModel()) SaveJob();
   return answer;
@@ -177,7 +182,7 @@ int TFormVeskMainApplicationProxy::RemindToSave() {
 
 int TFormVeskMainApplicationProxy::QuerySaveChanges() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
-  if ((s && s->openInViewMode()) || !p_ModuleModel || !IsModelModified()) return mrYes;
+  if ((s && s->openInViewMode()) || !p_ModuleModel || !HasChangesToSave()) return mrYes;
   const int answer = AskToSave();
   if (answer == mrYes) {
     if (CanSaveModel()) SaveJob();
@@ -248,7 +253,7 @@ void TFormVeskMainApplicationProxy::AutomaticSaveReminderTick() {
   if (!s || s->openInViewMode() || !s->systemData.AutomaticSaveRemind) return;
   if (QApplication::activeWindow() == this) {
     TimerAutomaticSaveRem.stop();
-    if (p_ModuleModel && p_ModuleModel->isModified()) RemindToSave();
+    RemindToSave();
     TimerAutomaticSaveRem.setInterval(std::max(1, int(s->systemData.RemindSavingInterval) * 60000));
   } else if (TimerAutomaticSaveRem.interval() != kReminderRetryMs) {
     // Asked as soon as this window is in front again, not while a dialog
@@ -278,10 +283,6 @@ bool TFormVeskMainApplicationProxy::PrintReport(bool toPrinter, bool printAll) {
   run.owner = this;
   run.settings = GetCurrentSystemData();
   run.jobName = GetCurrentSystemData() ? GetCurrentSystemData()->lastFileName() : QString();
-  run.chooseFile = choosePdfFile ? choosePdfFile : [this](const QString& caption, const QString& proposed) {
-    return QFileDialog::getSaveFileName(this, caption, QDir(GetLastDataPath()).filePath(proposed),
-                                        QStringLiteral("PDF files (*.pdf)"));
-  };
   const bool printed =
       PrintModuleReport(run, toPrinter, [this, printAll](TVeskCanvas& measure) { CallPrintingProcedure(printAll, measure); });
   DoActivateMeasureDesignTime();
@@ -333,6 +334,9 @@ void TFormVeskMainApplicationProxy::EmbedInputEditor() {
 void TFormVeskMainApplicationProxy::showEvent(QShowEvent* event) {
   TFormVeskMainProxy::showEvent(event);
   if (event->spontaneous()) return;
+  // Where the user left the module's window, as the suite's is; on the
+  // whole screen the first time.
+  RestoreWindowPosition(true);
   TakeJobSnapshot();
   EmbedInputEditor();
   ResetTimers();

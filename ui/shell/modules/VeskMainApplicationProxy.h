@@ -71,6 +71,8 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // Asks to save a modified module model; Yes saves. The answer (mrYes
   // without asking).
   int RemindToSave();
+  // A change the job's files would hold since they were written or read.
+  bool HasChangesToSave() const;
   // The module model into the working folder, its copy into the rescue
   // folder over a smaller one, and the job file beside them.
   bool SaveToWorkingDirectory();
@@ -79,9 +81,6 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // Prints the module's report to the hard-copy printer or the PDF printer.
   // False when nothing was printed (the user was told why).
   bool PrintReport(bool toPrinter, bool printAll);
-  // The suite's PDF file to print into (caption, proposed name); a file
-  // dialog unless set.
-  std::function<QString(const QString& caption, const QString& proposed)> choosePdfFile;
   // Starts another module and works on this module's model again after.
   void RunModuleFromWindow(const QString& moduleName);
   // Enables each run action while its module has a window and none is open.

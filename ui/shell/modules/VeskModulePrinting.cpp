@@ -1,6 +1,8 @@
 #include "VeskModulePrinting.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 
 #include "VeskCommonBaseModel.h"
 #include "VeskJobRoad.h"
@@ -14,6 +16,31 @@
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 
+namespace {
+VeskPdfFileDialog& PdfFileDialog() {
+  static VeskPdfFileDialog dialog;
+  return dialog;
+}
+}  // namespace
+
+VeskPdfFileDialog SetVeskPdfFileDialog(VeskPdfFileDialog dialog) {
+  VeskPdfFileDialog before = std::move(PdfFileDialog());
+  PdfFileDialog() = std::move(dialog);
+  return before;
+}
+
+QString ChooseReportPdfFile(QObject* owner, const QString& caption, const QString& proposedPath) {
+  auto* window = qobject_cast<QWidget*>(owner);
+  if (const VeskPdfFileDialog& replaced = PdfFileDialog()) return replaced(window, caption, proposedPath);
+  return QFileDialog::getSaveFileName(window, caption, proposedPath, QStringLiteral("PDF files (*.pdf)"));
+}
+
+QString ProposedReportPdfPath(const VeskSystemDataClass& settings, const QString& name) {
+  const QString folder = settings.lastDataPath();
+  const QString file = ProposedPdfFileName(name);
+  return folder.trimmed().isEmpty() ? file : QDir(folder).filePath(file);
+}
+
 bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
                        const std::function<void(TVeskCanvas& measure)>& procedure) {
   if (!run.settings) return false;
@@ -24,9 +51,8 @@ bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
   const bool ownFile =
       !toPrinter && VeskSameText(settings.selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName));
   if (ownFile) {
-    const QString file = run.chooseFile ? run.chooseFile(QStringLiteral("Save Main report to PDF file."),
-                                                         ProposedPdfFileName(run.jobName))
-                                        : QString();
+    const QString file = ChooseReportPdfFile(run.owner, QStringLiteral("Save Main report to PDF file."),
+                                             ProposedReportPdfPath(settings, run.jobName));
     if (file.isEmpty()) return false;
     printer.SetPDFFileName(file);
   } else {
@@ -59,6 +85,11 @@ bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
       // A job left open by a failed procedure writes nothing.
       if (printer.Printing()) printer.Abort();
       if (ownFile) printer.SetPDFFileName(QString());
+      // Widgets repainted while the settings were the printer's (the file
+      // dialog's area, under the progress window) drew in its pens; a
+      // window's update alone leaves its children's pixels as they were.
+      for (QWidget* w : QApplication::allWidgets())
+        if (w->isVisible()) w->update();
     }
   } restore{sd, printer, ownFile};
   procedure(measure);
@@ -67,12 +98,18 @@ bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
 
 void CheckSelectedPrinters(VeskSystemDataClass& settings, TPrinter& printer) {
   auto& sd = settings.systemData;
-  sd.SelectedPrinterValid = IsPrinterValidForA4(settings.selectedPrinterName(), printer);
+  // Without any hard-copy printer there is none to choose: said once, and
+  // the PDF file still prints.
+  const bool anyPrinter = !printer.Printers().isEmpty();
+  sd.SelectedPrinterValid = anyPrinter && IsPrinterValidForA4(settings.selectedPrinterName(), printer);
   const QString pdf = settings.selectedPDFPrinterName();
   // A PDF queue must be installed: an unknown name is not the default printer.
   sd.SelectedPDFPrinterValid = VeskSameText(pdf, QString::fromLatin1(PDFFileDeviceName)) ||
                                (printer.IndexOfPrinter(pdf) >= 0 && IsPrinterValidForA4(pdf, printer));
-  if (!sd.SelectedPrinterValid)
+  if (!anyPrinter)
+    ShowInformationMessage(QStringLiteral("No hard copy printer is installed on this computer.\r\nReports can be "
+                                          "printed to the PDF file."));
+  else if (!sd.SelectedPrinterValid)
     ShowInformationMessage(QStringLiteral("Selected hard copy printer is not found or does not support A4 paper size as "
                                           "required by ZURIruvoz.\r\nPlease select another hard copy printer."));
   if (!sd.SelectedPDFPrinterValid)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 class TPrinter;
 class TVeskCanvas;
 class VeskSystemDataClass;
@@ -17,14 +18,25 @@ struct VeskModulePrintRun {
   VeskSystemDataClass* settings = nullptr;
   // The global printer unless given.
   TPrinter* printer = nullptr;
-  // Names the suite's own PDF file (caption, proposed name); empty: cancelled.
-  std::function<QString(const QString& caption, const QString& proposed)> chooseFile;
+  // Proposes the PDF file's name, in the job's folder.
   QString jobName;
 };
 
+// The dialog that names the suite's own PDF file: the platform's save
+// dialog for PDF files at the proposed path; empty when cancelled. Every
+// window asks through ChooseReportPdfFile, so a test replaces the dialog
+// alone. Returns the dialog in force before; none puts the platform's back.
+using VeskPdfFileDialog =
+    std::function<QString(QWidget* owner, const QString& caption, const QString& proposedPath)>;
+VeskPdfFileDialog SetVeskPdfFileDialog(VeskPdfFileDialog dialog);
+QString ChooseReportPdfFile(QObject* owner, const QString& caption, const QString& proposedPath);
+// The proposed path of a report: the job's folder and the name made from
+// the job or mark (ProposedPdfFileName).
+QString ProposedReportPdfPath(const VeskSystemDataClass& settings, const QString& name);
+
 // Prints to the hard-copy printer (ToPrinter) or to the PDF printer through
 // Procedure, which draws on the printer's pages and measures on the canvas
-// it is given. False, after telling the user, when the printer cannot be
+// it is given. The suite's own PDF file is named first (ChooseReportPdfFile). False, after telling the user, when the printer cannot be
 // selected or reached (nothing printed, no setting changed).
 bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
                        const std::function<void(TVeskCanvas& measure)>& procedure);
@@ -35,7 +47,6 @@ bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
 void CheckSelectedPrinters(VeskSystemDataClass& settings, TPrinter& printer);
 
 // ---- printing the whole job from the suite ----
-class QWidget;
 class VeskJobRoadClass;
 class VeskModelClass;
 class VeskObjectClass;

@@ -66,7 +66,7 @@ QChar FirstInvalidReferenceCharacter(const QString& reference) {
 bool ChooseNewJobFile(VeskJobClass& job, VeskSystemDataClass& settings,
                       const std::function<QString(const QString&, const QString&)>& chooseFile) {
   for (;;) {
-    const QString chosen = chooseFile(settings.lastDataPath(), job.refNo().trimmed());
+    const QString chosen = chooseFile(VeskJobsFolder(&settings), job.refNo().trimmed());
     if (chosen.trimmed().isEmpty()) return false;
     const QString tooLong = JobFileNameLengthError(chosen);
     if (!tooLong.isEmpty()) {

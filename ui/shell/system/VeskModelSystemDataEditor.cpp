@@ -13,13 +13,12 @@
 #include "VeskModelSystemData.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataEditor.h"
+#include "VeskNumberEntry.h"
 
 namespace VeskModelSystemDataEditorText {
 QString RatioText(double value) { return QString::number(value, 'f', 2); }
 bool ReadRatio(const QString& text, double& value) {
-  bool ok = false;
-  value = text.trimmed().toDouble(&ok);
-  return ok && std::isfinite(value);
+  return ReadVeskNumber(text, value);
 }
 }  // namespace VeskModelSystemDataEditorText
 

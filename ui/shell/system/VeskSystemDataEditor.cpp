@@ -34,6 +34,7 @@
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
 #include "ZuriRuvozStartUp.h"
+#include "VeskNumberEntry.h"
 
 namespace {
 constexpr double kStressRatioLow = 0.01;
@@ -60,15 +61,6 @@ QString OptionsWithSeparator(const QString& folder) {
 
 QString OptionsNumberText(double value) { return QString::number(value, 'f', 2); }
 
-// Reads "1.5" and, from older habits, "1,5".
-bool OptionsReadNumber(const QString& text, double& value) {
-  QString t = text.trimmed();
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  value = t.toDouble(&ok);
-  return ok && std::isfinite(value);
-}
-
 // Whole numbers in the digits columns, a decimal in the value column; digits
 // above the limit are refused and the cell stays in edit.
 class OptionsRoundingDelegate : public QStyledItemDelegate {
@@ -88,7 +80,7 @@ class OptionsRoundingDelegate : public QStyledItemDelegate {
     const QString text = static_cast<QLineEdit*>(editor)->text().trimmed();
     if (index.column() == 1) {
       double value = 0;
-      if (OptionsReadNumber(text, value) && value >= 0) model->setData(index, QString::number(value));
+      if (ReadVeskNumber(text, value) && value >= 0) model->setData(index, QString::number(value));
       return;
     }
     bool ok = false;
@@ -139,8 +131,7 @@ bool VeskStressRatioInRange(double value) {
 }
 
 QString VeskStressRatioRangeMessage() {
-  return QStringLiteral("The value for Maximum stress ratio must be between ") + QString::number(kStressRatioLow) +
-         QStringLiteral(" and ") + QString::number(kStressRatioHigh) + QStringLiteral(".");
+  return VeskRangeMessage(QStringLiteral("Maximum stress ratio"), kStressRatioLow, kStressRatioHigh);
 }
 
 QString VeskIntervalUnitLabel(int value, bool minutes) {
@@ -634,7 +625,7 @@ void TFormVeskSystemDataEditor::StoreRounding() {
     if (!rule || !sgRounding->item(r, 0)) continue;
     rule->setSignficantDigits1(sgRounding->item(r, 0)->text().toInt());
     double upTo = rule->roundUpTo();
-    if (OptionsReadNumber(sgRounding->item(r, 1)->text(), upTo)) rule->setRoundUpTo(upTo);
+    if (ReadVeskNumber(sgRounding->item(r, 1)->text(), upTo)) rule->setRoundUpTo(upTo);
     rule->setSignficantDigits2(sgRounding->item(r, 2)->text().toInt());
   }
 }
@@ -676,14 +667,14 @@ void TFormVeskSystemDataEditor::InitialiseControls() {
 void TFormVeskSystemDataEditor::ebValueValidate(QLineEdit* edit, const QString& text, bool& valid) {
   if (edit != ebMaxStressRatio) return;
   double value = 0;
-  valid = OptionsReadNumber(text, value) && VeskStressRatioInRange(value);
+  valid = ReadVeskNumber(text, value) && VeskStressRatioInRange(value);
 }
 
 void TFormVeskSystemDataEditor::ebExit(QObject* sender) {
   VeskSystemDataClass* s = veskSystemData();
   if (sender != ebMaxStressRatio || !s || !p_Filled) return;
   double value = 0;
-  const bool read = OptionsReadNumber(ebMaxStressRatio->text(), value);
+  const bool read = ReadVeskNumber(ebMaxStressRatio->text(), value);
   if (read && std::fabs(value - s->systemData.AllowableStress) <= 1e-6) return;
   bool valid = false;
   ebValueValidate(ebMaxStressRatio, ebMaxStressRatio->text(), valid);
@@ -739,7 +730,7 @@ void TFormVeskSystemDataEditor::StoreControls() {
   if (!path.isEmpty()) s->setDataBaseSystemPath(OptionsWithSeparator(path));
   s->setLastFileCount(sebLastFileCount->value());
   double transparency = d.TransparencyIndex;
-  if (OptionsReadNumber(ebTransparencyIndex->text(), transparency)) d.TransparencyIndex = transparency;
+  if (ReadVeskNumber(ebTransparencyIndex->text(), transparency)) d.TransparencyIndex = transparency;
   d.DimmerFormColor = p_DimmerColor;
   d.HintStyle = THintStyle(std::max(0, cbHintStyle->currentIndex()));
   d.StatusBarDataType = rbStatusBarJobTitle->isChecked()         ? sbd_JobTitle

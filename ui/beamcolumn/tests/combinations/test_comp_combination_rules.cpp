@@ -38,12 +38,16 @@ TEST_F(CompCombinationRulesTest, ACombinationFactorTakesANumberNotBelowZeroAndAn
   ASSERT_TRUE(rules.SetFactorCell(2, 2, CompDesignCase::WorkingStress, QStringLiteral(" 1.5 "), message));
   EXPECT_DOUBLE_EQ(fact(), 1.5);
   EXPECT_EQ(rules.FactorCellText(2, 2, CompDesignCase::WorkingStress), "1.50");
-  // "1,5" once stored 0 and dropped the case from the combination unseen.
-  for (const char* bad : {"abc", "nan", "inf", "-inf", "-1", "1,5", "1.5+"}) {
+  // "1,5" once stored 0 and dropped the case from the combination unseen;
+  // "1,500" read as 1500 here and as 1.5 or 1 and 500 elsewhere.
+  for (const char* bad : {"abc", "nan", "inf", "-inf", "-1", "1,500", "1.5+"}) {
     EXPECT_FALSE(rules.SetFactorCell(2, 2, CompDesignCase::WorkingStress, QLatin1String(bad), message)) << bad;
     EXPECT_EQ(message, "Value entered is not valid.") << bad;
     EXPECT_DOUBLE_EQ(fact(), 1.5) << bad;
   }
+  // A decimal comma reads one way only.
+  ASSERT_TRUE(rules.SetFactorCell(2, 2, CompDesignCase::WorkingStress, QStringLiteral("1,25"), message));
+  EXPECT_DOUBLE_EQ(fact(), 1.25);
   ASSERT_TRUE(rules.SetFactorCell(2, 2, CompDesignCase::WorkingStress, QStringLiteral("  "), message));
   EXPECT_DOUBLE_EQ(fact(), 0);
   EXPECT_EQ(rules.FactorCellText(2, 2, CompDesignCase::WorkingStress), "") << "0 shows as an empty cell";

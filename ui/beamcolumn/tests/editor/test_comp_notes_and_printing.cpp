@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "CompWindowTestSupport.h"
+#include "PdfFileDialogReplacement.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskCompMemberPrintingPropertiesEditor.h"
@@ -51,7 +52,7 @@ class CompNotesAndPrintingTest : public CompWindowFixture {
   QString PrintedSummary(const char* name) {
     Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
     const QString pdf = root.path() + u'/' + QLatin1String(name) + QStringLiteral(".pdf");
-    Window().compEditor()->chooseReportFile = [pdf](const QString&, const QString&) { return pdf; };
+    const PdfFileDialogReplacement dialog(pdf);
     if (!Window().compEditor()->PrintCurrentMark(rt_CompCalculation, false)) return QString();
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
     return document && document->numPages() > 0 ? document->page(0)->text(QRectF()) : QString();

@@ -207,6 +207,33 @@ TEST_F(CompLoadGridRulesTest, TypedReferencesAreCheckedAsTheyAreTyped) {
   EXPECT_EQ(CompLoadGridRules::CheckTypedMagnitude(point, QStringLiteral("1.5+")).kind, rat_None);
 }
 
+// A magnitude the calculation would refuse ("nan" once showed its message
+// at every calculation, twice a step) is refused as it is entered, with
+// the calculation's own words, and nothing of the mark changes.
+TEST_F(CompLoadGridRulesTest, AMagnitudeTheCalculationRefusesIsRefusedOnEntry) {
+  VeskCompMemberLoadClass* udl = x.AddUnitLoad(QStringLiteral("U"), 1);
+  ASSERT_TRUE(udl);
+  VeskModuleUndoController().Clear();
+  const QByteArray before = Snapshot();
+  const bool modified = mark->modified();
+  for (const char* bad : {"NAN", "INF", "5+", "2*"}) {
+    const QString message = x.MagnitudeRefusal(1, QString::fromLatin1(bad));
+    EXPECT_EQ(message, QStringLiteral("The Magnitude '") + QString::fromLatin1(bad) +
+                           QStringLiteral("' in row number 1 about the X-Axis is invalid."))
+        << bad;
+  }
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(mark->modified(), modified) << "a trial marks nothing changed";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  for (const char* good : {"5", "1.2*5", "SW", "2.5 'dead load"})
+    EXPECT_EQ(x.MagnitudeRefusal(1, QString::fromLatin1(good)), QString()) << good;
+  // Loads failing already are the calculation's to name.
+  ASSERT_TRUE(x.SetText(1, lgc_Magnitude, QStringLiteral("NAN")));
+  VeskCompMemberLoadClass* second = x.AddUnitLoad(QStringLiteral("U"), 1);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(x.MagnitudeRefusal(2, QStringLiteral("INF")), QString());
+}
+
 TEST_F(CompLoadGridRulesTest, AFirstReferenceSetsTheDefaultEndOffset) {
   const struct {
     bool column;
@@ -383,7 +410,8 @@ TEST(CompUDLoadCellText, NumbersInTheUsersFormatAreStoredAsTheCalculationReadsTh
 
 TEST_F(CompLoadGridRulesTest, UDListCellsTakeNumbersAndTheThreeVariablesOnly) {
   const QByteArray before = Snapshot();
-  for (const char* bad : {"abc", "nan", "inf", "-inf", "1e999", "1,2,3"}) {
+  // "1,500" was taken here while the calculation read 1 and 500.
+  for (const char* bad : {"abc", "nan", "inf", "-inf", "1e999", "1,2,3", "1,500"}) {
     VeskHeadlessMessages().clear();
     EXPECT_FALSE(SetMemberUDLoadCell(road->model(), Settings(), 1, 2, QString::fromLatin1(bad))) << bad;
     EXPECT_TRUE(Said(UDLoadCellMessage())) << bad;

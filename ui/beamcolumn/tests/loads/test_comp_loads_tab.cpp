@@ -88,9 +88,17 @@ TEST_F(CompLoadsTabTest, TheScreenOpensOnTheLoadsAndATypedMagnitudeIsStoredAndCa
   TypeInto(x, 2, lgc_Magnitude, QStringLiteral("1.5"));
   EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->loadCase(), QStringLiteral("2"));
   EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
-  const int before = engine.calculations.value(QStringLiteral("B1"));
+  // A magnitude the calculation would refuse is refused as typed, once,
+  // in the calculation's words; the stored one stays.
+  VeskHeadlessMessages().clear();
   TypeInto(x, 2, lgc_Magnitude, QStringLiteral("1.5+"));
-  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5+")) << "stored as typed";
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
+  EXPECT_EQ(VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog),
+            QStringList{QStringLiteral("The Magnitude '1.5+' in row number 2 about the X-Axis is invalid.")});
+  if (QWidget* open = QApplication::focusWidget(); qobject_cast<QLineEdit*>(open)) QTest::keyClick(open, Qt::Key_Escape);
+  const int before = engine.calculations.value(QStringLiteral("B1"));
+  TypeInto(x, 2, lgc_Magnitude, QStringLiteral("2.5"));
+  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("2.5")) << "stored as typed";
   EXPECT_GT(engine.calculations.value(QStringLiteral("B1")), before) << "calculated at once";
   Undo();
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5"));
@@ -426,27 +434,35 @@ TEST_F(CompMemberLoadEditorTest, ACombinationEditorCancelledInsideLeavesTheLoadG
 
 namespace {
 
-// A magnitude that does not read is stored as typed; the calculation that
-// follows at once holds the mark and names the row; one Undo gives the old
-// text back and the mark calculates again.
-TEST_F(CompMemberLoadEditorTest, ATypedMagnitudeThatDoesNotReadHoldsTheMarkUntilUndo) {
+// A magnitude that does not read is refused as typed, in the words the
+// calculation would use, once; the mark keeps its loads and results and
+// there is nothing to undo (it was once stored, and the mark held).
+TEST_F(CompMemberLoadEditorTest, ATypedMagnitudeThatDoesNotReadIsRefusedAndChangesNothing) {
   mark->validateInput = nullptr;
   Editor().show();
   QCoreApplication::processEvents();
   TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
   ASSERT_GE(mark->memberLoadsX()->numberOfMemberLoads(), 2);
+  Editor().CalculateMember();
+  ASSERT_TRUE(mark->calculated());
   const QString old = mark->memberLoadsX()->GetMemberLoad(2)->magnitude();
-  VeskHeadlessMessages().clear();
-  CompLoadsTabTest::TypeInto(x.StringGrid, 2, lgc_Magnitude, QStringLiteral("1.5+"));
-  EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), QStringLiteral("1.5+"));
-  bool named = false;
-  for (const VeskMessageRecord& r : VeskHeadlessMessages().records())
-    named = named || r.Text.contains(QStringLiteral("'1.5+' in row number 2"));
-  EXPECT_TRUE(named) << VeskHeadlessMessages().records().size();
-  EXPECT_FALSE(mark->calculated());
-  VeskModuleUndoController().Undo(road->model());
-  Editor().ShowCurrentMember(0);
-  EXPECT_EQ(Mark(QStringLiteral("B1"))->memberLoadsX()->GetMemberLoad(2)->magnitude(), old);
+  const QByteArray before = MarkBytes();
+  const int commands = VeskModuleUndoController().undoCount();
+  for (const char* typed : {"1.5+", "nan"}) {
+    VeskHeadlessMessages().clear();
+    CompLoadsTabTest::TypeInto(x.StringGrid, 2, lgc_Magnitude, QString::fromLatin1(typed));
+    const QString upper = QString::fromLatin1(typed).toUpper();
+    EXPECT_EQ(mark->memberLoadsX()->GetMemberLoad(2)->magnitude(), old) << typed;
+    EXPECT_EQ(VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog),
+              QStringList{QStringLiteral("The Magnitude '") + upper +
+                          QStringLiteral("' in row number 2 about the X-Axis is invalid.")})
+        << typed;
+    if (QWidget* open = QApplication::focusWidget(); qobject_cast<QLineEdit*>(open))
+      QTest::keyClick(open, Qt::Key_Escape);
+    EXPECT_TRUE(mark->calculated()) << typed;
+  }
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), commands);
+  EXPECT_EQ(MarkBytes(), before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "PdfFileDialogReplacement.h"
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
 #include "DefaultMaterialData.h"
@@ -211,7 +212,7 @@ TEST_F(CompExampleJobTest, TheSummaryOfTheSteelBeamPrintsItsSectionAndActions) {
   ASSERT_EQ(model->currentMember()->markName(), QStringLiteral("B2"));
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   const QString pdf = root.path() + QStringLiteral("/B2.pdf");
-  editor->chooseReportFile = [&](const QString&, const QString&) { return pdf; };
+  const PdfFileDialogReplacement dialog(pdf);
   ASSERT_TRUE(editor->PrintCurrentMark(rt_CompCalculation, false));
   std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
   ASSERT_TRUE(document);
@@ -255,15 +256,22 @@ namespace {
 // The committed example opened as a user does: the example's libraries in
 // the user's database folder, the example's beam/column file as the job's,
 // the job opened on the road and VESKComp started on it.
-using CompExampleFileTest = CompExampleWindowFixture;
+class CompExampleFileTest : public CompExampleWindowFixture {
+ protected:
+  // The job saved with the example's beam/column file as its own, closed
+  // and opened again on the road.
+  void OpenTheExampleJob() {
+    comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
+    ASSERT_TRUE(road->SaveJob());
+    QFile::remove(Job(".3NBM"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
+    road->FreeJob();
+    ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  }
+};
 
 TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) {
-  comp_example::AddExampleLibraries(*road->model(), root.path() + QStringLiteral("/Libraries"), Settings());
-  ASSERT_TRUE(road->SaveJob());
-  QFile::remove(Job(".3NBM"));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
-  road->FreeJob();
-  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  ASSERT_NO_FATAL_FAILURE(OpenTheExampleJob());
   auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
   ASSERT_TRUE(comp);
   ASSERT_EQ(comp->numberOfMembers(), 3);
@@ -278,6 +286,37 @@ TEST_F(CompExampleFileTest, TheSuiteOpensTheExampleJobAndVeskCompShowsItsBeams) 
   EXPECT_TRUE(editor->markHint().startsWith(QStringLiteral("B2, Steel beam under the first floor, ")))
       << editor->markHint().toStdString();
   SaveReviewShot(window.get(), "comp_example_job_opened");
+}
+
+}  // namespace
+
+namespace {
+
+// The save reminder asks only about changes: a job opened and its marks
+// looked at (each calculated as it is shown) has nothing to be saved,
+// though the models are marked modified on the way; a real edit has, until
+// the next save. Printing is the first beam's road's.
+TEST_F(CompExampleFileTest, LookingAtTheMarksLeavesNothingToSave) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheExampleJob());
+  EXPECT_FALSE(road->HasChangesToSave()) << "just opened";
+  auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp);
+  road->model()->setCurrentModel(comp);
+  auto* editor = OpenWindow();
+  ASSERT_TRUE(editor);
+  for (int row : {0, 2, 1}) editor->lvAvaliableMarks->setCurrentRow(row);
+  EXPECT_TRUE(road->IsModelModified()) << "the flags follow every mark shown";
+  EXPECT_FALSE(road->HasChangesToSave()) << "marks looked at";
+  VeskHeadlessMessages().clear();
+  EXPECT_EQ(window->QuerySaveChanges(), mrYes);
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0) << "closing asks nothing";
+
+  // A real edit is a change to save, and the save leaves none.
+  auto* b1 = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(1));
+  b1->setDescription(b1->description() + QStringLiteral(" (checked)"));
+  EXPECT_TRUE(road->HasChangesToSave());
+  ASSERT_TRUE(road->SaveJob());
+  EXPECT_FALSE(road->HasChangesToSave());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "PdfFileDialogReplacement.h"
 #include "CompWindowTestSupport.h"
 #include "VeskCompMain.h"
 #include "VeskPrinters.h"
@@ -113,7 +114,7 @@ TEST_F(CompMainWindowTest, TheCalculationSummaryPrintsToAPdfFile) {
   Window();
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   const QString pdf = root.path() + QStringLiteral("/B1.pdf");
-  Window().compEditor()->chooseReportFile = [&](const QString&, const QString&) { return pdf; };
+  const PdfFileDialogReplacement dialog(pdf);
   // The suite's own writer needs no installed printer: the menu offers it.
   ASSERT_FALSE(VeskInstalledPrinters());
   Window().UpdateCompMenuItems();

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "PdfFileDialogReplacement.h"
 #include "CompCombinationDialogs.h"
 #include "CompLoadGridRules.h"
 #include "CompLoadsTestSupport.h"
@@ -164,11 +165,12 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
   const PluggedCompReports reports;
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   const QString pdf = root.path() + QStringLiteral("/B4.pdf");
-  editor->chooseReportFile = [&](const QString&, const QString&) { return pdf; };
+  const PdfFileDialogReplacement dialog(pdf);
   window->UpdateCompMenuItems();
   QAction* toPdf = window->CompAction(QStringLiteral("ActionPrintCalcSummaryToPDF"));
   ASSERT_TRUE(toPdf && toPdf->isEnabled());
   toPdf->trigger();
+  EXPECT_EQ(dialog.asked, 1);
   std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
   ASSERT_TRUE(document);
   ASSERT_GE(document->numPages(), 1);

@@ -66,6 +66,13 @@ TEST_F(CompSystemDataEditorTest, NumbersAreCheckedOnLeavingAndStoredOnOK) {
        "The value for Live load deflection limit (steel) must be between 0 and 200000."},
       {"limit text", &TFormVeskCompSystemDataEditor::ebDeflectionSpanLimitT, "abc", false,
        "The value for Live load deflection limit (timber) must be between 0 and 200000."},
+      // "5,000" read as 5 mm here and as 5000 in the combination grids: a
+      // comma that groups thousands or marks decimals alike reads neither way.
+      {"limit with a comma", &TFormVeskCompSystemDataEditor::ebDeflectionSpanLimit, "5,000", false,
+       "The value for Live load deflection limit (mixed) must be between 0 and 200000."},
+      {"limit nan", &TFormVeskCompSystemDataEditor::ebDeflectionSpanLimit, "nan", false,
+       "The value for Live load deflection limit (mixed) must be between 0 and 200000."},
+      {"udl with a decimal comma", &TFormVeskCompSystemDataEditor::ebMinimumPointLoad, "0,5", true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,6 +95,7 @@ TEST_F(CompSystemDataEditorTest, NumbersAreCheckedOnLeavingAndStoredOnOK) {
     EXPECT_EQ(Recalculate(), c.accepted);
   }
   EXPECT_DOUBLE_EQ(comp().MinimumUDLLoad, 1.0);
+  EXPECT_DOUBLE_EQ(comp().MinimumPointLoad, 0.5);
   EXPECT_EQ(comp().DeflectionSpanLimitS, 5000);
 }
 

@@ -12,6 +12,7 @@
 #include "VeskCompFrameModel.h"
 #include "VeskCompMemberGridEditor.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
+#include "VeskCompSpanGeometryRules.h"
 #include "VeskEditControls.h"
 
 namespace {
@@ -99,19 +100,29 @@ TEST_F(SpanGeometryFrameTest, RefusedTextsStayInTheBoxAndNeverReachTheMember) {
   FocusOn(frame->ebPitch);
   const int commands = VeskModuleUndoController().undoCount();
 
-  TypeInto(frame->ebXAxis, QStringLiteral("10@1000"));
-  EXPECT_TRUE(frame->ebXAxis->property(VeskErrorStateProperty).toBool());
-  EXPECT_FALSE(frame->validEntry());
-  SaveReviewShot(frame, "span_geometry_frame_refused_text");
-  FocusOn(frame->ebPitch);
-  EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("4200"));
+  // Not a span text ("abc" once left the box silently): told once, kept in
+  // the box in the error colours, the member's own text unchanged.
+  for (const char* typed : {"10@1000", "abc"}) {
+    VeskHeadlessMessages().clear();
+    TypeInto(frame->ebXAxis, QString::fromLatin1(typed));
+    EXPECT_TRUE(frame->ebXAxis->property(VeskErrorStateProperty).toBool());
+    EXPECT_FALSE(frame->validEntry());
+    if (QLatin1String(typed) == QLatin1String("abc")) SaveReviewShot(frame, "span_geometry_frame_refused_text");
+    FocusOn(frame->ebPitch);
+    EXPECT_EQ(VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog),
+              QStringList{VeskCompSpanGeometryRules::SpanTextMessage(true, QString::fromLatin1(typed))});
+    EXPECT_EQ(frame->refusedEntry(), VeskCompSpanGeometryRules::SpanTextMessage(true, QString::fromLatin1(typed)));
+    EXPECT_EQ(frame->ebXAxis->text(), QString::fromLatin1(typed));
+    EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("4200"));
+  }
 
   VeskHeadlessMessages().clear();
   TypeInto(frame->ebXAxis, QStringLiteral("1e308"));
   EXPECT_TRUE(frame->ebXAxis->property(VeskErrorStateProperty).toBool());
   FocusOn(frame->ebPitch);
   EXPECT_EQ(VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog),
-            QStringList{QStringLiteral("One of the spans is greater then the maximum allowable span of 200000.")});
+            QStringList{QStringLiteral("One of the spans is greater then the maximum allowable span of 200000.\r\n"
+                                       "Reduce this spans before continuing.")});
   EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("4200"));
   EXPECT_EQ(B4()->GetNumberOfMemberXYSpans(true), 1);
 

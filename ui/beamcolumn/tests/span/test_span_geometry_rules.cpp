@@ -84,7 +84,7 @@ TEST_F(SpanGeometryRulesTest, TypedSpanTexts) {
     std::vector<double> spans;  // after leaving, from "4200"
     std::vector<MemberSupportTypeSet> supports;
   } cases[] = {
-      {"10@1000", false, Exit::Unchanged, {4200}, {P, P}},  // ten spans: one too many
+      {"10@1000", false, Exit::Refused, {4200}, {P, P}},  // ten spans: one too many
       {"9@450", true, Exit::Applied, std::vector<double>(9, 450), std::vector<MemberSupportTypeSet>(10, P)},
       {"R -3000", true, Exit::Applied, {3000}, {F, O}},
       {"-3000", true, Exit::Applied, {3000}, {O, P}},
@@ -92,7 +92,8 @@ TEST_F(SpanGeometryRulesTest, TypedSpanTexts) {
       {"1e308", false, Exit::Refused, {4200}, {P, P}},
       {"200001", false, Exit::Refused, {4200}, {P, P}},
       {"200000", true, Exit::Applied, {200000}, {P, P}},
-      {"abc", false, Exit::Unchanged, {4200}, {P, P}},
+      {"abc", false, Exit::Refused, {4200}, {P, P}},
+      {"  ", false, Exit::Refused, {4200}, {P, P}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -105,13 +106,25 @@ TEST_F(SpanGeometryRulesTest, TypedSpanTexts) {
     EXPECT_EQ(rules.ValidEntry(true, QString::fromLatin1(c.typed)), c.validWhileTyping);
     QString message;
     EXPECT_EQ(rules.LeaveSpanBox(true, QString::fromLatin1(c.typed), &message), c.onLeaving);
-    EXPECT_EQ(message, c.onLeaving == Exit::Refused ? VeskCompSpanGeometryRules::SpanLimitMessage() : QString());
+    const QString typed = QString::fromLatin1(c.typed);
+    const bool beyond = typed.contains(QLatin1Char('e')) || typed.startsWith(QLatin1Char('2'));
+    EXPECT_EQ(message, c.onLeaving != Exit::Refused ? QString()
+                       : beyond                     ? VeskCompSpanGeometryRules::SpanLimitMessage()
+                                                    : VeskCompSpanGeometryRules::SpanTextMessage(true, typed));
     EXPECT_EQ(Undo().undoCount(), commands + (c.onLeaving == Exit::Applied ? 1 : 0));
     EXPECT_EQ(b4->BM_lengthXAxis(), c.onLeaving == Exit::Applied ? QString::fromLatin1(c.typed).trimmed()
                                                                   : QStringLiteral("4200"));
     EXPECT_EQ(Spans(*b4), c.spans);
     EXPECT_EQ(Supports(*b4), c.supports);
   }
+  // The messages as the user reads them, the limit's in its two lines.
+  EXPECT_EQ(VeskCompSpanGeometryRules::SpanLimitMessage(),
+            QStringLiteral("One of the spans is greater then the maximum allowable span of 200000.\r\n"
+                           "Reduce this spans before continuing."));
+  EXPECT_EQ(VeskCompSpanGeometryRules::SpanTextMessage(false, QStringLiteral(" ")),
+            QStringLiteral("Y-axis Span string is empty."));
+  EXPECT_TRUE(VeskCompSpanGeometryRules::SpanTextMessage(true, QStringLiteral("abc"))
+                  .startsWith(QStringLiteral("X-axis Span string \"abc\" is not valid.\r\n")));
   // Letter case alone is no change.
   VeskCompMemberClass* b4 = AddEmptyB4();
   auto rules = Rules();

@@ -20,6 +20,7 @@
 #include "MemberSpanConcreteData.h"
 #include "ConcreteMaterial.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskTimberLamination.h"
 
@@ -142,6 +143,63 @@ TEST_F(SpanMaterialFrameFixture, TimberToSteelAndBackRestoresTheTimberChoice) {
   EXPECT_EQ(f.cbMaterialList->currentText(), QStringLiteral("MGP Pine"));
   Undo();
   EXPECT_EQ(b4->GetMemberSpan(1)->materialData()->spanMaterialType(), smt_Steel);
+}
+
+// A new mark stands on the default timber pads; switched to steel, its
+// supports take the default steel support material, never the pads of the
+// section it replaced, and one Undo puts span and supports back.
+TEST_F(SpanMaterialFrameFixture, SwitchedToSteelTheSupportsTakeTheDefaultSteelSupportMaterial) {
+  VeskMaterialSystemDataClass* defaults = Settings()->materialSystemData();
+  defaults->setDefaultSupportMaterialType(smt_Timber);
+  const VeskSteelMaterialCollectionClass* steel = Libraries().steelCollection();
+  ASSERT_TRUE(steel && steel->numberOfSupportGrades() > 0);
+  const QString steelGrade = steel->GetSupportGrade(steel->numberOfSupportGrades())->name();
+  defaults->setSuppSteelGradeName(steelGrade);
+  VeskCompMemberClass* b4 = AddSpanMark(QStringLiteral("B4"), QStringLiteral("3000 3000"));
+  b4->UpdateDefaultSupportMaterialData(Settings());
+  const int supports = b4->GetNumberOfMemberXYSupports(true);
+  ASSERT_EQ(supports, 3);
+  for (int i = 1; i <= supports; ++i)
+    ASSERT_EQ(b4->GetMemberXYSupport(true, i)->material()->materialType(), smt_Timber) << i;
+  // A wall the user chose under the last support stays.
+  VeskCompSupportMaterialClass* wall = b4->GetMemberXYSupport(true, 3)->material();
+  wall->setMaterialType(smt_Concrete);
+  const auto family = [&](int i) { return b4->GetMemberXYSupport(true, i)->material()->materialType(); };
+
+  TFrameVeskCompMemberSpanMaterialEditor& f = Frame();
+  VeskModuleUndoController().Clear();
+  f.rbSteel->click();
+  // Span 1 alone is steel: support 1 bears on it only; support 2 still
+  // carries timber span 2 and keeps its pad.
+  EXPECT_EQ(family(1), smt_Steel);
+  EXPECT_EQ(b4->GetMemberXYSupport(true, 1)->material()->steelGradeName(), steelGrade);
+  ASSERT_TRUE(b4->GetMemberXYSupport(true, 1)->material()->steelGrade());
+  EXPECT_EQ(family(2), smt_Timber);
+  EXPECT_EQ(family(3), smt_Concrete);
+  EXPECT_EQ(Undos(), 1);
+
+  b4->setCurrentMemberSpan(b4->GetMemberSpan(2));
+  f.RefreshData();
+  f.rbSteel->click();
+  EXPECT_EQ(family(2), smt_Steel) << "no timber span bears on it now";
+  EXPECT_EQ(family(3), smt_Concrete);
+  Undo();
+  EXPECT_EQ(family(2), smt_Timber);
+  EXPECT_EQ(b4->GetMemberSpan(2)->materialData()->spanMaterialType(), smt_Timber);
+  Undo();
+  EXPECT_EQ(family(1), smt_Timber);
+  EXPECT_EQ(b4->GetMemberSpan(1)->materialData()->spanMaterialType(), smt_Timber);
+
+  // An older library without steel support grades: the pads stay rather
+  // than leave the mark on a support of no grade.
+  defaults->setSuppSteelGradeName(QString());
+  VeskSteelMaterialCollectionClass* library = Libraries().steelCollection();
+  while (library->numberOfSupportGrades() > 0) library->RemoveGrade(library->GetSupportGrade(1));
+  b4->setCurrentMemberSpan(b4->GetMemberSpan(1));
+  f.RefreshData();
+  f.rbSteel->click();
+  EXPECT_EQ(b4->GetMemberSpan(1)->materialData()->spanMaterialType(), smt_Steel);
+  EXPECT_EQ(family(1), smt_Timber);
 }
 
 TEST_F(SpanMaterialFrameFixture, ALockedMarkDisablesEveryEditAndAnAncillaryMarkShowsOnlyThePreview) {

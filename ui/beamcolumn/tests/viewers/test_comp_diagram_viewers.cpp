@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "PdfFileDialogReplacement.h"
 #include "CompExampleBeams.h"
 #include "ModalCloser.h"
 #include "CompWindowTestSupport.h"
@@ -26,6 +27,7 @@
 #include "VeskCompPaintBoxView.h"
 #include "VeskCompResultInfoViewer.h"
 #include "VeskCompResultsDiagramsViewer.h"
+#include "VeskCompResultsViewer.h"
 #include "VeskCompStressDiagramsViewer.h"
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
@@ -302,9 +304,13 @@ TEST_F(CompDiagramViewersTest, PrintingOneCombinationToPdfPutsThePrintScaleBack)
   ASSERT_TRUE(pdf);
   EXPECT_TRUE(pdf->isEnabled());
   const QString file = root.path() + QStringLiteral("/B1 combination 2.pdf");
-  viewer->chooseReportFile = [&](const QString&, const QString&) { return file; };
   Settings()->systemData.PixelsPerInch = 3.5;  // left over from elsewhere
-  ASSERT_TRUE(viewer->PrintCombination(2, false));
+  {
+    const PdfFileDialogReplacement dialog(file);
+    ASSERT_TRUE(viewer->PrintCombination(2, false));
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_EQ(dialog.askedBy, viewer.get()) << "asked over the viewer";
+  }
   EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
   EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
   EXPECT_FALSE(Settings()->systemData.ShowCritical);
@@ -313,7 +319,7 @@ TEST_F(CompDiagramViewersTest, PrintingOneCombinationToPdfPutsThePrintScaleBack)
   EXPECT_GE(document->numPages(), 1);
   // A cancelled file name prints nothing and still puts the scale back.
   Settings()->systemData.PixelsPerInch = 3.5;
-  viewer->chooseReportFile = [](const QString&, const QString&) { return QString(); };
+  const PdfFileDialogReplacement cancelled{QString()};
   EXPECT_FALSE(viewer->PrintCombination(2, false));
   EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
 }
@@ -397,6 +403,84 @@ TEST_F(CompDiagramViewersTest, TheResultsTabOpensTheNotesOfAClickedResultAndTheA
   b2->setCalculated(false);
   QTest::mouseDClick(viewer->sbMain->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
   EXPECT_TRUE(opened.isEmpty()) << "the key opens on a calculated mark only";
+}
+
+// "View detailed calcs" opens on a calculated mark that is designed, and
+// stays off for one that only analyses its loads.
+TEST_F(CompDiagramViewersTest, ViewDetailedCalcsOpensForACalculatedDesignedMark) {
+  TFrameVeskCompMemberResultsViewer frame;
+  frame.InitialiseData(road->job(), road->model(), Settings());
+  model->setCurrentMember(b2);
+  model->CalculateMember(nullptr, b2, true, false, Settings(), nullptr);
+  ASSERT_TRUE(b2->calculated());
+  frame.RefreshControls();
+  EXPECT_TRUE(frame.btnViewDetailedCalcs->isEnabled());
+  b2->compData.AnalyseLoadsOnly = true;
+  frame.RefreshControls();
+  EXPECT_FALSE(frame.btnViewDetailedCalcs->isEnabled());
+  b2->compData.AnalyseLoadsOnly = false;
+  frame.RefreshControls();
+  bool opened = false;
+  WhenDialogAppears<TFormVeskCompResultsViewer>([&](TFormVeskCompResultsViewer* viewer) {
+    opened = viewer->veskCompMember() == b2;
+    viewer->btnClose->click();
+  });
+  frame.btnViewDetailedCalcs->click();
+  EXPECT_TRUE(opened);
+}
+
+// The calculation page on screen: the critical combination first, one
+// button per applied combination under its heading, the check points of the
+// axis to choose from, and the page printed as it is shown.
+TEST_F(CompDiagramViewersTest, TheResultsViewerShowsAndPrintsTheCalculationOfACombination) {
+  TFormVeskCompResultsViewer viewer;
+  viewer.setVeskCompMember(b2);
+  viewer.InitialiseData(road->job(), road->model(), Settings());
+  viewer.setWindowState(Qt::WindowNoState);
+  viewer.resize(1200, 900);
+  viewer.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(viewer.windowTitle(), QStringLiteral("View results"));
+  const int critical = b2->calculationDataX()->criticalComb();
+  ASSERT_GE(critical, 1);
+  EXPECT_EQ(viewer.criticalCombination(), critical);
+  EXPECT_EQ(viewer.currentCombination(), critical);
+  const QList<int> applied = CompAppliedCombinations(*b2, lat_XAxis);
+  ASSERT_EQ(applied.size(), 2);
+  for (int k = 0; k < TFormVeskCompResultsViewer::kCombinationButtons; ++k) {
+    QPushButton* b = viewer.combinationButtons[size_t(k)];
+    EXPECT_EQ(!b->isHidden(), k < 2) << k;
+    if (k < 2) EXPECT_EQ(b->text(), b2->GetCombinedHeading(applied[k], lat_XAxis));
+  }
+  EXPECT_EQ(viewer.cbCheckPoints->count(), b2->calculationDataX()->numberOfCheckPoints());
+  EXPECT_TRUE(viewer.gbAxisSelect->isHidden()) << "no load about Y";
+  EXPECT_FALSE(viewer.btnDynamicLoads->isEnabled());
+  ASSERT_FALSE(viewer.ScreenBitMap.isNull());
+  // The page of A4 proportions over the silver box: its middle is white.
+  const int width = viewer.ScreenBitMap.width();
+  EXPECT_EQ(viewer.ScreenBitMap.pixelColor(width / 2, 5), QColor(Qt::white));
+
+  viewer.CombinationClick(1);
+  EXPECT_EQ(viewer.currentCombination(), applied[0]);
+  EXPECT_TRUE(viewer.combinationButtons[0]->font().bold());
+  EXPECT_FALSE(viewer.combinationButtons[1]->font().bold());
+  viewer.CheckPointChosen(1);
+  ASSERT_TRUE(viewer.chosenPoint());
+  EXPECT_EQ(viewer.chosenPoint(), b2->calculationDataX()->GetCheckPoint(2));
+  viewer.ViewCriticalCalculations();
+  EXPECT_FALSE(viewer.chosenPoint());
+
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString file = root.path() + QStringLiteral("/B2 results.pdf");
+  const PdfFileDialogReplacement dialog(file);
+  ASSERT_TRUE(viewer.PrintCombinations(true, false));
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
+  ASSERT_TRUE(document);
+  EXPECT_GE(document->numPages(), 2) << "the pages of both combinations";
+  EXPECT_TRUE(document->page(0)->text(QRectF()).contains(QStringLiteral("B2")));
+  EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
+  EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
+  SaveReviewShot(&viewer, "comp_results_viewer");
 }
 
 }  // namespace

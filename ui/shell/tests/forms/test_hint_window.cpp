@@ -47,6 +47,10 @@ TEST_F(HintWindowTest, ActivateHintSizesToTheTextAndStaysOnTheMonitor) {
   ASSERT_GT(textSize.width(), 0);
   window.ActivateHint(QRect(40, 30, 1, 1), text);
   ASSERT_TRUE(window.isVisible());
+  // Shown over a window in use, a hint takes neither its clicks nor its focus.
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowTransparentForInput));
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  EXPECT_FALSE(window.isActiveWindow());
   EXPECT_EQ(window.geometry(), QRect(40, 30, textSize.width() + 16, textSize.height() + 8));
 
   const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -66,6 +66,9 @@ TEST_F(StartUpFixture, FirstStartCreatesSettingsAndDefaultDatabase) {
     EXPECT_GT(QFileInfo(paths.DefaultDataBasePath + QLatin1String(library)).size(), 100000) << library;
   EXPECT_TRUE(startUp->OpenNoJob);
   EXPECT_FALSE(startUp->CloseDown);
+  // The first "To PDF" finds its printer: the suite's own PDF file, the one
+  // entry a machine without print queues lists.
+  EXPECT_EQ(startUp->currentSettings()->selectedPDFPrinterName(), QStringLiteral("PDF file"));
 }
 
 TEST_F(StartUpFixture, UnreadableSettingsFileIsSetAsideReportedOnceAndStartUpGoesOn) {

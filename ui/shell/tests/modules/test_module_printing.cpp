@@ -3,7 +3,11 @@
 // printing flags come back also when the procedure raises.
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
+#include <optional>
+
+#include "PdfFileDialogReplacement.h"
 #include "VeskExceptions.h"
 #include "VeskMessages.h"
 #include "VeskModulePrinting.h"
@@ -26,6 +30,15 @@ class SilentOfficeQueue : public TPrinterSource {
   bool IsAvailable(const QString&) const override { return false; }
 };
 
+class NoQueues : public TPrinterSource {
+ public:
+  QStringList PrinterNames() const override { return {}; }
+  QString DefaultPrinterName() const override { return QString(); }
+  std::optional<TPrinterDevice> Device(const QString&) const override { return std::nullopt; }
+  QList<TPaperSizeInfo> PaperSizes(const QString&) const override { return {}; }
+  bool IsAvailable(const QString&) const override { return false; }
+};
+
 class ModulePrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -37,9 +50,10 @@ class ModulePrintingTest : public ::testing::Test {
     run.settings = &settings;
     run.printer = &printer;
     run.jobName = QStringLiteral("Job");
-    run.chooseFile = [this](const QString&, const QString&) { return pdf; };
   }
   void TearDown() override { VeskHeadlessMessages().clear(); }
+  // The PDF file dialog answers with pdf, whatever it is at the time.
+  PdfFileDialogReplacement dialog{[this](const QString&, const QString&) { return pdf; }};
   QStringList Messages() const {
     QStringList all;
     for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) all << r.Text;
@@ -87,6 +101,34 @@ TEST_F(ModulePrintingTest, ThePdfFileTakesTheProcedurePagesAtThePrinterScale) {
   EXPECT_TRUE(printer.PDFFileName().isEmpty());
 }
 
+// A window's diagram painted while printing (the file dialog's area comes
+// up under the progress window) drew with the printer's pens: it paints
+// again after.
+TEST_F(ModulePrintingTest, ADiagramPaintedWhilePrintingIsPaintedAgainAfter) {
+  struct Diagram : QWidget {
+    Diagram(const VeskSystemDataClass& s, QWidget* parent) : QWidget(parent), settings(s) {}
+    void paintEvent(QPaintEvent*) override { printerPens = settings.systemData.PrintToPrinter; }
+    const VeskSystemDataClass& settings;
+    std::optional<bool> printerPens;
+  };
+  QWidget window;
+  window.resize(300, 200);
+  auto& diagram = *new Diagram(settings, &window);
+  diagram.setGeometry(20, 20, 200, 100);
+  window.show();
+  QCoreApplication::processEvents();
+  settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  ASSERT_TRUE(PrintModuleReport(run, false, [&](TVeskCanvas&) {
+    diagram.repaint();
+    printer.BeginDoc();
+    printer.EndDoc();
+  }));
+  ASSERT_TRUE(diagram.printerPens.has_value());
+  EXPECT_TRUE(*diagram.printerPens);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(*diagram.printerPens);
+}
+
 TEST_F(ModulePrintingTest, FlagsComeBackAndNoFileIsLeftWhenTheProcedureRaises) {
   settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   EXPECT_THROW(PrintModuleReport(run, false,
@@ -127,6 +169,19 @@ TEST_F(ModulePrintingTest, PrintOptionsCheckThePdfPrinterByItsOwnName) {
       expected << QStringLiteral("Selected PDF printer is not found.\r\nPlease select PDF printer from Print options page.");
     EXPECT_EQ(Messages(), expected) << c.pdf;
   }
+}
+
+// A machine without print queues: the print options say so once and leave
+// the PDF file usable; no "select another printer" when there is none.
+TEST_F(ModulePrintingTest, WithoutAnyQueueThePrintOptionsSaySoOnce) {
+  TPrinter none{std::make_unique<NoQueues>()};
+  settings.setSelectedPrinterName(QStringLiteral("Default Printer"));
+  settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  CheckSelectedPrinters(settings, none);
+  EXPECT_EQ(Messages(), QStringList({"No hard copy printer is installed on this computer.\r\nReports can be printed "
+                                     "to the PDF file."}));
+  EXPECT_FALSE(settings.systemData.SelectedPrinterValid);
+  EXPECT_TRUE(settings.systemData.SelectedPDFPrinterValid);
 }
 
 }  // namespace

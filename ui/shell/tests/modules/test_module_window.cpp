@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "PdfFileDialogReplacement.h"
 #include "ModuleTestSupport.h"
 #include "VeskFileUtils.h"
 #include "VeskJobModules.h"
@@ -12,6 +13,7 @@
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
 #include "VeskPrinters.h"
+#include "VeskWindowState.h"
 
 namespace {
 
@@ -226,18 +228,47 @@ TEST_F(ModuleWindowTest, PrintingToThePdfFileWritesTheModuleReport) {
   Hand(printing);
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   const QString pdf = root.path() + QStringLiteral("/Job report.pdf");
-  QString proposed;
-  printing.choosePdfFile = [&](const QString&, const QString& name) {
-    proposed = name;
-    return pdf;
-  };
+  const PdfFileDialogReplacement dialog(pdf);
   ASSERT_TRUE(printing.PrintReport(false, true));
   EXPECT_TRUE(printing.printedAll);
-  EXPECT_TRUE(proposed.startsWith(QStringLiteral("Job"))) << proposed.toStdString();
+  EXPECT_TRUE(QFileInfo(dialog.proposedPath).fileName().startsWith(QStringLiteral("Job")))
+      << dialog.proposedPath.toStdString();
   EXPECT_TRUE(road_test::RoadReadBytes(pdf).startsWith("%PDF"));
   EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
   EXPECT_EQ(Settings()->systemData.PixelsPerInch, 1.0);
   printing.CloseDown = true;
+}
+
+// A module window with a place record of its own.
+class PlacedModuleWindow : public TestModuleWindow {
+ public:
+  using TestModuleWindow::TestModuleWindow;
+  VeskApplicationSettingsClass* GetApplicationSettings() const override { return place.get(); }
+  std::unique_ptr<VeskApplicationSettingsClass> place = std::make_unique<VeskApplicationSettingsClass>(nullptr);
+};
+
+// Opened the first time a module window takes the screen (its record's
+// default was a window a few hundred pixels wide); later it opens where
+// the user left it.
+TEST_F(ModuleWindowTest, AWindowNeverPlacedOpensOnTheWholeScreenAPlacedOneWhereItWasLeft) {
+  window.reset();
+  for (bool placed : {false, true}) {
+    PlacedModuleWindow w(QStringLiteral("VESKcomp"));
+    w.CrashJobDir = work;
+    Hand(w);
+    VeskLastScreenPositionClass* p = w.place->lastScreenPosition();
+    if (placed) {
+      p->setFormLeft(100);
+      p->setFormTop(120);
+      p->setFormWidth(700);
+      p->setFormHeight(500);
+    }
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.isMaximized(), !placed) << placed;
+    if (placed) EXPECT_EQ(w.size(), QSize(700, 500));
+    w.CloseDown = true;
+  }
 }
 
 }  // namespace

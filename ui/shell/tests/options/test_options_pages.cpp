@@ -1,6 +1,7 @@
 // The Print, Hot key and Schedule pages of the program options editor, the
 // print options dialog, and the colours and fonts dialogs, driven as a user
 // would; Cancel must leave the settings as they were.
+#include <QColorDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHeaderView>

@@ -2,6 +2,9 @@
 // search, the client library editor and the dialogs' snapshot command.
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "JobRoadTestSupport.h"
@@ -10,7 +13,9 @@
 #include "VeskClientDetails.h"
 #include "VeskClientDetailsEditor.h"
 #include "VeskEditorsCommand.h"
+#include "VeskFileUtils.h"
 #include "VeskJobDetailsEditor.h"
+#include "VeskJobRoad.h"
 #include "VeskRename.h"
 #include "VeskSelectClient.h"
 #include "VeskSelectDate.h"
@@ -191,6 +196,27 @@ TEST_F(JobDetailsTest, NewJobFileChoice) {
   EXPECT_FALSE(QFileInfo::exists(jobs + QStringLiteral("Old.3NBM")));
   // The lock of the job left went with it.
   EXPECT_FALSE(QFileInfo::exists(jobs + forty + QStringLiteral(".LOC")));
+}
+
+// The first "Save job as" of a new user starts in the user's documents
+// folder, not in whatever folder the program was started from; later ones
+// in the last job's folder while it is there.
+TEST_F(JobDetailsTest, TheFileDialogStartsInTheUsersJobsFolder) {
+  job->setRefNo(QStringLiteral("R1"));
+  QString started;
+  auto choose = [&](const QString& folder, const QString&) {
+    started = folder;
+    return QString();
+  };
+  settings->SetLastFileData(QString(), QString());
+  EXPECT_FALSE(ChooseNewJobFile(*job, *settings, choose));
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  EXPECT_EQ(started, FolderWithSeparator(QFileInfo(documents).isDir() ? documents : QDir::homePath()));
+  settings->SetLastFileData(jobs, QStringLiteral("J1"));
+  EXPECT_FALSE(ChooseNewJobFile(*job, *settings, choose));
+  EXPECT_EQ(started, FolderWithSeparator(jobs));
+  settings->SetLastFileData(jobs + QStringLiteral("gone/"), QStringLiteral("J1"));
+  EXPECT_EQ(VeskJobsFolder(settings.get()), FolderWithSeparator(QFileInfo(documents).isDir() ? documents : QDir::homePath()));
 }
 
 TEST_F(JobDetailsTest, ClientSearchNarrowsUntilReset) {
