@@ -102,8 +102,9 @@ void VeskMemberClass::setDateCreated(TDateTime value) {
 
 void VeskMemberClass::setDateEdited(TDateTime value) {
   if (std::fabs(memberData.DateEdited - value) <= 1e-6) return;
-  memberData.DateEdited = value;
+  // SetModified stamps the present time; the date given is the one kept.
   SetModified();
+  memberData.DateEdited = value;
 }
 
 void VeskMemberClass::setMemberSchedule(VeskMemberScheduleClass* value) {

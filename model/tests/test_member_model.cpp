@@ -317,6 +317,19 @@ TEST_F(MemberModelTest, UnknownMemberTypeBelongsToNoGroup) {
   EXPECT_EQ(m.memberType(), mt_CompAltGeo);
 }
 
+// An old record's edit date is kept as read, not replaced by the time of the
+// conversion that sets it.
+TEST_F(MemberModelTest, AnEditDateSetIsTheDateKept) {
+  auto* b1 = model->Add("B1");
+  const TDateTime old = 40000.25;  // 6 July 2009, 06:00
+  b1->setDateEdited(old);
+  EXPECT_DOUBLE_EQ(b1->dateEdited(), old);
+  EXPECT_TRUE(b1->modified());
+  // Any other edit stamps it anew.
+  b1->setDescription("x");
+  EXPECT_GT(b1->dateEdited(), old);
+}
+
 TEST_F(MemberModelTest, MembersTakeUserAndSettingsFromTheJobModel) {
   TestJobModelClass job(nullptr);
   job.AddRevision("R_1");

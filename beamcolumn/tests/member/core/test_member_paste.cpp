@@ -73,6 +73,9 @@ TEST_F(MemberCoreTest, WholePasteWritesLikeItsSource) {
   source->PastePropertiesTo(&target, true);
   target.FixUp();
   source->FixUp();
+  // The paste is the target's edit: its date is the paste's own second.
+  EXPECT_GE(target.dateEdited(), source->dateEdited());
+  target.setDateEdited(source->dateEdited());
   EXPECT_EQ(ToXML(target), ToXML(*source));
 }
 
