@@ -186,14 +186,18 @@ void ImportLegacySoilTypes(DodeDizuModelClass& model, const QString& databaseFol
   const TLegacyIniFile ini(file);
   QStringList names;
   ini.ReadSection(QStringLiteral("Soil"), names);
+  // A blank value reads as the file's default, as the old reader gave it.
+  auto number = [&](const QString& section, const QString& key, const QString& def, bool* ok) {
+    const QString text = ini.ReadString(section, key, def).trimmed();
+    return (text.isEmpty() ? def : text).toDouble(ok);
+  };
   for (const QString& name : names) {
     DodeDizuSoilClass* soil = model.soilStrataData()->CreateAndAddFootSoil();
     soil->setName(name);
     bool ok = false;
-    const double mass = ini.ReadString(name, QStringLiteral("Soil Mass"), QStringLiteral("16")).trimmed().toDouble(&ok);
+    const double mass = number(name, QStringLiteral("Soil Mass"), QStringLiteral("16"), &ok);
     if (ok) soil->setSoilMass(mass);
-    const double angle =
-        ini.ReadString(name, QStringLiteral("Friction Angle"), QStringLiteral("30")).trimmed().toDouble(&ok);
+    const double angle = number(name, QStringLiteral("Friction Angle"), QStringLiteral("30"), &ok);
     if (ok) soil->setFrictionAngle(angle);
   }
 }

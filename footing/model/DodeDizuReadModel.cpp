@@ -64,8 +64,13 @@ void DodeDizuReadModelClass::AfterReadObject(VeskObjectClass* object) {
   VeskReadBaseModelClass::AfterReadObject(object);
   const std::int32_t version = Version();
   if (!object || version <= 0) return;
-  if (version < 3012)
+  if (version < 3012) {
     if (auto* set = dynamic_cast<DodeDizuLoadCollectionClass*>(object)) set->CompacMemberLoadsList();
+    // The set that files before 3011 had no element for holds one reaction
+    // per axis as well.
+    if (auto* footing = dynamic_cast<DodeDizuMemberClass*>(object); footing && version < 3011)
+      for (int i = 1; i <= footing->numberOfLoadCollections(); ++i) footing->GetLoadCollection(i)->CompacMemberLoadsList();
+  }
   if (version < 3019)
     if (auto* footing = dynamic_cast<DodeDizuMemberClass*>(object)) {
       if (std::fabs(p_AddGravityLoad) > 1e-6) {
