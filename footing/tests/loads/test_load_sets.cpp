@@ -182,3 +182,59 @@ TEST_F(FootingLoadSetTest, ACopiedSetIsItsOwnWithTheSameLoads) {
 }
 
 }  // namespace
+
+#include "VeskBeamColumnRegistration.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompMember.h"
+#include "VeskCompModel.h"
+#include "VeskCompSupport.h"
+#include "VeskMaths.h"
+
+namespace {
+
+TEST_F(FootingLoadSetTest, ASelectedFrameNodeOffersTheReactionOfEachFrameMemberStandingOnIt) {
+  RegisterBeamColumnClasses();
+  VeskCompModelClass comp(nullptr);
+  VeskCompFrameModelClass* frame = comp.CreateAndAddFrameModel(fmt_SpaceGass);
+  VeskCompFrameModelClass* otherFrame = comp.CreateAndAddFrameModel(fmt_SpaceGass);
+  for (const char* name : {"N1", "N2"}) frame->CreateAndAddNode({0, 0, 0})->setName(QLatin1String(name));
+  frame->GetNode(2)->setSelected(true);
+  // Members taken from a frame member belong to that member's frame.
+  const auto frameMember = [&](VeskCompFrameModelClass* of) {
+    VeskCompMemberClass* m = comp.CreateAndAddCompMember(false);
+    m->setMemberType(mt_CompFrame);
+    m->setFrameModel(of);
+    return m;
+  };
+  VeskCompMemberClass* inFrame = frameMember(frame);
+  VeskCompMemberClass* inOther = frameMember(otherFrame);
+  const auto member = [&](const char* mark, MemberTypeSet type, VeskCompMemberClass* from, const char* second) {
+    VeskCompMemberClass* m = comp.CreateAndAddCompMember(false);
+    m->setMarkName(QLatin1String(mark));
+    m->setMemberType(type);
+    m->setSourceMember(from);
+    m->setFrameModel(from->frameModel());
+    m->CreateAndAddMemberSpan(true, MakePoint3D(0, 0, 0), MakePoint3D(4200, 0, 0));
+    m->CreateAndAddMemberSupport(true, MakePoint3D(0, 0, 0));
+    m->CreateAndAddMemberSupport(true, MakePoint3D(4200, 0, 0));
+    m->GetMemberSupport(1)->setGridNode(QStringLiteral("N1"));
+    m->GetMemberSupport(2)->setGridNode(QLatin1String(second));
+    return m;
+  };
+  member("B1", mt_CompFrameAltGeo, inFrame, "n2")->setDescription(QStringLiteral("rafter"));
+  member("B2", mt_CompFrameAltGeo, inFrame, "N1");   // not on the selected node
+  member("B3", mt_CompFrame, inFrame, "N2");         // a frame member itself
+  member("B4", mt_CompFrameAltGeo, inOther, "N2");   // another frame
+  set->CreateAndAddMemberLoadFromComp();               // an old offer goes
+  set->UpdateMemberLoadFromCompNode(&comp, frame);
+  ASSERT_EQ(set->numberOfMemberLoadsFromComp(), 1);
+  const DodeDizuMemberLoadFromCompClass& offer = *set->GetMemberLoadFromComp(1);
+  EXPECT_EQ(offer.markName(), QStringLiteral("B1"));
+  EXPECT_EQ(offer.description(), QStringLiteral("rafter"));
+  EXPECT_EQ(offer.reactionNumber(), 2);
+  EXPECT_GE(offer.stateIndex(), 1);
+  DodeDizuMemberLoadClass* taken = MemberLoad(QStringLiteral("b1"), 2);
+  EXPECT_EQ(set->FindMemberLoadForNode(offer), taken);
+}
+
+}  // namespace

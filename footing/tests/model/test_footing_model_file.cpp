@@ -47,6 +47,7 @@ TEST_F(FootingModelFileTest, AModelSavesReloadsAndSavesAgainByteForByte) {
   first->CreateAndAddDurationFactor()->setName(QStringLiteral("DL"));
   first->GetDurationFactor(1)->setMultiplier(1.25);
   f->CreateAndAddLoadCollection()->setName(QStringLiteral("Load group 2"));
+  model.CreateDefaultSchedules(nullptr);  // as a loaded model has them
   model.SaveToFile(folder + QStringLiteral("Job"), nullptr);
   const QByteArray written = ReadFileBytes(folder + QStringLiteral("Job.3FOT"));
 
@@ -62,11 +63,8 @@ TEST_F(FootingModelFileTest, AModelSavesReloadsAndSavesAgainByteForByte) {
   EXPECT_EQ(set.totalAdditionalGravityForce(), 10);
   EXPECT_EQ(set.GetDurationFactor(1)->multiplier(), 1.25);
   EXPECT_EQ(back->numberOfMemberSchedules(), 2);
-  // The schedules the fix-up added are written too; a second round is the same.
   back->SaveToFile(folder + QStringLiteral("Again"), nullptr);
-  std::unique_ptr<DodeDizuModelClass> again = Load(QStringLiteral("Again"));
-  again->SaveToFile(folder + QStringLiteral("Third"), nullptr);
-  EXPECT_EQ(ReadFileBytes(folder + QStringLiteral("Again.3FOT")), ReadFileBytes(folder + QStringLiteral("Third.3FOT")));
+  EXPECT_EQ(ReadFileBytes(folder + QStringLiteral("Again.3FOT")), written);
   const QString text = XmlText(written);
   EXPECT_LT(text.indexOf(QStringLiteral("<DodeDizuSoilStrataDataClass")), text.indexOf(QStringLiteral("<DodeDizuMemberClass")));
   EXPECT_LT(text.indexOf(QStringLiteral("<DodeDizuAdditionalLoadClass")), text.indexOf(QStringLiteral("<DodeDizuMemberLoadClass")));
