@@ -6,6 +6,7 @@
 
 #include "VeskClassRegistry.h"
 #include "VeskObject.h"
+#include "VeskOwnedChildren.h"
 
 // A real field of a packed record, reached by member access only.
 #define DODEDIZU_SET_REAL(field, value, calculate)                                  \
@@ -52,21 +53,6 @@ auto DodeDizuFindByName(const List& list, const QString& name) -> decltype(list.
   return nullptr;
 }
 
-// Files a child read back into the list of its class; true when it was one
-// (of exactly that class when exact is set).
-template <class T>
-bool DodeDizuTakeChild(VeskOwningList<T>& list, std::unique_ptr<VeskObjectClass>& child, VeskObjectClass* owner,
-                       bool exact = false) {
-  if (!child) return false;
-  if (exact ? &child->ClassInfo() != &T::StaticClassInfo() : !child->IsA(T::StaticClassInfo())) return false;
-  child->setParent(owner);
-  list.Add(TakeAs<T>(child))->setNumber(list.count());
-  return true;
-}
-template <class T>
-void DodeDizuSaveItems(const VeskOwningList<T>& list, VeskMemoryStream& stream) {
-  for (const auto& item : list) item->SaveIt(stream);
-}
 template <class T>
 void DodeDizuWriteItems(const VeskOwningList<T>& list, VeskXMLWriter& writer) {
   for (const auto& item : list) item->SaveToXML(writer);
@@ -86,22 +72,3 @@ T* DodeDizuAppendNew(VeskOwningList<T>& list, VeskObjectClass* owner) {
   item->setNumber(list.count());
   return item;
 }
-// The snapshot of a class level: the base's records, then its own.
-#define DODEDIZU_SNAPSHOT(Cls, Base, record)                               \
-  void Cls::SaveIt(VeskMemoryStream& stream) {                             \
-    Base::SaveIt(stream);                                                  \
-    WriteSaveRecord(stream, record);                                       \
-  }                                                                        \
-  void Cls::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) { \
-    Base::RestoreIt(parent, stream);                                       \
-    ReadSaveRecord(stream, record, #Cls);                                  \
-  }
-// The attributes of a class level whose record has a field table.
-#define DODEDIZU_XML_FIELDS(Cls, Base, record, RecordType)                                                 \
-  void Cls::SaveXMLAttributes(VeskXMLAttributes& attributes) {                                             \
-    Base::SaveXMLAttributes(attributes);                                                                   \
-    RecordType##Fields().SaveAttributes(&record, attributes);                                              \
-  }                                                                                                        \
-  void Cls::RestoreAttribute(const QString& name, const QString& value) {                                  \
-    if (!RecordType##Fields().RestoreAttribute(&record, name, value)) Base::RestoreAttribute(name, value); \
-  }

@@ -10,6 +10,7 @@
 #include "DodeDizuSoilStrataData.h"
 #include "FootingRecordStream.h"
 #include "LegacyFileReplace.h"
+#include "LegacyRecordFile.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskLegacyIniFile.h"
@@ -20,36 +21,18 @@ namespace legacy_footing_file {
 
 constexpr std::int32_t kCurrentVersion = 3;
 
-std::unique_ptr<QFile> OpenForReading(const QString& file) {
-  auto f = std::make_unique<QFile>(file);
-  if (!f->open(QIODevice::ReadOnly))
-    throw EReadError(QStringLiteral("The file \"%1\" cannot be opened: %2").arg(file, f->errorString()));
-  return f;
+const QString& Thing() {
+  static const QString thing = QStringLiteral("footing");
+  return thing;
 }
-
-EReadError Damaged(const QString& file, qsizetype record, const QString& reason) {
-  return EReadError(QStringLiteral("The file \"%1\" is damaged at footing %2: %3.").arg(file).arg(record).arg(reason));
-}
-
-std::int32_t ReadCount(ZEZReader& reader, const QString& file) {
-  const std::int32_t count = reader.ReadInteger();
-  if (count < 0) throw EReadError(QStringLiteral("The file \"%1\" gives %2 footings.").arg(file).arg(count));
-  return count;
+const QString& Things() {
+  static const QString things = QStringLiteral("footings");
+  return things;
 }
 
 template <class ReadOne>
 std::vector<TFootingRecord> ReadRecords(const QString& file, std::int32_t count, ReadOne readOne) {
-  std::vector<TFootingRecord> records;
-  for (std::int32_t i = 1; i <= count; ++i) {
-    TFootingRecord record;
-    try {
-      readOne(record);
-    } catch (const EVeskException& e) {
-      throw Damaged(file, i, e.message());
-    }
-    records.push_back(std::move(record));
-  }
-  return records;
+  return ReadLegacyRecords<TFootingRecord>(file, count, Thing(), readOne);
 }
 
 void Replace(const QString& file, const std::vector<TFootingRecord>& records) {
@@ -59,7 +42,7 @@ void Replace(const QString& file, const std::vector<TFootingRecord>& records) {
 void ConvertVersion1(const QString& file) {
   std::vector<TFootingRecord> records;
   {
-    std::unique_ptr<QFile> f = OpenForReading(file);
+    std::unique_ptr<QFile> f = OpenLegacyFileForReading(file);
     const auto count = std::int32_t(f->size() / kFootingVersion1RecordSize);
     records = ReadRecords(file, count, [&](TFootingRecord& record) {
       ReadVersion1FootingRecord(f->read(kFootingVersion1RecordSize), record);
@@ -71,10 +54,10 @@ void ConvertVersion1(const QString& file) {
 void ConvertVersion2(const QString& file) {
   std::vector<TFootingRecord> records;
   {
-    std::unique_ptr<QFile> f = OpenForReading(file);
+    std::unique_ptr<QFile> f = OpenLegacyFileForReading(file);
     ZEZReader reader(*f);
     reader.ReadInteger();  // the version, 2
-    const std::int32_t count = ReadCount(reader, file);
+    const std::int32_t count = ReadLegacyRecordCount(reader, file, Things());
     records = ReadRecords(file, count, [&](TFootingRecord& record) { ReadFootingRecord(reader, record, true); });
   }
   Replace(file, records);
@@ -137,13 +120,13 @@ void WriteFotFile(QIODevice& device, const std::vector<TFootingRecord>& records)
 
 std::vector<TFootingRecord> ReadFotFile(const QString& file) {
   using namespace legacy_footing_file;
-  std::unique_ptr<QFile> f = OpenForReading(file);
+  std::unique_ptr<QFile> f = OpenLegacyFileForReading(file);
   ZEZReader reader(*f);
   const std::int32_t version = reader.ReadInteger();
   if (version != kCurrentVersion)
     throw EReadError(
         QStringLiteral("The file \"%1\" is of version %2, not %3.").arg(file).arg(version).arg(kCurrentVersion));
-  const std::int32_t count = ReadCount(reader, file);
+  const std::int32_t count = ReadLegacyRecordCount(reader, file, Things());
   return ReadRecords(file, count, [&](TFootingRecord& record) { ReadFootingRecord(reader, record); });
 }
 
@@ -154,7 +137,7 @@ bool UpgradeFotFile(const QString& jobFolder, const QString& jobName) {
   qint64 size = 0;
   bool streamed = true;
   {
-    std::unique_ptr<QFile> f = legacy_footing_file::OpenForReading(file);
+    std::unique_ptr<QFile> f = OpenLegacyFileForReading(file);
     size = f->size();
     ZEZReader reader(*f);
     try {

@@ -11,5 +11,5 @@ void DodeDizuAdditionalLoadClass::PastePropertiesTo(VeskObjectClass* target, boo
   if (auto* load = dynamic_cast<DodeDizuAdditionalLoadClass*>(target)) load->setForce(force());
 }
 
-DODEDIZU_SNAPSHOT(DodeDizuAdditionalLoadClass, DodeDizuLoadClass, additionalData)
-DODEDIZU_XML_FIELDS(DodeDizuAdditionalLoadClass, DodeDizuLoadClass, additionalData, DodeDizuAdditionalLoadSaveDataType)
+VESK_LEVEL_SNAPSHOT(DodeDizuAdditionalLoadClass, DodeDizuLoadClass, additionalData)
+VESK_LEVEL_XML_FIELDS(DodeDizuAdditionalLoadClass, DodeDizuLoadClass, additionalData, DodeDizuAdditionalLoadSaveDataType)

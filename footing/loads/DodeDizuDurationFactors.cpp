@@ -13,6 +13,6 @@ void DodeDizuDurationFactorsClass::PastePropertiesTo(VeskObjectClass* target, bo
   if (auto* factor = dynamic_cast<DodeDizuDurationFactorsClass*>(target)) factor->setMultiplier(multiplier());
 }
 
-DODEDIZU_SNAPSHOT(DodeDizuDurationFactorsClass, VeskObjectClass, durationData)
+VESK_LEVEL_SNAPSHOT(DodeDizuDurationFactorsClass, VeskObjectClass, durationData)
 
-DODEDIZU_XML_FIELDS(DodeDizuDurationFactorsClass, VeskObjectClass, durationData, DodeDizuDurationFactorsSaveDataType)
+VESK_LEVEL_XML_FIELDS(DodeDizuDurationFactorsClass, VeskObjectClass, durationData, DodeDizuDurationFactorsSaveDataType)

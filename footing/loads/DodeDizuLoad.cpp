@@ -76,6 +76,6 @@ void DodeDizuLoadClass::PastePropertiesTo(VeskObjectClass* target, bool copyName
   to.UpLiftForce = loadData.UpLiftForce;
 }
 
-DODEDIZU_SNAPSHOT(DodeDizuLoadClass, VeskObjectClass, loadData)
+VESK_LEVEL_SNAPSHOT(DodeDizuLoadClass, VeskObjectClass, loadData)
 
-DODEDIZU_XML_FIELDS(DodeDizuLoadClass, VeskObjectClass, loadData, DodeDizuLoadSaveDataType)
+VESK_LEVEL_XML_FIELDS(DodeDizuLoadClass, VeskObjectClass, loadData, DodeDizuLoadSaveDataType)

@@ -236,17 +236,17 @@ void DodeDizuLoadCollectionClass::FixUp() {
   for (const auto& load : p_MemberLoads) load->FixUp();
 }
 
-DODEDIZU_SNAPSHOT(DodeDizuLoadCollectionClass, VeskObjectClass, collectionData)
+VESK_LEVEL_SNAPSHOT(DodeDizuLoadCollectionClass, VeskObjectClass, collectionData)
 
 void DodeDizuLoadCollectionClass::SaveItObjects(VeskMemoryStream& stream) {
-  DodeDizuSaveItems(p_AdditionalLoads, stream);
-  DodeDizuSaveItems(p_MemberLoads, stream);
-  DodeDizuSaveItems(p_DurationFactors, stream);
-  DodeDizuSaveItems(p_CombinationData, stream);
+  VeskSaveItems(p_AdditionalLoads, stream);
+  VeskSaveItems(p_MemberLoads, stream);
+  VeskSaveItems(p_DurationFactors, stream);
+  VeskSaveItems(p_CombinationData, stream);
   VeskObjectClass::SaveItObjects(stream);
 }
 
-DODEDIZU_XML_FIELDS(DodeDizuLoadCollectionClass, VeskObjectClass, collectionData, DodeDizuLoadCollectionSaveDataType)
+VESK_LEVEL_XML_FIELDS(DodeDizuLoadCollectionClass, VeskObjectClass, collectionData, DodeDizuLoadCollectionSaveDataType)
 
 void DodeDizuLoadCollectionClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
   DodeDizuWriteItems(p_AdditionalLoads, writer);
@@ -256,8 +256,8 @@ void DodeDizuLoadCollectionClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProg
 }
 
 void DodeDizuLoadCollectionClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (DodeDizuTakeChild(p_AdditionalLoads, child, this) || DodeDizuTakeChild(p_MemberLoads, child, this) ||
-      DodeDizuTakeChild(p_DurationFactors, child, this) || DodeDizuTakeChild(p_CombinationData, child, this))
+  if (VeskTakeChild(p_AdditionalLoads, child, this) || VeskTakeChild(p_MemberLoads, child, this) ||
+      VeskTakeChild(p_DurationFactors, child, this) || VeskTakeChild(p_CombinationData, child, this))
     return;
   VeskObjectClass::RestoreObject(std::move(child));
 }

@@ -71,16 +71,16 @@ void DodeDizuMemberLoadClass::PastePropertiesTo(VeskObjectClass* target, bool co
   for (const auto& data : p_CombinationData) data->PastePropertiesTo(load->CreateAndAddCombinationData(), true);
 }
 
-DODEDIZU_SNAPSHOT(DodeDizuMemberLoadClass, DodeDizuLoadClass, memberLoadData)
+VESK_LEVEL_SNAPSHOT(DodeDizuMemberLoadClass, DodeDizuLoadClass, memberLoadData)
 
 void DodeDizuMemberLoadClass::SaveItObjects(VeskMemoryStream& stream) {
-  DodeDizuSaveItems(p_CombinationData, stream);
+  VeskSaveItems(p_CombinationData, stream);
   DodeDizuLoadClass::SaveItObjects(stream);
 }
 
-DODEDIZU_XML_FIELDS(DodeDizuMemberLoadClass, DodeDizuLoadClass, memberLoadData, DodeDizuMemberLoadSaveDataType)
+VESK_LEVEL_XML_FIELDS(DodeDizuMemberLoadClass, DodeDizuLoadClass, memberLoadData, DodeDizuMemberLoadSaveDataType)
 
 void DodeDizuMemberLoadClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (DodeDizuTakeChild(p_CombinationData, child, this)) return;
+  if (VeskTakeChild(p_CombinationData, child, this)) return;
   DodeDizuLoadClass::RestoreObject(std::move(child));
 }

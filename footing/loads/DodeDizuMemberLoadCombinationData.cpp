@@ -46,5 +46,5 @@ void DodeDizuMemberLoadCombinationDataClass::PastePropertiesTo(VeskObjectClass* 
   data->setModifySelf(was);
 }
 
-DODEDIZU_SNAPSHOT(DodeDizuMemberLoadCombinationDataClass, VeskObjectClass, combinationData)
+VESK_LEVEL_SNAPSHOT(DodeDizuMemberLoadCombinationDataClass, VeskObjectClass, combinationData)
 

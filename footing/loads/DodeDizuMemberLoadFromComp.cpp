@@ -15,5 +15,5 @@ void DodeDizuMemberLoadFromCompClass::PastePropertiesTo(VeskObjectClass* target,
   entry->setStateIndex(stateIndex());
 }
 
-DODEDIZU_SNAPSHOT(DodeDizuMemberLoadFromCompClass, VeskObjectClass, fromCompData)
-DODEDIZU_SNAPSHOT(DodeDizuMemberLoadForNodeClass, DodeDizuMemberLoadFromCompClass, forNodeData)
+VESK_LEVEL_SNAPSHOT(DodeDizuMemberLoadFromCompClass, VeskObjectClass, fromCompData)
+VESK_LEVEL_SNAPSHOT(DodeDizuMemberLoadForNodeClass, DodeDizuMemberLoadFromCompClass, forNodeData)

@@ -243,56 +243,39 @@ void DodeDizuMemberClass::setFootingType(ElementShapeTypeSet value) {
   SetToCalculate();
 }
 
-void DodeDizuMemberClass::setFoundingDepth(double value) {
-  if (!std::isfinite(value) || !DodeDizuDiffers(footData.FoundingDepth, value)) return;
-  footData.FoundingDepth = value;
-  if (value < footData.FootingDepth) footData.FootingDepth = value;
+void DodeDizuMemberClass::SetDepths(double founding, double footing) {
+  footData.FoundingDepth = founding;
+  footData.FootingDepth = footing;
   SetModified();
   SetToRedraw();
   SetToCalculate();
+}
+
+void DodeDizuMemberClass::setFoundingDepth(double value) {
+  if (!std::isfinite(value) || !DodeDizuDiffers(footData.FoundingDepth, value)) return;
+  SetDepths(value, std::fmin(footData.FootingDepth, value));
 }
 
 void DodeDizuMemberClass::setFootingDepth(double value) {
   if (!std::isfinite(value) || !DodeDizuDiffers(footData.FootingDepth, value)) return;
-  footData.FootingDepth = value;
-  if (value > footData.FoundingDepth) footData.FoundingDepth = value;
-  SetModified();
-  SetToRedraw();
-  SetToCalculate();
+  SetDepths(std::fmax(footData.FoundingDepth, value), value);
 }
 
-void DodeDizuMemberClass::setLockDepth(bool value) { SetFlag(&DodeDizuMemberSaveDataType::LockDepth, value, true, true); }
-void DodeDizuMemberClass::setModifyDepth(bool value) {
-  SetFlag(&DodeDizuMemberSaveDataType::ModifyDepth, value, true, true);
-}
-void DodeDizuMemberClass::setIncludeWtFooting(bool value) {
-  SetFlag(&DodeDizuMemberSaveDataType::IncludeWtFooting, value, false, true);
-}
-void DodeDizuMemberClass::setCheckSkinFriction(bool value) {
-  SetFlag(&DodeDizuMemberSaveDataType::CheckSkinFriction, value, false, true);
-}
-void DodeDizuMemberClass::setCheckForUpLift(bool value) {
-  SetFlag(&DodeDizuMemberSaveDataType::CheckForUpLift, value, false, true);
-}
-void DodeDizuMemberClass::setCheckAsLateral(bool value) {
-  SetFlag(&DodeDizuMemberSaveDataType::CheckAsLateral, value, false, true);
-}
-void DodeDizuMemberClass::setAutoSelect(bool value) { SetFlag(&DodeDizuMemberSaveDataType::AutoSelect, value, false, true); }
-void DodeDizuMemberClass::setShowVolumeOfConcrete(bool value) {
-  SetFlag(&DodeDizuMemberSaveDataType::ShowVolumeOfConcrete, value, false, false);
-}
-void DodeDizuMemberClass::setShowFootingDepth(bool value) {
-  SetFlag(&DodeDizuMemberSaveDataType::ShowFootingDepth, value, false, false);
-}
-void DodeDizuMemberClass::setShowFoundingDepth(bool value) {
-  SetFlag(&DodeDizuMemberSaveDataType::ShowFoundingDepth, value, false, false);
-}
-void DodeDizuMemberClass::setShowFootingSoilType(bool value) {
-  SetFlag(&DodeDizuMemberSaveDataType::ShowFootingSoilType, value, false, false);
-}
-void DodeDizuMemberClass::setShowBearingCapacity(bool value) {
-  SetFlag(&DodeDizuMemberSaveDataType::ShowBearingCapacity, value, false, false);
-}
+#define DODEDIZU_MEMBER_FLAG(setter, field, redraw, calculate) \
+  void DodeDizuMemberClass::setter(bool value) { SetFlag(&DodeDizuMemberSaveDataType::field, value, redraw, calculate); }
+DODEDIZU_MEMBER_FLAG(setLockDepth, LockDepth, true, true)
+DODEDIZU_MEMBER_FLAG(setModifyDepth, ModifyDepth, true, true)
+DODEDIZU_MEMBER_FLAG(setIncludeWtFooting, IncludeWtFooting, false, true)
+DODEDIZU_MEMBER_FLAG(setCheckSkinFriction, CheckSkinFriction, false, true)
+DODEDIZU_MEMBER_FLAG(setCheckForUpLift, CheckForUpLift, false, true)
+DODEDIZU_MEMBER_FLAG(setCheckAsLateral, CheckAsLateral, false, true)
+DODEDIZU_MEMBER_FLAG(setAutoSelect, AutoSelect, false, true)
+DODEDIZU_MEMBER_FLAG(setShowVolumeOfConcrete, ShowVolumeOfConcrete, false, false)
+DODEDIZU_MEMBER_FLAG(setShowFootingDepth, ShowFootingDepth, false, false)
+DODEDIZU_MEMBER_FLAG(setShowFoundingDepth, ShowFoundingDepth, false, false)
+DODEDIZU_MEMBER_FLAG(setShowFootingSoilType, ShowFootingSoilType, false, false)
+DODEDIZU_MEMBER_FLAG(setShowBearingCapacity, ShowBearingCapacity, false, false)
+#undef DODEDIZU_MEMBER_FLAG
 
 void DodeDizuMemberClass::setNumberOf(std::int32_t value) {
   if (footData.NumberOf == value) return;
@@ -629,7 +612,7 @@ void DodeDizuMemberClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& s
 
 void DodeDizuMemberClass::SaveItObjects(VeskMemoryStream& stream) {
   p_CalculationData->SaveIt(stream);
-  DodeDizuSaveItems(p_LoadCollections, stream);
+  VeskSaveItems(p_LoadCollections, stream);
   for (DodeDizuMemberElementClass* e : {p_Footing.get(), p_UpStandElement.get(), p_BackFill.get(), p_Ground.get()})
     e->SaveIt(stream);
   VeskMemberClass::SaveItObjects(stream);
@@ -656,7 +639,7 @@ void DodeDizuMemberClass::RestoreAttribute(const QString& name, const QString& v
 
 void DodeDizuMemberClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (!child) return;
-  if (DodeDizuTakeChild(p_LoadCollections, child, this)) return;
+  if (VeskTakeChild(p_LoadCollections, child, this)) return;
   // Files before 3011 hung the reactions and duration factors on the
   // footing; they join its first load set.
   if (child->IsA(DodeDizuMemberLoadClass::StaticClassInfo()) ||

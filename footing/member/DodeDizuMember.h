@@ -253,6 +253,7 @@ class DodeDizuMemberClass : public VeskMemberClass {
 
  private:
   void SetFlag(bool DodeDizuMemberSaveDataType::*field, bool value, bool redraw, bool calculate);
+  void SetDepths(double founding, double footing);
   void CreateDrawingObjects();
   template <class Test>
   bool AnyCombination(Test test) const;

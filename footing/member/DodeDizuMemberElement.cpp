@@ -30,7 +30,7 @@ DODEDIZU_ELEMENT_SETTER(setWidth, Width)
 DODEDIZU_ELEMENT_SETTER(setLength, Length)
 #undef DODEDIZU_ELEMENT_SETTER
 
-DODEDIZU_SNAPSHOT(DodeDizuMemberElementClass, VeskSelectableObjectClass, elementData)
+VESK_LEVEL_SNAPSHOT(DodeDizuMemberElementClass, VeskSelectableObjectClass, elementData)
 
 void DodeDizuMemberElementClass::SaveItObjects(VeskMemoryStream& stream) {
   p_Node->SaveIt(stream);

@@ -142,14 +142,14 @@ void DodeDizuModelClass::RenumberComponents() {
   p_SoilStrataData->RenumberComponents();
 }
 
-DODEDIZU_SNAPSHOT(DodeDizuModelClass, VeskCommonModelClass, footModelData)
+VESK_LEVEL_SNAPSHOT(DodeDizuModelClass, VeskCommonModelClass, footModelData)
 
 void DodeDizuModelClass::SaveItObjects(VeskMemoryStream& stream) {
   p_SoilStrataData->SaveIt(stream);
   VeskCommonModelClass::SaveItObjects(stream);
 }
 
-DODEDIZU_XML_FIELDS(DodeDizuModelClass, VeskCommonModelClass, footModelData, DodeDizuModelSaveDataType)
+VESK_LEVEL_XML_FIELDS(DodeDizuModelClass, VeskCommonModelClass, footModelData, DodeDizuModelSaveDataType)
 
 void DodeDizuModelClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
   p_SoilStrataData->SaveToXML(writer);

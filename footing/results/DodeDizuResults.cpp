@@ -9,10 +9,10 @@ VESK_CLASS_IMPL(DodeDizuCriticalFactorsClass, VeskObjectClass)
 VESK_CLASS_IMPL(DodeDizuCombinationDataClass, VeskObjectClass)
 VESK_CLASS_IMPL(DodeDizuCalculationDataClass, VeskObjectClass)
 
-DODEDIZU_SNAPSHOT(DodeDizuLocalCombinationDataClass, VeskObjectClass, localData)
-DODEDIZU_SNAPSHOT(DodeDizuSkinFrictionCalculationDataClass, VeskObjectClass, layerData)
-DODEDIZU_SNAPSHOT(DodeDizuCriticalFactorsClass, VeskObjectClass, factorsData)
-DODEDIZU_SNAPSHOT(DodeDizuCombinationDataClass, VeskObjectClass, resultData)
+VESK_LEVEL_SNAPSHOT(DodeDizuLocalCombinationDataClass, VeskObjectClass, localData)
+VESK_LEVEL_SNAPSHOT(DodeDizuSkinFrictionCalculationDataClass, VeskObjectClass, layerData)
+VESK_LEVEL_SNAPSHOT(DodeDizuCriticalFactorsClass, VeskObjectClass, factorsData)
+VESK_LEVEL_SNAPSHOT(DodeDizuCombinationDataClass, VeskObjectClass, resultData)
 
 DodeDizuCombinationDataClass::DodeDizuCombinationDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
   CreateLists();
@@ -65,7 +65,7 @@ void DodeDizuCombinationDataClass::SaveItObjects(VeskMemoryStream& stream) {
   p_LocalX->SaveIt(stream);
   p_LocalY->SaveIt(stream);
   p_Actions->SaveIt(stream);
-  DodeDizuSaveItems(p_Layers, stream);
+  VeskSaveItems(p_Layers, stream);
   VeskObjectClass::SaveItObjects(stream);
 }
 
@@ -76,7 +76,7 @@ void DodeDizuCombinationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass
     (p_RestoredLocals++ == 0 ? p_LocalX : p_LocalY) = TakeAs<DodeDizuLocalCombinationDataClass>(child);
   } else if (child->IsA(DodeDizuMemberLoadCombinationDataClass::StaticClassInfo())) {
     p_Actions = TakeAs<DodeDizuMemberLoadCombinationDataClass>(child);
-  } else if (!DodeDizuTakeChild(p_Layers, child, this)) {
+  } else if (!VeskTakeChild(p_Layers, child, this)) {
     VeskObjectClass::RestoreObject(std::move(child));
   }
 }
@@ -130,11 +130,11 @@ bool DodeDizuCalculationDataClass::calculatedOk() const {
 }
 
 void DodeDizuCalculationDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  DodeDizuSaveItems(p_Results, stream);
+  VeskSaveItems(p_Results, stream);
   VeskObjectClass::SaveItObjects(stream);
 }
 
 void DodeDizuCalculationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (DodeDizuTakeChild(p_Results, child, this)) return;
+  if (VeskTakeChild(p_Results, child, this)) return;
   VeskObjectClass::RestoreObject(std::move(child));
 }

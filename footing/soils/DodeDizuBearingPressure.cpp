@@ -29,7 +29,7 @@ void DodeDizuBearingPressureClass::PastePropertiesTo(VeskObjectClass* target, bo
   row->setBearingPressure(bearingPressure());
 }
 
-DODEDIZU_SNAPSHOT(DodeDizuBearingPressureClass, VeskObjectClass, bearingData)
+VESK_LEVEL_SNAPSHOT(DodeDizuBearingPressureClass, VeskObjectClass, bearingData)
 
 void DodeDizuBearingPressureClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   VeskObjectClass::SaveXMLAttributes(attributes);

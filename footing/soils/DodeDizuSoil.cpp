@@ -120,11 +120,11 @@ void DodeDizuSoilClass::RenumberComponents() {
   DodeDizuNumberItems(p_SkinFrictions);
 }
 
-DODEDIZU_SNAPSHOT(DodeDizuSoilClass, VeskObjectClass, soilData)
+VESK_LEVEL_SNAPSHOT(DodeDizuSoilClass, VeskObjectClass, soilData)
 
 void DodeDizuSoilClass::SaveItObjects(VeskMemoryStream& stream) {
-  DodeDizuSaveItems(p_BearingPressures, stream);
-  DodeDizuSaveItems(p_SkinFrictions, stream);
+  VeskSaveItems(p_BearingPressures, stream);
+  VeskSaveItems(p_SkinFrictions, stream);
   VeskObjectClass::SaveItObjects(stream);
 }
 
@@ -154,7 +154,7 @@ void DodeDizuSoilClass::RestoreAttribute(const QString& name, const QString& val
 
 void DodeDizuSoilClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   // The skin friction first: it is a bearing-pressure row too.
-  if (DodeDizuTakeChild(p_SkinFrictions, child, this)) return;
-  if (DodeDizuTakeChild(p_BearingPressures, child, this)) return;
+  if (VeskTakeChild(p_SkinFrictions, child, this)) return;
+  if (VeskTakeChild(p_BearingPressures, child, this)) return;
   VeskObjectClass::RestoreObject(std::move(child));
 }

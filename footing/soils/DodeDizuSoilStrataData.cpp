@@ -70,7 +70,7 @@ void DodeDizuSoilStrataDataClass::SortFootSoils(int order) {
 void DodeDizuSoilStrataDataClass::RenumberComponents() { DodeDizuNumberItems(p_Soils); }
 
 void DodeDizuSoilStrataDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  DodeDizuSaveItems(p_Soils, stream);
+  VeskSaveItems(p_Soils, stream);
   VeskObjectClass::SaveItObjects(stream);
 }
 
@@ -80,7 +80,7 @@ void DodeDizuSoilStrataDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProg
 }
 
 void DodeDizuSoilStrataDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (DodeDizuTakeChild(p_Soils, child, this)) return;
+  if (VeskTakeChild(p_Soils, child, this)) return;
   // Files before 3032 wrote the first soil's rows under the list.
   if (child && child->IsA(DodeDizuBearingPressureClass::StaticClassInfo()) && !p_Soils.isEmpty()) {
     p_Soils.GetItem(1)->RestoreObject(std::move(child));
