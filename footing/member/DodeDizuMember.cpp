@@ -171,7 +171,9 @@ QString DodeDizuMemberClass::GetSizeString(const QString&) const {
 
 QString DodeDizuMemberClass::GetScheduleSizeString(const VeskMemberScheduleClass*) const {
   const DodeDizuCombinationDataClass* result = currentCombinationData();
-  const DodeDizuCombinationDataSaveDataType r = result ? result->resultData : DodeDizuCombinationDataSaveDataType{};
+  // Sizes that were never found are not 0 mm.
+  if (!result) return QStringLiteral("not checked");
+  const DodeDizuCombinationDataSaveDataType& r = result->resultData;
   const double depth = std::fmax(footData.FootingDepth, r.UpFootingDepth);
   const double founding = std::fmax(footData.FoundingDepth, depth);
   QString text = footing_member::PlanFigure(footData.FootingType, r);
@@ -188,8 +190,11 @@ QString DodeDizuMemberClass::GetScheduleNote(const VeskMemberScheduleClass*, Ves
     footing_member::AppendLine(text);
     const double volume = volumeOfConcrete();
     const VeskRoundingClass* rule = settings ? settings->inertiaRound() : nullptr;
-    text += QStringLiteral("Approx. Volume of Concrete = ") +
-            (rule ? rule->GetString(volume) : FormatFloatDecimals(2, 2, volume, 0)) + QStringLiteral(" m^3^");
+    text += QStringLiteral("Approx. Volume of Concrete = ");
+    if (!currentCombinationData())
+      text += QStringLiteral("not checked");  // no volume was worked out
+    else
+      text += (rule ? rule->GetString(volume) : FormatFloatDecimals(2, 2, volume, 0)) + QStringLiteral(" m^3^");
     if (footData.NumberOf <= 1)
       text += QStringLiteral(" (1 off)");
     else

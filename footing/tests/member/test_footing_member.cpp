@@ -58,6 +58,11 @@ TEST_F(FootingMemberTest, TheSizeTextsGiveWholeMillimetres) {
 }
 
 TEST_F(FootingMemberTest, TheScheduleNoteGivesVolumeSoilAndBearingCapacity) {
+  // Before a calculation there is no volume and no size to give.
+  EXPECT_EQ(f.GetScheduleNote(nullptr, nullptr),
+            QStringLiteral("Approx. Volume of Concrete = not checked (1 off)\r\n"
+                           "Found on Sand with Bearing Capacity of 100 kPa"));
+  EXPECT_EQ(f.GetScheduleSizeString(nullptr), QStringLiteral("not checked"));
   VeskSystemDataClass settings(nullptr);
   settings.inertiaRound()->setSignficantDigits1(2);
   settings.inertiaRound()->setSignficantDigits2(2);

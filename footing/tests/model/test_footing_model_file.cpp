@@ -89,6 +89,23 @@ TEST_F(FootingModelFileTest, OldShapeNamesAreReadOnlyFromFilesBefore3005) {
   }
 }
 
+TEST_F(FootingModelFileTest, OldAttributesAreTranslatedOnlyInTheVersionsThatWroteThem) {
+  const QString footing = QStringLiteral(
+      "  <DodeDizuMemberClass MarkName=\"F1\" IsAlternative=\"-1\">\r\n"
+      "    <DodeDizuLoadCollectionClass>\r\n"
+      "      <DodeDizuAdditionalLoadClass MarkDescription=\"wall\"/>\r\n"
+      "    </DodeDizuLoadCollectionClass>\r\n"
+      "  </DodeDizuMemberClass>\r\n");
+  for (const auto& [version, old] : {std::pair{3005, true}, std::pair{3019, false}}) {
+    WriteModel(Model(version, footing));
+    std::unique_ptr<DodeDizuModelClass> model = Load();
+    const DodeDizuMemberClass& f = *model->GetFootMember(1);
+    EXPECT_EQ(f.memberType(), old ? mt_FootAltSize : mt_Foot) << version;
+    EXPECT_EQ(f.GetLoadCollection(1)->GetAdditionalLoad(1)->description(), old ? QStringLiteral("wall") : QString())
+        << version;
+  }
+}
+
 TEST_F(FootingModelFileTest, AnAddedGravityLoadOfFilesBefore3019JoinsEveryLoadSet) {
   WriteModel(Model(3018, QStringLiteral("  <DodeDizuMemberClass MarkName=\"F1\" AddGravityLoad=\"5\">\r\n"
                                         "    <DodeDizuMemberLoadCollectionClass Name=\"Load group 1\"/>\r\n"
