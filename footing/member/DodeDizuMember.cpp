@@ -439,6 +439,14 @@ bool DodeDizuMemberClass::UpdateDrawingPoints() {
   return true;
 }
 
+void DodeDizuMemberClass::ResetOpenGL() {
+  VeskMemberClass::ResetOpenGL();
+  for (DodeDizuMemberElementClass* e : {p_Footing.get(), p_UpStandElement.get(), p_BackFill.get(), p_Ground.get()})
+    e->ResetOpenGL();
+  p_CoordinateSystem->ResetOpenGL();
+  for (const auto& line : p_DimensionLines) line->ResetOpenGL();
+}
+
 void DodeDizuMemberClass::ResetScheduleDrawingProperties() {
   footData.PageIndex = 0;
   p_PictRect = QRectF();

@@ -218,6 +218,8 @@ class DodeDizuMemberClass : public VeskMemberClass {
   // Places the four blocks (y up, ground at 0).
   bool UpdateDrawingPoints() override;
   void ResetScheduleDrawingProperties();
+  // The blocks, the coordinate system and the dimension lines too.
+  void ResetOpenGL() override;
   QRectF pictRect() const { return p_PictRect; }
   void setPictRect(const QRectF& r) { p_PictRect = r; }
   QRectF descRect() const { return p_DescRect; }

@@ -164,3 +164,33 @@ TEST_F(FootingMemberTest, ARemovedSoilLeavesNoDanglingLinkAndTheFirstSoilAfterFi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FootingMemberTest, TheBlocksStandWhereTheDepthsPutThem) {
+  f.setFoundingDepth(600);
+  f.setFootingDepth(300);
+  f.UpdateDrawingPoints();
+  // y up, ground at 0: 300 of back-fill over a footing 300 deep.
+  EXPECT_EQ(f.groundSurfaceElement()->length(), 50);
+  EXPECT_EQ(f.backFillElement()->length(), 300);
+  EXPECT_EQ(f.footingElement()->length(), 300);
+  EXPECT_EQ(f.footingElement()->node()->point().Y, -300);
+  EXPECT_FALSE(f.upStandElement()->isSet());
+  f.setFoundingDepth(300);
+  f.setUpStand(150);
+  f.UpdateDrawingPoints();
+  EXPECT_EQ(f.upStandElement()->length(), 150);
+  EXPECT_EQ(f.upStandElement()->node()->point().Y, 150);
+  EXPECT_FALSE(f.backFillElement()->isSet());
+  for (VeskSelectableObjectClass* o : std::initializer_list<VeskSelectableObjectClass*>{
+           f.footingElement(), f.coordinateSystem(), f.dimensionLine(5)})
+    o->objectData.UpdateGLDisplayList = false;
+  f.ResetOpenGL();
+  EXPECT_TRUE(f.footingElement()->updateGLDisplayList());
+  EXPECT_TRUE(f.coordinateSystem()->updateGLDisplayList());
+  EXPECT_TRUE(f.dimensionLine(5)->updateGLDisplayList());
+  EXPECT_EQ(f.dimensionLine(6), nullptr);
+}
+
+}  // namespace
