@@ -1,6 +1,7 @@
 #include "FootingRecordStream.h"
 
 #include <QtEndian>
+#include <cmath>
 #include <cstring>
 
 #include "VeskExceptions.h"
@@ -8,6 +9,12 @@
 #include "VeskZEZStream.h"
 
 namespace footing_record_stream {
+
+// A damaged number must not reach a footing's sizes or loads.
+double Finite(double v) {
+  if (!std::isfinite(v)) throw EReadError(QStringLiteral("a number is not finite"));
+  return v;
+}
 
 // One walk over the fields in stream order serves reading and writing.
 template <class IO, class Record>
@@ -62,9 +69,9 @@ struct In {
   ZEZReader& r;
   void Text(QString& v) { v = r.ReadString(); }
   void Int(std::int32_t& v) { v = r.ReadInteger(); }
-  void Float(double& v) { v = r.ReadFloat(); }
+  void Float(double& v) { v = Finite(r.ReadFloat()); }
   void Bool(bool& v) { v = r.ReadBoolean(); }
-  void Date(double& v) { v = r.ReadDateTime(); }
+  void Date(double& v) { v = Finite(r.ReadDateTime()); }
 };
 
 struct Out {
@@ -88,7 +95,7 @@ class Fixed {
   double Float(qint64 at) const {
     double v = 0;
     std::memcpy(&v, p_Bytes.constData() + at, sizeof v);  // little-endian, as written
-    return qFromLittleEndian(v);
+    return Finite(qFromLittleEndian(v));
   }
   // A text of at most size - 1 characters after its length byte.
   QString Text(qint64 at, qint64 size) const {

@@ -135,6 +135,20 @@ TEST_F(LegacyFootingFileTest, AFileCutInsideARecordFailsNamingFileAndRecord) {
   EXPECT_TRUE(VeskHeadlessMessages().informations().last().contains(Fot()));
 }
 
+TEST_F(LegacyFootingFileTest, ANumberThatIsNotFiniteIsDamage) {
+  footing_legacy_test::FixedFooting second;
+  second.Text(4, "P2").Float(176, std::numeric_limits<double>::infinity());  // MassOfConcrete
+  const QByteArray file = footing_legacy_test::Version1Footing("P1", "", "") + second.bytes();
+  ASSERT_TRUE(WriteFileBytes(Fot(), file));
+  try {
+    Load();
+    FAIL() << "an infinite mass was taken";
+  } catch (const EVeskException& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("footing 2"))) << e.message().toStdString();
+  }
+  EXPECT_EQ(ReadFileBytes(Fot()), file);
+}
+
 TEST_F(LegacyFootingFileTest, AVersion2FileInAReadOnlyFolderStaysAsItWas) {
   const QByteArray file = StreamedFile(2, {Footing{"F1"}});
   const legacy_test::UserRun run = legacy_test::RunAsNormalUser([&](const QString& f) {

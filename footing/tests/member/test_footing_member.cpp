@@ -194,3 +194,21 @@ TEST_F(FootingMemberTest, TheBlocksStandWhereTheDepthsPutThem) {
 }
 
 }  // namespace
+
+#include "DodeDizuSystemData.h"
+
+namespace {
+
+TEST_F(FootingMemberTest, ANewFootingTakesTheScheduleColumnsOfTheSettings) {
+  VeskSystemDataClass settings(nullptr);
+  DodeDizuScheduleViewDataClass& view = *settings.footSystemData()->footScheduleViewData();
+  view.setShowFootingDepth(false);
+  view.setShowBearingCapacity(false);
+  f.UpdateDefaultData(&settings);
+  EXPECT_FALSE(f.showFootingDepth());
+  EXPECT_FALSE(f.showBearingCapacity());
+  EXPECT_TRUE(f.showVolumeOfConcrete());
+  EXPECT_TRUE(f.showFoundingDepth());
+}
+
+}  // namespace
