@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "DodeDizuRegistration.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCommonDataModule.h"
@@ -39,6 +40,7 @@ void RegisterAllClasses() {
   RegisterConnectionClasses();
   RegisterSlabClasses();
   RegisterWindClasses();
+  RegisterFootingClasses();
   RegisterReportsClasses();
 }
 

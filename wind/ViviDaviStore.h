@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "VeskObject.h"
+#include "VeskOwnedChildren.h"
 #include "VeskStoreValue.h"
 #include "VeskTextUtils.h"
 
@@ -31,26 +32,8 @@ void ViviDaviSetValue(VeskObjectClass& object, T& field, T value) {
 // Whether a real differs from its default as the files count it.
 inline bool ViviDaviDiffers(double value, double def) { return std::fabs(value - def) > 1e-6; }
 
-// The snapshot of a class level: the base's records, then its own; another
-// record size raises EDBBlobSize naming the class.
-#define VIVIDAVI_SNAPSHOT(Cls, Base, record)                               \
-  void Cls::SaveIt(VeskMemoryStream& stream) {                             \
-    Base::SaveIt(stream);                                                  \
-    WriteSaveRecord(stream, record);                                       \
-  }                                                                        \
-  void Cls::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) { \
-    Base::RestoreIt(parent, stream);                                       \
-    ReadSaveRecord(stream, record, #Cls);                                  \
-  }
-// The attributes of a class level whose record has a field table.
-#define VIVIDAVI_XML_FIELDS(Cls, Base, record, RecordType)                                                 \
-  void Cls::SaveXMLAttributes(VeskXMLAttributes& attributes) {                                             \
-    Base::SaveXMLAttributes(attributes);                                                                   \
-    RecordType##Fields().SaveAttributes(&record, attributes);                                              \
-  }                                                                                                        \
-  void Cls::RestoreAttribute(const QString& name, const QString& value) {                                  \
-    if (!RecordType##Fields().RestoreAttribute(&record, name, value)) Base::RestoreAttribute(name, value); \
-  }
+#define VIVIDAVI_SNAPSHOT(Cls, Base, record) VESK_LEVEL_SNAPSHOT(Cls, Base, record)
+#define VIVIDAVI_XML_FIELDS(Cls, Base, record, RecordType) VESK_LEVEL_XML_FIELDS(Cls, Base, record, RecordType)
 
 // Whether an item of the list other than skip has the name, ignoring case.
 template <class List, class T>
@@ -73,16 +56,12 @@ QString ViviDaviNextName(const List& list, const QString& text) {
 template <class T>
 bool ViviDaviTakeChild(VeskOwningList<T>& list, std::unique_ptr<VeskObjectClass>& child, VeskObjectClass* owner,
                        bool exact = false) {
-  if (!child) return false;
-  if (exact ? &child->ClassInfo() != &T::StaticClassInfo() : !child->IsA(T::StaticClassInfo())) return false;
-  child->setParent(owner);
-  list.Add(TakeAs<T>(child))->setNumber(list.count());
-  return true;
+  return VeskTakeChild(list, child, owner, exact);
 }
 // The snapshots of a list's items, in list order.
 template <class T>
 void ViviDaviSaveItems(const VeskOwningList<T>& list, VeskMemoryStream& stream) {
-  for (const auto& item : list) item->SaveIt(stream);
+  VeskSaveItems(list, stream);
 }
 // The items numbered 1 to n in list order.
 template <class T>

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "LegacyFileReplace.h"
+#include "LegacyRecordFile.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskProgress.h"
@@ -16,40 +17,15 @@ namespace legacy_wind_file {
 
 constexpr std::int32_t kCurrentVersion = 3;
 
-// The file opened for reading; EReadError naming it when it cannot be.
-std::unique_ptr<QFile> OpenForReading(const QString& file) {
-  auto f = std::make_unique<QFile>(file);
-  if (!f->open(QIODevice::ReadOnly))
-    throw EReadError(QStringLiteral("The file \"%1\" cannot be opened: %2").arg(file, f->errorString()));
-  return f;
-}
+std::unique_ptr<QFile> OpenForReading(const QString& file) { return OpenLegacyFileForReading(file); }
 
-EReadError Damaged(const QString& file, qsizetype record, const QString& reason) {
-  return EReadError(
-      QStringLiteral("The file \"%1\" is damaged at wind mark %2: %3.").arg(file).arg(record).arg(reason));
-}
-
-// The record count of a header; a negative one is damage.
 std::int32_t ReadCount(ZEZReader& reader, const QString& file) {
-  const std::int32_t count = reader.ReadInteger();
-  if (count < 0) throw EReadError(QStringLiteral("The file \"%1\" gives %2 wind marks.").arg(file).arg(count));
-  return count;
+  return ReadLegacyRecordCount(reader, file, QStringLiteral("wind marks"));
 }
 
-// Reads count records, each cleared first; a failure names its record.
 template <class ReadOne>
 std::vector<TWindInputData> ReadRecords(const QString& file, std::int32_t count, ReadOne readOne) {
-  std::vector<TWindInputData> records;
-  for (std::int32_t i = 1; i <= count; ++i) {
-    TWindInputData record;
-    try {
-      readOne(record);
-    } catch (const EVeskException& e) {
-      throw Damaged(file, i, e.message());
-    }
-    records.push_back(std::move(record));
-  }
-  return records;
+  return ReadLegacyRecords<TWindInputData>(file, count, QStringLiteral("wind mark"), readOne);
 }
 
 void Replace(const QString& file, const std::vector<TWindInputData>& records) {
