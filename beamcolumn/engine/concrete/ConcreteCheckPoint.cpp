@@ -94,18 +94,24 @@ void CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combina
     const bool liveRule = in.liveLoadDeflectionOnly && in.liveOnly;
     double sum = 0, deadSum = 0;
     for (int l = 1; l <= record->numberOfLoadCaseData(); ++l) {
+      // A case in neither combination adds nothing.
+      const double dead = CaseFactorAt(in.deadFactors, l), cf = CaseFactorAt(in.factors, l);
+      if (dead == 0 && cf == 0) continue;
       InternalActionsLoadCaseDataClass* lc = record->GetLoadCaseData(l);
-      deadSum += CaseFactorAt(in.deadFactors, l) * lc->applied();
-      const double cf = CaseFactorAt(in.factors, l);
+      deadSum += dead * lc->applied();
       if (cf == 0) continue;
       double factored = lc->applied() * cf;
       sum += factored;
       if (liveRule) factored -= lc->applied() * CaseFactorAt(in.deadFactors, l);
       if (auto* share = lc->GetCombinationData(combination)) {
         share->setResultValue(factored);
-        const QString text = in.distanceRound ? in.distanceRound->GetString(lc->applied())
-                                              : QString::number(lc->applied(), 'f', 2);
-        share->setResultString(text + QStringLiteral(" x ") + QString::number(cf, 'f', 2));
+        // With a rule the text is written when read, as the rule writes it
+        // now: most shares' texts are never read.
+        if (in.distanceRound)
+          share->setResultText(lc->applied(), cf, in.distanceRound);
+        else
+          share->setResultString(QString::number(lc->applied(), 'f', 2) + QStringLiteral(" x ") +
+                                 QString::number(cf, 'f', 2));
       }
     }
     double result = -sum;

@@ -138,25 +138,42 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
   CombinationTrack track[kSummaryCombinations + 1];
   const bool manySpans = m.numberOfMemberSpans() > 1;
   double largestMoment = 0;
+  // Whether each point stands on a support and its design length, the
+  // same for every combination: found once, not at every combination.
+  const int points = g.numberOfCheckPoints();
+  std::vector<char> onSupport(std::size_t(points) + 1, 0);
+  for (int i = 1; i <= points; ++i)
+    onSupport[std::size_t(i)] = m.FindMemberSupportOnDistance(g.GetCheckPoint(i)->distance()) != nullptr;
+  std::vector<double> designLength(std::size_t(points) + 1, std::nan(""));
+  const auto designLengthAt = [&](int i, const VeskCompCheckPointClass& p) {
+    double& l = designLength[std::size_t(i)];
+    if (std::isnan(l)) l = m.DesignLengthOnDistance(axis == lat_XAxis, p.distance());
+    return l;
+  };
+  // The applied cases of a combination with their factors, in case order.
+  std::vector<std::pair<int, double>> shares;
   for (int c = 1; c <= nComb; ++c) {
     const VeskCompLoadCombinationDataClass* comb = lc->GetLoadCombination(c);
     if (!comb || !comb->appliedAxis()) continue;
+    shares.clear();
+    for (int l = 1; l <= lc->numberOfLoadCases(); ++l) {
+      if (!lc->GetLoadCase(l)->toApply()) continue;
+      const double f = comb->GetFact(l);
+      if (std::abs(f) > 1e-6) shares.emplace_back(l, f);
+    }
     CombinationTrack& t = track[c];
     int previousSpan = -1;
     SpanDeflectionLimits lim;
-    for (int i = 1; i <= g.numberOfCheckPoints(); ++i) {
+    for (int i = 1; i <= points; ++i) {
       VeskCompCheckPointClass* p = g.GetCheckPoint(i);
       if (p->spanIndex() != previousSpan) {
         previousSpan = p->spanIndex();
         lim = limits ? limits(c, previousSpan) : SpanDeflectionLimits{};
       }
-      const bool atSupport = m.FindMemberSupportOnDistance(p->distance()) != nullptr;
+      const bool atSupport = onSupport[std::size_t(i)];
       double axial = 0, shear = 0, moment = 0;
       if (!atSupport) {
-        for (int l = 1; l <= lc->numberOfLoadCases(); ++l) {
-          if (!lc->GetLoadCase(l)->toApply()) continue;
-          const double f = comb->GetFact(l);
-          if (std::abs(f) <= 1e-6) continue;
+        for (const auto& [l, f] : shares) {
           axial += f * SummaryApplied(*p, at_Axial, l);
           shear += f * SummaryApplied(*p, at_Shear, l);
           moment += f * SummaryApplied(*p, at_Moment, l);
@@ -244,7 +261,7 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
             LiveLoadRule(m, g, c, 6, timberSpan, t.spanDeflection, track[1].spanDeflection);
           }
           if (v != 0) {
-            const double q = std::abs(m.DesignLengthOnDistance(axis == lat_XAxis, p->distance())) / std::abs(v);
+            const double q = std::abs(designLengthAt(i, *p)) / std::abs(v);
             if (q < t.minRatio) {
               g.SetOutPutValues(c, 7, q);
               g.SetOutPutStrings(c, 7, manySpans ? spanText : QString());
@@ -311,9 +328,9 @@ void SummariseAxis(VeskCompMemberClass& m, VeskCompCalculationDataClass& g, cons
   for (int c = 1; c <= nComb; ++c) {
     const VeskCompLoadCombinationDataClass* comb = lc->GetLoadCombination(c);
     if (!comb || !comb->appliedAxis()) continue;
-    for (int i = 1; i <= g.numberOfCheckPoints(); ++i) {
+    for (int i = 1; i <= points; ++i) {
       const VeskCompCheckPointClass* p = g.GetCheckPoint(i);
-      if (m.FindMemberSupportOnDistance(p->distance())) continue;
+      if (onSupport[std::size_t(i)]) continue;
       const ActionTypeSet kinds[] = {at_Axial, at_Shear, at_Moment};
       for (int k = 0; k < 3; ++k) {
         if (!p->GetIntAct(kinds[k])) continue;
@@ -502,24 +519,26 @@ void UpdateCheckPointResultStrings(VeskCompMemberClass& m, const VeskSystemDataC
     }
     VeskCompLoadCaseCollectionClass* lc = g->LCCollection();
     const int cases = lc->numberOfActiveLoadCases();
-    // The factors of each combination, once for all points and actions.
+    // The factors of each combination, once for all points and actions:
+    // only the cases it takes (a factor other than 0), in case order.
     const QString design = m.desStr1();
-    std::vector<std::vector<double>> factors(std::size_t(std::max(lc->numberOfLoadCombinations(), 0)));
+    std::vector<std::vector<std::pair<int, double>>> factors(
+        std::size_t(std::max(lc->numberOfLoadCombinations(), 0)));
     for (int c = 1; c <= lc->numberOfLoadCombinations(); ++c)
-      for (int l = 1; l <= cases; ++l) factors[std::size_t(c - 1)].push_back(lc->GetCF(c, l, design));
+      for (int l = 1; l <= cases; ++l)
+        if (const double f = lc->GetCF(c, l, design); f != 0) factors[std::size_t(c - 1)].emplace_back(l, f);
     for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment}) {
       const VeskRoundingClass* round =
           settings ? (type == at_Moment ? settings->momentRound() : settings->forceRound()) : nullptr;
       for (int c = 1; c <= lc->numberOfLoadCombinations(); ++c) {
         if (!lc->GetLoadCombination(c)->appliedAxis()) continue;
-        const std::vector<double>& cf = factors[std::size_t(c - 1)];
+        const std::vector<std::pair<int, double>>& cf = factors[std::size_t(c - 1)];
         for (int i = 1; i <= count; ++i) {
           InternalActionsClass* a = pointAt(i)->GetIntAct(type);
           if (!a || c > a->numberOfCombinationData()) continue;
           double sum = 0;
-          for (int l = 1; l <= std::min(cases, a->numberOfLoadCaseData()); ++l) {
-            const double f = cf[std::size_t(l - 1)];
-            if (f == 0) continue;
+          for (const auto& [l, f] : cf) {
+            if (l > a->numberOfLoadCaseData()) break;
             InternalActionsLoadCaseDataClass* lcd = a->GetLoadCaseData(l);
             InternalActionsLoadCaseCombinationDataClass* share = lcd->GetCombinationData(c);
             if (!share) continue;
@@ -637,11 +656,15 @@ void UpdateHeadingAxialLoads(VeskCompMemberClass& m) {
       if (!comb->appliedAxis()) continue;
       const std::vector<double> strength = CombinationCaseFactors(*lc, c, QStringLiteral("LS1"));
       const std::vector<double> service = CombinationCaseFactors(*lc, c, QStringLiteral("PS1"));
+      // The applied cases the combination takes in either set.
+      std::vector<int> taken;
+      for (int l : applied)
+        if (strength[size_t(l - 1)] != 0 || service[size_t(l - 1)] != 0) taken.push_back(l);
       // Largest positive and most negative of each sum over the points.
       double actualPos = 0, actualNeg = 0, elasticPos = 0, elasticNeg = 0;
       for (const VeskCompCheckPointClass* p : points) {
         double actual = 0, elastic = 0;
-        for (int l : applied) {
+        for (int l : taken) {
           const double a = SummaryApplied(*p, at_Axial, l);
           actual += a * strength[size_t(l - 1)];
           elastic += a * service[size_t(l - 1)];

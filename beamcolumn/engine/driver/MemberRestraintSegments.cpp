@@ -69,6 +69,7 @@ SegmentMomentLine LineOf(const VeskCompMemberClass& m, const VeskCompCalculation
     line.moments.push_back(GetCombinationAction(m, at_Moment, data, *p, combination));
     line.shears.push_back(GetCombinationAction(m, at_Shear, data, *p, combination));
   }
+  line.ascending = std::is_sorted(line.positions.begin(), line.positions.end());
   return line;
 }
 

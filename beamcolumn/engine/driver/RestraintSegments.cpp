@@ -59,7 +59,18 @@ double InterpolateSegmentMoment(const SegmentMomentLine& line, int index, double
   double previousX = 0, previousM = 0;
   const size_t n = std::min(line.positions.size(), line.moments.size());
   const bool cubic = line.shears.size() == n;
-  for (size_t i = 0; i < n; ++i) {
+  size_t first = 0;
+  if (line.ascending) {
+    // The points a millimetre and more before x are passed over by the walk
+    // below without a match: start it at the last of them.
+    const auto begin = line.positions.begin();
+    first = size_t(std::lower_bound(begin, begin + std::ptrdiff_t(n), x - 1.0) - begin);
+    if (first > 0) {
+      previousX = line.positions[first - 1];
+      previousM = line.moments[first - 1];
+    }
+  }
+  for (size_t i = first; i < n; ++i) {
     const double px = line.positions[i], pm = line.moments[i];
     if (std::abs(x - px) <= 1e-6) return std::abs(pm) > 0.01 ? pm : 0;
     if (x < px) {

@@ -26,6 +26,9 @@ struct SegmentMomentLine {
   std::vector<double> positions;  // mm
   std::vector<double> moments;    // kNm
   std::vector<double> shears;     // kN, empty or one per point
+  // The positions run from the member's start to its end: a place is
+  // looked up by halving, not by walking the line.
+  bool ascending = false;
 };
 
 struct RestraintSegmentInputs {

@@ -1,7 +1,9 @@
 #include "SteelSectionCapacity.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "SpanMaterialData.h"
 #include "SteelDesignConstants.h"
@@ -81,8 +83,10 @@ double SteelRatioOrZero(double numerator, double divisor) {
   return std::isfinite(q) ? q : 0;
 }
 
-SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
-                                                    bool hasMoment, bool nearStart) {
+namespace {
+
+SteelSectionSlenderness WorkOutSectionSlenderness(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
+                                                  bool hasMoment, bool nearStart) {
   SteelSectionSlenderness s;
   const SteelType k = m.spanData.TypeOfSteel;
   const bool aboutX = axis != lat_YAxis;
@@ -199,6 +203,51 @@ SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass&
     else
       s.Ze = Z * r;
   }
+  return s;
+}
+
+// Everything the slenderness reads of the record, bit for bit, with the
+// axis and the two flags: equal keys give equal results.
+struct SlendernessKey {
+  std::array<double, 22> values{};
+  bool operator==(const SlendernessKey& o) const {
+    return std::memcmp(values.data(), o.values.data(), sizeof(double) * values.size()) == 0;
+  }
+};
+
+SlendernessKey SlendernessKeyOf(const SpanMaterialDataClass& m, LoadAxisTypeSet axis, bool hasMoment,
+                                bool nearStart) {
+  const auto& b = m.basicData;
+  const auto& d = m.spanData;
+  return SlendernessKey{{double(d.TypeOfSteel), double(d.ResidualStressType), b.Depth, b.Width, m.Flange_thk(),
+                         m.Web_thk(), d.fyld, d.fyldweb, d.Zmax, b.Zxx, d.Ze, d.ZeyR, d.ZeyL, d.Zyy, d.Sxx, d.Syy,
+                         d.CSA, m.Ixx(), d.Iyy, double(axis), double(hasMoment), double(nearStart)}};
+}
+
+// The last few sections worked out on this thread: a calculation asks for
+// the same section's slenderness several times at every check point and
+// combination, and working it out (the design constants above all) cost
+// more than the rest of the point's moment check.
+struct SlendernessMemo {
+  static constexpr std::size_t kEntries = 8;
+  std::array<SlendernessKey, kEntries> keys{};
+  std::array<SteelSectionSlenderness, kEntries> results{};
+  std::size_t used = 0, next = 0;
+};
+
+}  // namespace
+
+SteelSectionSlenderness CalculateSectionSlenderness(const SpanMaterialDataClass& m, LoadAxisTypeSet axis,
+                                                    bool hasMoment, bool nearStart) {
+  thread_local SlendernessMemo memo;
+  const SlendernessKey key = SlendernessKeyOf(m, axis, hasMoment, nearStart);
+  for (std::size_t i = 0; i < memo.used; ++i)
+    if (memo.keys[i] == key) return memo.results[i];
+  SteelSectionSlenderness s = WorkOutSectionSlenderness(m, axis, hasMoment, nearStart);
+  memo.keys[memo.next] = key;
+  memo.results[memo.next] = s;
+  memo.used = std::max(memo.used, memo.next + 1);
+  memo.next = (memo.next + 1) % SlendernessMemo::kEntries;
   return s;
 }
 

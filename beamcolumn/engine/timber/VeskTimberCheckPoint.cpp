@@ -722,7 +722,7 @@ void CheckTimberPointDeflection(VeskCompMemberClass& m, LoadAxisTypeSet axis, co
   a->combData.PreCamberDef = out.preCamberDef;
   a->setResultValue(-delta);
   int index = 0;
-  for (int i = 1; i <= data.numberOfCheckPoints(); ++i)
+  for (int i = 1; i <= data.numberOfCheckPoints() && !index; ++i)
     if (data.GetCheckPoint(i) == &p) index = i;
   double result = index ? GetCombinationCheckPointDeflection(m, axis, index, c) : -delta;
   if (liveAdjust)

@@ -1,6 +1,9 @@
 // The restraint segments around a check point and the moments along them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "../../BeamColumnTestSupport.h"
 #include "RestraintSegments.h"
 #include "VeskInputCheck.h"
@@ -159,6 +162,36 @@ TEST(RestraintSegmentsTest, ShearsMakeTheLineExactBetweenPoints) {
   // The triangular load's straight reading, for comparison: 3.0 at 1500.
   const SegmentMomentLine straight{{1000, 2000}, {8.0 / 3, 10.0 / 3}, {}};
   EXPECT_NEAR(InterpolateSegmentMoment(straight, 2, 1500), 3.0, 1e-12);
+}
+
+// A line known to run in order is looked up by halving; every reading must
+// be the one the walk from the start gives, at the points, a thousandth of a
+// millimetre either side of them and between them, straight and cubic.
+TEST(RestraintSegmentsTest, OrderedLineReadsAsTheWalk) {
+  SegmentMomentLine walked;
+  // Two spans of 4000 with points beside a load at 1500 and the support.
+  for (double x : {0.0, 18.0, 500.0, 1000.0, 1410.0, 1499.999, 1500.001, 2000.0, 3982.0, 3999.999, 4000.001,
+                   4018.0, 6000.0, 7982.0, 8000.0}) {
+    walked.positions.push_back(x);
+    walked.moments.push_back(std::sin(x / 1300) * 40);
+    walked.shears.push_back(std::cos(x / 1300) * 30);
+  }
+  SegmentMomentLine halved = walked;
+  halved.ascending = true;
+  SegmentMomentLine straight = walked, straightHalved = halved;
+  straight.shears.clear();
+  straightHalved.shears.clear();
+  std::vector<double> xs = {-5, 0.0005, 8000.5, 9000};
+  for (double p : walked.positions)
+    for (double d : {-1.0, -0.5, -0.001, -1e-7, 0.0, 1e-7, 0.001, 0.5, 1.0, 300.0}) xs.push_back(p + d);
+  for (double x : xs)
+    for (int index : {0, 2, 4}) {
+      EXPECT_EQ(InterpolateSegmentMoment(halved, index, x, -7), InterpolateSegmentMoment(walked, index, x, -7))
+          << x << " " << index;
+      EXPECT_EQ(InterpolateSegmentMoment(straightHalved, index, x, -7),
+                InterpolateSegmentMoment(straight, index, x, -7))
+          << x << " " << index;
+    }
 }
 
 TEST(RestraintSegmentsTest, ReactionsInsideASegmentCutItsLength) {

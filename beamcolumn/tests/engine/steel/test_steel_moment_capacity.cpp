@@ -44,6 +44,32 @@ TEST(SteelSectionCapacity, UniversalBeamIsCompactAboutBothAxes) {
   EXPECT_NEAR(0.9 * SteelSectionMomentCapacity(*r, lat_YAxis), 40.05, 0.005);
 }
 
+// The same record read again after its section changed gives the changed
+// section's slenderness, never the one read before; and the first section,
+// read once more, its own.
+TEST(SteelSectionCapacity, AChangedSectionIsReadAnew) {
+  const auto r = Ub310Record();
+  const SteelSectionSlenderness before = CalculateSectionSlenderness(*r, lat_XAxis);
+  EXPECT_NEAR(before.lamef, 8.81, 0.005);
+  const auto thin = Ub310Record();
+  thin->spanData.Flange_thk = 5;
+  // Flange (165 - 6.1)/2/5 = 15.89, x sqrt(320/250) = 17.98 > 16 (HR
+  // outstand yield limit): slender, with a smaller effective modulus.
+  for (int round = 0; round < 2; ++round) {
+    r->spanData.Flange_thk = 5;
+    const SteelSectionSlenderness changed = CalculateSectionSlenderness(*r, lat_XAxis);
+    EXPECT_NEAR(changed.lamef, 17.98, 0.005);
+    EXPECT_EQ(changed.compactness, 'S');
+    EXPECT_LT(changed.Ze, before.Ze);
+    EXPECT_EQ(changed.Ze, CalculateSectionSlenderness(*thin, lat_XAxis).Ze);
+    r->spanData.Flange_thk = 10.2;
+    const SteelSectionSlenderness again = CalculateSectionSlenderness(*r, lat_XAxis);
+    EXPECT_EQ(again.lamef, before.lamef);
+    EXPECT_EQ(again.Ze, before.Ze);
+    EXPECT_EQ(again.compactness, 'C');
+  }
+}
+
 TEST(SteelSectionCapacity, EachAxisJudgesItsOwnCompressedElements) {
   const struct {
     const char *material, *size, *grade;
