@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,7 +30,12 @@ QString OfficeProgram() {
   return QFileInfo(bin).isExecutable() ? bin : real.filePath();
 }
 
-QString PythonProgram() { return QStandardPaths::findExecutable(QStringLiteral("python3")); }
+// The bridge is built for the system's own Python; another python3 first on
+// the path (a user's own build) cannot load it.
+QString PythonProgram() {
+  const QString system = QStringLiteral("/usr/bin/python3");
+  return QFileInfo(system).isExecutable() ? system : QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
 
 bool UnoInstalled() {
   for (const QString& dir : {QStringLiteral("/usr/lib/python3/dist-packages"), QStringLiteral("/usr/lib/libreoffice/program")})
@@ -86,11 +92,22 @@ QByteArray RenderSpreadsheetPage(const QString& fileName, const ZuviVeduvExcelPr
   office.setProcessEnvironment(environment);
   office.setProcessChannelMode(QProcess::MergedChannels);
   office.setStandardOutputFile(QProcess::nullDevice());
-  office.start(OfficeProgram(),
-               {QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
-                QStringLiteral("--norestore"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
-                QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-                QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe)});
+  const QStringList officeArguments = {
+      QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
+      QStringLiteral("--norestore"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+      QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+      QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe)};
+  {
+    // A new profile is made by a first start that ends at once.
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.setStandardOutputFile(QProcess::nullDevice());
+    first.setStandardErrorFile(QProcess::nullDevice());
+    first.start(OfficeProgram(), QStringList(officeArguments.mid(0, 6))
+                                     << officeArguments.at(6) << QStringLiteral("--terminate_after_init"));
+    if (!first.waitForFinished(kSheetLimitMs / 2)) Stop(first);
+  }
+  office.start(OfficeProgram(), officeArguments);
   if (!office.waitForStarted(10000)) return {};
 
   QProcess python;
@@ -101,7 +118,18 @@ QByteArray RenderSpreadsheetPage(const QString& fileName, const ZuviVeduvExcelPr
                {script, pipe, QFileInfo(fileName).absoluteFilePath(), pdf, preview.sheetName(),
                 Flag(preview.showAllSheets()), Flag(preview.showGrid()), Flag(preview.showHeadings()),
                 Flag(preview.hideHeaders()), Flag(preview.hideFooters())});
-  const bool finished = python.waitForStarted(10000) && python.waitForFinished(kSheetLimitMs);
+  QElapsedTimer clock;
+  clock.start();
+  bool finished = false;
+  int restarts = 0;
+  if (python.waitForStarted(10000))
+    while (!(finished = python.waitForFinished(100)) && clock.elapsed() < kSheetLimitMs) {
+      // A new profile makes the office ask for its own restart (code 81),
+      // which its launcher would do.
+      if ((office.state() == QProcess::NotRunning || office.waitForFinished(0)) && office.exitCode() == 81 &&
+          restarts++ < 2)
+        office.start(OfficeProgram(), officeArguments);
+    }
   const int code = finished && python.exitStatus() == QProcess::NormalExit ? python.exitCode() : -1;
   Stop(python);
   // The script ends the office; one that hangs is stopped.
