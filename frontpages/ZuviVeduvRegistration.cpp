@@ -4,6 +4,11 @@
 #include "ZuviVeduvBrush.h"
 #include "ZuviVeduvFont.h"
 #include "ZuviVeduvMatrix32.h"
+#include "ZuviVeduvPageGroup.h"
+#include "ZuviVeduvPageImage.h"
+#include "ZuviVeduvPageRectangle.h"
+#include "ZuviVeduvPageTable.h"
+#include "ZuviVeduvPageText.h"
 #include "ZuviVeduvPen.h"
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvSceneImage.h"
@@ -30,5 +35,15 @@ void RegisterFrontPagesClasses() {
         &ZuviVeduvSceneTableColumnClass::StaticClassInfo(), &ZuviVeduvSceneTableClass::StaticClassInfo(),
         &ZuviVeduvSceneNodeBorderClass::StaticClassInfo(), &ZuviVeduvExcelPreviewClass::StaticClassInfo(),
         &ZuviVeduvPDFPreviewClass::StaticClassInfo(), &ZuviVeduvCADPreviewClass::StaticClassInfo()})
+    VeskObjectClass::RegisterClass(*info);
+  for (const VeskClassInfo* info :
+       {&ZuviVeduvPageTextLineClass::StaticClassInfo(), &ZuviVeduvPageItemClass::StaticClassInfo(),
+        &ZuviVeduvPageGroupClass::StaticClassInfo(), &ZuviVeduvPageLayerClass::StaticClassInfo(),
+        &ZuviVeduvPageTextClass::StaticClassInfo(), &ZuviVeduvPageImageClass::StaticClassInfo(),
+        &ZuviVeduvPageExcelImageClass::StaticClassInfo(), &ZuviVeduvPagePDFImageClass::StaticClassInfo(),
+        &ZuviVeduvPageCADImageClass::StaticClassInfo(), &ZuviVeduvPageCommonTableClass::StaticClassInfo(),
+        &ZuviVeduvPageTableClass::StaticClassInfo(), &ZuviVeduvPageTextTableClass::StaticClassInfo(),
+        &ZuviVeduvPageLineClass::StaticClassInfo(), &ZuviVeduvPageRectangleClass::StaticClassInfo(),
+        &ZuviVeduvPageBorderRectangleClass::StaticClassInfo(), &ZuviVeduvPageTextLineGroupClass::StaticClassInfo()})
     VeskObjectClass::RegisterClass(*info);
 }
