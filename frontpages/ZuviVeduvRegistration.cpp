@@ -9,6 +9,7 @@
 #include "ZuviVeduvPageRectangle.h"
 #include "ZuviVeduvPageTable.h"
 #include "ZuviVeduvPageText.h"
+#include "ZuviVeduvPageBorder.h"
 #include "ZuviVeduvPen.h"
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvSceneImage.h"
@@ -46,4 +47,5 @@ void RegisterFrontPagesClasses() {
         &ZuviVeduvPageLineClass::StaticClassInfo(), &ZuviVeduvPageRectangleClass::StaticClassInfo(),
         &ZuviVeduvPageBorderRectangleClass::StaticClassInfo(), &ZuviVeduvPageTextLineGroupClass::StaticClassInfo()})
     VeskObjectClass::RegisterClass(*info);
+  VeskObjectClass::RegisterClass(ZuviVeduvPageBorderClass::StaticClassInfo());
 }
