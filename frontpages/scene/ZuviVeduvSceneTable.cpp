@@ -406,14 +406,8 @@ void ZuviVeduvSceneTableClass::RestoreAttribute(const QString& name, const QStri
 }
 
 void ZuviVeduvSceneTableClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (!child) return;
-  if (child->IsA(ZuviVeduvFontClass::StaticClassInfo())) {
-    p_Font = TakeAs<ZuviVeduvFontClass>(child);
-    p_Font->setParent(this);
-  } else if (child->IsA(ZuviVeduvSolidBrushClass::StaticClassInfo())) {
-    p_Brush = TakeAs<ZuviVeduvSolidBrushClass>(child);
-    p_Brush->setParent(this);
-  } else if (child->IsA(ZuviVeduvSceneTableColumnClass::StaticClassInfo())) {
+  if (!child || TakeFontOrBrush(child, this, p_Font, p_Brush)) return;
+  if (child->IsA(ZuviVeduvSceneTableColumnClass::StaticClassInfo())) {
     auto c = TakeAs<ZuviVeduvSceneTableColumnClass>(child);
     c->setParent(this);
     p_ColumnList.Add(std::move(c));

@@ -234,15 +234,24 @@ void ZuviVeduvSceneTextClass::RestoreAttribute(const QString& name, const QStrin
     ZuviVeduvSceneDrawableClass::RestoreAttribute(name, value);
 }
 
-void ZuviVeduvSceneTextClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (!child) return;
+bool TakeFontOrBrush(std::unique_ptr<VeskObjectClass>& child, VeskObjectClass* owner,
+                     std::unique_ptr<ZuviVeduvFontClass>& font, std::unique_ptr<ZuviVeduvSolidBrushClass>& brush) {
   if (child->IsA(ZuviVeduvFontClass::StaticClassInfo())) {
-    p_Font = TakeAs<ZuviVeduvFontClass>(child);
-    p_Font->setParent(this);
-  } else if (child->IsA(ZuviVeduvSolidBrushClass::StaticClassInfo())) {
-    p_Brush = TakeAs<ZuviVeduvSolidBrushClass>(child);
-    p_Brush->setParent(this);
-  } else if (child->IsA(ZuviVeduvSceneTextLineClass::StaticClassInfo())) {
+    font = TakeAs<ZuviVeduvFontClass>(child);
+    font->setParent(owner);
+    return true;
+  }
+  if (child->IsA(ZuviVeduvSolidBrushClass::StaticClassInfo())) {
+    brush = TakeAs<ZuviVeduvSolidBrushClass>(child);
+    brush->setParent(owner);
+    return true;
+  }
+  return false;
+}
+
+void ZuviVeduvSceneTextClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (!child || TakeFontOrBrush(child, this, p_Font, p_Brush)) return;
+  if (child->IsA(ZuviVeduvSceneTextLineClass::StaticClassInfo())) {
     auto line = TakeAs<ZuviVeduvSceneTextLineClass>(child);
     line->setParent(this);
     p_Text.append(line->description());

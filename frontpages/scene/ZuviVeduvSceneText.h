@@ -38,6 +38,11 @@ class ZuviVeduvSceneTextLineClass : public VeskObjectClass {
   ZuviVeduvSceneTextLineSaveDataType lineData;
 };
 
+// A font or solid brush read for an owner of one of each takes the place of
+// the one it had; false for any other child, which stays with the caller.
+bool TakeFontOrBrush(std::unique_ptr<VeskObjectClass>& child, VeskObjectClass* owner,
+                     std::unique_ptr<ZuviVeduvFontClass>& font, std::unique_ptr<ZuviVeduvSolidBrushClass>& brush);
+
 class ZuviVeduvSceneTextClass : public ZuviVeduvSceneDrawableClass {
   VESK_CLASS(ZuviVeduvSceneTextClass)
  public:

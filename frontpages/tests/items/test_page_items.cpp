@@ -152,6 +152,46 @@ TEST_F(PageItems, AGroupOfItemsReadsBackFromXML) {
   EXPECT_EQ(textBack->text()->text(), QStringList{QStringLiteral("Hello")});
 }
 
+TEST_F(PageItems, ASnapshotCopyKeepsChildrenAndNodes) {
+  ZuviVeduvPageLayerClass layer(nullptr);
+  auto* rect = static_cast<ZuviVeduvPageRectangleClass*>(layer.AddChild(new ZuviVeduvPageRectangleClass(nullptr)));
+  rect->SetBounds(10, 20, 30, 40);
+  auto* text = static_cast<ZuviVeduvPageTextClass*>(layer.AddChild(new ZuviVeduvPageTextClass(nullptr)));
+  text->SetText({QStringLiteral("Copied")});
+  auto copy = layer.Duplicate(nullptr);
+  auto* back = dynamic_cast<ZuviVeduvPageLayerClass*>(copy.get());
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->numberOfChildren(), 2);
+  EXPECT_EQ(back->groupNode()->numberOfChildren(), 2);
+  auto* rectBack = dynamic_cast<ZuviVeduvPageRectangleClass*>(back->GetChild(1));
+  ASSERT_TRUE(rectBack);
+  EXPECT_EQ(PageBox(*rectBack), (ZEZRect{10, 20, 30, 40}));
+  EXPECT_EQ(rectBack->numberOfHandles(), 8);
+  auto* textBack = dynamic_cast<ZuviVeduvPageTextClass*>(back->GetChild(2));
+  ASSERT_TRUE(textBack);
+  EXPECT_EQ(textBack->text()->text(), QStringList{QStringLiteral("Copied")});
+}
+
+// A file that gives an item a node of another kind keeps the item's own
+// node: a text drawn through a rectangle node would be read as a text.
+TEST_F(PageItems, AnItemKeepsANodeOfItsOwnKind) {
+  const QString xml = QStringLiteral(
+      "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n<ZuviVeduvPageTextClass>\r\n"
+      "  <ZuviVeduvPageTextLineClass Description=\"kept\"/>\r\n"
+      "  <ZuviVeduvSceneRectangleClass BoundingBox=\"0 0 5 5\" Width=\"5\" Height=\"5\"/>\r\n"
+      "</ZuviVeduvPageTextClass>\r\n");
+  QByteArray bytes(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
+  auto reader = ParseModelStream(bytes, nullptr, nullptr, nullptr, nullptr, QString());
+  ASSERT_TRUE(reader);
+  auto top = reader->TakeTopObject();
+  ASSERT_TRUE(top);
+  top->FixUp();
+  auto* text = dynamic_cast<ZuviVeduvPageTextClass*>(top.get());
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(dynamic_cast<ZuviVeduvSceneTextClass*>(text->node()));
+  EXPECT_EQ(text->text()->text(), QStringList{QStringLiteral("kept")});
+}
+
 // An old page names each child's class: a registered class that is no page
 // item stops the group, and nothing of it is made.
 TEST_F(PageItems, OldPagesAcceptOnlyPageItemClasses) {

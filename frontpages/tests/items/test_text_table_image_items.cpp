@@ -100,7 +100,19 @@ TEST_F(TextTableImageItems, TablesShowTheirSourceOrSayWhyNot) {
   ZuviVeduvPageUpdateTableDataSourceClass attach;
   layer->Accept(attach);
   EXPECT_EQ(named->dataSource(), &codes);
+  // A source that is freed leaves no dangling link behind.
+  {
+    TestDataSourceClass shortLived(QStringLiteral("Gone"), 1, 1);
+    named->setDataSource(&shortLived);
+    EXPECT_EQ(named->dataSource(), &shortLived);
+  }
+  EXPECT_EQ(named->dataSource(), nullptr);
+  named->UpdateSource();
+  auto* placeholder = dynamic_cast<ZuviVeduvSceneTextClass*>(named->table()->FindTableItem(1, 1));
+  ASSERT_TRUE(placeholder);
+  EXPECT_EQ(placeholder->text().join(QString()), QStringLiteral("[Data source 'Gone' not currently available!]"));
   // A source of no rows keeps the size and clears the cells.
+  named->setDataSource(&codes);
   TestDataSourceClass empty(QStringLiteral("Empty"), 0, 3);
   named->setDataSource(&empty);
   EXPECT_EQ(named->table()->numberOfRows(), 2);

@@ -58,8 +58,10 @@ TEST_F(PictureRenderers, APDFPageLoadsAndAPageBeyondTheLastGivesNothing) {
   ASSERT_TRUE(node.image());
   // A6 is 105 mm wide: 4.13 in at 300 dpi, 1240 px.
   EXPECT_NEAR(node.image()->width(), 1240, 2);
-  preview.setPageNumber(5);
-  EXPECT_FALSE(node.LoadFromFile(pdf, &preview));
+  for (int page : {5, 0, -1}) {
+    preview.setPageNumber(page);
+    EXPECT_FALSE(node.LoadFromFile(pdf, &preview)) << page;
+  }
   EXPECT_FALSE(node.image());
   // Another kind of preview gives nothing either.
   ZuviVeduvCADPreviewClass other(nullptr);
@@ -85,6 +87,15 @@ TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
   EXPECT_EQ(node.image()->width(), 1000);
   EXPECT_NEAR(node.image()->height(), 500, 2);  // 200 x 100 drawing
   EXPECT_FALSE(node.LoadFromFile(dxf, nullptr));  // no preview, no picture
+  // A drawing of no width has no proportions to keep: no picture, no
+  // division by zero.
+  const QString upright = files.filePath(QStringLiteral("upright.dxf"));
+  {
+    QFile f(upright);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5\n20\n0\n30\n0\n11\n5\n21\n100\n31\n0\n0\nENDSEC\n0\nEOF\n");
+  }
+  EXPECT_FALSE(node.LoadFromFile(upright, &preview));
   const QString dwg = files.filePath(QStringLiteral("plan.dwg"));
   QFile(dwg).open(QIODevice::WriteOnly);
   EXPECT_FALSE(node.LoadFromFile(dwg, &preview));  // no DWG reader: the placeholder stays
