@@ -21,6 +21,15 @@ IZuviVeduvPageContext* FindPageContext(const VeskObjectClass* object) {
 
 bool NextIsFloat(ZEZReader& reader) { return reader.NextValue() == vaExtended; }
 
+namespace {
+thread_local int t_PageLayoutReadVersion = 0;
+}
+int PageLayoutReadVersion() { return t_PageLayoutReadVersion; }
+ZuviVeduvPageLayoutReadVersion::ZuviVeduvPageLayoutReadVersion(int version) : p_Was(t_PageLayoutReadVersion) {
+  t_PageLayoutReadVersion = version;
+}
+ZuviVeduvPageLayoutReadVersion::~ZuviVeduvPageLayoutReadVersion() { t_PageLayoutReadVersion = p_Was; }
+
 std::unique_ptr<ZuviVeduvPageItemHandleClass> ZuviVeduvPageItemHandleClass::CreateHandle(HandleTypeSet type) {
   auto handle = std::make_unique<ZuviVeduvPageItemHandleClass>(nullptr);
   handle->p_Type = type;

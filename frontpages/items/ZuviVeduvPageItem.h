@@ -148,3 +148,16 @@ class ZuviVeduvPageCommonRectangleClass : public ZuviVeduvPageItemClass {
 const VeskClassInfo* LegacyPageItemClass(const QString& name);
 // True when the next value of the stream is an extended real.
 bool NextIsFloat(ZEZReader& reader);
+// The version of the old page being read, set by its reader for the time
+// it reads; tables keep a font only from version 3 on.
+int PageLayoutReadVersion();
+class ZuviVeduvPageLayoutReadVersion {
+ public:
+  explicit ZuviVeduvPageLayoutReadVersion(int version);
+  ~ZuviVeduvPageLayoutReadVersion();
+  ZuviVeduvPageLayoutReadVersion(const ZuviVeduvPageLayoutReadVersion&) = delete;
+  ZuviVeduvPageLayoutReadVersion& operator=(const ZuviVeduvPageLayoutReadVersion&) = delete;
+
+ private:
+  int p_Was;
+};

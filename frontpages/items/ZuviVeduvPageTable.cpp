@@ -108,6 +108,14 @@ void ZuviVeduvPageCommonTableClass::Read(ZEZReader& reader) {
         for (const QString& l : lines) SetText(r, c, l);
       }
   reader.ReadBoolean();
+  if (PageLayoutReadVersion() > 2) {
+    ZuviVeduvFontClass& font = table()->font();
+    font.setName(ValidFontName(reader.ReadString()));
+    font.setSize(std::max(5, int(std::nearbyint(reader.ReadFloat()))));
+    font.setStyle(TFontStyles(reader.ReadFontStyle() & 0x0F));
+    table()->brush().setColor(reader.readTColor());
+    table()->UpdateFonts();
+  }
   UpdateHandles();
 }
 

@@ -53,16 +53,16 @@ def main(argv):
         names = sheets.ElementNames
         chosen = sheet_name if sheet_name in names else names[0]
         styles = doc.StyleFamilies.getByName("PageStyles")
+        # The chosen sheet is shown and made active, so that it stays when
+        # the others go.
+        sheets.getByName(chosen).IsVisible = True
+        doc.CurrentController.setActiveSheet(sheets.getByName(chosen))
         for name in names:
             sheet = sheets.getByName(name)
-            if name == chosen:
-                sheet.IsVisible = True
-        for name in names:
-            sheet = sheets.getByName(name)
-            if not all_sheets and name != chosen:
-                sheet.IsVisible = False
-                continue
-            if not sheet.IsVisible:
+            if name != chosen and (not all_sheets or not sheet.IsVisible):
+                # Taken out of this copy in memory: the export would print a
+                # hidden sheet too. The workbook file is never written.
+                sheets.removeByName(name)
                 continue
             style = styles.getByName(sheet.PageStyle)
             style.PrintGrid = grid
@@ -71,7 +71,6 @@ def main(argv):
                 style.HeaderIsOn = False
             if hide_footers:
                 style.FooterIsOn = False
-        doc.CurrentController.setActiveSheet(sheets.getByName(chosen))
         doc.storeToURL(uno.systemPathToFileUrl(target), (prop("FilterName", "calc_pdf_Export"),))
         result = 0
     except Exception:

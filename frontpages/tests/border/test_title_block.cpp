@@ -116,6 +116,18 @@ TEST_F(TitleBlock, RoundCornersMoveTheLogoIn) {
   EXPECT_TRUE(without.Find(QStringLiteral("Example Structures")));
 }
 
+TEST_F(TitleBlock, WithoutPageReferencesTheCentreSpansTheStrip) {
+  settings.systemData.ShowPageReference = false;
+  ZuviVeduvPageBorderClass border(nullptr);
+  border.setSystemData(&settings);
+  RecordingDeviceContext dc(nullptr, 10);
+  border.Draw(dc, ZEZRect{0, 0, 500, 700});
+  EXPECT_FALSE(dc.Find(QStringLiteral("Ver . ")));
+  const auto* name = dc.Find(QStringLiteral("Example Structures"));
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->x, 0);  // the layout rectangle starts at the strip's left
+}
+
 TEST_F(TitleBlock, TheTextsComeFromTheSettingsAndTheJob) {
   settings.companyData()->setAddress2(QStringLiteral("Level 2"));
   settings.companyData()->setName(QStringLiteral("A. Engineer"));

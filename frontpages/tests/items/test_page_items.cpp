@@ -9,6 +9,7 @@
 #include "VeskZEZStream.h"
 #include "ZuviVeduvPageGroup.h"
 #include "ZuviVeduvPageRectangle.h"
+#include "ZuviVeduvPageTable.h"
 #include "ZuviVeduvPageText.h"
 
 namespace {
@@ -228,5 +229,69 @@ TEST_F(PageItems, OldPagesAcceptOnlyPageItemClasses) {
   EXPECT_EQ(rect->rectangle()->pen().color(), 255);
   ASSERT_EQ(messages->count(), 1);
   EXPECT_EQ(messages->records().back().Text, QStringLiteral("Invalid object referenced in file. VeskClientDataClass"));
+}
+TEST_F(PageItems, OldTextsAndTablesRead) {
+  QBuffer buffer;
+  buffer.open(QIODevice::ReadWrite);
+  ZEZWriter w(buffer);
+  auto writeItem = [&] {
+    for (double v : {1.0, 0.0, 0.0, 1.0, 0.0, 0.0}) w.WriteFloat(v);
+    w.WriteFloat(0);  // rotation
+  };
+  auto writeFont = [&](const char* family, double size, std::uint8_t style, TColor colour) {
+    w.WriteString(QLatin1String(family));
+    w.WriteFloat(size);
+    w.Write(&style, 1);
+    w.WriteInteger(colour);
+  };
+  // A text.
+  writeItem();
+  w.WriteInteger(1);
+  w.WriteString(QStringLiteral("$(Form.PageNumber) of $(Form.TotalNumberOfPages)"));
+  w.WriteFloat(120);
+  w.WriteFloat(30);
+  writeFont("No Such Family 4711", 4, 1, 255);
+  w.WriteInteger(2);
+  w.WriteBoolean(true);
+  // A table of 2 x 1 with a font (version 3).
+  writeItem();
+  w.WriteInteger(2);
+  w.WriteInteger(1);
+  w.WriteFloat(0);
+  w.WriteFloat(0);
+  w.WriteFloat(200);
+  w.WriteFloat(100);
+  w.WriteFloat(36);   // row heights in points
+  w.WriteFloat(18);
+  w.WriteFloat(72);   // a column of one inch
+  w.WriteBoolean(true);
+  w.WriteInteger(1);
+  w.WriteString(QStringLiteral("cell"));
+  w.WriteBoolean(false);
+  w.WriteBoolean(false);
+  writeFont("Arial", 9, 0, 0);
+  w.WriteBoolean(false);
+  w.WriteString(QStringLiteral("Codes"));
+  buffer.seek(0);
+  ZEZReader reader(buffer);
+  ZuviVeduvPageLayoutReadVersion version(3);
+
+  ZuviVeduvPageTextClass text(nullptr);
+  text.Read(reader);
+  ASSERT_EQ(text.numberOfTextLines(), 1);
+  EXPECT_EQ(text.GetTextLine(1)->description(), QStringLiteral("$(PageNumber) of $(TotalNumberOfPages)"));
+  EXPECT_EQ(text.text()->font().size(), 5);  // raised to 5
+  EXPECT_EQ(text.text()->font().name(), QStringLiteral("Arial"));
+  EXPECT_EQ(text.text()->font().style(), FontStyleBit(fsBold));
+  EXPECT_EQ(text.text()->brush().color(), 255);
+  EXPECT_EQ(text.text()->hAlignement(), ha_Center);
+  EXPECT_TRUE(text.showFieldName());
+
+  ZuviVeduvPageTableClass table(nullptr);
+  table.Read(reader);
+  EXPECT_EQ(table.dataSourceName(), QStringLiteral("Codes"));
+  EXPECT_EQ(table.table()->font().size(), 9);
+  EXPECT_NEAR(table.table()->GetColumn(1)->width(), 25.4, 1e-9);
+  EXPECT_EQ(table.table()->maxWidth(), 200);
 }
 }  // namespace

@@ -143,6 +143,12 @@ class SpreadsheetPictures : public ::testing::Test {
     if (node.LoadFromFile(workbook, &preview)) s_Plain = new QImage(node.image()->image());
     preview.setShowGrid(true);
     if (node.LoadFromFile(workbook, &preview)) s_Grid = new QImage(node.image()->image());
+    // The second sheet alone has one page; both sheets have two.
+    preview.setPageNumber(2);
+    s_SecondPageOfOneSheet = node.LoadFromFile(workbook, &preview);
+    preview.setShowAllSheets(true);
+    preview.setSheetName(QStringLiteral("First"));
+    s_SecondPageOfAllSheets = node.LoadFromFile(workbook, &preview);
     s_Left = new QStringList(temp.left());
   }
   static void TearDownTestSuite() {
@@ -159,7 +165,15 @@ class SpreadsheetPictures : public ::testing::Test {
   static inline QImage* s_Plain = nullptr;
   static inline QImage* s_Grid = nullptr;
   static inline QStringList* s_Left = nullptr;
+  static inline bool s_SecondPageOfOneSheet = false;
+  static inline bool s_SecondPageOfAllSheets = false;
 };
+
+TEST_F(SpreadsheetPictures, AllSheetsExportEverySheetsPages) {
+  ASSERT_TRUE(s_Plain);
+  EXPECT_FALSE(s_SecondPageOfOneSheet);
+  EXPECT_TRUE(s_SecondPageOfAllSheets);
+}
 
 TEST_F(SpreadsheetPictures, TheChosenSheetsPageRendersWithAndWithoutGrid) {
   ASSERT_TRUE(s_Plain);

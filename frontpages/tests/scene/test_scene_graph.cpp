@@ -137,6 +137,41 @@ TEST_F(SceneGraph, AnImageWithoutPictureDrawsTheSilverBox) {
   EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::white));
 }
 
+// A page that says whether it shows the border form's outline.
+class OutlinePage : public VeskObjectClass, public IZuviVeduvBorderPage {
+ public:
+  OutlinePage() : VeskObjectClass(nullptr) {}
+  bool ShowsBorderOutline() const override { return shows; }
+  bool shows = false;
+};
+
+TEST_F(SceneGraph, ABorderRectangleDrawsOnlyOnABorderPageShowingFieldNames) {
+  for (bool shows : {false, true}) {
+    OutlinePage page;
+    page.shows = shows;
+    ZuviVeduvSceneBorderRectangleClass rect(&page);
+    EXPECT_FALSE(rect.modified());
+    rect.setWidth(30);
+    rect.setHeight(30);
+    QImage image = WhiteImage(40, 40);
+    {
+      ZuviVeduvDeviceContextClass dc(&image);
+      dc.Translate(5, 5);
+      rect.Draw(dc);
+    }
+    EXPECT_EQ(image != WhiteImage(40, 40), shows);
+  }
+  ZuviVeduvSceneBorderRectangleClass loose(nullptr);
+  QImage image = WhiteImage(40, 40);
+  {
+    ZuviVeduvDeviceContextClass dc(&image);
+    loose.setWidth(30);
+    loose.setHeight(30);
+    loose.Draw(dc);
+  }
+  EXPECT_EQ(image, WhiteImage(40, 40));
+}
+
 TEST_F(SceneGraph, ANodeWithDefaultPenAndBorderWritesOnlyItsTransform) {
   ZuviVeduvSceneNodeClass node(nullptr);
   const QString xml = ToXML(node);
