@@ -24,8 +24,9 @@ ZuviVeduvPageVariableClass::ZuviVeduvPageVariableClass(const QString& name, Zuvi
 }
 
 ZuviVeduvPageVariableClass::~ZuviVeduvPageVariableClass() {
-  // Children go first; a variable still in a list is taken out of it by
-  // its owner before it dies, never here.
+  // A variable freed on its own leaves its parent's list first, so the
+  // parent does not free it again.
+  if (p_Parent) p_Parent->RemoveChild(this);
   std::vector<std::unique_ptr<ZuviVeduvPageVariableClass>> children;
   children.swap(p_Children);
   for (auto& c : children) c->p_Parent = nullptr;

@@ -9,6 +9,8 @@
 
 class ZuviVeduvPageVariableClass {
  public:
+  // With a parent the variable belongs to it (make it with new); freed on
+  // its own it leaves the parent's list first.
   explicit ZuviVeduvPageVariableClass(const QString& name, ZuviVeduvPageVariableClass* parent = nullptr);
   ~ZuviVeduvPageVariableClass();
   ZuviVeduvPageVariableClass(const ZuviVeduvPageVariableClass&) = delete;

@@ -60,5 +60,11 @@ TEST(PageVariables, CreateChildOverwritesAndAddChildMoves) {
   std::unique_ptr<ZuviVeduvPageVariableClass> taken(other->RemoveChild(sub));
   EXPECT_EQ(taken->Parent(), nullptr);
   EXPECT_EQ(other->GetChildCount(), 0);
+  {
+    // Made with a parent and freed on its own: it leaves the list first.
+    ZuviVeduvPageVariableClass local(QStringLiteral("Local"), other);
+    EXPECT_EQ(other->GetChildCount(), 1);
+  }
+  EXPECT_EQ(other->GetChildCount(), 0);
 }
 }  // namespace
