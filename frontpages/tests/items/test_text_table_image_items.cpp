@@ -181,6 +181,20 @@ TEST_F(TextTableImageItems, LockedPicturesKeepTheirProportions) {
 
   ZuviVeduvPageExcelImageClass sheet(nullptr);
   EXPECT_EQ(sheet.excelPreview().pageNumber(), 0);
+  // Every choice is written, also at its default, and reads back.
+  const QString sheetXml = ToXML(sheet);
+  for (const char* attribute : {"SheetName=", "PageNumber=\"0\"", "ShowAllSheets=\"0\"", "ShowGrid=", "ShowHeadings=",
+                                "HideHeaders=", "HideFooters="})
+    EXPECT_TRUE(sheetXml.contains(QLatin1String(attribute))) << attribute;
+  sheet.excelPreview().setSheetName(QStringLiteral("Loads & <Spans>"));
+  sheet.excelPreview().setShowGrid(true);
+  sheet.excelPreview().setHideFooters(true);
+  auto sheetBack = ReadBack<ZuviVeduvPageExcelImageClass>(sheet);
+  ASSERT_TRUE(sheetBack);
+  EXPECT_EQ(sheetBack->excelPreview().sheetName(), QStringLiteral("Loads & <Spans>"));
+  EXPECT_TRUE(sheetBack->excelPreview().showGrid());
+  EXPECT_TRUE(sheetBack->excelPreview().hideFooters());
+  EXPECT_FALSE(sheetBack->excelPreview().showHeadings());
   ZuviVeduvPagePDFImageClass pdf(nullptr);
   EXPECT_EQ(pdf.PDFPreview().pageNumber(), 1);
   pdf.PDFPreview().setPageNumber(4);

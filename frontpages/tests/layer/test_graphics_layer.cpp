@@ -22,10 +22,10 @@ class GraphicsLayer : public ::testing::Test {
 
 TEST_F(GraphicsLayer, ColoursBecomeOpaqueARGB) {
   struct Case {
-    TColor vcl;
+    TColor stored;
     quint32 argb;
   } cases[] = {{0, 0xFF000000u}, {0x000000FF, 0xFFFF0000u}, {0x00FF0000, 0xFF0000FFu}, {0x00008000, 0xFF008000u}};
-  for (const Case& c : cases) EXPECT_EQ(ColorToARGB(c.vcl), c.argb) << std::hex << c.vcl;
+  for (const Case& c : cases) EXPECT_EQ(ColorToARGB(c.stored), c.argb) << std::hex << c.stored;
 }
 
 TEST_F(GraphicsLayer, RotationIsCounterClockwiseOnThePageAndPrepended) {
