@@ -293,5 +293,19 @@ TEST_F(PageItems, OldTextsAndTablesRead) {
   EXPECT_EQ(table.table()->font().size(), 9);
   EXPECT_NEAR(table.table()->GetColumn(1)->width(), 25.4, 1e-9);
   EXPECT_EQ(table.table()->maxWidth(), 200);
+
+  // Counts that no page holds are a damaged file, refused before anything
+  // is made for them.
+  QBuffer damaged;
+  damaged.open(QIODevice::ReadWrite);
+  ZEZWriter d(damaged);
+  for (double v : {1.0, 0.0, 0.0, 1.0, 0.0, 0.0}) d.WriteFloat(v);
+  d.WriteInteger(1000000);
+  d.WriteInteger(1000000);
+  damaged.seek(0);
+  ZEZReader damagedReader(damaged);
+  ZuviVeduvPageTextTableClass huge(nullptr);
+  EXPECT_THROW(huge.Read(damagedReader), EReadError);
+  EXPECT_EQ(huge.table()->numberOfRows(), 1);
 }
 }  // namespace

@@ -204,6 +204,10 @@ TEST_F(SceneGraph, TextAndRectangleReadBackFromXML) {
   rect.setWidth(12);
   rect.setRoundRect(true);
   rect.pen().setStyle(psDot);
+  ZuviVeduvSceneRectangleClass copy(nullptr);
+  rect.PastePropertiesTo(&copy, true);  // a copy keeps the dotted line
+  EXPECT_EQ(copy.pen().style(), psDot);
+  EXPECT_EQ(copy.width(), 12);
   auto rectBack = ReadBack<ZuviVeduvSceneRectangleClass>(rect);
   ASSERT_TRUE(rectBack);
   EXPECT_EQ(rectBack->width(), 12);
