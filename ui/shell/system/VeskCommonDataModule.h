@@ -20,11 +20,12 @@
 #include <utility>
 #include <vector>
 
+#include "VeskPDFDocument.h"
+
 class QFileDialog;
 class QFontDialog;
 class QPrintDialog;
 class QPrinter;
-class IVeskPdfFile;
 
 // ---------------------------------------------------------------------------
 // Spell checking of notes.
@@ -145,35 +146,6 @@ class TVeskImageIO {
  private:
   QImage* p_Attached = nullptr;
   QImage p_Own;
-};
-
-// ---------------------------------------------------------------------------
-// PDF documents.
-
-// Read through the PDF module (VeskPdfEngine.h), loaded on the first file.
-class TVeskPDFDocument {
- public:
-  TVeskPDFDocument();
-  ~TVeskPDFDocument();
-  TVeskPDFDocument(const TVeskPDFDocument&) = delete;
-  TVeskPDFDocument& operator=(const TVeskPDFDocument&) = delete;
-
-  // False for a missing, damaged or password-protected file, and when the
-  // PDF module cannot be loaded.
-  bool LoadFromFile(const QString& fileName);
-  void Close();
-  int pageCount() const;
-  // A null image for a page outside 0..pageCount - 1.
-  QImage RenderPage(int pageIndex, double dpi = 72.0) const;
-  struct Hit {
-    int Page = 0;
-    QRectF Rect;  // in points
-  };
-  // Every place of text, ignoring case.
-  QList<Hit> Search(const QString& text) const;
-
- private:
-  std::unique_ptr<IVeskPdfFile> p_Document;
 };
 
 // ---------------------------------------------------------------------------

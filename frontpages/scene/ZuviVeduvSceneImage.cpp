@@ -1,0 +1,179 @@
+#include "ZuviVeduvSceneImage.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPainter>
+#include <cmath>
+
+#include "VeskCADData.h"
+#include "VeskPDFDocument.h"
+#include "VeskXMLWriter.h"
+#include "ZuviVeduvBrush.h"
+#include "ZuviVeduvDeviceContext.h"
+#include "ZuviVeduvPreviews.h"
+#include "ZuviVeduvSpreadsheetRenderer.h"
+
+VESK_CLASS_IMPL(ZuviVeduvSceneImageClass, ZuviVeduvSceneDrawableClass)
+VESK_CLASS_IMPL(ZuviVeduvSceneExcelImageClass, ZuviVeduvSceneImageClass)
+VESK_CLASS_IMPL(ZuviVeduvScenePDFImageClass, ZuviVeduvSceneImageClass)
+VESK_CLASS_IMPL(ZuviVeduvSceneCADImageClass, ZuviVeduvSceneImageClass)
+
+namespace {
+QByteArray Encode(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, format, format[0] == 'J' ? 90 : -1)) return {};
+  return bytes;
+}
+constexpr double kRenderDpi = 300;
+constexpr int kCADWidth = 1000;
+}  // namespace
+
+QByteArray RenderPDFPage(const QString& fileName, int pageNumber) {
+  TVeskPDFDocument document;
+  if (!document.LoadFromFile(fileName) || pageNumber < 1 || document.pageCount() < pageNumber) return {};
+  return Encode(document.RenderPage(pageNumber - 1, kRenderDpi), "JPEG");
+}
+
+QByteArray RenderCADDrawing(const QString& fileName) {
+  std::unique_ptr<TVeskCADImage> cad = LoadCADImageFile(fileName);
+  if (!cad) return {};
+  try {
+    if (!cad->LoadFromFile(fileName)) return {};
+  } catch (const EVeskException&) {
+    return {};  // a damaged drawing gives no picture
+  }
+  SelectFirstNonEmptyLayout(cad.get());
+  const QSizeF size = cad->size();
+  if (!(size.width() > 0) || !(size.height() > 0) || !std::isfinite(size.width()) || !std::isfinite(size.height()))
+    return {};
+  const int height = std::max(1, int(std::nearbyint(size.height() * kCADWidth / size.width())));
+  if (height > 20 * kCADWidth) return {};  // a sliver of a drawing would make a huge picture
+  QImage bitmap(kCADWidth, height, QImage::Format_RGB32);
+  bitmap.fill(Qt::white);
+  {
+    QPainter painter(&bitmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    cad->Draw(painter, QRectF(0, 0, kCADWidth, height));
+  }
+  return Encode(bitmap, "JPEG");
+}
+
+bool ZuviVeduvSceneImageClass::TakeRendered(QByteArray bytes) {
+  if (bytes.isEmpty()) return false;
+  p_Stream = std::move(bytes);
+  auto image = std::make_unique<ZuviVeduvImageClass>();
+  if (!image->LoadFromStream(p_Stream)) {
+    p_Stream.clear();
+    return false;
+  }
+  p_Image = std::move(image);
+  return true;
+}
+
+bool ZuviVeduvSceneImageClass::LoadFromFile(const QString& fileName, VeskObjectClass* /*preview*/) {
+  ClearImages();
+  if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) return false;
+  auto image = std::make_unique<ZuviVeduvImageClass>();
+  if (!image->LoadFromFile(fileName)) return false;
+  p_Image = std::move(image);
+  return true;
+}
+
+bool ZuviVeduvSceneImageClass::LoadFromResource(const QString& resourceName) {
+  ClearImages();
+  if (VeskSameText(resourceName, u"INVALID_IMAGE")) return false;
+  auto image = std::make_unique<ZuviVeduvImageClass>();
+  if (!image->LoadFromFile(QStringLiteral(":/frontpages/") + resourceName)) return false;
+  p_Image = std::move(image);
+  return true;
+}
+
+void ZuviVeduvSceneImageClass::ClearImages() {
+  p_Image.reset();
+  p_Stream.clear();
+}
+
+void ZuviVeduvSceneImageClass::setWidth(double value) {
+  if (std::abs(value - imageData.Width) <= 1e-6) return;
+  imageData.Width = value;
+  InvalidateLayout();
+}
+
+void ZuviVeduvSceneImageClass::setHeight(double value) {
+  if (std::abs(value - imageData.Height) <= 1e-6) return;
+  imageData.Height = value;
+  InvalidateLayout();
+}
+
+bool ZuviVeduvSceneImageClass::CalcBoundingBox(ZEZRect& box) {
+  box = ZEZRect{0, 0, imageData.Width, imageData.Height};
+  return true;
+}
+
+void ZuviVeduvSceneImageClass::Draw(ZuviVeduvDeviceContextClass& dc) {
+  if (!p_Image || drawBoundingBox()) {
+    auto silver = ZuviVeduvSolidBrushClass::CreateSolidBrush(nullptr, 0xC0C0C0);
+    auto dashed = ZuviVeduvPenClass::CreatePen(nullptr, 0, 1);
+    dashed->tgpPen().setStyle(Qt::DashLine);
+    dc.FillRectangle(0, 0, imageData.Width, imageData.Height, *silver);
+    dc.DrawRectangle(0, 0, imageData.Width, imageData.Height, *dashed);
+    return;
+  }
+  dc.DrawImage(0, 0, imageData.Width, imageData.Height, *p_Image);
+  if (showBorder()) border().DrawBox(dc, imageData.Width, imageData.Height);
+}
+
+void ZuviVeduvSceneImageClass::SaveIt(VeskMemoryStream& stream) {
+  ZuviVeduvSceneDrawableClass::SaveIt(stream);
+  WriteSaveRecord(stream, imageData);
+}
+
+void ZuviVeduvSceneImageClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  ZuviVeduvSceneDrawableClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, imageData, "ZuviVeduvSceneImageClass");
+}
+
+void ZuviVeduvSceneImageClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  ZuviVeduvSceneDrawableClass::SaveXMLAttributes(attributes);
+  attributes.AddReal(QStringLiteral("Width"), imageData.Width);
+  attributes.AddReal(QStringLiteral("Height"), imageData.Height);
+}
+
+void ZuviVeduvSceneImageClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (VeskSameText(name, u"Width"))
+    imageData.Width = XMLTextToReal(value);
+  else if (VeskSameText(name, u"Height"))
+    imageData.Height = XMLTextToReal(value);
+  else
+    ZuviVeduvSceneDrawableClass::RestoreAttribute(name, value);
+}
+
+void ZuviVeduvSceneImageClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  ZuviVeduvSceneDrawableClass::PastePropertiesTo(target, copyName);
+  if (auto* t = dynamic_cast<ZuviVeduvSceneImageClass*>(target)) {
+    t->setWidth(imageData.Width);
+    t->setHeight(imageData.Height);
+  }
+}
+
+bool ZuviVeduvSceneExcelImageClass::LoadFromFile(const QString& fileName, VeskObjectClass* preview) {
+  ClearImages();
+  auto* excel = dynamic_cast<ZuviVeduvExcelPreviewClass*>(preview);
+  if (!excel || fileName.isEmpty() || !QFileInfo(fileName).isFile()) return false;
+  return TakeRendered(RenderSpreadsheetPage(fileName, *excel));
+}
+
+bool ZuviVeduvScenePDFImageClass::LoadFromFile(const QString& fileName, VeskObjectClass* preview) {
+  ClearImages();
+  auto* pdf = dynamic_cast<ZuviVeduvPDFPreviewClass*>(preview);
+  if (!pdf || fileName.isEmpty() || !QFileInfo(fileName).isFile()) return false;
+  return TakeRendered(RenderPDFPage(fileName, pdf->pageNumber()));
+}
+
+bool ZuviVeduvSceneCADImageClass::LoadFromFile(const QString& fileName, VeskObjectClass* preview) {
+  ClearImages();
+  if (!preview || fileName.isEmpty() || !QFileInfo(fileName).isFile()) return false;
+  return TakeRendered(RenderCADDrawing(fileName));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A spreadsheet's printed page as a picture, through LibreOffice without a
+// window: our own UNO script opens the workbook read-only with macros off
+// in a private profile, applies the preview's choices to the sheets' page
+// styles and exports PDF; the page is then rendered at 300 dpi.
+#include <QByteArray>
+#include <QString>
+
+class ZuviVeduvExcelPreviewClass;
+
+// PNG of the page, or nothing. Everything in between lives in a private
+// temporary folder that is gone when the call returns; a run is stopped
+// after 60 s. Without LibreOffice the user is told once which package is
+// missing.
+QByteArray RenderSpreadsheetPage(const QString& fileName, const ZuviVeduvExcelPreviewClass& preview);
+// True when the office and its Python bridge are installed.
+bool SpreadsheetRendererAvailable();
+// The text of the one message about a missing package.
+QString SpreadsheetRendererMissingMessage();

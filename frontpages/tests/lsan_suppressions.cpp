@@ -1,0 +1,11 @@
+// Leak suppressions for the sanitizer build of graphics_tests (one definition per
+// test binary: add further entries here rather than defining the hook again).
+//
+// fontconfig keeps its configuration in memory it never frees; the font tests
+// (QFontDatabase through the offscreen platform) make LeakSanitizer report it.
+
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         // Mesa's software rasteriser keeps per-context state of the GL tests.
+         "leak:swrast_dri.so\n";
+}

@@ -1,0 +1,206 @@
+// Document pictures: a PDF page, a DXF drawing and a spreadsheet's printed
+// page, each rendered once into the node, nothing left behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "FrontPagesTestSupport.h"
+#include "ZuviVeduvPreviews.h"
+#include "ZuviVeduvSceneImage.h"
+#include "ZuviVeduvSpreadsheetRenderer.h"
+
+namespace {
+// Points the temporary folder at a fresh one for a test's life, so that
+// anything a renderer leaves there is seen.
+class PrivateTemp {
+ public:
+  PrivateTemp() : p_Old(qgetenv("TMPDIR")) { qputenv("TMPDIR", p_Dir.path().toLocal8Bit()); }
+  ~PrivateTemp() { qputenv("TMPDIR", p_Old); }
+  QStringList left() const {
+    return QDir(p_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+ private:
+  QTemporaryDir p_Dir;
+  QByteArray p_Old;
+};
+
+class PictureRenderers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterFrontPagesTestClasses();
+    ASSERT_TRUE(files.isValid());
+  }
+  QTemporaryDir files;
+};
+
+TEST_F(PictureRenderers, APDFPageLoadsAndAPageBeyondTheLastGivesNothing) {
+  const QString pdf = files.filePath(QStringLiteral("three.pdf"));
+  {
+    QPdfWriter writer(pdf);
+    writer.setPageSize(QPageSize(QPageSize::A6));
+    QPainter painter(&writer);
+    for (int page = 1; page <= 3; ++page) {
+      if (page > 1) writer.newPage();
+      painter.drawText(QPointF(200, 200), QStringLiteral("Page %1").arg(page));
+    }
+  }
+  PrivateTemp temp;
+  ZuviVeduvPDFPreviewClass preview(nullptr);
+  ZuviVeduvScenePDFImageClass node(nullptr);
+  preview.setPageNumber(2);
+  ASSERT_TRUE(node.LoadFromFile(pdf, &preview));
+  ASSERT_TRUE(node.image());
+  // A6 is 105 mm wide: 4.13 in at 300 dpi, 1240 px.
+  EXPECT_NEAR(node.image()->width(), 1240, 2);
+  for (int page : {5, 0, -1}) {
+    preview.setPageNumber(page);
+    EXPECT_FALSE(node.LoadFromFile(pdf, &preview)) << page;
+  }
+  EXPECT_FALSE(node.image());
+  // Another kind of preview gives nothing either.
+  ZuviVeduvCADPreviewClass other(nullptr);
+  EXPECT_FALSE(node.LoadFromFile(pdf, &other));
+  EXPECT_TRUE(temp.left().isEmpty()) << temp.left().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
+  const QString dxf = files.filePath(QStringLiteral("small.dxf"));
+  {
+    QFile f(dxf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\n"
+            "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n200\n21\n100\n31\n0\n"
+            "0\nLINE\n8\n0\n10\n0\n20\n100\n30\n0\n11\n200\n21\n0\n31\n0\n"
+            "0\nENDSEC\n0\nEOF\n");
+  }
+  PrivateTemp temp;
+  ZuviVeduvCADPreviewClass preview(nullptr);
+  ZuviVeduvSceneCADImageClass node(nullptr);
+  ASSERT_TRUE(node.LoadFromFile(dxf, &preview));
+  ASSERT_TRUE(node.image());
+  EXPECT_EQ(node.image()->width(), 1000);
+  EXPECT_NEAR(node.image()->height(), 500, 2);  // 200 x 100 drawing
+  EXPECT_FALSE(node.LoadFromFile(dxf, nullptr));  // no preview, no picture
+  // A drawing of no width has no proportions to keep: no picture, no
+  // division by zero.
+  const QString upright = files.filePath(QStringLiteral("upright.dxf"));
+  {
+    QFile f(upright);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5\n20\n0\n30\n0\n11\n5\n21\n100\n31\n0\n0\nENDSEC\n0\nEOF\n");
+  }
+  EXPECT_FALSE(node.LoadFromFile(upright, &preview));
+  const QString dwg = files.filePath(QStringLiteral("plan.dwg"));
+  QFile(dwg).open(QIODevice::WriteOnly);
+  EXPECT_FALSE(node.LoadFromFile(dwg, &preview));  // no DWG reader: the placeholder stays
+  EXPECT_TRUE(temp.left().isEmpty());
+}
+
+// Two sheets; the second has a block of filled cells, so its printed page
+// shows grid lines between them when asked.
+const char kTwoSheets[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:body><office:spreadsheet>
+<table:table table:name="First"><table:table-row><table:table-cell office:value-type="string"><text:p>first sheet</text:p></table:table-cell></table:table-row></table:table>
+<table:table table:name="Second">%1</table:table>
+</office:spreadsheet></office:body></office:document>
+)";
+
+class SpreadsheetPictures : public ::testing::Test {
+ protected:
+  // One office run per picture is slow: the two pictures are made once for
+  // all cases.
+  static void SetUpTestSuite() {
+    RegisterFrontPagesTestClasses();
+    if (!SpreadsheetRendererAvailable()) return;
+    s_Files = new QTemporaryDir;
+    QString rows;
+    for (int r = 1; r <= 8; ++r) {
+      rows += QStringLiteral("<table:table-row>");
+      for (int c = 1; c <= 4; ++c)
+        rows += QStringLiteral("<table:table-cell office:value-type=\"float\" office:value=\"%1\"><text:p>%1</text:p></table:table-cell>").arg(r * 10 + c);
+      rows += QStringLiteral("</table:table-row>");
+    }
+    const QString workbook = s_Files->filePath(QStringLiteral("two sheets.fods"));
+    QFile f(workbook);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(QString::fromUtf8(kTwoSheets).arg(rows).toUtf8());
+    f.close();
+    PrivateTemp temp;
+    ZuviVeduvExcelPreviewClass preview(nullptr);
+    preview.setSheetName(QStringLiteral("Second"));
+    preview.setPageNumber(1);
+    ZuviVeduvSceneExcelImageClass node(nullptr);
+    if (node.LoadFromFile(workbook, &preview)) s_Plain = new QImage(node.image()->image());
+    preview.setShowGrid(true);
+    if (node.LoadFromFile(workbook, &preview)) s_Grid = new QImage(node.image()->image());
+    // The second sheet alone has one page; both sheets have two.
+    preview.setPageNumber(2);
+    s_SecondPageOfOneSheet = node.LoadFromFile(workbook, &preview);
+    preview.setShowAllSheets(true);
+    preview.setSheetName(QStringLiteral("First"));
+    s_SecondPageOfAllSheets = node.LoadFromFile(workbook, &preview);
+    s_Left = new QStringList(temp.left());
+  }
+  static void TearDownTestSuite() {
+    delete s_Plain;
+    delete s_Grid;
+    delete s_Left;
+    delete s_Files;
+  }
+  void SetUp() override {
+    if (!SpreadsheetRendererAvailable())
+      GTEST_SKIP() << "LibreOffice is not installed (" << SpreadsheetRendererMissingMessage().toStdString() << ")";
+  }
+  static inline QTemporaryDir* s_Files = nullptr;
+  static inline QImage* s_Plain = nullptr;
+  static inline QImage* s_Grid = nullptr;
+  static inline QStringList* s_Left = nullptr;
+  static inline bool s_SecondPageOfOneSheet = false;
+  static inline bool s_SecondPageOfAllSheets = false;
+};
+
+TEST_F(SpreadsheetPictures, AllSheetsExportEverySheetsPages) {
+  ASSERT_TRUE(s_Plain);
+  EXPECT_FALSE(s_SecondPageOfOneSheet);
+  EXPECT_TRUE(s_SecondPageOfAllSheets);
+}
+
+TEST_F(SpreadsheetPictures, TheChosenSheetsPageRendersWithAndWithoutGrid) {
+  ASSERT_TRUE(s_Plain);
+  ASSERT_TRUE(s_Grid);
+  EXPECT_EQ(s_Plain->size(), s_Grid->size());
+  EXPECT_GT(s_Plain->width(), 2000);  // a printed page at 300 dpi
+  EXPECT_NE(*s_Plain, *s_Grid);       // the grid lines
+  // The grid adds dark pixels and takes none away.
+  auto dark = [](const QImage& image) {
+    qint64 n = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) n += qGray(image.pixel(x, y)) < 160;
+    return n;
+  };
+  EXPECT_GT(dark(*s_Grid), dark(*s_Plain));
+}
+
+TEST_F(SpreadsheetPictures, NothingIsLeftInTheTemporaryFolder) {
+  ASSERT_TRUE(s_Left);
+  EXPECT_TRUE(s_Left->isEmpty()) << s_Left->join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(SpreadsheetPictures, AMissingWorkbookOrPreviewGivesNoPicture) {
+  ZuviVeduvSceneExcelImageClass node(nullptr);
+  ZuviVeduvExcelPreviewClass preview(nullptr);
+  EXPECT_FALSE(node.LoadFromFile(QStringLiteral("/no/such/book.ods"), &preview));
+  EXPECT_FALSE(node.LoadFromFile(s_Files->filePath(QStringLiteral("two sheets.fods")), nullptr));
+  EXPECT_FALSE(node.image());
+}
+}  // namespace
