@@ -10,6 +10,7 @@
 #include "VeskClientData.h"
 #include "VeskDrawRoutines.h"
 #include "VeskDrawText.h"
+#include "ZuviVeduvPageBorder.h"
 #include "VeskJob.h"
 #include "VeskMessageDialogs.h"
 #include "VeskPaintBox.h"
@@ -148,8 +149,8 @@ void DrawPageTitleBlock(TVeskCanvas& canvas, TVeskRect& r, VeskSystemDataClass& 
     w.SetFont(std::max(1, 8 - 4), true);
     // Kept inside the title block when it is wider than the column.
     text.Left = std::min(text.Right - widest,
-                         r.Right - w.WidthOf(ProgramVersionLine()) - w.WidthOfW() / 2 - cornerRadius);
-    w.Draw(text, ProgramVersionLine());
+                         r.Right - w.WidthOf(TitleBlockVersionLine()) - w.WidthOfW() / 2 - cornerRadius);
+    w.Draw(text, TitleBlockVersionLine());
     w.SetFont(8, false);
     referenceBottom = text.Bottom;
   }
@@ -158,7 +159,7 @@ void DrawPageTitleBlock(TVeskCanvas& canvas, TVeskRect& r, VeskSystemDataClass& 
   CentreColumn column{w, r};
   column.centre = (r.Right - r.Left) / 2 + r.Left;
   const QString companyName = company ? company->companyName() : QString();
-  w.SetFont(CompanyNameFontSize(companyName), true);
+  w.SetFont(TitleBlockCompanyFontSize(companyName), true);
   column.rect.Top = int(w.HeightOfH() * 0.2) + r.Top;
   column.rect.Bottom = column.rect.Top;
   column.leftLimit = column.centre - w.WidthOf(companyName) / 2;
@@ -238,15 +239,8 @@ std::int32_t MillimetresToPixels(double mm, int pixelsPerInch) {
   return std::int32_t(std::lround(pixelsPerInch * mm / 25.4));
 }
 
-int CompanyNameFontSize(const QString& companyName) {
-  return companyName.size() <= 35 ? 16 : companyName.size() <= 50 ? 14 : 12;
-}
-
 int RoundBorderCorner(int pageHeight) { return pageHeight / 20; }
 
-QString ProgramVersionLine() {
-  return QStringLiteral("Ver . 1.00.1, ") + QStringLiteral(__DATE__).simplified();
-}
 
 void DrawOwnPageBorder(TPrinter* printer, TVeskCanvas& canvas, const TVeskRect& pageRect, TVeskRect& drawingArea,
                        VeskSystemDataClass& settings, const VeskJobClass* job) {

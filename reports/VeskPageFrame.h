@@ -34,11 +34,5 @@ TVeskRect GetPrintablePageRect(TPrinter* printer, const TVeskRect& pageRect, con
 bool SelectReportPrinter(QObject* owner, bool hardCopy, VeskSystemDataClass& systemData);
 bool SelectReportPrinter(QObject* owner, bool hardCopy, VeskSystemDataClass& systemData, TPrinter& printer);
 
-// Point size of the company name in the title block: 16 up to 35
-// characters, 14 up to 50, else 12.
-int CompanyNameFontSize(const QString& companyName);
 // Width and height of the corner ellipse of a round frame on a page that high.
 int RoundBorderCorner(int pageHeight);
-
-// The version line of the title block's page reference column.
-QString ProgramVersionLine();

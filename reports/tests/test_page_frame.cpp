@@ -13,6 +13,7 @@
 #include "VeskPageFrame.h"
 #include "VeskPaintBox.h"
 #include "VeskSystemData.h"
+#include "ZuviVeduvPageBorder.h"
 
 using namespace reports_test;
 
@@ -141,7 +142,7 @@ TEST(PageFrameTitle, CompanyNameSizeByLength) {
   const struct {
     int length, size;
   } cases[] = {{35, 16}, {36, 14}, {50, 14}, {51, 12}};
-  for (const auto& c : cases) EXPECT_EQ(CompanyNameFontSize(QString(c.length, QLatin1Char('x'))), c.size) << c.length;
+  for (const auto& c : cases) EXPECT_EQ(TitleBlockCompanyFontSize(QString(c.length, QLatin1Char('x'))), c.size) << c.length;
 }
 
 TEST_F(PageFrameTest, TitleBlockAndJobFileLineOnAPrintedPage) {
