@@ -1,6 +1,10 @@
 #include "VeskConnectionRegistration.h"
 
+#include "BoltData.h"
 #include "BoltDataSet.h"
+#include "CapPlateBoltBottomData.h"
+#include "CapPlateBoltTopData.h"
+#include "WeldData.h"
 #include "VeskBoltCollection.h"
 #include "VeskModelRegistration.h"
 #include "VeskWeldCollection.h"
@@ -33,6 +37,16 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(VeskWeldCollectionClass::StaticClassInfo());
   // bolt library
   VeskObjectClass::RegisterClass(VeskBoltCollectionClass::StaticClassInfo());
+
+  // joint parts
+  VeskObjectClass::RegisterClass(BoltDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltTopDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltBottomDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CapPlateBoltTopDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CapPlateBoltBottomDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(WeldDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(FlangeWeldDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(WebWeldDataClass::StaticClassInfo());
 
   SetJobSharedLibraryLoader(jsl_Bolt, &LoadJobBoltLibrary);
   SetJobSharedLibraryLoader(jsl_Weld, &LoadJobWeldLibrary);

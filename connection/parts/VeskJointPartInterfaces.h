@@ -1,0 +1,55 @@
+#pragma once
+// What the joint parts read of the joint and the connection member that own
+// them. The parts find them up their parent chain; the joint and the member
+// implement them, tests use small stand-ins. Thicknesses in mm, angles in
+// degrees.
+#include <QString>
+
+#include "ConnectionPartTypes.h"
+
+class VeskObjectClass;
+
+// The sizes of a section in force (the linked member's when a link applies
+// it, else the joint's own steel data).
+struct ConnectionSectionSizes {
+  bool isSet = false;
+  bool isHollow = false;  // RHS or SHS: no flange to pass through
+  double depth = 0;
+  double flangeThickness = 0;
+  double webThickness = 0;
+};
+
+class IVeskConnectionMemberParts {
+ public:
+  virtual ~IVeskConnectionMemberParts() = default;
+  virtual ConnectionSectionSizes columnSection() const = 0;
+  virtual QString columnDescription() const = 0;
+};
+
+class IVeskConnectionJointParts {
+ public:
+  virtual ~IVeskConnectionJointParts() = default;
+  virtual JointTypeSet jointType() const = 0;
+  virtual ConnectionTypeSet connectionType() const = 0;
+  // The thickness of the support of a simple joint.
+  virtual double supportThickness() const = 0;
+  virtual ConnectionSectionSizes rafterSection() const = 0;
+  virtual QString rafterDescription() const = 0;
+  virtual double rafterAngle() const = 0;
+  virtual double rafterLength() const = 0;
+  // The leg of the cleat the bolts pass.
+  virtual double cleatLegThickness() const = 0;
+  virtual bool needDoublerPlateTop() const = 0;
+  virtual bool needStiffener() const = 0;
+  virtual bool needRafterEndPlate() const = 0;
+  // Thicknesses of the joint's own plates; a doubler plate that is not
+  // fitted is 0 thick.
+  virtual double columnEndPlateThickness() const = 0;
+  virtual double rafterEndPlateThickness() const = 0;
+  virtual double doublerPlateThickness(bool top) const = 0;
+  virtual double stiffenerThickness() const = 0;
+  virtual double capPlateThickness() const = 0;
+};
+
+IVeskConnectionMemberParts* FindConnectionMember(const VeskObjectClass* part);
+IVeskConnectionJointParts* FindConnectionJoint(const VeskObjectClass* part);

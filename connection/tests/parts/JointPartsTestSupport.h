@@ -1,0 +1,79 @@
+#pragma once
+// A job with the default bolt and weld libraries, a connection member and a
+// joint of the tests' own: the joint parts under test hang below the joint
+// and find the libraries, the joint and the member up their parents.
+#include "ConnectionTestSupport.h"
+#include "DefaultConnectionLibraries.h"
+#include "VeskBoltCollection.h"
+#include "VeskJobModelServices.h"
+#include "VeskJointPartInterfaces.h"
+#include "VeskWeldCollection.h"
+
+namespace connection_test {
+
+class TestConnectionJobClass : public VeskObjectClass, public IVeskJobModelServices {
+ public:
+  TestConnectionJobClass() : VeskObjectClass(nullptr) {}
+  VeskRevisionClass* GetRevisionByName(const QString&) const override { return nullptr; }
+  QString currentUserName() const override { return QStringLiteral("Tester"); }
+  MaterialCodeTypeSet materialCodeType() const override { return mct_Australia; }
+  double allowableStress() const override { return 1.0; }
+  VeskObjectClass* materialCollection() const override { return nullptr; }
+  VeskObjectClass* boltCollection() const override { return bolts.get(); }
+  VeskObjectClass* weldCollection() const override { return welds.get(); }
+  std::unique_ptr<VeskBoltCollectionClass> bolts = BuildDefaultBoltCollection();
+  std::unique_ptr<VeskWeldCollectionClass> welds = BuildDefaultWeldCollection();
+};
+
+class TestConnectionMemberClass : public VeskObjectClass, public IVeskConnectionMemberParts {
+ public:
+  explicit TestConnectionMemberClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+  ConnectionSectionSizes columnSection() const override { return column; }
+  QString columnDescription() const override { return QStringLiteral("Column"); }
+  // 310UC118: d 315, tf 18.7, tw 11.
+  ConnectionSectionSizes column{true, false, 315, 18.7, 11};
+};
+
+class TestJointClass : public VeskObjectClass, public IVeskConnectionJointParts {
+ public:
+  explicit TestJointClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+  JointTypeSet jointType() const override { return type; }
+  ConnectionTypeSet connectionType() const override { return connection; }
+  double supportThickness() const override { return support; }
+  ConnectionSectionSizes rafterSection() const override { return rafter; }
+  QString rafterDescription() const override { return QStringLiteral("Rafter"); }
+  double rafterAngle() const override { return angle; }
+  double rafterLength() const override { return length; }
+  double cleatLegThickness() const override { return cleat; }
+  bool needDoublerPlateTop() const override { return doublerTop > 0; }
+  bool needStiffener() const override { return stiffenerT > 0; }
+  bool needRafterEndPlate() const override { return rafterPlate > 0; }
+  double columnEndPlateThickness() const override { return columnPlate; }
+  double rafterEndPlateThickness() const override { return rafterPlate; }
+  double doublerPlateThickness(bool top) const override { return top ? doublerTop : doublerBottom; }
+  double stiffenerThickness() const override { return stiffenerT; }
+  double capPlateThickness() const override { return capPlate; }
+
+  JointTypeSet type = jt_Flange;
+  ConnectionTypeSet connection = ct_EndPlate;
+  double support = 10, angle = 0, length = 3000, cleat = 10;
+  double columnPlate = 16, rafterPlate = 20, doublerTop = 0, doublerBottom = 0, stiffenerT = 10, capPlate = 16;
+  // 360UB44.7: d 352, tf 9.7, tw 6.9.
+  ConnectionSectionSizes rafter{true, false, 352, 9.7, 6.9};
+};
+
+// job -> member -> joint -> the parts.
+class JointPartsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterConnectionClasses();
+    VeskHeadlessMessages().clear();
+    InputValidationCodes.Clear();
+  }
+  void TearDown() override { VeskHeadlessMessages().clear(); }
+  TestConnectionJobClass job;
+  TestConnectionMemberClass member{&job};
+  TestJointClass joint{&member};
+};
+
+}  // namespace connection_test
