@@ -4,6 +4,13 @@
 #include "BoltDataSet.h"
 #include "CapPlateBoltBottomData.h"
 #include "CapPlateBoltTopData.h"
+#include "ColumnEndPlateData.h"
+#include "DoublerPlateBottomData.h"
+#include "DoublerPlateTopData.h"
+#include "RafterCapPlateData.h"
+#include "RafterEndPlateData.h"
+#include "ReactioData.h"
+#include "StiffenerData.h"
 #include "WeldData.h"
 #include "VeskBoltCollection.h"
 #include "VeskModelRegistration.h"
@@ -47,6 +54,18 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(WeldDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(FlangeWeldDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(WebWeldDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(EndPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ColumnEndPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RafterEndPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DoublerPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DoublerPlateTopDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DoublerPlateBottomDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(StiffenerDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CapPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CapPlateColumnDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CapPlateRafterDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RafterCapPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ReactioDataClass::StaticClassInfo());
 
   SetJobSharedLibraryLoader(jsl_Bolt, &LoadJobBoltLibrary);
   SetJobSharedLibraryLoader(jsl_Weld, &LoadJobWeldLibrary);

@@ -80,6 +80,7 @@ void BoltDataClass::setBoltGroup(VeskBoltGroupClass* group) {
     p_Bolt = nullptr;
   }
   RelinkLength(storedLengthName());
+  StoreSaveData();
   SetModified();
   SetToCalculate();
 }
@@ -91,6 +92,7 @@ void BoltDataClass::setBolt(VeskBoltClass* bolt) {
   }
   p_Bolt = bolt;
   RelinkLength(storedLengthName());
+  StoreSaveData();
   SetModified();
   SetToCalculate();
 }
@@ -101,6 +103,7 @@ void BoltDataClass::setBoltLength(VeskBoltLengthClass* length) {
     return;
   }
   p_Length = length;
+  StoreSaveData();
   SetModified();
   SetToCalculate();
 }
@@ -118,6 +121,8 @@ void BoltDataClass::setBoltGBLName(const QString& text) {
   }
   if (items.size() >= 2) p_Bolt = p_Group ? p_Group->GetBoltByName(items[1].trimmed()) : nullptr;
   if (items.size() >= 3) p_Length = p_Bolt ? p_Bolt->GetClosestLength(items[2].trimmed()) : nullptr;
+  // The stored names follow the links, so a fix-up keeps them.
+  StoreSaveData();
   SetToCalculate();
 }
 
@@ -130,6 +135,7 @@ void BoltDataClass::setBoltBLName(const QString& text) {
   if (items.size() >= 1 && !text.trimmed().isEmpty())
     p_Bolt = p_Group ? p_Group->GetBoltByName(items[0].trimmed()) : nullptr;
   if (items.size() >= 2) p_Length = p_Bolt ? p_Bolt->GetClosestLength(items[1].trimmed()) : nullptr;
+  StoreSaveData();
   SetToCalculate();
 }
 
@@ -137,6 +143,7 @@ QString BoltDataClass::boltLengthName() const { return LengthText(p_Length); }
 
 void BoltDataClass::setBoltLengthName(const QString& text) {
   RelinkLength(text);
+  StoreSaveData();
   SetToCalculate();
 }
 
@@ -266,6 +273,7 @@ void BoltDataClass::FixUpMissingData() {
     // Found again: no longer missing.
     if (p_Length) p_Missing->setBoltLengthName(QString());
   }
+  StoreSaveData();
   SetToCalculate();
 }
 
@@ -302,6 +310,7 @@ void BoltDataClass::ReplaceBoltData(const BoltDataSetClass* newSet, bool replace
     if (p_Group && replaceBolt) p_Bolt = p_Group->GetBoltByName(newSet->boltName());
     if (p_Bolt && replaceLength) p_Length = p_Bolt->GetClosestLength(newSet->boltLengthName());
   }
+  StoreSaveData();
   SetModified();
   SetToCalculate();
 }
@@ -339,6 +348,7 @@ void BoltDataClass::UpdateMissingData(const BoltDataSetClass* newSet) {
       }
     }
   }
+  StoreSaveData();
   SetToCalculate();
 }
 

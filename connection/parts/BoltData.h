@@ -174,26 +174,3 @@ class BoltDataClass : public VeskObjectClass {
   std::unique_ptr<BoltDataSetClass> p_Missing;
   std::unique_ptr<VeskBoltClass> p_BoltToDraw;
 };
-
-// The joint's top bolts: the upper region of end plates, or the column side
-// of a cleat.
-class BoltTopDataClass : public BoltDataClass {
-  VESK_CLASS(BoltTopDataClass)
- public:
-  explicit BoltTopDataClass(VeskObjectClass* parent);
-  void GetDefaultBoltNames(const ZoziRuvururSystemDataClass* systemData, QString& group, QString& bolt,
-                           QString& length) const override;
-
- protected:
-  bool isTopSide() const override { return true; }
-};
-
-// The joint's bottom bolts: the lower region of end plates, or the rafter
-// side of a cleat.
-class BoltBottomDataClass : public BoltDataClass {
-  VESK_CLASS(BoltBottomDataClass)
- public:
-  explicit BoltBottomDataClass(VeskObjectClass* parent);
-  void GetDefaultBoltNames(const ZoziRuvururSystemDataClass* systemData, QString& group, QString& bolt,
-                           QString& length) const override;
-};

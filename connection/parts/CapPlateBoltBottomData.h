@@ -1,6 +1,6 @@
 #pragma once
 // The bolts of the rafter side of a rafter cap plate.
-#include "BoltData.h"
+#include "BoltBottomData.h"
 
 class CapPlateBoltBottomDataClass : public BoltBottomDataClass {
   VESK_CLASS(CapPlateBoltBottomDataClass)

@@ -1,6 +1,6 @@
 #pragma once
 // The bolts of the column side of a rafter cap plate.
-#include "BoltData.h"
+#include "BoltTopData.h"
 
 class CapPlateBoltTopDataClass : public BoltTopDataClass {
   VESK_CLASS(CapPlateBoltTopDataClass)

@@ -49,6 +49,8 @@ class IVeskConnectionJointParts {
   virtual double doublerPlateThickness(bool top) const = 0;
   virtual double stiffenerThickness() const = 0;
   virtual double capPlateThickness() const = 0;
+  // An apex joint's column end plate follows the rafter end plate.
+  virtual bool rafterEndPlateWeldToColumn() const = 0;
 };
 
 IVeskConnectionMemberParts* FindConnectionMember(const VeskObjectClass* part);

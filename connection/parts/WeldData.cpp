@@ -50,6 +50,7 @@ void WeldDataClass::setWeld(VeskWeldClass* value) {
     return;
   }
   p_Weld = value;
+  StoreSaveData();
   SetModified();
   SetToCalculate();
 }
@@ -59,6 +60,8 @@ QString WeldDataClass::weldName() const { return p_Weld ? p_Weld->name() : QStri
 void WeldDataClass::setWeldName(const QString& value) {
   VeskWeldCollectionClass* welds = library();
   p_Weld = welds ? welds->GetWeldByName(value) : nullptr;
+  // The stored name follows the link, so a fix-up keeps it.
+  StoreSaveData();
   SetToCalculate();
 }
 
@@ -86,6 +89,7 @@ bool WeldDataClass::HasSameDataForReplacement(const WeldDataSetClass* set, bool 
 void WeldDataClass::ReplaceWeldData(const WeldDataSetClass* newSet, bool replaceWeld) {
   if (replaceWeld && newSet)
     if (VeskWeldCollectionClass* welds = library()) p_Weld = welds->GetWeldByName(newSet->weldName());
+  StoreSaveData();
   SetModified();
   SetToCalculate();
 }
@@ -104,6 +108,7 @@ void WeldDataClass::UpdateMissingData(const WeldDataSetClass* newSet) {
     p_Weld = welds->GetWeldByName(newSet->weldName());
     if (p_Weld) {
       p_Missing->setWeldName(QString());
+      StoreSaveData();
       SetModified();
     }
   }

@@ -53,10 +53,12 @@ class TestJointClass : public VeskObjectClass, public IVeskConnectionJointParts 
   double doublerPlateThickness(bool top) const override { return top ? doublerTop : doublerBottom; }
   double stiffenerThickness() const override { return stiffenerT; }
   double capPlateThickness() const override { return capPlate; }
+  bool rafterEndPlateWeldToColumn() const override { return rafterWelded; }
 
   JointTypeSet type = jt_Flange;
   ConnectionTypeSet connection = ct_EndPlate;
   double support = 10, angle = 0, length = 3000, cleat = 10;
+  bool rafterWelded = false;
   double columnPlate = 16, rafterPlate = 20, doublerTop = 0, doublerBottom = 0, stiffenerT = 10, capPlate = 16;
   // 360UB44.7: d 352, tf 9.7, tw 6.9.
   ConnectionSectionSizes rafter{true, false, 352, 9.7, 6.9};
