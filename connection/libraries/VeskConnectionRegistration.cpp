@@ -4,7 +4,12 @@
 #include "BoltDataSet.h"
 #include "CapPlateBoltBottomData.h"
 #include "CapPlateBoltTopData.h"
+#include "CleatSteelData.h"
 #include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
+#include "ColumnSteelData.h"
+#include "RafterHaunchSteelData.h"
+#include "RafterSteelData.h"
 #include "DoublerPlateBottomData.h"
 #include "DoublerPlateTopData.h"
 #include "RafterCapPlateData.h"
@@ -66,6 +71,14 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(CapPlateRafterDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(RafterCapPlateDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ReactioDataClass::StaticClassInfo());
+  // joint member steel data
+  VeskObjectClass::RegisterClass(ConnectCommonSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ColumnSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RafterSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(HaunchSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ColumnHaunchSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RafterHaunchSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CleatSteelDataClass::StaticClassInfo());
 
   SetJobSharedLibraryLoader(jsl_Bolt, &LoadJobBoltLibrary);
   SetJobSharedLibraryLoader(jsl_Weld, &LoadJobWeldLibrary);

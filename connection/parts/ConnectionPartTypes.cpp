@@ -20,3 +20,8 @@ std::span<const char* const> VeskEnumNames(PlateShapeTypeSet) {
   static const char* const names[] = {"pst_Rectangle", "pst_Circle"};
   return names;
 }
+
+std::span<const char* const> VeskEnumNames(PositionTypeSet) {
+  static const char* const names[] = {"pt_Top", "pt_Bottom"};
+  return names;
+}

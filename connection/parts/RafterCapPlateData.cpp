@@ -172,7 +172,7 @@ std::int32_t RafterCapPlateDataClass::botColumnOff() const {
   const ConnectionSectionSizes column = member->columnSection();
   const double angle = joint->rafterAngle();
   const double radians = angle * std::numbers::pi / 180;
-  double a = column.isHollow ? 0.0 : column.flangeThickness;
+  double a = column.isRectangularHollow() ? 0.0 : column.flangeThickness;
   if (joint->needDoublerPlateTop()) a += joint->doublerPlateThickness(true);
   if (joint->needStiffener()) a += std::sin(radians) * joint->stiffenerThickness();
   return CapPlateRound(CapPlateOverCos(a, angle) + std::tan(radians) * p_Column->weldData()->size());

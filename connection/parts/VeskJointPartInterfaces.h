@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "ConnectionPartTypes.h"
+#include "VeskCommonTypes.h"
 
 class VeskObjectClass;
 
@@ -13,17 +14,26 @@ class VeskObjectClass;
 // it, else the joint's own steel data).
 struct ConnectionSectionSizes {
   bool isSet = false;
-  bool isHollow = false;  // RHS or SHS: no flange to pass through
+  SteelType kind = NotDef;
   double depth = 0;
   double flangeThickness = 0;
   double webThickness = 0;
+  double width = 0;
+  // RHS or SHS: no flange to pass through.
+  bool isRectangularHollow() const { return kind == RHS || kind == SHS; }
+  bool isHollow() const { return kind == CHS || isRectangularHollow(); }
 };
+
+class IVeskConnectionJointParts;
 
 class IVeskConnectionMemberParts {
  public:
   virtual ~IVeskConnectionMemberParts() = default;
   virtual ConnectionSectionSizes columnSection() const = 0;
   virtual QString columnDescription() const = 0;
+  // The member's joints, 1-based; none outside.
+  virtual int numberOfJoints() const = 0;
+  virtual const IVeskConnectionJointParts* joint(int i) const = 0;
 };
 
 class IVeskConnectionJointParts {
@@ -31,6 +41,7 @@ class IVeskConnectionJointParts {
   virtual ~IVeskConnectionJointParts() = default;
   virtual JointTypeSet jointType() const = 0;
   virtual ConnectionTypeSet connectionType() const = 0;
+  virtual PositionTypeSet positionType() const = 0;
   // The thickness of the support of a simple joint.
   virtual double supportThickness() const = 0;
   virtual ConnectionSectionSizes rafterSection() const = 0;
@@ -39,6 +50,15 @@ class IVeskConnectionJointParts {
   virtual double rafterLength() const = 0;
   // The leg of the cleat the bolts pass.
   virtual double cleatLegThickness() const = 0;
+  // The joint's need predicates the parts and the steel data ask.
+  virtual bool needBolts() const = 0;
+  virtual bool needCleat() const = 0;
+  virtual bool needCleatColBolt() const = 0;
+  virtual bool needCleatRafBolt() const = 0;
+  virtual bool needCapPlateRafBolt() const = 0;
+  // A simple joint's welds of the column end.
+  virtual bool toApplyColFlangeWeld() const = 0;
+  virtual bool toApplyColWebWeld() const = 0;
   virtual bool needDoublerPlateTop() const = 0;
   virtual bool needStiffener() const = 0;
   virtual bool needRafterEndPlate() const = 0;

@@ -30,8 +30,13 @@ class TestConnectionMemberClass : public VeskObjectClass, public IVeskConnection
   explicit TestConnectionMemberClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
   ConnectionSectionSizes columnSection() const override { return column; }
   QString columnDescription() const override { return QStringLiteral("Column"); }
-  // 310UC118: d 315, tf 18.7, tw 11.
-  ConnectionSectionSizes column{true, false, 315, 18.7, 11};
+  int numberOfJoints() const override { return int(joints.size()); }
+  const IVeskConnectionJointParts* joint(int i) const override {
+    return i >= 1 && i <= int(joints.size()) ? joints[size_t(i - 1)] : nullptr;
+  }
+  // 310UC118: d 315, b 307, tf 18.7, tw 11.
+  ConnectionSectionSizes column{true, UC, 315, 18.7, 11, 307};
+  std::vector<const IVeskConnectionJointParts*> joints;
 };
 
 class TestJointClass : public VeskObjectClass, public IVeskConnectionJointParts {
@@ -39,6 +44,14 @@ class TestJointClass : public VeskObjectClass, public IVeskConnectionJointParts 
   explicit TestJointClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
   JointTypeSet jointType() const override { return type; }
   ConnectionTypeSet connectionType() const override { return connection; }
+  PositionTypeSet positionType() const override { return position; }
+  bool needBolts() const override { return bolts; }
+  bool needCleat() const override { return connection == ct_Cleat; }
+  bool needCleatColBolt() const override { return connection == ct_Cleat && bolts; }
+  bool needCleatRafBolt() const override { return connection == ct_Cleat && bolts; }
+  bool needCapPlateRafBolt() const override { return capPlateRafterBolts; }
+  bool toApplyColFlangeWeld() const override { return columnFlangeWeld; }
+  bool toApplyColWebWeld() const override { return columnWebWeld; }
   double supportThickness() const override { return support; }
   ConnectionSectionSizes rafterSection() const override { return rafter; }
   QString rafterDescription() const override { return QStringLiteral("Rafter"); }
@@ -57,11 +70,13 @@ class TestJointClass : public VeskObjectClass, public IVeskConnectionJointParts 
 
   JointTypeSet type = jt_Flange;
   ConnectionTypeSet connection = ct_EndPlate;
+  PositionTypeSet position = pt_Top;
+  bool bolts = true, capPlateRafterBolts = false, columnFlangeWeld = false, columnWebWeld = false;
   double support = 10, angle = 0, length = 3000, cleat = 10;
   bool rafterWelded = false;
   double columnPlate = 16, rafterPlate = 20, doublerTop = 0, doublerBottom = 0, stiffenerT = 10, capPlate = 16;
-  // 360UB44.7: d 352, tf 9.7, tw 6.9.
-  ConnectionSectionSizes rafter{true, false, 352, 9.7, 6.9};
+  // 360UB44.7: d 352, b 171, tf 9.7, tw 6.9.
+  ConnectionSectionSizes rafter{true, UB, 352, 9.7, 6.9, 171};
 };
 
 // job -> member -> joint -> the parts.
@@ -76,6 +91,7 @@ class JointPartsTest : public ::testing::Test {
   TestConnectionJobClass job;
   TestConnectionMemberClass member{&job};
   TestJointClass joint{&member};
+  bool registered = (member.joints.push_back(&joint), true);
 };
 
 }  // namespace connection_test

@@ -50,7 +50,7 @@ TEST_F(CapPlateTest, MaximumLengthsFromTheRafterAngleAndTheSections) {
 TEST_F(CapPlateTest, WeldPlacesAtTenDegrees) {
   RafterCapPlateDataClass cap(&joint);
   joint.angle = 10;  // cos 0.984808, sin 0.173648, tan 0.176327
-  member.column = {true, false, 315, 18.7, 11};
+  member.column = {true, UC, 315, 18.7, 11, 307};
   joint.stiffenerT = 10;
   joint.rafterPlate = 20;
   cap.columnData()->weldData()->setSize(5);
