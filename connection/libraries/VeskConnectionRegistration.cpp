@@ -8,6 +8,7 @@
 #include "ColumnEndPlateData.h"
 #include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
+#include "JointSteelDataFromComp.h"
 #include "RafterHaunchSteelData.h"
 #include "RafterSteelData.h"
 #include "DoublerPlateBottomData.h"
@@ -79,6 +80,12 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(ColumnHaunchSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(RafterHaunchSteelDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(CleatSteelDataClass::StaticClassInfo());
+  // links to beam/column members
+  VeskObjectClass::RegisterClass(SteelDataFromCompClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ColumnSteelDataFromCompClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RafterSteelDataFromCompClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointSteelDataFromCompClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointSteelDataFromCompNodeClass::StaticClassInfo());
 
   SetJobSharedLibraryLoader(jsl_Bolt, &LoadJobBoltLibrary);
   SetJobSharedLibraryLoader(jsl_Weld, &LoadJobWeldLibrary);

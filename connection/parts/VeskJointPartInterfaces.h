@@ -34,6 +34,12 @@ class IVeskConnectionMemberParts {
   // The member's joints, 1-based; none outside.
   virtual int numberOfJoints() const = 0;
   virtual const IVeskConnectionJointParts* joint(int i) const = 0;
+  // The joint objects themselves, for the links that name them.
+  virtual VeskObjectClass* GetJointObject(int i) const = 0;
+  // The section kinds a joint can be designed for, and their names for the
+  // message that lists them.
+  virtual bool steelKindAllowed(SteelType kind) const = 0;
+  virtual QString steelSetString() const = 0;
 };
 
 class IVeskConnectionJointParts {

@@ -34,6 +34,15 @@ class TestConnectionMemberClass : public VeskObjectClass, public IVeskConnection
   const IVeskConnectionJointParts* joint(int i) const override {
     return i >= 1 && i <= int(joints.size()) ? joints[size_t(i - 1)] : nullptr;
   }
+  VeskObjectClass* GetJointObject(int i) const override {
+    return dynamic_cast<VeskObjectClass*>(const_cast<IVeskConnectionJointParts*>(joint(i)));
+  }
+  bool steelKindAllowed(SteelType kind) const override {
+    for (SteelType k : {UB, UC, CH, CHS, RHS, SHS, IT, MSF, TFB})
+      if (k == kind) return true;
+    return false;
+  }
+  QString steelSetString() const override { return QStringLiteral("Universal Beam, Universal Column"); }
   // 310UC118: d 315, b 307, tf 18.7, tw 11.
   ConnectionSectionSizes column{true, UC, 315, 18.7, 11, 307};
   std::vector<const IVeskConnectionJointParts*> joints;
