@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "BoltData.h"
+#include "ConnectionPartValue.h"
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 #include "WeldData.h"
@@ -25,13 +26,13 @@ class CapPlateDataClass : public VeskObjectClass {
   explicit CapPlateDataClass(VeskObjectClass* parent);
 
   std::int32_t plateLength() const { return sideData.PlateLength; }
-  void setPlateLength(std::int32_t v) { SetValue(sideData.PlateLength, v); }
+  void setPlateLength(std::int32_t v) { SetPartValue(*this, sideData.PlateLength, v); }
   std::int32_t cutLength() const { return sideData.CutLength; }
-  void setCutLength(std::int32_t v) { SetValue(sideData.CutLength, v); }
+  void setCutLength(std::int32_t v) { SetPartValue(*this, sideData.CutLength, v); }
   std::int32_t cutDepth() const { return sideData.CutDepth; }
-  void setCutDepth(std::int32_t v) { SetValue(sideData.CutDepth, v); }
+  void setCutDepth(std::int32_t v) { SetPartValue(*this, sideData.CutDepth, v); }
   bool weldTo() const { return sideData.WeldTo; }
-  void setWeldTo(bool v) { SetValue(sideData.WeldTo, v); }
+  void setWeldTo(bool v) { SetPartValue(*this, sideData.WeldTo, v); }
   // Only a welded side has a corner cut.
   bool applyCut() const { return sideData.WeldTo && sideData.CutLength > 0 && sideData.CutDepth > 0; }
 
@@ -59,13 +60,6 @@ class CapPlateDataClass : public VeskObjectClass {
   void MakeParts();
 
  private:
-  template <class T>
-  void SetValue(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetModified();
-    SetToCalculate();
-  }
   std::unique_ptr<BoltDataClass> p_Bolts;
   std::unique_ptr<WeldDataClass> p_Weld;
 };

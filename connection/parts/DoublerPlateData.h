@@ -1,6 +1,7 @@
 #pragma once
 // A doubler plate that stiffens the column flange where the top or bottom
 // bolts pull on it.
+#include "ConnectionPartValue.h"
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 
@@ -21,13 +22,13 @@ class DoublerPlateDataClass : public VeskObjectClass {
   explicit DoublerPlateDataClass(VeskObjectClass* parent);
 
   std::int32_t thickness() const { return plateData.Thickness; }
-  void setThickness(std::int32_t v) { SetValue(plateData.Thickness, v); }
+  void setThickness(std::int32_t v) { SetPartValue(*this, plateData.Thickness, v); }
   std::int32_t plateLength() const { return plateData.PlateLength; }
-  void setPlateLength(std::int32_t v) { SetValue(plateData.PlateLength, v); }
+  void setPlateLength(std::int32_t v) { SetPartValue(*this, plateData.PlateLength, v); }
   std::int32_t yieldStress() const { return plateData.YieldStress; }
-  void setYieldStress(std::int32_t v) { SetValue(plateData.YieldStress, v); }
+  void setYieldStress(std::int32_t v) { SetPartValue(*this, plateData.YieldStress, v); }
   bool toApply() const { return plateData.ToApply; }
-  void setToApply(bool v) { SetValue(plateData.ToApply, v); }
+  void setToApply(bool v) { SetPartValue(*this, plateData.ToApply, v); }
 
   void ResetOpenGL() {}
   void DoAfterRestoreItUndoRedo() {}
@@ -41,13 +42,4 @@ class DoublerPlateDataClass : public VeskObjectClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
   DoublerPlateDataSaveDataType plateData;
-
- private:
-  template <class T>
-  void SetValue(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetModified();
-    SetToCalculate();
-  }
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ConnectionPartTypes.h"
+#include "ConnectionPartValue.h"
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 #include "WeldData.h"
@@ -42,31 +43,31 @@ class EndPlateDataClass : public VeskObjectClass {
   explicit EndPlateDataClass(VeskObjectClass* parent);
 
   std::int32_t width() const { return plateData.Width; }
-  void setWidth(std::int32_t v) { SetValue(plateData.Width, v); }
+  void setWidth(std::int32_t v) { SetPartValue(*this, plateData.Width, v); }
   std::int32_t depth() const { return plateData.Depth; }
-  void setDepth(std::int32_t v) { SetValue(plateData.Depth, v); }
+  void setDepth(std::int32_t v) { SetPartValue(*this, plateData.Depth, v); }
   std::int32_t diameter() const { return plateData.Diameter; }
-  void setDiameter(std::int32_t v) { SetValue(plateData.Diameter, v); }
+  void setDiameter(std::int32_t v) { SetPartValue(*this, plateData.Diameter, v); }
   PlateShapeTypeSet plateShape() const { return plateData.PlateShape; }
-  void setPlateShape(PlateShapeTypeSet v) { SetValue(plateData.PlateShape, v); }
+  void setPlateShape(PlateShapeTypeSet v) { SetPartValue(*this, plateData.PlateShape, v); }
   std::int32_t topExtension() const { return plateData.TopExtension; }
-  void setTopExtension(std::int32_t v) { SetValue(plateData.TopExtension, v); }
+  void setTopExtension(std::int32_t v) { SetPartValue(*this, plateData.TopExtension, v); }
   std::int32_t bottomExtension() const { return plateData.BottomExtension; }
-  void setBottomExtension(std::int32_t v) { SetValue(plateData.BottomExtension, v); }
+  void setBottomExtension(std::int32_t v) { SetPartValue(*this, plateData.BottomExtension, v); }
   std::int32_t thickness() const { return plateData.Thickness; }
-  void setThickness(std::int32_t v) { SetValue(plateData.Thickness, v); }
+  void setThickness(std::int32_t v) { SetPartValue(*this, plateData.Thickness, v); }
   std::int32_t yieldStress() const { return plateData.YieldStress; }  // MPa
-  void setYieldStress(std::int32_t v) { SetValue(plateData.YieldStress, v); }
+  void setYieldStress(std::int32_t v) { SetPartValue(*this, plateData.YieldStress, v); }
   // fu of the plate for the bearing checks (MPa); 410 for grade 250 plate
   // (AS/NZS 3678, AS 4100 Table 2.1).
   std::int32_t tensileStrength() const { return plateData.TensileStrength; }
-  void setTensileStrength(std::int32_t v) { SetValue(plateData.TensileStrength, v); }
+  void setTensileStrength(std::int32_t v) { SetPartValue(*this, plateData.TensileStrength, v); }
   bool weldToColumn() const { return plateData.WeldToColumn; }
-  void setWeldToColumn(bool v) { SetValue(plateData.WeldToColumn, v); }
+  void setWeldToColumn(bool v) { SetPartValue(*this, plateData.WeldToColumn, v); }
   bool weldSideToColumn() const { return plateData.WeldSideToColumn; }
-  void setWeldSideToColumn(bool v) { SetValue(plateData.WeldSideToColumn, v); }
+  void setWeldSideToColumn(bool v) { SetPartValue(*this, plateData.WeldSideToColumn, v); }
   bool weldEndToColumn() const { return plateData.WeldEndToColumn; }
-  void setWeldEndToColumn(bool v) { SetValue(plateData.WeldEndToColumn, v); }
+  void setWeldEndToColumn(bool v) { SetPartValue(*this, plateData.WeldEndToColumn, v); }
 
   // Welded to the column: the rafter end plate decides for the column end
   // plate of an apex joint.
@@ -91,15 +92,6 @@ class EndPlateDataClass : public VeskObjectClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
   EndPlateDataSaveDataType plateData;
-
- protected:
-  template <class T>
-  void SetValue(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetModified();
-    SetToCalculate();
-  }
 
  private:
   std::unique_ptr<WeldDataClass> p_Weld;

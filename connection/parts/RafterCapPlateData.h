@@ -6,6 +6,7 @@
 
 #include "CapPlateColumnData.h"
 #include "CapPlateRafterData.h"
+#include "ConnectionPartValue.h"
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 
@@ -29,16 +30,16 @@ class RafterCapPlateDataClass : public VeskObjectClass {
   explicit RafterCapPlateDataClass(VeskObjectClass* parent);
 
   std::int32_t width() const { return capData.Width; }
-  void setWidth(std::int32_t v) { SetValue(capData.Width, v); }
+  void setWidth(std::int32_t v) { SetPartValue(*this, capData.Width, v); }
   std::int32_t thickness() const { return capData.Thickness; }
-  void setThickness(std::int32_t v) { SetValue(capData.Thickness, v); }
+  void setThickness(std::int32_t v) { SetPartValue(*this, capData.Thickness, v); }
   std::int32_t yieldStress() const { return capData.YieldStress; }
-  void setYieldStress(std::int32_t v) { SetValue(capData.YieldStress, v); }
+  void setYieldStress(std::int32_t v) { SetPartValue(*this, capData.YieldStress, v); }
   // fu of the plate for the bearing checks (MPa); 410 for grade 250 plate.
   std::int32_t tensileStrength() const { return capData.TensileStrength; }
-  void setTensileStrength(std::int32_t v) { SetValue(capData.TensileStrength, v); }
+  void setTensileStrength(std::int32_t v) { SetPartValue(*this, capData.TensileStrength, v); }
   bool toApply() const { return capData.ToApply; }
-  void setToApply(bool v) { SetValue(capData.ToApply, v); }
+  void setToApply(bool v) { SetPartValue(*this, capData.ToApply, v); }
 
   CapPlateColumnDataClass* columnData() const { return p_Column.get(); }
   CapPlateRafterDataClass* rafterData() const { return p_Rafter.get(); }
@@ -77,13 +78,6 @@ class RafterCapPlateDataClass : public VeskObjectClass {
   RafterCapPlateDataSaveDataType capData;
 
  private:
-  template <class T>
-  void SetValue(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetModified();
-    SetToCalculate();
-  }
   bool ValidateWeldedSide(const CapPlateDataClass* side, const QString& description, QString& text) const;
   std::unique_ptr<CapPlateColumnDataClass> p_Column;
   std::unique_ptr<CapPlateRafterDataClass> p_Rafter;

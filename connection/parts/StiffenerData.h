@@ -3,6 +3,7 @@
 // and across the web panel, with their welds.
 #include <memory>
 
+#include "ConnectionPartValue.h"
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 #include "WeldData.h"
@@ -30,21 +31,21 @@ class StiffenerDataClass : public VeskObjectClass {
   explicit StiffenerDataClass(VeskObjectClass* parent);
 
   std::int32_t plateDepth() const { return stiffenerData.PlateDepth; }
-  void setPlateDepth(std::int32_t v) { SetValue(stiffenerData.PlateDepth, v); }
+  void setPlateDepth(std::int32_t v) { SetPartValue(*this, stiffenerData.PlateDepth, v); }
   std::int32_t plateThickness() const { return stiffenerData.PlateThickness; }
-  void setPlateThickness(std::int32_t v) { SetValue(stiffenerData.PlateThickness, v); }
+  void setPlateThickness(std::int32_t v) { SetPartValue(*this, stiffenerData.PlateThickness, v); }
   std::int32_t plateYieldStress() const { return stiffenerData.PlateYieldStress; }
-  void setPlateYieldStress(std::int32_t v) { SetValue(stiffenerData.PlateYieldStress, v); }
+  void setPlateYieldStress(std::int32_t v) { SetPartValue(*this, stiffenerData.PlateYieldStress, v); }
   bool keepTopHorizontal() const { return stiffenerData.KeepTopHorizontal; }
-  void setKeepTopHorizontal(bool v) { SetValue(stiffenerData.KeepTopHorizontal, v); }
+  void setKeepTopHorizontal(bool v) { SetPartValue(*this, stiffenerData.KeepTopHorizontal, v); }
   bool keepBottomHorizontal() const { return stiffenerData.KeepBottomHorizontal; }
-  void setKeepBottomHorizontal(bool v) { SetValue(stiffenerData.KeepBottomHorizontal, v); }
+  void setKeepBottomHorizontal(bool v) { SetPartValue(*this, stiffenerData.KeepBottomHorizontal, v); }
   bool applyTopWeb() const { return stiffenerData.ApplyTopWeb; }
-  void setApplyTopWeb(bool v) { SetValue(stiffenerData.ApplyTopWeb, v); }
+  void setApplyTopWeb(bool v) { SetPartValue(*this, stiffenerData.ApplyTopWeb, v); }
   bool applyDiagonalWeb() const { return stiffenerData.ApplyDiagonalWeb; }
-  void setApplyDiagonalWeb(bool v) { SetValue(stiffenerData.ApplyDiagonalWeb, v); }
+  void setApplyDiagonalWeb(bool v) { SetPartValue(*this, stiffenerData.ApplyDiagonalWeb, v); }
   bool applyBottomWeb() const { return stiffenerData.ApplyBottomWeb; }
-  void setApplyBottomWeb(bool v) { SetValue(stiffenerData.ApplyBottomWeb, v); }
+  void setApplyBottomWeb(bool v) { SetPartValue(*this, stiffenerData.ApplyBottomWeb, v); }
   bool applyAny() const {
     return stiffenerData.ApplyTopWeb || stiffenerData.ApplyDiagonalWeb || stiffenerData.ApplyBottomWeb;
   }
@@ -73,12 +74,5 @@ class StiffenerDataClass : public VeskObjectClass {
   StiffenerDataSaveDataType stiffenerData;
 
  private:
-  template <class T>
-  void SetValue(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetModified();
-    SetToCalculate();
-  }
   std::unique_ptr<WeldDataClass> p_Weld;
 };

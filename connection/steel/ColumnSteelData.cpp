@@ -88,57 +88,18 @@ bool ColumnSteelDataClass::actualBottomCropFromLeft() const {
   return ApexJointAt(pt_Bottom, false) ? false : columnData.BottomCropFromLeft;
 }
 
-void ColumnSteelDataClass::Offsets(bool top, double& leftOffset, double& rightOffset, double& leftSide,
-                                   double& rightSide) const {
+ColumnSteelDataClass::CropRise ColumnSteelDataClass::Rise(bool top) const {
   const IVeskConnectionMemberParts* member = FindConnectionMember(this);
   const ConnectionSectionSizes s = member ? member->columnSection() : ConnectionSectionSizes{};
   const double t = top ? TanDeg(actualTopCropAngle()) : TanDeg(-actualBottomCropAngle());
+  // The cut pivots about the left face when it starts there.
   const bool fromLeft = top ? actualTopCropFromLeft() : actualBottomCropFromLeft();
-  leftOffset = t * (fromLeft ? s.flangeThickness : s.depth - s.flangeThickness);
-  rightOffset = t * (fromLeft ? s.depth - s.flangeThickness : s.flangeThickness);
-  leftSide = fromLeft ? 0.0 : t * s.depth;
-  rightSide = fromLeft ? t * s.depth : 0.0;
-}
-
-double ColumnSteelDataClass::leftTopOffset() const {
-  double l, r, ls, rs;
-  Offsets(true, l, r, ls, rs);
-  return l;
-}
-double ColumnSteelDataClass::rightTopOffset() const {
-  double l, r, ls, rs;
-  Offsets(true, l, r, ls, rs);
+  CropRise r;
+  r.leftOffset = t * (fromLeft ? s.flangeThickness : s.depth - s.flangeThickness);
+  r.rightOffset = t * (fromLeft ? s.depth - s.flangeThickness : s.flangeThickness);
+  r.leftSide = fromLeft ? 0.0 : t * s.depth;
+  r.rightSide = fromLeft ? t * s.depth : 0.0;
   return r;
-}
-double ColumnSteelDataClass::leftTopSide() const {
-  double l, r, ls, rs;
-  Offsets(true, l, r, ls, rs);
-  return ls;
-}
-double ColumnSteelDataClass::rightTopSide() const {
-  double l, r, ls, rs;
-  Offsets(true, l, r, ls, rs);
-  return rs;
-}
-double ColumnSteelDataClass::leftBottomOffset() const {
-  double l, r, ls, rs;
-  Offsets(false, l, r, ls, rs);
-  return l;
-}
-double ColumnSteelDataClass::rightBottomOffset() const {
-  double l, r, ls, rs;
-  Offsets(false, l, r, ls, rs);
-  return r;
-}
-double ColumnSteelDataClass::leftBottomSide() const {
-  double l, r, ls, rs;
-  Offsets(false, l, r, ls, rs);
-  return ls;
-}
-double ColumnSteelDataClass::rightBottomSide() const {
-  double l, r, ls, rs;
-  Offsets(false, l, r, ls, rs);
-  return rs;
 }
 
 bool ColumnSteelDataClass::drawSingleElement() const {

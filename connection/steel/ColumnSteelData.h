@@ -44,14 +44,14 @@ class ColumnSteelDataClass : public ConnectCommonSteelDataClass {
   bool actualBottomCropFromLeft() const;
   // The rise of the cut at the flanges' inner faces and across the depth,
   // with the section in force.
-  double leftTopOffset() const;
-  double rightTopOffset() const;
-  double leftBottomOffset() const;
-  double rightBottomOffset() const;
-  double leftTopSide() const;
-  double rightTopSide() const;
-  double leftBottomSide() const;
-  double rightBottomSide() const;
+  double leftTopOffset() const { return Rise(true).leftOffset; }
+  double rightTopOffset() const { return Rise(true).rightOffset; }
+  double leftBottomOffset() const { return Rise(false).leftOffset; }
+  double rightBottomOffset() const { return Rise(false).rightOffset; }
+  double leftTopSide() const { return Rise(true).leftSide; }
+  double rightTopSide() const { return Rise(true).rightSide; }
+  double leftBottomSide() const { return Rise(false).leftSide; }
+  double rightBottomSide() const { return Rise(false).rightSide; }
   // Drawn as one solid unless a flange or web joint bolts into it.
   bool drawSingleElement() const;
 
@@ -72,5 +72,8 @@ class ColumnSteelDataClass : public ConnectCommonSteelDataClass {
  private:
   // The first apex joint at the end (ApexEqual only when asked), or none.
   const class IVeskConnectionJointParts* ApexJointAt(PositionTypeSet end, bool equalOnly) const;
-  void Offsets(bool top, double& leftOffset, double& rightOffset, double& leftSide, double& rightSide) const;
+  struct CropRise {
+    double leftOffset = 0, rightOffset = 0, leftSide = 0, rightSide = 0;
+  };
+  CropRise Rise(bool top) const;
 };

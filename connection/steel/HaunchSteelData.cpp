@@ -12,10 +12,10 @@ HaunchSteelDataClass::HaunchSteelDataClass(VeskObjectClass* parent) : ConnectCom
   commonData.Description.Assign(GetDefaultDescription());
 }
 
-void HaunchSteelDataClass::setEndDepth(std::int32_t v) { SetValue(haunchData.EndDepth, v); }
-void HaunchSteelDataClass::setHaunchLength(std::int32_t v) { SetValue(haunchData.HaunchLength, v); }
-void HaunchSteelDataClass::setApplyHaunch(bool v) { SetValue(haunchData.ApplyHaunch, v); }
-void HaunchSteelDataClass::setApplyBottom(bool v) { SetValue(haunchData.ApplyBottom, v); }
+void HaunchSteelDataClass::setEndDepth(std::int32_t v) { SetPartValue(*this, haunchData.EndDepth, v); }
+void HaunchSteelDataClass::setHaunchLength(std::int32_t v) { SetPartValue(*this, haunchData.HaunchLength, v); }
+void HaunchSteelDataClass::setApplyHaunch(bool v) { SetPartValue(*this, haunchData.ApplyHaunch, v); }
+void HaunchSteelDataClass::setApplyBottom(bool v) { SetPartValue(*this, haunchData.ApplyBottom, v); }
 
 void HaunchSteelDataClass::SaveIt(VeskMemoryStream& stream) {
   ConnectCommonSteelDataClass::SaveIt(stream);

@@ -2,6 +2,7 @@
 // A haunch of a joint: the depth it adds at the joint end and its length;
 // the joint's geometry derives the slope and length of its sloped edge.
 #include "ConnectCommonSteelData.h"
+#include "ConnectionPartValue.h"
 #include "VeskFieldTable.h"
 
 // The four inputs are written every time, in this order; the two derived
@@ -38,13 +39,4 @@ class HaunchSteelDataClass : public ConnectCommonSteelDataClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
   HaunchSteelDataSaveDataType haunchData;
-
- private:
-  template <class T>
-  void SetValue(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetModified();
-    SetToCalculate();
-  }
 };

@@ -6,6 +6,7 @@
 // could not find.
 #include "ReactioData.h"
 #include "SteelData.h"
+#include "ConnectionPartValue.h"
 #include "VeskFieldTable.h"
 
 class IVeskCompReadModel;
@@ -43,11 +44,11 @@ class SteelDataFromCompClass : public SteelDataClass {
   QString markDescription() const { return linkData.MarkDescription.ToString(); }
   void setMarkDescription(const QString& value) { SetText(linkData.MarkDescription, value); }
   std::int32_t spanNumber() const { return linkData.SpanNumber; }
-  void setSpanNumber(std::int32_t v) { SetValue(linkData.SpanNumber, v); }
+  void setSpanNumber(std::int32_t v) { SetPartValue(*this, linkData.SpanNumber, v); }
   std::int32_t reactionNumber() const { return linkData.ReactionNumber; }
-  void setReactionNumber(std::int32_t v) { SetValue(linkData.ReactionNumber, v); }
+  void setReactionNumber(std::int32_t v) { SetPartValue(*this, linkData.ReactionNumber, v); }
   bool applyMaterial() const { return linkData.ApplyMaterial; }
-  void setApplyMaterial(bool v) { SetValue(linkData.ApplyMaterial, v); }
+  void setApplyMaterial(bool v) { SetPartValue(*this, linkData.ApplyMaterial, v); }
 
   bool markNotSelected() const { return linkData.MarkNotSelected; }
   bool markNotFound() const { return linkData.MarkNotFound; }
@@ -89,15 +90,6 @@ class SteelDataFromCompClass : public SteelDataClass {
 
   SteelDataFromCompSaveDataType linkData;
 
- protected:
-  template <class T>
-  void SetValue(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetModified();
-    SetToCalculate();
-  }
-
  private:
   bool Fail(QObject* owner, const QString& text, bool showError) const;
   bool ValidateMaterialKind(QObject* owner, const VeskSystemDataClass* settings, const QString& prefix,
@@ -129,7 +121,7 @@ class RafterSteelDataFromCompClass : public SteelDataFromCompClass {
   void setConnectJoint(VeskObjectClass* joint);
   QString connectJointName() const { return rafterLinkData.ConnectJointName.ToString(); }
   bool toApply() const { return rafterLinkData.ToApply; }
-  void setToApply(bool v) { SetValue(rafterLinkData.ToApply, v); }
+  void setToApply(bool v) { SetPartValue(*this, rafterLinkData.ToApply, v); }
 
   void StoreSaveData() override;
   void SaveIt(VeskMemoryStream& stream) override;
