@@ -14,7 +14,10 @@ class JointSteelDataFromCompClass : public VeskObjectClass {
 
   ColumnSteelDataFromCompClass* columnSteelData() const { return p_Column.get(); }
   int numberOfRafterSteelData() const { return p_Rafters.count(); }
-  RafterSteelDataFromCompClass* GetRafterSteelData(int i) const { return p_Rafters.GetItem(i); }
+  // 1-based; none outside.
+  RafterSteelDataFromCompClass* GetRafterSteelData(int i) const {
+    return i >= 1 && i <= p_Rafters.count() ? p_Rafters.GetItem(i) : nullptr;
+  }
   RafterSteelDataFromCompClass* CreateAndAddRafterSteelData();
   void RemoveRafterSteelData(RafterSteelDataFromCompClass* link);
   RafterSteelDataFromCompClass* FindRafterSteelDataForJoint(const VeskObjectClass* joint) const;

@@ -65,7 +65,10 @@ class SteelDataFromCompClass : public SteelDataClass {
   QString steelSize() const;
 
   int numberOfReactioData() const { return p_Reactions.count(); }
-  ReactioDataClass* GetReactioData(int i) const { return p_Reactions.GetItem(i); }
+  // 1-based; none outside.
+  ReactioDataClass* GetReactioData(int i) const {
+    return i >= 1 && i <= p_Reactions.count() ? p_Reactions.GetItem(i) : nullptr;
+  }
   ReactioDataClass* CreateAndAddReactioData();
 
   // Takes section and reactions anew from the beam/column model.
