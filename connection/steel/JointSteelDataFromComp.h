@@ -5,6 +5,16 @@
 
 #include "SteelDataFromComp.h"
 
+#pragma pack(push, 4)
+struct JointSteelDataFromCompSaveDataType {
+  std::int32_t recordSize = 0;
+};
+struct JointSteelDataFromCompNodeSaveDataType {
+  std::int32_t recordSize = 0;
+  bool ToApply = true;
+};
+#pragma pack(pop)
+
 class JointSteelDataFromCompClass : public VeskObjectClass {
   VESK_CLASS(JointSteelDataFromCompClass)
  public:
@@ -39,9 +49,7 @@ class JointSteelDataFromCompClass : public VeskObjectClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
  private:
-  struct Record {
-    std::int32_t recordSize = 0;
-  } p_Record;
+  JointSteelDataFromCompSaveDataType p_Record;
   std::unique_ptr<ColumnSteelDataFromCompClass> p_Column;
   RafterSteelDataFromCompListClass p_Rafters;
 };
@@ -65,12 +73,7 @@ class JointSteelDataFromCompNodeClass : public VeskObjectClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
  private:
-#pragma pack(push, 4)
-  struct Record {
-    std::int32_t recordSize = 0;
-    bool ToApply = true;
-  } p_Record;
-#pragma pack(pop)
+  JointSteelDataFromCompNodeSaveDataType p_Record;
   std::unique_ptr<ColumnSteelDataFromCompClass> p_Column;
   std::unique_ptr<RafterSteelDataFromCompClass> p_Rafter;
 };
