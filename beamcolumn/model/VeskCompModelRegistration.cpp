@@ -5,6 +5,7 @@
 #include "VeskCompFrameModel.h"
 #include "VeskCompModel.h"
 #include "VeskCompModelLoad.h"
+#include "VeskCompModelReads.h"
 #include "VeskCompModelSystemData.h"
 #include "VeskCompMicroStranModel.h"
 #include "VeskCompMultiFrameModel.h"
@@ -24,4 +25,5 @@ void RegisterCompModelClasses() {
   VeskObjectClass::RegisterClass(VeskCompCommonDataCollectionClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskCompCommonModelCollectionClass::StaticClassInfo());
   RegisterCompJobModule();
+  RegisterCompModelReads();
 }

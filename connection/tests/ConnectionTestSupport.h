@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include "VeskConnectionRegistration.h"
+#include "VeskReadObject.h"
+#include "VeskXMLWriter.h"
 #include "VeskFileUtils.h"
 #include "VeskInputCheck.h"
 #include "VeskMessages.h"
@@ -38,6 +40,48 @@ inline QString StartTag(const QString& xml, const QString& element) {
   const int at = xml.indexOf(QLatin1Char('<') + element + QLatin1Char(' '));
   if (at < 0) return QString();
   return xml.mid(at, xml.indexOf(QLatin1Char('>'), at) - at + 1);
+}
+
+inline QString ToXML(VeskObjectClass& object) {
+  VeskXMLWriter writer;
+  writer.StartDocument();
+  object.SaveToXML(writer);
+  writer.EndDocument();
+  return writer.text();
+}
+
+// The object read back from its own XML, without FixUp.
+template <class T>
+std::unique_ptr<T> ReadBack(VeskObjectClass& object) {
+  const QString document = ToXML(object);
+  const QByteArray bytes(reinterpret_cast<const char*>(document.utf16()), document.size() * 2);
+  auto reader = ParseModelStream(bytes, nullptr, nullptr, nullptr, nullptr, QString());
+  auto read = reader ? reader->TakeTopObject() : nullptr;
+  EXPECT_TRUE(read && read->IsA(T::StaticClassInfo()));
+  if (!read || !read->IsA(T::StaticClassInfo())) return nullptr;
+  return std::unique_ptr<T>(static_cast<T*>(read.release()));
+}
+
+// The copy a binary snapshot makes.
+template <class T>
+std::unique_ptr<T> SnapshotCopy(VeskObjectClass& object, VeskObjectClass* parent = nullptr) {
+  auto copy = object.Duplicate(parent);
+  return std::unique_ptr<T>(static_cast<T*>(copy.release()));
+}
+
+// The attributes in the order written.
+inline QStringList AttributeNames(VeskObjectClass& object) {
+  VeskXMLAttributes attributes;
+  object.SaveXMLAttributes(attributes);
+  QStringList names;
+  for (const auto& [name, value] : attributes.items()) names << name;
+  return names;
+}
+
+inline QString AttributeValue(VeskObjectClass& object, const QString& name) {
+  VeskXMLAttributes attributes;
+  object.SaveXMLAttributes(attributes);
+  return attributes.Value(name);
 }
 
 inline QStringList MessageTexts() {

@@ -185,6 +185,17 @@ int DefaultYieldStress(const QString& family, const QString& grade, double t) {
   return 280;
 }
 
+int DefaultTensileStrength(const QString& family, const QString& grade) {
+  // AS 4100 Table 2.1: AS/NZS 1163 hollow sections, AS/NZS 3679.1 hot-rolled
+  // sections, AS/NZS 3678 plate (the welded sections).
+  if (grade == QLatin1String("C250")) return 320;
+  if (grade == QLatin1String("C350")) return 430;
+  if (grade == QLatin1String("C450")) return 500;
+  if (grade != QLatin1String("GR300")) return 0;
+  if (family == QLatin1String("WB") || family == QLatin1String("WC")) return 430;
+  return 440;
+}
+
 namespace {
 
 SteelType DefaultSteelKind(const QString& family) {
@@ -269,6 +280,7 @@ void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
     slot->setName(gradeName);
     slot->setGradeValues(DefaultYieldStress(s.family, s.grade, s.tf));
     slot->setGradeValuesWeb(DefaultYieldStress(s.family, s.grade, s.tw));
+    slot->setTensileStrength(DefaultTensileStrength(s.family, s.grade));
   }
   // The form factor and effective moduli of each grade, as the size editor's
   // recalculation gives them.

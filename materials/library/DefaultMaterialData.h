@@ -70,6 +70,9 @@ QList<DefaultSteelSection> ReadDefaultHollowSections(const QByteArray& bytes, co
 // welded sections by the plate thickness, hollow sections by their grade.
 // 0 for a grade the suite does not know.
 int DefaultYieldStress(const QString& family, const QString& grade, double t);
+// Tensile strength fu (MPa) of a grade of the data; 0 for one the suite does
+// not know.
+int DefaultTensileStrength(const QString& family, const QString& grade);
 
 // Fills a size of a material of the family's kind from a section of the data:
 // name, dimensions, computed properties and a grade slot for the section's

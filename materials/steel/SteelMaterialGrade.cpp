@@ -63,6 +63,13 @@ void SteelMaterialGradeClass::setGradeValuesWeb(std::int32_t value) {
   SetToCalculate();
 }
 
+void SteelMaterialGradeClass::setTensileStrength(std::int32_t value) {
+  if (value == gradeData.TensileStrength) return;
+  gradeData.TensileStrength = value;
+  SetModified();
+  SetToCalculate();
+}
+
 QString SteelMaterialGradeClass::GetValidationText() const {
   const SteelType t = typeOfSteel();
   if (gradeData.GradeValues <= 0) return QStringLiteral("The value for Yield Stress must be greater than 0.");
@@ -119,6 +126,7 @@ void SteelMaterialGradeClass::PastePropertiesTo(VeskObjectClass* target, bool co
   grade->setZey(Zey());
   grade->setGradeValues(gradeValues());
   grade->setGradeValuesWeb(gradeValuesWeb());
+  grade->setTensileStrength(tensileStrength());
 }
 
 void SteelMaterialGradeClass::SaveIt(VeskMemoryStream& stream) {
@@ -140,6 +148,7 @@ void SteelMaterialGradeClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   attributes.AddRealIfNot(QStringLiteral("Zey"), gradeData.Zey, 0);
   attributes.AddIntegerIfNot(QStringLiteral("GradeValues"), gradeData.GradeValues, 0);
   attributes.AddIntegerIfNot(QStringLiteral("GradeValuesWeb"), gradeData.GradeValuesWeb, 0);
+  attributes.AddIntegerIfNot(QStringLiteral("TensileStrength"), gradeData.TensileStrength, 0);
 }
 
 void SteelMaterialGradeClass::RestoreAttribute(const QString& name, const QString& value) {
@@ -157,6 +166,8 @@ void SteelMaterialGradeClass::RestoreAttribute(const QString& name, const QStrin
     gradeData.GradeValues = XMLTextToInteger(value);
   else if (VeskSameText(name, u"GradeValuesWeb"))
     gradeData.GradeValuesWeb = XMLTextToInteger(value);
+  else if (VeskSameText(name, u"TensileStrength"))
+    gradeData.TensileStrength = XMLTextToInteger(value);
   else
     VeskObjectClass::RestoreAttribute(name, value);
 }

@@ -20,6 +20,7 @@ struct SteelMaterialGradeSaveDataType {
   double Zey = 0;
   std::int32_t GradeValues = 0;     // yield stress, MPa
   std::int32_t GradeValuesWeb = 0;  // yield stress of the web, MPa
+  std::int32_t TensileStrength = 0;  // fu, MPa; 0 when not set
 };
 #pragma pack(pop)
 
@@ -46,6 +47,10 @@ class SteelMaterialGradeClass : public VeskObjectClass {
   void setGradeValues(std::int32_t value);
   std::int32_t gradeValuesWeb() const { return gradeData.GradeValuesWeb; }
   void setGradeValuesWeb(std::int32_t value);
+  // Tensile strength fu (MPa) for the ply bearing checks of joints; 0 when
+  // the library does not give one.
+  std::int32_t tensileStrength() const { return gradeData.TensileStrength; }
+  void setTensileStrength(std::int32_t value);
 
   // The first problem as a message; empty when none.
   QString GetValidationText() const;

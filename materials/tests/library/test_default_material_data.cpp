@@ -83,6 +83,21 @@ TEST_F(DefaultMaterialData, YieldStressByGradeAndThickness) {
         << c.family << " " << c.grade << " " << c.t;
 }
 
+TEST_F(DefaultMaterialData, TensileStrengthByGrade) {
+  // AS 4100 Table 2.1: hot-rolled grade 300 fu 440, grade 300 plate of the
+  // welded sections 430; hollow C250 320, C350 430, C450 500.
+  const struct {
+    const char* family;
+    const char* grade;
+    int fu;
+  } cases[] = {
+      {"UB", "GR300", 440}, {"PFC", "GR300", 440}, {"WB", "GR300", 430}, {"WC", "GR300", 430},
+      {"CHS", "C250", 320}, {"RHS", "C350", 430},  {"SHS", "C450", 500}, {"UB", "GR250", 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DefaultTensileStrength(QLatin1String(c.family), QLatin1String(c.grade)), c.fu) << c.family << " " << c.grade;
+}
+
 TEST_F(DefaultMaterialData, SuiteCarriesTheSteelSizesWithTheirProperties) {
   const auto steel = BuildDefaultSteelMaterials(nullptr);
   ASSERT_EQ(steel.size(), 8u);
@@ -327,6 +342,8 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
   EXPECT_EQ(ub->typeOfSteel(), UB);
   ASSERT_TRUE(ub->GetGradeByName(QStringLiteral("300")));
   EXPECT_EQ(ub->GetGradeByName(QStringLiteral("300"))->gradeValues(), 320);
+  // The tensile strength survives the file.
+  EXPECT_EQ(ub->GetGradeByName(QStringLiteral("300"))->tensileStrength(), 440);
   SteelMaterialSizeClass* uc = steel->GetMaterialByName(QStringLiteral("Universal Columns"))->GetSizeByName(QStringLiteral("200UC46.2"));
   ASSERT_TRUE(uc);
   EXPECT_EQ(uc->width(), 203);

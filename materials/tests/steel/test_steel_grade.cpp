@@ -75,16 +75,22 @@ TEST(SteelGrade, CompactnessKeepsOneCharacterAndPersists) {
   EXPECT_TRUE(names.contains(QStringLiteral("CompactX")));
   EXPECT_FALSE(names.contains(QStringLiteral("CompactY")));
   EXPECT_FALSE(names.contains(QStringLiteral("GradeValuesWeb")));
+  // Written only once set.
+  EXPECT_FALSE(names.contains(QStringLiteral("TensileStrength")));
+  grade.setTensileStrength(440);
+  EXPECT_TRUE(AttributeNames(grade).contains(QStringLiteral("TensileStrength")));
   auto read = ReadBack<SteelMaterialGradeClass>(grade);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->compactX(), QStringLiteral("C"));
   EXPECT_EQ(read->gradeValues(), 300);
   EXPECT_EQ(read->Kf(), 0.95);
+  EXPECT_EQ(read->tensileStrength(), 440);
 
   SteelMaterialGradeClass copy(nullptr);
   grade.PastePropertiesTo(&copy, true);
   EXPECT_EQ(copy.name(), QStringLiteral("300PLUS"));
   EXPECT_EQ(copy.Kf(), 0.95);
+  EXPECT_EQ(copy.tensileStrength(), 440);
 }
 
 TEST(SteelSupportGrade, StrengthRange) {

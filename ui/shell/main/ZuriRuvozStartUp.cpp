@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "DefaultConnectionLibraries.h"
 #include "DefaultMaterialData.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
@@ -280,10 +281,15 @@ void ZuriRuvozStartUpClass::CheckDataBaseFolder() {
     }
   }
   dataBaseSystemPath = folder;
-  // A database folder without material libraries (the first start's, or one
-  // the user made) gets the default ones; what is there stays.
+  // A database folder without material, bolt or weld libraries (the first
+  // start's, or one the user made) gets the default ones; what is there stays.
   try {
     CreateDefaultLibraryFiles(folder);
+  } catch (const EVeskException& e) {
+    ShowMessageNoDimmer(e.message());
+  }
+  try {
+    CreateDefaultConnectionLibraryFiles(folder);
   } catch (const EVeskException& e) {
     ShowMessageNoDimmer(e.message());
   }

@@ -64,6 +64,9 @@ TEST_F(StartUpFixture, FirstStartCreatesSettingsAndDefaultDatabase) {
   // with the default steel and timber libraries
   for (const char* library : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta"})
     EXPECT_GT(QFileInfo(paths.DefaultDataBasePath + QLatin1String(library)).size(), 100000) << library;
+  // and the default bolt and weld libraries
+  for (const char* library : {"VeskBolt.3dta", "VeskWeld.3dta"})
+    EXPECT_GT(QFileInfo(paths.DefaultDataBasePath + QLatin1String(library)).size(), 1000) << library;
   EXPECT_TRUE(startUp->OpenNoJob);
   EXPECT_FALSE(startUp->CloseDown);
   // The first "To PDF" finds its printer: the suite's own PDF file, the one

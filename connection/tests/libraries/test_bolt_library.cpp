@@ -32,19 +32,19 @@ TEST(BoltDimensions, WorkedExampleOfADefaultBoltAtTwoLengths) {
   // head and nut diameter 20 x 2 = 40, thicknesses 20 x 1 = 20;
   // thread T = 20 x 3 = 60 <= shaft 60, so 60;
   // nut distance 60 - 1.5 x 20 = 30;
-  // thread depth 2 / tan 60 = 2 / 1.7320508 = 1.1547005;
-  // minor diameter 20 - 2 x 1.1547005 = 17.690599;
-  // areas pi 20^2 / 4 = 314.15927 and pi 17.690599^2 / 4 = pi 312.95729 / 4 = 245.79608.
+  // ISO 68-1 thread: H = 2 / (2 tan 30) = 1.7320508, depth 17/24 H = 1.2268693;
+  // minor diameter 20 - 2 x 1.2268693 = 17.546261;
+  // areas pi 20^2 / 4 = 314.15927 and pi 17.546261^2 / 4 = 0.7853982 x 307.87128 = 241.80154.
   EXPECT_DOUBLE_EQ(b.bolt->headDiameter(), 40);
   EXPECT_DOUBLE_EQ(b.bolt->nutDiameter(), 40);
   EXPECT_DOUBLE_EQ(b.bolt->headThickness(), 20);
   EXPECT_DOUBLE_EQ(b.bolt->nutThickness(), 20);
   EXPECT_DOUBLE_EQ(b.bolt->threadLength(), 60);
   EXPECT_EQ(b.bolt->nutDistance(), 30);
-  EXPECT_NEAR(b.bolt->threadDepth(), 1.1547005, 1e-6);
-  EXPECT_NEAR(b.bolt->minorDiameter(), 17.690599, 1e-6);
+  EXPECT_NEAR(b.bolt->threadDepth(), 1.2268693, 1e-6);
+  EXPECT_NEAR(b.bolt->minorDiameter(), 17.546261, 1e-6);
   EXPECT_NEAR(b.bolt->diameterArea(), 314.15927, 1e-5);
-  EXPECT_NEAR(b.bolt->minorDiameterArea(), 245.79608, 1e-5);
+  EXPECT_NEAR(b.bolt->minorDiameterArea(), 241.80154, 1e-4);
   // At 50 the shaft is shorter than T: thread 50, nut distance 50 - 30 = 20.
   b.bolt->setActualLength(50);
   EXPECT_DOUBLE_EQ(b.bolt->threadLength(), 50);
@@ -56,6 +56,72 @@ TEST(BoltDimensions, WorkedExampleOfADefaultBoltAtTwoLengths) {
   b.group->setFullThreadLength(true);
   b.bolt->setActualLength(150);
   EXPECT_DOUBLE_EQ(b.bolt->threadLength(), 150);
+}
+
+TEST(BoltDimensions, IsoThreadAreasComputedOrTabulated) {
+  RegisterConnectionClasses();
+  // M20 x 2.5: H = 2.5 / (2 tan 30) = 2.1650635, depth 17/24 H = 1.5335867
+  // (0.61343 P); minor 20 - 3.0671734 = 16.932827, Ac = pi/4 x 286.72 = 225.19;
+  // stress diameter 20 - 13/12 H = 20 - 2.3454855 = 17.654515,
+  // As = pi/4 x 311.68 = 244.79 (AS 1275 tabulates 225 and 245).
+  BoltInGroup b;
+  b.bolt->setThreadPitch(2.5);
+  EXPECT_NEAR(b.bolt->threadDepth(), 1.5335867, 1e-6);
+  EXPECT_NEAR(b.bolt->threadDepth() / 2.5, 0.61343, 1e-5);
+  EXPECT_NEAR(b.bolt->minorDiameter(), 16.932827, 1e-6);
+  EXPECT_NEAR(b.bolt->minorDiameterArea(), 225.19, 0.005);
+  EXPECT_NEAR(b.bolt->tensileStressArea(), 244.79, 0.005);
+  // Stored areas win over the computed ones, and reach the file only when set.
+  EXPECT_FALSE(AttributeNames(*b.bolt).contains(QStringLiteral("CoreArea")));
+  b.bolt->setCoreArea(225);
+  b.bolt->setStressArea(245);
+  EXPECT_DOUBLE_EQ(b.bolt->minorDiameterArea(), 225);
+  EXPECT_DOUBLE_EQ(b.bolt->tensileStressArea(), 245);
+  EXPECT_EQ(AttributeValue(*b.bolt, QStringLiteral("CoreArea")), QStringLiteral("225"));
+  EXPECT_EQ(AttributeValue(*b.bolt, QStringLiteral("StressArea")), QStringLiteral("245"));
+  auto read = ReadBack<VeskBoltClass>(*b.bolt);
+  ASSERT_TRUE(read);
+  EXPECT_DOUBLE_EQ(read->coreArea(), 225);
+  EXPECT_DOUBLE_EQ(read->stressArea(), 245);
+  VeskBoltClass copy(nullptr);
+  b.bolt->PastePropertiesTo(&copy, true);
+  EXPECT_DOUBLE_EQ(copy.coreArea(), 225);
+  EXPECT_DOUBLE_EQ(copy.stressArea(), 245);
+}
+
+TEST(BoltValidation, AThreadWithoutPitchOrWithAFlatAngleFailsItsGroup) {
+  RegisterConnectionClasses();
+  const struct {
+    double pitch, angle;
+    const char* message;  // empty: valid
+  } cases[] = {
+      {2.5, 60, ""},
+      {0, 60, "The value for Thread pitch of bolt 'M20' must be greater than 0."},
+      {-1, 60, "The value for Thread pitch of bolt 'M20' must be greater than 0."},
+      {2.5, 0, "The value for Thread angle of bolt 'M20' must be greater than 0 and less than 180."},
+      {2.5, 180, "The value for Thread angle of bolt 'M20' must be greater than 0 and less than 180."},
+      {2.5, -30, "The value for Thread angle of bolt 'M20' must be greater than 0 and less than 180."},
+      {2.5, 179, ""},
+  };
+  for (const auto& c : cases) {
+    BoltInGroup b;
+    b.group->setBoltGrade(b.library.CreateAndAddBoltGrade());
+    b.group->boltGrade()->setTensileStrength(830);
+    b.group->boltGrade()->setYieldStrength(660);
+    b.bolt->setName(QStringLiteral("M20"));
+    b.bolt->setThreadPitch(c.pitch);
+    b.bolt->setThreadAngle(c.angle);
+    InputValidationCodes.Clear();
+    VeskHeadlessMessages().clear();
+    const bool valid = *c.message == 0;
+    EXPECT_EQ(b.bolt->Validate(), valid) << c.pitch << " " << c.angle;
+    EXPECT_EQ(b.group->Validate(nullptr, nullptr, true), valid) << c.pitch << " " << c.angle;
+    EXPECT_EQ(InputValidationCodes.Contains(37), !valid);
+    EXPECT_EQ(MessageTexts(), valid ? QStringList() : QStringList{QString::fromLatin1(c.message)});
+    // No thread gives no depth rather than a division by zero.
+    EXPECT_TRUE(std::isfinite(b.bolt->threadDepth()));
+    EXPECT_TRUE(std::isfinite(b.bolt->tensileStressArea()));
+  }
 }
 
 TEST(BoltDimensions, EdgeCasesOfRoundingAndOfABoltWithoutGroup) {

@@ -144,6 +144,20 @@ void VeskBoltClass::setHoleOversize(double value) {
   SetToCalculate();
 }
 
+void VeskBoltClass::setCoreArea(double value) {
+  if (std::fabs(boltData.CoreArea - value) <= 1e-6) return;
+  boltData.CoreArea = value;
+  SetModified();
+  SetToCalculate();
+}
+
+void VeskBoltClass::setStressArea(double value) {
+  if (std::fabs(boltData.StressArea - value) <= 1e-6) return;
+  boltData.StressArea = value;
+  SetModified();
+  SetToCalculate();
+}
+
 void VeskBoltClass::setSortNumber(std::int32_t value) {
   if (boltData.SortNumber == value) return;
   boltData.SortNumber = value;
@@ -202,20 +216,49 @@ double VeskBoltClass::threadLength() const {
   return shaftLength() >= t ? t : shaftLength();
 }
 
+namespace {
+// Height of the thread's fundamental triangle, ISO 68-1: H = P / (2 tan(a/2));
+// 0 for a pitch or angle that gives no thread.
+double BoltThreadHeight(double pitch, double angle) {
+  if (!(pitch > 0) || !(angle > 1e-6) || !(angle < 180 - 1e-6)) return 0.0;
+  const double h = pitch / (2 * TanDeg(angle / 2));
+  return std::isfinite(h) ? h : 0.0;
+}
+
+double BoltCircleArea(double d) { return d > 0 ? std::numbers::pi * d * d / 4 : 0.0; }
+}  // namespace
+
 double VeskBoltClass::threadDepth() const {
-  return boltData.ThreadAngle > 1e-6 ? boltData.ThreadPitch / TanDeg(boltData.ThreadAngle) : 0.0;
+  return 17.0 / 24.0 * BoltThreadHeight(boltData.ThreadPitch, boltData.ThreadAngle);
 }
 
 double VeskBoltClass::minorDiameter() const { return boltData.Diameter - 2 * threadDepth(); }
 
-double VeskBoltClass::diameterArea() const {
-  const double d = boltData.Diameter;
-  return std::numbers::pi * d * d / 4;
-}
+double VeskBoltClass::diameterArea() const { return BoltCircleArea(boltData.Diameter); }
 
 double VeskBoltClass::minorDiameterArea() const {
-  const double d = minorDiameter();
-  return std::numbers::pi * d * d / 4;
+  if (boltData.CoreArea > 0 && std::isfinite(boltData.CoreArea)) return boltData.CoreArea;
+  return BoltCircleArea(minorDiameter());
+}
+
+double VeskBoltClass::tensileStressArea() const {
+  if (boltData.StressArea > 0 && std::isfinite(boltData.StressArea)) return boltData.StressArea;
+  // The stress diameter is the mean of the pitch diameter (D - 3/4 H) and
+  // the minor diameter (D - 17/12 H): D - 13/12 H.
+  const double h = BoltThreadHeight(boltData.ThreadPitch, boltData.ThreadAngle);
+  return BoltCircleArea(boltData.Diameter - 13.0 / 12.0 * h);
+}
+
+bool VeskBoltClass::hasValidThread() const { return GetValidationText().isEmpty(); }
+
+QString VeskBoltClass::GetValidationText() const {
+  if (!(boltData.ThreadPitch > 0))
+    return QStringLiteral("The value for Thread pitch of bolt '") + name() +
+           QStringLiteral("' must be greater than 0.");
+  if (!(boltData.ThreadAngle > 0 && boltData.ThreadAngle < 180))
+    return QStringLiteral("The value for Thread angle of bolt '") + name() +
+           QStringLiteral("' must be greater than 0 and less than 180.");
+  return QString();
 }
 
 void VeskBoltClass::DoAfterRestoreItUndoRedo() {
@@ -284,6 +327,8 @@ void VeskBoltClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   t->setThreadPitch(threadPitch());
   t->setThreadAngle(threadAngle());
   t->setHoleOversize(holeOversize());
+  t->setCoreArea(coreArea());
+  t->setStressArea(stressArea());
   t->setSortNumber(sortNumber());
   t->setPreference(preference());
   t->ClearAllLists();

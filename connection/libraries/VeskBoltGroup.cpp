@@ -196,6 +196,10 @@ QString VeskBoltGroupClass::GetValidationText() const {
           .arg(QLatin1String(rule.label), QLatin1String(rule.minimumText), QLatin1String(rule.maximumText));
   }
   if (!p_BoltGrade) return QStringLiteral("No bolt grade has been selected.");
+  for (const auto& b : p_Bolts) {
+    const QString text = b->GetValidationText();
+    if (!text.isEmpty()) return text;
+  }
   return QString();
 }
 

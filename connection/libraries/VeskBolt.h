@@ -10,6 +10,8 @@ class VeskBoltGroupClass;
 
 // NutDistance and ActualLength are set by the user of a bolt (the length in
 // use and the grip); they travel in snapshots but never reach the file.
+// CoreArea and StressArea are the tabulated areas of AS 1275 (Ac, As, mm²);
+// 0 means not stored, and the bolt computes them from its thread.
 #define VESK_FIELDS_VeskBolt(X)                                  \
   X(std::int32_t, Diameter, 20, "Diameter", IfChanged)           \
   X(double, ThreadPitch, 2.0, "ThreadPitch", IfChanged)          \
@@ -18,7 +20,9 @@ class VeskBoltGroupClass;
   X(std::int32_t, SortNumber, 0, "SortNumber", IfChanged)        \
   X(bool, Preference, true, "Preference", IfChanged)             \
   X(std::int32_t, NutDistance, 0, "NutDistance", Never)          \
-  X(std::int32_t, ActualLength, 0, "ActualLength", Never)
+  X(std::int32_t, ActualLength, 0, "ActualLength", Never)        \
+  X(double, CoreArea, 0.0, "CoreArea", IfChanged)                \
+  X(double, StressArea, 0.0, "StressArea", IfChanged)
 VESK_RECORD(VeskBoltSaveDataType, VESK_FIELDS_VeskBolt)
 
 class VeskBoltClass : public VeskObjectClass {
@@ -48,6 +52,10 @@ class VeskBoltClass : public VeskObjectClass {
   void setThreadAngle(double value);
   double holeOversize() const { return boltData.HoleOversize; }
   void setHoleOversize(double value);
+  double coreArea() const { return boltData.CoreArea; }  // stored Ac; 0 when not
+  void setCoreArea(double value);
+  double stressArea() const { return boltData.StressArea; }  // stored As; 0 when not
+  void setStressArea(double value);
   std::int32_t sortNumber() const { return boltData.SortNumber; }
   void setSortNumber(std::int32_t value);
   bool preference() const { return boltData.Preference; }
@@ -68,14 +76,23 @@ class VeskBoltClass : public VeskObjectClass {
   double nutThickness() const;
   double shaftLength() const { return boltData.ActualLength; }
   double threadLength() const;
+  // Depth of the external ISO thread: 17/24 of the fundamental triangle's
+  // height H = P / (2 tan(angle / 2)); 0 for a thread that has no profile.
   double threadDepth() const;
   double minorDiameter() const;
   double diameterArea() const;
+  // Core area Ac: the stored one, else computed from the minor diameter.
   double minorDiameterArea() const;
+  // Tensile stress area As: the stored one, else π/4 (D − 13/12 H)².
+  double tensileStressArea() const;
 
-  // A bolt has no entry rules of its own.
-  bool Validate() const { return true; }
-  bool ValidateAllData() const { return true; }
+  // A thread needs a pitch above 0 and an angle between 0 and 180 degrees:
+  // the thread's drawing loop steps by the pitch.
+  bool hasValidThread() const;
+  // The problem of the thread as a message naming the bolt; empty when none.
+  QString GetValidationText() const;
+  bool Validate() const { return hasValidThread(); }
+  bool ValidateAllData() const { return hasValidThread(); }
 
   void ClearAllLists() { p_Lengths.Clear(); p_CurrentBoltLength = nullptr; }
   void DoAfterRestoreItUndoRedo();

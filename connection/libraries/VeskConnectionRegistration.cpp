@@ -1,0 +1,92 @@
+#include "VeskConnectionRegistration.h"
+
+#include "BoltData.h"
+#include "BoltDataSet.h"
+#include "CapPlateBoltBottomData.h"
+#include "CapPlateBoltTopData.h"
+#include "CleatSteelData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
+#include "ColumnSteelData.h"
+#include "JointSteelDataFromComp.h"
+#include "RafterHaunchSteelData.h"
+#include "RafterSteelData.h"
+#include "DoublerPlateBottomData.h"
+#include "DoublerPlateTopData.h"
+#include "RafterCapPlateData.h"
+#include "RafterEndPlateData.h"
+#include "ReactioData.h"
+#include "StiffenerData.h"
+#include "WeldData.h"
+#include "VeskBoltCollection.h"
+#include "VeskModelRegistration.h"
+#include "VeskWeldCollection.h"
+#include "WeldDataSet.h"
+
+namespace {
+std::unique_ptr<VeskBaseModelClass> LoadJobBoltLibrary(const QString& folder) { return LoadBoltCollection(folder); }
+std::unique_ptr<VeskBaseModelClass> LoadJobWeldLibrary(const QString& folder) { return LoadWeldCollection(folder); }
+}  // namespace
+
+void RegisterConnectionClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterModelClasses();
+  // bolt sizes
+  VeskObjectClass::RegisterClass(VeskBoltLengthClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltDataSetClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBoltClass::StaticClassInfo());
+  // bolt groups
+  VeskObjectClass::RegisterClass(MatchMissingLengthClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MatchMissingBoltClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MatchMissingBoltGroupClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBoltGradeClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskBoltGroupClass::StaticClassInfo());
+  // welds
+  VeskObjectClass::RegisterClass(WeldDataSetClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskWeldClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(MatchMissingWeldClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(VeskWeldCollectionClass::StaticClassInfo());
+  // bolt library
+  VeskObjectClass::RegisterClass(VeskBoltCollectionClass::StaticClassInfo());
+
+  // joint parts
+  VeskObjectClass::RegisterClass(BoltDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltTopDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltBottomDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CapPlateBoltTopDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CapPlateBoltBottomDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(WeldDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(FlangeWeldDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(WebWeldDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(EndPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ColumnEndPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RafterEndPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DoublerPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DoublerPlateTopDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(DoublerPlateBottomDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(StiffenerDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CapPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CapPlateColumnDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CapPlateRafterDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RafterCapPlateDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ReactioDataClass::StaticClassInfo());
+  // joint member steel data
+  VeskObjectClass::RegisterClass(ConnectCommonSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ColumnSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RafterSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(HaunchSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ColumnHaunchSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RafterHaunchSteelDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(CleatSteelDataClass::StaticClassInfo());
+  // links to beam/column members
+  VeskObjectClass::RegisterClass(SteelDataFromCompClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ColumnSteelDataFromCompClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(RafterSteelDataFromCompClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointSteelDataFromCompClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointSteelDataFromCompNodeClass::StaticClassInfo());
+
+  SetJobSharedLibraryLoader(jsl_Bolt, &LoadJobBoltLibrary);
+  SetJobSharedLibraryLoader(jsl_Weld, &LoadJobWeldLibrary);
+}

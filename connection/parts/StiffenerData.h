@@ -1,0 +1,78 @@
+#pragma once
+// The column web stiffeners of a joint: at the top and bottom flange levels
+// and across the web panel, with their welds.
+#include <memory>
+
+#include "ConnectionPartValue.h"
+#include "VeskFieldTable.h"
+#include "VeskObject.h"
+#include "WeldData.h"
+
+class IVeskOpenGL;
+class QObject;
+class ZoziRuvururSystemDataClass;
+struct VeskDimmerSettings;
+
+// Written every time, in this order.
+#define VESK_FIELDS_StiffenerData(X)                                 \
+  X(std::int32_t, PlateDepth, 50, "PlateDepth", Always)              \
+  X(std::int32_t, PlateThickness, 10, "PlateThickness", Always)      \
+  X(std::int32_t, PlateYieldStress, 250, "PlateYieldStress", Always) \
+  X(bool, KeepTopHorizontal, false, "KeepTopHorizontal", Always)     \
+  X(bool, KeepBottomHorizontal, false, "KeepBottomHorizontal", Always) \
+  X(bool, ApplyTopWeb, true, "ApplyTopWeb", Always)                  \
+  X(bool, ApplyDiagonalWeb, true, "ApplyDiagonalWeb", Always)        \
+  X(bool, ApplyBottomWeb, true, "ApplyBottomWeb", Always)
+VESK_RECORD(StiffenerDataSaveDataType, VESK_FIELDS_StiffenerData)
+
+class StiffenerDataClass : public VeskObjectClass {
+  VESK_CLASS(StiffenerDataClass)
+ public:
+  explicit StiffenerDataClass(VeskObjectClass* parent);
+
+  std::int32_t plateDepth() const { return stiffenerData.PlateDepth; }
+  void setPlateDepth(std::int32_t v) { SetPartValue(*this, stiffenerData.PlateDepth, v); }
+  std::int32_t plateThickness() const { return stiffenerData.PlateThickness; }
+  void setPlateThickness(std::int32_t v) { SetPartValue(*this, stiffenerData.PlateThickness, v); }
+  std::int32_t plateYieldStress() const { return stiffenerData.PlateYieldStress; }
+  void setPlateYieldStress(std::int32_t v) { SetPartValue(*this, stiffenerData.PlateYieldStress, v); }
+  bool keepTopHorizontal() const { return stiffenerData.KeepTopHorizontal; }
+  void setKeepTopHorizontal(bool v) { SetPartValue(*this, stiffenerData.KeepTopHorizontal, v); }
+  bool keepBottomHorizontal() const { return stiffenerData.KeepBottomHorizontal; }
+  void setKeepBottomHorizontal(bool v) { SetPartValue(*this, stiffenerData.KeepBottomHorizontal, v); }
+  bool applyTopWeb() const { return stiffenerData.ApplyTopWeb; }
+  void setApplyTopWeb(bool v) { SetPartValue(*this, stiffenerData.ApplyTopWeb, v); }
+  bool applyDiagonalWeb() const { return stiffenerData.ApplyDiagonalWeb; }
+  void setApplyDiagonalWeb(bool v) { SetPartValue(*this, stiffenerData.ApplyDiagonalWeb, v); }
+  bool applyBottomWeb() const { return stiffenerData.ApplyBottomWeb; }
+  void setApplyBottomWeb(bool v) { SetPartValue(*this, stiffenerData.ApplyBottomWeb, v); }
+  bool applyAny() const {
+    return stiffenerData.ApplyTopWeb || stiffenerData.ApplyDiagonalWeb || stiffenerData.ApplyBottomWeb;
+  }
+
+  WeldDataClass* weldData() const { return p_Weld.get(); }
+  // The stiffener welds' check.
+  bool Validate(QObject* owner, const VeskDimmerSettings* systemData, const QString& prefix, bool showError) const;
+  void UpdateDefaultMaterialData(const ZoziRuvururSystemDataClass* systemData);
+
+  void ResetOpenGL() {}
+  void DoAfterRestoreItUndoRedo() {}
+  // The stiffeners' pieces come with the 3D joint elements.
+  void BuildOpenGL(IVeskOpenGL&, const ZoziRuvururSystemDataClass*) {}
+
+  void CreateLists() override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void FixUp() override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+
+  StiffenerDataSaveDataType stiffenerData;
+
+ private:
+  std::unique_ptr<WeldDataClass> p_Weld;
+};

@@ -1,0 +1,150 @@
+// The default bolt and weld libraries of a new database folder.
+#include "ConnectionTestSupport.h"
+#include "DefaultConnectionLibraries.h"
+#include "DefaultMaterialData.h"
+#include "VeskBoltCollection.h"
+#include "VeskWeldCollection.h"
+
+using namespace connection_test;
+
+TEST(DefaultBoltLibrary, CategoriesGradesThreadsAreasHolesAndLengths) {
+  RegisterConnectionClasses();
+  auto library = BuildDefaultBoltCollection();
+  ASSERT_EQ(library->numberOfBoltGroups(), 4);
+  const char* const order[] = {"8.8/S", "8.8/TF", "8.8/TB", "4.6/S"};
+  // AS 4100 Table 9.3.1: fuf 830 for 8.8 and 400 for 4.6; yields 660 and 240.
+  const struct {
+    BoltingTypeSet bolting;
+    double fuf, fyf;
+  } grades[] = {{bt_S, 830, 660}, {bt_TF, 830, 660}, {bt_TB, 830, 660}, {bt_S, 400, 240}};
+  for (int i = 0; i < 4; ++i) {
+    VeskBoltGroupClass* group = library->GetBoltGroup(i + 1);
+    EXPECT_EQ(group->name(), QLatin1String(order[i]));
+    ASSERT_TRUE(group->boltGrade()) << order[i];
+    EXPECT_EQ(group->boltGrade()->boltingType(), grades[i].bolting);
+    EXPECT_EQ(group->boltGrade()->tensileStrength(), grades[i].fuf);
+    EXPECT_EQ(group->boltGrade()->yieldStrength(), grades[i].fyf);
+    ASSERT_TRUE(group->defaultBolt());
+    EXPECT_EQ(group->defaultBolt()->name(), QStringLiteral("M20"));
+    EXPECT_EQ(group->numberOfBolts(), 6);
+    EXPECT_TRUE(group->Validate(nullptr, nullptr, false)) << order[i];
+  }
+
+  // ISO 261 coarse pitches; AS 1275 areas Ac and As; AS 4100 Cl 14.3.5.2
+  // holes 2 mm oversize up to M24, 3 mm above. The computed areas agree with
+  // the tabulated ones to the table's rounding (M20: 225.19 and 244.79).
+  const struct {
+    const char* name;
+    int d;
+    double pitch, ac, as, oversize;
+  } bolts[] = {
+      {"M12", 12, 1.75, 76.2, 84.3, 2}, {"M16", 16, 2, 144, 157, 2}, {"M20", 20, 2.5, 225, 245, 2},
+      {"M24", 24, 3, 324, 353, 2},      {"M30", 30, 3.5, 519, 561, 3}, {"M36", 36, 4, 759, 817, 3},
+  };
+  VeskBoltGroupClass* group = library->GetBoltGroup(1);
+  for (const auto& b : bolts) {
+    VeskBoltClass* bolt = group->GetBoltByName(QLatin1String(b.name));
+    ASSERT_TRUE(bolt) << b.name;
+    EXPECT_EQ(bolt->diameter(), b.d);
+    EXPECT_EQ(bolt->threadPitch(), b.pitch);
+    EXPECT_EQ(bolt->minorDiameterArea(), b.ac);
+    EXPECT_EQ(bolt->tensileStressArea(), b.as);
+    EXPECT_EQ(bolt->holeOversize(), b.oversize);
+    VeskBoltClass computed(nullptr);
+    computed.setDiameter(b.d);
+    computed.setThreadPitch(b.pitch);
+    EXPECT_NEAR(computed.minorDiameterArea() / b.ac, 1, 0.003) << b.name;
+    EXPECT_NEAR(computed.tensileStressArea() / b.as, 1, 0.003) << b.name;
+    // 5 mm steps from 30 to 100 (15 lengths), 10 mm steps to 200 (10 more).
+    ASSERT_EQ(bolt->numberOfBoltLengths(), 25);
+    EXPECT_EQ(bolt->GetBoltLength(1)->size(), 30);
+    EXPECT_EQ(bolt->GetBoltLength(15)->size(), 100);
+    EXPECT_EQ(bolt->GetBoltLength(16)->size(), 110);
+    EXPECT_EQ(bolt->maximumLengthSize(), 200);
+  }
+}
+
+TEST(DefaultWeldLibrary, FilletTypesByClassAndCategory) {
+  RegisterConnectionClasses();
+  auto library = BuildDefaultWeldCollection();
+  ASSERT_EQ(library->numberOfWelds(), 8);
+  EXPECT_EQ(library->GetWeld(1)->category(), wct_SP);  // structural purpose first
+  // AS 4100 Table 9.7.3.10(1): fuw 410 for E41XX and W40X, 480 for E48XX and W50X.
+  const struct {
+    const char* name;
+    int fuw;
+    WeldCategoryTypeSet category;
+  } welds[] = {{"E41XX SP", 410, wct_SP}, {"E48XX SP", 480, wct_SP}, {"W40X SP", 410, wct_SP},
+               {"W50X SP", 480, wct_SP},  {"E41XX GP", 410, wct_GP}, {"E48XX GP", 480, wct_GP},
+               {"W40X GP", 410, wct_GP},  {"W50X GP", 480, wct_GP}};
+  for (const auto& w : welds) {
+    VeskWeldClass* weld = library->GetWeldByName(QLatin1String(w.name));
+    ASSERT_TRUE(weld) << w.name;
+    EXPECT_EQ(weld->tensileStress(), w.fuw);
+    EXPECT_EQ(weld->category(), w.category);
+    EXPECT_EQ(weld->style(), wst_Fillet);
+    EXPECT_EQ(weld->minSize(), 3);
+    EXPECT_EQ(weld->maxSize(), 12);
+    EXPECT_EQ(weld->GetValidationText(), QString()) << w.name;
+  }
+}
+
+TEST(DefaultConnectionLibraries, DataTheSuiteCannotUseIsRefusedWithItsLine) {
+  RegisterConnectionClasses();
+  EXPECT_THROW(BuildDefaultBoltCollection("d_f,bolt_cat,threads_included\n22,8.8/S,TRUE\n"), EDefaultDataError);
+  EXPECT_THROW(BuildDefaultBoltCollection("d_f,bolt_cat,threads_included\n20,8.8/S,TRUE\n"), EDefaultDataError);
+  EXPECT_THROW(BuildDefaultWeldCollection("t_w,weld_type,weld_cat,weld_class\n6,CFW,SP,E70XX\n"), EDefaultDataError);
+  try {
+    BuildDefaultWeldCollection("t_w,weld_type,weld_cat,weld_class\n6,CFW,SP,E48XX\n6.5,CFW,SP,E48XX\n");
+    FAIL() << "a weld size of 6.5 was taken";
+  } catch (const EDefaultDataError& e) {
+    EXPECT_TRUE(e.message().contains(QStringLiteral("6.5"))) << e.message().toStdString();
+  }
+}
+
+class DefaultConnectionFiles : public ConnectionFolderTest {};
+
+TEST_F(DefaultConnectionFiles, ANewFolderGetsBothLibrariesAsTheJobLoadsThem) {
+  EXPECT_EQ(CreateDefaultConnectionLibraryFiles(folder),
+            QStringList({QStringLiteral("VeskBolt.3dta"), QStringLiteral("VeskWeld.3dta")}));
+  auto bolts = LoadBoltCollection(folder);
+  ASSERT_EQ(bolts->numberOfBoltGroups(), 4);
+  VeskBoltGroupClass* group = bolts->GetBoltGroupByName(QStringLiteral("8.8/s"));
+  ASSERT_TRUE(group && group->boltGrade() && group->defaultBolt());
+  EXPECT_EQ(group->boltGrade()->tensileStrength(), 830);
+  VeskBoltClass* m20 = group->defaultBolt();
+  EXPECT_EQ(m20->name(), QStringLiteral("M20"));
+  EXPECT_EQ(m20->threadPitch(), 2.5);
+  EXPECT_EQ(m20->minorDiameterArea(), 225);
+  EXPECT_EQ(m20->tensileStressArea(), 245);
+  EXPECT_EQ(m20->numberOfBoltLengths(), 25);
+  EXPECT_EQ(bolts->GetBoltGroupByName(QStringLiteral("8.8/S"))->GetBoltByName(QStringLiteral("M30"))->holeOversize(), 3);
+  auto welds = LoadWeldCollection(folder);
+  ASSERT_EQ(welds->numberOfWelds(), 8);
+  EXPECT_EQ(welds->GetWeldByName(QStringLiteral("E48XX SP"))->tensileStress(), 480);
+  // A second start finds both and writes nothing.
+  EXPECT_EQ(CreateDefaultConnectionLibraryFiles(folder), QStringList());
+}
+
+TEST_F(DefaultConnectionFiles, AFolderWithItsOwnFilesKeepsThemByteForByte) {
+  const QByteArray own = XmlBytes(QStringLiteral("the user's own library"));
+  const struct {
+    bool bolt, weld;
+    QStringList written;
+  } cases[] = {
+      {true, false, {QStringLiteral("VeskWeld.3dta")}},
+      {false, true, {QStringLiteral("VeskBolt.3dta")}},
+      {true, true, {}},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const QString db = dir.path() + QLatin1Char('/');
+    if (c.bolt) ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("VeskBolt.3dta"), own));
+    if (c.weld) ASSERT_TRUE(WriteFileBytes(db + QStringLiteral("VeskWeld.3dta"), own));
+    EXPECT_EQ(CreateDefaultConnectionLibraryFiles(db), c.written);
+    if (c.bolt) EXPECT_EQ(ReadFileBytes(db + QStringLiteral("VeskBolt.3dta")), own);
+    if (c.weld) EXPECT_EQ(ReadFileBytes(db + QStringLiteral("VeskWeld.3dta")), own);
+    EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("VeskBolt.3dta")));
+    EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("VeskWeld.3dta")));
+  }
+}
