@@ -97,15 +97,34 @@ run_benchmarks() {
     status=1
   fi
 }
+lsan_crash="LeakSanitizer has encountered a fatal error"
 run_tests() {
   # run_tests <build tree>
   # The 3D view tests need an X display for their OpenGL context (Mesa);
   # without one they skip.
-  local tree="$1" xvfb=()
+  local tree="$1" xvfb=() rc line failed crashed
   command -v xvfb-run >/dev/null && xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  rm -f "$tree/ctest-rerun.log" "$tree/ctest-failed"
   "${xvfb[@]}" ctest --test-dir "$tree" -j "$jobs" --output-on-failure --timeout 300 \
     2>&1 | tee "$tree/ctest.log"
-  return "${PIPESTATUS[0]}"
+  rc="${PIPESTATUS[0]}"
+  line="$(grep -E "tests passed|tests failed" "$tree/ctest.log" | tail -n 1 || true)"
+  failed="$(sed -n 's/.* \([0-9]\+\) tests failed out of.*/\1/p' <<< "$line")"
+  # The leak checker's own tracer now and then crashes at exit on a loaded
+  # machine, after every test of the binary passed. Only when each failure
+  # is that crash are the failed tests run once more; a leak it finds, or
+  # any other failure, stands.
+  crashed="$(grep -c "$lsan_crash" "$tree/ctest.log" || true)"
+  if [ "$rc" -ne 0 ] && [ -n "$failed" ] && [ "$failed" -gt 0 ] && [ "$crashed" -ge "$failed" ]; then
+    echo "The leak checker crashed in $failed test(s); running them once more."
+    "${xvfb[@]}" ctest --test-dir "$tree" -j "$jobs" --output-on-failure --timeout 300 --rerun-failed \
+      2>&1 | tee "$tree/ctest-rerun.log"
+    rc="${PIPESTATUS[0]}"
+    line="$(grep -E "tests passed|tests failed" "$tree/ctest-rerun.log" | tail -n 1 || true)"
+    failed="$(sed -n 's/.* \([0-9]\+\) tests failed out of.*/\1/p' <<< "$line")"
+  fi
+  echo "${failed:-}" > "$tree/ctest-failed"
+  return "$rc"
 }
 
 trap 'print_phases' EXIT
@@ -121,10 +140,11 @@ print_phases
 passed=0 failed=0 total=0
 for tree in test optimized; do
   line="$(grep -E "tests passed|tests failed" "$root/build/$tree/ctest.log" | tail -n 1 || true)"
-  echo "$tree tree: ${line:-no summary}"
-  f="$(sed -n 's/.* \([0-9]\+\) tests failed out of \([0-9]\+\).*/\1/p' <<< "$line")"
+  f="$(cat "$root/build/$tree/ctest-failed" 2>/dev/null || true)"
   t="$(sed -n 's/.* tests failed out of \([0-9]\+\).*/\1/p' <<< "$line")"
-  [ -n "$t" ] || { status=1; continue; }
+  [ -n "$t" ] && [ -n "$f" ] || { status=1; continue; }
+  [ -f "$root/build/$tree/ctest-rerun.log" ] && line="$line (after running the leak checker's crashes again: $f failed)"
+  echo "$tree tree: ${line:-no summary}"
   failed=$((failed + f)) total=$((total + t))
 done
 passed=$((total - failed))
