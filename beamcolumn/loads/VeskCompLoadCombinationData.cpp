@@ -1,6 +1,7 @@
 #include "VeskCompLoadCombinationData.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompMemberInterfaces.h"
@@ -21,12 +22,59 @@ bool IsDefaultHeadingName(const QString& name) {
   return ok && n >= 1 && n <= kLoadCombinationCount;
 }
 
+namespace combination_limits {
+
+// A limit as a combination makes it. One per thread: saving writes into it.
+template <class T>
+T& DefaultLimit() {
+  thread_local T limit(nullptr);
+  return limit;
+}
+
+template <class T>
+bool IsDefaultLimit(const T& limit) {
+  const T& d = DefaultLimit<T>();
+  const VeskObjectSaveDataType& a = limit.saveData;
+  const VeskObjectSaveDataType& b = d.saveData;
+  const DeflectionMagnitudeSaveDataType& x = limit.deflectionData;
+  const DeflectionMagnitudeSaveDataType& y = d.deflectionData;
+  return x.Maximum == y.Maximum && !std::signbit(x.Maximum) && x.Ratio == y.Ratio && x.CantMax == y.CantMax &&
+         !std::signbit(x.CantMax) && a.SaveNumber == b.SaveNumber && a.Name.ToString() == b.Name.ToString() &&
+         a.Modified == b.Modified && a.JustModified == b.JustModified && a.Calculated == b.Calculated &&
+         a.Color == b.Color && a.Selected == b.Selected && a.Visible == b.Visible && a.Process == b.Process &&
+         a.ModifySelf == b.ModifySelf && a.ModifyParent == b.ModifyParent && limit.numberOfReferences() == 0;
+}
+
+}  // namespace combination_limits
+
+template <class T>
+T& VeskCompLoadCombinationDataClass::LimitOrDefault(const std::unique_ptr<T>& limit) {
+  return limit ? *limit : combination_limits::DefaultLimit<T>();
+}
+
+// A limit read back as it was made goes again, so that a copy or an opened
+// job stays as light as a new one.
+template <class T>
+void VeskCompLoadCombinationDataClass::TakeLimit(std::unique_ptr<VeskObjectClass>& child, std::unique_ptr<T>& limit) {
+  std::unique_ptr<T> read = TakeAs<T>(child);
+  if (read && combination_limits::IsDefaultLimit(*read))
+    limit.reset();
+  else
+    limit = std::move(read);
+}
+
+// Default onto default changes nothing; otherwise the target's is made.
+template <class T>
+void VeskCompLoadCombinationDataClass::PasteLimit(const std::unique_ptr<T>& from, std::unique_ptr<T>& to) const {
+  if (!from && !to) return;
+  LimitOrDefault(from).PastePropertiesTo(MadeLimit(to), false);
+}
+
 VeskCompLoadCombinationDataClass::VeskCompLoadCombinationDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
   VeskCompLoadCombinationDataSaveDataTypeFields().ResetToDefaults(&combinationData);
   // Every snapshot carries the five parts: one it fills gets them from there.
+  // The limits wait until asked for.
   if (fillingFromSnapshot()) return;
-  p_DeflectionLim1 = std::make_unique<Deflection1MagnitudeClass>(this);
-  p_DeflectionLim2 = std::make_unique<Deflection2MagnitudeClass>(this);
   p_CombFactors = std::make_unique<WorkingMcKCombinationCaseClass>(this);
   p_LSStrengthCombFactors = std::make_unique<StrengthMcKCombinationCaseClass>(this);
   p_LSServiceCombFactors = std::make_unique<ServiceMcKCombinationCaseClass>(this);
@@ -105,7 +153,7 @@ bool VeskCompLoadCombinationDataClass::hasDefaultHeading() const { return IsDefa
 // would be lost.
 bool VeskCompLoadCombinationDataClass::hasChanged() const {
   return VeskObjectClass::hasChanged() || p_DimensionVariable.get() || combinationData.DimensionVariableIndex > 0 ||
-         p_DeflectionLim1->hasChanged() || p_DeflectionLim2->hasChanged() ||
+         (p_DeflectionLim1 && p_DeflectionLim1->hasChanged()) || (p_DeflectionLim2 && p_DeflectionLim2->hasChanged()) ||
          p_CombFactors->hasChanged() || p_LSStrengthCombFactors->hasChanged() || p_LSServiceCombFactors->hasChanged();
 }
 
@@ -141,16 +189,16 @@ void VeskCompLoadCombinationDataClass::PastePropertiesTo(VeskObjectClass* target
   t->combinationData.DeflectionNumber = combinationData.DeflectionNumber;
   t->combinationData.LSStrengthDeflectionNumber = combinationData.LSStrengthDeflectionNumber;
   t->combinationData.LSServiceDeflectionNumber = combinationData.LSServiceDeflectionNumber;
-  p_DeflectionLim1->PastePropertiesTo(t->p_DeflectionLim1.get(), false);
-  p_DeflectionLim2->PastePropertiesTo(t->p_DeflectionLim2.get(), false);
+  PasteLimit(p_DeflectionLim1, t->p_DeflectionLim1);
+  PasteLimit(p_DeflectionLim2, t->p_DeflectionLim2);
   p_CombFactors->PastePropertiesTo(t->p_CombFactors.get(), false);
   p_LSStrengthCombFactors->PastePropertiesTo(t->p_LSStrengthCombFactors.get(), false);
   p_LSServiceCombFactors->PastePropertiesTo(t->p_LSServiceCombFactors.get(), false);
 }
 
 void VeskCompLoadCombinationDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  p_DeflectionLim1->SaveIt(stream);
-  p_DeflectionLim2->SaveIt(stream);
+  LimitOrDefault(p_DeflectionLim1).SaveIt(stream);
+  LimitOrDefault(p_DeflectionLim2).SaveIt(stream);
   p_CombFactors->SaveIt(stream);
   p_LSStrengthCombFactors->SaveIt(stream);
   p_LSServiceCombFactors->SaveIt(stream);
@@ -171,9 +219,9 @@ void VeskCompLoadCombinationDataClass::RestoreIt(VeskObjectClass* parent, VeskMe
 void VeskCompLoadCombinationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (!child) return;
   if (child->IsA(Deflection1MagnitudeClass::StaticClassInfo()))
-    p_DeflectionLim1 = TakeAs<Deflection1MagnitudeClass>(child);
+    TakeLimit(child, p_DeflectionLim1);
   else if (child->IsA(Deflection2MagnitudeClass::StaticClassInfo()))
-    p_DeflectionLim2 = TakeAs<Deflection2MagnitudeClass>(child);
+    TakeLimit(child, p_DeflectionLim2);
   else if (child->IsA(WorkingMcKCombinationCaseClass::StaticClassInfo()))
     p_CombFactors = TakeAs<WorkingMcKCombinationCaseClass>(child);
   else if (child->IsA(StrengthMcKCombinationCaseClass::StaticClassInfo()))
@@ -196,8 +244,8 @@ void VeskCompLoadCombinationDataClass::SaveXMLAttributes(VeskXMLAttributes& attr
 }
 
 void VeskCompLoadCombinationDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
-  p_DeflectionLim1->SaveToXML(writer);
-  p_DeflectionLim2->SaveToXML(writer);
+  LimitOrDefault(p_DeflectionLim1).SaveToXML(writer);
+  LimitOrDefault(p_DeflectionLim2).SaveToXML(writer);
   p_CombFactors->SaveToXML(writer);
   p_LSStrengthCombFactors->SaveToXML(writer);
   p_LSServiceCombFactors->SaveToXML(writer);

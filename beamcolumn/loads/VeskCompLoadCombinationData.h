@@ -28,8 +28,10 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
   explicit VeskCompLoadCombinationDataClass(VeskObjectClass* parent);
   ~VeskCompLoadCombinationDataClass() override;
 
-  Deflection1MagnitudeClass* deflectionLim1() const { return p_DeflectionLim1.get(); }
-  Deflection2MagnitudeClass* deflectionLim2() const { return p_DeflectionLim2.get(); }
+  // The two limits are made when first asked for; until then the
+  // combination answers, saves and copies as if it held default ones.
+  Deflection1MagnitudeClass* deflectionLim1() const { return MadeLimit(p_DeflectionLim1); }
+  Deflection2MagnitudeClass* deflectionLim2() const { return MadeLimit(p_DeflectionLim2); }
   WorkingMcKCombinationCaseClass* combFactors() const { return p_CombFactors.get(); }
   StrengthMcKCombinationCaseClass* LSStrengthCombFactors() const { return p_LSStrengthCombFactors.get(); }
   ServiceMcKCombinationCaseClass* LSServiceCombFactors() const { return p_LSServiceCombFactors.get(); }
@@ -88,8 +90,20 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
  private:
   // Limit-state strength for limit states, else working stress.
   const McKCombinationCaseClass* CaseOfDesignMethod(DesignMethodTypeSet method) const;
-  std::unique_ptr<Deflection1MagnitudeClass> p_DeflectionLim1;
-  std::unique_ptr<Deflection2MagnitudeClass> p_DeflectionLim2;
+  template <class T>
+  T* MadeLimit(std::unique_ptr<T>& limit) const {
+    if (!limit) limit = std::make_unique<T>(const_cast<VeskCompLoadCombinationDataClass*>(this));
+    return limit.get();
+  }
+  template <class T>
+  static T& LimitOrDefault(const std::unique_ptr<T>& limit);
+  template <class T>
+  static void TakeLimit(std::unique_ptr<VeskObjectClass>& child, std::unique_ptr<T>& limit);
+  template <class T>
+  void PasteLimit(const std::unique_ptr<T>& from, std::unique_ptr<T>& to) const;
+  // Not yet made: null.
+  mutable std::unique_ptr<Deflection1MagnitudeClass> p_DeflectionLim1;
+  mutable std::unique_ptr<Deflection2MagnitudeClass> p_DeflectionLim2;
   std::unique_ptr<WorkingMcKCombinationCaseClass> p_CombFactors;
   std::unique_ptr<StrengthMcKCombinationCaseClass> p_LSStrengthCombFactors;
   std::unique_ptr<ServiceMcKCombinationCaseClass> p_LSServiceCombFactors;

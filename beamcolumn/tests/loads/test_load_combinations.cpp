@@ -307,3 +307,34 @@ TEST_F(LoadCombinationTest, AnOlderLoadRecordIsTakenOver) {
 }
 
 }  // namespace load_combination_test
+
+namespace load_combination_test {
+
+// A deflection limit is made when first asked for: one set comes back from
+// the file and from a snapshot, one left default stays default, and the
+// combination is written only while one of its limits is off the default.
+TEST_F(LoadCombinationTest, DeflectionLimitsSetComeBackAndDefaultOnesStayDefault) {
+  VeskCompLoadCombinationDataClass* c = collection->GetLoadCombination(4);
+  EXPECT_FALSE(c->hasChanged());
+  c->deflectionLim2()->setMaximum(12.5);
+  c->deflectionLim2()->setRatio(360);
+  EXPECT_TRUE(c->hasChanged());
+  auto back = FileCopy();
+  auto copy = SnapshotCopy<VeskCompLoadCaseXCollectionClass>(*collection, nullptr);
+  for (VeskCompLoadCaseCollectionClass* r : {static_cast<VeskCompLoadCaseCollectionClass*>(back.get()),
+                                             static_cast<VeskCompLoadCaseCollectionClass*>(copy.get())}) {
+    ASSERT_TRUE(r);
+    const VeskCompLoadCombinationDataClass* rc = r->GetLoadCombination(4);
+    EXPECT_DOUBLE_EQ(rc->deflectionLim2()->maximum(), 12.5);
+    EXPECT_EQ(rc->deflectionLim2()->ratio(), 360);
+    EXPECT_FALSE(rc->deflectionLim1()->hasChanged());
+    EXPECT_FALSE(r->GetLoadCombination(5)->hasChanged());
+  }
+  // Pasting a default limit over a set one clears it.
+  collection->GetLoadCombination(5)->PastePropertiesTo(c, false);
+  EXPECT_DOUBLE_EQ(c->deflectionLim2()->maximum(), 0);
+  EXPECT_EQ(c->deflectionLim2()->ratio(), 0);
+  EXPECT_FALSE(c->hasChanged());
+}
+
+}  // namespace load_combination_test

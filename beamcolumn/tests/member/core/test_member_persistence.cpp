@@ -231,3 +231,33 @@ TEST_F(MemberCoreTest, SnapshotOfAnotherRecordSizeIsRefused) {
     EXPECT_EQ(e.message(), QStringLiteral("VeskCompMemberClass"));
   }
 }
+
+// The parts a new member makes only when asked for (the entries of its
+// distributed-load lists, the factors and deflection limits of its
+// combinations) write as they did unmade: XML and snapshot byte for byte,
+// also on a snapshot copy asked for them after copying.
+TEST_F(MemberCoreTest, ADefaultMemberWritesTheSameOnceItsPartsAreAskedFor) {
+  const auto askAll = [](VeskCompMemberClass& m) {
+    for (int i = 1; i <= m.numberOfMemberUDLoads(); ++i) ASSERT_NE(m.GetMemberUDLoad(i)->GetUDLoadCase(1), nullptr);
+    for (VeskCompLoadCaseCollectionClass* lc : {m.LCCollectionX(), m.LCCollectionY()})
+      for (int k = 1; k <= lc->numberOfLoadCombinations(); ++k) {
+        VeskCompLoadCombinationDataClass* c = lc->GetLoadCombination(k);
+        EXPECT_FALSE(c->deflectionLim1()->hasChanged());
+        EXPECT_FALSE(c->deflectionLim2()->hasChanged());
+        for (McKCombinationCaseClass* mc : c->combinationCases())
+          if (mc->numberOfCombinationFacts() > 0) ASSERT_NE(mc->GetCombinationFact(1), nullptr);
+      }
+  };
+  auto m = VeskCompMemberClass::CreateMember(&job);
+  const QString xml = ToXML(*m);
+  const QByteArray bytes = SnapshotOf(*m);
+  std::unique_ptr<VeskObjectClass> copy = m->Duplicate(&job);
+  ASSERT_TRUE(copy && copy->IsA(VeskCompMemberClass::StaticClassInfo()));
+  askAll(*m);
+  EXPECT_EQ(ToXML(*m), xml);
+  EXPECT_EQ(SnapshotOf(*m), bytes);
+  auto* c = static_cast<VeskCompMemberClass*>(copy.get());
+  askAll(*c);
+  EXPECT_EQ(ToXML(*c), xml);
+  EXPECT_EQ(SnapshotOf(*c), bytes);
+}
