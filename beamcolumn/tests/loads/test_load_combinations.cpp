@@ -1,9 +1,12 @@
 // Load combinations: factors by load case and design case, system factors
 // chosen by span, and their survival through files, snapshots, removals
 // and the import of older load records.
+#include <functional>
+
 #include "DynamicLoadData.h"
 #include "LoadsTestSupport.h"
 #include "VeskCompLoadCaseCollection.h"
+#include "VeskStream.h"
 
 using namespace beamcolumn_test;
 
@@ -335,6 +338,80 @@ TEST_F(LoadCombinationTest, DeflectionLimitsSetComeBackAndDefaultOnesStayDefault
   EXPECT_DOUBLE_EQ(c->deflectionLim2()->maximum(), 0);
   EXPECT_EQ(c->deflectionLim2()->ratio(), 0);
   EXPECT_FALSE(c->hasChanged());
+}
+
+}  // namespace load_combination_test
+
+namespace load_combination_test {
+
+namespace {
+QByteArray SnapshotBytes(VeskObjectClass& object) {
+  VeskMemoryStream stream;
+  object.SaveIt(stream);
+  return stream.data();
+}
+
+// Every combination's cases and limits asked for, so that all are made.
+void AskForAll(VeskCompLoadCaseCollectionClass& c) {
+  for (int k = 1; k <= c.numberOfLoadCombinations(); ++k) {
+    VeskCompLoadCombinationDataClass* comb = c.GetLoadCombination(k);
+    (void)comb->combinationCases();
+    (void)comb->deflectionLim1();
+    (void)comb->deflectionLim2();
+  }
+}
+}  // namespace
+
+// The cases of a combination are made when first asked for: a collection
+// whose cases were all made at once and one whose cases wait go through the
+// same changes and write the same XML and snapshot after each, and answer
+// alike once asked.
+TEST_F(LoadCombinationTest, CasesMadeLateAnswerAndSaveAsCasesMadeAtOnce) {
+  using Step = std::function<void(VeskCompLoadCaseCollectionClass&)>;
+  const struct {
+    const char* what;
+    Step step;
+  } steps[] = {
+      {"three load cases", [](auto& c) { for (int i = 0; i < 3; ++i) c.CreateAndAddLoadCase11(); }},
+      {"adjusted", [](auto& c) { c.AdjustNumberOfLoadCombinations(); }},
+      {"case 2 removed", [](auto& c) { c.RemoveLoadCase(c.GetLoadCase(2)); }},
+      {"fixed up", [](auto& c) { c.FixUp(); }},
+      {"cases cleared", [](auto& c) { c.ClearLoadCases1(); }},
+      {"20 load cases", [](auto& c) { for (int i = 0; i < 20; ++i) c.CreateAndAddLoadCase11(); }},
+      {"factors beyond 16 removed", [](auto& c) { c.GetLoadCombination(3)->RemoveFactorsItem(16); }},
+      {"a strength factor removed",
+       [](auto& c) {
+         c.CreateAndAddStrengthFactor();
+         c.RemoveStrengthFactor(c.GetStrengthFactor(1));
+       }},
+      {"pasted onto a new collection's combination",
+       [](auto& c) {
+         auto other = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+         c.GetLoadCombination(1)->PastePropertiesTo(other->GetLoadCombination(2), false);
+         other->GetLoadCombination(2)->PastePropertiesTo(c.GetLoadCombination(6), false);
+       }},
+      {"adjusted again", [](auto& c) { c.AdjustNumberOfLoadCombinations(); }},
+  };
+  auto eager = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+  auto lazy = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+  AskForAll(*eager);
+  for (const auto& s : steps) {
+    s.step(*eager);
+    s.step(*lazy);
+    EXPECT_EQ(ToXML(*lazy), ToXML(*eager)) << s.what;
+    EXPECT_EQ(SnapshotBytes(*lazy), SnapshotBytes(*eager)) << s.what;
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(lazy->GetLoadCombination(k)->isSet(), false) << s.what;
+  }
+  AskForAll(*lazy);
+  EXPECT_EQ(SnapshotBytes(*lazy), SnapshotBytes(*eager));
+  for (int k = 1; k <= 15; ++k) {
+    const auto a = lazy->GetLoadCombination(k)->combinationCases();
+    const auto b = eager->GetLoadCombination(k)->combinationCases();
+    for (size_t d = 0; d < 3; ++d) {
+      EXPECT_EQ(a[d]->numberOfCombinationFacts(), b[d]->numberOfCombinationFacts()) << k << " " << d;
+      EXPECT_EQ(a[d]->combinationFactsCount(), b[d]->combinationFactsCount()) << k << " " << d;
+    }
+  }
 }
 
 }  // namespace load_combination_test
