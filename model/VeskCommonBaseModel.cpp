@@ -109,7 +109,7 @@ VeskMemberClass* VeskCommonBaseModelClass::AddNewMember(std::unique_ptr<VeskMemb
     setCurrentMember(m);
   }
   m->setInputIndex(inputIndex);
-  const TDateTime now = QDateTimeToDateTime(QDateTime::currentDateTime());
+  const TDateTime now = VeskNowAsDateTime();
   m->setDateCreated(now);
   m->setDateEdited(now);
   return m;

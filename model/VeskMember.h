@@ -86,6 +86,9 @@ struct VeskMemberSaveDataType {
 };
 #pragma pack(pop)
 
+// The local wall-clock time, as members note it for every change.
+TDateTime VeskNowAsDateTime();
+
 class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   VESK_CLASS(VeskMemberClass)
  public:
