@@ -76,7 +76,8 @@ void VeskCompLoadCombinationDataClass::PasteLimit(const std::unique_ptr<T>& from
 }
 
 VeskCompLoadCombinationDataClass::VeskCompLoadCombinationDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  VeskCompLoadCombinationDataSaveDataTypeFields().ResetToDefaults(&combinationData);
+  ResetRecordBytes(combinationData,
+                   [](auto& r) { VeskCompLoadCombinationDataSaveDataTypeFields().ResetToDefaults(&r); });
   // Every snapshot carries the five parts: one it fills gets them from
   // there; else they wait until asked for.
 }
