@@ -6,7 +6,6 @@
 #include "DynamicLoadData.h"
 #include "LoadsTestSupport.h"
 #include "VeskCompLoadCaseCollection.h"
-#include "VeskStream.h"
 
 using namespace beamcolumn_test;
 
@@ -345,12 +344,6 @@ TEST_F(LoadCombinationTest, DeflectionLimitsSetComeBackAndDefaultOnesStayDefault
 namespace load_combination_test {
 
 namespace {
-QByteArray SnapshotBytes(VeskObjectClass& object) {
-  VeskMemoryStream stream;
-  object.SaveIt(stream);
-  return stream.data();
-}
-
 // Every combination's cases and limits asked for, so that all are made.
 void AskForAll(VeskCompLoadCaseCollectionClass& c) {
   for (int k = 1; k <= c.numberOfLoadCombinations(); ++k) {
