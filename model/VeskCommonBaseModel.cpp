@@ -109,7 +109,7 @@ VeskMemberClass* VeskCommonBaseModelClass::AddNewMember(std::unique_ptr<VeskMemb
     setCurrentMember(m);
   }
   m->setInputIndex(inputIndex);
-  const TDateTime now = QDateTimeToDateTime(QDateTime::currentDateTime());
+  const TDateTime now = VeskNowAsDateTime();
   m->setDateCreated(now);
   m->setDateEdited(now);
   return m;
@@ -124,13 +124,13 @@ VeskMemberClass* VeskCommonBaseModelClass::AddMember(std::unique_ptr<VeskMemberC
 
 VeskMemberClass* VeskCommonBaseModelClass::GetMemberByMarkName(const QString& mark) const {
   for (const auto& m : p_MemberList)
-    if (VeskSameText(m->markName(), mark)) return m.get();
+    if (m->HasMarkName(mark)) return m.get();
   return nullptr;
 }
 
 VeskMemberClass* VeskCommonBaseModelClass::GetDeletedMemberByMarkName(const QString& mark) const {
   for (const auto& m : p_DeletedMemberList)
-    if (VeskSameText(m->markName(), mark)) return m.get();
+    if (m->HasMarkName(mark)) return m.get();
   return nullptr;
 }
 
@@ -138,9 +138,9 @@ bool VeskCommonBaseModelClass::MemberMarkNameAlreadyExists(const QString& mark, 
                                                            bool& isDeleted) const {
   isDeleted = false;
   for (const auto& m : p_MemberList)
-    if (m.get() != skip && VeskSameText(m->markName(), mark)) return true;
+    if (m.get() != skip && m->HasMarkName(mark)) return true;
   for (const auto& m : p_DeletedMemberList)
-    if (m.get() != skip && VeskSameText(m->markName(), mark)) {
+    if (m.get() != skip && m->HasMarkName(mark)) {
       isDeleted = true;
       return true;
     }

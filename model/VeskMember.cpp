@@ -486,10 +486,26 @@ void VeskMemberClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) 
   p_STDSelection->PastePropertiesTo(t->p_STDSelection.get(), true);
 }
 
+// Asking for the local time reads the time zone afresh, a file system
+// look-up each time, and a member notes the time of every change (thousands
+// while a job opens): the offset from UTC is asked at most once a second.
+TDateTime VeskNowAsDateTime() {
+  thread_local bool offsetTaken = false;
+  thread_local qint64 offsetTakenAt = 0;
+  thread_local qint64 offsetSeconds = 0;
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (!offsetTaken || now < offsetTakenAt || now - offsetTakenAt >= 1000) {
+    offsetSeconds = QDateTime::fromMSecsSinceEpoch(now).offsetFromUtc();
+    offsetTakenAt = now;
+    offsetTaken = true;
+  }
+  return QDateTimeToDateTime(QDateTime::fromMSecsSinceEpoch(now + offsetSeconds * 1000, Qt::UTC));
+}
+
 void VeskMemberClass::SetModified() {
   if (!modifySelf()) return;
   VeskSelectableObjectClass::SetModified();
-  memberData.DateEdited = QDateTimeToDateTime(QDateTime::currentDateTime());
+  memberData.DateEdited = VeskNowAsDateTime();
   if (auto* job = FindJobModel(this)) VeskStoreText(memberData.UserNameEdited, job->currentUserName());
 }
 

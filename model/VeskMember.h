@@ -86,6 +86,9 @@ struct VeskMemberSaveDataType {
 };
 #pragma pack(pop)
 
+// The local wall-clock time, as members note it for every change.
+TDateTime VeskNowAsDateTime();
+
 class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   VESK_CLASS(VeskMemberClass)
  public:
@@ -120,6 +123,11 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
 
   // ---- texts ----
   QString markName() const override { return memberData.MarkName.ToString(); }
+  // The mark compared ignoring case, without copying it: look-ups by mark
+  // run over every member of a job.
+  bool HasMarkName(QStringView mark) const {
+    return VeskSameText(QStringView(memberData.MarkName.Data, qsizetype(memberData.MarkName.Length())), mark);
+  }
   void setMarkName(const QString& value);
   QString description() const { return memberData.Description.ToString(); }
   void setDescription(const QString& value);

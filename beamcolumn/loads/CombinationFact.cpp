@@ -51,7 +51,8 @@ void CombinationFactClass::RestoreAttribute(const QString& name, const QString& 
 }
 
 DeflectionMagnitudeClass::DeflectionMagnitudeClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  DeflectionMagnitudeSaveDataTypeFields().ResetToDefaults(&deflectionData);
+  // Zero padding: a default one written without being made is the same bytes.
+  ResetRecordBytes(deflectionData, [](auto& r) { DeflectionMagnitudeSaveDataTypeFields().ResetToDefaults(&r); });
 }
 
 bool DeflectionMagnitudeClass::hasChanged() const {

@@ -13,7 +13,8 @@ VESK_CLASS_IMPL(StrengthMcKCombinationCaseClass, McKCombinationCaseClass)
 VESK_CLASS_IMPL(ServiceMcKCombinationCaseClass, McKCombinationCaseClass)
 
 McKCombinationCaseClass::McKCombinationCaseClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  McKCombinationCaseSaveDataTypeFields().ResetToDefaults(&caseData);
+  // Zero padding: a case made late writes the same bytes as one made at once.
+  ResetRecordBytes(caseData, [](auto& r) { McKCombinationCaseSaveDataTypeFields().ResetToDefaults(&r); });
 }
 
 void McKCombinationCaseClass::CreateLists() {

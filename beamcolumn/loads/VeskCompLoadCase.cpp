@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "Variable.h"
 #include "VeskCompMemberInterfaces.h"
@@ -72,7 +73,11 @@ void VeskCompLoadCaseSpanDataClass::RestoreAttribute(const QString& name, const 
 
 // ---- load case ----
 
-VeskCompLoadCaseClass::VeskCompLoadCaseClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+VeskCompLoadCaseClass::VeskCompLoadCaseClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  // Zero padding: equal cases write the same snapshot bytes.
+  ResetRecordBytes(loadCaseData,
+                   [](VeskCompLoadCaseSaveDataType& r) { ::new (static_cast<void*>(&r)) VeskCompLoadCaseSaveDataType(); });
+}
 
 void VeskCompLoadCaseClass::CreateLists() {
   VeskObjectClass::CreateLists();

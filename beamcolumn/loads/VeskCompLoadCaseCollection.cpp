@@ -12,13 +12,6 @@ VESK_CLASS_IMPL(VeskCompLoadCaseCollectionClass, VeskObjectClass)
 VESK_CLASS_IMPL(VeskCompLoadCaseXCollectionClass, VeskCompLoadCaseCollectionClass)
 VESK_CLASS_IMPL(VeskCompLoadCaseYCollectionClass, VeskCompLoadCaseCollectionClass)
 
-namespace load_case_collection {
-
-// Tops a combination case up to at least n factors.
-void TopUpFactors(McKCombinationCaseClass& c, int n) { c.TopUpFacts(n); }
-
-}  // namespace load_case_collection
-
 VeskCompLoadCaseCollectionClass::VeskCompLoadCaseCollectionClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
   VeskCompLoadCaseCollectionSaveDataTypeFields().ResetToDefaults(&collectionData);
 }
@@ -88,13 +81,7 @@ VeskCompLoadCaseClass* VeskCompLoadCaseCollectionClass::CreateAndAddLoadCase11()
   auto* lc = p_LoadCases.Add(std::make_unique<VeskCompLoadCaseClass>(this));
   const int position = p_LoadCases.count();
   lc->setNumber(position);
-  for (const auto& c : p_Combinations)
-    for (McKCombinationCaseClass* mc : c->combinationCases()) {
-      if (mc->numberOfCombinationFacts() < position)
-        load_case_collection::TopUpFactors(*mc, position);
-      else
-        mc->ZeroFact(position);
-    }
+  for (const auto& c : p_Combinations) c->AddFactorForLoadCase(position);
   SetModified();
   SetToCalculate();
   return lc;
@@ -106,8 +93,7 @@ void VeskCompLoadCaseCollectionClass::RemoveLoadCase(VeskCompLoadCaseClass* load
   p_LoadCases.Delete(position);
   for (const auto& c : p_Combinations) {
     c->RemoveFactorsAt(position);
-    for (McKCombinationCaseClass* mc : c->combinationCases())
-      load_case_collection::TopUpFactors(*mc, std::max(kLoadCombinationCount, numberOfLoadCases()));
+    c->TopUpFacts(std::max(kLoadCombinationCount, numberOfLoadCases()));
   }
   SetModified();
   SetToCalculate();
@@ -152,10 +138,8 @@ void VeskCompLoadCaseCollectionClass::AdjustNumberOfLoadCombinations() {
   OrderBySaveNumber(p_Combinations, kLoadCombinationCount,
                     [this] { return std::make_unique<VeskCompLoadCombinationDataClass>(this); });
   int n = kLoadCombinationCount;
-  for (const auto& c : p_Combinations)
-    for (McKCombinationCaseClass* mc : c->combinationCases()) n = std::max(n, mc->combinationFactsCount());
-  for (const auto& c : p_Combinations)
-    for (McKCombinationCaseClass* mc : c->combinationCases()) mc->setCombinationFactsCount(n);
+  for (const auto& c : p_Combinations) n = std::max(n, c->combinationFactsCount());
+  for (const auto& c : p_Combinations) c->setCombinationFactsCount(n);
   FixUp();
   RenumberComponents();
 }
@@ -262,8 +246,7 @@ DeflectionFactorsClass* VeskCompLoadCaseCollectionClass::CreateAndAddDeflectionF
 void VeskCompLoadCaseCollectionClass::RemoveStrengthFactor(StrengthFactorsClass* factor) {
   const int position = p_StrengthFactors.IndexOf(factor);
   if (position == 0) return;
-  for (const auto& c : p_Combinations)
-    for (McKCombinationCaseClass* mc : c->combinationCases()) mc->StrengthFactorRemoved(factor, position);
+  for (const auto& c : p_Combinations) c->StrengthFactorRemoved(factor, position);
   p_StrengthFactors.Delete(position);
   SetModified();
   SetToCalculate();
@@ -272,8 +255,7 @@ void VeskCompLoadCaseCollectionClass::RemoveStrengthFactor(StrengthFactorsClass*
 void VeskCompLoadCaseCollectionClass::RemoveDeflectionFactor(DeflectionFactorsClass* factor) {
   const int position = p_DeflectionFactors.IndexOf(factor);
   if (position == 0) return;
-  for (const auto& c : p_Combinations)
-    for (McKCombinationCaseClass* mc : c->combinationCases()) mc->DeflectionFactorRemoved(factor, position);
+  for (const auto& c : p_Combinations) c->DeflectionFactorRemoved(factor, position);
   p_DeflectionFactors.Delete(position);
   SetModified();
   SetToCalculate();
@@ -402,15 +384,8 @@ void VeskCompLoadCaseCollectionClass::PastePropertiesTo(VeskObjectClass* target,
   }
   while (t->numberOfDeflectionFactors() > numberOfDeflectionFactors())
     t->RemoveDeflectionFactor(t->GetDeflectionFactor(t->numberOfDeflectionFactors()));
-  for (int i = 1; i <= numberOfLoadCombinations(); ++i) {
-    const auto source = GetLoadCombination(i)->combinationCases();
-    const auto copy = t->GetLoadCombination(i)->combinationCases();
-    for (size_t d = 0; d < 3; ++d) {
-      copy[d]->caseData.StrengthFactorIndex = IndexOfStrengthFactor(source[d]->strengthFactor());
-      copy[d]->caseData.DeflectionFactorIndex = IndexOfDeflectionFactor(source[d]->deflectionFactor());
-      copy[d]->RelinkSystemFactors(t);
-    }
-  }
+  for (int i = 1; i <= numberOfLoadCombinations(); ++i)
+    t->GetLoadCombination(i)->LinkSystemFactorsAs(*GetLoadCombination(i), this, t);
 }
 
 void VeskCompLoadCaseCollectionClass::SaveItObjects(VeskMemoryStream& stream) {

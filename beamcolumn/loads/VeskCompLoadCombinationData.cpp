@@ -1,6 +1,8 @@
 #include "VeskCompLoadCombinationData.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompMemberInterfaces.h"
@@ -21,23 +23,101 @@ bool IsDefaultHeadingName(const QString& name) {
   return ok && n >= 1 && n <= kLoadCombinationCount;
 }
 
+namespace {
+constexpr std::array<size_t, 3> kCases = {0, 1, 2};
+}  // namespace
+
+namespace combination_limits {
+
+// A limit as a combination makes it. One per thread: saving writes into it.
+template <class T>
+T& DefaultLimit() {
+  thread_local T limit(nullptr);
+  return limit;
+}
+
+template <class T>
+bool IsDefaultLimit(const T& limit) {
+  const T& d = DefaultLimit<T>();
+  const VeskObjectSaveDataType& a = limit.saveData;
+  const VeskObjectSaveDataType& b = d.saveData;
+  const DeflectionMagnitudeSaveDataType& x = limit.deflectionData;
+  const DeflectionMagnitudeSaveDataType& y = d.deflectionData;
+  return x.Maximum == y.Maximum && !std::signbit(x.Maximum) && x.Ratio == y.Ratio && x.CantMax == y.CantMax &&
+         !std::signbit(x.CantMax) && a.SaveNumber == b.SaveNumber && a.Name.ToString() == b.Name.ToString() &&
+         a.Modified == b.Modified && a.JustModified == b.JustModified && a.Calculated == b.Calculated &&
+         a.Color == b.Color && a.Selected == b.Selected && a.Visible == b.Visible && a.Process == b.Process &&
+         a.ModifySelf == b.ModifySelf && a.ModifyParent == b.ModifyParent && limit.numberOfReferences() == 0;
+}
+
+}  // namespace combination_limits
+
+template <class T>
+T& VeskCompLoadCombinationDataClass::LimitOrDefault(const std::unique_ptr<T>& limit) {
+  return limit ? *limit : combination_limits::DefaultLimit<T>();
+}
+
+// A limit read back as it was made goes again, so that a copy or an opened
+// job stays as light as a new one.
+template <class T>
+void VeskCompLoadCombinationDataClass::TakeLimit(std::unique_ptr<VeskObjectClass>& child, std::unique_ptr<T>& limit) {
+  std::unique_ptr<T> read = TakeAs<T>(child);
+  if (read && combination_limits::IsDefaultLimit(*read))
+    limit.reset();
+  else
+    limit = std::move(read);
+}
+
+// Default onto default changes nothing; otherwise the target's is made.
+template <class T>
+void VeskCompLoadCombinationDataClass::PasteLimit(const std::unique_ptr<T>& from, std::unique_ptr<T>& to) const {
+  if (!from && !to) return;
+  LimitOrDefault(from).PastePropertiesTo(MadeLimit(to), false);
+}
+
 VeskCompLoadCombinationDataClass::VeskCompLoadCombinationDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  VeskCompLoadCombinationDataSaveDataTypeFields().ResetToDefaults(&combinationData);
-  // Every snapshot carries the five parts: one it fills gets them from there.
-  if (fillingFromSnapshot()) return;
-  p_DeflectionLim1 = std::make_unique<Deflection1MagnitudeClass>(this);
-  p_DeflectionLim2 = std::make_unique<Deflection2MagnitudeClass>(this);
-  p_CombFactors = std::make_unique<WorkingMcKCombinationCaseClass>(this);
-  p_LSStrengthCombFactors = std::make_unique<StrengthMcKCombinationCaseClass>(this);
-  p_LSServiceCombFactors = std::make_unique<ServiceMcKCombinationCaseClass>(this);
+  ResetRecordBytes(combinationData,
+                   [](auto& r) { VeskCompLoadCombinationDataSaveDataTypeFields().ResetToDefaults(&r); });
+  // Every snapshot carries the five parts: one it fills gets them from
+  // there; else they wait until asked for.
 }
 
 VeskCompLoadCombinationDataClass::~VeskCompLoadCombinationDataClass() = default;
 
 McKCombinationCaseClass* VeskCompLoadCombinationDataClass::CombinationCaseFor(const QString& designType) const {
-  if (VeskSameText(designType, u"PS1")) return p_CombFactors.get();
-  if (VeskSameText(designType, u"LS1")) return p_LSStrengthCombFactors.get();
-  return p_LSServiceCombFactors.get();
+  if (VeskSameText(designType, u"PS1")) return combFactors();
+  if (VeskSameText(designType, u"LS1")) return LSStrengthCombFactors();
+  return LSServiceCombFactors();
+}
+
+McKCombinationCaseClass* VeskCompLoadCombinationDataClass::madeCase(size_t d) const {
+  switch (d) {
+    case 0: return p_CombFactors.get();
+    case 1: return p_LSStrengthCombFactors.get();
+    case 2: return p_LSServiceCombFactors.get();
+    default: return nullptr;
+  }
+}
+
+McKCombinationCaseClass* VeskCompLoadCombinationDataClass::caseAt(size_t d) const {
+  if (d == 0) return combFactors();
+  if (d == 1) return LSStrengthCombFactors();
+  return LSServiceCombFactors();
+}
+
+template <class Made, class Unmade>
+void VeskCompLoadCombinationDataClass::ForEachCase(Made made, Unmade unmade) {
+  for (size_t d = 0; d < 3; ++d)
+    if (McKCombinationCaseClass* c = madeCase(d)) made(*c);
+  unmade(p_UnmadeFactsCount, p_UnmadeDefaultFacts);
+}
+
+template <class Save>
+void VeskCompLoadCombinationDataClass::SaveCase(size_t d, Save save) {
+  if (McKCombinationCaseClass* c = madeCase(d)) return save(*c);
+  if (d == 0) return save(*NewCase<WorkingMcKCombinationCaseClass>());
+  if (d == 1) return save(*NewCase<StrengthMcKCombinationCaseClass>());
+  save(*NewCase<ServiceMcKCombinationCaseClass>());
 }
 
 void VeskCompLoadCombinationDataClass::setDimensionVariable(DimensionVariableClass* value) {
@@ -53,20 +133,99 @@ void VeskCompLoadCombinationDataClass::CreateFactorsItem() {
   for (McKCombinationCaseClass* c : combinationCases()) c->CreateAdnAddCombinationFact();
 }
 
+// Each change below does to the cases not yet made what it does to a case
+// that holds only default factors.
 void VeskCompLoadCombinationDataClass::RemoveFactorsItem(int n) {
-  for (McKCombinationCaseClass* c : combinationCases())
-    while (c->numberOfCombinationFacts() > n) c->RemoveCombinationFact(c->numberOfCombinationFacts());
+  ForEachCase(
+      [n](McKCombinationCaseClass& c) {
+        while (c.numberOfCombinationFacts() > n) c.RemoveCombinationFact(c.numberOfCombinationFacts());
+      },
+      [n](std::int32_t&, int& facts) { facts = std::max(0, std::min(facts, n)); });
 }
 
 void VeskCompLoadCombinationDataClass::RemoveFactorsAt(int position) {
-  for (McKCombinationCaseClass* c : combinationCases())
-    if (position >= 1 && position <= c->numberOfCombinationFacts()) c->RemoveCombinationFact(position);
+  ForEachCase(
+      [position](McKCombinationCaseClass& c) {
+        if (position >= 1 && position <= c.numberOfCombinationFacts()) c.RemoveCombinationFact(position);
+      },
+      [position](std::int32_t&, int& facts) {
+        if (position >= 1 && position <= facts) --facts;
+      });
 }
 
 void VeskCompLoadCombinationDataClass::ClearFactorsItems() {
-  for (McKCombinationCaseClass* c : combinationCases()) c->ClearCombinationFacts();
+  ForEachCase([](McKCombinationCaseClass& c) { c.ClearCombinationFacts(); },
+              [](std::int32_t&, int& facts) { facts = 0; });
 }
 
+void VeskCompLoadCombinationDataClass::TopUpFacts(int n) {
+  ForEachCase([n](McKCombinationCaseClass& c) { c.TopUpFacts(n); },
+              [n](std::int32_t& count, int& facts) {
+                if (facts >= n) return;
+                facts = n;
+                count = n;
+              });
+}
+
+void VeskCompLoadCombinationDataClass::AddFactorForLoadCase(int position) {
+  ForEachCase(
+      [position](McKCombinationCaseClass& c) {
+        if (c.numberOfCombinationFacts() < position)
+          c.TopUpFacts(position);
+        else
+          c.ZeroFact(position);
+      },
+      [position](std::int32_t& count, int& facts) {
+        if (facts >= position) return;
+        facts = position;
+        count = position;
+      });
+}
+
+std::int32_t VeskCompLoadCombinationDataClass::combinationFactsCount() const {
+  std::int32_t n = 0;
+  bool unmade = false;
+  for (size_t d = 0; d < 3; ++d)
+    if (const McKCombinationCaseClass* c = madeCase(d))
+      n = std::max(n, c->combinationFactsCount());
+    else
+      unmade = true;
+  return unmade ? std::max(n, p_UnmadeFactsCount) : n;
+}
+
+void VeskCompLoadCombinationDataClass::setCombinationFactsCount(std::int32_t n) {
+  ForEachCase([n](McKCombinationCaseClass& c) { c.setCombinationFactsCount(n); },
+              [n](std::int32_t& count, int&) { count = n; });
+}
+
+// A case not yet made names no system factor.
+void VeskCompLoadCombinationDataClass::StrengthFactorRemoved(const StrengthFactorsClass* factor, int position) {
+  ForEachCase([&](McKCombinationCaseClass& c) { c.StrengthFactorRemoved(factor, position); },
+              [](std::int32_t&, int&) {});
+}
+
+void VeskCompLoadCombinationDataClass::DeflectionFactorRemoved(const DeflectionFactorsClass* factor, int position) {
+  ForEachCase([&](McKCombinationCaseClass& c) { c.DeflectionFactorRemoved(factor, position); },
+              [](std::int32_t&, int&) {});
+}
+
+void VeskCompLoadCombinationDataClass::LinkSystemFactorsAs(const VeskCompLoadCombinationDataClass& source,
+                                                           const VeskCompLoadCaseCollectionClass* sourceCollection,
+                                                           const VeskCompLoadCaseCollectionClass* collection) {
+  const std::array<McKCombinationCaseClass*, 3> made = {madeCase(0), madeCase(1), madeCase(2)};
+  for (size_t d = 0; d < 3; ++d) {
+    const McKCombinationCaseClass* from = source.madeCase(d);
+    if (!from && !made[d]) continue;
+    McKCombinationCaseClass* to = caseAt(d);
+    to->caseData.StrengthFactorIndex =
+        from && sourceCollection ? sourceCollection->IndexOfStrengthFactor(from->strengthFactor()) : 0;
+    to->caseData.DeflectionFactorIndex =
+        from && sourceCollection ? sourceCollection->IndexOfDeflectionFactor(from->deflectionFactor()) : 0;
+    to->RelinkSystemFactors(collection);
+  }
+}
+
+// Null while not yet made: such a case holds factors of 0 and no link.
 const McKCombinationCaseClass* VeskCompLoadCombinationDataClass::CaseOfDesignMethod(DesignMethodTypeSet method) const {
   if (method == dmt_LimitState) return p_LSStrengthCombFactors.get();
   return p_CombFactors.get();
@@ -75,18 +234,21 @@ const McKCombinationCaseClass* VeskCompLoadCombinationDataClass::CaseOfDesignMet
 double VeskCompLoadCombinationDataClass::GetFact(int i) const {
   const auto* collection = GetParent<VeskCompLoadCaseCollectionClass>();
   if (!collection) return 0;
-  return CaseOfDesignMethod(collection->markDesignMethod())->factAt(i);
+  const McKCombinationCaseClass* c = CaseOfDesignMethod(collection->markDesignMethod());
+  return c ? c->factAt(i) : 0;
 }
 
 bool VeskCompLoadCombinationDataClass::isSet() const {
   const auto* collection = GetParent<VeskCompLoadCaseCollectionClass>();
-  return collection && CaseOfDesignMethod(collection->markDesignMethod())->isSet();
+  const McKCombinationCaseClass* c = collection ? CaseOfDesignMethod(collection->markDesignMethod()) : nullptr;
+  return c && c->isSet();
 }
 
 bool VeskCompLoadCombinationDataClass::GetApplySysFactor(StressTypeSet stress) const {
   const auto* member = FindCompAncestor<IVeskCompMemberLoadInput>(this);
   if (!member) return false;
-  const StrengthFactorsClass* f = CaseOfDesignMethod(member->markDesignMethod())->strengthFactor();
+  const McKCombinationCaseClass* c = CaseOfDesignMethod(member->markDesignMethod());
+  const StrengthFactorsClass* f = c ? c->strengthFactor() : nullptr;
   return f && f->GetApplySysFactor(stress);
 }
 
@@ -105,8 +267,11 @@ bool VeskCompLoadCombinationDataClass::hasDefaultHeading() const { return IsDefa
 // would be lost.
 bool VeskCompLoadCombinationDataClass::hasChanged() const {
   return VeskObjectClass::hasChanged() || p_DimensionVariable.get() || combinationData.DimensionVariableIndex > 0 ||
-         p_DeflectionLim1->hasChanged() || p_DeflectionLim2->hasChanged() ||
-         p_CombFactors->hasChanged() || p_LSStrengthCombFactors->hasChanged() || p_LSServiceCombFactors->hasChanged();
+         (p_DeflectionLim1 && p_DeflectionLim1->hasChanged()) || (p_DeflectionLim2 && p_DeflectionLim2->hasChanged()) ||
+         std::any_of(kCases.begin(), kCases.end(), [this](size_t d) {
+           const McKCombinationCaseClass* c = madeCase(d);
+           return c && c->hasChanged();
+         });
 }
 
 // A link not yet made keeps its stored position.
@@ -126,12 +291,14 @@ void VeskCompLoadCombinationDataClass::FixUp() {
   p_DimensionVariable = index > 0 && variables && variables->numberOfDimensionVariables() >= index
                             ? variables->GetDimensionVariable(index)
                             : nullptr;
-  for (McKCombinationCaseClass* c : combinationCases()) c->FixUp();
+  // As a case read from a file and not from a snapshot.
+  ForEachCase([](McKCombinationCaseClass& c) { c.FixUp(); },
+              [](std::int32_t& count, int& facts) { facts = std::max({facts, int(count), kLoadCombinationCount}); });
 }
 
 void VeskCompLoadCombinationDataClass::RenumberComponents() {
   VeskObjectClass::RenumberComponents();
-  for (McKCombinationCaseClass* c : combinationCases()) c->RenumberComponents();
+  ForEachCase([](McKCombinationCaseClass& c) { c.RenumberComponents(); }, [](std::int32_t&, int&) {});
 }
 
 void VeskCompLoadCombinationDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
@@ -141,19 +308,21 @@ void VeskCompLoadCombinationDataClass::PastePropertiesTo(VeskObjectClass* target
   t->combinationData.DeflectionNumber = combinationData.DeflectionNumber;
   t->combinationData.LSStrengthDeflectionNumber = combinationData.LSStrengthDeflectionNumber;
   t->combinationData.LSServiceDeflectionNumber = combinationData.LSServiceDeflectionNumber;
-  p_DeflectionLim1->PastePropertiesTo(t->p_DeflectionLim1.get(), false);
-  p_DeflectionLim2->PastePropertiesTo(t->p_DeflectionLim2.get(), false);
-  p_CombFactors->PastePropertiesTo(t->p_CombFactors.get(), false);
-  p_LSStrengthCombFactors->PastePropertiesTo(t->p_LSStrengthCombFactors.get(), false);
-  p_LSServiceCombFactors->PastePropertiesTo(t->p_LSServiceCombFactors.get(), false);
+  PasteLimit(p_DeflectionLim1, t->p_DeflectionLim1);
+  PasteLimit(p_DeflectionLim2, t->p_DeflectionLim2);
+  for (size_t d = 0; d < 3; ++d) {
+    // A case not made onto one not made changes nothing while the target
+    // holds as many default factors.
+    if (!madeCase(d) && !t->madeCase(d) && (p_UnmadeDefaultFacts == 0 || t->p_UnmadeDefaultFacts >= p_UnmadeDefaultFacts))
+      continue;
+    caseAt(d)->PastePropertiesTo(t->caseAt(d), false);
+  }
 }
 
 void VeskCompLoadCombinationDataClass::SaveItObjects(VeskMemoryStream& stream) {
-  p_DeflectionLim1->SaveIt(stream);
-  p_DeflectionLim2->SaveIt(stream);
-  p_CombFactors->SaveIt(stream);
-  p_LSStrengthCombFactors->SaveIt(stream);
-  p_LSServiceCombFactors->SaveIt(stream);
+  LimitOrDefault(p_DeflectionLim1).SaveIt(stream);
+  LimitOrDefault(p_DeflectionLim2).SaveIt(stream);
+  for (size_t d : kCases) SaveCase(d, [&stream](McKCombinationCaseClass& c) { c.SaveIt(stream); });
   VeskObjectClass::SaveItObjects(stream);
 }
 
@@ -171,9 +340,9 @@ void VeskCompLoadCombinationDataClass::RestoreIt(VeskObjectClass* parent, VeskMe
 void VeskCompLoadCombinationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (!child) return;
   if (child->IsA(Deflection1MagnitudeClass::StaticClassInfo()))
-    p_DeflectionLim1 = TakeAs<Deflection1MagnitudeClass>(child);
+    TakeLimit(child, p_DeflectionLim1);
   else if (child->IsA(Deflection2MagnitudeClass::StaticClassInfo()))
-    p_DeflectionLim2 = TakeAs<Deflection2MagnitudeClass>(child);
+    TakeLimit(child, p_DeflectionLim2);
   else if (child->IsA(WorkingMcKCombinationCaseClass::StaticClassInfo()))
     p_CombFactors = TakeAs<WorkingMcKCombinationCaseClass>(child);
   else if (child->IsA(StrengthMcKCombinationCaseClass::StaticClassInfo()))
@@ -196,11 +365,9 @@ void VeskCompLoadCombinationDataClass::SaveXMLAttributes(VeskXMLAttributes& attr
 }
 
 void VeskCompLoadCombinationDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
-  p_DeflectionLim1->SaveToXML(writer);
-  p_DeflectionLim2->SaveToXML(writer);
-  p_CombFactors->SaveToXML(writer);
-  p_LSStrengthCombFactors->SaveToXML(writer);
-  p_LSServiceCombFactors->SaveToXML(writer);
+  LimitOrDefault(p_DeflectionLim1).SaveToXML(writer);
+  LimitOrDefault(p_DeflectionLim2).SaveToXML(writer);
+  for (size_t d : kCases) SaveCase(d, [&writer](McKCombinationCaseClass& c) { c.SaveToXML(writer); });
   VeskObjectClass::SaveXMLObjects(writer, progress);
 }
 

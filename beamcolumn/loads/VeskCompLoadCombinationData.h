@@ -28,15 +28,21 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
   explicit VeskCompLoadCombinationDataClass(VeskObjectClass* parent);
   ~VeskCompLoadCombinationDataClass() override;
 
-  Deflection1MagnitudeClass* deflectionLim1() const { return p_DeflectionLim1.get(); }
-  Deflection2MagnitudeClass* deflectionLim2() const { return p_DeflectionLim2.get(); }
-  WorkingMcKCombinationCaseClass* combFactors() const { return p_CombFactors.get(); }
-  StrengthMcKCombinationCaseClass* LSStrengthCombFactors() const { return p_LSStrengthCombFactors.get(); }
-  ServiceMcKCombinationCaseClass* LSServiceCombFactors() const { return p_LSServiceCombFactors.get(); }
+  // The two limits are made when first asked for; until then the
+  // combination answers, saves and copies as if it held default ones.
+  Deflection1MagnitudeClass* deflectionLim1() const { return MadeLimit(p_DeflectionLim1); }
+  Deflection2MagnitudeClass* deflectionLim2() const { return MadeLimit(p_DeflectionLim2); }
+  // The three cases are made when first asked for, like the limits.
+  WorkingMcKCombinationCaseClass* combFactors() const { return MadeCase(p_CombFactors); }
+  StrengthMcKCombinationCaseClass* LSStrengthCombFactors() const { return MadeCase(p_LSStrengthCombFactors); }
+  ServiceMcKCombinationCaseClass* LSServiceCombFactors() const { return MadeCase(p_LSServiceCombFactors); }
   // The three cases in working, strength, serviceability order.
   std::array<McKCombinationCaseClass*, 3> combinationCases() const {
-    return {p_CombFactors.get(), p_LSStrengthCombFactors.get(), p_LSServiceCombFactors.get()};
+    return {combFactors(), LSStrengthCombFactors(), LSServiceCombFactors()};
   }
+  // Case d (0 working, 1 strength, 2 serviceability) when it is made, else
+  // null; makes none.
+  McKCombinationCaseClass* madeCase(size_t d) const;
   // The case the look-ups read for a design text: "PS1" working stress,
   // "LS1" limit-state strength, any other serviceability (compared ignoring
   // case).
@@ -60,6 +66,21 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
   // load cases move with their cases.
   void RemoveFactorsAt(int position);
   void ClearFactorsItems();
+  // Each case holds factors up to n.
+  void TopUpFacts(int n);
+  // A load case added at position: each case holds a factor of 0 there.
+  void AddFactorForLoadCase(int position);
+  // The largest stored factor count of the cases; set on all of them.
+  std::int32_t combinationFactsCount() const;
+  void setCombinationFactsCount(std::int32_t n);
+  // A system factor was removed from the collection at position.
+  void StrengthFactorRemoved(const StrengthFactorsClass* factor, int position);
+  void DeflectionFactorRemoved(const DeflectionFactorsClass* factor, int position);
+  // Each case names the system factors of the collection at the positions
+  // source's cases name in theirs.
+  void LinkSystemFactorsAs(const VeskCompLoadCombinationDataClass& source,
+                           const VeskCompLoadCaseCollectionClass* sourceCollection,
+                           const VeskCompLoadCaseCollectionClass* collection);
 
   // Factor i of the case of the collection's design method; 0 outside one.
   double GetFact(int i) const;
@@ -88,11 +109,49 @@ class VeskCompLoadCombinationDataClass : public VeskObjectClass {
  private:
   // Limit-state strength for limit states, else working stress.
   const McKCombinationCaseClass* CaseOfDesignMethod(DesignMethodTypeSet method) const;
-  std::unique_ptr<Deflection1MagnitudeClass> p_DeflectionLim1;
-  std::unique_ptr<Deflection2MagnitudeClass> p_DeflectionLim2;
-  std::unique_ptr<WorkingMcKCombinationCaseClass> p_CombFactors;
-  std::unique_ptr<StrengthMcKCombinationCaseClass> p_LSStrengthCombFactors;
-  std::unique_ptr<ServiceMcKCombinationCaseClass> p_LSServiceCombFactors;
+  template <class T>
+  T* MadeLimit(std::unique_ptr<T>& limit) const {
+    if (!limit) limit = std::make_unique<T>(const_cast<VeskCompLoadCombinationDataClass*>(this));
+    return limit.get();
+  }
+  template <class T>
+  static T& LimitOrDefault(const std::unique_ptr<T>& limit);
+  template <class T>
+  static void TakeLimit(std::unique_ptr<VeskObjectClass>& child, std::unique_ptr<T>& limit);
+  template <class T>
+  void PasteLimit(const std::unique_ptr<T>& from, std::unique_ptr<T>& to) const;
+  // Not yet made: null.
+  mutable std::unique_ptr<Deflection1MagnitudeClass> p_DeflectionLim1;
+  mutable std::unique_ptr<Deflection2MagnitudeClass> p_DeflectionLim2;
+  // A case as the cases not yet made stand.
+  template <class T>
+  std::unique_ptr<T> NewCase() const {
+    auto c = std::make_unique<T>(const_cast<VeskCompLoadCombinationDataClass*>(this));
+    c->TopUpFacts(p_UnmadeDefaultFacts);
+    c->setCombinationFactsCount(p_UnmadeFactsCount);
+    return c;
+  }
+  template <class T>
+  T* MadeCase(std::unique_ptr<T>& c) const {
+    if (!c) c = NewCase<T>();
+    return c.get();
+  }
+  // Case d, made if it is not yet.
+  McKCombinationCaseClass* caseAt(size_t d) const;
+  // Saves case d, or one as it would be made.
+  template <class Save>
+  void SaveCase(size_t d, Save save);
+  // Calls made(case) for each case made; the state of those not yet made
+  // follows unmade(facts count, default factors).
+  template <class Made, class Unmade>
+  void ForEachCase(Made made, Unmade unmade);
+  mutable std::unique_ptr<WorkingMcKCombinationCaseClass> p_CombFactors;
+  mutable std::unique_ptr<StrengthMcKCombinationCaseClass> p_LSStrengthCombFactors;
+  mutable std::unique_ptr<ServiceMcKCombinationCaseClass> p_LSServiceCombFactors;
+  // Until made, the three cases go through the same changes: their stored
+  // factor count and how many default factors they hold, all 0 otherwise.
+  std::int32_t p_UnmadeFactsCount = 0;
+  int p_UnmadeDefaultFacts = 0;
   // A variable of the member's collection; never owned.
   VeskObjectLink<DimensionVariableClass> p_DimensionVariable;
 };

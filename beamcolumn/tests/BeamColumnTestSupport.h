@@ -21,6 +21,7 @@
 #include "VeskJobModelServices.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskReadObject.h"
+#include "VeskStream.h"
 #include "VeskTimberLamination.h"
 #include "VeskXMLWriter.h"
 #include "../../materials/tests/MaterialsTestSupport.h"
@@ -192,6 +193,13 @@ std::unique_ptr<T> FromXML(const QString& document) {
 template <class T>
 std::unique_ptr<T> ReadBack(VeskObjectClass& object) {
   return FromXML<T>(ToXML(object));
+}
+
+// The object's snapshot bytes.
+inline QByteArray SnapshotBytes(VeskObjectClass& object) {
+  VeskMemoryStream stream;
+  object.SaveIt(stream);
+  return stream.data();
 }
 
 // A copy through a binary snapshot.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <thread>
+
 #include "ModelTestSupport.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskMemberSchedule.h"
@@ -204,6 +207,43 @@ TEST_F(MemberModelTest, LookupsAndCounts) {
   EXPECT_FALSE(model->MemberMarkNameAlreadyExists("B1", b1, deleted));
   EXPECT_EQ(model->GetNextInputIndex(), 2);
   EXPECT_EQ(model->GetDeletedMemberByMarkName("B2")->markName(), "B2");
+}
+
+// A mark is found ignoring case and only whole: "B1" is not "B10", and a
+// mark of the full 25 characters is compared to its end.
+TEST_F(MemberModelTest, MarkLookUpsIgnoreCaseAndMatchWholeMarks) {
+  const QString longMark = QString(24, QLatin1Char('M')) + QLatin1Char('a');
+  auto* b10 = model->Add("B10");
+  auto* full = model->Add(longMark);
+  EXPECT_EQ(model->GetMemberByMarkName("b10"), b10);
+  EXPECT_EQ(model->GetMemberByMarkName("B1"), nullptr);
+  EXPECT_EQ(model->GetMemberByMarkName("B100"), nullptr);
+  EXPECT_EQ(model->GetMemberByMarkName(longMark.toLower()), full);
+  EXPECT_EQ(model->GetMemberByMarkName(QString(24, QLatin1Char('M'))), nullptr);
+  EXPECT_EQ(model->GetMemberByMarkName(QString()), nullptr);
+  bool deleted = true;
+  EXPECT_FALSE(model->MemberMarkNameAlreadyExists("B1", nullptr, deleted));
+  EXPECT_FALSE(deleted);
+}
+
+// A change is dated in local time, as the clock reads it, also away from
+// UTC (here 10 hours east, as in Sydney without daylight saving).
+TEST_F(MemberModelTest, ChangesAreDatedInLocalTime) {
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "AEST-10");
+  double ours = 0, clock = 0;
+  // A thread of its own asks the offset afresh.
+  std::thread([&] {
+    clock = QDateTimeToDateTime(QDateTime::currentDateTime());
+    ours = VeskNowAsDateTime();
+  }).join();
+  if (zone.isNull())
+    qunsetenv("TZ");
+  else
+    qputenv("TZ", zone);
+  // Within 2 s, in days.
+  EXPECT_NEAR(ours, clock, 2.0 / 86400);
+  EXPECT_GT(ours, QDateTimeToDateTime(QDateTime::currentDateTimeUtc()) + 9.0 / 24);
 }
 
 // ---- files and snapshots ----

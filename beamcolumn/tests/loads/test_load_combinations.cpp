@@ -1,6 +1,8 @@
 // Load combinations: factors by load case and design case, system factors
 // chosen by span, and their survival through files, snapshots, removals
 // and the import of older load records.
+#include <functional>
+
 #include "DynamicLoadData.h"
 #include "LoadsTestSupport.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -304,6 +306,105 @@ TEST_F(LoadCombinationTest, AnOlderLoadRecordIsTakenOver) {
   EXPECT_EQ(c->GetLoadCombination(2)->GetDefNumInt(QStringLiteral("PS1")), 4);
   EXPECT_EQ(c->GetLoadCombination(2)->deflectionLim1()->ratio(), 300);
   EXPECT_DOUBLE_EQ(c->GetLoadCombination(2)->deflectionLim1()->cantMax(), 7.5);
+}
+
+}  // namespace load_combination_test
+
+namespace load_combination_test {
+
+// A deflection limit is made when first asked for: one set comes back from
+// the file and from a snapshot, one left default stays default, and the
+// combination is written only while one of its limits is off the default.
+TEST_F(LoadCombinationTest, DeflectionLimitsSetComeBackAndDefaultOnesStayDefault) {
+  VeskCompLoadCombinationDataClass* c = collection->GetLoadCombination(4);
+  EXPECT_FALSE(c->hasChanged());
+  c->deflectionLim2()->setMaximum(12.5);
+  c->deflectionLim2()->setRatio(360);
+  EXPECT_TRUE(c->hasChanged());
+  auto back = FileCopy();
+  auto copy = SnapshotCopy<VeskCompLoadCaseXCollectionClass>(*collection, nullptr);
+  for (VeskCompLoadCaseCollectionClass* r : {static_cast<VeskCompLoadCaseCollectionClass*>(back.get()),
+                                             static_cast<VeskCompLoadCaseCollectionClass*>(copy.get())}) {
+    ASSERT_TRUE(r);
+    const VeskCompLoadCombinationDataClass* rc = r->GetLoadCombination(4);
+    EXPECT_DOUBLE_EQ(rc->deflectionLim2()->maximum(), 12.5);
+    EXPECT_EQ(rc->deflectionLim2()->ratio(), 360);
+    EXPECT_FALSE(rc->deflectionLim1()->hasChanged());
+    EXPECT_FALSE(r->GetLoadCombination(5)->hasChanged());
+  }
+  // Pasting a default limit over a set one clears it.
+  collection->GetLoadCombination(5)->PastePropertiesTo(c, false);
+  EXPECT_DOUBLE_EQ(c->deflectionLim2()->maximum(), 0);
+  EXPECT_EQ(c->deflectionLim2()->ratio(), 0);
+  EXPECT_FALSE(c->hasChanged());
+}
+
+}  // namespace load_combination_test
+
+namespace load_combination_test {
+
+namespace {
+// Every combination's cases and limits asked for, so that all are made.
+void AskForAll(VeskCompLoadCaseCollectionClass& c) {
+  for (int k = 1; k <= c.numberOfLoadCombinations(); ++k) {
+    VeskCompLoadCombinationDataClass* comb = c.GetLoadCombination(k);
+    (void)comb->combinationCases();
+    (void)comb->deflectionLim1();
+    (void)comb->deflectionLim2();
+  }
+}
+}  // namespace
+
+// The cases of a combination are made when first asked for: a collection
+// whose cases were all made at once and one whose cases wait go through the
+// same changes and write the same XML and snapshot after each, and answer
+// alike once asked.
+TEST_F(LoadCombinationTest, CasesMadeLateAnswerAndSaveAsCasesMadeAtOnce) {
+  using Step = std::function<void(VeskCompLoadCaseCollectionClass&)>;
+  const struct {
+    const char* what;
+    Step step;
+  } steps[] = {
+      {"three load cases", [](auto& c) { for (int i = 0; i < 3; ++i) c.CreateAndAddLoadCase11(); }},
+      {"adjusted", [](auto& c) { c.AdjustNumberOfLoadCombinations(); }},
+      {"case 2 removed", [](auto& c) { c.RemoveLoadCase(c.GetLoadCase(2)); }},
+      {"fixed up", [](auto& c) { c.FixUp(); }},
+      {"cases cleared", [](auto& c) { c.ClearLoadCases1(); }},
+      {"20 load cases", [](auto& c) { for (int i = 0; i < 20; ++i) c.CreateAndAddLoadCase11(); }},
+      {"factors beyond 16 removed", [](auto& c) { c.GetLoadCombination(3)->RemoveFactorsItem(16); }},
+      {"a strength factor removed",
+       [](auto& c) {
+         c.CreateAndAddStrengthFactor();
+         c.RemoveStrengthFactor(c.GetStrengthFactor(1));
+       }},
+      {"pasted onto a new collection's combination",
+       [](auto& c) {
+         auto other = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+         c.GetLoadCombination(1)->PastePropertiesTo(other->GetLoadCombination(2), false);
+         other->GetLoadCombination(2)->PastePropertiesTo(c.GetLoadCombination(6), false);
+       }},
+      {"adjusted again", [](auto& c) { c.AdjustNumberOfLoadCombinations(); }},
+  };
+  auto eager = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+  auto lazy = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+  AskForAll(*eager);
+  for (const auto& s : steps) {
+    s.step(*eager);
+    s.step(*lazy);
+    EXPECT_EQ(ToXML(*lazy), ToXML(*eager)) << s.what;
+    EXPECT_EQ(SnapshotBytes(*lazy), SnapshotBytes(*eager)) << s.what;
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(lazy->GetLoadCombination(k)->isSet(), false) << s.what;
+  }
+  AskForAll(*lazy);
+  EXPECT_EQ(SnapshotBytes(*lazy), SnapshotBytes(*eager));
+  for (int k = 1; k <= 15; ++k) {
+    const auto a = lazy->GetLoadCombination(k)->combinationCases();
+    const auto b = eager->GetLoadCombination(k)->combinationCases();
+    for (size_t d = 0; d < 3; ++d) {
+      EXPECT_EQ(a[d]->numberOfCombinationFacts(), b[d]->numberOfCombinationFacts()) << k << " " << d;
+      EXPECT_EQ(a[d]->combinationFactsCount(), b[d]->combinationFactsCount()) << k << " " << d;
+    }
+  }
 }
 
 }  // namespace load_combination_test

@@ -9,6 +9,7 @@
 using namespace member_core_test;
 using beamcolumn_test::Attributes;
 using beamcolumn_test::FromXML;
+using beamcolumn_test::SnapshotBytes;
 using beamcolumn_test::ToXML;
 
 TEST_F(MemberCoreTest, CreateMemberMakesTheStandardListsHeadingsAndDesignMethod) {
@@ -170,11 +171,6 @@ std::unique_ptr<VeskCompMemberClass> BuildLargeMember(VeskObjectClass* parent) {
   return m;
 }
 
-QByteArray SnapshotOf(VeskObjectClass& object) {
-  VeskMemoryStream stream;
-  object.SaveIt(stream);
-  return stream.data();
-}
 }  // namespace
 
 // A snapshot copy writes the member's XML; a copy of the copy takes the same
@@ -195,7 +191,7 @@ TEST_F(MemberCoreTest, ALargeMemberCopiesAndUndoesByteForByte) {
   EXPECT_EQ(c->GetMemberUDLoad(2)->GetUDLoadCase(15)->location(), QString(255, QLatin1Char('7')));
 
   std::unique_ptr<VeskObjectClass> again = copy->Duplicate(&job);
-  EXPECT_EQ(SnapshotOf(*again), SnapshotOf(*copy));
+  EXPECT_EQ(SnapshotBytes(*again), SnapshotBytes(*copy));
 
   VeskMemoryStream undo;
   m->SaveIt(undo);
@@ -230,4 +226,34 @@ TEST_F(MemberCoreTest, SnapshotOfAnotherRecordSizeIsRefused) {
   } catch (const EDBBlobSize& e) {
     EXPECT_EQ(e.message(), QStringLiteral("VeskCompMemberClass"));
   }
+}
+
+// The parts a new member makes only when asked for (the entries of its
+// distributed-load lists, the factors and deflection limits of its
+// combinations) write as they did unmade: XML and snapshot byte for byte,
+// also on a snapshot copy asked for them after copying.
+TEST_F(MemberCoreTest, ADefaultMemberWritesTheSameOnceItsPartsAreAskedFor) {
+  const auto askAll = [](VeskCompMemberClass& m) {
+    for (int i = 1; i <= m.numberOfMemberUDLoads(); ++i) ASSERT_NE(m.GetMemberUDLoad(i)->GetUDLoadCase(1), nullptr);
+    for (VeskCompLoadCaseCollectionClass* lc : {m.LCCollectionX(), m.LCCollectionY()})
+      for (int k = 1; k <= lc->numberOfLoadCombinations(); ++k) {
+        VeskCompLoadCombinationDataClass* c = lc->GetLoadCombination(k);
+        EXPECT_FALSE(c->deflectionLim1()->hasChanged());
+        EXPECT_FALSE(c->deflectionLim2()->hasChanged());
+        for (McKCombinationCaseClass* mc : c->combinationCases())
+          if (mc->numberOfCombinationFacts() > 0) ASSERT_NE(mc->GetCombinationFact(1), nullptr);
+      }
+  };
+  auto m = VeskCompMemberClass::CreateMember(&job);
+  const QString xml = ToXML(*m);
+  const QByteArray bytes = SnapshotBytes(*m);
+  std::unique_ptr<VeskObjectClass> copy = m->Duplicate(&job);
+  ASSERT_TRUE(copy && copy->IsA(VeskCompMemberClass::StaticClassInfo()));
+  askAll(*m);
+  EXPECT_EQ(ToXML(*m), xml);
+  EXPECT_EQ(SnapshotBytes(*m), bytes);
+  auto* c = static_cast<VeskCompMemberClass*>(copy.get());
+  askAll(*c);
+  EXPECT_EQ(ToXML(*c), xml);
+  EXPECT_EQ(SnapshotBytes(*c), bytes);
 }
