@@ -91,6 +91,13 @@ class CalculateAllTest : public AlternativesTest {
     TestBeamMemberClass::calculations.clear();
     VeskHeadlessMessages().clear();
   }
+  // The outcomes are shared by every test beam: a raise set here must not
+  // reach a later test of another suite.
+  void TearDown() override {
+    TestBeamMemberClass::outcome.clear();
+    TestBeamMemberClass::calculations.clear();
+    AlternativesTest::TearDown();
+  }
   bool Run(VeskProgressWindow* form = nullptr) { return model->CalculateAllMembers(true, true, false, nullptr, form); }
 };
 
