@@ -66,21 +66,13 @@ void DeadLoadCollectionClass::ImportOldLoadList(const QString& folder, VeskProgr
   static const char* const sections[LocationTypeCount] = {"Roof List", "Wall List", nullptr, "Floor List", nullptr};
   try {
     const TLegacyIniFile ini(file);
-    for (int k = 0; k < LocationTypeCount; ++k) {
-      if (!sections[k]) continue;
-      const QString section = QString::fromLatin1(sections[k]);
-      QStringList keys;
-      ini.ReadSection(section, keys);
-      StartProgress(progress, QStringLiteral("Loading ") + section + QStringLiteral(" data"), 0, int(keys.size()));
-      for (const QString& key : keys) {
-        DeadLoadClass* d = CreateAndAddDeadLoad();
-        d->setDescription(key);
-        double m = 0;
-        if (TextToReal(ini.ReadString(section, key, QStringLiteral("0")), m)) d->setMagnitude(m);
-        d->setLocationType(LocationTypeSet(k));
-        StepProgress(progress);
-      }
-    }
+    ForEachOldSectionKey(ini, sections, progress, [&](LocationTypeSet where, const QString& section, const QString& key) {
+      DeadLoadClass* d = CreateAndAddDeadLoad();
+      d->setDescription(key);
+      double m = 0;
+      if (TextToReal(ini.ReadString(section, key, QStringLiteral("0")), m)) d->setMagnitude(m);
+      d->setLocationType(where);
+    });
   } catch (const EVeskException&) {
     ShowMessageNoDimmer(QStringLiteral("Error reading Common Dead Load data."));
   }

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "DeadLoadCollection.h"
+#include "LoadFileNames.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskLoadCommonModelCollection.h"
 #include "VeskLoadMember.h"
@@ -37,23 +38,14 @@ void VeskLoadCommonDataCollectionClass::LoadFromFile(const QString& databaseFold
   const QString folder = QFileInfo(file).path() + QLatin1Char('/');
   try {
     const TLegacyIniFile ini(file);
-    for (int k = 0; k < LocationTypeCount; ++k) {
-      if (!sections[k]) continue;
-      const QString section = QString::fromLatin1(sections[k]);
-      QStringList keys;
-      ini.ReadSection(section, keys);
-      StartProgress(progress, QStringLiteral("Loading ") + section + QStringLiteral(" data"), 0, int(keys.size()));
-      for (const QString& key : keys) {
-        auto* m = dynamic_cast<VeskLoadMemberClass*>(CreateAndAddMember());
-        if (m) {
-          m->LoadADefault(folder, key, true);
-          m->setName(key);
-          m->setLocationType(LocationTypeSet(k));
-          m->setModelGroupName(QString::fromLatin1(groups[k]));
-        }
-        StepProgress(progress);
+    ForEachOldSectionKey(ini, sections, progress, [&](LocationTypeSet where, const QString&, const QString& key) {
+      if (auto* m = dynamic_cast<VeskLoadMemberClass*>(CreateAndAddMember())) {
+        m->LoadADefault(folder, key, true);
+        m->setName(key);
+        m->setLocationType(where);
+        m->setModelGroupName(QString::fromLatin1(groups[where]));
       }
-    }
+    });
   } catch (const EVeskException&) {
     ShowMessageNoDimmer(QStringLiteral("Error reading the Common Load Data."));
   }

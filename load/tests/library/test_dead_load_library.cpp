@@ -159,3 +159,18 @@ TEST_F(DeadLoadLibraryTest, OldDefaultMarksBecomeMemberModelsThatStayInTheirFold
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeadLoadLibraryTest, ADamagedOldDefaultMarkIsReportedAndEndsItsImport) {
+  WriteIni(db + QStringLiteral("DEFAULTLOADLIST.DTA"),
+           QStringLiteral("[roof]\nGood=1\nBad=1\nLater=1\n[Good]\nDeadLoad0=Tiles__0.5__0\n"
+                          "[Bad]\nDeadLoad0=Tiles__heavy__0\n[Later]\nDeadLoad0=Sheet__0.1__0\n"));
+  auto library = Library();
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("Error reading the Common Load Data.")});
+  const QStringList files = QDir(db + QStringLiteral("VeskLoadDefaultModels/")).entryList(QDir::Files);
+  EXPECT_TRUE(files.contains(QStringLiteral("Good.3NLD")));
+  EXPECT_FALSE(files.contains(QStringLiteral("Later.3NLD"))) << "the import ends at the damaged mark";
+}
+
+}  // namespace
