@@ -107,6 +107,8 @@ VeskLoadMemberClass::Sums VeskLoadMemberClass::DeadLoadSums() const {
       s.pitched += d->magnitude() / c;
     }
   }
+  // Magnitudes near the largest real can still overflow: no sum then either.
+  if (!std::isfinite(s.pitched) || !std::isfinite(s.plan)) s.valid = false;
   return s;
 }
 

@@ -99,6 +99,12 @@ TEST_F(LoadMemberTest, APitchOfNinetyIsRefusedAndOneReadNeverDivides) {
 
   r->setLocationType(lt_Floor);
   EXPECT_TRUE(r->deadLoadSumValid()) << "off a roof the pitch divides nothing";
+  AddDead(r, QStringLiteral("Huge"), 1.7e308);
+  AddDead(r, QStringLiteral("Huge"), 1.7e308);
+  EXPECT_FALSE(r->deadLoadSumValid()) << "an overflowing sum is none";
+  EXPECT_TRUE(std::isfinite(r->deadLoadMagnitudeSum()));
+  r->RemoveDeadLoad(r->GetDeadLoad(4));
+  r->RemoveDeadLoad(r->GetDeadLoad(3));
   EXPECT_NE(model->GetLoadMember(1), nullptr);
 }
 
