@@ -38,7 +38,7 @@ class UDLCalculationClass : public VeskObjectClass {
   double offset() const { return calcData.Offset; }
   void setOffset(double v) { calcData.Offset = v; }
 
-  // kPa: the piece's section times its unit weight over its spacing; 0 for
+  // kPa: one batten's or joist's section times its unit weight over the spacing; 0 for
   // a spacing of 1e-6 mm or less and for an unknown shape. Never NaN or
   // infinite: a value that would be gives 0.
   double weight() const;
