@@ -4,6 +4,8 @@
 #include "DidudiReportDrawers.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskGraphicsRegistration.h"
+#include "VeskLoadRegistration.h"
+#include "VeskLoadingSummary.h"
 #include "VeskModelRegistration.h"
 #include "VeskReportSummary.h"
 #include "ZudoVevezoRegistration.h"
@@ -24,4 +26,6 @@ void RegisterReportsClasses() {
   RegisterCompReportDrawers();
   RegisterSlabClasses();
   RegisterDidudiReportDrawers();
+  RegisterLoadClasses();
+  RegisterLoadReportDrawers();
 }

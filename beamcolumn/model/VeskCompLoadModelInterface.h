@@ -1,6 +1,6 @@
 #pragma once
 // What the beam/column model reads of the load module's members when it
-// rebuilds its UD load lists; the load model answers it.
+// rebuilds its UD load lists; the load model (load/) answers it.
 #include <QString>
 
 class IVeskLoadMember {
@@ -22,6 +22,7 @@ class IVeskLoadModel {
  public:
   virtual ~IVeskLoadModel() = default;
   virtual int numberOfLoadMembers() const = 0;
-  // 1-based.
+  // 1-based; none for a member whose dead-load sum cannot be made, which
+  // is left out.
   virtual const IVeskLoadMember* GetLoadMember(int i) const = 0;
 };

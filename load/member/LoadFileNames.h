@@ -1,0 +1,21 @@
+#pragma once
+// The old load files were written on Windows, whose file names ignore
+// letter case: "DEFAULTLOADLIST.DTA" may stand as "DefaultLoadList.dta".
+#include <QString>
+#include <functional>
+
+#include "VeskLoadTypes.h"
+
+class TLegacyIniFile;
+class VeskProgressClass;
+
+// The file of that name in Folder (ending in a separator), found ignoring
+// letter case; Folder + Name when none is there.
+QString FindFileIgnoringCase(const QString& folder, const QString& name);
+
+// Each key, in file order, of the section the old file keeps for each
+// location (none where Sections names none), under the progress caption
+// "Loading " + section + " data".
+void ForEachOldSectionKey(const TLegacyIniFile& ini, const char* const (&sections)[LocationTypeCount],
+                          VeskProgressClass* progress,
+                          const std::function<void(LocationTypeSet, const QString& section, const QString& key)>& f);
