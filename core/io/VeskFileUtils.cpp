@@ -613,3 +613,12 @@ void ResetFileMessagesShownForTests() {
 QString FolderWithSeparator(const QString& folder) {
   return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
 }
+
+QString FindFileIgnoringCase(const QString& folder, const QString& fileName) {
+  const QString exact = folder + fileName;
+  if (QFileInfo(exact).isFile()) return exact;
+  const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+  for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
+    if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return folder + entry;
+  return QString();
+}

@@ -195,3 +195,8 @@ void MarkFileMessageShown(int kind);
 bool FileMessageShown(int kind);
 // Tests only: forgets the shown kinds.
 void ResetFileMessagesShownForTests();
+
+// The file of that name in Folder (ending in a separator, or empty for the
+// working folder), found ignoring letter case: old files were written where
+// names ignore it. The exact name wins; empty when none is there.
+QString FindFileIgnoringCase(const QString& folder, const QString& fileName);

@@ -98,15 +98,6 @@ class PressureSoils {
 
 }  // namespace legacy_footing_file
 
-QString FindFileIgnoringCase(const QString& folder, const QString& fileName) {
-  const QString exact = folder + fileName;
-  if (QFileInfo(exact).isFile()) return exact;
-  const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-  for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
-    if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return folder + entry;
-  return QString();
-}
-
 QString FotFilePath(const QString& folder, const QString& jobName) {
   return FindFileIgnoringCase(folder, jobName + QStringLiteral(".FOT"));
 }

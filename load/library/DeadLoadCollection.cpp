@@ -61,7 +61,7 @@ void DeadLoadCollectionClass::SortDeadLoads(int index) {
 }
 
 void DeadLoadCollectionClass::ImportOldLoadList(const QString& folder, VeskProgressClass* progress) {
-  const QString file = FindFileIgnoringCase(folder, QStringLiteral("VESKLOADLIST.DTA"));
+  const QString file = FindOldLoadFile(folder, QStringLiteral("VESKLOADLIST.DTA"));
   if (!QFileInfo(file).isFile()) return;
   static const char* const sections[LocationTypeCount] = {"Roof List", "Wall List", nullptr, "Floor List", nullptr};
   try {

@@ -31,7 +31,7 @@ void VeskLoadCommonDataCollectionClass::LoadFromFile(const QString& databaseFold
                                                      VeskSystemDataClass* settings) {
   VeskCommonDataCollectionClass::LoadFromFile(databaseFolder, progress, settings);
   for (auto& list : p_Lists) list->ImportOldLoadList(databaseFolder, progress);
-  const QString file = FindFileIgnoringCase(databaseFolder, QStringLiteral("DEFAULTLOADLIST.DTA"));
+  const QString file = FindOldLoadFile(databaseFolder, QStringLiteral("DEFAULTLOADLIST.DTA"));
   if (!QFileInfo(file).isFile()) return;
   static const char* const sections[LocationTypeCount] = {"roof", "wall", nullptr, "floor", nullptr};
   static const char* const groups[LocationTypeCount] = {"Roof", "Wall", "Lintel", "Floor", "Special"};

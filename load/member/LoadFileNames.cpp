@@ -3,16 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "VeskFileUtils.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskProgress.h"
 
-QString FindFileIgnoringCase(const QString& folder, const QString& name) {
-  const QString exact = folder + name;
-  if (QFileInfo(exact).isFile()) return exact;
-  const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-  for (const QString& f : files)
-    if (f.compare(name, Qt::CaseInsensitive) == 0) return folder + f;
-  return exact;
+QString FindOldLoadFile(const QString& folder, const QString& name) {
+  const QString found = FindFileIgnoringCase(folder, name);
+  return found.isEmpty() ? folder + name : found;
 }
 
 void ForEachOldSectionKey(const TLegacyIniFile& ini, const char* const (&sections)[LocationTypeCount],

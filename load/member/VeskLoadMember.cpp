@@ -258,7 +258,7 @@ void VeskLoadMemberClass::ReadIniBlock(const TLegacyIniFile& ini, const QString&
 }
 
 void VeskLoadMemberClass::LoadData(const QString& folder, const QString& fileName, const QString& mark) {
-  const TLegacyIniFile ini(FindFileIgnoringCase(folder, fileName + QStringLiteral(".LDS")));
+  const TLegacyIniFile ini(FindOldLoadFile(folder, fileName + QStringLiteral(".LDS")));
   QString name = mark;
   if (name.isEmpty()) {
     QStringList marks;
@@ -277,7 +277,7 @@ void VeskLoadMemberClass::LoadData(const QString& folder, const QString& fileNam
 }
 
 void VeskLoadMemberClass::LoadADefault(const QString& folder, const QString& block, bool takeMark) {
-  const TLegacyIniFile ini(FindFileIgnoringCase(folder, QStringLiteral("DEFAULTLOADLIST.DTA")));
+  const TLegacyIniFile ini(FindOldLoadFile(folder, QStringLiteral("DEFAULTLOADLIST.DTA")));
   if (takeMark) {
     setMarkName(ini.ReadString(block, QStringLiteral("Mark"), QString()).toUpper());
     p_DeadLoads.Clear();
