@@ -155,6 +155,18 @@ class ViviDaviMemberClass : public VeskMemberClass {
   QString GetSizeString(const QString& separator = QString()) const override;
   void SetPropertiesFromRecord(const TWindInputData& record);
 
+  // ---- calculation ----
+  // Checks the input (when validate), makes fresh result sets for the kind
+  // of structure and fills them. A failed check leaves no sets and the
+  // status failed (code 66); an exception holds the mark.
+  void Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
+                 VeskProgressClass* progress) override;
+  // The input checks of the kind of structure; true without checking while
+  // the mark's entries need no validation.
+  bool ValidateWindMember(QObject* owner, const VeskDimmerSettings* settings, bool showError);
+  void ClearCalculationResults();
+  void ClearUnusedResults() override;
+
   // ---- object framework ----
   MemberTypeSet GetdefaultMemberType() const override { return mt_Wind; }
   int GetClickListIndex() const override { return 2; }
