@@ -55,6 +55,15 @@ bool IsPeaked(RoofTypeSet t) { return t == rt_Hip || t == rt_Gable || t == rt_D_
 // value of its first zone (a flat zone holds both A and B).
 double LocalReference(const TRoofArray& a) { return a[0] != -1 || a[1] != -1 ? std::min(a[2], a[3]) : a[2]; }
 
+// Table 5.6: kl 1.5 up to a^2 within a of the edge, 2.0 up to 0.25 a^2
+// within 0.5 a.
+void AddRoofLocalZones(ViviDaviCalculationDataClass& set, BuildingLocationTypeSet roof, double ref, double a,
+                       const char* wide, const char* narrow) {
+  AddCalculationRecord(set, blt_LocalWallPressure, roof, 1.5 * ref, 0, a * a, a, QString::fromLatin1(wide));
+  AddCalculationRecord(set, blt_LocalWallPressure, roof, 2.0 * ref, 0, 0.25 * a * a, 0.5 * a,
+                       QString::fromLatin1(narrow));
+}
+
 struct Direction {
   WallTypeSet wall, lee;
   WallTypeSet crossA, crossB;
@@ -297,9 +306,7 @@ void CalculateEnclosedBuilding(ViviDaviMemberClass& member, bool showMessages) {
       } else {
         UpwindSlope(set, blt_UpRoof, pw);
       }
-      const double u2 = LocalReference(set.Cpe_upr());
-      AddCalculationRecord(set, blt_LocalWallPressure, blt_UpRoof, 1.5 * u2, 0, aLarge, a, "RA1");
-      AddCalculationRecord(set, blt_LocalWallPressure, blt_UpRoof, 2.0 * u2, 0, aSmall, 0.5 * a, "RA2");
+      AddRoofLocalZones(set, blt_UpRoof, LocalReference(set.Cpe_upr()), a, "RA1", "RA2");
     }
     if (set.CheckDownRoof()) {
       if (pl < 10) {
@@ -312,9 +319,7 @@ void CalculateEnclosedBuilding(ViviDaviMemberClass& member, bool showMessages) {
       } else {
         DownwindSlope(set, blt_DownRoof, pl);
       }
-      const double v2 = LocalReference(set.Cpe_downr());
-      AddCalculationRecord(set, blt_LocalWallPressure, blt_DownRoof, 1.5 * v2, 0, aLarge, a, "RA3");
-      AddCalculationRecord(set, blt_LocalWallPressure, blt_DownRoof, 2.0 * v2, 0, aSmall, 0.5 * a, "RA4");
+      AddRoofLocalZones(set, blt_DownRoof, LocalReference(set.Cpe_downr()), a, "RA3", "RA4");
     }
     if (set.CheckCrossRoof()) {
       if (!across) FlatRoofZones(set, blt_CrossRoof, L, 0);
