@@ -15,6 +15,7 @@
 #include "ViviDaviCalculationData.h"
 #include "ViviDaviConstants.h"
 #include "ViviDaviResultRecord.h"
+#include "ViviDaviSelectRec.h"
 
 class QObject;
 class TVeskPaintBox;
@@ -22,6 +23,8 @@ class ViviDaviBayCollectionHClass;
 class ViviDaviBayCollectionVClass;
 class ViviDaviBuildingDataClass;
 class ViviDaviCanopyDataClass;
+class ViviDaviCommonCalculationDataClass;
+class LiveLoadListClass;
 class ViviDaviFreeRoofDataClass;
 class ViviDaviFreeWallDataClass;
 class ViviDaviRoofDataClass;
@@ -167,6 +170,25 @@ class ViviDaviMemberClass : public VeskMemberClass {
   void ClearCalculationResults();
   void ClearUnusedResults() override;
 
+  // ---- racking forces and loads ----
+  // The racking force at eave height of a bay (kN) from the surfaces of
+  // walls A and C (end view) or B and D (side view); 0 for other kinds.
+  void CalculateEndRackingForce(ViviDaviBayClass* bay, const ViviDaviSelectRec& select);
+  void CalculateSideRackingForce(ViviDaviBayClass* bay, const ViviDaviSelectRec& select);
+  // Recalculates and appends the wind pressures on one surface as live
+  // loads of owner to list (distributed and local loads replace its
+  // content). A failed calculation changes nothing and returns false.
+  bool CalculateWindLoads(BuildingAreaType area, WindForceTypeSet force, SurfacePressuresTypeSet kind, int distance,
+                          const bool (&directions)[4], bool includeAlternatives, bool includeInternals,
+                          VeskSystemDataClass* settings, LiveLoadListClass& list, VeskObjectClass* owner);
+
+  // ---- bay load diagrams ----
+  // Copies of the records of the selected direction and surface, net of
+  // the internal pressures when asked.
+  void CollectBaySurfaceRecords(ViviDaviCommonCalculationDataClass& container, const ViviDaviSelectRec& select) const;
+  // The largest absolute gross pressure of the selected surface (kPa).
+  double GetMaxBaySurfacePressure(const ViviDaviSelectRec& select) const;
+
   // ---- object framework ----
   MemberTypeSet GetdefaultMemberType() const override { return mt_Wind; }
   int GetClickListIndex() const override { return 2; }
@@ -197,6 +219,10 @@ class ViviDaviMemberClass : public VeskMemberClass {
   double SetbackWidthA(bool endB) const;
   double SetbackWidthC(bool endB) const;
   double RoofDepthOf(bool endB) const;
+  void RackingForce(ViviDaviBayClass* bay, const ViviDaviSelectRec& select, bool side);
+  void CalculateWindResults(ViviDaviBayClass* bay, ViviDaviCommonCalculationDataClass& results,
+                            const ViviDaviSelectRec& select, WallTypeSet fromWallType);
+  double GableHeightAtBay(const ViviDaviSelectRec& select, WallTypeSet fromWallType, double p, double n) const;
 
   std::unique_ptr<ViviDaviRoofDataClass> p_RoofData;
   std::unique_ptr<ViviDaviBuildingDataClass> p_BuildingData;
