@@ -188,6 +188,16 @@ class ViviDaviMemberClass : public VeskMemberClass {
   void CollectBaySurfaceRecords(ViviDaviCommonCalculationDataClass& container, const ViviDaviSelectRec& select) const;
   // The largest absolute gross pressure of the selected surface (kPa).
   double GetMaxBaySurfacePressure(const ViviDaviSelectRec& select) const;
+  // The line loads (kN/m) one surface gives the bay, drawn along the line
+  // from pb to pa; side is wt_A or wt_C for an end view, wt_B or wt_D for a
+  // side view. Nothing is drawn without results or with no pressure.
+  void DrawBaySurfaceLoads(TVeskPaintBox& box, const VeskSystemDataClass& settings, WallTypeSet side,
+                           const ViviDaviSelectRec& select, ViviDaviCommonCalculationDataClass& container,
+                           const TPoint3D& pa, const TPoint3D& pb) const;
+  // One band of depth (world units, negative for suction) along the line
+  // with its arrows and its value.
+  void DrawBayLoadDiagram(TVeskPaintBox& box, const VeskSystemDataClass& settings, double value, double depth,
+                          const TPoint3D& end, const TPoint3D& start) const;
 
   // ---- object framework ----
   MemberTypeSet GetdefaultMemberType() const override { return mt_Wind; }
