@@ -133,7 +133,6 @@ bool ViviDaviMemberClass::CalculateWindLoads(BuildingAreaType area, WindForceTyp
     const BuildingLocationTypeSet loc = kind == spt_Local ? x.location2 : x.location;
     if (loc != kSurface[area][x.area]) continue;
     if (kind == spt_Local && x.location != blt_LocalWallPressure) continue;
-    if (kind != spt_Local && x.location == blt_LocalWallPressure) continue;
     if (x.area == kMirrored[area]) {
       const double from = len - x.to, to = len - x.from;
       x.from = from;

@@ -5,6 +5,7 @@
 
 #include "LiveLoad.h"
 #include "VeskTextUtils.h"
+#include "ViviDaviBayCollectionH.h"
 #include "ViviDaviBayCollectionV.h"
 #include "ViviDaviCommonCalculationData.h"
 #include "WindCalculationTestSupport.h"
@@ -56,6 +57,55 @@ TEST_F(RackingAndLoads, RackingForceOfTheBayStrip) {
   b0->setRackingForce(5);
   canopy.mark->CalculateEndRackingForce(b0, s);
   EXPECT_EQ(b0->rackingForce(), 0);
+}
+
+// Roof terms, wind on A, pitches 22.5 (T 0.41421), eaves 3 m, overhang
+// 0.6 m, facia 0.15 m, slopes 5 m: X' = 5 + 0.6 = 5.6, lever = T (2.8 - 0.6)
+// + 3 + 0.15 = 4.0613, factor T X' lever / He = 3.1402 per kN/m. Upwind
+// -0.5 x 3 m adds -4.7103, downwind -0.3 x 3 m takes off -2.8262: -1.8841.
+// Gable ends, wind on D (side view): the gable adds e = (0 + 2.0711/3 +
+// 1.6569/3) / 3 = 0.41421 m to the wall: (3 + 0.41421) x 3 x 0.9 / 2 = 4.6092.
+TEST_F(RackingAndLoads, RoofTermsAndGableHeight) {
+  HandExample e;
+  e.SetEaves(3000);
+  e.SetPitches(22.5);
+  e.Run();
+  for (BuildingLocationTypeSet l : {blt_WindWall, blt_LeeWall}) SetPressure(e, 1, l, 0);
+  SetPressure(e, 1, blt_UpRoof, -0.5);
+  SetPressure(e, 1, blt_DownRoof, -0.3);
+  ViviDaviBayCollectionVClass& bays = *e.mark->bayCollectionV();
+  ViviDaviBayClass* b0 = bays.CreateAndAddWindBay();
+  bays.CreateAndAddWindBay()->setDistance(6000);
+  ViviDaviSelectRec s;
+  s.IsVerticalBay = true;
+  e.mark->CalculateEndRackingForce(b0, s);
+  EXPECT_NEAR(b0->rackingForce(), -1.8841, 0.0005);
+
+  HandExample g;
+  g.SetEaves(3000);
+  g.SetPitches(22.5);
+  g.mark->roofData()->setRoofBType(rt_Gable);
+  g.mark->roofData()->setRoofDType(rt_Gable);
+  g.Run();
+  SetPressure(g, 4, blt_WindWall, 0.9);
+  SetPressure(g, 4, blt_LeeWall, 0);
+  ViviDaviBayCollectionHClass& across = *g.mark->bayCollectionH();
+  ViviDaviBayClass* h0 = across.CreateAndAddWindBay();
+  across.CreateAndAddWindBay()->setDistance(6000);
+  ViviDaviSelectRec side;
+  side.WallType = wt_D;
+  g.mark->CalculateSideRackingForce(h0, side);
+  EXPECT_NEAR(h0->rackingForce(), 4.6092, 0.0005);
+
+  HandExample flat;  // a flat roof has no gable and no roof term
+  flat.SetEaves(3000);
+  flat.Run();
+  SetPressure(flat, 4, blt_WindWall, 0.9);
+  SetPressure(flat, 4, blt_LeeWall, 0);
+  ViviDaviBayClass* f0 = flat.mark->bayCollectionH()->CreateAndAddWindBay();
+  flat.mark->bayCollectionH()->CreateAndAddWindBay()->setDistance(6000);
+  flat.mark->CalculateSideRackingForce(f0, side);
+  EXPECT_NEAR(f0->rackingForce(), 3 * 3 * 0.9 / 2, 1e-9);
 }
 
 // A bay's collected records are net of the internal pressure when asked;
@@ -123,7 +173,13 @@ TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   // 0.677 kPa -> "0.68", over the whole length "0 20000 'Wall A".
   EXPECT_EQ(list.GetItem(2)->magnitude(), "0.68");
   EXPECT_EQ(list.GetItem(2)->location(), "0 20000 'Wall A");
-  EXPECT_EQ(FormatFloatDecimals(2, 2, 0.8712, 0), "0.87");
+  // A calculated mark is not recalculated: a pressure of 0.8712 reads "0.87".
+  SetPressure(e, 1, blt_WindWall, 0.8712);
+  list.Clear();
+  ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, spt_Uniform, 0, onlyA, false, false, nullptr,
+                                         list, nullptr));
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(list.GetItem(1)->magnitude(), "0.87");
 
   HandExample bad;
   bad.mark->buildingData()->GetLevelData(1)->setHeight(-5000);
@@ -131,8 +187,29 @@ TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   bad.mark->buildingData()->GetLevelData(2)->setFloorDepth(0);
   EXPECT_FALSE(bad.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, spt_Distributed, 0, onlyA, false, false,
                                             nullptr, list, nullptr));
-  ASSERT_EQ(list.count(), 2);
-  EXPECT_EQ(list.GetItem(1)->name(), "kept");
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(list.GetItem(1)->name(), "Windward Wall (Wall A)");
+  EXPECT_EQ(bad.mark->calculationStatus(), cst_CalculationFailed);
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+// A 30-degree upwind slope at h/d 0.89 has about -0.28 and 0.22 (Table
+// 5.3(B)): its positive alternative is handed over only when alternatives are asked.
+TEST_F(RackingAndLoads, AlternativesOnlyWhenAsked) {
+  const bool onlyA[4] = {true, false, false, false};
+  struct Case {
+    bool incAlt;
+    int loads;
+  } cases[] = {{false, 1}, {true, 2}};
+  for (const Case& c : cases) {
+    HandExample e;
+    e.SetPitches(30);
+    LiveLoadListClass list;
+    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_RoofA, wft_LSStrength, spt_Uniform, 0, onlyA, c.incAlt, false, nullptr,
+                                           list, nullptr));
+    ASSERT_EQ(list.count(), c.loads) << c.incAlt;
+    EXPECT_EQ(list.GetItem(1)->name(), c.incAlt ? "Windward Slope (alt) (Wall A)" : "Windward Slope (Wall A)");
+  }
 }
 
 // Canopies, free walls and poles have no internal pressure, so no loads.
