@@ -10,6 +10,7 @@
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 #include "ViviDaviBuildingData.h"
+#include "ViviDaviBayStrip.h"
 #include "ViviDaviCommonCalculationData.h"
 #include "ViviDaviMember.h"
 #include "ViviDaviRoofData.h"
@@ -34,15 +35,8 @@ TPoint3D Offset(const TPoint3D& p, double distance, double angleDeg) {
 void ViviDaviMemberClass::DrawBaySurfaceLoads(TVeskPaintBox& box, const VeskSystemDataClass& settings, WallTypeSet side,
                                               const ViviDaviSelectRec& s, ViviDaviCommonCalculationDataClass& container,
                                               const TPoint3D& pa, const TPoint3D& pb) const {
-  const double Wmm = buildingData()->width(), Lmm = buildingData()->length();
-  const bool along = s.LocationType == blt_SideWall || s.LocationType == blt_CrossRoof;
-  double q = s.BayDistance, r = s.BeforeDistance, a = s.AfterDistance;
-  if (along && s.DrawSideView && s.WallType == wt_C)
-    q = Wmm - s.BayDistance, r = Wmm - s.AfterDistance, a = Wmm - s.BeforeDistance;
-  else if (along && !s.DrawSideView && s.WallType == wt_B)
-    q = Lmm - s.BayDistance, r = Lmm - s.AfterDistance, a = Lmm - s.BeforeDistance;
-  const double e = (q - r) / (s.HasBayBefore ? 2 : 1), f = (a - q) / (s.HasBayAfter ? 2 : 1);
-  const double s0 = (q - e) / 1000, s1 = (q + f) / 1000, bw = (e + f) / 1000;
+  const ViviDaviBayStrip strip = BayStripOf(s, buildingData()->width(), buildingData()->length());
+  const double s0 = strip.s0, s1 = strip.s1, bw = strip.w;
 
   const bool endView = side == wt_A || side == wt_C;
   const ViviDaviWallDataClass& w1 = *roofData()->WallData(endView ? wt_A : wt_B);
@@ -54,10 +48,7 @@ void ViviDaviMemberClass::DrawBaySurfaceLoads(TVeskPaintBox& box, const VeskSyst
   const double g = roof ? PlanAngle3D(pb, pa) : 0;
 
   CollectBaySurfaceRecords(container, s);
-  const auto pressure = [&](const ViviDaviCalculationRecordClass& rec) {
-    const int k = s.IncludeAlternatives && rec.GetCoefficient(2) != 0 ? 2 : 1;
-    return rec.GetPressure(s.ForceType, k);
-  };
+  const auto pressure = [&](const ViviDaviCalculationRecordClass& rec) { return BayPressure(rec, s); };
   // The scale is 0 for a surface without pressure: nothing to draw.
   if (!(std::fabs(maxLoad) > 0)) return;
 

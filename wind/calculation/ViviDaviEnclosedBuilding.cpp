@@ -14,14 +14,6 @@
 namespace {
 
 
-// Tangent of a pitch; a vertical one (90 or 270 degrees) counts as flat.
-double PitchTan(double pitch) {
-  const double m = std::fmod(std::fabs(pitch), 180.0);
-  if (std::fabs(m - 90) < 1e-9) return 0;
-  const double t = TanDeg(pitch);
-  return std::isfinite(t) ? t : 0;
-}
-
 double Cut2(double v) { return std::trunc(v * 100 + 1e-9) / 100; }
 
 // Table 5.3(A): per zone, h/d 0.5 (A, B) and h/d 1.0 (A, B).
@@ -226,7 +218,7 @@ void CalculateEnclosedBuilding(ViviDaviMemberClass& member, bool showMessages) {
     const double eaves = building.totalHeight_m();
     double total = eaves + member.roofHeight_m();
     double z = eaves + (total - eaves) / 2;
-    const double tA = PitchTan(pitch(wt_A)), tC = PitchTan(pitch(wt_C));
+    const double tA = WindSlopeTan(pitch(wt_A)), tC = WindSlopeTan(pitch(wt_C));
     if (pitch(wt_A) != pitch(wt_C) && tA + tC != 0) {
       set.setRoofCLength(W * tA / (tA + tC));
       set.setRoofALength(W - set.RoofCLength());

@@ -5,26 +5,15 @@
 
 #include "VeskMaths.h"
 #include "ViviDaviBayCollectionH.h"
+#include "ViviDaviBayStrip.h"
 #include "ViviDaviBayCollectionV.h"
 #include "ViviDaviBuildingData.h"
 #include "ViviDaviCommonCalculationData.h"
 #include "ViviDaviMember.h"
 #include "ViviDaviRoofData.h"
+#include "ViviDaviWindMaths.h"
 
 namespace {
-
-// Tangent of a pitch; vertical counts as flat.
-double SlopeTan(double pitch) {
-  if (std::fabs(std::fmod(std::fabs(pitch), 180.0) - 90) < 1e-9) return 0;
-  const double t = TanDeg(pitch);
-  return std::isfinite(t) ? t : 0;
-}
-
-// The pressure a bay view uses: the second coefficient's when asked and it has one.
-double BayPressure(const ViviDaviCalculationRecordClass& r, const ViviDaviSelectRec& s) {
-  const int k = s.IncludeAlternatives && r.GetCoefficient(2) != 0 ? 2 : 1;
-  return r.GetPressure(s.ForceType, k);
-}
 
 struct Surface {
   WallTypeSet from;
@@ -126,8 +115,8 @@ void ViviDaviMemberClass::RackingForce(ViviDaviBayClass* bay, const ViviDaviSele
 
 double ViviDaviMemberClass::GableHeightAtBay(const ViviDaviSelectRec&, WallTypeSet from, double p, double n) const {
   const double W = buildingData()->width();
-  const double t1 = SlopeTan(Pitch(from == wt_B ? wt_A : wt_C));
-  const double t2 = SlopeTan(Pitch(from == wt_B ? wt_C : wt_A));
+  const double t1 = WindSlopeTan(Pitch(from == wt_B ? wt_A : wt_C));
+  const double t2 = WindSlopeTan(Pitch(from == wt_B ? wt_C : wt_A));
   // A flat roof has no gable above the eaves.
   if (!(t1 + t2 > 0)) return 0;
   const double xr = W - W * t1 / (t1 + t2);
@@ -143,19 +132,11 @@ void ViviDaviMemberClass::CalculateWindResults(ViviDaviBayClass* bay, ViviDaviCo
                                                const ViviDaviSelectRec& s, WallTypeSet from) {
   const double Wmm = buildingData()->width(), Lmm = buildingData()->length();
   const double W = Wmm / 1000, L = Lmm / 1000, He = buildingData()->totalHeight_m();
-  const bool along = s.LocationType == blt_SideWall || s.LocationType == blt_CrossRoof;
-  double d = s.BayDistance, p = s.BeforeDistance, n = s.AfterDistance;
-  if (along && s.DrawSideView && s.WallType == wt_C)
-    d = Wmm - s.BayDistance, p = Wmm - s.AfterDistance, n = Wmm - s.BeforeDistance;
-  else if (along && !s.DrawSideView && s.WallType == wt_B)
-    d = Lmm - s.BayDistance, p = Lmm - s.AfterDistance, n = Lmm - s.BeforeDistance;
-  // The bay takes half the way to each neighbour, all of it to an end.
-  const double a = s.HasBayBefore ? 2 : 1, b = s.HasBayAfter ? 2 : 1;
-  const double s0 = (d - (d - p) / a) / 1000, s1 = (d + (n - d) / b) / 1000;
-  const double w = ((d - p) / a + (n - d) / b) / 1000;
+  const ViviDaviBayStrip strip = BayStripOf(s, Wmm, Lmm);
+  const double p = strip.p, n = strip.n, s0 = strip.s0, s1 = strip.s1, w = strip.w;
 
   const ViviDaviWallDataClass& wall = *roofData()->WallData(from);
-  const double T = SlopeTan(wall.pitch()), c = wall.cantilever_m(), o = wall.overhang_m();
+  const double T = WindSlopeTan(wall.pitch()), c = wall.cantilever_m(), o = wall.overhang_m();
   const double e = (from == wt_B || from == wt_D) ? GableHeightAtBay(s, from, p, n) : 0;
   const double cA = roofData()->WallAData()->cantilever_m();
   double X = 0;
