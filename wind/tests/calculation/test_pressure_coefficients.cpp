@@ -109,20 +109,26 @@ TEST_F(PressureCoefficients, UnderFloor) {
 }
 
 // Dominant windward opening, Cpe 0.7 (Table 5.1(B)): ratio 1.5 takes the
-// ratio-2 value 0.7 x 0.7 = 0.49 (never 0); ratio 6 takes 0.7.
+// ratio-2 value 0.7 x 0.7 = 0.49 (never 0); ratio 6 takes 0.7. An opening
+// in the roof takes P from the upwind roof's first zone, A = -1.1 at h/d
+// 0.75: ratio 6 gives -1.1, ratio 1 (-0.3, 0.15 x -1.1).
 TEST_F(PressureCoefficients, DominantOpeningInternalPressure) {
   struct Case {
+    OpeningPositionTypeSet at;
     AreaRatioTypeSet ratio;
-    double cpi;
-  } cases[] = {{art_1_5, 0.49}, {art_2, 0.49}, {art_3, 0.595}, {art_6, 0.7}, {art_0_5, -0.3}};
+    double cpi1, cpi2;
+  } cases[] = {{opt_SideA, art_1_5, 0.49, 0}, {opt_SideA, art_2, 0.49, 0}, {opt_SideA, art_3, 0.595, 0},
+               {opt_SideA, art_6, 0.7, 0},    {opt_SideA, art_0_5, -0.3, 0}, {opt_SideC, art_6, -0.5, 0},
+               {opt_Roof, art_6, -1.1, 0},    {opt_Roof, art_1, -0.3, -0.165}};
   for (const Case& c : cases) {
     HandExample e;
     e.mark->setDominantOpeningType(dot_Dominant);
-    e.mark->setOpeningPositionType(opt_SideA);
+    e.mark->setOpeningPositionType(c.at);
     e.mark->setAreaRatioType(c.ratio);
     e.Run();
-    EXPECT_NEAR(e.Set(1).GetCpi(1), c.cpi, 1e-12) << int(c.ratio);
-    EXPECT_NEAR(e.Find(1, blt_Internal)->GetCoefficient(1), c.cpi, 1e-12);
+    EXPECT_NEAR(e.Set(1).GetCpi(1), c.cpi1, 1e-12) << int(c.at) << " " << int(c.ratio);
+    EXPECT_NEAR(e.Set(1).GetCpi(2), c.cpi2, 1e-12) << int(c.at) << " " << int(c.ratio);
+    EXPECT_NEAR(e.Find(1, blt_Internal)->GetCoefficient(1), c.cpi1, 1e-12);
   }
 }
 
