@@ -15,6 +15,7 @@
 #include "ViviDaviCalculationData.h"
 #include "ViviDaviConstants.h"
 #include "ViviDaviResultRecord.h"
+#include "ViviDaviSelectRec.h"
 
 class QObject;
 class TVeskPaintBox;
@@ -22,6 +23,8 @@ class ViviDaviBayCollectionHClass;
 class ViviDaviBayCollectionVClass;
 class ViviDaviBuildingDataClass;
 class ViviDaviCanopyDataClass;
+class ViviDaviCommonCalculationDataClass;
+class LiveLoadListClass;
 class ViviDaviFreeRoofDataClass;
 class ViviDaviFreeWallDataClass;
 class ViviDaviRoofDataClass;
@@ -155,6 +158,47 @@ class ViviDaviMemberClass : public VeskMemberClass {
   QString GetSizeString(const QString& separator = QString()) const override;
   void SetPropertiesFromRecord(const TWindInputData& record);
 
+  // ---- calculation ----
+  // Checks the input (when validate), makes fresh result sets for the kind
+  // of structure and fills them. A failed check leaves no sets and the
+  // status failed (code 66); an exception holds the mark.
+  void Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
+                 VeskProgressClass* progress) override;
+  // The input checks of the kind of structure; true without checking while
+  // the mark's entries need no validation.
+  bool ValidateWindMember(QObject* owner, const VeskDimmerSettings* settings, bool showError);
+  void ClearCalculationResults();
+  void ClearUnusedResults() override;
+
+  // ---- racking forces and loads ----
+  // The racking force at eave height of a bay (kN) from the surfaces of
+  // walls A and C (end view) or B and D (side view); 0 for other kinds.
+  void CalculateEndRackingForce(ViviDaviBayClass* bay, const ViviDaviSelectRec& select);
+  void CalculateSideRackingForce(ViviDaviBayClass* bay, const ViviDaviSelectRec& select);
+  // Recalculates and appends the wind pressures on one surface as live
+  // loads of owner to list (distributed and local loads replace its
+  // content). A failed calculation changes nothing and returns false.
+  bool CalculateWindLoads(BuildingAreaType area, WindForceTypeSet force, SurfacePressuresTypeSet kind, int distance,
+                          const bool (&directions)[4], bool includeAlternatives, bool includeInternals,
+                          VeskSystemDataClass* settings, LiveLoadListClass& list, VeskObjectClass* owner);
+
+  // ---- bay load diagrams ----
+  // Copies of the records of the selected direction and surface, net of
+  // the internal pressures when asked.
+  void CollectBaySurfaceRecords(ViviDaviCommonCalculationDataClass& container, const ViviDaviSelectRec& select) const;
+  // The largest absolute gross pressure of the selected surface (kPa).
+  double GetMaxBaySurfacePressure(const ViviDaviSelectRec& select) const;
+  // The line loads (kN/m) one surface gives the bay, drawn along the line
+  // from pb to pa; side is wt_A or wt_C for an end view, wt_B or wt_D for a
+  // side view. Nothing is drawn without results or with no pressure.
+  void DrawBaySurfaceLoads(TVeskPaintBox& box, const VeskSystemDataClass& settings, WallTypeSet side,
+                           const ViviDaviSelectRec& select, ViviDaviCommonCalculationDataClass& container,
+                           const TPoint3D& pa, const TPoint3D& pb) const;
+  // One band of depth (world units, negative for suction) along the line
+  // with its arrows and its value.
+  void DrawBayLoadDiagram(TVeskPaintBox& box, const VeskSystemDataClass& settings, double value, double depth,
+                          const TPoint3D& end, const TPoint3D& start) const;
+
   // ---- object framework ----
   MemberTypeSet GetdefaultMemberType() const override { return mt_Wind; }
   int GetClickListIndex() const override { return 2; }
@@ -185,6 +229,10 @@ class ViviDaviMemberClass : public VeskMemberClass {
   double SetbackWidthA(bool endB) const;
   double SetbackWidthC(bool endB) const;
   double RoofDepthOf(bool endB) const;
+  void RackingForce(ViviDaviBayClass* bay, const ViviDaviSelectRec& select, bool side);
+  void CalculateWindResults(ViviDaviBayClass* bay, ViviDaviCommonCalculationDataClass& results,
+                            const ViviDaviSelectRec& select, WallTypeSet fromWallType);
+  double GableHeightAtBay(const ViviDaviSelectRec& select, WallTypeSet fromWallType, double p, double n) const;
 
   std::unique_ptr<ViviDaviRoofDataClass> p_RoofData;
   std::unique_ptr<ViviDaviBuildingDataClass> p_BuildingData;
