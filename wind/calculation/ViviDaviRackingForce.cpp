@@ -125,7 +125,9 @@ double ViviDaviMemberClass::GableHeightAtBay(const ViviDaviSelectRec&, WallTypeS
   const double hp = at(p), hn = at(n);
   if (p < xr && n <= xr) return (hp + (hn - hp) / 3) / 1000;
   if (p >= xr && n > xr) return (hn + (hp - hn) / 3) / 1000;
-  return (hp / 3 + hr / 3 + hn / 3) / 3 / 1000;
+  // Across the ridge the mean of the three heights; dividing by three once
+  // more would drop the gable to a third of its height at the ridge.
+  return (hp + hr + hn) / 3 / 1000;
 }
 
 void ViviDaviMemberClass::CalculateWindResults(ViviDaviBayClass* bay, ViviDaviCommonCalculationDataClass& results,

@@ -63,8 +63,10 @@ TEST_F(RackingAndLoads, RackingForceOfTheBayStrip) {
 // 0.6 m, facia 0.15 m, slopes 5 m: X' = 5 + 0.6 = 5.6, lever = T (2.8 - 0.6)
 // + 3 + 0.15 = 4.0613, factor T X' lever / He = 3.1402 per kN/m. Upwind
 // -0.5 x 3 m adds -4.7103, downwind -0.3 x 3 m takes off -2.8262: -1.8841.
-// Gable ends, wind on D (side view): the gable adds e = (0 + 2.0711/3 +
-// 1.6569/3) / 3 = 0.41421 m to the wall: (3 + 0.41421) x 3 x 0.9 / 2 = 4.6092.
+// Gable ends, wind on D (side view): the strip runs from the eaves (0) over
+// the ridge (2.0711) to 1.6569 m, and the gable adds the mean of the three,
+// e = (0 + 2.0711 + 1.6569) / 3 = 1.2427 m, to the wall (the mean height
+// of the gable over the strip is 1.1736): (3 + 1.2427) x 3 x 0.9 / 2 = 5.7276.
 TEST_F(RackingAndLoads, RoofTermsAndGableHeight) {
   HandExample e;
   e.SetEaves(3000);
@@ -95,7 +97,7 @@ TEST_F(RackingAndLoads, RoofTermsAndGableHeight) {
   ViviDaviSelectRec side;
   side.WallType = wt_D;
   g.mark->CalculateSideRackingForce(h0, side);
-  EXPECT_NEAR(h0->rackingForce(), 4.6092, 0.0005);
+  EXPECT_NEAR(h0->rackingForce(), 5.7276, 0.0005);
 
   HandExample flat;  // a flat roof has no gable and no roof term
   flat.SetEaves(3000);
