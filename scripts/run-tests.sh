@@ -112,17 +112,20 @@ run_tests() {
   failed="$(sed -n 's/.* \([0-9]\+\) tests failed out of.*/\1/p' <<< "$line")"
   # The leak checker's own tracer now and then crashes at exit on a loaded
   # machine, after every test of the binary passed. Only when each failure
-  # is that crash are the failed tests run once more; a leak it finds, or
-  # any other failure, stands.
-  crashed="$(grep -c "$lsan_crash" "$tree/ctest.log" || true)"
-  if [ "$rc" -ne 0 ] && [ -n "$failed" ] && [ "$failed" -gt 0 ] && [ "$crashed" -ge "$failed" ]; then
-    echo "The leak checker crashed in $failed test(s); running them once more."
+  # is that crash are the failed tests run again, three times at most; a
+  # leak it finds, or any other failure, stands.
+  local log="$tree/ctest.log" try
+  for try in 1 2 3; do
+    crashed="$(grep -c "$lsan_crash" "$log" || true)"
+    [ "$rc" -ne 0 ] && [ -n "$failed" ] && [ "$failed" -gt 0 ] && [ "$crashed" -ge "$failed" ] || break
+    echo "The leak checker crashed in $failed test(s); running them again ($try of 3)."
+    log="$tree/ctest-rerun.log"
     "${xvfb[@]}" ctest --test-dir "$tree" -j "$jobs" --output-on-failure --timeout 300 --rerun-failed \
-      2>&1 | tee "$tree/ctest-rerun.log"
+      2>&1 | tee "$log"
     rc="${PIPESTATUS[0]}"
-    line="$(grep -E "tests passed|tests failed" "$tree/ctest-rerun.log" | tail -n 1 || true)"
+    line="$(grep -E "tests passed|tests failed" "$log" | tail -n 1 || true)"
     failed="$(sed -n 's/.* \([0-9]\+\) tests failed out of.*/\1/p' <<< "$line")"
-  fi
+  done
   echo "${failed:-}" > "$tree/ctest-failed"
   return "$rc"
 }
