@@ -22,6 +22,8 @@
 #include "VeskModelRegistration.h"
 #include "VeskWeldCollection.h"
 #include "WeldDataSet.h"
+#include "ZoziRuvururCalculationData.h"
+#include "ZoziRuvururCriticalFactors.h"
 
 namespace {
 std::unique_ptr<VeskBaseModelClass> LoadJobBoltLibrary(const QString& folder) { return LoadBoltCollection(folder); }
@@ -43,6 +45,11 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(MatchMissingBoltGroupClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskBoltGradeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskBoltGroupClass::StaticClassInfo());
+  // calculation results
+  VeskObjectClass::RegisterClass(ZoziRuvururResultInfoClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururCriticalFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururCalculationRecordClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururCalculationDataClass::StaticClassInfo());
   // welds
   VeskObjectClass::RegisterClass(WeldDataSetClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskWeldClass::StaticClassInfo());
