@@ -24,6 +24,7 @@
 #include "WeldDataSet.h"
 #include "ZoziRuvururCalculationData.h"
 #include "ZoziRuvururCriticalFactors.h"
+#include "ZoziRuvururMember.h"
 
 namespace {
 std::unique_ptr<VeskBaseModelClass> LoadJobBoltLibrary(const QString& folder) { return LoadBoltCollection(folder); }
@@ -93,6 +94,9 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(RafterSteelDataFromCompClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointSteelDataFromCompClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointSteelDataFromCompNodeClass::StaticClassInfo());
+  // joint, member
+  VeskObjectClass::RegisterClass(ZoziRuvururJointClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururMemberClass::StaticClassInfo());
 
   SetJobSharedLibraryLoader(jsl_Bolt, &LoadJobBoltLibrary);
   SetJobSharedLibraryLoader(jsl_Weld, &LoadJobWeldLibrary);
