@@ -24,7 +24,12 @@
 #include "WeldDataSet.h"
 #include "ZoziRuvururCalculationData.h"
 #include "ZoziRuvururCriticalFactors.h"
+#include "ZoziRuvururCommonDataCollection.h"
+#include "ZoziRuvururCommonModelCollection.h"
 #include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
+#include "ZoziRuvururModelLoad.h"
+#include "ZoziRuvururModelSystemData.h"
 
 namespace {
 std::unique_ptr<VeskBaseModelClass> LoadJobBoltLibrary(const QString& folder) { return LoadBoltCollection(folder); }
@@ -97,7 +102,13 @@ void RegisterConnectionClasses() {
   // joint, member
   VeskObjectClass::RegisterClass(ZoziRuvururJointClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ZoziRuvururMemberClass::StaticClassInfo());
+  // common libraries, model
+  VeskObjectClass::RegisterClass(ZoziRuvururCommonModelCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururCommonDataCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururModelSystemDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururModelClass::StaticClassInfo());
 
   SetJobSharedLibraryLoader(jsl_Bolt, &LoadJobBoltLibrary);
   SetJobSharedLibraryLoader(jsl_Weld, &LoadJobWeldLibrary);
+  RegisterConnectJobModule();
 }

@@ -10,6 +10,7 @@
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
 #include "VeskOpenGLInterface.h"
+#include "VeskSystemData.h"
 #include "VeskXMLWriter.h"
 #include "ZoziRuvururSystemData.h"
 

@@ -9,6 +9,7 @@
 #include "ZoziRuvururJoint.h"
 
 class ColumnSteelDataClass;
+struct VeskDimmerSettings;
 
 #define VESK_FIELDS_ZoziRuvururMember(X)                             \
   X(std::int32_t, CurrentJointIndex, 0, "CurrentJointIndex", Always) \
