@@ -227,8 +227,7 @@ bool ZoziRuvururJointClass::canApplyColumnHaunch() const { return IsApex(jointDa
 
 // ---- what the parts read ----
 
-namespace {
-ConnectionSectionSizes SizesOf(const SteelDataClass* steel) {
+ConnectionSectionSizes ConnectionSizesOf(const SteelDataClass* steel) {
   ConnectionSectionSizes s;
   const SteelMaterialSizeClass* size = steel ? steel->materialSize() : nullptr;
   if (!size || !steel->isSet()) return s;
@@ -240,13 +239,12 @@ ConnectionSectionSizes SizesOf(const SteelDataClass* steel) {
   s.width = size->width();
   return s;
 }
-}  // namespace
 
-ConnectionSectionSizes ZoziRuvururJointClass::rafterSection() const { return SizesOf(rafterSteelDataToApply()); }
+ConnectionSectionSizes ZoziRuvururJointClass::rafterSection() const { return ConnectionSizesOf(rafterSteelDataToApply()); }
 QString ZoziRuvururJointClass::rafterDescription() const { return p_Rafter->description(); }
 double ZoziRuvururJointClass::rafterAngle() const { return p_Rafter->rafterAngle(); }
 double ZoziRuvururJointClass::rafterLength() const { return p_Rafter->rafterLength(); }
-double ZoziRuvururJointClass::cleatLegThickness() const { return SizesOf(p_Cleat.get()).flangeThickness; }
+double ZoziRuvururJointClass::cleatLegThickness() const { return ConnectionSizesOf(p_Cleat.get()).flangeThickness; }
 double ZoziRuvururJointClass::columnEndPlateThickness() const { return p_ColumnEndPlate->thickness(); }
 double ZoziRuvururJointClass::rafterEndPlateThickness() const { return p_RafterEndPlate->thickness(); }
 double ZoziRuvururJointClass::doublerPlateThickness(bool top) const {

@@ -63,6 +63,9 @@ VESK_RECORD(ZoziRuvururJointSaveDataType, VESK_FIELDS_ZoziRuvururJoint)
 // leaves x whole.
 std::int32_t JointRoundUp(double x, std::int32_t step);
 
+// The sizes of a chosen section; not set while the choice is incomplete.
+ConnectionSectionSizes ConnectionSizesOf(const SteelDataClass* steel);
+
 class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConnectionJointParts {
   VESK_CLASS(ZoziRuvururJointClass)
  public:

@@ -185,17 +185,7 @@ void ZoziRuvururMemberClass::ClearCalculationResults() {
 // ---- what the parts read ----
 
 ConnectionSectionSizes ZoziRuvururMemberClass::columnSection() const {
-  ConnectionSectionSizes s;
-  const SteelDataClass* steel = columnSteelDataToApply();
-  const SteelMaterialSizeClass* size = steel ? steel->materialSize() : nullptr;
-  if (!size || !steel->isSet()) return s;
-  s.isSet = true;
-  s.kind = size->typeOfSteel();
-  s.depth = size->depth();
-  s.flangeThickness = size->flange_thk();
-  s.webThickness = size->web_thk();
-  s.width = size->width();
-  return s;
+  return ConnectionSizesOf(columnSteelDataToApply());
 }
 
 QString ZoziRuvururMemberClass::columnDescription() const { return p_Column->description(); }
