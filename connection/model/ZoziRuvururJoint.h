@@ -213,6 +213,10 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   double bottomEnd() const;
   bool OverlappingWithJoint(const ZoziRuvururJointClass* other) const;
   TVeskVolumeF GetboundingVolume() const;
+  // The extent of the 2D joint drawing (Top is up); empty without sections.
+  TVeskRectF GetboundingRect() const;
+  // The drawing's world and margins (pixels per inch of the settings).
+  void SetPaintBox(TVeskPaintBox& pb, double pixelsPerInch) const;
 
   // ---- calculation ----
   // Designs the joint from a clean input-check state; calculated when no

@@ -17,6 +17,8 @@
 #include "VeskBolt.h"
 #include "VeskDrawRoutines.h"
 #include "VeskMaths.h"
+#include "VeskPaintBox.h"
+#include "RafterCapPlateData.h"
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururSystemData.h"
@@ -246,4 +248,61 @@ TVeskVolumeF ZoziRuvururJointClass::GetboundingVolume() const {
   v.Union(OffsetVolumeF(p_RafterEndPlate->boundingVolume(), offset));
   v.Union(p_Rafter->boundingVolumeB());
   return v;
+}
+
+TVeskRectF ZoziRuvururJointClass::GetboundingRect() const {
+  TVeskRectF r;
+  const JointTypeSet jt = jointData.JointType;
+  const ConnectionSectionSizes c = columnSection();
+  const ConnectionSectionSizes raf = rafterSection();
+  if (!c.isSet || (jt != jt_Simple && !raf.isSet)) return r;
+  const double dc = c.depth;
+  const double other = jt == jt_Simple ? dc : raf.depth;
+  const EndPlateDataClass* plate = p_RafterEndPlate.get();
+  if (jt == jt_Simple)
+    plate = p_ColumnEndPlate.get();
+  else if (jt == jt_ApexSquare && p_ColumnEndPlate->depth() > p_RafterEndPlate->depth())
+    plate = p_ColumnEndPlate.get();
+  double left = 0, right = 0;
+  if (jt == jt_Simple) {
+    left = -2 * (dc + other);
+    right = dc;
+  } else if (jt == jt_ApexSquare || jt == jt_ApexEqual) {
+    left = -2 * (dc + other);
+    right = 2 * (dc + other);
+  } else {
+    left = -dc;
+    right = 2 * (dc + other);
+  }
+  double top = plate->topExtension();
+  double bottom;
+  if (jt == jt_Simple && p_ColumnEndPlate->plateShape() == pst_Circle)
+    bottom = -2.5 * plate->diameter();
+  else if (jointData.ConnectionType != ct_EndPlate)
+    bottom = -2.5 * std::max(dc, other);
+  else
+    bottom = -2.5 * std::max(dc, double(plate->depth()));
+  if (needCapPlate()) {
+    const double a = p_Rafter->rafterAngle();
+    if (a > 0) top += TanDeg(a) * p_CapPlate->rafterData()->plateLength();
+    if (a < 0) top -= TanDeg(a) * p_CapPlate->columnData()->plateLength();
+    top += 2.0 * p_CapPlate->width();
+  }
+  r.Left = float(left);
+  r.Top = float(top);
+  r.Right = float(right);
+  r.Bottom = float(bottom);
+  return r;
+}
+
+void ZoziRuvururJointClass::SetPaintBox(TVeskPaintBox& pb, double pixelsPerInch) const {
+  pb.setWorldRect(GetboundingRect());
+  const auto side = std::int32_t(std::lround(2 * pixelsPerInch));
+  const auto top = std::int32_t(std::lround(4 * pixelsPerInch));
+  TRect margins;
+  margins.Left = side;
+  margins.Top = top;
+  margins.Right = side;
+  margins.Bottom = side;
+  pb.setMargineSize(margins);
 }

@@ -192,3 +192,32 @@ TEST_F(ConnectionModelTest, TwoDoublerPlatesThatMeetBecomeOne) {
     EXPECT_EQ(j->useSingleDoublerPlate(), c.single) << c.length;
   }
 }
+
+TEST_F(ConnectionModelTest, TheDrawingExtentFollowsTheJointType) {
+  // 310UC118 column d 315; 310UB40.4 rafter d 304.
+  ZoziRuvururJointClass* base = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+  base->columnEndPlateData()->setPlateShape(pst_Circle);
+  base->columnEndPlateData()->setDiameter(400);
+  // Left -2 (315 + 315) = -1260, Right 315, Top 0, Bottom -2.5 x 400.
+  TVeskRectF r = base->GetboundingRect();
+  EXPECT_FLOAT_EQ(r.Left, -1260);
+  EXPECT_FLOAT_EQ(r.Right, 315);
+  EXPECT_FLOAT_EQ(r.Top, 0);
+  EXPECT_FLOAT_EQ(r.Bottom, -1000);
+
+  ZoziRuvururJointClass* flange = AddJoint(jt_Flange, ct_Cleat, pt_Top);
+  r = flange->GetboundingRect();
+  EXPECT_EQ(r.Right - r.Left, 0.0f);  // no rafter section chosen yet
+  flange->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  flange->rafterCapPlateData()->setToApply(true);
+  flange->rafterSteelData()->setRafterAngle(10);
+  r = flange->GetboundingRect();
+  // Left -315, Right 2 (315 + 304) = 1238, Bottom -2.5 x 315 (a cleat);
+  // Top 0 + tan 10 x rafter side length + 2 x cap plate width.
+  const double top = std::tan(10 * M_PI / 180) * flange->rafterCapPlateData()->rafterData()->plateLength() +
+                     2.0 * flange->rafterCapPlateData()->width();
+  EXPECT_FLOAT_EQ(r.Left, -315);
+  EXPECT_FLOAT_EQ(r.Right, 1238);
+  EXPECT_FLOAT_EQ(r.Bottom, -787.5);
+  EXPECT_NEAR(r.Top, top, 1e-3);
+}
