@@ -47,18 +47,6 @@ void ZoziRuvururJointClass::MakeParts() {
   p_Calculation = std::make_unique<ZoziRuvururCalculationDataClass>(this);
 }
 
-template <class T>
-void ZoziRuvururJointClass::SetValue(T& field, T value) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (std::fabs(field - value) <= 1e-6) return;
-  } else {
-    if (field == value) return;
-  }
-  field = value;
-  SetModified();
-  SetToCalculate();
-}
-
 void ZoziRuvururJointClass::setJointType(JointTypeSet v) {
   if (jointData.JointType == v) return;
   SetValue(jointData.JointType, v);

@@ -246,8 +246,19 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   ZoziRuvururJointSaveDataType jointData;
 
  private:
+  // Stores a changed value (reals beyond 1e-6) and marks the joint
+  // modified and to be calculated.
   template <class T>
-  void SetValue(T& field, T value);
+  void SetValue(T& field, T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (field - value <= 1e-6 && value - field <= 1e-6) return;
+    } else {
+      if (field == value) return;
+    }
+    field = value;
+    SetModified();
+    SetToCalculate();
+  }
   ConnectionSectionSizes columnSection() const;
   bool columnIsRectang() const;
   void MakeParts();
