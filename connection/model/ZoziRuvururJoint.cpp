@@ -243,6 +243,45 @@ double ZoziRuvururJointClass::stiffenerThickness() const { return p_Stiffener->p
 double ZoziRuvururJointClass::capPlateThickness() const { return p_CapPlate->thickness(); }
 bool ZoziRuvururJointClass::rafterEndPlateWeldToColumn() const { return p_RafterEndPlate->weldToColumn(); }
 
+// ---- library data ----
+
+bool ZoziRuvururJointClass::HasMissingData(JointElementTypeSet kind) const {
+  switch (kind) {
+    case jet_ColumnHaunch:
+      return needColumnHaunch() && p_ColumnHaunch->hasMissingData();
+    case jet_Rafter:
+      return needRafter() && !useCompForRafter() && p_Rafter->hasMissingData();
+    case jet_RafterHaunch:
+      return needRafterHaunch() && p_RafterHaunch->hasMissingData();
+    case jet_Cleat:
+      return needCleat() && p_Cleat->hasMissingData();
+    case jet_RafterFlangeWeld:
+      return needWeldedRafFlange() && p_Rafter->flangeWeldData()->hasMissingData();
+    case jet_RafterWebWeld:
+      return needWeldedRafWeb() && p_Rafter->webWeldData()->hasMissingData();
+    case jet_JointTopBolt:
+      return needTopBolts() && p_BoltTop->hasMissingData();
+    case jet_JointBottomBolt:
+      return needBottomBolts() && p_BoltBottom->hasMissingData();
+    case jet_ColumnCapPlateBolt:
+      return needCapPlateColBolt() && p_CapPlate->columnData()->boltData()->hasMissingData();
+    case jet_RafterCapPlateBolt:
+      return needCapPlateRafBolt() && p_CapPlate->rafterData()->boltData()->hasMissingData();
+    case jet_ColumnCapPlateWeld:
+      return needCapPlateColWeld() && p_CapPlate->columnData()->weldData()->hasMissingData();
+    case jet_RafterCapPlateWeld:
+      return needCapPlateRafWeld() && p_CapPlate->rafterData()->weldData()->hasMissingData();
+    case jet_CleatColumnWeld:
+      return needCleatWeld() && p_Cleat->flangeWeldData()->hasMissingData();
+    case jet_CleatRafterWeld:
+      return needCleatWeld() && p_Cleat->webWeldData()->hasMissingData();
+    case jet_StiffenerWeld:
+      return needStiffenerApply() && p_Stiffener->weldData()->hasMissingData();
+    default:
+      return false;
+  }
+}
+
 // ---- calculation ----
 
 void ZoziRuvururJointClass::Calculate(bool showErrors, const ZoziRuvururSystemDataClass* settings) {

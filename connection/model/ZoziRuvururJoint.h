@@ -193,6 +193,11 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   bool canApplyColumnHaunch() const;
   bool canApplyRafterHaunch() const { return jointData.JointType != jt_Simple && needWelded(); }
 
+  // ---- library data ----
+  // The part of that kind has names its library lacks, while the joint
+  // needs that part; false for kinds the member answers.
+  bool HasMissingData(JointElementTypeSet kind) const;
+
   // ---- what the parts read ----
   ConnectionSectionSizes rafterSection() const override;
   QString rafterDescription() const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ColumnSteelData.h"
+#include "WeldData.h"
 #include "RafterSteelData.h"
 #include "SteelMaterialSize.h"
 #include "VeskCommonBaseModel.h"
@@ -102,6 +103,26 @@ int ZoziRuvururMemberClass::NumberOfDataFromCompForJointToApply(const ZoziRuvuru
   for (int i = 1; i <= p_Links.count(); ++i)
     if (p_Links.GetItem(i)->ApplyForJoint(joint)) ++n;
   return n;
+}
+
+// ---- library data ----
+
+bool ZoziRuvururMemberClass::hasMissingMaterialData() const {
+  return !useCompForColumn() && p_Column->hasMissingData();
+}
+
+bool ZoziRuvururMemberClass::HasMissingJointData(JointElementTypeSet kind) const {
+  if (kind == jet_ColumnFlangeWeld || kind == jet_ColumnWebWeld) {
+    for (int i = 1; i <= p_Joints.count(); ++i) {
+      const ZoziRuvururJointClass* j = p_Joints.GetItem(i);
+      if (kind == jet_ColumnFlangeWeld && j->needWeldedColFlange()) return p_Column->flangeWeldData()->hasMissingData();
+      if (kind == jet_ColumnWebWeld && j->needWeldedColWeb()) return p_Column->webWeldData()->hasMissingData();
+    }
+    return false;
+  }
+  for (int i = 1; i <= p_Joints.count(); ++i)
+    if (p_Joints.GetItem(i)->HasMissingData(kind)) return true;
+  return false;
 }
 
 // ---- checks and calculation ----

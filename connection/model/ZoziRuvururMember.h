@@ -50,6 +50,13 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   void RemoveDataFromComp(JointSteelDataFromCompClass* entry);
   int NumberOfDataFromCompForJointToApply(const ZoziRuvururJointClass* joint) const;
 
+  // ---- library data ----
+  // The own column's steel (a column taken from a link does not count).
+  bool hasMissingMaterialData() const;
+  // The column's welds at the first joint that needs them; any joint's
+  // answer for the other kinds.
+  bool HasMissingJointData(JointElementTypeSet kind) const;
+
   // ---- checks and calculation ----
   // Base and cap joints: at most one of each.
   bool Validate(QObject* owner, const VeskDimmerSettings* settings, bool showErrors, const QString& prefix) const;

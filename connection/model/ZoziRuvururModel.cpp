@@ -53,3 +53,20 @@ void ZoziRuvururModelClass::FixUpAfterLoading(const QString&, VeskProgressClass*
 VeskMemberClass* ZoziRuvururModelClass::CreateAndAddMember(bool) {
   return AddNewMember(std::make_unique<ZoziRuvururMemberClass>(this), false);
 }
+
+bool ZoziRuvururModelClass::hasMissingData() const {
+  static const JointElementTypeSet kinds[] = {
+      jet_Rafter,           jet_RafterHaunch,       jet_ColumnHaunch,      jet_Cleat,
+      jet_JointTopBolt,     jet_JointBottomBolt,    jet_ColumnCapPlateBolt, jet_RafterCapPlateBolt,
+      jet_ColumnCapPlateWeld, jet_RafterCapPlateWeld, jet_ColumnFlangeWeld, jet_ColumnWebWeld,
+      jet_CleatColumnWeld,  jet_CleatRafterWeld,    jet_RafterFlangeWeld,  jet_RafterWebWeld,
+      jet_StiffenerWeld};
+  for (int i = 1; i <= numberOfConnectMembers(); ++i) {
+    const ZoziRuvururMemberClass* m = GetMember(i);
+    if (!m) continue;
+    if (m->hasMissingMaterialData()) return true;
+    for (JointElementTypeSet kind : kinds)
+      if (m->HasMissingJointData(kind)) return true;
+  }
+  return false;
+}

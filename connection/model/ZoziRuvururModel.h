@@ -23,6 +23,9 @@ class ZoziRuvururModelClass : public VeskCommonModelClass {
   bool useMemberList() const override { return true; }
   QString GetCommonDataFileName() const override { return QStringLiteral("ZoziRuvururCommonData.3dta"); }
   ReportTypeSet GetReportType() const override { return rt_Connect; }
+  // A member's own column steel, or joint data of the kinds the missing-data
+  // forms repair, names what a library lacks.
+  bool hasMissingData() const override;
 
   void LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
                              VeskSystemDataClass* settings, VeskProgressClass* progress) override;

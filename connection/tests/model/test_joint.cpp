@@ -156,3 +156,22 @@ TEST_F(ConnectionModelTest, AJointCalculationIsNotStoppedByAnEarlierCode) {
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
   EXPECT_FALSE(j->calculated());
 }
+
+TEST_F(ConnectionModelTest, MissingLibraryNamesCountOnlyForPartsTheJointUses) {
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 999UB1, 300"));
+  j->FixUp();
+  ASSERT_TRUE(j->rafterSteelData()->hasMissingData());
+  EXPECT_TRUE(j->HasMissingData(jet_Rafter));
+  EXPECT_TRUE(member.HasMissingJointData(jet_Rafter));
+  EXPECT_FALSE(j->HasMissingData(jet_Cleat));  // no cleat on an end-plate joint
+  // A rafter taken from a beam/column member: the own names do not count.
+  JointSteelDataFromCompClass* entry = member.CreateAndAddDataFromComp();
+  entry->FindRafterSteelDataForJoint(j)->setApplyMaterial(true);
+  EXPECT_TRUE(j->useCompForRafter());
+  EXPECT_FALSE(j->HasMissingData(jet_Rafter));
+  // A simple joint has no rafter at all.
+  member.RemoveDataFromComp(entry);
+  j->setJointType(jt_Simple);
+  EXPECT_FALSE(j->HasMissingData(jet_Rafter));
+}
