@@ -125,6 +125,48 @@ bool ZoziRuvururMemberClass::HasMissingJointData(JointElementTypeSet kind) const
   return false;
 }
 
+void ZoziRuvururMemberClass::MoveDataFromComp(JointSteelDataFromCompClass* entry, bool up) {
+  const int at = p_Links.IndexOf(entry);
+  if (at == 0) return;
+  if (up && at > 1)
+    p_Links.Move(at, at - 1);
+  else if (!up && at < p_Links.count())
+    p_Links.Move(at, at + 1);
+  else
+    return;
+  SetModified();
+  SetToCalculate();
+}
+
+JointSteelDataFromCompClass* ZoziRuvururMemberClass::FindDataFromComp(
+    const ZoziRuvururJointClass* joint, const ColumnSteelDataFromCompClass* column) const {
+  if (!joint || !column) return nullptr;
+  for (int i = 1; i <= p_Links.count(); ++i) {
+    JointSteelDataFromCompClass* entry = p_Links.GetItem(i);
+    const ColumnSteelDataFromCompClass* own = entry->columnSteelData();
+    if (!own || own->markName().compare(column->markName(), Qt::CaseInsensitive) != 0 ||
+        own->spanNumber() != column->spanNumber() || own->reactionNumber() != column->reactionNumber())
+      continue;
+    if (joint->jointType() == jt_Simple) return entry;
+    const RafterSteelDataFromCompClass* rafter = entry->FindRafterSteelDataForJoint(joint);
+    if (rafter && rafter->markName().isEmpty()) return entry;
+  }
+  return nullptr;
+}
+
+void ZoziRuvururMemberClass::UpdateJointSteelDataFromComp(const ZoziRuvururJointClass* joint) {
+  if (!joint || joint->jointType() != jt_Simple) return;
+  for (int i = 1; i <= p_Links.count(); ++i) {
+    RafterSteelDataFromCompClass* link = p_Links.GetItem(i)->FindRafterSteelDataForJoint(joint);
+    if (!link) continue;
+    link->setMarkName(QString());
+    link->setMarkDescription(QString());
+    link->setSpanNumber(0);
+    link->setReactionNumber(0);
+    link->ClearAllData();
+  }
+}
+
 // ---- checks and calculation ----
 
 bool ZoziRuvururMemberClass::Validate(QObject* owner, const VeskDimmerSettings* settings, bool showErrors,

@@ -49,6 +49,15 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   JointSteelDataFromCompClass* CreateAndAddDataFromComp();
   void RemoveDataFromComp(JointSteelDataFromCompClass* entry);
   int NumberOfDataFromCompForJointToApply(const ZoziRuvururJointClass* joint) const;
+  // One place up (when not first) or down (when not last).
+  void MoveDataFromComp(JointSteelDataFromCompClass* entry, bool up);
+  // The first entry whose column link names the same mark (case ignored),
+  // span and reaction; for a joint that is not simple only one whose rafter
+  // link for the joint is still unmarked.
+  JointSteelDataFromCompClass* FindDataFromComp(const ZoziRuvururJointClass* joint,
+                                                const ColumnSteelDataFromCompClass* column) const;
+  // A simple joint has no rafter: its rafter links are emptied.
+  void UpdateJointSteelDataFromComp(const ZoziRuvururJointClass* joint);
 
   // ---- library data ----
   // The own column's steel (a column taken from a link does not count).

@@ -146,3 +146,37 @@ TEST_F(ConnectionModelTest, AMemberWithItsJointsReadsBackTheSame) {
   EXPECT_EQ(read->columnSteelData()->materialSizeName(), QStringLiteral("310UC118"));
   EXPECT_EQ(ToXML(*read), written);
 }
+
+TEST_F(ConnectionModelTest, ALinkEntryIsFoundByItsColumnAndAFreeRafterLink) {
+  ZoziRuvururJointClass* flange = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  ZoziRuvururJointClass* base = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+  JointSteelDataFromCompClass* first = member.CreateAndAddDataFromComp();
+  JointSteelDataFromCompClass* second = member.CreateAndAddDataFromComp();
+  for (JointSteelDataFromCompClass* e : {first, second}) {
+    e->columnSteelData()->setMarkName(QStringLiteral("C1"));
+    e->columnSteelData()->setSpanNumber(1);
+    e->columnSteelData()->setReactionNumber(2);
+  }
+  ColumnSteelDataFromCompClass wanted(nullptr);
+  wanted.setMarkName(QStringLiteral("c1"));
+  wanted.setSpanNumber(1);
+  wanted.setReactionNumber(2);
+  EXPECT_EQ(member.FindDataFromComp(flange, &wanted), first);
+  first->FindRafterSteelDataForJoint(flange)->setMarkName(QStringLiteral("B7"));
+  EXPECT_EQ(member.FindDataFromComp(flange, &wanted), second);  // the first's rafter link is taken
+  EXPECT_EQ(member.FindDataFromComp(base, &wanted), first);      // a simple joint has no rafter to free
+  wanted.setReactionNumber(3);
+  EXPECT_EQ(member.FindDataFromComp(base, &wanted), nullptr);
+
+  first->FindRafterSteelDataForJoint(base)->setMarkName(QStringLiteral("B9"));
+  member.UpdateJointSteelDataFromComp(base);
+  EXPECT_TRUE(first->FindRafterSteelDataForJoint(base)->markName().isEmpty());
+  EXPECT_EQ(first->FindRafterSteelDataForJoint(flange)->markName(), QStringLiteral("B7"));
+
+  member.MoveDataFromComp(second, true);
+  EXPECT_EQ(member.GetDataFromComp(1), second);
+  member.MoveDataFromComp(second, true);  // already first
+  EXPECT_EQ(member.GetDataFromComp(1), second);
+  member.MoveDataFromComp(second, false);
+  EXPECT_EQ(member.GetDataFromComp(2), second);
+}
