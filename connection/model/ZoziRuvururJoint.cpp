@@ -297,6 +297,26 @@ bool ZoziRuvururJointClass::findCriticalCase() const {
   return m && m->NumberOfDataFromCompForJointToApply(this) > 0 && !jointData.CalculateCriticalCase;
 }
 
+int ZoziRuvururJointClass::loopStart() const {
+  const ZoziRuvururMemberClass* m = owningMember();
+  return m && m->numberOfDataFromComp() > 0 && jointData.CalculateCriticalCase ? jointData.CurrentCriticalCase : 1;
+}
+
+int ZoziRuvururJointClass::loopEnd() const {
+  const ZoziRuvururMemberClass* m = owningMember();
+  if (!m || m->numberOfDataFromComp() == 0) return 1;
+  return jointData.CalculateCriticalCase ? jointData.CurrentCriticalCase : m->numberOfDataFromComp();
+}
+
+JointSteelDataFromCompClass* ZoziRuvururJointClass::criticalDataFromComp() const {
+  const ZoziRuvururMemberClass* m = owningMember();
+  if (!m) return nullptr;
+  int n = 0;
+  for (int i = 1; i <= m->numberOfDataFromComp(); ++i)
+    if (m->GetDataFromComp(i)->ApplyForJoint(this) && ++n == jointData.CurrentCriticalCase) return m->GetDataFromComp(i);
+  return nullptr;
+}
+
 void ZoziRuvururJointClass::BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings) {
   const auto& show = settings->connectData;
   if (show.ShowColumnEndPlate && needColumnEndPlate()) p_ColumnEndPlate->BuildOpenGL(gl, settings);

@@ -22,6 +22,7 @@ class ColumnHaunchSteelDataClass;
 class DoublerPlateBottomDataClass;
 class DoublerPlateTopDataClass;
 class HaunchSteelDataClass;
+class JointSteelDataFromCompClass;
 class RafterCapPlateDataClass;
 class RafterEndPlateDataClass;
 class RafterHaunchSteelDataClass;
@@ -229,6 +230,11 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   void Calculate(bool showErrors, const ZoziRuvururSystemDataClass* settings);
   // Link entries apply to the joint and the critical one is not known yet.
   bool findCriticalCase() const;
+  // The design cases to run, 1-based and inclusive.
+  int loopStart() const;
+  int loopEnd() const;
+  // The CurrentCriticalCase-th of the link entries that apply to the joint.
+  JointSteelDataFromCompClass* criticalDataFromComp() const;
 
   // Builds the parts the settings show; the member places the joint.
   void BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings);

@@ -175,3 +175,27 @@ TEST_F(ConnectionModelTest, MissingLibraryNamesCountOnlyForPartsTheJointUses) {
   j->setJointType(jt_Simple);
   EXPECT_FALSE(j->HasMissingData(jet_Rafter));
 }
+
+TEST_F(ConnectionModelTest, DesignCasesRunOverTheLinkEntriesUntilTheCriticalOneIsKnown) {
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  EXPECT_EQ(j->loopStart(), 1);
+  EXPECT_EQ(j->loopEnd(), 1);  // no link entries: one case
+  EXPECT_FALSE(j->findCriticalCase());
+  JointSteelDataFromCompClass* a = member.CreateAndAddDataFromComp();
+  JointSteelDataFromCompClass* b = member.CreateAndAddDataFromComp();
+  JointSteelDataFromCompClass* c = member.CreateAndAddDataFromComp();
+  a->FindRafterSteelDataForJoint(j)->setToApply(false);
+  b->FindRafterSteelDataForJoint(j)->setToApply(true);
+  c->FindRafterSteelDataForJoint(j)->setToApply(true);
+  EXPECT_TRUE(j->findCriticalCase());
+  EXPECT_EQ(j->loopStart(), 1);
+  EXPECT_EQ(j->loopEnd(), 3);
+  j->setCurrentCriticalCase(2);
+  EXPECT_EQ(j->criticalDataFromComp(), c);  // the second of those that apply
+  j->setCalculateCriticalCase(true);
+  EXPECT_FALSE(j->findCriticalCase());
+  EXPECT_EQ(j->loopStart(), 2);
+  EXPECT_EQ(j->loopEnd(), 2);
+  member.SetToCalculate();  // any change searches again
+  EXPECT_FALSE(j->calculateCriticalCase());
+}
