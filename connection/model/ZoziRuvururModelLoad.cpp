@@ -28,12 +28,14 @@ std::unique_ptr<ZoziRuvururModelClass> LoadConnectModel(VeskModelClass* jobModel
   if (QFileInfo(file).isFile()) {
     StartProgress(progress, QStringLiteral("Loading Connect model data"), 0, 100);
     // A file that cannot be read has been reported once; the job opens
-    // with the empty model, its paths and libraries still set up.
+    // with the empty model, its paths and libraries still set up, and the
+    // file is never saved over.
     try {
       if (std::unique_ptr<VeskObjectClass> root =
               ReadModuleModelFile(ConnectModuleLibraryNames(), file, progress, jobModel))
         model = TakeAs<ZoziRuvururModelClass>(root);
     } catch (const std::exception&) {
+      model->KeepUnreadFile(file);
     }
   }
   model->SetDataPaths(databaseFolder, folder, jobName);

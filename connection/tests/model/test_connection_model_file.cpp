@@ -178,6 +178,13 @@ TEST_F(ConnectionModelFileTest, AFileOfANewerVersionLeavesTheEmptyModelAndIsTold
   EXPECT_NE(model->commonDataCollection(), nullptr);
   for (const char* sub : {"ZoziRuvururDefaultModels/Australia", "ZoziRuvururDefaultModels/NewZealand"})
     EXPECT_TRUE(QFileInfo(folder + QLatin1String(sub)).isDir()) << sub;
+  // An edit saved never replaces the newer file and its marks.
+  const QByteArray newer = ReadFileBytes(jobFolder + QStringLiteral("Job.3CON"));
+  model->SetModified();
+  model->SaveToFile(jobFolder + QStringLiteral("Job"), nullptr);
+  EXPECT_EQ(ReadFileBytes(jobFolder + QStringLiteral("Job.3CON")), newer);
+  ASSERT_FALSE(VeskHeadlessMessages().errors().isEmpty());
+  EXPECT_TRUE(VeskHeadlessMessages().errors().last().contains(QStringLiteral("is not saved over")));
 }
 
 TEST_F(ConnectionModelFileTest, OldLibraryMembersBecomeDefaultModelsOnlyInsideTheirFolder) {
