@@ -1,6 +1,8 @@
 #include "VeskCommonBaseModel.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <unordered_map>
 
@@ -12,6 +14,7 @@
 #include "VeskMemberRevisionUndoRedo.h"
 #include "VeskMemberScheduleUndoRedo.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
 #include "VeskProgress.h"
 #include "VeskProgressWindow.h"
 #include "VeskReportSelection.h"
@@ -436,7 +439,14 @@ void VeskCommonBaseModelClass::UpdateCommonCollections(VeskObjectClass* parent, 
 void VeskCommonBaseModelClass::SaveToFile(const QString& fileName, VeskProgressClass* progress) {
   const QString extension = dataExtensionXML();
   if (extension.trimmed().isEmpty()) return;
-  VeskBaseModelClass::SaveToFile(fileName + extension, progress);
+  const QString file = fileName + extension;
+  if (!p_UnreadFile.isEmpty() && QFileInfo(file).absoluteFilePath() == QFileInfo(p_UnreadFile).absoluteFilePath()) {
+    ShowErrorMessage(QStringLiteral("The file \"%1\" could not be read when the job was opened, so it is not saved "
+                                    "over: the changes to this module are not saved.")
+                         .arg(QDir::toNativeSeparators(file)));
+    return;
+  }
+  VeskBaseModelClass::SaveToFile(file, progress);
 }
 
 // ---- persistence ----

@@ -160,6 +160,9 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   // Writes the model to File followed by the module's extension; nothing
   // for a module without one.
   void SaveToFile(const QString& fileName, VeskProgressClass* progress) override;
+  // A model that opened empty because its file could not be read (a newer
+  // version, say) never writes over that file: the marks in it would be lost.
+  void KeepUnreadFile(const QString& file) { p_UnreadFile = file; }
 
   // ---- alternatives ----
   QString GetNextAlternativeMemberMarkName(const QString& primaryMark, MemberTypeSet kind) const;
@@ -242,6 +245,9 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
   VeskCommonBaseModelSaveDataType modelBaseData;
+
+ private:
+  QString p_UnreadFile;
 
  protected:
   // Sorts by order of entry without touching the last sorting index.

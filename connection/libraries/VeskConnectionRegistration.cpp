@@ -22,6 +22,14 @@
 #include "VeskModelRegistration.h"
 #include "VeskWeldCollection.h"
 #include "WeldDataSet.h"
+#include "ZoziRuvururCalculationData.h"
+#include "ZoziRuvururCriticalFactors.h"
+#include "ZoziRuvururCommonDataCollection.h"
+#include "ZoziRuvururCommonModelCollection.h"
+#include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
+#include "ZoziRuvururModelLoad.h"
+#include "ZoziRuvururModelSystemData.h"
 
 namespace {
 std::unique_ptr<VeskBaseModelClass> LoadJobBoltLibrary(const QString& folder) { return LoadBoltCollection(folder); }
@@ -43,6 +51,11 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(MatchMissingBoltGroupClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskBoltGradeClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskBoltGroupClass::StaticClassInfo());
+  // calculation results
+  VeskObjectClass::RegisterClass(ZoziRuvururResultInfoClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururCriticalFactorsClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururCalculationRecordClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururCalculationDataClass::StaticClassInfo());
   // welds
   VeskObjectClass::RegisterClass(WeldDataSetClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(VeskWeldClass::StaticClassInfo());
@@ -86,7 +99,16 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(RafterSteelDataFromCompClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointSteelDataFromCompClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointSteelDataFromCompNodeClass::StaticClassInfo());
+  // joint, member
+  VeskObjectClass::RegisterClass(ZoziRuvururJointClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururMemberClass::StaticClassInfo());
+  // common libraries, model
+  VeskObjectClass::RegisterClass(ZoziRuvururCommonModelCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururCommonDataCollectionClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururModelSystemDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZoziRuvururModelClass::StaticClassInfo());
 
   SetJobSharedLibraryLoader(jsl_Bolt, &LoadJobBoltLibrary);
   SetJobSharedLibraryLoader(jsl_Weld, &LoadJobWeldLibrary);
+  RegisterConnectJobModule();
 }

@@ -1,0 +1,79 @@
+#pragma once
+// The results of one reaction of a designed joint case: the design actions
+// (N, N mm), the flange forces (N) and the stress ratio of every check, with
+// the result lines the checks write.
+#include <QString>
+
+#include "ZoziRuvururResultInfo.h"
+
+// What the largest ratio reads when a check left a value that is not a
+// number: a fail, finite.
+constexpr double kUnformedStressRatio = 999.0;
+
+struct ZoziRuvururCalculationRecordSaveDataType {
+  std::int32_t recordSize = 0;
+  std::int32_t MinWebWeldSize = 0;     // mm
+  std::int32_t MinFlangeWeldSize = 0;  // mm
+  double MinDesignMoment = 0;
+  double MinDesignShear = 0;
+  double MinDesignAxial = 0;
+  double WebTension = 0;
+  double BoltShear = 0;
+  double FlangeWeld = 0;
+  double WebWeld = 0;
+  double BoltTension = 0;
+  double EndPlateFlexure = 0;
+  double EndPlateShear = 0;
+  double ColumnWebTensStiffener = 0;
+  double ColumnWebDiagStiffener = 0;
+  double ColumnWebCompStiffener = 0;
+  double StiffenedColTensFlange = 0;
+  double StiffenedColDiagFlange = 0;
+  bool ColumnWebCompStiffenerRequired = false;
+  bool ColumnWebDiagStiffenerRequired = false;
+  bool DoublePlatesRequired = false;
+  bool StiffenerWeldCheckFail = false;
+  bool TopBoltInTension = false;
+  bool BottomBoltInTension = false;
+  double ColumnFlangeTensLoad_NTF = 0;
+  double ColumnFlangeCompLoad_Nfc = 0;
+  double ColumnFlangeDiagLoad_Nfc = 0;
+  double ColumnFlangeShearLoad_Vvc = 0;
+  double ColumnStiffenerWeldStress = 0;
+  double CapPlateTension = 0;
+  double CapPlateColumnBoltShear = 0;
+  double CapPlateColumnWeldShear = 0;
+  double CapPlateRafterBoltShear = 0;
+  double CapPlateRafterWeldShear = 0;
+  double DesignMoment = 0;  // N mm
+  bool IsMinMoment = false;
+  double DesignAxial = 0;  // N
+  bool IsMinAxial = false;
+  double DesignShear = 0;  // N
+  bool IsMinShear = false;
+  bool IsStiffBasePlate = false;
+  double PryingFactor = 0;
+};
+
+class ZoziRuvururCalculationRecordClass : public VeskObjectClass {
+  VESK_CLASS(ZoziRuvururCalculationRecordClass)
+ public:
+  explicit ZoziRuvururCalculationRecordClass(VeskObjectClass* parent);
+  ZoziRuvururResultInfoClass* CreateAndAddResultInfo(ConnectResultTypeSet type, const QString& description);
+  ZoziRuvururResultInfoClass* GetResultInfo(int i) const { return i >= 1 && i <= p_Lines.count() ? p_Lines.GetItem(i) : nullptr; }
+  int numberOfResultInfo() const { return p_Lines.count(); }
+  // The ratio that decides the joint. Every ratio a check writes counts,
+  // the cap plate and panel shear ratios included; the unstiffened web
+  // tension ratio only while it is at most 1: above that the web is
+  // stiffened and the stiffened flange ratio stands in for it.
+  double maximumStressRatio() const;
+  void CreateLists() override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  ZoziRuvururCalculationRecordSaveDataType recordData;
+
+ private:
+  ZoziRuvururResultInfoListClass p_Lines;
+};
+
+using ZoziRuvururCalculationRecordListClass = VeskOwningList<ZoziRuvururCalculationRecordClass>;

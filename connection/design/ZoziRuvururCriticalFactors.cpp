@@ -1,0 +1,16 @@
+#include "ZoziRuvururCriticalFactors.h"
+
+VESK_CLASS_IMPL(ZoziRuvururCriticalFactorsClass, VeskObjectClass)
+
+ZoziRuvururCriticalFactorsClass::ZoziRuvururCriticalFactorsClass(VeskObjectClass* parent)
+    : VeskObjectClass(parent) {}
+
+void ZoziRuvururCriticalFactorsClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  WriteSaveRecord(stream, factorData);
+}
+
+void ZoziRuvururCriticalFactorsClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, factorData, "ZoziRuvururCriticalFactorsClass");
+}

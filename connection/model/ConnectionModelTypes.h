@@ -1,0 +1,21 @@
+#pragma once
+// The support a simple joint bears on, stored by name.
+#include <cstdint>
+#include <span>
+
+enum SupportMaterialTypeSet : std::uint8_t {
+  spmt_None = 0,
+  spmt_TimberSD1,
+  spmt_TimberSD2,
+  spmt_timberSD3,
+  spmt_TimberSD4,
+  spmt_TimberSD5,
+  spmt_TimberSD6,
+  spmt_Steel,
+  spmt_Concrete20,
+  spmt_Concrete25,
+  spmt_Concrete30,
+  spmt_Concrete40,
+  spmt_Concrete50
+};
+std::span<const char* const> VeskEnumNames(SupportMaterialTypeSet);

@@ -1,0 +1,39 @@
+#pragma once
+// The connection marks of a job: the connection module's model, kept as
+// "<job>.3CON" in the job's folder, with its settings and its two libraries
+// of the database folder (the common library and the default member models
+// of the job's country).
+#include "VeskCommonModel.h"
+
+class ZoziRuvururMemberClass;
+class ZoziRuvururModelSystemDataClass;
+
+class ZoziRuvururModelClass : public VeskCommonModelClass {
+  VESK_CLASS(ZoziRuvururModelClass)
+ public:
+  explicit ZoziRuvururModelClass(VeskObjectClass* parent);
+  ~ZoziRuvururModelClass() override;
+
+  ZoziRuvururModelSystemDataClass* connectModelSystemData() const;
+  // 1-based; none outside.
+  ZoziRuvururMemberClass* GetMember(int i) const;
+  int numberOfConnectMembers() const;
+
+  QString dataExtensionXML() const override { return QStringLiteral(".3CON"); }
+  bool useMemberList() const override { return true; }
+  QString GetCommonDataFileName() const override { return QStringLiteral("ZoziRuvururCommonData.3dta"); }
+  ReportTypeSet GetReportType() const override { return rt_Connect; }
+  // A member's own column steel, or joint data of the kinds the missing-data
+  // forms repair, names what a library lacks.
+  bool hasMissingData() const override;
+
+  void LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
+                             VeskSystemDataClass* settings, VeskProgressClass* progress) override;
+  void LoadModelCollection(VeskObjectClass* parent, const QString& databaseFolder, VeskProgressClass* progress,
+                           MaterialCodeTypeSet code) override;
+  void FixUpAfterLoading(const QString& databaseFolder, VeskProgressClass* progress, bool autoSave,
+                         VeskSystemDataClass* settings) override;
+  // A new member, appended, numbered, given the next input index, stamped
+  // now and made current.
+  VeskMemberClass* CreateAndAddMember(bool deleted) override;
+};

@@ -1,0 +1,50 @@
+#include "ZoziRuvururModelLoad.h"
+
+#include <QFileInfo>
+
+#include "VeskFileUtils.h"
+#include "VeskJobModules.h"
+#include "VeskModel.h"
+#include "VeskModuleLibraryFiles.h"
+#include "VeskProgress.h"
+#include "ZoziRuvururCommonModelCollection.h"
+#include "ZoziRuvururModel.h"
+
+namespace connection_model_load {
+std::unique_ptr<VeskCommonBaseModelClass> LoadConnectModuleModel(VeskModelClass* jobModel,
+                                                                 const QString& databaseFolder, const QString& folder,
+                                                                 VeskSystemDataClass* settings,
+                                                                 VeskProgressClass* progress, const QString& jobName) {
+  return LoadConnectModel(jobModel, FolderWithSeparator(databaseFolder), FolderWithSeparator(folder), settings,
+                          progress, jobName);
+}
+}  // namespace connection_model_load
+
+std::unique_ptr<ZoziRuvururModelClass> LoadConnectModel(VeskModelClass* jobModel, const QString& databaseFolder,
+                                                        const QString& folder, VeskSystemDataClass* settings,
+                                                        VeskProgressClass* progress, const QString& jobName) {
+  auto model = std::make_unique<ZoziRuvururModelClass>(jobModel);
+  const QString file = folder + jobName + QStringLiteral(".3CON");
+  if (QFileInfo(file).isFile()) {
+    StartProgress(progress, QStringLiteral("Loading Connect model data"), 0, 100);
+    // A file that cannot be read has been reported once; the job opens
+    // with the empty model, its paths and libraries still set up, and the
+    // file is never saved over.
+    try {
+      if (std::unique_ptr<VeskObjectClass> root =
+              ReadModuleModelFile(ConnectModuleLibraryNames(), file, progress, jobModel))
+        model = TakeAs<ZoziRuvururModelClass>(root);
+    } catch (const std::exception&) {
+      model->KeepUnreadFile(file);
+    }
+  }
+  model->SetDataPaths(databaseFolder, folder, jobName);
+  CreateModuleDefaultModelFolders(ConnectModuleLibraryNames(), databaseFolder);
+  model->LoadCommonCollections(model.get(), databaseFolder, true, settings, progress);
+  return model;
+}
+
+void RegisterConnectJobModule() {
+  RegisterJobModuleModel(jm_Connect, &connection_model_load::LoadConnectModuleModel,
+                         &CreateModuleModelOf<ZoziRuvururModelClass>, nullptr);
+}

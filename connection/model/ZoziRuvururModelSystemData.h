@@ -1,0 +1,56 @@
+#pragma once
+// The connection model's settings: the minimum joint actions of the design
+// (AS 4100 Cl 9.1.4) and the prying factor of bolt tension.
+#include "VeskCommonModelSystemData.h"
+#include "VeskFieldTable.h"
+
+#define VESK_FIELDS_ZoziRuvururModelSystemData(X)        \
+  X(bool, ApplyAxial, true, "ApplyAxial", IfChanged)     \
+  X(bool, ApplyShear, true, "ApplyShear", IfChanged)     \
+  X(bool, ApplyMoment, true, "ApplyMoment", IfChanged)   \
+  X(double, Axial, 40.0, "Axial", IfChanged)             \
+  X(double, Shear, 40.0, "Shear", IfChanged)             \
+  X(double, Moment, 40.0, "Moment", IfChanged)           \
+  X(double, PryFactor, 1.3, "PryFactor", IfChanged)
+VESK_RECORD(ZoziRuvururModelSystemDataSaveDataType, VESK_FIELDS_ZoziRuvururModelSystemData)
+
+class ZoziRuvururModelSystemDataClass : public VeskCommonModelSystemDataClass {
+  VESK_CLASS(ZoziRuvururModelSystemDataClass)
+ public:
+  using VeskCommonModelSystemDataClass::VeskCommonModelSystemDataClass;
+
+  bool applyAxial() const { return connectModelData.ApplyAxial; }
+  void setApplyAxial(bool v) { SetValue(connectModelData.ApplyAxial, v); }
+  bool applyShear() const { return connectModelData.ApplyShear; }
+  void setApplyShear(bool v) { SetValue(connectModelData.ApplyShear, v); }
+  bool applyMoment() const { return connectModelData.ApplyMoment; }
+  void setApplyMoment(bool v) { SetValue(connectModelData.ApplyMoment, v); }
+  double axial() const { return connectModelData.Axial; }  // kN
+  void setAxial(double v) { SetValue(connectModelData.Axial, v); }
+  double shear() const { return connectModelData.Shear; }  // kN
+  void setShear(double v) { SetValue(connectModelData.Shear, v); }
+  double moment() const { return connectModelData.Moment; }  // kN m
+  void setMoment(double v) { SetValue(connectModelData.Moment, v); }
+  double pryFactor() const { return connectModelData.PryFactor; }
+  void setPryFactor(double v) { SetValue(connectModelData.PryFactor, v); }
+
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+
+  ZoziRuvururModelSystemDataSaveDataType connectModelData;
+
+ private:
+  template <class T>
+  void SetValue(T& field, T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (std::abs(field - value) <= 1e-6) return;
+    } else {
+      if (field == value) return;
+    }
+    field = value;
+    SetModified();
+  }
+};

@@ -1,0 +1,157 @@
+// The calculation records of a joint: the ratio that decides it, the
+// aggregates the reports read, result lines and snapshots.
+#include <cmath>
+#include <limits>
+
+#include "ConnectionTestSupport.h"
+#include "VeskExceptions.h"
+#include "VeskStream.h"
+#include "ZoziRuvururCalculationData.h"
+#include "ZoziRuvururCriticalFactors.h"
+
+using namespace connection_test;
+
+namespace {
+
+class ResultRecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterConnectionClasses(); }
+  // Every ratio a check writes, set below 0.5.
+  static void FillLow(ZoziRuvururCalculationRecordSaveDataType& r) {
+    for (double* v : {&r.FlangeWeld, &r.WebWeld, &r.BoltShear, &r.BoltTension, &r.EndPlateFlexure, &r.EndPlateShear,
+                      &r.ColumnWebTensStiffener, &r.ColumnWebCompStiffener, &r.ColumnWebDiagStiffener, &r.WebTension,
+                      &r.StiffenedColTensFlange, &r.CapPlateTension, &r.CapPlateColumnBoltShear,
+                      &r.CapPlateColumnWeldShear, &r.CapPlateRafterBoltShear, &r.CapPlateRafterWeldShear})
+      *v = 0.3;
+    r.FlangeWeld = 0.45;
+  }
+  ZoziRuvururCalculationDataClass data{nullptr};
+};
+
+}  // namespace
+
+TEST_F(ResultRecordsTest, TheLargestRatioTakesEveryCheckButTheUnstiffenedWebAboveOne) {
+  using R = ZoziRuvururCalculationRecordSaveDataType;
+  const struct {
+    const char* name;
+    double R::*field;
+    double value;
+    double expected;
+  } cases[] = {
+      // Stiffeners are required above 1; the stiffened flange ratio counts.
+      {"web tension 1.7", &R::ColumnWebTensStiffener, 1.7, 0.45},
+      {"web tension 0.9", &R::ColumnWebTensStiffener, 0.9, 0.9},
+      {"cap plate tension", &R::CapPlateTension, 1.2, 1.2},
+      {"cap plate column bolts", &R::CapPlateColumnBoltShear, 1.1, 1.1},
+      {"cap plate column weld", &R::CapPlateColumnWeldShear, 1.05, 1.05},
+      {"cap plate rafter bolts", &R::CapPlateRafterBoltShear, 1.3, 1.3},
+      {"cap plate rafter weld", &R::CapPlateRafterWeldShear, 0.8, 0.8},
+      {"panel shear", &R::ColumnWebDiagStiffener, 1.4, 1.4},
+      {"stiffened flange", &R::StiffenedColTensFlange, 1.01, 1.01},
+      {"bolt tension", &R::BoltTension, 0.99, 0.99},
+  };
+  for (const auto& c : cases) {
+    ZoziRuvururCalculationRecordClass record(nullptr);
+    FillLow(record.recordData);
+    record.recordData.*c.field = c.value;
+    EXPECT_DOUBLE_EQ(record.maximumStressRatio(), c.expected) << c.name;
+  }
+}
+
+TEST_F(ResultRecordsTest, ARatioThatIsNotANumberFailsTheJoint) {
+  ZoziRuvururCalculationRecordClass record(nullptr);
+  FillLow(record.recordData);
+  record.recordData.BoltShear = std::numeric_limits<double>::quiet_NaN();
+  const double m = record.maximumStressRatio();
+  EXPECT_TRUE(std::isfinite(m));
+  EXPECT_GT(m, 1.0);
+}
+
+TEST_F(ResultRecordsTest, AggregatesRunOverEveryRecordAndStartFromNothing) {
+  EXPECT_EQ(data.maximumStressRatio(), 0.0);
+  EXPECT_FALSE(data.doublePlatesRequired());
+  EXPECT_FALSE(data.columnWebCompStiffenerRequired());
+  EXPECT_EQ(data.maxWebTension(), 0.0);
+
+  auto* a = data.CreateAndAddData();
+  FillLow(a->recordData);
+  a->recordData.WebTension = -0.2;
+  a->recordData.ColumnWebTensStiffener = -0.4;
+  a->recordData.MinFlangeWeldSize = 6;
+  auto* b = data.CreateAndAddData();
+  FillLow(b->recordData);
+  b->recordData.BoltShear = 0.85;
+  b->recordData.WebTension = -0.1;
+  b->recordData.ColumnWebTensStiffener = -0.3;
+  b->recordData.DoublePlatesRequired = true;
+  b->recordData.MinFlangeWeldSize = 8;
+  b->recordData.MinWebWeldSize = 5;
+  ASSERT_EQ(data.numberOfData(), 2);
+  EXPECT_EQ(data.GetData(2), b);
+  EXPECT_EQ(data.GetData(3), nullptr);
+  EXPECT_DOUBLE_EQ(data.maximumStressRatio(), 0.85);
+  EXPECT_EQ(data.maxWebTension(), 0.0);  // negative ratios give 0
+  EXPECT_EQ(data.maxColumnWebTensStiffener(), 0.0);
+  EXPECT_EQ(data.minflangeWeldSize(), 8);
+  EXPECT_EQ(data.minWebWeldSize(), 5);
+  EXPECT_TRUE(data.doublePlatesRequired());
+  data.ClearData();
+  EXPECT_EQ(data.numberOfData(), 0);
+}
+
+TEST_F(ResultRecordsTest, AResultLineKeepsItsTypeAndAtMost255Characters) {
+  ZoziRuvururCalculationRecordClass record(nullptr);
+  auto* line = record.CreateAndAddResultInfo(crt_BoltShear, QString(300, QLatin1Char('x')));
+  EXPECT_EQ(record.numberOfResultInfo(), 1);
+  EXPECT_EQ(record.GetResultInfo(1), line);
+  EXPECT_EQ(line->resultType(), crt_BoltShear);
+  EXPECT_EQ(line->description().size(), 255);
+}
+
+TEST_F(ResultRecordsTest, SnapshotsCarryTheRecordsAndRefuseADamagedSize) {
+  auto* r = data.CreateAndAddData();
+  r->recordData.BoltTension = 0.77;
+  r->recordData.TopBoltInTension = true;
+  VeskMemoryStream stream;
+  data.SaveIt(stream);
+  {
+    VeskMemoryStream copy;
+    copy.Write(stream.data().constData(), stream.data().size());
+    std::unique_ptr<VeskObjectClass> back = VeskObjectClass::RestoreFromStream(copy, nullptr, true);
+    auto* restored = dynamic_cast<ZoziRuvururCalculationDataClass*>(back.get());
+    ASSERT_NE(restored, nullptr);
+    ASSERT_EQ(restored->numberOfData(), 1);
+    EXPECT_DOUBLE_EQ(restored->GetData(1)->recordData.BoltTension, 0.77);
+    EXPECT_TRUE(restored->GetData(1)->recordData.TopBoltInTension);
+  }
+  const struct {
+    const char* name;
+    std::unique_ptr<VeskObjectClass> object;
+    qsizetype recordSize;
+  } cases[] = {
+      {"ZoziRuvururCalculationRecordClass", std::make_unique<ZoziRuvururCalculationRecordClass>(nullptr),
+       qsizetype(sizeof(ZoziRuvururCalculationRecordSaveDataType))},
+      {"ZoziRuvururResultInfoClass", std::make_unique<ZoziRuvururResultInfoClass>(nullptr),
+       qsizetype(sizeof(ZoziRuvururResultInfoSaveDataType))},
+      {"ZoziRuvururCriticalFactorsClass", std::make_unique<ZoziRuvururCriticalFactorsClass>(nullptr),
+       qsizetype(sizeof(ZoziRuvururCriticalFactorsSaveDataType))},
+      {"ZoziRuvururCalculationDataClass", std::make_unique<ZoziRuvururCalculationDataClass>(nullptr),
+       qsizetype(sizeof(ZoziRuvururCalculationDataSaveDataType))},
+  };
+  for (const auto& c : cases) {
+    VeskMemoryStream s;
+    c.object->SaveIt(s);
+    QByteArray bytes = s.data();
+    const qsizetype at = bytes.size() - c.recordSize;
+    ASSERT_GE(at, 0) << c.name;
+    bytes[at] = char(bytes[at] + 1);
+    VeskMemoryStream damaged;
+    damaged.Write(bytes.constData(), bytes.size());
+    try {
+      VeskObjectClass::RestoreFromStream(damaged, nullptr, true);
+      ADD_FAILURE() << c.name << ": no error raised";
+    } catch (const EDBBlobSize& e) {
+      EXPECT_EQ(e.message(), QLatin1String(c.name));
+    }
+  }
+}

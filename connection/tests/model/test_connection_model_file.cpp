@@ -1,0 +1,214 @@
+// The connection model file: saved with the job and read back, its
+// settings' written and omitted attributes, files of older and newer
+// versions, and old library members that become default models.
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include "CleatSteelData.h"
+#include "ColumnHaunchSteelData.h"
+#include "ConnectionModelTestSupport.h"
+#include "DoublerPlateBottomData.h"
+#include "DoublerPlateTopData.h"
+#include "RafterCapPlateData.h"
+#include "RafterHaunchSteelData.h"
+#include "VeskCommonDataCollection.h"
+#include "VeskJobModules.h"
+#include "VeskModel.h"
+#include "VeskModuleLibraryFiles.h"
+#include "VeskSystemData.h"
+#include "ZoziRuvururCommonModelCollection.h"
+#include "ZoziRuvururModel.h"
+#include "ZoziRuvururModelLoad.h"
+#include "ZoziRuvururModelSystemData.h"
+
+using namespace connection_test;
+
+namespace {
+
+class ConnectionModelFileTest : public ConnectionFolderTest {
+ protected:
+  void SetUp() override {
+    ConnectionFolderTest::SetUp();
+    jobFolder = root.path() + QStringLiteral("/jobs/");
+    ASSERT_TRUE(QDir().mkpath(jobFolder));
+  }
+  void WriteModel(int version, const QString& inner) {
+    const QString text = QStringLiteral("<ZoziRuvururModelClass VersionNumber=\"%1\">\r\n%2</ZoziRuvururModelClass>\r\n")
+                             .arg(version)
+                             .arg(inner);
+    ASSERT_TRUE(WriteFileBytes(jobFolder + QStringLiteral("Job.3CON"), XmlBytes(text)));
+  }
+  std::unique_ptr<ZoziRuvururModelClass> Load() {
+    auto model = LoadConnectModel(nullptr, folder, jobFolder, nullptr, nullptr, QStringLiteral("Job"));
+    model->FixUpAfterLoading(folder, nullptr, false, nullptr);
+    return model;
+  }
+  QString jobFolder;
+};
+
+QString ModelText(ZoziRuvururModelClass& model) {
+  ZoziRuvururMemberClass* m = model.GetMember(1);
+  return m ? ToXML(*m) : QString();
+}
+
+}  // namespace
+
+TEST_F(ConnectionModelFileTest, AJobSavesAndReopensItsConnectionMembersThroughTheJobTable) {
+  std::unique_ptr<VeskModelClass> job = CreateModel(nullptr, nullptr, nullptr, QStringLiteral("Job"), jobFolder, folder);
+  auto* connect = dynamic_cast<ZoziRuvururModelClass*>(job->moduleModel(jm_Connect));
+  ASSERT_NE(connect, nullptr);
+  EXPECT_EQ(connect->GetModelName(), QStringLiteral("Connect"));
+  auto* member = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+  member->setMarkName(QStringLiteral("C1"));
+  auto add = [&](JointTypeSet type, ConnectionTypeSet connection, PositionTypeSet position) {
+    ZoziRuvururJointClass* j = member->CreateAndAddConnectJoint();
+    j->setName(member->GetNextConnectJointName(QStringLiteral("Connection joint")));
+    j->setJointType(type);
+    j->setConnectionType(connection);
+    j->setPositionType(position);
+    return j;
+  };
+  ZoziRuvururJointClass* base = add(jt_Simple, ct_EndPlate, pt_Bottom);
+  base->columnEndPlateData()->setPlateShape(pst_Circle);
+  base->setSuppMaterialType(spmt_Concrete30);
+  base->setEmbedment(451);
+  ZoziRuvururJointClass* knee = add(jt_ApexEqual, ct_EndPlate, pt_Top);
+  knee->columnHaunchSteelData()->setApplyHaunch(true);
+  knee->rafterHaunchSteelData()->setApplyHaunch(true);
+  knee->rafterHaunchSteelData()->setEndDepth(300);
+  knee->rafterSteelData()->setRafterAngle(10);
+  ZoziRuvururJointClass* flange = add(jt_Flange, ct_EndPlate, pt_Top);
+  flange->rafterCapPlateData()->setToApply(true);
+  flange->doublerPlateTopData()->setToApply(true);
+  flange->doublerPlateBottomData()->setToApply(true);
+  flange->rafterSteelData()->setRafterDistance(600);
+  ZoziRuvururJointClass* web = add(jt_Web, ct_Cleat, pt_Bottom);
+  web->cleatSteelData()->setApplyLeftSide(true);
+  member->setCurrentConnectJoint(flange);
+  const QString written = ModelText(*connect);
+  connect->SetModified();
+  job->SaveToFileAll(jobFolder + QStringLiteral("Job"), nullptr);
+  ASSERT_TRUE(QFileInfo::exists(jobFolder + QStringLiteral("Job.3CON")));
+
+  std::unique_ptr<VeskModelClass> reopened =
+      LoadJobModel(false, folder, QString(), nullptr, nullptr, nullptr, QStringLiteral("Job"), jobFolder);
+  auto* back = dynamic_cast<ZoziRuvururModelClass*>(reopened->moduleModel(jm_Connect));
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(back->numberOfConnectMembers(), 1);
+  ZoziRuvururMemberClass* read = back->GetMember(1);
+  EXPECT_EQ(read->markName(), QStringLiteral("C1"));
+  ASSERT_EQ(read->numberOfConnectJoints(), 4);
+  EXPECT_EQ(read->currentConnectJoint(), read->GetConnectJoint(3));
+  EXPECT_EQ(read->GetConnectJoint(1)->columnEndPlateData()->plateShape(), pst_Circle);
+  EXPECT_TRUE(read->GetConnectJoint(2)->needColumnHaunch());
+  EXPECT_TRUE(read->GetConnectJoint(3)->needCapPlate());
+  EXPECT_TRUE(read->GetConnectJoint(3)->needDoublerPlateBottom());
+  EXPECT_TRUE(read->GetConnectJoint(4)->needCleat());
+  EXPECT_EQ(ModelText(*back), written);
+}
+
+TEST_F(ConnectionModelFileTest, SettingsWriteOnlyWhatDiffersFromTheirDefaults) {
+  ZoziRuvururModelClass model(nullptr);
+  ZoziRuvururModelSystemDataClass* s = model.connectModelSystemData();
+  ASSERT_NE(s, nullptr);
+  for (const char* name : {"ApplyAxial", "ApplyShear", "ApplyMoment", "Axial", "Shear", "Moment", "PryFactor"})
+    EXPECT_FALSE(AttributeNames(*s).contains(QLatin1String(name))) << name;
+  s->setPryFactor(1.3000001);
+  EXPECT_FALSE(AttributeNames(*s).contains(QStringLiteral("PryFactor")));
+  s->setPryFactor(1.5);
+  s->setApplyShear(false);
+  EXPECT_EQ(AttributeValue(*s, QStringLiteral("PryFactor")).toDouble(), 1.5);
+  EXPECT_EQ(AttributeValue(*s, QStringLiteral("ApplyShear")), QStringLiteral("0"));
+  auto read = ReadBack<ZoziRuvururModelSystemDataClass>(*s);
+  ASSERT_TRUE(read);
+  EXPECT_DOUBLE_EQ(read->pryFactor(), 1.5);
+  EXPECT_FALSE(read->applyShear());
+  EXPECT_TRUE(read->applyAxial());
+}
+
+TEST_F(ConnectionModelFileTest, BoltCountsOfVersion3017BecomePatterns) {
+  WriteModel(3017, QStringLiteral("  <ZoziRuvururMemberClass MarkName=\"C1\">\r\n"
+                                  "    <JointSteelDataClass Description=\"Old\"/>\r\n"
+                                  "    <BoltTopDataClass NumberOf=\"2\" OffSet=\"45\"/>\r\n"
+                                  "    <BoltBottomDataClass NumberOf=\"7\"/>\r\n"
+                                  "  </ZoziRuvururMemberClass>\r\n"));
+  std::unique_ptr<ZoziRuvururModelClass> model = Load();
+  ASSERT_EQ(model->numberOfConnectMembers(), 1);
+  ZoziRuvururJointClass* j = model->GetMember(1)->GetConnectJoint(1);
+  ASSERT_NE(j, nullptr);
+  EXPECT_EQ(j->boltTopData()->boltCountType(), bct_TwoOutside);
+  EXPECT_EQ(j->boltTopData()->offSet(), 45);
+  // "7" names no pattern: the default stays.
+  EXPECT_EQ(j->boltBottomData()->boltCountType(), BoltBottomDataClass(nullptr).boltCountType());
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty());
+}
+
+TEST_F(ConnectionModelFileTest, AOneJointMemberOfVersion3024GetsItsJointAndLinks) {
+  WriteModel(3024, QStringLiteral("  <ZoziRuvururMemberClass MarkName=\"C1\">\r\n"
+                                  "    <JointSteelDataClass>\r\n"
+                                  "      <RafterSteelDataClass RafterAngle=\"12\"/>\r\n"
+                                  "      <EndPlateDataClass Thickness=\"25\"/>\r\n"
+                                  "    </JointSteelDataClass>\r\n"
+                                  "    <JointSteelDataFromCompClass>\r\n"
+                                  "      <RafterSteelDataFromCompClass MarkName=\"B1\"/>\r\n"
+                                  "    </JointSteelDataFromCompClass>\r\n"
+                                  "    <ColumnSteelDataClass CropAngle=\"5\"/>\r\n"
+                                  "  </ZoziRuvururMemberClass>\r\n"));
+  std::unique_ptr<ZoziRuvururModelClass> model = Load();
+  ZoziRuvururMemberClass* m = model->GetMember(1);
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->numberOfConnectJoints(), 1);
+  ZoziRuvururJointClass* j = m->GetConnectJoint(1);
+  EXPECT_EQ(j->name(), QStringLiteral("Connection joint 1"));
+  EXPECT_DOUBLE_EQ(j->rafterSteelData()->rafterAngle(), 12.0);
+  EXPECT_EQ(j->rafterEndPlateData()->thickness(), 25);
+  ASSERT_EQ(m->numberOfDataFromComp(), 1);
+  ASSERT_NE(m->GetDataFromComp(1)->GetRafterSteelData(1), nullptr);
+  EXPECT_EQ(m->GetDataFromComp(1)->GetRafterSteelData(1)->connectJoint(), j);
+  EXPECT_DOUBLE_EQ(m->columnSteelData()->topCropAngle(), 5.0);
+}
+
+TEST_F(ConnectionModelFileTest, AFileOfANewerVersionLeavesTheEmptyModelAndIsToldOnce) {
+  WriteModel(3065, QStringLiteral("  <ZoziRuvururMemberClass MarkName=\"C1\"/>\r\n"));
+  std::unique_ptr<ZoziRuvururModelClass> model = Load();
+  EXPECT_EQ(model->numberOfConnectMembers(), 0);
+  ASSERT_EQ(VeskHeadlessMessages().informations().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().informations()[0].contains(QStringLiteral("newer version")));
+  // The libraries are still set up.
+  EXPECT_NE(model->commonDataCollection(), nullptr);
+  for (const char* sub : {"ZoziRuvururDefaultModels/Australia", "ZoziRuvururDefaultModels/NewZealand"})
+    EXPECT_TRUE(QFileInfo(folder + QLatin1String(sub)).isDir()) << sub;
+  // An edit saved never replaces the newer file and its marks.
+  const QByteArray newer = ReadFileBytes(jobFolder + QStringLiteral("Job.3CON"));
+  model->SetModified();
+  model->SaveToFile(jobFolder + QStringLiteral("Job"), nullptr);
+  EXPECT_EQ(ReadFileBytes(jobFolder + QStringLiteral("Job.3CON")), newer);
+  ASSERT_FALSE(VeskHeadlessMessages().errors().isEmpty());
+  EXPECT_TRUE(VeskHeadlessMessages().errors().last().contains(QStringLiteral("is not saved over")));
+}
+
+TEST_F(ConnectionModelFileTest, OldLibraryMembersBecomeDefaultModelsOnlyInsideTheirFolder) {
+  const QString library = QStringLiteral(
+      "<ZoziRuvururCommonDataCollectionClass VersionNumber=\"3028\">\r\n"
+      "  <VeskMemberModelGroupClass Name=\"Columns\"/>\r\n"
+      "  <ZoziRuvururMemberClass Name=\"../x\" ModelGroupName=\"Columns\"/>\r\n"
+      "  <ZoziRuvururMemberClass Name=\"..\" ModelGroupName=\"Columns\"/>\r\n"
+      "  <ZoziRuvururMemberClass Name=\"\" ModelGroupName=\"Columns\"/>\r\n"
+      "</ZoziRuvururCommonDataCollectionClass>\r\n");
+  ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("ZoziRuvururCommonData.3dta"), XmlBytes(library)));
+  VeskSystemDataClass settings(nullptr);
+  settings.setDataBaseSystemPath(folder);
+  auto loaded = LoadModuleCommonData(ConnectModuleLibraryNames(), nullptr, folder, nullptr, &settings, true);
+  loaded->FixUpAfterLoad(folder, nullptr, true, &settings);
+  const QString models = folder + QStringLiteral("ZoziRuvururDefaultModels/");
+  EXPECT_EQ(QDir(models).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".._x.3CON")});  // "/" made "_"; ".." and "" refused
+  ASSERT_EQ(loaded->numberOfModelGroups(), 1);
+  // Nothing was written anywhere else under the temporary root.
+  QStringList outside;
+  QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    if (!file.startsWith(models) && !file.endsWith(QStringLiteral("ZoziRuvururCommonData.3dta"))) outside << file;
+  }
+  EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+}
