@@ -15,9 +15,9 @@ namespace result_record_pool {
 namespace {
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLists = 128;  // records up to 2 KiB
-// A list keeps at most this much; more is given back to the heap, so a
-// very large job does not hold its peak for ever.
-constexpr std::size_t kListBytes = std::size_t(16) << 20;
+// A thread keeps at most this much in all its lists; more is given back to
+// the heap, so a very large job does not hold its peak for ever.
+constexpr std::size_t kKeptBytes = std::size_t(64) << 20;
 
 struct Block {
   Block* next;
@@ -28,6 +28,7 @@ struct Block {
 struct Lists {
   Block* head[kLists];
   std::size_t count[kLists];
+  std::size_t keptBytes;
   bool open;
   bool closed;
 };
@@ -43,6 +44,7 @@ struct Guard {
       }
       lists.count[i] = 0;
     }
+    lists.keptBytes = 0;
     lists.closed = true;
   }
 };
@@ -59,11 +61,13 @@ void* Take(std::size_t size) {
   void* memory = nullptr;
 #ifndef VESK_POOL_OFF
   const std::size_t i = ListOf(size);
+  // Whole steps always: any thread may later keep the block in its list.
+  if (i < kLists) bytes = i * kStep;
   if (i < kLists && !lists.closed) {
-    bytes = i * kStep;
     if (Block* b = lists.head[i]) {
       lists.head[i] = b->next;
       --lists.count[i];
+      lists.keptBytes -= bytes;
       memory = b;
     } else {
       if (!lists.open) {
@@ -82,11 +86,12 @@ void Give(void* memory, std::size_t size) noexcept {
   if (!memory) return;
 #ifndef VESK_POOL_OFF
   const std::size_t i = ListOf(size);
-  if (i < kLists && !lists.closed && lists.open && (lists.count[i] + 1) * i * kStep <= kListBytes) {
+  if (i < kLists && !lists.closed && lists.open && lists.keptBytes + i * kStep <= kKeptBytes) {
     auto* b = static_cast<Block*>(memory);
     b->next = lists.head[i];
     lists.head[i] = b;
     ++lists.count[i];
+    lists.keptBytes += i * kStep;
     return;
   }
 #endif

@@ -2,6 +2,8 @@
 // reused memory is taken again, and a record made in it is a new record
 // to the snapshot byte (padding in the save records included, which a
 // reused block once carried over from the record before).
+#include <vector>
+
 #include "ResultsTestSupport.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskResultRecordPool.h"
@@ -37,6 +39,22 @@ TEST_F(ResultRecordPoolTest, AFreedRecordsMemoryIsTakenByTheNextOfItsSize) {
   auto second = std::make_unique<CheckPointCombinationDataClass>(nullptr);
   EXPECT_EQ(static_cast<const void*>(second.get()), at);
   EXPECT_EQ(result_record_pool::SpareBlocks(), spare);
+}
+
+// 80 000 combination records of over 976 bytes (their save record alone),
+// each with its complex record: over 74 MiB freed at once, of which a
+// thread keeps 64 MiB, in blocks of 2 KiB at the most.
+TEST_F(ResultRecordPoolTest, AThreadKeepsABoundedAmountForReuse) {
+  if (!result_record_pool::Enabled()) GTEST_SKIP() << "sanitized build: records keep their own heap blocks";
+  const std::size_t spare = result_record_pool::SpareBlocks();
+  constexpr std::size_t kRecords = 80000;
+  {
+    std::vector<std::unique_ptr<CheckPointCombinationDataClass>> records(kRecords);
+    for (auto& r : records) r = std::make_unique<CheckPointCombinationDataClass>(nullptr);
+  }
+  const std::size_t kept = result_record_pool::SpareBlocks() - spare;
+  EXPECT_GE(kept, (std::size_t(64) << 20) / 2048);
+  EXPECT_LT(kept, 2 * kRecords);
 }
 
 TEST_F(ResultRecordPoolTest, APointMadeInAFreedPointsMemorySavesAsANewPoint) {
