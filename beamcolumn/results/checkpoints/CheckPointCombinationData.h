@@ -11,6 +11,7 @@
 #include "ConcreteProperties3600.h"
 #include "VeskCompLoadTypes.h"  // LoadHeightTypeSet
 #include "VeskCompResultInfo.h"
+#include "VeskResultRecordPool.h"
 
 class TimberCrossLamResultsClass;
 class TimberZorIredResultsClass;
@@ -42,6 +43,7 @@ struct CheckPointCombinationDataSaveDataType {
 
 class CheckPointCombinationDataClass : public VeskObjectClass {
   VESK_CLASS(CheckPointCombinationDataClass)
+  VESK_POOLED_RECORD
  public:
   explicit CheckPointCombinationDataClass(VeskObjectClass* parent);
   ~CheckPointCombinationDataClass() override;

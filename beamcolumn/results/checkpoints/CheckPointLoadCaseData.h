@@ -3,6 +3,7 @@
 // check point lives: snapshots leave it out.
 #include "VeskCompLoadTypes.h"  // LoadHeightTypeSet
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct CheckPointLoadCaseDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -11,6 +12,7 @@ struct CheckPointLoadCaseDataSaveDataType {
 
 class CheckPointLoadCaseDataClass : public VeskObjectClass {
   VESK_CLASS(CheckPointLoadCaseDataClass)
+  VESK_POOLED_RECORD
  public:
   explicit CheckPointLoadCaseDataClass(VeskObjectClass* parent);
 

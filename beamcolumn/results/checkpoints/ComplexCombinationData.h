@@ -2,6 +2,7 @@
 // The complex lateral-buckling analysis of one load combination at a check
 // point.
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct ComplexCombinationDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -15,6 +16,7 @@ struct ComplexCombinationDataSaveDataType {
 
 class ComplexCombinationDataClass : public VeskObjectClass {
   VESK_CLASS(ComplexCombinationDataClass)
+  VESK_POOLED_RECORD
  public:
   explicit ComplexCombinationDataClass(VeskObjectClass* parent);
 

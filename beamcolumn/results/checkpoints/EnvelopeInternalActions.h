@@ -3,6 +3,7 @@
 // calculation, per load combination.
 #include "EnvelopeInternalActionsCombinationData.h"
 #include "VeskCompResultTypes.h"
+#include "VeskResultRecordPool.h"
 
 struct EnvelopeInternalActionsSaveDataType {
   std::int32_t recordSize = 0;
@@ -11,6 +12,7 @@ struct EnvelopeInternalActionsSaveDataType {
 
 class EnvelopeInternalActionsClass : public VeskObjectClass {
   VESK_CLASS(EnvelopeInternalActionsClass)
+  VESK_POOLED_RECORD
  public:
   explicit EnvelopeInternalActionsClass(VeskObjectClass* parent);
 

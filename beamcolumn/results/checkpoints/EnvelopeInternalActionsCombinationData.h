@@ -2,6 +2,7 @@
 // The least and greatest value of an action at an envelope point for one
 // load combination, and whether the point is drawn on each line.
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct EnvelopeInternalActionsCombinationDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -11,6 +12,7 @@ struct EnvelopeInternalActionsCombinationDataSaveDataType {
 
 class EnvelopeInternalActionsCombinationDataClass : public VeskObjectClass {
   VESK_CLASS(EnvelopeInternalActionsCombinationDataClass)
+  VESK_POOLED_RECORD
  public:
   explicit EnvelopeInternalActionsCombinationDataClass(VeskObjectClass* parent);
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "HoleStresses.h"
+#include "VeskResultRecordPool.h"
 
 struct HoleDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -15,6 +16,7 @@ struct HoleDataSaveDataType {
 
 class HoleDataClass : public VeskObjectClass {
   VESK_CLASS(HoleDataClass)
+  VESK_POOLED_RECORD
  public:
   explicit HoleDataClass(VeskObjectClass* parent);
   // A hole check with its fifteen combination stresses.

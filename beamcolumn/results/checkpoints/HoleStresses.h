@@ -1,6 +1,7 @@
 #pragma once
 // The stresses of a hole check for one load combination.
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct HoleStressesSaveDataType {
   std::int32_t recordSize = 0;
@@ -10,6 +11,7 @@ struct HoleStressesSaveDataType {
 
 class HoleStressesClass : public VeskObjectClass {
   VESK_CLASS(HoleStressesClass)
+  VESK_POOLED_RECORD
  public:
   explicit HoleStressesClass(VeskObjectClass* parent);
 

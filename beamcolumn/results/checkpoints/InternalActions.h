@@ -4,6 +4,7 @@
 #include "InternalActionsCombinationData.h"
 #include "InternalActionsLoadCaseData.h"
 #include "VeskCompResultTypes.h"
+#include "VeskResultRecordPool.h"
 
 struct InternalActionsSaveDataType {
   std::int32_t recordSize = 0;
@@ -12,6 +13,7 @@ struct InternalActionsSaveDataType {
 
 class InternalActionsClass : public VeskObjectClass {
   VESK_CLASS(InternalActionsClass)
+  VESK_POOLED_RECORD
  public:
   explicit InternalActionsClass(VeskObjectClass* parent);
 

@@ -3,6 +3,7 @@
 // combination, with the result of its check.
 #include "VeskCompResultTypes.h"  // FiniteCheckRatio
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct InternalActionsCombinationDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -14,6 +15,7 @@ struct InternalActionsCombinationDataSaveDataType {
 
 class InternalActionsCombinationDataClass : public VeskObjectClass {
   VESK_CLASS(InternalActionsCombinationDataClass)
+  VESK_POOLED_RECORD
  public:
   explicit InternalActionsCombinationDataClass(VeskObjectClass* parent);
 

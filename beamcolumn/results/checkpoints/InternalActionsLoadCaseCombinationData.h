@@ -2,6 +2,7 @@
 // What one load case adds to one load combination of an action at a check
 // point: its value times the combination's factor, and the text of that.
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 class VeskRoundingClass;
 
@@ -14,6 +15,7 @@ struct InternalActionsLoadCaseCombinationDataSaveDataType {
 
 class InternalActionsLoadCaseCombinationDataClass : public VeskObjectClass {
   VESK_CLASS(InternalActionsLoadCaseCombinationDataClass)
+  VESK_POOLED_RECORD
  public:
   explicit InternalActionsLoadCaseCombinationDataClass(VeskObjectClass* parent);
 

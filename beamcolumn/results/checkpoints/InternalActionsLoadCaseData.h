@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "InternalActionsLoadCaseCombinationData.h"
+#include "VeskResultRecordPool.h"
 
 struct InternalActionsLoadCaseDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -14,6 +15,7 @@ struct InternalActionsLoadCaseDataSaveDataType {
 
 class InternalActionsLoadCaseDataClass : public VeskObjectClass {
   VESK_CLASS(InternalActionsLoadCaseDataClass)
+  VESK_POOLED_RECORD
  public:
   explicit InternalActionsLoadCaseDataClass(VeskObjectClass* parent);
   ~InternalActionsLoadCaseDataClass() override;

@@ -6,6 +6,7 @@
 #include "CheckPointCombinationData.h"
 #include "CheckPointLoadCaseData.h"
 #include "InternalActions.h"
+#include "VeskResultRecordPool.h"
 
 class SpanMaterialDataClass;
 class VeskCompMaterialDataClass;
@@ -28,6 +29,7 @@ struct VeskCompBasicCheckPointSaveDataType {
 
 class VeskCompBasicCheckPointClass : public VeskObjectClass {
   VESK_CLASS(VeskCompBasicCheckPointClass)
+  VESK_POOLED_RECORD
  public:
   explicit VeskCompBasicCheckPointClass(VeskObjectClass* parent);
   static std::unique_ptr<VeskCompBasicCheckPointClass> CreateBasicCheckPoint(VeskObjectClass* parent);

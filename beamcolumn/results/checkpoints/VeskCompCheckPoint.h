@@ -11,6 +11,7 @@
 #include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskCompBasicCheckPoint.h"
 #include "VeskCompResultTypes.h"
+#include "VeskResultRecordPool.h"
 
 struct VeskCompCheckPointSaveDataType {
   std::int32_t recordSize = 0;
@@ -27,6 +28,7 @@ struct VeskCompCheckPointSaveDataType {
 
 class VeskCompCheckPointClass : public VeskCompBasicCheckPointClass {
   VESK_CLASS(VeskCompCheckPointClass)
+  VESK_POOLED_RECORD
  public:
   explicit VeskCompCheckPointClass(VeskObjectClass* parent);
   ~VeskCompCheckPointClass() override;

@@ -3,6 +3,7 @@
 // (the cases of a stud group): the extremes of axial force, shear, moment
 // and deflection at one distance.
 #include "EnvelopeInternalActions.h"
+#include "VeskResultRecordPool.h"
 
 struct VeskCompEnvelopeCheckPointSaveDataType {
   std::int32_t recordSize = 0;
@@ -13,6 +14,7 @@ struct VeskCompEnvelopeCheckPointSaveDataType {
 
 class VeskCompEnvelopeCheckPointClass : public VeskObjectClass {
   VESK_CLASS(VeskCompEnvelopeCheckPointClass)
+  VESK_POOLED_RECORD
  public:
   explicit VeskCompEnvelopeCheckPointClass(VeskObjectClass* parent);
 

@@ -3,6 +3,7 @@
 // results. Kept only while its check point lives: snapshots leave it out.
 #include "VeskCompResultTypes.h"
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct VeskCompResultInfoSaveDataType {
   std::int32_t recordSize = 0;
@@ -12,6 +13,7 @@ struct VeskCompResultInfoSaveDataType {
 
 class VeskCompResultInfoClass : public VeskObjectClass {
   VESK_CLASS(VeskCompResultInfoClass)
+  VESK_POOLED_RECORD
  public:
   explicit VeskCompResultInfoClass(VeskObjectClass* parent);
 

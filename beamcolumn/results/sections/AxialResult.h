@@ -3,6 +3,7 @@
 // 4600) at one design check point, per axis where they differ.
 #include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct AxialResultSaveDataType {
   std::int32_t recordSize = 0;
@@ -16,6 +17,7 @@ struct AxialResultSaveDataType {
 
 class AxialResultClass : public VeskObjectClass {
   VESK_CLASS(AxialResultClass)
+  VESK_POOLED_RECORD
  public:
   explicit AxialResultClass(VeskObjectClass* parent);
 

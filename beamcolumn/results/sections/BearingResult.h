@@ -2,6 +2,7 @@
 // The web-bearing check of a cold-formed section under a load or reaction:
 // its coefficients, capacities and utilisation.
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct BearingResultSaveDataType {
   std::int32_t recordSize = 0;
@@ -11,6 +12,7 @@ struct BearingResultSaveDataType {
 
 class BearingResultClass : public VeskObjectClass {
   VESK_CLASS(BearingResultClass)
+  VESK_POOLED_RECORD
  public:
   explicit BearingResultClass(VeskObjectClass* parent);
 

@@ -2,6 +2,7 @@
 // The values of one cope's check: the axis keeps one per applied cope, and
 // each combination result at the cope a copy of it.
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct CalcCopeDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -13,6 +14,7 @@ struct CalcCopeDataSaveDataType {
 
 class CalcCopeDataClass : public VeskObjectClass {
   VESK_CLASS(CalcCopeDataClass)
+  VESK_POOLED_RECORD
  public:
   explicit CalcCopeDataClass(VeskObjectClass* parent);
 

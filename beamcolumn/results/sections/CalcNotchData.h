@@ -3,6 +3,7 @@
 // notch, and each combination result at the notch a copy of it.
 #include "VeskCompMemberNotch.h"  // NotchTypeSet
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct CalcNotchDataSaveDataType {
   std::int32_t recordSize = 0;
@@ -23,6 +24,7 @@ struct CalcNotchDataSaveDataType {
 
 class CalcNotchDataClass : public VeskObjectClass {
   VESK_CLASS(CalcNotchDataClass)
+  VESK_POOLED_RECORD
  public:
   explicit CalcNotchDataClass(VeskObjectClass* parent);
 

@@ -2,6 +2,7 @@
 // The AS 4100 section values of one steel design check point: slenderness
 // with its limits, effective moduli, web shear and the axial capacities.
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct CheckPointSteelProperties4100SaveDataType {
   std::int32_t recordSize = 0;
@@ -16,6 +17,7 @@ struct CheckPointSteelProperties4100SaveDataType {
 
 class CheckPointSteelProperties4100Class : public VeskObjectClass {
   VESK_CLASS(CheckPointSteelProperties4100Class)
+  VESK_POOLED_RECORD
  public:
   explicit CheckPointSteelProperties4100Class(VeskObjectClass* parent);
 

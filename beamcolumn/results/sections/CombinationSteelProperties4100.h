@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "VeskCompLoadTypes.h"  // kLoadCombinationCount
+#include "VeskResultRecordPool.h"
 #include "WebStiffner.h"
 
 struct CombinationSteelProperties4100SaveDataType {
@@ -28,6 +29,7 @@ struct CombinationSteelProperties4100SaveDataType {
 
 class CombinationSteelProperties4100Class : public VeskObjectClass {
   VESK_CLASS(CombinationSteelProperties4100Class)
+  VESK_POOLED_RECORD
  public:
   explicit CombinationSteelProperties4100Class(VeskObjectClass* parent);
   ~CombinationSteelProperties4100Class() override;

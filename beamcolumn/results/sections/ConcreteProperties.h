@@ -2,11 +2,13 @@
 // The working-stress values of a concrete design check point; the same
 // record as the steel one.
 #include "SteelProperties.h"
+#include "VeskResultRecordPool.h"
 
 using ConcretePropertiesSaveDataType = SteelPropertiesSaveDataType;
 
 class ConcretePropertiesClass : public VeskObjectClass {
   VESK_CLASS(ConcretePropertiesClass)
+  VESK_POOLED_RECORD
  public:
   explicit ConcretePropertiesClass(VeskObjectClass* parent);
 

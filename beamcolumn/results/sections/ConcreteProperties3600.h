@@ -2,6 +2,7 @@
 // The AS 3600 bending and shear values of a concrete section for one load
 // combination at a design check point.
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct ConcreteProperties3600SaveDataType {
   std::int32_t recordSize = 0;
@@ -11,6 +12,7 @@ struct ConcreteProperties3600SaveDataType {
 
 class ConcreteProperties3600Class : public VeskObjectClass {
   VESK_CLASS(ConcreteProperties3600Class)
+  VESK_POOLED_RECORD
  public:
   explicit ConcreteProperties3600Class(VeskObjectClass* parent);
 

@@ -3,6 +3,7 @@
 // equation used at each step and the factors of the bending check.
 #include "VeskCompResultTypes.h"
 #include "VeskObject.h"
+#include "VeskResultRecordPool.h"
 
 struct SteelPropertiesSaveDataType {
   std::int32_t recordSize = 0;
@@ -19,6 +20,7 @@ struct SteelPropertiesSaveDataType {
 
 class SteelPropertiesClass : public VeskObjectClass {
   VESK_CLASS(SteelPropertiesClass)
+  VESK_POOLED_RECORD
  public:
   explicit SteelPropertiesClass(VeskObjectClass* parent);
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BearingResult.h"
+#include "VeskResultRecordPool.h"
 
 struct WebStiffnerSaveDataType {
   std::int32_t recordSize = 0;
@@ -17,6 +18,7 @@ struct WebStiffnerSaveDataType {
 
 class WebStiffnerClass : public VeskObjectClass {
   VESK_CLASS(WebStiffnerClass)
+  VESK_POOLED_RECORD
  public:
   explicit WebStiffnerClass(VeskObjectClass* parent);
   ~WebStiffnerClass() override;
