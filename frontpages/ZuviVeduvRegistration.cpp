@@ -10,6 +10,7 @@
 #include "ZuviVeduvPageTable.h"
 #include "ZuviVeduvPageText.h"
 #include "ZuviVeduvPageBorder.h"
+#include "ZuviVeduvPageData.h"
 #include "ZuviVeduvPen.h"
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvSceneImage.h"
@@ -48,4 +49,5 @@ void RegisterFrontPagesClasses() {
         &ZuviVeduvPageBorderRectangleClass::StaticClassInfo(), &ZuviVeduvPageTextLineGroupClass::StaticClassInfo()})
     VeskObjectClass::RegisterClass(*info);
   VeskObjectClass::RegisterClass(ZuviVeduvPageBorderClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZuviVeduvPageDataClass::StaticClassInfo());
 }
