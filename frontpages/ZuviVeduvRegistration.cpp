@@ -10,6 +10,8 @@
 #include "ZuviVeduvPageTable.h"
 #include "ZuviVeduvPageText.h"
 #include "ZuviVeduvPageBorder.h"
+#include "ZuviVeduvPage.h"
+#include "ZuviVeduvPageCollection.h"
 #include "ZuviVeduvPageData.h"
 #include "ZuviVeduvPen.h"
 #include "ZuviVeduvPreviews.h"
@@ -50,4 +52,6 @@ void RegisterFrontPagesClasses() {
     VeskObjectClass::RegisterClass(*info);
   VeskObjectClass::RegisterClass(ZuviVeduvPageBorderClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ZuviVeduvPageDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZuviVeduvPageClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZuviVeduvPageCollectionClass::StaticClassInfo());
 }
