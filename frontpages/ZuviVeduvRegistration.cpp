@@ -10,6 +10,8 @@
 #include "ZuviVeduvPageTable.h"
 #include "ZuviVeduvPageText.h"
 #include "ZuviVeduvPageBorder.h"
+#include "ZuviVeduvCommonDataCollection.h"
+#include "ZuviVeduvDocument.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageCollection.h"
 #include "ZuviVeduvPageData.h"
@@ -54,4 +56,12 @@ void RegisterFrontPagesClasses() {
   VeskObjectClass::RegisterClass(ZuviVeduvPageDataClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ZuviVeduvPageClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ZuviVeduvPageCollectionClass::StaticClassInfo());
+  for (const VeskClassInfo* info :
+       {&ZuviVeduvCommonDataCollectionClass::StaticClassInfo(), &ZuviVeduvSaveCodeClass::StaticClassInfo(),
+        &ZuviVeduvSaveNoteClass::StaticClassInfo(), &ZuviVeduvSavePageClass::StaticClassInfo(),
+        &ZuviVeduvCodeClass::StaticClassInfo(), &ZuviVeduvNoteLineClass::StaticClassInfo(),
+        &ZuviVeduvNoteClass::StaticClassInfo(), &ZuviVeduvComputationTypeClass::StaticClassInfo(),
+        &ZuviVeduvDocumentCertClass::StaticClassInfo(), &ZuviVeduvDocumentUsedClass::StaticClassInfo(),
+        &ZuviVeduvTemplateClass::StaticClassInfo()})
+    VeskObjectClass::RegisterClass(*info);
 }
