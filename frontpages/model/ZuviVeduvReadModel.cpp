@@ -87,6 +87,8 @@ void ZuviVeduvReadModelClass::TranslateAttribute(VeskObjectClass* object, QStrin
     }
   }
   if (Is(object, "ZuviVeduvPageClass") && (VeskSameText(name, u"ReportType") || VeskSameText(name, u"FormReportType"))) {
+    // Older pages named the attribute after the form.
+    name = QStringLiteral("ReportType");
     if (version < kModuleRenamesBefore && VeskSameText(name, u"ReportType"))
       for (const auto& rule : kModuleRenames)
         if (VeskSameText(value.trimmed(), rule[0])) value = QString::fromUtf16(rule[1]);
