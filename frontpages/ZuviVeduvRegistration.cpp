@@ -12,6 +12,7 @@
 #include "ZuviVeduvPageBorder.h"
 #include "ZuviVeduvCommonDataCollection.h"
 #include "ZuviVeduvDocument.h"
+#include "ZuviVeduvModel.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageCollection.h"
 #include "ZuviVeduvPageData.h"
@@ -64,4 +65,5 @@ void RegisterFrontPagesClasses() {
         &ZuviVeduvDocumentCertClass::StaticClassInfo(), &ZuviVeduvDocumentUsedClass::StaticClassInfo(),
         &ZuviVeduvTemplateClass::StaticClassInfo()})
     VeskObjectClass::RegisterClass(*info);
+  VeskObjectClass::RegisterClass(ZuviVeduvModelClass::StaticClassInfo());
 }

@@ -11,6 +11,7 @@
 #include "VeskReadObject.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
+#include "ZuviVeduvObjectLists.h"
 #include "ZuviVeduvReadModel.h"
 
 VESK_CLASS_IMPL(ZuviVeduvCommonDataCollectionClass, ZuviVeduvPageCollectionClass)
@@ -44,24 +45,6 @@ void SortByName(VeskOwningList<T>& list, int index) {
     list.Sort([](const T* a, const T* b) { return NaturalTextLess(a->name(), b->name()); });
   else if (index == 1)
     list.Sort([](const T* a, const T* b) { return NaturalTextLess(b->name(), a->name()); });
-}
-
-template <class T>
-void SaveList(const VeskOwningList<T>& list, VeskXMLWriter& writer, VeskProgressClass* progress, const char* caption) {
-  if (progress) {
-    progress->setCaption(QString::fromLatin1(caption));
-    progress->setMin(0);
-    progress->setMax(list.count());
-  }
-  for (const auto& item : list) item->SaveToXML(writer);
-}
-
-template <class T>
-bool TakeInto(std::unique_ptr<VeskObjectClass>& child, VeskOwningList<T>& list, VeskObjectClass* parent) {
-  if (!child->IsA(T::StaticClassInfo())) return false;
-  child->setParent(parent);
-  list.Add(TakeAs<T>(child));
-  return true;
 }
 
 void Step(VeskProgressClass* progress, const char* caption, int count) {
@@ -273,16 +256,16 @@ void ZuviVeduvCommonDataCollectionClass::SaveItObjects(VeskMemoryStream& stream)
 }
 
 void ZuviVeduvCommonDataCollectionClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
-  SaveList(p_Codes, writer, progress, "Saving common codes data");
-  SaveList(p_Notes, writer, progress, "Saving common notes data");
-  SaveList(p_Types, writer, progress, "Saving computation type data");
-  SaveList(p_Templates, writer, progress, "Saving template data");
+  SaveFrontListToXML(p_Codes, writer, progress, "Saving common codes data");
+  SaveFrontListToXML(p_Notes, writer, progress, "Saving common notes data");
+  SaveFrontListToXML(p_Types, writer, progress, "Saving computation type data");
+  SaveFrontListToXML(p_Templates, writer, progress, "Saving template data");
   ZuviVeduvPageCollectionClass::SaveXMLObjects(writer, progress);
 }
 
 void ZuviVeduvCommonDataCollectionClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (child && (TakeInto(child, p_Codes, this) || TakeInto(child, p_Notes, this) || TakeInto(child, p_Types, this) ||
-                TakeInto(child, p_Templates, this)))
+  if (child && (TakeIntoFrontList(child, p_Codes, this, false) || TakeIntoFrontList(child, p_Notes, this, false) || TakeIntoFrontList(child, p_Types, this, false) ||
+                TakeIntoFrontList(child, p_Templates, this, false)))
     return;
   ZuviVeduvPageCollectionClass::RestoreObject(std::move(child));
 }

@@ -2,33 +2,16 @@
 
 #include "VeskProgress.h"
 #include "VeskXMLWriter.h"
+#include "ZuviVeduvObjectLists.h"
 
 VESK_CLASS_IMPL(ZuviVeduvTemplateClass, VeskObjectClass)
 
 namespace {
 template <class T>
-void SaveList(const VeskOwningList<T>& list, VeskXMLWriter& writer, VeskProgressClass* progress, const char* caption) {
-  if (progress) {
-    progress->setCaption(QString::fromLatin1(caption));
-    progress->setMin(0);
-    progress->setMax(list.count());
-  }
-  for (const auto& item : list) item->SaveToXML(writer);
-}
-
-template <class T>
 void PasteList(const VeskOwningList<T>& from, T* (ZuviVeduvTemplateClass::*add)(), ZuviVeduvTemplateClass& to) {
   for (const auto& item : from) item->PastePropertiesTo((to.*add)(), true);
 }
 
-// Exactly the class: a document to certify is no document used.
-template <class T>
-bool TakeInto(std::unique_ptr<VeskObjectClass>& child, VeskOwningList<T>& list, VeskObjectClass* parent) {
-  if (&child->ClassInfo() != &T::StaticClassInfo()) return false;
-  child->setParent(parent);
-  list.Add(TakeAs<T>(child));
-  return true;
-}
 }  // namespace
 
 void ZuviVeduvTemplateClass::ClearData() {
@@ -70,11 +53,11 @@ void ZuviVeduvTemplateClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
 }
 
 void ZuviVeduvTemplateClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
-  SaveList(p_Codes, writer, progress, "Saving codes data");
-  SaveList(p_Notes, writer, progress, "Saving notes data");
-  SaveList(p_Pages, writer, progress, "Saving pages data");
-  SaveList(p_DocumentsCert, writer, progress, "Saving documents data");
-  SaveList(p_DocumentsUsed, writer, progress, "Saving documents data");
+  SaveFrontListToXML(p_Codes, writer, progress, "Saving codes data");
+  SaveFrontListToXML(p_Notes, writer, progress, "Saving notes data");
+  SaveFrontListToXML(p_Pages, writer, progress, "Saving pages data");
+  SaveFrontListToXML(p_DocumentsCert, writer, progress, "Saving documents data");
+  SaveFrontListToXML(p_DocumentsUsed, writer, progress, "Saving documents data");
   VeskObjectClass::SaveXMLObjects(writer, progress);
 }
 
@@ -88,8 +71,8 @@ void ZuviVeduvTemplateClass::RestoreAttribute(const QString& name, const QString
 }
 
 void ZuviVeduvTemplateClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (child && (TakeInto(child, p_Codes, this) || TakeInto(child, p_Notes, this) || TakeInto(child, p_Pages, this) ||
-                TakeInto(child, p_DocumentsCert, this) || TakeInto(child, p_DocumentsUsed, this)))
+  if (child && (TakeIntoFrontList(child, p_Codes, this) || TakeIntoFrontList(child, p_Notes, this) || TakeIntoFrontList(child, p_Pages, this) ||
+                TakeIntoFrontList(child, p_DocumentsCert, this) || TakeIntoFrontList(child, p_DocumentsUsed, this)))
     return;
   VeskObjectClass::RestoreObject(std::move(child));
 }

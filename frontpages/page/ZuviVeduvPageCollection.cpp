@@ -182,7 +182,9 @@ void ZuviVeduvPageCollectionClass::RenumberComponents() {
 void ZuviVeduvPageCollectionClass::FixUp() {
   VeskCommonDataCollectionClass::FixUp();
   const int i = collectionData.currentPageIndex;
-  p_CurrentPage = (i >= 1 && i <= p_Pages.count()) ? p_Pages.GetItem(i) : p_Pages.GetItem(1);
+  p_CurrentPage = (i >= 1 && i <= p_Pages.count()) ? p_Pages.GetItem(i)
+                  : p_Pages.count() > 0                ? p_Pages.GetItem(1)
+                                                       : nullptr;
   for (const auto& page : p_Pages) page->FixUp();
   UpdatePagesToPrintList();
 }

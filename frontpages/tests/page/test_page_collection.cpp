@@ -106,6 +106,10 @@ TEST_F(PageCollection, TheCurrentPageComesBackFromItsIndexOrIsTheFirst) {
     pages.FixUp();
     EXPECT_EQ(pages.currentPage(), pages.GetPage(index == 2 ? 2 : 1)) << index;
   }
+  ZuviVeduvPageCollectionClass empty(nullptr);
+  empty.collectionData.currentPageIndex = 1;
+  empty.FixUp();
+  EXPECT_EQ(empty.currentPage(), nullptr);
 }
 
 // A front model with a library and the variables its pages read.
