@@ -13,6 +13,7 @@
 #include "ZuviVeduvCommonDataCollection.h"
 #include "ZuviVeduvDocument.h"
 #include "ZuviVeduvModel.h"
+#include "ZuviVeduvModelLoad.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageCollection.h"
 #include "ZuviVeduvPageData.h"
@@ -66,4 +67,5 @@ void RegisterFrontPagesClasses() {
         &ZuviVeduvTemplateClass::StaticClassInfo()})
     VeskObjectClass::RegisterClass(*info);
   VeskObjectClass::RegisterClass(ZuviVeduvModelClass::StaticClassInfo());
+  RegisterFrontJobModule();
 }
