@@ -22,11 +22,11 @@
 
 VESK_CLASS_IMPL(ZuviVeduvPageDataClass, VeskObjectClass)
 
-int RoundHalfEven(double value) {
+int FrontPageRound(double value) {
   if (!std::isfinite(value)) return 0;
   return int(std::nearbyint(value));  // the default rounding mode takes halves to even
 }
-int MillimetresToWholePoints(double mm) { return RoundHalfEven(mm * 72.0 / 25.4); }
+int MillimetresToWholePoints(double mm) { return FrontPageRound(mm * 72.0 / 25.4); }
 
 namespace {
 constexpr double kZoomStep = 2.0 / 100;
@@ -42,7 +42,7 @@ ZuviVeduvPageDataClass::ZuviVeduvPageDataClass(VeskObjectClass* parent) : VeskOb
   CreateLists();
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     if (QScreen* screen = app->primaryScreen())
-      p_ScreenDpi = TPoint{RoundHalfEven(screen->logicalDotsPerInchX()), RoundHalfEven(screen->logicalDotsPerInchY())};
+      p_ScreenDpi = TPoint{FrontPageRound(screen->logicalDotsPerInchX()), FrontPageRound(screen->logicalDotsPerInchY())};
   if (p_ScreenDpi.X <= 0 || p_ScreenDpi.Y <= 0) p_ScreenDpi = TPoint{96, 96};
   p_RootItem = std::make_unique<ZuviVeduvPageGroupClass>(this);
   RebuildTransform();
@@ -207,7 +207,7 @@ double ZuviVeduvPageDataClass::FindClosestItem(ZuviVeduvPageItemClass*& item, co
 TPointF ZuviVeduvPageDataClass::Snap(const TPointF& point) const {
   if (!pageData.SnapToGrid || pageData.GridSize.X <= 0 || pageData.GridSize.Y <= 0) return point;
   const double gx = pageData.GridSize.X, gy = pageData.GridSize.Y;
-  return TPointF{float(RoundHalfEven(point.X / gx) * gx), float(RoundHalfEven(point.Y / gy) * gy)};
+  return TPointF{float(FrontPageRound(point.X / gx) * gx), float(FrontPageRound(point.Y / gy) * gy)};
 }
 
 // --- geometry ----------------------------------------------------------------
@@ -215,7 +215,7 @@ TPointF ZuviVeduvPageDataClass::Snap(const TPointF& point) const {
 void ZuviVeduvPageDataClass::SetPrinterOffset(double pixelsX, double pixelsY, double dpiX, double dpiY) {
   p_HasPrinterOffset = dpiX > 0 && dpiY > 0;
   p_PrinterOffsetMM = p_HasPrinterOffset
-                          ? TPoint{RoundHalfEven(pixelsX * 25.4 / dpiX), RoundHalfEven(pixelsY * 25.4 / dpiY)}
+                          ? TPoint{FrontPageRound(pixelsX * 25.4 / dpiX), FrontPageRound(pixelsY * 25.4 / dpiY)}
                           : TPoint{0, 0};
   pageData.Recalculate = true;
 }
@@ -277,8 +277,8 @@ TRect ZuviVeduvPageDataClass::userWorkingArea() {
     double x2 = box.X + box.Width - canvasBorder(), y2 = box.Y + box.Height - canvasBorder();
     TransformToPageScreen(x1, y1);
     TransformToPageScreen(x2, y2);
-    result = TRect{RoundHalfEven(x1 * 25.4 / zx) - sideMargin, RoundHalfEven(y1 * 25.4 / zy) - pageData.PageMarginTop,
-                   RoundHalfEven(x2 * 25.4 / zx) - sideMargin, RoundHalfEven(y2 * 25.4 / zy) - pageData.PageMarginTop};
+    result = TRect{FrontPageRound(x1 * 25.4 / zx) - sideMargin, FrontPageRound(y1 * 25.4 / zy) - pageData.PageMarginTop,
+                   FrontPageRound(x2 * 25.4 / zx) - sideMargin, FrontPageRound(y2 * 25.4 / zy) - pageData.PageMarginTop};
   }
   return result;
 }
@@ -287,7 +287,7 @@ void ZuviVeduvPageDataClass::TransformToPageScreen(double& x, double& y) const {
 void ZuviVeduvPageDataClass::TransformScreenToPage(double& x, double& y) const { p_Transform->InvTransformPoint(x, y); }
 
 void ZuviVeduvPageDataClass::SetScreenDpi(double x, double y) {
-  const int rx = RoundHalfEven(x), ry = RoundHalfEven(y);
+  const int rx = FrontPageRound(x), ry = FrontPageRound(y);
   // A resolution of nothing would make the transform singular.
   if (rx <= 0 || ry <= 0) return;
   p_ScreenDpi = TPoint{rx, ry};
@@ -309,8 +309,8 @@ void ZuviVeduvPageDataClass::UpdateScreenExtent() {
   double bx = canvasBorder(), by = canvasBorder();
   p_Transform->TransformVector(w, h);
   p_Transform->TransformVector(bx, by);
-  pageData.NewPageWidth = RoundHalfEven(w + 2 * bx);
-  pageData.NewPageHeight = RoundHalfEven(h + 2 * by);
+  pageData.NewPageWidth = FrontPageRound(w + 2 * bx);
+  pageData.NewPageHeight = FrontPageRound(h + 2 * by);
   if (onUpdateSize) onUpdateSize();
 }
 
@@ -597,19 +597,19 @@ void ZuviVeduvPageDataClass::Read(ZEZReader& reader) {
         "This file cannot be loaded because it has been created by a newer version of this application.");
   ZuviVeduvPageLayoutReadVersion reading(version);
   const double gx = reader.ReadFloat(), gy = reader.ReadFloat();
-  pageData.GridSize = TPoint{RoundHalfEven(gx), RoundHalfEven(gy)};
+  pageData.GridSize = TPoint{FrontPageRound(gx), FrontPageRound(gy)};
   pageData.SnapToGrid = reader.ReadBoolean();
   pageData.PrinterName.Assign(reader.ReadString().left(128));
   pageData.PaperSize.Assign(reader.ReadString().left(40));
   const double w = reader.ReadFloat(), h = reader.ReadFloat();
-  pageData.PrinterPageWidth = RoundHalfEven(w * 10 * 25.4 / 72);
-  pageData.PrinterPageHeight = RoundHalfEven(h * 10 * 25.4 / 72);
+  pageData.PrinterPageWidth = FrontPageRound(w * 10 * 25.4 / 72);
+  pageData.PrinterPageHeight = FrontPageRound(h * 10 * 25.4 / 72);
   void (ZuviVeduvPageDataClass::*margins[])(int) = {
       &ZuviVeduvPageDataClass::setPageMarginLeft, &ZuviVeduvPageDataClass::setPageMarginRight,
       &ZuviVeduvPageDataClass::setPageMarginTop, &ZuviVeduvPageDataClass::setPageMarginBottom};
   for (auto setter : margins) {
     if (!NextIsFloat(reader)) break;
-    (this->*setter)(RoundHalfEven(reader.ReadFloat() * 25.4 / 72));
+    (this->*setter)(FrontPageRound(reader.ReadFloat() * 25.4 / 72));
   }
   p_ActiveLayer = nullptr;
   p_RootItem->DeleteAllChildren();
@@ -708,7 +708,7 @@ void ZuviVeduvPageDataClass::RestoreAttribute(const QString& name, const QString
     }
   if (VeskSameText(name, u"GridSize")) {
     const TPointF p = ParseTwoReals(value);
-    pageData.GridSize = TPoint{RoundHalfEven(p.X), RoundHalfEven(p.Y)};
+    pageData.GridSize = TPoint{FrontPageRound(p.X), FrontPageRound(p.Y)};
   } else if (VeskSameText(name, u"PrinterName")) {
     pageData.PrinterName.Assign(DecodeXMLText(value).left(128));
   } else if (VeskSameText(name, u"PaperSize")) {

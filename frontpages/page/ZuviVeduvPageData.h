@@ -52,7 +52,7 @@ struct ZuviVeduvPageDataSaveDataType {
 
 // Millimetres to points and back; whole values round halves to even.
 int MillimetresToWholePoints(double mm);
-int RoundHalfEven(double value);
+int FrontPageRound(double value);
 
 class ZuviVeduvPageDataClass : public VeskObjectClass, public IZuviVeduvPageContext, public IZuviVeduvBorderPage {
   VESK_CLASS(ZuviVeduvPageDataClass)
@@ -131,8 +131,8 @@ class ZuviVeduvPageDataClass : public VeskObjectClass, public IZuviVeduvPageCont
   void FixUpImages();
 
   // Geometry.
-  int pageWidth() const { return RoundHalfEven(pageData.PrinterPageWidth / 10.0); }
-  int pageHeight() const { return RoundHalfEven(pageData.PrinterPageHeight / 10.0); }
+  int pageWidth() const { return FrontPageRound(pageData.PrinterPageWidth / 10.0); }
+  int pageHeight() const { return FrontPageRound(pageData.PrinterPageHeight / 10.0); }
   int actualPageWidth() const { return pageData.PagePortrait ? pageWidth() : pageHeight(); }
   int actualPageHeight() const { return pageData.PagePortrait ? pageHeight() : pageWidth(); }
   int pageWidthDPI() const { return MillimetresToWholePoints(actualPageWidth()); }
