@@ -36,6 +36,30 @@ constexpr double kZoomSlack = 1e-9;
 const QString kWorkingAreaMessage = QStringLiteral("Working area rectangle can not be deleted.");
 
 bool Differ(const QString& a, const QString& b) { return a != b; }
+
+// The attributes written only when they differ from the defaults, and read back.
+struct PageFlag {
+  const char16_t* name;
+  bool ZuviVeduvPageDataSaveDataType::*field;
+};
+const PageFlag kPageFlags[] = {{u"DrawBorder", &ZuviVeduvPageDataSaveDataType::DrawBorder},
+                             {u"DrawPrintingBorder", &ZuviVeduvPageDataSaveDataType::DrawPrintingBorder},
+                             {u"ShowFieldNames", &ZuviVeduvPageDataSaveDataType::ShowFieldNames},
+                             {u"SnapToGrid", &ZuviVeduvPageDataSaveDataType::SnapToGrid},
+                             {u"UseAsBorder", &ZuviVeduvPageDataSaveDataType::UseAsBorder},
+                             {u"ApplyAsBorder", &ZuviVeduvPageDataSaveDataType::ApplyAsBorder},
+                             {u"PagePortrait", &ZuviVeduvPageDataSaveDataType::PagePortrait},
+                             {u"ShowPageCount", &ZuviVeduvPageDataSaveDataType::ShowPageCount}};
+struct PageWhole {
+  const char16_t* name;
+  std::int32_t ZuviVeduvPageDataSaveDataType::*field;
+};
+const PageWhole kPageWholes[] = {{u"PrinterPageWidth", &ZuviVeduvPageDataSaveDataType::PrinterPageWidth},
+                               {u"PrinterPageHeight", &ZuviVeduvPageDataSaveDataType::PrinterPageHeight},
+                               {u"PageMarginLeft", &ZuviVeduvPageDataSaveDataType::PageMarginLeft},
+                               {u"PageMarginRight", &ZuviVeduvPageDataSaveDataType::PageMarginRight},
+                               {u"PageMarginTop", &ZuviVeduvPageDataSaveDataType::PageMarginTop},
+                               {u"PageMarginBottom", &ZuviVeduvPageDataSaveDataType::PageMarginBottom}};
 }  // namespace
 
 ZuviVeduvPageDataClass::ZuviVeduvPageDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
@@ -470,6 +494,15 @@ void ZuviVeduvPageDataClass::SetFlag(bool& field, bool value) {
   SetModified();
 }
 
+template <class T>
+void ZuviVeduvPageDataClass::SetPaper(T& field, T value) {
+  if (field == value) return;
+  field = value;
+  pageData.Recalculate = true;
+  UpdateScreenExtent();
+  SetModified();
+}
+
 void ZuviVeduvPageDataClass::SetMargin(std::int32_t& field, int value) {
   if (field == value) return;
   field = value;
@@ -492,29 +525,11 @@ void ZuviVeduvPageDataClass::setEvenPage(bool v) {
   SetModified();
 }
 
-void ZuviVeduvPageDataClass::setPrinterPageWidth(int v) {
-  if (pageData.PrinterPageWidth == v) return;
-  pageData.PrinterPageWidth = v;
-  pageData.Recalculate = true;
-  UpdateScreenExtent();
-  SetModified();
-}
+void ZuviVeduvPageDataClass::setPrinterPageWidth(int v) { SetPaper(pageData.PrinterPageWidth, v); }
 
-void ZuviVeduvPageDataClass::setPrinterPageHeight(int v) {
-  if (pageData.PrinterPageHeight == v) return;
-  pageData.PrinterPageHeight = v;
-  pageData.Recalculate = true;
-  UpdateScreenExtent();
-  SetModified();
-}
+void ZuviVeduvPageDataClass::setPrinterPageHeight(int v) { SetPaper(pageData.PrinterPageHeight, v); }
 
-void ZuviVeduvPageDataClass::setPagePortrait(bool v) {
-  if (pageData.PagePortrait == v) return;
-  pageData.PagePortrait = v;
-  pageData.Recalculate = true;
-  UpdateScreenExtent();
-  SetModified();
-}
+void ZuviVeduvPageDataClass::setPagePortrait(bool v) { SetPaper(pageData.PagePortrait, v); }
 
 void ZuviVeduvPageDataClass::setPrinterName(const QString& v) {
   const QString text = v.left(128);
@@ -645,26 +660,16 @@ void ZuviVeduvPageDataClass::SaveItObjects(VeskMemoryStream& stream) {
 void ZuviVeduvPageDataClass::SaveXMLAttributes(VeskXMLAttributes& a) {
   VeskObjectClass::SaveXMLAttributes(a);
   const ZuviVeduvPageDataSaveDataType d;
-  a.AddBooleanIfNot(QStringLiteral("DrawBorder"), pageData.DrawBorder, d.DrawBorder);
-  a.AddBooleanIfNot(QStringLiteral("DrawPrintingBorder"), pageData.DrawPrintingBorder, d.DrawPrintingBorder);
-  a.AddBooleanIfNot(QStringLiteral("ShowFieldNames"), pageData.ShowFieldNames, d.ShowFieldNames);
-  a.AddBooleanIfNot(QStringLiteral("SnapToGrid"), pageData.SnapToGrid, d.SnapToGrid);
-  a.AddBooleanIfNot(QStringLiteral("UseAsBorder"), pageData.UseAsBorder, d.UseAsBorder);
-  a.AddBooleanIfNot(QStringLiteral("ApplyAsBorder"), pageData.ApplyAsBorder, d.ApplyAsBorder);
+  for (const PageFlag& f : kPageFlags)
+    a.AddBooleanIfNot(QString::fromUtf16(f.name), pageData.*f.field, d.*f.field);
+  for (const PageWhole& w : kPageWholes)
+    a.AddIntegerIfNot(QString::fromUtf16(w.name), pageData.*w.field, d.*w.field);
   if (pageData.GridSize.X != d.GridSize.X || pageData.GridSize.Y != d.GridSize.Y)
     a.Add(QStringLiteral("GridSize"), PointToStr(pageData.GridSize));
   if (!VeskSameText(pageData.PrinterName.ToString(), d.PrinterName.ToString()))
     a.AddText(QStringLiteral("PrinterName"), pageData.PrinterName.ToString());
   if (!VeskSameText(pageData.PaperSize.ToString(), d.PaperSize.ToString()))
     a.AddText(QStringLiteral("PaperSize"), pageData.PaperSize.ToString());
-  a.AddIntegerIfNot(QStringLiteral("PrinterPageWidth"), pageData.PrinterPageWidth, d.PrinterPageWidth);
-  a.AddIntegerIfNot(QStringLiteral("PrinterPageHeight"), pageData.PrinterPageHeight, d.PrinterPageHeight);
-  a.AddIntegerIfNot(QStringLiteral("PageMarginLeft"), pageData.PageMarginLeft, d.PageMarginLeft);
-  a.AddIntegerIfNot(QStringLiteral("PageMarginRight"), pageData.PageMarginRight, d.PageMarginRight);
-  a.AddIntegerIfNot(QStringLiteral("PageMarginTop"), pageData.PageMarginTop, d.PageMarginTop);
-  a.AddIntegerIfNot(QStringLiteral("PageMarginBottom"), pageData.PageMarginBottom, d.PageMarginBottom);
-  a.AddBooleanIfNot(QStringLiteral("PagePortrait"), pageData.PagePortrait, d.PagePortrait);
-  a.AddBooleanIfNot(QStringLiteral("ShowPageCount"), pageData.ShowPageCount, d.ShowPageCount);
 }
 
 void ZuviVeduvPageDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
@@ -673,34 +678,12 @@ void ZuviVeduvPageDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressC
 }
 
 void ZuviVeduvPageDataClass::RestoreAttribute(const QString& name, const QString& value) {
-  struct Flag {
-    const char16_t* name;
-    bool ZuviVeduvPageDataSaveDataType::*field;
-  };
-  static const Flag flags[] = {{u"DrawBorder", &ZuviVeduvPageDataSaveDataType::DrawBorder},
-                               {u"DrawPrintingBorder", &ZuviVeduvPageDataSaveDataType::DrawPrintingBorder},
-                               {u"ShowFieldNames", &ZuviVeduvPageDataSaveDataType::ShowFieldNames},
-                               {u"SnapToGrid", &ZuviVeduvPageDataSaveDataType::SnapToGrid},
-                               {u"UseAsBorder", &ZuviVeduvPageDataSaveDataType::UseAsBorder},
-                               {u"ApplyAsBorder", &ZuviVeduvPageDataSaveDataType::ApplyAsBorder},
-                               {u"PagePortrait", &ZuviVeduvPageDataSaveDataType::PagePortrait},
-                               {u"ShowPageCount", &ZuviVeduvPageDataSaveDataType::ShowPageCount}};
-  struct Whole {
-    const char16_t* name;
-    std::int32_t ZuviVeduvPageDataSaveDataType::*field;
-  };
-  static const Whole wholes[] = {{u"PrinterPageWidth", &ZuviVeduvPageDataSaveDataType::PrinterPageWidth},
-                                 {u"PrinterPageHeight", &ZuviVeduvPageDataSaveDataType::PrinterPageHeight},
-                                 {u"PageMarginLeft", &ZuviVeduvPageDataSaveDataType::PageMarginLeft},
-                                 {u"PageMarginRight", &ZuviVeduvPageDataSaveDataType::PageMarginRight},
-                                 {u"PageMarginTop", &ZuviVeduvPageDataSaveDataType::PageMarginTop},
-                                 {u"PageMarginBottom", &ZuviVeduvPageDataSaveDataType::PageMarginBottom}};
-  for (const Flag& f : flags)
+  for (const PageFlag& f : kPageFlags)
     if (VeskSameText(name, f.name)) {
       pageData.*f.field = XMLTextToBoolean(value);
       return;
     }
-  for (const Whole& w : wholes)
+  for (const PageWhole& w : kPageWholes)
     if (VeskSameText(name, w.name)) {
       pageData.*w.field = XMLTextToInteger(value);
       pageData.Recalculate = true;

@@ -204,6 +204,8 @@ class ZuviVeduvPageDataClass : public VeskObjectClass, public IZuviVeduvPageCont
  private:
   void SetFlag(bool& field, bool value);
   void SetMargin(std::int32_t& field, int value);
+  template <class T>
+  void SetPaper(T& field, T value);
   void UpdateMargins();
   void RebuildTransform();
   void UpdateScreenExtent();
