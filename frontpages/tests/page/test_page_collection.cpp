@@ -3,6 +3,7 @@
 // page-layout files, and saving.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include "FrontPagesTestSupport.h"
 #include "VeskMessages.h"
 #include "VeskSystemData.h"
+#include "VeskZEZStream.h"
 #include "ZuviVeduvPageCollection.h"
 #include "ZuviVeduvPageText.h"
 #include "ZuviVeduvPageVariable.h"
@@ -205,13 +207,28 @@ TEST_F(PageCollection, OldLayoutFilesThatAreMissingOrBrokenGiveFalse) {
   EXPECT_EQ(page.pageData()->activeLayer()->numberOfChildren(), 0);
   EXPECT_EQ(messages->count(), 0) << "a missing file is no error";
 
-  QFile broken(dir.filePath(QStringLiteral("broken.PLF")));
-  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-  broken.write(QByteArray::fromHex("0201"));  // a header integer, then the stream ends
-  broken.close();
-  EXPECT_FALSE(page.LoadPageLayout(broken.fileName()));
-  ASSERT_EQ(messages->count(), 1);
-  EXPECT_TRUE(messages->records().back().Text.startsWith(QStringLiteral("There were errors while loading the file (")));
+  // A header integer, then the stream ends; or a printer name whose length
+  // runs past the end of the file.
+  QBuffer overlong;
+  overlong.open(QIODevice::WriteOnly);
+  ZEZWriter w(overlong);
+  w.WriteInteger(1);
+  w.WriteInteger(3);
+  w.WriteFloat(10);
+  w.WriteFloat(10);
+  w.WriteBoolean(false);
+  QByteArray bytes = overlong.data();
+  bytes += QByteArray::fromHex("0cffffff7f41");  // a long string of 2^31 - 1 bytes holding one
+  for (const QByteArray& content : {QByteArray::fromHex("0201"), bytes}) {
+    QFile broken(dir.filePath(QStringLiteral("broken.PLF")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(content);
+    broken.close();
+    messages->clear();
+    EXPECT_FALSE(page.LoadPageLayout(broken.fileName()));
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_TRUE(messages->records().back().Text.startsWith(QStringLiteral("There were errors while loading the file (")));
+  }
 }
 
 TEST_F(PageCollection, PagesAndTheirSettingsComeBackFromTheFile) {
