@@ -28,6 +28,7 @@
 #include "ViviDaviRegistration.h"
 #include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
+#include "ZuviVeduvRegistration.h"
 
 namespace {
 void RegisterAllClasses() {
@@ -36,6 +37,8 @@ void RegisterAllClasses() {
   RegisterGraphicsClasses();
   RegisterMaterialsClasses();
   RegisterModelClasses();
+  // Before the modules: their models take their page collections by name.
+  RegisterFrontPagesClasses();
   RegisterBeamColumnClasses();
   RegisterConnectionClasses();
   RegisterSlabClasses();

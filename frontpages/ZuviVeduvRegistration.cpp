@@ -10,6 +10,13 @@
 #include "ZuviVeduvPageTable.h"
 #include "ZuviVeduvPageText.h"
 #include "ZuviVeduvPageBorder.h"
+#include "ZuviVeduvCommonDataCollection.h"
+#include "ZuviVeduvDocument.h"
+#include "ZuviVeduvModel.h"
+#include "ZuviVeduvModelLoad.h"
+#include "ZuviVeduvPage.h"
+#include "ZuviVeduvPageCollection.h"
+#include "ZuviVeduvPageData.h"
 #include "ZuviVeduvPen.h"
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvSceneImage.h"
@@ -48,4 +55,17 @@ void RegisterFrontPagesClasses() {
         &ZuviVeduvPageBorderRectangleClass::StaticClassInfo(), &ZuviVeduvPageTextLineGroupClass::StaticClassInfo()})
     VeskObjectClass::RegisterClass(*info);
   VeskObjectClass::RegisterClass(ZuviVeduvPageBorderClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZuviVeduvPageDataClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZuviVeduvPageClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ZuviVeduvPageCollectionClass::StaticClassInfo());
+  for (const VeskClassInfo* info :
+       {&ZuviVeduvCommonDataCollectionClass::StaticClassInfo(), &ZuviVeduvSaveCodeClass::StaticClassInfo(),
+        &ZuviVeduvSaveNoteClass::StaticClassInfo(), &ZuviVeduvSavePageClass::StaticClassInfo(),
+        &ZuviVeduvCodeClass::StaticClassInfo(), &ZuviVeduvNoteLineClass::StaticClassInfo(),
+        &ZuviVeduvNoteClass::StaticClassInfo(), &ZuviVeduvComputationTypeClass::StaticClassInfo(),
+        &ZuviVeduvDocumentCertClass::StaticClassInfo(), &ZuviVeduvDocumentUsedClass::StaticClassInfo(),
+        &ZuviVeduvTemplateClass::StaticClassInfo()})
+    VeskObjectClass::RegisterClass(*info);
+  VeskObjectClass::RegisterClass(ZuviVeduvModelClass::StaticClassInfo());
+  RegisterFrontJobModule();
 }

@@ -14,6 +14,9 @@ class ZuviVeduvPageTableDataSourceClass : public VeskObjectClass {
   virtual QString GetData(int row, int column) const = 0;
   virtual int columnCount() const = 0;
   virtual int rowCount() const = 0;
+  // Refills the cells; the page hands down its page-count switch first.
+  virtual void Update() {}
+  virtual void setShowPageCount(bool /*value*/) {}
 };
 
 class ZuviVeduvPageCommonTableClass : public ZuviVeduvPageCommonRectangleClass {
