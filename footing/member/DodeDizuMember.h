@@ -226,6 +226,8 @@ class DodeDizuMemberClass : public VeskMemberClass {
   void setDescRect(const QRectF& r) { p_DescRect = r; }
 
   // ---- member framework ----
+  void Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
+                 VeskProgressClass* progress) override;
   void UpdateDefaultData(VeskSystemDataClass* settings) override;
   void UpdateAlternativeProperties(int what) override;
   void UpdateCriticalMember() override;
