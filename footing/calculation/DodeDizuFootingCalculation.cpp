@@ -54,7 +54,7 @@ void DodeDizuMemberClass::Calculate(bool full, bool validate, bool showErrors, V
   ClearInputErrors();
   if (calculated() && calculationStatus() != cst_CalculationQuery) return;
   try {
-    if (!validate || ValidateFootReactions(nullptr, *this, settings, false)) {
+    if (!validate || ValidateFootReactions(nullptr, *this, settings, showErrors)) {
       // A governing set stored beyond the sets applied now counts as the first.
       if (footData.CriticalCase > numberOfLoadCollectionsToApply()) footData.CriticalCase = 1;
       if (calculateCriticalCase())

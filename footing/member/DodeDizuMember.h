@@ -22,6 +22,7 @@
 class DodeDizuModelClass;
 class DodeDizuSoilClass;
 class VeskMemberScheduleClass;
+class VeskCompModelClass;
 struct TFootingRecord;
 
 // In the order the file writes them; the last fields live in snapshots only.
@@ -224,6 +225,12 @@ class DodeDizuMemberClass : public VeskMemberClass {
   void setPictRect(const QRectF& r) { p_PictRect = r; }
   QRectF descRect() const { return p_DescRect; }
   void setDescRect(const QRectF& r) { p_DescRect = r; }
+
+  // ---- reactions ----
+  // Every load set's actions re-read from the beam/column members its
+  // member loads name; a load whose reaction is not found is left empty and
+  // not calculated.
+  void UpdateReactionData(const VeskCompModelClass* compModel);
 
   // ---- member framework ----
   void Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
