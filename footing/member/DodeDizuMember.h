@@ -24,6 +24,7 @@ class DodeDizuSoilClass;
 class VeskMemberScheduleClass;
 class VeskCompModelClass;
 struct TFootingRecord;
+struct DodeDizuSystemDataSaveDataType;
 
 // In the order the file writes them; the last fields live in snapshots only.
 #define VESK_FIELDS_DodeDizuMember(X)                                                \
@@ -225,6 +226,23 @@ class DodeDizuMemberClass : public VeskMemberClass {
   void setPictRect(const QRectF& r) { p_PictRect = r; }
   QRectF descRect() const { return p_DescRect; }
   void setDescRect(const QRectF& r) { p_DescRect = r; }
+
+  // ---- drawings ----
+  // The sizes drawn: the current result's, else the minimum sizes.
+  double sectionAcross() const;
+  double sectionAlong() const;
+  // The place the first section is centred in.
+  double slotWidth() const;
+  bool pierDrawn() const;
+  // The section drawing's extent (mm, y up, ground at 0).
+  TVeskRectF boundingRect() const override;
+  // The 3D view's extent (m), symmetric in height about the ground.
+  TVeskVolumeF boundingVolume() const override;
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
+  // The section drawing in the footing settings' colours and brush styles.
+  void DrawSection(TVeskPaintBox& pb, const TVeskDrawSettings& settings, const DodeDizuSystemDataSaveDataType& foot,
+                   VeskObjectClass* selectedObject, VeskCADDataClass* cadData);
 
   // ---- reactions ----
   // Every load set's actions re-read from the beam/column members its
