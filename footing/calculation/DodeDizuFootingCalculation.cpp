@@ -257,6 +257,8 @@ void DodeDizuFootingCalculation::CornerPressures(int k, double W, double B, doub
   EccentricPressureTerms(k, W, B, u, v);
   u *= SF;
   v *= SF;
+  // Without eccentricity there are no corner pressures of their own.
+  if (u == 0 && v == 0) return;
   const double p0 = R / A;
   peak = p0 + u + v;
   least = p0 - u - v;

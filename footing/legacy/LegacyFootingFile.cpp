@@ -98,7 +98,7 @@ class PressureSoils {
 
 }  // namespace legacy_footing_file
 
-QString FindFileIgnoringCase(const QString& folder, const QString& fileName) {
+QString FindFootingFileIgnoringCase(const QString& folder, const QString& fileName) {
   const QString exact = folder + fileName;
   if (QFileInfo(exact).isFile()) return exact;
   const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
@@ -108,7 +108,7 @@ QString FindFileIgnoringCase(const QString& folder, const QString& fileName) {
 }
 
 QString FotFilePath(const QString& folder, const QString& jobName) {
-  return FindFileIgnoringCase(folder, jobName + QStringLiteral(".FOT"));
+  return FindFootingFileIgnoringCase(folder, jobName + QStringLiteral(".FOT"));
 }
 
 void WriteFotFile(QIODevice& device, const std::vector<TFootingRecord>& records) {
@@ -164,7 +164,7 @@ bool UpgradeFotFile(const QString& jobFolder, const QString& jobName) {
 }
 
 void ImportLegacySoilTypes(DodeDizuModelClass& model, const QString& databaseFolder) {
-  const QString file = FindFileIgnoringCase(databaseFolder, QStringLiteral("SoilType.dta"));
+  const QString file = FindFootingFileIgnoringCase(databaseFolder, QStringLiteral("SoilType.dta"));
   if (file.isEmpty()) return;
   const TLegacyIniFile ini(file);
   QStringList names;

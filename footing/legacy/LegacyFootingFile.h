@@ -15,7 +15,7 @@ class QIODevice;
 class VeskProgressClass;
 
 // The file of that name in the folder, ignoring case; empty when none.
-QString FindFileIgnoringCase(const QString& folder, const QString& fileName);
+QString FindFootingFileIgnoringCase(const QString& folder, const QString& fileName);
 QString FotFilePath(const QString& folder, const QString& jobName);
 
 // Fills the model with the soils of the soil file, the default soils and a

@@ -151,6 +151,7 @@ TEST_F(FootingCalculationTest, ConcentricSizingRoundsUpToTheIncrement) {
     EXPECT_NEAR(r.GravityBearingPressure, c.pressure, 0.005);
     EXPECT_LE(r.BearingCapacityRatio, 1.0);
     EXPECT_FALSE(r.BearingFailure);
+    EXPECT_DOUBLE_EQ(r.EccentricityBearingPressure, 0);  // a central load has no corners of its own
   }
 }
 
