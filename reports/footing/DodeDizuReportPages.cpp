@@ -7,6 +7,7 @@
 #include "DodeDizuFootingCalculation.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
+#include "DodeDizuReportSummary.h"
 #include "DodeDizuSoil.h"
 #include "DodeDizuSystemData.h"
 #include "ReportTextPrimitives.h"
@@ -569,7 +570,11 @@ void RegisterFootReportDrawers(TReportDispatchTable& table) {
         PrintFootCalculations(run, *model, dynamic_cast<DodeDizuMemberClass*>(run.member), critical);
     };
   };
-  table.SetDrawer(rt_FootCalculation, drawer(true));
+  // The module's calculation report: the design summaries, two to a page.
+  table.SetDrawer(rt_FootCalculation, [](TReportRun& run, VeskReportSelectItemClass&) {
+    if (DodeDizuModelClass* model = FootModelOf(run))
+      PrintFootCalculationSummary(run, *model, dynamic_cast<DodeDizuMemberClass*>(run.member));
+  });
   table.SetDrawer(rt_FootCriticalCalculation, drawer(true));
   table.SetDrawer(rt_FootAllCalculation, drawer(false));
 }

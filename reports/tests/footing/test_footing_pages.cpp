@@ -6,6 +6,7 @@
 #include "DodeDizuModel.h"
 #include "DodeDizuRegistration.h"
 #include "DodeDizuReportPages.h"
+#include "DodeDizuReportSummary.h"
 #include "DodeDizuSoil.h"
 #include "DodeDizuSoilStrataData.h"
 #include "ReportsTestSupport.h"
@@ -43,16 +44,36 @@ class FootingPages : public ::testing::Test, public ReportRunFixture {
   }
   QString PrintAll(ReportTypeSet type, bool complete = true) {
     table.SetDrawer(type, [this, type](TReportRun& run, VeskReportSelectItemClass&) {
-      PrintFootCalculations(run, model, nullptr, type != rt_FootAllCalculation);
+      if (type == rt_FootCalculation)
+        PrintFootCalculationSummary(run, model, nullptr);
+      else
+        PrintFootCalculations(run, model, nullptr, type != rt_FootAllCalculation);
     });
     AddItem(rt_Foot, type, QStringLiteral("Footing calculations"));
     // A mark printed without its calculation leaves the run incomplete.
     EXPECT_EQ(Print(), complete);
     const PdfPages pdf = ReadPdf(PdfPath());
     pages = pdf.texts.size();
+    pageTexts.clear();
+    for (const QString& t : pdf.texts) pageTexts << FootFlat(t);
     return FootFlat(pdf.texts.join(QString()));
   }
+  // The 1500 square under 200 kN at 150 mm (ratio 0.948).
+  DodeDizuMemberClass* Square(const QString& name) {
+    DodeDizuMemberClass* f = Mark(name);
+    f->setFootSoil(Soil(150, 20, 30));
+    f->setFootingType(est_Square);
+    f->setFoundingDepth(600);
+    f->setFootingDepth(600);
+    f->setMinBredth(1500);
+    DodeDizuAdditionalLoadClass* load = f->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+    load->setForce(200);
+    load->setUseGravityForce(true);
+    load->setHOffset(150);
+    return f;
+  }
   int pages = 0;
+  QStringList pageTexts;
 };
 
 TEST_F(FootingPages, BearingPageShowsTheTrialSizeAndTheRatio) {
@@ -95,6 +116,37 @@ TEST_F(FootingPages, UpliftPageFailsAndAnUndesignedMarkSaysSo) {
   EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("Footing F3 NOT designed."))));
   // No eccentricity: no corner pressures are shown.
   EXPECT_FALSE(text.contains(FootFlat(QStringLiteral("Consider loads with an Eccentricity"))));
+}
+
+TEST_F(FootingPages, SummaryRatioCellsAndLimitLines) {
+  struct Case {
+    double ratio;
+    QString text;
+  } cells[] = {{0, QString()}, {999, QStringLiteral("fail")}, {998, QStringLiteral("fail")}, {1.2, QStringLiteral("1.20")}};
+  for (const Case& c : cells) EXPECT_EQ(FootSummaryRatioText(settings, c.ratio), c.text) << c.ratio;
+
+  DodeDizuMemberClass* farm = Square(QStringLiteral("F1"));
+  DodeDizuMemberClass* raised = Square(QStringLiteral("F2"));
+  DodeDizuMemberClass* plain = Square(QStringLiteral("F3"));
+  farm->memberData.AllowableStress = 1.2;
+  raised->memberData.AllowableStress = 1.1;
+  plain->memberData.AllowableStress = 1.0;
+  PrintAll(rt_FootCalculation);
+  // Three marks: page 1's upper and lower halves, then page 2's top.
+  ASSERT_EQ(pages, 2);
+  const QString& first = pageTexts[0];
+  EXPECT_TRUE(first.contains(QStringLiteral("Mark=F1")));
+  EXPECT_TRUE(first.contains(QStringLiteral("Mark=F2")));
+  EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Mark=F3")));
+  EXPECT_LT(first.indexOf(QStringLiteral("Mark=F1")), first.indexOf(QStringLiteral("Mark=F2")));
+  EXPECT_TRUE(first.contains(FootFlat(QStringLiteral("Stress Ratio limit = 1.20 (Farm Structure to AS2867-1986)"))));
+  EXPECT_TRUE(first.contains(FootFlat(QStringLiteral("Stress Ratio limit = 1.10"))));
+  EXPECT_EQ(first.count(QStringLiteral("FarmStructure")), 1);
+  EXPECT_FALSE(pageTexts[1].contains(QStringLiteral("StressRatiolimit")));
+  EXPECT_TRUE(pageTexts[1].contains(FootFlat(QStringLiteral("ADOPT : 1500mm square x 600mm deep founded at 600 mm"))));
+  // The bearing ratio 142.22/150 in its column.
+  EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("f/FBearing")));
+  EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("0.95")));
 }
 
 }  // namespace
