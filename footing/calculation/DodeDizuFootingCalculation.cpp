@@ -526,7 +526,7 @@ void DodeDizuFootingCalculation::SizeForUplift(int k) {
   p_U = (lc ? lc->combinationData.UpLiftForce : 0) + p_Member.addUpliftLoad();
   if (p_U == 0) return;
   const double SFU = p_Settings.SafetyFactorUpLift;
-  const double limit = p_Member.allowableStress() > 0 ? p_Member.allowableStress() : 1;
+  const double limit = p_Member.ratioLimit();
   auto holding = [&](double& ws, double& wc) {
     ws = UpliftSoilWeight(upB, upW, upD);
     wc = ConcreteWeight(upW, upB, upD);
@@ -620,7 +620,7 @@ void DodeDizuFootingCalculation::SizeForCombination(int k) {
 void DodeDizuFootingCalculation::EvaluateCombination(int k) {
   DodeDizuCombinationDataClass* r = result();
   DodeDizuCombinationDataSaveDataType d = r->resultData;
-  const double limit = p_Member.allowableStress() > 0 ? p_Member.allowableStress() : 1;
+  const double limit = p_Member.ratioLimit();
   d.BearingFailure = d.UpliftFailure = d.PressureFailureTop = d.PressureFailureBottom = d.SlidingFailure = false;
   const double q = p_Member.bearingPressure();
   d.BearingCapacityRatio = std::fabs(q) > kTiny ? Finite(d.FinalBearingPressure / q) : 0;

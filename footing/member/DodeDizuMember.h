@@ -190,6 +190,9 @@ class DodeDizuMemberClass : public VeskMemberClass {
   bool findCritical() const { return !p_LoadCollections.isEmpty() && footData.UseMaximumDimensions; }
   bool designGroupOfStuds() const { return numberOfLoadCollectionsToApply() > 1; }
 
+  // The ratio a check may reach: the job's allowed ratio, 1 without one.
+  double ratioLimit() const { return allowableStress() > 0 ? allowableStress() : 1; }
+
   // ---- derived values (of the current result) ----
   double actualBredth() const;
   double actualWidth() const;

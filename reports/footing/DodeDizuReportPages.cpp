@@ -7,6 +7,7 @@
 #include "DodeDizuFootingCalculation.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
+#include "DodeDizuReportLines.h"
 #include "DodeDizuReportSummary.h"
 #include "DodeDizuSoil.h"
 #include "DodeDizuSystemData.h"
@@ -31,42 +32,26 @@ QString D(int decimals, double v) { return DecimalsText(decimals, v); }
 // Check kinds a page picks its combination by.
 enum FootCheck { fc_Bearing, fc_Lateral, fc_Uplift, fc_Sliding, fc_Critical };
 
-class FootPageText {
+class FootPageText : DodeDizuReportLines {
  public:
   FootPageText(TReportCursor& rc, DodeDizuMemberClass& member, const VeskSystemDataClass& settings, int combination,
                bool critical)
-      : rc(rc), m(member), st(settings), page(combination), critical(critical) {}
+      : DodeDizuReportLines(rc, member, settings), page(combination), critical(critical) {}
 
   void Body();
 
  private:
-  TReportCursor& rc;
-  DodeDizuMemberClass& m;
-  const VeskSystemDataClass& st;
   int page;
   bool critical;
   int shown = 0;  // the combination the current section shows (0 none)
   const DodeDizuMemberLoadCombinationDataClass* load = nullptr;
   const DodeDizuCombinationDataClass* result = nullptr;
 
-  QString Force(double v) const { return RoundedText(st, VeskRoundingRule::Force, v); }
-  QString Moment(double v) const { return RoundedText(st, VeskRoundingRule::Moment, v); }
-  QString Pressure(double v) const { return RoundedText(st, VeskRoundingRule::Pressure, v); }
-  QString Inertia(double v) const { return RoundedText(st, VeskRoundingRule::Inertia, v); }
-  QString Ratio(double v) const { return RoundedText(st, VeskRoundingRule::StressRatio, v); }
   DodeDizuSystemDataSaveDataType Foot() const {
     return st.footSystemData() ? st.footSystemData()->footData : DodeDizuSystemDataSaveDataType{};
   }
-  double Limit() const { return m.allowableStress() > 0 ? m.allowableStress() : 1; }
+  double Limit() const { return m.ratioLimit(); }
 
-  void Line(const QString& text, const QString& alignment = QString()) { DrawReportLine(rc, text, alignment, kSymbol); }
-  void Blank() { DrawBlankReportLine(rc); }
-  void Styled(const QString& text, int styles, double larger, TColor colour = clBlack) {
-    TReportCanvasState keep(rc.canvas);
-    rc.canvas.setFont(WithReportStyles(ResizedReportFont(rc.canvas, rc.canvas.font(), larger), styles));
-    if (colour != clBlack) rc.canvas.setFontColor(ReportColour(st, colour));
-    Line(text);
-  }
   void Coloured(const QString& text, TColor colour, const QString& alignment = QString()) {
     TReportCanvasState keep(rc.canvas);
     rc.canvas.setFontColor(ReportColour(st, colour));
@@ -77,7 +62,6 @@ class FootPageText {
   void SectionHeading(const QString& text, FootCheck kind);
   void RatioLine(const QString& caption, double ratio, const QString& check);
   void NotDesigned();
-  bool MissingEntries();
   void Bearing();
   void Eccentric();
   void Lateral(bool sliding);
@@ -155,28 +139,13 @@ void FootPageText::NotDesigned() {
   Line(QStringLiteral("Footing ") + m.markName() + QStringLiteral(" NOT designed."));
 }
 
-bool FootPageText::MissingEntries() {
-  bool missing = false;
-  auto say = [&](bool when, const char* text) {
-    if (!when) return;
-    Line(QString::fromLatin1(text));
-    missing = true;
-  };
-  say(m.bearingPressure() <= 0, "No bearing pressure has been entered.");
-  say(m.foundingDepth() <= 0, "No founding depth has been entered.");
-  say(m.footingDepth() <= 0, "No footing depth has been entered.");
-  say(m.massOfConcrete() == 0, "No concrete weight has been entered.");
-  say(m.checkForUpLift() && !m.footSoil(), "No soil type has been selected.");
-  return missing;
-}
-
 void FootPageText::Body() {
   if (!m.calculated()) {
     NotDesigned();
     return;
   }
   Select(fc_Critical);
-  if (MissingEntries()) {
+  if (MissingEntries(true)) {
     NotDesigned();
     return;
   }
@@ -396,50 +365,22 @@ void FootPageText::Uplift() {
 void FootPageText::Adopt() {
   Select(fc_Critical);
   const DodeDizuCombinationDataSaveDataType r = result ? result->resultData : DodeDizuCombinationDataSaveDataType{};
-  const double Dp = std::fmax(m.footingDepth(), r.UpFootingDepth);
-  const double F = std::fmax(m.foundingDepth(), Dp);
-  const QString tail = D(0, Dp) + QStringLiteral("mm deep founded at ") + D(0, F) + QStringLiteral(" mm");
   Blank();
-  QString adopt;
-  switch (m.footingType()) {
-    case est_Circle:
-      adopt = D(0, std::fmax(r.UpDiameter, r.Diameter)) + QStringLiteral("mm diameter x ") + tail;
-      break;
-    case est_Square:
-      adopt = D(0, std::fmax(r.Bredth, r.UpBredth)) + QStringLiteral("mm square x ") + tail;
-      break;
-    case est_Rectangle:
-      adopt = D(0, std::fmax(r.UpRectangleWidth, r.RectangleWidth)) + QStringLiteral("mm W x ") + D(0, Dp) +
-              QStringLiteral("mm D x ") + D(0, std::fmax(r.Bredth, r.UpBredth)) +
-              QStringLiteral("mm  long footing founded at ") + D(0, F) + QStringLiteral(" mm");
-      break;
-    case est_Strip:
-      adopt = D(0, std::fmax(r.UpRectangleWidth, r.RectangleWidth)) + QStringLiteral("mm W x ") + D(0, Dp) +
-              QStringLiteral("mm D strip footing founded at ") + D(0, F) + QStringLiteral(" mm");
-      break;
-    default:
-      break;
-  }
+  const QString adopt = AdoptText(r, QStringLiteral("ADOPT : "));
   if (!adopt.isEmpty()) {
     TReportCanvasState keep(rc.canvas);
     rc.canvas.setFont(WithReportStyles(rc.canvas.font(), kStyleBold));
-    Line(QStringLiteral("ADOPT : ") + adopt, QStringLiteral("|:"));
+    Line(adopt, QStringLiteral("|:"));
   }
   const int left = rc.rect.Left;
   rc.rect.Left += ReportTextWidth(rc.canvas, QStringLiteral("ADOPT: "));
   Line(QStringLiteral("Found on ") + m.footSoilName() + QStringLiteral(" with Bearing Capacity of ") +
        D(0, m.bearingPressure()) + QStringLiteral(" kPa"));
   rc.rect.Left = left;
-  if (load) {
-    const auto c = load->combinationData;
-    QStringList words;
-    if (std::fabs(c.LateralForceX) < 1e-6 && std::fabs(c.LateralMomentX) > 1e-6) words << QStringLiteral("laterally");
-    if (std::fabs(c.LateralForceY) < 1e-6 && std::fabs(c.LateralMomentY) > 1e-6) words << QStringLiteral("longitudonally");
-    if (!words.isEmpty())
-      Line(QStringLiteral(": Footing to be ") + words.join(QStringLiteral(" & ")) +
-               QStringLiteral(" restrained at top using a Hairpin bar/s or slab surround"),
-           QStringLiteral(":"));
-  }
+  const QString words = load ? RestraintWords(load->combinationData, QStringLiteral("longitudonally")) : QString();
+  if (!words.isEmpty())
+    Line(QStringLiteral(": Footing to be ") + words + QStringLiteral(" restrained at top using a Hairpin bar/s or slab surround"),
+         QStringLiteral(":"));
 }
 
 class FootPrintRun {

@@ -6,6 +6,7 @@
 
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
+#include "DodeDizuReportLines.h"
 #include "DodeDizuReportPages.h"
 #include "ReportTextPrimitives.h"
 #include "VeskDrawRoutines.h"
@@ -19,9 +20,6 @@
 
 namespace foot_summary {
 
-const QString kSymbol = QStringLiteral("Symbol");
-
-double Limit(const DodeDizuMemberClass& m) { return m.allowableStress() > 0 ? m.allowableStress() : 1; }
 
 // One table cell: its text and whether it fails.
 struct Cell {
@@ -29,29 +27,14 @@ struct Cell {
   bool red = false;
 };
 
-class FootSummaryText {
+class FootSummaryText : DodeDizuReportLines {
  public:
-  FootSummaryText(TReportCursor& rc, DodeDizuMemberClass& member, const VeskSystemDataClass& settings)
-      : rc(rc), m(member), st(settings) {}
+  using DodeDizuReportLines::DodeDizuReportLines;
 
   void Draw(int tableRight);
 
  private:
-  TReportCursor& rc;
-  DodeDizuMemberClass& m;
-  const VeskSystemDataClass& st;
 
-  QString Force(double v) const { return RoundedText(st, VeskRoundingRule::Force, v); }
-  QString Moment(double v) const { return RoundedText(st, VeskRoundingRule::Moment, v); }
-  QString Pressure(double v) const { return RoundedText(st, VeskRoundingRule::Pressure, v); }
-  void Line(const QString& text, const QString& alignment = QString()) { DrawReportLine(rc, text, alignment, kSymbol); }
-  void Blank() { DrawBlankReportLine(rc); }
-  void Styled(const QString& text, int styles, double larger, TColor colour = clBlack) {
-    TReportCanvasState keep(rc.canvas);
-    rc.canvas.setFont(WithReportStyles(ResizedReportFont(rc.canvas, rc.canvas.font(), larger), styles));
-    if (colour != clBlack) rc.canvas.setFontColor(ReportColour(st, colour));
-    Line(text);
-  }
   QStringList Labels() const;
   QList<Cell> Column(int k) const;
   void Table();
@@ -91,7 +74,7 @@ QList<Cell> FootSummaryText::Column(int k) const {
   const DodeDizuCombinationDataSaveDataType r = result ? result->resultData : DodeDizuCombinationDataSaveDataType{};
   const DodeDizuLocalCombinationDataSaveDataType x = result ? result->localDataX()->localData : DodeDizuLocalCombinationDataSaveDataType{};
   const DodeDizuLocalCombinationDataSaveDataType y = result ? result->localDataY()->localData : DodeDizuLocalCombinationDataSaveDataType{};
-  const double L = Limit(m);
+  const double L = m.ratioLimit();
   auto ratio = [&](double v) { return Cell{FootSummaryRatioText(st, v), v > L}; };
   QList<Cell> cells{Cell{QStringLiteral("   ") + (result ? result->combinationName() : QString())},
                     Cell{Force(c.GravityForce)}, Cell{Moment(c.GravityMoment)}};
@@ -179,46 +162,19 @@ void FootSummaryText::Adopt() {
                                                    ? m.calculationData()->GetCombinationData(k)
                                                    : m.calculationData()->currentCombinationData();
   const DodeDizuCombinationDataSaveDataType r = result ? result->resultData : DodeDizuCombinationDataSaveDataType{};
-  const double Dp = std::fmax(m.footingDepth(), r.UpFootingDepth);
-  const double F = std::fmax(m.foundingDepth(), Dp);
-  auto N = [](double v) { return DecimalsText(0, v); };
-  QString adopt;
-  switch (m.footingType()) {
-    case est_Circle:
-      adopt = QStringLiteral("ADOPT: ") + N(std::fmax(r.UpDiameter, r.Diameter)) + QStringLiteral("mm diameter x ") + N(Dp) +
-              QStringLiteral("mm deep founded at ") + N(F) + QStringLiteral(" mm");
-      break;
-    case est_Square:
-      adopt = QStringLiteral("ADOPT : ") + N(std::fmax(r.Bredth, r.UpBredth)) + QStringLiteral("mm square x ") + N(Dp) +
-              QStringLiteral("mm deep founded at ") + N(F) + QStringLiteral(" mm");
-      break;
-    case est_Rectangle:
-      adopt = QStringLiteral("ADOPT : ") + N(std::fmax(r.UpRectangleWidth, r.RectangleWidth)) + QStringLiteral("mm W x ") +
-              N(Dp) + QStringLiteral("mm D x ") + N(std::fmax(r.Bredth, r.UpBredth)) +
-              QStringLiteral("mm  long footing founded at ") + N(F) + QStringLiteral(" mm");
-      break;
-    case est_Strip:
-      adopt = QStringLiteral("ADOPT : ") + N(std::fmax(r.UpRectangleWidth, r.RectangleWidth)) + QStringLiteral("mm W x ") +
-              N(Dp) + QStringLiteral("mm D strip footing founded at ") + N(F) + QStringLiteral(" mm");
-      break;
-    default:
-      break;
-  }
   {
     TReportCanvasState keep(rc.canvas);
     rc.canvas.setFont(WithReportStyles(rc.canvas.font(), kStyleBold));
+    const QString adopt = AdoptText(r, QStringLiteral("ADOPT: "));
     if (!adopt.isEmpty()) Line(adopt, QStringLiteral("|:"));
     const DodeDizuLoadCollectionClass* set = m.criticalLoadCollection();
-    if (set && k >= 1 && k <= set->numberOfCombinationData()) {
-      const auto c = set->GetCombinationData(k)->combinationData;
-      QStringList words;
-      if (std::fabs(c.LateralForceX) < 1e-6 && std::fabs(c.LateralMomentX) > 1e-6) words << QStringLiteral("laterally");
-      if (std::fabs(c.LateralForceY) < 1e-6 && std::fabs(c.LateralMomentY) > 1e-6) words << QStringLiteral("longitudinally");
-      if (!words.isEmpty())
-        Line(QStringLiteral(": Footing to be ") + words.join(QStringLiteral(" & ")) +
-                 QStringLiteral(" restrained laterally at top eg. using a Hairpin bar/s or slab surround"),
-             QStringLiteral(":"));
-    }
+    const QString words = set && k >= 1 && k <= set->numberOfCombinationData()
+                              ? RestraintWords(set->GetCombinationData(k)->combinationData, QStringLiteral("longitudinally"))
+                              : QString();
+    if (!words.isEmpty())
+      Line(QStringLiteral(": Footing to be ") + words +
+               QStringLiteral(" restrained laterally at top eg. using a Hairpin bar/s or slab surround"),
+           QStringLiteral(":"));
   }
   const int left = rc.rect.Left;
   rc.rect.Left += ReportTextWidth(rc.canvas, QStringLiteral("ADOPT: "));
@@ -227,13 +183,8 @@ void FootSummaryText::Adopt() {
   rc.rect.Left = left;
 }
 
-bool MissingEntry(const DodeDizuMemberClass& m) {
-  return m.bearingPressure() <= 0 || m.foundingDepth() <= 0 || m.footingDepth() <= 0 || m.massOfConcrete() == 0 ||
-         (m.checkForUpLift() && !m.footSoil());
-}
-
 void FootSummaryText::Draw(int /*tableRight*/) {
-  if (!m.calculated() || MissingEntry(m)) {
+  if (!m.calculated() || MissingEntries(false)) {
     Blank();
     Line(QStringLiteral("Footing ") + m.markName() + QStringLiteral(" NOT designed."));
     return;
@@ -246,7 +197,7 @@ void FootSummaryText::Draw(int /*tableRight*/) {
   Table();
   Blank();
   Warnings();
-  const double L = Limit(m);
+  const double L = m.ratioLimit();
   if (std::fabs(L - 1) > 1e-6)
     Line(QStringLiteral("Stress Ratio limit = ") + DecimalsText(2, L) +
          (L >= 1.19 - 1e-9 ? QStringLiteral(" (Farm Structure to AS2867-1986)") : QString()));

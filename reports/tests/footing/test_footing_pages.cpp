@@ -79,16 +79,7 @@ class FootingPages : public ::testing::Test, public ReportRunFixture {
 TEST_F(FootingPages, BearingPageShowsTheTrialSizeAndTheRatio) {
   // 1500 square 600 deep on 150 kPa, 200 kN at 150 mm: corners 142.22 kPa,
   // 142.22/150 = 0.948.
-  DodeDizuMemberClass* f = Mark(QStringLiteral("F1"));
-  f->setFootSoil(Soil(150, 20, 30));
-  f->setFootingType(est_Square);
-  f->setFoundingDepth(600);
-  f->setFootingDepth(600);
-  f->setMinBredth(1500);
-  DodeDizuAdditionalLoadClass* load = f->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
-  load->setForce(200);
-  load->setUseGravityForce(true);
-  load->setHOffset(150);
+  Square(QStringLiteral("F1"));
   const QString text = PrintAll(rt_FootCriticalCalculation);
   EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("Try a 1500mm square x 600mm deep founded at 600 mm")))) << qPrintable(text);
   EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("∴ Bearing Capacity Ratio = 0.95 < 1.00  OK")))) << qPrintable(text);
