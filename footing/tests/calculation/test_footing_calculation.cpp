@@ -18,18 +18,8 @@ class FootingCalculationTest : public FootingTest {
     ASSERT_NE(settings.footSystemData(), nullptr);
     f = m.footing;
   }
-  // A soil of its own: one bearing row from the surface down.
   void Soil(double q, double gamma, double phi, double c = 0) {
-    DodeDizuSoilClass* soil = m.model->soilStrataData()->CreateAndAddFootSoil();
-    soil->setName(QStringLiteral("Test soil"));
-    soil->setSoilMass(gamma);
-    soil->setFrictionAngle(phi);
-    soil->setSoilCohesion(c);
-    while (soil->numberOfBearingPressures() > 0) soil->RemoveFootBearingPressure(soil->GetBearingPressure(1));
-    DodeDizuBearingPressureClass* row = soil->CreateAndAddBearingPressure();
-    row->setFoundingDepth(0);
-    row->setBearingPressure(q);
-    f->setFootSoil(soil);
+    f->setFootSoil(TestSoil(*m.model->soilStrataData(), q, gamma, phi, c));
   }
   void Shape(ElementShapeTypeSet type, double minB, double depth, double founding, bool autoSelect) {
     f->setFootingType(type);

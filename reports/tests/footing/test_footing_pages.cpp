@@ -9,6 +9,7 @@
 #include "DodeDizuReportSummary.h"
 #include "DodeDizuSoil.h"
 #include "DodeDizuSoilStrataData.h"
+#include "../../../footing/tests/FootingTestSoil.h"
 #include "ReportsTestSupport.h"
 
 using namespace reports_test;
@@ -26,15 +27,7 @@ class FootingPages : public ::testing::Test, public ReportRunFixture {
   DodeDizuModelClass model{nullptr};
 
   DodeDizuSoilClass* Soil(double q, double gamma, double phi) {
-    DodeDizuSoilClass* soil = model.soilStrataData()->CreateAndAddFootSoil();
-    soil->setName(QStringLiteral("Test soil"));
-    soil->setSoilMass(gamma);
-    soil->setFrictionAngle(phi);
-    while (soil->numberOfBearingPressures() > 0) soil->RemoveFootBearingPressure(soil->GetBearingPressure(1));
-    DodeDizuBearingPressureClass* row = soil->CreateAndAddBearingPressure();
-    row->setFoundingDepth(0);
-    row->setBearingPressure(q);
-    return soil;
+    return footing_test::TestSoil(*model.soilStrataData(), q, gamma, phi);
   }
   DodeDizuMemberClass* Mark(const QString& name) {
     auto* f = static_cast<DodeDizuMemberClass*>(model.CreateAndAddMember(false));
