@@ -2,6 +2,8 @@
 
 #include "CompReportDrawers.h"
 #include "DidudiReportDrawers.h"
+#include "DodeDizuRegistration.h"
+#include "DodeDizuReportPages.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskLoadRegistration.h"
@@ -26,6 +28,8 @@ void RegisterReportsClasses() {
   RegisterCompReportDrawers();
   RegisterSlabClasses();
   RegisterDidudiReportDrawers();
+  RegisterFootingClasses();
+  RegisterFootReportDrawers();
   RegisterLoadClasses();
   RegisterLoadReportDrawers();
 }

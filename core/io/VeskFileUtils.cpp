@@ -622,3 +622,8 @@ QString FindFileIgnoringCase(const QString& folder, const QString& fileName) {
     if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return folder + entry;
   return QString();
 }
+
+QString FindOldFile(const QString& folder, const QString& fileName) {
+  const QString found = FindFileIgnoringCase(folder, fileName);
+  return found.isEmpty() ? folder + fileName : found;
+}

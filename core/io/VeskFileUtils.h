@@ -200,3 +200,6 @@ void ResetFileMessagesShownForTests();
 // working folder), found ignoring letter case: old files were written where
 // names ignore it. The exact name wins; empty when none is there.
 QString FindFileIgnoringCase(const QString& folder, const QString& fileName);
+// The same, but Folder + FileName when none is there (for readers that
+// report a missing file under the name they looked for).
+QString FindOldFile(const QString& folder, const QString& fileName);

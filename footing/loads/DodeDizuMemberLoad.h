@@ -4,6 +4,8 @@
 // the reaction was found are filled from the beam/column results after
 // loading and never written.
 #include "DodeDizuLoad.h"
+#include <vector>
+
 #include "DodeDizuMemberLoadCombinationData.h"
 
 #define VESK_FIELDS_DodeDizuMemberLoad(X)                          \
@@ -55,6 +57,9 @@ class DodeDizuMemberLoadClass : public DodeDizuLoadClass {
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
 
   DodeDizuMemberLoadSaveDataType memberLoadData;
+  // Per combination (from 1) this load's full actions as its set sums them,
+  // dead and live parts together; rebuilt with the reactions, never stored.
+  std::vector<DodeDizuMemberLoadCombinationDataSaveDataType> combinationTotals;
 
  private:
   DodeDizuMemberLoadCombinationDataListClass p_CombinationData;

@@ -22,7 +22,9 @@
 class DodeDizuModelClass;
 class DodeDizuSoilClass;
 class VeskMemberScheduleClass;
+class VeskCompModelClass;
 struct TFootingRecord;
+struct DodeDizuSystemDataSaveDataType;
 
 // In the order the file writes them; the last fields live in snapshots only.
 #define VESK_FIELDS_DodeDizuMember(X)                                                \
@@ -188,6 +190,9 @@ class DodeDizuMemberClass : public VeskMemberClass {
   bool findCritical() const { return !p_LoadCollections.isEmpty() && footData.UseMaximumDimensions; }
   bool designGroupOfStuds() const { return numberOfLoadCollectionsToApply() > 1; }
 
+  // The ratio a check may reach: the job's allowed ratio, 1 without one.
+  double ratioLimit() const { return allowableStress() > 0 ? allowableStress() : 1; }
+
   // ---- derived values (of the current result) ----
   double actualBredth() const;
   double actualWidth() const;
@@ -225,7 +230,32 @@ class DodeDizuMemberClass : public VeskMemberClass {
   QRectF descRect() const { return p_DescRect; }
   void setDescRect(const QRectF& r) { p_DescRect = r; }
 
+  // ---- drawings ----
+  // The sizes drawn: the current result's, else the minimum sizes.
+  double sectionAcross() const;
+  double sectionAlong() const;
+  // The place the first section is centred in.
+  double slotWidth() const;
+  bool pierDrawn() const;
+  // The section drawing's extent (mm, y up, ground at 0).
+  TVeskRectF boundingRect() const override;
+  // The 3D view's extent (m), symmetric in height about the ground.
+  TVeskVolumeF boundingVolume() const override;
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
+  // The section drawing in the footing settings' colours and brush styles.
+  void DrawSection(TVeskPaintBox& pb, const TVeskDrawSettings& settings, const DodeDizuSystemDataSaveDataType& foot,
+                   VeskObjectClass* selectedObject, VeskCADDataClass* cadData);
+
+  // ---- reactions ----
+  // Every load set's actions re-read from the beam/column members its
+  // member loads name; a load whose reaction is not found is left empty and
+  // not calculated.
+  void UpdateReactionData(const VeskCompModelClass* compModel);
+
   // ---- member framework ----
+  void Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
+                 VeskProgressClass* progress) override;
   void UpdateDefaultData(VeskSystemDataClass* settings) override;
   void UpdateAlternativeProperties(int what) override;
   void UpdateCriticalMember() override;

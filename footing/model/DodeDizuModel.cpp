@@ -172,3 +172,11 @@ void DodeDizuModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   }
   VeskCommonModelClass::RestoreObject(std::move(child));
 }
+
+void DodeDizuModelClass::UpdateReactionData(const VeskCompModelClass* compModel) {
+  const bool was = modifySelf();
+  setModifySelf(false);
+  for (int i = 1; i <= numberOfMembers(); ++i)
+    if (auto* footing = dynamic_cast<DodeDizuMemberClass*>(GetMember(i))) footing->UpdateReactionData(compModel);
+  setModifySelf(was);
+}

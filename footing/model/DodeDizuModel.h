@@ -24,6 +24,7 @@ VESK_RECORD(DodeDizuModelSaveDataType, VESK_FIELDS_DodeDizuModel)
 // routines.
 const VeskModuleLibraryNames& FootModuleLibraryNames();
 
+class VeskCompModelClass;
 class DodeDizuModelClass : public VeskCommonModelClass {
   VESK_CLASS(DodeDizuModelClass)
  public:
@@ -63,6 +64,9 @@ class DodeDizuModelClass : public VeskCommonModelClass {
                                      bool criticalOnly) override;
 
   void FixUpFootSoil();
+  // Every footing's actions re-read from the beam/column members, in list
+  // order, without marking the model changed.
+  void UpdateReactionData(const VeskCompModelClass* compModel);
   bool FootSoilUsed(const DodeDizuSoilClass* soil) const;
   void ResetScheduleDrawingProperties();
   // dst_Picture 0, dst_Description 1: the first footing of the schedule (or

@@ -15,6 +15,7 @@
 #include "DodeDizuModel.h"
 #include "DodeDizuModelLoad.h"
 #include "DodeDizuRegistration.h"
+#include "FootingTestSoil.h"
 #include "DodeDizuSoilStrataData.h"
 #include "VeskFileUtils.h"
 #include "VeskMessages.h"

@@ -60,15 +60,6 @@ const QString& FrontLibraryFileName() {
   return name;
 }
 
-QString FindFrontFileIgnoringCase(const QString& folder, const QString& name) {
-  const QString exact = folder + name;
-  if (QFileInfo(exact).isFile()) return exact;
-  const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-  for (const QString& f : files)
-    if (f.compare(name, Qt::CaseInsensitive) == 0) return folder + f;
-  return exact;
-}
-
 ZuviVeduvCommonDataCollectionClass::ZuviVeduvCommonDataCollectionClass(VeskObjectClass* parent)
     : ZuviVeduvPageCollectionClass(parent) {}
 
@@ -183,7 +174,7 @@ void ZuviVeduvCommonDataCollectionClass::ResetImportFlag() {
 
 void ZuviVeduvCommonDataCollectionClass::LoadFromFile(const QString& folder, VeskProgressClass* progress,
                                                       VeskSystemDataClass* /*settings*/) {
-  const QString iniName = FindFrontFileIgnoringCase(folder, QStringLiteral("ZuviVeduvDataBase.dta"));
+  const QString iniName = FindOldFile(folder, QStringLiteral("ZuviVeduvDataBase.dta"));
   if (!QFileInfo(iniName).isFile()) return;
   try {
     const TLegacyIniFile ini(iniName);
@@ -216,7 +207,7 @@ void ZuviVeduvCommonDataCollectionClass::LoadFromFile(const QString& folder, Ves
         ZuviVeduvPageClass* page = CreateAndAddPage();
         page->setName(name);
         // The name never holds a separator: it is a file name up to its first ".".
-        page->LoadPageLayout(FindFrontFileIgnoringCase(folder, name + QStringLiteral(".PLF")));
+        page->LoadPageLayout(FindOldFile(folder, name + QStringLiteral(".PLF")));
         if (progress) progress->setPosition(numberOfPages());
       }
     }

@@ -81,6 +81,3 @@ std::unique_ptr<ZuviVeduvCommonDataCollectionClass> LoadFrontCommonData(VeskObje
                                                                         VeskProgressClass* progress,
                                                                         VeskSystemDataClass* settings,
                                                                         bool saveAllowed);
-// The file of that name in the folder found ignoring letter case (the old
-// files were written where names ignore it); folder + name when none is.
-QString FindFrontFileIgnoringCase(const QString& folder, const QString& name);

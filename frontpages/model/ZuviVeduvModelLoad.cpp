@@ -33,7 +33,7 @@ QString FrontTildeItem(const QString& key, int item) {
 
 void LoadFrontModelFromIniFile(ZuviVeduvModelClass& model, const QString& dataFolder, const QString& jobName,
                                VeskProgressClass* progress) {
-  const QString file = FindFrontFileIgnoringCase(dataFolder, jobName + QStringLiteral(".FNT"));
+  const QString file = FindOldFile(dataFolder, jobName + QStringLiteral(".FNT"));
   if (!QFileInfo(file).isFile()) return;
   try {
     const TLegacyIniFile ini(file);

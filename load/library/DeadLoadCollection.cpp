@@ -1,3 +1,4 @@
+#include "VeskFileUtils.h"
 #include "DeadLoadCollection.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ void DeadLoadCollectionClass::SortDeadLoads(int index) {
 }
 
 void DeadLoadCollectionClass::ImportOldLoadList(const QString& folder, VeskProgressClass* progress) {
-  const QString file = FindOldLoadFile(folder, QStringLiteral("VESKLOADLIST.DTA"));
+  const QString file = FindOldFile(folder, QStringLiteral("VESKLOADLIST.DTA"));
   if (!QFileInfo(file).isFile()) return;
   static const char* const sections[LocationTypeCount] = {"Roof List", "Wall List", nullptr, "Floor List", nullptr};
   try {

@@ -1,3 +1,4 @@
+#include "VeskFileUtils.h"
 #include "VeskLoadCommonDataCollection.h"
 
 #include <QFileInfo>
@@ -31,7 +32,7 @@ void VeskLoadCommonDataCollectionClass::LoadFromFile(const QString& databaseFold
                                                      VeskSystemDataClass* settings) {
   VeskCommonDataCollectionClass::LoadFromFile(databaseFolder, progress, settings);
   for (auto& list : p_Lists) list->ImportOldLoadList(databaseFolder, progress);
-  const QString file = FindOldLoadFile(databaseFolder, QStringLiteral("DEFAULTLOADLIST.DTA"));
+  const QString file = FindOldFile(databaseFolder, QStringLiteral("DEFAULTLOADLIST.DTA"));
   if (!QFileInfo(file).isFile()) return;
   static const char* const sections[LocationTypeCount] = {"roof", "wall", nullptr, "floor", nullptr};
   static const char* const groups[LocationTypeCount] = {"Roof", "Wall", "Lintel", "Floor", "Special"};

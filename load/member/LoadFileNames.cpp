@@ -7,10 +7,6 @@
 #include "VeskLegacyIniFile.h"
 #include "VeskProgress.h"
 
-QString FindOldLoadFile(const QString& folder, const QString& name) {
-  const QString found = FindFileIgnoringCase(folder, name);
-  return found.isEmpty() ? folder + name : found;
-}
 
 void ForEachOldSectionKey(const TLegacyIniFile& ini, const char* const (&sections)[LocationTypeCount],
                           VeskProgressClass* progress,

@@ -9,9 +9,6 @@
 class TLegacyIniFile;
 class VeskProgressClass;
 
-// The file of that name in Folder (ending in a separator), found ignoring
-// letter case; Folder + Name when none is there.
-QString FindOldLoadFile(const QString& folder, const QString& name);
 
 // Each key, in file order, of the section the old file keeps for each
 // location (none where Sections names none), under the progress caption

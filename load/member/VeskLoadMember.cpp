@@ -1,3 +1,4 @@
+#include "VeskFileUtils.h"
 #include "VeskLoadMember.h"
 
 #include <QLocale>
@@ -258,7 +259,7 @@ void VeskLoadMemberClass::ReadIniBlock(const TLegacyIniFile& ini, const QString&
 }
 
 void VeskLoadMemberClass::LoadData(const QString& folder, const QString& fileName, const QString& mark) {
-  const TLegacyIniFile ini(FindOldLoadFile(folder, fileName + QStringLiteral(".LDS")));
+  const TLegacyIniFile ini(FindOldFile(folder, fileName + QStringLiteral(".LDS")));
   QString name = mark;
   if (name.isEmpty()) {
     QStringList marks;
@@ -277,7 +278,7 @@ void VeskLoadMemberClass::LoadData(const QString& folder, const QString& fileNam
 }
 
 void VeskLoadMemberClass::LoadADefault(const QString& folder, const QString& block, bool takeMark) {
-  const TLegacyIniFile ini(FindOldLoadFile(folder, QStringLiteral("DEFAULTLOADLIST.DTA")));
+  const TLegacyIniFile ini(FindOldFile(folder, QStringLiteral("DEFAULTLOADLIST.DTA")));
   if (takeMark) {
     setMarkName(ini.ReadString(block, QStringLiteral("Mark"), QString()).toUpper());
     p_DeadLoads.Clear();

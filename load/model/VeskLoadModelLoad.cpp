@@ -51,7 +51,7 @@ std::unique_ptr<VeskLoadModelClass> LoadLoadModel(VeskModelClass* jobModel, cons
 void LoadLoadModelFromIniFile(VeskLoadModelClass& model, const QString& folder, const QString& jobName,
                               VeskProgressClass*) {
   model.ClearAllMembers();
-  const QString file = FindOldLoadFile(folder, jobName + QStringLiteral(".LDS"));
+  const QString file = FindOldFile(folder, jobName + QStringLiteral(".LDS"));
   if (!QFileInfo(file).isFile()) return;
   try {
     const TLegacyIniFile ini(file);

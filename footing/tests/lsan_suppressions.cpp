@@ -1,0 +1,7 @@
+// Leak suppressions for the sanitizer build of footing_tests (one definition
+// per test binary: add further entries here rather than defining the hook again).
+//
+// fontconfig keeps its configuration in memory it never frees; the section
+// drawing paints its figures through the offscreen platform.
+
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

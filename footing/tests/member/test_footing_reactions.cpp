@@ -1,0 +1,113 @@
+// A footing's actions come back from the calculated beams it names.
+#include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "DodeDizuFootingCalculation.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "FootingTestSupport.h"
+
+namespace footing_test {
+namespace {
+
+class FootingReactionsTest : public FootingTest {
+ protected:
+  void SetUp() override {
+    FootingTest::SetUp();
+    // B1: 5 kN/m over 4 m, R1 = 10 kN; a 10 kN point load at midspan in
+    // combination 2 adds 5 kN: 15 kN.
+    job.AddBeam(QStringLiteral("B1"), QStringLiteral("4000"), 5, 10);
+    job.CalculateAll();
+    // The job's heading list names the beam's live combination too, so the
+    // load set has a duration factor (1.0) for it.
+    if (!job.comp->compCommonDataCollection())
+      job.comp->setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(job.comp));
+    ASSERT_TRUE(job.comp->compCommonDataCollection()->LCFactorsCollection());
+    VeskCompLoadCombinationFactorsClass* live =
+        job.comp->compCommonDataCollection()->LCFactorsCollection()->CreateAndAddLoadCombinationFactors();
+    live->setName(job.Beam(1)->appliedLCFactorsCollection()->GetLoadCombinationFactorsByCombinationNumber(2)->name());
+    m.model->setMarkDesignMethod(dmt_LimitState);
+    set = m.footing->CreateAndAddLoadCollection();
+    load = set->CreateAndAddMemberLoad();
+    load->setMarkName(QStringLiteral("b1"));
+    load->setReactionNumber(1);
+    load->setUseGravityForce(true);
+  }
+  comp_test_job::CompTestJob job{0, false};
+  ModelWithFooting m;
+  DodeDizuLoadCollectionClass* set = nullptr;
+  DodeDizuMemberLoadClass* load = nullptr;
+};
+
+TEST_F(FootingReactionsTest, LiveCombinationAddsTheIncrementAtItsFactor) {
+  VeskCompMemberClass* beam = job.Beam(1);
+  ASSERT_TRUE(beam && beam->calculated());
+  m.model->UpdateReactionData(job.comp);
+  ASSERT_TRUE(load->memberLoadData.CompCalculated);
+  ASSERT_GE(set->numberOfCombinationData(), 2);
+  const auto* heading2 = beam->appliedLCFactorsCollection()->GetLoadCombinationFactorsByCombinationNumber(2);
+  ASSERT_TRUE(heading2);
+  EXPECT_DOUBLE_EQ(heading2->lSStrength()->deadLoad(), 1.2);
+  EXPECT_DOUBLE_EQ(heading2->lSStrength()->liveLoad(), 1.5);
+  // 10 × 1.2 + (15 − 10) × 1.5 = 19.5 kN; the load's own holds 5 × 1.5.
+  const auto total = set->GetCombinationData(2)->combinationData;
+  EXPECT_NEAR(total.TotalGForce, 19.5, 1e-6);
+  EXPECT_NEAR(total.GravityForce, 19.5, 1e-6);
+  EXPECT_NEAR(load->GetCombinationData(2)->combinationData.GravityForce, 7.5, 1e-6);
+  ASSERT_EQ(load->combinationTotals.size(), static_cast<std::size_t>(set->numberOfCombinationData()));
+  EXPECT_NEAR(load->combinationTotals[1].GravityForce, 19.5, 1e-6);
+  EXPECT_TRUE(total.IsMaxGForce);
+}
+
+TEST_F(FootingReactionsTest, EccentricTermsTakeTheFullCombinationValue) {
+  // 12 kN dead + 7.5 kN live at 300 mm on a 1500 square:
+  // u = 19.5 × 0.3/(1.5³/6) = 5.85/0.5625 = 10.4 kPa.
+  m.model->UpdateReactionData(job.comp);
+  load->setHOffset(300);
+  m.footing->setFootingType(est_Square);
+  m.footing->setCurrentCriticalCase(1);
+  DodeDizuCombinationDataClass* r = SizedResult(*m.footing);
+  (void)r;
+  DodeDizuFootingCalculation calc(*m.footing, nullptr, false);
+  double u = 0, v = 0;
+  calc.EccentricPressureTerms(2, 1500, 1500, u, v);
+  EXPECT_NEAR(u, 10.4, 1e-6);
+  EXPECT_DOUBLE_EQ(v, 0);
+}
+
+TEST_F(FootingReactionsTest, MissingOrHeldBeamLeavesTheLoadInvalid) {
+  struct Case {
+    const char* what;
+    QString mark;
+    int reaction;
+    bool hold;
+  } cases[] = {
+      {"no such mark", QStringLiteral("B9"), 1, false},
+      {"reaction beyond the supports", QStringLiteral("B1"), 3, false},
+      {"beam held", QStringLiteral("B1"), 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    load->setMarkName(c.mark);
+    load->setReactionNumber(c.reaction);
+    if (c.hold) job.Beam(1)->setCalculationStatus(cst_CalculationHeld);
+    m.model->UpdateReactionData(job.comp);
+    EXPECT_FALSE(load->memberLoadData.CompCalculated);
+    EXPECT_EQ(load->numberOfCombinationData(), 0);
+    EXPECT_DOUBLE_EQ(load->gravityForce(), 0);
+    // The footing refuses to calculate: code 66, a message only when asked.
+    VeskHeadlessMessages().clear();
+    m.footing->SetToCalculate();
+    m.footing->Calculate(true, true, false, nullptr, nullptr);
+    EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+    EXPECT_FALSE(m.footing->calculated());
+    EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
+    m.footing->SetToCalculate();
+    m.footing->Calculate(true, true, true, nullptr, nullptr);
+    EXPECT_EQ(VeskHeadlessMessages().errors(),
+              QStringList{QStringLiteral("The reaction selected from VESKcomp is not valid.")});
+  }
+}
+
+}  // namespace
+}  // namespace footing_test

@@ -1,0 +1,59 @@
+#include "DodeDizuReportLines.h"
+
+#include <cmath>
+
+void DodeDizuReportLines::Line(const QString& text, const QString& alignment) {
+  DrawReportLine(rc, text, alignment, QStringLiteral("Symbol"));
+}
+
+void DodeDizuReportLines::Styled(const QString& text, int styles, double larger, TColor colour) {
+  TReportCanvasState keep(rc.canvas);
+  rc.canvas.setFont(WithReportStyles(ResizedReportFont(rc.canvas, rc.canvas.font(), larger), styles));
+  if (colour != clBlack) rc.canvas.setFontColor(ReportColour(st, colour));
+  Line(text);
+}
+
+bool DodeDizuReportLines::MissingEntries(bool lines) {
+  bool missing = false;
+  auto say = [&](bool when, const char* text) {
+    if (!when) return;
+    if (lines) Line(QString::fromLatin1(text));
+    missing = true;
+  };
+  say(m.bearingPressure() <= 0, "No bearing pressure has been entered.");
+  say(m.foundingDepth() <= 0, "No founding depth has been entered.");
+  say(m.footingDepth() <= 0, "No footing depth has been entered.");
+  say(m.massOfConcrete() == 0, "No concrete weight has been entered.");
+  say(m.checkForUpLift() && !m.footSoil(), "No soil type has been selected.");
+  return missing;
+}
+
+QString DodeDizuReportLines::AdoptText(const DodeDizuCombinationDataSaveDataType& r, const QString& circlePrefix) const {
+  auto N = [](double v) { return DecimalsText(0, v); };
+  const double D = std::fmax(m.footingDepth(), r.UpFootingDepth);
+  const QString founded = QStringLiteral(" founded at ") + N(std::fmax(m.foundingDepth(), D)) + QStringLiteral(" mm");
+  const QString prefix = QStringLiteral("ADOPT : ");
+  const double width = std::fmax(r.UpRectangleWidth, r.RectangleWidth);
+  const double length = std::fmax(r.Bredth, r.UpBredth);
+  switch (m.footingType()) {
+    case est_Circle:
+      return circlePrefix + N(std::fmax(r.UpDiameter, r.Diameter)) + QStringLiteral("mm diameter x ") + N(D) +
+             QStringLiteral("mm deep") + founded;
+    case est_Square:
+      return prefix + N(length) + QStringLiteral("mm square x ") + N(D) + QStringLiteral("mm deep") + founded;
+    case est_Rectangle:
+      return prefix + N(width) + QStringLiteral("mm W x ") + N(D) + QStringLiteral("mm D x ") + N(length) +
+             QStringLiteral("mm  long footing") + founded;
+    case est_Strip:
+      return prefix + N(width) + QStringLiteral("mm W x ") + N(D) + QStringLiteral("mm D strip footing") + founded;
+    default:
+      return QString();
+  }
+}
+
+QString DodeDizuReportLines::RestraintWords(const DodeDizuMemberLoadCombinationDataSaveDataType& c, const QString& yWord) {
+  QStringList words;
+  if (std::fabs(c.LateralForceX) < 1e-6 && std::fabs(c.LateralMomentX) > 1e-6) words << QStringLiteral("laterally");
+  if (std::fabs(c.LateralForceY) < 1e-6 && std::fabs(c.LateralMomentY) > 1e-6) words << yWord;
+  return words.join(QStringLiteral(" & "));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the footing calculation pages and the design summaries write alike:
+// the report lines of one mark, its missing entries, the size adopted and
+// the restraint words.
+#include <QString>
+#include <QStringList>
+
+#include "DodeDizuMember.h"
+#include "ReportTextPrimitives.h"
+#include "VeskFont.h"
+
+class VeskSystemDataClass;
+
+class DodeDizuReportLines {
+ public:
+  DodeDizuReportLines(TReportCursor& rc, DodeDizuMemberClass& member, const VeskSystemDataClass& settings)
+      : rc(rc), m(member), st(settings) {}
+
+ protected:
+  TReportCursor& rc;
+  DodeDizuMemberClass& m;
+  const VeskSystemDataClass& st;
+
+  QString Force(double v) const { return RoundedText(st, VeskRoundingRule::Force, v); }
+  QString Moment(double v) const { return RoundedText(st, VeskRoundingRule::Moment, v); }
+  QString Pressure(double v) const { return RoundedText(st, VeskRoundingRule::Pressure, v); }
+  QString Inertia(double v) const { return RoundedText(st, VeskRoundingRule::Inertia, v); }
+  QString Ratio(double v) const { return RoundedText(st, VeskRoundingRule::StressRatio, v); }
+  void Line(const QString& text, const QString& alignment = QString());
+  void Blank() { DrawBlankReportLine(rc); }
+  void Styled(const QString& text, int styles, double larger, TColor colour = clBlack);
+  // The missing-entry lines (when lines is set); true when any is missing.
+  bool MissingEntries(bool lines);
+  // "ADOPT : ..." for the result's sizes; a circle's prefix as given.
+  QString AdoptText(const DodeDizuCombinationDataSaveDataType& r, const QString& circlePrefix) const;
+  // "laterally", the second word for y, or both joined by " & ".
+  static QString RestraintWords(const DodeDizuMemberLoadCombinationDataSaveDataType& c, const QString& yWord);
+};

@@ -1,0 +1,521 @@
+#include "DodeDizuReportPages.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "DodeDizuFootingCalculation.h"
+#include "DodeDizuMember.h"
+#include "DodeDizuModel.h"
+#include "DodeDizuReportLines.h"
+#include "DodeDizuReportSummary.h"
+#include "DodeDizuSoil.h"
+#include "DodeDizuSystemData.h"
+#include "ReportTextPrimitives.h"
+#include "VeskDrawText.h"
+#include "VeskFont.h"
+#include "VeskModel.h"
+#include "VeskPaintBox.h"
+#include "VeskPrinters.h"
+#include "VeskProgressWindow.h"
+#include "VeskReportPage.h"
+#include "VeskReportSummary.h"
+#include "VeskReportSummaryItem.h"
+#include "VeskSystemData.h"
+
+namespace foot_report {
+
+const QString kSymbol = QStringLiteral("Symbol");
+
+QString D(int decimals, double v) { return DecimalsText(decimals, v); }
+
+// Check kinds a page picks its combination by.
+enum FootCheck { fc_Bearing, fc_Lateral, fc_Uplift, fc_Sliding, fc_Critical };
+
+class FootPageText : DodeDizuReportLines {
+ public:
+  FootPageText(TReportCursor& rc, DodeDizuMemberClass& member, const VeskSystemDataClass& settings, int combination,
+               bool critical)
+      : DodeDizuReportLines(rc, member, settings), page(combination), critical(critical) {}
+
+  void Body();
+
+ private:
+  int page;
+  bool critical;
+  int shown = 0;  // the combination the current section shows (0 none)
+  const DodeDizuMemberLoadCombinationDataClass* load = nullptr;
+  const DodeDizuCombinationDataClass* result = nullptr;
+
+  DodeDizuSystemDataSaveDataType Foot() const {
+    return st.footSystemData() ? st.footSystemData()->footData : DodeDizuSystemDataSaveDataType{};
+  }
+  double Limit() const { return m.ratioLimit(); }
+
+  void Coloured(const QString& text, TColor colour, const QString& alignment = QString()) {
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFontColor(ReportColour(st, colour));
+    Line(text, alignment);
+  }
+
+  void Select(FootCheck kind);
+  void SectionHeading(const QString& text, FootCheck kind);
+  void RatioLine(const QString& caption, double ratio, const QString& check);
+  void NotDesigned();
+  void Bearing();
+  void Eccentric();
+  void Lateral(bool sliding);
+  void Uplift();
+  void Adopt();
+};
+
+void FootPageText::Select(FootCheck kind) {
+  int index = page;
+  if (critical) {
+    const DodeDizuCriticalFactorsClass* f = m.GetCriticalStressFactor(m.currentCriticalCase());
+    index = -1;
+    if (m.hasCombinationData() && f) {
+      switch (kind) {
+        case fc_Bearing: index = f->bearingCombination(); break;
+        case fc_Lateral: index = f->lateralCombination(); break;
+        case fc_Uplift: index = f->upLiftCombination(); break;
+        case fc_Sliding: index = f->slidingCombination(); break;
+        default: index = f->criticalCombination();
+      }
+    } else if (m.hasCombinationData()) {
+      index = 1;
+    }
+  }
+  const DodeDizuLoadCollectionClass* set = m.criticalLoadCollection();
+  shown = index;
+  if (index <= 0 || !set || index > set->numberOfCombinationData()) {
+    load = nullptr;
+    result = index > 0 && index <= m.calculationData()->numberOfCombinationData()
+                 ? m.calculationData()->GetCombinationData(index)
+                 : m.calculationData()->currentCombinationData();
+    if (!set || index > set->numberOfCombinationData()) shown = 0;
+    return;
+  }
+  load = set->GetCombinationData(index);
+  result = m.calculationData()->GetCombinationData(index);
+  if (!result) result = m.calculationData()->currentCombinationData();
+}
+
+void FootPageText::SectionHeading(const QString& text, FootCheck kind) {
+  Blank();
+  QString line = text;
+  if (load && result) {
+    const DodeDizuCriticalFactorsClass* f = m.GetCriticalStressFactor(m.currentCriticalCase());
+    int governing = 0;
+    if (f) {
+      switch (kind) {
+        case fc_Bearing: governing = f->bearingCombination(); break;
+        case fc_Lateral: governing = f->lateralCombination(); break;
+        case fc_Uplift: governing = f->upLiftCombination(); break;
+        case fc_Sliding: governing = f->slidingCombination(); break;
+        default: governing = f->criticalCombination();
+      }
+    }
+    line += QStringLiteral("... (Load combination ") + result->combinationName() +
+            (critical || page == governing ? QStringLiteral(" (critical))") : QStringLiteral(")"));
+  }
+  Styled(line, kStyleBold, 2, kReportMaroon);
+  Blank();
+}
+
+void FootPageText::RatioLine(const QString& caption, double ratio, const QString& check) {
+  const double L = Limit();
+  if (ratio > L + 1e-6) {
+    Coloured(caption + Ratio(ratio) + QStringLiteral(" > ") + D(2, L) + QStringLiteral(" Failed in ") + check, kReportRed);
+  } else if (std::fabs(ratio - L) <= 1e-6) {
+    Coloured(caption + Ratio(ratio) + QStringLiteral(" = ") + D(2, L) + QStringLiteral("  OK"), kReportGreen);
+  } else {
+    Coloured(caption + Ratio(ratio) + QStringLiteral(" < ") + D(2, L) + QStringLiteral("  OK"), kReportGreen);
+  }
+}
+
+void FootPageText::NotDesigned() {
+  Blank();
+  Line(QStringLiteral("Footing ") + m.markName() + QStringLiteral(" NOT designed."));
+}
+
+void FootPageText::Body() {
+  if (!m.calculated()) {
+    NotDesigned();
+    return;
+  }
+  Select(fc_Critical);
+  if (MissingEntries(true)) {
+    NotDesigned();
+    return;
+  }
+  QString mark = QStringLiteral("Mark = ") + m.markName();
+  if (!m.description().trimmed().isEmpty()) mark += QStringLiteral(", ") + m.description();
+  Styled(mark, kStyleBold, 3);
+  Bearing();
+  const ElementShapeTypeSet type = m.footingType();
+  const bool plain = type == est_Circle || type == est_Square || type == est_Rectangle;
+  if (plain && m.checkAsLateral() && m.criticalLoadCollection()) Lateral(m.checkSliding());
+  if (m.checkForUpLift()) Uplift();
+  Adopt();
+}
+
+void FootPageText::Bearing() {
+  Select(fc_Bearing);
+  SectionHeading(QStringLiteral("Bearing results "), fc_Bearing);
+  const DodeDizuModelClass* model = m.footModel();
+  Line(model && model->markDesignMethod() == dmt_LimitState
+           ? QStringLiteral("All values and designs are for Limit State Design Methodology")
+           : QStringLiteral("All values and designs are for Working Stress Design Methodology"));
+  Line(QStringLiteral("With allowable Bearing pressure = ") + Pressure(m.bearingPressure()) + QStringLiteral(" kPa at ") +
+           D(0, m.foundingDepth()) + QStringLiteral(" mm"),
+       QStringLiteral("|="));
+  if (m.upStand() != 0) Line(QStringLiteral("with an Upstand = ") + D(0, m.upStand()) + QStringLiteral(" mm"), QStringLiteral("="));
+  const DodeDizuCombinationDataSaveDataType r = result ? result->resultData : DodeDizuCombinationDataSaveDataType{};
+  const double G = load ? load->combinationData.GravityForce : 0;
+  if (m.hasGravityForce() && load) Line(QStringLiteral("Applied gravity load = ") + Force(G) + QStringLiteral(" kN"), QStringLiteral("="));
+  const QString depth = D(0, m.footingDepth());
+  const QString founded = QStringLiteral("mm deep founded at ") + D(0, m.foundingDepth()) + QStringLiteral(" mm");
+  double size = r.Bredth;
+  switch (m.footingType()) {
+    case est_Circle:
+      size = r.Diameter;
+      Line(QStringLiteral("Try a ") + D(0, r.Diameter) + QStringLiteral("mm diameter x ") + depth + founded);
+      break;
+    case est_Square:
+      Line(QStringLiteral("Try a ") + D(0, r.Bredth) + QStringLiteral("mm square x ") + depth + founded);
+      break;
+    case est_Rectangle:
+      Line(QStringLiteral("Try a ") + D(0, r.RectangleWidth) + QStringLiteral("mm W x ") + depth + QStringLiteral("mm D x ") +
+           RoundedText(st, VeskRoundingRule::Distance, r.Bredth) + QStringLiteral("mm long founded at ") +
+           D(0, m.foundingDepth()) + QStringLiteral(" mm"));
+      break;
+    case est_Strip:
+      Line(QStringLiteral("Try a ") + D(0, r.RectangleWidth) + QStringLiteral("mm W x ") + depth +
+           QStringLiteral("mm D strip footing founded at ") + D(0, m.foundingDepth()) + QStringLiteral(" mm"));
+      break;
+    default:
+      break;
+  }
+  if (std::fabs(size - m.minBredth()) <= 1e-6) Styled(QStringLiteral("(Dimensions used are the minimium specified)"), 0, -1);
+  const double SF = Foot().SafetyFactorGravity;
+  const double A = m.addGravityLoad();
+  const double W = m.includeWtFooting() ? r.WeightConc : 0;
+  const double design = SF * (A + G + W);
+  const double S = result ? result->frictionCapacity() : 0;
+  if (m.includeWtFooting()) {
+    Line(QStringLiteral("Volume of concrete = ") + Inertia(r.VolumeOfConcrete) + QStringLiteral(" m^3^ at ") +
+             Inertia(m.massOfConcrete()) + QStringLiteral(" kN/m^3^"),
+         QStringLiteral("|="));
+    Line(QStringLiteral("gives a footing weight = ") + Force(r.WeightConc) + QStringLiteral(" kN"), QStringLiteral("="));
+  }
+  if (A != 0) Line(QStringLiteral("plus additional Load = ") + Force(A) + QStringLiteral(" kN"), QStringLiteral("="));
+  Line(QStringLiteral("Using a safety factor = ") + D(2, SF), QStringLiteral("="));
+  Line(QStringLiteral("gives a design Load = ") + Force(design) + QStringLiteral(" kN"), QStringLiteral("="));
+  if (S > 0) {
+    Line(QStringLiteral("Gives Skin Friction effect = ") + Force(S) + QStringLiteral(" kN"), QStringLiteral("="));
+    Line(QStringLiteral("resulting in (") + Force(design) + QStringLiteral(" - ") + Force(S) + QStringLiteral(") = ") +
+             Force(design - S) + QStringLiteral(" kN Load at base"),
+         QStringLiteral("="));
+  }
+  if (r.EccentricityBearingPressure != 0) Eccentric();
+  Line(QStringLiteral("Þ\\Þ Design bearing pressure = ") + Pressure(r.FinalBearingPressure) + QStringLiteral(" kPa"));
+  Blank();
+  RatioLine(QStringLiteral("Þ\\Þ Bearing Capacity Ratio = "), r.BearingCapacityRatio, QStringLiteral("bearing"));
+}
+
+void FootPageText::Eccentric() {
+  const DodeDizuCombinationDataSaveDataType r = result->resultData;
+  Line(QStringLiteral("gives a bearing pressure from Vertical Loads = ") + Pressure(r.GravityBearingPressure) +
+       QStringLiteral(" kPa"));
+  Blank();
+  Styled(QStringLiteral("Consider loads with an Eccentricity"), kStyleHeading, 0);
+  Blank();
+  const DodeDizuLoadCollectionClass* set = m.criticalLoadCollection();
+  if (set) {
+    const bool circle = m.footingType() == est_Circle;
+    const double width = circle ? r.Diameter : (m.footingType() == est_Square ? r.Bredth : r.RectangleWidth);
+    const double length = circle ? r.Diameter : r.Bredth;
+    Styled(QStringLiteral("Load                              Width distance     Length distance"), kStyleBold, 0);
+    auto row = [&](const QString& name, const DodeDizuLoadClass& l) {
+      const double x = DodeDizuFootingCalculation::HorizontalLoadOffset(l.HAlignement(), circle, width, l.HOffset());
+      const double y = DodeDizuFootingCalculation::VerticalLoadOffset(l.VAlignement(), circle, length, l.VOffset());
+      Line(name + QStringLiteral("     ") + D(0, x) + QStringLiteral("mm     ") + D(0, y) + QStringLiteral("mm"));
+    };
+    for (int i = 1; i <= set->numberOfMemberLoads(); ++i) {
+      const DodeDizuMemberLoadClass* ml = set->GetMemberLoad(i);
+      // Each reaction's own force in the combination shown.
+      const int k = shown;
+      const double own = k >= 1 && k <= static_cast<int>(ml->combinationTotals.size())
+                             ? ml->combinationTotals[k - 1].GravityForce
+                             : 0;
+      row(ml->markName() + QStringLiteral(", ") + QString::number(ml->reactionNumber()) + QStringLiteral(" (") +
+              (own < 10 ? D(2, own) : D(1, own)) + QStringLiteral(" kN)"),
+          *ml);
+    }
+    for (int i = 1; i <= set->numberOfAdditionalLoads(); ++i) row(set->GetAdditionalLoad(i)->name(), *set->GetAdditionalLoad(i));
+    Line(circle ? QStringLiteral("All distances are relative to the center of the pad.")
+                : QStringLiteral("All distances are relative to the top left corner."));
+    Line(QStringLiteral("Any load not listed in the above table is assumed to act at the center of the pad."));
+    Blank();
+  }
+  if (load) {
+    const auto c = load->combinationData;
+    bool any = false;
+    if (std::fabs(c.LateralMomentX) > 1e-6 || std::fabs(c.LateralForceX) > 1e-6) {
+      Line(QStringLiteral("Applied Mx = ") + Moment(c.LateralMomentX) + QStringLiteral(" kNm    and/or Fx = ") +
+           Force(c.LateralForceX) + QStringLiteral("kN at top of footing"));
+      any = true;
+    }
+    if (std::fabs(c.LateralMomentY) > 1e-6 || std::fabs(c.LateralForceY) > 1e-6) {
+      Line(QStringLiteral("Applied My = ") + Moment(c.LateralMomentY) + QStringLiteral(" kNm    and/or Fy = ") +
+           Force(c.LateralForceY) + QStringLiteral("kN at top of footing"));
+      any = true;
+    }
+    if (any) Blank();
+  }
+  Line(QStringLiteral("Adding P/A + ÞsÞÈxÈ + ÞsÞÈyÈ, where ÞsÞÈxÈ = ÞSÞ MÈxÈ/ZÈxÈ and ÞsÞÈyÈ = ÞSÞ MÈyÈ/ZÈyÈ"));
+  Line(QStringLiteral("gives a bearing pressure from Gravity & Eccentric Loads = ") + Pressure(r.EccentricityBearingPressure) +
+       QStringLiteral(" kPa"));
+  Blank();
+}
+
+void FootPageText::Lateral(bool sliding) {
+  Select(sliding ? fc_Sliding : fc_Lateral);
+  SectionHeading(sliding ? QStringLiteral("Sliding results ") : QStringLiteral("Lateral results "),
+                 sliding ? fc_Sliding : fc_Lateral);
+  if (!result) return;
+  for (int axis = 0; axis < 2; ++axis) {
+    const DodeDizuLocalCombinationDataSaveDataType l =
+        (axis == 0 ? result->localDataX() : result->localDataY())->localData;
+    const QString a = axis == 0 ? QStringLiteral("X") : QStringLiteral("Y");
+    if (sliding) {
+      Line(a + QStringLiteral(": Soil Wedge Passive Resistance (kN) = ") + D(1, l.PassiveResistance), QStringLiteral("|="));
+      Line(a + QStringLiteral(": Soil Friction Resistance (kN) = ") + D(1, l.SlidingResistance), QStringLiteral("="));
+      Line(a + QStringLiteral(": Total Lateral Resistance (kN) = ") + D(1, l.TotalResistance), QStringLiteral("="));
+      RatioLine(QStringLiteral("Þ\\Þ Sliding f/F ") + a + QStringLiteral(" = "), l.SlidingCapacityRatio, QStringLiteral("sliding"));
+    } else {
+      RatioLine(QStringLiteral("Þ\\Þ Pressure Capacity Ratio Bottom ") + a + QStringLiteral(" = "), l.LateralCapacityRatioBottom,
+                QStringLiteral("lateral pressure"));
+      RatioLine(QStringLiteral("Þ\\Þ Pressure Capacity Ratio Top ") + a + QStringLiteral(" = "), l.LateralCapacityRatioTop,
+                QStringLiteral("lateral pressure"));
+    }
+  }
+}
+
+void FootPageText::Uplift() {
+  Select(fc_Uplift);
+  SectionHeading(QStringLiteral("Uplift results "), fc_Uplift);
+  const DodeDizuCombinationDataSaveDataType r = result ? result->resultData : DodeDizuCombinationDataSaveDataType{};
+  const double add = m.addUpliftLoad();
+  const double U = (load ? load->combinationData.UpLiftForce : 0) + add;
+  const double SFU = Foot().SafetyFactorUpLift;
+  const bool circle = m.footingType() == est_Circle;
+  if (load) {
+    Line((circle ? QStringLiteral("Maximum uplift combined load for selected members is ")
+                 : QStringLiteral("Maximum uplift load from selected reactions is ")) +
+         Force(load->combinationData.UpLiftForce) + QStringLiteral(" kN"));
+    if (add != 0) Line(QStringLiteral("plus additional uplift load of ") + Force(add) + QStringLiteral(" kN"));
+  } else if (add != 0) {
+    Line(QStringLiteral("Additional uplift load of ") + Force(add) + QStringLiteral(" kN"));
+  }
+  Line(QStringLiteral("Using a safety factor of ") + D(2, SFU));
+  Line(QStringLiteral("gives a design uplift load of ") + Force(U * SFU) + QStringLiteral(" kN"));
+  const QString deep = D(0, r.UpFootingDepth);
+  switch (m.footingType()) {
+    case est_Circle:
+      Line(QStringLiteral("Using a footing diameter = ") + D(0, r.UpDiameter) + QStringLiteral("mm x ") + deep +
+               QStringLiteral("mm deep"),
+           QStringLiteral("|="));
+      break;
+    case est_Square:
+      Line(QStringLiteral("Using a footing = ") + D(0, r.UpBredth) + QStringLiteral("mm square x ") + deep +
+               QStringLiteral("mm deep"),
+           QStringLiteral("|="));
+      break;
+    case est_Rectangle:
+      Line(QStringLiteral("Using a footing = ") + D(0, r.UpRectangleWidth) + QStringLiteral("mm W x ") + deep +
+               QStringLiteral("mm D x") + D(0, r.UpBredth) + QStringLiteral("mm long"),
+           QStringLiteral("|="));
+      break;
+    case est_Strip:
+      Line(QStringLiteral("Using a strip = ") + D(0, r.UpRectangleWidth) + QStringLiteral("mm W x ") + deep +
+               QStringLiteral("mm D "),
+           QStringLiteral("|="));
+      break;
+    default:
+      break;
+  }
+  const double volume = m.massOfConcrete() != 0 ? r.WeightConc / m.massOfConcrete() : 0;
+  Line(QStringLiteral("Using a concrete mass = ") + Inertia(m.massOfConcrete()) + QStringLiteral(" kN/m^3^ (Volume= ") +
+           Inertia(volume) + QStringLiteral(" m^3^)"),
+       QStringLiteral("="));
+  Line(QStringLiteral("Gives a footing weight = ") + Force(r.WeightConc) + QStringLiteral(" kN"), QStringLiteral("="));
+  const double A = m.addGravityLoad();
+  if (A > 0) Line(QStringLiteral("Additional DL = ") + Force(A) + QStringLiteral(" kN"), QStringLiteral("="));
+  Line(QStringLiteral("Using a soil mass = ") + Inertia(r.SoilMass) + QStringLiteral(" kN/m^3^"), QStringLiteral("="));
+  Line(QStringLiteral("and a soil friction angle = ") + D(1, r.FrictionAngle) + QStringLiteral("^o^"), QStringLiteral("="));
+  Line(QStringLiteral("gives an equiv. soil weight = ") + Force(r.WeightSoil) + QStringLiteral(" kN"), QStringLiteral("="));
+  Line(QStringLiteral("Maximum uplift Resistance = ") + Force(A + r.WeightSoil + r.WeightConc) + QStringLiteral(" kN"),
+       QStringLiteral("="));
+  Blank();
+  RatioLine(QStringLiteral("Þ\\Þ Hold Down Capacity Ratio = "), r.UpliftCapacityRatio, QStringLiteral("Uplift"));
+}
+
+void FootPageText::Adopt() {
+  Select(fc_Critical);
+  const DodeDizuCombinationDataSaveDataType r = result ? result->resultData : DodeDizuCombinationDataSaveDataType{};
+  Blank();
+  const QString adopt = AdoptText(r, QStringLiteral("ADOPT : "));
+  if (!adopt.isEmpty()) {
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFont(WithReportStyles(rc.canvas.font(), kStyleBold));
+    Line(adopt, QStringLiteral("|:"));
+  }
+  const int left = rc.rect.Left;
+  rc.rect.Left += ReportTextWidth(rc.canvas, QStringLiteral("ADOPT: "));
+  Line(QStringLiteral("Found on ") + m.footSoilName() + QStringLiteral(" with Bearing Capacity of ") +
+       D(0, m.bearingPressure()) + QStringLiteral(" kPa"));
+  rc.rect.Left = left;
+  const QString words = load ? RestraintWords(load->combinationData, QStringLiteral("longitudonally")) : QString();
+  if (!words.isEmpty())
+    Line(QStringLiteral(": Footing to be ") + words + QStringLiteral(" restrained at top using a Hairpin bar/s or slab surround"),
+         QStringLiteral(":"));
+}
+
+class FootPrintRun {
+ public:
+  explicit FootPrintRun(TReportRun& run) : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData) {}
+
+  void Setup() {
+    QFont font = canvas.font();
+    if (st.systemFont()) st.systemFont()->PasteDataTo(font);
+    canvas.setFont(font);
+    if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
+  }
+
+  void PrintMember(DodeDizuMemberClass& m, bool critical, ReportTypeSet type) {
+    if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + m.markName(), 2);
+    m.Calculate(true, true, false, run.settings, nullptr);
+    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &m) : nullptr;
+    const int last = critical ? 1 : std::max(1, m.calculationData()->numberOfCombinationData());
+    for (int k = 1; k <= last; ++k) {
+      if (k == 1)
+        StartReportPage(run, type, true);
+      else
+        StartNextReportPage(run);
+      TVeskRect frame;
+      DrawReportPageBorder(run, frame);
+      TVeskRect reached;
+      DrawFootCalculationPage(canvas, st, m, frame, critical ? 1 : k, critical, reached);
+      if (run.progress) run.progress->IncreaseProgress();
+    }
+    if (entry) entry->UpdatePageCount(run.settings);
+    if (!m.calculated() && run.notCalculated) run.notCalculated->append(m.markName() + QStringLiteral(": not designed"));
+  }
+
+ private:
+  TReportRun& run;
+  TVeskCanvas& canvas;
+  const VeskSystemDataClass& st;
+  VeskSystemDataSaveDataType& sd;
+};
+
+DodeDizuModelClass* FootModelOf(const TReportRun& run) {
+  if (run.model) return dynamic_cast<DodeDizuModelClass*>(run.model->footModel());
+  for (VeskObjectClass* p = run.member ? run.member->parent() : nullptr; p; p = p->parent())
+    if (auto* foot = dynamic_cast<DodeDizuModelClass*>(p)) return foot;
+  return nullptr;
+}
+
+}  // namespace foot_report
+
+using namespace foot_report;
+
+bool FootMemberPrints(const DodeDizuMemberClass& member, const VeskSystemDataClass& settings) {
+  return settings.systemData.PrintingJobSummary ? member.currPrintToComps() : member.printToComps();
+}
+
+void PrintFootMemberReport(TReportRun& run, DodeDizuMemberClass& member, bool critical) {
+  if (!run.canvas || !run.settings) return;
+  TReportCanvasState keep(*run.canvas);
+  FootPrintRun printing(run);
+  printing.Setup();
+  printing.PrintMember(member, critical, critical ? rt_FootCriticalCalculation : rt_FootAllCalculation);
+}
+
+void PrintFootCalculations(TReportRun& run, DodeDizuModelClass& model, DodeDizuMemberClass* only, bool critical) {
+  if (!run.canvas || !run.settings) return;
+  TReportCanvasState keep(*run.canvas);
+  FootPrintRun printing(run);
+  printing.Setup();
+  const ReportTypeSet type = critical ? rt_FootCriticalCalculation : rt_FootAllCalculation;
+  if (only) {
+    printing.PrintMember(*only, critical, type);
+    return;
+  }
+  for (int i = 1; i <= model.numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<DodeDizuMemberClass*>(model.GetMember(i));
+    if (m && FootMemberPrints(*m, *run.settings)) printing.PrintMember(*m, critical, type);
+  }
+}
+
+void DrawFootCalculationPage(TVeskCanvas& canvas, const VeskSystemDataClass& settings, DodeDizuMemberClass& member,
+                             const TVeskRect& frame, int combination, bool critical, TVeskRect& reached) {
+  TReportCursor rc(canvas);
+  rc.rect.Left = frame.Left + ReportTextWidth(canvas, QStringLiteral("W"));
+  rc.rect.Top = rc.rect.Bottom = frame.Top;
+  rc.rect.Right = rc.rect.Left;
+  FootPageText text(rc, member, settings, combination, critical);
+  text.Body();
+  if (member.calculated()) {
+    const int half = (frame.Right - frame.Left) / 2;
+    TVeskRect box;
+    box.Create(frame.Left + half + ReportTextWidth(canvas, QStringLiteral("W")), frame.Top, frame.Right - 4,
+               frame.Top + half);
+    DrawFootDrawing(canvas, box, settings, member);
+  }
+  reached = rc.rect;
+}
+
+void DrawFootDrawing(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSystemDataClass& settings,
+                     DodeDizuMemberClass& member) {
+  QPainter* painter = canvas.painter();
+  if (!painter || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+  TVeskPaintBox pb;
+  pb.SetBounds(0, 0, rect.Right - rect.Left, rect.Bottom - rect.Top);
+  pb.setFont(canvas.font());
+  TVeskRectF world = member.boundingRect();
+  const float w = world.Right - world.Left;
+  const float h = world.Top - world.Bottom;
+  world.Left -= 0.15f * w;
+  world.Right += 0.2f * w;
+  world.Top += 0.1f * h;
+  world.Bottom -= 0.1f * h;
+  pb.setWorldRect(world);
+  pb.Rescale();
+  const TVeskDrawSettings draw = VeskDrawSettingsFrom(&settings);
+  const DodeDizuSystemDataSaveDataType foot =
+      settings.footSystemData() ? settings.footSystemData()->footData : DodeDizuSystemDataSaveDataType{};
+  pb.OnPaint = [&](TVeskPaintBox* b) {
+    member.DrawSection(*b, draw, foot, nullptr, nullptr);
+    b->DrawBorder();
+  };
+  pb.Print(*painter, QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top));
+}
+
+void RegisterFootReportDrawers(TReportDispatchTable& table) {
+  auto drawer = [](bool critical) {
+    return [critical](TReportRun& run, VeskReportSelectItemClass&) {
+      if (DodeDizuModelClass* model = FootModelOf(run))
+        PrintFootCalculations(run, *model, dynamic_cast<DodeDizuMemberClass*>(run.member), critical);
+    };
+  };
+  // The module's calculation report: the design summaries, two to a page.
+  table.SetDrawer(rt_FootCalculation, [](TReportRun& run, VeskReportSelectItemClass&) {
+    if (DodeDizuModelClass* model = FootModelOf(run))
+      PrintFootCalculationSummary(run, *model, dynamic_cast<DodeDizuMemberClass*>(run.member));
+  });
+  table.SetDrawer(rt_FootCriticalCalculation, drawer(true));
+  table.SetDrawer(rt_FootAllCalculation, drawer(false));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The footing calculation pages: per footing mark one page per load
+// combination, or one page with each check under its own governing
+// combination; the text on the left, the section drawing on the right.
+#include "VeskGeometryTypes.h"
+#include "VeskReportDispatcher.h"
+
+class DodeDizuMemberClass;
+class DodeDizuModelClass;
+class TVeskCanvas;
+class VeskSystemDataClass;
+
+// Whether a mark prints: chosen for this print of the job, or (from the
+// module) for the calculations.
+bool FootMemberPrints(const DodeDizuMemberClass& member, const VeskSystemDataClass& settings);
+
+// The pages of one footing mark, each started through the run's page start.
+void PrintFootMemberReport(TReportRun& run, DodeDizuMemberClass& member, bool critical);
+
+// Every printed mark of the model, or the one mark. Each is calculated
+// first (after its reactions were re-read by the caller).
+void PrintFootCalculations(TReportRun& run, DodeDizuModelClass& model, DodeDizuMemberClass* only, bool critical);
+
+// One page's text from the frame's top left; gives the rectangle reached.
+void DrawFootCalculationPage(TVeskCanvas& canvas, const VeskSystemDataClass& settings, DodeDizuMemberClass& member,
+                             const TVeskRect& frame, int combination, bool critical, TVeskRect& reached);
+
+// The footing's section drawing fitted into the rectangle of the canvas.
+void DrawFootDrawing(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSystemDataClass& settings,
+                     DodeDizuMemberClass& member);
+
+void RegisterFootReportDrawers(TReportDispatchTable& table = ReportDispatchTable());
