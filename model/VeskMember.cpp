@@ -6,6 +6,7 @@
 
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonDataCollection.h"
+#include "VeskInputCheck.h"
 #include "VeskJobModelServices.h"
 #include "VeskMemberSchedule.h"
 #include "VeskMessages.h"
@@ -518,4 +519,24 @@ void VeskMemberClass::SetToCalculate() {
 
 void VeskMemberClass::SetToRedraw() {
   if (modifySelf()) VeskSelectableObjectClass::SetToRedraw();
+}
+
+void VeskMemberClass::RunModuleCalculation(bool validate, const std::function<bool()>& inputCheck,
+                                           const std::function<void()>& design) {
+  ClearInputErrors();
+  if (calculated() && calculationStatus() != cst_CalculationQuery) return;
+  try {
+    if (!validate || inputCheck()) {
+      design();
+    } else {
+      if (auto* owner = dynamic_cast<VeskCommonBaseModelClass*>(parent())) owner->setCurrentMember(this);
+      RegisterInputError(icc_CalculationHalted, QString());
+    }
+    SetToRedraw();
+    setCalculated(InputErrorCodes.IsEmpty());
+  } catch (...) {
+    RegisterInputError(icc_CalculationHalted, QString());
+    setCalculated(false);
+    setCalculationStatus(cst_CalculationHeld);
+  }
 }

@@ -2,6 +2,7 @@
 // The base of every designed member ("mark") of every module: mark, notes,
 // kind, schedule, revision, stamps, print flags, calculation status and the
 // link of an alternative to its primary.
+#include <functional>
 #include <span>
 
 #include <QStringList>
@@ -109,6 +110,13 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   virtual void UpdateAlternativeProperties(int /*what*/) {}
   virtual void Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
                          VeskProgressClass* progress);
+  // A module member's calculation after the base's: nothing when it is
+  // calculated and not queried; else Design runs once InputCheck passes
+  // (or Validate is clear). A failed check halts it with code 66 and makes
+  // the member its model's current one; whatever Design throws holds the
+  // member with code 66 and no message, so the window opens the input dialog.
+  void RunModuleCalculation(bool validate, const std::function<bool()>& inputCheck,
+                            const std::function<void()>& design);
   virtual QString GetSizeString(const QString& /*separator*/) const { return QString(); }
   virtual void RemoveReferences() {}
   virtual void UpdateCalculationStatus() {}

@@ -50,7 +50,9 @@ struct Guard {
 };
 thread_local Guard guard;
 
+#ifndef VESK_POOL_OFF
 std::size_t ListOf(std::size_t size) { return (size + kStep - 1) / kStep; }
+#endif
 }  // namespace
 
 // Zeroed, new or reused: the padding inside a record's save record is
@@ -82,7 +84,7 @@ void* Take(std::size_t size) {
   return std::memset(memory, 0, bytes);
 }
 
-void Give(void* memory, std::size_t size) noexcept {
+void Give(void* memory, [[maybe_unused]] std::size_t size) noexcept {
   if (!memory) return;
 #ifndef VESK_POOL_OFF
   const std::size_t i = ListOf(size);

@@ -51,28 +51,17 @@ bool ValidateFootReactions(QObject* /*owner*/, DodeDizuMemberClass& member, Vesk
 void DodeDizuMemberClass::Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
                                     VeskProgressClass* progress) {
   VeskMemberClass::Calculate(full, validate, showErrors, settings, progress);
-  ClearInputErrors();
-  if (calculated() && calculationStatus() != cst_CalculationQuery) return;
-  try {
-    if (!validate || ValidateFootReactions(nullptr, *this, settings, showErrors)) {
-      // A governing set stored beyond the sets applied now counts as the first.
-      if (footData.CriticalCase > numberOfLoadCollectionsToApply()) footData.CriticalCase = 1;
-      if (calculateCriticalCase())
-        ClearCalculationResults();
-      else
-        ClearCriticalStressFactors();
-      DodeDizuFootingCalculation(*this, settings, showErrors).CalculateLoadSets();
-    } else {
-      if (auto* owner = dynamic_cast<VeskCommonBaseModelClass*>(parent())) owner->setCurrentMember(this);
-      RegisterInputError(icc_CalculationHalted, QString());
-    }
-    SetToRedraw();
-    setCalculated(InputErrorCodes.IsEmpty());
-  } catch (...) {
-    RegisterInputError(icc_CalculationHalted, QString());
-    setCalculated(false);
-    setCalculationStatus(cst_CalculationHeld);
-  }
+  RunModuleCalculation(
+      validate, [&] { return ValidateFootReactions(nullptr, *this, settings, showErrors); },
+      [&] {
+        // A governing set stored beyond the sets applied now counts as the first.
+        if (footData.CriticalCase > numberOfLoadCollectionsToApply()) footData.CriticalCase = 1;
+        if (calculateCriticalCase())
+          ClearCalculationResults();
+        else
+          ClearCriticalStressFactors();
+        DodeDizuFootingCalculation(*this, settings, showErrors).CalculateLoadSets();
+      });
 }
 
 DodeDizuFootingCalculation::DodeDizuFootingCalculation(DodeDizuMemberClass& member, VeskSystemDataClass* settings,

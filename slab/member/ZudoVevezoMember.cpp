@@ -26,23 +26,8 @@ QString ZudoVevezoMemberClass::GetSizeString(const QString&) const {
 void ZudoVevezoMemberClass::Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
                                       VeskProgressClass* progress) {
   VeskMemberClass::Calculate(full, validate, showErrors, settings, progress);
-  ClearInputErrors();
-  if (calculated() && calculationStatus() != cst_CalculationQuery) return;
-  try {
-    if (!validate || ValidateDidudiInput(nullptr, *this, nullptr, false)) {
-      DesignSlab(*this);
-    } else {
-      if (auto* owner = dynamic_cast<VeskCommonBaseModelClass*>(parent())) owner->setCurrentMember(this);
-      RegisterInputError(icc_CalculationHalted, QString());
-    }
-    SetToRedraw();
-    setCalculated(InputErrorCodes.IsEmpty());
-  } catch (...) {
-    // Code 66 only, never a message: the window opens the input dialog.
-    RegisterInputError(icc_CalculationHalted, QString());
-    setCalculated(false);
-    setCalculationStatus(cst_CalculationHeld);
-  }
+  RunModuleCalculation(
+      validate, [&] { return ValidateDidudiInput(nullptr, *this, nullptr, false); }, [&] { DesignSlab(*this); });
 }
 
 void ZudoVevezoMemberClass::ClearCalculationResults() {
