@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 #include "VeskMessageDialogs.h"
 #include "VeskTextUtils.h"
@@ -24,7 +25,11 @@ VESK_CLASS_IMPL(ZuviVeduvPageDataClass, VeskObjectClass)
 
 int FrontPageRound(double value) {
   if (!std::isfinite(value)) return 0;
-  return int(std::nearbyint(value));  // the default rounding mode takes halves to even
+  // A coordinate read from a file may lie past what an int holds.
+  const double r = std::nearbyint(value);  // the default rounding mode takes halves to even
+  if (r >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (r <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return int(r);
 }
 int MillimetresToWholePoints(double mm) { return FrontPageRound(mm * 72.0 / 25.4); }
 

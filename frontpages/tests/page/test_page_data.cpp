@@ -171,6 +171,11 @@ TEST_F(PageData, SnappingAndTheNearestItemAndHandle) {
   EXPECT_EQ(page.Snap(TPointF{14, 26}), (TPointF{14, 26}));
   page.setSnapToGrid(true);
   EXPECT_EQ(page.Snap(TPointF{14, 26}), (TPointF{10, 30}));
+  // A point far past the page (a damaged file) snaps without overflow.
+  const TPointF far = page.Snap(TPointF{1e30f, -1e30f});
+  EXPECT_TRUE(std::isfinite(far.X) && std::isfinite(far.Y));
+  EXPECT_GT(far.X, 0);
+  EXPECT_LT(far.Y, 0);
   auto* r = static_cast<ZuviVeduvPageRectangleClass*>(
       page.activeLayer()->AddChild(new ZuviVeduvPageRectangleClass(page.activeLayer())));
   r->SetBounds(100, 100, 50, 50);
