@@ -424,3 +424,5 @@ std::int32_t RoundUpToMultiple(double Value, std::int32_t Step) {
   if (result <= -2147483648.0L) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(result);
 }
+
+std::int32_t RoundToInt32(double Value) { return std::isfinite(Value) ? RoundHalfEven32(Value) : 0; }

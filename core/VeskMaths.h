@@ -140,3 +140,6 @@ double PowerOf(double Base, double Exponent);
 // Step*trunc(Value/Step + 1). A Step of 0 gives t. Results beyond the 32-bit
 // range are clamped to it.
 std::int32_t RoundUpToMultiple(double Value, std::int32_t Step);
+// The nearest whole number, halves to even; clamped to the 32-bit range, and
+// 0 for a value that is not finite (numbers read from files).
+std::int32_t RoundToInt32(double Value);

@@ -435,4 +435,16 @@ TEST(Maths, RoundUpToMultiple) {
   }
 }
 
+TEST(Maths, RoundToInt32) {
+  const struct {
+    double value;
+    std::int32_t expected;
+  } cases[] = {
+      {2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.6, 3},
+      {1e30, std::numeric_limits<std::int32_t>::max()}, {-1e30, std::numeric_limits<std::int32_t>::min()},
+      {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoundToInt32(c.value), c.expected) << c.value;
+}
+
 }  // namespace

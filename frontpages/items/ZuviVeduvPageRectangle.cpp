@@ -5,6 +5,7 @@
 
 #include "VeskZEZStream.h"
 #include "ZuviVeduvMath.h"
+#include "VeskMaths.h"
 
 VESK_CLASS_IMPL(ZuviVeduvPageLineClass, ZuviVeduvPageItemClass)
 VESK_CLASS_IMPL(ZuviVeduvPageRectangleClass, ZuviVeduvPageCommonRectangleClass)
@@ -74,7 +75,7 @@ void ZuviVeduvPageLineClass::Read(ZEZReader& reader) {
     line()->CreateAndAddPoint(x, reader.ReadFloat());
   }
   line()->pen().setColor(reader.readTColor());
-  if (NextIsFloat(reader)) line()->pen().setWidth(std::int32_t(std::nearbyint(reader.ReadFloat())));
+  if (NextIsFloat(reader)) line()->pen().setWidth(RoundToInt32(reader.ReadFloat()));
   UpdateHandles();
 }
 
@@ -113,7 +114,7 @@ double ZuviVeduvPageRectangleClass::DistSqToPoint(const TPointF& position) {
 
 void ZuviVeduvPageRectangleClass::Read(ZEZReader& reader) {
   ZuviVeduvPageItemClass::Read(reader);
-  rectangle()->pen().setWidth(std::int32_t(std::nearbyint(reader.ReadFloat())));
+  rectangle()->pen().setWidth(RoundToInt32(reader.ReadFloat()));
   rectangle()->pen().setColor(reader.readTColor());
   rectangle()->setRadius(reader.ReadFloat());
   rectangle()->setRoundRect(reader.ReadBoolean());

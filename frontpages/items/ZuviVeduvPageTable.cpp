@@ -6,6 +6,7 @@
 #include "VeskXMLWriter.h"
 #include "VeskZEZStream.h"
 #include "ZuviVeduvKeepModified.h"
+#include "VeskMaths.h"
 
 VESK_ABSTRACT_CLASS_IMPL(ZuviVeduvPageTableDataSourceClass, VeskObjectClass)
 VESK_CLASS_IMPL(ZuviVeduvPageCommonTableClass, ZuviVeduvPageCommonRectangleClass)
@@ -111,7 +112,7 @@ void ZuviVeduvPageCommonTableClass::Read(ZEZReader& reader) {
   if (PageLayoutReadVersion() > 2) {
     ZuviVeduvFontClass& font = table()->font();
     font.setName(ValidFontName(reader.ReadString()));
-    font.setSize(std::max(5, int(std::nearbyint(reader.ReadFloat()))));
+    font.setSize(std::max(5, RoundToInt32(reader.ReadFloat())));
     font.setStyle(TFontStyles(reader.ReadFontStyle() & 0x0F));
     table()->brush().setColor(reader.readTColor());
     table()->UpdateFonts();
@@ -224,8 +225,8 @@ void ZuviVeduvPageTableClass::PastePropertiesTo(VeskObjectClass* target, bool co
 
 void ZuviVeduvPageTextTableClass::SetDefaults() {
   if (IZuviVeduvPageContext* page = FindPageContext(this)) {
-    textTableData.DefaultRowHeight = std::int32_t(std::nearbyint(page->rowHeight()));
-    textTableData.DefaultColumnWidth = std::int32_t(std::nearbyint(page->columnWidth()));
+    textTableData.DefaultRowHeight = RoundToInt32(page->rowHeight());
+    textTableData.DefaultColumnWidth = RoundToInt32(page->columnWidth());
     SetTableSize(page->rowCount(), page->columnCount());
     for (int r = 1; r <= table()->numberOfRows(); ++r) table()->GetRow(r)->setDefaultHeight(page->rowHeight());
     for (int c = 1; c <= table()->numberOfColumns(); ++c) table()->GetColumn(c)->setWidth(page->columnWidth());

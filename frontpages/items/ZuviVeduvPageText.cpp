@@ -7,6 +7,7 @@
 #include "VeskZEZStream.h"
 #include "ZuviVeduvPageItemVisitor.h"
 #include "ZuviVeduvPageVariable.h"
+#include "VeskMaths.h"
 
 VESK_CLASS_IMPL(ZuviVeduvPageTextLineClass, VeskObjectClass)
 VESK_CLASS_IMPL(ZuviVeduvPageTextLineGroupClass, ZuviVeduvPageCommonRectangleClass)
@@ -26,7 +27,7 @@ bool OnlySeparators(const QString& line) {
 
 void ReadFontAndColour(ZEZReader& reader, ZuviVeduvFontClass& font, ZuviVeduvSolidBrushClass& brush) {
   font.setName(ValidFontName(reader.ReadString()));
-  font.setSize(std::max(5, int(std::nearbyint(reader.ReadFloat()))));
+  font.setSize(std::max(5, RoundToInt32(reader.ReadFloat())));
   font.setStyle(TFontStyles(reader.ReadFontStyle() & 0x0F));
   brush.setColor(reader.readTColor());
 }

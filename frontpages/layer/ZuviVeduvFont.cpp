@@ -8,6 +8,7 @@
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
 #include "VeskZEZStream.h"
+#include "VeskMaths.h"
 
 VESK_CLASS_IMPL(ZuviVeduvFontClass, VeskObjectClass)
 
@@ -95,7 +96,7 @@ bool ZuviVeduvFontClass::hasChanged() const {
 
 void ZuviVeduvFontClass::Read(ZEZReader& reader) {
   saveData.Name.Assign(ValidFontName(reader.ReadString()));
-  fontData.Size = std::int32_t(std::nearbyint(reader.ReadFloat()));
+  fontData.Size = RoundToInt32(reader.ReadFloat());
   fontData.Style = TFontStyles(reader.ReadInteger() & 0x0F);
   RecreateFont(name(), fontData.Style, fontData.Size);
 }

@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
-#include <limits>
 
 #include "VeskMessageDialogs.h"
 #include "VeskTextUtils.h"
@@ -18,19 +17,13 @@
 #include "ZuviVeduvPageTable.h"
 #include "ZuviVeduvPageText.h"
 #include "ZuviVeduvPageImage.h"
+#include "VeskMaths.h"
 #include "ZuviVeduvPen.h"
 #include "ZuviVeduvSceneDrawVisitor.h"
 
 VESK_CLASS_IMPL(ZuviVeduvPageDataClass, VeskObjectClass)
 
-int FrontPageRound(double value) {
-  if (!std::isfinite(value)) return 0;
-  // A coordinate read from a file may lie past what an int holds.
-  const double r = std::nearbyint(value);  // the default rounding mode takes halves to even
-  if (r >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (r <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return int(r);
-}
+int FrontPageRound(double value) { return RoundToInt32(value); }
 int MillimetresToWholePoints(double mm) { return FrontPageRound(mm * 72.0 / 25.4); }
 
 namespace {
