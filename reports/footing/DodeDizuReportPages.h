@@ -21,12 +21,27 @@ void PrintFootMemberReport(TReportRun& run, DodeDizuMemberClass& member, bool cr
 // first (after its reactions were re-read by the caller).
 void PrintFootCalculations(TReportRun& run, DodeDizuModelClass& model, DodeDizuMemberClass* only, bool critical);
 
-// One page's text from the frame's top left; gives the rectangle reached.
+// The page's text alone, laid out from the frame's top left; gives the
+// rectangle reached.
+TVeskRect LayoutFootPageText(TVeskCanvas& canvas, const VeskSystemDataClass& settings, DodeDizuMemberClass& member,
+                             const TVeskRect& frame, int combination, bool critical);
+// With PrintToFit, the canvas font one point smaller at a time, never below
+// MinimumFontSize, until the text laid out on the measuring canvas keeps
+// within 0.6 of the frame's width and above its bottom.
+void FitFootPageFont(TVeskCanvas& canvas, TVeskCanvas& measure, VeskSystemDataClass& settings,
+                     DodeDizuMemberClass& member, const TVeskRect& frame, int combination, bool critical);
+// One page: its text and, for a calculated mark, the section drawing and
+// the mark's picture in the right half; gives the rectangle reached.
 void DrawFootCalculationPage(TVeskCanvas& canvas, const VeskSystemDataClass& settings, DodeDizuMemberClass& member,
                              const TVeskRect& frame, int combination, bool critical, TVeskRect& reached);
 
-// The footing's section drawing fitted into the rectangle of the canvas.
+// The footing's section drawing (section set) or its plan with the loads of
+// its governing set fitted into the rectangle of the canvas.
 void DrawFootDrawing(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSystemDataClass& settings,
+                     DodeDizuMemberClass& member, bool section = true);
+// The section drawing in the right half of the frame and the mark's
+// picture below it; gives the bottom reached.
+int DrawFootPictures(TVeskCanvas& canvas, const TVeskRect& frame, const VeskSystemDataClass& settings,
                      DodeDizuMemberClass& member);
 
 void RegisterFootReportDrawers(TReportDispatchTable& table = ReportDispatchTable());
