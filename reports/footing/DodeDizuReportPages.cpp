@@ -447,19 +447,9 @@ void FootPageText::Adopt() {
          QStringLiteral(":"));
 }
 
-class FootPrintRun {
+class FootPrintRun : public FootReportRun {
  public:
-  explicit FootPrintRun(TReportRun& run) : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData) {
-    scratchImage = QImage(1, 1, QImage::Format_ARGB32);
-    scratch.SetDevice(&scratchImage);
-  }
-
-  void Setup() {
-    QFont font = canvas.font();
-    if (st.systemFont()) st.systemFont()->PasteDataTo(font);
-    canvas.setFont(font);
-    if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
-  }
+  using FootReportRun::FootReportRun;
 
   void PrintMember(DodeDizuMemberClass& m, bool critical, ReportTypeSet type) {
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + m.markName(), 2);
@@ -475,7 +465,7 @@ class FootPrintRun {
       DrawReportPageBorder(run, frame);
       // Each page starts from the full font and shrinks only as it needs.
       TReportCanvasState keep(canvas);
-      FitFootPageFont(canvas, run.measureCanvas ? *run.measureCanvas : scratch, *run.settings, m, frame,
+      FitFootPageFont(canvas, measure(), *run.settings, m, frame,
                       critical ? 1 : k, critical);
       TVeskRect reached;
       DrawFootCalculationPage(canvas, st, m, frame, critical ? 1 : k, critical, reached);
@@ -485,13 +475,6 @@ class FootPrintRun {
     if (!m.calculated() && run.notCalculated) run.notCalculated->append(m.markName() + QStringLiteral(": not designed"));
   }
 
- private:
-  TReportRun& run;
-  TVeskCanvas& canvas;
-  const VeskSystemDataClass& st;
-  VeskSystemDataSaveDataType& sd;
-  QImage scratchImage;
-  TVeskCanvas scratch;
 };
 
 DodeDizuModelClass* FootModelOf(const TReportRun& run) {
@@ -504,6 +487,20 @@ DodeDizuModelClass* FootModelOf(const TReportRun& run) {
 }  // namespace foot_report
 
 using namespace foot_report;
+
+FootReportRun::FootReportRun(TReportRun& run)
+    : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData) {
+  scratchImage = QImage(1, 1, QImage::Format_ARGB32);
+  scratch.SetDevice(&scratchImage);
+}
+
+void FootReportRun::Setup() {
+  QFont font = canvas.font();
+  if (st.systemFont()) st.systemFont()->PasteDataTo(font);
+  canvas.setFont(font);
+  if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
+  CopyCanvasSettings(canvas, measure());
+}
 
 bool FootMemberPrints(const DodeDizuMemberClass& member, const VeskSystemDataClass& settings) {
   return settings.systemData.PrintingJobSummary ? member.currPrintToComps() : member.printToComps();

@@ -2,8 +2,12 @@
 // The footing calculation pages: per footing mark one page per load
 // combination, or one page with each check under its own governing
 // combination; the text on the left, the section drawing on the right.
+#include <QImage>
+
 #include "VeskGeometryTypes.h"
+#include "VeskPaintBox.h"
 #include "VeskReportDispatcher.h"
+#include "VeskSystemData.h"
 
 class DodeDizuMemberClass;
 class DodeDizuModelClass;
@@ -43,5 +47,25 @@ void DrawFootDrawing(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSyste
 // picture below it; gives the bottom reached.
 int DrawFootPictures(TVeskCanvas& canvas, const TVeskRect& frame, const VeskSystemDataClass& settings,
                      DodeDizuMemberClass& member);
+
+// What the footing print runs share: the run's canvas in the system font
+// (black on a printer without colour) and a measuring canvas.
+class FootReportRun {
+ public:
+  explicit FootReportRun(TReportRun& run);
+  void Setup();
+  // The run's measuring canvas, else one of its own.
+  TVeskCanvas& measure() { return run.measureCanvas ? *run.measureCanvas : scratch; }
+
+ protected:
+  TReportRun& run;
+  TVeskCanvas& canvas;
+  const VeskSystemDataClass& st;
+  VeskSystemDataSaveDataType& sd;
+
+ private:
+  QImage scratchImage;
+  TVeskCanvas scratch;
+};
 
 void RegisterFootReportDrawers(TReportDispatchTable& table = ReportDispatchTable());

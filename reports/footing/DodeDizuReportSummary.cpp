@@ -271,19 +271,12 @@ void DrawFootDesignSummary(TVeskCanvas& canvas, DodeDizuMemberClass& member, TVe
 
 namespace foot_summary {
 
-class FootSummaryRun {
+class FootSummaryRun : public FootReportRun {
  public:
-  FootSummaryRun(TReportRun& run) : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData) {
-    scratchImage = QImage(1, 1, QImage::Format_ARGB32);
-    scratch.SetDevice(&scratchImage);
-  }
+  using FootReportRun::FootReportRun;
 
   void Setup() {
-    QFont font = canvas.font();
-    if (st.systemFont()) st.systemFont()->PasteDataTo(font);
-    canvas.setFont(font);
-    if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
-    CopyCanvasSettings(canvas, measure());
+    FootReportRun::Setup();
     gap = std::max(1, canvas.TextHeight(QStringLiteral("H")) / 6);
   }
 
@@ -311,8 +304,6 @@ class FootSummaryRun {
   }
 
  private:
-  TVeskCanvas& measure() { return run.measureCanvas ? *run.measureCanvas : scratch; }
-
   bool FormsAround(const DodeDizuMemberClass& m, bool before) const {
     const VeskReportSTDSelectionCollectionClass* f = m.STDSelection();
     if (!f) return false;
@@ -388,12 +379,6 @@ class FootSummaryRun {
     }
   }
 
-  TReportRun& run;
-  TVeskCanvas& canvas;
-  const VeskSystemDataClass& st;
-  VeskSystemDataSaveDataType& sd;
-  QImage scratchImage;
-  TVeskCanvas scratch;
   TVeskRect page, half;
   int count = 0;  // summaries placed: odd in an upper half, even in a lower
   int lastBottom = 0;
