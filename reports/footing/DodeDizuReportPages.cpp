@@ -456,6 +456,8 @@ class FootPrintRun : public FootReportRun {
     m.Calculate(true, true, false, run.settings, nullptr);
     VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &m) : nullptr;
     const int last = critical ? 1 : std::max(1, m.calculationData()->numberOfCombinationData());
+    // The drawings of the pages take the small fixed scales.
+    sd.UseMinimumScale = true;
     for (int k = 1; k <= last; ++k) {
       if (k == 1)
         StartReportPage(run, type, true);
@@ -465,16 +467,15 @@ class FootPrintRun : public FootReportRun {
       DrawReportPageBorder(run, frame);
       // Each page starts from the full font and shrinks only as it needs.
       TReportCanvasState keep(canvas);
-      FitFootPageFont(canvas, measure(), *run.settings, m, frame,
-                      critical ? 1 : k, critical);
+      FitFootPageFont(canvas, measure(), *run.settings, m, frame, critical ? 1 : k, critical);
       TVeskRect reached;
       DrawFootCalculationPage(canvas, st, m, frame, critical ? 1 : k, critical, reached);
       if (run.progress) run.progress->IncreaseProgress();
     }
+    sd.UseMinimumScale = false;
     if (entry) entry->UpdatePageCount(run.settings);
     if (!m.calculated() && run.notCalculated) run.notCalculated->append(m.markName() + QStringLiteral(": not designed"));
   }
-
 };
 
 DodeDizuModelClass* FootModelOf(const TReportRun& run) {
