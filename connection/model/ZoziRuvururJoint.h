@@ -4,6 +4,7 @@
 // whatever its types, carries the additional loads, the support of a simple
 // joint and its calculation results, and derives its geometry.
 #include <memory>
+#include <vector>
 
 #include "ConnectionModelTypes.h"
 #include "VeskFieldTable.h"
@@ -18,6 +19,7 @@ class BoltDataClass;
 class BoltDataSetClass;
 class MaterialDataSetClass;
 struct ReplaceMaterialDataRecord;
+class VeskFaceClass;
 class VeskSystemDataClass;
 class WeldDataClass;
 class WeldDataSetClass;
@@ -284,6 +286,15 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   TVeskVolumeF GetboundingVolume() const;
   // The extent of the 2D joint drawing (Top is up); empty without sections.
   TVeskRectF GetboundingRect() const;
+  // Bolt holes appended to a face outline of width w: the column or rafter
+  // end plate (or the circular base plate), or the cleat's column leg.
+  void UpdateFacePointsForHoles(VeskFaceClass& face, double offset, double w);
+  // The holes of a bolted cleat in the rafter web, along the rafter slope.
+  void UpdateFacePointsForRafterHoles(VeskFaceClass& face, double offset, double w);
+  // The holes of the cap plate's column side and rafter side bolts; q is
+  // the reference point, p the offset point of the caller.
+  void UpdateFacePointsForCapPlateHoles(VeskFaceClass& face, bool columnHoles, bool rafterHoles, const TPoint3Dd& q,
+                                        const TPoint3Dd& p);
   // The drawing's world and margins (pixels per inch of the settings).
   void SetPaintBox(TVeskPaintBox& pb, double pixelsPerInch) const;
   void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
@@ -337,6 +348,9 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   }
   ConnectionSectionSizes columnSection() const;
   bool columnIsRectang() const;
+  // One slit from the edge point (edge, v + d/2) through the holes of
+  // diameter d centred at (u, v), back to the edge.
+  void CutHoleRow(VeskFaceClass& face, double edge, double v, double diameter, const std::vector<double>& us);
   void MakeParts();
 
   std::unique_ptr<ColumnHaunchSteelDataClass> p_ColumnHaunch;
