@@ -478,13 +478,20 @@ void ZoziRuvururJointClass::SetToRedraw() {
   setModifySelf(true);
 }
 
+// Every part but the calculation data; the bolts keep no 3D state of their own.
+#define ZURI_JOINT_DRAWN_PARTS(F)                                                                             \
+  F(p_ColumnHaunch) F(p_ColumnEndPlate) F(p_Rafter) F(p_RafterHaunch) F(p_RafterEndPlate) F(p_CapPlate) \
+      F(p_Cleat) F(p_DoublerTop) F(p_DoublerBottom) F(p_Stiffener)
+
 void ZoziRuvururJointClass::ResetOpenGL() {
   VeskSelectableObjectClass::ResetOpenGL();
-  p_ColumnEndPlate->ResetOpenGL();
-  p_RafterEndPlate->ResetOpenGL();
+#define ZURI_RESET(p) p->ResetOpenGL();
+  ZURI_JOINT_DRAWN_PARTS(ZURI_RESET)
+#undef ZURI_RESET
 }
 
 void ZoziRuvururJointClass::DoAfterRestoreItUndoRedo() {
-  p_ColumnEndPlate->DoAfterRestoreItUndoRedo();
-  p_RafterEndPlate->DoAfterRestoreItUndoRedo();
+#define ZURI_AFTER(p) p->DoAfterRestoreItUndoRedo();
+  ZURI_JOINT_DRAWN_PARTS(ZURI_AFTER)
+#undef ZURI_AFTER
 }

@@ -482,8 +482,15 @@ void ZoziRuvururMemberClass::SetToRedraw() {
   setModifySelf(true);
 }
 
+void ZoziRuvururMemberClass::ResetOpenGL() {
+  VeskMemberClass::ResetOpenGL();
+  p_Column->ResetOpenGL();
+  for (int i = 1; i <= p_Joints.count(); ++i) p_Joints.GetItem(i)->ResetOpenGL();
+}
+
 void ZoziRuvururMemberClass::DoAfterRestoreItUndoRedo() {
   VeskMemberClass::DoAfterRestoreItUndoRedo();
+  p_Column->DoAfterRestoreItUndoRedo();
   for (int i = 1; i <= p_Joints.count(); ++i) p_Joints.GetItem(i)->DoAfterRestoreItUndoRedo();
 }
 

@@ -192,6 +192,7 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   void SetToCalculate() override;
   void SetToRedraw() override;
   void DoAfterRestoreItUndoRedo() override;
+  void ResetOpenGL() override;
   void StoreSaveData() override;
 
   ZoziRuvururMemberSaveDataType memberData2;
