@@ -218,6 +218,8 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   // The part of that kind has names its library lacks, while the joint
   // needs that part; false for kinds the member answers.
   bool HasMissingData(JointElementTypeSet kind) const;
+  // The joint uses the part of that kind (a rafter from a link counts not).
+  bool NeedsDataOf(JointElementTypeSet kind) const;
   // The part of a kind, none for a kind of another sort (or of the member).
   BoltDataClass* BoltDataOf(JointElementTypeSet kind) const;
   WeldDataClass* WeldDataOf(JointElementTypeSet kind) const;
