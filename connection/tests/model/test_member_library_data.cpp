@@ -264,7 +264,9 @@ TEST_F(ConnectionModelTest, UndoOfTheLinkEntriesBringsThemBackLinkedToTheirJoint
   first->columnSteelData()->setMarkName(QStringLiteral("C1"));
   first->FindRafterSteelDataForJoint(b)->setMarkName(QStringLiteral("R2"));
   member.CreateAndAddDataFromComp()->columnSteelData()->setMarkName(QStringLiteral("C2"));
-  member.StoreSaveData();
+  first->columnSteelData()->setMaterialMSGName(QStringLiteral("Square Hollow Sections, 150x150x6SHS, 300"));
+  // Renamed after its links were made, and nothing saved since.
+  b->setName(QStringLiteral("Knee"));
   VeskMemoryStream stream;
   member.SaveItUndoRedoDataFromComp(stream);
   member.RemoveDataFromComp(member.GetDataFromComp(1));
@@ -278,6 +280,7 @@ TEST_F(ConnectionModelTest, UndoOfTheLinkEntriesBringsThemBackLinkedToTheirJoint
   ASSERT_TRUE(member.GetDataFromComp(1)->FindRafterSteelDataForJoint(b));
   EXPECT_EQ(member.GetDataFromComp(1)->FindRafterSteelDataForJoint(b)->markName(), QStringLiteral("R2"));
   EXPECT_TRUE(member.GetDataFromComp(1)->FindRafterSteelDataForJoint(a));
+  EXPECT_EQ(member.GetDataFromComp(1)->columnSteelData()->materialSizeName(), QStringLiteral("150x150x6SHS"));
   EXPECT_FALSE(member.calculated());
 }
 
