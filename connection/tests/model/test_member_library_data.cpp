@@ -148,6 +148,17 @@ TEST_F(ConnectionModelTest, WeldAndBoltReplacementsReachTheColumnOrTheJointsByKi
   }
   EXPECT_TRUE(a->HasSameDataForReplacement(&m20, jet_JointBottomBolt, whole));
   EXPECT_FALSE(a->HasSameDataForReplacement(&m20, jet_Rafter, whole));  // not a bolt kind
+
+  // The missing-data form groups joints that lack the same names.
+  for (ZoziRuvururJointClass* j : {a, b}) {
+    j->boltBottomData()->RestoreAttribute(QStringLiteral("BoltGroupName"), QStringLiteral("10.9/S"));
+    j->boltBottomData()->RestoreAttribute(QStringLiteral("BoltName"), QStringLiteral("M22"));
+    j->boltBottomData()->FixUp();
+  }
+  ASSERT_TRUE(a->HasMissingData(jet_JointBottomBolt));
+  EXPECT_TRUE(a->HasSameMissingBoltData(b, jet_JointBottomBolt));
+  EXPECT_FALSE(a->HasSameMissingBoltData(b, jet_JointTopBolt));  // those are found
+  EXPECT_FALSE(a->HasSameMissingBoltData(b, jet_StiffenerWeld));
 }
 
 TEST_F(ConnectionModelTest, TheModelRunsTheLibraryOperationsOverEveryMember) {
