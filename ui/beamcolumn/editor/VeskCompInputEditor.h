@@ -32,6 +32,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   bool showVovevAveva = false;
 
   VeskCompModelClass* compModel() const;
+  // The beam/column settings become the module settings.
+  void setVeskSystemData(VeskSystemDataClass* settings) override;
   VeskCompSystemDataClass* compSettings() const;
   VeskCompMemberClass* currentCompMember() const;
 
