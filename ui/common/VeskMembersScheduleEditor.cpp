@@ -215,8 +215,11 @@ void TFormVeskMembersScheduleEditor::ShowRowSchedule(int row) {
 void TFormVeskMembersScheduleEditor::TakeFamilySnapshot(VeskMemberClass* mark) {
   if (!p_Changes || !p_VeskCommonModel) return;
   const VeskMemberClass* primary = mark->primaryMember();
+  // Gathered first: a snapshot stores the links and sorts the list again.
+  QList<VeskMemberClass*> family;
   for (const auto& m : p_VeskCommonModel->memberList())
-    if (m.get() == mark || (primary && m->primaryMember() == primary)) p_Changes->TakeUndoValueOf(m.get());
+    if (m.get() == mark || (primary && m->primaryMember() == primary)) family << m.get();
+  for (VeskMemberClass* m : family) p_Changes->TakeUndoValueOf(m);
 }
 
 void TFormVeskMembersScheduleEditor::ChooseSchedule(int row, int column) {

@@ -9,6 +9,7 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskEditControls.h"
 #include "VeskInputEditorCore.h"
+#include "VeskMarkCheckGrid.h"
 #include "VeskSystemCommonData.h"
 #include "VeskViewData.h"
 
@@ -163,30 +164,15 @@ void TFormVeskMembersViewOptionsEditor::ApplyToMember(VeskMemberClass* member) {
 }
 
 VeskMemberClass* TFormVeskMembersViewOptionsEditor::MarkOfRow(int row) const {
-  QTableWidgetItem* item = StringGrid->item(row, 0);
-  return item ? static_cast<VeskMemberClass*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
+  return MarkOfCheckGridRow(StringGrid, row);
 }
 
 void TFormVeskMembersViewOptionsEditor::FillGrid() {
   p_Filling = true;
-  const int marks = p_VeskCommonModel ? p_VeskCommonModel->numberOfMembers() : 0;
-  StringGrid->setRowCount(0);
-  StringGrid->setRowCount(std::max(1, marks));
-  for (int row = 0; row < marks; ++row) {
-    VeskMemberClass* m = p_VeskCommonModel->GetMember(row + 1);
-    auto* box = new QTableWidgetItem(QString::number(row + 1));
-    box->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    box->setCheckState(m->selected() ? Qt::Checked : Qt::Unchecked);
-    box->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(m)));
-    StringGrid->setItem(row, 0, box);
-    for (int column : {1, 2}) {
-      const QString text = column == 1 ? m->markName() : m->description();
-      auto* cell = new QTableWidgetItem(text);
-      cell->setFlags(Qt::ItemIsEnabled);
-      cell->setToolTip(text);
-      StringGrid->setItem(row, column, cell);
-    }
-  }
+  QList<VeskMemberClass*> marks;
+  if (p_VeskCommonModel)
+    for (const auto& m : p_VeskCommonModel->memberList()) marks << m.get();
+  FillMarkCheckGrid(StringGrid, marks);
   p_Filling = false;
   UpdateButtons();
 }
