@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "CommonFormTestSupport.h"
+#include "VeskCommonEditObjectCommand.h"
 #include "VeskCompSystemData.h"
 #include "VeskMembersViewOptionsEditor.h"
 
@@ -142,6 +143,32 @@ TEST_F(MembersViewOptionsTest, OnlyTheTickedOptionReachesOnlyTheTickedMarksAsOne
   for (const char* m : {"B1", "B2", "B3"}) EXPECT_TRUE(Mark(QLatin1String(m))->showWeights()) << m;
   EXPECT_EQ(Flags(QStringLiteral("B2")), QStringLiteral("111100"));
   EXPECT_FALSE(Mark(QStringLiteral("B4"))->showWeights());
+}
+
+// An earlier whole-mark edit and the OK after it undo one at a time, the
+// OK first: undoing the earlier edit never takes the options with it
+// unseen.
+TEST_F(MembersViewOptionsTest, AnEarlierWholeMarkEditUndoesAfterTheOptionsOnly) {
+  VeskMemberClass* b2 = Mark(QStringLiteral("B2"));
+  auto* earlier = VeskModuleUndoController().DoCommand(
+      std::make_unique<VeskCommonEditObjectCommand>(jobModel.get(), uret_VeskMember), 10);
+  earlier->SetUndoValue(jobModel.get());
+  b2->setDescription(QStringLiteral("Lintel"));
+  earlier->SetRedoValue(jobModel.get());
+  Tick({QStringLiteral("B2")});
+  dialog->chbShowWeightsC->setChecked(true);
+  dialog->chbShowWeights->setChecked(true);
+  dialog->btnOK->click();
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 2);
+  Undo();
+  EXPECT_FALSE(b2->showWeights());
+  EXPECT_EQ(b2->description(), QStringLiteral("Lintel"));
+  Undo();
+  EXPECT_EQ(b2->description(), QString());
+  Redo();
+  Redo();
+  EXPECT_EQ(b2->description(), QStringLiteral("Lintel"));
+  EXPECT_TRUE(b2->showWeights());
 }
 
 TEST_F(MembersViewOptionsTest, CancelWritesNothingAndLetsEverySelectionGo) {
