@@ -219,7 +219,7 @@ void TFormVeskMembersScheduleEditor::TakeFamilySnapshot(VeskMemberClass* mark) {
   QList<VeskMemberClass*> family;
   for (const auto& m : p_VeskCommonModel->memberList())
     if (m.get() == mark || (primary && m->primaryMember() == primary)) family << m.get();
-  for (VeskMemberClass* m : family) p_Changes->TakeUndoValueOf(m);
+  p_Changes->TakeUndoValuesOf(family);
 }
 
 void TFormVeskMembersScheduleEditor::ChooseSchedule(int row, int column) {

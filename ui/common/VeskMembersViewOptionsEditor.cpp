@@ -209,10 +209,8 @@ void TFormVeskMembersViewOptionsEditor::ActionOKExecute() {
     // The snapshots hold no selection, so an undo brings back none.
     p_VeskCommonModel->ClearSelected();
     auto command = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMembers);
-    for (VeskMemberClass* m : ticked) {
-      command->TakeUndoValueOf(m);
-      ApplyToMember(m);
-    }
+    command->TakeUndoValuesOf(ticked);
+    for (VeskMemberClass* m : ticked) ApplyToMember(m);
     command->SetRedoValue(veskModel());
     // A mark written with the values it had is no change: no command for
     // an OK that changed nothing.

@@ -1,5 +1,7 @@
 #include "VeskCommonEditObjectCommand.h"
 
+#include <algorithm>
+
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonDataCollection.h"
 
@@ -77,17 +79,25 @@ void VeskCommonEditObjectCommand::SetUndoValue(IVeskJobModel* model) {
   p_UndoTaken = true;
 }
 
-void VeskCommonEditObjectCommand::TakeUndoValueOf(VeskMemberClass* member) {
-  VeskCommonBaseModelClass* module = member ? member->model() : nullptr;
-  if (!module) return;
-  const QString mark = member->markName();
-  for (const MemberSnapshot& taken : p_Members)
-    if (taken.mark == mark) return;
-  module->DoBeforeUndoRedo();
-  MemberSnapshot snapshot{mark, VeskMemoryStream(), VeskMemoryStream()};
-  member->SaveIt(snapshot.undo);
-  p_Members.append(std::move(snapshot));
-  p_UndoTaken = true;
+void VeskCommonEditObjectCommand::TakeUndoValueOf(VeskMemberClass* member) { TakeUndoValuesOf({member}); }
+
+void VeskCommonEditObjectCommand::TakeUndoValuesOf(const QList<VeskMemberClass*>& members) {
+  bool linksStored = false;
+  for (VeskMemberClass* member : members) {
+    VeskCommonBaseModelClass* module = member ? member->model() : nullptr;
+    if (!module) continue;
+    const QString mark = member->markName();
+    const bool taken = std::any_of(p_Members.cbegin(), p_Members.cend(),
+                                   [&](const MemberSnapshot& s) { return s.mark == mark; });
+    if (taken) continue;
+    // Once for all: storing the links sorts the model's list again.
+    if (!linksStored) module->DoBeforeUndoRedo();
+    linksStored = true;
+    MemberSnapshot snapshot{mark, VeskMemoryStream(), VeskMemoryStream()};
+    member->SaveIt(snapshot.undo);
+    p_Members.append(std::move(snapshot));
+    p_UndoTaken = true;
+  }
 }
 
 QStringList VeskCommonEditObjectCommand::changedMarks() const {

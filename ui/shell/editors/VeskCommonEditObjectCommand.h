@@ -33,6 +33,7 @@ class VeskCommonEditObjectCommand : public VeskEditObjectCommand {
   // SetRedoValue then takes each one as it is and leaves out the marks
   // that came out as they went in.
   void TakeUndoValueOf(VeskMemberClass* member);
+  void TakeUndoValuesOf(const QList<VeskMemberClass*>& members);
   // The marks a several-marks command holds, in the order taken.
   QStringList changedMarks() const;
 
