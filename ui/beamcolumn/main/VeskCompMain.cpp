@@ -199,8 +199,8 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionEditTimberTreatments"),    QStringLiteral("ActionViewTimberTreatmentSchedule"),
           QStringLiteral("ActionEditSteelTreatments"),     QStringLiteral("ActionViewSteelTreatmentSchedule"),
           QStringLiteral("ActionEditConcreteTreatments"),  QStringLiteral("ActionViewConcreteTreatmentSchedule"),
-          QStringLiteral("ActionMemberViewOptions"),       QStringLiteral("ActionMembersViewOptions"),
-          QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"), QStringLiteral("ActionExcelEditor")};
+          QStringLiteral("ActionMemberViewOptions"),       QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"),
+          QStringLiteral("ActionExcelEditor")};
 }
 
 void TFormVeskCompMain::BuildCompMenus() {

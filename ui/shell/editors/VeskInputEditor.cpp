@@ -132,7 +132,8 @@ void TFrameVeskInputEditor::BuildMenus() {
   for (QAction* a : {AddAction(QStringLiteral("ActionMemberViewOptions"), QStringLiteral("Mark printing && schedule options"),
                                A::MarkViewOptions, {}),
                      AddAction(QStringLiteral("ActionMembersViewOptions"),
-                               QStringLiteral("Marks printing && schedule options"), A::MarkViewOptions, {})}) {
+                               QStringLiteral("Marks printing && schedule options"), A::MembersViewOptions,
+                               [this] { EditMembersViewOptions(); })}) {
     a->setVisible(false);
     ppmMarkList->addAction(a);
   }
@@ -163,7 +164,7 @@ void TFrameVeskInputEditor::BuildMenus() {
   ppmSchedule = new QMenu(this);
   ppmSchedule->setObjectName(QStringLiteral("ppmSchedule"));
   ppmSchedule->addAction(AddAction(QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Mark schedules..."),
-                                   A::ScheduleEditors, {}));
+                                   A::MembersSchedules, [this] { EditMembersSchedules(); }));
   ppmSchedule->addAction(AddAction(QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."),
                                    A::ScheduleEditors, {}));
   for (QMenu* menu : {ppmDescription, ppmSchedule})
@@ -174,6 +175,8 @@ void TFrameVeskInputEditor::BuildMenus() {
 
 void TFrameVeskInputEditor::UpdateActions() {
   for (auto it = p_EnabledBy.cbegin(); it != p_EnabledBy.cend(); ++it) it.key()->setEnabled(ActionEnabled(it.value()));
+  // A module that has the form of many marks' options shows its item.
+  if (hasMembersViewOptionsEditor()) p_Actions.value(QStringLiteral("ActionMembersViewOptions"))->setVisible(true);
 }
 
 void TFrameVeskInputEditor::setVeskModel(IVeskJobModel* model) {

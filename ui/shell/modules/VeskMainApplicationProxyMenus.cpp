@@ -41,8 +41,7 @@ namespace {
 // that every module window offers the same menus, but disabled until then.
 const char* const kFormsToCome[] = {
     "ActionImportDescriptions",   "ActionImportModels",      "ActionImportModelsFromJob",
-    "ActionImportNoteses",        "ActionEditMembersRevisions", "ActionEditMembersSchedules",
-    "ActionEditScheduleList",     "ActionEditShortcutNoteses", "ActionAddExtraSTDForm",
+    "ActionImportNoteses",        "ActionEditMembersRevisions", "ActionEditScheduleList",     "ActionEditShortcutNoteses", "ActionAddExtraSTDForm",
     "ActionEditModelGroups",      "ActionDeleteDefaultModel", "ActionLoadDefaultModel",
 };
 
@@ -135,7 +134,9 @@ void TFormVeskMainApplicationProxy::BuildModuleMenus() {
   AddMenuAction(menuSet, QStringLiteral("ActionEditJobRevisions"), QStringLiteral("Edit job revisions..."),
                 [this] { EditJobRevisions(); });
   AddMenuAction(menuSet, QStringLiteral("ActionEditMembersRevisions"), QStringLiteral("Marks revisions..."), {});
-  AddMenuAction(menuSet, QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Marks schedules..."), {});
+  AddMenuAction(menuSet, QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Marks schedules..."), [this] {
+    if (TFrameVeskInputEditor* editor = GetInputEditor()) editor->EditMembersSchedules();
+  });
   AddMenuAction(menuSet, QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."), {});
   AddMenuAction(menuSet, QStringLiteral("ActionEditShortcutNoteses"), QStringLiteral("Shortcut notes..."), {});
   AddMenuAction(menuSet, QStringLiteral("ActionAddExtraSTDForm"), QStringLiteral("Add extra form..."), {});
@@ -188,6 +189,7 @@ void TFormVeskMainApplicationProxy::UpdateMenuItems() {
   enable("ActionRestoreFromRescue", rescueCopy && !viewOnly);
   enable("ActionRestoreFromBackup", module && !viewOnly && CanRestoreFromBackup(false));
   enable("ActionEditModelSystemData", model && s && editor);
+  enable("ActionEditMembersSchedules", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::MembersSchedules));
   enable("ActionEditMembersDescriptions", module && p_ModuleModel->commonDataCollection() && s);
   enable("ActionEditJobRevisions", model && s);
   enable("ActionEditDefaultModelsBitmaps", module && p_ModuleModel->commonModelCollection() && s);
