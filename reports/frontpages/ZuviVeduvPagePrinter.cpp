@@ -49,15 +49,23 @@ class PrinterGeometryScope {
 
 }  // namespace
 
+ZuviVeduvPagePrinter::ZuviVeduvPagePrinter(ZuviVeduvPageClass& page)
+    : p_Data(*page.pageData()), p_Border([&page](ZuviVeduvDeviceContextClass& dc) { page.DrawPageBorder(dc); }) {}
+
+void ZuviVeduvPagePrinter::Draw(ZuviVeduvDeviceContextClass& dc) {
+  p_Data.PrintTo(dc);
+  if (p_Border) p_Border(dc);
+}
+
 void ZuviVeduvPagePrinter::DrawOnPrinter(TPrinter& printer) {
-  ZuviVeduvPageDataClass& data = *p_Page.pageData();
+  ZuviVeduvPageDataClass& data = p_Data;
   QPainter* painter = printer.Canvas().painter();
   if (!painter) return;
   PrinterGeometryScope scope(data, printer);
   ZuviVeduvDeviceContextClass dc(*painter);
   dc.Scale(printer.PixelsPerInchX() / kPointsPerInch, printer.PixelsPerInchY() / kPointsPerInch);
   dc.Translate(data.pageMarginLeftDPI(), data.pageMarginTopDPI());
-  p_Page.PrintTo(dc);
+  Draw(dc);
 }
 
 void ZuviVeduvPagePrinter::Print(TPrinter& printer) {
@@ -76,7 +84,7 @@ void ZuviVeduvPagePrinter::Print(TPrinter& printer) {
     }
   } restore{printer, kept};
   SetPrinterAsSelected(printer);
-  printer.setTitle(p_Page.name());
+  if (const auto* page = dynamic_cast<const ZuviVeduvPageClass*>(p_Data.parent())) printer.setTitle(page->name());
   printer.BeginDoc();
   DrawOnPrinter(printer);
   printer.EndDoc();
@@ -86,7 +94,7 @@ void ZuviVeduvPagePrinter::PrintToPrinter(TPrinter& printer, TDevMode* /*devMode
 
 void ZuviVeduvPagePrinter::PrintToCanvas(TPrinter* printer, TVeskCanvas& canvas, const TVeskRect& totalRect,
                                          const VeskSystemDataClass& settings) {
-  ZuviVeduvPageDataClass& data = *p_Page.pageData();
+  ZuviVeduvPageDataClass& data = p_Data;
   QPainter* painter = canvas.painter();
   if (!painter) return;
   ZuviVeduvDeviceContextClass dc(*painter);
@@ -101,11 +109,11 @@ void ZuviVeduvPagePrinter::PrintToCanvas(TPrinter* printer, TVeskCanvas& canvas,
     dc.Scale(data.screenDpi().X / kPointsPerInch, data.screenDpi().Y / kPointsPerInch);
     dc.Translate(1, 1);
   }
-  p_Page.PrintTo(dc);
+  Draw(dc);
 }
 
 void ZuviVeduvPagePrinter::SetPrinterAsSelected(TPrinter& printer) {
-  ZuviVeduvPageDataClass& data = *p_Page.pageData();
+  ZuviVeduvPageDataClass& data = p_Data;
   // "Default Printer" names no installed printer: the index -1 is the default.
   printer.SetPrinterIndex(printer.IndexOfPrinter(data.pageData.PrinterName.ToString()));
   TDevMode* mode = nullptr;
@@ -122,7 +130,7 @@ void ZuviVeduvPagePrinter::SetPrinterAsSelected(TPrinter& printer) {
 
 void ZuviVeduvPagePrinter::SetPrinterPaperProperties(TPrinter& printer, VeskSystemDataClass& settings,
                                                      TDevMode& devMode) {
-  const ZuviVeduvPageDataClass& data = *p_Page.pageData();
+  const ZuviVeduvPageDataClass& data = p_Data;
   devMode.orientation = Orientation(data);
   const QString pageName = data.pageData.PrinterName.ToString();
   const bool current =

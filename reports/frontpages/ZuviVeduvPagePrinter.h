@@ -4,18 +4,26 @@
 // under a report page (a border form), and the page's paper and orientation
 // given to the printer or to a job's device mode. The page itself stays
 // below the printer; these paths bring the two together.
+#include <functional>
 
 class TPrinter;
 class TVeskCanvas;
 class VeskSystemDataClass;
 class ZuviVeduvPageClass;
 class ZuviVeduvPageDataClass;
+class ZuviVeduvDeviceContextClass;
 struct TDevMode;
 struct TVeskRect;
 
 class ZuviVeduvPagePrinter {
  public:
-  explicit ZuviVeduvPagePrinter(ZuviVeduvPageClass& page) : p_Page(page) {}
+  // What is drawn over the items, on the context in page points: the page's
+  // border page or page border.
+  using BorderDrawer = std::function<void(ZuviVeduvDeviceContextClass&)>;
+  // A page: its items, then its border.
+  explicit ZuviVeduvPagePrinter(ZuviVeduvPageClass& page);
+  // A page data shown by an edit box, with the box's border drawing.
+  ZuviVeduvPagePrinter(ZuviVeduvPageDataClass& data, BorderDrawer border) : p_Data(data), p_Border(std::move(border)) {}
 
   // One job of its own on the page's printer; the printer chosen before is
   // current again afterwards, also after a failure.
@@ -39,5 +47,7 @@ class ZuviVeduvPagePrinter {
   // The page drawn at the printer's resolution from the margin corner, the
   // margins taken from the printable area; the screen geometry comes back.
   void DrawOnPrinter(TPrinter& printer);
-  ZuviVeduvPageClass& p_Page;
+  void Draw(ZuviVeduvDeviceContextClass& dc);
+  ZuviVeduvPageDataClass& p_Data;
+  BorderDrawer p_Border;
 };
