@@ -69,23 +69,25 @@ void ZuviVeduvPagePrinter::DrawOnPrinter(TPrinter& printer) {
 }
 
 void ZuviVeduvPagePrinter::Print(TPrinter& printer) {
-  const int kept = printer.PrinterIndex();
   struct Restore {
     TPrinter& printer;
     int index;
+    bool began = false;
     ~Restore() {
-      // A failure must not leave a job open behind the page.
-      if (printer.Printing()) printer.Abort();
+      // A failure must not leave this page's job open; another's stays.
+      if (began && printer.Printing()) printer.Abort();
       try {
         printer.SetPrinterIndex(index);
       } catch (const EPrinter&) {
-        // The list changed under the job: the default printer stays.
+        // Another job runs, or the list changed: the printer stays as it is.
       }
     }
-  } restore{printer, kept};
+  } restore{printer, printer.PrinterIndex()};
+  if (printer.Printing()) throw EPrinter(QStringLiteral("Printing in progress"));
   SetPrinterAsSelected(printer);
   if (const auto* page = dynamic_cast<const ZuviVeduvPageClass*>(p_Data.parent())) printer.setTitle(page->name());
   printer.BeginDoc();
+  restore.began = true;
   DrawOnPrinter(printer);
   printer.EndDoc();
 }

@@ -3,17 +3,13 @@
 // border forms framing a printed beam report.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QRegularExpression>
 
-#include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "CompExampleJob.h"
 #include "CompReportDrawers.h"
-#include "DefaultMaterialData.h"
 #include "ReportsTestSupport.h"
-#include "VeskCompModelLoad.h"
 #include "VeskJob.h"
 #include "VeskJobModules.h"
-#include "VeskMaterialCollection.h"
 #include "VeskModel.h"
 #include "VeskPrinterSettings.h"
 #include "VeskReportPage.h"
@@ -91,6 +87,12 @@ TEST_F(FrontPagePrinting, APagePrintsAloneOnItsPaperWithItsVariablesFilled) {
     EXPECT_TRUE(pdf.texts[0].simplified().contains(QStringLiteral("Ref: J123"))) << pdf.texts[0].toStdString();
     library().RemovePage(page);
   }
+  // A job already running is refused and left running.
+  ZuviVeduvPageClass* page = AddPage(QStringLiteral("Late"), QString());
+  fake.printer->BeginDoc();
+  EXPECT_THROW(ZuviVeduvPagePrinter(*page).Print(*fake.printer), EPrinter);
+  EXPECT_TRUE(fake.printer->Printing());
+  fake.printer->EndDoc();
 }
 
 // The page's paper into the job's device mode and the settings: a paper of
@@ -193,30 +195,14 @@ TEST_F(FrontPagePrinting, TheJobsFormsComeFromItsFrontModelAndModules) {
 
 namespace {
 
-// The committed example job with a front model beside its beams.
+// The example job with a front model beside its beams.
 class BorderedBeamReport : public ::testing::Test, public FrontJob {
  protected:
   void SetUp() override {
-    RegisterBeamColumnClasses();
     RegisterCompReportDrawers(table);
-    const QString database = dir.filePath(QStringLiteral("database/"));
-    QDir().mkpath(database);
-    CreateDefaultLibraryFiles(database);
-    settings.setDataBaseSystemPath(database);
-    jobModel->LoadJobLibraries(database, false, &settings, nullptr);
-    comp_test_job::AddPrecastLibraryData(*jobModel->materialLibraries());
-    std::unique_ptr<VeskCompModelClass> model =
-        LoadCompModelFile(jobModel.get(), database, QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/"),
-                          QStringLiteral("ThreeBeams"), nullptr, &settings);
-    comp = model.get();
-    jobModel->setModuleModel(jm_Comp, std::move(model));
-    FixUpModuleModelAfterLoading(comp, database, nullptr, true, &settings);
-    jobModel->RenumberComponents();
-    jobModel->FixUp();
-    for (int i = 1; i <= comp->numberOfMembers(); ++i) comp->GetMember(i)->setCurrPrintToComps(true);
+    OpenExampleBeams(*jobModel, dir.path(), settings);
     settings.systemData.PrintingJobSummary = true;
   }
-  VeskCommonBaseModelClass* comp = nullptr;
 };
 
 }  // namespace
