@@ -234,4 +234,17 @@ TEST_F(BorderedBeamReport, ABeamReportPrintsInsideTheLibrarysBorderWithEachPages
     EXPECT_TRUE(pdf.texts[i].contains(QStringLiteral("Mark : B"))) << pdf.texts[i].toStdString();
     EXPECT_EQ(pdf.sizesMM[i], QSizeF(210, 297));
   }
+  // The form's margin corner is the printable rectangle's: the system's left
+  // margin (no printer offset on a PDF page); its text starts there and the
+  // report's lines do not start left of it.
+  const double left = settings.systemData.LeftMargin * 72 / 25.4;
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc);
+  double sheetX = -1, markX = -1;
+  for (const auto& box : doc->page(0)->textList()) {
+    if (box->text() == QStringLiteral("Sheet")) sheetX = box->boundingBox().left();
+    if (box->text() == QStringLiteral("Mark")) markX = box->boundingBox().left();
+  }
+  EXPECT_NEAR(sheetX, left, 6) << "left margin " << settings.systemData.LeftMargin << " mm";
+  EXPECT_GE(markX, left - 0.5);
 }
