@@ -1,5 +1,8 @@
 #include "ZuviVeduvFormPage.h"
 
+#include <cmath>
+#include <utility>
+
 #include "VeskJob.h"
 #include "VeskPrinters.h"
 #include "ZuviVeduvFormPageSource.h"
@@ -37,8 +40,26 @@ void ZuviVeduvFormPage::Prepare(VeskSystemDataClass& settings, const VeskJobClas
   p_Page.FixUpImages();
 }
 
+void ZuviVeduvFormPage::SetScreenDpi(double x, double y) {
+  p_PreviewDpiX = x;
+  p_PreviewDpiY = y;
+}
+
 void ZuviVeduvFormPage::PrintToCanvas(TVeskCanvas& canvas, const TVeskRect& pageRect) {
+  const double previewX = std::exchange(p_PreviewDpiX, 0.0), previewY = std::exchange(p_PreviewDpiY, 0.0);
   if (!p_Source.settings()) return;
+  ZuviVeduvPageDataClass& data = *p_Page.pageData();
+  const TPoint kept = data.screenDpi();
+  const bool preview = std::isfinite(previewX) && std::isfinite(previewY) && previewX > 0 && previewY > 0;
+  if (preview) data.SetScreenDpi(previewX, previewY);
+  struct Restore {
+    ZuviVeduvPageDataClass& data;
+    TPoint dpi;
+    bool active;
+    ~Restore() {
+      if (active) data.SetScreenDpi(dpi.X, dpi.Y);
+    }
+  } restore{data, kept, preview};
   ZuviVeduvPagePrinter(p_Page).PrintToCanvas(p_Source.printer(), canvas, pageRect, *p_Source.settings());
 }
 

@@ -21,6 +21,7 @@ class ZuviVeduvFormPage : public IVeskFormPage {
   QRectF workingArea(bool formWorkingArea) const override;
   void Prepare(VeskSystemDataClass& settings, const VeskJobClass* job) override;
   void PrintToCanvas(TVeskCanvas& canvas, const TVeskRect& pageRect) override;
+  void SetScreenDpi(double x, double y) override;
   void PrintToPrinter(TPrinter& printer, TDevMode* devMode) override;
   void SetPrinterPaperProperties(TDevMode& devMode) const override;
   void ClearImages() override;
@@ -35,4 +36,6 @@ class ZuviVeduvFormPage : public IVeskFormPage {
  private:
   ZuviVeduvPageClass& p_Page;
   ZuviVeduvFormPageSource& p_Source;
+  // A preview's resolution for the next drawing; the page keeps its own.
+  double p_PreviewDpiX = 0, p_PreviewDpiY = 0;
 };

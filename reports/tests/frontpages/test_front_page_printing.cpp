@@ -19,7 +19,9 @@
 #include "ZuviVeduvModel.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageData.h"
+#include "VeskPageBorder.h"
 #include "ZuviVeduvPageGroup.h"
+#include "ZuviVeduvPageRectangle.h"
 #include "ZuviVeduvPagePrinter.h"
 #include "ZuviVeduvPageText.h"
 #include "ZuviVeduvRegistration.h"
@@ -191,6 +193,49 @@ TEST_F(FrontPagePrinting, TheJobsFormsComeFromItsFrontModelAndModules) {
   EXPECT_EQ(FormsModuleOfReportType(rt_FootCalculation), jm_Foot);
   EXPECT_EQ(FormsModuleOfReportType(rt_BracingFloorLayout), jm_Bracing);
   EXPECT_EQ(FormsModuleOfReportType(rt_WindCalculation), jm_Wind);
+}
+
+// A preview on screen: the border form is scaled to fill the page
+// rectangle, and the page keeps its own screen resolution afterwards.
+// Working area 185 x 287 mm (A4 less 20 + 5 and 5 + 5), 288 on screen: the
+// form's resolution is 96 x (420 x 25.4 / 96) / 186 = 57.35, rounded 57 dpi,
+// and 96 x (594 x 25.4 / 96) / 289 = 52.2, rounded 52 dpi. The form's
+// diagonal (0, 0)-(524, 814) pt, 0.9 of the way along and 1 pt in, lies at
+// (472.6 x 57 / 72, 733.6 x 52 / 72) = (374, 530) px; at 96 dpi it would lie
+// off the 420 x 594 canvas.
+TEST_F(FrontPagePrinting, AScreenPreviewScalesTheBorderFormToThePage) {
+  ZuviVeduvPageClass* border = AddPage(QStringLiteral("Border"), QString());
+  border->pageData()->setApplyAsBorder(true);
+  border->pageData()->setUseAsBorder(true);
+  ZuviVeduvPageLayerClass& layer = *border->pageData()->activeLayer();
+  auto* line = static_cast<ZuviVeduvPageLineClass*>(layer.AddChild(new ZuviVeduvPageLineClass(&layer)));
+  line->InitNewObject(TPointF{0, 0});
+  line->DoMove(TPointF{524, 814}, 0, line->GetNewObjectDefaultHandle());
+  auto& sd = settings.systemData;
+  sd.PrintSTDFormAsBorder = true;
+  sd.UseSTDFormWorkingArea = true;
+  sd.PrintToPrinter = false;
+  sd.PrintToDummyCanvas = false;
+  sd.PrinterPageHeight = 297;
+  sd.PrinterPageWidth = 210;
+  QImage image(420, 594, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setDotsPerMeterX(qRound(96 / 0.0254));
+  image.setDotsPerMeterY(qRound(96 / 0.0254));
+  TVeskCanvas canvas;
+  canvas.SetDevice(&image);
+  TVeskRect pageRect;
+  pageRect.Create(0, 0, 420, 594);
+  TVeskRect area;
+  ZuviVeduvFormPageSource source(jobModel.get(), &settings, nullptr);
+  DrawPageBorder(nullptr, canvas, pageRect, area, settings, &job, &source);
+  canvas.Release();
+  int darkest = 255;
+  for (int dx = -3; dx <= 3; ++dx)
+    for (int dy = -3; dy <= 3; ++dy) darkest = std::min(darkest, image.pixelColor(374 + dx, 530 + dy).lightness());
+  EXPECT_LT(darkest, 160) << "the form's diagonal reaches the page's far corner";
+  EXPECT_EQ(border->pageData()->screenDpi().X, 96);
+  EXPECT_EQ(border->pageData()->screenDpi().Y, 96);
 }
 
 namespace {
