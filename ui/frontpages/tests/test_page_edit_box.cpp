@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTemporaryDir>
+#include <poppler-qt6.h>
 
+#include "VeskPrinters.h"
 #include "WidgetTestApp.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageData.h"
@@ -191,4 +194,52 @@ TEST_F(PageEditBox, TheSheetIsPaintedWithItsItemsAndHandles) {
   // Paper white inside the margins, away from the items.
   const QPointF blank = Pixel(400, 700);
   EXPECT_EQ(shot.pixelColor(blank.toPoint()), QColor(Qt::white));
+}
+
+// A double click on a line opens its properties; zooming resizes the box.
+TEST_F(PageEditBox, ADoubleClickOpensPropertiesAndZoomResizesTheBox) {
+  auto* line = static_cast<ZuviVeduvPageLineClass*>(layer().AddChild(new ZuviVeduvPageLineClass(&layer())));
+  line->InitNewObject(TPointF{100, 100});
+  line->DoMove(TPointF{200, 100}, 0, line->GetNewObjectDefaultHandle());
+  ZuviVeduvPageDataClass* asked = nullptr;
+  box->onEditProperties = [&](TZuviVeduvPageEditBox*, ZuviVeduvPageDataClass* d) { asked = d; };
+  // Qt's order: press, release, double click, release.
+  Click(150, 100);
+  Send(QEvent::MouseButtonDblClick, Qt::LeftButton, 150, 100);
+  Send(QEvent::MouseButtonRelease, Qt::LeftButton, 150, 100);
+  EXPECT_EQ(asked, &data());
+  const int width = box->width();
+  data().ZoomByFactor(0.5);
+  EXPECT_NEAR(box->width(), 1.5 * width, 4);
+}
+
+namespace {
+// No printers: the page goes to the suite's PDF file.
+class NoPrinters : public TPrinterSource {
+ public:
+  QStringList PrinterNames() const override { return {}; }
+  QString DefaultPrinterName() const override { return {}; }
+  std::optional<TPrinterDevice> Device(const QString&) const override { return std::nullopt; }
+  QList<TPaperSizeInfo> PaperSizes(const QString&) const override { return {}; }
+  bool IsAvailable(const QString&) const override { return false; }
+};
+}  // namespace
+
+// The box prints its page alone, with the page's border over the items.
+TEST_F(PageEditBox, TheBoxPrintsItsPageWithTheBorder) {
+  auto text = ZuviVeduvPageTextClass::CreateFormItem(&layer());
+  text->SetText({QStringLiteral("Cover")});
+  layer().AddChild(std::move(text));
+  data().setShowFieldNames(false);
+  int borders = 0;
+  box->onBkGndPaint = [&](TZuviVeduvPageEditBox*, ZuviVeduvDeviceContextClass&) { ++borders; };
+  QTemporaryDir dir;
+  TPrinter printer(std::make_unique<NoPrinters>());
+  printer.SetPDFFileName(dir.filePath(QStringLiteral("page.pdf")));
+  box->Print(printer);
+  EXPECT_EQ(borders, 1);
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(dir.filePath(QStringLiteral("page.pdf")));
+  ASSERT_TRUE(doc);
+  ASSERT_EQ(doc->numPages(), 1);
+  EXPECT_TRUE(doc->page(0)->text(QRectF()).contains(QStringLiteral("Cover")));
 }
