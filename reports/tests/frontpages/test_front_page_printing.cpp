@@ -280,8 +280,8 @@ TEST_F(BorderedBeamReport, ABeamReportPrintsInsideTheLibrarysBorderWithEachPages
     EXPECT_EQ(pdf.sizesMM[i], QSizeF(210, 297));
   }
   // The form's margin corner is the printable rectangle's: the system's left
-  // margin (no printer offset on a PDF page); its text starts there and the
-  // report's lines do not start left of it.
+  // margin, 20 mm x 72 / 25.4 = 56.7 pt (no printer offset on a PDF page);
+  // its text starts there and the report's lines do not start left of it.
   const double left = settings.systemData.LeftMargin * 72 / 25.4;
   std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
   ASSERT_TRUE(doc);
