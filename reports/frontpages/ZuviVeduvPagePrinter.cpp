@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "VeskClassRegistry.h"
 #include "VeskPageFrame.h"
 #include "VeskPaintBox.h"
 #include "VeskPrinterSettings.h"
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
-#include "VeskClassRegistry.h"
 #include "ZuviVeduvDeviceContext.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageData.h"

@@ -31,7 +31,8 @@ class TZuviVeduvPageEditBox : public QWidget {
   static std::unique_ptr<TZuviVeduvPageEditBox> CreateEditBox(ZuviVeduvPageClass& page, QWidget* owner = nullptr);
 
   ZuviVeduvPageDataClass* pageData() const { return p_PageData; }
-  // Wires the page data's events to the box and makes its two modes.
+  // Wires the page data's events to the box and makes its two modes. The
+  // page data must outlive the box, which unwires it when it goes.
   void setPageData(ZuviVeduvPageDataClass* data);
 
   void FixUp();
