@@ -1,0 +1,64 @@
+#pragma once
+// The default libraries written into a database folder and loaded as a job
+// loads them (held by a job model), or alone (no job model), for the library
+// dialogs' tests.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "DefaultMaterialData.h"
+#include "LoadMaterialCollectionRecord.h"
+#include "VeskConcreteMaterialCollection.h"
+#include "VeskLibraryDialog.h"
+#include "VeskMaterialCollection.h"
+#include "VeskMaterialsRegistration.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskModelRegistration.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskSystemData.h"
+#include "VeskTimberMaterialCollection.h"
+#include "WidgetTestApp.h"
+
+class LibraryDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WidgetTestApp();
+    RegisterMaterialsClasses();
+    RegisterModelClasses();
+    VeskLibraryDialogs::InstallLibraryServices();
+    VeskHeadlessMessages().clear();
+    ASSERT_TRUE(db.isValid());
+    folder = db.path() + u'/';
+    CreateDefaultLibraryFiles(folder);
+    settings.setDataBaseSystemPath(folder);
+  }
+  void TearDown() override { VeskHeadlessMessages().clear(); }
+
+  // The job model's libraries, loaded from the folder.
+  VeskMaterialCollectionClass* JobLibraries() {
+    model.LoadJobLibraries(folder, false, &settings, nullptr);
+    return model.materialLibraries();
+  }
+  // A holder of the folder's libraries without a job model.
+  VeskMaterialCollectionClass* LoneLibraries() {
+    lone = LoadMaterialCollection(nullptr, folder, LoadMaterialCollectionRecord{}, nullptr);
+    return lone.get();
+  }
+  QString SteelFile() const { return folder + VeskSteelMaterialCollectionClass::FileNameOf(mct_Australia); }
+  QByteArray FileBytes(const QString& file) const {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static QByteArray XmlOf(VeskBaseModelClass* library) { return library->SaveToBytes(nullptr); }
+
+  QTemporaryDir db;
+  QString folder;
+  VeskSystemDataClass settings{nullptr};
+  VeskModelClass model{nullptr};
+  std::unique_ptr<VeskMaterialCollectionClass> lone;
+};
