@@ -272,7 +272,13 @@ void TFormVeskMaterialDynamicFactorsEditor::ActionOKExecute() {
   // The box being left is taken first.
   if (QLineEdit* e = qobject_cast<QLineEdit*>(focusWidget())) ebExit(e);
   const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
-  if (!material->ValidateDynamicFactors(this, &dimmer, true) &&
+  // The steel and concrete checks record the failure without a message:
+  // the report is ours, once for every family.
+  const bool valid = material->ValidateDynamicFactors(this, &dimmer, false);
+  if (!valid)
+    ShowMessageDialog(this, &dimmer,
+                      material->name() + QStringLiteral(" - dynamic factors - ") + material->DynamicFactorsProblem());
+  if (!valid &&
       MessageDialogDimmed(this, &dimmer, QStringLiteral("Do you want to close this editor anyway?"),
                           VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
     ignoreValidate = false;

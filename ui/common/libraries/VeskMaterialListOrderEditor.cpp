@@ -72,7 +72,7 @@ TFormVeskMaterialListOrderEditor::TFormVeskMaterialListOrderEditor(QWidget* pare
   connect(btnSortAsc, &QPushButton::clicked, this, [this] { SortMaterials(0); });
   connect(btnSortDes, &QPushButton::clicked, this, [this] { SortMaterials(1); });
   connect(btnSortUser, &QPushButton::clicked, this, [this] { SortMaterials(2); });
-  connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
+  connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateActions(); });
 }
 
 void TFormVeskMaterialListOrderEditor::InitialiseControls() {

@@ -36,7 +36,7 @@ TFormVeskMaterialSizeFormatEditor::TFormVeskMaterialSizeFormatEditor(QWidget* pa
   layout->addLayout(buttons);
   connect(btnMoveUp, &QToolButton::clicked, this, [this] { MoveEntry(true); });
   connect(btnMoveDown, &QToolButton::clicked, this, [this] { MoveEntry(false); });
-  connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
+  connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateActions(); });
   StringGrid->SetCellCheck([this](const TVeskCellEdit& e) -> TVeskCellVerdict {
     MaterialSizeFormatClass* entry =
         veskMaterial && e.Row >= 0 && e.Row < veskMaterial->numberOfSizeFormats() ? veskMaterial->GetSizeFormat(e.Row + 1)

@@ -103,7 +103,7 @@ TFormVeskTreatmentEditor::TFormVeskTreatmentEditor(QWidget* parent) : TFormVeskL
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteTreatment(); });
   connect(btnSortAsc, &QPushButton::clicked, this, [this] { SortTreatments(0); });
   connect(btnSortDes, &QPushButton::clicked, this, [this] { SortTreatments(1); });
-  connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
+  connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateActions(); });
   StringGrid->SetCellCheck([this](const TVeskCellEdit& e) -> TVeskCellVerdict {
     VeskTreatmentClass* t = e.Row >= 0 && e.Row < libraryOfFamily().numberOfTreatments()
                                 ? libraryOfFamily().GetTreatment(e.Row + 1)

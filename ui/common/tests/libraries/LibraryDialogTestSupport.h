@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
 #include "DefaultMaterialData.h"
 #include "LoadMaterialCollectionRecord.h"
+#include "VeskCellGrid.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskLibraryDialog.h"
 #include "VeskMaterialCollection.h"
@@ -55,6 +57,18 @@ class LibraryDialogTest : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   static QByteArray XmlOf(VeskBaseModelClass* library) { return library->SaveToBytes(nullptr); }
+  // The texts of the messages shown since the last clear.
+  static QStringList Shown() {
+    QStringList texts;
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Request.Text;
+    return texts;
+  }
+  // A tick box toggled as the user does, with the space key.
+  static void ToggleCell(TVeskCellGrid& grid, int row, int column) {
+    grid.SelectCell(row, column);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Space);
+  }
 
   QTemporaryDir db;
   QString folder;
