@@ -84,7 +84,8 @@ TFormVeskMaterialDynamicFactorsEditor::TFormVeskMaterialDynamicFactorsEditor(QWi
     e->setObjectName(QString::fromLatin1(kDynamicBoxes[std::size_t(i)].name));
     e->setToolTip(QString::fromLatin1(hints[i]));
     e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(70);
+    e->setMinimumWidth(64);
+    e->setMaximumWidth(80);
     const TVeskNumberRule rule = VeskDynamicFactorsRules::RuleOf(kDynamicBoxes[std::size_t(i)]);
     connect(e, &QLineEdit::textEdited, this, [this, e, rule] { ColourNumberEntry(e, rule, veskSystemData()); });
     connect(e, &QLineEdit::editingFinished, this, [this, e] { ebExit(e); });

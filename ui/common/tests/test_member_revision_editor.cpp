@@ -108,10 +108,14 @@ TEST_F(MemberRevisionEditorTest, SchedulesGroupTheTreeForTheBeamColumnModule) {
 }
 
 TEST_F(MemberRevisionEditorTest, Screenshot) {
-  b1->setCurrPrintToComps(true);
+  VeskMemberRevisionMarks::Tick(*module, b1, true);
   auto d = Open();
   d->show();
   QApplication::processEvents();
+  QTreeWidgetItem* alt = d->NodeOf(b1alt);
+  ASSERT_TRUE(alt);
+  EXPECT_TRUE(alt->flags() & Qt::ItemIsUserCheckable);
+  EXPECT_EQ(alt->checkState(0), Qt::Checked) << "the alternative follows its primary";
   SaveReviewShot(d.get(), "member_revision_editor");
   d->btnCancel->click();
 }
