@@ -40,8 +40,8 @@ class TFormVeskMemberBitmapViewer : public TFormVeskBaseEmptyEditor {
   // when empty.
   QString jobFolder;
 
-  void RefreshData();
-  void SaveFormProperties();
+  Q_INVOKABLE void RefreshData();
+  Q_INVOKABLE void SaveFormProperties();
   // The running module's position record, none for a module without one.
   VeskLastScreenPositionClass* positionRecord() const;
 

@@ -5,19 +5,12 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "VeskBaseModel.h"
-#include "VeskBoltCollection.h"
-#include "VeskConcreteMaterialCollection.h"
 #include "VeskEditorsCommand.h"
 #include "VeskExceptions.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMessageDialogs.h"
-#include "VeskModel.h"
 #include "VeskSavingInProgress.h"
-#include "VeskSteelMaterialCollection.h"
 #include "VeskSystemData.h"
-#include "VeskTimberMaterialCollection.h"
-#include "VeskWeldCollection.h"
 
 TFormVeskLibraryDialog::TFormVeskLibraryDialog(QWidget* parent) : TFormVeskBaseEditor(parent) {
   p_UndoWithoutModel = true;
@@ -107,64 +100,3 @@ void TFormVeskLibraryDialog::reject() {
 QString ElideFolderText(const QString& folder, const QFontMetrics& metrics, int width) {
   return metrics.elidedText(folder, Qt::ElideMiddle, width);
 }
-
-// ---- save handlers ----
-
-namespace {
-MaterialCodeTypeSet LibraryMaterialCode(const VeskObjectClass* library) {
-  for (const VeskObjectClass* o = library; o; o = o->parent())
-    if (auto* model = dynamic_cast<const VeskModelClass*>(o))
-      return const_cast<VeskModelClass*>(model)->libraries().materialCode();
-  return mct_Australia;
-}
-
-QString LibraryFolder(const VeskSystemDataClass* settings) {
-  QString folder = const_cast<VeskSystemDataClass*>(settings)->dataBaseSystemPath();
-  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-  return folder;
-}
-
-template <class Library>
-VeskSaveHandler MaterialLibrarySaveHandler(QString (*fileName)(MaterialCodeTypeSet)) {
-  return {[](VeskObjectClass* o) { return dynamic_cast<Library*>(o) && o->modified(); },
-          [fileName](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
-            auto* library = dynamic_cast<Library*>(o);
-            if (!library || !s) return;
-            library->SortMaterials(s->systemData.DisplayMaterialInOrder);
-            library->SaveToFile(LibraryFolder(s) + fileName(LibraryMaterialCode(library)), progress);
-            library->ReSetModified();
-          }};
-}
-}  // namespace
-
-namespace VeskLibraryDialogs {
-void InstallLibraryServices() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  RegisterVeskSaveHandler(svk_Timber, MaterialLibrarySaveHandler<VeskTimberMaterialCollectionClass>(
-                                          &VeskTimberMaterialCollectionClass::FileName));
-  RegisterVeskSaveHandler(svk_Steel, MaterialLibrarySaveHandler<VeskSteelMaterialCollectionClass>(
-                                         &VeskSteelMaterialCollectionClass::FileNameOf));
-  RegisterVeskSaveHandler(svk_Concrete, MaterialLibrarySaveHandler<VeskConcreteMaterialCollectionClass>(
-                                            &VeskConcreteMaterialCollectionClass::FileNameOf));
-  RegisterVeskSaveHandler(
-      svk_Bolts, {[](VeskObjectClass* o) { return dynamic_cast<VeskBoltCollectionClass*>(o) && o->modified(); },
-                  [](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
-                    auto* bolts = dynamic_cast<VeskBoltCollectionClass*>(o);
-                    if (!bolts || !s) return;
-                    bolts->SortBoltGroups(s->systemData.DisplayBoltGroupInOrder);
-                    bolts->SaveToFile(LibraryFolder(s) + VeskBoltCollectionClass::FileName(), progress);
-                    bolts->ReSetModified();
-                  }});
-  RegisterVeskSaveHandler(
-      svk_Welds, {[](VeskObjectClass* o) { return dynamic_cast<VeskWeldCollectionClass*>(o) && o->modified(); },
-                  [](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
-                    auto* welds = dynamic_cast<VeskWeldCollectionClass*>(o);
-                    if (!welds || !s) return;
-                    welds->SortWelds(s->systemData.DisplayWeldInOrder);
-                    welds->SaveToFile(LibraryFolder(s) + VeskWeldCollectionClass::FileName(), progress);
-                    welds->ReSetModified();
-                  }});
-}
-}  // namespace VeskLibraryDialogs

@@ -65,12 +65,3 @@ class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
 
 // The text of the folder elided in the middle to the width in the font.
 QString ElideFolderText(const QString& folder, const QFontMetrics& metrics, int width);
-
-// The save handlers of the timber, steel and concrete, bolt and weld
-// libraries (kinds 3, 4, 5, 11, 12): each sorts its library by the
-// settings' list order and writes it into the settings' database folder
-// through the library's own file saving, which refuses a library that could
-// not be read. Registered once; later calls change nothing.
-namespace VeskLibraryDialogs {
-void InstallLibraryServices();
-}  // namespace VeskLibraryDialogs

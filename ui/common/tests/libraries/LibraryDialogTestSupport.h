@@ -16,6 +16,7 @@
 #include "VeskCellGrid.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskLibraryDialog.h"
+#include "VeskLibraryServices.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMaterialsRegistration.h"
 #include "VeskMessages.h"
