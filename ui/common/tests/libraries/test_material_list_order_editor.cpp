@@ -143,24 +143,24 @@ TEST_F(ListOrderTest, AChildClosedWithoutOkLeavesTheFlagAsItWasAndTheOpenerTakes
 TEST_F(ListOrderTest, OneMaterialOrNoneOffersNothing) {
   VeskMaterialCollectionClass* holder = LoneLibraries();
   VeskLibraryOfFamily concrete(holder, smt_Concrete);
-  auto d = std::make_unique<TFormVeskMaterialListOrderEditor>();
-  d->materialCollection = holder;
-  d->spanMaterialType = smt_Concrete;
-  d->InitialiseData(nullptr, nullptr, &settings);
-  if (concrete.numberOfMaterials() == 0) {
-    EXPECT_TRUE(d->StringGrid->IsPlaceholderRow(0));
-    for (QPushButton* b : {d->btnUp, d->btnDown, d->btnSortAsc, d->btnSortDes, d->btnSortUser})
-      EXPECT_FALSE(b->isEnabled());
-  }
-  d->btnCancel->click();
+  ASSERT_EQ(concrete.numberOfMaterials(), 0) << "the default concrete library is empty";
+  auto open = [&] {
+    auto d = std::make_unique<TFormVeskMaterialListOrderEditor>();
+    d->materialCollection = holder;
+    d->spanMaterialType = smt_Concrete;
+    d->InitialiseData(nullptr, nullptr, &settings);
+    return d;
+  };
+  auto none = open();
+  EXPECT_TRUE(none->StringGrid->IsPlaceholderRow(0));
+  for (QPushButton* b : {none->btnUp, none->btnDown, none->btnSortAsc, none->btnSortDes, none->btnSortUser})
+    EXPECT_FALSE(b->isEnabled());
+  none->btnCancel->click();
   concrete.CreateAndAddMaterial()->setName(QStringLiteral("Only"));
-  auto one = std::make_unique<TFormVeskMaterialListOrderEditor>();
-  one->materialCollection = holder;
-  one->spanMaterialType = smt_Concrete;
-  one->InitialiseData(nullptr, nullptr, &settings);
-  if (concrete.numberOfMaterials() == 1)
-    for (QPushButton* b : {one->btnUp, one->btnDown, one->btnSortAsc, one->btnSortDes, one->btnSortUser})
-      EXPECT_FALSE(b->isEnabled());
+  auto one = open();
+  EXPECT_FALSE(one->StringGrid->IsPlaceholderRow(0));
+  for (QPushButton* b : {one->btnUp, one->btnDown, one->btnSortAsc, one->btnSortDes, one->btnSortUser})
+    EXPECT_FALSE(b->isEnabled());
   one->btnCancel->click();
 }
 
