@@ -1,6 +1,7 @@
 // The floor-dynamics factors of a material: ranges and formula refused with
 // their messages, the defaults of "&Default", and Cancel putting them back.
 #include "LibraryDialogTestSupport.h"
+#include "VeskEvaluator.h"
 #include "VeskMaterial.h"
 #include "VeskMaterialDynamicFactorsEditor.h"
 
@@ -40,7 +41,9 @@ TEST_F(DynamicFactorsTest, DefaultGivesTheProposedFactors) {
   Type(*d, "ebDynamicFactor6", QStringLiteral("12000"));
   ASSERT_DOUBLE_EQ(m->dynamicFactor4(), 5000);
   d->btnResetClick();
-  // The proposals for solid sawn rectangular sections (the factors' defaults).
+  // The proposals for solid sawn rectangular sections (AS 1684, the factors'
+  // defaults): g41 = 0.88 - 0.34 log10(nc hc/hb + 0.44), kept within 0.2
+  // and 1; a 1 kN static load may deflect 2 mm up to spans of 10000 mm.
   const double expected[] = {0.88, 0.34, 0.44, 10000, 2, 0.2, 1, 1, 1, 2, 1, 0.9, 0.85};
   const auto& boxes = DynamicFactorBoxes();
   for (int i = 0; i < kDynamicFactorBoxCount; ++i) EXPECT_DOUBLE_EQ((m->*boxes[std::size_t(i)].get)(), expected[i]) << i;
@@ -50,6 +53,18 @@ TEST_F(DynamicFactorsTest, DefaultGivesTheProposedFactors) {
   EXPECT_EQ(d->box("ebDynamicFactor6")->text(), QStringLiteral("16500/spn^1.1"));
   d->btnOK->click();
   EXPECT_EQ(d->result(), QDialog::Accepted);
+
+  // The stored limit reads as the calculation reads it. By hand, at a span
+  // of 4000 mm: 4000^1.1 = e^(1.1 x 8.29405) = 9167.8, so 16500 / 9167.8
+  // = 1.800 mm; at 10000 mm: 10000^1.1 = 25118.9, 16500 / 25118.9 = 0.657 mm.
+  VariablesArray values{};
+  ParseresultRec result;
+  for (const auto& [span, limit] : {std::pair{4000.0, 1.7998}, std::pair{10000.0, 0.6569}}) {
+    values.fill(1);
+    values[SPN] = span;
+    ASSERT_EQ(ParseExpression(m->dynamicFactor6(), values, result, false), 1) << result.ParsErrMsg.toStdString();
+    EXPECT_NEAR(ExpressionTokenValue(1, result), limit, 1e-4) << span;
+  }
 }
 
 TEST_F(DynamicFactorsTest, OutOfRangeValuesAndBadFormulasAreRefusedWithTheirMessages) {

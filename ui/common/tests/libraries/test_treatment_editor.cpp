@@ -177,3 +177,19 @@ TEST_F(TreatmentEditorTest, SortingNeedsTwoTreatments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LibraryStatusBar, AFolderThatDoesNotFitKeepsItsStartAndEndAndLosesItsMiddle) {
+  WidgetTestApp();
+  const QFontMetrics metrics(QApplication::font());
+  const QString folder = QStringLiteral("/home/engineer/Database/") + QString(40, QLatin1Char('m')) +
+                         QStringLiteral("/Libraries/Steel/");
+  const QString shown = ElideFolderText(folder, metrics, metrics.horizontalAdvance(folder) / 2);
+  EXPECT_LT(shown.size(), folder.size());
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("/home"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("Steel/"))) << shown.toStdString();
+  EXPECT_EQ(ElideFolderText(folder, metrics, metrics.horizontalAdvance(folder) + 10), folder);
+}
+
+}  // namespace
