@@ -89,10 +89,7 @@ void TFormVeskMaterialListOrderEditor::FillGrid() {
   p_Order.Fill();
   const QVector<VeskMaterialClass*>& rows = p_Order.rows();
   StringGrid->SetDataRowCount(int(rows.size()));
-  for (int r = 0; r < rows.size(); ++r) {
-    StringGrid->SetReadOnlyCell(r, 1, rows[r]->name());
-    StringGrid->SetReadOnlyCell(r, 2, MaterialKindDescription(spanMaterialType, MaterialKindOf(rows[r])));
-  }
+  for (int r = 0; r < rows.size(); ++r) FillRow(r);
   if (!rows.isEmpty()) StringGrid->SelectCell(std::clamp(current, 0, int(rows.size()) - 1), 1);
   UpdateActions();
 }
@@ -106,29 +103,23 @@ void TFormVeskMaterialListOrderEditor::UpdateActions() {
   for (QPushButton* b : {btnSortAsc, btnSortDes, btnSortUser}) b->setEnabled(editable && onMaterial && p_Order.canSort());
 }
 
-void TFormVeskMaterialListOrderEditor::MoveUp() {
+void TFormVeskMaterialListOrderEditor::MoveUp() { MoveRow(true); }
+void TFormVeskMaterialListOrderEditor::MoveDown() { MoveRow(false); }
+
+void TFormVeskMaterialListOrderEditor::MoveRow(bool up) {
   const int row = StringGrid->currentRow();
-  if (!p_Order.canMoveUp(row) || libraryReadOnly()) return;
-  const int to = p_Order.MoveUp(row);
+  if (libraryReadOnly() || !(up ? p_Order.canMoveUp(row) : p_Order.canMoveDown(row))) return;
+  const int to = up ? p_Order.MoveUp(row) : p_Order.MoveDown(row);
   // Only the rows shown move; the library keeps its order until OK.
-  for (int r : {to, row}) {
-    StringGrid->SetReadOnlyCell(r, 1, p_Order.rows()[r]->name());
-    StringGrid->SetReadOnlyCell(r, 2, MaterialKindDescription(spanMaterialType, MaterialKindOf(p_Order.rows()[r])));
-  }
+  for (int r : {row, to}) FillRow(r);
   StringGrid->SelectCell(to, 1);
   UpdateActions();
 }
 
-void TFormVeskMaterialListOrderEditor::MoveDown() {
-  const int row = StringGrid->currentRow();
-  if (!p_Order.canMoveDown(row) || libraryReadOnly()) return;
-  const int to = p_Order.MoveDown(row);
-  for (int r : {row, to}) {
-    StringGrid->SetReadOnlyCell(r, 1, p_Order.rows()[r]->name());
-    StringGrid->SetReadOnlyCell(r, 2, MaterialKindDescription(spanMaterialType, MaterialKindOf(p_Order.rows()[r])));
-  }
-  StringGrid->SelectCell(to, 1);
-  UpdateActions();
+void TFormVeskMaterialListOrderEditor::FillRow(int row) {
+  const VeskMaterialClass* material = p_Order.rows()[row];
+  StringGrid->SetReadOnlyCell(row, 1, material->name());
+  StringGrid->SetReadOnlyCell(row, 2, MaterialKindDescription(spanMaterialType, MaterialKindOf(material)));
 }
 
 void TFormVeskMaterialListOrderEditor::SortMaterials(int index) {

@@ -60,5 +60,7 @@ class TFormVeskMaterialListOrderEditor : public TFormVeskLibraryDialog {
 
  private:
   void FillGrid();
+  void FillRow(int row);
+  void MoveRow(bool up);
   VeskMaterialListOrder p_Order{VeskLibraryOfFamily(nullptr, smt_Timber)};
 };

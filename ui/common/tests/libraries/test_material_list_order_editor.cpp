@@ -40,6 +40,14 @@ class ListOrderTest : public LibraryDialogTest {
     d->InitialiseData(nullptr, withModel ? &model : nullptr, &settings);
     return d;
   }
+  // A material editor over the job's steel library.
+  std::unique_ptr<TestMaterialEditor> OpenEditor(VeskMaterialCollectionClass* holder) {
+    auto editor = std::make_unique<TestMaterialEditor>();
+    editor->materialCollection = holder;
+    editor->spanMaterialType = smt_Steel;
+    editor->InitialiseData(nullptr, &model, &settings);
+    return editor;
+  }
   void StampFile() {
     QFile f(SteelFile());
     ASSERT_TRUE(f.open(QIODevice::Append));
@@ -98,10 +106,8 @@ TEST_F(ListOrderTest, OpenedFromAMaterialEditorItsOkWritesNoFileAndTheEditorsOkW
   VeskMaterialCollectionClass* holder = JobLibraries();
   StampFile();
   const QByteArray stamped = FileBytes(SteelFile());
-  TestMaterialEditor editor;
-  editor.materialCollection = holder;
-  editor.spanMaterialType = smt_Steel;
-  editor.InitialiseData(nullptr, &model, &settings);
+  std::unique_ptr<TestMaterialEditor> opener = OpenEditor(holder);
+  TestMaterialEditor& editor = *opener;
   TFormVeskMaterialListOrderEditor child;
   child.spanMaterialType = smt_Steel;
   WhenModal([](QWidget* w) {
@@ -120,10 +126,8 @@ TEST_F(ListOrderTest, OpenedFromAMaterialEditorItsOkWritesNoFileAndTheEditorsOkW
 
 TEST_F(ListOrderTest, AChildClosedWithoutOkLeavesTheFlagAsItWasAndTheOpenerTakesItsItemsAgain) {
   VeskMaterialCollectionClass* holder = JobLibraries();
-  TestMaterialEditor editor;
-  editor.materialCollection = holder;
-  editor.spanMaterialType = smt_Steel;
-  editor.InitialiseData(nullptr, &model, &settings);
+  std::unique_ptr<TestMaterialEditor> opener = OpenEditor(holder);
+  TestMaterialEditor& editor = *opener;
   const QStringList before = NamesOf(VeskLibraryOfFamily(holder, smt_Steel));
   TFormVeskMaterialListOrderEditor child;
   child.spanMaterialType = smt_Steel;
