@@ -48,6 +48,19 @@ class ListOrderTest : public LibraryDialogTest {
     editor->InitialiseData(nullptr, &model, &settings);
     return editor;
   }
+  // The list order opened from the editor, sorted by name descending and
+  // closed with OK or Cancel; its result.
+  static int RunSortingChild(TestMaterialEditor& editor, bool ok) {
+    TFormVeskMaterialListOrderEditor child;
+    child.spanMaterialType = smt_Steel;
+    WhenModal([ok](QWidget* w) {
+      auto* d = qobject_cast<TFormVeskMaterialListOrderEditor*>(w);
+      ASSERT_TRUE(d);
+      d->SortMaterials(1);
+      (ok ? d->btnOK : d->btnCancel)->click();
+    });
+    return editor.RunChildDialog(child);
+  }
   void StampFile() {
     QFile f(SteelFile());
     ASSERT_TRUE(f.open(QIODevice::Append));
@@ -108,15 +121,7 @@ TEST_F(ListOrderTest, OpenedFromAMaterialEditorItsOkWritesNoFileAndTheEditorsOkW
   const QByteArray stamped = FileBytes(SteelFile());
   std::unique_ptr<TestMaterialEditor> opener = OpenEditor(holder);
   TestMaterialEditor& editor = *opener;
-  TFormVeskMaterialListOrderEditor child;
-  child.spanMaterialType = smt_Steel;
-  WhenModal([](QWidget* w) {
-    auto* d = qobject_cast<TFormVeskMaterialListOrderEditor*>(w);
-    ASSERT_TRUE(d);
-    d->SortMaterials(1);
-    d->btnOK->click();
-  });
-  EXPECT_EQ(editor.RunChildDialog(child), QDialog::Accepted);
+  EXPECT_EQ(RunSortingChild(editor, true), QDialog::Accepted);
   EXPECT_EQ(FileBytes(SteelFile()), stamped) << "the child saves nothing";
   EXPECT_TRUE(holder->steelCollection()->justModified()) << "the child's change stays flagged for the editor";
   editor.btnOK->click();
@@ -129,15 +134,7 @@ TEST_F(ListOrderTest, AChildClosedWithoutOkLeavesTheFlagAsItWasAndTheOpenerTakes
   std::unique_ptr<TestMaterialEditor> opener = OpenEditor(holder);
   TestMaterialEditor& editor = *opener;
   const QStringList before = NamesOf(VeskLibraryOfFamily(holder, smt_Steel));
-  TFormVeskMaterialListOrderEditor child;
-  child.spanMaterialType = smt_Steel;
-  WhenModal([](QWidget* w) {
-    auto* d = qobject_cast<TFormVeskMaterialListOrderEditor*>(w);
-    ASSERT_TRUE(d);
-    d->SortMaterials(1);
-    d->btnCancel->click();
-  });
-  EXPECT_EQ(editor.RunChildDialog(child), QDialog::Rejected);
+  EXPECT_EQ(RunSortingChild(editor, false), QDialog::Rejected);
   EXPECT_FALSE(holder->steelCollection()->justModified());
   EXPECT_EQ(editor.retaken, 1);
   EXPECT_EQ(NamesOf(VeskLibraryOfFamily(holder, smt_Steel)), before);
