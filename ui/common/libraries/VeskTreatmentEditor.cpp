@@ -43,6 +43,13 @@ namespace {
 const char* const kTreatmentCostHeadings[] = {"$/m", "$/m2", "$/m3", "$/tonne"};
 }
 
+QString VeskTreatmentListEditing::EncodedDescription(const QString& text) {
+  // Descriptions are stored with their line breaks marked, as they are read.
+  QString stored = text;
+  stored.replace(QStringLiteral("\r\n"), QStringLiteral("#13#10")).replace(QLatin1Char('\n'), QStringLiteral("#13#10"));
+  return stored.left(255);
+}
+
 double VeskTreatmentListEditing::CostOf(const VeskTreatmentClass* t, int cost) {
   switch (cost) {
     case 0: return t->costPerMeter();
@@ -113,7 +120,7 @@ TFormVeskTreatmentEditor::TFormVeskTreatmentEditor(QWidget* parent) : TFormVeskL
     if (e.Column == 1)
       refusal = editing().Rename(t, e.Text);
     else if (e.Column == 2)
-      t->setDescription(e.Text.left(255));
+      t->setDescription(VeskTreatmentListEditing::EncodedDescription(e.Text));
     else
       refusal = editing().SetCost(t, e.Column - 3, e.Text);
     if (!refusal.isEmpty()) return TVeskCellVerdict::Refuse(refusal);

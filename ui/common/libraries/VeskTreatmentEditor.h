@@ -25,6 +25,8 @@ class VeskTreatmentListEditing {
   QString SetCost(VeskTreatmentClass* treatment, int cost, const QString& text);
   static double CostOf(const VeskTreatmentClass* treatment, int cost);
   static QString CostText(double value) { return QString::number(value, 'f', 2); }
+  // A typed description as stored: line breaks marked, at most 255 characters.
+  static QString EncodedDescription(const QString& text);
   bool canSort() const { return p_Library.numberOfTreatments() > 1; }
 
  private:

@@ -142,6 +142,11 @@ TEST_F(TreatmentEditorTest, AddNamesTheFirstFreeNumberAndCopiesCountOnTheCopiedN
   EXPECT_EQ(edit.Rename(t1, QStringLiteral("galv_1")), QStringLiteral("The treatment name 'galv_1' already exists."));
   EXPECT_EQ(edit.Rename(t1, QStringLiteral("  ")), QStringLiteral("The treatment name can no be empty string."));
   EXPECT_EQ(t1->name(), QStringLiteral("T _1"));
+  // A description typed over lines is stored with its breaks marked.
+  t1->setDescription(VeskTreatmentListEditing::EncodedDescription(QStringLiteral("Hot dip\r\nzinc")));
+  EXPECT_EQ(t1->description(), QStringLiteral("Hot dip#13#10zinc"));
+  EXPECT_EQ(t1->GetDecodedDescription(), QStringLiteral("Hot dip\r\nzinc"));
+  EXPECT_EQ(VeskTreatmentListEditing::EncodedDescription(QString(300, QLatin1Char('d'))).size(), 255);
 }
 
 TEST_F(TreatmentEditorTest, ACostCellThatIsNoNumberIsRefusedAndTheCostStays) {
