@@ -159,3 +159,5 @@ SpanMaterialTypeSet FamilyOfMaterial(const VeskMaterialClass* material) {
   if (dynamic_cast<const ConcreteMaterialClass*>(material)) return smt_Concrete;
   return smt_Timber;
 }
+
+#undef VESK_ON_LIBRARY
