@@ -71,6 +71,11 @@ bool TFormVeskLibraryDialog::SaveLibraryAtOK() {
   return true;
 }
 
+void TFormVeskLibraryDialog::ActionOKExecute() {
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
+  if (validEntry && SaveLibraryAtOK()) accept();
+}
+
 int TFormVeskLibraryDialog::RunChildDialog(TFormVeskLibraryDialog& child) {
   VeskLibraryOfFamily library = libraryOfFamily();
   const bool remembered = library.justModified();

@@ -53,6 +53,9 @@ class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
   // Writes the library when this dialog saves at OK; a failure names the
   // file and the reason and answers false (the dialog stays open).
   bool SaveLibraryAtOK();
+  // OK: the field being left is taken, then the library written when this
+  // dialog saves; a failed save keeps the dialog open.
+  void ActionOKExecute() override;
   // Items this dialog holds, taken again from the library after a child
   // was closed without OK.
   virtual void RetakeItems() {}

@@ -269,9 +269,8 @@ void TFormVeskMaterialDynamicFactorsEditor::RetakeItems() {
 
 void TFormVeskMaterialDynamicFactorsEditor::ActionOKExecute() {
   if (!material) return;
-  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
   // The box being left is taken first.
-  if (QLineEdit* e = qobject_cast<QLineEdit*>(focusWidget())) ebExit(e);
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
   const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
   // The steel and concrete checks record the failure without a message:
   // the report is ours, once for every family.
@@ -286,6 +285,5 @@ void TFormVeskMaterialDynamicFactorsEditor::ActionOKExecute() {
     DoOnIgnoreValidateChanged();
     return;
   }
-  if (!SaveLibraryAtOK()) return;
-  accept();
+  TFormVeskLibraryDialog::ActionOKExecute();
 }

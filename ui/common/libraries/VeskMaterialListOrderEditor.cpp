@@ -133,13 +133,7 @@ void TFormVeskMaterialListOrderEditor::DisableEdits() {
 }
 
 void TFormVeskMaterialListOrderEditor::ActionOKExecute() {
-  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
-  if (!libraryReadOnly()) {
-    // The rows as shown, not as the library now lists them.
-    VeskMaterialListOrder shown = p_Order;
-    shown.WriteOrder();
-    p_Order = shown;
-    if (!SaveLibraryAtOK()) return;
-  }
-  accept();
+  // The rows as shown, not as the library now lists them.
+  if (!libraryReadOnly()) p_Order.WriteOrder();
+  TFormVeskLibraryDialog::ActionOKExecute();
 }

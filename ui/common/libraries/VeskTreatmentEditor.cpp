@@ -217,11 +217,7 @@ void TFormVeskTreatmentEditor::DisableEdits() {
 }
 
 void TFormVeskTreatmentEditor::ActionOKExecute() {
-  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
   VeskLibraryOfFamily library = libraryOfFamily();
-  if (library.modified() && !library.readOnly()) {
-    library.UpdateMaterialsTreatmentList();
-    if (!SaveLibraryAtOK()) return;
-  }
-  accept();
+  if (library.modified() && !library.readOnly()) library.UpdateMaterialsTreatmentList();
+  TFormVeskLibraryDialog::ActionOKExecute();
 }

@@ -25,9 +25,6 @@ class TestMaterialEditor : public TFormVeskLibraryDialog {
   int retaken = 0;
 
  protected:
-  void ActionOKExecute() override {
-    if (SaveLibraryAtOK()) accept();
-  }
   void RetakeItems() override { ++retaken; }
 };
 

@@ -73,4 +73,19 @@ TEST_F(SizeFormatTest, MovesStopAtTheEndsAndCancelPutsTheMaterialBack) {
   EXPECT_EQ(XmlOf(holder->steelCollection()), before);
 }
 
+TEST_F(SizeFormatTest, OpenedWithAJobModelFromOutsideTheLibraryEditorsItsOkWritesTheLibrary) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  VeskMaterialClass* ub = holder->steelCollection()->GetMaterialByName(QStringLiteral("Universal Beams"));
+  ASSERT_TRUE(ub);
+  const QByteArray before = FileBytes(SteelFile());
+  auto d = Open(holder, ub);
+  Commit(*d, 0, 3, QStringLiteral("kg/m"), false);
+  d->btnOK->click();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  const QByteArray after = FileBytes(SteelFile());
+  EXPECT_NE(after, before);
+  const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(after.constData()), after.size() / 2);
+  EXPECT_TRUE(text.contains(QStringLiteral("kg/m")));
+}
+
 }  // namespace
