@@ -13,6 +13,7 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskDescriptionEditor.h"
 #include "VeskFloatingMarkViewer.h"
+#include "VeskLibraryLaunchers.h"
 #include "VeskMarkNames.h"
 #include "VeskRename.h"
 #include "VeskSystemCommonData.h"
@@ -83,7 +84,7 @@ void TFrameVeskInputEditor::BuildMenus() {
   auto* collapse = AddAction(QStringLiteral("ActionFullCollapsMarks"), QStringLiteral("Full collapse mark list"),
                              A::FullExpandMarks, [this] { SetFullExpandMarks(false); });
   auto* legend = AddAction(QStringLiteral("ActionMarkStatusLegend"), QStringLiteral("Mark status legend..."),
-                           A::MarkStatusLegend, {});
+                           A::MarkStatusLegend, [this] { ShowMarkStatusLegend(); });
   auto* bitmap = AddAction(QStringLiteral("ActionMarkBitmap"), QStringLiteral("Mark bitmap"), A::MarkBitmap, {});
   auto* selectBitmap = AddAction(QStringLiteral("ActionSelectMarkBitmap"), QStringLiteral("Select mark bitmap"),
                                  A::MarkBitmap, [this] { SelectMarkBitmap(); });
@@ -214,6 +215,22 @@ void TFrameVeskInputEditor::RefreshFloatingMarkViewerData() {
   if (!viewer || !viewer->isVisible()) return;
   viewer->setVeskModel(jobModel());
   viewer->RefreshData();
+}
+
+void TFrameVeskInputEditor::RefreshMemberBitmapViewer() {
+  if (QWidget* picture = VeskShownMarkPicture()) QMetaObject::invokeMethod(picture, "RefreshData");
+}
+
+bool TFrameVeskInputEditor::hasStatusLegend() const { return HasMarkWindow(VeskMarkWindowSet::StatusLegend); }
+
+void TFrameVeskInputEditor::ShowMarkStatusLegend() {
+  std::unique_ptr<QWidget> legend =
+      CreateMarkWindow(VeskMarkWindowSet::StatusLegend, this, veskJob(), veskModel(), veskSystemData());
+  auto* dialog = qobject_cast<QDialog*>(legend.get());
+  if (!dialog) return;
+  ShowDimmer();
+  dialog->exec();
+  ReleaseDimmer();
 }
 
 void TFrameVeskInputEditor::RefreshLockCaption() {
