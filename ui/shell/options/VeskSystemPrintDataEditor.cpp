@@ -18,6 +18,8 @@
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
 #include "VeskSystemDataEditor.h"
+#include "VeskModel.h"
+#include "ZuviVeduvFormPageSource.h"
 
 namespace {
 constexpr int kMarginLow = 0;
@@ -182,8 +184,13 @@ void TFrameVeskSystemPrintDataEditor::UpdateBorderButtons() {
 }
 
 IVeskFormPageCollection* TFrameVeskSystemPrintDataEditor::FrontLibrary() const {
-  IVeskFormPageSource* source = formPageSource ? formPageSource : dynamic_cast<IVeskFormPageSource*>(veskModel());
-  return source ? source->FrontLibrary() : nullptr;
+  if (formPageSource) return formPageSource->FrontLibrary();
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  if (job != p_JobFormsModel) {
+    p_JobForms = job ? std::make_unique<ZuviVeduvFormPageSource>(job, veskSystemData(), nullptr) : nullptr;
+    p_JobFormsModel = job;
+  }
+  return p_JobForms ? p_JobForms->FrontLibrary() : nullptr;
 }
 
 void TFrameVeskSystemPrintDataEditor::OpenApplyAsBorder(bool portrait) {

@@ -12,11 +12,12 @@
 
 
 #include "VeskBaseEditor.h"
+#include <memory>
+
 #include "VeskBaseEmptyEditor.h"
+#include "VeskFormPages.h"
 #include "VeskOptionBindings.h"
 
-class IVeskFormPageCollection;
-class IVeskFormPageSource;
 struct VeskSystemDataSaveDataType;
 
 // "Default Printer", then the installed printers in their order.
@@ -34,8 +35,9 @@ class TFrameVeskSystemPrintDataEditor : public TFrameVeskBaseEmptyEditor {
   // Writes every control into the settings.
   void SaveData();
 
-  // Where the border forms come from: this source, else the job model when
-  // it offers them; without a library the border buttons stay disabled.
+  // Where the border forms come from: this source, else the front-page
+  // library of the job model the dialog edits for; without a library the
+  // border buttons stay disabled.
   IVeskFormPageSource* formPageSource = nullptr;
   IVeskFormPageCollection* FrontLibrary() const;
   // "STD forms as a portrait (landscape) border": the apply-as-border dialog.
@@ -62,6 +64,9 @@ class TFrameVeskSystemPrintDataEditor : public TFrameVeskBaseEmptyEditor {
   void UpdateBorderButtons();
   void BrowseLogo();
   VeskOptionBindings p_Bindings;
+  // The job's own source, made for the job model it was asked for.
+  mutable std::unique_ptr<IVeskFormPageSource> p_JobForms;
+  mutable const void* p_JobFormsModel = nullptr;
 };
 
 // The print options dialog of the report window, the input editors and the
