@@ -199,6 +199,20 @@ class ViviDaviMemberClass : public VeskMemberClass {
   void DrawBayLoadDiagram(TVeskPaintBox& box, const VeskSystemDataClass& settings, double value, double depth,
                           const TPoint3D& end, const TPoint3D& start) const;
 
+  // ---- views (drawing/) ----
+  // The plan of an enclosed building or a free roof; nothing for the others.
+  void DrawPlaneView(TVeskPaintBox& box, const VeskSystemDataClass& settings) const;
+  // The end elevation for the wind on wall A (else on C), and one bay of it.
+  void DrawEndView(TVeskPaintBox& box, const VeskSystemDataClass& settings, WallTypeSet wind) const;
+  void DrawEndViewForBay(TVeskPaintBox& box, const VeskSystemDataClass& settings, const ViviDaviSelectRec& select,
+                         ViviDaviBayClass* bay);
+  // The side elevation for the wind on wall D (else on B), and one bay of it.
+  void DrawSideView(TVeskPaintBox& box, const VeskSystemDataClass& settings, WallTypeSet wind) const;
+  void DrawSideViewForBay(TVeskPaintBox& box, const VeskSystemDataClass& settings, const ViviDaviSelectRec& select,
+                          ViviDaviBayClass* bay);
+  // Whether the plan draws the wall as open (dashed).
+  bool IsWallDrawnOpen(WallTypeSet wall) const;
+
   // ---- object framework ----
   MemberTypeSet GetdefaultMemberType() const override { return mt_Wind; }
   int GetClickListIndex() const override { return 2; }
