@@ -31,6 +31,7 @@ class ViviDaviRoofDataClass;
 class ViviDaviTerrainDataClass;
 class ViviDaviWallDataClass;
 struct TWindInputData;
+struct ViviDaviSystemDataSaveDataType;
 struct VeskDimmerSettings;
 
 #define VESK_FIELDS_ViviDaviMember(X)                                                           \
@@ -210,6 +211,10 @@ class ViviDaviMemberClass : public VeskMemberClass {
   void DrawSideView(TVeskPaintBox& box, const VeskSystemDataClass& settings, WallTypeSet wind) const;
   void DrawSideViewForBay(TVeskPaintBox& box, const VeskSystemDataClass& settings, const ViviDaviSelectRec& select,
                           ViviDaviBayClass* bay);
+  // The solid model of an enclosed building, or the free roof's elements,
+  // in the wind colours given (the defaults without them).
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings, const ViviDaviSystemDataSaveDataType& colours);
   // Whether the plan draws the wall as open (dashed).
   bool IsWallDrawnOpen(WallTypeSet wall) const;
 
