@@ -20,6 +20,10 @@ ViviDaviViewRecording::~ViviDaviViewRecording() {
   if (g_Recording == this) g_Recording = nullptr;
 }
 
+void ViviDaviViewRecording::Note(const ViviDaviViewItem& item) {
+  if (g_Recording) g_Recording->items.push_back(item);
+}
+
 QStringList ViviDaviViewRecording::Texts() const {
   QStringList out;
   for (const ViviDaviViewItem& i : items)

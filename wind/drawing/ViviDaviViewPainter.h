@@ -27,7 +27,7 @@ inline constexpr double kArrowLeft = 90;
 inline constexpr double kArrowRight = -90;
 
 struct ViviDaviViewItem {
-  enum Kind { Line, Text, LineArrow, BlockArrow, Polygon };
+  enum Kind { Line, Text, LineArrow, BlockArrow, Polygon, LoadArrow };
   Kind kind = Line;
   TPointF p1, p2;  // a line's ends; a text's or arrow's point
   QString text;
@@ -37,6 +37,7 @@ struct ViviDaviViewItem {
   TPenStyle style = psSolid;
   int listIndex = 0;  // clickable lines: the list and identifier
   int id = 0;
+  bool tipAtPoint = true;  // arrows: the tip, else the tail, at the point
 };
 
 // While one lives, the views append what they draw to its list.
@@ -50,6 +51,8 @@ class ViviDaviViewRecording {
   // The texts drawn, in order.
   QStringList Texts() const;
   const ViviDaviViewItem* FindText(const QString& text) const;
+  // Appends to the recording that lives, if any (colour and style as given).
+  static void Note(const ViviDaviViewItem& item);
 };
 
 class ViviDaviViewPainter {

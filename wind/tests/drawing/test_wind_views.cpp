@@ -14,6 +14,8 @@
 #include "ViviDaviBayCollectionH.h"
 #include "ViviDaviBayCollectionV.h"
 #include "ViviDaviFreeRoofData.h"
+#include "ViviDaviSystemData.h"
+#include "VeskMaths.h"
 #include "ViviDaviViewPainter.h"
 
 namespace wind_test {
@@ -315,6 +317,55 @@ TEST_F(WindViews, BayViewsWriteTheRackingForce) {
   const auto quiet = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); });
   for (const ViviDaviViewItem& i : quiet) EXPECT_NE(i.kind, ViviDaviViewItem::BlockArrow);
   EXPECT_FALSE(TextsOf(quiet).join(' ').contains(QStringLiteral("Racking")));
+}
+
+// The bands of a bay: suction in the negative colour with its arrows
+// pointing away from the surface, pressure in the positive colour pointing
+// at it; a band thinner than 0.75 of half the arrow width has no arrows.
+TEST_F(WindViews, BayBandsShowTheSenseOfTheLoad) {
+  HandExample e;
+  e.SetEaves(3000);
+  e.Run();
+  ViviDaviBayClass* b0 = e.mark->bayCollectionV()->CreateAndAddWindBay();
+  e.mark->bayCollectionV()->CreateAndAddWindBay()->setDistance(6000);
+  ViviDaviSelectRec s;
+  s.WallType = wt_A;
+  s.IsVerticalBay = true;
+  const auto items = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); });
+  const ViviDaviSystemDataSaveDataType& wind = settings.windSystemData()->windData;
+  int negative = 0, positive = 0, outward = 0, inward = 0;
+  for (const ViviDaviViewItem& i : items) {
+    if (i.kind == ViviDaviViewItem::Polygon && i.colour == wind.NegativePressureColor) ++negative;
+    if (i.kind == ViviDaviViewItem::Polygon && i.colour == wind.PositivePressureColor) ++positive;
+    if (i.kind != ViviDaviViewItem::LoadArrow) continue;
+    // At angle 0 an arrow points up (+y); with its tail on the point it
+    // points the other way.
+    double dx = -SinDeg(i.angle);
+    if (!i.tipAtPoint) dx = -dx;
+    // The walls: windward (left, pressure) and leeward (right, suction).
+    if (std::fabs(i.p1.X - 5000) < 1 && dx > 0.5) ++outward;
+    if (std::fabs(i.p1.X + 5000) < 1 && dx > 0.5) ++inward;
+  }
+  EXPECT_GT(negative, 0);
+  EXPECT_GT(positive, 0);
+  EXPECT_GT(outward, 0);  // the leeward wall's arrows leave it
+  EXPECT_GT(inward, 0);   // the windward wall's arrows push on it
+
+  // A thin band: the band alone.
+  ViviDaviViewRecording rec;
+  TVeskPaintBox pb;
+  Frame(pb, *e.mark, End);
+  QImage image(800, 600, QImage::Format_RGB32);
+  pb.OnPaint = [&](TVeskPaintBox* b) {
+    e.mark->DrawBayLoadDiagram(*b, settings, -0.01, -1, MakePoint3D(0, 3000, 0), MakePoint3D(0, 0, 0));
+  };
+  {
+    QPainter painter(&image);
+    pb.Print(painter, QRect(0, 0, 800, 600));
+  }
+  ASSERT_EQ(rec.items.size(), 1u);
+  EXPECT_EQ(rec.items[0].kind, ViviDaviViewItem::Polygon);
+  EXPECT_EQ(rec.items[0].colour, wind.NegativePressureColor);
 }
 
 }  // namespace
