@@ -196,7 +196,7 @@ void ViviDaviMemberClass::DrawEndView(TVeskPaintBox& box, const VeskSystemDataCl
 
   v.SetFontSize(7);
   v.Measure();
-  const double th = v.th, tw = v.tw;
+  const double tw = v.tw;
   WindViewExtents e;
   const double yW = g.B - g.ME - v.p5 - 2 * tw;
   v.HDimension(-g.W / 2, g.W / 2, yW, WindGeneralText(g.W / 1000) + QStringLiteral(" m"));
@@ -282,16 +282,7 @@ void ViviDaviMemberClass::DrawEndView(TVeskPaintBox& box, const VeskSystemDataCl
 
   const double cy = type == bt_Enclosed ? (g.B + g.T) / 2 : g.B + f.height() / 2;
   WindInternalPressureSymbol(v, 0, cy);
-
-  v.SetPen(kWindGreen, psDot);
-  const ViviDaviBayCollectionHClass& bh = *bayCollectionH();
-  for (int i = 1; i <= bh.numberOfWindBays(); ++i) {
-    const ViviDaviBayClass* bay = bh.GetWindBay(i);
-    const double x = -g.W / 2 + bay->distance();
-    v.Line(x, z.lastRoofRow, x, bottomRow);
-    v.Text(x, z.lastRoofRow + th, bay->name(), 0, 2);
-  }
-  v.SetPen(v.keptPenColour(), psSolid);
+  WindBayLines(v, *bayCollectionH(), kWindGreen, -g.W / 2, z.lastRoofRow, bottomRow);
 }
 
 void ViviDaviMemberClass::DrawEndViewForBay(TVeskPaintBox& box, const VeskSystemDataClass& settings,

@@ -232,7 +232,7 @@ void ViviDaviMemberClass::DrawSideView(TVeskPaintBox& box, const VeskSystemDataC
   if (!data) return;
 
   v.SetFontSize(7);
-  const double th = v.th, tw = v.tw;
+  const double tw = v.tw;
   WindViewExtents e;
   const double yl = g.B - g.ME - v.p5 - 2 * tw;
   v.HDimension(-g.L / 2, g.L / 2, yl, WindGeneralText(length_m) + QStringLiteral(" m"));
@@ -293,15 +293,7 @@ void ViviDaviMemberClass::DrawSideView(TVeskPaintBox& box, const VeskSystemDataC
 
   WindInternalPressureSymbol(v, 0, type == bt_Enclosed ? (g.B + g.T) / 2 : g.B + g.H / 2);
 
-  v.SetPen(kWindRed, psDot);
-  const ViviDaviBayCollectionVClass& bays = *bayCollectionV();
-  for (int i = 1; i <= bays.numberOfWindBays(); ++i) {
-    const ViviDaviBayClass* bay = bays.GetWindBay(i);
-    const double x = -g.L / 2 + bay->distance();
-    v.Line(x, z.lastRoofRow, x, bottomRow);
-    v.Text(x, z.lastRoofRow + th, bay->name(), 0, 2);
-  }
-  v.SetPen(v.keptPenColour(), psSolid);
+  WindBayLines(v, *bayCollectionV(), kWindRed, -g.L / 2, z.lastRoofRow, bottomRow);
 }
 
 void ViviDaviMemberClass::DrawSideViewForBay(TVeskPaintBox& box, const VeskSystemDataClass& settings,

@@ -144,6 +144,18 @@ void WindInternalPressureSymbol(ViviDaviViewPainter& v, double cx, double cy) {
   v.LineArrow(cx - 2 * th, cy, kArrowLeft);
 }
 
+void WindBayLines(ViviDaviViewPainter& v, const ViviDaviBayCollectionClass& bays, TColor colour, double start,
+                  double top, double bottom) {
+  v.SetPen(colour, psDot);
+  for (int i = 1; i <= bays.numberOfWindBays(); ++i) {
+    const ViviDaviBayClass* bay = bays.GetWindBay(i);
+    const double x = start + bay->distance();
+    v.Line(x, top, x, bottom);
+    v.Text(x, top + v.th, bay->name(), 0, 2);
+  }
+  v.SetPen(v.keptPenColour(), psSolid);
+}
+
 void WindBayCompleteSelection(const ViviDaviMemberClass& m, ViviDaviSelectRec& s, const ViviDaviBayClass& bay) {
   const ViviDaviBayCollectionClass* bays = s.IsVerticalBay
                                                ? static_cast<const ViviDaviBayCollectionClass*>(m.bayCollectionV())

@@ -6,7 +6,10 @@
 #include <QString>
 #include <utility>
 
+#include "VeskObject.h"  // TColor
+
 class ViviDaviBayClass;
+class ViviDaviBayCollectionClass;
 class ViviDaviCalculationDataClass;
 class ViviDaviMemberClass;
 class ViviDaviViewPainter;
@@ -55,5 +58,9 @@ void WindDirectionLabels(ViviDaviViewPainter& v, const WindViewExtents& e, bool 
 double WindZoneRows(ViviDaviViewPainter& v, WindViewExtents& e, WindZoneFrame& z,
                     const ViviDaviCalculationDataClass& data);
 void WindInternalPressureSymbol(ViviDaviViewPainter& v, double cx, double cy);
+// The bays dotted from the last roof row down to the last bottom row, each
+// at start + its distance, its name a text height above the top.
+void WindBayLines(ViviDaviViewPainter& v, const ViviDaviBayCollectionClass& bays, TColor colour, double start,
+                  double top, double bottom);
 // The bay's neighbours and distances, and the roof type at D.
 void WindBayCompleteSelection(const ViviDaviMemberClass& m, ViviDaviSelectRec& s, const ViviDaviBayClass& bay);

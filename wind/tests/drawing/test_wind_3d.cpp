@@ -237,19 +237,7 @@ TEST_F(Wind3D, ElementSnapshotOfAnotherSizeIsRefused) {
   const auto back = VeskObjectClass::RestoreFromStream(copy, nullptr, false);
   ASSERT_TRUE(back);
   EXPECT_EQ(static_cast<WindDrawElementClass*>(back.get())->length(), 1234);
-  // The element's record comes last; its size field leads it.
-  QByteArray bytes(stream.BytesAt(0, stream.size()), stream.size());
-  const qsizetype at = bytes.size() - qsizetype(sizeof(WindDrawElementSaveDataType));
-  const std::int32_t wrong = 900;
-  std::memcpy(bytes.data() + at, &wrong, sizeof wrong);
-  VeskMemoryStream damaged;
-  damaged.Write(bytes.constData(), bytes.size());
-  try {
-    VeskObjectClass::RestoreFromStream(damaged, nullptr, false);
-    FAIL() << "a record of 900 bytes was taken";
-  } catch (const EDBBlobSize& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("WindDrawElementClass"));
-  }
+  ExpectOtherRecordSizeRefused(post, sizeof(WindDrawElementSaveDataType), QStringLiteral("WindDrawElementClass"));
 }
 
 }  // namespace
