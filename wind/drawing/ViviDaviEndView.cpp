@@ -259,7 +259,9 @@ void ViviDaviMemberClass::DrawEndView(TVeskPaintBox& box, const VeskSystemDataCl
   z.surface = g.W;
   z.halfSpan = g.W / 2;
   z.roofTop = hy1;
-  z.leewardFromWall = onA;
+  // Leeward zones lie beyond the ridge: laid off from the wall line for
+  // either wind, so that the wind on C mirrors the wind on A.
+  z.leewardFromWall = true;
   // The ridge from the pitches of A and C; a flat side puts it on that wall line.
   double ridge = 0;
   if (type == bt_Enclosed) {

@@ -40,7 +40,8 @@ struct WindZoneFrame {
   std::pair<double, double> windwardWhole, leewardWhole, crossWhole;
   // A whole crosswind zone runs from edge(from) to the far edge.
   bool crossWholeFromStart = false;
-  // The leeward zones start at wall(from) even the first one.
+  // The leeward zones start at wall(from) even the first one (else the
+  // first starts at edge(from) as the others kinds do).
   bool leewardFromWall = true;
   // The crosswind labels and arrows stand this much higher.
   double crossRaise = 0;

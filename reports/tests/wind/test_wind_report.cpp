@@ -125,6 +125,19 @@ TEST_F(WindReportPages, WallWithoutRecordsAndUndesignedMark) {
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Wind on wall D, (End Wall)"))));
 }
 
+// Per-direction site values: the direction diagram and the walls named by
+// the compass (wall A facing north: B east, C south, D west).
+TEST_F(WindReportPages, OrientedWallsAndDirectionDiagram) {
+  e.mark->terraindData()->setWallOrientation(wot_N);
+  e.mark->terraindData()->setUseSingleTC(false);
+  e.Run();
+  const QString text = PrintAll();
+  EXPECT_TRUE(text.contains(QStringLiteral("NORTH"))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Wind on wall A, (North wall)"))));
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Wind on wall B, (East wall)"))));
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Wind on wall D, (West wall)"))));
+}
+
 TEST_F(WindReportPages, MarkNotDesigned) {
   e.mark->buildingData()->setLength(0);  // fails its check
   e.mark->setCalculated(false);

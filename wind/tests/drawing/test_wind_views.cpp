@@ -197,6 +197,12 @@ TEST_F(WindViews, EndViewWindOnCMirrorsTheZones) {
   ASSERT_TRUE(a && c);
   EXPECT_NEAR(a->p1.X, -c->p1.X, 1e-3);
   EXPECT_LT(a->p1.X, 0);  // laid off from wall A at the left
+  // The leeward roof zones start at the wall line for either wind, so they
+  // mirror too although the overhangs of A (900) and C (600) differ.
+  const ViviDaviViewItem* lrA = Text(onA, QStringLiteral("LR1"));
+  const ViviDaviViewItem* lrC = Text(onC, QStringLiteral("LR1"));
+  ASSERT_TRUE(lrA && lrC);
+  EXPECT_NEAR(lrA->p1.X, -lrC->p1.X, 1e-3);
   // The outline comes first and is the same.
   std::size_t k = 0;
   while (k < onA.size() && onA[k].kind == ViviDaviViewItem::Line) {
