@@ -47,7 +47,12 @@ QString Named(const char* const (&names)[N], int index) {
   return index >= 0 && std::size_t(index) < N ? QString::fromLatin1(names[index]) : QString();
 }
 
-QString D(int decimals, double v) { return DecimalsText(decimals, std::isfinite(v) ? v : 0.0); }
+// A value that is not a number was never worked out: it never prints as 0.
+QString D(int decimals, double v) { return std::isfinite(v) ? DecimalsText(decimals, v) : QStringLiteral("not checked"); }
+
+QString Rounded(const VeskSystemDataClass& st, VeskRoundingRule rule, double v) {
+  return std::isfinite(v) ? RoundedText(st, rule, v) : QStringLiteral("not checked");
+}
 
 // The friction coefficient of a free roof's drag: along the ridge by the
 // cladding, across it only up to 45 degrees.
@@ -573,7 +578,10 @@ int WindReport::Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass
     const double q = v * v * 0.6 / 1000;
     const double cf = FreeRoofFrictionCoefficient(*m.freeRoofData(), direction);
     const double drag = m.freeRoofData()->RoofSurfaceArea() * cf * q * 2;
-    DrawReportLine(rc, QStringLiteral("Total Drag force = ") + D(2, drag) + QStringLiteral(" kN"), eq);
+    DrawReportLine(rc,
+                   QStringLiteral("Total Drag force = ") +
+                       (std::isfinite(drag) ? D(2, drag) + QStringLiteral(" kN") : QStringLiteral("not checked")),
+                   eq);
   }
   return rc.rect.Top;
 }
@@ -657,9 +665,9 @@ int WindReport::CanopyAndFreeWall(int top) {
     DrawReportLine(left, QStringLiteral("Maximum canopy pitch of 5^o^"));
   } else {
     const ViviDaviFreeWallDataClass& w = *m.freeWallData();
-    DrawReportLine(left, QStringLiteral("Free Wall area = ") + RoundedText(st, VeskRoundingRule::Area, w.Area_M2()) +
+    DrawReportLine(left, QStringLiteral("Free Wall area = ") + Rounded(st, VeskRoundingRule::Area, w.Area_M2()) +
                              QStringLiteral("m^2^"));
-    DrawReportLine(left, QStringLiteral("Wall porosity = ") + RoundedText(st, VeskRoundingRule::Area, 1 - w.solidity()));
+    DrawReportLine(left, QStringLiteral("Wall porosity = ") + Rounded(st, VeskRoundingRule::Area, 1 - w.solidity()));
   }
 
   TReportCursor right(canvas);
@@ -683,11 +691,11 @@ int WindReport::CanopyAndFreeWall(int top) {
                                 QStringLiteral("Qz net @ h = ") + D(2, data->height_z()) + QStringLiteral(" m")};
       const QString cols[3][3] = {
           {QStringLiteral("Vs"), D(0, data->Vsit_serviceability()),
-           RoundedText(st, VeskRoundingRule::Pressure, r.GetPressure(wft_LSServiceability, 1))},
+           Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_LSServiceability, 1))},
           {QStringLiteral("Vp"), D(0, data->Vsit_strength() / std::sqrt(1.5)),
-           RoundedText(st, VeskRoundingRule::Pressure, r.GetPressure(wft_WorkingStress, 1))},
+           Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_WorkingStress, 1))},
           {QStringLiteral("Vu"), D(0, data->Vsit_strength()),
-           RoundedText(st, VeskRoundingRule::Pressure, r.GetPressure(wft_LSStrength, 1))}};
+           Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_LSStrength, 1))}};
       int labelWidth = 0;
       for (const QString& l : labels) labelWidth = std::max(labelWidth, Width(canvas, l));
       const int hh = 2 * Width(canvas, QStringLiteral("H"));

@@ -138,6 +138,17 @@ TEST_F(WindReportPages, OrientedWallsAndDirectionDiagram) {
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Wind on wall D, (West wall)"))));
 }
 
+// A pressure that is not a number was not worked out: it never prints as 0.
+TEST_F(WindReportPages, ValueNotWorkedOutReadsNotChecked) {
+  e.Run();
+  ViviDaviCalculationRecordClass* ww = e.Find(1, blt_WindWall);
+  ASSERT_TRUE(ww);
+  ww->SetPressure(wft_LSStrength, 1, std::nan(""));
+  const QString text = PrintAll();
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.45 0.45 not checked WW")))) << qPrintable(text);
+  EXPECT_FALSE(text.contains(QStringLiteral("nan")));
+}
+
 TEST_F(WindReportPages, MarkNotDesigned) {
   e.mark->buildingData()->setLength(0);  // fails its check
   e.mark->setCalculated(false);
