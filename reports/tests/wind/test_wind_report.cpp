@@ -2,6 +2,7 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
 
 #include "../../../wind/tests/calculation/WindCalculationTestSupport.h"
@@ -9,6 +10,8 @@
 #include "ReportsTestSupport.h"
 #include "ViviDaviFreeRoofData.h"
 #include "ViviDaviFreeWallData.h"
+#include "ViviDaviBayCollectionV.h"
+#include "VeskPaintBox.h"
 #include "ViviDaviReportPages.h"
 #include "ViviDaviSystemData.h"
 
@@ -147,6 +150,32 @@ TEST_F(WindReportPages, ValueNotWorkedOutReadsNotChecked) {
   const QString text = PrintAll();
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.45 0.45 not checked WW")))) << qPrintable(text);
   EXPECT_FALSE(text.contains(QStringLiteral("nan")));
+}
+
+// The wind window's bay preview: the end or side elevation of the bay.
+TEST_F(WindReportPages, BayViewDrawsIntoTheRectangle) {
+  e.Run();
+  ViviDaviBayClass* bay = e.mark->bayCollectionV()->CreateAndAddWindBay();
+  ViviDaviSelectRec select;
+  select.IsVerticalBay = true;
+  select.ShowRackingForce = true;
+  for (bool side : {false, true}) {
+    select.DrawSideView = side;
+    select.WallType = side ? wt_B : wt_A;
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TVeskCanvas canvas;
+    canvas.SetDevice(&image);
+    TVeskRect rect;
+    rect.Create(0, 0, 600, 400);
+    PrintWindBayView(canvas, rect, select, bay, settings, *e.mark);
+    canvas.Release();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 500) << side;
+  }
+  EXPECT_FALSE(settings.systemData.ViewResults);  // left as it was
 }
 
 TEST_F(WindReportPages, MarkNotDesigned) {

@@ -318,6 +318,29 @@ TEST_F(WindViews, BayViewsWriteTheRackingForce) {
     }
   EXPECT_EQ(arrows, 1);
 
+  // A negative force (the leeward suction larger): the arrow on the right
+  // pointing left.
+  for (int k = 1; k <= e.Set(1).numberOfCalculationRecords(); ++k) {
+    ViviDaviCalculationRecordClass* r = e.Set(1).GetCalculationRecord(k);
+    if (r->location() == blt_WindWall) r->SetPressure(wft_LSStrength, 1, -0.9);
+    if (r->location() == blt_LeeWall) r->SetPressure(wft_LSStrength, 1, 0.5);
+  }
+  const auto back = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); });
+  EXPECT_LT(b0->rackingForce(), 0);
+  int left = 0;
+  for (const ViviDaviViewItem& i : back)
+    if (i.kind == ViviDaviViewItem::BlockArrow) left += i.angle == kArrowLeft && i.p1.X > 0;
+  EXPECT_EQ(left, 1);
+
+  // A skillion roof: the loads and the text, no arrow.
+  e.mark->roofData()->setRoofBType(rt_Skillion);
+  e.mark->roofData()->setRoofDType(rt_Skillion);
+  const auto skillion = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); });
+  for (const ViviDaviViewItem& i : skillion) EXPECT_NE(i.kind, ViviDaviViewItem::BlockArrow);
+  EXPECT_TRUE(TextsOf(skillion).join(' ').contains(QStringLiteral("Racking force at Eave Height is = ")));
+  e.mark->roofData()->setRoofBType(rt_Hip);
+  e.mark->roofData()->setRoofDType(rt_Hip);
+
   // Without ShowRackingForce neither arrow nor text.
   s.ShowRackingForce = false;
   const auto quiet = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); });
