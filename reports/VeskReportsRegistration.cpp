@@ -10,6 +10,8 @@
 #include "VeskLoadingSummary.h"
 #include "VeskModelRegistration.h"
 #include "VeskReportSummary.h"
+#include "ViviDaviRegistration.h"
+#include "ViviDaviReportPages.h"
 #include "ZudoVevezoRegistration.h"
 
 void RegisterReportsClasses() {
@@ -32,4 +34,6 @@ void RegisterReportsClasses() {
   RegisterFootReportDrawers();
   RegisterLoadClasses();
   RegisterLoadReportDrawers();
+  RegisterWindClasses();
+  RegisterWindReportDrawers();
 }

@@ -15,6 +15,7 @@
 #include "ViviDaviMember.h"
 #include "ViviDaviRoofData.h"
 #include "ViviDaviSystemData.h"
+#include "ViviDaviViewPainter.h"
 
 namespace {
 
@@ -115,6 +116,10 @@ void ViviDaviMemberClass::DrawBayLoadDiagram(TVeskPaintBox& box, const VeskSyste
   const double d = std::fabs(depth);
   const TPoint3D q1 = Offset(start, d, a + 90), q2 = Offset(end, d, a + 90);
   box.DPolygon({Flat(start), Flat(end), Flat(q2), Flat(q1)});
+  ViviDaviViewItem band;
+  band.kind = ViviDaviViewItem::Polygon;
+  band.colour = pen.Color;
+  ViviDaviViewRecording::Note(band);
 
   const double width = std::round(GetZoomedTextHeightWorld(box, settings.arrowWidthCoefficient()));
   const int spacing = wind ? wind->windData.LoadArrowSpacing : 5;
@@ -135,6 +140,12 @@ void ViviDaviMemberClass::DrawBayLoadDiagram(TVeskPaintBox& box, const VeskSyste
       for (int i = 1; i <= n + 1; ++i) {
         arrow.position = Flat(Offset(start, r + (i - 1) * step, a));
         DrawStraightArrowSymbol(box, arrow);
+        ViviDaviViewItem noted;
+        noted.kind = ViviDaviViewItem::LoadArrow;
+        noted.p1 = arrow.position;
+        noted.angle = arrow.angle;
+        noted.tipAtPoint = arrow.tipAtPosition;
+        ViviDaviViewRecording::Note(noted);
       }
       const VeskRoundingClass* rule = settings.forceRound();
       const QString text = (rule ? rule->GetString(value) : FormatFloatDecimals(2, 2, value, 0)) + QStringLiteral(" kN/m");

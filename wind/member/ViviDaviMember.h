@@ -31,6 +31,7 @@ class ViviDaviRoofDataClass;
 class ViviDaviTerrainDataClass;
 class ViviDaviWallDataClass;
 struct TWindInputData;
+struct ViviDaviSystemDataSaveDataType;
 struct VeskDimmerSettings;
 
 #define VESK_FIELDS_ViviDaviMember(X)                                                           \
@@ -198,6 +199,24 @@ class ViviDaviMemberClass : public VeskMemberClass {
   // with its arrows and its value.
   void DrawBayLoadDiagram(TVeskPaintBox& box, const VeskSystemDataClass& settings, double value, double depth,
                           const TPoint3D& end, const TPoint3D& start) const;
+
+  // ---- views (drawing/) ----
+  // The plan of an enclosed building or a free roof; nothing for the others.
+  void DrawPlaneView(TVeskPaintBox& box, const VeskSystemDataClass& settings) const;
+  // The end elevation for the wind on wall A (else on C), and one bay of it.
+  void DrawEndView(TVeskPaintBox& box, const VeskSystemDataClass& settings, WallTypeSet wind) const;
+  void DrawEndViewForBay(TVeskPaintBox& box, const VeskSystemDataClass& settings, const ViviDaviSelectRec& select,
+                         ViviDaviBayClass* bay);
+  // The side elevation for the wind on wall D (else on B), and one bay of it.
+  void DrawSideView(TVeskPaintBox& box, const VeskSystemDataClass& settings, WallTypeSet wind) const;
+  void DrawSideViewForBay(TVeskPaintBox& box, const VeskSystemDataClass& settings, const ViviDaviSelectRec& select,
+                          ViviDaviBayClass* bay);
+  // The solid model of an enclosed building, or the free roof's elements,
+  // in the wind colours given (the defaults without them).
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings, const ViviDaviSystemDataSaveDataType& colours);
+  // Whether the plan draws the wall as open (dashed).
+  bool IsWallDrawnOpen(WallTypeSet wall) const;
 
   // ---- object framework ----
   MemberTypeSet GetdefaultMemberType() const override { return mt_Wind; }

@@ -8,6 +8,7 @@
 #include "ViviDaviCanopyCalculationData.h"
 #include "ViviDaviCanopyData.h"
 #include "ViviDaviCommonDataCollection.h"
+#include "ViviDaviDrawElement.h"
 #include "ViviDaviCommonModelCollection.h"
 #include "ViviDaviFreeRoofCalculationData.h"
 #include "ViviDaviFreeRoofData.h"
@@ -52,6 +53,14 @@ void RegisterWindClasses() {
       &ViviDaviBuildingLevelDataClass::StaticClassInfo(),
       // the mark
       &ViviDaviMemberClass::StaticClassInfo(),
+      // the free roof's 3D elements
+      &WindDrawElementClass::StaticClassInfo(),
+      &WindPostElementClass::StaticClassInfo(),
+      &WindPostLeftElementClass::StaticClassInfo(),
+      &WindPostRightElementClass::StaticClassInfo(),
+      &WindRoofElementClass::StaticClassInfo(),
+      &WindRoofLeftElementClass::StaticClassInfo(),
+      &WindRoofRightElementClass::StaticClassInfo(),
       // libraries
       &ViviDaviCommonModelCollectionClass::StaticClassInfo(),
       &ViviDaviCommonDataCollectionClass::StaticClassInfo(),

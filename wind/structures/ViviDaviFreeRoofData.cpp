@@ -4,6 +4,9 @@
 
 #include "TWindInputData.h"
 #include "VeskMaths.h"
+#include "VeskOpenGLInterface.h"
+#include "ViviDaviMember.h"
+#include "ViviDaviSystemData.h"
 #include "ViviDaviStore.h"
 #include "ViviDaviValidation.h"
 
@@ -78,7 +81,77 @@ bool ViviDaviFreeRoofDataClass::Validate(QObject* owner, const VeskDimmerSetting
   return true;
 }
 
-void ViviDaviFreeRoofDataClass::BuildOpenGL(IVeskOpenGL&, const TVeskDrawSettings&) {}
+void ViviDaviFreeRoofDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  BuildOpenGL(gl, settings, ViviDaviSystemDataSaveDataType{});
+}
+
+void ViviDaviFreeRoofDataClass::ResetOpenGL() {
+  ViviDaviCommonDataClass::ResetOpenGL();
+  for (WindDrawElementClass* e : {p_PostLeft.get(), p_PostRight.get(), p_RoofLeft.get(), p_RoofRight.get()})
+    if (e) e->ResetOpenGL();
+}
+
+namespace {
+
+// The element, made on first use; the roof may have changed since the last
+// picture, so it sizes itself again.
+template <class T>
+WindDrawElementClass* Refreshed(std::unique_ptr<WindDrawElementClass>& e, VeskObjectClass* owner) {
+  if (!e) e = std::make_unique<T>(owner);
+  e->setUpdateDrawingPoints(true);
+  e->setUpdateFacePoints(true);
+  e->setUpdateGLDisplayList(true);
+  return e.get();
+}
+
+}  // namespace
+
+void ViviDaviFreeRoofDataClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings,
+                                            const ViviDaviSystemDataSaveDataType& colours) {
+  if (!GetParent<ViviDaviMemberClass>()) return;
+  const double L = length(), W = width(), H = height(), p = pitch(), pw = postWidth(), pd = postDepth();
+  auto post = [&](WindDrawElementClass* e, double x, double y, double z) {
+    e->setFaceColour(colours.PostColor);
+    gl.PushMatrix();
+    gl.Translate(x * 0.001, y * 0.001, z * 0.001);
+    gl.Rotate(90, 0, 0, 1);
+    gl.Rotate(-90, 1, 0, 0);
+    e->BuildOpenGL(gl, settings);
+    gl.PopMatrix();
+  };
+  WindDrawElementClass* left = Refreshed<WindPostLeftElementClass>(p_PostLeft, this);
+  if (singlePost()) {
+    post(left, (L - pw) / 2, 0, -(W + pd) / 2);
+  } else {
+    WindDrawElementClass* right = Refreshed<WindPostRightElementClass>(p_PostRight, this);
+    post(left, 0, 0, -W);
+    post(left, L - pw, 0, -W);
+    post(right, 0, 0, -pd);
+    post(right, L - pw, 0, -pd);
+  }
+
+  const double s = roofType() == frt_Pitched ? 1 : -1;
+  const double c = std::fabs(CosDeg(p)) > 1e-9 ? CosDeg(p) : 1e-9, t = TanDeg(p);
+  WindDrawElementClass* plate = Refreshed<WindRoofLeftElementClass>(p_RoofLeft, this);
+  plate->UpdateDimensions();
+  const TPoint3D at = plate->transPoint();
+  plate->setFaceColour(colours.RoofColor);
+  gl.PushMatrix();
+  gl.Translate(at.X * 0.001, (thicknes() / c + H - t * s * at.Z) * 0.001, (-W - at.Z) * 0.001);
+  gl.Rotate(-s * p, 1, 0, 0);
+  gl.Rotate(-90, 0, 1, 0);
+  plate->BuildOpenGL(gl, settings);
+  gl.PopMatrix();
+  if (roofType() == frt_Monoslope) return;
+  WindDrawElementClass* other = Refreshed<WindRoofRightElementClass>(p_RoofRight, this);
+  other->setFaceColour(colours.RoofColor);
+  gl.PushMatrix();
+  gl.Translate(at.X * 0.001, (thicknes() / c + H + t * s * W / 2) * 0.001, (-W / 2) * 0.001);
+  gl.Rotate(s * p, 1, 0, 0);
+  gl.Rotate(-90, 0, 1, 0);
+  other->BuildOpenGL(gl, settings);
+  gl.PopMatrix();
+}
 
 void ViviDaviFreeRoofDataClass::SetPropertiesFromRecord(const TWindInputData& record) {
   ViviDaviCommonDataClass::SetPropertiesFromRecord(record);

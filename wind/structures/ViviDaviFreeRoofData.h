@@ -7,7 +7,12 @@
 #include "ViviDaviCommonData.h"
 #include "ViviDaviConstants.h"
 
+#include <memory>
+
+#include "ViviDaviDrawElement.h"
+
 struct VeskDimmerSettings;
+struct ViviDaviSystemDataSaveDataType;
 class QObject;
 
 #define VESK_FIELDS_ViviDaviFreeRoofData(X)                            \
@@ -68,9 +73,16 @@ class ViviDaviFreeRoofDataClass : public ViviDaviCommonDataClass {
   // asked; code 66 recorded on failure.
   bool Validate(QObject* owner, const VeskDimmerSettings* systemData, bool showError) const;
 
-  // The posts and panels are drawn by their own elements, which this roof
-  // does not build yet: nothing is put into the view.
+  // The posts and roof plates, each its own element made on first use and
+  // placed here, in the default wind colours or those given.
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings, const ViviDaviSystemDataSaveDataType& colours);
+  void ResetOpenGL() override;
+  // The elements made so far (none before the first picture).
+  WindDrawElementClass* postLeft() const { return p_PostLeft.get(); }
+  WindDrawElementClass* postRight() const { return p_PostRight.get(); }
+  WindDrawElementClass* roofLeft() const { return p_RoofLeft.get(); }
+  WindDrawElementClass* roofRight() const { return p_RoofRight.get(); }
 
   bool hasChanged() const override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
@@ -80,4 +92,7 @@ class ViviDaviFreeRoofDataClass : public ViviDaviCommonDataClass {
   void RestoreAttribute(const QString& name, const QString& value) override;
 
   ViviDaviFreeRoofDataSaveDataType freeRoofData;
+
+ private:
+  std::unique_ptr<WindDrawElementClass> p_PostLeft, p_PostRight, p_RoofLeft, p_RoofRight;
 };

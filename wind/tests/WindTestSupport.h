@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <cstring>
 #include <memory>
 #include <ostream>
 
@@ -96,6 +97,25 @@ inline QString XmlOf(VeskObjectClass& object) {
   VeskXMLWriter writer;
   object.SaveToXML(writer);
   return writer.text();
+}
+
+// A snapshot whose own record (the last one, led by its size) says another
+// size is refused with the class named.
+inline void ExpectOtherRecordSizeRefused(VeskObjectClass& object, std::size_t recordSize, const QString& className) {
+  VeskMemoryStream stream;
+  object.SaveIt(stream);
+  QByteArray bytes(stream.BytesAt(0, stream.size()), stream.size());
+  const qsizetype at = bytes.size() - qsizetype(recordSize);
+  const std::int32_t wrong = 900;
+  std::memcpy(bytes.data() + at, &wrong, sizeof wrong);
+  VeskMemoryStream damaged;
+  damaged.Write(bytes.constData(), bytes.size());
+  try {
+    VeskObjectClass::RestoreFromStream(damaged, nullptr, false);
+    ADD_FAILURE() << "a record of 900 bytes was taken";
+  } catch (const EDBBlobSize& e) {
+    EXPECT_EQ(e.message(), className);
+  }
 }
 
 }  // namespace wind_test

@@ -7,7 +7,7 @@
 #include "ViviDaviMember.h"
 #include "ViviDaviRoofData.h"
 #include "ViviDaviTerrainData.h"
-#include "WindTestSupport.h"
+#include "../WindTestSupport.h"
 
 namespace wind_test {
 

@@ -73,21 +73,9 @@ TEST_F(ResultContainersTest, ADirectionsResultsSurviveASnapshotWithTheirRecords)
 
 TEST_F(ResultContainersTest, ARecordOfAnotherSizeIsRefusedNamingItsClass) {
   ViviDaviCalculationDataClass data(nullptr);
-  VeskMemoryStream stream;
-  data.SaveIt(stream);
   // The direction's own record comes last; its size field leads it.
-  QByteArray bytes(stream.BytesAt(0, stream.size()), stream.size());
-  const qsizetype at = bytes.size() - qsizetype(sizeof(ViviDaviCalculationDataSaveDataType));
-  const std::int32_t wrong = 900;
-  std::memcpy(bytes.data() + at, &wrong, sizeof wrong);
-  VeskMemoryStream damaged;
-  damaged.Write(bytes.constData(), bytes.size());
-  try {
-    VeskObjectClass::RestoreFromStream(damaged, nullptr, false);
-    FAIL() << "a record of 900 bytes was taken";
-  } catch (const EDBBlobSize& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("ViviDaviCalculationDataClass"));
-  }
+  ExpectOtherRecordSizeRefused(data, sizeof(ViviDaviCalculationDataSaveDataType),
+                               QStringLiteral("ViviDaviCalculationDataClass"));
 }
 
 TEST_F(ResultContainersTest, AResultRecordCopiesEveryField) {

@@ -1,0 +1,216 @@
+// The wind calculation report printed to PDF through the dispatcher and read
+// back.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+
+#include "../../../wind/tests/calculation/WindCalculationTestSupport.h"
+#include "ReportTextPrimitives.h"
+#include "ReportsTestSupport.h"
+#include "ViviDaviFreeRoofData.h"
+#include "ViviDaviFreeWallData.h"
+#include "ViviDaviBayCollectionV.h"
+#include "VeskPaintBox.h"
+#include "ViviDaviReportPages.h"
+#include "ViviDaviSystemData.h"
+
+using namespace reports_test;
+
+namespace {
+
+QString WindFlat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
+
+class WindReportPages : public ::testing::Test, public ReportRunFixture {
+ protected:
+  void SetUp() override {
+    e.mark->setMarkName(QStringLiteral("W1"));
+    e.mark->setPrintToComps(true);
+    e.model->setCurrentMember(e.mark);
+  }
+  QString PrintAll() {
+    table.SetDrawer(rt_WindCalculation, [this](TReportRun& run, VeskReportSelectItemClass&) {
+      PrintWindCalculations(run, *e.model, nullptr);
+    });
+    AddItem(rt_Wind, rt_WindCalculation, QStringLiteral("Wind calculations"));
+    EXPECT_TRUE(Print());
+    const PdfPages pdf = ReadPdf(PdfPath());
+    pageTexts.clear();
+    for (const QString& t : pdf.texts) pageTexts << WindFlat(t);
+    return pageTexts.join(QString());
+  }
+  int PageOf(const QString& text) const {
+    for (int i = 0; i < pageTexts.size(); ++i)
+      if (pageTexts[i].contains(WindFlat(text))) return i + 1;
+    return 0;
+  }
+  wind_test::HandExample e;
+  QStringList pageTexts;
+};
+
+// Region A2, ARI 500 and 20, TC 2.5, 20 x 10 m, eaves 7.5 m, flat roof.
+// Vr,500 = 45 m/s (Table 3.1); Mz,cat at 7.5 m for TC 2.5 is the mean of
+// TC 2 (0.91 at 5 m, 1.00 at 10 m: 0.955) and TC 3 (0.83): 0.8925 -> 0.89;
+// Vsite = 45 x 0.8925 = 40.16 -> 40.2 m/s (Md, Ms, Mt 1.0). Windward wall
+// Cp,e 0.70 (Table 5.2(A)): Qu = 0.6 x 40.16^2 / 1000 x 0.7 = 0.677 ->
+// 0.68 kPa, Qp = Qu / 1.5 = 0.45 kPa; service Vr,20 = 37 m/s.
+TEST_F(WindReportPages, HandExamplePrintsItsParametersAndPressures) {
+  e.Run();
+  ASSERT_TRUE(e.mark->calculated());
+  const ViviDaviCalculationRecordClass* ww = e.Find(1, blt_WindWall);
+  ASSERT_TRUE(ww);
+  const QString text = PrintAll();
+  for (const char* t : {"Building Mark : W1", "WIND LOADS TO AS1170.2:2011", "Region : A2", "Vr 500 (m/s) = 45",
+                        "Vsite 500 (m/s) = 40.2", "Mz cat @ 7.50 m = 0.89", "Vr 20 (m/s) = 37", "Wind on wall A",
+                        "PRESSURES PERPENDICULAR TO SURFACE (kPa)"})
+    EXPECT_TRUE(text.contains(WindFlat(QString::fromUtf8(t)))) << t << "\n" << qPrintable(text);
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.45 0.45 0.68 WW")))) << qPrintable(text);
+  // The service pressure from the printed service speed: Vsite,20 = 32.7 m/s,
+  // 0.6 x 32.7^2 / 1000 x 0.7 = 0.449 -> 0.45 kPa.
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Vsite 20 (m/s) = 32.7"))));
+  const double vs = e.Set(1).Vsit_serviceability();
+  EXPECT_NEAR(ww->GetPressure(wft_LSServiceability, 1), 0.6 * vs * vs / 1000 * 0.7, 1e-9);
+  // A and C start pages; A's long table ends below the middle of the page,
+  // so B takes a page of its own, and D likewise.
+  EXPECT_EQ(PageOf(QStringLiteral("Wind on wall A")), 2);
+  EXPECT_EQ(PageOf(QStringLiteral("Wind on wall B")), 3);
+  EXPECT_EQ(PageOf(QStringLiteral("Wind on wall C")), 4);
+  EXPECT_EQ(PageOf(QStringLiteral("Wind on wall D")), 5);
+  EXPECT_EQ(pageTexts.size(), 5);
+}
+
+TEST_F(WindReportPages, WithoutServiceARITheServiceColumnIsGone) {
+  e.mark->setARIServiceability(0);
+  e.Run();
+  const QString text = PrintAll();
+  EXPECT_FALSE(text.contains(QStringLiteral("Qs")));
+  EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("Vr 20"))));
+  EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("ARI service"))));
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.45 0.68 WW")))) << qPrintable(text);
+}
+
+// A free roof of 100 m^2, corrugated, wind on B (along the ridge):
+// q = (1.0 x 40)^2 x 0.6 / 1000 = 0.96 kPa, drag = 100 x 0.02 x 0.96 x 2 =
+// 3.84 kN (both faces).
+TEST_F(WindReportPages, FreeRoofDragForce) {
+  e.mark->setBuildingType(bt_Free_Roof);
+  ViviDaviFreeRoofDataClass& f = *e.mark->freeRoofData();
+  f.setLength(10000);
+  f.setWidth(10000);
+  f.setCladding(ct_Corrugations);
+  e.Run();
+  ASSERT_TRUE(e.mark->calculated());
+  ASSERT_DOUBLE_EQ(f.RoofSurfaceArea(), 100);
+  for (int d = 1; d <= 4; ++d) {
+    e.Set(d).setVrstrength(40);
+    e.Set(d).setVelocityReductionFactor(1.0);
+  }
+  const QString text = PrintAll();
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Total Drag force = 3.84 kN")))) << qPrintable(text);
+  // Across the ridge at a pitch up to 45 degrees: 100 x 0.01 x 0.96 x 2.
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Total Drag force = 1.92 kN"))));
+  // The short tables end above the middle: B follows A, D follows C.
+  EXPECT_EQ(PageOf(QStringLiteral("Wind on side A")), 2);
+  EXPECT_EQ(PageOf(QStringLiteral("Wind on side B")), 2);
+  EXPECT_EQ(PageOf(QStringLiteral("Wind on side C")), 3);
+  EXPECT_EQ(PageOf(QStringLiteral("Wind on side D")), 3);
+  EXPECT_EQ(pageTexts.size(), 3);
+}
+
+TEST_F(WindReportPages, WallWithoutRecordsAndUndesignedMark) {
+  e.Run();
+  e.Set(2).ClearData();
+  const QString text = PrintAll();
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("No results found"))));
+  // No orientation in the heading of the wall without records.
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Wind on wall B"))));
+  EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("Wind on wall B, (End Wall)"))));
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Wind on wall D, (End Wall)"))));
+}
+
+// Per-direction site values: the direction diagram and the walls named by
+// the compass (wall A facing north: B east, C south, D west).
+TEST_F(WindReportPages, OrientedWallsAndDirectionDiagram) {
+  e.mark->terraindData()->setWallOrientation(wot_N);
+  e.mark->terraindData()->setUseSingleTC(false);
+  e.Run();
+  const QString text = PrintAll();
+  EXPECT_TRUE(text.contains(QStringLiteral("NORTH"))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Wind on wall A, (North wall)"))));
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Wind on wall B, (East wall)"))));
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Wind on wall D, (West wall)"))));
+}
+
+// A pressure that is not a number was not worked out: it never prints as 0.
+TEST_F(WindReportPages, ValueNotWorkedOutReadsNotChecked) {
+  e.Run();
+  ViviDaviCalculationRecordClass* ww = e.Find(1, blt_WindWall);
+  ASSERT_TRUE(ww);
+  ww->SetPressure(wft_LSStrength, 1, std::nan(""));
+  const QString text = PrintAll();
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.45 0.45 not checked WW")))) << qPrintable(text);
+  EXPECT_FALSE(text.contains(QStringLiteral("nan")));
+}
+
+// The wind window's bay preview: the end or side elevation of the bay.
+TEST_F(WindReportPages, BayViewDrawsIntoTheRectangle) {
+  e.Run();
+  ViviDaviBayClass* bay = e.mark->bayCollectionV()->CreateAndAddWindBay();
+  ViviDaviSelectRec select;
+  select.IsVerticalBay = true;
+  select.ShowRackingForce = true;
+  for (bool side : {false, true}) {
+    select.DrawSideView = side;
+    select.WallType = side ? wt_B : wt_A;
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TVeskCanvas canvas;
+    canvas.SetDevice(&image);
+    TVeskRect rect;
+    rect.Create(0, 0, 600, 400);
+    PrintWindBayView(canvas, rect, select, bay, settings, *e.mark);
+    canvas.Release();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 500) << side;
+  }
+  EXPECT_FALSE(settings.systemData.ViewResults);  // left as it was
+}
+
+TEST_F(WindReportPages, MarkNotDesigned) {
+  e.mark->buildingData()->setLength(0);  // fails its check
+  e.mark->setCalculated(false);
+  e.model->setCurrentMember(nullptr);
+  table.SetDrawer(rt_WindCalculation, [this](TReportRun& run, VeskReportSelectItemClass&) {
+    PrintWindCalculations(run, *e.model, nullptr);
+  });
+  AddItem(rt_Wind, rt_WindCalculation, QStringLiteral("Wind calculations"));
+  EXPECT_FALSE(Print());  // the run is not complete
+  const QString text = WindFlat(ReadPdf(PdfPath()).texts.join(QString()));
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Building Mark W1 NOT designed.")))) << qPrintable(text);
+  EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("WIND LOAD PARAMETERS"))));
+}
+
+// The free wall's table: the net pressure of each kind at the top of the
+// wall, and the permissible-stress speed Vsite / sqrt(1.5).
+TEST_F(WindReportPages, FreeWallNetPressureRow) {
+  e.mark->setBuildingType(bt_Free_Wall);
+  e.Run();
+  ASSERT_TRUE(e.mark->calculated());
+  const ViviDaviCalculationDataClass& s = e.Set(1);
+  const ViviDaviCalculationRecordClass& r = *s.GetCalculationRecord(1);
+  const QString text = PrintAll();
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Qz net @ h = ") + DecimalsText(2, s.height_z()) + QStringLiteral(" m") +
+                                 settings.pressureRound()->GetString(r.GetPressure(wft_LSServiceability, 1)) +
+                                 settings.pressureRound()->GetString(r.GetPressure(wft_WorkingStress, 1)) +
+                                 settings.pressureRound()->GetString(r.GetPressure(wft_LSStrength, 1)))))
+      << qPrintable(text);
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Basic Wind Vel (m/s)") + DecimalsText(0, s.Vsit_serviceability()) +
+                                 DecimalsText(0, s.Vsit_strength() / std::sqrt(1.5)) +
+                                 DecimalsText(0, s.Vsit_strength()))))
+      << qPrintable(text);
+  EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("h<=3.0m"))));
+}
+
+}  // namespace

@@ -1,0 +1,892 @@
+#include "ViviDaviReportPages.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <functional>
+#include <cmath>
+#include <vector>
+
+#include "ReportTextPrimitives.h"
+#include "VeskDrawRoutines.h"
+#include "VeskDrawText.h"
+#include "VeskFont.h"
+#include "VeskModel.h"
+#include "VeskPaintBox.h"
+#include "VeskProgressWindow.h"
+#include "VeskReportPage.h"
+#include "VeskReportSummary.h"
+#include "VeskReportSummaryItem.h"
+#include "VeskSystemData.h"
+#include "ViviDaviBuildingData.h"
+#include "ViviDaviCalculationData.h"
+#include "ViviDaviCalculationRecord.h"
+#include "ViviDaviFreeRoofData.h"
+#include "ViviDaviFreeWallData.h"
+#include "ViviDaviMember.h"
+#include "ViviDaviModel.h"
+#include "ViviDaviRoofData.h"
+#include "ViviDaviSystemData.h"
+#include "ViviDaviTerrainData.h"
+
+namespace wind_report {
+
+const char* const kRegion[] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "B", "C", "D", "W"};
+const char* const kRoofType[] = {"Hip", "Gable", "Skillion", "D/Gable"};
+const char* const kBuildingType[] = {"Enclosed", "Canopy", "Free roof", "Free wall", "Pole"};
+const char* const kWall[] = {"A", "B", "C", "D"};
+const char* const kShortDirection[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW", "Any"};
+const char* const kLongDirection[] = {"North", "North East", "East",       "South East", "South",
+                                      "South West", "West",     "North West", "Any"};
+const char* const kAreaRatio[] = {"0.5 or less", "1", "1.5", "2", "3", "6 or more"};
+const char* const kCladding[] = {"Corrugated", "Ribs", "Smooth"};
+const char* const kLocation[] = {"Windward Wall", "Leeward Wall",   "Side Wall", "Under Floor", "Windward Slope",
+                                 "Leeward Slope", "CrossWind Roof", "Internal",  "      Local"};
+
+template <std::size_t N>
+QString Named(const char* const (&names)[N], int index) {
+  return index >= 0 && std::size_t(index) < N ? QString::fromLatin1(names[index]) : QString();
+}
+
+// A value that is not a number was never worked out: it never prints as 0.
+QString D(int decimals, double v) { return std::isfinite(v) ? DecimalsText(decimals, v) : QStringLiteral("not checked"); }
+
+QString Rounded(const VeskSystemDataClass& st, VeskRoundingRule rule, double v) {
+  return std::isfinite(v) ? RoundedText(st, rule, v) : QStringLiteral("not checked");
+}
+
+// The friction coefficient of a free roof's drag: along the ridge by the
+// cladding, across it only up to 45 degrees.
+double FreeRoofFrictionCoefficient(const ViviDaviFreeRoofDataClass& roof, int direction) {
+  if (direction == 2 || direction == 4) {
+    switch (roof.cladding()) {
+      case ct_Corrugations: return 0.02;
+      case ct_Ribs: return 0.04;
+      default: return 0.01;
+    }
+  }
+  return roof.pitch() <= 45 ? 0.01 : 0.0;
+}
+
+struct TableRow {
+  QString cells[7];
+  bool alt = false;     // italics and blue
+  bool ruleAfter = false;
+  int ruleWidth = 1;
+};
+
+class WindReport {
+ public:
+  WindReport(TVeskCanvas& canvas, TVeskCanvas& measure, VeskSystemDataClass& settings, ViviDaviMemberClass& member,
+             const TVeskRect& area, TReportRun* run)
+      : canvas(canvas), measure(measure), st(settings), m(member), area(area), run(run) {}
+
+  void Draw(TVeskRect& reached);
+
+ private:
+  TVeskCanvas& canvas;
+  TVeskCanvas& measure;
+  VeskSystemDataClass& st;
+  ViviDaviMemberClass& m;
+  TVeskRect area;
+  TReportRun* run;
+
+  bool Printing() const { return run && st.systemData.PrintToPrinter; }
+  bool FreeRoof() const { return m.buildingType() == bt_Free_Roof; }
+  int Width(TVeskCanvas& c, const QString& text) const { return ReportTextWidth(c, text); }
+  void Start(TReportCursor& rc, int left, int top) const {
+    rc.rect.Left = rc.rect.Right = left;
+    rc.rect.Top = rc.rect.Bottom = top;
+    rc.rect.p_Tab = 0;
+  }
+  void Styled(TReportCursor& rc, const QString& text, int styles, int points, const QString& align = QString()) {
+    TReportCanvasState keep(rc.canvas);
+    QFont f = WithReportStyles(rc.canvas.font(), styles);
+    if (points > 0) f.setPointSize(points);
+    rc.canvas.setFont(f);
+    DrawReportLine(rc, text, align);
+  }
+  // The text wrapped to the area less two widths of "W".
+  void Wrapped(TReportCursor& rc, const QString& text) {
+    VeskDrawTextClass item(nullptr);
+    item.setText(text);
+    item.setMaxLength(area.Right - area.Left - 2 * Width(rc.canvas, QStringLiteral("W")));
+    const int left = rc.rect.Left;
+    DrawWrappedText(rc.canvas, rc.columns, rc.rect, item, nullptr);
+    rc.rect.Left = left;
+  }
+  TVeskRect PictureRect(int top, double widthShare, double heightShare) const {
+    const int w3 = 3 * ReportTextWidth(canvas, QStringLiteral("W"));
+    const int right = int(std::lround((area.Right - area.Left) * widthShare)) - w3;
+    const int width = std::max(1, right - area.Left);
+    TVeskRect r;
+    r.Create(area.Left, top, area.Left + width, top + int(std::lround(width * heightShare)));
+    return r;
+  }
+
+  int Parameters(int top);
+  void Geometry(TReportCursor& rc);
+  void RoofSideLines(TReportCursor& rc);
+  int ResultsBlock(TVeskCanvas& c, int direction, int top, bool measuring);
+  int Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass& data, int direction);
+  int PressureTable(TVeskCanvas& c, int left, int top, const ViviDaviCalculationDataClass& data, int direction);
+  std::vector<TableRow> TableRows(const ViviDaviCalculationDataClass& data, int direction) const;
+  int CanopyAndFreeWall(int top);
+  void NewPage(int& top);
+};
+
+void WindReport::NewPage(int& top) {
+  StartNextReportPage(*run);
+  TVeskRect frame;
+  DrawReportPageBorder(*run, frame);
+  area = frame;
+  top = area.Top;
+}
+
+void WindReport::Draw(TVeskRect& reached) {
+  TReportCursor rc(canvas);
+  const int indent = Width(canvas, QStringLiteral("W"));
+  Start(rc, area.Left + indent, area.Top);
+  if (!m.calculated()) {
+    DrawBlankReportLine(rc);
+    DrawReportLine(rc, QStringLiteral("Building Mark ") + m.markName() + QStringLiteral(" NOT designed."));
+    reached = rc.rect;
+    return;
+  }
+  {
+    TReportCanvasState keep(canvas);
+    QFont f = WithReportStyles(canvas.font(), kStyleBold | kStyleUnderline);
+    f.setPointSize(12);
+    canvas.setFont(f);
+    QString line = QStringLiteral("Building Mark : ") + m.markName();
+    if (!m.description().isEmpty()) line += QStringLiteral(", ") + m.description();
+    Wrapped(rc, line);
+  }
+  const QString notes = m.GetDecodedNotes(m.note()).trimmed();
+  if (!notes.isEmpty()) {
+    DrawBlankReportLine(rc);
+    Wrapped(rc, QStringLiteral("NOTES : ") + notes);
+  }
+  rc.rect.Top += canvas.TextHeight(QStringLiteral("H")) / 2;
+  Styled(rc, QStringLiteral("WIND LOADS TO AS1170.2:2011"), kStyleBold, 10);
+
+  int top = rc.rect.Top;
+  switch (m.buildingType()) {
+    case bt_Enclosed:
+    case bt_Free_Roof: {
+      top = Parameters(top);
+      int lastTop = top;
+      for (int d = 1; d <= 4; ++d) {
+        if (Printing()) {
+          if (d == 1 || d == 3) {
+            NewPage(top);
+          } else {
+            const bool aboveMiddle = top < area.Top + (area.Bottom - area.Top) / 2;
+            const int height = ResultsBlock(measure, d, 0, true);
+            if (!(aboveMiddle && top + height <= area.Bottom)) NewPage(top);
+          }
+        }
+        lastTop = top;
+        top = ResultsBlock(canvas, d, top, false);
+      }
+      (void)lastTop;
+      break;
+    }
+    case bt_Canopy:
+    case bt_Free_Wall: top = CanopyAndFreeWall(top); break;
+    default: break;
+  }
+  reached = rc.rect;
+  reached.Top = reached.Bottom = top;
+}
+
+int WindReport::Parameters(int top) {
+  TReportCursor rc(canvas);
+  const int indent = Width(canvas, QStringLiteral("W"));
+  Start(rc, area.Left + indent, top);
+  Styled(rc, QStringLiteral("WIND LOAD PARAMETERS"), kStyleBold, 0);
+  DrawReportLine(rc, QStringLiteral("Region : ") + Named(kRegion, m.regionType()), QStringLiteral("|:"));
+  // The column is set by the widest label of the block.
+  rc.columns = TVeskTextColumns();
+  {
+    TVeskRect probe = rc.rect;
+    VeskDrawTextClass item(nullptr);
+    item.SetData(QStringLiteral("ARI, strength : "), QStringLiteral("|:"), QString());
+    MeasureTextLine(canvas, rc.columns, probe, item);
+  }
+  if (m.ARIStrength() > 0)
+    DrawReportLine(rc, QStringLiteral("ARI, strength : ") + QString::number(m.ARIStrength()), QStringLiteral(":"));
+  if (m.ARIServiceability() > 0)
+    DrawReportLine(rc, QStringLiteral("ARI service : ") + QString::number(m.ARIServiceability()), QStringLiteral(":"));
+  DrawBlankReportLine(rc);
+
+  // The direction table.
+  const ViviDaviTerrainDataClass& t = *m.terraindData();
+  const int tableTop = rc.rect.Top;
+  DrawBlankReportLine(rc);
+  const QStringList labels = {QStringLiteral("Terrain Category : "), QStringLiteral("Topographic Factor : "),
+                              QStringLiteral("Shielding Multiplier : ")};
+  int labelWidth = 0;
+  for (const QString& l : labels) labelWidth = std::max(labelWidth, Width(canvas, l));
+  int rowTop = rc.rect.Top;
+  const int lineHeight = canvas.TextHeight(QStringLiteral("H"));
+  for (int k = 0; k < 3; ++k)
+    DrawReportTextAt(rc, rc.rect.Left + labelWidth - Width(canvas, labels[k]), rowTop + k * lineHeight, labels[k]);
+  int x = rc.rect.Left + labelWidth;
+  const int hh = Width(canvas, QStringLiteral("HH"));
+  for (int i = 1; i <= std::min(8, t.numberOfDirectionData()); ++i) {
+    const ViviDaviDirectionDataClass& d = *t.GetDirectionData(i);
+    const QString cells[] = {Named(kShortDirection, d.wallOrientation()),
+                             D(2, t.useSingleTC() ? t.category() : d.category()),
+                             D(2, t.useSingleTM() ? t.topographic() : d.topographic()),
+                             D(2, t.useSingleSM() ? t.shielding() : d.shielding())};
+    int w = 0;
+    for (int k = 0; k < 4; ++k) {
+      DrawReportTextAt(rc, x, tableTop + k * lineHeight, cells[k]);
+      w = std::max(w, Width(canvas, cells[k]));
+    }
+    x += w + hh;
+  }
+  const int leftBottom = tableTop + 4 * lineHeight;
+
+  // The geometry beside it.
+  TReportCursor g(canvas);
+  Start(g, x + Width(canvas, QStringLiteral("TWW")), top);
+  Styled(g, QStringLiteral("STRUCTURE GEOMETRY"), kStyleBold, 0);
+  Geometry(g);
+
+  const int below = std::max(leftBottom, g.rect.Top);
+  const TVeskRect plan = PictureRect(below, 2.0 / 3.0, 2.0 / 3.0);
+  PrintWindBuildingView(canvas, plan, true, wt_A, st, m);
+  if (!t.useSingleTC() || !t.useSingleTM() || !t.useSingleSM()) {
+    const int h = plan.Bottom - plan.Top;
+    TVeskRect dir;
+    dir.Create(plan.Right + 3 * indent, plan.Top + h / 4, plan.Right + 3 * indent + h / 2, plan.Top + h / 4 + h / 2);
+    DrawWindDirectionDiagram(canvas, dir, st, m);
+  }
+  return plan.Bottom;
+}
+
+void WindReport::Geometry(TReportCursor& rc) {
+  if (FreeRoof()) {
+    const ViviDaviFreeRoofDataClass& f = *m.freeRoofData();
+    const char* const kinds[] = {"Gable (pitched)", "Troughed", "Mono Slope"};
+    DrawBlankReportLine(rc);
+    DrawReportLine(rc, QStringLiteral("Free Roof - ") + Named(kinds, f.roofType()) + QStringLiteral(" at ") +
+                           D(2, f.pitch()) + QStringLiteral(" Deg"));
+    DrawReportLine(rc, QStringLiteral("Height (h) = ") + D(2, f.height_m()) + QStringLiteral(" m"));
+    DrawReportLine(rc, QStringLiteral("Roof Width (d) = ") + D(2, (f.width() + f.cantileverA() + f.cantileverC()) / 1000) +
+                           QStringLiteral(" m  (Dirn A - C)"));
+    DrawReportLine(rc, QStringLiteral("Roof Length (l) = ") +
+                           D(2, (f.length() + f.cantileverB() + f.cantileverD()) / 1000) +
+                           QStringLiteral(" m  (Dirn B - D)"));
+    DrawReportLine(rc, QStringLiteral("Roof Surface Area = ") + D(2, f.RoofSurfaceArea()) + QStringLiteral(" m^2^"));
+    DrawReportLine(rc, QStringLiteral("Roof Surface Type = ") + Named(kCladding, f.cladding()));
+    return;
+  }
+  const ViviDaviRoofDataClass& r = *m.roofData();
+  const bool dominant = r.roofBType() != rt_Skillion && m.dominantOpeningType() == dot_Dominant;
+  {
+    TVeskRect probe = rc.rect;
+    VeskDrawTextClass item(nullptr);
+    item.SetData(dominant ? QStringLiteral("Opening ratio : ") : QStringLiteral("Roof Type B : "), QStringLiteral("|:"),
+                 QString());
+    MeasureTextLine(canvas, rc.columns, probe, item);
+  }
+  auto outstand = [&](WallTypeSet w) {
+    const ViviDaviWallDataClass& d = *r.WallData(w);
+    return QStringLiteral("Outstand = ") + D(2, d.overhang_m() + d.cantilever_m()) + QStringLiteral("m  ");
+  };
+  QString b = QStringLiteral("Roof Type B : ") + Named(kRoofType, r.roofBType());
+  if (r.roofBType() == rt_Gable) b += QStringLiteral(" ") + outstand(wt_B);
+  DrawReportLine(rc, b, QStringLiteral(":"));
+  QString d = QStringLiteral("Roof Type D : ") + Named(kRoofType, r.roofDType());
+  if (r.roofDType() == rt_Gable) d += QStringLiteral(" ") + outstand(wt_D);
+  DrawReportLine(rc, d, QStringLiteral(":"));
+  RoofSideLines(rc);
+  switch (m.dominantOpeningType()) {
+    case dot_OneWall:
+    case dot_TwoWalls:
+      DrawReportLine(rc, m.dominantOpeningType() == dot_OneWall ? QStringLiteral("One wall permeable only")
+                                                                 : QStringLiteral("Two or three walls equally permeable"));
+      DrawReportLine(rc, r.WallAData()->permeable() ? QStringLiteral("Windward Wall is permeable")
+                                                    : QStringLiteral("Windward Wall is impermeable"));
+      break;
+    case dot_AllWalls: DrawReportLine(rc, QStringLiteral("All walls equally permeable/open")); break;
+    case dot_Dominant: {
+      const int pos = int(m.openingPositionType());
+      QString line = QStringLiteral("Dominant opening on one wall");
+      if (pos <= 3) line += QStringLiteral(" (Wall ") + Named(kWall, pos) + QStringLiteral(")");
+      DrawReportLine(rc, line);
+      DrawReportLine(rc, QStringLiteral("Opening ratio : ") + Named(kAreaRatio, m.areaRatioType()), QStringLiteral(":"));
+      break;
+    }
+    case dot_Sealed: DrawReportLine(rc, QStringLiteral("Building effectively sealed")); break;
+    default: break;
+  }
+}
+
+void WindReport::RoofSideLines(TReportCursor& rc) {
+  const ViviDaviRoofDataClass& r = *m.roofData();
+  auto pitchLine = [&](WallTypeSet w, double sign) {
+    const ViviDaviWallDataClass& d = *r.WallData(w);
+    if (d.pitch() == 0) {
+      DrawBlankReportLine(rc);
+      return;
+    }
+    QString line = QStringLiteral("Roof pitch ") + Named(kWall, w) + QStringLiteral(" : ") + D(2, sign * d.pitch()) +
+                   QStringLiteral("^o^   ");
+    line += d.overhang() > 0 ? QStringLiteral("O/H = ") + D(2, d.overhang_m()) + QStringLiteral("m  ")
+                             : QString(16, QLatin1Char(' '));
+    if (d.cantilever() > 0) line += QStringLiteral("C/L = ") + D(2, d.cantilever_m()) + QStringLiteral("m ");
+    DrawReportLine(rc, line, QStringLiteral(":"));
+  };
+  auto outstandLine = [&](WallTypeSet w) {
+    const ViviDaviWallDataClass& d = *r.WallData(w);
+    DrawReportLine(rc,
+                   QStringLiteral("Roof side ") + Named(kWall, w) + QStringLiteral(" : Outstand = ") +
+                       D(2, d.overhang_m() + d.cantilever_m()) + QStringLiteral("m  "),
+                   QStringLiteral(":"));
+  };
+  if (r.roofBType() == rt_Skillion) {
+    const bool fromA = r.fromWall() == wt_A;
+    pitchLine(wt_A, fromA ? 1 : -1);
+    pitchLine(wt_C, fromA ? -1 : 1);
+    outstandLine(wt_B);
+    outstandLine(wt_D);
+    return;
+  }
+  pitchLine(wt_A, 1);
+  if (r.roofBType() == rt_Hip) pitchLine(wt_B, 1);
+  pitchLine(wt_C, 1);
+  if (r.roofDType() == rt_Hip) pitchLine(wt_D, 1);
+}
+
+std::vector<TableRow> WindReport::TableRows(const ViviDaviCalculationDataClass& data, int direction) const {
+  const ViviDaviSystemDataClass* wind = st.windSystemData();
+  const bool showLocal = !wind || wind->windData.ShowLocalAreaPressure;
+  const bool service = m.ARIServiceability() > 0, strength = m.ARIStrength() > 0;
+  const bool monoslope = FreeRoof() && m.freeRoofData()->roofType() == frt_Monoslope;
+  const int n = data.numberOfCalculationRecords();
+
+  // The location codes, each numbered kind counting as the views do.
+  std::vector<QString> codes(std::size_t(n) + 1);
+  int sw = 0, wr = 0, lr = 0, cr = 0;
+  for (int k = 1; k <= n; ++k) {
+    const ViviDaviCalculationRecordClass& r = *data.GetCalculationRecord(k);
+    QString& c = codes[std::size_t(k)];
+    switch (r.location()) {
+      case blt_WindWall: c = QStringLiteral("WW"); break;
+      case blt_LeeWall: c = QStringLiteral("LW"); break;
+      case blt_SideWall: c = QStringLiteral("SW") + QString::number(++sw); break;
+      case blt_UnderFloor: c = QStringLiteral("UF"); break;
+      case blt_UpRoof: c = QStringLiteral("WR") + QString::number(++wr); break;
+      case blt_DownRoof: c = QStringLiteral("LR") + QString::number(++lr); break;
+      case blt_CrossRoof:
+      case blt_FreeRoof: c = QStringLiteral("CR") + QString::number(++cr); break;
+      case blt_Internal: c = QStringLiteral("IP"); break;
+      case blt_LocalWallPressure: c = r.areaLabel(); break;
+      default: break;
+    }
+  }
+
+  auto name = [&](const ViviDaviCalculationRecordClass& r) {
+    const BuildingLocationTypeSet l = r.location();
+    QString s;
+    if (monoslope)
+      s = l == blt_UpRoof ? QStringLiteral("Windward half") : l == blt_DownRoof ? QStringLiteral("Leeward half")
+                                                                               : QStringLiteral("Cross Wind");
+    else if (l == blt_FreeRoof)
+      s = QStringLiteral("Cross Wind");
+    else
+      s = Named(kLocation, l);
+    if ((direction == 1 || direction == 3) && (l == blt_UpRoof || l == blt_DownRoof)) {
+      // The windward slope faces the wind's wall.
+      double pitch;
+      if (FreeRoof()) {
+        pitch = m.freeRoofData()->pitch();
+      } else {
+        const bool sideA = (direction == 1) == (l == blt_UpRoof);
+        pitch = m.roofData()->WallData(sideA ? wt_A : wt_C)->pitch();
+      }
+      if (pitch != 0) s += QStringLiteral("(") + D(pitch < 45 ? 2 : 1, pitch) + QStringLiteral("^o^)");
+    }
+    return s;
+  };
+  auto cell = [&](const ViviDaviCalculationRecordClass& r, int set, bool first, bool altGroup) {
+    TableRow row;
+    const bool zero = r.GetCoefficient(1) == 0 && r.GetCoefficient(2) == 0;
+    const bool marked = r.location2() == blt_alt;
+    if (first || zero) row.cells[0] = name(r) + (marked || altGroup ? QStringLiteral(" (alt)") : QString());
+    row.cells[1] = D(2, r.GetCoefficient(set));
+    row.cells[2] = r.extentTo() < 0 ? ViviDaviCalculationDataClass::DS(r.extentTo(), false)
+                                    : D(2, r.extentFrom()) + QStringLiteral(" - ") + D(2, r.extentTo());
+    if (service) row.cells[3] = D(2, r.GetPressure(wft_LSServiceability, set));
+    if (strength) {
+      row.cells[4] = D(2, r.GetPressure(wft_WorkingStress, set));
+      row.cells[5] = D(2, r.GetPressure(wft_LSStrength, set));
+    }
+    row.alt = altGroup || marked;
+    return row;
+  };
+
+  // Groups: runs of one location; each internal record alone; a record
+  // without coefficients only where it continues a group.
+  std::vector<std::vector<int>> groups;
+  BuildingLocationTypeSet current = blt_alt;
+  for (int k = 1; k <= n; ++k) {
+    const ViviDaviCalculationRecordClass& r = *data.GetCalculationRecord(k);
+    if (r.location() == blt_LocalWallPressure && !showLocal) continue;
+    const bool zero = r.GetCoefficient(1) == 0 && r.GetCoefficient(2) == 0;
+    const bool continues = !groups.empty() && r.location() == current && r.location() != blt_Internal;
+    if (!continues) {
+      if (zero) continue;
+      groups.emplace_back();
+      current = r.location();
+    }
+    groups.back().push_back(k);
+  }
+  std::vector<TableRow> rows;
+  for (const std::vector<int>& g : groups) {
+    const ViviDaviCalculationRecordClass& head = *data.GetCalculationRecord(g.front());
+    const int rule = head.location() == blt_LocalWallPressure ? 2 : 1;
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1 && head.GetCoefficient(2) == 0) break;
+      for (std::size_t i = 0; i < g.size(); ++i) {
+        TableRow row = cell(*data.GetCalculationRecord(g[i]), pass + 1, i == 0, pass == 1);
+        row.cells[6] = codes[std::size_t(g[i])];
+        rows.push_back(row);
+      }
+      rows.back().ruleAfter = true;
+      rows.back().ruleWidth = rule;
+    }
+  }
+  return rows;
+}
+
+int WindReport::PressureTable(TVeskCanvas& c, int left, int top, const ViviDaviCalculationDataClass& data,
+                              int direction) {
+  std::vector<TableRow> rows = TableRows(data, direction);
+  TableRow heading;
+  heading.cells[1] = QStringLiteral(" Cp");
+  heading.cells[2] = QStringLiteral("Extent");
+  if (m.ARIServiceability() > 0) heading.cells[3] = QStringLiteral("Qs");
+  if (m.ARIStrength() > 0) {
+    heading.cells[4] = QStringLiteral("Qp");
+    heading.cells[5] = QStringLiteral("Qu");
+  }
+  const bool present[7] = {true, true, true, m.ARIServiceability() > 0, m.ARIStrength() > 0, m.ARIStrength() > 0, true};
+  const int gap = 2 * ReportTextWidth(c, QStringLiteral("H"));
+  int widths[7] = {};
+  for (int k = 0; k < 7; ++k) {
+    widths[k] = ReportTextWidth(c, heading.cells[k]);
+    for (const TableRow& r : rows) widths[k] = std::max(widths[k], ReportTextWidth(c, r.cells[k]));
+  }
+  int xs[7] = {};
+  int x = left;
+  for (int k = 0; k < 7; ++k) {
+    if (!present[k]) continue;
+    if (k > 0) x += k == 2 ? gap + ReportTextWidth(c, QStringLiteral("H")) : gap;
+    xs[k] = x;
+    x += widths[k];
+  }
+  const int right = x;
+  TReportCursor rc(c);
+  Start(rc, left, top);
+  const int h = c.TextHeight(QStringLiteral("H"));
+  auto drawRow = [&](const TableRow& r, bool bold) {
+    TReportCanvasState keep(c);
+    QFont f = c.font();
+    if (bold) f = WithReportStyles(f, kStyleBold);
+    if (r.alt) {
+      f = WithReportStyles(f, kStyleItalic);
+      c.setFontColor(ReportColour(st, kReportBlue));
+    }
+    c.setFont(f);
+    const int rowTop = rc.rect.Top;
+    for (int k = 0; k < 7; ++k) {
+      if (!present[k] || r.cells[k].isEmpty()) continue;
+      // Numbers stand right in their column: on the decimal point.
+      const bool number = k == 1 || (k >= 3 && k <= 5);
+      const int cx = number ? xs[k] + widths[k] - ReportTextWidth(c, r.cells[k]) : xs[k];
+      DrawReportTextAt(rc, cx, rowTop, r.cells[k]);
+    }
+    rc.rect.Top = rc.rect.Bottom = rowTop + h;
+  };
+  drawRow(heading, true);
+  for (const TableRow& r : rows) {
+    drawRow(r, false);
+    if (r.ruleAfter && c.painter()) {
+      TVeskPen pen = c.pen();
+      const TVeskPen kept = pen;
+      pen.Width = r.ruleWidth;
+      c.setPen(pen);
+      c.MoveTo(left, rc.rect.Top);
+      c.LineTo(right, rc.rect.Top);
+      c.setPen(kept);
+    }
+  }
+  DrawBlankReportLine(rc);
+  return rc.rect.Top;
+}
+
+int WindReport::Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass& data, int direction) {
+  const ViviDaviSystemDataClass* wind = st.windSystemData();
+  const bool showLocal = !wind || wind->windData.ShowLocalAreaPressure;
+  const QString ari = QString::number(m.ARIStrength());
+  const QString zHeight = D(2, data.height_z());
+  Styled(rc, QStringLiteral("CALCULATED PARAMETERS"), kStyleBold, 0);
+  // The column of "=" by the widest label.
+  const QString widest = showLocal               ? QStringLiteral("Local pressure extent 'a' = ")
+                         : m.ARIStrength() < 1 ? QStringLiteral("MÈzÈ ÈcatÈ @ ") + zHeight + QStringLiteral(" m = ")
+                                               : QStringLiteral("VÈsiteÈ È") + ari + QStringLiteral("È (m/s) = ");
+  {
+    TVeskRect probe = rc.rect;
+    VeskDrawTextClass item(nullptr);
+    item.SetData(widest, QStringLiteral("|="), QString());
+    MeasureTextLine(rc.canvas, rc.columns, probe, item);
+  }
+  const QString eq = QStringLiteral("=");
+  DrawReportLine(rc, QStringLiteral("h/d = ") + D(2, data.h_d_ratio()), eq);
+  auto speeds = [&](int r, double vr, double vs) {
+    const QString a = QString::number(r);
+    DrawReportLine(rc, QStringLiteral("VÈrÈ È") + a + QStringLiteral("È (m/s) = ") + D(0, vr), eq);
+    DrawReportLine(rc, QStringLiteral("VÈsiteÈ È") + a + QStringLiteral("È (m/s) = ") + D(1, vs), eq);
+  };
+  if (m.ARIStrength() > 0) speeds(m.ARIStrength(), data.vrstrength(), data.Vsit_strength());
+  if (m.ARIServiceability() > 0) speeds(m.ARIServiceability(), data.vrServiceability(), data.Vsit_serviceability());
+  DrawReportLine(rc, QStringLiteral("MÈzÈ ÈcatÈ @ ") + zHeight + QStringLiteral(" m = ") + D(2, data.GetMzcat_(1)), eq);
+  if (m.terraindData()->wallOrientationDefined()) {
+    for (int i = 1; i <= 3; ++i) {
+      const QString dir = Named(kShortDirection, data.GetCurrentDirections(i));
+      DrawReportLine(rc, dir + QStringLiteral("  MÈdÈ,   = ") + D(2, data.GetMd(i)), eq);
+      DrawReportLine(rc, QStringLiteral("MÈtÈ,   = ") + D(2, data.GetMt(i)), eq);
+      DrawReportLine(rc, QStringLiteral("MÈsÈ,   = ") + D(2, data.GetMs(i)), eq);
+    }
+  } else {
+    DrawReportLine(rc, QStringLiteral("MÈdÈ, MÈtÈ, MÈsÈ  = ") + D(2, data.GetMd(1)), eq);
+  }
+  DrawReportLine(rc, QStringLiteral("MÈzÈ * MÈdÈ * MÈtÈ * MÈsÈ  = ") + D(2, data.velocityReductionFactor()), eq);
+  if (showLocal) {
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFontColor(ReportColour(st, 32768));
+    DrawReportLine(rc, QStringLiteral("Local pressure extent 'a' = ") + D(2, data.lp_Length_a()) + QStringLiteral(" m"),
+                   eq);
+  }
+  if (FreeRoof()) {
+    // q = (Mz,cat Md Mt Ms x Vr)^2 x 0.6 / 1000 kPa on both faces of the roof.
+    const double v = data.velocityReductionFactor() * data.vrstrength();
+    const double q = v * v * 0.6 / 1000;
+    const double cf = FreeRoofFrictionCoefficient(*m.freeRoofData(), direction);
+    const double drag = m.freeRoofData()->RoofSurfaceArea() * cf * q * 2;
+    DrawReportLine(rc,
+                   QStringLiteral("Total Drag force = ") +
+                       (std::isfinite(drag) ? D(2, drag) + QStringLiteral(" kN") : QStringLiteral("not checked")),
+                   eq);
+  }
+  return rc.rect.Top;
+}
+
+int WindReport::ResultsBlock(TVeskCanvas& c, int direction, int top, bool measuring) {
+  const ViviDaviCalculationDataClass* data = m.GetCalculationData(direction);
+  const bool records = data && data->numberOfCalculationRecords() > 0;
+  const QString kind = FreeRoof() ? QStringLiteral("side") : QStringLiteral("wall");
+  TReportCursor rc(c);
+  const int indent = ReportTextWidth(c, QStringLiteral("W"));
+  Start(rc, area.Left + indent, top);
+  if (!Printing()) DrawBlankReportLine(rc);
+  QString heading = QStringLiteral("Wind on ") + kind + QStringLiteral(" ") + Named(kWall, direction - 1);
+  if (records) {
+    const ViviDaviTerrainDataClass& t = *m.terraindData();
+    if (t.wallOrientationDefined())
+      heading += QStringLiteral(", (") + Named(kLongDirection, (int(t.wallOrientation()) + 2 * (direction - 1)) % 8) +
+                 QStringLiteral(" ") + kind + QStringLiteral(")");
+    else if (!FreeRoof())
+      heading += direction % 2 == 0 ? QStringLiteral(", (End Wall)") : QStringLiteral(", (Side Wall)");
+  }
+  Styled(rc, heading, kStyleBold, 10);
+
+  const TVeskRect picture = PictureRect(rc.rect.Top, 2.0 / 3.0, 2.0 / 3.0);
+  if (!measuring) PrintWindBuildingView(c, picture, false, WallTypeSet(direction - 1), st, m);
+
+  TReportCursor left(c);
+  Start(left, area.Left + ReportTextWidth(c, QStringLiteral("PRESS")), picture.Bottom);
+  DrawBlankReportLine(left);
+  DrawBlankReportLine(left);
+  int leftBottom = left.rect.Top;
+  if (records) leftBottom = Calculated(left, *data, direction);
+
+  TReportCursor right(c);
+  Start(right, area.Left + (area.Right - area.Left) / 3, picture.Bottom);
+  DrawBlankReportLine(right);
+  DrawBlankReportLine(right);
+  QString title = QStringLiteral("PRESSURES PERPENDICULAR TO SURFACE (kPa)");
+  if (FreeRoof() && m.freeRoofData()->blockedUnder()) title += QStringLiteral(" (Blocked Under)");
+  Styled(right, title, kStyleBold, 0);
+  DrawBlankReportLine(right);
+  int rightBottom;
+  if (!records) {
+    DrawReportLine(right, QStringLiteral("No results found"));
+    rightBottom = right.rect.Top;
+  } else {
+    rightBottom = PressureTable(c, right.rect.Left, right.rect.Top, *data, direction);
+  }
+  return std::max({leftBottom, rightBottom, picture.Bottom}) - (measuring ? top : 0);
+}
+
+int WindReport::CanopyAndFreeWall(int top) {
+  TReportCursor rc(canvas);
+  const int indent = Width(canvas, QStringLiteral("W"));
+  Start(rc, area.Left + indent, top);
+  DrawBlankReportLine(rc);
+  Styled(rc, QString(), 0, 10);
+  const TVeskRect picture = PictureRect(rc.rect.Top, 0.5, 0.5);
+  PrintWindBuildingView(canvas, picture, false, wt_B, st, m);
+
+  TReportCursor left(canvas);
+  Start(left, area.Left + Width(canvas, QStringLiteral("PRESS")), picture.Bottom);
+  Styled(left, QStringLiteral("WIND LOAD PARAMETERS"), kStyleBold, 0);
+  {
+    TVeskRect probe = left.rect;
+    VeskDrawTextClass item(nullptr);
+    item.SetData(QStringLiteral("Topographic factor : "), QStringLiteral("|:"), QString());
+    MeasureTextLine(canvas, left.columns, probe, item);
+  }
+  const ViviDaviTerrainDataClass& t = *m.terraindData();
+  const QString colon = QStringLiteral(":");
+  DrawReportLine(left, QStringLiteral("Region : ") + Named(kRegion, m.regionType()), colon);
+  DrawReportLine(left, QStringLiteral("Terrain category : ") + D(2, t.category()), colon);
+  DrawReportLine(left, QStringLiteral("Topographic factor : ") + D(2, t.topographic()), colon);
+  DrawReportLine(left, QStringLiteral("Shielding multiplier : ") + D(2, t.shielding()), colon);
+  DrawBlankReportLine(left);
+  Styled(left, QStringLiteral("STRUCTURE GEOMETRY"), kStyleBold, 0);
+  DrawReportLine(left, QStringLiteral("Building type : ") + Named(kBuildingType, m.buildingType()), colon);
+  const bool wall = m.buildingType() == bt_Free_Wall;
+  if (!wall) {
+    DrawReportLine(left, QStringLiteral("Maximum canopy pitch of 5^o^"));
+  } else {
+    const ViviDaviFreeWallDataClass& w = *m.freeWallData();
+    DrawReportLine(left, QStringLiteral("Free Wall area = ") + Rounded(st, VeskRoundingRule::Area, w.Area_M2()) +
+                             QStringLiteral("m^2^"));
+    DrawReportLine(left, QStringLiteral("Wall porosity = ") + Rounded(st, VeskRoundingRule::Area, 1 - w.solidity()));
+  }
+
+  TReportCursor right(canvas);
+  Start(right, area.Left + (area.Right - area.Left) / 3, picture.Bottom);
+  DrawBlankReportLine(right);
+  DrawBlankReportLine(right);
+  Styled(right, wall ? QStringLiteral("PRESSURES ACTING ON WALL (kPA)") : QStringLiteral("PRESSURES PERPENDICULAR TO SURFACE (kPa)"),
+         kStyleBold, 0);
+  int bottom = right.rect.Top;
+  const ViviDaviCalculationDataClass* data = m.GetCalculationData(wall ? 1 : 2);
+  if (wall) {
+    DrawReportLine(right, QStringLiteral("NOTE : Extent indicates distance from free end of wall."));
+    const int x0 = right.rect.Left + 5 * Width(canvas, QStringLiteral("H"));
+    const int h = canvas.TextHeight(QStringLiteral("H"));
+    const int rowTop = right.rect.Top + h;
+    if (data && data->numberOfCalculationRecords() > 0) {
+      const ViviDaviCalculationRecordClass& r = *data->GetCalculationRecord(1);
+      // The net pressure of each kind at the top of the wall, where it is
+      // designed; the permissible-stress speed is the ultimate over sqrt(1.5).
+      const QString labels[] = {QString(), QStringLiteral("Basic Wind Vel (m/s)"),
+                                QStringLiteral("Qz net @ h = ") + D(2, data->height_z()) + QStringLiteral(" m")};
+      const QString cols[3][3] = {
+          {QStringLiteral("Vs"), D(0, data->Vsit_serviceability()),
+           Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_LSServiceability, 1))},
+          {QStringLiteral("Vp"), D(0, data->Vsit_strength() / std::sqrt(1.5)),
+           Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_WorkingStress, 1))},
+          {QStringLiteral("Vu"), D(0, data->Vsit_strength()),
+           Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_LSStrength, 1))}};
+      int labelWidth = 0;
+      for (const QString& l : labels) labelWidth = std::max(labelWidth, Width(canvas, l));
+      const int hh = 2 * Width(canvas, QStringLiteral("H"));
+      for (int row = 0; row < 3; ++row) DrawReportTextAt(right, x0, rowTop + row * h, labels[row]);
+      int x = x0 + labelWidth + hh;
+      for (const auto& col : cols) {
+        int w = 0;
+        for (int row = 0; row < 3; ++row) w = std::max(w, Width(canvas, col[row]));
+        for (int row = 0; row < 3; ++row)
+          DrawReportTextAt(right, x + w - Width(canvas, col[row]), rowTop + row * h, col[row]);
+        x += w + hh;
+      }
+      bottom = rowTop + 4 * h;
+    } else {
+      DrawReportLine(right, QStringLiteral("No results found"));
+      bottom = right.rect.Top;
+    }
+  } else {
+    DrawBlankReportLine(right);
+    if (data && data->numberOfCalculationRecords() > 0)
+      bottom = PressureTable(canvas, right.rect.Left, right.rect.Top, *data, 2);
+    else {
+      DrawReportLine(right, QStringLiteral("No results found"));
+      bottom = right.rect.Top;
+    }
+  }
+  return std::max({left.rect.Top, bottom, picture.Bottom});
+}
+
+// The drawing of a view: a paint box the size of the rectangle with the
+// canvas's brush colour and font.
+void PaintView(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSystemDataClass& settings,
+               const std::function<void(TVeskPaintBox&)>& frame, const std::function<void(TVeskPaintBox&)>& draw) {
+  QPainter* painter = canvas.painter();
+  if (!painter || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+  TVeskPaintBox pb;
+  pb.SetBounds(0, 0, rect.Right - rect.Left, rect.Bottom - rect.Top);
+  pb.setColor(canvas.brush().Color);
+  pb.setFont(canvas.font());
+  pb.canvas().setFont(canvas.font());
+  const auto& sd = settings.systemData;
+  const double ppi = std::isfinite(sd.PixelsPerInch) ? std::clamp(sd.PixelsPerInch, 1.0, 1000.0) : 1.0;
+  pb.setBorderWidth(sd.PrintToPrinter ? int(std::lround(ppi)) : 1);
+  frame(pb);
+  pb.Rescale();
+  pb.OnPaint = [&](TVeskPaintBox* b) {
+    draw(*b);
+    b->DrawBorder();
+  };
+  const QFont font = canvas.font();
+  pb.Print(*painter, QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top));
+  canvas.setFont(font);
+}
+
+ViviDaviModelClass* WindModelOf(const TReportRun& run) {
+  if (run.model) return dynamic_cast<ViviDaviModelClass*>(run.model->windModel());
+  for (VeskObjectClass* p = run.member ? run.member->parent() : nullptr; p; p = p->parent())
+    if (auto* wind = dynamic_cast<ViviDaviModelClass*>(p)) return wind;
+  return nullptr;
+}
+
+}  // namespace wind_report
+
+using namespace wind_report;
+
+void PrintWindBuildingReport(TVeskCanvas& canvas, TVeskCanvas& measure, const VeskSystemDataClass& settings,
+                             ViviDaviMemberClass& member, const TVeskRect& area, TVeskRect& reached, TReportRun* run) {
+  WindReport report(canvas, measure, const_cast<VeskSystemDataClass&>(settings), member, area, run);
+  report.Draw(reached);
+}
+
+void PrintWindBuildingView(TVeskCanvas& canvas, const TVeskRect& rect, bool plan, WallTypeSet wall,
+                           VeskSystemDataClass& settings, ViviDaviMemberClass& member) {
+  const bool kept = settings.systemData.ViewResults;
+  settings.systemData.ViewResults = true;
+  const bool side = wall == wt_B || wall == wt_D;
+  PaintView(
+      canvas, rect, settings,
+      [&](TVeskPaintBox& pb) {
+        if (plan)
+          member.SetPaintBoxPW(pb, &settings, 1);
+        else if (side)
+          member.SetPaintBoxSW(pb, &settings, 1);
+        else
+          member.SetPaintBoxEW(pb, &settings, 1);
+      },
+      [&](TVeskPaintBox& pb) {
+        if (plan)
+          member.DrawPlaneView(pb, settings);
+        else if (side)
+          member.DrawSideView(pb, settings, wall);
+        else
+          member.DrawEndView(pb, settings, wall);
+      });
+  settings.systemData.ViewResults = kept;
+}
+
+void PrintWindBayView(TVeskCanvas& canvas, const TVeskRect& rect, const ViviDaviSelectRec& select,
+                      ViviDaviBayClass* bay, VeskSystemDataClass& settings, ViviDaviMemberClass& member) {
+  PaintView(
+      canvas, rect, settings,
+      [&](TVeskPaintBox& pb) {
+        if (select.DrawSideView)
+          member.SetPaintBoxSW(pb, &settings, 1.05);
+        else
+          member.SetPaintBoxEW(pb, &settings, 1.05);
+      },
+      [&](TVeskPaintBox& pb) {
+        if (select.DrawSideView)
+          member.DrawSideViewForBay(pb, settings, select, bay);
+        else
+          member.DrawEndViewForBay(pb, settings, select, bay);
+      });
+}
+
+void DrawWindDirectionDiagram(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSystemDataClass& settings,
+                              const ViviDaviMemberClass& member) {
+  PaintView(
+      canvas, rect, settings,
+      [&](TVeskPaintBox& pb) {
+        const float w = float(pb.width()), h = float(pb.height());
+        TVeskRectF world;
+        world.Left = -w / 2;
+        world.Right = w / 2;
+        world.Top = h / 2;
+        world.Bottom = -h / 2;
+        pb.setWorldRect(world);
+      },
+      [&](TVeskPaintBox& pb) {
+        const double w = pb.width(), h = pb.height();
+        struct Place {
+          double x, y, angle;
+        };
+        const Place places[] = {{0, 0.45 * h, 0},           {-0.35 * w, 0.45 * h, 45},  {-0.35 * w, 0, 90},
+                                {-0.35 * w, -0.25 * h, 135}, {0, -0.25 * h, 180},        {0.35 * w, -0.25 * h, 225},
+                                {0.35 * w, 0, 270},          {0.35 * w, 0.45 * h, 315},  {0, 0, 0}};
+        const int o = std::min<int>(member.terraindData()->wallOrientation(), 8);
+        TVeskPen pen = pb.canvas().pen();
+        const TVeskPen kept = pen;
+        pen.Color = 0xFF0000;
+        pb.canvas().setPen(pen);
+        DrawArrow(pb, TPointF{float(places[o].x), float(places[o].y)}, 0, 0.7 * h, 0.35 * h, places[o].angle, 0xFF0000,
+                  false, true, false, psSolid, nullptr);
+        pb.canvas().setPen(kept);
+        const double th = std::fabs(pb.CanvasToWorldDistanceY(pb.canvas().TextHeight(QStringLiteral("H"))));
+        DrawTextAtPoint(pb, TPointF{0, float(-h / 2 + th + std::fabs(pb.CanvasToWorldDistanceY(2)))},
+                        QStringLiteral("NORTH"), 0, 2, 0, 0, nullptr);
+      });
+}
+
+void PrintWindCalculations(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* only) {
+  if (!run.canvas || !run.settings) return;
+  TVeskCanvas& canvas = *run.canvas;
+  TReportCanvasState keep(canvas);
+  VeskSystemDataClass& st = *run.settings;
+  QFont font = canvas.font();
+  if (st.systemFont()) st.systemFont()->PasteDataTo(font);
+  canvas.setFont(font);
+  if (st.systemData.PrintToPrinter && !st.systemData.PrintColor) canvas.setFontColor(0);
+
+  std::vector<ViviDaviMemberClass*> members;
+  if (only) {
+    members.push_back(only);
+  } else {
+    for (int i = 1; i <= model.numberOfMembers(); ++i) {
+      auto* m = dynamic_cast<ViviDaviMemberClass*>(model.GetMember(i));
+      if (m && (st.systemData.PrintingJobSummary ? m->currPrintToComps() : m->printToComps())) members.push_back(m);
+    }
+  }
+  for (ViviDaviMemberClass* m : members) {
+    if (m != model.currentMember()) m->SetToCalculate();
+    if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Member : ") + m->markName(), 2);
+    model.CalculateMember(nullptr, m, true, false, run.settings, nullptr);
+    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, m) : nullptr;
+    StartReportPage(run, rt_WindCalculation, true);
+    TVeskRect area;
+    DrawReportPageBorder(run, area);
+    TVeskCanvas* measure = run.measureCanvas ? run.measureCanvas : &canvas;
+    if (measure != &canvas) CopyCanvasSettings(canvas, *measure);
+    TVeskRect reached;
+    PrintWindBuildingReport(canvas, *measure, st, *m, area, reached, &run);
+    if (run.progress) run.progress->IncreaseProgress();
+    if (entry) entry->UpdatePageCount(run.settings);
+    if (!m->calculated() && run.notCalculated) run.notCalculated->append(m->markName() + QStringLiteral(": not designed"));
+    if (m != model.currentMember()) m->ClearUnusedResults();
+  }
+}
+
+void RegisterWindReportDrawers(TReportDispatchTable& table) {
+  table.SetDrawer(rt_WindCalculation, [](TReportRun& run, VeskReportSelectItemClass&) {
+    if (ViviDaviModelClass* model = WindModelOf(run))
+      PrintWindCalculations(run, *model, dynamic_cast<ViviDaviMemberClass*>(run.member));
+  });
+}

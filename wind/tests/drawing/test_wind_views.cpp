@@ -1,0 +1,401 @@
+// The plan, end and side views of wind marks, checked by what they draw (the
+// recorded lines, texts and arrows) and saved as pictures to look at.
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "../calculation/WindCalculationTestSupport.h"
+#include "VeskSystemData.h"
+#include "ViviDaviBayCollectionH.h"
+#include "ViviDaviBayCollectionV.h"
+#include "ViviDaviFreeRoofData.h"
+#include "ViviDaviSystemData.h"
+#include "VeskMaths.h"
+#include "ViviDaviViewPainter.h"
+
+namespace wind_test {
+namespace {
+
+class WindViews : public WindTest {
+ protected:
+  void SetUp() override {
+    WindTest::SetUp();
+    ASSERT_TRUE(GuiApplication());
+    settings.systemData.ViewResults = true;
+  }
+  enum FrameKind { Plan, End, Side };
+  void Frame(TVeskPaintBox& pb, ViviDaviMemberClass& m, FrameKind frame) {
+    pb.SetBounds(0, 0, 800, 600);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(9);
+    pb.setFont(font);
+    pb.canvas().setFont(font);
+    if (frame == Plan) m.SetPaintBoxPW(pb, &settings, 1);
+    if (frame == End) m.SetPaintBoxEW(pb, &settings, 1);
+    if (frame == Side) m.SetPaintBoxSW(pb, &settings, 1);
+    pb.Rescale();
+  }
+  // Draws into an 800 x 600 picture framed as the view asks; the recording
+  // holds what was drawn. The picture goes to the temp folder under name.
+  std::vector<ViviDaviViewItem> Draw(ViviDaviMemberClass& m, FrameKind frame,
+                                     const std::function<void(TVeskPaintBox&)>& draw, const QString& name = QString()) {
+    TVeskPaintBox pb;
+    Frame(pb, m, frame);
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ViviDaviViewRecording rec;
+    pb.OnPaint = [&](TVeskPaintBox* b) { draw(*b); };
+    {
+      QPainter painter(&image);
+      pb.Print(painter, QRect(0, 0, 800, 600));
+    }
+    if (!name.isEmpty()) {
+      const QString dir = QDir::temp().filePath(QStringLiteral("zuri_wind_views"));
+      QDir().mkpath(dir);
+      image.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
+    return rec.items;
+  }
+  static QStringList TextsOf(const std::vector<ViviDaviViewItem>& items) {
+    QStringList out;
+    for (const ViviDaviViewItem& i : items)
+      if (i.kind == ViviDaviViewItem::Text) out << i.text;
+    return out;
+  }
+  static const ViviDaviViewItem* Text(const std::vector<ViviDaviViewItem>& items, const QString& text) {
+    for (const ViviDaviViewItem& i : items)
+      if (i.kind == ViviDaviViewItem::Text && i.text == text) return &i;
+    return nullptr;
+  }
+  VeskSystemDataClass settings{nullptr};
+};
+
+// Wall edges are clickable with 1 (A, top), 2 (B, right), 3 (C, bottom) and
+// 4 (D, left); an open wall is dashed by the opening case.
+TEST_F(WindViews, PlanWallEdgesAndOpenWalls) {
+  HandExample e;
+  for (WallTypeSet w : {wt_A, wt_B, wt_C, wt_D}) e.mark->roofData()->WallData(w)->setOverhang(600);
+  e.mark->setDominantOpeningType(dot_OneWall);
+  e.mark->roofData()->WallData(wt_D)->setPermeable(true);
+  auto edges = [&](const char* name) {
+    const auto items = Draw(*e.mark, Plan, [&](TVeskPaintBox& b) { e.mark->DrawPlaneView(b, settings); }, name);
+    std::map<int, TPenStyle> byId;
+    for (const ViviDaviViewItem& i : items)
+      if (i.listIndex == 2 && i.id > 0) byId[i.id] = i.style;
+    return byId;
+  };
+  auto one = edges("plan_one_wall_D");
+  ASSERT_EQ(one.size(), 4u);
+  EXPECT_EQ(one[1], psSolid);
+  EXPECT_EQ(one[2], psSolid);
+  EXPECT_EQ(one[3], psSolid);
+  EXPECT_EQ(one[4], psDash);  // wall D, the left edge
+
+  e.mark->setDominantOpeningType(dot_Dominant);
+  e.mark->setOpeningPositionType(opt_Roof);
+  for (const auto& [id, style] : edges("plan_roof_opening")) EXPECT_EQ(style, psSolid) << id;
+  e.mark->setOpeningPositionType(opt_SideB);
+  EXPECT_EQ(edges("plan_opening_B")[2], psDash);
+  e.mark->setDominantOpeningType(dot_AllWalls);
+  for (const auto& [id, style] : edges("plan_all_open")) EXPECT_EQ(style, psDash) << id;
+
+  // The click identifiers land in the member's list.
+  TVeskPaintBox pb;
+  pb.SetBounds(0, 0, 400, 300);
+  e.mark->SetPaintBoxPW(pb, &settings, 1);
+  pb.Rescale();
+  QImage image(400, 300, QImage::Format_RGB32);
+  pb.OnPaint = [&](TVeskPaintBox* b) { e.mark->DrawPlaneView(*b, settings); };
+  {
+    QPainter painter(&image);
+    pb.Print(painter, QRect(0, 0, 400, 300));
+  }
+  ClickListClass* list = pb.GetClickList(2);
+  ASSERT_TRUE(list);
+  QList<int> ids;
+  for (int i = 1; i <= list->count(); ++i) ids << list->clickedID(i);
+  for (int id : {1, 2, 3, 4}) EXPECT_TRUE(ids.contains(id)) << id;
+}
+
+// The prefix "Side " needs 500 mm of the side's length; dimensions show the
+// sizes in metres.
+TEST_F(WindViews, PlanOfFreeRoofAndCanopy) {
+  HandExample e;
+  e.mark->setBuildingType(bt_Free_Roof);
+  e.mark->freeRoofData()->setLength(400);
+  e.mark->freeRoofData()->setWidth(3000);
+  const QStringList texts =
+      TextsOf(Draw(*e.mark, Plan, [&](TVeskPaintBox& b) { e.mark->DrawPlaneView(b, settings); }, "plan_free_roof"));
+  for (const char* t : {"A", "C", "Side B", "Side D", "3 m", "0.4 m"})
+    EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
+
+  HandExample c;
+  c.mark->setBuildingType(bt_Canopy);
+  TVeskPaintBox pb;
+  pb.setColor(0x123456);
+  TVeskPen pen;
+  pen.Color = 0x00AA00;
+  pen.Width = 3;
+  pen.Style = psDashDot;
+  pb.canvas().setPen(pen);
+  ViviDaviViewRecording rec;
+  c.mark->DrawPlaneView(pb, settings);
+  EXPECT_TRUE(rec.items.empty());
+  EXPECT_EQ(pb.color(), TColor(0x123456));
+  EXPECT_EQ(pb.canvas().pen().Color, pen.Color);
+  EXPECT_EQ(pb.canvas().pen().Width, 3);
+  EXPECT_EQ(pb.canvas().pen().Style, psDashDot);
+}
+
+// Black-and-white printing draws on the window colour and gives the box its
+// colour back.
+TEST_F(WindViews, PrintingInBlackAndWhiteRestoresTheBox) {
+  HandExample e;
+  settings.systemData.PrintToPrinter = true;
+  settings.systemData.PrintColor = false;
+  settings.systemData.PixelsPerInch = 3;
+  TColor during = 0;
+  int width = 0;
+  Draw(*e.mark, Plan, [&](TVeskPaintBox& b) {
+    b.setColor(0x00FF00);
+    e.mark->DrawPlaneView(b, settings);
+    during = b.color();
+    width = b.canvas().pen().Width;
+  });
+  EXPECT_EQ(during, TColor(0x00FF00));
+  EXPECT_EQ(width, 1);
+  settings.systemData.PrintToPrinter = false;
+}
+
+TEST_F(WindViews, EndViewsOfOtherStructuresAreEmpty) {
+  for (BuildingTypeSet t : {bt_Canopy, bt_Free_Wall, bt_Pole})
+    for (bool results : {true, false}) {
+      HandExample e;
+      e.mark->setBuildingType(t);
+      e.Run();
+      settings.systemData.ViewResults = results;
+      const auto items = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndView(b, settings, wt_A); });
+      EXPECT_TRUE(items.empty()) << int(t) << results;
+    }
+}
+
+// Wind on C lays the zones off from wall C: the side-wall labels mirror
+// about the middle while the outline (wall A left) stays.
+TEST_F(WindViews, EndViewWindOnCMirrorsTheZones) {
+  HandExample e;
+  e.mark->roofData()->WallAData()->setOverhang(900);
+  e.Run();
+  const auto onA = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndView(b, settings, wt_A); }, "end_A");
+  const auto onC = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndView(b, settings, wt_C); }, "end_C");
+  const ViviDaviViewItem* a = Text(onA, QStringLiteral("SW1"));
+  const ViviDaviViewItem* c = Text(onC, QStringLiteral("SW1"));
+  ASSERT_TRUE(a && c);
+  EXPECT_NEAR(a->p1.X, -c->p1.X, 1e-3);
+  EXPECT_LT(a->p1.X, 0);  // laid off from wall A at the left
+  // The leeward roof zones start at the wall line for either wind, so they
+  // mirror too although the overhangs of A (900) and C (600) differ.
+  const ViviDaviViewItem* lrA = Text(onA, QStringLiteral("LR1"));
+  const ViviDaviViewItem* lrC = Text(onC, QStringLiteral("LR1"));
+  ASSERT_TRUE(lrA && lrC);
+  EXPECT_NEAR(lrA->p1.X, -lrC->p1.X, 1e-3);
+  // The outline comes first and is the same.
+  std::size_t k = 0;
+  while (k < onA.size() && onA[k].kind == ViviDaviViewItem::Line) {
+    ASSERT_LT(k, onC.size());
+    EXPECT_EQ(onA[k].p1.X, onC[k].p1.X);
+    EXPECT_EQ(onA[k].p2.Y, onC[k].p2.Y);
+    ++k;
+  }
+  EXPECT_GT(k, 4u);
+  EXPECT_TRUE(Text(onA, QStringLiteral("WW")) && Text(onA, QStringLiteral("Wind")));
+  // The width in metres: 10 m.
+  EXPECT_TRUE(Text(onA, QStringLiteral("10 m")));
+
+  // Without results of the direction no annotation is drawn.
+  HandExample bare;
+  const auto none = Draw(*bare.mark, End, [&](TVeskPaintBox& b) { bare.mark->DrawEndView(b, settings, wt_A); });
+  EXPECT_TRUE(TextsOf(none).isEmpty());
+  EXPECT_FALSE(none.empty());
+}
+
+TEST_F(WindViews, SideViewLabelsAndLengthText) {
+  HandExample e;
+  e.mark->buildingData()->setLength(12500);
+  e.Run();
+  const auto onD = Draw(*e.mark, Side, [&](TVeskPaintBox& b) { e.mark->DrawSideView(b, settings, wt_D); }, "side_D");
+  const auto onB = Draw(*e.mark, Side, [&](TVeskPaintBox& b) { e.mark->DrawSideView(b, settings, wt_B); }, "side_B");
+  EXPECT_TRUE(Text(onD, QStringLiteral("Wind D")));
+  EXPECT_FALSE(Text(onD, QStringLiteral("Wind")));
+  EXPECT_TRUE(Text(onB, QStringLiteral("Wind")));
+  // "WW" is at the left for the wind from the left.
+  const ViviDaviViewItem* wwD = Text(onD, QStringLiteral("WW"));
+  const ViviDaviViewItem* wwB = Text(onB, QStringLiteral("WW"));
+  ASSERT_TRUE(wwD && wwB);
+  EXPECT_LT(wwD->p1.X, 0);
+  EXPECT_GT(wwB->p1.X, 0);
+
+  settings.systemData.ViewResults = false;
+  const QStringList off =
+      TextsOf(Draw(*e.mark, Side, [&](TVeskPaintBox& b) { e.mark->DrawSideView(b, settings, wt_B); }));
+  EXPECT_EQ(off, QStringList{QStringLiteral("12.5 m")});
+}
+
+// With a vertical bay the crosswind labels stand 2 x 2 pixels higher; the
+// zone line stays.
+TEST_F(WindViews, CrossWindLabelsRiseWithVerticalBays) {
+  HandExample e;
+  e.Run();
+  auto crossLabel = [&]() {
+    const auto items = Draw(*e.mark, Side, [&](TVeskPaintBox& b) { e.mark->DrawSideView(b, settings, wt_B); });
+    const ViviDaviViewItem* cr = Text(items, QStringLiteral("CR1"));
+    return cr ? std::optional<double>(cr->p1.Y) : std::nullopt;
+  };
+  const auto without = crossLabel();
+  ASSERT_TRUE(without.has_value()) << "the flat roof has crosswind zones for the wind on B";
+  e.mark->bayCollectionV()->CreateAndAddWindBay()->setDistance(5000);
+  const auto with = crossLabel();
+  ASSERT_TRUE(with.has_value());
+  // Same frame (bays do not change the world rectangle): 4 pixels in world.
+  TVeskPaintBox pb;
+  Frame(pb, *e.mark, Side);
+  EXPECT_NEAR(*with - *without, std::fabs(pb.CanvasToWorldDistanceY(4)), 1e-3);
+}
+
+// Hand example of the racking force: windward 0.9, leeward -0.5 kPa on 3 m
+// high walls, the bay strip 0-3 m: (3 x 3 x 0.9 + 3 x 3 x 0.5) / 2 = 6.3 kN.
+TEST_F(WindViews, BayViewsWriteTheRackingForce) {
+  HandExample e;
+  e.SetEaves(3000);
+  e.Run();
+  for (int k = 1; k <= e.Set(1).numberOfCalculationRecords(); ++k) {
+    ViviDaviCalculationRecordClass* r = e.Set(1).GetCalculationRecord(k);
+    if (r->location() == blt_WindWall) r->SetPressure(wft_LSStrength, 1, 0.9);
+    if (r->location() == blt_LeeWall) r->SetPressure(wft_LSStrength, 1, -0.5);
+  }
+  ViviDaviBayClass* b0 = e.mark->bayCollectionV()->CreateAndAddWindBay();
+  e.mark->bayCollectionV()->CreateAndAddWindBay()->setDistance(6000);
+  ViviDaviSelectRec s;
+  s.WallType = wt_A;
+  s.IsVerticalBay = true;
+  s.ShowRackingForce = true;
+  const auto end =
+      Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); }, "bay_end");
+  EXPECT_NEAR(b0->rackingForce(), 6.3, 1e-9);
+  const QString text = QStringLiteral("Racking force at Eave Height is = ") + settings.forceRound()->GetString(6.3) +
+                       QStringLiteral(" kN");
+  EXPECT_TRUE(Text(end, text)) << TextsOf(end).join('|').toStdString();
+  // A positive force: the arrow on the left pointing right.
+  bool right = false;
+  for (const ViviDaviViewItem& i : end)
+    if (i.kind == ViviDaviViewItem::BlockArrow) right = i.angle == kArrowRight && i.p1.X < 0;
+  EXPECT_TRUE(right);
+
+  // The side view of a bay without side results: a force of 0, its arrow
+  // pointing right on the left, the side view's own wording.
+  ViviDaviSelectRec side = s;
+  side.WallType = wt_B;
+  side.IsVerticalBay = false;
+  ViviDaviBayClass* h0 = e.mark->bayCollectionH()->CreateAndAddWindBay();
+  ViviDaviCalculationDataClass& setB = e.Set(2);
+  for (int k = 1; k <= setB.numberOfCalculationRecords(); ++k)
+    for (int c = 1; c <= 2; ++c) setB.GetCalculationRecord(k)->SetPressure(wft_LSStrength, c, 0);
+  const auto sideItems =
+      Draw(*e.mark, Side, [&](TVeskPaintBox& b) { e.mark->DrawSideViewForBay(b, settings, side, h0); }, "bay_side");
+  EXPECT_EQ(h0->rackingForce(), 0);
+  EXPECT_TRUE(Text(sideItems, QStringLiteral("Racking force at eave height is = ") +
+                                  settings.forceRound()->GetString(0) + QStringLiteral(" kN")));
+  int arrows = 0;
+  for (const ViviDaviViewItem& i : sideItems)
+    if (i.kind == ViviDaviViewItem::BlockArrow) {
+      ++arrows;
+      EXPECT_EQ(i.angle, kArrowRight);
+      EXPECT_LT(i.p1.X, 0);
+    }
+  EXPECT_EQ(arrows, 1);
+
+  // A negative force (the leeward suction larger): the arrow on the right
+  // pointing left.
+  for (int k = 1; k <= e.Set(1).numberOfCalculationRecords(); ++k) {
+    ViviDaviCalculationRecordClass* r = e.Set(1).GetCalculationRecord(k);
+    if (r->location() == blt_WindWall) r->SetPressure(wft_LSStrength, 1, -0.9);
+    if (r->location() == blt_LeeWall) r->SetPressure(wft_LSStrength, 1, 0.5);
+  }
+  const auto back = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); });
+  EXPECT_LT(b0->rackingForce(), 0);
+  int left = 0;
+  for (const ViviDaviViewItem& i : back)
+    if (i.kind == ViviDaviViewItem::BlockArrow) left += i.angle == kArrowLeft && i.p1.X > 0;
+  EXPECT_EQ(left, 1);
+
+  // A skillion roof: the loads and the text, no arrow.
+  e.mark->roofData()->setRoofBType(rt_Skillion);
+  e.mark->roofData()->setRoofDType(rt_Skillion);
+  const auto skillion = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); });
+  for (const ViviDaviViewItem& i : skillion) EXPECT_NE(i.kind, ViviDaviViewItem::BlockArrow);
+  EXPECT_TRUE(TextsOf(skillion).join(' ').contains(QStringLiteral("Racking force at Eave Height is = ")));
+  e.mark->roofData()->setRoofBType(rt_Hip);
+  e.mark->roofData()->setRoofDType(rt_Hip);
+
+  // Without ShowRackingForce neither arrow nor text.
+  s.ShowRackingForce = false;
+  const auto quiet = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); });
+  for (const ViviDaviViewItem& i : quiet) EXPECT_NE(i.kind, ViviDaviViewItem::BlockArrow);
+  EXPECT_FALSE(TextsOf(quiet).join(' ').contains(QStringLiteral("Racking")));
+}
+
+// The bands of a bay: suction in the negative colour with its arrows
+// pointing away from the surface, pressure in the positive colour pointing
+// at it; a band thinner than 0.75 of half the arrow width has no arrows.
+TEST_F(WindViews, BayBandsShowTheSenseOfTheLoad) {
+  HandExample e;
+  e.SetEaves(3000);
+  e.Run();
+  ViviDaviBayClass* b0 = e.mark->bayCollectionV()->CreateAndAddWindBay();
+  e.mark->bayCollectionV()->CreateAndAddWindBay()->setDistance(6000);
+  ViviDaviSelectRec s;
+  s.WallType = wt_A;
+  s.IsVerticalBay = true;
+  const auto items = Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); });
+  const ViviDaviSystemDataSaveDataType& wind = settings.windSystemData()->windData;
+  int negative = 0, positive = 0, outward = 0, inward = 0;
+  for (const ViviDaviViewItem& i : items) {
+    if (i.kind == ViviDaviViewItem::Polygon && i.colour == wind.NegativePressureColor) ++negative;
+    if (i.kind == ViviDaviViewItem::Polygon && i.colour == wind.PositivePressureColor) ++positive;
+    if (i.kind != ViviDaviViewItem::LoadArrow) continue;
+    // At angle 0 an arrow points up (+y); with its tail on the point it
+    // points the other way.
+    double dx = -SinDeg(i.angle);
+    if (!i.tipAtPoint) dx = -dx;
+    // The walls: windward (left, pressure) and leeward (right, suction).
+    if (std::fabs(i.p1.X - 5000) < 1 && dx > 0.5) ++outward;
+    if (std::fabs(i.p1.X + 5000) < 1 && dx > 0.5) ++inward;
+  }
+  EXPECT_GT(negative, 0);
+  EXPECT_GT(positive, 0);
+  EXPECT_GT(outward, 0);  // the leeward wall's arrows leave it
+  EXPECT_GT(inward, 0);   // the windward wall's arrows push on it
+
+  // A thin band: the band alone.
+  ViviDaviViewRecording rec;
+  TVeskPaintBox pb;
+  Frame(pb, *e.mark, End);
+  QImage image(800, 600, QImage::Format_RGB32);
+  pb.OnPaint = [&](TVeskPaintBox* b) {
+    e.mark->DrawBayLoadDiagram(*b, settings, -0.01, -1, MakePoint3D(0, 3000, 0), MakePoint3D(0, 0, 0));
+  };
+  {
+    QPainter painter(&image);
+    pb.Print(painter, QRect(0, 0, 800, 600));
+  }
+  ASSERT_EQ(rec.items.size(), 1u);
+  EXPECT_EQ(rec.items[0].kind, ViviDaviViewItem::Polygon);
+  EXPECT_EQ(rec.items[0].colour, wind.NegativePressureColor);
+}
+
+}  // namespace
+}  // namespace wind_test
