@@ -28,6 +28,12 @@ namespace bracing_library {
 
 using namespace bracing_names;
 
+// An older file of the folder, found ignoring case; none reads as empty.
+TLegacyIniFile OldIniFile(const QString& folder, const QString& name) {
+  const QString file = FindFileIgnoringCase(folder, name);
+  return file.isEmpty() ? TLegacyIniFile::FromText(QString()) : TLegacyIniFile(file);
+}
+
 template <class T>
 T* Append(VeskOwningList<T>& list, std::unique_ptr<T> item, const QString& base) {
   if (!base.isEmpty()) item->setName(NextFreeName(list, base));
@@ -367,7 +373,7 @@ void VeskBracingCommonDataCollectionClass::SaveToFile(const QString& fileName, V
 void VeskBracingCommonDataCollectionClass::LoadFromFile(const QString& databaseFolder, VeskProgressClass* progress,
                                                         VeskSystemDataClass* /*settings*/) {
   StartProgress(progress, QStringLiteral("Loading fasteners data"), 0, 100);
-  const TLegacyIniFile fasteners(FindFileIgnoringCase(databaseFolder, QStringLiteral("Fasteners.dta")));
+  const TLegacyIniFile fasteners = OldIniFile(databaseFolder, QStringLiteral("Fasteners.dta"));
   const QString f = QStringLiteral("FLD0_FC1");
   const int groups = fasteners.ReadInteger(f + QStringLiteral("FastenerCollectionClass"),
                                            QStringLiteral("numberOfFastenerGroups"), 0);
@@ -378,7 +384,7 @@ void VeskBracingCommonDataCollectionClass::LoadFromFile(const QString& databaseF
     p_FastenerGroups.Add(std::move(group));
   }
   StartProgress(progress, QStringLiteral("Loading void data"), 0, 100);
-  const TLegacyIniFile voids(FindFileIgnoringCase(databaseFolder, QStringLiteral("VoidInitialData.VID")));
+  const TLegacyIniFile voids = OldIniFile(databaseFolder, QStringLiteral("VoidInitialData.VID"));
   const QString v = QStringLiteral("VID0");
   const QString prefix = v + QStringLiteral("_WV");
   const int count = voids.ReadInteger(v + QStringLiteral("VoidInitialDataClass"), QStringLiteral("NumberOfWallVoids"), 0);
