@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include "BracingRegistration.h"
+#include "VeskBaseModel.h"
+#include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingModelInterface.h"
 #include "VeskFileUtils.h"
 #include "VeskMaterialsRegistration.h"
 #include "VeskMessages.h"
@@ -64,6 +67,20 @@ inline void SetFolderReadOnly(const QString& path, bool readOnly) {
     p |= QFile::WriteOwner | QFile::WriteUser;
   QFile::setPermissions(path, p);
 }
+
+// A stand-in for the bracing model: it holds a library and its own stud set,
+// and says which fasteners its walls use.
+class StubBracingModel : public VeskBaseModelClass, public IVeskBracingModel {
+ public:
+  StubBracingModel() : VeskBaseModelClass(nullptr), library(this), studs(this) {}
+  VeskBracingCommonDataCollectionClass* bracingLibrary() const override {
+    return const_cast<VeskBracingCommonDataCollectionClass*>(&library);
+  }
+  bool FastenerIsUsed(const VeskBracingFastenerClass* fastener) const override { return used.contains(fastener); }
+  VeskBracingCommonDataCollectionClass library;
+  VeskBracingStudDefaultDataCollectionClass studs;
+  QList<const VeskBracingFastenerClass*> used;
+};
 
 // A test with a database folder of its own and a clean message record.
 class BracingFolderTest : public ::testing::Test {

@@ -75,15 +75,6 @@ QStringList FastenerNames(const VeskBracingFastenerGroupClass& group) {
   return names;
 }
 
-// A stand-in for the bracing model above a library.
-class StubModel : public VeskBaseModelClass, public IVeskBracingModel {
- public:
-  StubModel() : VeskBaseModelClass(nullptr) {}
-  VeskBracingCommonDataCollectionClass* bracingLibrary() const override { return nullptr; }
-  bool FastenerIsUsed(const VeskBracingFastenerClass* fastener) const override { return used.contains(fastener); }
-  QList<const VeskBracingFastenerClass*> used;
-};
-
 }  // namespace bracing_library_test
 
 using namespace bracing_library_test;
@@ -207,8 +198,8 @@ TEST(BracingLibrary, SortingFollowsTheNaturalOrderOfNames) {
 
 TEST(BracingLibrary, AFastenerLabelKeepsFourCharactersAndCountsOnlyWhenUsedInTheModel) {
   RegisterBracingTestClasses();
-  StubModel model;
-  VeskBracingCommonDataCollectionClass library(&model);
+  StubBracingModel model;
+  VeskBracingCommonDataCollectionClass& library = model.library;
   VeskBracingFastenerClass* a = library.CreateAndAddFastenerGroup()->CreateAndAddFastener();
   a->setFastenerLabel(QStringLiteral("F1234"));
   EXPECT_EQ(a->fastenerLabel(), QStringLiteral("F123"));
