@@ -4,6 +4,10 @@
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingCommonVoid.h"
 #include "VeskBracingFastener.h"
+#include "VeskBracingJunction.h"
+#include "VeskBracingNoggingRules.h"
+#include "VeskBracingWallOpeningStudRules.h"
+#include "VeskBracingWallStudRules.h"
 #include "VeskBracingStudDefaultData.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskObject.h"
@@ -30,6 +34,16 @@ void RegisterBracingClasses() {
   Register(VeskBracingCommonWallBracingClass::StaticClassInfo());
   Register(VeskBracingCommonWallOpeningClass::StaticClassInfo());
   Register(VoidDataSetClass::StaticClassInfo());
+  // Wall bracing: the framing rules of wall faces and openings.
+  Register(VeskBracingWallStudRulesClass::StaticClassInfo());
+  Register(VeskBracingJunctionClass::StaticClassInfo());
+  Register(VeskBracingJunctionRowClass::StaticClassInfo());
+  Register(VeskBracingNoggingRulesClass::StaticClassInfo());
+  Register(VeskBracingWallNoggingRulesClass::StaticClassInfo());
+  Register(VeskBracingWallOpeningTopNoggingRulesClass::StaticClassInfo());
+  Register(VeskBracingWallOpeningBottomNoggingRulesClass::StaticClassInfo());
+  Register(VeskBracingNoggingRowClass::StaticClassInfo());
+  Register(VeskBracingWallOpeningStudRulesClass::StaticClassInfo());
   // The framing plan: the library, stud default data, materials.
   Register(VeskBracingCommonDataCollectionClass::StaticClassInfo());
   Register(VeskBracingStudDefaultDataClass::StaticClassInfo());

@@ -14,16 +14,63 @@
 #include "VeskBaseModel.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingModelInterface.h"
+#include "VeskBracingReadModel.h"
+#include "VeskReadObject.h"
 #include "VeskFileUtils.h"
 #include "VeskMaterialsRegistration.h"
 #include "VeskMessages.h"
 #include "VeskXMLWriter.h"
 
+// A file root that writes one object it does not own and keeps the first
+// child it reads: the XML of a part of a model, written and read alone.
+class BracingTestHolderClass : public VeskBaseModelClass {
+  VESK_CLASS(BracingTestHolderClass)
+ public:
+  using VeskBaseModelClass::VeskBaseModelClass;
+  void SaveXMLObjects(VeskXMLWriter& w, VeskProgressClass* p) override {
+    if (written) written->SaveToXML(w);
+    VeskBaseModelClass::SaveXMLObjects(w, p);
+  }
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override {
+    if (!kept) kept = std::move(child);
+  }
+  VeskObjectClass* written = nullptr;
+  std::unique_ptr<VeskObjectClass> kept;
+};
+inline VESK_CLASS_IMPL(BracingTestHolderClass, VeskBaseModelClass)
+
 namespace bracing_test {
 
 inline void RegisterBracingTestClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
   RegisterMaterialsClasses();
   RegisterBracingClasses();
+  VeskObjectClass::RegisterClass(BracingTestHolderClass::StaticClassInfo());
+}
+
+// The object as its XML reads back through the bracing reader, and the
+// element text written.
+template <class T>
+std::unique_ptr<T> ThroughXML(VeskObjectClass& object, QString* text = nullptr) {
+  RegisterBracingTestClasses();
+  BracingTestHolderClass holder(nullptr);
+  holder.written = &object;
+  const QByteArray bytes = holder.SaveToBytes();
+  if (text) *text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  QTemporaryDir dir;
+  const QString file = QDir(dir.path()).filePath(QStringLiteral("part.xml"));
+  QFile f(file);
+  if (!f.open(QIODevice::WriteOnly)) return nullptr;
+  f.write(bytes);
+  f.close();
+  auto reader = LoadModelFile(file, &VeskMakeReader<VeskBracingReadModelClass>);
+  if (!reader) return nullptr;
+  std::unique_ptr<VeskObjectClass> top = reader->TakeTopObject();
+  auto* read = dynamic_cast<BracingTestHolderClass*>(top.get());
+  if (!read || !read->kept || !read->kept->IsA(T::StaticClassInfo())) return nullptr;
+  return TakeAs<T>(read->kept);
 }
 
 inline QStringList RecordedMessages() {
