@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "BracingNamedLists.h"
+#include "VeskBracingSystemData.h"
+#include "VeskDrawRoutines.h"
+#include "VeskPaintBox.h"
+#include "VeskSystemData.h"
 #include "VeskFont.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskMaths.h"
@@ -83,6 +87,36 @@ bool VeskBracingFastenerClass::UpdateDrawingPoints() {
     second->CreateAndAddFacePoint(MakePoint3D(-k, k, 0));
   }
   return true;
+}
+
+void VeskBracingFastenerClass::DrawOutline(TVeskPaintBox& box, const VeskSystemDataClass* systemData,
+                                           VeskCADDataClass* CADData) {
+  if (systemData && systemData->systemData.PrintToPDF) return;
+  if (updateDrawingPoints() && UpdateDrawingPoints()) setUpdateDrawingPoints(false);
+  const TColor tieDown = systemData && systemData->bracingSystemData()
+                             ? systemData->bracingSystemData()->bracingData.TieDownColor
+                             : VeskBracingSystemDataSaveDataType{}.TieDownColor;
+  TVeskCanvas& canvas = box.canvas();
+  const TVeskPen pen = canvas.pen();
+  const TVeskBrush brush = canvas.brush();
+  canvas.setPen(TVeskPen{clBlack, 1, psSolid, pmCopy});
+  if (IsFilledLogo(logoType())) canvas.setBrush(TVeskBrush{tieDown, bsSolid});
+  const double angle = fastenerData.Rotation * M_PI / 180;
+  const double c = std::cos(angle), s = std::sin(angle);
+  int drawn = 0;
+  for (const auto& face : faceList()) {
+    VeskFaceClass placed(nullptr);
+    for (int i = 1; i <= face->numberOfFacePoints(); ++i) {
+      const TPoint3D p = face->GetFacePoint(i)->point();
+      placed.CreateAndAddFacePoint(
+          MakePoint3D(p_Point.X + c * p.X - s * p.Y, p_Point.Y + s * p.X + c * p.Y, p_Point.Z));
+    }
+    DrawFaceOutlineOnPlane(box, false, placed, number(), -1, CADData);
+    // A cross on a black fill would not show.
+    if (++drawn == 2 && tieDown == clBlack) canvas.setPen(TVeskPen{clWhite, 1, psSolid, pmCopy});
+  }
+  canvas.setPen(pen);
+  canvas.setBrush(brush);
 }
 
 void VeskBracingFastenerClass::CreateLists() {

@@ -13,7 +13,10 @@
 #include "VeskObjectList.h"
 #include "VeskSelectableObject.h"
 
+class TVeskPaintBox;
+class VeskCADDataClass;
 class VeskFontClass;
+class VeskSystemDataClass;
 
 #define VESK_FIELDS_VeskBracingFastener(X)                          \
   X(double, J2, 0.0, "J2", Always)                                  \
@@ -69,6 +72,11 @@ class VeskBracingFastenerClass : public VeskSelectableObjectClass {
   // 10 degrees) or a square, with the two diagonals for the crossed kinds.
   bool UpdateDrawingPoints() override;
   static bool IsFilledLogo(FastenerLogoTypeSet type);
+  // The symbol on a plan, turned by Rotation and moved to point: a black
+  // pen of width 1, the filled kinds in the settings' tie-down colour (on a
+  // black fill the cross turns to the window colour), and the same outlines
+  // into the CAD data when given. Nothing while the output goes to PDF.
+  void DrawOutline(TVeskPaintBox& box, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData);
 
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
