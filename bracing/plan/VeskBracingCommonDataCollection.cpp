@@ -377,10 +377,16 @@ void VeskBracingCommonDataCollectionClass::LoadFromFile(const QString& databaseF
   const QString f = QStringLiteral("FLD0_FC1");
   const int groups = fasteners.ReadInteger(f + QStringLiteral("FastenerCollectionClass"),
                                            QStringLiteral("numberOfFastenerGroups"), 0);
+  const QString g = QStringLiteral("FG") + f;
   for (int i = 1; i <= groups; ++i) {
+    // A count beyond what the file holds reads only what it holds.
+    const QString own = g + QString::number(i);
+    if (!fasteners.SectionExists(IniSectionName(own, i)) &&
+        !fasteners.SectionExists(own + QStringLiteral("FastenerGroupClass")))
+      break;
     auto group = std::make_unique<VeskBracingFastenerGroupClass>(this);
     group->setNumber(i);
-    group->LoadFromIniFile(fasteners, QStringLiteral("FG") + f);
+    group->LoadFromIniFile(fasteners, g);
     p_FastenerGroups.Add(std::move(group));
   }
   StartProgress(progress, QStringLiteral("Loading void data"), 0, 100);
@@ -389,8 +395,9 @@ void VeskBracingCommonDataCollectionClass::LoadFromFile(const QString& databaseF
   const QString prefix = v + QStringLiteral("_WV");
   const int count = voids.ReadInteger(v + QStringLiteral("VoidInitialDataClass"), QStringLiteral("NumberOfWallVoids"), 0);
   for (int j = 1; j <= count; ++j) {
-    const int kind = voids.ReadInteger(prefix + QString::number(j) + QStringLiteral("WallVoidClass"),
-                                       QStringLiteral("WallVoidType"), 0);
+    const QString section = prefix + QString::number(j) + QStringLiteral("WallVoidClass");
+    if (!voids.SectionExists(IniSectionName(prefix, j)) && !voids.SectionExists(section)) break;
+    const int kind = voids.ReadInteger(section, QStringLiteral("WallVoidType"), 0);
     std::unique_ptr<VeskBracingCommonVoidClass> type;
     // Kinds 0 to 4 brace (3 is the diagonal timber lining), 5 to 7 are openings.
     if (kind >= bvt_DiagonalLeft && kind <= bvt_Playwood) {

@@ -268,10 +268,15 @@ void VeskBracingFastenerGroupClass::LoadFromIniFile(const TLegacyIniFile& iniFil
   setCADFileName(iniFile.ReadString(section, QStringLiteral("DXFFilePath"), QString()));
   setDescription(iniFile.ReadString(section, QStringLiteral("Description"), QString()));
   const int count = iniFile.ReadInteger(section, QStringLiteral("numberOfFasteners"), 0);
+  const QString fastenerPrefix = QStringLiteral("FT") + own;
   for (int j = 1; j <= count; ++j) {
+    // A count beyond what the file holds reads only what it holds.
+    if (!iniFile.SectionExists(IniSectionName(fastenerPrefix, j)) &&
+        !iniFile.SectionExists(fastenerPrefix + QString::number(j) + QStringLiteral("FastenerClass")))
+      break;
     auto fastener = std::make_unique<VeskBracingFastenerClass>(this);
     fastener->setNumber(j);
-    fastener->LoadFromIniFile(iniFile, QStringLiteral("FT") + own);
+    fastener->LoadFromIniFile(iniFile, fastenerPrefix);
     p_Fasteners.Add(std::move(fastener));
   }
 }

@@ -233,3 +233,20 @@ TEST_F(BracingLibraryLoading, OlderElementNamesReadAsTheClassesThatReplacedThem)
   EXPECT_EQ(newer->numberOfWallBracings(), 0);
   EXPECT_EQ(newer->GetStudDefaultDataTemplate(1)->numberOfStudDefaultData(), 0);
 }
+
+// The counts of an older file are no promise: a count far beyond the
+// sections the file holds reads only those, and quickly.
+TEST_F(BracingLibraryLoading, CountsBeyondWhatTheOlderFilesHoldReadOnlyWhatTheyHold) {
+  QByteArray fasteners(kFasteners);
+  fasteners.replace("numberOfFastenerGroups=2", "numberOfFastenerGroups=2000000000");
+  fasteners.replace("numberOfFasteners=2", "numberOfFasteners=2147483647");
+  QByteArray voids(kVoids);
+  voids.replace("NumberOfWallVoids=4", "NumberOfWallVoids=2147483647");
+  WriteFileBytes(Path(QStringLiteral("Fasteners.dta")), fasteners);
+  WriteFileBytes(Path(QStringLiteral("VoidInitialData.VID")), voids);
+  auto library = LoadBracingCommonData(nullptr, dir.path(), nullptr, false);
+  ASSERT_EQ(library->numberOfFastenerGroups(), 2);
+  EXPECT_EQ(library->GetFastenerGroup(1)->numberOfFasteners(), 2);
+  EXPECT_EQ(library->numberOfWallBracings(), 3);
+  EXPECT_EQ(library->numberOfWallOpenings(), 1);
+}
