@@ -7,6 +7,7 @@
 #include "VeskBracingJunction.h"
 #include "VeskBracingNoggingRules.h"
 #include "VeskBracingWallOpeningStudRules.h"
+#include "VeskBracingWallFastener.h"
 #include "VeskBracingWallStudRules.h"
 #include "VeskBracingStudDefaultData.h"
 #include "VeskDraftSpanMaterialData.h"
@@ -30,6 +31,7 @@ void RegisterBracingClasses() {
   Register(MatchMissingfastenerGroupClass::StaticClassInfo());
   Register(VeskBracingFastenerClass::StaticClassInfo());
   Register(VeskBracingFastenerGroupClass::StaticClassInfo());
+  Register(VeskBracingWallFastenerClass::StaticClassInfo());
   Register(VeskBracingCommonVoidClass::StaticClassInfo());
   Register(VeskBracingCommonWallBracingClass::StaticClassInfo());
   Register(VeskBracingCommonWallOpeningClass::StaticClassInfo());
