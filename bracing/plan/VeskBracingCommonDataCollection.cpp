@@ -487,9 +487,16 @@ std::unique_ptr<VeskBracingCommonDataCollectionClass> LoadBracingCommonData(Vesk
     library->RenumberComponents();
     // Built now, so nothing in it is old.
     library->baseModelData.VersionNumber = ModelVersionTable::Newest;
-    if (saveAllowed && !databaseFolder.trimmed().isEmpty() && !IsFolderReadOnly(folder))
-      library->SaveToFile(file, progress);
     library->ReSetModified();
+    if (saveAllowed && !databaseFolder.trimmed().isEmpty() && !IsFolderReadOnly(folder)) {
+      try {
+        library->SaveToFile(file, progress);
+      } catch (const EFileWriteError&) {
+        // A folder that cannot take the file keeps the library in memory,
+        // marked unsaved, so the next save by an editor tries again.
+        library->SetModified();
+      }
+    }
   }
   library->setDataBaseSystemPath(folder);
   library->setDataPath(QString());

@@ -100,7 +100,7 @@ VESK_LEVEL_XML_FIELDS(VeskBracingCommonWallBracingClass, VeskBracingCommonVoidCl
                       VeskBracingCommonWallBracingSaveDataType)
 
 void VeskBracingCommonWallBracingClass::setBracingCapacity(double value) {
-  if (std::fabs(bracingData.BracingCapacity - value) <= 1e-6) return;
+  if (!std::isfinite(value) || std::fabs(bracingData.BracingCapacity - value) <= 1e-6) return;
   bracingData.BracingCapacity = value;
   SetModified();
 }

@@ -32,7 +32,7 @@ VeskBracingFastenerClass::VeskBracingFastenerClass(VeskObjectClass* parent)
 VeskBracingFastenerClass::~VeskBracingFastenerClass() = default;
 
 void VeskBracingFastenerClass::SetReal(double& field, double value, bool redraw) {
-  if (std::fabs(field - value) <= 1e-6) return;
+  if (!std::isfinite(value) || std::fabs(field - value) <= 1e-6) return;
   field = value;
   SetModified();
   if (redraw) SetToRedraw();

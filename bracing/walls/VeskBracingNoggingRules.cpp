@@ -1,7 +1,9 @@
 #include "VeskBracingNoggingRules.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "VeskInterfaceCast.h"
 #include "VeskOwnedChildren.h"
@@ -45,7 +47,9 @@ std::int32_t VeskBracingNoggingRulesClass::NextNoggingRowDistance() const {
   const double r = std::nearbyint(std::min(topStart, topEnd) + std::max(bottomStart, bottomEnd));
   // A face without usable heights proposes the highest row again.
   if (!std::isfinite(r) || std::fabs(r) > 1e9) return d;
-  return d + (std::int32_t(r) - d) / 2;
+  // In 64 bits: a file's distance and a wall's height may lie far apart.
+  const std::int64_t next = std::int64_t(d) + (std::int64_t(r) - d) / 2;
+  return std::int32_t(std::clamp<std::int64_t>(next, INT32_MIN, INT32_MAX));
 }
 
 bool VeskBracingNoggingRulesClass::hasChanged() const {

@@ -112,6 +112,15 @@ TEST_F(BracingLibraryLoading, AReadOnlyFolderOrNoSavingKeepsTheBuiltLibraryInMem
   EXPECT_FALSE(QFileInfo::exists(LibraryFile()));
 }
 
+TEST_F(BracingLibraryLoading, AFolderThatCannotTakeTheFileKeepsTheLibraryUnsavedInMemory) {
+  WriteOldFiles();
+  const QString gone = Path(QStringLiteral("no such folder"));
+  auto library = LoadBracingCommonData(nullptr, gone, nullptr, true);
+  EXPECT_TRUE(library->loaded());
+  EXPECT_TRUE(library->modified());
+  EXPECT_FALSE(QFileInfo::exists(gone));
+}
+
 TEST_F(BracingLibraryLoading, NoFilesAtAllGiveAnEmptyLibraryThatIsSaved) {
   auto library = LoadBracingCommonData(nullptr, dir.path(), nullptr, true);
   EXPECT_TRUE(library->loaded());

@@ -188,6 +188,11 @@ TEST(WallStudRules, ANewNoggingRowIsProposedHalfwayUpWhatIsLeft) {
   EXPECT_EQ(nogging.NextNoggingRowDistance(), 1200);
   nogging.CreateAndAddNoggingRow()->setDistance(1200);
   EXPECT_EQ(nogging.NextNoggingRowDistance(), 1800);
+  // Far-apart values from a file stay in range: 2147483647 + (-1e9 - 2147483647) div 2.
+  wall_stud_rules_test::FaceStub low(-5e8, -5e8);
+  VeskBracingNoggingRulesClass far(&low);
+  far.CreateAndAddNoggingRow()->setDistance(2147483647);
+  EXPECT_EQ(far.NextNoggingRowDistance(), 573741824);
   // The model's default rules have no wall: the highest row.
   VeskBracingWallStudRulesClass defaults(nullptr);
   defaults.noggingRules()->CreateAndAddNoggingRow()->setDistance(900);
