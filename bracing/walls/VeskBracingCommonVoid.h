@@ -7,6 +7,7 @@
 #include "VeskFieldTable.h"
 #include "VeskObjectList.h"
 #include "VeskSelectableObject.h"
+#include "VeskStoreValue.h"
 
 // In the order the attributes are written (the record is never stored).
 #define VESK_FIELDS_VeskBracingCommonVoid(X)                                     \
@@ -76,9 +77,7 @@ class VeskBracingCommonVoidClass : public VeskSelectableObjectClass {
  protected:
   template <class T>
   void SetValue(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetModified();
+    if (VeskStoreValue(field, value)) SetModified();
   }
   static QString IniVoidSection(const QString& prefix, std::int32_t number);
 };
