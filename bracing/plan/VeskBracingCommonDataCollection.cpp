@@ -446,6 +446,9 @@ std::unique_ptr<VeskBracingCommonDataCollectionClass> LoadBracingCommonData(Vesk
                                                                             VeskProgressClass* progress,
                                                                             bool saveAllowed) {
   auto library = std::make_unique<VeskBracingCommonDataCollectionClass>(parent);
+  // Without a database folder nothing is read, and nothing may be written
+  // into the working folder.
+  if (databaseFolder.trimmed().isEmpty()) return library;
   const QString folder = FolderWithSeparator(databaseFolder);
   const QString file = folder + QString::fromLatin1(VeskBracingCommonDataCollectionClass::FileName);
   auto fail = [&](BracingLibraryLoadState state, const QString& reason) {
@@ -488,7 +491,7 @@ std::unique_ptr<VeskBracingCommonDataCollectionClass> LoadBracingCommonData(Vesk
     // Built now, so nothing in it is old.
     library->baseModelData.VersionNumber = ModelVersionTable::Newest;
     library->ReSetModified();
-    if (saveAllowed && !databaseFolder.trimmed().isEmpty() && !IsFolderReadOnly(folder)) {
+    if (saveAllowed && !IsFolderReadOnly(folder)) {
       try {
         library->SaveToFile(file, progress);
       } catch (const EFileWriteError&) {

@@ -121,6 +121,17 @@ TEST_F(BracingLibraryLoading, AFolderThatCannotTakeTheFileKeepsTheLibraryUnsaved
   EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
+TEST_F(BracingLibraryLoading, WithoutADatabaseFolderNothingIsReadOrWrittenInTheWorkingFolder) {
+  WriteOldFiles();
+  const QString working = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  auto library = LoadBracingCommonData(nullptr, QString(), nullptr, true);
+  QDir::setCurrent(working);
+  EXPECT_TRUE(library->loaded());
+  EXPECT_EQ(library->numberOfFastenerGroups(), 0);
+  EXPECT_FALSE(QFileInfo::exists(LibraryFile()));
+}
+
 TEST_F(BracingLibraryLoading, NoFilesAtAllGiveAnEmptyLibraryThatIsSaved) {
   auto library = LoadBracingCommonData(nullptr, dir.path(), nullptr, true);
   EXPECT_TRUE(library->loaded());
