@@ -105,12 +105,6 @@ void VeskBracingCommonWallBracingClass::setBracingCapacity(double value) {
   SetModified();
 }
 
-void VeskBracingCommonWallBracingClass::setFrontPosition(bool value) {
-  if (bracingData.FrontPosition == value) return;
-  bracingData.FrontPosition = value;
-  SetModified();
-}
-
 void VeskBracingCommonWallBracingClass::SetDefaults(BracingVoidTypeSet kind) {
   VeskBracingCommonVoidClass::SetDefaults(kind);
   // Starting ratings in kN/m for the user to replace by the rating of the
@@ -149,18 +143,6 @@ VESK_LEVEL_XML_FIELDS(VeskBracingCommonWallOpeningClass, VeskBracingCommonVoidCl
 
 TColor VeskBracingCommonWallOpeningClass::GetDefaultColor() const {
   return bracingVoidType() == bvt_Door ? 4227072 : 12615680;
-}
-
-void VeskBracingCommonWallOpeningClass::setHasCavity(bool value) {
-  if (openingData.HasCavity == value) return;
-  openingData.HasCavity = value;
-  SetModified();
-}
-
-void VeskBracingCommonWallOpeningClass::setLeftCavity(bool value) {
-  if (openingData.LeftCavity == value) return;
-  openingData.LeftCavity = value;
-  SetModified();
 }
 
 void VeskBracingCommonWallOpeningClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

@@ -3,6 +3,7 @@
 // limits, steps and initial values of its length and height, its colour,
 // picture and notes; for panels the rating and fastener spacing, for
 // openings the leaves and a door's cavity.
+#include "BracingRuleFields.h"
 #include "VeskBracingConstants.h"
 #include "VeskFieldTable.h"
 #include "VeskObjectList.h"
@@ -100,8 +101,7 @@ class VeskBracingCommonWallBracingClass : public VeskBracingCommonVoidClass {
   void setBracingCapacity(double value);
   std::int32_t fastenerSpacing() const { return bracingData.FastenerSpacing; }
   void setFastenerSpacing(std::int32_t value) { SetValue(bracingData.FastenerSpacing, value); }
-  bool frontPosition() const { return bracingData.FrontPosition; }
-  void setFrontPosition(bool value);
+  BRACING_RULE_PROPERTY(bool, frontPosition, setFrontPosition, bracingData, FrontPosition)
   bool axialCapacity() const { return bracingData.AxialCapacity; }
   void setAxialCapacity(bool value) { SetValue(bracingData.AxialCapacity, value); }
 
@@ -133,10 +133,8 @@ class VeskBracingCommonWallOpeningClass : public VeskBracingCommonVoidClass {
 
   std::int32_t foldCount() const { return openingData.FoldCount; }
   void setFoldCount(std::int32_t value) { SetValue(openingData.FoldCount, value); }
-  bool hasCavity() const { return openingData.HasCavity; }
-  void setHasCavity(bool value);
-  bool leftCavity() const { return openingData.LeftCavity; }
-  void setLeftCavity(bool value);
+  BRACING_RULE_PROPERTY(bool, hasCavity, setHasCavity, openingData, HasCavity)
+  BRACING_RULE_PROPERTY(bool, leftCavity, setLeftCavity, openingData, LeftCavity)
 
   // The settings' default door colour for doors, window colour for the rest.
   TColor GetDefaultColor() const override;
