@@ -89,14 +89,14 @@ bool VeskBracingFastenerClass::UpdateDrawingPoints() {
   return true;
 }
 
-void VeskBracingFastenerClass::DrawOutline(TVeskPaintBox& box, const VeskSystemDataClass* systemData,
-                                           VeskCADDataClass* CADData) {
+template <class DrawFace>
+void VeskBracingFastenerClass::DrawPlacedFaces(TVeskCanvas& canvas, const VeskSystemDataClass* systemData,
+                                               DrawFace drawFace) {
   if (systemData && systemData->systemData.PrintToPDF) return;
   if (updateDrawingPoints() && UpdateDrawingPoints()) setUpdateDrawingPoints(false);
   const TColor tieDown = systemData && systemData->bracingSystemData()
                              ? systemData->bracingSystemData()->bracingData.TieDownColor
                              : VeskBracingSystemDataSaveDataType{}.TieDownColor;
-  TVeskCanvas& canvas = box.canvas();
   const TVeskPen pen = canvas.pen();
   const TVeskBrush brush = canvas.brush();
   canvas.setPen(TVeskPen{clBlack, 1, psSolid, pmCopy});
@@ -111,12 +111,32 @@ void VeskBracingFastenerClass::DrawOutline(TVeskPaintBox& box, const VeskSystemD
       placed.CreateAndAddFacePoint(
           MakePoint3D(p_Point.X + c * p.X - s * p.Y, p_Point.Y + s * p.X + c * p.Y, p_Point.Z));
     }
-    DrawFaceOutlineOnPlane(box, false, placed, number(), -1, CADData);
+    drawFace(placed);
     // A cross on a black fill would not show.
     if (++drawn == 2 && tieDown == clBlack) canvas.setPen(TVeskPen{clWhite, 1, psSolid, pmCopy});
   }
   canvas.setPen(pen);
   canvas.setBrush(brush);
+}
+
+void VeskBracingFastenerClass::DrawOutline(TVeskPaintBox& box, const VeskSystemDataClass* systemData,
+                                           VeskCADDataClass* CADData) {
+  DrawPlacedFaces(box.canvas(), systemData, [&](const VeskFaceClass& face) {
+    DrawFaceOutlineOnPlane(box, false, face, number(), -1, CADData);
+  });
+}
+
+void VeskBracingFastenerClass::DrawOutlineToCanvas(TVeskCanvas& canvas, const VeskSystemDataClass* systemData) {
+  const bool filled = IsFilledLogo(logoType());
+  DrawPlacedFaces(canvas, systemData, [&](const VeskFaceClass& face) {
+    TPointArray points;
+    for (int i = 1; i <= face.numberOfFacePoints(); ++i) {
+      const TPoint3D p = face.GetFacePoint(i)->point();
+      points.append(TPoint{std::int32_t(std::lround(p.X)), std::int32_t(std::lround(p.Y))});
+    }
+    canvas.Polygon(points);
+    if (filled) canvas.Polyline(points);
+  });
 }
 
 void VeskBracingFastenerClass::CreateLists() {

@@ -13,6 +13,7 @@
 #include "VeskObjectList.h"
 #include "VeskSelectableObject.h"
 
+class TVeskCanvas;
 class TVeskPaintBox;
 class VeskCADDataClass;
 class VeskFontClass;
@@ -77,6 +78,9 @@ class VeskBracingFastenerClass : public VeskSelectableObjectClass {
   // black fill the cross turns to the window colour), and the same outlines
   // into the CAD data when given. Nothing while the output goes to PDF.
   void DrawOutline(TVeskPaintBox& box, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData);
+  // The same on a plain canvas (a picture of the fastener), the points
+  // rounded to whole canvas units; a filled kind is filled, then outlined.
+  void DrawOutlineToCanvas(TVeskCanvas& canvas, const VeskSystemDataClass* systemData);
 
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
@@ -97,6 +101,10 @@ class VeskBracingFastenerClass : public VeskSelectableObjectClass {
 
  private:
   void SetReal(double& field, double value, bool redraw);
+  // Each face of the symbol turned by Rotation and moved to point, with the
+  // pen and brush of the symbol set on the canvas and put back afterwards.
+  template <class DrawFace>
+  void DrawPlacedFaces(TVeskCanvas& canvas, const VeskSystemDataClass* systemData, DrawFace drawFace);
   std::unique_ptr<VeskFontClass> p_LabelFont;
   std::unique_ptr<VeskFontClass> p_LabelCADFont;
   int p_FontsRestored = 0;

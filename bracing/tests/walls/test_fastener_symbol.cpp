@@ -169,3 +169,26 @@ TEST(FastenerSymbol, OnABlackFillTheCrossTurnsToTheWindowColourAndPDFDrawsNothin
   settings.systemData.PrintToPDF = true;
   EXPECT_TRUE(Draw(fastener, &settings).empty());
 }
+
+TEST(FastenerSymbol, OnAPlainCanvasPointsAreWholeUnitsAndAFillIsOutlinedAfter) {
+  bracing_test::RegisterBracingTestClasses();
+  EnsureGui();
+  VeskBracingFastenerClass fastener(nullptr);
+  fastener.setWidth(21);
+  fastener.setPoint(MakePoint3D(50.4, 60.6, 0));
+  fastener.setLogoType(flt_SquareFill);
+  fastener.SetToRedraw();
+  PolygonDevice device;
+  QPainter painter(&device);
+  TVeskCanvas canvas;
+  canvas.Attach(&painter);
+  fastener.DrawOutlineToCanvas(canvas, nullptr);
+  canvas.Detach();
+  painter.end();
+  const std::vector<Polygon>& drawn = device.engine.polygons;
+  ASSERT_EQ(drawn.size(), 2u);  // filled, then its outline
+  // The corner (-10.5, -10.5) at (50.4, 60.6) is (39.9, 50.1): (40, 50).
+  EXPECT_EQ(drawn[0].points[0], QPointF(40, 50));
+  EXPECT_EQ(drawn[0].brush, QColor(255, 0, 0));  // the default tie-down colour, red
+  EXPECT_EQ(drawn[1].points, drawn[0].points);
+}
