@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "BracingRegistration.h"
 #include "DodeDizuRegistration.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskBeamColumnRegistration.h"
@@ -41,6 +42,7 @@ void RegisterAllClasses() {
   // Before the modules: their models take their page collections by name.
   RegisterFrontPagesClasses();
   RegisterBeamColumnClasses();
+  RegisterBracingClasses();
   RegisterConnectionClasses();
   RegisterSlabClasses();
   RegisterWindClasses();

@@ -1,0 +1,57 @@
+#include "BracingRegistration.h"
+
+#include "VeskBeamColumnRegistration.h"
+#include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingCommonVoid.h"
+#include "VeskBracingFastener.h"
+#include "VeskBracingJunction.h"
+#include "VeskBracingNoggingRules.h"
+#include "VeskBracingWallOpeningStudRules.h"
+#include "VeskBracingWallFastener.h"
+#include "VeskBracingWallStudRules.h"
+#include "VeskBracingStudDefaultData.h"
+#include "VeskDraftSpanMaterialData.h"
+#include "VeskObject.h"
+#include "VoidDataSet.h"
+
+namespace bracing_registration {
+
+void Register(const VeskClassInfo& info) { VeskObjectClass::RegisterClass(info); }
+
+}  // namespace bracing_registration
+
+void RegisterBracingClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterBeamColumnClasses();
+  using bracing_registration::Register;
+  // Wall bracing: fasteners, the library void types and data sets.
+  Register(MatchMissingFastenerClass::StaticClassInfo());
+  Register(MatchMissingfastenerGroupClass::StaticClassInfo());
+  Register(VeskBracingFastenerClass::StaticClassInfo());
+  Register(VeskBracingFastenerGroupClass::StaticClassInfo());
+  Register(VeskBracingWallFastenerClass::StaticClassInfo());
+  Register(VeskBracingCommonVoidClass::StaticClassInfo());
+  Register(VeskBracingCommonWallBracingClass::StaticClassInfo());
+  Register(VeskBracingCommonWallOpeningClass::StaticClassInfo());
+  Register(VoidDataSetClass::StaticClassInfo());
+  // Wall bracing: the framing rules of wall faces and openings.
+  Register(VeskBracingWallStudRulesClass::StaticClassInfo());
+  Register(VeskBracingJunctionClass::StaticClassInfo());
+  Register(VeskBracingJunctionRowClass::StaticClassInfo());
+  Register(VeskBracingNoggingRulesClass::StaticClassInfo());
+  Register(VeskBracingWallNoggingRulesClass::StaticClassInfo());
+  Register(VeskBracingWallOpeningTopNoggingRulesClass::StaticClassInfo());
+  Register(VeskBracingWallOpeningBottomNoggingRulesClass::StaticClassInfo());
+  Register(VeskBracingNoggingRowClass::StaticClassInfo());
+  Register(VeskBracingWallOpeningStudRulesClass::StaticClassInfo());
+  // The framing plan: the library, stud default data, materials.
+  Register(VeskBracingCommonDataCollectionClass::StaticClassInfo());
+  Register(VeskBracingStudDefaultDataClass::StaticClassInfo());
+  Register(VeskBracingCommonStudDefaultDataCollectionClass::StaticClassInfo());
+  Register(VeskBracingStudDefaultDataCollectionTemplateClass::StaticClassInfo());
+  Register(VeskBracingStudDefaultDataCollectionClass::StaticClassInfo());
+  Register(VeskDraftSpanMaterialDataClass::StaticClassInfo());
+  Register(VeskDraftFlooringMaterialDataClass::StaticClassInfo());
+}

@@ -1,0 +1,33 @@
+// Every input of the bracing fuzz targets' corpora, run as the targets run
+// it, under the sanitizers of the test build, so CI needs no fuzzer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "BracingFuzzInputs.h"
+#include "BracingTestSupport.h"
+
+TEST(BracingFuzzCorpora, EveryInputLoadsOrLeavesItsFileAlone) {
+  bracing_test::RegisterBracingTestClasses();
+  struct Corpus {
+    const char* folder;
+    bracing_fuzz::Input input;
+  };
+  const Corpus corpora[] = {
+      {"corpus_bracing_library", bracing_fuzz::Input::Library},
+      {"corpus_bracing_fasteners", bracing_fuzz::Input::Fasteners},
+      {"corpus_bracing_voids", bracing_fuzz::Input::Voids},
+  };
+  const QDir fuzz(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz"));
+  for (const Corpus& c : corpora) {
+    const QDir dir(fuzz.filePath(QString::fromLatin1(c.folder)));
+    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+    EXPECT_FALSE(files.isEmpty()) << c.folder;
+    for (const QString& f : files) {
+      SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.folder), f).toStdString());
+      QFile file(dir.filePath(f));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      bracing_fuzz::LoadInput(c.input, file.readAll());
+    }
+  }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The enumerations of wall bracing and the framing plan, and the Boolean
+// that the older files write as a word.
+#include <QString>
+#include <cstdint>
+#include <span>
+
+#include "VeskFieldTable.h"
+
+// The kind of a bracing panel or opening; below bvt_Door a bracing kind.
+enum BracingVoidTypeSet : std::uint8_t {
+  bvt_DiagonalLeft,
+  bvt_DiagonalRight,
+  bvt_DiagonalDouble,
+  bvt_DiagonalTimberWallLining,
+  bvt_Playwood,
+  bvt_Door,
+  bvt_Window,
+  bvt_Opening
+};
+std::span<const char* const> VeskEnumNames(BracingVoidTypeSet);
+inline bool IsBracingVoidType(BracingVoidTypeSet type) { return type < bvt_Door; }
+// The text the editors show for a kind.
+QString BracingVoidTypeText(BracingVoidTypeSet type);
+
+// The four faces of a wall that carry framing; above wpt_FrontIn the inner leaf.
+enum WallPlaneTypeSet : std::uint8_t { wpt_FrontOut, wpt_FrontIn, wpt_BackIn, wpt_BackOut };
+std::span<const char* const> VeskEnumNames(WallPlaneTypeSet);
+constexpr int WallPlaneTypeCount = 4;
+
+// The kind of a framing member of a wall.
+enum WallStudTypeSet : std::uint8_t {
+  wst_User,
+  wst_Common,
+  wst_CommonStart,
+  wst_CommonEnd,
+  wst_TopPlate,
+  wst_BottomPlate,
+  wst_Junction,
+  wst_WallNogging,
+  wst_JambLeft,
+  wst_JambRight,
+  wst_TopJack,
+  wst_BottomJack,
+  wst_Head,
+  wst_Sill,
+  wst_Lintel,
+  wst_OpeningNogging
+};
+std::span<const char* const> VeskEnumNames(WallStudTypeSet);
+constexpr int WallStudTypeCount = 16;
+// The display text of a stud kind ("Jack" for both jacks).
+QString WallStudTypeText(WallStudTypeSet type);
+
+// The plan symbol of a tie-down fastener.
+enum FastenerLogoTypeSet : std::uint8_t {
+  flt_Circle,
+  flt_CircleCross,
+  flt_CircleFill,
+  flt_CircleFillCross,
+  flt_Square,
+  flt_SquareCross,
+  flt_SquareFill,
+  flt_SquareFillCross
+};
+std::span<const char* const> VeskEnumNames(FastenerLogoTypeSet);
+
+// Why a fastener was placed along a wall.
+enum WallFastenerTypeSet : std::uint8_t { wft_Bracing, wft_Door, wft_Wall };
+std::span<const char* const> VeskEnumNames(WallFastenerTypeSet);
+
+// The part of a void's data set an operation concerns.
+enum VDSTypeSet : std::uint8_t { vds_CommonVoid, vds_Fastener, vds_VoidLabel };
+std::span<const char* const> VeskEnumNames(VDSTypeSet);
+
+// What the import of another library copies.
+enum BracingImportTypeSet : std::uint8_t {
+  bits_WallBracing,
+  bits_WallDefinition,
+  bits_WallOpening,
+  bits_SpanMaterialData
+};
+
+// A Boolean written "True" or "False"; read in either form like every other.
+struct VeskWordBool {
+  bool value = false;
+  constexpr VeskWordBool() = default;
+  constexpr VeskWordBool(bool v) : value(v) {}  // NOLINT: stands for a bool
+  constexpr operator bool() const { return value; }
+};
+
+namespace VeskFieldDetail {
+void WriteWordBool(const char*, const void*, const void*, VeskWriteRule, VeskXMLAttributes&);
+void ReadWordBool(void*, const QString&);
+template <>
+struct Traits<VeskWordBool> {
+  static constexpr auto write = &WriteWordBool;
+  static constexpr auto read = &ReadWordBool;
+};
+}  // namespace VeskFieldDetail
