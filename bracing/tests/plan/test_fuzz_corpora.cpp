@@ -18,7 +18,8 @@ TEST(BracingFuzzCorpora, EveryInputLoadsOrLeavesItsFileAlone) {
       {"corpus_bracing_fasteners", bracing_fuzz::Input::Fasteners},
       {"corpus_bracing_voids", bracing_fuzz::Input::Voids},
   };
-  const QDir fuzz(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz"));
+  // Resolved as text: the tests have no data folder for ".." to pass through.
+  const QDir fuzz(QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz")));
   for (const Corpus& c : corpora) {
     const QDir dir(fuzz.filePath(QString::fromLatin1(c.folder)));
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
