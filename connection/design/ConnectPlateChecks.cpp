@@ -1,0 +1,163 @@
+#include "ConnectPlateChecks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
+#include "CapPlateColumnData.h"
+#include "CapPlateRafterData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnSteelData.h"
+#include "ConnectCapacities.h"
+#include "ConnectDesignGuard.h"
+#include "ConnectDesignSupport.h"
+#include "RafterCapPlateData.h"
+#include "RafterEndPlateData.h"
+#include "RafterSteelData.h"
+#include "VeskBolt.h"
+#include "VeskWeld.h"
+#include "WeldData.h"
+#include "ZoziRuvururCalculationRecord.h"
+#include "ZoziRuvururMember.h"
+
+namespace {
+
+const EndPlateDataClass* PlateOf(const ZoziRuvururJointClass* joint) {
+  if (joint->jointType() == jt_Simple) return joint->columnEndPlateData();
+  return joint->rafterEndPlateData();
+}
+
+QString PlateLine(const EndPlateDataClass* p) {
+  return QStringLiteral("End Plate Width = ") + Fmt(0, p->width()) + QStringLiteral("mm & Thickness = ") +
+         Fmt(0, p->thickness()) + QStringLiteral("mm") + QStringLiteral(" => CSA = ") +
+         Fmt(0, double(p->thickness()) * p->width()) + QStringLiteral(" mm^2");
+}
+
+struct CapSide {
+  double weld = 0, bolts = 0;  // ratios
+  bool bolted = false;
+};
+
+// One side of the cap plate: its fillet weld along both lengths and the
+// width, or its bolts in shear (phi Vf).
+CapSide CheckCapSide(const CapPlateDataClass* side, double wc, double F) {
+  CapSide s;
+  if (side->weldTo()) {
+    const WeldDataClass* wd = side->weldData();
+    const VeskWeldClass* w = wd->weld();
+    const double run = 2.0 * side->plateLength() + wc;
+    const double cap = run * FilletWeldCapacityPerMm(WeldCapacityFactor(w), w ? w->tensileStress() : 0, wd->size());
+    s.weld = std::fabs(ConnectDivide(F, cap, "cap plate weld capacity"));
+  } else {
+    s.bolted = true;
+    const BoltDataClass* b = side->boltData();
+    const double cap = double(b->numberOfRow()) * b->numberOfColumn() * BoltShearCapacity(b);
+    s.bolts = std::fabs(ConnectDivide(F, cap, "cap plate bolt capacity"));
+  }
+  return s;
+}
+
+double HoleRow(const CapPlateDataClass* side) {
+  const BoltDataClass* b = side->boltData();
+  return b->bolt() ? b->numberOfRow() * (b->bolt()->diameter() + b->bolt()->holeOversize()) : 0;
+}
+
+}  // namespace
+
+void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
+                                 ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const EndPlateDataClass* P = PlateOf(joint);
+  const BoltDataClass* G = r.DesignMoment > 0 ? static_cast<const BoltDataClass*>(joint->boltTopData())
+                                              : static_cast<const BoltDataClass*>(joint->boltBottomData());
+  if (!G->bolt()) return;
+  const double w = P->width(), tp = P->thickness(), fyp = P->yieldStress(), d = G->bolt()->diameter();
+  double e = G->offSet() - d / 2;
+  double C = 0;
+  if (e <= 0) {
+    e = (w - G->gauge()) / 2;
+    C = ConnectDivide(tp * tp * 0.9 * fyp * (w - d), e, "end plate lever");
+  } else {
+    C = ConnectDivide(0.9 * fyp * w * tp * tp, e, "end plate lever");
+  }
+  r.EndPlateFlexure = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
+  if (resultType != crt_EndPlateFlexure) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateFlexure, x); };
+  line(QStringLiteral("End Plate Flexure Capacity :\r\n"));
+  line(PlateLine(P));
+  line(QStringLiteral("Yield Stress  =  ") + QString::number(P->yieldStress()) + QStringLiteral(" Mpa"));
+  line(QStringLiteral("Applied Load N =  ") + Fmt(0, std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000) + QStringLiteral(" kN"));
+  QString a = QStringLiteral("Allowable capacity = 0.9 * ") + Fmt(2, 1, w, 10) + QStringLiteral(" * ") + Fmt(2, 1, tp, 10) +
+              QStringLiteral("^2 * ");
+  if (e > 0)
+    a += Fmt(0, fyp) + QStringLiteral(" / (") + Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, C / 1000) +
+         QStringLiteral(" kN");
+  line(a);
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.EndPlateFlexure, 10));
+}
+
+void CheckConnectEndPlateShear(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
+                               ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const EndPlateDataClass* P = PlateOf(joint);
+  const double C = PlateShearYieldCapacity(P->yieldStress(), P->width(), P->thickness());
+  r.EndPlateShear = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate shear capacity"));
+  if (resultType != crt_EndPlateShear) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateShear, x); };
+  line(QStringLiteral("End Plate Shear Capacity :\r\n"));
+  line(PlateLine(P));
+  line(QStringLiteral("Yield Stress  =  ") + QString::number(P->yieldStress()) + QStringLiteral(" Mpa"));
+  line(QStringLiteral("Applied Shear  Ns =  ") + Fmt(0, std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000) + QStringLiteral(" kN"));
+  line(QStringLiteral("Allowable shear capacity = 0.9 * 0.6 * ") + Fmt(0, double(P->width()) * P->thickness()) +
+       QStringLiteral(" * ") + Fmt(0, P->yieldStress()) + QStringLiteral(" /1000 = ") + Fmt(0, C / 1000) +
+       QStringLiteral(" kN"));
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.EndPlateShear, 10));
+}
+
+void CheckConnectCapPlateTension(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                                 ZoziRuvururCalculationRecordClass* record, ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  r.CapPlateTension = r.CapPlateColumnWeldShear = r.CapPlateColumnBoltShear = 0;
+  r.CapPlateRafterWeldShear = r.CapPlateRafterBoltShear = 0;
+  if (r.DesignMoment <= 0) return;
+  const RafterCapPlateDataClass* cap = joint->rafterCapPlateData();
+  const CapPlateDataClass* col = cap->columnData();
+  const CapPlateDataClass* raf = cap->rafterData();
+  double h = col->weldTo() ? 0 : HoleRow(col);
+  if (!raf->weldTo()) h = std::max(h, HoleRow(raf));
+  const double wc = cap->width();
+  const double Ct = cap->yieldStress() * 0.9 * (wc - h) * cap->thickness();
+  const double F = r.ColumnFlangeTensLoad_NTF;
+  r.CapPlateTension = std::fabs(ConnectDivide(F, Ct, "cap plate tension capacity"));
+  const CapSide c = CheckCapSide(col, wc, F);
+  r.CapPlateColumnWeldShear = c.weld;
+  r.CapPlateColumnBoltShear = c.bolts;
+  const CapSide f = CheckCapSide(raf, wc, F);
+  r.CapPlateRafterWeldShear = f.weld;
+  r.CapPlateRafterBoltShear = f.bolts;
+  const ColumnSteelDataClass* column = member->columnSteelData();
+  const RafterSteelDataClass* rafter = joint->rafterSteelData();
+  switch (resultType) {
+    case crt_CapPlateTension:
+      record->CreateAndAddResultInfo(resultType, QStringLiteral("Cap Plate Tension check\r\n"));
+      break;
+    case crt_CapPlateColumnWeldShear:
+      record->CreateAndAddResultInfo(resultType, column->description() + QStringLiteral(" Weld (") + QStringLiteral("\r\n"));
+      break;
+    case crt_CapPlateColumnBoltShear:
+      record->CreateAndAddResultInfo(resultType, column->description() + QStringLiteral(" bolts (") + QStringLiteral("\r\n"));
+      break;
+    case crt_CapPlateRafterWeldShear:
+      record->CreateAndAddResultInfo(resultType, rafter->description() + QStringLiteral(" Weld (") + QStringLiteral("\r\n"));
+      break;
+    case crt_CapPlateRafterBoltShear:
+      record->CreateAndAddResultInfo(resultType, rafter->description() + QStringLiteral(" bolts (") + QStringLiteral("\r\n"));
+      break;
+    case crt_ColumnCapBoltShear:
+      if (c.bolted || f.bolted) record->CreateAndAddResultInfo(resultType, QStringLiteral("Cap Plate bolt shear check\r\n"));
+      break;
+    default:
+      break;
+  }
+}
