@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr double kSteelE = 200000;  // MPa, AS 4100 Cl 1.4
+
 QString Webs(int f) { return f >= 2 ? QStringLiteral(" webs") : QStringLiteral(" web"); }
 
 QString AppliedToLine(int f, double tw, double dw, double fyw) {
@@ -64,7 +66,8 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
   const auto* h = joint->rafterHaunchSteelData();
   if (joint->jointType() != jt_Simple && h->applyHaunch() && h->endDepth() > 0) in.dr += h->endDepth();
   in.wp = joint->rafterEndPlateData()->width();
-  in.tp = joint->rafterEndPlateData()->thickness();
+  // A welded rafter has no end plate to spread the flange force.
+  in.tp = joint->connectionType() == ct_Welded ? 0 : joint->rafterEndPlateData()->thickness();
   in.M = record->recordData.DesignMoment / 1e6;
   in.welded = joint->connectionType() == ct_Welded;
   in.atTop = joint->positionType() == pt_Top;
@@ -151,8 +154,10 @@ void CheckConnectColumnWebCompression(const ConnectColumnWebInput& in, ZoziRuvur
   const WebStiffening s = StiffeningOf(in);
   const double l = C.tf + C.r;
   const double dw = C.D - 2 * l;
-  const double Cu = s.f * std::min(ConnectDivide(tw * tw * tw * 9.72 * std::sqrt(C.fyw), dw, "column web depth"),
-                                   (in.tfr + 5 * l + 2 * in.tp) * tw * 0.9 * C.fyw);
+  // Web buckling 0.9 x 24 tw^3 sqrt(E fyw) / dw (N, E = 200000 MPa) and web
+  // bearing yield 0.9 fyw tw (tfr + 5 (tfc + rc) + 2 tp).
+  const double buckling = ConnectDivide(0.9 * 24 * tw * tw * tw * std::sqrt(kSteelE * C.fyw), dw, "column web depth");
+  const double Cu = s.f * std::min(buckling, (in.tfr + 5 * l + 2 * in.tp) * tw * 0.9 * C.fyw);
   r.ColumnWebCompStiffener = std::fabs(ConnectDivide(r.ColumnFlangeCompLoad_Nfc, Cu, "column web capacity"));
   r.ColumnWebCompStiffenerRequired = r.ColumnWebCompStiffener >= 1;
   double Cs = 0;

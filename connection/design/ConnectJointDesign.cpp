@@ -72,10 +72,13 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     if (ct != ct_Cleat) {
       const SteelDataFromCompClass* linked = ConnectCaseSteelData(joint);
       if (linked && ConnectSectionOf(linked).isHollow()) {
-        HaltConnectDesign(member, JointText(joint, QStringLiteral("the all-round weld is not checked.")));
+        if (!CheckConnectAllRoundWeld(ConnectAllRoundWeldInputOf(member, joint), record, crt_FlangeWeld)) {
+          HaltConnectDesign(member, JointText(joint, QStringLiteral("the weld all round has no weld type; it is not checked.")));
+          return false;
+        }
+      } else if (!RunWelds(member, joint, record, joint->needWeldedColFlange(), joint->needWeldedColWeb())) {
         return false;
       }
-      if (!RunWelds(member, joint, record, joint->needWeldedColFlange(), joint->needWeldedColWeb())) return false;
     }
     if (ct == ct_EndPlate) {
       CheckConnectEndPlateFlexure(joint, record, crt_EndPlateFlexure);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ColumnEndPlateData.h"
 #include "ColumnSteelData.h"
 #include "ConnectCapacities.h"
 #include "ConnectDesignGuard.h"
@@ -166,5 +167,82 @@ bool CheckConnectWebWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRecor
   line(UsingLine(in.web, phi));
   line(QStringLiteral("Gives a weld capacity of ") + Fmt(2, 1, C, 100) + QStringLiteral(" kN/mm"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.WebWeld, 2));
+  return true;
+}
+
+ConnectAllRoundWeldInput ConnectAllRoundWeldInputOf(const ZoziRuvururMemberClass* member,
+                                                    const ZoziRuvururJointClass* joint) {
+  ConnectAllRoundWeldInput in;
+  const bool simple = joint->jointType() == jt_Simple;
+  in.S = ConnectSectionOf(simple ? member->columnSteelDataToApply() : joint->rafterSteelDataToApply());
+  in.circularPlate = simple && joint->columnEndPlateData()->plateShape() == pst_Circle;
+  if (!simple) {
+    in.weld = joint->rafterSteelData()->flangeWeldData();
+  } else {
+    const ColumnSteelDataClass* own = member->columnSteelData();
+    const SteelType kind = ConnectSectionOf(own).kind;
+    in.weld = kind == CHS || kind == RB ? static_cast<const WeldDataClass*>(own->webWeldData())
+                                        : static_cast<const WeldDataClass*>(own->flangeWeldData());
+  }
+  return in;
+}
+
+bool CheckConnectAllRoundWeld(const ConnectAllRoundWeldInput& in, ZoziRuvururCalculationRecordClass* record,
+                              ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const VeskWeldClass* w = WeldType(in.weld);
+  if (!w) return false;
+  const ConnectSection& S = in.S;
+  const double s = in.weld->size(), fu = w->tensileStress();
+  const double phi = WeldCapacityFactor(w);
+  const double kc = w->category() == wct_SP ? 1.0 : 0.75;
+  const bool butt = w->style() == wst_FSButt;
+  const double t = S.tw <= 1e-6 ? S.tf : S.tw;
+  r.MinFlangeWeldSize = in.weld->size();
+  double m = 0, C = 0, Zw = 0;
+  if (in.circularPlate) {
+    // The weld ring on the tube face (radius D/2) as a thin ring of throat
+    // tt: modulus pi r^2 tt, under the design moment and axial force.
+    const double radius = S.D / 2, tt = s / std::sqrt(2.0);
+    Zw = M_PI * radius * radius * tt;
+    m = std::fabs(r.DesignMoment);
+    if (butt) {
+      // A complete penetration weld is as strong as the tube.
+      C = 0.9 * S.fy * S.Z * 1000;
+      r.FlangeWeld = ConnectDivide(m, C, "tube section modulus") +
+                     ConnectDivide(std::fabs(r.DesignAxial), 0.9 * S.fy * S.A, "tube area");
+    } else {
+      // Per mm of ring: N/(2 pi r) + M/(pi r^2), with the shear V/(pi r) across.
+      const double along = ConnectDivide(std::fabs(r.DesignAxial), 2 * M_PI * radius, "weld ring radius") +
+                           ConnectDivide(m, M_PI * radius * radius, "weld ring radius");
+      const double across = ConnectDivide(std::fabs(r.DesignShear), M_PI * radius, "weld ring radius");
+      const double perMm = kc * FilletWeldCapacityPerMm(phi, fu, s);
+      r.FlangeWeld = ConnectDivide(std::hypot(along, across), perMm, "weld capacity");
+      C = perMm * M_PI * radius * radius;
+    }
+  } else {
+    const double hw = S.D - 2 * S.tf;
+    const double arm = hw / 2 - 0.223 * S.tf;
+    const double Iw = hw * hw * hw * t / 12 + 0.8584 * S.tf * S.tf * arm * arm;
+    const double If = S.D * S.tf * S.tf * S.tf / 12 + 2 * S.D * S.tf * std::pow(S.D / 2 - S.tf / 2, 2);
+    m = (1 - ConnectDivide(Iw, Iw + If, "weld group inertia")) * r.ColumnFlangeTensLoad_NTF;
+    // The flange force crosses the flange: its weld runs along the width.
+    const double run = S.isRectHollow() ? S.B : 2 * S.D;
+    C = butt ? 0.9 * S.fy * S.D * S.tf : run * kc * FilletWeldCapacityPerMm(phi, fu, s);
+    r.FlangeWeld = std::fabs(ConnectDivide(m, C, "weld capacity"));
+  }
+  if (resultType != crt_FlangeWeld) return true;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_FlangeWeld, x); };
+  line(QStringLiteral("Weld Check\r\n"));
+  line(QStringLiteral("Try ") + Fmt(2, 1, s, 2) + QStringLiteral(" mm ") +
+       (butt ? QStringLiteral("FS Butt") : QStringLiteral("Fillet")) +
+       (in.circularPlate ? QStringLiteral(" all round ") + Fmt(2, 1, S.D, 10) + QStringLiteral(" CHS") : QString()) +
+       QStringLiteral(" for an applied Moment of ") + Fmt(2, 1, m / 1e6, 100) + QStringLiteral(" kNm"));
+  line(QStringLiteral("Z weld  = ") + Fmt(2, 1, Zw, 100) + QStringLiteral(" mm^3"));
+  line(QStringLiteral("Weld capacity factor = ") + Fmt(2, 1, phi, 100));
+  line(QStringLiteral("Weld category factor = ") + Fmt(2, 1, kc, 100));
+  line(QStringLiteral("Weld Yield Strenth    = ") + Fmt(2, 1, fu, 100) + QStringLiteral(" MPa"));
+  line(QStringLiteral("gives Weld capacity = ") + Fmt(2, 1, C / 1e6, 100) + QStringLiteral(" kNm"));
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.FlangeWeld, 2));
   return true;
 }

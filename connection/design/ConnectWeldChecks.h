@@ -36,3 +36,16 @@ bool CheckConnectFlangeWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRe
                             ConnectResultTypeSet resultType);
 bool CheckConnectWebWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRecordClass* record,
                          ConnectResultTypeSet resultType);
+
+// The weld all round a hollow section or a circular base plate's tube.
+struct ConnectAllRoundWeldInput {
+  ConnectSection S;
+  bool circularPlate = false;
+  const WeldDataClass* weld = nullptr;
+};
+ConnectAllRoundWeldInput ConnectAllRoundWeldInputOf(const ZoziRuvururMemberClass* member,
+                                                    const ZoziRuvururJointClass* joint);
+// False (nothing written) when the weld has no weld type. The weld data is
+// read only.
+bool CheckConnectAllRoundWeld(const ConnectAllRoundWeldInput& in, ZoziRuvururCalculationRecordClass* record,
+                              ConnectResultTypeSet resultType);

@@ -6,6 +6,8 @@
 
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
+#include "CleatSteelData.h"
+#include "ColumnEndPlateData.h"
 #include "ConnectBoltChecks.h"
 #include "ConnectDesignSupport.h"
 #include "DesignTestSupport.h"
@@ -253,6 +255,17 @@ TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
     void (*change)(ZoziRuvururJointClass*);
   } cases[] = {
       {"weld without a weld type", [](ZoziRuvururJointClass* j) { j->rafterSteelData()->flangeWeldData()->setWeldName(QString()); }},
+      {"circular plate under a UC",
+       [](ZoziRuvururJointClass* j) {
+         j->setJointType(jt_Simple);
+         j->columnEndPlateData()->setPlateShape(pst_Circle);
+       }},
+      {"cleat welded on both sides",
+       [](ZoziRuvururJointClass* j) {
+         j->setConnectionType(ct_Cleat);
+         j->cleatSteelData()->setWeldToColumn(true);
+         j->cleatSteelData()->setWeldToRafter(true);
+       }},
   };
   for (const auto& c : cases) {
     InputErrorCodes.Clear();
@@ -261,6 +274,8 @@ TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
     DesignConnectJoint(&member, j, nullptr, false, crt_None);
     EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted)) << c.name;
     EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld) << c.name;
+    EXPECT_EQ(MessageTexts().size(), 1) << c.name;
+    VeskHeadlessMessages().clear();
     member.RemoveConnectJoint(j);
   }
 }
