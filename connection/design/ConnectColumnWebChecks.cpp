@@ -30,12 +30,14 @@ QString AppliedToLine(int f, double tw, double dw, double fyw) {
 }
 
 struct WebStiffening {
+  double tw = 0;  // the web, or the wall of a section without one
   int k = 2, f = 1;
   double bs = 0, ts = 0, fys = 0;
 };
 
 WebStiffening StiffeningOf(const ConnectColumnWebInput& in) {
   WebStiffening s;
+  s.tw = in.C.tw != 0 ? in.C.tw : in.C.tf;
   if (in.C.isRectHollow()) {
     s.k = 1;
     s.f = 2;
@@ -150,8 +152,8 @@ void CheckConnectColumnWebCompression(const ConnectColumnWebInput& in, ZoziRuvur
                                       ConnectResultTypeSet resultType) {
   auto& r = record->recordData;
   const ConnectSection& C = in.C;
-  const double tw = C.tw != 0 ? C.tw : C.tf;
   const WebStiffening s = StiffeningOf(in);
+  const double tw = s.tw;
   const double l = C.tf + C.r;
   const double dw = C.D - 2 * l;
   // Web buckling 0.9 x 24 tw^3 sqrt(E fyw) / dw (N, E = 200000 MPa) and web
@@ -186,8 +188,8 @@ void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalc
                                 ConnectResultTypeSet resultType) {
   auto& r = record->recordData;
   const ConnectSection& C = in.C;
-  const double tw = C.tw != 0 ? C.tw : C.tf;
   const WebStiffening s = StiffeningOf(in);
+  const double tw = s.tw;
   const double dw = C.D - 2 * C.tf;
   const double slender = ConnectDivide(dw, tw, "column web thickness") * std::sqrt(C.fyw / 250);
   const double av = std::pow(ConnectDivide(82, slender, "column web slenderness"), 2);

@@ -136,28 +136,20 @@ void CheckConnectCapPlateTension(const ZoziRuvururMemberClass* member, const Zoz
   const CapSide f = CheckCapSide(raf, wc, F);
   r.CapPlateRafterWeldShear = f.weld;
   r.CapPlateRafterBoltShear = f.bolts;
-  const ColumnSteelDataClass* column = member->columnSteelData();
-  const RafterSteelDataClass* rafter = joint->rafterSteelData();
-  switch (resultType) {
-    case crt_CapPlateTension:
-      record->CreateAndAddResultInfo(resultType, QStringLiteral("Cap Plate Tension check\r\n"));
-      break;
-    case crt_CapPlateColumnWeldShear:
-      record->CreateAndAddResultInfo(resultType, column->description() + QStringLiteral(" Weld (") + QStringLiteral("\r\n"));
-      break;
-    case crt_CapPlateColumnBoltShear:
-      record->CreateAndAddResultInfo(resultType, column->description() + QStringLiteral(" bolts (") + QStringLiteral("\r\n"));
-      break;
-    case crt_CapPlateRafterWeldShear:
-      record->CreateAndAddResultInfo(resultType, rafter->description() + QStringLiteral(" Weld (") + QStringLiteral("\r\n"));
-      break;
-    case crt_CapPlateRafterBoltShear:
-      record->CreateAndAddResultInfo(resultType, rafter->description() + QStringLiteral(" bolts (") + QStringLiteral("\r\n"));
-      break;
-    case crt_ColumnCapBoltShear:
-      if (c.bolted || f.bolted) record->CreateAndAddResultInfo(resultType, QStringLiteral("Cap Plate bolt shear check\r\n"));
-      break;
-    default:
-      break;
-  }
+  const QString column = member->columnSteelData()->description();
+  const QString rafter = joint->rafterSteelData()->description();
+  const struct {
+    ConnectResultTypeSet type;
+    QString text;
+    bool written;
+  } titles[] = {
+      {crt_CapPlateTension, QStringLiteral("Cap Plate Tension check\r\n"), true},
+      {crt_CapPlateColumnWeldShear, column + QStringLiteral(" Weld (\r\n"), true},
+      {crt_CapPlateColumnBoltShear, column + QStringLiteral(" bolts (\r\n"), true},
+      {crt_CapPlateRafterWeldShear, rafter + QStringLiteral(" Weld (\r\n"), true},
+      {crt_CapPlateRafterBoltShear, rafter + QStringLiteral(" bolts (\r\n"), true},
+      {crt_ColumnCapBoltShear, QStringLiteral("Cap Plate bolt shear check\r\n"), c.bolted || f.bolted},
+  };
+  for (const auto& t : titles)
+    if (t.type == resultType && t.written) record->CreateAndAddResultInfo(resultType, t.text);
 }

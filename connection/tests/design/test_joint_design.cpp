@@ -6,7 +6,10 @@
 
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
+#include "CapPlateColumnData.h"
+#include "CapPlateRafterData.h"
 #include "CleatSteelData.h"
+#include "RafterCapPlateData.h"
 #include "ColumnEndPlateData.h"
 #include "ConnectBoltChecks.h"
 #include "ConnectDesignSupport.h"
@@ -278,4 +281,31 @@ TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
     VeskHeadlessMessages().clear();
     member.RemoveConnectJoint(j);
   }
+}
+
+TEST_F(JointDesignTest, TheCapPlateChecksItsBoltedSideByBoltShearAndItsWeldedSideByTheFilletThroat) {
+  ZoziRuvururJointClass* j = J1();
+  RafterCapPlateDataClass* cap = j->rafterCapPlateData();
+  cap->setToApply(true);
+  ChooseM20(cap->columnData()->boltData());  // 2 rows x 1 column
+  cap->rafterData()->setWeldTo(true);
+  Weld(cap->rafterData()->weldData(), 6);
+  const R& r = Design(j);
+  // Plate: (200 - 2 x 22) x 16 x 0.9 x 250 = 561.6 kN.
+  EXPECT_NEAR(r.CapPlateTension, 408.44 / 561.6, 0.001);
+  // Column bolts: 2 x 92.63 kN in shear; fails.
+  EXPECT_NEAR(r.CapPlateColumnBoltShear, 408.44 / (2 * 92.63), 0.002);
+  EXPECT_EQ(r.CapPlateColumnWeldShear, 0.0);
+  // Rafter weld: (2 x 200 + 200) x 0.8 x 0.6 x 480 x 6 / sqrt 2 = 586.5 kN.
+  EXPECT_NEAR(r.CapPlateRafterWeldShear, 408.44 / 586.5, 0.001);
+  EXPECT_GT(j->calculationData()->maximumStressRatio(), 2.0);
+
+  // A negative moment puts the bottom group in shear and in tension:
+  // T = 408.44 x 304 / 344 = 360.95 kN, x 1.3 / 2 a bolt = 234.6 kN on
+  // 162.68; (75 / 92.63)^2 + (234.6 / 162.68)^2 = 2.736.
+  j->setAddGravityMoment(-120);
+  const R& n = Design(j);
+  EXPECT_NEAR(n.BoltTension, 360.95 * 1.3 / (2 * 162.68), 0.002);
+  EXPECT_NEAR(n.BoltCombined, std::pow(75 / 92.63, 2) + std::pow(360.95 * 1.3 / 2 / 162.68, 2), 0.005);
+  EXPECT_EQ(n.CapPlateTension, 0.0);
 }
