@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "CleatSteelData.h"
+#include "ConnectBasePlateCheck.h"
 #include "ColumnEndPlateData.h"
 #include "ConnectBoltChecks.h"
 #include "ConnectColumnWebChecks.h"
@@ -52,7 +53,7 @@ void RunColumnWeb(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, 
 
 // The checks of one reaction; false when the calculation stopped.
 bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
-               ConnectResultTypeSet resultType) {
+               int reactionIndex, ConnectResultTypeSet resultType) {
   const JointTypeSet jt = joint->jointType();
   const ConnectionTypeSet ct = joint->connectionType();
   if (jt == jt_Simple && joint->columnEndPlateData()->plateShape() == pst_Circle) {
@@ -61,8 +62,22 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
       HaltConnectDesign(member, JointText(joint, QStringLiteral("a circular end plate needs a CHS column; the joint is not checked.")));
       return false;
     }
-    HaltConnectDesign(member, JointText(joint, QStringLiteral("the circular base plate is not checked.")));
-    return false;
+    const ConnectBasePlateInput plate = ConnectBasePlateInputOf(member, joint, record, reactionIndex);
+    if (plate.nb < 4) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("a circular base plate needs four bolts or more; it is not checked.")));
+      return false;
+    }
+    if (plate.fb <= 0) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("the support material has no bearing stress; the circular base plate is not checked.")));
+      return false;
+    }
+    CheckConnectCircularBasePlate(plate, record, crt_BoltTension);
+    if (!CheckConnectAllRoundWeld(ConnectAllRoundWeldInputOf(member, joint), record, crt_FlangeWeld)) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("the weld all round has no weld type; it is not checked.")));
+      return false;
+    }
+    CheckConnectCircularBasePlate(plate, record, crt_EndPlateFlexure);
+    return true;
   }
   if (ct == ct_Cleat && joint->cleatSteelData()->weldToColumn() && joint->cleatSteelData()->weldToRafter()) {
     HaltConnectDesign(member, JointText(joint, QStringLiteral("a cleat welded on both sides is not checked.")));
@@ -119,7 +134,7 @@ void DesignConnectJointCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClas
   for (int k = 1; k <= n; ++k) {
     ZoziRuvururCalculationRecordClass* record = data->CreateAndAddData();
     SetConnectJointDesignActions(member, joint, record, k);
-    if (!RunChecks(member, joint, record, resultType)) return;
+    if (!RunChecks(member, joint, record, k, resultType)) return;
   }
 }
 

@@ -4,6 +4,7 @@
 // welded (J2), under an added 120 kN m and 150 kN.
 #include "../model/ConnectionModelTestSupport.h"
 #include "ConnectJointDesign.h"
+#include "DoublerPlateBottomData.h"
 #include "DoublerPlateTopData.h"
 #include "RafterSteelData.h"
 #include "StiffenerData.h"
