@@ -5,6 +5,7 @@
 
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
+#include "CleatSteelData.h"
 #include "ColumnEndPlateData.h"
 #include "ConnectCapacities.h"
 #include "ConnectDesignGuard.h"
@@ -78,6 +79,17 @@ double EndPlateBearingDistance(const ZoziRuvururJointClass* joint, const EndPlat
   return ae;
 }
 
+// A ply of a section: its fu, or its fy where the grade gives no fu.
+ConnectBearingPly SectionPly(const QString& name, double tp, const ConnectSection& s, double ae) {
+  ConnectBearingPly p;
+  p.name = name;
+  p.tp = tp;
+  p.fuFromFy = s.fu <= 0;
+  p.fup = p.fuFromFy ? s.fy : s.fu;
+  p.ae = ae;
+  return p;
+}
+
 }  // namespace
 
 ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
@@ -116,14 +128,27 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
     in.plies.push_back(p);
     if (joint->jointType() == jt_Flange || joint->jointType() == jt_Web) {
       const ConnectSection c = ConnectSectionOf(member->columnSteelDataToApply());
-      ConnectBearingPly q;
       const bool flange = joint->jointType() == jt_Flange;
-      q.name = flange ? QStringLiteral("Column flange") : QStringLiteral("Column web");
-      q.tp = flange ? c.tf : c.tw;
-      q.fuFromFy = c.fu <= 0;
-      q.fup = q.fuFromFy ? c.fy : c.fu;
-      in.plies.push_back(q);  // the column runs on: no end
+      // The column runs on: no end.
+      in.plies.push_back(SectionPly(flange ? QStringLiteral("Column flange") : QStringLiteral("Column web"),
+                                    flange ? c.tf : c.tw, c, -1));
     }
+  }
+  if (in.cleat) {
+    // The rafter's bolts hang it on the cleat: under a positive shear they
+    // bear down towards the cleat's bottom end. Their rows run down the
+    // cleat at the side offset and the gauge.
+    const CleatSteelDataClass* cleat = joint->cleatSteelData();
+    const BoltDataClass* g = in.bottom;
+    const ConnectSection leg = ConnectSectionOf(cleat);
+    const double dh = HoleDiameter(g), df = Diameter(g);
+    const double first = g->sideOffSet(), last = first + std::max(0, g->numberOfColumn() - 1) * g->gauge();
+    double clear = in.V >= 0 ? cleat->cleatLength() - last - dh / 2 : first - dh / 2;
+    if (g->numberOfColumn() > 1) clear = std::min(clear, g->gauge() - dh);
+    in.plies.push_back(SectionPly(QStringLiteral("Cleat"), leg.tf, leg, clear + df / 2));
+    const ConnectSection rafter = ConnectSectionOf(joint->rafterSteelDataToApply());
+    if (!simple && rafter.isSet)
+      in.plies.push_back(SectionPly(QStringLiteral("Rafter web"), rafter.tw, rafter, -1));
   }
   return in;
 }

@@ -309,3 +309,23 @@ TEST_F(JointDesignTest, TheCapPlateChecksItsBoltedSideByBoltShearAndItsWeldedSid
   EXPECT_NEAR(n.BoltCombined, std::pow(75 / 92.63, 2) + std::pow(360.95 * 1.3 / 2 / 162.68, 2), 0.005);
   EXPECT_EQ(n.CapPlateTension, 0.0);
 }
+
+TEST_F(JointDesignTest, ACleatFailsInPlyBearingWhereTheBoltsPassInShear) {
+  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
+  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  j->cleatSteelData()->setCleatLength(60);
+  BoltDataClass* b = j->boltBottomData();
+  ChooseM20(b);
+  b->setBoltCountType(bct_TwoOutside);
+  b->setNumberOfColumn(1);
+  b->setSideOffSet(35);
+  const R& r = Design(j);
+  // 150 / 2 = 75 kN a bolt: shear 75 / 92.63 = 0.81 passes.
+  EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
+  // The 8 mm cleat (its grade has no fu: fy 300) below the bolt: ae = 60 - 35
+  // - 11 + 10 = 24; 0.9 x 24 x 8 x 300 = 51.84 kN; 75 / 51.84 = 1.447 fails.
+  EXPECT_NEAR(r.BoltBearing, 75 / 51.84, 0.002);
+  EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.0);
+  DesignConnectJoint(&member, j, nullptr, false, crt_BoltBearing);
+  EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("fy taken")));
+}
