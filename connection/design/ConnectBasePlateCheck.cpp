@@ -148,7 +148,7 @@ void CheckConnectCircularBasePlate(const ConnectBasePlateInput& in, ZoziRuvururC
     line(crt_BoltTension, QStringLiteral("Bolt group applied tension =") + Fmt(2, 1, T / 1000, 2) + QStringLiteral(" kN"));
     line(crt_BoltTension, QStringLiteral("Segment area in compression =") + Fmt(2, 1, s.area, 2) + QStringLiteral(" mm^2^"));
     line(crt_BoltTension, QStringLiteral("A (N/A) =") + Fmt(2, 1, L, 2) + QStringLiteral(" mm from compression edge"));
-    line(crt_BoltTension, QStringLiteral("C =") + Fmt(2, 1, C / 1000, 2) + QStringLiteral(" kN"));
+    line(crt_BoltTension, QStringLiteral("C =") + Fmt(2, 1, s.x, 2) + QStringLiteral(" mm"));
   } else if (resultType == crt_EndPlateFlexure) {
     line(crt_EndPlateFlexure, QStringLiteral("CHS Endplate Flexure Check"));
     line(crt_EndPlateFlexure, QStringLiteral("Segment area in compression =") + Fmt(2, 1, s2.area, 2) + QStringLiteral(" mm^2^"));

@@ -72,6 +72,13 @@ TEST_F(BasePlateTest, AThinPlateFailsAndEveryRatioIsFinite) {
   EXPECT_GT(r.EndPlateFlexure, 0.0);
   EXPECT_TRUE(Lines(j, crt_EndPlateFlexure).first() == QStringLiteral("CHS Endplate Flexure Check"));
   const double thick = r.EndPlateFlexure;
+  // The units the lines give.
+  const QStringList plate = Lines(j, crt_EndPlateFlexure);
+  EXPECT_TRUE(plate.filter(QStringLiteral("Moment in Base Plate ")).first().endsWith(QStringLiteral(" kN.m")));
+  EXPECT_FALSE(plate.last().contains(QStringLiteral("MPa")));
+  EXPECT_TRUE(plate.filter(QStringLiteral("C =")).first().endsWith(QStringLiteral(" mm")));
+  Design(j, crt_BoltTension);
+  EXPECT_TRUE(Lines(j, crt_BoltTension).filter(QStringLiteral("C =")).first().endsWith(QStringLiteral(" mm")));
   // The required thickness over a 5 mm plate: five times the ratio of 25 mm.
   j->columnEndPlateData()->setThickness(5);
   const R& thin = Design(j);

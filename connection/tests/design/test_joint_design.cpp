@@ -55,6 +55,8 @@ TEST_F(JointDesignTest, BoltedEndPlateJ1MatchesTheHandValues) {
   EXPECT_NEAR(r.WebTension, 816880 / (0.9 * 320 * 9.9) / 293.8, 0.001);  // 0.975
   EXPECT_TRUE(r.TopBoltInTension);
   EXPECT_FALSE(r.IsStiffBasePlate);
+  DesignConnectJoint(&member, j, nullptr, false, crt_WebTension);
+  EXPECT_TRUE(Lines(j, crt_WebTension).contains(QStringLiteral("Applied Flange Tension = 408.4 kN")));
 }
 
 TEST_F(JointDesignTest, EndPlateTearoutUnderANegativeShearTakesTheEndDistance) {
