@@ -102,6 +102,10 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
   } else if (jt == jt_Flange && ct == ct_Welded) {
     if (!RunWelds(member, joint, record, true, true)) return false;
     RunColumnWeb(member, joint, record, resultType);
+  } else if (ct == ct_Welded) {
+    // A welded web or apex joint rests on its welds alone: they are checked
+    // rather than the joint passing with nothing checked.
+    if (!RunWelds(member, joint, record, true, true)) return false;
   } else if (ct == ct_EndPlate) {
     const bool plate = joint->rafterEndPlateData()->thickness() > 0;
     if (!RunWelds(member, joint, record, joint->needWeldedColFlange() || plate, joint->needWeldedColWeb() || plate))

@@ -331,3 +331,15 @@ TEST_F(JointDesignTest, ACleatFailsInPlyBearingWhereTheBoltsPassInShear) {
   DesignConnectJoint(&member, j, nullptr, false, crt_BoltBearing);
   EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("fy taken")));
 }
+
+TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {
+  // The welds of J2 whatever the joint type: 349.62 / 430.10.
+  for (JointTypeSet type : {jt_Web, jt_ApexSquare}) {
+    ZoziRuvururJointClass* j = J2();
+    j->setJointType(type);
+    const R& r = Design(j);
+    EXPECT_NEAR(r.FlangeWeld, 349.62 / 430.10, 0.001) << int(type);
+    EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.3223) / 0.9775, 0.001) << int(type);
+    member.RemoveConnectJoint(j);
+  }
+}
