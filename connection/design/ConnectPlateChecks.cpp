@@ -79,7 +79,12 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
     e = (w - G->gauge()) / 2;
     C = ConnectDivide(tp * tp * 0.9 * fyp * (w - d), e, "end plate lever");
   } else {
-    C = ConnectDivide(0.9 * fyp * w * tp * tp, e, "end plate lever");
+    // Each bolt row beside the flange gives the plate two yield lines,
+    // 2 x 0.9 fyp w tp^2 / 4 over e; rows on both sides of the flange
+    // (four or five bolts) carry the force twice over.
+    const BoltCountTypeSet t = G->boltCountType();
+    const bool bothSides = t == bct_Four || t == bct_Five;
+    C = ConnectDivide((bothSides ? 0.9 : 0.45) * fyp * w * tp * tp, e, "end plate lever");
   }
   r.EndPlateFlexure = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
   if (resultType != crt_EndPlateFlexure) return;

@@ -111,6 +111,14 @@ TEST_F(JointDesignTest, EachCheckFailsWhereTheStandardFails) {
       // 12 mm plate: 0.9 x 250 x 200 x 144 / 30 = 216 kN.
       {"end plate flexure", false, [](ZoziRuvururJointClass* j) { j->rafterEndPlateData()->setThickness(12); },
        &R::EndPlateFlexure, 408.44 / 216.0},
+      // Bolts outside the flange only: half the plate's yield lines,
+      // 0.45 x 250 x 200 x 20^2 / 30 = 300 kN.
+      {"one-sided end plate", false,
+       [](ZoziRuvururJointClass* j) {
+         j->boltTopData()->setBoltCountType(bct_TwoOutside);
+         j->CalculateGeometry(nullptr);
+       },
+       &R::EndPlateFlexure, 408.44 / 300.0},
       // 12 mm plate: 0.54 x 250 x 200 x 12 = 324 kN.
       {"end plate shear yield", false, [](ZoziRuvururJointClass* j) { j->rafterEndPlateData()->setThickness(12); },
        &R::EndPlateShear, 408.44 / 324.0},
