@@ -29,6 +29,13 @@ QString JointText(const ZoziRuvururJointClass* joint, const QString& what) {
 bool RunWelds(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
               bool flange, bool web) {
   const ConnectWeldInput in = ConnectWeldInputOf(member, joint, record);
+  if ((flange || web) && !in.flangeWeld && !in.webWeld) {
+    HaltConnectDesign(member, JointText(joint, QStringLiteral("no flange or web weld is applied; the welds are not checked.")));
+    return false;
+  }
+  // A weld switched off is not there to check; the other takes the moment.
+  flange = flange && in.flangeWeld;
+  web = web && in.webWeld;
   if (flange && !CheckConnectFlangeWeld(in, record, crt_FlangeWeld)) {
     HaltConnectDesign(member, JointText(joint, QStringLiteral("the flange weld has no weld type; it is not checked.")));
     return false;

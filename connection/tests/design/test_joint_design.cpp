@@ -351,3 +351,16 @@ TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {
     member.RemoveConnectJoint(j);
   }
 }
+
+TEST_F(JointDesignTest, AWebWeldSwitchedOffLeavesTheWholeFlangeForceToTheFlangeWelds) {
+  ZoziRuvururJointClass* j = J2();
+  j->setToApplyRafterWebWeld(false);
+  const R& r = Design(j);
+  // Kmw = 0: 408.44 / 430.10 = 0.950.
+  EXPECT_NEAR(r.FlangeWeld, 408.44 / 430.10, 0.001);
+  EXPECT_EQ(r.WebWeld, 0.0);
+  // With neither weld the joint is not checked.
+  j->setToApplyRafterFlangeWeld(false);
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+}
