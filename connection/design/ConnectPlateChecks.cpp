@@ -35,13 +35,30 @@ QString PlateLine(const EndPlateDataClass* p) {
 }
 
 struct CapSide {
-  double weld = 0, bolts = 0;  // ratios
+  double weld = 0, bolts = 0, bearing = 0;  // ratios
   bool bolted = false;
 };
 
+// The bolts of a side hold the cap plate back from the other side: each
+// bears towards the plate's end on its own side, first row at the top
+// offset, the next rows a bolt spacing on (Cl 9.3.2.4); the member's flange
+// runs on. Both plies take the force of one bolt.
+double CapSideBearing(const BoltDataClass* b, double perBolt, double tc, double fuc, double tfMember,
+                      double fuMember) {
+  const double df = b->bolt()->diameter(), dh = df + b->bolt()->holeOversize();
+  double clear = b->topOffSet() - dh / 2;
+  if (b->numberOfRow() > 1) clear = std::min(clear, b->boltSpacing() - dh);
+  double ratio = ConnectDivide(perBolt, PlyBearingCapacity(df, tc, fuc, clear + df / 2), "cap plate bearing capacity");
+  if (tfMember > 0)
+    ratio = std::max(ratio, ConnectDivide(perBolt, PlyBearingCapacity(df, tfMember, fuMember, 3.2 * df),
+                                          "flange bearing capacity"));
+  return ratio;
+}
+
 // One side of the cap plate: its fillet weld along both lengths and the
-// width, or its bolts in shear (phi Vf).
-CapSide CheckCapSide(const CapPlateDataClass* side, double wc, double F) {
+// width, or its bolts in shear (phi Vf) and bearing.
+CapSide CheckCapSide(const CapPlateDataClass* side, double wc, double F, const RafterCapPlateDataClass* cap,
+                     const ConnectSection& member) {
   CapSide s;
   if (side->weldTo()) {
     const WeldDataClass* wd = side->weldData();
@@ -52,8 +69,13 @@ CapSide CheckCapSide(const CapPlateDataClass* side, double wc, double F) {
   } else {
     s.bolted = true;
     const BoltDataClass* b = side->boltData();
-    const double cap = double(b->numberOfRow()) * b->numberOfColumn() * BoltShearCapacity(b);
-    s.bolts = std::fabs(ConnectDivide(F, cap, "cap plate bolt capacity"));
+    const double n = double(b->numberOfRow()) * b->numberOfColumn();
+    s.bolts = std::fabs(ConnectDivide(F, n * BoltShearCapacity(b), "cap plate bolt capacity"));
+    if (b->bolt()) {
+      const double fu = member.fu > 0 ? member.fu : member.fy;
+      s.bearing = CapSideBearing(b, std::fabs(ConnectDivide(F, n, "cap plate bolt count")), cap->thickness(),
+                                 cap->tensileStrength(), member.tf, fu);
+    }
   }
   return s;
 }
@@ -124,7 +146,7 @@ void CheckConnectCapPlateTension(const ZoziRuvururMemberClass* member, const Zoz
                                  ZoziRuvururCalculationRecordClass* record, ConnectResultTypeSet resultType) {
   auto& r = record->recordData;
   r.CapPlateTension = r.CapPlateColumnWeldShear = r.CapPlateColumnBoltShear = 0;
-  r.CapPlateRafterWeldShear = r.CapPlateRafterBoltShear = 0;
+  r.CapPlateRafterWeldShear = r.CapPlateRafterBoltShear = r.CapPlateBearing = 0;
   if (r.DesignMoment <= 0) return;
   const RafterCapPlateDataClass* cap = joint->rafterCapPlateData();
   const CapPlateDataClass* col = cap->columnData();
@@ -135,10 +157,11 @@ void CheckConnectCapPlateTension(const ZoziRuvururMemberClass* member, const Zoz
   const double Ct = cap->yieldStress() * 0.9 * (wc - h) * cap->thickness();
   const double F = r.ColumnFlangeTensLoad_NTF;
   r.CapPlateTension = std::fabs(ConnectDivide(F, Ct, "cap plate tension capacity"));
-  const CapSide c = CheckCapSide(col, wc, F);
+  const CapSide c = CheckCapSide(col, wc, F, cap, ConnectSection{});
   r.CapPlateColumnWeldShear = c.weld;
   r.CapPlateColumnBoltShear = c.bolts;
-  const CapSide f = CheckCapSide(raf, wc, F);
+  const CapSide f = CheckCapSide(raf, wc, F, cap, ConnectSectionOf(joint->rafterSteelDataToApply()));
+  r.CapPlateBearing = std::max(c.bearing, f.bearing);
   r.CapPlateRafterWeldShear = f.weld;
   r.CapPlateRafterBoltShear = f.bolts;
   const QString column = member->columnSteelData()->description();

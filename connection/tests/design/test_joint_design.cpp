@@ -306,9 +306,16 @@ TEST_F(JointDesignTest, TheCapPlateChecksItsBoltedSideByBoltShearAndItsWeldedSid
   // Column bolts: 2 x 92.63 kN in shear; fails.
   EXPECT_NEAR(r.CapPlateColumnBoltShear, 408.44 / (2 * 92.63), 0.002);
   EXPECT_EQ(r.CapPlateColumnWeldShear, 0.0);
+  // Their bearing on the 16 mm cap plate (fu 410): 204.22 kN a bolt; ae =
+  // min(40 - 11, 70 - 22) + 10 = 39; 0.9 x 39 x 16 x 410 = 230.26 kN.
+  EXPECT_NEAR(r.CapPlateBearing, 204.22 / 230.26, 0.002);
   // Rafter weld: (2 x 200 + 200) x 0.8 x 0.6 x 480 x 6 / sqrt 2 = 586.5 kN.
   EXPECT_NEAR(r.CapPlateRafterWeldShear, 408.44 / 586.5, 0.001);
   EXPECT_GT(j->calculationData()->maximumStressRatio(), 2.0);
+  // 20 mm to the plate end: ae = 20 - 11 + 10 = 19; 0.9 x 19 x 16 x 410 =
+  // 112.18 kN: the plate tears out.
+  cap->columnData()->boltData()->setTopOffSet(20);
+  EXPECT_NEAR(Design(j).CapPlateBearing, 204.22 / 112.18, 0.003);
 
   // A negative moment puts the bottom group in shear and in tension:
   // T = 408.44 x 304 / 344 = 360.95 kN, x 1.3 / 2 a bolt = 234.6 kN on
