@@ -1,10 +1,214 @@
 #include "ConnectJointDesign.h"
 
+#include <limits>
+
+#include "CleatSteelData.h"
+#include "ConnectBasePlateCheck.h"
+#include "ColumnEndPlateData.h"
+#include "ConnectBoltChecks.h"
+#include "ConnectColumnWebChecks.h"
+#include "ConnectDesignActions.h"
+#include "ConnectDesignGuard.h"
+#include "ConnectDesignSupport.h"
+#include "ConnectPlateChecks.h"
+#include "ConnectWeldChecks.h"
+#include "RafterEndPlateData.h"
+#include "SteelDataFromComp.h"
 #include "VeskInputCheck.h"
+#include "WeldData.h"
+#include "ZoziRuvururCalculationData.h"
 #include "ZoziRuvururMember.h"
 
-void DesignConnectJoint(ZoziRuvururMemberClass* member, ZoziRuvururJointClass*, const ZoziRuvururSystemDataClass*,
-                        bool, ConnectResultTypeSet) {
-  RegisterInputError(icc_CalculationHalted, QString());
-  if (member) member->setCalculationStatus(cst_CalculationHeld);
+namespace {
+
+QString JointText(const ZoziRuvururJointClass* joint, const QString& what) {
+  return QStringLiteral("Joint \"%1\": %2").arg(joint->name(), what);
 }
+
+// Flange and web welds; false when a weld to check has no weld type.
+bool RunWelds(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
+              bool flange, bool web) {
+  const ConnectWeldInput in = ConnectWeldInputOf(member, joint, record);
+  if ((flange || web) && !in.flangeWeld && !in.webWeld) {
+    HaltConnectDesign(member, JointText(joint, QStringLiteral("no flange or web weld is applied; the welds are not checked.")));
+    return false;
+  }
+  // A weld switched off is not there to check; the other takes the moment.
+  flange = flange && in.flangeWeld;
+  web = web && in.webWeld;
+  if (flange && !CheckConnectFlangeWeld(in, record, crt_FlangeWeld)) {
+    HaltConnectDesign(member, JointText(joint, QStringLiteral("the flange weld has no weld type; it is not checked.")));
+    return false;
+  }
+  if (web && !CheckConnectWebWeld(in, record, crt_WebWeld)) {
+    HaltConnectDesign(member, JointText(joint, QStringLiteral("the web weld has no weld type; it is not checked.")));
+    return false;
+  }
+  return true;
+}
+
+void RunColumnWeb(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
+                  ConnectResultTypeSet resultType) {
+  const ConnectColumnWebInput in = ConnectColumnWebInputOf(member, joint, record);
+  if (!in.C.isI()) return;
+  CheckConnectColumnWebCompression(in, record, resultType);
+  CheckConnectColumnWebTension(in, record, crt_WebTensStiffener);
+  CheckConnectRegionOverlap(in, record, resultType);
+  CheckConnectColumnFlangeTension(in, record, resultType);
+  CheckConnectColumnWebShear(in, record, resultType);
+}
+
+// The checks of one reaction; false when the calculation stopped.
+bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
+               int reactionIndex, ConnectResultTypeSet resultType) {
+  const JointTypeSet jt = joint->jointType();
+  const ConnectionTypeSet ct = joint->connectionType();
+  if (jt == jt_Simple && joint->columnEndPlateData()->plateShape() == pst_Circle) {
+    const ConnectSection c = ConnectSectionOf(member->columnSteelDataToApply());
+    if (c.kind != CHS) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("a circular end plate needs a CHS column; the joint is not checked.")));
+      return false;
+    }
+    const ConnectBasePlateInput plate = ConnectBasePlateInputOf(member, joint, record, reactionIndex);
+    if (plate.nb < 4) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("a circular base plate needs four bolts or more; it is not checked.")));
+      return false;
+    }
+    if (plate.fb <= 0) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("the support material has no bearing stress; the circular base plate is not checked.")));
+      return false;
+    }
+    CheckConnectCircularBasePlate(plate, record, crt_BoltTension);
+    if (!CheckConnectAllRoundWeld(ConnectAllRoundWeldInputOf(member, joint), record, crt_FlangeWeld)) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("the weld all round has no weld type; it is not checked.")));
+      return false;
+    }
+    CheckConnectCircularBasePlate(plate, record, crt_EndPlateFlexure);
+    return true;
+  }
+  if (ct == ct_Cleat && joint->cleatSteelData()->weldToColumn() && joint->cleatSteelData()->weldToRafter()) {
+    HaltConnectDesign(member, JointText(joint, QStringLiteral("a cleat welded on both sides is not checked.")));
+    return false;
+  }
+  if (jt == jt_Simple) {
+    if (ct != ct_Cleat) {
+      const SteelDataFromCompClass* linked = ConnectCaseSteelData(joint);
+      if (linked && ConnectSectionOf(linked).isHollow()) {
+        if (!CheckConnectAllRoundWeld(ConnectAllRoundWeldInputOf(member, joint), record, crt_FlangeWeld)) {
+          HaltConnectDesign(member, JointText(joint, QStringLiteral("the weld all round has no weld type; it is not checked.")));
+          return false;
+        }
+      } else if (!RunWelds(member, joint, record, joint->needWeldedColFlange(), joint->needWeldedColWeb())) {
+        return false;
+      }
+    }
+    if (ct == ct_EndPlate) {
+      CheckConnectEndPlateFlexure(joint, record, crt_EndPlateFlexure);
+      CheckConnectEndPlateShear(joint, record, crt_EndPlateShear);
+    }
+  } else if (jt == jt_Flange && ct == ct_Welded) {
+    if (!RunWelds(member, joint, record, true, true)) return false;
+    RunColumnWeb(member, joint, record, resultType);
+  } else if (ct == ct_Welded) {
+    // A welded web or apex joint rests on its welds alone: they are checked
+    // rather than the joint passing with nothing checked.
+    if (!RunWelds(member, joint, record, true, true)) return false;
+  } else if (ct == ct_EndPlate) {
+    const bool plate = joint->rafterEndPlateData()->thickness() > 0;
+    if (!RunWelds(member, joint, record, joint->needWeldedColFlange() || plate, joint->needWeldedColWeb() || plate))
+      return false;
+    if (joint->needCapPlate()) CheckConnectCapPlateTension(member, joint, record, resultType);
+    CheckConnectEndPlateFlexure(joint, record, crt_EndPlateFlexure);
+    CheckConnectEndPlateShear(joint, record, crt_EndPlateShear);
+    RunColumnWeb(member, joint, record, resultType);
+  }
+  const bool weldedRafter = (jt == jt_Flange || jt == jt_Web) && ct == ct_Welded;
+  if (ct == ct_Cleat || !weldedRafter) {
+    const ConnectBoltInput in = ConnectBoltInputOf(member, joint, record);
+    CheckConnectBoltShear(in, record, crt_BoltShear);
+    CheckConnectBoltBearing(in, record, resultType);
+    if (ct != ct_Cleat) CheckConnectBoltTension(in, record, crt_BoltTension);
+  }
+  return true;
+}
+
+void DesignJointCases(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ConnectResultTypeSet resultType);
+
+}  // namespace
+
+void DesignConnectJointCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                            ConnectResultTypeSet resultType) {
+  ZoziRuvururCalculationDataClass* data = joint->calculationData();
+  data->ClearData();
+  const SteelDataFromCompClass* steel = ConnectCaseSteelData(joint);
+  const int n = steel ? steel->numberOfReactioData() : 1;
+  for (int k = 1; k <= n; ++k) {
+    ZoziRuvururCalculationRecordClass* record = data->CreateAndAddData();
+    SetConnectJointDesignActions(member, joint, record, k);
+    if (!RunChecks(member, joint, record, k, resultType)) return;
+  }
+}
+
+void CheckConnectJointStressRatio(ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint) {
+  if (member->calculationStatus() == cst_CalculationHeld) return;
+  if (joint->calculationData()->maximumStressRatio() > member->allowableStress())
+    member->setCalculationStatus(cst_CalculationFailed);
+}
+
+void DesignConnectJoint(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                        const ZoziRuvururSystemDataClass* settings, bool showErrors, ConnectResultTypeSet resultType) {
+  if (!member || !joint || !InputErrorCodes.IsEmpty()) return;
+  try {
+    DesignJointCases(member, joint, resultType);
+  } catch (const EConnectCalculation& e) {
+    HaltConnectDesign(member, JointText(joint, e.message()));
+  }
+  (void)settings;
+  (void)showErrors;
+}
+
+namespace {
+
+void DesignJointCases(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ConnectResultTypeSet resultType) {
+  const int start = joint->loopStart();
+  const int end = joint->loopEnd();
+  const bool findCritical = joint->findCriticalCase();
+  const bool wasCritical = joint->calculateCriticalCase();
+  const int N = member->numberOfDataFromComp();
+  const bool noneApply = member->NumberOfDataFromCompForJointToApply(joint) == 0;
+  int caseNumber = 0;
+  for (int i = start; i <= end; ++i) {
+    const bool applies =
+        noneApply || wasCritical || (i > 0 && i <= N && member->GetDataFromComp(i)->ApplyForJoint(joint));
+    if (applies) {
+      caseNumber = wasCritical ? i : caseNumber + 1;
+      joint->ClearCalculationResults();
+      joint->setCurrentCriticalCase(caseNumber);
+      joint->setCalculateCriticalCase(true);
+      DesignConnectJointCase(member, joint, resultType);
+      if (InputErrorCodes.Contains(icc_CalculationHalted)) break;
+      CheckConnectJointStressRatio(member, joint);
+      if (findCritical) {
+        joint->SetCriticalStressFactorsList(caseNumber);
+        joint->GetCriticalStressFactor(caseNumber)->setStressRatio(joint->calculationData()->maximumStressRatio());
+      }
+    }
+  }
+  if (InputErrorCodes.Contains(icc_CalculationHalted)) return;
+  if (findCritical && !noneApply) {
+    double best = -std::numeric_limits<double>::max();
+    for (int k = 1; k <= joint->numberOfCriticalStressFactors(); ++k) {
+      const double ratio = joint->GetCriticalStressFactor(k)->stressRatio();
+      if (ratio > best) {
+        best = ratio;
+        joint->setCriticalCase(k);
+        joint->setCurrentCriticalCase(k);
+        joint->setCalculateCriticalCase(true);
+      }
+    }
+    // The re-run designs only the critical case: it searches no further.
+    if (joint->calculateCriticalCase()) DesignJointCases(member, joint, resultType);
+  }
+}
+
+}  // namespace

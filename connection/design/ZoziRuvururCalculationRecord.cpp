@@ -28,9 +28,9 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
   };
   m = std::isfinite(r.FlangeWeld) ? r.FlangeWeld : 0;
   for (double v : {r.FlangeWeld, r.WebWeld, r.BoltShear, r.BoltTension, r.EndPlateFlexure, r.EndPlateShear,
-                   r.ColumnWebCompStiffener, r.ColumnWebDiagStiffener, r.WebTension, r.StiffenedColTensFlange,
+                   r.ColumnWebCompStiffener, r.DiagonalStiffenerApplied ? 0.0 : r.ColumnWebDiagStiffener, r.WebTension, r.StiffenedColTensFlange,
                    r.CapPlateTension, r.CapPlateColumnBoltShear, r.CapPlateColumnWeldShear,
-                   r.CapPlateRafterBoltShear, r.CapPlateRafterWeldShear})
+                   r.CapPlateRafterBoltShear, r.CapPlateRafterWeldShear, r.BoltBearing, r.BoltCombined, r.CapPlateBearing})
     take(v);
   if (!std::isfinite(r.ColumnWebTensStiffener))
     formed = false;

@@ -53,6 +53,11 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   bool IsMinShear = false;
   bool IsStiffBasePlate = false;
   double PryingFactor = 0;
+  double BoltBearing = 0;   // ply bearing of the bolts in shear
+  double BoltCombined = 0;  // a group in shear and tension
+  double CapPlateBearing = 0;  // ply bearing of the cap plate's bolts
+  // The panel's diagonal stiffener is applied: it takes the panel shear.
+  bool DiagonalStiffenerApplied = false;
 };
 
 class ZoziRuvururCalculationRecordClass : public VeskObjectClass {

@@ -223,9 +223,10 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
     const bool valid = true;
     const ZoziRuvururSystemDataClass* connect = settings ? settings->connectSystemData() : nullptr;
     if (valid) {
-      if (p_Joints.count() == 0) {
-        setCalculationStatus(cst_CalculationPass);
-      } else {
+      // Passed once here; a joint may fail or hold it, and no later joint
+      // passes it again.
+      setCalculationStatus(cst_CalculationPass);
+      {
         for (int i = 1; i <= p_Joints.count(); ++i) {
           ZoziRuvururJointClass* j = p_Joints.GetItem(i);
           j->Calculate(showErrors, connect);

@@ -1,0 +1,41 @@
+#pragma once
+// The shear, ply bearing and tension checks of a joint's bolt groups, and
+// the combined check of a group carrying both.
+#include <vector>
+
+#include "ConnectResultTypes.h"
+
+class BoltDataClass;
+class ZoziRuvururCalculationRecordClass;
+class ZoziRuvururJointClass;
+class ZoziRuvururMemberClass;
+
+// One ply a bolt of the group in shear bears on.
+struct ConnectBearingPly {
+  QString name;
+  double tp = 0;        // mm
+  double fup = 0;       // MPa
+  bool fuFromFy = false;  // the grade had no fu
+  double ae = -1;       // mm; < 0 for a continuous ply (no end)
+};
+
+struct ConnectBoltInput {
+  double V = 0, M = 0;  // design shear (kN) and moment (kN m)
+  bool simpleCircular = false;
+  bool capPlate = false, cleat = false;
+  const BoltDataClass* top = nullptr;
+  const BoltDataClass* bottom = nullptr;
+  double leverDepth = 0;  // d'
+  double plateDepth = 0, topEndEdge = 0, bottomEndEdge = 0;
+  double pryFactor = 1.3;
+  std::vector<ConnectBearingPly> plies;
+};
+
+ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                                    const ZoziRuvururCalculationRecordClass* record);
+void CheckConnectBoltShear(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
+                           ConnectResultTypeSet resultType);
+void CheckConnectBoltBearing(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
+                             ConnectResultTypeSet resultType);
+void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
+                             ConnectResultTypeSet resultType);

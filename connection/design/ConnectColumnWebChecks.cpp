@@ -1,0 +1,312 @@
+#include "ConnectColumnWebChecks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
+#include "ConnectCapacities.h"
+#include "ConnectDesignGuard.h"
+#include "DoublerPlateTopData.h"
+#include "RafterEndPlateData.h"
+#include "RafterHaunchSteelData.h"
+#include "StiffenerData.h"
+#include "VeskBolt.h"
+#include "VeskWeld.h"
+#include "WeldData.h"
+#include "ZoziRuvururCalculationRecord.h"
+#include "ZoziRuvururMember.h"
+
+namespace {
+
+constexpr double kSteelE = 200000;  // MPa, AS 4100 Cl 1.4
+
+QString Webs(int f) { return f >= 2 ? QStringLiteral(" webs") : QStringLiteral(" web"); }
+
+QString AppliedToLine(int f, double tw, double dw, double fyw) {
+  return QStringLiteral("which is applied to ") + QString::number(f) + Webs(f) + QStringLiteral(" of ") +
+         FormatBelowTen(1, tw) + QStringLiteral(" mm and ") + Fmt(0, dw) + QStringLiteral(" mm effective depth and grade of ") +
+         Fmt(0, fyw) + QStringLiteral(" MPa");
+}
+
+struct WebStiffening {
+  double tw = 0;  // the web, or the wall of a section without one
+  int k = 2, f = 1;
+  double bs = 0, ts = 0, fys = 0;
+};
+
+WebStiffening StiffeningOf(const ConnectColumnWebInput& in) {
+  WebStiffening s;
+  s.tw = in.C.tw != 0 ? in.C.tw : in.C.tf;
+  if (in.C.isRectHollow()) {
+    s.k = 1;
+    s.f = 2;
+    s.fys = 250;
+    s.ts = 8;
+    s.bs = (in.wp - in.C.B) / 2;
+  } else {
+    s.bs = in.bs;
+    s.ts = in.ts;
+    s.fys = in.fys;
+  }
+  return s;
+}
+
+double StiffenedWebCapacity(const ConnectColumnWebInput& in, const WebStiffening& s, double tw, int k) {
+  return std::sqrt(in.C.B * tw) * in.C.tf * in.C.fyw * 1.47 + k * s.bs * s.ts * 0.9 * s.fys;
+}
+
+}  // namespace
+
+ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                                              const ZoziRuvururCalculationRecordClass* record) {
+  ConnectColumnWebInput in;
+  in.C = ConnectSectionOf(member->columnSteelDataToApply());
+  const ConnectSection R = ConnectSectionOf(joint->rafterSteelDataToApply());
+  in.dr = R.D;
+  in.tfr = R.tf;
+  const auto* h = joint->rafterHaunchSteelData();
+  if (joint->jointType() != jt_Simple && h->applyHaunch() && h->endDepth() > 0) in.dr += h->endDepth();
+  in.wp = joint->rafterEndPlateData()->width();
+  // A welded rafter has no end plate to spread the flange force.
+  in.tp = joint->connectionType() == ct_Welded ? 0 : joint->rafterEndPlateData()->thickness();
+  in.M = record->recordData.DesignMoment / 1e6;
+  in.welded = joint->connectionType() == ct_Welded;
+  in.atTop = joint->positionType() == pt_Top;
+  const BoltDataClass* G = in.M < 0 ? static_cast<const BoltDataClass*>(joint->boltBottomData())
+                                    : static_cast<const BoltDataClass*>(joint->boltTopData());
+  in.hasBolts = !in.welded && G->bolt() && G->numberOfBolts() > 0;
+  if (G->bolt()) {
+    in.gauge = G->gauge();
+    in.offset = G->offSet();
+    in.boltDiameter = G->bolt()->diameter();
+    in.numberOfBolts = G->numberOfBolts();
+  }
+  const BoltDataClass* top = joint->boltTopData();
+  in.topHasBolts = !in.welded && top->bolt();
+  if (top->bolt()) {
+    in.topGauge = top->gauge();
+    in.topOffset = top->offSet();
+    in.topBoltDiameter = top->bolt()->diameter();
+  }
+  const StiffenerDataClass* s = joint->stiffenerData();
+  in.bs = s->plateDepth();
+  in.ts = s->plateThickness();
+  in.fys = s->plateYieldStress();
+  in.applyTopWeb = s->applyTopWeb();
+  in.applyBottomWeb = s->applyBottomWeb();
+  in.applyDiagonalWeb = s->applyDiagonalWeb();
+  in.sw = s->weldData()->size();
+  if (const VeskWeldClass* w = s->weldData()->weld()) {
+    in.stiffenerWeldType = true;
+    in.fuw = w->tensileStress();
+    in.phiw = WeldCapacityFactor(w);
+    in.weldCategory = w->category() == wct_SP ? QStringLiteral("SP") : QStringLiteral("GP");
+  }
+  const DoublerPlateDataClass* d = joint->doublerPlateTopData();
+  in.td = d->thickness();
+  in.fyd = d->yieldStress();
+  in.applyDoubler = d->toApply();
+  return in;
+}
+
+void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                  ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const ConnectSection& C = in.C;
+  const double F = r.ColumnFlangeTensLoad_NTF / 1000;
+  const bool lines = resultType == crt_WebTensStiffener;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebTensStiffener, x); };
+  if (in.welded) {
+    const double Cn = in.M > 0 && in.atTop ? (7 * C.tf * C.tf + in.tfr * (C.tw + 2 * C.r)) * 0.72 * C.fy / 1000 : 0;
+    if (r.ColumnFlangeTensLoad_NTF == 0 || Cn <= 0) {
+      r.ColumnWebTensStiffener = 0;
+      return;
+    }
+    r.ColumnWebTensStiffener = std::fabs(F / Cn);
+    if (!lines) return;
+    line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+    line(QStringLiteral("Applied flange Tension Load = ") + FormatBelowTen(2, F) + QStringLiteral(" kN"));
+    line(QStringLiteral("with Capcity Factor = 0.9, Allowable Load = ") + FormatBelowTen(2, Cn) + QStringLiteral(" kN"));
+    line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebTensStiffener) + QStringLiteral("\r\n"));
+    return;
+  }
+  if (!in.hasBolts) {
+    r.ColumnWebTensStiffener = 0;
+    if (lines) line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+    return;
+  }
+  const double g = in.gauge, o = in.offset, dh = in.boltDiameter + 2;
+  const double e1 = (C.B - g) / 2, m = (g - C.tw - 2 * C.tf) / 2, n = (in.wp - g) / 2, t2 = in.tfr + 2 * o;
+  const double mp = 0.9 * C.fy / 1000 * C.tf * C.tf;
+  const double A = ConnectDivide(4 * F * n, (m + n) * in.numberOfBolts, "column flange yield lines") +
+                   ConnectDivide(mp * ((m + e1) * M_PI + 0.5 * t2), m + n, "column flange yield lines");
+  const double B = mp * (ConnectDivide(2 * e1 + t2 - dh, m, "column flange bolt lever") + M_PI);
+  const double u = std::min(A, B);
+  if (lines) line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+  r.ColumnWebTensStiffener = r.ColumnFlangeTensLoad_NTF != 0 ? std::fabs(ConnectDivide(F, u, "column flange capacity")) : 0;
+  if (lines) line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+}
+
+void CheckConnectColumnWebCompression(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                      ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const ConnectSection& C = in.C;
+  const WebStiffening s = StiffeningOf(in);
+  const double tw = s.tw;
+  const double l = C.tf + C.r;
+  const double dw = C.D - 2 * l;
+  // Web buckling 0.9 x 24 tw^3 sqrt(E fyw) / dw (N, E = 200000 MPa) and web
+  // bearing yield 0.9 fyw tw (tfr + 5 (tfc + rc) + 2 tp).
+  const double buckling = ConnectDivide(0.9 * 24 * tw * tw * tw * std::sqrt(kSteelE * C.fyw), dw, "column web depth");
+  const double Cu = s.f * std::min(buckling, (in.tfr + 5 * l + 2 * in.tp) * tw * 0.9 * C.fyw);
+  r.ColumnWebCompStiffener = std::fabs(ConnectDivide(r.ColumnFlangeCompLoad_Nfc, Cu, "column web capacity"));
+  r.ColumnWebCompStiffenerRequired = r.ColumnWebCompStiffener >= 1;
+  double Cs = 0;
+  if (r.ColumnWebCompStiffenerRequired && in.applyBottomWeb) {
+    Cs = StiffenedWebCapacity(in, s, tw, s.k);
+    r.ColumnWebCompStiffener = ConnectDivide(std::fabs(r.ColumnFlangeCompLoad_Nfc), s.f * Cs, "stiffened web capacity");
+  }
+  if (resultType != crt_WebCompStiffener) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebCompStiffener, x); };
+  line(QStringLiteral("Column Web Compression Stiffener Capacity :\r\n"));
+  line(QStringLiteral("Applied compressive load on flange = ") + FormatBelowTen(2, std::fabs(r.ColumnFlangeCompLoad_Nfc) / 1000) +
+       QStringLiteral(" kN"));
+  line(AppliedToLine(s.f, tw, dw, C.fyw));
+  line(QStringLiteral("Allowable unstiffened web load = ") + FormatBelowTen(2, Cu / 1000) + QStringLiteral(" kN"));
+  if (r.ColumnWebCompStiffenerRequired) {
+    line(QStringLiteral(" So web stiffeners required"));
+    if (Cs > 0)
+      line(QStringLiteral(" Using ") + QString::number(s.k) + QStringLiteral("  ") + Fmt(0, s.bs) + QStringLiteral(" x ") +
+           Fmt(0, s.ts) + QStringLiteral(" MSF stiffeners of ") + Fmt(0, s.fys) + QStringLiteral(" MPa allowable Web load = ") +
+           FormatBelowTen(2, s.f * Cs / 1000) + QStringLiteral(" kN") + QStringLiteral("\r\n"));
+  }
+  line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebCompStiffener) + QStringLiteral("\r\n"));
+}
+
+void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const ConnectSection& C = in.C;
+  const WebStiffening s = StiffeningOf(in);
+  const double tw = s.tw;
+  const double dw = C.D - 2 * C.tf;
+  const double slender = ConnectDivide(dw, tw, "column web thickness") * std::sqrt(C.fyw / 250);
+  const double av = std::pow(ConnectDivide(82, slender, "column web slenderness"), 2);
+  const double V = std::fabs(std::min(r.ColumnFlangeCompLoad_Nfc, r.ColumnFlangeTensLoad_NTF));
+  const double Cv = av < 1 ? 0 : 0.54 * C.fyw * tw * dw / 1000;
+  r.ColumnWebDiagStiffener = Cv != 0 ? V / 1000 / Cv : 999;
+  r.ColumnWebDiagStiffenerRequired = r.ColumnWebDiagStiffener >= 1;
+  // An applied diagonal stiffener takes the panel shear.
+  r.DiagonalStiffenerApplied = r.ColumnWebDiagStiffenerRequired && in.applyDiagonalWeb;
+  if (r.ColumnWebDiagStiffenerRequired && in.applyBottomWeb)
+    r.ColumnWebCompStiffener = ConnectDivide(std::fabs(r.ColumnFlangeCompLoad_Nfc),
+                                             s.f * StiffenedWebCapacity(in, s, tw, 2), "stiffened web capacity");
+  if (resultType != crt_WebDiagStiffener) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebDiagStiffener, x); };
+  line(QStringLiteral("Column Web Diagonal Stiffener Capacity :\r\n"));
+  line(QStringLiteral("Applied Shear load = ") + FormatBelowTen(2, V / 1000) + QStringLiteral(" kN"));
+  line(AppliedToLine(s.f, tw, dw, C.fyw));
+  line(QStringLiteral("using Alpha_v = (82 / ((d_wc/t_wc * sqrt(f_ywc/250))^2 = ") + FormatBelowTen(2, av) +
+       (av >= 1 ? QStringLiteral(" >= 1") : QStringLiteral(" < 1")));
+  line(QStringLiteral("so, PhiVa = 0.9 * 0.6 * f_ywc * Awc = ") + FormatBelowTen(2, Cv) + QStringLiteral(" kN"));
+  line(QStringLiteral("gives Allowable unstiffened web load = ") + FormatBelowTen(2, Cv * s.f) + QStringLiteral(" kN"));
+  line(QStringLiteral("\r\n") + QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebDiagStiffener));
+}
+
+void CheckConnectRegionOverlap(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                               ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const ConnectSection& C = in.C;
+  const double yieldForce = ConnectDivide(std::fabs(r.ColumnFlangeCompLoad_Nfc) + std::fabs(r.ColumnFlangeTensLoad_NTF),
+                                          0.9 * C.fyw * C.tw, "column web yield");
+  r.WebTension = ConnectDivide(yieldForce, in.dr - in.tfr, "rafter depth less flange");
+  if (resultType != crt_WebTension) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebTension, x); };
+  line(QStringLiteral("Region Overlap Check :\r\n"));
+  line(QStringLiteral("Web Thickness = ") + Fmt(1, C.tw) + QStringLiteral(" mm"));
+  line(QStringLiteral("Yield Stress = ") + Fmt(0, C.fyw) + QStringLiteral(" MPa"));
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.WebTension, 2));
+}
+
+void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                     ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const ConnectSection& C = in.C;
+  const double F = std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000;
+  if (in.topHasBolts) {
+    const double g = in.topGauge, o = in.topOffset, dh = in.topBoltDiameter + 2;
+    const double m = (g - C.tw - 2 * C.tf) / 2, e1 = (C.B - g) / 2, t2 = in.tfr + 2 * o;
+    const double u = std::sqrt(m * (m + e1 - dh / 2));
+    const double v = (t2 - in.ts - 2 * in.sw) / 2;
+    const double p = std::min(v, u);
+    const double Cf = C.tf * C.tf * 0.9 * C.fy / 1000 *
+                      ((ConnectDivide(1, u, "flange yield line") + ConnectDivide(1, p, "flange yield line")) *
+                           (2 * m + 2 * e1 - dh) +
+                       ConnectDivide(2 * u + 2 * p - dh, m, "flange bolt lever"));
+    r.StiffenedColTensFlange = ConnectDivide(F, Cf, "column flange capacity");
+    const double unstiffened = r.StiffenedColTensFlange;
+    if ((in.M > 0 && in.applyTopWeb) || (in.M < 0 && in.applyBottomWeb)) r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
+    double Cd = 0;
+    // A doubler plate counts only when it is applied.
+    if (r.DoublePlatesRequired && in.applyDoubler) {
+      Cd = (C.fy * C.tf * C.tf / 1000 + in.td * in.td * in.fyd / 2000) * 0.9 *
+           ConnectDivide(t2 + 4 * m + 1.25 * e1, m, "flange bolt lever");
+      r.StiffenedColTensFlange = ConnectDivide(F, Cd, "doubled flange capacity");
+    }
+    if (resultType == crt_WebTension) {
+      auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebTension, x); };
+      line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+      line(QStringLiteral("Applied Moment at Joint = ") + Fmt(2, in.M) + QStringLiteral(" kN.m"));
+      line(QStringLiteral("Applied Flange Tension = ") + Fmt(1, F) + QStringLiteral(" kN"));
+      line(QStringLiteral("Bolt Dia = ") + Fmt(1, in.topBoltDiameter) + QStringLiteral("Bolt Gauge = ") + Fmt(1, g) +
+           QStringLiteral(" Offset = ") + Fmt(1, o));
+      line(QStringLiteral("Flange + Doubler plate Tension Capacity") + Fmt(1, Cf) + QStringLiteral(" kN"));
+      line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, unstiffened, 2));
+    }
+    if (Cd > 0 && resultType == crt_ColTensionFlange) {
+      auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
+      line(QStringLiteral("Doubler Plate :\r\n"));
+      line(QStringLiteral("Thickness = ") + Fmt(1, in.td) + QStringLiteral(" mm"));
+      line(QStringLiteral("Yield Stress = ") + Fmt(0, in.fyd) + QStringLiteral(" MPa"));
+      line(QStringLiteral("Flange + Doubler plate Tension Capacity") + Fmt(1, Cd) + QStringLiteral(" kN"));
+      line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.StiffenedColTensFlange, 2));
+    }
+    return;
+  }
+  int k = 1;
+  double Lw = 0;
+  if ((in.M > 0 && in.applyBottomWeb) || (in.M < 0 && in.applyTopWeb)) {
+    r.StiffenerWeldCheckFail = false;
+    k = C.kind == CH ? 1 : 2;
+    Lw = 2 * k * in.bs;
+  }
+  // Cl 5.13.3 style bearing length through the column flange: t_fr + 5 (t_fc + s + r_c).
+  const double length = in.tfr + 5 * (C.tf + in.sw + C.r);
+  const double Ct = 0.9 * C.fy * C.tw * length / 1000;
+  double Cs = 0;
+  if (in.stiffenerWeldType && Lw > 0) {
+    const double Cw = Lw * FilletWeldCapacityPerMm(in.phiw, in.fuw, in.sw) / 1000;
+    // The k stiffeners yielding in tension.
+    const double Cp = 0.9 * k * in.bs * in.ts * in.fys / 1000;
+    Cs = std::min(Cw, Cp);
+  }
+  const double cap = std::max(Ct, Cs);
+  r.StiffenedColTensFlange = ConnectDivide(F, cap, "column web tension capacity");
+  if (resultType != crt_ColTensionFlange) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
+  line(QStringLiteral("Column Web Tension Capacity :\r\n"));
+  line(QStringLiteral("Applied Flange Tension Load = ") + Fmt(2, F) + QStringLiteral(" kN"));
+  line(QStringLiteral("Web Yield Stress = ") + Fmt(0, C.fy) + QStringLiteral(" MPa"));
+  line(QStringLiteral("Flange Thickness = ") + Fmt(1, C.tf) + QStringLiteral(" Fillet Radius = ") + Fmt(1, C.r));
+  line(QStringLiteral("Tension Length along Web = ") + Fmt(1, length) + QStringLiteral(" mm"));
+  if (Lw > 0) {
+    line(QStringLiteral(" Web stiffener required in tension region (") + QString::number(k) + QStringLiteral(" of ") +
+         Fmt(0, in.stiffenerWeldType ? in.bs : 0) + QStringLiteral(" x ") + Fmt(0, in.ts) + QStringLiteral(" stiffeners)"));
+    line(QStringLiteral(" Weld all round with ") + Fmt(0, in.sw) + QStringLiteral("mm ") + in.weldCategory +
+         QStringLiteral(" Fillet weld ( Phi = ") + FormatBelowTen(1, in.phiw) + QStringLiteral(")"));
+  }
+  line(QStringLiteral("Allowable ") + (Lw > 0 ? QStringLiteral("Stiffener|Weld ") : QStringLiteral("Web ")) +
+       QStringLiteral("tensile Load = ") + Fmt(1, cap) + QStringLiteral(" kN"));
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.StiffenedColTensFlange, 2));
+}

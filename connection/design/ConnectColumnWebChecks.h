@@ -1,0 +1,45 @@
+#pragma once
+// The column at a rafter joint: web and flange in tension, web in
+// compression (with stiffeners), the web panel in shear (with a diagonal
+// stiffener), the overlap of tension and compression regions, and the
+// flange in tension with stiffeners or doubler plates.
+#include "ConnectDesignSupport.h"
+#include "ConnectResultTypes.h"
+
+class ZoziRuvururCalculationRecordClass;
+
+struct ConnectColumnWebInput {
+  ConnectSection C;          // column in force
+  double dr = 0, tfr = 0;    // rafter depth (with haunch) and flange
+  double wp = 0, tp = 0;     // rafter end plate width, thickness
+  double M = 0;              // kN m, the design moment
+  bool welded = false, atTop = true;
+  // The bolt group on the tension side of the moment (none when welded).
+  bool hasBolts = false;
+  double gauge = 0, offset = 0, boltDiameter = 0;
+  int numberOfBolts = 0;
+  // The top group for the flange check, whatever the sign of M.
+  double topGauge = 0, topOffset = 0, topBoltDiameter = 0;
+  bool topHasBolts = false;
+  // Stiffeners and doublers, each counting only when applied.
+  double bs = 0, ts = 0, fys = 0;
+  bool applyTopWeb = false, applyBottomWeb = false, applyDiagonalWeb = false;
+  double sw = 0, fuw = 0, phiw = 0.6;
+  bool stiffenerWeldType = false;
+  QString weldCategory;
+  double td = 0, fyd = 0;
+  bool applyDoubler = false;
+};
+
+ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                                              const ZoziRuvururCalculationRecordClass* record);
+void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                  ConnectResultTypeSet resultType);
+void CheckConnectColumnWebCompression(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                      ConnectResultTypeSet resultType);
+void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                ConnectResultTypeSet resultType);
+void CheckConnectRegionOverlap(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                               ConnectResultTypeSet resultType);
+void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                     ConnectResultTypeSet resultType);

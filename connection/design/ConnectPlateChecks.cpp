@@ -1,0 +1,183 @@
+#include "ConnectPlateChecks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
+#include "CapPlateColumnData.h"
+#include "CapPlateRafterData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnSteelData.h"
+#include "ConnectCapacities.h"
+#include "ConnectDesignGuard.h"
+#include "ConnectDesignSupport.h"
+#include "RafterCapPlateData.h"
+#include "RafterEndPlateData.h"
+#include "RafterSteelData.h"
+#include "VeskBolt.h"
+#include "VeskWeld.h"
+#include "WeldData.h"
+#include "ZoziRuvururCalculationRecord.h"
+#include "ZoziRuvururMember.h"
+
+namespace {
+
+const EndPlateDataClass* PlateOf(const ZoziRuvururJointClass* joint) {
+  if (joint->jointType() == jt_Simple) return joint->columnEndPlateData();
+  return joint->rafterEndPlateData();
+}
+
+QString PlateLine(const EndPlateDataClass* p) {
+  return QStringLiteral("End Plate Width = ") + Fmt(0, p->width()) + QStringLiteral("mm & Thickness = ") +
+         Fmt(0, p->thickness()) + QStringLiteral("mm") + QStringLiteral(" => CSA = ") +
+         Fmt(0, double(p->thickness()) * p->width()) + QStringLiteral(" mm^2");
+}
+
+struct CapSide {
+  double weld = 0, bolts = 0, bearing = 0;  // ratios
+  bool bolted = false;
+};
+
+// The bolts of a side hold the cap plate back from the other side: each
+// bears towards the plate's end on its own side, first row at the top
+// offset, the next rows a bolt spacing on (Cl 9.3.2.4); the member's flange
+// runs on. Both plies take the force of one bolt.
+double CapSideBearing(const BoltDataClass* b, double perBolt, double tc, double fuc, double tfMember,
+                      double fuMember) {
+  const double df = b->bolt()->diameter(), dh = df + b->bolt()->holeOversize();
+  double clear = b->topOffSet() - dh / 2;
+  if (b->numberOfRow() > 1) clear = std::min(clear, b->boltSpacing() - dh);
+  double ratio = ConnectDivide(perBolt, PlyBearingCapacity(df, tc, fuc, clear + df / 2), "cap plate bearing capacity");
+  if (tfMember > 0)
+    ratio = std::max(ratio, ConnectDivide(perBolt, PlyBearingCapacity(df, tfMember, fuMember, 3.2 * df),
+                                          "flange bearing capacity"));
+  return ratio;
+}
+
+// One side of the cap plate: its fillet weld along both lengths and the
+// width, or its bolts in shear (phi Vf) and bearing.
+CapSide CheckCapSide(const CapPlateDataClass* side, double wc, double F, const RafterCapPlateDataClass* cap,
+                     const ConnectSection& member) {
+  CapSide s;
+  if (side->weldTo()) {
+    const WeldDataClass* wd = side->weldData();
+    const VeskWeldClass* w = wd->weld();
+    const double run = 2.0 * side->plateLength() + wc;
+    const double cap = run * FilletWeldCapacityPerMm(WeldCapacityFactor(w), w ? w->tensileStress() : 0, wd->size());
+    s.weld = std::fabs(ConnectDivide(F, cap, "cap plate weld capacity"));
+  } else {
+    s.bolted = true;
+    const BoltDataClass* b = side->boltData();
+    const double n = double(b->numberOfRow()) * b->numberOfColumn();
+    s.bolts = std::fabs(ConnectDivide(F, n * BoltShearCapacity(b), "cap plate bolt capacity"));
+    if (b->bolt()) {
+      const double fu = member.fu > 0 ? member.fu : member.fy;
+      s.bearing = CapSideBearing(b, std::fabs(ConnectDivide(F, n, "cap plate bolt count")), cap->thickness(),
+                                 cap->tensileStrength(), member.tf, fu);
+    }
+  }
+  return s;
+}
+
+double HoleRow(const CapPlateDataClass* side) {
+  const BoltDataClass* b = side->boltData();
+  return b->bolt() ? b->numberOfRow() * (b->bolt()->diameter() + b->bolt()->holeOversize()) : 0;
+}
+
+}  // namespace
+
+void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
+                                 ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const EndPlateDataClass* P = PlateOf(joint);
+  const BoltDataClass* G = r.DesignMoment > 0 ? static_cast<const BoltDataClass*>(joint->boltTopData())
+                                              : static_cast<const BoltDataClass*>(joint->boltBottomData());
+  if (!G->bolt()) return;
+  const double w = P->width(), tp = P->thickness(), fyp = P->yieldStress(), d = G->bolt()->diameter();
+  double e = G->offSet() - d / 2;
+  double C = 0;
+  if (e <= 0) {
+    e = (w - G->gauge()) / 2;
+    C = ConnectDivide(tp * tp * 0.9 * fyp * (w - d), e, "end plate lever");
+  } else {
+    // Each bolt row beside the flange gives the plate two yield lines,
+    // 2 x 0.9 fyp w tp^2 / 4 over e; rows on both sides of the flange
+    // (four or five bolts) carry the force twice over.
+    const BoltCountTypeSet t = G->boltCountType();
+    const bool bothSides = t == bct_Four || t == bct_Five;
+    C = ConnectDivide((bothSides ? 0.9 : 0.45) * fyp * w * tp * tp, e, "end plate lever");
+  }
+  r.EndPlateFlexure = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
+  if (resultType != crt_EndPlateFlexure) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateFlexure, x); };
+  line(QStringLiteral("End Plate Flexure Capacity :\r\n"));
+  line(PlateLine(P));
+  line(QStringLiteral("Yield Stress  =  ") + QString::number(P->yieldStress()) + QStringLiteral(" Mpa"));
+  line(QStringLiteral("Applied Load N =  ") + Fmt(0, std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000) + QStringLiteral(" kN"));
+  QString a = QStringLiteral("Allowable capacity = 0.9 * ") + Fmt(2, 1, w, 10) + QStringLiteral(" * ") + Fmt(2, 1, tp, 10) +
+              QStringLiteral("^2 * ");
+  if (e > 0)
+    a += Fmt(0, fyp) + QStringLiteral(" / (") + Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, C / 1000) +
+         QStringLiteral(" kN");
+  line(a);
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.EndPlateFlexure, 10));
+}
+
+void CheckConnectEndPlateShear(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
+                               ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const EndPlateDataClass* P = PlateOf(joint);
+  const double C = PlateShearYieldCapacity(P->yieldStress(), P->width(), P->thickness());
+  r.EndPlateShear = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate shear capacity"));
+  if (resultType != crt_EndPlateShear) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateShear, x); };
+  line(QStringLiteral("End Plate Shear Capacity :\r\n"));
+  line(PlateLine(P));
+  line(QStringLiteral("Yield Stress  =  ") + QString::number(P->yieldStress()) + QStringLiteral(" Mpa"));
+  line(QStringLiteral("Applied Shear  Ns =  ") + Fmt(0, std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000) + QStringLiteral(" kN"));
+  line(QStringLiteral("Allowable shear capacity = 0.9 * 0.6 * ") + Fmt(0, double(P->width()) * P->thickness()) +
+       QStringLiteral(" * ") + Fmt(0, P->yieldStress()) + QStringLiteral(" /1000 = ") + Fmt(0, C / 1000) +
+       QStringLiteral(" kN"));
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.EndPlateShear, 10));
+}
+
+void CheckConnectCapPlateTension(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                                 ZoziRuvururCalculationRecordClass* record, ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  r.CapPlateTension = r.CapPlateColumnWeldShear = r.CapPlateColumnBoltShear = 0;
+  r.CapPlateRafterWeldShear = r.CapPlateRafterBoltShear = r.CapPlateBearing = 0;
+  if (r.DesignMoment <= 0) return;
+  const RafterCapPlateDataClass* cap = joint->rafterCapPlateData();
+  const CapPlateDataClass* col = cap->columnData();
+  const CapPlateDataClass* raf = cap->rafterData();
+  double h = col->weldTo() ? 0 : HoleRow(col);
+  if (!raf->weldTo()) h = std::max(h, HoleRow(raf));
+  const double wc = cap->width();
+  const double Ct = cap->yieldStress() * 0.9 * (wc - h) * cap->thickness();
+  const double F = r.ColumnFlangeTensLoad_NTF;
+  r.CapPlateTension = std::fabs(ConnectDivide(F, Ct, "cap plate tension capacity"));
+  const CapSide c = CheckCapSide(col, wc, F, cap, ConnectSection{});
+  r.CapPlateColumnWeldShear = c.weld;
+  r.CapPlateColumnBoltShear = c.bolts;
+  const CapSide f = CheckCapSide(raf, wc, F, cap, ConnectSectionOf(joint->rafterSteelDataToApply()));
+  r.CapPlateBearing = std::max(c.bearing, f.bearing);
+  r.CapPlateRafterWeldShear = f.weld;
+  r.CapPlateRafterBoltShear = f.bolts;
+  const QString column = member->columnSteelData()->description();
+  const QString rafter = joint->rafterSteelData()->description();
+  const struct {
+    ConnectResultTypeSet type;
+    QString text;
+    bool written;
+  } titles[] = {
+      {crt_CapPlateTension, QStringLiteral("Cap Plate Tension check\r\n"), true},
+      {crt_CapPlateColumnWeldShear, column + QStringLiteral(" Weld (\r\n"), true},
+      {crt_CapPlateColumnBoltShear, column + QStringLiteral(" bolts (\r\n"), true},
+      {crt_CapPlateRafterWeldShear, rafter + QStringLiteral(" Weld (\r\n"), true},
+      {crt_CapPlateRafterBoltShear, rafter + QStringLiteral(" bolts (\r\n"), true},
+      {crt_ColumnCapBoltShear, QStringLiteral("Cap Plate bolt shear check\r\n"), c.bolted || f.bolted},
+  };
+  for (const auto& t : titles)
+    if (t.type == resultType && t.written) record->CreateAndAddResultInfo(resultType, t.text);
+}

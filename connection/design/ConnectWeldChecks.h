@@ -1,0 +1,51 @@
+#pragma once
+// The welds joining the member (the column of a simple joint, the rafter
+// otherwise) to its end plate or to the other member.
+#include "ConnectDesignSupport.h"
+#include "ConnectResultTypes.h"
+
+class WeldDataClass;
+class ZoziRuvururCalculationRecordClass;
+
+struct ConnectWebMomentRatio {
+  double Kmw = 0;  // share of the moment the web welds carry
+  double hw = 0;   // web weld length, 0 without a web weld
+};
+
+// The inputs of the flange and web weld checks, filled from the joint.
+struct ConnectWeldInput {
+  ConnectSection S;
+  double T = 0;         // flange thickness of the section in force
+  double angle = 0;     // deg
+  bool halfAngle = false;
+  bool addHaunch = false;
+  double haunchDepth = 0;
+  bool flangeWeld = true, webWeld = true;  // the joint's switches
+  bool columnIsMSF = false;
+  bool applyMomentSetting = false;
+  const WeldDataClass* flange = nullptr;
+  const WeldDataClass* web = nullptr;
+  double M = 0, V = 0;  // kN m, kN (the design actions)
+};
+
+ConnectWeldInput ConnectWeldInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                                    const ZoziRuvururCalculationRecordClass* record);
+ConnectWebMomentRatio GetWebMomentRatio(const ConnectWeldInput& in);
+// False (nothing written) when the weld has no weld type: the caller stops.
+bool CheckConnectFlangeWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRecordClass* record,
+                            ConnectResultTypeSet resultType);
+bool CheckConnectWebWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRecordClass* record,
+                         ConnectResultTypeSet resultType);
+
+// The weld all round a hollow section or a circular base plate's tube.
+struct ConnectAllRoundWeldInput {
+  ConnectSection S;
+  bool circularPlate = false;
+  const WeldDataClass* weld = nullptr;
+};
+ConnectAllRoundWeldInput ConnectAllRoundWeldInputOf(const ZoziRuvururMemberClass* member,
+                                                    const ZoziRuvururJointClass* joint);
+// False (nothing written) when the weld has no weld type. The weld data is
+// read only.
+bool CheckConnectAllRoundWeld(const ConnectAllRoundWeldInput& in, ZoziRuvururCalculationRecordClass* record,
+                              ConnectResultTypeSet resultType);

@@ -1,0 +1,161 @@
+// The column web, weld-all-round and bolt tension checks driven from their
+// inputs, each with a case AS 4100 fails.
+#include <cmath>
+
+#include "BoltTopData.h"
+#include "ConnectBoltChecks.h"
+#include "ConnectColumnWebChecks.h"
+#include "ConnectWeldChecks.h"
+#include "DesignTestSupport.h"
+
+using namespace connection_test;
+
+namespace {
+
+using R = ZoziRuvururCalculationRecordSaveDataType;
+
+class DesignChecksTest : public JointDesignTest {
+ protected:
+  // The inputs and the designed record of J1 (or J2) for one check to be run
+  // again on a fresh record.
+  ConnectColumnWebInput WebInput(ZoziRuvururJointClass* j) {
+    Design(j);
+    return ConnectColumnWebInputOf(&member, j, j->calculationData()->GetData(1));
+  }
+  static R Flange(double ntf) {
+    R r;
+    r.ColumnFlangeTensLoad_NTF = ntf;
+    r.ColumnFlangeCompLoad_Nfc = ntf;
+    r.DesignMoment = ntf * 293.8;
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(DesignChecksTest, ColumnWebCompressionCountsTheStiffenersOnlyWhenApplied) {
+  // J1: buckling 0.9 x 24 x 9.9^3 x sqrt(200000 x 320) / 257.4 = 651.4 kN;
+  // bearing yield 0.9 x 320 x 9.9 x (10.2 + 5 x 25.3 + 2 x 20) = 503.8 kN.
+  ConnectColumnWebInput bolted = WebInput(J1());
+  ZoziRuvururCalculationRecordClass a(nullptr);
+  a.recordData = Flange(408440);
+  CheckConnectColumnWebCompression(bolted, &a, crt_None);
+  EXPECT_NEAR(a.recordData.ColumnWebCompStiffener, 408.44 / 503.82, 0.001);
+  EXPECT_FALSE(a.recordData.ColumnWebCompStiffenerRequired);
+  // Welded J2 has no end plate: 0.9 x 320 x 9.9 x 136.7 = 389.8 kN: 1.048 fails
+  // while no stiffener is applied; applied: sqrt(305 x 9.9) x 15.4 x 320 x
+  // 1.47 + 2 x 50 x 10 x 0.9 x 250 = 623.1 kN.
+  ConnectColumnWebInput welded = WebInput(J2());
+  for (const auto& [apply, expected] : {std::pair{false, 408.44 / 389.76}, std::pair{true, 408.44 / 623.06}}) {
+    welded.applyBottomWeb = apply;
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    r.recordData = Flange(408440);
+    CheckConnectColumnWebCompression(welded, &r, crt_None);
+    EXPECT_TRUE(r.recordData.ColumnWebCompStiffenerRequired);
+    EXPECT_NEAR(r.recordData.ColumnWebCompStiffener, expected, 0.001) << apply;
+  }
+}
+
+TEST_F(DesignChecksTest, PanelShearFailsAndASlenderPanelCountsUnlessItsStiffenerIsApplied) {
+  // dw = 308 - 30.8 = 277.2; alpha_v = (82 / (28.0 x 1.131))^2 = 6.7 >= 1;
+  // 0.54 x 320 x 9.9 x 277.2 = 474.2 kN.
+  ConnectColumnWebInput in = WebInput(J1());
+  in.applyBottomWeb = false;
+  const struct {
+    double ntf, tw;
+    bool diagonal;
+    double ratio, maximum;
+  } cases[] = {
+      {408440, 9.9, false, 408.44 / 474.2, 408.44 / 474.2},
+      {510550, 9.9, false, 510.55 / 474.2, 510.55 / 474.2},  // 150 kN m: fails
+      // 3 mm web: dw/tw x sqrt(320/250) = 104.5, alpha_v 0.62 < 1: 999.
+      {408440, 3.0, false, 999, 999},
+      {408440, 3.0, true, 999, 0},
+  };
+  for (const auto& c : cases) {
+    in.C.tw = c.tw;
+    in.applyDiagonalWeb = c.diagonal;
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    r.recordData = Flange(c.ntf);
+    CheckConnectColumnWebShear(in, &r, crt_None);
+    EXPECT_NEAR(r.recordData.ColumnWebDiagStiffener, c.ratio, 0.002);
+    EXPECT_EQ(r.recordData.ColumnWebDiagStiffenerRequired, c.ratio >= 1);
+    EXPECT_NEAR(r.maximumStressRatio(), c.maximum, 0.002);
+  }
+}
+
+TEST_F(DesignChecksTest, TheColumnWebChecksTakeEveryISectionTaperedFlangeBeamsIncluded) {
+  for (const auto& [kind, isI] : {std::pair{UB, true}, std::pair{UC, true}, std::pair{CH, true},
+                                  std::pair{TFB, true}, std::pair{RHS, false}, std::pair{CHS, false}}) {
+    ConnectSection s;
+    s.kind = kind;
+    EXPECT_EQ(s.isI(), isI) << int(kind);
+  }
+}
+
+TEST_F(DesignChecksTest, ADoublerPlateCountsOnlyWhenApplied) {
+  ConnectColumnWebInput in = WebInput(J1());
+  // NTF 1200 kN fails the unstiffened flange; no doubler applied keeps F/Cf.
+  in.applyDoubler = false;
+  ZoziRuvururCalculationRecordClass plain(nullptr);
+  plain.recordData = Flange(1.2e6);
+  CheckConnectColumnFlangeTension(in, &plain, crt_None);
+  EXPECT_TRUE(plain.recordData.DoublePlatesRequired);
+  EXPECT_GT(plain.recordData.StiffenedColTensFlange, 1.0);
+  in.applyDoubler = true;
+  ZoziRuvururCalculationRecordClass doubled(nullptr);
+  doubled.recordData = Flange(1.2e6);
+  CheckConnectColumnFlangeTension(in, &doubled, crt_None);
+  EXPECT_NE(doubled.recordData.StiffenedColTensFlange, plain.recordData.StiffenedColTensFlange);
+}
+
+TEST_F(DesignChecksTest, TwoInsideBoltsKeepTheirTensionWhenTheLeverEqualsTheOffset) {
+  ZoziRuvururJointClass* j = J1();
+  j->boltTopData()->setBoltCountType(bct_TwoInside);
+  j->CalculateGeometry(&settings);
+  Design(j);
+  ConnectBoltInput in = ConnectBoltInputOf(&member, j, j->calculationData()->GetData(1));
+  in.leverDepth = 40;  // d' equal to the 40 mm offset: the arm L - offset is still 40
+  ZoziRuvururCalculationRecordClass r(nullptr);
+  r.recordData = Flange(408440);
+  r.recordData.EndPlateFlexure = 0.68;
+  CheckConnectBoltTension(in, &r, crt_None);
+  // T = 408.44 x 40 / 40; 408.44 x 1.3 / (2 x 162.68) = 1.632.
+  EXPECT_NEAR(r.recordData.BoltTension, 408.44 * 1.3 / (2 * 162.68), 0.002);
+}
+
+TEST_F(DesignChecksTest, TheWeldAllRoundOfAHollowSection) {
+  ZoziRuvururJointClass* j = J2();
+  WeldDataClass* weld = j->rafterSteelData()->flangeWeldData();
+  weld->setSize(6);
+  ConnectAllRoundWeldInput in;
+  in.weld = weld;
+  // 150 x 150 x 6 SHS: hw = 138, Iw = 138^3 x 6 / 12 + 0.8584 x 36 x 67.66^2 =
+  // 1.4555e6, If = 150 x 6^3 / 12 + 2 x 150 x 6 x 72^2 = 9.3339e6; m = (1 -
+  // 0.1349) x NTF; C = 150 x 0.8 x 0.6 x 480 x 6 / sqrt 2 = 146.6 kN (one run
+  // across the flange width).
+  in.S.kind = SHS;
+  in.S.D = in.S.B = 150;
+  in.S.tf = in.S.tw = 6;
+  in.S.fy = 350;
+  for (const auto& [ntf, expected] : {std::pair{100000.0, 86.51 / 146.63}, std::pair{200000.0, 173.02 / 146.63}}) {
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    r.recordData = Flange(ntf);
+    ASSERT_TRUE(CheckConnectAllRoundWeld(in, &r, crt_FlangeWeld));
+    EXPECT_NEAR(r.recordData.FlangeWeld, expected, 0.002);
+    EXPECT_EQ(r.recordData.MinFlangeWeldSize, 6);
+  }
+  // A circular plate's tube: the ring of radius 84.15 and throat 6/sqrt 2
+  // under 10 kN m: 10e6 / (pi x 84.15^2) = 449.5 N/mm on 977.5 N/mm.
+  in.circularPlate = true;
+  in.S.kind = CHS;
+  in.S.D = in.S.B = 168.3;
+  in.S.tf = in.S.tw = 7.1;
+  ZoziRuvururCalculationRecordClass ring(nullptr);
+  ring.recordData.DesignMoment = 10e6;
+  ASSERT_TRUE(CheckConnectAllRoundWeld(in, &ring, crt_None));
+  EXPECT_NEAR(ring.recordData.FlangeWeld, 449.5 / 977.5, 0.001);
+  // The weld is read, never written; the stiffener weld keeps its size.
+  EXPECT_EQ(weld->size(), 6);
+  EXPECT_EQ(j->stiffenerData()->weldData()->size(), 5);
+}

@@ -1,0 +1,373 @@
+// The design of a joint checked by hand: J1 (bolted end plate) and J2
+// (welded) of DesignTestSupport.h, the Cl 9.1.4 minimum actions, the design
+// cases with the critical case, the member's status and the checks that
+// fail where AS 4100 fails them.
+#include <cmath>
+
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
+#include "CapPlateColumnData.h"
+#include "CapPlateRafterData.h"
+#include "CleatSteelData.h"
+#include "RafterCapPlateData.h"
+#include "ColumnEndPlateData.h"
+#include "ConnectBoltChecks.h"
+#include "ConnectDesignSupport.h"
+#include "DesignTestSupport.h"
+#include "JointSteelDataFromComp.h"
+#include "RafterEndPlateData.h"
+#include "SteelDataFromComp.h"
+
+using namespace connection_test;
+
+namespace {
+
+using R = ZoziRuvururCalculationRecordSaveDataType;
+
+// Every ratio of a record is finite.
+void ExpectFinite(const R& r) {
+  for (double v : {r.FlangeWeld, r.WebWeld, r.BoltShear, r.BoltBearing, r.BoltTension, r.EndPlateFlexure,
+                   r.EndPlateShear, r.ColumnWebTensStiffener, r.ColumnWebCompStiffener, r.ColumnWebDiagStiffener,
+                   r.WebTension, r.StiffenedColTensFlange, r.DesignMoment, r.DesignShear, r.ColumnFlangeTensLoad_NTF})
+    EXPECT_TRUE(std::isfinite(v));
+}
+
+}  // namespace
+
+// NTF = 120e6 / (304 - 10.2) = 408.44 kN for both joints.
+TEST_F(JointDesignTest, BoltedEndPlateJ1MatchesTheHandValues) {
+  ZoziRuvururJointClass* j = J1();
+  const R& r = Design(j);
+  ExpectFinite(r);
+  EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 408.44, 0.01);
+  // phiVf = 0.8 x 0.62 x 830 x 225 = 92.63 kN; 150/2 = 75 kN a bolt.
+  EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);  // 0.810
+  // Column flange: 0.9 x 3.2 x 20 x 15.4 x 440 = 390.3 kN (the column runs on);
+  // the end plate bolts push up towards the far top rows: 3.2 df governs.
+  EXPECT_NEAR(r.BoltBearing, 75 / 390.3, 0.001);  // 0.192
+  // 408.44 x 1.15 / (4 x 162.68), phiNtf = 0.8 x 245 x 830 = 162.68 kN.
+  EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);  // 0.722
+  // 0.9 x 250 x 200 x 20^2 / (40 - 10) = 600.0 kN.
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);  // 0.681
+  // Shear yield 0.9 x 0.6 x 250 x 200 x 20 = 540.0 kN.
+  EXPECT_NEAR(r.EndPlateShear, 408.44 / 540.0, 0.001);  // 0.756
+  // (408.44 + 408.44) / (0.9 x 320 x 9.9) / 293.8.
+  EXPECT_NEAR(r.WebTension, 816880 / (0.9 * 320 * 9.9) / 293.8, 0.001);  // 0.975
+  EXPECT_TRUE(r.TopBoltInTension);
+  EXPECT_FALSE(r.IsStiffBasePlate);
+  DesignConnectJoint(&member, j, nullptr, false, crt_WebTension);
+  EXPECT_TRUE(Lines(j, crt_WebTension).contains(QStringLiteral("Applied Flange Tension = 408.4 kN")));
+}
+
+TEST_F(JointDesignTest, EndPlateTearoutUnderANegativeShearTakesTheEndDistance) {
+  ZoziRuvururJointClass* j = J1();
+  j->setAddGravityForce(-150);
+  const R& r = Design(j);
+  // The bottom row pushes down to the plate end: ae = 40 - 22/2 + 20/2 = 39;
+  // 0.9 x 39 x 20 x 410 = 287.8 kN; 75 / 287.8 = 0.261.
+  EXPECT_NEAR(r.BoltBearing, 75 / 287.82, 0.001);
+  const QStringList lines = Lines(j, crt_BoltBearing);
+  EXPECT_TRUE(lines.isEmpty());
+  DesignConnectJoint(&member, j, nullptr, false, crt_BoltBearing);
+  EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("ae = 39.0 mm")));
+}
+
+TEST_F(JointDesignTest, WeldedJ2MatchesTheHandValues) {
+  ZoziRuvururJointClass* j = J2();
+  const R& r = Design(j);
+  ExpectFinite(r);
+  // hw = 304 - 2 x 10.2 = 283.6; Iw = 6.1 x 283.6^3 / 12 + 0.8584 x 6.1^2 x
+  // (141.8 - 0.223 x 6.1)^2 = 12.225e6; If = 2 (165 x 10.2^3/12 + 165 x 10.2 x
+  // 146.9^2) = 72.66e6; Kmw = 0.1440.
+  // Flange: F = (1 - 0.144) x 408.44 = 349.62 kN;
+  // C = 2 x 165 x 0.8 x 0.6 x 480 x 8 / sqrt 2 = 430.10 kN.
+  EXPECT_NEAR(r.FlangeWeld, 349.62 / 430.10, 0.001);  // 0.813
+  // Web: ns = 150 / 2 / 283.6 = 0.2645, nt = 3000 x (120/2 x 0.144) / 283.6^2 =
+  // 0.3223 kN/mm; C = 6 x 0.8 x 0.6 x 480 / sqrt 2 / 1000 = 0.9775 kN/mm.
+  EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.3223) / 0.9775, 0.001);  // 0.426
+  // Ct = 0.9 x 300 x 9.9 x (10.2 + 5 x (15.4 + 5 + 9.9)) / 1000 = 432.2 kN.
+  EXPECT_NEAR(r.StiffenedColTensFlange, 408.44 / 432.2, 0.001);  // 0.945
+  DesignConnectJoint(&member, j, nullptr, false, crt_ColTensionFlange);
+  const QStringList lines = Lines(j, crt_ColTensionFlange);
+  EXPECT_TRUE(lines.contains(QStringLiteral("Applied Flange Tension Load = 408.44 kN")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Tension Length along Web = 161.7 mm")));
+}
+
+// Each check on a variant of J1 or J2 that AS 4100 fails.
+TEST_F(JointDesignTest, EachCheckFailsWhereTheStandardFails) {
+  struct Case {
+    const char* name;
+    bool welded;
+    void (*change)(ZoziRuvururJointClass*);
+    double R::*ratio;
+    double expected;
+  };
+  const Case cases[] = {
+      // 200/2 = 100 kN on 92.63.
+      {"bolt shear", false, [](ZoziRuvururJointClass* j) { j->setAddGravityForce(200); }, &R::BoltShear, 100 / 92.63},
+      // NTF = 250e6/293.8 = 850.92 kN; x 1.15 / 650.72.
+      {"bolt tension", false, [](ZoziRuvururJointClass* j) { j->setAddGravityMoment(250); }, &R::BoltTension,
+       850.92 * 1.15 / 650.72},
+      // 12 mm plate: 0.9 x 250 x 200 x 144 / 30 = 216 kN.
+      {"end plate flexure", false, [](ZoziRuvururJointClass* j) { j->rafterEndPlateData()->setThickness(12); },
+       &R::EndPlateFlexure, 408.44 / 216.0},
+      // Bolts outside the flange only: half the plate's yield lines,
+      // 0.45 x 250 x 200 x 20^2 / 30 = 300 kN.
+      {"one-sided end plate", false,
+       [](ZoziRuvururJointClass* j) {
+         j->boltTopData()->setBoltCountType(bct_TwoOutside);
+         j->CalculateGeometry(nullptr);
+       },
+       &R::EndPlateFlexure, 408.44 / 300.0},
+      // 12 mm plate: 0.54 x 250 x 200 x 12 = 324 kN.
+      {"end plate shear yield", false, [](ZoziRuvururJointClass* j) { j->rafterEndPlateData()->setThickness(12); },
+       &R::EndPlateShear, 408.44 / 324.0},
+      // NTF = 130e6/293.8 = 442.48 kN: 884.96 / 2851.2 / 293.8.
+      {"region overlap", false, [](ZoziRuvururJointClass* j) { j->setAddGravityMoment(130); }, &R::WebTension,
+       884960 / 2851.2 / 293.8},
+      // 6 mm flange fillets: 330 x 0.8 x 0.6 x 480 x 6 / sqrt 2 = 322.58 kN.
+      {"flange weld", true, [](ZoziRuvururJointClass* j) { j->rafterSteelData()->flangeWeldData()->setSize(6); },
+       &R::FlangeWeld, 349.62 / 322.58},
+      // 3 mm web fillets, V 300: ns = 0.5289, nt = 0.3223; C = 0.48876 kN/mm.
+      {"web weld", true,
+       [](ZoziRuvururJointClass* j) {
+         j->rafterSteelData()->webWeldData()->setSize(3);
+         j->setAddGravityForce(300);
+       },
+       &R::WebWeld, std::hypot(0.52891, 0.32232) / 0.48876},
+      // 442.48 on 432.2 kN.
+      {"column web tension", true, [](ZoziRuvururJointClass* j) { j->setAddGravityMoment(130); },
+       &R::StiffenedColTensFlange, 442.48 / 432.2},
+  };
+  for (const Case& c : cases) {
+    ZoziRuvururJointClass* j = c.welded ? J2() : J1();
+    c.change(j);
+    const R& r = Design(j);
+    EXPECT_NEAR(r.*c.ratio, c.expected, 0.002) << c.name;
+    EXPECT_GT(r.*c.ratio, 1.0) << c.name;
+    EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.0) << c.name;
+    member.RemoveConnectJoint(j);
+  }
+}
+
+TEST_F(JointDesignTest, TheMinimumMomentHoldsWhateverTheAppliedMoment) {
+  // Setting 40 (>= 1): max(0.9 x 0.5 x 568 x 320 / 1000, 40) = 81.79 kN m.
+  for (double applied : {10.0, 0.0}) {
+    ZoziRuvururJointClass* j = J1();
+    j->setAddGravityMoment(applied);
+    const R& r = Design(j);
+    EXPECT_NEAR(r.DesignMoment / 1e6, 0.45 * 568 * 320 / 1000, 1e-6) << applied;
+    EXPECT_TRUE(r.IsMinMoment) << applied;
+    // An applied axial force of 0 stays 0 though a minimum is set.
+    EXPECT_EQ(r.DesignAxial, 0.0);
+    EXPECT_FALSE(r.IsMinAxial);
+    member.RemoveConnectJoint(j);
+  }
+}
+
+TEST_F(JointDesignTest, ThePryingMultiplierFollowsTheTensionGroup) {
+  // Prying factor 1.3: bct_Five (1.3-1) x 0.8 + 1, bct_Four x 0.5, bct_Three as it is.
+  const struct {
+    BoltCountTypeSet count;
+    const char* multiplier;
+  } cases[] = {{bct_Five, "1.24"}, {bct_Four, "1.15"}, {bct_Three, "1.30"}};
+  for (const auto& c : cases) {
+    ZoziRuvururJointClass* j = J1();
+    j->boltTopData()->setBoltCountType(c.count);
+    j->CalculateGeometry(&settings);
+    Design(j);
+    const QStringList lines = Lines(j, crt_BoltTension);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("Group Multiplier = ") + QLatin1String(c.multiplier)))
+        << lines.first().toStdString();
+    member.RemoveConnectJoint(j);
+  }
+  // A flexure ratio of 0.19 is a rigid plate: no prying; 0.2 is not.
+  ZoziRuvururJointClass* j = J1();
+  Design(j);
+  ZoziRuvururCalculationRecordClass* record = j->calculationData()->GetData(1);
+  const ConnectBoltInput in = ConnectBoltInputOf(&member, j, record);
+  for (const auto& [flexure, rigid] : {std::pair{0.19, true}, std::pair{0.2, false}}) {
+    ZoziRuvururCalculationRecordClass fresh(nullptr);
+    fresh.recordData = record->recordData;
+    fresh.recordData.EndPlateFlexure = flexure;
+    CheckConnectBoltTension(in, &fresh, crt_BoltTension);
+    ASSERT_GT(fresh.numberOfResultInfo(), 0);
+    EXPECT_EQ(fresh.GetResultInfo(1)->description().contains(QStringLiteral("Rigid End Plate - No Prying")), rigid);
+    EXPECT_EQ(fresh.recordData.IsStiffBasePlate, rigid);
+  }
+}
+
+namespace {
+
+// An entry of the beam/column data linked to the joint, with one reaction.
+void AddEntry(ZoziRuvururMemberClass& member, ZoziRuvururJointClass* j, bool apply, double moment) {
+  JointSteelDataFromCompClass* e = member.CreateAndAddDataFromComp();
+  // A new entry links every joint of the member already.
+  RafterSteelDataFromCompClass* link = e->FindRafterSteelDataForJoint(j);
+  if (!link) {
+    link = e->CreateAndAddRafterSteelData();
+    link->setConnectJoint(j);
+  }
+  link->setToApply(apply);
+  ReactioDataClass* k = link->CreateAndAddReactioData();
+  k->setMomentX(moment);
+  k->setShearX(100);
+}
+
+}  // namespace
+
+TEST_F(JointDesignTest, TwoApplyingCasesOfThreeDesignTheLargerAgain) {
+  const struct {
+    double second, third;
+    int critical;
+    double moment;
+  } cases[] = {{100, 150, 2, 150}, {150, 100, 1, 150}, {120, 120, 1, 120}};
+  for (const auto& c : cases) {
+    ZoziRuvururJointClass* j = J1();
+    j->setApplyAddLoads(false);
+    while (member.numberOfDataFromComp() > 0) member.RemoveDataFromComp(member.GetDataFromComp(1));
+    AddEntry(member, j, false, 400);
+    AddEntry(member, j, true, c.second);
+    AddEntry(member, j, true, c.third);
+    j->Calculate(false, nullptr);
+    ASSERT_TRUE(InputErrorCodes.IsEmpty());
+    EXPECT_EQ(j->numberOfCriticalStressFactors(), 2);
+    EXPECT_EQ(j->criticalCase(), c.critical);
+    EXPECT_TRUE(j->calculateCriticalCase());
+    EXPECT_NEAR(j->calculationData()->GetData(1)->recordData.DesignMoment / 1e6, c.moment, 1e-9);
+    // A second calculation designs only the critical case: the other
+    // entry's change is not seen.
+    member.GetDataFromComp(c.critical == 1 ? 3 : 2)->FindRafterSteelDataForJoint(j)->GetReactioData(1)->setMomentX(900);
+    j->Calculate(false, nullptr);
+    EXPECT_NEAR(j->calculationData()->GetData(1)->recordData.DesignMoment / 1e6, c.moment, 1e-9);
+    member.RemoveConnectJoint(j);
+  }
+}
+
+TEST_F(JointDesignTest, AFailedJointKeepsTheMemberFailedAndAZeroPlateHoldsIt) {
+  ZoziRuvururJointClass* failing = J1();
+  failing->setAddGravityMoment(250);  // bolt tension 1.50
+  J1();                               // passes
+  member.SetToCalculate();
+  member.Calculate(true, false, false, nullptr, nullptr);
+  EXPECT_TRUE(InputErrorCodes.IsEmpty());
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
+
+  failing->setAddGravityMoment(120);
+  failing->rafterEndPlateData()->setThickness(0);
+  member.SetToCalculate();
+  member.Calculate(true, false, false, nullptr, nullptr);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld);
+}
+
+TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
+  const struct {
+    const char* name;
+    void (*change)(ZoziRuvururJointClass*);
+  } cases[] = {
+      {"weld without a weld type", [](ZoziRuvururJointClass* j) { j->rafterSteelData()->flangeWeldData()->setWeldName(QString()); }},
+      {"circular plate under a UC",
+       [](ZoziRuvururJointClass* j) {
+         j->setJointType(jt_Simple);
+         j->columnEndPlateData()->setPlateShape(pst_Circle);
+       }},
+      {"cleat welded on both sides",
+       [](ZoziRuvururJointClass* j) {
+         j->setConnectionType(ct_Cleat);
+         j->cleatSteelData()->setWeldToColumn(true);
+         j->cleatSteelData()->setWeldToRafter(true);
+       }},
+  };
+  for (const auto& c : cases) {
+    InputErrorCodes.Clear();
+    ZoziRuvururJointClass* j = J2();
+    c.change(j);
+    DesignConnectJoint(&member, j, nullptr, false, crt_None);
+    EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted)) << c.name;
+    EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld) << c.name;
+    EXPECT_EQ(MessageTexts().size(), 1) << c.name;
+    VeskHeadlessMessages().clear();
+    member.RemoveConnectJoint(j);
+  }
+}
+
+TEST_F(JointDesignTest, TheCapPlateChecksItsBoltedSideByBoltShearAndItsWeldedSideByTheFilletThroat) {
+  ZoziRuvururJointClass* j = J1();
+  RafterCapPlateDataClass* cap = j->rafterCapPlateData();
+  cap->setToApply(true);
+  ChooseM20(cap->columnData()->boltData());  // 2 rows x 1 column
+  cap->rafterData()->setWeldTo(true);
+  Weld(cap->rafterData()->weldData(), 6);
+  const R& r = Design(j);
+  // Plate: (200 - 2 x 22) x 16 x 0.9 x 250 = 561.6 kN.
+  EXPECT_NEAR(r.CapPlateTension, 408.44 / 561.6, 0.001);
+  // Column bolts: 2 x 92.63 kN in shear; fails.
+  EXPECT_NEAR(r.CapPlateColumnBoltShear, 408.44 / (2 * 92.63), 0.002);
+  EXPECT_EQ(r.CapPlateColumnWeldShear, 0.0);
+  // Their bearing on the 16 mm cap plate (fu 410): 204.22 kN a bolt; ae =
+  // min(40 - 11, 70 - 22) + 10 = 39; 0.9 x 39 x 16 x 410 = 230.26 kN.
+  EXPECT_NEAR(r.CapPlateBearing, 204.22 / 230.26, 0.002);
+  // Rafter weld: (2 x 200 + 200) x 0.8 x 0.6 x 480 x 6 / sqrt 2 = 586.5 kN.
+  EXPECT_NEAR(r.CapPlateRafterWeldShear, 408.44 / 586.5, 0.001);
+  EXPECT_GT(j->calculationData()->maximumStressRatio(), 2.0);
+  // 20 mm to the plate end: ae = 20 - 11 + 10 = 19; 0.9 x 19 x 16 x 410 =
+  // 112.18 kN: the plate tears out.
+  cap->columnData()->boltData()->setTopOffSet(20);
+  EXPECT_NEAR(Design(j).CapPlateBearing, 204.22 / 112.18, 0.003);
+
+  // A negative moment puts the bottom group in shear and in tension:
+  // T = 408.44 x 304 / 344 = 360.95 kN, x 1.3 / 2 a bolt = 234.6 kN on
+  // 162.68; (75 / 92.63)^2 + (234.6 / 162.68)^2 = 2.736.
+  j->setAddGravityMoment(-120);
+  const R& n = Design(j);
+  EXPECT_NEAR(n.BoltTension, 360.95 * 1.3 / (2 * 162.68), 0.002);
+  EXPECT_NEAR(n.BoltCombined, std::pow(75 / 92.63, 2) + std::pow(360.95 * 1.3 / 2 / 162.68, 2), 0.005);
+  EXPECT_EQ(n.CapPlateTension, 0.0);
+}
+
+TEST_F(JointDesignTest, ACleatFailsInPlyBearingWhereTheBoltsPassInShear) {
+  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
+  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  j->cleatSteelData()->setCleatLength(60);
+  BoltDataClass* b = j->boltBottomData();
+  ChooseM20(b);
+  b->setBoltCountType(bct_TwoOutside);
+  b->setNumberOfColumn(1);
+  b->setSideOffSet(35);
+  const R& r = Design(j);
+  // 150 / 2 = 75 kN a bolt: shear 75 / 92.63 = 0.81 passes.
+  EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
+  // The 8 mm cleat (its grade has no fu: fy 300) below the bolt: ae = 60 - 35
+  // - 11 + 10 = 24; 0.9 x 24 x 8 x 300 = 51.84 kN; 75 / 51.84 = 1.447 fails.
+  EXPECT_NEAR(r.BoltBearing, 75 / 51.84, 0.002);
+  EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.0);
+  DesignConnectJoint(&member, j, nullptr, false, crt_BoltBearing);
+  EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("fy taken")));
+}
+
+TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {
+  // The welds of J2 whatever the joint type: 349.62 / 430.10.
+  for (JointTypeSet type : {jt_Web, jt_ApexSquare}) {
+    ZoziRuvururJointClass* j = J2();
+    j->setJointType(type);
+    const R& r = Design(j);
+    EXPECT_NEAR(r.FlangeWeld, 349.62 / 430.10, 0.001) << int(type);
+    EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.3223) / 0.9775, 0.001) << int(type);
+    member.RemoveConnectJoint(j);
+  }
+}
+
+TEST_F(JointDesignTest, AWebWeldSwitchedOffLeavesTheWholeFlangeForceToTheFlangeWelds) {
+  ZoziRuvururJointClass* j = J2();
+  j->setToApplyRafterWebWeld(false);
+  const R& r = Design(j);
+  // Kmw = 0: 408.44 / 430.10 = 0.950.
+  EXPECT_NEAR(r.FlangeWeld, 408.44 / 430.10, 0.001);
+  EXPECT_EQ(r.WebWeld, 0.0);
+  // With neither weld the joint is not checked.
+  j->setToApplyRafterFlangeWeld(false);
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+}
