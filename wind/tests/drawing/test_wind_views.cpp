@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -395,6 +396,67 @@ TEST_F(WindViews, BayBandsShowTheSenseOfTheLoad) {
   ASSERT_EQ(rec.items.size(), 1u);
   EXPECT_EQ(rec.items[0].kind, ViviDaviViewItem::Polygon);
   EXPECT_EQ(rec.items[0].colour, wind.NegativePressureColor);
+}
+
+// The roof bands of a bay on a flat roof lie on the roof, one after the
+// other from the windward edge. Flat hip roof, 10 m wide, eaves 7.5 m, so
+// h = 7.5 m and 0.5 h = 3.75 m; cantilevers 300 and overhangs 600 at A and
+// C put the roof edges at -/+ (5000 + 900) = -/+5900 mm. The calculation
+// gives, from the windward wall, the windward zones 0-3.75 and 3.75-5 m and
+// the leeward zones 5-8.75 and 8.75-10 m. Wind on A (wall A at -5000):
+//   -5900 .. -1250, -1250 .. 0, 0 .. 3750, 3750 .. 5900
+// (the first takes in the overhang at A, the last the one at C); wind on C
+// the same mirrored.
+TEST_F(WindViews, FlatRoofBayBandsLieOnTheRoofFromTheWindwardEdge) {
+  HandExample e;
+  for (WallTypeSet w : {wt_A, wt_C}) {
+    e.mark->roofData()->WallData(w)->setCantilever(300);
+    e.mark->roofData()->WallData(w)->setOverhang(600);
+  }
+  e.Run();
+  ViviDaviBayClass* b0 = e.mark->bayCollectionV()->CreateAndAddWindBay();
+  e.mark->bayCollectionV()->CreateAndAddWindBay()->setDistance(6000);
+  // The roof bands (the walls' bands stand upright) as x ranges, ordered
+  // from the windward edge.
+  auto roofBands = [&](WallTypeSet wind) {
+    ViviDaviSelectRec s;
+    s.WallType = wind;
+    s.IsVerticalBay = true;
+    const auto items = Draw(
+        *e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); },
+        wind == wt_A ? "bay_flat_A" : "bay_flat_C");
+    std::vector<std::pair<double, double>> out;
+    for (const ViviDaviViewItem& i : items)
+      if (i.kind == ViviDaviViewItem::Polygon && std::fabs(i.p1.Y - i.p2.Y) < 1e-3)
+        out.emplace_back(std::min(i.p1.X, i.p2.X), std::max(i.p1.X, i.p2.X));
+    std::sort(out.begin(), out.end());
+    if (wind == wt_C) std::reverse(out.begin(), out.end());
+    return out;
+  };
+  const double edge = 5900;
+  const auto onA = roofBands(wt_A);
+  const auto onC = roofBands(wt_C);
+  const std::vector<std::pair<double, double>> handA = {{-5900, -1250}, {-1250, 0}, {0, 3750}, {3750, 5900}};
+  ASSERT_EQ(onA.size(), handA.size());
+  ASSERT_EQ(onC.size(), handA.size());
+  for (std::size_t k = 0; k < handA.size(); ++k) {
+    EXPECT_NEAR(onA[k].first, handA[k].first, 0.5) << k;
+    EXPECT_NEAR(onA[k].second, handA[k].second, 0.5) << k;
+    // Wind on C mirrors wind on A.
+    EXPECT_NEAR(onC[k].first, -onA[k].second, 0.5) << k;
+    EXPECT_NEAR(onC[k].second, -onA[k].first, 0.5) << k;
+  }
+  for (const auto* bands : {&onA, &onC})
+    for (std::size_t k = 0; k < bands->size(); ++k) {
+      const auto& [x0, x1] = (*bands)[k];
+      EXPECT_GE(x0, -edge - 0.5) << k;
+      EXPECT_LE(x1, edge + 0.5) << k;
+      EXPECT_GT(x1 - x0, 1) << k;
+      if (k > 0 && bands == &onA) EXPECT_NEAR(x0, (*bands)[k - 1].second, 0.5) << k;
+      if (k > 0 && bands == &onC) EXPECT_NEAR(x1, (*bands)[k - 1].first, 0.5) << k;
+    }
+  EXPECT_NEAR(onA.front().first, -edge, 0.5);  // from the windward edge at A
+  EXPECT_NEAR(onC.front().second, edge, 0.5);  // from the windward edge at C
 }
 
 }  // namespace
