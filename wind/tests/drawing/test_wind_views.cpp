@@ -68,6 +68,17 @@ class WindViews : public WindTest {
       if (i.kind == ViviDaviViewItem::Text) out << i.text;
     return out;
   }
+  // The bands of a bay's roof as x ranges from the left (the walls' bands
+  // stand upright).
+  using Bands = std::vector<std::pair<double, double>>;
+  static Bands RoofBandsOf(const std::vector<ViviDaviViewItem>& items) {
+    Bands out;
+    for (const ViviDaviViewItem& i : items)
+      if (i.kind == ViviDaviViewItem::Polygon && std::fabs(i.p1.X - i.p2.X) > 1)
+        out.emplace_back(std::min(i.p1.X, i.p2.X), std::max(i.p1.X, i.p2.X));
+    std::sort(out.begin(), out.end());
+    return out;
+  }
   static const ViviDaviViewItem* Text(const std::vector<ViviDaviViewItem>& items, const QString& text) {
     for (const ViviDaviViewItem& i : items)
       if (i.kind == ViviDaviViewItem::Text && i.text == text) return &i;
@@ -412,7 +423,6 @@ TEST_F(WindViews, BayBandsShowTheSenseOfTheLoad) {
 //  - 20 degrees: the two whole slopes, -5900 .. 0 and 0 .. 5900.
 // The wind on C gives the same mirrored.
 TEST_F(WindViews, RoofBayBandsLieOnTheRoofFromTheWindwardEdge) {
-  using Bands = std::vector<std::pair<double, double>>;
   const struct {
     double pitch;
     Bands hand;
@@ -430,8 +440,7 @@ TEST_F(WindViews, RoofBayBandsLieOnTheRoofFromTheWindwardEdge) {
     e.Run();
     ViviDaviBayClass* b0 = e.mark->bayCollectionV()->CreateAndAddWindBay();
     e.mark->bayCollectionV()->CreateAndAddWindBay()->setDistance(6000);
-    // The roof bands (the walls' bands stand upright) as x ranges, ordered
-    // from the windward edge.
+    // Ordered from the windward edge.
     auto roofBands = [&](WallTypeSet wind) {
       ViviDaviSelectRec s;
       s.WallType = wind;
@@ -439,11 +448,7 @@ TEST_F(WindViews, RoofBayBandsLieOnTheRoofFromTheWindwardEdge) {
       const QString name = QStringLiteral("bay_roof_%1_%2").arg(c.pitch).arg(wind == wt_A ? 'A' : 'C');
       const auto items =
           Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); }, name);
-      Bands out;
-      for (const ViviDaviViewItem& i : items)
-        if (i.kind == ViviDaviViewItem::Polygon && std::fabs(i.p1.X - i.p2.X) > 1)
-          out.emplace_back(std::min(i.p1.X, i.p2.X), std::max(i.p1.X, i.p2.X));
-      std::sort(out.begin(), out.end());
+      Bands out = RoofBandsOf(items);
       if (wind == wt_C) std::reverse(out.begin(), out.end());
       return out;
     };
@@ -491,15 +496,8 @@ TEST_F(WindViews, SideBayRoofBandsLieOnTheRoof) {
   auto roofBands = [&](WallTypeSet wind) {
     ViviDaviSelectRec s;
     s.WallType = wind;
-    const auto items =
-        Draw(*e.mark, Side, [&](TVeskPaintBox& b) { e.mark->DrawSideViewForBay(b, settings, s, b0); },
-             wind == wt_D ? "bay_side_D" : "bay_side_B");
-    std::vector<std::pair<double, double>> out;
-    for (const ViviDaviViewItem& i : items)
-      if (i.kind == ViviDaviViewItem::Polygon && std::fabs(i.p1.X - i.p2.X) > 1)
-        out.emplace_back(std::min(i.p1.X, i.p2.X), std::max(i.p1.X, i.p2.X));
-    std::sort(out.begin(), out.end());
-    return out;
+    return RoofBandsOf(Draw(*e.mark, Side, [&](TVeskPaintBox& b) { e.mark->DrawSideViewForBay(b, settings, s, b0); },
+                            wind == wt_D ? "bay_side_D" : "bay_side_B"));
   };
   const auto onD = roofBands(wt_D), onB = roofBands(wt_B);
   ASSERT_EQ(onD.size(), 2u);
