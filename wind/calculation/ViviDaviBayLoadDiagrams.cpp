@@ -86,6 +86,7 @@ void ViviDaviMemberClass::DrawBaySurfaceLoads(TVeskPaintBox& box, const VeskSyst
         const ViviDaviCalculationRecordClass& rec = *container.GetCalculationRecord(i);
         TPoint3D p0 = pb, p1 = pa;
         if (roof && rec.extentFrom() >= 0 && rec.extentTo() >= 0 && std::fabs(dx) > 1e-9) {
+          if (!(hi - lo > 1e-6)) continue;  // the surface lies off the roof's edges
           const RoofBand band =
               RoofBandOf(rec.extentFrom() * 1000, rec.extentTo() * 1000, dm, fromLeft, leftEdge, rightEdge);
           const double x0 = std::clamp(band.x0, lo, hi), x1 = std::clamp(band.x1, lo, hi);
