@@ -27,6 +27,21 @@ double Distance2D(const TPoint3D& a, const TPoint3D& b) { return std::hypot(b.X 
 
 TPointF Flat(const TPoint3D& p) { return TPointF{p.X, p.Y}; }
 
+// Where a roof zone given by distance lies across the view: the distances
+// run from the windward wall, the first zone takes in the windward
+// overhang and a zone reaching the far wall the leeward one. Millimetres,
+// x0 < x1.
+struct RoofBand {
+  double x0 = 0, x1 = 0;
+};
+
+RoofBand RoofBandOf(double from, double to, double depth, bool fromLeft, double leftEdge, double rightEdge) {
+  const double s = fromLeft ? 1 : -1, wall = -s * depth / 2;
+  const double a = from < 1e-3 ? (fromLeft ? leftEdge : rightEdge) : wall + s * from;
+  const double b = to > depth - 1e-3 ? (fromLeft ? rightEdge : leftEdge) : wall + s * to;
+  return {std::min(a, b), std::max(a, b)};
+}
+
 TPoint3D Offset(const TPoint3D& p, double distance, double angleDeg) {
   return MakePoint3D(p.X + distance * CosDeg(angleDeg), p.Y + distance * SinDeg(angleDeg), 0);
 }
@@ -40,13 +55,11 @@ void ViviDaviMemberClass::DrawBaySurfaceLoads(TVeskPaintBox& box, const VeskSyst
   const double s0 = strip.s0, s1 = strip.s1, bw = strip.w;
 
   const bool endView = side == wt_A || side == wt_C;
-  const ViviDaviWallDataClass& w1 = *roofData()->WallData(endView ? wt_A : wt_B);
-  const ViviDaviWallDataClass& w2 = *roofData()->WallData(endView ? wt_C : wt_D);
+  // The views put the first wall (A, or D in the side view) at the left.
+  const ViviDaviWallDataClass& wl = *roofData()->WallData(endView ? wt_A : wt_D);
+  const ViviDaviWallDataClass& wr = *roofData()->WallData(endView ? wt_C : wt_B);
   const double maxLoad = GetMaxBaySurfacePressure(s) * bw;
   const double depthMax = DoubleTextLinesToWorldDistance(box, settings.loadDepthCoefficient());
-  const double L = Distance2D(pb, pa);
-  const bool roof = s.LocationType == blt_UpRoof || s.LocationType == blt_DownRoof;
-  const double g = roof ? PlanAngle3D(pb, pa) : 0;
 
   CollectBaySurfaceRecords(container, s);
   const auto pressure = [&](const ViviDaviCalculationRecordClass& rec) { return BayPressure(rec, s); };
@@ -57,31 +70,37 @@ void ViviDaviMemberClass::DrawBaySurfaceLoads(TVeskPaintBox& box, const VeskSyst
     case blt_WindWall:
     case blt_LeeWall:
     case blt_UpRoof:
-    case blt_DownRoof:
+    case blt_DownRoof: {
+      const bool roof = s.LocationType == blt_UpRoof || s.LocationType == blt_DownRoof;
+      const double dm = endView ? buildingData()->width() : buildingData()->length();
+      const bool fromLeft = s.WallType == (endView ? wt_A : wt_D);
+      const double leftEdge = -(dm / 2 + wl.cantilever() + wl.overhang());
+      const double rightEdge = dm / 2 + wr.cantilever() + wr.overhang();
+      // A flat roof is one line from edge to edge, whatever point splits it
+      // into the two surfaces; a sloped surface keeps its zones on itself.
+      const bool flat = hasFlatRoof();
+      const double lo = flat ? leftEdge : std::max(leftEdge, double(std::min(pa.X, pb.X)));
+      const double hi = flat ? rightEdge : std::min(rightEdge, double(std::max(pa.X, pb.X)));
+      const double dx = pa.X - pb.X;
       for (int i = 1; i <= container.numberOfCalculationRecords(); ++i) {
         const ViviDaviCalculationRecordClass& rec = *container.GetCalculationRecord(i);
-        double from = rec.extentFrom(), to = rec.extentTo();
         TPoint3D p0 = pb, p1 = pa;
-        const double run = CosDeg(g) * L;
-        if (from != -1 && to != -1 && std::fabs(run) > 1e-9) {
-          if (roof) {
-            const double dm = endView ? buildingData()->width_m() : buildingData()->length_m();
-            if (s.LocationType == blt_DownRoof) {
-              const double mf = dm - to, mt = dm - from;
-              from = mf;
-              to = mt;
-            }
-            const bool full = std::fabs(to - dm) < 1e-6;
-            if (std::fabs(from) > 1e-6) from += w1.cantilever_m() + w1.overhang_m();
-            to += w1.cantilever_m() + w1.overhang_m() + (full ? w2.cantilever_m() + w2.overhang_m() : 0);
-          }
-          p0 = Along(pb, pa, from * 1000 / run);
-          p1 = Along(pb, pa, to * 1000 / run);
+        if (roof && rec.extentFrom() >= 0 && rec.extentTo() >= 0 && std::fabs(dx) > 1e-9) {
+          if (!(hi - lo > 1e-6)) continue;  // the surface lies off the roof's edges
+          const RoofBand band =
+              RoofBandOf(rec.extentFrom() * 1000, rec.extentTo() * 1000, dm, fromLeft, leftEdge, rightEdge);
+          const double x0 = std::clamp(band.x0, lo, hi), x1 = std::clamp(band.x1, lo, hi);
+          if (!(x1 - x0 > 1e-6)) continue;
+          // In the surface's own sense, so the band stands on the same side.
+          const double t0 = (x0 - pb.X) / dx, t1 = (x1 - pb.X) / dx;
+          p0 = Along(pb, pa, std::min(t0, t1));
+          p1 = Along(pb, pa, std::max(t0, t1));
         }
         const double value = bw * pressure(rec);
         DrawBayLoadDiagram(box, settings, value, depthMax * value / maxLoad, p1, p0);
       }
       break;
+    }
     case blt_SideWall:
     case blt_CrossRoof: {
       double sum = 0;
@@ -119,6 +138,8 @@ void ViviDaviMemberClass::DrawBayLoadDiagram(TVeskPaintBox& box, const VeskSyste
   ViviDaviViewItem band;
   band.kind = ViviDaviViewItem::Polygon;
   band.colour = pen.Color;
+  band.p1 = Flat(start);
+  band.p2 = Flat(end);
   ViviDaviViewRecording::Note(band);
 
   const double width = std::round(GetZoomedTextHeightWorld(box, settings.arrowWidthCoefficient()));

@@ -29,7 +29,7 @@ inline constexpr double kArrowRight = -90;
 struct ViviDaviViewItem {
   enum Kind { Line, Text, LineArrow, BlockArrow, Polygon, LoadArrow };
   Kind kind = Line;
-  TPointF p1, p2;  // a line's ends; a text's or arrow's point
+  TPointF p1, p2;  // a line's ends; a text's or arrow's point; a load band's base line
   QString text;
   double angle = 0;
   int align = 0;  // texts: 1 starts after the point, 2 centred

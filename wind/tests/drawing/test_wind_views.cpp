@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -65,6 +66,17 @@ class WindViews : public WindTest {
     QStringList out;
     for (const ViviDaviViewItem& i : items)
       if (i.kind == ViviDaviViewItem::Text) out << i.text;
+    return out;
+  }
+  // The bands of a bay's roof as x ranges from the left (the walls' bands
+  // stand upright).
+  using Bands = std::vector<std::pair<double, double>>;
+  static Bands RoofBandsOf(const std::vector<ViviDaviViewItem>& items) {
+    Bands out;
+    for (const ViviDaviViewItem& i : items)
+      if (i.kind == ViviDaviViewItem::Polygon && std::fabs(i.p1.X - i.p2.X) > 1)
+        out.emplace_back(std::min(i.p1.X, i.p2.X), std::max(i.p1.X, i.p2.X));
+    std::sort(out.begin(), out.end());
     return out;
   }
   static const ViviDaviViewItem* Text(const std::vector<ViviDaviViewItem>& items, const QString& text) {
@@ -395,6 +407,112 @@ TEST_F(WindViews, BayBandsShowTheSenseOfTheLoad) {
   ASSERT_EQ(rec.items.size(), 1u);
   EXPECT_EQ(rec.items[0].kind, ViviDaviViewItem::Polygon);
   EXPECT_EQ(rec.items[0].colour, wind.NegativePressureColor);
+}
+
+// The roof bands of a bay lie on the roof, one after the other from the
+// windward edge. Hip roof 10 m wide, eaves 7.5 m; cantilevers 300 and
+// overhangs 600 at A and C put the roof edges at -/+5900 mm (wall A at
+// -5000), the ridge at 0. Bands of the wind on A in mm:
+//  - flat: h = 7.5 m, 0.5 h = 3.75 m; the windward zones 0-3.75 and
+//    3.75-5 m, the leeward zones 5-8.75 and 8.75-10 m from wall A:
+//    -5900 .. -1250, -1250 .. 0, 0 .. 3750, 3750 .. 5900 (the first takes in
+//    the overhang at A, the last the one at C);
+//  - 5 degrees: rise 10.6 x 2 tan 5 / 4 = 0.464 m, h = 7.5 + 0.232 = 7.73 m
+//    (to the cm), 0.5 h = 3.865 m: -5900 .. -1135, -1135 .. 0, 0 .. 3865,
+//    3865 .. 5900, each on its own slope;
+//  - 20 degrees: the two whole slopes, -5900 .. 0 and 0 .. 5900.
+// The wind on C gives the same mirrored.
+TEST_F(WindViews, RoofBayBandsLieOnTheRoofFromTheWindwardEdge) {
+  const struct {
+    double pitch;
+    Bands hand;
+  } cases[] = {{0, {{-5900, -1250}, {-1250, 0}, {0, 3750}, {3750, 5900}}},
+               {5, {{-5900, -1135}, {-1135, 0}, {0, 3865}, {3865, 5900}}},
+               {20, {{-5900, 0}, {0, 5900}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pitch);
+    HandExample e;
+    e.SetPitches(c.pitch);
+    for (WallTypeSet w : {wt_A, wt_C}) {
+      e.mark->roofData()->WallData(w)->setCantilever(300);
+      e.mark->roofData()->WallData(w)->setOverhang(600);
+    }
+    e.Run();
+    ViviDaviBayClass* b0 = e.mark->bayCollectionV()->CreateAndAddWindBay();
+    e.mark->bayCollectionV()->CreateAndAddWindBay()->setDistance(6000);
+    // Ordered from the windward edge.
+    auto roofBands = [&](WallTypeSet wind) {
+      ViviDaviSelectRec s;
+      s.WallType = wind;
+      s.IsVerticalBay = true;
+      const QString name = QStringLiteral("bay_roof_%1_%2").arg(c.pitch).arg(wind == wt_A ? 'A' : 'C');
+      const auto items =
+          Draw(*e.mark, End, [&](TVeskPaintBox& b) { e.mark->DrawEndViewForBay(b, settings, s, b0); }, name);
+      Bands out = RoofBandsOf(items);
+      if (wind == wt_C) std::reverse(out.begin(), out.end());
+      return out;
+    };
+    const double edge = 5900;
+    const Bands onA = roofBands(wt_A), onC = roofBands(wt_C);
+    ASSERT_EQ(onA.size(), c.hand.size());
+    ASSERT_EQ(onC.size(), c.hand.size());
+    for (std::size_t k = 0; k < c.hand.size(); ++k) {
+      EXPECT_NEAR(onA[k].first, c.hand[k].first, 0.5) << k;
+      EXPECT_NEAR(onA[k].second, c.hand[k].second, 0.5) << k;
+      // Wind on C mirrors wind on A.
+      EXPECT_NEAR(onC[k].first, -onA[k].second, 0.5) << k;
+      EXPECT_NEAR(onC[k].second, -onA[k].first, 0.5) << k;
+    }
+    for (const Bands* bands : {&onA, &onC})
+      for (std::size_t k = 0; k < bands->size(); ++k) {
+        const auto& [x0, x1] = (*bands)[k];
+        EXPECT_GE(x0, -edge - 0.5) << k;
+        EXPECT_LE(x1, edge + 0.5) << k;
+        EXPECT_GT(x1 - x0, 1) << k;
+        if (k > 0 && bands == &onA) EXPECT_NEAR(x0, (*bands)[k - 1].second, 0.5) << k;
+        if (k > 0 && bands == &onC) EXPECT_NEAR(x1, (*bands)[k - 1].first, 0.5) << k;
+      }
+    EXPECT_NEAR(onA.front().first, -edge, 0.5);  // from the windward edge at A
+    EXPECT_NEAR(onC.front().second, edge, 0.5);  // from the windward edge at C
+  }
+}
+
+// The side view of a bay lays its hip ends' zones off from the windward
+// end as well: 20 m long, cantilevers 300 and overhangs 600 at B and D put
+// the roof edges at -/+10900 mm. At 5 degrees the rise is
+// 10 x 2 tan 5 / 4 = 0.437 m, the roof top 7.5 + 0.437 = 7.93 m (to the
+// cm), so the hip ends take one zone each, 0.43 m long from the windward
+// and from the leeward end: wind on D -10900 .. -9570 and 9570 .. 10900.
+TEST_F(WindViews, SideBayRoofBandsLieOnTheRoof) {
+  HandExample e;
+  e.SetPitches(5);
+  for (WallTypeSet w : {wt_B, wt_D}) {
+    e.mark->roofData()->WallData(w)->setCantilever(300);
+    e.mark->roofData()->WallData(w)->setOverhang(600);
+  }
+  e.Run();
+  ViviDaviBayClass* b0 = e.mark->bayCollectionH()->CreateAndAddWindBay();
+  e.mark->bayCollectionH()->CreateAndAddWindBay()->setDistance(5000);
+  auto roofBands = [&](WallTypeSet wind) {
+    ViviDaviSelectRec s;
+    s.WallType = wind;
+    return RoofBandsOf(Draw(*e.mark, Side, [&](TVeskPaintBox& b) { e.mark->DrawSideViewForBay(b, settings, s, b0); },
+                            wind == wt_D ? "bay_side_D" : "bay_side_B"));
+  };
+  const auto onD = roofBands(wt_D), onB = roofBands(wt_B);
+  ASSERT_EQ(onD.size(), 2u);
+  ASSERT_EQ(onB.size(), 2u);
+  EXPECT_NEAR(onD[0].second, -10000 + 430, 0.5);
+  EXPECT_NEAR(onD[1].first, 10000 - 430, 0.5);
+  for (std::size_t k = 0; k < onD.size(); ++k) {
+    EXPECT_GE(onD[k].first, -10900.5) << k;
+    EXPECT_LE(onD[k].second, 10900.5) << k;
+    const auto& m = onB[onB.size() - 1 - k];
+    EXPECT_NEAR(onD[k].first, -m.second, 0.5) << k;
+    EXPECT_NEAR(onD[k].second, -m.first, 0.5) << k;
+  }
+  EXPECT_NEAR(onD.front().first, -10900, 0.5);  // the windward end's edge
+  EXPECT_NEAR(onB.back().second, 10900, 0.5);
 }
 
 }  // namespace
