@@ -67,17 +67,20 @@ void FlatRoofZones(ViviDaviCalculationDataClass& set, BuildingLocationTypeSet lo
   TRoofArray& arr = location == blt_CrossRoof ? set.Cpe_crossr() : location == blt_DownRoof ? set.Cpe_downr()
                                                                                            : set.Cpe_upr();
   const double h = set.height_z();
-  double cursor = 0, prev = start;
+  // Below 10 degrees the zones run from the windward edge over the whole
+  // roof (Table 5.3(A)): a leeward slope from the ridge takes up the zones
+  // where the windward slope left them, it does not start them again.
+  double cursor = start, prev = start;
   int index = 0, group = 0;
-  while (start + cursor < end - 1e-9) {
+  while (cursor < end - 1e-9) {
     double boundary;
     int zone;
-    if (cursor < 0.5 * h && index == 0) boundary = 0.5 * h, zone = 0;
-    else if (cursor < h && index < 2) boundary = h, zone = 1;
-    else if (cursor < 2 * h && index < 3) boundary = 2 * h, zone = 2;
-    else if (cursor < 3 * h && index < 4) boundary = 3 * h, zone = 3;
-    else boundary = end - start, zone = 4;
-    const double to = std::min(end, start + boundary);
+    if (cursor < 0.5 * h - 1e-9 && index == 0) boundary = 0.5 * h, zone = 0;
+    else if (cursor < h - 1e-9 && index < 2) boundary = h, zone = 1;
+    else if (cursor < 2 * h - 1e-9 && index < 3) boundary = 2 * h, zone = 2;
+    else if (cursor < 3 * h - 1e-9 && index < 4) boundary = 3 * h, zone = 3;
+    else boundary = end, zone = 4;
+    const double to = std::min(end, boundary);
     double a = 0, b = 0;
     FlatRoofZoneCoefficients(zone, set.h_d_ratio(), a, b);
     if (group < 5) {

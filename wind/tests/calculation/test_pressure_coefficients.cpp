@@ -74,6 +74,45 @@ TEST_F(PressureCoefficients, EnclosedRecordsInOrderWithSideZonesOverTheWidth) {
   EXPECT_NEAR(e.Find(1, blt_LocalWallPressure, "RA1")->GetCoefficient(1), -1.65, 1e-9);
 }
 
+// Below 10 degrees the roof's zones run from the windward edge over the
+// whole roof (AS/NZS 1170.2 Table 5.3(A)); the downwind half goes on where
+// the upwind half stopped. Hand example, flat, wind on A: h 7.5 m, d 10 m,
+// h/d 0.75 (halfway between the 0.5 and 1.0 rows):
+//   upwind   0    - 3.75 (0 - 0.5h):  -1.1, -0.5
+//            3.75 - 5    (0.5h - h):  -0.8, -0.35
+//   downwind 5    - 7.5  (0.5h - h):  -0.8, -0.35
+//            7.5  - 10   (h - 2h):    -0.6, -0.15
+// Starting the zones again at the ridge gave the downwind half -1.1/-0.5
+// and -0.8/-0.35: the least uplift of the last 2.5 m (-0.15) came out as
+// -0.35, less load where downward load governs.
+TEST_F(PressureCoefficients, FlatRoofZonesRunFromTheWindwardEdgeOverTheWholeRoof) {
+  HandExample e;
+  e.Run();
+  const ViviDaviCalculationDataClass& s = e.Set(1);
+  struct Zone {
+    BuildingLocationTypeSet loc;
+    double from, to, a, b;
+  };
+  const Zone hand[] = {{blt_UpRoof, 0, 3.75, -1.1, -0.5},
+                       {blt_UpRoof, 3.75, 5, -0.8, -0.35},
+                       {blt_DownRoof, 5, 7.5, -0.8, -0.35},
+                       {blt_DownRoof, 7.5, 10, -0.6, -0.15}};
+  QList<const ViviDaviCalculationRecordClass*> roof;
+  for (int k = 1; k <= s.numberOfCalculationRecords(); ++k) {
+    const ViviDaviCalculationRecordClass* r = s.GetCalculationRecord(k);
+    if (r->location() == blt_UpRoof || r->location() == blt_DownRoof) roof << r;
+  }
+  ASSERT_EQ(roof.size(), 4);
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(roof[k]->location(), hand[k].loc);
+    EXPECT_NEAR(roof[k]->extentFrom(), hand[k].from, 1e-9);
+    EXPECT_NEAR(roof[k]->extentTo(), hand[k].to, 1e-9);
+    EXPECT_NEAR(roof[k]->GetCoefficient(1), hand[k].a, 1e-9);
+    EXPECT_NEAR(roof[k]->GetCoefficient(2), hand[k].b, 1e-9);
+  }
+}
+
 // Hip roof of 15 degrees at h/d 0.25, wind on A: the slope -0.5 and 0.0,
 // RA1 1.5 x -0.5 and RA2 2.0 x -0.5.
 TEST_F(PressureCoefficients, HipRoofLocalZones) {

@@ -413,21 +413,23 @@ TEST_F(WindViews, BayBandsShowTheSenseOfTheLoad) {
 // windward edge. Hip roof 10 m wide, eaves 7.5 m; cantilevers 300 and
 // overhangs 600 at A and C put the roof edges at -/+5900 mm (wall A at
 // -5000), the ridge at 0. Bands of the wind on A in mm:
-//  - flat: h = 7.5 m, 0.5 h = 3.75 m; the windward zones 0-3.75 and
-//    3.75-5 m, the leeward zones 5-8.75 and 8.75-10 m from wall A:
-//    -5900 .. -1250, -1250 .. 0, 0 .. 3750, 3750 .. 5900 (the first takes in
-//    the overhang at A, the last the one at C);
+//  - flat: h = 7.5 m, 0.5 h = 3.75 m; below 10 degrees the zones run from
+//    the windward edge over the whole roof (AS/NZS 1170.2 Table 5.3(A)):
+//    0-0.5h = 0-3.75 and 0.5h-h = 3.75-5 m on the windward slope, the
+//    leeward slope going on with 5-7.5 (0.5h-h) and 7.5-10 m (h-2h) from
+//    wall A: -5900 .. -1250, -1250 .. 0, 0 .. 2500, 2500 .. 5900 (the first
+//    takes in the overhang at A, the last the one at C);
 //  - 5 degrees: rise 10.6 x 2 tan 5 / 4 = 0.464 m, h = 7.5 + 0.232 = 7.73 m
-//    (to the cm), 0.5 h = 3.865 m: -5900 .. -1135, -1135 .. 0, 0 .. 3865,
-//    3865 .. 5900, each on its own slope;
+//    (to the cm), 0.5 h = 3.865 m, h = 7.73 m: -5900 .. -1135, -1135 .. 0,
+//    0 .. 2730, 2730 .. 5900, each on its own slope;
 //  - 20 degrees: the two whole slopes, -5900 .. 0 and 0 .. 5900.
 // The wind on C gives the same mirrored.
 TEST_F(WindViews, RoofBayBandsLieOnTheRoofFromTheWindwardEdge) {
   const struct {
     double pitch;
     Bands hand;
-  } cases[] = {{0, {{-5900, -1250}, {-1250, 0}, {0, 3750}, {3750, 5900}}},
-               {5, {{-5900, -1135}, {-1135, 0}, {0, 3865}, {3865, 5900}}},
+  } cases[] = {{0, {{-5900, -1250}, {-1250, 0}, {0, 2500}, {2500, 5900}}},
+               {5, {{-5900, -1135}, {-1135, 0}, {0, 2730}, {2730, 5900}}},
                {20, {{-5900, 0}, {0, 5900}}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pitch);
