@@ -4,6 +4,7 @@
 // object modified and, for an input of the calculation, to be calculated.
 #include <cmath>
 
+#include "VeskNamedLists.h"
 #include "VeskClassRegistry.h"
 #include "VeskObject.h"
 #include "VeskOwnedChildren.h"
@@ -40,17 +41,12 @@ bool DodeDizuNameTaken(const List& list, const QString& name, const T* skip, boo
 // The base, a blank and the first count from 1 that taken() refuses.
 template <class Taken>
 QString DodeDizuNextName(const QString& base, Taken taken) {
-  for (int n = 1;; ++n) {
-    const QString name = base + QLatin1Char(' ') + QString::number(n);
-    if (!taken(name)) return name;
-  }
+  return VeskNextFreeName(base, taken);
 }
 // The first item named so, ignoring case.
 template <class List>
 auto DodeDizuFindByName(const List& list, const QString& name) -> decltype(list.GetItem(1)) {
-  for (const auto& item : list)
-    if (VeskSameText(item->name(), name)) return item.get();
-  return nullptr;
+  return VeskFindByName(list, name);
 }
 
 template <class T>

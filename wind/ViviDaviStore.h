@@ -5,6 +5,7 @@
 // finite is never stored.
 #include <cmath>
 
+#include "VeskNamedLists.h"
 #include "VeskObject.h"
 #include "VeskOwnedChildren.h"
 #include "VeskStoreValue.h"
@@ -38,9 +39,7 @@ inline bool ViviDaviDiffers(double value, double def) { return std::fabs(value -
 // Whether an item of the list other than skip has the name, ignoring case.
 template <class List, class T>
 bool ViviDaviNameTaken(const List& list, const QString& name, const T* skip) {
-  for (const auto& item : list)
-    if (item.get() != skip && VeskSameText(item->name(), name)) return true;
-  return false;
+  return VeskNameTaken(list, name, skip);
 }
 // The text, a blank and the first number from 1 whose name no item has.
 template <class List>

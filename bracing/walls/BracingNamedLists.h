@@ -4,6 +4,7 @@
 // number, and sorting follows the natural order of names.
 #include <QString>
 
+#include "VeskNamedLists.h"
 #include "VeskObjectList.h"
 #include "VeskTextUtils.h"
 
@@ -11,30 +12,23 @@ namespace bracing_names {
 
 template <class T>
 T* ItemByName(const VeskOwningList<T>& list, const QString& name) {
-  for (const auto& item : list)
-    if (VeskSameText(item->name(), name)) return item.get();
-  return nullptr;
+  return VeskFindByName(list, name);
 }
 
 // True when an item other than except bears the name (case ignored).
 template <class T>
 bool NameTaken(const VeskOwningList<T>& list, const QString& name, const T* except) {
-  for (const auto& item : list)
-    if (item.get() != except && VeskSameText(item->name(), name)) return true;
-  return false;
+  return VeskNameTaken(list, name, except);
 }
 
 template <class Taken>
 QString NextFreeName(const QString& base, Taken taken) {
-  for (int n = 1;; ++n) {
-    const QString candidate = base + QLatin1Char(' ') + QString::number(n);
-    if (!taken(candidate)) return candidate;
-  }
+  return VeskNextFreeName(base, taken);
 }
 
 template <class T>
 QString NextFreeName(const VeskOwningList<T>& list, const QString& base) {
-  return NextFreeName(base, [&](const QString& candidate) { return NameTaken<T>(list, candidate, nullptr); });
+  return VeskNextFreeName(base, [&](const QString& candidate) { return VeskNameTaken(list, candidate); });
 }
 
 // 0 ascending, 1 descending by natural name order; false and nothing moved
@@ -42,10 +36,7 @@ QString NextFreeName(const VeskOwningList<T>& list, const QString& base) {
 template <class T>
 bool SortByName(VeskOwningList<T>& list, int sortIndex) {
   if (sortIndex != 0 && sortIndex != 1) return false;
-  list.SortByKey([](const T* item) { return NaturalTextKey(item->name()); },
-                 [sortIndex](const NaturalTextKey& a, const NaturalTextKey& b) {
-                   return sortIndex == 0 ? b.SortsAfter(a) : a.SortsAfter(b);
-                 });
+  VeskSortByNaturalName<T>(list, sortIndex == 0);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "ConnectionLibraryTypes.h"
+#include "VeskNamedLists.h"
 #include "VeskObjectList.h"
 #include "VeskTextUtils.h"
 
@@ -18,16 +19,12 @@ T* ItemAt(const VeskOwningList<T>& list, int i) {
 
 template <class T>
 T* ItemByName(const VeskOwningList<T>& list, const QString& name) {
-  for (const auto& item : list)
-    if (VeskSameText(item->name(), name)) return item.get();
-  return nullptr;
+  return VeskFindByName(list, name);
 }
 
 template <class T>
 bool NameTaken(const VeskOwningList<T>& list, const QString& name, const T* except) {
-  for (const auto& item : list)
-    if (item.get() != except && VeskSameText(item->name(), name)) return true;
-  return false;
+  return VeskNameTaken(list, name, except);
 }
 
 // The first item whose key (a whole number of mm) is nearest to the target;
@@ -51,12 +48,8 @@ template <class T>
 void SortList(VeskOwningList<T>& list, int sortIndex) {
   switch (sortIndex) {
     case lsi_NameAscending:
-      list.SortByKey([](const T* t) { return NaturalTextKey(t->name()); },
-                     [](const NaturalTextKey& a, const NaturalTextKey& b) { return b.SortsAfter(a); });
-      break;
     case lsi_NameDescending:
-      list.SortByKey([](const T* t) { return NaturalTextKey(t->name()); },
-                     [](const NaturalTextKey& a, const NaturalTextKey& b) { return a.SortsAfter(b); });
+      VeskSortByNaturalName<T>(list, sortIndex == lsi_NameAscending);
       break;
     case lsi_UserOrder:
       list.Sort([](const T* a, const T* b) { return a->sortNumber() < b->sortNumber(); });

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "VeskNamedLists.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskLegacyIniFile.h"
@@ -19,9 +20,7 @@ VESK_CLASS_IMPL(ZuviVeduvCommonDataCollectionClass, ZuviVeduvPageCollectionClass
 namespace {
 template <class T>
 T* ByName(const VeskOwningList<T>& list, const QString& name, const T* skip = nullptr) {
-  for (const auto& item : list)
-    if (item.get() != skip && VeskSameText(item->name(), name)) return item.get();
-  return nullptr;
+  return VeskFindByName(list, name, skip);
 }
 
 template <class T>

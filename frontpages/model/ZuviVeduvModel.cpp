@@ -3,6 +3,7 @@
 #include <QDate>
 #include <cmath>
 
+#include "VeskNamedLists.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
 #include "VeskProgress.h"
@@ -24,9 +25,7 @@ const char* const kFirstLevel[] = {"CompType",  "CertifiedBy",    "Certification
 
 template <class T>
 T* SavedByName(const VeskOwningList<T>& list, const QString& name) {
-  for (const auto& item : list)
-    if (VeskSameText(item->name(), name)) return item.get();
-  return nullptr;
+  return VeskFindByName(list, name);
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 #include "VeskProgress.h"
 #include "VeskReadMaterialModel.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskNamedLists.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
 
@@ -16,24 +17,17 @@ namespace material_library {
 
 template <class T>
 T* FindByName(const VeskOwningList<T>& list, const QString& name) {
-  for (const auto& item : list)
-    if (VeskSameText(item->name(), name)) return item.get();
-  return nullptr;
+  return VeskFindByName(list, name);
 }
 
 template <class T>
 bool OtherHasName(const VeskOwningList<T>& list, const QString& name, const T* except) {
-  for (const auto& item : list)
-    if (item.get() != except && VeskSameText(item->name(), name)) return true;
-  return false;
+  return VeskNameTaken(list, name, except);
 }
 
-// Natural order of names: a goes before b when b sorts after a.
 template <class T>
 void SortByName(VeskOwningList<T>& list, bool ascending) {
-  list.Sort([ascending](const T* a, const T* b) {
-    return ascending ? CompareNaturalText(b->name(), a->name()) : CompareNaturalText(a->name(), b->name());
-  });
+  VeskSortByNaturalName<T>(list, ascending);
 }
 
 template <class T>
