@@ -31,6 +31,7 @@ W* Named(W* w, const char* name) {
 QLineEdit* AddEdit(QFormLayout* form, const char* name, const char* caption) {
   auto* e = Named(new QLineEdit, name);
   e->setEnabled(false);
+  e->setMinimumWidth(140);
   auto* l = new QLabel(QString::fromLatin1(caption));
   l->setBuddy(e);
   form->addRow(l, e);
