@@ -29,6 +29,22 @@ bool SameMissingByKind(const T& other, const T& current, SpanMaterialTypeSet kin
   }
 }
 
+// The calls on one item: a span or a member answers them alike.
+template <class Get>
+void BindItemCalls(VeskCompUpdateMaterialDescriptor& d, Get get) {
+  d.sameMissing = [get](const Item& other, const Item& current) {
+    const VeskCompMaterialDataClass* c = get(current)->materialData();
+    return c && SameMissingByKind(*get(other), *get(current), c->spanMaterialType());
+  };
+  d.sameForReplacement = [get](const Item& i, const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& r) {
+    return get(i)->HasSameMaterialDataForReplacement(set, r);
+  };
+  d.updateOne = [get](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
+                      const MaterialDataSetClass& n) { get(i)->UpdateMissingMaterialData(c, m, n); };
+  d.replaceOne = [get](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
+                       const ReplaceMaterialDataRecord& r) { get(i)->ReplaceMaterialData(c, n, r); };
+}
+
 VeskCompUpdateMaterialDescriptor MakeSpanDescriptor() {
   VeskCompUpdateMaterialDescriptor d;
   d.countSingular = QStringLiteral(" mark span in current job");
@@ -54,19 +70,9 @@ VeskCompUpdateMaterialDescriptor MakeSpanDescriptor() {
     return i.member->markName() + QStringLiteral(" - (span ") + QString::number(i.position) + QStringLiteral(")");
   };
   d.topCaption = d.listCaption;
-  d.sameMissing = [](const Item& other, const Item& current) {
-    const VeskCompMaterialDataClass* c = current.span->materialData();
-    return c && SameMissingByKind(*other.span, *current.span, c->spanMaterialType());
-  };
-  d.sameForReplacement = [](const Item& i, const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& r) {
-    return i.span->HasSameMaterialDataForReplacement(set, r);
-  };
-  d.updateOne = [](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
-                   const MaterialDataSetClass& n) { i.span->UpdateMissingMaterialData(c, m, n); };
+  BindItemCalls(d, [](const Item& i) { return i.span; });
   d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
                    const MaterialDataSetClass& n) { model.UpdateMissingSpanMaterialData(c, m, n); };
-  d.replaceOne = [](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
-                    const ReplaceMaterialDataRecord& r) { i.span->ReplaceMaterialData(c, n, r); };
   d.replaceAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
                     const ReplaceMaterialDataRecord& r) { model.ReplaceSpanMaterialData(c, n, r); };
   return d;
@@ -93,19 +99,9 @@ VeskCompUpdateMaterialDescriptor MakeMemberDescriptor() {
   d.hasMissing = [](const Item& i) { return i.member->hasMissingMaterialData(); };
   d.listCaption = [](const Item& i) { return i.member->markName(); };
   d.topCaption = d.listCaption;
-  d.sameMissing = [](const Item& other, const Item& current) {
-    const VeskCompMaterialDataClass* c = current.member->materialData();
-    return c && SameMissingByKind(*other.member, *current.member, c->spanMaterialType());
-  };
-  d.sameForReplacement = [](const Item& i, const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& r) {
-    return i.member->HasSameMaterialDataForReplacement(set, r);
-  };
-  d.updateOne = [](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
-                   const MaterialDataSetClass& n) { i.member->UpdateMissingMaterialData(c, m, n); };
+  BindItemCalls(d, [](const Item& i) { return i.member; });
   d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
                    const MaterialDataSetClass& n) { model.UpdateMissingMemberMaterialData(c, m, n); };
-  d.replaceOne = [](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
-                    const ReplaceMaterialDataRecord& r) { i.member->ReplaceMaterialData(c, n, r); };
   d.replaceAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
                     const ReplaceMaterialDataRecord& r) { model.ReplaceMemberMaterialData(c, n, r); };
   return d;
