@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "VeskCommonDataModule.h"
 #include "VeskCompModel.h"
 #include "VeskEditControls.h"
 #include "VeskModel.h"
@@ -45,6 +48,15 @@ QComboBox* AddList(QFormLayout* form, const char* name, const char* caption, con
   l->setBuddy(c);
   form->addRow(l, c);
   return c;
+}
+
+// The mark state icon: 3 for missing library data, 1 otherwise; none
+// without the program's image lists.
+QIcon MarkIcon(bool missing) {
+  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
+  const int index = missing ? 3 : 1;
+  if (!module || module->ilMarkCalculationStatus.count() <= index) return QIcon();
+  return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
 }
 
 QWidget* Page(QStackedWidget* stack, const char* name, QFormLayout*& form) {
@@ -275,10 +287,13 @@ void TFrameVeskCompUpdateMaterialDataEditor::Mirror() {
     const QSignalBlocker block(lvAvaliableMarks);
     lvAvaliableMarks->clear();
     lvAvaliableMarks->addItems(p.itemCaptions());
+    for (int i = 0; i < lvAvaliableMarks->count() && i < int(p.itemMissing().size()); ++i)
+      lvAvaliableMarks->item(i)->setIcon(MarkIcon(p.itemMissing()[i]));
     if (p.currentIndex() >= 0) lvAvaliableMarks->setCurrentRow(p.currentIndex());
   }
   lvMarksWithSameMaterial->clear();
   lvMarksWithSameMaterial->addItems(p.sameCaptions());
+  for (int i = 0; i < lvMarksWithSameMaterial->count(); ++i) lvMarksWithSameMaterial->item(i)->setIcon(MarkIcon(false));
   labelNumMarksToUpdate->setText(p.sameCountText());
   chbApplyToAll->setText(p.applyToAllCaption());
   chbApplyToAll->setChecked(p.applyToAll());
