@@ -29,6 +29,7 @@ namespace foot_summary {
 struct Cell {
   QString text;
   bool red = false;
+  bool blue = false;
 };
 
 class FootSummaryText : DodeDizuReportLines {
@@ -92,7 +93,7 @@ QList<Cell> FootSummaryText::Column(int k) const {
   if (m.checkForUpLift()) cells << Cell{Force(c.UpLiftForce)};
   if (set && set->hasAdditionalGravityForce()) cells << Cell{Force(set->totalAdditionalGravityForce())};
   cells << Cell{QStringLiteral(" ")};
-  if (m.checkSkinFriction()) cells << Cell{Pressure(result ? result->frictionCapacity() : 0)};
+  if (m.checkSkinFriction()) cells << Cell{Pressure(result ? result->frictionCapacity() : 0), false, r.SkinFrictionDominant};
   cells << Cell{Pressure(r.GravityBearingPressure)} << Cell{Pressure(r.EccentricityBearingPressure)}
         << Cell{Pressure(r.FinalBearingPressure)} << ratio(r.BearingCapacityRatio);
   if (m.checkAsLateral()) {
@@ -150,12 +151,23 @@ void FootSummaryText::Table() {
     auto font = [&](int i) {
       return i == 0 || k == critical ? WithReportStyles(rc.canvas.font(), kStyleBold) : rc.canvas.font();
     };
-    int widest = 0;
-    for (int i = 0; i < cells.size(); ++i) {
+    // Values line up on their "."; a whole number ends where the "." lies.
+    auto width = [&](int i, const QString& text) {
       TReportCanvasState keep(rc.canvas);
       rc.canvas.setFont(font(i));
-      widest = std::max(widest, ReportTextWidth(rc.canvas, cells[i].text));
+      return ReportTextWidth(rc.canvas, text);
+    };
+    QList<int> before;
+    int dot = 0, after = 0;
+    for (int i = 0; i < cells.size(); ++i) {
+      const qsizetype p = cells[i].text.indexOf(QLatin1Char('.'));
+      const int pre = i == 0 ? 0 : width(i, p < 0 ? cells[i].text : cells[i].text.left(p));
+      before << pre;
+      if (i == 0) continue;
+      dot = std::max(dot, pre);
+      after = std::max(after, width(i, cells[i].text) - pre);
     }
+    const int widest = std::max(cells.isEmpty() ? 0 : width(0, cells[0].text), dot + after);
     // On paper a column that would pass the middle of the frame begins a
     // new block below, with its own labels, at any combination number.
     if (paper && inBlock > 0 && x + widest > tableLimit) {
@@ -168,7 +180,8 @@ void FootSummaryText::Table() {
       TReportCanvasState keep(rc.canvas);
       rc.canvas.setFont(font(i));
       if (cells[i].red) rc.canvas.setFontColor(ReportColour(st, kReportRed));
-      DrawReportTextAt(rc, x, rows[i], cells[i].text);
+      else if (cells[i].blue) rc.canvas.setFontColor(ReportColour(st, kReportBlue));
+      DrawReportTextAt(rc, i == 0 ? x : x + dot - before[i], rows[i], cells[i].text);
     }
     x += widest + W;
     ++inBlock;

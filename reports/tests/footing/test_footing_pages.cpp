@@ -16,6 +16,8 @@
 #include "VeskDrawText.h"
 #include "VeskReportSelection.h"
 
+#include <poppler-qt6.h>
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -239,6 +241,34 @@ TEST_F(FootingPages, SummaryTableWrapsIntoBlocksPastCombinationSixteen) {
   const QString& page = pageTexts[0];
   EXPECT_GE(page.count(QStringLiteral("GravityForce(kN)")), 2) << qPrintable(page);
   for (int k : {1, 16, 17, 20}) EXPECT_TRUE(page.contains(QStringLiteral("LC%1").arg(k))) << k;
+}
+
+TEST_F(FootingPages, SummaryValuesLineUpOnTheirDecimalPoint) {
+  // One combination: force, moment, pressures and ratio of different
+  // lengths ("200.0", "88.9", "0.95"...) share the column of their ".".
+  DodeDizuMemberClass* f = Square(QStringLiteral("F1"));
+  f->GetLoadCollection(1)->CreateAndAddCombinationData()->setName(QStringLiteral("LC1"));
+  PrintAll(rt_FootCalculation);
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc);
+  const auto boxes = doc->page(0)->textList();
+  double column = -1;
+  for (const auto& box : boxes)
+    if (box->text().endsWith(QStringLiteral("LC1"))) column = box->boundingBox().left();
+  QStringList all;
+  for (const auto& box : boxes) all << box->text();
+  ASSERT_GE(column, 0) << qPrintable(all.join(QLatin1Char('|')));
+  QList<double> dots;
+  QStringList values;
+  for (const auto& box : boxes) {
+    const QRectF r = box->boundingBox();
+    const qsizetype p = box->text().indexOf(QLatin1Char('.'));
+    if (p < 0 || r.left() < column - 30 || r.left() > column + 150) continue;
+    dots << box->charBoundingBox(static_cast<int>(p)).left();
+    values << box->text();
+  }
+  ASSERT_GE(dots.size(), 3) << qPrintable(values.join(QLatin1Char(' ')));
+  for (double d : dots) EXPECT_NEAR(d, dots.front(), 0.6) << qPrintable(values.join(QLatin1Char(' ')));
 }
 
 TEST_F(FootingPages, StandardFormsAroundAMarkForceANewPage) {

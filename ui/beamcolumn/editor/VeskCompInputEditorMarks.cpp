@@ -15,7 +15,9 @@
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
+#include "VeskCompMembersViewOptionsEditor.h"
 #include "VeskDeletedMarksEditor.h"
+#include "VeskMembersScheduleEditor.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
@@ -486,6 +488,18 @@ bool TFrameVeskCompInputEditor::RunDeletedMarksEditor(bool deleteMode) {
   dialog.p_DeleteMode = deleteMode;
   dialog.InitialiseData(veskJob(), jobModel(), settings());
   return dialog.exec() == QDialog::Accepted;
+}
+
+bool TFrameVeskCompInputEditor::RunMembersViewOptionsEditor() {
+  TFormVeskCompMembersViewOptionsEditor dialog(this);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+int TFrameVeskCompInputEditor::RunMembersScheduleEditor() {
+  TFormVeskMembersScheduleEditor dialog(this);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  return dialog.exec();
 }
 
 void TFrameVeskCompInputEditor::CopyAlternatives(VeskMemberClass* from, VeskMemberClass* to) {

@@ -39,6 +39,8 @@ enum class VeskMarkAction {
   ScheduleEditors,
   SaveAsDefaultModel,
   MarkViewOptions,
+  MembersViewOptions,
+  MembersSchedules,
 };
 
 class VeskInputEditorCoreClass {
@@ -139,6 +141,12 @@ class VeskInputEditorCoreClass {
   // The copy made current by the form, none on Cancel.
   virtual VeskMemberClass* RunCopyMemberForm(VeskMemberClass* /*source*/, bool& /*copyAlternative*/) { return nullptr; }
   virtual bool RunDeletedMarksEditor(bool /*deleteMode*/) { return false; }
+  // The printing and schedule options of many marks; true on OK.
+  virtual bool hasMembersViewOptionsEditor() const { return false; }
+  virtual bool RunMembersViewOptionsEditor() { return false; }
+  // The schedules of every mark in one grid; its result.
+  virtual bool hasMembersScheduleEditor() const { return false; }
+  virtual int RunMembersScheduleEditor() { return 0; }
   // Asks for a mark name; false on Cancel.
   virtual bool AskMarkName(const QString& caption, const QString& label, const QString& hint, QString& name);
 
@@ -152,6 +160,13 @@ class VeskInputEditorCoreClass {
   void SaveAsDefaultModel();
   void DeleteEraseCurrentMember(bool deleteMode);
   void EditTemporaryDeletedMarks(bool deleteMode);
+  // "Marks printing && schedule options": after OK the current mark is
+  // chosen in the mark list again.
+  void EditMembersViewOptions();
+  // "Marks schedules...": however it closes, with a current mark the list
+  // is sorted again when it shows marks by schedule (order 50 or more),
+  // and the schedule boxes and mark icons follow.
+  void EditMembersSchedules();
   void RenameCurrentMember() { RenameMember(true); }
   bool RenameMember(bool currentNaming);
   // Shows the first rule Name breaks as an error; true when it breaks none.

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
-#include "../../../shell/tests/WidgetTestApp.h"
+#include "WidgetTestApp.h"
 #include "UpdateMaterialDataTestSupport.h"
 #include "VeskCompUpdateMaterialDataEditor.h"
 
