@@ -108,13 +108,13 @@ void VeskCompModelClass::UpdateMissingSpanMaterialData(const MaterialDataSetClas
   SetModified();
 }
 
+// The members and spans replace through their own operation, which also
+// takes the new set's family: a steel member replaced by timber becomes a
+// timber member.
 void VeskCompModelClass::ReplaceMemberMaterialData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
                                                    const ReplaceMaterialDataRecord& rmd) {
   for (VeskCompMemberClass* m : CompMembers())
-    if (m->applyMaterialToAllSpans() && m->materialData() && m->materialData()->HasSameDataForReplacement(mds, rmd)) {
-      m->materialData()->ReplaceMaterialData(newMds, rmd);
-      m->SetToCalculate();
-    }
+    if (m->applyMaterialToAllSpans()) m->ReplaceMaterialData(mds, newMds, rmd);
   SetModified();
 }
 
@@ -122,12 +122,13 @@ void VeskCompModelClass::ReplaceSpanMaterialData(const MaterialDataSetClass& mds
                                                  const ReplaceMaterialDataRecord& rmd) {
   for (VeskCompMemberClass* m : CompMembers()) {
     if (m->applyMaterialToAllSpans()) continue;
-    ForEachSpanOf(*m, [&](const VeskCompMemberSpanClass& s) {
-      if (s.materialData() && s.materialData()->HasSameDataForReplacement(mds, rmd)) {
-        s.materialData()->ReplaceMaterialData(newMds, rmd);
+    for (bool x : {true, false})
+      for (int i = 1; i <= m->GetNumberOfMemberXYSpans(x); ++i) {
+        VeskCompMemberSpanClass* s = m->GetMemberXYSpan(x, i);
+        if (!s || !s->materialData() || !s->HasSameMaterialDataForReplacement(mds, rmd)) continue;
+        s->ReplaceMaterialData(mds, newMds, rmd);
         m->SetToCalculate();
       }
-    });
   }
   SetModified();
 }

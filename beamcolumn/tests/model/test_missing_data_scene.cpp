@@ -6,6 +6,7 @@
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
+#include "SteelMaterial.h"
 #include "TimberMaterial.h"
 #include "VeskCompSupportMaterial.h"
 #include "CalcPointLoad.h"
@@ -415,4 +416,36 @@ TEST_F(CompModelTest, EveryCategoryAnswersForItsOwnObjectsOnly) {
   ASSERT_TRUE(y->hasMissingData());
   model->DeleteMember(m, false);
   EXPECT_FALSE(model->hasMissingMemberSupportMaterialData());
+}
+
+// A replacement by a set of another family turns the choice into that
+// family, model-wide as for one member or span: each member and span
+// replaces through its own operation.
+TEST_F(CompModelTest, ModelWideReplacementByAnotherFamilyTakesTheNewFamily) {
+  SteelMaterialClass ub(nullptr);
+  ub.setName(QStringLiteral("Universal Beams"));
+  VeskCompMemberClass* whole = Add(QStringLiteral("B1"));
+  whole->materialData()->setSpanMaterialType(smt_Steel);
+  whole->materialData()->steelData()->setMaterial(&ub);
+  VeskCompMemberClass* spans = Add(QStringLiteral("B2"));
+  spans->compData.ApplyMaterialToAllSpans = false;
+  spans->GetMemberXYSpan(true, 1)->CreateMaterialData();
+  VeskCompMaterialDataClass* span = spans->GetMemberXYSpan(true, 1)->materialData();
+  span->setSpanMaterialType(smt_Steel);
+  span->steelData()->setMaterial(&ub);
+  MaterialDataSetClass current(nullptr), timber(nullptr);
+  current.setMaterialType(smt_Steel);
+  current.setMaterialName(ub.name());
+  timber.setMaterialType(smt_Timber);
+  timber.setMaterialName(QStringLiteral("MGP Pine"));
+  ReplaceMaterialDataRecord all{smt_Steel, true, true, true, true, true};
+  ASSERT_TRUE(whole->HasSameMaterialDataForReplacement(current, all));
+  model->ReplaceMemberMaterialData(current, timber, all);
+  EXPECT_EQ(whole->materialData()->spanMaterialType(), smt_Timber);
+  EXPECT_EQ(span->spanMaterialType(), smt_Steel) << "a span material is the span operation's";
+  model->ReplaceSpanMaterialData(current, timber, all);
+  EXPECT_EQ(span->spanMaterialType(), smt_Timber);
+  // Nothing keeps a link to the material that ends with this test.
+  whole->materialData()->steelData()->setMaterial(nullptr);
+  span->steelData()->setMaterial(nullptr);
 }
