@@ -10,6 +10,7 @@
 #include "VeskLoadingSummary.h"
 #include "VeskModelRegistration.h"
 #include "VeskReportSummary.h"
+#include "PrintCompSchedule.h"
 #include "ZudoVevezoRegistration.h"
 
 void RegisterReportsClasses() {
@@ -26,6 +27,7 @@ void RegisterReportsClasses() {
   // The module drawers plug into the dispatcher once its classes are known.
   RegisterBeamColumnClasses();
   RegisterCompReportDrawers();
+  RegisterCompScheduleDrawer(ReportDispatchTable());
   RegisterSlabClasses();
   RegisterDidudiReportDrawers();
   RegisterFootingClasses();
