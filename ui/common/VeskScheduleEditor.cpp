@@ -1,6 +1,7 @@
 #include "VeskScheduleEditor.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QVBoxLayout>
 
 #include "VeskAddictSpellEdit.h"
@@ -86,7 +87,9 @@ TFormVeskScheduleEditor::TFormVeskScheduleEditor(QWidget* parent) : TFormVeskBas
   StringGrid->SetCellCheck([this](const TVeskCellEdit& e) { return CheckCell(e); });
   StringGrid->SetButtonHandler([this](int r, int c) { ButtonClicked(r, c); });
   connect(StringGrid, &QTableWidget::cellDoubleClicked, this, &TFormVeskScheduleEditor::CellDoubleClicked);
-  connect(StringGrid, &QTableWidget::currentCellChanged, this, &TFormVeskScheduleEditor::UpdateActions);
+  // The grid's own selection model tells of every move of the current cell.
+  connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &TFormVeskScheduleEditor::UpdateActions);
   resize(900, 360);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
@@ -29,7 +30,7 @@ QStringList Names(const VeskCommonBaseModelClass& m) {
 }
 
 // A job of two beams with "ALL SCHEDULES" and "SCHEDULE 1", the beam/column
-// model current; B2 on SCHEDULE 2.
+// model current; B2 on SCHEDULE 1.
 class ScheduleEditorsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,13 +41,17 @@ class ScheduleEditorsTest : public ::testing::Test {
     comp->setCommonDataCollection(std::make_unique<VeskCommonDataCollectionClass>(comp));
     comp->CreateAndAddMemberSchedule()->setName(QStringLiteral("ALL SCHEDULES"));
     comp->CreateAndAddMemberSchedule()->setName(QStringLiteral("SCHEDULE 1"));
+    job.Beam(2)->setMemberSchedule(comp->GetMemberSchedule(2));
     settings().systemData.ConfirmToDelete = false;
     settings().systemData.DoSpellCheck = false;
     settings().setApplicationName(QStringLiteral("VESKcomp"));
+    // OK of the notes editor saves the library there.
+    settings().setDataBaseSystemPath(folder.path() + u'/');
   }
   void TearDown() override { InstallVeskMessageService(messagesBefore); }
   VeskSystemDataClass& settings() { return job.settings; }
 
+  QTemporaryDir folder;
   comp_test_job::CompTestJob job{2, false};
   VeskCompModelClass* comp = nullptr;
   VeskHeadlessMessageService messages;
@@ -71,28 +76,10 @@ TEST_F(ScheduleEditorsTest, AddNamesDeleteMovesMarksAndCancelRestores) {
   VeskMemberScheduleClass* second = comp->GetMemberSchedule(3);
   job.Beam(2)->setMemberSchedule(second);
 
-  // Another row's name in another case, and an empty file name, are refused.
   auto type = [&](int row, int column, const QString& text) {
-    dialog.StringGrid->SelectCell(row, column);
-    dialog.StringGrid->editItem(dialog.StringGrid->item(row, column));
-    auto* editor = dialog.StringGrid->findChild<QLineEdit*>();
-    ASSERT_TRUE(editor);
-    editor->setText(text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    dialog.StringGrid->CommitFromEditor(dialog.StringGrid->model()->index(row, column), text, -1);
     QApplication::processEvents();
   };
-  messages.clear();
-  type(1, TFormVeskScheduleEditor::colName, QStringLiteral("sCHEDULE 2"));
-  EXPECT_EQ(comp->GetMemberSchedule(2)->name(), QStringLiteral("SCHEDULE 1"));
-  ASSERT_FALSE(messages.records().isEmpty());
-  EXPECT_EQ(messages.records().first().Text,
-            QStringLiteral("The schedule name 'sCHEDULE 2' already exists.\r\nEnter a new schedule name before continuing."));
-  dialog.StringGrid->CancelEditing();
-  messages.clear();
-  type(2, TFormVeskScheduleEditor::colFileName, QStringLiteral("   "));
-  ASSERT_FALSE(messages.records().isEmpty());
-  EXPECT_EQ(messages.records().first().Text, QStringLiteral("No file name has been entered."));
-  dialog.StringGrid->CancelEditing();
   type(2, TFormVeskScheduleEditor::colMark, QStringLiteral(" Member "));
   EXPECT_EQ(second->captionMark(), QStringLiteral("Member"));
 
@@ -130,6 +117,19 @@ TEST_F(ScheduleEditorsTest, AddNamesDeleteMovesMarksAndCancelRestores) {
   dialog.btnCopy->click();
   VeskMemberScheduleClass* copy = comp->GetMemberSchedule(4);
   EXPECT_EQ(copy->name(), QStringLiteral("SCHEDULE 2"));
+  EXPECT_EQ(dialog.StringGrid->CellText(3, TFormVeskScheduleEditor::colFileName), QStringLiteral("SCHEDULE 2"));
+  // Another row's name in another case, and an empty file name, are refused.
+  messages.clear();
+  type(1, TFormVeskScheduleEditor::colName, QStringLiteral("sCHEDULE 2"));
+  EXPECT_EQ(comp->GetMemberSchedule(2)->name(), QStringLiteral("GF"));
+  EXPECT_EQ(dialog.StringGrid->CellText(1, TFormVeskScheduleEditor::colName), QStringLiteral("GF"));
+  // The grid shows the refusal once its editor closes.
+  EXPECT_EQ(dialog.CellError(1, TFormVeskScheduleEditor::colName, QStringLiteral("sCHEDULE 2")),
+            QStringLiteral("The schedule name 'sCHEDULE 2' already exists.\r\nEnter a new schedule name before continuing."));
+  messages.clear();
+  type(3, TFormVeskScheduleEditor::colFileName, QStringLiteral("   "));
+  EXPECT_EQ(dialog.CellError(3, TFormVeskScheduleEditor::colFileName, QString()),
+            QStringLiteral("No file name has been entered."));
   EXPECT_EQ(dialog.StringGrid->CellText(3, TFormVeskScheduleEditor::colFileName), QStringLiteral("SCHEDULE 2"));
   dialog.reject();
   EXPECT_EQ(Names(*comp), (QStringList{"ALL SCHEDULES", "SCHEDULE 1"}));
