@@ -374,13 +374,7 @@ class CompScheduleDrawer {
         const int left = cols[cSection].cell.Left, right = cols[cSize].cell.Right;
         if (p_Drawing) {
           const TVeskPen saved = p_Canvas->pen();
-          TVeskPen pen;
-          if (const auto* p = p_View.horizontalLinePen()) {
-            pen.Color = p->color();
-            pen.Width = p->width();
-            pen.Style = p->style();
-          }
-          p_Canvas->setPen(pen);
+          p_Canvas->setPen(VeskScheduleTableLayouter::PenOf(p_View.horizontalLinePen()));
           if (p_CAD)
             p_CAD->AddLine(*p_Canvas, QPointF(left, lower), QPointF(right, lower));
           else if (p_Canvas->painter()) {
@@ -666,22 +660,6 @@ VeskCompModelClass* CompModelOfRun(const TReportRun& run) {
   return run.model ? dynamic_cast<VeskCompModelClass*>(run.model->compModel()) : nullptr;
 }
 
-// A schedule's page turned through the run: the job's first page is laid
-// out again while blank, later ones get their own layout; counted.
-void StartSchedulePage(TReportRun& run, bool landscape) {
-  auto& sd = run.settings->systemData;
-  SetPageForReportType(run, rt_CompSchedule);
-  if (landscape && run.devMode) run.devMode->orientation = TDevMode::Landscape;
-  if (sd.PrintingFirstPage) {
-    sd.PrintingFirstPage = false;
-    if (run.printer && run.devMode && !run.counting() && run.printer->Printing())
-      run.printer->LayOutFirstPage(*run.devMode);
-  } else if (run.printer && !run.counting()) {
-    run.printer->NewPageDC(run.devMode);
-  }
-  run.settings->UpdatePrintingCounters();
-}
-
 }  // namespace
 
 bool PrintCompSchedules(TReportRun& run) {
@@ -715,7 +693,7 @@ bool PrintCompSchedules(TReportRun& run) {
     call.recordClickAreas = true;
     call.progress = run.progress;
     call.pageRect = [&run] { return run.PageRect(); };
-    call.startPrinterPage = [&run](bool landscape) { StartSchedulePage(run, landscape); };
+    call.startPrinterPage = [&run](bool landscape) { StartReportPageInLayout(run, rt_CompSchedule, landscape); };
     PrintStandardForms(run, rt_CompSchedule, true, schedule->STDSelection());
     TVeskRect cursor = run.PageRect();
     const TCompScheduleResult r = PrintCompSchedule(call, cursor);

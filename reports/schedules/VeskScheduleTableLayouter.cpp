@@ -22,7 +22,11 @@ int RoundEven(double v) {
   return int(std::nearbyint(std::clamp(v, -1e9, 1e9)));
 }
 
-TVeskPen PenOf(const VeskPenClass* pen) {
+constexpr int kNoLimit = 1 << 29;
+
+}  // namespace
+
+TVeskPen VeskScheduleTableLayouter::PenOf(const VeskPenClass* pen) {
   TVeskPen p;
   if (!pen) return p;
   p.Color = pen->color();
@@ -30,10 +34,6 @@ TVeskPen PenOf(const VeskPenClass* pen) {
   p.Style = pen->style();
   return p;
 }
-
-constexpr int kNoLimit = 1 << 29;
-
-}  // namespace
 
 VeskScheduleTableLayouter::VeskScheduleTableLayouter(const TScheduleTarget& target) : p_Target(target) {
   const auto& sd = p_Target.settings->systemData;

@@ -20,6 +20,7 @@ class TVeskCanvas;
 class VeskCADDataClass;
 class VeskJobClass;
 class VeskSystemDataClass;
+class VeskPenClass;
 class VeskViewDataClass;
 
 enum class TScheduleOutput { Printer, PageImage, CAD };
@@ -68,6 +69,8 @@ struct TScheduleTarget {
 class VeskScheduleTableLayouter {
  public:
   explicit VeskScheduleTableLayouter(const TScheduleTarget& target);
+  // A saved grid pen as the canvas draws it.
+  static TVeskPen PenOf(const VeskPenClass* pen);
 
   TScheduleOutput output() const { return p_Output; }
   TVeskCanvas& canvas() const { return *p_Target.canvas; }

@@ -94,6 +94,11 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   VeskMemberClass* RunNewMemberForm(VeskMemberClass* lastMember) override;
   VeskMemberClass* RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) override;
   bool RunDeletedMarksEditor(bool deleteMode) override;
+  // The schedule editor and the shortcut notes editor of the common dialogs.
+  bool hasScheduleListEditor() const override { return true; }
+  bool hasNotesEditor() const override { return jobModel() != nullptr; }
+  bool RunScheduleListEditor() override;
+  bool RunNotesEditor() override;
   // The source's alternatives copied for the copy, as one command of
   // their own.
   void CopyAlternatives(VeskMemberClass* from, VeskMemberClass* to) override;

@@ -12,6 +12,8 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
+#include "VeskNotesEditor.h"
+#include "VeskScheduleEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
@@ -486,6 +488,23 @@ bool TFrameVeskCompInputEditor::RunDeletedMarksEditor(bool deleteMode) {
   dialog.p_DeleteMode = deleteMode;
   dialog.InitialiseData(veskJob(), jobModel(), settings());
   return dialog.exec() == QDialog::Accepted;
+}
+
+bool TFrameVeskCompInputEditor::RunScheduleListEditor() {
+  ShowDimmer();
+  const bool ok = RunScheduleEditor(this, veskJob(), jobModel(), settings()) == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
+}
+
+bool TFrameVeskCompInputEditor::RunNotesEditor() {
+  TFormVeskNotesEditor dialog(this);
+  dialog.setEditMode(true);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
 }
 
 void TFrameVeskCompInputEditor::CopyAlternatives(VeskMemberClass* from, VeskMemberClass* to) {

@@ -165,7 +165,7 @@ void TFrameVeskInputEditor::BuildMenus() {
   ppmSchedule->addAction(AddAction(QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Mark schedules..."),
                                    A::ScheduleEditors, {}));
   ppmSchedule->addAction(AddAction(QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."),
-                                   A::ScheduleEditors, {}));
+                                   A::ScheduleList, [this] { EditScheduleList(); }));
   for (QMenu* menu : {ppmDescription, ppmSchedule})
     connect(menu, &QMenu::aboutToShow, this, &TFrameVeskInputEditor::UpdateActions);
   connect(ppmMarkList, &QMenu::aboutToShow, this, &TFrameVeskInputEditor::UpdateActions);

@@ -37,6 +37,7 @@ enum class VeskMarkAction {
   ShortcutNotes,
   EditDescriptions,
   ScheduleEditors,
+  ScheduleList,
   SaveAsDefaultModel,
   MarkViewOptions,
 };
@@ -130,6 +131,10 @@ class VeskInputEditorCoreClass {
   virtual bool hasCopyMemberForm() const { return false; }
   virtual bool hasDeletedMarksEditor() const { return false; }
   virtual bool hasNotesEditor() const { return false; }
+  // The schedule list of the module model and its shortcut notes; true after OK.
+  virtual bool hasScheduleListEditor() const { return false; }
+  virtual bool RunScheduleListEditor() { return false; }
+  virtual bool RunNotesEditor() { return false; }
   virtual bool hasStatusLegend() const { return false; }
   // The form that saves the current mark as a default member model.
   virtual bool hasMemberModelEditor() const { return false; }
@@ -153,6 +158,9 @@ class VeskInputEditorCoreClass {
   void DeleteEraseCurrentMember(bool deleteMode);
   void EditTemporaryDeletedMarks(bool deleteMode);
   void RenameCurrentMember() { RenameMember(true); }
+  // After OK the schedules are renumbered and stored and the marks listed again.
+  void EditScheduleList();
+  void EditShortcutNotes();
   bool RenameMember(bool currentNaming);
   // Shows the first rule Name breaks as an error; true when it breaks none.
   bool ValidateMarkName(const QString& name, VeskMemberClass* mark);

@@ -42,7 +42,7 @@ namespace {
 const char* const kFormsToCome[] = {
     "ActionImportDescriptions",   "ActionImportModels",      "ActionImportModelsFromJob",
     "ActionImportNoteses",        "ActionEditMembersRevisions", "ActionEditMembersSchedules",
-    "ActionEditScheduleList",     "ActionEditShortcutNoteses", "ActionAddExtraSTDForm",
+    "ActionAddExtraSTDForm",
     "ActionEditModelGroups",      "ActionDeleteDefaultModel", "ActionLoadDefaultModel",
 };
 
@@ -136,8 +136,13 @@ void TFormVeskMainApplicationProxy::BuildModuleMenus() {
                 [this] { EditJobRevisions(); });
   AddMenuAction(menuSet, QStringLiteral("ActionEditMembersRevisions"), QStringLiteral("Marks revisions..."), {});
   AddMenuAction(menuSet, QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Marks schedules..."), {});
-  AddMenuAction(menuSet, QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."), {});
-  AddMenuAction(menuSet, QStringLiteral("ActionEditShortcutNoteses"), QStringLiteral("Shortcut notes..."), {});
+  // The input editor's schedule list and shortcut notes, when its module has them.
+  AddMenuAction(menuSet, QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."), [this] {
+    if (TFrameVeskInputEditor* e = GetInputEditor()) e->EditScheduleList();
+  });
+  AddMenuAction(menuSet, QStringLiteral("ActionEditShortcutNoteses"), QStringLiteral("Shortcut notes..."), [this] {
+    if (TFrameVeskInputEditor* e = GetInputEditor()) e->EditShortcutNotes();
+  });
   AddMenuAction(menuSet, QStringLiteral("ActionAddExtraSTDForm"), QStringLiteral("Add extra form..."), {});
 
   menuView = new QMenu(QStringLiteral("View"), this);
@@ -176,6 +181,8 @@ void TFormVeskMainApplicationProxy::UpdateMenuItems() {
   };
   for (const char* name : kFormsToCome) enable(name, false);
   const bool editor = GetInputEditor() != nullptr;
+  enable("ActionEditScheduleList", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::ScheduleList));
+  enable("ActionEditShortcutNoteses", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::ShortcutNotes));
   enable("ActionImportBolts", editor && HasLibraryEditor(VeskLibraryEditorSet::ImportBolts));
   enable("ActionImportMaterials", editor && HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials));
   enable("ActionImportWelds", editor && HasLibraryEditor(VeskLibraryEditorSet::ImportWelds));
