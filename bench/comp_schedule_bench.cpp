@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -65,7 +66,8 @@ struct Bench {
     item->setSelected(true);
     summary.UpdateFromReportSelect(select);
     job.settings.systemData.PrintingJobSummary = true;
-    lastPage = PageImage(1).pages;
+    // Laid out without a page to draw: the schedule's page count.
+    lastPage = PageImage(1 << 20).pages;
   }
 
   TCompScheduleResult PageImage(int page) {

@@ -457,7 +457,10 @@ class CompScheduleDrawer {
     } catch (const std::exception&) {
       return;  // a damaged drawing draws nothing
     }
-    if (p_CAD || !p_Canvas->painter()) return;
+    // Kinds without a reader here draw nothing, whatever a plug-in offers.
+    static const QStringList none{QStringLiteral("dwg"), QStringLiteral("plt"), QStringLiteral("cgm"),
+                                  QStringLiteral("pdf"), QStringLiteral("swf"), QStringLiteral("wmf")};
+    if (p_CAD || !p_Canvas->painter() || none.contains(ext)) return;
     QImageReader reader(file);
     if (!reader.canRead()) return;  // no reader for this kind: nothing, as for a missing file
     reader.setAllocationLimit(kPictureAllocationMB);
@@ -678,8 +681,8 @@ bool PrintCompSchedules(TReportRun& run) {
     VeskMemberScheduleClass* schedule = model->GetMemberSchedule(i);
     if (!schedule || !model->IsThereMemberInScheduleToPrint(schedule)) continue;
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Schedule : ") + schedule->name(), 2);
-    VeskReportSummaryItemClass* entry =
-        run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, schedule->name(), QString()) : nullptr;
+    // The contents entry starts on the schedule's first page.
+    VeskReportSummaryItemClass* entry = nullptr;
     TCompScheduleCall call;
     call.printer = run.printer;
     call.canvas = run.canvas;
@@ -693,7 +696,10 @@ bool PrintCompSchedules(TReportRun& run) {
     call.recordClickAreas = true;
     call.progress = run.progress;
     call.pageRect = [&run] { return run.PageRect(); };
-    call.startPrinterPage = [&run](bool landscape) { StartReportPageInLayout(run, rt_CompSchedule, landscape); };
+    call.startPrinterPage = [&run, &entry, schedule](bool landscape) {
+      StartReportPageInLayout(run, rt_CompSchedule, landscape);
+      if (!entry && run.summary) entry = run.summary->CreateAndAddSummaryItem(run.settings, schedule->name(), QString());
+    };
     PrintStandardForms(run, rt_CompSchedule, true, schedule->STDSelection());
     TVeskRect cursor = run.PageRect();
     const TCompScheduleResult r = PrintCompSchedule(call, cursor);

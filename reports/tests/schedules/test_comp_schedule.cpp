@@ -3,7 +3,9 @@
 // through the report dispatcher into a PDF file read back.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -232,6 +234,44 @@ TEST_F(CompScheduleTest, PrintedMarksRecordPageAndClickAreas) {
   // B3 is not on GF: cleared and never recorded.
   EXPECT_EQ(b3->compData.PageIndex, 0);
   EXPECT_TRUE(b3->descRect.isNull());
+}
+
+// A raster section picture is read and stretched into its square box; a
+// kind without a reader here and a path that is no regular file draw
+// nothing.
+TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
+  QTemporaryDir folder;
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("red.png"))));
+  ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("red.pdf")), "PNG"));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.png")));
+  gf->viewData()->setShowCrossSections(true);
+  VeskCompMemberClass* b1 = job.Beam(1);
+  b1->materialData()->setCrossSectionPath(folder.path() + u'/');
+  struct Case {
+    const char* file;
+    bool drawn;
+  };
+  for (const Case& k : {Case{"red.png", true}, Case{"red.pdf", false}, Case{"dir.png", false}, Case{"gone.png", false}}) {
+    SCOPED_TRACE(k.file);
+    b1->materialData()->setCrossSectionName(QString::fromLatin1(k.file));
+    QImage page(2300, 3000, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+      QPainter p(&page);
+      TVeskCanvas c;
+      c.setFont(canvas.font());
+      c.Attach(&p);
+      TCompScheduleCall call = Call(gf, 1);
+      call.canvas = &c;
+      TVeskRect cursor;
+      PrintCompSchedule(call, cursor);
+      c.Detach();
+    }
+    ASSERT_FALSE(b1->pictRect.isEmpty());
+    EXPECT_EQ(page.pixelColor(b1->pictRect.center()) == QColor(Qt::red), k.drawn);
+  }
 }
 
 // "ALL SCHEDULES" never prints by itself; its marks print on every other
