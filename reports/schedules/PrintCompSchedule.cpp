@@ -1,6 +1,7 @@
 #include "PrintCompSchedule.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -561,6 +562,7 @@ TCompScheduleResult PrintCompSchedule(const TCompScheduleCall& call, TVeskRect& 
   target.requestedPage = call.page;
   target.pageRect = call.pageRect ? call.pageRect : [&canvas] { return DevicePage(canvas); };
   target.startPrinterPage = call.startPrinterPage;
+  target.askTooWide = call.askTooWide;
   VeskScheduleTableLayouter table(target);
   const bool sections = view->showCrossSections(), revisions = view->showRevisions();
   table.SetColumns({view->firstColWidth(), sections ? view->secondColWidth() : 0.0,
@@ -659,6 +661,14 @@ TCompScheduleResult PrintCompSchedule(const TCompScheduleCall& call, TVeskRect& 
 
 namespace {
 
+// The answer to the too-wide question of the counting pass, kept for the
+// printing pass that follows, so the user is asked once per report and both
+// passes lay the schedule out alike.
+QHash<const VeskMemberScheduleClass*, bool>& TooWideAnswers() {
+  static QHash<const VeskMemberScheduleClass*, bool> answers;
+  return answers;
+}
+
 VeskCompModelClass* CompModelOfRun(const TReportRun& run) {
   return run.model ? dynamic_cast<VeskCompModelClass*>(run.model->compModel()) : nullptr;
 }
@@ -696,6 +706,14 @@ bool PrintCompSchedules(TReportRun& run) {
     call.recordClickAreas = true;
     call.progress = run.progress;
     call.pageRect = [&run] { return run.PageRect(); };
+    const bool counting = run.counting();
+    call.askTooWide = [counting, schedule](const QString& question) {
+      auto& answers = TooWideAnswers();
+      if (!counting && answers.contains(schedule)) return answers.take(schedule);
+      const bool reduce = AskYesNo(question, true);
+      if (counting) answers.insert(schedule, reduce);
+      return reduce;
+    };
     call.startPrinterPage = [&run, &entry, schedule](bool landscape) {
       StartReportPageInLayout(run, rt_CompSchedule, landscape);
       if (!entry && run.summary) entry = run.summary->CreateAndAddSummaryItem(run.settings, schedule->name(), QString());

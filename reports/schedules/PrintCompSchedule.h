@@ -40,6 +40,8 @@ struct TCompScheduleCall {
   std::function<TVeskRect()> pageRect;
   // Printer output: turns to a new page (the schedule's first too).
   std::function<void(bool landscape)> startPrinterPage;
+  // The too-wide question; none: the user is asked.
+  std::function<bool(const QString& question)> askTooWide;
 };
 
 struct TCompScheduleResult {

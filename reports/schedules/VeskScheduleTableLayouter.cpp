@@ -111,9 +111,10 @@ void VeskScheduleTableLayouter::Prepare() {
   // Settled before the first page: a print job is never restarted for it.
   const int pageWidth = page.Right - page.Left;
   if (p_Output == TScheduleOutput::Printer && pageWidth > 0 && p_TableWidth >= pageWidth) {
-    if (AskYesNo(QStringLiteral("Schedule too wide to fit on the page.\r\nAutomatically reduce width of schedule"
-                                "to fit (Yes)\r\nor print in LandScape Mode (No)"),
-                 true)) {
+    const QString question = QStringLiteral(
+        "Schedule too wide to fit on the page.\r\nAutomatically reduce width of schedule"
+        "to fit (Yes)\r\nor print in LandScape Mode (No)");
+    if (p_Target.askTooWide ? p_Target.askTooWide(question) : AskYesNo(question, true)) {
       p_TableWidth = std::max(0, pageWidth - 20);
       p_FixedWidth = true;
       ComputeWidths();

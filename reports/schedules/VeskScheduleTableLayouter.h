@@ -64,6 +64,9 @@ struct TScheduleTarget {
   // Turns to a new printer page (the first of the table too), landscape when
   // asked; counts it. Printer output only.
   std::function<void(bool landscape)> startPrinterPage;
+  // Asks the too-wide question (true: reduce the width, false: landscape);
+  // none: asks the user.
+  std::function<bool(const QString& question)> askTooWide;
 };
 
 class VeskScheduleTableLayouter {

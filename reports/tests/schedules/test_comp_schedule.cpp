@@ -478,6 +478,21 @@ TEST_F(CompSchedulePdfTest, TooWideScheduleTurnsLandscapeWithoutLosingPages) {
   ASSERT_EQ(pages.texts.size(), 2);
   EXPECT_TRUE(pages.texts[0].contains(QStringLiteral("SCHEDULE 1")));
   EXPECT_EQ(pages.sizesMM[0], QSizeF(210, 297));
+  // With the contents first the counting pass asks, the printing pass keeps
+  // its answer.
+  messages.clear();
+  messages.queueAnswer(false);
+  settings.systemData.PrintSummaryFirst = true;
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  ASSERT_TRUE(PrintReportPasses(screen, [&] {
+    TReportRun run = NewRun();
+    run.model = job.model.get();
+    return run;
+  }(), false, table));
+  EXPECT_EQ(messages.questions().size(), 1);
+  const PdfPages withContents = ReadPdf(PdfPath());
+  ASSERT_EQ(withContents.sizesMM.size(), 3);  // the contents page first
+  EXPECT_EQ(withContents.sizesMM.last(), QSizeF(297, 210));
   EXPECT_EQ(pages.sizesMM[1], QSizeF(297, 210));
   EXPECT_TRUE(pages.texts[1].contains(QStringLiteral("GF")));
 }
