@@ -99,6 +99,7 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   bool hasNotesEditor() const override { return jobModel() != nullptr; }
   bool RunScheduleListEditor() override;
   bool RunNotesEditor() override;
+  bool ChooseShortcutNote(QString& name) override;
   // The source's alternatives copied for the copy, as one command of
   // their own.
   void CopyAlternatives(VeskMemberClass* from, VeskMemberClass* to) override;

@@ -507,6 +507,13 @@ bool TFrameVeskCompInputEditor::RunNotesEditor() {
   return ok;
 }
 
+bool TFrameVeskCompInputEditor::ChooseShortcutNote(QString& name) {
+  ShowDimmer();
+  name = ChooseShortcutNoteName(this, veskJob(), jobModel(), settings());
+  ReleaseDimmer();
+  return !name.isEmpty();
+}
+
 void TFrameVeskCompInputEditor::CopyAlternatives(VeskMemberClass* from, VeskMemberClass* to) {
   auto* source = dynamic_cast<VeskCompMemberClass*>(from);
   auto* target = dynamic_cast<VeskCompMemberClass*>(to);

@@ -97,7 +97,7 @@ void TFrameVeskInputEditor::BuildMenus() {
   auto* unlockAll = AddAction(QStringLiteral("ActionUnlockAllMemberProperties"), QStringLiteral("Unlock all marks"),
                               A::LockMembers, [this] { LockMembers(true, false); });
   auto* insertNotes = AddAction(QStringLiteral("ActionInsertShortcutNotes"), QStringLiteral("Insert shortcut notes..."),
-                                A::ShortcutNotes, {});
+                                A::ShortcutNotes, [this] { InsertShortcutNotes(); });
 
   ppmMarkList = new QMenu(this);
   ppmMarkList->setObjectName(QStringLiteral("ppmMarkList"));

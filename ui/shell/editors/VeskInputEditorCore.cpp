@@ -475,3 +475,9 @@ void VeskInputEditorCoreClass::EditScheduleList() {
 void VeskInputEditorCoreClass::EditShortcutNotes() {
   if (hasNotesEditor()) RunNotesEditor();
 }
+
+void VeskInputEditorCoreClass::InsertShortcutNotes() {
+  QString name;
+  if (!CanEditMember() || !hasNotesEditor() || !ChooseShortcutNote(name) || name.isEmpty()) return;
+  InsertNoteLine(u'~' + name + u'~');
+}
