@@ -216,18 +216,21 @@ class CompScheduleDrawer {
     MemberScheduleDataRecord r;
     m.GetScheduleDataRecord(&p_Settings, r);
     const double allowable = m.allowableStress() > 0 ? m.allowableStress() : 1.0;
-    auto verdict = [&](const QString& line, bool exceeds) {
+    // A value that is no number was never checked: it is never a pass.
+    auto verdict = [&](const QString& line, double value, bool exceeds) {
       if (line.isEmpty()) return;
+      const bool unknown = !std::isfinite(value);
       const bool notChecked = r.NotFullyChecked;
       const QString end = exceeds      ? QStringLiteral(", Exceeds Allowable")
                           : notChecked ? QStringLiteral(", ") + r.NotFullyCheckedString
                                        : QStringLiteral(", OK");
-      Colour(exceeds || notChecked ? kRed : kBlue);
-      Wrapped(box, m, line + end);
+      Colour(unknown || exceeds || notChecked ? kRed : kBlue);
+      const qsizetype equals = line.indexOf(u'=');
+      Wrapped(box, m, unknown ? line.left(equals + 1).trimmed() + QStringLiteral(" not checked") : line + end);
     };
-    verdict(r.f_FString, r.Maxf_F > allowable);
-    verdict(r.Dynamicstring, r.DynamicRatio > allowable);
-    verdict(r.DeflectionString, r.DeflectionExceeds);
+    verdict(r.f_FString, r.Maxf_F, r.Maxf_F > allowable);
+    verdict(r.Dynamicstring, r.DynamicRatio, r.DynamicRatio > allowable);
+    verdict(r.DeflectionString, r.MaxDefection, r.DeflectionExceeds);
     Colour(p_BaseColour());
   }
 

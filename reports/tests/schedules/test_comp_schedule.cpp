@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "../../../graphics/tests/RecordingPaintDevice.h"
@@ -324,6 +325,14 @@ TEST_F(CompScheduleTest, StressRatioLineGivesItsVerdictInColour) {
     EXPECT_EQ(line->colour, k.expected);
   }
   settings().systemData.PrintToPrinter = false;
+  // A ratio that is no number is not checked, never OK.
+  b1->compData.Maxf_F = std::numeric_limits<double>::quiet_NaN();
+  Draw(gf, 1);
+  const RecordingPaintEngine::Text* unknown = Run(QStringLiteral("Max stress ratio"));
+  ASSERT_TRUE(unknown);
+  EXPECT_TRUE(unknown->text.endsWith(QStringLiteral("= not checked"))) << unknown->text.toStdString();
+  EXPECT_FALSE(unknown->text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+  b1->compData.Maxf_F = 0.85;
   b1->saveData.Calculated = false;
   Draw(gf, 1);
   const RecordingPaintEngine::Text* line = Run(QStringLiteral("Max stress ratio"));
