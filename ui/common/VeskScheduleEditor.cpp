@@ -118,6 +118,8 @@ void TFormVeskScheduleEditor::FillGrid(int currentRow) {
   const int count = p_Module ? p_Module->numberOfMemberSchedules() : 0;
   StringGrid->SetDataRowCount(count);
   for (int row = 0; row < count; ++row) FillRow(row);
+  // Marked only; the spelling dialog comes with the spell check.
+  MarkMisspeltCells(StringGrid, colName);
   if (count > 0) StringGrid->SelectCell(std::clamp(currentRow, 0, count - 1), colName);
   UpdateActions();
 }

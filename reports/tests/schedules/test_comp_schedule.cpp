@@ -475,6 +475,25 @@ TEST_F(CompSchedulePdfTest, JobReportPrintsEverySchedule) {
   EXPECT_FALSE(gfPage.contains(QStringLiteral("~Roof~")));
 }
 
+// A mark taller than a page prints cut on a page of its own; the run goes
+// on and names the cut mark once, after the schedules.
+TEST_F(CompSchedulePdfTest, AMarkTallerThanAPageIsPrintedCutAndNamed) {
+  // 450 words, one a line in a description column of 0.9 - 0.1 - 0.78 =
+  // 0.02 of the drawing area: far taller than an A4 page.
+  job.Beam(1)->setNote(QStringLiteral("x ").repeated(450));
+  gf->viewData()->setShowScheduleNote(false);
+  gf->viewData()->scheduleData.FourtColWidth = 0.78;
+  ASSERT_TRUE(PrintSchedules());
+  const QString told = (messages.informations() + messages.dialogs()).join(u'|');
+  EXPECT_EQ(told.count(QStringLiteral("GF: B1")), 1) << told.toStdString();
+  const PdfPages pages = ReadPdf(PdfPath());
+  // SCHEDULE 1, B1 cut on a page of its own, then B2.
+  ASSERT_EQ(pages.texts.size(), 3);
+  EXPECT_TRUE(pages.texts[1].contains(QStringLiteral("B1")));
+  EXPECT_FALSE(pages.texts[1].contains(QStringLiteral("B2")));
+  EXPECT_TRUE(pages.texts[2].contains(QStringLiteral("B2")));
+}
+
 // A table wider than the page, answered "landscape": the schedule's pages
 // start landscape and the pages printed before it stay in the file.
 TEST_F(CompSchedulePdfTest, TooWideScheduleTurnsLandscapeWithoutLosingPages) {
